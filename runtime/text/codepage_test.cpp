@@ -1,0 +1,34 @@
+#include "runtime/text/codepage.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Codepage, RoundTripsChineseAndAscii) {
+    struct Case { const char* utf8; const char* bytes; };
+    const Case cases[] = {
+        {"", ""},
+        {"ABC 1.5", "ABC 1.5"},
+        {"墩台 ", "\xB6\xD5\xCC\xA8 "},
+        {"ZELMAT  运行结果", "ZELMAT  \xD4\xCB\xD0\xD0\xBD\xE1\xB9\xFB"},
+        {"€", "\x80"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cp936::encode(c.utf8), c.bytes) << c.utf8;
+        EXPECT_EQ(cp936::decode(c.bytes), c.utf8) << c.utf8;
+    }
+    EXPECT_EQ(cp936::byte_length("墩台 "), 5u);
+    EXPECT_EQ(cp936::byte_length("ZELMAT  运行结果"), 16u);
+}
+
+TEST(Codepage, RefusesWhatHasNoCounterpart) {
+    // A lead byte cut off at the end, a byte that is no character, invalid UTF-8,
+    // and a character outside code page 936 (a Korean syllable and an emoji).
+    EXPECT_THROW(cp936::decode("AB\xB6"), cp936::CodepageError);
+    EXPECT_THROW(cp936::decode("\xFF"), cp936::CodepageError);
+    EXPECT_THROW(cp936::encode("\xC3"), cp936::CodepageError);
+    EXPECT_THROW(cp936::encode("한"), cp936::CodepageError);
+    EXPECT_THROW(cp936::encode("\xF0\x9F\x98\x80"), cp936::CodepageError);
+}
+
+}  // namespace
