@@ -1,0 +1,268 @@
+#include "runtime/files/files.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A path cut into the folder part as given (with its trailing separator, empty for a bare
+// name) and the name.
+struct SplitPath {
+    std::string prefix;
+    std::string name;
+
+    // The folder to list: "." for a bare name.
+    std::string folder() const { return prefix.empty() ? std::string(".") : prefix; }
+};
+
+SplitPath split(std::string_view path) {
+    const std::string native = native_path(path);
+    const auto slash = native.rfind('/');
+    if (slash == std::string::npos) return {"", native};
+    return {native.substr(0, slash + 1), native.substr(slash + 1)};
+}
+
+std::string reason(int error) { return std::strerror(error); }
+
+FileError error_at(const std::string& what, const std::string& path, int error) {
+    return FileError(what + " " + path + ": " + reason(error));
+}
+
+char32_t fold(char32_t c) { return (c >= U'a' && c <= U'z') ? c - U'a' + U'A' : c; }
+
+// The characters of a UTF-8 name, A-Z folded. A byte that does not start a well-formed
+// sequence stands for itself, so a name that is not UTF-8 still compares byte by byte.
+std::u32string folded_chars(std::string_view text) {
+    std::u32string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
+                                : (lead >> 3) == 30 ? 4 : 0;
+        bool whole = len != 0 && i + len <= text.size();
+        for (std::size_t k = 1; whole && k < len; ++k)
+            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (!whole) {
+            out.push_back(0xDC00 + lead);  // a stray byte: a value no well-formed character takes
+            ++i;
+            continue;
+        }
+        char32_t c = len == 1 ? lead : lead & (0x7F >> len);
+        for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        out.push_back(fold(c));
+        i += len;
+    }
+    return out;
+}
+
+bool same_name(std::string_view a, std::string_view b) { return folded_chars(a) == folded_chars(b); }
+
+// Names of the ordinary files in a folder that the test accepts, sorted. A folder that cannot
+// be listed gives an empty list.
+template <typename Accept>
+std::vector<std::string> files_in(const SplitPath& where, Accept accept) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(where.folder(), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code type_ec;
+        if (accept(name) && it->is_regular_file(type_ec)) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Writes every byte; returns 0 or the error number.
+int write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+std::string read_all(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw error_at("cannot read", path, errno);
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            throw error_at("cannot read", path, error);
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+// Creates a new temporary file beside the target; returns its descriptor and sets its path.
+int create_temporary(const SplitPath& target, std::string& temp_path) {
+    static std::atomic<unsigned> counter = 0;
+    for (;;) {
+        temp_path = target.prefix + ".~" + target.name + "." + std::to_string(::getpid()) + "." +
+                    std::to_string(++counter) + ".tmp";
+        const int fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+}
+
+// Deletes every file of the list and returns those deleted; a file that stays does not stop
+// the others, and afterwards a FileError, its message begun by the heading, names each one.
+std::vector<std::string> delete_each(const std::vector<std::string>& paths, const std::string& heading) {
+    std::vector<std::string> deleted;
+    std::string failures;
+    for (const std::string& path : paths) {
+        if (::unlink(path.c_str()) == 0)
+            deleted.push_back(path);
+        else
+            failures += (failures.empty() ? "" : "; ") + path + ": " + reason(errno);
+    }
+    if (!failures.empty()) throw FileError(heading + failures);
+    return deleted;
+}
+
+}  // namespace
+
+std::string native_path(std::string_view path) {
+    std::string out(path);
+    std::replace(out.begin(), out.end(), '\\', '/');
+    const bool drive = out.size() >= 2 && out[1] == ':' &&
+                       ((out[0] >= 'A' && out[0] <= 'Z') || (out[0] >= 'a' && out[0] <= 'z')) &&
+                       (out.size() == 2 || out[2] == '/');
+    if (drive) out = out.size() == 2 ? std::string("/") : out.substr(2);
+    return out;
+}
+
+bool name_matches(std::string_view pattern, std::string_view name) {
+    const std::u32string p = folded_chars(pattern);
+    const std::u32string n = folded_chars(name);
+    // Greedy match that backtracks to the last "*": linear in practice, no recursion.
+    std::size_t pi = 0, ni = 0, star = std::u32string::npos, star_ni = 0;
+    while (ni < n.size()) {
+        if (pi < p.size() && (p[pi] == U'?' || p[pi] == n[ni])) {
+            ++pi;
+            ++ni;
+        } else if (pi < p.size() && p[pi] == U'*') {
+            star = pi++;
+            star_ni = ni;
+        } else if (star != std::u32string::npos) {
+            pi = star + 1;
+            ni = ++star_ni;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == U'*') ++pi;
+    return pi == p.size();
+}
+
+std::vector<std::string> matching_files(std::string_view path) {
+    const SplitPath where = split(path);
+    if (where.name.empty()) return {};
+    std::vector<std::string> found =
+        files_in(where, [&](const std::string& name) { return name_matches(where.name, name); });
+    for (auto& name : found) name = where.prefix + name;
+    return found;
+}
+
+bool path_exists(std::string_view path) noexcept {
+    try {
+        return !matching_files(path).empty();
+    } catch (...) {
+        return false;
+    }
+}
+
+std::optional<std::string> find_file(std::string_view path) {
+    const SplitPath where = split(path);
+    if (where.name.empty()) return std::nullopt;
+    const std::vector<std::string> found =
+        files_in(where, [&](const std::string& name) { return same_name(where.name, name); });
+    if (found.empty()) return std::nullopt;
+    const auto exact = std::find(found.begin(), found.end(), where.name);
+    return where.prefix + (exact != found.end() ? *exact : found.front());
+}
+
+std::vector<std::string> delete_matching(std::string_view pattern) {
+    return delete_each(matching_files(pattern), "cannot delete ");
+}
+
+void replace_file(std::string_view path, std::string_view bytes) {
+    const SplitPath target = split(path);
+    const std::string target_path = target.prefix + target.name;
+    if (target.name.empty()) throw FileError("cannot write " + target_path + ": no file name");
+
+    std::string temp_path;
+    const int fd = create_temporary(target, temp_path);
+    if (fd < 0) throw error_at("cannot write", target_path, errno);
+    // The new content keeps the permissions of the file it replaces, whatever its spelling.
+    struct stat old {};
+    const std::optional<std::string> old_path = find_file(target_path);
+    if (old_path && ::stat(old_path->c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+    int error = write_all(fd, bytes);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(temp_path.c_str());
+        throw error_at("cannot write", target_path, error);
+    }
+    if (::rename(temp_path.c_str(), target_path.c_str()) != 0) {
+        error = errno;
+        ::unlink(temp_path.c_str());
+        throw error_at("cannot replace", target_path, error);
+    }
+
+    // Another spelling of the same name would be found by a lookup without regard to case.
+    std::vector<std::string> variants = files_in(target, [&](const std::string& name) {
+        return name != target.name && same_name(name, target.name);
+    });
+    for (auto& name : variants) name = target.prefix + name;
+    delete_each(variants, target_path + " written, but an old spelling of its name stays: ");
+}
+
+void copy_file(std::string_view source, std::string_view target) {
+    const std::optional<std::string> from = find_file(source);
+    if (!from) throw error_at("cannot copy", native_path(source), ENOENT);
+    replace_file(target, read_all(*from));
+}
+
+bool folder_exists(std::string_view path) noexcept {
+    struct stat st {};
+    const std::string native = native_path(path);
+    return ::stat(native.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void create_folder(std::string_view path) {
+    const std::string native = native_path(path);
+    if (::mkdir(native.c_str(), 0777) != 0) throw error_at("cannot create folder", native, errno);
+}
+
+std::string program_folder() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) throw FileError("cannot find the program folder: " + ec.message());
+    return exe.parent_path().string();
+}
+
+}  // namespace files

@@ -1,0 +1,80 @@
+// The file system as the suite's programs see it.
+//
+// Project files are looked up without regard to the case of their names (".Bm4" and ".BM4"
+// are one file), names may carry the wildcards "*" and "?", and paths read from older project
+// files may be written in the Windows style ("D:\BRIDGE\A01"). Every routine here accepts
+// either separator; a backslash stands for the platform's separator.
+//
+// Only the last component of a path (the name) is matched without regard to case and may hold
+// wildcards; the folder part is taken as given. Case is folded for the letters A-Z only; other
+// characters (Chinese names) compare exactly. "*" matches any run of characters, "?" exactly
+// one character (a whole UTF-8 character, not a byte).
+//
+// Errors are reported by FileError, whose message names the path and the reason and can be
+// shown to the user as it stands. Existence tests never throw: any failure gives false.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace files {
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The path with every backslash turned into the platform's separator. A leading drive
+// ("D:" before a separator) is dropped: there are no drives, the root stands for every drive.
+std::string native_path(std::string_view path);
+
+// Whether a name matches a pattern with "*" and "?", without regard to case.
+bool name_matches(std::string_view pattern, std::string_view name);
+
+// True when at least one ordinary file matches the path (wildcards allowed in the name);
+// folders do not count. Any failure (missing folder, unreadable folder, empty name) gives false.
+bool path_exists(std::string_view path) noexcept;
+
+// Full paths of the ordinary files that match the path (wildcards allowed in the name), in the
+// order of their names. A missing or unreadable folder gives an empty list.
+std::vector<std::string> matching_files(std::string_view path);
+
+// The existing ordinary file that the path names, its name matched without regard to case
+// (wildcard characters are taken literally). When several files differ only by case, the one
+// spelled exactly as asked is preferred, otherwise the first by name. Nothing found: nullopt.
+std::optional<std::string> find_file(std::string_view path);
+
+// Deletes every ordinary file that matches the path (wildcards allowed) and returns the full
+// paths deleted. Nothing matching is not a failure. A file that cannot be deleted does not stop
+// the others; afterwards a FileError names every file that stayed and why.
+std::vector<std::string> delete_matching(std::string_view pattern);
+
+// Writes the bytes as the whole new content of the file, under the name as given: the bytes go
+// to a temporary file in the same folder, which then replaces the file in one rename. Other
+// files whose names differ from it only by case are removed, so that a lookup without regard
+// to case finds the new content; the permissions of the old file are kept. On failure the old
+// file is left as it was, no temporary file is left behind, and a FileError is thrown (also
+// when the new content is in place but an old spelling could not be removed).
+void replace_file(std::string_view path, std::string_view bytes);
+
+// Copies an ordinary file (source looked up without regard to case) to the target name as
+// given, replacing the target as replace_file does. Throws FileError when the source is
+// missing or unreadable or the target cannot be written.
+void copy_file(std::string_view source, std::string_view target);
+
+// Whether the path names an existing folder. Any failure gives false.
+bool folder_exists(std::string_view path) noexcept;
+
+// Creates one folder level; its parent must exist. Throws FileError when the folder or a file
+// of that name exists already, the parent is missing, or the folder cannot be made.
+void create_folder(std::string_view path);
+
+// The folder of the running program's executable, without a trailing separator.
+// Throws FileError when it cannot be found.
+std::string program_folder();
+
+}  // namespace files

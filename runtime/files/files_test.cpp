@@ -1,0 +1,255 @@
+#include "runtime/files/files.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder for one test, removed with everything in it afterwards.
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string templ = (fs::temp_directory_path() / "rt_files_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+        dir = templ;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string at(const std::string& name) const { return dir + "/" + name; }
+
+    void put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(at(name), std::ios::binary) << bytes;
+    }
+
+    std::string content(const std::string& name) const {
+        std::ifstream in(at(name), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // Every entry of the folder by name: shows leftover temporary files too.
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string dir;
+};
+
+TEST(NativePath, TurnsWindowsPathsIntoPlatformPaths) {
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {
+        {"D:\\BRIDGE\\EXAMPLE\\A01", "/BRIDGE/EXAMPLE/A01"},
+        {"c:/work\\x", "/work/x"},
+        {"D:", "/"},
+        {"/home/user\\A01.0A1", "/home/user/A01.0A1"},
+        {"EXAMPLE\\WK.000", "EXAMPLE/WK.000"},
+        {"D:rel", "D:rel"},         // no separator after the colon: not a drive
+        {"AB:\\x", "AB:/x"},         // two letters: not a drive
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(files::native_path(c.in), c.out) << c.in;
+}
+
+TEST(NameMatches, WildcardsAndCase) {
+    struct Case { const char* pattern; const char* name; bool match; };
+    const Case cases[] = {
+        {"hob.dat", "HOB.DAT", true},
+        {"A01.Bm4", "a01.BM4", true},
+        {"A01.*", "A01.000", true},
+        {"A01.*", "A01", false},
+        {"A01.*", "A011.000", false},
+        {"A01c*.scr", "A01CMX01.SCR", true},
+        {"A01c*.scr", "A01MX01.SCR", false},
+        {"A01.jx*", "a01.JX7", true},
+        {"*", "", true},
+        {"?", "", false},
+        {"?", "墩", true},            // one character, three bytes
+        {"??", "墩", false},
+        {"墩台?.dat", "墩台1.DAT", true},
+        {"墩台", "墩合", false},
+        {"a*b*c", "aXbYbc", true},     // the first "b" is the wrong one: backtracking
+        {"a*b", "aXbY", false},
+        {"**?", "x", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(files::name_matches(c.pattern, c.name), c.match) << c.pattern << " / " << c.name;
+}
+
+TEST_F(FilesTest, PathExistsFindsOrdinaryFilesOnly) {
+    for (const char* name : {"A01.000", "A01.Bm4", "A01CMX01.SCR", "b.dat", "墩台.txt"}) put(name, "x");
+    fs::create_directory(at("sub.dat"));
+    fs::create_directory(at("EMPTY"));
+    fs::create_symlink(at("b.dat"), at("link.dat"));
+    fs::create_symlink(at("nowhere"), at("broken.dat"));
+
+    struct Case { std::string path; bool exists; };
+    const Case cases[] = {
+        {at("A01.000"), true},
+        {at("a01.bm4"), true},
+        {at("A01.*"), true},
+        {at("a01c*.SCR"), true},
+        {at("A01d*.scr"), false},
+        {at("墩台.TXT"), true},
+        {at("s*"), false},                          // only the folder "sub.dat" starts with s
+        {at("sub.dat"), false},
+        {at("EMPTY/*"), false},
+        {at("link.DAT"), true},                     // a link to an ordinary file counts
+        {at("broken.dat"), false},
+        {at("missing/A01.000"), false},
+        {at("A01.000/x"), false},                   // the folder part is a file
+        {at(""), false},                            // no name at all
+        {dir, false},                               // a folder given as the path
+        {"D:" + dir + "\\A01.000", true},           // Windows style, with a drive
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(files::path_exists(c.path), c.exists) << c.path;
+}
+
+TEST_F(FilesTest, MatchingFilesKeepTheFolderAsGivenAndSortByName) {
+    for (const char* name : {"A01CMX01.SCR", "A01.Bm4", "A01.000", "B01.000"}) put(name, "x");
+    fs::create_directory(at("A01.DIR"));
+    const std::vector<std::string> expected = {at("A01.000"), at("A01.Bm4"), at("A01CMX01.SCR")};
+    EXPECT_EQ(files::matching_files(dir + "\\a01*"), expected);
+    EXPECT_TRUE(files::matching_files(at("nothing/*")).empty());
+
+    // A bare name is looked up in the current directory and comes back bare.
+    const fs::path here = fs::current_path();
+    fs::current_path(dir);
+    EXPECT_EQ(files::matching_files("b01.*"), std::vector<std::string>{"B01.000"});
+    fs::current_path(here);
+}
+
+TEST_F(FilesTest, FindFilePrefersTheExactSpelling) {
+    put("hob.dat", "lower");
+    put("HOB.DAT", "upper");
+    put("A01.Bm4", "x");
+    fs::create_directory(at("A01.SE1"));
+
+    struct Case { std::string path; std::optional<std::string> found; };
+    const Case cases[] = {
+        {at("hob.dat"), at("hob.dat")},
+        {at("HOB.DAT"), at("HOB.DAT")},
+        {at("Hob.Dat"), at("HOB.DAT")},           // neither exact: the first by name
+        {at("a01.BM4"), at("A01.Bm4")},
+        {dir + "\\A01.bm4", at("A01.Bm4")},
+        {at("A01.*"), std::nullopt},              // wildcards are plain characters here
+        {at("A01.se1"), std::nullopt},            // a folder is not a file
+        {at("A01.0A1"), std::nullopt},
+        {at("gone/A01.Bm4"), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(files::find_file(c.path), c.found) << c.path;
+}
+
+TEST_F(FilesTest, DeleteMatchingRemovesOnlyMatchingFiles) {
+    for (const char* name : {"A01.000", "a01.pre", "A01CMX01.SCR", "A01DMX01.SCR", "A011.000", "HOB.DAT"})
+        put(name, "x");
+    fs::create_directory(at("A01.JX0"));
+
+    EXPECT_EQ(files::delete_matching(dir + "\\A01.*"), (std::vector<std::string>{at("A01.000"), at("a01.pre")}));
+    EXPECT_EQ(files::delete_matching(at("A01c*.scr")), std::vector<std::string>{at("A01CMX01.SCR")});
+    EXPECT_EQ(files::delete_matching(at("hob.dat")), std::vector<std::string>{at("HOB.DAT")});
+    EXPECT_TRUE(files::delete_matching(at("A01g*.scr")).empty());
+    EXPECT_TRUE(files::delete_matching(at("missing/*")).empty());
+    EXPECT_EQ(entries(), (std::vector<std::string>{"A01.JX0", "A011.000", "A01DMX01.SCR"}));
+}
+
+TEST_F(FilesTest, ReplaceFileWritesWholeContentUnderTheGivenName) {
+    const std::string bytes = std::string("===000===0A1\r\n\xB6\xD5\xCC\xA8\r\n", 20) + std::string(1, '\0');
+    files::replace_file(at("A01.000"), bytes);
+    EXPECT_EQ(content("A01.000"), bytes);
+
+    // Replacing keeps the permission bits, and an old spelling of the name goes away.
+    put("a01.pre", "old");
+    ::chmod(at("a01.pre").c_str(), 0640);
+    files::replace_file(dir + "\\A01.PRE", "new");
+    EXPECT_EQ(content("A01.PRE"), "new");
+    EXPECT_EQ(fs::status(at("A01.PRE")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"A01.000", "A01.PRE"}));
+}
+
+// Files written by this process may not grow beyond a few bytes while it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*old_handler_)(int) = nullptr;
+};
+
+TEST_F(FilesTest, ReplaceFileFailureLeavesTheOldFileAndNoTemporary) {
+    put("A01.000", "old bundle");
+    fs::create_directory(at("A01.PRE"));
+    {
+        FileSizeLimit limit(4);
+        EXPECT_THROW(files::replace_file(at("A01.000"), "a new bundle longer than the limit"), files::FileError);
+    }
+    EXPECT_THROW(files::replace_file(at("A01.PRE"), "bytes"), files::FileError);  // a folder is in the way
+    EXPECT_THROW(files::replace_file(at("missing/A01.000"), "bytes"), files::FileError);
+    EXPECT_THROW(files::replace_file(dir + "/", "bytes"), files::FileError);
+
+    EXPECT_EQ(content("A01.000"), "old bundle");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"A01.000", "A01.PRE"}));
+
+    try {
+        files::replace_file(at("missing/A01.000"), "bytes");
+    } catch (const files::FileError& e) {
+        EXPECT_NE(std::string(e.what()).find(at("missing/A01.000")), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(FilesTest, CopyFileFindsTheSourceWithoutRegardToCase) {
+    const std::string bytes("WK\r\n\x00\xFF\r\n", 8);
+    put("WK.PRE", bytes);
+    put("NEW.pre", "older copy");
+    files::copy_file(at("wk.pre"), at("NEW.pre"));
+    EXPECT_EQ(content("NEW.pre"), bytes);
+    files::copy_file(at("WK.PRE"), at("WK.PRE"));  // onto itself: the content stays
+    EXPECT_EQ(content("WK.PRE"), bytes);
+
+    fs::create_directory(at("DIR.000"));
+    EXPECT_THROW(files::copy_file(at("WK.000"), at("NEW.000")), files::FileError);
+    EXPECT_THROW(files::copy_file(at("DIR.000"), at("NEW.000")), files::FileError);
+    EXPECT_THROW(files::copy_file(at("WK.PRE"), at("missing/WK.PRE")), files::FileError);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"DIR.000", "NEW.pre", "WK.PRE"}));
+}
+
+TEST_F(FilesTest, CreateFolderMakesOneLevel) {
+    put("A01.000", "x");
+    files::create_folder(dir + "\\BRIDGE");
+    EXPECT_TRUE(files::folder_exists(at("BRIDGE")));
+    EXPECT_THROW(files::create_folder(at("BRIDGE")), files::FileError);       // exists already
+    EXPECT_THROW(files::create_folder(at("A01.000")), files::FileError);      // a file of that name
+    EXPECT_THROW(files::create_folder(at("NO/DEEPER")), files::FileError);    // parent missing
+    EXPECT_FALSE(files::folder_exists(at("NO")));
+    EXPECT_FALSE(files::folder_exists(at("A01.000")));
+}
+
+TEST(ProgramFolder, IsTheFolderOfTheRunningProgram) {
+    const std::string folder = files::program_folder();
+    EXPECT_FALSE(folder.empty());
+    EXPECT_NE(folder.back(), '/');
+    EXPECT_TRUE(fs::is_regular_file(fs::path(folder) / "rt_files_tests"));
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "runtime/process/process.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace process {
+
+namespace {
+
+// What the new process reports back through the pipe when it cannot become the program.
+enum class Stage : int { WorkingFolder, Exec, Fork };
+struct Failure {
+    Stage stage;
+    int error;
+};
+
+// Everything the new process needs, made before the fork: between fork and exec only calls
+// that are safe in a forked copy of a threaded program (no allocation) may run.
+struct Prepared {
+    std::vector<std::string> env;
+    std::vector<char*> envp;
+    std::vector<char*> argv;
+    int output_fd = -1;
+    int max_fd = 0;
+};
+
+bool listed(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::vector<std::string> child_environment(const Launch& launch) {
+    std::vector<std::string> replaced = launch.unset_env;
+    for (const auto& [name, value] : launch.set_env) replaced.push_back(name);
+    replaced.push_back("SUITE_WINDOW");
+
+    std::vector<std::string> env;
+    for (char** entry = environ; entry && *entry; ++entry) {
+        const std::string text = *entry;
+        if (!listed(replaced, text.substr(0, text.find('=')))) env.push_back(text);
+    }
+    for (const auto& [name, value] : launch.set_env) env.push_back(name + "=" + value);
+    env.push_back(std::string("SUITE_WINDOW=") + (launch.window == Window::Hidden ? "hidden" : "normal"));
+    return env;
+}
+
+std::string describe(const Launch& launch, const Failure& failure) {
+    const std::string reason = std::strerror(failure.error);
+    switch (failure.stage) {
+    case Stage::WorkingFolder:
+        return "cannot start " + launch.program + " in " + launch.working_folder + ": " + reason;
+    case Stage::Fork:
+        return "cannot start " + launch.program + ": no new process: " + reason;
+    case Stage::Exec:
+        break;
+    }
+    return "cannot start " + launch.program + ": " + reason;
+}
+
+// Runs in the new process: becomes the program or reports why not and ends.
+[[noreturn]] void become_program(const Launch& launch, Prepared& prepared, int report_fd) {
+    struct sigaction default_action {};
+    default_action.sa_handler = SIG_DFL;
+    for (int sig = 1; sig < NSIG; ++sig) sigaction(sig, &default_action, nullptr);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+
+    Failure failure{Stage::WorkingFolder, 0};
+    if (::chdir(launch.working_folder.c_str()) == 0) {
+        if (prepared.output_fd >= 0) {
+            ::dup2(prepared.output_fd, STDOUT_FILENO);
+            ::dup2(prepared.output_fd, STDERR_FILENO);
+        }
+        // No open file of this process passes on to the program.
+        if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
+            for (int fd = 3; fd < prepared.max_fd; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        ::execve(launch.program.c_str(), prepared.argv.data(), prepared.envp.data());
+        failure.stage = Stage::Exec;
+    }
+    failure.error = errno;
+    [[maybe_unused]] const ssize_t written = ::write(report_fd, &failure, sizeof failure);
+    ::_exit(127);
+}
+
+void wait_for(pid_t pid, int& status) {
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// Starts the program. Detached: through an intermediate process that ends at once, so the
+// program is no child of ours and no zombie is left; returns 0. Otherwise returns the pid of
+// the child to wait for.
+pid_t spawn(const Launch& launch, bool detached) {
+    Prepared prepared;
+    prepared.env = child_environment(launch);
+    for (auto& text : prepared.env) prepared.envp.push_back(text.data());
+    prepared.envp.push_back(nullptr);
+    std::string program = launch.program;
+    prepared.argv = {program.data(), nullptr};
+    prepared.max_fd = static_cast<int>(std::min(::sysconf(_SC_OPEN_MAX), 65536L));
+    if (!launch.output_file.empty()) {
+        prepared.output_fd = ::open(launch.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (prepared.output_fd < 0)
+            throw StartError("cannot start " + launch.program + ": output file " + launch.output_file + ": " +
+                             std::strerror(errno));
+    }
+
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        const int error = errno;
+        if (prepared.output_fd >= 0) ::close(prepared.output_fd);
+        throw StartError(describe(launch, {Stage::Fork, error}));
+    }
+    // No signal handler of ours may run in the new process before its dispositions are reset.
+    sigset_t all, saved;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_SETMASK, &all, &saved);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(report[0]);
+        if (detached) {
+            const pid_t program_pid = ::fork();
+            if (program_pid < 0) {
+                const Failure failure{Stage::Fork, errno};
+                [[maybe_unused]] const ssize_t written = ::write(report[1], &failure, sizeof failure);
+            }
+            if (program_pid != 0) ::_exit(0);
+            ::setsid();  // the program lives on its own, apart from our terminal and its signals
+        }
+        become_program(launch, prepared, report[1]);
+    }
+    const int fork_error = errno;
+    ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
+    ::close(report[1]);
+    if (prepared.output_fd >= 0) ::close(prepared.output_fd);
+    if (pid < 0) {
+        ::close(report[0]);
+        throw StartError(describe(launch, {Stage::Fork, fork_error}));
+    }
+    int status = 0;
+    if (detached) wait_for(pid, status);
+
+    // The pipe closes without a word when the program is running (exec closed it).
+    Failure failure{};
+    ssize_t got;
+    while ((got = ::read(report[0], &failure, sizeof failure)) < 0 && errno == EINTR) {
+    }
+    ::close(report[0]);
+    if (got == static_cast<ssize_t>(sizeof failure)) {
+        if (!detached) wait_for(pid, status);
+        throw StartError(describe(launch, failure));
+    }
+    return detached ? 0 : pid;
+}
+
+}  // namespace
+
+void start(const Launch& launch) { spawn(launch, true); }
+
+int run_and_wait(const Launch& launch) {
+    const pid_t pid = spawn(launch, false);
+    int status = 0;
+    wait_for(pid, status);
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+}  // namespace process

@@ -1,0 +1,48 @@
+// Starting the suite's programs.
+//
+// A program is started by its full path, without arguments, in an explicit working folder. A
+// start that fails (no such file, not executable, a working folder that does not exist) is
+// reported at once by StartError; what happens after the program is running is its own affair.
+//
+// Shown or hidden: the programs here have no window of their own to hide, so the choice is
+// handed to the new process as the environment variable SUITE_WINDOW, "normal" or "hidden"; an
+// interactive program of the suite reads it at start and keeps its windows hidden for "hidden".
+//
+// The new process gets this process's environment less the names to remove, plus the names to
+// set; it inherits standard input, output and error (unless output_file is given) and no other
+// open file.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace process {
+
+enum class Window { Normal, Hidden };
+
+class StartError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Launch {
+    std::string program;                                      // full path of the executable
+    std::string working_folder;                               // current directory of the new process
+    Window window = Window::Normal;                           // passed on as SUITE_WINDOW
+    std::vector<std::string> unset_env;                       // names removed from the environment
+    std::vector<std::pair<std::string, std::string>> set_env; // names set (replacing any value)
+    std::string output_file;  // when not empty: standard output and error go to this file,
+                              // emptied first (a relative path is taken from our current folder)
+};
+
+// Starts the program and returns without waiting for it; nothing of the new process is kept,
+// and it never becomes a zombie of this process. Throws StartError when it cannot start.
+void start(const Launch& launch);
+
+// Starts the program and waits for its end. Returns its exit status, or 128 plus the signal
+// number when a signal ended it. Throws StartError when it cannot start.
+int run_and_wait(const Launch& launch);
+
+}  // namespace process

@@ -1,0 +1,144 @@
+#include "runtime/process/process.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string templ = (fs::temp_directory_path() / "rt_process_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+        dir = fs::canonical(templ).string();
+        fs::create_directory(dir + "/work");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Writes a file into the test folder with the given permissions; returns its full path.
+    std::string file(const std::string& name, const std::string& text, fs::perms perms) const {
+        const std::string path = dir + "/" + name;
+        std::ofstream(path, std::ios::binary) << text;
+        fs::permissions(path, perms);
+        return path;
+    }
+
+    std::string script(const std::string& name, const std::string& body) const {
+        return file(name, "#!/bin/sh\n" + body + "\n", fs::perms::owner_all | fs::perms::group_read);
+    }
+
+    static std::string content(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    // Waits up to ten seconds for a file to appear.
+    static bool appears(const std::string& path) {
+        for (int i = 0; i < 1000 && !fs::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return fs::exists(path);
+    }
+
+    std::string dir;
+};
+
+TEST_F(ProcessTest, StartRunsTheProgramInItsFolderWithoutWaiting) {
+    // The program waits for a go-ahead that only comes after start has returned, then reports
+    // its folder and what it sees of its environment.
+    const std::string program = script("report",
+                                       "i=0; while [ ! -f go ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done\n"
+                                       "printf '%s|%s|%s|%s' \"$(pwd -P)\" \"${FORMS_SCRIPT-unset}\" "
+                                       "\"$SUITE_WINDOW\" \"$PROJECT\" > result.tmp && mv result.tmp result");
+    ::setenv("FORMS_SCRIPT", "desktop.txt", 1);
+    ::setenv("PROJECT", "from the parent", 1);
+    const struct { process::Window window; const char* seen; } cases[] = {
+        {process::Window::Normal, "normal"},
+        {process::Window::Hidden, "hidden"},
+    };
+    for (const auto& c : cases) {
+        const std::string work = dir + "/work";
+        fs::remove(work + "/go");
+        fs::remove(work + "/result");
+        process::start({program, work, c.window, {"FORMS_SCRIPT", "NOT_SET_ANYWAY"}, {{"PROJECT", "A01"}}, ""});
+        EXPECT_FALSE(fs::exists(work + "/result"));
+        std::ofstream(work + "/go") << "";
+        ASSERT_TRUE(appears(work + "/result"));
+        EXPECT_EQ(content(work + "/result"), work + "|unset|" + c.seen + "|A01");
+    }
+    EXPECT_STREQ(::getenv("FORMS_SCRIPT"), "desktop.txt");  // our own environment stays
+    ::unsetenv("FORMS_SCRIPT");
+    ::unsetenv("PROJECT");
+}
+
+TEST_F(ProcessTest, FailedStartIsReportedWithItsReason) {
+    const std::string runnable = script("runnable", "exit 0");
+    const std::string plain = file("plain", "#!/bin/sh\nexit 0\n", fs::perms::owner_read | fs::perms::owner_write);
+    const std::string garbage = file("garbage", "\x7F" "ELF not really", fs::perms::owner_all);
+    const struct { std::string program, folder, output, reason; } cases[] = {
+        {dir + "/missing", dir, "", std::strerror(ENOENT)},
+        {plain, dir, "", std::strerror(EACCES)},                   // no execute permission
+        {dir + "/work", dir, "", std::strerror(EACCES)},           // a folder
+        {garbage, dir, "", std::strerror(ENOEXEC)},                // not a program
+        {runnable, dir + "/gone", "", dir + "/gone"},               // the working folder is missing
+        {runnable, dir, dir + "/gone/out.txt", dir + "/gone/out.txt"},
+    };
+    for (const auto& c : cases) {
+        const process::Launch launch{c.program, c.folder, process::Window::Hidden, {}, {}, c.output};
+        for (const bool wait : {false, true}) {
+            try {
+                wait ? (void)process::run_and_wait(launch) : process::start(launch);
+                ADD_FAILURE() << c.program << " in " << c.folder << " started";
+            } catch (const process::StartError& e) {
+                const std::string message = e.what();
+                EXPECT_NE(message.find(c.program), std::string::npos) << message;
+                EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+            }
+        }
+    }
+}
+
+TEST_F(ProcessTest, StartLeavesNoChildBehind) {
+    const std::string program = script("quick", "exit 0");
+    for (int i = 0; i < 8; ++i) process::start({program, dir, process::Window::Hidden, {}, {}, ""});
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    // Neither a running nor an ended (zombie) process has this one as its parent.
+    const std::string me = std::to_string(::getpid());
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+        std::istringstream rest(line.substr(line.rfind(')') + 2));
+        std::string state, parent;
+        rest >> state >> parent;
+        EXPECT_NE(parent, me) << "child " << entry.path().filename() << " in state " << state;
+    }
+}
+
+TEST_F(ProcessTest, RunAndWaitGivesTheExitStatus) {
+    const struct { const char* body; int status; const char* output; } cases[] = {
+        {"sleep 0.2; echo done > finished; exit 0", 0, ""},
+        {"echo out; echo err >&2; echo done > finished; exit 3", 3, "out\nerr\n"},
+        {"echo done > finished; kill -KILL $$", 128 + SIGKILL, ""},
+    };
+    for (const auto& c : cases) {
+        fs::remove(dir + "/work/finished");
+        const std::string program = script("engine", c.body);
+        const std::string output = dir + "/output.txt";
+        EXPECT_EQ(process::run_and_wait({program, dir + "/work", process::Window::Hidden, {}, {}, output}), c.status)
+            << c.body;
+        EXPECT_TRUE(fs::exists(dir + "/work/finished")) << c.body;
+        EXPECT_EQ(content(output), c.output) << c.body;
+    }
+}
+
+}  // namespace
