@@ -1,0 +1,122 @@
+#include "engines/shared/frame.h"
+
+#include <cstdio>
+
+#include "runtime/fortran/error.h"
+#include "runtime/fortran/io.h"
+#include "runtime/fortran/text.h"
+
+namespace engine {
+
+namespace {
+constexpr int kGuestUnit = 99;
+
+// The unit for MAIN_NAME's messages: the log once it is open, else the console.
+int message_unit() { return ftn::is_open(kLogUnit) ? kLogUnit : ftn::kConsole; }
+}  // namespace
+
+GuestEntry read_guest_title() {
+    GuestEntry e;
+    ftn::open(kGuestUnit, "GuestTitle", ftn::Status::Old);
+    ftn::read_list(kGuestUnit);  // the count
+    ftn::read(kGuestUnit, "(1A4)", e.main_name);
+    ftn::read(kGuestUnit, "(1A6,1A32)", e.name6, e.title32);
+    ftn::read(kGuestUnit, "(1a80)", e.folder);
+    ftn::close(kGuestUnit);
+    return e;
+}
+
+void MAIN_NAME(const std::string& folder, const std::string& name, std::string& path, int32_t& LEN) {
+    // Byte columns of the code-page-936 field. A backslash (one byte in both code pages, never
+    // part of a UTF-8 sequence) is taken as the platform separator.
+    std::string dir = folder;
+    for (char& c : dir)
+        if (c == '\\') c = '/';
+    std::string field = ftn::detail::to_cp936(dir);
+    field.resize(80, ' ');
+
+    int32_t K = 73;
+    for (int32_t col = 72; col >= 1; --col) {
+        if (field[col - 1] != ' ') {
+            K = col;
+            break;
+        }
+    }
+    if (K > 71) {
+        int unit = message_unit();
+        ftn::write_list(unit, " DIR=", ftn::pad(folder, 80));
+        ftn::write_list(unit, " K=", K);
+        ftn::write_list(unit, "所选择的文件夹所在层次太深，路径总长超过76字符");
+        ftn::write_list(unit, "建议重新选择层次较浅的文件夹");
+        ftn::stop(1);
+    }
+    std::string bytes = ftn::detail::cut_field(field, 0, K);
+    if (bytes[K - 1] != '/') {
+        bytes += '/';
+        ++K;
+    }
+
+    std::string name_field = ftn::detail::cut_field(ftn::detail::to_cp936(name), 0, 4);
+    std::size_t K1 = name_field.find_first_not_of(' ');
+    int32_t L = 0;
+    if (K1 == std::string::npos) {
+        ftn::write_list(message_unit(), " 所选择的文件主名为空！");
+        ftn::write_list(message_unit(), " 请重新输入文件主名");
+    } else {
+        std::size_t K2 = name_field.find_last_not_of(' ');
+        L = static_cast<int32_t>(K2 - K1 + 1);
+        bytes += name_field.substr(K1, L);
+    }
+    LEN = K + L;
+    path = ftn::detail::from_cp936(bytes);
+}
+
+void FNAME(const std::string& path, int32_t LEN, const std::string& extension, std::string& full) {
+    full = ftn::bytes(path, 1, static_cast<std::size_t>(LEN)) + ftn::pad(extension, 4);
+}
+
+std::string Project::file(const std::string& extension) const {
+    std::string full;
+    FNAME(path, LEN, extension, full);
+    return full;
+}
+
+Project start(std::string_view stem) {
+    Project p;
+    p.entry = read_guest_title();
+    std::string log_path;
+    int32_t log_len = 0;
+    MAIN_NAME(p.entry.folder, ftn::pad(stem, 4), log_path, log_len);
+    FNAME(log_path, log_len, ".DAT", p.log_name);
+    ftn::open(kLogUnit, p.log_name, ftn::Status::Replace);
+    MAIN_NAME(p.entry.folder, p.entry.main_name, p.path, p.LEN);
+    return p;
+}
+
+void write_stop_line() {
+    ftn::write_list(kLogUnit, "Stop - Program terminated");
+    ftn::close(kLogUnit);
+}
+
+int run(const std::function<void()>& body) {
+    int status = 0;
+    ftn::enable_floating_point_traps();
+    try {
+        body();
+    } catch (const ftn::Stop& stop) {
+        status = stop.code();
+        if (status != 0) std::fprintf(stderr, "STOP %d\n", status);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "run-time error: %s\n", e.what());
+        status = ftn::kRuntimeErrorStatus;
+    }
+    try {
+        ftn::close_all();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "run-time error: %s\n", e.what());
+        if (status == 0) status = ftn::kRuntimeErrorStatus;
+    }
+    return status;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+// The frame every calculation engine shares: the current project from entry 1 of
+// GuestTitle, the project file names (MAIN_NAME, FNAME), the log with its stop line.
+//
+//     int main() {
+//         return engine::run([] {
+//             engine::Project project = engine::start("TUZ ");   // log TUZ.DAT on unit 40
+//             ftn::open(5, project.file(".0AA"), ftn::Status::Old);
+//             ...
+//             engine::write_stop_line();                          // the very last act
+//         });
+//     }
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The unit of the engine log.
+inline constexpr int kLogUnit = 40;
+
+// Entry 1 of GuestTitle as the engines read it: record 2 as a 4-byte field, record 3 as a
+// 6-byte name and a 32-byte title field, record 4 as an 80-byte field (code page 936 widths;
+// the fields are blank-padded UTF-8 texts).
+struct GuestEntry {
+    std::string main_name;  // 4 bytes
+    std::string name6;      // 6 bytes
+    std::string title32;    // 32 bytes
+    std::string folder;     // 80 bytes
+};
+
+// Reads entry 1 of "GuestTitle" in the current directory (a run-time error when it is missing).
+GuestEntry read_guest_title();
+
+// MAIN_NAME: the project folder (80-byte field), "/" and the name (4-byte field) without its
+// leading and trailing blanks; LEN is its length in bytes. A folder whose last non-blank byte
+// lies beyond column 71, or a blank folder, writes four lines to the log (to the console
+// while the log is not open yet) and ends the engine with status 1 without the stop line.
+// A blank name writes two lines to the log and goes on. Backslashes count as separators.
+void MAIN_NAME(const std::string& folder, const std::string& name, std::string& path, int32_t& LEN);
+
+// FNAME: the first LEN bytes of the path followed by the 4-byte extension (".0AA").
+void FNAME(const std::string& path, int32_t LEN, const std::string& extension, std::string& full);
+
+// The current project as an engine uses it.
+struct Project {
+    GuestEntry entry;
+    std::string path;  // folder, "/" and main name (MAIN_NAME)
+    int32_t LEN = 0;
+    std::string log_name;
+
+    // The full name of a project file: file(".0AA").
+    std::string file(const std::string& extension) const;
+};
+
+// What every engine does first: reads GuestTitle, opens the log (the stem, 1 to 4 characters
+// in a 4-byte field, with ".DAT", new or replaced) on unit 40, then MAIN_NAME for the project.
+Project start(std::string_view stem);
+
+// The log's stop line " Stop - Program terminated" (a list-directed record); closes the log.
+void write_stop_line();
+
+// The engine main wrapper: runs the body inside the runtime with floating-point traps on.
+// Returns the exit status: 0 when the body returns, n for STOP n (the system keeps n mod 256;
+// "STOP n" goes to standard error for n != 0), 2 after a run-time error, whose message goes to
+// standard error. Every unit is closed before it returns.
+int run(const std::function<void()>& body);
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engines/shared/frame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engines/shared/testing/harness.h"
+#include "runtime/fortran/error.h"
+#include "runtime/fortran/io.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+using testing::ProgramFolder;
+
+// MAIN_NAME with the log open on unit 40 in a temporary folder: the path, LEN, whether the
+// engine was stopped, and the log lines.
+struct Named {
+    std::string path;
+    int32_t LEN = -1;
+    bool stopped = false;
+    std::vector<std::string> log;
+};
+
+Named main_name(const std::string& folder, const std::string& name) {
+    ProgramFolder scratch;
+    ftn::open(kLogUnit, (scratch.project() / "LOG.DAT").string(), ftn::Status::Replace);
+    Named n;
+    try {
+        MAIN_NAME(folder, name, n.path, n.LEN);
+    } catch (const ftn::Stop& s) {
+        n.stopped = s.code() != 0;
+    }
+    ftn::close(kLogUnit);
+    n.log = scratch.read_lines("LOG.DAT");
+    return n;
+}
+
+TEST(MainName, PathLenAndFileNames) {
+    std::string d71 = "/" + std::string(70, 'p');  // last character in column 71
+    struct Case { std::string folder, name, path; int32_t len; };
+    for (const Case& c : std::vector<Case>{
+             {"/proj", "WK  ", "/proj/WK", 8},
+             {"/", "A1  ", "/A1", 3},                      // a folder that already ends with a separator
+             {"/proj/", "WK  ", "/proj/WK", 8},
+             {"C:\\PROJ", "WK  ", "C:/PROJ/WK", 10},      // a Windows-style folder
+             {"/proj", "ABCD", "/proj/ABCD", 10},
+             {"/proj", "A B ", "/proj/A B", 9},           // an inner blank stays
+             {"/proj", "  AB", "/proj/AB", 8},            // leading blanks are dropped
+             {"/项目", "WK  ", "/项目/WK", 8},            // columns are bytes of code page 936
+             {d71, "WKAB", d71 + "/WKAB", 76},
+         }) {
+        Named n = main_name(c.folder, c.name);
+        EXPECT_FALSE(n.stopped) << c.folder;
+        EXPECT_EQ(n.path, c.path);
+        EXPECT_EQ(n.LEN, c.len) << c.folder;
+        EXPECT_TRUE(n.log.empty());
+    }
+    std::string full;
+    FNAME("/proj/WK", 8, ".0AA", full);
+    EXPECT_EQ(full, "/proj/WK.0AA");
+    FNAME("/proj/WKXYZ", 8, ".SE1", full);  // only the first LEN bytes of the path count
+    EXPECT_EQ(full, "/proj/WK.SE1");
+}
+
+TEST(MainName, FolderTooLongOrBlankStopsWithoutTheStopLine) {
+    std::string d72 = "/" + std::string(71, 'p');  // last character in column 72
+    struct Case { std::string folder; const char* k; };
+    for (const Case& c : std::vector<Case>{{d72, "72"}, {"", "73"}, {std::string(72, ' ') + "tail", "73"}}) {
+        Named n = main_name(c.folder, "WK  ");
+        EXPECT_TRUE(n.stopped);
+        ASSERT_EQ(n.log.size(), 4u);
+        EXPECT_EQ(n.log[0], "  DIR=" + c.folder + std::string(80 - c.folder.size(), ' '));
+        EXPECT_EQ(n.log[1], "  K=" + std::string(12 - std::string(c.k).size(), ' ') + c.k);
+        EXPECT_EQ(n.log[2], " 所选择的文件夹所在层次太深，路径总长超过76字符");
+        EXPECT_EQ(n.log[3], " 建议重新选择层次较浅的文件夹");
+    }
+}
+
+TEST(MainName, BlankNameWarnsAndGoesOn) {
+    Named n = main_name("/proj", "    ");
+    EXPECT_FALSE(n.stopped);
+    EXPECT_EQ(n.path, "/proj/");
+    EXPECT_EQ(n.LEN, 6);
+    EXPECT_EQ(n.log, (std::vector<std::string>{"  所选择的文件主名为空！", "  请重新输入文件主名"}));
+}
+
+// ---------------------------------------------------------------------------------------
+// The test engine through the harness
+
+fs::path test_engine() { return FRAME_TEST_ENGINE; }
+
+struct EngineRun {
+    testing::RunResult result;
+    std::vector<std::string> log;
+};
+
+EngineRun run_engine(ProgramFolder& folder, const std::string& command) {
+    folder.write_guest_title("WK", "示例：三跨连续梁");
+    if (!command.empty()) folder.put_text("WK.CMD", command + "\n");
+    EngineRun r;
+    r.result = folder.run(test_engine());
+    r.log = folder.read_lines("TST.DAT");
+    return r;
+}
+
+TEST(EngineFrame, NormalRunEndsTheLogWithTheStopLine) {
+    ProgramFolder folder;
+    folder.put_text("tst.dat", "left from an earlier run\n");
+    EngineRun r = run_engine(folder, "");
+    EXPECT_EQ(r.result.status, 0) << r.result.err;
+    ASSERT_EQ(r.log.size(), 2u);
+    EXPECT_EQ(r.log[0], " NAME=WK   TITLE=示例：三跨连续梁" + std::string(16, ' '));
+    EXPECT_EQ(r.log.back(), " Stop - Program terminated");
+    EXPECT_TRUE(fs::exists(folder.project() / "TST.DAT"));
+    EXPECT_FALSE(fs::exists(folder.project() / "tst.dat"));
+    std::vector<std::string> pda = folder.read_lines("WK.PDA");
+    ASSERT_EQ(pda.size(), 2u);
+    EXPECT_EQ(pda[0], " NTN=     1     2     3" + std::string(57, ' '));
+    EXPECT_EQ(pda[1], ".12500E+02,.60000E+02" + std::string(59, ' '));
+}
+
+TEST(EngineFrame, FailuresEndWithoutTheStopLine) {
+    struct Case { std::string command; int status; std::string err; std::string last_log; };
+    for (const Case& c : std::vector<Case>{
+             {"bounds", 2, "index out of bounds: HH(1,252), bounds (1:48,1:251)", ""},
+             {"missing", 2, "file not found: ", ""},
+             {"divide", 2, "floating-point division by zero", ""},
+             {"stop", 4444 % 256, "STOP 4444", "  CALL IVSN() 高斯消去法对矩阵 A(N,N) 求逆出错"},
+         }) {
+        ProgramFolder folder;
+        EngineRun r = run_engine(folder, c.command);
+        EXPECT_EQ(r.result.status, c.status) << c.command << ": " << r.result.err;
+        EXPECT_NE(r.result.err.find(c.err), std::string::npos) << c.command << ": " << r.result.err;
+        ASSERT_FALSE(r.log.empty()) << c.command;
+        for (const std::string& line : r.log) EXPECT_EQ(line.find("Stop - Program terminated"), std::string::npos);
+        if (!c.last_log.empty()) {
+            EXPECT_EQ(r.log.back(), c.last_log);
+        }
+    }
+}
+
+TEST(EngineFrame, MissingGuestTitleOrFolderTooDeep) {
+    ProgramFolder bare;
+    testing::RunResult r = bare.run(test_engine());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("file not found: GuestTitle"), std::string::npos) << r.err;
+
+    // The log cannot be named: the four lines go to the console and no log is made.
+    ProgramFolder deep;
+    deep.write_guest_title("WK", "t", "/" + std::string(71, 'd'));
+    r = deep.run(test_engine());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find(" K=          72"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("建议重新选择层次较浅的文件夹"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace engine

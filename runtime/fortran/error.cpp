@@ -1,0 +1,59 @@
+#include "runtime/fortran/error.h"
+
+#include <cfenv>
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+
+namespace ftn {
+
+void fail(const std::string& what) { throw RuntimeError(what); }
+
+void stop(int code) { throw Stop(code); }
+
+namespace {
+constexpr int kTraps = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
+
+void write_stderr(const char* text) {
+    ssize_t ignored = ::write(STDERR_FILENO, text, std::strlen(text));
+    (void)ignored;
+}
+
+// Only async-signal-safe calls: write and _exit.
+void on_sigfpe(int, siginfo_t* info, void*) {
+    const char* what = "floating-point exception";
+    switch (info->si_code) {
+        case FPE_FLTDIV: what = "floating-point division by zero"; break;
+        case FPE_FLTOVF: what = "floating-point overflow"; break;
+        case FPE_FLTINV: what = "floating-point invalid operation"; break;
+        case FPE_INTDIV: what = "integer division by zero"; break;
+        case FPE_INTOVF: what = "integer overflow"; break;
+        default: break;
+    }
+    write_stderr("run-time error: ");
+    write_stderr(what);
+    write_stderr("\n");
+    _exit(kRuntimeErrorStatus);
+}
+}  // namespace
+
+QuietFloatingPoint::QuietFloatingPoint() : saved_mask_(fegetexcept()) {
+    fedisableexcept(FE_ALL_EXCEPT);
+}
+
+QuietFloatingPoint::~QuietFloatingPoint() {
+    feclearexcept(FE_ALL_EXCEPT);
+    feenableexcept(saved_mask_);
+}
+
+void enable_floating_point_traps() {
+    struct sigaction action {};
+    action.sa_sigaction = on_sigfpe;
+    action.sa_flags = SA_SIGINFO;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGFPE, &action, nullptr);
+    feclearexcept(FE_ALL_EXCEPT);
+    feenableexcept(kTraps);
+}
+
+}  // namespace ftn

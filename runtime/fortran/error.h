@@ -1,0 +1,58 @@
+// Run-time errors and STOP of the Fortran-style runtime.
+//
+// A run-time error (index out of bounds, read error, end of file, missing OLD file, a
+// floating-point trap) ends the engine at once: the runtime throws RuntimeError, the engine
+// main wrapper (engines/shared) prints its message on standard error and exits with
+// kRuntimeErrorStatus, without the stop line. STOP n throws Stop, which ends the engine with
+// status n.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace ftn {
+
+// Exit status of an engine ended by a run-time error.
+inline constexpr int kRuntimeErrorStatus = 2;
+
+class RuntimeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// STOP n. Carries the status; the wrapper exits with it.
+class Stop {
+public:
+    explicit Stop(int code) : code_(code) {}
+    int code() const { return code_; }
+
+private:
+    int code_;
+};
+
+// Ends the engine with a run-time error naming what failed.
+[[noreturn]] void fail(const std::string& what);
+
+// STOP n: ends the engine with status n (STOP alone is stop(0)).
+[[noreturn]] void stop(int code = 0);
+
+// Floating-point traps are held while the runtime itself converts numbers (a value in a file
+// that overflows is a read error, not a trap). Restores the caller's trap mask on exit.
+class QuietFloatingPoint {
+public:
+    QuietFloatingPoint();
+    ~QuietFloatingPoint();
+    QuietFloatingPoint(const QuietFloatingPoint&) = delete;
+    QuietFloatingPoint& operator=(const QuietFloatingPoint&) = delete;
+
+private:
+    int saved_mask_;
+};
+
+// Turns on the traps for division by zero, overflow and invalid operations and installs a
+// SIGFPE handler that ends the program as a run-time error naming the trap (integer division
+// by zero included). Output already written stays on disk: units write every finished record
+// through to the file at once.
+void enable_floating_point_traps();
+
+}  // namespace ftn

@@ -1,0 +1,765 @@
+#include "runtime/fortran/format.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <map>
+#include <memory>
+
+#include "runtime/fortran/error.h"
+#include "runtime/fortran/text.h"
+
+namespace ftn::detail {
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// Number editing
+
+std::string fit(const std::string& s, int w) {
+    if (w < 0) return s;
+    if (static_cast<int>(s.size()) > w) return std::string(w, '*');
+    return std::string(w - s.size(), ' ') + s;
+}
+
+bool special(double v, int w, std::string& out) {
+    if (std::isnan(v)) {
+        out = fit("NaN", w);
+        return true;
+    }
+    if (std::isinf(v)) {
+        out = fit(v < 0 ? "-Inf" : "Inf", w);
+        return true;
+    }
+    return false;
+}
+
+std::string printf_string(const char* fmt, int digits, double v) {
+    int n = std::snprintf(nullptr, 0, fmt, digits, v);
+    std::string s(n, '\0');
+    std::snprintf(s.data(), n + 1, fmt, digits, v);
+    return s;
+}
+
+// Adds one unit in the last digit of a decimal text ("1.99" -> "2.00", "9.9" -> "10.0").
+void increment(std::string& digits) {
+    for (std::size_t i = digits.size(); i-- > 0;) {
+        if (digits[i] == '.') continue;
+        if (digits[i] < '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(0, "1");
+}
+
+// Numbers are rounded to the digits shown with halves away from zero (12.5 in F4.0 is "13.").
+// printf gives the exact binary value with 40 digits to spare; the digit after the last one
+// kept decides.
+constexpr int kSpareDigits = 40;
+
+// |v| in fixed point with d decimals.
+std::string fixed(double v, int d) {
+    std::string s = printf_string("%.*f", d + kSpareDigits, std::fabs(v));
+    std::size_t dot = s.find('.');
+    std::string kept = s.substr(0, d > 0 ? dot + 1 + d : dot);
+    if (s[dot + 1 + d] >= '5') increment(kept);
+    return kept;
+}
+
+// Significant digits and decimal exponent of |v| rounded to `digits` digits:
+// |v| = 0.DIGITS * 10^exp10. v = 0 gives all zeros and exponent 0.
+void decimal_digits(double v, int digits, std::string& mantissa, int& exp10) {
+    if (v == 0) {
+        mantissa.assign(digits, '0');
+        exp10 = 0;
+        return;
+    }
+    std::string s = printf_string("%.*e", digits - 1 + kSpareDigits, std::fabs(v));  // d.ddd...e+xx
+    std::size_t e = s.find('e');
+    std::string all = s.substr(0, 1) + s.substr(2, e - 2);
+    mantissa = all.substr(0, digits);
+    exp10 = std::atoi(s.c_str() + e + 1) + 1;
+    if (all[digits] >= '5') {
+        increment(mantissa);
+        if (mantissa.size() > static_cast<std::size_t>(digits)) {
+            mantissa.pop_back();
+            ++exp10;
+        }
+    }
+}
+
+std::string exponent_part(int exp10, int e, char letter) {
+    int a = std::abs(exp10);
+    std::string digits = std::to_string(a);
+    char sign = exp10 < 0 ? '-' : '+';
+    if (e > 0) {
+        if (static_cast<int>(digits.size()) > e) return {};
+        return std::string(1, letter) + sign + std::string(e - digits.size(), '0') + digits;
+    }
+    if (a <= 99) return std::string(1, letter) + sign + std::string(2 - digits.size(), '0') + digits;
+    if (a <= 999) return std::string(1, sign) + digits;
+    return {};
+}
+
+// The fixed form of a REAL or DOUBLE PRECISION list value with `sig` significant digits.
+std::string list_real(double v, int sig, int width) {
+    std::string out;
+    if (special(v, width, out)) return out;
+    std::string mantissa;
+    int exp10;
+    decimal_digits(v, sig, mantissa, exp10);
+    std::string sign = std::signbit(v) && v != 0 ? "-" : "";
+    std::string body;
+    if (v == 0) {
+        body = "0." + std::string(sig - 1, '0');
+    } else if (exp10 >= 0 && exp10 <= sig) {
+        // 0.1 <= |v| < 10^sig: fixed point with sig significant digits.
+        if (exp10 == 0) body = "0." + mantissa;
+        else body = mantissa.substr(0, exp10) + "." + mantissa.substr(exp10);
+    } else {
+        body = mantissa.substr(0, 1) + "." + mantissa.substr(1) + exponent_part(exp10 - 1, std::abs(exp10 - 1) > 99 ? 3 : 2, 'E');
+    }
+    return fit(sign + body, width);
+}
+
+}  // namespace
+
+std::string edit_I(int64_t value, int w, int m) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    if (m >= 0) {
+        if (m == 0 && value == 0) digits.clear();
+        else if (static_cast<int>(digits.size()) < m) digits.insert(0, m - digits.size(), '0');
+    }
+    return fit((value < 0 ? "-" : "") + digits, w);
+}
+
+std::string edit_F(double value, int w, int d) {
+    std::string out;
+    if (special(value, w, out)) return out;
+    std::string s = fixed(value, d);
+    bool zero = s.find_first_not_of("0.") == std::string::npos;
+    std::string sign = (std::signbit(value) && !zero) ? "-" : "";
+    if (d == 0) s += ".";
+    // The zero before the point is optional: it is left out when the field has no room for it.
+    if (s.size() > 1 && s[0] == '0' && s[1] == '.' && static_cast<int>(sign.size() + s.size()) > w) s.erase(0, 1);
+    return fit(sign + s, w);
+}
+
+std::string edit_E(double value, int w, int d, int e, char letter) {
+    std::string out;
+    if (special(value, w, out)) return out;
+    if (d < 1) return std::string(w, '*');
+    std::string mantissa;
+    int exp10;
+    decimal_digits(value, d, mantissa, exp10);
+    std::string exponent = exponent_part(exp10, e, letter);
+    if (exponent.empty()) return std::string(w, '*');
+    std::string sign = (std::signbit(value) && value != 0) ? "-" : "";
+    return fit(sign + "." + mantissa + exponent, w);
+}
+
+std::string list_value(int32_t value) { return fit(std::to_string(value), 12); }
+std::string list_value(float value) { return list_real(value, 7, 15); }
+std::string list_value(double value) { return list_real(value, 15, 24); }
+
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// Reading numbers
+
+std::string without_blanks(std::string_view field) {
+    std::string s;
+    for (char c : field)
+        if (c != ' ' && c != '\t') s += c;
+    return s;
+}
+
+int64_t parse_integer(const std::string& s) {
+    std::size_t i = 0;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
+    if (i == s.size()) throw ReadFault("\"" + s + "\" is not an integer");
+    int64_t v = 0;
+    for (; i < s.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(s[i]))) throw ReadFault("\"" + s + "\" is not an integer");
+        v = v * 10 + (s[i] - '0');
+        if (v > (int64_t{1} << 32)) throw ReadFault("integer \"" + s + "\" out of range");
+    }
+    v = neg ? -v : v;
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        throw ReadFault("integer \"" + s + "\" out of range");
+    return v;
+}
+
+// A real constant: [sign] digits [. digits] [exponent], the exponent being E, D or Q with an
+// optionally signed integer, or a signed integer alone ("1.5+3"). Without a point in the
+// text, `implied` digits of an F/E field count as decimals.
+template <class T>
+T parse_real(const std::string& s, int implied) {
+    std::size_t i = 0;
+    std::string mant;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) mant += s[i++];
+    bool digits = false, point = false;
+    for (; i < s.size(); ++i) {
+        char c = s[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            digits = true;
+            mant += c;
+        } else if (c == '.' && !point) {
+            point = true;
+            mant += c;
+        } else {
+            break;
+        }
+    }
+    if (!digits) throw ReadFault("\"" + s + "\" is not a number");
+    long exponent = 0;
+    if (i < s.size()) {
+        char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
+        if (c == 'E' || c == 'D' || c == 'Q') ++i;
+        else if (c != '+' && c != '-') throw ReadFault("\"" + s + "\" is not a number");
+        std::string ex = s.substr(i);
+        if (ex.empty() || ex == "+" || ex == "-") throw ReadFault("\"" + s + "\" is not a number");
+        try {
+            exponent = parse_integer(ex);
+        } catch (const ReadFault&) {
+            throw ReadFault("\"" + s + "\" is not a number");
+        }
+    }
+    if (!point && implied > 0) exponent -= implied;
+    std::string text = mant + "e" + std::to_string(exponent);
+    QuietFloatingPoint quiet;
+    T v;
+    if constexpr (std::is_same_v<T, float>) v = std::strtof(text.c_str(), nullptr);
+    else v = std::strtod(text.c_str(), nullptr);
+    if (std::isinf(v)) throw ReadFault("number \"" + s + "\" out of range");
+    return v;
+}
+
+void store_number(const InItem& item, const std::string& text, int implied) {
+    if (text.empty()) {  // a blank field
+        std::visit([](auto* p) {
+            if constexpr (!std::is_same_v<std::remove_pointer_t<decltype(p)>, std::string>) *p = 0;
+        }, item);
+        return;
+    }
+    if (auto p = std::get_if<int32_t*>(&item)) **p = static_cast<int32_t>(parse_integer(text));
+    else if (auto p = std::get_if<float*>(&item)) **p = parse_real<float>(text, implied);
+    else if (auto p = std::get_if<double*>(&item)) **p = parse_real<double>(text, implied);
+}
+
+// ---------------------------------------------------------------------------------------
+// Format strings
+
+enum class Kind { GroupStart, GroupEnd, I, F, E, A, X, Slash, Backslash, Colon, Literal };
+
+struct Op {
+    Kind kind;
+    int repeat = 1;
+    int w = -1, d = -1, m = -1, e = -1;
+    char letter = 'E';
+    std::string text;  // literal, in code page 936
+    std::size_t match = 0;
+};
+
+bool is_data(Kind k) { return k == Kind::I || k == Kind::F || k == Kind::E || k == Kind::A; }
+
+struct Format {
+    std::vector<Op> ops;
+    std::size_t reversion = 0;
+    bool data_after_reversion = false;
+};
+
+class Parser {
+public:
+    explicit Parser(std::string_view text) : s_(text) {}
+
+    Format parse() {
+        skip_blanks();
+        if (!eat('(')) bad("must begin with \"(\"");
+        list(0);
+        skip_blanks();
+        if (i_ != s_.size()) bad("text after the closing parenthesis");
+        for (std::size_t k = f_.reversion; k < f_.ops.size(); ++k)
+            if (is_data(f_.ops[k].kind)) f_.data_after_reversion = true;
+        return std::move(f_);
+    }
+
+private:
+    [[noreturn]] void bad(const std::string& why) {
+        fail("format \"" + std::string(s_) + "\": " + why);
+    }
+    void skip_blanks() {
+        while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t')) ++i_;
+    }
+    bool eat(char c) {
+        skip_blanks();
+        if (i_ < s_.size() && s_[i_] == c) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    int number() {
+        skip_blanks();
+        int v = -1;
+        while (i_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_]))) {
+            v = (v < 0 ? 0 : v * 10) + (s_[i_++] - '0');
+            skip_blanks();
+        }
+        return v;
+    }
+    // Items up to the ")" that closes the current level.
+    void list(int depth) {
+        while (true) {
+            skip_blanks();
+            if (i_ >= s_.size()) bad("missing \")\"");
+            char c = s_[i_];
+            if (c == ')') {
+                ++i_;
+                return;
+            }
+            if (c == ',') {
+                ++i_;
+                continue;
+            }
+            item(depth);
+        }
+    }
+    void item(int depth) {
+        int repeat = number();
+        skip_blanks();
+        if (i_ >= s_.size()) bad("ends in the middle of an item");
+        char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s_[i_])));
+        Op op{};
+        op.repeat = repeat < 0 ? 1 : repeat;
+        ++i_;
+        switch (c) {
+            case '(': {
+                std::size_t start = f_.ops.size();
+                op.kind = Kind::GroupStart;
+                f_.ops.push_back(op);
+                list(depth + 1);
+                Op end{};
+                end.kind = Kind::GroupEnd;
+                end.match = start;
+                f_.ops[start].match = f_.ops.size();
+                f_.ops.push_back(end);
+                if (depth == 0) f_.reversion = start;
+                return;
+            }
+            case 'I':
+                op.kind = Kind::I;
+                op.w = number();
+                if (eat('.')) op.m = number();
+                if (op.w < 1) bad("I needs a width");
+                break;
+            case 'F':
+            case 'E':
+            case 'D':
+                op.kind = c == 'F' ? Kind::F : Kind::E;
+                op.letter = c == 'D' ? 'D' : 'E';
+                op.w = number();
+                if (!eat('.')) bad(std::string(1, c) + " needs w.d");
+                op.d = number();
+                if (op.w < 1 || op.d < 0) bad(std::string(1, c) + " needs w.d");
+                if (c != 'F' && i_ < s_.size() && std::toupper(static_cast<unsigned char>(s_[i_])) == 'E') {
+                    ++i_;
+                    op.e = number();
+                }
+                break;
+            case 'A':
+                op.kind = Kind::A;
+                op.w = number();
+                break;
+            case 'X':
+                op.kind = Kind::X;
+                op.w = op.repeat;
+                op.repeat = 1;
+                break;
+            case '/': op.kind = Kind::Slash; break;
+            case '\\':
+            case '$': op.kind = Kind::Backslash; break;
+            case ':': op.kind = Kind::Colon; break;
+            case '\'':
+            case '"': {
+                op.kind = Kind::Literal;
+                std::string utf8;
+                while (true) {
+                    if (i_ >= s_.size()) bad("unterminated text");
+                    if (s_[i_] == c) {
+                        if (i_ + 1 < s_.size() && s_[i_ + 1] == c) {
+                            utf8 += c;
+                            i_ += 2;
+                            continue;
+                        }
+                        ++i_;
+                        break;
+                    }
+                    utf8 += s_[i_++];
+                }
+                op.text = to_cp936(utf8);
+                break;
+            }
+            default: bad(std::string("unknown descriptor \"") + s_[i_ - 1] + "\"");
+        }
+        f_.ops.push_back(std::move(op));
+    }
+
+    std::string_view s_;
+    std::size_t i_ = 0;
+    Format f_;
+};
+
+const Format& compiled(std::string_view text) {
+    static std::map<std::string, std::unique_ptr<Format>, std::less<>> cache;
+    auto it = cache.find(text);
+    if (it == cache.end()) {
+        it = cache.emplace(std::string(text), std::make_unique<Format>(Parser(text).parse())).first;
+    }
+    return *it->second;
+}
+
+// Runs a format: literals, positions and records go to the handler as they come; the run
+// stops at a data descriptor (or ":") when no item is left, or at the final parenthesis.
+template <class Handler>
+void run(const Format& f, std::string_view text, Handler& h) {
+    struct Level {
+        std::size_t start;
+        int left;
+    };
+    std::vector<Level> levels;
+    std::size_t pc = 0;
+    while (true) {
+        if (pc == f.ops.size()) {
+            if (!h.items_left()) return;
+            if (!f.data_after_reversion)
+                fail("format \"" + std::string(text) + "\" has no data descriptor for the remaining items");
+            h.next_record();  // format reversion
+            pc = f.reversion;
+            levels.clear();
+            continue;
+        }
+        const Op& op = f.ops[pc];
+        switch (op.kind) {
+            case Kind::GroupStart:
+                levels.push_back({pc, op.repeat});
+                ++pc;
+                break;
+            case Kind::GroupEnd:
+                if (--levels.back().left > 0) {
+                    pc = levels.back().start + 1;
+                } else {
+                    levels.pop_back();
+                    ++pc;
+                }
+                break;
+            case Kind::Slash:
+                for (int r = 0; r < op.repeat; ++r) h.next_record();
+                ++pc;
+                break;
+            case Kind::Colon:
+                if (!h.items_left()) return;
+                ++pc;
+                break;
+            case Kind::X: h.skip(op.w); ++pc; break;
+            case Kind::Literal: h.literal(op.text); ++pc; break;
+            case Kind::Backslash: h.keep_open(); ++pc; break;
+            default:
+                for (int r = 0; r < op.repeat; ++r) {
+                    if (!h.items_left()) return;
+                    h.data(op);
+                }
+                ++pc;
+                break;
+        }
+    }
+}
+
+const char* kind_name(const OutItem& item) {
+    switch (item.index()) {
+        case 0: return "an INTEGER";
+        case 1: return "a REAL";
+        case 2: return "a DOUBLE PRECISION";
+        default: return "a CHARACTER";
+    }
+}
+
+class Writer {
+public:
+    Writer(std::string_view format, const std::vector<OutItem>& items, std::string pending)
+        : format_(format), items_(items) {
+        rec_ = std::move(pending);
+        col_ = rec_.size();
+    }
+    bool items_left() const { return next_ < items_.size(); }
+    void next_record() {
+        out_.records.push_back(std::move(rec_));
+        rec_.clear();
+        col_ = 0;
+    }
+    void skip(int n) { col_ += n; }
+    void literal(const std::string& bytes) { put(bytes); }
+    void keep_open() { out_.keep_open = true; }
+    void data(const Op& op) {
+        const OutItem& item = items_[next_++];
+        switch (op.kind) {
+            case Kind::I:
+                if (auto p = std::get_if<int32_t>(&item)) return put(edit_I(*p, op.w, op.m));
+                break;
+            case Kind::F:
+            case Kind::E:
+                if (item.index() == 1 || item.index() == 2) {
+                    double v = item.index() == 1 ? std::get<float>(item) : std::get<double>(item);
+                    return put(op.kind == Kind::F ? edit_F(v, op.w, op.d) : edit_E(v, op.w, op.d, op.e, op.letter));
+                }
+                break;
+            case Kind::A:
+                if (auto p = std::get_if<std::string>(&item)) {
+                    std::string bytes = to_cp936(*p);
+                    if (op.w < 0) return put(bytes);
+                    if (static_cast<int>(bytes.size()) >= op.w) return put(cut_field(bytes, 0, op.w));
+                    return put(std::string(op.w - bytes.size(), ' ') + bytes);
+                }
+                break;
+            default: break;
+        }
+        fail("format \"" + std::string(format_) + "\": " + kind_name(item) + " item for a " +
+             (op.kind == Kind::I ? "I" : op.kind == Kind::F ? "F" : op.kind == Kind::E ? "E" : "A") + " field");
+    }
+    WriteOutcome finish() {
+        if (out_.keep_open) {
+            out_.open_record = std::move(rec_);
+        } else {
+            out_.records.push_back(std::move(rec_));
+        }
+        return std::move(out_);
+    }
+
+private:
+    void put(const std::string& bytes) {
+        if (rec_.size() < col_) rec_.resize(col_, ' ');
+        rec_.replace(col_, std::min(bytes.size(), rec_.size() - col_), bytes);
+        col_ += bytes.size();
+    }
+
+    std::string_view format_;
+    const std::vector<OutItem>& items_;
+    std::size_t next_ = 0;
+    std::string rec_;
+    std::size_t col_ = 0;
+    WriteOutcome out_;
+};
+
+class Reader {
+public:
+    Reader(RecordSource& source, const std::vector<InItem>& items) : source_(source), items_(items) {
+        rec_ = source_.next();
+    }
+    bool items_left() const { return next_ < items_.size(); }
+    void next_record() {
+        rec_ = source_.next();
+        col_ = 0;
+    }
+    void skip(int n) { col_ += n; }
+    void literal(const std::string& bytes) { col_ += bytes.size(); }
+    void keep_open() {}
+    void data(const Op& op) {
+        const InItem& item = items_[next_++];
+        if (op.kind == Kind::A) {
+            auto p = std::get_if<std::string*>(&item);
+            if (!p) fail("A field for a numeric item");
+            std::size_t w = op.w >= 0 ? op.w : (**p).empty() ? (rec_.size() > col_ ? rec_.size() - col_ : 0) : width(**p);
+            **p = from_cp936(cut_field(rec_, col_, w));
+            col_ += w;
+            return;
+        }
+        if (std::holds_alternative<std::string*>(item)) fail("numeric field for a CHARACTER item");
+        if (op.kind == Kind::I && !std::holds_alternative<int32_t*>(item)) fail("I field for a REAL item");
+        if (op.kind != Kind::I && std::holds_alternative<int32_t*>(item)) fail("F or E field for an INTEGER item");
+        std::string field = col_ < rec_.size() ? rec_.substr(col_, op.w) : std::string();
+        col_ += op.w;
+        store_number(item, without_blanks(field), op.kind == Kind::I ? 0 : op.d);
+    }
+
+private:
+    RecordSource& source_;
+    const std::vector<InItem>& items_;
+    std::size_t next_ = 0;
+    std::string rec_;
+    std::size_t col_ = 0;
+};
+
+}  // namespace
+
+WriteOutcome format_write(std::string_view format, const std::vector<OutItem>& items, std::string pending) {
+    Writer w(format, items, std::move(pending));
+    run(compiled(format), format, w);
+    return w.finish();
+}
+
+void format_read(std::string_view format, RecordSource& source, const std::vector<InItem>& items) {
+    const Format& f = compiled(format);
+    Reader r(source, items);
+    run(f, format, r);
+}
+
+std::string list_write(const std::vector<OutItem>& items) {
+    std::string rec = " ";
+    for (const OutItem& item : items) {
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) rec += to_cp936(v);
+                else rec += list_value(v);
+            },
+            item);
+    }
+    return rec;
+}
+
+// ---------------------------------------------------------------------------------------
+// List-directed reading
+
+namespace {
+
+class ListReader {
+public:
+    explicit ListReader(RecordSource& source) : source_(source) { rec_ = source_.next(); }
+
+    // Fills the items; returns early at a "/".
+    void read(const std::vector<InItem>& items) {
+        std::size_t k = 0;
+        while (k < items.size()) {
+            Value v = next_value();
+            if (v.slash) return;
+            for (int r = 0; r < v.repeat && k < items.size(); ++r, ++k) {
+                if (v.null) continue;
+                store(items[k], v.text, v.quoted);
+            }
+        }
+    }
+
+private:
+    struct Value {
+        bool slash = false, null = false, quoted = false;
+        int repeat = 1;
+        std::string text;
+    };
+
+    static bool blank(char c) { return c == ' ' || c == '\t'; }
+
+    // Skips blanks across record ends; returns the first other byte's position in the record.
+    void skip_blanks() {
+        while (true) {
+            while (col_ < rec_.size() && blank(rec_[col_])) ++col_;
+            if (col_ < rec_.size()) return;
+            rec_ = source_.next();
+            col_ = 0;
+        }
+    }
+
+    Value next_value() {
+        Value v;
+        skip_blanks();
+        char c = rec_[col_];
+        if (c == '/') {
+            v.slash = true;
+            return v;
+        }
+        if (c == ',') {
+            // A comma right after the start or after another comma marks a null value.
+            ++col_;
+            if (!after_value_) {
+                v.null = true;
+                return v;
+            }
+            after_value_ = false;
+            skip_blanks();
+            c = rec_[col_];
+            if (c == ',') {
+                // ",," : the second comma is the end of this null value.
+                after_value_ = true;
+                v.null = true;
+                return v;
+            }
+            if (c == '/') {
+                v.slash = true;
+                return v;
+            }
+        }
+        after_value_ = true;
+        if (c == '\'' || c == '"') {
+            v.text = quoted(c);
+            v.quoted = true;
+        } else {
+            std::size_t start = col_;
+            while (col_ < rec_.size() && !blank(rec_[col_]) && rec_[col_] != ',' && rec_[col_] != '/') ++col_;
+            v.text = rec_.substr(start, col_ - start);
+            std::size_t star = v.text.find('*');
+            if (star != std::string::npos && star > 0 &&
+                v.text.find_first_not_of("0123456789") == star) {
+                v.repeat = std::atoi(v.text.substr(0, star).c_str());
+                if (v.repeat < 1) throw ReadFault("bad repeat count in \"" + v.text + "\"");
+                v.text.erase(0, star + 1);
+                if (v.text.empty()) {
+                    v.null = true;
+                    if (col_ < rec_.size() && (rec_[col_] == '\'' || rec_[col_] == '"')) {
+                        v.null = false;
+                        v.text = quoted(rec_[col_]);
+                        v.quoted = true;
+                    }
+                }
+            }
+        }
+        return v;
+    }
+
+    std::string quoted(char q) {
+        std::string text;
+        ++col_;
+        while (true) {
+            if (col_ >= rec_.size()) {
+                // A quoted text goes on in the next record.
+                rec_ = source_.next();
+                col_ = 0;
+                continue;
+            }
+            if (rec_[col_] == q) {
+                if (col_ + 1 < rec_.size() && rec_[col_ + 1] == q) {
+                    text += q;
+                    col_ += 2;
+                    continue;
+                }
+                ++col_;
+                return text;
+            }
+            text += rec_[col_++];
+        }
+    }
+
+    static void store(const InItem& item, const std::string& text, bool quoted) {
+        if (auto p = std::get_if<std::string*>(&item)) {
+            **p = from_cp936(text);
+            return;
+        }
+        if (quoted) throw ReadFault("text \"" + from_cp936(text) + "\" where a number is expected");
+        store_number(item, text, 0);
+    }
+
+    RecordSource& source_;
+    std::string rec_;
+    std::size_t col_ = 0;
+    bool after_value_ = false;
+};
+
+}  // namespace
+
+void list_read(RecordSource& source, const std::vector<InItem>& items) {
+    ListReader r(source);
+    r.read(items);
+}
+
+}  // namespace ftn::detail

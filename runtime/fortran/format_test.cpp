@@ -1,0 +1,282 @@
+#include "runtime/fortran/format.h"
+
+#include <gtest/gtest.h>
+
+#include "runtime/fortran/error.h"
+#include "runtime/text/codepage.h"
+
+namespace ftn::detail {
+namespace {
+
+// The records of a write in UTF-8, joined by "|".
+std::string written(std::string_view format, const std::vector<OutItem>& items) {
+    WriteOutcome out = format_write(format, items);
+    std::string all;
+    for (std::size_t i = 0; i < out.records.size(); ++i) all += (i ? "|" : "") + cp936::decode(out.records[i]);
+    return all;
+}
+
+TEST(FieldEditing, IntegerFields) {
+    struct Case { int64_t v; int w, m; const char* out; };
+    for (const Case& c : std::vector<Case>{
+             {42, 6, -1, "    42"}, {-42, 4, -1, " -42"}, {12345, 4, -1, "****"}, {-999, 3, -1, "***"},
+             {0, 3, -1, "  0"}, {7, 5, 3, "  007"}, {0, 3, 0, "   "}}) {
+        EXPECT_EQ(edit_I(c.v, c.w, c.m), c.out) << c.v << " I" << c.w << "." << c.m;
+    }
+}
+
+TEST(FieldEditing, FixedPointFields) {
+    struct Case { double v; int w, d; const char* out; };
+    for (const Case& c : std::vector<Case>{
+             {1.5, 9, 3, "    1.500"},      {-2.25, 9, 3, "   -2.250"},  {0.5, 4, 3, ".500"},
+             {0.5, 6, 3, " 0.500"},        {-0.5, 5, 3, "-.500"},       {12.5, 4, 0, " 13."},
+             {-0.001, 5, 2, " 0.00"},      {0.125, 5, 2, " 0.13"},      {123456.0, 8, 2, "********"},
+             {99.996, 6, 2, "100.00"},     {1.0625, 6, 3, " 1.063"},    {float(0.1), 12, 8, "  0.10000000"}}) {
+        EXPECT_EQ(edit_F(c.v, c.w, c.d), c.out) << c.v << " F" << c.w << "." << c.d;
+    }
+}
+
+TEST(FieldEditing, ExponentFieldsHaveNoZeroBeforeThePoint) {
+    struct Case { double v; int w, d; const char* out; };
+    for (const Case& c : std::vector<Case>{
+             {12.5, 10, 5, ".12500E+02"},        {-12.5, 10, 5, "**********"},     {-12.5, 11, 5, "-.12500E+02"},
+             {0.0, 13, 6, "  .000000E+00"},       {1.0, 13, 6, "  .100000E+01"},     {-0.00123, 13, 6, " -.123000E-02"},
+             {0.9999999, 13, 6, "  .100000E+01"}, {1e100, 12, 5, "  .10000+101"},    {1.5e-7, 15, 7, "   .1500000E-06"},
+             {123456789.0, 14, 6, "   .123457E+09"}}) {
+        EXPECT_EQ(edit_E(c.v, c.w, c.d), c.out) << c.v << " E" << c.w << "." << c.d;
+    }
+    EXPECT_EQ(edit_E(12.5, 11, 5, 3), ".12500E+002");
+    EXPECT_EQ(edit_E(1e100, 11, 5, 2), "***********");
+    EXPECT_EQ(edit_E(12.5, 9, 4, -1, 'D'), ".1250D+02");
+}
+
+TEST(FormattedWrite, RecordsOfTheDocumentedFormats) {
+    std::vector<OutItem> ntn;
+    for (int i = 1; i <= 25; ++i) ntn.emplace_back(i);
+    struct Case { const char* format; std::vector<OutItem> items; const char* out; };
+    std::vector<Case> cases{
+        {"(' NTN=',10I6)", ntn,
+         " NTN=     1     2     3     4     5     6     7     8     9    10|"
+         " NTN=    11    12    13    14    15    16    17    18    19    20|"
+         " NTN=    21    22    23    24    25"},
+        {"(' NTN=',10I6)", {}, " NTN="},
+        {"(E10.5)", {12.5f}, ".12500E+02"},
+        {"(E10.5,A1,E10.5)", {0.0f, std::string(","), 60.0f}, ".00000E+00,.60000E+02"},
+        {"(1A3,10F9.3)", {std::string("MX1"), 1.5f, -2.25f, 1000.0}, "MX1    1.500   -2.250 1000.000"},
+        {"(' 计算墩台',I3,'  的纵向水平力和横向水平力影响线')", {7}, " 计算墩台  7  的纵向水平力和横向水平力影响线"},
+        // Nested group and reversion to the last top-level group with its repeat count.
+        {"(1X,I2,2(I3,F5.1))", {1, 2, 3.0f, 4, 5.0f, 6, 7.0f, 8, 9.0f, 10, 11.0f},
+         "  1  2  3.0  4  5.0|  6  7.0  8  9.0| 10 11.0"},
+        {"(2I4/I4)", {1, 2, 3}, "   1   2|   3"},
+        {"(I4,'x')", {1, 2}, "   1x|   2x"},
+        {"(/,' 合计',1E12.5,/)", {3.0f}, "| 合计  .30000E+01|"},
+        {"(10X,'*',58X,'*')", {}, "          *                                                          *"},
+        {"(2(I2,'-'),'end')", {1, 2}, " 1- 2-end"},
+        {"(I3,' :',I3,' <')", {1}, "  1 :"},
+        {"(I3:,' <')", {1}, "  1"},
+        {"(6E13.6)", {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f},
+         "  .100000E+01  .200000E+01  .300000E+01  .400000E+01  .500000E+01  .600000E+01|  .700000E+01"},
+        // A fields: right-justified when wider, cut to the leftmost bytes when narrower.
+        {"(A6,A2,A)", {std::string("ab"), std::string("xyz"), std::string("墩台")}, "    abxy墩台"},
+        {"(1A4,'.SKL')", {std::string("WK  ")}, "WK  .SKL"},
+        {"(i3,f6.2,e10.3)", {5, 1.5f, 2.0}, "  5  1.50  .200E+01"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(written(c.format, c.items), c.out) << c.format;
+}
+
+TEST(FormattedWrite, AFieldThatCutsADoubleByteCharacterWritesABlankForTheHalf) {
+    EXPECT_EQ(written("(A3,'|')", {std::string("墩台")}), "墩 |");
+    EXPECT_EQ(written("(A1,'|')", {std::string("墩")}), " |");
+}
+
+TEST(FormattedWrite, BackslashKeepsTheRecordOpenForTheNextWrite) {
+    WriteOutcome first = format_write("(A1\\)", {std::string("a")});
+    EXPECT_TRUE(first.records.empty());
+    ASSERT_TRUE(first.keep_open);
+    WriteOutcome second = format_write("(A1)", {std::string("b")}, first.open_record);
+    ASSERT_EQ(second.records.size(), 1u);
+    EXPECT_EQ(second.records[0], "ab");
+}
+
+TEST(FormattedWrite, FaultsOfTheFormatOrItemsAreRunTimeErrors) {
+    EXPECT_THROW(format_write("(I5)", {1.5f}), RuntimeError);
+    EXPECT_THROW(format_write("(F5.1)", {std::string("x")}), RuntimeError);
+    EXPECT_THROW(format_write("('only text')", {1}), RuntimeError);
+    EXPECT_THROW(format_write("(I5", {1}), RuntimeError);
+    EXPECT_THROW(format_write("(Q5)", {1}), RuntimeError);
+}
+
+// Records given to a read; running out of them throws like a unit at end of file.
+class Lines : public RecordSource {
+public:
+    explicit Lines(std::vector<std::string> utf8) {
+        for (auto& l : utf8) lines_.push_back(cp936::encode(l));
+    }
+    std::string next() override {
+        if (at_ >= lines_.size()) throw RuntimeError("end of file");
+        return lines_[at_++];
+    }
+    std::size_t used() const { return at_; }
+
+private:
+    std::vector<std::string> lines_;
+    std::size_t at_ = 0;
+};
+
+TEST(FormattedRead, FieldsBlanksAndShortRecords) {
+    int32_t i = -1, j = -1;
+    float x = -1, y = -1;
+    double z = -1;
+    std::string a, b;
+
+    Lines l1({"   12  3.5 .125E+02", "next"});
+    format_read("(I5,F5.1,E10.3)", l1, {&i, &x, &z});
+    EXPECT_EQ(i, 12);
+    EXPECT_FLOAT_EQ(x, 3.5f);
+    EXPECT_DOUBLE_EQ(z, 12.5);
+    EXPECT_EQ(l1.used(), 1u);
+
+    // Without a point an F field's last d digits are decimals; blanks inside are ignored.
+    Lines l2({"  125 1 2"});
+    format_read("(F5.2,I4)", l2, {&x, &i});
+    EXPECT_FLOAT_EQ(x, 1.25f);
+    EXPECT_EQ(i, 12);
+
+    // Blank fields and a short record read as zero and blanks.
+    Lines l3({"    7"});
+    format_read("(I5,I5,F10.0,A4)", l3, {&i, &j, &y, &a});
+    EXPECT_EQ(i, 7);
+    EXPECT_EQ(j, 0);
+    EXPECT_EQ(y, 0.0f);
+    EXPECT_EQ(a, "    ");
+
+    // Exponent forms: 1.5D2, 1.5+2.
+    Lines l4({"1.5D2     1.5+2"});
+    format_read("(2F10.0)", l4, {&x, &y});
+    EXPECT_FLOAT_EQ(x, 150.0f);
+    EXPECT_FLOAT_EQ(y, 150.0f);
+
+    // A6,A32 of a title record, counted in bytes of code page 936.
+    Lines l5({"A01   示例：40+60+40m 三跨变高度预应力连续曲梁"});
+    format_read("(1A6,1A32)", l5, {&a, &b});
+    EXPECT_EQ(a, "A01   ");
+    EXPECT_EQ(b, "示例：40+60+40m 三跨变高度预应力");
+
+    // "/" and reversion take new records; a read of no items consumes one record.
+    Lines l6({"1", "2", "3", "4"});
+    format_read("(I2/I2)", l6, {&i, &j});
+    EXPECT_EQ(i + j, 3);
+    format_read("(I2)", l6, {});
+    EXPECT_EQ(l6.used(), 3u);
+}
+
+TEST(FormattedRead, AFieldCutsHalfCharactersToBlanks) {
+    std::string a, b, c;
+    Lines l({"墩台号墩"});
+    format_read("(A3,A3,A1)", l, {&a, &b, &c});
+    EXPECT_EQ(a, "墩 ");   // the lead byte of 台 ends this field: a blank
+    EXPECT_EQ(b, " 号");   // its trail byte begins this one: a blank
+    EXPECT_EQ(c, " ");     // a lead byte alone
+}
+
+TEST(FormattedRead, BadDataAndEndOfFile) {
+    int32_t i;
+    float x;
+    Lines bad({"  1x3"});
+    EXPECT_THROW(format_read("(I5)", bad, {&i}), ReadFault);
+    Lines real_for_int({" 1.5"});
+    EXPECT_THROW(format_read("(I4)", real_for_int, {&i}), ReadFault);
+    Lines huge({"1e99"});
+    EXPECT_THROW(format_read("(F4.0)", huge, {&x}), ReadFault);
+    Lines empty({});
+    EXPECT_THROW(format_read("(I5)", empty, {&i}), RuntimeError);
+}
+
+TEST(ListWrite, OneLayoutForEveryKind) {
+    struct Case { std::vector<OutItem> items; const char* out; };
+    for (const Case& c : std::vector<Case>{
+             {{}, " "},
+             {{std::string("Stop - Program terminated")}, " Stop - Program terminated"},
+             {{std::string(" HENG GE BAN")}, "  HENG GE BAN"},
+             {{std::string(" K="), 73}, "  K=          73"},
+             {{-5, 0}, "           -5           0"},
+             {{1.5f, -0.1f, 0.0f}, "        1.500000     -0.1000000       0.000000"},
+             {{1234567.0f, 12345678.0f, 1.5e-5f}, "        1234567.   1.234568E+07   1.500000E-05"},
+             {{9.9999999f}, "        10.00000"},
+             {{1.5, 1e20, -2.5e-300}, "         1.50000000000000    1.00000000000000E+20  -2.50000000000000E-300"},
+             {{std::string("NTS,NG="), 2, 3}, " NTS,NG=           2           3"},
+         }) {
+        EXPECT_EQ(cp936::decode(list_write(c.items)), c.out);
+    }
+}
+
+TEST(ListRead, SeparatorsRepeatsNullsAndText) {
+    int32_t i = 0, j = 0, k = 0;
+    float x = 0, y = 0, z = 0;
+    double d = 0;
+    std::string s = "old", t = "old";
+
+    Lines l1({" 1, 2   3.5 -4e1 ,'中文 text' 1.25D0  rest is ignored", "next"});
+    list_read(l1, {&i, &j, &x, &y, &s, &d});
+    EXPECT_EQ(i, 1);
+    EXPECT_EQ(j, 2);
+    EXPECT_FLOAT_EQ(x, 3.5f);
+    EXPECT_FLOAT_EQ(y, -40.0f);
+    EXPECT_EQ(s, "中文 text");
+    EXPECT_DOUBLE_EQ(d, 1.25);
+    EXPECT_EQ(l1.used(), 1u);
+
+    // A read goes on over record ends; r*c repeats; the rest of its last record is dropped.
+    Lines l2({"3*2.5", "", "  7  8  9", "10"});
+    list_read(l2, {&x, &y, &z, &i});
+    EXPECT_FLOAT_EQ(x, 2.5f);
+    EXPECT_FLOAT_EQ(z, 2.5f);
+    EXPECT_EQ(i, 7);
+    list_read(l2, {&j});
+    EXPECT_EQ(j, 10);
+
+    // Null values leave their items unchanged: ",,", a leading comma, r* and a slash.
+    i = j = k = -1;
+    Lines l3({"5,,6"});
+    list_read(l3, {&i, &j, &k});
+    EXPECT_EQ(i, 5);
+    EXPECT_EQ(j, -1);
+    EXPECT_EQ(k, 6);
+    i = j = k = -1;
+    Lines l4({",2*,9"});
+    list_read(l4, {&i, &j, &k, &x});
+    EXPECT_EQ(i, -1);
+    EXPECT_EQ(j, -1);
+    EXPECT_EQ(k, -1);
+    EXPECT_FLOAT_EQ(x, 9.0f);
+    i = j = -1;
+    Lines l5({"4 / 5", "6"});
+    list_read(l5, {&i, &j});
+    EXPECT_EQ(i, 4);
+    EXPECT_EQ(j, -1);
+    EXPECT_EQ(l5.used(), 1u);
+
+    // Undelimited text ends at a blank or comma; a read of no items consumes one record.
+    Lines l6({"Y  N", "skipped", "N,x"});
+    list_read(l6, {&s});
+    EXPECT_EQ(s, "Y");
+    list_read(l6, {});
+    list_read(l6, {&t});
+    EXPECT_EQ(t, "N");
+}
+
+TEST(ListRead, BadValuesAndEndOfFile) {
+    int32_t i;
+    float x;
+    Lines not_int({"1.5"});
+    EXPECT_THROW(list_read(not_int, {&i}), ReadFault);
+    Lines text({"abc"});
+    EXPECT_THROW(list_read(text, {&x}), ReadFault);
+    Lines quoted({"'1'"});
+    EXPECT_THROW(list_read(quoted, {&x}), ReadFault);
+    Lines short_file({"1", ""});
+    EXPECT_THROW(list_read(short_file, {&i, &x}), RuntimeError);
+}
+
+}  // namespace
+}  // namespace ftn::detail

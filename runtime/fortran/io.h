@@ -1,0 +1,128 @@
+// Units and I/O statements of the Fortran-style runtime.
+//
+// Files are addressed by unit numbers, as in the engines. Names are looked up without regard
+// to case; text files are code page 936 with CR LF record ends (LF alone is read too); every
+// finished record is written through to the file at once, so a run-time error leaves on disk
+// what was written before it.
+//
+//     ftn::open(5, FLNAME, ftn::Status::Old);                 // OPEN(5,FILE=..,STATUS='OLD')
+//     ftn::read(5, "(2A16)", T1, T2);                          // READ(5,'(2A16)') T1,T2
+//     ftn::read_list(5, M);                                    // READ(5,*) M
+//     ftn::write(8, "(' NTN=',10I6)", NTN.section(1, M + 1));  // WRITE(8,'(...)') (NTN(I),I=1,M+1)
+//     ftn::write_list(40, "M,NS,NSPAN=", M, NS, NSPAN);        // WRITE(40,*) 'M,NS,NSPAN=',M,NS,NSPAN
+//     ftn::scan_key(5, 24, " (BO,BL,BR,XCC,YCC,YSC(I");        // read records until the key
+//     ftn::close(5);
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/fortran/items.h"
+
+namespace ftn {
+
+// OPEN statuses. Old: must exist (a run-time error otherwise). New: must not exist.
+// Unknown: an existing file is opened as it is (a sequential write from its start replaces
+// the rest of it), a missing one is created. Replace: any old file is removed, a new one made.
+// Scratch: a nameless temporary file, gone when closed.
+enum class Status { Old, New, Unknown, Replace, Scratch };
+enum class Access { Sequential, Direct };
+enum class Form { Formatted, Unformatted };
+
+struct OpenOptions {
+    Access access = Access::Sequential;
+    Form form = Form::Formatted;
+    int recl = 80;        // direct access: characters of a formatted record, bytes of an unformatted one
+    bool append = false;  // ACCESS='APPEND': positioned after the last record
+};
+
+enum class Disposition { Keep, Delete };
+
+// Unit * (the console). Unit 6 is the console too until a file is opened on it.
+inline constexpr int kConsole = -1;
+
+void open(int unit, std::string_view name, Status status, OpenOptions options = {});
+void close(int unit, Disposition disposition = Disposition::Keep);
+void rewind(int unit);
+void backspace(int unit);
+bool is_open(int unit);
+// Closes every unit (a record left open by "\" is ended). The engine wrapper calls it.
+void close_all();
+
+// INQUIRE(FILE=name, EXIST=): an ordinary file of that name, found without regard to case.
+bool exists(std::string_view name);
+// The path of an existing file whose name matches without regard to case, else the name as given.
+std::string resolve(std::string_view name);
+
+namespace detail {
+void write_formatted(int unit, int32_t rec, std::string_view format, const std::vector<OutItem>& items);
+void read_formatted(int unit, int32_t rec, std::string_view format, const std::vector<InItem>& items);
+void write_listed(int unit, const std::vector<OutItem>& items);
+void read_listed(int unit, const std::vector<InItem>& items);
+void write_unformatted(int unit, int32_t rec, const std::vector<OutItem>& items);
+void read_unformatted(int unit, int32_t rec, const std::vector<InItem>& items);
+std::string write_internal(std::string_view format, const std::vector<OutItem>& items);
+void read_internal(std::string_view text, std::string_view format, const std::vector<InItem>& items);
+}  // namespace detail
+
+// Formatted WRITE / READ on a sequential unit; on a direct-access unit they use the record
+// after the last one read or written.
+template <class... A>
+void write(int unit, std::string_view format, const A&... items) {
+    detail::write_formatted(unit, 0, format, detail::values(items...));
+}
+template <class... A>
+void read(int unit, std::string_view format, A&&... items) {
+    detail::read_formatted(unit, 0, format, detail::variables(items...));
+}
+
+// WRITE(unit,*) / READ(unit,*).
+template <class... A>
+void write_list(int unit, const A&... items) {
+    detail::write_listed(unit, detail::values(items...));
+}
+template <class... A>
+void read_list(int unit, A&&... items) {
+    detail::read_listed(unit, detail::variables(items...));
+}
+
+// Formatted direct access: WRITE(unit,fmt,REC=rec) / READ(unit,fmt,REC=rec). Records are
+// exactly recl characters followed by CR LF; a "/" goes on to the next record number.
+template <class... A>
+void write_rec(int unit, int32_t rec, std::string_view format, const A&... items) {
+    detail::write_formatted(unit, rec, format, detail::values(items...));
+}
+template <class... A>
+void read_rec(int unit, int32_t rec, std::string_view format, A&&... items) {
+    detail::read_formatted(unit, rec, format, detail::variables(items...));
+}
+
+// Unformatted direct access: the items' bytes (INTEGER and REAL 4, DOUBLE PRECISION 8, text
+// its code-page-936 bytes) in record rec, zero-filled to recl bytes.
+template <class... A>
+void write_raw(int unit, int32_t rec, const A&... items) {
+    detail::write_unformatted(unit, rec, detail::values(items...));
+}
+template <class... A>
+void read_raw(int unit, int32_t rec, A&&... items) {
+    detail::read_unformatted(unit, rec, detail::variables(items...));
+}
+
+// Internal WRITE / READ of one text record.
+template <class... A>
+std::string write_text(std::string_view format, const A&... items) {
+    return detail::write_internal(format, detail::values(items...));
+}
+template <class... A>
+void read_text(std::string_view text, std::string_view format, A&&... items) {
+    detail::read_internal(text, format, detail::variables(items...));
+}
+
+// Key scan: reads records until the first `width` bytes (code page 936, blank-padded) of one
+// equal the key cut or padded to `width` bytes; returns that record. End of file while
+// scanning is a run-time error naming the file and the key. The next read starts after it.
+std::string scan_key(int unit, std::size_t width, std::string_view key);
+
+}  // namespace ftn

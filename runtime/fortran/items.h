@@ -1,0 +1,99 @@
+// Items of a READ or WRITE list.
+//
+// A WRITE takes values: INTEGER (int32_t), REAL (float), DOUBLE PRECISION (double) and
+// CHARACTER (UTF-8 text). A READ takes references to the same four kinds. Array sections
+// (Array::section) and ItemList (an implied DO loop built by hand) expand to their elements.
+//
+//     ftn::ItemList row;                                  // ((SC0(K,J),J=1,NG+2),K=1,NTS)
+//     for (int K = 1; K <= NTS; ++K) for (int J = 1; J <= NG + 2; ++J) row.add(SC0(K, J));
+//     ftn::write(8, "(6E13.6)", row);
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace ftn {
+
+using OutItem = std::variant<int32_t, float, double, std::string>;
+using InItem = std::variant<int32_t*, float*, double*, std::string*>;
+
+// A list of items built at run time: the values of a write, or the variables of a read.
+class ItemList {
+public:
+    void add(int32_t v) { out_.emplace_back(v); }
+    void add(float v) { out_.emplace_back(v); }
+    void add(double v) { out_.emplace_back(v); }
+    void add(std::string_view v) { out_.emplace_back(std::string(v)); }
+    void add(const char* v) { out_.emplace_back(std::string(v)); }
+    void add(const std::string& v) { out_.emplace_back(v); }
+    void add(int32_t& v) { out_.emplace_back(v); in_.emplace_back(&v); }
+    void add(float& v) { out_.emplace_back(v); in_.emplace_back(&v); }
+    void add(double& v) { out_.emplace_back(v); in_.emplace_back(&v); }
+    void add(std::string& v) { out_.emplace_back(v); in_.emplace_back(&v); }
+
+    const std::vector<OutItem>& values() const { return out_; }
+    // The variables, for a read: only items added as modifiable references.
+    const std::vector<InItem>& variables() const { return in_; }
+
+private:
+    std::vector<OutItem> out_;
+    std::vector<InItem> in_;
+};
+
+namespace detail {
+
+inline void add_out(std::vector<OutItem>& v, int32_t x) { v.emplace_back(x); }
+inline void add_out(std::vector<OutItem>& v, float x) { v.emplace_back(x); }
+inline void add_out(std::vector<OutItem>& v, double x) { v.emplace_back(x); }
+inline void add_out(std::vector<OutItem>& v, std::string_view x) { v.emplace_back(std::string(x)); }
+inline void add_out(std::vector<OutItem>& v, const std::string& x) { v.emplace_back(x); }
+inline void add_out(std::vector<OutItem>& v, const char* x) { v.emplace_back(std::string(x)); }
+inline void add_out(std::vector<OutItem>& v, const ItemList& x) {
+    v.insert(v.end(), x.values().begin(), x.values().end());
+}
+template <class T>
+void add_out(std::vector<OutItem>& v, std::span<T> xs) {
+    for (const auto& x : xs) add_out(v, x);
+}
+template <class T>
+void add_out(std::vector<OutItem>& v, const std::vector<T>& xs) {
+    for (const auto& x : xs) add_out(v, x);
+}
+
+inline void add_in(std::vector<InItem>& v, int32_t& x) { v.emplace_back(&x); }
+inline void add_in(std::vector<InItem>& v, float& x) { v.emplace_back(&x); }
+inline void add_in(std::vector<InItem>& v, double& x) { v.emplace_back(&x); }
+inline void add_in(std::vector<InItem>& v, std::string& x) { v.emplace_back(&x); }
+inline void add_in(std::vector<InItem>& v, const ItemList& x) {
+    v.insert(v.end(), x.variables().begin(), x.variables().end());
+}
+template <class T>
+void add_in(std::vector<InItem>& v, std::span<T> xs) {
+    for (auto& x : xs) add_in(v, x);
+}
+template <class T>
+void add_in(std::vector<InItem>& v, std::vector<T>& xs) {
+    for (auto& x : xs) add_in(v, x);
+}
+
+template <class... A>
+std::vector<OutItem> values(const A&... a) {
+    std::vector<OutItem> v;
+    (add_out(v, a), ...);
+    return v;
+}
+
+template <class... A>
+std::vector<InItem> variables(A&&... a) {
+    std::vector<InItem> v;
+    (add_in(v, a), ...);
+    return v;
+}
+
+}  // namespace detail
+}  // namespace ftn

@@ -1,0 +1,484 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <map>
+#include <memory>
+
+#include "runtime/files/files.h"
+#include "runtime/fortran/error.h"
+#include "runtime/fortran/format.h"
+#include "runtime/fortran/io.h"
+#include "runtime/fortran/text.h"
+
+namespace ftn {
+namespace {
+
+struct Unit {
+    int number = 0;
+    std::string path;  // as opened, for messages and CLOSE DELETE
+    int fd = -1;
+    bool console = false;
+    Access access = Access::Sequential;
+    Form form = Form::Formatted;
+    std::size_t recl = 80;
+    // Sequential: the file as last loaded, the offset of the next record and the number of
+    // records passed since the start.
+    std::string data;
+    bool loaded = false;
+    std::size_t pos = 0;
+    long record = 0;
+    std::string pending;  // record left open by "\"
+    bool has_pending = false;
+    // Direct access: the record after the last one read or written.
+    int32_t next_rec = 1;
+
+    std::string where() const {
+        if (console) return "unit " + (number == kConsole ? std::string("*") : std::to_string(number)) + " (console)";
+        return "unit " + std::to_string(number) + ", file " + path;
+    }
+};
+
+std::map<int, std::unique_ptr<Unit>>& table() {
+    static std::map<int, std::unique_ptr<Unit>> units;
+    return units;
+}
+
+Unit& console_unit(int number) {
+    static std::map<int, Unit> consoles;
+    Unit& u = consoles[number];
+    u.number = number;
+    u.console = true;
+    return u;
+}
+
+Unit& unit_for(int number) {
+    auto it = table().find(number);
+    if (it != table().end()) return *it->second;
+    if (number == kConsole || number == 6) return console_unit(number);
+    fail("unit " + std::to_string(number) + " is not connected to a file");
+}
+
+std::size_t file_size(const Unit& u) {
+    struct stat st {};
+    if (fstat(u.fd, &st) != 0) fail("cannot read the size of " + u.where());
+    return static_cast<std::size_t>(st.st_size);
+}
+
+void write_at(Unit& u, const std::string& bytes, std::size_t offset) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::pwrite(u.fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fail("write error on " + u.where() + ": " + std::strerror(errno));
+        }
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+std::string read_at(const Unit& u, std::size_t offset, std::size_t count) {
+    std::string bytes(count, '\0');
+    std::size_t done = 0;
+    while (done < count) {
+        ssize_t n = ::pread(u.fd, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail("read error on " + u.where() + ": " + std::strerror(errno));
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(done);
+    return bytes;
+}
+
+// ---------------------------------------------------------------------------------------
+// Sequential records
+
+void put_record(Unit& u, const std::string& bytes) {
+    if (u.console) {
+        std::string text = detail::from_cp936(bytes) + "\n";
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+        return;
+    }
+    if (u.access == Access::Direct) fail("sequential write on direct-access " + u.where());
+    // A sequential write ends the file after the record written.
+    if (u.pos < file_size(u)) {
+        if (::ftruncate(u.fd, static_cast<off_t>(u.pos)) != 0) fail("cannot shorten " + u.where());
+    }
+    u.loaded = false;
+    u.data.clear();
+    write_at(u, bytes + "\r\n", u.pos);
+    u.pos += bytes.size() + 2;
+    ++u.record;
+}
+
+void end_pending(Unit& u) {
+    if (!u.has_pending) return;
+    u.has_pending = false;
+    put_record(u, u.pending);
+    u.pending.clear();
+}
+
+void load(Unit& u) {
+    if (!u.loaded) {
+        u.data = read_at(u, 0, file_size(u));
+        u.loaded = true;
+    }
+}
+
+std::string next_record(Unit& u) {
+    if (u.console) {
+        std::string line;
+        if (!std::getline(std::cin, line)) fail("end of file on " + u.where());
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return detail::to_cp936(line);
+    }
+    if (u.access == Access::Direct) fail("sequential read on direct-access " + u.where());
+    end_pending(u);
+    load(u);
+    if (u.pos >= u.data.size()) {
+        fail("end of file on " + u.where() + " after record " + std::to_string(u.record));
+    }
+    std::size_t nl = u.data.find('\n', u.pos);
+    std::size_t end = nl == std::string::npos ? u.data.size() : nl;
+    std::string rec = u.data.substr(u.pos, end - u.pos);
+    if (!rec.empty() && rec.back() == '\r') rec.pop_back();
+    u.pos = nl == std::string::npos ? u.data.size() : nl + 1;
+    ++u.record;
+    return rec;
+}
+
+// ---------------------------------------------------------------------------------------
+// Direct-access records
+
+std::size_t slot(const Unit& u) { return u.recl + (u.form == Form::Formatted ? 2 : 0); }
+
+void check_direct(const Unit& u, int32_t rec) {
+    if (u.access != Access::Direct) fail("record number given for sequential " + u.where());
+    if (rec < 1) fail("record number " + std::to_string(rec) + " on " + u.where());
+}
+
+void put_direct(Unit& u, int32_t rec, std::string bytes) {
+    check_direct(u, rec);
+    if (bytes.size() > u.recl) {
+        fail("record " + std::to_string(rec) + " of " + std::to_string(bytes.size()) + " bytes is longer than " +
+             std::to_string(u.recl) + " on " + u.where());
+    }
+    bytes.resize(u.recl, u.form == Form::Formatted ? ' ' : '\0');
+    if (u.form == Form::Formatted) bytes += "\r\n";
+    std::size_t have = file_size(u) / slot(u);
+    // Records skipped over are written blank, so a text reader still sees one record per line.
+    std::string gap;
+    for (std::size_t r = have + 1; r < static_cast<std::size_t>(rec); ++r) {
+        gap += std::string(u.recl, u.form == Form::Formatted ? ' ' : '\0');
+        if (u.form == Form::Formatted) gap += "\r\n";
+    }
+    if (!gap.empty()) write_at(u, gap, have * slot(u));
+    write_at(u, bytes, (static_cast<std::size_t>(rec) - 1) * slot(u));
+    u.next_rec = rec + 1;
+}
+
+std::string get_direct(Unit& u, int32_t rec) {
+    check_direct(u, rec);
+    std::size_t have = file_size(u) / slot(u);
+    if (static_cast<std::size_t>(rec) > have) {
+        fail("record " + std::to_string(rec) + " does not exist on " + u.where() + " (" + std::to_string(have) +
+             " records)");
+    }
+    u.next_rec = rec + 1;
+    return read_at(u, (static_cast<std::size_t>(rec) - 1) * slot(u), u.recl);
+}
+
+class UnitSource : public detail::RecordSource {
+public:
+    UnitSource(Unit& u, int32_t rec) : u_(u), rec_(rec) {}
+    std::string next() override {
+        if (u_.access == Access::Direct) {
+            current_ = rec_ > 0 ? rec_ : u_.next_rec;
+            rec_ = current_ + 1;
+            return get_direct(u_, current_);
+        }
+        return next_record(u_);
+    }
+    std::string record_name() const {
+        return "record " + std::to_string(u_.access == Access::Direct ? static_cast<long>(current_) : u_.record);
+    }
+
+private:
+    Unit& u_;
+    int32_t rec_;
+    int32_t current_ = 0;
+};
+
+template <class F>
+void reading(Unit& u, UnitSource& source, F&& body) {
+    try {
+        body();
+    } catch (const detail::ReadFault& e) {
+        fail("read error on " + u.where() + ", " + source.record_name() + ": " + e.what());
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Names
+
+bool is_file(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+}  // namespace
+
+std::string resolve(std::string_view name) {
+    return files::find_file(name).value_or(std::string(name));
+}
+
+bool exists(std::string_view name) { return is_file(resolve(name)); }
+
+bool is_open(int unit) { return table().count(unit) != 0; }
+
+void open(int number, std::string_view name, Status status, OpenOptions options) {
+    if (is_open(number)) close(number);
+    auto u = std::make_unique<Unit>();
+    u->number = number;
+    u->access = options.access;
+    u->form = options.form;
+    u->recl = static_cast<std::size_t>(options.recl);
+    std::string given(name);
+    std::string found = resolve(given);
+    bool present = is_file(found);
+    int flags = O_RDWR | O_CLOEXEC;
+    switch (status) {
+        case Status::Old:
+            if (!present) fail("file not found: " + given + " (unit " + std::to_string(number) + ", status OLD)");
+            u->path = found;
+            break;
+        case Status::New:
+            if (present) fail("file already exists: " + found + " (unit " + std::to_string(number) + ", status NEW)");
+            u->path = given;
+            flags |= O_CREAT | O_EXCL;
+            break;
+        case Status::Unknown:
+            // A file found under another case takes the name as the engine writes it.
+            if (present && found != given && ::rename(found.c_str(), given.c_str()) != 0) given = found;
+            u->path = given;
+            flags |= O_CREAT;
+            break;
+        case Status::Replace:
+            if (present) ::unlink(found.c_str());
+            u->path = given;
+            flags |= O_CREAT | O_TRUNC;
+            break;
+        case Status::Scratch: {
+            const char* tmp = std::getenv("TMPDIR");
+            std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/ftn-scratch-XXXXXX";
+            u->fd = ::mkstemp(pattern.data());
+            if (u->fd < 0) fail("cannot create a scratch file for unit " + std::to_string(number));
+            ::unlink(pattern.c_str());
+            u->path = "(scratch)";
+            break;
+        }
+    }
+    if (u->fd < 0) {
+        u->fd = ::open(u->path.c_str(), flags, 0666);
+        if (u->fd < 0 && errno == EACCES && status == Status::Old) u->fd = ::open(u->path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (u->fd < 0) fail("cannot open " + u->path + " on unit " + std::to_string(number) + ": " + std::strerror(errno));
+    }
+    if (options.append) {
+        u->pos = file_size(*u);
+        u->next_rec = static_cast<int32_t>(file_size(*u) / slot(*u)) + 1;
+    }
+    table()[number] = std::move(u);
+}
+
+void close(int number, Disposition disposition) {
+    auto it = table().find(number);
+    if (it == table().end()) return;
+    Unit& u = *it->second;
+    end_pending(u);
+    ::close(u.fd);
+    if (disposition == Disposition::Delete && u.path != "(scratch)") ::unlink(u.path.c_str());
+    table().erase(it);
+}
+
+void close_all() {
+    while (!table().empty()) close(table().begin()->first);
+    for (int n : {kConsole, 6}) end_pending(console_unit(n));
+}
+
+void rewind(int number) {
+    Unit& u = unit_for(number);
+    end_pending(u);
+    u.pos = 0;
+    u.record = 0;
+    u.next_rec = 1;
+}
+
+void backspace(int number) {
+    Unit& u = unit_for(number);
+    if (u.console) return;
+    end_pending(u);
+    if (u.access == Access::Direct) {
+        if (u.next_rec > 1) --u.next_rec;
+        return;
+    }
+    if (u.pos == 0) return;
+    load(u);
+    // pos is where the next record begins; the one before it ends at its LF (the last record of
+    // a file may have none) and begins after the LF before that.
+    std::size_t end = u.pos;
+    if (u.data[end - 1] == '\n') --end;
+    std::size_t nl = end == 0 ? std::string::npos : u.data.rfind('\n', end - 1);
+    u.pos = nl == std::string::npos ? 0 : nl + 1;
+    --u.record;
+}
+
+namespace detail {
+
+void write_formatted(int number, int32_t rec, std::string_view format, const std::vector<OutItem>& items) {
+    Unit& u = unit_for(number);
+    if (u.form != Form::Formatted) fail("formatted write on unformatted " + u.where());
+    if (u.access == Access::Direct) {
+        WriteOutcome out = format_write(format, items);
+        if (out.keep_open) out.records.push_back(out.open_record);
+        int32_t r = rec > 0 ? rec : u.next_rec;
+        for (const std::string& record : out.records) put_direct(u, r++, record);
+        return;
+    }
+    if (rec > 0) check_direct(u, rec);
+    std::string pending = std::move(u.pending);
+    u.has_pending = false;
+    u.pending.clear();
+    WriteOutcome out = format_write(format, items, std::move(pending));
+    for (const std::string& record : out.records) put_record(u, record);
+    if (out.keep_open) {
+        u.pending = std::move(out.open_record);
+        u.has_pending = true;
+    }
+}
+
+void read_formatted(int number, int32_t rec, std::string_view format, const std::vector<InItem>& items) {
+    Unit& u = unit_for(number);
+    if (u.form != Form::Formatted) fail("formatted read on unformatted " + u.where());
+    if (rec > 0) check_direct(u, rec);
+    UnitSource source(u, rec);
+    reading(u, source, [&] { format_read(format, source, items); });
+}
+
+void write_listed(int number, const std::vector<OutItem>& items) {
+    Unit& u = unit_for(number);
+    std::string record = list_write(items);
+    if (u.has_pending) {
+        record = u.pending + record;
+        u.pending.clear();
+        u.has_pending = false;
+    }
+    if (u.access == Access::Direct) put_direct(u, u.next_rec, record);
+    else put_record(u, record);
+}
+
+void read_listed(int number, const std::vector<InItem>& items) {
+    Unit& u = unit_for(number);
+    UnitSource source(u, 0);
+    reading(u, source, [&] { list_read(source, items); });
+}
+
+void write_unformatted(int number, int32_t rec, const std::vector<OutItem>& items) {
+    Unit& u = unit_for(number);
+    if (u.form != Form::Unformatted) fail("unformatted write on formatted " + u.where());
+    std::string bytes;
+    for (const OutItem& item : items) {
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) bytes += to_cp936(v);
+                else bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
+            },
+            item);
+    }
+    put_direct(u, rec > 0 ? rec : u.next_rec, bytes);
+}
+
+void read_unformatted(int number, int32_t rec, const std::vector<InItem>& items) {
+    Unit& u = unit_for(number);
+    if (u.form != Form::Unformatted) fail("unformatted read on formatted " + u.where());
+    int32_t r = rec > 0 ? rec : u.next_rec;
+    std::string bytes = get_direct(u, r);
+    std::size_t at = 0;
+    for (const InItem& item : items) {
+        std::visit(
+            [&](auto* p) {
+                using T = std::remove_pointer_t<decltype(p)>;
+                std::size_t n = 0;
+                if constexpr (std::is_same_v<T, std::string>) n = width(*p);
+                else n = sizeof(T);
+                if (at + n > bytes.size()) {
+                    fail("unformatted read of record " + std::to_string(r) + " on " + u.where() +
+                         " asks for more than its " + std::to_string(bytes.size()) + " bytes");
+                }
+                if constexpr (std::is_same_v<T, std::string>) *p = from_cp936(bytes.substr(at, n));
+                else std::memcpy(p, bytes.data() + at, n);
+                at += n;
+            },
+            item);
+    }
+}
+
+namespace {
+class TextSource : public RecordSource {
+public:
+    explicit TextSource(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::string next() override {
+        if (used_) fail("end of record in an internal read of \"" + from_cp936(bytes_) + "\"");
+        used_ = true;
+        return bytes_;
+    }
+
+private:
+    std::string bytes_;
+    bool used_ = false;
+};
+}  // namespace
+
+std::string write_internal(std::string_view format, const std::vector<OutItem>& items) {
+    WriteOutcome out = format_write(format, items);
+    if (out.keep_open) out.records.push_back(out.open_record);
+    if (out.records.size() != 1) fail("internal write of format \"" + std::string(format) + "\" makes more than one record");
+    return from_cp936(out.records.front());
+}
+
+void read_internal(std::string_view text, std::string_view format, const std::vector<InItem>& items) {
+    TextSource source(to_cp936(text));
+    try {
+        format_read(format, source, items);
+    } catch (const ReadFault& e) {
+        fail("read error in an internal read of \"" + std::string(text) + "\": " + e.what());
+    }
+}
+
+}  // namespace detail
+
+std::string scan_key(int number, std::size_t width, std::string_view key) {
+    Unit& u = unit_for(number);
+    if (u.console) fail("key scan on " + u.where());
+    // The key as bytes, cut or blank-padded to the width, compared byte for byte.
+    std::string wanted = detail::to_cp936(key);
+    wanted.resize(width, ' ');
+    while (true) {
+        load(u);
+        if (u.pos >= u.data.size()) {
+            fail("end of file on " + u.where() + " while looking for the key \"" + std::string(key) + "\"");
+        }
+        std::string rec = next_record(u);
+        std::string head = rec.substr(0, width);
+        head.resize(width, ' ');
+        if (head == wanted) return detail::from_cp936(rec);
+    }
+}
+
+}  // namespace ftn

@@ -1,0 +1,251 @@
+#include "runtime/fortran/io.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "runtime/fortran/error.h"
+#include "runtime/text/codepage.h"
+
+namespace fs = std::filesystem;
+
+namespace ftn {
+namespace {
+
+class Units : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("rt_fortran_units_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        close_all();
+        fs::remove_all(dir_);
+    }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string bytes_of(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+    // The error message of a statement that must fail.
+    template <class F>
+    std::string error_of(F&& f) {
+        try {
+            f();
+        } catch (const RuntimeError& e) {
+            return e.what();
+        }
+        ADD_FAILURE() << "no run-time error";
+        return {};
+    }
+    fs::path dir_;
+};
+
+TEST_F(Units, TextRecordsAreCodePage936WithCrLfAndReadWithCrLfOrLf) {
+    open(8, path("WK.SE1"), Status::Unknown);
+    write_list(8, "墩台 ", 1);
+    write(8, "(6E13.6)", 1.0f);
+    write_list(8);
+    close(8);
+    EXPECT_EQ(bytes_of("WK.SE1"), cp936::encode(" 墩台            1\r\n  .100000E+01\r\n \r\n"));
+
+    put("LF.TXT", "1 2\n3\nlast without end");
+    open(5, path("LF.TXT"), Status::Old);
+    int32_t a, b, c;
+    std::string t;
+    read_list(5, a, b);
+    read_list(5, c);
+    read(5, "(A4)", t);
+    EXPECT_EQ(a + b + c, 6);
+    EXPECT_EQ(t, "last");
+    std::string message = error_of([] { int32_t x; read_list(5, x); });
+    EXPECT_NE(message.find("end of file on unit 5, file " + path("LF.TXT") + " after record 3"), std::string::npos)
+        << message;
+}
+
+TEST_F(Units, OpenStatusesAndNamesWithoutRegardToCase) {
+    // OLD: a missing file is a run-time error naming it.
+    std::string message = error_of([&] { open(5, path("WK.0AA"), Status::Old); });
+    EXPECT_NE(message.find("file not found: " + path("WK.0AA")), std::string::npos) << message;
+
+    // OLD finds a file whatever the case of its name.
+    put("wk.0aa", "7\r\n");
+    EXPECT_TRUE(exists(path("WK.0AA")));
+    open(5, path("WK.0AA"), Status::Old);
+    int32_t m;
+    read_list(5, m);
+    EXPECT_EQ(m, 7);
+    close(5);
+
+    // NEW refuses an existing file.
+    EXPECT_THROW(open(9, path("WK.0aa"), Status::New), RuntimeError);
+
+    // UNKNOWN keeps an existing file until it is written, and gives it the name as written.
+    open(9, path("WK.0AA"), Status::Unknown);
+    read_list(9, m);
+    EXPECT_EQ(m, 7);
+    rewind(9);
+    write_list(9, "new");
+    close(9);
+    EXPECT_TRUE(fs::exists(dir_ / "WK.0AA"));
+    EXPECT_FALSE(fs::exists(dir_ / "wk.0aa"));
+    EXPECT_EQ(bytes_of("WK.0AA"), " new\r\n");
+
+    // REPLACE removes an old file of any case; CLOSE DELETE removes the file.
+    put("hob.dat", "old text\r\n");
+    open(40, path("HOB.DAT"), Status::Replace);
+    write_list(40, "x");
+    close(40);
+    EXPECT_FALSE(fs::exists(dir_ / "hob.dat"));
+    EXPECT_EQ(bytes_of("HOB.DAT"), " x\r\n");
+    open(40, path("HOB.DAT"), Status::Old);
+    close(40, Disposition::Delete);
+    EXPECT_FALSE(exists(path("HOB.DAT")));
+
+    // A scratch file leaves nothing behind.
+    open(30, "", Status::Scratch);
+    write_list(30, 1, 2);
+    rewind(30);
+    int32_t a, b;
+    read_list(30, a, b);
+    EXPECT_EQ(a + b, 3);
+    close(30);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(Units, WritingAfterReadingEndsTheFileAppendRewindBackspace) {
+    put("A.TXT", "1\r\n2\r\n3\r\n");
+    open(7, path("A.TXT"), Status::Old);
+    int32_t v;
+    read_list(7, v);
+    write_list(7, 9);  // replaces records 2 and 3
+    close(7);
+    EXPECT_EQ(bytes_of("A.TXT"), "1\r\n            9\r\n");
+
+    // APPEND then REWIND, as the prestress readers open their files: reading from the start.
+    open(7, path("A.TXT"), Status::Old, {.append = true});
+    write_list(7, "end");
+    rewind(7);
+    read_list(7, v);
+    EXPECT_EQ(v, 1);
+    read_list(7, v);
+    EXPECT_EQ(v, 9);
+    backspace(7);
+    read_list(7, v);
+    EXPECT_EQ(v, 9);
+    backspace(7);
+    backspace(7);
+    read_list(7, v);
+    EXPECT_EQ(v, 1);
+    close(7);
+
+    // A record left open by "\" is continued by the next write and ended by CLOSE.
+    open(7, path("B.TXT"), Status::Replace);
+    write(7, "(A1\\)", "a");
+    write(7, "(A1\\)", "b");
+    close(7);
+    EXPECT_EQ(bytes_of("B.TXT"), "ab\r\n");
+}
+
+TEST_F(Units, KeyScanComparesBytesOfAFixedWidthPrefix) {
+    put("WK.001", cp936::encode("\r\n##########  墩台身\r\n墩台   1 ====\r\n 5 0.5\r\n墩台   2 ====\r\n 6 0.25\r\n"));
+    open(5, path("WK.001"), Status::Old);
+    EXPECT_EQ(scan_key(5, 5, "墩台 "), "墩台   1 ====");
+    EXPECT_EQ(scan_key(5, 5, "墩台 "), "墩台   2 ====");
+    int32_t node;
+    float e;
+    read_list(5, node, e);
+    EXPECT_EQ(node, 6);
+    rewind(5);
+    // A key shorter than the width is padded with blanks; the list title's blank counts.
+    scan_key(5, 6, "##########");
+    EXPECT_THROW(scan_key(5, 3, "XYZ"), RuntimeError);
+    close(5);
+
+    put("WK.CB2", cp936::encode("ZELMAT  运行结果\r\n"));
+    open(5, path("WK.CB2"), Status::Old);
+    scan_key(5, 16, "ZELMAT  运行结果");
+    rewind(5);
+    std::string message = error_of([] { scan_key(5, 16, "YELMAT  运行结果"); });
+    EXPECT_NE(message.find("while looking for the key \"YELMAT  运行结果\""), std::string::npos) << message;
+}
+
+TEST_F(Units, DirectAccessFormattedRecordsOf80CharactersAndCrLf) {
+    open(20, path("WK.PDA"), Status::Replace, {.access = Access::Direct});
+    write(20, "(' 截面',I4)", 1);  // record 1, in sequence
+    write_rec(20, 4, "(I5/I5)", 4, 5);  // records 4 and 5; 2 and 3 are blank
+    write(20, "(A3)", "six");  // the record after the last one written: 6
+    int32_t v;
+    read_rec(20, 5, "(I5)", v);
+    EXPECT_EQ(v, 5);
+    std::string s;
+    read_rec(20, 1, "(A9)", s);
+    EXPECT_EQ(s, " 截面   1");
+    EXPECT_THROW(write_rec(20, 7, "(81X,A1)", "x"), RuntimeError);
+    std::string message = error_of([] { int32_t x; read_rec(20, 9, "(I5)", x); });
+    EXPECT_NE(message.find("record 9 does not exist"), std::string::npos) << message;
+    close(20);
+
+    std::string bytes = bytes_of("WK.PDA");
+    ASSERT_EQ(bytes.size(), 6u * 82u);
+    std::istringstream lines(bytes);
+    std::vector<std::string> text;
+    for (std::string line; std::getline(lines, line);) text.push_back(line);
+    ASSERT_EQ(text.size(), 6u);
+    EXPECT_EQ(text[0], cp936::encode(" 截面   1") + std::string(71, ' ') + "\r");
+    EXPECT_EQ(text[1], std::string(80, ' ') + "\r");
+    EXPECT_EQ(text[4], "    5" + std::string(75, ' ') + "\r");
+    EXPECT_EQ(text[5], "six" + std::string(77, ' ') + "\r");
+}
+
+TEST_F(Units, DirectAccessUnformattedRecords) {
+    open(31, path("WK.CRP"), Status::Replace, {.access = Access::Direct, .form = Form::Unformatted, .recl = 16});
+    write_raw(31, 2, int32_t{7}, 2.5f, 1.25);
+    write_raw(31, 1, 1.0f);
+    int32_t i = 0;
+    float x = 0, y = -1;
+    double d = 0;
+    read_raw(31, 2, i, x, d);
+    EXPECT_EQ(i, 7);
+    EXPECT_EQ(x, 2.5f);
+    EXPECT_EQ(d, 1.25);
+    read_raw(31, 1, y);
+    EXPECT_EQ(y, 1.0f);
+    EXPECT_THROW(write_raw(31, 3, 1.0, 2.0, 3.0), RuntimeError);  // 24 bytes > 16
+    EXPECT_THROW(read_raw(31, 1, d, d, d), RuntimeError);
+    close(31);
+    EXPECT_EQ(fs::file_size(dir_ / "WK.CRP"), 32u);
+}
+
+TEST_F(Units, ReadErrorsNameFileAndRecord) {
+    put("WK.0AA", "title\r\n 12\r\n 1x\r\n");
+    open(5, path("WK.0AA"), Status::Old);
+    std::string title;
+    int32_t m, n;
+    read(5, "(A5)", title);
+    read_list(5, m);
+    std::string message = error_of([&] { read_list(5, n); });
+    EXPECT_NE(message.find("read error on unit 5, file " + path("WK.0AA") + ", record 3"), std::string::npos)
+        << message;
+    EXPECT_NE(error_of([] { write_list(77, 1); }).find("unit 77 is not connected"), std::string::npos);
+}
+
+TEST(InternalIo, TextRecords) {
+    EXPECT_EQ(write_text("(I3,F6.2)", 5, 1.5f), "  5  1.50");
+    int32_t n = 0;
+    read_text("                                       12", "(35X,I6)", n);
+    EXPECT_EQ(n, 12);
+    EXPECT_THROW(read_text("abc", "(I3)", n), RuntimeError);
+}
+
+}  // namespace
+}  // namespace ftn
