@@ -1,0 +1,55 @@
+// What the run chains need of the world around them: the launcher's project state, the file
+// system, process starts and the main window. The main window implements it with the runtime's
+// files, process and forms; the tests with a simulated program folder and clock.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace launcher {
+
+class ChainHost {
+public:
+    virtual ~ChainHost() = default;
+
+    // Launcher state. The folders may or may not end with a separator; the project stem is the
+    // project folder joined with the main name (every project file is the stem, ".", extension).
+    virtual std::string program_folder() const = 0;
+    virtual std::string project_folder() const = 0;
+    virtual std::string project_stem() const = 0;
+    virtual int16_t design_code() const = 0;  // DesignCode, as last read from .0A7
+
+    // Files. Every path is matched without regard to the case of its name ("hob.dat" finds
+    // "HOB.DAT"). read_lines gives the lines of the file without their line ends, as stored
+    // (the chains look only for ASCII text), or nothing when the file cannot be opened or read.
+    virtual bool path_exists(const std::string& path) = 0;
+    virtual std::optional<std::vector<std::string>> read_lines(const std::string& path) = 0;
+    virtual bool delete_file(const std::string& path) = 0;  // false when it could not be deleted
+
+    // Starts the program at `program_path` (name matched without regard to case) with a hidden
+    // window, no arguments and `working_folder` as its current directory; does not wait.
+    // False when it could not be started.
+    virtual bool start_hidden(const std::string& program_path,
+                              const std::string& working_folder) = 0;
+
+    // Main window.
+    virtual void message(const std::string& text) = 0;  // modal box with an OK button
+    // The text viewer on a file: sets MYFILE25 and FileKind and shows Form4 without waiting.
+    virtual void show_text_viewer(const std::string& path, const std::string& kind) = 0;
+    virtual int progress_value() = 0;             // the progress bar prb, 0 to 100
+    virtual void set_progress_value(int value) = 0;
+    virtual void set_progress_visible(bool visible) = 0;
+    virtual void set_elapsed_label_visible(bool visible) = 0;  // Label2 of the busy indicator
+    virtual int32_t busy_ticks() = 0;              // BusyTicks of the busy indicator
+    virtual void set_busy_ticks(int32_t ticks) = 0;
+    // Refreshes StageMarker from the first record of the project's .cb2 (kept when there is
+    // none) and returns it.
+    virtual std::string refresh_stage_marker() = 0;
+
+    // One line added to the run log kel.dat.
+    virtual void run_log(const std::string& line) = 0;
+};
+
+}  // namespace launcher

@@ -1,0 +1,166 @@
+// A host for the run chains in tests: a simulated project folder and clock, and fake programs
+// that behave as the suite's engines do towards the launcher: each creates its log (upper-case
+// name) some ticks after it was started, writes a message to it and, when it ends in order, the
+// stop line.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "launcher/core/run_chains.h"
+
+namespace launcher::testing {
+
+inline std::string lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+inline const std::string kProgramFolder = "/suite/bin/";
+inline const std::string kProjectFolder = "/work/proj/";
+inline const std::string kStem = "/work/proj/T01";
+
+// How one start of a program behaves.
+struct ProgramRun {
+    bool starts = true;                 // false: the start fails
+    std::optional<int> log_after = 1;   // ticks after the start until the log exists; none: never
+    std::optional<int> stop_at_poll = 1;  // stop line present from this counted poll on; none: never
+    std::string stop_line = " Stop - Program terminated";
+};
+
+class FakeHost : public ChainHost {
+public:
+    // Log stems of the programs (the programs' side of the protocol).
+    static std::string log_of(const std::string& program) {
+        static const std::map<std::string, std::string> logs = {
+            {"hob", "HOB"},    {"tuz", "TUZ"},     {"wul", "WUL"},       {"mef", "MEF"},
+            {"ry5", "RY5"},    {"aub", "AUB"},     {"fimbrulotsan", "FIM"}, {"zonx", "HUL"},
+            {"zonx_2", "HUL"}, {"z_tresk1", "TRS1"}, {"tresk", "TRSK"},  {"lurko2", "LUR2"},
+            {"nagi", "NAGI"},  {"jx", "JXJX"},     {"gelt", "GELT"},     {"yelmat", "YMAT"},
+            {"hirtel", "HRTL"}, {"fauk", "FAUK"},  {"fauk_2", "FAUK"},   {"moyx", "MOYX"},
+            {"sklo", "SKLO"},  {"sklo_2", "SKLO"},
+        };
+        return kProjectFolder + logs.at(program) + ".DAT";
+    }
+
+    RunChains chains{*this};
+
+    // The world.
+    int now = 0;
+    int16_t code = 0;
+    std::map<std::string, std::deque<ProgramRun>> runs;     // by program, consumed start by start
+    std::map<std::string, std::vector<std::string>> files;  // by lower-case path
+    std::set<std::string> unreadable, undeletable;   // lower-case paths
+    std::string marker;                               // StageMarker
+    int bar = 0;
+    bool bar_visible = false;
+    bool label_visible = false;
+    int32_t busy = 0;
+
+    // What the chains did.
+    struct Start { std::string program; std::string working_folder; int tick; };
+    std::vector<Start> starts;
+    std::vector<std::string> messages, kel, viewers;  // viewers: "path kind"
+    std::vector<int> bar_values;
+    int viewer_tick = -1;
+
+    void put_file(const std::string& path, std::vector<std::string> lines = {}) {
+        files[lower(path)] = std::move(lines);
+    }
+    bool has_file(const std::string& path) const { return files.count(lower(path)) != 0; }
+
+    // One 500 ms period: what the programs did meanwhile, then Timer2 and Timer3.
+    void tick() {
+        ++now;
+        for (auto it = events_.begin(); it != events_.end() && it->first <= now;) {
+            it->second();
+            it = events_.erase(it);
+        }
+        chains.timer2_tick();
+        chains.timer3_tick();
+    }
+    void run(int ticks) {
+        for (int i = 0; i < ticks; ++i) tick();
+    }
+
+    std::vector<std::string> started() const {
+        std::vector<std::string> names;
+        for (const Start& s : starts) names.push_back(s.program.substr(kProgramFolder.size()));
+        return names;
+    }
+    int start_tick(size_t n) const { return starts.at(n).tick; }
+
+    // ChainHost
+    std::string program_folder() const override { return kProgramFolder; }
+    std::string project_folder() const override { return kProjectFolder; }
+    std::string project_stem() const override { return kStem; }
+    int16_t design_code() const override { return code; }
+    bool path_exists(const std::string& path) override { return has_file(path); }
+    std::optional<std::vector<std::string>> read_lines(const std::string& path) override {
+        if (unreadable.count(lower(path)) || !has_file(path)) return std::nullopt;
+        return files.at(lower(path));
+    }
+    bool delete_file(const std::string& path) override {
+        if (undeletable.count(lower(path))) return false;
+        return files.erase(lower(path)) != 0;
+    }
+    bool start_hidden(const std::string& program, const std::string& working_folder) override {
+        starts.push_back({program, working_folder, now});
+        const std::string name = lower(program.substr(program.rfind('/') + 1));
+        ProgramRun run;
+        if (auto it = runs.find(name); it != runs.end() && !it->second.empty()) {
+            run = it->second.front();
+            it->second.pop_front();
+        }
+        if (!run.starts) return false;
+        if (!run.log_after) return true;
+        const std::string log = log_of(name);
+        schedule(now + *run.log_after, [this, log] { put_file(log, {" 计算开始"}); });
+        if (run.stop_at_poll) {
+            const std::string stop = run.stop_line;
+            schedule(now + *run.log_after + *run.stop_at_poll - 1,
+                     [this, log, stop] { files[lower(log)].push_back(stop); });
+        }
+        return true;
+    }
+    void message(const std::string& text) override { messages.push_back(text); }
+    void show_text_viewer(const std::string& path, const std::string& kind) override {
+        viewers.push_back(path + " " + kind);
+        viewer_tick = now;
+    }
+    int progress_value() override { return bar; }
+    void set_progress_value(int value) override {
+        EXPECT_TRUE(value >= 0 && value <= 100) << "the bar refuses " << value;
+        bar = value;
+        bar_values.push_back(value);
+    }
+    void set_progress_visible(bool visible) override { bar_visible = visible; }
+    void set_elapsed_label_visible(bool visible) override { label_visible = visible; }
+    int32_t busy_ticks() override { return busy; }
+    void set_busy_ticks(int32_t ticks) override { busy = ticks; }
+    std::string refresh_stage_marker() override { return marker; }
+    void run_log(const std::string& line) override { kel.push_back(line); }
+
+private:
+    // An event at the current tick happens at once (a program that creates its log as it starts).
+    template <class F>
+    void schedule(int tick, F f) {
+        if (tick <= now)
+            f();
+        else
+            events_.emplace(tick, f);
+    }
+    std::multimap<int, std::function<void()>> events_;
+};
+
+}  // namespace launcher::testing

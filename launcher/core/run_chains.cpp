@@ -1,0 +1,348 @@
+#include "launcher/core/run_chains.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "runtime/text/numbers.h"
+
+namespace launcher {
+namespace {
+
+constexpr ChainId kTimer3Chains[] = {
+    ChainId::RcReinforcementRun, ChainId::TendonEstimateRun, ChainId::PressureLineRun,
+    ChainId::PressureLineRerun,  ChainId::StressStrengthRun,
+};
+
+std::string join(const std::string& folder, std::string_view name) {
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
+    path += name;
+    return path;
+}
+
+char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool ends_with_exe(std::string_view name) {
+    constexpr std::string_view exe = ".exe";
+    return name.size() > exe.size() &&
+           std::equal(exe.begin(), exe.end(), name.end() - exe.size(),
+                      [](char a, char b) { return a == ascii_lower(b); });
+}
+
+// The programs of the suite have no ".exe"; the chains name them as the original did.
+std::string program_file(std::string_view spelled) {
+    if (ends_with_exe(spelled)) spelled.remove_suffix(4);
+    return std::string(spelled);
+}
+
+// The logs of both pressure-line chains, deleted by their commands.
+const std::initializer_list<const char*> kPressureLineLogs = {
+    "lur2.dat", "nagi.dat", "jxjx.dat", "gelt.dat", "ymat.dat", "hrtl.dat", "ry5.dat", "aub.dat"};
+
+bool in_waiting_range(int16_t position, const StepSpec& step) {
+    return position >= step.first && position <= step.last;
+}
+
+int16_t end_value(const StepSpec& step) { return static_cast<int16_t>(step.last + 1); }
+
+// Clears a flag when the scope ends, also by an exception from the host.
+class TickGuard {
+public:
+    explicit TickGuard(bool& flag) : flag_(flag) { flag_ = true; }
+    ~TickGuard() { flag_ = false; }
+    TickGuard(const TickGuard&) = delete;
+    TickGuard& operator=(const TickGuard&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+bool is_stop_line(std::string_view line) {
+    auto hit = std::search(line.begin(), line.end(), kStopText.begin(), kStopText.end(),
+                           [](char a, char b) { return ascii_lower(a) == ascii_lower(b); });
+    return hit != line.end();
+}
+
+RunChains::RunChains(ChainHost& host) : host_(host) {}
+
+int16_t& RunChains::position(Slot slot) {
+    switch (slot) {
+    case Slot::ServiceLoadFirstPos: return ServiceLoadFirstPos;
+    case Slot::ServiceLoadPos: return ServiceLoadPos;
+    case Slot::RcPos: return RcPos;
+    case Slot::TendonPos: return TendonPos;
+    case Slot::Sta2: return sta[2];
+    case Slot::Sta3: return sta[3];
+    case Slot::Sta5: return sta[5];
+    case Slot::Sta6: return sta[6];
+    }
+    return sta[0];  // not reached: every slot is listed above
+}
+
+void RunChains::timer2_tick() {
+    if (in_timer2_) return;
+    TickGuard guard(in_timer2_);
+    handle_chain(chain_spec(ChainId::ServiceLoadRun));
+}
+
+void RunChains::timer3_tick() {
+    if (in_timer3_) return;
+    TickGuard guard(in_timer3_);
+    for (ChainId id : kTimer3Chains) handle_chain(chain_spec(id));
+}
+
+// The step blocks in chain order, each testing its own position, so that a step that succeeds
+// sets the next step's launch value and the next block starts that program in the same tick.
+void RunChains::handle_chain(const ChainSpec& chain) {
+    for (size_t i = 0; i < chain.steps.size(); ++i) {
+        const StepSpec& step = chain.steps[i];
+        if (position(step.slot) == step.launch) launch(chain, i);
+        if (in_waiting_range(position(step.slot), step)) poll(step);
+        if (position(step.slot) == end_value(step)) end_step(chain, i);
+    }
+}
+
+void RunChains::launch(const ChainSpec& chain, size_t index) {
+    const StepSpec& step = chain.steps[index];
+    const int16_t code = host_.design_code();
+    if (step.program.chooses_by_edition() && code != 0 && code != 1) {
+        stop_chain(chain, index);
+        host_.message(bad_design_code_message(code));
+        return;
+    }
+
+    if (step.bar_at_launch != BarAtLaunch::Keep)
+        host_.set_progress_visible(step.bar_at_launch == BarAtLaunch::Show);
+    if (step.bar_value_at_launch >= 0) host_.set_progress_value(step.bar_value_at_launch);
+    if (step.delete_log_at_launch && host_.path_exists(log_path(step)))
+        host_.delete_file(log_path(step));
+    if (step.run_log_at_launch == RunLogAtLaunch::ProgramName)
+        host_.run_log(step.program.pick(code));
+    else if (step.run_log_at_launch == RunLogAtLaunch::DesignCode)
+        host_.run_log("Code=" + vb::print_number(int32_t{code}));
+
+    const std::string program = join(host_.program_folder(), program_file(step.program.pick(code)));
+    if (!host_.start_hidden(program, host_.program_folder())) {
+        stop_chain(chain, index);
+        host_.message("程序 " + program + " 无法启动！");
+        return;
+    }
+    if (step.run_log_after_start.old_code != nullptr)
+        host_.run_log(step.run_log_after_start.pick(code));
+    position(step.slot) = step.first;
+}
+
+// One poll: counted only when the log exists; the count is raised before the log is read, so
+// the poll that uses up the window still finds a stop line written just in time. A log that
+// cannot be read counts as a poll without the stop line.
+void RunChains::poll(const StepSpec& step) {
+    const std::string log = log_path(step);
+    if (!host_.path_exists(log)) return;
+
+    int16_t& pos = position(step.slot);
+    pos = static_cast<int16_t>(pos + 1);
+    if (step.bar_while_polling == BarWhilePolling::PollCount)
+        host_.set_progress_value(pos - step.first);
+    else if (step.bar_while_polling == BarWhilePolling::Add20)
+        advance_bar(20);
+
+    StopLineFound = false;
+    const auto lines = host_.read_lines(log);
+    if (!lines) return;
+    for (const std::string& line : *lines) {
+        if (is_stop_line(line)) {
+            StopLineFound = true;
+            pos = end_value(step);
+        }
+    }
+}
+
+void RunChains::end_step(const ChainSpec& chain, size_t index) {
+    if (StopLineFound)
+        succeed(chain, index);
+    else
+        fail(chain, index);
+}
+
+void RunChains::succeed(const ChainSpec& chain, size_t index) {
+    const StepSpec& step = chain.steps[index];
+    const int16_t code = host_.design_code();
+    const bool last = index + 1 == chain.steps.size();
+
+    if (!step.keep_log_at_success) host_.delete_file(log_path(step));  // may fail: log stays
+    if (step.bar_at_success != 0) advance_bar(step.bar_at_success);
+    if (step.run_log_at_success.old_code != nullptr)
+        host_.run_log(step.run_log_at_success.pick(code));
+
+    if (last) {
+        position(step.slot) = chain.closing;
+    } else {
+        const StepSpec& next = chain.steps[index + 1];
+        if (next.slot != step.slot) position(step.slot) = chain.first_step_done;
+        position(next.slot) = next.launch;
+    }
+    if (chain.position_run_log != nullptr)
+        host_.run_log(chain.position_run_log + vb::print_number(int32_t{position(step.slot)}));
+    if (!last) return;
+
+    if (chain.stops_busy_indicator) host_.set_busy_ticks(0);
+    const bool recalculation = chain.end_message_recalculation != nullptr && !FirstRun;
+    host_.message(recalculation ? chain.end_message_recalculation : chain.end_message);
+    if (chain.result_extension != nullptr)
+        host_.show_text_viewer(project_file(chain.result_extension), chain.result_kind);
+}
+
+// The window was used up without a stop line. The failing log is not deleted: the text viewer
+// deletes it when the user closes it.
+void RunChains::fail(const ChainSpec& chain, size_t index) {
+    const StepSpec& step = chain.steps[index];
+    stop_chain(chain, index);
+    if (step.failure_message.old_code != nullptr)
+        host_.message(step.failure_message.pick(host_.design_code()));
+    if (step.second_failure_message != nullptr) host_.message(step.second_failure_message);
+    host_.show_text_viewer(log_path(step), step.failure_kind);
+}
+
+// The state a failing step leaves behind; set before any message box is shown.
+void RunChains::stop_chain(const ChainSpec& chain, size_t index) {
+    const StepSpec& step = chain.steps[index];
+    const bool last = index + 1 == chain.steps.size();
+    const int16_t idle = last && chain.last_failure_closes ? chain.closing : chain.failed;
+    if (chain.failure_clears_every_slot) {
+        for (const StepSpec& s : chain.steps) position(s.slot) = idle;
+    } else {
+        position(step.slot) = idle;
+    }
+    if (chain.stops_busy_indicator) host_.set_busy_ticks(0);
+    if (chain.hides_bar_at_failure) host_.set_progress_visible(false);
+}
+
+// The bar runs from 0 to 100; a value beyond 100 is refused and the bar keeps the value it had.
+void RunChains::advance_bar(int amount) {
+    const int value = host_.progress_value() + amount;
+    if (value <= 100) host_.set_progress_value(value);
+}
+
+void RunChains::reset_on_activate() {
+    ServiceLoadFirstPos = 0;
+    ServiceLoadPos = 0;
+    TendonPos = 0;
+    sta.fill(0);
+    StopLineFound = false;
+    host_.set_progress_visible(false);
+    host_.set_elapsed_label_visible(false);
+}
+
+// ---- chain commands ----
+
+std::string RunChains::bad_design_code_message(int16_t design_code) const {
+    return "文件 " + project_file(".0A7") + " 中“依据规范:”下一行的规范代码为 " +
+           vb::CStr(int32_t{design_code}) +
+           "，\r\n只能是 0 (JTJ 023-85) 或 1 (JTG D62-2004)！\r\n"
+           "请点选菜单项:原始数据\\新建或已建 000 文件，在可变荷载中重新选择内力计算依据规范";
+}
+
+bool RunChains::design_code_valid() {
+    const int16_t code = host_.design_code();
+    return code == 0 || code == 1 || refuse(bad_design_code_message(code));
+}
+
+bool RunChains::refuse(const std::string& message) {
+    host_.message(message);
+    return false;
+}
+
+// Deletes the logs an earlier run may have left. A log that exists but cannot be deleted is
+// most likely still held by a program of that run; starting the chain then could take its old
+// stop line for the new run's, so the command refuses.
+bool RunChains::delete_logs(std::initializer_list<const char*> logs) {
+    for (const char* log : logs) {
+        const std::string path = join(host_.project_folder(), log);
+        if (host_.path_exists(path) && !host_.delete_file(path))
+            return refuse("文件 " + path + " 无法删除！\r\n前一次运行的程序可能尚未结束，请稍后再试。");
+    }
+    return true;
+}
+
+void RunChains::begin_busy() {
+    host_.set_busy_ticks(1);
+    host_.set_elapsed_label_visible(true);
+}
+
+void RunChains::arm(ChainId id) {
+    const StepSpec& first = chain_spec(id).steps.front();
+    position(first.slot) = first.launch;
+}
+
+bool RunChains::start_tendon_estimate() {
+    if (!host_.path_exists(project_file(".CB2")))
+        return refuse("必须在[使用荷载计算]\\[首次计算]或[调整中墩偏心]之后运行[估计钢索根数]");
+    if (!delete_logs({"trs1.dat", "trsk.dat"})) return false;
+    arm(ChainId::TendonEstimateRun);
+    return true;
+}
+
+bool RunChains::start_service_load(bool first) {
+    if (!delete_logs({"hob.dat", "tuz.dat", "wul.dat", "mef.dat", "ry5.dat", "aub.dat"}))
+        return false;
+    host_.set_progress_value(0);
+    arm(ChainId::ServiceLoadRun);
+    FirstRun = first;
+    begin_busy();
+    return true;
+}
+
+bool RunChains::start_rc_reinforcement() {
+    const std::string marker = host_.refresh_stage_marker();
+    if (!host_.path_exists(project_file(".cb2")))
+        return refuse("必须在完成了使用荷载计算之后，才能进行本项计算。\r\n\r\n"
+                      "请选择菜单 [使用荷载计算]\\[首次计算]");
+    if (marker == "YELMAT")
+        return refuse("这是一个预应力梁，\r\n请选择菜单 [预应力计算]\\[强度计算]");
+    if (!design_code_valid() || !delete_logs({"fim.dat", "hul.dat"})) return false;
+    arm(ChainId::RcReinforcementRun);
+    begin_busy();
+    return true;
+}
+
+bool RunChains::start_pressure_line() {
+    for (const char* ext : {".0p1", ".0p2", ".0p5", ".0p9"}) {
+        if (!host_.path_exists(project_file(ext)))
+            return refuse("预应力计算的原始数据文件尚未生成！\r\n"
+                          "请点选菜单项:原始数据\\新建或已建 PRE 文件");
+    }
+    if (!delete_logs(kPressureLineLogs)) return false;
+    arm(ChainId::PressureLineRun);
+    begin_busy();
+    return true;
+}
+
+bool RunChains::start_pressure_line_rerun() {
+    if (!host_.path_exists(project_file(".act")))
+        return refuse("尚未进行首次压力线计算！\r\n请点选菜单项:预应力计算\\首次计算压力线");
+    if (!delete_logs(kPressureLineLogs)) return false;
+    arm(ChainId::PressureLineRerun);
+    begin_busy();
+    return true;
+}
+
+bool RunChains::start_stress_strength() {
+    if (!host_.path_exists(project_file(".GEL")) || !host_.path_exists(project_file(".JX5")))
+        return refuse("尚未计算压力线！\r\n请点选菜单项:预应力计算\\首次或再次计算压力线");
+    if (!design_code_valid() || !delete_logs({"fauk.dat"})) return false;
+    arm(ChainId::StressStrengthRun);
+    begin_busy();
+    return true;
+}
+
+std::string RunChains::log_path(const StepSpec& step) const {
+    return join(host_.project_folder(), step.log);
+}
+
+std::string RunChains::project_file(std::string_view extension) const {
+    return host_.project_stem() + std::string(extension);
+}
+
+}  // namespace launcher

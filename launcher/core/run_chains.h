@@ -1,0 +1,102 @@
+// The run sequencer of the main window: the six run chains, their commands and the step
+// machine that follows every started engine through its log.
+//
+// Each engine started by a chain creates its log (stem + ".DAT") in the project folder and ends
+// it with the stop line " Stop - Program terminated". The sequencer polls the log on every
+// timer tick: while the log is absent it waits without limit; once it exists each poll counts
+// and looks for the stop line. Found: the log is deleted, the bar advances and the next program
+// starts in the same tick. Not found within the step's window of counted polls: the step's
+// failure message, and the log is shown in the text viewer. The stop line marks an orderly end,
+// not success: an engine that declines to run writes its reason and the stop line, and the
+// chain goes on.
+//
+// Two faults of the original are mended: a program that cannot be started ends its chain at
+// once with a message naming it (instead of a wait without end), and a DesignCode other than 0
+// or 1 makes the commands and steps that choose a program by it refuse with a message naming
+// the code edition record of .0A7 (instead of repeating the launch on every tick).
+//
+// The main window owns one RunChains, calls timer2_tick from Timer2 and timer3_tick from
+// Timer3 (500 ms each), the start functions from its menu commands and reset_on_activate from
+// its Activate event. Everything runs on the window thread.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "launcher/core/chain_host.h"
+#include "launcher/core/chain_table.h"
+
+namespace launcher {
+
+// The stop text, compared without regard to case anywhere in a log line.
+inline constexpr std::string_view kStopText = "Stop - Program terminated";
+
+bool is_stop_line(std::string_view line);
+
+class RunChains {
+public:
+    explicit RunChains(ChainHost& host);
+
+    // Timer2: ServiceLoadRun. Timer3: RcReinforcementRun, TendonEstimateRun, PressureLineRun,
+    // PressureLineRerun and StressStrengthRun, in this order. A tick that comes while a message
+    // box of an earlier tick of the same timer is still open does nothing.
+    void timer2_tick();
+    void timer3_tick();
+
+    // The chain commands of the menu. Each checks its preconditions (refusing with a message
+    // box and changing nothing), deletes the logs an earlier run may have left, and sets the
+    // launch value of the chain's first step; the next tick starts its program. A command for
+    // a running chain starts it over. True when the chain was started.
+    bool start_tendon_estimate();        // "估计钢索根数"
+    bool start_service_load(bool first); // "首次计算" (first) and "再次计算"
+    bool start_rc_reinforcement();       // "按强度及抗裂性配筋"
+    bool start_pressure_line();          // "首次计算压力线"
+    bool start_pressure_line_rerun();    // "再次计算压力线"
+    bool start_stress_strength();        // "应力计算、强度计算"
+
+    // Activation of the main window: every chain but RcReinforcementRun is abandoned (its
+    // program keeps running), StopLineFound is cleared, the progress bar and the elapsed-time
+    // label are hidden. RcPos and BusyTicks are left alone.
+    void reset_on_activate();
+
+    // The message for a DesignCode other than 0 or 1, naming the code edition record of .0A7.
+    std::string bad_design_code_message(int16_t design_code) const;
+
+    // Chain positions, as the main window's members of the same names.
+    int16_t ServiceLoadFirstPos = 0;
+    int16_t ServiceLoadPos = 0;
+    int16_t RcPos = 400;
+    int16_t TendonPos = 0;
+    std::array<int16_t, 8> sta{};  // sta(1) .. sta(7); element 0 is not used
+    bool StopLineFound = false;
+    bool FirstRun = false;  // chooses the end message of ServiceLoadRun
+
+private:
+    int16_t& position(Slot slot);
+    void handle_chain(const ChainSpec& chain);
+    void launch(const ChainSpec& chain, size_t step);
+    void poll(const StepSpec& step);
+    void end_step(const ChainSpec& chain, size_t step);
+    void succeed(const ChainSpec& chain, size_t step);
+    void fail(const ChainSpec& chain, size_t step);
+    void stop_chain(const ChainSpec& chain, size_t step);
+    void advance_bar(int amount);
+
+    bool design_code_valid();
+    bool refuse(const std::string& message);
+    bool delete_logs(std::initializer_list<const char*> logs);
+    void begin_busy();
+    void arm(ChainId id);
+
+    std::string log_path(const StepSpec& step) const;
+    std::string project_file(std::string_view extension) const;
+
+    ChainHost& host_;
+    bool in_timer2_ = false;
+    bool in_timer3_ = false;
+};
+
+}  // namespace launcher

@@ -1,0 +1,530 @@
+#include "launcher/core/run_chains.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "launcher/core/fake_chain_host.h"
+
+namespace launcher::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+const char* const kGoodbye = "\r\n再见！";
+
+// A project with the files every chain command asks for, of the given code edition, and a
+// busy counter at a value no chain sets.
+void prepare_project(FakeHost& host, int16_t code = 0) {
+    for (const char* ext : {".CB2", ".0P1", ".0P2", ".0P5", ".0P9", ".ACT", ".GEL", ".JX5"})
+        host.put_file(kStem + ext, {"ZELMAT  运行结果"});
+    host.marker = "ZELMAT";
+    host.code = code;
+    host.busy = 99;
+}
+
+// `program` behaves as `run` when the chain starts it after the programs `before`; its earlier
+// starts in that chain end in order at their first poll.
+void program_behaves(FakeHost& host, const std::vector<std::string>& before,
+                     const std::string& program, ProgramRun run) {
+    auto& runs = host.runs[lower(program)];
+    for (const auto& p : before)
+        if (lower(p) == lower(program)) runs.push_back(ProgramRun{});
+    runs.push_back(run);
+}
+
+struct Command {
+    const char* name;
+    std::function<bool(RunChains&)> start;
+};
+
+const Command kFirstCalculation{"首次计算", [](RunChains& c) { return c.start_service_load(true); }};
+const Command kRecalculation{"再次计算", [](RunChains& c) { return c.start_service_load(false); }};
+const Command kRc{"按强度及抗裂性配筋", [](RunChains& c) { return c.start_rc_reinforcement(); }};
+const Command kTendon{"估计钢索根数", [](RunChains& c) { return c.start_tendon_estimate(); }};
+const Command kPressureLine{"首次计算压力线", [](RunChains& c) { return c.start_pressure_line(); }};
+const Command kRerun{"再次计算压力线", [](RunChains& c) { return c.start_pressure_line_rerun(); }};
+const Command kStress{"应力计算、强度计算", [](RunChains& c) { return c.start_stress_strength(); }};
+
+// ---- whole chains, every program ending in order at its first poll ----
+
+struct ChainCase {
+    Command command;
+    int16_t code;
+    std::vector<std::string> programs;
+    std::vector<std::string> kel;
+    std::string end_message;
+    std::vector<std::string> viewers;
+    int bar;
+    bool bar_visible;
+    int32_t busy;  // BusyTicks after the end
+    std::vector<std::string> logs_left;
+};
+
+const std::string kPressureLineHint =
+    "请进入菜单项\\预应力生成图形\\压力线图，\r\n或者请进入 AUTOCAD ，\r\n"
+    "观察近期或远期压力线及压力线限制区图";
+
+const ChainCase kChainCases[] = {
+    {kFirstCalculation, 0, {"hob", "tuz", "wul", "mef", "ry5", "aub"}, {},
+     "使用荷载下结构的首次计算结束\r\n接下来可以观察内力包络图或数据文件，或者进行普通配筋计算",
+     {}, 100, true, 0, {}},
+    {kRecalculation, 0, {"hob", "tuz", "wul", "mef", "ry5", "aub"}, {},
+     "调整中墩偏心后结构计算结束\r\n接下来可以观察内力包络图或数据文件，或者进行普通配筋计算",
+     {}, 100, true, 0, {}},
+    {kRc, 0, {"fimbrulotsan", "zonx"}, {}, "按强度及抗裂性配筋计算结束", {}, 50, false, 0, {}},
+    {kRc, 1, {"fimbrulotsan", "zonx_2"}, {}, "按强度及抗裂性配筋计算结束", {}, 50, false, 0, {}},
+    {kTendon, 0, {"z_tresk1", "tresk"}, {},
+     "估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数",
+     {kStem + ".min min"}, 50, false, 99, {}},
+    {kPressureLine, 0,
+     {"lurko2", "nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt", "YELMAT", "ry5", "aub", "hirtel"},
+     {}, "首次计算压力线结束\r\n" + kPressureLineHint, {}, 96, true, 0, {kProjectFolder + "LUR2.DAT"}},
+    {kRerun, 0, {"lurko2", "nagi", "jx", "gelt", "yelmat", "ry5", "aub", "hirtel"},
+     {"sta(5)=-20 ", "nagi.exe", "sta(5)=-70 ", "jx.exe", "sta(5)=-90 ", "gelt.exe",
+      "sta(5)=-100 ", "yelmat.exe", "sta(5)=-110 ", "ry5.exe", "sta(5)=-120 ", "aub.exe",
+      "sta(5)=-130 ", "hirtel.exe", "sta(5)= 0 "},
+     "再次计算压力线结束\r\n" + kPressureLineHint, {}, 100, true, 0, {}},
+    {kStress, 0, {"fauk", "moyx", "sklo"},
+     {"Code= 0 ", " fauk.exe; ", "对预应力梁进行应力计算结束  fauk ", " moyx.exe",
+      "混凝土主应力、预应力筋应力计算结束 moyx ", "sklo.exe", "对预应力梁进行应力、强度计算结束  sklo "},
+     "应力计算、强度计算结束", {}, 50, false, 0, {}},
+    {kStress, 1, {"fauk_2", "moyx", "sklo_2"},
+     {"Code= 1 ", " fauk_2.exe; ", "对预应力梁进行应力计算结束  fauk_2 ", " moyx.exe",
+      "混凝土主应力、预应力筋应力计算结束 moyx ", "sklo_2.exe",
+      "对预应力梁进行应力、强度计算结束  sklo_2 "},
+     "应力计算、强度计算结束", {}, 50, false, 0, {}},
+};
+
+void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.command.name << " " << c.code; }
+
+class WholeChain : public ::testing::TestWithParam<ChainCase> {};
+
+TEST_P(WholeChain, RunsItsProgramsInOrderAndEndsWithItsMessage) {
+    const ChainCase& c = GetParam();
+    FakeHost host;
+    prepare_project(host, c.code);
+    host.bar = 50;
+    host.bar_visible = true;
+    ASSERT_TRUE(c.command.start(host.chains));
+    host.run(100);
+
+    EXPECT_THAT(host.started(), ElementsAreArray(c.programs));
+    for (const auto& s : host.starts) EXPECT_EQ(s.working_folder, kProgramFolder);
+    EXPECT_THAT(host.kel, ElementsAreArray(c.kel));
+    EXPECT_THAT(host.messages, ElementsAre(c.end_message));
+    EXPECT_THAT(host.viewers, ElementsAreArray(c.viewers));
+    EXPECT_EQ(host.bar, c.bar);
+    EXPECT_EQ(host.bar_visible, c.bar_visible);
+    EXPECT_EQ(host.busy, c.busy);
+    std::vector<std::string> left;
+    for (const auto& [path, lines] : host.files)
+        if (path.ends_with(".dat")) left.push_back(path);
+    std::vector<std::string> expected_left;
+    for (const auto& p : c.logs_left) expected_left.push_back(lower(p));
+    EXPECT_THAT(left, ElementsAreArray(expected_left));
+
+    // Idle at its closing value: nothing more happens.
+    host.run(2000);
+    EXPECT_EQ(host.starts.size(), c.programs.size());
+    EXPECT_EQ(host.messages.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, WholeChain, ::testing::ValuesIn(kChainCases),
+                         [](const auto& info) {
+                             return "case" + std::to_string(info.index) + "_code" +
+                                    std::to_string(info.param.code);
+                         });
+
+TEST(ServiceLoadRun, BarCountsTheFirstStepsPollsThenAdvances) {
+    FakeHost host;
+    host.runs["hob"] = {ProgramRun{.stop_at_poll = 3}};
+    host.runs["ry5"] = {ProgramRun{.stop_at_poll = 2}};
+    host.chains.start_service_load(true);
+    host.run(40);
+    // 0 from the command; 1, 2, 3 while hob is polled; 23 at its success; then tuz +21, wul +20,
+    // mef +20; ry5 adds 20 per counted poll until that would pass 100; +8; aub's +10 is refused.
+    EXPECT_THAT(host.bar_values, ElementsAre(0, 1, 2, 3, 23, 44, 64, 84, 92));
+    EXPECT_TRUE(host.bar_visible);
+}
+
+TEST(Chains, ClosingAndIdleValuesAfterSuccess) {
+    FakeHost host;
+    prepare_project(host);
+    host.chains.start_service_load(true);
+    host.chains.start_rc_reinforcement();
+    host.chains.start_tendon_estimate();
+    host.chains.start_pressure_line();
+    host.run(60);
+    host.chains.start_pressure_line_rerun();
+    host.chains.start_stress_strength();
+    host.run(60);
+    const RunChains& c = host.chains;
+    EXPECT_EQ(c.ServiceLoadFirstPos, -2);
+    EXPECT_EQ(c.ServiceLoadPos, 1000);
+    EXPECT_EQ(c.RcPos, 400);
+    EXPECT_EQ(c.TendonPos, 1000);
+    EXPECT_EQ(c.sta[2], -2);
+    EXPECT_EQ(c.sta[3], 0);
+    EXPECT_EQ(c.sta[5], 0);
+    EXPECT_EQ(c.sta[6], -4);
+    EXPECT_EQ(host.messages.size(), 6u);
+}
+
+// ---- every step: its window, its failure message and the kind its log is shown under ----
+
+struct StepCase {
+    Command command;
+    std::vector<std::string> before;  // programs started earlier in the chain
+    std::string program;
+    int window;
+    std::vector<std::string> failure_messages;
+    std::string log;
+    std::string kind;
+    int16_t code = 0;
+};
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.program << " " << c.window; }
+
+std::string bye(const std::string& s) { return s + kGoodbye; }
+
+const StepCase kStepCases[] = {
+    {kFirstCalculation, {}, "hob", 51, {bye("HOB.EXE运行出错！"), "首次计算出错"}, "hob", "ERROR"},
+    {kFirstCalculation, {"hob"}, "tuz", 101, {"TUZ.EXE运行出错！"}, "tuz", "ERROR"},
+    {kRecalculation, {"hob", "tuz"}, "wul", 50, {"WUL.EXE运行出错！"}, "wul", "ERROR"},
+    {kFirstCalculation, {"hob", "tuz", "wul"}, "mef", 301, {"MEF.EXE运行出错！"}, "mef", "ERROR"},
+    {kFirstCalculation, {"hob", "tuz", "wul", "mef"}, "ry5", 51, {"ry5.EXE运行出错！"}, "ry5", "ERROR"},
+    {kFirstCalculation, {"hob", "tuz", "wul", "mef", "ry5"}, "aub", 51, {"AUB.EXE运行出错！"}, "aub", "ERROR"},
+    {kRc, {}, "fimbrulotsan", 350, {}, "fim", "ERROR"},
+    {kRc, {"fimbrulotsan"}, "zonx", 291, {bye("zonx.EXE运行出错！")}, "hul", "ERROR"},
+    {kRc, {"fimbrulotsan"}, "zonx_2", 291, {bye("zonx_2.EXE运行出错！")}, "hul", "ERROR", 1},
+    {kTendon, {}, "z_tresk1", 51, {}, "trs1", "min"},
+    {kTendon, {"z_tresk1"}, "tresk", 52, {}, "trsk", "min"},
+    {kPressureLine, {}, "lurko2", 271, {bye("lurko2.EXE运行出错！")}, "lur2", "ex2"},
+    {kPressureLine, {"lurko2"}, "nagi", 21, {bye("nagi.EXE运行出错！")}, "nagi", "ERROR"},
+    {kPressureLine, {"lurko2", "nagi"}, "jx", 321, {bye("jx.EXE运行出错！")}, "jxjx", "ERROR"},
+    {kPressureLine, {"lurko2", "nagi", "jx"}, "nagi", 21, {bye("nagi.EXE运行出错！")}, "nagi", "ERROR"},
+    {kPressureLine, {"lurko2", "nagi", "jx", "nagi"}, "jx", 321, {bye("jx.EXE运行出错！")}, "jxjx", "ERROR"},
+    {kPressureLine, {"lurko2", "nagi", "jx", "nagi", "jx"}, "nagi", 21, {"nagi.EXE运行出错！"}, "nagi", "ERROR"},
+    {kPressureLine, {"lurko2", "nagi", "jx", "nagi", "jx", "nagi"}, "jx", 321, {"jx.EXE运行出错！"}, "jxjx", "ERROR"},
+    {kPressureLine, {"lurko2", "nagi", "jx", "nagi", "jx", "nagi", "jx"}, "gelt", 21,
+     {bye("gelt.EXE运行出错！")}, "gelt", "ERROR"},
+    {kPressureLine, {"lurko2", "nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt"}, "YELMAT", 21,
+     {bye("YELMAT.EXE运行出错！")}, "ymat", "ERROR"},
+    {kPressureLine, {"lurko2", "nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt", "YELMAT"}, "ry5", 21,
+     {"ry5.EXE运行出错！"}, "ry5", "ERROR"},
+    {kPressureLine, {"lurko2", "nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt", "YELMAT", "ry5"},
+     "aub", 21, {"AUB.EXE运行出错！"}, "aub", "ERROR"},
+    {kPressureLine,
+     {"lurko2", "nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt", "YELMAT", "ry5", "aub"},
+     "hirtel", 31, {bye("hirtel.EXE运行出错！")}, "hrtl", "ERROR"},
+    {kRerun, {}, "lurko2", 299, {bye("lurko2.EXE运行出错！")}, "lur2", "ERROR"},
+    {kRerun, {"lurko2"}, "nagi", 21, {bye("nagi.EXE运行出错！")}, "nagi", "ERROR"},
+    {kRerun, {"lurko2", "nagi"}, "jx", 321, {bye("jx.EXE运行出错！")}, "jxjx", "ERROR"},
+    {kRerun, {"lurko2", "nagi", "jx"}, "gelt", 51, {bye("gelt.EXE运行出错！")}, "gelt", "ERROR"},
+    {kRerun, {"lurko2", "nagi", "jx", "gelt"}, "yelmat", 201, {bye("yelmat.EXE运行出错！")}, "ymat", "ERROR"},
+    {kRerun, {"lurko2", "nagi", "jx", "gelt", "yelmat"}, "ry5", 101, {bye("RY5.EXE运行出错！")}, "ry5", "ERROR"},
+    {kRerun, {"lurko2", "nagi", "jx", "gelt", "yelmat", "ry5"}, "aub", 81, {bye("AUB.EXE运行出错！")}, "aub", "ERROR"},
+    {kRerun, {"lurko2", "nagi", "jx", "gelt", "yelmat", "ry5", "aub"}, "hirtel", 131,
+     {bye("hirtel.EXE运行出错！")}, "hrtl", "ERROR"},
+    {kStress, {}, "fauk", 141, {bye("fauk.EXE运行出错！")}, "fauk", "ERROR"},
+    {kStress, {}, "fauk_2", 141, {bye("fauk_2.EXE运行出错！")}, "fauk", "ERROR", 1},
+    {kStress, {"fauk"}, "moyx", 101, {bye("moyx.EXE运行出错！")}, "moyx", "ERROR"},
+    {kStress, {"fauk", "moyx"}, "sklo", 521, {bye("sklo.EXE 运行出错！")}, "sklo", "ERROR"},
+    {kStress, {"fauk_2", "moyx"}, "sklo_2", 521, {bye("sklo_2.EXE 运行出错！")}, "sklo", "ERROR", 1},
+};
+
+// Runs the chain with the step under test writing its stop line at the given counted poll;
+// the programs before it end at their first poll.
+FakeHost run_step(const StepCase& c, int stop_at_poll) {
+    FakeHost host;
+    prepare_project(host, c.code);
+    program_behaves(host, c.before, c.program, ProgramRun{.log_after = 3, .stop_at_poll = stop_at_poll});
+    EXPECT_TRUE(c.command.start(host.chains));
+    host.run(1500);
+    return host;
+}
+
+class EveryStep : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(EveryStep, StopLineAtTheLastCountedPollEndsInOrder) {
+    const StepCase& c = GetParam();
+    FakeHost host = run_step(c, c.window);
+    ASSERT_GT(host.starts.size(), c.before.size());
+    EXPECT_EQ(host.started()[c.before.size()], c.program);
+    EXPECT_THAT(host.viewers, ::testing::Not(::testing::Contains(
+                                  kProjectFolder + c.log + ".dat " + c.kind)));
+    // The chain went on: a further program, or the end message of its last step.
+    EXPECT_TRUE(host.starts.size() > c.before.size() + 1 || host.messages.size() == 1u);
+    if (host.starts.size() > c.before.size() + 1) {
+        EXPECT_EQ(host.start_tick(c.before.size() + 1),
+                  host.start_tick(c.before.size()) + 3 + c.window - 1);
+    }
+}
+
+TEST_P(EveryStep, StopLineOnePollLaterComesTooLate) {
+    const StepCase& c = GetParam();
+    FakeHost host = run_step(c, c.window + 1);
+    const size_t n = c.before.size();
+    ASSERT_EQ(host.starts.size(), n + 1) << "no program after a failed step";
+    EXPECT_EQ(host.started()[n], c.program);
+    EXPECT_THAT(host.messages, ElementsAreArray(c.failure_messages));
+    EXPECT_THAT(host.viewers, ElementsAre(kProjectFolder + c.log + ".dat " + c.kind));
+    // Failed at the window-th counted poll; the first counted poll came 3 ticks after the start.
+    EXPECT_EQ(host.viewer_tick, host.start_tick(n) + 3 + c.window - 1);
+    EXPECT_TRUE(host.has_file(kProjectFolder + c.log + ".DAT")) << "the failing log stays";
+    EXPECT_EQ(host.busy, c.command.name == kTendon.name ? 99 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, EveryStep, ::testing::ValuesIn(kStepCases),
+                         [](const auto& info) {
+                             return "step" + std::to_string(info.index) + "_" + info.param.program;
+                         });
+
+TEST(ServiceLoadRun, AFailureOrAFailedStartHidesTheBarAndIdlesBothPositions) {
+    for (ProgramRun failing : {ProgramRun{.stop_at_poll = std::nullopt}, ProgramRun{.starts = false}}) {
+        FakeHost host;
+        host.runs["wul"] = {failing};
+        host.chains.start_service_load(true);
+        host.run(100);
+        EXPECT_FALSE(host.bar_visible);
+        EXPECT_EQ(host.chains.ServiceLoadFirstPos, 0);
+        EXPECT_EQ(host.chains.ServiceLoadPos, 0);
+        EXPECT_EQ(host.messages.size(), 1u);
+    }
+}
+
+// ---- the log protocol ----
+
+TEST(StopLine, IsFoundAnywhereInALineWithoutRegardToCase) {
+    struct Case { const char* line; bool stop; };
+    const Case cases[] = {
+        {" Stop - Program terminated", true},
+        {"Stop - Program terminated", true},
+        {"   stop - program terminated   ", true},
+        {"STOP - PROGRAM TERMINATED.", true},
+        {"计算结束 Stop - Program terminated 再见", true},
+        {"xxStop - Program terminatedxx", true},
+        {"Stop - Program", false},
+        {"Program terminated", false},
+        {"Stop -  Program terminated", false},
+        {"Stop-Program terminated", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(is_stop_line(c.line), c.stop) << c.line;
+}
+
+TEST(LogProtocol, OnlyAWholeStopTextEndsTheStep) {
+    struct Case { std::string stop_line; bool in_order; };
+    for (const Case& c : {Case{"   STOP - program TERMINATED.", true},
+                          Case{" 程序结束 Stop - Program terminated", true},
+                          Case{" Stop - Program", false}}) {
+        FakeHost host;
+        host.runs["hob"] = {ProgramRun{.stop_line = c.stop_line}};
+        host.chains.start_service_load(true);
+        host.run(60);
+        EXPECT_EQ(host.started().size() > 1, c.in_order) << c.stop_line;
+    }
+}
+
+TEST(LogProtocol, AnEmptyLogCountsPollsUntilTheWindowIsUsedUp) {
+    FakeHost host;
+    host.runs["z_tresk1"] = {ProgramRun{.log_after = std::nullopt}};
+    prepare_project(host);
+    host.chains.start_tendon_estimate();
+    host.tick();
+    host.put_file(kProjectFolder + "TRS1.DAT");  // empty
+    host.run(50);
+    EXPECT_TRUE(host.viewers.empty());
+    host.tick();
+    EXPECT_THAT(host.viewers, ElementsAre(kProjectFolder + "trs1.dat min"));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST(LogProtocol, AStaleLogWithAStopLineEndsTheStepAtItsFirstPoll) {
+    FakeHost host;
+    host.runs["tuz"] = {ProgramRun{.log_after = std::nullopt}};  // never writes its own log
+    host.chains.start_service_load(true);
+    host.put_file(kProjectFolder + "TUZ.DAT", {" Stop - Program terminated"});  // after the command
+    host.run(5);
+    ASSERT_GE(host.starts.size(), 3u);
+    EXPECT_EQ(host.started()[2], "wul");
+    EXPECT_EQ(host.start_tick(2), host.start_tick(1)) << "tuz's step ended at its first poll";
+}
+
+TEST(LogProtocol, ALogThatNeverAppearsIsAwaitedWithoutEnd) {
+    FakeHost host;
+    host.runs["hob"] = {ProgramRun{.log_after = std::nullopt}};
+    host.chains.start_service_load(true);
+    host.run(5000);
+    EXPECT_THAT(host.started(), ElementsAre("hob"));
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.chains.ServiceLoadFirstPos, 1) << "waiting, no poll counted";
+    EXPECT_EQ(host.busy, 1);
+}
+
+TEST(LogProtocol, AProgramSlowToCreateItsLogIsNotFailedForIt) {
+    FakeHost host;
+    host.runs["hob"] = {ProgramRun{.log_after = 3000, .stop_at_poll = 51}};
+    host.chains.start_service_load(true);
+    host.run(3100);
+    EXPECT_THAT(host.started(), ElementsAre("hob", "tuz", "wul", "mef", "ry5", "aub"));
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.viewers.empty());
+}
+
+TEST(LogProtocol, AFailedDeleteAfterSuccessLeavesTheLogAndGoesOn) {
+    FakeHost host;
+    host.undeletable.insert(lower(kProjectFolder + "hob.dat"));
+    host.chains.start_service_load(true);
+    host.run(20);
+    EXPECT_EQ(host.started().size(), 6u);
+    EXPECT_TRUE(host.has_file(kProjectFolder + "HOB.DAT"));
+}
+
+// ---- restarts and activation ----
+
+TEST(Restart, AWaitingLaterStepGoesOnUntilTheNewFirstStepSucceeds) {
+    FakeHost host;
+    host.runs["hob"] = {ProgramRun{}, ProgramRun{.log_after = 4}};
+    host.runs["tuz"] = {ProgramRun{.log_after = std::nullopt}, ProgramRun{}};
+    host.chains.start_service_load(true);
+    host.run(5);  // hob ended at tick 2; tuz waits for its log
+    ASSERT_THAT(host.started(), ElementsAre("hob", "tuz"));
+    host.chains.start_service_load(false);
+    host.run(3);
+    EXPECT_THAT(host.started(), ElementsAre("hob", "tuz", "hob"));
+    EXPECT_EQ(host.chains.ServiceLoadPos, 2) << "the earlier tuz step still waits";
+    host.run(30);
+    EXPECT_THAT(host.started(), ElementsAre("hob", "tuz", "hob", "tuz", "wul", "mef", "ry5", "aub"));
+    EXPECT_EQ(host.start_tick(3), host.start_tick(2) + 4) << "tuz restarted by the new hob";
+    EXPECT_TRUE(host.messages.back().starts_with("调整中墩偏心后结构计算结束"));
+}
+
+TEST(Restart, ASingleSlotChainStartsOverAtItsFirstStep) {
+    FakeHost host;
+    prepare_project(host);
+    host.runs["tresk"] = {ProgramRun{.log_after = std::nullopt}};
+    host.chains.start_tendon_estimate();
+    host.run(5);
+    host.chains.start_tendon_estimate();
+    host.run(5);
+    EXPECT_THAT(host.started(), ElementsAre("z_tresk1", "tresk", "z_tresk1", "tresk"));
+}
+
+TEST(Activation, AbandonsEveryChainButTheReinforcementChain) {
+    FakeHost host;
+    prepare_project(host);
+    for (const char* p : {"hob", "fimbrulotsan", "z_tresk1", "lurko2", "fauk"})
+        host.runs[p] = {ProgramRun{.log_after = std::nullopt}};
+    host.runs["lurko2"].push_back(ProgramRun{.log_after = std::nullopt});
+    host.chains.start_service_load(true);
+    host.chains.start_rc_reinforcement();
+    host.chains.start_tendon_estimate();
+    host.chains.start_pressure_line();
+    host.chains.start_pressure_line_rerun();
+    host.chains.start_stress_strength();
+    host.run(2);
+    host.chains.StopLineFound = true;
+    host.busy = 17;
+
+    host.chains.reset_on_activate();
+    const RunChains& c = host.chains;
+    EXPECT_EQ(c.ServiceLoadFirstPos, 0);
+    EXPECT_EQ(c.ServiceLoadPos, 0);
+    EXPECT_EQ(c.TendonPos, 0);
+    for (int i = 1; i <= 7; ++i) EXPECT_EQ(c.sta[i], 0) << i;
+    EXPECT_FALSE(c.StopLineFound);
+    EXPECT_EQ(c.RcPos, -349) << "the reinforcement chain goes on";
+    EXPECT_EQ(host.busy, 17);
+    EXPECT_FALSE(host.bar_visible);
+    EXPECT_FALSE(host.label_visible);
+
+    // Only the reinforcement chain still polls: its log appears and it carries on.
+    const size_t before = host.starts.size();
+    host.put_file(kProjectFolder + "FIM.DAT", {" Stop - Program terminated"});
+    host.run(3000);
+    ASSERT_EQ(host.starts.size(), before + 1);
+    EXPECT_EQ(host.started().back(), "zonx");
+    EXPECT_THAT(host.messages, ElementsAre("按强度及抗裂性配筋计算结束"));
+}
+
+// ---- mended faults ----
+
+struct StartFailureCase {
+    Command command;
+    std::vector<std::string> programs;  // the last one cannot be started
+    int16_t code;
+    int32_t busy;                        // BusyTicks afterwards
+};
+
+const StartFailureCase kStartFailures[] = {
+    {kFirstCalculation, {"hob"}, 0, 0},
+    {kFirstCalculation, {"hob", "tuz", "wul"}, 0, 0},
+    {kRc, {"fimbrulotsan", "zonx_2"}, 1, 0},
+    {kTendon, {"z_tresk1"}, 0, 99},
+    {kPressureLine, {"lurko2", "nagi", "jx", "nagi"}, 0, 0},
+    {kRerun, {"lurko2", "nagi", "jx", "gelt", "yelmat"}, 0, 0},
+    {kStress, {"fauk_2", "moyx", "sklo_2"}, 1, 0},
+};
+
+class StartFailure : public ::testing::TestWithParam<StartFailureCase> {};
+
+TEST_P(StartFailure, NamesTheProgramAtOnceAndEndsTheChain) {
+    const StartFailureCase& c = GetParam();
+    FakeHost host;
+    prepare_project(host, c.code);
+    const std::string missing = c.programs.back();
+    program_behaves(host, {c.programs.begin(), c.programs.end() - 1}, missing,
+                    ProgramRun{.starts = false});
+    ASSERT_TRUE(c.command.start(host.chains));
+    host.run(3000);
+
+    EXPECT_THAT(host.started(), ElementsAreArray(c.programs));
+    EXPECT_THAT(host.messages, ElementsAre("程序 " + kProgramFolder + missing + " 无法启动！"));
+    EXPECT_TRUE(host.viewers.empty());
+    EXPECT_EQ(host.busy, c.busy);
+    // Idle: a new command runs the chain from its first step again.
+    host.runs[lower(missing)] = {};
+    ASSERT_TRUE(c.command.start(host.chains));
+    host.run(100);
+    ASSERT_GT(host.starts.size(), c.programs.size());
+    EXPECT_EQ(host.started()[c.programs.size()], c.programs.front());
+    EXPECT_EQ(host.messages.size(), 2u) << "the restarted chain ends with its end message";
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, StartFailure, ::testing::ValuesIn(kStartFailures),
+                         [](const auto& info) {
+                             return "case" + std::to_string(info.index) + "_" +
+                                    info.param.programs.back();
+                         });
+
+TEST(UnreadableLog, CountsAsAPollWithoutStopLine) {
+    // Unreadable for good: the polls are counted and the window runs out.
+    FakeHost host;
+    host.unreadable.insert(lower(kProjectFolder + "HOB.DAT"));
+    host.chains.start_service_load(true);
+    host.run(51);  // started at tick 1, log from tick 2: 50 counted polls
+    EXPECT_TRUE(host.viewers.empty());
+    EXPECT_EQ(host.bar, 50);
+    host.tick();
+    EXPECT_THAT(host.viewers, ElementsAre(kProjectFolder + "hob.dat ERROR"));
+    EXPECT_EQ(host.messages.size(), 2u);
+}
+
+TEST(UnreadableLog, ALaterReadableStopLineStillCounts) {
+    FakeHost host;
+    host.unreadable.insert(lower(kProjectFolder + "HOB.DAT"));
+    host.chains.start_service_load(true);
+    host.run(3);  // two counted polls that could not read the log
+    host.unreadable.clear();
+    host.tick();
+    EXPECT_THAT(host.bar_values, ElementsAre(0, 1, 2, 3, 23));
+    EXPECT_THAT(host.started(), ElementsAre("hob", "tuz"));
+}
+
+}  // namespace
+}  // namespace launcher::testing
