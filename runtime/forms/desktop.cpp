@@ -1,0 +1,95 @@
+#include "runtime/forms/desktop.h"
+
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <stdexcept>
+
+#include "runtime/forms/state.h"
+#include "runtime/process/process.h"
+
+namespace forms {
+
+std::vector<int16_t> msgbox_buttons(int16_t style) {
+    switch (style & 7) {
+    case vbOKCancel: return {vbOK, vbCancel};
+    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
+    case vbYesNo: return {vbYes, vbNo};
+    case vbRetryCancel: return {vbRetry, vbCancel};
+    default: return {vbOK};
+    }
+}
+
+int16_t msgbox_default(int16_t style) {
+    auto buttons = msgbox_buttons(style);
+    size_t which = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
+    return buttons[which < buttons.size() ? which : 0];
+}
+
+const char* answer_word(int16_t answer) {
+    switch (answer) {
+    case vbOK: return "ok";
+    case vbCancel: return "cancel";
+    case vbAbort: return "abort";
+    case vbRetry: return "retry";
+    case vbIgnore: return "ignore";
+    case vbYes: return "yes";
+    case vbNo: return "no";
+    default: return "?";
+    }
+}
+
+namespace {
+
+// One em in twips: the font size in points x 20, rounded to whole pixels of 15 twips.
+float em(const Font& font) {
+    float px = std::round(font.size * 20 / 15);
+    return (px < 1 ? 1 : px) * 15;
+}
+
+}  // namespace
+
+float headless_text_width(const Font& font, const std::string& text) {
+    float half_ems = 0;
+    for (unsigned char c : text) {
+        if (c < 0x80) half_ems += 1;        // a narrow character
+        else if ((c & 0xC0) == 0xC0) half_ems += 2;  // the lead byte of a wide character
+    }
+    return half_ems * em(font) / 2;
+}
+
+float headless_text_height(const Font& font) { return em(font); }
+
+Desktop::~Desktop() = default;
+
+void Desktop::start_program(const ProgramStart& start) {
+    process::Launch launch;
+    launch.program = start.path;
+    launch.working_folder =
+        start.working_dir.empty() ? std::filesystem::current_path().string() : start.working_dir;
+    launch.window = start.window == WindowMode::Hidden ? process::Window::Hidden : process::Window::Normal;
+    launch.unset_env = start.remove_env;
+    process::start(launch);
+}
+
+float Desktop::text_width(const Font& font, const std::string& text) const {
+    return headless_text_width(font, text);
+}
+
+float Desktop::text_height(const Font& font) const { return headless_text_height(font); }
+
+void Desktop::run_time_error(const std::string& what) {
+    std::cerr << "run-time error: " << what << '\n';
+}
+
+Desktop& desktop() {
+    if (!detail::state().desktop) throw std::logic_error("no desktop");
+    return *detail::state().desktop;
+}
+
+bool has_desktop() { return detail::state().desktop != nullptr; }
+
+void set_desktop(Desktop* d) { detail::state().desktop = d; }
+
+}  // namespace forms

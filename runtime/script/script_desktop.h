@@ -1,0 +1,118 @@
+// The script desktop: runs an interactive program headless. It carries out the actions of
+// a script, one a line, and writes a transcript to its output (standard output when run by
+// run_program).
+//
+// Script lines ('#' starts a comment; strings in double quotes with \" \\ and \n; a control
+// is FORM.NAME or FORM.NAME(INDEX); a menu item is FORM.NAME):
+//   click REF | dblclick REF
+//   text REF "..."               sets Text as typed (Change)
+//   key REF KEY                  KEY: Enter, Tab, Escape, Up, Down, or one character
+//   choose REF N | choose REF "item"
+//   scroll REF N
+//   mouse REF X Y                MouseMove in the control's scale
+//   close FORM                   the user closes the window
+//   answer yes|no|ok|cancel      queues the answer to the next message box
+//   input "..."                  queues the reply to the next input box
+//   run MS                       lets timers tick for up to MS ms of real time; stops
+//                                early after a message box. Timers tick nowhere else,
+//                                except in DoEvents when a tick is due.
+//   expect REF.PROPERTY "value"  (REF may also be FORM for a form property; a line break
+//                                CR LF in the value is \n in the script)
+//   dump FORM
+//   picture REF FILE             the display list as SVG (FILE relative to the script's folder)
+// Transcript lines:
+//   SHOW form [modal] | HIDE form | UNLOAD form
+//   MSGBOX title | text | answer      (line breaks written as \n)
+//   INPUTBOX title | prompt | reply   (reply "cancel" without quotes when cancelled)
+//   START path hidden|normal
+//   DIALOG kind | cancel
+//   dump: one line per control: FORM.NAME(INDEX) Kind Prop=value ...
+//   FAIL line N: what
+// A message box without a queued answer takes its default button; an input box without a
+// queued reply takes its default text. When the script ends every form is unloaded and the
+// program ends: status 0 when every expect held and every line could be carried out, else 1.
+//
+// Program starts: a program whose name (without folder and a final ".exe", without regard
+// to case) is one of the suite's interactive programs (interactive_programs()) is only
+// logged; any other program is logged and really started, without FORMS_SCRIPT in its
+// environment.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <iosfwd>
+#include <map>
+#include <set>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/forms/desktop.h"
+
+namespace forms {
+
+const std::vector<std::string>& interactive_programs();
+bool is_interactive_program(const std::string& path);
+
+class ScriptDesktop : public Desktop {
+public:
+    // script: the text of the script; base_dir: folder for relative file names of the script.
+    ScriptDesktop(std::string script, std::string base_dir, std::ostream& out);
+    static std::unique_ptr<Desktop> from_file(const std::string& file, std::ostream& out);
+
+    int run() override;
+    void quit() override;
+    void run_modal(Form& form) override;
+    void do_events() override;   // runs the ticks that are due, without waiting
+
+    void form_loaded(Form&) override {}
+    void form_shown(Form& form, bool modal) override;
+    void form_hidden(Form& form) override;
+    void form_unloaded(Form& form) override;
+    void form_changed(Form&, FormProperty) override {}
+    void control_added(Control&) override {}
+    void control_removed(Control& c) override;
+    void control_changed(Control&, Property) override {}
+    void focus_changed(Control&) override {}
+    void picture_changed(PictureBox&) override {}
+    void timer_changed(Timer& timer) override;
+
+    int16_t message_box(const std::string& text, int16_t style, const std::string& title) override;
+    std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
+                                         const std::string& default_text) override;
+    bool common_dialog(CommonDialog& dialog, DialogKind kind) override;
+    void start_program(const ProgramStart& start) override;
+
+    float screen_width() const override { return 15360; }    // 1024 x 768 pixels
+    float screen_height() const override { return 11520; }
+    void run_time_error(const std::string& what) override;
+
+    bool failed() const { return failed_; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    // Carries out script lines until `done` holds or the script ends.
+    template <class Pred>
+    void execute_until(Pred done);
+    void execute(const std::string& line);
+    void finish_script();
+    void fail(const std::string& what);
+    void run_timers(int ms);
+    bool tick_due_timer(Clock::time_point limit);
+
+    std::vector<std::string> lines_;
+    size_t next_ = 0;
+    size_t current_line_ = 0;
+    std::string base_dir_;
+    std::ostream& out_;
+    std::deque<std::pair<size_t, int16_t>> answers_;        // script line, answer
+    std::deque<std::pair<size_t, std::string>> replies_;    // script line, reply
+    std::map<Timer*, Clock::time_point> timers_;            // next tick of each running timer
+    std::set<const Form*> shown_;
+    bool quit_ = false;
+    bool failed_ = false;
+    bool msgbox_seen_ = false;
+    bool finished_ = false;
+};
+
+}  // namespace forms
