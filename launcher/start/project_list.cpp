@@ -1,0 +1,202 @@
+#include "launcher/start/project_list.h"
+
+#include <algorithm>
+
+#include "launcher/start/records.h"
+#include "launcher/start/session.h"
+#include "runtime/files/files.h"
+#include "runtime/text/codepage.h"
+#include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
+
+namespace launcher {
+
+namespace {
+
+// An item as Input # reads a text: leading blanks skipped; a quoted text runs to its closing
+// quote, any other ends at a comma or the record end.
+std::string text_item(std::string_view record) {
+    const size_t first = record.find_first_not_of(' ');
+    if (first == std::string_view::npos) return "";
+    record.remove_prefix(first);
+    if (record.front() == '"') {
+        record.remove_prefix(1);
+        return std::string(record.substr(0, record.find('"')));
+    }
+    return std::string(record.substr(0, record.find(',')));
+}
+
+// The count record: a number item (ended by a blank, a comma or the record end).
+std::optional<int32_t> count_item(std::string_view record) {
+    const size_t first = record.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    record.remove_prefix(first);
+    const std::string_view item = record.substr(0, record.find_first_of(" ,"));
+    size_t i = (item[0] == '+' || item[0] == '-') ? 1 : 0;
+    size_t digits = 0, points = 0;
+    for (; i < item.size(); ++i) {
+        if (item[i] >= '0' && item[i] <= '9') ++digits;
+        else if (item[i] == '.') ++points;
+        else return std::nullopt;
+    }
+    if (digits == 0 || points > 1) return std::nullopt;
+    try {
+        return vb::CLng(vb::Val(item));
+    } catch (const vb::OverflowError&) {
+        return std::nullopt;
+    }
+}
+
+std::string without_trailing_separators(std::string_view folder) {
+    std::string path = files::native_path(folder);
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+bool same_main_name(std::string_view a, std::string_view b) {
+    return vb::UCase(a) == vb::UCase(b);
+}
+
+}  // namespace
+
+std::string ProjectEntry::title() const { return vb::Trim(vb::Mid(title_record, 5)); }
+
+std::string make_title_record(std::string_view main_name, std::string_view title) {
+    return std::string(main_name) + vb::Space(std::max(0, 6 - vb::Len(main_name))) + vb::Trim(title);
+}
+
+ProjectEntry make_entry(std::string_view main_name, std::string_view title, std::string_view folder) {
+    return {std::string(main_name), make_title_record(main_name, title), std::string(folder)};
+}
+
+bool valid_main_name(std::string_view main_name) {
+    if (main_name.empty() || main_name.size() > 4) return false;
+    return std::all_of(main_name.begin(), main_name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+std::string main_name_message() {
+    return "文件主名必须由不超过 4 个字母或数字组成！\r\n请重新输入";
+}
+
+std::vector<ProjectEntry> example_entries(std::string_view program_folder) {
+    static const char* const examples[][2] = {
+        {"WK", "单箱7室下圆弧箱形截面，双悬臂，预应力梁"},
+        {"WK3", "单箱3室下圆弧箱形截面，无悬臂"},
+        {"F03", "实桥：箱形截面预应力梁, 内侧支座负反力"},
+        {"CU01", "实桥: 箱形截面预应力梁, 内侧支座负反力"},
+        {"A01", "示例：40+60+40m 三跨变高度预应力连续曲梁"},
+        {"T01", "示例：现浇 T 形普通混凝土截面梁"},
+        {"T02", "示例：预制 T 形截面预应力梁"},
+        {"PLAT", "示例：实心板截面三跨等高度普通混凝土连续梁"},
+        {"Ho1", "示例：预应力预制预应力空心板"},
+    };
+    const std::string folder = join_path(without_trailing_separators(program_folder), "EXAMPLE");
+    std::vector<ProjectEntry> entries;
+    for (const auto& example : examples) entries.push_back(make_entry(example[0], example[1], folder));
+    return entries;
+}
+
+std::string project_list_bytes(const std::vector<ProjectEntry>& entries) {
+    std::string text = vb::print_number(static_cast<int32_t>(entries.size())) + "\r\n";
+    for (const ProjectEntry& e : entries) {
+        text += e.main_name + "\r\n" + e.title_record + "\r\n" + e.folder + "\r\n";
+    }
+    return cp936::encode(text);
+}
+
+ProjectList parse_project_list(std::string_view bytes) {
+    ProjectList list;
+    std::vector<std::string> records;
+    for (const std::string& rec : records_of(bytes)) {
+        try {
+            records.push_back(cp936::decode(rec));
+        } catch (const cp936::CodepageError&) {
+            break;   // what follows cannot be read
+        }
+    }
+    const std::optional<int32_t> count = records.empty() ? std::nullopt : count_item(records[0]);
+    if (!count || *count < 0) {
+        list.damaged = true;
+        return list;
+    }
+    list.count_read = *count;
+    const int32_t wanted = std::min(*count, kMaxEntriesRead);
+    for (int32_t i = 0; i < wanted; ++i) {
+        const size_t at = 1 + 3 * static_cast<size_t>(i);
+        if (at + 2 >= records.size()) {
+            list.damaged = true;
+            break;
+        }
+        list.entries.push_back({text_item(records[at]), records[at + 1], text_item(records[at + 2])});
+    }
+    return list;
+}
+
+std::string project_list_path(std::string_view program_folder) {
+    return join_path(program_folder, "GuestTitle");
+}
+
+void write_project_list(const std::string& path, const std::vector<ProjectEntry>& entries) {
+    files::replace_file(path, project_list_bytes(entries));
+}
+
+OpenedList open_project_list(std::string_view program_folder) {
+    OpenedList opened;
+    const std::string path = project_list_path(program_folder);
+    std::optional<std::string> found = files::find_file(path);
+    try {
+        if (!found) {
+            write_project_list(path, example_entries(program_folder));
+            found = path;
+        }
+        opened.list = parse_project_list(read_whole_file(*found));
+    } catch (const std::exception& e) {
+        opened.messages.push_back(std::string("已建文件列表 ") + path + " 不能读写：\r\n" + e.what());
+        return opened;
+    }
+    if (opened.list.damaged) {
+        const auto kept = static_cast<int32_t>(opened.list.entries.size());
+        opened.messages.push_back("已建文件列表 " + *found + " 已经损坏，只能读出 " + vb::CStr(kept) +
+                                  " 个已建数据文件记录。\r\n该列表将按读出的记录重写");
+        opened.list.count_read = kept;
+        try {
+            write_project_list(*found, opened.list.entries);
+        } catch (const std::exception& e) {
+            opened.messages.push_back(std::string("已建文件列表 ") + *found + " 不能重写：\r\n" + e.what());
+        }
+    }
+    return opened;
+}
+
+std::vector<ProjectEntry> make_current(const std::vector<ProjectEntry>& entries,
+                                       const ProjectEntry& project) {
+    std::vector<ProjectEntry> list = entries;
+    const auto same = [&](const ProjectEntry& e) {
+        return e.main_name == project.main_name && e.folder == project.folder &&
+               e.title() == project.title();
+    };
+    const auto found = std::find_if(list.rbegin(), list.rend(), same);
+    if (found != list.rend()) {
+        list.erase(std::next(found).base());
+    } else if (static_cast<int32_t>(list.size()) >= kMaxEntries) {
+        list.pop_back();
+    }
+    list.insert(list.begin(), project);
+    return list;
+}
+
+std::vector<ProjectEntry> drop_project(const std::vector<ProjectEntry>& entries,
+                                       std::string_view main_name, std::string_view folder) {
+    std::vector<ProjectEntry> list = entries;
+    const std::string wanted_folder = without_trailing_separators(folder);
+    const auto found = std::find_if(list.begin(), list.end(), [&](const ProjectEntry& e) {
+        return same_main_name(e.main_name, main_name) &&
+               without_trailing_separators(e.folder) == wanted_folder;
+    });
+    if (found != list.end()) list.erase(found);
+    return list;
+}
+
+}  // namespace launcher

@@ -1,0 +1,84 @@
+// The project list GuestTitle in the program folder: the projects created or opened in the
+// launcher, most recent first. Entry 1 is the current project, which every other program of
+// the suite reads when it starts.
+//
+// File layout (code page 936, CR LF): the count printed as a number (" 9 "), then three
+// records per entry: the main name, the title record (main name padded with blanks to six
+// columns, then the title) and the project folder.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace launcher {
+
+inline constexpr int32_t kMaxEntriesRead = 199;   // entries read from the file
+inline constexpr int32_t kMaxEntries = 200;       // entries the list holds
+
+struct ProjectEntry {
+    std::string main_name;
+    std::string title_record;   // main name padded to six columns, then the title
+    std::string folder;
+
+    // The title record without its first 4 characters, blanks removed at both ends.
+    std::string title() const;
+    bool operator==(const ProjectEntry&) const = default;
+};
+
+// Main name padded with blanks to six columns, then the title without surrounding blanks.
+std::string make_title_record(std::string_view main_name, std::string_view title);
+ProjectEntry make_entry(std::string_view main_name, std::string_view title, std::string_view folder);
+
+// A main name is 1 to 4 ASCII letters or digits: it becomes part of file names and of delete
+// patterns, so no wildcard, separator or dot may be in it.
+bool valid_main_name(std::string_view main_name);
+// "文件主名必须由不超过 4 个字母或数字组成！" CR LF "请重新输入"
+std::string main_name_message();
+
+// The nine example projects, all in the folder EXAMPLE under the program folder.
+std::vector<ProjectEntry> example_entries(std::string_view program_folder);
+
+// The file's bytes for a list.
+std::string project_list_bytes(const std::vector<ProjectEntry>& entries);
+
+struct ProjectList {
+    std::vector<ProjectEntry> entries;   // at most kMaxEntriesRead after a read
+    int32_t count_read = 0;              // the count as the file gives it, before the cut
+    bool damaged = false;                // fewer entries than the count, or no count at all
+};
+
+// Reads the list from the file's bytes: the count (cut to 199), then per entry the main name
+// and the folder as items (leading blanks skipped, ended by a comma or the record end) and
+// the title record as a whole record.
+ProjectList parse_project_list(std::string_view bytes);
+
+// The project list file of a program folder.
+std::string project_list_path(std::string_view program_folder);
+
+// Writes the list through a temporary file and a rename. Throws files::FileError or
+// cp936::CodepageError (a text code page 936 cannot hold); the old file then stays.
+void write_project_list(const std::string& path, const std::vector<ProjectEntry>& entries);
+
+// What the start window does at load: creates the list with the examples when the file is
+// missing, then reads it. A damaged list (empty, or fewer entries than its count) is reported
+// in `message`; the entries that could be read are kept and the file is rewritten with them.
+struct OpenedList {
+    ProjectList list;
+    std::vector<std::string> messages;
+};
+OpenedList open_project_list(std::string_view program_folder);
+
+// Making a project current: the last entry equal in main name, title and folder moves to
+// entry 1, or the project is inserted as entry 1. The list never grows beyond 200 entries.
+std::vector<ProjectEntry> make_current(const std::vector<ProjectEntry>& entries,
+                                       const ProjectEntry& project);
+
+// The list without the first entry of the project (main name and folder): the project whose
+// files were deleted. Unchanged when the project is not in the list.
+std::vector<ProjectEntry> drop_project(const std::vector<ProjectEntry>& entries,
+                                       std::string_view main_name, std::string_view folder);
+
+}  // namespace launcher

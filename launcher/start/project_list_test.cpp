@@ -1,0 +1,165 @@
+#include "launcher/start/project_list.h"
+
+#include <gtest/gtest.h>
+
+#include "launcher/start/test_folder.h"
+#include "runtime/text/codepage.h"
+
+namespace launcher {
+namespace {
+
+using testing::TestFolder;
+
+std::string gbk(const std::string& utf8) { return cp936::encode(utf8); }
+
+TEST(ProjectList, ExamplesAreWrittenByteForByteWhenTheListIsMissing) {
+    TestFolder prog;
+    const OpenedList opened = open_project_list(prog.path() + "/");
+    EXPECT_TRUE(opened.messages.empty());
+    const std::string f = prog.path() + "/EXAMPLE\r\n";
+    const std::string expected =
+        " 9 \r\n"
+        "WK\r\nWK    单箱7室下圆弧箱形截面，双悬臂，预应力梁\r\n" + f +
+        "WK3\r\nWK3   单箱3室下圆弧箱形截面，无悬臂\r\n" + f +
+        "F03\r\nF03   实桥：箱形截面预应力梁, 内侧支座负反力\r\n" + f +
+        "CU01\r\nCU01  实桥: 箱形截面预应力梁, 内侧支座负反力\r\n" + f +
+        "A01\r\nA01   示例：40+60+40m 三跨变高度预应力连续曲梁\r\n" + f +
+        "T01\r\nT01   示例：现浇 T 形普通混凝土截面梁\r\n" + f +
+        "T02\r\nT02   示例：预制 T 形截面预应力梁\r\n" + f +
+        "PLAT\r\nPLAT  示例：实心板截面三跨等高度普通混凝土连续梁\r\n" + f +
+        "Ho1\r\nHo1   示例：预应力预制预应力空心板\r\n" + f;
+    EXPECT_EQ(prog.read("GuestTitle"), gbk(expected));
+
+    // Read back: the titles with commas and a colon survive, the folder is the EXAMPLE folder.
+    ASSERT_EQ(opened.list.entries.size(), 9u);
+    EXPECT_EQ(opened.list.count_read, 9);
+    EXPECT_EQ(opened.list.entries[0].main_name, "WK");
+    EXPECT_EQ(opened.list.entries[0].title(), "单箱7室下圆弧箱形截面，双悬臂，预应力梁");
+    EXPECT_EQ(opened.list.entries[3].title(), "实桥: 箱形截面预应力梁, 内侧支座负反力");
+    EXPECT_EQ(opened.list.entries[8].folder, prog.path() + "/EXAMPLE");
+}
+
+TEST(ProjectList, TitleRecordPadsTheMainNameToSixColumns) {
+    EXPECT_EQ(make_title_record("A", "  桥  "), "A     桥");
+    EXPECT_EQ(make_title_record("ABCD", "t"), "ABCD  t");
+    EXPECT_EQ(make_entry("A", "桥", "/p").title(), "桥");
+}
+
+TEST(ProjectList, MainNameIsOneToFourLettersOrDigits) {
+    for (const char* good : {"A", "a01", "CU01", "9"}) EXPECT_TRUE(valid_main_name(good)) << good;
+    for (const char* bad : {"", "ABCDE", "A*", "A?", "A.B", "a/b", "a\\b", "A B", "桥", "..", "-1"}) {
+        EXPECT_FALSE(valid_main_name(bad)) << bad;
+    }
+}
+
+TEST(ProjectList, ReadingTakesItemsAndWholeTitleRecords) {
+    struct Case {
+        const char* what;
+        std::string file;
+        int32_t count_read;
+        size_t entries;
+        bool damaged;
+    };
+    const std::string entry = "A\r\nA     t, with comma\r\n/p/q\r\n";
+    const std::vector<Case> cases = {
+        {"plain", " 1 \r\n" + entry, 1, 1, false},
+        {"LF line ends", " 1 \nA\nA     t, with comma\n/p/q\n", 1, 1, false},
+        {"no final line end", " 1 \r\nA\r\nA     t, with comma\r\n/p/q", 1, 1, false},
+        {"empty list", " 0 \r\n", 0, 0, false},
+        {"empty file", "", 0, 0, true},
+        {"count not a number", "abc\r\n" + entry, 0, 0, true},
+        {"fewer entries than the count", " 3 \r\n" + entry + "B\r\nB     u\r\n", 3, 1, true},
+    };
+    for (const Case& c : cases) {
+        const ProjectList list = parse_project_list(c.file);
+        EXPECT_EQ(list.count_read, c.count_read) << c.what;
+        EXPECT_EQ(list.entries.size(), c.entries) << c.what;
+        EXPECT_EQ(list.damaged, c.damaged) << c.what;
+        if (!list.entries.empty()) {
+            EXPECT_EQ(list.entries[0], (ProjectEntry{"A", "A     t, with comma", "/p/q"})) << c.what;
+        }
+    }
+    // Items skip leading blanks and end at a comma: a folder with a comma is cut there.
+    const ProjectList cut = parse_project_list(" 1 \r\n  N1\r\nN1    t\r\n /a,b\r\n");
+    ASSERT_EQ(cut.entries.size(), 1u);
+    EXPECT_EQ(cut.entries[0].main_name, "N1");
+    EXPECT_EQ(cut.entries[0].folder, "/a");
+}
+
+TEST(ProjectList, AtMost199EntriesAreRead) {
+    std::vector<ProjectEntry> many;
+    for (int i = 0; i < 200; ++i) many.push_back(make_entry("P" + std::to_string(i), "t", "/p"));
+    const ProjectList list = parse_project_list(project_list_bytes(many));
+    EXPECT_EQ(list.count_read, 200);
+    EXPECT_EQ(list.entries.size(), 199u);
+    EXPECT_FALSE(list.damaged);
+    EXPECT_EQ(list.entries.back().main_name, "P198");
+}
+
+TEST(ProjectList, DamagedListIsReportedAndRewrittenWithWhatCouldBeRead) {
+    TestFolder prog;
+    prog.write("GuestTitle", gbk(" 3 \r\nA\r\nA     桥一\r\n/p/a\r\nB\r\nB     桥二\r\n"));
+    const OpenedList opened = open_project_list(prog.path() + "/");
+    ASSERT_EQ(opened.messages.size(), 1u);
+    EXPECT_NE(opened.messages[0].find("已经损坏"), std::string::npos);
+    ASSERT_EQ(opened.list.entries.size(), 1u);
+    EXPECT_EQ(opened.list.count_read, 1);
+    EXPECT_EQ(prog.read("GuestTitle"), gbk(" 1 \r\nA\r\nA     桥一\r\n/p/a\r\n"));
+
+    TestFolder empty;
+    empty.write("GuestTitle", "");
+    const OpenedList from_empty = open_project_list(empty.path());
+    EXPECT_EQ(from_empty.messages.size(), 1u);
+    EXPECT_TRUE(from_empty.list.entries.empty());
+    EXPECT_EQ(empty.read("GuestTitle"), " 0 \r\n");
+}
+
+TEST(ProjectList, MakeCurrentMovesAFoundProjectOrInsertsIt) {
+    const std::vector<ProjectEntry> list = example_entries("/prog/");
+    const auto names = [](const std::vector<ProjectEntry>& l) {
+        std::string s;
+        for (const auto& e : l) s += e.main_name + " ";
+        return s;
+    };
+    // Found at entry 1: nothing moves.
+    EXPECT_EQ(make_current(list, make_entry("WK", list[0].title(), list[0].folder)), list);
+    // Equal to entry 5: it becomes entry 1, the count stays.
+    const auto moved = make_current(list, make_entry("A01", " " + list[4].title() + " ", list[4].folder));
+    EXPECT_EQ(names(moved), "A01 WK WK3 F03 CU01 T01 T02 PLAT Ho1 ");
+    // Differs only in its title: inserted, both remain.
+    const auto inserted = make_current(list, make_entry("A01", "另一座桥", list[4].folder));
+    EXPECT_EQ(names(inserted), "A01 WK WK3 F03 CU01 A01 T01 T02 PLAT Ho1 ");
+    EXPECT_EQ(inserted[0].title_record, "A01   另一座桥");
+    // A new project confirmed twice: inserted once.
+    const ProjectEntry fresh = make_entry("NEW1", "新桥", "/b/new");
+    EXPECT_EQ(make_current(make_current(list, fresh), fresh).size(), 10u);
+    // Case differs: a different project (comparisons are exact).
+    EXPECT_EQ(make_current(list, make_entry("wk", list[0].title(), list[0].folder)).size(), 10u);
+}
+
+TEST(ProjectList, ListNeverGrowsBeyond200) {
+    std::vector<ProjectEntry> list;
+    for (int i = 0; i < 199; ++i) list.push_back(make_entry("P" + std::to_string(i), "t", "/p"));
+    list = make_current(list, make_entry("N1", "t", "/p"));
+    EXPECT_EQ(list.size(), 200u);
+    list = make_current(list, make_entry("N2", "t", "/p"));
+    ASSERT_EQ(list.size(), 200u);
+    EXPECT_EQ(list[0].main_name, "N2");
+    EXPECT_EQ(list[1].main_name, "N1");
+    EXPECT_EQ(list.back().main_name, "P197");
+}
+
+TEST(ProjectList, DropProjectRemovesOnlyThatProject) {
+    const std::vector<ProjectEntry> list = {make_entry("A01", "t", "/b/x"), make_entry("B", "t", "/b/y"),
+                                            make_entry("C", "t", "/b/z")};
+    EXPECT_EQ(drop_project(list, "A01", "/b/x").size(), 2u);
+    EXPECT_EQ(drop_project(list, "a01", "/b/x/")[0].main_name, "B");   // same files
+    const auto second = drop_project(list, "B", "/b/y");
+    ASSERT_EQ(second.size(), 2u);
+    EXPECT_EQ(second[0].main_name, "A01");   // entry 1 stays: it is another project
+    EXPECT_EQ(drop_project(list, "A01", "/b/other"), list);
+    EXPECT_EQ(drop_project({}, "A01", "/b/x").size(), 0u);
+}
+
+}  // namespace
+}  // namespace launcher

@@ -1,0 +1,389 @@
+#include "launcher/start/start_window.h"
+
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "launcher/start/bundle_split.h"
+#include "launcher/start/delete_dialog.h"
+#include "launcher/start/project_delete.h"
+#include "launcher/start/session.h"
+#include "runtime/files/files.h"
+#include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
+
+using forms::MsgBox;
+using launcher::session;
+
+namespace {
+
+// "09-30-2026   14:05:09"
+std::string clock_text() {
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    char text[32];
+    std::strftime(text, sizeof text, "%m-%d-%Y   %H:%M:%S", &t);
+    return text;
+}
+
+// Whether two folders are one folder on disk (false when either is missing).
+bool same_folder(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return std::filesystem::equivalent(files::native_path(a), files::native_path(b), ec) && !ec;
+}
+
+}  // namespace
+
+form1::form1() : Form("form1", "梁式桥设计计算程序 VYM_6.2") {
+    set_border_style(forms::vbFixedSingle);
+    control_box = false;
+    min_button = false;
+    max_button = false;
+    Label3.set_font_size(22);
+    Label3.set_font_bold(true);
+    Label3.set_alignment(2);
+    Label4.set_font_size(18);
+    Combo1.set_style(2);
+    Command8.set_visible(false);
+    Timer1.set_interval(1000);
+    Timer2.set_interval(200);
+
+    Timer1.Tick = [this] { Timer1_Timer(); };
+    Timer2.Tick = [this] { Timer2_Timer(); };
+    Command9.Click = [this] { Command9_Click(); };
+    Text1.KeyDown = [this](int16_t& key_code, int16_t) { Text1_KeyDown(key_code); };
+    Text2.KeyDown = [this](int16_t& key_code, int16_t) { Text2_KeyDown(key_code); };
+    Command3.Click = [this] { show_folder_choice(3840, "OLD"); };
+    Command4.Click = [this] { show_folder_choice(960, "NEW"); };
+    Drive1.Change = [this] { Drive1_Change(); };
+    Dir1.Change = [this] { Dir1_Change(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Combo1.Click = [this] { Combo1_Click(); };
+    Command8.Click = [this] { Command8_Click(); };
+    Command5.Click = [this] { Command5_Click(); };
+    Command6.Click = [this] { Command6_Click(); };
+    Command1.on_click([this](int16_t index) { Command1_Click(index); });
+}
+
+forms::Label& form1::label(const char* name, const char* caption, float left, float top, float width,
+                           float height) {
+    return add<Label>({.name = name, .caption = caption, .left = left, .top = top, .width = width,
+                       .height = height});
+}
+
+forms::CommandButton& form1::button(const char* name, int16_t index, const char* caption, float left,
+                                    float top, float width) {
+    return add<Button>({.name = name, .index = index, .caption = caption, .left = left, .top = top,
+                        .width = width, .height = 495});
+}
+
+forms::TextBox& form1::text_box(const char* name, float top, float width) {
+    return add<Text>({.name = name, .left = 2880, .top = top, .width = width, .height = 375});
+}
+
+void form1::on_load() {
+    auto& s = session();
+    move(0, 0, forms::Screen::Width(), forms::Screen::Height() * 0.95f);
+    Command1_0.set_visible(false);
+    greeting_phase_ = 0;
+    Label9.set_visible(false);
+    Label10.set_visible(false);
+
+    s.ProgramFolder = launcher::join_path(forms::App::path(), "");
+    launcher::run_log().open(s.ProgramFolder + "kel.dat");
+
+    const launcher::OpenedList opened = launcher::open_project_list(s.ProgramFolder);
+    show_messages(opened.messages);
+    list_ = opened.list.entries;
+    show_list_count(opened.list.count_read);
+
+    Command3.set_visible(false);
+    Command4.set_visible(false);
+    Drive1.set_visible(false);
+    Dir1.set_visible(false);
+    Combo1.set_visible(false);
+    Text3.set_visible(true);
+    show_entry_1();
+    Label6.set_caption("  当前文件主名");
+    Label8.set_caption("      存放位置");
+
+    s.ProjectMode.clear();
+    FolderMode.clear();
+    SaveAsFlag = false;
+}
+
+void form1::show_list_count(int32_t count) {
+    Label9.set_caption("    已建文件列表 (共有 " + vb::Str(count) + " 个已建数据文件文件)");
+}
+
+void form1::show_entry_1() {
+    const launcher::ProjectEntry none;
+    const launcher::ProjectEntry& first = list_.empty() ? none : list_.front();
+    Text1.set_text(first.main_name);
+    Text2.set_text(first.title());
+    Text3.set_text(first.folder);
+}
+
+void form1::show_messages(const std::vector<std::string>& messages) {
+    for (const std::string& m : messages) MsgBox(m);
+}
+
+void form1::Timer1_Timer() { Label1.set_caption(clock_text()); }
+
+void form1::Timer2_Timer() {
+    static const char* const greeting[] = {"欢  ", "迎", "欢迎  ", "    "};
+    Label4.set_caption(greeting[greeting_phase_]);
+    greeting_phase_ = (greeting_phase_ + 1) % 4;
+}
+
+void form1::Command9_Click() {
+    Text1.set_text("");
+    Text2.set_text("");
+    Text3.set_text("");
+    Label6.set_caption("      文件主名");
+    Combo1.set_visible(false);
+    Label9.set_visible(false);
+    Label10.set_visible(false);
+    Text1.set_focus();
+    session().ProjectMode = "NEW";
+}
+
+void form1::Text1_KeyDown(int16_t key_code) {
+    if (key_code != forms::vbKeyReturn) return;
+    if (Text1.text().empty()) {
+        Text1.set_focus();
+    } else if (launcher::valid_main_name(Text1.text())) {
+        Text2.set_focus();
+    } else {
+        MsgBox(launcher::main_name_message());
+        Text1.set_focus();
+    }
+}
+
+void form1::Text2_KeyDown(int16_t key_code) {
+    if (key_code != forms::vbKeyReturn) return;
+    if (Text2.text().empty()) {
+        Text2.set_focus();
+        return;
+    }
+    Command4.set_visible(true);
+    Command3.set_visible(true);
+}
+
+// Command3 "存放于已有文件夹" (mode "OLD") and Command4 "存放于新建文件夹" (mode "NEW").
+void form1::show_folder_choice(float left, const char* mode) {
+    Text3.set_visible(true);
+    Drive1.move(left, 3240);
+    Dir1.move(left, 3600);
+    Drive1.set_visible(true);
+    Dir1.set_visible(true);
+    Text3.set_text(Dir1.path());
+    Text3.set_focus();
+    FolderMode = mode;
+}
+
+void form1::Drive1_Change() {
+    try {
+        Dir1.set_path(Drive1.drive());
+    } catch (const std::exception& e) {
+        MsgBox(e.what());
+    }
+}
+
+void form1::Dir1_Change() {
+    Text3.set_text(Dir1.path());
+    if (FolderMode == "NEW") Text3.set_focus();
+}
+
+void form1::Command2_Click() {
+    Command3.set_visible(false);
+    Command4.set_visible(false);
+    Drive1.set_visible(false);
+    Dir1.set_visible(false);
+    Combo1.set_visible(true);
+    Text3.set_visible(true);
+    Label8.set_visible(true);
+    Label6.set_caption("      文件主名");
+    if (list_.empty()) {
+        MsgBox("没有已建文件记录！请选择[新建文件]");
+        Combo1.set_visible(false);
+        return;
+    }
+    Label9.set_visible(true);
+    Label10.set_visible(true);
+    Combo1.clear();
+    for (const auto& entry : list_) Combo1.add_item(entry.title_record);
+    session().ProjectMode = "OLD";
+    SaveAsFlag = false;
+}
+
+void form1::Combo1_Click() {
+    const int32_t k = Combo1.list_index();
+    if (k < 0 || k >= static_cast<int32_t>(list_.size())) return;
+    const launcher::ProjectEntry& entry = list_[static_cast<size_t>(k)];
+    Text1.set_text(entry.main_name);
+    Text2.set_text(entry.title());
+    Text3.set_text(entry.folder);
+    Command8.set_visible(true);
+}
+
+void form1::Command8_Click() {
+    Combo1.set_visible(false);
+    Label9.set_visible(false);
+    Label10.set_visible(false);
+    Label6.set_caption("另存文件主名");
+    Label7.set_caption("另存工程名");
+    Text1.set_focus();
+    Command3.set_visible(true);
+    Command4.set_visible(true);
+    SaveAsFlag = true;
+    SaveAsName = Text1.text();
+    SaveAsFolder = Text3.text();
+}
+
+void form1::Command5_Click() {
+    auto& s = session();
+    if (!launcher::valid_main_name(Text1.text())) {
+        MsgBox(launcher::main_name_message());
+        Text1.set_focus();
+        return;
+    }
+    s.MainName = Text1.text();
+    s.ProjectTitle = Text2.text();
+    s.ProjectFolder = Text3.text();
+    s.ProjectStem = launcher::join_path(s.ProjectFolder, s.MainName);
+
+    // The project shown at load, confirmed unchanged, is entry 1 already.
+    if (!s.ProjectMode.empty() || !FolderMode.empty()) {
+        if (FolderMode == "NEW" && !create_new_folder()) return;
+        if (SaveAsFlag && !copy_bundles()) return;
+        if (!make_project_current()) return;
+    }
+    split_bundles();
+    Command1_0.set_visible(true);
+}
+
+bool form1::create_new_folder() {
+    const auto& s = session();
+    if (files::folder_exists(s.ProjectFolder)) {
+        std::string why;
+        if (s.ProjectMode.empty()) why = "在存放位置框的末尾，尚未输入新建文件夹名！";
+        else if (s.ProjectMode == "NEW") why = "在存放位置框的末尾，尚未输入新建文件夹名, 或者已输入的文件夹名已经存在";
+        else why = "在存放位置框的末尾，尚未输入新建文件夹名, 请输入！";
+        MsgBox(why + "\r\n请重新输入！");
+        Text3.set_focus();
+        return false;
+    }
+    try {
+        files::create_folder(s.ProjectFolder);
+    } catch (const files::FileError& e) {
+        MsgBox("不能建立文件夹 " + s.ProjectFolder + "\r\n" + e.what());
+        Text3.set_focus();
+        return false;
+    }
+    return true;
+}
+
+// The save-as copy: ".000" first, then ".pre"; a target that exists is replaced only when the
+// user answers Yes.
+bool form1::copy_bundles() {
+    const auto& s = session();
+    if (same_folder(SaveAsFolder, s.ProjectFolder) && vb::UCase(SaveAsName) == vb::UCase(s.MainName)) {
+        MsgBox("另存文件与原文件是同一个文件：" + launcher::join_path(s.ProjectFolder, s.MainName) +
+               "\r\n请重新输入另存文件主名或存放位置！");
+        Text1.set_focus();
+        return false;
+    }
+    for (const char* extension : {".000", ".pre"}) {
+        const std::string source = launcher::join_path(SaveAsFolder, SaveAsName + extension);
+        if (!files::path_exists(source)) continue;
+        const std::string target = launcher::join_path(s.ProjectFolder, s.MainName + extension);
+        if (files::path_exists(target)) {
+            const int16_t answer =
+                MsgBox("另存文件夹里已经存在 " + s.MainName + extension + " 文件\r\n\r\n" +
+                           "选择[Yes],当前文件将覆盖已经存在的文件\r\n选择[No],将放弃另存",
+                       forms::vbYesNo, "文件另存");
+            if (answer == forms::vbNo) continue;
+        }
+        try {
+            files::copy_file(source, target);   // replaces the target in one rename
+        } catch (const files::FileError& e) {
+            MsgBox("文件 " + source + " 不能另存为 " + target + "\r\n" + e.what());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool form1::make_project_current() {
+    const auto& s = session();
+    const auto updated =
+        launcher::make_current(list_, launcher::make_entry(s.MainName, s.ProjectTitle, s.ProjectFolder));
+    const std::string path = launcher::project_list_path(s.ProgramFolder);
+    try {
+        launcher::write_project_list(path, updated);
+    } catch (const std::exception& e) {
+        MsgBox("已建文件列表 " + path + " 不能写入\r\n" + e.what());
+        return false;
+    }
+    list_ = updated;
+    return true;
+}
+
+void form1::split_bundles() {
+    const auto& s = session();
+    if (files::path_exists(s.ProjectStem + ".000")) {
+        show_messages(launcher::upgrade_pile_section(s.ProjectStem));
+        show_messages(launcher::split_000_bundle(s.ProjectFolder, s.MainName));
+    }
+    if (files::path_exists(s.ProjectStem + ".pre")) {
+        show_messages(launcher::split_pre_bundle(s.ProjectFolder, s.MainName));
+    }
+}
+
+void form1::Command6_Click() {
+    auto& s = session();
+    s.MainName = Text1.text();
+    s.ProjectTitle = Text2.text();
+    s.ProjectFolder = Text3.text();
+    if (auto refusal = launcher::deletion_refusal(s.ProjectFolder, s.MainName)) {
+        MsgBox(*refusal);
+        return;
+    }
+    auto& dialog = forms::instance<Form1_1>();
+    dialog.show_modal();
+    const auto kind = static_cast<launcher::DeleteKind>(dialog.delet);
+    if (kind == launcher::DeleteKind::None) return;
+    show_messages(launcher::delete_project_files(s.ProjectFolder, s.MainName, kind));
+    if (kind != launcher::DeleteKind::Everything) return;
+
+    if (!files::path_exists(launcher::project_list_path(s.ProgramFolder))) return;
+    launcher::OpenedList opened = launcher::open_project_list(s.ProgramFolder);
+    show_messages(opened.messages);
+    const auto remaining = launcher::drop_project(opened.list.entries, s.MainName, s.ProjectFolder);
+    if (remaining.size() != opened.list.entries.size()) {
+        try {
+            launcher::write_project_list(launcher::project_list_path(s.ProgramFolder), remaining);
+        } catch (const std::exception& e) {
+            MsgBox("已建文件列表不能写入\r\n" + std::string(e.what()));
+            return;
+        }
+    }
+    list_ = remaining;
+    show_list_count(static_cast<int32_t>(list_.size()));
+    show_entry_1();
+}
+
+void form1::Command1_Click(int16_t index) {
+    if (index == 2) forms::End();
+    if (index != 0) return;
+    if (Text1.text().empty() || Text2.text().empty() || Text3.text().empty()) {
+        MsgBox("请首先通过 [新建文件] 或 [已建文件] 按钮输入或选择文件名、工程名及文件存放位置！");
+        return;
+    }
+    hide();
+    if (show_main_window) show_main_window();
+    auto& folder = session().ProjectFolder;
+    if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+}

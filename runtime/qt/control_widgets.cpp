@@ -1,0 +1,506 @@
+#include "runtime/qt/control_widgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <algorithm>
+
+#include "runtime/forms/picture.h"
+#include "runtime/forms/user.h"
+#include "runtime/qt/convert.h"
+#include "runtime/qt/display_list.h"
+
+namespace forms::qt {
+
+namespace {
+
+// ---- Widget classes --------------------------------------------------------------------
+
+// A picture box paints its display list.
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(const PictureBox& picture, QWidget* parent) : QWidget(parent), picture_(picture) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paint_picture(painter, picture_, size());
+    }
+
+private:
+    const PictureBox& picture_;
+};
+
+// A command button whose caption wraps to the button's width, as command buttons do.
+class WrapButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        p.drawControl(QStyle::CE_PushButton, option);
+        QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+    }
+};
+
+// Check boxes and option buttons change their mark only when the runtime says so: a click
+// is reported, and the runtime's new Value comes back through the mirroring. A click
+// anywhere on the control counts, not only on its mark and caption.
+template <class Button>
+class ModelButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    void nextCheckState() override {}
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+using ModelCheckBox = ModelButton<QCheckBox>;
+using ModelRadioButton = ModelButton<QRadioButton>;
+
+bool is_text_kind(const Control& c) {
+    return c.kind() == Kind::TextBox || (c.kind() == Kind::ComboBox && c.state().style != 2);
+}
+
+// Kinds whose Click comes from a mouse click on them (the others have their own signal).
+bool clicks_on_release(Kind k) {
+    return k == Kind::Label || k == Kind::Frame || k == Kind::PictureBox || k == Kind::Image;
+}
+
+bool double_clicks(Kind k) {
+    return clicks_on_release(k) || k == Kind::ListBox || k == Kind::FileListBox || k == Kind::TextBox;
+}
+
+// Keys the runtime acts on itself, which the widget must not also act on.
+bool runtime_key(Kind k, int16_t code) {
+    switch (code) {
+        case vbKeyTab:
+        case vbKeyReturn:
+        case vbKeyEscape: return true;
+        case vbKeySpace: return k == Kind::CommandButton || k == Kind::OptionButton || k == Kind::CheckBox;
+        case vbKeyUp:
+        case vbKeyDown: return k == Kind::ListBox || k == Kind::ComboBox || k == Kind::FileListBox;
+        default: return false;
+    }
+}
+
+// The keyboard, mouse and focus of a control's widget (and of its inner widgets: the line
+// edit of a combo box, the viewport of a list) go to the runtime through user.h.
+class ControlEvents : public QObject {
+public:
+    ControlEvents(Control& c, QWidget* widget, Reporter& r)
+        : QObject(widget), kind_(c.kind()), text_kind_(is_text_kind(c)), widget_(widget), reporter_(r) {}
+
+    void watch(QWidget* w) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* ev) override {
+        switch (ev->type()) {
+            case QEvent::KeyPress: return key(static_cast<QKeyEvent&>(*ev));
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove: mouse(static_cast<QMouseEvent&>(*ev)); return false;
+            case QEvent::FocusIn:
+                reporter_.report(widget_, [](Control& c) {
+                    if (c.form().active_control() != &c) user::focus(c);
+                });
+                return false;
+            default: return false;
+        }
+    }
+
+private:
+    bool key(QKeyEvent& ev) {
+        int16_t code = key_code(ev.key(), ev.modifiers());
+        if (code == 0) return false;
+        int16_t shift = shift_state(ev.modifiers());
+        // The character of the key. Text boxes type printable characters themselves (at the
+        // caret, reported as typing), so the runtime gets only Enter and Escape as characters.
+        char32_t ch = 0;
+        QList<uint> chars = ev.text().toUcs4();
+        bool control = ev.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (code == vbKeyReturn || code == vbKeyEscape) ch = static_cast<char32_t>(code);
+        else if (!text_kind_ && !control && chars.size() == 1 && chars[0] >= 32 && chars[0] != 127)
+            ch = chars[0];
+        reporter_.report(widget_, [&](Control& c) { user::key(c, code, ch, shift); });
+        return runtime_key(kind_, code);
+    }
+
+    void mouse(QMouseEvent& ev) {
+        QPointF pos = widget_->mapFromGlobal(ev.globalPosition());
+        int16_t shift = shift_state(ev.modifiers());
+        QEvent::Type type = ev.type();
+        bool inside = widget_->rect().contains(pos.toPoint());
+        bool after_double = after_double_;
+        if (type == QEvent::MouseButtonDblClick) after_double_ = true;
+        if (type == QEvent::MouseButtonRelease) after_double_ = false;
+        reporter_.report(widget_, [&](Control& c) {
+            float x = twips(pos.x()), y = twips(pos.y());
+            if (c.kind() == Kind::PictureBox) {
+                auto& picture = static_cast<PictureBox&>(c);
+                int border = picture_border(picture);
+                x = picture.from_twips_x(twips(pos.x() - border));
+                y = picture.from_twips_y(twips(pos.y() - border));
+            }
+            switch (type) {
+                case QEvent::MouseButtonPress:
+                    user::mouse_down(c, mouse_button(ev.button()), shift, x, y);
+                    break;
+                case QEvent::MouseButtonDblClick:
+                    if (double_clicks(kind_)) user::dblclick(c);
+                    break;
+                case QEvent::MouseMove:
+                    user::mouse_move(c, mouse_button(ev.buttons()), shift, x, y);
+                    break;
+                case QEvent::MouseButtonRelease:
+                    user::mouse_up(c, mouse_button(ev.button()), shift, x, y);
+                    // The release that ends a double click is not another click.
+                    if (clicks_on_release(kind_) && inside && ev.button() == Qt::LeftButton && !after_double)
+                        user::click(c);
+                    break;
+                default: break;
+            }
+        });
+    }
+
+    Kind kind_;
+    bool text_kind_;
+    QWidget* widget_;
+    Reporter& reporter_;
+    bool after_double_ = false;
+};
+
+// ---- Making the widgets ------------------------------------------------------------------
+
+QWidget* make_text_box(Control& c, QWidget* parent, Reporter& r) {
+    if (c.state().multi_line) {
+        auto* w = new QPlainTextEdit(parent);
+        w->setTabChangesFocus(true);
+        QObject::connect(w, &QPlainTextEdit::textChanged,
+                         [w, &r] { r.report_typing(w, from_qtext(w->toPlainText(), true)); });
+        return w;
+    }
+    auto* w = new QLineEdit(parent);
+    QObject::connect(w, &QLineEdit::textEdited, [w, &r](const QString& t) { r.report_typing(w, from_qtext(t)); });
+    return w;
+}
+
+QWidget* make_combo_box(Control& c, QWidget* parent, Reporter& r) {
+    auto* w = new QComboBox(parent);
+    w->setEditable(c.kind() == Kind::ComboBox && c.state().style != 2);
+    w->setInsertPolicy(QComboBox::NoInsert);
+    QObject::connect(w, &QComboBox::activated,
+                     [w, &r](int i) { r.report(w, [i](Control& c) { user::choose(c, i); }); });
+    if (QLineEdit* edit = w->lineEdit()) {
+        w->setCompleter(nullptr);
+        QObject::connect(edit, &QLineEdit::textEdited,
+                         [w, &r](const QString& t) { r.report_typing(w, from_qtext(t)); });
+    }
+    return w;
+}
+
+QWidget* make_list(Control& c, QWidget* parent, Reporter& r) {
+    auto* w = new QListWidget(parent);
+    if (c.kind() == Kind::DirListBox) {
+        // Row 0 is the folder itself; opening a subfolder (double click) makes it the Path.
+        QObject::connect(w, &QListWidget::itemDoubleClicked, [w, &r](QListWidgetItem* item) {
+            int row = w->row(item);
+            if (row > 0) r.report(w, [row](Control& c) { user::choose(c, row - 1); });
+        });
+    } else {
+        QObject::connect(w, &QListWidget::currentRowChanged, [w, &r](int row) {
+            if (row >= 0) r.report(w, [row](Control& c) { user::choose(c, row); });
+        });
+    }
+    return w;
+}
+
+QWidget* make_scroll_bar(Control& c, QWidget* parent, Reporter& r) {
+    auto* w = new QScrollBar(c.kind() == Kind::HScrollBar ? Qt::Horizontal : Qt::Vertical, parent);
+    QObject::connect(w, &QScrollBar::valueChanged,
+                     [w, &r](int v) { r.report(w, [v](Control& c) { user::scroll(c, v); }); });
+    return w;
+}
+
+template <class Button>
+QWidget* make_button(QWidget* parent, Reporter& r) {
+    auto* w = new Button(parent);
+    QObject::connect(w, &QAbstractButton::clicked, [w, &r] { r.report(w, [](Control& c) { user::click(c); }); });
+    return w;
+}
+
+QWidget* make_kind(Control& c, QWidget* parent, Reporter& r) {
+    switch (c.kind()) {
+        case Kind::Label: {
+            auto* w = new QLabel(parent);
+            w->setTextFormat(Qt::PlainText);
+            w->setWordWrap(true);
+            return w;
+        }
+        case Kind::TextBox: return make_text_box(c, parent, r);
+        case Kind::CommandButton: return make_button<WrapButton>(parent, r);
+        case Kind::OptionButton: {
+            // The runtime keeps one button of a container marked; the widget must also be
+            // able to show none marked.
+            QWidget* w = make_button<ModelRadioButton>(parent, r);
+            static_cast<QAbstractButton*>(w)->setAutoExclusive(false);
+            return w;
+        }
+        case Kind::CheckBox: return make_button<ModelCheckBox>(parent, r);
+        case Kind::Frame: return new QGroupBox(parent);
+        case Kind::ComboBox:
+        case Kind::DriveListBox: return make_combo_box(c, parent, r);
+        case Kind::ListBox:
+        case Kind::FileListBox:
+        case Kind::DirListBox: return make_list(c, parent, r);
+        case Kind::PictureBox: return new PictureWidget(static_cast<PictureBox&>(c), parent);
+        case Kind::HScrollBar:
+        case Kind::VScrollBar: return make_scroll_bar(c, parent, r);
+        case Kind::ProgressBar: {
+            auto* w = new QProgressBar(parent);
+            w->setTextVisible(false);
+            w->setRange(0, 10000);
+            return w;
+        }
+        case Kind::Image: {
+            auto* w = new QLabel(parent);
+            w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return w;
+        }
+        case Kind::Timer:
+        case Kind::Menu:
+        case Kind::CommonDialog: return nullptr;
+    }
+    return nullptr;
+}
+
+// ---- Mirroring ---------------------------------------------------------------------------
+
+Qt::Alignment alignment(int16_t a) {
+    switch (a) {
+        case 1: return Qt::AlignRight;
+        case 2: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
+QStringList items(const ControlState& s) {
+    QStringList list;
+    for (const std::string& item : s.list) list << to_qtext(item);
+    return list;
+}
+
+void set_list_items(QListWidget* w, const QStringList& list, int current) {
+    bool same = w->count() == list.size();
+    for (int i = 0; same && i < list.size(); ++i) same = w->item(i)->text() == list[i];
+    if (!same) {
+        w->clear();
+        w->addItems(list);
+    }
+    if (current < 0 || current >= w->count()) {
+        w->setCurrentRow(-1);
+        w->clearSelection();
+    } else {
+        w->setCurrentRow(current);
+    }
+}
+
+void set_combo_items(QComboBox* w, const QStringList& list, int current) {
+    bool same = w->count() == list.size();
+    for (int i = 0; same && i < list.size(); ++i) same = w->itemText(i) == list[i];
+    if (!same) {
+        w->clear();
+        w->addItems(list);
+    }
+    w->setCurrentIndex(current >= 0 && current < w->count() ? current : -1);
+}
+
+void set_colors(QWidget* w, const ControlState& s) {
+    QPalette p = w->palette();
+    QColor back = to_qcolor(s.back_color), fore = to_qcolor(s.fore_color);
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, back);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, fore);
+    w->setPalette(p);
+}
+
+// Text of a text box: replaced only when it differs, so that the caret stays put.
+void sync_text_box(const TextBox& box, QWidget* widget, bool selection) {
+    const ControlState& s = box.state();
+    QString text = to_qtext(s.text);
+    int start = std::clamp<int>(s.sel_start, 0, static_cast<int>(text.size()));
+    int length = std::clamp<int>(s.sel_length, 0, static_cast<int>(text.size()) - start);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        if (edit->text() != text) {
+            edit->setText(text);
+            selection = true;
+        }
+        edit->setReadOnly(s.locked);
+        edit->setAlignment(alignment(s.alignment) | Qt::AlignVCenter);
+        edit->setFrame(s.border_style != 0);
+        if (selection) edit->setSelection(start, length);
+        return;
+    }
+    auto* edit = static_cast<QPlainTextEdit*>(widget);
+    if (edit->toPlainText() != text) {
+        edit->setPlainText(text);
+        selection = true;
+    }
+    edit->setReadOnly(s.locked);
+    edit->setFrameShape(s.border_style != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+    bool horizontal = s.scroll_bars & 1, vertical = s.scroll_bars & 2;
+    edit->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+    edit->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    if (selection) {
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        edit->setTextCursor(cursor);
+    }
+}
+
+void sync_kind(const Control& c, QWidget* widget, bool selection) {
+    const ControlState& s = c.state();
+    switch (c.kind()) {
+        case Kind::Label: {
+            auto* w = static_cast<QLabel*>(widget);
+            w->setText(to_qtext(s.caption));
+            w->setAlignment(alignment(s.alignment) | Qt::AlignTop);
+            w->setFrameStyle(s.border_style != 0 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+            w->setAutoFillBackground(true);
+            break;
+        }
+        case Kind::TextBox: sync_text_box(static_cast<const TextBox&>(c), widget, selection); break;
+        case Kind::CommandButton: static_cast<QPushButton*>(widget)->setText(to_qtext(s.caption)); break;
+        case Kind::Frame: {
+            auto* w = static_cast<QGroupBox*>(widget);
+            w->setTitle(to_qtext(s.caption));
+            w->setAutoFillBackground(true);
+            break;
+        }
+        case Kind::OptionButton:
+        case Kind::CheckBox: {
+            auto* w = static_cast<QAbstractButton*>(widget);
+            w->setText(to_qtext(s.caption));
+            w->setAutoFillBackground(true);
+            if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+                box->setTristate(s.value == 2);
+                box->setCheckState(s.value == 2 ? Qt::PartiallyChecked : s.value ? Qt::Checked : Qt::Unchecked);
+            } else {
+                w->setChecked(s.value != 0);
+            }
+            break;
+        }
+        case Kind::ComboBox: {
+            auto* w = static_cast<QComboBox*>(widget);
+            set_combo_items(w, items(s), s.list_index);
+            if (w->isEditable() && w->currentText() != to_qtext(s.text)) w->setEditText(to_qtext(s.text));
+            break;
+        }
+        case Kind::DriveListBox: set_combo_items(static_cast<QComboBox*>(widget), items(s), s.list_index); break;
+        case Kind::ListBox:
+        case Kind::FileListBox: set_list_items(static_cast<QListWidget*>(widget), items(s), s.list_index); break;
+        case Kind::DirListBox: {
+            // The folder itself, then its subfolders by name.
+            QStringList rows{to_qtext(s.path)};
+            for (const std::string& sub : s.list) {
+                QString name = to_qtext(sub);
+                rows << "    " + name.mid(name.lastIndexOf('/') + 1);
+            }
+            set_list_items(static_cast<QListWidget*>(widget), rows, s.list_index + 1);
+            break;
+        }
+        case Kind::PictureBox:
+            widget->setAutoFillBackground(false);
+            widget->update();
+            break;
+        case Kind::HScrollBar:
+        case Kind::VScrollBar: {
+            auto* w = static_cast<QScrollBar*>(widget);
+            // A bar whose Min is above its Max runs the other way.
+            w->setInvertedAppearance(s.min > s.max);
+            w->setRange(std::min(s.min, s.max), std::max(s.min, s.max));
+            w->setSingleStep(s.small_change);
+            w->setPageStep(std::max(1, s.large_change));
+            w->setValue(s.value);
+            break;
+        }
+        case Kind::ProgressBar: {
+            auto* w = static_cast<QProgressBar*>(widget);
+            float span = s.fmax - s.fmin;
+            double part = span != 0 ? (s.fvalue - s.fmin) / span : 0;
+            w->setValue(static_cast<int>(std::clamp(part, 0.0, 1.0) * 10000));
+            break;
+        }
+        case Kind::Image: {
+            auto* w = static_cast<QLabel*>(widget);
+            QString file = QString::fromStdString(s.path);
+            if (w->property("picture").toString() != file) {
+                w->setProperty("picture", file);
+                w->setPixmap(file.isEmpty() ? QPixmap() : QPixmap(file));
+            }
+            w->setScaledContents(s.stretch);
+            break;
+        }
+        case Kind::Timer:
+        case Kind::Menu:
+        case Kind::CommonDialog: break;
+    }
+}
+
+}  // namespace
+
+int container_offset(const Control& container) {
+    if (container.kind() == Kind::PictureBox) return picture_border(static_cast<const PictureBox&>(container));
+    return 0;
+}
+
+QWidget* make_widget(Control& c, QWidget* parent, Reporter& r) {
+    QWidget* w = make_kind(c, parent, r);
+    if (!w) return nullptr;
+    w->setObjectName(QString::fromStdString(c.ref()));
+    auto* events = new ControlEvents(c, w, r);
+    events->watch(w);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) events->watch(combo->lineEdit());
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) events->watch(area->viewport());
+    return w;
+}
+
+void sync_widget(const Control& c, QWidget* w, bool selection) {
+    const ControlState& s = c.state();
+    int offset = c.container() ? container_offset(*c.container()) : 0;
+    w->setGeometry(px(s.left) + offset, px(s.top) + offset, px(s.width), px(s.height));
+    w->setFont(to_qfont(s.font));
+    if (c.kind() != Kind::HScrollBar && c.kind() != Kind::VScrollBar && c.kind() != Kind::ProgressBar)
+        set_colors(w, s);
+    w->setEnabled(s.enabled);
+    sync_kind(c, w, selection);
+    w->setVisible(s.visible);
+}
+
+}  // namespace forms::qt

@@ -1,0 +1,41 @@
+// The widgets of the controls: one widget per control, made for its kind, mirroring the
+// control's state, and reporting what the user does to it.
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <functional>
+
+#include "runtime/forms/control.h"
+#include "runtime/forms/form.h"
+
+namespace forms::qt {
+
+// Where the widgets report the user's actions. The desktop runs the action on the control
+// of the widget, unless it is mirroring the runtime onto the widgets at that moment or the
+// control is gone.
+class Reporter {
+public:
+    virtual ~Reporter() = default;
+    virtual void report(QObject* widget, const std::function<void(Control&)>& action) = 0;
+    // The user edited the text of a text box or combo box in place: the new text, while the
+    // caret stays where the user's editing left it.
+    virtual void report_typing(QObject* widget, const std::string& text) = 0;
+    // The user acted on the window of a form.
+    virtual void report_form(QObject* window, const std::function<void(Form&)>& action) = 0;
+};
+
+// The widget of a control, a child of parent; nullptr for the kinds without one (timer,
+// menu, common dialog). The widget's object name is the control's reference ("form.Name(3)").
+QWidget* make_widget(Control& control, QWidget* parent, Reporter& reporter);
+
+// Mirrors the control's state onto its widget without reporting anything. The selection of
+// a text box is mirrored only when `selection` is set: otherwise the caret stays where the
+// user put it.
+void sync_widget(const Control& control, QWidget* widget, bool selection = false);
+
+// Where the children of a container start inside its widget, in pixels (the border of a
+// picture box).
+int container_offset(const Control& container);
+
+}  // namespace forms::qt

@@ -1,0 +1,164 @@
+#include "runtime/qt/convert.h"
+
+#include <QFontDatabase>
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+namespace forms::qt {
+
+int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+double pxf(double twips) { return twips / kTwipsPerPixel; }
+float twips(double pixels) { return static_cast<float>(pixels * kTwipsPerPixel); }
+
+QColor to_qcolor(Color c) {
+    Color rgb = resolve_color(c);
+    return QColor(red_of(rgb), green_of(rgb), blue_of(rgb));
+}
+
+Color from_qcolor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+namespace {
+
+// The installed family that stands in for a font the machine lacks: the Song, FangSong and
+// Kai faces of the Chinese system are serif faces; everything else falls back to sans.
+QString fallback_family(const QString& name) {
+    static const char* const serif[] = {"宋体", "新宋体", "仿宋", "仿宋_GB2312", "楷体", "楷体_GB2312",
+                                        "SimSun", "NSimSun", "FangSong", "KaiTi", "Times New Roman"};
+    bool is_serif = std::any_of(std::begin(serif), std::end(serif), [&](const char* s) {
+        return name.compare(QString::fromUtf8(s), Qt::CaseInsensitive) == 0;
+    });
+    QString wanted = is_serif ? "Noto Serif CJK SC" : "Noto Sans CJK SC";
+    if (QFontDatabase::hasFamily(wanted)) return wanted;
+    return "Noto Sans CJK SC";
+}
+
+}  // namespace
+
+QFont to_qfont(const Font& font) {
+    QString name = QString::fromStdString(font.name);
+    QStringList families;
+    if (!name.isEmpty() && QFontDatabase::hasFamily(name)) families << name;
+    families << fallback_family(name) << "Noto Sans CJK SC";
+    QFont f;
+    f.setFamilies(families);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 20 / kTwipsPerPixel))));
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    return f;
+}
+
+QString to_qtext(const std::string& text) {
+    QString s = QString::fromStdString(text);
+    s.replace("\r\n", "\n");
+    return s;
+}
+
+std::string from_qtext(const QString& text, bool crlf) {
+    if (!crlf) return text.toStdString();
+    QString s = text;
+    s.replace("\n", "\r\n");
+    return s.toStdString();
+}
+
+int16_t key_code(int qt_key, Qt::KeyboardModifiers modifiers) {
+    if (modifiers & Qt::KeypadModifier) {
+        if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) return static_cast<int16_t>(96 + qt_key - Qt::Key_0);
+        switch (qt_key) {
+            case Qt::Key_Asterisk: return 106;
+            case Qt::Key_Plus: return 107;
+            case Qt::Key_Minus: return 109;
+            case Qt::Key_Period: return 110;
+            case Qt::Key_Slash: return 111;
+            default: break;
+        }
+    }
+    if ((qt_key >= Qt::Key_A && qt_key <= Qt::Key_Z) || (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9))
+        return static_cast<int16_t>(qt_key);
+    if (qt_key >= Qt::Key_F1 && qt_key <= Qt::Key_F16) return static_cast<int16_t>(112 + qt_key - Qt::Key_F1);
+    switch (qt_key) {
+        case Qt::Key_Backspace: return vbKeyBack;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return vbKeyTab;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return vbKeyReturn;
+        case Qt::Key_Shift: return 16;
+        case Qt::Key_Control: return 17;
+        case Qt::Key_Alt: return 18;
+        case Qt::Key_Pause: return 19;
+        case Qt::Key_CapsLock: return 20;
+        case Qt::Key_Escape: return vbKeyEscape;
+        case Qt::Key_Space: return vbKeySpace;
+        case Qt::Key_PageUp: return 33;
+        case Qt::Key_PageDown: return 34;
+        case Qt::Key_End: return 35;
+        case Qt::Key_Home: return 36;
+        case Qt::Key_Left: return vbKeyLeft;
+        case Qt::Key_Up: return vbKeyUp;
+        case Qt::Key_Right: return vbKeyRight;
+        case Qt::Key_Down: return vbKeyDown;
+        case Qt::Key_Insert: return 45;
+        case Qt::Key_Delete: return vbKeyDelete;
+        // Shifted digits keep the digit's key code, as the keyboard reports them.
+        case Qt::Key_ParenRight: return '0';
+        case Qt::Key_Exclam: return '1';
+        case Qt::Key_At: return '2';
+        case Qt::Key_NumberSign: return '3';
+        case Qt::Key_Dollar: return '4';
+        case Qt::Key_Percent: return '5';
+        case Qt::Key_AsciiCircum: return '6';
+        case Qt::Key_Ampersand: return '7';
+        case Qt::Key_Asterisk: return '8';
+        case Qt::Key_ParenLeft: return '9';
+        case Qt::Key_Semicolon:
+        case Qt::Key_Colon: return 186;
+        case Qt::Key_Equal:
+        case Qt::Key_Plus: return 187;
+        case Qt::Key_Comma:
+        case Qt::Key_Less: return 188;
+        case Qt::Key_Minus:
+        case Qt::Key_Underscore: return 189;
+        case Qt::Key_Period:
+        case Qt::Key_Greater: return 190;
+        case Qt::Key_Slash:
+        case Qt::Key_Question: return 191;
+        case Qt::Key_QuoteLeft:
+        case Qt::Key_AsciiTilde: return 192;
+        case Qt::Key_BracketLeft:
+        case Qt::Key_BraceLeft: return 219;
+        case Qt::Key_Backslash:
+        case Qt::Key_Bar: return 220;
+        case Qt::Key_BracketRight:
+        case Qt::Key_BraceRight: return 221;
+        case Qt::Key_Apostrophe:
+        case Qt::Key_QuoteDbl: return 222;
+        default: return 0;
+    }
+}
+
+namespace {
+
+// The runtime's bits for the Qt flags that are set.
+template <class Flags, class Flag>
+int16_t bits_of(Flags flags, std::initializer_list<std::pair<Flag, int16_t>> table) {
+    int16_t bits = 0;
+    for (auto [flag, bit] : table)
+        if (flags & flag) bits |= bit;
+    return bits;
+}
+
+}  // namespace
+
+int16_t shift_state(Qt::KeyboardModifiers modifiers) {
+    return bits_of(modifiers, {std::pair{Qt::ShiftModifier, vbShiftMask}, {Qt::ControlModifier, vbCtrlMask},
+                               {Qt::AltModifier, vbAltMask}});
+}
+
+int16_t mouse_button(Qt::MouseButtons buttons) {
+    return bits_of(buttons, {std::pair{Qt::LeftButton, vbLeftButton}, {Qt::RightButton, vbRightButton},
+                             {Qt::MiddleButton, vbMiddleButton}});
+}
+
+}  // namespace forms::qt

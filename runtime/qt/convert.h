@@ -1,0 +1,42 @@
+// The one mapping between the form runtime's units and Qt's: twips <-> pixels, colours,
+// fonts and texts.
+//
+// A pixel is 15 twips, as on a 96-dpi screen. Qt's pixels are device-independent, so a
+// screen with a higher resolution scales the whole desktop (fonts included) by its device
+// pixel ratio and the programs keep their layout in twips.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+
+#include "runtime/forms/color.h"
+#include "runtime/forms/control.h"
+
+namespace forms::qt {
+
+constexpr double kTwipsPerPixel = 15;
+
+int px(double twips);          // whole pixels, rounded
+double pxf(double twips);      // pixels with fractions (drawing)
+float twips(double pixels);
+
+QColor to_qcolor(Color c);     // system colours resolved as the runtime resolves them
+Color from_qcolor(const QColor& c);
+
+// The font as Qt draws it: the size in points becomes whole pixels (points x 20 / 15), and
+// a family the machine lacks (the Chinese system fonts the programs name) falls back to
+// the CJK fonts that are installed.
+QFont to_qfont(const Font& font);
+
+// UTF-8 text of the runtime <-> Qt text. Line breaks are "\r\n" in the runtime and "\n" in Qt.
+QString to_qtext(const std::string& text);
+std::string from_qtext(const QString& text, bool crlf = false);
+
+// VB key codes and shift state of a Qt key event's key and modifiers.
+int16_t key_code(int qt_key, Qt::KeyboardModifiers modifiers);
+int16_t shift_state(Qt::KeyboardModifiers modifiers);
+int16_t mouse_button(Qt::MouseButtons buttons);
+
+}  // namespace forms::qt

@@ -1,0 +1,175 @@
+#include "runtime/qt/form_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMoveEvent>
+#include <QResizeEvent>
+
+#include "runtime/forms/user.h"
+#include "runtime/qt/convert.h"
+
+namespace forms::qt {
+
+namespace {
+
+bool sizable(const Form& f) { return f.border_style() == vbSizable || f.border_style() == vbSizableToolWindow; }
+
+Qt::WindowFlags window_flags(const Form& f) {
+    int16_t border = f.border_style();
+    if (border == vbBSNone) return Qt::Window | Qt::FramelessWindowHint;
+    bool tool = border == vbFixedToolWindow || border == vbSizableToolWindow;
+    Qt::WindowFlags flags = (tool ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (f.control_box) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        bool boxes = !tool && border != vbFixedDialog;
+        if (boxes && f.min_button) flags |= Qt::WindowMinimizeButtonHint;
+        if (boxes && f.max_button) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    return flags;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, Reporter& reporter)
+    : QMainWindow(nullptr), form_(form), reporter_(reporter), client_(new QWidget(this)) {
+    setObjectName(QString::fromStdString(form.name()));
+    setCentralWidget(client_);
+    client_->setObjectName(QString::fromStdString(form.name() + ".client"));
+    setWindowFlags(window_flags(form));
+    sync_caption();
+    sync_colors();
+}
+
+void FormWindow::sync_caption() { setWindowTitle(to_qtext(form_.caption())); }
+
+void FormWindow::sync_colors() {
+    QPalette p = client_->palette();
+    p.setColor(QPalette::Window, to_qcolor(form_.back_color()));
+    p.setColor(QPalette::WindowText, to_qcolor(form_.fore_color()));
+    client_->setPalette(p);
+    client_->setAutoFillBackground(true);
+    client_->setFont(to_qfont(form_.font()));
+    client_->setEnabled(form_.enabled());
+}
+
+int FormWindow::menu_bar_height() const {
+    QMenuBar* bar = qobject_cast<QMenuBar*>(menuWidget());
+    return bar && !bar->isHidden() ? bar->sizeHint().height() : 0;
+}
+
+void FormWindow::sync_geometry() {
+    if (isMaximized() || isMinimized()) return;   // the window manager holds the size
+    QSize outer(px(form_.scale_width()), px(form_.scale_height()) + menu_bar_height());
+    if (sizable(form_)) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(outer);
+    } else {
+        setFixedSize(outer);
+    }
+    move(px(form_.left()), px(form_.top()));
+}
+
+void FormWindow::sync_style() {
+    bool was_visible = isVisible();
+    setWindowFlags(window_flags(form_));   // hides the window
+    sync_geometry();
+    if (was_visible) show();
+}
+
+void FormWindow::sync_window_state() {
+    if (!isVisible()) return;
+    switch (form_.window_state()) {
+        case vbMinimized: showMinimized(); break;
+        case vbMaximized: showMaximized(); break;
+        default: showNormal(); break;
+    }
+}
+
+void FormWindow::add_menu(QWidget* parent, Menu& menu, std::vector<std::pair<Menu*, QAction*>>& actions) {
+    std::vector<Menu*> items = menu.items();
+    QAction* action;
+    if (items.empty()) {
+        action = new QAction(parent);
+        QObject::connect(action, &QAction::triggered,
+                         [this, action] { reporter_.report(action, [](Control& c) { user::click(c); }); });
+    } else {
+        // A menu with items opens them; its Click runs as it opens, so that it can set them up.
+        auto* sub = new QMenu(parent);
+        action = sub->menuAction();
+        QObject::connect(sub, &QMenu::aboutToShow,
+                         [this, action] { reporter_.report(action, [](Control& c) { user::click(c); }); });
+        for (Menu* item : items) add_menu(sub, *item, actions);
+    }
+    action->setObjectName(QString::fromStdString(menu.ref()));
+    parent->addAction(action);
+    actions.emplace_back(&menu, action);
+    sync_menu(menu, action);
+}
+
+std::vector<std::pair<Menu*, QAction*>> FormWindow::build_menus() {
+    std::vector<std::pair<Menu*, QAction*>> actions;
+    std::vector<Menu*> menus = form_.menus();
+    if (menus.empty() && !qobject_cast<QMenuBar*>(menuWidget())) return actions;
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    for (Menu* m : menus) add_menu(bar, *m, actions);
+    sync_menu_bar();
+    return actions;
+}
+
+void FormWindow::sync_menu(const Menu& menu, QAction* action) {
+    const ControlState& s = menu.state();
+    action->setSeparator(s.caption == "-");
+    action->setText(to_qtext(s.caption));
+    action->setEnabled(s.enabled);
+    action->setVisible(s.visible);
+    action->setCheckable(s.checked);
+    action->setChecked(s.checked);
+}
+
+void FormWindow::sync_menu_bar() {
+    QMenuBar* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (!bar) return;
+    bool any = false;
+    for (Menu* m : form_.menus()) any = any || m->visible();
+    if (bar->isHidden() == !any) return;
+    bar->setVisible(any);
+    sync_geometry();
+}
+
+void FormWindow::closeEvent(QCloseEvent* ev) {
+    // The runtime decides (QueryUnload, Unload) and removes the window when the form unloads.
+    ev->ignore();
+    reporter_.report_form(this, [](Form& f) { user::close(f); });
+}
+
+void FormWindow::changeEvent(QEvent* ev) {
+    QMainWindow::changeEvent(ev);
+    if (ev->type() == QEvent::ActivationChange && isActiveWindow())
+        reporter_.report_form(this, [](Form& f) { user::activate(f); });
+}
+
+void FormWindow::resizeEvent(QResizeEvent* ev) {
+    QMainWindow::resizeEvent(ev);
+    if (!isVisible() || isMinimized()) return;
+    QSize client(ev->size().width(), ev->size().height() - menu_bar_height());
+    if (client == QSize(px(form_.scale_width()), px(form_.scale_height()))) return;
+    // The outer size keeps the runtime's own allowance for the frame, caption and menu bar,
+    // so that the inner size the program sees is the window's.
+    float width = twips(client.width()) + (form_.width() - form_.scale_width());
+    float height = twips(client.height()) + (form_.height() - form_.scale_height());
+    reporter_.report_form(this, [width, height](Form& f) { user::resize(f, width, height); });
+}
+
+void FormWindow::moveEvent(QMoveEvent* ev) {
+    QMainWindow::moveEvent(ev);
+    QPoint at = pos();
+    if (!isVisible() || at == QPoint(px(form_.left()), px(form_.top()))) return;
+    float left = twips(at.x()), top = twips(at.y());
+    reporter_.report_form(this, [left, top](Form& f) { user::moved(f, left, top); });
+}
+
+}  // namespace forms::qt

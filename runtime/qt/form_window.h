@@ -1,0 +1,50 @@
+// The window of a form: a main window whose central widget is the form's inner area, in
+// which the controls stand at their places in twips, with the form's menus in its menu bar.
+#pragma once
+
+#include <QMainWindow>
+#include <utility>
+#include <vector>
+
+#include "runtime/forms/form.h"
+#include "runtime/qt/control_widgets.h"
+
+class QAction;
+
+namespace forms::qt {
+
+class FormWindow : public QMainWindow {
+public:
+    FormWindow(Form& form, Reporter& reporter);
+
+    Form& form() const { return form_; }
+    QWidget* client() const { return client_; }
+
+    // Mirror the form's properties. Style takes effect on the window's frame and so hides
+    // the window while it changes; the caller shows it again.
+    void sync_caption();
+    void sync_geometry();
+    void sync_style();
+    void sync_colors();
+    void sync_window_state();
+    // Builds the menu bar from the form's menus; returns the action of every menu item.
+    std::vector<std::pair<Menu*, QAction*>> build_menus();
+    void sync_menu(const Menu& menu, QAction* action);
+    void sync_menu_bar();
+
+protected:
+    void closeEvent(QCloseEvent* ev) override;
+    void changeEvent(QEvent* ev) override;
+    void resizeEvent(QResizeEvent* ev) override;
+    void moveEvent(QMoveEvent* ev) override;
+
+private:
+    int menu_bar_height() const;
+    void add_menu(QWidget* parent, Menu& menu, std::vector<std::pair<Menu*, QAction*>>& actions);
+
+    Form& form_;
+    Reporter& reporter_;
+    QWidget* client_;
+};
+
+}  // namespace forms::qt

@@ -1,0 +1,390 @@
+// The Qt desktop under Qt's offscreen platform: the test program of the form runtime shown
+// on screen, driven through its widgets, and photographed.
+#include "runtime/qt/qt_desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "runtime/forms/app.h"
+#include "runtime/forms/testdata/test_form.h"
+#include "runtime/qt/display_list.h"
+
+namespace {
+
+using forms::instance;
+using forms_test::TestDialog;
+using forms_test::TestForm;
+using forms_test::TestNested;
+
+// Qt reads the platform when the application object is made, before any test runs.
+const bool offscreen = [] { return setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0; }();
+
+template <class W = QWidget>
+W* widget(const forms::Control& c) {
+    W* w = qobject_cast<W*>(forms::qt::object_of(c));
+    EXPECT_NE(w, nullptr) << c.ref();
+    return w;
+}
+
+QAction* action(const forms::Control& c) { return qobject_cast<QAction*>(forms::qt::object_of(c)); }
+
+std::string log_text() {
+    std::string joined;
+    for (auto& e : forms_test::event_log()) joined += (joined.empty() ? "" : ";") + e;
+    return joined;
+}
+
+// The message box on screen, answered with one of its buttons.
+void answer_message_box(QMessageBox::StandardButton button, const QString& expected_text) {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr) << "no message box";
+    EXPECT_EQ(box->text(), expected_text);
+    ASSERT_NE(box->button(button), nullptr);
+    box->button(button)->click();
+}
+
+// One step of a test run: its action runs from the event loop once `ready` holds (checked
+// every few milliseconds) and a moment after the step before, so that a step may block in a
+// modal loop while the next one acts on the modal window.
+struct Step {
+    template <class Action>
+    Step(Action a) : action(std::move(a)) {}
+    template <class Ready, class Action>
+    Step(Ready r, Action a) : ready(std::move(r)), action(std::move(a)) {}
+    std::function<bool()> ready = [] { return true; };
+    std::function<void()> action;
+};
+using Steps = std::vector<Step>;
+
+Steps operator+(Steps a, const Steps& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Runs the test program on a Qt desktop through the steps. The program must end by itself;
+// a watchdog ends it otherwise.
+int run_steps(const Steps& steps) {
+    auto desktop = forms::make_qt_desktop();
+    QObject scope;   // ends the steps still scheduled when the run is over
+    std::function<void(size_t)> next = [&](size_t i) {
+        if (i >= steps.size()) return;
+        if (!steps[i].ready()) {
+            QTimer::singleShot(10, &scope, [&, i] { next(i); });
+            return;
+        }
+        QTimer::singleShot(50, &scope, [&, i] { next(i + 1); });
+        steps[i].action();
+    };
+    bool timed_out = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        timed_out = true;
+        while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        desktop->quit();
+    });
+    watchdog.start(20000);
+    int status = forms::run_with_desktop(*desktop, [&] {
+        forms_test::start();
+        QTimer::singleShot(50, &scope, [&] { next(0); });
+    });
+    EXPECT_FALSE(timed_out) << "the program did not end";
+    forms::unload_all();
+    forms::set_desktop(nullptr);
+    return status;
+}
+
+bool message_box_shown() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }
+
+// The answer Yes to "退出测试？" ends the program from testform's close box.
+Steps close_test_form() {
+    return {Step([] { forms::qt::window_of(instance<TestForm>())->close(); }),
+            Step(message_box_shown, [] { answer_message_box(QMessageBox::Yes, "退出测试？"); })};
+}
+
+int count_pixels(const QImage& image, QRect area, QColor colour) {
+    int n = 0;
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) == colour) ++n;
+    return n;
+}
+
+// Pixels of antialiased black text.
+int count_dark_pixels(const QImage& image, QRect area) {
+    int n = 0;
+    area = area.intersected(image.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (QColor c = image.pixelColor(x, y); c.red() < 100 && c.green() < 100 && c.blue() < 100) ++n;
+    return n;
+}
+
+// A point of Picture1 in twips -> its pixel in the box's image (inside the border).
+QPoint picture_pixel(double x, double y) { return QPoint(2 + static_cast<int>(x / 15), 2 + static_cast<int>(y / 15)); }
+
+TEST(QtDesktop, DrawsEveryControlAndThePictureBoxesAndSavesAScreenshot) {
+    TestForm& f = instance<TestForm>();
+    QImage window_shot, picture_shot, scaled_shot;
+    int status = run_steps(Steps{
+                               [&] { QTest::mouseClick(widget(f.Command3), Qt::LeftButton); },   // 画图
+                               [&] {
+                                   // The mouse over Picture2 in its user scale: 600 twips right of
+                                   // and 300 below the inner corner (after the 2-pixel border).
+                                   QTest::mouseMove(widget(f.Picture2), QPoint(2 + 40, 2 + 20));
+                                   EXPECT_EQ(f.Label2.caption(), "500,700");   // Scale (-100, 1000)-(1900, -400)
+                               },
+                               [&] {
+                                   window_shot = forms::qt::screenshot(f);
+                                   picture_shot = widget(f.Picture1)->grab().toImage();
+                                   scaled_shot = widget(f.Picture2)->grab().toImage();
+                               },
+                           } +
+                           close_test_form());
+    EXPECT_EQ(status, 0);
+    ASSERT_FALSE(window_shot.isNull());
+    EXPECT_TRUE(window_shot.save("qt_desktop_testform.png"));
+
+    // The window: the form's inner size in pixels below a menu bar, in many colours.
+    EXPECT_EQ(window_shot.width(), static_cast<int>(f.scale_width() / 15));
+    EXPECT_GT(window_shot.height(), static_cast<int>(f.scale_height() / 15));
+    QSet<QRgb> colours;
+    for (int y = 0; y < window_shot.height(); y += 3)
+        for (int x = 0; x < window_shot.width(); x += 3) colours.insert(window_shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 8);
+
+    // Picture1, at the places the drawing calls gave in twips.
+    QImage& p = picture_shot;
+    ASSERT_EQ(p.size(), QSize(5060 / 15, 2460 / 15));
+    EXPECT_EQ(p.pixelColor(picture_pixel(500, 100)), QColor(0, 128, 0)) << "line in QBColor(2), DrawWidth 2";
+    EXPECT_EQ(p.pixelColor(picture_pixel(1000, 400)), QColor(255, 0, 0)) << "Step line in QBColor(12)";
+    EXPECT_EQ(p.pixelColor(picture_pixel(1200, 350)), QColor(0, 0, 128)) << "box B in QBColor(1)";
+    QColor back(192, 192, 192);   // a picture box's BackColor is the button face
+    EXPECT_EQ(p.pixelColor(picture_pixel(1500, 350)), back) << "inside box B: not filled";
+    EXPECT_EQ(p.pixelColor(picture_pixel(2200, 200)), QColor(0, 0, 255)) << "box BF filled with its colour";
+    EXPECT_EQ(p.pixelColor(picture_pixel(2800, 400)), QColor(255, 255, 0)) << "circle filled with FillColor";
+    EXPECT_EQ(p.pixelColor(picture_pixel(2800, 100)), QColor(128, 0, 0)) << "circle outline in QBColor(4)";
+    EXPECT_GT(count_pixels(p, QRect(picture_pixel(3600, 80), picture_pixel(3950, 420)), QColor(128, 0, 128)), 10)
+        << "arc of a quarter circle";
+    EXPECT_EQ(count_pixels(p, QRect(picture_pixel(3280, 420), picture_pixel(3920, 730)), QColor(128, 0, 128)), 0)
+        << "the lower half of the quarter arc is not drawn";
+    EXPECT_EQ(count_pixels(p, QRect(picture_pixel(800, 850), picture_pixel(800, 970)), QColor(0, 0, 255)), 0)
+        << "ellipse of aspect 0.5 is flat: nothing at 0.9 of its width radius above the centre";
+    EXPECT_GT(count_pixels(p, QRect(picture_pixel(380, 1180), picture_pixel(420, 1220)), QColor(0, 0, 255)), 0)
+        << "ellipse reaches its full radius sideways";
+    EXPECT_EQ(p.pixelColor(picture_pixel(2000, 1200)), QColor(255, 0, 0)) << "PSet";
+    EXPECT_EQ(p.pixelColor(picture_pixel(700, 1800)), QColor(63, 63, 63)) << "xor pen: white xor the button face";
+    int dots = count_pixels(p, QRect(picture_pixel(100, 1700), picture_pixel(1500, 1700)), QColor(0, 0, 0));
+    EXPECT_GT(dots, 20);
+    EXPECT_LT(dots, 90) << "dotted line has gaps";
+    EXPECT_GT(count_dark_pixels(p, QRect(picture_pixel(2000, 1400), picture_pixel(2540, 1650))), 30)
+        << "printed text";
+    EXPECT_EQ(count_dark_pixels(p, QRect(picture_pixel(2560, 1400), picture_pixel(3000, 1650))), 0)
+        << "three characters of 12 pixels";
+
+    // Picture2 in a user scale with y upwards: the axis line at y = 0 lies 1000 of 1400
+    // units down from the top.
+    int axis_row = 2 + static_cast<int>(1000.0 / 1400 * f.Picture2.inner_height() / 15);
+    EXPECT_GT(count_pixels(scaled_shot, QRect(0, axis_row - 1, scaled_shot.width(), 3), QColor(255, 0, 0)), 50);
+}
+
+TEST(QtDesktop, UserActionsOnTheWidgetsReachTheHandlersAndComeBackMirrored) {
+    TestForm& f = instance<TestForm>();
+    int list_clicks = 0;
+    auto list_click = f.List1.Click;
+    f.List1.Click = [&] {
+        ++list_clicks;
+        list_click();
+    };
+    int status = run_steps(Steps{
+                               [&] {
+                                   // Typing into a text box: Change mirrored in Label2.
+                                   QTest::keyClicks(widget(f.Text1_0), "ab");
+                                   EXPECT_EQ(f.Text1_0.text(), "ab");
+                                   EXPECT_EQ(widget<QLabel>(f.Label2)->text(), "ab");
+                                   // Enter (key code 13) moves on to Text1(1), as the handler says.
+                                   QTest::keyClick(widget(f.Text1_0), Qt::Key_Return);
+                                   EXPECT_EQ(f.active_control(), &f.Text1_1);
+                                   // Typing in the middle keeps the caret where it was.
+                                   QTest::keyClicks(widget(f.Text1_1), "xz");
+                                   QTest::keyClick(widget(f.Text1_1), Qt::Key_Left);
+                                   QTest::keyClicks(widget(f.Text1_1), "y");
+                                   EXPECT_EQ(f.Text1_1.text(), "xyz");
+                                   QTest::keyClick(widget(f.Text1_1), Qt::Key_Return);
+                                   EXPECT_EQ(f.Label1.caption(), "ab+xyz");
+                                   EXPECT_EQ(widget<QLabel>(f.Label1)->text(), "ab+xyz");
+                               },
+                               [&] {
+                                   // A button's handler marks an option button of another frame.
+                                   QTest::mouseClick(widget(f.Command2), Qt::LeftButton);
+                                   EXPECT_TRUE(widget<QRadioButton>(f.Option1_1)->isChecked());
+                                   EXPECT_FALSE(widget<QRadioButton>(f.Option1_0)->isChecked());
+                                   // Clicking the marked option button again leaves it marked.
+                                   QTest::mouseClick(widget(f.Option1_1), Qt::LeftButton);
+                                   EXPECT_TRUE(widget<QRadioButton>(f.Option1_1)->isChecked());
+                                   QTest::mouseClick(widget(f.Option2), Qt::LeftButton);
+                                   EXPECT_TRUE(widget<QRadioButton>(f.Option1_1)->isChecked()) << "another container";
+                                   f.Option1_1.set_value(false);   // by the program: none marked
+                                   EXPECT_FALSE(widget<QRadioButton>(f.Option1_1)->isChecked());
+                               },
+                               [&] {
+                                   // A list item chosen with the mouse: one Click.
+                                   auto* list = widget<QListWidget>(f.List1);
+                                   QRect item = list->visualItemRect(list->item(1));
+                                   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+                                   EXPECT_EQ(f.List1.list_index(), 1);
+                                   EXPECT_EQ(f.Label2.caption(), "二");
+                                   EXPECT_EQ(list_clicks, 1);
+                                   // Chosen by the program: one Click, and the list shows it.
+                                   f.List1.set_list_index(2);
+                                   EXPECT_EQ(list_clicks, 2);
+                                   EXPECT_EQ(list->currentRow(), 2);
+                                   // A scroll bar step.
+                                   widget<QScrollBar>(f.HScroll1)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+                                   EXPECT_EQ(f.HScroll1.value(), 1);
+                                   EXPECT_EQ(f.Label2.caption(), "H 1");
+                                   // A menu item checks itself; its action shows it.
+                                   action(f.mnuViewGrid)->trigger();
+                                   EXPECT_TRUE(f.mnuViewGrid.checked());
+                                   EXPECT_TRUE(action(f.mnuViewGrid)->isChecked());
+                                   EXPECT_FALSE(action(f.mnuViewMoreHidden)->isVisible());
+                               },
+                               // The check box starts the timer; on its third tick it stops and
+                               // shows a message box.
+                               [&] { QTest::mouseClick(widget(f.Check1), Qt::LeftButton); },
+                               [&] { EXPECT_EQ(widget<QCheckBox>(f.Check1)->checkState(), Qt::Checked); },
+                               {message_box_shown, [&] {
+                                   answer_message_box(QMessageBox::Ok, "计时 3 次");
+                                   EXPECT_EQ(f.ticks, 3);
+                                   EXPECT_EQ(widget<QProgressBar>(f.ProgressBar1)->value(), 3000);
+                               }},
+                           } +
+                           close_test_form());
+    f.List1.Click = list_click;
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(log_text().find("Option1_Click 1;Option2_Click"), std::string::npos) << log_text();
+    EXPECT_EQ(log_text().find("Option1_Click 1;Option1_Click 1"), std::string::npos) << "no second Click";
+}
+
+TEST(QtDesktop, ModalFormsBlockTheirCallerUntilHidden) {
+    TestForm& f = instance<TestForm>();
+    TestDialog& d = instance<TestDialog>();
+    int status = run_steps(Steps{
+                               [&] { QTest::mouseClick(widget(f.Command1_0), Qt::LeftButton); },   // blocks
+                               [&] {
+                                   QWidget* w = forms::qt::window_of(d);
+                                   ASSERT_NE(w, nullptr);
+                                   EXPECT_TRUE(w->isVisible());
+                                   EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+                                   EXPECT_EQ(f.Label2.caption(), "") << "the caller still waits";
+                                   QTest::keyClicks(widget(d.Text1), "42");
+                                   QTest::mouseClick(widget(d.Command4), Qt::LeftButton);   // nested, blocks
+                               },
+                               [&] {
+                                   ASSERT_NE(forms::qt::window_of(instance<TestNested>()), nullptr);
+                                   EXPECT_EQ(log_text().find("nested closed"), std::string::npos);
+                                   QTest::mouseClick(widget(instance<TestNested>().Command1), Qt::LeftButton);
+                               },
+                               [&] {
+                                   EXPECT_NE(log_text().find("nested closed"), std::string::npos);
+                                   EXPECT_EQ(forms::qt::window_of(instance<TestNested>()), nullptr) << "unloaded";
+                                   QTest::mouseClick(widget(d.Command1), Qt::LeftButton);   // hides with 42
+                               },
+                               [&] {
+                                   EXPECT_EQ(f.Label2.caption(), "对话结果 42");
+                                   EXPECT_FALSE(forms::qt::window_of(d)->isVisible());
+                                   // A Yes/No/Cancel message box from the dialog, then an input box.
+                                   QTest::mouseClick(widget(f.Command1_0), Qt::LeftButton);
+                               },
+                               [&] { QTest::mouseClick(widget(d.Command3), Qt::LeftButton); },
+                               [&] {
+                                   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                                   ASSERT_NE(box, nullptr);
+                                   EXPECT_EQ(box->buttons().size(), 3);
+                                   EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+                                   EXPECT_EQ(box->icon(), QMessageBox::Question);
+                                   answer_message_box(QMessageBox::Yes, "继续？\n第二行");
+                               },
+                               [&] {
+                                   QWidget* input = QApplication::activeModalWidget();
+                                   ASSERT_NE(input, nullptr);
+                                   EXPECT_EQ(input->windowTitle(), "数值");
+                                   auto* edit = input->findChild<QLineEdit*>();
+                                   ASSERT_NE(edit, nullptr);
+                                   EXPECT_EQ(edit->text(), "5");
+                                   edit->setText("7");
+                                   QTest::keyClick(edit, Qt::Key_Return);
+                               },
+                               [&] {
+                                   EXPECT_EQ(d.Text1.text(), "7");
+                                   EXPECT_EQ(widget<QLineEdit>(d.Text1)->text(), "7");
+                                   // The dialog's close box: unloaded, the caller gets 0.
+                                   forms::qt::window_of(d)->close();
+                               },
+                               [&] {
+                                   EXPECT_EQ(f.Label2.caption(), "对话结果 0");
+                                   EXPECT_EQ(forms::qt::window_of(d), nullptr);
+                               },
+                           } +
+                           close_test_form());
+    EXPECT_EQ(status, 0);
+}
+
+TEST(QtDesktop, TextIsPrintedFromItsTopLeftCornerAndTurnsCounterClockwise) {
+    auto desktop = forms::make_qt_desktop();   // the application object
+    forms::Font font;
+    font.size = 12;
+    struct Case {
+        float angle;
+        QRect inside;    // in pixels: where the text must lie
+    } cases[] = {
+        {0, QRect(100, 100, 99, 30)},    // to the right of and below (1500, 1500)
+        {90, QRect(100, 1, 30, 99)},     // upwards, to the right of the corner
+    };
+    for (const Case& c : cases) {
+        font.angle = c.angle;
+        QImage image(200, 200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        forms::qt::paint_display_list(painter, {forms::TextItem{1500, 1500, "MMMM", font, forms::vbBlack}});
+        painter.end();
+        int all = count_dark_pixels(image, image.rect());
+        EXPECT_GT(all, 30) << c.angle;
+        EXPECT_EQ(count_dark_pixels(image, c.inside), all) << c.angle;
+    }
+}
+
+TEST(QtDesktop, TextMetricsComeFromTheCjkFontAndTheScreenIsInTwips) {
+    auto desktop = forms::make_qt_desktop();
+    forms::Font song;   // 宋体 9 points: one em is 12 pixels
+    EXPECT_EQ(desktop->text_width(song, "中文"), 2 * 12 * 15);
+    float latin = desktop->text_width(song, "ab");
+    EXPECT_GT(latin, 0);
+    EXPECT_LT(latin, 12 * 15 * 2);
+    EXPECT_EQ(desktop->text_width(song, "中文\r\n中"), 2 * 12 * 15) << "the widest line";
+    EXPECT_GE(desktop->text_height(song), 12 * 15);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(desktop->screen_width(), screen->geometry().width() * 15);
+    EXPECT_EQ(desktop->screen_height(), screen->geometry().height() * 15);
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// Elastic and shear moduli of concrete (kN/m^2) by grade, from the table of the code edition:
+// DesignCode 1 "JTG D62-2004" (grades 15..80), any other code "JTJ 023-85" (grades 15..60),
+// interpolated linearly between the table grades.
+//
+// A grade outside the edition's range shows its message and gives no value: the caller must
+// then refuse to confirm its input, so that no empty E or G is ever written to a file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace qorvi {
+
+struct ConcreteModuli {
+    double e = 0;
+    double g = 0;
+};
+
+// E for the grade; the message and nullopt outside the range.
+std::optional<double> concrete_modulus_e(int16_t grade, int16_t code);
+// G = 0.4 E (code not 0) or 0.43 E (code 0); the message and nullopt outside the range.
+std::optional<double> concrete_modulus_g(int16_t grade, int16_t code);
+// Both moduli for one grade, with at most one message.
+std::optional<ConcreteModuli> concrete_moduli(int16_t grade, int16_t code);
+
+}  // namespace qorvi

@@ -1,0 +1,41 @@
+// Number lists: the text-box syntax of qorvi's input forms. Items are separated by blanks or
+// commas (a line break counts as a blank); an item is a number, or n*v for n copies of v.
+// Only 0-9 , . * - e E and the blank are allowed.
+//
+// The parsers write values(1..count) of the caller's array, which they never resize. A text
+// they cannot take is refused with a message box, and count and values keep what they held;
+// the result tells the caller whether the list was taken. Besides the illegal characters and
+// a blank after "*", a text is refused when it has more than 251 items, more values than the
+// caller's array holds, a repeat count that is not a positive whole number after rounding,
+// or a number beyond the range of its kind.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "structure_input/core/structure_data.h"
+
+namespace qorvi {
+
+// The parser of most forms: its illegal-character message names the character's code.
+bool input_real(std::string_view text, int16_t& count, RealArray& values);
+// The parser of the elevation, plan alignment and hollow-slab list forms: the same, with an
+// illegal-character message without the code.
+bool input_real_v(std::string_view text, int16_t& count, RealArray& values);
+
+// The list text of values(1..count): runs of equal neighbours as " k*v", each item followed
+// by two blanks, values in the pattern "########.####" (0 as "0").
+std::string format_value_list(int16_t count, const RealArray& values);
+
+// The smallest whole number not below x, as an Integer (vb::OverflowError beyond its range).
+int16_t ceil_int(double x);
+
+// Messages of the refusals that the system's own texts do not cover.
+inline constexpr std::string_view kTooManyItemsMessage = " 输入数据项数超过 251 个，请检查、修改输入";
+inline constexpr std::string_view kTooManyValuesMessage = " 输入数据个数超过 ";  // + capacity + suffix
+inline constexpr std::string_view kTooManyValuesSuffix = " 个，请检查、修改输入";
+inline constexpr std::string_view kBadRepeatMessage = " * 号左边的重复次数不能是负数： ";  // + item
+inline constexpr std::string_view kOutOfRangeMessage = " 输入数据超出数值范围： ";          // + item
+
+}  // namespace qorvi

@@ -1,0 +1,73 @@
+// The step menu b_menu: the window qorvi starts with. It learns the current project from
+// GuestTitle, opens the trace file "a.dat", reads the section kind and offers the nine input
+// steps as buttons, each available once the files of the earlier steps exist, plus the end
+// button. Its picture box Picture1 carries the sketches of the elevation and plan forms.
+//
+// The forms of the steps register themselves with set_step_form / set_section_form; a step
+// whose form is not registered answers its button with kStepNotBuiltMessage. The end of input
+// registers with set_end_of_input; until then the end button rewrites the bundle and ends.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "runtime/forms/forms.h"
+
+namespace qorvi {
+
+// File number of the trace file "a.dat", open for output while qorvi runs.
+constexpr int kTraceFile = 33;
+
+inline constexpr std::string_view kStepNotBuiltMessage = "该输入步骤尚未完成";
+
+// The form of a step, as the step menu shows it.
+using FormOpener = std::function<forms::Form&()>;
+
+class b_menu : public forms::Form {
+public:
+    b_menu();
+
+    // Steps 1..3 and 5..9 (step 4 opens the form of the section kind).
+    void set_step_form(int step, FormOpener opener);
+    // Step 4 by the first three letters of the kind code: "BOX", "TTT", "PLA", "HOL", "QAR".
+    void set_section_form(const std::string& kind3, FormOpener opener);
+    void set_end_of_input(std::function<void()> end);
+
+    // Command1..Command10 by number.
+    forms::CommandButton& step_button(int i);
+
+    forms::CommandButton& Command1;
+    forms::CommandButton& Command2;
+    forms::CommandButton& Command3;
+    forms::CommandButton& Command4;
+    forms::CommandButton& Command5;
+    forms::CommandButton& Command6;
+    forms::CommandButton& Command7;
+    forms::CommandButton& Command8;
+    forms::CommandButton& Command9;
+    forms::CommandButton& Command10;
+    forms::PictureBox& Picture1;
+
+    // Set at load for each step whose file exists, cleared after the first missing step.
+    std::array<bool, 10> StepFileFound{};  // 1..9
+
+private:
+    void on_load() override;
+    void on_activate() override;
+    void open_step(int step);
+    void open_section_step();
+    void end_input();
+
+    std::map<int, FormOpener> step_forms_;
+    std::map<std::string, FormOpener> section_forms_;
+    std::function<void()> end_of_input_;
+};
+
+// The end of the program after the end of input: closes every open file (the trace file
+// too) and ends.
+[[noreturn]] void end_program();
+
+}  // namespace qorvi

@@ -1,0 +1,177 @@
+// The step menu as the user meets it: qorvi run under the script desktop in a temporary
+// program folder with GuestTitle and a project.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "structure_input/core/test_support.h"
+
+namespace qorvi {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StepMenu : public ::testing::Test {
+protected:
+    StepMenu() {
+        const char* bin = std::getenv("SUITE_BIN_DIR");
+        EXPECT_NE(bin, nullptr);
+        fs::copy_file(fs::path(bin ? bin : ".") / "qorvi", program / "qorvi");
+        fs::create_directory(project);
+    }
+
+    void guest_title(const std::string& folder) {
+        test::write_file(program / "GuestTitle", " 1 \r\nA01\r\nA01   示例\r\n" + folder + "\r\n");
+    }
+    void step_files(const std::vector<std::string>& extensions, const std::string& kind = "BOX ") {
+        for (const std::string& ext : extensions)
+            test::write_file(project + "/A01" + ext, ext == ".0A3" ? " 0   " + kind + "\r\n" : "data\r\n");
+    }
+
+    struct Run {
+        std::vector<std::string> lines;  // the transcript
+        int status;
+        std::vector<std::string> starting(const std::string& prefix) const {
+            std::vector<std::string> out;
+            for (const std::string& l : lines)
+                if (l.rfind(prefix, 0) == 0) out.push_back(l);
+            return out;
+        }
+    };
+    Run run(const std::string& script) {
+        test::write_file(program / "script.txt", script);
+        const std::string command = "cd " + program.str() + " && FORMS_SCRIPT=" + (program / "script.txt") +
+                                    " QT_QPA_PLATFORM=offscreen ./qorvi 2>&1";
+        Run r{{}, -1};
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return r;
+        std::string out;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        r.status = WEXITSTATUS(pclose(pipe));
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) r.lines.push_back(line);
+        return r;
+    }
+    // expect lines for the Enabled state of Command1..Command10.
+    static std::string expect_buttons(const std::set<int>& on) {
+        std::string s;
+        for (int i = 1; i <= 10; ++i)
+            s += "expect b_menu.Command" + std::to_string(i) + ".Enabled \"" + (on.count(i) ? "True" : "False") + "\"\n";
+        return s;
+    }
+
+    test::TempFolder program{"program"};
+    std::string project = program / "project";
+};
+
+TEST_F(StepMenu, FileSetsDecideTheButtonsAndTheMessage) {
+    const std::vector<std::string> all{".0A1", ".0A2", ".0A3", ".0A4", ".0A5", ".0A6", ".0A7", ".0A8", ".0A9"};
+    struct Case {
+        std::string name;
+        std::vector<std::string> files;
+        std::string kind;
+        std::set<int> on;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"new project", {}, "BOX ", {1, 10}, {"MSGBOX qorvi | 数据不完整，请点击 [ 输入上部结构立面 ] | ok"}},
+        {"all nine", all, "BOX ", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}},
+        {"section law missing",
+         {".0A1", ".0A2", ".0A4", ".0A5", ".0A6", ".0A7", ".0A8", ".0A9"},
+         "BOX ",
+         {1, 2, 3, 10},
+         {"MSGBOX qorvi | 数据不完整，请点击 [ 输入截面沿纵向变化规律 ] | ok"}},
+        {"solid slab without diaphragms",
+         {".0A1", ".0A2", ".0A3", ".0A4", ".0A6", ".0A7", ".0A8", ".0A9"},
+         "PLAT",
+         {1, 2, 3, 4, 6, 7, 8, 9, 10},
+         {}},
+        {"box without diaphragms",
+         {".0A1", ".0A2", ".0A3", ".0A4", ".0A6", ".0A7", ".0A8", ".0A9"},
+         "BOX ",
+         {1, 2, 3, 4, 5, 10},
+         {"MSGBOX qorvi | 数据不完整，请点击 [ 输入横隔板横向厚度变化 ] | ok"}},
+        {"piers missing",
+         {".0A1", ".0A2", ".0A3", ".0A4", ".0A5", ".0A6", ".0A7", ".0A8"},
+         "TTTT",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         {"MSGBOX qorvi | 数据不完整，请点击 [ 输入墩台约束条件 ] | ok"}},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(project);
+        fs::create_directory(project);
+        guest_title(project);
+        step_files(c.files, c.kind);
+        const Run r = run(expect_buttons(c.on) + "expect b_menu.Caption \"输入结构与设计荷载        文件名 = " +
+                          project + "/A01.000\"\n");
+        EXPECT_EQ(r.starting("MSGBOX"), c.messages) << c.name;
+        EXPECT_TRUE(r.starting("FAIL").empty()) << c.name << ": " << testing::PrintToString(r.starting("FAIL"));
+        EXPECT_EQ(r.status, 0) << c.name;
+        EXPECT_TRUE(fs::exists(project + "/a.dat")) << c.name;
+    }
+}
+
+TEST_F(StepMenu, StepsWithoutTheirFormSayTheyAreNotBuilt) {
+    guest_title(project);
+    step_files({".0A1", ".0A2", ".0A3", ".0A4", ".0A5", ".0A6", ".0A7", ".0A8", ".0A9"});
+    const Run r = run("click b_menu.Command1\nclick b_menu.Command4\nclick b_menu.Command9\n" +
+                      expect_buttons({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    const std::string not_built = "MSGBOX qorvi | 该输入步骤尚未完成 | ok";
+    EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{not_built, not_built, not_built}));
+    EXPECT_TRUE(r.starting("FAIL").empty()) << testing::PrintToString(r.starting("FAIL"));
+}
+
+TEST_F(StepMenu, AnUnknownKindOpensNothing) {
+    guest_title(project);
+    step_files({".0A1", ".0A2", ".0A3"}, "XYZW");
+    const Run r = run("click b_menu.Command4\n");
+    EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{"MSGBOX qorvi | 数据不完整，请点击 [ 确定截面尺寸 ] | ok"}));
+}
+
+TEST_F(StepMenu, TheEndButtonRewritesTheBundleAndEnds) {
+    guest_title(project);
+    step_files({".0A1", ".0A2"});
+    test::write_file(project + "/A01.000", "old bundle\r\n");
+    const Run r = run("click b_menu.Command10\n");
+    EXPECT_EQ(r.status, 0);
+    const std::string bundle = test::read_file(project + "/A01.000");
+    EXPECT_EQ(bundle.rfind("===000===0A1", 0), 0u) << bundle;
+    EXPECT_NE(bundle.find("===000===0A2"), std::string::npos);
+    EXPECT_NE(bundle.find("===000===END"), std::string::npos);
+    EXPECT_TRUE(r.starting("SHOW").size() == 1u);
+}
+
+TEST_F(StepMenu, WithoutACurrentProjectTheProgramEndsWithAMessage) {
+    struct Case {
+        std::string name;
+        std::string guest_title;  // empty: no file
+        std::string message;
+    };
+    const std::string list = program / "GuestTitle";
+    const Case cases[] = {
+        {"no list", "", "MSGBOX qorvi |  找不到项目列表文件 " + program.str() + "/GuestTitle，\\n 请先在主控程序中建立或选择项目！ | ok"},
+        {"empty list", " 0 \r\n", "MSGBOX qorvi |  项目列表文件 " + program.str() + "/GuestTitle 中没有项目，\\n 请先在主控程序中建立或选择项目！ | ok"},
+        {"empty file", "", "MSGBOX qorvi |  项目列表文件 " + program.str() + "/GuestTitle 中没有项目，\\n 请先在主控程序中建立或选择项目！ | ok"},
+        {"missing folder", " 1 \r\nA01\r\nA01   示例\r\n" + program.str() + "/gone\r\n",
+         "MSGBOX qorvi |  项目文件夹 " + program.str() + "/gone 不存在，\\n 请先在主控程序中检查项目！ | ok"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(list);
+        if (c.name != "no list") test::write_file(list, c.guest_title);
+        const Run r = run("");
+        EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{c.message})) << c.name;
+        EXPECT_TRUE(r.starting("SHOW").empty()) << c.name;
+        EXPECT_EQ(r.status, 0) << c.name;
+        EXPECT_FALSE(fs::exists(project + "/a.dat")) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace qorvi

@@ -1,0 +1,46 @@
+#include "structure_input/core/structure_data.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "runtime/files/files.h"
+#include "runtime/text/strings.h"
+
+namespace qorvi {
+
+StructureData::StructureData() {
+    fill_extension_table(*this);
+    LoopIJ.redim(1, 2);
+}
+
+StructureData& data() {
+    static StructureData d;
+    return d;
+}
+
+void fill_extension_table(StructureData& d) {
+    static const char* const table[kExtensionCount] = {
+        ".0A1", ".0A2", ".0A3", ".0A4", ".0A5", ".0A6", ".0A7", ".0A8", ".0A9", ".03A",
+        ".0AA", ".001", ".002", ".004", ".HA4", ".04A", ".GRD", ".HUL", ".BM4"};
+    d.EXT.redim(1, kExtensionCount);
+    for (int i = 1; i <= kExtensionCount; ++i) d.EXT(i) = table[i - 1];
+}
+
+std::string project_file(std::string_view extension) {
+    const StructureData& d = data();
+    return d.ProjectFolder + "/" + d.MainName + std::string(extension);
+}
+
+bool file_found(std::string_view path) {
+    std::optional<std::string> found = files::find_file(path);
+    data().DirResult = found ? std::filesystem::path(*found).filename().string() : std::string();
+    return found.has_value();
+}
+
+std::string section_kind() { return vb::Left(data().SECTION, 3); }
+
+bool section_is(std::string_view kind3) { return !kind3.empty() && section_kind() == kind3; }
+
+double stored_cantilever_width(double entered) { return entered == 0 ? 0.01 : entered; }
+
+}  // namespace qorvi
