@@ -1,0 +1,244 @@
+// The launcher's main window run as a user runs it: VYM_6.2 copied into a temporary program
+// folder with fake engines (shell scripts that find the project through GuestTitle in their
+// working folder and write their logs), driven by a script of the script desktop. "$PROG" in
+// a script or an expected transcript stands for the program folder.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "launcher/start/project_list.h"
+#include "launcher/start/test_folder.h"
+#include "runtime/text/codepage.h"
+
+namespace launcher {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TestFolder;
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string window_fixture(const std::string& name) {
+    std::ifstream in(std::string(LAUNCHER_WINDOW_TESTDATA) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string gbk_records(const std::vector<std::string>& records) {
+    std::string bytes;
+    for (const std::string& r : records) bytes += cp936::encode(r) + "\r\n";
+    return bytes;
+}
+
+constexpr const char* kServiceLoadEngines[][2] = {
+    {"hob", "HOB"}, {"tuz", "TUZ"}, {"wul", "WUL"}, {"mef", "MEF"}, {"ry5", "RY5"}, {"aub", "AUB"}};
+
+class MainWindow : public ::testing::Test {
+protected:
+    MainWindow() {
+        const char* bin = std::getenv("SUITE_BIN_DIR");
+        fs::copy_file(fs::path(bin ? bin : ".") / "VYM_6.2", prog / "VYM_6.2");
+    }
+
+    // A fake engine: run from the program folder, it takes the project folder from entry 1 of
+    // GuestTitle, notes its name there and writes its log, ended by the stop line.
+    void fake_engine(const std::string& name, const std::string& log) {
+        prog.write(name, "#!/bin/sh\n"
+                         "folder=$(sed -n 4p GuestTitle | tr -d '\\r')\n"
+                         "echo " + name + " >> \"$folder/started.txt\"\n"
+                         "printf ' running\\r\\n Stop - Program terminated\\r\\n' > \"$folder/" + log + ".DAT\"\n");
+        fs::permissions(prog / name, fs::perms::owner_all);
+    }
+    void service_load_engines() {
+        for (const auto& [name, log] : kServiceLoadEngines) fake_engine(name, log);
+    }
+
+    // Projects (main name, folder under the program folder), entry 1 first.
+    void write_list(const std::vector<std::array<std::string, 2>>& projects) {
+        std::vector<ProjectEntry> list;
+        for (const auto& [name, folder] : projects) {
+            fs::create_directories(prog / folder);
+            list.push_back(make_entry(name, "测试桥", prog / folder));
+        }
+        prog.write("GuestTitle", project_list_bytes(list));
+    }
+
+    std::string run(const std::string& script) {
+        scratch.write("main.script", replaced(script, "$PROG", prog.path()));
+        const std::string command = "cd / && FORMS_SCRIPT='" + (scratch / "main.script") + "' '" +
+                                    (prog / "VYM_6.2") + "' > '" + (scratch / "transcript") + "' 2>&1";
+        const int status = std::system(command.c_str());
+        exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return scratch.read("transcript");
+    }
+    std::string expected(const std::string& transcript) const { return replaced(transcript, "$PROG", prog.path()); }
+
+    TestFolder prog;
+    TestFolder scratch;
+    int exit_status = -1;
+};
+
+const std::string kOpenEntry1 = "click form1.Command5\nclick form1.Command1(0)\n";
+
+// The launcher runs from another current folder: the engines still find GuestTitle, because
+// they are started with the program folder as their working folder.
+TEST_F(MainWindow, FirstCalculationRunsThroughTheFakeEngines) {
+    service_load_engines();
+    write_list({{"T01", "p"}});
+    prog.write("p/T01.0A7", window_fixture("current.0A7"));
+    prog.write("p/T01.0p1", window_fixture("older.0P1"));
+    prog.write("p/T01.0a3", gbk_records({" 1  TTTT", " 1       整体现浇"}));
+    const std::string transcript = run(kOpenEntry1 + R"script(
+expect Form2.Caption "梁式桥设计计算程序 VYM_6.2    计算文件：$PROG/p/T01"
+expect Form2.T_precast.Enabled "False"
+expect Form2.prb.Visible "False"
+click Form2.form2_m21
+expect Form2.Label2.Visible "True"
+run 700
+# A message box while the chain runs leaves the chain alone.
+click Form2.form2_m10
+run 15000
+expect Form2.prb.Visible "True"
+expect Form2.prb.Value "100"
+expect Form2.Label2.Visible "True"
+)script");
+    EXPECT_EQ(transcript,
+              expected("SHOW form1\nHIDE form1\nSHOW Form2\n"
+                       "START $PROG/hob hidden\n"
+                       "MSGBOX VYM_6.2 | 必须在[使用荷载计算]\\[首次计算]或[调整中墩偏心]之后运行[估计钢索根数] | ok\n"
+                       "START $PROG/tuz hidden\nSTART $PROG/wul hidden\nSTART $PROG/mef hidden\n"
+                       "START $PROG/ry5 hidden\nSTART $PROG/aub hidden\n"
+                       "MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束\\n"
+                       "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算 | ok\n"
+                       "UNLOAD Form2\nUNLOAD form1\n"));
+    EXPECT_EQ(exit_status, 0);
+    EXPECT_EQ(prog.read("p/started.txt"), "hob\ntuz\nwul\nmef\nry5\naub\n");
+    // The logs of the steps that ended in order are gone; the load wrote .DA7 and .0P1.
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(prog / "p")) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"T01.0A7", "T01.0P1", "T01.0a3", "T01.DA7", "started.txt"}));
+    EXPECT_EQ(prog.read("p/T01.DA7"), window_fixture("current.DA7"));
+    EXPECT_EQ(prog.read("p/T01.0P1"), window_fixture("older_rewritten.0P1"));
+    EXPECT_EQ(prog.read("kel.dat"), window_fixture("older_rewritten.0P1"));
+}
+
+TEST_F(MainWindow, EngineThatCannotStartEndsTheChainWithAMessage) {
+    for (const bool present : {false, true}) {
+        service_load_engines();
+        fs::remove(prog / "tuz");
+        if (present) prog.write("tuz", "not a program\n");   // there, but cannot be started
+        write_list({{"T01", "p"}});
+        const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m21\nrun 5000\n"
+                                                          "expect Form2.prb.Visible \"False\"\nrun 1200\n");
+        EXPECT_EQ(transcript, expected(std::string("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n") +
+                                       (present ? "START $PROG/tuz hidden\n" : "") +
+                                       "MSGBOX VYM_6.2 | 程序 $PROG/tuz 无法启动！ | ok\nUNLOAD Form2\nUNLOAD form1\n"))
+            << present;
+        EXPECT_EQ(prog.read("p/started.txt"), "hob\n");
+        fs::remove(prog / "p/started.txt");
+    }
+}
+
+// An earlier run's log that cannot be deleted (made immutable here; the test is skipped where
+// the file system has no such attribute) is reported, and the chain does not start.
+TEST_F(MainWindow, LogThatCannotBeDeletedStopsTheCommand) {
+    service_load_engines();
+    write_list({{"T01", "p"}});
+    prog.write("p/HOB.DAT", " Stop - Program terminated\r\n");
+    const std::string log = prog / "p/HOB.DAT";
+    if (std::system(("chattr +i '" + log + "' 2>/dev/null").c_str()) != 0) GTEST_SKIP() << "no chattr here";
+    const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m21\nexpect Form2.Label2.Visible \"False\"\nrun 1200\n");
+    std::system(("chattr -i '" + log + "'").c_str());
+    EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\n"
+                                   "MSGBOX VYM_6.2 | 文件 $PROG/p/hob.dat 无法删除！\\n"
+                                   "前一次运行的程序可能尚未结束，请稍后再试。 | ok\n"
+                                   "UNLOAD Form2\nUNLOAD form1\n"));
+    EXPECT_FALSE(fs::exists(prog / "p/started.txt"));
+}
+
+// Each project gets the result items of its own code edition, also when the main window comes
+// back for a project of the other edition.
+TEST_F(MainWindow, ActivationOffersTheItemsOfTheProjectsCodeEdition) {
+    write_list({{"A0", "a"}, {"B1", "b"}});
+    const std::string code = "     --- =0 依据老公路规范 JTJ 023_85    =1 依据新公路规范 JTG D62-2004";
+    prog.write("a/A0.0A7", gbk_records({"t", "t", "LD1, KQI, Vel, LD2, QREN", "1 2 3 4 5", "依据规范:", "  0" + code}));
+    prog.write("b/B1.0a7", gbk_records({"t", "t", "LD1, KQI, Vel, LD2, QREN", "1 2 3 4 5", "依据规范:", "  1" + code}));
+    prog.write("b/B1.667", "accidental\r\n");
+    const std::string transcript = run(kOpenEntry1 + R"script(
+expect Form2.form2_m261.Enabled "True"
+expect Form2.form2_m512.Enabled "True"
+expect Form2.form2_m2610.Enabled "False"
+expect Form2.form2_m5150.Enabled "False"
+expect Form2.form2_m2650.Enabled "False"
+expect Form2.T_precast.Enabled "True"
+click Form2.form2_m261
+click Form2.form2_m7
+click form1.Command2
+choose form1.Combo1 1
+click form1.Command5
+click form1.Command1(0)
+expect Form2.Caption "梁式桥设计计算程序 VYM_6.2    计算文件：$PROG/b/B1"
+expect Form2.form2_m261.Enabled "False"
+expect Form2.form2_m512.Enabled "False"
+expect Form2.form2_m2610.Enabled "True"
+expect Form2.form2_m5150.Enabled "True"
+expect Form2.form2_m2650.Enabled "True"
+expect Form2.form2_m5130.Enabled "True"
+)script");
+    EXPECT_EQ(transcript, "SHOW form1\nHIDE form1\nSHOW Form2\nMSGBOX VYM_6.2 | 该功能尚未完成 | ok\n"
+                          "HIDE Form2\nSHOW form1\nHIDE form1\nSHOW Form2\nUNLOAD Form2\nUNLOAD form1\n");
+    EXPECT_EQ(exit_status, 0);
+}
+
+TEST_F(MainWindow, ChainCommandsRefuseThroughTheMenu) {
+    write_list({{"R0", "r0"}, {"R1", "r1"}});
+    // R1: a prestressed girder whose .0A7 names a code edition that does not exist.
+    prog.write("r1/R1.0A7", gbk_records({"t", "t", "LD1, KQI, Vel, LD2, QREN", "1", "依据规范:", "  2"}));
+    prog.write("r1/R1.cb2", gbk_records({"YELMAT  运行结果"}));
+    prog.write("r1/R1.GEL", "");
+    prog.write("r1/R1.jx5", "");
+    const std::string transcript = run(kOpenEntry1 + R"script(
+click Form2.form2_m10
+click Form2.form2_m31
+click Form2.form2_m46
+click Form2.form2_m7
+click form1.Command2
+choose form1.Combo1 1
+click form1.Command5
+click form1.Command1(0)
+click Form2.form2_m31
+click Form2.form2_m43
+click Form2.form2_m45
+click Form2.form2_m46
+expect Form2.Label2.Visible "False"
+run 1200
+)script");
+    EXPECT_EQ(transcript,
+              expected("SHOW form1\nHIDE form1\nSHOW Form2\n"
+                       "MSGBOX VYM_6.2 | 必须在[使用荷载计算]\\[首次计算]或[调整中墩偏心]之后运行[估计钢索根数] | ok\n"
+                       "MSGBOX VYM_6.2 | 必须在完成了使用荷载计算之后，才能进行本项计算。\\n\\n"
+                       "请选择菜单 [使用荷载计算]\\[首次计算] | ok\n"
+                       "MSGBOX VYM_6.2 | 尚未计算压力线！\\n请点选菜单项:预应力计算\\首次或再次计算压力线 | ok\n"
+                       "HIDE Form2\nSHOW form1\nHIDE form1\nSHOW Form2\n"
+                       "MSGBOX VYM_6.2 | 这是一个预应力梁，\\n请选择菜单 [预应力计算]\\[强度计算] | ok\n"
+                       "MSGBOX VYM_6.2 | 预应力计算的原始数据文件尚未生成！\\n"
+                       "请点选菜单项:原始数据\\新建或已建 PRE 文件 | ok\n"
+                       "MSGBOX VYM_6.2 | 尚未进行首次压力线计算！\\n请点选菜单项:预应力计算\\首次计算压力线 | ok\n"
+                       "MSGBOX VYM_6.2 | 文件 $PROG/r1/R1.0A7 中“依据规范:”下一行的规范代码为 2，\\n"
+                       "只能是 0 (JTJ 023-85) 或 1 (JTG D62-2004)！\\n"
+                       "请点选菜单项:原始数据\\新建或已建 000 文件，在可变荷载中重新选择内力计算依据规范 | ok\n"
+                       "UNLOAD Form2\nUNLOAD form1\n"));
+    EXPECT_EQ(exit_status, 0);
+}
+
+}  // namespace
+}  // namespace launcher

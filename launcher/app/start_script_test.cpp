@@ -1,0 +1,361 @@
+// The launcher's start window run as a user runs it: VYM_6.2 copied into a temporary program
+// folder and driven by a script of the script desktop. "$PROG" in a script or an expected
+// transcript stands for the program folder.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "launcher/start/project_list.h"
+#include "launcher/start/test_folder.h"
+#include "runtime/text/codepage.h"
+
+namespace launcher {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::fixture;
+using testing::TestFolder;
+using Names = std::set<std::string>;
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::string gbk(const std::string& utf8) { return cp936::encode(utf8); }
+
+class StartWindow : public ::testing::Test {
+protected:
+    StartWindow() {
+        const char* bin = std::getenv("SUITE_BIN_DIR");
+        fs::copy_file(fs::path(bin ? bin : ".") / "VYM_6.2", prog / "VYM_6.2");
+    }
+
+    // Runs the script with the program folder as the current directory; returns the transcript.
+    std::string run(const std::string& script) {
+        scratch.write("start.script", replaced(script, "$PROG", prog.path()));
+        const std::string command = "cd '" + prog.path() + "' && FORMS_SCRIPT='" + (scratch / "start.script") +
+                                    "' ./VYM_6.2 > '" + (scratch / "transcript") + "' 2>&1";
+        const int status = std::system(command.c_str());
+        exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return scratch.read("transcript");
+    }
+    std::string expected(const std::string& transcript) const { return replaced(transcript, "$PROG", prog.path()); }
+
+    // A project list of the given entries (main name, title, folder under the program folder).
+    void write_list(const std::vector<std::array<std::string, 3>>& entries) {
+        std::vector<ProjectEntry> list;
+        for (const auto& [name, title, folder] : entries) list.push_back(make_entry(name, title, prog / folder));
+        prog.write("GuestTitle", project_list_bytes(list));
+    }
+    std::vector<std::string> list_names() const {
+        std::vector<std::string> names;
+        for (const auto& e : parse_project_list(prog.read("GuestTitle")).entries) names.push_back(e.main_name);
+        return names;
+    }
+    void make_folder(const std::string& name) { fs::create_directory(prog / name); }
+
+    TestFolder prog;
+    TestFolder scratch;
+    int exit_status = -1;
+};
+
+TEST_F(StartWindow, FirstStartWritesTheExamplesAndConfirmsEntry1WithoutRewritingTheList) {
+    make_folder("EXAMPLE");
+    prog.write("EXAMPLE/WK.000", fixture("old.000"));
+    prog.write("EXAMPLE/WK.PRE", fixture("bundle.PRE"));
+    prog.write("kel.dat", "old log");
+    const std::string transcript = run(R"script(
+expect form1.Text1.Text "WK"
+expect form1.Text2.Text "单箱7室下圆弧箱形截面，双悬臂，预应力梁"
+expect form1.Text3.Text "$PROG/EXAMPLE"
+expect form1.Label6.Caption "  当前文件主名"
+expect form1.Label9.Caption "    已建文件列表 (共有  9 个已建数据文件文件)"
+expect form1.Command1(0).Visible "False"
+run 300
+expect form1.Label4.Caption "欢  "
+click form1.Command5
+expect form1.Command1(0).Visible "True"
+click form1.Command1(0)
+expect Form2.Caption "梁式桥设计计算程序 VYM_6.2    计算文件：$PROG/EXAMPLE/WK"
+close Form2
+)script");
+    EXPECT_EQ(transcript, "SHOW form1\nHIDE form1\nSHOW Form2\n");
+    EXPECT_EQ(exit_status, 0);
+    EXPECT_EQ(prog.read("GuestTitle"), project_list_bytes(example_entries(prog.path())));
+    EXPECT_EQ(prog.read("kel.dat"), "");
+    // The bundles of WK are split, the old pier records filled in.
+    EXPECT_EQ(prog.read("EXAMPLE/WK.000"), fixture("upgraded.000"));
+    for (const char* ext : {"0A1", "0A9", "001", "0P1", "02P", "0P9"}) {
+        EXPECT_EQ(prog.read(std::string("EXAMPLE/WK.") + ext), fixture(std::string("expected.") + ext)) << ext;
+    }
+}
+
+TEST_F(StartWindow, NewProjectInANewFolderIsInsertedAsEntry1) {
+    make_folder("EXAMPLE");
+    const std::string transcript = run(R"script(
+click form1.Command9
+expect form1.Text1.Text ""
+text form1.Text1 "NB12"
+key form1.Text1 Enter
+text form1.Text2 " 新桥 "
+key form1.Text2 Enter
+click form1.Command4
+expect form1.Text3.Text "$PROG"
+choose form1.Dir1 "EXAMPLE"
+expect form1.Text3.Text "$PROG/EXAMPLE"
+click form1.Command5
+text form1.Text3 "$PROG/NEWF"
+click form1.Command5
+expect form1.Command1(0).Visible "True"
+)script");
+    EXPECT_EQ(transcript, expected("SHOW form1\n"
+                                   "MSGBOX VYM_6.2 | 在存放位置框的末尾，尚未输入新建文件夹名, 或者已输入的文件夹名已经存在"
+                                   "\\n请重新输入！ | ok\n"
+                                   "UNLOAD form1\n"));
+    EXPECT_TRUE(fs::is_directory(prog / "NEWF"));
+    const std::string list = prog.read("GuestTitle");
+    EXPECT_TRUE(list.starts_with(gbk(" 10 \r\nNB12\r\nNB12  新桥\r\n" + (prog / "NEWF") + "\r\nWK\r\n"))) << list;
+    EXPECT_EQ(list_names().size(), 10u);
+}
+
+TEST_F(StartWindow, ExistingProjectChosenFromTheListMovesToEntry1) {
+    make_folder("p");
+    write_list({{"A1", "一", "p"}, {"B2", "二", "p"}, {"C3", "三", "p"}, {"D4", "四", "p"}});
+    const std::string transcript = run(R"script(
+click form1.Command2
+expect form1.Label9.Visible "True"
+expect form1.Combo1.ListCount "4"
+choose form1.Combo1 2
+expect form1.Text1.Text "C3"
+expect form1.Text2.Text "三"
+expect form1.Text3.Text "$PROG/p"
+expect form1.Command8.Visible "True"
+click form1.Command5
+text form1.Text2 ""
+click form1.Command1(0)
+)script");
+    EXPECT_EQ(transcript, "SHOW form1\n"
+                          "MSGBOX VYM_6.2 | 请首先通过 [新建文件] 或 [已建文件] 按钮输入或选择文件名、工程名及文件"
+                          "存放位置！ | ok\n"
+                          "UNLOAD form1\n");
+    EXPECT_EQ(list_names(), (std::vector<std::string>{"C3", "A1", "B2", "D4"}));
+}
+
+TEST_F(StartWindow, SaveAsAsksBeforeReplacingEachBundle) {
+    make_folder("src");
+    make_folder("dst");
+    prog.write("src/A01.000", fixture("old.000"));
+    prog.write("src/A01.pre", fixture("bundle.PRE"));
+    prog.write("dst/B1.000", "older structure bundle\r\n");
+    prog.write("dst/B1.pre", "older prestress bundle\r\n");
+    write_list({{"A01", "原桥", "src"}});
+    const std::string transcript = run(R"script(
+click form1.Command2
+choose form1.Combo1 0
+click form1.Command8
+expect form1.Label6.Caption "另存文件主名"
+expect form1.Label7.Caption "另存工程名"
+text form1.Text1 "B1"
+text form1.Text2 "副本"
+click form1.Command3
+choose form1.Dir1 "dst"
+answer no
+answer yes
+click form1.Command5
+)script");
+    EXPECT_EQ(transcript,
+              "SHOW form1\n"
+              "MSGBOX 文件另存 | 另存文件夹里已经存在 B1.000 文件\\n\\n选择[Yes],当前文件将覆盖已经存在的文件"
+              "\\n选择[No],将放弃另存 | no\n"
+              "MSGBOX 文件另存 | 另存文件夹里已经存在 B1.pre 文件\\n\\n选择[Yes],当前文件将覆盖已经存在的文件"
+              "\\n选择[No],将放弃另存 | yes\n"
+              "UNLOAD form1\n");
+    EXPECT_EQ(prog.read("dst/B1.000"), "older structure bundle\r\n");
+    EXPECT_EQ(prog.read("dst/B1.pre"), fixture("bundle.PRE"));
+    EXPECT_EQ(prog.read("dst/B1.0P1"), fixture("expected.0P1"));
+    EXPECT_EQ(prog.read("src/A01.000"), fixture("old.000"));   // the source is not split
+    EXPECT_EQ(list_names(), (std::vector<std::string>{"B1", "A01"}));
+}
+
+TEST_F(StartWindow, RefusalsLeaveTheListAndTheFilesAlone) {
+    make_folder("src");
+    prog.write("src/A01.000", fixture("old.000"));
+    prog.write("afile", "not a folder");
+    write_list({{"A01", "原桥", "src"}});
+    const std::string list_before = prog.read("GuestTitle");
+    const std::string transcript = run(R"script(
+# A new folder that exists already, without a mode and for a project from the list.
+key form1.Text2 Enter
+click form1.Command4
+click form1.Command5
+click form1.Command2
+choose form1.Combo1 0
+key form1.Text2 Enter
+click form1.Command4
+click form1.Command5
+# A main name that is not 1 to 4 letters or digits, on Enter and on OK.
+click form1.Command9
+text form1.Text1 "ABCDE"
+key form1.Text1 Enter
+text form1.Text1 "A*"
+click form1.Command5
+text form1.Text1 ""
+click form1.Command5
+# A new folder whose parent is missing.
+text form1.Text1 "N1"
+text form1.Text2 "新桥"
+key form1.Text2 Enter
+click form1.Command4
+text form1.Text3 "$PROG/missing/new"
+click form1.Command5
+# Save-as onto the source itself, then into a folder that cannot hold the copy.
+click form1.Command2
+choose form1.Combo1 0
+click form1.Command8
+click form1.Command3
+text form1.Text3 "$PROG/src"
+click form1.Command5
+text form1.Text1 "B1"
+text form1.Text3 "$PROG/afile"
+click form1.Command5
+expect form1.Command1(0).Visible "False"
+)script");
+    const std::string name_message = "MSGBOX VYM_6.2 | 文件主名必须由不超过 4 个字母或数字组成！\\n请重新输入 | ok\n";
+    EXPECT_EQ(transcript, expected("SHOW form1\n"
+                                   "MSGBOX VYM_6.2 | 在存放位置框的末尾，尚未输入新建文件夹名！\\n请重新输入！ | ok\n"
+                                   "MSGBOX VYM_6.2 | 在存放位置框的末尾，尚未输入新建文件夹名, 请输入！\\n请重新输入！ | ok\n" +
+                                   name_message + name_message + name_message +
+                                   "MSGBOX VYM_6.2 | 不能建立文件夹 $PROG/missing/new\\n"
+                                   "cannot create folder $PROG/missing/new: No such file or directory | ok\n"
+                                   "MSGBOX VYM_6.2 | 另存文件与原文件是同一个文件：$PROG/src/A01"
+                                   "\\n请重新输入另存文件主名或存放位置！ | ok\n"
+                                   "MSGBOX VYM_6.2 | 文件 $PROG/src/A01.000 不能另存为 $PROG/afile/B1.000\\n"
+                                   "cannot write $PROG/afile/B1.000: Not a directory | ok\n"
+                                   "UNLOAD form1\n"));
+    EXPECT_EQ(prog.read("GuestTitle"), list_before);
+    EXPECT_EQ(prog.read("src/A01.000"), fixture("old.000"));
+    EXPECT_EQ(prog.names(), (Names{"GuestTitle", "VYM_6.2", "afile", "kel.dat", "src"}));
+}
+
+TEST_F(StartWindow, EmptyOrDamagedListIsReported) {
+    prog.write("GuestTitle", " 0 \r\n");
+    EXPECT_EQ(run("click form1.Command2\nexpect form1.Combo1.Visible \"False\"\n"),
+              "SHOW form1\nMSGBOX VYM_6.2 | 没有已建文件记录！请选择[新建文件] | ok\nUNLOAD form1\n");
+
+    make_folder("p");
+    prog.write("GuestTitle", gbk(" 3 \r\nA1\r\nA1    一\r\n" + (prog / "p") + "\r\nB2\r\n"));
+    EXPECT_EQ(run("expect form1.Text1.Text \"A1\"\n"),
+              expected("MSGBOX VYM_6.2 | 已建文件列表 $PROG/GuestTitle 已经损坏，只能读出 1 个已建数据文件记录。"
+                       "\\n该列表将按读出的记录重写 | ok\nSHOW form1\nUNLOAD form1\n"));
+    EXPECT_EQ(prog.read("GuestTitle"), gbk(" 1 \r\nA1\r\nA1    一\r\n" + (prog / "p") + "\r\n"));
+}
+
+TEST_F(StartWindow, BundleWithoutEndMarkerIsReportedOnConfirmation) {
+    make_folder("p");
+    std::string bundle = fixture("upgraded.000");
+    bundle.resize(bundle.find("===000===END"));
+    prog.write("p/A1.000", bundle);
+    write_list({{"A1", "一", "p"}});
+    EXPECT_EQ(run("click form1.Command5\n"),
+              expected("SHOW form1\nMSGBOX VYM_6.2 | 文件 $PROG/p/A1.000 没有结束标记，可能不完整。\\n没有分解该文件 | ok\n"
+                       "UNLOAD form1\n"));
+    EXPECT_EQ(prog.names(), (Names{"GuestTitle", "VYM_6.2", "kel.dat", "p"}));
+    EXPECT_EQ(fs::directory_iterator(prog / "p")->path().filename(), "A1.000");
+}
+
+// The deletion dialog on a project folder that also holds a project whose main name begins
+// with the same letters.
+class Deletion : public StartWindow {
+protected:
+    Deletion() {
+        make_folder("p");
+        for (const std::string& name : all()) prog.write("p/" + name, name);
+        write_list({{"A01", "一", "p"}, {"A01C", "二", "p"}});
+    }
+    static Names others() { return {"A01C.000", "A01C.0A1", "A01CMX01.SCR", "000000", "prepre"}; }
+    static Names all() {
+        Names n = others();
+        n.insert({"A01.000", "A01.PRE", "A01.0A1", "A01.SE1", "A01.0P1", "A01.JX3", "A01MX01.SCR",
+                  "A01CAB1.SCR", "A01PMGG.SCR"});
+        return n;
+    }
+    Names project_files() const {
+        Names n;
+        for (const auto& e : fs::directory_iterator(prog / "p")) n.insert(e.path().filename().string());
+        return n;
+    }
+};
+
+TEST_F(Deletion, EachKindLeavesExactlyTheExpectedFiles) {
+    struct Case {
+        const char* clicks;
+        Names left;
+        std::vector<std::string> list;
+    };
+    const std::vector<Case> cases = {
+        {"click Form1_1.Command1\n", all(), {"A01", "A01C"}},   // closed before any option
+        {"click Form1_1.Option1(0)\n", all(), {"A01", "A01C"}},
+        {"click Form1_1.Option1(1)\nclick Form1_1.Command1\n", others(), {"A01C"}},
+        {"click Form1_1.Option1(2)\nclick Form1_1.Command1\n", [] { auto n = others(); n.insert({"A01.000", "A01.PRE"}); return n; }(),
+         {"A01", "A01C"}},
+        {"click Form1_1.Option1(3)\nclick Form1_1.Command1\n",
+         [] { auto n = others(); n.insert({"A01.000", "A01.0A1", "A01.SE1", "A01MX01.SCR"}); return n; }(),
+         {"A01", "A01C"}},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& name : all()) prog.write("p/" + name, name);
+        write_list({{"A01", "一", "p"}, {"A01C", "二", "p"}});
+        const std::string transcript = run(std::string("click form1.Command6\n") + c.clicks);
+        EXPECT_EQ(transcript, "SHOW form1\nSHOW Form1_1 modal\nUNLOAD Form1_1\nUNLOAD form1\n") << c.clicks;
+        EXPECT_EQ(project_files(), c.left) << c.clicks;
+        EXPECT_EQ(list_names(), c.list) << c.clicks;
+    }
+}
+
+TEST_F(Deletion, Kind1ShowsTheNewEntry1AndDropsOnlyTheDeletedProject) {
+    const std::string transcript = run(R"script(
+click form1.Command6
+click Form1_1.Option1(1)
+click Form1_1.Command1
+expect form1.Text1.Text "A01C"
+expect form1.Text2.Text "二"
+expect form1.Label9.Caption "    已建文件列表 (共有  1 个已建数据文件文件)"
+# A project picked from the list and not confirmed: its own entry goes, entry 1 stays.
+click form1.Command9
+text form1.Text1 "X9"
+text form1.Text3 "$PROG/p"
+click form1.Command6
+click Form1_1.Option1(1)
+click Form1_1.Command1
+)script");
+    EXPECT_EQ(transcript, "SHOW form1\nSHOW Form1_1 modal\nUNLOAD Form1_1\nSHOW Form1_1 modal\nUNLOAD Form1_1\n"
+                          "UNLOAD form1\n");
+    EXPECT_EQ(list_names(), std::vector<std::string>{"A01C"});
+}
+
+TEST_F(Deletion, RefusedWithoutAFolderOrAProperMainName) {
+    const std::string transcript = run(R"script(
+text form1.Text3 ""
+click form1.Command6
+text form1.Text3 "$PROG/p"
+text form1.Text1 "A*"
+click form1.Command6
+text form1.Text1 "."
+click form1.Command6
+)script");
+    const std::string name_message = "MSGBOX VYM_6.2 | 文件主名必须由不超过 4 个字母或数字组成！\\n请重新输入 | ok\n";
+    EXPECT_EQ(transcript, "SHOW form1\n"
+                          "MSGBOX VYM_6.2 | 请首先通过 [新建文件] 或 [已建文件] 按钮输入或选择文件名、工程名及文件"
+                          "存放位置！ | ok\n" +
+                              name_message + name_message + "UNLOAD form1\n");
+    EXPECT_EQ(project_files(), all());
+}
+
+}  // namespace
+}  // namespace launcher

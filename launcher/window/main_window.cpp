@@ -1,0 +1,265 @@
+#include "launcher/window/main_window.h"
+
+#include <cmath>
+
+#include "launcher/core/busy_indicator.h"
+#include "launcher/start/records.h"
+#include "launcher/start/session.h"
+#include "launcher/window/main_files.h"
+#include "launcher/window/menu_tree.h"
+#include "runtime/files/files.h"
+
+using forms::MsgBox;
+using launcher::session;
+
+namespace {
+
+constexpr float kAngleStep = 6.28318f / 12;
+const forms::Color kLightRed = forms::QBColor(12);
+constexpr const char* kNotBuilt = "该功能尚未完成";
+
+}  // namespace
+
+Form2::Form2() : Form("Form2", "梁式桥设计计算程序 VYM_6.2") {
+    move(0, 0, 15360, 10800);
+    create_menus();
+    Label2.set_font({.name = "黑体", .size = 10});
+    Label2.set_alignment(2);
+    Ring.set_border_style(0);
+    Timer2.set_interval(500);
+    Timer3.set_interval(500);
+    Timer4.set_interval(100);
+    Timer2.Tick = [this] { chains_.timer2_tick(); };
+    Timer3.Tick = [this] { chains_.timer3_tick(); };
+    Timer4.Tick = [this] { Timer4_Timer(); };
+
+    on_menu("form2_m10", [this] { chains_.start_tendon_estimate(); });
+    on_menu("form2_m21", [this] { chains_.start_service_load(true); });
+    on_menu("form2_m221", [this] { chains_.start_service_load(false); });
+    on_menu("form2_m31", [this] { chains_.start_rc_reinforcement(); });
+    on_menu("form2_m43", [this] { chains_.start_pressure_line(); });
+    on_menu("form2_m45", [this] { chains_.start_pressure_line_rerun(); });
+    on_menu("form2_m46", [this] { chains_.start_stress_strength(); });
+    on_menu("form2_m7", [this] { Return_Click(); });
+}
+
+// Every item of the tree; an item without a command of its own says that its command is not
+// there yet.
+void Form2::create_menus() {
+    for (const launcher::MenuItemSpec& item : launcher::main_menu_tree()) {
+        forms::Control* parent = item.parent ? &menu(item.parent) : nullptr;
+        auto& m = add<forms::Menu>({.name = item.name, .caption = item.caption, .container = parent});
+        m.Click = [] { MsgBox(kNotBuilt); };
+    }
+}
+
+forms::Menu& Form2::menu(const char* name) const { return static_cast<forms::Menu&>(*find(name)); }
+
+void Form2::on_menu(const char* name, std::function<void()> handler) { menu(name).Click = std::move(handler); }
+
+std::string Form2::project_file(const char* extension) const { return session().ProjectStem + extension; }
+
+// ---- Load and activation ----
+
+void Form2::on_load() {
+    auto& s = session();
+    move(0, 0);
+    s.ProjectStem = launcher::join_path(s.ProjectFolder, s.MainName);
+    place_busy_indicator();
+    chains_.FirstRun = false;
+    BusyTicks = 0;
+    enable_precast_item();
+    StageMarker.clear();
+    refresh_stage_marker();
+    write_live_load_parameters();
+    rewrite_design_data();
+}
+
+void Form2::on_activate() {
+    set_caption("梁式桥设计计算程序 VYM_6.2    计算文件：" + session().ProjectStem);
+    read_design_code();
+    chains_.reset_on_activate();
+    ring_fill_.fill(current_fill_);
+    draw_ring();
+    enable_edition_items();
+}
+
+// The user closing the main window ends the launcher: the start window is hidden behind it.
+void Form2::on_query_unload(bool&, forms::UnloadMode mode) {
+    if (mode == forms::UnloadMode::Form) forms::End();
+}
+
+void Form2::place_busy_indicator() {
+    const float w = width(), h = height();
+    ring_x_ = 0.99f * 0.5f * w;
+    ring_y_ = 1.16f * 0.45f * h;
+    ring_radius_ = 0.25f * 0.45f * h;
+    dot_radius_ = 0.1f * ring_radius_;
+    // The ring is drawn on a borderless box of the window's colour just large enough for it.
+    const float half = ring_radius_ + dot_radius_ + 30;
+    Ring.move(ring_x_ - half, ring_y_ - half, 2 * half, 2 * half);
+    Ring.set_back_color(back_color());
+    Label2.move(ring_x_ - Label2.width() / 2, ring_y_ - Label2.height() / 2);
+    Label2.set_visible(false);
+}
+
+void Form2::enable_precast_item() {
+    if (!files::path_exists(project_file(".0a3"))) return;
+    if (const auto records = launcher::read_project_records(project_file(".0a3")))
+        menu("T_precast").set_enabled(launcher::precast_t_beam(*records));
+}
+
+// .DA7: the live-load values of .0A7 in the current header's order. No program reads it.
+void Form2::write_live_load_parameters() {
+    if (!files::path_exists(project_file(".0a7"))) return;
+    const auto records = launcher::read_project_records(project_file(".0a7"));
+    if (!records) return;
+    std::vector<std::string> messages;
+    try {
+        const auto da7 = launcher::live_load_parameters(*records, messages);
+        for (const std::string& m : messages) MsgBox(m);
+        files::replace_file(project_file(".DA7"), launcher::encode_records(da7));
+    } catch (const std::exception& e) {
+        MsgBox("文件 " + project_file(".DA7") + " 不能写入\r\n" + e.what());
+    }
+}
+
+// .0P1 is brought to the layout of 19 records; its records go to the run log, 1 to 10 before
+// the rewrite and 11 to 19 after it.
+void Form2::rewrite_design_data() {
+    if (!files::path_exists(project_file(".0p1"))) return;
+    const auto records = launcher::read_project_records(project_file(".0p1"));
+    if (!records) return;
+    try {
+        const auto rewritten = launcher::rewrite_design_data(*records);
+        if (!rewritten) return;
+        for (size_t i = 0; i < 10; ++i) run_log((*rewritten)[i]);
+        files::replace_file(project_file(".0P1"), launcher::encode_records(*rewritten));
+        for (size_t i = 10; i < rewritten->size(); ++i) run_log((*rewritten)[i]);
+    } catch (const std::exception& e) {
+        MsgBox("文件 " + project_file(".0P1") + " 不能改写\r\n" + e.what());
+    }
+}
+
+void Form2::read_design_code() {
+    if (!files::path_exists(project_file(".0a7"))) return;
+    if (const auto records = launcher::read_project_records(project_file(".0a7")))
+        DesignCode = launcher::design_code_of(*records).value_or(DesignCode);
+}
+
+// The result items of the project's code edition are offered and those of the other edition
+// withdrawn, both ways, so that a project whose edition was changed gets its items back. The
+// accidental-combination items are offered when the project has its file .667.
+void Form2::enable_edition_items() {
+    if (DesignCode != 0 && DesignCode != 1) return;
+    for (const char* name : launcher::old_edition_items()) menu(name).set_enabled(DesignCode == 0);
+    for (const char* name : launcher::new_edition_items()) menu(name).set_enabled(DesignCode == 1);
+    const bool accidental = DesignCode == 1 && files::path_exists(project_file(".667"));
+    for (const char* name : launcher::accidental_combination_items()) menu(name).set_enabled(accidental);
+}
+
+// ---- The busy indicator ----
+
+void Form2::nodisp() { Label2.set_visible(false); }
+
+void Form2::Timer4_Timer() {
+    const auto frame = launcher::busy_tick(BusyTicks);
+    if (!frame) return;
+    ring_fill_[frame->previous] = back_color();
+    ring_fill_[frame->position] = kLightRed;
+    current_fill_ = kLightRed;
+    draw_ring();
+    Label2.set_caption(frame->caption);
+}
+
+// The twelve ring positions, each outlined in light red and filled as it was last drawn. The
+// ring is drawn whole each time, so its drawing does not grow with the length of a run.
+void Form2::draw_ring() {
+    Ring.cls();
+    const float centre_x = ring_x_ - Ring.left(), centre_y = ring_y_ - Ring.top();
+    for (size_t k = 0; k < ring_fill_.size(); ++k) {
+        const float angle = static_cast<float>(k) * kAngleStep;
+        Ring.set_fill_style(ring_fill_[k] ? forms::vbFSSolid : forms::vbFSTransparent);
+        if (ring_fill_[k]) Ring.set_fill_color(*ring_fill_[k]);
+        Ring.circle({centre_x + ring_radius_ * std::cos(angle), centre_y + ring_radius_ * std::sin(angle)},
+                    dot_radius_, kLightRed);
+    }
+}
+
+// "返回": the busy indicator stands still and the start window comes back.
+void Form2::Return_Click() {
+    BusyTicks = 0;
+    hide();
+    if (show_start_window) show_start_window();
+}
+
+// ---- The run chains' host ----
+
+std::string Form2::program_folder() const { return session().ProgramFolder; }
+std::string Form2::project_folder() const { return session().ProjectFolder; }
+std::string Form2::project_stem() const { return session().ProjectStem; }
+
+bool Form2::path_exists(const std::string& path) { return files::path_exists(path); }
+
+std::optional<std::vector<std::string>> Form2::read_lines(const std::string& path) {
+    const auto found = files::find_file(path);
+    if (!found) return std::nullopt;
+    try {
+        return launcher::records_of(launcher::read_whole_file(*found));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool Form2::delete_file(const std::string& path) {
+    try {
+        files::delete_matching(path);
+        return true;
+    } catch (const files::FileError&) {
+        return false;
+    }
+}
+
+// The program is looked up in its folder without regard to case ("YELMAT.EXE" is bin/yelmat).
+bool Form2::start_hidden(const std::string& program_path, const std::string& working_folder) {
+    const auto found = files::find_file(program_path);
+    if (!found) return false;
+    try {
+        forms::Shell(*found, forms::WindowMode::Hidden, working_folder);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void Form2::message(const std::string& text) { MsgBox(text); }
+
+void Form2::show_text_viewer(const std::string& path, const std::string& kind) {
+    MYFILE25 = path;
+    FileKind = kind;
+    if (show_text_viewer_form)
+        show_text_viewer_form();
+    else
+        MsgBox(std::string(kNotBuilt) + "\r\n" + path);
+}
+
+int Form2::progress_value() { return static_cast<int>(std::lround(prb.value())); }
+void Form2::set_progress_value(int value) { prb.set_value(static_cast<float>(value)); }
+void Form2::set_progress_visible(bool visible) { prb.set_visible(visible); }
+
+void Form2::set_elapsed_label_visible(bool visible) {
+    if (visible)
+        Label2.set_visible(true);
+    else
+        nodisp();
+}
+
+std::string Form2::refresh_stage_marker() {
+    if (files::path_exists(project_file(".cb2"))) {
+        if (const auto records = launcher::read_project_records(project_file(".cb2")))
+            StageMarker = launcher::stage_marker_of(*records);
+    }
+    return StageMarker;
+}
+
+void Form2::run_log(const std::string& line) { launcher::run_log().line(line); }
