@@ -224,8 +224,12 @@ bool Control::property_text(const std::string& name, std::string& out) const {
     // List(i) of list kinds.
     if (name.size() > 5 && detail::same_name(name.substr(0, 5), "List(") && name.back() == ')') {
         try {
-            size_t i = std::stoul(name.substr(5, name.size() - 6));
-            out = i < s_.list.size() ? s_.list[i] : "";
+            size_t used = 0;
+            std::string digits = name.substr(5, name.size() - 6);
+            int32_t i = std::stoi(digits, &used);
+            if (used != digits.size()) return false;
+            auto* list = dynamic_cast<const ListControl*>(this);
+            out = list ? list->list(i) : "";
             return true;
         } catch (const std::exception&) {
             return false;
@@ -300,7 +304,7 @@ size_t byte_offset(const std::string& t, int32_t chars) {
 
 }  // namespace
 
-void TextBox::set_text(const std::string& t) {
+void Control::set_text_value(const std::string& t) {
     if (t == s_.text) return;
     s_.text = t;
     s_.sel_start = std::min(s_.sel_start, char_count(t));
@@ -308,24 +312,43 @@ void TextBox::set_text(const std::string& t) {
     changed(Property::Text);
     raise(Change);
 }
-void TextBox::set_multi_line(bool on) { update(&ControlState::multi_line, on, Property::Style); }
-void TextBox::set_scroll_bars(int16_t s) { update(&ControlState::scroll_bars, s, Property::Style); }
-void TextBox::set_locked(bool on) { update(&ControlState::locked, on, Property::Style); }
-void TextBox::set_alignment(int16_t a) { update(&ControlState::alignment, a, Property::Style); }
-void TextBox::set_sel_start(int32_t v) {
+
+void Control::set_sel_start(int32_t v) {
     s_.sel_start = std::clamp(v, 0, char_count(s_.text));
     s_.sel_length = 0;
     changed(Property::Selection);
 }
-void TextBox::set_sel_length(int32_t v) {
+
+void Control::set_sel_length(int32_t v) {
     s_.sel_length = std::clamp(v, 0, char_count(s_.text) - s_.sel_start);
     changed(Property::Selection);
 }
-std::string TextBox::sel_text() const {
+
+std::string Control::sel_text() const {
     size_t from = byte_offset(s_.text, s_.sel_start);
     size_t to = byte_offset(s_.text, s_.sel_start + s_.sel_length);
     return s_.text.substr(from, to - from);
 }
+
+void Control::set_sel_text(const std::string& t) {
+    int32_t start = std::min(s_.sel_start, char_count(s_.text));
+    size_t from = byte_offset(s_.text, start);
+    size_t to = byte_offset(s_.text, start + s_.sel_length);
+    std::string text = s_.text.substr(0, from) + t + s_.text.substr(to);
+    bool differs = text != s_.text;
+    s_.text = std::move(text);
+    s_.sel_start = start + char_count(t);
+    s_.sel_length = 0;
+    if (differs) changed(Property::Text);
+    changed(Property::Selection);
+    if (differs) raise(Change);
+}
+
+void TextBox::set_text(const std::string& t) { set_text_value(t); }
+void TextBox::set_multi_line(bool on) { update(&ControlState::multi_line, on, Property::Style); }
+void TextBox::set_scroll_bars(int16_t s) { update(&ControlState::scroll_bars, s, Property::Style); }
+void TextBox::set_locked(bool on) { update(&ControlState::locked, on, Property::Style); }
+void TextBox::set_alignment(int16_t a) { update(&ControlState::alignment, a, Property::Style); }
 
 CommandButton::CommandButton(Form& f, std::string name, int16_t index)
     : Control(f, Kind::CommandButton, std::move(name), index) {}

@@ -184,6 +184,17 @@ protected:
     friend class Form;
     friend class ControlArrayBase;
     ControlState s_;
+    // Text, SelStart, SelLength and SelText of a text box or combo box (made public by those
+    // kinds). Positions count characters; a line break CR LF is two.
+    void set_text_value(const std::string& t);   // runs Change when the text differs
+    int32_t sel_start() const { return s_.sel_start; }
+    int32_t sel_length() const { return s_.sel_length; }
+    void set_sel_start(int32_t v);               // also sets SelLength to 0
+    void set_sel_length(int32_t v);
+    std::string sel_text() const;
+    // Replaces the selection with t and puts the caret after it; Change when the text
+    // changed. What typing a character does, and what assigning SelText did.
+    void set_sel_text(const std::string& t);
     void changed(Property p);   // tells the desktop when the form is loaded
     // Sets one field of the state and tells the desktop when it changed.
     template <class T, class V>
@@ -227,11 +238,13 @@ public:
     void set_locked(bool on);
     int16_t alignment() const { return s_.alignment; }
     void set_alignment(int16_t a);
-    int32_t sel_start() const { return s_.sel_start; }
-    int32_t sel_length() const { return s_.sel_length; }
-    void set_sel_start(int32_t v);             // in characters
-    void set_sel_length(int32_t v);
-    std::string sel_text() const;
+    // SelStart, SelLength, SelText in characters (see Control).
+    using Control::sel_start;
+    using Control::sel_length;
+    using Control::set_sel_start;
+    using Control::set_sel_length;
+    using Control::sel_text;
+    using Control::set_sel_text;
 };
 
 class CommandButton : public Control {
@@ -275,8 +288,10 @@ class ListControl : public Control {
 public:
     ListControl(Form& form, Kind kind, std::string name, int16_t index);   // window colours
     int32_t list_count() const { return static_cast<int32_t>(s_.list.size()); }
-    std::string list(int32_t i) const;   // "" outside the list
+    virtual std::string list(int32_t i) const;   // "" outside the list
     int32_t list_index() const { return s_.list_index; }
+    // The lowest ListIndex: -1 (nothing chosen); a folder list goes further (its ancestors).
+    virtual int32_t first_index() const { return -1; }
     // -1 clears the choice. Runs Click when the index changes (combo box and list box also
     // take the item as Text; file list also as FileName).
     void set_list_index(int32_t i);
@@ -306,6 +321,13 @@ public:
     int16_t style() const { return s_.style; }
     void set_style(int16_t s) { s_.style = s; }   // design time
     void set_sorted(bool on) { s_.sorted = on; }
+    // SelStart, SelLength, SelText of the edit part, in characters (see Control).
+    using Control::sel_start;
+    using Control::sel_length;
+    using Control::set_sel_start;
+    using Control::set_sel_length;
+    using Control::sel_text;
+    using Control::set_sel_text;
 
 protected:
     void on_chosen() override;
@@ -359,16 +381,22 @@ public:
     std::function<void()> PathChange, PatternChange;
 };
 
-// The subfolders of Path, full paths, sorted without regard to case. ListIndex -1 stands for
-// Path itself (List(-1) is Path).
-// Choosing an item by the user (user::choose) makes that subfolder the Path; setting
-// ListIndex from code only marks it (Click).
+// A folder list shows the folders from the root down to Path, then the subfolders of Path.
+// List(0) .. List(ListCount - 1) are the subfolders, full paths, sorted without regard to
+// case; the negative indexes are Path and its ancestors: List(-1) is Path, List(-2) its
+// parent, ... up to the root (first_index()). ListCount counts the subfolders only.
+// Choosing an item by the user (user::choose) makes that folder the Path, going down or up;
+// setting ListIndex from code only marks it (Click).
 class DirListBox : public ListControl {
 public:
     DirListBox(Form& f, std::string name, int16_t index);
     const std::string& path() const { return s_.path; }
     void set_path(const std::string& folder);     // rereads, runs Change when it differs
     void refresh();
+    std::string list(int32_t i) const override;
+    int32_t first_index() const override;
+    // The folders from the root down to Path itself (List(first_index()) .. List(-1)).
+    std::vector<std::string> ancestors() const;
 };
 
 // There are no drives: the list offers the file-system root only.

@@ -134,6 +134,14 @@ public:
     virtual void on_unload(bool& cancel) { (void)cancel; }
     virtual void on_resize() {}
     virtual void on_click() {}
+    // The mouse on the form itself (not on a control), in the form's scale (twips from the
+    // top-left corner of its inner area).
+    virtual void on_mouse_down(int16_t button, int16_t shift, float x, float y) {
+        (void)button, (void)shift, (void)x, (void)y;
+    }
+    virtual void on_mouse_move(int16_t button, int16_t shift, float x, float y) {
+        (void)button, (void)shift, (void)x, (void)y;
+    }
     // With key_preview set, the form sees a key before the control with the focus.
     virtual void on_key_down(int16_t& key_code, int16_t shift) { (void)key_code; (void)shift; }
     virtual void on_key_press(int16_t& key_ascii) { (void)key_ascii; }

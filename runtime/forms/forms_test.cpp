@@ -128,6 +128,75 @@ expect testform.Text2.Text "\nx"
               "Load;Resize;Activate;GotFocus 0;LostFocus 0;GotFocus 1;LostFocus 1;QueryUnload 1;Unload");
 }
 
+TEST(ScriptRun, KeysEditAtTheCaretAndKeyPressMayChangeOrCancelTheCharacter) {
+    Outcome run = run_script(R"(
+text testform.Text1(0) "acd"
+select testform.Text1(0) 1
+key testform.Text1(0) b                 # typed at the caret, not at the end
+expect testform.Text1(0).Text "abcd"
+expect testform.Label2.Caption "abcd"   # Change ran
+expect testform.Text1(0).SelStart "2"
+select testform.Text1(0) 1 2
+key testform.Text1(0) 中                # replaces the selection
+expect testform.Text1(0).Text "a中d"
+key testform.Text1(0) Backspace         # the character before the caret
+expect testform.Text1(0).Text "ad"
+expect testform.Text1(0).SelStart "1"
+key testform.Text1(0) Delete            # the character after it
+expect testform.Text1(0).Text "a"
+select testform.Text1(0) 0
+key testform.Text1(0) Backspace         # nothing before the caret
+expect testform.Text1(0).Text "a"
+text testform.Text2 "x\ny"
+select testform.Text2 3
+key testform.Text2 Backspace            # a line break CR LF goes whole
+expect testform.Text2.Text "xy"
+select testform.Text2 1
+key testform.Text2 Enter
+expect testform.Text2.SelStart "3"
+choose testform.Combo1 "乙"             # an editable combo box types at its caret too
+select testform.Combo1 0
+key testform.Combo1 甲
+expect testform.Combo1.Text "甲乙"
+click testform.Command1(0)
+key testdialog.Text1 1                  # the number box: KeyPress cancels a letter ...
+key testdialog.Text1 x
+key testdialog.Text1 。                 # ... and turns a full-width point into a point
+key testdialog.Text1 5
+expect testdialog.Text1.Text "1.5"
+key testdialog.Text1 Backspace
+expect testdialog.Text1.Text "1."
+click testdialog.Command2
+)");
+    EXPECT_EQ(run.status, 0) << run.transcript;
+    EXPECT_NE(log_text().find("Combo1_Change 甲乙"), std::string::npos) << log_text();
+}
+
+TEST(ScriptRun, TheFormItselfTakesClicksAndTheMouse) {
+    Outcome run = run_script(R"(
+click testform
+mouse testform 300 450
+expect testform.Label2.Caption "Form 300,450"
+click testform.Command1(0)
+click testform                          # behind the modal dialog: not reached
+)");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.transcript.find("FAIL line 6: form testform is behind the modal form testdialog"), std::string::npos)
+        << run.transcript;
+    EXPECT_EQ(log_text(), "Load;Resize;Activate;Form_Click;Dialog_Load;Dialog_Activate;QueryUnload 1;Unload");
+}
+
+TEST(ScriptRun, AMessageBoxClosingDoesNotActivateTheFormAgain) {
+    Outcome run = run_script(R"(
+click testform.Command1(0)
+answer no
+click testdialog.Command3
+click testdialog.Command2
+)");
+    EXPECT_EQ(run.status, 0) << run.transcript;
+    EXPECT_EQ(log_text(), "Load;Resize;Activate;Dialog_Load;Dialog_Activate;Activate;QueryUnload 1;Unload");
+}
+
 TEST(ScriptRun, TimerTicksOnTheWindowThreadUntilAMessageBoxStopsTheRun) {
     auto begin = std::chrono::steady_clock::now();
     Outcome run = run_script(R"(
@@ -148,10 +217,9 @@ expect testform.Timer1.Enabled "False"
 TEST(ScriptRun, ListsCombosScrollBarsAndFolderLists) {
     fs::path root = temp_folder() / "lists";
     fs::remove_all(root);
-    fs::create_directories(root / "sub");
+    fs::create_directories(root / "sub" / "deep");
     for (const char* name : {"b.TXT", "a.txt", "c.dat"}) std::ofstream(root / "sub" / name) << "x";
-    Outcome run = run_script(
-        R"(
+    std::string script = R"(
 choose testform.Combo1 "乙"
 expect testform.Combo1.Text "乙"
 text testform.Combo1 "丁"
@@ -161,6 +229,19 @@ dblclick testform.List1
 choose testform.Dir1 "sub"             # the folder list moves, the file list follows
 expect testform.File1.ListCount "3"
 expect testform.File1.List(0) "a.txt"
+expect testform.Dir1.ListCount "1"     # its subfolders ...
+expect testform.Dir1.List(0) "$ROOT/sub/deep"
+expect testform.Dir1.List(-1) "$ROOT/sub"   # ... below the folder and its ancestors
+expect testform.Dir1.List(-2) "$ROOT"
+choose testform.Dir1 -2                # up to the parent
+expect testform.Dir1.Path "$ROOT"
+expect testform.Dir1.ListIndex "-1"
+choose testform.Dir1 "sub"
+choose testform.Dir1 "deep"
+expect testform.File1.ListCount "0"
+choose testform.Dir1 "lists"           # up two levels by name
+expect testform.Dir1.Path "$ROOT"
+choose testform.Dir1 "sub"
 choose testform.File1 "c.dat"
 expect testform.Label2.Caption "c.dat"
 scroll testform.HScroll1 150           # beyond Max
@@ -169,7 +250,10 @@ scroll testform.VScroll1 4
 expect testform.Label2.Caption "V 4"
 click testform.mnuViewGrid
 expect testform.mnuViewGrid.Checked "True"
-)",
+)";
+    for (size_t at; (at = script.find("$ROOT")) != std::string::npos;) script.replace(at, 5, root.string());
+    Outcome run = run_script(
+        script,
         [&root] {
             forms_test::start();
             instance<TestForm>().Dir1.set_path(root.string());

@@ -1,5 +1,6 @@
 // List boxes, combo boxes and the file, folder and drive lists.
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -43,13 +44,10 @@ ListControl::ListControl(Form& form, Kind kind, std::string name, int16_t index)
     s_.fore_color = vbWindowText;
 }
 
-std::string ListControl::list(int32_t i) const {
-    if (kind() == Kind::DirListBox && i == -1) return s_.path;
-    return i >= 0 && i < list_count() ? s_.list[i] : "";
-}
+std::string ListControl::list(int32_t i) const { return i >= 0 && i < list_count() ? s_.list[i] : ""; }
 
 void ListControl::set_list_index(int32_t i) {
-    if (i < -1 || i >= list_count()) throw std::out_of_range("Invalid property value: ListIndex of " + ref());
+    if (i < first_index() || i >= list_count()) throw std::out_of_range("Invalid property value: ListIndex of " + ref());
     if (i == s_.list_index) return;
     s_.list_index = i;
     on_chosen();
@@ -109,16 +107,12 @@ ListBox::ListBox(Form& f, std::string name, int16_t index) : ListControl(f, Kind
 ComboBox::ComboBox(Form& f, std::string name, int16_t index)
     : ListControl(f, Kind::ComboBox, std::move(name), index) {}
 
-void ComboBox::set_text(const std::string& t) {
-    if (t == s_.text) return;
-    s_.text = t;
-    changed(Property::Text);
-    raise(Change);
-}
+void ComboBox::set_text(const std::string& t) { set_text_value(t); }
 
 void ComboBox::on_chosen() {
     s_.text = list(s_.list_index);
     changed(Property::Text);
+    set_sel_start(INT32_MAX);   // the caret after the chosen text
 }
 
 // ---- File, folder and drive lists -------------------------------------------------------
@@ -195,6 +189,25 @@ void DirListBox::set_path(const std::string& folder) {
     refresh();
     changed(Property::Path);
     raise(Change);
+}
+
+std::vector<std::string> DirListBox::ancestors() const {
+    std::vector<std::string> folders;
+    for (fs::path p = s_.path;; p = p.parent_path()) {
+        folders.push_back(p.string());
+        if (p == p.parent_path()) break;
+    }
+    std::reverse(folders.begin(), folders.end());
+    return folders;
+}
+
+int32_t DirListBox::first_index() const { return -static_cast<int32_t>(ancestors().size()); }
+
+std::string DirListBox::list(int32_t i) const {
+    if (i >= 0) return ListControl::list(i);
+    auto folders = ancestors();
+    int32_t at = static_cast<int32_t>(folders.size()) + i;
+    return at >= 0 ? folders[at] : "";
 }
 
 DriveListBox::DriveListBox(Form& f, std::string name, int16_t index)

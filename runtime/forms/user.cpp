@@ -1,9 +1,11 @@
 #include "runtime/forms/user.h"
 
 #include <cstdint>
+#include <string>
 
 #include "runtime/forms/picture.h"
 #include "runtime/forms/state.h"
+#include "runtime/text/codepage.h"
 
 namespace forms::user {
 
@@ -49,50 +51,93 @@ void take_focus(Control& c) {
     if (c.can_focus()) c.set_focus();
 }
 
-// The text of a text box or combo box as the user leaves it, the caret at its end.
-void replace_text(Control& c, const std::string& text) {
-    if (c.kind() == Kind::ComboBox) {
-        static_cast<ComboBox&>(c).set_text(text);
-        return;
-    }
-    auto& box = static_cast<TextBox&>(c);
-    box.set_text(text);
-    box.set_sel_start(INT32_MAX);
+// Runs fn on a text box or combo box as the kind that makes its text editing public.
+template <class Fn>
+void with_text(Control& c, Fn&& fn) {
+    if (c.kind() == Kind::ComboBox) fn(static_cast<ComboBox&>(c));
+    else fn(static_cast<TextBox&>(c));
 }
 
-// What an accepted KeyPress does to a text box or combo box.
-void type_char(Control& c, int16_t ascii, char32_t ch) {
-    if (!is_text_kind(c) || c.state().locked) return;
-    std::string text = c.state().text;
-    if (ascii == 8) {
-        if (text.empty()) return;
-        size_t i = text.size() - 1;
-        while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
-        text.erase(i);
-    } else if (ascii == 13) {
-        if (!c.state().multi_line) return;
-        text += "\r\n";
-    } else if (ch >= 32) {
-        // The character as UTF-8.
-        char32_t u = ch;
-        if (u < 0x80) text += static_cast<char>(u);
-        else if (u < 0x800) {
-            text += static_cast<char>(0xC0 | (u >> 6));
-            text += static_cast<char>(0x80 | (u & 0x3F));
-        } else if (u < 0x10000) {
-            text += static_cast<char>(0xE0 | (u >> 12));
-            text += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (u & 0x3F));
-        } else {
-            text += static_cast<char>(0xF0 | (u >> 18));
-            text += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-            text += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (u & 0x3F));
-        }
+// One character as UTF-8.
+std::string utf8(char32_t u) {
+    std::string s;
+    if (u < 0x80) {
+        s += static_cast<char>(u);
+    } else if (u < 0x800) {
+        s += static_cast<char>(0xC0 | (u >> 6));
+        s += static_cast<char>(0x80 | (u & 0x3F));
+    } else if (u < 0x10000) {
+        s += static_cast<char>(0xE0 | (u >> 12));
+        s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (u & 0x3F));
     } else {
-        return;
+        s += static_cast<char>(0xF0 | (u >> 18));
+        s += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (u & 0x3F));
     }
-    replace_text(c, text);
+    return s;
+}
+
+// KeyAscii of a character: its code below 128, else its two-byte code-page-936 code as a
+// (negative) Integer; 0 when the code page has no such character.
+int16_t key_ascii(char32_t ch) {
+    if (ch < 0x80) return static_cast<int16_t>(ch);
+    try {
+        std::string bytes = cp936::encode(utf8(ch));
+        if (bytes.size() != 2) return 0;
+        return static_cast<int16_t>((static_cast<unsigned char>(bytes[0]) << 8) | static_cast<unsigned char>(bytes[1]));
+    } catch (const cp936::CodepageError&) {
+        return 0;
+    }
+}
+
+// The character of a KeyAscii a handler set ("" when it stands for none).
+std::string char_of_key_ascii(int16_t ascii) {
+    if (ascii > 0 && ascii < 0x80) return std::string(1, static_cast<char>(ascii));
+    auto code = static_cast<uint16_t>(ascii);
+    std::string bytes{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
+    try {
+        return cp936::decode(bytes);
+    } catch (const cp936::CodepageError&) {
+        return "";
+    }
+}
+
+// Backspace and Delete in a text box or combo box: the selection, else the character before
+// (or after) the caret.
+template <class Box>
+void delete_char(Box& box, bool before) {
+    if (box.sel_length() == 0) {
+        auto select = [&box](int32_t from, int32_t length) {
+            box.set_sel_start(from);
+            box.set_sel_length(length);
+        };
+        int32_t caret = box.sel_start();
+        if (before && caret == 0) return;
+        // A line break CR LF goes whole.
+        if (before && caret >= 2) select(caret - 2, 2);
+        if (!before) select(caret, 2);
+        if (box.sel_text() != "\r\n") select(before ? caret - 1 : caret, 1);
+        if (box.sel_length() == 0) return;   // the caret is at the end
+    }
+    box.set_sel_text("");
+}
+
+// What a text box or combo box does with a character it was given (after KeyPress) or with
+// Delete: true when the box took the key.
+bool edit(Control& c, int16_t key_code, int16_t ascii, const std::string& typed) {
+    if (!is_text_kind(c)) return false;
+    bool takes = ascii == 8 || (ascii == 13 && c.state().multi_line) || (ascii == 0 && key_code == vbKeyDelete) ||
+                 !typed.empty();
+    if (!takes || c.state().locked) return takes;
+    with_text(c, [&](auto& box) {
+        if (ascii == 8) delete_char(box, true);
+        else if (ascii == 0 && key_code == vbKeyDelete) delete_char(box, false);
+        else if (ascii == 13) box.set_sel_text("\r\n");
+        else box.set_sel_text(typed);
+    });
+    return true;
 }
 
 }  // namespace
@@ -152,12 +197,35 @@ void dblclick(Control& c) {
     });
 }
 
+void dblclick_after_click(Control& c) {
+    std::string why;
+    if (!can_act(c, why)) return;
+    act([&c] {
+        take_focus(c);
+        if (c.DblClick) c.DblClick();
+    });
+}
+
 void type_text(Control& c, const std::string& text) {
     std::string why;
     if (!can_act(c, why) || !is_text_kind(c) || c.state().locked) return;
     act([&c, &text] {
         take_focus(c);
-        replace_text(c, text);
+        with_text(c, [&text](auto& box) {
+            box.set_text(text);
+            box.set_sel_start(INT32_MAX);
+        });
+    });
+}
+
+void select(Control& c, int32_t start, int32_t length) {
+    std::string why;
+    if (!can_act(c, why) || !is_text_kind(c)) return;
+    act([&] {
+        with_text(c, [&](auto& box) {
+            box.set_sel_start(start);
+            box.set_sel_length(length);
+        });
     });
 }
 
@@ -173,25 +241,25 @@ void key(Control& c, int16_t key_code, char32_t ch, int16_t shift) {
             return;
         }
         int16_t code = key_code;
-        if (form.key_preview) form.on_key_down(code, shift);
-        if (c.KeyDown) c.KeyDown(code, shift);
-        if (state().ending) return;
-        int16_t ascii = ch > 0 && ch < 0x80 ? static_cast<int16_t>(ch) : 0;
-        bool typed = false;
+        if (key_code != 0) {
+            if (form.key_preview) form.on_key_down(code, shift);
+            if (c.KeyDown) c.KeyDown(code, shift);
+            if (state().ending) return;
+        }
+        int16_t ascii = ch != 0 ? key_ascii(ch) : 0;
+        std::string typed = ch >= 32 && ch != 127 ? utf8(ch) : "";
         if (ascii != 0) {
+            int16_t given = ascii;
             if (form.key_preview) form.on_key_press(ascii);
             if (c.KeyPress) c.KeyPress(ascii);
             if (state().ending) return;
-            if (ascii != 0) {
-                type_char(c, ascii, ascii == static_cast<int16_t>(ch) ? ch : static_cast<char32_t>(ascii));
-                typed = is_text_kind(c) && (ascii != 13 || c.state().multi_line);
-            }
-        } else if (ch >= 0x80) {
-            type_char(c, 0, ch);
-            typed = true;
+            if (ascii != given) typed = ascii >= 32 || ascii < 0 ? char_of_key_ascii(ascii) : "";
         }
+        bool typed_in = edit(c, code, ascii, typed);
+        if (state().ending) return;
+        if (key_code == 0) return;
         if (c.KeyUp) c.KeyUp(code, shift);
-        if (state().ending || typed) return;
+        if (state().ending || typed_in) return;
         // Keys the control itself acts on.
         if (c.kind() == Kind::CommandButton && (key_code == vbKeyReturn || key_code == vbKeySpace)) {
             raise_click(c);
@@ -271,6 +339,24 @@ void mouse_up(Control& c, int16_t button, int16_t shift, float x, float y) {
     act([&] {
         if (c.MouseUp) c.MouseUp(button, shift, x, y);
     });
+}
+
+void click(Form& f) {
+    std::string why;
+    if (!can_act(f, why)) return;
+    act([&f] { f.on_click(); });
+}
+
+void mouse_down(Form& f, int16_t button, int16_t shift, float x, float y) {
+    std::string why;
+    if (!can_act(f, why)) return;
+    act([&] { f.on_mouse_down(button, shift, x, y); });
+}
+
+void mouse_move(Form& f, int16_t button, int16_t shift, float x, float y) {
+    std::string why;
+    if (!can_act(f, why)) return;
+    act([&] { f.on_mouse_move(button, shift, x, y); });
 }
 
 void focus(Control& c) {

@@ -22,15 +22,29 @@ bool can_act(const Form& f, std::string& why);
 // check box (toggles 0 <-> 1, then Click), label, frame, picture box, image (Click),
 // menu item (Click; a menu with items only opens). Disabled or hidden controls do nothing.
 void click(Control& c);
-void dblclick(Control& c);    // Click first for lists/option buttons as a real double click does, then DblClick
-// Replace the text of a text box or combo box as typed (Change when it differs).
+// A whole double click: Click first (as the first click of it), then DblClick.
+void dblclick(Control& c);
+// Only the DblClick of a double click, for a desktop that has already delivered its first
+// click (Click, a list's choice) as the user pressed the button the first time.
+void dblclick_after_click(Control& c);
+// Replace the whole text of a text box or combo box as typed (Change when it differs); the
+// caret goes to the end. For edits that are not single keys (pasting, cutting, undoing).
 void type_text(Control& c, const std::string& text);
-// A key: KeyDown, KeyPress (when the key has a character), KeyUp. key_code is the key code
-// (13 Enter, 9 Tab, 27 Escape, 38 Up, 40 Down, 'A'..'Z', '0'..'9'); ch is the character
-// (0 for none). A KeyPress that is not cancelled types ch into a text box or combo box
-// (Enter adds a line break only in a multi-line box; Backspace deletes the last character);
-// Tab moves the focus by TabIndex; Enter on a control that does not use it clicks the
-// form's default button, Escape its cancel button. The control gets the focus first.
+// The user put the caret (start, length 0) or selected text in a text box or combo box:
+// SelStart and SelLength, in characters (a line break CR LF counts two). No event runs.
+void select(Control& c, int32_t start, int32_t length);
+// A key: KeyDown, KeyPress (when the key has a character), the edit, KeyUp. key_code is the
+// key code (8 Backspace, 13 Enter, 9 Tab, 27 Escape, 38 Up, 40 Down, 46 Delete, 'A'..'Z',
+// '0'..'9'); 0 for a character that came without a key of its own (an input method's
+// text): then only KeyPress and the edit run. ch is the character (0 for none). KeyPress
+// gets KeyAscii: the character's code, for a character beyond ASCII its code-page-936 code
+// (negative, as an Integer); the handler may change it or cancel it with 0. In a text box
+// or editable combo box the character then replaces the selection (SelStart, SelLength)
+// and the caret follows it; Backspace deletes the selection or the character before the
+// caret, Delete (no KeyPress) the selection or the character after it; Enter adds a line
+// break only in a multi-line box; each edit runs Change. Tab moves the focus by TabIndex;
+// Enter on a control that does not use it clicks the form's default button, Escape its
+// cancel button. The control gets the focus first.
 void key(Control& c, int16_t key_code, char32_t ch, int16_t shift = 0);
 // Choose item i of a list, combo, file, folder or drive list.
 void choose(Control& c, int32_t index);
@@ -40,6 +54,11 @@ void scroll(Control& c, int32_t value);
 void mouse_down(Control& c, int16_t button, int16_t shift, float x, float y);
 void mouse_move(Control& c, int16_t button, int16_t shift, float x, float y);
 void mouse_up(Control& c, int16_t button, int16_t shift, float x, float y);
+// The mouse on a form itself, not on a control: Form_Click, Form_MouseDown, Form_MouseMove,
+// in the form's scale (twips from the top-left corner of its inner area).
+void click(Form& f);
+void mouse_down(Form& f, int16_t button, int16_t shift, float x, float y);
+void mouse_move(Form& f, int16_t button, int16_t shift, float x, float y);
 // The user moved the focus to a control (LostFocus / GotFocus).
 void focus(Control& c);
 // The user activated a window (Activate when it was not the active form).

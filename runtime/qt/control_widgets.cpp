@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <algorithm>
+#include <vector>
 
 #include "runtime/forms/picture.h"
 #include "runtime/forms/user.h"
@@ -108,6 +111,38 @@ bool runtime_key(Kind k, int16_t code) {
     }
 }
 
+// The line edit or plain text edit that holds the text of a text box or combo box.
+QWidget* text_editor(QWidget* w) {
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->lineEdit();
+    return w;
+}
+
+// The runtime learns where the caret and the selection of a text widget are.
+void report_caret(QWidget* w, Reporter& r) {
+    QWidget* editor = text_editor(w);
+    QString text;
+    int start = 0, end = 0;
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        text = line->text();
+        start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+        end = line->hasSelectedText() ? line->selectionEnd() : start;
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(editor)) {
+        text = plain->toPlainText();
+        start = plain->textCursor().selectionStart();
+        end = plain->textCursor().selectionEnd();
+    } else {
+        return;
+    }
+    int32_t from = runtime_position(text, start);
+    r.report_selection(w, from, runtime_position(text, end) - from);
+}
+
+// The user changed the text in place (not by a key the runtime edits with).
+void report_edit(QWidget* w, Reporter& r, const std::string& text) {
+    r.report_typing(w, text);
+    report_caret(w, r);
+}
+
 // The keyboard, mouse and focus of a control's widget (and of its inner widgets: the line
 // edit of a combo box, the viewport of a list) go to the runtime through user.h.
 class ControlEvents : public QObject {
@@ -118,9 +153,10 @@ public:
     void watch(QWidget* w) { w->installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* ev) override {
+    bool eventFilter(QObject* target, QEvent* ev) override {
         switch (ev->type()) {
             case QEvent::KeyPress: return key(static_cast<QKeyEvent&>(*ev));
+            case QEvent::InputMethod: return text_kind_ && input_method(target, static_cast<QInputMethodEvent&>(*ev));
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
@@ -135,20 +171,39 @@ protected:
     }
 
 private:
+    // Every key goes to the runtime. In a text box or combo box the runtime also does the
+    // editing of the keys with a character (KeyPress may change or cancel it), Backspace and
+    // Delete, at the caret the widget reported; the widget then shows the runtime's text and
+    // caret. The widget keeps the keys that move the caret or select, and the shortcuts
+    // (copy, paste, undo), whose edits come back as typing.
     bool key(QKeyEvent& ev) {
         int16_t code = key_code(ev.key(), ev.modifiers());
-        if (code == 0) return false;
         int16_t shift = shift_state(ev.modifiers());
-        // The character of the key. Text boxes type printable characters themselves (at the
-        // caret, reported as typing), so the runtime gets only Enter and Escape as characters.
         char32_t ch = 0;
         QList<uint> chars = ev.text().toUcs4();
         bool control = ev.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-        if (code == vbKeyReturn || code == vbKeyEscape) ch = static_cast<char32_t>(code);
-        else if (!text_kind_ && !control && chars.size() == 1 && chars[0] >= 32 && chars[0] != 127)
-            ch = chars[0];
+        if (code == vbKeyReturn || code == vbKeyEscape || code == vbKeyBack) ch = static_cast<char32_t>(code);
+        else if (!control && chars.size() == 1 && chars[0] >= 32 && chars[0] != 127) ch = chars[0];
+        if (code == 0 && ch == 0) return false;
+        bool plain_delete = code == vbKeyDelete && !(ev.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier));
+        bool edits = text_kind_ && (ch != 0 || plain_delete);
+        if (edits) report_caret(widget_, reporter_);
         reporter_.report(widget_, [&](Control& c) { user::key(c, code, ch, shift); });
-        return runtime_key(kind_, code);
+        return edits || runtime_key(kind_, code);
+    }
+
+    // The text an input method commits (a Chinese word) is typed through the runtime, one
+    // character after another without key codes; the composition before it stays the
+    // widget's own.
+    bool input_method(QObject* target, QInputMethodEvent& ev) {
+        if (ev.commitString().isEmpty()) return false;
+        report_caret(widget_, reporter_);
+        for (uint ch : ev.commitString().toUcs4())
+            reporter_.report(widget_, [ch](Control& c) { user::key(c, 0, static_cast<char32_t>(ch)); });
+        // What the event holds besides the committed text (a new composition) goes on.
+        QInputMethodEvent rest(ev.preeditString(), ev.attributes());
+        QCoreApplication::sendEvent(target, &rest);
+        return true;
     }
 
     void mouse(QMouseEvent& ev) {
@@ -172,7 +227,8 @@ private:
                     user::mouse_down(c, mouse_button(ev.button()), shift, x, y);
                     break;
                 case QEvent::MouseButtonDblClick:
-                    if (double_clicks(kind_)) user::dblclick(c);
+                    // The first press of the double click has already delivered its click.
+                    if (double_clicks(kind_)) user::dblclick_after_click(c);
                     break;
                 case QEvent::MouseMove:
                     user::mouse_move(c, mouse_button(ev.buttons()), shift, x, y);
@@ -197,16 +253,26 @@ private:
 
 // ---- Making the widgets ------------------------------------------------------------------
 
+// A line edit (of a text box or combo box, reported as widget) tells its edits and caret.
+void connect_line_edit(QLineEdit* edit, QWidget* widget, Reporter& r) {
+    QObject::connect(edit, &QLineEdit::textEdited,
+                     [widget, &r](const QString& t) { report_edit(widget, r, from_qtext(t)); });
+    QObject::connect(edit, &QLineEdit::cursorPositionChanged, [widget, &r] { report_caret(widget, r); });
+    QObject::connect(edit, &QLineEdit::selectionChanged, [widget, &r] { report_caret(widget, r); });
+}
+
 QWidget* make_text_box(Control& c, QWidget* parent, Reporter& r) {
     if (c.state().multi_line) {
         auto* w = new QPlainTextEdit(parent);
         w->setTabChangesFocus(true);
         QObject::connect(w, &QPlainTextEdit::textChanged,
-                         [w, &r] { r.report_typing(w, from_qtext(w->toPlainText(), true)); });
+                         [w, &r] { report_edit(w, r, from_qtext(w->toPlainText(), true)); });
+        QObject::connect(w, &QPlainTextEdit::cursorPositionChanged, [w, &r] { report_caret(w, r); });
+        QObject::connect(w, &QPlainTextEdit::selectionChanged, [w, &r] { report_caret(w, r); });
         return w;
     }
     auto* w = new QLineEdit(parent);
-    QObject::connect(w, &QLineEdit::textEdited, [w, &r](const QString& t) { r.report_typing(w, from_qtext(t)); });
+    connect_line_edit(w, w, r);
     return w;
 }
 
@@ -218,8 +284,7 @@ QWidget* make_combo_box(Control& c, QWidget* parent, Reporter& r) {
                      [w, &r](int i) { r.report(w, [i](Control& c) { user::choose(c, i); }); });
     if (QLineEdit* edit = w->lineEdit()) {
         w->setCompleter(nullptr);
-        QObject::connect(edit, &QLineEdit::textEdited,
-                         [w, &r](const QString& t) { r.report_typing(w, from_qtext(t)); });
+        connect_line_edit(edit, w, r);
     }
     return w;
 }
@@ -227,10 +292,14 @@ QWidget* make_combo_box(Control& c, QWidget* parent, Reporter& r) {
 QWidget* make_list(Control& c, QWidget* parent, Reporter& r) {
     auto* w = new QListWidget(parent);
     if (c.kind() == Kind::DirListBox) {
-        // Row 0 is the folder itself; opening a subfolder (double click) makes it the Path.
+        // The rows are the folders from the root down to Path, then its subfolders: row r is
+        // ListIndex r less the number of those folders. Opening one (double click) makes it
+        // the Path, up or down.
         QObject::connect(w, &QListWidget::itemDoubleClicked, [w, &r](QListWidgetItem* item) {
             int row = w->row(item);
-            if (row > 0) r.report(w, [row](Control& c) { user::choose(c, row - 1); });
+            r.report(w, [row](Control& c) {
+                user::choose(c, row + static_cast<DirListBox&>(c).first_index());
+            });
         });
     } else {
         QObject::connect(w, &QListWidget::currentRowChanged, [w, &r](int row) {
@@ -352,8 +421,8 @@ void set_colors(QWidget* w, const ControlState& s) {
 void sync_text_box(const TextBox& box, QWidget* widget, bool selection) {
     const ControlState& s = box.state();
     QString text = to_qtext(s.text);
-    int start = std::clamp<int>(s.sel_start, 0, static_cast<int>(text.size()));
-    int length = std::clamp<int>(s.sel_length, 0, static_cast<int>(text.size()) - start);
+    int start = qt_position(text, s.sel_start);
+    int length = qt_position(text, s.sel_start + s.sel_length) - start;
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         if (edit->text() != text) {
             edit->setText(text);
@@ -419,20 +488,36 @@ void sync_kind(const Control& c, QWidget* widget, bool selection) {
         case Kind::ComboBox: {
             auto* w = static_cast<QComboBox*>(widget);
             set_combo_items(w, items(s), s.list_index);
-            if (w->isEditable() && w->currentText() != to_qtext(s.text)) w->setEditText(to_qtext(s.text));
+            QLineEdit* edit = w->lineEdit();
+            if (!edit) break;
+            QString text = to_qtext(s.text);
+            if (w->currentText() != text) {
+                w->setEditText(text);
+                selection = true;
+            }
+            if (selection) {
+                int start = qt_position(text, s.sel_start);
+                edit->setSelection(start, qt_position(text, s.sel_start + s.sel_length) - start);
+            }
             break;
         }
         case Kind::DriveListBox: set_combo_items(static_cast<QComboBox*>(widget), items(s), s.list_index); break;
         case Kind::ListBox:
         case Kind::FileListBox: set_list_items(static_cast<QListWidget*>(widget), items(s), s.list_index); break;
         case Kind::DirListBox: {
-            // The folder itself, then its subfolders by name.
-            QStringList rows{to_qtext(s.path)};
-            for (const std::string& sub : s.list) {
-                QString name = to_qtext(sub);
-                rows << "    " + name.mid(name.lastIndexOf('/') + 1);
+            // The folders from the root down to Path, then the subfolders, by name and
+            // indented by their depth.
+            auto& dir = static_cast<const DirListBox&>(c);
+            std::vector<std::string> folders = dir.ancestors();
+            int depth = static_cast<int>(folders.size());
+            folders.insert(folders.end(), s.list.begin(), s.list.end());
+            QStringList rows;
+            for (size_t i = 0; i < folders.size(); ++i) {
+                QString path = to_qtext(folders[i]);
+                QString name = path == "/" ? path : path.mid(path.lastIndexOf('/') + 1);
+                rows << QString(2 * std::min<int>(static_cast<int>(i), depth), ' ') + name;
             }
-            set_list_items(static_cast<QListWidget*>(widget), rows, s.list_index + 1);
+            set_list_items(static_cast<QListWidget*>(widget), rows, s.list_index + depth);
             break;
         }
         case Kind::PictureBox:
@@ -484,6 +569,8 @@ QWidget* make_widget(Control& c, QWidget* parent, Reporter& r) {
     QWidget* w = make_kind(c, parent, r);
     if (!w) return nullptr;
     w->setObjectName(QString::fromStdString(c.ref()));
+    // A click on a control is not also a click on the form or frame beneath it.
+    w->setAttribute(Qt::WA_NoMousePropagation);
     auto* events = new ControlEvents(c, w, r);
     events->watch(w);
     if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->lineEdit()) events->watch(combo->lineEdit());

@@ -18,9 +18,14 @@ class Reporter {
 public:
     virtual ~Reporter() = default;
     virtual void report(QObject* widget, const std::function<void(Control&)>& action) = 0;
-    // The user edited the text of a text box or combo box in place: the new text, while the
-    // caret stays where the user's editing left it.
+    // The user edited the text of a text box or combo box in place, other than by a key the
+    // runtime edits with (pasting, cutting, undoing): the new text, while the caret stays
+    // where the user's editing left it.
     virtual void report_typing(QObject* widget, const std::string& text) = 0;
+    // The user moved the caret or the selection of a text box or combo box (characters as
+    // the runtime counts them): the runtime's SelStart and SelLength follow, and the widget
+    // is left as it is.
+    virtual void report_selection(QObject* widget, int32_t start, int32_t length) = 0;
     // The user acted on the window of a form.
     virtual void report_form(QObject* window, const std::function<void(Form&)>& action) = 0;
 };

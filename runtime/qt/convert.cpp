@@ -63,6 +63,29 @@ std::string from_qtext(const QString& text, bool crlf) {
     return s.toStdString();
 }
 
+namespace {
+
+// The width of the character at i in the runtime's count: a line break is CR LF.
+int32_t runtime_width(const QString& text, int i) { return text[i] == '\n' ? 2 : 1; }
+
+}  // namespace
+
+int32_t runtime_position(const QString& text, int qt_position) {
+    int32_t n = 0;
+    for (int i = 0; i < qt_position && i < text.size(); ++i)
+        if (!text[i].isLowSurrogate()) n += runtime_width(text, i);   // a pair is one character
+    return n;
+}
+
+int qt_position(const QString& text, int32_t runtime_position) {
+    int i = 0;
+    for (int32_t n = 0; i < text.size() && n + runtime_width(text, i) <= runtime_position;) {
+        n += runtime_width(text, i);
+        i += text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    }
+    return i;
+}
+
 int16_t key_code(int qt_key, Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::KeypadModifier) {
         if (qt_key >= Qt::Key_0 && qt_key <= Qt::Key_9) return static_cast<int16_t>(96 + qt_key - Qt::Key_0);

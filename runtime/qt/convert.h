@@ -34,6 +34,11 @@ QFont to_qfont(const Font& font);
 QString to_qtext(const std::string& text);
 std::string from_qtext(const QString& text, bool crlf = false);
 
+// A caret position in a Qt text (UTF-16 units, "\n" line breaks) as the runtime counts it
+// (characters, a line break "\r\n" two), and back.
+int32_t runtime_position(const QString& text, int qt_position);
+int qt_position(const QString& text, int32_t runtime_position);
+
 // VB key codes and shift state of a Qt key event's key and modifiers.
 int16_t key_code(int qt_key, Qt::KeyboardModifiers modifiers);
 int16_t shift_state(Qt::KeyboardModifiers modifiers);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
 
@@ -37,6 +38,8 @@ FormWindow::FormWindow(Form& form, Reporter& reporter)
     setObjectName(QString::fromStdString(form.name()));
     setCentralWidget(client_);
     client_->setObjectName(QString::fromStdString(form.name() + ".client"));
+    client_->setMouseTracking(true);
+    client_->installEventFilter(this);
     setWindowFlags(window_flags(form));
     sync_caption();
     sync_colors();
@@ -162,6 +165,41 @@ void FormWindow::resizeEvent(QResizeEvent* ev) {
     float width = twips(client.width()) + (form_.width() - form_.scale_width());
     float height = twips(client.height()) + (form_.height() - form_.scale_height());
     reporter_.report_form(this, [width, height](Form& f) { user::resize(f, width, height); });
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* ev) {
+    QEvent::Type type = ev->type();
+    if (watched != client_ || (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+                               type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick))
+        return QMainWindow::eventFilter(watched, ev);
+    auto& mouse = static_cast<QMouseEvent&>(*ev);
+    QPointF at = mouse.position();
+    float x = twips(at.x()), y = twips(at.y());
+    int16_t shift = shift_state(mouse.modifiers());
+    switch (type) {
+        case QEvent::MouseButtonPress: {
+            pressed_ = mouse.button() == Qt::LeftButton;
+            int16_t button = mouse_button(mouse.button());
+            reporter_.report_form(this, [=](Form& f) { user::mouse_down(f, button, shift, x, y); });
+            break;
+        }
+        case QEvent::MouseMove: {
+            int16_t buttons = mouse_button(mouse.buttons());
+            reporter_.report_form(this, [=](Form& f) { user::mouse_move(f, buttons, shift, x, y); });
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            // A release over the form after a press on it is a click; the release that ends a
+            // double click is not another one.
+            if (pressed_ && mouse.button() == Qt::LeftButton && client_->rect().contains(at.toPoint()))
+                reporter_.report_form(this, [](Form& f) { user::click(f); });
+            pressed_ = false;
+            break;
+        default:   // the second press of a double click
+            pressed_ = false;
+            break;
+    }
+    return false;
 }
 
 void FormWindow::moveEvent(QMoveEvent* ev) {

@@ -37,6 +37,8 @@ protected:
     void changeEvent(QEvent* ev) override;
     void resizeEvent(QResizeEvent* ev) override;
     void moveEvent(QMoveEvent* ev) override;
+    // The mouse on the form's inner area itself (controls do not pass theirs on).
+    bool eventFilter(QObject* watched, QEvent* ev) override;
 
 private:
     int menu_bar_height() const;
@@ -45,6 +47,7 @@ private:
     Form& form_;
     Reporter& reporter_;
     QWidget* client_;
+    bool pressed_ = false;   // a press on the inner area that a release makes a click
 };
 
 }  // namespace forms::qt

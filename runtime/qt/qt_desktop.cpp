@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <map>
 #include <set>
 
@@ -95,7 +97,11 @@ bool widget_changes_itself(Kind k) {
 
 class QtDesktop final : public Desktop, public Reporter {
 public:
-    QtDesktop() { ensure_application(); }
+    QtDesktop() {
+        ensure_application();
+        const char* window = std::getenv("SUITE_WINDOW");
+        hide_first_show_ = window && std::string(window) == "hidden";
+    }
 
     ~QtDesktop() override {
         ++quiet_;
@@ -171,6 +177,10 @@ public:
         for (Control* c : form.tab_order())
             if (!focus && c->can_focus() && widget(*c)) focus = c;
         if (QWidget* f = focus ? widget(*focus) : nullptr) f->setFocus(Qt::OtherFocusReason);
+        // Started with a hidden window: the program's first form stays off the screen.
+        bool first_show = !shown_once_;
+        shown_once_ = true;
+        if (first_show && hide_first_show_) return;
         w->show();
         w->sync_window_state();
         w->raise();
@@ -392,6 +402,16 @@ public:
         typing_ = before;
     }
 
+    void report_selection(QObject* o, int32_t start, int32_t length) override {
+        auto it = controls_.find(o);
+        if (quiet_ || it == controls_.end()) return;
+        // The widget already shows this selection: it is not mirrored back.
+        const Control* before = typing_;
+        typing_ = it->second;
+        user::select(*it->second, start, length);
+        typing_ = before;
+    }
+
     void report_form(QObject* window, const std::function<void(Form&)>& action) override {
         if (quiet_) return;
         for (auto& [form, w] : windows_)
@@ -488,6 +508,8 @@ private:
     int quiet_ = 0;
     const Control* typing_ = nullptr;
     bool quit_ = false;
+    bool hide_first_show_ = false;   // SUITE_WINDOW=hidden
+    bool shown_once_ = false;
 };
 
 namespace {

@@ -6,6 +6,20 @@
 // until the process ends). Twips map to pixels at 15 a pixel; Qt scales its pixels to the
 // screen. Every window, control widget and menu action is named after the runtime's
 // reference ("form", "form.Name", "form.Name(3)"), so tests and tools can find them.
+//
+// A program started with a hidden window (runtime/process hands it SUITE_WINDOW=hidden, as
+// the launcher does for some interactive programs) keeps the first form it shows off the
+// screen, as the operating system did with a hidden program's start-up window: the form is
+// loaded, shown and active for the runtime (Visible is True, its events run), only its
+// window is not shown. Every later Show, of that form or another, shows its window. The
+// desktop reads SUITE_WINDOW when it is made.
+//
+// Keys typed into a text box or editable combo box go through the runtime (user::key):
+// KeyDown, KeyPress, the edit at the caret, Change, KeyUp; the widget then shows the
+// runtime's text and caret. The widget itself keeps the caret movement and selection (which
+// it reports as SelStart/SelLength), the clipboard and undo shortcuts (reported as typing)
+// and an input method's composition; the text an input method commits is typed through the
+// runtime character by character.
 #pragma once
 
 #include <memory>

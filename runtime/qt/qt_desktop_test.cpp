@@ -7,11 +7,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,11 +22,14 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <functional>
 #include <vector>
 
 #include "runtime/forms/app.h"
 #include "runtime/forms/testdata/test_form.h"
+#include "runtime/forms/user.h"
 #include "runtime/qt/display_list.h"
 
 namespace {
@@ -110,6 +116,23 @@ int run_steps(const Steps& steps) {
     forms::set_desktop(nullptr);
     return status;
 }
+
+// Counts the Click events of a control while it lives; the form's own handler still runs.
+class ClickCounter {
+public:
+    explicit ClickCounter(forms::Control& c) : control_(c), handler_(c.Click) {
+        c.Click = [this] {
+            ++count;
+            if (handler_) handler_();
+        };
+    }
+    ~ClickCounter() { control_.Click = handler_; }
+    int count = 0;
+
+private:
+    forms::Control& control_;
+    std::function<void()> handler_;
+};
 
 bool message_box_shown() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }
 
@@ -208,12 +231,7 @@ TEST(QtDesktop, DrawsEveryControlAndThePictureBoxesAndSavesAScreenshot) {
 
 TEST(QtDesktop, UserActionsOnTheWidgetsReachTheHandlersAndComeBackMirrored) {
     TestForm& f = instance<TestForm>();
-    int list_clicks = 0;
-    auto list_click = f.List1.Click;
-    f.List1.Click = [&] {
-        ++list_clicks;
-        list_click();
-    };
+    ClickCounter list_clicks(f.List1);
     int status = run_steps(Steps{
                                [&] {
                                    // Typing into a text box: Change mirrored in Label2.
@@ -252,10 +270,10 @@ TEST(QtDesktop, UserActionsOnTheWidgetsReachTheHandlersAndComeBackMirrored) {
                                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
                                    EXPECT_EQ(f.List1.list_index(), 1);
                                    EXPECT_EQ(f.Label2.caption(), "二");
-                                   EXPECT_EQ(list_clicks, 1);
+                                   EXPECT_EQ(list_clicks.count, 1);
                                    // Chosen by the program: one Click, and the list shows it.
                                    f.List1.set_list_index(2);
-                                   EXPECT_EQ(list_clicks, 2);
+                                   EXPECT_EQ(list_clicks.count, 2);
                                    EXPECT_EQ(list->currentRow(), 2);
                                    // A scroll bar step.
                                    widget<QScrollBar>(f.HScroll1)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -278,7 +296,6 @@ TEST(QtDesktop, UserActionsOnTheWidgetsReachTheHandlersAndComeBackMirrored) {
                                }},
                            } +
                            close_test_form());
-    f.List1.Click = list_click;
     EXPECT_EQ(status, 0);
     EXPECT_NE(log_text().find("Option1_Click 1;Option2_Click"), std::string::npos) << log_text();
     EXPECT_EQ(log_text().find("Option1_Click 1;Option1_Click 1"), std::string::npos) << "no second Click";
@@ -345,6 +362,185 @@ TEST(QtDesktop, ModalFormsBlockTheirCallerUntilHidden) {
                                },
                            } +
                            close_test_form());
+    EXPECT_EQ(status, 0);
+}
+
+// A key with a character the keyboard has no key code for (typed on a Chinese layout).
+void type_character(QWidget* w, const QString& ch) {
+    QTest::sendKeyEvent(QTest::Press, w, Qt::Key_unknown, ch, Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, w, Qt::Key_unknown, ch, Qt::NoModifier);
+}
+
+// An input method commits its composed text.
+void commit_input(QWidget* w, const QString& text) {
+    QInputMethodEvent composing("zhong", {});
+    QCoreApplication::sendEvent(w, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QCoreApplication::sendEvent(w, &commit);
+}
+
+TEST(QtDesktop, KeysAreTypedByTheRuntimeAtTheCaretTheWidgetShows) {
+    TestForm& f = instance<TestForm>();
+    TestDialog& d = instance<TestDialog>();
+    int status = run_steps(Steps{
+                               [&] {
+                                   auto* edit = widget<QLineEdit>(f.Text1_0);
+                                   QTest::keyClicks(edit, "12345");
+                                   QTest::keyClick(edit, Qt::Key_Left);
+                                   QTest::keyClick(edit, Qt::Key_Left);
+                                   QTest::keyClick(edit, Qt::Key_Backspace);   // before the caret
+                                   EXPECT_EQ(f.Text1_0.text(), "1245");
+                                   EXPECT_EQ(f.Text1_0.sel_start(), 2);
+                                   EXPECT_EQ(edit->cursorPosition(), 2);
+                                   QTest::keyClick(edit, Qt::Key_Delete);      // after it
+                                   EXPECT_EQ(f.Text1_0.text(), "125");
+                                   edit->setSelection(0, 2);                   // the user selects "12"
+                                   EXPECT_EQ(f.Text1_0.sel_length(), 2);
+                                   type_character(edit, "中");                  // replaces the selection
+                                   EXPECT_EQ(f.Text1_0.text(), "中5");
+                                   EXPECT_EQ(edit->text(), "中5");
+                                   EXPECT_EQ(edit->cursorPosition(), 1);
+                                   commit_input(edit, "文字");                  // an input method's word
+                                   EXPECT_EQ(f.Text1_0.text(), "中文字5");
+                                   EXPECT_EQ(widget<QLabel>(f.Label2)->text(), "中文字5") << "Change ran";
+                                   EXPECT_EQ(edit->cursorPosition(), 3);
+                                   // An editable combo box types at its caret too.
+                                   auto* combo = widget<QComboBox>(f.Combo1);
+                                   QTest::keyClicks(combo, "ac");
+                                   QTest::keyClick(combo, Qt::Key_Left);
+                                   QTest::keyClicks(combo, "b");
+                                   EXPECT_EQ(f.Combo1.text(), "abc");
+                                   EXPECT_EQ(combo->currentText(), "abc");
+                                   EXPECT_EQ(f.Combo1.sel_start(), 2);
+                                   // A multi-line box: Enter breaks the line at the caret.
+                                   auto* text2 = widget<QPlainTextEdit>(f.Text2);
+                                   QTest::keyClicks(text2, "ab");
+                                   QTest::keyClick(text2, Qt::Key_Left);
+                                   QTest::keyClick(text2, Qt::Key_Return);
+                                   EXPECT_EQ(f.Text2.text(), "a\r\nb");
+                                   EXPECT_EQ(f.Text2.sel_start(), 3) << "CR LF counts two";
+                                   EXPECT_EQ(text2->textCursor().position(), 2);
+                                   QTest::mouseClick(widget(f.Command1_0), Qt::LeftButton);   // the dialog
+                               },
+                               [&] {
+                                   // The dialog's number box: its KeyPress cancels letters and
+                                   // Chinese and turns the full-width point into a point.
+                                   auto* edit = widget<QLineEdit>(d.Text1);
+                                   QTest::keyClicks(edit, "1x");
+                                   type_character(edit, "。");
+                                   commit_input(edit, "五");
+                                   QTest::keyClicks(edit, "5");
+                                   EXPECT_EQ(d.Text1.text(), "1.5");
+                                   EXPECT_EQ(edit->text(), "1.5");
+                                   QTest::mouseClick(widget(d.Command2), Qt::LeftButton);
+                               },
+                           } +
+                           close_test_form());
+    EXPECT_EQ(status, 0);
+}
+
+TEST(QtDesktop, DoubleClicksClickOnceAndTheFormTakesTheMouseOnItsOwnArea) {
+    TestForm& f = instance<TestForm>();
+    ClickCounter list_clicks(f.List1);
+    int status = run_steps(Steps{
+                               [&] {
+                                   auto* list = widget<QListWidget>(f.List1);
+                                   QPoint item = list->visualItemRect(list->item(1)).center();
+                                   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item);
+                                   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, item);
+                                   EXPECT_EQ(list_clicks.count, 1);
+                                   EXPECT_NE(log_text().find("List1_DblClick 二"), std::string::npos) << log_text();
+                               },
+                               [&] {
+                                   // (600, 20) pixels of the inner area hold no control.
+                                   QWidget* client = forms::qt::window_of(f)->findChild<QWidget*>("testform.client");
+                                   ASSERT_NE(client, nullptr);
+                                   QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(600, 20));
+                                   QTest::mouseMove(client, QPoint(610, 30));
+                                   EXPECT_EQ(f.Label2.caption(), "Form 9150,450");
+                                   QTest::mouseClick(widget(f.Label1), Qt::LeftButton);   // not the form's
+                               },
+                           } +
+                           close_test_form());
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(log_text().find("List1_DblClick 二;Form_MouseDown 1 9000,300;Form_Click;QueryUnload 0"),
+              std::string::npos)
+        << log_text();
+}
+
+TEST(QtDesktop, TheFolderListShowsTheFoldersAboveAndGoesUp) {
+    TestForm& f = instance<TestForm>();
+    std::filesystem::path root = std::filesystem::temp_directory_path() / ("qt_dirs_" + std::to_string(getpid()));
+    std::filesystem::create_directories(root / "sub" / "deep");
+    int depth = 0;
+    for (auto p = root / "sub"; p != p.parent_path(); p = p.parent_path()) ++depth;
+    int status = run_steps(Steps{
+                               [&] {
+                                   f.Dir1.set_path((root / "sub").string());
+                                   auto* list = widget<QListWidget>(f.Dir1);
+                                   ASSERT_EQ(list->count(), depth + 2) << "the root, the folders down to sub, deep";
+                                   EXPECT_EQ(list->item(depth)->text().trimmed(), "sub");
+                                   EXPECT_EQ(list->item(depth + 1)->text().trimmed(), "deep");
+                                   EXPECT_EQ(list->currentRow(), depth) << "the folder itself";
+                                   QPoint parent = list->visualItemRect(list->item(depth - 1)).center();
+                                   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, parent);
+                                   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, parent);
+                                   EXPECT_EQ(f.Dir1.path(), root.string());
+                                   EXPECT_EQ(f.File1.path(), root.string()) << "Change ran";
+                                   EXPECT_EQ(list->item(depth)->text().trimmed(), "sub") << "now a subfolder";
+                               },
+                           } +
+                           close_test_form());
+    std::filesystem::remove_all(root);
+    EXPECT_EQ(status, 0);
+}
+
+TEST(QtDesktop, AClosingMessageBoxDoesNotActivateTheFormAgain) {
+    TestForm& f = instance<TestForm>();
+    TestDialog& d = instance<TestDialog>();
+    auto activations = [] {
+        size_t n = 0;
+        for (auto& e : forms_test::event_log()) n += e == "Dialog_Activate";
+        return n;
+    };
+    int status = run_steps(Steps{
+                               [&] { QTest::mouseClick(widget(f.Command1_0), Qt::LeftButton); },
+                               [&] { QTest::mouseClick(widget(d.Command3), Qt::LeftButton); },
+                               {message_box_shown, [&] { answer_message_box(QMessageBox::No, "继续？\n第二行"); }},
+                               // The window system gives the focus back to the dialog.
+                               [&] { forms::qt::window_of(d)->activateWindow(); },
+                               {[&] { return QApplication::activeWindow() == forms::qt::window_of(d); },
+                                [&] {
+                                    EXPECT_EQ(activations(), 1u) << log_text();
+                                    QTest::mouseClick(widget(d.Command2), Qt::LeftButton);
+                                }},
+                           } +
+                           close_test_form());
+    EXPECT_EQ(status, 0);
+}
+
+TEST(QtDesktop, AProgramStartedHiddenKeepsItsFirstFormOffTheScreen) {
+    TestForm& f = instance<TestForm>();
+    setenv("SUITE_WINDOW", "hidden", 1);
+    int status = run_steps(Steps{
+        [&] {
+            EXPECT_TRUE(f.visible());
+            EXPECT_FALSE(forms::qt::window_of(f)->isVisible());
+            EXPECT_EQ(forms::active_form(), &f);
+            forms::user::click(f.Command1_0);   // the program goes on: its dialog shows
+        },
+        [&] {
+            EXPECT_TRUE(forms::qt::window_of(instance<TestDialog>())->isVisible());
+            QTest::mouseClick(widget(instance<TestDialog>().Command2), Qt::LeftButton);
+        },
+        [&] {
+            f.hide();
+            f.show();   // a later show is an ordinary one
+            EXPECT_TRUE(forms::qt::window_of(f)->isVisible());
+        },
+    } + close_test_form());
+    unsetenv("SUITE_WINDOW");
     EXPECT_EQ(status, 0);
 }
 

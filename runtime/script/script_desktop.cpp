@@ -410,8 +410,21 @@ void ScriptDesktop::execute(const std::string& line) {
             return c;
         };
 
+        // The form of argument 1 when it names a form rather than a control.
+        auto actionable_form = [&]() -> Form* {
+            if (split_ref(arg(1).text).size() != 1) return nullptr;
+            Form& f = form_named(arg(1).text);
+            std::string why;
+            if (!user::can_act(f, why)) throw ScriptError(why);
+            return &f;
+        };
+
         if (action == "click" || action == "dblclick") {
             expect_args(1);
+            if (Form* f = action == "click" ? actionable_form() : nullptr) {
+                user::click(*f);
+                return;
+            }
             Control& c = actionable();
             action == "click" ? user::click(c) : user::dblclick(c);
         } else if (action == "text") {
@@ -419,7 +432,10 @@ void ScriptDesktop::execute(const std::string& line) {
             Control& c = actionable();
             if (c.kind() != Kind::TextBox && c.kind() != Kind::ComboBox) throw ScriptError(c.ref() + " has no text to type");
             if (c.state().locked) throw ScriptError(c.ref() + " is locked");
-            user::type_text(c, arg(2).text);
+            // A line break of the script (\n) is a text box's CR LF.
+            std::string text;
+            for (char ch : arg(2).text) text += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+            user::type_text(c, text);
         } else if (action == "key") {
             expect_args(2);
             Control& c = actionable();
@@ -432,26 +448,36 @@ void ScriptDesktop::execute(const std::string& line) {
             else if (!arg(2).quoted && lk == "escape") code = vbKeyEscape, ch = 27;
             else if (!arg(2).quoted && lk == "up") code = vbKeyUp;
             else if (!arg(2).quoted && lk == "down") code = vbKeyDown;
+            else if (!arg(2).quoted && lk == "backspace") code = vbKeyBack, ch = 8;
+            else if (!arg(2).quoted && lk == "delete") code = vbKeyDelete;
             else if ((ch = single_char(k)) != 0) code = key_code_of(ch);
             else throw ScriptError("unknown key " + k);
             user::key(c, code, ch);
+        } else if (action == "select") {
+            if (tokens.size() != 3 && tokens.size() != 4) throw ScriptError("expected 2 or 3 arguments");
+            Control& c = actionable();
+            if (c.kind() != Kind::TextBox && c.kind() != Kind::ComboBox) throw ScriptError(c.ref() + " has no text to select");
+            user::select(c, static_cast<int32_t>(number(arg(2).text)),
+                         tokens.size() == 4 ? static_cast<int32_t>(number(arg(3).text)) : 0);
         } else if (action == "choose") {
             expect_args(2);
             Control& c = actionable();
             auto* list = dynamic_cast<ListControl*>(&c);
             if (!list) throw ScriptError(c.ref() + " is not a list");
-            int32_t index = -1;
+            // A folder list also offers its folder and the folders above it (negative indexes).
+            int32_t first = c.kind() == Kind::DirListBox ? list->first_index() : 0;
+            int32_t index = first - 1;
             if (arg(2).quoted) {
                 const std::string& item = arg(2).text;
-                for (int32_t i = 0; i < list->list_count() && index < 0; ++i) {
+                for (int32_t i = first; i < list->list_count() && index < first; ++i) {
                     std::string entry = list->list(i);
                     if (entry == item || (c.kind() == Kind::DirListBox && fs::path(entry).filename() == item))
                         index = i;
                 }
-                if (index < 0) throw ScriptError(c.ref() + " has no item " + in_quotes(item));
+                if (index < first) throw ScriptError(c.ref() + " has no item " + in_quotes(item));
             } else {
                 index = static_cast<int32_t>(number(arg(2).text));
-                if (index < 0 || index >= list->list_count())
+                if (index < first || index >= list->list_count())
                     throw ScriptError(c.ref() + " has no item " + arg(2).text);
             }
             user::choose(c, index);
@@ -463,9 +489,9 @@ void ScriptDesktop::execute(const std::string& line) {
             user::scroll(c, static_cast<int32_t>(number(arg(2).text)));
         } else if (action == "mouse") {
             expect_args(3);
-            Control& c = actionable();
-            user::mouse_move(c, 0, 0, static_cast<float>(number(arg(2).text)),
-                             static_cast<float>(number(arg(3).text)));
+            auto x = static_cast<float>(number(arg(2).text)), y = static_cast<float>(number(arg(3).text));
+            if (Form* f = actionable_form()) user::mouse_move(*f, 0, 0, x, y);
+            else user::mouse_move(actionable(), 0, 0, x, y);
         } else if (action == "close") {
             expect_args(1);
             Form& f = form_named(arg(1).text);

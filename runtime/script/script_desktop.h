@@ -4,12 +4,17 @@
 //
 // Script lines ('#' starts a comment; strings in double quotes with \" \\ and \n; a control
 // is FORM.NAME or FORM.NAME(INDEX); a menu item is FORM.NAME):
-//   click REF | dblclick REF
-//   text REF "..."               sets Text as typed (Change)
-//   key REF KEY                  KEY: Enter, Tab, Escape, Up, Down, or one character
-//   choose REF N | choose REF "item"
+//   click REF | dblclick REF     dblclick: Click, then DblClick
+//   click FORM                   a click on the form itself (Form_Click)
+//   text REF "..."               sets Text as typed (Change), the caret at its end; \n
+//                                is a line break CR LF
+//   select REF START [LENGTH]    puts the caret (or selects) in a text or combo box
+//   key REF KEY                  KEY: Enter, Tab, Escape, Up, Down, Backspace, Delete, or
+//                                one character, typed at the caret (replacing the selection)
+//   choose REF N | choose REF "item"   a folder list also takes its folder (-1) and the
+//                                folders above it (-2, -3, ...), by number or by name
 //   scroll REF N
-//   mouse REF X Y                MouseMove in the control's scale
+//   mouse REF X Y | mouse FORM X Y   MouseMove in the control's (form's) scale
 //   close FORM                   the user closes the window
 //   answer yes|no|ok|cancel      queues the answer to the next message box
 //   input "..."                  queues the reply to the next input box

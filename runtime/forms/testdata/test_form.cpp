@@ -106,6 +106,16 @@ void TestForm::on_unload(bool&) { log_event("Unload"); }
 
 void TestForm::on_resize() { log_event("Resize"); }
 
+void TestForm::on_click() { log_event("Form_Click"); }
+
+void TestForm::on_mouse_down(int16_t button, int16_t, float x, float y) {
+    log_event("Form_MouseDown" + vb::Str(button) + " " + vb::CStr(x) + "," + vb::CStr(y));
+}
+
+void TestForm::on_mouse_move(int16_t, int16_t, float x, float y) {
+    Label2.set_caption("Form " + vb::CStr(x) + "," + vb::CStr(y));
+}
+
 void TestForm::Command1_Click(int16_t index) {
     if (index == 1) {
         unload();
@@ -185,6 +195,13 @@ TestDialog::TestDialog() : Form("testdialog", "对话框") {
     Command4.Click = [] {
         instance<TestNested>().show(vbModal);
         log_event("nested closed");
+    };
+    // Digits, point, minus and Backspace; the full-width point "。" becomes a point.
+    Text1.KeyPress = [](int16_t& key) {
+        static const int16_t full_width_point = static_cast<int16_t>(0xA1A3);
+        if (key == full_width_point) key = '.';
+        bool number = (key >= '0' && key <= '9') || key == '.' || key == '-' || key == vbKeyBack;
+        if (!number) key = 0;
     };
 }
 

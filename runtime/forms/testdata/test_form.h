@@ -3,7 +3,8 @@
 // show it on screen.
 //
 //   testform    the main window: every control kind, menus, two picture boxes, a timer
-//   testdialog  a modal dialog that hands a number back and can open testnested
+//   testdialog  a modal dialog that hands a number back and can open testnested; its
+//               number box takes only what a number is typed with
 //   testnested  a modal form opened from the modal dialog
 //
 // Every event the forms see is appended to testform's event log (the caption of
@@ -76,6 +77,9 @@ public:
     void on_query_unload(bool& cancel, forms::UnloadMode mode) override;
     void on_unload(bool& cancel) override;
     void on_resize() override;
+    void on_click() override;
+    void on_mouse_down(int16_t button, int16_t shift, float x, float y) override;
+    void on_mouse_move(int16_t button, int16_t shift, float x, float y) override;
 
 private:
     void Command1_Click(int16_t index);
