@@ -19,46 +19,14 @@ namespace fs = std::filesystem;
 
 class StepMenu : public ::testing::Test {
 protected:
-    StepMenu() {
-        const char* bin = std::getenv("SUITE_BIN_DIR");
-        EXPECT_NE(bin, nullptr);
-        fs::copy_file(fs::path(bin ? bin : ".") / "qorvi", program / "qorvi");
-        fs::create_directory(project);
-    }
+    using Run = test::QorviProgram::Run;
 
-    void guest_title(const std::string& folder) {
-        test::write_file(program / "GuestTitle", " 1 \r\nA01\r\nA01   示例\r\n" + folder + "\r\n");
-    }
+    void guest_title(const std::string& folder) { qorvi.guest_title(folder); }
     void step_files(const std::vector<std::string>& extensions, const std::string& kind = "BOX ") {
         for (const std::string& ext : extensions)
             test::write_file(project + "/A01" + ext, ext == ".0A3" ? " 0   " + kind + "\r\n" : "data\r\n");
     }
-
-    struct Run {
-        std::vector<std::string> lines;  // the transcript
-        int status;
-        std::vector<std::string> starting(const std::string& prefix) const {
-            std::vector<std::string> out;
-            for (const std::string& l : lines)
-                if (l.rfind(prefix, 0) == 0) out.push_back(l);
-            return out;
-        }
-    };
-    Run run(const std::string& script) {
-        test::write_file(program / "script.txt", script);
-        const std::string command = "cd " + program.str() + " && FORMS_SCRIPT=" + (program / "script.txt") +
-                                    " QT_QPA_PLATFORM=offscreen ./qorvi 2>&1";
-        Run r{{}, -1};
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return r;
-        std::string out;
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-        r.status = WEXITSTATUS(pclose(pipe));
-        std::istringstream lines(out);
-        for (std::string line; std::getline(lines, line);) r.lines.push_back(line);
-        return r;
-    }
+    Run run(const std::string& script) { return qorvi.run(script); }
     // expect lines for the Enabled state of Command1..Command10.
     static std::string expect_buttons(const std::set<int>& on) {
         std::string s;
@@ -67,8 +35,9 @@ protected:
         return s;
     }
 
-    test::TempFolder program{"program"};
-    std::string project = program / "project";
+    test::QorviProgram qorvi{"program"};
+    const test::TempFolder& program = qorvi.program;
+    std::string project = qorvi.project;
 };
 
 TEST_F(StepMenu, FileSetsDecideTheButtonsAndTheMessage) {
@@ -121,7 +90,7 @@ TEST_F(StepMenu, FileSetsDecideTheButtonsAndTheMessage) {
 TEST_F(StepMenu, StepsWithoutTheirFormSayTheyAreNotBuilt) {
     guest_title(project);
     step_files({".0A1", ".0A2", ".0A3", ".0A4", ".0A5", ".0A6", ".0A7", ".0A8", ".0A9"});
-    const Run r = run("click b_menu.Command1\nclick b_menu.Command4\nclick b_menu.Command9\n" +
+    const Run r = run("click b_menu.Command3\nclick b_menu.Command4\nclick b_menu.Command9\n" +
                       expect_buttons({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     const std::string not_built = "MSGBOX qorvi | 该输入步骤尚未完成 | ok";
     EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{not_built, not_built, not_built}));

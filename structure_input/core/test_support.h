@@ -1,9 +1,12 @@
 // Shared by the tests of the structure input core: message boxes captured through the script
-// desktop, temporary folders, whole files as bytes.
+// desktop, temporary folders, whole files as bytes, and qorvi run as a program.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -69,5 +72,60 @@ inline std::string read_file(const std::string& path) {
 inline void write_file(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
+
+
+// qorvi as the user runs it: a copy of the program in a temporary program folder, with the
+// project folder "project" inside it, run under the script desktop.
+class QorviProgram {
+public:
+    struct Run {
+        std::vector<std::string> lines;  // the transcript
+        int status = -1;
+        std::vector<std::string> starting(const std::string& prefix) const {
+            std::vector<std::string> out;
+            for (const std::string& l : lines)
+                if (l.rfind(prefix, 0) == 0) out.push_back(l);
+            return out;
+        }
+        // The message boxes other than the step menu's incomplete-data message at start.
+        std::vector<std::string> messages() const {
+            std::vector<std::string> out;
+            for (const std::string& l : starting("MSGBOX"))
+                if (l.find("数据不完整") == std::string::npos) out.push_back(l);
+            return out;
+        }
+    };
+
+    explicit QorviProgram(const std::string& name) : program(name) {
+        const char* bin = std::getenv("SUITE_BIN_DIR");
+        EXPECT_NE(bin, nullptr);
+        std::filesystem::copy_file(std::filesystem::path(bin ? bin : ".") / "qorvi", program / "qorvi");
+        std::filesystem::create_directory(project);
+    }
+
+    // GuestTitle with the one project A01 in the folder given.
+    void guest_title(const std::string& folder) const {
+        write_file(program / "GuestTitle", " 1 \r\nA01\r\nA01   示例\r\n" + folder + "\r\n");
+    }
+
+    Run run(const std::string& script) const {
+        write_file(program / "script.txt", script);
+        const std::string command = "cd " + program.str() + " && FORMS_SCRIPT=" + (program / "script.txt") +
+                                    " QT_QPA_PLATFORM=offscreen ./qorvi 2>&1";
+        Run r;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return r;
+        std::string out;
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        r.status = WEXITSTATUS(pclose(pipe));
+        std::istringstream lines(out);
+        for (std::string line; std::getline(lines, line);) r.lines.push_back(line);
+        return r;
+    }
+
+    TempFolder program;
+    std::string project = program / "project";
+};
 
 }  // namespace qorvi::test

@@ -1,0 +1,28 @@
+// The elevation file ProjectFolder/MainName.0A1: spans, depth law, support diaphragms,
+// element division, mid-span diaphragms, node depths and whole-metre depths, in that order,
+// each block behind its label record.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "structure_input/girder_line/elevation/elevation_data.h"
+
+namespace qorvi {
+
+// Supports with a diaphragm thicker than 0.01 m plus the mid-span diaphragms of all spans.
+int16_t elevation_diaphragm_count(const ElevationData& e);
+
+// Writes .0A1 from the form's data and the structure data (NSPAN, Span, LL, HH, the mid-span
+// diaphragm tables) through a temporary file that then replaces the file whole. A failure is
+// reported in a message box and leaves the former file as it was; returns whether the new
+// file is in place.
+bool write_elevation_file(const ElevationData& e);
+
+// Reads rows 1 to 15 of an existing .0A1 (spans, law, support diaphragms, division, mid-span
+// diaphragms) into the form's data and the structure data; the turning points are left as
+// spacings. A file that ends early, holds a field that is not a number or a count beyond the
+// capacities is reported in a message box; returns whether the file was read whole.
+bool read_elevation_file(ElevationData& e, const std::string& path);
+
+}  // namespace qorvi

@@ -1,0 +1,66 @@
+// The plan segments of the bridge centre line and the plan alignment file .0A2 that keeps them
+// together with the plan radius RR0 of every node.
+//
+// A segment k holds a radius Rsk(k), a spiral length Lsk(k) and an S value Skk(k) (the length
+// of a circle or straight; for a spiral on the first page the station Z of its HZ or ZH point;
+// for a later circle-to-straight spiral its length; 0 for a later straight-to-circle spiral).
+// Which of them are typed depends on the segment's kind and, after the first, on the kind of
+// the segment before it; the others follow from the segment before (complete_segment).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "structure_input/core/structure_data.h"
+
+namespace qorvi {
+
+// The plan alignment form handles at most this many segments.
+constexpr int16_t kMaxPlanSegments = 10;
+
+struct PlanSegments {
+    PlanSegments();             // QX 1..10, Rsk, Lsk, Skk 1..30, all zero
+    int16_t NQX = 0;            // number of segments
+    IntArray QX;                // kind code of each segment (PlanKind)
+    RealArray Rsk, Lsk, Skk;    // radius, spiral length, S value of each segment
+};
+
+// Whether a segment of `kind` may follow one of `previous`:
+//   circle -> circle, circle-to-straight spiral, straight
+//   circle-to-straight spiral -> straight-to-circle spiral, straight
+//   straight-to-circle spiral -> circle, circle-to-straight spiral
+//   straight -> circle, straight-to-circle spiral, straight
+bool kind_may_follow(int16_t previous, int16_t kind);
+
+enum class SegmentValue { R, Ls, S };  // in the order of a segment record of .0A2
+
+// One typed value of a segment: the form's value box (Text2 index) that takes it.
+struct TypedValue {
+    int16_t box;
+    SegmentValue value;
+};
+
+// The typed values of a segment in the focus order of the form's boxes: for the first segment
+// (first = true) by its kind alone, for a later one by the kind before it too. Empty for a
+// kind that may not follow the previous one.
+std::vector<TypedValue> typed_values(bool first, int16_t previous, int16_t kind);
+
+// The list of PlanSegments that holds a value: Rsk, Lsk or Skk.
+RealArray PlanSegments::*segment_list(SegmentValue v);
+
+// Fills the values of segment k (k >= 2) that follow from segment k - 1: a circle-to-straight
+// spiral takes the radius before it and its length as S; a straight-to-circle spiral has S = 0;
+// a circle after a straight-to-circle spiral takes that spiral's radius.
+void complete_segment(PlanSegments& s, int k);
+
+// Writes the whole .0A2 to a file open for output under the number: the segments 1..NQX of s,
+// then RR0(1..M + 1) of d.
+void write_0A2(const PlanSegments& s, const StructureData& d, int file);
+
+// Reads NQX, the kinds and the segment values from a .0A2 open for input under the number and
+// checks that the radius title follows the last segment. A file that is short, holds an item
+// that is not a number, a count outside 1..10, an unknown kind or a kind that may not follow
+// its predecessor throws vb::FileError and leaves s as it was.
+void read_0A2(PlanSegments& s, int file);
+
+}  // namespace qorvi

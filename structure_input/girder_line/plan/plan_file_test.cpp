@@ -1,0 +1,142 @@
+// The plan alignment file: what is written for each succession of kinds reads back the same,
+// and a short or damaged file is refused whole.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/text/textfile.h"
+#include "structure_input/core/test_support.h"
+#include "structure_input/girder_line/plan/plan_curve.h"
+#include "structure_input/girder_line/plan/plan_file.h"
+
+namespace qorvi {
+namespace {
+
+constexpr int kFile = 7;
+
+// Segments of the given kinds with distinct typed values, completed as the form stores them.
+PlanSegments segments_of(const std::vector<int16_t>& kinds) {
+    PlanSegments s;
+    s.NQX = static_cast<int16_t>(kinds.size());
+    for (int k = 1; k <= s.NQX; ++k) {
+        s.QX(k) = kinds[static_cast<size_t>(k - 1)];
+        for (const TypedValue& t : typed_values(k == 1, k == 1 ? 0 : s.QX(k - 1), s.QX(k)))
+            (s.*segment_list(t.value))(k) = -1.5 * k + 10 * static_cast<int>(t.value) + 0.25;
+        complete_segment(s, k);
+    }
+    return s;
+}
+
+std::string written(const PlanSegments& s, const StructureData& d, const std::string& path) {
+    vb::program_files().open(path, vb::OpenMode::Output, kFile);
+    write_0A2(s, d, kFile);
+    vb::program_files().close(kFile);
+    return test::read_file(path);
+}
+
+void read_back(PlanSegments& s, const std::string& path) {
+    vb::program_files().open(path, vb::OpenMode::Input, kFile);
+    try {
+        read_0A2(s, kFile);
+    } catch (...) {
+        vb::program_files().close(kFile);
+        throw;
+    }
+    vb::program_files().close(kFile);
+}
+
+TEST(PlanFile, EverySuccessionOfKindsReadsBackAsWritten) {
+    // Together these use every kind as the first segment and every allowed succession.
+    const std::vector<std::vector<int16_t>> plans = {
+        {kCircleToStraight, kStraightToCircle, kCircle, kCircle, kStraight, kStraight, kStraightToCircle,
+         kCircleToStraight, kStraight, kCircle},
+        {kCircle, kCircleToStraight, kStraight},
+        {kStraightToCircle, kCircle},
+        {kStraight},
+    };
+    test::TempFolder folder("plan_file");
+    StructureData d;
+    d.M = 1;
+    d.RR0.redim(1, 2);
+    d.RR0(1) = 0;
+    d.RR0(2) = -0.5;
+    for (const std::vector<int16_t>& kinds : plans) {
+        const PlanSegments s = segments_of(kinds);
+        const std::string bytes = written(s, d, folder / "A01.0A2");
+        EXPECT_NE(bytes.find("(RR0(i),i=1,M+1):    \r\n.0000  -.5000  \r\n"), std::string::npos) << bytes;
+        PlanSegments r;
+        read_back(r, folder / "A01.0A2");
+        ASSERT_EQ(r.NQX, s.NQX);
+        for (int k = 1; k <= s.NQX; ++k) {
+            EXPECT_EQ(r.QX(k), s.QX(k)) << "segment " << k;
+            EXPECT_EQ(r.Rsk(k), s.Rsk(k)) << "segment " << k;
+            EXPECT_EQ(r.Lsk(k), s.Lsk(k)) << "segment " << k;
+            EXPECT_EQ(r.Skk(k), s.Skk(k)) << "segment " << k;
+        }
+    }
+}
+
+TEST(PlanFile, RecordsOfTheDerivedSegmentsHoldOnlyTheTypedValues) {
+    test::TempFolder folder("plan_records");
+    StructureData d;
+    d.M = 0;
+    d.RR0.redim(1, 1);
+    d.RR0(1) = kStraightRadius;
+    PlanSegments s;
+    s.NQX = 3;
+    s.QX(1) = kStraight;
+    s.Skk(1) = 0.5;
+    s.QX(2) = kCircle;
+    s.Rsk(2) = -400;
+    s.Skk(2) = 50;
+    s.QX(3) = kCircleToStraight;
+    s.Lsk(3) = 25;
+    complete_segment(s, 3);
+    EXPECT_EQ(written(s, d, folder / "A01.0A2"),
+              "NQX:\r\n 3 \r\n(QX(I),I=1,NQX):\r\n 3  0  1 \r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n .5 \r\n"
+              "-400           50 \r\n 25 \r\n(RR0(i),i=1,M+1):    \r\n999970.0000  \r\n");
+}
+
+TEST(PlanFile, AShortOrDamagedFileIsRefusedWhole) {
+    const std::string head = "NQX:\r\n 2 \r\n(QX(I),I=1,NQX):\r\n 3  0 \r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n";
+    const std::string tail = "(RR0(i),i=1,M+1):    \r\n999970.0000  \r\n";
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"empty file", ""},
+        {"count only", "NQX:\r\n 2 \r\n"},
+        {"fewer kinds than the count", "NQX:\r\n 3 \r\n(QX(I),I=1,NQX):\r\n 3  0 \r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n 10 \r\n"},
+        {"a segment record missing", head + " 10 \r\n"},
+        {"a value missing", head + " 10 \r\n 300 \r\n" + tail},
+        {"a value that is not a number", head + " 10 \r\n 300           abc \r\n" + tail},
+        {"a value too many", head + " 10 \r\n 300           20            5 \r\n" + tail},
+        {"no radius block", head + " 10 \r\n 300           20 \r\n"},
+        {"count above ten", "NQX:\r\n 11 \r\n(QX(I),I=1,NQX):\r\n 3  3  3  3  3  3  3  3  3  3 \r\n 3 \r\n"},
+        {"count of zero", "NQX:\r\n 0 \r\n(QX(I),I=1,NQX):\r\n\r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n" + tail},
+        {"unknown kind", "NQX:\r\n 1 \r\n(QX(I),I=1,NQX):\r\n 4 \r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n 10 \r\n" + tail},
+        {"a kind that may not follow", "NQX:\r\n 2 \r\n(QX(I),I=1,NQX):\r\n 3  1 \r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n 10 \r\n 20 \r\n" + tail},
+    };
+    test::TempFolder folder("plan_damaged");
+    const std::string path = folder / "A01.0A2";
+    for (const Case& c : cases) {
+        test::write_file(path, c.text);
+        PlanSegments s = segments_of({kCircle});
+        EXPECT_THROW(read_back(s, path), vb::FileError) << c.name;
+        EXPECT_EQ(s.NQX, 1) << c.name;
+        EXPECT_EQ(s.QX(1), kCircle) << c.name;
+        EXPECT_EQ(s.Skk(1), segments_of({kCircle}).Skk(1)) << c.name;
+    }
+    test::write_file(path, head + " 10 \r\n 300           20 \r\n" + tail);
+    PlanSegments s;
+    read_back(s, path);
+    EXPECT_EQ(s.NQX, 2);
+    EXPECT_EQ(s.Skk(1), 10);
+    EXPECT_EQ(s.Rsk(2), 300);
+    EXPECT_EQ(s.Skk(2), 20);
+}
+
+}  // namespace
+}  // namespace qorvi
