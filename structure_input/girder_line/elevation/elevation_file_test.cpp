@@ -106,7 +106,7 @@ TEST_F(ElevationFile, SmallestDepthsWithoutThePowerMeanASquareParabola) {
 }
 
 TEST_F(ElevationFile, WritesEachLawByteForByte) {
-    for (const char* name : {"constant.0A1", "polyline.0A1", "parabola.0A1"}) {
+    for (const char* name : {"constant.0A1", "polyline.0A1", "parabola.0A1", "two_points.0A1"}) {
         open_elevation_data(e);
         ASSERT_TRUE(read(name)) << name;
         confirm_everything();

@@ -179,6 +179,12 @@ bool c_桥梁立面::take_list(const Text& box, int count, RealArray& into, cons
     return true;
 }
 
+// The mid-span diaphragm question (panel 7) leads to "返回", which writes M, LL and HH as the
+// last confirmed division of the last span set them. It is withdrawn as soon as a count or
+// lengths are taken again, another span is shown or the division is left, and comes back when
+// the last span is confirmed again, so the file never mixes an old division with new counts.
+void c_桥梁立面::withdraw_diaphragm_question() { show_panel(7, false); }
+
 void c_桥梁立面::show_panel(int panel, bool shown_now) { Frame1(static_cast<int16_t>(panel)).set_visible(shown_now); }
 
 forms::PictureBox& c_桥梁立面::sketch() { return forms::instance<b_menu>().Picture1; }
@@ -555,6 +561,7 @@ void c_桥梁立面::Text10_Enter() {
         Text10.set_focus();
         return;
     }
+    withdraw_diaphragm_question();
     e.mk(e.KSPAN) = static_cast<int16_t>(*n);
     if (*n == 0) {
         message(" 单元数不得为 0 ！！！", kTitle);
@@ -593,6 +600,7 @@ void c_桥梁立面::Command1_Click() {
         Text10.set_focus();
         return;
     }
+    withdraw_diaphragm_question();
     e.mk(K) = static_cast<int16_t>(n);
     if (parse(Text11, false) != e.mk(K)) {
         message("修改后的单元长度个数，不对于本跨单元数！请更正后再[回车]或按[确定]");
@@ -637,6 +645,7 @@ void c_桥梁立面::Command1_Click() {
 }
 
 void c_桥梁立面::Command2_Click() {
+    withdraw_diaphragm_question();
     e.KSPAN = static_cast<int16_t>(e.KSPAN - 1);
     Frame1_5.set_caption(" 第" + digits(e.KSPAN) + "跨");
     Text10.set_text(digits(e.mk(e.KSPAN)));
@@ -650,6 +659,7 @@ void c_桥梁立面::Command2_Click() {
 }
 
 void c_桥梁立面::Command3_Click() {
+    withdraw_diaphragm_question();
     show_panel(5, false);
     show_panel(6, true);
     Command5.set_enabled(true);

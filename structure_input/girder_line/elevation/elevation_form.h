@@ -78,6 +78,7 @@ private:
     // message) when the box is empty or holds more than one number.
     std::optional<int> typed_count(Text& box, const char* empty_message, const char* many_message);
     void show_panel(int panel, bool shown);
+    void withdraw_diaphragm_question();
     forms::PictureBox& sketch();
     void fill_law_panel();
     std::string spacings_text();

@@ -103,6 +103,17 @@ protected:
         return s.enter("Text12", "0").click("Command17");
     }
 
+    // Two turning points, non-integer spans and spacing, support diaphragms of 0, 0.01 and
+    // 0.02 m (only the last counts).
+    static Script two_point_bridge() {
+        Script s;
+        s.spans("2", "12.5 10.25").click("Option1(1)").enter("Text4", "2").enter("Text5", "22.75");
+        s.enter("Text6", ".8 1.25").enter("Text13", "0 .01 .02").divide(2, "4");
+        s.click("Option2(0)").click("Command21");
+        s.enter("Text12", "1").type("Text14", ".25").click("Option3(3)").click("Command16").click("Command19");
+        return s.enter("Text12", "0").click("Command17");
+    }
+
     test::QorviProgram qorvi{"elevation"};
     const test::TempFolder& program = qorvi.program;
     std::string project = qorvi.project;
@@ -116,7 +127,8 @@ TEST_F(ElevationForm, EachDepthLawWritesTheElevationFileAndOpensTheNextStep) {
     };
     const Case cases[] = {{"constant", constant_bridge(), "constant.0A1"},
                           {"polyline", polyline_bridge(), "polyline.0A1"},
-                          {"parabola", parabola_bridge(), "parabola.0A1"}};
+                          {"parabola", parabola_bridge(), "parabola.0A1"},
+                          {"two turning points", two_point_bridge(), "two_points.0A1"}};
     for (const Case& c : cases) {
         fs::remove_all(project);
         fs::create_directory(project);
@@ -287,6 +299,62 @@ TEST_F(ElevationForm, ElementCountOfTwoAsksAndThePreviousSpanShowsItsLengths) {
     const std::string question = "MSGBOX 请确认此数据是否正确 | 本跨内只划分 2 个单元吗 ？\\n提示：仅对于顺桥向的双柱墩或双薄臂墩的双墩之间，可只划分 2 个单元 | ";
     EXPECT_EQ(r.messages(), (std::vector<std::string>{question + "no", question + "yes",
                                                        "MSGBOX qorvi | 本程序规定：一跨内划分的单元数至少是 2 ！\\n请重新输入 | ok"}));
+}
+
+TEST_F(ElevationForm, SpansAndLawEntryRefusals) {
+    const std::string title = "MSGBOX 桥梁立面数据 | ";
+    Script s;
+    s.line("click b_menu.Command1").enter("Text1", "2 3").enter("Text2", "10 10");
+    s.enter("Text1", "3").enter("Text2", "30 40").expect("Frame1(0).Visible", "True");
+    // 3.5 spans round to 4.
+    s.enter("Text1", "3.5").enter("Text2", "4*10").expect("Frame1(1).Visible", "True");
+    s.expect("Label14.Caption", "沿线路前进方向，输入 5个墩台截面横隔板厚度");
+    s.click("Option1(1)").enter("Text4", "1").click("Command11").click("Option1(2)");
+    // A smallest depth equal to a support depth passes; one centimetre above it does not.
+    s.enter("Text7", "5*0").enter("Text8", "2 2 1.5 2 2").enter("Text9", "1 1.51 1 1").enter("Text15", "2");
+    s.expect("Frame1(4).Visible", "True").enter("Text9", "1 1.5 1 1").enter("Text15", "2");
+    s.expect("Frame1(6).Visible", "True");
+    const Run r = run(s);
+    expect_clean(r);
+    EXPECT_EQ(r.messages(),
+              (std::vector<std::string>{
+                  "MSGBOX qorvi | '本桥跨数'框内，必须输入一个、并且只能输入一个正整数！请重新输入，然后回车 | ok",
+                  title + " 输入的跨长个数不等于跨数！ 请重新输入！ | ok",
+                  "MSGBOX qorvi | 输入的折线转点个数必须≥2，请重新输入！ | ok",
+                  "MSGBOX qorvi | 与第 2 和第 3 个墩台处梁高相比，第 2 个跨间最小梁高不是最小的。\\n"
+                  "显然是输入错误。请修改后再[回车]或[确定]。 | ok"}));
+}
+
+TEST_F(ElevationForm, TheDiaphragmQuestionIsOfferedOnlyAfterTheLastSpanIsConfirmed) {
+    // Going back, a new count or leaving the division would otherwise let "返回" write the
+    // counts of one division with the element lengths and node depths of another.
+    Script s = Script().spans("2", "10 10").click("Option1(0)").enter("Text3", "1").enter("Text13", "3*0");
+    s.divide(2, "4").expect("Frame1(7).Visible", "True");
+    s.click("Command2").expect("Frame1(7).Visible", "False");
+    s.click("Command1").click("Command1").expect("Frame1(7).Visible", "True");
+    s.enter("Text10", "5").expect("Frame1(7).Visible", "False");
+    s.click("Command1").expect("Frame1(7).Visible", "True");
+    s.click("Command3").expect("Frame1(7).Visible", "False");
+    s.click("Command5").enter("Text10", "4").click("Command1").click("Command1");
+    s.click("Option2(1)").click("Command21");
+    const Run r = run(s);
+    expect_clean(r);
+    EXPECT_NE(elevation_file().find("(mk(j),j=1,nspan):\r\n 4  5 \r\n"), std::string::npos) << elevation_file();
+}
+
+TEST_F(ElevationForm, StoredDiaphragmsAreShownAgainAndThicknessesAreReadFromTheirStart) {
+    Script s = Script().spans("2", "20 20").click("Option1(0)").enter("Text3", "1.5").enter("Text13", "3*1");
+    s.divide(2, "4").click("Option2(0)").click("Command21");
+    s.enter("Text12", "2").type("Text14", "0.3m").click("Option3(0)").click("Command16");
+    s.type("Text14", "a0.3").click("Option3(6)").click("Command16").click("Command18");
+    s.expect("Label15.Caption", "第 1 个跨间横隔板的厚度(m)：").expect("Text14.Text", " .3");
+    s.expect("Option3(0).Value", "True").expect("Command19.Enabled", "False").click("Command17");
+    const Run r = run(s);
+    expect_clean(r);
+    EXPECT_EQ(r.messages(), std::vector<std::string>{});
+    // Span of 4 elements of 5 m: L/8 at node 2, 7L/8 at node 4.
+    EXPECT_NE(elevation_file().find("\r\n 2 \r\n .3  0  2 \r\n 0  6  4 \r\n 0 \r\n"), std::string::npos)
+        << elevation_file();
 }
 
 }  // namespace
