@@ -339,6 +339,23 @@ click Form1_1.Command1
     EXPECT_EQ(list_names(), std::vector<std::string>{"A01C"});
 }
 
+// The dialog's choice does not outlive its showing: after a kind 1 deletion, the next showing
+// closed with "确定" alone deletes nothing of the project now shown.
+TEST_F(Deletion, ChoiceOfAnEarlierShowingIsForgotten) {
+    const std::string transcript = run(R"script(
+click form1.Command6
+click Form1_1.Option1(1)
+click Form1_1.Command1
+expect form1.Text1.Text "A01C"
+click form1.Command6
+click Form1_1.Command1
+)script");
+    EXPECT_EQ(transcript, "SHOW form1\nSHOW Form1_1 modal\nUNLOAD Form1_1\nSHOW Form1_1 modal\nUNLOAD Form1_1\n"
+                          "UNLOAD form1\n");
+    EXPECT_EQ(project_files(), others());
+    EXPECT_EQ(list_names(), std::vector<std::string>{"A01C"});
+}
+
 TEST_F(Deletion, RefusedWithoutAFolderOrAProperMainName) {
     const std::string transcript = run(R"script(
 text form1.Text3 ""
