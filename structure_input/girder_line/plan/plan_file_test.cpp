@@ -98,6 +98,23 @@ TEST(PlanFile, RecordsOfTheDerivedSegmentsHoldOnlyTheTypedValues) {
               "-400           50 \r\n 25 \r\n(RR0(i),i=1,M+1):    \r\n999970.0000  \r\n");
 }
 
+TEST(PlanFile, AValueThatReachesAZoneStartPushesTheNextValueOneZoneFurther) {
+    test::TempFolder folder("plan_zones");
+    StructureData d;
+    d.M = 0;
+    d.RR0.redim(1, 1);
+    PlanSegments s;
+    s.NQX = 1;
+    s.QX(1) = kStraightToCircle;
+    s.Rsk(1) = 123456789012;   // columns 1 to 14: the next value starts in column 15
+    s.Lsk(1) = 1234567890123;  // columns 15 to 29: the next value starts in column 43
+    s.Skk(1) = -0.5;
+    const std::string bytes = written(s, d, folder / "A01.0A2");
+    EXPECT_NE(bytes.find("\r\n 123456789012  1234567890123 " + std::string(13, ' ') + "-.5 \r\n(RR0"),
+              std::string::npos)
+        << bytes;
+}
+
 TEST(PlanFile, AShortOrDamagedFileIsRefusedWhole) {
     const std::string head = "NQX:\r\n 2 \r\n(QX(I),I=1,NQX):\r\n 3  0 \r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n";
     const std::string tail = "(RR0(i),i=1,M+1):    \r\n999970.0000  \r\n";

@@ -243,6 +243,71 @@ TEST_F(PlanForm, ShortSegmentsAreReportedAndNeverWritten) {
     EXPECT_EQ(plan_file(), written);
 }
 
+TEST_F(PlanForm, PlansThatReachTheEndWithinTheAllowanceOrRunBeyondItAreComplete) {
+    elevation("straight120.0A1");
+    struct Case {
+        std::string name;
+        std::string script;
+    };
+    const Case cases[] = {
+        {"one straight short by less than the allowance", count("1") + kind(3) + type({{8, "119.99999995"}}) + kConfirm},
+        {"a first spiral beginning before the bridge, a circle of length 0, a circle beyond the end",
+         count("3") + kind(2) + type({{5, "50"}, {6, "400"}, {7, "-20"}}) + kConfirm + kind(0) + type({{1, "0"}}) +
+             kConfirm + kind(0) + type({{0, "-300"}, {1, "200"}}) + kConfirm},
+        {"a first circle of length 0", count("2") + kind(0) + type({{0, "-500"}, {1, "0"}}) + kConfirm + kind(3) +
+                                           type({{8, "120"}}) + kConfirm},
+        {"a first straight of length 0", count("2") + kind(3) + type({{8, "0"}}) + kConfirm + kind(3) +
+                                             type({{8, "120"}}) + kConfirm},
+    };
+    for (const Case& c : cases) {
+        const Run r = run(kOpen + c.script + expect("Command1.Enabled", "False"));
+        EXPECT_TRUE(r.messages().empty()) << c.name << ": " << testing::PrintToString(r.messages());
+        no_failures(r, c.name);
+    }
+}
+
+TEST_F(PlanForm, EnterConfirmsOnlyWhileConfirmIsEnabled) {
+    elevation("straight120.0A1");
+    const std::string enter = "key " + F + "Text2(8) Enter\n";
+    // A refused Enter switches "确定" off; a further Enter does nothing until a kind is chosen.
+    const Run r = run(kOpen + count("1") + kind(3) + type({{8, "-5"}}) + enter + expect("Command1.Enabled", "False") +
+                      type({{8, "120"}}) + enter + expect("Frame1(1).Caption", " 第   1  段平面线型") + kind(0) +
+                      expect("Command1.Enabled", "True") + kind(3) + type({{8, "120"}}) + enter + kReturn);
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox("'直线长度'框内，必须输入正实数！请重新输入，然后回车")}));
+    no_failures(r);
+    EXPECT_EQ(plan_file(), testdata("straight120.0A2"));
+}
+
+TEST_F(PlanForm, TheCountBoxNamesAnIllegalCharacterWithoutItsCode) {
+    elevation("straight120.0A1");
+    const Run r = run(kOpen + count("3a") + expect("Frame1(1).Visible", "False"));
+    EXPECT_EQ(r.messages(),
+              (std::vector<std::string>{msgbox(
+                  " 输入数据中只有 ‘0--9  , . *  -  e E  空格’是合法字符\\n a 是非法字符\\n 请检查、修改输入")}));
+    no_failures(r);
+}
+
+TEST_F(PlanForm, ReturnBeforeTheLastSegmentLeavesThePlanFileAsItWas) {
+    elevation("straight120.0A1");
+    test::write_file(project + "/A01.0A2", testdata("straight120.0A2"));
+    const Run r = run(kOpen + count("2") + kind(3) + type({{8, "60"}}) + kConfirm + kReturn +
+                      "expect b_menu.Command3.Enabled \"True\"\n");
+    EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
+    no_failures(r);
+    EXPECT_EQ(plan_file(), testdata("straight120.0A2"));
+    EXPECT_NE(test::read_file(project + "/A01.000").find(testdata("straight120.0A2")), std::string::npos);
+}
+
+TEST_F(PlanForm, PrefilledValuesBelowOneHaveNoDigitBeforeThePoint) {
+    elevation("straight120.0A1");
+    test::write_file(project + "/A01.0A2",
+                     "NQX:\r\n 2 \r\n(QX(I),I=1,NQX):\r\n 0  0 \r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n"
+                     " 1234.56789    .5 \r\n-.25          .5 \r\n(RR0(i),i=1,M+1):    \r\n.0000  \r\n");
+    const Run r = run(kOpen + expect("Text2(0).Text", "1234.568") + expect("Text2(1).Text", ".5") + kConfirm +
+                      expect("Text2(0).Text", "-.25") + expect("Text2(1).Text", " .5"));
+    no_failures(r);
+}
+
 TEST_F(PlanForm, ADamagedPlanFileStartsANewPlan) {
     elevation("straight120.0A1");
     const std::string full = testdata("ten_segments.0A2");

@@ -127,6 +127,32 @@ TEST(PlanSketch, AStraightBridgeIsLevelAtSixtyPercentOfTheHeight) {
     EXPECT_NEAR(shaft.y1, 0.6 * picture.height() - 2 * scale, 0.5);
     EXPECT_NEAR(shaft.y2, 0.6 * picture.height() + 10 * scale, 0.5);
     EXPECT_NEAR(shaft.x1, shaft.x2, 0.5);
+
+    // Both heads reach 3.6 m back from their tips and 0.15 of that to each side of the shaft;
+    // the Z arrow goes on along the line from 1 m to 5 m beyond the last node.
+    ASSERT_EQ(lines.size(), 17u);  // 4 elements, 5 ticks, two arrows of 4 strokes
+    const double head = 3.6 * scale;
+    EXPECT_NEAR(lines[6].x2, shaft.x2 - 0.15 * head, 0.5);
+    EXPECT_NEAR(lines[6].y2, shaft.y2 - head, 0.5);
+    EXPECT_NEAR(lines[7].x2, shaft.x2 + 0.15 * head, 0.5);
+    EXPECT_NEAR(lines[7].y2, shaft.y2 - head, 0.5);
+    const forms::LineItem& z_shaft = lines[13];
+    EXPECT_NEAR(z_shaft.x1, 0.95 * picture.width() + scale, 0.5);
+    EXPECT_NEAR(z_shaft.x2, 0.95 * picture.width() + 5 * scale, 0.5);
+    EXPECT_NEAR(z_shaft.y2, 0.6 * picture.height(), 0.5);
+    EXPECT_NEAR(lines[14].x2, z_shaft.x2 - head, 0.5);
+    EXPECT_NEAR(lines[14].y2, z_shaft.y2 + 0.15 * head, 0.5);
+    EXPECT_NEAR(lines[15].y2, z_shaft.y2 - 0.15 * head, 0.5);
+
+    // "X" at the lower end of the X arrow, "Z" at the tip of the Z arrow.
+    const auto texts = items_of<forms::TextItem>(picture);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "X");
+    EXPECT_NEAR(texts[0].x, shaft.x2, 0.5);
+    EXPECT_NEAR(texts[0].y, shaft.y2, 0.5);
+    EXPECT_EQ(texts[1].text, "Z");
+    EXPECT_NEAR(texts[1].x, z_shaft.x2, 0.5);
+    EXPECT_NEAR(texts[1].y, z_shaft.y2, 0.5);
 }
 
 }  // namespace
