@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -36,17 +37,26 @@ TEST(Geometry, IntersectLines) {
 
 TEST(Geometry, IntersectLinesCoefTakesYFromTheFlatterLine) {
     test::MessageCapture messages;
-    double x = 0, y = 0;
-    // Line 1 through (0, 0) with slope k1, line 2 through (0, 3) with slope -2.
-    ASSERT_TRUE(intersect_lines_coef(0, 0, 0.5, 0, 3, -2, x, y));
-    EXPECT_DOUBLE_EQ(x, 1.2);
-    EXPECT_DOUBLE_EQ(y, 0 + 0.5 * 1.2);
-    ASSERT_TRUE(intersect_lines_coef(0, 0, 1, 0, 3, -2, x, y));
-    EXPECT_DOUBLE_EQ(x, 1);
-    EXPECT_DOUBLE_EQ(y, 3 + -2 * 1.0);
-    x = y = 42;
+    // Lines whose two ordinates at the crossing differ in the last bits, so that the result
+    // shows which line it was taken from: line 1 when |k1| < 1, else line 2.
+    struct Case {
+        double x1, y1, k1, x2, y2, k2;
+    };
+    const Case cases[] = {{-3.66, 3.47, 0.5, 2.64, -2.45, -0.03}, {-0.51, 1.52, -0.5, 2.89, -4.06, -2.83},
+                          {-0.78, -4.71, 1.0, -2.78, -0.62, -0.03}, {-2.67, -2.69, 2.0, -2.81, -0.4, -1.26}};
+    for (const Case& c : cases) {
+        double x = 0, y = 0;
+        ASSERT_TRUE(intersect_lines_coef(c.x1, c.y1, c.k1, c.x2, c.y2, c.k2, x, y));
+        const double b1 = c.y1 - c.k1 * c.x1, b2 = c.y2 - c.k2 * c.x2;
+        EXPECT_EQ(x, (b1 - b2) / (c.k2 - c.k1));
+        const double on_line1 = b1 + c.k1 * x, on_line2 = b2 + c.k2 * x;
+        ASSERT_NE(on_line1, on_line2);
+        EXPECT_EQ(y, std::abs(c.k1) < 1 ? on_line1 : on_line2) << c.k1;
+    }
+    double x = 42, y = 42;
     EXPECT_FALSE(intersect_lines_coef(0, 0, 1, 0, 3, 1.00005, x, y));
     EXPECT_EQ(x, 42);
+    EXPECT_EQ(y, 42);
     EXPECT_EQ(messages.take(), (std::vector<std::string>{kNoIntersection}));
 }
 

@@ -32,8 +32,11 @@ std::optional<double> interpolate(const TablePoint (&table)[N], int grade) {
     return table[N - 1].e;
 }
 
-// E, or the message of the grade's range and nullopt.
-std::optional<double> modulus_e_or_message(int16_t grade, int16_t code) {
+double shear_ratio(int16_t code) { return code != 0 ? 0.4 : 0.43; }
+
+}  // namespace
+
+std::optional<double> concrete_modulus_e(int16_t grade, int16_t code) {
     const std::optional<double> e = code == 1 ? interpolate(kNewEdition, grade) : interpolate(kOldEdition, grade);
     if (!e) {
         const char* limit = grade < 15 ? "15以下" : code == 1 ? "80以上" : "60以上";
@@ -42,22 +45,10 @@ std::optional<double> modulus_e_or_message(int16_t grade, int16_t code) {
     return e;
 }
 
-double shear_ratio(int16_t code) { return code != 0 ? 0.4 : 0.43; }
-
-}  // namespace
-
-std::optional<double> concrete_modulus_e(int16_t grade, int16_t code) { return modulus_e_or_message(grade, code); }
-
 std::optional<double> concrete_modulus_g(int16_t grade, int16_t code) {
-    const std::optional<double> e = modulus_e_or_message(grade, code);
+    const std::optional<double> e = concrete_modulus_e(grade, code);
     if (!e) return std::nullopt;
     return shear_ratio(code) * *e;
-}
-
-std::optional<ConcreteModuli> concrete_moduli(int16_t grade, int16_t code) {
-    const std::optional<double> e = modulus_e_or_message(grade, code);
-    if (!e) return std::nullopt;
-    return ConcreteModuli{*e, shear_ratio(code) * *e};
 }
 
 }  // namespace qorvi

@@ -11,16 +11,10 @@
 
 namespace qorvi {
 
-struct ConcreteModuli {
-    double e = 0;
-    double g = 0;
-};
-
 // E for the grade; the message and nullopt outside the range.
 std::optional<double> concrete_modulus_e(int16_t grade, int16_t code);
-// G = 0.4 E (code not 0) or 0.43 E (code 0); the message and nullopt outside the range.
+// G = 0.4 E (code not 0) or 0.43 E (code 0), E as concrete_modulus_e gives it: outside the
+// range its message (again, for a caller that asked for E first) and nullopt.
 std::optional<double> concrete_modulus_g(int16_t grade, int16_t code);
-// Both moduli for one grade, with at most one message.
-std::optional<ConcreteModuli> concrete_moduli(int16_t grade, int16_t code);
 
 }  // namespace qorvi

@@ -22,15 +22,16 @@ TEST(ConcreteModuli, TableGradesAndInterpolation) {
         // JTJ 023-85: every 5 grades to 30, then every 10 to 60, G = 0.43 E.
         {0, 15, 2.30e7, 0.989e7}, {0, 27, 2.91e7, 1.2513e7}, {0, 30, 3.00e7, 1.29e7}, {0, 35, 3.15e7, 1.3545e7},
         {0, 60, 3.65e7, 1.5695e7},
+        // Any other code: the older table with the newer ratio.
+        {2, 35, 3.15e7, 1.26e7},
     };
     test::MessageCapture messages;
     for (const Case& c : cases) {
-        const std::optional<ConcreteModuli> m = concrete_moduli(c.grade, c.code);
-        ASSERT_TRUE(m) << c.grade;
-        EXPECT_NEAR(m->e, c.e, 1e-6) << c.code << " " << c.grade;
-        EXPECT_NEAR(m->g, c.g, 1e-6) << c.code << " " << c.grade;
-        EXPECT_EQ(concrete_modulus_e(c.grade, c.code), m->e);
-        EXPECT_EQ(concrete_modulus_g(c.grade, c.code), m->g);
+        const std::optional<double> e = concrete_modulus_e(c.grade, c.code);
+        const std::optional<double> g = concrete_modulus_g(c.grade, c.code);
+        ASSERT_TRUE(e && g) << c.grade;
+        EXPECT_NEAR(*e, c.e, 1e-6) << c.code << " " << c.grade;
+        EXPECT_NEAR(*g, c.g, 1e-6) << c.code << " " << c.grade;
     }
     EXPECT_TRUE(messages.take().empty());
 }
@@ -46,14 +47,15 @@ TEST(ConcreteModuli, AGradeOutsideTheTableGivesNoValueAndItsMessage) {
         {0, 14, " 错误! 桥规 JTJ023_85 上查不到标号15以下混凝土数据,请选用其它标号"},
         {1, 14, " 错误! 桥规 JTJ023_85 上查不到标号15以下混凝土数据,请选用其它标号"},
         {1, -5, " 错误! 桥规 JTJ023_85 上查不到标号15以下混凝土数据,请选用其它标号"},
+        {2, 65, " 错误! 桥规 JTJ023_85 上查不到标号60以上混凝土数据,请选用其它标号"},
     };
     test::MessageCapture messages;
     for (const Case& c : cases) {
-        EXPECT_FALSE(concrete_moduli(c.grade, c.code));
+        // A caller asks for E and then for G: the message comes twice.
         EXPECT_FALSE(concrete_modulus_e(c.grade, c.code));
         EXPECT_FALSE(concrete_modulus_g(c.grade, c.code));
         const std::string shown = "structure_core_tests | " + c.message;
-        EXPECT_EQ(messages.take(), (std::vector<std::string>{shown, shown, shown}));
+        EXPECT_EQ(messages.take(), (std::vector<std::string>{shown, shown}));
     }
 }
 

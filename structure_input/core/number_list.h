@@ -6,8 +6,8 @@
 // they cannot take is refused with a message box, and count and values keep what they held;
 // the result tells the caller whether the list was taken. Besides the illegal characters and
 // a blank after "*", a text is refused when it has more than 251 items, more values than the
-// caller's array holds, a repeat count that is not a positive whole number after rounding,
-// or a number beyond the range of its kind.
+// caller's array holds, a negative repeat count (a count of 0 adds nothing), or a number
+// beyond the range of its kind.
 #pragma once
 
 #include <cstdint>

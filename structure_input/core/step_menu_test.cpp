@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "runtime/forms/forms.h"
+#include "runtime/script/script_desktop.h"
+#include "structure_input/core/step_menu.h"
+#include "structure_input/core/structure_data.h"
 #include "structure_input/core/test_support.h"
 
 namespace qorvi {
@@ -39,6 +43,50 @@ protected:
     const test::TempFolder& program = qorvi.program;
     std::string project = qorvi.project;
 };
+
+// The step menu of a box project whose first four steps are complete, in this process (its
+// load takes the file tests as given instead of reading GuestTitle).
+class MenuOfFourSteps : public b_menu {
+    void on_load() override {
+        for (int i = 2; i <= 9; ++i) step_button(i).set_enabled(false);
+        StepFileFound.fill(false);
+        for (size_t i = 1; i <= 4; ++i) StepFileFound[i] = true;
+        data().SECTION = "BOX";
+    }
+};
+
+// A modal step form whose confirmation switches on the next step, as the diaphragm form does.
+class DiaphragmStub : public forms::Form {
+public:
+    DiaphragmStub() : Form("diaphragm_stub", "") {
+        Command1.Click = [this] {
+            forms::instance<MenuOfFourSteps>().Command6.set_enabled(true);
+            unload();
+        };
+    }
+    forms::CommandButton& Command1 = add<forms::CommandButton>({.name = "Command1"});
+};
+
+TEST(StepMenuActivation, ReturningFromAModalFormKeepsTheButtonsItSwitchedOn) {
+    std::ostringstream out;
+    forms::ScriptDesktop desktop(R"(
+expect b_menu.Command5.Enabled "True"
+expect b_menu.Command6.Enabled "False"
+click b_menu.Command5
+click diaphragm_stub.Command1
+expect b_menu.Command6.Enabled "True"
+expect b_menu.Command7.Enabled "False"
+)",
+                                 ".", out);
+    const int status = forms::run_with_desktop(desktop, [] {
+        MenuOfFourSteps& menu = forms::instance<MenuOfFourSteps>();
+        menu.set_step_form(5, []() -> forms::Form& { return forms::instance<DiaphragmStub>(); });
+        menu.show();
+    });
+    forms::set_desktop(nullptr);
+    EXPECT_EQ(status, 0) << out.str();
+    EXPECT_NE(out.str().find("SHOW diaphragm_stub modal\nUNLOAD diaphragm_stub\n"), std::string::npos) << out.str();
+}
 
 TEST_F(StepMenu, FileSetsDecideTheButtonsAndTheMessage) {
     const std::vector<std::string> all{".0A1", ".0A2", ".0A3", ".0A4", ".0A5", ".0A6", ".0A7", ".0A8", ".0A9"};
@@ -78,12 +126,14 @@ TEST_F(StepMenu, FileSetsDecideTheButtonsAndTheMessage) {
         fs::create_directory(project);
         guest_title(project);
         step_files(c.files, c.kind);
+        test::write_file(project + "/a.dat", "left from the last run\r\n");
         const Run r = run(expect_buttons(c.on) + "expect b_menu.Caption \"输入结构与设计荷载        文件名 = " +
                           project + "/A01.000\"\n");
         EXPECT_EQ(r.starting("MSGBOX"), c.messages) << c.name;
         EXPECT_TRUE(r.starting("FAIL").empty()) << c.name << ": " << testing::PrintToString(r.starting("FAIL"));
         EXPECT_EQ(r.status, 0) << c.name;
         EXPECT_TRUE(fs::exists(project + "/a.dat")) << c.name;
+        EXPECT_EQ(test::read_file(project + "/a.dat"), "") << c.name;  // emptied at load
     }
 }
 

@@ -11,6 +11,18 @@ namespace qorvi {
 StructureData::StructureData() {
     fill_extension_table(*this);
     LoopIJ.redim(1, 2);
+    // Arrays of fixed size, which the forms use without dimensioning them; the others are
+    // dimensioned by the forms when their counts become known.
+    InputValues.redim(1, 200);
+    NODEHG.redim(0, 100);
+    BHG.redim(0, 100);
+    WagonAxleSpacing.redim(0, 80);
+    WagonAxleLoad.redim(0, 80);
+    WagonWheelSpacing.redim(0, 16);
+    TempCurvePoints.redim(0, 2);
+    TempLowerPoints.redim(0, 2);
+    for (RealTable* t : {&TempCurveSpacing, &TempCurveValue, &TempLowerSpacing, &TempLowerValue}) t->redim(0, 20, 0, 2);
+    subside.redim(0, 26, 0, 30);
 }
 
 StructureData& data() {

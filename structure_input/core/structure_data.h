@@ -3,8 +3,9 @@
 // open and write their files from it when the user confirms; nothing of it is saved by itself.
 //
 // Kinds: integer = int16_t, real = double, text = std::string (UTF-8). Arrays are qorvi::Array
-// with the bounds the forms give them when the counts become known; everything starts as zero
-// or empty.
+// with the bounds the forms give them when the counts become known; the arrays of fixed size
+// (InputValues 1..200, NODEHG and BHG 0..100, the special vehicle, temperature curve and
+// settlement tables) have their bounds from the start. Everything starts as zero or empty.
 #pragma once
 
 #include <cstdint>

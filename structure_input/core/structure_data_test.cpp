@@ -46,6 +46,38 @@ TEST(StructureData, ExtensionTableAndProjectFiles) {
     EXPECT_EQ(d.DirResult, "");
 }
 
+TEST(StructureData, FixedSizeArraysHaveTheirBoundsFromTheStart) {
+    // The arrays that the forms use without dimensioning them first.
+    const StructureData d;
+    struct Bounds {
+        const char* name;
+        int lower, upper, actual_lower, actual_upper;
+    };
+    const Bounds one_dimensional[] = {
+        {"InputValues", 1, 200, d.InputValues.lbound(), d.InputValues.ubound()},
+        {"NODEHG", 0, 100, d.NODEHG.lbound(), d.NODEHG.ubound()},
+        {"BHG", 0, 100, d.BHG.lbound(), d.BHG.ubound()},
+        {"WagonAxleSpacing", 0, 80, d.WagonAxleSpacing.lbound(), d.WagonAxleSpacing.ubound()},
+        {"WagonAxleLoad", 0, 80, d.WagonAxleLoad.lbound(), d.WagonAxleLoad.ubound()},
+        {"WagonWheelSpacing", 0, 16, d.WagonWheelSpacing.lbound(), d.WagonWheelSpacing.ubound()},
+        {"TempCurvePoints", 0, 2, d.TempCurvePoints.lbound(), d.TempCurvePoints.ubound()},
+        {"TempLowerPoints", 0, 2, d.TempLowerPoints.lbound(), d.TempLowerPoints.ubound()},
+    };
+    for (const Bounds& b : one_dimensional) {
+        EXPECT_EQ(b.actual_lower, b.lower) << b.name;
+        EXPECT_EQ(b.actual_upper, b.upper) << b.name;
+    }
+    for (const RealTable* t : {&d.TempCurveSpacing, &d.TempCurveValue, &d.TempLowerSpacing, &d.TempLowerValue}) {
+        EXPECT_EQ(t->lbound(1), 0);
+        EXPECT_EQ(t->ubound(1), 20);
+        EXPECT_EQ(t->lbound(2), 0);
+        EXPECT_EQ(t->ubound(2), 2);
+    }
+    EXPECT_EQ(d.subside.ubound(1), 26);
+    EXPECT_EQ(d.subside.ubound(2), 30);
+    EXPECT_EQ(d.subside(0, 0), 0);
+}
+
 TEST(StructureData, CantileverWidthOfZeroIsStoredAsOneCentimetre) {
     EXPECT_EQ(stored_cantilever_width(0), 0.01);
     EXPECT_EQ(stored_cantilever_width(1.25), 1.25);
