@@ -46,6 +46,8 @@ TEST(MainName, PathLenAndFileNames) {
              {"/", "A1  ", "/A1", 3},                      // a folder that already ends with a separator
              {"/proj/", "WK  ", "/proj/WK", 8},
              {"C:\\PROJ", "WK  ", "C:/PROJ/WK", 10},      // a Windows-style folder
+             {"D:\\", "A1  ", "D:/A1", 5},               // ... that ends with its separator
+             {"/proj" + std::string(67, ' ') + "xyz", "WK  ", "/proj/WK", 8},  // ends before the blank in column 72
              {"/proj", "ABCD", "/proj/ABCD", 10},
              {"/proj", "A B ", "/proj/A B", 9},           // an inner blank stays
              {"/proj", "  AB", "/proj/AB", 8},            // leading blanks are dropped
