@@ -101,6 +101,7 @@ TEST_F(MainWindow, FirstCalculationRunsThroughTheFakeEngines) {
 expect Form2.Caption "梁式桥设计计算程序 VYM_6.2    计算文件：$PROG/p/T01"
 expect Form2.T_precast.Enabled "False"
 expect Form2.prb.Visible "False"
+click Form2.form2_m2
 click Form2.form2_m21
 expect Form2.Label2.Visible "True"
 run 700

@@ -64,8 +64,8 @@ private:
     Text& Text3 = text_box("Text3", 2460, 9000);
     Button& Command9 = button("Command9", -1, "新建文件", 12240, 1440, 2160);
     Button& Command2 = button("Command2", -1, "已建文件", 12240, 2040, 2160);
-    Button& Command4 = button("Command4", -1, "存放于新建文件夹", 960, 2880, 2640);
-    Button& Command3 = button("Command3", -1, "存放于已有文件夹", 3840, 2880, 2640);
+    Button& Command4 = button("Command4", -1, "存放于新建文件夹", 960, 2700, 2640);
+    Button& Command3 = button("Command3", -1, "存放于已有文件夹", 3840, 2700, 2640);
     forms::DriveListBox& Drive1 = add<forms::DriveListBox>(
         {.name = "Drive1", .left = 3840, .top = 3240, .width = 2640, .height = 300});
     forms::DirListBox& Dir1 = add<forms::DirListBox>(

@@ -1,6 +1,8 @@
 #include "launcher/window/main_window.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "launcher/core/busy_indicator.h"
 #include "launcher/start/records.h"
@@ -43,13 +45,19 @@ Form2::Form2() : Form("Form2", "梁式桥设计计算程序 VYM_6.2") {
     on_menu("form2_m7", [this] { Return_Click(); });
 }
 
-// Every item of the tree; an item without a command of its own says that its command is not
-// there yet.
+// Every item of the tree; a command item without a command of its own says that its command
+// is not there yet. A menu that holds items only opens them.
 void Form2::create_menus() {
-    for (const launcher::MenuItemSpec& item : launcher::main_menu_tree()) {
+    const auto tree = launcher::main_menu_tree();
+    auto holds_items = [&](const char* name) {
+        return std::any_of(tree.begin(), tree.end(), [&](const launcher::MenuItemSpec& other) {
+            return other.parent && std::string_view(other.parent) == name;
+        });
+    };
+    for (const launcher::MenuItemSpec& item : tree) {
         forms::Control* parent = item.parent ? &menu(item.parent) : nullptr;
         auto& m = add<forms::Menu>({.name = item.name, .caption = item.caption, .container = parent});
-        m.Click = [] { MsgBox(kNotBuilt); };
+        if (!holds_items(item.name)) m.Click = [] { MsgBox(kNotBuilt); };
     }
 }
 

@@ -70,6 +70,34 @@ protected:
     }
 };
 
+// A frame as the system draws one: on its own BackColor, an etched line round it whose top
+// runs through the middle of the caption, the caption near its left end. (The style's group
+// box shades its inside, which shows every control in it as a lighter patch.)
+class FrameWidget : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QFontMetrics metrics(font());
+        int top = title().isEmpty() ? 0 : metrics.height() / 2;
+        QRect line = rect().adjusted(0, top, -1, -1);
+        p.setPen(QColor(255, 255, 255));
+        p.drawRect(line.adjusted(1, 1, 0, 0));
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(line.adjusted(0, 0, -1, -1));
+        if (title().isEmpty()) return;
+        QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
+        p.fillRect(caption, palette().color(QPalette::Window));
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(caption, Qt::AlignCenter, title());
+    }
+
+private:
+    static constexpr int kCaptionLeft = 6;
+};
+
 // Check boxes and option buttons change their mark only when the runtime says so: a click
 // is reported, and the runtime's new Value comes back through the mirroring. A click
 // anywhere on the control counts, not only on its mark and caption.
@@ -341,7 +369,7 @@ QWidget* make_kind(Control& c, QWidget* parent, Reporter& r) {
             return w;
         }
         case Kind::CheckBox: return make_button<ModelCheckBox>(parent, r);
-        case Kind::Frame: return new QGroupBox(parent);
+        case Kind::Frame: return new FrameWidget(parent);
         case Kind::ComboBox:
         case Kind::DriveListBox: return make_combo_box(c, parent, r);
         case Kind::ListBox:
@@ -409,11 +437,16 @@ void set_combo_items(QComboBox* w, const QStringList& list, int current) {
     w->setCurrentIndex(current >= 0 && current < w->count() ? current : -1);
 }
 
+// The control's colours; a disabled control keeps its BackColor and shows its text in the
+// system's grey, whatever its ForeColor, so that the user sees it is not available.
 void set_colors(QWidget* w, const ControlState& s) {
     QPalette p = w->palette();
-    QColor back = to_qcolor(s.back_color), fore = to_qcolor(s.fore_color);
+    QColor back = to_qcolor(s.back_color), fore = to_qcolor(s.fore_color), grey = to_qcolor(vbGrayText);
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) p.setColor(role, back);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) p.setColor(role, fore);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(role, fore);
+        p.setColor(QPalette::Disabled, role, grey);
+    }
     w->setPalette(p);
 }
 

@@ -21,15 +21,23 @@ Color from_qcolor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
 namespace {
 
-// The installed family that stands in for a font the machine lacks: the Song, FangSong and
-// Kai faces of the Chinese system are serif faces; everything else falls back to sans.
+bool named_one_of(const QString& name, std::initializer_list<const char*> names) {
+    return std::any_of(names.begin(), names.end(),
+                       [&](const char* n) { return name.compare(QString::fromUtf8(n), Qt::CaseInsensitive) == 0; });
+}
+
+// The installed family that stands in for a font the machine lacks. The Chinese system faces
+// (Song, Hei, FangSong, Kai) give every Latin character, blank and digit half the width of a
+// Chinese one, and the programs line up columns of names and numbers with blanks on that
+// measure: they get the monospaced CJK face, which keeps it. Times New Roman gets a serif
+// face; every other font a sans face.
 QString fallback_family(const QString& name) {
-    static const char* const serif[] = {"宋体", "新宋体", "仿宋", "仿宋_GB2312", "楷体", "楷体_GB2312",
-                                        "SimSun", "NSimSun", "FangSong", "KaiTi", "Times New Roman"};
-    bool is_serif = std::any_of(std::begin(serif), std::end(serif), [&](const char* s) {
-        return name.compare(QString::fromUtf8(s), Qt::CaseInsensitive) == 0;
-    });
-    QString wanted = is_serif ? "Noto Serif CJK SC" : "Noto Sans CJK SC";
+    QString wanted = named_one_of(name, {"宋体", "新宋体", "黑体", "仿宋", "仿宋_GB2312", "楷体", "楷体_GB2312",
+                                         "SimSun", "NSimSun", "SimHei", "FangSong", "FangSong_GB2312", "KaiTi",
+                                         "KaiTi_GB2312", "Courier New", "Fixedsys"})
+                         ? "Noto Sans Mono CJK SC"
+                     : named_one_of(name, {"Times New Roman"}) ? "Noto Serif CJK SC"
+                                                              : "Noto Sans CJK SC";
     if (QFontDatabase::hasFamily(wanted)) return wanted;
     return "Noto Sans CJK SC";
 }

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QWindow>
 
 #include "runtime/forms/user.h"
 #include "runtime/qt/convert.h"
@@ -17,11 +18,14 @@ namespace {
 
 bool sizable(const Form& f) { return f.border_style() == vbSizable || f.border_style() == vbSizableToolWindow; }
 
-Qt::WindowFlags window_flags(const Form& f) {
+// A form shown modally is a dialog of the window that showed it, so that the window manager
+// keeps it above that window and the user cannot lose it behind it.
+Qt::WindowFlags window_flags(const Form& f, bool modal) {
     int16_t border = f.border_style();
-    if (border == vbBSNone) return Qt::Window | Qt::FramelessWindowHint;
+    Qt::WindowFlags type = modal ? Qt::Dialog : Qt::Window;
+    if (border == vbBSNone) return type | Qt::FramelessWindowHint;
     bool tool = border == vbFixedToolWindow || border == vbSizableToolWindow;
-    Qt::WindowFlags flags = (tool ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags = (tool ? Qt::Tool : type) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (f.control_box) {
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         bool boxes = !tool && border != vbFixedDialog;
@@ -40,7 +44,7 @@ FormWindow::FormWindow(Form& form, Reporter& reporter)
     client_->setObjectName(QString::fromStdString(form.name() + ".client"));
     client_->setMouseTracking(true);
     client_->installEventFilter(this);
-    setWindowFlags(window_flags(form));
+    setWindowFlags(window_flags(form, false));
     sync_caption();
     sync_colors();
 }
@@ -77,9 +81,23 @@ void FormWindow::sync_geometry() {
 
 void FormWindow::sync_style() {
     bool was_visible = isVisible();
-    setWindowFlags(window_flags(form_));   // hides the window
+    QWindow* owner = windowHandle() ? windowHandle()->transientParent() : nullptr;
+    setWindowFlags(window_flags(form_, windowModality() != Qt::NonModal));   // hides the window
+    set_owner(owner);
     sync_geometry();
     if (was_visible) show();
+}
+
+void FormWindow::set_modal(bool modal, QWidget* owner) {
+    setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    setWindowFlags(window_flags(form_, modal));
+    set_owner(modal && owner ? owner->windowHandle() : nullptr);
+}
+
+void FormWindow::set_owner(QWindow* owner) {
+    if (!owner && !windowHandle()) return;
+    winId();   // the native window, which carries its owner to the window manager
+    windowHandle()->setTransientParent(owner);
 }
 
 void FormWindow::sync_window_state() {

@@ -10,6 +10,7 @@
 #include "runtime/qt/control_widgets.h"
 
 class QAction;
+class QWindow;
 
 namespace forms::qt {
 
@@ -27,6 +28,9 @@ public:
     void sync_style();
     void sync_colors();
     void sync_window_state();
+    // Modality changes only while the window is hidden. A modal window is a dialog owned by
+    // `owner` (the window that shows it; none when nullptr).
+    void set_modal(bool modal, QWidget* owner);
     // Builds the menu bar from the form's menus; returns the action of every menu item.
     std::vector<std::pair<Menu*, QAction*>> build_menus();
     void sync_menu(const Menu& menu, QAction* action);
@@ -42,6 +46,7 @@ protected:
 
 private:
     int menu_bar_height() const;
+    void set_owner(QWindow* owner);
     void add_menu(QWidget* parent, Menu& menu, std::vector<std::pair<Menu*, QAction*>>& actions);
 
     Form& form_;

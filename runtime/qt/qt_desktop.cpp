@@ -8,11 +8,13 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -165,10 +167,9 @@ public:
         FormWindow* w = window(form);
         if (!w) return;
         Quiet q(quiet_);
-        Qt::WindowModality modality = modal ? Qt::ApplicationModal : Qt::NonModal;
-        if (w->windowModality() != modality) {
-            w->hide();   // modality changes only while the window is hidden
-            w->setWindowModality(modality);
+        if (modal || w->windowModality() != Qt::NonModal) {
+            w->hide();
+            w->set_modal(modal, owner_window(w));
         }
         w->sync_geometry();
         // The focus goes where the runtime has it, else to the first control in TabIndex
@@ -290,7 +291,7 @@ public:
 
     int16_t message_box(const std::string& text, int16_t style, const std::string& title) override {
         QMessageBox box(message_icon(style), to_qtext(title), to_qtext(text), QMessageBox::NoButton,
-                        QApplication::activeWindow());
+                        owner_window());
         std::map<QAbstractButton*, int16_t> answers;
         std::vector<int16_t> buttons = msgbox_buttons(style);
         for (int16_t answer : buttons) answers[box.addButton(standard_button(answer))] = answer;
@@ -300,6 +301,7 @@ public:
         bool has_cancel = std::count(buttons.begin(), buttons.end(), vbCancel) > 0;
         if (has_cancel) box.setEscapeButton(standard_button(vbCancel));
         else if (buttons.size() == 1) box.setEscapeButton(standard_button(buttons[0]));
+        fit_title(box);
         box.exec();
         auto it = answers.find(box.clickedButton());
         if (it != answers.end()) return it->second;
@@ -308,7 +310,7 @@ public:
 
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title,
                                          const std::string& default_text) override {
-        QInputDialog dialog(QApplication::activeWindow());
+        QInputDialog dialog(owner_window());
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setWindowTitle(to_qtext(title));
         dialog.setLabelText(to_qtext(prompt));
@@ -318,7 +320,7 @@ public:
     }
 
     bool common_dialog(CommonDialog& d, DialogKind kind) override {
-        QWidget* parent = QApplication::activeWindow();
+        QWidget* parent = owner_window();
         QString title = QString::fromStdString(d.dialog_title);
         switch (kind) {
             case DialogKind::Open:
@@ -374,7 +376,7 @@ public:
     void run_time_error(const std::string& what) override {
         Desktop::run_time_error(what);
         Quiet q(quiet_);   // the program is ending: no more events
-        QMessageBox::critical(QApplication::activeWindow(), to_qtext(App::title()), to_qtext(what));
+        QMessageBox::critical(owner_window(), to_qtext(App::title()), to_qtext(what));
     }
 
     // ---- What the widgets report --------------------------------------------------------
@@ -445,12 +447,36 @@ private:
         QEventLoop* loop;
     };
 
+    // The system makes a message box wide enough for its whole title (beside the title bar's
+    // icon and buttons); Qt sizes it by its text alone, and the window manager cuts the title.
+    static void fit_title(QMessageBox& box) {
+        constexpr int kTitleBarAllowance = 120;   // pixels: the title bar's icon and buttons
+        auto* grid = qobject_cast<QGridLayout*>(box.layout());
+        if (!grid) return;
+        int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarAllowance;
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
+
     static QRect screen() {
         QScreen* s = QGuiApplication::primaryScreen();
         return s ? s->geometry() : QRect(0, 0, 1024, 768);
     }
 
     QWidget* widget(const Control& c) const { return qobject_cast<QWidget*>(object(c)); }
+
+    // The window that owns a dialog or a modal form (other than `except`): the active window;
+    // when the window system has none active at that moment (a menu has just closed), the
+    // window of the runtime's active form, else of the last loaded form on screen.
+    QWidget* owner_window(const QWidget* except = nullptr) const {
+        QWidget* active = QApplication::activeWindow();
+        if (active && active != except) return active;
+        std::vector<Form*> candidates = loaded_forms();
+        if (Form* f = active_form()) candidates.push_back(f);
+        for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
+            if (FormWindow* w = window(**it); w && w != except && w->isVisible()) return w;
+        return nullptr;
+    }
 
     void remember(Control& c, QObject* o) {
         objects_[&c] = o;

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -229,6 +230,50 @@ TEST(QtDesktop, DrawsEveryControlAndThePictureBoxesAndSavesAScreenshot) {
     EXPECT_GT(count_pixels(scaled_shot, QRect(0, axis_row - 1, scaled_shot.width(), 3), QColor(255, 0, 0)), 50);
 }
 
+TEST(QtDesktop, ADisabledControlShowsItsTextGreyWhateverItsForeColor) {
+    TestForm& f = instance<TestForm>();
+    int status = run_steps(Steps{
+                               [&] {
+                                   f.Text1_1.set_text("1234");
+                                   for (forms::Control* c : std::initializer_list<forms::Control*>{
+                                            &f.Command4, &f.Label1, &f.Text1_1}) {
+                                       c->set_enabled(true);
+                                       QImage shot = widget(*c)->grab().toImage();
+                                       EXPECT_GT(count_dark_pixels(shot, shot.rect()), 10) << c->ref();
+                                       c->set_enabled(false);
+                                       shot = widget(*c)->grab().toImage();
+                                       EXPECT_EQ(count_dark_pixels(shot, shot.rect()), 0)
+                                           << c->ref() << ": black text on a disabled control";
+                                       EXPECT_GT(count_pixels(shot, shot.rect(), QColor(128, 128, 128)), 5) << c->ref();
+                                       c->set_enabled(true);
+                                   }
+                               },
+                           } +
+                           close_test_form());
+    EXPECT_EQ(status, 0);
+}
+
+TEST(QtDesktop, AFrameIsEtchedRoundItsControlsOnItsOwnColour) {
+    TestForm& f = instance<TestForm>();
+    QImage shot;
+    int status = run_steps(Steps{[&] { shot = widget(f.Frame1)->grab().toImage(); }} + close_test_form());
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(shot.size(), QSize(100, 67));   // 1500 x 1000 twips
+    QColor back(192, 192, 192), shadow(128, 128, 128);
+    // Inside, beside the option buttons and below them: the frame's colour, unshaded.
+    for (QPoint inside : {QPoint(94, 30), QPoint(50, 62), QPoint(4, 40)})
+        EXPECT_EQ(shot.pixelColor(inside), back) << inside.x() << "," << inside.y();
+    // The top line runs through the middle of the caption, right of it; nothing above it.
+    int line_row = -1;
+    for (int y = 0; y < 20 && line_row < 0; ++y)
+        if (count_pixels(shot, QRect(60, y, 35, 1), shadow) > 30) line_row = y;
+    EXPECT_GE(line_row, 5);
+    EXPECT_LE(line_row, 12);
+    EXPECT_EQ(count_pixels(shot, QRect(60, 0, 35, std::max(line_row, 0)), shadow), 0);
+    EXPECT_GT(count_dark_pixels(shot, QRect(0, 0, 40, 2 * std::max(line_row, 1))), 10) << "the caption";
+    EXPECT_GT(count_pixels(shot, QRect(0, 66, 100, 1), QColor(255, 255, 255)), 90) << "etched bottom edge";
+}
+
 TEST(QtDesktop, UserActionsOnTheWidgetsReachTheHandlersAndComeBackMirrored) {
     TestForm& f = instance<TestForm>();
     ClickCounter list_clicks(f.List1);
@@ -311,6 +356,11 @@ TEST(QtDesktop, ModalFormsBlockTheirCallerUntilHidden) {
                                    ASSERT_NE(w, nullptr);
                                    EXPECT_TRUE(w->isVisible());
                                    EXPECT_EQ(w->windowModality(), Qt::ApplicationModal);
+                                   // A dialog owned by its caller, which the window manager keeps above it.
+                                   EXPECT_EQ(w->windowType(), Qt::Dialog);
+                                   ASSERT_NE(w->windowHandle(), nullptr);
+                                   EXPECT_EQ(w->windowHandle()->transientParent(),
+                                             forms::qt::window_of(f)->windowHandle());
                                    EXPECT_EQ(f.Label2.caption(), "") << "the caller still waits";
                                    QTest::keyClicks(widget(d.Text1), "42");
                                    QTest::mouseClick(widget(d.Command4), Qt::LeftButton);   // nested, blocks
@@ -331,10 +381,16 @@ TEST(QtDesktop, ModalFormsBlockTheirCallerUntilHidden) {
                                    // A Yes/No/Cancel message box from the dialog, then an input box.
                                    QTest::mouseClick(widget(f.Command1_0), Qt::LeftButton);
                                },
-                               [&] { QTest::mouseClick(widget(d.Command3), Qt::LeftButton); },
+                               [&] {
+                                   // No window is active for a moment (a menu has just closed): the
+                                   // box still belongs to the dialog, not to the middle of the screen.
+                                   QApplication::setActiveWindow(nullptr);
+                                   QTest::mouseClick(widget(d.Command3), Qt::LeftButton);
+                               },
                                [&] {
                                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                                    ASSERT_NE(box, nullptr);
+                                   EXPECT_EQ(box->parentWidget(), forms::qt::window_of(d));
                                    EXPECT_EQ(box->buttons().size(), 3);
                                    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
                                    EXPECT_EQ(box->icon(), QMessageBox::Question);
@@ -520,6 +576,22 @@ TEST(QtDesktop, AClosingMessageBoxDoesNotActivateTheFormAgain) {
     EXPECT_EQ(status, 0);
 }
 
+TEST(QtDesktop, AMessageBoxIsWideEnoughForItsTitle) {
+    const QString title = "梁式桥设计计算程序 VYM_6.2    文件另存";
+    int status = run_steps(Steps{
+                               [] { forms::MsgBox("完成", forms::vbOKOnly, "梁式桥设计计算程序 VYM_6.2    文件另存"); },
+                               {message_box_shown,
+                                [&] {
+                                    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                                    EXPECT_EQ(box->windowTitle(), title);
+                                    EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(title) + 100);
+                                    answer_message_box(QMessageBox::Ok, "完成");
+                                }},
+                           } +
+                           close_test_form());
+    EXPECT_EQ(status, 0);
+}
+
 TEST(QtDesktop, AProgramStartedHiddenKeepsItsFirstFormOffTheScreen) {
     TestForm& f = instance<TestForm>();
     setenv("SUITE_WINDOW", "hidden", 1);
@@ -572,9 +644,17 @@ TEST(QtDesktop, TextMetricsComeFromTheCjkFontAndTheScreenIsInTwips) {
     auto desktop = forms::make_qt_desktop();
     forms::Font song;   // 宋体 9 points: one em is 12 pixels
     EXPECT_EQ(desktop->text_width(song, "中文"), 2 * 12 * 15);
-    float latin = desktop->text_width(song, "ab");
-    EXPECT_GT(latin, 0);
-    EXPECT_LT(latin, 12 * 15 * 2);
+    // The Chinese system faces give Latin characters, digits and blanks half the width of a
+    // Chinese one, so that columns lined up with blanks stay lined up; other faces are
+    // proportional.
+    for (const char* name : {"宋体", "黑体", "仿宋_GB2312", "楷体"}) {
+        forms::Font chinese{.name = name};
+        for (const char* half_width : {"ab", "  ", "12", "i.", "MW"})
+            EXPECT_EQ(desktop->text_width(chinese, half_width), 12 * 15) << name << " '" << half_width << "'";
+        EXPECT_EQ(desktop->text_width(chinese, "WK    单箱"), desktop->text_width(chinese, "CU01  实桥")) << name;
+    }
+    forms::Font times{.name = "Times New Roman"};
+    EXPECT_LT(desktop->text_width(times, "ii"), desktop->text_width(times, "MW"));
     EXPECT_EQ(desktop->text_width(song, "中文\r\n中"), 2 * 12 * 15) << "the widest line";
     EXPECT_GE(desktop->text_height(song), 12 * 15);
     QScreen* screen = QGuiApplication::primaryScreen();

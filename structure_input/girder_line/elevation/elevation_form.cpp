@@ -224,7 +224,9 @@ std::string c_桥梁立面::spacings_text() {
 // ---- Opening ---------------------------------------------------------------------------
 
 void c_桥梁立面::on_load() {
-    move(0, 0, forms::Screen::Width(), 0.3f * forms::Screen::Height());
+    // Along the lower part of the screen, so the step menu's picture with the elevation
+    // sketch above it stays in view while the user types.
+    move(0, 0.7f * forms::Screen::Height(), forms::Screen::Width(), 0.3f * forms::Screen::Height());
     set_back_color(forms::vbWhite);
     try {
         vb::program_files().print(kTraceFile, {"c_桥梁立面.Form"});
