@@ -4,16 +4,17 @@
 
 #include <filesystem>
 
-#include "engines/shared/testing/harness.h"
+#include "launcher/start/project_list.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
+#include "runtime/process/testing/program_folder.h"
 
 namespace fs = std::filesystem;
 
 namespace engine {
 namespace {
 
-using testing::ProgramFolder;
+using process::testing::ProgramFolder;
 
 // MAIN_NAME with the log open on unit 40 in a temporary folder: the path, LEN, whether the
 // engine was stopped, and the log lines.
@@ -26,7 +27,7 @@ struct Named {
 
 Named main_name(const std::string& folder, const std::string& name) {
     ProgramFolder scratch;
-    ftn::open(kLogUnit, (scratch.project() / "LOG.DAT").string(), ftn::Status::Replace);
+    ftn::open(kLogUnit, scratch.project() + "/LOG.DAT", ftn::Status::Replace);
     Named n;
     try {
         MAIN_NAME(folder, name, n.path, n.LEN);
@@ -34,7 +35,7 @@ Named main_name(const std::string& folder, const std::string& name) {
         n.stopped = s.code() != 0;
     }
     ftn::close(kLogUnit);
-    n.log = scratch.read_lines("LOG.DAT");
+    n.log = scratch.read_lines("project/LOG.DAT");
     return n;
 }
 
@@ -92,33 +93,38 @@ TEST(MainName, BlankNameWarnsAndGoesOn) {
 // ---------------------------------------------------------------------------------------
 // The test engine through the harness
 
-fs::path test_engine() { return FRAME_TEST_ENGINE; }
+std::string test_engine() { return FRAME_TEST_ENGINE; }
+
+// GuestTitle as the launcher writes it, with the one project WK.
+void write_guest_title(const ProgramFolder& folder, const std::string& title, const std::string& project) {
+    folder.write("GuestTitle", launcher::project_list_bytes({launcher::make_entry("WK", title, project)}));
+}
 
 struct EngineRun {
-    testing::RunResult result;
+    process::testing::RunResult result;
     std::vector<std::string> log;
 };
 
 EngineRun run_engine(ProgramFolder& folder, const std::string& command) {
-    folder.write_guest_title("WK", "示例：三跨连续梁");
-    if (!command.empty()) folder.put_text("WK.CMD", command + "\n");
+    write_guest_title(folder, "示例：三跨连续梁", folder.project());
+    if (!command.empty()) folder.write_text("project/WK.CMD", command + "\n");
     EngineRun r;
     r.result = folder.run(test_engine());
-    r.log = folder.read_lines("TST.DAT");
+    r.log = folder.read_lines("project/TST.DAT");
     return r;
 }
 
 TEST(EngineFrame, NormalRunEndsTheLogWithTheStopLine) {
     ProgramFolder folder;
-    folder.put_text("tst.dat", "left from an earlier run\n");
+    folder.write_text("project/tst.dat", "left from an earlier run\n");
     EngineRun r = run_engine(folder, "");
     EXPECT_EQ(r.result.status, 0) << r.result.err;
     ASSERT_EQ(r.log.size(), 2u);
     EXPECT_EQ(r.log[0], " NAME=WK   TITLE=示例：三跨连续梁" + std::string(16, ' '));
     EXPECT_EQ(r.log.back(), " Stop - Program terminated");
-    EXPECT_TRUE(fs::exists(folder.project() / "TST.DAT"));
-    EXPECT_FALSE(fs::exists(folder.project() / "tst.dat"));
-    std::vector<std::string> pda = folder.read_lines("WK.PDA");
+    EXPECT_TRUE(fs::exists(folder / "project/TST.DAT"));
+    EXPECT_FALSE(fs::exists(folder / "project/tst.dat"));
+    std::vector<std::string> pda = folder.read_lines("project/WK.PDA");
     ASSERT_EQ(pda.size(), 2u);
     EXPECT_EQ(pda[0], " NTN=     1     2     3" + std::string(57, ' '));
     EXPECT_EQ(pda[1], ".12500E+02,.60000E+02" + std::string(59, ' '));
@@ -146,13 +152,13 @@ TEST(EngineFrame, FailuresEndWithoutTheStopLine) {
 
 TEST(EngineFrame, MissingGuestTitleOrFolderTooDeep) {
     ProgramFolder bare;
-    testing::RunResult r = bare.run(test_engine());
+    process::testing::RunResult r = bare.run(test_engine());
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("file not found: GuestTitle"), std::string::npos) << r.err;
 
     // The log cannot be named: the four lines go to the console and no log is made.
     ProgramFolder deep;
-    deep.write_guest_title("WK", "t", "/" + std::string(71, 'd'));
+    write_guest_title(deep, "t", "/" + std::string(71, 'd'));
     r = deep.run(test_engine());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find(" K=          72"), std::string::npos) << r.out;

@@ -4,8 +4,6 @@
 // a script or an expected transcript stands for the program folder.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -13,20 +11,13 @@
 #include <iterator>
 
 #include "launcher/start/project_list.h"
-#include "launcher/start/test_folder.h"
+#include "runtime/process/testing/program_folder.h"
 #include "runtime/text/codepage.h"
 
 namespace launcher {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TestFolder;
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
 
 std::string window_fixture(const std::string& name) {
     std::ifstream in(std::string(LAUNCHER_WINDOW_TESTDATA) + "/" + name, std::ios::binary);
@@ -44,11 +35,6 @@ constexpr const char* kServiceLoadEngines[][2] = {
 
 class MainWindow : public ::testing::Test {
 protected:
-    MainWindow() {
-        const char* bin = std::getenv("SUITE_BIN_DIR");
-        fs::copy_file(fs::path(bin ? bin : ".") / "VYM_6.2", prog / "VYM_6.2");
-    }
-
     // A fake engine: run from the program folder, it takes the project folder from entry 1 of
     // GuestTitle, notes its name there and writes its log, ended by the stop line.
     void fake_engine(const std::string& name, const std::string& log) {
@@ -72,18 +58,17 @@ protected:
         prog.write("GuestTitle", project_list_bytes(list));
     }
 
+    // Runs the script from the root folder as current directory; returns the transcript (and
+    // anything written on standard error).
     std::string run(const std::string& script) {
-        scratch.write("main.script", replaced(script, "$PROG", prog.path()));
-        const std::string command = "cd / && FORMS_SCRIPT='" + (scratch / "main.script") + "' '" +
-                                    (prog / "VYM_6.2") + "' > '" + (scratch / "transcript") + "' 2>&1";
-        const int status = std::system(command.c_str());
-        exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return scratch.read("transcript");
+        const process::testing::RunResult r = prog.run(program, {.script = script, .working_folder = "/"});
+        exit_status = r.status;
+        return r.out + r.err;
     }
-    std::string expected(const std::string& transcript) const { return replaced(transcript, "$PROG", prog.path()); }
+    std::string expected(const std::string& transcript) const { return prog.expand(transcript); }
 
-    TestFolder prog;
-    TestFolder scratch;
+    process::testing::ProgramFolder prog;
+    const std::string program = prog.copy_program("VYM_6.2");
     int exit_status = -1;
 };
 

@@ -3,13 +3,11 @@
 // transcript stands for the program folder.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 
 #include "launcher/start/project_list.h"
 #include "launcher/start/test_folder.h"
+#include "runtime/process/testing/program_folder.h"
 #include "runtime/text/codepage.h"
 
 namespace launcher {
@@ -17,35 +15,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::fixture;
-using testing::TestFolder;
 using Names = std::set<std::string>;
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
 
 std::string gbk(const std::string& utf8) { return cp936::encode(utf8); }
 
 class StartWindow : public ::testing::Test {
 protected:
-    StartWindow() {
-        const char* bin = std::getenv("SUITE_BIN_DIR");
-        fs::copy_file(fs::path(bin ? bin : ".") / "VYM_6.2", prog / "VYM_6.2");
-    }
-
-    // Runs the script with the program folder as the current directory; returns the transcript.
+    // Runs the script with the program folder as the current directory; returns the transcript
+    // (and anything written on standard error).
     std::string run(const std::string& script) {
-        scratch.write("start.script", replaced(script, "$PROG", prog.path()));
-        const std::string command = "cd '" + prog.path() + "' && FORMS_SCRIPT='" + (scratch / "start.script") +
-                                    "' ./VYM_6.2 > '" + (scratch / "transcript") + "' 2>&1";
-        const int status = std::system(command.c_str());
-        exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return scratch.read("transcript");
+        const process::testing::RunResult r = prog.run(program, {.script = script});
+        exit_status = r.status;
+        return r.out + r.err;
     }
-    std::string expected(const std::string& transcript) const { return replaced(transcript, "$PROG", prog.path()); }
+    std::string expected(const std::string& transcript) const { return prog.expand(transcript); }
 
     // A project list of the given entries (main name, title, folder under the program folder).
     void write_list(const std::vector<std::array<std::string, 3>>& entries) {
@@ -60,8 +43,8 @@ protected:
     }
     void make_folder(const std::string& name) { fs::create_directory(prog / name); }
 
-    TestFolder prog;
-    TestFolder scratch;
+    process::testing::ProgramFolder prog;
+    const std::string program = prog.copy_program("VYM_6.2");
     int exit_status = -1;
 };
 

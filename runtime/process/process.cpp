@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
+
 extern char** environ;
 
 namespace process {
@@ -22,14 +24,35 @@ struct Failure {
 };
 
 // Everything the new process needs, made before the fork: between fork and exec only calls
-// that are safe in a forked copy of a threaded program (no allocation) may run.
+// that are safe in a forked copy of a threaded program (no allocation) may run. The files for
+// the standard streams are closed again here when the program has them.
 struct Prepared {
     std::vector<std::string> env;
     std::vector<char*> envp;
     std::vector<char*> argv;
+    int input_fd = -1;
     int output_fd = -1;
+    int error_fd = -1;
     int max_fd = 0;
+
+    Prepared() = default;
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+    ~Prepared() {
+        for (const int fd : {input_fd, output_fd, error_fd})
+            if (fd >= 0) ::close(fd);
+    }
 };
+
+// Opens a file given for a standard stream (-1 when none is given); throws StartError.
+int open_stream_file(const Launch& launch, const std::string& path, int flags, const char* stream) {
+    if (path.empty()) return -1;
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw StartError("cannot start " + launch.program + ": " + stream + " file " + path + ": " +
+                         std::strerror(errno));
+    return fd;
+}
 
 bool listed(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -74,10 +97,12 @@ std::string describe(const Launch& launch, const Failure& failure) {
 
     Failure failure{Stage::WorkingFolder, 0};
     if (::chdir(launch.working_folder.c_str()) == 0) {
+        if (prepared.input_fd >= 0) ::dup2(prepared.input_fd, STDIN_FILENO);
         if (prepared.output_fd >= 0) {
             ::dup2(prepared.output_fd, STDOUT_FILENO);
             ::dup2(prepared.output_fd, STDERR_FILENO);
         }
+        if (prepared.error_fd >= 0) ::dup2(prepared.error_fd, STDERR_FILENO);
         // No open file of this process passes on to the program.
         if (::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC) != 0)
             for (int fd = 3; fd < prepared.max_fd; ++fd) ::fcntl(fd, F_SETFD, FD_CLOEXEC);
@@ -105,19 +130,12 @@ pid_t spawn(const Launch& launch, bool detached) {
     std::string program = launch.program;
     prepared.argv = {program.data(), nullptr};
     prepared.max_fd = static_cast<int>(std::min(::sysconf(_SC_OPEN_MAX), 65536L));
-    if (!launch.output_file.empty()) {
-        prepared.output_fd = ::open(launch.output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-        if (prepared.output_fd < 0)
-            throw StartError("cannot start " + launch.program + ": output file " + launch.output_file + ": " +
-                             std::strerror(errno));
-    }
+    prepared.input_fd = open_stream_file(launch, launch.input_file, O_RDONLY, "input");
+    prepared.output_fd = open_stream_file(launch, launch.output_file, O_WRONLY | O_CREAT | O_TRUNC, "output");
+    prepared.error_fd = open_stream_file(launch, launch.error_file, O_WRONLY | O_CREAT | O_TRUNC, "error");
 
     int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) {
-        const int error = errno;
-        if (prepared.output_fd >= 0) ::close(prepared.output_fd);
-        throw StartError(describe(launch, {Stage::Fork, error}));
-    }
+    if (::pipe2(report, O_CLOEXEC) != 0) throw StartError(describe(launch, {Stage::Fork, errno}));
     // No signal handler of ours may run in the new process before its dispositions are reset.
     sigset_t all, saved;
     sigfillset(&all);
@@ -139,7 +157,6 @@ pid_t spawn(const Launch& launch, bool detached) {
     const int fork_error = errno;
     ::pthread_sigmask(SIG_SETMASK, &saved, nullptr);
     ::close(report[1]);
-    if (prepared.output_fd >= 0) ::close(prepared.output_fd);
     if (pid < 0) {
         ::close(report[0]);
         throw StartError(describe(launch, {Stage::Fork, fork_error}));
@@ -160,6 +177,8 @@ pid_t spawn(const Launch& launch, bool detached) {
     return detached ? 0 : pid;
 }
 
+int exit_status(int status) { return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status); }
+
 }  // namespace
 
 void start(const Launch& launch) { spawn(launch, true); }
@@ -168,7 +187,22 @@ int run_and_wait(const Launch& launch) {
     const pid_t pid = spawn(launch, false);
     int status = 0;
     wait_for(pid, status);
-    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    return exit_status(status);
+}
+
+std::optional<int> run_and_wait(const Launch& launch, std::chrono::milliseconds time_limit) {
+    const pid_t pid = spawn(launch, false);
+    const auto deadline = std::chrono::steady_clock::now() + time_limit;
+    int status = 0;
+    for (;;) {
+        const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+        if (ended == pid || (ended < 0 && errno != EINTR)) return exit_status(status);
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ::kill(pid, SIGKILL);
+    wait_for(pid, status);
+    return std::nullopt;
 }
 
 }  // namespace process

@@ -9,10 +9,12 @@
 // interactive program of the suite reads it at start and keeps its windows hidden for "hidden".
 //
 // The new process gets this process's environment less the names to remove, plus the names to
-// set; it inherits standard input, output and error (unless output_file is given) and no other
-// open file.
+// set; it inherits standard input, output and error (unless files are given for them) and no
+// other open file.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -35,6 +37,9 @@ struct Launch {
     std::vector<std::pair<std::string, std::string>> set_env; // names set (replacing any value)
     std::string output_file;  // when not empty: standard output and error go to this file,
                               // emptied first (a relative path is taken from our current folder)
+    std::string error_file{}; // when not empty: standard error goes to this file instead,
+                              // emptied first
+    std::string input_file{}; // when not empty: standard input is read from this file
 };
 
 // Starts the program and returns without waiting for it; nothing of the new process is kept,
@@ -44,5 +49,9 @@ void start(const Launch& launch);
 // Starts the program and waits for its end. Returns its exit status, or 128 plus the signal
 // number when a signal ended it. Throws StartError when it cannot start.
 int run_and_wait(const Launch& launch);
+
+// The same with a time limit: a program still running when it has passed is ended (SIGKILL),
+// and nothing is returned.
+std::optional<int> run_and_wait(const Launch& launch, std::chrono::milliseconds time_limit);
 
 }  // namespace process

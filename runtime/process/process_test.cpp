@@ -83,16 +83,21 @@ TEST_F(ProcessTest, FailedStartIsReportedWithItsReason) {
     const std::string runnable = script("runnable", "exit 0");
     const std::string plain = file("plain", "#!/bin/sh\nexit 0\n", fs::perms::owner_read | fs::perms::owner_write);
     const std::string garbage = file("garbage", "\x7F" "ELF not really", fs::perms::owner_all);
-    const struct { std::string program, folder, output, reason; } cases[] = {
+    const struct {
+        std::string program, folder, output, reason;
+        std::string input{};
+    } cases[] = {
         {dir + "/missing", dir, "", std::strerror(ENOENT)},
         {plain, dir, "", std::strerror(EACCES)},                   // no execute permission
         {dir + "/work", dir, "", std::strerror(EACCES)},           // a folder
         {garbage, dir, "", std::strerror(ENOEXEC)},                // not a program
         {runnable, dir + "/gone", "", dir + "/gone"},               // the working folder is missing
         {runnable, dir, dir + "/gone/out.txt", dir + "/gone/out.txt"},
+        {runnable, dir, "", dir + "/gone/in.txt", dir + "/gone/in.txt"},
     };
     for (const auto& c : cases) {
-        const process::Launch launch{c.program, c.folder, process::Window::Hidden, {}, {}, c.output};
+        process::Launch launch{c.program, c.folder, process::Window::Hidden, {}, {}, c.output};
+        launch.input_file = c.input;
         for (const bool wait : {false, true}) {
             try {
                 wait ? (void)process::run_and_wait(launch) : process::start(launch);
@@ -139,6 +144,33 @@ TEST_F(ProcessTest, RunAndWaitGivesTheExitStatus) {
         EXPECT_TRUE(fs::exists(dir + "/work/finished")) << c.body;
         EXPECT_EQ(content(output), c.output) << c.body;
     }
+}
+
+// Standard input from a file, standard error apart from standard output.
+TEST_F(ProcessTest, RunAndWaitWithFilesForEachStream) {
+    file("input.txt", "first line\nsecond\n", fs::perms::owner_read | fs::perms::owner_write);
+    const std::string program = script("engine", "read line; echo \"got $line\"; echo err >&2; exit 5");
+    process::Launch launch{program, dir + "/work", process::Window::Hidden, {}, {}, dir + "/out.txt"};
+    launch.error_file = dir + "/err.txt";
+    launch.input_file = dir + "/input.txt";
+    EXPECT_EQ(process::run_and_wait(launch), 5);
+    EXPECT_EQ(content(dir + "/out.txt"), "got first line\n");
+    EXPECT_EQ(content(dir + "/err.txt"), "err\n");
+}
+
+TEST_F(ProcessTest, RunAndWaitEndsAProgramAtTheTimeLimit) {
+    const std::string quick = script("quick", "exit 7");
+    const std::string slow = script("slow", "echo started; exec sleep 30");
+    const std::string output = dir + "/output.txt";
+    EXPECT_EQ(process::run_and_wait({quick, dir, process::Window::Hidden, {}, {}, ""}, std::chrono::seconds(30)), 7);
+
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(process::run_and_wait({slow, dir, process::Window::Hidden, {}, {}, output}, std::chrono::milliseconds(300)),
+              std::nullopt);
+    const auto took = std::chrono::steady_clock::now() - before;
+    EXPECT_GE(took, std::chrono::milliseconds(300));
+    EXPECT_LT(took, std::chrono::seconds(10));
+    EXPECT_EQ(content(output), "started\n");
 }
 
 }  // namespace

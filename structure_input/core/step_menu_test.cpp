@@ -2,8 +2,6 @@
 // program folder with GuestTitle and a project.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -39,8 +37,8 @@ protected:
         return s;
     }
 
-    test::QorviProgram qorvi{"program"};
-    const test::TempFolder& program = qorvi.program;
+    test::QorviProgram qorvi;
+    const process::testing::ProgramFolder& program = qorvi.program;
     std::string project = qorvi.project;
 };
 
@@ -175,11 +173,11 @@ TEST_F(StepMenu, WithoutACurrentProjectTheProgramEndsWithAMessage) {
     };
     const std::string list = program / "GuestTitle";
     const Case cases[] = {
-        {"no list", "", "MSGBOX qorvi |  找不到项目列表文件 " + program.str() + "/GuestTitle，\\n 请先在主控程序中建立或选择项目！ | ok"},
-        {"empty list", " 0 \r\n", "MSGBOX qorvi |  项目列表文件 " + program.str() + "/GuestTitle 中没有项目，\\n 请先在主控程序中建立或选择项目！ | ok"},
-        {"empty file", "", "MSGBOX qorvi |  项目列表文件 " + program.str() + "/GuestTitle 中没有项目，\\n 请先在主控程序中建立或选择项目！ | ok"},
-        {"missing folder", " 1 \r\nA01\r\nA01   示例\r\n" + program.str() + "/gone\r\n",
-         "MSGBOX qorvi |  项目文件夹 " + program.str() + "/gone 不存在，\\n 请先在主控程序中检查项目！ | ok"},
+        {"no list", "", "MSGBOX qorvi |  找不到项目列表文件 " + program.path() + "/GuestTitle，\\n 请先在主控程序中建立或选择项目！ | ok"},
+        {"empty list", " 0 \r\n", "MSGBOX qorvi |  项目列表文件 " + program.path() + "/GuestTitle 中没有项目，\\n 请先在主控程序中建立或选择项目！ | ok"},
+        {"empty file", "", "MSGBOX qorvi |  项目列表文件 " + program.path() + "/GuestTitle 中没有项目，\\n 请先在主控程序中建立或选择项目！ | ok"},
+        {"missing folder", " 1 \r\nA01\r\nA01   示例\r\n" + program.path() + "/gone\r\n",
+         "MSGBOX qorvi |  项目文件夹 " + program.path() + "/gone 不存在，\\n 请先在主控程序中检查项目！ | ok"},
     };
     for (const Case& c : cases) {
         fs::remove(list);

@@ -3,10 +3,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "launcher/start/project_list.h"
 #include "runtime/forms/desktop.h"
+#include "runtime/process/testing/program_folder.h"
 #include "runtime/script/script_desktop.h"
 
 namespace qorvi::test {
@@ -79,7 +79,7 @@ inline void write_file(const std::string& path, const std::string& bytes) {
 class QorviProgram {
 public:
     struct Run {
-        std::vector<std::string> lines;  // the transcript
+        std::vector<std::string> lines;  // the transcript, then anything on standard error
         int status = -1;
         std::vector<std::string> starting(const std::string& prefix) const {
             std::vector<std::string> out;
@@ -96,36 +96,23 @@ public:
         }
     };
 
-    explicit QorviProgram(const std::string& name) : program(name) {
-        const char* bin = std::getenv("SUITE_BIN_DIR");
-        EXPECT_NE(bin, nullptr);
-        std::filesystem::copy_file(std::filesystem::path(bin ? bin : ".") / "qorvi", program / "qorvi");
-        std::filesystem::create_directory(project);
-    }
-
-    // GuestTitle with the one project A01 in the folder given.
+    // GuestTitle as the launcher writes it, with the one project A01 in the folder given.
     void guest_title(const std::string& folder) const {
-        write_file(program / "GuestTitle", " 1 \r\nA01\r\nA01   示例\r\n" + folder + "\r\n");
+        program.write("GuestTitle", launcher::project_list_bytes({launcher::make_entry("A01", "示例", folder)}));
     }
 
     Run run(const std::string& script) const {
-        write_file(program / "script.txt", script);
-        const std::string command = "cd " + program.str() + " && FORMS_SCRIPT=" + (program / "script.txt") +
-                                    " QT_QPA_PLATFORM=offscreen ./qorvi 2>&1";
+        const process::testing::RunResult result = program.run(executable, {.script = script});
         Run r;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe) return r;
-        std::string out;
-        char buffer[4096];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-        r.status = WEXITSTATUS(pclose(pipe));
-        std::istringstream lines(out);
+        r.status = result.status;
+        std::istringstream lines(result.out + result.err);
         for (std::string line; std::getline(lines, line);) r.lines.push_back(line);
         return r;
     }
 
-    TempFolder program;
-    std::string project = program / "project";
+    process::testing::ProgramFolder program;
+    std::string executable = program.copy_program("qorvi");
+    std::string project = program.project();
 };
 
 }  // namespace qorvi::test

@@ -3,8 +3,6 @@
 // button. The elevation files expected in testdata/ were derived by hand from the file layout.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -114,8 +112,7 @@ protected:
         return s.enter("Text12", "0").click("Command17");
     }
 
-    test::QorviProgram qorvi{"elevation"};
-    const test::TempFolder& program = qorvi.program;
+    test::QorviProgram qorvi;
     std::string project = qorvi.project;
 };
 

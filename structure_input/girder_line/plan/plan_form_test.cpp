@@ -2,8 +2,6 @@
 // temporary program folder with GuestTitle and a project, the form opened from the step menu.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -64,8 +62,7 @@ protected:
         EXPECT_EQ(r.status, 0) << name;
     }
 
-    test::QorviProgram qorvi{"plan_program"};
-    const test::TempFolder& program = qorvi.program;
+    test::QorviProgram qorvi;
     std::string project = qorvi.project;
 };
 
@@ -120,7 +117,7 @@ TEST_F(PlanForm, CancelPaintsThePlanOverInThePicturesBackground) {
                       "picture b_menu.Picture1 restarted.svg\n" + kConfirm + kCancel + kReturn);
     no_failures(r);
     auto strokes = [&](const std::string& file, const std::string& colour) {
-        const std::string svg = test::read_file(program / file);
+        const std::string svg = test::read_file(qorvi.program.script_folder() + "/" + file);
         size_t n = 0;
         for (size_t at = 0; (at = svg.find("<line", at)) != std::string::npos; ++at) {
             const size_t end = svg.find('>', at);
