@@ -12,9 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "structure_input/core/vb_array.h"
+#include "runtime/text/vb_array.h"
 
 namespace qorvi {
+
+template <class T, int Rank = 1>
+using Array = vb::Array<T, Rank>;
 
 using RealArray = Array<double>;
 using IntArray = Array<int16_t>;

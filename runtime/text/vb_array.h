@@ -1,4 +1,4 @@
-// Arrays of the structure input as its forms keep them: each dimension has its own lower and
+// Arrays as the interactive programs keep them: each dimension has its own lower and
 // upper bound (usually 1..n), the array is re-dimensioned when a count becomes known, and
 // every access is checked against the bounds. An index outside them is the run-time error
 // "下标越界" (std::out_of_range), never a stray read or write.
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace qorvi {
+namespace vb {
 
 template <class T, int Rank = 1>
 class Array {
@@ -79,4 +79,4 @@ private:
     std::vector<T> values_;
 };
 
-}  // namespace qorvi
+}  // namespace vb
