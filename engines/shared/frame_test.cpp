@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "launcher/start/project_list.h"
+#include "project/project_list.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 #include "runtime/process/testing/program_folder.h"
@@ -97,7 +97,7 @@ std::string test_engine() { return FRAME_TEST_ENGINE; }
 
 // GuestTitle as the launcher writes it, with the one project WK.
 void write_guest_title(const ProgramFolder& folder, const std::string& title, const std::string& project) {
-    folder.write("GuestTitle", launcher::project_list_bytes({launcher::make_entry("WK", title, project)}));
+    folder.write("GuestTitle", project::project_list_bytes({project::make_entry("WK", title, project)}));
 }
 
 struct EngineRun {

@@ -3,6 +3,7 @@
 // "返回" brings the start window back.
 #include "launcher/start/start_window.h"
 #include "launcher/window/main_window.h"
+#include "project/programs.h"
 #include "runtime/qt/qt_desktop.h"
 #include "runtime/script/program.h"
 
@@ -13,5 +14,5 @@ int main() {
         start.show_main_window = [&main_window] { main_window.show(); };
         main_window.show_start_window = [&start] { start.show(); };
         start.show();
-    });
+    }, project::interactive_programs());
 }

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "launcher/start/project_list.h"
+#include "project/project_list.h"
 #include "runtime/process/testing/program_folder.h"
 #include "runtime/text/codepage.h"
 
@@ -50,12 +50,12 @@ protected:
 
     // Projects (main name, folder under the program folder), entry 1 first.
     void write_list(const std::vector<std::array<std::string, 2>>& projects) {
-        std::vector<ProjectEntry> list;
+        std::vector<project::ProjectEntry> list;
         for (const auto& [name, folder] : projects) {
             fs::create_directories(prog / folder);
-            list.push_back(make_entry(name, "测试桥", prog / folder));
+            list.push_back(project::make_entry(name, "测试桥", prog / folder));
         }
-        prog.write("GuestTitle", project_list_bytes(list));
+        prog.write("GuestTitle", project::project_list_bytes(list));
     }
 
     // Runs the script from the root folder as current directory; returns the transcript (and

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "launcher/start/project_list.h"
+#include "project/project_list.h"
 #include "launcher/start/test_folder.h"
 #include "runtime/process/testing/program_folder.h"
 #include "runtime/text/codepage.h"
@@ -32,13 +32,13 @@ protected:
 
     // A project list of the given entries (main name, title, folder under the program folder).
     void write_list(const std::vector<std::array<std::string, 3>>& entries) {
-        std::vector<ProjectEntry> list;
-        for (const auto& [name, title, folder] : entries) list.push_back(make_entry(name, title, prog / folder));
-        prog.write("GuestTitle", project_list_bytes(list));
+        std::vector<project::ProjectEntry> list;
+        for (const auto& [name, title, folder] : entries) list.push_back(project::make_entry(name, title, prog / folder));
+        prog.write("GuestTitle", project::project_list_bytes(list));
     }
     std::vector<std::string> list_names() const {
         std::vector<std::string> names;
-        for (const auto& e : parse_project_list(prog.read("GuestTitle")).entries) names.push_back(e.main_name);
+        for (const auto& e : project::parse_project_list(prog.read("GuestTitle")).entries) names.push_back(e.main_name);
         return names;
     }
     void make_folder(const std::string& name) { fs::create_directory(prog / name); }
@@ -70,7 +70,7 @@ close Form2
 )script");
     EXPECT_EQ(transcript, "SHOW form1\nHIDE form1\nSHOW Form2\n");
     EXPECT_EQ(exit_status, 0);
-    EXPECT_EQ(prog.read("GuestTitle"), project_list_bytes(example_entries(prog.path())));
+    EXPECT_EQ(prog.read("GuestTitle"), project::project_list_bytes(project::example_entries(prog.path())));
     EXPECT_EQ(prog.read("kel.dat"), "");
     // The bundles of WK are split, the old pier records filled in.
     EXPECT_EQ(prog.read("EXAMPLE/WK.000"), fixture("upgraded.000"));

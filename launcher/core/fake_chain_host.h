@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <deque>
 #include <functional>
 #include <map>
@@ -17,14 +16,11 @@
 #include <vector>
 
 #include "launcher/core/run_chains.h"
+#include "runtime/text/chars.h"
 
 namespace launcher::testing {
 
-inline std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
+inline std::string lower(const std::string& s) { return text::ascii_lower(s); }
 
 inline const std::string kProgramFolder = "/suite/bin/";
 inline const std::string kProjectFolder = "/work/proj/";

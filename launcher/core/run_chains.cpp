@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "project/naming.h"
+#include "runtime/text/chars.h"
 #include "runtime/text/numbers.h"
 
 namespace launcher {
@@ -14,19 +16,14 @@ constexpr ChainId kTimer3Chains[] = {
 };
 
 std::string join(const std::string& folder, std::string_view name) {
-    std::string path = folder;
-    if (!path.empty() && path.back() != '/' && path.back() != '\\') path += '/';
-    path += name;
-    return path;
+    return folder.empty() ? std::string(name) : project::join_path(folder, name);
 }
-
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool ends_with_exe(std::string_view name) {
     constexpr std::string_view exe = ".exe";
     return name.size() > exe.size() &&
            std::equal(exe.begin(), exe.end(), name.end() - exe.size(),
-                      [](char a, char b) { return a == ascii_lower(b); });
+                      [](char a, char b) { return a == text::ascii_lower(b); });
 }
 
 // The programs of the suite have no ".exe"; the chains name them as the original did.
@@ -61,7 +58,7 @@ private:
 
 bool is_stop_line(std::string_view line) {
     auto hit = std::search(line.begin(), line.end(), kStopText.begin(), kStopText.end(),
-                           [](char a, char b) { return ascii_lower(a) == ascii_lower(b); });
+                           [](char a, char b) { return text::ascii_lower(a) == text::ascii_lower(b); });
     return hit != line.end();
 }
 

@@ -3,8 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "launcher/start/records.h"
-#include "launcher/start/session.h"
+#include "project/records.h"
 #include "runtime/files/files.h"
 #include "runtime/text/codepage.h"
 #include "runtime/text/numbers.h"
@@ -25,90 +24,6 @@ std::string_view trimmed(std::string_view record) {
 }
 
 bool is_marker(std::string_view record, std::string_view marker) { return record.starts_with(marker); }
-
-// Characters 10 to 12 of a marker record.
-std::string marker_tag(std::string_view record) {
-    return record.size() >= 12 ? std::string(record.substr(9, 3)) : std::string();
-}
-
-bool valid_extension(std::string_view tag) {
-    if (tag.size() != 3) return false;
-    for (char c : tag) {
-        const bool alnum = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (!alnum) return false;
-    }
-    return true;
-}
-
-struct Bundle {
-    std::string path;                   // as found on disk
-    std::vector<std::string> records;
-};
-
-// The bundle file, or the message that it cannot be read.
-std::optional<Bundle> read_bundle(const std::string& path, std::vector<std::string>& messages) {
-    const std::optional<std::string> found = files::find_file(path);
-    if (!found) return std::nullopt;
-    try {
-        return Bundle{*found, records_of(read_whole_file(*found))};
-    } catch (const files::FileError& e) {
-        messages.push_back("文件 " + *found + " 不能读出：\r\n" + e.what());
-        return std::nullopt;
-    }
-}
-
-struct Member {
-    std::string extension;
-    std::vector<std::string> records;
-};
-
-std::vector<std::string> split_bundle(const std::string& folder, const std::string& main_name,
-                                      std::string_view extension, std::string_view marker,
-                                      const std::string& missing_message, bool needs_marker_first) {
-    std::vector<std::string> messages;
-    const std::string path = join_path(folder, main_name + "." + std::string(extension));
-    if (!files::path_exists(path)) return {missing_message};
-    const std::optional<Bundle> bundle = read_bundle(path, messages);
-    if (!bundle) return messages;
-    const std::vector<std::string>& records = bundle->records;
-    if (needs_marker_first && (records.empty() || !is_marker(records[0], marker))) return messages;
-
-    std::vector<Member> members;
-    Member* current = nullptr;   // nullptr: the records belong to no member and are skipped
-    bool ended = false;
-    for (size_t i = 0; i < records.size() && !ended; ++i) {
-        if (!is_marker(records[i], marker)) {
-            if (current) current->records.push_back(records[i]);
-            continue;
-        }
-        const std::string tag = marker_tag(records[i]);
-        if (tag == "END") {
-            ended = true;
-        } else if (valid_extension(tag)) {
-            members.push_back({tag, {}});
-            current = &members.back();
-            ++i;   // the member's path as packed
-        } else {
-            messages.push_back("文件 " + bundle->path + " 第 " + vb::CStr(static_cast<int32_t>(i + 1)) +
-                               " 行的分隔标记没有三个字母或数字组成的扩展名，\r\n其后的数据没有分解");
-            current = nullptr;
-        }
-    }
-    if (!ended) {
-        messages.push_back("文件 " + bundle->path + " 没有结束标记，可能不完整。\r\n没有分解该文件");
-        return messages;
-    }
-    for (const Member& m : members) {
-        const std::string target = join_path(folder, main_name + "." + m.extension);
-        try {
-            files::replace_file(target, join_records(m.records));
-        } catch (const files::FileError& e) {
-            messages.push_back("文件 " + target + " 不能写入：\r\n" + e.what());
-            break;
-        }
-    }
-    return messages;
-}
 
 // The eccentricity text of a pier record: at least one integer digit, one to four decimals.
 std::string eccentricity_text(double value) { return vb::Format(value, "##0.0###"); }
@@ -142,7 +57,7 @@ std::vector<std::string> upgrade_pile_section(const std::string& stem) {
         return {"文件 " + path + " 不存在\r\n请检查文件夹或文件名是否有错"};
     }
     std::vector<std::string> messages;
-    const std::optional<Bundle> bundle = read_bundle(path, messages);
+    const std::optional<project::RecordFile> bundle = project::read_record_file(path, messages);
     if (!bundle) return messages;
     std::vector<std::string> records = bundle->records;
     const auto unchanged = [&](const std::string& why) {
@@ -197,24 +112,14 @@ std::vector<std::string> upgrade_pile_section(const std::string& stem) {
     }
     if (support < supports) return unchanged("的 001 数据中墩台少于墩台数");
 
-    const std::string bytes = join_records(records);
-    if (bytes == join_records(bundle->records)) return messages;
+    const std::string bytes = project::join_records(records);
+    if (bytes == project::join_records(bundle->records)) return messages;
     try {
         files::replace_file(bundle->path, bytes);
     } catch (const files::FileError& e) {
         messages.push_back("文件 " + bundle->path + " 不能改写：\r\n" + e.what());
     }
     return messages;
-}
-
-std::vector<std::string> split_000_bundle(const std::string& folder, const std::string& main_name) {
-    return split_bundle(folder, main_name, "000", "===000",
-                        "以 " + main_name + " 为主名的 000 文件不在文件夹 " + folder + " 内", true);
-}
-
-std::vector<std::string> split_pre_bundle(const std::string& folder, const std::string& main_name) {
-    return split_bundle(folder, main_name, "pre", "===pre",
-                        "以 " + main_name + " 为主名的 pre 文件不在当前文件夹内", false);
 }
 
 }  // namespace launcher

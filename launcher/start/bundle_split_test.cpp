@@ -1,4 +1,5 @@
 #include "launcher/start/bundle_split.h"
+#include "project/bundle.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@ namespace launcher {
 namespace {
 
 using testing::fixture;
-using testing::TestFolder;
 
 std::string gbk(const std::string& utf8) { return cp936::encode(utf8); }
 
@@ -21,13 +21,13 @@ std::string marker000(const std::string& t) {
 const std::string kEnd000 = "===000===END===000===END===000===END===000===END===000===END===000===END===000";
 
 TEST(BundleSplit, OldStructureBundleIsUpgradedAndSplitByteForByte) {
-    TestFolder project;
+    files::TempFolder project;
     project.write("A01.000", fixture("old.000"));
     project.write("A01.0a1", "an older single file\r\n");   // replaced, under the marker's spelling
 
     EXPECT_TRUE(upgrade_pile_section(project / "A01").empty());
     EXPECT_EQ(project.read("A01.000"), fixture("upgraded.000"));
-    EXPECT_TRUE(split_000_bundle(project.path(), "A01").empty());
+    EXPECT_TRUE(project::split_000_bundle(project.path(), "A01").empty());
 
     EXPECT_EQ(project.names(), (std::set<std::string>{"A01.000", "A01.0A1", "A01.0A9", "A01.001"}));
     EXPECT_EQ(project.read("A01.0A1"), fixture("expected.0A1"));
@@ -36,7 +36,7 @@ TEST(BundleSplit, OldStructureBundleIsUpgradedAndSplitByteForByte) {
 }
 
 TEST(BundleSplit, CurrentBundleIsLeftAsItIs) {
-    TestFolder project;
+    files::TempFolder project;
     project.write("A01.000", fixture("upgraded.000"));
     EXPECT_TRUE(upgrade_pile_section(project / "A01").empty());
     EXPECT_EQ(project.read("A01.000"), fixture("upgraded.000"));
@@ -60,7 +60,7 @@ TEST(BundleSplit, PierDataThatDoNotAddUpAreReportedAndTheBundleStays) {
          gbk("墩台  3\r\n")},
     };
     for (const Case& c : cases) {
-        TestFolder project;
+        files::TempFolder project;
         std::string bundle = old;
         const size_t at = bundle.find(c.from);
         ASSERT_NE(at, std::string::npos) << c.what;
@@ -74,9 +74,9 @@ TEST(BundleSplit, PierDataThatDoNotAddUpAreReportedAndTheBundleStays) {
 }
 
 TEST(BundleSplit, PrestressBundleKeepsTheEmptyLineBeforeItsTendonMember) {
-    TestFolder project;
+    files::TempFolder project;
     project.write("A01.pre", fixture("bundle.PRE"));
-    EXPECT_TRUE(split_pre_bundle(project.path(), "A01").empty());
+    EXPECT_TRUE(project::split_pre_bundle(project.path(), "A01").empty());
     EXPECT_EQ(project.names(), (std::set<std::string>{"A01.pre", "A01.0P1", "A01.02P", "A01.0P9"}));
     EXPECT_EQ(project.read("A01.0P1"), fixture("expected.0P1"));
     EXPECT_EQ(project.read("A01.02P"), fixture("expected.02P"));
@@ -84,20 +84,20 @@ TEST(BundleSplit, PrestressBundleKeepsTheEmptyLineBeforeItsTendonMember) {
 
     // A prestress bundle that begins with the empty line before .02P: the line belongs to no
     // member and is skipped.
-    TestFolder second;
+    files::TempFolder second;
     const std::string pre = fixture("bundle.PRE");
     second.write("B.PRE", "\r\n" + pre.substr(pre.find("===pre===02P")));
-    EXPECT_TRUE(split_pre_bundle(second.path(), "B").empty());
+    EXPECT_TRUE(project::split_pre_bundle(second.path(), "B").empty());
     EXPECT_EQ(second.names(), (std::set<std::string>{"B.PRE", "B.02P", "B.0P9"}));
 }
 
 TEST(BundleSplit, BundleWithoutEndMarkerIsReportedAndNothingIsWritten) {
-    TestFolder project;
+    files::TempFolder project;
     std::string bundle = fixture("old.000");
     bundle.resize(bundle.find(kEnd000));
     project.write("A01.000", bundle);
     project.write("A01.0A1", "kept\r\n");
-    const auto messages = split_000_bundle(project.path(), "A01");
+    const auto messages = project::split_000_bundle(project.path(), "A01");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("没有结束标记"), std::string::npos);
     EXPECT_EQ(project.names(), (std::set<std::string>{"A01.000", "A01.0A1"}));
@@ -106,12 +106,12 @@ TEST(BundleSplit, BundleWithoutEndMarkerIsReportedAndNothingIsWritten) {
 
 TEST(BundleSplit, MemberWithoutAThreeCharacterExtensionIsSkipped) {
     for (const std::string bad : {"/..", ".x/", "AB", "A B"}) {
-        TestFolder project;
+        files::TempFolder project;
         const std::string bundle = marker000("0A1") + "\r\n/p/A01.0A1\r\none\r\n" + "===000===" + bad +
                                    "===\r\n/p/A01.bad\r\nstray\r\n" + marker000("0A2") +
                                    "\r\n/p/A01.0A2\r\ntwo\r\n" + kEnd000 + "\r\n";
         project.write("A01.000", bundle);
-        const auto messages = split_000_bundle(project.path(), "A01");
+        const auto messages = project::split_000_bundle(project.path(), "A01");
         ASSERT_EQ(messages.size(), 1u) << bad;
         EXPECT_EQ(project.names(), (std::set<std::string>{"A01.000", "A01.0A1", "A01.0A2"})) << bad;
         EXPECT_EQ(project.read("A01.0A1"), "one\r\n");
@@ -120,16 +120,16 @@ TEST(BundleSplit, MemberWithoutAThreeCharacterExtensionIsSkipped) {
 }
 
 TEST(BundleSplit, MissingOrForeignFiles) {
-    TestFolder project;
-    EXPECT_EQ(split_000_bundle(project.path(), "A01"),
+    files::TempFolder project;
+    EXPECT_EQ(project::split_000_bundle(project.path(), "A01"),
               std::vector<std::string>{"以 A01 为主名的 000 文件不在文件夹 " + project.path() + " 内"});
-    EXPECT_EQ(split_pre_bundle(project.path(), "A01"),
+    EXPECT_EQ(project::split_pre_bundle(project.path(), "A01"),
               std::vector<std::string>{"以 A01 为主名的 pre 文件不在当前文件夹内"});
     EXPECT_EQ(upgrade_pile_section(project / "A01"),
               std::vector<std::string>{"文件 " + (project / "A01") + ".000 不存在\r\n请检查文件夹或文件名是否有错"});
     // A structure file whose first record is not a marker is not a bundle: no split, no message.
     project.write("A01.000", "plain text\r\n" + kEnd000 + "\r\n");
-    EXPECT_TRUE(split_000_bundle(project.path(), "A01").empty());
+    EXPECT_TRUE(project::split_000_bundle(project.path(), "A01").empty());
     EXPECT_EQ(project.names(), (std::set<std::string>{"A01.000"}));
 }
 

@@ -3,8 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "launcher/start/project_list.h"
+#include "project/project_list.h"
 #include "launcher/start/session.h"
+#include "project/naming.h"
 #include "runtime/files/files.h"
 #include "runtime/text/strings.h"
 
@@ -28,7 +29,7 @@ std::optional<std::string> deletion_refusal(const std::string& folder, const std
     if (vb::Trim(folder).empty() || main_name.empty()) {
         return "请首先通过 [新建文件] 或 [已建文件] 按钮输入或选择文件名、工程名及文件存放位置！";
     }
-    if (!valid_main_name(main_name)) return main_name_message();
+    if (!project::valid_main_name(main_name)) return project::main_name_message();
     return std::nullopt;
 }
 
@@ -59,7 +60,7 @@ std::vector<std::string> delete_project_files(const std::string& folder, const s
     const std::string bundle_pre = vb::UCase(main_name + ".PRE");
     std::string failures;
     for (const std::string& pattern : deletion_patterns(main_name, kind)) {
-        for (const std::string& path : files::matching_files(join_path(folder, pattern))) {
+        for (const std::string& path : files::matching_files(project::join_path(folder, pattern))) {
             const std::string name = vb::UCase(file_name(path));
             if (kind == DeleteKind::Generated && (name == bundle_000 || name == bundle_pre)) continue;
             std::error_code ec;

@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "launcher/start/project_list.h"
+#include "project/project_list.h"
 #include "launcher/start/test_folder.h"
 
 namespace launcher {
 namespace {
 
-using testing::TestFolder;
 using Names = std::set<std::string>;
 
 // Project A01 beside project A01C (whose name begins with the same letters), project A0 and
@@ -40,7 +39,7 @@ TEST(ProjectDelete, EachKindLeavesExactlyTheExpectedFiles) {
         {DeleteKind::Prestress, unite({kOthers, kStructure, {"A01.P2P", "A01Fig1.SCR"}})},
     };
     for (const Case& c : cases) {
-        TestFolder project;
+        files::TempFolder project;
         for (const std::string& name : unite({kOthers, kStructure, kPrestress})) project.write(name, name);
         EXPECT_TRUE(delete_project_files(project.path(), "A01", c.kind).empty());
         EXPECT_EQ(project.names(), c.left) << static_cast<int>(c.kind);
@@ -58,7 +57,7 @@ TEST(ProjectDelete, RefusesWhatWouldReachOtherFiles) {
     EXPECT_EQ(deletion_refusal("  ", "A01"), choose_first);
     EXPECT_EQ(deletion_refusal("/b/x", ""), choose_first);
     for (const char* bad : {"*", "A?", "A.B", "../x", "ABCDE"}) {
-        EXPECT_EQ(deletion_refusal("/b/x", bad), main_name_message()) << bad;
+        EXPECT_EQ(deletion_refusal("/b/x", bad), project::main_name_message()) << bad;
     }
 }
 

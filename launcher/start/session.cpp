@@ -9,13 +9,6 @@ Session& session() {
     return s;
 }
 
-std::string join_path(std::string_view folder, std::string_view name) {
-    std::string path(folder);
-    if (path.empty() || (path.back() != '/' && path.back() != '\\')) path += '/';
-    path += name;
-    return path;
-}
-
 bool RunLog::open(const std::string& path) {
     if (out_.is_open()) out_.close();
     out_.open(path, std::ios::binary | std::ios::trunc);

@@ -19,10 +19,6 @@ struct Session {
 
 Session& session();
 
-// A folder and a name joined with the platform separator; a folder that already ends in a
-// separator (either kind) gets none added.
-std::string join_path(std::string_view folder, std::string_view name);
-
 // The run log kel.dat in the program folder: emptied when the launcher starts and kept open
 // until it ends. Each line is written in code page 936 with CR LF and flushed at once.
 class RunLog {

@@ -5,9 +5,11 @@
 #include <system_error>
 
 #include "launcher/start/bundle_split.h"
+#include "project/bundle.h"
 #include "launcher/start/delete_dialog.h"
 #include "launcher/start/project_delete.h"
 #include "launcher/start/session.h"
+#include "project/naming.h"
 #include "runtime/files/files.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
@@ -90,10 +92,10 @@ void form1::on_load() {
     Label9.set_visible(false);
     Label10.set_visible(false);
 
-    s.ProgramFolder = launcher::join_path(forms::App::path(), "");
+    s.ProgramFolder = project::join_path(forms::App::path(), "");
     launcher::run_log().open(s.ProgramFolder + "kel.dat");
 
-    const launcher::OpenedList opened = launcher::open_project_list(s.ProgramFolder);
+    const project::OpenedList opened = project::open_project_list(s.ProgramFolder);
     show_messages(opened.messages);
     list_ = opened.list.entries;
     show_list_count(opened.list.count_read);
@@ -118,8 +120,8 @@ void form1::show_list_count(int32_t count) {
 }
 
 void form1::show_entry_1() {
-    const launcher::ProjectEntry none;
-    const launcher::ProjectEntry& first = list_.empty() ? none : list_.front();
+    const project::ProjectEntry none;
+    const project::ProjectEntry& first = list_.empty() ? none : list_.front();
     Text1.set_text(first.main_name);
     Text2.set_text(first.title());
     Text3.set_text(first.folder);
@@ -153,10 +155,10 @@ void form1::Text1_KeyDown(int16_t key_code) {
     if (key_code != forms::vbKeyReturn) return;
     if (Text1.text().empty()) {
         Text1.set_focus();
-    } else if (launcher::valid_main_name(Text1.text())) {
+    } else if (project::valid_main_name(Text1.text())) {
         Text2.set_focus();
     } else {
-        MsgBox(launcher::main_name_message());
+        MsgBox(project::main_name_message());
         Text1.set_focus();
     }
 }
@@ -221,7 +223,7 @@ void form1::Command2_Click() {
 void form1::Combo1_Click() {
     const int32_t k = Combo1.list_index();
     if (k < 0 || k >= static_cast<int32_t>(list_.size())) return;
-    const launcher::ProjectEntry& entry = list_[static_cast<size_t>(k)];
+    const project::ProjectEntry& entry = list_[static_cast<size_t>(k)];
     Text1.set_text(entry.main_name);
     Text2.set_text(entry.title());
     Text3.set_text(entry.folder);
@@ -244,15 +246,15 @@ void form1::Command8_Click() {
 
 void form1::Command5_Click() {
     auto& s = session();
-    if (!launcher::valid_main_name(Text1.text())) {
-        MsgBox(launcher::main_name_message());
+    if (!project::valid_main_name(Text1.text())) {
+        MsgBox(project::main_name_message());
         Text1.set_focus();
         return;
     }
     s.MainName = Text1.text();
     s.ProjectTitle = Text2.text();
     s.ProjectFolder = Text3.text();
-    s.ProjectStem = launcher::join_path(s.ProjectFolder, s.MainName);
+    s.ProjectStem = project::join_path(s.ProjectFolder, s.MainName);
 
     // The project shown at load, confirmed unchanged, is entry 1 already.
     if (!s.ProjectMode.empty() || !FolderMode.empty()) {
@@ -290,15 +292,15 @@ bool form1::create_new_folder() {
 bool form1::copy_bundles() {
     const auto& s = session();
     if (same_folder(SaveAsFolder, s.ProjectFolder) && vb::UCase(SaveAsName) == vb::UCase(s.MainName)) {
-        MsgBox("另存文件与原文件是同一个文件：" + launcher::join_path(s.ProjectFolder, s.MainName) +
+        MsgBox("另存文件与原文件是同一个文件：" + project::join_path(s.ProjectFolder, s.MainName) +
                "\r\n请重新输入另存文件主名或存放位置！");
         Text1.set_focus();
         return false;
     }
     for (const char* extension : {".000", ".pre"}) {
-        const std::string source = launcher::join_path(SaveAsFolder, SaveAsName + extension);
+        const std::string source = project::join_path(SaveAsFolder, SaveAsName + extension);
         if (!files::path_exists(source)) continue;
-        const std::string target = launcher::join_path(s.ProjectFolder, s.MainName + extension);
+        const std::string target = project::join_path(s.ProjectFolder, s.MainName + extension);
         if (files::path_exists(target)) {
             const int16_t answer =
                 MsgBox("另存文件夹里已经存在 " + s.MainName + extension + " 文件\r\n\r\n" +
@@ -319,10 +321,10 @@ bool form1::copy_bundles() {
 bool form1::make_project_current() {
     const auto& s = session();
     const auto updated =
-        launcher::make_current(list_, launcher::make_entry(s.MainName, s.ProjectTitle, s.ProjectFolder));
-    const std::string path = launcher::project_list_path(s.ProgramFolder);
+        project::make_current(list_, project::make_entry(s.MainName, s.ProjectTitle, s.ProjectFolder));
+    const std::string path = project::project_list_path(s.ProgramFolder);
     try {
-        launcher::write_project_list(path, updated);
+        project::write_project_list(path, updated);
     } catch (const std::exception& e) {
         MsgBox("已建文件列表 " + path + " 不能写入\r\n" + e.what());
         return false;
@@ -335,10 +337,10 @@ void form1::split_bundles() {
     const auto& s = session();
     if (files::path_exists(s.ProjectStem + ".000")) {
         show_messages(launcher::upgrade_pile_section(s.ProjectStem));
-        show_messages(launcher::split_000_bundle(s.ProjectFolder, s.MainName));
+        show_messages(project::split_000_bundle(s.ProjectFolder, s.MainName));
     }
     if (files::path_exists(s.ProjectStem + ".pre")) {
-        show_messages(launcher::split_pre_bundle(s.ProjectFolder, s.MainName));
+        show_messages(project::split_pre_bundle(s.ProjectFolder, s.MainName));
     }
 }
 
@@ -358,13 +360,13 @@ void form1::Command6_Click() {
     show_messages(launcher::delete_project_files(s.ProjectFolder, s.MainName, kind));
     if (kind != launcher::DeleteKind::Everything) return;
 
-    if (!files::path_exists(launcher::project_list_path(s.ProgramFolder))) return;
-    launcher::OpenedList opened = launcher::open_project_list(s.ProgramFolder);
+    if (!files::path_exists(project::project_list_path(s.ProgramFolder))) return;
+    project::OpenedList opened = project::open_project_list(s.ProgramFolder);
     show_messages(opened.messages);
-    const auto remaining = launcher::drop_project(opened.list.entries, s.MainName, s.ProjectFolder);
+    const auto remaining = project::drop_project(opened.list.entries, s.MainName, s.ProjectFolder);
     if (remaining.size() != opened.list.entries.size()) {
         try {
-            launcher::write_project_list(launcher::project_list_path(s.ProgramFolder), remaining);
+            project::write_project_list(project::project_list_path(s.ProgramFolder), remaining);
         } catch (const std::exception& e) {
             MsgBox("已建文件列表不能写入\r\n" + std::string(e.what()));
             return;

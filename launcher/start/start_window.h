@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/start/project_list.h"
+#include "project/project_list.h"
 #include "runtime/forms/forms.h"
 
 class form1 : public forms::Form {
@@ -84,7 +84,7 @@ private:
     forms::Timer& Timer2 = add<forms::Timer>({.name = "Timer2"});
 
     // State of the window, reset when it loads.
-    std::vector<launcher::ProjectEntry> list_;
+    std::vector<project::ProjectEntry> list_;
     std::string FolderMode;     // "", "OLD" or "NEW"
     bool SaveAsFlag = false;
     std::string SaveAsName, SaveAsFolder;

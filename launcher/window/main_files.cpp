@@ -2,16 +2,16 @@
 
 #include <array>
 
-#include "launcher/start/records.h"
+#include "project/records.h"
 #include "runtime/files/files.h"
 #include "runtime/text/codepage.h"
+#include "runtime/text/number_list.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 
 namespace launcher {
 namespace {
 
-constexpr std::string_view kAllowed = " 0123456789,*-.Ee";
 constexpr std::string_view kCodeEditionRecord = "依据规范:";
 
 bool is_separator(char c) { return c == ' ' || c == ','; }
@@ -58,48 +58,16 @@ std::string printed_integer(double value) { return vb::print_number(int32_t{vb::
 
 }  // namespace
 
-NumberLine parse_number_line(std::string_view raw) {
-    std::string text = vb::Trim(raw);
-    for (char& c : text)
-        if (c == '\r' || c == '\n') c = ' ';
-    text = vb::RTrim(text);
-
-    NumberLine result;
-    if (text.find("* ") != std::string::npos) {
-        result.error = " * 号右边不能是空格！";
-        return result;
-    }
-    for (int32_t i = 1; i <= vb::Len(text); ++i) {
-        const std::string ch = vb::Mid(text, i, 1);
-        if (ch.size() != 1 || kAllowed.find(ch[0]) == std::string_view::npos) {
-            result.error = " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n " + ch +
-                           " 是非法字符\r\n 请检查、修改输入";
-            return result;
-        }
-    }
-    try {
-        for (std::string_view item : items_of(text)) {
-            const size_t star = item.size() > 2 ? item.find('*', 1) : std::string_view::npos;
-            if (star != std::string_view::npos && star < item.size() - 1) {
-                const int16_t repeat = vb::CInt(vb::Val(item.substr(0, star)));
-                const double value = vb::Val(item.substr(star + 1));
-                for (int16_t k = 0; k < repeat; ++k) result.values.push_back(value);
-            } else {
-                result.values.push_back(vb::Val(item));
-            }
-        }
-    } catch (const vb::OverflowError& e) {
-        result.values.clear();
-        result.error = e.what();
-    }
-    return result;
+NumberLine parse_number_line(std::string_view text) {
+    vb::NumberList list = vb::parse_number_list(text, {.wording = vb::IllegalWording::without_code, .empty_first_item = false});
+    return {std::move(list.values), std::move(list.error)};
 }
 
 std::optional<std::vector<std::string>> read_project_records(const std::string& path) {
     const auto found = files::find_file(path);
     if (!found) return std::nullopt;
     try {
-        std::vector<std::string> records = records_of(read_whole_file(*found));
+        std::vector<std::string> records = project::records_of(files::read_file(*found));
         for (std::string& r : records) r = cp936::decode(r);
         return records;
     } catch (const std::exception&) {

@@ -12,9 +12,8 @@
 
 namespace launcher {
 
-// A number list as the launcher reads it: items separated by any mix of blanks and commas,
-// "r*v" for r copies of v. On a refused list `error` holds the message to show and `values`
-// is empty.
+// A value record read as a number list (runtime/text/number_list.h) without an empty first
+// item. On a refused list `error` holds the message to show and `values` is empty.
 struct NumberLine {
     std::vector<double> values;
     std::string error;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "launcher/start/records.h"
+#include "project/records.h"
 #include "runtime/text/codepage.h"
 
 namespace launcher {
@@ -17,7 +17,7 @@ std::string fixture_bytes(const std::string& name) {
 }
 
 std::vector<std::string> fixture_records(const std::string& name) {
-    std::vector<std::string> records = records_of(fixture_bytes(name));
+    std::vector<std::string> records = project::records_of(fixture_bytes(name));
     for (std::string& r : records) r = cp936::decode(r);
     return records;
 }

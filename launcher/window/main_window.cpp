@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "launcher/core/busy_indicator.h"
-#include "launcher/start/records.h"
+#include "project/records.h"
 #include "launcher/start/session.h"
+#include "project/naming.h"
 #include "launcher/window/main_files.h"
 #include "launcher/window/menu_tree.h"
 #include "runtime/files/files.h"
@@ -72,7 +73,7 @@ std::string Form2::project_file(const char* extension) const { return session().
 void Form2::on_load() {
     auto& s = session();
     move(0, 0);
-    s.ProjectStem = launcher::join_path(s.ProjectFolder, s.MainName);
+    s.ProjectStem = project::join_path(s.ProjectFolder, s.MainName);
     place_busy_indicator();
     chains_.FirstRun = false;
     BusyTicks = 0;
@@ -213,7 +214,7 @@ std::optional<std::vector<std::string>> Form2::read_lines(const std::string& pat
     const auto found = files::find_file(path);
     if (!found) return std::nullopt;
     try {
-        return launcher::records_of(launcher::read_whole_file(*found));
+        return project::records_of(files::read_file(*found));
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "runtime/text/chars.h"
+
 namespace files {
 
 namespace fs = std::filesystem;
@@ -38,29 +40,15 @@ FileError error_at(const std::string& what, const std::string& path, int error) 
     return FileError(what + " " + path + ": " + reason(error));
 }
 
-char32_t fold(char32_t c) { return (c >= U'a' && c <= U'z') ? c - U'a' + U'A' : c; }
-
 // The characters of a UTF-8 name, A-Z folded. A byte that does not start a well-formed
 // sequence stands for itself, so a name that is not UTF-8 still compares byte by byte.
-std::u32string folded_chars(std::string_view text) {
+std::u32string folded_chars(std::string_view name) {
     std::u32string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
-                                : (lead >> 3) == 30 ? 4 : 0;
-        bool whole = len != 0 && i + len <= text.size();
-        for (std::size_t k = 1; whole && k < len; ++k)
-            whole = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        if (!whole) {
-            out.push_back(0xDC00 + lead);  // a stray byte: a value no well-formed character takes
-            ++i;
-            continue;
-        }
-        char32_t c = len == 1 ? lead : lead & (0x7F >> len);
-        for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        out.push_back(fold(c));
-        i += len;
+    for (std::size_t i = 0; i < name.size();) {
+        const text::Utf8Char c = text::char_at(name, i);
+        // A stray byte takes a value no well-formed character takes.
+        out.push_back(!c.well_formed ? 0xDC00 + c.code : c.code < 0x80 ? text::ascii_upper(static_cast<char>(c.code)) : c.code);
+        i += c.length;
     }
     return out;
 }
@@ -237,8 +225,23 @@ void replace_file(std::string_view path, std::string_view bytes) {
     std::vector<std::string> variants = files_in(target, [&](const std::string& name) {
         return name != target.name && same_name(name, target.name);
     });
-    for (auto& name : variants) name = target.prefix + name;
-    delete_each(variants, target_path + " written, but an old spelling of its name stays: ");
+    // The new content is in place and a lookup prefers the exact spelling: an old spelling
+    // that cannot be removed does not make the write a failure.
+    for (auto& name : variants) ::unlink((target.prefix + name).c_str());
+}
+
+std::string read_file(std::string_view path) {
+    const int fd = ::open(native_path(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw error_at("cannot read", std::string(path), errno);
+    std::string bytes;
+    char buffer[65536];
+    ssize_t n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0) bytes.append(buffer, static_cast<std::size_t>(n));
+    const int error = n < 0 ? errno : 0;
+    ::close(fd);
+    if (error != 0) throw error_at("cannot read", std::string(path), error);
+    return bytes;
 }
 
 void copy_file(std::string_view source, std::string_view target) {

@@ -53,12 +53,16 @@ std::optional<std::string> find_file(std::string_view path);
 // the others; afterwards a FileError names every file that stayed and why.
 std::vector<std::string> delete_matching(std::string_view pattern);
 
+// The whole content of a file, its name as given. Throws FileError when it cannot be read.
+std::string read_file(std::string_view path);
+
 // Writes the bytes as the whole new content of the file, under the name as given: the bytes go
 // to a temporary file in the same folder, which then replaces the file in one rename. Other
 // files whose names differ from it only by case are removed, so that a lookup without regard
 // to case finds the new content; the permissions of the old file are kept. On failure the old
-// file is left as it was, no temporary file is left behind, and a FileError is thrown (also
-// when the new content is in place but an old spelling could not be removed).
+// file is left as it was, no temporary file is left behind, and a FileError is thrown. Once the
+// new content is in place the write has succeeded: an old spelling that cannot be removed
+// stays (a lookup prefers the exact spelling).
 void replace_file(std::string_view path, std::string_view bytes);
 
 // Copies an ordinary file (source looked up without regard to case) to the target name as

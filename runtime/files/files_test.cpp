@@ -1,4 +1,5 @@
 #include "runtime/files/files.h"
+#include "runtime/files/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,8 @@ namespace fs = std::filesystem;
 // A fresh folder for one test, removed with everything in it afterwards.
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string templ = (fs::temp_directory_path() / "rt_files_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        dir = templ;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    const files::TempFolder folder{"rt_files"};
+    const std::string dir = folder.path();
 
     std::string at(const std::string& name) const { return dir + "/" + name; }
 
@@ -28,10 +25,7 @@ protected:
         std::ofstream(at(name), std::ios::binary) << bytes;
     }
 
-    std::string content(const std::string& name) const {
-        std::ifstream in(at(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string content(const std::string& name) const { return folder.read(name); }
 
     // Every entry of the folder by name: shows leftover temporary files too.
     std::vector<std::string> entries() const {
@@ -40,8 +34,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    std::string dir;
 };
 
 TEST(NativePath, TurnsWindowsPathsIntoPlatformPaths) {

@@ -5,6 +5,7 @@
 
 #include "runtime/files/files.h"
 #include "runtime/forms/state.h"
+#include "runtime/text/chars.h"
 
 namespace forms {
 
@@ -15,12 +16,7 @@ State& state() {
     return s;
 }
 
-bool same_name(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-               return lower(x) == lower(y);
-           });
-}
+bool same_name(const std::string& a, const std::string& b) { return text::equal_ignoring_case(a, b); }
 
 void request_end() {
     auto& st = state();

@@ -6,6 +6,7 @@
 #include "runtime/forms/desktop.h"
 #include "runtime/forms/form.h"
 #include "runtime/forms/state.h"
+#include "runtime/text/chars.h"
 #include "runtime/text/numbers.h"
 
 namespace forms {
@@ -283,23 +284,10 @@ TextBox::TextBox(Form& f, std::string name, int16_t index) : Control(f, Kind::Te
 
 namespace {
 
-// Characters of a UTF-8 text (a character is a lead byte and its continuation bytes).
-int32_t char_count(const std::string& t) {
-    int32_t n = 0;
-    for (unsigned char c : t)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
+// Characters of a UTF-8 text, and the byte where a character begins.
+int32_t char_count(const std::string& t) { return static_cast<int32_t>(text::char_count(t)); }
 size_t byte_offset(const std::string& t, int32_t chars) {
-    size_t i = 0;
-    for (int32_t n = 0; i < t.size(); ++i) {
-        if ((static_cast<unsigned char>(t[i]) & 0xC0) != 0x80) {
-            if (n == chars) return i;
-            ++n;
-        }
-    }
-    return t.size();
+    return text::byte_offset(t, static_cast<size_t>(std::max(chars, 0)));
 }
 
 }  // namespace

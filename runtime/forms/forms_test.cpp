@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "runtime/files/temp_folder.h"
 #include "runtime/forms/testdata/test_form.h"
 #include "runtime/forms/user.h"
 #include "runtime/script/script_desktop.h"
@@ -27,10 +28,10 @@ struct Outcome {
     int status;
 };
 
+// One folder for the whole test program, removed when it ends.
 fs::path temp_folder() {
-    fs::path dir = fs::temp_directory_path() / ("forms_test_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    return dir;
+    static const files::TempFolder folder("forms_test");
+    return folder.path();
 }
 
 Outcome run_script(const std::string& script, const std::function<void()>& start = forms_test::start) {
@@ -363,6 +364,7 @@ TEST(ScriptDesktopStarts, InteractiveProgramsAreLoggedAndConsoleProgramsRunWitho
 
     std::ostringstream out;
     forms::ScriptDesktop desktop("", dir.string(), out);
+    desktop.set_interactive_programs({"qorvi", "jasko"});
     desktop.start_program({(dir / "qorvi").string(), forms::WindowMode::Normal, dir.string(), {}});
     desktop.start_program({(dir / "Jasko.exe").string(), forms::WindowMode::Hidden, dir.string(), {}});
     desktop.start_program({probe.string(), forms::WindowMode::Hidden, dir.string(), {}});

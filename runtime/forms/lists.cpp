@@ -8,6 +8,7 @@
 #include "runtime/files/files.h"
 #include "runtime/forms/control.h"
 #include "runtime/forms/form.h"
+#include "runtime/text/chars.h"
 
 namespace forms {
 
@@ -15,14 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lower_ascii(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 bool less_no_case(const std::string& a, const std::string& b) {
-    auto la = lower_ascii(a), lb = lower_ascii(b);
+    auto la = text::ascii_lower(a), lb = text::ascii_lower(b);
     return la != lb ? la < lb : a < b;
 }
 

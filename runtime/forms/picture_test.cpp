@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "runtime/files/files.h"
+#include "runtime/files/temp_folder.h"
 #include "runtime/forms/forms.h"
 #include "runtime/forms/testdata/test_form.h"
 #include "runtime/script/script_desktop.h"
@@ -20,16 +22,10 @@ public:
     PictureBox& Picture1 = add<PictureBox>({.name = "Picture1", .width = 2060, .height = 1060});
 };
 
-std::string read_file(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(Picture, EveryPrimitiveAsSvg) {
-    fs::path dir = fs::temp_directory_path() / ("picture_test_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const files::TempFolder folder("picture_test");
+    const fs::path dir = folder.path();
     std::ostringstream out;
     ScriptDesktop desktop(
         "click testform.Command3\npicture testform.Picture1 picture1.svg\npicture testform.Picture2 picture2.svg\n",
@@ -37,7 +33,7 @@ TEST(Picture, EveryPrimitiveAsSvg) {
     EXPECT_EQ(run_with_desktop(desktop, forms_test::start), 0) << out.str();
     set_desktop(nullptr);
     for (const char* name : {"picture1.svg", "picture2.svg"})
-        EXPECT_EQ(read_file(dir / name), read_file(fs::path(FORMS_TESTDATA) / name)) << name;
+        EXPECT_EQ(folder.read(name), files::read_file(std::string(FORMS_TESTDATA) + "/" + name)) << name;
 }
 
 TEST(Picture, ScalesMapToTwipsFromTheInnerTopLeftCorner) {

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "runtime/forms/picture.h"
 #include "runtime/forms/state.h"
+#include "runtime/text/chars.h"
 #include "runtime/text/codepage.h"
 
 namespace forms::user {
@@ -58,33 +61,12 @@ void with_text(Control& c, Fn&& fn) {
     else fn(static_cast<TextBox&>(c));
 }
 
-// One character as UTF-8.
-std::string utf8(char32_t u) {
-    std::string s;
-    if (u < 0x80) {
-        s += static_cast<char>(u);
-    } else if (u < 0x800) {
-        s += static_cast<char>(0xC0 | (u >> 6));
-        s += static_cast<char>(0x80 | (u & 0x3F));
-    } else if (u < 0x10000) {
-        s += static_cast<char>(0xE0 | (u >> 12));
-        s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (u >> 18));
-        s += static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (u & 0x3F));
-    }
-    return s;
-}
-
 // KeyAscii of a character: its code below 128, else its two-byte code-page-936 code as a
 // (negative) Integer; 0 when the code page has no such character.
 int16_t key_ascii(char32_t ch) {
     if (ch < 0x80) return static_cast<int16_t>(ch);
     try {
-        std::string bytes = cp936::encode(utf8(ch));
+        std::string bytes = cp936::encode(text::utf8(ch));
         if (bytes.size() != 2) return 0;
         return static_cast<int16_t>((static_cast<unsigned char>(bytes[0]) << 8) | static_cast<unsigned char>(bytes[1]));
     } catch (const cp936::CodepageError&) {
@@ -141,6 +123,23 @@ bool edit(Control& c, int16_t key_code, int16_t ascii, const std::string& typed)
 }
 
 }  // namespace
+
+int16_t key_code_of(char32_t ch) {
+    if (ch >= 'a' && ch <= 'z') return static_cast<int16_t>(ch - 'a' + 'A');
+    if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) return static_cast<int16_t>(ch);
+    if (ch == vbKeyBack || ch == vbKeyTab || ch == vbKeyReturn || ch == vbKeyEscape || ch == vbKeySpace)
+        return static_cast<int16_t>(ch);
+    static constexpr std::string_view shifted_digits = ")!@#$%^&*(";
+    static constexpr std::pair<std::string_view, int16_t> punctuation[] = {
+        {";:", 186}, {"=+", 187}, {",<", 188}, {"-_", 189}, {".>", 190}, {"/?", 191},
+        {"`~", 192}, {"[{", 219}, {"\\|", 220}, {"]}", 221}, {"'\"", 222}};
+    if (ch >= 0x80) return 0;
+    const char c = static_cast<char>(ch);
+    if (const size_t at = shifted_digits.find(c); at != std::string_view::npos) return static_cast<int16_t>('0' + at);
+    for (const auto& [chars, code] : punctuation)
+        if (chars.find(c) != std::string_view::npos) return code;
+    return 0;
+}
 
 bool can_act(const Form& f, std::string& why) {
     if (state().ending) {
@@ -247,7 +246,7 @@ void key(Control& c, int16_t key_code, char32_t ch, int16_t shift) {
             if (state().ending) return;
         }
         int16_t ascii = ch != 0 ? key_ascii(ch) : 0;
-        std::string typed = ch >= 32 && ch != 127 ? utf8(ch) : "";
+        std::string typed = ch >= 32 && ch != 127 ? text::utf8(ch) : "";
         if (ascii != 0) {
             int16_t given = ascii;
             if (form.key_preview) form.on_key_press(ascii);

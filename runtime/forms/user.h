@@ -46,6 +46,13 @@ void select(Control& c, int32_t start, int32_t length);
 // Enter on a control that does not use it clicks the form's default button, Escape its
 // cancel button. The control gets the focus first.
 void key(Control& c, int16_t key_code, char32_t ch, int16_t shift = 0);
+// The key code (KeyDown) of the key that types a character on a US keyboard: a letter gives
+// its capital's code, a digit and the character on that digit's shifted key the digit's code
+// ("%" is '5'), a blank 32, the punctuation keys their own codes with or without shift
+// (";" 186, "=" 187, "," 188, "-" 189, "." 190, "/" 191, "`" 192, "[" 219, "\\" 220,
+// "]" 221, "'" 222); a control character (Enter 13, Tab 9, Escape 27, Backspace 8) its own
+// code; 0 for a character no key types alone (a Chinese character).
+int16_t key_code_of(char32_t ch);
 // Choose item i of a list, combo, file, folder or drive list.
 void choose(Control& c, int32_t index);
 // Move a scroll bar to a value (Change).

@@ -45,11 +45,14 @@ public:
         requires(Rank == 3)
         : Array(std::move(name), std::array<Dim, Rank>{d1, d2, d3}) {}
 
+    // One index per dimension: a call with another count does not compile.
     template <class... I>
+        requires(sizeof...(I) == Rank)
     T& operator()(I... index) {
         return data_[offset({static_cast<int32_t>(index)...})];
     }
     template <class... I>
+        requires(sizeof...(I) == Rank)
     const T& operator()(I... index) const {
         return data_[offset({static_cast<int32_t>(index)...})];
     }

@@ -16,6 +16,16 @@ std::string error_of(const std::function<void()>& f) {
     return "no error";
 }
 
+// An access with the wrong number of indexes does not compile (t(2) of a two-dimensional
+// array once read t(2,0)).
+template <class A, class... I>
+concept Indexable = requires(A a, I... i) { a(i...); };
+static_assert(Indexable<Array<float, 2>, int, int>);
+static_assert(!Indexable<Array<float, 2>, int>);
+static_assert(!Indexable<Array<float, 2>, int, int, int>);
+static_assert(!Indexable<const Array<int32_t, 1>, int, int>);
+static_assert(!Indexable<Array<double, 3>, int, int>);
+
 TEST(Array, EveryAccessIsCheckedAgainstItsBounds) {
     Array<float, 2> HH{"HH", 48, 251};
     Array<int32_t, 1> NTN{"NTN", {0, 250}};

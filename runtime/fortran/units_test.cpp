@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "runtime/files/temp_folder.h"
 #include "runtime/fortran/error.h"
 #include "runtime/text/codepage.h"
 
@@ -16,26 +17,10 @@ namespace {
 
 class Units : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("rt_fortran_units_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        close_all();
-        fs::remove_all(dir_);
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    std::string bytes_of(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void put(const std::string& name, const std::string& bytes) const {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
-    }
+    void TearDown() override { close_all(); }
+    std::string path(const std::string& name) const { return folder_ / name; }
+    std::string bytes_of(const std::string& name) const { return folder_.read(name); }
+    void put(const std::string& name, const std::string& bytes) const { folder_.write(name, bytes); }
     // The error message of a statement that must fail.
     template <class F>
     std::string error_of(F&& f) {
@@ -47,7 +32,8 @@ protected:
         ADD_FAILURE() << "no run-time error";
         return {};
     }
-    fs::path dir_;
+    const files::TempFolder folder_{"rt_fortran_units"};
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(Units, TextRecordsAreCodePage936WithCrLfAndReadWithCrLfOrLf) {

@@ -1,4 +1,6 @@
 #include "runtime/process/process.h"
+#include "runtime/files/files.h"
+#include "runtime/files/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,13 +19,9 @@ namespace fs = std::filesystem;
 
 class ProcessTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string templ = (fs::temp_directory_path() / "rt_process_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        dir = fs::canonical(templ).string();
-        fs::create_directory(dir + "/work");
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { fs::create_directory(dir + "/work"); }
+    const files::TempFolder folder{"rt_process"};
+    const std::string dir = folder.path();
 
     // Writes a file into the test folder with the given permissions; returns its full path.
     std::string file(const std::string& name, const std::string& text, fs::perms perms) const {
@@ -38,8 +36,11 @@ protected:
     }
 
     static std::string content(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        try {
+            return files::read_file(path);
+        } catch (const files::FileError&) {
+            return {};
+        }
     }
 
     // Waits up to ten seconds for a file to appear.
@@ -48,7 +49,6 @@ protected:
         return fs::exists(path);
     }
 
-    std::string dir;
 };
 
 TEST_F(ProcessTest, StartRunsTheProgramInItsFolderWithoutWaiting) {

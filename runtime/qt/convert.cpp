@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "runtime/forms/user.h"
+
 namespace forms::qt {
 
 int px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
@@ -132,40 +134,8 @@ int16_t key_code(int qt_key, Qt::KeyboardModifiers modifiers) {
         case Qt::Key_Down: return vbKeyDown;
         case Qt::Key_Insert: return 45;
         case Qt::Key_Delete: return vbKeyDelete;
-        // Shifted digits keep the digit's key code, as the keyboard reports them.
-        case Qt::Key_ParenRight: return '0';
-        case Qt::Key_Exclam: return '1';
-        case Qt::Key_At: return '2';
-        case Qt::Key_NumberSign: return '3';
-        case Qt::Key_Dollar: return '4';
-        case Qt::Key_Percent: return '5';
-        case Qt::Key_AsciiCircum: return '6';
-        case Qt::Key_Ampersand: return '7';
-        case Qt::Key_Asterisk: return '8';
-        case Qt::Key_ParenLeft: return '9';
-        case Qt::Key_Semicolon:
-        case Qt::Key_Colon: return 186;
-        case Qt::Key_Equal:
-        case Qt::Key_Plus: return 187;
-        case Qt::Key_Comma:
-        case Qt::Key_Less: return 188;
-        case Qt::Key_Minus:
-        case Qt::Key_Underscore: return 189;
-        case Qt::Key_Period:
-        case Qt::Key_Greater: return 190;
-        case Qt::Key_Slash:
-        case Qt::Key_Question: return 191;
-        case Qt::Key_QuoteLeft:
-        case Qt::Key_AsciiTilde: return 192;
-        case Qt::Key_BracketLeft:
-        case Qt::Key_BraceLeft: return 219;
-        case Qt::Key_Backslash:
-        case Qt::Key_Bar: return 220;
-        case Qt::Key_BracketRight:
-        case Qt::Key_BraceRight: return 221;
-        case Qt::Key_Apostrophe:
-        case Qt::Key_QuoteDbl: return 222;
-        default: return 0;
+        // The keys that type a character: the code of that key, shifted or not.
+        default: return qt_key >= Qt::Key_Space && qt_key <= Qt::Key_AsciiTilde ? user::key_code_of(static_cast<char32_t>(qt_key)) : 0;
     }
 }
 

@@ -22,12 +22,15 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <functional>
 #include <vector>
 
+#include "runtime/files/temp_folder.h"
 #include "runtime/forms/app.h"
 #include "runtime/forms/testdata/test_form.h"
 #include "runtime/forms/user.h"
@@ -40,8 +43,17 @@ using forms_test::TestDialog;
 using forms_test::TestForm;
 using forms_test::TestNested;
 
-// Qt reads the platform when the application object is made, before any test runs.
-const bool offscreen = [] { return setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0; }();
+// Qt reads the platform when the application object is made, before any test runs. Its
+// runtime folder goes into a temporary folder of the test's own, which goes away at the end.
+const files::TempFolder& qt_runtime_folder() {
+    static const files::TempFolder folder("qt_runtime");
+    return folder;
+}
+const bool offscreen = [] {
+    ::chmod(qt_runtime_folder().path().c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", qt_runtime_folder().path().c_str(), 1);
+    return setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0;
+}();
 
 template <class W = QWidget>
 W* widget(const forms::Control& c) {
@@ -527,7 +539,8 @@ TEST(QtDesktop, DoubleClicksClickOnceAndTheFormTakesTheMouseOnItsOwnArea) {
 
 TEST(QtDesktop, TheFolderListShowsTheFoldersAboveAndGoesUp) {
     TestForm& f = instance<TestForm>();
-    std::filesystem::path root = std::filesystem::temp_directory_path() / ("qt_dirs_" + std::to_string(getpid()));
+    const files::TempFolder folder("qt_dirs");
+    const std::filesystem::path root = folder.path();
     std::filesystem::create_directories(root / "sub" / "deep");
     int depth = 0;
     for (auto p = root / "sub"; p != p.parent_path(); p = p.parent_path()) ++depth;
@@ -548,7 +561,6 @@ TEST(QtDesktop, TheFolderListShowsTheFoldersAboveAndGoesUp) {
                                },
                            } +
                            close_test_form());
-    std::filesystem::remove_all(root);
     EXPECT_EQ(status, 0);
 }
 

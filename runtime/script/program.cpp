@@ -8,11 +8,18 @@
 
 namespace forms {
 
-int run_program(DesktopFactory interactive, const std::function<void()>& start) {
+int run_program(DesktopFactory interactive, const std::function<void()>& start,
+                const std::vector<std::string>& interactive_programs) {
     std::unique_ptr<Desktop> desktop;
     const char* script = std::getenv("FORMS_SCRIPT");
     try {
-        desktop = script && *script ? ScriptDesktop::from_file(script, std::cout) : interactive();
+        if (script && *script) {
+            auto script_desktop = ScriptDesktop::from_file(script, std::cout);
+            script_desktop->set_interactive_programs(interactive_programs);
+            desktop = std::move(script_desktop);
+        } else {
+            desktop = interactive();
+        }
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return 2;

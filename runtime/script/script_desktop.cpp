@@ -11,6 +11,7 @@
 #include "runtime/forms/app.h"
 #include "runtime/forms/picture.h"
 #include "runtime/forms/user.h"
+#include "runtime/text/chars.h"
 
 namespace forms {
 
@@ -18,11 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
+std::string lower(const std::string& s) { return text::ascii_lower(s); }
 
 // A text on one transcript line: line breaks (CR LF, CR or LF) written as \n.
 std::string one_line(const std::string& t) {
@@ -116,24 +113,8 @@ double number(const std::string& t) {
 // One UTF-8 character: its code point, or 0 when the text is not exactly one character.
 char32_t single_char(const std::string& t) {
     if (t.empty()) return 0;
-    unsigned char b = static_cast<unsigned char>(t[0]);
-    size_t len = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-    if (len == 0 || t.size() != len) return 0;
-    char32_t u = len == 1 ? b : len == 2 ? b & 0x1F : len == 3 ? b & 0x0F : b & 0x07;
-    for (size_t i = 1; i < len; ++i) u = (u << 6) | (static_cast<unsigned char>(t[i]) & 0x3F);
-    return u;
-}
-
-// The key code of a character key.
-int16_t key_code_of(char32_t ch) {
-    if (ch >= 'a' && ch <= 'z') return static_cast<int16_t>(ch - 'a' + 'A');
-    switch (ch) {
-    case '.': return 190;
-    case ',': return 188;
-    case '-': return 189;
-    case '/': return 191;
-    default: return ch < 0x80 ? static_cast<int16_t>(ch) : 0;
-    }
+    const text::Utf8Char c = text::char_at(t, 0);
+    return c.well_formed && c.length == t.size() ? c.code : 0;
 }
 
 const char* dialog_word(DialogKind kind) {
@@ -154,18 +135,11 @@ struct ScriptError : std::runtime_error {
 
 }  // namespace
 
-const std::vector<std::string>& interactive_programs() {
-    static const std::vector<std::string> names = {
-        "VYM_6.2", "qorvi", "dalmetorn", "vostrigal", "plexorvandigutem",
-        "balnutrekos", "trelvimoskand", "jasko", "drosinkalvet"};
-    return names;
-}
-
-bool is_interactive_program(const std::string& path) {
-    std::string name = lower(fs::path(path).filename().string());
-    if (name.size() > 4 && name.substr(name.size() - 4) == ".exe") name.resize(name.size() - 4);
-    return std::any_of(interactive_programs().begin(), interactive_programs().end(),
-                       [&name](const std::string& n) { return lower(n) == name; });
+bool ScriptDesktop::is_interactive_program(const std::string& path) const {
+    std::string name = fs::path(path).filename().string();
+    if (name.size() > 4 && text::equal_ignoring_case(name.substr(name.size() - 4), ".exe")) name.resize(name.size() - 4);
+    return std::any_of(interactive_programs_.begin(), interactive_programs_.end(),
+                       [&name](const std::string& n) { return text::equal_ignoring_case(n, name); });
 }
 
 ScriptDesktop::ScriptDesktop(std::string script, std::string base_dir, std::ostream& out)
@@ -174,7 +148,7 @@ ScriptDesktop::ScriptDesktop(std::string script, std::string base_dir, std::ostr
     for (std::string line; std::getline(in, line);) lines_.push_back(line);
 }
 
-std::unique_ptr<Desktop> ScriptDesktop::from_file(const std::string& file, std::ostream& out) {
+std::unique_ptr<ScriptDesktop> ScriptDesktop::from_file(const std::string& file, std::ostream& out) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw std::runtime_error("cannot read the script " + file);
     std::stringstream text;
@@ -450,7 +424,7 @@ void ScriptDesktop::execute(const std::string& line) {
             else if (!arg(2).quoted && lk == "down") code = vbKeyDown;
             else if (!arg(2).quoted && lk == "backspace") code = vbKeyBack, ch = 8;
             else if (!arg(2).quoted && lk == "delete") code = vbKeyDelete;
-            else if ((ch = single_char(k)) != 0) code = key_code_of(ch);
+            else if ((ch = single_char(k)) != 0) code = user::key_code_of(ch);
             else throw ScriptError("unknown key " + k);
             user::key(c, code, ch);
         } else if (action == "select") {

@@ -38,9 +38,9 @@
 // program ends: status 0 when every expect held and every line could be carried out, else 1.
 //
 // Program starts: a program whose name (without folder and a final ".exe", without regard
-// to case) is one of the suite's interactive programs (interactive_programs()) is only
-// logged; any other program is logged and really started, without FORMS_SCRIPT in its
-// environment.
+// to case) is one of the interactive programs the program handed in (set_interactive_programs)
+// is only logged; any other program is logged and really started, without FORMS_SCRIPT in
+// its environment.
 #pragma once
 
 #include <chrono>
@@ -56,14 +56,11 @@
 
 namespace forms {
 
-const std::vector<std::string>& interactive_programs();
-bool is_interactive_program(const std::string& path);
-
 class ScriptDesktop : public Desktop {
 public:
     // script: the text of the script; base_dir: folder for relative file names of the script.
     ScriptDesktop(std::string script, std::string base_dir, std::ostream& out);
-    static std::unique_ptr<Desktop> from_file(const std::string& file, std::ostream& out);
+    static std::unique_ptr<ScriptDesktop> from_file(const std::string& file, std::ostream& out);
 
     int run() override;
     void quit() override;
@@ -93,6 +90,8 @@ public:
     void run_time_error(const std::string& what) override;
 
     bool failed() const { return failed_; }
+    // The names of the programs whose starts are only logged.
+    void set_interactive_programs(std::vector<std::string> names) { interactive_programs_ = std::move(names); }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -104,6 +103,7 @@ private:
     void fail(const std::string& what);
     void run_timers(int ms);
     bool tick_due_timer(Clock::time_point limit);
+    bool is_interactive_program(const std::string& path) const;
 
     std::vector<std::string> lines_;
     size_t next_ = 0;
@@ -114,6 +114,7 @@ private:
     std::deque<std::pair<size_t, std::string>> replies_;    // script line, reply
     std::map<Timer*, Clock::time_point> timers_;            // next tick of each running timer
     std::set<const Form*> shown_;
+    std::vector<std::string> interactive_programs_;
     bool quit_ = false;
     bool failed_ = false;
     bool msgbox_seen_ = false;

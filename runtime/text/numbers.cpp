@@ -166,9 +166,8 @@ std::string format_pattern(double value, std::string_view pattern, int significa
 }
 
 // Half to the even neighbour, then the range of the target kind.
-double round_half_even(double value, double low, double high, const char* kind) {
-    double r = std::round(value);  // halves away from zero
-    if (std::fabs(value - std::trunc(value)) == 0.5 && std::fmod(r, 2.0) != 0) r -= std::copysign(1.0, value);
+double rounded_in_range(double value, double low, double high, const char* kind) {
+    const double r = round_half_even(value);
     if (!(r >= low && r <= high)) {
         throw OverflowError("溢出：" + (std::isfinite(value) ? CStr(value) : std::string("数值")) + " 超出" + kind +
                             "的范围 " + CStr(low) + " 到 " + CStr(high));
@@ -197,6 +196,12 @@ long decimal_exponent(const std::string& number) {
 }
 
 }  // namespace
+
+double round_half_even(double value) {
+    double r = std::round(value);  // halves away from zero
+    if (std::fabs(value - std::trunc(value)) == 0.5 && std::fmod(r, 2.0) != 0) r -= std::copysign(1.0, value);
+    return r;
+}
 
 std::string CStr(double value) { return printed(value, kDoubleDigits); }
 std::string CStr(float value) { return printed(value, kSingleDigits); }
@@ -250,12 +255,12 @@ double Val(std::string_view text) {
 }
 
 int16_t CInt(double value) {
-    return static_cast<int16_t>(round_half_even(value, std::numeric_limits<int16_t>::min(),
+    return static_cast<int16_t>(rounded_in_range(value, std::numeric_limits<int16_t>::min(),
                                                 std::numeric_limits<int16_t>::max(), "整数"));
 }
 
 int32_t CLng(double value) {
-    return static_cast<int32_t>(round_half_even(value, std::numeric_limits<int32_t>::min(),
+    return static_cast<int32_t>(rounded_in_range(value, std::numeric_limits<int32_t>::min(),
                                                 std::numeric_limits<int32_t>::max(), "长整数"));
 }
 

@@ -71,6 +71,10 @@ std::string Format(int32_t value, std::string_view pattern);
 // A number too large for a Double throws OverflowError.
 double Val(std::string_view text);
 
+// The nearest whole number, a half to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2),
+// as CInt, CLng and repeat counts round. Not finite stays as it is.
+double round_half_even(double value);
+
 // Rounding to Integer / Long: the nearest whole number, a half to the even neighbour
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). OverflowError when the result does not fit.
 int16_t CInt(double value);

@@ -173,7 +173,10 @@ TEST(Numbers, CIntAndCLngRoundHalvesToEvenAndRefuseOverflow) {
         {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {1.4999, 1}, {0.5, 0}, {1.5, 2},
         {12.0, 12}, {32767.4, 32767}, {-32768.5, -32768}, {-0.4, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(vb::CInt(c.value), c.result) << c.value;
+    for (const auto& c : cases) {
+        EXPECT_EQ(vb::CInt(c.value), c.result) << c.value;
+        EXPECT_EQ(vb::round_half_even(c.value), c.result) << c.value;
+    }
     EXPECT_EQ(vb::CLng(2147483647.4), 2147483647);
     EXPECT_EQ(vb::CLng(-2147483648.5), -2147483647 - 1);
     EXPECT_EQ(vb::CLng(40000), 40000);

@@ -1,22 +1,18 @@
 #include "runtime/text/strings.h"
 
+#include "runtime/text/chars.h"
 #include "runtime/text/codepage.h"
+
+#include <algorithm>
 
 #include <stdexcept>
 
 namespace vb {
 namespace {
 
-bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 // Byte offset of character `index` (0-based), or s.size() when the text is shorter.
 std::size_t byte_offset(std::string_view s, int32_t index) {
-    std::size_t i = 0;
-    for (int32_t n = 0; n < index && i < s.size(); ++n) {
-        ++i;
-        while (i < s.size() && is_continuation(s[i])) ++i;
-    }
-    return i;
+    return text::byte_offset(s, static_cast<std::size_t>(std::max(index, 0)));
 }
 
 void require(bool ok, const char* function) {
@@ -26,10 +22,7 @@ void require(bool ok, const char* function) {
 }  // namespace
 
 int32_t Len(std::string_view s) {
-    int32_t n = 0;
-    for (char c : s)
-        if (!is_continuation(c)) ++n;
-    return n;
+    return static_cast<int32_t>(text::char_count(s));
 }
 
 std::string Left(std::string_view s, int32_t length) {
@@ -75,19 +68,9 @@ int32_t InStr(int32_t start, std::string_view s, std::string_view find) {
     return at == std::string_view::npos ? 0 : Len(s.substr(0, at)) + 1;
 }
 
-std::string UCase(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
+std::string UCase(std::string_view s) { return text::ascii_upper(s); }
 
-std::string LCase(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+std::string LCase(std::string_view s) { return text::ascii_lower(s); }
 
 std::string Space(int32_t count) { return String(count, " "); }
 

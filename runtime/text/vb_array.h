@@ -43,11 +43,14 @@ public:
         values_ = std::move(kept);
     }
 
+    // One index per dimension: a call with another count does not compile.
     template <class... Index>
+        requires(sizeof...(Index) == Rank)
     T& operator()(Index... index) {
         return values_[offset({static_cast<int>(index)...})];
     }
     template <class... Index>
+        requires(sizeof...(Index) == Rank)
     const T& operator()(Index... index) const {
         return values_[offset({static_cast<int>(index)...})];
     }

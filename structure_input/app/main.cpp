@@ -1,4 +1,5 @@
 // qorvi: the structure input program. It starts at the step menu on the current project.
+#include "project/programs.h"
 #include "runtime/forms/forms.h"
 #include "runtime/qt/qt_desktop.h"
 #include "runtime/script/program.h"
@@ -12,5 +13,5 @@ int main() {
         menu.set_step_form(1, []() -> forms::Form& { return forms::instance<qorvi::c_桥梁立面>(); });
         menu.set_step_form(2, []() -> forms::Form& { return forms::instance<qorvi::d_平面线型>(); });
         menu.show();
-    });
+    }, project::interactive_programs());
 }

@@ -31,7 +31,7 @@ std::vector<double> range(int n) {
 // The bytes one writer call produces.
 template <class Write>
 std::string written(Write write) {
-    test::TempFolder dir("arrays");
+    files::TempFolder dir("arrays");
     const std::string path = dir / "block.txt";
     vb::program_files().open(path, vb::OpenMode::Output, kFile);
     write();
@@ -71,7 +71,7 @@ TEST(ArrayWriters, IntegerFormatAndRecordRule) {
 // Reads from a file holding the bytes, after skipping `labels` label records.
 template <class Read>
 void read_from(const std::string& bytes, int labels, Read read) {
-    test::TempFolder dir("arrays");
+    files::TempFolder dir("arrays");
     const std::string path = dir / "block.txt";
     test::write_file(path, bytes);
     vb::program_files().open(path, vb::OpenMode::Input, kFile);

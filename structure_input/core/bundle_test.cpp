@@ -19,14 +19,14 @@ const std::string kEnd = "===000===END===000===END===000===END===000===END===000
 class Bundle : public ::testing::Test {
 protected:
     Bundle() {
-        data().ProjectFolder = dir.str();
+        data().ProjectFolder = dir.path();
         data().MainName = "A01";
     }
     std::string member(const std::string& ext) const { return dir / ("A01" + ext); }
-    std::string path_record(const std::string& ext) const { return dir.str() + "/A01" + ext + "\r\n"; }
+    std::string path_record(const std::string& ext) const { return dir.path() + "/A01" + ext + "\r\n"; }
     std::string bundle() const { return test::read_file(dir / "A01.000"); }
 
-    test::TempFolder dir{"bundle"};
+    files::TempFolder dir{"bundle"};
     test::MessageCapture messages;
 };
 
@@ -74,7 +74,7 @@ TEST_F(Bundle, AllNineteenMembers) {
         const std::string& marker = lines[3 * i];
         EXPECT_EQ(marker.size(), 70u);  // 69 characters and the CR
         EXPECT_EQ(marker.substr(0, 12), "===000===" + tags[i]);
-        EXPECT_EQ(lines[3 * i + 1], dir.str() + "/A01." + tags[i] + "\r");
+        EXPECT_EQ(lines[3 * i + 1], dir.path() + "/A01." + tags[i] + "\r");
         EXPECT_EQ(lines[3 * i + 2], tags[i] + " data\r");
     }
     EXPECT_EQ(lines.back(), kEnd + "\r");
@@ -94,7 +94,7 @@ TEST_F(Bundle, AnUnreadableMemberIsReportedAndTheBundleStays) {
     EXPECT_EQ(bundle(), "the good bundle\r\n");
     const std::vector<std::string> shown = messages.take();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], "structure_core_tests |  文件 " + dir.str() + "/A01.0A2 无法读取，数据文件 A01.000 未更新！");
+    EXPECT_EQ(shown[0], "structure_core_tests |  文件 " + dir.path() + "/A01.0A2 无法读取，数据文件 A01.000 未更新！");
 }
 
 TEST_F(Bundle, ABundleThatCannotBeWrittenIsReported) {

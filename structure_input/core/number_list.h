@@ -1,6 +1,4 @@
-// Number lists: the text-box syntax of qorvi's input forms. Items are separated by blanks or
-// commas (a line break counts as a blank); an item is a number, or n*v for n copies of v.
-// Only 0-9 , . * - e E and the blank are allowed.
+// Number lists in qorvi's input forms, in the syntax of runtime/text/number_list.h.
 //
 // The parsers write values(1..count) of the caller's array, which they never resize. A text
 // they cannot take is refused with a message box, and count and values keep what they held;
@@ -31,11 +29,5 @@ std::string format_value_list(int16_t count, const RealArray& values);
 // The smallest whole number not below x, as an Integer (vb::OverflowError beyond its range).
 int16_t ceil_int(double x);
 
-// Messages of the refusals that the system's own texts do not cover.
-inline constexpr std::string_view kTooManyItemsMessage = " 输入数据项数超过 251 个，请检查、修改输入";
-inline constexpr std::string_view kTooManyValuesMessage = " 输入数据个数超过 ";  // + capacity + suffix
-inline constexpr std::string_view kTooManyValuesSuffix = " 个，请检查、修改输入";
-inline constexpr std::string_view kBadRepeatMessage = " * 号左边的重复次数不能是负数： ";  // + item
-inline constexpr std::string_view kOutOfRangeMessage = " 输入数据超出数值范围： ";          // + item
 
 }  // namespace qorvi

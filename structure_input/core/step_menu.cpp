@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
@@ -42,22 +43,12 @@ forms::Design button(int i) {
 // Reads entry 1 of GuestTitle into the structure data; the refusal message when the program
 // cannot work with it.
 std::optional<std::string> read_current_project(StructureData& d) {
-    const std::string list = d.ProgramFolder + "/GuestTitle";
-    const std::optional<std::string> found = files::find_file(list);
-    if (!found) return " 找不到项目列表文件 " + list + "，\r\n 请先在主控程序中建立或选择项目！";
-    vb::TextFiles file;
-    try {
-        file.open(*found, vb::OpenMode::Input, 1);
-        double count = 0;
-        file.input(1, count);
-        if (count >= 1) {
-            file.input(1, d.MainName);
-            d.ProjectTitle = file.line_input(1);
-            file.input(1, d.ProjectFolder);
-        }
-    } catch (const vb::FileError&) {
-        d.MainName.clear();
-    }
+    const std::string list = project::project_list_path(d.ProgramFolder);
+    if (!files::find_file(list)) return " 找不到项目列表文件 " + list + "，\r\n 请先在主控程序中建立或选择项目！";
+    const std::optional<project::ProjectEntry> entry = project::current_project(d.ProgramFolder);
+    d.MainName = entry ? entry->main_name : "";
+    d.ProjectTitle = entry ? entry->title_record : "";
+    d.ProjectFolder = entry ? entry->folder : "";
     if (d.MainName.empty() || d.ProjectFolder.empty())
         return " 项目列表文件 " + list + " 中没有项目，\r\n 请先在主控程序中建立或选择项目！";
     if (!files::folder_exists(d.ProjectFolder))

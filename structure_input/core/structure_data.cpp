@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "project/naming.h"
 #include "runtime/files/files.h"
 #include "runtime/text/strings.h"
 
@@ -40,7 +41,7 @@ void fill_extension_table(StructureData& d) {
 
 std::string project_file(std::string_view extension) {
     const StructureData& d = data();
-    return d.ProjectFolder + "/" + d.MainName + std::string(extension);
+    return project::project_file(d.ProjectFolder, d.MainName, extension);
 }
 
 bool file_found(std::string_view path) {

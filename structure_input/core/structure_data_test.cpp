@@ -35,10 +35,10 @@ TEST(StructureData, ExtensionTableAndProjectFiles) {
     EXPECT_EQ(d.EXT(18), ".HUL");
     EXPECT_EQ(d.EXT(19), ".BM4");
 
-    test::TempFolder dir("data");
-    d.ProjectFolder = dir.str();
+    files::TempFolder dir("data");
+    d.ProjectFolder = dir.path();
     d.MainName = "A01";
-    EXPECT_EQ(project_file(".0A1"), dir.str() + "/A01.0A1");
+    EXPECT_EQ(project_file(".0A1"), dir.path() + "/A01.0A1");
     test::write_file(dir / "A01.Bm4", "");
     EXPECT_TRUE(file_found(project_file(".BM4")));
     EXPECT_EQ(d.DirResult, "A01.Bm4");

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "launcher/start/project_list.h"
+#include "project/project_list.h"
+#include "runtime/files/files.h"
+#include "runtime/files/temp_folder.h"
 #include "runtime/forms/desktop.h"
 #include "runtime/process/testing/program_folder.h"
 #include "runtime/script/script_desktop.h"
@@ -43,31 +45,8 @@ private:
     forms::ScriptDesktop desktop_;
 };
 
-// A fresh empty folder under the system's temporary folder, removed again at the end.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() /
-                ("qorvi_" + name + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                 std::to_string(reinterpret_cast<uintptr_t>(this)))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string str() const { return path_.string(); }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+// The whole file; a missing file fails the test through files::FileError.
+inline std::string read_file(const std::string& path) { return files::read_file(path); }
 
 inline void write_file(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -98,7 +77,7 @@ public:
 
     // GuestTitle as the launcher writes it, with the one project A01 in the folder given.
     void guest_title(const std::string& folder) const {
-        program.write("GuestTitle", launcher::project_list_bytes({launcher::make_entry("A01", "示例", folder)}));
+        program.write("GuestTitle", project::project_list_bytes({project::make_entry("A01", "示例", folder)}));
     }
 
     Run run(const std::string& script) const {

@@ -9,5 +9,5 @@ int main() {
         []() -> std::unique_ptr<forms::Desktop> {
             throw std::runtime_error("forms_testprogram runs only under FORMS_SCRIPT");
         },
-        forms_test::start);
+        forms_test::start, {"qorvi"});
 }

@@ -19,16 +19,13 @@ namespace process::testing {
 
 namespace {
 
+// The file's bytes; empty when it is missing.
 std::string read_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void write_bytes(const std::string& path, std::string_view bytes) {
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) throw std::runtime_error("cannot write " + path);
+    try {
+        return files::read_file(path);
+    } catch (const files::FileError&) {
+        return {};
+    }
 }
 
 std::string with_crlf(std::string_view text) {
@@ -48,18 +45,9 @@ std::string built_program(const std::string& name) {
     return std::string(bin) + "/" + name;
 }
 
-ProgramFolder::ProgramFolder() {
-    std::string pattern = (fs::temp_directory_path() / "program-run-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary program folder");
-    // The real path: a program sees its folder through its own executable, without links.
-    root_ = fs::canonical(pattern).string();
-    program_folder_ = root_ + "/program";
+// The real path of the root: a program sees its folder through its own executable, without links.
+ProgramFolder::ProgramFolder() : root_("program-run"), program_folder_(root_ / "program") {
     fs::create_directory(program_folder_);
-}
-
-ProgramFolder::~ProgramFolder() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
 }
 
 std::string ProgramFolder::project() const {
@@ -82,7 +70,7 @@ std::string ProgramFolder::copy_program(const std::string& name) const {
     return copy;
 }
 
-void ProgramFolder::write(const std::string& name, std::string_view bytes) const { write_bytes(*this / name, bytes); }
+void ProgramFolder::write(const std::string& name, std::string_view bytes) const { root_.write("program/" + name, bytes); }
 
 void ProgramFolder::write_text(const std::string& name, std::string_view utf8) const {
     write(name, cp936::encode(with_crlf(utf8)));
@@ -119,11 +107,11 @@ RunResult ProgramFolder::run(const std::string& program, const RunOptions& optio
     launch.working_folder = options.working_folder.empty() ? program_folder_ : options.working_folder;
     launch.window = Window::Hidden;
     launch.input_file = "/dev/null";
-    launch.output_file = root_ + "/run.out";
-    launch.error_file = root_ + "/run.err";
+    launch.output_file = root_ / "run.out";
+    launch.error_file = root_ / "run.err";
     if (options.script) {
-        const std::string script = root_ + "/run.script";
-        write_bytes(script, expand(*options.script));
+        const std::string script = root_ / "run.script";
+        root_.write("run.script", expand(*options.script));
         launch.set_env = {{"FORMS_SCRIPT", script}};
     } else {
         launch.unset_env = {"FORMS_SCRIPT"};

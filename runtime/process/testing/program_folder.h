@@ -5,7 +5,7 @@
 //
 //     process::testing::ProgramFolder folder;
 //     const std::string program = folder.copy_program("qorvi");
-//     folder.write("GuestTitle", launcher::project_list_bytes({launcher::make_entry("A01", "示例", folder.project())}));
+//     folder.write("GuestTitle", project::project_list_bytes({project::make_entry("A01", "示例", folder.project())}));
 //     folder.write_text("project/A01.0A3", " 0   BOX \n");   // UTF-8 in, code page 936 + CR LF on disk
 //     const auto run = folder.run(program, {.script = "click b_menu.Command10\n"});
 //     EXPECT_EQ(run.status, 0);
@@ -21,6 +21,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "runtime/files/temp_folder.h"
 
 namespace process::testing {
 
@@ -43,8 +45,7 @@ struct RunResult {
 
 class ProgramFolder {
 public:
-    ProgramFolder();   // an empty program folder
-    ~ProgramFolder();  // removes it with everything in it
+    ProgramFolder();   // an empty program folder, removed with everything in it at the end
     ProgramFolder(const ProgramFolder&) = delete;
     ProgramFolder& operator=(const ProgramFolder&) = delete;
 
@@ -54,7 +55,7 @@ public:
     std::string project() const;
     // The folder of a run's script, outside the program folder: file names in the script
     // (pictures) are taken from here.
-    const std::string& script_folder() const { return root_; }
+    const std::string& script_folder() const { return root_.path(); }
     // The text with every "$PROG" replaced by the program folder.
     std::string expand(std::string text) const;
 
@@ -77,7 +78,7 @@ public:
     RunResult run(const std::string& program, const RunOptions& options = {}) const;
 
 private:
-    std::string root_;             // the temporary folder: the program folder and the run's files
+    files::TempFolder root_;       // the program folder and the run's files
     std::string program_folder_;
 };
 

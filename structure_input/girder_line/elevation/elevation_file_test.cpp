@@ -26,7 +26,7 @@ class ElevationFile : public ::testing::Test {
 protected:
     ElevationFile() {
         StructureData& d = data();
-        d.ProjectFolder = folder.str();
+        d.ProjectFolder = folder.path();
         d.MainName = "A01";
         open_elevation_data(e);
     }
@@ -56,7 +56,7 @@ protected:
         bridge_totals(e);
     }
 
-    test::TempFolder folder{"elevation_file"};
+    files::TempFolder folder{"elevation_file"};
     ElevationData e;
     test::MessageCapture messages;
 };

@@ -55,7 +55,7 @@ TEST(PlanFile, EverySuccessionOfKindsReadsBackAsWritten) {
         {kStraightToCircle, kCircle},
         {kStraight},
     };
-    test::TempFolder folder("plan_file");
+    files::TempFolder folder("plan_file");
     StructureData d;
     d.M = 1;
     d.RR0.redim(1, 2);
@@ -78,7 +78,7 @@ TEST(PlanFile, EverySuccessionOfKindsReadsBackAsWritten) {
 }
 
 TEST(PlanFile, RecordsOfTheDerivedSegmentsHoldOnlyTheTypedValues) {
-    test::TempFolder folder("plan_records");
+    files::TempFolder folder("plan_records");
     StructureData d;
     d.M = 0;
     d.RR0.redim(1, 1);
@@ -99,7 +99,7 @@ TEST(PlanFile, RecordsOfTheDerivedSegmentsHoldOnlyTheTypedValues) {
 }
 
 TEST(PlanFile, AValueThatReachesAZoneStartPushesTheNextValueOneZoneFurther) {
-    test::TempFolder folder("plan_zones");
+    files::TempFolder folder("plan_zones");
     StructureData d;
     d.M = 0;
     d.RR0.redim(1, 1);
@@ -136,7 +136,7 @@ TEST(PlanFile, AShortOrDamagedFileIsRefusedWhole) {
         {"unknown kind", "NQX:\r\n 1 \r\n(QX(I),I=1,NQX):\r\n 4 \r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n 10 \r\n" + tail},
         {"a kind that may not follow", "NQX:\r\n 2 \r\n(QX(I),I=1,NQX):\r\n 3  1 \r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n 10 \r\n 20 \r\n" + tail},
     };
-    test::TempFolder folder("plan_damaged");
+    files::TempFolder folder("plan_damaged");
     const std::string path = folder / "A01.0A2";
     for (const Case& c : cases) {
         test::write_file(path, c.text);

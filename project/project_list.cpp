@@ -1,15 +1,16 @@
-#include "launcher/start/project_list.h"
+#include "project/project_list.h"
 
 #include <algorithm>
 
-#include "launcher/start/records.h"
-#include "launcher/start/session.h"
+#include "project/naming.h"
+#include "project/records.h"
 #include "runtime/files/files.h"
+#include "runtime/text/chars.h"
 #include "runtime/text/codepage.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 
-namespace launcher {
+namespace project {
 
 namespace {
 
@@ -51,10 +52,6 @@ std::string without_trailing_separators(std::string_view folder) {
     std::string path = files::native_path(folder);
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
-}
-
-bool same_main_name(std::string_view a, std::string_view b) {
-    return vb::UCase(a) == vb::UCase(b);
 }
 
 }  // namespace
@@ -151,7 +148,7 @@ OpenedList open_project_list(std::string_view program_folder) {
             write_project_list(path, example_entries(program_folder));
             found = path;
         }
-        opened.list = parse_project_list(read_whole_file(*found));
+        opened.list = parse_project_list(files::read_file(*found));
     } catch (const std::exception& e) {
         opened.messages.push_back(std::string("已建文件列表 ") + path + " 不能读写：\r\n" + e.what());
         return opened;
@@ -168,6 +165,18 @@ OpenedList open_project_list(std::string_view program_folder) {
         }
     }
     return opened;
+}
+
+std::optional<ProjectEntry> current_project(std::string_view program_folder) {
+    const std::optional<std::string> found = files::find_file(project_list_path(program_folder));
+    if (!found) return std::nullopt;
+    try {
+        const ProjectList list = parse_project_list(files::read_file(*found));
+        if (list.entries.empty()) return std::nullopt;
+        return list.entries.front();
+    } catch (const files::FileError&) {
+        return std::nullopt;
+    }
 }
 
 std::vector<ProjectEntry> make_current(const std::vector<ProjectEntry>& entries,
@@ -192,11 +201,11 @@ std::vector<ProjectEntry> drop_project(const std::vector<ProjectEntry>& entries,
     std::vector<ProjectEntry> list = entries;
     const std::string wanted_folder = without_trailing_separators(folder);
     const auto found = std::find_if(list.begin(), list.end(), [&](const ProjectEntry& e) {
-        return same_main_name(e.main_name, main_name) &&
+        return text::equal_ignoring_case(e.main_name, main_name) &&
                without_trailing_separators(e.folder) == wanted_folder;
     });
     if (found != list.end()) list.erase(found);
     return list;
 }
 
-}  // namespace launcher
+}  // namespace project

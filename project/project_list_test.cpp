@@ -1,19 +1,18 @@
-#include "launcher/start/project_list.h"
+#include "project/project_list.h"
 
 #include <gtest/gtest.h>
 
-#include "launcher/start/test_folder.h"
+#include "runtime/files/temp_folder.h"
 #include "runtime/text/codepage.h"
 
-namespace launcher {
+namespace project {
 namespace {
 
-using testing::TestFolder;
 
 std::string gbk(const std::string& utf8) { return cp936::encode(utf8); }
 
 TEST(ProjectList, ExamplesAreWrittenByteForByteWhenTheListIsMissing) {
-    TestFolder prog;
+    files::TempFolder prog;
     const OpenedList opened = open_project_list(prog.path() + "/");
     EXPECT_TRUE(opened.messages.empty());
     const std::string f = prog.path() + "/EXAMPLE\r\n";
@@ -97,7 +96,7 @@ TEST(ProjectList, AtMost199EntriesAreRead) {
 }
 
 TEST(ProjectList, DamagedListIsReportedAndRewrittenWithWhatCouldBeRead) {
-    TestFolder prog;
+    files::TempFolder prog;
     prog.write("GuestTitle", gbk(" 3 \r\nA\r\nA     桥一\r\n/p/a\r\nB\r\nB     桥二\r\n"));
     const OpenedList opened = open_project_list(prog.path() + "/");
     ASSERT_EQ(opened.messages.size(), 1u);
@@ -106,12 +105,36 @@ TEST(ProjectList, DamagedListIsReportedAndRewrittenWithWhatCouldBeRead) {
     EXPECT_EQ(opened.list.count_read, 1);
     EXPECT_EQ(prog.read("GuestTitle"), gbk(" 1 \r\nA\r\nA     桥一\r\n/p/a\r\n"));
 
-    TestFolder empty;
+    files::TempFolder empty;
     empty.write("GuestTitle", "");
     const OpenedList from_empty = open_project_list(empty.path());
     EXPECT_EQ(from_empty.messages.size(), 1u);
     EXPECT_TRUE(from_empty.list.entries.empty());
     EXPECT_EQ(empty.read("GuestTitle"), " 0 \r\n");
+}
+
+TEST(ProjectList, CurrentProjectIsEntryOne) {
+    struct Case {
+        const char* name;
+        const char* file;    // nullptr: no list
+        const char* main_name;   // "": none
+    };
+    for (const Case& c : std::vector<Case>{
+             {"two entries", " 2 \r\nA01\r\nA01   桥一\r\n/p/a\r\nB\r\nB     桥二\r\n/p/b\r\n", "A01"},
+             {"LF records, folder in quotes", " 1\nA01\nA01   桥一\n\"/p/a\"\n", "A01"},
+             {"no entry", " 0 \r\n", ""},
+             {"entry cut off", " 1 \r\nA01\r\n", ""},
+             {"no list", nullptr, ""},
+         }) {
+        files::TempFolder prog;
+        if (c.file) prog.write("guesttitle", gbk(c.file));   // found without regard to case
+        const std::optional<ProjectEntry> entry = current_project(prog.path());
+        EXPECT_EQ(entry ? entry->main_name : "", c.main_name) << c.name;
+        if (entry) {
+            EXPECT_EQ(entry->title(), "桥一") << c.name;
+            EXPECT_EQ(entry->folder, "/p/a") << c.name;
+        }
+    }
 }
 
 TEST(ProjectList, MakeCurrentMovesAFoundProjectOrInsertsIt) {
@@ -162,4 +185,4 @@ TEST(ProjectList, DropProjectRemovesOnlyThatProject) {
 }
 
 }  // namespace
-}  // namespace launcher
+}  // namespace project

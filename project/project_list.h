@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace launcher {
+namespace project {
 
 inline constexpr int32_t kMaxEntriesRead = 199;   // entries read from the file
 inline constexpr int32_t kMaxEntries = 200;       // entries the list holds
@@ -71,6 +71,10 @@ struct OpenedList {
 };
 OpenedList open_project_list(std::string_view program_folder);
 
+// Entry 1 of the list in the program folder: the current project, which the other programs
+// of the suite work on. Nothing when the list is missing, cannot be read or holds no entry.
+std::optional<ProjectEntry> current_project(std::string_view program_folder);
+
 // Making a project current: the last entry equal in main name, title and folder moves to
 // entry 1, or the project is inserted as entry 1. The list never grows beyond 200 entries.
 std::vector<ProjectEntry> make_current(const std::vector<ProjectEntry>& entries,
@@ -81,4 +85,4 @@ std::vector<ProjectEntry> make_current(const std::vector<ProjectEntry>& entries,
 std::vector<ProjectEntry> drop_project(const std::vector<ProjectEntry>& entries,
                                        std::string_view main_name, std::string_view folder);
 
-}  // namespace launcher
+}  // namespace project

@@ -1,19 +1,8 @@
-#include "launcher/start/records.h"
-
-#include <fstream>
-#include <iterator>
+#include "project/records.h"
 
 #include "runtime/files/files.h"
 
-namespace launcher {
-
-std::string read_whole_file(const std::string& path) {
-    std::ifstream in(files::native_path(path), std::ios::binary);
-    if (!in) throw files::FileError("cannot read " + path);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw files::FileError("cannot read " + path);
-    return bytes;
-}
+namespace project {
 
 std::vector<std::string> records_of(std::string_view bytes) {
     std::vector<std::string> records;
@@ -35,4 +24,15 @@ std::string join_records(const std::vector<std::string>& records) {
     return bytes;
 }
 
-}  // namespace launcher
+std::optional<RecordFile> read_record_file(const std::string& path, std::vector<std::string>& messages) {
+    const std::optional<std::string> found = files::find_file(path);
+    if (!found) return std::nullopt;
+    try {
+        return RecordFile{*found, records_of(files::read_file(*found))};
+    } catch (const files::FileError& e) {
+        messages.push_back("文件 " + *found + " 不能读出：\r\n" + e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace project

@@ -1,0 +1,50 @@
+// The project bundles: one text file that holds several project files, the structure bundle
+// MainName.000 and the prestress bundle MainName.PRE.
+//
+// A bundle is a text file of records (CR LF; LF accepted). Each member is a marker record,
+// a record with the member's full path as the writer packed it, and the member's records; the
+// end marker closes the bundle. A marker record begins with "===000" (structure bundle) or
+// "===pre" (prestress bundle); its characters 10 to 12 name the member (its extension without
+// the point) or are "END" for the end marker. Records are copied as bytes, so member files
+// come out of a split byte for byte as packed (with CR LF line ends).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace project {
+
+enum class BundleKind { structure, prestress };
+
+// The member marker: "===000===" and the extension without its point, five times, then
+// "===V5.0==" (structure, 69 characters); "===pre===" and the extension, five times, then
+// "===pre" (prestress). `extension` may carry its point: the last three characters count.
+std::string bundle_marker(BundleKind kind, std::string_view extension);
+// The end marker: "===000===END" five times, then "===000===END===000" (structure, 78
+// characters); "===pre===END" five times, then "===pre" (prestress).
+std::string bundle_end(BundleKind kind);
+
+struct BundleMember {
+    std::string extension;   // with its point (".0A1")
+    std::string path;        // the full path written in the path record (UTF-8)
+    std::string bytes;       // the member file as it is on disk
+};
+
+// The bundle's bytes: per member its marker, its path (code page 936) and its records, each
+// ended by CR LF (a record may end in LF alone; a last record without an end gets one; an
+// empty member adds nothing); then the end marker. In a prestress bundle an empty record goes
+// before the members .02P, .P2P and .05P. Throws cp936::CodepageError for a path that code
+// page 936 cannot hold.
+std::string pack_bundle(BundleKind kind, const std::vector<BundleMember>& members);
+
+// Splits folder/main.000 (name matched without regard to case) into its member files in the
+// folder. A file whose first record is not a marker is not a bundle: nothing happens. Member
+// files are replaced through temporary files and renames, so a failure never leaves half a
+// file. Returns the messages to show the user, in order; an empty list means done.
+std::vector<std::string> split_000_bundle(const std::string& folder, const std::string& main_name);
+
+// Splits folder/main.pre (any case) the same way by its "===pre" markers.
+std::vector<std::string> split_pre_bundle(const std::string& folder, const std::string& main_name);
+
+}  // namespace project

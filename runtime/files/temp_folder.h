@@ -1,0 +1,38 @@
+// A fresh empty folder under the system's temporary folder, removed with everything in it when
+// the object ends. Tests make their files here, so that a run leaves nothing behind.
+//
+//     files::TempFolder folder("rt_files");
+//     folder.write("A01.0A1", bytes);
+//     EXPECT_EQ(folder.read("A01.0A1"), bytes);
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace files {
+
+class TempFolder {
+public:
+    // The folder's name begins with the prefix. Throws FileError when it cannot be made.
+    explicit TempFolder(std::string_view prefix = "suite");
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // The folder's real path (no links), without a trailing separator.
+    const std::string& path() const { return path_; }
+    std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+    // Writes the bytes as the file's content; missing folders on the way are made.
+    void write(std::string_view name, std::string_view bytes) const;
+    // The file's bytes, its name as given; empty when it is missing.
+    std::string read(std::string_view name) const;
+    // The names in the folder.
+    std::set<std::string> names() const;
+
+private:
+    std::string path_;
+};
+
+}  // namespace files

@@ -1,0 +1,99 @@
+#include "runtime/text/number_list.h"
+
+#include <optional>
+
+#include "runtime/text/chars.h"
+#include "runtime/text/codepage.h"
+#include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
+
+namespace vb {
+namespace {
+
+constexpr size_t kMaxItems = 251;
+constexpr std::string_view kAllowed = "0123456789,.*-eE ";
+
+bool is_separator(char c) { return c == ' ' || c == ','; }
+
+std::string illegal_character_message(const std::string& c, IllegalWording wording) {
+    const std::string head = std::string(wording == IllegalWording::compact_without_code
+                                             ? " 输入数据中只有 ‘0--9  , . *  -  e E  空格’是合法字符\r\n "
+                                             : " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n ") + c;
+    if (wording != IllegalWording::with_code) return head + " 是非法字符\r\n 请检查、修改输入";
+    std::string code;
+    try {
+        code = Str(static_cast<int32_t>(Asc(c)));
+    } catch (const cp936::CodepageError&) {
+        code = " ?";
+    }
+    return head + " (ASCII=" + code + ") 是非法字符\r\n 请检查、修改输入";
+}
+
+// The leading number of a piece of an item (0 when it has none); nullopt beyond a Double.
+std::optional<double> leading_number(std::string_view piece) {
+    try {
+        return Val(piece);
+    } catch (const OverflowError&) {
+        return std::nullopt;
+    }
+}
+
+NumberList refused(std::string message) { return {{}, std::move(message)}; }
+
+}  // namespace
+
+NumberList parse_number_list(std::string_view raw, const NumberListRules& rules) {
+    // Trim, turn line breaks into blanks, then drop the trailing blanks again (leading blanks
+    // that came from line breaks stay).
+    std::string t = Trim(raw);
+    for (char& c : t)
+        if (c == '\r' || c == '\n') c = ' ';
+    t = RTrim(t);
+    if (t.find("* ") != std::string::npos) return refused(std::string(kAsteriskBlankMessage));
+
+    std::vector<std::string> items;
+    if (rules.empty_first_item) items.emplace_back();
+    bool in_item = false;
+    for (size_t at = 0; at < t.size();) {
+        const size_t length = text::char_at(t, at).length;
+        const std::string ch = t.substr(at, length);
+        at += length;
+        if (length != 1 || kAllowed.find(ch[0]) == std::string_view::npos)
+            return refused(illegal_character_message(ch, rules.wording));
+        if (is_separator(ch[0])) {
+            in_item = false;
+            continue;
+        }
+        if (!in_item && !(items.size() == 1 && items[0].empty() && rules.empty_first_item && at == 1))
+            items.emplace_back();
+        in_item = true;
+        items.back() += ch;
+    }
+    if (items.size() > kMaxItems) return refused(std::string(kTooManyItemsMessage));
+
+    NumberList list;
+    const int capacity = rules.capacity < 0 ? 0 : rules.capacity;
+    for (const std::string& item : items) {
+        const size_t star = item.size() > 2 ? item.find('*', 1) : std::string::npos;
+        long repeat = 1;
+        std::optional<double> value;
+        if (star == std::string::npos || star + 1 >= item.size()) {
+            value = leading_number(item);
+        } else {
+            const std::optional<double> n_part = leading_number(std::string_view(item).substr(0, star));
+            value = leading_number(std::string_view(item).substr(star + 1));
+            if (!n_part || !value) return refused(std::string(kOutOfRangeMessage) + item);
+            const double rounded = round_half_even(*n_part);
+            if (!(rounded >= 0)) return refused(std::string(kBadRepeatMessage) + item);
+            repeat = rounded > capacity ? static_cast<long>(capacity) + 1 : static_cast<long>(rounded);
+        }
+        if (!value) return refused(std::string(kOutOfRangeMessage) + item);
+        if (static_cast<long>(list.values.size()) + repeat > capacity)
+            return refused(std::string(kTooManyValuesMessage) + std::to_string(capacity) +
+                           std::string(kTooManyValuesSuffix));
+        list.values.insert(list.values.end(), static_cast<size_t>(repeat), *value);
+    }
+    return list;
+}
+
+}  // namespace vb

@@ -1,0 +1,50 @@
+// Number lists: the text-box syntax in which the interactive programs take several numbers at
+// once, and in which the launcher reads value records. Items are separated by blanks or
+// commas (a line break counts as a blank, a run of separators is one); an item is a number,
+// or n*v for n copies of v. Only 0-9 , . * - e E and the blank are allowed.
+//
+// A number is the leading number of its text as Val takes it ("1-2" is 1). An asterisk counts
+// only between the first and the last character of an item ("*5" is 0, "5*" is 5); the first
+// one splits ("2*3*4" is two 3). The repeat count rounds halves to the even neighbour; a count
+// of 0 adds nothing.
+//
+// A text is refused, with the message to show, for a blank after "*", a character outside the
+// allowed ones, more than 251 items, more values than the caller can hold, a negative repeat
+// count, or a number beyond the range of a Double.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vb {
+
+// The wordings of the illegal-character message: the allowed characters listed, then the
+// character, with its code ("a (ASCII= 97) 是非法字符") or without; the compact list writes
+// "‘0--9  , . *  -  e E  空格’" with single blanks between some of the characters.
+enum class IllegalWording { with_code, without_code, compact_without_code };
+
+struct NumberListRules {
+    IllegalWording wording = IllegalWording::with_code;
+    // A leading separator (after the trim) or an empty text makes an empty first item, which
+    // counts as 0; otherwise empty items are skipped and an empty text has no values.
+    bool empty_first_item = true;
+    // The most values the caller can take.
+    int capacity = 32767;
+};
+
+struct NumberList {
+    std::vector<double> values;
+    std::string error;   // empty when the text was taken
+};
+
+NumberList parse_number_list(std::string_view text, const NumberListRules& rules = {});
+
+inline constexpr std::string_view kAsteriskBlankMessage = " * 号右边不能是空格！";
+inline constexpr std::string_view kTooManyItemsMessage = " 输入数据项数超过 251 个，请检查、修改输入";
+inline constexpr std::string_view kTooManyValuesMessage = " 输入数据个数超过 ";  // + capacity + suffix
+inline constexpr std::string_view kTooManyValuesSuffix = " 个，请检查、修改输入";
+inline constexpr std::string_view kBadRepeatMessage = " * 号左边的重复次数不能是负数： ";  // + item
+inline constexpr std::string_view kOutOfRangeMessage = " 输入数据超出数值范围： ";          // + item
+
+}  // namespace vb
