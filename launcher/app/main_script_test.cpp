@@ -12,6 +12,7 @@
 
 #include "project/project_list.h"
 #include "runtime/process/testing/program_folder.h"
+#include "runtime/files/files.h"
 #include "runtime/text/codepage.h"
 
 namespace launcher {
@@ -20,8 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string window_fixture(const std::string& name) {
-    std::ifstream in(std::string(LAUNCHER_WINDOW_TESTDATA) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return files::read_file(std::string(LAUNCHER_WINDOW_TESTDATA) + "/" + name);
 }
 
 std::string gbk_records(const std::vector<std::string>& records) {

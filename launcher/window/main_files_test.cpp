@@ -6,14 +6,14 @@
 #include <iterator>
 
 #include "project/records.h"
+#include "runtime/files/files.h"
 #include "runtime/text/codepage.h"
 
 namespace launcher {
 namespace {
 
 std::string fixture_bytes(const std::string& name) {
-    std::ifstream in(std::string(LAUNCHER_WINDOW_TESTDATA) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return files::read_file(std::string(LAUNCHER_WINDOW_TESTDATA) + "/" + name);
 }
 
 std::vector<std::string> fixture_records(const std::string& name) {

@@ -42,6 +42,9 @@ enum class Property {
     Picture                // Image: the picture file
 };
 
+// A pixel is 15 twips, as on a 96-dpi screen: the one scale between twips and pixels.
+constexpr float kTwipsPerPixel = 15;
+
 // Key codes of the keys the programs test.
 constexpr int16_t vbKeyBack = 8, vbKeyTab = 9, vbKeyReturn = 13, vbKeyEscape = 27,
                   vbKeySpace = 32, vbKeyLeft = 37, vbKeyUp = 38, vbKeyRight = 39,

@@ -44,8 +44,8 @@ namespace {
 
 // One em in twips: the font size in points x 20, rounded to whole pixels of 15 twips.
 float em(const Font& font) {
-    float px = std::round(font.size * 20 / 15);
-    return (px < 1 ? 1 : px) * 15;
+    float px = std::round(font.size * 20 / kTwipsPerPixel);
+    return (px < 1 ? 1 : px) * kTwipsPerPixel;
 }
 
 }  // namespace

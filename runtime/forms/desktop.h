@@ -101,8 +101,8 @@ public:
     // The screen in twips and the pixel size.
     virtual float screen_width() const = 0;
     virtual float screen_height() const = 0;
-    virtual float twips_per_pixel_x() const { return 15; }
-    virtual float twips_per_pixel_y() const { return 15; }
+    virtual float twips_per_pixel_x() const { return kTwipsPerPixel; }
+    virtual float twips_per_pixel_y() const { return kTwipsPerPixel; }
 
     // Text metrics in twips. Defaults: the headless metrics above.
     virtual float text_width(const Font& font, const std::string& text) const;

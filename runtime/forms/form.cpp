@@ -189,13 +189,13 @@ int caption_px(int16_t border) {
 
 }  // namespace
 
-float Form::scale_width() const { return std::max(0.0f, f_.width - 2 * frame_px(f_.border_style) * 15.0f); }
+float Form::scale_width() const { return std::max(0.0f, f_.width - 2 * frame_px(f_.border_style) * kTwipsPerPixel); }
 
 float Form::scale_height() const {
     bool menu_bar = false;
     for (Menu* m : menus()) menu_bar = menu_bar || m->visible();
     int px = 2 * frame_px(f_.border_style) + caption_px(f_.border_style) + (menu_bar ? 20 : 0);
-    return std::max(0.0f, f_.height - px * 15.0f);
+    return std::max(0.0f, f_.height - px * kTwipsPerPixel);
 }
 
 std::vector<std::pair<std::string, std::string>> Form::properties() const {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "runtime/files/files.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/forms/testdata/test_form.h"
 #include "runtime/forms/user.h"
@@ -394,12 +395,8 @@ Outcome run_program_with(const std::string& script) {
 }
 
 TEST(ScriptProgram, TranscriptAndExitStatus) {
-    std::ifstream script_in(FORMS_TESTDATA "/walkthrough.script"), expected_in(FORMS_TESTDATA "/walkthrough.transcript");
-    std::stringstream script, expected;
-    script << script_in.rdbuf();
-    expected << expected_in.rdbuf();
-    Outcome run = run_program_with(script.str());
-    EXPECT_EQ(run.transcript, expected.str());
+    Outcome run = run_program_with(files::read_file(FORMS_TESTDATA "/walkthrough.script"));
+    EXPECT_EQ(run.transcript, files::read_file(FORMS_TESTDATA "/walkthrough.transcript"));
     EXPECT_EQ(run.status, 0);
 
     run = run_program_with("expect testform.Caption \"另一个\"\n");

@@ -42,7 +42,7 @@ std::string escape(const std::string& t) {
 // Stroke attributes of a pen. Dash patterns apply to lines one pixel wide only, as on screen.
 std::string stroke(const Pen& pen) {
     if (pen.style == vbInvisible) return " stroke=\"none\"";
-    std::string s = " stroke=\"" + hex(pen.color) + "\" stroke-width=\"" + n(pen.width * 15.0) + "\"";
+    std::string s = " stroke=\"" + hex(pen.color) + "\" stroke-width=\"" + n(pen.width * double{kTwipsPerPixel}) + "\"";
     if (pen.width == 1) {
         static const char* dashes[] = {nullptr, "90 45", "15 30", "90 45 15 45", "90 45 15 45 15 45"};
         if (pen.style >= vbDash && pen.style <= vbDashDotDot)
@@ -73,7 +73,7 @@ struct Writer {
             << (b.filled_with_pen ? " fill=\"" + hex(b.pen.color) + "\"" : fill_attr(b.fill)) << "/>\n";
     }
     void operator()(const PointItem& p) const {
-        double size = p.pen.width * 15.0;
+        double size = p.pen.width * double{kTwipsPerPixel};
         out << "<rect x=\"" << n(p.x - size / 2) << "\" y=\"" << n(p.y - size / 2) << "\" width=\"" << n(size)
             << "\" height=\"" << n(size) << "\" fill=\"" << hex(p.pen.color) << "\"/>\n";
     }

@@ -16,8 +16,6 @@
 
 namespace forms::qt {
 
-constexpr double kTwipsPerPixel = 15;
-
 int px(double twips);          // whole pixels, rounded
 double pxf(double twips);      // pixels with fractions (drawing)
 float twips(double pixels);

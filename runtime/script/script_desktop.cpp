@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "runtime/files/files.h"
 #include "runtime/forms/app.h"
 #include "runtime/forms/picture.h"
 #include "runtime/forms/user.h"
@@ -149,11 +150,13 @@ ScriptDesktop::ScriptDesktop(std::string script, std::string base_dir, std::ostr
 }
 
 std::unique_ptr<ScriptDesktop> ScriptDesktop::from_file(const std::string& file, std::ostream& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the script " + file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return std::make_unique<ScriptDesktop>(text.str(), fs::absolute(file).parent_path().string(), out);
+    std::string text;
+    try {
+        text = files::read_file(file);
+    } catch (const files::FileError& e) {
+        throw std::runtime_error("cannot read the script " + file + ": " + e.what());
+    }
+    return std::make_unique<ScriptDesktop>(text, fs::absolute(file).parent_path().string(), out);
 }
 
 // ---- The loops --------------------------------------------------------------------------

@@ -1,12 +1,12 @@
 #include "runtime/text/textfile.h"
 
+#include "runtime/files/files.h"
 #include "runtime/text/codepage.h"
 #include "runtime/text/numbers.h"
 
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -61,6 +61,7 @@ public:
 
     // Output and Append.
     std::ofstream out_;
+    std::string pending_;   // Replace: the records written so far
     std::size_t column_ = 0;  // bytes written since the last record end
     bool after_item_ = false; // the last thing written in the record was an item, not a zone step
 
@@ -84,6 +85,10 @@ public:
     }
 
     void emit(const std::string& bytes) {
+        if (mode_ == OpenMode::Replace) {
+            pending_ += bytes;
+            return;
+        }
         out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out_.flush();
         if (!out_) throw FileError("写文件出错：" + path_.string());
@@ -148,10 +153,14 @@ void TextFiles::open(const std::filesystem::path& path, OpenMode mode, int numbe
     std::error_code ec;
     if (mode == OpenMode::Input) {
         if (!std::filesystem::exists(path, ec)) throw FileError("文件未找到：" + path.string());
-        std::ifstream in(path, std::ios::binary);
-        if (std::filesystem::is_directory(path, ec) || !in) throw FileError("路径/文件访问错误：" + path.string());
-        file->bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) throw FileError("路径/文件访问错误：" + path.string());
+        if (std::filesystem::is_directory(path, ec)) throw FileError("路径/文件访问错误：" + path.string());
+        try {
+            file->bytes_ = files::read_file(path.string());
+        } catch (const files::FileError&) {
+            throw FileError("路径/文件访问错误：" + path.string());
+        }
+    } else if (mode == OpenMode::Replace) {
+        if (std::filesystem::is_directory(path, ec)) throw FileError("路径/文件访问错误：" + path.string());
     } else {
         const auto flags = std::ios::binary | (mode == OpenMode::Append ? std::ios::app : std::ios::trunc);
         if (std::filesystem::is_directory(path, ec)) throw FileError("路径/文件访问错误：" + path.string());
@@ -166,10 +175,25 @@ void TextFiles::close(int number) {
     if (it == files_.end()) return;
     std::unique_ptr<File> file = std::move(it->second);
     files_.erase(it);
+    if (file->mode_ == OpenMode::Replace) {
+        try {
+            files::replace_file(file->path_.string(), file->pending_);
+        } catch (const files::FileError& e) {
+            throw FileError("写文件出错：" + std::string(e.what()));
+        }
+    }
     if (file->out_.is_open()) {
         file->out_.close();
         if (!file->out_) throw FileError("写文件出错：" + file->path_.string());
     }
+}
+
+void TextFiles::drop(int number) noexcept {
+    auto it = files_.find(number);
+    if (it == files_.end()) return;
+    std::unique_ptr<File> file = std::move(it->second);
+    files_.erase(it);
+    if (file->out_.is_open()) file->out_.close();
 }
 
 void TextFiles::close_all() {

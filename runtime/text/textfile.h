@@ -3,6 +3,11 @@
 // or Input, writes with Print # and Write #, reads with Input # and Line Input, tests EOF
 // and closes.
 //
+// A file that holds the user's data and is written whole (bundles, step files) is opened for
+// Replace: Output whose records are kept until Close, which puts them in place in one atomic
+// replace (files::replace_file). A failure leaves the old file as it was, and a file never
+// closed (the writer gave up) is not written at all.
+//
 // On disk every file is code page 936 with records ended by CR LF; a reader also accepts LF.
 // In memory every text is UTF-8. A record with bytes that are not code page 936, or a text
 // that code page 936 cannot hold, is an error, never a silent loss.
@@ -50,7 +55,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class OpenMode { Output, Append, Input };
+enum class OpenMode { Output, Append, Input, Replace };
 
 // The separators of Print # and Write #.
 enum class Separator {
@@ -87,10 +92,15 @@ public:
     TextFiles& operator=(const TextFiles&) = delete;
 
     // Open #number (1..511). Output empties or creates the file, Append creates it when
-    // missing and writes after its end, Input needs an existing, readable file.
+    // missing and writes after its end, Input needs an existing, readable file, Replace
+    // writes the file whole at Close.
     void open(const std::filesystem::path& path, OpenMode mode, int number);
-    // Close #number (a number that is not open is ignored, as in the original).
+    // Close #number (a number that is not open is ignored, as VB does). Throws FileError when
+    // the records cannot be written; the file is closed all the same.
     void close(int number);
+    // Closes #number without writing what a Replace file holds (the writer gave up); other
+    // files close as with Close. Never throws.
+    void drop(int number) noexcept;
     // Close with no number: every open file.
     void close_all();
 

@@ -1,5 +1,7 @@
 #include "runtime/text/textfile.h"
 
+#include "runtime/files/files.h"
+#include "runtime/files/temp_folder.h"
 #include "runtime/text/codepage.h"
 #include "runtime/text/numbers.h"
 
@@ -15,17 +17,12 @@ namespace {
 
 class TextFile : public testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(testing::TempDir()) / (std::string("rt_text_") + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     std::string bytes_of(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        try {
+            return files::read_file(p.string());
+        } catch (const files::FileError&) {
+            return "(missing)";
+        }
     }
     void put_bytes(const fs::path& p, const std::string& bytes) {
         std::ofstream(p, std::ios::binary) << bytes;
@@ -41,7 +38,8 @@ protected:
         return "(no error)";
     }
 
-    fs::path dir_;
+    const files::TempFolder folder_{"rt_text"};
+    const fs::path dir_ = folder_.path();
     vb::TextFiles files_;
 };
 
@@ -96,6 +94,26 @@ TEST_F(TextFile, WriteQuotesTextsAndOutputReplacesAppendAdds) {
     files_.print(2, {"new"});
     files_.close_all();
     EXPECT_EQ(bytes_of(p), "new\r\n");
+}
+
+// A Replace file is written whole at Close and only then: until Close, and when the writer
+// drops it, the old file stays as it was; no temporary file is left behind.
+TEST_F(TextFile, ReplaceWritesTheWholeFileAtClose) {
+    const fs::path p = dir_ / "A01.0A1";
+    put_bytes(p, "old\r\n");
+    for (const bool dropped : {true, false}) {
+        files_.open(p, vb::OpenMode::Replace, 3);
+        files_.print(3, {"桥", 2});
+        EXPECT_EQ(bytes_of(p), "old\r\n");
+        if (dropped) files_.drop(3);
+        else files_.close(3);
+        EXPECT_EQ(bytes_of(p), dropped ? "old\r\n" : cp936::encode("桥 2 \r\n")) << dropped;
+        EXPECT_EQ(folder_.names(), std::set<std::string>{"A01.0A1"});
+    }
+    files_.open(dir_ / "missing" / "A01.0A1", vb::OpenMode::Replace, 4);
+    files_.print(4, {1});
+    EXPECT_NE(error_of([&] { files_.close(4); }).find("写文件出错："), std::string::npos);
+    EXPECT_EQ(error_of([&] { files_.print(4, {1}); }), "错误的文件名或号：#4");   // closed all the same
 }
 
 TEST_F(TextFile, InputReadsItemsLinesAndEof) {

@@ -69,12 +69,6 @@ void write_records(const ElevationData& e, vb::TextFiles& f) {
     f.print(kFile, {"END0A1"});
 }
 
-std::string read_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw vb::FileError("文件无法读取：" + path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // A count read from the file must lie within what the form can hold.
 void expect_range(int value, int low, int high) {
     if (value < low || value > high) throw std::out_of_range("数值超出范围");
@@ -167,19 +161,14 @@ int16_t elevation_diaphragm_count(const ElevationData& e) {
 
 bool write_elevation_file(const ElevationData& e) {
     const std::string target = project_file(".0A1");
-    const std::string temporary = files::native_path(target + ".tmp");
     vb::TextFiles& f = vb::program_files();
     try {
-        f.open(temporary, vb::OpenMode::Output, kFile);
+        f.open(files::native_path(target), vb::OpenMode::Replace, kFile);
         write_records(e, f);
         f.close(kFile);
-        files::replace_file(target, read_bytes(temporary));
-        std::filesystem::remove(temporary);
         return true;
     } catch (const std::exception& failure) {
-        f.close(kFile);
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+        f.drop(kFile);
         forms::MsgBox(" 文件 " + target + " 无法写入：\r\n " + failure.what());
         return false;
     }

@@ -486,24 +486,16 @@ void d_平面线型::leave() {
     step_menu().Command3.set_enabled(true);
 }
 
-// Writes .0A2 through a temporary file, so that a failure leaves the old file as it was.
+// Writes .0A2 whole at its Close, so that a failure leaves the old file as it was.
 std::optional<std::string> d_平面线型::write_plan_file() {
     const std::string path = project_file(".0A2");
-    const std::string temporary = path + ".tmp";
     vb::TextFiles& out = vb::program_files();
     try {
-        out.open(files::native_path(temporary), vb::OpenMode::Output, kOutputFile);
+        out.open(files::native_path(path), vb::OpenMode::Replace, kOutputFile);
         write_0A2(Segments, data(), kOutputFile);
         out.close(kOutputFile);
-        std::ifstream in(files::native_path(temporary), std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof()) throw files::FileError("无法读取 " + temporary);
-        in.close();
-        std::remove(files::native_path(temporary).c_str());
-        files::replace_file(path, bytes);
     } catch (const std::exception& e) {
-        out.close(kOutputFile);
-        std::remove(files::native_path(temporary).c_str());
+        out.drop(kOutputFile);
         return " 平面线型文件 " + path + " 无法写入：\r\n " + e.what();
     }
     return std::nullopt;
