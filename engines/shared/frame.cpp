@@ -32,16 +32,9 @@ void MAIN_NAME(const std::string& folder, const std::string& name, std::string& 
     std::string dir = folder;
     for (char& c : dir)
         if (c == '\\') c = '/';
-    std::string field = ftn::detail::to_cp936(dir);
-    field.resize(80, ' ');
-
-    int32_t K = 73;
-    for (int32_t col = 72; col >= 1; --col) {
-        if (field[col - 1] != ' ') {
-            K = col;
-            break;
-        }
-    }
+    const std::string field = ftn::pad(dir, 80);
+    const auto used = static_cast<int32_t>(ftn::width(ftn::trim(ftn::bytes(field, 1, 72))));
+    int32_t K = used == 0 ? 73 : used;
     if (K > 71) {
         int unit = message_unit();
         ftn::write_list(unit, " DIR=", ftn::pad(folder, 80));
@@ -50,25 +43,24 @@ void MAIN_NAME(const std::string& folder, const std::string& name, std::string& 
         ftn::write_list(unit, "建议重新选择层次较浅的文件夹");
         ftn::stop(1);
     }
-    std::string bytes = ftn::detail::cut_field(field, 0, K);
-    if (bytes[K - 1] != '/') {
-        bytes += '/';
+    path = ftn::bytes(field, 1, static_cast<std::size_t>(K));
+    if (ftn::bytes(field, static_cast<std::size_t>(K), static_cast<std::size_t>(K)) != "/") {
+        path += '/';
         ++K;
     }
 
-    std::string name_field = ftn::detail::cut_field(ftn::detail::to_cp936(name), 0, 4);
-    std::size_t K1 = name_field.find_first_not_of(' ');
+    const std::string name_field = ftn::pad(name, 4);
+    const std::size_t K1 = name_field.find_first_not_of(' ');
     int32_t L = 0;
     if (K1 == std::string::npos) {
         ftn::write_list(message_unit(), " 所选择的文件主名为空！");
         ftn::write_list(message_unit(), " 请重新输入文件主名");
     } else {
-        std::size_t K2 = name_field.find_last_not_of(' ');
-        L = static_cast<int32_t>(K2 - K1 + 1);
-        bytes += name_field.substr(K1, L);
+        const std::string main = name_field.substr(K1, name_field.find_last_not_of(' ') - K1 + 1);
+        L = static_cast<int32_t>(ftn::width(main));
+        path += main;
     }
     LEN = K + L;
-    path = ftn::detail::from_cp936(bytes);
 }
 
 void FNAME(const std::string& path, int32_t LEN, const std::string& extension, std::string& full) {

@@ -6,7 +6,7 @@
 //   first..last     the program was started; the value minus first is the number of counted polls;
 //   last + 1        the step has ended and is decided in the same tick;
 //   anything else   the chain is idle.
-// The values are those of the original sequencer and appear in the run log ("sta(5)=-20 "), so
+// The values are the sequencer's own and appear in the run log ("sta(5)=-20 "), so
 // they are kept exactly.
 #pragma once
 

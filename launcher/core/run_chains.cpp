@@ -26,7 +26,7 @@ bool ends_with_exe(std::string_view name) {
                       [](char a, char b) { return a == text::ascii_lower(b); });
 }
 
-// The programs of the suite have no ".exe"; the chains name them as the original did.
+// The programs of the suite have no ".exe"; the chains name them as they are written in the chain table.
 std::string program_file(std::string_view spelled) {
     if (ends_with_exe(spelled)) spelled.remove_suffix(4);
     return std::string(spelled);

@@ -10,7 +10,7 @@
 // not success: an engine that declines to run writes its reason and the stop line, and the
 // chain goes on.
 //
-// Two faults of the original are mended: a program that cannot be started ends its chain at
+// Two faults are guarded against: a program that cannot be started ends its chain at
 // once with a message naming it (instead of a wait without end), and a DesignCode other than 0
 // or 1 makes the commands and steps that choose a program by it refuse with a message naming
 // the code edition record of .0A7 (instead of repeating the launch on every tick).

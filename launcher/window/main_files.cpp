@@ -34,9 +34,8 @@ std::vector<std::string_view> items_of(std::string_view text) {
     return items;
 }
 
-// The leading numbers of a record read as items, the way the original read a record with
-// Input #: numbers separated by blanks or a comma, the rest of the record text. Missing
-// numbers are 0.
+// The leading numbers of a record read as items, the way VB's Input # reads a record:
+// numbers separated by blanks or a comma, the rest of the record text. Missing numbers are 0.
 std::vector<double> leading_numbers(std::string_view record, size_t count) {
     std::vector<double> numbers(count, 0.0);
     const auto items = items_of(record);

@@ -3,7 +3,7 @@
 // through Desktop::control_changed and raises events only through the functions of
 // runtime/forms/user.h.
 //
-// Setting a property from code behaves as it did in the original form runtime:
+// Setting a property from code behaves as it does in VB:
 // setting Text runs Change, setting ListIndex of a list or combo box runs Click,
 // setting Value of a check box runs Click, setting Value of an option button to True
 // runs its Click (and clears the other buttons of its container), setting Value of a

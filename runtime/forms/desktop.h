@@ -6,7 +6,7 @@
 // unloaded; a property changed; a picture's display list changed; a timer was switched) and
 // the blocking services (message box, input box, common dialog, modal loop, DoEvents).
 // Direction desktop -> runtime: only through the functions of runtime/forms/user.h, which
-// run the program's handlers with the original's semantics and keep the end of the program
+// run the program's handlers with VB's semantics and keep the end of the program
 // (End, last form unloaded) consistent for every desktop.
 #pragma once
 

@@ -20,7 +20,7 @@
 //   };
 //
 // The form object lives for the whole run of the program (forms::instance<T>() gives the
-// one instance of a form class, as the original's implicit form variables did). Unload
+// one instance of a form class, as VB's implicit form variables do). Unload
 // destroys the window and returns the controls to their design state, the form's own data
 // members keep their values, and the next Show or Load runs on_load again.
 #pragma once

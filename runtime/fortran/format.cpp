@@ -145,6 +145,8 @@ std::string edit_F(double value, int w, int d) {
     if (d == 0) s += ".";
     // The zero before the point is optional: it is left out when the field has no room for it.
     if (s.size() > 1 && s[0] == '0' && s[1] == '.' && static_cast<int>(sign.size() + s.size()) > w) s.erase(0, 1);
+    // A field needs at least one digit: a point alone ("F1.0" of 0.4) is no number.
+    if (s == ".") return std::string(w < 0 ? 1 : w, '*');
     return fit(sign + s, w);
 }
 
@@ -581,7 +583,14 @@ public:
         if (op.kind == Kind::I && !std::holds_alternative<int32_t*>(item)) fail("I field for a REAL item");
         if (op.kind != Kind::I && std::holds_alternative<int32_t*>(item)) fail("F or E field for an INTEGER item");
         std::string field = col_ < rec_.size() ? rec_.substr(col_, op.w) : std::string();
-        col_ += op.w;
+        // A comma ends a numeric field early; the next field begins after it.
+        const std::size_t comma = field.find(',');
+        if (comma != std::string::npos) {
+            field.resize(comma);
+            col_ += comma + 1;
+        } else {
+            col_ += op.w;
+        }
         store_number(item, without_blanks(field), op.kind == Kind::I ? 0 : op.d);
     }
 
@@ -691,6 +700,21 @@ private:
             }
         }
         after_value_ = true;
+        // A repeat count r* takes the whole value after it: a quoted text with its blanks,
+        // an unquoted value, or nothing (r null values).
+        std::size_t digits_end = col_;
+        while (digits_end < rec_.size() && rec_[digits_end] >= '0' && rec_[digits_end] <= '9') ++digits_end;
+        if (digits_end > col_ && digits_end < rec_.size() && rec_[digits_end] == '*') {
+            const std::string count = rec_.substr(col_, digits_end - col_);
+            v.repeat = std::atoi(count.c_str());
+            if (v.repeat < 1) throw ReadFault("bad repeat count in \"" + count + "*\"");
+            col_ = digits_end + 1;
+            if (col_ >= rec_.size() || blank(rec_[col_]) || rec_[col_] == ',' || rec_[col_] == '/') {
+                v.null = true;
+                return v;
+            }
+            c = rec_[col_];
+        }
         if (c == '\'' || c == '"') {
             v.text = quoted(c);
             v.quoted = true;
@@ -698,21 +722,6 @@ private:
             std::size_t start = col_;
             while (col_ < rec_.size() && !blank(rec_[col_]) && rec_[col_] != ',' && rec_[col_] != '/') ++col_;
             v.text = rec_.substr(start, col_ - start);
-            std::size_t star = v.text.find('*');
-            if (star != std::string::npos && star > 0 &&
-                v.text.find_first_not_of("0123456789") == star) {
-                v.repeat = std::atoi(v.text.substr(0, star).c_str());
-                if (v.repeat < 1) throw ReadFault("bad repeat count in \"" + v.text + "\"");
-                v.text.erase(0, star + 1);
-                if (v.text.empty()) {
-                    v.null = true;
-                    if (col_ < rec_.size() && (rec_[col_] == '\'' || rec_[col_] == '"')) {
-                        v.null = false;
-                        v.text = quoted(rec_[col_]);
-                        v.quoted = true;
-                    }
-                }
-            }
         }
         return v;
     }

@@ -1,6 +1,6 @@
 // Formatted and list-directed record editing, independent of files.
 //
-// Records here are code-page-936 bytes without their record end. The units (units.h) feed
+// Records here are code-page-936 bytes without their record end. The units (io.h, units.cpp) feed
 // records in and take records out; these routines only edit them, so they also serve
 // internal reads and writes of a text (read_text, write_text in io.h).
 #pragma once

@@ -32,7 +32,9 @@ TEST(FieldEditing, FixedPointFields) {
              {0.5, 6, 3, " 0.500"},        {-0.5, 5, 3, "-.500"},       {12.5, 4, 0, " 13."},
              {-0.001, 5, 2, " 0.00"},      {0.125, 5, 2, " 0.13"},      {123456.0, 8, 2, "********"},
              {99.996, 6, 2, "100.00"},     {1.0625, 6, 3, " 1.063"},    {float(0.1), 12, 8, "  0.10000000"},
-             {2.0 / 999999, 9, 0, "       0."}}) {
+             {2.0 / 999999, 9, 0, "       0."},
+             {0.4, 1, 0, "*"},             {-0.4, 2, 0, "0."},          {0.4, 2, 0, "0."},
+             {0.04, 2, 1, ".0"},           {0.0, 1, 0, "*"}}) {
         EXPECT_EQ(edit_F(c.v, c.w, c.d), c.out) << c.v << " F" << c.w << "." << c.d;
     }
 }
@@ -158,6 +160,23 @@ TEST(FormattedRead, FieldsBlanksAndShortRecords) {
     EXPECT_FLOAT_EQ(x, 150.0f);
     EXPECT_FLOAT_EQ(y, 150.0f);
 
+    // A comma ends a numeric field early, as compilers allow; the next field starts after it.
+    struct CommaCase { const char* record; const char* format; float x, y; int32_t i; };
+    for (const CommaCase& c : std::vector<CommaCase>{
+             {"1.5,2.5", "(2F10.3,I3)", 1.5f, 2.5f, 0},
+             {"   1,  2,3", "(F10.0,F10.0,I5)", 1.0f, 2.0f, 3},
+             {"12,,7", "(F5.0,F5.0,I5)", 12.0f, 0.0f, 7},
+             {"125,25", "(F5.2,F5.2,I5)", 1.25f, 0.25f, 0},
+         }) {
+        x = y = -1;
+        i = -1;
+        Lines lines({c.record});
+        format_read(c.format, lines, {&x, &y, &i});
+        EXPECT_FLOAT_EQ(x, c.x) << c.record;
+        EXPECT_FLOAT_EQ(y, c.y) << c.record;
+        EXPECT_EQ(i, c.i) << c.record;
+    }
+
     // A6,A32 of a title record, counted in bytes of code page 936.
     Lines l5({"A01   示例：40+60+40m 三跨变高度预应力连续曲梁"});
     format_read("(1A6,1A32)", l5, {&a, &b});
@@ -265,6 +284,25 @@ TEST(ListRead, SeparatorsRepeatsNullsAndText) {
     list_read(l6, {});
     list_read(l6, {&t});
     EXPECT_EQ(t, "N");
+}
+
+// A repeat count takes the whole quoted value after it, blanks and all.
+TEST(ListRead, RepeatedQuotedTexts) {
+    struct Case {
+        const char* record;
+        std::vector<std::string> texts;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"2*'ab' /", {"ab", "ab", "old"}},
+             {"2*'a b' 'c'", {"a b", "a b", "c"}},
+             {"1*\"x,y\",3*", {"x,y", "old", "old"}},
+             {"'q' 2*'it''s'", {"q", "it's", "it's"}},
+         }) {
+        std::vector<std::string> texts(3, "old");
+        Lines lines({c.record});
+        list_read(lines, {&texts[0], &texts[1], &texts[2]});
+        EXPECT_EQ(texts, c.texts) << c.record;
+    }
 }
 
 TEST(ListRead, BadValuesAndEndOfFile) {

@@ -1,6 +1,6 @@
 // Numbers to text and text to numbers, the way the interactive programs print and read them.
 //
-// The number kinds are the original's: Integer int16_t, Long int32_t, Single float,
+// The number kinds are VB's: Integer int16_t, Long int32_t, Single float,
 // Double double. Printed digits depend on the kind (15 significant digits for Double,
 // 7 for Single), so every routine that prints has an overload per kind; an Integer
 // argument takes the int32_t overload (same text).
@@ -12,12 +12,12 @@
 //     (Double) / 7 (Single), i.e. outside 0.0001 <= |x| < 1E15 (Double) or 1E7 (Single):
 //     the digits as above with the point after the first, "E", the exponent's sign and at
 //     least two exponent digits: 1E-05, 1.5E+15, -2.5E-07, 1E+100, 1.234568E+07 (Single).
-//     This is where the original switched: 0.0001 still prints as .0001, 0.00001 as 1E-05;
+//     This is where VB switches: 0.0001 still prints as .0001, 0.00001 as 1E-05;
 //     999999999999999 prints whole and 1E15 as 1E+15; a Single 1234567 whole, 1E7 as 1E+07.
 //     The test is made after rounding, so 999999999999999.9 prints as 1E+15.
 //   - zero (also minus zero) prints as 0.
-// A value that is not finite (the original stopped with an overflow before it could print
-// one) throws OverflowError from every routine that prints or formats.
+// A value that is not finite (VB stops with an overflow before it
+// could print one) throws OverflowError from every routine that prints or formats.
 #pragma once
 
 #include <cstdint>

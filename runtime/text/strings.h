@@ -1,5 +1,5 @@
 // String functions of the interactive programs. Strings are UTF-8; every count and position
-// is in characters (code points), 1-based like the original: Len("墩台 ") is 3.
+// is in characters (code points), 1-based as in VB: Len("墩台 ") is 3.
 // Blanks are ASCII blanks; UCase and LCase change the ASCII letters only.
 // A negative length or a start below 1 is an invalid call: std::invalid_argument.
 #pragma once

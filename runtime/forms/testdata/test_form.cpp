@@ -220,7 +220,7 @@ void TestNested::on_activate() { log_event("Nested_Activate"); }
 
 void start() {
     clear_event_log();
-    // Every form exists from the start, as the original's forms did.
+    // Every form exists from the start, as VB's forms do.
     instance<TestDialog>();
     instance<TestNested>();
     instance<TestForm>().show();
