@@ -89,10 +89,11 @@ expect Form2.prb.Visible "False"
 click Form2.form2_m2
 click Form2.form2_m21
 expect Form2.Label2.Visible "True"
-run 700
+# The first tick of the chain starts hob; the clock then stands while hob runs.
+run 600
 # A message box while the chain runs leaves the chain alone.
 click Form2.form2_m10
-run 15000
+wait msgbox
 expect Form2.prb.Visible "True"
 expect Form2.prb.Value "100"
 expect Form2.Label2.Visible "True"
@@ -123,7 +124,7 @@ TEST_F(MainWindow, EngineThatCannotStartEndsTheChainWithAMessage) {
         fs::remove(prog / "tuz");
         if (present) prog.write("tuz", "not a program\n");   // there, but cannot be started
         write_list({{"T01", "p"}});
-        const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m21\nrun 5000\n"
+        const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m21\nwait msgbox\n"
                                                           "expect Form2.prb.Visible \"False\"\nrun 1200\n");
         EXPECT_EQ(transcript, expected(std::string("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n") +
                                        (present ? "START $PROG/tuz hidden\n" : "") +

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <ostream>
+#include <string_view>
 
 #include "launcher/core/fake_chain_host.h"
 #include "launcher/core/run_chains.h"
@@ -72,6 +75,15 @@ const Refusal kRefusals[] = {
      "尚未计算压力线！\r\n请点选菜单项:预应力计算\\首次或再次计算压力线"},
 };
 
+void PrintTo(const Refusal& r, std::ostream* out) { *out << r.name; }
+
+// A case name of letters, digits and underscores.
+std::string test_name(std::string_view text) {
+    std::string name;
+    for (char c : text) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
 class CommandRefusal : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(CommandRefusal, ShowsItsMessageAndChangesNothingElse) {
@@ -93,7 +105,7 @@ TEST_P(CommandRefusal, ShowsItsMessageAndChangesNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandRefusal, ::testing::ValuesIn(kRefusals),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+                         [](const auto& info) { return test_name(info.param.name); });
 
 struct Acceptance {
     std::function<bool(RunChains&)> start;
@@ -119,6 +131,8 @@ const Acceptance kAcceptances[] = {
      true, "lurko2"},
     {[](RunChains& c) { return c.start_stress_strength(); }, all_logs_but({"fauk.dat"}), true, "fauk"},
 };
+
+void PrintTo(const Acceptance& a, std::ostream* out) { *out << "the chain of " << a.first_program; }
 
 class CommandAcceptance : public ::testing::TestWithParam<Acceptance> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "launcher/core/fake_chain_host.h"
 
@@ -48,6 +49,13 @@ const Command kTendon{"估计钢索根数", [](RunChains& c) { return c.start_te
 const Command kPressureLine{"首次计算压力线", [](RunChains& c) { return c.start_pressure_line(); }};
 const Command kRerun{"再次计算压力线", [](RunChains& c) { return c.start_pressure_line_rerun(); }};
 const Command kStress{"应力计算、强度计算", [](RunChains& c) { return c.start_stress_strength(); }};
+
+// A list of programs as a case names it: "hob tuz wul".
+std::string joined(const std::vector<std::string>& programs) {
+    std::string text;
+    for (const std::string& p : programs) text += (text.empty() ? "" : " ") + p;
+    return text;
+}
 
 // ---- whole chains, every program ending in order at its first poll ----
 
@@ -470,6 +478,10 @@ const StartFailureCase kStartFailures[] = {
     {kRerun, {"lurko2", "nagi", "jx", "gelt", "yelmat"}, 0, 0},
     {kStress, {"fauk_2", "moyx", "sklo_2"}, 1, 0},
 };
+
+void PrintTo(const StartFailureCase& c, std::ostream* out) {
+    *out << c.command.name << " (code " << c.code << "): " << joined(c.programs) << ", the last cannot start";
+}
 
 class StartFailure : public ::testing::TestWithParam<StartFailureCase> {};
 

@@ -205,6 +205,7 @@ TEST_F(FilesTest, ReplaceFileFailureLeavesTheOldFileAndNoTemporary) {
 
     try {
         files::replace_file(at("missing/A01.000"), "bytes");
+        ADD_FAILURE() << "a write into a missing folder succeeded";
     } catch (const files::FileError& e) {
         EXPECT_NE(std::string(e.what()).find(at("missing/A01.000")), std::string::npos) << e.what();
     }

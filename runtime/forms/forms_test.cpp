@@ -199,21 +199,52 @@ click testdialog.Command2
     EXPECT_EQ(log_text(), "Load;Resize;Activate;Dialog_Load;Dialog_Activate;Activate;QueryUnload 1;Unload");
 }
 
-TEST(ScriptRun, TimerTicksOnTheWindowThreadUntilAMessageBoxStopsTheRun) {
-    auto begin = std::chrono::steady_clock::now();
+// "run" counts the ticks on the desktop's own clock: the same script gives the same
+// transcript however fast the machine is, and the run stops at the message box.
+TEST(ScriptRun, RunCountsTimerTicksUntilAMessageBoxStopsIt) {
     Outcome run = run_script(R"(
 run 300                                # the timer is off: nothing
 expect testform.ProgressBar1.Value "0"
 click testform.Check1                  # switches the 100 ms timer on
+run 250
+expect testform.ProgressBar1.Value "20"
 run 5000
 expect testform.ProgressBar1.Value "30"
 expect testform.Timer1.Enabled "False"
+click testform.Check1
+click testform.Check1                  # on again: the next tick is 100 ms away
+run 99
+expect testform.ProgressBar1.Value "30"
+run 1
+expect testform.ProgressBar1.Value "10"
 )");
-    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     EXPECT_EQ(run.status, 0) << run.transcript;
-    EXPECT_NE(run.transcript.find("MSGBOX rt_forms_tests | 计时 3 次 | ok\n"), std::string::npos);
-    EXPECT_LT(seconds, 2.5);   // the run stopped at the message box
-    EXPECT_EQ(instance<TestForm>().ticks, 3);
+    EXPECT_NE(run.transcript.find("MSGBOX rt_forms_tests | 计时 3 次 | ok\n"), std::string::npos) << run.transcript;
+    EXPECT_EQ(instance<TestForm>().ticks, 1);
+}
+
+// "wait" lets the timers tick in real time until the event, or fails when the limit passes.
+TEST(ScriptRun, WaitForAnEventWithALimit) {
+    struct Case {
+        std::string script;
+        std::string transcript_part;
+        int status;
+    };
+    const std::string file = (temp_folder() / "written.txt").string();
+    const std::string present = (temp_folder() / "Present.TXT").string();
+    std::ofstream(present) << "x";
+    for (const Case& c : std::vector<Case>{
+             {"click testform.Check1\nwait msgbox\nexpect testform.ProgressBar1.Value \"30\"\n",
+              "MSGBOX rt_forms_tests | 计时 3 次 | ok\n", 0},
+             {"wait file \"" + (temp_folder() / "present.txt").string() + "\"\nclose testform\n", "MSGBOX 测试 | 退出测试？", 0},
+             {"wait show testdialog 50\n", "FAIL line 1: waited 50 ms for show testdialog\n", 1},
+             {"wait file \"" + file + "\" 30\n", "FAIL line 1: waited 30 ms for the file " + file + "\n", 1},
+             {"wait someday\n", "FAIL line 1: unknown event someday\n", 1},
+         }) {
+        Outcome run = run_script(c.script);
+        EXPECT_NE(run.transcript.find(c.transcript_part), std::string::npos) << c.script << run.transcript;
+        EXPECT_EQ(run.status, c.status) << c.script;
+    }
 }
 
 TEST(ScriptRun, ListsCombosScrollBarsAndFolderLists) {

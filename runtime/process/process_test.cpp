@@ -114,9 +114,9 @@ TEST_F(ProcessTest, FailedStartIsReportedWithItsReason) {
 TEST_F(ProcessTest, StartLeavesNoChildBehind) {
     const std::string program = script("quick", "exit 0");
     for (int i = 0; i < 8; ++i) process::start({program, dir, process::Window::Hidden, {}, {}, ""});
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
-    // Neither a running nor an ended (zombie) process has this one as its parent.
+    // Right after the starts, neither a running nor an ended (zombie) process has this one as
+    // its parent: the programs are handed over before start returns.
     const std::string me = std::to_string(::getpid());
     for (const auto& entry : fs::directory_iterator("/proc")) {
         std::ifstream stat(entry.path() / "stat");

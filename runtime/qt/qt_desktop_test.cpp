@@ -80,8 +80,9 @@ void answer_message_box(QMessageBox::StandardButton button, const QString& expec
 }
 
 // One step of a test run: its action runs from the event loop once `ready` holds (checked
-// every few milliseconds) and a moment after the step before, so that a step may block in a
-// modal loop while the next one acts on the modal window.
+// every few milliseconds) and once the events that the step before caused have been handled
+// (the event loop is idle), so that a step may block in a modal loop while the next one acts
+// on the modal window. No step waits for a time to pass.
 struct Step {
     template <class Action>
     Step(Action a) : action(std::move(a)) {}
@@ -97,6 +98,15 @@ Steps operator+(Steps a, const Steps& b) {
     return a;
 }
 
+// Runs `action` once the event loop has handled every event pending now and the window
+// system's events they cause (two passes through an idle loop).
+void when_idle(QObject& scope, std::function<void()> action) {
+    QTimer::singleShot(0, &scope, [&scope, action] {
+        QCoreApplication::sendPostedEvents();
+        QTimer::singleShot(0, &scope, action);
+    });
+}
+
 // Runs the test program on a Qt desktop through the steps. The program must end by itself;
 // a watchdog ends it otherwise.
 int run_steps(const Steps& steps) {
@@ -108,7 +118,7 @@ int run_steps(const Steps& steps) {
             QTimer::singleShot(10, &scope, [&, i] { next(i); });
             return;
         }
-        QTimer::singleShot(50, &scope, [&, i] { next(i + 1); });
+        when_idle(scope, [&, i] { next(i + 1); });
         steps[i].action();
     };
     bool timed_out = false;
@@ -122,7 +132,7 @@ int run_steps(const Steps& steps) {
     watchdog.start(20000);
     int status = forms::run_with_desktop(*desktop, [&] {
         forms_test::start();
-        QTimer::singleShot(50, &scope, [&] { next(0); });
+        when_idle(scope, [&] { next(0); });
     });
     EXPECT_FALSE(timed_out) << "the program did not end";
     forms::unload_all();

@@ -235,19 +235,26 @@ void ScriptDesktop::run_time_error(const std::string& what) { fail("run-time err
 
 // ---- Transcript of the desktop's services -----------------------------------------------
 
+void ScriptDesktop::record_event(std::string event) {
+    if (waiting_) events_.push_back(std::move(event));
+}
+
 void ScriptDesktop::form_shown(Form& form, bool modal) {
     if (!shown_.insert(&form).second && !modal) return;
     out_ << "SHOW " << form.name() << (modal ? " modal" : "") << std::endl;
+    record_event("show " + lower(form.name()));
 }
 
 void ScriptDesktop::form_hidden(Form& form) {
     shown_.erase(&form);
     out_ << "HIDE " << form.name() << std::endl;
+    record_event("hide " + lower(form.name()));
 }
 
 void ScriptDesktop::form_unloaded(Form& form) {
     shown_.erase(&form);
     out_ << "UNLOAD " << form.name() << std::endl;
+    record_event("unload " + lower(form.name()));
 }
 
 void ScriptDesktop::control_removed(Control& c) {
@@ -255,7 +262,7 @@ void ScriptDesktop::control_removed(Control& c) {
 }
 
 void ScriptDesktop::timer_changed(Timer& timer) {
-    if (timer.running()) timers_[&timer] = Clock::now() + std::chrono::milliseconds(timer.interval());
+    if (timer.running()) timers_[&timer] = clock_ms_ + timer.interval();
     else timers_.erase(&timer);
 }
 
@@ -275,6 +282,7 @@ int16_t ScriptDesktop::message_box(const std::string& text, int16_t style, const
         }
     }
     msgbox_seen_ = true;
+    record_event("msgbox");
     out_ << "MSGBOX " << one_line(title) << " | " << one_line(text) << " | " << answer_word(answer) << std::endl;
     return answer;
 }
@@ -287,6 +295,7 @@ std::optional<std::string> ScriptDesktop::input_box(const std::string& prompt, c
         replies_.pop_front();
     }
     msgbox_seen_ = true;
+    record_event("msgbox");
     out_ << "INPUTBOX " << one_line(title) << " | " << one_line(prompt) << " | " << one_line(reply) << std::endl;
     return reply;
 }
@@ -306,31 +315,52 @@ void ScriptDesktop::start_program(const ProgramStart& start) {
 
 // ---- Timers -----------------------------------------------------------------------------
 
-// Waits for the first tick due before the limit and runs it; false when there is none.
-bool ScriptDesktop::tick_due_timer(Clock::time_point limit) {
+// Runs the first tick due on the desktop's clock at or before the limit, the clock moved to
+// it; false when there is none.
+bool ScriptDesktop::tick_due_timer(int64_t limit) {
     auto next = std::min_element(timers_.begin(), timers_.end(),
                                  [](auto& a, auto& b) { return a.second < b.second; });
     if (next == timers_.end() || next->second > limit) return false;
     Timer* timer = next->first;
-    std::this_thread::sleep_until(next->second);
+    clock_ms_ = std::max(clock_ms_, next->second);
     // The next tick is one interval after this one, without catching up on missed ones.
-    next->second = std::max(next->second + std::chrono::milliseconds(timer->interval()), Clock::now());
+    next->second = std::max(next->second + std::max<int64_t>(timer->interval(), 1), clock_ms_);
     user::tick(*timer);
     return true;
 }
 
-void ScriptDesktop::run_timers(int ms) {
-    auto deadline = Clock::now() + std::chrono::milliseconds(ms);
+void ScriptDesktop::run_timers(int64_t ms) {
+    const int64_t end = clock_ms_ + std::max<int64_t>(ms, 0);
     msgbox_seen_ = false;
     while (!quit_ && !msgbox_seen_)
-        if (!tick_due_timer(deadline)) {
-            std::this_thread::sleep_until(deadline);
+        if (!tick_due_timer(end)) {
+            clock_ms_ = end;
             return;
         }
 }
 
+void ScriptDesktop::wait_for(const std::function<bool()>& happened, int64_t limit_ms, const std::string& what) {
+    using RealClock = std::chrono::steady_clock;
+    const auto start = RealClock::now();
+    const int64_t base = clock_ms_;
+    events_.clear();
+    waiting_ = true;
+    while (!quit_ && !happened()) {
+        const int64_t elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(RealClock::now() - start).count();
+        if (elapsed > limit_ms) {
+            waiting_ = false;
+            fail("waited " + std::to_string(limit_ms) + " ms for " + what);
+            return;
+        }
+        if (tick_due_timer(base + elapsed)) continue;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    waiting_ = false;
+}
+
 void ScriptDesktop::do_events() {
-    for (auto now = Clock::now(); !quit_ && tick_due_timer(now);) {
+    while (!quit_ && tick_due_timer(clock_ms_)) {
     }
 }
 
@@ -489,7 +519,27 @@ void ScriptDesktop::execute(const std::string& line) {
             replies_.emplace_back(current_line_, arg(1).text);
         } else if (action == "run") {
             expect_args(1);
-            run_timers(static_cast<int>(number(arg(1).text)));
+            run_timers(static_cast<int64_t>(number(arg(1).text)));
+        } else if (action == "wait") {
+            if (tokens.size() < 2) throw ScriptError("missing argument");
+            const std::string what = lower(arg(1).text);
+            if (what != "msgbox" && what != "show" && what != "hide" && what != "unload" && what != "file")
+                throw ScriptError("unknown event " + arg(1).text);
+            const size_t needs = what == "msgbox" ? 1 : 2;
+            if (tokens.size() != needs + 1 && tokens.size() != needs + 2)
+                throw ScriptError("expected " + std::to_string(needs) + " or " + std::to_string(needs + 1) + " argument(s)");
+            const int64_t limit = tokens.size() == needs + 2 ? static_cast<int64_t>(number(arg(needs + 1).text)) : 60000;
+            if (what == "msgbox") {
+                wait_for([this] { return std::find(events_.begin(), events_.end(), "msgbox") != events_.end(); },
+                         limit, "a message box");
+            } else if (what == "show" || what == "hide" || what == "unload") {
+                const std::string event = what + " " + lower(arg(2).text);
+                wait_for([this, event] { return std::find(events_.begin(), events_.end(), event) != events_.end(); },
+                         limit, event);
+            } else if (what == "file") {
+                const std::string path = arg(2).text;
+                wait_for([path] { return files::path_exists(path); }, limit, "the file " + path);
+            }
         } else if (action == "expect") {
             expect_args(2);
             auto parts = split_ref(arg(1).text);

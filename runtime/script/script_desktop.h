@@ -18,9 +18,19 @@
 //   close FORM                   the user closes the window
 //   answer yes|no|ok|cancel      queues the answer to the next message box
 //   input "..."                  queues the reply to the next input box
-//   run MS                       lets timers tick for up to MS ms of real time; stops
-//                                early after a message box. Timers tick nowhere else,
-//                                except in DoEvents when a tick is due.
+//   run MS                       moves the desktop's clock MS ms on: every timer tick due in
+//                                that time runs, in order, at once (ticks are counted, not
+//                                waited for, so a run does not depend on the machine's
+//                                speed); stops early after a message box or input box
+//   wait WHAT [MS]               waits in real time, timers ticking at their pace, until WHAT
+//                                happens: "msgbox" (a message or input box), "show FORM",
+//                                "hide FORM", "unload FORM", or "file PATH" (the file
+//                                exists, its name matched without regard to case; PATH
+//                                relative to the current folder); only what happens after
+//                                the wait begins counts. FAIL when MS ms (default 60000)
+//                                pass first. For scripts that wait on real processes.
+//                                Timers tick nowhere else, except in DoEvents when a tick is
+//                                due.
 //   expect REF.PROPERTY "value"  (REF may also be FORM for a form property; a line break
 //                                CR LF in the value is \n in the script)
 //   dump FORM
@@ -44,7 +54,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <set>
@@ -94,15 +106,16 @@ public:
     void set_interactive_programs(std::vector<std::string> names) { interactive_programs_ = std::move(names); }
 
 private:
-    using Clock = std::chrono::steady_clock;
     // Carries out script lines until `done` holds or the script ends.
     template <class Pred>
     void execute_until(Pred done);
     void execute(const std::string& line);
     void finish_script();
     void fail(const std::string& what);
-    void run_timers(int ms);
-    bool tick_due_timer(Clock::time_point limit);
+    void run_timers(int64_t ms);
+    void wait_for(const std::function<bool()>& happened, int64_t limit_ms, const std::string& what);
+    bool tick_due_timer(int64_t limit);
+    void record_event(std::string event);
     bool is_interactive_program(const std::string& path) const;
 
     std::vector<std::string> lines_;
@@ -112,12 +125,15 @@ private:
     std::ostream& out_;
     std::deque<std::pair<size_t, int16_t>> answers_;        // script line, answer
     std::deque<std::pair<size_t, std::string>> replies_;    // script line, reply
-    std::map<Timer*, Clock::time_point> timers_;            // next tick of each running timer
+    int64_t clock_ms_ = 0;                                  // the desktop's clock
+    std::map<Timer*, int64_t> timers_;                      // next tick of each running timer
+    std::vector<std::string> events_;                       // transcript lines since a wait began
     std::set<const Form*> shown_;
     std::vector<std::string> interactive_programs_;
     bool quit_ = false;
     bool failed_ = false;
     bool msgbox_seen_ = false;
+    bool waiting_ = false;
     bool finished_ = false;
 };
 
