@@ -179,14 +179,15 @@ std::optional<ProjectEntry> current_project(std::string_view program_folder) {
     }
 }
 
+bool same_project(const ProjectEntry& a, const ProjectEntry& b) {
+    return a.main_name == b.main_name && a.folder == b.folder && a.title() == b.title();
+}
+
 std::vector<ProjectEntry> make_current(const std::vector<ProjectEntry>& entries,
                                        const ProjectEntry& project) {
     std::vector<ProjectEntry> list = entries;
-    const auto same = [&](const ProjectEntry& e) {
-        return e.main_name == project.main_name && e.folder == project.folder &&
-               e.title() == project.title();
-    };
-    const auto found = std::find_if(list.rbegin(), list.rend(), same);
+    const auto found =
+        std::find_if(list.rbegin(), list.rend(), [&](const ProjectEntry& e) { return same_project(e, project); });
     if (found != list.rend()) {
         list.erase(std::next(found).base());
     } else if (static_cast<int32_t>(list.size()) >= kMaxEntries) {

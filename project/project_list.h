@@ -75,6 +75,9 @@ OpenedList open_project_list(std::string_view program_folder);
 // of the suite work on. Nothing when the list is missing, cannot be read or holds no entry.
 std::optional<ProjectEntry> current_project(std::string_view program_folder);
 
+// Whether two entries name the same project: equal main names, folders and titles.
+bool same_project(const ProjectEntry& a, const ProjectEntry& b);
+
 // Making a project current: the last entry equal in main name, title and folder moves to
 // entry 1, or the project is inserted as entry 1. The list never grows beyond 200 entries.
 std::vector<ProjectEntry> make_current(const std::vector<ProjectEntry>& entries,

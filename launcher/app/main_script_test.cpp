@@ -73,6 +73,9 @@ protected:
 };
 
 const std::string kOpenEntry1 = "click form1.Command5\nclick form1.Command1(0)\n";
+// Back to the start window, then entry 2 of the list opened in the main window.
+const std::string kOpenEntry2 =
+    "click Form2.form2_m7\nclick form1.Command2\nchoose form1.Combo1 1\nclick form1.Command5\nclick form1.Command1(0)\n";
 
 // The launcher runs from another current folder: the engines still find GuestTitle, because
 // they are started with the program folder as their working folder.
@@ -168,11 +171,7 @@ expect Form2.form2_m5150.Enabled "False"
 expect Form2.form2_m2650.Enabled "False"
 expect Form2.T_precast.Enabled "True"
 click Form2.form2_m261
-click Form2.form2_m7
-click form1.Command2
-choose form1.Combo1 1
-click form1.Command5
-click form1.Command1(0)
+)script" + kOpenEntry2 + R"script(
 expect Form2.Caption "梁式桥设计计算程序 VYM_6.2    计算文件：$PROG/b/B1"
 expect Form2.form2_m261.Enabled "False"
 expect Form2.form2_m512.Enabled "False"
@@ -197,11 +196,7 @@ TEST_F(MainWindow, ChainCommandsRefuseThroughTheMenu) {
 click Form2.form2_m10
 click Form2.form2_m31
 click Form2.form2_m46
-click Form2.form2_m7
-click form1.Command2
-choose form1.Combo1 1
-click form1.Command5
-click form1.Command1(0)
+)script" + kOpenEntry2 + R"script(
 click Form2.form2_m31
 click Form2.form2_m43
 click Form2.form2_m45
@@ -224,6 +219,23 @@ run 1200
                        "只能是 0 (JTJ 023-85) 或 1 (JTG D62-2004)！\\n"
                        "请点选菜单项:原始数据\\新建或已建 000 文件，在可变荷载中重新选择内力计算依据规范 | ok\n"
                        "UNLOAD Form2\nUNLOAD form1\n"));
+    EXPECT_EQ(exit_status, 0);
+}
+
+// A .cb2 that cannot be read counts as empty: the prestressed marker of the project opened
+// before does not refuse the reinforcement of this one.
+TEST_F(MainWindow, AnUnreadableStageFileDoesNotKeepTheMarkerOfTheProjectBefore) {
+    write_list({{"R1", "r1"}, {"R2", "r2"}});
+    prog.write("r1/R1.cb2", gbk_records({"YELMAT  运行结果"}));
+    prog.write("r2/R2.cb2", "\xFF\xFF\xFF\r\n");   // not code page 936
+    const std::string transcript = run(kOpenEntry1 + R"script(
+click Form2.form2_m31
+)script" + kOpenEntry2 + R"script(
+click Form2.form2_m31
+)script");
+    EXPECT_EQ(transcript, "SHOW form1\nHIDE form1\nSHOW Form2\n"
+                          "MSGBOX VYM_6.2 | 这是一个预应力梁，\\n请选择菜单 [预应力计算]\\[强度计算] | ok\n"
+                          "HIDE Form2\nSHOW form1\nHIDE form1\nSHOW Form2\nUNLOAD Form2\nUNLOAD form1\n");
     EXPECT_EQ(exit_status, 0);
 }
 

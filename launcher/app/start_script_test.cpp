@@ -3,7 +3,9 @@
 // transcript stands for the program folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "project/project_list.h"
 #include "launcher/start/test_folder.h"
@@ -128,6 +130,81 @@ click form1.Command1(0)
                           "存放位置！ | ok\n"
                           "UNLOAD form1\n");
     EXPECT_EQ(list_names(), (std::vector<std::string>{"C3", "A1", "B2", "D4"}));
+}
+
+// Without a mode, boxes edited by hand name the project the main window opens: it becomes
+// entry 1, which the engines read. Entry 1 confirmed as shown leaves the list as it was.
+TEST_F(StartWindow, HandEditedBoxesWithoutAModeBecomeEntry1) {
+    make_folder("p");
+    make_folder("q");
+    struct Case {
+        const char* edits;
+        std::vector<std::string> names;
+        const char* title;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"", {"A1", "B2"}, "一"},
+             {"text form1.Text1 \"B2\"\ntext form1.Text2 \"二\"\n", {"B2", "A1"}, "二"},
+             {"text form1.Text1 \"Z9\"\ntext form1.Text3 \"$PROG/q\"\n", {"Z9", "A1", "B2"}, "一"},
+             {"text form1.Text2 \"新名\"\n", {"A1", "A1", "B2"}, "新名"},
+         }) {
+        write_list({{"A1", "一", "p"}, {"B2", "二", "p"}});
+        const std::string transcript = run(std::string(c.edits) + "click form1.Command5\nclick form1.Command1(0)\n");
+        EXPECT_EQ(transcript, "SHOW form1\nHIDE form1\nSHOW Form2\nUNLOAD Form2\nUNLOAD form1\n") << c.edits;
+        EXPECT_EQ(list_names(), c.names) << c.edits;
+        EXPECT_EQ(project::current_project(prog.path())->title(), c.title) << c.edits;
+    }
+}
+
+// After Enter in the title box the folder buttons appear below the folder box and above the
+// folder lists: nothing the user types or chooses is covered.
+TEST_F(StartWindow, FolderButtonsCoverNothing) {
+    const std::string transcript = run(R"script(
+click form1.Command9
+text form1.Text1 "NB12"
+key form1.Text1 Enter
+text form1.Text2 "新桥"
+key form1.Text2 Enter
+click form1.Command4
+dump form1
+)script");
+    struct Box {
+        std::string name;
+        float left = 0, top = 0, width = 0, height = 0;
+        bool visible = false;
+    };
+    std::vector<Box> boxes;
+    std::istringstream lines(transcript);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("form1.")) continue;
+        Box b;
+        b.name = line.substr(6, line.find(' ') - 6);
+        const auto value = [&line](const std::string& key) {
+            const size_t at = line.find(" " + key + "=\"");
+            return at == std::string::npos ? std::string() : line.substr(at + key.size() + 3, line.find('"', at + key.size() + 3) - at - key.size() - 3);
+        };
+        if (value("Left").empty()) continue;   // a control without a place (a timer)
+        b.visible = value("Visible") == "True";
+        b.left = std::stof(value("Left"));
+        b.top = std::stof(value("Top"));
+        b.width = std::stof(value("Width"));
+        b.height = std::stof(value("Height"));
+        if (b.visible) boxes.push_back(b);
+    }
+    const auto find = [&boxes](const std::string& name) {
+        const auto it = std::find_if(boxes.begin(), boxes.end(), [&](const Box& b) { return b.name == name; });
+        EXPECT_NE(it, boxes.end()) << name << " is not shown";
+        return it == boxes.end() ? Box{} : *it;
+    };
+    for (const char* button : {"Command3", "Command4"}) {
+        const Box a = find(button);
+        for (const char* other : {"Label6", "Text1", "Label7", "Text2", "Label8", "Text3", "Drive1", "Dir1"}) {
+            const Box b = find(other);
+            const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left ||
+                               a.top + a.height <= b.top || b.top + b.height <= a.top;
+            EXPECT_TRUE(apart) << button << " covers " << other;
+        }
+    }
 }
 
 TEST_F(StartWindow, SaveAsAsksBeforeReplacingEachBundle) {

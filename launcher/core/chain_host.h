@@ -45,7 +45,7 @@ public:
     virtual int32_t busy_ticks() = 0;              // BusyTicks of the busy indicator
     virtual void set_busy_ticks(int32_t ticks) = 0;
     // Refreshes StageMarker from the first record of the project's .cb2 (kept when there is
-    // none) and returns it.
+    // none, empty when it cannot be read) and returns it.
     virtual std::string refresh_stage_marker() = 0;
 
     // One line added to the run log kel.dat.

@@ -75,9 +75,9 @@ forms::Label& form1::label(const char* name, const char* caption, float left, fl
 }
 
 forms::CommandButton& form1::button(const char* name, int16_t index, const char* caption, float left,
-                                    float top, float width) {
+                                    float top, float width, float height) {
     return add<Button>({.name = name, .index = index, .caption = caption, .left = left, .top = top,
-                        .width = width, .height = 495});
+                        .width = width, .height = height});
 }
 
 forms::TextBox& form1::text_box(const char* name, float top, float width) {
@@ -256,8 +256,11 @@ void form1::Command5_Click() {
     s.ProjectFolder = Text3.text();
     s.ProjectStem = project::join_path(s.ProjectFolder, s.MainName);
 
-    // The project shown at load, confirmed unchanged, is entry 1 already.
-    if (!s.ProjectMode.empty() || !FolderMode.empty()) {
+    // The project shown at load, confirmed unchanged, is entry 1 already. Anything else (also
+    // boxes edited by hand without a mode) becomes entry 1, which the engines will read.
+    const bool entry_1_unchanged =
+        !list_.empty() && project::same_project(list_.front(), project::make_entry(s.MainName, s.ProjectTitle, s.ProjectFolder));
+    if (!s.ProjectMode.empty() || !FolderMode.empty() || !entry_1_unchanged) {
         if (FolderMode == "NEW" && !create_new_folder()) return;
         if (SaveAsFlag && !copy_bundles()) return;
         if (!make_project_current()) return;

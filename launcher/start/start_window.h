@@ -50,7 +50,8 @@ private:
     void show_messages(const std::vector<std::string>& messages);
 
     Label& label(const char* name, const char* caption, float left, float top, float width, float height);
-    Button& button(const char* name, int16_t index, const char* caption, float left, float top, float width);
+    Button& button(const char* name, int16_t index, const char* caption, float left, float top, float width,
+                   float height = 495);
     Text& text_box(const char* name, float top, float width);
 
     Label& Label3 = label("Label3", "曲线梁桥设计计算程序", 3600, 360, 8160, 720);
@@ -64,8 +65,9 @@ private:
     Text& Text3 = text_box("Text3", 2460, 9000);
     Button& Command9 = button("Command9", -1, "新建文件", 12240, 1440, 2160);
     Button& Command2 = button("Command2", -1, "已建文件", 12240, 2040, 2160);
-    Button& Command4 = button("Command4", -1, "存放于新建文件夹", 960, 2700, 2640);
-    Button& Command3 = button("Command3", -1, "存放于已有文件夹", 3840, 2700, 2640);
+    // Below the folder box and above the drive list, so that they cover nothing the user types.
+    Button& Command4 = button("Command4", -1, "存放于新建文件夹", 960, 2880, 2640, 360);
+    Button& Command3 = button("Command3", -1, "存放于已有文件夹", 3840, 2880, 2640, 360);
     forms::DriveListBox& Drive1 = add<forms::DriveListBox>(
         {.name = "Drive1", .left = 3840, .top = 3240, .width = 2640, .height = 300});
     forms::DirListBox& Dir1 = add<forms::DirListBox>(

@@ -264,9 +264,11 @@ void Form2::set_elapsed_label_visible(bool visible) {
 }
 
 std::string Form2::refresh_stage_marker() {
+    // A .cb2 that exists but cannot be read counts as empty: the marker of an earlier project
+    // must never stand for this one.
     if (files::path_exists(project_file(".cb2"))) {
-        if (const auto records = launcher::read_project_records(project_file(".cb2")))
-            StageMarker = launcher::stage_marker_of(*records);
+        const auto records = launcher::read_project_records(project_file(".cb2"));
+        StageMarker = records ? launcher::stage_marker_of(*records) : std::string();
     }
     return StageMarker;
 }
