@@ -160,7 +160,7 @@ public:
     // Whole state, read-only: for desktops and dumps.
     const ControlState& state() const { return s_; }
 
-    // Properties by their original names ("Caption", "Text", "Value", "ListIndex", "List(2)",
+    // Properties by their VB names ("Caption", "Text", "Value", "ListIndex", "List(2)",
     // "ListCount", "Enabled", "Visible", "Left", ...) as text: booleans "True"/"False",
     // numbers as Str prints them without the leading blank. properties() lists what a dump
     // shows; property_text also knows "List(i)", BackColor, ForeColor, FontName, FontSize,

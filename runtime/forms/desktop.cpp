@@ -7,6 +7,7 @@
 
 #include "runtime/forms/state.h"
 #include "runtime/process/process.h"
+#include "runtime/text/chars.h"
 
 namespace forms {
 
@@ -50,11 +51,12 @@ float em(const Font& font) {
 
 }  // namespace
 
-float headless_text_width(const Font& font, const std::string& text) {
+float headless_text_width(const Font& font, const std::string& s) {
     float half_ems = 0;
-    for (unsigned char c : text) {
-        if (c < 0x80) half_ems += 1;        // a narrow character
-        else if ((c & 0xC0) == 0xC0) half_ems += 2;  // the lead byte of a wide character
+    for (size_t at = 0; at < s.size();) {
+        const text::Utf8Char c = text::char_at(s, at);
+        half_ems += c.code < 0x80 ? 1 : 2;   // a narrow character, or a wide one
+        at += c.length;
     }
     return half_ems * em(font) / 2;
 }

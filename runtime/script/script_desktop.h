@@ -16,7 +16,7 @@
 //   scroll REF N
 //   mouse REF X Y | mouse FORM X Y   MouseMove in the control's (form's) scale
 //   close FORM                   the user closes the window
-//   answer yes|no|ok|cancel      queues the answer to the next message box
+//   answer yes|no|ok|cancel|abort|retry|ignore   queues the answer to the next message box
 //   input "..."                  queues the reply to the next input box
 //   run MS                       moves the desktop's clock MS ms on: every timer tick due in
 //                                that time runs, in order, at once (ticks are counted, not

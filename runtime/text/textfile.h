@@ -15,8 +15,8 @@
 // Every failure is a vb::FileError whose message can be shown to the user as it stands
 // ("文件未找到：/p/A01.0A1", "输入超出文件尾：...").
 //
-// Print # transcribes item by item; items written one after the other are the ";" of the
-// original, vb::zone is its ",":
+// Print # transcribes item by item; items written one after the other are VB's ";",
+// vb::zone is its ",":
 //     Print #1, a; b, "text"; c       files.print(1, {a, b, vb::zone, "text", c});
 //     Print #1, x;                    files.print(1, {x, vb::join});    // record stays open
 //     Print #1, Format(v, "#.0"),     files.print(1, {vb::Format(v, "#.0"), vb::zone});
