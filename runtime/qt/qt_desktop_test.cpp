@@ -207,11 +207,12 @@ TEST(QtDesktop, DrawsEveryControlAndThePictureBoxesAndSavesAScreenshot) {
                            close_test_form());
     EXPECT_EQ(status, 0);
     ASSERT_FALSE(window_shot.isNull());
-    EXPECT_TRUE(window_shot.save("qt_desktop_testform.png"));
+    const files::TempFolder shots("qt_shots");
+    EXPECT_TRUE(window_shot.save(QString::fromStdString(shots / "qt_desktop_testform.png")));
 
     // The window: the form's inner size in pixels below a menu bar, in many colours.
-    EXPECT_EQ(window_shot.width(), static_cast<int>(f.scale_width() / 15));
-    EXPECT_GT(window_shot.height(), static_cast<int>(f.scale_height() / 15));
+    EXPECT_EQ(window_shot.width(), static_cast<int>(f.scale_width() / forms::kTwipsPerPixel));
+    EXPECT_GT(window_shot.height(), static_cast<int>(f.scale_height() / forms::kTwipsPerPixel));
     QSet<QRgb> colours;
     for (int y = 0; y < window_shot.height(); y += 3)
         for (int x = 0; x < window_shot.width(); x += 3) colours.insert(window_shot.pixel(x, y));
