@@ -11,8 +11,8 @@
 #include <iterator>
 
 #include "project/project_list.h"
-#include "runtime/process/testing/program_folder.h"
 #include "runtime/files/files.h"
+#include "runtime/process/testing/program_folder.h"
 #include "runtime/text/codepage.h"
 
 namespace launcher {

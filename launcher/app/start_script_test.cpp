@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "project/project_list.h"
 #include "launcher/start/test_folder.h"
+#include "project/project_list.h"
 #include "runtime/process/testing/program_folder.h"
 #include "runtime/text/codepage.h"
 

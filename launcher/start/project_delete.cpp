@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "project/project_list.h"
 #include "launcher/start/session.h"
 #include "project/naming.h"
+#include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/text/strings.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "project/project_list.h"
 #include "launcher/start/test_folder.h"
+#include "project/project_list.h"
 
 namespace launcher {
 namespace {

@@ -5,12 +5,13 @@
 #include <system_error>
 
 #include "launcher/start/bundle_split.h"
-#include "project/bundle.h"
 #include "launcher/start/delete_dialog.h"
 #include "launcher/start/project_delete.h"
 #include "launcher/start/session.h"
+#include "project/bundle.h"
 #include "project/naming.h"
 #include "runtime/files/files.h"
+#include "runtime/text/chars.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 
@@ -294,7 +295,7 @@ bool form1::create_new_folder() {
 // user answers Yes.
 bool form1::copy_bundles() {
     const auto& s = session();
-    if (same_folder(SaveAsFolder, s.ProjectFolder) && vb::UCase(SaveAsName) == vb::UCase(s.MainName)) {
+    if (same_folder(SaveAsFolder, s.ProjectFolder) && text::equal_ignoring_case(SaveAsName, s.MainName)) {
         MsgBox("另存文件与原文件是同一个文件：" + project::join_path(s.ProjectFolder, s.MainName) +
                "\r\n请重新输入另存文件主名或存放位置！");
         Text1.set_focus();

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "launcher/core/busy_indicator.h"
-#include "project/records.h"
 #include "launcher/start/session.h"
-#include "project/naming.h"
 #include "launcher/window/main_files.h"
 #include "launcher/window/menu_tree.h"
+#include "project/naming.h"
+#include "project/records.h"
 #include "runtime/files/files.h"
 
 using forms::MsgBox;

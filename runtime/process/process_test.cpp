@@ -1,4 +1,5 @@
 #include "runtime/process/process.h"
+
 #include "runtime/files/files.h"
 #include "runtime/files/temp_folder.h"
 

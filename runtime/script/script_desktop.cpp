@@ -549,7 +549,7 @@ void ScriptDesktop::execute(const std::string& line) {
             bool known = false;
             if (parts.size() == 2) {
                 for (auto& [n, v] : f.properties())
-                    if (lower(n) == lower(parts[1])) value = v, known = true;
+                    if (text::equal_ignoring_case(n, parts[1])) value = v, known = true;
             } else {
                 known = control_named(f, parts[1]).property_text(parts[2], value);
             }
