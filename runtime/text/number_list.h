@@ -1,5 +1,5 @@
 // Number lists: the text-box syntax in which the interactive programs take several numbers at
-// once, and in which the launcher reads value records. Items are separated by blanks or
+// once, and in which value records of project files are read. Items are separated by blanks or
 // commas (a line break counts as a blank, a run of separators is one); an item is a number,
 // or n*v for n copies of v. Only 0-9 , . * - e E and the blank are allowed.
 //

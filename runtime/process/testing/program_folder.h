@@ -4,12 +4,11 @@
 // program is driven by a script of the script desktop (FORMS_SCRIPT).
 //
 //     process::testing::ProgramFolder folder;
-//     const std::string program = folder.copy_program("qorvi");
-//     folder.write("GuestTitle", project::project_list_bytes({project::make_entry("A01", "示例", folder.project())}));
-//     folder.write_text("project/A01.0A3", " 0   BOX \n");   // UTF-8 in, code page 936 + CR LF on disk
-//     const auto run = folder.run(program, {.script = "click b_menu.Command10\n"});
+//     const std::string program = folder.copy_program("editor");       // a program of the build
+//     folder.write_text("project/data.txt", " 0   示例\n");  // UTF-8 in, code page 936 + CR LF on disk
+//     const auto run = folder.run(program, {.script = "click main.Command1\n"});
 //     EXPECT_EQ(run.status, 0);
-//     EXPECT_EQ(run.out, "SHOW b_menu\nUNLOAD b_menu\n");   // the transcript
+//     EXPECT_EQ(run.out, "SHOW main\nUNLOAD main\n");        // the transcript
 //
 // Names of files are relative to the program folder. "$PROG" in a script stands for the
 // program folder; expand() does the same for an expected transcript.
