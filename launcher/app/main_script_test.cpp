@@ -92,9 +92,8 @@ expect Form2.prb.Visible "False"
 click Form2.form2_m2
 click Form2.form2_m21
 expect Form2.Label2.Visible "True"
-# The first tick of the chain starts hob; the clock then stands while hob runs.
-run 600
-# A message box while the chain runs leaves the chain alone.
+# A message box while the chain runs leaves the chain alone; the chain then runs through its
+# engines in real time until its closing message.
 click Form2.form2_m10
 wait msgbox
 expect Form2.prb.Visible "True"
@@ -103,9 +102,8 @@ expect Form2.Label2.Visible "True"
 )script");
     EXPECT_EQ(transcript,
               expected("SHOW form1\nHIDE form1\nSHOW Form2\n"
-                       "START $PROG/hob hidden\n"
                        "MSGBOX VYM_6.2 | 必须在[使用荷载计算]\\[首次计算]或[调整中墩偏心]之后运行[估计钢索根数] | ok\n"
-                       "START $PROG/tuz hidden\nSTART $PROG/wul hidden\nSTART $PROG/mef hidden\n"
+                       "START $PROG/hob hidden\nSTART $PROG/tuz hidden\nSTART $PROG/wul hidden\nSTART $PROG/mef hidden\n"
                        "START $PROG/ry5 hidden\nSTART $PROG/aub hidden\n"
                        "MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束\\n"
                        "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算 | ok\n"
