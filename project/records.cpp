@@ -1,8 +1,40 @@
 #include "project/records.h"
 
 #include "runtime/files/files.h"
+#include "runtime/text/numbers.h"
 
 namespace project {
+
+namespace {
+bool is_separator(char c) { return c == ' ' || c == ','; }
+}  // namespace
+
+std::vector<std::string_view> items_of(std::string_view text) {
+    std::vector<std::string_view> items;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && is_separator(text[i])) ++i;
+        const size_t start = i;
+        while (i < text.size() && !is_separator(text[i])) ++i;
+        if (i > start) items.push_back(text.substr(start, i - start));
+    }
+    return items;
+}
+
+bool starts_number(std::string_view item) {
+    const char c = item.empty() ? ' ' : item[0];
+    return c == '-' || c == '+' || c == '.' || (c >= '0' && c <= '9');
+}
+
+std::vector<double> leading_numbers(std::string_view record, size_t count) {
+    std::vector<double> numbers(count, 0.0);
+    const auto items = items_of(record);
+    for (size_t i = 0; i < count && i < items.size(); ++i) {
+        if (!starts_number(items[i])) break;
+        numbers[i] = vb::Val(items[i]);
+    }
+    return numbers;
+}
 
 std::vector<std::string> records_of(std::string_view bytes) {
     std::vector<std::string> records;

@@ -15,6 +15,16 @@ std::vector<std::string> records_of(std::string_view bytes);
 // Records joined, each ended by CR LF.
 std::string join_records(const std::vector<std::string>& records);
 
+// The items of a record: runs of characters between separators (blanks and commas).
+std::vector<std::string_view> items_of(std::string_view record);
+
+// Whether an item begins like a number (a sign, a point or a digit).
+bool starts_number(std::string_view item);
+
+// The leading numbers of a record, the way VB's Input # reads a record: numbers separated by
+// blanks or a comma, then the rest of the record as text. Numbers that are missing are 0.
+std::vector<double> leading_numbers(std::string_view record, size_t count);
+
 struct RecordFile {
     std::string path;                   // as found on disk
     std::vector<std::string> records;   // as bytes

@@ -14,37 +14,9 @@ namespace {
 
 constexpr std::string_view kCodeEditionRecord = "依据规范:";
 
-bool is_separator(char c) { return c == ' ' || c == ','; }
-
-bool starts_number(std::string_view item) {
-    const char c = item.empty() ? ' ' : item[0];
-    return c == '-' || c == '+' || c == '.' || (c >= '0' && c <= '9');
-}
-
-// The items of a text: runs of characters between separators (blanks and commas).
-std::vector<std::string_view> items_of(std::string_view text) {
-    std::vector<std::string_view> items;
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && is_separator(text[i])) ++i;
-        const size_t start = i;
-        while (i < text.size() && !is_separator(text[i])) ++i;
-        if (i > start) items.push_back(text.substr(start, i - start));
-    }
-    return items;
-}
-
-// The leading numbers of a record read as items, the way VB's Input # reads a record:
-// numbers separated by blanks or a comma, the rest of the record text. Missing numbers are 0.
-std::vector<double> leading_numbers(std::string_view record, size_t count) {
-    std::vector<double> numbers(count, 0.0);
-    const auto items = items_of(record);
-    for (size_t i = 0; i < count && i < items.size(); ++i) {
-        if (!starts_number(items[i])) break;
-        numbers[i] = vb::Val(items[i]);
-    }
-    return numbers;
-}
+using project::items_of;
+using project::leading_numbers;
+using project::starts_number;
 
 double first_number(std::string_view record) { return leading_numbers(record, 1)[0]; }
 

@@ -16,6 +16,8 @@ constexpr std::string_view kAllowed = "0123456789,.*-eE ";
 bool is_separator(char c) { return c == ' ' || c == ','; }
 
 std::string illegal_character_message(const std::string& c, IllegalWording wording) {
+    if (wording == IllegalWording::allowed_only)
+        return " 输入数据中有 ‘0--9  ,  .  *  -  e  E  空格’之外的其它非法字符\r\n 请检查、修改输入";
     const std::string head = std::string(wording == IllegalWording::compact_without_code
                                              ? " 输入数据中只有 ‘0--9  , . *  -  e E  空格’是合法字符\r\n "
                                              : " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n ") + c;
@@ -73,25 +75,42 @@ NumberList parse_number_list(std::string_view raw, const NumberListRules& rules)
 
     NumberList list;
     const int capacity = rules.capacity < 0 ? 0 : rules.capacity;
+    // The value of a piece of an item, rounded for an integer list; nullopt out of range.
+    auto number = [&](std::string_view piece) -> std::optional<double> {
+        std::optional<double> v = leading_number(piece);
+        if (!v || !rules.integers) return v;
+        const double rounded = round_half_even(*v);
+        if (!(rounded >= -32768 && rounded <= 32767)) return std::nullopt;
+        return rounded;
+    };
+    auto too_many = [&] {
+        return refused(std::string(kTooManyValuesMessage) + std::to_string(capacity) + std::string(kTooManyValuesSuffix));
+    };
     for (const std::string& item : items) {
-        const size_t star = item.size() > 2 ? item.find('*', 1) : std::string::npos;
-        long repeat = 1;
-        std::optional<double> value;
-        if (star == std::string::npos || star + 1 >= item.size()) {
-            value = leading_number(item);
-        } else {
-            const std::optional<double> n_part = leading_number(std::string_view(item).substr(0, star));
-            value = leading_number(std::string_view(item).substr(star + 1));
-            if (!n_part || !value) return refused(std::string(kOutOfRangeMessage) + item);
-            const double rounded = round_half_even(*n_part);
-            if (!(rounded >= 0)) return refused(std::string(kBadRepeatMessage) + item);
-            repeat = rounded > capacity ? static_cast<long>(capacity) + 1 : static_cast<long>(rounded);
+        const std::string_view operators = rules.integers ? "*-" : "*";
+        const size_t op = item.size() > 2 ? item.find_first_of(operators, 1) : std::string::npos;
+        if (op == std::string::npos || op + 1 >= item.size()) {
+            const std::optional<double> value = number(item);
+            if (!value) return refused(std::string(kOutOfRangeMessage) + item);
+            if (static_cast<long>(list.values.size()) + 1 > capacity) return too_many();
+            list.values.push_back(*value);
+            continue;
         }
-        if (!value) return refused(std::string(kOutOfRangeMessage) + item);
-        if (static_cast<long>(list.values.size()) + repeat > capacity)
-            return refused(std::string(kTooManyValuesMessage) + std::to_string(capacity) +
-                           std::string(kTooManyValuesSuffix));
-        list.values.insert(list.values.end(), static_cast<size_t>(repeat), *value);
+        const std::optional<double> left = number(std::string_view(item).substr(0, op));
+        const std::optional<double> right = number(std::string_view(item).substr(op + 1));
+        if (!left || !right) return refused(std::string(kOutOfRangeMessage) + item);
+        if (item[op] == '-') {
+            if (*right < *left) return refused(std::string(kBadRangeMessage) + item);
+            if (static_cast<double>(list.values.size()) + (*right - *left + 1) > capacity) return too_many();
+            for (double v = *left; v <= *right; ++v) list.values.push_back(v);
+            continue;
+        }
+        const double rounded = round_half_even(*left);
+        if (!(rounded >= 0)) return refused(std::string(kBadRepeatMessage) + item);
+        if (rounded < rules.min_repeat) return refused(std::string(kSmallRepeatMessage) + item);
+        const long repeat = rounded > capacity ? static_cast<long>(capacity) + 1 : static_cast<long>(rounded);
+        if (static_cast<long>(list.values.size()) + repeat > capacity) return too_many();
+        list.values.insert(list.values.end(), static_cast<size_t>(repeat), *right);
     }
     return list;
 }

@@ -22,7 +22,9 @@ namespace vb {
 // The wordings of the illegal-character message: the allowed characters listed, then the
 // character, with its code ("a (ASCII= 97) 是非法字符") or without; the compact list writes
 // "‘0--9  , . *  -  e E  空格’" with single blanks between some of the characters.
-enum class IllegalWording { with_code, without_code, compact_without_code };
+// The integer lists of the prestress input name the allowed characters only ("... 之外的其它
+// 非法字符"), without the character.
+enum class IllegalWording { with_code, without_code, compact_without_code, allowed_only };
 
 struct NumberListRules {
     IllegalWording wording = IllegalWording::with_code;
@@ -31,6 +33,13 @@ struct NumberListRules {
     bool empty_first_item = true;
     // The most values the caller can take.
     int capacity = 32767;
+    // The smallest repeat count taken (a smaller one is refused).
+    int min_repeat = 0;
+    // Integer lists: every value is rounded to a whole number (halves to the even neighbour)
+    // and must fit an Integer; an item a-b is the range a, a+1, ..., b (a descending range is
+    // refused). The first "*" or "-" after the item's first character and before its last
+    // decides, so "2*3-5" is two 3 and "2-3*5" is 2, 3.
+    bool integers = false;
 };
 
 struct NumberList {
@@ -45,6 +54,8 @@ inline constexpr std::string_view kTooManyItemsMessage = " 输入数据项数超
 inline constexpr std::string_view kTooManyValuesMessage = " 输入数据个数超过 ";  // + capacity + suffix
 inline constexpr std::string_view kTooManyValuesSuffix = " 个，请检查、修改输入";
 inline constexpr std::string_view kBadRepeatMessage = " * 号左边的重复次数不能是负数： ";  // + item
+inline constexpr std::string_view kBadRangeMessage = " 输入数据中的范围不能递减： ";          // + item
+inline constexpr std::string_view kSmallRepeatMessage = " * 号左边的重复次数必须不小于 1： ";    // + item
 inline constexpr std::string_view kOutOfRangeMessage = " 输入数据超出数值范围： ";          // + item
 
 }  // namespace vb

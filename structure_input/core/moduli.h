@@ -13,6 +13,12 @@ namespace qorvi {
 
 // E for the grade; the message and nullopt outside the range.
 std::optional<double> concrete_modulus_e(int16_t grade, int16_t code);
+// The older edition's table without a message: E, or G as its own column (0.43 E rounded to
+// four significant digits), interpolated linearly between the table grades; nullopt outside
+// 15..60.
+enum class ModulusColumn { E, G };
+std::optional<double> old_edition_modulus(int grade, ModulusColumn column);
+
 // G = 0.4 E (code not 0) or 0.43 E (code 0), E as concrete_modulus_e gives it: outside the
 // range its message (again, for a caller that asked for E first) and nullopt.
 std::optional<double> concrete_modulus_g(int16_t grade, int16_t code);

@@ -53,10 +53,13 @@ inline void write_file(const std::string& path, const std::string& bytes) {
 }
 
 
-// qorvi as the user runs it: a copy of the program in a temporary program folder, with the
-// project folder "project" inside it, run under the script desktop.
+// qorvi (or another input program of the suite) as the user runs it: a copy of the program in
+// a temporary program folder, with the project folder "project" inside it, run under the
+// script desktop.
 class QorviProgram {
 public:
+    explicit QorviProgram(const std::string& name = "qorvi") : executable(program.copy_program(name)) {}
+
     struct Run {
         std::vector<std::string> lines;  // the transcript, then anything on standard error
         int status = -1;
@@ -90,7 +93,7 @@ public:
     }
 
     process::testing::ProgramFolder program;
-    std::string executable = program.copy_program("qorvi");
+    std::string executable;
     std::string project = program.project();
 };
 

@@ -1,0 +1,46 @@
+// The prestress design data file MainName.0P1: 19 records of values followed by their legends,
+// and the standard concrete strengths by grade that its allowable stresses are built from.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dalmetorn {
+
+// The values of .0P1 (see the record table in design_data.cpp).
+struct DesignData {
+    std::string KCREEP;   // record 1 as written: a text beginning "Y" or "N"
+    double RATIO_C = 0, RATIO_T = 0;
+    double SIGMA_C = 0, SIGMA_T = 0;
+    double FMU = 0, FKAPPA = 0, DELTA_A = 0, RELAX = 0, OVERTEN = 0, EPS_SH = 0, CREEP_K = 0;
+    int16_t KSCAFFOLD = 0, KPARTIAL = 0, KPRECAST = 0, KGUALAN = 0;
+    double GL_P1 = 0, GL_P2 = 0, GL_Z1 = 0, GL_Z2 = 0;
+    int16_t NLbsk = 0, NRbsk = 0;
+    int16_t P1_LAYOUT = 0;   // 1 when the file read had records 11 to 19
+};
+
+// Record 1 for creep and shrinkage considered / not considered.
+inline const std::string kCreepYes = "Y    ---------- 是否考虑混凝土收缩徐变? (Y=考虑 / N=不考虑)";
+inline const std::string kCreepNo = "N    ---------- 是否考虑混凝土收缩徐变? (Y=考虑 / N=不考虑)";
+
+// The 19 records of the file (UTF-8, without line ends).
+std::vector<std::string> design_data_records(const DesignData& d);
+
+// Standard compressive and tensile strength (MPa) of a concrete grade: code 0 the older
+// edition's table, 1 the newer one's. A grade the table lacks shows the edition's message and
+// leaves both strengths as they were; any other code does nothing.
+void RbaRbl(int16_t code, int16_t grade, double& Rba, double& Rbl);
+
+// Reads the file's records into `d` as the design data form does: record 1 its first
+// character, record 3 the stresses (the ratios follow from the strengths of `grade` in the
+// older table; a strength of 0 gives the ratio 0), records 4 to 10, then records 11 to 19 when
+// record 11 trimmed is 52 characters long, otherwise 0 for them. Records missing at the end
+// read as empty.
+void read_design_data(const std::vector<std::string>& records, int16_t grade, DesignData& d);
+
+// Trimmed length of record 11 in the layout with records 12 to 19.
+constexpr int32_t kLongLayoutRecord11 = 52;
+
+}  // namespace dalmetorn

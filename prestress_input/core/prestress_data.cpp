@@ -1,0 +1,46 @@
+#include "prestress_input/core/prestress_data.h"
+
+#include "project/naming.h"
+#include "project/records.h"
+#include "runtime/text/codepage.h"
+#include "runtime/text/textfile.h"
+
+namespace dalmetorn {
+
+PrestressData& data() {
+    static PrestressData d;
+    return d;
+}
+
+std::string project_file(std::string_view extension) {
+    return project::project_file(data().ProjectFolder, data().MainName, extension);
+}
+
+std::optional<std::vector<std::string>> project_records(std::string_view extension) {
+    std::vector<std::string> ignored;
+    std::optional<project::RecordFile> file = project::read_record_file(project_file(extension), ignored);
+    if (!file) return std::nullopt;
+    std::vector<std::string> out;
+    try {
+        for (const std::string& r : file->records) out.push_back(cp936::decode(r));
+    } catch (const cp936::CodepageError&) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+forms::Design at(const std::string& name, int16_t index, const std::string& caption, float left, float top, float width,
+                 float height, forms::Control* container) {
+    return {.name = name, .index = index, .caption = caption, .left = left, .top = top, .width = width,
+            .height = height, .container = container};
+}
+
+void trace(const std::string& line) {
+    try {
+        vb::program_files().print(kTraceFile, {line});
+    } catch (const vb::FileError&) {
+        // the trace is for the developer only; the program goes on without it
+    }
+}
+
+}  // namespace dalmetorn

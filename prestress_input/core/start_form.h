@@ -1,0 +1,49 @@
+// The start form p0 ("预应力计算数据输入"): the window dalmetorn opens on. It learns the
+// current project from GuestTitle, opens the trace file "p.dat" and offers the four input
+// steps in their order (design data, tendons, construction stages, steel data) and the end
+// of input, which rebuilds the prestress bundle and names the first step still missing.
+//
+// The step forms register themselves with set_step_form; a step without a form answers its
+// button with kStepNotBuiltMessage.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string_view>
+
+#include "runtime/forms/forms.h"
+
+namespace dalmetorn {
+
+inline constexpr std::string_view kStepNotBuiltMessage = "该输入步骤尚未完成";
+
+using FormOpener = std::function<forms::Form&()>;
+
+class p0 : public forms::Form {
+public:
+    p0();
+
+    // Steps 1..4: Command1..Command4.
+    void set_step_form(int step, FormOpener opener);
+
+    forms::ControlArray<forms::Label>& Label1 = array<forms::Label>("Label1");
+    forms::ControlArray<forms::Label>& Label2 = array<forms::Label>("Label2");
+    forms::CommandButton& Command1;
+    forms::CommandButton& Command2;
+    forms::CommandButton& Command3;
+    forms::CommandButton& Command4;
+    forms::CommandButton& Command5;
+
+private:
+    void on_load() override;
+    void open_step(int step);
+    void end_input();
+    forms::CommandButton& step_button(int i);
+
+    std::map<int, FormOpener> step_forms_;
+};
+
+// Ends the program: every open file (the trace file too) is closed.
+[[noreturn]] void end_program();
+
+}  // namespace dalmetorn

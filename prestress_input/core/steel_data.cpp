@@ -1,0 +1,85 @@
+#include "prestress_input/core/steel_data.h"
+
+#include "project/records.h"
+#include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
+
+namespace dalmetorn {
+namespace {
+
+std::string formatted(double value, const char* pattern) { return vb::Format(value, pattern); }
+std::string formatted(int16_t value, const char* pattern) { return vb::Format(int32_t{value}, pattern); }
+
+// A diameter of 0 is written as the digit 0 ("###" would write nothing, and the engines' list
+// reads of the record would then take its label for the value).
+constexpr const char* kDiameterPattern = "##0";
+
+}  // namespace
+
+std::vector<std::string> steel_data_records(const SteelData& s) {
+    std::vector<std::string> r = {
+        "&&&&&&&&&&&&&&&&&&&&&&&&&&&  普通钢筋计算数据  &&&&&&&&&&&&&&&&&&&&&&&&&&&&",
+        formatted(s.bending_grade, "###") + "           -- 纵向抗弯钢筋的级号 ----------------------",
+        formatted(s.bending_diameter, kDiameterPattern) + "          -- 纵向抗弯钢筋直径(mm)",
+        formatted(s.top_distance, "###.0#") + "         -- 上缘纵向抗弯钢筋重心到混凝土上表面的距离(CM)",
+        formatted(s.bottom_distance, "###.0#") + "         -- 下缘纵向抗弯钢筋重心到混凝土下表面的距离(CM)",
+        formatted(s.stirrup_grade, "###") + "             -- 箍筋的级号 ------------------------------",
+        formatted(s.stirrup_diameter, kDiameterPattern) + "           -- 箍筋直径(mm)",
+        formatted(s.stirrup_cover, "###.0#") + "        -- 箍筋保护层厚度(cm)",
+        formatted(s.torsion_grade, "##0") + "           -- 抗扭钢筋的级号 --------------------------",
+        formatted(s.torsion_diameter, "##0") + "           -- 抗扭钢筋直径(mm)",
+        formatted(s.tensile_strength, "#####.0#") + "           -- 预应力钢筋抗拉设计强度(MPa) ------------",
+        formatted(s.compressive_strength, "#####.0#") + "             -- 预应力钢筋抗压设计强度(MPa)",
+        formatted(s.standard_strength, "#####.0#") + "           -- 预应力钢筋标准强度 Ryb (Mpa)",
+        formatted(s.modulus, "#########.0#") + "          -- 预应力钢筋(钢丝)的弹性模量     Ey  (Mpa)",
+        formatted(s.xi_jy, "###.0#") + "                -- 预应力混凝土截面受压高度界限系数 ξjy",
+        "",
+        "%%%%%%%%%%%%%%%%%%%%%%%%%%%  竖向预应力钢筋数据  %%%%%%%%%%%%%%%%%%%%%%%%%%%",
+        formatted(s.VBAR_FORCE, "#####.0#") + "        -- 每根竖向预应力钢筋的张拉力(KN) ------------------",
+        formatted(s.NVZONE, "##0") + "        -- 按竖向预应力钢筋的布置密度划分的区段数",
+    };
+    for (int i = 1; i <= s.NVZONE && i <= kMaxVerticalZones; ++i)
+        r.push_back(formatted(s.VZ_START[i], "###  ") + formatted(s.VZ_END[i], "###  ") +
+                    formatted(s.VZ_SPACING[i], "####.0#") + "    -- 起点截面 终止截面 钢筋间距(m)");
+    r.push_back(formatted(s.KSTEEL, "0") + "        -- 0 = 钢绞线、钢丝   1 = 精轧螺纹钢筋");
+    return r;
+}
+
+std::optional<std::string> read_steel_data(const std::vector<std::string>& records, SteelData& s) {
+    auto record = [&](size_t line) { return line <= records.size() ? records[line - 1] : std::string(); };
+    auto value = [&](size_t line) { return project::leading_numbers(record(line), 1)[0]; };
+    auto integer = [&](size_t line) { return vb::CInt(value(line)); };
+
+    const int16_t zones = integer(19);
+    if (zones > kMaxVerticalZones) return kTooManyZonesMessage;
+    s.bending_grade = integer(2);
+    s.bending_diameter = value(3);
+    s.top_distance = value(4);
+    s.bottom_distance = value(5);
+    s.stirrup_grade = integer(6);
+    s.stirrup_diameter = value(7);
+    s.stirrup_cover = value(8);
+    s.torsion_grade = integer(9);
+    s.torsion_diameter = value(10);
+    s.tensile_strength = value(11);
+    s.compressive_strength = value(12);
+    s.standard_strength = value(13);
+    s.modulus = value(14);
+    s.xi_jy = value(15);
+    s.VBAR_FORCE = value(18);
+    s.NVZONE = zones < 0 ? int16_t{0} : zones;
+    for (int i = 1; i <= s.NVZONE; ++i) {
+        const auto zone = project::leading_numbers(record(19 + static_cast<size_t>(i)), 3);
+        s.VZ_START[i] = vb::CInt(zone[0]);
+        s.VZ_END[i] = vb::CInt(zone[1]);
+        s.VZ_SPACING[i] = zone[2];
+    }
+    const size_t kind_line = 20 + static_cast<size_t>(s.NVZONE);
+    if (kind_line <= records.size()) {
+        const std::string kind = vb::Trim(records[kind_line - 1]);
+        s.KSTEEL = kind.empty() ? int16_t{0} : vb::CInt(vb::Val(vb::Left(kind, 1)));
+    }
+    return std::nullopt;
+}
+
+}  // namespace dalmetorn

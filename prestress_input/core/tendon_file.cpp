@@ -1,0 +1,270 @@
+#include "prestress_input/core/tendon_file.h"
+
+#include "prestress_input/core/number_list.h"
+#include "prestress_input/core/tendon_geometry.h"
+#include "project/records.h"
+#include "runtime/files/files.h"
+#include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
+
+namespace dalmetorn {
+namespace {
+
+using vb::zone;
+
+const std::string kTendonTitleEnd = "3--自身对称";
+const std::string kGirderTitle = "      主梁号 ========================================";
+
+int32_t I(int16_t v) { return v; }
+
+bool is_girder_title(const std::string& line) {
+    return vb::Trim(line).find(vb::Trim(kGirderTitle)) != std::string::npos;
+}
+
+bool is_tendon_title(const std::string& trimmed) { return vb::Right(trimmed, 7) == kTendonTitleEnd; }
+
+// Deletes the tendons that the examination rejects, walking the girder from tendon 1; a
+// deleted tendon's place is examined again, since it now holds the next tendon.
+void examine_girder(TendonData& td, int16_t jg, const TendonExam& exam) {
+    for (int16_t k = 1; k <= td.NTEN(jg);) {
+        if (exam.accept(k, jg)) {
+            ++k;
+            continue;
+        }
+        const int16_t before = td.NTEN(jg);
+        exam.remove(k, jg);
+        if (td.NTEN(jg) >= before) ++k;  // a removal that took nothing must not stop the walk
+    }
+}
+
+// The first number of a record and the rest of it without surrounding blanks.
+std::pair<double, std::string> number_and_label(const std::string& record) {
+    const auto items = project::items_of(record);
+    if (items.empty() || !project::starts_number(items[0])) return {0.0, vb::Trim(record)};
+    const size_t end = static_cast<size_t>(items[0].data() - record.data()) + items[0].size();
+    return {vb::Val(items[0]), vb::Trim(record.substr(end))};
+}
+
+}  // namespace
+
+void write_tendon_head(vb::TextFiles& files, int file, const TendonFileHead& head, const TendonData& td,
+                       bool intermediate) {
+    files.print(file, {I(head.M), "  ", I(head.NG), "  ", vb::Format(head.HMAX, "####.0##"), "    --- M NG HMAX"});
+    for (const std::string& record : real_array10(head.M, head.LL)) files.print(file, {record});
+    files.print(file, {I(td.KMETHOD), "     钢索输入方式   1 --- 样条法   3 --- 导线法"});
+    if (td.KMETHOD == kPolyline)
+        files.print(file, {td.RDEFAULT, intermediate ? " 5.3     默认的钢索竖向弯曲半径(m)" : " 5.3    默认的钢索竖向弯曲半径(m)"});
+    files.print(file, {I(td.NTENMAX), "     一片主梁内计划布置的最大钢索数"});
+}
+
+void write_tendon_record(vb::TextFiles& files, int file, const TendonData& td, int16_t jg, int16_t k) {
+    files.print(file, {I(td.ANCHO(k, 1, jg)), I(td.ANCHO(k, 2, jg)), I(td.ANCHO(k, 3, jg)), I(td.ANCHO(k, 4, jg)),
+                       vb::Format(td.ZANCHO(k, 1, jg), "  ###.0###"),
+                       vb::Format(td.ZANCHO(k, 2, jg) - td.ZANCHO(k, 1, jg), "  ###.0###")});
+    files.print(file, {td.FANCHO(k, 1, jg), td.FANCHO(k, 2, jg), zone, td.AY(k, jg)});
+    const int16_t n = td.NNT(k, jg);
+    files.print(file, {I(n)});
+    if (td.KMETHOD != kPolyline) {
+        for (int p = 1; p <= n; ++p) files.print(file, {I(td.KSECT(k, p, jg)), zone, td.YY(k, p, jg)});
+        return;
+    }
+    for (int i = 1; i <= n; ++i)
+        files.print(file, {td.ZZ(k, i + 1, jg), zone, td.YY(k, i + 1, jg), zone,
+                           vb::Format(td.RRT(k, i + 1, jg), "  ############.0#"), zone,
+                           vb::Format(td.TT(k, i + 1, jg), "  ####.0###")});
+    files.print(file, {td.YY(k, 1, jg), td.YY(k, n + 2, jg)});
+}
+
+void write_tendon_records(vb::TextFiles& files, int file, const TendonData& td, int16_t jg, int16_t count,
+                          bool intermediate) {
+    for (int16_t k = 1; k <= count; ++k) {
+        files.print(file, {I(td.KTEN(k, jg)), "     ", vb::Format(int32_t{k}, "###"),
+                           " 号钢索形状特征 0--独特，1--对称，2--相同，3--自身对称"});
+        if (td.KMETHOD == kPolyline && intermediate)
+            files.print(file, {I(td.Ntext7(k, jg)), zone, td.TR_flag(k, jg)});
+        else if (td.KMETHOD == kPolyline)
+            files.print(file, {I(td.Ntext7(k, jg)), td.TR_flag(k, jg)});
+        else
+            files.print(file, {I(td.Ntext7(k, jg))});
+        write_tendon_record(files, file, td, jg, k);
+    }
+}
+
+void write_girder_tendons(vb::TextFiles& files, int file, TendonData& td, int16_t jg, const TendonExam& exam) {
+    files.print(file, {I(jg), kGirderTitle});
+    examine_girder(td, jg, exam);
+    files.print(file, {I(td.NTEN(jg)), "      钢索数"});
+    write_tendon_records(files, file, td, jg, td.NTEN(jg));
+}
+
+namespace {
+
+// Opens the file through a temporary file, writes `body` and puts it in place.
+template <class Body>
+void write_through_temporary(const std::string& path, Body body) {
+    vb::TextFiles files;
+    constexpr int kFile = 1;
+    files.open(files::native_path(path), vb::OpenMode::Replace, kFile);
+    try {
+        body(files, kFile);
+    } catch (...) {
+        files.drop(kFile);
+        throw;
+    }
+    files.close(kFile);
+}
+
+}  // namespace
+
+void write_tendon_file(const std::string& path, const TendonFileHead& head, TendonData& td, int16_t G,
+                       const TendonExam& exam) {
+    write_through_temporary(path, [&](vb::TextFiles& files, int file) {
+        write_tendon_head(files, file, head, td);
+        files.print(file, {I(G), "    --- 钢索已经输入的主梁根数"});
+        // The count of the last girder after its examination, as its block will give it.
+        if (G >= 1) examine_girder(td, G, exam);
+        files.print(file, {I(G >= 1 ? td.NTEN(G) : int16_t{0}), "    --- 最后一个主梁里已经输入的钢索根数"});
+        for (int16_t jg = 1; jg <= G; ++jg) write_girder_tendons(files, file, td, jg, exam);
+    });
+}
+
+void write_tendon_file_to_tendon(const std::string& path, const TendonFileHead& head, TendonData& td,
+                                 const TendonExam& exam) {
+    const int16_t G = td.NGIN;
+    write_through_temporary(path, [&](vb::TextFiles& files, int file) {
+        write_tendon_head(files, file, head, td, true);
+        files.print(file, {I(G), "    --- 钢索已经输入的主梁根数"});
+        files.print(file, {I(td.NTEN(G)), "    --- 最后一个主梁里已经输入的钢索根数"});
+        for (int16_t jg = 1; jg < G; ++jg) write_girder_tendons(files, file, td, jg, exam);
+        files.print(file, {I(G), kGirderTitle});
+        files.print(file, {I(td.NTEN(G)), "      钢索数"});
+        write_tendon_records(files, file, td, G, td.k, true);
+    });
+}
+
+void read_tendon_head(TendonReader& r, TendonFileState& state, TendonData& td) {
+    vb::TextFiles& files = r.files;
+    const int file = r.file;
+    const auto h1 = project::leading_numbers(files.line_input(file), 3);
+    state.head.M = vb::CInt(h1[0]);
+    state.head.NG = vb::CInt(h1[1]);
+    state.head.HMAX = h1[2];
+    state.head.LL.redim(1, state.head.M);
+    for (int i = 1; i <= state.head.M; ++i) files.input(file, state.head.LL(i));
+    td.KMETHOD = vb::CInt(project::leading_numbers(files.line_input(file), 1)[0]);
+    if (td.KMETHOD == kPolyline) {
+        const auto h4 = project::leading_numbers(files.line_input(file), 2);
+        td.RDEFAULT = h4[0];
+        td.version = h4[1];
+    }
+    td.NTENMAX = vb::CInt(project::leading_numbers(files.line_input(file), 1)[0]);
+    state.G = vb::CInt(project::leading_numbers(files.line_input(file), 1)[0]);
+    state.last_count = vb::CInt(project::leading_numbers(files.line_input(file), 1)[0]);
+}
+
+std::string short_block_report(int16_t jg, int16_t announced, int16_t read) {
+    return " 钢索数据文件中主梁" + vb::Str(int32_t{jg}) + " 的钢索记录不足" + vb::Str(int32_t{announced}) +
+           " 根，只读入了" + vb::Str(int32_t{read}) + " 根";
+}
+
+void read_girder_tendons(TendonReader& r, TendonData& td, const vb::Array<double>& XNODE, int16_t jg,
+                         std::vector<std::string>& reports, int16_t bound) {
+    vb::TextFiles& files = r.files;
+    const int file = r.file;
+    if (!r.title_read) {
+        if (files.eof(file)) return;
+        files.line_input(file);  // G1
+    }
+    r.title_read = false;
+    if (files.eof(file)) return;
+    const int16_t announced = vb::CInt(project::leading_numbers(files.line_input(file), 1)[0]);
+    td.NTEN(jg) = announced;
+    const int16_t last = bound < 0 ? announced : bound;
+    for (int16_t k = 1; k <= last; ++k) {
+        if (files.eof(file)) {
+            td.NTEN(jg) = static_cast<int16_t>(k - 1);
+            return;
+        }
+        const std::string line = files.line_input(file);
+        const std::string trimmed = vb::Trim(line);
+        if (!is_tendon_title(trimmed)) {
+            td.NTEN(jg) = static_cast<int16_t>(k - 1);
+            reports.push_back(short_block_report(jg, last, td.NTEN(jg)));
+            r.title_read = is_girder_title(line);
+            return;
+        }
+        td.KTEN(k, jg) = vb::CInt(vb::Val(vb::Left(trimmed, 3)));
+        const auto [ntext7, flag] = number_and_label(files.line_input(file));
+        td.Ntext7(k, jg) = vb::CInt(ntext7);
+        if (td.KMETHOD == kPolyline) td.TR_flag(k, jg) = flag;
+        read_tendon_record(r, td, XNODE, jg, k);
+    }
+}
+
+void read_tendon_record(TendonReader& r, TendonData& td, const vb::Array<double>& XNODE, int16_t jg, int16_t k) {
+    vb::TextFiles& files = r.files;
+    const int file = r.file;
+    RealArray ends;
+    ends.redim(1, 251);
+    int16_t n = 0;
+    if (!input_real_list(vb::Trim(files.line_input(file)), n, ends)) n = 0;
+    if (n >= 4)
+        for (int i = 1; i <= 4; ++i) td.ANCHO(k, i, jg) = vb::CInt(ends(i));
+    if (n == 4) {
+        td.TR_flag(k, jg) = "T";
+        for (int i = 1; i <= 2; ++i) td.ZANCHO(k, i, jg) = XNODE(td.ANCHO(k, i, jg));
+        td.version = 5.0;
+    } else if (n == 6) {
+        const std::string& flag = td.TR_flag(k, jg);
+        if (flag == "T" || flag == "R") {
+            td.version = 5.3;
+        } else {
+            td.TR_flag(k, jg) = "R";
+            td.version = 5.1;
+        }
+        td.ZANCHO(k, 1, jg) = ends(5);
+        td.ZANCHO(k, 2, jg) = ends(5) + ends(6);
+    }
+    files.input(file, td.FANCHO(k, 1, jg), td.FANCHO(k, 2, jg), td.AY(k, jg));
+    double nnt = 0;
+    files.input(file, nnt);
+    const int16_t count = vb::CInt(nnt);
+    td.NNT(k, jg) = count;
+    if (td.KMETHOD != kPolyline) {
+        for (int p = 1; p <= count; ++p) {
+            double section = 0;
+            files.input(file, section, td.YY(k, p, jg));
+            td.KSECT(k, p, jg) = vb::CInt(section);
+        }
+        return;
+    }
+    for (int i = 1; i <= count; ++i) {
+        if (td.version == 5.3)
+            files.input(file, td.ZZ(k, i + 1, jg), td.YY(k, i + 1, jg), td.RRT(k, i + 1, jg), td.TT(k, i + 1, jg));
+        else if (td.version == 5.1)
+            files.input(file, td.ZZ(k, i + 1, jg), td.YY(k, i + 1, jg), td.RRT(k, i + 1, jg));
+        else if (td.version == 5.0)
+            files.input(file, td.ZZ(k, i + 1, jg), td.YY(k, i + 1, jg), td.TT(k, i + 1, jg));
+    }
+    files.input(file, td.YY(k, 1, jg), td.YY(k, count + 2, jg));
+    if (td.version != 5.0 && td.version != 5.1) return;
+    for (int i = 1; i <= count; ++i) {
+        const double previous = i == 1 ? td.ZANCHO(k, 1, jg) : td.ZZ(k, i, jg);
+        td.ZZ(k, i + 1, jg) += previous;
+    }
+    for (int i = 1; i <= count; ++i) {
+        auto z = [&](int p) { return p == count + 2 ? td.ZANCHO(k, 2, jg) : p == 1 ? td.ZANCHO(k, 1, jg) : td.ZZ(k, p, jg); };
+        const Three Z = {0, z(i), z(i + 1), z(i + 2)};
+        const Three Y = {0, td.YY(k, i, jg), td.YY(k, i + 1, jg), td.YY(k, i + 2, jg)};
+        Bend bend;
+        if (td.version == 5.0) {
+            polyline_leg_geometry(Z, Y, td.TT(k, i + 1, jg), bend);
+            td.RRT(k, i + 1, jg) = bend.R < td.RDEFAULT ? td.RDEFAULT : bend.R;
+        } else {
+            polyline_arc_points(Z, Y, td.RRT(k, i + 1, jg), bend);
+            td.TT(k, i + 1, jg) = bend.T;
+        }
+    }
+}
+
+}  // namespace dalmetorn

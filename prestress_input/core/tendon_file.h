@@ -1,0 +1,95 @@
+// The editable tendon file MainName.02P (and its backup .P2P): the structure the tendons were
+// entered for, the input method, the default radius, the planned tendon count and, girder by
+// girder, every tendon record. Records are written in layout 5.3; layouts 5.0 and 5.1 are
+// still read.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "prestress_input/core/tendon_data.h"
+#include "runtime/text/textfile.h"
+
+namespace dalmetorn {
+
+// The structure recorded in the head of the file.
+struct TendonFileHead {
+    int16_t M = 0, NG = 0;
+    double HMAX = 0;
+    vb::Array<double> LL;   // 1..M, element arc lengths (m)
+};
+
+// What the writer does with a girder's tendons before it writes them: `accept` examines a
+// tendon (false rejects it), `remove` deletes a rejected one and moves the following tendons
+// down. By default every tendon is accepted.
+struct TendonExam {
+    std::function<bool(int16_t k, int16_t jg)> accept = [](int16_t, int16_t) { return true; };
+    std::function<void(int16_t k, int16_t jg)> remove = [](int16_t, int16_t) {};
+};
+
+// The head records H1 to H5 (H4 for polyline files only; `intermediate` writes H4 with five
+// blanks after the version, as the save after each tendon does).
+void write_tendon_head(vb::TextFiles& files, int file, const TendonFileHead& head, const TendonData& td,
+                       bool intermediate = false);
+
+// The lines T3 to the end of the record of tendon k of girder jg.
+void write_tendon_record(vb::TextFiles& files, int file, const TendonData& td, int16_t jg, int16_t k);
+
+// Writes tendons 1..count of girder jg: T1, T2 (polyline: the shape flag after Ntext7, in the
+// next print zone when `intermediate`) and the rest of each record.
+void write_tendon_records(vb::TextFiles& files, int file, const TendonData& td, int16_t jg, int16_t count,
+                          bool intermediate = false);
+
+// The block of girder jg: G1, the examination (rejected tendons deleted), G2 with the count
+// left, the records.
+void write_girder_tendons(vb::TextFiles& files, int file, TendonData& td, int16_t jg, const TendonExam& exam = {});
+
+// The whole file with the girder blocks 1..G, after the examination of girder G (the end of
+// input, the backup, the save on leaving a girder).
+void write_tendon_file(const std::string& path, const TendonFileHead& head, TendonData& td, int16_t G,
+                       const TendonExam& exam = {});
+
+// The save after tendon k of girder NGIN: girders 1..NGIN - 1 examined and written, then the
+// current girder's G1, G2 with NTEN(NGIN) and tendons 1..k unexamined.
+void write_tendon_file_to_tendon(const std::string& path, const TendonFileHead& head, TendonData& td,
+                                 const TendonExam& exam = {});
+
+// The head as read: the structure, the number of girder blocks G and the tendon count of the
+// last block (H7).
+struct TendonFileState {
+    TendonFileHead head;
+    int16_t G = 0;
+    int16_t last_count = 0;
+};
+
+// An open tendon file being read: the file and a girder title that a short block left for the
+// next block.
+struct TendonReader {
+    vb::TextFiles& files;
+    int file;
+    bool title_read = false;
+};
+
+// Reads H1 to H7 into `state` and td.KMETHOD, RDEFAULT, version (polyline files) and NTENMAX.
+// The radius record's leading numbers before its label are the default radius and the
+// version (0 when it states none). Shared with the stage editor.
+void read_tendon_head(TendonReader& reader, TendonFileState& state, TendonData& td);
+
+// Reads the next girder block into girder jg, at most `bound` records (bound < 0: the count of
+// its own line G2). A block that ends early (a line that is no tendon title) is reported in
+// `reports` and reading stops before the next girder title, which the next block then reads;
+// a block that ends at the end of the file is the state of an intermediate save and is not
+// reported. At the end of the file nothing changes.
+void read_girder_tendons(TendonReader& reader, TendonData& td, const vb::Array<double>& XNODE, int16_t jg,
+                         std::vector<std::string>& reports, int16_t bound = -1);
+
+// The lines T3 to the end of a record in whichever layout it has.
+void read_tendon_record(TendonReader& reader, TendonData& td, const vb::Array<double>& XNODE, int16_t jg,
+                        int16_t k);
+
+// The report of a girder block that holds fewer tendon records than it announces.
+std::string short_block_report(int16_t jg, int16_t announced, int16_t read);
+
+}  // namespace dalmetorn
