@@ -179,6 +179,21 @@ std::optional<ProjectEntry> current_project(std::string_view program_folder) {
     }
 }
 
+StartProject start_project(std::string_view program_folder) {
+    StartProject start;
+    const std::string list = project_list_path(program_folder);
+    if (!files::find_file(list)) {
+        start.refusal = " 找不到项目列表文件 " + list + "，\r\n 请先在主控程序中建立或选择项目！";
+        return start;
+    }
+    if (std::optional<ProjectEntry> entry = current_project(program_folder)) start.entry = *entry;
+    if (start.entry.main_name.empty() || start.entry.folder.empty())
+        start.refusal = " 项目列表文件 " + list + " 中没有项目，\r\n 请先在主控程序中建立或选择项目！";
+    else if (!files::folder_exists(start.entry.folder))
+        start.refusal = " 项目文件夹 " + start.entry.folder + " 不存在，\r\n 请先在主控程序中检查项目！";
+    return start;
+}
+
 bool same_project(const ProjectEntry& a, const ProjectEntry& b) {
     return a.main_name == b.main_name && a.folder == b.folder && a.title() == b.title();
 }

@@ -75,6 +75,14 @@ OpenedList open_project_list(std::string_view program_folder);
 // of the suite work on. Nothing when the list is missing, cannot be read or holds no entry.
 std::optional<ProjectEntry> current_project(std::string_view program_folder);
 
+// Entry 1 as an input program starts on it, or the message that refuses the start: no list,
+// no entry with a main name and a folder, or a folder that does not exist.
+struct StartProject {
+    ProjectEntry entry;
+    std::optional<std::string> refusal;
+};
+StartProject start_project(std::string_view program_folder);
+
 // Whether two entries name the same project: equal main names, folders and titles.
 bool same_project(const ProjectEntry& a, const ProjectEntry& b);
 

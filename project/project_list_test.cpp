@@ -137,6 +137,20 @@ TEST(ProjectList, CurrentProjectIsEntryOne) {
     }
 }
 
+TEST(ProjectList, AnInputProgramStartsOnlyOnAnExistingProjectFolder) {
+    files::TempFolder prog;
+    const std::string list = prog / "GuestTitle";
+    EXPECT_EQ(start_project(prog.path()).refusal, " 找不到项目列表文件 " + list + "，\r\n 请先在主控程序中建立或选择项目！");
+    prog.write("GuestTitle", gbk(" 0 \r\n"));
+    EXPECT_EQ(start_project(prog.path()).refusal, " 项目列表文件 " + list + " 中没有项目，\r\n 请先在主控程序中建立或选择项目！");
+    prog.write("GuestTitle", gbk(" 1 \r\nA01\r\nA01   桥一\r\n" + prog.path() + "/gone\r\n"));
+    EXPECT_EQ(start_project(prog.path()).refusal, " 项目文件夹 " + prog.path() + "/gone 不存在，\r\n 请先在主控程序中检查项目！");
+    prog.write("GuestTitle", gbk(" 1 \r\nA01\r\nA01   桥一\r\n" + prog.path() + "\r\n"));
+    const StartProject start = start_project(prog.path());
+    EXPECT_FALSE(start.refusal);
+    EXPECT_EQ(start.entry.title(), "桥一");
+}
+
 TEST(ProjectList, MakeCurrentMovesAFoundProjectOrInsertsIt) {
     const std::vector<ProjectEntry> list = example_entries("/prog/");
     const auto names = [](const std::vector<ProjectEntry>& l) {

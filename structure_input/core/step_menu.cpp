@@ -43,17 +43,11 @@ forms::Design button(int i) {
 // Reads entry 1 of GuestTitle into the structure data; the refusal message when the program
 // cannot work with it.
 std::optional<std::string> read_current_project(StructureData& d) {
-    const std::string list = project::project_list_path(d.ProgramFolder);
-    if (!files::find_file(list)) return " 找不到项目列表文件 " + list + "，\r\n 请先在主控程序中建立或选择项目！";
-    const std::optional<project::ProjectEntry> entry = project::current_project(d.ProgramFolder);
-    d.MainName = entry ? entry->main_name : "";
-    d.ProjectTitle = entry ? entry->title_record : "";
-    d.ProjectFolder = entry ? entry->folder : "";
-    if (d.MainName.empty() || d.ProjectFolder.empty())
-        return " 项目列表文件 " + list + " 中没有项目，\r\n 请先在主控程序中建立或选择项目！";
-    if (!files::folder_exists(d.ProjectFolder))
-        return " 项目文件夹 " + d.ProjectFolder + " 不存在，\r\n 请先在主控程序中检查项目！";
-    return std::nullopt;
+    const project::StartProject start = project::start_project(d.ProgramFolder);
+    d.MainName = start.entry.main_name;
+    d.ProjectTitle = start.entry.title_record;
+    d.ProjectFolder = start.entry.folder;
+    return start.refusal;
 }
 
 // The option index and the code of the first record of .0A3; the code's first `letters`.
