@@ -9,11 +9,7 @@ namespace {
 
 constexpr int kFile = 2;
 
-void open_input(vb::TextFiles& files, const std::string& path) {
-    const auto found = files::find_file(path);
-    if (!found) throw vb::FileError("文件未找到：" + path);
-    files.open(*found, vb::OpenMode::Input, kFile);
-}
+void open_input(vb::TextFiles& files, const std::string& path) { open_project_file(files, path, kFile); }
 
 // Reads records until one that, without its leading blanks, begins with the text; `count`
 // such records in all.

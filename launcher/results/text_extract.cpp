@@ -17,14 +17,6 @@ constexpr int kFile = 1;
 
 // ---- Project data ----
 
-// Opens a project file for Input # (its name matched without regard to case).
-bool open_project_file(vb::TextFiles& files, const std::string& path) {
-    const auto found = files::find_file(path);
-    if (!found) return false;
-    files.open(*found, vb::OpenMode::Input, kFile);
-    return true;
-}
-
 void read_counts(const std::string& path, ExtractProject& p) {
     const GeneralCounts counts = read_general_counts(path);
     p.NS = counts.NS;
@@ -36,7 +28,7 @@ void read_counts(const std::string& path, ExtractProject& p) {
 // number and span after the line that contains "((INF(I".
 void read_sections(const std::string& path, ExtractProject& p) {
     vb::TextFiles files;
-    if (!open_project_file(files, path)) throw vb::FileError("文件未找到：" + path);
+    open_project_file(files, path, kFile);
     files.line_input(kFile);
     files.line_input(kFile);
     const auto count = static_cast<size_t>(std::max(0.0, vb::Val(vb::Trim(vb::Mid(files.line_input(kFile), 19)))));
@@ -52,7 +44,7 @@ void read_sections(const std::string& path, ExtractProject& p) {
 // .0A4: the section kind, and for hollow slabs the girder numbers it lists.
 void read_girders(const std::string& path, ExtractProject& p) {
     vb::TextFiles files;
-    if (!open_project_file(files, path)) throw vb::FileError("文件未找到：" + path);
+    open_project_file(files, path, kFile);
     p.section_kind = vb::Left(files.line_input(kFile), 3);
     if (p.section_kind == "HOL") {
         files.line_input(kFile);
@@ -71,8 +63,9 @@ void read_girders(const std::string& path, ExtractProject& p) {
 
 // .0P5: NSTAGE and KDECK, the first and third items of the second record.
 void read_stages(const std::string& path, ExtractProject& p) {
+    if (!files::path_exists(path)) return;
     vb::TextFiles files;
-    if (!open_project_file(files, path)) return;
+    open_project_file(files, path, kFile);
     files.line_input(kFile);
     int16_t second = 0;
     files.input(kFile, p.NSTAGE, second, p.KDECK);
@@ -320,9 +313,13 @@ bool is_combination(std::string_view kind) {
 
 }  // namespace
 
+void open_project_file(vb::TextFiles& files, const std::string& path, int number) {
+    files.open(files::find_file(path).value_or(path), vb::OpenMode::Input, number);
+}
+
 GeneralCounts read_general_counts(const std::string& path) {
     vb::TextFiles files;
-    if (!open_project_file(files, path)) throw vb::FileError("文件未找到：" + path);
+    open_project_file(files, path, kFile);
     files.line_input(kFile);
     int16_t values[7] = {};
     for (int16_t& v : values) v = vb::CInt(vb::Val(files.line_input(kFile)));

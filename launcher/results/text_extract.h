@@ -10,7 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/text/textfile.h"
+
 namespace launcher {
+
+// Opens a project file (its name matched without regard to case) for Input # under the number.
+// Throws vb::FileError when it is missing or cannot be opened.
+void open_project_file(vb::TextFiles& files, const std::string& path, int number);
 
 // The counts of the general data file .0AA: after its title, each the first item of its record.
 // Throws vb::FileError when the file is missing or ends early.

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "launcher/core/busy_indicator.h"
+#include "launcher/results/text_extract.h"
 #include "launcher/start/session.h"
 #include "launcher/window/main_files.h"
 #include "launcher/window/menu_tree.h"
@@ -254,10 +255,8 @@ void Form2::start_program(const std::string& path, bool hidden) {
 }
 
 std::string Form2::first_record(const std::string& path) {
-    const auto found = files::find_file(path);
-    if (!found) throw vb::FileError("文件未找到：" + path);
     vb::TextFiles files;
-    files.open(*found, vb::OpenMode::Input, 1);
+    launcher::open_project_file(files, path, 1);
     return files.eof(1) ? std::string() : files.line_input(1);
 }
 
