@@ -4,6 +4,7 @@
 #include <map>
 
 #include "runtime/files/files.h"
+#include "runtime/text/number_list.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
@@ -82,19 +83,6 @@ int32_t number_after(std::string_view line, std::string_view lead, int32_t width
     return static_cast<int32_t>(vb::Val(vb::Mid(trimmed, vb::Len(lead) + 1, width)));
 }
 
-// The free-format integers of a record.
-std::vector<int32_t> integers_of(std::string_view record) {
-    std::vector<int32_t> numbers;
-    size_t i = 0;
-    while (i < record.size()) {
-        while (i < record.size() && (record[i] == ' ' || record[i] == ',')) ++i;
-        const size_t start = i;
-        while (i < record.size() && record[i] != ' ' && record[i] != ',') ++i;
-        if (i > start) numbers.push_back(static_cast<int32_t>(vb::Val(record.substr(start, i - start))));
-    }
-    return numbers;
-}
-
 // Reading a result file line by line, as the viewer's rules walk it.
 class Walk {
 public:
@@ -147,7 +135,7 @@ void single_actions(Walk& w, const ExtractChoice& c) {
     while (w.find(1, separator)) {
         w.next();
         if (w.done()) return;
-        const auto numbers = integers_of(w.next());
+        const auto numbers = vb::parse_number_list(w.next(), {.empty_first_item = false}).values;
         if (numbers.size() >= 2 && numbers[0] == c.G && numbers[1] == c.S) {
             w.show_until(separator);
             return;
