@@ -178,8 +178,8 @@ expect Form2.form2_m5150.Enabled "True"
 expect Form2.form2_m2650.Enabled "True"
 expect Form2.form2_m5130.Enabled "True"
 )script");
-    EXPECT_EQ(transcript, "SHOW form1\nHIDE form1\nSHOW Form2\nMSGBOX VYM_6.2 | 该功能尚未完成 | ok\n"
-                          "HIDE Form2\nSHOW form1\nHIDE form1\nSHOW Form2\nUNLOAD Form2\nUNLOAD form1\n");
+    EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\nMSGBOX VYM_6.2 | 文件 $PROG/a/A0.666 尚未生成！ | ok\n"
+                                   "HIDE Form2\nSHOW form1\nHIDE form1\nSHOW Form2\nUNLOAD Form2\nUNLOAD form1\n"));
     EXPECT_EQ(exit_status, 0);
 }
 

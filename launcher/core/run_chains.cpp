@@ -26,11 +26,6 @@ bool ends_with_exe(std::string_view name) {
                       [](char a, char b) { return a == text::ascii_lower(b); });
 }
 
-// The programs of the suite have no ".exe"; the chains name them as they are written in the chain table.
-std::string program_file(std::string_view spelled) {
-    if (ends_with_exe(spelled)) spelled.remove_suffix(4);
-    return std::string(spelled);
-}
 
 // The logs of both pressure-line chains, deleted by their commands.
 const std::initializer_list<const char*> kPressureLineLogs = {
@@ -55,6 +50,11 @@ private:
 };
 
 }  // namespace
+
+std::string program_path(const std::string& program_folder, std::string_view spelled) {
+    if (ends_with_exe(spelled)) spelled.remove_suffix(4);
+    return join(program_folder, spelled);
+}
 
 bool is_stop_line(std::string_view line) {
     auto hit = std::search(line.begin(), line.end(), kStopText.begin(), kStopText.end(),
@@ -120,7 +120,7 @@ void RunChains::launch(const ChainSpec& chain, size_t index) {
     else if (step.run_log_at_launch == RunLogAtLaunch::DesignCode)
         host_.run_log("Code=" + vb::print_number(int32_t{code}));
 
-    const std::string program = join(host_.program_folder(), program_file(step.program.pick(code)));
+    const std::string program = program_path(host_.program_folder(), step.program.pick(code));
     if (!host_.start_hidden(program, host_.program_folder())) {
         stop_chain(chain, index);
         host_.message("程序 " + program + " 无法启动！");

@@ -36,6 +36,11 @@ inline constexpr std::string_view kStopText = "Stop - Program terminated";
 
 bool is_stop_line(std::string_view line);
 
+// The full path of a program of the suite in the program folder, from its name as the tables
+// spell it: the programs have no ".exe" ("RY4.exe" is the folder's RY4, found without regard
+// to case when it is started).
+std::string program_path(const std::string& program_folder, std::string_view spelled);
+
 class RunChains {
 public:
     explicit RunChains(ChainHost& host);

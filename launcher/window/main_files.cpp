@@ -207,10 +207,6 @@ std::optional<int16_t> design_code_of(const std::vector<std::string>& records) {
     return code;
 }
 
-std::string stage_marker_of(const std::vector<std::string>& records) {
-    return vb::Left(vb::Trim(record_at(records, 0)), 6);
-}
-
 bool precast_t_beam(const std::vector<std::string>& records) {
     return first_number(record_at(records, 0)) == 1 && first_number(record_at(records, 1)) == 0;
 }

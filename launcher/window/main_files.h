@@ -41,9 +41,6 @@ std::optional<std::vector<std::string>> rewrite_design_data(const std::vector<st
 // last such pair counts); nothing when there is none.
 std::optional<int16_t> design_code_of(const std::vector<std::string>& records_0a7);
 
-// The stage marker of .cb2: its first record trimmed, first six characters.
-std::string stage_marker_of(const std::vector<std::string>& records_cb2);
-
 // Whether "T 型梁的预制宽度" applies, from .0A3: a T-beam section (kind 1) built precast (method 0).
 bool precast_t_beam(const std::vector<std::string>& records_0a3);
 

@@ -108,7 +108,7 @@ TEST(DesignDataRewrite, FileWithoutItsTenRecordsIsLeftAlone) {
     EXPECT_FALSE(rewrite_design_data({}));
 }
 
-TEST(ProjectFacts, CodeEditionStageMarkerAndPrecastItem) {
+TEST(ProjectFacts, CodeEditionAndPrecastItem) {
     using R = std::vector<std::string>;
     const std::string legend = "     --- =0 依据老公路规范 JTJ 023_85    =1 依据新公路规范 JTG D62-2004";
     EXPECT_EQ(design_code_of(fixture_records("current.0A7")), int16_t{1});
@@ -117,11 +117,6 @@ TEST(ProjectFacts, CodeEditionStageMarkerAndPrecastItem) {
     EXPECT_EQ(design_code_of(fixture_records("older.0A7")), std::nullopt);
     EXPECT_EQ(design_code_of(R{"依据规范:"}), std::nullopt);          // no record after it
     EXPECT_EQ(design_code_of(R{"依据规范:", "新规范"}), std::nullopt);  // no number in it
-
-    EXPECT_EQ(stage_marker_of(R{"ZELMAT  运行结果", "NG_TRUE,BOX_NUMBER:"}), "ZELMAT");
-    EXPECT_EQ(stage_marker_of(R{"  YELMAT  运行结果"}), "YELMAT");
-    EXPECT_EQ(stage_marker_of(R{"ZEL"}), "ZEL");
-    EXPECT_EQ(stage_marker_of(R{}), "");
 
     EXPECT_TRUE(precast_t_beam(R{" 1   TTTT", " 0       单片预制、拼装"}));
     EXPECT_FALSE(precast_t_beam(R{" 1   TTTT", " 1       整体现浇"}));

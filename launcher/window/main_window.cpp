@@ -5,12 +5,15 @@
 #include <string_view>
 
 #include "launcher/core/busy_indicator.h"
+#include "launcher/results/text_extract.h"
 #include "launcher/start/session.h"
 #include "launcher/window/main_files.h"
 #include "launcher/window/menu_tree.h"
 #include "project/naming.h"
 #include "project/records.h"
 #include "runtime/files/files.h"
+#include "runtime/text/strings.h"
+#include "runtime/text/textfile.h"
 
 using forms::MsgBox;
 using launcher::session;
@@ -19,7 +22,6 @@ namespace {
 
 constexpr float kAngleStep = 6.28318f / 12;
 const forms::Color kLightRed = forms::QBColor(12);
-constexpr const char* kNotBuilt = "该功能尚未完成";
 
 }  // namespace
 
@@ -46,8 +48,8 @@ Form2::Form2() : Form("Form2", "梁式桥设计计算程序 VYM_6.2") {
     on_menu("form2_m7", [this] { Return_Click(); });
 }
 
-// Every item of the tree; a command item without a command of its own says that its command
-// is not there yet. A menu that holds items only opens them.
+// Every item of the tree; the result, drawing and program items run their command. A menu
+// that holds items only opens them.
 void Form2::create_menus() {
     const auto tree = launcher::main_menu_tree();
     auto holds_items = [&](const char* name) {
@@ -58,7 +60,8 @@ void Form2::create_menus() {
     for (const launcher::MenuItemSpec& item : tree) {
         forms::Control* parent = item.parent ? &menu(item.parent) : nullptr;
         auto& m = add<forms::Menu>({.name = item.name, .caption = item.caption, .container = parent});
-        if (!holds_items(item.name)) m.Click = [] { MsgBox(kNotBuilt); };
+        if (!holds_items(item.name) && launcher::is_result_command(item.name))
+            m.Click = [this, name = item.name] { result_command(name); };
     }
 }
 
@@ -202,6 +205,61 @@ void Form2::Return_Click() {
     if (show_start_window) show_start_window();
 }
 
+// ---- Result, drawing and program commands ----
+
+launcher::ResultState Form2::result_state() {
+    return {StageMarker, MYFILE25, FileKind, MYPICT, DesignCode,
+            session().ProjectStem, session().MainName, session().ProgramFolder};
+}
+
+void Form2::result_command(const char* name) {
+    launcher::ResultState state = result_state();
+    const launcher::CommandAction action = launcher::run_result_command(name, state, *this);
+    using Kind = launcher::CommandAction::Kind;
+    switch (action.kind) {
+    case Kind::Nothing: break;
+    case Kind::Message: MsgBox(action.text); break;
+    case Kind::TextViewer:
+        ShowsFailedLog = false;
+        try {
+            if (show_text_viewer_form) show_text_viewer_form();
+        } catch (const std::exception&) {
+            // "配筋计算结果" reports a failure of its viewer; the others end without a word.
+            if (std::string_view(name) == "form2_m32") MsgBox("文件不存在!", forms::vbExclamation, "警告...");
+        }
+        break;
+    case Kind::Drawing:
+        hide();
+        if (show_drawing_viewer_form) show_drawing_viewer_form(true, action.text);
+        break;
+    case Kind::InfluenceDrawing:
+        if (show_drawing_viewer_form) show_drawing_viewer_form(false, "");
+        break;
+    case Kind::Distribution:
+        if (show_distribution_form) show_distribution_form();
+        break;
+    case Kind::StartProgram: start_program(action.program, action.hidden); break;
+    }
+}
+
+// A program of the suite from the program folder (its name matched without regard to case),
+// with the program folder as its working folder, not awaited.
+void Form2::start_program(const std::string& path, bool hidden) {
+    const auto found = files::find_file(path);
+    try {
+        if (!found) throw std::runtime_error("missing");
+        forms::Shell(*found, hidden ? forms::WindowMode::Hidden : forms::WindowMode::Normal, session().ProgramFolder);
+    } catch (const std::exception&) {
+        MsgBox("程序 " + path + " 无法启动！");
+    }
+}
+
+std::string Form2::first_record(const std::string& path) {
+    vb::TextFiles files;
+    launcher::open_project_file(files, path, 1);
+    return files.eof(1) ? std::string() : files.line_input(1);
+}
+
 // ---- The run chains' host ----
 
 std::string Form2::program_folder() const { return session().ProgramFolder; }
@@ -243,13 +301,12 @@ bool Form2::start_hidden(const std::string& program_path, const std::string& wor
 
 void Form2::message(const std::string& text) { MsgBox(text); }
 
+// A run chain shows its result, or the log of a step that failed.
 void Form2::show_text_viewer(const std::string& path, const std::string& kind) {
     MYFILE25 = path;
     FileKind = kind;
-    if (show_text_viewer_form)
-        show_text_viewer_form();
-    else
-        MsgBox(std::string(kNotBuilt) + "\r\n" + path);
+    ShowsFailedLog = vb::LCase(path).find(".dat") != std::string::npos;
+    if (show_text_viewer_form) show_text_viewer_form();
 }
 
 int Form2::progress_value() { return static_cast<int>(std::lround(prb.value())); }
@@ -264,12 +321,8 @@ void Form2::set_elapsed_label_visible(bool visible) {
 }
 
 std::string Form2::refresh_stage_marker() {
-    // A .cb2 that exists but cannot be read counts as empty: the marker of an earlier project
-    // must never stand for this one.
-    if (files::path_exists(project_file(".cb2"))) {
-        const auto records = launcher::read_project_records(project_file(".cb2"));
-        StageMarker = records ? launcher::stage_marker_of(*records) : std::string();
-    }
+    launcher::ResultState state = result_state();
+    launcher::refresh_stage_marker(state, *this);
     return StageMarker;
 }
 

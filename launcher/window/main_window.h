@@ -17,22 +17,30 @@
 
 #include "launcher/core/chain_host.h"
 #include "launcher/core/run_chains.h"
+#include "launcher/results/result_commands.h"
 #include "runtime/forms/forms.h"
 
-class Form2 : public forms::Form, public launcher::ChainHost {
+class Form2 : public forms::Form, public launcher::ChainHost, private launcher::ResultFiles {
 public:
     Form2();
 
     // Shows the start window again ("返回"); set by the program.
     std::function<void()> show_start_window;
-    // Shows the text viewer on MYFILE25 with FileKind; set by the program once a viewer exists.
+    // Shows the text viewer on MYFILE25 with FileKind, without waiting; set by the program.
     std::function<void()> show_text_viewer_form;
+    // Shows the drawing viewer on MYPICT: with the main window hidden and the text appended
+    // to the viewer's caption, or over the main window (hide false) with its caption as it is.
+    std::function<void(bool hide, const std::string& caption)> show_drawing_viewer_form;
+    // Shows the transverse-distribution view modally.
+    std::function<void()> show_distribution_form;
 
     // Launcher state kept by the main window and read by the viewers.
     int16_t DesignCode = 0;    // the code edition of the project: 0 JTJ 023-85, 1 JTG D62-2004
     std::string StageMarker;   // "ZELMAT", "YELMAT" or empty
     std::string MYFILE25;      // the file the text viewer shows
     std::string FileKind;      // the kind of extract the text viewer shows
+    std::string MYPICT;        // the drawing script the drawing viewer shows first
+    bool ShowsFailedLog = false;  // MYFILE25 is the log of a failed run-chain step
     int32_t BusyTicks = 0;     // the busy indicator's count of 100 ms ticks; 0: standing still
 
     // Hides the elapsed-time label.
@@ -83,6 +91,13 @@ private:
     void draw_ring();
 
     void Return_Click();
+    // A result, drawing or program command of the menus, on the launcher state it reads and sets.
+    launcher::ResultState result_state();
+    void result_command(const char* name);
+    void start_program(const std::string& path, bool hidden);
+
+    // ResultFiles
+    std::string first_record(const std::string& path) override;
 
     std::string project_file(const char* extension) const;
 

@@ -1,0 +1,82 @@
+#include "launcher/results/drawing_script.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace launcher {
+namespace {
+
+// Records what the drawing pass draws, one line per call.
+class RecordingCanvas : public ScriptCanvas {
+public:
+    std::ostringstream out;
+    void set_pen(forms::Color color) override { out << "pen " << std::hex << color << std::dec << "\n"; }
+    void move_to(double x, double y) override { out << "move " << x << "," << y << "\n"; }
+    void line_to(double x, double y) override { out << "line " << x << "," << y << "\n"; }
+    void text(double x, double y, int32_t size, int32_t angle, const std::string& characters) override {
+        out << "text " << x << "," << y << " " << size << " " << angle << " " << characters << "\n";
+    }
+};
+
+std::string drawn(const std::vector<std::string>& lines, double multiplier = 1, int32_t k = 0) {
+    RecordingCanvas canvas;
+    draw_script(lines, check_script(lines).usable, multiplier, k, canvas);
+    return canvas.out.str();
+}
+
+TEST(DrawingScript, RecordsAsTheEnginesWriteThem) {
+    const std::vector<std::string> script = {
+        "LAYER", "NEW", "2", "SET", "2", "C", "2", " ", " ",
+        "line", ".00000E+00,.00000E+00", ".96000E+02,.00000E+00 ",
+        "text", ".40000E+01,.25000E+02", ".10000E+01", ".33000E+03", "MAX.=",
+        "LINE", ".10000E+01,.10000E+01", ".20000E+01,.30000E+01 ",
+        "LAYER", "OFF", "9", "Y",
+        "line", ".00000E+00,.00000E+00", ".10000E+01,.00000E+00 "};
+    EXPECT_FALSE(check_script(script).stopped_at.has_value());
+    // The layer number chooses the pen (2 yellow); a text beginning with a letter is drawn and
+    // turns the pen bright green until the next layer record; layer 9 keeps the pen.
+    EXPECT_EQ(drawn(script, 2, 5),
+              "pen ffff\nmove 0,0\nline 192,0\npen ff00\ntext 8,50 15 330 MAX.=\n"
+              "move 2,2\nline 4,6\nmove 0,0\nline 2,0\n");
+    // Texts beginning with a digit or a Chinese character are not drawn.
+    EXPECT_EQ(drawn({"text", ".1E+01,.1E+01", ".1E+01", ".0E+00", "1号墩", "text", ".1E+01,.1E+01", ".1E+01", ".0E+00", "墩"}), "");
+    const Extents e = script_extents(script, script.size());
+    EXPECT_DOUBLE_EQ(e.x, 96);
+    EXPECT_DOUBLE_EQ(e.y, 25);   // the text's point lies within five lines of a "line" keyword
+    EXPECT_DOUBLE_EQ(script_extents({"text", ".9E+01,.9E+01"}, 2).x, 0.01);
+}
+
+TEST(DrawingScript, StopsAtTheFirstRecordItCannotRead) {
+    const struct {
+        std::vector<std::string> lines;
+        size_t stopped_at;
+    } cases[] = {
+        {{"line", ".1E+01,.1E+01", "**********,.2E+01 "}, 3},          // a coordinate that did not fit
+        {{"LINE", ".1E+01,.1E+01", "CIRCLE", "2P"}, 3},                // a command the viewer does not know
+        {{"ZOOM", "E"}, 1},
+        {{"text", ".1E+01,.1E+01", "high", ".0E+00", "A"}, 3},
+        {{"text", ".1E+01,.1E+01", ".1E+01", ".0E+00", "A", "B"}, 6},  // a sixth line of a text record
+        {{"LAYER", "NEW", "*", "SET"}, 3},
+        {{"line", ".1E+01"}, 2},                                       // a point without its y
+    };
+    for (const auto& c : cases) {
+        const ScriptCheck check = check_script(c.lines);
+        EXPECT_EQ(check.stopped_at, c.stopped_at) << c.lines[0];
+        EXPECT_EQ(check.usable, c.stopped_at - 1) << c.lines[0];
+    }
+    // What comes before the unreadable record is drawn.
+    EXPECT_EQ(drawn({"line", ".1E+01,.1E+01", ".2E+01,.2E+01", "**********,.2E+01 "}), "move 1,1\nline 2,2\n");
+}
+
+TEST(DrawingScript, ZoomBoundsAndMultiplier) {
+    EXPECT_EQ(enlarged(395), 405);
+    EXPECT_EQ(enlarged(405), 405);
+    EXPECT_EQ(reduced(55), 45);
+    EXPECT_EQ(reduced(45), 45);
+    EXPECT_EQ(multiplier_of(122.7), 122);
+    EXPECT_EQ(multiplier_of(0.25), 0.25);   // a drawing larger than the window is not collapsed
+}
+
+}  // namespace
+}  // namespace launcher
