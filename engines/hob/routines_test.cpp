@@ -539,9 +539,9 @@ TEST(TemperatureStrain, SelfStressAtTheFiveDepths) {
 
 TEST(TemperatureStrain, DepthsOutsideAShallowSectionTakeTheNearestEnd) {
     // A 0.4 m slab: 0.5 m below the top lies under the bottom, 0.45 m above the bottom over the top.
-    Common c = rectangle_type(1, 0.4f, curve(2, {0.4f}, {10, 0}));
-    c.profile.TTPT(2, 1) = 0;
+    Common c = rectangle_type(1, 0.4f, curve(2, {0.1f, 0.3f}, {10, 2, 0}));
     const FiveDepths s = self_stress(c, c.TSTRESS, 1, 1, 1, 0.4f);
+    EXPECT_GT(std::fabs(s.value[0] - s.value[4]), 100.0f);  // a curved profile locks in stress
     EXPECT_EQ(s.value[1], s.value[4]);  // 0.5 m: the bottom value
     EXPECT_EQ(s.value[3], s.value[0]);  // -0.05 m: the top value
     EXPECT_EQ(s.value[2], s.value[4]);  // a centroid at the bottom itself
