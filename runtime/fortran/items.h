@@ -25,9 +25,10 @@ using InItem = std::variant<int32_t*, float*, double*, std::string*>;
 // A list of items built at run time: the values of a write, or the variables of a read.
 class ItemList {
 public:
-    void add(int32_t v) { out_.emplace_back(v); }
-    void add(float v) { out_.emplace_back(v); }
-    void add(double v) { out_.emplace_back(v); }
+    // Values (a const reference, so that a modifiable variable takes the overload below).
+    void add(const int32_t& v) { out_.emplace_back(v); }
+    void add(const float& v) { out_.emplace_back(v); }
+    void add(const double& v) { out_.emplace_back(v); }
     void add(std::string_view v) { out_.emplace_back(std::string(v)); }
     void add(const char* v) { out_.emplace_back(std::string(v)); }
     void add(const std::string& v) { out_.emplace_back(v); }

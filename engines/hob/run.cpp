@@ -1,0 +1,234 @@
+// The main program of hob: the current project, the log and the result files, the general
+// data of .0AA, the report header, the cross slopes of .0A3, then SECT0 and the end of the run.
+#include <vector>
+
+#include "engines/hob/hob.h"
+#include "runtime/fortran/io.h"
+
+namespace hob {
+
+void Common::allocate_types() {
+    for (Vec* v : {&IILS, &IIRS, &XBBL, &BL, &BR, &IAA, &IUU, &IVV, &IDD, &IWW, &XCC, &YCC, &THETA, &XSC, &YSC,
+                   &USC, &VSC, &BO, &BMAX, &HMAX})
+        *v = Vec{v->name(), NTS};
+    NW = Ints{"NW", NTS};
+    for (Mat* a : {&EPS0, &RU}) *a = Mat{a->name(), NTS, 2};
+    for (Mat* a : {&YWL, &BWL}) *a = Mat{a->name(), NTS, 8};
+}
+
+void Common::allocate_girders() {
+    for (Mat* a : {&S1, &T1, &SIR, &SIRC, &SARY, &KCLOSE, &TZSH}) *a = Mat{a->name(), NTS, NG + 1};
+    for (Mat* a : {&HSW, &BSW, &SW, &TW, &TWH, &HH}) *a = Mat{a->name(), NTS, NG};
+    for (Mat* a : {&S2, &T2}) *a = Mat{a->name(), NTS, NG - 1};
+    SC0 = Mat{"SC0", NTS, NG + 2};
+    TSTRESS = Mat{"TSTRESS", 40, NG};
+}
+
+void skip(int unit, int n) {
+    for (int i = 0; i < n; ++i) ftn::read_list(unit);
+}
+
+void pass_over(int unit, int n) {
+    std::vector<float> values(static_cast<std::size_t>(std::max(n, 0)));
+    ftn::read_list(unit, values);
+}
+
+namespace {
+
+void write_greeting() {
+    ftn::write(kLog, "(/,/,/,/,15X,'             欢    迎    使    用',/,/,15X,'   曲  线  梁  桥  力  学  分  析  程  序')");
+    ftn::write(kLog, "(/,/)");
+}
+
+void open_files(Common& c) {
+    const engine::Project& p = c.project;
+    const ftn::OpenOptions direct{.access = ftn::Access::Direct, .recl = 80};
+    ftn::open(k0AA, p.file(".0AA"), ftn::Status::Old);
+    // Result files are made anew, so no record of an earlier run survives in them.
+    ftn::open(kSE1, p.file(".SE1"), ftn::Status::Replace);
+    ftn::open(kSE3, p.file(".SE3"), ftn::Status::Replace);
+    ftn::open(kPDA, p.file(".PDA"), ftn::Status::Replace, direct);
+    ftn::open(kSE4, p.file(".SE4"), ftn::Status::Replace);
+    ftn::open(kSE5, p.file(".SE5"), ftn::Status::Replace);
+    ftn::open(kReport, p.file(".111"), ftn::Status::Replace, direct);
+}
+
+void write_report_header(Common& c) {
+    ftn::write(kReport, "(/,/,/,15X,'          欢      迎      使      用')");
+    ftn::write(kReport, "(/,15X,'    曲  线  梁  桥  力  学  分  析  程  序')");
+    ftn::read(k0AA, "(2A16)", c.TITLE1, c.TITLE2);
+    ftn::write(kReport, "(/,/,'          ==================================','=========================')");
+    ftn::write(kReport, "(16X,' 桥    名  :   ',2A16)", c.TITLE1, c.TITLE2);
+    ftn::write(kReport, "(16X,' 文 件 名  :   ',1A4,'.111')", c.project.entry.main_name);
+    ftn::write(kReport, "(16X,'________________________________________________')");
+    ftn::write(kReport, "('          =======================================','====================')");
+}
+
+void read_general_data(Common& c) {
+    for (int32_t* n : {&c.M, &c.NS, &c.NSPAN, &c.NS_2, &c.NSPAN_2, &c.NTS, &c.NG}) ftn::read_list(k0AA, *n);
+    skip(k0AA);
+    ftn::read_list(k0AA, c.LD1);
+    ftn::read_list(k0AA, c.IMPORTANCE);
+    ftn::read_list(k0AA, c.LD2);
+    ftn::read_list(k0AA, c.KQI);
+    ftn::read_list(k0AA, c.QREN);
+    ftn::read_list(k0AA, c.LD3);
+    ftn::read_list(k0AA, c.LD1_zd);
+    skip(k0AA);
+    for (float* v : {&c.VEL, &c.TCON, &c.THIGH, &c.TLOW, &c.ALPHAT, &c.WIND, &c.AH, &c.FC}) ftn::read_list(k0AA, *v);
+
+    ftn::write_list(kLog, "M,NS,NSPAN=", c.M, c.NS, c.NSPAN);
+    ftn::write_list(kLog, "NS_2,NSPAN_2=", c.NS_2, c.NSPAN_2);
+    ftn::write_list(kLog, "NTS,NG=", c.NTS, c.NG);
+    ftn::write_list(kLog, "LD1,IMPORTANCE,LD2=", c.LD1, c.IMPORTANCE, c.LD2);
+    ftn::write_list(kLog, "KQI,QREN,LD3,LD1_zd=", c.KQI, c.QREN, c.LD3, c.LD1_zd);
+    ftn::write_list(kLog, "VEL,TCON,THIGH,TLOW=", c.VEL, c.TCON, c.THIGH, c.TLOW);
+    ftn::write_list(kLog, "ALPHAT,WIND,AH,FC=", c.ALPHAT, c.WIND, c.AH, c.FC);
+}
+
+// A hollow slab counts one girder per slab and per hole: NG becomes NG*(NHOL+1).
+void read_girder_count(Common& c) {
+    ftn::open(k0A4, c.project.file(".0A4"), ftn::Status::Old);
+    std::string kind;
+    ftn::read(k0A4, "(1A3)", kind);
+    if (kind == "HOL") {
+        int32_t slabs = 0, NHOL = 0;
+        skip(k0A4);
+        ftn::read_list(k0A4, slabs, NHOL);
+        c.NG = c.NG * (NHOL + 1);
+    }
+    ftn::close(k0A4);
+}
+
+void read_node_data(Common& c) {
+    if (c.LD3 == 1) {  // the special vehicle: axles, then wheels
+        int32_t axles = 0, wheels = 0;
+        skip(k0AA);
+        ftn::read_list(k0AA, axles);
+        skip(k0AA);
+        pass_over(k0AA, axles - 1);
+        skip(k0AA);
+        pass_over(k0AA, axles);
+        skip(k0AA);
+        ftn::read_list(k0AA, wheels);
+        skip(k0AA);
+        pass_over(k0AA, wheels - 1);
+        skip(k0AA);
+    }
+    // Eight lists, each after its label and before an empty record.
+    auto list = [](auto values) {
+        ftn::read_list(k0AA, values);
+        skip(k0AA, 2);
+    };
+    skip(k0AA);
+    list(c.ISUP.section(1, c.NS));
+    list(c.ISUP_2.section(1, c.NS_2));
+    list(c.ISUP_1.section(1, c.NS_2));
+    list(c.KTS.section(1, c.M + 1));
+    list(c.RR0.section(1, c.M + 1));
+    list(c.LL.section(1, c.M));
+    list(c.SPAN.section(1, c.NSPAN));
+    list(c.SPAN_2.section(1, c.NSPAN_2));
+
+    // The settlement combinations, entered and as the analysis uses them.
+    int32_t K = 0;
+    ftn::read_list(k0AA, K);
+    for (int k = 1; k <= K; ++k) {
+        skip(k0AA);
+        pass_over(k0AA, c.NS);
+    }
+    skip(k0AA, 2);
+    ftn::read_list(k0AA, K);
+    for (int k = 1; k <= K; ++k) {
+        skip(k0AA);
+        pass_over(k0AA, c.NS_2);
+    }
+
+    build_nodelist(c);
+
+    int32_t grade = 0;
+    skip(k0AA);
+    ftn::read_list(k0AA, grade, c.EE, c.GG);
+    ftn::read_list(k0AA, c.DL, c.DR);
+    ftn::read_list(k0AA, c.PDL, c.PDR);
+    ftn::read_list(k0AA, c.PGL, c.PGR);
+    for (Vec* v : {&c.HL, &c.H0, &c.HR}) {
+        skip(k0AA);
+        ftn::read_list(k0AA, v->section(1, c.M + 1));
+    }
+    ftn::read_list(k0AA, c.P5);
+    skip(k0AA);
+    ftn::read_list(k0AA, c.XP5.section(1, c.M + 1));
+    ftn::read_list(k0AA, c.P6);
+    skip(k0AA);
+    ftn::read_list(k0AA, c.XP6.section(1, c.M + 1));
+    skip(k0AA);
+    ftn::read_list(k0AA, c.DP);
+    ftn::read_list(k0AA, c.DG);
+    skip(k0AA, 2);  // an empty record and the diaphragm title
+}
+
+void write_general_data(Common& c) {
+    ftn::write(kReport,
+               "(/,'   截面类型数 NTS=',I3,'   主梁数 NG=',I3,/,/,'   弹性模量 EE  (KN/M**2)=',F12.2,/,"
+               "'   剪切模量 GG  (KN/M**2)=',F12.2,/,'   人行道左. 右宽 DL ( M )=',F10.2,'   DR ( M )=',F10.2,/,"
+               "'   路面材料平均容重  DP  (KN/M**3)=',F12.4,/,'   梁体材料平均容重  DG  (KN/M**3)=',F12.4)",
+               c.NTS, c.NG, c.EE, c.GG, c.DL, c.DR, c.DP, c.DG);
+    ftn::write(kReport,
+               "(/,'   6 个纵向线分布恒载:',/,'   PDL (KN/M   )=',F12.2,'   PDR (KN/M   )=',F12.2,/,"
+               "'   PGL (KN/M   )=',F12.2,'   PGR (KN/M   )=',F12.2,/,"
+               "'   P5  (KN/M   )=',F12.2,'   P6  (KN/M   )=',F12.2)",
+               c.PDL, c.PDR, c.PGL, c.PGR, c.P5, c.P6);
+    ftn::write(kReport,
+               "('   路面铺装层左、中、右厚度及任意线分布荷载P5、P6',' 相对桥梁中线的偏心',/,"
+               "'   HL         H0          HR          XP5         XP6')");
+    ftn::ItemList nodes;
+    for (int I = 1; I <= c.M + 1; ++I) {
+        for (float v : {c.HL(I), c.H0(I), c.HR(I), c.XP5(I), c.XP6(I)}) nodes.add(v);
+    }
+    ftn::write(kReport, "(5F12.3)", nodes);
+}
+
+void read_cross_slopes(Common& c) {
+    ftn::open(k0A3, c.project.file(".0A3"), ftn::Status::Old);
+    ftn::scan_key(k0A3, 4, "IILS");
+    ftn::read_list(k0A3, c.IILS.section(1, c.NTS));
+    skip(k0A3);
+    ftn::read_list(k0A3, c.IIRS.section(1, c.NTS));
+    ftn::close(k0A3);
+}
+
+}  // namespace
+
+void build_nodelist(Common& c) {
+    c.NI = 0;
+    for (int I = 1; I <= c.M + 1; ++I) {
+        bool support = false;
+        for (int k = 1; k <= c.NS_2; ++k) support = support || c.ISUP_2(k) == I;
+        if (!support) c.NODELIST(++c.NI) = I;
+    }
+}
+
+void HOB() {
+    Common c;
+    c.project = engine::start("HOB ");
+    write_greeting();
+    open_files(c);
+    write_report_header(c);
+    read_general_data(c);
+    c.allocate_types();
+    skip(k0AA);
+    read_girder_count(c);
+    c.allocate_girders();
+    c.SE6_name = c.project.file(".SE6");
+    read_node_data(c);
+    write_general_data(c);
+    read_cross_slopes(c);
+
+    SECT0(c);
+
+    ftn::close(kReport);
+    engine::write_stop_line();
+}
+
+}  // namespace hob
