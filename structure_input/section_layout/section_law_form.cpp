@@ -67,7 +67,7 @@ e_截面沿纵向变化规律::e_截面沿纵向变化规律()
       Label1(add<forms::Label>(at("Label1", -1, "选择截面类型", 240, 240, 1800, 255, &Frame2))),
       Frame3(add<forms::Frame>(at("Frame3", -1, "", 6840, 60, 3600, 1500, nullptr))),
       Label8(add<forms::Label>(at("Label8", -1, "采用什么施工方法？", 240, 240, 2400, 255, &Frame3))),
-      Frame1(add<forms::Frame>(at("Frame1", -1, "", 120, 1620, 14880, 7200, nullptr))),
+      Frame1(add<forms::Frame>(at("Frame1", -1, "", 120, 1620, 14880, 5700, nullptr))),
       Picture3(add<forms::PictureBox>(at("Picture3", -1, "", 120, 300, 3255, 2685, &Frame1))),
       Picture4(add<forms::PictureBox>(at("Picture4", -1, "", 3495, 300, 8140, 2685, &Frame1))),
       Option1(add<forms::OptionButton>(at("Option1", -1, "", 240, 3240, 255, 255, &Frame1))),
