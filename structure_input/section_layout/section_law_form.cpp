@@ -413,6 +413,11 @@ void e_截面沿纵向变化规律::accept_page() {
         Command1.set_enabled(false);
         return;
     }
+    // A page without a chosen law has no visible input to accept.
+    if (!Option1.value() && !Option2.value()) {
+        forms::MsgBox(std::string(kNoLawChosenMessage));
+        return;
+    }
     if (q > 1) Command6.set_enabled(true);
     const bool slope = q == 3 || q == 4;
     if (Laws.VaryFlag(q) == 1) {

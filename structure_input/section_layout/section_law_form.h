@@ -20,6 +20,7 @@ namespace qorvi {
 
 // Refusals of this form that the system's own texts do not cover.
 inline constexpr std::string_view kPointCountRangeMessage = " 变化点数必须在 2 至 100 之间！请重新输入！";
+inline constexpr std::string_view kNoLawChosenMessage = " 请先选择本页数据的变化规律（常值或变化）！";
 inline constexpr std::string_view kLastPageUnfinishedMessage =
     " 最后一页已选择变化规律，但尚未输入变化点并按[确定]！\r\n 请输入后按[确定]，或选择常值规律。";
 

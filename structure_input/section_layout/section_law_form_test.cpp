@@ -168,11 +168,14 @@ TEST_F(SectionLawForm, EmptyBoxesAndSlopeWarnings) {
 TEST_F(SectionLawForm, PagingBackInAFreshEntryKeepsTheAcceptedValue) {
     // A new page starts with an empty box; an accepted page shows its value again, and
     // accepting it as shown keeps that value.
-    const Run r = run(kOpen + kind(0) + constant("6") + click("Option1") + expect("Text1.Text", "") +
+    const Run r = run(kOpen + kind(0) + constant("6") + kAccept + expect("Frame1.Caption", "截面右宽度沿桥长变化情况") +
+                      click("Option1") + expect("Text1.Text", "") +
                       type("Text1", "7") + kAccept + kBack + expect("Frame1.Caption", "截面右宽度沿桥长变化情况") +
                       expect("Text1.Text", " 7") + expect("Text1.Visible", "True") + kAccept + kBack + kBack +
                       expect("Text1.Text", " 6"));
     no_failures(r);
+    // 确定 on a page without a chosen law stores nothing: the box it would read is hidden.
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox(std::string(kNoLawChosenMessage))}));
     EXPECT_EQ(file(".03A"), records({" 0   BOX ", " 1                  整体现浇", " 20       单元数", " 11        NSUBJECT",
                                      " 2         kmax", "截面左宽度沿桥长变化情况", " 0 ", " 6 ",
                                      "截面右宽度沿桥长变化情况", " 0 ", " 7 "}));
