@@ -81,6 +81,14 @@ void box_deck_line(const Sketch& k) {
                 {1450.5, 482.77}, {1600, 474.61}, {1600, 534.61}});
 }
 
+// The extension lines at the edges of the left or right half of the deck, then a slope arrow.
+void slope_mark(const Sketch& k, bool left, P p, P q, P r, P t) {
+    const double a = left ? 0 : 800, b = left ? 800 : 1600;
+    k.line({a, 550}, {a, 750}, kRed);
+    k.line({b, 550}, {b, 750}, kRed);
+    k.slope_arrow(p, q, r, t);
+}
+
 // The marks that the box, solid-slab and hollow-slab sketches share, by the box's numbers:
 // widths 1 and 2, slopes 3 and 4, cantilevers 5 and 6, carriageways 10 and 11 (without their
 // deck surface line).
@@ -88,16 +96,8 @@ void box_mark(const Sketch& k, int q) {
     switch (q) {
         case 1: k.width_dimension(0, 800, 550, 750, 670, 40); break;
         case 2: k.width_dimension(800, 1600, 550, 750, 670, 40); break;
-        case 3:
-            k.line({0, 550}, {0, 750}, kRed);
-            k.line({800, 550}, {800, 750}, kRed);
-            k.slope_arrow({276, 521.6}, {523, 515.4}, {480.65, 523.83}, {485.5, 516.6});
-            break;
-        case 4:
-            k.line({800, 550}, {800, 750}, kRed);
-            k.line({1600, 550}, {1600, 750}, kRed);
-            k.slope_arrow({1097.2, 494.7}, {1310.3, 480.7}, {1266.7, 489.8}, {1274.2, 482.9});
-            break;
+        case 3: slope_mark(k, true, {276, 521.6}, {523, 515.4}, {480.65, 523.83}, {485.5, 516.6}); break;
+        case 4: slope_mark(k, false, {1097.2, 494.7}, {1310.3, 480.7}, {1266.7, 489.8}, {1274.2, 482.9}); break;
         case 5: k.width_dimension(0, 202.4, 250, 440, 300, 30); break;
         case 6: k.width_dimension(1395, 1600, 250, 390, 300, 30); break;
         case 10: k.width_dimension(150.6, 800, 550, 750, 670, 40); break;
@@ -166,16 +166,8 @@ void draw_kind_sketch_TTTT(PictureBox& box, int16_t q) {
     for (int g = 0; g < 4; ++g)
         for (int i = 1; i < 10; ++i) box.line_to(k.at({kGirder[i].first + 400 * g, kGirder[i].second}), kGreen);
     switch (q) {
-        case 3:
-            k.line({0, 550}, {0, 750}, kRed);
-            k.line({800, 550}, {800, 750}, kRed);
-            k.slope_arrow({276, 520}, {523, 520}, {480, 530}, {480, 520});
-            break;
-        case 4:
-            k.line({800, 550}, {800, 750}, kRed);
-            k.line({1600, 550}, {1600, 750}, kRed);
-            k.slope_arrow({1097.2, 520}, {1310.3, 520}, {1266.7, 530}, {1274.2, 520});
-            break;
+        case 3: slope_mark(k, true, {276, 520}, {523, 520}, {480, 530}, {480, 520}); break;
+        case 4: slope_mark(k, false, {1097.2, 520}, {1310.3, 520}, {1266.7, 530}, {1274.2, 520}); break;
         case 7: k.thickness_mark(401.5, 436, 516, 490.37, 466.64); break;
         case 8:
             k.line({500, 300}, {700, 300}, kRed);
