@@ -6,12 +6,14 @@
 #include "structure_input/core/step_menu.h"
 #include "structure_input/girder_line/elevation/elevation_form.h"
 #include "structure_input/girder_line/plan/plan_form.h"
+#include "structure_input/section_layout/section_law_form.h"
 
 int main() {
     return forms::run_program(forms::make_qt_desktop, [] {
         qorvi::b_menu& menu = forms::instance<qorvi::b_menu>();
         menu.set_step_form(1, []() -> forms::Form& { return forms::instance<qorvi::c_桥梁立面>(); });
         menu.set_step_form(2, []() -> forms::Form& { return forms::instance<qorvi::d_平面线型>(); });
+        menu.set_step_form(3, []() -> forms::Form& { return forms::instance<qorvi::e_截面沿纵向变化规律>(); });
         menu.show();
     }, project::interactive_programs());
 }

@@ -185,6 +185,13 @@ void b_menu::end_input() {
     end_program();
 }
 
+void trace(std::initializer_list<vb::PrintItem> items) {
+    try {
+        vb::program_files().print(kTraceFile, items);
+    } catch (const vb::FileError&) {
+    }
+}
+
 void end_program() {
     vb::program_files().close_all();
     forms::End();

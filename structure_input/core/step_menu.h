@@ -15,11 +15,15 @@
 #include <string_view>
 
 #include "runtime/forms/forms.h"
+#include "runtime/text/textfile.h"
 
 namespace qorvi {
 
 // File number of the trace file "a.dat", open for output while qorvi runs.
 constexpr int kTraceFile = 33;
+
+// A line of the trace file; nothing when it is not open.
+void trace(std::initializer_list<vb::PrintItem> items);
 
 inline constexpr std::string_view kStepNotBuiltMessage = "该输入步骤尚未完成";
 

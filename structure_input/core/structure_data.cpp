@@ -6,6 +6,7 @@
 #include "project/naming.h"
 #include "runtime/files/files.h"
 #include "runtime/text/strings.h"
+#include "runtime/text/textfile.h"
 
 namespace qorvi {
 
@@ -42,6 +43,35 @@ void fill_extension_table(StructureData& d) {
 std::string project_file(std::string_view extension) {
     const StructureData& d = data();
     return project::project_file(d.ProjectFolder, d.MainName, extension);
+}
+
+void open_elevation_counts(int file) {
+    StructureData& d = data();
+    const std::string path = project_file(".0A1");
+    const std::optional<std::string> found = files::find_file(path);
+    if (!found) throw vb::FileError("文件未找到：" + path);
+    vb::TextFiles& in = vb::program_files();
+    in.open(files::native_path(*found), vb::OpenMode::Input, file);
+    in.line_input(file);
+    in.input(file, d.NSPAN, d.M, d.NHG);
+    if (d.NSPAN < 1 || d.M < 1) throw vb::FileError("跨数或单元数不是正整数");
+}
+
+std::string elevation_unusable(const std::string& reason) {
+    return " 立面数据文件 " + project_file(".0A1") + " 无法使用：\r\n " + reason + "\r\n 请先点击[输入上部结构立面]";
+}
+
+std::optional<std::string> write_replacing(const std::string& path, int file, const std::function<void()>& write) {
+    vb::TextFiles& out = vb::program_files();
+    try {
+        out.open(files::native_path(path), vb::OpenMode::Replace, file);
+        write();
+        out.close(file);
+    } catch (const std::exception& e) {
+        out.drop(file);
+        return e.what();
+    }
+    return std::nullopt;
 }
 
 bool file_found(std::string_view path) {

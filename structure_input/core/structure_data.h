@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -143,6 +145,18 @@ std::string project_file(std::string_view extension);
 // Existence test of a file, its name compared without regard to case: sets DirResult to the
 // file's name (empty when missing) and returns whether it exists.
 bool file_found(std::string_view path);
+
+// Opens the elevation file .0A1 of the current project for input under the file number and
+// reads its counts NSPAN, M and NHG. Throws vb::FileError when the file is missing, cannot be
+// read or holds a count of spans or elements below 1.
+void open_elevation_counts(int file);
+// The message for an elevation file that cannot serve the form that reads it.
+std::string elevation_unusable(const std::string& reason);
+
+// Writes a project file whole: `write` prints the records to the file number, open for output
+// while it runs, and the file replaces the former one only when every record is written.
+// Returns the reason when the file could not be written; the former file then stays as it was.
+std::optional<std::string> write_replacing(const std::string& path, int file, const std::function<void()>& write);
 
 // The first three letters of SECTION (fewer when it is shorter).
 std::string section_kind();

@@ -52,6 +52,14 @@ std::string element_count_refusal(const ElevationData& e, int k, int count) {
     return {};
 }
 
+std::string stranded_diaphragm_refusal(const ElevationData& e, int k, int count) {
+    if (count >= 2) return {};
+    for (int i = 1; i <= data().nmhg(k); ++i)
+        if (e.StoredDiaphragm(k, i))
+            return "本跨有跨间横隔板，一跨内划分的单元数至少是 2 ！\r\n请重新输入，或先把本跨的跨间横隔板个数改为 0";
+    return {};
+}
+
 double position_fraction(int option) {
     static const double fractions[21] = {1.0 / 8, 1.0 / 4, 3.0 / 8, 1.0 / 2, 5.0 / 8, 3.0 / 4, 7.0 / 8,
                                          1.0 / 6, 1.0 / 3, 1.0 / 2, 2.0 / 3, 5.0 / 6,

@@ -22,6 +22,9 @@ std::string element_lengths_refusal(const RealArray& values, int n, double span,
 // The refusal of an element count for span k (empty when it is taken): more than 150 in the
 // span, or more than 250 over the spans 1..k.
 std::string element_count_refusal(const ElevationData& e, int k, int count);
+// The refusal of a division of span k into fewer than 2 elements while the span holds a stored
+// mid-span diaphragm, which would then have no node inside the span; empty when it may stand.
+std::string stranded_diaphragm_refusal(const ElevationData& e, int k, int count);
 
 // The fraction of the span length of position option 0..20.
 double position_fraction(int option);

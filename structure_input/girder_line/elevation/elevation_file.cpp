@@ -161,17 +161,10 @@ int16_t elevation_diaphragm_count(const ElevationData& e) {
 
 bool write_elevation_file(const ElevationData& e) {
     const std::string target = project_file(".0A1");
-    vb::TextFiles& f = vb::program_files();
-    try {
-        f.open(files::native_path(target), vb::OpenMode::Replace, kFile);
-        write_records(e, f);
-        f.close(kFile);
-        return true;
-    } catch (const std::exception& failure) {
-        f.drop(kFile);
-        forms::MsgBox(" 文件 " + target + " 无法写入：\r\n " + failure.what());
-        return false;
-    }
+    const std::optional<std::string> failure =
+        write_replacing(target, kFile, [&] { write_records(e, vb::program_files()); });
+    if (failure) forms::MsgBox(" 文件 " + target + " 无法写入：\r\n " + *failure);
+    return !failure;
 }
 
 bool read_elevation_file(ElevationData& e, const std::string& path) {

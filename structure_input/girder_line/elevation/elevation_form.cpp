@@ -596,7 +596,8 @@ void c_桥梁立面::Command1_Click() {
         return;
     }
     const int n = rounded(d.InputValues(1));
-    const std::string refusal = element_count_refusal(e, K, n);
+    std::string refusal = element_count_refusal(e, K, n);
+    if (refusal.empty()) refusal = stranded_diaphragm_refusal(e, K, n);
     if (!refusal.empty()) {
         message(refusal, kTitle);
         Text10.set_focus();

@@ -144,6 +144,23 @@ TEST_F(ElevationForm, EachDepthLawWritesTheElevationFileAndOpensTheNextStep) {
     }
 }
 
+TEST_F(ElevationForm, ASpanWithAStoredDiaphragmKeepsAtLeastTwoElements) {
+    // Span 2 of the file holds a diaphragm at 3L/8: one element would leave it without a node.
+    test::write_file(project + "/A01.0A1", expected("constant.0A1"));
+    Script s;
+    s.line("click b_menu.Command1").click("Command4").click("Command8").click("Command5").click("Command1");
+    s.type("Text10", "1").type("Text11", "40").click("Command1").expect("Text10.HasFocus", "True");
+    s.expect("Frame1(7).Visible", "False");
+    s.type("Text10", "8").type("Text11", "1.0002   6*6.3333  1.  ").click("Command1").click("Command1");
+    s.click("Command21").click("Command17");
+    const Run r = run(s);
+    expect_clean(r);
+    EXPECT_EQ(r.messages(),
+              std::vector<std::string>{"MSGBOX 桥梁立面数据 | 本跨有跨间横隔板，一跨内划分的单元数至少是 2 ！\\n"
+                                       "请重新输入，或先把本跨的跨间横隔板个数改为 0 | ok"});
+    EXPECT_EQ(elevation_file(), expected("constant.0A1"));
+}
+
 TEST_F(ElevationForm, ReopeningRestoresEveryPanelAndConfirmingRewritesTheSameFile) {
     {
         test::write_file(project + "/A01.0A1", expected("constant.0A1"));

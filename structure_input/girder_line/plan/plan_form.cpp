@@ -78,14 +78,6 @@ BoxRule box_rule(int16_t box, bool first_page) {
     }
 }
 
-// A line of the trace file; nothing when it is not open.
-void trace(std::initializer_list<vb::PrintItem> items) {
-    try {
-        vb::program_files().print(kTraceFile, items);
-    } catch (const vb::FileError&) {
-    }
-}
-
 b_menu& step_menu() { return forms::instance<b_menu>(); }
 
 forms::Design at(const std::string& name, int16_t index, const std::string& caption, float left, float top,
@@ -159,15 +151,9 @@ void d_平面线型::on_load() {
 // line and sets the node stations; the reason when the file cannot serve.
 std::optional<std::string> d_平面线型::read_elevation() {
     StructureData& d = data();
-    const std::string path = project_file(".0A1");
     vb::TextFiles& in = vb::program_files();
     try {
-        const std::optional<std::string> found = files::find_file(path);
-        if (!found) throw vb::FileError("文件未找到：" + path);
-        in.open(files::native_path(*found), vb::OpenMode::Input, kInputFile);
-        in.line_input(kInputFile);
-        in.input(kInputFile, d.NSPAN, d.M, d.NHG);
-        if (d.NSPAN < 1 || d.M < 1) throw vb::FileError("跨数或单元数不是正整数");
+        open_elevation_counts(kInputFile);
         d.LL.redim(1, d.M);
         d.XNODE.redim(1, d.M + 2);
         d.RR0.redim(1, d.M + 1);
@@ -200,7 +186,7 @@ std::optional<std::string> d_平面线型::read_elevation() {
         if (!(BridgeLength > 0)) throw vb::FileError("桥梁总长不大于 0");
     } catch (const std::exception& e) {
         in.close(kInputFile);
-        return " 立面数据文件 " + path + " 无法使用：\r\n " + e.what() + "\r\n 请先点击[输入上部结构立面]";
+        return elevation_unusable(e.what());
     }
     return std::nullopt;
 }
@@ -489,15 +475,9 @@ void d_平面线型::leave() {
 // Writes .0A2 whole at its Close, so that a failure leaves the old file as it was.
 std::optional<std::string> d_平面线型::write_plan_file() {
     const std::string path = project_file(".0A2");
-    vb::TextFiles& out = vb::program_files();
-    try {
-        out.open(files::native_path(path), vb::OpenMode::Replace, kOutputFile);
-        write_0A2(Segments, data(), kOutputFile);
-        out.close(kOutputFile);
-    } catch (const std::exception& e) {
-        out.drop(kOutputFile);
-        return " 平面线型文件 " + path + " 无法写入：\r\n " + e.what();
-    }
+    const std::optional<std::string> failure =
+        write_replacing(path, kOutputFile, [&] { write_0A2(Segments, data(), kOutputFile); });
+    if (failure) return " 平面线型文件 " + path + " 无法写入：\r\n " + *failure;
     return std::nullopt;
 }
 
