@@ -3,6 +3,7 @@
 #include "runtime/forms/forms.h"
 #include "runtime/qt/qt_desktop.h"
 #include "runtime/script/program.h"
+#include "structure_input/box_section/box_form.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/girder_line/elevation/elevation_form.h"
 #include "structure_input/girder_line/plan/plan_form.h"
@@ -14,6 +15,7 @@ int main() {
         menu.set_step_form(1, []() -> forms::Form& { return forms::instance<qorvi::c_桥梁立面>(); });
         menu.set_step_form(2, []() -> forms::Form& { return forms::instance<qorvi::d_平面线型>(); });
         menu.set_step_form(3, []() -> forms::Form& { return forms::instance<qorvi::e_截面沿纵向变化规律>(); });
+        menu.set_section_form("BOX", []() -> forms::Form& { return forms::instance<qorvi::f_BOX>(); });
         menu.show();
     }, project::interactive_programs());
 }
