@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,13 +40,14 @@ const std::string kNext = click("f_BOX.Command2");
 const std::string kFinish = click("f_BOX.Command4");
 
 // .0A3 of two box section types over the 21 nodes: type 1 at nodes 1..10, type 2 (deeper by
-// hhs2 - 2) at nodes 11..21; both with 12 m decks, 2 m cantilevers and a flat deck.
-std::string section_laws(const std::string& hhs2) {
+// hhs2 - 2) at nodes 11..21; both with 12 m decks and a flat deck, the left cantilever of type
+// 2 xbls2 wide, the others 2 m.
+std::string section_laws(const std::string& hhs2, const std::string& xbls2 = "2.0000") {
     std::vector<std::string> lines = {" 0   BOX ", " 1                  整体现浇", " 20       单元数", "NTS:", " 2 ",
                                       "KTS:", " 1  1  1  1  1  1  1  1  1  1 ", " 2  2  2  2  2  2  2  2  2  2 ", " 2 "};
     const char* names[12] = {"HHS:", "BILS:", "BIRS:", "IILS:", "IIRS:", "XBLS:", "XBRS:", "DHTS:", "DHBS:", "BLXS:", "BRXS:", "WFBS:"};
     const std::string values[12] = {"2.0000  " + hhs2 + "  ", "6.0000  6.0000  ", "6.0000  6.0000  ", ".0000  .0000  ",
-                                    ".0000  .0000  ", "2.0000  2.0000  ", "2.0000  2.0000  ", ".2500  .2500  ",
+                                    ".0000  .0000  ", "2.0000  " + xbls2 + "  ", "2.0000  2.0000  ", ".2500  .2500  ",
                                     ".2200  .2200  ", "5.5000  5.5000  ", "5.5000  5.5000  ", ".5000  .5000  "};
     for (int i = 0; i < 12; ++i) lines.insert(lines.end(), {names[i], values[i]});
     std::string text;
@@ -54,7 +56,7 @@ std::string section_laws(const std::string& hhs2) {
 }
 
 class BoxForm : public ::testing::Test {
-protected:
+public:
     using Run = test::QorviProgram::Run;
 
     BoxForm() {
@@ -187,6 +189,71 @@ TEST_F(BoxForm, AnOutlineThatCannotBeFoundIsRefused) {
     EXPECT_EQ(messages[1], msgbox(" 截面类型 1" + std::string(kOutlineFailedSuffix)));
     EXPECT_FALSE(exists(".002"));
     EXPECT_FALSE(exists(".0A4"));
+}
+
+}  // namespace
+}  // namespace qorvi
+
+namespace qorvi {
+namespace {
+
+// Stored box data are taken only while they fit the section laws: a .0A4 of another kind goes,
+// a .04A of other laws makes new data but stays until "下页", and a missing .04A is written.
+TEST_F(BoxForm, StoredFilesThatNoLongerFit) {
+    struct Case {
+        const char* what;
+        std::function<void(BoxForm&)> change;
+        bool used;          // the stored data are shown
+        bool a4_stays;      // .0A4 is still there after opening (.04A always is: a missing one is written)
+    };
+    const Case cases[] = {
+        {"as saved", [](BoxForm&) {}, true, true},
+        {"another kind",
+         [](BoxForm& t) {
+             std::string a4 = t.file(".0A4");
+             test::write_file(t.project + "/A01.0A4", "TTT" + a4.substr(3));
+         },
+         false, false},
+        {"section laws changed since", [](BoxForm& t) { test::write_file(t.project + "/A01.0A3", section_laws("2.5000")); },
+         false, true},
+        {"no .04A", [](BoxForm& t) { fs::remove(t.project + "/A01.04A"); }, true, true},
+    };
+    for (const Case& c : cases) {
+        no_failures(run(kOpen + webs("3", ".5") + kConfirm + kNext + kConfirm + kFinish));
+        c.change(*this);
+        const std::string shown = c.used ? " 3" : "";
+        Run r = run(kOpen + expect("f_BOX.Text1(0).Text", shown) +
+                    expect("f_BOX.Command2.Enabled", c.used ? "True" : "False"));
+        no_failures(r);
+        EXPECT_EQ(exists(".0A4"), c.a4_stays) << c.what;
+        EXPECT_TRUE(exists(".04A")) << c.what;
+        test::write_file(project + "/A01.0A3", section_laws("2.4500"));
+    }
+}
+
+// Paging on to a type whose cantilevers are more than 0.01 wider opens the dialog for that
+// type: only the cantilever frame, and its 确定 offers 返回; within 0.01 they are copied.
+TEST_F(BoxForm, DialogOnALaterType) {
+    struct Case {
+        std::string xbls2;
+        bool dialog;
+    };
+    for (const Case& c : {Case{"2.0100", false}, Case{"2.0200", true}}) {
+        test::write_file(project + "/A01.0A3", section_laws("2.4500", c.xbls2));
+        std::string script = kOpen + webs("3") + kConfirm + kNext;
+        if (c.dialog)
+            script += expect("f_box1.Caption", "  截面类型 2 部分参数（本程序认为这些参数沿全桥是不变的）") +
+                      expect("f_box1.Frame4(0).Visible", "False") + expect("f_box1.Text3(0).Text", "1.010") +
+                      type("f_box1.Text3(1)", ".2") + click("f_box1.Command3") + expect("f_box1.Command2.Enabled", "True") +
+                      click("f_box1.Command2");
+        script += kConfirm + kFinish;
+        Run r = run(script);
+        no_failures(r);
+        const int shows = static_cast<int>(std::count(r.lines.begin(), r.lines.end(), "SHOW f_box1 modal"));
+        EXPECT_EQ(shows, c.dialog ? 2 : 1) << c.xbls2;
+        const std::vector<std::string> a4 = lines(".0A4");
+        EXPECT_EQ(a4[20], c.dialog ? " .2  .3  .45  1.01  1.01 " : " .15  .3  .45  1  1 ") << c.xbls2;
+    }
 }
 
 }  // namespace
