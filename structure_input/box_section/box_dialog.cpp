@@ -20,15 +20,6 @@ bool stored_data() { return forms::instance<f_BOX>().StoredData; }
 
 }  // namespace
 
-double ShownValues::value(const forms::TextBox& box) const {
-    if (const std::vector<double>* kept = unedited(box); kept && kept->size() == 1) return kept->front();
-    try {
-        return vb::Val(box.text());
-    } catch (const vb::OverflowError&) {
-        return 0;
-    }
-}
-
 f_box1::f_box1() : Form("f_box1", "基本参数") {
     forms::Frame& cantilevers = add<forms::Frame>(
         at("Frame2", 0, "左悬臂板" + std::string(43, ' ') + "右悬臂板", 0, 0, 10875, 1545));

@@ -175,7 +175,7 @@ void f_BOX::decide_stored_data() {
         open = false;
         StoredData = false;
     }
-    trace({"New0A4:", !StoredData ? 1 : 0});
+    trace({"New0A4:"});
     const std::string path04A = project_file(".04A");
     try {
         if (open_input(path04A, kArrayFile)) {
