@@ -256,5 +256,21 @@ TEST_F(BoxForm, DialogOnALaterType) {
     }
 }
 
+// A bottom slab of 0 on type 1 opens its gap for every type: later types show 0 there, and the
+// automatic widths give the open gap the two exposed web projections.
+TEST_F(BoxForm, OpenGapOfType1HoldsForEveryType) {
+    Run r = run(kOpen + webs("4", ".5") + type("f_BOX.Text1(10)", ".22 0 .22") + kConfirm +
+                expect("f_BOX.Text1(12).Text", "2.150  2.925  2.150") + kNext +
+                expect("f_BOX.Text1(10).Text", ".220  .000  .220") + kConfirm +
+                expect("f_BOX.Text1(12).Text", "2.000  3.000  2.000") + kFinish);
+    no_failures(r);
+    EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
+    const std::vector<std::string> a4 = lines(".0A4");
+    EXPECT_EQ(a4[3], " 0  1  0 ");
+    const std::vector<std::string> a002 = lines(".002");
+    EXPECT_EQ(a002[1], " 0  1  0 ");
+    EXPECT_EQ(a002[4], " 20       ---- 截面外轮廓节点数");
+}
+
 }  // namespace
 }  // namespace qorvi
