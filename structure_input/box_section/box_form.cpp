@@ -211,7 +211,9 @@ void f_BOX::decide_stored_data() {
     }
     if (open) in.close(kInputFile);
     if (!StoredData) {
+        // Nothing of a file that was read only in part stays.
         Box = BoxLayout();
+        size_box_plates(d.NTS);
         set_defaults();
     }
 }
