@@ -2,6 +2,7 @@
 
 #include "runtime/text/numbers.h"
 #include "structure_input/box_section/box_form.h"
+#include "structure_input/core/cantilever_boxes.h"
 #include "structure_input/core/sketches.h"
 #include "structure_input/core/structure_data.h"
 
@@ -89,19 +90,7 @@ void f_box1::on_activate() {
         Command1->set_enabled(false);
     }
     const bool stored = stored_data();
-    if (!stored) {
-        d.LXB(1, k) = d.LXB(2, k) = d.XBLS(k) * 0.5;
-        d.RXB(1, k) = d.RXB(2, k) = d.XBRS(k) * 0.5;
-    }
-    const auto fill = [&](int16_t box, double v) {
-        shown_.show(Text3(box), stored ? vb::CStr(v) : three_decimals(v), {v});
-    };
-    draw_cantilever_sketch_left(Picture2(0));
-    fill(0, d.LXB(1, k));
-    for (int16_t i = 1; i <= 3; ++i) fill(i, d.LXH(i, k));
-    draw_cantilever_sketch_right(Picture2(1));
-    fill(4, d.RXB(1, k));
-    for (int16_t i = 1; i <= 3; ++i) fill(static_cast<int16_t>(4 + i), d.RXH(i, k));
+    show_cantilevers(shown_, Text3, Picture2, stored);
     if (stored && k == 1) {
         Command2->set_enabled(true);
         Command3->set_enabled(true);
@@ -121,12 +110,7 @@ void f_box1::Command3_Click() {
         shown_.show(Text1(1), three_decimals(d.BHJY), {d.BHJY});
         draw_web_slope_sketch(*Picture1);
     }
-    d.LXB(1, k) = shown_.value(Text3(0));
-    d.LXB(2, k) = d.XBLS(k) - d.LXB(1, k);
-    for (int16_t i = 1; i <= 3; ++i) d.LXH(i, k) = shown_.value(Text3(i));
-    d.RXB(1, k) = shown_.value(Text3(4));
-    d.RXB(2, k) = d.XBRS(k) - d.RXB(1, k);
-    for (int16_t i = 1; i <= 3; ++i) d.RXH(i, k) = shown_.value(Text3(static_cast<int16_t>(4 + i)));
+    store_cantilevers(shown_, Text3);
     int16_t kd = 1;
     for (int16_t t = 2; t <= d.NTS; ++t)
         if (d.HHS(t) > d.HHS(kd)) kd = t;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "runtime/forms/forms.h"
-#include "structure_input/box_section/shown_values.h"
+#include "structure_input/core/shown_values.h"
 
 namespace qorvi {
 

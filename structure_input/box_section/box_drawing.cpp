@@ -21,17 +21,6 @@ void segment(forms::PictureBox& p, double x1, double y1, double x2, double y2, f
 
 }  // namespace
 
-double XYSCALEMIN(const forms::PictureBox& picture) {
-    const StructureData& d = data();
-    const double W = picture.width(), H = picture.height();
-    double scale = 1000000;
-    for (int k = 1; k <= d.NTS; ++k) {
-        if (W / (d.BILS(k) + d.BIRS(k) + 4) < scale) scale = W / (d.BILS(k) + d.BIRS(k) + 4);
-        if (H / (d.HHS(k) + 2) < scale) scale = H / (d.HHS(k) + 2);
-    }
-    return scale;
-}
-
 void DRAWBOX(forms::PictureBox& p, const BoxLayout& box, double s) {
     const StructureData& d = data();
     const int16_t k = d.KS;

@@ -5,12 +5,9 @@
 
 #include "runtime/forms/picture.h"
 #include "structure_input/box_section/box_outline.h"
+#include "structure_input/core/section_scale.h"
 
 namespace qorvi {
-
-// The drawing scale in twips per metre at which every section type fits the picture with
-// 2 m beside each deck edge and the centre depth plus 2 m within its height.
-double XYSCALEMIN(const forms::PictureBox& picture);
 
 // Clears the picture and draws section type KS from the outline in the layout.
 void DRAWBOX(forms::PictureBox& picture, const BoxLayout& box, double SCALE);

@@ -7,14 +7,13 @@
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
 #include "structure_input/core/geometry.h"
+#include "structure_input/core/section_files.h"
 
 namespace qorvi {
 namespace {
 
 vb::TextFiles& files() { return vb::program_files(); }
 
-// A count: the digits behind a sign place, no blank after them.
-std::string count_text(int n) { return vb::Str(static_cast<int32_t>(n)); }
 // A value with one to four decimals.
 std::string short_value(double v) { return vb::Format(v, "###.0###"); }
 
@@ -42,12 +41,6 @@ RealArray table_column(const RealTable& table, int16_t k, int16_t n) {
 
 // ---- .0A4 and .04A --------------------------------------------------------------------
 
-void write_0A4_head(const std::string& kind_record, int16_t NTS, int16_t girders, int file) {
-    files().print(file, {kind_record});
-    files().print(file, {NTS, "              --NTS"});
-    files().print(file, {girders, "          -- ng"});
-}
-
 void write_0A4_BOX_body(const BoxLayout& box, int file) {
     const StructureData& d = data();
     write_int_array10(static_cast<int16_t>(box.ng - 1), box.KOPEN, file);
@@ -59,10 +52,7 @@ void write_0A4_BOX_body(const BoxLayout& box, int file) {
 void write_box_parameters(int16_t ng, int file) {
     const StructureData& d = data();
     for (int16_t k = 1; k <= d.NTS; ++k) {
-        files().print(file, {"KTS=", k, "         ###############################################"});
-        files().print(file, {"LXB,RXB"});
-        files().print(file, {d.LXH(1, k), d.LXH(2, k), d.LXH(3, k), d.LXB(1, k), d.LXB(2, k)});
-        files().print(file, {d.RXH(1, k), d.RXH(2, k), d.RXH(3, k), d.RXB(1, k), d.RXB(2, k)});
+        write_0A4_cantilevers(k, file);
         files().print(file, {"(T1(I,KS),I=1,NG-1)"});
         write_column(d.T1, k, ng - 1, file);
         files().print(file, {"(T2(I,KS),I=1,NG-1)"});
@@ -89,12 +79,7 @@ void read_box_parameters(BoxLayout& box, int file) {
     files().line_input(file);
     for (double* v : {&d.TBJY1, &d.THJY1, &d.TBJY2, &d.THJY2, &d.BBJY, &d.BHJY, &d.BXF, &d.BHXF}) files().read(file, *v);
     for (int16_t k = 1; k <= d.NTS; ++k) {
-        files().line_input(file);
-        files().line_input(file);
-        for (int i = 1; i <= 3; ++i) files().read(file, d.LXH(i, k));
-        for (int i = 1; i <= 2; ++i) files().read(file, d.LXB(i, k));
-        for (int i = 1; i <= 3; ++i) files().read(file, d.RXH(i, k));
-        for (int i = 1; i <= 2; ++i) files().read(file, d.RXB(i, k));
+        read_0A4_cantilevers(k, file);
         files().line_input(file);
         read_column(d.T1, k, ng - 1, file);
         files().line_input(file);
@@ -214,11 +199,8 @@ private:
 
     void top_thicknesses() {
         const int ng = box_.ng;
-        auto cantilever = [&](const RealTable& H, const RealTable& B) {
-            return ((H(1, k_) + H(2, k_)) / 2 * B(1, k_) + (H(2, k_) + H(3, k_)) / 2 * B(2, k_)) / (B(1, k_) + B(2, k_));
-        };
-        b_.t(1) = cantilever(d_.LXH, d_.LXB);
-        b_.t(ng + 1) = cantilever(d_.RXH, d_.RXB);
+        b_.t(1) = mean_cantilever_thickness(d_.LXH, d_.LXB, k_);
+        b_.t(ng + 1) = mean_cantilever_thickness(d_.RXH, d_.RXB, k_);
         for (int j = 1; j <= ng - 1; ++j) {
             const double q = clear_top(j);
             double A = 2 * (d_.TBJY1 * d_.THJY1 / 2 + d_.TBJY2 * d_.THJY1 + d_.TBJY2 * d_.THJY2 / 2);
@@ -370,13 +352,7 @@ void write_002_BOX(int16_t k, const BoxLayout& box, const BoxBlock& b, int file)
     const StructureData& d = data();
     const int ng = box.ng;
     const int points = box.NOUT + 1;
-    files().print(file, {std::string(60, '#')});
-    files().print(file, {count_text(k) + "       ---- 截面类型号 "});
-    files().print(file, {count_text(points) + "       ---- 截面外轮廓节点数"});
-    files().print(file, {"截面外轮廓节点的 X 坐标："});
-    write_list(points, box.XOUT, file);
-    files().print(file, {"截面外轮廓节点的 Y 坐标："});
-    write_list(points, box.YOUT, file);
+    write_002_contour(k, points, box.XOUT, box.YOUT, file);
     files().print(file, {count_text(box.cells()) + "       ---- 截面内轮廓个数"});
     for (int16_t c = 1; c <= box.cells(); ++c) {
         files().print(file, {"截面内轮廓" + count_text(c) + " 节点的 X 坐标："});
@@ -392,14 +368,8 @@ void write_002_BOX(int16_t k, const BoxLayout& box, const BoxBlock& b, int file)
     labelled("腹板中心线与顶面线交点YL1:", ng, b.YL1);
     labelled("腹板中心线与底面线交点XL2:", ng, b.XL2);
     labelled("腹板中心线与底面线交点YL2:", ng, b.YL2);
-    labelled("顶板中心线 ng + 2 个点 XT()", ng + 2, d.XT);
-    labelled("顶板中心线 ng + 2 个点 YT()", ng + 2, d.YT);
-    labelled("底板中心线 ng 个点 XB()", ng, d.XB);
-    labelled("底板中心线 ng 个点 YB()", ng, d.YB);
-    files().print(file, {"*================*"});
-    files().print(file, {short_value(box.XOUT(2)) + "                XBBL-----梁体主结构左悬臂端相对道路中心横座标(M)"});
-    files().print(file, {short_value(d.BLXS(k)) + "                BL-------左路缘与道路中心之间的宽度"});
-    files().print(file, {short_value(d.BRXS(k)) + "                BR-------右路缘与道路中心之间的宽度"});
+    write_002_slab_lines(ng, file);
+    write_002_road_edges(k, box.XOUT(2), file);
     const auto counted = [&](int n, const char* label, const RealArray& values) {
         files().print(file, {count_text(n) + label});
         write_list(n, values, file);

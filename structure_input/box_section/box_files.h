@@ -12,6 +12,7 @@
 #include <string>
 
 #include "structure_input/box_section/box_outline.h"
+#include "structure_input/core/section_files.h"
 #include "structure_input/core/structure_data.h"
 
 namespace qorvi {
@@ -21,8 +22,6 @@ RealArray table_column(const RealTable& table, int16_t k, int16_t n);
 
 // ---- .0A4 and .04A --------------------------------------------------------------------
 
-// The head of .0A4: the kind record, NTS and the number of girders.
-void write_0A4_head(const std::string& kind_record, int16_t NTS, int16_t girders, int file);
 // The box .0A4 after its head: the open-gap flags, the haunch record and every type's block.
 void write_0A4_BOX_body(const BoxLayout& box, int file);
 // The per-type blocks of types 1..NTS.

@@ -20,11 +20,7 @@ namespace {
 
 constexpr int kFile = 41;
 
-std::string records(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return cp936::encode(text);
-}
+using test::records;
 
 std::vector<std::string> lines_of(const std::string& bytes) {
     std::vector<std::string> lines;

@@ -12,6 +12,7 @@
 #include "structure_input/core/bundle.h"
 #include "structure_input/core/elevation_profile.h"
 #include "structure_input/core/number_list.h"
+#include "structure_input/core/section_files.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/step_menu.h"
 
@@ -38,18 +39,6 @@ std::string three_columns(int n) {
 }
 
 void message(const std::string& text) { forms::MsgBox(text, forms::vbOKOnly, kTitle); }
-
-bool open_input(const std::string& path, int file = kInputFile) {
-    const std::optional<std::string> found = files::find_file(path);
-    if (!found) return false;
-    vb::program_files().open(files::native_path(*found), vb::OpenMode::Input, file);
-    return true;
-}
-
-void remove_project_file(const std::string& extension) {
-    if (const std::optional<std::string> found = files::find_file(project_file(extension)))
-        std::remove(files::native_path(*found).c_str());
-}
 
 }  // namespace
 
@@ -102,7 +91,7 @@ void f_BOX::on_load() {
     trace({"f_box.Form"});
     shown_ = ShownValues();
     Box = BoxLayout();
-    inputs_read_ = read_inputs();
+    inputs_read_ = read_section_form_inputs(kInputFile, 12);
     if (!inputs_read_) return;
     d.InputValues.redim(1, kMaxWebs);
     decide_stored_data();
@@ -124,30 +113,6 @@ void f_BOX::on_load() {
     trace({" Form_load    End Sub"});
 }
 
-// Reads the girder line and the section laws and sizes the plate arrays; false after a
-// message when either cannot be read.
-bool f_BOX::read_inputs() {
-    StructureData& d = data();
-    vb::TextFiles& in = vb::program_files();
-    try {
-        read_girder_line_for_sections(kInputFile);
-    } catch (const std::exception& e) {
-        in.close(kInputFile);
-        forms::MsgBox(elevation_unusable(e.what()));
-        return false;
-    }
-    try {
-        read_section_laws_for_sections(kInputFile, 12);
-    } catch (const std::exception& e) {
-        in.close(kInputFile);
-        forms::MsgBox(" 截面变化规律文件 " + project_file(".0A3") + " 无法使用：\r\n " + e.what() +
-                      "\r\n 请先点击[确定截面沿纵向变化规律]");
-        return false;
-    }
-    size_box_plates(d.NTS);
-    return true;
-}
-
 // Takes the box data of .0A4 when the file still fits the section laws, else the defaults.
 void f_BOX::decide_stored_data() {
     StructureData& d = data();
@@ -155,7 +120,7 @@ void f_BOX::decide_stored_data() {
     StoredData = false;
     bool open = false;
     try {
-        if (open_input(project_file(".0A4"))) {
+        if (open_if_exists(project_file(".0A4"), kInputFile)) {
             open = true;
             StoredData = true;
             const std::string kind = in.line_input(kInputFile);
@@ -178,7 +143,7 @@ void f_BOX::decide_stored_data() {
     trace({"New0A4:"});
     const std::string path04A = project_file(".04A");
     try {
-        if (open_input(path04A, kArrayFile)) {
+        if (open_if_exists(path04A, kArrayFile)) {
             std::string rest;
             int16_t nts = 0;
             in.input(kArrayFile, nts, rest);
@@ -188,7 +153,7 @@ void f_BOX::decide_stored_data() {
                 remove_project_file(".04A");
                 StoredData = false;
             } else {
-                open_input(path04A, kArrayFile);
+                open_if_exists(path04A, kArrayFile);
                 if (!read_04A_matches(kArrayFile)) StoredData = false;
                 in.close(kArrayFile);
             }
@@ -205,15 +170,14 @@ void f_BOX::decide_stored_data() {
             read_box_parameters(Box, kInputFile);
         } catch (const std::exception& e) {
             StoredData = false;
-            forms::MsgBox(" 截面参数文件 " + project_file(".0A4") + " 不完整或已损坏：\r\n " + e.what() +
-                          "\r\n 各截面类型的数据需重新输入");
+            forms::MsgBox(parameter_file_unusable(e.what()));
         }
     }
     if (open) in.close(kInputFile);
     if (!StoredData) {
         // Nothing of a file that was read only in part stays.
         Box = BoxLayout();
-        size_box_plates(d.NTS);
+        size_plate_arrays(d.NTS);
         set_defaults();
     }
 }

@@ -14,7 +14,7 @@
 
 #include "runtime/forms/forms.h"
 #include "structure_input/box_section/box_outline.h"
-#include "structure_input/box_section/shown_values.h"
+#include "structure_input/core/shown_values.h"
 
 namespace qorvi {
 
@@ -42,7 +42,6 @@ private:
     void on_load() override;
     void on_activate() override;
 
-    bool read_inputs();
     void decide_stored_data();
     void set_defaults();
     void Text1_KeyDown(int16_t index, int16_t& key);

@@ -20,14 +20,11 @@ namespace fs = std::filesystem;
 
 const std::string kOpen = "click b_menu.Command4\n";
 
-std::string click(const std::string& ref) { return "click " + ref + "\n"; }
-std::string type(const std::string& ref, const std::string& text) { return "text " + ref + " \"" + text + "\"\n"; }
-std::string enter(const std::string& ref) { return "key " + ref + " Enter\n"; }
-std::string expect(const std::string& ref, const std::string& value) { return "expect " + ref + " \"" + value + "\"\n"; }
-std::string msgbox(std::string text, const std::string& title = "箱型截面") {
-    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\\n");
-    return "MSGBOX " + title + " | " + text + " | ok";
-}
+using test::click;
+using test::enter;
+using test::expect;
+using test::type;
+std::string msgbox(const std::string& text, const std::string& title = "箱型截面") { return test::msgbox(text, title); }
 
 // The number of webs entered on type 1, then the dialog: cantilevers accepted, haunches and
 // the web projection BXF accepted, 返回.
@@ -55,34 +52,9 @@ std::string section_laws(const std::string& hhs2, const std::string& xbls2 = "2.
     return cp936::encode(text);
 }
 
-class BoxForm : public ::testing::Test {
+class BoxForm : public test::SectionFormTest {
 public:
-    using Run = test::QorviProgram::Run;
-
-    BoxForm() {
-        qorvi.guest_title(project);
-        test::write_file(project + "/A01.0A1",
-                         test::read_file(std::string(SUITE_SOURCE_DIR) +
-                                         "/structure_input/girder_line/elevation/testdata/constant.0A1"));
-        test::write_file(project + "/A01.0A2", "plan\r\n");
-        test::write_file(project + "/A01.0A3", section_laws("2.4500"));
-    }
-    Run run(const std::string& script) { return qorvi.run(script); }
-    std::string file(const std::string& ext) const { return test::read_file(project + "/A01" + ext); }
-    bool exists(const std::string& ext) const { return fs::exists(project + "/A01" + ext); }
-    static void no_failures(const Run& r) {
-        EXPECT_TRUE(r.starting("FAIL").empty()) << testing::PrintToString(r.starting("FAIL"));
-        EXPECT_EQ(r.status, 0);
-    }
-    std::vector<std::string> lines(const std::string& ext) const {
-        std::vector<std::string> out;
-        std::string text = cp936::decode(file(ext));
-        for (size_t at; (at = text.find("\r\n")) != std::string::npos; text.erase(0, at + 2)) out.push_back(text.substr(0, at));
-        return out;
-    }
-
-    test::QorviProgram qorvi;
-    std::string project = qorvi.project;
+    BoxForm() : SectionFormTest(section_laws("2.4500")) {}
 };
 
 // New data: three webs, the exposed webs inclined by 0.5 over the 2 m of the deepest type;

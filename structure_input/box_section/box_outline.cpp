@@ -265,19 +265,6 @@ void BoxLayout::size_outline() {
     YIN.redim(1, 10, 1, ng - 1 - NOPEN);
 }
 
-void size_box_plates(int16_t NTS) {
-    StructureData& d = data();
-    d.T1.redim(1, 21, 1, NTS);
-    d.T2.redim(1, 19, 1, NTS);
-    d.TW.redim(1, 20, 1, NTS);
-    d.XWW.redim(1, 19, 1, NTS);
-    d.HWW.redim(1, 20, 1, NTS);
-    d.LXH.redim(1, 3, 1, NTS);
-    d.LXB.redim(1, 2, 1, NTS);
-    d.RXH.redim(1, 3, 1, NTS);
-    d.RXB.redim(1, 2, 1, NTS);
-}
-
 bool box_outline(int16_t KS, BoxLayout& box) { return Outline(KS, box).run(); }
 
 }  // namespace qorvi

@@ -33,11 +33,6 @@ struct BoxLayout {
     int16_t cells() const { return static_cast<int16_t>(ng - 1 - NOPEN); }
 };
 
-// Sizes the plate and cantilever arrays of the structure data for section types 1..NTS, all
-// values 0: T1 (1..21), T2 (1..19), TW (1..20), XWW (1..19), HWW (1..20), LXH and RXH (1..3),
-// LXB and RXB (1..2).
-void size_box_plates(int16_t NTS);
-
 // Computes the outline of section type KS from the structure data into the layout. When two
 // lines that must meet are parallel the intersection routine has shown its message and the
 // result is false; the outline is then incomplete and must not be used.

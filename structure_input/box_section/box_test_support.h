@@ -29,7 +29,7 @@ inline void set_box_types(const BoxCase& c, BoxLayout& box, int16_t NTS = 1) {
     for (RealArray* a : {&d.HHS, &d.BILS, &d.BIRS, &d.IILS, &d.IIRS, &d.XBLS, &d.XBRS, &d.DHTS, &d.DHBS, &d.BLXS,
                          &d.BRXS, &d.WFBS})
         a->redim(1, NTS);
-    size_box_plates(NTS);
+    size_plate_arrays(NTS);
     d.TBJY1 = 0.6, d.THJY1 = 0.15, d.TBJY2 = 0.4, d.THJY2 = 0.15, d.BBJY = 0.4, d.BHJY = 0.15;
     d.BXF = 0;
     d.BHXF = c.BHXF;

@@ -1,9 +1,12 @@
 #include "structure_input/core/section_inputs.h"
 
+#include <cstdio>
+#include <exception>
 #include <optional>
 #include <string>
 
 #include "runtime/files/files.h"
+#include "runtime/forms/forms.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
@@ -18,6 +21,39 @@ void skip_until(int file, int letters, const std::string& key) {
 }
 
 }  // namespace
+
+bool open_if_exists(const std::string& path, int file) {
+    const std::optional<std::string> found = files::find_file(path);
+    if (!found) return false;
+    vb::program_files().open(files::native_path(*found), vb::OpenMode::Input, file);
+    return true;
+}
+
+void remove_project_file(std::string_view extension) {
+    if (const std::optional<std::string> found = files::find_file(project_file(extension)))
+        std::remove(files::native_path(*found).c_str());
+}
+
+bool read_section_form_inputs(int file, int arrays) {
+    vb::TextFiles& in = vb::program_files();
+    try {
+        read_girder_line_for_sections(file);
+    } catch (const std::exception& e) {
+        in.close(file);
+        forms::MsgBox(elevation_unusable(e.what()));
+        return false;
+    }
+    try {
+        read_section_laws_for_sections(file, arrays);
+    } catch (const std::exception& e) {
+        in.close(file);
+        forms::MsgBox(" 截面变化规律文件 " + project_file(".0A3") + " 无法使用：\r\n " + e.what() +
+                      "\r\n 请先点击[确定截面沿纵向变化规律]");
+        return false;
+    }
+    size_plate_arrays(data().NTS);
+    return true;
+}
 
 void read_girder_line_for_sections(int file) {
     StructureData& d = data();

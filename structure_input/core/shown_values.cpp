@@ -1,4 +1,4 @@
-#include "structure_input/box_section/shown_values.h"
+#include "structure_input/core/shown_values.h"
 
 #include "runtime/text/numbers.h"
 
