@@ -58,7 +58,7 @@ protected:
     }
 
     test::MessageCapture messages;
-    test::TempFolder folder{"box_files"};
+    files::TempFolder folder{"box_files"};
 };
 
 const std::string kHaunches = " .6  .15  .4  .15  .4  .15 " + std::string(1, ' ') + " 0 " + std::string(11, ' ') + " 0 ";

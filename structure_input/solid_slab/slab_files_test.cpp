@@ -51,7 +51,7 @@ protected:
         });
     }
 
-    test::TempFolder folder{"slab_files"};
+    files::TempFolder folder{"slab_files"};
 };
 
 TEST_F(SlabFiles, OutlineAndParameterFilesOfTwoThreeAndSixGirders) {
