@@ -3,10 +3,12 @@
 #include "runtime/forms/forms.h"
 #include "runtime/qt/qt_desktop.h"
 #include "runtime/script/program.h"
+#include "structure_input/box_section/box_form.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/girder_line/elevation/elevation_form.h"
 #include "structure_input/girder_line/plan/plan_form.h"
 #include "structure_input/section_layout/section_law_form.h"
+#include "structure_input/solid_slab/slab_form.h"
 
 int main() {
     return forms::run_program(forms::make_qt_desktop, [] {
@@ -14,6 +16,8 @@ int main() {
         menu.set_step_form(1, []() -> forms::Form& { return forms::instance<qorvi::c_桥梁立面>(); });
         menu.set_step_form(2, []() -> forms::Form& { return forms::instance<qorvi::d_平面线型>(); });
         menu.set_step_form(3, []() -> forms::Form& { return forms::instance<qorvi::e_截面沿纵向变化规律>(); });
+        menu.set_section_form("BOX", []() -> forms::Form& { return forms::instance<qorvi::f_BOX>(); });
+        menu.set_section_form("PLA", []() -> forms::Form& { return forms::instance<qorvi::h_plat>(); });
         menu.show();
     }, project::interactive_programs());
 }

@@ -89,4 +89,10 @@ int16_t count_different(int16_t n, const RealArray& a, const RealArray& b) {
     return count;
 }
 
+double mean_cantilever_thickness(const RealTable& H, const RealTable& B, int16_t k) {
+    const double width = B(1, k) + B(2, k);
+    if (width == 0) return 0;
+    return ((H(1, k) + H(2, k)) * 0.5 * B(1, k) + (H(2, k) + H(3, k)) * 0.5 * B(2, k)) / width;
+}
+
 }  // namespace qorvi

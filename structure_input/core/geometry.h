@@ -35,6 +35,11 @@ bool arc_from_chord(double c, double ya, double yb, double& R, double& x0, doubl
 // The height of the circle's upper half at x; false without a message when |x - x0| > R.
 bool y_on_circle(double R, double x0, double y0, double x, double& y);
 
+// The mean thickness of a cantilever of section type k: thicknesses H(1..3, k) at its tip, at
+// the end of its outer segment and at its root, segment widths B(1..2, k); 0 for a cantilever
+// of no width.
+double mean_cantilever_thickness(const RealTable& H, const RealTable& B, int16_t k);
+
 // The number of i = 1..n with |a(i) - b(i)| > 0.001.
 int16_t count_different(int16_t n, const RealArray& a, const RealArray& b);
 

@@ -86,4 +86,17 @@ bool section_is(std::string_view kind3) { return !kind3.empty() && section_kind(
 
 double stored_cantilever_width(double entered) { return entered == 0 ? 0.01 : entered; }
 
+void size_plate_arrays(int16_t NTS) {
+    StructureData& d = data();
+    d.T1.redim(1, 21, 1, NTS);
+    d.T2.redim(1, 19, 1, NTS);
+    d.TW.redim(1, 20, 1, NTS);
+    d.XWW.redim(1, 19, 1, NTS);
+    d.HWW.redim(1, 20, 1, NTS);
+    d.LXH.redim(1, 3, 1, NTS);
+    d.LXB.redim(1, 2, 1, NTS);
+    d.RXH.redim(1, 3, 1, NTS);
+    d.RXB.redim(1, 2, 1, NTS);
+}
+
 }  // namespace qorvi

@@ -158,6 +158,11 @@ std::string elevation_unusable(const std::string& reason);
 // Returns the reason when the file could not be written; the former file then stays as it was.
 std::optional<std::string> write_replacing(const std::string& path, int file, const std::function<void()>& write);
 
+// Sizes the plate and cantilever arrays of the structure data for section types 1..NTS, all
+// values 0: T1 (1..21), T2 (1..19), TW (1..20), XWW (1..19), HWW (1..20), LXH and RXH (1..3),
+// LXB and RXB (1..2).
+void size_plate_arrays(int16_t NTS);
+
 // The first three letters of SECTION (fewer when it is shorter).
 std::string section_kind();
 // Whether the first three letters of SECTION are the given kind ("BOX", "TTT", "PLA",

@@ -18,6 +18,7 @@
 #include "runtime/forms/desktop.h"
 #include "runtime/process/testing/program_folder.h"
 #include "runtime/script/script_desktop.h"
+#include "runtime/text/codepage.h"
 
 namespace qorvi::test {
 
@@ -95,6 +96,58 @@ public:
     process::testing::ProgramFolder program;
     std::string executable;
     std::string project = program.project();
+};
+
+// Records as a text file holds them: code page 936, each ended by CR LF.
+inline std::string records(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return cp936::encode(text);
+}
+
+// Lines of a script for the script desktop.
+inline std::string click(const std::string& ref) { return "click " + ref + "\n"; }
+inline std::string type(const std::string& ref, const std::string& text) { return "text " + ref + " \"" + text + "\"\n"; }
+inline std::string enter(const std::string& ref) { return "key " + ref + " Enter\n"; }
+inline std::string expect(const std::string& ref, const std::string& value) {
+    return "expect " + ref + " \"" + value + "\"\n";
+}
+// A message box of the transcript, answered with OK; line breaks as \n.
+inline std::string msgbox(std::string text, const std::string& title) {
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\\n");
+    return "MSGBOX " + title + " | " + text + " | ok";
+}
+
+// A section form as the user meets it: qorvi in a temporary program folder with the project
+// A01 holding a 100 m girder in 20 elements, a plan and the section laws given.
+class SectionFormTest : public ::testing::Test {
+public:
+    using Run = QorviProgram::Run;
+
+    explicit SectionFormTest(const std::string& section_laws) {
+        qorvi.guest_title(project);
+        write_file(project + "/A01.0A1",
+                   read_file(std::string(SUITE_SOURCE_DIR) + "/structure_input/girder_line/elevation/testdata/constant.0A1"));
+        write_file(project + "/A01.0A2", "plan\r\n");
+        write_file(project + "/A01.0A3", section_laws);
+    }
+    Run run(const std::string& script) { return qorvi.run(script); }
+    std::string file(const std::string& ext) const { return read_file(project + "/A01" + ext); }
+    bool exists(const std::string& ext) const { return std::filesystem::exists(project + "/A01" + ext); }
+    static void no_failures(const Run& r) {
+        EXPECT_TRUE(r.starting("FAIL").empty()) << testing::PrintToString(r.starting("FAIL"));
+        EXPECT_EQ(r.status, 0);
+    }
+    // The records of a project file, decoded.
+    std::vector<std::string> lines(const std::string& ext) const {
+        std::vector<std::string> out;
+        std::string text = cp936::decode(file(ext));
+        for (size_t at; (at = text.find("\r\n")) != std::string::npos; text.erase(0, at + 2)) out.push_back(text.substr(0, at));
+        return out;
+    }
+
+    QorviProgram qorvi;
+    std::string project = qorvi.project;
 };
 
 }  // namespace qorvi::test

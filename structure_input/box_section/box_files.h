@@ -1,0 +1,65 @@
+// The files of the box section step: the section outline file .002 (head and the block of
+// each section type), the section parameter file .0A4 (the head every section kind shares
+// and the box body) and the section type array file .04A (the section-law arrays the box
+// data were entered against).
+//
+// The writers print to a file the caller has opened by its number in vb::program_files();
+// the readers read from one it has opened and positioned. None opens or closes a file.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "structure_input/box_section/box_outline.h"
+#include "structure_input/core/section_files.h"
+#include "structure_input/core/structure_data.h"
+
+namespace qorvi {
+
+// Values (1..n) of column k of a table.
+RealArray table_column(const RealTable& table, int16_t k, int16_t n);
+
+// ---- .0A4 and .04A --------------------------------------------------------------------
+
+// The box .0A4 after its head: the open-gap flags, the haunch record and every type's block.
+void write_0A4_BOX_body(const BoxLayout& box, int file);
+// The per-type blocks of types 1..NTS.
+void write_box_parameters(int16_t ng, int file);
+// Reads a box .0A4 from its record 3 on into the layout and the structure data. Throws
+// vb::FileError for a file that ends early, holds text where numbers belong or a number of
+// webs outside 2..20.
+void read_box_parameters(BoxLayout& box, int file);
+
+// The twelve section-law arrays of .04A, in file order.
+constexpr int kSectionArrayCount = 12;
+const char* section_array_name(int i);          // i = 0..11
+RealArray& section_array(StructureData& d, int i);
+
+void write_04A(int file);
+// Whether .04A (open, positioned at its start) records the section laws now in the structure
+// data: the same NTS and no array entry that differs by more than 0.001.
+bool read_04A_matches(int file);
+
+// ---- .002 ------------------------------------------------------------------------------
+
+// The head of a box .002: the kind record and the open-gap flags.
+void write_002_head_BOX(const BoxLayout& box, int file);
+// The derived lists of the block of one section type.
+struct BoxBlock {
+    BoxBlock();
+    RealArray XL1, YL1, XL2, YL2;  // web centre lines at the deck top and the bottom (1..20)
+    RealArray t;                   // mean top slab thickness: cantilevers and gaps (1..21)
+    RealArray tb;                  // mean bottom slab thickness of each gap (1..19)
+    RealArray h;                   // girder height at each web (1..20)
+    RealArray s;                   // top slab widths (1..21)
+    double depth[8] = {}, width[8] = {};  // the width table
+};
+// Computes the block of section type k from the outline of type k just computed into the
+// layout; fills XT, YT, XB, YB of the structure data. False (after the message of the
+// geometry routine) when a point of the block cannot be found.
+bool box_block(int16_t k, const BoxLayout& box, BoxBlock& block);
+// Writes the block of section type k.
+void write_002_BOX(int16_t k, const BoxLayout& box, const BoxBlock& block, int file);
+
+}  // namespace qorvi

@@ -1,0 +1,78 @@
+#include "structure_input/core/section_files.h"
+
+#include "runtime/text/numbers.h"
+#include "runtime/text/textfile.h"
+#include "structure_input/core/array_io.h"
+
+namespace qorvi {
+namespace {
+
+vb::TextFiles& files() { return vb::program_files(); }
+
+// A value with one to four decimals.
+std::string short_value(double v) { return vb::Format(v, "###.0###"); }
+
+void labelled(const char* label, int n, const RealArray& values, int file) {
+    files().print(file, {label});
+    write_real_array10(static_cast<int16_t>(n), values, file);
+}
+
+}  // namespace
+
+void write_0A4_head(const std::string& kind_record, int16_t NTS, int16_t girders, int file) {
+    files().print(file, {kind_record});
+    files().print(file, {NTS, "              --NTS"});
+    files().print(file, {girders, "          -- ng"});
+}
+
+void write_0A4_cantilevers(int16_t k, int file) {
+    const StructureData& d = data();
+    files().print(file, {"KTS=", k, "         ###############################################"});
+    files().print(file, {"LXB,RXB"});
+    files().print(file, {d.LXH(1, k), d.LXH(2, k), d.LXH(3, k), d.LXB(1, k), d.LXB(2, k)});
+    files().print(file, {d.RXH(1, k), d.RXH(2, k), d.RXH(3, k), d.RXB(1, k), d.RXB(2, k)});
+}
+
+void read_0A4_cantilevers(int16_t k, int file) {
+    StructureData& d = data();
+    files().line_input(file);
+    files().line_input(file);
+    for (int i = 1; i <= 3; ++i) files().read(file, d.LXH(i, k));
+    for (int i = 1; i <= 2; ++i) files().read(file, d.LXB(i, k));
+    for (int i = 1; i <= 3; ++i) files().read(file, d.RXH(i, k));
+    for (int i = 1; i <= 2; ++i) files().read(file, d.RXB(i, k));
+}
+
+std::string parameter_file_unusable(const std::string& reason) {
+    return " 截面参数文件 " + project_file(".0A4") + " 不完整或已损坏：\r\n " + reason + "\r\n 各截面类型的数据需重新输入";
+}
+
+std::string count_text(int n) { return vb::Str(static_cast<int32_t>(n)); }
+
+void write_002_contour(int16_t k, int points, const RealArray& XOUT, const RealArray& YOUT, int file) {
+    files().print(file, {std::string(60, '#')});
+    files().print(file, {count_text(k) + "       ---- 截面类型号 "});
+    files().print(file, {count_text(points) + "       ---- 截面外轮廓节点数"});
+    files().print(file, {"截面外轮廓节点的 X 坐标："});
+    write_real_array10(static_cast<int16_t>(points), XOUT, file);
+    files().print(file, {"截面外轮廓节点的 Y 坐标："});
+    write_real_array10(static_cast<int16_t>(points), YOUT, file);
+}
+
+void write_002_slab_lines(int ng, int file) {
+    const StructureData& d = data();
+    labelled("顶板中心线 ng + 2 个点 XT()", ng + 2, d.XT, file);
+    labelled("顶板中心线 ng + 2 个点 YT()", ng + 2, d.YT, file);
+    labelled("底板中心线 ng 个点 XB()", ng, d.XB, file);
+    labelled("底板中心线 ng 个点 YB()", ng, d.YB, file);
+}
+
+void write_002_road_edges(int16_t k, double XBBL, int file) {
+    const StructureData& d = data();
+    files().print(file, {"*================*"});
+    files().print(file, {short_value(XBBL) + "                XBBL-----梁体主结构左悬臂端相对道路中心横座标(M)"});
+    files().print(file, {short_value(d.BLXS(k)) + "                BL-------左路缘与道路中心之间的宽度"});
+    files().print(file, {short_value(d.BRXS(k)) + "                BR-------右路缘与道路中心之间的宽度"});
+}
+
+}  // namespace qorvi

@@ -1,0 +1,132 @@
+#include "structure_input/core/section_inputs.h"
+
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "runtime/files/files.h"
+#include "runtime/forms/forms.h"
+#include "runtime/text/strings.h"
+#include "runtime/text/textfile.h"
+#include "structure_input/core/array_io.h"
+#include "structure_input/core/structure_data.h"
+
+namespace qorvi {
+namespace {
+
+void skip_until(int file, int letters, const std::string& key) {
+    while (vb::Left(vb::program_files().line_input(file), letters) != key) {
+    }
+}
+
+}  // namespace
+
+bool open_if_exists(const std::string& path, int file) {
+    const std::optional<std::string> found = files::find_file(path);
+    if (!found) return false;
+    vb::program_files().open(files::native_path(*found), vb::OpenMode::Input, file);
+    return true;
+}
+
+void remove_project_file(std::string_view extension) {
+    if (const std::optional<std::string> found = files::find_file(project_file(extension)))
+        std::remove(files::native_path(*found).c_str());
+}
+
+bool read_section_form_inputs(int file, int arrays) {
+    vb::TextFiles& in = vb::program_files();
+    try {
+        read_girder_line_for_sections(file);
+    } catch (const std::exception& e) {
+        in.close(file);
+        forms::MsgBox(elevation_unusable(e.what()));
+        return false;
+    }
+    try {
+        read_section_laws_for_sections(file, arrays);
+    } catch (const std::exception& e) {
+        in.close(file);
+        forms::MsgBox(" 截面变化规律文件 " + project_file(".0A3") + " 无法使用：\r\n " + e.what() +
+                      "\r\n 请先点击[确定截面沿纵向变化规律]");
+        return false;
+    }
+    size_plate_arrays(data().NTS);
+    return true;
+}
+
+void read_girder_line_for_sections(int file) {
+    StructureData& d = data();
+    vb::TextFiles& in = vb::program_files();
+    open_elevation_counts(file);
+    d.LL.redim(1, d.M);
+    d.KTS.redim(1, d.M + 1);
+    d.XNODE.redim(1, d.M + 1);
+    d.nmhg.redim(1, d.NSPAN);
+    d.bmhg.redim(1, d.NSPAN, 1, 10);
+    d.nodemhg.redim(1, d.NSPAN, 1, 10);
+    skip_until(file, 10, "width of t");
+    RealArray support_width;
+    support_width.redim(1, d.NSPAN + 1);
+    read_double10(static_cast<int16_t>(d.NSPAN + 1), support_width, file);
+    in.line_input(file);
+    IntArray elements;
+    elements.redim(1, d.NSPAN);
+    read_int10(d.NSPAN, elements, file);
+    in.line_input(file);
+    read_double10(d.M, d.LL, file);
+    d.XNODE(1) = 0;
+    for (int i = 1; i <= d.M; ++i) d.XNODE(i + 1) = d.XNODE(i) + d.LL(i);
+    in.line_input(file);
+    for (int j = 1; j <= d.NSPAN; ++j) {
+        in.read(file, d.nmhg(j));
+        if (d.nmhg(j) < 0 || d.nmhg(j) > 10) throw vb::FileError("跨中横隔板个数不在 0 至 10 之间");
+        for (int i = 1; i <= d.nmhg(j); ++i) {
+            double unused = 0;
+            in.read(file, d.bmhg(j, i));
+            in.read(file, unused);
+            in.read(file, d.nodemhg(j, i));
+        }
+    }
+    in.close(file);
+
+    d.NHG = 0;
+    auto add = [&d](int16_t node, double width) {
+        ++d.NHG;
+        d.NODEHG(d.NHG) = node;
+        d.BHG(d.NHG) = width;
+    };
+    if (support_width(1) > 0.01) add(1, support_width(1));
+    int16_t node = 1;
+    for (int j = 1; j <= d.NSPAN; ++j) {
+        node = static_cast<int16_t>(node + elements(j));
+        if (support_width(j + 1) > 0.01) add(node, support_width(j + 1));
+    }
+    for (int j = 1; j <= d.NSPAN; ++j)
+        for (int i = 1; i <= d.nmhg(j); ++i) add(d.nodemhg(j, i), d.bmhg(j, i));
+}
+
+void read_section_laws_for_sections(int file, int arrays) {
+    StructureData& d = data();
+    vb::TextFiles& in = vb::program_files();
+    const std::string path = project_file(".0A3");
+    const std::optional<std::string> found = files::find_file(path);
+    if (!found) throw vb::FileError("文件未找到：" + path);
+    in.open(files::native_path(*found), vb::OpenMode::Input, file);
+    for (int i = 0; i < 3; ++i) in.line_input(file);
+    skip_until(file, 3, "NTS");
+    in.read(file, d.NTS);
+    if (d.NTS < 1) throw vb::FileError("截面类型数不是正整数");
+    in.line_input(file);
+    read_int10(static_cast<int16_t>(d.M + 1), d.KTS, file);
+    RealArray* per_type[14] = {&d.HHS,  &d.BILS, &d.BIRS, &d.IILS, &d.IIRS, &d.XBLS, &d.XBRS,
+                               &d.DHTS, &d.DHBS, &d.BLXS, &d.BRXS, &d.WFBS, &d.HMTS, &d.BMTS};
+    for (RealArray* a : per_type) a->redim(1, d.NTS);
+    for (int i = 0; i < arrays; ++i) {
+        in.line_input(file);
+        read_double10(d.NTS, *per_type[i], file);
+    }
+    in.close(file);
+}
+
+}  // namespace qorvi

@@ -1,0 +1,33 @@
+// What the section forms read of the earlier steps when they open: the girder line of .0A1
+// (spans, elements, element lengths and diaphragms) and the section laws of .0A3 (the section
+// type of every node and the per-type arrays).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qorvi {
+
+// Opens the file for input under the file number when it exists (its name compared without
+// regard to case); false when it does not.
+bool open_if_exists(const std::string& path, int file);
+// Deletes the project file of the extension when it exists.
+void remove_project_file(std::string_view extension);
+
+// What a section form reads when it opens: the girder line and the first `arrays` section-law
+// arrays (through the file number), then the plate and cantilever arrays sized for NTS types.
+// False after a message that says which file cannot be used.
+bool read_section_form_inputs(int file, int arrays);
+
+// Reads .0A1 into NSPAN, M, LL, XNODE, KTS (sized), nmhg, bmhg, nodemhg and rebuilds the
+// diaphragm list NODEHG, BHG, NHG: first the supports whose diaphragm is wider than 0.01, then
+// every mid-span diaphragm, span by span. Throws vb::FileError when the file is missing or
+// cannot be read.
+void read_girder_line_for_sections(int file);
+
+// Reads .0A3 into NTS, KTS and the first `arrays` per-type arrays in file order (HHS, BILS,
+// BIRS, IILS, IIRS, XBLS, XBRS, DHTS, DHBS, BLXS, BRXS, WFBS, HMTS, BMTS), all sized 1..NTS.
+// Throws vb::FileError when the file is missing, cannot be read or holds no section type.
+void read_section_laws_for_sections(int file, int arrays);
+
+}  // namespace qorvi
