@@ -309,34 +309,37 @@ float girder_torsion(const std::string& kind, float KL, float KR, const float B[
     return h * h * (half_cell(2, 0) + half_cell(3, 1));
 }
 
+// The radii are those of a girder line that may be all but straight (999970 m stands for a
+// straight), so the weights and moments are summed in double precision: in single precision
+// the difference of two squared radii would lose every digit.
 DeadLoad dead_load(const Common& c, int I) {
     const int K = c.KTS(I), NG = c.NG;
-    const float g = c.DG, XSC = c.XSC(K);
-    const float RC = static_cast<float>(c.RR0(I)) - XSC;
+    const double g = c.DG, XSC = c.XSC(K);
+    const double RC = c.RR0(I) - XSC;
     auto x = [&](int U) { return c.X(U) - XSC; };
     auto R = [&](int U) { return RC - x(U); };
-    float M = 0;
+    double M = 0;
     for (int V = 1; V <= NG + 1; ++V) {
-        const float w = (R(2 * V - 1) * R(2 * V - 1) - R(2 * V + 1) * R(2 * V + 1)) * c.T1(K, V) / RC * g / 2;
-        M = M + w * ((x(2 * V - 1) + x(2 * V + 1)) / 2 - c.S1(K, V) * c.S1(K, V) / (12 * RC));
+        const double w = (R(2 * V - 1) * R(2 * V - 1) - R(2 * V + 1) * R(2 * V + 1)) * c.T1(K, V) / RC * g / 2;
+        M += w * ((x(2 * V - 1) + x(2 * V + 1)) / 2 - c.S1(K, V) * c.S1(K, V) / (12 * RC));
     }
     for (int V = 1; V <= NG; ++V) {
-        const float w = c.TW(K, V) * c.SW(K, V) * (R(2 * V + 1) + R(2 * V + 2)) / RC * g / 2 -
-                        (c.T1(K, V) + c.T1(K, V + 1)) * c.TW(K, V) * R(2 * V + 1) / RC * g / 4;
-        M = M + w * (x(2 * V + 1) + x(2 * V + 2)) / 2;
+        const double w = c.TW(K, V) * c.SW(K, V) * (R(2 * V + 1) + R(2 * V + 2)) / RC * g / 2 -
+                         (c.T1(K, V) + c.T1(K, V + 1)) * c.TW(K, V) * R(2 * V + 1) / RC * g / 4;
+        M += w * (x(2 * V + 1) + x(2 * V + 2)) / 2;
     }
     for (int W = 1; W <= NG - 1; ++W) {
-        const float w = (R(2 * W + 2) * R(2 * W + 2) - R(2 * W + 4) * R(2 * W + 4)) * c.T2(K, W) / RC * g / 2;
-        M = M + w * ((x(2 * W + 2) + x(2 * W + 4)) / 2 - c.S2(K, W) * c.S2(K, W) / (12 * RC));
+        const double w = (R(2 * W + 2) * R(2 * W + 2) - R(2 * W + 4) * R(2 * W + 4)) * c.T2(K, W) / RC * g / 2;
+        M += w * ((x(2 * W + 2) + x(2 * W + 4)) / 2 - c.S2(K, W) * c.S2(K, W) / (12 * RC));
     }
-    float PH = c.IAA(K) * g;
+    double PH = c.IAA(K) * g;
     for (int k = 1; k <= 10; ++k) {
-        const float xk = c.XPAV(I, k) - XSC;
-        const float w = c.PAV(I, k) * (RC - xk) / RC;
-        PH = PH + w;
-        M = M + xk * w;
+        const double xk = c.XPAV(I, k) - XSC;
+        const double w = c.PAV(I, k) * (RC - xk) / RC;
+        PH += w;
+        M += xk * w;
     }
-    return DeadLoad{PH, M / PH};
+    return DeadLoad{static_cast<float>(PH), static_cast<float>(M / PH)};
 }
 
 void second_dead_load(const Common& c, int I, const Vec& UUG7, Vec& PV, Vec& PVT) {

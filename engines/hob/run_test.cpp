@@ -404,9 +404,9 @@ TEST(HobRun, GirderResultsOfEveryKind) {
             for (std::size_t k = 0; k < 10; ++k) loads += pav.at(20 * I + 2 * k);
             // Each girder's share of the ten deck loads: together exactly the ten.
             EXPECT_NEAR(sum_of(second[I], 0, 2), loads, 1e-4f * loads) << "node " << I + 1;
-            // A (nearly) straight girder line: the section's own weight and the deck loads.
+            // A straight girder line (radius 999970 m): the section's own weight and the deck loads.
             if (c.straight)
-                EXPECT_NEAR(ph[I].at(0), types.at(3) * c.DG + loads, 1e-3f * ph[I].at(0)) << "node " << I + 1;
+                EXPECT_NEAR(ph[I].at(0), types.at(3) * c.DG + loads, 1e-5f * ph[I].at(0)) << "node " << I + 1;
             if (c.precast) {
                 for (int J = 0; J < c.NG; ++J) EXPECT_NEAR(props[I].at(4 * J + 2), c.precast_area, 1e-5);
             }
