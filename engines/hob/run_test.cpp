@@ -366,17 +366,23 @@ TEST(HobRun, GirderResultsOfEveryKind) {
         int M, NG, computing;
         bool straight, precast;
         float precast_area, DG;
+        std::function<void(const std::string&, std::string&)> edit = {};
     };
     for (const Case& c : std::vector<Case>{
              {"box", "BX", 2, 2, 1, true, false, 0, 26},
              {"slab", "SL", 2, 2, 1, true, false, 0, 25},
              {"tbeam", "TB", 3, 2, 2, false, true, 1.3f * 0.2f + 0.3f * 1.0f, 25},
+             // Cast in place: no precast areas, the girders keep their own areas.
+             {"tbeam", "TB", 3, 2, 2, false, false, 0, 25,
+              [](const std::string& name, std::string& text) {
+                  if (name == "TB.002") text.replace(text.find("(1):\n0"), 6, "(1):\n1");
+              }},
              {"hollow", "HL", 4, 2, 2, false, false, 0, 26},
              {"arc", "AR", 2, 2, 1, false, false, 0, 26},
          }) {
         SCOPED_TRACE(c.fixture);
         ProgramFolder folder;
-        const HobRunResult r = run_hob(folder, c.fixture, c.main);
+        const HobRunResult r = run_hob(folder, c.fixture, c.main, c.edit);
         ASSERT_EQ(r.result.status, 0) << r.result.err;
         EXPECT_EQ(r.log.back(), " Stop - Program terminated");
         const std::string main = std::string("project/") + c.main;
