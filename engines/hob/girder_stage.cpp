@@ -141,14 +141,15 @@ void torsion_and_shares(const Common& c, int K, const std::string& kind, bool co
         g.GID(J) = girder_torsion(kind, c.KCLOSE(K, J), c.KCLOSE(K, J + 1), B, t, c.HSW(K, J), c.TW(K, J));
         AWEB = AWEB + t[4] * B[4];
         if (kind == "PLA") AWEB = AWEB + t[0] * B[0] + t[1] * B[1];
-        const float e = c.SC0(K, J + 1) - c.XSC(K);
+        // SC0 already measures each web line from the shear centre: it is the bimoment lever.
+        const float e = c.SC0(K, J + 1);
         SXG = SXG + e * e * g.GIU(J);
     }
     if (!computing) return;
     for (int J = 1; J <= NG; ++J) {
         g.RMX(J) = g.GIU(J) / g.SIUU;
         g.RQY(J) = g.TTG(J, 5) * g.BBG(J, 5) / AWEB;
-        g.RBI(J) = (c.SC0(K, J + 1) - c.XSC(K)) * g.GIU(J) / SXG;
+        g.RBI(J) = c.SC0(K, J + 1) * g.GIU(J) / SXG;
     }
     const bool open_kind = kind == "PLA" || kind == "TTT";
     for (int J = 1; J <= NG + 1; ++J) {

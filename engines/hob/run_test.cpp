@@ -173,8 +173,9 @@ TEST(HobRun, BoxSectionTypeBlocksOfTheSectionDataFile) {
         {" ((SC0(K,J),J=1,NG+2),K=1,NTS)", 1, {-1.0f, -0.75f, 0.75f, 1.0f}},
         {" DATA FOR ZELMAT", 0, {}},
         // Node 2, the only computing section: bending and shear halved between the two webs,
-        // the torque carried by the cell.
-        {" (RMX,RQY,RBI(J),J=1,NG),(RTZ(J),J=1,NG+1)", 2, {0.5f, 0.5f, kAny, 0.5f, 0.5f, kAny, 0, kAny, 0}},
+        // bimoment shares of opposite sign (levers -0.75 and 0.75 from the shear centre:
+        // 0.75 / (2 * 0.75^2)), the torque carried by the cell.
+        {" (RMX,RQY,RBI(J),J=1,NG),(RTZ(J),J=1,NG+1)", 2, {0.5f, 0.5f, -2.0f / 3, 0.5f, 0.5f, 2.0f / 3, 0, kAny, 0}},
         {" ((STRESS(I,J),J=1,NG),I=1,3)", 1, {0, 0, 0, 0, 0, 0}},
         // A diaphragm at mid-span (node 2: panel 0.2 m thick and 0.5 m high in a clear bay of
         // 1.3 m, smeared over a spacing of 10 m) and one at the support node 1 (0.3 by 0.6 m).
