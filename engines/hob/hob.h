@@ -3,7 +3,8 @@
 // The main program (HOB) reads the general data of the project and calls SECT0, which
 // computes the properties of every section type (outline, thin-walled model, closed-cell
 // torsion, shear centre, warping, temperature strain and curvature), reports them in .111 and
-// writes the section-type blocks of .SE1. The per-girder stage (girder_stage.cpp) follows.
+// writes the section-type blocks of .SE1; then the per-girder stage (girder_stage.cpp) and the
+// diaphragms (diaphragms.cpp).
 //
 // The run's common data is one struct, Common; its arrays carry the bounds of the data and
 // every access is checked. Coordinates of a section: x to the right, y downward (m).
@@ -35,6 +36,7 @@ ftn::ItemList row(ftn::Array<T, 2>& a, int i, int lo, int hi) {
 inline constexpr int kLog = engine::kLogUnit;  // HOB.DAT
 inline constexpr int k0AA = 5, k002 = 2, k0A3 = 3, k0A4 = 29, kSE6 = 29;
 inline constexpr int kSE1 = 8, kSE3 = 14, kPDA = 15, kSE4 = 18, kReport = 20, kSE5 = 28;
+inline constexpr int kGRD = 41, kBM4 = 44;
 
 // The vertical temperature curve of the project (.0AA); the second index is the mode:
 // 1 the positive, 2 the negative vertical temperature difference.
@@ -117,6 +119,15 @@ void pass_over(int unit, int n);
 void HOB();                // the program: start-up, general data, SECT0, end of the run
 void build_nodelist(Common& c);  // the nodes that are not supports of the analysis
 void SECT0(Common& c);     // every section type, the deck loads, the .SE1 blocks, the per-girder stage
+// The outline of a section type in .002 (unit 2, after the type's separator record): the outer
+// points, and for the kinds with cells or holes each inner contour, of which the first
+// `cell_points` values of each list are read.
+struct TypeOutline {
+    int32_t NPO = 0, NH = 0;
+    Vec XO{"XO", 292}, YO{"YO", 292};
+    Mat XH{"XH", 48, 11}, YH{"YH", 48, 11};
+};
+void read_type_outline(const std::string& kind, int cell_points, TypeOutline& o);
 void section_type_dimensions(Common& c, int I, const std::string& kind);  // reads and reports one type
 void slab_properties(Common& c, int I);        // the solid-slab kind "PLA"
 void thin_walled_properties(Common& c, int I); // every other kind
@@ -125,9 +136,51 @@ void write_closing_groups(Common& c, int I);   // centroid, area, inertia, torsi
 void write_shear_centre_groups(Common& c, int I);
 
 // ---- per-girder stage (split figure, every node, diaphragms)
-void SPLIT_PIC(Common& c);
-void EACH_NODE_STAGE(Common& c);
+
+// The girders of one node: the cross-section split into one I-section per web. Outlines are
+// stored open (at most 19 points); the routines close them back to point 1.
+struct GirderSplit {
+    Ints NXY{"NXY", 48};
+    Mat XG{"XG", 48, 19}, YG{"YG", 48, 19};
+    Vec XL1{"XL1", 48}, YL1{"YL1", 48}, XL2{"XL2", 48}, YL2{"YL2", 48};  // web centre lines
+    Mat UUG{"UUG", 48, 7}, VVG{"VVG", 48, 7};  // the seven I-section nodes
+    Mat BNET{"BNET", 48, 4}, BMNET{"BMNET", 48, 4};
+    Mat BBG{"BBG", 48, 5}, BMG{"BMG", 48, 5}, TTG{"TTG", 48, 5};  // the five plates
+    Vec GAA{"GAA", 48};
+    float UC = 0, VC = 0, THETA = 0, SIUU = 0;
+    Vec GIU{"GIU", 48}, GIV{"GIV", 48}, YCI{"YCI", 48}, VCI{"VCI", 48}, KT{"KT", 48}, KB{"KB", 48};
+    Vec UUG7{"UUG7", 48}, AG{"AG", 48};
+    Vec GID{"GID", 48}, RMX{"RMX", 48}, RQY{"RQY", 48}, RBI{"RBI", 48}, RTZ{"RTZ", 49};
+};
+
+void SPLIT_PIC();
+void EACH(Common& c, int I, GirderSplit& g);
 void HENG_GE(Common& c);
+
+// Girder I-section areas and properties of the split section.
+void III_GAA(int NG, GirderSplit& g);
+void III_GIU(int NG, GirderSplit& g);
+
+// Torsion constant of one girder by the section kind; KL and KR are the cell flags of the bays
+// left and right of its web, B and t the widths and thicknesses of its five plates, h the web
+// height and TW the web thickness.
+float girder_torsion(const std::string& kind, float KL, float KR, const float B[5], const float t[5], float h,
+                     float TW);
+
+// Dead load of the section at node I per metre of the shear-centre line, with its
+// eccentricity from the shear centre; the thin-walled model of the node's type must be built.
+struct DeadLoad {
+    float PH, EPH;
+};
+DeadLoad dead_load(const Common& c, int I);
+
+// Second dead load of each girder from the ten deck loads of node I: PV(J) and its torque PVT(J).
+void second_dead_load(const Common& c, int I, const Vec& UUG7, Vec& PV, Vec& PVT);
+
+// Panel height of a diaphragm bay j at a node of section type KT, DIST below the panel.
+float panel_height(const Common& c, int KT, int j, float DIST);
+// Clear width of bay j of section type KT.
+float bay_width(const Common& c, int KT, int j);
 
 // ---- thin-walled node model and closed-cell routines
 void WALL_XYT(Common& c, int I);

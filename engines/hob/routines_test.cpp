@@ -1,6 +1,7 @@
 // The routines of hob against closed-form section properties and the worked examples.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -617,6 +618,262 @@ TEST(TemperatureCurveBlock, EachModelReadsItsRecordsAndNoOtherModelIsAccepted) {
         EXPECT_EQ(log[0], " 竖向温度曲线模型 KTMOD=" + std::string(model < 0 ? 10 : 11, ' ') + std::to_string(model) +
                               "  只能为 0, 1, 2 或 3, 程序无法继续");
     }
+}
+
+
+// ---------------------------------------------------------------------------------------
+// Girder I-sections
+
+// Girders given as rectangles {left x, width, depth}, each with a vertical web line through
+// its middle, listed down the left side, along the bottom, up the right side.
+GirderSplit rectangles(const std::vector<std::array<float, 3>>& girders) {
+    GirderSplit g;
+    int J = 0;
+    for (const auto& [x0, b, h] : girders) {
+        ++J;
+        g.NXY(J) = 4;
+        const float x[] = {x0, x0, x0 + b, x0 + b}, y[] = {0, h, h, 0};
+        for (int k = 1; k <= 4; ++k) g.XG(J, k) = x[k - 1], g.YG(J, k) = y[k - 1];
+        g.XL1(J) = g.XL2(J) = x0 + b / 2;
+        g.YL1(J) = 0;
+        g.YL2(J) = h;
+    }
+    return g;
+}
+
+TEST(GirderSections, RectanglesAloneAndSideBySide) {
+    struct Case {
+        const char* name;
+        std::vector<std::array<float, 3>> girders;
+        float UC, VC;
+        std::vector<float> UUG7;
+    };
+    for (const Case& k : std::vector<Case>{
+             {"one girder b=2, h=1", {{-1, 2, 1}}, 0, 0.5f, {0}},
+             {"one girder b=0.4, h=1.5", {{-0.2f, 0.4f, 1.5f}}, 0, 0.75f, {0}},
+             {"two alike, symmetric about x=0", {{-1.5f, 1, 0.8f}, {0.5f, 1, 0.8f}}, 0, 0.4f, {-1, 1}},
+         }) {
+        SCOPED_TRACE(k.name);
+        const int NG = static_cast<int>(k.girders.size());
+        GirderSplit g = rectangles(k.girders);
+        III_GAA(NG, g);
+        III_GIU(NG, g);
+        EXPECT_NEAR(g.UC, k.UC, 1e-6);
+        EXPECT_NEAR(g.VC, k.VC, 1e-6);
+        EXPECT_NEAR(g.THETA, 0, 1e-6);
+        float sum = 0;
+        for (int J = 1; J <= NG; ++J) {
+            const float b = k.girders[J - 1][1], h = k.girders[J - 1][2];
+            EXPECT_NEAR(g.UUG7(J), k.UUG7[J - 1], 1e-5);
+            EXPECT_NEAR(g.GIU(J), b * h * h * h / 12, 1e-6);  // about the common axis, here its own
+            EXPECT_NEAR(g.GIV(J), h * b * b * b / 12, 1e-6);
+            EXPECT_NEAR(g.YCI(J), h / 2, 1e-6);
+            EXPECT_NEAR(g.VCI(J), h / 2, 1e-6);
+            EXPECT_NEAR(g.KT(J), h / 3, 1e-5);
+            EXPECT_NEAR(g.KB(J), 2 * h / 3, 1e-5);
+            EXPECT_NEAR(g.GAA(J), g.AG(J), 1e-6);
+            EXPECT_NEAR(g.GAA(J), b * h, 1e-6);
+            sum += g.GIU(J);
+        }
+        EXPECT_FLOAT_EQ(g.SIUU, sum);
+    }
+}
+
+TEST(GirderSections, TorsionConstantByKindAndCells) {
+    // Plates: top-left, top-right, bottom-left, bottom-right flanges and the web.
+    const float B[5] = {1.0f, 0.8f, 0.6f, 0.5f, 1.2f}, t[5] = {0.2f, 0.25f, 0.18f, 0.15f, 0.3f};
+    const float h = 1.2f, TW = 0.3f;
+    auto open = [&](int k) { return t[k] * t[k] * t[k] * B[k] / 3; };
+    const float left_cell = (B[2] + B[0]) * t[2] * t[0] / (t[2] + t[0]);
+    const float right_cell = (B[3] + B[1]) * t[3] * t[1] / (t[3] + t[1]);
+    const float tee = TW * TW * TW * h / 3 + open(0) + open(1);
+    struct Case {
+        const char* kind;
+        float KL, KR, GID;
+    };
+    for (const Case& k : std::vector<Case>{
+             {"PLA", 0, 0, open(0) + open(1)},
+             {"TTT", 0, 0, tee},
+             {"TTT", 1, 1, tee},  // a T section has no cells, whatever the flags
+             {"BOX", 0, 1, h * h * right_cell + open(0)},
+             {"BOX", 1, 0, h * h * left_cell + open(1)},
+             {"QAR", 1, 1, h * h * (left_cell + right_cell)},
+             {"HOL", 0, 1, h * h * right_cell + open(0)},
+             {"BOX", 0, 0, tee},  // a web between two open bays counts as a T-beam web
+         }) {
+        EXPECT_NEAR(girder_torsion(k.kind, k.KL, k.KR, B, t, h, TW), k.GID, 1e-6)
+            << k.kind << " " << k.KL << " " << k.KR;
+    }
+}
+
+// Three girders at u = -2, 0, 2 about a section centroid at x = 0.5 (loads from the road centre).
+Common three_girders() {
+    Common c;
+    c.NTS = 1;
+    c.NG = 3;
+    c.allocate_types();
+    c.XCC(1) = 0.5f;
+    c.KTS(1) = 1;
+    return c;
+}
+
+TEST(SecondDeadLoad, EachLoadGoesToItsGirdersOnce) {
+    Vec u{"u", 48};
+    u(1) = -2, u(2) = 0, u(3) = 2;
+    struct Case {
+        const char* name;
+        int k;
+        float x;  // from the section centroid
+        std::vector<float> PV, PVT;
+    };
+    for (const Case& k : std::vector<Case>{
+             {"left footway", 1, -3, {10, 0, 0}, {-10, 0, 0}},
+             {"right footway", 2, 3, {0, 0, 10}, {0, 0, 10}},
+             {"left edge load, wholly on girder 1", 7, -1, {10, 0, 0}, {10, 0, 0}},
+             {"right edge load, wholly on girder 3", 8, -1, {0, 0, 10}, {0, 0, -30}},
+             {"pavement left of girder 1", 3, -2.5f, {10, 0, 0}, {-5, 0, 0}},
+             {"pavement right of the last girder", 6, 3, {0, 0, 10}, {0, 0, 10}},
+             {"at girder 2: the bay to its right, no torque", 4, 0, {0, 10, 0}, {0, 0, 0}},
+             {"a quarter into the bay of girders 2 and 3", 9, 0.5f, {0, 7.5f, 2.5f},
+              {0, 10 * 0.5f * 1.5f * 1.5f / 4, -10 * 0.25f * 1.5f / 4}},
+         }) {
+        SCOPED_TRACE(k.name);
+        Common c = three_girders();
+        for (int j = 1; j <= 10; ++j) c.XPAV(1, j) = 0.5f + 50;  // the others stand far right, unloaded
+        c.PAV(1, k.k) = 10;
+        c.XPAV(1, k.k) = k.x + 0.5f;
+        Vec PV{"PV", 48}, PVT{"PVT", 48};
+        second_dead_load(c, 1, u, PV, PVT);
+        for (int J = 1; J <= 3; ++J) {
+            EXPECT_NEAR(PV(J), k.PV[J - 1], 1e-5) << J;
+            EXPECT_NEAR(PVT(J), k.PVT[J - 1], 1e-5) << J;
+        }
+    }
+
+    // All ten loads at once: the girders carry their sum, no more.
+    Common c = three_girders();
+    float total = 0;
+    for (int j = 1; j <= 10; ++j) {
+        c.PAV(1, j) = static_cast<float>(j);
+        c.XPAV(1, j) = -4.5f + static_cast<float>(j);
+        total += static_cast<float>(j);
+    }
+    Vec PV{"PV", 48}, PVT{"PVT", 48};
+    second_dead_load(c, 1, u, PV, PVT);
+    EXPECT_NEAR(PV(1) + PV(2) + PV(3), total, 1e-4);
+}
+
+// ---------------------------------------------------------------------------------------
+// Diaphragms
+
+struct DiaphragmFiles {
+    std::vector<std::string> report, se1, pda;
+};
+
+// HENG_GE on a box of NG webs (webs 1.0 m high, slabs 0.2 m, webs 0.2 m, bays 2.0 m wide),
+// supports at `supports`, spans of 20 m, and the diaphragm block `block` of .0AA.
+DiaphragmFiles diaphragms(int NG, const std::vector<int>& supports, const std::string& block) {
+    ProgramFolder scratch;
+    scratch.write_text("project/DG.0AA", "标题\n   =======沿跨径方向, 横隔板的数据==========\n" + block);
+    Common c;
+    c.project.path = scratch.project() + "/DG";
+    c.project.LEN = static_cast<int32_t>(c.project.path.size());
+    c.NTS = 1;
+    c.NG = NG;
+    c.allocate_types();
+    c.allocate_girders();
+    c.DG = 25;
+    c.NS_2 = static_cast<int32_t>(supports.size());
+    c.NSPAN_2 = c.NS_2 - 1;
+    for (int k = 1; k <= c.NS_2; ++k) c.ISUP_2(k) = supports[k - 1];
+    for (int L = 1; L <= c.NSPAN_2; ++L) c.SPAN_2(L) = 20;
+    for (int I = 1; I <= supports.back(); ++I) c.KTS(I) = 1;
+    for (int j = 1; j <= NG + 1; ++j) c.S1(1, j) = 2.0f, c.T1(1, j) = 0.2f;
+    for (int j = 1; j <= NG; ++j) c.HSW(1, j) = 1.0f, c.TW(1, j) = 0.2f;
+    for (int j = 1; j <= NG - 1; ++j) c.S2(1, j) = 2.0f, c.T2(1, j) = 0.2f;
+
+    const ftn::OpenOptions direct{.access = ftn::Access::Direct, .recl = 80};
+    ftn::open(kReport, scratch.project() + "/DG.111", ftn::Status::Replace, direct);
+    ftn::open(kSE1, scratch.project() + "/DG.SE1", ftn::Status::Replace);
+    ftn::open(kPDA, scratch.project() + "/DG.PDA", ftn::Status::Replace, direct);
+    HENG_GE(c);
+    for (int unit : {kReport, kSE1, kPDA}) ftn::close(unit);
+    auto trimmed = [&](const char* name) {
+        std::vector<std::string> lines = scratch.read_lines(std::string("project/") + name);
+        for (std::string& l : lines) l.erase(l.find_last_not_of(' ') + 1);
+        return lines;
+    };
+    return {trimmed("DG.111"), trimmed("DG.SE1"), trimmed("DG.PDA")};
+}
+
+// The values of the records from..to (0-based, inclusive).
+std::vector<float> values_in(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
+    std::vector<float> all;
+    for (std::size_t i = from; i <= to && i < lines.size(); ++i)
+        for (float v : numbers_in(lines[i])) all.push_back(v);
+    return all;
+}
+
+TEST(Diaphragms, NoneAtAll) {
+    const DiaphragmFiles f = diaphragms(2, {1, 5, 9}, "0\n\n");
+    EXPECT_EQ(f.report, (std::vector<std::string>{"", "  NHG=  0", "     * NHG ---------- 沿跨径方向, 横隔板的道数"}));
+    // The header of .PDA is there for its readers even without diaphragms.
+    EXPECT_EQ(f.pda, (std::vector<std::string>{"  HENG GE BAN", "     0", ""}));
+    ASSERT_EQ(f.se1.size(), 7u);
+    EXPECT_EQ(f.se1[0], "  HENG GE BAN");
+    EXPECT_EQ(f.se1[1], "     0");
+    EXPECT_EQ(f.se1[2], "");
+    EXPECT_EQ(f.se1[3], "");
+    for (std::size_t i = 4; i < 7; ++i) EXPECT_EQ(f.se1[i], "   .00000000E+00   .00000000E+00") << i;
+}
+
+TEST(Diaphragms, InsideSpansAndAtSupports) {
+    // Two webs: at support node 1 (counts for no span), two in span 1 (nodes 2 and 3: the
+    // mean panel, spacing 20/3), one at mid-span of span 2 (node 7, spacing 20/2).
+    const DiaphragmFiles f = diaphragms(2, {1, 5, 9},
+                                        "4\n\n1\n厚\n0.3\n距\n0\n\n2\n厚\n0.2\n距\n0.1\n\n3\n厚\n0.4\n距\n0.3\n\n"
+                                        "7\n厚\n0.25\n距\n0.2\n\n");
+    // Panel height: (1.0 + 1.0 - 0.2 - 0.2) / 2 - distance; bay width (2 + 2 - 0.4) / 2.
+    const float h[] = {0.8f, 0.7f, 0.5f, 0.6f}, t[] = {0.3f, 0.2f, 0.4f, 0.25f}, bay = 1.8f;
+    // One value per report line with one bay.
+    EXPECT_EQ(f.report[9], "        * 高度 HHG=    0.8000");
+    EXPECT_EQ(f.report[10], "        * 厚度 DHG=    0.3000");
+    ASSERT_EQ(f.se1.size(), 7u);
+    EXPECT_EQ(f.se1[1], "     4");
+    EXPECT_EQ(f.se1[2], "     1     2     3     7");
+    std::vector<float> W;
+    for (int m = 0; m < 4; ++m) W.push_back(t[m] * h[m] * bay * 25);
+    const std::vector<float> w = values_in(f.se1, 3, 3);
+    ASSERT_EQ(w.size(), 4u);
+    for (int m = 0; m < 4; ++m) EXPECT_NEAR(w[m], W[m], 1e-5) << m;
+    const float h1 = (h[1] + h[2]) / 2, t1 = (t[1] + t[2]) / 2, s1 = 20.0f / 3, s2 = 10;
+    const std::vector<float> smeared = values_in(f.se1, 4, 6);
+    const std::vector<float> want{h1 * h1 * h1 * t1 / s1 / 12, h[3] * h[3] * h[3] * t[3] / s2 / 12,
+                                  t1 * t1 * t1 * h1 / s1 / 3,  t[3] * t[3] * t[3] * h[3] / s2 / 3,
+                                  t1 * h1 / s1 * 0.83f,        t[3] * h[3] / s2 * 0.83f};
+    ASSERT_EQ(smeared.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(smeared[i], want[i], 1e-6) << i;
+    // .PDA: header, then one panel record of every diaphragm (the one at the support too).
+    ASSERT_EQ(f.pda.size(), 7u);
+    EXPECT_EQ(f.pda[1], "     4");
+    for (int m = 0; m < 4; ++m) {
+        const std::vector<float> p = numbers_in(f.pda[3 + m]);
+        ASSERT_EQ(p.size(), 4u);
+        EXPECT_NEAR(p[0], W[m], 1e-5);
+        EXPECT_NEAR(p[1], h[m] * h[m] * h[m] * t[m] / 12, 1e-6);
+        EXPECT_NEAR(p[2], t[m] * t[m] * t[m] * h[m] / 3, 1e-6);
+        EXPECT_NEAR(p[3], t[m] * h[m], 1e-6);  // no shear factor on a panel
+    }
+}
+
+TEST(Diaphragms, SevenBaysTakeTwoReportLinesEach) {
+    const DiaphragmFiles f = diaphragms(8, {1, 5}, "1\n\n3\n厚\n0.1 0.2 0.3 0.4 0.5 0.6 0.7\n距\n0 0 0 0 0 0 0.1\n\n");
+    ASSERT_EQ(f.report.size(), 13u);
+    EXPECT_EQ(f.report[9], "        * 高度 HHG=    0.8000    0.8000    0.8000    0.8000    0.8000");
+    EXPECT_EQ(f.report[10], "        * 高度 HHG=    0.8000    0.7000");
+    EXPECT_EQ(f.report[11], "        * 厚度 DHG=    0.1000    0.2000    0.3000    0.4000    0.5000");
+    EXPECT_EQ(f.report[12], "        * 厚度 DHG=    0.6000    0.7000");
+    EXPECT_EQ(f.pda.size(), 3u + 7u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // hob run as the launcher runs it, on fixture projects of the five section kinds: the log,
-// the section-type blocks of .SE1, the HMAX block of .SE3 and the section report .111,
+// the section-type blocks of .SE1, the HMAX block of .SE3, the section report .111 and the
+// per-girder results of every node (.SE1, .SE3 to .SE6, .PDA, .111),
 // checked against hand computations of the sections.
 #include <gtest/gtest.h>
 
@@ -61,7 +62,8 @@ struct Block {
 std::vector<Block> blocks_of(const std::vector<std::string>& lines) {
     std::vector<Block> blocks;
     for (const std::string& line : lines) {
-        const bool title = line.size() > 1 && line[0] == ' ' && line[1] != ' ' && line[1] != '-';
+        const bool title = (line.size() > 1 && line[0] == ' ' && line[1] != ' ' && line[1] != '-') ||
+                           line.rfind("  HENG GE BAN", 0) == 0;
         if (title) blocks.push_back({line, {}});
         else if (!blocks.empty()) blocks.back().records.push_back(line);
     }
@@ -170,6 +172,16 @@ TEST(HobRun, BoxSectionTypeBlocksOfTheSectionDataFile) {
           0.8333f * 0.2f}},
         {" ((SC0(K,J),J=1,NG+2),K=1,NTS)", 1, {-1.0f, -0.75f, 0.75f, 1.0f}},
         {" DATA FOR ZELMAT", 0, {}},
+        // Node 2, the only computing section: bending and shear halved between the two webs,
+        // bimoment shares of opposite sign (levers -0.75 and 0.75 from the shear centre:
+        // 0.75 / (2 * 0.75^2)), the torque carried by the cell.
+        {" (RMX,RQY,RBI(J),J=1,NG),(RTZ(J),J=1,NG+1)", 2, {0.5f, 0.5f, -2.0f / 3, 0.5f, 0.5f, 2.0f / 3, 0, kAny, 0}},
+        {" ((STRESS(I,J),J=1,NG),I=1,3)", 1, {0, 0, 0, 0, 0, 0}},
+        // A diaphragm at mid-span (node 2: panel 0.2 m thick and 0.5 m high in a clear bay of
+        // 1.3 m, smeared over a spacing of 10 m) and one at the support node 1 (0.3 by 0.6 m).
+        {"  HENG GE BAN", 6,
+         {2, 2, 1, 0.2f * 0.5f * 1.3f * 26, 0.3f * 0.6f * 1.3f * 26, 0.125f * 0.2f / 10 / 12, 0.008f * 0.5f / 10 / 3,
+          0.2f * 0.5f / 10 * 0.83f}},
     };
     ASSERT_EQ(blocks.size(), expected.size());
     for (std::size_t k = 0; k < expected.size(); ++k) {
@@ -200,7 +212,9 @@ TEST(HobRun, BoxSectionTypeBlocksOfTheSectionDataFile) {
     EXPECT_EQ(blocks[11].title.substr(0, 12), " DATA FOR ZE");
 
     // The largest depth of every section type closes .SE3.
-    EXPECT_EQ(folder.read_lines("project/BX.SE3"),
+    const std::vector<std::string> se3 = folder.read_lines("project/BX.SE3");
+    ASSERT_GE(se3.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(se3.end() - 2, se3.end()),
               (std::vector<std::string>{"  (HMAX(I),I=1,NTS):", "   .1000000E+01"}));
 }
 
@@ -209,8 +223,9 @@ TEST(HobRun, SectionReportOfTheBox) {
     const HobRunResult r = run_hob(folder, "box", "BX");
     ASSERT_EQ(r.result.status, 0) << r.result.err;
     const std::vector<std::string> report = folder.read_lines("project/BX.111");
-    // Header 13, general data 8 + 5 + 2 + 3 nodes, the section type 42 records.
-    ASSERT_EQ(report.size(), 73u);
+    // Header 13, general data 8 + 5 + 2 + 3 nodes, the section type 42 records; then the
+    // split figure, the computing section and the diaphragms.
+    ASSERT_GT(report.size(), 73u);
     for (const std::string& line : report) EXPECT_EQ(ftn::width(line), 80u) << line;
     auto text = [&](std::size_t i) { return report[i].substr(0, report[i].find_last_not_of(' ') + 1); };
     EXPECT_EQ(text(9), "                 桥    名  :   示例：单箱单室箱梁  二十米简支");
@@ -304,7 +319,8 @@ TEST(HobRun, TheFiveSectionKinds) {
                   0u);
 
         const std::vector<Block> blocks = blocks_of(folder.read_lines("project/" + main + ".SE1"));
-        ASSERT_EQ(blocks.size(), 12u);
+        ASSERT_GT(blocks.size(), 12u);
+        EXPECT_EQ(blocks[11].title, " DATA FOR ZELMAT");
         auto records = [](int n) { return static_cast<std::size_t>((n + 4) / 5); };
         const std::vector<std::size_t> counts{
             records(6 * c.NTS), static_cast<std::size_t>(c.NTS), 1, records(c.M + 1), records(c.M + 1),
@@ -317,8 +333,129 @@ TEST(HobRun, TheFiveSectionKinds) {
         expect_values(values_of(blocks[7]), c.b8, "HH block");
         expect_values(values_of(blocks[10]), c.b11, "SC0 block");
         const std::vector<std::string> se3 = folder.read_lines("project/" + main + ".SE3");
-        ASSERT_EQ(se3.size(), 2u);
-        expect_values(numbers(se3[1]), c.hmax, "HMAX");
+        ASSERT_GT(se3.size(), 2u);
+        EXPECT_EQ(se3[se3.size() - 2], "  (HMAX(I),I=1,NTS):");
+        expect_values(numbers(se3.back()), c.hmax, "HMAX");
+    }
+}
+
+// The per-node groups that follow a title line starting with `key`: the values of the next
+// `records` lines after each.
+std::vector<std::vector<float>> groups_after(const std::vector<std::string>& lines, const std::string& key,
+                                             std::size_t records) {
+    std::vector<std::vector<float>> out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].rfind(key, 0) != 0) continue;
+        std::vector<float> v;
+        for (std::size_t k = i + 1; k <= i + records && k < lines.size(); ++k)
+            for (float x : numbers(lines[k])) v.push_back(x);
+        out.push_back(v);
+    }
+    return out;
+}
+
+float sum_of(const std::vector<float>& v, std::size_t from, std::size_t step) {
+    float s = 0;
+    for (std::size_t i = from; i < v.size(); i += step) s += v[i];
+    return s;
+}
+
+TEST(HobRun, GirderResultsOfEveryKind) {
+    struct Case {
+        const char* fixture;
+        const char* main;
+        int M, NG, computing;
+        bool straight, precast;
+        float precast_area, DG;
+        std::function<void(const std::string&, std::string&)> edit = {};
+    };
+    for (const Case& c : std::vector<Case>{
+             {"box", "BX", 2, 2, 1, true, false, 0, 26},
+             {"slab", "SL", 2, 2, 1, true, false, 0, 25},
+             {"tbeam", "TB", 3, 2, 2, false, true, 1.3f * 0.2f + 0.3f * 1.0f, 25},
+             // Cast in place: no precast areas, the girders keep their own areas.
+             {"tbeam", "TB", 3, 2, 2, false, false, 0, 25,
+              [](const std::string& name, std::string& text) {
+                  if (name == "TB.002") text.replace(text.find("(1):\n0"), 6, "(1):\n1");
+              }},
+             {"hollow", "HL", 4, 2, 2, false, false, 0, 26},
+             {"arc", "AR", 2, 2, 1, false, false, 0, 26},
+         }) {
+        SCOPED_TRACE(c.fixture);
+        ProgramFolder folder;
+        const HobRunResult r = run_hob(folder, c.fixture, c.main, c.edit);
+        ASSERT_EQ(r.result.status, 0) << r.result.err;
+        EXPECT_EQ(r.log.back(), " Stop - Program terminated");
+        const std::string main = std::string("project/") + c.main;
+        for (const char* ext : {".SE1", ".SE3", ".SE4", ".SE5", ".SE6", ".PDA", ".111"})
+            EXPECT_TRUE(fs::exists(folder.project() + "/" + c.main + ext)) << ext;
+        const std::size_t nodes = static_cast<std::size_t>(c.M + 1);
+
+        // .SE3: one group a node, found by the keys of its readers.
+        const std::vector<std::string> se3 = folder.read_lines(main + ".SE3");
+        const auto ph = groups_after(se3, " PH,EPH,SIUU FOR", 1);
+        ASSERT_EQ(ph.size(), nodes);
+        const auto props = groups_after(se3, " (GIU(J),GID(J),", static_cast<std::size_t>(c.NG));
+        ASSERT_EQ(props.size(), nodes);
+        EXPECT_EQ(groups_after(se3, " (GIU(J),GID", 0).size(), nodes);
+
+        // The deck loads of every node (.SE1) and the area of the section type.
+        const std::vector<Block> blocks = blocks_of(folder.read_lines(main + ".SE1"));
+        const std::vector<float> pav = values_of(blocks.at(8)), types = values_of(blocks.at(0));
+        const std::vector<std::string> pda = folder.read_lines(main + ".PDA");
+        const auto second = groups_after(pda, "  SECOND DEAD LO", static_cast<std::size_t>(c.NG));
+        ASSERT_EQ(second.size(), nodes);
+        EXPECT_EQ(groups_after(pda, " THETA--主座标轴", 1).size(), nodes);
+        for (std::size_t I = 0; I < nodes; ++I) {
+            float loads = 0;
+            for (std::size_t k = 0; k < 10; ++k) loads += pav.at(20 * I + 2 * k);
+            // Each girder's share of the ten deck loads: together exactly the ten.
+            EXPECT_NEAR(sum_of(second[I], 0, 2), loads, 1e-4f * loads) << "node " << I + 1;
+            // A straight girder line (radius 999970 m): the section's own weight and the deck loads.
+            if (c.straight)
+                EXPECT_NEAR(ph[I].at(0), types.at(3) * c.DG + loads, 1e-5f * ph[I].at(0)) << "node " << I + 1;
+            if (c.precast) {
+                for (int J = 0; J < c.NG; ++J) EXPECT_NEAR(props[I].at(4 * J + 2), c.precast_area, 1e-5);
+            }
+        }
+        for (const std::string& line : pda) EXPECT_EQ(ftn::width(line), 80u) << line;
+        EXPECT_NE(std::find_if(pda.begin(), pda.end(),
+                               [](const std::string& l) { return l.rfind("  SECOND DEAD LOAD PV,PVT FOR EACH GIRGER", 0) == 0; }),
+                  pda.end());
+        // The diaphragm header, with or without diaphragms.
+        EXPECT_EQ(std::count_if(pda.begin(), pda.end(),
+                                [](const std::string& l) { return l.substr(0, 16) == "  HENG GE BAN   "; }),
+                  1);
+
+        // Shares of every computing section: bending and (but for the slab) shear sum to 1.
+        std::size_t shares = 0;
+        for (const Block& b : blocks) {
+            if (b.title != " (RMX,RQY,RBI(J),J=1,NG),(RTZ(J),J=1,NG+1)") continue;
+            ++shares;
+            const std::vector<float> v = values_of(b);
+            ASSERT_EQ(v.size(), static_cast<std::size_t>(4 * c.NG + 1));
+            const std::vector<float> girders(v.begin(), v.begin() + 3 * c.NG);
+            EXPECT_NEAR(sum_of(girders, 0, 3), 1.0f, 1e-5);
+            if (std::string(c.fixture) != "slab") EXPECT_NEAR(sum_of(girders, 1, 3), 1.0f, 1e-5);
+        }
+        EXPECT_EQ(shares, static_cast<std::size_t>(c.computing));
+
+        // .SE6 only for precast T girders: one group a node.
+        const std::vector<std::string> se6 = folder.read_lines(main + ".SE6");
+        EXPECT_EQ(groups_after(se6, " 预制 T 梁截面积  截面类型号=", 1).size(), c.precast ? nodes : 0u);
+        EXPECT_EQ(se6.size(), c.precast ? 2 * nodes : 0u);
+
+        // The report: the split figure once, a girder table for every computing section.
+        const std::vector<std::string> report = folder.read_lines(main + ".111");
+        auto count = [&](const std::string& start) {
+            return std::count_if(report.begin(), report.end(),
+                                 [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+        };
+        EXPECT_EQ(count("        对于 UUG VVG 的点号"), 1);
+        EXPECT_EQ(count("  截面号 ="), c.computing);
+        EXPECT_EQ(count("    主梁 "), c.computing * c.NG);
+        EXPECT_EQ(count("    考虑有"), c.computing);
+        for (const std::string& line : report) EXPECT_EQ(ftn::width(line), 80u) << line;
     }
 }
 
@@ -343,6 +480,12 @@ TEST(HobRun, RunsThatCannotGoOnSayWhyAndWriteNoStopLine) {
              {"curve model 7", replace("BX.0AA", "竖向温度曲线模型：\n0", "竖向温度曲线模型：\n7"), 1,
               {" 竖向温度曲线模型 KTMOD=           7  只能为 0, 1, 2 或 3, 程序无法继续"}, "STOP 1"},
              {"no cross slopes", replace("BX.0A3", "IILS:", "SLOPES:"), 2, {" ALPHAT,WIND,AH,FC="}, "IILS"},
+             // The slab lines of node 3 are missing: the run ends there, after the end of .GRD.
+             {"short slab line file",
+              [](const std::string& name, std::string& text) {
+                  if (name == "BX.GRD") text.erase(text.rfind("--------------------- 截面号"));
+              },
+              2, {}, ""},
          }) {
         ProgramFolder folder;
         const HobRunResult r = run_hob(folder, "box", "BX", c.edit);

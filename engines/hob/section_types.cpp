@@ -37,6 +37,25 @@ void write_plate_table(Mat& a, int I, int n, const char* title) {
 
 }  // namespace
 
+void read_type_outline(const std::string& kind, int cell_points, TypeOutline& o) {
+    skip(k002);
+    ftn::read_list(k002, o.NPO);
+    skip(k002);
+    ftn::read_list(k002, o.XO.section(1, o.NPO));
+    skip(k002);
+    ftn::read_list(k002, o.YO.section(1, o.NPO));
+    o.NH = 0;
+    if (kind == "BOX" || kind == "QAR" || kind == "HOL") {
+        ftn::read_list(k002, o.NH);
+        for (int j = 1; j <= o.NH; ++j) {
+            skip(k002);
+            ftn::read_list(k002, row(o.XH, j, 1, cell_points));
+            skip(k002);
+            ftn::read_list(k002, row(o.YH, j, 1, cell_points));
+        }
+    }
+}
+
 void section_type_dimensions(Common& c, int I, const std::string& kind) {
     const int NG = c.NG;
     write_heading(I);
@@ -44,25 +63,9 @@ void section_type_dimensions(Common& c, int I, const std::string& kind) {
     c.BMAX(I) = 0;
 
     // The type's block of .002.
-    Vec XO{"XO", 292}, YO{"YO", 292};
-    Mat XH{"XH", 48, 11}, YH{"YH", 48, 11};
-    int32_t NPO = 0, NH = 0;
+    TypeOutline o;
     ftn::scan_key(k002, 18, std::string(18, '#'));
-    skip(k002);
-    ftn::read_list(k002, NPO);
-    skip(k002);
-    ftn::read_list(k002, XO.section(1, NPO));
-    skip(k002);
-    ftn::read_list(k002, YO.section(1, NPO));
-    if (kind == "BOX" || kind == "QAR" || kind == "HOL") {
-        ftn::read_list(k002, NH);
-        for (int j = 1; j <= NH; ++j) {
-            skip(k002);
-            ftn::read_list(k002, row(XH, j, 1, 10));
-            skip(k002);
-            ftn::read_list(k002, row(YH, j, 1, 10));
-        }
-    }
+    read_type_outline(kind, 10, o);
     for (int n : {NG, NG, NG, NG, NG + 2, NG + 2, NG, NG}) {  // web, top-slab and bottom-slab lines
         skip(k002);
         pass_over(k002, n);
@@ -101,7 +104,7 @@ void section_type_dimensions(Common& c, int I, const std::string& kind) {
     write_plate_table(c.SW, I, NG, "   腹板在斜方向的长度 SW( M )=");
     write_plate_table(c.TW, I, NG, "   腹板厚 TW ( M )=");
 
-    BOX_YAI(NPO, XO, YO, NH, XH, YH, c.IAA(I), c.XCC(I), c.YCC(I), c.IUU(I), c.IVV(I), c.THETA(I));
+    BOX_YAI(o.NPO, o.XO, o.YO, o.NH, o.XH, o.YH, c.IAA(I), c.XCC(I), c.YCC(I), c.IUU(I), c.IVV(I), c.THETA(I));
     NTTYYT(c.curve, I, c.NW(I), c.YWL, c.BWL, c.profile);
 
     // Turn the webs into axes that follow the line joining the bottoms of the outer webs.
@@ -287,11 +290,16 @@ void SECT0(Common& c) {
     }
     ftn::close(k002);
 
-    SPLIT_PIC(c);
+    SPLIT_PIC();
     deck_line_loads(c);
     write_se1_blocks(c);
     c.CUT0 = uniform_cells(c);
-    EACH_NODE_STAGE(c);
+    ftn::open(kSE6, c.SE6_name, ftn::Status::Replace);
+    ftn::open(kGRD, c.project.file(".GRD"), ftn::Status::Old);
+    ftn::open(kBM4, c.project.file(".BM4"), ftn::Status::Old);
+    GirderSplit girders;
+    for (int I = 1; I <= c.M + 1; ++I) EACH(c, I, girders);
+    ftn::close(kSE6);
 
     ftn::write_list(kSE3, " (HMAX(I),I=1,NTS):");
     ftn::write(kSE3, "(5E15.7)", c.HMAX.section(1, c.NTS));

@@ -136,6 +136,29 @@ TEST_F(MainWindow, EngineThatCannotStartEndsTheChainWithAMessage) {
     }
 }
 
+// The real section properties engine as the first step of the service-load chain, on the box
+// fixture project of hob: the step succeeds, so the chain goes on to the next engine (missing
+// here, which ends the chain), and the project holds hob's result files.
+TEST_F(MainWindow, SectionPropertiesEngineIsTheFirstStepOfTheServiceLoadChain) {
+    service_load_engines();
+    fs::remove(prog / "tuz");
+    fs::remove(prog / "hob");
+    prog.copy_program("hob");
+    write_list({{"T01", "p"}});
+    const fs::path fixture = fs::path(SUITE_SOURCE_DIR) / "engines/hob/testdata/box";
+    for (const auto& entry : fs::directory_iterator(fixture)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        prog.write_text("p/T01" + entry.path().extension().string(), text);
+    }
+    const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m21\nrun 5000\n"
+                                                      "expect Form2.prb.Visible \"False\"\nrun 1200\n");
+    EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n"
+                                   "MSGBOX VYM_6.2 | 程序 $PROG/tuz 无法启动！ | ok\nUNLOAD Form2\nUNLOAD form1\n"));
+    for (const char* ext : {".SE1", ".SE3", ".SE4", ".SE5", ".SE6", ".PDA", ".111"})
+        EXPECT_TRUE(fs::exists(prog / (std::string("p/T01") + ext))) << ext;
+}
+
 // An earlier run's log that cannot be deleted (made immutable here; the test is skipped where
 // the file system has no such attribute) is reported, and the chain does not start.
 TEST_F(MainWindow, LogThatCannotBeDeletedStopsTheCommand) {
