@@ -209,8 +209,9 @@ TEST(DrawingCommands, StageFilesDecideWhichEnvelopeIsShown) {
         const CommandAction a = l.run(c.control);
         EXPECT_EQ(a.kind, c.kind) << c.control << " " << c.stage_record;
         EXPECT_EQ(a.text, c.text) << c.control << " " << c.stage_record;
-        if (a.kind == Kind::Drawing || a.kind == Kind::InfluenceDrawing)
+        if (a.kind == Kind::Drawing || a.kind == Kind::InfluenceDrawing) {
             EXPECT_EQ(l.MYPICT, kStem + c.script + ".SCR") << c.control;
+        }
     }
 }
 
