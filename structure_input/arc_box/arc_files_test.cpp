@@ -15,6 +15,7 @@
 #include "runtime/text/textfile.h"
 #include "structure_input/arc_box/arc_polyline.h"
 #include "structure_input/arc_box/arc_test_support.h"
+#include "runtime/files/temp_folder.h"
 #include "structure_input/core/test_support.h"
 
 namespace qorvi {
@@ -40,7 +41,7 @@ double polygon_area(const std::vector<std::array<double, 2>>& p) {
 class ArcBoxFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        d.ProjectFolder = folder.str();
+        d.ProjectFolder = folder.path();
         d.MainName = "A01";
     }
     // Three cells, the middle one without bottom slab in type 1; type 2 deeper with a thicker
@@ -59,7 +60,7 @@ protected:
     StructureData& d = data();
     ArcBoxLayout L;
     test::MessageCapture messages;
-    test::TempFolder folder{"arc_box_files"};
+    files::TempFolder folder{"arc_box_files"};
 };
 
 TEST_F(ArcBoxFiles, ThreeCellsOfTwoTypesByteForByte) {

@@ -13,6 +13,7 @@
 #include "runtime/text/codepage.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/box_section/box_test_support.h"
+#include "runtime/files/temp_folder.h"
 #include "structure_input/core/test_support.h"
 
 namespace qorvi {
@@ -62,7 +63,7 @@ protected:
     }
 
     test::MessageCapture messages;
-    test::TempFolder folder{"box_files"};
+    files::TempFolder folder{"box_files"};
 };
 
 const std::string kHaunches = " .6  .15  .4  .15  .4  .15 " + std::string(1, ' ') + " 0 " + std::string(11, ' ') + " 0 ";

@@ -11,7 +11,7 @@
 #include "runtime/text/codepage.h"
 #include "structure_input/box_section/box_form.h"
 #include "structure_input/core/test_support.h"
-#include "structure_input/core/number_list.h"
+#include "runtime/text/number_list.h"
 
 namespace qorvi {
 namespace {
@@ -170,7 +170,7 @@ TEST_F(BoxForm, ListsAreCheckedBeforeTheOutline) {
         {"illegal character", "3", "Text1(9)", ".25;.25",
          msgbox(" 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n ; (ASCII= 59) 是非法字符\r\n 请检查、修改输入", "qorvi")},
         {"more than 20 values", "3", "Text1(11)", "21*.5",
-         msgbox(std::string(kTooManyValuesMessage) + "20" + std::string(kTooManyValuesSuffix), "qorvi")},
+         msgbox(std::string(vb::kTooManyValuesMessage) + "20" + std::string(vb::kTooManyValuesSuffix), "qorvi")},
     };
     for (const Case& c : cases) {
         Run r = run(kOpen + webs(c.webs) + type("f_BOX." + c.box, c.text) + kConfirm);
