@@ -32,6 +32,30 @@ void read_column(RealTable& table, int16_t k, int n, int file) {
 
 }  // namespace
 
+void write_plate_columns(int16_t k, int ng, int file) {
+    const StructureData& d = data();
+    files().print(file, {"(T1(I,KS),I=1,NG-1)"});
+    write_column(d.T1, k, ng - 1, file);
+    files().print(file, {"(T2(I,KS),I=1,NG-1)"});
+    write_column(d.T2, k, ng - 1, file);
+    files().print(file, {"(TW(I,KS),I=1,NG)"});
+    write_column(d.TW, k, ng, file);
+    files().print(file, {"(XWW(I,KS),I=1,NG-1)"});
+    write_column(d.XWW, k, ng - 1, file);
+}
+
+void read_plate_columns(int16_t k, int ng, int file) {
+    StructureData& d = data();
+    files().line_input(file);
+    read_column(d.T1, k, ng - 1, file);
+    files().line_input(file);
+    read_column(d.T2, k, ng - 1, file);
+    files().line_input(file);
+    read_column(d.TW, k, ng, file);
+    files().line_input(file);
+    read_column(d.XWW, k, ng - 1, file);
+}
+
 RealArray table_column(const RealTable& table, int16_t k, int16_t n) {
     RealArray values;
     values.redim(1, std::max<int>(n, 1));
@@ -53,14 +77,7 @@ void write_box_parameters(int16_t ng, int file) {
     const StructureData& d = data();
     for (int16_t k = 1; k <= d.NTS; ++k) {
         write_0A4_cantilevers(k, file);
-        files().print(file, {"(T1(I,KS),I=1,NG-1)"});
-        write_column(d.T1, k, ng - 1, file);
-        files().print(file, {"(T2(I,KS),I=1,NG-1)"});
-        write_column(d.T2, k, ng - 1, file);
-        files().print(file, {"(TW(I,KS),I=1,NG)"});
-        write_column(d.TW, k, ng, file);
-        files().print(file, {"(XWW(I,KS),I=1,NG-1)"});
-        write_column(d.XWW, k, ng - 1, file);
+        write_plate_columns(k, ng, file);
     }
 }
 
@@ -80,14 +97,7 @@ void read_box_parameters(BoxLayout& box, int file) {
     for (double* v : {&d.TBJY1, &d.THJY1, &d.TBJY2, &d.THJY2, &d.BBJY, &d.BHJY, &d.BXF, &d.BHXF}) files().read(file, *v);
     for (int16_t k = 1; k <= d.NTS; ++k) {
         read_0A4_cantilevers(k, file);
-        files().line_input(file);
-        read_column(d.T1, k, ng - 1, file);
-        files().line_input(file);
-        read_column(d.T2, k, ng - 1, file);
-        files().line_input(file);
-        read_column(d.TW, k, ng, file);
-        files().line_input(file);
-        read_column(d.XWW, k, ng - 1, file);
+        read_plate_columns(k, ng, file);
     }
 }
 
@@ -97,36 +107,48 @@ const char* section_array_name(int i) {
     return names[i];
 }
 
+bool is_cantilever_width(int i) { return i == 5 || i == 6; }
+
 RealArray& section_array(StructureData& d, int i) {
     RealArray* arrays[kSectionArrayCount] = {&d.HHS,  &d.BILS, &d.BIRS, &d.IILS, &d.IIRS, &d.XBLS,
                                              &d.XBRS, &d.DHTS, &d.DHBS, &d.BLXS, &d.BRXS, &d.WFBS};
     return *arrays[i];
 }
 
-void write_04A(int file) {
+void write_section_arrays(bool cantilever_widths, int file) {
     StructureData& d = data();
-    files().print(file, {d.NTS, vb::zone, "    --- NTS"});
     for (int i = 0; i < kSectionArrayCount; ++i) {
+        if (!cantilever_widths && is_cantilever_width(i)) continue;
         files().print(file, {section_array_name(i)});
         write_list(d.NTS, section_array(d, i), file);
     }
 }
 
-bool read_04A_matches(int file) {
+bool section_arrays_match(bool cantilever_widths, int file) {
     StructureData& d = data();
-    std::string rest;
-    int16_t nts = 0;
-    files().input(file, nts, rest);
-    if (nts != d.NTS) return false;
     RealArray stored;
     stored.redim(1, std::max<int>(d.NTS, 1));
     bool same = true;
     for (int i = 0; i < kSectionArrayCount; ++i) {
+        if (!cantilever_widths && is_cantilever_width(i)) continue;
         files().line_input(file);
         read_double10(d.NTS, stored, file);
         if (count_different(d.NTS, stored, section_array(d, i)) > 0) same = false;
     }
     return same;
+}
+
+void write_04A(int file) {
+    files().print(file, {data().NTS, vb::zone, "    --- NTS"});
+    write_section_arrays(true, file);
+}
+
+bool read_04A_matches(int file) {
+    std::string rest;
+    int16_t nts = 0;
+    files().input(file, nts, rest);
+    if (nts != data().NTS) return false;
+    return section_arrays_match(true, file);
 }
 
 // ---- .002 ------------------------------------------------------------------------------
@@ -348,32 +370,71 @@ private:
 
 bool box_block(int16_t k, const BoxLayout& box, BoxBlock& block) { return BlockBuilder(k, box, block).run(); }
 
+void write_outline_head(int16_t k, int points, const RealArray& x, const RealArray& y, int cells, int file) {
+    write_002_contour(k, points, x, y, file);
+    files().print(file, {count_text(cells) + "       ---- 截面内轮廓个数"});
+}
+
+void write_web_lines(int ng, const RealArray& XL1, const RealArray& YL1, const RealArray& XL2, const RealArray& YL2,
+                     int file) {
+    const auto labelled = [&](const char* label, const RealArray& values) {
+        files().print(file, {label});
+        write_list(ng, values, file);
+    };
+    labelled("腹板中心线与顶面线交点XL1:", XL1);
+    labelled("腹板中心线与顶面线交点YL1:", YL1);
+    labelled("腹板中心线与底面线交点XL2:", XL2);
+    labelled("腹板中心线与底面线交点YL2:", YL2);
+}
+
+void write_slab_lines(int ng, const RealArray& XT, const RealArray& YT, const RealArray& XB, const RealArray& YB,
+                      const SlabLineLabels& labels, double XBBL, int16_t k, int file) {
+    const StructureData& d = data();
+    const auto labelled = [&](const char* label, int n, const RealArray& values) {
+        files().print(file, {label});
+        write_list(n, values, file);
+    };
+    labelled("顶板中心线 ng + 2 个点 XT()", ng + 2, XT);
+    labelled("顶板中心线 ng + 2 个点 YT()", ng + 2, YT);
+    labelled(labels.XB, ng, XB);
+    labelled(labels.YB, ng, YB);
+    files().print(file, {"*================*"});
+    files().print(file, {short_value(XBBL) + "                XBBL-----梁体主结构左悬臂端相对道路中心横座标(M)"});
+    files().print(file, {short_value(d.BLXS(k)) + "                BL-------左路缘与道路中心之间的宽度"});
+    files().print(file, {short_value(d.BRXS(k)) + "                " + labels.BR});
+}
+
+void write_plate_lists(int ng, const RealArray& widths, const RealArray& top, const RealArray& bottom,
+                       const RealArray& web_height, const RealArray& web_projection, const RealArray& heights,
+                       int16_t k, int file) {
+    const auto counted = [&](int n, const char* label, const RealArray& values) {
+        files().print(file, {count_text(n) + label});
+        write_list(n, values, file);
+    };
+    counted(ng + 1, " 个顶板宽：", widths);
+    counted(ng + 1, " 个顶板厚：", top);
+    counted(ng - 1, " 个底板厚：", bottom);
+    counted(ng, " 个腹板竖直高：", web_height);
+    counted(ng, " 个腹板水平投影：", web_projection);
+    counted(ng, " 个腹板厚：", table_column(data().TW, k, static_cast<int16_t>(ng)));
+    counted(ng, " 个梁全高：", heights);
+}
+
 void write_002_BOX(int16_t k, const BoxLayout& box, const BoxBlock& b, int file) {
     const StructureData& d = data();
     const int ng = box.ng;
     const int points = box.NOUT + 1;
-    write_002_contour(k, points, box.XOUT, box.YOUT, file);
-    files().print(file, {count_text(box.cells()) + "       ---- 截面内轮廓个数"});
+    write_outline_head(k, points, box.XOUT, box.YOUT, box.cells(), file);
     for (int16_t c = 1; c <= box.cells(); ++c) {
         files().print(file, {"截面内轮廓" + count_text(c) + " 节点的 X 坐标："});
         write_column(box.XIN, c, 10, file);
         files().print(file, {"截面内轮廓" + count_text(c) + " 节点的 Y 坐标："});
         write_column(box.YIN, c, 10, file);
     }
-    const auto labelled = [&](const char* label, int n, const RealArray& values) {
-        files().print(file, {label});
-        write_list(n, values, file);
-    };
-    labelled("腹板中心线与顶面线交点XL1:", ng, b.XL1);
-    labelled("腹板中心线与顶面线交点YL1:", ng, b.YL1);
-    labelled("腹板中心线与底面线交点XL2:", ng, b.XL2);
-    labelled("腹板中心线与底面线交点YL2:", ng, b.YL2);
-    write_002_slab_lines(ng, file);
-    write_002_road_edges(k, box.XOUT(2), file);
-    const auto counted = [&](int n, const char* label, const RealArray& values) {
-        files().print(file, {count_text(n) + label});
-        write_list(n, values, file);
-    };
+    write_web_lines(ng, b.XL1, b.YL1, b.XL2, b.YL2, file);
+    write_slab_lines(ng, d.XT, d.YT, d.XB, d.YB,
+                     {"底板中心线 ng 个点 XB()", "底板中心线 ng 个点 YB()", "BR-------右路缘与道路中心之间的宽度"},
+                     box.XOUT(2), k, file);
     RealArray web_height, web_projection;
     web_height.redim(1, ng);
     web_projection.redim(1, ng);
@@ -381,13 +442,7 @@ void write_002_BOX(int16_t k, const BoxLayout& box, const BoxBlock& b, int file)
         web_height(w) = d.YB(w) - d.YT(w + 1);
         web_projection(w) = d.XB(w) - d.XT(w + 1);
     }
-    counted(ng + 1, " 个顶板宽：", b.s);
-    counted(ng + 1, " 个顶板厚：", b.t);
-    counted(ng - 1, " 个底板厚：", b.tb);
-    counted(ng, " 个腹板竖直高：", web_height);
-    counted(ng, " 个腹板水平投影：", web_projection);
-    counted(ng, " 个腹板厚：", table_column(d.TW, k, static_cast<int16_t>(ng)));
-    counted(ng, " 个梁全高：", b.h);
+    write_plate_lists(ng, b.s, b.t, b.tb, web_height, web_projection, b.h, k, file);
     files().print(file, {"  8     ------ 沿高度方向，梁宽变化点数 "});
     for (int r = 0; r < 8; ++r) files().print(file, {short_value(b.depth[r]), vb::zone, short_value(b.width[r])});
 }

@@ -17,6 +17,10 @@
 
 namespace qorvi {
 
+// The plates of section type k, each list after its label: T1 and T2 of the ng - 1 gaps, TW of
+// the ng webs and XWW of the gaps; and their reading back.
+void write_plate_columns(int16_t k, int ng, int file);
+void read_plate_columns(int16_t k, int ng, int file);
 // Values (1..n) of column k of a table.
 RealArray table_column(const RealTable& table, int16_t k, int16_t n);
 
@@ -35,6 +39,13 @@ void read_box_parameters(BoxLayout& box, int file);
 constexpr int kSectionArrayCount = 12;
 const char* section_array_name(int i);          // i = 0..11
 RealArray& section_array(StructureData& d, int i);
+// Whether array i is one of the cantilever widths XBLS and XBRS, which some kinds leave out.
+bool is_cantilever_width(int i);
+// Each array's name record and its NTS values, the cantilever widths only when asked for.
+void write_section_arrays(bool cantilever_widths, int file);
+// Reads the arrays that write_section_arrays writes and tells whether every value lies within
+// 0.001 of the section laws now in the structure data.
+bool section_arrays_match(bool cantilever_widths, int file);
 
 void write_04A(int file);
 // Whether .04A (open, positioned at its start) records the section laws now in the structure
@@ -59,6 +70,28 @@ struct BoxBlock {
 // layout; fills XT, YT, XB, YB of the structure data. False (after the message of the
 // geometry routine) when a point of the block cannot be found.
 bool box_block(int16_t k, const BoxLayout& box, BoxBlock& block);
+// The head of a section type's outline block: the banner, the type, the outer contour of
+// `points` points and the number of inner contours.
+void write_outline_head(int16_t k, int points, const RealArray& x, const RealArray& y, int cells, int file);
+// The records of a section type's outline block that every kind writes alike: the web centre
+// lines at the top and the bottom, and the plate lists (top slab widths and thicknesses,
+// bottom slab thicknesses, web heights, horizontal projections and thicknesses of type k,
+// girder heights), each list after its count and label.
+void write_web_lines(int ng, const RealArray& XL1, const RealArray& YL1, const RealArray& XL2, const RealArray& YL2,
+                     int file);
+void write_plate_lists(int ng, const RealArray& widths, const RealArray& top, const RealArray& bottom,
+                       const RealArray& web_height, const RealArray& web_projection, const RealArray& heights,
+                       int16_t k, int file);
+// The top and bottom slab centre lines, the separator and the legend of the left cantilever
+// end (XBBL) and the carriageway widths of type k; the labels of the bottom line and of the
+// right carriageway differ by kind.
+struct SlabLineLabels {
+    const char* XB;
+    const char* YB;
+    const char* BR;
+};
+void write_slab_lines(int ng, const RealArray& XT, const RealArray& YT, const RealArray& XB, const RealArray& YB,
+                      const SlabLineLabels& labels, double XBBL, int16_t k, int file);
 // Writes the block of section type k.
 void write_002_BOX(int16_t k, const BoxLayout& box, const BoxBlock& block, int file);
 

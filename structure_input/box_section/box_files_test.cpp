@@ -13,6 +13,7 @@
 #include "runtime/text/codepage.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/box_section/box_test_support.h"
+#include "runtime/files/temp_folder.h"
 #include "structure_input/core/test_support.h"
 
 namespace qorvi {

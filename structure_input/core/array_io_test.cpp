@@ -74,15 +74,10 @@ void read_from(const std::string& bytes, int labels, Read read) {
     files::TempFolder dir("arrays");
     const std::string path = dir / "block.txt";
     test::write_file(path, bytes);
-    vb::program_files().open(path, vb::OpenMode::Input, kFile);
-    for (int i = 0; i < labels; ++i) vb::program_files().line_input(kFile);
-    try {
+    test::reading(path, kFile, [&] {
+        for (int i = 0; i < labels; ++i) vb::program_files().line_input(kFile);
         read();
-    } catch (...) {
-        vb::program_files().close(kFile);
-        throw;
-    }
-    vb::program_files().close(kFile);
+    });
 }
 
 TEST(ArrayReaders, TakeCountNumbersWhereverTheyStand) {

@@ -94,7 +94,7 @@ struct StructureData {
 
     // Arc-bottom box.
     double H0arc = 0, H1arc = 0, B1arc = 0, r1arc = 0, H2arc = 0, B2arc = 0, r2arc = 0,
-           H2ks = 0, B2ks = 0, B2H2ratio = 0;
+           H2arc_ks = 0, B2arc_ks = 0, B2H2arc = 0;  // H2 and B2 of the type built last, B2/H2
     RealArray x01arc, y01arc, x02arc, y02arc;
     RealTable XXarc, YYarc;      // (1..42, type)
     IntTable N_XY_qarc;          // (cell, type)

@@ -19,6 +19,7 @@
 #include "runtime/process/testing/program_folder.h"
 #include "runtime/script/script_desktop.h"
 #include "runtime/text/codepage.h"
+#include "runtime/text/textfile.h"
 
 namespace qorvi::test {
 
@@ -51,6 +52,20 @@ inline std::string read_file(const std::string& path) { return files::read_file(
 
 inline void write_file(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Opens the file for input under the number of vb::program_files(), runs `read` and closes the
+// file again, also when `read` throws.
+template <class Read>
+void reading(const std::string& path, int number, Read read) {
+    vb::program_files().open(path, vb::OpenMode::Input, number);
+    try {
+        read();
+    } catch (...) {
+        vb::program_files().close(number);
+        throw;
+    }
+    vb::program_files().close(number);
 }
 
 
