@@ -109,6 +109,64 @@ TEST(CurvedElement, EqualsItsEnergyFormByQuadrature) {
     }
 }
 
+// The element end at an eccentric bearing: the node freedoms belong to the bearing point, so
+// w(shear centre) = w(node) + C·φ and w'(shear centre) = w'(node) + C·φ' at that end.
+TEST(CurvedElement, EndOffsetAtAnEccentricSupport) {
+    struct Case {
+        std::vector<int> supports;
+        std::vector<float> eccentricities;
+        int end;   // 0 none, 1 the i-end, 5 the j-end
+        float C;
+    };
+    for (const Case& k : std::vector<Case>{
+             {{3}, {0.4f}, 1, -0.4f},          // element 3 starts at the support
+             {{4}, {-0.25f}, 5, 0.25f},        // element 3 ends at it
+             {{4, 3}, {0.3f, 0.6f}, 5, -0.3f}, // both ends: the first support of the list
+             {{3}, {0.008f}, 0, 0},            // below 0.01 m: no offset
+             {{7}, {0.5f}, 0, 0},              // another element's support
+         }) {
+        Common c;
+        c.LL(3) = 4, c.RR(3) = 60, c.IXX(3) = 1.1f, c.IDD(3) = 0.9f, c.IWW(3) = 0.2f;
+        c.NS_2 = static_cast<int32_t>(k.supports.size());
+        for (std::size_t i = 0; i < k.supports.size(); ++i) {
+            c.isup_2(static_cast<int>(i) + 1) = k.supports[i];
+            c.EB_SC(static_cast<int>(i) + 1) = k.eccentricities[i];
+        }
+        DMat S{"SKE", 8, 8}, S2{"SKE2", 8, 8};
+        FORMKC(c, 3e7f, 1.2e7f, 3, S);
+        ROTE(c, 3, S, S2);
+        double A[8][8] = {};
+        for (int i = 0; i < 8; ++i) A[i][i] = 1;
+        if (k.end != 0) A[k.end - 1][k.end + 1] = A[k.end][k.end + 2] = k.C;
+        for (int i = 0; i < 8; ++i)
+            for (int j = 0; j < 8; ++j) {
+                double want = 0;
+                for (int p = 0; p < 8; ++p)
+                    for (int q = 0; q < 8; ++q) want += A[p][i] * S(p + 1, q + 1) * A[q][j];
+                EXPECT_NEAR(S2(i + 1, j + 1), want, 1e-9 * std::sqrt(std::fabs(S(i + 1, i + 1) * S(j + 1, j + 1))))
+                    << "supports " << k.supports[0] << " (" << i + 1 << "," << j + 1 << ")";
+            }
+    }
+}
+
+TEST(CurvedElement, DisplacementsCorrectedAtEccentricBearings) {
+    for (char flag : {'Y', 'N'}) {
+        Common c;
+        c.NS_2 = 2;
+        c.isup_2(1) = 1, c.isup_2(2) = 2;
+        c.EB_SC(1) = 0.5f, c.EB_SC(2) = 0.009f;  // the second below 0.01 m
+        c.BRGOFF = flag;
+        c.R = DMat{"R", 14, 2};
+        for (int j = 1; j <= 14; ++j) c.R(j, 1) = j, c.R(j, 2) = 10.0 * j;
+        ECQM(c);
+        const bool moved = flag == 'Y';
+        EXPECT_EQ(c.R(1, 1), moved ? 1 - 0.5 * 3 : 1);
+        EXPECT_EQ(c.R(2, 2), moved ? 20 - 0.5 * 40 : 20);
+        EXPECT_EQ(c.R(8, 1), 8);  // node 2 keeps its values
+        EXPECT_EQ(c.R(9, 2), 90);
+    }
+}
+
 // ---- the profile solver against a dense solve
 
 TEST(ProfileSolver, EqualsADenseSolveOnBandedSystems) {

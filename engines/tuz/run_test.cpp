@@ -5,13 +5,13 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "launcher/start/project_list.h"
+#include "project/project_list.h"
+#include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
 
 namespace fs = std::filesystem;
@@ -49,19 +49,13 @@ struct TuzRun {
 // `after` a project file (.0AA, .SE1) between the two runs.
 TuzRun run_tuz(ProgramFolder& folder, const std::string& piers = pier_file(), const Edit& before = {},
                const Edit& after = {}) {
-    auto text_of = [](const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
     for (const auto& entry : fs::directory_iterator(std::string(SUITE_SOURCE_DIR) + "/engines/hob/testdata/box")) {
-        std::string s = text_of(entry.path());
+        std::string s = files::read_file(entry.path().string());
         if (before) before(entry.path().filename().string(), s);
         folder.write_text("project/" + entry.path().filename().string(), s);
     }
     folder.write_text("project/BX.001", piers);
-    folder.write("GuestTitle", launcher::project_list_bytes({launcher::make_entry("BX", "示例", folder.project())}));
+    folder.write("GuestTitle", project::project_list_bytes({project::make_entry("BX", "示例", folder.project())}));
     TuzRun r;
     r.hob = folder.run(folder.copy_program("hob"));
     if (after) {
