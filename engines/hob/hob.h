@@ -14,6 +14,7 @@
 #include <string>
 
 #include "engines/shared/frame.h"
+#include "engines/shared/general_data.h"
 #include "runtime/fortran/array.h"
 #include "runtime/fortran/items.h"
 
@@ -59,16 +60,12 @@ struct TemperatureProfile {
     Mat BTPT{"BTPT", 40, 2};
 };
 
-struct Common {
+struct Common : engine::GeneralData {
     engine::Project project;
     std::string SE6_name;  // built by the main program, opened by the per-girder stage
 
-    // General data (.0AA)
+    // General data (.0AA; the counts and general values in the base)
     std::string TITLE1, TITLE2;  // 16 characters each
-    int32_t M = 0, NS = 0, NSPAN = 0, NS_2 = 0, NSPAN_2 = 0, NTS = 0, NG = 0;
-    int32_t LD1 = 0, LD2 = 0, KQI = 0, LD3 = 0;
-    float IMPORTANCE = 0, QREN = 0, LD1_zd = 0;
-    float VEL = 0, TCON = 0, THIGH = 0, TLOW = 0, ALPHAT = 0, WIND = 0, AH = 0, FC = 0;
     int32_t NN = 0;  // nodes of the thin-walled model, 2*NG+4
 
     Ints ISUP{"ISUP", 26}, ISUP_2{"ISUP_2", 26}, ISUP_1{"ISUP_1", 26};
@@ -112,8 +109,8 @@ struct Common {
 };
 
 // ---- reading: a record passed over, a list of n values read and not used
-void skip(int unit, int n = 1);
-void pass_over(int unit, int n);
+using engine::pass_over;
+using engine::skip;
 
 // ---- main program and section-type stage
 void HOB();                // the program: start-up, general data, SECT0, end of the run

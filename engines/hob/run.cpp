@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engines/hob/hob.h"
+#include "engines/shared/general_data.h"
 #include "runtime/fortran/io.h"
 
 namespace hob {
@@ -22,15 +23,6 @@ void Common::allocate_girders() {
     for (Mat* a : {&S2, &T2}) *a = Mat{a->name(), NTS, NG - 1};
     SC0 = Mat{"SC0", NTS, NG + 2};
     TSTRESS = Mat{"TSTRESS", 40, NG};
-}
-
-void skip(int unit, int n) {
-    for (int i = 0; i < n; ++i) ftn::read_list(unit);
-}
-
-void pass_over(int unit, int n) {
-    std::vector<float> values(static_cast<std::size_t>(std::max(n, 0)));
-    ftn::read_list(unit, values);
 }
 
 namespace {
@@ -65,17 +57,7 @@ void write_report_header(Common& c) {
 }
 
 void read_general_data(Common& c) {
-    for (int32_t* n : {&c.M, &c.NS, &c.NSPAN, &c.NS_2, &c.NSPAN_2, &c.NTS, &c.NG}) ftn::read_list(k0AA, *n);
-    skip(k0AA);
-    ftn::read_list(k0AA, c.LD1);
-    ftn::read_list(k0AA, c.IMPORTANCE);
-    ftn::read_list(k0AA, c.LD2);
-    ftn::read_list(k0AA, c.KQI);
-    ftn::read_list(k0AA, c.QREN);
-    ftn::read_list(k0AA, c.LD3);
-    ftn::read_list(k0AA, c.LD1_zd);
-    skip(k0AA);
-    for (float* v : {&c.VEL, &c.TCON, &c.THIGH, &c.TLOW, &c.ALPHAT, &c.WIND, &c.AH, &c.FC}) ftn::read_list(k0AA, *v);
+    engine::read_general_values(k0AA, c);
 
     ftn::write_list(kLog, "M,NS,NSPAN=", c.M, c.NS, c.NSPAN);
     ftn::write_list(kLog, "NS_2,NSPAN_2=", c.NS_2, c.NSPAN_2);
@@ -86,63 +68,12 @@ void read_general_data(Common& c) {
     ftn::write_list(kLog, "ALPHAT,WIND,AH,FC=", c.ALPHAT, c.WIND, c.AH, c.FC);
 }
 
-// A hollow slab counts one girder per slab and per hole: NG becomes NG*(NHOL+1).
-void read_girder_count(Common& c) {
-    ftn::open(k0A4, c.project.file(".0A4"), ftn::Status::Old);
-    std::string kind;
-    ftn::read(k0A4, "(1A3)", kind);
-    if (kind == "HOL") {
-        int32_t slabs = 0, NHOL = 0;
-        skip(k0A4);
-        ftn::read_list(k0A4, slabs, NHOL);
-        c.NG = c.NG * (NHOL + 1);
-    }
-    ftn::close(k0A4);
-}
-
 void read_node_data(Common& c) {
-    if (c.LD3 == 1) {  // the special vehicle: axles, then wheels
-        int32_t axles = 0, wheels = 0;
-        skip(k0AA);
-        ftn::read_list(k0AA, axles);
-        skip(k0AA);
-        pass_over(k0AA, axles - 1);
-        skip(k0AA);
-        pass_over(k0AA, axles);
-        skip(k0AA);
-        ftn::read_list(k0AA, wheels);
-        skip(k0AA);
-        pass_over(k0AA, wheels - 1);
-        skip(k0AA);
-    }
-    // Eight lists, each after its label and before an empty record.
-    auto list = [](auto values) {
-        ftn::read_list(k0AA, values);
-        skip(k0AA, 2);
-    };
-    skip(k0AA);
-    list(c.ISUP.section(1, c.NS));
-    list(c.ISUP_2.section(1, c.NS_2));
-    list(c.ISUP_1.section(1, c.NS_2));
-    list(c.KTS.section(1, c.M + 1));
-    list(c.RR0.section(1, c.M + 1));
-    list(c.LL.section(1, c.M));
-    list(c.SPAN.section(1, c.NSPAN));
-    list(c.SPAN_2.section(1, c.NSPAN_2));
-
-    // The settlement combinations, entered and as the analysis uses them.
-    int32_t K = 0;
-    ftn::read_list(k0AA, K);
-    for (int k = 1; k <= K; ++k) {
-        skip(k0AA);
-        pass_over(k0AA, c.NS);
-    }
-    skip(k0AA, 2);
-    ftn::read_list(k0AA, K);
-    for (int k = 1; k <= K; ++k) {
-        skip(k0AA);
-        pass_over(k0AA, c.NS_2);
-    }
+    if (c.LD3 == 1) engine::pass_special_vehicle(k0AA);
+    engine::read_node_lists(k0AA, c.ISUP.section(1, c.NS), c.ISUP_2.section(1, c.NS_2), c.ISUP_1.section(1, c.NS_2),
+                            c.KTS.section(1, c.M + 1), c.RR0.section(1, c.M + 1), c.LL.section(1, c.M),
+                            c.SPAN.section(1, c.NSPAN), c.SPAN_2.section(1, c.NSPAN_2));
+    engine::pass_settlements(k0AA, c.NS, c.NS_2);
 
     build_nodelist(c);
 
@@ -218,7 +149,7 @@ void HOB() {
     read_general_data(c);
     c.allocate_types();
     skip(k0AA);
-    read_girder_count(c);
+    c.NG = engine::girder_count(c.project, k0A4, c.NG);
     c.allocate_girders();
     c.SE6_name = c.project.file(".SE6");
     read_node_data(c);

@@ -151,6 +151,7 @@ TEST_F(MainWindow, SectionPropertiesEngineIsTheFirstStepOfTheServiceLoadChain) {
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         prog.write_text("p/T01" + entry.path().extension().string(), text);
     }
+    // hob is a real process: the script waits in real time for the chain's message.
     const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m21\nwait msgbox\n"
                                                       "expect Form2.prb.Visible \"False\"\nrun 1200\n");
     EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n"

@@ -1,0 +1,75 @@
+#include "engines/shared/general_data.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace engine {
+
+void skip(int unit, int n) {
+    for (int i = 0; i < n; ++i) ftn::read_list(unit);
+}
+
+void pass_over(int unit, int n) {
+    std::vector<float> values(static_cast<std::size_t>(std::max(n, 0)));
+    ftn::read_list(unit, values);
+}
+
+void read_general_values(int unit, GeneralData& g) {
+    for (int32_t* n : {&g.M, &g.NS, &g.NSPAN, &g.NS_2, &g.NSPAN_2, &g.NTS, &g.NG}) ftn::read_list(unit, *n);
+    skip(unit);
+    ftn::read_list(unit, g.LD1);
+    ftn::read_list(unit, g.IMPORTANCE);
+    ftn::read_list(unit, g.LD2);
+    ftn::read_list(unit, g.KQI);
+    ftn::read_list(unit, g.QREN);
+    ftn::read_list(unit, g.LD3);
+    ftn::read_list(unit, g.LD1_zd);
+    skip(unit);
+    for (float* v : {&g.VEL, &g.TCON, &g.THIGH, &g.TLOW, &g.ALPHAT, &g.WIND, &g.AH, &g.FC}) ftn::read_list(unit, *v);
+}
+
+void pass_special_vehicle(int unit) {
+    int32_t axles = 0, wheels = 0;
+    skip(unit);
+    ftn::read_list(unit, axles);
+    skip(unit);
+    pass_over(unit, axles - 1);
+    skip(unit);
+    pass_over(unit, axles);
+    skip(unit);
+    ftn::read_list(unit, wheels);
+    skip(unit);
+    pass_over(unit, wheels - 1);
+    skip(unit);
+}
+
+void pass_settlements(int unit, int NS, int NS_2) {
+    int32_t K = 0;
+    ftn::read_list(unit, K);
+    for (int k = 1; k <= K; ++k) {
+        skip(unit);
+        pass_over(unit, NS);
+    }
+    skip(unit, 2);
+    ftn::read_list(unit, K);
+    for (int k = 1; k <= K; ++k) {
+        skip(unit);
+        pass_over(unit, NS_2);
+    }
+}
+
+int32_t girder_count(const Project& project, int unit, int32_t NG) {
+    ftn::open(unit, project.file(".0A4"), ftn::Status::Old);
+    std::string kind;
+    ftn::read(unit, "(1A3)", kind);
+    if (kind == "HOL") {
+        int32_t slabs = 0, nhol = 0;
+        skip(unit);
+        ftn::read_list(unit, slabs, nhol);
+        NG = NG * (nhol + 1);
+    }
+    ftn::close(unit);
+    return NG;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// Reading the general data file .0AA (and the girder count of .0A4) as the engines share it:
+// records passed over, the special vehicle, the per-support and per-node lists, the
+// settlement combinations.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engines/shared/frame.h"
+#include "runtime/fortran/io.h"
+
+namespace engine {
+
+// The counts and general values at the head of .0AA, in their order.
+struct GeneralData {
+    int32_t M = 0, NS = 0, NSPAN = 0, NS_2 = 0, NSPAN_2 = 0, NTS = 0, NG = 0;
+    int32_t LD1 = 0, LD2 = 0, KQI = 0, LD3 = 0;
+    float IMPORTANCE = 0, QREN = 0, LD1_zd = 0;
+    float VEL = 0, TCON = 0, THIGH = 0, TLOW = 0, ALPHAT = 0, WIND = 0, AH = 0, FC = 0;
+};
+
+// Reads the counts, the load values and the temperature and wind values of .0AA (after its
+// title record), with the empty records between them; the next read starts on the empty
+// record after FC.
+void read_general_values(int unit, GeneralData& g);
+
+// n records read and dropped.
+void skip(int unit, int n = 1);
+// A list of n values read and not used.
+void pass_over(int unit, int n);
+
+// The special vehicle (present when LD3 = 1): axle count, spacings, loads, wheel count and
+// wheel spacings, each after its label, then an empty record.
+void pass_special_vehicle(int unit);
+
+// The lists of .0AA from isup on: a label record, then each list followed by an empty record
+// and the next list's label.
+template <class... Lists>
+void read_node_lists(int unit, Lists... lists) {
+    skip(unit);
+    ((ftn::read_list(unit, lists), skip(unit, 2)), ...);
+}
+
+// The settlement combinations after the lists: the input ones of NS values, the program ones
+// of NS_2 values, each after its label.
+void pass_settlements(int unit, int NS, int NS_2);
+
+// The girder count of the project: NG of .0AA, or for a hollow slab (.0A4 beginning with
+// "HOL") NG*(nhol+1) with the holes per slab of .0A4. Opens and closes .0A4 on `unit`.
+int32_t girder_count(const Project& project, int unit, int32_t NG);
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// The girder matrix in its profile store factorised in place as L·D·Lᵀ (active columns, no
+// pivoting), and the solution of two load columns at once.
+#include <algorithm>
+
+#include "engines/tuz/tuz.h"
+#include "runtime/fortran/error.h"
+#include "runtime/fortran/io.h"
+
+namespace tuz {
+
+namespace {
+
+// The first row that column j of the profile holds.
+int first(const Ints& ID, int j) { return j == 1 ? 1 : j - (ID(j) - ID(j - 1)) + 1; }
+
+// A pivot that round-off alone separates from zero means the girder can move without strain
+// there (too little restraint); solutions with it would be meaningless numbers.
+void check_pivot(const DVec& SK, const Ints& ID, int I, double diagonal) {
+    if (SK(ID(I)) > 1.0e-12 * diagonal) return;
+    const int node = (I - 1) / 7 + 1, degree = (I - 1) % 7 + 1;
+    ftn::write(kLog, "(' 总刚度矩阵分解出错: 方程',I6,' (结点',I4,' 的第',I2,' 个自由度) 的主元',E13.5,'  原对角元',E13.5)",
+               I, node, degree, SK(ID(I)), diagonal);
+    ftn::write_list(kLog, " 结构在该自由度方向约束不足，请检查墩台及支座的约束条件");
+    ftn::stop(4444);
+}
+
+}  // namespace
+
+void LDLT(DVec& SK, const Ints& ID, int NDOF) {
+    check_pivot(SK, ID, 1, SK(ID(1)));
+    for (int I = 2; I <= NDOF; ++I) {
+        const int fI = first(ID, I);
+        const double diagonal = SK(ID(I));
+        for (int J = fI; J <= I; ++J) {
+            const int k0 = std::max(first(ID, J), fI);
+            double S = 0;
+            for (int K = k0; K <= J - 1; ++K) S += SK(ID(I) - I + K) * SK(ID(K)) * SK(ID(J) - J + K);
+            if (J < I) SK(ID(I) - I + J) = (SK(ID(I) - I + J) - S) / SK(ID(J));
+            else SK(ID(I)) = SK(ID(I)) - S;
+        }
+        check_pivot(SK, ID, I, diagonal);
+    }
+}
+
+void SOLVE(const DVec& SK, DMat& R, const Ints& ID, int NDOF) {
+    for (int k = 1; k <= 2; ++k) {
+        for (int I = 2; I <= NDOF; ++I)
+            for (int J = first(ID, I); J <= I - 1; ++J) R(I, k) -= SK(ID(I) - I + J) * R(J, k);
+        for (int J = 1; J <= NDOF; ++J) R(J, k) /= SK(ID(J));
+    }
+    for (int J = 1; J <= NDOF - 1; ++J) {
+        const int E = NDOF - J;
+        double S1 = 0, S2 = 0;
+        for (int K = E + 1; K <= NDOF; ++K) {
+            if (ID(K) - K + E <= ID(K - 1)) continue;
+            S1 += R(K, 1) * SK(ID(K) - K + E);
+            S2 += R(K, 2) * SK(ID(K) - K + E);
+        }
+        R(E, 1) -= S1;
+        R(E, 2) -= S2;
+    }
+}
+
+}  // namespace tuz

@@ -1,0 +1,171 @@
+// tuz: the girder and pier analysis engine, second step of the service-load chain.
+//
+// The program runs its stages in one process: PILE1 (the restraint every pier and abutment
+// gives the girder, .PIL), TUZ (the curved continuous girder with seven degrees of freedom a
+// node: model, stiffness, pier restraints, factorisation, dead load and permanent deck
+// forces, .333), then the stages still to come, then the stop line.
+//
+// The run's common data is one struct, Common; its arrays carry the bounds of the data and
+// every access is checked. Degree d of node n is equation 7(n-1)+d: 1 vertical deflection,
+// 2 rotation about the transverse axis, 3 twist, 4 warping, 5 radial displacement,
+// 6 rotation about the vertical axis, 7 longitudinal displacement.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engines/shared/frame.h"
+#include "engines/shared/general_data.h"
+#include "runtime/fortran/array.h"
+
+namespace tuz {
+
+using Ints = ftn::Array<int32_t, 1>;
+using Vec = ftn::Array<float, 1>;
+using Mat = ftn::Array<float, 2>;
+using DVec = ftn::Array<double, 1>;
+using DMat = ftn::Array<double, 2>;
+
+// Units of the run.
+inline constexpr int kLog = engine::kLogUnit;  // TUZ.DAT
+inline constexpr int k0AA = 5, k001 = 5, kSE1 = 7, kIN1 = 10, kIN2 = 12, kSE3 = 15, kPILread = 17;
+inline constexpr int kTUZ = 18, kPILwrite = 20, k333 = 20, k331 = 21, k332 = 23, k0A4 = 29;
+
+// Limits of the shared arrays.
+inline constexpr int kMaxElements = 250, kMaxSupports = 26, kMaxSpans = 25, kMaxSections = 200;
+inline constexpr int kMaxSupportsAndSpans = 51, kMaxDiaphragms = 200, kMaxDeckForces = 100;
+
+// Per section type (.SE1).
+struct SectionTypes {
+    Vec IDD{"IDD", 0}, IWW{"IWW", 0}, XSC{"XSC", 0}, IAA{"IAA", 0}, IVV{"IVV", 0};
+    Mat EPS0{"EPS0", 0, 2}, RU{"RU", 0, 2};
+};
+
+struct Common : engine::GeneralData {
+    engine::Project project;
+
+    // General data (.0AA; the counts and general values in the base)
+    int32_t KLD = 0;
+    Ints isup{"isup", kMaxSupports}, isup_2{"isup_2", kMaxSupports}, isup_1{"isup_1", kMaxSupports};
+    Ints NPROG{"NPROG", kMaxSupports};
+    Ints KTS{"KTS", kMaxElements + 1};
+    Vec RR0{"RR0", kMaxElements + 1}, LL{"LL", kMaxElements};
+    Vec Span{"Span", kMaxSpans}, Span_2{"Span_2", kMaxSpans};
+    float E = 0, G = 0;
+    int32_t NFL = 0;
+    Mat FLOAD{"FLOAD", kMaxDeckForces, 3};
+    Ints ZN{"ZN", kMaxSpans + 1}, ISTAN{"ISTAN", kMaxSpans};
+
+    SectionTypes types;
+    int32_t NHG = 0;
+    Ints NODEHG{"NODEHG", kMaxDiaphragms};
+    Vec WHG{"WHG", kMaxDiaphragms};
+    Vec PH{"PH", kMaxElements + 1}, EPH{"EPH", kMaxElements + 1}, SIUU{"SIUU", kMaxElements + 1};
+    Vec ED_C{"ED_C", kMaxSupports}, EB_C{"EB_C", kMaxSupports};
+    Vec ED_SC{"ED_SC", kMaxSupports}, EB_SC{"EB_SC", kMaxSupports};
+    char BRGOFF = 'N';
+
+    // The girder model
+    Vec RR{"RR", kMaxElements}, THETA{"THETA", kMaxElements + 1}, XL{"XL", kMaxElements + 1};
+    Vec IXX{"IXX", kMaxElements}, IDD{"IDD", kMaxElements}, IWW{"IWW", kMaxElements};
+    Vec IYY{"IYY", kMaxElements}, AA{"AA", kMaxElements};
+    Vec& MT = EPH;  // the nodal dead-load torque, kept in place of EPH
+    int32_t NI = 0;
+    ftn::Array<int32_t, 2> INF{"INF", 249, 2};
+    ftn::Array<int32_t, 2> INS{"INS", kMaxSupports, 2};
+    Mat RF{"RF", kMaxSupports, 5}, RH{"RH", kMaxSupports, 3};
+    int32_t NDOF = 0, NSKY = 0;
+    Ints ID{"ID", 0};
+    DVec SK{"SK", 0};
+    DMat R{"R", 0, 2};
+
+    // Dead-load results
+    Vec VSH{"VSH", kMaxSupports}, MSH{"MSH", kMaxSupports}, TSH{"TSH", kMaxSupports};
+    Ints MID{"MID", kMaxSpans}, MIDISUP_2{"MIDISUP_2", kMaxSupportsAndSpans};
+    Vec MXHP{"MXHP", kMaxSections}, QYHP{"QYHP", kMaxSections}, TZHP{"TZHP", kMaxSections};
+    Vec MXHP3{"MXHP3", kMaxSections}, QYHP3{"QYHP3", kMaxSections}, TZHP3{"TZHP3", kMaxSections};
+
+    // Section forces of the last call (MQTB1, MQTB2) and the force tables
+    Vec SFL{"SFL", 8}, SFR{"SFR", 8};
+    Mat FORCE{"FORCE", kMaxSections, 4};
+    Vec HM{"HM", kMaxSections}, AN{"AN", kMaxSections};
+
+    Common() = default;
+    Common(const Common&) = delete;
+    Common& operator=(const Common&) = delete;
+};
+
+// A refusal of the data: the message to the log and the end of the run without the stop line.
+[[noreturn]] void refuse(const std::string& message);
+
+// ---- the program and its stages
+void run();          // PILE1, TUZ, the later stages, the stop line
+void PILE1(Common& c);
+void TUZ(Common& c);
+
+// ---- pier restraints (.PIL)
+void PILE11(int unit, DMat& A, DVec& F);                        // the next block of .PIL
+void PILEF(const DMat& A, const double D[7], double Q[6]);       // pier-top forces
+void PFORMKC(float E, float G, float h, float A, float AS, float IL, float IT, float J, DMat& K);
+void IVSN(DMat& A, int N, double& DET, double EPS);
+double CCC(const double* S, int N, double KB);
+// The restraint matrix A11 of one input support with n program supports (bearing types 0-4).
+struct PierBody {
+    int32_t NCOL = 1, NE = 0, NB = 0, type = 0;
+    Vec EC{"EC", 12};
+    Vec H{"H", 10}, A{"A", 10}, AS{"AS", 10}, IL{"IL", 10}, IT{"IT", 10}, J{"J", 10};
+    Vec R{"R", 10};
+    Vec BSEC{"BSEC", 48}, EB{"EB", 48};
+    Mat K{"K", 48, 6};  // k_l, k_t, k_v, k_rl, k_rt, k_rv of each bearing
+    int32_t centre = 0;
+    float ecc = 0;
+};
+void restraint_matrix(float E, float G, PierBody& p, const Vec& X, int n, DMat& A11);
+
+// ---- the girder model
+// A count beyond the limit of its arrays: the count and the limit to the log, the end of the run.
+void check_limit(const std::string& what, int value, int limit);
+void read_general_data(Common& c);  // .0AA (with the girder count of .0A4)
+void read_pier(PierBody& p);        // one support block of .001 after its "墩台 " line
+void read_model_input(Common& c);   // .0AA, .0A4, .001, .SE1, .SE3 and the derived lists
+void build_model(Common& c);        // geometry, properties, dead load, sections, profile
+void write_report_head(Common& c);
+void SUPTREAT(Common& c);
+void write_restraint_tables(Common& c);
+void dead_load(Common& c);
+void PFLOAD(const Common& c, int& NPF, Vec& PFN, Vec& PFX, Vec& PFP);
+
+// ---- curved girder elements and the global matrix
+void FORMKC(const Common& c, float E, float G, int IE, DMat& SKE);
+void FORMCK(const Common& c, int IE, DMat& CK);
+void GTL(float alpha, DMat& G3);
+void TGTL(const Common& c, int IE, DMat& T);
+void ROTATION(const Common& c, int IE, DMat& CK);
+void EC(const Common& c, int IE, int& IFLAG, float& C);
+void ROTE(const Common& c, int IE, const DMat& SKE, DMat& SKE2);
+void ROTL(float C, DMat& S);
+void ROTR(float C, DMat& S);
+int32_t IP(int I, int J, const Ints& ID);
+void IINTO(int IE, const DMat& S, DVec& SK, const Ints& ID);
+void PINTO(int IE, const DMat& CK, DVec& SK, const Ints& ID);
+void FORMKK101(Common& c);
+void ECQM(Common& c);
+void DMUL(int L, int M, int N, const double* A, const double* B, double* C);
+// The profile of the girder matrix: ID for NDOF equations, NSKY.
+void profile_addresses(int NDOF, Ints& ID);
+
+// ---- profile solver
+// Factorises SK in place; a pivot not above 1e-12 times its original diagonal writes the
+// equation's node and degree to the log and ends the run without the stop line.
+void LDLT(DVec& SK, const Ints& ID, int NDOF);
+void SOLVE(const DVec& SK, DMat& R, const Ints& ID, int NDOF);
+
+// ---- section forces
+void MQTB1(Common& c, int N, const double D1[8], const double D2[8]);
+void MQTB2(Common& c, int N, const double D1[8], const double D2[8]);
+void YZFORCE(Common& c, int IU, int K);
+void MNQ1(const Common& c, int N, const double U[6], double F[3]);
+void MNQ2(const Common& c, int N, const double U[6], double F[3]);
+void XYFORCE(Common& c, int IU);
+
+}  // namespace tuz
