@@ -9,6 +9,7 @@
 #include "structure_input/girder_line/plan/plan_form.h"
 #include "structure_input/section_layout/section_law_form.h"
 #include "structure_input/solid_slab/slab_form.h"
+#include "structure_input/t_section/t_form.h"
 
 int main() {
     return forms::run_program(forms::make_qt_desktop, [] {
@@ -18,6 +19,7 @@ int main() {
         menu.set_step_form(3, []() -> forms::Form& { return forms::instance<qorvi::e_截面沿纵向变化规律>(); });
         menu.set_section_form("BOX", []() -> forms::Form& { return forms::instance<qorvi::f_BOX>(); });
         menu.set_section_form("PLA", []() -> forms::Form& { return forms::instance<qorvi::h_plat>(); });
+        menu.set_section_form("TTT", []() -> forms::Form& { return forms::instance<qorvi::g_TTT>(); });
         menu.show();
     }, project::interactive_programs());
 }

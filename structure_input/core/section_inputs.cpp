@@ -106,6 +106,24 @@ void read_girder_line_for_sections(int file) {
         for (int i = 1; i <= d.nmhg(j); ++i) add(d.nodemhg(j, i), d.bmhg(j, i));
 }
 
+int16_t read_construction_method(int file) {
+    vb::TextFiles& in = vb::program_files();
+    const std::string path = project_file(".0A3");
+    const std::optional<std::string> found = files::find_file(path);
+    if (!found) throw vb::FileError("文件未找到：" + path);
+    in.open(files::native_path(*found), vb::OpenMode::Input, file);
+    int16_t method = 0;
+    try {
+        in.line_input(file);
+        in.read(file, method);
+    } catch (...) {
+        in.close(file);
+        throw;
+    }
+    in.close(file);
+    return method;
+}
+
 void read_section_laws_for_sections(int file, int arrays) {
     StructureData& d = data();
     vb::TextFiles& in = vb::program_files();

@@ -3,6 +3,8 @@
 // type of every node and the per-type arrays).
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,11 @@ void remove_project_file(std::string_view extension);
 // arrays (through the file number), then the plate and cantilever arrays sized for NTS types.
 // False after a message that says which file cannot be used.
 bool read_section_form_inputs(int file, int arrays);
+
+// The construction method of a T-beam bridge, the first value of record 2 of .0A3: 0 precast
+// girders assembled on site, 1 cast in place. Throws vb::FileError when the file is missing or
+// cannot be read.
+int16_t read_construction_method(int file);
 
 // Reads .0A1 into NSPAN, M, LL, XNODE, KTS (sized), nmhg, bmhg, nodemhg and rebuilds the
 // diaphragm list NODEHG, BHG, NHG: first the supports whose diaphragm is wider than 0.01, then

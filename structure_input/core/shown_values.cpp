@@ -1,6 +1,7 @@
 #include "structure_input/core/shown_values.h"
 
 #include "runtime/text/numbers.h"
+#include "structure_input/core/number_list.h"
 
 namespace qorvi {
 
@@ -11,6 +12,19 @@ double ShownValues::value(const forms::TextBox& box) const {
     } catch (const vb::OverflowError&) {
         return 0;
     }
+}
+
+bool ShownValues::list(const forms::TextBox& box, int16_t& count, std::vector<double>& values) const {
+    if (const std::vector<double>* kept = unedited(box)) {
+        values = *kept;
+        count = static_cast<int16_t>(values.size());
+        return true;
+    }
+    RealArray& buffer = data().InputValues;
+    if (!input_real(box.text(), count, buffer)) return false;
+    values.assign(static_cast<size_t>(count), 0);
+    for (int i = 1; i <= count; ++i) values[static_cast<size_t>(i - 1)] = buffer(i);
+    return true;
 }
 
 }  // namespace qorvi

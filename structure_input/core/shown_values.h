@@ -3,6 +3,7 @@
 // rounded text. Only an edited text is read anew.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ public:
     }
     // One value: the kept one when unedited, else the number the text begins with.
     double value(const forms::TextBox& box) const;
+    // The values of a list box: the kept values when unedited, else the number list of its
+    // text. False after input_real refused the text (count and values then unchanged).
+    bool list(const forms::TextBox& box, int16_t& count, std::vector<double>& values) const;
 
 private:
     struct Kept {

@@ -185,6 +185,12 @@ void b_menu::end_input() {
     end_program();
 }
 
+void finish_section_form(forms::Form& form) {
+    write_000();
+    form.unload();
+    forms::instance<b_menu>().Command5.set_enabled(true);
+}
+
 void trace(std::initializer_list<vb::PrintItem> items) {
     try {
         vb::program_files().print(kTraceFile, items);

@@ -70,6 +70,10 @@ private:
     std::function<void()> end_of_input_;
 };
 
+// The end of a section form's "下页" once its files are written: rewrites the bundle, unloads
+// the form and opens the diaphragm step of the step menu.
+void finish_section_form(forms::Form& form);
+
 // The end of the program after the end of input: closes every open file (the trace file
 // too) and ends.
 [[noreturn]] void end_program();

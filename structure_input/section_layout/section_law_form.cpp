@@ -8,6 +8,7 @@
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
 #include "structure_input/core/bundle.h"
+#include "structure_input/core/form_layout.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/section_layout/kind_sketches.h"
@@ -32,12 +33,6 @@ const char* const kWidthReminder =
 const char* const kSlopeReminder =
     "对于下圆弧箱，目前程序要求顶板顶面右横坡的变化规律与顶板顶面左横坡相同\r\n"
     "请重新输入右横坡，或者上翻到左横坡重新输入。";
-
-forms::Design at(const std::string& name, int16_t index, const std::string& caption, float left, float top,
-                 float width, float height, forms::Control* container) {
-    return {.name = name, .index = index, .caption = caption, .left = left, .top = top, .width = width,
-            .height = height, .container = container};
-}
 
 // A number as the page's boxes show it: the print form without its trailing blank.
 std::string shown(double v) { return vb::Str(v); }

@@ -12,6 +12,7 @@
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
 #include "structure_input/core/bundle.h"
+#include "structure_input/core/form_layout.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/step_menu.h"
 
@@ -79,12 +80,6 @@ BoxRule box_rule(int16_t box, bool first_page) {
 }
 
 b_menu& step_menu() { return forms::instance<b_menu>(); }
-
-forms::Design at(const std::string& name, int16_t index, const std::string& caption, float left, float top,
-                 float width, float height, forms::Control* container) {
-    return {.name = name, .index = index, .caption = caption, .left = left, .top = top, .width = width,
-            .height = height, .container = container};
-}
 
 }  // namespace
 

@@ -1,0 +1,42 @@
+// The files of the T-beam section step: the T body of the section parameter file .0A4 (the
+// haunch or precast flange values and the block of every section type) and the section
+// outline file .002 of a T-beam bridge (its head, the block of each section type, the
+// construction method and, for precast girders, the outline of every precast girder).
+//
+// The writers print to a file the caller has opened by its number in vb::program_files();
+// the readers read from one it has opened and positioned. None opens or closes a file.
+#pragma once
+
+#include <cstdint>
+
+#include "structure_input/t_section/t_outline.h"
+
+namespace qorvi {
+
+// Construction methods of a T-beam bridge (OPT4).
+constexpr int16_t kPrecast = 0;
+constexpr int16_t kCastInPlace = 1;
+
+// ---- .0A4 ------------------------------------------------------------------------------
+
+// The T .0A4 after its head: the haunch values (cast in place) or the precast flange values,
+// then the block of every section type.
+void write_0A4_TTT_body(int16_t OPT4, int16_t ng, int file);
+// Reads the T .0A4 from its record 4 on, for ng girders, into the structure data. Throws
+// vb::FileError for a file that ends early, holds text where numbers belong or was written
+// under the other construction method.
+void read_0A4_TTT(int16_t OPT4, int16_t ng, int file);
+
+// ---- .002 ------------------------------------------------------------------------------
+
+// Writes the block of section type k from the contour of type k just built.
+void write_002_TTT(int16_t k, int16_t OPT4, const TLayout& t, int file);
+// The construction method lines that close the file.
+void write_002_TTT_trailer(int16_t OPT4, int file);
+// The outline of precast girder j of type k, points 1..16 of x and y, cut from the precast
+// contour of type k in t.XOUT, t.YOUT.
+void cut_precast_girder(int16_t k, int j, TLayout& t);
+// The precast girder outlines of every section type; rebuilds the contour of each type.
+void write_002_precast_girders(TLayout& t, int file);
+
+}  // namespace qorvi
