@@ -12,18 +12,22 @@
 #include "launcher/viewers/text_viewer.h"
 #include "runtime/forms/app.h"
 #include "runtime/forms/user.h"
+#include "runtime/qt/offscreen_testing.h"
 #include "runtime/qt/qt_desktop.h"
 
 namespace {
 
-// Qt reads the platform when the application object is made, before any test runs.
-const bool offscreen = [] { return setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0; }();
+const bool offscreen = forms::qt::testing::use_offscreen_platform();
 
 const std::string kData = LAUNCHER_VIEWERS_TESTDATA;
 
 launcher::ViewerInputs fixture_project() {
-    return {.MYPICT = kData + "/D01MX01.SCR", .ProjectFolder = kData + "/", .ProjectStem = kData + "/D01",
-            .MainName = "D01"};
+    launcher::ViewerInputs inputs;
+    inputs.MYPICT = kData + "/D01MX01.SCR";
+    inputs.ProjectFolder = kData + "/";
+    inputs.ProjectStem = kData + "/D01";
+    inputs.MainName = "D01";
+    return inputs;
 }
 
 int pixels_of(const QImage& image, QRgb colour) {

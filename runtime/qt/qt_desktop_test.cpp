@@ -35,6 +35,7 @@
 #include "runtime/forms/testdata/test_form.h"
 #include "runtime/forms/user.h"
 #include "runtime/qt/display_list.h"
+#include "runtime/qt/offscreen_testing.h"
 
 namespace {
 
@@ -43,17 +44,7 @@ using forms_test::TestDialog;
 using forms_test::TestForm;
 using forms_test::TestNested;
 
-// Qt reads the platform when the application object is made, before any test runs. Its
-// runtime folder goes into a temporary folder of the test's own, which goes away at the end.
-const files::TempFolder& qt_runtime_folder() {
-    static const files::TempFolder folder("qt_runtime");
-    return folder;
-}
-const bool offscreen = [] {
-    ::chmod(qt_runtime_folder().path().c_str(), 0700);
-    setenv("XDG_RUNTIME_DIR", qt_runtime_folder().path().c_str(), 1);
-    return setenv("QT_QPA_PLATFORM", "offscreen", 1) == 0;
-}();
+const bool offscreen = forms::qt::testing::use_offscreen_platform();
 
 template <class W = QWidget>
 W* widget(const forms::Control& c) {
