@@ -12,7 +12,6 @@
 #include "runtime/text/number_list.h"
 #include "structure_input/box_section/box_form.h"
 #include "structure_input/core/test_support.h"
-#include "runtime/text/number_list.h"
 
 namespace qorvi {
 namespace {
