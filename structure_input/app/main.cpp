@@ -7,6 +7,8 @@
 #include "structure_input/core/step_menu.h"
 #include "structure_input/girder_line/elevation/elevation_form.h"
 #include "structure_input/girder_line/plan/plan_form.h"
+#include "structure_input/loads/dead_load_form.h"
+#include "structure_input/loads/settlement_form.h"
 #include "structure_input/section_layout/section_law_form.h"
 #include "structure_input/solid_slab/slab_form.h"
 #include "structure_input/t_section/t_form.h"
@@ -17,6 +19,8 @@ int main() {
         menu.set_step_form(1, []() -> forms::Form& { return forms::instance<qorvi::c_桥梁立面>(); });
         menu.set_step_form(2, []() -> forms::Form& { return forms::instance<qorvi::d_平面线型>(); });
         menu.set_step_form(3, []() -> forms::Form& { return forms::instance<qorvi::e_截面沿纵向变化规律>(); });
+        menu.set_step_form(6, []() -> forms::Form& { return forms::instance<qorvi::i_桥面恒载>(); });
+        menu.set_step_form(8, []() -> forms::Form& { return forms::instance<qorvi::k_沉降组合>(); });
         menu.set_section_form("BOX", []() -> forms::Form& { return forms::instance<qorvi::f_BOX>(); });
         menu.set_section_form("PLA", []() -> forms::Form& { return forms::instance<qorvi::h_plat>(); });
         menu.set_section_form("TTT", []() -> forms::Form& { return forms::instance<qorvi::g_TTT>(); });

@@ -53,4 +53,17 @@ int16_t ceil_int(double x) {
     return static_cast<int16_t>(c);
 }
 
+double leading_number(std::string_view text) {
+    try {
+        return vb::Val(text);
+    } catch (const vb::OverflowError&) {
+        return 0;
+    }
+}
+
+int16_t typed_count(std::string_view text) {
+    const double rounded = vb::round_half_even(leading_number(text));
+    return static_cast<int16_t>(std::clamp(rounded, -32768.0, 32767.0));
+}
+
 }  // namespace qorvi

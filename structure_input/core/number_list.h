@@ -29,5 +29,12 @@ std::string format_value_list(int16_t count, const RealArray& values);
 // The smallest whole number not below x, as an Integer (vb::OverflowError beyond its range).
 int16_t ceil_int(double x);
 
+// The number a single-value box's text begins with (vb::Val); 0 when there is none or when it
+// lies beyond the range of a Double.
+double leading_number(std::string_view text);
+// A count typed in a box: its leading number rounded to the nearest whole number, a half to
+// the even one, held to the Integer range, so that every upper or lower limit refuses it.
+int16_t typed_count(std::string_view text);
+
 
 }  // namespace qorvi

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/text/numbers.h"
@@ -191,6 +192,16 @@ TEST(NumberList, CeilInt) {
     EXPECT_EQ(ceil_int(-1.5), -1);
     EXPECT_EQ(ceil_int(0), 0);
     EXPECT_THROW(ceil_int(40000), vb::OverflowError);
+}
+
+TEST(NumberList, TypedCountsRoundHalvesToEvenAndStayIntegers) {
+    const std::pair<const char*, int16_t> cases[] = {
+        {" 3", 3}, {"2.5", 2}, {"3.5", 4}, {"-0.4", 0}, {"-2", -2}, {"abc", 0}, {"", 0},
+        {"1e9", 32767}, {"-1e9", -32768}, {"1e400", 0},
+    };
+    for (const auto& [text, count] : cases) EXPECT_EQ(typed_count(text), count) << text;
+    EXPECT_EQ(leading_number(" 0.3m"), 0.3);
+    EXPECT_EQ(leading_number("1e400"), 0);
 }
 
 }  // namespace

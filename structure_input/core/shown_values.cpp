@@ -1,17 +1,12 @@
 #include "structure_input/core/shown_values.h"
 
-#include "runtime/text/numbers.h"
 #include "structure_input/core/number_list.h"
 
 namespace qorvi {
 
 double ShownValues::value(const forms::TextBox& box) const {
     if (const std::vector<double>* kept = unedited(box); kept && kept->size() == 1) return kept->front();
-    try {
-        return vb::Val(box.text());
-    } catch (const vb::OverflowError&) {
-        return 0;
-    }
+    return leading_number(box.text());
 }
 
 bool ShownValues::list(const forms::TextBox& box, int16_t& count, std::vector<double>& values) const {

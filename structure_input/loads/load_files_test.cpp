@@ -1,0 +1,156 @@
+// The files .0A6 and .0A8 written and read back in a temporary folder.
+#include "structure_input/loads/load_files.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/files/temp_folder.h"
+#include "runtime/text/textfile.h"
+#include "structure_input/core/test_support.h"
+#include "structure_input/loads/loads_test_support.h"
+
+namespace qorvi {
+namespace {
+
+constexpr int kFile = 5;
+
+class LoadFiles : public ::testing::Test {
+protected:
+    std::string path(const std::string& name) const { return folder / name; }
+    void write(const std::string& name, const std::function<void()>& records) {
+        ASSERT_EQ(write_replacing(path(name), kFile, records), std::nullopt);
+    }
+    template <class Read>
+    void read(const std::string& name, Read read) {
+        test::reading(path(name), kFile, read);
+    }
+
+    files::TempFolder folder{"load_files"};
+};
+
+// A 20-element bridge: railings, a sidewalk on the left, line load 1 with its
+// eccentricities, no line load 2, a 10 cm pavement 8 cm at the centre.
+DeadLoad twenty_element_load() {
+    StructureData& d = data();
+    d.M = 20;
+    size_dead_load_arrays(21);
+    d.XP5(1) = 0.25;
+    for (int i = 2; i <= 21; ++i) d.XP5(i) = -3.5;
+    for (int i = 1; i <= 21; ++i) d.HL(i) = d.HR(i) = 0.1, d.H0(i) = 0.08;
+    return {.PGL = 8.5, .PGR = 8.5, .PDL = 3, .PDR = 0, .DL = 1.5, .DR = 0, .P5 = 2, .P6 = 0, .DP = 20, .DG = 26,
+            .MC = 40, .StiffnessCase = 2, .FC = 0.85};
+}
+
+TEST_F(LoadFiles, DeadLoadFileOfTwentyElements) {
+    const DeadLoad load = twenty_element_load();
+    write("A01.0A6", [&] { write_dead_load(load, 20, data(), kFile); });
+    const std::vector<std::string> lines = test::twenty_element_dead_load();
+    EXPECT_EQ(folder.read("A01.0A6"), test::records(lines));
+}
+
+TEST_F(LoadFiles, DeadLoadReadsBackForSmallerAndLargerBridges) {
+    const DeadLoad written = twenty_element_load();
+    write("A01.0A6", [&] { write_dead_load(written, 20, data(), kFile); });
+    StructureData& d = data();
+    for (const int16_t M : {25, 20, 10}) {
+        d.M = M;
+        DeadLoad load;
+        int16_t file_M = 0;
+        read("A01.0A6", [&] { file_M = read_dead_load(kFile, load, d); });
+        EXPECT_EQ(file_M, 20);
+        EXPECT_EQ(d.XP5.ubound(), std::max<int>(M, 20) + 1) << M;
+        EXPECT_EQ(d.XP5(1), 0.25);
+        EXPECT_EQ(d.XP5(21), -3.5);
+        EXPECT_EQ(d.H0(21), 0.08);
+        for (int i = 22; i <= d.HR.ubound(); ++i) EXPECT_EQ(d.HR(i), 0) << i;
+        EXPECT_EQ(load.PGL, 8.5);
+        EXPECT_EQ(load.DL, 1.5);
+        EXPECT_EQ(load.P5, 2);
+        EXPECT_EQ(load.DG, 26);
+        EXPECT_EQ(load.MC, 40);
+        EXPECT_EQ(load.StiffnessCase, 2);
+        EXPECT_EQ(load.FC, 0.85);
+    }
+}
+
+TEST_F(LoadFiles, DamagedDeadLoadFilesAreRefused) {
+    const std::string head = " 1             -- M\r\nPGL\r\n 1 2 3 4 5 6\r\nP5\r\n 0\r\n 0 0\r\n 0\r\n 0 0\r\nHL\r\n 1 1\r\n 1 1\r\n 1 1\r\nDP\r\n";
+    const std::string files[] = {
+        head,                                        // ends before the weights
+        head + " 20 26 40 3 .85\r\n",                // no such stiffness case
+        " 0             -- M\r\n",                   // no elements
+        " 1             -- M\r\nPGL\r\n 1 2 3\r\n",  // ends in the railings
+    };
+    for (const std::string& bytes : files) {
+        folder.write("bad.0A6", bytes);
+        DeadLoad load;
+        EXPECT_THROW(read("bad.0A6", [&] { read_dead_load(kFile, load, data()); }), vb::FileError) << bytes;
+    }
+}
+
+TEST_F(LoadFiles, SettlementFiles) {
+    struct Case {
+        int16_t NSPAN;
+        std::vector<std::vector<double>> cases;
+        bool case_label;
+        std::vector<std::string> lines;
+    };
+    const std::string label = "           ----跨数，沉降组合数";
+    const std::string case_label = "((subside(i,j),i=1,nspan+1),j=1,ksubside)";
+    const Case cases[] = {
+        {3, {}, false, {"沉降组合", " 3            " " 0            " + label}},
+        {3, {}, true, {"沉降组合", " 3            " " 0            " + label, case_label}},
+        {3,
+         {{0, 0.01, 0, 0}, {0.005, 0, 0, 0}},
+         true,
+         {"沉降组合", " 3            " " 2            " + label, case_label, ".0000  .0100  .0000  .0000  ",
+          ".0050  .0000  .0000  .0000  "}},
+        {12,
+         {{0.001, 0.002, 0.003, 0.004, 0.005, 0.006, 0.007, 0.008, 0.009, 0.01, 0.011, 0.012, -0.013}},
+         true,
+         {"沉降组合", " 12           " " 1            " + label, case_label,
+          ".0010  .0020  .0030  .0040  .0050  .0060  .0070  .0080  .0090  .0100  ", ".0110  .0120  -.0130  "}},
+    };
+    for (const Case& c : cases) {
+        RealTable subside;
+        subside.redim(0, 26, 0, 30);
+        for (size_t j = 0; j < c.cases.size(); ++j)
+            for (size_t i = 0; i < c.cases[j].size(); ++i)
+                subside(static_cast<int>(i + 1), static_cast<int>(j + 1)) = c.cases[j][i];
+        const auto count = static_cast<int16_t>(c.cases.size());
+        write("A01.0A8", [&] { write_settlements(c.NSPAN, count, subside, c.case_label, kFile); });
+        EXPECT_EQ(folder.read("A01.0A8"), test::records(c.lines));
+
+        RealTable back;
+        back.redim(0, 26, 0, 30);
+        SettlementCounts counts;
+        read("A01.0A8", [&] { counts = read_settlements(kFile, back); });
+        EXPECT_EQ(counts.NSPAN, c.NSPAN);
+        EXPECT_EQ(counts.cases, count);
+        for (size_t j = 0; j < c.cases.size(); ++j)
+            for (size_t i = 0; i < c.cases[j].size(); ++i)
+                EXPECT_EQ(back(static_cast<int>(i + 1), static_cast<int>(j + 1)), c.cases[j][i]);
+    }
+}
+
+TEST_F(LoadFiles, DamagedSettlementFilesAreRefused) {
+    const std::string files[] = {
+        "沉降组合\r\n 26  1  label\r\nlabel\r\n",   // more supports than a case holds
+        "沉降组合\r\n 3  16  label\r\nlabel\r\n",   // more cases than the form takes
+        "沉降组合\r\n 3  -1  label\r\n",
+        "沉降组合\r\n 0  0  label\r\n",
+        "沉降组合\r\n 3  2  label\r\nlabel\r\n .1 .2 .3 .4\r\n .1 .2\r\n",  // ends in case 2
+    };
+    for (const std::string& text : files) {
+        folder.write("bad.0A8", cp936::encode(text));
+        RealTable back;
+        back.redim(0, 26, 0, 30);
+        EXPECT_THROW(read("bad.0A8", [&] { read_settlements(kFile, back); }), vb::FileError) << text;
+    }
+}
+
+}  // namespace
+}  // namespace qorvi
