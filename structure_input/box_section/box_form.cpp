@@ -218,12 +218,7 @@ void f_BOX::Text1_KeyDown(int16_t index, int16_t& key) {
         Text1(0).set_focus();
         return;
     }
-    double typed = 0;
-    try {
-        typed = vb::Val(Text1(0).text());
-    } catch (const vb::OverflowError&) {
-        typed = 0;
-    }
+    const double typed = leading_number(Text1(0).text());
     if (!(typed >= 1.5 && typed < 20.5)) {
         message(std::string(kWebCountMessage));
         Text1(0).set_focus();

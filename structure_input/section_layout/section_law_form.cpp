@@ -43,15 +43,6 @@ std::string shown_list(const RealTable& table, int q, int count) {
     return text;
 }
 
-// Val of a box, 0 for a number beyond the range of a Double.
-double value_of(const std::string& text) {
-    try {
-        return vb::Val(text);
-    } catch (const vb::OverflowError&) {
-        return 0;
-    }
-}
-
 b_menu& step_menu() { return forms::instance<b_menu>(); }
 
 }  // namespace
@@ -328,7 +319,7 @@ void e_截面沿纵向变化规律::choose_varying() {
     st1_6();
     Label4.set_caption(current_.vary_caption);
     Label5.set_caption(current_.count_prompt);
-    const double typed = value_of(Text2.text());
+    const double typed = leading_number(Text2.text());
     build_point_prompts(std::abs(typed) < 32767 ? vb::CInt(typed) : 0);
     if (new_page()) {
         Text2.set_text("");
@@ -374,7 +365,7 @@ void e_截面沿纵向变化规律::enter_in_box(int box) {
 }
 
 std::optional<int16_t> e_截面沿纵向变化规律::point_count() {
-    const double typed = value_of(Text2.text());
+    const double typed = leading_number(Text2.text());
     if (!(typed >= 1.5 && typed <= kMaxLawPoints + 0.5) || vb::CInt(typed) < 2 || vb::CInt(typed) > kMaxLawPoints) {
         forms::MsgBox(std::string(kPointCountRangeMessage));
         Text2.set_focus();

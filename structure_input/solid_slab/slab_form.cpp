@@ -9,6 +9,7 @@
 #include "runtime/text/textfile.h"
 #include "structure_input/core/bundle.h"
 #include "structure_input/core/elevation_profile.h"
+#include "structure_input/core/number_list.h"
 #include "structure_input/core/section_files.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/section_scale.h"
@@ -155,12 +156,7 @@ void h_plat::Text1_KeyDown(int16_t& key) {
     StructureData& d = data();
     if (key != forms::vbKeyReturn) return;
     key = 0;
-    double typed = 0;
-    try {
-        typed = vb::Val(Text1.text());
-    } catch (const vb::OverflowError&) {
-        typed = 0;
-    }
+    const double typed = leading_number(Text1.text());
     if (!(typed >= 1.5)) {
         forms::MsgBox(std::string(kGirderCountTooSmall));
         return;

@@ -37,12 +37,7 @@ void message(const std::string& text) { forms::MsgBox(text, forms::vbOKOnly, kTi
 // The girder count of a text: its leading number rounded, halves to the even one; 0 when it
 // lies outside 2..24.
 int16_t girder_count(const std::string& text) {
-    double typed = 0;
-    try {
-        typed = vb::Val(text);
-    } catch (const vb::OverflowError&) {
-        return 0;
-    }
+    const double typed = leading_number(text);
     if (!(typed >= 1.5 && typed <= 24.5)) return 0;
     return vb::CInt(typed);
 }

@@ -48,14 +48,6 @@ int rounded(double v) {
     }
 }
 
-double leading_number(const std::string& text) {
-    try {
-        return vb::Val(text);
-    } catch (const vb::OverflowError&) {
-        return 0;
-    }
-}
-
 // Element lengths of span k as a list of their own.
 RealArray span_lengths(const ElevationData& e, int k) {
     RealArray a;
