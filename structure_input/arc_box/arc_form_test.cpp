@@ -91,8 +91,8 @@ public:
 };
 
 // New data: the cell count is checked; the dialog stops without a message at an empty box
-// (Enter keeps the focus there), refuses a B1 without R1 and a height chain that does not add
-// up, then takes the haunches; each type gets equal widths between its turning points 1, and
+// (Enter keeps the focus there), refuses a height chain that does not add up, a B1 without R1
+// and an H2 of 0, then takes the haunches; each type gets equal widths between its turning points 1, and
 // "下页" writes nothing until every type is confirmed.
 TEST_F(ArcForm, NewSectionOfTwoTypes) {
     Run r = run(kOpen + expect("fcb_box.Command2.Enabled", "False") + expect("fcb_box.Label2(9).Visible", "True") +
@@ -104,7 +104,8 @@ TEST_F(ArcForm, NewSectionOfTwoTypes) {
                 expect("fcb_box1.Command2.Enabled", "False") + type("fcb_box1.Text1", ".2") + enter("fcb_box1.Text1") +
                 enter("fcb_box1.Text3") + click("fcb_box1.Command1") + curve("1.6") + click("fcb_box1.Command1") +
                 expect("fcb_box1.Frame2.Visible", "False") + curve() + type("fcb_box1.Text3", ".005") +
-                type("fcb_box1.Text4", "0") + click("fcb_box1.Command1") + curve() + click("fcb_box1.Command1") +
+                type("fcb_box1.Text4", "0") + click("fcb_box1.Command1") + curve("0") + click("fcb_box1.Command1") + curve() +
+                click("fcb_box1.Command1") +
                 expect("fcb_box1.Frame2.Visible", "True") + expect("fcb_box1.Text8(0).Text", ".600") +
                 expect("fcb_box1.Command2.Enabled", "False") + type("fcb_box1.Text8(5)", ".2") +
                 click("fcb_box1.Command3") + click("fcb_box1.Command2") +
@@ -127,7 +128,8 @@ TEST_F(ArcForm, NewSectionOfTwoTypes) {
                   msgbox("对于下圆弧箱型截面，其闭合室个数等于 1 的情况，本程序暂时不能接受！", "qorvi"),
                   msgbox(std::string(kCellCountMessage), "qorvi"), msgbox(std::string(kCellCountMessage), "qorvi"),
                   msgbox("H0 + H1 + H2 不等于悬臂端上沿到梁底高度\r\n请修改 H0 或 H1 或 H2", "qorvi"),
-                  msgbox("当 B1>0 时，转点 1 的半径 R1 不得为 0！", "qorvi"), unconfirmed(1), unconfirmed(2)}));
+                  msgbox("当 B1>0 时，转点 1 的半径 R1 不得为 0！", "qorvi"), msgbox(kNoH2Message, "qorvi"), unconfirmed(1),
+                  unconfirmed(2)}));
     const std::vector<std::string> a4 = lines(".0A4");
     EXPECT_EQ(a4[0], "QARC SECTION TYPE");
     EXPECT_EQ(a4[2], " 4           -- ng");
@@ -186,9 +188,11 @@ TEST_F(ArcForm, ListsAreChecked) {
         EXPECT_EQ(r.messages(), (std::vector<std::string>{c.message, unconfirmed(1)})) << c.what;
         EXPECT_FALSE(exists(".0A4")) << c.what;
     }
-    // A cell without bottom slab between two with one is taken, and marked in the files.
-    Run r = run(kOpen + cells("3") + type("fcb_box.Text1(10)", ".3 0 .3") + kConfirm + kNext + kLaterDialog + kConfirm +
-                kFinish);
+    // A cell without bottom slab between two with one is taken, and marked in the files. The
+    // dialog opened again on new data starts with empty boxes.
+    Run r = run(kOpen + cells("3") + type("fcb_box.Text1(10)", ".3 0 .3") + kConfirm + click("fcb_box.Command6") +
+                expect("fcb_box1.Text1.Text", "") + curve() + click("fcb_box1.Command1") + click("fcb_box1.Command3") +
+                click("fcb_box1.Command2") + kNext + kLaterDialog + kConfirm + kFinish);
     no_failures(r);
     EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
     EXPECT_EQ(lines(".002")[1], " 0  1  0 ");
