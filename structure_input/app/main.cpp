@@ -3,6 +3,7 @@
 #include "runtime/forms/forms.h"
 #include "runtime/qt/qt_desktop.h"
 #include "runtime/script/program.h"
+#include "structure_input/arc_box/arc_form.h"
 #include "structure_input/box_section/box_form.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/girder_line/elevation/elevation_form.h"
@@ -23,6 +24,7 @@ int main() {
         menu.set_step_form(8, []() -> forms::Form& { return forms::instance<qorvi::k_沉降组合>(); });
         menu.set_section_form("BOX", []() -> forms::Form& { return forms::instance<qorvi::f_BOX>(); });
         menu.set_section_form("PLA", []() -> forms::Form& { return forms::instance<qorvi::h_plat>(); });
+        menu.set_section_form("QAR", []() -> forms::Form& { return forms::instance<qorvi::fcb_box>(); });
         menu.set_section_form("TTT", []() -> forms::Form& { return forms::instance<qorvi::g_TTT>(); });
         menu.show();
     }, project::interactive_programs());

@@ -225,6 +225,21 @@ TEST_F(ArcBoxFiles, ArrayFileHeadAgainstTheSectionLaws) {
     }
 }
 
+// More section types than 42: every type's laws are compared, the last one's too.
+TEST_F(ArcBoxFiles, ArrayFileHeadOfManyTypes) {
+    const std::vector<test::ArcCase> types(43);
+    test::set_arc_types(types, L);
+    ASSERT_EQ(save_arc_box_files(L), std::nullopt);
+    const std::string bytes = project(".04A");
+    for (const double shift : {0.0, 0.002}) {
+        test::set_arc_types(types, L);
+        d.HHS(43) += shift;
+        bool matches = false;
+        reading(bytes, [&] { matches = read_arc_box_04A_head(kFile); });
+        EXPECT_EQ(matches, shift == 0) << shift;
+    }
+}
+
 TEST_F(ArcBoxFiles, CellBottomLineLongerThanThirtyPoints) {
     three_cells();
     for (int16_t k = 1; k <= 2; ++k) compute_section_geometry(k, L);

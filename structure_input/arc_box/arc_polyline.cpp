@@ -16,21 +16,9 @@ struct Point {
     double x = 0, y = 0;
 };
 
-// One corner of the bottom: the fillet of radius R at b between the legs a-b and b-c, its
-// nine points and its centre. Without a fillet (no radius, or a leg without length) every point
-// and the centre are the corner b. With parallel legs the centre is (0, 0).
+// One corner of the bottom as points.
 void fillet(Point a, Point b, Point c, double R, ArcPoints& X, ArcPoints& Y, Point& centre) {
-    const bool has_legs = (a.x != b.x || a.y != b.y) && (b.x != c.x || b.y != c.y);
-    if (R <= 0 || !has_legs) {
-        X.fill(b.x);
-        Y.fill(b.y);
-        centre = b;
-        return;
-    }
-    const CornerPoints Z{0, a.x, b.x, c.x}, V{0, a.y, b.y, c.y};
-    double K1 = 0, K2 = 0, T = 0, e = 0, angle = 0;
-    centre = Point{};
-    RTR(Z, V, R, X, Y, K1, K2, centre.x, centre.y, T, e, angle);
+    corner_arc({0, a.x, b.x, c.x}, {0, a.y, b.y, c.y}, R, X, Y, centre.x, centre.y);
 }
 
 // The depth at x on points 3..40 of a polyline whose points X(i), Y(i) give.
@@ -104,6 +92,22 @@ void RTR(const CornerPoints& ZZ, const CornerPoints& YY, double R, ArcPoints& Z9
         for (int i : {2, 4, 6, 8}) halve(i, i - 1, i + 1);
     }
     e = std::sqrt((YY[2] - Y9[5]) * (YY[2] - Y9[5]) + (ZZ[2] - Z9[5]) * (ZZ[2] - Z9[5]));
+}
+
+double corner_arc(const CornerPoints& ZZ, const CornerPoints& YY, double R, ArcPoints& X, ArcPoints& Y, double& x0,
+                  double& y0) {
+    const bool has_legs = (ZZ[1] != ZZ[2] || YY[1] != YY[2]) && (ZZ[2] != ZZ[3] || YY[2] != YY[3]);
+    if (R <= 0 || !has_legs) {
+        X.fill(ZZ[2]);
+        Y.fill(YY[2]);
+        x0 = ZZ[2];
+        y0 = YY[2];
+        return 0;
+    }
+    double K1 = 0, K2 = 0, T = 0, e = 0, angle = 0;
+    x0 = y0 = 0;
+    RTR(ZZ, YY, R, X, Y, K1, K2, x0, y0, T, e, angle);
+    return T;
 }
 
 void size_arc_polylines(int16_t NTS) {

@@ -31,6 +31,13 @@ void ACENTER(double Z1, double y1, double Z9, double Y9, double Z0, double Y0, d
 void RTR(const CornerPoints& ZZ, const CornerPoints& YY, double R, ArcPoints& Z9, ArcPoints& Y9, double& K1,
          double& K2, double& Z0, double& Y0, double& T, double& e, double& a);
 
+// The fillet of radius R at corner 2 of (ZZ, YY) as the bottom uses it: its nine points, its
+// centre (x0, y0) and the tangent length as the result. Without a fillet (no radius, or a leg
+// without length) every point and the centre are the corner and the result is 0; with parallel
+// legs the centre is (0, 0).
+double corner_arc(const CornerPoints& ZZ, const CornerPoints& YY, double R, ArcPoints& X, ArcPoints& Y, double& x0,
+                  double& y0);
+
 // Points of the bottom polyline of a section type.
 constexpr int kArcPoints = 42;
 

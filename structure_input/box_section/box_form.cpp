@@ -33,10 +33,6 @@ forms::Design at(const std::string& name, int16_t index, const std::string& capt
 // A number with a leading blank: a blank before a number that is not negative.
 std::string with_blank(int n) { return vb::Str(static_cast<int32_t>(n)); }
 std::string plain(int n) { return vb::CStr(static_cast<int32_t>(n)); }
-std::string three_columns(int n) {
-    const std::string digits = plain(n);
-    return std::string(digits.size() < 3 ? 3 - digits.size() : 0, ' ') + digits;
-}
 
 void message(const std::string& text) { forms::MsgBox(text, forms::vbOKOnly, kTitle); }
 
@@ -120,25 +116,9 @@ void f_BOX::decide_stored_data() {
     StoredData = false;
     bool open = false;
     try {
-        if (open_if_exists(project_file(".0A4"), kInputFile)) {
-            open = true;
-            StoredData = true;
-            const std::string kind = in.line_input(kInputFile);
-            std::string rest;
-            int16_t nts = 0;
-            in.input(kInputFile, nts, rest);
-            if (vb::Left(kind, 3) != vb::Left(d.SECTION, 3) || nts != d.NTS) {
-                in.close(kInputFile);
-                open = false;
-                remove_project_file(".0A4");
-                remove_project_file(".04A");
-                StoredData = false;
-            }
-        }
+        open = StoredData = open_fitting_0A4(kInputFile);
     } catch (const std::exception&) {
-        in.close(kInputFile);
-        open = false;
-        StoredData = false;
+        open = StoredData = false;
     }
     trace({"New0A4:"});
     const std::string path04A = project_file(".04A");
@@ -497,10 +477,10 @@ void f_BOX::Command4_Click() {
 
 void f_BOX::count_labels() {
     const int ng = Box.ng;
-    Label1(18).set_caption(three_columns(ng - 1) + "  个顶板厚度：");
-    Label1(19).set_caption(three_columns(ng - 1) + "  个底板厚度：");
-    Label1(20).set_caption(three_columns(ng) + "  个腹板厚度：");
-    Label1(21).set_caption(three_columns(ng - 1) + "  个底板宽度(见图示)：");
+    Label1(18).set_caption(count_in_three_columns(ng - 1) + "  个顶板厚度：");
+    Label1(19).set_caption(count_in_three_columns(ng - 1) + "  个底板厚度：");
+    Label1(20).set_caption(count_in_three_columns(ng) + "  个腹板厚度：");
+    Label1(21).set_caption(count_in_three_columns(ng - 1) + "  个底板宽度(见图示)：");
 }
 
 void f_BOX::default_plate_lists() {

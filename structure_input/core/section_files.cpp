@@ -49,6 +49,11 @@ std::string parameter_file_unusable(const std::string& reason) {
 
 std::string count_text(int n) { return vb::Str(static_cast<int32_t>(n)); }
 
+std::string count_in_three_columns(int n) {
+    const std::string digits = vb::CStr(static_cast<int32_t>(n));
+    return std::string(digits.size() < 3 ? 3 - digits.size() : 0, ' ') + digits;
+}
+
 void write_002_contour(int16_t k, int points, const RealArray& XOUT, const RealArray& YOUT, int file) {
     files().print(file, {std::string(60, '#')});
     files().print(file, {count_text(k) + "       ---- 截面类型号 "});

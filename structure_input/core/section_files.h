@@ -29,6 +29,8 @@ std::string parameter_file_unusable(const std::string& reason);
 
 // A count as the labels of .002 show it: the digits behind a sign place.
 std::string count_text(int n);
+// A count right-aligned in three columns, as the list labels of the section forms show it.
+std::string count_in_three_columns(int n);
 // The first records of the block of section type k: the line of "#", the type, the number of
 // contour points and the x and y values of the outer contour (1..points).
 void write_002_contour(int16_t k, int points, const RealArray& XOUT, const RealArray& YOUT, int file);

@@ -34,6 +34,26 @@ void remove_project_file(std::string_view extension) {
         std::remove(files::native_path(*found).c_str());
 }
 
+bool open_fitting_0A4(int file) {
+    const StructureData& d = data();
+    vb::TextFiles& in = vb::program_files();
+    if (!open_if_exists(project_file(".0A4"), file)) return false;
+    try {
+        const std::string kind = in.line_input(file);
+        std::string rest;
+        int16_t nts = 0;
+        in.input(file, nts, rest);
+        if (vb::Left(kind, 3) == vb::Left(d.SECTION, 3) && nts == d.NTS) return true;
+    } catch (...) {
+        in.close(file);
+        throw;
+    }
+    in.close(file);
+    remove_project_file(".0A4");
+    remove_project_file(".04A");
+    return false;
+}
+
 bool read_section_form_inputs(int file, int arrays) {
     vb::TextFiles& in = vb::program_files();
     try {

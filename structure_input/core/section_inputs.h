@@ -15,6 +15,11 @@ namespace qorvi {
 bool open_if_exists(const std::string& path, int file);
 // Deletes the project file of the extension when it exists.
 void remove_project_file(std::string_view extension);
+// Opens .0A4 for input under the file number when it exists and holds the section kind and the
+// number of section types now in the structure data, positioned after its NTS record. A .0A4
+// of another kind or number of types is deleted together with .04A. Throws (the file closed)
+// when its head cannot be read.
+bool open_fitting_0A4(int file);
 
 // What a section form reads when it opens: the girder line and the first `arrays` section-law
 // arrays (through the file number), then the plate and cantilever arrays sized for NTS types.
