@@ -33,15 +33,19 @@ namespace {
 
 void text(const std::string& line) { ftn::write(k333, "(A)", line); }
 
-void write_banner() {
+}  // namespace
+
+void write_result_banner(const std::string& middle) {
     const std::string pad(10, ' '), ats(53, '@'), frame = pad + "@" + std::string(51, ' ') + "@";
     ftn::write_list(k333);
     text(pad + ats);
     text(frame);
-    text(pad + "@" + "       恒     载     作     用     结     果       " + "@");
+    text(pad + "@" + middle + "@");
     text(frame);
     text(pad + ats);
 }
+
+namespace {
 
 // The displacements of the support node of program support k in column K.
 void node_displacements(const Common& c, int k, int K, double D[7]) {
@@ -141,23 +145,21 @@ void section_forces(Common& c) {
 
 void dead_load(Common& c) {
     ftn::write_list(kLog, "计算恒载下产生的内力");
-    write_banner();
+    write_result_banner("       恒     载     作     用     结     果       ");
     ftn::open(kPILread, c.project.file(".PIL"), ftn::Status::Old);
     for (int j = 1; j <= c.NDOF; ++j) c.R(j, 1) = c.R(j, 2) = 0;
     for (int t = 1; t <= c.M + 1; ++t) {
         c.R(7 * (t - 1) + 1, 1) = c.PH(t);
         c.R(7 * (t - 1) + 3, 1) = c.MT(t);
     }
-    Vec PFN{"PFN", 2 * kMaxDeckForces}, PFX{"PFX", 2 * kMaxDeckForces}, PFP{"PFP", 2 * kMaxDeckForces};
-    int NPF = 0;
-    PFLOAD(c, NPF, PFN, PFX, PFP);
-    for (int v = 1; v <= NPF; ++v) {
-        const int u = static_cast<int>(PFN(v));
-        const float e = PFX(v) - c.types.XSC(c.KTS(u));
-        c.R(7 * (u - 1) + 1, 2) += PFP(v);
-        c.R(7 * (u - 1) + 3, 2) += e * PFP(v);
-        c.PH(u) += PFP(v);
-        c.MT(u) += e * PFP(v);
+    PFLOAD(c, c.NPF, c.PFN, c.PFX, c.PFP);
+    for (int v = 1; v <= c.NPF; ++v) {
+        const int u = static_cast<int>(c.PFN(v));
+        const float e = c.PFX(v) - c.types.XSC(c.KTS(u));
+        c.R(7 * (u - 1) + 1, 2) += c.PFP(v);
+        c.R(7 * (u - 1) + 3, 2) += e * c.PFP(v);
+        c.PH(u) += c.PFP(v);
+        c.MT(u) += e * c.PFP(v);
     }
     DMat A{"A11", 6, 6};
     DVec F1{"F1", 6};

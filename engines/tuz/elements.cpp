@@ -93,14 +93,24 @@ void TGTL(const Common& c, int IE, DMat& T) {
         for (int j = 1; j <= 3; ++j) T(i + 3, j + 3) = G3(i, j);
 }
 
-void DMUL(int L, int M, int N, const double* A, const double* B, double* C) {
+namespace {
+
+// C (L x N) = A (L x M) · B (M x N), column-major, with sums in the kind of the values.
+template <class T>
+void product(int L, int M, int N, const T* A, const T* B, T* C) {
     for (int i = 0; i < L; ++i)
         for (int j = 0; j < N; ++j) {
-            double s = 0;
+            T s = 0;
             for (int k = 0; k < M; ++k) s += A[i + k * L] * B[k + j * M];
             C[i + j * L] = s;
         }
 }
+
+}  // namespace
+
+void DMUL(int L, int M, int N, const double* A, const double* B, double* C) { product(L, M, N, A, B, C); }
+
+void MUL(int L, int M, int N, const float* A, const float* B, float* C) { product(L, M, N, A, B, C); }
 
 void ROTATION(const Common& c, int IE, DMat& CK) {
     DMat T{"T", 6, 6}, W{"W", 6, 6};

@@ -248,6 +248,21 @@ TEST(ProfileSolver, PivotOfAMechanismNamesTheFreedomAndStops) {
     }
 }
 
+// A unit-load solution is scaled by the support force over the loaded displacement; a zero
+// displacement cannot be scaled and ends the run with the support, node and degree in the log.
+TEST(InfluenceLines, ZeroLoadedDisplacementEndsTheRun) {
+    int stop = 0;
+    double scale = 0;
+    auto log = with_log([&] { scale = loaded_scale(3.0, 0.5, 2, 11, 1); }, &stop);
+    EXPECT_EQ(scale, 6.0);
+    EXPECT_EQ(stop, 0);
+    EXPECT_TRUE(log.empty());
+    log = with_log([&] { loaded_scale(3.0, 0.0, 2, 11, 7); }, &stop);
+    EXPECT_EQ(stop, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{" 墩台  2 (结点  11) 在单位荷载下第 7 个自由度的位移为零, 无法求其影响线",
+                                             "  请检查该墩台及支座的约束条件"}));
+}
+
 // ---- girders against closed forms
 
 // A girder of M equal elements on one radius, assembled; `restrain` adds a stiff spring on a

@@ -1,4 +1,5 @@
-// The program's run: the pier restraint stage, the girder analysis stage and the stop line.
+// The program's run: the pier restraint stage, the girder analysis stage, the pier body
+// stage and the stop line.
 #include "engines/tuz/tuz.h"
 #include "runtime/fortran/io.h"
 
@@ -6,6 +7,8 @@ namespace tuz {
 
 void TUZ(Common& c) {
     read_model_input(c);
+    for (auto [unit, extension] : {std::pair{kIN1, ".IN1"}, {kTUZ, ".TUZ"}, {k331, ".331"}, {k332, ".332"}})
+        ftn::open(unit, c.project.file(extension), ftn::Status::Replace);
     build_model(c);
     write_report_head(c);
     for (int n = 1; n <= c.M + 1; ++n) c.MT(n) = c.EPH(n) * c.PH(n);
@@ -13,18 +16,25 @@ void TUZ(Common& c) {
     SUPTREAT(c);
     write_restraint_tables(c);
     LDLT(c.SK, c.ID, c.NDOF);
-    // Horizontal influence lines of the supports (.TUZ) come here.
+    horizontal_lines(c);
     dead_load(c);
-    // Still to come in this stage: the support-reaction influence lines and settlements
-    // (.IN1, .331, .332), the eccentricity tables and temperature cases, the section and
-    // deflection influence lines, the equivalent rigidity and the end message.
+    support_lines(c);
+    temperature_cases(c);
+    section_lines(c);
+    near_sections(c);
+    equivalent_rigidity(c);
+    write_summary(c);
+    write_end_message();
+    ftn::close(kIN2, ftn::Disposition::Delete);
+    for (int unit : {kPILread, k333, k332, kSE3}) ftn::close(unit);
 }
 
 void run() {
     Common c;
     PILE1(c);
     TUZ(c);
-    // The pier body forces (.334) and the in-plane bending stage (.222) follow here.
+    PILE2(c);
+    // The in-plane bending stage (.222) follows here.
     engine::write_stop_line();
 }
 

@@ -3,6 +3,7 @@
 // the later engines scan for, and the refusals that end the run without the stop line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -229,6 +230,273 @@ TEST(TuzRun, RefusalsEndWithoutTheStopLine) {
         for (const std::string& line : r.log) found = found || line.rfind(k.line, 0) == 0;
         EXPECT_TRUE(found) << k.what << ": " << r.log.back();
     }
+}
+
+// ---- a girder written straight from the file layouts (without hob), for closed forms
+
+// Straight or curved girders of equal elements with one section type, on rigid bearings and
+// short stiff piers that hold every freedom but the rotation about the transverse axis.
+struct Girder {
+    int M = 20;
+    float element = 2;
+    std::vector<int> isup{1, 11, 21}, isup_2{1, 11, 21}, isup_1{1, 2, 3};
+    std::vector<float> Span{20, 20}, Span_2{20, 20};
+    float radius = 999970;
+    float SIUU = 2, IDD = 3, IWW = 0, IAA = 6, IVV = 20;
+    float RU1 = 1e15f;  // radius of the curvature of vertical temperature mode 1
+    float E = 3e7f, G = 1.2e7f;
+    double EI() const { return double(E) * SIUU; }
+};
+
+template <class T>
+std::string list(const std::vector<T>& values) {
+    std::ostringstream out;
+    for (const T& v : values) out << v << " ";
+    return out.str();
+}
+
+void write_girder(ProgramFolder& folder, const Girder& g) {
+    const int NS = static_cast<int>(g.isup.size()), NS_2 = static_cast<int>(g.isup_2.size());
+    std::vector<int> kts(static_cast<std::size_t>(g.M + 1), 1);
+    std::vector<float> rr0(static_cast<std::size_t>(g.M + 1), g.radius), ll(static_cast<std::size_t>(g.M), g.element);
+    std::ostringstream a;
+    a << "girder\n" << g.M << "\n" << NS << "\n" << g.Span.size() << "\n" << NS_2 << "\n" << g.Span_2.size()
+      << "\n1\n2\n\n1\n1.0\n1\n2\n3.0\n0\n1.0\n\n60\n-15\n20\n-20\n.00001\n0.8\n10\n0.95\n\n"
+      << "isup:\n" << list(g.isup) << "\n\nisup_2:\n" << list(g.isup_2) << "\n\nisup_1:\n" << list(g.isup_1)
+      << "\n\nKTS:\n" << list(kts) << "\n\nRR0:\n" << list(rr0) << "\n\nLL:\n" << list(ll) << "\n\nSpan:\n"
+      << list(g.Span) << "\n\nSpan_2:\n" << list(g.Span_2) << "\n\n各墩台沉降组合的情况数:\n1\n第 1 种沉降组合:\n"
+      << list(std::vector<int>(static_cast<std::size_t>(NS), 0)) << "\n\n程序认为各墩台沉降组合的情况数:\n1\n第 1 种沉降组合:\n"
+      << list(std::vector<int>(static_cast<std::size_t>(NS_2), 0)) << "\n\n50 " << g.E << " " << g.G
+      << "\n桥面永久性集中力个数：\n0\n";
+    folder.write_text("project/BX.0AA", a.str());
+    folder.write_text("project/BX.0A4", "BOX SECTION TYPE\n");
+    std::ostringstream se1;
+    se1 << " section types\n" << g.IDD << " " << g.IWW << " 0 " << g.IAA << " " << g.IVV << " 0\n temperature\n0 0 "
+        << g.RU1 << " 1E15\n  HENG GE BAN\n0\n\n\n";
+    folder.write_text("project/BX.SE1", se1.str());
+    std::ostringstream se3;
+    for (int i = 1; i <= g.M + 1; ++i) se3 << " PH,EPH,SIUU FOR NODE " << i << "\n100 0 " << g.SIUU << "\n";
+    folder.write_text("project/BX.SE3", se3.str());
+    std::ostringstream p;
+    p << "\n##########  墩台身各竖向单元几何数据 ############\n40 3E7 1.2E7\n";
+    for (int k = 1; k <= NS; ++k)
+        p << "\n\n墩台 " << k << " ----\n" << g.isup[static_cast<std::size_t>(k - 1)] << " 0\n1\n 偏心:\n0\n1\n h\n A\n --\n"
+          << "0.5 1E4 1E4 1E4 1E4 1E4\n1 0\n 支座\n --\n" << g.isup[static_cast<std::size_t>(k - 1)]
+          << " 0 -1 -1 -1 -1 0 -1\n";
+    folder.write_text("project/BX.001", p.str());
+    folder.write("GuestTitle", project::project_list_bytes({project::make_entry("BX", "示例", folder.project())}));
+}
+
+struct Files {
+    process::testing::RunResult tuz;
+    std::vector<std::string> log, in1, r331, r332, r333, r334, pil, tuz_lines;
+};
+
+Files run_girder(const Girder& g) {
+    ProgramFolder folder;
+    write_girder(folder, g);
+    Files f;
+    f.tuz = folder.run(folder.copy_program("tuz"));
+    f.log = folder.read_lines("project/TUZ.DAT");
+    for (auto [lines, name] : {std::pair{&f.in1, "IN1"}, {&f.r331, "331"}, {&f.r332, "332"}, {&f.r333, "333"},
+                               {&f.r334, "334"}, {&f.pil, "PIL"}, {&f.tuz_lines, "TUZ"}})
+        *lines = folder.read_lines(std::string("project/BX.") + name);
+    EXPECT_FALSE(fs::exists(folder.project() + "/BX.IN2"));
+    return f;
+}
+
+// The `count` numbers after the line that equals `title`.
+std::vector<double> values_after(const std::vector<std::string>& lines, const std::string& title, std::size_t count) {
+    std::vector<double> out;
+    std::size_t i = 0;
+    while (i < lines.size() && lines[i] != title) ++i;
+    EXPECT_LT(i, lines.size()) << "no line \"" << title << "\"";
+    for (++i; i < lines.size() && out.size() < count; ++i)
+        for (double v : numbers(lines[i])) out.push_back(v);
+    EXPECT_EQ(out.size(), count) << title;
+    out.resize(count);
+    return out;
+}
+
+std::string i3(int n) {
+    std::string s = std::to_string(n);
+    return std::string(3 - s.size(), ' ') + s;
+}
+
+TEST(TuzInfluence, TwoEqualSpansAgainstTheirClosedForms) {
+    const Girder g;
+    const Files f = run_girder(g);
+    ASSERT_EQ(f.tuz.status, 0) << f.tuz.err;
+    ASSERT_FALSE(f.log.empty());
+    EXPECT_EQ(f.log.back(), " Stop - Program terminated");
+    const double L = 20, EI = g.EI();
+    const int nodes = g.M + 1;
+    auto x_of = [&g](int node) { return g.element * (node - 1); };
+
+    // Reactions of B (node 11) and C (node 21) for a unit force moving over the girder; the
+    // three lines sum to 1 wherever the force stands.
+    std::vector<std::vector<double>> vsp;
+    for (int k = 1; k <= 3; ++k)
+        vsp.push_back(values_after(f.in1, i3(k) + " #墩 VSP(P=1) 竖向力产生的、墩顶竖向作用力影响线", nodes));
+    for (int n = 1; n <= nodes; ++n) {
+        const double x = x_of(n), xb = x <= L ? x : 2 * L - x;
+        EXPECT_NEAR(vsp[1][n - 1], xb * (3 * L * L - xb * xb) / (2 * L * L * L), 2e-5) << n;
+        if (x <= L) EXPECT_NEAR(vsp[2][n - 1], -x * (L * L - x * x) / (4 * L * L * L), 2e-5) << n;
+        EXPECT_NEAR(vsp[0][n - 1] + vsp[1][n - 1] + vsp[2][n - 1], 1.0, 3e-6) << n;
+    }
+    // The horizontal lines of the three supports share a radial unit force between them.
+    std::vector<std::vector<double>> hx1;
+    for (std::size_t i = 0; i < f.tuz_lines.size(); ++i)
+        if (f.tuz_lines[i] == "   单位径向力 Px=1 引起的顶轴径向力影响线  (KN/KN)") {
+            std::vector<double> line;
+            for (std::size_t j = i + 1; line.size() < static_cast<std::size_t>(nodes); ++j)
+                for (double v : numbers(f.tuz_lines[j])) line.push_back(v);
+            hx1.push_back(line);
+        }
+    ASSERT_EQ(hx1.size(), 3u);
+    for (int n = 1; n <= nodes; ++n) EXPECT_NEAR(hx1[0][n - 1] + hx1[1][n - 1] + hx1[2][n - 1], 1.0, 3e-6) << n;
+
+    // The sections: no line for a support node; the shear line jumps by the unit force at its
+    // own section, and so does the torque line under the unit torque.
+    EXPECT_EQ(std::count(f.in1.begin(), f.in1.end(), " 11 #截面 MXP(P=1) 竖向力产生的、截面弯矩影响线"), 0);
+    for (int s : {2, 6, 10, 12, 20}) {
+        const auto qyp = values_after(f.in1, i3(s) + " #截面 QYP(P=1) 竖向力产生的、截面剪力影响线", nodes + 1);
+        const auto tzt = values_after(f.in1, i3(s) + " #截面 TZT(T=1) 扭矩产生的、  截面扭矩影响线", nodes + 1);
+        EXPECT_NEAR(qyp[s] - qyp[s - 1], 1.0, 2e-6) << s;
+        EXPECT_NEAR(tzt[s] - tzt[s - 1], 1.0, 2e-6) << s;
+    }
+
+    // Support B settles by 1 m: the reactions and the moment along span AB.
+    const std::size_t table = find_key(f.r331, "   墩台   2  沉降 1 M 产生的各墩台受力:", 0);
+    ASSERT_LT(table + 5, f.r331.size());
+    // The forces are those the girder puts on each support, downward positive: B is relieved,
+    // A and C take more load.
+    const double unit = 3 * EI / (L * L * L);
+    const double want[3] = {unit, -2 * unit, unit};
+    for (int u = 1; u <= 3; ++u) {
+        const auto row = numbers(f.r331[table + 2 + static_cast<std::size_t>(u)]);
+        ASSERT_EQ(row.size(), 4u);
+        EXPECT_EQ(row[0], u);
+        EXPECT_NEAR(row[1], want[u - 1], 2e-4 * unit) << u;
+    }
+    const std::size_t moments = find_key(f.r332, "   墩台   2  沉降 1 M 产生的挠曲扭转内力:", 0);
+    for (int s = 2; s <= 10; ++s) {
+        const auto row = numbers(f.r332[moments + 2 + static_cast<std::size_t>(s - 1)]);
+        ASSERT_EQ(row[0], s);
+        EXPECT_NEAR(row[1], unit * x_of(s), 2e-4 * unit * L) << s;
+    }
+    // Per support two headed tables of the computing sections, as the in-plane stage reads it.
+    EXPECT_EQ(f.r332.size(), 3u * (2 * 18 + 9));
+
+    // The keyed blocks of .IN1 and the headings of .333 that later readers look for.
+    for (auto [key, width] : {std::pair{std::string(" NFL************"), 16}, {"  (MID(I),ISTAN(", 16},
+                              {" (EB_C(I),I=1,NS", 16}, {" NI", 3}, {" ((INF(I", 8}})
+        find_key(f.in1, key, static_cast<std::size_t>(width));
+    EXPECT_EQ(values_after(f.in1, " NI", 1)[0], 18);
+    find_key(f.r333, "  由于上部结构均匀温升 1°Ｃ而在墩台和跨中截面产", 48);
+    for (const char* mode : {"  竖向温度模式一使各计算截面受到的横弯矩", "  竖向温度模式二使各计算截面受到的横弯矩",
+                             "  均匀温升 1°Ｃ使各计算截面受到的横弯矩"})
+        find_key(f.r333, mode, 40);
+    std::size_t vertical = 0;
+    for (const std::string& line : f.r333) vertical += line.rfind("  由于上部结构竖向温度", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(vertical, 2u);
+    // The pier body forces: the dead load of the girder stands on the three piers.
+    EXPECT_EQ(std::count_if(f.r334.begin(), f.r334.end(),
+                            [](const std::string& l) { return l.rfind("  墩身  1 各节点的内力", 0) == 0; }),
+              4);
+}
+
+TEST(TuzInfluence, VerticalTemperatureGradient) {
+    for (int spans : {2, 1}) {
+        Girder g;
+        g.RU1 = 1000;
+        if (spans == 1) {
+            g.M = 10, g.isup = g.isup_2 = {1, 11}, g.isup_1 = {1, 2}, g.Span = g.Span_2 = {20};
+        }
+        const Files f = run_girder(g);
+        ASSERT_EQ(f.tuz.status, 0) << f.tuz.err;
+        const double L = 20, EIk = g.EI() / g.RU1;
+        const std::size_t table = find_key(f.r333, "  竖向温度模式一所产生的上部结构挠曲扭转内力:", 0);
+        for (int s = 2; s <= 10; ++s) {
+            const auto row = numbers(f.r333[table + 3 + static_cast<std::size_t>(s - 2)]);
+            ASSERT_EQ(row[0], s);
+            const double x = g.element * (s - 1);
+            EXPECT_NEAR(row[1], spans == 2 ? 1.5 * EIk * x / L : 0.0, 2e-4 * EIk) << spans << " span(s), node " << s;
+        }
+    }
+}
+
+TEST(TuzInfluence, CurvedGirderReciprocityAndEquivalentRigidity) {
+    // Two curved spans: deflection under a unit torque equals twist under a unit force with
+    // the two nodes exchanged, among the supports and the span nodes of largest deflection.
+    Girder two;
+    two.radius = 50;
+    const Files f = run_girder(two);
+    ASSERT_EQ(f.tuz.status, 0) << f.tuz.err;
+    const int nodes = two.M + 1;
+    const auto listed = values_after(f.in1, "  (MIDISUP_2(I),I=1,NSPAN_2+NS_2)", 5);
+    for (double m : listed)
+        for (double j : listed) {
+            const auto deft = values_after(f.in1, i3(int(m)) + " #截面 MDEF(T=1) 扭矩产生的、  截面挠度影响线", nodes);
+            const auto rotp = values_after(f.in1, i3(int(j)) + " #截面 ROTP(P=1) 竖向力产生的、截面扭转角影响线", nodes);
+            const double a = deft[static_cast<std::size_t>(j) - 1], b = rotp[static_cast<std::size_t>(m) - 1];
+            EXPECT_NEAR(a, b, 1e-5 * std::max(std::fabs(a), 1e-9)) << m << " " << j;
+        }
+
+    // One simply supported curved span loaded by half sines: the model against the closed form.
+    for (float radius : {50.0f, 200.0f, 1000.0f, 1e5f}) {
+        Girder one;
+        one.M = 20, one.element = 1, one.radius = radius;
+        one.isup = one.isup_2 = {1, 21}, one.isup_1 = {1, 2}, one.Span = one.Span_2 = {20};
+        const Files r = run_girder(one);
+        ASSERT_EQ(r.tuz.status, 0) << r.tuz.err;
+        const std::size_t head = find_key(r.r333, "  SECTION        for EIX        for GID", 0);
+        const auto row = numbers(r.r333.at(head + 1));
+        ASSERT_EQ(row.size(), 3u);
+        EXPECT_EQ(row[0], 11);
+        EXPECT_NEAR(row[1], 1.0, 0.002) << radius;
+        EXPECT_EQ(row[2], 1.0);
+    }
+}
+
+TEST(TuzInfluence, CantileverAndSplitSupports) {
+    // Cantilevers at both ends: the temperature rows of .333 begin with the free end, yet
+    // every pier takes the displacements of its own node.
+    Girder g;
+    g.M = 14, g.isup = g.isup_2 = {3, 13}, g.isup_1 = {1, 2}, g.Span = {20}, g.Span_2 = {4, 20, 4};
+    const Files f = run_girder(g);
+    ASSERT_EQ(f.tuz.status, 0) << f.tuz.err;
+    const std::size_t rows = find_key(f.r333, "  由于上部结构均匀温升 1°Ｃ而在墩台和跨中截面产", 48);
+    EXPECT_EQ(numbers(f.r333[rows + 2])[0], 1);
+    const auto support = numbers(f.r333[rows + 3]);
+    ASSERT_EQ(support[0], 3);
+    const double k66 = numbers(f.pil[8])[5];  // row 6 of the first restraint matrix
+    const std::size_t block = find_key(f.r334, "          由于上部结构单位温升而在墩台身各节点产生的内力", 0);
+    const std::size_t top = find_key(std::vector<std::string>(f.r334.begin() + static_cast<long>(block), f.r334.end()),
+                                     "  1  ", 5);
+    const auto forces = numbers(f.r334.at(block + top));
+    ASSERT_EQ(forces.size(), 7u);
+    EXPECT_NEAR(forces[2], k66 * support[6], 1e-4 * std::fabs(k66 * support[6]));
+    // A cantilever has nothing to compare with the simply supported span: coefficient 1.
+    const std::size_t coefficients = find_key(f.r333, "  SECTION        for EIX        for GID", 0);
+    EXPECT_EQ(numbers(f.r333.at(coefficients + 1)), (std::vector<double>{1, 1, 1}));
+    EXPECT_EQ(numbers(f.r333.at(coefficients + 3)), (std::vector<double>{15, 1, 1}));
+
+    // Support B with two bearing lines (nodes 10 and 12): the quarter span next to it is that
+    // of the span each section lies in.
+    Girder s;
+    s.isup_2 = {1, 10, 12, 21}, s.isup_1 = {1, 2, 2, 3}, s.Span_2 = {18, 2, 18};
+    const Files r = run_girder(s);
+    ASSERT_EQ(r.tuz.status, 0) << r.tuz.err;
+    const auto near = values_after(r.in1, " (NEAR(I),I=1,NI)", 17);
+    EXPECT_EQ(near, (std::vector<double>{2, 3, 0, 0, 0, 0, 0, 9, 11, 13, 0, 0, 0, 0, 0, 19, 20}));
+    const auto snear = values_after(r.in1, "  ((SNEAR(I,J),J=1,2),I=1,NI)", 34);
+    EXPECT_NEAR(snear[2 * 7], -4.5, 1e-6);  // node 9, before B
+    EXPECT_NEAR(snear[2 * 7 + 1], -0.5, 1e-6);
+    EXPECT_NEAR(snear[2 * 9 + 1], 0.5, 1e-6);  // node 13, after B
+    // One row per input support in each table of .331.
+    const std::size_t table = find_key(r.r331, "   墩台   3  沉降 1 M 产生的各墩台受力:", 0);
+    EXPECT_EQ(numbers(r.r331.at(table + 5))[0], 3);
 }
 
 }  // namespace

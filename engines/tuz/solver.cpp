@@ -1,6 +1,7 @@
 // The girder matrix in its profile store factorised in place as L·D·Lᵀ (active columns, no
 // pivoting), and the solution of two load columns at once.
 #include <algorithm>
+#include <vector>
 
 #include "engines/tuz/tuz.h"
 #include "runtime/fortran/error.h"
@@ -48,10 +49,16 @@ void SOLVE(const DVec& SK, DMat& R, const Ints& ID, int NDOF) {
             for (int J = first(ID, I); J <= I - 1; ++J) R(I, k) -= SK(ID(I) - I + J) * R(J, k);
         for (int J = 1; J <= NDOF; ++J) R(J, k) /= SK(ID(J));
     }
+    // The back substitution visits, for every row, the columns to its right that reach it, in
+    // increasing order; the last column reaching each row bounds the visit, so a solution costs
+    // the profile and not the square of the equation count.
+    std::vector<int> last(static_cast<std::size_t>(NDOF) + 1, 0);
+    for (int K = 2; K <= NDOF; ++K)
+        for (int row = first(ID, K); row < K; ++row) last[static_cast<std::size_t>(row)] = K;
     for (int J = 1; J <= NDOF - 1; ++J) {
         const int E = NDOF - J;
         double S1 = 0, S2 = 0;
-        for (int K = E + 1; K <= NDOF; ++K) {
+        for (int K = E + 1; K <= last[static_cast<std::size_t>(E)]; ++K) {
             if (ID(K) - K + E <= ID(K - 1)) continue;
             S1 += R(K, 1) * SK(ID(K) - K + E);
             S2 += R(K, 2) * SK(ID(K) - K + E);

@@ -3,7 +3,11 @@
 // The program runs its stages in one process: PILE1 (the restraint every pier and abutment
 // gives the girder, .PIL), TUZ (the curved continuous girder with seven degrees of freedom a
 // node: model, stiffness, pier restraints, factorisation, dead load and permanent deck
-// forces, .333), then the stages still to come, then the stop line.
+// forces, .333; horizontal influence lines, .TUZ; support-reaction influence lines and support
+// settlements, .IN1, .331, .332; the temperature cases, .333; the section and deflection
+// influence lines through the scratch file .IN2 into .IN1; the equivalent rigidity of the
+// spans and the summary blocks of .IN1), PILE2 (the forces along every pier body, .334), the
+// in-plane bending stage still to come, then the stop line.
 //
 // The run's common data is one struct, Common; its arrays carry the bounds of the data and
 // every access is checked. Degree d of node n is equation 7(n-1)+d: 1 vertical deflection,
@@ -30,6 +34,7 @@ using DMat = ftn::Array<double, 2>;
 inline constexpr int kLog = engine::kLogUnit;  // TUZ.DAT
 inline constexpr int k0AA = 5, k001 = 5, kSE1 = 7, kIN1 = 10, kIN2 = 12, kSE3 = 15, kPILread = 17;
 inline constexpr int kTUZ = 18, kPILwrite = 20, k333 = 20, k331 = 21, k332 = 23, k0A4 = 29;
+inline constexpr int k334 = 20, k333read = 22;  // the pier body stage
 
 // Limits of the shared arrays.
 inline constexpr int kMaxElements = 250, kMaxSupports = 26, kMaxSpans = 25, kMaxSections = 200;
@@ -84,6 +89,17 @@ struct Common : engine::GeneralData {
     Ints MID{"MID", kMaxSpans}, MIDISUP_2{"MIDISUP_2", kMaxSupportsAndSpans};
     Vec MXHP{"MXHP", kMaxSections}, QYHP{"QYHP", kMaxSections}, TZHP{"TZHP", kMaxSections};
     Vec MXHP3{"MXHP3", kMaxSections}, QYHP3{"QYHP3", kMaxSections}, TZHP3{"TZHP3", kMaxSections};
+    // The nodal deck forces of PFLOAD
+    int32_t NPF = 0;
+    Vec PFN{"PFN", 2 * kMaxDeckForces}, PFX{"PFX", 2 * kMaxDeckForces}, PFP{"PFP", 2 * kMaxDeckForces};
+
+    // Influence-line results: dead-load deflection and twist at the listed nodes, near-support
+    // sections, equivalent rigidity of the spans
+    Vec DEFH{"DEFH", kMaxSupportsAndSpans}, ROTH{"ROTH", kMaxSupportsAndSpans};
+    Ints NEAR{"NEAR", kMaxSections};
+    Mat SNEAR{"SNEAR", kMaxSections, 2};
+    Vec RSPAN{"RSPAN", kMaxSpans};
+    Mat EJGK{"EJGK", kMaxSupports, 2};
 
     // Section forces of the last call (MQTB1, MQTB2) and the force tables
     Vec SFL{"SFL", 8}, SFR{"SFR", 8};
@@ -99,9 +115,10 @@ struct Common : engine::GeneralData {
 [[noreturn]] void refuse(const std::string& message);
 
 // ---- the program and its stages
-void run();          // PILE1, TUZ, the later stages, the stop line
+void run();          // PILE1, TUZ, PILE2, the later stages, the stop line
 void PILE1(Common& c);
 void TUZ(Common& c);
+void PILE2(Common& c);
 
 // ---- pier restraints (.PIL)
 void PILE11(int unit, DMat& A, DVec& F);                        // the next block of .PIL
@@ -133,7 +150,33 @@ void write_report_head(Common& c);
 void SUPTREAT(Common& c);
 void write_restraint_tables(Common& c);
 void dead_load(Common& c);
+// The framed banner of a load case in .333 (53 at-signs wide) with its middle text.
+void write_result_banner(const std::string& middle);
 void PFLOAD(const Common& c, int& NPF, Vec& PFN, Vec& PFX, Vec& PFP);
+
+// ---- influence lines, settlements, temperature, rigidity
+// The scale of a unit-load solution: the support force over the loaded displacement. A zero
+// displacement cannot be scaled: the support, node and degree go to the log and the run ends.
+double loaded_scale(double force, double displacement, int support, int node, int degree);
+void horizontal_lines(Common& c);   // .TUZ
+void support_lines(Common& c);      // .IN1 support blocks, .331, .332
+void temperature_cases(Common& c);  // eccentricity tables and the three cases in .333
+void TEMPERATURE(Common& c, int ICASE);
+void PPTEM1(const Common& c, int IE, float FAC, double F[6]);
+void TMEMBER(float R1, float R2, float H1, float H2, float LEN, double V[8]);
+void FTEMP(Common& c, int ICASE);
+void section_lines(Common& c);      // .IN1 section and deflection lines through .IN2
+float FF(float X1, float X2, float L);
+float FM(float X1, float X2, float XC, float L);
+void D0R0(Common& c, int NODE);
+void EQUIVA(Common& c, int IS, float IWWS, float IXXS, float IDDS, float RS, float L);
+void near_sections(Common& c);
+void equivalent_rigidity(Common& c);
+void write_summary(Common& c);      // the keyed blocks that end .IN1
+void write_end_message();
+// ---- pier body forces (.334)
+void BFORCE(const Common& c, int K, int N1, int N2, const PierBody& p, const DMat& A1, const double D1[6],
+            const DMat& A2, const double D2[6], int FLAG, int NP, int NODE);
 
 // ---- curved girder elements and the global matrix
 void FORMKC(const Common& c, float E, float G, int IE, DMat& SKE);
@@ -151,6 +194,7 @@ void PINTO(int IE, const DMat& CK, DVec& SK, const Ints& ID);
 void FORMKK101(Common& c);
 void ECQM(Common& c);
 void DMUL(int L, int M, int N, const double* A, const double* B, double* C);
+void MUL(int L, int M, int N, const float* A, const float* B, float* C);
 // The profile of the girder matrix: ID for NDOF equations, NSKY.
 void profile_addresses(int NDOF, Ints& ID);
 

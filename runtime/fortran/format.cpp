@@ -1,6 +1,7 @@
 #include "runtime/fortran/format.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,11 +36,18 @@ bool special(double v, int w, std::string& out) {
     return false;
 }
 
-std::string printf_string(const char* fmt, int digits, double v) {
-    int n = std::snprintf(nullptr, 0, fmt, digits, v);
-    std::string s(n, '\0');
-    std::snprintf(s.data(), n + 1, fmt, digits, v);
-    return s;
+// v with `digits` decimals (fixed) or `digits` digits after the first (scientific), exactly
+// rounded as printf does ("%.*f", "%.*e"), without its cost.
+std::string printf_string(std::chars_format format, int digits, double v) {
+    std::string s(64 + static_cast<std::size_t>(digits), '\0');
+    for (;;) {
+        const auto [end, error] = std::to_chars(s.data(), s.data() + s.size(), v, format, digits);
+        if (error == std::errc()) {
+            s.resize(static_cast<std::size_t>(end - s.data()));
+            return s;
+        }
+        s.resize(2 * s.size());
+    }
 }
 
 // Adds one unit in the last digit of a decimal text ("1.99" -> "2.00", "9.9" -> "10.0").
@@ -62,7 +70,7 @@ constexpr int kSpareDigits = 40;
 
 // |v| in fixed point with d decimals.
 std::string fixed(double v, int d) {
-    std::string s = printf_string("%.*f", d + kSpareDigits, std::fabs(v));
+    std::string s = printf_string(std::chars_format::fixed, d + kSpareDigits, std::fabs(v));
     std::size_t dot = s.find('.');
     std::string kept = s.substr(0, d > 0 ? dot + 1 + d : dot);
     if (s[dot + 1 + d] >= '5') increment(kept);
@@ -77,7 +85,7 @@ void decimal_digits(double v, int digits, std::string& mantissa, int& exp10) {
         exp10 = 0;
         return;
     }
-    std::string s = printf_string("%.*e", digits - 1 + kSpareDigits, std::fabs(v));  // d.ddd...e+xx
+    std::string s = printf_string(std::chars_format::scientific, digits - 1 + kSpareDigits, std::fabs(v));  // d.ddd...e+xx
     std::size_t e = s.find('e');
     std::string all = s.substr(0, 1) + s.substr(2, e - 2);
     mantissa = all.substr(0, digits);

@@ -34,6 +34,8 @@ struct Unit {
     std::size_t pos = 0;
     long record = 0;
     std::string pending;  // record left open by "\"
+    // Where this unit's last write ended the file: a write there needs no look at the size.
+    std::size_t written_end = std::string::npos;
     bool has_pending = false;
     // Direct access: the record after the last one read or written.
     int32_t next_rec = 1;
@@ -108,13 +110,14 @@ void put_record(Unit& u, const std::string& bytes) {
     }
     if (u.access == Access::Direct) fail("sequential write on direct-access " + u.where());
     // A sequential write ends the file after the record written.
-    if (u.pos < file_size(u)) {
+    if (u.pos != u.written_end && u.pos < file_size(u)) {
         if (::ftruncate(u.fd, static_cast<off_t>(u.pos)) != 0) fail("cannot shorten " + u.where());
     }
     u.loaded = false;
     u.data.clear();
     write_at(u, bytes + "\r\n", u.pos);
     u.pos += bytes.size() + 2;
+    u.written_end = u.pos;
     ++u.record;
 }
 
