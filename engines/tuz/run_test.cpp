@@ -207,6 +207,8 @@ TEST(TuzRun, RefusalsEndWithoutTheStopLine) {
          " 桥面永久性集中力个数 NFL=   101  超过程序允许的最大值   100"},
         {"too many diaphragms", pier_file(), {}, replace("BX.SE1", "  HENG GE BAN\n     2", "  HENG GE BAN\n   201"),
          " 横隔板数 NHG=   201  超过程序允许的最大值   200"},
+        {"no expansion coefficient", pier_file(), {}, replace("BX.0AA", "\n.00001\n", "\n0\n"),
+         "  温度线膨胀系数 ALPHAT 为零, 无法计算温度作用, 请检查总体信息"},
         // Sliding bearings everywhere: nothing holds the straight girder along its axis.
         {"no longitudinal restraint", pier_file(2, 0), {}, {},
          " 总刚度矩阵分解出错: 方程    21 (结点   3 的第 7 个自由度) 的主元"},

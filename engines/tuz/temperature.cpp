@@ -181,6 +181,8 @@ void FTEMP(Common& c, int ICASE) {
 }
 
 void temperature_cases(Common& c) {
+    // The strain of the vertical modes is handed over as a multiple of the expansion coefficient.
+    if (c.ALPHAT == 0) refuse(" 温度线膨胀系数 ALPHAT 为零, 无法计算温度作用, 请检查总体信息");
     write_eccentricities(c, "   支座中心相对桥梁设计中心、剪力中心的偏心距(M):", " 墩台截面号    偏心EB_C    偏心EB_SC(M)",
                          c.EB_C, c.EB_SC);
     write_eccentricities(c, "   墩台中心相对桥梁设计中心、剪力中心的偏心距(M):", " 墩台截面号    偏心ED_C    偏心ED_SC(M)",
