@@ -97,25 +97,6 @@ void write_girder_tendons(vb::TextFiles& files, int file, TendonData& td, int16_
     write_tendon_records(files, file, td, jg, td.NTEN(jg));
 }
 
-namespace {
-
-// Opens the file through a temporary file, writes `body` and puts it in place.
-template <class Body>
-void write_through_temporary(const std::string& path, Body body) {
-    vb::TextFiles files;
-    constexpr int kFile = 1;
-    files.open(files::native_path(path), vb::OpenMode::Replace, kFile);
-    try {
-        body(files, kFile);
-    } catch (...) {
-        files.drop(kFile);
-        throw;
-    }
-    files.close(kFile);
-}
-
-}  // namespace
-
 void write_tendon_file(const std::string& path, const TendonFileHead& head, TendonData& td, int16_t G,
                        const TendonExam& exam) {
     write_through_temporary(path, [&](vb::TextFiles& files, int file) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "prestress_input/core/tendon_data.h"
+#include "runtime/files/files.h"
 #include "runtime/text/textfile.h"
 
 namespace dalmetorn {
@@ -28,6 +29,22 @@ struct TendonExam {
     std::function<bool(int16_t k, int16_t jg)> accept = [](int16_t, int16_t) { return true; };
     std::function<void(int16_t k, int16_t jg)> remove = [](int16_t, int16_t) {};
 };
+
+// Writes a whole file through a temporary file: `body`(files, file number) writes the records,
+// and only a body that ends without an error puts the new file in place.
+template <class Body>
+void write_through_temporary(const std::string& path, Body body) {
+    vb::TextFiles files;
+    constexpr int kFile = 1;
+    files.open(files::native_path(path), vb::OpenMode::Replace, kFile);
+    try {
+        body(files, kFile);
+    } catch (...) {
+        files.drop(kFile);
+        throw;
+    }
+    files.close(kFile);
+}
 
 // The head records H1 to H5 (H4 for polyline files only; `intermediate` writes H4 with five
 // blanks after the version, as the save after each tendon does).

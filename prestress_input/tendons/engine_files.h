@@ -1,0 +1,49 @@
+// The tendon files written when the tendon input ends: the engine tendon file .0P2, the tendon
+// coordinate table .SUO, the tendon ordinate file .YYY and the tendon arc file .ATR, and the
+// end of input that writes them after the editable tendon file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dalmetorn {
+
+// A girder block of the engine files: the bridge girder it stands for, the data girder whose
+// tendons it holds, and the girder number its block line names in .YYY and .ATR.
+struct GirderBlock {
+    int16_t bridge = 0, data = 0, label = 0;
+};
+// The blocks in bridge order: every girder its own for girders without holes; for hollow slabs
+// the left edge slab, the middle slab repeated for every middle slab, and the right edge slab.
+std::vector<GirderBlock> girder_blocks();
+
+// x with three decimals right-aligned in nine columns: .500 as "     .500".
+std::string format_real3(double x);
+
+// Full girder depths at the integer-metre stations: depths[s][jg], s = 1..IHH_M, jg = 1..NG_TRUE.
+using DepthRows = std::vector<std::vector<double>>;
+
+// The stations of one tendon between its ends, with depth and ordinate (index 1 up); F and E
+// are the stations of its two ends. Stores the tangent length of each polyline turning point.
+struct TendonStations {
+    std::vector<double> Z, HH, Y1;
+    int F = 0, E = 0;
+    int count() const { return E >= F && F > 0 ? E - F + 1 : 0; }
+};
+TendonStations tendon_stations(int16_t k, int16_t jg, const DepthRows& depths);
+
+void write_engine_tendon_file(const std::string& path);
+void write_coordinate_table(const std::string& path, const DepthRows& depths);
+void write_ordinate_and_arc_files(const std::string& yyy_path, const std::string& atr_path);
+
+// Reads the depth rows of .HA4; false when the file or its station block is missing or short.
+bool read_depth_rows(DepthRows& depths);
+
+// The end of tendon input from the texts of the maximum tendon count and the default radius
+// boxes: checks what the files need, drops the tendons the examination rejects (listing them),
+// then writes .02P, .0P2, .SUO, .YYY, .ATR and the bundle. Returns the message of a refusal
+// (nothing written), empty when the files are written.
+std::string end_tendon_input(const std::string& maximum_text, const std::string& radius_text);
+
+}  // namespace dalmetorn

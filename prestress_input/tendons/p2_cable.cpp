@@ -1,0 +1,1126 @@
+#include "prestress_input/tendons/p2_cable.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "prestress_input/core/prestress_data.h"
+#include "prestress_input/core/start_form.h"
+#include "prestress_input/core/tendon_file.h"
+#include "prestress_input/core/tendon_geometry.h"
+#include "prestress_input/tendons/editor.h"
+#include "prestress_input/tendons/engine_files.h"
+#include "runtime/files/files.h"
+#include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
+
+namespace dalmetorn {
+namespace {
+
+constexpr int16_t kCurrent = 12, kReference = 13, kOther = 14;
+const std::string nl = "\r\n";
+
+TendonData& T() { return data().tendons; }
+EditorState& E() { return editor(); }
+
+std::string S(int v) { return vb::Str(int32_t{v}); }
+std::string girder_2(int16_t jg) { return vb::Format(int32_t{data().G_NUMBER(jg)}, "##"); }
+
+void focus(forms::Control& c) {
+    if (c.can_focus()) c.set_focus();
+}
+
+bool related(int16_t relation) { return relation == kSymmetric || relation == kSame; }
+
+float f(double v) { return static_cast<float>(v); }
+
+}  // namespace
+
+p2_cable::p2_cable()
+    : Form("p2_cable", "输入钢索数据"),
+      Picture2(add<forms::PictureBox>(at("Picture2", -1, "", 120, 120, 11175, 2175))),
+      Frame7(add<forms::Frame>(at("Frame7", -1, "指定钢索的输入方式", 120, 2400, 3600, 1575))),
+      Label12(add<forms::Label>(at("Label12", -1, "输入默认的钢索竖向弯曲半径(m):", 120, 1020, 2400, 375, &Frame7))),
+      Text8(add<forms::TextBox>(at("Text8", -1, "", 2580, 960, 855, 375, &Frame7))),
+      Label4(add<forms::Label>(at("Label4", -1, "一片主梁内可能布置的最大钢索数          （可略为偏大估计） ：", 3900, 2520, 5655, 375))),
+      Text1(add<forms::TextBox>(at("Text1", -1, "", 9660, 2460, 855, 375))),
+      Frame1(add<forms::Frame>(at("Frame1", -1, "主梁 j", 3840, 2940, 7455, 6975))),
+      Frame2(add<forms::Frame>(at("Frame2", -1, "", 120, 240, 7215, 735, &Frame1))),
+      Label2(add<forms::Label>(at("Label2", -1, "本主梁内钢索布置是否与前一主梁相同？", 120, 240, 3975, 375, &Frame2))),
+      Label3(add<forms::Label>(at("Label3", -1, "   本主梁内钢索根数:", 120, 1080, 3375, 375, &Frame1))),
+      Text3(add<forms::TextBox>(at("Text3", -1, "", 3600, 1020, 855, 375, &Frame1))),
+      Label1(add<forms::Label>(at("Label1", -1, "（回车）", 4560, 1080, 975, 375, &Frame1))),
+      Frame3(add<forms::Frame>(at("Frame3", -1, "钢索 k", 120, 1500, 7215, 4815, &Frame1))),
+      Frame4(add<forms::Frame>(at("Frame4", -1, "", 120, 240, 6975, 1575, &Frame3))),
+      Frame5(add<forms::Frame>(at("Frame5", -1, "", 120, 1860, 3375, 2895, &Frame3))),
+      Text5(add<forms::TextBox>(at("Text5", -1, "", 2160, 1020, 1095, 375, &Frame5))),
+      Text6(add<forms::TextBox>(at("Text6", -1, "", 2160, 1440, 1095, 375, &Frame5))),
+      Check1(add<forms::CheckBox>(at("Check1", -1, "左端张拉", 120, 1920, 1455, 375, &Frame5))),
+      Check2(add<forms::CheckBox>(at("Check2", -1, "右端张拉", 1680, 1920, 1455, 375, &Frame5))),
+      Command2(add<forms::CommandButton>(at("Command2", -1, "确定", 1080, 2400, 1215, 375, &Frame5))),
+      Frame6(add<forms::Frame>(at("Frame6", -1, "钢索位置、形状", 3600, 1860, 3495, 2895, &Frame3))),
+      Label9(add<forms::Label>(at("Label9", -1, "", 120, 240, 3255, 615, &Frame6))),
+      Label10(add<forms::Label>(at("Label10", -1, "", 120, 900, 975, 375, &Frame6))),
+      Text7(add<forms::TextBox>(at("Text7", -1, "", 1200, 900, 855, 375, &Frame6))),
+      Command5(add<forms::CommandButton>(at("Command5", -1, "下一钢索", 120, 1380, 1575, 375, &Frame6))),
+      Command6(add<forms::CommandButton>(at("Command6", -1, "本钢索  重新输入", 1800, 1380, 1575, 375, &Frame6))),
+      Command7(add<forms::CommandButton>(at("Command7", -1, "上一钢索", 120, 1800, 1575, 375, &Frame6))),
+      Command8(add<forms::CommandButton>(at("Command8", -1, "在当前钢索后面新增一根钢索", 120, 2220, 3255, 315, &Frame6))),
+      Command9(add<forms::CommandButton>(at("Command9", -1, "撤消当前钢索", 1800, 1800, 1575, 375, &Frame6))),
+      Command10(add<forms::CommandButton>(at("Command10", -1, "显示本钢索几何数据", 120, 2540, 3255, 315, &Frame6))),
+      Command1(add<forms::CommandButton>(at("Command1", -1, "下一个主梁", 120, 6420, 1815, 375, &Frame1))),
+      Command3(add<forms::CommandButton>(at("Command3", -1, "上一个主梁", 2040, 6420, 1815, 375, &Frame1))),
+      Command11(add<forms::CommandButton>(at("Command11", -1, "钢索数据备份", 3960, 6420, 1815, 375, &Frame1))),
+      Command4(add<forms::CommandButton>(at("Command4", -1, "钢索输入结束", 120, 4200, 3000, 495))) {
+    add<forms::OptionButton>(at("Option3", 0, "按样条插值法", 120, 300, 2400, 315, &Frame7));
+    add<forms::OptionButton>(at("Option3", 1, "按导线法", 120, 660, 2400, 315, &Frame7));
+    add<forms::OptionButton>(at("Option1", 0, "相同 (请优先选择!)", 4200, 240, 1815, 375, &Frame2));
+    add<forms::OptionButton>(at("Option1", 1, "不相同", 6060, 240, 1095, 375, &Frame2));
+    const char* relations[] = {"本钢索与已有钢索无对称性，形状也不相同，自身也不对称", "本钢索与已有钢索形状对称",
+                               "本钢索与已有钢索形状相同", "本钢索对称于自身的中点"};
+    for (int16_t i = 0; i < 4; ++i)
+        add<forms::OptionButton>(at("Option2", i, relations[i], 120, 240 + 330.0f * i, 4935, 315, &Frame4));
+    for (int16_t i = 0; i < 3; ++i)
+        add<forms::PictureBox>(at("Picture1", i, "", 5160, 570 + 330.0f * i, 1695, 315, &Frame4));
+    const char* node_labels[] = {"左端节点号：", "右端节点号："};
+    for (int16_t i = 0; i < 2; ++i) {
+        add<forms::Label>(at("Label5", i, node_labels[i], 120, 180 + 420.0f * i, 1935, 375, &Frame5));
+        add<forms::TextBox>(at("Text4", i, "", 2160, 180 + 420.0f * i, 1095, 375, &Frame5));
+    }
+    add<forms::Label>(at("Label6", -1, "控制张拉力（Kn）", 120, 1020, 1935, 375, &Frame5));
+    add<forms::Label>(at("Label8", -1, "钢索横截面积（cm**2）", 120, 1440, 1935, 375, &Frame5));
+    Label4.set_back_color(forms::RGB(192, 192, 192));
+    Picture2.set_auto_redraw(true);
+
+    auto on_enter = [](forms::TextBox& box, std::function<void()> action) {
+        box.KeyDown = [&box, action](int16_t& key, int16_t) {
+            if (key != forms::vbKeyReturn || box.text().empty()) return;
+            action();
+        };
+    };
+    on_enter(Text8, [this] { enter_radius(); });
+    on_enter(Text1, [this] { enter_maximum(); });
+    on_enter(Text3, [this] { enter_girder_count(); });
+    for (int16_t i = 0; i < 2; ++i) on_enter(Text4(i), [this, i] { enter_node(i); });
+    on_enter(Text5, [this] {
+        T().FCONTROL = vb::Val(Text5.text());
+        focus(Text6);
+    });
+    on_enter(Text6, [this] { T().AY(T().k, T().NGIN) = vb::Val(Text6.text()); });
+    on_enter(Text7, [this] { enter_point_count(); });
+    Option3.on_click([this](int16_t i) { choose_method(i); });
+    Option1.on_click([this](int16_t i) { answer_same_layout(i); });
+    Option2.on_click([this](int16_t i) { choose_relation(i, displaying_); });
+    Check1.Click = [this] { T().ANCHO(T().k, 3, T().NGIN) = Check1.value(); };
+    Check2.Click = [this] { T().ANCHO(T().k, 4, T().NGIN) = Check2.value(); };
+    Command2.Click = [this] { confirm_end_data(); };
+    Command5.Click = [this] { next_tendon(); };
+    Command6.Click = [this] { reenter_tendon(); };
+    Command7.Click = [this] { previous_tendon(); };
+    Command8.Click = [this] { insert_tendon(); };
+    Command9.Click = [this] { delete_current_tendon(); };
+    Command10.Click = [this] { show_point_dialog(); };
+    Command1.Click = [this] { next_girder(); };
+    Command3.Click = [this] { previous_girder(); };
+    Command11.Click = [this] { backup(); };
+    Command4.Click = [this] { end_input(); };
+}
+
+void p2_cable::set_point_dialog(int16_t method, DialogOpener opener) {
+    (method == kSpline ? spline_dialog_ : polyline_dialog_) = std::move(opener);
+}
+
+bool p2_cable::integer_box(forms::TextBox& box, int16_t& value) {
+    if (integer_of(box.text(), value)) return true;
+    forms::MsgBox(kIntegerRangeMessage);
+    box.set_text("");
+    focus(box);
+    return false;
+}
+
+// ---- loading and activation ----
+
+void p2_cable::on_load() {
+    move(0, 0, forms::Screen::Width(), forms::Screen::Height());
+    E() = EditorState{};
+    loaded_ok_ = false;
+    try {
+        read_structure_files();
+    } catch (const vb::FileError& x) {
+        forms::MsgBox(x.what());
+        for (forms::Control* c : std::initializer_list<forms::Control*>{&Frame7, &Label4, &Text1, &Frame1}) c->set_visible(false);
+        Command4.set_enabled(false);
+        return;
+    }
+    if (files::find_file(project_file(".02P"))) {
+        Command8.set_enabled(true);
+        Command9.set_enabled(true);
+        if (!load_tendon_file()) {
+            for (forms::Control* c : std::initializer_list<forms::Control*>{&Frame7, &Label4, &Text1, &Frame1}) c->set_visible(false);
+            Command4.set_enabled(false);
+            return;
+        }
+    } else {
+        start_new_tendon_input();
+        for (forms::Control* c : std::initializer_list<forms::Control*>{&Label12, &Text8, &Frame1, &Label4, &Text1}) c->set_visible(false);
+        Command8.set_enabled(false);
+        Command9.set_enabled(false);
+    }
+    start_at_first_girder();
+    Command4.set_enabled(false);
+    loaded_ok_ = true;
+}
+
+bool p2_cable::load_tendon_file() {
+    std::vector<std::string> reports;
+    try {
+        reports = read_editor_tendon_file();
+    } catch (const vb::FileError& x) {
+        forms::MsgBox(x.what());
+        return false;
+    }
+    if (data().SECTION == "HOL") forms::MsgBox(hollow_slab_message());
+    if (!reports.empty()) {
+        std::string text;
+        for (const std::string& r : reports) text += (text.empty() ? "" : nl) + r;
+        forms::MsgBox(text);
+    }
+    return true;
+}
+
+void p2_cable::on_activate() {
+    TendonData& t = T();
+    EditorState& e = E();
+    if (!loaded_ok_ || t.k > 1 || t.NGIN > 1) return;
+    read_required_counts();
+    OPT2_SKETCH_DRAW();
+    Picture2.cls();
+    scale_ = draw_girder_elevation(t.NGIN, Picture2);
+    if (e.KFILE == 0) return;
+    Frame7.set_visible(true);
+    const bool polyline = t.KMETHOD == kPolyline;
+    Option3(polyline ? 1 : 0).set_value(true);
+    Label12.set_visible(polyline);
+    Text8.set_visible(polyline);
+    if (polyline) Text8.set_text(vb::Str(t.RDEFAULT));
+    Label4.set_visible(true);
+    Text1.set_visible(true);
+    Text1.set_text(S(t.NTENMAX));
+    if (t.NTENMAX == 0) {
+        Frame1.set_visible(false);
+        return;
+    }
+    show_girder_frame();
+    Frame2.set_visible(false);
+    Text3.set_text(S(t.NTEN(t.NGIN)));
+    show_girder_tendons();
+    if (t.NTEN(t.NGIN) >= 1) {
+        Command7.set_enabled(false);
+        Command1.set_enabled(true);
+    }
+}
+
+// Frame1 for the current girder: colour, caption, the count prompt.
+void p2_cable::show_girder_frame() {
+    const TendonData& t = T();
+    Frame1.set_visible(true);
+    Frame1.set_fore_color(forms::QBColor(t.NGIN % 2 == 1 ? kOther : kCurrent));
+    Frame1.set_caption("输入主梁 " + girder_2(t.NGIN) + " 的钢索");
+    Label3.set_caption("  主梁 " + girder_2(t.NGIN) + " 共有几根钢索 ?");
+    Label3.set_visible(true);
+    Label1.set_visible(true);
+    Text3.set_visible(true);
+}
+
+// The tendon frame of a girder: its first tendon, or the empty frame of a girder without one.
+void p2_cable::show_girder_tendons() {
+    TendonData& t = T();
+    Frame3.set_visible(true);
+    if (t.NTEN(t.NGIN) < 1) {
+        t.k = 0;
+        t.NTENIN(t.NGIN) = 0;
+        Frame3.set_caption("钢索" + vb::Format(int32_t{0}, " ###0"));
+        Frame4.set_visible(false);
+        Frame5.set_visible(false);
+        Frame6.set_visible(true);
+        for (forms::Control* c : std::initializer_list<forms::Control*>{&Label9, &Label10, &Text7}) c->set_visible(false);
+        for (forms::Control* c : std::initializer_list<forms::Control*>{&Command5, &Command6, &Command7, &Command9, &Command10})
+            c->set_enabled(false);
+        return;
+    }
+    t.k = 1;
+    CABLE_PANEL_SHOW(t.k, t.NGIN);
+    A_cable_drawing(t.k, t.NGIN, kCurrent);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&Command5, &Command6, &Command7, &Command9, &Command10})
+        c->set_enabled(true);
+}
+
+// ---- girder-level input ----
+
+void p2_cable::choose_method(int16_t index) {
+    TendonData& t = T();
+    EditorState& e = E();
+    const bool polyline = index == 1;
+    if (e.KFILE == 0) {
+        t.KMETHOD = polyline ? kPolyline : kSpline;
+        Label12.set_visible(polyline);
+        Text8.set_visible(polyline);
+        if (polyline) {
+            Text8.set_text("");
+            focus(Text8);
+        } else {
+            Label4.set_visible(true);
+            Text1.set_visible(true);
+            Text1.set_text("");
+            focus(Text1);
+        }
+        return;
+    }
+    if (t.KMETHOD != (polyline ? kSpline : kPolyline)) return;
+    const std::string old = polyline ? "样条法" : "导线插值法";
+    if (forms::MsgBox("钢索的输入方式如果改变，原来按" + old + "建立的钢索数据文件，将部分丢失" + nl + "是否决定改变钢索的输入方式？",
+                      forms::vbYesNo, "改变钢索的输入方式？") != forms::vbYes)
+        return;
+    t.KMETHOD = polyline ? kPolyline : kSpline;
+    if (const auto file = files::find_file(project_file(".02P"))) {
+        std::error_code ignored;
+        std::filesystem::remove(files::native_path(*file), ignored);
+    }
+    e.KFILE = 0;
+    t.NGIN = 1;
+    t.k = 1;
+    Label12.set_visible(polyline);
+    Text8.set_visible(polyline);
+    if (polyline) focus(Text8);
+    Frame1.set_visible(false);
+    Text1.set_text("");
+}
+
+void p2_cable::enter_radius() {
+    T().RDEFAULT = vb::Val(Text8.text());
+    Label4.set_visible(true);
+    Text1.set_visible(true);
+    if (E().KFILE == 0) Text1.set_text("");
+    focus(Text1);
+}
+
+void p2_cable::enter_maximum() {
+    PrestressData& d = data();
+    TendonData& t = T();
+    EditorState& e = E();
+    int16_t value = 0;
+    if (!integer_box(Text1, value)) return;
+    auto resize = [&] {
+        const auto NTEN = t.NTEN, KLAYOUT = t.KLAYOUT, NTENIN = t.NTENIN;
+        t.size(value, static_cast<int16_t>(std::max<int>(d.NG_TRUE, t.girders())));
+        for (int jg = 1; jg <= NTEN.ubound() && jg <= t.girders(); ++jg)
+            t.NTEN(jg) = NTEN(jg), t.KLAYOUT(jg) = KLAYOUT(jg), t.NTENIN(jg) = NTENIN(jg);
+        e.capacity = static_cast<int16_t>(value + kExtraTendons);
+    };
+    if (e.KFILE == 0 && t.NGIN == 1) {
+        t.NTENMAX = value;
+        if (value == 0) {
+            Frame1.set_visible(false);
+            Command4.set_enabled(true);
+            return;
+        }
+        resize();
+        Frame1.set_visible(true);
+        Frame1.set_fore_color(forms::QBColor(kOther));
+        Frame1.set_caption("输入主梁 1 的钢索");
+        Text3.set_text("");
+        for (forms::Control* c : std::initializer_list<forms::Control*>{&Frame2, &Frame3, &Frame5, &Frame6}) c->set_visible(false);
+        focus(Text3);
+        return;
+    }
+    if (t.NTENMAX != 0) {
+        if (value != t.NTENMAX)
+            forms::MsgBox("对“一片主梁内计划布置的最大钢索数”修改无效" + nl +
+                          "需要增减钢索，请选择 [在当前钢索后面新增一根钢索] 或者 [撤消当前钢索]");
+        return;
+    }
+    resize();
+    e.KFILE = 0;
+    t.NGIN = 1;
+    t.k = 1;
+    t.NTENIN(1) = 0;
+    e.NGLAST = 0;
+    show_girder_frame();
+    Frame1.set_fore_color(forms::QBColor(kOther));
+    Frame2.set_visible(false);
+    Text3.set_text("");
+    Frame3.set_visible(false);
+    focus(Text3);
+}
+
+void p2_cable::enter_girder_count() {
+    TendonData& t = T();
+    const int16_t jg = t.NGIN;
+    if (E().KFILE >= 1 && t.NTEN(jg) > 0) {
+        forms::MsgBox("对当前主梁内钢索数修改无效" + nl + "需要增减钢索，请选择 [在当前钢索后面新增一根钢索] 或者 [撤消当前钢索]");
+        return;
+    }
+    int16_t n = 0;
+    if (!integer_box(Text3, n)) return;
+    if (n > t.NTENMAX) {
+        forms::MsgBox("主梁 " + S(data().G_NUMBER(jg)) + " 的钢索根数，此处不应大于前面输入的“一片主梁内计划布置的最大钢索数”" +
+                      S(t.NTENMAX) + nl + nl + "应先按“一片主梁内计划布置的最大钢索数”作为本主梁的钢索根数输入，" + nl + nl +
+                      "然后在各主梁全部钢索输入结束（点选[钢索输入结束]键）后，" + nl +
+                      "再次进入“输入钢索数据”流程，利用[在当前钢索后面新增一根钢索] 或者 [撤消当前钢索]键增减钢索");
+        return;
+    }
+    t.NTEN(jg) = n;
+    if (n < 1) return;
+    Frame3.set_visible(true);
+    Frame3.set_caption("钢索  1");
+    t.k = 1;
+    t.NTENIN(jg) = 0;
+    Frame4.set_visible(true);
+    for (int16_t i = 0; i < 4; ++i) Option2(i).set_value(false);
+    for (int16_t i : {1, 2}) Option2(i).set_visible(false);
+    Picture1(0).set_visible(false);
+    Picture1(1).set_visible(false);
+    Frame5.set_visible(false);
+    Frame6.set_visible(false);
+}
+
+void p2_cable::next_girder() {
+    PrestressData& d = data();
+    TendonData& t = T();
+    EditorState& e = E();
+    if (Text3.text().empty()) {
+        focus(Text3);
+        return;
+    }
+    e.NGLAST = t.NGIN;
+    if (t.NGIN == d.NG_TRUE) {
+        Command1.set_enabled(false);
+        return;
+    }
+    if (e.KFILE == 0 && t.NGIN == 1 && t.k < t.NTEN(1)) {
+        const int answer = forms::MsgBox("本主梁已输入钢索根数还不到前面已经指定的[本主梁钢索根数] " + S(t.NTEN(1)) + nl +
+                                             "若转入下一主梁，[本主梁钢索根数]将自动改为" + S(t.k) + nl + nl +
+                                             "是继续本主梁钢索输入？（选择 YES，并接着选择[下一钢索]）" + nl + "还是转入下一主梁？（选择 NO）",
+                                         forms::vbYesNo, "是否继续本主梁钢索输入");
+        if (answer == forms::vbYes) return;
+        t.NTEN(1) = std::max<int16_t>(t.k, 0);
+    }
+    for (t.k = 1; t.k <= t.NTEN(t.NGIN);) {
+        if (A_Cable_Exam(t.k, t.NGIN)) {
+            ++t.k;
+            continue;
+        }
+        const std::string k = S(t.k);
+        if (forms::MsgBox("本主梁钢索 " + k + " 数据严重不完整或错误，保留它将导致后续运行错误 " + nl +
+                              "是对其数据进行修改补充？（选择“确定”）然后点[下一根钢索]，直到钢索 " + k + nl +
+                              "还是将其取消？（选择“取消”）",
+                          forms::vbOKCancel) == forms::vbOK) {
+            CABLE_PANEL_SHOW(t.k, t.NGIN);
+            return;
+        }
+        Cable_Delete(t.k, t.NGIN);
+    }
+    if (!save_to_current_girder()) return;
+    ++t.NGIN;
+    Command1.set_enabled(t.NGIN < d.NG_TRUE);
+    if (t.NGIN == d.NG_TRUE) Command4.set_enabled(true);
+    show_girder_frame();
+    Picture2.cls();
+    scale_ = draw_girder_elevation(t.NGIN, Picture2);
+    Frame2.set_visible(true);
+    Label2.set_visible(true);
+    Label2.set_caption("主梁 " + girder_2(t.NGIN) + " 钢索数及钢索的位置、形状、张力等" + " 是否都与前一主梁相同 ?");
+    const bool fresh = e.KFILE == 0 || (e.KFILE == 1 && t.NGIN > e.NGFILE);
+    if (fresh) {
+        Option1(0).set_value(false);
+        Option1(1).set_value(false);
+        for (forms::Control* c : std::initializer_list<forms::Control*>{&Frame3, &Text3, &Label3, &Label1}) c->set_visible(false);
+        Command1.set_enabled(false);
+    } else {
+        const int16_t g = t.NGIN;
+        if (!Cable_compare(g, static_cast<int16_t>(g - 1))) {
+            const std::string a = S(d.G_NUMBER(g)), b = S(d.G_NUMBER(g - 1));
+            if (forms::MsgBox("当前主梁 " + a + " 的钢索与前面主梁 " + b + " 的钢索不完全相同" + nl + "是否希望主梁 " + a +
+                                  " 的钢索与主梁 " + b + " 的钢索完全相同？" + nl + "希望完全相同，请选择 [Yes]" + nl +
+                                  "希望保持不同，请选择 [No]" + nl,
+                              forms::vbYesNo, "比较两个主梁的钢索") == forms::vbYes) {
+                copy_girder_tendons(static_cast<int16_t>(g - 1), g);
+                e.NTENFILE = t.NTEN(g);
+            }
+        }
+        Frame2.set_visible(false);
+        Text3.set_text(S(t.NTEN(g)));
+        t.NTENIN(g) = 0;
+        show_girder_tendons();
+    }
+    Command3.set_enabled(true);
+}
+
+void p2_cable::previous_girder() {
+    TendonData& t = T();
+    if (t.NGIN < 2) return;
+    --t.NGIN;
+    if (t.NGIN == 1) Command3.set_enabled(false);
+    const bool frame2 = Frame2.visible();
+    show_girder_frame();
+    Frame2.set_visible(frame2);
+    t.NTENIN(t.NGIN) = 0;
+    Text3.set_text(S(t.NTEN(t.NGIN)));
+    Picture2.cls();
+    scale_ = draw_girder_elevation(t.NGIN, Picture2);
+    show_girder_tendons();
+    Command1.set_enabled(true);
+    Command4.set_enabled(false);
+}
+
+void p2_cable::answer_same_layout(int16_t a) {
+    PrestressData& d = data();
+    TendonData& t = T();
+    EditorState& e = E();
+    const int16_t jg = t.NGIN;
+    if (jg == 1) a = 1;
+    t.KLAYOUT(jg) = a;
+    const bool fresh = e.KFILE != 2 && !(e.KFILE == 1 && jg <= e.NGFILE) && jg > e.NGLAST;
+    if (fresh && a == 1) {
+        Picture2.cls();
+        scale_ = draw_girder_elevation(jg, Picture2);
+        Text3.set_text("");
+        Text3.set_visible(true);
+        focus(Text3);
+    } else if (fresh) {
+        e.NGLAST = jg;
+        copy_girder_tendons(static_cast<int16_t>(jg - 1), jg);
+        save_to_current_girder();
+        const int16_t last = t.NTEN(jg);
+        All_Cable_drawing(static_cast<int16_t>(last - 1), jg, kOther);
+        if (last >= 1) {
+            A_cable_drawing(last, jg, kCurrent);
+            if (related(t.KTEN(last, jg))) A_cable_drawing(t.Ntext7(last, jg), jg, kReference);
+        }
+        Command1.set_enabled(true);
+    }
+    t.KLAYOUT(jg) = a;
+    if (a == 0) {
+        for (forms::Control* c : std::initializer_list<forms::Control*>{&Label1, &Label3, &Text3, &Frame3}) c->set_visible(false);
+    } else {
+        Label1.set_visible(true);
+        Label3.set_visible(true);
+        Label3.set_caption("  主梁 " + girder_2(jg) + " 共有几根钢索 ?");
+        Text3.set_visible(true);
+        Text3.set_text(S(t.NTEN(jg)));
+        if (t.NTEN(jg) > 0) {
+            Frame3.set_visible(true);
+            Frame4.set_visible(true);
+            OPT2_SHOW(t.KTEN(1, jg));
+            Frame5.set_visible(true);
+            ANCHO_DATA_SHOW(1, jg);
+            Frame6.set_visible(true);
+            NTEXT72_DATA_SHOW(1, jg);
+        }
+    }
+    if (jg > 1) Command3.set_enabled(true);
+    if (jg == d.NG) Command4.set_enabled(true);
+}
+
+// ---- tendon-level input ----
+
+void p2_cable::choose_relation(int16_t index, bool by_display) {
+    TendonData& t = T();
+    const int16_t k = t.k, jg = t.NGIN;
+    if (k < 1) return;
+    Frame5.set_visible(true);
+    t.KTEN(k, jg) = index;
+    Frame6.set_visible(false);
+    Label5(1).set_visible(!related(index));
+    Text4(1).set_visible(!related(index));
+    Label5(0).set_visible(true);
+    Text4(0).set_visible(true);
+    if (E().KFILE != 0) {
+        focus(Text4(0));
+        return;
+    }
+    if (by_display) return;
+    Text4(0).set_text("");
+    if (!related(index)) Text4(1).set_text("");
+    focus(Text4(0));
+    if (k == 1) {
+        Text5.set_text("");
+        Text6.set_text("");
+    } else {
+        if (t.FANCHO(k - 1, 1, jg) > 0.1)
+            Text5.set_text(vb::Format(t.FANCHO(k - 1, 1, jg), "####0.0#"));
+        else if (t.FANCHO(k - 1, 2, jg) > 0.1)
+            Text5.set_text(vb::Format(t.FANCHO(k - 1, 2, jg), "####0.0#"));
+        Text6.set_text(vb::Format(t.AY(k - 1, jg), "###.0##"));
+    }
+    Check1.set_value(0);
+    Check2.set_value(0);
+    t.ANCHO(k, 3, jg) = 0;
+    t.ANCHO(k, 4, jg) = 0;
+}
+
+void p2_cable::enter_node(int16_t i) {
+    PrestressData& d = data();
+    TendonData& t = T();
+    int16_t n = 0;
+    if (!integer_box(Text4(i), n)) return;
+    if (n < 1 || n > d.M + 1) {
+        forms::MsgBox("钢索的端点号不能小于 1，也不能大于 " + S(d.M + 1) + nl + "请重新输入");
+        Text4(i).set_text("");
+        focus(Text4(i));
+        return;
+    }
+    t.ZANCHO(t.k, 1 + i, t.NGIN) = d.XNODE(n);
+    if (i == 0 && !related(t.KTEN(t.k, t.NGIN)))
+        focus(Text4(1));
+    else
+        focus(Text5);
+}
+
+void p2_cable::confirm_end_data() {
+    PrestressData& d = data();
+    TendonData& t = T();
+    EditorState& e = E();
+    const int16_t k = t.k, jg = t.NGIN;
+    auto refuse = [](const std::string& text, forms::Control* box) {
+        forms::MsgBox(text);
+        if (box) focus(*box);
+    };
+    if (Text5.text().empty()) return refuse("钢索控制张拉力未输入！", &Text5);
+    if (Text6.text().empty()) return refuse("钢索横截面积未输入！", &Text6);
+    t.FCONTROL = vb::Val(Text5.text());
+    t.AY(k, jg) = vb::Val(Text6.text());
+    if (Check1.value() + Check2.value() == 0)
+        return refuse("钢索至少要有一端张拉！" + nl + "请选择[左端张拉]，或[右端张拉]，或两者都选", nullptr);
+    const bool both_ends = !related(t.KTEN(k, jg));
+    if (Text4(0).text().empty()) return refuse("钢索左端点节点号未输入！", &Text4(0));
+    if (both_ends && Text4(1).text().empty()) return refuse("钢索右端点节点号未输入！", &Text4(1));
+    int16_t left = 0, right = 0;
+    if (!integer_box(Text4(0), left)) return;
+    if (both_ends && !integer_box(Text4(1), right)) return;
+    if (left < 0) return refuse("钢索左端节点号不得小于 0, 请重新输入！", &Text4(0));
+    if (both_ends && right > d.M + 1) return refuse("钢索右端点节点号 不得大于 " + S(d.M + 1) + " , 请重新输入！", &Text4(1));
+    const std::string outside = "钢索的端点号不能小于 1，也不能大于 " + S(d.M + 1) + nl + "请重新输入";
+    for (int16_t i = 0; i < (both_ends ? 2 : 1); ++i) {
+        const int16_t n = i == 0 ? left : right;
+        if (n >= 1 && n <= d.M + 1) continue;
+        Text4(i).set_text("");
+        return refuse(outside, &Text4(i));
+    }
+    t.ANCHO(k, 1, jg) = left;
+    t.ZANCHO(k, 1, jg) = d.XNODE(left);
+    if (both_ends) {
+        t.ANCHO(k, 2, jg) = right;
+        t.ZANCHO(k, 2, jg) = d.XNODE(right);
+    }
+    t.ANCHO(k, 3, jg) = Check1.value();
+    t.ANCHO(k, 4, jg) = Check2.value();
+    t.FANCHO(k, 1, jg) = Check1.value() * t.FCONTROL;
+    t.FANCHO(k, 2, jg) = Check2.value() * t.FCONTROL;
+    Frame6.set_visible(true);
+    Command10.set_enabled(true);
+    const bool fresh = (t.NTENIN(jg) < k && e.KFILE != 2 && jg >= e.NGLAST) || KADDED;
+    if (fresh) {
+        TEXT7_LABEL_SHOW(k, jg);
+        if (k == t.NTEN(jg)) Command5.set_enabled(false);
+        if (k == 1) Command7.set_enabled(false);
+        Text7.set_text("");
+    } else {
+        NTEXT72_DATA_SHOW(k, jg);
+    }
+    focus(Text7);
+}
+
+void p2_cable::enter_point_count() {
+    TendonData& t = T();
+    const int16_t k = t.k, jg = t.NGIN;
+    int16_t n = 0;
+    if (!integer_box(Text7, n)) return;
+    const int16_t relation = t.KTEN(k, jg);
+    std::string refusal;
+    if (!related(relation) && ((t.KMETHOD == kSpline && n > kMaxTendonPoints) || (t.KMETHOD == kPolyline && n > kMaxTurningPoints)))
+        refusal = "样条法输入钢索时, 控制点个数不能大于 75!" + nl + "导线法输入钢索时, 中间转点个数不能大于 20!" + nl + "请重新输入!";
+    else if (related(relation) && (n == k || n > t.NTEN(jg) || n < 1))
+        refusal = "参照钢索 " + vb::CStr(int32_t{n}) + " 不存在!" + nl + "请重新输入!";
+    else if (relation == kSelfSymmetric && t.KMETHOD == kSpline && n % 2 != 0 && (t.ANCHO(k, 1, jg) + t.ANCHO(k, 2, jg)) % 2 != 0)
+        refusal = "样条法输入钢索时, 如果控制点个数是奇数, 如果钢索两端点之差就必须是偶数，" + nl +
+                  "这样才能保证在钢索的对称中心有一个控制点截面。" + nl + "请把本钢索的控制点个数改为偶数，或者把钢索两端点之差改为偶数";
+    if (!refusal.empty()) {
+        forms::MsgBox(refusal);
+        Text7.set_text("");
+        focus(Text7);
+        return;
+    }
+    t.Ntext7(k, jg) = n;
+    cmd5();
+    if (!E().CMD5_OK) return;
+    redraw_current();
+}
+
+void p2_cable::cmd5() {
+    TendonData& t = T();
+    EditorState& e = E();
+    const int16_t k = t.k, jg = t.NGIN;
+    e.CMD5_OK = false;
+    int16_t n = 0;
+    if (!integer_of(Text7.text(), n)) return;
+    if (!related(t.KTEN(k, jg))) {
+        t.NNT(k, jg) = n;
+        t.Ntext7(k, jg) = n;
+        if ((t.KMETHOD == kSpline && n < 2) || (t.KMETHOD == kPolyline && n < 0)) return;
+        show_point_dialog();
+    } else {
+        int16_t left = 0;
+        if (!integer_of(Text4(0).text(), left)) return;
+        const std::string refusal = derive_from_reference(k, jg, n, left);
+        if (!refusal.empty()) {
+            forms::MsgBox(refusal);
+            return;
+        }
+    }
+    if (k < t.NTEN(jg)) Command5.set_enabled(true);
+    Command6.set_enabled(true);
+    e.CMD5_OK = true;
+}
+
+void p2_cable::show_point_dialog() {
+    const DialogOpener& opener = T().KMETHOD == kSpline ? spline_dialog_ : polyline_dialog_;
+    if (opener)
+        opener().show(forms::vbModal);
+    else
+        forms::MsgBox(std::string(kStepNotBuiltMessage));
+}
+
+void p2_cable::redraw_current() {
+    const TendonData& t = T();
+    const int16_t k = t.k, jg = t.NGIN;
+    All_Cable_drawing(static_cast<int16_t>(k - 1), jg, kOther);
+    if (k < 1) return;
+    A_cable_drawing(k, jg, kCurrent);
+    if (related(t.KTEN(k, jg))) A_cable_drawing(t.Ntext7(k, jg), jg, kReference);
+}
+
+void p2_cable::CABLE_TEST1(int16_t k, int16_t jg) {
+    PrestressData& d = data();
+    TendonData& t = T();
+    check_tendon_ends(k, jg);
+    const std::string prefix = "错误！ 主梁 " + vb::CStr(int32_t{jg}) + " 钢索 " + vb::CStr(int32_t{k}) + nl;
+    auto refuse = [](const std::string& line, const std::string& text, forms::Control* box) {
+        trace(line);
+        forms::MsgBox(text);
+        if (box) focus(*box);
+    };
+    if (Text5.text().empty()) return refuse(" 001 --- 04", prefix + "钢索控制张拉力未输入！", &Text5);
+    if (Text6.text().empty()) return refuse(" 001 --- 05", prefix + "钢索横截面积未输入！", &Text6);
+    t.FCONTROL = vb::Val(Text5.text());
+    t.AY(k, jg) = vb::Val(Text6.text());
+    if (Check1.value() + Check2.value() == 0)
+        return refuse(" 001 --- 06", prefix + "钢索至少要有一端张拉！" + nl + "请选择[左端张拉]，或[右端张拉]，或两者都选", nullptr);
+    t.FANCHO(k, 1, jg) = Check1.value() * t.FCONTROL;
+    t.FANCHO(k, 2, jg) = Check2.value() * t.FCONTROL;
+    if (!Option2(0).value() && !Option2(3).value()) return;
+    if (Text4(0).text().empty()) return refuse(" 001 --- 07", prefix + "钢索左端点节点号未输入！", &Text4(0));
+    if (Text4(1).text().empty()) return refuse(" 001 --- 08", prefix + "钢索右端点节点号未输入！", &Text4(1));
+    if (vb::Val(Text4(0).text()) < 0) return refuse(" 001 --- 09", "钢索左端点节点号不得小于 0, 请重新输入！", &Text4(0));
+    if (vb::round_half_even(vb::Val(Text4(1).text())) > d.M + 1)
+        refuse(" 001 --- 010", prefix + "钢索右端点点节点不得大于 " + S(d.M + 1) + " , 请重新输入！", &Text4(1));
+}
+
+bool p2_cable::check_tendon() {
+    const TendonData& t = T();
+    EditorState& e = E();
+    const int16_t k = t.k, jg = t.NGIN;
+    CABLE_TEST1(k, jg);
+    CABLE_TEST2(k, jg);
+    if (e.CABLE_ERR2 > 0) {
+        forms::MsgBox("本钢索数据不完整，请仔细检查！");
+        return false;
+    }
+    if (e.CABLE_ERR1 == 0) CABLE_TEST3(k, jg);
+    if (e.CABLE_ERR1 > 0 || e.CABLE_ERR3 > 0) {
+        if (error_dialog_)
+            error_dialog_().show(forms::vbModal);
+        else
+            forms::MsgBox(std::string(kStepNotBuiltMessage));
+        return false;
+    }
+    const std::string fault = spline_points_fault(k, jg);
+    if (!fault.empty()) {
+        forms::MsgBox(fault + nl + "请重新输入本钢索的控制点");
+        return false;
+    }
+    return true;
+}
+
+bool p2_cable::save_to_current_tendon() {
+    TendonData& t = T();
+    drop_rejected_tendons(1, static_cast<int16_t>(t.NGIN - 1));
+    try {
+        write_tendon_file_to_tendon(project_file(".02P"), tendon_file_head(), t, tendon_exam());
+    } catch (const vb::FileError& x) {
+        forms::MsgBox(x.what());
+        return false;
+    }
+    return true;
+}
+
+bool p2_cable::save_to_current_girder() {
+    TendonData& t = T();
+    drop_rejected_tendons(1, t.NGIN);
+    try {
+        write_tendon_file(project_file(".02P"), tendon_file_head(), t, t.NGIN, tendon_exam());
+    } catch (const vb::FileError& x) {
+        forms::MsgBox(x.what());
+        return false;
+    }
+    return true;
+}
+
+void p2_cable::backup() {
+    PrestressData& d = data();
+    TendonData& t = T();
+    if (t.KMETHOD == kPolyline) t.RDEFAULT = vb::Val(Text8.text());
+    drop_rejected_tendons(1, d.NG_TRUE);
+    try {
+        write_tendon_file(project_file(".P2P"), tendon_file_head(), t, d.NG_TRUE, tendon_exam());
+    } catch (const vb::FileError& x) {
+        forms::MsgBox(x.what());
+    }
+}
+
+void p2_cable::next_tendon() {
+    PrestressData& d = data();
+    TendonData& t = T();
+    EditorState& e = E();
+    const int16_t jg = t.NGIN;
+    if (t.k > 0) {
+        if (!check_tendon() || !save_to_current_tendon()) return;
+        if (t.NTEN(jg) > 1) {
+            A_cable_drawing(t.k, jg, kOther);
+            if (related(t.KTEN(t.k, jg))) A_cable_drawing(t.Ntext7(t.k, jg), jg, kOther);
+        }
+    }
+    if (t.k >= t.NTEN(jg)) {
+        Command5.set_enabled(false);
+        Command1.set_enabled(true);
+        return;
+    }
+    ++t.k;
+    Frame3.set_caption("钢索" + vb::Format(int32_t{t.k}, " ###"));
+    if (t.k == t.NTEN(jg) && jg == d.NG) Command4.set_enabled(true);
+    if (t.k == t.NTEN(jg)) Command5.set_enabled(false);
+    for (int16_t i = 0; i < 4; ++i) {
+        Option2(i).set_visible(true);
+        Option2(i).set_value(false);
+    }
+    const bool stored = e.KFILE > 0 && (jg < e.NGFILE || (jg == e.NGFILE && t.k <= e.NTENFILE));
+    if (stored) {
+        CABLE_PANEL_SHOW(t.k, jg);
+        if (!check_tendon()) return;
+        redraw_current();
+    } else {
+        for (int16_t i = 0; i < 3; ++i) Picture1(i).set_visible(true);
+        Frame5.set_visible(false);
+        Frame6.set_visible(false);
+    }
+    if (t.k == t.NTEN(jg)) {
+        Command5.set_enabled(false);
+        if (jg < d.NG) Command1.set_enabled(true);
+    }
+}
+
+void p2_cable::previous_tendon() {
+    TendonData& t = T();
+    const int16_t jg = t.NGIN;
+    if (t.k <= 1) {
+        Command7.set_enabled(false);
+        return;
+    }
+    A_cable_drawing(t.k, jg, kOther);
+    A_cable_drawing(static_cast<int16_t>(t.k - 1), jg, kCurrent);
+    if (related(t.KTEN(t.k - 1, jg))) A_cable_drawing(t.Ntext7(t.k - 1, jg), jg, kReference);
+    --t.k;
+    CABLE_PANEL_SHOW(t.k, jg);
+    if (t.k == 1) Command7.set_enabled(false);
+    Command5.set_enabled(true);
+}
+
+void p2_cable::reenter_tendon() {
+    TendonData& t = T();
+    Picture2.cls();
+    scale_ = draw_girder_elevation(t.NGIN, Picture2);
+    for (int16_t j = 1; j < t.k; ++j) {
+        const int16_t errors = t.N_C_Error2(j, t.NGIN);
+        t.N_C_Error2(j, t.NGIN) = 0;   // drawn here whatever their checks found
+        A_cable_drawing(j, t.NGIN, kOther);
+        t.N_C_Error2(j, t.NGIN) = errors;
+    }
+    focus(related(t.KTEN(t.k, t.NGIN)) ? static_cast<forms::Control&>(Text5) : Text4(0));
+}
+
+void p2_cable::insert_tendon() {
+    TendonData& t = T();
+    const int16_t jg = t.NGIN, k = t.k;
+    std::string question = t.NTEN(jg) == 0 ? "新增一根钢索，" + nl : "在当前钢索 " + S(k) + " 后面新增一根钢索，" + nl;
+    if (t.NTEN(jg) > 0 && k < t.NTEN(jg))
+        question += "则原来第 " + S(k + 1) + " 号及其以后各钢索，除编号均增加 1 外，其它数据不变" + nl;
+    question += "是否决定新增一根钢索？";
+    if (forms::MsgBox(question, forms::vbYesNo, "新增一根钢索") != forms::vbYes) return;
+    const int16_t before = t.NTENMAX;
+    if (!insert_tendon_after(k, jg)) {
+        forms::MsgBox("对同一个主梁,运行一次[输入钢索数据],只能添加 10 根钢索。对本主梁增加钢索结束。" + nl +
+                      "请点击[下一个主梁]，直到最后一个主梁。" + nl + "然后点击[钢索数据输入结束],把已修改的钢索数据保存" + nl +
+                      "然后再次点击[输入钢索数据],继续添加根钢索");
+        return;
+    }
+    if (t.NTENMAX != before) Text1.set_text(S(t.NTENMAX));
+    Text3.set_text(S(t.NTEN(jg)));
+    ++t.k;
+    Frame3.set_visible(true);
+    Frame3.set_caption("钢索" + vb::Format(int32_t{t.k}, " ###"));
+    Frame4.set_visible(true);
+    Frame5.set_visible(false);
+    Frame6.set_visible(false);
+    for (int16_t i = 0; i < 4; ++i) {
+        if (t.k == 1 && (i == 1 || i == 2)) continue;
+        Option2(i).set_visible(true);
+        Option2(i).set_value(false);
+    }
+}
+
+void p2_cable::delete_current_tendon() {
+    TendonData& t = T();
+    const int16_t jg = t.NGIN;
+    if (t.k < 1) return;
+    std::string question = "撤消当前钢索 " + S(t.k) + nl;
+    if (t.k < t.NTEN(jg)) question += "则原来第 " + S(t.k + 1) + " 号及其以后各钢索，除编号均减少 1 外，其它数据不变" + nl;
+    question += "是否决定撤消当前钢索？";
+    if (forms::MsgBox(question, forms::vbYesNo, "撤消当前钢索") != forms::vbYes) return;
+    Cable_Delete(t.k, jg);
+    Text3.set_text(S(t.NTEN(jg)));
+    Picture2.cls();
+    scale_ = draw_girder_elevation(jg, Picture2);
+    if (t.NTEN(jg) == 0) {
+        show_girder_tendons();
+        return;
+    }
+    if (t.k == t.NTEN(jg) + 1) {
+        --t.k;
+        A_cable_drawing(t.k, jg, kCurrent);
+        if (related(t.KTEN(t.k, jg))) A_cable_drawing(t.Ntext7(t.k, jg), jg, kReference);
+        CABLE_PANEL_SHOW(t.k, jg);
+        return;
+    }
+    --t.k;
+    next_tendon();
+}
+
+void p2_cable::end_input() {
+    std::string refusal;
+    try {
+        refusal = end_tendon_input(Text1.text(), Text8.text());
+    } catch (const vb::FileError& x) {
+        refusal = x.what();
+    }
+    if (!refusal.empty()) {
+        forms::MsgBox(refusal);
+        return;
+    }
+    unload();
+}
+
+// ---- display ----
+
+void p2_cable::CABLE_PANEL_SHOW(int16_t k, int16_t jg) {
+    Frame3.set_caption("钢索" + vb::Format(int32_t{k}, " ###"));
+    Frame4.set_visible(true);
+    if (k == 0) return;
+    OPT2_SHOW(T().KTEN(k, jg));
+    Frame5.set_visible(true);
+    ANCHO_DATA_SHOW(k, jg);
+    Frame6.set_visible(true);
+    NTEXT72_DATA_SHOW(k, jg);
+}
+
+void p2_cable::OPT2_SHOW(int16_t i) {
+    displaying_ = true;
+    Option2(i).set_visible(true);
+    Option2(i).set_value(false);
+    Option2(i).set_value(true);
+    displaying_ = false;
+    Picture1(2).set_visible(true);
+    Picture1(0).set_visible(related(i));
+    Picture1(1).set_visible(related(i));
+}
+
+void p2_cable::ANCHO_DATA_SHOW(int16_t k, int16_t jg) {
+    TendonData& t = T();
+    Label5(0).set_visible(true);
+    Text4(0).set_visible(true);
+    Text4(0).set_text(vb::Format(int32_t{t.ANCHO(k, 1, jg)}, "###0"));
+    const bool right = !related(t.KTEN(k, jg));
+    Label5(1).set_visible(right);
+    Text4(1).set_visible(right);
+    if (right) Text4(1).set_text(vb::Format(int32_t{t.ANCHO(k, 2, jg)}, "###0"));
+    const double force = t.FANCHO(k, 1, jg) > 0.1 ? t.FANCHO(k, 1, jg) : t.FANCHO(k, 2, jg) > 0.1 ? t.FANCHO(k, 2, jg) : t.FANCHO(k, 1, jg);
+    Text5.set_text(vb::Format(force, "####0.0#"));
+    Text6.set_text(vb::Format(t.AY(k, jg), "####0.0#"));
+    const int16_t a3 = t.ANCHO(k, 3, jg), a4 = t.ANCHO(k, 4, jg);
+    Check1.set_value(a3);
+    Check2.set_value(a4);
+}
+
+void p2_cable::TEXT7_LABEL_SHOW(int16_t k, int16_t jg) {
+    const TendonData& t = T();
+    const bool spline = t.KMETHOD == kSpline;
+    Label10.set_visible(true);
+    Label10.set_caption(spline ? "样条法" : "导线法");
+    Label9.set_visible(true);
+    Text7.set_visible(true);
+    switch (t.KTEN(k, jg)) {
+    case kSymmetric: Label9.set_caption("本钢索与已输入的参照钢索形状对称，输入参照钢索号："); break;
+    case kSame: Label9.set_caption("本钢索与已输入的参照钢索形状相同，输入参照钢索号："); break;
+    case kSelfSymmetric:
+        Label9.set_caption(spline ? "本钢索自身形状对称，输入全部控制点的个数：" : "本钢索自身形状对称，输入全部中间导线转点的个数 (不包括左、右端点)：");
+        break;
+    default: Label9.set_caption(spline ? "输入钢索全部控制点的个数：" : "输入钢索全部中间导线转点的个数(不包括左、右端点)：");
+    }
+}
+
+void p2_cable::NTEXT72_DATA_SHOW(int16_t k, int16_t jg) {
+    TEXT7_LABEL_SHOW(k, jg);
+    Text7.set_text(S(T().Ntext7(k, jg)));
+    Command7.set_enabled(k != 1);
+    if (k == T().NTEN(jg)) Command5.set_enabled(false);
+}
+
+// ---- drawing ----
+
+void p2_cable::OPT2_SKETCH_DRAW() {
+    auto wave = [](forms::PictureBox& p, double x0, double length, double period, int steps, double sign, int16_t color) {
+        const double W = p.inner_width(), H = p.inner_height();
+        auto y = [&](double x) { return 0.5 * H - sign * 0.4 * H * std::sin(2 * M_PI * x / period); };
+        p.pset({f(x0 * W), f(y(0))}, forms::QBColor(color));
+        for (int i = 1; i <= steps; ++i) {
+            const double x = length * W * i / steps;
+            p.line_to({f(x0 * W + x), f(y(x / W))}, forms::QBColor(color));
+        }
+    };
+    for (int16_t i = 0; i < 3; ++i) {
+        forms::PictureBox& p = Picture1(i);
+        p.set_auto_redraw(true);
+        p.cls();
+        const double W = p.inner_width(), H = p.inner_height();
+        if (i == 2) {
+            wave(p, 0.05, 0.9, 0.6, 30, 1, kCurrent);
+            continue;
+        }
+        wave(p, 0.05, 0.4, 0.4, 20, 1, kReference);
+        wave(p, 0.55, 0.4, 0.4, 20, i == 0 ? -1 : 1, kCurrent);
+        p.circle({f(0.55 * W), f(0.5 * H)}, f(0.1 * H), forms::QBColor(2));
+        if (i == 0) p.line({f(0.5 * W), f(0.05 * H)}, {f(0.5 * W), f(0.95 * H)}, forms::QBColor(2));
+    }
+}
+
+void p2_cable::All_Cable_drawing(int16_t k1, int16_t jg, int16_t color) {
+    Picture2.cls();
+    scale_ = draw_girder_elevation(jg, Picture2);
+    for (int16_t k = 1; k <= k1; ++k) A_cable_drawing(k, jg, color);
+}
+
+void p2_cable::A_cable_drawing(int16_t k, int16_t jg, int16_t color) {
+    PrestressData& d = data();
+    TendonData& t = T();
+    if (k < 1 || k > t.slots() || t.N_C_Error2(k, jg) > 0) return;
+    const int n = t.NNT(k, jg);
+    std::vector<double> zp, yp, zc, yc;
+    if (t.KMETHOD == kSpline) {
+        if (n < 2) return;
+        RealArray x, y, work, X, Y;
+        x.redim(1, n), y.redim(1, n), work.redim(1, n), X.redim(1, 101), Y.redim(1, 101);
+        for (int j = 1; j <= n; ++j) {
+            x(j) = d.XNODE(t.KSECT(k, j, jg));
+            y(j) = t.YY(k, j, jg);
+            zp.push_back(x(j));
+            yp.push_back(y(j));
+        }
+        const double step = (x(n) - x(1)) / 100;
+        X(1) = x(1);
+        for (int j = 2; j <= 101; ++j) X(j) = X(j - 1) + step;
+        if (!spline_evaluate(static_cast<int16_t>(n), x, y, work, 101, X, Y)) return;
+        for (int j = 1; j <= 101; ++j) zc.push_back(X(j)), yc.push_back(Y(j));
+        draw_curve(t.ANCHO(k, 3, jg), t.ANCHO(k, 4, jg), zp, yp, zc, yc, color, false);
+        return;
+    }
+    if (t.KMETHOD != kPolyline) return;
+    for (int j = 1; j <= n + 2; ++j) {
+        zp.push_back(j == 1 ? t.ZANCHO(k, 1, jg) : j == n + 2 ? t.ZANCHO(k, 2, jg) : t.ZZ(k, j, jg));
+        yp.push_back(t.YY(k, j, jg));
+    }
+    zc.push_back(zp.front());
+    yc.push_back(yp.front());
+    for (int j = 2; j <= n + 1; ++j) {
+        const Three Z = {0, zp[j - 2], zp[j - 1], zp[j]}, Y = {0, yp[j - 2], yp[j - 1], yp[j]};
+        Bend bend;
+        if (t.TR_flag(k, jg) == "T") {
+            polyline_leg_geometry(Z, Y, t.TT(k, j, jg), bend);
+            t.RRT(k, j, jg) = bend.R;
+        } else {
+            polyline_arc_points(Z, Y, t.RRT(k, j, jg), bend);
+            t.TT(k, j, jg) = bend.T;
+        }
+        for (int i = 1; i <= 9; ++i) zc.push_back(bend.ZARC[i]), yc.push_back(bend.YARC[i]);
+    }
+    zc.push_back(zp.back());
+    yc.push_back(yp.back());
+    draw_curve(t.ANCHO(k, 3, jg), t.ANCHO(k, 4, jg), zp, yp, zc, yc, color, true);
+}
+
+// The curve of a tendon and the marks of its points: a jack at a tensioned end, a long stroke
+// at an anchored end, a tick at each point between. A polyline (marks_first) draws its marks
+// before the curve, a spline after it.
+void p2_cable::draw_curve(int16_t A3, int16_t A4, const std::vector<double>& Z, const std::vector<double>& Y,
+                          const std::vector<double>& fz, const std::vector<double>& fy, int16_t color, bool marks_first) {
+    const ElevationScale& s = scale_;
+    const forms::Color c = forms::QBColor(color);
+    auto stroke = [&](double x, double y, double from, double to) {
+        Picture2.line({f(x), f(y + from * s.Y0)}, {f(x), f(y + to * s.Y0)}, c);
+    };
+    auto marks = [&] {
+        const size_t n = Z.size();
+        for (size_t i = 0; i < n; ++i) {
+            const double px = s.X0 + s.SZ * Z[i], py = s.SY * Y[i];
+            if (i == 0 || i == n - 1) {
+                const bool tensioned = (i == 0 ? A3 : A4) != 0;
+                Picture2.set_draw_width(tensioned ? 3 : 2);
+                if (!tensioned) {
+                    stroke(px, py, 0.8, 1.2);
+                } else if (i == 0) {
+                    stroke(px - 10, py, 0.9, 1.1);
+                    stroke(px + 10, py, 0.8, 1.2);
+                } else {
+                    stroke(px - 10, py, 0.8, 1.2);
+                    stroke(px + 10, py, 0.9, 1.1);
+                }
+            } else {
+                stroke(px, py, 0.95, 1.05);
+            }
+        }
+    };
+    auto curve = [&] {
+        if (fz.empty()) return;
+        Picture2.pset({f(s.X0 + s.SZ * fz[0]), f(s.Y0 + s.SY * fy[0])}, c);
+        for (size_t i = 1; i < fz.size(); ++i) Picture2.line_to({f(s.X0 + s.SZ * fz[i]), f(s.Y0 + s.SY * fy[i])}, c);
+    };
+    if (marks_first) {
+        Picture2.set_draw_width(3);
+        marks();
+        Picture2.set_draw_width(1);
+        curve();
+    } else {
+        curve();
+        marks();
+        Picture2.set_draw_width(1);
+    }
+}
+
+}  // namespace dalmetorn

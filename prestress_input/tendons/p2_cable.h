@@ -1,0 +1,127 @@
+// The tendon editor p2_cable ("输入钢索数据"), the second input step of dalmetorn: the input
+// method and default radius, the planned maximum tendon count, then girder after girder the
+// tendon count and, tendon after tendon, the relation, the end data and the shape. Leaving a
+// tendon checks it, leaving a girder examines and saves it, and "钢索输入结束" writes the
+// editable tendon file and the tendon files of the engines.
+//
+// The point dialogs and the error dialog of the checks are separate forms, registered with
+// set_point_dialog and set_error_dialog; without them their step answers with the not-built
+// message.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "prestress_input/core/elevation.h"
+#include "runtime/forms/forms.h"
+
+namespace dalmetorn {
+
+class p2_cable : public forms::Form {
+public:
+    p2_cable();
+
+    using DialogOpener = std::function<forms::Form&()>;
+    // The point dialog of an input method (1 spline, 3 polyline).
+    void set_point_dialog(int16_t method, DialogOpener opener);
+    void set_error_dialog(DialogOpener opener) { error_dialog_ = std::move(opener); }
+
+    // Public methods the dialogs call.
+    void A_cable_drawing(int16_t k, int16_t jg, int16_t color);
+    void All_Cable_drawing(int16_t k1, int16_t jg, int16_t color);
+    // The end check: stored end nodes, then the entries of the end-data frame.
+    void CABLE_TEST1(int16_t k, int16_t jg);
+    void OPT2_SHOW(int16_t i);
+    void ANCHO_DATA_SHOW(int16_t k, int16_t jg);
+    void NTEXT72_DATA_SHOW(int16_t k, int16_t jg);
+    void cmd5();
+    void delete_current_tendon();   // "撤消当前钢索"
+    void next_tendon();             // "下一钢索"
+    // Redraw of the girder with tendons 1..k - 1, tendon k and its reference.
+    void redraw_current();
+
+    forms::PictureBox& Picture2;
+    forms::Frame& Frame7;
+    forms::ControlArray<forms::OptionButton>& Option3 = array<forms::OptionButton>("Option3");
+    forms::Label& Label12;
+    forms::TextBox& Text8;
+    forms::Label& Label4;
+    forms::TextBox& Text1;
+    forms::Frame& Frame1;
+    forms::Frame& Frame2;
+    forms::Label& Label2;
+    forms::ControlArray<forms::OptionButton>& Option1 = array<forms::OptionButton>("Option1");
+    forms::Label& Label3;
+    forms::TextBox& Text3;
+    forms::Label& Label1;
+    forms::Frame& Frame3;
+    forms::Frame& Frame4;
+    forms::ControlArray<forms::OptionButton>& Option2 = array<forms::OptionButton>("Option2");
+    forms::ControlArray<forms::PictureBox>& Picture1 = array<forms::PictureBox>("Picture1");
+    forms::Frame& Frame5;
+    forms::ControlArray<forms::Label>& Label5 = array<forms::Label>("Label5");
+    forms::ControlArray<forms::TextBox>& Text4 = array<forms::TextBox>("Text4");
+    forms::TextBox& Text5;
+    forms::TextBox& Text6;
+    forms::CheckBox& Check1;
+    forms::CheckBox& Check2;
+    forms::CommandButton& Command2;
+    forms::Frame& Frame6;
+    forms::Label& Label9;
+    forms::Label& Label10;
+    forms::TextBox& Text7;
+    forms::CommandButton& Command5;
+    forms::CommandButton& Command6;
+    forms::CommandButton& Command7;
+    forms::CommandButton& Command8;
+    forms::CommandButton& Command9;
+    forms::CommandButton& Command10;
+    forms::CommandButton& Command1;
+    forms::CommandButton& Command3;
+    forms::CommandButton& Command11;
+    forms::CommandButton& Command4;
+
+private:
+    void on_load() override;
+    void on_activate() override;
+    bool load_tendon_file();
+
+    void choose_method(int16_t index);
+    void enter_radius();
+    void enter_maximum();
+    void enter_girder_count();
+    void next_girder();
+    void previous_girder();
+    void answer_same_layout(int16_t index);
+    void show_girder_frame();
+    void show_girder_tendons();
+
+    void choose_relation(int16_t index, bool by_display);
+    void enter_node(int16_t i);
+    void confirm_end_data();
+    void enter_point_count();
+    void show_point_dialog();
+    void reenter_tendon();
+    void previous_tendon();
+    void insert_tendon();
+    bool check_tendon();
+    void end_input();
+    void backup();
+
+    void CABLE_PANEL_SHOW(int16_t k, int16_t jg);
+    void TEXT7_LABEL_SHOW(int16_t k, int16_t jg);
+    void OPT2_SKETCH_DRAW();
+    void draw_curve(int16_t A3, int16_t A4, const std::vector<double>& Z, const std::vector<double>& Y,
+                    const std::vector<double>& fz, const std::vector<double>& fy, int16_t color, bool marks_first);
+    bool save_to_current_girder();
+    bool save_to_current_tendon();
+    // A number box holding an integer; false (with the message) beyond the 16-bit range.
+    bool integer_box(forms::TextBox& box, int16_t& value);
+
+    ElevationScale scale_;
+    bool loaded_ok_ = false;
+    bool displaying_ = false;   // a relation button selected to show a stored tendon
+    DialogOpener spline_dialog_, polyline_dialog_, error_dialog_;
+};
+
+}  // namespace dalmetorn
