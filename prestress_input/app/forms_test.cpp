@@ -56,14 +56,18 @@ TEST_F(Dalmetorn, NewProjectOffersTheFirstStepAndEndsWithTheFirstMissingFile) {
     EXPECT_EQ(records(".PRE"), std::vector<std::string>{"===pre===END===pre===END===pre===END===pre===END===pre===END===pre"});
 }
 
-TEST_F(Dalmetorn, StepFilesEnableTheirButtonsAndStepsNotBuiltSaySo) {
+TEST_F(Dalmetorn, StepFilesEnableTheirButtonsAndTheTendonStepNamesAMissingStructureFile) {
     file(".0p1", {"x"});
     file(".0P9", {"y"});
     file(".02P", {"z"});
-    const Run r = run(buttons({1, 2, 4, 5}) + "click p0.Command2\n" + buttons({1, 2, 4, 5}) + "click p0.Command5\n");
+    const Run r = run(buttons({1, 2, 4, 5}) + "click p0.Command2\nclose p2_cable\n" + buttons({1, 2, 3, 4, 5}) +
+                      "click p0.Command5\n");
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
-    EXPECT_EQ(r.starting("MSGBOX"),
-              (std::vector<std::string>{msgbox("该输入步骤尚未完成"), msgbox("各施工、使用阶段数据尚未输入！")}));
+    const auto shown = r.starting("MSGBOX");
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].rfind("MSGBOX dalmetorn | 文件未找到：", 0), 0u) << shown[0];
+    EXPECT_NE(shown[0].find("A01.0AA"), std::string::npos) << shown[0];
+    EXPECT_EQ(shown[1], msgbox("各施工、使用阶段数据尚未输入！"));
     EXPECT_EQ(records(".PRE").size(), 3u + 1 + 3 + 3 + 1);
     EXPECT_EQ(qorvi::test::read_file(project + "/p.dat"), "FileName=A01\r\nFilePath=" + project + "\r\n");
 }

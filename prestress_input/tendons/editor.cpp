@@ -311,6 +311,12 @@ void copy_tendon(TendonData& t, int16_t from, int16_t fg, int16_t to, int16_t tg
     }
 }
 
+// Z of a node; a node number outside the girder (points not entered yet) gives 0.
+double node_z(int node) {
+    const PrestressData& d = data();
+    return node >= 1 && node <= d.M + 1 ? d.XNODE(node) : 0.0;
+}
+
 bool related(const TendonData& t, int16_t i, int16_t jg) { return t.KTEN(i, jg) == kSymmetric || t.KTEN(i, jg) == kSame; }
 
 }  // namespace
@@ -486,7 +492,6 @@ void CABLE_TEST2(int16_t k, int16_t jg) {
 
 void CABLE_TEST3(int16_t k, int16_t jg) {
     const TendonData& t = data().tendons;
-    const PrestressData& d = data();
     EditorState& e = editor();
     e.CABLE_ERR3 = 0;
     if (t.KTEN(k, jg) == kUnique) return;
@@ -494,7 +499,7 @@ void CABLE_TEST3(int16_t k, int16_t jg) {
     if (t.KMETHOD != kSpline) return;
     const int16_t N7 = t.Ntext7(k, jg);
     const int n = t.NNT(k, jg);
-    auto Zk = [&](int p) { return d.XNODE(t.KSECT(k, p, jg)); };
+    auto Zk = [&](int p) { return node_z(t.KSECT(k, p, jg)); };
     auto flag = [&](int group, int check) { e.CABLE_ERR3 = 1, e.CABLE_FLAG3[group][check] = 1; };
     auto P = [](double v) { return print_number(v); };
     auto Pi = [](int v) { return print_number(int32_t{v}); };
@@ -523,7 +528,7 @@ void CABLE_TEST3(int16_t k, int16_t jg) {
     const int group = mirrored ? 1 : 3;
     const std::string title = mirrored ? "不对称：" : "不相同：";
     const int nr = t.NNT(N7, jg);
-    auto Zr = [&](int p) { return d.XNODE(t.KSECT(N7, p, jg)); };
+    auto Zr = [&](int p) { return node_z(t.KSECT(N7, p, jg)); };
     // Only the positions both tendons have are compared; a differing count is its own fault.
     const int both = std::min(n, nr);
     if (n >= 1 && nr >= 1 && std::abs((Zk(n) - Zk(1)) - (Zr(nr) - Zr(1))) > 0.01) {
@@ -564,6 +569,9 @@ std::string spline_points_fault(int16_t k, int16_t jg) {
     const int n = t.NNT(k, jg);
     const std::string who = "主梁 " + vb::Str(int32_t{data().G_NUMBER(jg)}) + " 钢索 " + vb::Str(int32_t{k});
     if (n < 2) return who + " 的控制点不足 2 个";
+    for (int p = 1; p <= n; ++p)
+        if (t.KSECT(k, p, jg) < 1 || t.KSECT(k, p, jg) > data().M + 1)
+            return who + " 的控制点节点号不在 1 至" + vb::Str(int32_t{data().M + 1}) + " 之间";
     if (t.KSECT(k, 1, jg) != t.ANCHO(k, 1, jg)) return who + " 的第一个控制点不在左端节点上";
     if (t.KSECT(k, n, jg) != t.ANCHO(k, 2, jg)) return who + " 的最后一个控制点不在右端节点上";
     for (int p = 2; p <= n; ++p)

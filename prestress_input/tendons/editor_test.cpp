@@ -331,6 +331,7 @@ TEST_F(Editor, SplinePointsThatCannotCarryASpline) {
         {{4, 6, 10}, 3, 10, "主梁  1 钢索  1 的第一个控制点不在左端节点上"},
         {{3, 6, 9}, 3, 10, "主梁  1 钢索  1 的最后一个控制点不在右端节点上"},
         {{3, 6, 6, 10}, 3, 10, "主梁  1 钢索  1 的控制点节点号没有逐个增大"},
+        {{3, 40, 10}, 3, 10, "主梁  1 钢索  1 的控制点节点号不在 1 至 31 之间"},
     };
     for (const Case& c : cases) {
         spline(1, c.nodes, std::vector<double>(c.nodes.size(), 0.5));

@@ -210,6 +210,7 @@ void p2_cable::on_activate() {
         return;
     }
     show_girder_frame();
+    Frame1.set_caption("输入主梁 " + S(data().G_NUMBER(t.NGIN)) + " 的钢索");
     Frame2.set_visible(false);
     Text3.set_text(S(t.NTEN(t.NGIN)));
     show_girder_tendons();
@@ -910,7 +911,9 @@ void p2_cable::delete_current_tendon() {
         CABLE_PANEL_SHOW(t.k, jg);
         return;
     }
-    --t.k;
+    // The tendon before the removed one is checked with its own end data, not with what the
+    // panel showed of the removed tendon.
+    if (--t.k > 0) CABLE_PANEL_SHOW(t.k, jg);
     next_tendon();
 }
 
@@ -1034,7 +1037,7 @@ void p2_cable::A_cable_drawing(int16_t k, int16_t jg, int16_t color) {
     const int n = t.NNT(k, jg);
     std::vector<double> zp, yp, zc, yc;
     if (t.KMETHOD == kSpline) {
-        if (n < 2) return;
+        if (!spline_points_fault(k, jg).empty()) return;   // no curve through points not entered
         RealArray x, y, work, X, Y;
         x.redim(1, n), y.redim(1, n), work.redim(1, n), X.redim(1, 101), Y.redim(1, 101);
         for (int j = 1; j <= n; ++j) {

@@ -1,0 +1,163 @@
+// The tendon editor as the engineer meets it: dalmetorn run under the script desktop on a
+// project copied from the fixtures, the editor opened from the start form.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "project/records.h"
+#include "runtime/text/codepage.h"
+#include "structure_input/core/test_support.h"
+
+namespace dalmetorn {
+namespace {
+
+using qorvi::test::click;
+using qorvi::test::enter;
+using qorvi::test::expect;
+using qorvi::test::type;
+
+const std::string kFixtures = std::string(SUITE_SOURCE_DIR) + "/prestress_input/tendons/testdata/";
+
+class TendonEditor : public ::testing::Test {
+protected:
+    using Run = qorvi::test::QorviProgram::Run;
+
+    TendonEditor() { program.guest_title(project); }
+    // The files of a fixture project as the files of A01; the tendon file only when asked.
+    void fixture(const std::string& main, bool tendon_file) const {
+        for (const char* ext : {".0AA", ".0A4", ".0A1", ".002", ".HA4", ".02P"}) {
+            if (std::string(ext) == ".02P" && !tendon_file) continue;
+            qorvi::test::write_file(project + "/A01" + ext, qorvi::test::read_file(kFixtures + main + ext));
+        }
+    }
+    // An expected engine file of a fixture as written for the project A01.
+    static std::string expected(const std::string& main, const std::string& ext) {
+        std::string bytes = qorvi::test::read_file(kFixtures + "expected/" + main + ext);
+        if (ext == ".SUO") bytes.replace(bytes.find(":" + main), main.size() + 1, ":A01");
+        return bytes;
+    }
+    std::vector<std::string> records(const std::string& ext) const {
+        std::vector<std::string> out;
+        for (const std::string& r : project::records_of(qorvi::test::read_file(project + "/A01" + ext)))
+            out.push_back(cp936::decode(r));
+        return out;
+    }
+    static std::string msgbox(const std::string& text, const std::string& answer = "ok", const std::string& title = "dalmetorn") {
+        return "MSGBOX " + title + " | " + text + " | " + answer;
+    }
+    static std::string entered(const std::string& box, const std::string& text) { return type(F + box, text) + enter(F + box); }
+
+    static inline const std::string F = "p2_cable.";
+    qorvi::test::QorviProgram program{"dalmetorn"};
+    std::string project = program.project;
+};
+
+// A complete spline project: the first tendons shown, a same tendon whose reference covers
+// other element lengths stopped by its check, the next girder compared and the input ended.
+TEST_F(TendonEditor, LoadedSplineProjectWalkedToTheEnd) {
+    fixture("S01", true);
+    const Run r = program.run(click("p0.Command2") + expect(F + "Caption", "输入钢索数据") +
+                              expect(F + "Option3(0).Value", "True") + expect(F + "Text8.Visible", "False") +
+                              expect(F + "Text1.Text", " 4") + expect(F + "Frame1.Caption", "输入主梁  1 的钢索") +
+                              expect(F + "Label3.Caption", "  主梁 1 共有几根钢索 ?") + expect(F + "Text3.Text", " 3") +
+                              expect(F + "Frame3.Caption", "钢索 1") + expect(F + "Text4(0).Text", "1") +
+                              expect(F + "Text4(1).Text", "11") + expect(F + "Text5.Text", "1395.0") +
+                              expect(F + "Text6.Text", "9.73") + expect(F + "Check1.Value", "1") +
+                              expect(F + "Label9.Caption", "输入钢索全部控制点的个数：") + expect(F + "Text7.Text", " 4") +
+                              expect(F + "Command7.Enabled", "False") + expect(F + "Command4.Enabled", "False") +
+                              click(F + "Command5") + expect(F + "Frame3.Caption", "钢索 2") +
+                              expect(F + "Text5.Text", "1200.0") + expect(F + "Check2.Value", "0") +
+                              click(F + "Command5") + expect(F + "Frame3.Caption", "钢索 3") +
+                              expect(F + "Text4(1).Visible", "False") + expect(F + "Picture1(1).Visible", "True") +
+                              expect(F + "Label9.Caption", "本钢索与已输入的参照钢索形状相同，输入参照钢索号：") +
+                              click(F + "Command1") + expect(F + "Frame1.Caption", "输入主梁 2 的钢索") +
+                              expect(F + "Frame2.Visible", "False") + expect(F + "Command1.Enabled", "False") +
+                              expect(F + "Command4.Enabled", "True") + click(F + "Command3") +
+                              expect(F + "Command4.Enabled", "False") + click(F + "Command1") + click(F + "Command4") +
+                              expect("p0.Command2.Enabled", "True"));
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    // The same tendon 3 is checked on arrival: its reference covers elements of other lengths.
+    EXPECT_EQ(r.starting("MSGBOX"), std::vector<std::string>{msgbox("该输入步骤尚未完成")});
+    for (const char* ext : {".0P2", ".SUO", ".YYY", ".ATR"})
+        EXPECT_EQ(qorvi::test::read_file(project + "/A01" + ext), expected("S01", ext)) << ext;
+    EXPECT_EQ(records(".02P")[4], " 2     --- 钢索已经输入的主梁根数");
+    EXPECT_NE(qorvi::test::read_file(project + "/p.dat").find("p2_cable  m+1= 11     IHH_M= 31 \r\n"), std::string::npos);
+}
+
+// A new input: the method, the maximum, the count of girder 1, the end data of tendon 1 with
+// its refusals, and a tendon without usable control points kept from being left.
+TEST_F(TendonEditor, NewSplineInputRefusesWhatCannotBeUsed) {
+    fixture("S01", false);
+    const std::string script =
+        click("p0.Command1") + "close P1_data\n" + click("p0.Command2") + expect(F + "Frame1.Visible", "False") +
+        expect(F + "Text1.Visible", "False") +
+        click(F + "Option3(0)") + expect(F + "Text1.Visible", "True") + entered("Text1", "7.5") +
+        expect(F + "Frame1.Caption", "输入主梁 1 的钢索") + entered("Text3", "9") + entered("Text3", "40000") +
+        entered("Text3", "2") + expect(F + "Frame3.Caption", "钢索  1") + expect(F + "Option2(1).Visible", "False") +
+        click(F + "Option2(0)") + expect(F + "Frame5.Visible", "True") + expect(F + "Frame6.Visible", "False") +
+        entered("Text4(0)", "1") + entered("Text4(1)", "12") + expect(F + "Text4(1).Text", "") +
+        type(F + "Text4(1)", "11") + click(F + "Command2") + entered("Text5", "1500") + type(F + "Text6", "9.8") +
+        click(F + "Command2") + click(F + "Check1") + click(F + "Command2") + expect(F + "Frame6.Visible", "True") +
+        expect(F + "Label10.Caption", "样条法") + entered("Text7", "76") + expect(F + "Text7.Text", "") +
+        entered("Text7", "4") + click(F + "Command5") + expect(F + "Frame3.Caption", "钢索  1") +
+        expect(F + "Command9.Enabled", "False") + "close p2_cable\n";
+    const Run r = program.run(script);
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(r.starting("MSGBOX"),
+              (std::vector<std::string>{
+                  msgbox("主梁  1 的钢索根数，此处不应大于前面输入的“一片主梁内计划布置的最大钢索数” 8\\n\\n应先按“一片主梁内计划布置的最大钢索数”作为本主梁的钢索根数输入，\\n\\n然后在各主梁全部钢索输入结束（点选[钢索输入结束]键）后，\\n再次进入“输入钢索数据”流程，利用[在当前钢索后面新增一根钢索] 或者 [撤消当前钢索]键增减钢索"),
+                  msgbox("输入的数超出整数范围（-32768 至 32767），请重新输入！"),
+                  msgbox("钢索的端点号不能小于 1，也不能大于  11\\n请重新输入"),
+                  msgbox("钢索控制张拉力未输入！"),
+                  msgbox("钢索至少要有一端张拉！\\n请选择[左端张拉]，或[右端张拉]，或两者都选"),
+                  msgbox("样条法输入钢索时, 控制点个数不能大于 75!\\n导线法输入钢索时, 中间转点个数不能大于 20!\\n请重新输入!"),
+                  msgbox("该输入步骤尚未完成"),
+                  msgbox("主梁  1 钢索  1 的控制点节点号不在 1 至 11 之间\\n请重新输入本钢索的控制点"),
+              }));
+    EXPECT_FALSE(std::filesystem::exists(project + "/A01.02P"));
+}
+
+// A polyline project: the first tendon removed and a tendon inserted, the tendons behind
+// renumbered.
+TEST_F(TendonEditor, PolylineTendonRemovedAndInserted) {
+    fixture("P01", true);
+    const Run r = program.run(click("p0.Command2") + expect(F + "Option3(1).Value", "True") +
+                              expect(F + "Text8.Text", " 8") + expect(F + "Label10.Caption", "导线法") +
+                              "answer yes\n" + click(F + "Command9") + expect(F + "Text3.Text", " 3") +
+                              expect(F + "Frame3.Caption", "钢索 1") + expect(F + "Text4(0).Text", "2") +
+                              expect(F + "Text5.Text", "1800.0") + "answer yes\n" + click(F + "Command8") +
+                              expect(F + "Text3.Text", " 4") + expect(F + "Text1.Text", " 4") +
+                              expect(F + "Frame3.Caption", "钢索 2") + expect(F + "Frame5.Visible", "False") +
+                              "close p2_cable\n");
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(r.starting("MSGBOX"),
+              (std::vector<std::string>{
+                  msgbox("撤消当前钢索  1\\n则原来第  2 号及其以后各钢索，除编号均减少 1 外，其它数据不变\\n是否决定撤消当前钢索？", "yes", "撤消当前钢索"),
+                  msgbox("在当前钢索  1 后面新增一根钢索，\\n则原来第  2 号及其以后各钢索，除编号均增加 1 外，其它数据不变\\n是否决定新增一根钢索？", "yes", "新增一根钢索")}));
+    // Nothing is saved before the next tendon is confirmed.
+    EXPECT_EQ(qorvi::test::read_file(project + "/A01.02P"), qorvi::test::read_file(kFixtures + "P01.02P"));
+}
+
+// Hollow slabs: the message names the slabs laid out; moving forward offers to make each girder
+// the same as the one before (declined), and the last data girder ends the input.
+TEST_F(TendonEditor, HollowSlabProjectWalkedToItsLastDataGirder) {
+    fixture("H01", true);
+    std::string script = click("p0.Command2") + expect(F + "Text3.Text", " 1");
+    for (int g = 2; g <= 9; ++g) script += (g >= 4 && g <= 7 ? "answer no\n" : "") + click(F + "Command1");
+    script += expect(F + "Frame1.Caption", "输入主梁 24 的钢索") + click(F + "Command4");
+    const Run r = program.run(script);
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    const auto shown = r.starting("MSGBOX");
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(shown[0].rfind("MSGBOX dalmetorn |     本桥为预制空心板梁\\n\\n", 0), 0u) << shown[0];
+    EXPECT_NE(shown[0].find("程序将只对 3 个空心板的  9 个主梁进行预应力钢索输入和力学效应分析"), std::string::npos);
+    EXPECT_EQ(shown[1], msgbox("当前主梁  10 的钢索与前面主梁  3 的钢索不完全相同\\n是否希望主梁  10 的钢索与主梁  3 的钢索完全相同？\\n"
+                               "希望完全相同，请选择 [Yes]\\n希望保持不同，请选择 [No]\\n", "no", "比较两个主梁的钢索"));
+    for (const char* ext : {".0P2", ".SUO", ".YYY", ".ATR"})
+        EXPECT_EQ(qorvi::test::read_file(project + "/A01" + ext), expected("H01", ext)) << ext;
+}
+
+}  // namespace
+}  // namespace dalmetorn
