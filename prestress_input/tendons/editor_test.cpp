@@ -203,6 +203,30 @@ TEST_F(Editor, DeletionAndInsertionKeepTheReferences) {
     EXPECT_EQ(t.NTEN(1), 4);
 }
 
+// Tendons 1..5, tendon 4 symmetric to 2 and tendon 5 the same as 4.
+TEST_F(Editor, InsertingAndRemovingRenumberTheReferences) {
+    auto five = [&] {
+        girder(40, 1, 5);
+        for (int16_t k = 1; k <= 5; ++k) spline(k, {1, 5, 9}, {0.2, 1.0 + k, 0.2});
+        spline(4, {11, 15, 19}, {0.2, 1.5, 0.2}, kSymmetric, 2);
+        spline(5, {21, 25, 29}, {0.2, 1.5, 0.2}, kSame, 4);
+        t.NTENMAX = 8;
+    };
+    five();
+    ASSERT_TRUE(insert_tendon_after(3, 1));
+    EXPECT_EQ(t.NTEN(1), 6);
+    EXPECT_EQ(references(), (std::vector<int>{3, 3, 3, 102, 102, 205}));   // place 4 holds a copy until entered
+    five();
+    Cable_Delete(2, 1);
+    EXPECT_EQ(references(), (std::vector<int>{3, 3, 3, 203}));
+    // Arrays sized for NTENMAX = 8: 18 places; a girder holding 18 tendons takes no more.
+    five();
+    for (int16_t n = 5; n < 18; ++n) ASSERT_TRUE(insert_tendon_after(n, 1)) << n;
+    EXPECT_EQ(t.NTENMAX, 18);
+    EXPECT_FALSE(insert_tendon_after(18, 1));
+    EXPECT_EQ(t.NTEN(1), 18);
+}
+
 TEST_F(Editor, GirderComparisonTolerancesAndCopy) {
     struct Case {
         const char* name;

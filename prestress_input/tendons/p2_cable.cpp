@@ -215,6 +215,11 @@ void p2_cable::on_activate() {
     Text3.set_text(S(t.NTEN(t.NGIN)));
     show_girder_tendons();
     if (t.NTEN(t.NGIN) >= 1) {
+        // The first tendon can refer to no other.
+        Option2(1).set_visible(false);
+        Option2(2).set_visible(false);
+        Picture1(0).set_visible(false);
+        Picture1(1).set_visible(false);
         Command7.set_enabled(false);
         Command1.set_enabled(true);
     }
