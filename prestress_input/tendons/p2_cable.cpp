@@ -31,6 +31,10 @@ void focus(forms::Control& c) {
 
 bool related(int16_t relation) { return relation == kSymmetric || relation == kSame; }
 
+// Whether the current tendon number names a tendon place (it is 0 on a girder without
+// tendons and one past the last after a girder was copied).
+bool current_place() { return T().k >= 1 && T().k <= T().slots() && T().NGIN >= 1 && T().NGIN <= T().girders(); }
+
 float f(double v) { return static_cast<float>(v); }
 
 }  // namespace
@@ -105,13 +109,19 @@ p2_cable::p2_cable()
         T().FCONTROL = vb::Val(Text5.text());
         focus(Text6);
     });
-    on_enter(Text6, [this] { T().AY(T().k, T().NGIN) = vb::Val(Text6.text()); });
+    on_enter(Text6, [this] {
+        if (current_place()) T().AY(T().k, T().NGIN) = vb::Val(Text6.text());
+    });
     on_enter(Text7, [this] { enter_point_count(); });
     Option3.on_click([this](int16_t i) { choose_method(i); });
     Option1.on_click([this](int16_t i) { answer_same_layout(i); });
     Option2.on_click([this](int16_t i) { choose_relation(i, displaying_); });
-    Check1.Click = [this] { T().ANCHO(T().k, 3, T().NGIN) = Check1.value(); };
-    Check2.Click = [this] { T().ANCHO(T().k, 4, T().NGIN) = Check2.value(); };
+    Check1.Click = [this] {
+        if (current_place()) T().ANCHO(T().k, 3, T().NGIN) = Check1.value();
+    };
+    Check2.Click = [this] {
+        if (current_place()) T().ANCHO(T().k, 4, T().NGIN) = Check2.value();
+    };
     Command2.Click = [this] { confirm_end_data(); };
     Command5.Click = [this] { next_tendon(); };
     Command6.Click = [this] { reenter_tendon(); };
@@ -532,7 +542,7 @@ void p2_cable::answer_same_layout(int16_t a) {
 void p2_cable::choose_relation(int16_t index, bool by_display) {
     TendonData& t = T();
     const int16_t k = t.k, jg = t.NGIN;
-    if (k < 1) return;
+    if (!current_place()) return;
     Frame5.set_visible(true);
     t.KTEN(k, jg) = index;
     Frame6.set_visible(false);
@@ -568,7 +578,7 @@ void p2_cable::enter_node(int16_t i) {
     PrestressData& d = data();
     TendonData& t = T();
     int16_t n = 0;
-    if (!integer_box(Text4(i), n)) return;
+    if (!current_place() || !integer_box(Text4(i), n)) return;
     if (n < 1 || n > d.M + 1) {
         forms::MsgBox("钢索的端点号不能小于 1，也不能大于 " + S(d.M + 1) + nl + "请重新输入");
         Text4(i).set_text("");
@@ -587,6 +597,7 @@ void p2_cable::confirm_end_data() {
     TendonData& t = T();
     EditorState& e = E();
     const int16_t k = t.k, jg = t.NGIN;
+    if (!current_place()) return;
     auto refuse = [](const std::string& text, forms::Control* box) {
         forms::MsgBox(text);
         if (box) focus(*box);
@@ -640,7 +651,7 @@ void p2_cable::enter_point_count() {
     TendonData& t = T();
     const int16_t k = t.k, jg = t.NGIN;
     int16_t n = 0;
-    if (!integer_box(Text7, n)) return;
+    if (!current_place() || !integer_box(Text7, n)) return;
     const int16_t relation = t.KTEN(k, jg);
     std::string refusal;
     if (!related(relation) && ((t.KMETHOD == kSpline && n > kMaxTendonPoints) || (t.KMETHOD == kPolyline && n > kMaxTurningPoints)))

@@ -86,6 +86,34 @@ TEST_F(TendonEditor, LoadedSplineProjectWalkedToTheEnd) {
     EXPECT_NE(qorvi::test::read_file(project + "/p.dat").find("p2_cable  m+1= 11     IHH_M= 31 \r\n"), std::string::npos);
 }
 
+// A tendon file that holds girder 1 only: girder 2 asks whether it has the same layout, and
+// "相同" copies girder 1, saves the file and lets the input end with the same files as the
+// complete project.
+TEST_F(TendonEditor, SameLayoutAsThePreviousGirder) {
+    fixture("S01", true);
+    std::vector<std::string> first;
+    for (const std::string& r : records(".02P")) {
+        if (r.rfind(" 2       主梁号", 0) == 0) break;
+        first.push_back(r);
+    }
+    first[4] = " 1     --- 钢索已经输入的主梁根数";
+    std::string bytes;
+    for (const std::string& r : first) bytes += cp936::encode(r) + "\r\n";
+    qorvi::test::write_file(project + "/A01.02P", bytes);
+    const Run r = program.run(click("p0.Command2") + click(F + "Command1") + expect(F + "Frame2.Visible", "True") +
+                              expect(F + "Label2.Caption", "主梁 2 钢索数及钢索的位置、形状、张力等 是否都与前一主梁相同 ?") +
+                              expect(F + "Text3.Visible", "False") + expect(F + "Command1.Enabled", "False") +
+                              click(F + "Option1(0)") + expect(F + "Frame3.Visible", "False") +
+                              expect(F + "Command1.Enabled", "True") + expect(F + "Command4.Enabled", "True") +
+                              click(F + "Command11") + click(F + "Command4"));
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_TRUE(r.starting("MSGBOX").empty());
+    for (const char* ext : {".0P2", ".SUO", ".YYY", ".ATR"})
+        EXPECT_EQ(qorvi::test::read_file(project + "/A01" + ext), expected("S01", ext)) << ext;
+    // The backup holds both girders as the end of input writes them.
+    EXPECT_EQ(qorvi::test::read_file(project + "/A01.P2P"), qorvi::test::read_file(project + "/A01.02P"));
+}
+
 // A new input: the method, the maximum, the count of girder 1, the end data of tendon 1 with
 // its refusals, and a tendon without usable control points kept from being left.
 TEST_F(TendonEditor, NewSplineInputRefusesWhatCannotBeUsed) {
