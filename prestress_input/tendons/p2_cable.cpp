@@ -865,12 +865,7 @@ void p2_cable::reenter_tendon() {
     TendonData& t = T();
     Picture2.cls();
     scale_ = draw_girder_elevation(t.NGIN, Picture2);
-    for (int16_t j = 1; j < t.k; ++j) {
-        const int16_t errors = t.N_C_Error2(j, t.NGIN);
-        t.N_C_Error2(j, t.NGIN) = 0;   // drawn here whatever their checks found
-        A_cable_drawing(j, t.NGIN, kOther);
-        t.N_C_Error2(j, t.NGIN) = errors;
-    }
+    for (int16_t j = 1; j < t.k; ++j) draw_tendon(j, t.NGIN, kOther, true);
     focus(related(t.KTEN(t.k, t.NGIN)) ? static_cast<forms::Control&>(Text5) : Text4(0));
 }
 
@@ -1046,10 +1041,14 @@ void p2_cable::All_Cable_drawing(int16_t k1, int16_t jg, int16_t color) {
     for (int16_t k = 1; k <= k1; ++k) A_cable_drawing(k, jg, color);
 }
 
-void p2_cable::A_cable_drawing(int16_t k, int16_t jg, int16_t color) {
+void p2_cable::A_cable_drawing(int16_t k, int16_t jg, int16_t color) { draw_tendon(k, jg, color, false); }
+
+// A tendon over the elevation. For the re-entry of a tendon (`reentry`) the tendons before it
+// are drawn whatever their checks found, and polyline bends always from their radius.
+void p2_cable::draw_tendon(int16_t k, int16_t jg, int16_t color, bool reentry) {
     PrestressData& d = data();
     TendonData& t = T();
-    if (k < 1 || k > t.slots() || t.N_C_Error2(k, jg) > 0) return;
+    if (k < 1 || k > t.slots() || (!reentry && t.N_C_Error2(k, jg) > 0)) return;
     const int n = t.NNT(k, jg);
     std::vector<double> zp, yp, zc, yc;
     if (t.KMETHOD == kSpline) {
@@ -1080,7 +1079,7 @@ void p2_cable::A_cable_drawing(int16_t k, int16_t jg, int16_t color) {
     for (int j = 2; j <= n + 1; ++j) {
         const Three Z = {0, zp[j - 2], zp[j - 1], zp[j]}, Y = {0, yp[j - 2], yp[j - 1], yp[j]};
         Bend bend;
-        if (t.TR_flag(k, jg) == "T") {
+        if (t.TR_flag(k, jg) == "T" && !reentry) {
             polyline_leg_geometry(Z, Y, t.TT(k, j, jg), bend);
             t.RRT(k, j, jg) = bend.R;
         } else {

@@ -111,6 +111,7 @@ private:
     void CABLE_PANEL_SHOW(int16_t k, int16_t jg);
     void TEXT7_LABEL_SHOW(int16_t k, int16_t jg);
     void OPT2_SKETCH_DRAW();
+    void draw_tendon(int16_t k, int16_t jg, int16_t color, bool reentry);
     void draw_curve(int16_t A3, int16_t A4, const std::vector<double>& Z, const std::vector<double>& Y,
                     const std::vector<double>& fz, const std::vector<double>& fy, int16_t color, bool marks_first);
     bool save_to_current_girder();
