@@ -8,6 +8,7 @@
 #include "structure_input/core/step_menu.h"
 #include "structure_input/girder_line/elevation/elevation_form.h"
 #include "structure_input/girder_line/plan/plan_form.h"
+#include "structure_input/hollow_slab/detail_form.h"
 #include "structure_input/loads/dead_load_form.h"
 #include "structure_input/loads/settlement_form.h"
 #include "structure_input/section_layout/section_law_form.h"
@@ -25,6 +26,7 @@ int main() {
         menu.set_section_form("BOX", []() -> forms::Form& { return forms::instance<qorvi::f_BOX>(); });
         menu.set_section_form("PLA", []() -> forms::Form& { return forms::instance<qorvi::h_plat>(); });
         menu.set_section_form("QAR", []() -> forms::Form& { return forms::instance<qorvi::fcb_box>(); });
+        menu.set_section_form("HOL", []() -> forms::Form& { return forms::instance<qorvi::h0_plat0>(); });
         menu.set_section_form("TTT", []() -> forms::Form& { return forms::instance<qorvi::g_TTT>(); });
         menu.show();
     }, project::interactive_programs());

@@ -394,8 +394,8 @@ void write_slab_lines(int ng, const RealArray& XT, const RealArray& YT, const Re
         files().print(file, {label});
         write_list(n, values, file);
     };
-    labelled("顶板中心线 ng + 2 个点 XT()", ng + 2, XT);
-    labelled("顶板中心线 ng + 2 个点 YT()", ng + 2, YT);
+    labelled(labels.XT, ng + 2, XT);
+    labelled(labels.YT, ng + 2, YT);
     labelled(labels.XB, ng, XB);
     labelled(labels.YB, ng, YB);
     files().print(file, {"*================*"});
@@ -407,6 +407,13 @@ void write_slab_lines(int ng, const RealArray& XT, const RealArray& YT, const Re
 void write_plate_lists(int ng, const RealArray& widths, const RealArray& top, const RealArray& bottom,
                        const RealArray& web_height, const RealArray& web_projection, const RealArray& heights,
                        int16_t k, int file) {
+    write_plate_lists(ng, widths, top, bottom, web_height, web_projection,
+                      table_column(data().TW, k, static_cast<int16_t>(ng)), heights, file);
+}
+
+void write_plate_lists(int ng, const RealArray& widths, const RealArray& top, const RealArray& bottom,
+                       const RealArray& web_height, const RealArray& web_projection, const RealArray& web_thickness,
+                       const RealArray& heights, int file) {
     const auto counted = [&](int n, const char* label, const RealArray& values) {
         files().print(file, {count_text(n) + label});
         write_list(n, values, file);
@@ -416,7 +423,7 @@ void write_plate_lists(int ng, const RealArray& widths, const RealArray& top, co
     counted(ng - 1, " 个底板厚：", bottom);
     counted(ng, " 个腹板竖直高：", web_height);
     counted(ng, " 个腹板水平投影：", web_projection);
-    counted(ng, " 个腹板厚：", table_column(data().TW, k, static_cast<int16_t>(ng)));
+    counted(ng, " 个腹板厚：", web_thickness);
     counted(ng, " 个梁全高：", heights);
 }
 

@@ -82,13 +82,19 @@ void write_web_lines(int ng, const RealArray& XL1, const RealArray& YL1, const R
 void write_plate_lists(int ng, const RealArray& widths, const RealArray& top, const RealArray& bottom,
                        const RealArray& web_height, const RealArray& web_projection, const RealArray& heights,
                        int16_t k, int file);
+// The same with the web thicknesses given rather than taken from TW of type k.
+void write_plate_lists(int ng, const RealArray& widths, const RealArray& top, const RealArray& bottom,
+                       const RealArray& web_height, const RealArray& web_projection, const RealArray& web_thickness,
+                       const RealArray& heights, int file);
 // The top and bottom slab centre lines, the separator and the legend of the left cantilever
 // end (XBBL) and the carriageway widths of type k; the labels of the bottom line and of the
-// right carriageway differ by kind.
+// right carriageway differ by kind, and those of the top line for the hollow slab.
 struct SlabLineLabels {
     const char* XB;
     const char* YB;
     const char* BR;
+    const char* XT = "顶板中心线 ng + 2 个点 XT()";
+    const char* YT = "顶板中心线 ng + 2 个点 YT()";
 };
 void write_slab_lines(int ng, const RealArray& XT, const RealArray& YT, const RealArray& XB, const RealArray& YB,
                       const SlabLineLabels& labels, double XBBL, int16_t k, int file);

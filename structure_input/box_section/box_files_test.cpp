@@ -34,11 +34,7 @@ class BoxFiles : public ::testing::Test {
 protected:
     template <class Write>
     std::string written(Write write) {
-        const std::string path = folder / "file";
-        vb::program_files().open(path, vb::OpenMode::Output, kFile);
-        write();
-        vb::program_files().close(kFile);
-        return test::read_file(path);
+        return test::written(folder / "file", kFile, write);
     }
     std::string box_0A4(const BoxLayout& box) {
         return written([&] {

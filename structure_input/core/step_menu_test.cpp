@@ -137,8 +137,8 @@ TEST_F(StepMenu, FileSetsDecideTheButtonsAndTheMessage) {
 
 TEST_F(StepMenu, StepsWithoutTheirFormSayTheyAreNotBuilt) {
     guest_title(project);
-    // Hollow slabs: their section form is not built yet.
-    step_files({".0A1", ".0A2", ".0A3", ".0A4", ".0A5", ".0A6", ".0A7", ".0A8", ".0A9"}, "HOLL");
+    // Arc-bottom boxes: their section form is not built yet.
+    step_files({".0A1", ".0A2", ".0A3", ".0A4", ".0A5", ".0A6", ".0A7", ".0A8", ".0A9"}, "QARC");
     const Run r = run("click b_menu.Command4\nclick b_menu.Command5\nclick b_menu.Command9\n" +
                       expect_buttons({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     const std::string not_built = "MSGBOX qorvi | 该输入步骤尚未完成 | ok";

@@ -68,6 +68,15 @@ void reading(const std::string& path, int number, Read read) {
     vb::program_files().close(number);
 }
 
+// The bytes that `write` prints to the file at the path, opened for output under the number
+// of vb::program_files() while it runs.
+template <class Write>
+std::string written(const std::string& path, int number, Write write) {
+    vb::program_files().open(path, vb::OpenMode::Output, number);
+    write();
+    vb::program_files().close(number);
+    return read_file(path);
+}
 
 // qorvi (or another input program of the suite) as the user runs it: a copy of the program in
 // a temporary program folder, with the project folder "project" inside it, run under the

@@ -27,11 +27,7 @@ class SlabFiles : public ::testing::Test {
 protected:
     template <class Write>
     std::string written(Write write) {
-        const std::string path = folder / "file";
-        vb::program_files().open(path, vb::OpenMode::Output, kFile);
-        write();
-        vb::program_files().close(kFile);
-        return test::read_file(path);
+        return test::written(folder / "file", kFile, write);
     }
     std::string slab_002() {
         return written([&] {

@@ -13,6 +13,7 @@
 #include "structure_input/core/section_files.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/section_scale.h"
+#include "structure_input/core/section_type_row.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/solid_slab/slab_dialog.h"
 #include "structure_input/solid_slab/slab_drawing.h"
@@ -43,12 +44,7 @@ h_plat::h_plat()
       Command3(add<forms::CommandButton>(at("Command3", -1, "上一个", 11760, 6120, 1455, 495))),
       Command4(add<forms::CommandButton>(at("Command4", -1, "下页", 11760, 6720, 1455, 495))),
       Command6(add<forms::CommandButton>(at("Command6", -1, "查看悬臂板、腹板倾斜数据", 9000, 3000, 2535, 495))) {
-    const char* captions[6] = {"截面类型号", "左宽度", "右宽度", "左横坡", "右横坡", "中心梁高"};
-    for (int16_t i = 0; i < 6; ++i) {
-        add<forms::Label>(at("Label2", static_cast<int16_t>(2 * i), captions[i], 120.0f + 1900 * i, 4680, 1000, 240));
-        add<forms::Label>(at("Label2", static_cast<int16_t>(2 * i + 1), "", 1140.0f + 1900 * i, 4680, 840, 240));
-    }
-    for (int16_t i = 0; i < 12; ++i) Label2(i).set_back_color(forms::RGB(192, 255, 255));
+    for (const forms::Design& label : section_type_row(4680)) add<forms::Label>(label).set_back_color(kTypeRowBack);
     Picture1.set_back_color(forms::RGB(255, 255, 255));
     Picture1.set_auto_redraw(true);
     Picture3.set_back_color(forms::RGB(255, 255, 255));
@@ -261,15 +257,7 @@ void h_plat::Command4_Click() {
 // ---- Page contents -----------------------------------------------------------------------
 
 void h_plat::datashow_plat() {
-    StructureData& d = data();
-    const int k = d.KS;
-    Label2(1).set_caption(vb::Format(static_cast<int32_t>(k), "###"));
-    Label2(1).set_back_color(forms::QBColor(k % 2 == 0 ? 10 : 14));
-    Label2(3).set_caption(vb::Format(d.BILS(k), "##.000"));
-    Label2(5).set_caption(vb::Format(d.BIRS(k), "##.000"));
-    Label2(7).set_caption(vb::Format(d.IILS(k), "##.000"));
-    Label2(9).set_caption(vb::Format(d.IIRS(k), "##.000"));
-    Label2(11).set_caption(vb::Format(d.HHS(k), "##.000"));
+    show_section_type_row(Label2, "##.000");
 }
 
 void h_plat::draw_type() {

@@ -18,6 +18,7 @@
 #include "structure_input/core/section_files.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/section_scale.h"
+#include "structure_input/core/section_type_row.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/t_section/t_dialogs.h"
 #include "structure_input/t_section/t_files.h"
@@ -461,12 +462,7 @@ void g_TTT::LISTSHOW() {
 }
 
 void g_TTT::datashow1() {
-    const StructureData& d = data();
-    const int k = d.KS;
-    Label2(1).set_caption(vb::Format(static_cast<int32_t>(k), "###"));
-    Label2(1).set_back_color(forms::QBColor(k % 2 == 0 ? 10 : 14));
-    const double values[5] = {d.BILS(k), d.BIRS(k), d.IILS(k), d.IIRS(k), d.HHS(k)};
-    for (int i = 0; i < 5; ++i) Label2(static_cast<int16_t>(3 + 2 * i)).set_caption(vb::Format(values[i], "##.0000"));
+    show_section_type_row(Label2, "##.0000");
 }
 
 void g_TTT::DRAWTTTT() {
