@@ -3,6 +3,7 @@
 // give two hollow-slab section types, the detail form opened from the step menu.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,20 @@ TEST_F(HollowForms, DamagedDetailFile) {
     no_failures(r);
     ASSERT_EQ(r.messages().size(), 1u);
     EXPECT_NE(r.messages()[0].find("孔洞类型 9 不在 1 至 8 之间"), std::string::npos);
+}
+
+// A detail file that cannot be written keeps the form open with its entries.
+TEST_F(HollowForms, DetailFileNotWritten) {
+    std::filesystem::create_directory(project + "/A01.004");
+    Run r = run(kOpen + click("h0_plat0.Option1(2)") + type("h0_plat0.Text2(0)", ".2") + type("h0_plat0.Text2(1)", ".06") +
+                type("h0_plat0.Text2(2)", ".88") + type("h0_plat0.Text2(3)", ".9") + type("h0_plat0.Text2(4)", ".91") +
+                type("h0_plat0.Text2(5)", ".09") + cantilevers() + click("h0_plat0.Command1") +
+                click("h0_plat0.Command2") + expect("h0_plat0.Command2.Enabled", "True") +
+                expect("h0_plat0.Text2(5).Text", ".09"));
+    no_failures(r);
+    EXPECT_EQ(r.messages().size(), 1u);
+    EXPECT_TRUE(r.starting("SHOW h0_plat01").empty());
+    EXPECT_TRUE(std::filesystem::is_directory(project + "/A01.004"));
 }
 
 // Edge slabs without cantilevers: their thickness boxes give way to the notices and need no
