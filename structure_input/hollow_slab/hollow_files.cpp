@@ -134,18 +134,25 @@ int16_t max_slabs(int16_t nhol) {
 
 // ---- .0A4 ------------------------------------------------------------------------------
 
+IntArray cell_flags(int16_t NG, int16_t nhol) {
+    const int per = nhol + 1;
+    IntArray BOX;
+    BOX.redim(1, std::max(NG * per - 1, 1));
+    for (int j = 1; j < NG; ++j) BOX(j * per) = 1;
+    return BOX;
+}
+
 HollowParameters hollow_parameters(int16_t NTS, int16_t NG, int16_t nhol, int16_t hol_mid) {
     HollowParameters p;
     p.NTS = NTS, p.NG = NG, p.nhol = nhol, p.hol_mid = hol_mid;
-    const int per = nhol + 1, g = NG * per;
+    const int per = nhol + 1;
     p.G_NUMBER.redim(1, 3 * per);
     for (int i = 1; i <= per; ++i) {
         p.G_NUMBER(i) = static_cast<int16_t>(i);
         p.G_NUMBER(per + i) = static_cast<int16_t>((hol_mid - 1) * per + i);
         p.G_NUMBER(2 * per + i) = static_cast<int16_t>((NG - 1) * per + i);
     }
-    p.BOX.redim(1, std::max(g - 1, 1));
-    for (int j = 1; j < NG; ++j) p.BOX(j * per) = 1;
+    p.BOX = cell_flags(NG, nhol);
     return p;
 }
 
@@ -317,9 +324,8 @@ void write_002_HOL(const HollowSlab& s, int16_t NG, int file) {
     StructureData& d = data();
     const HollowDeck k = hollow_deck(s, NG);
     const int g = k.g;
-    const HollowParameters p = hollow_parameters(d.NTS, NG, s.nhol, 2);
     d.InnerContourCount = static_cast<int16_t>(s.nhol * NG);
-    d.BOX = p.BOX;
+    d.BOX = cell_flags(NG, s.nhol);
 
     const int top_points = std::max(g + 2, 18), bottom_points = std::max(g, 16);
     for (RealArray* a : {&d.XT, &d.YT}) a->redim(1, top_points);

@@ -57,6 +57,8 @@ struct HollowParameters {
     IntArray G_NUMBER;  // 1..3(nhol+1): the girders of slab 1, of the middle slab and of slab NG
     IntArray BOX;       // 1..NG(nhol+1)-1: 1 a joint between two slabs, 0 a hole between two girders
 };
+// The cell flags BOX(1..NG(nhol+1)-1) of a deck of NG slabs with nhol holes each.
+IntArray cell_flags(int16_t NG, int16_t nhol);
 // Counts, reported girders and cell flags of a deck.
 HollowParameters hollow_parameters(int16_t NTS, int16_t NG, int16_t nhol, int16_t hol_mid);
 // Whether a kind record of .0A4 is the hollow kind.
