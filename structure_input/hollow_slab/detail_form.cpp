@@ -7,6 +7,7 @@
 #include "runtime/text/numbers.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_list.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/structure_data.h"
 #include "structure_input/hollow_slab/hollow_drawing.h"
@@ -19,14 +20,7 @@ namespace {
 constexpr int kInputFile = 18;
 constexpr int kOutputFile = 18;
 
-// The number a box's text begins with; 0 for none, and for one beyond the range of a Double.
-double number(const forms::TextBox& box) {
-    try {
-        return vb::Val(box.text());
-    } catch (const vb::OverflowError&) {
-        return 0;
-    }
-}
+double number(const forms::TextBox& box) { return leading_number(box.text()); }
 
 // The defaults of a hole shape, from the slab depth H.
 void type_defaults(HollowSlab& s, int16_t type) {

@@ -107,13 +107,7 @@ void h0_plat01::on_activate() {
 // ---- Slab count ------------------------------------------------------------------------
 
 // The slab count typed, taken to the nearest whole number (halves to even); 0 for none.
-int16_t h0_plat01::typed_slabs() const {
-    try {
-        return vb::CInt(vb::Val(Text1.text()));
-    } catch (const vb::OverflowError&) {
-        return 0;
-    }
-}
+int16_t h0_plat01::typed_slabs() const { return typed_count(Text1.text()); }
 
 // Whether a deck of NG slabs can be described: at least 3 slabs, so that a middle slab lies
 // between the edge slabs, and no more than the outline and cell lists take.
