@@ -6,6 +6,7 @@
 #include "structure_input/arc_box/arc_form.h"
 #include "structure_input/box_section/box_form.h"
 #include "structure_input/core/step_menu.h"
+#include "structure_input/diaphragms/diaphragm_form.h"
 #include "structure_input/girder_line/elevation/elevation_form.h"
 #include "structure_input/girder_line/plan/plan_form.h"
 #include "structure_input/hollow_slab/detail_form.h"
@@ -21,6 +22,7 @@ int main() {
         menu.set_step_form(1, []() -> forms::Form& { return forms::instance<qorvi::c_桥梁立面>(); });
         menu.set_step_form(2, []() -> forms::Form& { return forms::instance<qorvi::d_平面线型>(); });
         menu.set_step_form(3, []() -> forms::Form& { return forms::instance<qorvi::e_截面沿纵向变化规律>(); });
+        menu.set_step_form(5, []() -> forms::Form& { return forms::instance<qorvi::i0_HGB>(); });
         menu.set_step_form(6, []() -> forms::Form& { return forms::instance<qorvi::i_桥面恒载>(); });
         menu.set_step_form(8, []() -> forms::Form& { return forms::instance<qorvi::k_沉降组合>(); });
         menu.set_section_form("BOX", []() -> forms::Form& { return forms::instance<qorvi::f_BOX>(); });

@@ -7,6 +7,7 @@
 
 #include "runtime/files/files.h"
 #include "runtime/forms/forms.h"
+#include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
@@ -67,15 +68,14 @@ bool read_section_form_inputs(int file, int arrays) {
         read_section_laws_for_sections(file, arrays);
     } catch (const std::exception& e) {
         in.close(file);
-        forms::MsgBox(" 截面变化规律文件 " + project_file(".0A3") + " 无法使用：\r\n " + e.what() +
-                      "\r\n 请先点击[确定截面沿纵向变化规律]");
+        forms::MsgBox(section_laws_unusable(e.what()));
         return false;
     }
     size_plate_arrays(data().NTS);
     return true;
 }
 
-void read_girder_line_for_sections(int file) {
+void read_girder_line_for_sections(int file, SupportDiaphragms supports) {
     StructureData& d = data();
     vb::TextFiles& in = vb::program_files();
     open_elevation_counts(file);
@@ -112,18 +112,27 @@ void read_girder_line_for_sections(int file) {
 
     d.NHG = 0;
     auto add = [&d](int16_t node, double width) {
+        if (d.NHG >= d.NODEHG.ubound()) throw vb::FileError("横隔板多于 100 道");
+        if (node < 1 || node > d.M + 1)
+            throw vb::FileError("横隔板所在截面号" + vb::Str(static_cast<int32_t>(node)) + " 不在 1 至" +
+                                vb::Str(static_cast<int32_t>(d.M + 1)) + " 之间");
         ++d.NHG;
         d.NODEHG(d.NHG) = node;
         d.BHG(d.NHG) = width;
     };
-    if (support_width(1) > 0.01) add(1, support_width(1));
+    auto counted = [supports](double width) { return supports == SupportDiaphragms::Every || width > 0.01; };
+    if (counted(support_width(1))) add(1, support_width(1));
     int16_t node = 1;
     for (int j = 1; j <= d.NSPAN; ++j) {
         node = static_cast<int16_t>(node + elements(j));
-        if (support_width(j + 1) > 0.01) add(node, support_width(j + 1));
+        if (counted(support_width(j + 1))) add(node, support_width(j + 1));
     }
     for (int j = 1; j <= d.NSPAN; ++j)
         for (int i = 1; i <= d.nmhg(j); ++i) add(d.nodemhg(j, i), d.bmhg(j, i));
+}
+
+std::string section_laws_unusable(const std::string& reason) {
+    return " 截面变化规律文件 " + project_file(".0A3") + " 无法使用：\r\n " + reason + "\r\n 请先点击[确定截面沿纵向变化规律]";
 }
 
 int16_t read_construction_method(int file) {

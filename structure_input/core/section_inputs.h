@@ -31,11 +31,18 @@ bool read_section_form_inputs(int file, int arrays);
 // cannot be read.
 int16_t read_construction_method(int file);
 
+// Which supports the diaphragm list counts: those whose diaphragm is wider than 0.01 (the
+// section forms) or every support (the diaphragm step and its file .0A5).
+enum class SupportDiaphragms { Wider, Every };
+
 // Reads .0A1 into NSPAN, M, LL, XNODE, KTS (sized), nmhg, bmhg, nodemhg and rebuilds the
-// diaphragm list NODEHG, BHG, NHG: first the supports whose diaphragm is wider than 0.01, then
-// every mid-span diaphragm, span by span. Throws vb::FileError when the file is missing or
-// cannot be read.
-void read_girder_line_for_sections(int file);
+// diaphragm list NODEHG, BHG, NHG: first the supports, then every mid-span diaphragm, span by
+// span. Throws vb::FileError when the file is missing or cannot be read, when the list would
+// hold more than 100 diaphragms or a diaphragm lies at a node outside 1..M+1.
+void read_girder_line_for_sections(int file, SupportDiaphragms supports = SupportDiaphragms::Wider);
+
+// The message for a section law file that cannot serve the form that reads it.
+std::string section_laws_unusable(const std::string& reason);
 
 // Reads .0A3 into NTS, KTS and the first `arrays` per-type arrays in file order (HHS, BILS,
 // BIRS, IILS, IIRS, XBLS, XBRS, DHTS, DHBS, BLXS, BRXS, WFBS, HMTS, BMTS), all sized 1..NTS.

@@ -1,0 +1,127 @@
+#include "structure_input/diaphragms/diaphragm_files.h"
+
+#include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
+#include "runtime/text/textfile.h"
+#include "structure_input/core/array_io.h"
+#include "structure_input/core/section_inputs.h"
+
+namespace qorvi {
+namespace {
+
+vb::TextFiles& files() { return vb::program_files(); }
+
+// The values of column j of a table, rows 1..n.
+RealArray column(const RealTable& table, int16_t n, int16_t j) {
+    RealArray values;
+    values.redim(1, n);
+    for (int i = 1; i <= n; ++i) values(i) = table(i, j);
+    return values;
+}
+
+void read_column(RealTable& table, int16_t n, int16_t j, int file) {
+    RealArray values;
+    values.redim(1, n);
+    read_double10(n, values, file);
+    for (int i = 1; i <= n; ++i) table(i, j) = values(i);
+}
+
+std::string number(int n) { return vb::Str(static_cast<int32_t>(n)); }
+
+}  // namespace
+
+int16_t gap_count() {
+    const StructureData& d = data();
+    if (section_is("HOL")) return static_cast<int16_t>((d.nhol + 1) * d.NG - 1);
+    return static_cast<int16_t>(d.NG - 1);
+}
+
+void build_diaphragm_list(int file) { read_girder_line_for_sections(file, SupportDiaphragms::Every); }
+
+void read_section_head(int file) {
+    StructureData& d = data();
+    const std::string kind = files().line_input(file);
+    if (vb::Left(kind, 3) != section_kind())
+        throw vb::FileError("文件中的截面类别“" + vb::Trim(kind) + "”与截面变化规律中的不同");
+    int16_t nts = 0;
+    files().read(file, nts);
+    files().line_input(file);
+    if (nts != d.NTS)
+        throw vb::FileError("文件中的截面类型数" + number(nts) + " 与截面变化规律中的" + number(d.NTS) + " 不同");
+    files().read(file, d.NG);
+    d.nhol = 0;
+    if (section_is("HOL")) {
+        int16_t middle = 0;
+        files().read(file, d.nhol);
+        files().read(file, middle);
+    }
+    files().line_input(file);
+    if (d.NG < 2) throw vb::FileError("主梁个数" + number(d.NG) + " 少于 2");
+    if (d.nhol < 0) throw vb::FileError("每块板的孔数" + number(d.nhol) + " 是负数");
+    const int gaps = section_is("HOL") ? (d.nhol + 1) * d.NG - 1 : d.NG - 1;
+    if (gaps > kMaxGaps) throw vb::FileError("主梁之间的间隔有" + number(gaps) + " 个，多于 48 个");
+    d.GapFlag.redim(1, gaps);
+    // Only the box kinds and the hollow slab flag their gaps.
+    if (!section_is("BOX") && !section_is("QAR") && !section_is("HOL")) return;
+    if (section_is("HOL")) {
+        IntArray girders;
+        const auto count = static_cast<int16_t>(3 * (d.nhol + 1));
+        girders.redim(1, count);
+        files().line_input(file);
+        read_int10(count, girders, file);
+        files().line_input(file);
+    }
+    read_int10(static_cast<int16_t>(gaps), d.GapFlag, file);
+}
+
+void size_diaphragm_data() {
+    StructureData& d = data();
+    const int16_t n = gap_count();
+    d.THG.redim(1, n, 1, d.NHG);
+    d.HHG.redim(1, n, 1, d.NHG);
+}
+
+void default_thicknesses(int16_t j) {
+    StructureData& d = data();
+    for (int i = 1; i <= gap_count(); ++i) d.THG(i, j) = d.BHG(j);
+}
+
+void default_diaphragm_data() {
+    StructureData& d = data();
+    for (int16_t j = 1; j <= d.NHG; ++j) {
+        default_thicknesses(j);
+        if (!section_is("TTT")) continue;
+        for (int i = 1; i <= gap_count(); ++i) d.HHG(i, j) = 0.3;
+    }
+}
+
+bool DiaphragmFileHead::fits() const { return NHG == data().NHG && NG == data().NG; }
+
+DiaphragmFileHead read_0A5_head(int file) {
+    DiaphragmFileHead head;
+    files().line_input(file);
+    files().input(file, head.NHG, head.NG);
+    return head;
+}
+
+void read_0A5_values(int file) {
+    StructureData& d = data();
+    const int16_t n = gap_count();
+    for (int16_t j = 1; j <= d.NHG; ++j) {
+        read_column(d.THG, n, j, file);
+        if (section_is("TTT")) read_column(d.HHG, n, j, file);
+    }
+}
+
+void write_0A5(int file) {
+    const StructureData& d = data();
+    const int16_t n = gap_count();
+    files().print(file, {"NHG,NG:"});
+    files().print(file, {d.NHG, vb::zone, d.NG});
+    for (int16_t j = 1; j <= d.NHG; ++j) {
+        write_real_array10(n, column(d.THG, n, j), file);
+        if (section_is("TTT")) write_real_array10(n, column(d.HHG, n, j), file);
+    }
+}
+
+}  // namespace qorvi

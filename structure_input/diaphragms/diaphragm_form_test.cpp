@@ -1,0 +1,154 @@
+// The diaphragm form as the user meets it: qorvi run under the script desktop on a project
+// whose section form has just stored its section, the form opened from the step menu.
+#include "structure_input/diaphragms/diaphragm_form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "structure_input/diaphragms/diaphragm_test_support.h"
+
+namespace qorvi {
+namespace {
+
+using test::click;
+using test::expect;
+using test::type;
+std::string msgbox(const std::string& text) { return test::msgbox(text, "qorvi"); }
+
+const std::string kOpen = click("b_menu.Command5");
+const std::string kNextDiaphragm = click("i0_HGB.Command1");
+const std::string kPrevious = click("i0_HGB.Command2");
+const std::string kConfirm = click("i0_HGB.Command3");
+const std::string kFinish = click("i0_HGB.Command4");
+std::string thicknesses(const std::string& list) { return type("i0_HGB.Text1", list) + kConfirm; }
+std::string shows(const std::string& list) { return expect("i0_HGB.Text1.Text", list); }
+
+class BoxDiaphragms : public test::DiaphragmTest {
+public:
+    BoxDiaphragms() : DiaphragmTest(test::box_kind()) {}
+};
+
+// A box of four webs, seven diaphragms: each starts from its default thickness when first
+// reached and keeps what was confirmed when reached again; counts are checked; "下页" waits
+// for the last diaphragm and then writes .0A5 and opens the dead load step.
+TEST_F(BoxDiaphragms, WalkThroughEveryDiaphragm) {
+    std::string rest;
+    const char* later[5] = {" 3*2.  ", " 3*1.5  ", " 3*.3  ", " 3*.25  ", " 3*.25  "};
+    for (const char* shown : later) rest += kConfirm + kNextDiaphragm + shows(shown);
+    Run r = run(kOpen + expect("i0_HGB.Caption", "横隔板厚度变化") + expect("i0_HGB.Label1.Caption", " 3 块横隔板的厚度(M)") +
+                expect("i0_HGB.Label2.Visible", "False") + expect("i0_HGB.Text2.Visible", "False") + shows(" 3*1.5  ") +
+                expect("i0_HGB.Command1.Enabled", "False") + expect("i0_HGB.Command2.Enabled", "False") +
+                thicknesses(".3") + thicknesses(".3 .3 .3 .3") + expect("i0_HGB.Command1.Enabled", "False") +
+                thicknesses("3*.4") + expect("i0_HGB.Command1.Enabled", "True") + kFinish +
+                kNextDiaphragm + shows(" 3*2.  ") + expect("i0_HGB.Command1.Enabled", "False") +
+                expect("i0_HGB.Command2.Enabled", "True") + thicknesses(".5 .6 .7") + kPrevious + shows(" 3*.4  ") +
+                expect("i0_HGB.Command2.Enabled", "False") + kNextDiaphragm + shows(".5  .6  .7  ") + rest +
+                expect("i0_HGB.Command1.Enabled", "False") + expect("b_menu.Command6.Enabled", "False") + kFinish +
+                expect("b_menu.Command6.Enabled", "True"));
+    no_failures(r);
+    EXPECT_EQ(r.messages(),
+              (std::vector<std::string>{msgbox("横隔板的厚度个数必须是  3 个！！\r\n 1"),
+                                        msgbox(" 输入数据个数超过 3 个，请检查、修改输入"),
+                                        msgbox("横隔板的厚度个数必须是  3 个！！\r\n 0"),
+                                        msgbox(i0_HGB::unfinished_message(1, 7))}));
+    EXPECT_EQ(lines(".0A5"), (std::vector<std::string>{"NHG,NG:", " 7             4 ", ".4000  .4000  .4000  ",
+                                                       ".5000  .6000  .7000  ", "2.0000  2.0000  2.0000  ",
+                                                       "1.5000  1.5000  1.5000  ", ".3000  .3000  .3000  ",
+                                                       ".2500  .2500  .2500  ", ".2500  .2500  .2500  "}));
+    EXPECT_NE(file(".000").find(file(".0A5")), std::string::npos);
+
+    // Stored: every diaphragm counts as reached, and "下页" at once writes the same file.
+    const std::string stored = file(".0A5");
+    r = run(kOpen + shows(" 3*.4  ") + kFinish + expect("b_menu.Command6.Enabled", "True"));
+    no_failures(r);
+    EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
+    EXPECT_EQ(file(".0A5"), stored);
+}
+
+// A diaphragm file of another bridge is removed with a message; the dead load step is closed
+// until a new file is written, and "下页" refuses to leave before every diaphragm is reached.
+TEST_F(BoxDiaphragms, AFileOfAnotherBridgeIsRemoved) {
+    test::write_file(project + "/A01.0A5", test::records({"NHG,NG:", " 6             4 ", ".4000  .4000  .4000  "}));
+    test::write_file(project + "/A01.0A6", "dead load\r\n");
+    Run r = run(expect("b_menu.Command6.Enabled", "True") + kOpen + shows(" 3*1.5  ") +
+                expect("b_menu.Command6.Enabled", "False") + kFinish + expect("i0_HGB.Visible", "True"));
+    no_failures(r);
+    EXPECT_EQ(r.messages(),
+              (std::vector<std::string>{
+                  msgbox(" 横隔板文件 " + project + "/A01.0A5" + " 与当前桥梁不符：\r\n 文件中有 6 道横隔板、 4 根主梁，当前桥梁有 7 道横隔板、 4 根主梁\r\n 该文件已删除，请逐道输入各横隔板的厚度"),
+                  msgbox(i0_HGB::unfinished_message(1, 7))}));
+    EXPECT_FALSE(exists(".0A5"));
+}
+
+// The section files must be those of the section laws: a section parameter file of another
+// kind or number of types, or a missing outline file, closes the form with a message.
+TEST_F(BoxDiaphragms, SectionFilesThatDoNotFitAreRefused) {
+    const std::string parameters = file(".0A4");
+    struct Case {
+        std::string a4;
+        bool outline;
+        std::string message;
+    };
+    const std::string a4 = project + "/A01.0A4", a002 = project + "/A01.002";
+    const Case cases[] = {
+        {"TTT SECTION TYPE\r\n 1              --NTS\r\n 4           -- ng\r\n", true,
+         " 截面参数文件 " + a4 + " 无法使用：\r\n 文件中的截面类别“TTT SECTION TYPE”与截面变化规律中的不同\r\n 请先点击[确定截面尺寸]"},
+        {"BOX SECTION TYPE\r\n 2              --NTS\r\n 4           -- ng\r\n", true,
+         " 截面参数文件 " + a4 + " 无法使用：\r\n 文件中的截面类型数 2 与截面变化规律中的 1 不同\r\n 请先点击[确定截面尺寸]"},
+        {"BOX SECTION TYPE\r\n 1              --NTS\r\n 50           -- ng\r\n", true,
+         " 截面参数文件 " + a4 + " 无法使用：\r\n 主梁之间的间隔有 49 个，多于 48 个\r\n 请先点击[确定截面尺寸]"},
+        {parameters, false, " 截面轮廓文件 " + a002 + " 无法使用：\r\n 文件未找到：" + a002 + "\r\n 请先点击[确定截面尺寸]"},
+    };
+    const std::string outline = file(".002");
+    for (const Case& c : cases) {
+        test::write_file(a4, c.a4);
+        if (!c.outline) std::filesystem::remove(a002);
+        const Run r = run(kOpen + expect("b_menu.Visible", "True"));
+        no_failures(r);
+        EXPECT_EQ(r.messages(), std::vector<std::string>{msgbox(c.message)});
+        EXPECT_EQ(r.starting("UNLOAD i0_HGB").size(), 1u);
+        test::write_file(a002, outline);
+    }
+}
+
+class TDiaphragms : public test::DiaphragmTest {
+public:
+    TDiaphragms() : DiaphragmTest(test::t_kind()) {}
+};
+
+// T-beams: the heights are shown and checked too; a refused height list keeps the
+// thicknesses just taken. The file holds both blocks of every diaphragm.
+TEST_F(TDiaphragms, HeightsAreEnteredAndStored) {
+    std::string rest;
+    for (int j = 2; j <= 7; ++j) rest += kNextDiaphragm + expect("i0_HGB.Text2.Text", " 3*.3  ") + kConfirm;
+    Run r = run(kOpen + expect("i0_HGB.Label2.Visible", "True") + expect("i0_HGB.Label2.Caption", " 3 块横隔板下沿到梁底之间高度(M)") +
+                expect("i0_HGB.Text2.Text", " 3*.3  ") + type("i0_HGB.Text2", ".3 .3") + thicknesses(".2 .2 .2") +
+                type("i0_HGB.Text1", "3*.1") + type("i0_HGB.Text2", ".4 .5 .6") + kConfirm + rest + kFinish);
+    no_failures(r);
+    EXPECT_EQ(r.messages(), std::vector<std::string>{msgbox("横隔板下沿到梁底之间高度个数必须是  3 个！！")});
+    const std::vector<std::string> a5 = lines(".0A5");
+    ASSERT_EQ(a5.size(), 2u + 7 * 2);
+    EXPECT_EQ(a5[1], " 7             4 ");
+    EXPECT_EQ(a5[2], ".1000  .1000  .1000  ");
+    EXPECT_EQ(a5[3], ".4000  .5000  .6000  ");
+    EXPECT_EQ(a5[4], "2.0000  2.0000  2.0000  ");
+    EXPECT_EQ(a5[5], ".3000  .3000  .3000  ");
+}
+
+class ArcDiaphragms : public test::DiaphragmTest {
+public:
+    ArcDiaphragms() : DiaphragmTest(test::arc_kind()) {}
+};
+
+// The arc-bottom box counts its thicknesses like the box.
+TEST_F(ArcDiaphragms, CountsAreChecked) {
+    Run r = run(kOpen + shows(" 3*1.5  ") + thicknesses(".3") + expect("i0_HGB.Command1.Enabled", "False") +
+                thicknesses(".3 .3 .3") + expect("i0_HGB.Command1.Enabled", "True"));
+    no_failures(r);
+    EXPECT_EQ(r.messages(), std::vector<std::string>{msgbox("横隔板的厚度个数必须是  3 个！！\r\n 1")});
+}
+
+}  // namespace
+}  // namespace qorvi
