@@ -9,10 +9,23 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
+#include "runtime/text/textfile.h"
 #include "structure_input/core/structure_data.h"
 
 namespace qorvi {
+
+// Runs `read` on the open file of the number and closes the file, also when `read` throws;
+// returns what `read` returns.
+template <class Read>
+auto closing_after(int file, Read read) {
+    struct Closer {
+        int file;
+        ~Closer() { vb::program_files().drop(file); }
+    } closer{file};
+    return read();
+}
 
 // Most gaps between neighbouring girders a diaphragm file can take.
 constexpr int16_t kMaxGaps = 48;

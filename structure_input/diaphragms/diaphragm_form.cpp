@@ -38,19 +38,6 @@ void open_required(const std::string& extension, int file) {
     if (!open_if_exists(path, file)) throw vb::FileError("文件未找到：" + path);
 }
 
-// Runs `read` on the open file and closes it, also when `read` throws.
-template <class Read>
-auto reading(int file, Read read) {
-    try {
-        auto result = read();
-        files().close(file);
-        return result;
-    } catch (...) {
-        files().close(file);
-        throw;
-    }
-}
-
 }  // namespace
 
 i0_HGB::i0_HGB()
@@ -116,7 +103,7 @@ bool i0_HGB::read_inputs() {
     }
     try {
         open_required(".0A3", kInputFile);
-        const std::string code = reading(kInputFile, [] {
+        const std::string code = closing_after(kInputFile, [] {
             double option = 0;
             std::string code;
             files().input(kInputFile, option, code);
@@ -134,17 +121,14 @@ bool i0_HGB::read_inputs() {
     }
     try {
         open_required(".0A4", kInputFile);
-        reading(kInputFile, [] {
-            read_section_head(kInputFile);
-            return true;
-        });
+        closing_after(kInputFile, [] { read_section_head(kInputFile); });
     } catch (const std::exception& e) {
         forms::MsgBox(unusable("截面参数文件", ".0A4", e.what()));
         return false;
     }
     try {
         open_required(".002", kInputFile);
-        const int16_t blocks = reading(kInputFile, [] { return count_002_blocks(kInputFile); });
+        const int16_t blocks = closing_after(kInputFile, [] { return count_002_blocks(kInputFile); });
         if (blocks < d.NTS)
             throw vb::FileError("文件中只有" + number(blocks) + " 个截面类型，截面变化规律中有" + number(d.NTS) + " 个");
         outlines_.resize(static_cast<size_t>(d.NTS));
@@ -175,7 +159,7 @@ void i0_HGB::read_diaphragm_file() {
     }
     std::string reason;
     try {
-        const DiaphragmFileHead head = reading(kInputFile, [] {
+        const DiaphragmFileHead head = closing_after(kInputFile, [] {
             const DiaphragmFileHead head = read_0A5_head(kInputFile);
             if (head.fits()) read_0A5_values(kInputFile);
             return head;

@@ -11,6 +11,7 @@
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/core/structure_data.h"
+#include "structure_input/diaphragms/diaphragm_files.h"
 
 namespace qorvi {
 namespace {
@@ -55,18 +56,6 @@ int16_t read_count(int file, const char* what) {
     if (first.empty() || first.find_first_not_of("0123456789") != std::string::npos || n > 32767)
         throw vb::FileError(std::string(what) + "“" + first + "”不是计数");
     return static_cast<int16_t>(n);
-}
-
-// Runs `read` on the file and closes it, also when `read` throws.
-template <class Read>
-void reading(int file, Read read) {
-    try {
-        read();
-    } catch (...) {
-        files().close(file);
-        throw;
-    }
-    files().close(file);
 }
 
 Polyline closed(const Contour& points, bool start_in_line_colour) {
@@ -130,7 +119,7 @@ int16_t count_002_blocks(int file) {
 
 void sect_read(int16_t t, int file, SectionOutline& outline) {
     open_project_file(".002", file);
-    reading(file, [&] {
+    closing_after(file, [&] {
         skip_to_block(t, "##########", file, "截面轮廓");
         files().line_input(file);
         const int16_t n = read_count(file, "截面外轮廓节点数");
@@ -146,7 +135,7 @@ void sect_read(int16_t t, int file, SectionOutline& outline) {
 void QARC_read(int16_t ks, int file, SectionOutline& outline) {
     const StructureData& d = data();
     open_project_file(".04A", file);
-    reading(file, [&] {
+    closing_after(file, [&] {
         skip_to_block(ks, "KS=", file, "下圆弧数据");
         for (int i = 0; i < 2; ++i) files().line_input(file);
         trace({"read_double10   0"});
