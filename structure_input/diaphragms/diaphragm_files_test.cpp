@@ -132,11 +132,11 @@ TEST_F(DiaphragmFiles, TheDiaphragmFileOfEachKind) {
     EXPECT_EQ(round_trip("TTT", 3, 0, 2),
               (std::vector<std::string>{"NHG,NG:", " 2             3 ", ".1100  .1200  ", "1.1100  1.1200  ",
                                         ".2100  .2200  ", "1.2100  1.2200  "}));
-    const std::vector<std::string> hollow = round_trip("HOL", 10, 2, 1);
-    ASSERT_EQ(hollow.size(), 5u);
-    EXPECT_EQ(hollow[1], " 1             10 ");
-    EXPECT_EQ(hollow[2], ".1100  .1200  .1300  .1400  .1500  .1600  .1700  .1800  .1900  .2000  ");
-    EXPECT_EQ(hollow[4], ".3100  .3200  .3300  .3400  .3500  .3600  .3700  .3800  .3900  ");
+    EXPECT_EQ(round_trip("HOL", 10, 2, 1),
+              (std::vector<std::string>{"NHG,NG:", " 1             10 ",
+                                        ".1100  .1200  .1300  .1400  .1500  .1600  .1700  .1800  .1900  .2000  ",
+                                        ".2100  .2200  .2300  .2400  .2500  .2600  .2700  .2800  .2900  .3000  ",
+                                        ".3100  .3200  .3300  .3400  .3500  .3600  .3700  .3800  .3900  "}));
 }
 
 // The head of .0A4 gives the gaps: the box kinds and the hollow slab with their flags, the

@@ -62,6 +62,11 @@ i0_HGB::i0_HGB()
     Command4.Click = [this] { Command4_Click(); };
 }
 
+std::string i0_HGB::header(int16_t NHG, int16_t node) {
+    return " 共有" + vb::Format(static_cast<int32_t>(NHG), " ###") + " 道横隔板，     当前横隔板所在截面号为：" +
+           vb::print_number(static_cast<int32_t>(node));
+}
+
 std::string i0_HGB::unfinished_message(int16_t reached, int16_t NHG) {
     return " 还有横隔板的厚度未输入：共有" + number(NHG) + " 道横隔板，已输入到第" + number(reached) +
            " 道！\r\n 请逐道点击[确定]、[下一个]直到最后一道横隔板，再点击[下页]";
@@ -207,8 +212,7 @@ void i0_HGB::show_current() {
 void i0_HGB::HGBSHOW() {
     StructureData& d = data();
     Picture3.cls();
-    Picture3.print(" 共有" + vb::Format(static_cast<int32_t>(d.NHG), " ###") + " 道横隔板，     当前横隔板所在截面号为：" +
-                   vb::print_number(static_cast<int32_t>(d.NODEHG(CurHG))));
+    Picture3.print(header(d.NHG, d.NODEHG(CurHG)));
     const double W = Picture3.width(), H = Picture3.height();
     d.XNODE(1) = 0;
     for (int i = 1; i <= d.M; ++i) d.XNODE(i + 1) = d.XNODE(i) + d.LL(i);

@@ -26,6 +26,9 @@ public:
     int16_t CurType = 0;      // section type at the node of the diaphragm on show
     double DrawScale = 0;     // picture units per metre, one for every section type
 
+    // The header line above the elevation: the number of diaphragms and the node of the one
+    // on show.
+    static std::string header(int16_t NHG, int16_t node);
     // The message of "下页" before every diaphragm was reached.
     static std::string unfinished_message(int16_t reached, int16_t NHG);
 

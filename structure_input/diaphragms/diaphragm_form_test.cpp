@@ -25,6 +25,11 @@ const std::string kFinish = click("i0_HGB.Command4");
 std::string thicknesses(const std::string& list) { return type("i0_HGB.Text1", list) + kConfirm; }
 std::string shows(const std::string& list) { return expect("i0_HGB.Text1.Text", list); }
 
+TEST(DiaphragmHeader, NumbersWithTheirBlanks) {
+    EXPECT_EQ(i0_HGB::header(12, 25), " 共有 12 道横隔板，     当前横隔板所在截面号为： 25 ");
+    EXPECT_EQ(i0_HGB::header(7, 1), " 共有 7 道横隔板，     当前横隔板所在截面号为： 1 ");
+}
+
 class BoxDiaphragms : public test::DiaphragmTest {
 public:
     BoxDiaphragms() : DiaphragmTest(test::box_kind()) {}
