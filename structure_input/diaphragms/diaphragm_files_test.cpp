@@ -139,6 +139,25 @@ TEST_F(DiaphragmFiles, TheDiaphragmFileOfEachKind) {
                                         ".3100  .3200  .3300  .3400  .3500  .3600  .3700  .3800  .3900  "}));
 }
 
+// A file of as many diaphragms and girders but more values (a hollow deck of another number of
+// holes) or fewer does not fit.
+TEST_F(DiaphragmFiles, AFileWithOtherCountsOfValues) {
+    round_trip("HOL", 3, 2, 1);  // 8 gaps
+    const std::string eight = folder.read("A01.0A5");
+    for (int16_t nhol : {1, 3}) {  // 5 and 11 gaps
+        data().nhol = nhol;
+        size_diaphragm_data();
+        folder.write("A01.0A5", eight);
+        EXPECT_THROW(test::reading(folder / "A01.0A5", kFile,
+                                   [] {
+                                       read_0A5_head(kFile);
+                                       read_0A5_values(kFile);
+                                   }),
+                     vb::FileError)
+            << nhol;
+    }
+}
+
 // The head of .0A4 gives the gaps: the box kinds and the hollow slab with their flags, the
 // T-beam without; a head of another kind or count of types, or too many gaps, is refused.
 TEST_F(DiaphragmFiles, SectionHeads) {
