@@ -43,7 +43,7 @@ void pass_special_vehicle(int unit) {
     skip(unit);
 }
 
-void pass_settlements(int unit, int NS, int NS_2) {
+void read_settlements(int unit, int NS, int NS_2, int32_t& count, ftn::Array<float, 2>* SUB) {
     int32_t K = 0;
     ftn::read_list(unit, K);
     for (int k = 1; k <= K; ++k) {
@@ -51,11 +51,17 @@ void pass_settlements(int unit, int NS, int NS_2) {
         pass_over(unit, NS);
     }
     skip(unit, 2);
-    ftn::read_list(unit, K);
-    for (int k = 1; k <= K; ++k) {
+    ftn::read_list(unit, count);
+    for (int c = 1; c <= count; ++c) {
         skip(unit);
-        pass_over(unit, NS_2);
+        if (SUB) ftn::read_list(unit, SUB->section(1, NS_2, c));
+        else pass_over(unit, NS_2);
     }
+}
+
+void pass_settlements(int unit, int NS, int NS_2) {
+    int32_t count = 0;
+    read_settlements(unit, NS, NS_2, count, nullptr);
 }
 
 int32_t girder_count(const Project& project, int unit, int32_t NG) {

@@ -487,5 +487,102 @@ TEST(DeckForces, SharedBetweenTheEndNodesOfTheirElement) {
     }
 }
 
+// ---- in-plane bending: areas, factors, braking, girder shares
+
+TEST(TuzInPlaneRoutines, AreasOfAnInfluenceLine) {
+    struct Case {
+        std::vector<float> x, y;
+        float APOS, ANEG;
+    };
+    const Case cases[] = {
+        {{0}, {1}, 0, 0},                          // one point
+        {{0, 1, 2}, {0, 1, 0}, 1, 0},              // triangle
+        {{0, 2}, {1, -1}, 0.5f, -0.5f},            // crossing downwards
+        {{0, 2}, {-1, 1}, 0.5f, -0.5f},            // crossing upwards
+        {{0, 1, 1, 3}, {-2, -2, 5, 5}, 10, -2},    // a step at one station adds nothing
+        {{0, 2}, {-0.0f, -1}, 0, -1},              // negative zero counts as not negative
+    };
+    for (const Case& k : cases) {
+        const int n = static_cast<int>(k.x.size());
+        Vec X{"X", n}, Y{"Y", n};
+        for (int i = 1; i <= n; ++i) X(i) = k.x[i - 1], Y(i) = k.y[i - 1];
+        float APOS = -9, ANEG = -9, ATOT = -9;
+        OME(Y, n, X, APOS, ANEG, ATOT);
+        EXPECT_FLOAT_EQ(APOS, k.APOS) << n;
+        EXPECT_FLOAT_EQ(ANEG, k.ANEG) << n;
+        EXPECT_FLOAT_EQ(ATOT, k.APOS + k.ANEG) << n;
+    }
+}
+
+TEST(TuzInPlaneRoutines, LaneFactorsBrakingAndCentrifugalCoefficient) {
+    struct Case {
+        int KLD, LD1, KQI;
+        float f, fb, W0;  // W0: the reference weight times fb
+    };
+    const Case cases[] = {
+        {0, 20, 2, 1.0f, 1.0f, 300},   {0, 20, 3, 0.8f, 1.5f, 450},      {0, 25, 9, 0.7f, 2.0f, 1100},
+        {1, 3, 3, 0.78f, 2.34f, 1287}, {1, 3, 8, 0.5f, 2.68f, 1474},     {1, 4, 2, 1.0f, 2.0f, 600},
+        {1, 1, 4, 0.67f, 2.0f, 1066.6666f}, {1, 2, 7, 0.55f, 2.0f, 600}, {1, 1, 12, 0.55f, 2.0f, 1066.6666f},
+        {1, 3, 1, 1.0f, 1.0f, 550},    {0, 0, 2, 1.0f, 1.0f, 0},         {0, 10, 4, 0.7f, 2.0f, 300},
+    };
+    for (const Case& k : cases) {
+        EXPECT_FLOAT_EQ(lane_factor(k.KLD, k.LD1, k.KQI), k.f) << k.LD1 << " " << k.KQI;
+        const float fb = braking_lane_factor(k.KLD, k.LD1, k.KQI);
+        EXPECT_FLOAT_EQ(fb, k.fb) << k.LD1 << " " << k.KQI;
+        EXPECT_NEAR(fb * braking_reference_weight(k.LD1), k.W0, 1e-3f) << k.LD1 << " " << k.KQI;
+    }
+    EXPECT_FLOAT_EQ(braking_reference_weight(21), 550);
+    EXPECT_FLOAT_EQ(centrifugal_coefficient(0), 0);
+    EXPECT_NEAR(centrifugal_coefficient(80), 6400.0f / 127, 1e-4f);
+
+    // The braking force of the bridge, at least 0.3 W0, with its own sign.
+    EXPECT_FLOAT_EQ(design_braking_force(500, 1287), 500);
+    EXPECT_NEAR(design_braking_force(100, 1287), 0.3f * 1287, 1e-3f);
+    EXPECT_NEAR(design_braking_force(-100, 1287), -0.3f * 1287, 1e-3f);
+    EXPECT_FLOAT_EQ(design_braking_force(0, 0), 0);
+    // The lane load on a line of 1.0: P3 plus the uniform load over the area.
+    engine::VehicleData v;
+    engine::PAB(3, 0.2f, 30, 2, v);
+    EXPECT_FLOAT_EQ(lane_braking_base(1.0f, v, 30.2f), 280 + 10.5f * 30.2f);
+
+    // A fixed support (negative restraint) counts as 1e14 and takes almost all of it.
+    Mat RH{"RH", kMaxSupports, 3};
+    RH(1, 3) = 1e5f, RH(2, 3) = -1, RH(3, 3) = 1e5f;
+    EXPECT_FLOAT_EQ(longitudinal_restraint(RH, 3), 1e14f + 2e5f);
+    RH(2, 3) = 0;
+    EXPECT_FLOAT_EQ(longitudinal_restraint(RH, 3), 2e5f);
+}
+
+TEST(TuzInPlaneRoutines, GirderSharesAndSettlementCombinations) {
+    // Girder areas that add up to the section area share an axial force without a moment whole.
+    const float IAA = 6, IVV = 20, Nx = 1234.5f;
+    const std::vector<float> GAA{1.0f, 2.5f, 2.5f}, y{-3, 0.2f, 2};
+    float sum = 0;
+    for (std::size_t j = 0; j < GAA.size(); ++j) sum += girder_share(GAA[j], IAA, IVV, y[j], 0, Nx);
+    EXPECT_NEAR(sum, Nx, 1e-3f);
+    // A girder on the centroid axis takes none of the moment; one right of it is compressed by
+    // a positive moment.
+    EXPECT_FLOAT_EQ(girder_share(2, IAA, IVV, 0, 500, 0), 0);
+    EXPECT_FLOAT_EQ(girder_share(2, IAA, IVV, 2, 500, 0), -100);
+
+    Mat VALUES{"VALUES", kMaxSupports, 2}, SUB{"SUB", kMaxSupports, kMaxSupports};
+    VALUES(1, 1) = 10, VALUES(1, 2) = 4;   // support 1: Mh, Nx of a 1 m settlement
+    VALUES(2, 1) = -30, VALUES(2, 2) = 2;  // support 2
+    float OUT[2][2];
+    FSUSLMAX(2, 1, VALUES, 0, SUB, OUT);
+    EXPECT_EQ(std::vector<float>({OUT[0][0], OUT[0][1], OUT[1][0], OUT[1][1]}), std::vector<float>({0, 0, 0, 0}));
+    SUB(1, 1) = 0.01f;                     // combination 1: support 1 settles (Mh +0.1, Nx +0.04)
+    SUB(2, 2) = 0.01f;                     // combination 2: support 2 settles (Mh -0.3, Nx +0.02)
+    FSUSLMAX(2, 1, VALUES, 3, SUB, OUT);   // combination 3 moves nothing and adds nothing
+    EXPECT_FLOAT_EQ(OUT[0][0], 0.1f);
+    EXPECT_FLOAT_EQ(OUT[0][1], 0.04f);
+    EXPECT_FLOAT_EQ(OUT[1][0], -0.3f);
+    EXPECT_FLOAT_EQ(OUT[1][1], 0.02f);
+    FSUSLMAX(2, 2, VALUES, 3, SUB, OUT);   // both make the axial force positive
+    EXPECT_FLOAT_EQ(OUT[0][0], 0.1f - 0.3f);
+    EXPECT_FLOAT_EQ(OUT[0][1], 0.06f);
+    EXPECT_EQ(OUT[1][0], 0.0f);
+}
+
 }  // namespace
 }  // namespace tuz

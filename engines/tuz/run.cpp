@@ -1,5 +1,5 @@
 // The program's run: the pier restraint stage, the girder analysis stage, the pier body
-// stage and the stop line.
+// stage, the in-plane bending stage and the stop line.
 #include "engines/tuz/tuz.h"
 #include "runtime/fortran/io.h"
 
@@ -34,7 +34,7 @@ void run() {
     PILE1(c);
     TUZ(c);
     PILE2(c);
-    // The in-plane bending stage (.222) follows here.
+    CPL(c);
     engine::write_stop_line();
 }
 

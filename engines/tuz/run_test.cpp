@@ -118,7 +118,9 @@ TEST(TuzRun, PierRestraintFileAndDeadLoadTables) {
     const TuzRun r = run_tuz(folder);
     ASSERT_EQ(r.hob.status, 0) << r.hob.err;
     ASSERT_EQ(r.tuz.status, 0) << r.tuz.err;
-    EXPECT_EQ(r.tuz.out, "  AUB=N\n");  // the bearings lie about the shear centre
+    // The bearings lie about the shear centre; the braking force of the bridge with its lane factor.
+    const std::string hashes = "  " + std::string(35, '#') + "\n";
+    EXPECT_EQ(r.tuz.out, "  AUB=N\n" + hashes + "  K=           1 QI =       2.000000\n" + hashes);
     ASSERT_FALSE(r.log.empty());
     EXPECT_EQ(r.log.back(), " Stop - Program terminated");
     EXPECT_EQ(r.log[0], " 计算墩台  1 的约束矩阵");
@@ -246,6 +248,10 @@ struct Girder {
     float radius = 999970;
     float SIUU = 2, IDD = 3, IWW = 0, IAA = 6, IVV = 20;
     float RU1 = 1e15f;  // radius of the curvature of vertical temperature mode 1
+    float XCC = 0.5f, HMAX = 1.5f;         // centroid offset and depth of the section type
+    std::vector<float> SC0{-1.5f, 2.5f};  // web levers of the two girders from the shear centre
+    std::vector<float> GAA{2.5f, 3.5f};   // girder areas, adding up to IAA
+    int LD1 = 1, KQI = 2;                 // vehicle class and lanes
     float E = 3e7f, G = 1.2e7f;
     double EI() const { return double(E) * SIUU; }
 };
@@ -263,7 +269,7 @@ void write_girder(ProgramFolder& folder, const Girder& g) {
     std::vector<float> rr0(static_cast<std::size_t>(g.M + 1), g.radius), ll(static_cast<std::size_t>(g.M), g.element);
     std::ostringstream a;
     a << "girder\n" << g.M << "\n" << NS << "\n" << g.Span.size() << "\n" << NS_2 << "\n" << g.Span_2.size()
-      << "\n1\n2\n\n1\n1.0\n1\n2\n3.0\n0\n1.0\n\n60\n-15\n20\n-20\n.00001\n0.8\n10\n0.95\n\n"
+      << "\n1\n2\n\n" << g.LD1 << "\n1.0\n1\n" << g.KQI << "\n3.0\n0\n1.0\n\n60\n-15\n20\n-20\n.00001\n0.8\n10\n0.95\n\n"
       << "isup:\n" << list(g.isup) << "\n\nisup_2:\n" << list(g.isup_2) << "\n\nisup_1:\n" << list(g.isup_1)
       << "\n\nKTS:\n" << list(kts) << "\n\nRR0:\n" << list(rr0) << "\n\nLL:\n" << list(ll) << "\n\nSpan:\n"
       << list(g.Span) << "\n\nSpan_2:\n" << list(g.Span_2) << "\n\n各墩台沉降组合的情况数:\n1\n第 1 种沉降组合:\n"
@@ -274,10 +280,14 @@ void write_girder(ProgramFolder& folder, const Girder& g) {
     folder.write_text("project/BX.0A4", "BOX SECTION TYPE\n");
     std::ostringstream se1;
     se1 << " section types\n" << g.IDD << " " << g.IWW << " 0 " << g.IAA << " " << g.IVV << " 0\n temperature\n0 0 "
-        << g.RU1 << " 1E15\n  HENG GE BAN\n0\n\n\n";
+        << g.RU1 << " 1E15\n (BO,BL,BR,XCC,YCC,YSC(I),I=1,NTS)\n8 4 4 " << g.XCC << " 0.6 0.7\n"
+        << " ((SC0(K,J),J=1,NG+2),K=1,NTS)\n0 " << list(g.SC0) << "0\n  HENG GE BAN\n0\n\n\n";
     folder.write_text("project/BX.SE1", se1.str());
     std::ostringstream se3;
-    for (int i = 1; i <= g.M + 1; ++i) se3 << " PH,EPH,SIUU FOR NODE " << i << "\n100 0 " << g.SIUU << "\n";
+    for (int i = 1; i <= g.M + 1; ++i)
+        se3 << " PH,EPH,SIUU FOR NODE " << i << "\n100 0 " << g.SIUU << "\n (GIU(J),GID(J),GAA(J),GIV(J),J=1,NG) OF ALL SECT.\n"
+            << "1 1 " << g.GAA[0] << " 1\n1 1 " << g.GAA[1] << " 1\n";
+    se3 << "  (HMAX(I),I=1,NTS):\n  " << g.HMAX << "\n";
     folder.write_text("project/BX.SE3", se3.str());
     std::ostringstream p;
     p << "\n##########  墩台身各竖向单元几何数据 ############\n40 3E7 1.2E7\n";
@@ -291,7 +301,7 @@ void write_girder(ProgramFolder& folder, const Girder& g) {
 
 struct Files {
     process::testing::RunResult tuz;
-    std::vector<std::string> log, in1, r331, r332, r333, r334, pil, tuz_lines;
+    std::vector<std::string> log, in1, r331, r332, r333, r334, pil, tuz_lines, r222;
 };
 
 Files run_girder(const Girder& g) {
@@ -301,7 +311,8 @@ Files run_girder(const Girder& g) {
     f.tuz = folder.run(folder.copy_program("tuz"));
     f.log = folder.read_lines("project/TUZ.DAT");
     for (auto [lines, name] : {std::pair{&f.in1, "IN1"}, {&f.r331, "331"}, {&f.r332, "332"}, {&f.r333, "333"},
-                               {&f.r334, "334"}, {&f.pil, "PIL"}, {&f.tuz_lines, "TUZ"}})
+                               {&f.r334, "334"}, {&f.pil, "PIL"}, {&f.tuz_lines, "TUZ"},
+                               {&f.r222, "222"}})
         *lines = folder.read_lines(std::string("project/BX.") + name);
     EXPECT_FALSE(fs::exists(folder.project() + "/BX.IN2"));
     return f;
@@ -502,3 +513,105 @@ TEST(TuzInfluence, CantileverAndSplitSupports) {
 }
 
 }  // namespace
+
+// The line of `lines` whose text begins with `key`, from `from` on.
+std::size_t starting(const std::vector<std::string>& lines, const std::string& key, std::size_t from = 0) {
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].rfind(key, 0) == 0) return i;
+    ADD_FAILURE() << "no line beginning with \"" << key << "\"";
+    return lines.size();
+}
+
+TEST(TuzInPlane, PierForcesAndGirderAxialForcesWhereTheirReadersFindThem) {
+    const Girder g;  // two spans of 20 m, city class A (short spans), two lanes
+    const Files f = run_girder(g);
+    ASSERT_EQ(f.tuz.status, 0) << f.tuz.err;
+    ASSERT_FALSE(f.log.empty());
+    EXPECT_EQ(f.log.back(), " Stop - Program terminated");
+    const std::vector<std::string>& r = f.r222;
+    const int NSI = 3, NI = 18, NG = 2;
+
+    // ry5: the pier-force title, four records, NSI rows of seven numbers, seven records, NSI
+    // wind rows.
+    const std::size_t title = starting(r, "  各计算墩台受到的离心力、绕 Z轴力矩、制动力、绕");
+    ASSERT_LT(title + 4 + NSI + 7 + NSI, r.size());
+    // Braking: the lane load on the whole bridge (1.0 over 40.2 m: 140 + 37.5*40.2), two lanes,
+    // a tenth, shared by three equal longitudinal restraints.
+    const double braking = 2 * (140 + 37.5 * 0.2 * 201) * 0.1 / 3;
+    for (int k = 1; k <= NSI; ++k) {
+        const std::vector<double> row = numbers(r[title + 4 + static_cast<std::size_t>(k)]);
+        ASSERT_EQ(row.size(), 7u) << r[title + 4 + static_cast<std::size_t>(k)];
+        EXPECT_EQ(row[0], k);
+        EXPECT_NEAR(row[5], braking, 0.01) << k;
+        EXPECT_EQ(row[6], 0.0) << "no vehicle column for a lane-load class";
+    }
+    // Wind: the wind load over the depth and the added height times the area of the radial line.
+    const std::size_t wind = title + 4 + NSI + 7;
+    for (int k = 1; k <= NSI; ++k) {
+        const std::vector<double> row = numbers(r[wind + static_cast<std::size_t>(k)]);
+        ASSERT_EQ(row.size(), 3u) << r[wind + static_cast<std::size_t>(k)];
+        const std::size_t block = starting(r, "  墩台  " + std::to_string(k) + " 的纵向影响线");
+        const std::string& areas = r[block + 9];  // after four records of 21 ordinates
+        ASSERT_EQ(areas.rfind("  面积 (单位 M )  正 =", 0), 0u) << areas;
+        const std::vector<double> area = numbers(areas.substr(areas.find("总 =") + std::string("总 =").size()));
+        EXPECT_NEAR(row[1], 0.8 * (1.5 + 10) * area.at(0), 0.02) << k;
+        EXPECT_EQ(row[2], -row[1]);
+    }
+    // The lane-load note stands before the pier-force table.
+    EXPECT_EQ(r[starting(r, "     说明：") + 2], "     计算离心力采用车辆荷载");
+
+    // mef: the first line beginning "  恒载" is the dead-load title; from there the groups
+    // follow by their record counts.
+    const std::size_t dead = starting(r, "  恒载");
+    EXPECT_EQ(r[dead], "  恒载使各主梁各计算截面受到的轴向力");
+    const std::size_t per_girder = 1 + (NI + 5) / 6, group = 2 + NG * per_girder;
+    EXPECT_EQ(r[dead + group + 2], "  温升 1 °Ｃ使各主梁各计算截面受到的轴向力");
+    EXPECT_EQ(r[dead + 2 * (group + 2)], "  竖向温度模式一使各主梁各计算截面受到的轴向力");
+    EXPECT_EQ(r[dead + 3 * (group + 2)], "  竖向温度模式二使各主梁各计算截面受到的轴向力");
+    const std::size_t settle = dead + 4 * (group + 2) - 2;
+    EXPECT_EQ(r[settle + 2], "  由于墩台沉降使主梁  1 各计算截面受到的最大轴向力(KN):");
+    EXPECT_EQ(r[settle + 2 + 2 * per_girder + 2], "  由于墩台沉降使主梁  2 各计算截面受到的最大轴向力(KN):");
+    EXPECT_EQ(r.size(), settle + NG * (2 + 2 * per_girder));
+
+    // The uniform rise: the two girders together carry the axial force of each section (the
+    // straight girder has no horizontal moment), shared by their areas.
+    const std::size_t rise = starting(f.r333, "  均匀温升 1°Ｃ使各计算截面受到的横弯矩");
+    std::vector<double> g1, g2;
+    for (std::size_t i = dead + group + 2 + 3; g1.size() < NI; ++i)
+        for (double v : numbers(r[i])) g1.push_back(v);
+    for (std::size_t i = dead + group + 2 + 3 + per_girder; g2.size() < NI; ++i)
+        for (double v : numbers(r[i])) g2.push_back(v);
+    for (int I = 0; I < NI; ++I) {
+        const std::vector<double> pair = numbers(f.r333[rise + 5 + static_cast<std::size_t>(I)]);
+        ASSERT_EQ(pair.size(), 3u);
+        EXPECT_NEAR(pair[1], 0.0, 0.1) << I;
+        EXPECT_NEAR(g1[I] + g2[I], pair[2], 1e-3 * std::fabs(pair[2])) << I;
+        EXPECT_NEAR(g1[I] / g2[I], 2.5 / 3.5, 1e-4) << I;
+    }
+}
+
+TEST(TuzInPlane, LoadingsThatDoNotFitAreRefused) {
+    struct Case {
+        const char* what;
+        Girder g;
+        const char* line;
+    };
+    Girder long_column;  // 20 vehicle slots: a bridge of 364 m
+    long_column.M = 182;
+    long_column.isup = long_column.isup_2 = {1, 92, 183};
+    long_column.Span = long_column.Span_2 = {182, 182};
+    long_column.LD1 = 20;
+    Girder lanes;  // highway class with nine lanes
+    lanes.LD1 = 3, lanes.KQI = 9;
+    const Case cases[] = {
+        {"slots", long_column, "  车队加载所需的车辆位置数 NV=20 超过程序允许的最大值 19"},
+        {"lanes", lanes, "  公路车辆荷载的车道数 KQI=9 超过 8"},
+    };
+    for (const Case& k : cases) {
+        const Files f = run_girder(k.g);
+        EXPECT_NE(f.tuz.status, 0) << k.what;
+        ASSERT_FALSE(f.log.empty()) << k.what;
+        EXPECT_NE(f.log.back(), " Stop - Program terminated") << k.what;
+        EXPECT_EQ(f.log.back().rfind(k.line, 0), 0u) << k.what << ": " << f.log.back();
+    }
+}

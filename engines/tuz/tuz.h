@@ -6,8 +6,9 @@
 // forces, .333; horizontal influence lines, .TUZ; support-reaction influence lines and support
 // settlements, .IN1, .331, .332; the temperature cases, .333; the section and deflection
 // influence lines through the scratch file .IN2 into .IN1; the equivalent rigidity of the
-// spans and the summary blocks of .IN1), PILE2 (the forces along every pier body, .334), the
-// in-plane bending stage still to come, then the stop line.
+// spans and the summary blocks of .IN1), PILE2 (the forces along every pier body, .334), CPL
+// (the in-plane bending with the centrifugal, braking and wind forces on the piers and the
+// girder axial forces, .222), then the stop line.
 //
 // The run's common data is one struct, Common; its arrays carry the bounds of the data and
 // every access is checked. Degree d of node n is equation 7(n-1)+d: 1 vertical deflection,
@@ -20,6 +21,7 @@
 
 #include "engines/shared/frame.h"
 #include "engines/shared/general_data.h"
+#include "engines/shared/vehicle_placing.h"
 #include "runtime/fortran/array.h"
 
 namespace tuz {
@@ -115,10 +117,11 @@ struct Common : engine::GeneralData {
 [[noreturn]] void refuse(const std::string& message);
 
 // ---- the program and its stages
-void run();          // PILE1, TUZ, PILE2, the later stages, the stop line
+void run();          // PILE1, TUZ, PILE2, CPL, the stop line
 void PILE1(Common& c);
 void TUZ(Common& c);
 void PILE2(Common& c);
+void CPL(Common& c);
 
 // ---- pier restraints (.PIL)
 void PILE11(int unit, DMat& A, DVec& F);                        // the next block of .PIL
@@ -177,6 +180,34 @@ void write_end_message();
 // ---- pier body forces (.334)
 void BFORCE(const Common& c, int K, int N1, int N2, const PierBody& p, const DMat& A1, const double D1[6],
             const DMat& A2, const double D2[6], int FLAG, int NP, int NODE);
+
+// ---- in-plane bending (.222)
+// Positive, negative and total area of the line Y at the increasing positions X (N points).
+void OME(const Vec& Y, int N, const Vec& X, float& APOS, float& ANEG, float& ATOT);
+// The centrifugal coefficient v*v/127 of a speed in km/h.
+float centrifugal_coefficient(float VEL);
+// The lane factor of the centrifugal forces and of the braking force (up to eight lanes for
+// the highway classes; the other rows go on with their last value).
+float lane_factor(int KLD, int LD1, int KQI);
+float braking_lane_factor(int KLD, int LD1, int KQI);
+// The weight of class LD1 whose 0.3 times the lane factor is the least braking force.
+float braking_reference_weight(int LD1);
+// The lane load on a line: the concentrated load at the largest ordinate, the uniform load for
+// shear over the positive area.
+float lane_braking_base(float ordinate, const engine::VehicleData& v, float area);
+// The braking force of the bridge, at least 0.3*W0, with the sign of BT.
+float design_braking_force(float BT, float W0);
+// The sum of the longitudinal restraints of the supports, a fixed one (negative) as 1e14.
+float longitudinal_restraint(const Mat& RH, int NS_2);
+// The axial force of a girder of area GAA at the lever y of a section (IAA, IVV) under the
+// horizontal moment Mh and the axial force Nx.
+float girder_share(float GAA, float IAA, float IVV, float y, float Mh, float Nx);
+// The horizontal moment and axial force of computing section I under a 1 m settlement of each
+// support, from .332 on `unit`.
+void FSUSL332(int unit, int NS_2, int NI, int I, Mat& VALUES);
+// The summed (Mh, Nx) of the settlement combinations that make component MODE positive
+// (OUT[0]) and negative (OUT[1]); SUB(i, c) the settlement of support i in combination c.
+void FSUSLMAX(int NS_2, int MODE, const Mat& VALUES, int NCOMB, const Mat& SUB, float OUT[2][2]);
 
 // ---- curved girder elements and the global matrix
 void FORMKC(const Common& c, float E, float G, int IE, DMat& SKE);
