@@ -6,6 +6,7 @@
 #include "prestress_input/stages/pier_files.h"
 #include "prestress_input/stages/restraints.h"
 #include "prestress_input/stages/traveller_loads.h"
+#include "runtime/forms/app.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
@@ -40,7 +41,7 @@ public:
            (d_.design.KSCAFFOLD != 0 ? "           --- 支架的拆除顺序对结构内力有影响  钢索可拆除"
                                      : "           --- 支架的拆除顺序对结构内力无影响  钢索可拆除"),
            head2,
-           n(d_.M) + "  " + n(d_.NG) + "  " + n(d_.NS) + "  " + n(d_.tendons.NTENMAX) +
+           n(d_.M) + "  " + n(d_.NG) + "  " + n(d_.NS) + "  " + n(tendon_extent()) +
                "      ---- 单元数  主梁数  台数  主梁最大索数"});
         b({"$$$$$$$$$$$$$$$$$$$$$$$$  分阶段施工数据  $$$$$$$$$$$$$$$$$$$$$$$$", head2});
         for (int16_t ks = 1; ks <= s_.NDONE; ++ks) stage(ks);
@@ -49,6 +50,16 @@ public:
     }
 
 private:
+    // The planned tendon count, or the longest tendon list when that is longer (the tendon file
+    // may be missing or planned fewer), so that the reader sizes its lists for every entry.
+    int tendon_extent() const {
+        int extent = d_.tendons.NTENMAX;
+        for (int ks = 1; ks <= s_.NDONE; ++ks)
+            for (int jg = 1; jg <= tendon_girder_count(d_); ++jg)
+                extent = std::max({extent, int{s_.NCIN(jg, ks)}, int{s_.NCOUT(jg, ks)}});
+        return extent;
+    }
+
     void a(const Lines& lines) { add(files_.editable, lines); }
     void b(const Lines& lines) { add(files_.engine, lines); }
     void both(const Lines& lines) { a(lines), b(lines); }
@@ -322,6 +333,18 @@ void write_stage_files(const PrestressData& d, StageData& s, const StructurePier
         files.drop(2);
         throw;
     }
+}
+
+bool write_stage_files_reported(const PrestressData& d, StageData& s, const StructurePiers& piers) {
+    std::vector<std::string> reports;
+    try {
+        write_stage_files(d, s, piers, reports);
+    } catch (const vb::FileError& e) {
+        forms::MsgBox(" 阶段数据文件无法写入，原有文件未改变：\r\n" + std::string(e.what()));
+        return false;
+    }
+    for (const std::string& report : reports) forms::MsgBox(report);
+    return true;
 }
 
 }  // namespace dalmetorn::stages

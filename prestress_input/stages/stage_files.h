@@ -37,12 +37,21 @@ StageFiles stage_file_records(const PrestressData& d, StageData& s, const Struct
 void write_stage_files(const PrestressData& d, StageData& s, const StructurePiers& piers,
                        std::vector<std::string>& reports);
 
+// What the reader checks after reading: everything (the stage editor), or nothing (a rewrite
+// that only carries the stages over).
+enum class StageFileChecks { all, none };
+
+// write_stage_files with its outcome shown: a failure to write, and then the notes on the
+// data. Returns whether both files were written.
+bool write_stage_files_reported(const PrestressData& d, StageData& s, const StructurePiers& piers);
+
 // Reads the project's .05P into `s`, when there is one, as the stage editor's load does:
-// arrays sized with five stages to spare, the stage piers taken from the current pier file,
-// installed tendons that no longer exist reported and removed, missing stages reported.
-// A file that cannot be read (more complete stages than NSTAGE + 5, more than 40 loads in a
-// stage, counts beyond the extents) is reported and leaves `s` in the start state. Returns
-// whether stage data were read.
-bool read_stage_file(PrestressData& d, StageData& s, const StructurePiers& piers);
+// arrays sized with five stages to spare, the stage piers taken from the current pier file;
+// with all checks, installed tendons that no longer exist are reported and removed and
+// missing stages reported. A file that cannot be read (more complete stages than NSTAGE + 5,
+// more than 40 loads in a stage, counts beyond the extents) is reported and leaves `s` in the
+// start state. Returns whether stage data were read.
+bool read_stage_file(PrestressData& d, StageData& s, const StructurePiers& piers,
+                     StageFileChecks checks = StageFileChecks::all);
 
 }  // namespace dalmetorn::stages

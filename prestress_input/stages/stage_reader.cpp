@@ -265,7 +265,7 @@ void check_installed_tendons(const PrestressData& d, StageData& s) {
 
 }  // namespace
 
-bool read_stage_file(PrestressData& d, StageData& s, const StructurePiers& piers) {
+bool read_stage_file(PrestressData& d, StageData& s, const StructurePiers& piers, StageFileChecks checks) {
     std::optional<std::vector<std::string>> records = project_records(d, ".05P");
     if (!records) return false;
     try {
@@ -279,11 +279,12 @@ bool read_stage_file(PrestressData& d, StageData& s, const StructurePiers& piers
         s = StageData{};
         return false;
     }
+    for (int jg = 1; jg <= s.tendon_girders(); ++jg) s.NCOUT(jg, 1) = 0;
+    if (checks == StageFileChecks::none) return true;
     check_installed_tendons(d, s);
     if (s.NDONE < s.NSTAGE)
         forms::MsgBox("共有 " + blank_led(s.NSTAGE) + " 个计算阶段\r\n但现有数据文件中只有前 " + blank_led(s.NDONE) +
                       " 个计算阶段的数据\r\n剩余计算阶段的数据还应补充输入");
-    for (int jg = 1; jg <= s.tendon_girders(); ++jg) s.NCOUT(jg, 1) = 0;
     return true;
 }
 

@@ -7,7 +7,6 @@
 #include "prestress_input/stages/stage_files.h"
 #include "runtime/forms/app.h"
 #include "runtime/text/numbers.h"
-#include "runtime/text/textfile.h"
 
 namespace dalmetorn::stages {
 namespace {
@@ -66,14 +65,7 @@ bool save_stage_input(const PrestressData& d, StageData& s, const StructurePiers
             forms::vbYes)
         return false;
 
-    std::vector<std::string> reports;
-    try {
-        write_stage_files(d, s, piers, reports);
-    } catch (const vb::FileError& e) {
-        forms::MsgBox(" 阶段数据文件无法写入，原有文件未改变：\r\n" + std::string(e.what()));
-        return false;
-    }
-    for (const std::string& report : reports) forms::MsgBox(report);
+    if (!write_stage_files_reported(d, s, piers)) return false;
     assemble_pre_file(d.ProjectFolder, d.MainName);
     return true;
 }
