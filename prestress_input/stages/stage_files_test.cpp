@@ -238,6 +238,24 @@ TEST_F(StageFiles, ReaderTakesTheFileAsItWasWritten) {
     }
 }
 
+// A box-girder file that ends after the last stage's installed tendons: the reading stops
+// there without a message; what was read stays.
+TEST_F(StageFiles, FileEndingAfterTheInstalledTendons) {
+    std::vector<std::string> records = project::records_of(fixture("stages.05P"));
+    const auto removed = std::find(records.rbegin(), records.rend(), cp936::encode(" 1        --- 主梁 1 拆除钢索根数  以下为拆除钢索编号"));
+    ASSERT_NE(removed, records.rend());
+    records.erase(std::prev(removed.base()), records.end());
+    folder.write("A01.05P", project::join_records(records));
+    StageData read;
+    ASSERT_TRUE(read_stage_file(d, read, piers));
+    EXPECT_TRUE(dalmetorn::test::shown(messages).empty());
+    EXPECT_EQ(read.KDECK, 2);
+    EXPECT_EQ(read.NCIN(1, 2), 1);
+    EXPECT_EQ(read.NCOUT(1, 2), 0);
+    EXPECT_EQ(read.NSCAFOUT(1), 1);
+    EXPECT_EQ(read.NSCAFOUT(2), 0);
+}
+
 // Installed tendons the tendon file lacks are reported one by one and dropped from the list;
 // without a tendon file the check says once that it cannot be made.
 TEST_F(StageFiles, InstalledTendonsAreChecked) {

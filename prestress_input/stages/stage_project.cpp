@@ -124,9 +124,9 @@ std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers
     return std::nullopt;
 }
 
-bool rewrite_stage_files(PrestressData& d) {
-    if (!files::find_file(project_file(d, ".05P"))) return false;
-    const DesignData design = d.design;
+bool rewrite_stage_files(const PrestressData& project) {
+    if (!files::find_file(project_file(project, ".05P"))) return false;
+    PrestressData d = project;
     StructurePiers piers;
     int16_t t_method = 0;
     try {
@@ -138,7 +138,7 @@ bool rewrite_stage_files(PrestressData& d) {
         forms::MsgBox(" 项目数据文件无法读取，分阶段施工数据文件未更新：\r\n" + std::string(e.what()));
         return false;
     }
-    d.design = design;
+    d.design = project.design;
     StageData s;
     if (!read_stage_file(d, s, piers, StageFileChecks::none)) return false;
     return write_stage_files_reported(d, s, piers);

@@ -23,9 +23,10 @@ enum : int16_t { kPrecastT = 0, kCastInPlaceT = 1 };
 std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers& piers, int16_t& t_method);
 
 // After the design data changed the scaffold flag or the form travellers: when the project
-// has a stage file, reads the project and the stage file again and rewrites both stage files
-// with the design data held in `d`. Returns whether they were rewritten; a project or stage
-// file that cannot be read or written is reported.
-bool rewrite_stage_files(PrestressData& d);
+// has a stage file, reads the project and the stage file again (into a copy of `project`, whose
+// own values stay as they are) and rewrites both stage files with the design data held in
+// `project`. Returns whether they were rewritten; a project or stage file that cannot be read
+// or written is reported.
+bool rewrite_stage_files(const PrestressData& project);
 
 }  // namespace dalmetorn::stages
