@@ -1,5 +1,7 @@
 #include "prestress_input/stages/pier_files.h"
 
+#include <algorithm>
+
 #include "prestress_input/core/number_list.h"
 #include "prestress_input/stages/item_cursor.h"
 #include "project/records.h"

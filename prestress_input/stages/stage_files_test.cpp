@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 
 #include "prestress_input/core/test_support.h"
 #include "prestress_input/stages/pier_files.h"
@@ -236,6 +238,22 @@ TEST_F(StageFiles, ReaderTakesTheFileAsItWasWritten) {
         EXPECT_EQ(read.LBsk_first(1), travellers);
         EXPECT_EQ(read.LBSK(2, 1), travellers * 5);
     }
+}
+
+// A stage file that cannot be put in place leaves the files of the last save as they were and
+// no temporary file behind.
+TEST_F(StageFiles, FailedWriteKeepsTheLastSave) {
+    size(1);
+    s.NDONE = 1;
+    std::filesystem::create_directory(folder / "A01.05P");
+    folder.write("A01.0P5", "last save\r\n");
+    const std::set<std::string> before = folder.names();
+    EXPECT_FALSE(write_stage_files_reported(d, s, piers));
+    const std::vector<std::string> shown = dalmetorn::test::shown(messages);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind(" 阶段数据文件无法写入，原有文件未改变：\n", 0), 0u) << shown[0];
+    EXPECT_EQ(folder.read("A01.0P5"), "last save\r\n");
+    EXPECT_EQ(folder.names(), before);
 }
 
 // A box-girder file that ends after the last stage's installed tendons: the reading stops

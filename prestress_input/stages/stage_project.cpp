@@ -102,12 +102,17 @@ void read_tendons(PrestressData& d) {
     files.close(1);
 }
 
+// A structure file the stages cannot do without is missing; the message says which.
+struct MissingFile {
+    std::string message;
+};
+
 }  // namespace
 
 std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers& piers, int16_t& t_method) {
     auto required = [&](const char* extension) {
         std::optional<std::vector<std::string>> records = project_records(d, extension);
-        if (!records) throw std::string(" 找不到数据文件 " + project_file(d, extension) + "，请先完成结构数据的输入！");
+        if (!records) throw MissingFile{" 找不到数据文件 " + project_file(d, extension) + "，请先完成结构数据的输入！"};
         return std::move(*records);
     };
     try {
@@ -118,8 +123,8 @@ std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers
         if (files::find_file(project_file(d, ".02P"))) read_tendons(d);
         read_pier_file(required(".0A9"), d.NS, piers);
         read_pier_columns(required(".001"), piers);
-    } catch (const std::string& message) {
-        return message;
+    } catch (const MissingFile& missing) {
+        return missing.message;
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "prestress_input/stages/traveller_loads.h"
 
+#include <algorithm>
+
 #include "project/records.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
