@@ -41,7 +41,7 @@ void read_section_kind(ItemCursor in, PrestressData& d) {
     int16_t count = d.NG;
     if (d.SECTION == "HOL") {
         in.line();
-        d.NG_TRUE = in.integer();
+        in.integer();   // the number of slabs
         d.nhol = in.integer();
         d.hol_mid = in.integer();
         in.line();
@@ -49,6 +49,7 @@ void read_section_kind(ItemCursor in, PrestressData& d) {
         count = static_cast<int16_t>(3 * d.nhol + 3);
         in.line();
     }
+    d.NG_TRUE = count;
     d.G_NUMBER.redim(1, count);
     for (int j = 1; j <= count; ++j) d.G_NUMBER(j) = d.SECTION == "HOL" ? in.integer() : static_cast<int16_t>(j);
 }
