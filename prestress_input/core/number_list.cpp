@@ -33,17 +33,23 @@ std::string plain(int16_t v) { return v == 0 ? std::string("0") : vb::Format(int
 
 template <class T>
 std::vector<std::string> array10(int16_t count, const vb::Array<T>& values) {
-    std::vector<std::string> records;
-    std::string record;
-    for (int i = 1; i <= count; ++i) {
-        record += vb::print_number(values(i));
-        if (i % 10 == 0) records.push_back(std::move(record)), record.clear();
-    }
-    if (count % 10 != 0) records.push_back(record);
-    return records;
+    std::vector<std::string> items;
+    for (int i = 1; i <= count; ++i) items.push_back(vb::print_number(values(i)));
+    return records10(items);
 }
 
 }  // namespace
+
+std::vector<std::string> records10(const std::vector<std::string>& items) {
+    std::vector<std::string> records;
+    std::string record;
+    for (size_t i = 1; i <= items.size(); ++i) {
+        record += items[i - 1];
+        if (i % 10 == 0) records.push_back(std::move(record)), record.clear();
+    }
+    if (items.size() % 10 != 0) records.push_back(record);
+    return records;
+}
 
 bool input_int_list(std::string_view text, int16_t& count, IntArray& values) {
     return take(parse(text, vb::IllegalWording::allowed_only, true, values.ubound()), count, values);

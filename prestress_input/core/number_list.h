@@ -30,6 +30,9 @@ bool input_real_list(std::string_view text, int16_t& count, RealArray& values, i
 // text back.
 std::string format_int_list(int16_t count, const IntArray& values);
 
+// The items written one after the other, ten to a record; no record for no items.
+std::vector<std::string> records10(const std::vector<std::string>& items);
+
 // The records of values(1..count), ten number items to a record.
 std::vector<std::string> real_array10(int16_t count, const RealArray& values);
 std::vector<std::string> int_array10(int16_t count, const IntArray& values);

@@ -12,13 +12,19 @@ PrestressData& data() {
     return d;
 }
 
-std::string project_file(std::string_view extension) {
-    return project::project_file(data().ProjectFolder, data().MainName, extension);
+std::string project_file(const PrestressData& d, std::string_view extension) {
+    return project::project_file(d.ProjectFolder, d.MainName, extension);
 }
 
+std::string project_file(std::string_view extension) { return project_file(data(), extension); }
+
 std::optional<std::vector<std::string>> project_records(std::string_view extension) {
+    return project_records(data(), extension);
+}
+
+std::optional<std::vector<std::string>> project_records(const PrestressData& d, std::string_view extension) {
     std::vector<std::string> ignored;
-    std::optional<project::RecordFile> file = project::read_record_file(project_file(extension), ignored);
+    std::optional<project::RecordFile> file = project::read_record_file(project_file(d, extension), ignored);
     if (!file) return std::nullopt;
     std::vector<std::string> out;
     try {

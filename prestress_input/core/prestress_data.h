@@ -27,7 +27,7 @@ struct PrestressData {
     // Structure (from .0AA and .0A4).
     int16_t M = 0, NS = 0, NS_2 = 0, NTS = 0, NG = 0;
     vb::Array<int16_t> isup, KTS;
-    vb::Array<double> LL, XNODE;
+    vb::Array<double> LL, XNODE, RR0;   // RR0: plan radius of the road centre line per node
     std::string SECTION;
     int16_t NG_TRUE = 0, nhol = 0, hol_mid = 0;
     vb::Array<int16_t> G_NUMBER;
@@ -44,11 +44,13 @@ struct PrestressData {
 
 PrestressData& data();
 
-// The project file with the extension (".0P1").
+// The project file with the extension (".0P1"), of the program's project or of `d`'s.
 std::string project_file(std::string_view extension);
+std::string project_file(const PrestressData& d, std::string_view extension);
 
 // The records of a project file as text, or nothing when it is missing or cannot be read.
 std::optional<std::vector<std::string>> project_records(std::string_view extension);
+std::optional<std::vector<std::string>> project_records(const PrestressData& d, std::string_view extension);
 
 // The design of a control of the forms: name, index (-1 outside an array), caption, place and
 // size in twips, container.

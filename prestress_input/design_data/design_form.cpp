@@ -6,6 +6,7 @@
 #include "prestress_input/core/pre_bundle.h"
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/core/start_form.h"
+#include "prestress_input/stages/stage_project.h"
 #include "project/records.h"
 #include "runtime/files/files.h"
 #include "runtime/text/codepage.h"
@@ -115,6 +116,17 @@ P1_data::P1_data()
     Command2.Click = [this] { leave(); };
 }
 
+namespace {
+
+// The values of the design data that the engine stage file depends on: the scaffold lists and
+// the form traveller loads.
+bool stage_data_changed(const DesignData& a, const DesignData& b) {
+    return a.KSCAFFOLD != b.KSCAFFOLD || a.KGUALAN != b.KGUALAN || a.GL_P1 != b.GL_P1 || a.GL_P2 != b.GL_P2 ||
+           a.GL_Z1 != b.GL_Z1 || a.GL_Z2 != b.GL_Z2 || a.NLbsk != b.NLbsk || a.NRbsk != b.NRbsk;
+}
+
+}  // namespace
+
 void P1_data::strengths() { RbaRbl(Code, data().MBCG, Rba, Rbl); }
 
 void P1_data::on_load() {
@@ -137,6 +149,7 @@ void P1_data::on_load() {
         P_DATA = true;
         read_design_data(*stored, d.MBCG, d.design);
     }
+    loaded_ = d.design;
     for (int16_t i = 0; i < 2; ++i) Option1(i).set_value(false);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&Label4, &Label5, &Label6, &Label7, &Label8, &Label9,
                                                                    &Label10, &Label12, &Label15, &Label16, &Text4, &Text5,
@@ -285,6 +298,8 @@ void P1_data::confirm() {
         forms::MsgBox(" 数据文件 " + project_file(".0P1") + " 无法写入：\r\n" + e.what());
         return;
     }
+    if (stage_data_changed(loaded_, g)) stages::rewrite_stage_files(data());
+    loaded_ = g;
     Command2.set_enabled(true);
 }
 

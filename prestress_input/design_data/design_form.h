@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "prestress_input/core/design_data.h"
 #include "runtime/forms/forms.h"
 
 namespace dalmetorn {
@@ -66,6 +67,9 @@ public:
     forms::CommandButton& Command2;
 
 private:
+    // The design data as loaded: the stage files are rewritten when a confirmation changes
+    // what the engine stage file holds of them.
+    DesignData loaded_;
     void on_load() override;
     void on_activate() override;
     void enter(int box);

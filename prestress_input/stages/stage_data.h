@@ -1,0 +1,111 @@
+// The construction stages of a prestressed girder as the stage editor keeps them: per stage
+// the day at its end, the piers added or changed with their bearings, the girder segments
+// cast, the concentrated loads, the tendons installed and removed per tendon girder, the
+// scaffold removed and the positions of the form travellers; and the piers of the structure
+// (.0A9, .001) that the stage piers are completed from. Arrays start at index 1.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/text/vb_array.h"
+
+namespace dalmetorn::stages {
+
+constexpr int16_t kExtraStages = 5;     // stages the arrays hold beyond NSTAGE (for inserting)
+constexpr int16_t kMaxLoads = 40;       // vertical or horizontal loads of one stage
+constexpr int16_t kMaxBearings = 48;    // bearings (support points) on one pier top
+constexpr int16_t kMaxColumns = 12;     // independent columns of one pier
+constexpr int16_t kMaxTravellers = 5;   // form travellers moving in one direction
+constexpr int16_t kPierData = 11;       // values of a pier's data record
+
+// Pier shapes of several independent columns.
+inline bool multi_column(int16_t shape) { return shape == 7 || shape == 8; }
+
+// Bearing types KBERINGTYPE.
+enum : int16_t { kPlateRubber = 0, kCircularRubber = 1, kPot = 2, kRigidJoint = 3, kLiftedOff = 4 };
+
+// The piers of the structure, from .0A9 and the columns of .001 (p = 1..NS).
+struct StructurePiers {
+    int16_t PILEMARK = 0;
+    double PILEHMAX = 0;
+    vb::Array<int16_t> PILETYPE, PILESECT, BERINGTYPE, BERINGNUMBER, NCOL;
+    vb::Array<double> PILEECCENT;
+    vb::Array<double, 2> PILEDATA;          // (p, 1..11)
+    vb::Array<double, 2> PILE78CC;          // (p, 1..12)
+    vb::Array<int16_t, 3> PILE_BERING_78;   // (p, 1..12, 1..4)
+    vb::Array<int16_t, 2> BERINGSECTION;    // (p, 1..48)
+    vb::Array<double, 2> BERINGECCENT;      // (p, 1..48)
+    vb::Array<int16_t, 3> BERINGSLIDE;      // (p, 1..48, 1..2)
+    vb::Array<double, 2> BERINGABH;         // (p, 1..3)
+    vb::Array<double, 2> COLECCENT;         // (p, 1..12)
+
+    // Every array for `ns` piers, cleared.
+    void size(int16_t ns);
+    int16_t count() const { return static_cast<int16_t>(PILESECT.ubound()); }
+};
+
+// The extents the stage arrays are sized with.
+struct StageExtents {
+    int16_t stages = 0;        // NSTAGE + 5
+    int16_t elements = 0;      // M
+    int16_t piers = 0;         // NS
+    int16_t girders = 0;       // tendon girders of the tendon lists
+    int16_t tendons = 0;       // NTENMAX
+    int16_t left = 0, right = 0;   // NLbsk, NRbsk
+};
+
+struct StageData {
+    bool HAS_05P = false;
+    int16_t NSTAGE = 0, NSTAGE_DONE = 0, NDONE = 0, KDECK = 0;
+    // What the stage file read last said of itself.
+    int16_t KSCAFFOLD_05P = 0;
+    std::string CABLE_REMOVABLE;
+    int16_t M_DIM = 0, NG_DIM = 0, NS_DIM = 0, NTEN_DIM = 0, NSTAGE_CAP = 0;
+
+    vb::Array<int16_t> DAY, NDT, NSEG, NSEGSUM, NVLOAD, NHLOAD, NSCAFOUT;   // (ks)
+    vb::Array<int16_t, 2> KSEG, AGE;          // (n, ks)
+    vb::Array<double, 3> VLOAD;               // (ks, n, 1..3)
+    vb::Array<double, 3> HLOAD;               // (ks, n, 1..5)
+    vb::Array<int16_t, 2> KSCAFOUT;           // (n, ks)
+    vb::Array<int16_t, 2> NCIN, NCOUT;        // (jg, ks)
+    vb::Array<int16_t, 3> KCIN, KCOUT;        // (n, jg, ks)
+
+    // Form travellers: first stage of traveller t, and its segment in stage ks.
+    vb::Array<int16_t> LBsk_first, RBsk_first;   // (t)
+    vb::Array<int16_t, 2> LBSK, RBSK;            // (ks, t)
+
+    // Piers of a stage (i = rank in the stage, j = bearing, c = column).
+    vb::Array<int16_t, 2> KPILESECT, KPILETYPE;                // (i, ks)
+    vb::Array<double, 2> KPILEECCENT;                          // (i, ks)
+    vb::Array<double, 3> KPILEDATA;                            // (i, 1..11, ks)
+    vb::Array<double, 3> COLDIST;                              // (i, 1..12, ks)
+    vb::Array<int16_t, 3> COLBEAR_;                            // (i, c * 4 + m, ks), see COLBEAR
+    vb::Array<int16_t, 2> KBERINGNUMBER, KBERINGTYPE;          // (i, ks)
+    vb::Array<int16_t, 3> KBERINGSECTION;                      // (i, j, ks)
+    vb::Array<double, 3> KBERINGECCENT;                        // (i, j, ks)
+    vb::Array<int16_t, 3> KBERINGSLIDE_;                       // (i, j * 2 + d, ks), see KBERINGSLIDE
+    vb::Array<double, 3> KBERINGABH;                           // (i, 1..3, ks)
+    vb::Array<int16_t, 2> KCBERINGNUMBER, KCBERINGTYPE;        // (i, ks)
+    vb::Array<int16_t, 3> KCBERINGSECTION;                     // (i, j, ks)
+    vb::Array<double, 3> KCBERINGECCENT;                       // (i, j, ks)
+    vb::Array<double, 3> KCBERINGABH;                          // (i, 1..3, ks)
+
+    // The four-index arrays: column c's relation m (1..4) to the bearings, and bearing j's
+    // free sliding across (d = 1) and along (d = 2) the bridge.
+    int16_t& COLBEAR(int i, int c, int m, int ks) { return COLBEAR_(i, (c - 1) * 4 + m, ks); }
+    int16_t COLBEAR(int i, int c, int m, int ks) const { return COLBEAR_(i, (c - 1) * 4 + m, ks); }
+    int16_t& KBERINGSLIDE(int i, int j, int d, int ks) { return KBERINGSLIDE_(i, (j - 1) * 2 + d, ks); }
+    int16_t KBERINGSLIDE(int i, int j, int d, int ks) const { return KBERINGSLIDE_(i, (j - 1) * 2 + d, ks); }
+
+    // Every stage array sized by the extents, every value 0.
+    void size(const StageExtents& e);
+    int16_t capacity() const { return static_cast<int16_t>(DAY.ubound()); }
+    int16_t tendon_girders() const { return static_cast<int16_t>(NCIN.ubound(1)); }
+};
+
+// The stage data and structure piers the stage editor works on.
+StageData& stage_data();
+StructurePiers& structure_piers();
+
+}  // namespace dalmetorn::stages

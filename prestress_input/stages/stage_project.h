@@ -1,0 +1,33 @@
+// What the construction stages need of the rest of the project, and rewriting the stage files
+// when the design data change what the engine stage file holds.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "prestress_input/core/prestress_data.h"
+#include "prestress_input/stages/stage_data.h"
+
+namespace dalmetorn::stages {
+
+// Construction methods of T girders (the "OPT4" value of .002).
+enum : int16_t { kPrecastT = 0, kCastInPlaceT = 1 };
+
+// Reads into `d` and `piers`: the counts, section types, radii and element lengths of .0AA;
+// the section kind and the tendon girders of .0A4 (hollow slabs count nhol + 1 girders each);
+// the girder depths per section type of .002 and, for T girders, their construction method;
+// the scaffold and form traveller data of .0P1 when it exists; the tendons of .02P when it
+// exists; the piers of .0A9 and their columns of .001. Returns the message to show when a
+// structure file is missing, nothing when all is read. A tendon file that cannot be read
+// throws vb::FileError, counts beyond the extents of the arrays std::out_of_range.
+std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers& piers, int16_t& t_method);
+
+// After the design data changed the scaffold flag or the form travellers: when the project
+// has a stage file, reads the project and the stage file again (into a copy of `project`, whose
+// own values stay as they are) and rewrites both stage files with the design data held in
+// `project`. Returns whether they were rewritten; a project or stage file that cannot be read
+// or written is reported.
+bool rewrite_stage_files(const PrestressData& project);
+
+}  // namespace dalmetorn::stages

@@ -1,0 +1,291 @@
+// Reading the editable stage file .05P back into the stage arrays.
+#include <algorithm>
+#include <stdexcept>
+
+#include "prestress_input/core/number_list.h"
+#include "prestress_input/stages/item_cursor.h"
+#include "prestress_input/stages/stage_files.h"
+#include "project/records.h"
+#include "runtime/forms/app.h"
+#include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
+
+namespace dalmetorn::stages {
+namespace {
+
+// A stage file that cannot be taken as it stands; the message says why.
+struct Refused {
+    std::string message;
+};
+
+std::string plain(int v) { return vb::CStr(int32_t{v}); }
+std::string blank_led(int v) { return vb::Str(int32_t{v}); }
+
+// A record made of numbers only: a list of values, not a caption or a count with its label.
+bool number_record(const std::string& record) {
+    bool digit = false;
+    for (char c : record) {
+        if (c >= '0' && c <= '9') digit = true;
+        else if (std::string_view(" ,+-.eE").find(c) == std::string_view::npos) return false;
+    }
+    return digit;
+}
+
+class Reader {
+public:
+    Reader(PrestressData& d, StageData& s, const StructurePiers& piers, std::vector<std::string> records)
+        : d_(d), s_(s), piers_(piers), in_(std::move(records)), path_(project_file(d, ".05P")) {}
+
+    void read() {
+        s_.HAS_05P = true;
+        s_.KSCAFFOLD_05P = in_.integer();
+        const std::string label = vb::Trim(in_.line());
+        s_.CABLE_REMOVABLE = vb::Right(label, 5) == kCablesRemovable ? kCablesRemovable : "";
+        s_.NSTAGE = in_.integer();
+        s_.NDONE = in_.integer();
+        s_.KDECK = in_.integer();
+        in_.line();
+        s_.NSTAGE_DONE = s_.NDONE;
+        const int16_t m = in_.integer(), ng = in_.integer(), ns = in_.integer(), nten = in_.integer();
+        in_.line();
+        s_.M_DIM = std::max(m, d_.M);
+        s_.NG_DIM = std::max(ng, d_.NG);
+        s_.NS_DIM = std::max(ns, d_.NS);
+        s_.NTEN_DIM = std::max(nten, d_.tendons.NTENMAX);
+        s_.NSTAGE_CAP = static_cast<int16_t>(s_.NSTAGE + kExtraStages);
+        if (s_.NDONE > s_.NSTAGE_CAP || s_.NDONE < 0 || s_.NSTAGE < 0)
+            throw Refused{" 阶段数据文件 " + path_ + " 中已经完整输入的计算阶段数" + blank_led(s_.NDONE) +
+                          " 超过计算阶段数" + blank_led(s_.NSTAGE) + " 加 5，无法读入！"};
+        const bool hollow = d_.SECTION == "HOL";
+        s_.size({.stages = s_.NSTAGE_CAP, .elements = s_.M_DIM, .piers = s_.NS_DIM,
+                 .girders = hollow ? tendon_girder_count(d_) : s_.NG_DIM, .tendons = s_.NTEN_DIM,
+                 .left = d_.design.NLbsk, .right = d_.design.NRbsk});
+        d_.isup.redim(1, s_.NS_DIM);
+        for (int i = 1; i <= piers_.count(); ++i) d_.isup(i) = piers_.PILESECT(i);
+        // The tendon lists stand for the girders the file was written for; girders the
+        // structure gained since keep empty lists.
+        file_girders_ = hollow ? tendon_girder_count(d_) : ng;
+        for (int16_t ks = 1; ks <= s_.NDONE && !ended_; ++ks) stage(ks);
+    }
+
+private:
+    void stage(int16_t ks) {
+        in_.line();
+        s_.DAY(ks) = vb::CInt(in_.value_line());
+        s_.NDT(ks) = vb::CInt(in_.value_line());
+        if (s_.NDT(ks) > 0) {
+            in_.line();
+            for (int i = 1; i <= s_.NDT(ks); ++i) s_.KPILESECT(i, ks) = in_.integer();
+            for (int16_t i = 1; i <= s_.NDT(ks); ++i) pier(i, ks);
+        }
+        s_.NSEG(ks) = vb::CInt(in_.value_line());
+        if (s_.NSEG(ks) > 0) {
+            in_.line();
+            for (int n = 1; n <= s_.NSEG(ks); ++n) s_.KSEG(n, ks) = in_.integer();
+            in_.line();
+            for (int n = 1; n <= s_.NSEG(ks); ++n) s_.AGE(n, ks) = in_.integer();
+        }
+        s_.NVLOAD(ks) = load_count(ks, "竖向");
+        for (int n = 1; n <= s_.NVLOAD(ks); ++n)
+            for (int c = 1; c <= 3; ++c) s_.VLOAD(ks, n, c) = in_.number();
+        s_.NHLOAD(ks) = load_count(ks, "水平纵向");
+        for (int n = 1; n <= s_.NHLOAD(ks); ++n) horizontal_load(ks, n);
+        travellers(ks);
+        if (!tendon_lists(ks, s_.NCIN, s_.KCIN)) return;
+        if (!s_.CABLE_REMOVABLE.empty() && !tendon_lists(ks, s_.NCOUT, s_.KCOUT)) return;
+        if (s_.KSCAFFOLD_05P == 1) {
+            in_.line();
+            s_.NSCAFOUT(ks) = vb::CInt(in_.value_line());
+            for (int n = 1; n <= s_.NSCAFOUT(ks); ++n) s_.KSCAFOUT(n, ks) = in_.integer();
+        }
+        if (vb::Left(in_.line(), 9) == kDeckLoadLine) s_.KDECK = ks;
+    }
+
+    int16_t load_count(int16_t ks, const char* kind) {
+        const int16_t count = vb::CInt(in_.value_line());
+        if (count > kMaxLoads)
+            throw Refused{" 阶段数据文件 " + path_ + " 第" + blank_led(ks) + " 计算阶段的集中" + kind + "荷载数" +
+                          blank_led(count) + " 超过 40，无法读入！"};
+        return count;
+    }
+
+    // A horizontal load line: section, girder, depth, force X, force Z; a line of four values
+    // (the older layout) has no force X.
+    void horizontal_load(int16_t ks, int n) {
+        RealArray values;
+        values.redim(1, 48);
+        int16_t count = 0;
+        input_real_list(in_.line(), count, values, 48);
+        for (int c = 1; c <= 3; ++c) s_.HLOAD(ks, n, c) = values(c);
+        s_.HLOAD(ks, n, 4) = count == 4 ? 0 : values(4);
+        s_.HLOAD(ks, n, 5) = count == 4 ? values(4) : values(5);
+    }
+
+    void pier(int16_t i, int16_t ks) {
+        in_.line();
+        s_.KPILETYPE(i, ks) = in_.integer();
+        s_.KPILEECCENT(i, ks) = in_.number();
+        in_.item();   // a third number, or the first word of the next caption
+        in_.line();
+        for (int J = 1; J <= 10; ++J) s_.KPILEDATA(i, J, ks) = in_.number();
+        if (multi_column(s_.KPILETYPE(i, ks))) {
+            in_.line();
+            for (int c = 1; c <= vb::CInt(s_.KPILEDATA(i, 1, ks) - 1); ++c) s_.COLDIST(i, c, ks) = in_.number();
+        }
+        in_.line();
+        s_.KBERINGNUMBER(i, ks) = in_.integer();
+        s_.KBERINGTYPE(i, ks) = in_.integer();
+        const int nb = s_.KBERINGNUMBER(i, ks);
+        if (nb != 0) {
+            in_.line();
+            for (int j = 1; j <= nb; ++j) s_.KBERINGSECTION(i, j, ks) = in_.integer();
+            in_.line();
+            for (int j = 1; j <= nb; ++j) s_.KBERINGECCENT(i, j, ks) = in_.number();
+            for (int d = 1; d <= 2; ++d) {
+                in_.line();
+                for (int j = 1; j <= nb; ++j) s_.KBERINGSLIDE(i, j, d, ks) = in_.integer();
+            }
+            in_.line();
+            for (int c = 1; c <= 3; ++c) s_.KBERINGABH(i, c, ks) = in_.number();
+            if (multi_column(s_.KPILETYPE(i, ks)) && nb > 0) {
+                in_.line();
+                for (int c = 1; c <= vb::CInt(s_.KPILEDATA(i, 1, ks)); ++c)
+                    for (int m = 1; m <= 4; ++m) s_.COLBEAR(i, c, m, ks) = in_.integer();
+            }
+        }
+        in_.line();
+        s_.KCBERINGNUMBER(i, ks) = in_.integer();
+        if (const int nc = s_.KCBERINGNUMBER(i, ks); nc != 0) {
+            in_.line();
+            for (int j = 1; j <= nc; ++j) s_.KCBERINGSECTION(i, j, ks) = in_.integer();
+            in_.line();
+            for (int j = 1; j <= nc; ++j) s_.KCBERINGECCENT(i, j, ks) = in_.number();
+        }
+        // The current pier file wins for the pier itself; its bearings stay as the stage had them.
+        for (int j = 1; j <= piers_.count(); ++j) {
+            if (piers_.PILESECT(j) != s_.KPILESECT(i, ks)) continue;
+            s_.KPILETYPE(i, ks) = piers_.PILETYPE(j);
+            s_.KPILEECCENT(i, ks) = piers_.PILEECCENT(j);
+            for (int J = 1; J <= 10; ++J) s_.KPILEDATA(i, J, ks) = piers_.PILEDATA(j, J);
+            if (multi_column(s_.KPILETYPE(i, ks)))
+                for (int c = 1; c <= vb::CInt(s_.KPILEDATA(i, 1, ks) - 1); ++c)
+                    s_.COLDIST(i, c, ks) = piers_.PILE78CC(j, c);
+        }
+    }
+
+    // The traveller lines, found by their captions whatever the traveller counts are now: the
+    // first stages as listed, the positions of the travellers installed. Values of travellers
+    // beyond the current counts are passed over.
+    void travellers(int16_t ks) {
+        struct Side {
+            const char *caption, *positions;
+            int16_t count;
+            vb::Array<int16_t>& first;
+            vb::Array<int16_t, 2>& at;
+        };
+        Side sides[] = {{"LBsk_first(iLbsk)", "LBSK(k,iLBsk)", d_.design.NLbsk, s_.LBsk_first, s_.LBSK},
+                        {"RBsk_first(iRbsk)", "RBSK(k,iRBsk)", d_.design.NRbsk, s_.RBsk_first, s_.RBSK}};
+        for (Side& side : sides) {
+            if (vb::Left(in_.peek_line(), vb::Len(side.caption)) != side.caption) continue;
+            in_.line();
+            std::vector<int16_t> firsts;
+            while (!in_.eof() && number_record(in_.peek_line())) {
+                const std::string record = in_.line();
+                for (std::string_view item : project::items_of(record)) firsts.push_back(vb::CInt(vb::Val(item)));
+            }
+            if (vb::Trim(in_.peek_line()) == side.positions) in_.line();
+            for (size_t t = 1; t <= firsts.size(); ++t) {
+                const bool kept = static_cast<int>(t) <= side.count;
+                if (kept) side.first(static_cast<int>(t)) = firsts[t - 1];
+                if (firsts[t - 1] <= 0) continue;
+                const int16_t at = in_.integer();
+                if (kept) side.at(ks, static_cast<int>(t)) = at;
+            }
+        }
+    }
+
+    // The count and numbers of one tendon list per girder; false when the file ended first
+    // (a file that ends early keeps what was read).
+    bool tendon_lists(int16_t ks, vb::Array<int16_t, 2>& count, vb::Array<int16_t, 3>& numbers) {
+        for (int jg = 1; jg <= file_girders_; ++jg) {
+            if (in_.eof()) {
+                ended_ = true;
+                return false;
+            }
+            count(jg, ks) = vb::CInt(in_.value_line());
+            for (int n = 1; n <= count(jg, ks); ++n) numbers(n, jg, ks) = in_.integer();
+        }
+        return true;
+    }
+
+    PrestressData& d_;
+    StageData& s_;
+    const StructurePiers& piers_;
+    ItemCursor in_;
+    std::string path_;
+    int file_girders_ = 0;
+    bool ended_ = false;
+};
+
+// Installed tendons that the tendon file does not have are reported one by one and taken out
+// of their lists. Without a tendon file nothing can be checked, which is said once.
+void check_installed_tendons(const PrestressData& d, StageData& s) {
+    const int girders = std::min<int>(tendon_girder_count(d), s.tendon_girders());
+    if (d.tendons.NTEN.ubound() < girders) {
+        for (int ks = 1; ks <= s.NDONE; ++ks)
+            for (int jg = 1; jg <= girders; ++jg)
+                if (s.NCIN(jg, ks) > 0) {
+                    forms::MsgBox(" 钢索数据文件 " + project_file(d, ".02P") +
+                                  " 不存在，无法检查各施工阶段要安装的钢索是否存在！");
+                    return;
+                }
+        return;
+    }
+    for (int ks = 1; ks <= s.NDONE; ++ks) {
+        for (int jg = 1; jg <= girders; ++jg) {
+            int16_t kept = 0;
+            for (int n = 1; n <= s.NCIN(jg, ks); ++n) {
+                const int16_t k = s.KCIN(n, jg, ks);
+                if (k <= d.tendons.NTEN(jg)) {
+                    s.KCIN(++kept, jg, ks) = k;
+                    continue;
+                }
+                forms::MsgBox("在第 " + plain(ks) + " 施工阶段、主梁 " + plain(jg) + " 要安装的第 " + plain(k) +
+                              " 号钢索不存在！\r\n为保证 [各施工、使用阶段数据输入]正确，该安装钢索号将被删除\r\n\r\n"
+                              "如果确实需要安装该号钢索，应在完成 [各施工、使用阶段数据输入] 后\r\n"
+                              "再进入到 [预应力钢索几何数据输入]，选择 [在当前钢索后面新增一根钢索]\r\n"
+                              "将所需钢索输入进去\r\n然后再进入到 [各施工、使用阶段数据输入]，把新增钢索安装到主梁 " +
+                              plain(jg));
+            }
+            for (int n = kept + 1; n <= s.NCIN(jg, ks); ++n) s.KCIN(n, jg, ks) = 0;
+            s.NCIN(jg, ks) = kept;
+        }
+    }
+}
+
+}  // namespace
+
+bool read_stage_file(PrestressData& d, StageData& s, const StructurePiers& piers, StageFileChecks checks) {
+    std::optional<std::vector<std::string>> records = project_records(d, ".05P");
+    if (!records) return false;
+    try {
+        Reader(d, s, piers, std::move(*records)).read();
+    } catch (const Refused& refused) {
+        forms::MsgBox(refused.message);
+        s = StageData{};
+        return false;
+    } catch (const std::out_of_range&) {
+        forms::MsgBox(" 阶段数据文件 " + project_file(d, ".05P") + " 中的数据与结构不符，无法读入！");
+        s = StageData{};
+        return false;
+    }
+    for (int jg = 1; jg <= s.tendon_girders(); ++jg) s.NCOUT(jg, 1) = 0;
+    if (checks == StageFileChecks::none) return true;
+    check_installed_tendons(d, s);
+    if (s.NDONE < s.NSTAGE)
+        forms::MsgBox("共有 " + blank_led(s.NSTAGE) + " 个计算阶段\r\n但现有数据文件中只有前 " + blank_led(s.NDONE) +
+                      " 个计算阶段的数据\r\n剩余计算阶段的数据还应补充输入");
+    return true;
+}
+
+}  // namespace dalmetorn::stages
