@@ -305,7 +305,7 @@ void L_墩台::show_support(int16_t k) {
     for (int j = 1; j <= 8; ++j) sketch_dims.P[static_cast<size_t>(j)] = d.PILEDATA(k, j);
     if (has_columns(shape)) sketch_dims.N = vb::CInt(d.PILEDATA(k, 1));
     if (shows_distances(shape))
-        for (int j = 1; j <= sketch_dims.N - 1; ++j) sketch_dims.spacing.push_back(d.PILE78CC(k, j));
+        for (int j = 1; j <= sketch_dims.N - 1; ++j) sketch_dims.spacing.push_back(d.InputValues(j) = d.PILE78CC(k, j));
     if (shape != EMBANKMENT_ABUTMENT) {
         draw_sketch(shape);
         show_shape_labels(shape);
@@ -352,6 +352,7 @@ void L_墩台::Option1_Click(int16_t s) {
     d.PILETYPE(d.kp) = s;
     Picture2.set_visible(true);
     sketch_dims = default_dims(s, d.MaxPierHeight);
+    for (size_t j = 0; j < sketch_dims.spacing.size(); ++j) d.InputValues(static_cast<int>(j + 1)) = sketch_dims.spacing[j];
     draw_sketch(s);
     show_shape_labels(s);
     show_shape_boxes(s);

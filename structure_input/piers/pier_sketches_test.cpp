@@ -328,6 +328,29 @@ TEST_F(PierSketches, AbutmentUnderTheWholeDeck) {
     EXPECT_TRUE(texts().empty());
 }
 
+// Icons on a grid of 160 units across and 100 up from the bottom edge: a box 1600 x 1000 twips
+// puts unit (x, y) at (10x, 1000 - 10y).
+TEST_F(PierSketches, IconsOnTheirGrid) {
+    box.set_width(1600);
+    box.set_height(1000);
+    draw_icon_abutment(box);
+    auto at = [](double x, double y) { return std::pair{10 * x, 1000 - 10 * y}; };
+    std::vector<Seg> expected;
+    for (auto [from, to] : {std::pair{at(10, 40), at(140, 40)}, {at(15, 40), at(40, 60)}, {at(40, 60), at(100, 60)},
+                            {at(100, 60), at(125, 40)}, {at(45, 50), at(45, 40)}, {at(95, 50), at(95, 40)}})
+        expected.push_back({from.first, from.second, to.first, to.second, kGreen});
+    expect_segments(expected);
+    box.cls();
+    draw_icon_cap_beam(box);
+    // The cap beam is closed by a side in the box's own drawing colour.
+    const std::vector<forms::LineItem> got = lines();
+    ASSERT_FALSE(got.empty());
+    EXPECT_TRUE(near(got.back().x1, 150) && near(got.back().y1, 180) && near(got.back().y2, 100));
+    EXPECT_NE(got.back().pen.color, forms::QBColor(kGreen));
+    box.set_width(2000);
+    box.set_height(1100);
+}
+
 TEST(PierSketchScale, LesserOfDeckAndHeight) {
     struct Case {
         double DKMAX, depth, scale;
