@@ -9,11 +9,12 @@
 #include "runtime/text/textfile.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/structure_data.h"
+#include "structure_input/piers/pier_shapes.h"
 
 namespace qorvi {
 namespace {
 
-std::string support_text(int i) { return " 第" + vb::Str(static_cast<int32_t>(i)) + " 个墩台"; }
+std::string support_text(int i) { return "第" + vb::Str(static_cast<int32_t>(i)) + " 个墩台"; }
 
 int16_t read_whole(int file) {
     double value = 0;
@@ -55,10 +56,11 @@ void read_supports(int file) {
             throw vb::FileError(support_text(i) + "的形状号不在 0 至 11 之间");
         skip_record(file);
         for (int k = 1; k <= 11; ++k) in.read(file, d.PILEDATA(i, k));
-        const bool columns = d.PILETYPE(i) == 7 || d.PILETYPE(i) == 8;
-        const int16_t n = columns ? vb::CInt(d.PILEDATA(i, 1)) : 0;
-        if (columns && (n < 1 || n > kMaxColumns))
-            throw vb::FileError(support_text(i) + "的独立柱个数不在 1 至 12 之间");
+        const bool columns = shows_distances(d.PILETYPE(i));
+        const double n_stored = vb::round_half_even(d.PILEDATA(i, 1));
+        if (has_columns(d.PILETYPE(i)) && (n_stored < (columns ? 1 : 0) || n_stored > kMaxColumns))
+            throw vb::FileError(support_text(i) + "的柱数不在" + (columns ? " 1" : " 0") + " 至 12 之间");
+        const int16_t n = columns ? static_cast<int16_t>(n_stored) : 0;
         if (columns) {
             skip_record(file);
             for (int j = 1; j <= n - 1; ++j) in.read(file, d.PILE78CC(i, j));

@@ -89,10 +89,10 @@ TEST_F(PierFiles, DamagedPierFileIsRefused) {
     };
     const std::string whole = fixture("three_spans.0A9");
     const std::vector<Case> cases = {
-        {"a shape beyond 11", pier_file_with(" 11  15 ", " 12  15 "), " 第 3 个墩台的形状号不在 0 至 11 之间"},
+        {"a shape beyond 11", pier_file_with(" 11  15 ", " 12  15 "), "第 3 个墩台的形状号不在 0 至 11 之间"},
         {"13 columns", pier_file_with("3.0000  1.5000  .0000  7.2000", "13.0000  1.5000  .0000  7.2000"),
-         " 第 2 个墩台的独立柱个数不在 1 至 12 之间"},
-        {"80 bearings", pier_file_with(" 0  2 ", " 0  80 "), " 第 1 个墩台的支座个数不在 0 至 72 之间"},
+         "第 2 个墩台的柱数不在 1 至 12 之间"},
+        {"80 bearings", pier_file_with(" 0  2 ", " 0  80 "), "第 1 个墩台的支座个数不在 0 至 72 之间"},
         {"more supports than the arrays hold", pier_file_with(" 3 \r\nMark", " 4 \r\nMark"), "墩台数大于桥跨数 + 1"},
         {"a file that ends early", whole.substr(0, whole.size() - 30), ""},
         {"text where a number belongs", pier_file_with(" 0  1 ", " x  1 "), ""},

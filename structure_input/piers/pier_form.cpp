@@ -153,7 +153,7 @@ bool L_墩台::read_inputs() {
         read_largest_deck_width(kInputFile);
         for (int i = 1; i <= d.NSPAN + 1; ++i)
             if (d.isup(i) < 1 || d.isup(i) > d.M + 1 || d.KTS(d.isup(i)) < 1 || d.KTS(d.isup(i)) > d.NTS)
-                throw vb::FileError(" 第" + vb::Str(static_cast<int32_t>(i)) + " 个墩台处的截面类型号不在 1 至" +
+                throw vb::FileError("第" + vb::Str(static_cast<int32_t>(i)) + " 个墩台处的截面类型号不在 1 至" +
                                     vb::Str(static_cast<int32_t>(d.NTS)) + " 之间");
     } catch (const std::exception& e) {
         in.close(kInputFile);
@@ -166,7 +166,7 @@ bool L_墩台::read_inputs() {
         message(" 可变荷载文件 " + project_file(".0A7") + " 无法使用：\r\n " + e.what());
     }
     d.PierFileFound = false;
-    if (pier_file_usable && stored_supports > 0) read_pier_file(stored_supports);
+    if (pier_file_usable) read_pier_file();
     try {
         read_section_outline(d.KTS(d.isup(1)), picture.outline_x, picture.outline_y, kInputFile);
     } catch (const std::exception& e) {
@@ -178,9 +178,8 @@ bool L_墩台::read_inputs() {
 
 // Reads .0A9 when it exists; a file that cannot be read whole is reported and nothing of it
 // stays, so the form starts as on a new project and the file is left as it is.
-void L_墩台::read_pier_file(int16_t supports) {
+void L_墩台::read_pier_file() {
     StructureData& d = data();
-    (void)supports;
     if (!file_found(project_file(".0A9"))) return;
     try {
         read_0A9(kInputFile);
@@ -390,13 +389,12 @@ void L_墩台::Option2_Click(int16_t index) {
 
 double L_墩台::value(int k) const { return shown_.value(field(k)); }
 
-// True when every field given holds text; else the focus goes to stop_at (0: the first empty
-// field) and false.
-bool L_墩台::filled(std::initializer_list<int> fields, int stop_at) {
+// True when every field given holds text; else the focus goes to Text1 or to the first empty
+// field, and false.
+bool L_墩台::filled(const std::vector<int>& fields, bool focus_first_field) {
     for (int k : fields) {
         if (!field(k).text().empty()) continue;
-        forms::TextBox& box = stop_at == 11 || (stop_at == 0 && k == 11) ? Text11 : field(stop_at == 0 ? k : stop_at);
-        box.set_focus();
+        field(focus_first_field ? 1 : k).set_focus();
         return false;
     }
     return true;
@@ -425,33 +423,19 @@ void L_墩台::Command1_Click() {
 bool L_墩台::confirm_shape(int16_t s) {
     StructureData& d = data();
     const int16_t kp = d.kp;
+    if (shows_distances(s)) return confirm_columns(s);
     std::vector<int> shown;
     for (int k = 1; k <= 8; ++k)
         if (!field_label(s, k).empty()) shown.push_back(k);
-    if (shows_distances(s)) return confirm_columns(s);
-    if (s == H_TWIN_CIRCLE || s == H_TWIN_RECT) {
-        if (!filled(s == H_TWIN_RECT ? std::initializer_list<int>{1, 2, 3, 4, 7} : std::initializer_list<int>{1, 2, 3, 4}, 1))
-            return false;
-        if (value(4) <= 0.001) {
-            message("H 形墩墩顶横梁到墩顶面的距离 H1，必须大于 0\r\n请重新输入！");
-            return false;
-        }
-    } else if (s != EMBANKMENT_ABUTMENT) {
-        for (int k : shown)
-            if (field(k).text().empty()) {
-                field(1).set_focus();
-                return false;
-            }
+    if (!filled(shown, true)) return false;
+    if ((s == H_TWIN_CIRCLE || s == H_TWIN_RECT) && value(4) <= 0.001) {
+        message("H 形墩墩顶横梁到墩顶面的距离 H1，必须大于 0\r\n请重新输入！");
+        return false;
     }
     if (has_columns(s)) {
-        const double n = value(1);
-        if (vb::round_half_even(n) > kMaxColumns) {
-            message(std::string(kTooManyColumnsMessage));
-            field(1).set_focus();
-            return false;
-        }
-        if (vb::round_half_even(n) < 1) {
-            message(std::string(kNoColumnMessage));
+        const double n = vb::round_half_even(value(1));
+        if (n > kMaxColumns || n < 1) {
+            message(std::string(n > kMaxColumns ? kTooManyColumnsMessage : kNoColumnMessage));
             field(1).set_focus();
             return false;
         }
@@ -460,7 +444,7 @@ bool L_墩台::confirm_shape(int16_t s) {
         d.PILETYPE(kp) = s;
         sketch_dims = SketchDims();
         for (int k : shown) d.PILEDATA(kp, k) = sketch_dims.P[static_cast<size_t>(k)] = value(k);
-        if (has_columns(s)) d.PILEDATA(kp, 1) = sketch_dims.N = vb::CInt(value(1));
+        if (has_columns(s)) d.PILEDATA(kp, 1) = sketch_dims.P[1] = sketch_dims.N = vb::CInt(value(1));
     }
     Picture2.cls();
     draw_sketch(s);
@@ -472,8 +456,7 @@ bool L_墩台::confirm_shape(int16_t s) {
 bool L_墩台::confirm_columns(int16_t s) {
     StructureData& d = data();
     const int16_t kp = d.kp;
-    if (!filled(s == MULTI_RECT ? std::initializer_list<int>{1, 2, 4, 7} : std::initializer_list<int>{1, 2, 4}, 0))
-        return false;
+    if (!filled(s == MULTI_RECT ? std::vector<int>{1, 2, 4, 7} : std::vector<int>{1, 2, 4}, false)) return false;
     const double n = vb::round_half_even(value(1));
     if (n < 2) {
         message(kSingleColumnMessage);
@@ -586,7 +569,7 @@ void L_墩台::Command4_Click() {
         Text9.set_focus();
         return;
     }
-    d.MC = vb::CInt(shown_.value(Text9));
+    if (!take_grade()) return;
     if (Text13.text().empty()) {
         message(kHeightPrompt);
         Text13.set_focus();
@@ -612,8 +595,20 @@ void L_墩台::Text9_KeyDown(int16_t& key) {
         Text9.set_focus();
         return;
     }
-    data().MC = vb::CInt(shown_.value(Text9));
-    Text13.set_focus();
+    if (take_grade()) Text13.set_focus();
+}
+
+// MC from the grade box, rounded to a whole number; false after a message when the number
+// lies beyond the range of a whole number.
+bool L_墩台::take_grade() {
+    const double grade = vb::round_half_even(shown_.value(Text9));
+    if (grade < -32768 || grade > 32767) {
+        message(std::string(kGradeRangeMessage));
+        Text9.set_focus();
+        return false;
+    }
+    data().MC = static_cast<int16_t>(grade);
+    return true;
 }
 
 void L_墩台::Text13_KeyDown(int16_t& key) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/forms/forms.h"
 #include "structure_input/core/shown_values.h"
@@ -23,6 +24,7 @@ namespace qorvi {
 // Refusals of this form that the system's own texts do not cover.
 inline constexpr std::string_view kTooManyColumnsMessage = "独立柱个数不得超过 12 个！请修改输入！";
 inline constexpr std::string_view kNoColumnMessage = "柱的个数至少为 1 ！请修改输入！";
+inline constexpr std::string_view kGradeRangeMessage = "墩身混凝土标号超出范围！请重新输入！";
 
 class L_墩台 : public forms::Form {
 public:
@@ -56,7 +58,7 @@ private:
     void on_activate() override;
 
     bool read_inputs();
-    void read_pier_file(int16_t supports);
+    void read_pier_file();
     void show_header();
     void set_support_values();
     void draw_icons();
@@ -76,7 +78,8 @@ private:
 
     bool confirm_shape(int16_t shape);
     bool confirm_columns(int16_t shape);
-    bool filled(std::initializer_list<int> fields, int stop_at);
+    bool filled(const std::vector<int>& fields, bool focus_first_field);
+    bool take_grade();
     double value(int k) const;
     forms::TextBox& field(int k) const { return *fields_[static_cast<size_t>(k)]; }
     forms::Label& label(int k) const { return *labels_[static_cast<size_t>(k)]; }

@@ -114,11 +114,37 @@ TEST_F(PierForm, NewProjectAsksForGradeHeightAndEccentricityFirst) {
     EXPECT_FALSE(static_cast<forms::OptionButton&>(control("Option1", 3)).value());
     enter("Text9");
     EXPECT_EQ(said(), (std::vector<std::string>{"请输入墩身混凝土标号！"}));
+    type("Text9", "99999");
+    enter("Text9");
+    EXPECT_EQ(said(), (std::vector<std::string>{std::string(kGradeRangeMessage)}));
+    EXPECT_TRUE(focused("Text9"));
     bridge("30.5", "10", ".25");
     EXPECT_EQ(d.MC, 30);
     EXPECT_EQ(d.MaxPierHeight, 10);
     EXPECT_EQ(d.Edun(1), 0.25);
     EXPECT_DOUBLE_EQ(form.picture.sketch_scale, 60 / 12.7);
+}
+
+// A file the form cannot do without closes it after a message that names the file; a damaged
+// pier file is reported and the form starts as on a new project.
+TEST_F(PierForm, UnusableFilesAreReported) {
+    folder.write("A01.0A3", test::records({" 0   BOX", " 1 ", " 20 ", "NTS:", " 2 ", "KTS:", " 1 "}));
+    open();
+    EXPECT_FALSE(form.loaded());
+    std::vector<std::string> texts = said();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind(" 截面变化规律文件 " + folder.path() + "/A01.0A3 无法使用：", 0), 0u) << texts[0];
+    folder.write("A01.0A3", fixture("two_types.0A3"));
+    std::string damaged = cp936::decode(fixture("three_spans.0A9"));
+    damaged.replace(damaged.find(" 11  15 "), 8, " 14  15 ");
+    folder.write("A01.0A9", cp936::encode(damaged));
+    open();
+    EXPECT_TRUE(form.loaded());
+    EXPECT_FALSE(data().PierFileFound);
+    EXPECT_EQ(data().PILETYPE(2), 0);
+    EXPECT_EQ(said(), (std::vector<std::string>{" 墩台支座数据文件 " + folder.path() +
+                                                "/A01.0A9 无法使用：\\n 第 3 个墩台的形状号不在 0 至 11 之间"}));
+    EXPECT_TRUE(focused("Text9"));
 }
 
 // Every shape stores the fields it shows into the slots of their numbers, the body as chosen
