@@ -305,10 +305,10 @@ void L_墩台::show_support(int16_t k) {
     if (has_columns(shape)) sketch_dims.N = vb::CInt(d.PILEDATA(k, 1));
     if (shows_distances(shape))
         for (int j = 1; j <= sketch_dims.N - 1; ++j) sketch_dims.spacing.push_back(d.InputValues(j) = d.PILE78CC(k, j));
+    draw_sketch(shape);
+    show_shape_labels(shape);
+    show_shape_boxes(shape);
     if (shape != EMBANKMENT_ABUTMENT) {
-        draw_sketch(shape);
-        show_shape_labels(shape);
-        show_shape_boxes(shape);
         for (int j = 1; j <= 8; ++j)
             if (!field_label(shape, j).empty()) field(j).set_text(text(d.PILEDATA(k, j)));
         if (shows_distances(shape)) {
@@ -317,10 +317,6 @@ void L_墩台::show_support(int16_t k) {
             shown_.show(Text11, list, sketch_dims.spacing);
         }
         field(1).set_focus();
-    } else {
-        draw_sketch(shape);
-        show_shape_labels(shape);
-        show_shape_boxes(shape);
     }
     Command1.set_visible(true);
     Frame2.set_visible(has_body_choice(shape));
