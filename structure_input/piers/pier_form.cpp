@@ -9,6 +9,7 @@
 #include "structure_input/core/array_io.h"
 #include "structure_input/core/design_code.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_list.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/structure_data.h"
 #include "structure_input/piers/pier_file.h"
@@ -429,7 +430,7 @@ bool L_墩台::confirm_shape(int16_t s) {
         return false;
     }
     if (has_columns(s)) {
-        const double n = vb::round_half_even(value(1));
+        const int16_t n = typed_count(field(1).text());
         if (n > kMaxColumns || n < 1) {
             message(std::string(n > kMaxColumns ? kTooManyColumnsMessage : kNoColumnMessage));
             field(1).set_focus();
@@ -440,7 +441,7 @@ bool L_墩台::confirm_shape(int16_t s) {
         d.PILETYPE(kp) = s;
         sketch_dims = SketchDims();
         for (int k : shown) d.PILEDATA(kp, k) = sketch_dims.P[static_cast<size_t>(k)] = value(k);
-        if (has_columns(s)) d.PILEDATA(kp, 1) = sketch_dims.P[1] = sketch_dims.N = vb::CInt(value(1));
+        if (has_columns(s)) d.PILEDATA(kp, 1) = sketch_dims.P[1] = sketch_dims.N = typed_count(field(1).text());
     }
     Picture2.cls();
     draw_sketch(s);
@@ -453,14 +454,14 @@ bool L_墩台::confirm_columns(int16_t s) {
     StructureData& d = data();
     const int16_t kp = d.kp;
     if (!filled(s == MULTI_RECT ? std::vector<int>{1, 2, 4, 7} : std::vector<int>{1, 2, 4}, false)) return false;
-    const double n = vb::round_half_even(value(1));
-    if (n < 2) {
+    const int16_t N = typed_count(field(1).text());
+    if (N < 2) {
         message(kSingleColumnMessage);
         field(1).set_text("");
         field(1).set_focus();
         return false;
     }
-    if (n > kMaxColumns) {
+    if (N > kMaxColumns) {
         message(std::string(kTooManyColumnsMessage));
         field(1).set_focus();
         return false;
@@ -469,7 +470,6 @@ bool L_墩台::confirm_columns(int16_t s) {
         Text11.set_focus();
         return false;
     }
-    const int16_t N = static_cast<int16_t>(n);
     int16_t count = 0;
     std::vector<double> distances;
     if (!shown_.list(Text11, count, distances)) count = 0;
