@@ -12,6 +12,7 @@
 #include "structure_input/hollow_slab/detail_form.h"
 #include "structure_input/loads/dead_load_form.h"
 #include "structure_input/loads/settlement_form.h"
+#include "structure_input/piers/pier_form.h"
 #include "structure_input/section_layout/section_law_form.h"
 #include "structure_input/solid_slab/slab_form.h"
 #include "structure_input/t_section/t_form.h"
@@ -30,6 +31,7 @@ int main() {
         menu.set_section_form("QAR", []() -> forms::Form& { return forms::instance<qorvi::fcb_box>(); });
         menu.set_section_form("HOL", []() -> forms::Form& { return forms::instance<qorvi::h0_plat0>(); });
         menu.set_section_form("TTT", []() -> forms::Form& { return forms::instance<qorvi::g_TTT>(); });
+        menu.set_step_form(9, []() -> forms::Form& { return forms::instance<qorvi::L_墩台>(); });
         menu.show();
     }, project::interactive_programs());
 }

@@ -14,14 +14,11 @@
 #include "structure_input/core/structure_data.h"
 
 namespace qorvi {
-namespace {
 
-void skip_until(int file, int letters, const std::string& key) {
+void skip_to_record(int file, int letters, const std::string& key) {
     while (vb::Left(vb::program_files().line_input(file), letters) != key) {
     }
 }
-
-}  // namespace
 
 bool open_if_exists(const std::string& path, int file) {
     const std::optional<std::string> found = files::find_file(path);
@@ -85,7 +82,7 @@ void read_girder_line_for_sections(int file, SupportDiaphragms supports) {
     d.nmhg.redim(1, d.NSPAN);
     d.bmhg.redim(1, d.NSPAN, 1, 10);
     d.nodemhg.redim(1, d.NSPAN, 1, 10);
-    skip_until(file, 10, "width of t");
+    skip_to_record(file, 10, "width of t");
     RealArray support_width;
     support_width.redim(1, d.NSPAN + 1);
     read_double10(static_cast<int16_t>(d.NSPAN + 1), support_width, file);
@@ -161,7 +158,7 @@ void read_section_laws_for_sections(int file, int arrays) {
     if (!found) throw vb::FileError("文件未找到：" + path);
     in.open(files::native_path(*found), vb::OpenMode::Input, file);
     for (int i = 0; i < 3; ++i) in.line_input(file);
-    skip_until(file, 3, "NTS");
+    skip_to_record(file, 3, "NTS");
     in.read(file, d.NTS);
     if (d.NTS < 1) throw vb::FileError("截面类型数不是正整数");
     in.line_input(file);
@@ -172,6 +169,20 @@ void read_section_laws_for_sections(int file, int arrays) {
     for (int i = 0; i < arrays; ++i) {
         in.line_input(file);
         read_double10(d.NTS, *per_type[i], file);
+    }
+    in.close(file);
+}
+
+void read_largest_deck_width(int file) {
+    vb::TextFiles& in = vb::program_files();
+    const std::string path = project_file(".0A3");
+    if (!open_if_exists(path, file)) throw vb::FileError("文件未找到：" + path);
+    try {
+        skip_to_record(file, 5, "DKMAX");
+        in.read(file, data().DKMAX);
+    } catch (...) {
+        in.close(file);
+        throw;
     }
     in.close(file);
 }

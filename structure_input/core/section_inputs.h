@@ -20,6 +20,9 @@ void remove_project_file(std::string_view extension);
 // of another kind or number of types is deleted together with .04A. Throws (the file closed)
 // when its head cannot be read.
 bool open_fitting_0A4(int file);
+// Reads records of the file until one whose first `letters` characters are the key; throws
+// vb::FileError when the file ends first.
+void skip_to_record(int file, int letters, const std::string& key);
 
 // What a section form reads when it opens: the girder line and the first `arrays` section-law
 // arrays (through the file number), then the plate and cantilever arrays sized for NTS types.
@@ -48,5 +51,8 @@ std::string section_laws_unusable(const std::string& reason);
 // BIRS, IILS, IIRS, XBLS, XBRS, DHTS, DHBS, BLXS, BRXS, WFBS, HMTS, BMTS), all sized 1..NTS.
 // Throws vb::FileError when the file is missing, cannot be read or holds no section type.
 void read_section_laws_for_sections(int file, int arrays);
+// Reads DKMAX, the largest deck width, from the record after the "DKMAX" label of .0A3.
+// Throws vb::FileError when the file is missing or cannot be read.
+void read_largest_deck_width(int file);
 
 }  // namespace qorvi

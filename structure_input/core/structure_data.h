@@ -130,7 +130,7 @@ struct StructureData {
     RealArray Edun;
     int16_t MC = 0;              // concrete grade of the pier bodies
     double MaxPierHeight = 0, HHMAX = 0;
-    bool PierFileFound = false, BearingDataLoaded = false;
+    bool PierFileFound = false;  // the pier file existed when the pier form was loaded
 };
 
 // The one set of the program.

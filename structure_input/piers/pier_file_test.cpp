@@ -1,0 +1,146 @@
+// The readers of the pier step: the pier and bearing file .0A9, the girder outline of a section
+// type in .002 and the code edition in .0A7, on small project files in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/files/temp_folder.h"
+#include "runtime/text/textfile.h"
+#include "structure_input/core/design_code.h"
+#include "structure_input/core/structure_data.h"
+#include "structure_input/core/test_support.h"
+#include "structure_input/piers/pier_file.h"
+
+namespace qorvi {
+namespace {
+
+constexpr int kFile = 7;
+
+std::string fixture(const std::string& name) {
+    return test::read_file(std::string(SUITE_SOURCE_DIR) + "/structure_input/piers/testdata/" + name);
+}
+
+class PierFiles : public ::testing::Test {
+protected:
+    PierFiles() {
+        data().ProjectFolder = folder.path();
+        data().MainName = "A01";
+    }
+    void project_file_bytes(const std::string& ext, const std::string& bytes) const { folder.write("A01" + ext, bytes); }
+    // The fixture .0A9 with one record replaced.
+    static std::string pier_file_with(const std::string& record, const std::string& replacement) {
+        std::string text = cp936::decode(fixture("three_spans.0A9"));
+        text.replace(text.find(record), record.size(), replacement);
+        return cp936::encode(text);
+    }
+
+    files::TempFolder folder{"piers"};
+};
+
+TEST_F(PierFiles, PierFileFillsThePierAndBearingArrays) {
+    StructureData& d = data();
+    project_file_bytes(".0A9", fixture("three_spans.0A9"));
+    EXPECT_EQ(read_pier_support_count(kFile), 3);
+    size_support_arrays(4);
+    d.PILE_BERING_78(2, 1, 1) = 0;
+    read_0A9(kFile);
+    EXPECT_EQ(d.MC, 30);
+    EXPECT_EQ(d.MaxPierHeight, 10);
+    const int16_t shapes[4] = {0, 7, 11, 5};
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(d.PILETYPE(i), shapes[i - 1]) << i;
+    EXPECT_EQ(d.PILEDATA(1, 4), 8.8);
+    EXPECT_EQ(d.PILEDATA(1, 7), 1.5);
+    EXPECT_EQ(d.PILEDATA(2, 9), 1);
+    EXPECT_EQ(d.PILEDATA(2, 10), 0.355);
+    EXPECT_EQ(d.PILEDATA(2, 11), 0.25);
+    EXPECT_EQ(d.PILEDATA(4, 11), -0.5);
+    EXPECT_EQ(d.PILE78CC(2, 1), 4);
+    EXPECT_EQ(d.PILE78CC(2, 2), 6);
+    EXPECT_EQ(d.BERINGTYPE(1), 0);
+    EXPECT_EQ(d.BERINGNUMBER(1), 2);
+    EXPECT_EQ(d.BERINGSECTION(1, 2), 1);
+    EXPECT_EQ(d.BERINGECCENT(1, 1), -2);
+    EXPECT_EQ(d.BERINGSLIDE(1, 1, 1), 1);
+    EXPECT_EQ(d.BERINGSLIDE(1, 2, 1), 0);
+    EXPECT_EQ(d.BERINGSLIDE(1, 2, 2), 1);
+    EXPECT_EQ(d.BERINGABH(1, 3), 0.05);
+    EXPECT_EQ(d.BERINGSECTION(2, 1), 7);
+    EXPECT_EQ(d.BERINGECCENT(2, 1), -4);
+    // The column-bearing relation is read past, not kept.
+    EXPECT_EQ(d.PILE_BERING_78(2, 1, 1), 0);
+    EXPECT_EQ(d.BERINGTYPE(3), 4);
+    EXPECT_EQ(d.BERINGNUMBER(3), 0);
+    EXPECT_EQ(d.BERINGTYPE(4), 3);
+    EXPECT_EQ(d.BERINGSECTION(4, 1), 21);
+}
+
+TEST_F(PierFiles, MissingPierFileHasNoSupports) {
+    EXPECT_EQ(read_pier_support_count(kFile), 0);
+    EXPECT_THROW(read_0A9(kFile), vb::FileError);
+}
+
+// A damaged file is refused with a reason, never read beyond the arrays.
+TEST_F(PierFiles, DamagedPierFileIsRefused) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    };
+    const std::string whole = fixture("three_spans.0A9");
+    const std::vector<Case> cases = {
+        {"a shape beyond 11", pier_file_with(" 11  15 ", " 12  15 "), "第 3 个墩台的形状号不在 0 至 11 之间"},
+        {"13 columns", pier_file_with("3.0000  1.5000  .0000  7.2000", "13.0000  1.5000  .0000  7.2000"),
+         "第 2 个墩台的柱数不在 1 至 12 之间"},
+        {"80 bearings", pier_file_with(" 0  2 ", " 0  80 "), "第 1 个墩台的支座个数不在 0 至 72 之间"},
+        {"more supports than the arrays hold", pier_file_with(" 3 \r\nMark", " 4 \r\nMark"), "墩台数大于桥跨数 + 1"},
+        {"a file that ends early", whole.substr(0, whole.size() - 30), ""},
+        {"text where a number belongs", pier_file_with(" 0  1 ", " x  1 "), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        project_file_bytes(".0A9", c.bytes);
+        size_support_arrays(4);
+        try {
+            read_0A9(kFile);
+            ADD_FAILURE() << "read";
+        } catch (const vb::FileError& e) {
+            if (!c.reason.empty()) EXPECT_EQ(e.what(), c.reason);
+        }
+    }
+}
+
+TEST_F(PierFiles, OutlineOfTheSectionTypeIsTheBlockOfItsNumber) {
+    project_file_bytes(".002", fixture("two_types.002"));
+    std::vector<double> x, y;
+    read_section_outline(2, x, y, kFile);
+    EXPECT_EQ(x, (std::vector<double>{-7, 5, 2, -2, -7}));
+    EXPECT_EQ(y, (std::vector<double>{0.2, 0, 2.5, 2.5, 0.2}));
+    read_section_outline(1, x, y, kFile);
+    EXPECT_EQ(x, (std::vector<double>{-6, 6, 2, -2}));
+    EXPECT_THROW(read_section_outline(3, x, y, kFile), vb::FileError);
+}
+
+// The code edition: the last "依据规范" record wins; without the file or the record the
+// edition keeps its value.
+TEST_F(PierFiles, DesignCodeIsTheValueAfterTheLastCodeRecord) {
+    StructureData& d = data();
+    d.DesignCode = 0;
+    EXPECT_FALSE(read_design_code(kFile));
+    EXPECT_EQ(d.DesignCode, 0);
+    project_file_bytes(".0A7", fixture("design_code.0A7"));
+    EXPECT_TRUE(read_design_code(kFile));
+    EXPECT_EQ(d.DesignCode, 1);
+    project_file_bytes(".0A7", test::records({"依据规范:", " 0 ", "END"}));
+    EXPECT_TRUE(read_design_code(kFile));
+    EXPECT_EQ(d.DesignCode, 0);
+    d.DesignCode = 1;
+    project_file_bytes(".0A7", test::records({"可变荷载", " 0 "}));
+    EXPECT_TRUE(read_design_code(kFile));
+    EXPECT_EQ(d.DesignCode, 1);
+    project_file_bytes(".0A7", test::records({"依据规范:", " 2 "}));
+    EXPECT_THROW(read_design_code(kFile), vb::FileError);
+}
+
+}  // namespace
+}  // namespace qorvi
