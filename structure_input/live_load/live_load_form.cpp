@@ -143,7 +143,7 @@ j_可变荷载::j_可变荷载()
     add<forms::OptionButton>(at("Option5", 1, "有", 240, 700, 1800, 300, &Frame5));
     for (int16_t i = 0; i < 10; ++i)
         add<forms::Label>(at("Label1", i, kBoxes[i].label, 8280, 270 + 420.0f * i, 4200, 300));
-    add<forms::Label>(at("Label1", 10, "(例：若汽车重量提高 15%，则输入 1.15)", 8280, 4450, 6720, 255));
+    add<forms::Label>(at("Label1", 10, "(例：若汽车重量提高 15%，则输入 1.15)", 8280, 4400, 6720, 255));
     add<forms::PictureBox>(at("Picture1", 0, "", 120, 300, 3960, 2040, &Frame3));
     for (int16_t i = 0; i < 4; ++i) {
         const float left = 4200 + 2640.0f * i;
