@@ -4,6 +4,7 @@
 
 #include "runtime/text/numbers.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_list.h"
 #include "structure_input/live_load/live_load_file.h"
 #include "structure_input/live_load/live_load_form.h"
 
@@ -170,13 +171,13 @@ void j_竖向温度::enter_in_box(int16_t q) {
 
 std::optional<int16_t> j_竖向温度::point_count(int q) {
     forms::TextBox& box = Text4(static_cast<int16_t>(q));
-    const double points = vb::round_half_even(shown_.value(box));
+    const int16_t points = typed_count(box.text());
     if (points < 2 || points > live_load::kMaxCurvePoints) {
         forms::MsgBox(std::string(kCurvePointRangeMessage));
         box.set_focus();
         return std::nullopt;
     }
-    return static_cast<int16_t>(points);
+    return points;
 }
 
 std::optional<std::vector<double>> j_竖向温度::list_of(int q, int count, std::string_view message) {

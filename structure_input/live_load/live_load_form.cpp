@@ -10,6 +10,7 @@
 #include "runtime/text/textfile.h"
 #include "structure_input/core/bundle.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_list.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/core/structure_data.h"
 #include "structure_input/live_load/deck_force_pages.h"
@@ -318,15 +319,15 @@ void j_可变荷载::enter_in_box(forms::TextBox& box) {
 
 void j_可变荷载::enter_force_count() {
     StructureData& d = data();
-    const double count = shown_.value(Text12);
-    const double whole = vb::round_half_even(count);
-    if (!(whole >= 0 && whole <= live_load::kMaxForces)) {
+    const double count = leading_number(Text12.text());
+    const int16_t whole = typed_count(Text12.text());
+    if (whole < 0 || whole > live_load::kMaxForces) {
         forms::MsgBox(std::string(kForceCountMessage));
         return;
     }
     // More forces than before: room for them, the forces entered so far kept.
-    if (count > d.NP) grow_force_table(d, static_cast<int>(whole) + 50);
-    d.NP = static_cast<int16_t>(whole);
+    if (count > d.NP) grow_force_table(d, whole + 50);
+    d.NP = whole;
     if (d.NP >= 1) forms::instance<j_集中力>().show_modal();
 }
 
@@ -371,12 +372,11 @@ void j_可变荷载::confirm() {
     struct Required {
         forms::TextBox& box;
         const char* message;  // nullptr: the focus only
-        double* value;
+        double* value;        // nullptr: the lanes, taken as a count
     };
-    double lanes = 0;
     Required required[] = {
         {Text1, "人群荷载密度未输入！", &QREN},
-        {Text10, "车道数未输入！", &lanes},
+        {Text10, "车道数未输入！", nullptr},
         {Text2, "相对合拢温度的最大温升未输入！", &THEIGHT},
         {Text3, "相对合拢温度的最大温降未输入！", &TLOW},
         {Text4, nullptr, &TCON},
@@ -389,11 +389,11 @@ void j_可变荷载::confirm() {
             r.box.set_focus();
             return;
         }
-        *r.value = shown_.value(r.box);
+        if (r.value) *r.value = leading_number(r.box.text());
         if (&r.box == &Text10) {
-            KQI = whole_number(lanes);
-            WIND = shown_.value(Text9);
-            d.AH = shown_.value(Text5);
+            KQI = typed_count(Text10.text());
+            WIND = leading_number(Text9.text());
+            d.AH = leading_number(Text5.text());
         }
     }
     if (!any_chosen(Option6)) {

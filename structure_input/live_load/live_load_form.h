@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "runtime/forms/forms.h"
-#include "structure_input/core/shown_values.h"
 #include "structure_input/live_load/live_load_file.h"
 
 namespace qorvi {
@@ -83,7 +82,6 @@ private:
     void confirm();
     bool write_live_load_file();
 
-    ShownValues shown_;  // the numbers of the boxes
     int16_t vehicle_flashes_ = 0, trailer_flashes_ = 0, curve_flashes_ = 0;
 };
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "runtime/text/numbers.h"
-
 namespace qorvi {
 namespace {
 
@@ -66,11 +64,6 @@ void set_default_curves(StructureData& d) {
 void grow_force_table(StructureData& d, int rows) {
     const RealTable held = d.PLOAD;
     copy_forces(held, d.PLOAD, rows);
-}
-
-int16_t whole_number(double value) {
-    const double whole = vb::round_half_even(value);
-    return whole >= -32768 && whole <= 32767 ? static_cast<int16_t>(whole) : int16_t{0};
 }
 
 }  // namespace qorvi

@@ -21,7 +21,4 @@ void set_default_curves(StructureData& d);
 // PLOAD with rows 1..rows, the forces it held kept.
 void grow_force_table(StructureData& d, int rows);
 
-// A count as a box gives it: rounded, a half to the even neighbour; 0 beyond an Integer.
-int16_t whole_number(double value);
-
 }  // namespace qorvi

@@ -9,7 +9,6 @@
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/stroke_font.h"
 #include "structure_input/live_load/live_load_file.h"
-#include "structure_input/live_load/load_data.h"
 
 namespace qorvi {
 namespace {
@@ -175,7 +174,7 @@ void j_特种车辆::store_vehicle() {
         }
         return values;
     };
-    const int16_t axles = whole_number(shown_.value(Text1));
+    const int16_t axles = typed_count(Text1.text());
     if (axles < 2 || axles > live_load::kMaxAxles) {
         forms::MsgBox(std::string(kAxleCountMessage));
         Text1.set_focus();
@@ -185,7 +184,7 @@ void j_特种车辆::store_vehicle() {
     if (!spacing) return;
     const auto loads = list(Text3, axles, "输入的轴重个数 不等于 轴数 ！");
     if (!loads) return;
-    const int16_t wheels = whole_number(shown_.value(Text4));
+    const int16_t wheels = typed_count(Text4.text());
     if (wheels < 2 || wheels > live_load::kMaxWheels) {
         forms::MsgBox(std::string(kWheelCountMessage));
         Text4.set_focus();
