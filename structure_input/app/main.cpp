@@ -10,6 +10,7 @@
 #include "structure_input/girder_line/elevation/elevation_form.h"
 #include "structure_input/girder_line/plan/plan_form.h"
 #include "structure_input/hollow_slab/detail_form.h"
+#include "structure_input/live_load/live_load_form.h"
 #include "structure_input/loads/dead_load_form.h"
 #include "structure_input/loads/settlement_form.h"
 #include "structure_input/piers/pier_form.h"
@@ -25,6 +26,7 @@ int main() {
         menu.set_step_form(3, []() -> forms::Form& { return forms::instance<qorvi::e_截面沿纵向变化规律>(); });
         menu.set_step_form(5, []() -> forms::Form& { return forms::instance<qorvi::i0_HGB>(); });
         menu.set_step_form(6, []() -> forms::Form& { return forms::instance<qorvi::i_桥面恒载>(); });
+        menu.set_step_form(7, []() -> forms::Form& { return forms::instance<qorvi::j_可变荷载>(); });
         menu.set_step_form(8, []() -> forms::Form& { return forms::instance<qorvi::k_沉降组合>(); });
         menu.set_section_form("BOX", []() -> forms::Form& { return forms::instance<qorvi::f_BOX>(); });
         menu.set_section_form("PLA", []() -> forms::Form& { return forms::instance<qorvi::h_plat>(); });

@@ -50,7 +50,8 @@ std::optional<std::string> read_current_project(StructureData& d) {
     return start.refusal;
 }
 
-// The option index and the code of the first record of .0A3; the code's first `letters`.
+}  // namespace
+
 std::string read_section_code(int letters) {
     vb::TextFiles file;
     file.open(files::native_path(project_file(".0A3")), vb::OpenMode::Input, 1);
@@ -59,8 +60,6 @@ std::string read_section_code(int letters) {
     file.input(1, option, code);
     return vb::Left(code, letters);
 }
-
-}  // namespace
 
 b_menu::b_menu()
     : Form("b_menu", "输入项目"),

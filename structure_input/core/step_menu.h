@@ -70,6 +70,10 @@ private:
     std::function<void()> end_of_input_;
 };
 
+// The section kind code of the first record of .0A3 (after the option index), its first
+// `letters`. Throws vb::FileError when the file is missing or cannot be read.
+std::string read_section_code(int letters);
+
 // The end of a section form's "下页" once its files are written: rewrites the bundle, unloads
 // the form and opens the diaphragm step of the step menu.
 void finish_section_form(forms::Form& form);

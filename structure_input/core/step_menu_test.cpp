@@ -135,17 +135,6 @@ TEST_F(StepMenu, FileSetsDecideTheButtonsAndTheMessage) {
     }
 }
 
-TEST_F(StepMenu, StepsWithoutTheirFormSayTheyAreNotBuilt) {
-    guest_title(project);
-    // The live-load step is not built yet.
-    step_files({".0A1", ".0A2", ".0A3", ".0A4", ".0A5", ".0A6", ".0A7", ".0A8", ".0A9"}, "HOLL");
-    const Run r = run("click b_menu.Command7
-" + expect_buttons({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-    const std::string not_built = "MSGBOX qorvi | 该输入步骤尚未完成 | ok";
-    EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{not_built}));
-    EXPECT_TRUE(r.starting("FAIL").empty()) << testing::PrintToString(r.starting("FAIL"));
-}
-
 TEST_F(StepMenu, AnUnknownKindOpensNothing) {
     guest_title(project);
     step_files({".0A1", ".0A2", ".0A3"}, "XYZW");

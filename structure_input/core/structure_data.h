@@ -109,7 +109,7 @@ struct StructureData {
     RealTable TempCurveSpacing, TempCurveValue, TempLowerSpacing, TempLowerValue;
     RealArray HL, H0, HR, XP5, XP6;  // per node
     int16_t NP = 0;
-    RealTable PLOAD;             // deck forces (force, 1..4)
+    RealTable PLOAD;             // deck forces (force, 1..3)
     int16_t ksubside = 0;
     RealTable subside;           // (support, case)
     int16_t WagonAxles = 0, WagonWheels = 0;

@@ -1,0 +1,317 @@
+// The live load window and the windows it opens as the user meets them: qorvi run under the
+// script desktop on a project whose earlier steps are done (the live load step is open).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "runtime/text/vb_array.h"
+#include "structure_input/core/test_support.h"
+#include "structure_input/live_load/gradient_form.h"
+#include "structure_input/live_load/live_load_file.h"
+#include "structure_input/live_load/live_load_form.h"
+#include "structure_input/live_load/vehicle_form.h"
+
+namespace qorvi {
+namespace {
+
+using test::click;
+using test::enter;
+using test::expect;
+using test::type;
+
+const std::string W = "j_可变荷载.";
+const std::string G = "j_竖向温度.";
+const std::string P1 = "j_集中力.";
+const std::string P2 = "j_集中力1.";
+const std::string V = "j_特种车辆.";
+const std::string kOpen = click("b_menu.Command7");
+const std::string kMagenta = "16711935", kYellow = "65535", kBlack = "0";
+
+const std::string kTitle = "0A7 File " + std::string(53, '@');
+const std::string kHeader = "LD1, Importance, KQI, Vel, LD2, QREN, LD3, LD1_zd";
+const std::string kCodeRecord = "    --- =0 依据老公路规范 JTJ 023_85    =1 依据新公路规范 JTG D62-2004";
+
+std::string msgbox(const std::string& text) { return test::msgbox(text, "qorvi"); }
+std::string run(int ms) { return "run " + std::to_string(ms) + "\n"; }
+
+class LiveLoadWindow : public ::testing::Test {
+protected:
+    using Run = test::QorviProgram::Run;
+
+    LiveLoadWindow() {
+        qorvi.guest_title(project);
+        test::write_file(project + "/A01.0A1",
+                         test::read_file(std::string(SUITE_SOURCE_DIR) +
+                                         "/structure_input/girder_line/elevation/testdata/constant.0A1"));
+        for (const char* ext : {".0A2", ".0A4", ".0A5", ".0A6"}) test::write_file(project + "/A01" + ext, "x\r\n");
+        section_kind("BOX ");
+    }
+    void section_kind(const std::string& code) { test::write_file(project + "/A01.0A3", " 0   " + code + "\r\n"); }
+    Run run_script(const std::string& script) { return qorvi.run(script); }
+    std::string file(const std::string& ext) const { return test::read_file(project + "/A01" + ext); }
+    void write_0A7(const std::vector<std::string>& lines) { test::write_file(project + "/A01.0A7", test::records(lines)); }
+    static void no_failures(const Run& r) {
+        EXPECT_TRUE(r.starting("FAIL").empty()) << testing::PrintToString(r.starting("FAIL"));
+        EXPECT_EQ(r.status, 0);
+    }
+
+    test::QorviProgram qorvi;
+    std::string project = qorvi.project;
+};
+
+TEST_F(LiveLoadWindow, FirstEntryFlashesUntilChosenAndWritesTheModel2Defaults) {
+    const std::string script =
+        kOpen + expect(W + "Command2.Enabled", "False") + expect(W + "Command1.Visible", "False") +
+        expect(W + "Text8.Text", "60") + expect(W + "Text3.Text", "-20") + expect(W + "Text6.Text", "") +
+        // The vehicle frame flashes from the start, magenta and yellow in turn, every 100 ms.
+        expect(W + "Frame1.ForeColor", kMagenta) + run(100) + expect(W + "Frame1.ForeColor", kYellow) + run(100) +
+        expect(W + "Frame1.ForeColor", kMagenta) + click(W + "Option2(2)") + expect(W + "Frame1.ForeColor", kBlack) +
+        expect(W + "Timer1.Enabled", "False") + expect(W + "Text10.HasFocus", "True") + run(300) +
+        expect(W + "Frame1.ForeColor", kBlack) + expect(W + "Frame4.Visible", "False") +
+        expect(W + "Frame2.Visible", "True") + enter(W + "Text10") + expect(W + "Text8.HasFocus", "True") +
+        // Enter in the speed box with a vehicle class that has trailers: the trailer frame flashes.
+        enter(W + "Text8") + expect(W + "Text8.HasFocus", "True") + expect(W + "Frame2.ForeColor", kMagenta) + run(100) +
+        expect(W + "Frame2.ForeColor", kYellow) + click(W + "Option3(2)") + expect(W + "Frame2.ForeColor", kBlack) +
+        click(W + "Option6(1)") + type(W + "Text6", "1.15") + enter(W + "Text4") +
+        expect(W + "Frame3.ForeColor", kMagenta) +
+        // Choosing model 2 fills the default curves and opens the gradient window.
+        click(W + "Option1(2)") + expect(W + "Frame3.ForeColor", kBlack) + expect(G + "Text4(0).Text", "3") +
+        expect(G + "Text4(2).Text", ".1  .3  ") + expect(G + "Text4(4).Text", "14.0  5.5  .0  ") +
+        expect(G + "Text4(10).Text", "-7.0  -2.75  .0  ") + expect(G + "Text4(1).Visible", "False") +
+        expect(G + "Command2.Enabled", "False") + expect(W + "Command2.Enabled", "False") + click(G + "Command1") +
+        expect(G + "Command2.Enabled", "True") + expect(W + "Command2.Enabled", "False") + click(G + "Command2") +
+        expect(W + "Command2.Enabled", "True") + click(W + "Command2") + expect("b_menu.Command8.Enabled", "True");
+    const Run r = run_script(script);
+    no_failures(r);
+    EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
+    EXPECT_EQ(r.starting("UNLOAD j_可变荷载").size(), 1u);
+    const std::vector<std::string> expected = {
+        kTitle, "Live Load", kHeader, " 20  1  1  60  100  3.5  0  1.15 ", "WIND, AH, NP, THEIGHT, TLOW, TCON",
+        " 0  1  0  25 -20 -10 ", "Vertical temperature grade", " 2 ", " 3 ", " .1  .3 ", " 14  5.5  0 ", " 3 ",
+        " .1  .3 ", "-7 -2.75  0 ", "依据规范:", "1" + kCodeRecord};
+    EXPECT_EQ(file(".0A7"), test::records(expected));
+    EXPECT_NE(file(".000").find(file(".0A7")), std::string::npos);
+}
+
+TEST_F(LiveLoadWindow, ConfirmationRefusalsWriteNothing) {
+    struct Case {
+        const char* what;
+        std::string steps, message;
+    };
+    const std::string ready = click(W + "Option1(0)") + click(G + "Command1") + click(G + "Command2");
+    const Case cases[] = {
+        {"speed", ready + type(W + "Text6", "1") + type(W + "Text8", "") + click(W + "Option6(0)"), "设计车速未输入！"},
+        {"crowd", ready + type(W + "Text1", ""), "人群荷载密度未输入！"},
+        {"code edition", ready + type(W + "Text6", "1") + click(W + "Option2(2)"), "内力计算依据的规范必须选择！"},
+        // 公路-II shows the importance frame and asks for a factor.
+        {"importance", ready + type(W + "Text6", "1") + click(W + "Option6(1)") + click(W + "Option2(8)") +
+                           expect(W + "Frame4.Visible", "True") + expect(W + "Frame2.Visible", "False"),
+         "采用 公路-I 或者 公路-II 荷载，必须对结构重要性系数进行选择!"},
+        // A factor chosen for 公路-I does not survive a class without the frame.
+        {"importance reset", ready + type(W + "Text6", "1") + click(W + "Option6(1)") + click(W + "Option2(7)") +
+                                 click(W + "Option4(0)") + click(W + "Option2(0)") + click(W + "Option2(7)") +
+                                 expect(W + "Option4(0).Value", "False"),
+         "采用 公路-I 或者 公路-II 荷载，必须对结构重要性系数进行选择!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Run r = run_script(kOpen + c.steps + click(W + "Command2"));
+        no_failures(r);
+        EXPECT_EQ(r.messages(), std::vector<std::string>{msgbox(c.message)});
+        EXPECT_FALSE(std::filesystem::exists(project + "/A01.0A7"));
+    }
+    // Without the increase factor the focus goes to its box, without a message.
+    const Run r = run_script(kOpen + ready + click(W + "Command2") + expect(W + "Text6.HasFocus", "True"));
+    no_failures(r);
+    EXPECT_TRUE(r.messages().empty());
+
+    // Solid slabs refuse the top slab models.
+    section_kind("PLAT");
+    const Run slab = run_script(kOpen + click(W + "Option1(1)") + expect(W + "Option1(1).Value", "True") +
+                                click(W + "Option1(3)") + expect(G + "Text4(11).Visible", "True"));
+    no_failures(slab);
+    EXPECT_EQ(slab.messages(),
+              std::vector<std::string>{msgbox("实心板桥不能采用此竖向温度曲线模式，请选择第 3、4 温度曲线模式")});
+}
+
+// A stored file: 公路-I with importance 1.1 under the new edition, a special vehicle of three
+// axles, 31 deck forces and gradient model 3.
+std::vector<std::string> stored_file() {
+    std::vector<std::string> lines = {kTitle, "Live Load", kHeader, " 3  1.1  2  80  0  3.5  1  1 ",
+                                      "WIND, AH, NP, THEIGHT, TLOW, TCON", " 0  1  31  25 -20 -10 ",
+                                      "特种车辆的顺桥向轴数", " 3 ", "轴距", "1.4000  6.0000  ", "轴重",
+                                      "300.0000  300.0000  450.0000  ", "特种车辆的横桥向轮数", " 2 ", "轮距",
+                                      "1.8000  ", "PLOAD"};
+    for (int i = 1; i <= 31; ++i) lines.push_back(" " + std::to_string(i) + "  0  100 ");
+    const std::vector<std::string> rest = {"Vertical temperature grade", " 3 ", " 3 ", " .1  .3 ", " 14  5.5  0 ",
+                                           " 2 ", " .2 ", " 1  0 ", " 2 ", " .1 ", "-7  0 ", " 2 ", " .2 ",
+                                           "-1  0 ", "依据规范:", "1" + kCodeRecord};
+    lines.insert(lines.end(), rest.begin(), rest.end());
+    return lines;
+}
+
+TEST_F(LiveLoadWindow, ReopeningCascadesThroughTheStoredChoicesAndKeepsTheForces) {
+    write_0A7(stored_file());
+    const std::string forces_page2 = type(P2 + "Text1(1)", "32") + type(P2 + "Text2(1)", "0") +
+                                     type(P2 + "Text3(1)", "100") + type(P2 + "Text1(2)", "33") +
+                                     type(P2 + "Text2(2)", "-1") + type(P2 + "Text3(2)", "80");
+    const std::string script =
+        // The special vehicle option opens its window at once, filled from the file.
+        kOpen + expect(V + "Text1.Text", "3") + expect(V + "Text2.Text", "1.4  6.  ") +
+        expect(V + "Text3.Text", " 2*300.  450.  ") + expect(V + "Text5.Text", "1.8  ") + click(V + "Command2") +
+        // Then the gradient window of model 3.
+        expect(G + "Text4(1).Text", "2") + expect(G + "Text4(3).Text", ".2  ") +
+        expect(G + "Text4(4).Text", "14.0  5.5  .0  ") + expect(W + "Option1(3).Value", "True") +
+        expect(W + "Option4(0).Value", "True") + expect(W + "Frame4.Visible", "True") +
+        expect(W + "Frame2.Visible", "False") + expect(W + "Option6(1).Value", "True") +
+        expect(W + "Option5(1).Value", "True") + expect(W + "Text12.Text", "31") + expect(W + "Text8.Text", "80") +
+        expect(W + "Command2.Enabled", "True") + expect(W + "Frame1.ForeColor", kBlack) + run(300) +
+        expect(W + "Frame1.ForeColor", kBlack) +
+        // Two more forces: the 31 stored ones stay, the pages show them, the new rows are empty.
+        type(W + "Text12", "33") + enter(W + "Text12") + expect(P1 + "Text1(29).Text", "30") +
+        expect(P1 + "Command1.Enabled", "True") + expect(P1 + "Command2.Enabled", "False") + click(P1 + "Command1") +
+        click(P1 + "Command2") + expect(P2 + "Label1(1).Caption", "   31") + expect(P2 + "Text1(0).Text", "31") +
+        expect(P2 + "Text1(1).Text", "") + expect(P2 + "Label1(4).Visible", "False") +
+        expect(P2 + "Command1.Enabled", "False") + enter(P2 + "Text1(0)") + expect(P2 + "Text1(1).HasFocus", "True") +
+        type(P2 + "Text1(1)", "32") + enter(P2 + "Text1(1)") + enter(P2 + "Text1(2)") +
+        type(P2 + "Text1(2)", "33") + enter(P2 + "Text1(2)") + expect(P2 + "Text2(0).HasFocus", "True") +
+        click(P2 + "Text1(0)") + type(P2 + "Text3(2)", "") +
+        // The button is only enabled by Enter in the last force box.
+        type(P2 + "Text3(2)", "80") + enter(P2 + "Text3(2)") + expect(P2 + "Command1.Enabled", "True") +
+        click(P2 + "Command1") + forces_page2 + click(P2 + "Command1") + click(P2 + "Command2") +
+        expect(W + "Text2.HasFocus", "True") + click(W + "Command2");
+    const Run r = run_script(script);
+    no_failures(r);
+    EXPECT_EQ(r.messages(), std::vector<std::string>{msgbox("第 32 个集中力相对桥梁中线偏心未输入！")});
+    const std::vector<std::string> shows = r.starting("SHOW");
+    const std::vector<std::string> expected_shows = {"SHOW b_menu", "SHOW j_特种车辆 modal", "SHOW j_竖向温度",
+                                                     "SHOW j_可变荷载", "SHOW j_集中力 modal", "SHOW j_集中力1"};
+    EXPECT_EQ(shows, expected_shows);
+
+    std::vector<std::string> expected = stored_file();
+    expected[5] = " 0  1  33  25 -20 -10 ";
+    // Each force in 14-column zones.
+    auto zoned = [](const std::string& a, const std::string& b, const std::string& c) {
+        return a + std::string(14 - a.size(), ' ') + b + std::string(14 - b.size(), ' ') + c;
+    };
+    for (int i = 1; i <= 31; ++i) expected[16 + i] = zoned(" " + std::to_string(i) + " ", " 0 ", " 100 ");
+    expected.insert(expected.begin() + 48, {zoned(" 32 ", " 0 ", " 100 "), zoned(" 33 ", "-1 ", " 80 ")});
+    EXPECT_EQ(file(".0A7"), test::records(expected));
+}
+
+TEST_F(LiveLoadWindow, OlderFileIsReadAndWrittenBackInTheCurrentLayout) {
+    // Written before the increase factor and the code edition, under a lower-case extension;
+    // 汽-20 has no importance factor, whatever the file holds.
+    test::write_file(project + "/A01.0a7",
+                     test::records({"old", "Live Load", "LD1, Importance, KQI, Vel, LD2, QREN, LD3",
+                                    " 20  1.1  2  60  100  3.5  0 ", "WIND", " 0  1  0  25 -20 -10 ",
+                                    "Vertical temperature grade", " 0 ", " 20            -10 "}));
+    const Run r = run_script(kOpen + expect(G + "Text4(0).Text", "20") + expect(G + "Text4(6).Text", "-10") +
+                             expect(G + "Text4(2).Visible", "False") + expect(W + "Frame4.Visible", "False") +
+                             expect(W + "Option2(2).Value", "True") + expect(W + "Option3(2).Value", "True") +
+                             expect(W + "Option6(0).Value", "True") + expect(W + "Text6.Text", "1") +
+                             click(W + "Command2"));
+    no_failures(r);
+    EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
+    EXPECT_FALSE(std::filesystem::exists(project + "/A01.0a7"));
+    const std::vector<std::string> expected = {
+        kTitle, "Live Load", kHeader, " 20  1  2  60  100  3.5  0  1 ", "WIND, AH, NP, THEIGHT, TLOW, TCON",
+        " 0  1  0  25 -20 -10 ", "Vertical temperature grade", " 0 ", " 20           -10 ", "依据规范:",
+        "0" + kCodeRecord};
+    EXPECT_EQ(file(".0A7"), test::records(expected));
+}
+
+TEST_F(LiveLoadWindow, ForceCountsBeyondTheTableAreRefused) {
+    const Run r = run_script(kOpen + type(W + "Text12", "61") + enter(W + "Text12") + type(W + "Text12", "-1") +
+                             enter(W + "Text12") + type(W + "Text12", "2") + enter(W + "Text12") +
+                             expect(P1 + "Label1(3).Visible", "False") + expect(P1 + "Text1(0).Text", "") +
+                             type(P1 + "Text1(0)", "1") + type(P1 + "Text3(1)", "5") + enter(P1 + "Text3(1)") +
+                             click(P1 + "Command1"));
+    no_failures(r);
+    const std::vector<std::string> expected = {msgbox(std::string(kForceCountMessage)),
+                                               msgbox(std::string(kForceCountMessage)),
+                                               msgbox("第 1 个集中力相对桥梁中线偏心未输入！")};
+    EXPECT_EQ(r.messages(), expected);
+}
+
+TEST_F(LiveLoadWindow, GradientIsStoredOnlyWhenEveryBoxPasses) {
+    const std::string model3 = click(W + "Option1(3)");
+    auto fill = [](const std::vector<std::string>& texts) {
+        std::string s;
+        for (size_t q = 0; q < texts.size(); ++q) s += type(G + "Text4(" + std::to_string(q) + ")", texts[q]);
+        return s;
+    };
+    const std::vector<std::string> good = {"4", "2", ".1 .1 .1", ".2", "14 8 4 0", "1 0",
+                                           "3", "2", ".1 .2", ".15", "-7 -2 0", "-1 0"};
+    struct Case {
+        const char* what;
+        std::vector<std::string> boxes;
+        std::string message;
+    };
+    std::vector<Case> cases = {
+        {"one point", good, std::string(kCurvePointRangeMessage)},
+        {"21 points", good, std::string(kCurvePointRangeMessage)},
+        {"lower spacings", good, " 输入的下段曲线点间距个数应为：曲线点数 - 1 ！请重新输入"},
+        {"empty spacing", good, " 温度曲线点间距未输入！"},
+        {"negative temperatures", good, " 输入的下段曲线温度个数应等于曲线点数 ！请重新输入"},
+        {"51 values", good, " 输入数据个数超过 50 个，请检查、修改输入"},
+    };
+    cases[0].boxes[7] = "1";
+    cases[0].boxes[9] = " ";
+    cases[1].boxes[0] = "21";
+    cases[2].boxes[3] = ".2 .3";
+    cases[3].boxes[3] = "";
+    cases[4].boxes[11] = "-1 0 0";
+    cases[5].boxes[4] = "51*1";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Refused: nothing stored, so the reopened window shows the counts of before.
+        const Run r = run_script(kOpen + model3 + fill(c.boxes) + click(G + "Command1") +
+                                 expect(G + "Command2.Enabled", "False") + "close j_竖向温度\n" + click(W + "Command3") +
+                                 expect(G + "Text4(0).Text", "0") + expect(G + "Text4(7).Text", "0"));
+        no_failures(r);
+        EXPECT_EQ(r.messages(), std::vector<std::string>{msgbox(c.message)});
+    }
+    // Accepted: the counts and lists together; four lower points store three spacings.
+    const Run r = run_script(kOpen + model3 + fill(good) + click(G + "Command1") + expect(G + "Command2.Enabled", "True") +
+                             "close j_竖向温度\n" + click(W + "Command3") + expect(G + "Text4(0).Text", "4") +
+                             expect(G + "Text4(2).Text", ".1  .1  .1  ") + expect(G + "Text4(9).Text", ".15  ") +
+                             expect(G + "Text4(4).Text", "14.0  8.0  4.0  .0  "));
+    no_failures(r);
+    EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
+}
+
+TEST_F(LiveLoadWindow, SpecialVehicleIsStoredOnlyWhenEveryBoxPasses) {
+    auto vehicle = [](const std::string& axles, const std::string& spacing, const std::string& loads,
+                      const std::string& wheels, const std::string& wheel_spacing) {
+        return type(V + "Text1", axles) + type(V + "Text2", spacing) + type(V + "Text3", loads) +
+               type(V + "Text4", wheels) + type(V + "Text5", wheel_spacing) + click(V + "Command1");
+    };
+    const std::string script =
+        kOpen + click(W + "Option5(1)") + vehicle("3", "1.4 6", "300 300 450", "2", "1.8") +
+        vehicle("1", " ", "300", "2", "1.8") + vehicle("81", "80*1", "81*1", "2", "1.8") +
+        vehicle("4", "1 2 3", "1 1 1 1", "18", "17*1") + vehicle("2", "1", "100 100", "1", " ") +
+        vehicle("4", "1 2 3 4", "1 1 1 1", "2", "1.8") + vehicle("4", "1 2 3", "1 1 1", "2", "1.8") +
+        vehicle("4", "1 2 3", "1 1 1 1", "2", "1 2") + vehicle("4", "", "1 1 1 1", "2", "1 2") + click(V + "Command2") +
+        click(W + "Option6(0)") + type(W + "Text6", "1") + click(W + "Option1(0)") + click(G + "Command1") +
+        click(G + "Command2") + click(W + "Command2");
+    const Run r = run_script(script);
+    no_failures(r);
+    const std::vector<std::string> expected = {
+        msgbox(std::string(kAxleCountMessage)), msgbox(std::string(kAxleCountMessage)),
+        msgbox(std::string(kWheelCountMessage)), msgbox(std::string(kWheelCountMessage)),
+        msgbox("输入的轴距个数 不等于 轴数-1 ！"), msgbox("输入的轴重个数 不等于 轴数 ！"),
+        msgbox("输入的轮距个数 不等于 轮数-1 ！")};
+    EXPECT_EQ(r.messages(), expected);
+    // The vehicle accepted first, whole; none of the refused counts.
+    const std::string written = file(".0A7");
+    const std::string vehicle_records = test::records({"特种车辆的顺桥向轴数", " 3 ", "轴距", "1.4000  6.0000  ", "轴重",
+                                                       "300.0000  300.0000  450.0000  ", "特种车辆的横桥向轮数", " 2 ",
+                                                       "轮距", "1.8000  "});
+    EXPECT_NE(written.find(vehicle_records), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qorvi
