@@ -142,6 +142,42 @@ TEST_F(TDiaphragms, HeightsAreEnteredAndStored) {
     EXPECT_EQ(a5[5], ".3000  .3000  .3000  ");
 }
 
+class HollowDiaphragms : public test::DiaphragmTest {
+public:
+    HollowDiaphragms() : DiaphragmTest(test::hollow_kind("10", "5")) {}
+};
+
+// Ten slabs of two holes: 29 gaps, the holes and the joints between the slabs. A list of
+// another count is refused with the count alone; .0A5 holds 29 values a diaphragm in records
+// of ten, ten and nine, and is loaded again when the step opens anew.
+TEST_F(HollowDiaphragms, TwentyNineGaps) {
+    std::string rest;
+    for (int j = 2; j <= 7; ++j) rest += kNextDiaphragm + kConfirm;
+    Run r = run(kOpen + expect("i0_HGB.Label1.Caption", " 29 块横隔板的厚度(M)") + expect("i0_HGB.Text2.Visible", "False") +
+                shows(" 29*1.5  ") + thicknesses("28*.3") + expect("i0_HGB.Command1.Enabled", "False") +
+                thicknesses("30*.3") + thicknesses("27*.3 .4 .5") + expect("i0_HGB.Command1.Enabled", "True") + rest +
+                kFinish + expect("b_menu.Command6.Enabled", "True"));
+    no_failures(r);
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox("横隔板的厚度个数必须是  29 个！！"),
+                                                      msgbox(" 输入数据个数超过 29 个，请检查、修改输入"),
+                                                      msgbox("横隔板的厚度个数必须是  29 个！！")}));
+    std::string tens;
+    for (int i = 0; i < 10; ++i) tens += ".3000  ";
+    std::string twos;
+    for (int i = 0; i < 10; ++i) twos += "2.0000  ";
+    const std::vector<std::string> a5 = lines(".0A5");
+    ASSERT_EQ(a5.size(), 2u + 7 * 3);
+    EXPECT_EQ(a5[1], " 7             10 ");
+    EXPECT_EQ(std::vector<std::string>(a5.begin() + 2, a5.begin() + 6),
+              (std::vector<std::string>{tens, tens, ".3000  .3000  .3000  .3000  .3000  .3000  .3000  .4000  .5000  ", twos}));
+
+    const std::string stored = file(".0A5");
+    r = run(kOpen + shows(" 27*.3  .4  .5  ") + kFinish + expect("b_menu.Command6.Enabled", "True"));
+    no_failures(r);
+    EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
+    EXPECT_EQ(file(".0A5"), stored);
+}
+
 class ArcDiaphragms : public test::DiaphragmTest {
 public:
     ArcDiaphragms() : DiaphragmTest(test::arc_kind()) {}

@@ -1,6 +1,6 @@
 // The red closed lines of the diaphragms in the outlines that the section forms stored: the
-// gaps between the webs of a box (one of them open), T-beams, a hollow deck and arc-bottom
-// cells.
+// gaps between the webs of a box (one of them open), T-beams, the holes and joints of a
+// hollow deck and arc-bottom cells.
 #include "structure_input/diaphragms/diaphragm_outline.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +107,54 @@ TEST_F(TOutline, GapsBetweenGirders) {
         EXPECT_EQ(gap[0], gap[12]);
     }
     EXPECT_EQ(section_lines(o).size(), 1u);
+}
+
+class HollowOutline : public test::DiaphragmTest {
+public:
+    HollowOutline() : DiaphragmTest(test::hollow_kind("3", "2")) {}
+};
+
+// Three slabs of two holes: eight gaps, the holes 1, 2, 4, 5, 7, 8 and the joints 3 and 6.
+// A hole's diaphragm fills the hole; a joint's is the eight points of the two slab sides that
+// meet there: the right side of one slab down from its bottom corner and the left side of the
+// next up to its bottom corner, both notched 0.2 by 0.06 and 0.05 below the deck top where
+// they meet. A gap thinner than 0.01 shows nothing.
+TEST_F(HollowOutline, HolesAndJoints) {
+    const SectionOutline o = load(project, "HOL", 0.4);
+    data().THG(5, 1) = 0.005;
+    ASSERT_EQ(o.inner.size(), 6u);
+    ASSERT_EQ(o.outer.size(), 26u);
+    // Slab centres at -0.645, 0.265, 1.175: the first joint lies between -0.195 and -0.185.
+    const Contour joints[2] = {{{-0.195, 0.6}, {-0.195, 0.4}, {-0.265, 0.34}, {-0.205, 0.05},
+                                {-0.175, 0.05}, {-0.115, 0.34}, {-0.185, 0.4}, {-0.185, 0.6}},
+                               {{0.715, 0.6}, {0.715, 0.4}, {0.645, 0.34}, {0.705, 0.05},
+                                {0.735, 0.05}, {0.795, 0.34}, {0.725, 0.4}, {0.725, 0.6}}};
+    const std::vector<Polyline> lines = diaphragm_lines(o, 1);
+    ASSERT_EQ(lines.size(), 7u);
+    const size_t holes[5] = {0, 1, 3, 5, 6};  // lines of the holes 1, 2, 3, 5, 6
+    const size_t hole_contours[5] = {0, 1, 2, 4, 5};
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(lines[holes[i]], closed(o.inner[hole_contours[i]], true)) << "hole " << hole_contours[i] + 1;
+    for (size_t k = 0; k < 2; ++k) {
+        const Polyline& joint = lines[k == 0 ? 2 : 4];
+        EXPECT_FALSE(joint.start_in_line_colour);
+        ASSERT_EQ(joint.points.size(), 9u);
+        EXPECT_EQ(joint.points.front(), joint.points.back());
+        for (size_t p = 0; p < 8; ++p) {
+            EXPECT_NEAR(joint.points[p + 1].x, joints[k][p].x, 1e-9) << "joint " << k + 1 << " point " << p + 1;
+            EXPECT_NEAR(joint.points[p + 1].y, joints[k][p].y, 1e-9) << "joint " << k + 1 << " point " << p + 1;
+        }
+    }
+    // The holes of the next slab are those of the first, 0.91 further right.
+    for (size_t p = 0; p < 10; ++p) {
+        EXPECT_NEAR(o.inner[2][p].x, o.inner[0][p].x + 0.91, 1e-9);
+        EXPECT_NEAR(o.inner[2][p].y, o.inner[0][p].y, 1e-9);
+    }
+    // The section: the outer contour and the six holes, closed.
+    const std::vector<Polyline> section = section_lines(o);
+    ASSERT_EQ(section.size(), 7u);
+    EXPECT_EQ(section[0].points.size(), 27u);
+    EXPECT_EQ(section[6], closed(o.inner[5], false));
 }
 
 class ArcOutline : public test::DiaphragmTest {
