@@ -85,6 +85,11 @@ Project start(std::string_view stem) {
     return p;
 }
 
+void refuse(const std::string& reason) {
+    ftn::write_list(kLogUnit, reason);
+    ftn::stop(1);
+}
+
 void write_stop_line() {
     ftn::write_list(kLogUnit, "Stop - Program terminated");
     ftn::close(kLogUnit);

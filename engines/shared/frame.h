@@ -59,6 +59,10 @@ struct Project {
 // in a 4-byte field, with ".DAT", new or replaced) on unit 40, then MAIN_NAME for the project.
 Project start(std::string_view stem);
 
+// Ends the run of a project the program cannot serve: the reason goes to the log, and the
+// program stops with status 1 without the stop line.
+[[noreturn]] void refuse(const std::string& reason);
+
 // The log's stop line " Stop - Program terminated" (a list-directed record); closes the log.
 void write_stop_line();
 
