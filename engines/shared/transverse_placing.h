@@ -1,0 +1,76 @@
+// Placing live loads across the deck for a quantity that varies linearly with the transverse
+// position x of a unit load: TP + TT·x, x in metres from the shear centre, the carriageway
+// from −BSC1 to BSC2. Each routine returns the largest and the smallest value the load can
+// give and the placing that gives them. The pier live-load coefficient file .TR1 is written
+// from these extremes, one group of records per computing section.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace engine {
+
+// The lane reduction factor for i vehicle columns: 1.0 up to two, 0.8 for three, 0.7 for
+// four, 0.6 for five and more.
+float KCI(int32_t i);
+
+struct Extremes {
+    float max = 0, min = 0;
+};
+
+// Vehicle columns, 1 to KQI of them, the first resultant 1.4 m inside the carriageway edge
+// and the next ones 1.55 m apart, each count with its lane reduction factor. EKQ3: position
+// and count of the maximum, then of the minimum. All zero when KQI is 0 or one column does
+// not fit.
+Extremes QMAXMIN(int32_t KQI, float TP, float TT, float BSC1, float BSC2, std::array<float, 4>& EKQ3);
+
+// The trailer of class LD2 (0: none) at either carriageway edge, its centre line 2.25 m
+// inside for class 50 and 2.35 m for 80 and above. E: the positions of maximum and minimum.
+Extremes GMAXMIN(int32_t LD2, float TP, float TT, float BSC1, float BSC2, std::array<float, 2>& E);
+
+// The special vehicle (LD3 above 0), its centre line half the width of its wheel lines plus
+// 1.0 m inside either edge; `wheel_span` is the sum of the spacings of its wheel lines.
+Extremes TGMAXMIN(int32_t LD3, float wheel_span, float TP, float TT, float BSC1, float BSC2,
+                  std::array<float, 2>& E);
+
+// Crowd on the footways outside the carriageway, w1 wide on the left and w2 on the right,
+// loaded on one or both sides or not at all; TP + TT·x is the effect per metre of loaded
+// width. EDR: position and loaded width of the maximum, then of the minimum.
+Extremes RMAXMIN(float TP, float TT, float w1, float w2, float BSC1, float BSC2, std::array<float, 4>& EDR);
+
+// ---- .TR1 ------------------------------------------------------------------------------
+
+// The section values of one load for unit intensity: row J (1 largest moment, 2 largest
+// shear, 3 largest torque, 4 least moment, 5 least shear, 6 least torque), columns 1..6 the
+// moment, shear and torque as C1 + C2·e, C3 + C4·e, C5 + C6·e for the load at eccentricity e.
+using LoadBlock = std::array<std::array<float, 6>, 6>;  // [row J−1][column−1]
+
+// The load switches and sizes that the torque extremes of a section depend on.
+struct TorqueLoads {
+    int32_t LD1 = 0, LD2 = 0, LD3 = 0, KQI = 0;
+    float QREN = 0;
+    float PA = 0, PB = 0;     // widths of the left and right footways
+    float wheel_span = 0;     // sum of the wheel-line spacings of the special vehicle
+};
+
+// The .TR1 values of one computing section: index 0 the placing of largest torque, 1 of least.
+struct SectionTorques {
+    std::array<float, 2> TZTZQ{}, TZMXQ{}, TZQYQ{};
+    std::array<float, 4> QEK{};
+    std::array<float, 2> TZTZG{}, TZMXG{}, TZQYG{}, GEE{};
+    std::array<float, 2> TZTZTG{}, TZMXTG{}, TZQYTG{}, TGEE{};
+    std::array<float, 2> TZTZR{}, TZMXR{}, TZQYR{};
+    std::array<float, 4> EDR{};
+};
+
+// The torque extremes of the section from the row-3 torque line of each load, with the
+// concurrent moments and shears (placing 2 from row 6). Writes the vehicle placing to the log
+// unit when LD1 is not 0 (after the " SECTION=" and " LD1=" lines, which the caller writes).
+SectionTorques section_torques(const TorqueLoads& loads, float BSC1, float BSC2, const LoadBlock& LDQ,
+                               const LoadBlock& LDG, const LoadBlock& LDTG, const LoadBlock& LDR, int log_unit);
+
+// Writes the records of one section to the open .TR1 unit: each group a list-written title
+// and its numbers "(5E15.7)"; the special-vehicle groups only when LD3 is 1.
+void write_tr1_section(int unit, const SectionTorques& t, int32_t LD3);
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+// The transverse placing of live loads on a linear effect line, case by case at the edges the
+// placing rules have, and the section groups of .TR1 built from it.
+#include "engines/shared/transverse_placing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runtime/files/temp_folder.h"
+#include "runtime/fortran/io.h"
+
+namespace engine {
+namespace {
+
+TEST(TransversePlacing, VehicleColumns) {
+    struct Case {
+        const char* name;
+        int32_t KQI;
+        float TP, TT, BSC1, BSC2;
+        Extremes expected;
+        std::array<float, 4> EKQ3;
+    } cases[] = {
+        {"no room for one column", 2, 1, 1, 1.3f, 1.4f, {0, 0}, {0, 0, 0, 0}},
+        {"no columns", 0, 1, 1, 5, 5, {0, 0}, {0, 0, 0, 0}},
+        // Ten metres hold three columns: the fourth is skipped; three carry 0.8 each.
+        {"flat line, four asked, three fit", 4, 1, 0, 5, 5, {2.4f, 1}, {0.5f, 3, -3.6f, 1}},
+        // One column at the right edge gives 1 + 3.6 = 4.6; two 2·(1 + 2.05) = 6.1; three
+        // 2.4·(1 + 0.5) = 3.6. The least: one column at the left edge, 1 − 3.6.
+        {"sloped line", 3, 1, 1, 5, 5, {6.1f, 1 - 3.6f}, {2.05f, 2, -3.6f, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::array<float, 4> E{9, 9, 9, 9};
+        const Extremes r = QMAXMIN(c.KQI, c.TP, c.TT, c.BSC1, c.BSC2, E);
+        EXPECT_FLOAT_EQ(r.max, c.expected.max);
+        EXPECT_FLOAT_EQ(r.min, c.expected.min);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(E[i], c.EKQ3[i], 1e-6) << i;
+    }
+    const float factors[] = {1, 1, 1, 0.8f, 0.7f, 0.6f, 0.6f};
+    for (int i = 0; i <= 6; ++i) EXPECT_EQ(KCI(i), factors[i]) << i;
+}
+
+TEST(TransversePlacing, TrailerSpecialVehicleAndCrowd) {
+    std::array<float, 2> E{};
+    // Class 50 keeps 2.25 m from the edge, class 80 2.35 m; a rising line is largest right.
+    Extremes g = GMAXMIN(50, 1, 2, 4, 6, E);
+    EXPECT_FLOAT_EQ(g.max, 1 + 2 * 3.75f);
+    EXPECT_FLOAT_EQ(E[0], 3.75f);
+    EXPECT_FLOAT_EQ(g.min, 1 + 2 * -1.75f);
+    EXPECT_FLOAT_EQ(E[1], -1.75f);
+    g = GMAXMIN(80, 1, 2, 4, 6, E);
+    EXPECT_FLOAT_EQ(E[0], 3.65f);
+    g = GMAXMIN(0, 1, 2, 4, 6, E);
+    EXPECT_EQ(g.max, 0);
+    EXPECT_EQ(E[0], 0);
+    // The special vehicle: wheel lines 1.8 + 1.2 wide, so 2.5 m from the edge.
+    g = TGMAXMIN(1, 3.0f, 0, -1, 4, 6, E);
+    EXPECT_FLOAT_EQ(g.max, 1.5f);
+    EXPECT_FLOAT_EQ(E[0], -1.5f);
+    EXPECT_FLOAT_EQ(g.min, -3.5f);
+    g = TGMAXMIN(0, 3.0f, 0, -1, 4, 6, E);
+    EXPECT_EQ(g.min, 0);
+
+    std::array<float, 4> R{};
+    // Every candidate negative: no crowd for the largest; both footways for the least.
+    Extremes r = RMAXMIN(-1, 0, 1, 1, 4, 4, R);
+    EXPECT_EQ(r.max, 0);
+    EXPECT_EQ(R[0], 0);
+    EXPECT_EQ(R[1], 0);
+    EXPECT_FLOAT_EQ(r.min, -2);
+    EXPECT_FLOAT_EQ(R[2], 0);
+    EXPECT_FLOAT_EQ(R[3], 2);
+    // A rising line: the right footway alone is largest, the left one alone least.
+    r = RMAXMIN(0, 1, 1, 2, 4, 4, R);
+    EXPECT_FLOAT_EQ(r.max, 5 * 2);
+    EXPECT_FLOAT_EQ(R[0], 5);
+    EXPECT_FLOAT_EQ(R[1], 2);
+    EXPECT_FLOAT_EQ(r.min, -4.5f);
+    EXPECT_FLOAT_EQ(R[2], -4.5f);
+    r = RMAXMIN(1, 1, 0, 0, 4, 4, R);
+    EXPECT_EQ(r.max, 0);
+    EXPECT_EQ(r.min, 0);
+}
+
+// The .TR1 records of one section for the given loads, as text lines.
+std::vector<std::string> tr1_lines(const TorqueLoads& loads, const LoadBlock& block) {
+    files::TempFolder folder("tr1");
+    const std::string path = folder / "T.TR1";
+    const std::string log = folder / "LOG.DAT";
+    ftn::open(30, path, ftn::Status::Replace);
+    ftn::open(31, log, ftn::Status::Replace);
+    write_tr1_section(30, section_torques(loads, 5, 5, block, block, block, block, 31), loads.LD3);
+    ftn::close(30);
+    ftn::close(31);
+    std::vector<std::string> lines;
+    const std::string bytes = folder.read("T.TR1");
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        lines.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+TEST(TransversePlacing, PierLiveLoadCoefficientRecordsOfASection) {
+    LoadBlock block{};
+    for (auto& row : block) row = {10, 1, 2, 0, 1, 0};   // flat torque line TP = 1
+    TorqueLoads loads{.LD1 = 1, .LD2 = 50, .LD3 = 0, .KQI = 2, .QREN = 3.5f, .PA = 1, .PB = 1};
+    auto lines = tr1_lines(loads, block);
+    ASSERT_EQ(lines.size(), 15u);   // a group of six takes two records
+    EXPECT_EQ(lines[0], " (TZTZQ(I),TZMXQ(I),TZQYQ(I),I=1,2)");
+    // Two columns: torque 2, concurrent moment 2 × (10 + 1 × e1) with e1 = 3.6 − 1.55.
+    EXPECT_EQ(lines[1], "   .2000000E+01   .2410000E+02   .4000000E+01   .1000000E+01   .6400000E+01");
+    EXPECT_EQ(lines[2], "   .2000000E+01");
+    EXPECT_EQ(lines[4], "   .2050000E+01   .2000000E+01  -.3600000E+01   .1000000E+01");
+    // The trailer 2.75 m from the shear centre on either side: a tie goes to the right.
+    EXPECT_EQ(lines[6], "   .1000000E+01   .1275000E+02   .2000000E+01   .1000000E+01   .1275000E+02");
+    EXPECT_EQ(lines[7], "   .2000000E+01");
+    EXPECT_EQ(lines[9], "   .2750000E+01   .2750000E+01");
+    // Crowd on both footways, 2 m loaded at their resultant 0; nothing for the least.
+    EXPECT_EQ(lines[10], " (TZTZR(I),TZMXR(I),TZQYR(I),I=1,2)");
+    EXPECT_EQ(lines[11], "   .2000000E+01   .2000000E+02   .4000000E+01   .0000000E+00   .0000000E+00");
+    EXPECT_EQ(lines[14], "   .0000000E+00   .2000000E+01   .0000000E+00   .0000000E+00");
+
+    loads.LD3 = 1;
+    loads.wheel_span = 3;
+    lines = tr1_lines(loads, block);
+    ASSERT_EQ(lines.size(), 20u);
+    EXPECT_EQ(lines[10], " (TZTZTG(I),TZMXTG(I),TZQYTG(I),I=1,2)");
+    EXPECT_EQ(lines[13], " (TGEE(I),I=1,2)");
+    EXPECT_EQ(lines[14], "   .2500000E+01   .2500000E+01");
+}
+
+}  // namespace
+}  // namespace engine
