@@ -261,5 +261,28 @@ click Form2.form2_m31
     EXPECT_EQ(exit_status, 0);
 }
 
+// The reinforced-concrete and tendon-count chains begin with the suite's own reinforcement and
+// tendon estimate inputs (real programs here, on the box fixture's sections); the check
+// engines after them are fakes. Each first step leaves its input file in the project.
+TEST_F(MainWindow, ReinforcementAndTendonInputsAreTheFirstStepsOfTheirChains) {
+    fake_engine("zonx", "HUL");
+    fake_engine("tresk", "TRSK");
+    prog.copy_program("fimbrulotsan");
+    prog.copy_program("z_tresk1");
+    write_list({{"T01", "p"}});
+    prog.write("p/T01.0A4", files::read_file(std::string(SUITE_SOURCE_DIR) + "/engines/hob/testdata/box/BX.0A4"));
+    prog.write("p/T01.CB2", gbk_records({"MEF  运行结果"}));
+    prog.write("p/T01.MIN", gbk_records({" 各截面所需束数"}));
+    const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m31\nwait msgbox\n"
+                                                      "click Form2.form2_m10\nwait msgbox\nrun 1200\n");
+    EXPECT_NE(transcript.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | ok"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("MSGBOX VYM_6.2 | 估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数 | ok"),
+              std::string::npos)
+        << transcript;
+    EXPECT_EQ(prog.read("p/started.txt"), "zonx\ntresk\n");
+    EXPECT_EQ(prog.read_lines("p/T01.HUL").size(), 12u);
+    EXPECT_FALSE(prog.read_lines("p/T01.TRS").empty());
+}
+
 }  // namespace
 }  // namespace launcher
