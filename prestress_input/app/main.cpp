@@ -8,6 +8,7 @@
 #include "prestress_input/tendons/p21_cable.h"
 #include "prestress_input/tendons/p2_cable.h"
 #include "prestress_input/tendons/p3_cable.h"
+#include "prestress_input/tendons/p4_cable.h"
 #include "project/programs.h"
 #include "runtime/forms/forms.h"
 #include "runtime/qt/qt_desktop.h"
@@ -20,6 +21,7 @@ int main() {
         start.set_step_form(2, []() -> forms::Form& { return forms::instance<dalmetorn::p2_cable>(); });
         dalmetorn::p2_cable& tendons = forms::instance<dalmetorn::p2_cable>();
         tendons.set_point_dialog(dalmetorn::kSpline, []() -> forms::Form& { return forms::instance<dalmetorn::p3_cable>(); });
+        tendons.set_point_dialog(dalmetorn::kPolyline, []() -> forms::Form& { return forms::instance<dalmetorn::p4_cable>(); });
         tendons.set_error_dialog([]() -> forms::Form& { return forms::instance<dalmetorn::p21_cable>(); });
         start.set_step_form(4, []() -> forms::Form& { return forms::instance<dalmetorn::P9_data>(); });
         start.show();

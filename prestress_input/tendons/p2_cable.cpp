@@ -699,6 +699,13 @@ void p2_cable::cmd5() {
     e.CMD5_OK = true;
 }
 
+void p2_cable::show_point_count() {
+    TendonData& t = T();
+    const int16_t k = t.k, jg = t.NGIN;
+    if (!related(t.KTEN(k, jg))) t.Ntext7(k, jg) = t.NNT(k, jg);
+    Text7.set_text(S(t.NNT(k, jg)));
+}
+
 forms::Form* p2_cable::point_dialog() {
     const DialogOpener& opener = T().KMETHOD == kSpline ? spline_dialog_ : polyline_dialog_;
     return opener ? &opener() : nullptr;

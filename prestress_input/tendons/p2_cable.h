@@ -41,6 +41,9 @@ public:
     // The shape dialog of the input method, and the check dialog, shown modally.
     void show_point_dialog();
     void show_error_dialog();
+    // The count box after a shape dialog added or removed a point of the current tendon; a
+    // tendon that refers to no other keeps its typed count equal to its point count.
+    void show_point_count();
     // The shape dialog of the input method; nullptr when none is registered.
     forms::Form* point_dialog();
 

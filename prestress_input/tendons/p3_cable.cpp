@@ -35,15 +35,6 @@ bool section_of(forms::TextBox& box, int16_t& a) {
     return false;
 }
 
-// The editor's count box after a point was added or removed; a tendon that refers to no other
-// keeps its typed count equal to its point count.
-void show_new_count() {
-    TendonData& t = T();
-    const int16_t k = t.k, jg = t.NGIN;
-    if (t.KTEN(k, jg) == kUnique || t.KTEN(k, jg) == kSelfSymmetric) t.Ntext7(k, jg) = t.NNT(k, jg);
-    editor_form().Text7.set_text(vb::Str(int32_t{t.NNT(k, jg)}));
-}
-
 // The shape dialog anew for the new point count.
 void reopen_shape_dialog() {
     p3_cable& shape = forms::instance<p3_cable>();
@@ -236,7 +227,7 @@ void p31_cable::Command1_Click() {
         return;
     case PointAdd::Added: break;
     }
-    show_new_count();
+    editor_form().show_point_count();
     unload();
     reopen_shape_dialog();
 }
@@ -286,7 +277,7 @@ void p32_cable::Command1_Click() {
         return;
     case PointRemove::Removed: break;
     }
-    show_new_count();
+    editor_form().show_point_count();
     unload();
     reopen_shape_dialog();
 }

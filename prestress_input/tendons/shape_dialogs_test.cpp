@@ -17,6 +17,7 @@ using qorvi::test::type;
 
 const std::string kFixtures = std::string(SUITE_SOURCE_DIR) + "/prestress_input/tendons/testdata/";
 const std::string E = "p2_cable.", S = "p3_cable.", A = "p31_cable.", R = "p32_cable.", C = "p21_cable.";
+const std::string P = "p4_cable.", PA = "p41_cable.", PR = "p42_cable.";
 
 class ShapeDialogs : public ::testing::Test {
 protected:
@@ -26,9 +27,9 @@ protected:
         fixture();
     }
     // The project's files afresh from the spline fixture.
-    void fixture() const {
+    void fixture(const std::string& main = "S01") const {
         for (const char* ext : {".0AA", ".0A4", ".0A1", ".002", ".HA4", ".02P"})
-            qorvi::test::write_file(program.project + "/A01" + ext, qorvi::test::read_file(kFixtures + "S01" + ext));
+            qorvi::test::write_file(program.project + "/A01" + ext, qorvi::test::read_file(kFixtures + main + ext));
     }
     static std::string msgbox(const std::string& text, const std::string& answer = "ok", const std::string& title = "dalmetorn") {
         return "MSGBOX " + title + " | " + text + " | " + answer;
@@ -105,6 +106,44 @@ TEST_F(ShapeDialogs, CheckDialogAnswers) {
         EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
         EXPECT_EQ(r.starting("MSGBOX"), c.messages);
     }
+}
+
+static std::string turning(const std::vector<std::string>& zs) {
+    std::string out;
+    for (size_t i = 0; i < zs.size(); ++i) out += expect(P + "Text1(" + std::to_string(i) + ").Text", zs[i]);
+    return out + expect(P + "Text1(" + std::to_string(zs.size()) + ").Visible", "False");
+}
+
+// Tendon 1 of the polyline fixture (turning points at Z 12.5 and 27.5 between the ends at 0 and
+// 40): turning points added by Z and removed by number, refusals of a Z too near or outside and
+// of a number that does not exist; then the confirmations under radius and tangent control.
+TEST_F(ShapeDialogs, PolylineTurningPointsAndConfirmations) {
+    fixture("P01");
+    auto add = [](const std::string& z) {
+        return click(P + "Command2") + type(PA + "Text1", z) + type(PA + "Text2", "1.5") + type(PA + "Text3", "25") +
+               click(PA + "Command1");
+    };
+    auto remove = [](const std::string& a) { return click(P + "Command3") + type(PR + "Text1", a) + click(PR + "Command1"); };
+    const std::string script =
+        click("p0.Command2") + click(E + "Command10") + expect(P + "Height", "4500") + turning({"12.5", "27.5"}) +
+        expect(P + "Text3(1).Text", "30.0") + expect(P + "Text4.Text", ".4") + expect(P + "Label13.Caption", "40.0") +
+        add("20.011") + turning({"12.5", "20.011", "27.5"}) + expect(E + "Text7.Text", " 3") + add("20.016") +
+        click(PA + "Command2") + add("40") + click(PA + "Command2") + add("25") + remove("3.5") +
+        turning({"12.5", "20.011", "25.0"}) + remove("2.5") + turning({"12.5", "25.0"}) + expect(P + "Text5.Text", ".4") +
+        remove("0") + click(PR + "Command2") + expect(E + "Text7.Text", " 2") + click(E + "Command10") +
+        click(P + "Command1(0)") + expect(P + "Text6(1).Text", ".815") + type(P + "Text1(0)", "0") + click(P + "Command5") +
+        type(P + "Text1(0)", "12.5") + type(P + "Text2(0)", "") + click(P + "Command5") + type(P + "Text2(0)", "1.6") +
+        click(P + "Command5") + expect(P + "Text3(1).Text", "24.989") + click(P + "Command4") + "close p2_cable\n";
+    const Run r = program.run(script);
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.starting("FAIL"));
+    EXPECT_EQ(r.starting("MSGBOX"),
+              (std::vector<std::string>{
+                  msgbox("新增转点纵坐标与已有的第  2 个中间转点纵坐标 20.011 几乎重合请修改新增转点纵坐标，加大与已有中间转点的间距"),
+                  msgbox("新增转点纵坐标不能小于本钢索左端点纵坐标 .0\\n也不能大于本钢索右端点纵坐标 40.0\\n\\n请重新输入！"),
+                  msgbox("被取消的转点序号不存在！\\n\\n请重新输入！"),
+                  msgbox("第 1 个中间转点的纵坐标不大于左端点的纵坐标，请予修改！"),
+                  msgbox("第 1 个转点竖坐标未输入！"),
+              }));
 }
 
 }  // namespace
