@@ -146,5 +146,22 @@ TEST_F(ShapeDialogs, PolylineTurningPointsAndConfirmations) {
               }));
 }
 
+// Tendon 1 made symmetric about its own midpoint (Z 20): one row for its two turning points, a Z
+// beyond the centre refused on Enter, and the confirmation mirrors the right half.
+TEST_F(ShapeDialogs, SelfSymmetricPolylineMirrored) {
+    fixture("P01");
+    const std::string script =
+        click("p0.Command2") + click(E + "Option2(3)") + click(E + "Command2") + click(E + "Command10") +
+        expect(P + "Caption", "本钢索左右对称，只输入左边1/2   本钢索沿桥梁中线长度为 40. m") + turning({"12.5"}) +
+        expect(P + "Text5.Visible", "False") + type(P + "Text1(0)", "21") + enter(P + "Text1(0)") +
+        type(P + "Text1(0)", "12") + type(P + "Text2(0)", "1.7") + click(P + "Command1(0)") + click(P + "Command4") +
+        click(E + "Option2(0)") + click(E + "Command2") + click(E + "Command10") + turning({"12.0", "28.0"}) +
+        expect(P + "Text2(1).Text", "1.7") + expect(P + "Text5.Text", ".4") + "close p4_cable\nclose p2_cable\n";
+    const Run r = program.run(script);
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.starting("FAIL"));
+    EXPECT_EQ(r.starting("MSGBOX"),
+              std::vector<std::string>{msgbox("第  1 个中间转点的纵坐标 21.0超过了对称中心的纵坐标 20.0\\n请据此修改数据")});
+}
+
 }  // namespace
 }  // namespace dalmetorn
