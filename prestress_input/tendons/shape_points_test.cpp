@@ -123,7 +123,9 @@ TEST_F(ShapePoints, TurningPointsInsertedByTheirZ) {
         for (int i = 2; i <= m + 1; ++i) {
             const bool added = t.ZZ(1, i, 1) == c.z;
             EXPECT_DOUBLE_EQ(t.YY(1, i, 1), added ? 0.9 : t.ZZ(1, i, 1) / 100);
-            if (added) EXPECT_DOUBLE_EQ(t.RRT(1, i, 1), 7);
+            if (added) {
+                EXPECT_DOUBLE_EQ(t.RRT(1, i, 1), 7);
+            }
         }
     }
     // Under tangent control the value is the tangent length.
