@@ -1,10 +1,14 @@
 // dalmetorn: the prestress input program. It starts at the start form on the current project.
-// The steps not built yet (construction stages, form travellers, the tendon point and error
-// dialogs) answer their buttons with the not-built message.
+// The steps not built yet (construction stages, form travellers) answer their buttons with the
+// not-built message.
 #include "prestress_input/core/start_form.h"
+#include "prestress_input/core/tendon_data.h"
 #include "prestress_input/design_data/design_form.h"
 #include "prestress_input/steel_data/steel_form.h"
+#include "prestress_input/tendons/p21_cable.h"
 #include "prestress_input/tendons/p2_cable.h"
+#include "prestress_input/tendons/p3_cable.h"
+#include "prestress_input/tendons/p4_cable.h"
 #include "project/programs.h"
 #include "runtime/forms/forms.h"
 #include "runtime/qt/qt_desktop.h"
@@ -15,6 +19,10 @@ int main() {
         dalmetorn::p0& start = forms::instance<dalmetorn::p0>();
         start.set_step_form(1, []() -> forms::Form& { return forms::instance<dalmetorn::P1_data>(); });
         start.set_step_form(2, []() -> forms::Form& { return forms::instance<dalmetorn::p2_cable>(); });
+        dalmetorn::p2_cable& tendons = forms::instance<dalmetorn::p2_cable>();
+        tendons.set_point_dialog(dalmetorn::kSpline, []() -> forms::Form& { return forms::instance<dalmetorn::p3_cable>(); });
+        tendons.set_point_dialog(dalmetorn::kPolyline, []() -> forms::Form& { return forms::instance<dalmetorn::p4_cable>(); });
+        tendons.set_error_dialog([]() -> forms::Form& { return forms::instance<dalmetorn::p21_cable>(); });
         start.set_step_form(4, []() -> forms::Form& { return forms::instance<dalmetorn::P9_data>(); });
         start.show();
     }, project::interactive_programs());

@@ -464,26 +464,28 @@ void CABLE_TEST2(int16_t k, int16_t jg) {
     const int n = t.NNT(k, jg);
     int16_t& faults = t.N_C_Error2(k, jg);
     faults = 0;
-    auto fault = [&](const std::string& line) {
+    auto fault = [&](int kind, const std::string& line) {
         ++faults;
+        e.CABLE_FLAG2[kind] = 1;
         trace(line);
     };
+    enum { kOutside = 1, kOrder = 2, kRightEnd = 3, kArc = 4 };
     for (int i = 1; i <= n; ++i) {
-        if (t.ZZ(k, i + 1, jg) <= 0.01) fault("i=   ZZ(k, i + 1, jg) <= 0.01  ");
-        if (t.TR_flag(k, jg) == "R" && t.RRT(k, i + 1, jg) <= 0.01) fault("i=   RRT(k, i + 1, jg) <= 0.01  ");
-        if (t.TR_flag(k, jg) == "T" && t.TT(k, i + 1, jg) <= 0.01) fault("i=   TT(k, i + 1, jg) <= 0.01  ");
+        if (t.ZZ(k, i + 1, jg) <= 0.01) fault(kOutside, "i=   ZZ(k, i + 1, jg) <= 0.01  ");
+        if (t.TR_flag(k, jg) == "R" && t.RRT(k, i + 1, jg) <= 0.01) fault(kArc, "i=   RRT(k, i + 1, jg) <= 0.01  ");
+        if (t.TR_flag(k, jg) == "T" && t.TT(k, i + 1, jg) <= 0.01) fault(kArc, "i=   TT(k, i + 1, jg) <= 0.01  ");
     }
-    if (t.ANCHO(k, 1, jg) <= 0) fault("   ANCHO(k, 1, jg) <= 0  ");
-    if (t.KTEN(k, jg) != kSelfSymmetric && t.ANCHO(k, 2, jg) <= 0) fault("   ANCHO(k, 2, jg) <= 0  ");
-    if (t.ANCHO(k, 1, jg) >= t.ANCHO(k, 2, jg)) fault("   ANCHO(k, 1, jg) >= ANCHO(k, 2, jg) ");
+    if (t.ANCHO(k, 1, jg) <= 0) fault(kOutside, "   ANCHO(k, 1, jg) <= 0  ");
+    if (t.KTEN(k, jg) != kSelfSymmetric && t.ANCHO(k, 2, jg) <= 0) fault(kOutside, "   ANCHO(k, 2, jg) <= 0  ");
+    if (t.ANCHO(k, 1, jg) >= t.ANCHO(k, 2, jg)) fault(kOrder, "   ANCHO(k, 1, jg) >= ANCHO(k, 2, jg) ");
     for (int i = 1; i <= n; ++i) {
         const std::string at = "i=" + print_number(int32_t{i});
         if (i == 1) {
-            if (t.ZZ(k, 2, jg) <= t.ZANCHO(k, 1, jg)) fault(at + "  ZZ(k, i + 1, jg) <= ZANCHO(k, 1, jg)");
+            if (t.ZZ(k, 2, jg) <= t.ZANCHO(k, 1, jg)) fault(kOutside, at + "  ZZ(k, i + 1, jg) <= ZANCHO(k, 1, jg)");
         } else if (i == n) {
-            if (t.ZZ(k, i + 1, jg) >= t.ZANCHO(k, 2, jg)) fault(at + "  ZZ(k, i + 1, jg) >= ZANCHO(k, 2, jg)");
+            if (t.ZZ(k, i + 1, jg) >= t.ZANCHO(k, 2, jg)) fault(kRightEnd, at + "  ZZ(k, i + 1, jg) >= ZANCHO(k, 2, jg)");
         } else if (t.ZZ(k, i + 1, jg) <= t.ZZ(k, i, jg)) {
-            fault(at + "  ZZ(k, i + 1, jg) <= ZZ(k, i, jg) ");
+            fault(kOrder, at + "  ZZ(k, i + 1, jg) <= ZZ(k, i, jg) ");
         }
     }
     e.CABLE_ERR2 = faults;

@@ -26,7 +26,8 @@ struct EditorState {
 
     // Results of the checks of the current tendon.
     int16_t CABLE_ERR1 = 0, CABLE_ERR2 = 0, CABLE_ERR3 = 0;
-    std::array<int16_t, 4> CABLE_FLAG1{}, CABLE_FLAG2{};   // 1..3
+    std::array<int16_t, 4> CABLE_FLAG1{};   // 1..3
+    std::array<int16_t, 5> CABLE_FLAG2{};   // 1..4
     std::array<std::array<int16_t, 7>, 7> CABLE_FLAG3{};  // (1..6, 1..6)
 };
 
@@ -80,7 +81,9 @@ bool insert_tendon_after(int16_t k, int16_t jg);
 // The stored end nodes of tendon k (the first part of the end check): sets CABLE_ERR1 and
 // CABLE_FLAG1.
 void check_tendon_ends(int16_t k, int16_t jg);
-// The polyline check and the relation check.
+// The polyline check, which counts the faults of a polyline tendon and flags them by kind
+// (1 a point out of range, 2 points or end nodes out of order, 3 the last turning point not
+// before the right end, 4 a radius or tangent length too small); and the relation check.
 void CABLE_TEST2(int16_t k, int16_t jg);
 void CABLE_TEST3(int16_t k, int16_t jg);
 

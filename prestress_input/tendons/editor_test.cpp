@@ -6,6 +6,7 @@
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/core/test_support.h"
 #include "prestress_input/tendons/editor.h"
+#include "prestress_input/tendons/p21_cable.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/text/codepage.h"
 #include "runtime/text/textfile.h"
@@ -340,6 +341,40 @@ TEST_F(Editor, ChecksOfEndsPolylineAndRelation) {
     CABLE_TEST2(1, 1);
     EXPECT_EQ(editor().CABLE_ERR2, 0);
     EXPECT_EQ(t.N_C_Error2(1, 1), 2);
+}
+
+// The check dialog lists the first group of checks with faults; polyline faults are listed by
+// kind, a radius or tangent length too small with a line of its own.
+TEST_F(Editor, CheckListOfTheFirstGroupWithFaults) {
+    girder(4, 10, 1, kPolyline);
+    t.ANCHO(1, 1, 1) = 1, t.ANCHO(1, 2, 1) = 5, t.ZANCHO(1, 2, 1) = 40;
+    t.NNT(1, 1) = 3;
+    t.TR_flag(1, 1) = "R";
+    const double Z[] = {5, 3, 45}, R[] = {0.005, 20, 20};
+    for (int i = 0; i < 3; ++i) t.ZZ(1, i + 2, 1) = Z[i], t.RRT(1, i + 2, 1) = R[i];
+    check_tendon_ends(1, 1);
+    CABLE_TEST2(1, 1);
+    const std::string order = " 错误：控制点截面号应该从小到大！\r\n\r\n";
+    const std::string right = " 错误：最后一个转点到钢索右端点的距离小于或等于 0！\r\n\r\n";
+    const std::string arc = " 错误：某个中间转点的竖向弯曲半径或切线长度小于或等于 0.01！\r\n\r\n";
+    EXPECT_EQ(editor().CABLE_ERR2, 3);
+    EXPECT_EQ(check_fault_list(1, 1), order + right + arc);
+    t.ZZ(1, 3, 1) = 0.005;
+    CABLE_TEST2(1, 1);
+    EXPECT_EQ(check_fault_list(1, 1), " 错误：某个控制点截面号在梁的长度范围之外！\r\n\r\n" + order + right + arc);
+
+    // End faults come first, with the last node M + 1.
+    t.ANCHO(1, 1, 1) = 6, t.ANCHO(1, 2, 1) = 6;
+    check_tendon_ends(1, 1);
+    EXPECT_EQ(check_fault_list(1, 1), " 错误：钢索右端点所在截面不得大于 5 ！\r\n\r\n 错误：钢索左端点截面号不得大于等于右端点截面号！\r\n\r\n");
+
+    // Relation faults name the reference tendon; a class picks the answers' wording.
+    editor() = EditorState{};
+    t.Ntext7(1, 1) = 2;
+    editor().CABLE_ERR3 = 1;
+    editor().CABLE_FLAG3[3][4] = 1;
+    EXPECT_EQ(check_fault_list(1, 1), " 错误：钢索 1 与参照钢索 2 的控制点竖坐标不对应相等，不满足相同起码条件！\r\n\r\n");
+    EXPECT_EQ(relation_fault_class(), 3);
 }
 
 TEST_F(Editor, SplinePointsThatCannotCarryASpline) {

@@ -699,10 +699,28 @@ void p2_cable::cmd5() {
     e.CMD5_OK = true;
 }
 
-void p2_cable::show_point_dialog() {
+void p2_cable::show_point_count() {
+    TendonData& t = T();
+    const int16_t k = t.k, jg = t.NGIN;
+    if (!related(t.KTEN(k, jg))) t.Ntext7(k, jg) = t.NNT(k, jg);
+    Text7.set_text(S(t.NNT(k, jg)));
+}
+
+forms::Form* p2_cable::point_dialog() {
     const DialogOpener& opener = T().KMETHOD == kSpline ? spline_dialog_ : polyline_dialog_;
-    if (opener)
-        opener().show(forms::vbModal);
+    return opener ? &opener() : nullptr;
+}
+
+void p2_cable::show_point_dialog() {
+    if (forms::Form* shape = point_dialog())
+        shape->show(forms::vbModal);
+    else
+        forms::MsgBox(std::string(kStepNotBuiltMessage));
+}
+
+void p2_cable::show_error_dialog() {
+    if (error_dialog_)
+        error_dialog_().show(forms::vbModal);
     else
         forms::MsgBox(std::string(kStepNotBuiltMessage));
 }
@@ -754,10 +772,7 @@ bool p2_cable::check_tendon() {
     }
     if (e.CABLE_ERR1 == 0) CABLE_TEST3(k, jg);
     if (e.CABLE_ERR1 > 0 || e.CABLE_ERR3 > 0) {
-        if (error_dialog_)
-            error_dialog_().show(forms::vbModal);
-        else
-            forms::MsgBox(std::string(kStepNotBuiltMessage));
+        show_error_dialog();
         return false;
     }
     const std::string fault = spline_points_fault(k, jg);

@@ -4,9 +4,8 @@
 // tendon checks it, leaving a girder examines and saves it, and "钢索输入结束" writes the
 // editable tendon file and the tendon files of the engines.
 //
-// The point dialogs and the error dialog of the checks are separate forms, registered with
-// set_point_dialog and set_error_dialog; without them their step answers with the not-built
-// message.
+// The shape dialogs and the check dialog are separate forms, registered with set_point_dialog
+// and set_error_dialog.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +38,14 @@ public:
     void next_tendon();             // "下一钢索"
     // Redraw of the girder with tendons 1..k - 1, tendon k and its reference.
     void redraw_current();
+    // The shape dialog of the input method, and the check dialog, shown modally.
+    void show_point_dialog();
+    void show_error_dialog();
+    // The count box after a shape dialog added or removed a point of the current tendon; a
+    // tendon that refers to no other keeps its typed count equal to its point count.
+    void show_point_count();
+    // The shape dialog of the input method; nullptr when none is registered.
+    forms::Form* point_dialog();
 
     forms::PictureBox& Picture2;
     forms::Frame& Frame7;
@@ -100,7 +107,6 @@ private:
     void enter_node(int16_t i);
     void confirm_end_data();
     void enter_point_count();
-    void show_point_dialog();
     void reenter_tendon();
     void previous_tendon();
     void insert_tendon();

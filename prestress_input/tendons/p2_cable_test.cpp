@@ -69,7 +69,10 @@ TEST_F(TendonEditor, LoadedSplineProjectWalkedToTheEnd) {
                               expect(F + "Command7.Enabled", "False") + expect(F + "Command4.Enabled", "False") +
                               click(F + "Command5") + expect(F + "Frame3.Caption", "钢索 2") +
                               expect(F + "Text5.Text", "1200.0") + expect(F + "Check2.Value", "0") +
-                              click(F + "Command5") + expect(F + "Frame3.Caption", "钢索 3") +
+                              click(F + "Command5") + expect("p21_cable.Label1.Caption", "主梁 1 钢索 3 错误信息:") +
+                              expect("p21_cable.Option1(2).Caption", "取消该钢索与参照钢索 2 的相同特性") +
+                              click("p21_cable.Option1(0)") + click("p21_cable.Command1") + "close p3_cable\n" +
+                              expect(F + "Frame3.Caption", "钢索 3") +
                               expect(F + "Text4(1).Visible", "False") + expect(F + "Picture1(1).Visible", "True") +
                               expect(F + "Label9.Caption", "本钢索与已输入的参照钢索形状相同，输入参照钢索号：") +
                               click(F + "Command1") + expect(F + "Frame1.Caption", "输入主梁 2 的钢索") +
@@ -79,7 +82,7 @@ TEST_F(TendonEditor, LoadedSplineProjectWalkedToTheEnd) {
                               expect("p0.Command2.Enabled", "True"));
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
     // The same tendon 3 is checked on arrival: its reference covers elements of other lengths.
-    EXPECT_EQ(r.starting("MSGBOX"), std::vector<std::string>{msgbox("该输入步骤尚未完成")});
+    EXPECT_TRUE(r.starting("MSGBOX").empty());
     for (const char* ext : {".0P2", ".SUO", ".YYY", ".ATR"})
         EXPECT_EQ(qorvi::test::read_file(project + "/A01" + ext), expected("S01", ext)) << ext;
     EXPECT_EQ(records(".02P")[4], " 2     --- 钢索已经输入的主梁根数");
@@ -129,7 +132,7 @@ TEST_F(TendonEditor, NewSplineInputRefusesWhatCannotBeUsed) {
         type(F + "Text4(1)", "11") + click(F + "Command2") + entered("Text5", "1500") + type(F + "Text6", "9.8") +
         click(F + "Command2") + click(F + "Check1") + click(F + "Command2") + expect(F + "Frame6.Visible", "True") +
         expect(F + "Label10.Caption", "样条法") + entered("Text7", "76") + expect(F + "Text7.Text", "") +
-        entered("Text7", "4") + click(F + "Command5") + expect(F + "Frame3.Caption", "钢索  1") +
+        entered("Text7", "4") + "close p3_cable\n" + click(F + "Command5") + expect(F + "Frame3.Caption", "钢索  1") +
         expect(F + "Command9.Enabled", "False") + "close p2_cable\n";
     const Run r = program.run(script);
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
@@ -141,7 +144,6 @@ TEST_F(TendonEditor, NewSplineInputRefusesWhatCannotBeUsed) {
                   msgbox("钢索控制张拉力未输入！"),
                   msgbox("钢索至少要有一端张拉！\\n请选择[左端张拉]，或[右端张拉]，或两者都选"),
                   msgbox("样条法输入钢索时, 控制点个数不能大于 75!\\n导线法输入钢索时, 中间转点个数不能大于 20!\\n请重新输入!"),
-                  msgbox("该输入步骤尚未完成"),
                   msgbox("主梁  1 钢索  1 的控制点节点号不在 1 至 11 之间\\n请重新输入本钢索的控制点"),
               }));
     EXPECT_FALSE(std::filesystem::exists(project + "/A01.02P"));
