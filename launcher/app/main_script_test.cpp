@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include "project/project_list.h"
 #include "runtime/files/files.h"
@@ -136,28 +137,42 @@ TEST_F(MainWindow, EngineThatCannotStartEndsTheChainWithAMessage) {
     }
 }
 
-// The real section properties engine as the first step of the service-load chain, on the box
-// fixture project of hob: the step succeeds, so the chain goes on to the next engine (missing
-// here, which ends the chain), and the project holds hob's result files.
-TEST_F(MainWindow, SectionPropertiesEngineIsTheFirstStepOfTheServiceLoadChain) {
+// The real section properties and girder analysis engines as the first two steps of the
+// service-load chain, on the box fixture project of hob with the pier element file of tuz's
+// fixture: both steps succeed, so the chain goes on to the next engine (missing here, which
+// ends the chain), and the project holds their result files.
+TEST_F(MainWindow, SectionPropertiesAndGirderAnalysisAreTheFirstStepsOfTheServiceLoadChain) {
     service_load_engines();
-    fs::remove(prog / "tuz");
-    fs::remove(prog / "hob");
-    prog.copy_program("hob");
+    fs::remove(prog / "wul");
+    for (const char* engine : {"hob", "tuz"}) {
+        fs::remove(prog / engine);
+        prog.copy_program(engine);
+    }
     write_list({{"T01", "p"}});
     const fs::path fixture = fs::path(SUITE_SOURCE_DIR) / "engines/hob/testdata/box";
-    for (const auto& entry : fs::directory_iterator(fixture)) {
-        std::ifstream in(entry.path(), std::ios::binary);
+    std::vector<fs::path> inputs{fs::path(SUITE_SOURCE_DIR) / "engines/tuz/testdata/BX.001"};
+    for (const auto& entry : fs::directory_iterator(fixture)) inputs.push_back(entry.path());
+    for (const fs::path& input : inputs) {
+        std::ifstream in(input, std::ios::binary);
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        prog.write_text("p/T01" + entry.path().extension().string(), text);
+        prog.write_text("p/T01" + input.extension().string(), text);
     }
-    // hob is a real process: the script waits in real time for the chain's message.
+    // hob and tuz are real processes: the script waits in real time for the chain's message.
     const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m21\nwait msgbox\n"
                                                       "expect Form2.prb.Visible \"False\"\nrun 1200\n");
-    EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n"
-                                   "MSGBOX VYM_6.2 | 程序 $PROG/tuz 无法启动！ | ok\nUNLOAD Form2\nUNLOAD form1\n"));
-    for (const char* ext : {".SE1", ".SE3", ".SE4", ".SE5", ".SE6", ".PDA", ".111"})
+    // tuz's console lines (its braking-force notes) pass through to the transcript: keep the
+    // desktop's own lines.
+    std::istringstream lines(transcript);
+    std::string desktop;
+    for (std::string line; std::getline(lines, line);)
+        if (!line.starts_with(" ")) desktop += line + "\n";
+    EXPECT_EQ(desktop, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n"
+                                "START $PROG/tuz hidden\n"
+                                "MSGBOX VYM_6.2 | 程序 $PROG/wul 无法启动！ | ok\nUNLOAD Form2\nUNLOAD form1\n"));
+    for (const char* ext : {".SE1", ".SE3", ".SE4", ".SE5", ".SE6", ".PDA", ".111", ".PIL", ".333", ".IN1", ".TUZ",
+                            ".331", ".332", ".334", ".222"})
         EXPECT_TRUE(fs::exists(prog / (std::string("p/T01") + ext))) << ext;
+    EXPECT_FALSE(fs::exists(prog / "p/T01.IN2"));
 }
 
 // An earlier run's log that cannot be deleted (made immutable here; the test is skipped where
