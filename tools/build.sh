@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
 # Configures and builds the suite into the folder given (default: build).
+# Where ccache is installed, compilations are cached by paths relative to the
+# checkout, so several checkouts of the suite share one cache.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$top/build}
-cmake -S "$top" -B "$dir" -G Ninja >/dev/null
+launcher=()
+if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR="$top" CCACHE_NOHASHDIR=1
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$top" -B "$dir" -G Ninja "${launcher[@]}" >/dev/null
 cmake --build "$dir"
