@@ -224,12 +224,19 @@ void CAB(const Grid& G, float DX, int NEND, int NSTART, float& AREA, int32_t& IM
 }
 
 void UU(int I1, int I2, const Vec& X, const Vec& Y, Vec& D2) {
-    Vec WK{"WK", 251};
+    Vec WK{"WK", X.dim(1).hi};
     D2(I1) = 0;
     D2(I2) = 0;
     WK(I1) = 0;
     for (int i = I1 + 1; i <= I2 - 1; ++i) {
         const float h1 = X(i) - X(i - 1), h2 = X(i + 1) - X(i);
+        if (h1 == 0 || h2 == 0) {
+            // Two points at one station end one spline run and start the next: the curve may
+            // kink or jump there, with a zero second derivative on either side.
+            D2(i) = 0;
+            WK(i) = 0;
+            continue;
+        }
         const float p = WK(i - 1) * h1 + 2.0f * (h1 + h2);
         const float r = 6.0f * ((Y(i + 1) - Y(i)) / h2 - (Y(i) - Y(i - 1)) / h1);
         WK(i) = -h2 / p;
@@ -238,21 +245,25 @@ void UU(int I1, int I2, const Vec& X, const Vec& Y, Vec& D2) {
     for (int i = I2 - 1; i >= I1 + 1; --i) D2(i) = WK(i) * D2(i + 1) + D2(i);
 }
 
-void SPRI(Grid& G, float DX, int NP, const Vec& X, const Vec& Y, int IBRK, int NOUT) {
-    Vec D2{"D2", 251};
+void SPRI(Vec& OUT, float DX, int NP, const Vec& X, const Vec& Y, int IBRK, int NOUT) {
+    Vec D2{"D2", X.dim(1).hi};
     UU(1, IBRK, X, Y, D2);
     UU(IBRK, NP, X, Y, D2);
     int k = 2;
     for (int j = 2; j <= NOUT - 1; ++j) {
         const float x = X(1) + static_cast<float>(j - 1) * DX;
-        if (x > X(k)) ++k;
-        while (X(k) - X(k - 1) == 0) ++k;
+        // The interval that holds x, stepping over points at one station.
+        while (k < NP && (x > X(k) || X(k) - X(k - 1) == 0)) ++k;
         const float h = X(k) - X(k - 1), A = X(k) - x, B = x - X(k - 1);
-        G(j) = (D2(k - 1) * A * A * A + D2(k) * B * B * B) / (6.0f * h) + (Y(k - 1) / h - D2(k - 1) * h / 6.0f) * A +
-               (Y(k) / h - D2(k) * h / 6.0f) * B;
+        OUT(j) = (D2(k - 1) * A * A * A + D2(k) * B * B * B) / (6.0f * h) + (Y(k - 1) / h - D2(k - 1) * h / 6.0f) * A +
+                 (Y(k) / h - D2(k) * h / 6.0f) * B;
     }
-    G(1) = Y(1);
-    G(NOUT) = Y(NP);
+    OUT(1) = Y(1);
+    OUT(NOUT) = Y(NP);
+}
+
+void SPRI(Grid& G, float DX, int NP, const Vec& X, const Vec& Y, int IBRK, int NOUT) {
+    SPRI(G.G, DX, NP, X, Y, IBRK, NOUT);
 }
 
 void SURP(Grid& G, float DX, int NP, const Vec& X, const Vec& Y, int IBRK, int NTOT, int NVL, int N0) {

@@ -102,10 +102,17 @@ void CAB(const Grid& G, float DX, int NEND, int NSTART, float& AREA, int32_t& IM
 // G(NVL+1..NVL+N0) by two natural cubic splines that meet at node IBRK.
 void SURP(Grid& G, float DX, int NP, const ftn::Array<float, 1>& X, const ftn::Array<float, 1>& Y, int IBRK,
           int NTOT, int NVL, int N0);
-// The NOUT samples from X(1) on into G(1..NOUT).
+// The NOUT samples from X(1) on, step DX, into OUT(1..NOUT): two natural cubic splines, on the
+// points 1..IBRK and IBRK..NP, that meet at IBRK (one alone when IBRK is 1 or NP). Points at one
+// station are stepped over, so the curve may kink or jump there. The transverse lines of the
+// distribution engine are resampled the same way.
+void SPRI(ftn::Array<float, 1>& OUT, float DX, int NP, const ftn::Array<float, 1>& X, const ftn::Array<float, 1>& Y,
+          int IBRK, int NOUT);
+// The same into G(1..NOUT).
 void SPRI(Grid& G, float DX, int NP, const ftn::Array<float, 1>& X, const ftn::Array<float, 1>& Y, int IBRK,
           int NOUT);
-// Second derivatives of the natural cubic spline through the points I1..I2.
+// Second derivatives of the natural cubic spline through the points I1..I2; two points at one
+// station end a spline run and start the next (a zero second derivative at both).
 void UU(int I1, int I2, const ftn::Array<float, 1>& X, const ftn::Array<float, 1>& Y, ftn::Array<float, 1>& D2);
 
 }  // namespace engine

@@ -1,0 +1,85 @@
+// The load combinations of a girder section by the two code editions, and the eight
+// combination cases of a section (largest and least moment, shear, and shear flow or torque).
+//
+// Each combination routine takes the action-effect sets of a governing force and its three
+// companion forces; the factors are decided by the governing force's effects and applied
+// unchanged to the companions, so that their results are the concurrent values.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace mef {
+
+// ---- old code edition ("JTJ 023-85")
+
+// Limit-state combinations I (vehicle, crowd, permanent) and II (with temperature K and
+// settlement T), and the allowable-stress combinations I to III.
+float CBI1(float Q1, float Q2, float G);
+float CBI2(float Q1, float Q2, float G, float K, float T);
+float CCBI1(float Q1, float Q2, float G);
+float CCBI2(float Q1, float Q2, float G, float K, float T);
+float CCBI3(float V, float G);
+
+// The action-effect set of one force: vehicle, crowd, permanent, temperature, settlement,
+// trailer, special trailer.
+struct OldSet {
+    float Q1 = 0, Q2 = 0, G = 0, K = 0, T = 0, V1 = 0, V2 = 0;
+};
+// The governing one of the four limit-state combinations (number 1-4) and of the four
+// allowable-stress combinations: the largest value of the governing force (a tie takes the
+// higher number), with the companions' values under the same combination.
+struct OldResult {
+    std::array<float, 4> LS{};
+    int32_t LS_number = 0;
+    std::array<float, 4> AS{};
+    int32_t AS_number = 0;
+};
+OldResult COMBI(const std::array<OldSet, 4>& sets);
+
+// ---- new code edition
+
+// The action-effect set of one force: vehicle, crowd, permanent, temperature, settlement,
+// special trailer.
+struct NewSet {
+    float Q1 = 0, Q2 = 0, G = 0, K = 0, T = 0, V2 = 0;
+};
+// Combinations 1 (basic, with the importance factor gamma0 and the vehicle factor VF), 2
+// (short-term), 3 (long-term), 4 (standard values, with VF) and 5 (accidental, special
+// trailer): result[combination - 1][force].
+using NewResult = std::array<std::array<float, 4>, 5>;
+NewResult COMBI_34(const std::array<NewSet, 4>& sets, float gamma0, float VF);
+
+// ---- the combination cases of a section
+
+using Effects = std::array<float, 4>;  // MX, QY, C3 (QL or torque), C4 (QR)
+
+// The single actions of the girder at the section.
+struct SingleActions {
+    Effects dead{}, concentrated{}, rise{}, fall{}, sun_max{}, sun_min{}, settle_max{}, settle_min{};
+};
+// The girder forces of a live load in its six arrangements (largest moment, shear, third
+// component, least moment, shear, third component).
+using LiveForces = std::array<Effects, 6>;
+
+// The combination result files, in the order they are created.
+enum ResultFile { f666, f664, f663, f665, f667, kResultFiles };
+
+struct CaseRow {
+    Effects values{};
+    int32_t number = 0;
+};
+// rows[file][case - 1] for the cases 1 to 8.
+using CaseRows = std::array<std::array<CaseRow, 8>, kResultFiles>;
+
+struct CombinationInput {
+    SingleActions actions;
+    LiveForces vehicle{}, crowd{}, trailer{}, special{};
+    float cL = 0, cR = 0;  // shear-flow coefficients of the girder's left and right web
+    int32_t code_edition = 0;
+    int32_t LD3 = 0;
+    float IMPORTANCE = 1, VF = 1;
+};
+CaseRows combination_cases(const CombinationInput& in);
+
+}  // namespace mef

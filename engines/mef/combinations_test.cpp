@@ -1,0 +1,153 @@
+// The combinations of both code editions in single precision, and the combination cases of a
+// section.
+#include <gtest/gtest.h>
+
+#include "engines/mef/combinations.h"
+#include "engines/shared/combination.h"
+
+namespace mef {
+namespace {
+
+TEST(MefCombinations, OldCodeKernels) {
+    struct Case {
+        float Q1, Q2, G, expected;
+    };
+    // The enhancement factor by the vehicle's part r = Q1/S: 1.03 at r = 0.5, 1.0 above, 1.05
+    // below 0.33; a tiny vehicle counts as acting with the permanent load.
+    const Case cbi1[] = {{10, 0, 5, 20.6f}, {10, 0, 4, 18.8f}, {1, 0, 10, 14.07f}, {0.08f, 0, -100, -119.888f},
+                         {-20, 0, 100, 62.0f}, {0, 0, 0, 0}};
+    for (const Case& c : cbi1) EXPECT_FLOAT_EQ(CBI1(c.Q1, c.Q2, c.G), c.expected) << c.Q1 << " " << c.G;
+    EXPECT_FLOAT_EQ(engine::CBI3(60, 10), 80.34f);
+    EXPECT_FLOAT_EQ(engine::CBI3(0, 10), 12.0f);
+    EXPECT_FLOAT_EQ(engine::CBI3(-10, 100), 79.0f);
+    // Combination II: a negative temperature counts as none, the settlement with its sign.
+    EXPECT_FLOAT_EQ(CBI2(1, 0, 100, -10, 0), 111.3f);
+    EXPECT_FLOAT_EQ(CBI2(1, 0, 100, 0, -10), 98.3f);
+    EXPECT_FLOAT_EQ(CBI2(10, 0, 5, 10, 0), (13 + 5.5f) * 1.05f + 13);
+    EXPECT_FLOAT_EQ(CCBI1(-5, 3, 10), 13.0f);
+    EXPECT_FLOAT_EQ(CCBI2(-5, 3, 10, -1, 2), 15.0f);
+    EXPECT_FLOAT_EQ(CCBI3(0, 10), 10.0f);
+    EXPECT_FLOAT_EQ(CCBI3(2, 10), 10.0f);
+}
+
+TEST(MefCombinations, GoverningOldCombination) {
+    // Nothing acts: every candidate ties and the highest number wins.
+    const OldResult zero = COMBI({});
+    EXPECT_EQ(zero.LS_number, 4);
+    EXPECT_EQ(zero.AS_number, 4);
+    EXPECT_EQ(zero.LS, (std::array<float, 4>{0, 0, 0, 0}));
+    // The trailer governs the governing force; each companion takes combination III of its own
+    // trailer and permanent values, although its combination I would be larger.
+    std::array<OldSet, 4> sets{};
+    sets[0] = {10, 0, 100, 0, 0, 60, 0};
+    sets[1] = {500, 0, 10, 0, 0, 1, 0};
+    const OldResult r = COMBI(sets);
+    EXPECT_EQ(r.LS_number, 3);
+    EXPECT_FLOAT_EQ(r.LS[0], engine::CBI3(60, 100));
+    EXPECT_FLOAT_EQ(r.LS[1], engine::CBI3(1, 10));
+    EXPECT_EQ(r.AS_number, 3);
+    EXPECT_FLOAT_EQ(r.AS[0], 160 * 0.8333333f);
+}
+
+TEST(MefCombinations, NewCodeCombinations) {
+    std::array<NewSet, 4> sets{};
+    sets[0] = {50, 10, 100, 20, 5, 80};
+    NewResult r = COMBI_34(sets, 1.0f, 1.0f);
+    EXPECT_FLOAT_EQ(r[0][0], 212.25f);
+    EXPECT_FLOAT_EQ(r[1][0], 166.0f);
+    EXPECT_FLOAT_EQ(r[2][0], 145.0f);
+    EXPECT_FLOAT_EQ(r[3][0], 185.0f);
+    EXPECT_FLOAT_EQ(r[4][0], 205.0f);
+    r = COMBI_34(sets, 1.1f, 1.0f);
+    EXPECT_FLOAT_EQ(r[0][0], 233.475f);
+    EXPECT_FLOAT_EQ(r[1][0], 166.0f);
+    // The factors follow the governing force: its absent temperature leaves a companion's out,
+    // its non-positive permanent load gives every group 1.0, a negative settlement still enters.
+    sets[0] = {10, 0, -1, 0, -4, 0};
+    sets[1] = {0, 0, 10, 7, 0, 0};
+    r = COMBI_34(sets, 1.0f, 1.0f);
+    EXPECT_FLOAT_EQ(r[0][0], -1 + 14 + 0.8f * 0.5f * -4);
+    EXPECT_FLOAT_EQ(r[0][1], 10.0f);
+    EXPECT_FLOAT_EQ(r[1][1], 10.0f);
+    EXPECT_FLOAT_EQ(r[3][0], -1 - 4 + 10.0f);
+    EXPECT_EQ(COMBI_34({}, 1.0f, 1.0f), NewResult{});
+}
+
+TEST(MefCombinations, TemperatureChoice) {
+    using Q = std::array<float, 4>;
+    Q R{};
+    // A tie of the rise and the fall takes the fall; a sunshine pair that is not positive adds
+    // nothing; the companions travel with the chosen quadruple.
+    engine::MAXMAX(Q{5, 1, 1, 1}, Q{5, 2, 2, 2}, Q{-1, 9, 9, 9}, Q{0, 9, 9, 9}, 1, R);
+    EXPECT_EQ(R, (Q{5, 2, 2, 2}));
+    engine::MAXMAX(Q{3, 1, 0, 0}, Q{-2, 0, 0, 0}, Q{1, 1, 0, 0}, Q{4, -7, 0, 0}, 1, R);
+    EXPECT_EQ(R, (Q{7, -6, 0, 0}));
+    engine::MAXMAX(Q{-3, 1, 0, 0}, Q{-2, 0, 0, 0}, Q{-1, 1, 0, 0}, Q{0, -7, 0, 0}, 1, R);
+    EXPECT_EQ(R, (Q{0, 0, 0, 0}));
+}
+
+CombinationInput dead_load_only(int code_edition) {
+    CombinationInput in;
+    in.actions.dead = {80, 40, 8, 8};
+    in.actions.concentrated = {20, 10, 2, 2};
+    in.code_edition = code_edition;
+    return in;
+}
+
+TEST(MefCombinations, CasesOfTheOldCode) {
+    CombinationInput in = dead_load_only(0);
+    in.cL = 0.5f;
+    CaseRows rows = combination_cases(in);
+    // The largest moment: 1.2 G (combinations 1, 3 and 4 tie, the highest number wins).
+    EXPECT_EQ(rows[f666][0].number, 4);
+    EXPECT_FLOAT_EQ(rows[f666][0].values[0], 120.0f);
+    EXPECT_FLOAT_EQ(rows[f666][0].values[1], 60.0f);
+    // The least moment of permanent load alone is still positive, in true sign: 1.1 G.
+    EXPECT_EQ(rows[f666][1].number, 2);
+    EXPECT_FLOAT_EQ(rows[f666][1].values[0], 110.0f);
+    EXPECT_FLOAT_EQ(rows[f664][1].values[0], 100.0f);
+    // Cases 3 and 4 repeat 2 and 1.
+    EXPECT_EQ(rows[f666][2].values, rows[f666][1].values);
+    EXPECT_EQ(rows[f666][3].number, rows[f666][0].number);
+    // The left web governs cases 7 and 8.
+    EXPECT_FLOAT_EQ(rows[f666][6].values[2], 12.0f);
+    // No shear flow in either web: no cases 7 and 8, number 0.
+    in.cL = 0;
+    rows = combination_cases(in);
+    for (const ResultFile f : {f666, f664})
+        for (std::size_t c : {6, 7}) {
+            EXPECT_EQ(rows[f][c].number, 0);
+            EXPECT_EQ(rows[f][c].values, (Effects{0, 0, 0, 0}));
+        }
+    // The right web alone governs by its own component.
+    in.cR = 0.5f;
+    in.actions.dead[3] = 18;
+    rows = combination_cases(in);
+    EXPECT_FLOAT_EQ(rows[f664][6].values[3], 20.0f);
+}
+
+TEST(MefCombinations, CasesOfTheNewCode) {
+    CombinationInput in = dead_load_only(1);
+    in.cR = 1;
+    // Equal settlements in the governing shear take the whole maximum row.
+    in.actions.settle_max = {1, 5, 0, 0};
+    in.actions.settle_min = {2, 5, 0, 0};
+    // The special trailer counts only when the project has one.
+    in.special[1] = {0, 30, 0, 0};
+    CaseRows rows = combination_cases(in);
+    EXPECT_FLOAT_EQ(rows[f664][4].values[0], 100 + 1.0f);
+    EXPECT_FLOAT_EQ(rows[f664][5].values[0], 100 + 1.0f);
+    EXPECT_FLOAT_EQ(rows[f667][4].values[1], 55.0f);
+    in.LD3 = 1;
+    rows = combination_cases(in);
+    EXPECT_FLOAT_EQ(rows[f667][4].values[1], 85.0f);
+    // Every row carries the file's own number, the empty cases too.
+    in.cR = 0;
+    rows = combination_cases(in);
+    const int32_t numbers[kResultFiles] = {1, 4, 2, 3, 5};
+    for (int f = 0; f < kResultFiles; ++f)
+        for (const CaseRow& row : rows[static_cast<std::size_t>(f)]) EXPECT_EQ(row.number, numbers[f]);
+}
+
+}  // namespace
+}  // namespace mef

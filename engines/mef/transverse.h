@@ -1,0 +1,169 @@
+// Placing the live loads across the deck of one girder section. A transverse line of girder IG
+// (its share of a unit load standing at each transverse position) is given at the NG+2
+// transverse points of the section (left deck edge, girders 1..NG, right deck edge) and resampled
+// on the transverse grid, step DX = 0.1 m from the left deck edge:
+//
+//     mef::Grid g = mef::grid_setup(XSC, SC0_row, NG, BL, BR);   // per computing section
+//     mef::Line Y;
+//     mef::SPRI(NG + 2, g.XP, values, IG + 1, g.NGRID, g.DX, Y);
+//     g.set_limits(mef::Limits::vehicle_train);
+//     mef::TrainPlacing p = mef::TRQI(g, loads, Y);
+//
+// For each live load there is a search routine (the placing that gives the girder the largest
+// share on one line), an evaluation of a placing found on one line on the companion line, and a
+// fixed placing about a given centre. Shares are sums of ordinates under the load (with the
+// load's own divisor); their first moments use the section coordinate of each ordinate.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "runtime/fortran/array.h"
+
+namespace mef {
+
+inline constexpr int kGridPoints = 1600;  // points of a transverse line
+inline constexpr int kMaxPoints = 50;     // transverse points of a section (NG+2)
+inline constexpr int kMaxTrains = 8;      // vehicle trains side by side
+
+using Vec = ftn::Array<float, 1>;
+
+// A transverse line on the grid: Y(I) is the ordinate at grid coordinate (I-1)·DX.
+struct Line {
+    Vec Y{"Y", kGridPoints};
+    float& operator()(int i) { return Y(i); }
+    float operator()(int i) const { return Y(i); }
+};
+
+// The admissible positions of a load's left wheel line (or track) on the carriageway.
+enum class Limits {
+    vehicle_train,  // 0.5 m from the left kerb, the right wheel line 0.5 m from the right kerb
+    crawler,        // class 50: 0.65 m from the left kerb, 4.2 m from the right one
+    trailer,        // class 80 and more: 1.0 m and 3.7 m
+};
+
+// The transverse grid of a computing section and the placing limits of the current load.
+struct Grid {
+    float DX = 0.1f;
+    float XCEN = 0;  // grid coordinate of the carriageway centre line
+    float X0 = 0;    // section coordinate = grid coordinate - X0
+    float BL = 0, BR = 0;
+    int32_t NG = 0;
+    Vec XP{"XP", kMaxPoints};  // transverse points from the left deck edge
+    int32_t NGRID = 0;
+    int32_t KFIRST = 0, KLAST = 0;
+
+    // The section coordinate of grid index I.
+    float EFY(int32_t I) const;
+    // The ordinate of Y at index p, extended along the end chords beyond the grid.
+    float ordinate(const Line& Y, int32_t p) const;
+    // The grid index of a section coordinate: INT((x + X0 + 0.0001)/DX + 1).
+    int32_t index_of(float x) const;
+    void set_limits(Limits limits);
+    // The limits of the special trailer, whose last wheel line lies `span` from its first.
+    void set_special_limits(float span);
+};
+
+// The grid of a section type: XSC its shear centre, SC0(1..NG+2) the section coordinates of
+// its transverse points, BL and BR the kerb distances from the carriageway centre line.
+Grid grid_setup(float XSC, const float* SC0, int32_t NG, float BL, float BR);
+
+// The lever-rule line of girder IG at the transverse points (1 at the girder, 0 at the others,
+// the deck edges beyond the outer girders on the extended chord). Two outer girders at one
+// station have no lever rule: that ends the run with a message.
+void lever_rule_points(const Grid& g, int32_t IG, Vec& values);
+
+// Resamples the point values Y(1..N) at the abscissae X on NOUT grid points into OUT: two
+// natural splines meeting at point K (the girder's own point).
+void SPRI(int32_t N, const Vec& X, const Vec& Y, int32_t K, int32_t NOUT, float DX, Line& OUT);
+
+// The lane factor of N vehicle trains side by side, by code edition (0 old, 1 new; another
+// value gives 1.0).
+float KC(int32_t N, int32_t code_edition);
+
+// The live-load switches and sizes that the placing routines read.
+struct Loads {
+    int32_t LD1 = 0;  // vehicle-train class, 0 none
+    int32_t KQI = 0;  // vehicle trains that may stand side by side
+    int32_t LD2 = 0;  // trailer class: 50 crawler, 80 and more trailer, 0 none
+    int32_t LD3 = 0;  // special trailer present when not 0
+    float QREN = 0;   // crowd intensity, 0 none
+    float DL = 0, DR = 0;  // sidewalk widths
+    int32_t code_edition = 0;
+    int32_t NWH = 0;                       // wheel lines of the special trailer
+    std::array<float, 16> WSP{};           // their positions from the first one
+    std::array<int32_t, 8> IWH{};          // their grid offsets
+};
+
+// The wheel-line offsets of the special trailer: IWH(k) = INT((WSP(k) + 0.0001)·10 + 1).
+void set_wheel_offsets(Loads& loads);
+
+// ---- permanent-load shares
+
+// The share of girder IG in the distributed permanent load of the section (deck items PAV at
+// XPAV from the carriageway centre line, grid indices KPAV; girder self-weight GAA·DG at the
+// girder indices KGIR) and its first moment, each item weighted by its radius ratio.
+struct Share {
+    float F = 0, M = 0;
+};
+Share MHH(const Grid& g, const Line& Y, const float* PAV, const float* XPAV, const int32_t* KPAV,
+          const int32_t* KGIR, const float* GAA, float DG, float RSPAN, float XSC);
+// The grid indices of the deck items (10) and of the girders (NG).
+void deck_indices(const Grid& g, float XSC, const float* SC0, const float* XPAV, int32_t* KPAV, int32_t* KGIR);
+// The girder areas GAA(1..NG) of the NODE-th block of the girder property file .SE3 (unit 9).
+void read_girder_areas(const std::string& name, int32_t NODE, int32_t NG, float* GAA);
+
+// The share of girder IG in the permanent concentrated forces FLOAD(i, 1..3) (position along the
+// girder line, transverse position from the carriageway centre line, force), each weighted 3
+// in the span ISPAN, 2 in a neighbouring span and 1 elsewhere; SN(1..NSPAN+1) the support
+// nodes. Without forces `previous` is returned unchanged.
+Share MHH3(const Grid& g, const Line& Y, int32_t NFL, const ftn::Array<float, 2>& FLOAD, const int32_t* SN,
+           int32_t NSPAN, int32_t ISPAN, float RSPAN, float XSC, Share previous);
+
+// ---- vehicle trains
+
+// A placing of vehicle trains: SUM the share (half the wheel-line ordinates), SUMX its first
+// moment, POS the left wheel-line indices (rightmost train first; 0 an empty slot), NV trains.
+struct TrainPlacing {
+    float SUM = 0, SUMX = 0;
+    std::array<int32_t, kMaxTrains> POS{};
+    int32_t NV = 0;
+};
+// The best placing of 1..KQI trains on Y within KFIRST..KLAST (lane factor not applied).
+TrainPlacing TRQI(const Grid& g, const Loads& loads, const Line& Y);
+// A placing found on another line, evaluated on Y with the lane factor KCF: {S, SX}.
+Share EYQ(const Grid& g, const Loads& loads, const Line& Y, const TrainPlacing& p, float KCF);
+// RNL trains placed symmetrically about the section coordinate XC, with their lane factor.
+Share QMM(const Grid& g, const Loads& loads, const Line& Y, float XC, float RNL);
+// The mean centreline of the placed trains, grid coordinate (0 when none is placed).
+float mean_centreline(const Grid& g, const TrainPlacing& p);
+
+// ---- trailer or crawler (class LD2), special trailer, crowd
+
+// A single vehicle: its share, first moment and start index (0 when not placed).
+struct VehiclePlacing {
+    float S = 0, SX = 0;
+    int32_t POS = 0;
+};
+VehiclePlacing TRGUA(const Grid& g, const Loads& loads, const Line& Y);
+Share EYG(const Grid& g, const Loads& loads, const Line& Y, int32_t POS);
+Share GMM(const Grid& g, const Loads& loads, const Line& Y, float XC);
+
+VehiclePlacing TRTEGUA(const Grid& g, const Loads& loads, const Line& Y);
+Share EYTG(const Grid& g, const Loads& loads, const Line& Y, int32_t POS);
+Share TGMM(const Grid& g, const Loads& loads, const Line& Y, float XC);
+
+// The sidewalks loaded: IFL = (left loaded, left index, right loaded, right index).
+struct CrowdPlacing {
+    float S = 0, SX = 0;
+    std::array<int32_t, 4> IFL{};
+};
+CrowdPlacing TRREN(const Grid& g, const Loads& loads, const Line& Y);
+Share EYR(const Grid& g, const Loads& loads, const Line& Y, const std::array<int32_t, 4>& IFL);
+// Both sidewalks when WLOAD is DL + DR, else the right one for SIDE > 0 and the left one else.
+Share RMM(const Grid& g, const Loads& loads, const Line& Y, float SIDE, float WLOAD);
+// The load centre of a crowd placing (grid coordinate; 0 when no sidewalk is loaded).
+float crowd_centre(const Grid& g, const Loads& loads, const std::array<int32_t, 4>& IFL);
+
+}  // namespace mef

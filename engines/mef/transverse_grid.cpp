@@ -1,0 +1,145 @@
+// The transverse grid of a section, the lever-rule line, the resampling of the transverse lines,
+// the lane factors and the girder's shares of the permanent loads.
+#include <algorithm>
+#include <cstdlib>
+#include <span>
+#include <vector>
+
+#include "engines/mef/transverse.h"
+#include "engines/shared/frame.h"
+#include "engines/shared/vehicle_placing.h"
+#include "runtime/fortran/io.h"
+
+namespace mef {
+
+namespace {
+
+// INT((x + 0.0001)/DX + 1): the grid index of a grid coordinate.
+int32_t grid_index(float x, float DX) { return static_cast<int32_t>((x + 0.0001f) / DX + 1.0f); }
+
+}  // namespace
+
+float Grid::EFY(int32_t I) const { return static_cast<float>(I - 1) * DX - X0; }
+
+float Grid::ordinate(const Line& Y, int32_t p) const {
+    if (p >= 1 && p <= NGRID) return Y(p);
+    if (p > NGRID) return Y(NGRID) + static_cast<float>(p - NGRID) * (Y(NGRID) - Y(NGRID - 1));
+    return Y(1) + static_cast<float>(p - 1) * (Y(2) - Y(1));
+}
+
+int32_t Grid::index_of(float x) const { return grid_index(x + X0, DX); }
+
+void Grid::set_limits(Limits limits) {
+    // Left: the clearance from the left kerb; right: the clearance of the load's left wheel line
+    // from the right kerb (the load's width and its right clearance).
+    float left = 0.5001f, right = 2.2999f;
+    if (limits == Limits::crawler) left = 0.6501f, right = 4.1999f;
+    if (limits == Limits::trailer) left = 1.0001f, right = 3.6999f;
+    KFIRST = static_cast<int32_t>((XCEN - BL + left) / DX + 1.0f);
+    KLAST = static_cast<int32_t>((XCEN + BR - right) / DX + 1.0f);
+}
+
+void Grid::set_special_limits(float span) {
+    KFIRST = static_cast<int32_t>((XCEN - BL + 1.0001f) / DX + 1.0f);
+    KLAST = static_cast<int32_t>((XCEN - span + BR - 0.9999f) / DX + 1.0f);
+}
+
+Grid grid_setup(float XSC, const float* SC0, int32_t NG, float BL, float BR) {
+    Grid g;
+    g.NG = NG;
+    g.BL = BL, g.BR = BR;
+    g.XCEN = -(XSC + SC0[0]);
+    g.X0 = -SC0[0];
+    for (int k = 1; k <= NG + 2; ++k) g.XP(k) = SC0[k - 1] - SC0[0];
+    g.NGRID = grid_index(g.XP(NG + 2), g.DX);
+    return g;
+}
+
+void deck_indices(const Grid& g, float XSC, const float* SC0, const float* XPAV, int32_t* KPAV, int32_t* KGIR) {
+    for (int j = 0; j < 10; ++j) KPAV[j] = grid_index(XPAV[j] + g.XCEN, g.DX);
+    for (int k = 1; k <= g.NG; ++k) KGIR[k - 1] = grid_index(XSC + SC0[k] + g.XCEN, g.DX);
+}
+
+void lever_rule_points(const Grid& g, int32_t IG, Vec& values) {
+    const int NG = g.NG;
+    for (int k = 1; k <= NG + 2; ++k) values(k) = 0;
+    values(IG + 1) = 1;
+    const auto chord = [IG](float divisor) {
+        if (divisor == 0)
+            engine::refuse(" 主梁" + std::to_string(IG) + " 与相邻主梁(或桥面边缘)横向位置重合, 无法按杠杆原理计算横向分配系数, 请检查截面主梁位置");
+        return divisor;
+    };
+    if (IG == 1) values(1) = g.XP(3) / chord(g.XP(3) - g.XP(2));
+    if (IG == NG) values(NG + 2) = (g.XP(NG + 2) - g.XP(NG)) / chord(g.XP(NG + 1) - g.XP(NG));
+}
+
+void SPRI(int32_t N, const Vec& X, const Vec& Y, int32_t K, int32_t NOUT, float DX, Line& OUT) {
+    engine::SPRI(OUT.Y, DX, N, X, Y, K, NOUT);
+}
+
+float KC(int32_t N, int32_t code_edition) {
+    static constexpr float old_code[] = {0.8f, 0.67f, 0.6f, 0.55f, 0.55f, 0.55f};
+    static constexpr float new_code[] = {0.78f, 0.67f, 0.6f, 0.55f, 0.52f, 0.5f};
+    if (N <= 2 || (code_edition != 0 && code_edition != 1)) return 1.0f;
+    const int row = std::min(N, 8) - 3;
+    return code_edition == 0 ? old_code[row] : new_code[row];
+}
+
+void set_wheel_offsets(Loads& loads) {
+    for (int k = 0; k < loads.NWH; ++k) loads.IWH.at(k) = static_cast<int32_t>((loads.WSP.at(k) + 0.0001f) * 10 + 1);
+}
+
+void read_girder_areas(const std::string& name, int32_t NODE, int32_t NG, float* GAA) {
+    constexpr int kSE3 = 9;
+    ftn::open(kSE3, name, ftn::Status::Old);
+    for (int n = 1; n <= NODE; ++n) ftn::scan_key(kSE3, 12, " (GIU(J),GID");
+    std::vector<float> v(static_cast<std::size_t>(4 * NG));
+    ftn::read_list(kSE3, std::span<float>(v));
+    for (int k = 0; k < NG; ++k) GAA[k] = v[static_cast<std::size_t>(4 * k + 2)];
+    ftn::close(kSE3);
+}
+
+Share MHH(const Grid& g, const Line& Y, const float* PAV, const float* XPAV, const int32_t* KPAV,
+          const int32_t* KGIR, const float* GAA, float DG, float RSPAN, float XSC) {
+    float F = 0, M = 0, W = 0;
+    for (int j = 0; j < 10; ++j) {
+        W = W + PAV[j];
+        const float eta = g.ordinate(Y, KPAV[j]);
+        const float r = (RSPAN - XPAV[j] - XSC) / RSPAN;
+        F = F + PAV[j] * eta * r;
+        M = M + g.EFY(KPAV[j]) * PAV[j] * eta * r;
+    }
+    for (int k = 0; k < g.NG; ++k) {
+        W = W + GAA[k] * DG;
+        const float eta = g.ordinate(Y, KGIR[k]);
+        const float r = (static_cast<float>(1 - KGIR[k]) * g.DX + g.X0 + RSPAN) / RSPAN;
+        F = F + GAA[k] * eta * DG * r;
+        M = M + g.EFY(KGIR[k]) * GAA[k] * eta * DG * r;
+    }
+    // Loads that weigh nothing in sum have no share to give.
+    if (W == 0) return {};
+    return {F / W, M / W};
+}
+
+Share MHH3(const Grid& g, const Line& Y, int32_t NFL, const ftn::Array<float, 2>& FLOAD, const int32_t* SN,
+           int32_t NSPAN, int32_t ISPAN, float RSPAN, float XSC, Share previous) {
+    if (NFL == 0) return previous;
+    float F = 0, M = 0, W = 0;
+    for (int i = 1; i <= NFL; ++i) {
+        const auto KF = static_cast<int32_t>(FLOAD(i, 1));
+        int32_t span = 0;  // a force on a support node or outside the girder lies in no span
+        for (int b = 1; b <= NSPAN; ++b)
+            if (SN[b - 1] < KF && KF < SN[b]) span = b;
+        const float w = span == ISPAN ? 3 * FLOAD(i, 3) : std::abs(span - ISPAN) == 1 ? 2 * FLOAD(i, 3) : FLOAD(i, 3);
+        W = W + w;
+        const int32_t p = grid_index(FLOAD(i, 2) + g.XCEN, g.DX);
+        const float eta = g.ordinate(Y, p);
+        const float r = (RSPAN - XSC - FLOAD(i, 2)) / RSPAN;
+        F = F + r * w * eta;
+        M = M + g.EFY(p) * w * r * eta;
+    }
+    if (W == 0) return {};
+    return {F / W, M / W};
+}
+
+}  // namespace mef

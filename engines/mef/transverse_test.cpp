@@ -1,0 +1,344 @@
+// The transverse placing routines of mef: the grid and lever rule, the lane factors, the
+// vehicle-train search against a brute-force search, and the single vehicles and the crowd.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engines/mef/transverse.h"
+#include "engines/shared/frame.h"
+#include "runtime/fortran/error.h"
+#include "runtime/fortran/io.h"
+#include "runtime/process/testing/program_folder.h"
+
+namespace mef {
+namespace {
+
+using process::testing::ProgramFolder;
+
+// A grid over the transverse points SC0 (section coordinates), shear centre at 0.
+Grid grid_of(std::vector<float> SC0, float BL, float BR) {
+    return grid_setup(0.0f, SC0.data(), static_cast<int32_t>(SC0.size()) - 2, BL, BR);
+}
+
+std::vector<float> lever_values(const Grid& g, int IG) {
+    Vec v{"v", kMaxPoints};
+    lever_rule_points(g, IG, v);
+    std::vector<float> out;
+    for (int k = 1; k <= g.NG + 2; ++k) out.push_back(v(k));
+    return out;
+}
+
+TEST(MefGrid, LeverRuleAndGridSize) {
+    // Girder 1 of points 0, 1.5, 4, 6: the left edge on the chord through girders 1 and 2.
+    const Grid two = grid_of({-3, -1.5f, 1, 3}, 2, 2);
+    EXPECT_EQ(lever_values(two, 1), (std::vector<float>{1.6f, 1, 0, 0}));
+    EXPECT_EQ(lever_values(two, 2), (std::vector<float>{0, 0, 1, 4.5f / 2.5f}));
+    // A single girder at 2.0 between edges at 0 and 5.
+    const Grid one = grid_of({0, 2, 5}, 1, 1);
+    EXPECT_EQ(lever_values(one, 1), (std::vector<float>{5.0f / 3.0f, 1, 5.0f / 2.0f}));
+    EXPECT_EQ(grid_of({0, 3, 10.03f}, 1, 1).NGRID, 101);
+    EXPECT_EQ(two.NGRID, 61);
+    EXPECT_FLOAT_EQ(two.XCEN, 3.0f);
+    EXPECT_FLOAT_EQ(two.EFY(1), -3.0f);
+}
+
+TEST(MefGrid, CoincidentOuterGirdersEndTheRunWithAMessage) {
+    ProgramFolder scratch;
+    ftn::open(engine::kLogUnit, scratch.project() + "/MEF.DAT", ftn::Status::Replace);
+    int code = -1;
+    try {
+        lever_values(grid_of({0, 1, 1, 5}, 1, 1), 1);
+    } catch (const ftn::Stop& s) {
+        code = s.code();
+    }
+    ftn::close(engine::kLogUnit);
+    EXPECT_EQ(code, 1);
+    const auto log = scratch.read_lines("project/MEF.DAT");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("主梁1 与相邻主梁"), std::string::npos) << log[0];
+}
+
+TEST(MefGrid, SplineOfTheLeverRuleLine) {
+    const Grid g = grid_of({-3, -1.5f, 1, 3}, 2, 2);
+    Vec v{"v", kMaxPoints};
+    lever_rule_points(g, 1, v);
+    Line Y;
+    SPRI(4, g.XP, v, 2, g.NGRID, g.DX, Y);
+    EXPECT_FLOAT_EQ(Y(1), 1.6f);
+    EXPECT_NEAR(Y(16), 1.0f, 1e-6f);  // at the girder, 1.5 m
+    EXPECT_NEAR(Y(41), 0.0f, 1e-6f);  // at girder 2, 4.0 m
+    EXPECT_FLOAT_EQ(Y(61), 0.0f);
+    // Straight between the edge and girder 1 (two points: one straight piece).
+    EXPECT_NEAR(Y(6), 1.6f - 0.6f * 0.5f / 1.5f, 1e-5f);
+    // Two girders at one station: the spline steps over them instead of dividing by zero, and
+    // the line may jump there (straight pieces: 0.25 + 0.25 x up to 3 m, 1 + 0.5 x beyond).
+    const Grid twin = grid_of({0, 1, 3, 3, 5}, 1, 1);
+    Vec w{"w", kMaxPoints};
+    for (int k = 1; k <= 5; ++k) w(k) = k <= 3 ? 0.25f + 0.25f * twin.XP(k) : 1.0f + 0.5f * twin.XP(k);
+    SPRI(5, twin.XP, w, 3, twin.NGRID, twin.DX, Y);
+    EXPECT_NEAR(Y(11), 0.5f, 1e-6f);
+    EXPECT_NEAR(Y(21), 0.75f, 1e-6f);
+    EXPECT_NEAR(Y(31), 1.0f, 1e-6f);
+    EXPECT_NEAR(Y(41), 3.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(Y(51), 3.5f);
+}
+
+TEST(MefGrid, LaneFactorsOfBothEditions) {
+    struct Case {
+        int N;
+        float old_code, new_code;
+    };
+    const Case cases[] = {{0, 1, 1},         {1, 1, 1},         {2, 1, 1},       {3, 0.8f, 0.78f},
+                          {4, 0.67f, 0.67f}, {5, 0.6f, 0.6f},   {6, 0.55f, 0.55f}, {7, 0.55f, 0.52f},
+                          {8, 0.55f, 0.5f},  {9, 0.55f, 0.5f}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(KC(c.N, 0), c.old_code) << c.N;
+        EXPECT_EQ(KC(c.N, 1), c.new_code) << c.N;
+        EXPECT_EQ(KC(c.N, 2), 1.0f) << c.N;
+    }
+}
+
+// ---- vehicle trains
+
+Loads trains(int KQI) {
+    Loads l;
+    l.LD1 = 1, l.KQI = KQI;
+    return l;
+}
+
+// The best value of exactly n trains (left wheel lines at least 31 apart within KFIRST..KLAST),
+// by enumeration; -1e30 when n trains do not fit.
+float exact_best(const Grid& g, const Line& Y, int n, int from) {
+    if (n == 0) return 0;
+    float best = -1e30f;
+    for (int b = from; b <= g.KLAST; ++b) {
+        const float rest = exact_best(g, Y, n - 1, b + 31);
+        if (rest > -1e29f) best = std::max(best, 0.5f * (Y(b) + Y(b + 18)) + rest);
+    }
+    return best;
+}
+
+TEST(MefTrains, SearchAgreesWithBruteForceOnRandomLines) {
+    std::mt19937 random(35);
+    std::uniform_real_distribution<float> ordinate(-0.6f, 1.0f);
+    int compared = 0;
+    for (int trial = 0; trial < 60; ++trial) {
+        const float width = 6.0f + static_cast<float>(trial % 7) * 1.3f;  // room for 1 to 4 trains
+        Grid g = grid_of({-width / 2 - 1, width / 2 + 1}, width / 2, width / 2);
+        g.set_limits(Limits::vehicle_train);
+        Line Y;
+        // A smooth random line: a few random knots, straight between them.
+        std::vector<float> knots(8);
+        for (float& k : knots) k = ordinate(random);
+        for (int i = 1; i <= g.NGRID; ++i) {
+            const float t = static_cast<float>(i - 1) / static_cast<float>(g.NGRID - 1) * 7.0f;
+            const int j = std::min(static_cast<int>(t), 6);
+            Y(i) = knots[j] + (knots[j + 1] - knots[j]) * (t - static_cast<float>(j));
+        }
+        const int KQI = 1 + trial % 4;
+        const TrainPlacing p = TRQI(g, trains(KQI), Y);
+        // The same choice on the brute-force values: the best of up to l trains, a tie keeps
+        // the smaller count, a single train under 0.01 is not counted.
+        std::vector<float> best(KQI + 1, 0.0f);
+        for (int l = 1; l <= KQI; ++l) best[l] = std::max(best[l - 1], exact_best(g, Y, l, g.KFIRST));
+        int NV = best[1] < 0.01f ? 0 : 1;
+        float SUM = best[1];
+        for (int l = 2; l <= KQI; ++l)
+            if (best[l] > SUM + 1e-5f) NV = l, SUM = best[l];
+        EXPECT_NEAR(p.SUM, SUM, 1e-5f) << trial;
+        // Counts whose values lie within rounding of each other may fall either way.
+        if (std::fabs(best[p.NV] - best[NV]) > 1e-5f) {
+            EXPECT_EQ(p.NV, NV) << trial;
+        }
+        for (int o = 0; o < p.NV; ++o) {
+            const int b = p.POS[static_cast<std::size_t>(o)];
+            if (b == 0) continue;
+            EXPECT_GE(b, g.KFIRST) << trial;
+            EXPECT_LE(b, g.KLAST) << trial;
+        }
+        ++compared;
+    }
+    EXPECT_EQ(compared, 60);
+}
+
+TEST(MefTrains, CountRulesAndNarrowCarriageway) {
+    Grid g = grid_of({-5, 5}, 4.5f, 4.5f);
+    g.set_limits(Limits::vehicle_train);
+    Line Y;
+    // One small bump under one train only: 0.005 is below the 0.01 of a counted train.
+    for (int i = 1; i <= g.NGRID; ++i) Y(i) = 0;
+    Y(g.KFIRST) = 0.01f;
+    TrainPlacing p = TRQI(g, trains(2), Y);
+    EXPECT_EQ(p.NV, 0);
+    EXPECT_FLOAT_EQ(p.SUM, 0.005f);
+    EXPECT_FLOAT_EQ(p.SUMX, 0.0f);
+    // Three trains fit on 9 m, but the third adds nothing: a tie is no reason for more trains.
+    for (int i = 1; i <= g.NGRID; ++i) Y(i) = i <= 60 ? 0.5f : 0.0f;
+    p = TRQI(g, trains(3), Y);
+    EXPECT_EQ(p.NV, 2);
+    EXPECT_FLOAT_EQ(p.SUM, 1.0f);
+    EXPECT_EQ(p.POS[0], 42);
+    EXPECT_EQ(p.POS[1], 11);
+    // The concurrent values on another line, with a lane factor.
+    const Share s = EYQ(g, trains(3), Y, p, 0.8f);
+    EXPECT_FLOAT_EQ(s.F, 0.8f);
+    // Too narrow for one train, and no vehicle train at all.
+    Grid narrow = grid_of({-2, 2}, 1.3f, 1.3f);
+    narrow.set_limits(Limits::vehicle_train);
+    EXPECT_LT(narrow.KLAST, narrow.KFIRST);
+    p = TRQI(narrow, trains(2), Y);
+    EXPECT_EQ(p.NV, 0);
+    EXPECT_EQ(p.SUM, 0.0f);
+    Loads none = trains(2);
+    none.LD1 = 0;
+    EXPECT_EQ(TRQI(g, none, Y).SUM, 0.0f);
+    EXPECT_EQ(EYQ(g, none, Y, p, 1).F, 0.0f);
+}
+
+TEST(MefTrains, MeanCentrelineAndFixedLayouts) {
+    Grid g = grid_of({-5, 5}, 4.5f, 4.5f);
+    TrainPlacing p;
+    p.NV = 2, p.POS = {11, 42};
+    EXPECT_FLOAT_EQ(mean_centreline(g, p), 3.45f);
+    // An empty slot is no train: the mean is over the trains that have a position.
+    p.POS = {11, 0};
+    EXPECT_FLOAT_EQ(mean_centreline(g, p), 1.9f);
+    p.NV = 0;
+    EXPECT_EQ(mean_centreline(g, p), 0.0f);
+    // Two trains about 0.05: wheel lines at -2.4, -0.6, 0.7, 2.5, half a unit share each.
+    Line Y;
+    for (int i = 1; i <= g.NGRID; ++i) Y(i) = 1;
+    Loads l = trains(4);
+    l.code_edition = 1;
+    Share s = QMM(g, l, Y, 0.05f, 2.0f);
+    EXPECT_NEAR(s.F, 2.0f, 1e-5f);
+    EXPECT_NEAR(s.M, 0.5f * 0.2f, 1e-5f);
+    s = QMM(g, l, Y, 0.05f, 3.0f);  // three trains: lane factor 0.78
+    EXPECT_NEAR(s.F, 0.78f * 3.0f, 1e-5f);
+    EXPECT_EQ(QMM(g, l, Y, 0.0f, 0.0f).F, 0.0f);
+}
+
+// ---- trailer, crawler, special trailer, crowd
+
+TEST(MefVehicles, TrailerAndCrawlerPlacing) {
+    Grid g = grid_of({-6, 6}, 5.5f, 5.5f);
+    Line ones, ramp;
+    for (int i = 1; i <= g.NGRID; ++i) ones(i) = 1, ramp(i) = static_cast<float>(i) / 100;
+    Loads crawler;
+    crawler.LD2 = 50;
+    g.set_limits(Limits::crawler);
+    EXPECT_FLOAT_EQ(TRGUA(g, crawler, ones).S, 2.0f);
+    EXPECT_EQ(TRGUA(g, crawler, ones).POS, g.KFIRST);  // the leftmost of equal values
+    const VehiclePlacing c = TRGUA(g, crawler, ramp);
+    EXPECT_EQ(c.POS, g.KLAST);
+    EXPECT_FLOAT_EQ(EYG(g, crawler, ramp, c.POS).F, c.S);
+    // Centred on the section coordinate of the placed crawler's centre line: the same tracks.
+    EXPECT_FLOAT_EQ(GMM(g, crawler, ramp, g.EFY(c.POS) + 1.6f).F, c.S);
+    Loads trailer;
+    trailer.LD2 = 100;
+    g.set_limits(Limits::trailer);
+    EXPECT_FLOAT_EQ(TRGUA(g, trailer, ones).S, 1.0f);
+    const VehiclePlacing t = TRGUA(g, trailer, ramp);
+    EXPECT_FLOAT_EQ(GMM(g, trailer, ramp, g.EFY(t.POS) + 1.35f).F, t.S);
+    // A carriageway narrower than the trailer: not placed, so nothing on the companion line.
+    Grid narrow = grid_of({-2.5f, 2.5f}, 2, 2);
+    narrow.set_limits(Limits::trailer);
+    ASSERT_LT(narrow.KLAST, narrow.KFIRST);
+    const VehiclePlacing none = TRGUA(narrow, trailer, ones);
+    EXPECT_EQ(none.POS, 0);
+    EXPECT_EQ(none.S, 0.0f);
+    EXPECT_EQ(EYG(narrow, trailer, ones, none.POS).F, 0.0f);
+    // A line with no positive value places nothing either; without trailer everything is 0.
+    Line negative;
+    for (int i = 1; i <= g.NGRID; ++i) negative(i) = -1;
+    EXPECT_EQ(TRGUA(g, trailer, negative).POS, 0);
+    Loads no_trailer;
+    EXPECT_EQ(TRGUA(g, no_trailer, ones).S, 0.0f);
+    EXPECT_EQ(GMM(g, no_trailer, ones, 0).F, 0.0f);
+}
+
+TEST(MefVehicles, SpecialTrailer) {
+    Grid g = grid_of({-6, 6}, 5.5f, 5.5f);
+    Loads l;
+    l.LD3 = 1, l.NWH = 2, l.WSP = {0, 1.8f};
+    set_wheel_offsets(l);
+    EXPECT_EQ(l.IWH[0], 1);
+    EXPECT_EQ(l.IWH[1], 19);
+    g.set_special_limits(1.8f);
+    Line Y;
+    for (int i = 1; i <= g.NGRID; ++i) Y(i) = 0;
+    Y(g.KFIRST + 1) = 1, Y(g.KFIRST + 19) = 3;
+    const VehiclePlacing p = TRTEGUA(g, l, Y);
+    EXPECT_EQ(p.POS, g.KFIRST);
+    EXPECT_FLOAT_EQ(p.S, 2.0f);
+    EXPECT_FLOAT_EQ(EYTG(g, l, Y, p.POS).F, 2.0f);
+    EXPECT_EQ(EYTG(g, l, Y, 0).F, 0.0f);
+    l.LD3 = 0;
+    EXPECT_EQ(TRTEGUA(g, l, Y).S, 0.0f);
+}
+
+TEST(MefVehicles, Crowd) {
+    // Carriageway 8 m, sidewalks 1 m: their centres at -4.5 and 4.5 m.
+    Grid g = grid_of({-5, -3, 3, 5}, 4, 4);
+    Loads l;
+    l.QREN = 3.5f, l.DL = 1, l.DR = 1;
+    Line Y;
+    for (int i = 1; i <= g.NGRID; ++i) Y(i) = g.EFY(i) / 5;  // negative on the left
+    const CrowdPlacing p = TRREN(g, l, Y);
+    EXPECT_EQ(p.IFL[0], 0);
+    EXPECT_EQ(p.IFL[2], 1);
+    EXPECT_NEAR(p.S, Y(p.IFL[3]) * 1, 1e-6f);
+    // The fixed layouts: the left sidewalk alone even where its ordinate is negative, or both.
+    EXPECT_LT(RMM(g, l, Y, 0, 1).F, 0.0f);
+    EXPECT_NEAR(RMM(g, l, Y, 0, 2).F, 0.0f, 1e-5f);
+    // The centre of a placing with no loaded sidewalk is 0.
+    EXPECT_EQ(crowd_centre(g, l, {0, 3, 0, 95}), 0.0f);
+    EXPECT_FLOAT_EQ(crowd_centre(g, l, {0, 3, 1, 95}), 9.5f);
+    // A sidewalk centre left of the grid: the ordinate on the extended chord.
+    Grid tight = grid_of({-4, -3, 3, 4}, 4, 4);
+    const float eta = tight.ordinate(Y, -4);
+    EXPECT_FLOAT_EQ(eta, Y(1) - 5 * (Y(2) - Y(1)));
+    l.QREN = 0;
+    EXPECT_EQ(TRREN(g, l, Y).IFL, (std::array<int32_t, 4>{0, 0, 0, 0}));
+}
+
+// ---- permanent-load shares
+
+TEST(MefShares, DeckLoadAndConcentratedForces) {
+    Grid g = grid_of({-5, -2, 2, 5}, 4, 4);
+    Line Y;
+    for (int i = 1; i <= g.NGRID; ++i) Y(i) = 0.5f;
+    const float none[10] = {};
+    int32_t KPAV[10] = {}, KGIR[2] = {};
+    const float GAA0[2] = {0, 0};
+    deck_indices(g, 0, std::vector<float>{-5, -2, 2, 5}.data(), none, KPAV, KGIR);
+    // Nothing that weighs: no share, and no division.
+    Share s = MHH(g, Y, none, none, KPAV, KGIR, GAA0, 25, 1e6f, 0);
+    EXPECT_EQ(s.F, 0.0f);
+    const float GAA[2] = {1, 1};
+    s = MHH(g, Y, none, none, KPAV, KGIR, GAA, 25, 1e8f, 0);
+    EXPECT_NEAR(s.F, 0.5f, 1e-5f);
+    // Two equal forces, one in the span and one two spans away, weigh 3 and 1.
+    ftn::Array<float, 2> FLOAD{"FLOAD", 200, 3};
+    FLOAD(1, 1) = 5, FLOAD(1, 2) = -2, FLOAD(1, 3) = 10;
+    FLOAD(2, 1) = 25, FLOAD(2, 2) = 2, FLOAD(2, 3) = 10;
+    for (int i = 1; i <= g.NGRID; ++i) Y(i) = g.EFY(i) < 0 ? 1.0f : 0.0f;
+    const int32_t SN[4] = {1, 11, 21, 31};
+    s = MHH3(g, Y, 2, FLOAD, SN, 3, 1, 1e8f, 0, {});
+    EXPECT_NEAR(s.F, 0.75f, 1e-5f);
+    // Forces that sum to nothing give no share; no forces leave the previous share.
+    FLOAD(2, 3) = -10, FLOAD(2, 1) = 15;  // in the neighbouring span: weights 30 and -20
+    FLOAD(1, 3) = 20;
+    s = MHH3(g, Y, 2, FLOAD, SN, 3, 1, 1e8f, 0, {});
+    EXPECT_NEAR(s.F, 60.0f / 40.0f, 1e-5f);
+    FLOAD(1, 3) = 10, FLOAD(2, 3) = -15;
+    EXPECT_EQ(MHH3(g, Y, 2, FLOAD, SN, 3, 1, 1e8f, 0, {}).F, 0.0f);
+    EXPECT_EQ(MHH3(g, Y, 0, FLOAD, SN, 3, 1, 1e8f, 0, {0.25f, 1}).F, 0.25f);
+}
+
+}  // namespace
+}  // namespace mef
