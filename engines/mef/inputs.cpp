@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engines/mef/mef.h"
-#include "engines/shared/general_data.h"
+#include "engines/mef/reading.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
 
@@ -19,19 +19,6 @@ using engine::pass_over;
 using engine::skip;
 
 namespace {
-
-// A title record, then one list of values.
-template <class... Items>
-void titled(int unit, Items&&... items) {
-    skip(unit);
-    ftn::read_list(unit, items...);
-}
-
-// A title record, then a list of n values that are not used.
-void titled_pass_over(int unit, int n) {
-    skip(unit);
-    pass_over(unit, n);
-}
 
 // The special vehicle as .LD1 and .0A7 hold it: the axles along the bridge with their
 // spacings and loads, then the wheel lines across with their spacings, each after its title.

@@ -215,6 +215,9 @@ void read_IN1(Mef& m);       // permanent forces, dead load per section, span ra
 void read_0A4(Mef& m);       // the girder list
 void read_0A7(Mef& m);       // the special vehicle and the code edition
 void read_SE1(Mef& m);       // section-type tables, deck loads per node, BOX_NUMBER
+// The wheel lines of the special vehicle from the spacings in WSP(1) to WSP(NWH-1): WSP(i) the
+// sum of the spacings before line i, IWH(i) its offset on the 0.1 m grid.
+void wheel_lines(Mef& m);
 
 // ---- span and section inputs (section_inputs.cpp) ----------------------------------------
 void open_TR2(Mef& m);             // at a girder: .TR2 positioned at its matrices

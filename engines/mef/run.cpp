@@ -17,22 +17,12 @@ void start(Mef& m) {
     ftn::write_list(kLog, " (G_NUMBER(I),I=1,NG_TRUE):");
     ftn::write(kLog, "(10I6)", m.G_NUMBER.section(1, m.NG_TRUE));
     read_0A7(m);
-    if (m.LD3 == 1) {
-        // The wheel lines across: WSP(i) the sum of the spacings before wheel line i.
-        float sum = 0;
-        for (int i = 1; i <= m.NWH; ++i) {
-            const float spacing = i < m.NWH ? m.WSP(i) : 0.0f;
-            m.WSP(i) = sum;
-            sum += spacing;
-        }
-    }
+    if (m.LD3 == 1) wheel_lines(m);
     read_SE1(m);
     m.LABEL = {"MX 为最大时 ", "QY 为最大时 ", "TZ 为最大时 ", "MX 为最小时 ", "QY 为最小时 ", "TZ 为最小时 "};
     open_result_files(m);
     m.DX = 0.1f;
     m.VEHICLE_FACTOR = 1.0f;
-    if (m.LD3 == 1)
-        for (int i = 1; i <= m.NWH; ++i) m.IWH(i) = static_cast<int32_t>((m.WSP(i) + 0.0001f) * 10.0f + 1.0f);
     ftn::open(k222, m.project.file(".222"), ftn::Status::Old);
     ftn::open(kLD2, m.project.file(".LD2"), ftn::Status::Old);
 }
@@ -93,6 +83,16 @@ void girder(Mef& m) {
 }
 
 }  // namespace
+
+void wheel_lines(Mef& m) {
+    float sum = 0;
+    for (int i = 1; i <= m.NWH; ++i) {
+        const float spacing = i < m.NWH ? m.WSP(i) : 0.0f;
+        m.WSP(i) = sum;
+        sum += spacing;
+    }
+    for (int i = 1; i <= m.NWH; ++i) m.IWH(i) = static_cast<int32_t>((m.WSP(i) + 0.0001f) * 10.0f + 1.0f);
+}
 
 void run() {
     Mef m;

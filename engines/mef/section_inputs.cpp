@@ -3,7 +3,7 @@
 // list is read in every span, also the sections of other spans, so that each file stays
 // positioned at the next section.
 #include "engines/mef/mef.h"
-#include "engines/shared/general_data.h"
+#include "engines/mef/reading.h"
 #include "runtime/fortran/io.h"
 
 namespace mef {
@@ -20,13 +20,6 @@ void read_matrix(int NG, Mat& A) {
         for (int k = 1; k <= NG + 2; ++k) row.add(A(i, k));
         ftn::read_list(kTR2, row);
     }
-}
-
-// A title record, then one list of values.
-template <class... Items>
-void titled(int unit, Items&&... items) {
-    skip(unit);
-    ftn::read_list(unit, items...);
 }
 
 // The section values of one live load: L1 to L6 of arrangement 1, then of arrangement 2, ...
