@@ -126,7 +126,7 @@ Effects scaled(const Effects& e, float s, const std::array<int, 4>& order) {
 
 }  // namespace
 
-CaseRows combination_cases(const CombinationInput& in) {
+CaseRows combine_cases(const CombinationInput& in) {
     const SingleActions& act = in.actions;
     Effects G{};
     for (std::size_t c = 0; c < 4; ++c) G[c] = act.dead[c] + act.concentrated[c];
@@ -163,8 +163,8 @@ CaseRows combination_cases(const CombinationInput& in) {
         const Effects q1 = scaled(in.vehicle[a], k.s, o), q2 = scaled(in.crowd[a], k.s, o);
         const Effects g = scaled(G, k.s, o), t = scaled(T, k.s, o);
         const Effects v1 = scaled(in.trailer[a], k.s, o), v2 = scaled(special[a], k.s, o);
-        const auto store = [&](ResultFile file, const std::array<float, 4>& values, int32_t number) {
-            CaseRow& row = rows[file][static_cast<std::size_t>(k.index - 1)];
+        const auto store = [&](std::size_t file, const std::array<float, 4>& values, int32_t number) {
+            CaseRow& row = rows[file - 1][static_cast<std::size_t>(k.index - 1)];
             // Back in component order and in true sign.
             for (std::size_t i = 0; i < 4; ++i) row.values[static_cast<std::size_t>(o[i])] = k.s * values[i];
             row.number = number;
@@ -173,18 +173,17 @@ CaseRows combination_cases(const CombinationInput& in) {
             std::array<NewSet, 4> sets;
             for (std::size_t i = 0; i < 4; ++i) sets[i] = {q1[i], q2[i], g[i], K[i], t[i], v2[i]};
             const NewResult r = COMBI_34(sets, in.IMPORTANCE, in.VF);
-            store(f666, r[0], 1), store(f663, r[1], 2), store(f665, r[2], 3), store(f664, r[3], 4);
-            store(f667, r[4], 5);
+            for (std::size_t n = 1; n <= 5; ++n) store(n, r[n - 1], static_cast<int32_t>(n));
         } else {
             std::array<OldSet, 4> sets;
             for (std::size_t i = 0; i < 4; ++i) sets[i] = {q1[i], q2[i], g[i], K[i], t[i], v1[i], v2[i]};
             const OldResult r = COMBI(sets);
-            store(f666, r.LS, r.LS_number), store(f664, r.AS, r.AS_number);
+            store(1, r.LS, r.LS_number), store(4, r.AS, r.AS_number);
         }
     }
     if (new_code && !third_cases)
-        for (auto [file, number] : {std::pair{f666, 1}, {f663, 2}, {f665, 3}, {f664, 4}, {f667, 5}})
-            for (std::size_t c = 6; c < 8; ++c) rows[file][c].number = number;
+        for (std::size_t n = 1; n <= 5; ++n)
+            for (std::size_t c = 6; c < 8; ++c) rows[n - 1][c].number = static_cast<int32_t>(n);
     for (auto& file : rows) file[2] = file[1], file[3] = file[0];
     return rows;
 }

@@ -62,15 +62,15 @@ struct SingleActions {
 // component, least moment, shear, third component).
 using LiveForces = std::array<Effects, 6>;
 
-// The combination result files, in the order they are created.
-enum ResultFile { f666, f664, f663, f665, f667, kResultFiles };
-
 struct CaseRow {
     Effects values{};
     int32_t number = 0;
 };
-// rows[file][case - 1] for the cases 1 to 8.
-using CaseRows = std::array<std::array<CaseRow, 8>, kResultFiles>;
+// rows[n - 1][case - 1] for the cases 1 to 8 of the result file of combination number n: 1 .666,
+// 2 .663, 3 .665, 4 .664, 5 .667 (new code, each row numbered n); under the old code the
+// limit-state rows go to 1 (.666) and the allowable-stress rows to 4 (.664), numbered by the
+// combination that governs.
+using CaseRows = std::array<std::array<CaseRow, 8>, 5>;
 
 struct CombinationInput {
     SingleActions actions;
@@ -80,6 +80,6 @@ struct CombinationInput {
     int32_t LD3 = 0;
     float IMPORTANCE = 1, VF = 1;
 };
-CaseRows combination_cases(const CombinationInput& in);
+CaseRows combine_cases(const CombinationInput& in);
 
 }  // namespace mef

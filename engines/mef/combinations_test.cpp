@@ -97,24 +97,24 @@ CombinationInput dead_load_only(int code_edition) {
 TEST(MefCombinations, CasesOfTheOldCode) {
     CombinationInput in = dead_load_only(0);
     in.cL = 0.5f;
-    CaseRows rows = combination_cases(in);
+    CaseRows rows = combine_cases(in);
     // The largest moment: 1.2 G (combinations 1, 3 and 4 tie, the highest number wins).
-    EXPECT_EQ(rows[f666][0].number, 4);
-    EXPECT_FLOAT_EQ(rows[f666][0].values[0], 120.0f);
-    EXPECT_FLOAT_EQ(rows[f666][0].values[1], 60.0f);
+    EXPECT_EQ(rows[0][0].number, 4);
+    EXPECT_FLOAT_EQ(rows[0][0].values[0], 120.0f);
+    EXPECT_FLOAT_EQ(rows[0][0].values[1], 60.0f);
     // The least moment of permanent load alone is still positive, in true sign: 1.1 G.
-    EXPECT_EQ(rows[f666][1].number, 2);
-    EXPECT_FLOAT_EQ(rows[f666][1].values[0], 110.0f);
-    EXPECT_FLOAT_EQ(rows[f664][1].values[0], 100.0f);
+    EXPECT_EQ(rows[0][1].number, 2);
+    EXPECT_FLOAT_EQ(rows[0][1].values[0], 110.0f);
+    EXPECT_FLOAT_EQ(rows[3][1].values[0], 100.0f);
     // Cases 3 and 4 repeat 2 and 1.
-    EXPECT_EQ(rows[f666][2].values, rows[f666][1].values);
-    EXPECT_EQ(rows[f666][3].number, rows[f666][0].number);
+    EXPECT_EQ(rows[0][2].values, rows[0][1].values);
+    EXPECT_EQ(rows[0][3].number, rows[0][0].number);
     // The left web governs cases 7 and 8.
-    EXPECT_FLOAT_EQ(rows[f666][6].values[2], 12.0f);
+    EXPECT_FLOAT_EQ(rows[0][6].values[2], 12.0f);
     // No shear flow in either web: no cases 7 and 8, number 0.
     in.cL = 0;
-    rows = combination_cases(in);
-    for (const ResultFile f : {f666, f664})
+    rows = combine_cases(in);
+    for (const std::size_t f : {0, 3})
         for (std::size_t c : {6, 7}) {
             EXPECT_EQ(rows[f][c].number, 0);
             EXPECT_EQ(rows[f][c].values, (Effects{0, 0, 0, 0}));
@@ -122,8 +122,8 @@ TEST(MefCombinations, CasesOfTheOldCode) {
     // The right web alone governs by its own component.
     in.cR = 0.5f;
     in.actions.dead[3] = 18;
-    rows = combination_cases(in);
-    EXPECT_FLOAT_EQ(rows[f664][6].values[3], 20.0f);
+    rows = combine_cases(in);
+    EXPECT_FLOAT_EQ(rows[3][6].values[3], 20.0f);
 }
 
 TEST(MefCombinations, CasesOfTheNewCode) {
@@ -134,19 +134,18 @@ TEST(MefCombinations, CasesOfTheNewCode) {
     in.actions.settle_min = {2, 5, 0, 0};
     // The special trailer counts only when the project has one.
     in.special[1] = {0, 30, 0, 0};
-    CaseRows rows = combination_cases(in);
-    EXPECT_FLOAT_EQ(rows[f664][4].values[0], 100 + 1.0f);
-    EXPECT_FLOAT_EQ(rows[f664][5].values[0], 100 + 1.0f);
-    EXPECT_FLOAT_EQ(rows[f667][4].values[1], 55.0f);
+    CaseRows rows = combine_cases(in);
+    EXPECT_FLOAT_EQ(rows[3][4].values[0], 100 + 1.0f);
+    EXPECT_FLOAT_EQ(rows[3][5].values[0], 100 + 1.0f);
+    EXPECT_FLOAT_EQ(rows[4][4].values[1], 55.0f);
     in.LD3 = 1;
-    rows = combination_cases(in);
-    EXPECT_FLOAT_EQ(rows[f667][4].values[1], 85.0f);
+    rows = combine_cases(in);
+    EXPECT_FLOAT_EQ(rows[4][4].values[1], 85.0f);
     // Every row carries the file's own number, the empty cases too.
     in.cR = 0;
-    rows = combination_cases(in);
-    const int32_t numbers[kResultFiles] = {1, 4, 2, 3, 5};
-    for (int f = 0; f < kResultFiles; ++f)
-        for (const CaseRow& row : rows[static_cast<std::size_t>(f)]) EXPECT_EQ(row.number, numbers[f]);
+    rows = combine_cases(in);
+    for (std::size_t n = 1; n <= 5; ++n)
+        for (const CaseRow& row : rows[n - 1]) EXPECT_EQ(row.number, static_cast<int32_t>(n));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // transverse points of the section (left deck edge, girders 1..NG, right deck edge) and resampled
 // on the transverse grid, step DX = 0.1 m from the left deck edge:
 //
-//     mef::Grid g = mef::grid_setup(XSC, SC0_row, NG, BL, BR);   // per computing section
-//     mef::Line Y;
+//     mef::Grid g = mef::section_grid(XSC, SC0_row, NG, BL, BR, 0.1f);   // per computing section
+//     mef::Vec Y{"Y", mef::kGridPoints};
 //     mef::SPRI(NG + 2, g.XP, values, IG + 1, g.NGRID, g.DX, Y);
 //     g.set_limits(mef::Limits::vehicle_train);
 //     mef::TrainPlacing p = mef::TRQI(g, loads, Y);
@@ -27,14 +27,9 @@ inline constexpr int kGridPoints = 1600;  // points of a transverse line
 inline constexpr int kMaxPoints = 50;     // transverse points of a section (NG+2)
 inline constexpr int kMaxTrains = 8;      // vehicle trains side by side
 
+// A transverse line on the grid (kGridPoints entries): Y(I) is the ordinate at grid coordinate
+// (I-1)·DX.
 using Vec = ftn::Array<float, 1>;
-
-// A transverse line on the grid: Y(I) is the ordinate at grid coordinate (I-1)·DX.
-struct Line {
-    Vec Y{"Y", kGridPoints};
-    float& operator()(int i) { return Y(i); }
-    float operator()(int i) const { return Y(i); }
-};
 
 // The admissible positions of a load's left wheel line (or track) on the carriageway.
 enum class Limits {
@@ -57,7 +52,7 @@ struct Grid {
     // The section coordinate of grid index I.
     float EFY(int32_t I) const;
     // The ordinate of Y at index p, extended along the end chords beyond the grid.
-    float ordinate(const Line& Y, int32_t p) const;
+    float ordinate(const Vec& Y, int32_t p) const;
     // The grid index of a section coordinate: INT((x + X0 + 0.0001)/DX + 1).
     int32_t index_of(float x) const;
     void set_limits(Limits limits);
@@ -67,7 +62,7 @@ struct Grid {
 
 // The grid of a section type: XSC its shear centre, SC0(1..NG+2) the section coordinates of
 // its transverse points, BL and BR the kerb distances from the carriageway centre line.
-Grid grid_setup(float XSC, const float* SC0, int32_t NG, float BL, float BR);
+Grid section_grid(float XSC, const float* SC0, int32_t NG, float BL, float BR, float DX);
 
 // The lever-rule line of girder IG at the transverse points (1 at the girder, 0 at the others,
 // the deck edges beyond the outer girders on the extended chord). Two outer girders at one
@@ -76,7 +71,7 @@ void lever_rule_points(const Grid& g, int32_t IG, Vec& values);
 
 // Resamples the point values Y(1..N) at the abscissae X on NOUT grid points into OUT: two
 // natural splines meeting at point K (the girder's own point).
-void SPRI(int32_t N, const Vec& X, const Vec& Y, int32_t K, int32_t NOUT, float DX, Line& OUT);
+void SPRI(int32_t N, const Vec& X, const Vec& Y, int32_t K, int32_t NOUT, float DX, Vec& OUT);
 
 // The lane factor of N vehicle trains side by side, by code edition (0 old, 1 new; another
 // value gives 1.0).
@@ -96,9 +91,6 @@ struct Loads {
     std::array<int32_t, 8> IWH{};          // their grid offsets
 };
 
-// The wheel-line offsets of the special trailer: IWH(k) = INT((WSP(k) + 0.0001)·10 + 1).
-void set_wheel_offsets(Loads& loads);
-
 // ---- permanent-load shares
 
 // The share of girder IG in the distributed permanent load of the section (deck items PAV at
@@ -107,19 +99,22 @@ void set_wheel_offsets(Loads& loads);
 struct Share {
     float F = 0, M = 0;
 };
-Share MHH(const Grid& g, const Line& Y, const float* PAV, const float* XPAV, const int32_t* KPAV,
+Share MHH(const Grid& g, const Vec& Y, const float* PAV, const float* XPAV, const int32_t* KPAV,
           const int32_t* KGIR, const float* GAA, float DG, float RSPAN, float XSC);
 // The grid indices of the deck items (10) and of the girders (NG).
 void deck_indices(const Grid& g, float XSC, const float* SC0, const float* XPAV, int32_t* KPAV, int32_t* KGIR);
+// The radius ratio (RSPAN - e)/RSPAN of a girder at section coordinate e; a span without a
+// radius ends the run with a message.
+float radius_ratio(float RSPAN, float e, int32_t span);
 // The girder areas GAA(1..NG) of the NODE-th block of the girder property file .SE3 (unit 9).
 void read_girder_areas(const std::string& name, int32_t NODE, int32_t NG, float* GAA);
 
 // The share of girder IG in the permanent concentrated forces FLOAD(i, 1..3) (position along the
 // girder line, transverse position from the carriageway centre line, force), each weighted 3
 // in the span ISPAN, 2 in a neighbouring span and 1 elsewhere; SN(1..NSPAN+1) the support
-// nodes. Without forces `previous` is returned unchanged.
-Share MHH3(const Grid& g, const Line& Y, int32_t NFL, const ftn::Array<float, 2>& FLOAD, const int32_t* SN,
-           int32_t NSPAN, int32_t ISPAN, float RSPAN, float XSC, Share previous);
+// nodes. Without forces, or forces that sum to nothing, the share is 0.
+Share MHH3(const Grid& g, const Vec& Y, int32_t NFL, const ftn::Array<float, 2>& FLOAD, const int32_t* SN,
+           int32_t NSPAN, int32_t ISPAN, float RSPAN, float XSC);
 
 // ---- vehicle trains
 
@@ -131,11 +126,11 @@ struct TrainPlacing {
     int32_t NV = 0;
 };
 // The best placing of 1..KQI trains on Y within KFIRST..KLAST (lane factor not applied).
-TrainPlacing TRQI(const Grid& g, const Loads& loads, const Line& Y);
+TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y);
 // A placing found on another line, evaluated on Y with the lane factor KCF: {S, SX}.
-Share EYQ(const Grid& g, const Loads& loads, const Line& Y, const TrainPlacing& p, float KCF);
+Share EYQ(const Grid& g, const Loads& loads, const Vec& Y, const TrainPlacing& p, float KCF);
 // RNL trains placed symmetrically about the section coordinate XC, with their lane factor.
-Share QMM(const Grid& g, const Loads& loads, const Line& Y, float XC, float RNL);
+Share QMM(const Grid& g, const Loads& loads, const Vec& Y, float XC, float RNL);
 // The mean centreline of the placed trains, grid coordinate (0 when none is placed).
 float mean_centreline(const Grid& g, const TrainPlacing& p);
 
@@ -146,23 +141,23 @@ struct VehiclePlacing {
     float S = 0, SX = 0;
     int32_t POS = 0;
 };
-VehiclePlacing TRGUA(const Grid& g, const Loads& loads, const Line& Y);
-Share EYG(const Grid& g, const Loads& loads, const Line& Y, int32_t POS);
-Share GMM(const Grid& g, const Loads& loads, const Line& Y, float XC);
+VehiclePlacing TRGUA(const Grid& g, const Loads& loads, const Vec& Y);
+Share EYG(const Grid& g, const Loads& loads, const Vec& Y, int32_t POS);
+Share GMM(const Grid& g, const Loads& loads, const Vec& Y, float XC);
 
-VehiclePlacing TRTEGUA(const Grid& g, const Loads& loads, const Line& Y);
-Share EYTG(const Grid& g, const Loads& loads, const Line& Y, int32_t POS);
-Share TGMM(const Grid& g, const Loads& loads, const Line& Y, float XC);
+VehiclePlacing TRTEGUA(const Grid& g, const Loads& loads, const Vec& Y);
+Share EYTG(const Grid& g, const Loads& loads, const Vec& Y, int32_t POS);
+Share TGMM(const Grid& g, const Loads& loads, const Vec& Y, float XC);
 
 // The sidewalks loaded: IFL = (left loaded, left index, right loaded, right index).
 struct CrowdPlacing {
     float S = 0, SX = 0;
     std::array<int32_t, 4> IFL{};
 };
-CrowdPlacing TRREN(const Grid& g, const Loads& loads, const Line& Y);
-Share EYR(const Grid& g, const Loads& loads, const Line& Y, const std::array<int32_t, 4>& IFL);
+CrowdPlacing TRREN(const Grid& g, const Loads& loads, const Vec& Y);
+Share EYR(const Grid& g, const Loads& loads, const Vec& Y, const std::array<int32_t, 4>& IFL);
 // Both sidewalks when WLOAD is DL + DR, else the right one for SIDE > 0 and the left one else.
-Share RMM(const Grid& g, const Loads& loads, const Line& Y, float SIDE, float WLOAD);
+Share RMM(const Grid& g, const Loads& loads, const Vec& Y, float SIDE, float WLOAD);
 // The load centre of a crowd placing (grid coordinate; 0 when no sidewalk is loaded).
 float crowd_centre(const Grid& g, const Loads& loads, const std::array<int32_t, 4>& IFL);
 

@@ -19,7 +19,7 @@ std::array<int32_t, 2> sidewalk_indices(const Grid& g, const Loads& loads, float
 
 }  // namespace
 
-CrowdPlacing TRREN(const Grid& g, const Loads& loads, const Line& Y) {
+CrowdPlacing TRREN(const Grid& g, const Loads& loads, const Vec& Y) {
     CrowdPlacing p;
     if (no_crowd(loads)) return p;
     const auto [KL, KR] = sidewalk_indices(g, loads, 0.0f);
@@ -32,7 +32,7 @@ CrowdPlacing TRREN(const Grid& g, const Loads& loads, const Line& Y) {
     return p;
 }
 
-Share EYR(const Grid& g, const Loads& loads, const Line& Y, const std::array<int32_t, 4>& IFL) {
+Share EYR(const Grid& g, const Loads& loads, const Vec& Y, const std::array<int32_t, 4>& IFL) {
     if (no_crowd(loads)) return {};
     float RL = 0, RR = 0, ML = 0, MR = 0;
     if (IFL[0] > 0) RL = g.ordinate(Y, IFL[1]) * loads.DL, ML = g.EFY(IFL[1]) * RL;
@@ -40,7 +40,7 @@ Share EYR(const Grid& g, const Loads& loads, const Line& Y, const std::array<int
     return {RL + RR, ML + MR};
 }
 
-Share RMM(const Grid& g, const Loads& loads, const Line& Y, float SIDE, float WLOAD) {
+Share RMM(const Grid& g, const Loads& loads, const Vec& Y, float SIDE, float WLOAD) {
     if (no_crowd(loads)) return {};
     const auto [KL, KR] = sidewalk_indices(g, loads, 0.0001f);
     const float RL = g.ordinate(Y, KL) * loads.DL, RR = g.ordinate(Y, KR) * loads.DR;

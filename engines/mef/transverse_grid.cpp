@@ -21,7 +21,7 @@ int32_t grid_index(float x, float DX) { return static_cast<int32_t>((x + 0.0001f
 
 float Grid::EFY(int32_t I) const { return static_cast<float>(I - 1) * DX - X0; }
 
-float Grid::ordinate(const Line& Y, int32_t p) const {
+float Grid::ordinate(const Vec& Y, int32_t p) const {
     if (p >= 1 && p <= NGRID) return Y(p);
     if (p > NGRID) return Y(NGRID) + static_cast<float>(p - NGRID) * (Y(NGRID) - Y(NGRID - 1));
     return Y(1) + static_cast<float>(p - 1) * (Y(2) - Y(1));
@@ -44,8 +44,9 @@ void Grid::set_special_limits(float span) {
     KLAST = static_cast<int32_t>((XCEN - span + BR - 0.9999f) / DX + 1.0f);
 }
 
-Grid grid_setup(float XSC, const float* SC0, int32_t NG, float BL, float BR) {
+Grid section_grid(float XSC, const float* SC0, int32_t NG, float BL, float BR, float DX) {
     Grid g;
+    g.DX = DX;
     g.NG = NG;
     g.BL = BL, g.BR = BR;
     g.XCEN = -(XSC + SC0[0]);
@@ -58,6 +59,12 @@ Grid grid_setup(float XSC, const float* SC0, int32_t NG, float BL, float BR) {
 void deck_indices(const Grid& g, float XSC, const float* SC0, const float* XPAV, int32_t* KPAV, int32_t* KGIR) {
     for (int j = 0; j < 10; ++j) KPAV[j] = grid_index(XPAV[j] + g.XCEN, g.DX);
     for (int k = 1; k <= g.NG; ++k) KGIR[k - 1] = grid_index(XSC + SC0[k] + g.XCEN, g.DX);
+}
+
+float radius_ratio(float RSPAN, float e, int32_t span) {
+    if (RSPAN == 0)
+        engine::refuse(" 第" + std::to_string(span) + "跨的平面曲线半径为零, 无法计算主梁的半径比, 请检查平面线型");
+    return (RSPAN - e) / RSPAN;
 }
 
 void lever_rule_points(const Grid& g, int32_t IG, Vec& values) {
@@ -73,8 +80,8 @@ void lever_rule_points(const Grid& g, int32_t IG, Vec& values) {
     if (IG == NG) values(NG + 2) = (g.XP(NG + 2) - g.XP(NG)) / chord(g.XP(NG + 1) - g.XP(NG));
 }
 
-void SPRI(int32_t N, const Vec& X, const Vec& Y, int32_t K, int32_t NOUT, float DX, Line& OUT) {
-    engine::SPRI(OUT.Y, DX, N, X, Y, K, NOUT);
+void SPRI(int32_t N, const Vec& X, const Vec& Y, int32_t K, int32_t NOUT, float DX, Vec& OUT) {
+    engine::SPRI(OUT, DX, N, X, Y, K, NOUT);
 }
 
 float KC(int32_t N, int32_t code_edition) {
@@ -83,10 +90,6 @@ float KC(int32_t N, int32_t code_edition) {
     if (N <= 2 || (code_edition != 0 && code_edition != 1)) return 1.0f;
     const int row = std::min(N, 8) - 3;
     return code_edition == 0 ? old_code[row] : new_code[row];
-}
-
-void set_wheel_offsets(Loads& loads) {
-    for (int k = 0; k < loads.NWH; ++k) loads.IWH.at(k) = static_cast<int32_t>((loads.WSP.at(k) + 0.0001f) * 10 + 1);
 }
 
 void read_girder_areas(const std::string& name, int32_t NODE, int32_t NG, float* GAA) {
@@ -99,7 +102,7 @@ void read_girder_areas(const std::string& name, int32_t NODE, int32_t NG, float*
     ftn::close(kSE3);
 }
 
-Share MHH(const Grid& g, const Line& Y, const float* PAV, const float* XPAV, const int32_t* KPAV,
+Share MHH(const Grid& g, const Vec& Y, const float* PAV, const float* XPAV, const int32_t* KPAV,
           const int32_t* KGIR, const float* GAA, float DG, float RSPAN, float XSC) {
     float F = 0, M = 0, W = 0;
     for (int j = 0; j < 10; ++j) {
@@ -121,9 +124,8 @@ Share MHH(const Grid& g, const Line& Y, const float* PAV, const float* XPAV, con
     return {F / W, M / W};
 }
 
-Share MHH3(const Grid& g, const Line& Y, int32_t NFL, const ftn::Array<float, 2>& FLOAD, const int32_t* SN,
-           int32_t NSPAN, int32_t ISPAN, float RSPAN, float XSC, Share previous) {
-    if (NFL == 0) return previous;
+Share MHH3(const Grid& g, const Vec& Y, int32_t NFL, const ftn::Array<float, 2>& FLOAD, const int32_t* SN,
+           int32_t NSPAN, int32_t ISPAN, float RSPAN, float XSC) {
     float F = 0, M = 0, W = 0;
     for (int i = 1; i <= NFL; ++i) {
         const auto KF = static_cast<int32_t>(FLOAD(i, 1));

@@ -21,7 +21,7 @@ using process::testing::ProgramFolder;
 
 // A grid over the transverse points SC0 (section coordinates), shear centre at 0.
 Grid grid_of(std::vector<float> SC0, float BL, float BR) {
-    return grid_setup(0.0f, SC0.data(), static_cast<int32_t>(SC0.size()) - 2, BL, BR);
+    return section_grid(0.0f, SC0.data(), static_cast<int32_t>(SC0.size()) - 2, BL, BR, 0.1f);
 }
 
 std::vector<float> lever_values(const Grid& g, int IG) {
@@ -66,7 +66,7 @@ TEST(MefGrid, SplineOfTheLeverRuleLine) {
     const Grid g = grid_of({-3, -1.5f, 1, 3}, 2, 2);
     Vec v{"v", kMaxPoints};
     lever_rule_points(g, 1, v);
-    Line Y;
+    Vec Y{"Y", kGridPoints};
     SPRI(4, g.XP, v, 2, g.NGRID, g.DX, Y);
     EXPECT_FLOAT_EQ(Y(1), 1.6f);
     EXPECT_NEAR(Y(16), 1.0f, 1e-6f);  // at the girder, 1.5 m
@@ -112,7 +112,7 @@ Loads trains(int KQI) {
 
 // The best value of exactly n trains (left wheel lines at least 31 apart within KFIRST..KLAST),
 // by enumeration; -1e30 when n trains do not fit.
-float exact_best(const Grid& g, const Line& Y, int n, int from) {
+float exact_best(const Grid& g, const Vec& Y, int n, int from) {
     if (n == 0) return 0;
     float best = -1e30f;
     for (int b = from; b <= g.KLAST; ++b) {
@@ -130,7 +130,7 @@ TEST(MefTrains, SearchAgreesWithBruteForceOnRandomLines) {
         const float width = 6.0f + static_cast<float>(trial % 7) * 1.3f;  // room for 1 to 4 trains
         Grid g = grid_of({-width / 2 - 1, width / 2 + 1}, width / 2, width / 2);
         g.set_limits(Limits::vehicle_train);
-        Line Y;
+        Vec Y{"Y", kGridPoints};
         // A smooth random line: a few random knots, straight between them.
         std::vector<float> knots(8);
         for (float& k : knots) k = ordinate(random);
@@ -168,7 +168,7 @@ TEST(MefTrains, SearchAgreesWithBruteForceOnRandomLines) {
 TEST(MefTrains, CountRulesAndNarrowCarriageway) {
     Grid g = grid_of({-5, 5}, 4.5f, 4.5f);
     g.set_limits(Limits::vehicle_train);
-    Line Y;
+    Vec Y{"Y", kGridPoints};
     // One small bump under one train only: 0.005 is below the 0.01 of a counted train.
     for (int i = 1; i <= g.NGRID; ++i) Y(i) = 0;
     Y(g.KFIRST) = 0.01f;
@@ -210,7 +210,7 @@ TEST(MefTrains, MeanCentrelineAndFixedLayouts) {
     p.NV = 0;
     EXPECT_EQ(mean_centreline(g, p), 0.0f);
     // Two trains about 0.05: wheel lines at -2.4, -0.6, 0.7, 2.5, half a unit share each.
-    Line Y;
+    Vec Y{"Y", kGridPoints};
     for (int i = 1; i <= g.NGRID; ++i) Y(i) = 1;
     Loads l = trains(4);
     l.code_edition = 1;
@@ -226,7 +226,7 @@ TEST(MefTrains, MeanCentrelineAndFixedLayouts) {
 
 TEST(MefVehicles, TrailerAndCrawlerPlacing) {
     Grid g = grid_of({-6, 6}, 5.5f, 5.5f);
-    Line ones, ramp;
+    Vec ones{"ones", kGridPoints}, ramp{"ramp", kGridPoints};
     for (int i = 1; i <= g.NGRID; ++i) ones(i) = 1, ramp(i) = static_cast<float>(i) / 100;
     Loads crawler;
     crawler.LD2 = 50;
@@ -253,7 +253,7 @@ TEST(MefVehicles, TrailerAndCrawlerPlacing) {
     EXPECT_EQ(none.S, 0.0f);
     EXPECT_EQ(EYG(narrow, trailer, ones, none.POS).F, 0.0f);
     // A line with no positive value places nothing either; without trailer everything is 0.
-    Line negative;
+    Vec negative{"negative", kGridPoints};
     for (int i = 1; i <= g.NGRID; ++i) negative(i) = -1;
     EXPECT_EQ(TRGUA(g, trailer, negative).POS, 0);
     Loads no_trailer;
@@ -264,12 +264,9 @@ TEST(MefVehicles, TrailerAndCrawlerPlacing) {
 TEST(MefVehicles, SpecialTrailer) {
     Grid g = grid_of({-6, 6}, 5.5f, 5.5f);
     Loads l;
-    l.LD3 = 1, l.NWH = 2, l.WSP = {0, 1.8f};
-    set_wheel_offsets(l);
-    EXPECT_EQ(l.IWH[0], 1);
-    EXPECT_EQ(l.IWH[1], 19);
+    l.LD3 = 1, l.NWH = 2, l.WSP = {0, 1.8f}, l.IWH = {1, 19};
     g.set_special_limits(1.8f);
-    Line Y;
+    Vec Y{"Y", kGridPoints};
     for (int i = 1; i <= g.NGRID; ++i) Y(i) = 0;
     Y(g.KFIRST + 1) = 1, Y(g.KFIRST + 19) = 3;
     const VehiclePlacing p = TRTEGUA(g, l, Y);
@@ -286,7 +283,7 @@ TEST(MefVehicles, Crowd) {
     Grid g = grid_of({-5, -3, 3, 5}, 4, 4);
     Loads l;
     l.QREN = 3.5f, l.DL = 1, l.DR = 1;
-    Line Y;
+    Vec Y{"Y", kGridPoints};
     for (int i = 1; i <= g.NGRID; ++i) Y(i) = g.EFY(i) / 5;  // negative on the left
     const CrowdPlacing p = TRREN(g, l, Y);
     EXPECT_EQ(p.IFL[0], 0);
@@ -310,7 +307,7 @@ TEST(MefVehicles, Crowd) {
 
 TEST(MefShares, DeckLoadAndConcentratedForces) {
     Grid g = grid_of({-5, -2, 2, 5}, 4, 4);
-    Line Y;
+    Vec Y{"Y", kGridPoints};
     for (int i = 1; i <= g.NGRID; ++i) Y(i) = 0.5f;
     const float none[10] = {};
     int32_t KPAV[10] = {}, KGIR[2] = {};
@@ -328,16 +325,16 @@ TEST(MefShares, DeckLoadAndConcentratedForces) {
     FLOAD(2, 1) = 25, FLOAD(2, 2) = 2, FLOAD(2, 3) = 10;
     for (int i = 1; i <= g.NGRID; ++i) Y(i) = g.EFY(i) < 0 ? 1.0f : 0.0f;
     const int32_t SN[4] = {1, 11, 21, 31};
-    s = MHH3(g, Y, 2, FLOAD, SN, 3, 1, 1e8f, 0, {});
+    s = MHH3(g, Y, 2, FLOAD, SN, 3, 1, 1e8f, 0);
     EXPECT_NEAR(s.F, 0.75f, 1e-5f);
-    // Forces that sum to nothing give no share; no forces leave the previous share.
+    // Forces that sum to nothing give no share, and so do no forces.
     FLOAD(2, 3) = -10, FLOAD(2, 1) = 15;  // in the neighbouring span: weights 30 and -20
     FLOAD(1, 3) = 20;
-    s = MHH3(g, Y, 2, FLOAD, SN, 3, 1, 1e8f, 0, {});
+    s = MHH3(g, Y, 2, FLOAD, SN, 3, 1, 1e8f, 0);
     EXPECT_NEAR(s.F, 60.0f / 40.0f, 1e-5f);
     FLOAD(1, 3) = 10, FLOAD(2, 3) = -15;
-    EXPECT_EQ(MHH3(g, Y, 2, FLOAD, SN, 3, 1, 1e8f, 0, {}).F, 0.0f);
-    EXPECT_EQ(MHH3(g, Y, 0, FLOAD, SN, 3, 1, 1e8f, 0, {0.25f, 1}).F, 0.25f);
+    EXPECT_EQ(MHH3(g, Y, 2, FLOAD, SN, 3, 1, 1e8f, 0).F, 0.0f);
+    EXPECT_EQ(MHH3(g, Y, 0, FLOAD, SN, 3, 1, 1e8f, 0).F, 0.0f);
 }
 
 }  // namespace

@@ -13,11 +13,11 @@ namespace {
 constexpr int kWheelSpan = 18, kTrainSpan = 31;
 
 // The value of a train whose left wheel line stands at grid index b.
-float train_value(const Line& Y, int32_t b) { return 0.5f * (Y(b) + Y(b + kWheelSpan)); }
+float train_value(const Vec& Y, int32_t b) { return 0.5f * (Y(b) + Y(b + kWheelSpan)); }
 
 }  // namespace
 
-TrainPlacing TRQI(const Grid& g, const Loads& loads, const Line& Y) {
+TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     TrainPlacing p;
     // A carriageway narrower than one train takes none.
     if (loads.LD1 == 0 || g.KLAST < g.KFIRST) return p;
@@ -67,7 +67,7 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Line& Y) {
     return p;
 }
 
-Share EYQ(const Grid& g, const Loads& loads, const Line& Y, const TrainPlacing& p, float KCF) {
+Share EYQ(const Grid& g, const Loads& loads, const Vec& Y, const TrainPlacing& p, float KCF) {
     if (loads.LD1 == 0) return {};
     float S = 0, SX = 0;
     for (int32_t o = 0; o < p.NV; ++o) {
@@ -80,7 +80,7 @@ Share EYQ(const Grid& g, const Loads& loads, const Line& Y, const TrainPlacing& 
     return {KCF * 0.5f * S, KCF * 0.5f * SX};
 }
 
-Share QMM(const Grid& g, const Loads& loads, const Line& Y, float XC, float RNL) {
+Share QMM(const Grid& g, const Loads& loads, const Vec& Y, float XC, float RNL) {
     // Offsets of the wheel lines from the centre line, per number of trains: an odd number
     // centres one train on it, an even one puts two trains against it.
     static constexpr float offsets[kMaxTrains][kMaxTrains] = {

@@ -15,7 +15,7 @@ bool crawler_class(int32_t LD2) { return LD2 < 80; }
 
 // The value and first moment of a footprint, its grid indices given by `at`.
 template <class Index>
-Share footprint(const Grid& g, const Line& Y, int n, float divisor, Index at) {
+Share footprint(const Grid& g, const Vec& Y, int n, float divisor, Index at) {
     float S = 0, SX = 0;
     for (int i = 0; i < n; ++i) {
         const int32_t k = at(i);
@@ -26,16 +26,16 @@ Share footprint(const Grid& g, const Line& Y, int n, float divisor, Index at) {
 }
 
 // The crawler with its first track starting at index b: both tracks point by point.
-Share crawler(const Grid& g, const Line& Y, int32_t b) {
+Share crawler(const Grid& g, const Vec& Y, int32_t b) {
     return footprint(g, Y, 2 * kTrackPoints, kTrackPoints,
                      [b](int i) { return b + i / 2 + (i % 2 == 0 ? kTrackStart : 0); });
 }
 
-Share trailer(const Grid& g, const Line& Y, int32_t b) {
+Share trailer(const Grid& g, const Vec& Y, int32_t b) {
     return footprint(g, Y, kTrailerWheels, kTrailerWheels, [b](int i) { return b + kTrailerStep * i; });
 }
 
-Share special(const Grid& g, const Loads& loads, const Line& Y, int32_t b) {
+Share special(const Grid& g, const Loads& loads, const Vec& Y, int32_t b) {
     return footprint(g, Y, loads.NWH, static_cast<float>(loads.NWH),
                      [&loads, b](int i) { return b + loads.IWH.at(static_cast<std::size_t>(i)); });
 }
@@ -55,19 +55,19 @@ VehiclePlacing search(const Grid& g, Value value) {
 
 }  // namespace
 
-VehiclePlacing TRGUA(const Grid& g, const Loads& loads, const Line& Y) {
+VehiclePlacing TRGUA(const Grid& g, const Loads& loads, const Vec& Y) {
     if (loads.LD2 == 0) return {0, 0, 1};
     // A carriageway narrower than the vehicle leaves it unplaced (start index 0).
     if (crawler_class(loads.LD2)) return search(g, [&](int32_t b) { return crawler(g, Y, b); });
     return search(g, [&](int32_t b) { return trailer(g, Y, b); });
 }
 
-Share EYG(const Grid& g, const Loads& loads, const Line& Y, int32_t POS) {
+Share EYG(const Grid& g, const Loads& loads, const Vec& Y, int32_t POS) {
     if (POS == 0 || loads.LD2 == 0) return {};
     return loads.LD2 == 50 ? crawler(g, Y, POS) : trailer(g, Y, POS);
 }
 
-Share GMM(const Grid& g, const Loads& loads, const Line& Y, float XC) {
+Share GMM(const Grid& g, const Loads& loads, const Vec& Y, float XC) {
     if (loads.LD2 == 50) {
         // The first track from XC - 1.6 m, the second 2.5 m further.
         return crawler(g, Y, static_cast<int32_t>((XC + g.X0 - 1.5999f) / g.DX + 1.0f));
@@ -83,17 +83,17 @@ Share GMM(const Grid& g, const Loads& loads, const Line& Y, float XC) {
     return {S / kTrailerWheels, SX / kTrailerWheels};
 }
 
-VehiclePlacing TRTEGUA(const Grid& g, const Loads& loads, const Line& Y) {
+VehiclePlacing TRTEGUA(const Grid& g, const Loads& loads, const Vec& Y) {
     if (loads.LD3 == 0) return {0, 0, 1};
     return search(g, [&](int32_t b) { return special(g, loads, Y, b); });
 }
 
-Share EYTG(const Grid& g, const Loads& loads, const Line& Y, int32_t POS) {
+Share EYTG(const Grid& g, const Loads& loads, const Vec& Y, int32_t POS) {
     if (loads.LD3 == 0 || POS == 0) return {};
     return special(g, loads, Y, POS);
 }
 
-Share TGMM(const Grid& g, const Loads& loads, const Line& Y, float XC) {
+Share TGMM(const Grid& g, const Loads& loads, const Vec& Y, float XC) {
     if (loads.LD3 == 0) return {};
     float S = 0, SX = 0;
     const float half = loads.WSP.at(static_cast<std::size_t>(loads.NWH - 1)) / 2;

@@ -1,0 +1,264 @@
+// The per-section work of a girder: the transverse grid and lines, the single actions, the
+// live-load blocks (each load placed on the girder's moment line and shear line, giving the
+// distribution factors of the six arrangements and the girder's forces) and the combination
+// cases.
+#include <algorithm>
+#include <utility>
+
+#include "engines/mef/mef.h"
+
+namespace mef {
+
+namespace {
+
+// The live-load switches the placing routines read.
+Loads loads_of(const Mef& m) {
+    Loads l;
+    l.LD1 = m.LD1, l.KQI = m.KQI, l.LD2 = m.LD2, l.LD3 = m.LD3, l.QREN = m.QREN, l.DL = m.DL, l.DR = m.DR;
+    l.code_edition = m.CODE_EDITION;
+    l.NWH = m.NWH;
+    for (int k = 1; k <= 2 * kMaxWheels; ++k) l.WSP[static_cast<std::size_t>(k - 1)] = m.WSP(k);
+    for (int k = 1; k <= kMaxWheels; ++k) l.IWH[static_cast<std::size_t>(k - 1)] = m.IWH(k);
+    return l;
+}
+
+// A transverse line of girder IG: its values at the section's transverse points resampled on
+// the grid, the two spline pieces meeting at the girder.
+void resample(const Mef& m, const Vec& points, Vec& line) {
+    SPRI(m.NG + 2, m.grid.XP, points, m.IG + 1, m.grid.NGRID, m.grid.DX, line);
+}
+
+void set_pair(Vec& factor, Vec& term, int J, Share v) { factor(J) = v.F, term(J) = v.M; }
+
+// Arrangements 4 and 5 take the factors of 1 and 2.
+void copy_to_minima(LiveLoad& l) {
+    for (Vec* v : {&l.MMX, &l.MMXE, &l.MQY, &l.MQYE}) (*v)(4) = (*v)(1), (*v)(5) = (*v)(2);
+}
+
+// The girder's moment, shear and shear flows of each arrangement from the factors, the
+// section values and the torque X(J) of the cross-section (`flow_share` of it to the webs).
+void girder_forces(const Mef& m, const std::array<float, 6>& X, float flow_share, LiveLoad& l) {
+    const float wL = m.W(m.IG), wR = m.W(m.IG + 1);
+    for (int J = 1; J <= kArrangements; ++J) {
+        const float x = X[static_cast<std::size_t>(J - 1)];
+        l.MX(J) = (l.MMX(J) * l.C(1, J) + l.MMXE(J) * l.C(2, J)) * m.RATIO;
+        l.QY(J) = (l.MQY(J) * l.C(3, J) + l.MQYE(J) * l.C(4, J)) * m.RATIO;
+        l.QL(J) = x * wL * flow_share;
+        l.QR(J) = wR * x * flow_share;
+    }
+}
+
+// Where the shear factor of arrangement 2 or 5 falls short of the load's lever-rule factor,
+// the girder shear is raised by the shortfall times the load's shear term F. The factors keep
+// their values.
+void lever_rule_shear(const Mef& m, float lever, LiveLoad& l) {
+    for (const auto& [J, j] : {std::pair{2, 1}, {5, 2}})
+        if (l.MQY(J) < lever) l.QY(J) = l.QY(J) + (lever - l.MQY(J)) * m.RATIO * l.F(j);
+}
+
+// The trailer and the special trailer share every step but their routines and limits.
+struct SingleVehicle {
+    VehiclePlacing (*search)(const Grid&, const Loads&, const Vec&);
+    Share (*evaluate)(const Grid&, const Loads&, const Vec&, int32_t);
+    Share (*centre)(const Grid&, const Loads&, const Vec&, float);
+    float offset;  // from the start index to the vehicle's centre line
+};
+
+void single_vehicle_block(Mef& m, const SingleVehicle& v, float lever, const Vec& TZ, const Vec& E, LiveLoad& l) {
+    const Grid& g = m.grid;
+    const Loads loads = loads_of(m);
+    const VehiclePlacing pm = v.search(g, loads, m.Y_M), pq = v.search(g, loads, m.Y_Q);
+    set_pair(l.MMX, l.MMXE, 1, {pm.S, pm.SX});
+    set_pair(l.MQY, l.MQYE, 2, {pq.S, pq.SX});
+    set_pair(l.MMX, l.MMXE, 2, v.evaluate(g, loads, m.Y_M, pq.POS));
+    set_pair(l.MQY, l.MQYE, 1, v.evaluate(g, loads, m.Y_Q, pm.POS));
+    copy_to_minima(l);
+    for (const auto& [J, e] : {std::pair{3, 1}, {6, 2}}) {
+        set_pair(l.MMX, l.MMXE, J, v.centre(g, loads, m.Y_M, E(e)));
+        set_pair(l.MQY, l.MQYE, J, v.centre(g, loads, m.Y_Q, E(e)));
+    }
+    const float XSC = m.XSC(m.IT);
+    const auto eccentricity = [&](int32_t POS) {
+        return static_cast<float>(POS - 1) * g.DX + v.offset - g.XCEN - XSC;
+    };
+    const float eM = eccentricity(pm.POS), eQ = eccentricity(pq.POS);
+    const float EEE[6] = {eM, eQ, E(1), eM, eQ, E(2)};
+    for (int J = 1; J <= kArrangements; ++J) l.EEE(J) = EEE[J - 1];
+    std::array<float, 6> X{};
+    for (int J : {1, 2, 4, 5}) X[static_cast<std::size_t>(J - 1)] = l.EEE(J) * l.C(6, J) + l.C(5, J);
+    X[2] = TZ(1), X[5] = TZ(2);
+    girder_forces(m, X, 1.0f, l);
+    lever_rule_shear(m, lever, l);
+}
+
+// The trailer's placing limits by its class: 50 the crawler's, 80 and more the trailer's;
+// another class keeps the limits in force.
+void set_trailer_limits(Grid& g, int32_t LD2) {
+    if (LD2 == 50) g.set_limits(Limits::crawler);
+    if (LD2 >= 80) g.set_limits(Limits::trailer);
+}
+
+}  // namespace
+
+void grid_setup(Mef& m) {
+    std::array<float, kMaxPoints> SC0{};
+    for (int k = 1; k <= m.NG + 2; ++k) SC0[static_cast<std::size_t>(k - 1)] = m.SC0(m.IT, k);
+    std::array<float, 10> XPAV{};
+    for (int j = 1; j <= 10; ++j) XPAV[static_cast<std::size_t>(j - 1)] = m.XPAV(m.IS, j);
+    m.grid = section_grid(m.XSC(m.IT), SC0.data(), m.NG, m.BL(m.IT), m.BR(m.IT), m.DX);
+    deck_indices(m.grid, m.XSC(m.IT), SC0.data(), XPAV.data(), m.KPAV.data(), m.KGIR.data());
+}
+
+void single_actions(Mef& m) {
+    const int IG = m.IG, K = m.K;
+    const Loads loads = loads_of(m);
+    Vec points{"points", kMaxPoints};
+    // The lever-rule factors: the vehicle train within its limits, the trailer and the special
+    // trailer within the trailer's.
+    Vec lever{"lever", kGridPoints};
+    lever_rule_points(m.grid, IG, points);
+    resample(m, points, lever);
+    m.grid.set_limits(Limits::vehicle_train);
+    m.K_VEHICLE = TRQI(m.grid, loads, lever).SUM;
+    set_trailer_limits(m.grid, m.LD2);
+    m.K_TRAILER = TRGUA(m.grid, loads, lever).S;
+    m.K_SPECIAL = TRTEGUA(m.grid, loads, lever).S;
+
+    for (int k = 1; k <= m.NG + 2; ++k) points(k) = m.TRA(IG, k);
+    resample(m, points, m.Y_M);
+    for (int k = 1; k <= m.NG + 2; ++k) points(k) = m.TRB(IG, k);
+    resample(m, points, m.Y_Q);
+
+    // The girder's shares of the permanent loads.
+    const float R = m.RSPAN(m.ISPAN), XSC = m.XSC(m.IT);
+    std::array<float, 10> PAV{}, XPAV{};
+    for (int j = 1; j <= 10; ++j) PAV[static_cast<std::size_t>(j - 1)] = m.PAV(m.IS, j), XPAV[static_cast<std::size_t>(j - 1)] = m.XPAV(m.IS, j);
+    std::array<float, kMaxGirders> GAA{};
+    read_girder_areas(m.project.file(".SE3"), m.IS, m.NG, GAA.data());
+    const auto deck = [&](const Vec& Y) {
+        return MHH(m.grid, Y, PAV.data(), XPAV.data(), m.KPAV.data(), m.KGIR.data(), GAA.data(), m.DG, R, XSC);
+    };
+    std::array<int32_t, kMaxSupports> SN{};
+    for (int b = 1; b <= m.NS_2; ++b) SN[static_cast<std::size_t>(b - 1)] = m.SN(b);
+    const auto forces = [&](const Vec& Y) {
+        return MHH3(m.grid, Y, m.NFL, m.FLOAD, SN.data(), m.NSPAN_2, m.ISPAN, R, XSC);
+    };
+    const float fM = deck(m.Y_M).F, fQ = deck(m.Y_Q).F, fM3 = forces(m.Y_M).F, fQ3 = forces(m.Y_Q).F;
+
+    const float wL = m.W(IG), wR = m.W(IG + 1);
+    const float dead[5] = {m.MXHP(K) * fM, m.QYHP(K) * fQ, wL * m.TZHP(K) * 0.5f, wR * m.TZHP(K) * 0.5f, m.F_DEAD};
+    const float permanent[5] = {m.MXHP3(K) * fM3, m.QYHP3(K) * fQ3, wL * m.TZHP3(K) * 0.5f, wR * m.TZHP3(K) * 0.5f, 0};
+    for (int c = kMX; c <= kF; ++c) m.ACT(c, kDead) = dead[c - 1], m.ACT(c, kPermanent) = permanent[c - 1];
+    // The temperature rise and fall are set where the section's records are read.
+    const std::pair<int, float> rows[] = {
+        {kGradientMax, m.F_MODE1}, {kGradientMin, m.F_MODE2}, {kSettlementMax, m.F_SMAX}, {kSettlementMin, m.F_SMIN}};
+    int record = 2;
+    for (const auto& [row, F] : rows) {
+        for (int c = kMX; c <= kQR; ++c) m.ACT(c, row) = m.LD2R(c, record);
+        m.ACT(kF, row) = F;
+        ++record;
+    }
+    // The axial totals: the worse of each pair (or none), the axial force of t2 and the dead load.
+    const auto pair_max = [](float a, float b) { return std::max({a, 0.0f, b}); };
+    const auto pair_min = [](float a, float b) { return std::min({a, 0.0f, b}); };
+    const float Fs1 = m.F_SMAX, Fs2 = m.F_SMIN, Fg1 = m.F_MODE1, Fg2 = m.F_MODE2;
+    const float Ft1 = m.ACT(kF, kRise), Ft2 = m.ACT(kF, kFall), F2 = m.F_UNIT * m.T(2);
+    m.FMAX = pair_max(Fs1, Fs2) + pair_max(Fg1, Fg2) + pair_max(Ft1, Ft2) + F2 + m.F_DEAD;
+    m.FMIN = pair_min(Fs1, Fs2) + pair_min(Fg1, Fg2) + pair_min(Ft1, Ft2) + F2 + m.F_DEAD;
+}
+
+void vehicle_block(Mef& m) {
+    LiveLoad& l = m.vehicle;
+    Grid& g = m.grid;
+    const Loads loads = loads_of(m);
+    g.set_limits(Limits::vehicle_train);
+    const TrainPlacing pm = TRQI(g, loads, m.Y_M), pq = TRQI(g, loads, m.Y_Q);
+    const float km = KC(pm.NV, m.CODE_EDITION), kq = KC(pq.NV, m.CODE_EDITION);
+    set_pair(l.MMX, l.MMXE, 1, {pm.SUM * km, pm.SUMX * km});
+    set_pair(l.MQY, l.MQYE, 2, {pq.SUM * kq, pq.SUMX * kq});
+    set_pair(l.MQY, l.MQYE, 1, EYQ(g, loads, m.Y_Q, pm, km));
+    set_pair(l.MMX, l.MMXE, 2, EYQ(g, loads, m.Y_M, pq, kq));
+    copy_to_minima(l);
+    for (const auto& [J, q] : {std::pair{3, 1}, {6, 3}}) {
+        set_pair(l.MMX, l.MMXE, J, QMM(g, loads, m.Y_M, m.QEK(q), m.QEK(q + 1)));
+        set_pair(l.MQY, l.MQYE, J, QMM(g, loads, m.Y_Q, m.QEK(q), m.QEK(q + 1)));
+    }
+    const float XSC = m.XSC(m.IT);
+    const float eM = mean_centreline(g, pm) - g.XCEN - XSC, eQ = mean_centreline(g, pq) - g.XCEN - XSC;
+    const float EEE[6] = {eM, eQ, m.QEK(1), eM, eQ, m.QEK(3)};
+    const int32_t NV[6] = {pm.NV, pq.NV, static_cast<int32_t>(m.QEK(2)), pm.NV, pq.NV, static_cast<int32_t>(m.QEK(4))};
+    for (int J = 1; J <= kArrangements; ++J) l.EEE(J) = EEE[J - 1], l.NV(J) = NV[J - 1];
+    std::array<float, 6> X{};
+    for (int J : {1, 2, 4, 5})
+        X[static_cast<std::size_t>(J - 1)] = static_cast<float>(l.NV(J)) * (l.EEE(J) * l.C(6, J) + l.C(5, J));
+    X[2] = m.TZTZQ(1), X[5] = m.TZTZQ(2);
+    girder_forces(m, X, 1.0f, l);
+    lever_rule_shear(m, m.K_VEHICLE, l);
+}
+
+void trailer_block(Mef& m) {
+    set_trailer_limits(m.grid, m.LD2);
+    // The crawler's centre line lies 1.6 m from the start of its left track, the trailer's 1.35 m
+    // from its left wheel line.
+    single_vehicle_block(m, {TRGUA, EYG, GMM, m.LD2 == 50 ? 1.6f : 1.35f}, m.K_TRAILER, m.TZTZG, m.GEE, m.trailer);
+}
+
+void special_trailer_block(Mef& m) {
+    const float span = m.WSP(m.NWH);
+    m.grid.set_special_limits(span);
+    single_vehicle_block(m, {TRTEGUA, EYTG, TGMM, span / 2}, m.K_SPECIAL, m.TZTZTG, m.TGEE, m.special);
+}
+
+void crowd_block(Mef& m) {
+    LiveLoad& l = m.crowd;
+    const Grid& g = m.grid;
+    const Loads loads = loads_of(m);
+    const CrowdPlacing pm = TRREN(g, loads, m.Y_M), pq = TRREN(g, loads, m.Y_Q);
+    set_pair(l.MMX, l.MMXE, 1, {pm.S, pm.SX});
+    set_pair(l.MQY, l.MQYE, 2, {pq.S, pq.SX});
+    set_pair(l.MQY, l.MQYE, 1, EYR(g, loads, m.Y_Q, pm.IFL));
+    set_pair(l.MMX, l.MMXE, 2, EYR(g, loads, m.Y_M, pq.IFL));
+    copy_to_minima(l);
+    for (const auto& [J, e] : {std::pair{3, 1}, {6, 3}}) {
+        set_pair(l.MMX, l.MMXE, J, RMM(g, loads, m.Y_M, m.EDR(e), m.EDR(e + 1)));
+        set_pair(l.MQY, l.MQYE, J, RMM(g, loads, m.Y_Q, m.EDR(e), m.EDR(e + 1)));
+    }
+    const float XSC = m.XSC(m.IT);
+    const float eM = crowd_centre(g, loads, pm.IFL) - XSC - g.XCEN, eQ = crowd_centre(g, loads, pq.IFL) - XSC - g.XCEN;
+    const float EEE[6] = {eM, eQ, m.EDR(1), eM, eQ, m.EDR(3)};
+    for (int J = 1; J <= kArrangements; ++J) l.EEE(J) = EEE[J - 1];
+    // The torques of the placings found, for the loaded width of the fixed layouts.
+    std::array<float, 6> X{};
+    for (int J : {1, 2}) X[static_cast<std::size_t>(J - 1)] = (l.EEE(J) * l.C(6, J) + l.C(5, J)) * m.EDR(2);
+    for (int J : {4, 5}) X[static_cast<std::size_t>(J - 1)] = (l.EEE(J) * l.C(6, J) + l.C(5, J)) * m.EDR(4);
+    X[2] = m.TZTZR(1), X[5] = m.TZTZR(2);
+    girder_forces(m, X, 0.5f, l);
+    // Rows 2 and 5 hold the largest and the least shear of the six.
+    float most = -1.0E10f, least = 1.0E10f;
+    for (int J = 1; J <= kArrangements; ++J) most = std::max(most, l.QY(J)), least = std::min(least, l.QY(J));
+    l.QY(2) = most, l.QY(5) = least;
+}
+
+void combination_cases(Mef& m) {
+    CombinationInput in;
+    Effects* rows[] = {&in.actions.dead, &in.actions.concentrated, &in.actions.rise, &in.actions.fall,
+                       &in.actions.sun_max, &in.actions.sun_min, &in.actions.settle_max, &in.actions.settle_min};
+    for (int row = kDead; row <= kSettlementMin; ++row)
+        for (int c = kMX; c <= kQR; ++c) (*rows[row - 1])[static_cast<std::size_t>(c - 1)] = m.ACT(c, row);
+    const std::pair<LiveForces*, const LiveLoad*> loads[] = {
+        {&in.vehicle, &m.vehicle}, {&in.crowd, &m.crowd}, {&in.trailer, &m.trailer}, {&in.special, &m.special}};
+    for (const auto& [forces, l] : loads)
+        for (int J = 1; J <= kArrangements; ++J) (*forces)[static_cast<std::size_t>(J - 1)] = {l->MX(J), l->QY(J), l->QL(J), l->QR(J)};
+    in.cL = m.W(m.IG), in.cR = m.W(m.IG + 1);
+    in.code_edition = m.CODE_EDITION, in.LD3 = m.LD3;
+    in.IMPORTANCE = m.IMPORTANCE, in.VF = m.VEHICLE_FACTOR;
+    const CaseRows result = combine_cases(in);
+    for (int n = 1; n <= kResultFiles; ++n)
+        for (int c = 1; c <= kCases; ++c) {
+            const CaseRow& row = result[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(c - 1)];
+            for (int i = 1; i <= 4; ++i) m.CASE_VALUE(i, c, n) = row.values[static_cast<std::size_t>(i - 1)];
+            m.CASE_NUMBER(c, n) = row.number;
+        }
+}
+
+}  // namespace mef

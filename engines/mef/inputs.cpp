@@ -1,0 +1,169 @@
+// The start-up inputs: the head of .LD1, then .IN1, .0A4, .0A7 and the section-type blocks of
+// .SE1. Every file is opened as an existing file and closed after its last record read; a
+// missing file, a missing key, a short record or a count above a table's bounds ends the run
+// through the run-time error path.
+//
+// A list read starts on a new record and goes on over the following records until its values
+// are read, so every block is read as one list, whatever number of values its writer puts on
+// a record.
+#include <vector>
+
+#include "engines/mef/mef.h"
+#include "engines/mef/reading.h"
+#include "runtime/fortran/io.h"
+#include "runtime/fortran/text.h"
+
+namespace mef {
+
+using engine::pass_over;
+using engine::skip;
+
+namespace {
+
+// The special vehicle as .LD1 and .0A7 hold it: the axles along the bridge with their
+// spacings and loads, then the wheel lines across with their spacings, each after its title.
+// The spacings across go to WSP(1) to WSP(NWH-1).
+void read_special_vehicle(int unit, Mef& m) {
+    titled(unit, m.NAXLE);
+    titled(unit, m.AXLE_SPACING.section(1, m.NAXLE - 1));
+    titled(unit, m.AXLE_LOAD.section(1, m.NAXLE));
+    titled(unit, m.NWH);
+    titled(unit, m.WSP.section(1, m.NWH - 1));
+}
+
+}  // namespace
+
+void read_LD1_head(Mef& m) {
+    ftn::open(kInput, m.project.file(".LD1"), ftn::Status::Old);
+    std::string t1, t2;
+    ftn::read(kInput, "(2A16)", t1, t2);
+    m.title = t1 + t2;
+    titled(kInput, m.M, m.NS, m.NS_2, m.NI, m.NSPAN, m.NSPAN_2, m.NTS, m.NG);
+    titled(kInput, m.LD1, m.IMPORTANCE, m.LD2, m.KQI, m.QREN, m.LD3);
+    titled(kInput, m.T.all());
+    if (m.LD3 == 1) read_special_vehicle(kInput, m);
+    titled_pass_over(kInput, m.NS);
+    titled(kInput, m.SN.section(1, m.NS_2));
+    titled_pass_over(kInput, m.NS_2);
+    titled_pass_over(kInput, m.NS);
+    titled_pass_over(kInput, 5 * m.NS_2);
+    titled(kInput, m.KTS.section(1, m.M + 1));
+    titled_pass_over(kInput, 2 * m.NS_2);
+    ftn::ItemList sections;
+    for (int K = 1; K <= m.NI; ++K) sections.add(m.ISEC(K)), sections.add(m.KSPAN(K));
+    titled(kInput, sections);
+    titled_pass_over(kInput, m.NSPAN);
+    titled_pass_over(kInput, m.NSPAN_2);
+    float unused = 0;
+    titled(kInput, unused, unused, m.DL, m.DR, unused, m.DG);
+    skip(kInput);
+    std::vector<int32_t> numbers(static_cast<std::size_t>(std::max(m.NI, 0)));
+    ftn::read(kInput, "(10I6)", numbers);
+    titled_pass_over(kInput, 2 * m.NI);
+    titled_pass_over(kInput, 3 * m.NS_2);
+    titled_pass_over(kInput, 2 * (m.NSPAN_2 + m.NS_2));
+    titled_pass_over(kInput, 2 * m.NSPAN_2);
+    ftn::close(kInput);
+
+    // The section-type tables, one entry per section type.
+    for (Vec* v : {&m.XSC, &m.IAA, &m.IVV, &m.BO, &m.BL, &m.BR, &m.XCC}) *v = Vec{v->name(), m.NTS};
+    m.SC0 = Mat{"SC0", m.NTS, kMaxPoints};
+}
+
+void read_IN1(Mef& m) {
+    ftn::open(kInput, m.project.file(".IN1"), ftn::Status::Old);
+    ftn::scan_key(kInput, 16, " NFL************");
+    ftn::read_list(kInput, m.NFL);
+    ftn::ItemList forces;
+    for (int I = 1; I <= m.NFL; ++I)
+        for (int J = 1; J <= 3; ++J) forces.add(m.FLOAD(I, J));
+    titled(kInput, forces);
+    titled_pass_over(kInput, 3 * m.NS_2);
+    // Moment, torque and shear of the whole cross-section, whatever the title says.
+    ftn::ItemList dead, concentrated;
+    for (int I = 1; I <= m.NI; ++I) {
+        dead.add(m.MXHP(I)), dead.add(m.TZHP(I)), dead.add(m.QYHP(I));
+        concentrated.add(m.MXHP3(I)), concentrated.add(m.TZHP3(I)), concentrated.add(m.QYHP3(I));
+    }
+    titled(kInput, dead);
+    titled(kInput, concentrated);
+    titled_pass_over(kInput, 2 * (m.NSPAN_2 + m.NS_2));
+    titled_pass_over(kInput, 2 * m.NSPAN_2);
+    std::vector<int32_t> MID(static_cast<std::size_t>(std::max(m.NSPAN_2, 0))), ISTAN(MID);
+    ftn::ItemList spans;
+    for (int I = 1; I <= m.NSPAN_2; ++I) {
+        spans.add(MID[static_cast<std::size_t>(I - 1)]), spans.add(ISTAN[static_cast<std::size_t>(I - 1)]);
+        spans.add(m.RSPAN(I));
+    }
+    titled(kInput, spans);
+    ftn::close(kInput);
+}
+
+void read_0A4(Mef& m) {
+    ftn::open(kInput, m.project.file(".0A4"), ftn::Status::Old);
+    std::string kind;
+    ftn::read(kInput, "(1A6)", kind);
+    if (kind == "HOLLOW") {
+        float girders = 0, middle = 0;
+        int32_t NHOL = 0;
+        titled(kInput, girders, NHOL, middle);
+        m.NG_TRUE = 3 * (NHOL + 1);
+        titled(kInput, m.G_NUMBER.section(1, m.NG_TRUE));
+    } else {
+        m.NG_TRUE = m.NG;
+        for (int I = 1; I <= m.NG; ++I) m.G_NUMBER(I) = I;
+    }
+    ftn::close(kInput);
+}
+
+void read_0A7(Mef& m) {
+    ftn::open(kInput, m.project.file(".0A7"), ftn::Status::Old);
+    skip(kInput, 5);
+    float WIND = 0, AH = 0, THEIGHT = 0, TLOW = 0, TCON = 0;
+    ftn::read_list(kInput, WIND, AH, m.NP, THEIGHT, TLOW, TCON);
+    if (m.LD3 == 1) read_special_vehicle(kInput, m);
+    if (m.NP >= 1) skip(kInput, 1 + m.NP);
+    skip(kInput);
+    int32_t TG = 0;
+    ftn::read_list(kInput, TG);
+    const int curves = TG == 0 || TG == 1 ? 0 : TG == 2 ? 2 : 4;
+    if (curves == 0) skip(kInput);
+    for (int c = 0; c < curves; ++c) {
+        int32_t n = 0;
+        ftn::read_list(kInput, n);
+        pass_over(kInput, n - 1);
+        pass_over(kInput, n);
+    }
+    skip(kInput);
+    ftn::read_list(kInput, m.CODE_EDITION);
+    ftn::close(kInput);
+}
+
+void read_SE1(Mef& m) {
+    ftn::open(kSE1, m.project.file(".SE1"), ftn::Status::Old);
+    ftn::ItemList types, cells;
+    float unused = 0;
+    for (int I = 1; I <= m.NTS; ++I) {
+        for (float* v : {&unused, &unused, &m.XSC(I), &m.IAA(I), &m.IVV(I), &unused}) types.add(*v);
+        for (float* v : {&m.BO(I), &m.BL(I), &m.BR(I), &m.XCC(I), &unused, &unused}) cells.add(*v);
+    }
+    titled(kSE1, types);
+    titled_pass_over(kSE1, 4 * m.NTS);
+    ftn::scan_key(kSE1, 24, " (BO,BL,BR,XCC,YCC,YSC(I");
+    ftn::read_list(kSE1, cells);
+    titled_pass_over(kSE1, m.NG * m.NTS);
+    ftn::ItemList loads;
+    for (int J = 1; J <= m.M + 1; ++J)
+        for (int K = 1; K <= 10; ++K) loads.add(m.PAV(J, K)), loads.add(m.XPAV(J, K));
+    titled(kSE1, loads);
+    titled_pass_over(kSE1, 3 * (m.NG + 1) * m.NTS);
+    ftn::ItemList points;
+    for (int I = 1; I <= m.NTS; ++I)
+        for (int J = 1; J <= m.NG + 2; ++J) points.add(m.SC0(I, J));
+    titled(kSE1, points);
+    ftn::close(kSE1);
+    m.BOX_NUMBER = 0;
+    for (int I = 1; I <= m.NTS; ++I) m.BOX_NUMBER += m.BO(I);
+}
+
+}  // namespace mef

@@ -1,0 +1,184 @@
+// The combination result files .666, .664, .663, .665 and .667: 18 heading records, then 27
+// records for each girder and computing section. They are direct-access files of 80-character
+// records written one after the other from record 1, so a reader may take them as text or by
+// record number. The records of a block that .CB1 repeats (block heading, column heading,
+// single actions, axial totals) are written to .CB1 here too.
+//
+// Each run replaces the files whole, so no record of an earlier, longer run is left behind; a
+// .663, .665 or .667 that the run does not write is deleted, so no stale combination of an
+// earlier run is taken for this one.
+#include <string>
+
+#include "engines/mef/mef.h"
+#include "runtime/files/files.h"
+#include "runtime/fortran/io.h"
+#include "runtime/fortran/text.h"
+
+namespace mef {
+
+namespace {
+
+struct ResultFile {
+    int unit;
+    const char* extension;
+    int number;  // the combination number of the new code
+};
+
+// In the order the files are opened and every record is written.
+constexpr ResultFile kFiles[kResultFiles] = {
+    {k666, ".666", 1}, {k664, ".664", 4}, {k663, ".663", 2}, {k665, ".665", 3}, {k667, ".667", 5}};
+
+// The number of files of kFiles the run writes: .666 and .664 always; .663 and .665 under the
+// new code; .667 under the new code with the special vehicle.
+int files_in_use(const Mef& m) {
+    if (m.CODE_EDITION != 1) return 2;
+    return m.LD3 == 1 ? 5 : 4;
+}
+
+// One record to every file in use.
+template <class... A>
+void to_all(const Mef& m, std::string_view format, const A&... items) {
+    for (int f = 0; f < files_in_use(m); ++f) ftn::write(kFiles[f].unit, format, items...);
+}
+
+// Every combination file in use, then .CB1.
+template <class Write>
+void each_unit(const Mef& m, Write write) {
+    for (int f = 0; f < files_in_use(m); ++f) write(kFiles[f].unit);
+    write(kCB1);
+}
+
+// An empty record: 80 blanks in a combination file, a list-written empty record in .CB1.
+void blank(int unit) {
+    if (unit == kCB1) ftn::write_list(kCB1);
+    else ftn::write(unit, "(A)", "");
+}
+
+const std::string kHashes = std::string(9, ' ') + std::string(59, '#');
+
+void write_new_code_heading(const Mef& m, const ResultFile& file) {
+    const int u = file.unit;
+    const std::string n = std::to_string(file.number);
+    const std::string five(5, ' '), nine(9, ' ');
+    for (const std::string& line : {
+             std::string(), std::string(), kHashes, kHashes,
+             nine + "            各主梁计算截面内力组合(组合 " + n + ")",
+             nine + "                工程名: " + ftn::pad(m.title, 32),
+             nine + "                文件名: " + ftn::pad(m.project.entry.main_name, 4) + file.extension,
+             std::string(),
+             five + "     组合方法：组合 1  承载能力极限状态—基本组合    (文件.666)",
+             five + "               组合 2  正常使用极限状态—短期效应组合(文件.663)",
+             five + "               组合 3  正常使用极限状态—长期效应组合(文件.665)",
+             five + "               组合 4  标准值组合                 (文件.664)",
+             five + "               组合 5  偶然组合(有特种车辆才有此组合)(文件.667)",
+             nine + "      可变荷载标准依据指定规范",
+             nine + "      内力组合、应力强度计算依据新公路规范 JTG D602-2004",
+             kHashes, std::string(), std::string()})
+        ftn::write(u, "(A)", line);
+}
+
+void write_old_code_heading(const Mef& m, const ResultFile& file) {
+    const int u = file.unit;
+    const bool allowable = file.unit == k664;
+    const std::string five(5, ' '), nine(9, ' ');
+    for (const std::string& line : {
+             std::string(), std::string(), kHashes, kHashes,
+             nine + (allowable ? "            各主梁计算截面按容许应力法内力组合"
+                               : "            各主梁计算截面按极限状态法内力组合"),
+             nine + "                工程名: " + ftn::pad(m.title, 32),
+             nine + "                文件名: " + ftn::pad(m.project.entry.main_name, 4) + file.extension,
+             std::string(),
+             five + "       组合方法: 组合 1 --- 恒+汽(冲击)+人",
+             five + "                 组合 2 --- 恒+汽(冲击)+人+温升+日照+收缩+沉降",
+             std::string(), std::string(), std::string(),
+             nine + "      可变荷载标准依据指定规范",
+             nine + "      内力组合、应力强度计算依据老公路规范 JTJ 023-85",
+             kHashes, std::string(), std::string()})
+        ftn::write(u, "(A)", line);
+}
+
+constexpr const char* kBlockHeading = "('              主梁号=',I4,'       计算截面号 =',I4)";
+
+// Record 4 of a block and its .CB1 copy.
+const char* column_heading(const Mef& m) {
+    return m.shear_flow_layout() ? "             弯矩         剪力         左剪力流     右剪力流     轴力"
+                                 : "             弯矩         剪力         扭矩         轴力";
+}
+
+// The eight single-action rows to one unit. In the torque layout the third value is the
+// torque (the QL column), but for the settlement rows the fourth component.
+void write_action_rows(const Mef& m, int unit) {
+    static const char* const kLabels[8] = {" 恒    载:", " 永集中力:", " 最大温升:", " 最大温降:",
+                                           " 日照最大:", " 日照最小:", " 沉降最大:", " 沉降最小:"};
+    for (int row = kDead; row <= kSettlementMin; ++row) {
+        const char* label = kLabels[row - 1];
+        if (m.shear_flow_layout()) {
+            ftn::write(unit, "(A10,5E13.6)", label, m.ACT(kMX, row), m.ACT(kQY, row), m.ACT(kQL, row),
+                       m.ACT(kQR, row), m.ACT(kF, row));
+        } else {
+            const int third = row >= kSettlementMax ? kQR : kQL;
+            ftn::write(unit, "(A10,4E13.6)", label, m.ACT(kMX, row), m.ACT(kQY, row), m.ACT(third, row),
+                       m.ACT(kF, row));
+        }
+    }
+}
+
+}  // namespace
+
+void open_result_files(Mef& m) {
+    const int used = files_in_use(m);
+    for (int f = 0; f < kResultFiles; ++f) {
+        const std::string name = m.project.file(kFiles[f].extension);
+        if (f < used) {
+            ftn::open(kFiles[f].unit, name, ftn::Status::Replace, {.access = ftn::Access::Direct, .recl = 80});
+        } else {
+            files::delete_matching(name);
+        }
+    }
+    for (int f = 0; f < used; ++f) {
+        if (m.CODE_EDITION == 1) write_new_code_heading(m, kFiles[f]);
+        else if (m.CODE_EDITION == 0) write_old_code_heading(m, kFiles[f]);
+    }
+    ftn::open(kCB1, m.project.file(".CB1"), ftn::Status::Replace);
+}
+
+void write_block_heading(Mef& m) {
+    ftn::write(kCB1, "(A,2I4)", std::string(74, '='), m.IG, m.IS);
+    each_unit(m, [&m](int unit) {
+        blank(unit);
+        ftn::write(unit, kBlockHeading, m.IG, m.IS);
+    });
+}
+
+void write_single_actions(Mef& m) {
+    each_unit(m, [&m](int unit) {
+        blank(unit);
+        ftn::write(unit, "(A)", column_heading(m));
+        write_action_rows(m, unit);
+        blank(unit);
+        ftn::write(unit, "(A)", "  轴向力 F 合计 以受压为正  受拉为负");
+        ftn::write(unit, "('    Fmax=',F12.4,'(KN)')", m.FMAX);
+        ftn::write(unit, "('    Fmin=',F12.4,'(KN)')", m.FMIN);
+    });
+}
+
+void write_cases(Mef& m) {
+    const bool shear_flow = m.shear_flow_layout();
+    to_all(m, "(A)", "");
+    to_all(m, "(A)", shear_flow ? " 情况 组合    弯矩(KN*M)    剪力(KN)    左剪力流(KN/M) 右剪力流(KN/M) "
+                                : " 情况 组合    弯矩(KN*M)    剪力(KN)    扭矩TZ(KN*M)  ");
+    for (int f = 0; f < files_in_use(m); ++f) {
+        const ResultFile& file = kFiles[f];
+        for (int row = 1; row <= kCases; ++row) {
+            // Cases 3 and 4 repeat cases 2 and 1.
+            const int c = row == 3 ? 2 : row == 4 ? 1 : row;
+            const int number = m.CODE_EDITION == 1 ? file.number : m.CASE_NUMBER(c, file.number);
+            auto v = [&](int component) { return m.CASE_VALUE(component, c, file.number); };
+            if (shear_flow) ftn::write(file.unit, "(I4,I4,2X,4E14.6)", row, number, v(1), v(2), v(3), v(4));
+            else ftn::write(file.unit, "(I4,I4,2X,3E14.6)", row, number, v(1), v(2), v(3));
+        }
+    }
+    to_all(m, "(A)", std::string(80, '*'));
+}
+
+}  // namespace mef

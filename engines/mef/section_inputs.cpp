@@ -1,0 +1,137 @@
+// The inputs read during the loops: the distribution matrices of .TR2 per girder and span, and
+// per computing section its records of .222, .LD1, .SE1, .TR1 and .LD2. Every section of the
+// list is read in every span, also the sections of other spans, so that each file stays
+// positioned at the next section.
+#include "engines/mef/mef.h"
+#include "engines/mef/reading.h"
+#include "runtime/fortran/io.h"
+
+namespace mef {
+
+using engine::pass_over;
+using engine::skip;
+
+namespace {
+
+// Rows 1 to NG of a distribution matrix, one list read a row of NG+2 values.
+void read_matrix(int NG, Mat& A) {
+    for (int i = 1; i <= NG; ++i) {
+        ftn::ItemList row;
+        for (int k = 1; k <= NG + 2; ++k) row.add(A(i, k));
+        ftn::read_list(kTR2, row);
+    }
+}
+
+// The section values of one live load: L1 to L6 of arrangement 1, then of arrangement 2, ...
+void read_load_values(LiveLoad& load) { ftn::read_list(kInput, load.C.all()); }
+
+// The axial force of girder IG at section K in each of NG lists of NI values, each list after
+// one record passed over.
+float girder_axial_force(const Mef& m) {
+    float kept = 0;
+    Vec values{"N", kMaxSections};
+    for (int i = 1; i <= m.NG; ++i) {
+        skip(k222);
+        ftn::read_list(k222, values.section(1, m.NI));
+        if (i == m.IG) kept = values(m.K);
+    }
+    return kept;
+}
+
+}  // namespace
+
+void open_TR2(Mef& m) {
+    ftn::open(kTR2, m.project.file(".TR2"), ftn::Status::Old);
+    ftn::scan_key(kTR2, 19, " 内力横向分配矩阵：");
+}
+
+void read_TR2_span(Mef& m) {
+    skip(kTR2, 2);
+    read_matrix(m.NG, m.TRA);
+    skip(kTR2);
+    read_matrix(m.NG, m.TRB);
+    skip(kTR2);
+    read_matrix(m.NG, m.TRC);
+}
+
+void open_span_files(Mef& m) {
+    ftn::open(kTR1, m.project.file(".TR1"), ftn::Status::Old);
+    ftn::open(kInput, m.project.file(".LD1"), ftn::Status::Old);
+    ftn::scan_key(kInput, 12, " (QYS(L),QYS");
+    ftn::open(kSE1, m.project.file(".SE1"), ftn::Status::Old);
+    ftn::scan_key(kSE1, 12, " DATA FOR ZE");
+    ftn::rewind(kLD2);
+}
+
+void close_span_files() {
+    for (int unit : {kSE1, kInput, kTR1}) ftn::close(unit);
+}
+
+void read_222(Mef& m) {
+    ftn::rewind(k222);
+    ftn::scan_key(k222, 6, "  恒载");
+    skip(k222);
+    m.F_DEAD = girder_axial_force(m);
+    for (float* F : {&m.F_UNIT, &m.F_MODE1, &m.F_MODE2}) {
+        skip(k222, 4);
+        *F = girder_axial_force(m);
+    }
+    Vec values{"N", kMaxSections};
+    for (int i = 1; i <= m.NG; ++i) {
+        skip(k222, 3);
+        ftn::read_list(k222, values.section(1, m.NI));
+        if (i == m.IG) m.F_SMAX = values(m.K);
+        skip(k222);
+        ftn::read_list(k222, values.section(1, m.NI));
+        if (i == m.IG) m.F_SMIN = values(m.K);
+    }
+}
+
+void read_section_records(Mef& m) {
+    // .LD1: the shear-correction pairs, then the values of each live load.
+    if (m.K > 1) skip(kInput);
+    ftn::read_list(kInput, m.vehicle.F(1), m.trailer.F(1), m.special.F(1), m.crowd.F(1), m.vehicle.F(2),
+                   m.trailer.F(2), m.special.F(2), m.crowd.F(2));
+    skip(kInput);
+    read_load_values(m.vehicle);
+    read_load_values(m.trailer);
+    if (m.LD3 == 1) read_load_values(m.special);
+    read_load_values(m.crowd);
+
+    // .SE1: the web shear-flow factors after the girders' shares.
+    skip(kSE1);
+    std::vector<float> shares(static_cast<std::size_t>(3 * m.NG));
+    ftn::read_list(kSE1, shares, m.W.section(1, m.NG + 1));
+    skip(kSE1);
+    pass_over(kSE1, 3 * m.NG);
+
+    // .TR1: the torque and position pairs of the section.
+    titled(kTR1, m.TZTZQ(1), m.TZMXQ(1), m.TZQYQ(1), m.TZTZQ(2), m.TZMXQ(2), m.TZQYQ(2));
+    titled(kTR1, m.QEK.all());
+    titled(kTR1, m.TZTZG(1), m.TZMXG(1), m.TZQYG(1), m.TZTZG(2), m.TZMXG(2), m.TZQYG(2));
+    titled(kTR1, m.GEE.all());
+    if (m.LD3 == 1) {
+        titled(kTR1, m.TZTZTG(1), m.TZMXTG(1), m.TZQYTG(1), m.TZTZTG(2), m.TZMXTG(2), m.TZQYTG(2));
+        titled(kTR1, m.TGEE.all());
+    }
+    titled(kTR1, m.TZTZR(1), m.TZMXR(1), m.TZQYR(1), m.TZTZR(2), m.TZMXR(2), m.TZQYR(2));
+    titled(kTR1, m.EDR.all());
+
+    // .LD2: five records of four values for each girder; those of girder IG are kept.
+    skip(kLD2);
+    Mat records{"LD2 records", 4, 5};
+    for (int i = 1; i <= m.NG; ++i) {
+        skip(kLD2);
+        for (int r = 1; r <= 5; ++r) ftn::read_list(kLD2, records.section(1, 4, r));
+        if (i == m.IG) m.LD2R = records;
+    }
+    // The uniform temperature rise and fall: the effects of 1 degree times t3 and t4.
+    for (int c = kMX; c <= kQR; ++c) {
+        m.ACT(c, kRise) = m.LD2R(c, 1) * m.T(3);
+        m.ACT(c, kFall) = m.LD2R(c, 1) * m.T(4);
+    }
+    m.ACT(kF, kRise) = m.F_UNIT * m.T(3);
+    m.ACT(kF, kFall) = m.F_UNIT * m.T(4);
+}
+
+}  // namespace mef
