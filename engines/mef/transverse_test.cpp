@@ -46,20 +46,30 @@ TEST(MefGrid, LeverRuleAndGridSize) {
     EXPECT_FLOAT_EQ(two.EFY(1), -3.0f);
 }
 
-TEST(MefGrid, CoincidentOuterGirdersEndTheRunWithAMessage) {
+// Runs f with the log open; the log lines it wrote and the status of the stop that ended it.
+std::vector<std::string> refusal(const std::function<void()>& f, int& code) {
     ProgramFolder scratch;
     ftn::open(engine::kLogUnit, scratch.project() + "/MEF.DAT", ftn::Status::Replace);
-    int code = -1;
+    code = -1;
     try {
-        lever_values(grid_of({0, 1, 1, 5}, 1, 1), 1);
+        f();
     } catch (const ftn::Stop& s) {
         code = s.code();
     }
     ftn::close(engine::kLogUnit);
+    return scratch.read_lines("project/MEF.DAT");
+}
+
+TEST(MefGrid, CoincidentOuterGirdersOrNoRadiusEndTheRunWithAMessage) {
+    int code = 0;
+    auto log = refusal([] { lever_values(grid_of({0, 1, 1, 5}, 1, 1), 1); }, code);
     EXPECT_EQ(code, 1);
-    const auto log = scratch.read_lines("project/MEF.DAT");
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("主梁1 与相邻主梁"), std::string::npos) << log[0];
+    EXPECT_FLOAT_EQ(radius_ratio(100, 2, 1), 0.98f);
+    log = refusal([] { radius_ratio(0, 2, 3); }, code);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"  第3跨的平面曲线半径为零, 无法计算主梁的半径比, 请检查平面线型"}));
 }
 
 TEST(MefGrid, SplineOfTheLeverRuleLine) {
@@ -207,6 +217,9 @@ TEST(MefTrains, MeanCentrelineAndFixedLayouts) {
     // An empty slot is no train: the mean is over the trains that have a position.
     p.POS = {11, 0};
     EXPECT_FLOAT_EQ(mean_centreline(g, p), 1.9f);
+    Vec ones{"ones", kGridPoints};
+    for (int i = 1; i <= g.NGRID; ++i) ones(i) = 1;
+    EXPECT_FLOAT_EQ(EYQ(g, trains(2), ones, p, 1).F, 1.0f);  // one train on the line
     p.NV = 0;
     EXPECT_EQ(mean_centreline(g, p), 0.0f);
     // Two trains about 0.05: wheel lines at -2.4, -0.6, 0.7, 2.5, half a unit share each.

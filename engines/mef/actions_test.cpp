@@ -1,0 +1,102 @@
+// The per-section routines of mef on one girder of a hand-set section: the single actions with
+// their axial totals and the trailer's placing limits, and the vehicle-train block.
+#include <gtest/gtest.h>
+
+#include "engines/mef/mef.h"
+#include "runtime/process/testing/program_folder.h"
+
+namespace mef {
+namespace {
+
+using process::testing::ProgramFolder;
+
+// Two girders at -2 and 2 m on a 10 m deck, kerbs 4 m from the centre line, girder 1 at the
+// first computing section (node 1) of span 1.
+void set_section(Mef& m) {
+    m.NG = 2, m.NTS = 1, m.NS_2 = 2, m.NSPAN_2 = 1;
+    m.XSC = Vec{"XSC", 1}, m.BL = Vec{"BL", 1}, m.BR = Vec{"BR", 1}, m.BO = Vec{"BO", 1};
+    m.SC0 = Mat{"SC0", 1, kMaxPoints};
+    const float points[] = {-5, -2, 2, 5};
+    for (int k = 1; k <= 4; ++k) m.SC0(1, k) = points[k - 1];
+    m.BL(1) = m.BR(1) = 4, m.BO(1) = 1;
+    m.IG = 1, m.ISPAN = 1, m.K = 1, m.IS = 1, m.IT = 1;
+    m.RSPAN(1) = 1e8f, m.RATIO = 1;
+    m.SN(1) = 1, m.SN(2) = 3;
+    m.W(1) = 0.5f, m.W(2) = 0.5f, m.W(3) = 0.5f;
+    m.LD1 = 1, m.KQI = 2;
+    grid_setup(m);
+}
+
+TEST(MefActions, SingleActionsAndAxialTotals) {
+    ProgramFolder folder;
+    std::string se3 = " (GIU(J),GID(J),GAA(J),GIV(J),J=1,NG) OF ALL SECT.\n 1 1 0.5 1\n 1 1 0.5 1\n";
+    folder.write_text("project/BR.SE3", se3);
+    Mef m;
+    m.project.path = folder.project() + "/BR";
+    m.project.LEN = static_cast<int32_t>(m.project.path.size());
+    set_section(m);
+    m.DG = 25;
+    for (int k = 1; k <= 4; ++k) m.TRA(1, k) = 0.3f, m.TRB(1, k) = 0.4f;
+    m.MXHP(1) = 100, m.TZHP(1) = 8, m.QYHP(1) = 50;
+    m.MXHP3(1) = 10, m.TZHP3(1) = 2, m.QYHP3(1) = 5;
+    m.NFL = 1, m.FLOAD(1, 1) = 2, m.FLOAD(1, 2) = 0, m.FLOAD(1, 3) = 40;
+    // Every settlement, gradient and temperature axial force positive: the least total is the
+    // axial force of t2 and of the dead load, the largest adds the larger one of each pair.
+    m.F_DEAD = 100, m.F_UNIT = 1, m.T(2) = 1;
+    m.F_SMAX = 3, m.F_SMIN = 1, m.F_MODE1 = 2, m.F_MODE2 = 5;
+    m.ACT(kF, kRise) = 2, m.ACT(kF, kFall) = 0.5f;
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 4; ++c) m.LD2R(c, r) = static_cast<float>(10 * r + c);
+
+    for (const auto& [LD2, KFIRST] : {std::pair{20, 16}, {50, 17}, {100, 21}}) {
+        m.LD2 = LD2;
+        single_actions(m);
+        EXPECT_EQ(m.grid.KFIRST, KFIRST) << "the trailer's limits stay in force for class " << LD2;
+    }
+    EXPECT_FLOAT_EQ(m.FMAX, 3 + 5 + 2 + 1 + 100.0f);
+    EXPECT_FLOAT_EQ(m.FMIN, 1 + 100.0f);
+    EXPECT_NEAR(m.ACT(kMX, kDead), 30.0f, 1e-4f);  // the deck's share on a line of 0.3
+    EXPECT_NEAR(m.ACT(kQY, kDead), 20.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(m.ACT(kQL, kDead), 2.0f);
+    EXPECT_FLOAT_EQ(m.ACT(kF, kDead), 100.0f);
+    EXPECT_NEAR(m.ACT(kMX, kPermanent), 3.0f, 1e-5f);
+    EXPECT_EQ(m.ACT(kF, kPermanent), 0.0f);
+    EXPECT_FLOAT_EQ(m.ACT(kQR, kGradientMax), 24.0f);
+    EXPECT_FLOAT_EQ(m.ACT(kMX, kSettlementMin), 51.0f);
+    EXPECT_FLOAT_EQ(m.ACT(kF, kSettlementMin), 1.0f);
+    // The lever rule of girder 1: 1 at the girder, 0 at girder 2, more than 1 at the left edge;
+    // one vehicle train takes the most of it.
+    EXPECT_GT(m.K_VEHICLE, 0.9f);
+}
+
+TEST(MefActions, VehicleTrainBlock) {
+    Mef m;
+    set_section(m);
+    for (int i = 1; i <= m.grid.NGRID; ++i) m.Y_M(i) = 0.5f, m.Y_Q(i) = 0.25f;
+    LiveLoad& v = m.vehicle;
+    for (int J = 1; J <= kArrangements; ++J) v.C(1, J) = 10.0f * static_cast<float>(J), v.C(3, J) = 100;
+    v.F(1) = 10, v.F(2) = 20;
+    m.K_VEHICLE = 2;
+    m.QEK(1) = 0, m.QEK(2) = 2.9f, m.QEK(3) = 0, m.QEK(4) = 1;
+    vehicle_block(m);
+    // Two trains fit on 8 m and both count.
+    EXPECT_EQ(v.NV(1), 2);
+    EXPECT_FLOAT_EQ(v.MMX(1), 1.0f);
+    EXPECT_FLOAT_EQ(v.MQY(2), 0.5f);
+    EXPECT_EQ(v.NV(3), 2);
+    // Arrangements 4 and 5 repeat the factors of 1 and 2, with their own section values.
+    EXPECT_EQ(v.MMX(4), v.MMX(1));
+    EXPECT_EQ(v.EEE(5), v.EEE(2));
+    EXPECT_EQ(v.NV(5), v.NV(2));
+    EXPECT_FLOAT_EQ(v.MX(1), 10.0f);
+    EXPECT_FLOAT_EQ(v.MX(4), 40.0f);
+    // The shear factor below the lever rule raises the shear of arrangements 2 and 5 only, and
+    // the factor keeps its value.
+    EXPECT_FLOAT_EQ(v.QY(2), 50 + 1.5f * 10);
+    EXPECT_FLOAT_EQ(v.QY(5), 50 + 1.5f * 20);
+    EXPECT_FLOAT_EQ(v.QY(1), 50.0f);
+    EXPECT_FLOAT_EQ(v.MX(2), 20.0f);
+}
+
+}  // namespace
+}  // namespace mef
