@@ -236,7 +236,8 @@ void write_end_of_run(Mef& m);      // final .CB1 separator, .CB2, the end messa
 // ---- per-section routines the loop drives ---------------------------------------------
 // Transverse grid of the section type IT at node IS (before the section's records are read).
 void grid_setup(Mef& m);
-// Lines of girder IG, lever-rule factors, the single actions ACT and the axial totals.
+// Lines of girder IG, lever-rule factors, the single actions ACT and the axial totals. The rows
+// kRise and kFall are already set when the section's records are read.
 void single_actions(Mef& m);
 // Vehicle train (LD1 not 0): factors and girder forces of m.vehicle.
 void vehicle_block(Mef& m);
