@@ -15,6 +15,7 @@
 
 #include "engines/mef/mef.h"
 #include "project/project_list.h"
+#include "runtime/files/files.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
 #include "runtime/process/testing/program_folder.h"
@@ -580,6 +581,58 @@ TEST(MefRun, SectionNumericsOnAPlaceableDeck) {
         EXPECT_EQ(tables, 9);
         EXPECT_EQ(folder.read("project/BR.666").size(), (18 + 27 * 9) * 82u);
     }
+}
+
+// After hob and tuz on hob's box fixture (two girders, one computing section), with the files of
+// the loading program and a live-load file as the structure input writes it: the engine reads
+// the section data, influence-line and in-plane files of its predecessors as they write them.
+TEST(MefRun, ReadsTheFilesOfHobAndTuz) {
+    ProgramFolder folder;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(SUITE_SOURCE_DIR) + "/engines/hob/testdata/box"))
+        folder.write_text("project/" + entry.path().filename().string(), files::read_file(entry.path().string()));
+    folder.write_text("project/BX.001", files::read_file(std::string(SUITE_SOURCE_DIR) + "/engines/tuz/testdata/BX.001"));
+    folder.write("GuestTitle", project::project_list_bytes({project::make_entry("BX", "示例", folder.project())}));
+    ASSERT_EQ(folder.run(folder.copy_program("hob")).status, 0);
+    ASSERT_EQ(folder.run(folder.copy_program("tuz")).status, 0);
+
+    std::ostringstream ld1;
+    ld1 << "BOX FIXTURE\n counts\n2 2 2 1 1 1 1 2\n loads\n2 1.0 0 2 3.0 0\n t\n0 0 20 -20 0 0 0 0 0 0\n"
+        << " isup\n1 3\n SN\n1 3\n isup_1\n1 2\n isup\n1 3\n supports\n" << repeat(0, 10) << "\n KTS\n1 1 1\n"
+        << " pairs\n1 1 2 2\n sections\n2 1\n spans\n20\n spans\n20\n DL,DR,DG\n0 0 1 1 0 26\n (10I6)\n     2\n"
+        << " a\n0 0\n b\n" << repeat(0, 6) << "\n c\n" << repeat(0, 6) << "\n d\n0 0\n (QYS(L),QYS(L+1))\n"
+        << repeat(0.1f, 8) << "\n values\n";
+    for (int load = 0; load < 3; ++load) ld1 << repeat(1, 36) << "\n";
+    folder.write_text("project/BX.LD1", ld1.str());
+    folder.write_text("project/BX.LD2", " section 1\n girder 1\n" + repeat(1, 4) + "\n" + repeat(0, 4) + "\n" +
+                                            repeat(0, 4) + "\n" + repeat(0, 4) + "\n" + repeat(0, 4) +
+                                            "\n girder 2\n 1 2 3 4\n" + repeat(0, 4) + "\n" + repeat(0, 4) + "\n" +
+                                            repeat(0, 4) + "\n" + repeat(0, 4) + "\n");
+    std::string matrix = repeat(0.5f, 4) + "\n" + repeat(0.5f, 4) + "\n";
+    folder.write_text("project/BX.TR2", " 内力横向分配矩阵：\n span\n TRA\n" + matrix + " TRB\n" + matrix + " TRC\n" + matrix);
+    folder.write_text("project/BX.TR1", " a\n" + repeat(1, 6) + "\n b\n" + repeat(1, 4) + "\n c\n" + repeat(1, 6) +
+                                            "\n d\n1 1\n e\n" + repeat(1, 6) + "\n f\n" + repeat(1, 4) + "\n");
+    folder.write_text("project/BX.0A7", "\"title\"\nLive Load\nLD1 Importance KQI VEL LD2 QREN LD3 LD1_zd\n"
+                                        " 2  1  2  60  0  3  0  1 \nWIND, AH, NP, THEIGHT, TLOW, TCON\n"
+                                        " 1  1  0  1  1  1 \nVertical temperature grade\n 0 \n 1             2 \n依据规范:\n"
+                                        "  1    --- =0 依据老公路规范 JTJ 023_85    =1 依据新公路规范 JTG D62-2004\n");
+
+    const MefResult r = run_program(folder, false);
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    ASSERT_FALSE(r.log.empty());
+    EXPECT_EQ(r.log.back(), " Stop - Program terminated");
+    // The new code: four files of the heading and one block for each girder.
+    for (const char* ext : {".666", ".664", ".663", ".665"})
+        EXPECT_EQ(folder.read_lines("project/BX" + std::string(ext)).size(), 18u + 2 * 27u) << ext;
+    // The temperature rise of girder 2: its .LD2 effects and its .222 axial force, both times t3.
+    const Lines r222 = folder.read_lines("project/BX.222");
+    const auto title = std::find_if(r222.begin(), r222.end(), [](const std::string& line) {
+        return line.rfind("  温升 1 °Ｃ使各主梁", 0) == 0;
+    });
+    ASSERT_LT(title + 5, r222.end());
+    const float axial = std::stof(title[5]);
+    const Lines r666 = folder.read_lines("project/BX.666");
+    EXPECT_EQ(r666[18 + 27 + 6], ftn::pad(" 最大温升:  .200000E+02  .400000E+02  .600000E+02  .800000E+02" +
+                                              e("(E13.6)", axial * 20.0f), 80));
 }
 
 // Inputs the engine cannot read end the run through the run-time error path: a message on
