@@ -1,5 +1,5 @@
 // The per-section routines of mef on one girder of a hand-set section: the single actions with
-// their axial totals and the trailer's placing limits, and the vehicle-train block.
+// their axial totals and the trailer's placing limits, and the live-load blocks.
 #include <gtest/gtest.h>
 
 #include "engines/mef/mef.h"
@@ -96,6 +96,45 @@ TEST(MefActions, VehicleTrainBlock) {
     EXPECT_FLOAT_EQ(v.QY(5), 50 + 1.5f * 20);
     EXPECT_FLOAT_EQ(v.QY(1), 50.0f);
     EXPECT_FLOAT_EQ(v.MX(2), 20.0f);
+}
+
+TEST(MefActions, CrawlerBlock) {
+    Mef m;
+    set_section(m);
+    m.LD2 = 50;
+    for (int i = 1; i <= m.grid.NGRID; ++i) m.Y_M(i) = 0.5f, m.Y_Q(i) = 0.5f;
+    LiveLoad& t = m.trailer;
+    for (int J = 1; J <= kArrangements; ++J) t.C(5, J) = 1, t.C(6, J) = 2;
+    m.GEE(1) = 0.5f, m.GEE(2) = -0.5f, m.TZTZG(1) = 7, m.TZTZG(2) = -7;
+    trailer_block(m);
+    // The crawler from 0.65 m inside the left kerb (grid index 17), its centre 1.6 m further:
+    // 3.2 m from the left deck edge, 1.8 m left of the carriageway centre.
+    EXPECT_FLOAT_EQ(t.MMX(1), 1.0f);
+    EXPECT_NEAR(t.EEE(1), -1.8f, 1e-5f);
+    EXPECT_EQ(t.EEE(4), t.EEE(1));
+    EXPECT_FLOAT_EQ(t.EEE(3), 0.5f);
+    EXPECT_FLOAT_EQ(t.EEE(6), -0.5f);
+    EXPECT_NEAR(t.QL(1), 0.5f * (-1.8f * 2 + 1), 1e-5f);
+    EXPECT_FLOAT_EQ(t.QR(3), 0.5f * 7);
+}
+
+TEST(MefActions, CrowdBlock) {
+    Mef m;
+    set_section(m);
+    m.QREN = 3.5f, m.DL = 1, m.DR = 1;
+    for (int i = 1; i <= m.grid.NGRID; ++i) m.Y_M(i) = 0.5f, m.Y_Q(i) = 0.5f;
+    LiveLoad& c = m.crowd;
+    for (int J = 1; J <= kArrangements; ++J) c.C(3, J) = static_cast<float>(J);
+    // Both sidewalks for arrangement 3, the left one alone for arrangement 6.
+    m.EDR(1) = 1, m.EDR(2) = 2, m.EDR(3) = -1, m.EDR(4) = 1;
+    crowd_block(m);
+    EXPECT_FLOAT_EQ(c.MQY(1), 1.0f);
+    EXPECT_FLOAT_EQ(c.MQY(3), 1.0f);
+    EXPECT_FLOAT_EQ(c.MQY(6), 0.5f);
+    // Rows 2 and 5 hold the largest and the least shear of the six: 5 (row 5) and 1 (row 1).
+    EXPECT_FLOAT_EQ(c.QY(2), 5.0f);
+    EXPECT_FLOAT_EQ(c.QY(5), 1.0f);
+    EXPECT_FLOAT_EQ(c.QY(6), 3.0f);
 }
 
 }  // namespace
