@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
@@ -123,6 +124,7 @@ void IFSERI(float value, int32_t& n, ftn::Array<int32_t, 1>& codes, int32_t swit
     float v = value + 0.0001f;
     if (v < 0) append(10);
     float a = std::fabs(v);
+    if (a >= 1e10f) ftn::fail("stroke number: " + std::to_string(value) + " has more than ten integer digits");
     if (a >= 1) {
         int i = 1;
         while (i <= 10 && static_cast<int32_t>(a / kPowers[i]) < 1) ++i;
@@ -135,7 +137,7 @@ void IFSERI(float value, int32_t& n, ftn::Array<int32_t, 1>& codes, int32_t swit
     if (switch_ < 0) return;
     if (value > 10000 || value < -10000) {
         // Large values keep only their fraction: the integer part comes from the digits.
-        int32_t k = 0;
+        int64_t k = 0;
         for (int32_t i = 1; i <= n; ++i)
             if (codes(i) != 10) k = 10 * k + codes(i);
         if (n >= 1 && codes(1) == 10) k = -k;

@@ -48,7 +48,8 @@ void LAYER(int file, int32_t layer, int32_t colour);
 // (degrees, counterclockwise). switch_ below zero: the integer part only; otherwise a point and
 // three decimals.
 void NNUMBER(int file, float x, float y, float H, float value, float angle, int32_t switch_);
-// The glyph codes of a number: n and codes(1..n).
+// The glyph codes of a number: n and codes(1..n). A magnitude of 1E10 or more has no glyphs
+// (a run-time error).
 void IFSERI(float value, int32_t& n, ftn::Array<int32_t, 1>& codes, int32_t switch_);
 // One glyph as a polyline record, origin (x, y), height H, turned by angle (radians).
 void ANUMBER(int file, int32_t code, float x, float y, float H, float angle);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/files/temp_folder.h"
+#include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
 
@@ -100,6 +101,14 @@ TEST(StrokeNumbers, GlyphCodes) {
         IFSERI(c.value, n, codes, c.switch_);
         std::vector<int32_t> got(codes.all().begin(), codes.all().begin() + n);
         EXPECT_EQ(got, c.codes) << c.value;
+    }
+    {
+        // Ten integer digits at most: a larger magnitude has no glyphs.
+        ftn::Array<int32_t, 1> codes{"codes", 16};
+        int32_t n = 0;
+        IFSERI(9.9e9f, n, codes, -1);
+        EXPECT_EQ(n, 10);
+        EXPECT_THROW(IFSERI(-1e10f, n, codes, 1), ftn::RuntimeError);
     }
     struct Digits {
         int32_t n, nd;
