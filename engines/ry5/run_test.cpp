@@ -288,6 +288,23 @@ TEST(Ry5Run, PrestressReportAndSummaryByteForByte) {
     EXPECT_FALSE(has_stop_line(r.log));
     EXPECT_EQ(folder.read("project/YL.RY5"), expected("YL.RY5"));
     EXPECT_EQ(folder.read("project/YL.CB2"), expected("YL.CB2"));
+    // The second stage draws its curves over the first: one frame, and layer 2 for its envelopes
+    // as well as for the dead-load curves.
+    for (const char* drawing : {"project/YLMX01.SCR", "project/YLQY01.SCR"}) {
+        const std::vector<std::string> lines = folder.read_lines(drawing);
+        EXPECT_FALSE(launcher::check_script(lines).stopped_at.has_value()) << drawing;
+        int frames = 0, layer2 = 0, layer7 = 0;
+        for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
+            frames += lines[i] == "桥      名: ";
+            if (lines[i] == "LAYER" && lines[i + 1] == "NEW") (lines[i + 2] == "2" ? layer2 : layer7) += 1;
+        }
+        EXPECT_EQ(frames, 1) << drawing;
+        // Every stage opens and closes the girder on layer 7; in between the moments take per
+        // span the stage's layer (7, then 2) and layer 2 for the dead load, the shears once.
+        const bool moments = std::string(drawing).find("MX01") != std::string::npos;
+        EXPECT_EQ(layer7, moments ? (1 + 3 + 1) + (1 + 1) : (1 + 1 + 1) + (1 + 1)) << drawing;
+        EXPECT_EQ(layer2, moments ? 3 + (3 + 3) : 1 + (1 + 1)) << drawing;
+    }
 }
 
 // The cp936 records of a file.
