@@ -43,9 +43,10 @@ void pass_special_vehicle(int unit) {
     skip(unit);
 }
 
-void read_settlements(int unit, int NS, int NS_2, int32_t& count, ftn::Array<float, 2>* SUB) {
+void read_settlements(int unit, int NS, int NS_2, int32_t& count, ftn::Array<float, 2>* SUB, int32_t* input_count) {
     int32_t K = 0;
     ftn::read_list(unit, K);
+    if (input_count) *input_count = K;
     for (int k = 1; k <= K; ++k) {
         skip(unit);
         pass_over(unit, NS);

@@ -46,8 +46,10 @@ void read_node_lists(int unit, Lists... lists) {
 // of NS_2 values, each after its label.
 void pass_settlements(int unit, int NS, int NS_2);
 // The same, keeping the program combinations when SUB is given: their count, and SUB(i, c) the
-// settlement of program support i in combination c (m).
-void read_settlements(int unit, int NS, int NS_2, int32_t& count, ftn::Array<float, 2>* SUB);
+// settlement of program support i in combination c (m); `input_count` receives the count of
+// the input combinations when given.
+void read_settlements(int unit, int NS, int NS_2, int32_t& count, ftn::Array<float, 2>* SUB,
+                      int32_t* input_count = nullptr);
 
 // The girder count of the project: NG of .0AA, or for a hollow slab (.0A4 beginning with
 // "HOL") NG*(nhol+1) with the holes per slab of .0A4. Opens and closes .0A4 on `unit`.

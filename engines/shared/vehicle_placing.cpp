@@ -223,28 +223,6 @@ void CAB(const Grid& G, float DX, int NEND, int NSTART, float& AREA, int32_t& IM
     AREA = DX * sum;
 }
 
-void UU(int I1, int I2, const Vec& X, const Vec& Y, Vec& D2) {
-    Vec WK{"WK", X.dim(1).hi};
-    D2(I1) = 0;
-    D2(I2) = 0;
-    WK(I1) = 0;
-    for (int i = I1 + 1; i <= I2 - 1; ++i) {
-        const float h1 = X(i) - X(i - 1), h2 = X(i + 1) - X(i);
-        if (h1 == 0 || h2 == 0) {
-            // Two points at one station end one spline run and start the next: the curve may
-            // kink or jump there, with a zero second derivative on either side.
-            D2(i) = 0;
-            WK(i) = 0;
-            continue;
-        }
-        const float p = WK(i - 1) * h1 + 2.0f * (h1 + h2);
-        const float r = 6.0f * ((Y(i + 1) - Y(i)) / h2 - (Y(i) - Y(i - 1)) / h1);
-        WK(i) = -h2 / p;
-        D2(i) = (r - D2(i - 1) * h1) / p;
-    }
-    for (int i = I2 - 1; i >= I1 + 1; --i) D2(i) = WK(i) * D2(i + 1) + D2(i);
-}
-
 void SPRI(Vec& OUT, float DX, int NP, const Vec& X, const Vec& Y, int IBRK, int NOUT) {
     Vec D2{"D2", X.dim(1).hi};
     UU(1, IBRK, X, Y, D2);

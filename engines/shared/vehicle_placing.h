@@ -19,6 +19,7 @@
 
 #include <cstdint>
 
+#include "engines/shared/curves.h"
 #include "runtime/fortran/array.h"
 
 namespace engine {
@@ -111,8 +112,5 @@ void SPRI(ftn::Array<float, 1>& OUT, float DX, int NP, const ftn::Array<float, 1
 // The same into G(1..NOUT).
 void SPRI(Grid& G, float DX, int NP, const ftn::Array<float, 1>& X, const ftn::Array<float, 1>& Y, int IBRK,
           int NOUT);
-// Second derivatives of the natural cubic spline through the points I1..I2; two points at one
-// station end a spline run and start the next (a zero second derivative at both).
-void UU(int I1, int I2, const ftn::Array<float, 1>& X, const ftn::Array<float, 1>& Y, ftn::Array<float, 1>& D2);
 
 }  // namespace engine

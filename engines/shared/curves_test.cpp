@@ -1,0 +1,60 @@
+#include "engines/shared/curves.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+using Vec = ftn::Array<float, 1>;
+
+Vec vec(const char* name, const std::vector<float>& values) {
+    Vec v{name, 251};
+    for (std::size_t i = 0; i < values.size(); ++i) v(static_cast<int>(i + 1)) = values[i];
+    return v;
+}
+
+TEST(Curves, SplineSecondDerivatives) {
+    Vec x = vec("x", {0, 1, 2}), y = vec("y", {0, 1, 0}), s = vec("s", {7, 7, 7, 7});
+    UU(1, 3, x, y, s);
+    EXPECT_FLOAT_EQ(s(1), 0);
+    EXPECT_FLOAT_EQ(s(2), -3);
+    EXPECT_FLOAT_EQ(s(3), 0);
+    EXPECT_FLOAT_EQ(s(4), 7);   // outside i..j: untouched
+
+    Vec line = vec("y", {1, 3, 5, 7}), x4 = vec("x", {0, 1, 2, 3});
+    UU(1, 4, x4, line, s);
+    for (int k = 1; k <= 4; ++k) EXPECT_FLOAT_EQ(s(k), 0) << k;
+}
+
+TEST(Curves, SplineResampling) {
+    Vec x = vec("x", {0, 1, 2, 4}), y = vec("y", {0, 1, 0, 2}), s = vec("s", {});
+    // At the points themselves: the ends exactly, the interior within rounding.
+    Vec yy = vec("yy", {});
+    SPRI(4, x, y, s, 4, x, yy);
+    EXPECT_EQ(yy(1), 0);
+    EXPECT_EQ(yy(4), 2);
+    EXPECT_NEAR(yy(2), 1, 1e-6);
+    EXPECT_NEAR(yy(3), 0, 1e-6);
+    // Two new abscissae: the two ends only; one: the last ordinate.
+    Vec two = vec("xx", {0.5f, 3.5f});
+    SPRI(4, x, y, s, 2, two, yy);
+    EXPECT_EQ(yy(1), 0);
+    EXPECT_EQ(yy(2), 2);
+    SPRI(4, x, y, s, 1, two, yy);
+    EXPECT_EQ(yy(1), 2);
+}
+
+TEST(Curves, ParabolaLineAndMinimum) {
+    EXPECT_FLOAT_EQ(PARABOLA({0, 1, 2}, {0, 1, 4}, 3), 9);
+    EXPECT_FLOAT_EQ(PARABOLA({2, 3, 4}, {5, 5, 5}, 0), 5);
+    EXPECT_FLOAT_EQ(LINE2({0, 2}, {1, 5}, 1), 3);
+    EXPECT_FLOAT_EQ(LINE2({1, 2}, {4, 2}, 0), 6);
+    EXPECT_EQ(AMINMUM(2, 1), 1);
+    EXPECT_EQ(AMINMUM(1, 2), 1);
+    EXPECT_EQ(AMINMUM(1, 1), 1);
+}
+
+}  // namespace
+}  // namespace engine

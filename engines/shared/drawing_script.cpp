@@ -1,0 +1,201 @@
+#include "engines/shared/drawing_script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "runtime/fortran/error.h"
+#include "runtime/fortran/io.h"
+#include "runtime/fortran/text.h"
+
+namespace engine {
+
+namespace {
+
+// A keyword or text line, alone on its record.
+void record(int file, const std::string& text) { ftn::write(file, "(A)", text); }
+
+void point(int file, float x, float y) { ftn::write(file, "(E10.5,',',E10.5)", x, y); }
+// The last point of a line or polyline record: the blank ends the point input.
+void last_point(int file, float x, float y) { ftn::write(file, "(E10.5,',',E10.5,' ')", x, y); }
+
+// The glyphs of the stroke numbers in units of the glyph height, from the lower left corner.
+struct Glyph {
+    int n;
+    float x[16], y[16];
+};
+const Glyph kGlyphs[12] = {
+    {9, {0, 0, 0.18f, 0.32f, 0.5f, 0.5f, 0.32f, 0.18f, 0}, {0.82f, 0.18f, 0, 0, 0.18f, 0.82f, 1, 1, 0.82f}},
+    {5, {0.02f, 0.2f, 0.2f, 0.02f, 0.38f}, {0.82f, 1, 0, 0, 0}},
+    {10, {0, 0.18f, 0.5f, 0.68f, 0.68f, 0.5f, 0.18f, 0, 0, 0.68f}, {0.82f, 1, 1, 0.82f, 0.68f, 0.5f, 0.5f, 0.32f, 0, 0}},
+    {13,
+     {0, 0.18f, 0.5f, 0.68f, 0.68f, 0.5f, 0.32f, 0.5f, 0.68f, 0.68f, 0.5f, 0.18f, 0},
+     {0.82f, 1, 1, 0.82f, 0.68f, 0.5f, 0.5f, 0.5f, 0.32f, 0.18f, 0, 0, 0.18f}},
+    {4, {0.5f, 0.5f, 0, 0.68f}, {0, 1, 0.32f, 0.32f}},
+    {9, {0.68f, 0, 0, 0.5f, 0.68f, 0.68f, 0.5f, 0.18f, 0}, {1, 1, 0.68f, 0.68f, 0.5f, 0.18f, 0, 0, 0.18f}},
+    {10, {0.5f, 0.32f, 0, 0, 0.18f, 0.5f, 0.68f, 0.68f, 0.5f, 0}, {1, 1, 0.68f, 0.18f, 0, 0, 0.18f, 0.32f, 0.5f, 0.5f}},
+    {3, {0, 0.68f, 0.18f}, {1, 1, 0}},
+    {16,
+     {0.18f, 0, 0, 0.18f, 0.5f, 0.68f, 0.68f, 0.5f, 0.18f, 0, 0, 0.18f, 0.5f, 0.68f, 0.68f, 0.5f},
+     {0.5f, 0.32f, 0.18f, 0, 0, 0.18f, 0.32f, 0.5f, 0.5f, 0.68f, 0.82f, 1, 1, 0.82f, 0.68f, 0.5f}},
+    {10, {0.68f, 0.18f, 0, 0, 0.18f, 0.5f, 0.68f, 0.68f, 0.32f, 0.18f}, {0.5f, 0.5f, 0.68f, 0.82f, 1, 1, 0.82f, 0.32f, 0, 0}},
+    {2, {0, 0.68f}, {0.5f, 0.5f}},
+    {2, {0, 0}, {0, 0.18f}},
+};
+
+const Glyph& glyph(int32_t code) {
+    if (code < 0 || code > 11) ftn::fail("stroke number: no glyph for code " + std::to_string(code));
+    return kGlyphs[code];
+}
+
+// The powers of ten of the digit places, P(1) = 1E9 to P(10) = 1.
+const float kPowers[11] = {0, 1e9f, 1e8f, 1e7f, 1e6f, 1e5f, 1e4f, 1000, 100, 10, 1};
+
+}  // namespace
+
+PlotPoint& current_point() {
+    static PlotPoint at;
+    return at;
+}
+
+void PLOT(int file, float x, float y, int32_t pen) {
+    PlotPoint& at = current_point();
+    if (pen == 999) return;
+    if (pen != 3) {
+        record(file, "line");
+        point(file, at.x, at.y);
+        last_point(file, x, y);
+    }
+    at = {x, y};
+}
+
+void PLOTS(int file, const float* xs, const float* ys, int32_t n) {
+    record(file, "LINE");
+    for (int32_t i = 0; i + 1 < n; ++i) point(file, xs[i], ys[i]);
+    last_point(file, xs[n - 1], ys[n - 1]);
+}
+
+void SYMBOL(int file, float x, float y, float height, const std::string& text, float angle, int32_t n) {
+    if (n < 1 || n > 40) ftn::fail("SYMBOL: a text of " + std::to_string(n) + " characters (1 to 40)");
+    const float written = angle < 0 ? angle + 360 : angle;
+    record(file, "text");
+    point(file, x, y);
+    ftn::write(file, "(E10.5)", height);
+    ftn::write(file, "(E10.5)", written);
+    record(file, ftn::bytes(text, 1, static_cast<std::size_t>(n)));
+}
+
+void LAYER(int file, int32_t layer, int32_t colour) {
+    record(file, "LAYER");
+    if (colour >= 0) {
+        record(file, "NEW");
+        ftn::write(file, "(I1)", layer);
+        record(file, "SET");
+        ftn::write(file, "(I1)", layer);
+        record(file, "C");
+        ftn::write(file, "(I1)", colour);
+        ftn::write_list(file);
+        ftn::write_list(file);
+    } else {
+        record(file, "OFF");
+        ftn::write(file, "(I1)", layer);
+        record(file, "Y");
+    }
+}
+
+void NNUMBER(int file, float x, float y, float H, float value, float angle, int32_t switch_) {
+    ftn::Array<int32_t, 1> codes{"codes", 16};
+    int32_t n = 0;
+    IFSERI(value, n, codes, switch_);
+    const float r = angle * 0.01745328f;
+    const float s = std::sin(r), c = std::cos(r);
+    float xx = x, yy = y;
+    for (int32_t i = 1; i <= n; ++i) {
+        ANUMBER(file, codes(i), xx, yy, H, r);
+        const float w = BNUMBER(codes(i), H);
+        xx = xx + w * c;
+        yy = yy + w * s;
+    }
+}
+
+void IFSERI(float value, int32_t& n, ftn::Array<int32_t, 1>& codes, int32_t switch_) {
+    n = 0;
+    auto append = [&](int32_t code) { codes(++n) = code; };
+    float v = value + 0.0001f;
+    if (v < 0) append(10);
+    float a = std::fabs(v);
+    if (a >= 1e10f) ftn::fail("stroke number: " + std::to_string(value) + " has more than ten integer digits");
+    if (a >= 1) {
+        int i = 1;
+        while (i <= 10 && static_cast<int32_t>(a / kPowers[i]) < 1) ++i;
+        for (int j = i; j <= 10; ++j) {
+            const auto d = static_cast<int32_t>(a / kPowers[j]);
+            append(d);
+            a = a - kPowers[j] * static_cast<float>(d);
+        }
+    }
+    if (switch_ < 0) return;
+    if (value > 10000 || value < -10000) {
+        // Large values keep only their fraction: the integer part comes from the digits.
+        int64_t k = 0;
+        for (int32_t i = 1; i <= n; ++i)
+            if (codes(i) != 10) k = 10 * k + codes(i);
+        if (n >= 1 && codes(1) == 10) k = -k;
+        v = v - static_cast<float>(k);
+    }
+    const int32_t f = static_cast<int32_t>(std::fabs(1000 * v)) - 1000 * static_cast<int32_t>(std::fabs(v));
+    append(11);
+    a = static_cast<float>(f);
+    for (int j = 8; j <= 10; ++j) {
+        const auto d = static_cast<int32_t>(a / kPowers[j]);
+        append(d);
+        a = a - kPowers[j] * static_cast<float>(d);
+    }
+}
+
+void ANUMBER(int file, int32_t code, float x, float y, float H, float angle) {
+    const Glyph& g = glyph(code);
+    const float c = std::cos(angle), s = std::sin(angle);
+    float xs[16], ys[16];
+    for (int i = 0; i < g.n; ++i) {
+        const float px = g.x[i] * H, py = g.y[i] * H;
+        xs[i] = x + px * c - py * s;
+        ys[i] = y + py * c + px * s;
+    }
+    PLOTS(file, xs, ys, g.n);
+}
+
+float BNUMBER(int32_t code, float H) {
+    glyph(code);
+    switch (code) {
+    case 0: return 0.8f * H;
+    case 1: return 0.7f * H;
+    case 11: return 0.3f * H;
+    default: return H;
+    }
+}
+
+void FNC1(int32_t n, int32_t& nd) {
+    nd = 1;
+    for (int32_t rest = n / 10; rest >= 1; rest /= 10) ++nd;
+}
+
+void ROT(float x0, float y0, float& x, float& y, float a) {
+    const float dx = x - x0, dy = y - y0;
+    const float c = std::cos(a), s = std::sin(a);
+    x = x0 + dx * c + dy * s;
+    y = y0 - dx * s + dy * c;
+}
+
+void DREI(int file, float x, float y, float a, float s) {
+    float x1 = x - 0.3f * s, y1 = y - s;
+    float x2 = x + 0.3f * s, y2 = y - s;
+    ROT(x, y, x1, y1, a);
+    ROT(x, y, x2, y2, a);
+    PLOT(file, x, y, 3);
+    PLOT(file, x1, y1, 2);
+    PLOT(file, x2, y2, 2);
+    PLOT(file, x, y, 2);
+}
+
+}  // namespace engine

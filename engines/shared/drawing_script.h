@@ -1,0 +1,69 @@
+// The drawing-script writer of the engines that draw: command records of the CAD script
+// language, one item a line (CR LF), which the launcher's drawing viewer reads too.
+//
+//     ftn::open(17, name, ftn::Status::Unknown);       // main name, "MX01", ".SCR"
+//     engine::LAYER(17, 7, 7);                          // layer 7, colour 7
+//     engine::PLOT(17, 0, 0, 3);                        // move
+//     engine::PLOT(17, 0, 60, 2);                       // one "line" record from (0,0)
+//     engine::SYMBOL(17, 4, 25, 1, "MAX.=", 0, 5);      // one "text" record
+//     engine::NNUMBER(17, 8, 25, 1, 12.5f, 0, 1);       // 12.500 in stroke glyphs
+//
+// Every coordinate, text height and angle is a ten-character exponent field (".35000E+02");
+// the field has no room for a sign, so a negative value is written as ten asterisks. Layer and
+// colour are one digit ("*" outside 0 to 9).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "runtime/fortran/array.h"
+
+namespace engine {
+
+// The current point of PLOT: one for the whole run, shared by every drawing script of the
+// engine, (0, 0) when the engine starts.
+struct PlotPoint {
+    float x = 0, y = 0;
+};
+PlotPoint& current_point();
+
+// One straight segment. Pen 3 moves the current point; pen 999 does nothing; any other pen
+// writes a "line" record from the current point to (x, y), which becomes the current point.
+void PLOT(int file, float x, float y, int32_t pen);
+
+// One "LINE" polyline record through the n points (n >= 1); the current point stays.
+void PLOTS(int file, const float* xs, const float* ys, int32_t n);
+
+// One "text" record: insertion point, height, angle (a negative angle plus 360) and the first
+// n bytes (1 to 40) of the text.
+void SYMBOL(int file, float x, float y, float height, const std::string& text, float angle, int32_t n);
+
+// A layer record: colour 0 or more creates layer `layer`, makes it current and gives it the
+// colour; a negative colour turns the layer off.
+void LAYER(int file, int32_t layer, int32_t colour);
+
+// ---- Numbers drawn as strokes: glyph codes 0 to 9 the digits, 10 the minus sign, 11 the point.
+
+// The number with its first glyph at (x, y), glyph height H, along a baseline turned by angle
+// (degrees, counterclockwise). switch_ below zero: the integer part only; otherwise a point and
+// three decimals.
+void NNUMBER(int file, float x, float y, float H, float value, float angle, int32_t switch_);
+// The glyph codes of a number: n and codes(1..n). A magnitude of 1E10 or more has no glyphs
+// (a run-time error).
+void IFSERI(float value, int32_t& n, ftn::Array<int32_t, 1>& codes, int32_t switch_);
+// One glyph as a polyline record, origin (x, y), height H, turned by angle (radians).
+void ANUMBER(int file, int32_t code, float x, float y, float H, float angle);
+// The advance from one glyph's origin to the next.
+float BNUMBER(int32_t code, float H);
+// The number of decimal digits of n (1 for n of 9 or less).
+void FNC1(int32_t n, int32_t& nd);
+
+// ---- The support symbol.
+
+// Turns (x, y) in place about (x0, y0), clockwise by a (radians).
+void ROT(float x0, float y0, float& x, float& y, float a);
+// A support triangle hanging from its apex (x, y), s deep and 0.6 s wide, turned by a
+// (radians, clockwise): one move and three line records.
+void DREI(int file, float x, float y, float a, float s);
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "engines/shared/drawing_script.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/files/temp_folder.h"
+#include "runtime/fortran/error.h"
+#include "runtime/fortran/io.h"
+#include "runtime/fortran/text.h"
+
+namespace engine {
+namespace {
+
+constexpr int kFile = 17;
+
+// The bytes of a drawing script written by `draw` on a fresh run (current point at the origin).
+std::string script(const std::function<void()>& draw) {
+    files::TempFolder folder("drawing_script");
+    current_point() = {};
+    ftn::open(kFile, folder / "TEMX01.SCR", ftn::Status::Unknown);
+    draw();
+    ftn::close(kFile);
+    return folder.read("TEMX01.SCR");
+}
+
+std::vector<std::string> lines_of(const std::string& bytes) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        lines.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    return lines;
+}
+
+TEST(DrawingScript, RecordsByteForByte) {
+    const std::string bytes = script([] {
+        PLOT(kFile, 0, 60, 2);           // the first segment of a run starts at the origin
+        PLOT(kFile, 50, 50, 999);        // nothing, and the current point stays
+        PLOT(kFile, 6, 35, 2);
+        PLOT(kFile, 6, 35, 3);
+        PLOT(kFile, 96, 35, 2);
+        SYMBOL(kFile, 4, 25, 1, "MAX.=", 0, 5);
+        SYMBOL(kFile, 4, 25, 0.6f, "MAX.=", -90, 1);
+        LAYER(kFile, 7, 7);
+        LAYER(kFile, 12, 2);
+        LAYER(kFile, 3, -1);
+        const float x[] = {0.5f}, y[] = {270};
+        PLOTS(kFile, x, y, 1);
+        PLOT(kFile, -0.5f, 1e-6f, 2);   // no room for the sign
+    });
+    EXPECT_EQ(bytes,
+              "line\r\n.00000E+00,.00000E+00\r\n.00000E+00,.60000E+02 \r\n"
+              "line\r\n.00000E+00,.60000E+02\r\n.60000E+01,.35000E+02 \r\n"
+              "line\r\n.60000E+01,.35000E+02\r\n.96000E+02,.35000E+02 \r\n"
+              "text\r\n.40000E+01,.25000E+02\r\n.10000E+01\r\n.00000E+00\r\nMAX.=\r\n"
+              "text\r\n.40000E+01,.25000E+02\r\n.60000E+00\r\n.27000E+03\r\nM\r\n"
+              "LAYER\r\nNEW\r\n7\r\nSET\r\n7\r\nC\r\n7\r\n \r\n \r\n"
+              "LAYER\r\nNEW\r\n*\r\nSET\r\n*\r\nC\r\n2\r\n \r\n \r\n"
+              "LAYER\r\nOFF\r\n3\r\nY\r\n"
+              "LINE\r\n.50000E+00,.27000E+03 \r\n"
+              "line\r\n.96000E+02,.35000E+02\r\n**********,.10000E-05 \r\n");
+}
+
+TEST(DrawingScript, TextInCodePage936AndPolylines) {
+    const std::string bytes = script([] {
+        SYMBOL(kFile, 24, 58, 1, "桥      名: ", 0, 12);
+        SYMBOL(kFile, 36, 58, 1, "示例桥", 0, 16);   // a name half: 16 bytes, blank-padded
+        const float x[] = {0, 96, 96}, y[] = {0, 0, 60};
+        PLOTS(kFile, x, y, 3);
+    });
+    EXPECT_EQ(bytes, ftn::detail::to_cp936("text\r\n.24000E+02,.58000E+02\r\n.10000E+01\r\n.00000E+00\r\n桥      名: \r\n"
+                                           "text\r\n.36000E+02,.58000E+02\r\n.10000E+01\r\n.00000E+00\r\n示例桥          \r\n"
+                                           "LINE\r\n.00000E+00,.00000E+00\r\n.96000E+02,.00000E+00\r\n"
+                                           ".96000E+02,.60000E+02 \r\n"));
+}
+
+TEST(StrokeNumbers, GlyphCodes) {
+    struct Case {
+        float value;
+        int32_t switch_;
+        std::vector<int32_t> codes;
+    };
+    for (const Case& c : std::vector<Case>{
+             {12.5f, 1, {1, 2, 11, 5, 0, 0}},
+             {-3.25f, 0, {10, 3, 11, 2, 4, 9}},     // the 0.0001 is added before the sign is taken
+             {0.25f, 1, {11, 2, 5, 0}},              // no zero before the point
+             {7, -1, {7}},
+             {0, -1, {}},
+             {10, -1, {1, 0}},
+             {-0.00005f, 1, {11, 0, 0, 0}},          // no minus sign
+             {123456.789f, 1, {1, 2, 3, 4, 5, 6, 11, 7, 8, 9}},  // the decimals from the fraction
+             {-20000.5f, 1, {10, 2, 0, 0, 0, 0, 11, 5, 0, 0}},
+             {1000, -1, {1, 0, 0, 0}},
+         }) {
+        ftn::Array<int32_t, 1> codes{"codes", 16};
+        int32_t n = -1;
+        IFSERI(c.value, n, codes, c.switch_);
+        std::vector<int32_t> got(codes.all().begin(), codes.all().begin() + n);
+        EXPECT_EQ(got, c.codes) << c.value;
+    }
+    {
+        // Ten integer digits at most: a larger magnitude has no glyphs.
+        ftn::Array<int32_t, 1> codes{"codes", 16};
+        int32_t n = 0;
+        IFSERI(9.9e9f, n, codes, -1);
+        EXPECT_EQ(n, 10);
+        EXPECT_THROW(IFSERI(-1e10f, n, codes, 1), ftn::RuntimeError);
+    }
+    struct Digits {
+        int32_t n, nd;
+    };
+    for (const Digits& d : std::vector<Digits>{{0, 1}, {-5, 1}, {9, 1}, {10, 2}, {99999, 5}, {100000, 6}, {1000000000, 10}}) {
+        int32_t nd = 0;
+        FNC1(d.n, nd);
+        EXPECT_EQ(nd, d.nd) << d.n;
+    }
+}
+
+// The first point of every polyline record of a script.
+std::vector<std::string> first_points(const std::string& bytes) {
+    const std::vector<std::string> lines = lines_of(bytes);
+    std::vector<std::string> points;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+        if (lines[i] == "LINE") points.push_back(lines[i + 1]);
+    return points;
+}
+
+TEST(StrokeNumbers, GlyphsAdvanceAlongTheBaseline) {
+    // 12.500: the glyphs 1, 2, point, 5, 0, 0 at the origins 0, 0.7, 1.7, 2.0, 3.0 and 3.8; the
+    // first points of the glyphs are (0.02, 0.82), (0, 0.82), (0, 0), (0.68, 1), (0, 0.82).
+    EXPECT_EQ(first_points(script([] { NNUMBER(kFile, 10, 20, 1, 12.5f, 0, 1); })),
+              (std::vector<std::string>{".10020E+02,.20820E+02", ".10700E+02,.20820E+02", ".11700E+02,.20000E+02",
+                                        ".12680E+02,.21000E+02", ".13000E+02,.20820E+02", ".13800E+02,.20820E+02"}));
+    // Upwards: each glyph a quarter turn, the next one an advance (0.7 for the 1) higher.
+    EXPECT_EQ(first_points(script([] { NNUMBER(kFile, 5, 5, 1, 10, 90, -1); })),
+              (std::vector<std::string>{".41800E+01,.50200E+01", ".41800E+01,.57000E+01"}));
+    // Glyphs are polylines: the 4 is one record of its four points; the current point stays.
+    const std::string four = script([] {
+        PLOT(kFile, 1, 1, 3);
+        ANUMBER(kFile, 4, 0, 0, 2, 0);
+        PLOT(kFile, 2, 2, 2);
+    });
+    EXPECT_EQ(four, "LINE\r\n.10000E+01,.00000E+00\r\n.10000E+01,.20000E+01\r\n.00000E+00,.64000E+00\r\n"
+                    ".13600E+01,.64000E+00 \r\nline\r\n.10000E+01,.10000E+01\r\n.20000E+01,.20000E+01 \r\n");
+    EXPECT_FLOAT_EQ(BNUMBER(0, 2), 1.6f);
+    EXPECT_FLOAT_EQ(BNUMBER(1, 2), 1.4f);
+    EXPECT_FLOAT_EQ(BNUMBER(10, 2), 2.0f);
+    EXPECT_FLOAT_EQ(BNUMBER(11, 2), 0.6f);
+}
+
+TEST(SupportSymbol, TurnedTriangleOfThreeSegments) {
+    float x = 1, y = 0;
+    ROT(0, 0, x, y, 1.5707964f);
+    EXPECT_NEAR(x, 0, 1e-6);
+    EXPECT_NEAR(y, -1, 1e-6);
+    x = 3, y = 4;
+    ROT(1, 1, x, y, 0);
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 4);
+
+    EXPECT_EQ(script([] { DREI(kFile, 10, 20, 0, 0.5f); }),
+              "line\r\n.10000E+02,.20000E+02\r\n.98500E+01,.19500E+02 \r\n"
+              "line\r\n.98500E+01,.19500E+02\r\n.10150E+02,.19500E+02 \r\n"
+              "line\r\n.10150E+02,.19500E+02\r\n.10000E+02,.20000E+02 \r\n");
+}
+
+}  // namespace
+}  // namespace engine
