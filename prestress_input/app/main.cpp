@@ -1,9 +1,10 @@
 // dalmetorn: the prestress input program. It starts at the start form on the current project.
-// The steps not built yet (construction stages, form travellers) answer their buttons with the
-// not-built message.
+// The stage pier dialog, when it is not registered, answers its button with the not-built
+// message.
 #include "prestress_input/core/start_form.h"
 #include "prestress_input/core/tendon_data.h"
 #include "prestress_input/design_data/design_form.h"
+#include "prestress_input/stage_editor/p5_stage.h"
 #include "prestress_input/steel_data/steel_form.h"
 #include "prestress_input/tendons/p21_cable.h"
 #include "prestress_input/tendons/p2_cable.h"
@@ -23,6 +24,7 @@ int main() {
         tendons.set_point_dialog(dalmetorn::kSpline, []() -> forms::Form& { return forms::instance<dalmetorn::p3_cable>(); });
         tendons.set_point_dialog(dalmetorn::kPolyline, []() -> forms::Form& { return forms::instance<dalmetorn::p4_cable>(); });
         tendons.set_error_dialog([]() -> forms::Form& { return forms::instance<dalmetorn::p21_cable>(); });
+        start.set_step_form(3, []() -> forms::Form& { return forms::instance<dalmetorn::P5_stage>(); });
         start.set_step_form(4, []() -> forms::Form& { return forms::instance<dalmetorn::P9_data>(); });
         start.show();
     }, project::interactive_programs());
