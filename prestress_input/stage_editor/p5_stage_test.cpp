@@ -1,0 +1,163 @@
+// The stage editor as the engineer meets it: dalmetorn run under the script desktop on a box
+// girder of four segments, two girders and two piers, with tendons, scaffold and form
+// travellers in its design data; the editor opened from the start form.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "project/records.h"
+#include "runtime/text/codepage.h"
+#include "structure_input/core/test_support.h"
+
+namespace dalmetorn {
+namespace {
+
+using qorvi::test::click;
+using qorvi::test::enter;
+using qorvi::test::expect;
+using qorvi::test::type;
+
+const std::string kFixtures = std::string(SUITE_SOURCE_DIR) + "/prestress_input/";
+const std::string F = "P5_stage.";
+
+class StageEditor : public ::testing::Test {
+protected:
+    using Run = qorvi::test::QorviProgram::Run;
+
+    StageEditor() {
+        program.guest_title(project);
+        for (const char* ext : {".0AA", ".0A4", ".002", ".0A9", ".001"}) copy("stages/testdata/A01", ext);
+        copy("stage_editor/testdata/A01", ".02P");
+        design(1, 1);
+    }
+    void copy(const std::string& from, const std::string& ext) const {
+        qorvi::test::write_file(project + "/A01" + ext, qorvi::test::read_file(kFixtures + from + ext));
+    }
+    // Design data with the scaffold flag and one traveller each way (P1 500, P2 300, Z1 2, Z2 4).
+    void design(int scaffold, int travellers) const {
+        std::vector<std::string> r(9, " 0    ---- x");
+        r.push_back(" " + std::to_string(scaffold) + "    ------支架的拆除顺序对结构内力:  0 = 无影响  1 = 有影响");
+        r.push_back(" 0    ------ 0 = 全预应力");
+        r.push_back(" 0    ------ 0 = 现浇");
+        r.push_back(" " + std::to_string(travellers) + "    ------是否采用挂蓝施工  0 = 未采用  1 = 采用");
+        for (const char* v : {" 500.0      挂蓝前支点重(kn)", " 300.0      挂蓝后支点重(kn)", " 2.0      挂蓝前支点到悬臂端距离(m)",
+                              " 4.0      挂蓝前、后支点距离(m)", "  1        左行挂篮总数", "  1        右行挂篮总数"})
+            r.push_back(v);
+        qorvi::test::write_file(project + "/A01.0P1", qorvi::test::records(r));
+    }
+    std::vector<std::string> records(const std::string& ext) const {
+        std::vector<std::string> out;
+        for (const std::string& rec : project::records_of(qorvi::test::read_file(project + "/A01" + ext)))
+            out.push_back(cp936::decode(rec));
+        return out;
+    }
+    // Opens the stage editor; without a stage file the start form offers it once the tendon
+    // step was opened.
+    static std::string open_editor() { return click("p0.Command2") + "close p2_cable\n" + click("p0.Command3"); }
+    // The message boxes shown by the stage editor and its dialogs.
+    static std::vector<std::string> messages(const Run& r) {
+        std::vector<std::string> out;
+        bool editor = false;
+        for (const std::string& l : r.lines) {
+            editor = editor || l.rfind("SHOW P5_stage", 0) == 0;
+            if (editor && l.rfind("MSGBOX", 0) == 0) out.push_back(l);
+        }
+        return out;
+    }
+    static std::string transcript(const Run& r) {
+        std::string text;
+        for (const std::string& l : r.lines) text += l + "\n";
+        return text;
+    }
+    static std::string entered(const std::string& box, const std::string& text) { return type(F + box, text) + enter(F + box); }
+    static std::string msgbox(std::string text, const std::string& answer = "ok", const std::string& title = "dalmetorn") {
+        for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\\n");
+        return "MSGBOX " + title + " | " + text + " | " + answer;
+    }
+
+    qorvi::test::QorviProgram program{"dalmetorn"};
+    std::string project = program.project;
+};
+
+// A new project: three stages entered field by field, every field refused once, loads, the
+// tendons of both girders with a removal before installation refused, the scaffold lists and
+// the deck load stage; "返回" writes both stage files and the bundle, and the next opening
+// shows the stages from the stage file.
+TEST_F(StageEditor, NewStagesWalkedFieldByFieldAndSaved) {
+    const std::string stage1 =
+        open_editor() + expect(F + "Text11.Visible", "True") + expect(F + "Command1.Enabled", "False") +
+        entered("Text11", "0") + entered("Text11", "3") + expect(F + "Label1.Caption", " 计算阶段   1") +
+        entered("Text1", "1001") + expect(F + "Text1.Text", "") + expect(F + "Text2.Visible", "False") +
+        entered("Text1", "10") + entered("Text2", "3") + expect(F + "Text2.Text", "") + entered("Text2", "0") +
+        entered("Text3", "5") + entered("Text3", "2") + entered("Text4", "2") + expect(F + "Text5.Visible", "False") +
+        entered("Text4", "2 9") + entered("Text4", "2 3") + entered("Text5", "7") + expect(F + "Text6.Visible", "False") +
+        entered("Text5", "2*7") + entered("Text6", "41") + expect(F + "Text6.Text", "") + entered("Text6", "1") +
+        expect("P7_Vforce.Text1(0).Text", ".0") + type("P7_Vforce.Text1(0)", "15") + enter("P7_Vforce.Text1(0)") +
+        type("P7_Vforce.Text2(0)", "2") + type("P7_Vforce.Text3(0)", "-50") + click("P7_Vforce.Command1") +
+        click("P7_Vforce.Command2") + expect(F + "Text7.Visible", "True") + entered("Text7", "0") +
+        expect(F + "Frame1.Caption", "计算阶段 1 主梁 1 安装的钢索") + entered("Text8", "5") + entered("Text8", "2") +
+        entered("Text9", "1 0") + entered("Text9", "1-2") + entered("Text12", "1") + entered("Text13", "1") +
+        entered("Text12", "0") + expect(F + "Frame1.Caption", "计算阶段 1 主梁 2 安装的钢索") +
+        expect(F + "Text8.Text", " 2") + entered("Text8", "1") + expect(F + "Text9.Text", "") + entered("Text9", "1") +
+        entered("Text12", "0") + expect(F + "Command6.Enabled", "True") + expect(F + "Command5.Enabled", "False") +
+        click(F + "Command6") + expect(F + "Text10.Visible", "True") + expect(F + "Command10.Visible", "True") +
+        entered("Text10", "9") + entered("Text10", "1-2") + expect(F + "Command1.Enabled", "True");
+    const std::string stage2 =
+        click(F + "Command1") + expect(F + "Label1.Caption", " 计算阶段2") + expect(F + "Text1.Text", "") +
+        expect(F + "Text2.Visible", "False") + expect(F + "Command3.Enabled", "False") + entered("Text1", "5") +
+        entered("Text1", "20") + entered("Text2", "0") + entered("Text3", "3") + entered("Text3", "2") +
+        entered("Text4", "1 4") + entered("Text5", "2*7") + entered("Text6", "0") + entered("Text7", "0") +
+        entered("Text8", "1") + entered("Text9", "3") + entered("Text12", "1") + entered("Text13", "1") +
+        entered("Text8", "1") + entered("Text9", "2") + entered("Text12", "0") + click(F + "Command6") +
+        entered("Text10", "3-5") + click(F + "Option1(0)");
+    const std::string stage3 = click(F + "Command1") + entered("Text1", "30") + entered("Text2", "0") +
+                               entered("Text3", "0") + expect(F + "Text4.Visible", "False") + entered("Text6", "0") +
+                               entered("Text7", "0") + entered("Text8", "0") + entered("Text8", "0") +
+                               click(F + "Command6") + entered("Text10", "0") + click(F + "Command1") +
+                               expect(F + "Command3.Enabled", "True") + click(F + "Command3") +
+                               expect("P5_stage.Visible", "False");
+    const Run r = program.run(stage1 + stage2 + stage3);
+    EXPECT_EQ(r.status, 0) << transcript(r);
+    const std::vector<std::string> expected = {
+        msgbox("计算阶段数至少为 1，请重新输入！"),
+        msgbox("任何阶段末天数，都不要大于 1000 \r\n请重新输入！"),
+        msgbox("本阶段新增墩台的个数，不应当大于墩台的总个数！\r\n请重新输入"),
+        msgbox("本阶段最多新增 4 个梁段\r\n请重新输入"),
+        msgbox("输入的新增主梁节段号的个数，不等于新增主梁节段数 2 ，请重新输入！"),
+        msgbox("主梁节段号 9 超出主梁节段号的范围 1 至 4 ，请重新输入！"),
+        msgbox("输入的新增主梁节段龄期的个数，不等于新增主梁节段数 2 ，请重新输入！"),
+        msgbox("集中荷载数不能大于 40，请重新输入！"),
+        msgbox("钢索根数不能大于一片主梁内计划布置的最大钢索数 4 ，请重新输入！"),
+        msgbox("钢索号 0 不存在（本主梁共有 3 根钢索），请重新输入！"),
+        msgbox("被拆除钢索号  1 在以前施工阶段尚未安装！\r\n建议暂时不拆除该钢索号。等各施工阶段数据全部输入完成后，仔细检查各钢索的安装顺序，\r\n再补充输入拆除钢索"),
+        msgbox("截面号 9 超出截面号的范围 1 至 5 ，请重新输入！"),
+        msgbox("到本阶段末天数，应当大于到上阶段末天数 （ 10 ）\r\n请重新输入！"),
+        msgbox("本阶段最多新增 2 个梁段\r\n请重新输入"),
+        msgbox("本程序要求：桥面铺装完成之后，至少还要有 2 个计算阶段，\r\n程序将其中一个阶段视为近期使用阶段，将另一个阶段视为远期使用阶段\r\n以考察收缩、徐变的不同影响。\r\n\r\n如果不满足上述要求，程序运行将出错。\r\n\r\n请增加新的计算阶段。或者点击[返回]，然后再进入[各施工、使用阶段数据输入]，\r\n修改安装桥面恒载的阶段号"),
+    };
+    EXPECT_EQ(messages(r), expected);
+
+    const std::vector<std::string> stages = records(".05P");
+    ASSERT_GE(stages.size(), 3u);
+    EXPECT_EQ(stages[1].substr(0, 14), " 3    3    2  ");
+    EXPECT_FALSE(records(".0P5").empty());
+    EXPECT_NE(qorvi::test::read_file(project + "/A01.PRE").find("A01.0P5"), std::string::npos);
+
+    // The next opening reads the stages back.
+    const Run again = program.run(
+        click("p0.Command3") + expect(F + "Label14.Caption", " 3") + expect(F + "Command11.Visible", "True") +
+        expect(F + "Text1.Text", " 10") + expect(F + "Text4.Text", " 2-3 ") + expect(F + "Text5.Text", " 2*7 ") +
+        expect(F + "Text6.Text", " 1") + expect(F + "Text9.Text", " 1-2 ") + expect(F + "Text10.Text", " 1-2 ") +
+        expect(F + "Option1(1).Value", "True") + click(F + "Command1") + expect(F + "Text1.Text", " 20") +
+        expect(F + "Text4.Text", " 1  4 ") + expect(F + "Text12.Text", " 1") + expect(F + "Text13.Text", " 1 ") +
+        expect(F + "Option1(0).Value", "True") + click(F + "Command5") + expect(F + "Text9.Text", " 2 ") +
+        click(F + "Command2") + expect(F + "Command2.Enabled", "False") + entered("Text6", "1") +
+        expect("P7_Vforce.Text1(0).Text", "15.0") + expect("P7_Vforce.Text2(0).Text", "2") +
+        expect("P7_Vforce.Text3(0).Text", "-50.0") + click("P7_Vforce.Command2"));
+    EXPECT_EQ(again.status, 0) << transcript(again);
+    EXPECT_TRUE(again.starting("MSGBOX").empty()) << transcript(again);
+}
+
+}  // namespace
+}  // namespace dalmetorn
