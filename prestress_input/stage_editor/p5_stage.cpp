@@ -71,6 +71,24 @@ std::optional<int16_t> outside(const IntArray& list, int16_t count, int lo, int 
     return std::nullopt;
 }
 
+// A list box of numbers named `name` that lie in lo..hi, read into list(1..c): false
+// (reported, the focus in the box) when its count differs from `count` (with `count_message`)
+// or a number lies outside; a text the parser refuses has no values.
+bool checked_list(forms::TextBox& box, int16_t count, const std::string& count_message, const std::string& name,
+                  int lo, int hi, IntArray& list, int16_t& c) {
+    c = list_of(box, list);
+    std::string refusal;
+    if (c != count) {
+        refusal = count_message;
+    } else if (std::optional<int16_t> bad = outside(list, c, lo, hi)) {
+        refusal = name + " " + plain(*bad) + " 超出" + name + "的范围 1 至" + vb::Str(int32_t{hi}) + " ，请重新输入！";
+    }
+    if (refusal.empty()) return true;
+    forms::MsgBox(refusal);
+    focus(box);
+    return false;
+}
+
 std::string format_stage_list(int16_t count, const auto& array, auto index) {
     IntArray list;
     list.redim(1, std::max<int>(count, 1));
@@ -467,17 +485,10 @@ void P5_stage::enter_segments() {
     StageData& s = S();
     const int16_t k = K();
     IntArray list;
-    const int16_t c = list_of(Text4, list);
-    if (c != s.NSEG(k)) {
-        forms::MsgBox("输入的新增主梁节段号的个数，不等于新增主梁节段数 " + plain(s.NSEG(k)) + " ，请重新输入！");
-        focus(Text4);
+    int16_t c = 0;
+    if (!checked_list(Text4, s.NSEG(k), "输入的新增主梁节段号的个数，不等于新增主梁节段数 " + plain(s.NSEG(k)) + " ，请重新输入！",
+                      "主梁节段号", 1, D().M, list, c))
         return;
-    }
-    if (std::optional<int16_t> bad = outside(list, c, 1, D().M)) {
-        forms::MsgBox("主梁节段号 " + plain(*bad) + " 超出主梁节段号的范围 1 至" + blank_led(D().M) + " ，请重新输入！");
-        focus(Text4);
-        return;
-    }
     for (int i = 1; i <= c; ++i) s.KSEG(i, k) = list(i);
     for (int i = 1; i <= c; ++i) {
         const int16_t seg = list(i);
@@ -542,33 +553,34 @@ void P5_stage::enter_horizontal_count() {
     open_tendon_frame();
 }
 
-void P5_stage::enter_scaffold() {
+// The scaffold removal list of the current stage: sections 1..M + 1 (a lone 0: none), at
+// most M + 1 of them. False (reported, the focus in the box) when refused; nothing is stored.
+static bool store_scaffold(forms::TextBox& box, vb::Array<int16_t>* standing) {
     const int16_t M = D().M;
-    StageData& s = S();
     IntArray list;
     list.redim(1, kListSize);
     int16_t c = 0;
-    std::string text = Text10.text();
+    std::string text = box.text();
     if (!input_int_list(text, c, list)) {
-        focus(Text10);
-        return;
+        focus(box);
+        return false;
     }
     if (c > M + 1) {
         forms::MsgBox("拆除支架的截面数不能大于截面总数" + blank_led(M + 1) + " ，请重新输入！");
-        focus(Text10);
-        return;
+        focus(box);
+        return false;
     }
-    if (std::optional<int16_t> bad = outside(list, c, 0, M + 1)) {
-        forms::MsgBox("截面号 " + plain(*bad) + " 超出截面号的范围 1 至" + blank_led(M + 1) + " ，请重新输入！");
-        focus(Text10);
-        return;
-    }
-    s.NSCAFOUT(K()) = c;
+    if (!checked_list(box, c, "", "截面号", 0, M + 1, list, c)) return false;
+    S().NSCAFOUT(K()) = c;
     for (int i = 1; i <= c; ++i) {
-        s.KSCAFOUT(i, K()) = list(i);
-        if (list(i) > 0) ISCAFFOLD(list(i)) = 0;
+        S().KSCAFOUT(i, K()) = list(i);
+        if (standing && list(i) > 0) (*standing)(list(i)) = 0;
     }
-    Command1.set_enabled(true);
+    return true;
+}
+
+void P5_stage::enter_scaffold() {
+    if (store_scaffold(Text10, &ISCAFFOLD)) Command1.set_enabled(true);
 }
 
 void P5_stage::choose_deck(int16_t index) {
@@ -656,6 +668,41 @@ bool tendon_list(forms::TextBox& box, int16_t n, int16_t jg, const std::string& 
     return true;
 }
 
+// The tendon lists of a girder: the installed or the removed tendons.
+enum class Lists { installed, removed };
+
+// Stores the count box and, for a positive count, the list box of girder jg in stage k; the
+// count is stored before its list is checked. `message` gives the refusal of a list whose
+// count differs. With `waiting`, an empty box that is needed takes the focus instead. False
+// when a box was refused or is waited for.
+bool store_girder(Lists which, forms::TextBox& count_box, forms::TextBox& list_box, int16_t jg, int16_t k,
+                  const std::function<std::string(int16_t)>& message, bool waiting = false) {
+    StageData& s = S();
+    auto& counts = which == Lists::installed ? s.NCIN : s.NCOUT;
+    auto& lists = which == Lists::installed ? s.KCIN : s.KCOUT;
+    if (waiting && count_box.text().empty()) {
+        focus(count_box);
+        return false;
+    }
+    int16_t n = 0;
+    if (!tendon_count(count_box, n)) return false;
+    counts(jg, k) = n;
+    if (n <= 0) return true;
+    if (waiting && list_box.text().empty()) {
+        focus(list_box);
+        return false;
+    }
+    IntArray list;
+    if (!tendon_list(list_box, n, jg, message(n), list)) return false;
+    for (int i = 1; i <= n; ++i) lists(i, jg, k) = list(i);
+    return true;
+}
+
+// The refusal of a list whose count differs: the text with the count in plain form.
+std::function<std::string(int16_t)> count_message(const std::string& head, const std::string& tail) {
+    return [head, tail](int16_t n) { return head + plain(n) + tail; };
+}
+
 }  // namespace
 
 void P5_stage::open_tendon_frame() {
@@ -696,13 +743,9 @@ void P5_stage::enter_installed_count() {
 }
 
 void P5_stage::enter_installed() {
-    int16_t n = 0;
-    if (!tendon_count(Text8, n)) return;
-    StageData& s = S();
-    s.NCIN(NGIN, K()) = n;
-    IntArray list;
-    if (!tendon_list(Text9, n, NGIN, "输入的钢索编号的个数，不等于新安装钢索根数 " + plain(n) + " ，请重新输入！", list)) return;
-    for (int i = 1; i <= n; ++i) s.KCIN(i, NGIN, K()) = list(i);
+    if (!store_girder(Lists::installed, Text8, Text9, NGIN, K(),
+                      count_message("输入的钢索编号的个数，不等于新安装钢索根数 ", " ，请重新输入！")))
+        return;
     set_visible({&Label15, &Text12});
     focus(Text12);
 }
@@ -748,25 +791,11 @@ void P5_stage::enter_removed() {
 void P5_stage::next_girder() {
     StageData& s = S();
     const int16_t k = K();
-    IntArray list;
-    if (Text8.text().empty()) return focus(Text8);
-    int16_t n = 0;
-    if (!tendon_count(Text8, n)) return;
-    s.NCIN(NGIN, k) = n;
-    if (n > 0) {
-        if (Text9.text().empty()) return focus(Text9);
-        if (!tendon_list(Text9, n, NGIN, "输入的钢索编号的个数，不等于新安装钢索根数 " + plain(n) + " ，请重新输入！", list)) return;
-        for (int i = 1; i <= n; ++i) s.KCIN(i, NGIN, k) = list(i);
-    }
-    if (Text12.text().empty()) return focus(Text12);
-    if (!tendon_count(Text12, n)) return;
-    s.NCOUT(NGIN, k) = n;
-    if (n > 0) {
-        if (Text13.text().empty()) return focus(Text13);
-        if (!tendon_list(Text13, n, NGIN, "输入的被拆除钢索编号的个数，不等于被拆除钢索根数 " + plain(n) + " ，请重新输入！", list))
-            return;
-        for (int i = 1; i <= n; ++i) s.KCOUT(i, NGIN, k) = list(i);
-    }
+    if (!store_girder(Lists::installed, Text8, Text9, NGIN, k,
+                      count_message("输入的钢索编号的个数，不等于新安装钢索根数 ", " ，请重新输入！"), true) ||
+        !store_girder(Lists::removed, Text12, Text13, NGIN, k,
+                      count_message("输入的被拆除钢索编号的个数，不等于被拆除钢索根数 ", " ，请重新输入！"), true))
+        return;
     pic_kstage(k, NGIN);
     NGIN_MAX = std::max(NGIN_MAX, NGIN);
     const int16_t girders = s.tendon_girders();
@@ -808,23 +837,13 @@ void P5_stage::previous_girder() {
 void P5_stage::confirm_girder() {
     StageData& s = S();
     const int16_t k = K();
-    IntArray list;
-    int16_t n = 0;
-    if (!tendon_count(Text8, n)) return;
-    s.NCIN(NGIN, k) = n;
     const std::string girder = "主梁 " + blank_led(NGIN);
-    if (n > 0) {
-        if (!tendon_list(Text9, n, NGIN, girder + " 安装钢索编号的个数，不等于该主梁安装钢索根数！" + nl + "请修改数据！", list))
-            return;
-        for (int i = 1; i <= n; ++i) s.KCIN(i, NGIN, k) = list(i);
-    }
-    if (!tendon_count(Text12, n)) return;
-    s.NCOUT(NGIN, k) = n;
-    if (n > 0) {
-        if (!tendon_list(Text13, n, NGIN, girder + " 拆除钢索编号的个数，不等于该主梁拆除钢索根数！" + nl + "请修改数据！", list))
-            return;
-        for (int i = 1; i <= n; ++i) s.KCOUT(i, NGIN, k) = list(i);
-    }
+    auto fixed = [](const std::string& text) { return [text](int16_t) { return text; }; };
+    if (!store_girder(Lists::installed, Text8, Text9, NGIN, k,
+                      fixed(girder + " 安装钢索编号的个数，不等于该主梁安装钢索根数！" + nl + "请修改数据！")) ||
+        !store_girder(Lists::removed, Text12, Text13, NGIN, k,
+                      fixed(girder + " 拆除钢索编号的个数，不等于该主梁拆除钢索根数！" + nl + "请修改数据！")))
+        return;
     if (NGIN < s.tendon_girders()) return;
     s.NDONE = std::max(s.NDONE, k);
     const bool scaffold = D().design.KSCAFFOLD == 1 || s.KSCAFFOLD_05P == 1;
@@ -872,17 +891,10 @@ bool P5_stage::store_shown_stage(bool next) {
     s.NSEG(k) = v;
     if (v > 0) {
         IntArray list;
-        const int16_t c = list_of(Text4, list);
-        if (c != v) {
-            forms::MsgBox("本阶段输入新增主梁节段编号的个数，不等于新增主梁节段数！" + nl + "请修改数据！");
-            focus(Text4);
+        int16_t c = 0;
+        if (!checked_list(Text4, v, "本阶段输入新增主梁节段编号的个数，不等于新增主梁节段数！" + nl + "请修改数据！", "主梁节段号", 1,
+                          d.M, list, c))
             return false;
-        }
-        if (std::optional<int16_t> bad = outside(list, c, 1, d.M)) {
-            forms::MsgBox("主梁节段号 " + plain(*bad) + " 超出主梁节段号的范围 1 至" + blank_led(d.M) + " ，请重新输入！");
-            focus(Text4);
-            return false;
-        }
         for (int i = 1; i <= c; ++i) s.KSEG(i, k) = list(i);
         if (list_of(Text5, list) != v) {
             forms::MsgBox("本阶段输入新增主梁节段混凝土龄期的个数，不等于新增主梁节段数！" + nl + "请修改数据！");
@@ -901,33 +913,16 @@ bool P5_stage::store_shown_stage(bool next) {
     }
     if (!next && Frame1.visible()) {
         // The tendon lists shown for the current girder are stored with it.
-        IntArray list;
         const std::string girder = "主梁 " + blank_led(NGIN);
-        if (!tendon_count(Text8, v)) return false;
-        if (v > 0 && !tendon_list(Text9, v, NGIN, girder + " 钢索编号的个数，不等于该主梁安装钢索根数！" + nl + "请修改数据！", list))
+        auto fixed = [](const std::string& text) { return [text](int16_t) { return text; }; };
+        if (!store_girder(Lists::installed, Text8, Text9, NGIN, k,
+                          fixed(girder + " 钢索编号的个数，不等于该主梁安装钢索根数！" + nl + "请修改数据！")) ||
+            !store_girder(Lists::removed, Text12, Text13, NGIN, k,
+                          fixed(girder + " 拆除钢索编号的个数，不等于该主梁拆除钢索根数！" + nl + "请修改数据！")))
             return false;
-        s.NCIN(NGIN, k) = v;
-        for (int i = 1; i <= v; ++i) s.KCIN(i, NGIN, k) = list(i);
-        if (!tendon_count(Text12, v)) return false;
-        if (v > 0 && !tendon_list(Text13, v, NGIN, girder + " 拆除钢索编号的个数，不等于该主梁拆除钢索根数！" + nl + "请修改数据！", list))
-            return false;
-        s.NCOUT(NGIN, k) = v;
-        for (int i = 1; i <= v; ++i) s.KCOUT(i, NGIN, k) = list(i);
     }
-    if (d.design.KSCAFFOLD == 1 && Text10.visible()) {
-        IntArray list;
-        list.redim(1, kListSize);
-        int16_t c = 0;
-        std::string text = Text10.text();
-        if (!input_int_list(text, c, list) || c > d.M + 1 || outside(list, c, 0, d.M + 1)) {
-            if (c > d.M + 1 || outside(list, c, 0, d.M + 1))
-                forms::MsgBox("截面号超出截面号的范围 1 至" + blank_led(d.M + 1) + " ，请重新输入！");
-            focus(Text10);
-            return false;
-        }
-        s.NSCAFOUT(k) = c;
-        for (int i = 1; i <= c; ++i) s.KSCAFOUT(i, k) = list(i);
-    }
+    if ((d.design.KSCAFFOLD == 1 || s.KSCAFFOLD_05P == 1) && Text10.visible() && !store_scaffold(Text10, nullptr))
+        return false;
     return true;
 }
 
@@ -1036,24 +1031,12 @@ void P5_stage::save_and_return() {
 // ---- drawing ----
 
 void P5_stage::draw_current() {
-    StageData& s = S();
-    const int16_t k = K();
-    int16_t n = 0;
-    IntArray list;
-    if (!tendon_count(Text8, n)) return;
-    s.NCIN(NGIN, k) = n;
-    if (n > 0) {
-        if (!tendon_list(Text9, n, NGIN, "输入的钢索编号的个数，不等于新安装钢索根数 " + plain(n) + " ，请重新输入！", list)) return;
-        for (int i = 1; i <= n; ++i) s.KCIN(i, NGIN, k) = list(i);
-    }
-    if (!tendon_count(Text12, n)) return;
-    s.NCOUT(NGIN, k) = n;
-    if (n > 0) {
-        if (!tendon_list(Text13, n, NGIN, "输入的拆除钢索编号的个数，不等于拆除钢索根数 " + plain(n) + " ，请重新输入！", list))
-            return;
-        for (int i = 1; i <= n; ++i) s.KCOUT(i, NGIN, k) = list(i);
-    }
-    pic_kstage(k, NGIN);
+    if (!store_girder(Lists::installed, Text8, Text9, NGIN, K(),
+                      count_message("输入的钢索编号的个数，不等于新安装钢索根数 ", " ，请重新输入！")) ||
+        !store_girder(Lists::removed, Text12, Text13, NGIN, K(),
+                      count_message("输入的拆除钢索编号的个数，不等于拆除钢索根数 ", " ，请重新输入！")))
+        return;
+    pic_kstage(K(), NGIN);
 }
 
 void P5_stage::draw_previous() {
