@@ -70,6 +70,21 @@ protected:
         for (const std::string& l : r.lines) text += l + "\n";
         return text;
     }
+    // A new stage entered without refusals: its day and segments (with ages of 7 days), no
+    // loads, tendon t of girder 1 when t > 0, no scaffold removed; then the traveller dialog
+    // runs `travellers` when it is not empty, the deck load option `deck` is chosen and the
+    // next stage follows.
+    static std::string new_stage(const std::string& day, const std::string& segments, int count, int tendon,
+                                 const std::string& travellers, int deck) {
+        std::string s = entered("Text1", day) + entered("Text2", "0") + entered("Text3", std::to_string(count));
+        if (count > 0) s += entered("Text4", segments) + entered("Text5", std::to_string(count) + "*7");
+        s += entered("Text6", "0") + entered("Text7", "0");
+        s += tendon > 0 ? entered("Text8", "1") + entered("Text9", std::to_string(tendon)) + entered("Text12", "0")
+                        : entered("Text8", "0");
+        s += entered("Text8", "0") + click(F + "Command6") + entered("Text10", "0");
+        if (!travellers.empty()) s += click(F + "Command10") + travellers + click("P70_gualan.Command3");
+        return s + click(F + "Option1(" + std::to_string(deck) + ")") + click(F + "Command1");
+    }
     static std::string entered(const std::string& box, const std::string& text) { return type(F + box, text) + enter(F + box); }
     static std::string msgbox(std::string text, const std::string& answer = "ok", const std::string& title = "dalmetorn") {
         for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\\n");
@@ -157,6 +172,45 @@ TEST_F(StageEditor, NewStagesWalkedFieldByFieldAndSaved) {
         expect("P7_Vforce.Text3(0).Text", "-50.0") + click("P7_Vforce.Command2"));
     EXPECT_EQ(again.status, 0) << transcript(again);
     EXPECT_TRUE(again.starting("MSGBOX").empty()) << transcript(again);
+}
+
+// Travellers installed in stage 1 at both ends of the girder, proposed and moved in stage 2 (a
+// text that is no number refused, a removal asked and declined), the left one removed in
+// stage 3; in stage 4, where the dialog is not used, both count as removed. The stage file keeps
+// their stages and segments.
+TEST_F(StageEditor, TravellersInstalledProposedMovedAndRemoved) {
+    const std::string P = "P70_gualan.";
+    const std::string stage1 = type(P + "Text2(0)", "4") + enter(P + "Text2(0)") + type(P + "Text3(0)", "1") +
+                               click(P + "Command1");
+    const std::string stage2 = expect(P + "Text2(0).Visible", "False") + expect(P + "Label5(0).Caption", " 4") +
+                               expect(P + "Label8(0).Caption", " 4") + expect(P + "Text5(0).Text", " 4") +
+                               expect(P + "Label10(0).Caption", " 1") + expect(P + "Text6(0).Text", " 2") +
+                               type(P + "Text6(0)", "zwei") + click(P + "Command1") + type(P + "Text6(0)", "0.3") +
+                               "answer no\n" + click(P + "Command1") + type(P + "Text6(0)", "2") + click(P + "Command1");
+    const std::string stage3 = expect(P + "Text5(0).Text", "") + type(P + "Text5(0)", "0") + "answer yes\n" +
+                               click(P + "Command1");
+    const Run r = program.run(open_editor() + entered("Text11", "4") + new_stage("10", "1 4", 2, 1, stage1, 1) +
+                              new_stage("20", "2", 1, 2, stage2, 0) + new_stage("30", "3", 1, 3, stage3, 1) +
+                              new_stage("40", "", 0, 0, "", 1) + click(F + "Command3"));
+    EXPECT_EQ(r.status, 0) << transcript(r);
+    const std::vector<std::string> expected = {
+        msgbox("第 1 个右行挂篮的到达梁段号不是数字，请重新输入！"),
+        msgbox("第 1 个右行挂篮（位于梁段1 ）要被拆除吗？\r\n\r\n Yes = 拆除  No = 不拆除", "no", "拆除挂篮?"),
+        msgbox("第 1 个左行挂篮（位于梁段4 ）要被拆除吗？\r\n\r\n Yes = 拆除  No = 不拆除\r\n\r\n如果选择不拆除，请输入本阶段左行到达梁段号",
+               "yes", "拆除挂篮?"),
+        msgbox("至第  4 阶段，主梁 2 的下述钢索未被安装：\r\n 1-2 "),
+    };
+    EXPECT_EQ(messages(r), expected);
+    // Per stage: the first stage of each traveller and its segment in the stage.
+    std::vector<std::string> positions;
+    const std::vector<std::string> stages = records(".05P");
+    for (size_t i = 0; i + 1 < stages.size(); ++i)
+        if (stages[i].rfind("LBSK(", 0) == 0 || stages[i].rfind("RBSK(", 0) == 0 || stages[i].rfind("LBsk_first", 0) == 0 ||
+            stages[i].rfind("RBsk_first", 0) == 0)
+            positions.push_back(stages[i + 1]);
+    EXPECT_EQ(positions, (std::vector<std::string>{" 1 ", " 4 ", " 1 ", " 1 ", " 1 ", " 4 ", " 1 ", " 2 ", " 1 ", " 0 ",
+                                                   " 1 ", " 2 ", " 1 ", " 0 ", " 1 ", " 0 "}))
+        << transcript(r);
 }
 
 }  // namespace
