@@ -213,5 +213,44 @@ TEST_F(StageEditor, TravellersInstalledProposedMovedAndRemoved) {
         << transcript(r);
 }
 
+// Four stages on file, the deck load in stage 3: inserting after stage 1 moves every later stage
+// and the deck load with them; deleting the deck load stage leaves none; deleting the last stage
+// shows the stage before; a stage beyond five more than the file had is refused.
+TEST_F(StageEditor, StagesInsertedAndDeleted) {
+    const Run made = program.run(open_editor() + entered("Text11", "4") + new_stage("10", "1", 1, 1, "", 1) +
+                                 new_stage("20", "2", 1, 2, "", 1) + new_stage("30", "3", 1, 3, "", 0) +
+                                 new_stage("40", "4", 1, 0, "", 1) +
+                                 click(F + "Command3"));
+    ASSERT_EQ(made.status, 0) << transcript(made);
+    const std::string insert = "answer yes\n" + click(F + "Command11");
+    const Run r = program.run(
+        click("p0.Command3") + expect(F + "Label14.Caption", " 4") + insert + expect(F + "Label14.Caption", " 5") +
+        expect(F + "Label3.Caption", "计算阶段  2") + expect(F + "Text1.Text", " 0") + expect(F + "Text3.Text", " 0") +
+        expect(F + "Text4.Visible", "False") + expect(F + "Text8.Text", " 0") + expect(F + "Text9.Visible", "False") +
+        // The new stage's day 0 comes before stage 1's day: it is asked before the stage is left.
+        click(F + "Command1") + expect(F + "Label3.Caption", "计算阶段  2") + entered("Text1", "15") +
+        click(F + "Command1") + expect(F + "Text1.Text", " 20") + expect(F + "Option1(1).Value", "True") +
+        click(F + "Command1") + expect(F + "Text1.Text", " 30") + expect(F + "Text4.Text", " 3 ") +
+        expect(F + "Option1(0).Value", "True") + "answer no\n" + click(F + "Command12") +
+        expect(F + "Label14.Caption", " 5") + "answer yes\n" + click(F + "Command12") +
+        expect(F + "Label14.Caption", " 4") + expect(F + "Text1.Text", " 40") + expect(F + "Option1(1).Value", "True") +
+        "answer yes\n" + click(F + "Command12") + expect(F + "Label3.Caption", "计算阶段  3") +
+        expect(F + "Text1.Text", " 20") + expect(F + "Label14.Caption", " 3") + insert + insert + insert + insert +
+        insert + insert + expect(F + "Label14.Caption", " 9") + click(F + "Command11") + expect(F + "Label14.Caption", " 9"));
+    EXPECT_EQ(r.status, 0) << transcript(r);
+    const std::vector<std::string> shown = messages(r);
+    ASSERT_EQ(shown.size(), 12u) << transcript(r);
+    EXPECT_EQ(shown[0], msgbox("如果在当前阶段后面新增加一个第  2 计算阶段\r\n原来第  2 至第 4 计算阶段的数据顺序后延到第  3 至第 5 计算阶段\r\n"
+                               "新增计算阶段的各项数据全部显示为 0 （可以修改）\r\n\r\n是否决定增加？",
+                               "yes", "新增计算阶段"));
+    EXPECT_EQ(shown[1], msgbox("到本阶段末天数，应当大于到上阶段末天数 （ 10 ）\r\n请重新输入！"));
+    EXPECT_EQ(shown[2], msgbox("如果撤消当前阶段，原来第  5 至第 5 计算阶段的数据顺序提前到第  4 至第 4 计算阶段\r\n"
+                               "被撤消的当前阶段的各项数据全部丢失\r\n\r\n是否决定撤消？",
+                               "no", "撤消当前阶段"));
+    // The message breaks its lines with LF CR, which the transcript shows as two breaks.
+    EXPECT_EQ(shown.back(), "MSGBOX dalmetorn | 运行一次本程序，只能再增加 5 个计算阶段。\\n\\n"
+                            "如果还想再多增加计算阶段，请点击[下页]、[确定]、[预应力数据输入结束]；\\n\\n然后重新运行本程序即可。 | ok");
+}
+
 }  // namespace
 }  // namespace dalmetorn
