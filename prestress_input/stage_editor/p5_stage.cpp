@@ -180,9 +180,9 @@ P5_stage::P5_stage()
     on_enter(Text6, [this] { enter_vertical_count(); });
     on_enter(Text7, [this] { enter_horizontal_count(); });
     on_enter(Text10, [this] { enter_scaffold(); });
-    on_enter(Text8, [this] { enter_installed_count(); });
+    on_enter(Text8, [this] { enter_tendon_count(true); });
     on_enter(Text9, [this] { enter_installed(); });
-    on_enter(Text12, [this] { enter_removed_count(); });
+    on_enter(Text12, [this] { enter_tendon_count(false); });
     on_enter(Text13, [this] { enter_removed(); });
     Option1.on_click([this](int16_t i) { choose_deck(i); });
     Command7.Click = [this] { show_piers(); };
@@ -729,17 +729,21 @@ static std::string offered_list(const vb::Array<int16_t, 3>& lists, int16_t n, i
     return format_stage_list(n, lists, [jg, k](auto& a, int i) { return a(i, jg - 1, k); });
 }
 
-void P5_stage::enter_installed_count() {
+// A tendon count accepted: 0 or less goes on to the next girder, a positive count asks for its
+// list.
+void P5_stage::enter_tendon_count(bool installed) {
+    forms::TextBox& count_box = installed ? Text8 : Text12;
     int16_t n = 0;
-    if (!tendon_count(Text8, n)) return;
-    S().NCIN(NGIN, K()) = n;
+    if (!tendon_count(count_box, n)) return;
+    (installed ? S().NCIN : S().NCOUT)(NGIN, K()) = n;
     if (n <= 0) {
         next_girder();
         return;
     }
-    set_visible({&Label12, &Text9});
-    Text9.set_text(offered_list(S().KCIN, n, NGIN));
-    focus(Text9);
+    forms::TextBox& list_box = installed ? Text9 : Text13;
+    set_visible({installed ? &Label12 : &Label16, &list_box});
+    list_box.set_text(offered_list(installed ? S().KCIN : S().KCOUT, n, NGIN));
+    focus(list_box);
 }
 
 void P5_stage::enter_installed() {
@@ -748,19 +752,6 @@ void P5_stage::enter_installed() {
         return;
     set_visible({&Label15, &Text12});
     focus(Text12);
-}
-
-void P5_stage::enter_removed_count() {
-    int16_t n = 0;
-    if (!tendon_count(Text12, n)) return;
-    S().NCOUT(NGIN, K()) = n;
-    if (n <= 0) {
-        next_girder();
-        return;
-    }
-    set_visible({&Label16, &Text13});
-    Text13.set_text(offered_list(S().KCOUT, n, NGIN));
-    focus(Text13);
 }
 
 void P5_stage::enter_removed() {

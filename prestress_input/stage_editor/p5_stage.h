@@ -113,9 +113,8 @@ private:
 
     // The tendon frame.
     void open_tendon_frame();
-    void enter_installed_count();
+    void enter_tendon_count(bool installed);
     void enter_installed();
-    void enter_removed_count();
     void enter_removed();
     void next_girder();
     void previous_girder();
