@@ -854,33 +854,42 @@ void P5_stage::confirm_girder() {
 // ---- moving between stages ----
 
 // Stores the shown stage; false (reported, the focus in the box concerned) when a box is refused.
+// Only the boxes shown and filled in are stored: a hidden box may still hold another stage's text.
 bool P5_stage::store_shown_stage(bool next) {
     StageData& s = S();
     const PrestressData& d = D();
     const int16_t k = K();
+    auto filled = [](const forms::TextBox& box) { return box.visible() && !box.text().empty(); };
     int16_t v = 0;
-    if (!count_of(Text1, v)) return false;
-    if (const std::string refusal = day_refusal(v); !refusal.empty()) {
-        forms::MsgBox(refusal);
-        focus(Text1);
-        return false;
+    if (filled(Text1)) {
+        if (!count_of(Text1, v)) return false;
+        if (const std::string refusal = day_refusal(v); !refusal.empty()) {
+            forms::MsgBox(refusal);
+            focus(Text1);
+            return false;
+        }
+        s.DAY(k) = v;
     }
-    s.DAY(k) = v;
-    if (!count_of(Text2, v)) return false;
-    if (v > d.NS) {
-        forms::MsgBox("本阶段新增墩台的个数，不应当大于墩台的总个数！" + nl + "请重新输入");
-        focus(Text2);
-        return false;
+    if (filled(Text2)) {
+        if (!count_of(Text2, v)) return false;
+        if (v > d.NS) {
+            forms::MsgBox("本阶段新增墩台的个数，不应当大于墩台的总个数！" + nl + "请重新输入");
+            focus(Text2);
+            return false;
+        }
+        s.NDT(k) = v;
     }
-    s.NDT(k) = v;
-    if (!count_of(Text3, v)) return false;
-    if (v > segment_limit()) {
-        forms::MsgBox("本阶段最多新增" + blank_led(segment_limit()) + " 个梁段" + nl + "请重新输入");
-        focus(Text3);
-        return false;
+    if (filled(Text3)) {
+        if (!count_of(Text3, v)) return false;
+        if (v > segment_limit()) {
+            forms::MsgBox("本阶段最多新增" + blank_led(segment_limit()) + " 个梁段" + nl + "请重新输入");
+            focus(Text3);
+            return false;
+        }
+        s.NSEG(k) = v;
     }
-    s.NSEG(k) = v;
-    if (v > 0) {
+    if (s.NSEG(k) > 0 && Text4.visible() && Text5.visible()) {
+        v = s.NSEG(k);
         IntArray list;
         int16_t c = 0;
         if (!checked_list(Text4, v, "本阶段输入新增主梁节段编号的个数，不等于新增主梁节段数！" + nl + "请修改数据！", "主梁节段号", 1,
@@ -894,15 +903,16 @@ bool P5_stage::store_shown_stage(bool next) {
         }
         for (int i = 1; i <= c; ++i) s.AGE(i, k) = list(i);
     }
-    if (!load_count(Text6, v)) return false;
-    s.NVLOAD(k) = v;
-    if (!load_count(Text7, v)) return false;
-    s.NHLOAD(k) = v;
+    for (auto [box, loads] : {std::pair{&Text6, &s.NVLOAD}, std::pair{&Text7, &s.NHLOAD}}) {
+        if (!filled(*box)) continue;
+        if (!load_count(*box, v)) return false;
+        (*loads)(k) = v;
+    }
     if (next && !s.HAS_05P && !Option1(0).value() && !Option1(1).value()) {
         forms::MsgBox("请选择本阶段是否安装桥面恒载");
         return false;
     }
-    if (!next && Frame1.visible()) {
+    if (!next && Frame1.visible() && filled(Text8) && filled(Text12)) {
         // The tendon lists shown for the current girder are stored with it.
         const std::string girder = "主梁 " + blank_led(NGIN);
         auto fixed = [](const std::string& text) { return [text](int16_t) { return text; }; };

@@ -120,7 +120,10 @@ TEST_F(StageEditor, NewStagesWalkedFieldByFieldAndSaved) {
         entered("Text10", "9") + entered("Text10", "1-2") + expect(F + "Command1.Enabled", "True");
     const std::string stage2 =
         click(F + "Command1") + expect(F + "Label1.Caption", " 计算阶段2") + expect(F + "Text1.Text", "") +
-        expect(F + "Text2.Visible", "False") + expect(F + "Command3.Enabled", "False") + entered("Text1", "5") +
+        expect(F + "Text2.Visible", "False") + expect(F + "Command3.Enabled", "False") +
+        // Back to stage 1 before the day is given, and on again: nothing of stage 2 is asked.
+        click(F + "Command2") + expect(F + "Label3.Caption", "计算阶段  1") + expect(F + "Text4.Text", " 2-3 ") +
+        click(F + "Command1") + expect(F + "Text1.Text", "") + entered("Text1", "5") +
         entered("Text1", "20") + entered("Text2", "0") + entered("Text3", "3") + entered("Text3", "2") +
         entered("Text4", "1 4") + entered("Text5", "2*7") + entered("Text6", "0") + entered("Text7", "0") +
         entered("Text8", "1") + entered("Text9", "3") + entered("Text12", "1") + entered("Text13", "1") +
