@@ -112,12 +112,14 @@ TEST_F(StageEditor, NewStagesWalkedFieldByFieldAndSaved) {
         type("P7_Vforce.Text2(0)", "2") + type("P7_Vforce.Text3(0)", "-50") + click("P7_Vforce.Command1") +
         click("P7_Vforce.Command2") + expect(F + "Text7.Visible", "True") + entered("Text7", "0") +
         expect(F + "Frame1.Caption", "计算阶段 1 主梁 1 安装的钢索") + entered("Text8", "5") + entered("Text8", "2") +
-        entered("Text9", "1 0") + entered("Text9", "1-2") + entered("Text12", "1") + entered("Text13", "1") +
+        entered("Text9", "1 0") + type(F + "Text9", "1") + click(F + "Command13") + entered("Text9", "1-2") +
+        entered("Text12", "1") + entered("Text13", "1") +
         entered("Text12", "0") + expect(F + "Frame1.Caption", "计算阶段 1 主梁 2 安装的钢索") +
         expect(F + "Text8.Text", " 2") + entered("Text8", "1") + expect(F + "Text9.Text", "") + entered("Text9", "1") +
         entered("Text12", "0") + expect(F + "Command6.Enabled", "True") + expect(F + "Command5.Enabled", "False") +
         click(F + "Command6") + expect(F + "Text10.Visible", "True") + expect(F + "Command10.Visible", "True") +
-        entered("Text10", "9") + entered("Text10", "1-2") + expect(F + "Command1.Enabled", "True");
+        entered("Text10", "9") + entered("Text10", "1，2") + expect(F + "Command1.Enabled", "False") +
+        entered("Text10", "1-2") + expect(F + "Command1.Enabled", "True");
     const std::string stage2 =
         click(F + "Command1") + expect(F + "Label1.Caption", " 计算阶段2") + expect(F + "Text1.Text", "") +
         expect(F + "Text2.Visible", "False") + expect(F + "Command3.Enabled", "False") +
@@ -125,7 +127,7 @@ TEST_F(StageEditor, NewStagesWalkedFieldByFieldAndSaved) {
         click(F + "Command2") + expect(F + "Label3.Caption", "计算阶段  1") + expect(F + "Text4.Text", " 2-3 ") +
         click(F + "Command1") + expect(F + "Text1.Text", "") + entered("Text1", "5") +
         entered("Text1", "20") + entered("Text2", "0") + entered("Text3", "3") + entered("Text3", "2") +
-        entered("Text4", "1 4") + entered("Text5", "2*7") + entered("Text6", "0") + entered("Text7", "0") +
+        entered("Text4", "1 4") + entered("Text4", "1 4") + entered("Text5", "2*7") + entered("Text6", "0") + entered("Text7", "0") +
         entered("Text8", "1") + entered("Text9", "3") + entered("Text12", "1") + entered("Text13", "1") +
         entered("Text8", "1") + entered("Text9", "2") + entered("Text12", "0") + click(F + "Command6") +
         entered("Text10", "3-5") + click(F + "Option1(0)");
@@ -148,13 +150,17 @@ TEST_F(StageEditor, NewStagesWalkedFieldByFieldAndSaved) {
         msgbox("集中荷载数不能大于 40，请重新输入！"),
         msgbox("钢索根数不能大于一片主梁内计划布置的最大钢索数 4 ，请重新输入！"),
         msgbox("钢索号 0 不存在（本主梁共有 3 根钢索），请重新输入！"),
+        msgbox("输入的钢索编号的个数，不等于新安装钢索根数 2 ，请重新输入！"),
         msgbox("被拆除钢索号  1 在以前施工阶段尚未安装！\r\n建议暂时不拆除该钢索号。等各施工阶段数据全部输入完成后，仔细检查各钢索的安装顺序，\r\n再补充输入拆除钢索"),
         msgbox("截面号 9 超出截面号的范围 1 至 5 ，请重新输入！"),
+        msgbox(" 输入数据中有 ‘0--9  ,  .  *  -  e  E  空格’之外的其它非法字符\r\n 请检查、修改输入"),
         msgbox("到本阶段末天数，应当大于到上阶段末天数 （ 10 ）\r\n请重新输入！"),
         msgbox("本阶段最多新增 2 个梁段\r\n请重新输入"),
+        msgbox("主梁节段号 1 被重复安装！请重新输入！"),
+        msgbox("主梁节段号 4 被重复安装！请重新输入！"),
         msgbox("本程序要求：桥面铺装完成之后，至少还要有 2 个计算阶段，\r\n程序将其中一个阶段视为近期使用阶段，将另一个阶段视为远期使用阶段\r\n以考察收缩、徐变的不同影响。\r\n\r\n如果不满足上述要求，程序运行将出错。\r\n\r\n请增加新的计算阶段。或者点击[返回]，然后再进入[各施工、使用阶段数据输入]，\r\n修改安装桥面恒载的阶段号"),
     };
-    EXPECT_EQ(messages(r), expected);
+    EXPECT_EQ(messages(r), expected) << transcript(r);
 
     const std::vector<std::string> stages = records(".05P");
     ASSERT_GE(stages.size(), 3u);
@@ -203,7 +209,7 @@ TEST_F(StageEditor, TravellersInstalledProposedMovedAndRemoved) {
                "yes", "拆除挂篮?"),
         msgbox("至第  4 阶段，主梁 2 的下述钢索未被安装：\r\n 1-2 "),
     };
-    EXPECT_EQ(messages(r), expected);
+    EXPECT_EQ(messages(r), expected) << transcript(r);
     // Per stage: the first stage of each traveller and its segment in the stage.
     std::vector<std::string> positions;
     const std::vector<std::string> stages = records(".05P");
