@@ -173,13 +173,32 @@ TEST_F(StageEditor, NewStagesWalkedFieldByFieldAndSaved) {
         click("p0.Command3") + expect(F + "Label14.Caption", " 3") + expect(F + "Command11.Visible", "True") +
         expect(F + "Text1.Text", " 10") + expect(F + "Text4.Text", " 2-3 ") + expect(F + "Text5.Text", " 2*7 ") +
         expect(F + "Text6.Text", " 1") + expect(F + "Text9.Text", " 1-2 ") + expect(F + "Text10.Text", " 1-2 ") +
-        expect(F + "Option1(1).Value", "True") + click(F + "Command1") + expect(F + "Text1.Text", " 20") +
+        expect(F + "Option1(1).Value", "True") + click(F + "Command1") + "picture P5_stage.Picture2 stage2.svg\n" +
+        expect(F + "Text1.Text", " 20") +
         expect(F + "Text4.Text", " 1  4 ") + expect(F + "Text12.Text", " 1") + expect(F + "Text13.Text", " 1 ") +
         expect(F + "Option1(0).Value", "True") + click(F + "Command5") + expect(F + "Text9.Text", " 2 ") +
         click(F + "Command2") + expect(F + "Command2.Enabled", "False") + entered("Text6", "1") +
         expect("P7_Vforce.Text1(0).Text", "15.0") + expect("P7_Vforce.Text2(0).Text", "2") +
         expect("P7_Vforce.Text3(0).Text", "-50.0") + click("P7_Vforce.Command2"));
     EXPECT_EQ(again.status, 0) << transcript(again);
+    // Stage 2 of girder 1: four segments outlined in green; tendons 1 and 2 of stage 1 in yellow,
+    // tendon 3 of stage 2 in red and tendon 1, removed in stage 2, once more in red dots; each
+    // spline of 100 strokes with its end marks (two strokes at a tensioned end, one at an anchor).
+    const std::string svg = qorvi::test::read_file(program.program.script_folder() + "/stage2.svg");
+    auto strokes = [&](const std::string& colour, bool dotted) {
+        size_t n = 0;
+        for (size_t at = 0; (at = svg.find("<line", at)) != std::string::npos; ++at) {
+            const std::string line = svg.substr(at, svg.find('>', at) - at);
+            if (line.find("stroke=\"" + colour + "\"") != std::string::npos &&
+                (line.find("dasharray") != std::string::npos) == dotted)
+                ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(strokes("#008000", false), 16u);
+    EXPECT_EQ(strokes("#ffff00", false), 104u + 103u);
+    EXPECT_EQ(strokes("#ff0000", false), 103u + 4u);
+    EXPECT_EQ(strokes("#ff0000", true), 100u);
     EXPECT_TRUE(again.starting("MSGBOX").empty()) << transcript(again);
 }
 
