@@ -3,6 +3,7 @@
 // travellers in its design data; the editor opened from the start form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -55,13 +56,15 @@ protected:
     // Opens the stage editor; without a stage file the start form offers it once the tendon
     // step was opened.
     static std::string open_editor() { return click("p0.Command2") + "close p2_cable\n" + click("p0.Command3"); }
-    // The message boxes shown by the stage editor and its dialogs.
+    // The message boxes shown by the stage editor and its dialogs: those after the tendon editor
+    // of open_editor closed.
     static std::vector<std::string> messages(const Run& r) {
         std::vector<std::string> out;
-        bool editor = false;
+        const bool opened = std::find(r.lines.begin(), r.lines.end(), "UNLOAD p2_cable") != r.lines.end();
+        bool editor = !opened;
         for (const std::string& l : r.lines) {
-            editor = editor || l.rfind("SHOW P5_stage", 0) == 0;
             if (editor && l.rfind("MSGBOX", 0) == 0) out.push_back(l);
+            editor = editor || l == "UNLOAD p2_cable";
         }
         return out;
     }
@@ -200,6 +203,22 @@ TEST_F(StageEditor, NewStagesWalkedFieldByFieldAndSaved) {
     EXPECT_EQ(strokes("#ff0000", false), 103u + 4u);
     EXPECT_EQ(strokes("#ff0000", true), 100u);
     EXPECT_TRUE(again.starting("MSGBOX").empty()) << transcript(again);
+}
+
+// T girders: the precast note is shown on loading for precast girders only.
+TEST_F(StageEditor, PrecastTGirdersAreRemindedOfTheFirstStage) {
+    const std::string sections = qorvi::test::read_file(kFixtures + "stages/testdata/A01.002");
+    for (const auto& [method, notes] : {std::pair{"0", 1u}, std::pair{"1", 0u}}) {
+        qorvi::test::write_file(project + "/A01.0A4", qorvi::test::records({"TTT SECTION TYPE"}));
+        qorvi::test::write_file(project + "/A01.002", sections + qorvi::test::records({"OPT4", std::string(" ") + method}));
+        const Run r = program.run(open_editor() + expect(F + "Text11.Visible", "True"));
+        EXPECT_EQ(r.status, 0) << transcript(r);
+        const std::vector<std::string> shown = messages(r);
+        ASSERT_EQ(shown.size(), notes) << method << transcript(r);
+        if (notes == 0) continue;
+        EXPECT_EQ(shown[0].rfind("MSGBOX dalmetorn |     对于预制 T 梁或预制空心板桥，有两个问题必须注意。\\n\\n", 0), 0u);
+        EXPECT_NE(shown[0].find("\\n座改为与成桥后的使用状态一致。\\n | ok"), std::string::npos) << shown[0];
+    }
 }
 
 // Horizontal loads: the dialog sized for two rows, stored with "确定", and shown again from the
