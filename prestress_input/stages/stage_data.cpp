@@ -34,6 +34,8 @@ void StageData::size(const StageExtents& e) {
     RBsk_first.redim(1, std::max<int>(e.right, 1));
     LBSK.redim(1, S, 1, std::max<int>(e.left, 1));
     RBSK.redim(1, S, 1, std::max<int>(e.right, 1));
+    LBSK_SET.redim(1, S, 1, std::max<int>(e.left, 1));
+    RBSK_SET.redim(1, S, 1, std::max<int>(e.right, 1));
     KPILESECT.redim(1, NS, 1, S);
     KPILETYPE.redim(1, NS, 1, S);
     KPILEECCENT.redim(1, NS, 1, S);
