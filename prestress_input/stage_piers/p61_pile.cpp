@@ -79,12 +79,12 @@ void p61_Pile::on_load() {
     // Row captions of the blocks beyond the count are hidden and the dialog made lower.
     const struct {
         int16_t upto, block;
-        float height;
-    } fits[] = {{36, 3, 0.77f}, {24, 2, 0.53f}, {12, 1, 0.3f}};
+        double height;
+    } fits[] = {{36, 3, 0.77}, {24, 2, 0.53}, {12, 1, 0.3}};
     for (const auto& f : fits) {
         if (count_ > f.upto) break;
         for (auto* row : {&Label11, &Label3, &Label13, &Label15, &Label16}) (*row)(f.block).set_visible(false);
-        set_height(f.height * H);
+        set_height(static_cast<float>(f.height * H));
     }
 }
 

@@ -123,6 +123,8 @@ P6_pile::P6_pile()
 void P6_pile::on_load() {
     move(0, 0, forms::Screen::Width(), forms::Screen::Height());
     const stages::StageData& s = stage_data();
+    kstage = s.Kstage;
+    KSTAGEFILE = s.HAS_05P;
     set_caption("第 " + vb::CStr(int32_t{kstage}) + " 计算阶段新增墩台与支座");
     Label1.set_caption("输入 " + sign_form(s.NDT(kstage)) + " 个新增加或约束条件改变了的墩台所在的截面号：");
     Text1.set_text("");

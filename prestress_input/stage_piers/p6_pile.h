@@ -22,8 +22,9 @@ class P6_pile : public forms::Form {
 public:
     P6_pile();
 
-    // Set by the stage editor before it shows the window: the current stage, and whether the
-    // stages were read from the editable stage file (editing) or are entered for the first time.
+    // Taken from the stage data when the window loads: the stage editor's current stage, and
+    // whether the stages were read from the editable stage file (editing) or are entered for
+    // the first time.
     int16_t kstage = 1;
     bool KSTAGEFILE = false;
     // The stage editor's next entry, run after the window has returned (by "返回" or by its
