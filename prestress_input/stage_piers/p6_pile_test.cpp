@@ -157,6 +157,32 @@ TEST_F(StagePierEditor, SectionListAtFirstInput) {
     EXPECT_NE(project.read("A01.PRE"), "");
 }
 
+// A section law file without the maximum deck width, or a deck width or pier height that is not
+// positive, is reported when the window opens; the sketches then take their scale from the
+// extent that is positive, and the window works on.
+TEST_F(StagePierEditor, DeckWidthAndPierHeightReported) {
+    stage_data().NDT(1) = 1;
+    const std::string no_scale = "\\n两者都必须大于 0，墩台与支座的图形无法按比例绘制。";
+    struct Case {
+        std::string file;
+        double height;
+        std::string message;
+        double scale;
+    } cases[] = {
+        {"截面\r\n", 20, "截面布置数据文件 " + project.path() + "/A01.0A3 中没有最大桥宽 DKMAX 的记录，\\n墩台与支座的图形无法按比例绘制。请先完成截面布置数据的输入！", 3},
+        {"DKMAX   ---  最大桥宽 :\r\n 0\r\n", 20, "最大桥宽 DKMAX = 0，最大墩高 PILEHMAX = 20" + no_scale, 3},
+        {"DKMAX   ---  最大桥宽 :\r\n 12\r\n", 0, "最大桥宽 DKMAX = 12，最大墩高 PILEHMAX = 0" + no_scale, 5},
+    };
+    for (const Case& c : cases) {
+        project.write("A01.0A3", cp936::encode(c.file));
+        structure_piers().PILEHMAX = c.height;
+        const Run r = run(type(P + "Text1", "12") + enter(P + "Text1") + expect(P + "Text2.Text", " 2") + click(P + "Command3"));
+        EXPECT_EQ(r.status, 0) << r.transcript;
+        EXPECT_EQ(r.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(forms::instance<P6_pile>().pile_scale, c.scale);
+    }
+}
+
 // Bearings laid out on the second pier are kept when it is left and reached again; closing by
 // the frame returns as "返回" does.
 TEST_F(StagePierEditor, ChangedBearingsKeptAndFrameCloseReturns) {

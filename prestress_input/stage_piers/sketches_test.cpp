@@ -4,6 +4,7 @@
 // 200 twips a metre and the pier centre at (1000, 500).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <variant>
@@ -155,6 +156,46 @@ TEST_F(Drawings, MultiColumns) {
     EXPECT_EQ(items<forms::LineItem>().size(), 1u);
 }
 
+// Every pier type through the dispatch: the axes and the labels of its views, in drawing order;
+// the abutment clears the box and draws nothing, an unknown type leaves the box as it was.
+TEST_F(Drawings, EveryTypeDispatched) {
+    const std::vector<std::string> axes = {"横桥向 X", "Y", "Y", "顺桥向，线路前进方向 Z"};
+    struct Case {
+        int16_t type;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {0, {"D1", "D2", "H1≥0", "H2>0", "T1", "D2", "H1≥0", "H2>0"}},
+        {1, {"D1", "D2", "H1≥0", "H2>0", "T1", "T2", "H1≥0", "H2>0"}},
+        {2, {"D1", "D2", "H1≥0", "H2>0", "T1", "T2", "H1≥0", "H2>0"}},
+        {3, {"D1", "D2", "H1≥0", "H2>0", "T1", "T2", "H1≥0", "H2>0"}},
+        {4, {"D1", "D2", "H1≥0", "H2>0", "T1", "T2", "H1≥0", "H2>0", "VB", "VH"}},
+        {5, {"D", "D", "B", "H1", "H2", "D", "H1"}},
+        {6, {"D", "D", "B", "H1", "H2", "T", "H1"}},
+        {7, {"D", "B", "D", "B", "D", "D", "H1"}},
+        {8, {"D", "B", "D", "B", "D", "T", "H1"}},
+        {9, {"D", "B", "D", "B", "D", "D", "H1", "Ht"}},
+        {10, {"D", "B", "D", "B", "D", "T", "H1", "Ht"}},
+    };
+    std::array<double, 11> J{};
+    for (int n = 1; n <= 10; ++n) J[static_cast<size_t>(n)] = 1;
+    J[1] = 3;
+    ColumnDistances L{};
+    L[1] = L[2] = 2;
+    for (const Case& c : cases) {
+        box.cls();
+        draw_pile_sketch(k, c.type, 0, J, L);
+        std::vector<std::string> got;
+        for (const forms::TextItem& t : items<forms::TextItem>()) got.push_back(t.text);
+        std::vector<std::string> expected = axes;
+        expected.insert(expected.end(), c.labels.begin(), c.labels.end());
+        EXPECT_EQ(got, expected) << "type " << c.type;
+    }
+    draw_pile_sketch(k, 12, 0, J, L);
+    EXPECT_FALSE(items<forms::TextItem>().empty());
+    draw_pile_sketch(k, 11, 0, J, L);
+    EXPECT_TRUE(box.display_list().empty());
+}
+
 // ---- Plans ---------------------------------------------------------------------------------
 
 class Plans : public Drawings {
@@ -208,6 +249,38 @@ TEST_F(Plans, PierTopSection) {
         EXPECT_TRUE(near(columns[c].cx, 400 + 600.0 * c) && near(columns[c].rx, 100));
         EXPECT_EQ(columns[c].pen.style, forms::vbDot);
     }
+}
+
+// The outline of every pier type: what it is drawn with, centred on the pier centre.
+TEST_F(Plans, EveryPierOutline) {
+    struct Case {
+        int16_t type;
+        size_t boxes, circles, lines;   // lines beyond the two axes' eight
+    } cases[] = {{0, 0, 2, 2}, {1, 1, 0, 0}, {2, 0, 2, 2}, {3, 0, 0, 6}, {4, 2, 0, 0}, {5, 0, 2, 0},
+                 {6, 2, 0, 0}, {7, 0, 3, 0}, {8, 3, 0, 0}, {9, 1, 3, 0}, {10, 4, 0, 0}, {11, 1, 0, 0}, {12, 0, 0, 0}};
+    for (int n = 1; n <= 10; ++n) s.KPILEDATA(1, n, 2) = 1;
+    s.KPILEDATA(1, 1, 2) = 3;
+    s.COLDIST(1, 1, 2) = s.COLDIST(1, 2, 2) = 2;
+    for (const Case& c : cases) {
+        box.cls();
+        s.KPILETYPE(1, 2) = c.type;
+        draw_pier_top_section(view());
+        EXPECT_EQ(items<forms::BoxItem>().size(), c.boxes) << "type " << c.type;
+        EXPECT_EQ(items<forms::CircleItem>().size(), c.circles) << "type " << c.type;
+        EXPECT_EQ(items<forms::LineItem>().size(), 8 + c.lines) << "type " << c.type;
+    }
+    // Type 11: the box spans the deck width, 1 m along the bridge.
+    box.cls();
+    s.KPILETYPE(1, 2) = 11;
+    draw_pier_top_section(view());
+    const auto abutment = items<forms::BoxItem>();
+    EXPECT_TRUE(near(abutment[0].x1, 200) && near(abutment[0].y1, 400) && near(abutment[0].x2, 1800) && near(abutment[0].y2, 600));
+    // Columns of type 7 at their running distances: centres -2, 0, 2 m.
+    box.cls();
+    s.KPILETYPE(1, 2) = 7;
+    draw_pier_top_section(view());
+    const auto columns = items<forms::CircleItem>();
+    for (size_t c = 0; c < 3; ++c) EXPECT_TRUE(near(columns[c].cx, 600 + 400.0 * c)) << c;
 }
 
 // Bearings on the sections 12, 13, 12, 13 get four section lines; removed bearings are drawn
