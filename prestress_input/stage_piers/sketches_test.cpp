@@ -12,7 +12,9 @@
 
 #include "prestress_input/stage_piers/pier_top_plans.h"
 #include "prestress_input/stage_piers/pile_sketches.h"
+#include "runtime/files/temp_folder.h"
 #include "runtime/forms/forms.h"
+#include "structure_input/core/test_support.h"
 
 namespace dalmetorn::stage_piers {
 namespace {
@@ -220,14 +222,16 @@ protected:
     PrestressData d;
 };
 
-// The section line with its arrow, the design centre line 0.5 m left of the pier centre and a
-// rectangular pier 2 m by 1 m.
+// The trace line, the section line with its arrow, the design centre line 0.5 m left of the
+// pier centre and a rectangular pier 2 m by 1 m.
 TEST_F(Plans, PierTopSection) {
     s.KPILETYPE(1, 2) = 1;
     s.KPILEECCENT(1, 2) = 0.5;
     s.KPILEDATA(1, 1, 2) = 2;
     s.KPILEDATA(1, 7, 2) = 1;
-    draw_pier_top_section(view());
+    const files::TempFolder folder("stage_plans");
+    const std::string trace = qorvi::test::written(folder / "p.dat", kTraceFile, [&] { draw_pier_top_section(view()); });
+    EXPECT_EQ(trace, "kp, kstage= 1  2   KPILEECCENT(kp, kstage)= .5 \r\n");
     expect_segments({{40, 500, 1960, 500, 13}, {1960, 500, 1912, 488, 13}, {1912, 512, 1960, 500, 13}, {900, 100, 888, 148, 13},
                      {912, 148, 900, 100, 13}, {900, 100, 900, 950, 13}},
                     1);
