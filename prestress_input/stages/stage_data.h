@@ -108,6 +108,17 @@ struct StageData {
     int16_t tendon_girders() const { return static_cast<int16_t>(NCIN.ubound(1)); }
 };
 
+// A pier of an earlier stage: its rank in that stage and the stage; stage 0 when there is none.
+struct EarlierPier {
+    int16_t pier = 0, stage = 0;
+};
+// The first pier at the section of pier i of stage ks in the latest earlier stage that has one.
+EarlierPier earlier_pier(const StageData& s, int16_t i, int16_t ks);
+// The removed bearings of pier i of stage ks (KCBERINGNUMBER, KCBERINGSECTION, KCBERINGECCENT):
+// the bearings of the earlier pier that no current bearing has at the same section with
+// exactly the same eccentricity, in the earlier pier's order. Returns the earlier pier.
+EarlierPier find_removed_bearings(StageData& s, int16_t i, int16_t ks);
+
 // The stage data and structure piers the stage editor works on.
 StageData& stage_data();
 StructurePiers& structure_piers();
