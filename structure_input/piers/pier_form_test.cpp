@@ -415,7 +415,7 @@ TEST_F(PierForm, EnterFollowsTheFieldsOfTheShape) {
 }
 
 // qorvi itself: the step menu's ninth button opens the form beside the menu, and an abutment
-// at every support reaches the end command.
+// at every support reaches the end command, which opens the bearing form.
 TEST(PierFormProgram, StepMenuOpensTheFormAndTheWalkReachesTheEnd) {
     test::QorviProgram qorvi;
     const std::string project = qorvi.project;
@@ -435,7 +435,8 @@ TEST(PierFormProgram, StepMenuOpensTheFormAndTheWalkReachesTheEnd) {
     EXPECT_TRUE(r.starting("FAIL").empty()) << testing::PrintToString(r.starting("FAIL"));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.starting("SHOW L_墩台"), std::vector<std::string>{"SHOW L_墩台"});
-    EXPECT_EQ(r.messages(), std::vector<std::string>{test::msgbox(std::string(kStepNotBuiltMessage), "qorvi")});
+    EXPECT_EQ(r.messages(), std::vector<std::string>{});
+    EXPECT_EQ(r.starting("SHOW L_支座"), std::vector<std::string>{"SHOW L_支座"});
 }
 
 }  // namespace
