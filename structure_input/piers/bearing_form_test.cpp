@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/text/codepage.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/core/test_support.h"
 #include "structure_input/piers/bearing_save.h"
@@ -113,6 +114,28 @@ TEST_F(BearingForms, NewBridgeWalkedToItsPierFiles) {
     EXPECT_EQ(stored.messages(), std::vector<std::string>{});
     EXPECT_EQ(file(".0A9"), fixture("three_supports.0A9"));
     EXPECT_EQ(file(".001"), fixture("three_supports.001"));
+}
+
+// A pier file of fewer supports than the bridge has: those it holds show their bearings, the
+// others start as new ones, and the end command waits for the last support.
+TEST_F(BearingForms, SupportsBeyondAShortPierFileStartAsNew) {
+    std::string stored = cp936::decode(fixture("three_supports.0A9"));
+    stored.replace(stored.find(" 2 \r\n"), 5, " 1 \r\n");
+    stored.erase(stored.find("PILETYPE(i)     i= 3"));
+    test::write_file(project + "/A01.0A9", cp936::encode(stored));
+    using test::expect;
+    std::string s = test::click("b_menu.Command9") + P("Command2") + P("Command2");
+    s += expect("L_墩台.Label14.Caption", "  墩台序号： 3\\n   所在截面： 15") + P("Command4");
+    s += expect("L_支座.Command4.Enabled", "False") + expect("L_支座.Text1.Text", " 2") + B("Command5") + B("Command2");
+    s += expect("L_支座.Text1.Text", " 3") + expect("L_支座.Option1(2).Value", "True") + B("Command5") + B("Command2");
+    s += expect("L_支座.Frame2.Caption", "墩台 3 支座选择") + expect("L_支座.Text1.Visible", "False");
+    s += expect("L_支座.Option1(1).Value", "False") + expect("L_支座.Command4.Enabled", "True");
+    // The position form of the new support opens empty.
+    s += B("Option1(1)") + test::type("L_支座.Text1", "1") + test::enter("L_支座.Text1");
+    s += expect("L_支座1.Text6(0).Text", "") + R("Command2") + expect("L_支座.Text3.Text", "");
+    const test::QorviProgram::Run r = qorvi.run(s);
+    EXPECT_TRUE(r.starting("FAIL").empty()) << testing::PrintToString(r.starting("FAIL"));
+    EXPECT_EQ(r.messages(), std::vector<std::string>{});
 }
 
 }  // namespace
