@@ -19,6 +19,8 @@
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 #include "runtime/process/testing/program_folder.h"
+#include "runtime/text/textfile.h"
+#include "structure_input/live_load/live_load_file.h"
 
 namespace fs = std::filesystem;
 
@@ -151,12 +153,26 @@ WulRun run_chain(const Fixture& f) {
 
 const Fixture kBox{"box", "BX", hob_fixture("box", "BX", {1, 3})};
 const Fixture kHollow{"hollow slab", "HL", hob_fixture("hollow", "HL", {1, 3, 5})};
-// The box with a special vehicle of three axles on two wheel lines 1.8 m apart.
-const Fixture kSpecial{"special vehicle", "BX", hob_fixture("box", "BX", {1, 3}, [](std::vector<std::string>& l) {
-                           l[14] = "1";
-                           l.insert(l.begin() + 26, {"特种车辆的顺桥向轴数", "3", "轴距", "1.4 7", "轴重", "60 120 120",
-                                                     "特种车辆的横桥向轮数", "2", "特种车辆的横向间距", "1.8", ""});
-                       })};
+// The box with a special vehicle: in .0AA three axles on two wheel lines 1.8 m apart; the
+// live load file .0A7, which the distribution engine reads after .LD1 and which wul follows,
+// has two axles of 300 kN 1.4 m apart on three wheel lines.
+void special_vehicle(ProgramFolder& folder) {
+    hob_fixture("box", "BX", {1, 3}, [](std::vector<std::string>& l) {
+        l[14] = "1";
+        l.insert(l.begin() + 26, {"特种车辆的顺桥向轴数", "3", "轴距", "1.4 7", "轴重", "60 120 120",
+                                  "特种车辆的横桥向轮数", "2", "特种车辆的横向间距", "1.8", ""});
+    })(folder);
+    live_load::LiveLoad load;
+    load.LD1 = 1, load.KQI = 2, load.QREN = 3, load.LD3 = 1, load.Importance = 1, load.LD1_zd = 1;
+    load.WagonAxles = 2, load.WagonAxleSpacing(1) = 1.4, load.WagonAxleLoad(1) = load.WagonAxleLoad(2) = 300;
+    load.WagonWheels = 3, load.WagonWheelSpacing(1) = 0.9, load.WagonWheelSpacing(2) = 0.9;
+    live_load::force_written_values(load);
+    vb::TextFiles out;
+    out.open(folder.project() + "/BX.0A7", vb::OpenMode::Output, 22);
+    live_load::write_0A7(out, 22, load);
+    out.close(22);
+}
+const Fixture kSpecial{"special vehicle", "BX", special_vehicle};
 const Fixture kTwoSupports{"pier with two supports", "TS", two_support_girder, false};
 
 // ---- the readers' views, with the runtime the engines use ------------------------------------
@@ -170,6 +186,7 @@ struct Head {
     float IMPORTANCE = 0, QREN = 0;
     std::vector<float> t;
     int32_t NWH = 0;
+    std::vector<float> spacing, loads, wheel_spacing;  // the special vehicle
     std::vector<int32_t> KTS, INF, INS;
     std::vector<float> VSH, RPIER;
 };
@@ -207,8 +224,8 @@ Head read_head(const std::string& name) {
     h.t = list<float>(10);
     if (h.LD3 == 1) {
         int32_t n = 0;
-        skip(), ftn::read_list(kUnit, n), skip(), list<float>(n - 1), skip(), list<float>(n), skip();
-        ftn::read_list(kUnit, h.NWH), skip(), list<float>(h.NWH - 1);
+        skip(), ftn::read_list(kUnit, n), skip(), h.spacing = list<float>(n - 1), skip(), h.loads = list<float>(n), skip();
+        ftn::read_list(kUnit, h.NWH), skip(), h.wheel_spacing = list<float>(h.NWH - 1);
     }
     skip(), list<int32_t>(h.NS);
     skip(), list<int32_t>(h.NS_2);
@@ -278,6 +295,11 @@ void every_reader(const WulRun& r, const Fixture& f) {
     EXPECT_TRUE(at_end()) << "records after the deflection blocks";
     ftn::close(kUnit);
     EXPECT_GE(h.title.size(), 48u);
+    if (h.LD3 == 1) {
+        EXPECT_EQ(h.spacing, std::vector<float>{1.4f});
+        EXPECT_EQ(h.loads, (std::vector<float>{300, 300}));
+        EXPECT_EQ(h.wheel_spacing, (std::vector<float>{0.9f, 0.9f}));
+    }
     EXPECT_NE(h.t[9], 0) << "deflection divisor";
 
     // The same structure as the project: .0AA counts, the girders of .SE1, the sections of .IN1.

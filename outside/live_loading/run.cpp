@@ -12,6 +12,7 @@
 #include "engines/shared/transverse_placing.h"
 #include "outside/live_loading/live_loading.h"
 #include "runtime/fortran/io.h"
+#include "structure_input/live_load/live_load_file.h"
 
 namespace wul {
 
@@ -120,7 +121,28 @@ void read_general(Data& d) {
     d.g.NG = engine::girder_count(d.project, kA4, d.g.NG);
     d.X.assign(1, 0.0f);
     for (float l : d.LL) d.X.push_back(d.X.back() + l);
-    for (float s : d.special.wheel_spacing) d.wheel_span += s;
+}
+
+// The special vehicle as the live load file .0A7 holds it, which the distribution engine
+// reads after .LD1; the block of .0AA when the project has no .0A7.
+void read_special_vehicle(Data& d) {
+    if (d.g.LD3 != 1) return;
+    const std::string name = d.project.file(".0A7");
+    if (ftn::exists(name)) {
+        live_load::LiveLoad load;
+        try {
+            load = live_load::read_live_load_file(ftn::resolve(name));
+        } catch (const std::exception& e) {
+            engine::refuse(e.what());
+        }
+        engine::SpecialVehicle& s = d.special;
+        s = {};
+        s.axles = load.WagonAxles, s.wheels = load.WagonWheels;
+        for (int i = 1; i < s.axles; ++i) s.spacing.push_back(static_cast<float>(load.WagonAxleSpacing(i)));
+        for (int i = 1; i <= s.axles; ++i) s.load.push_back(static_cast<float>(load.WagonAxleLoad(i)));
+        for (int i = 1; i < s.wheels; ++i) s.wheel_spacing.push_back(static_cast<float>(load.WagonWheelSpacing(i)));
+    }
+    for (float w : d.special.wheel_spacing) d.wheel_span += w;
 }
 
 void check_limits(const Data& d) {
@@ -704,6 +726,7 @@ void run() {
     for (const char* ext : {".0AA", ".0A4", ".SE1", ".IN1", ".333", ".331", ".332"})
         if (!ftn::exists(d.project.file(ext))) engine::refuse("文件 " + name + ext + " 不存在, 请先运行 hob 和 tuz");
     read_general(d);
+    read_special_vehicle(d);
     check_limits(d);
     read_in1(d);
     if (d.INF1.empty()) engine::refuse("没有计算截面, 无法加载");
