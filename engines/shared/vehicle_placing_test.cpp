@@ -224,11 +224,11 @@ TEST(VehiclePlacing, RepeatedStationBreaksTheSpline) {
     const float xs[NP] = {0, 5, 5, 10}, ys[NP] = {0, -0.5f, 0.5f, 0};
     for (int i = 1; i <= NP; ++i) X(i) = xs[i - 1], Y(i) = ys[i - 1];
     Grid G;
-    SURP(G, 0.2f, NP, X, Y, 1, N0, 0, N0);
+    SURP(G, 0.2f, NP, X, Y, 1, N0 + 1, 1, N0);
     for (int j = 1; j <= N0; ++j) {
         const float x = 0.2f * static_cast<float>(j - 1);
         if (std::fabs(x - 5) < 0.1f) continue;
-        EXPECT_NEAR(G(j), x < 5 ? -0.1f * x : 0.1f * (10 - x), 1e-4f) << j;
+        EXPECT_NEAR(G(j + 1), x < 5 ? -0.1f * x : 0.1f * (10 - x), 1e-4f) << j;
     }
 }
 
