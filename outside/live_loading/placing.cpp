@@ -61,7 +61,10 @@ void Placer::set_lines(const std::vector<Line>& lines) {
         const Line& line = lines[l];
         const int NP = static_cast<int>(line.X.size());
         ftn::Array<float, 1> X{"X", NP}, Y{"Y", NP};
-        for (int i = 1; i <= NP; ++i) X(i) = line.X[static_cast<std::size_t>(i - 1)], Y(i) = line.Y[static_cast<std::size_t>(i - 1)];
+        for (int i = 1; i <= NP; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i - 1);
+            X(i) = line.X[k], Y(i) = line.Y[k];
+        }
         engine::SURP(grids_[l], kDX, NP, X, Y, line.IBRK, end(), v_.NVL, N0_);
     }
 }

@@ -198,7 +198,12 @@ void read_in1(Data& d) {
     skip(kIn);
     d.section_lines.resize(z(d.NI));
     for (auto& lines : d.section_lines)
-        for (int l = 0; l < 6; ++l) skip(kIn), lines[z(l)] = read_floats(kIn, l == 2 || l == 5 ? nodes + 1 : nodes, kLineFormat);
+        for (int l = 0; l < 6; ++l) {
+            // The shear line under a load and the torque line under a torque hold the section's
+            // node twice.
+            skip(kIn);
+            lines[z(l)] = read_floats(kIn, l == 2 || l == 5 ? nodes + 1 : nodes, kLineFormat);
+        }
     d.deflection_lines.resize(z(d.listed()));
     for (auto& lines : d.deflection_lines)
         for (Floats& l : lines) skip(kIn), l = read_floats(kIn, nodes, kLineFormat);
