@@ -1,6 +1,7 @@
-// wul run as the service-load chain runs it, after hob and tuz, and every reader's view of
-// what it wrote; the placing along a two-span girder against a placing by hand on the
-// closed-form influence lines; the transverse shares.
+// wul run as the service-load chain runs it, after hob and tuz, with every reader's view of
+// what it wrote and the distribution and envelope engines run on it; the placing along a
+// two-span girder against a placing by hand on the closed-form influence lines; the
+// transverse shares.
 #include "outside/live_loading/live_loading.h"
 
 #include <gtest/gtest.h>
@@ -60,11 +61,13 @@ std::string join(const std::vector<std::string>& lines) {
     return s;
 }
 
-// A project for the chain: the files it starts from, and whether hob runs on it.
+// A project for the chain: the files it starts from, whether hob runs on it, and how many of
+// the engines after wul (mef, then ry5) run on it.
 struct Fixture {
     std::string name, stem;
     std::function<void(ProgramFolder&)> write;
     bool hob = true;
+    int followers = 2;
 };
 
 // A fixture of hob, with the pier element file for its input supports and its .0AA changed.
@@ -91,6 +94,20 @@ std::string spaced(const std::vector<T>& values) {
     std::ostringstream out;
     for (const T& v : values) out << v << " ";
     return out.str();
+}
+
+// The live load file of the project, which the distribution engine reads: vehicle class LD1
+// on two lanes, a crowd of 3 kN/m², the special vehicle when given.
+void write_live_load(ProgramFolder& folder, const std::string& stem, int16_t LD1,
+                     const std::function<void(live_load::LiveLoad&)>& special = {}) {
+    live_load::LiveLoad load;
+    load.LD1 = LD1, load.KQI = 2, load.QREN = 3, load.Importance = 1, load.LD1_zd = 1;
+    if (special) load.LD3 = 1, special(load);
+    live_load::force_written_values(load);
+    vb::TextFiles out;
+    out.open(folder.project() + "/" + stem + ".0A7", vb::OpenMode::Output, 22);
+    live_load::write_0A7(out, 22, load);
+    out.close(22);
 }
 
 // A straight girder of two 18 m spans and 2 m elements with the middle pier on two supports
@@ -127,13 +144,14 @@ void two_support_girder(ProgramFolder& folder) {
         p << "\n\n墩台 " << (node + 9) / 10 << " ----\n" << node << " 0\n1\n 偏心:\n0\n1\n h\n A\n --\n"
           << "0.5 1E4 1E4 1E4 1E4 1E4\n1 0\n 支座\n --\n" << node << " 0 -1 -1 -1 -1 0 -1\n";
     folder.write_text("project/TS.001", p.str());
+    write_live_load(folder, "TS", 3);
 }
 
 struct WulRun {
     std::unique_ptr<ProgramFolder> folder;
     std::string stem;
-    process::testing::RunResult hob, tuz, wul;
-    std::vector<std::string> log;
+    process::testing::RunResult hob, tuz, wul, mef, ry5;
+    std::vector<std::string> log, mef_log, ry5_log;
     std::string file(const std::string& ext) const { return folder->project() + "/" + stem + ext; }
 };
 
@@ -148,32 +166,52 @@ WulRun run_chain(const Fixture& f) {
     r.tuz = folder.run(folder.copy_program("tuz"));
     r.wul = folder.run(folder.copy_program("wul"));
     r.log = folder.read_lines("project/WUL.DAT");
+    // The engines that follow in the chain read .LD1, .LD2, .TR2 and .TR1 as they stand.
+    if (f.followers >= 1) {
+        r.mef = folder.run(folder.copy_program("mef"));
+        r.mef_log = folder.read_lines("project/MEF.DAT");
+    }
+    if (f.followers >= 2) {
+        r.ry5 = folder.run(folder.copy_program("ry5"));
+        r.ry5_log = folder.read_lines("project/RY5.DAT");
+    }
     return r;
 }
 
-const Fixture kBox{"box", "BX", hob_fixture("box", "BX", {1, 3})};
-const Fixture kHollow{"hollow slab", "HL", hob_fixture("hollow", "HL", {1, 3, 5})};
 // The box with a special vehicle: in .0AA three axles on two wheel lines 1.8 m apart; the
 // live load file .0A7, which the distribution engine reads after .LD1 and which wul follows,
 // has two axles of 300 kN 1.4 m apart on three wheel lines.
+void box(ProgramFolder& folder) {
+    hob_fixture("box", "BX", {1, 3})(folder);
+    write_live_load(folder, "BX", 1);
+}
+
+// The hollow slab, with the list of the girders that stand for the others.
+void hollow_slab(ProgramFolder& folder) {
+    hob_fixture("hollow", "HL", {1, 3, 5})(folder);
+    const std::string a4 = files::read_file(std::string(SUITE_SOURCE_DIR) + "/engines/hob/testdata/hollow/HL.0A4");
+    folder.write_text("project/HL.0A4", a4 + " 代表梁号\n1 2 1 2 1 2\n");
+    write_live_load(folder, "HL", 1);
+}
+
 void special_vehicle(ProgramFolder& folder) {
     hob_fixture("box", "BX", {1, 3}, [](std::vector<std::string>& l) {
         l[14] = "1";
         l.insert(l.begin() + 26, {"特种车辆的顺桥向轴数", "3", "轴距", "1.4 7", "轴重", "60 120 120",
                                   "特种车辆的横桥向轮数", "2", "特种车辆的横向间距", "1.8", ""});
     })(folder);
-    live_load::LiveLoad load;
-    load.LD1 = 1, load.KQI = 2, load.QREN = 3, load.LD3 = 1, load.Importance = 1, load.LD1_zd = 1;
-    load.WagonAxles = 2, load.WagonAxleSpacing(1) = 1.4, load.WagonAxleLoad(1) = load.WagonAxleLoad(2) = 300;
-    load.WagonWheels = 3, load.WagonWheelSpacing(1) = 0.9, load.WagonWheelSpacing(2) = 0.9;
-    live_load::force_written_values(load);
-    vb::TextFiles out;
-    out.open(folder.project() + "/BX.0A7", vb::OpenMode::Output, 22);
-    live_load::write_0A7(out, 22, load);
-    out.close(22);
+    write_live_load(folder, "BX", 1, [](live_load::LiveLoad& load) {
+        load.WagonAxles = 2, load.WagonAxleSpacing(1) = 1.4, load.WagonAxleLoad(1) = load.WagonAxleLoad(2) = 300;
+        load.WagonWheels = 3, load.WagonWheelSpacing(1) = 0.9, load.WagonWheelSpacing(2) = 0.9;
+    });
 }
+const Fixture kBox{"box", "BX", box};
+// One slab of two girders cannot give the six different girders of a hollow slab's list that
+// the envelope engine counts on: only mef follows.
+const Fixture kHollow{"hollow slab", "HL", hollow_slab, true, 1};
 const Fixture kSpecial{"special vehicle", "BX", special_vehicle};
-const Fixture kTwoSupports{"pier with two supports", "TS", two_support_girder, false};
+// Written without hob: its .SE1 holds only what tuz and wul read, so no engine follows.
+const Fixture kTwoSupports{"pier with two supports", "TS", two_support_girder, false, 0};
 
 // ---- the readers' views, with the runtime the engines use ------------------------------------
 
@@ -526,6 +564,14 @@ TEST(WulRun, EveryReaderFindsItsBlocks) {
         ASSERT_EQ(r.wul.status, 0) << r.wul.err << join(r.log);
         ASSERT_FALSE(r.log.empty());
         EXPECT_EQ(r.log.back(), kStop);
+        if (f.followers >= 1) {
+            EXPECT_EQ(r.mef.status, 0) << r.mef.err;
+            EXPECT_NE(std::find(r.mef_log.begin(), r.mef_log.end(), kStop), r.mef_log.end());
+        }
+        if (f.followers >= 2) {
+            EXPECT_EQ(r.ry5.status, 0) << r.ry5.err;
+            EXPECT_NE(std::find(r.ry5_log.begin(), r.ry5_log.end(), kStop), r.ry5_log.end());
+        }
         try {
             every_reader(r, f);
         } catch (const ftn::RuntimeError& e) {
