@@ -209,7 +209,9 @@ const Fixture kBox{"box", "BX", box};
 // One slab of two girders cannot give the six different girders of a hollow slab's list that
 // the envelope engine counts on: only mef follows.
 const Fixture kHollow{"hollow slab", "HL", hollow_slab, true, 1};
-const Fixture kSpecial{"special vehicle", "BX", special_vehicle};
+// The box's carriageway of 1 m holds no special vehicle, which mef does not place: no engine
+// follows.
+const Fixture kSpecial{"special vehicle", "BX", special_vehicle, true, 0};
 // Written without hob: its .SE1 holds only what tuz and wul read, so no engine follows.
 const Fixture kTwoSupports{"pier with two supports", "TS", two_support_girder, false, 0};
 
