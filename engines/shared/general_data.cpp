@@ -28,20 +28,26 @@ void read_general_values(int unit, GeneralData& g) {
     for (float* v : {&g.VEL, &g.TCON, &g.THIGH, &g.TLOW, &g.ALPHAT, &g.WIND, &g.AH, &g.FC}) ftn::read_list(unit, *v);
 }
 
-void pass_special_vehicle(int unit) {
-    int32_t axles = 0, wheels = 0;
+SpecialVehicle read_special_vehicle(int unit) {
+    SpecialVehicle s;
     skip(unit);
-    ftn::read_list(unit, axles);
+    ftn::read_list(unit, s.axles);
+    s.spacing.resize(static_cast<std::size_t>(std::max(s.axles - 1, 0)));
+    s.load.resize(static_cast<std::size_t>(std::max(s.axles, 0)));
     skip(unit);
-    pass_over(unit, axles - 1);
+    ftn::read_list(unit, s.spacing);
     skip(unit);
-    pass_over(unit, axles);
+    ftn::read_list(unit, s.load);
     skip(unit);
-    ftn::read_list(unit, wheels);
+    ftn::read_list(unit, s.wheels);
+    s.wheel_spacing.resize(static_cast<std::size_t>(std::max(s.wheels - 1, 0)));
     skip(unit);
-    pass_over(unit, wheels - 1);
+    ftn::read_list(unit, s.wheel_spacing);
     skip(unit);
+    return s;
 }
+
+void pass_special_vehicle(int unit) { read_special_vehicle(unit); }
 
 void read_settlements(int unit, int NS, int NS_2, int32_t& count, ftn::Array<float, 2>* SUB, int32_t* input_count) {
     int32_t K = 0;

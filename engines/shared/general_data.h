@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engines/shared/frame.h"
 #include "runtime/fortran/array.h"
@@ -32,6 +33,13 @@ void pass_over(int unit, int n);
 
 // The special vehicle (present when LD3 = 1): axle count, spacings, loads, wheel count and
 // wheel spacings, each after its label, then an empty record.
+struct SpecialVehicle {
+    int32_t axles = 0;
+    std::vector<float> spacing, load;  // axles − 1 spacings (m), axles loads (kN)
+    int32_t wheels = 0;
+    std::vector<float> wheel_spacing;  // wheels − 1 spacings across (m)
+};
+SpecialVehicle read_special_vehicle(int unit);
 void pass_special_vehicle(int unit);
 
 // The lists of .0AA from isup on: a label record, then each list followed by an empty record
