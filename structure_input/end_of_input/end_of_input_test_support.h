@@ -143,16 +143,17 @@ struct BridgeOptions {
 // The project A01 of the bridge in a temporary folder; the structure data point at it.
 class BridgeProject {
 public:
-    explicit BridgeProject(const BridgeOptions& o = {}) {
+    // In a folder of its own, or in the folder given (a project of qorvi run as a program).
+    explicit BridgeProject(const BridgeOptions& o = {}, const std::string& in = "") : dir(in.empty() ? folder.path() : in) {
         StructureData& d = data();
         d = StructureData();
-        d.ProjectFolder = folder.path();
+        d.ProjectFolder = dir;
         d.MainName = "A01";
         d.ProjectTitle = "A01   三跨连续箱梁";
         fill_extension_table(d);
         write_steps(o);
     }
-    std::string path(const std::string& ext) const { return folder / ("A01" + ext); }
+    std::string path(const std::string& ext) const { return dir + "/A01" + ext; }
     std::string file(const std::string& ext) const { return read_file(path(ext)); }
     void put(const std::string& ext, const std::vector<std::string>& lines) const { write_file(path(ext), records(lines)); }
     void put_bytes(const std::string& ext, const std::string& bytes) const { write_file(path(ext), bytes); }
@@ -165,6 +166,7 @@ public:
     }
 
     files::TempFolder folder{"end_of_input"};
+    std::string dir;
 
 private:
     void write_steps(const BridgeOptions& o) {
