@@ -73,3 +73,27 @@ TEST_F(EndButton, WithoutTheSectionFilesOnlyTheBundle) {
 
 }  // namespace
 }  // namespace qorvi
+
+namespace qorvi {
+namespace {
+
+// The section-property engine reads what the end of input wrote, for every section kind, and
+// ends its log with the stop line.
+TEST_F(EndButton, TheSectionPropertyEngineReadsTheFiles) {
+    const std::string hob = qorvi.program.copy_program("hob");
+    for (const char* kind : {"BOX", "PLA", "TTT", "QAR", "HOL"}) {
+        test::BridgeProject p({.kind = kind}, qorvi.project);
+        {
+            test::MessageCapture messages;
+            ASSERT_TRUE(end_structure_input().ended) << kind;
+            EXPECT_TRUE(messages.take().empty()) << kind;
+        }
+        const process::testing::RunResult r = qorvi.program.run(hob);
+        const std::string log = test::read_file(qorvi.project + "/HOB.DAT");
+        EXPECT_NE(log.find("Stop - Program terminated"), std::string::npos) << kind << "\n" << r.err << log.substr(0, 2000);
+        std::filesystem::remove(qorvi.project + "/HOB.DAT");
+    }
+}
+
+}  // namespace
+}  // namespace qorvi
