@@ -96,6 +96,47 @@ TEST(SlabLineFile, BoxOutlineOfTheRightOuterWebOfABox) {
     EXPECT_EQ(lines[15], ".5500  .4000  .2500  .2500  .0000  ");
 }
 
+// A box of three webs: girder 2 lies between two cells, its outline of 18 points runs down
+// the right side of cell 1, across the bottom between the two bottom splits and up cell 2.
+TEST(SlabLineFile, BoxGirderBetweenTwoCells) {
+    test::BridgeProject p;
+    p.put(".0A4", {"BOX SECTION TYPE ", " 2               --NTS", " 3           -- ng", " 0  0 "});
+    std::vector<std::string> diaphragms = {"NHG,NG:", " 7             3 "};
+    for (int i = 1; i <= 7; ++i) diaphragms.push_back(".5000  .5000  ");
+    p.put(".0A5", diaphragms);
+    const std::string zeros = ".0000  .0000  .0000  ";
+    p.put(".002", test::two_blocks(
+        {"BOX SECTION TYPE ", " 0  0 "},
+        {" 12       ---- 截面外轮廓节点数", "截面外轮廓节点的 X 坐标：",
+         ".0000  -6.0000  -6.0000  -5.0000  -4.0000  -4.0000  4.0000  4.0000  5.0000  6.0000  ", "6.0000  .0000  ",
+         "截面外轮廓节点的 Y 坐标：", ".0000  .0000  .1500  .3000  .4500  2.0000  2.0000  .4500  .3000  .1500  ",
+         ".0000  .0000  ", " 2       ---- 截面内轮廓个数", "截面内轮廓 1 节点的 X 坐标：",
+         "-3.1000  -3.5000  -3.5000  -3.1000  -2.5000  -1.2500  -.6500  -.2500  -.2500  -.6500  ",
+         "截面内轮廓 1 节点的 Y 坐标：", "1.7800  1.6300  .5500  .4000  .2500  .2500  .4000  .5500  1.6300  1.7800  ",
+         "截面内轮廓 2 节点的 X 坐标：", ".6500  .2500  .2500  .6500  1.2500  2.5000  3.1000  3.5000  3.5000  3.1000  ",
+         "截面内轮廓 2 节点的 Y 坐标：", "1.7800  1.6300  .5500  .4000  .2500  .2500  .4000  .5500  1.6300  1.7800  ",
+         "腹板中心线与顶面线交点XL1:", "-3.7500  .0000  3.7500  ", "腹板中心线与顶面线交点YL1:", zeros,
+         "腹板中心线与底面线交点XL2:", "-3.7500  .0000  3.7500  ", "腹板中心线与底面线交点YL2:", "2.0000  2.0000  2.0000  ",
+         "顶板中心线 ng + 2 个点 XT()", "-6.0000  -3.7500  .0000  3.7500  6.0000  ", "顶板中心线 ng + 2 个点 YT()",
+         ".1665  .1665  .1665  .1665  .1665  ", "底板中心线 ng 个点 XB()", "-3.7500  .0000  3.7500  ",
+         "底板中心线 ng 个点 YB()", "1.8808  1.8808  1.8808  "}));
+    EXPECT_EQ(end_input(), std::vector<std::string>{});
+    const std::vector<std::string> grd = p.lines(".GRD");
+    EXPECT_EQ(grd[9], "-1.875  .0  1.875  .1665  .1665  .1665  --- 全宽顶板中线3点");
+    EXPECT_EQ(grd[10], "-1.3333  .0  1.3333  1.8808  1.8808  1.8808  --- 全宽底板中线3点");
+    EXPECT_EQ(grd[11], " 18 ");
+    EXPECT_EQ(grd[12], "-1.8750  -1.8750  -1.2500  -.6500  -.2500  -.2500  -.6500  -1.3333  -1.3333  1.3333  ");
+    EXPECT_EQ(grd[13], "1.3333  .6500  .2500  .2500  .6500  1.2500  1.8750  1.8750  ");
+    EXPECT_EQ(grd[14], ".0000  .2500  .2500  .4000  .5500  1.6300  1.7800  1.7800  2.0000  2.0000  ");
+    const std::vector<std::string> widths = p.lines(".Bm4");
+    EXPECT_EQ(widths[11], "      主梁号 = 2    -------------------------");
+    EXPECT_EQ(widths[12], "1.625  1.625  1.0833  1.0833     -- 左上、右上、左下、右下翼板  净悬出宽度 Bi");
+    // At the abutment l = 24 m: the top flanges cut to 1.4639 m, the bottom ones kept whole.
+    EXPECT_EQ(widths[14], "-1.7139  .0  1.7139  .0  .0  .0  --- 有效宽上沿3点");
+    EXPECT_EQ(widths[15], "-1.3333  .0  1.3333  2.0  2.0  2.0  --- 有效宽下沿3点");
+    EXPECT_EQ(widths[16], " 18 ");
+}
+
 TEST(SlabLineFile, ThreePointLines) {
     const std::string path = std::filesystem::temp_directory_path() / "three_points.txt";
     const std::string bytes = test::written(path, 7, [] {
