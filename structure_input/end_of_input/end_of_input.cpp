@@ -172,9 +172,9 @@ void write_section_files(int inputs_read, const GeneralInputs& g, EndOfInputResu
         files().close(kInput);
         files().close(kArcArrays);
     }
-    remove_other_case(".Bm4");
     if (kind == "HOL") {
         write_file(".GRD", kSlabLines, [&] {
+            remove_other_case(".Bm4");
             write_file(".Bm4", kWidths, [&] { write_hollow_files(kSlabLines, kWidths, f); });
         });
         result.slab_lines = result.flange_widths = true;
@@ -190,6 +190,7 @@ void write_section_files(int inputs_read, const GeneralInputs& g, EndOfInputResu
             const RealTable XGIRDER = girder_abscissae(d, f);
             const WidthRules rules(g.supports, d.NSPAN, XGIRDER, kind == "PLA");
             files().open(files::native_path(project_file(".GRD")), vb::OpenMode::Input, kSlabLines);
+            remove_other_case(".Bm4");
             write_file(".Bm4", kWidths, [&] { write_Bm4(kSlabLines, kWidths, f, rules); });
             files().close(kSlabLines);
             result.flange_widths = true;
