@@ -218,7 +218,12 @@ EndOfInputResult end_structure_input() {
     try {
         const int inputs_read = read_inputs(g);
         if (inputs_read == 9) {
-            g.supports = derive_program_supports(data(), centre_line_abscissae(data()));
+            try {
+                g.supports = derive_program_supports(data(), centre_line_abscissae(data()));
+            } catch (const vb::FileError& e) {  // more program supports than the analysis takes
+                forms::MsgBox(e.what());
+                return result;
+            }
             trace_program_supports(g.supports);
             write_file(".0AA", kWidths, [&] { write_0AA(g, kWidths); });
             result.general_data = true;

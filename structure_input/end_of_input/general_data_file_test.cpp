@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "engines/shared/general_data.h"
@@ -140,6 +141,32 @@ int value_after(const std::vector<std::string>& lines, const std::string& key) {
     for (size_t i = 0; i + 1 < lines.size(); ++i)
         if (lines[i].rfind(key, 0) == 0) return std::stoi(lines[i + 1]);
     return -1;
+}
+
+// A bridge whose bearings stand on more than 26 nodes is refused before anything is written.
+TEST(GeneralDataFile, TooManyProgramSupports) {
+    test::BridgeProject p;
+    std::string piers = cp936::decode(p.file(".0A9"));
+    const std::string one = " 0  2 \r\nBERINGSECTION(i, j),j = 1 To BERINGNUMBER(i)\r\n 1  1 \r\n";
+    ASSERT_NE(piers.find(one), std::string::npos);
+    std::string sections, values, flags;
+    for (int n = 1; n <= 27; ++n) sections += " " + std::to_string(n) + " ", values += ".0000  ", flags += " 0 ";
+    // Support 1 with 27 bearings on nodes 1 to 27 of a 20-element bridge: refused before
+    // the nodes are looked at.
+    const size_t at = piers.find(one);
+    const size_t end = piers.find("BERINGABH", at);
+    piers.replace(at, end - at,
+                  " 0  27 \r\nBERINGSECTION(i, j),j = 1 To BERINGNUMBER(i)\r\n" + sections +
+                      "\r\nBERINGECCENT(i, j),j = 1 To BERINGNUMBER(i)\r\n" + values +
+                      "\r\nBERINGSLIDE(i, j, 1),j = 1 To BERINGNUMBER(i)\r\n" + flags +
+                      "\r\nBERINGSLIDE(i, j, 2),j = 1 To BERINGNUMBER(i)\r\n" + flags + "\r\n");
+    p.put_bytes(".0A9", cp936::encode(piers));
+    test::MessageCapture messages;
+    const EndOfInputResult r = end_structure_input();
+    EXPECT_FALSE(r.ended);
+    const std::string shown = test::msgbox(kTooManyProgramSupportsMessage, "end_of_input_tests");
+    EXPECT_EQ(messages.take(), std::vector<std::string>{shown.substr(7, shown.rfind(" | ") - 7)});
+    for (const char* ext : {".0AA", ".GRD", ".Bm4", ".HA4", ".000"}) EXPECT_FALSE(std::filesystem::exists(p.path(ext))) << ext;
 }
 
 TEST(GeneralDataFile, VariantsReadByTheEngines) {
