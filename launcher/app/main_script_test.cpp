@@ -15,6 +15,7 @@
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
 #include "runtime/text/codepage.h"
+#include "structure_input/live_load/live_load_file.h"
 
 namespace launcher {
 namespace {
@@ -137,14 +138,15 @@ TEST_F(MainWindow, EngineThatCannotStartEndsTheChainWithAMessage) {
     }
 }
 
-// The real section properties and girder analysis engines and the live loading as the first
-// three steps of the service-load chain, on the box fixture project of hob with the pier
-// element file of tuz's fixture: the three steps succeed, so the chain goes on to the next
-// engine (missing here, which ends the chain), and the project holds their result files.
-TEST_F(MainWindow, SectionPropertiesGirderAnalysisAndLiveLoadingAreTheFirstStepsOfTheServiceLoadChain) {
+// The real section properties, girder analysis, live loading, transverse distribution and
+// envelope engines as the first five steps of the service-load chain, on the box fixture
+// project of hob with the pier element file of tuz's fixture: the five steps succeed, so the
+// chain goes on to the next engine (missing here, which ends the chain), and the project holds
+// their result files.
+TEST_F(MainWindow, TheFirstFiveStepsOfTheServiceLoadChainRunOnABoxGirder) {
     service_load_engines();
-    fs::remove(prog / "mef");
-    for (const char* engine : {"hob", "tuz", "wul"}) {
+    fs::remove(prog / "aub");
+    for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5"}) {
         fs::remove(prog / engine);
         prog.copy_program(engine);
     }
@@ -157,7 +159,16 @@ TEST_F(MainWindow, SectionPropertiesGirderAnalysisAndLiveLoadingAreTheFirstSteps
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         prog.write_text("p/T01" + input.extension().string(), text);
     }
-    // hob, tuz and wul are real processes: the script waits in real time for the chain's message.
+    // The live-load file the distribution engine reads for the special vehicle and the code
+    // edition: old code, no special vehicle.
+    live_load::LiveLoad load;
+    load.LD1 = 1, load.KQI = 2, load.QREN = 3, load.Importance = 1, load.LD1_zd = 1;
+    live_load::force_written_values(load);
+    vb::TextFiles out;
+    out.open(prog / "p/T01.0A7", vb::OpenMode::Output, 22);
+    live_load::write_0A7(out, 22, load);
+    out.close(22);
+    // The engines are real processes: the script waits in real time for the chain's message.
     const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m21\nwait msgbox\n"
                                                       "expect Form2.prb.Visible \"False\"\nrun 1200\n");
     // tuz's console lines (its braking-force notes) pass through to the transcript: keep the
@@ -167,10 +178,12 @@ TEST_F(MainWindow, SectionPropertiesGirderAnalysisAndLiveLoadingAreTheFirstSteps
     for (std::string line; std::getline(lines, line);)
         if (!line.starts_with(" ")) desktop += line + "\n";
     EXPECT_EQ(desktop, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n"
-                                "START $PROG/tuz hidden\nSTART $PROG/wul hidden\n"
-                                "MSGBOX VYM_6.2 | 程序 $PROG/mef 无法启动！ | ok\nUNLOAD Form2\nUNLOAD form1\n"));
+                                "START $PROG/tuz hidden\nSTART $PROG/wul hidden\nSTART $PROG/mef hidden\n"
+                                "START $PROG/ry5 hidden\n"
+                                "MSGBOX VYM_6.2 | 程序 $PROG/aub 无法启动！ | ok\nUNLOAD Form2\nUNLOAD form1\n"));
     for (const char* ext : {".SE1", ".SE3", ".SE4", ".SE5", ".SE6", ".PDA", ".111", ".PIL", ".333", ".IN1", ".TUZ",
-                            ".331", ".332", ".334", ".222", ".LD1", ".LD2", ".TR2", ".TR1", ".555"})
+                            ".331", ".332", ".334", ".222", ".LD1", ".LD2", ".TR2", ".TR1", ".555", ".666", ".664",
+                            ".CB1", ".CB2", ".RY5"})
         EXPECT_TRUE(fs::exists(prog / (std::string("p/T01") + ext))) << ext;
     EXPECT_FALSE(fs::exists(prog / "p/T01.IN2"));
 }
