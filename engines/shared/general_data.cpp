@@ -28,18 +28,25 @@ void read_general_values(int unit, GeneralData& g) {
     for (float* v : {&g.VEL, &g.TCON, &g.THIGH, &g.TLOW, &g.ALPHAT, &g.WIND, &g.AH, &g.FC}) ftn::read_list(unit, *v);
 }
 
-void pass_special_vehicle(int unit) {
-    int32_t axles = 0, wheels = 0;
+SpecialVehicle read_special_vehicle(int unit) {
+    SpecialVehicle v;
+    int32_t wheels = 0;
     skip(unit);
-    ftn::read_list(unit, axles);
+    ftn::read_list(unit, v.axles);
     skip(unit);
-    pass_over(unit, axles - 1);
+    pass_over(unit, v.axles - 1);
     skip(unit);
-    pass_over(unit, axles);
+    pass_over(unit, v.axles);
     skip(unit);
     ftn::read_list(unit, wheels);
     skip(unit);
-    pass_over(unit, wheels - 1);
+    v.wheel_spacings.assign(static_cast<std::size_t>(std::max(wheels - 1, 0)), 0.0f);
+    ftn::read_list(unit, v.wheel_spacings);
+    return v;
+}
+
+void pass_special_vehicle(int unit) {
+    read_special_vehicle(unit);
     skip(unit);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engines/shared/frame.h"
 #include "runtime/fortran/array.h"
@@ -33,6 +34,12 @@ void pass_over(int unit, int n);
 // The special vehicle (present when LD3 = 1): axle count, spacings, loads, wheel count and
 // wheel spacings, each after its label, then an empty record.
 void pass_special_vehicle(int unit);
+// The same without the empty record, keeping the axle count and the wheel spacings.
+struct SpecialVehicle {
+    int32_t axles = 0;
+    std::vector<float> wheel_spacings;
+};
+SpecialVehicle read_special_vehicle(int unit);
 
 // The lists of .0AA from isup on: a label record, then each list followed by an empty record
 // and the next list's label.
