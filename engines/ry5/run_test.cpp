@@ -69,7 +69,7 @@ struct Project {
     // The pier summary: kind of every pier, five restraint values of every support, the loads
     std::vector<int32_t> KINDP = {1, 1, 1};
     std::vector<std::array<float, 5>> RPIER = {{1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}};
-    int32_t LD2 = 50, KQI = 2, LD3 = 0;
+    int32_t LD2 = 50, KQI = 2, LD3 = 0, axles = 3;  // axles of the special vehicle
     float divisor = 1;
     std::vector<int32_t> sections;       // the nodes of the computing sections (every node when empty)
     std::function<Block(int t, int g, int node)> values = sample_block;
@@ -157,7 +157,9 @@ std::string live_load_results(const Project& p) {
         << p.M() << " " << p.NS << " " << NS_2 << " " << NI << " " << p.NSPAN_2 << " " << p.NSPAN_2 << " 1 " << p.NG
         << "\n (LD1,IMPORTANCE,LD2,KQI,QREN,LD3)\n1 1.0 " << p.LD2 << " " << p.KQI << " 3.0 " << p.LD3
         << "\n (VEL,TCON,THIGH,TLOW,...)\n60 -15 20 -25 0 0 0 0 0 " << p.divisor << "\n";
-    if (p.LD3 == 1) out << " axles\n3\n spacings\n1.5 4\n loads\n100 200 200\n wheels\n3\n spacings\n1.8 1.8\n";
+    if (p.LD3 == 1)
+        out << " axles\n" << p.axles << "\n spacings\n" << join(series(static_cast<std::size_t>(p.axles - 1), 1.5f, 1))
+            << "\n loads\n" << join(series(static_cast<std::size_t>(p.axles), 100, 50)) << "\n wheels\n3\n spacings\n1.8 1.8\n";
     std::vector<int32_t> isup;
     for (int32_t k = 1; k <= p.NS; ++k) isup.push_back(p.isup_2[static_cast<std::size_t>(k - 1)]);
     out << " (isup(i),i=1,ns)\n" << join(isup) << "\n (isup_2(i),i=1,ns_2)\n" << join(p.isup_2)
@@ -771,6 +773,8 @@ TEST(Ry5PierSummary, PierOfTwoSupports) {
               lines.end());
     // The special trailer's section is written.
     EXPECT_NE(std::find(lines.begin(), lines.end(), "(5-3) 特种挂车对墩顶  2 的挠曲扭转作用力"), lines.end());
+    const std::vector<std::string> tr1 = folder.read_lines("project/YL.TR1");
+    EXPECT_NE(std::find(tr1.begin(), tr1.end(), " (TGEE(I),I=1,2)"), tr1.end());
     // Pier 2 is restrained against the vertical force and the moments through its support 3,
     // and against radial and longitudinal movement through support 2 (.333 rows); only the
     // rotation about the vertical axis is free.
@@ -801,6 +805,7 @@ TEST(Ry5PierSummary, RefusalsAndFailuresKeepTheFirstPierResults) {
              p.PKROT.assign(25, 0), p.VSH.assign(25, 100);
              p.RPIER.assign(25, {1, 1, 1, 1, 1});
          }, nullptr, 1, "程序支座数 NS_2 = 25 超过 24"},
+        {"too many axles", [](Project& p) { p.LD3 = 1, p.axles = 21; }, nullptr, 1, "特种车辆轴数 21 超过 20"},
         {"a missing stage report", nullptr, [](ProgramFolder& f) { std::remove((f.project() + "/YL.JX6").c_str()); }, 2, nullptr},
     };
     for (const Case& c : cases) {
