@@ -78,6 +78,15 @@ TEST_F(Dalmetorn, DesignDataEnteredAndWritten) {
     auto type = [&](const std::string& box, const std::string& text) {
         return "text " + F + box + " \"" + text + "\"\nkey " + F + box + " Enter\n";
     };
+    // The traveller description: a seventh traveller refused, P1 = P2 = 0 and a zero Z2 noted.
+    const std::string G = "P11_guanlan.";
+    auto box = [&](int j, const std::string& text) {
+        return "text " + G + "Text1(" + std::to_string(j) + ") \"" + text + "\"\n";
+    };
+    const std::string traveller = "expect " + G + "Text1(0).Text \"\"\n" + box(0, "0") + "key " + G + "Text1(0) Enter\n" +
+                                  box(1, "0") + box(4, "6") + box(5, "1") + "click " + G + "Command1\n" + box(4, "1") +
+                                  "click " + G + "Command1\n" + box(0, "500") + box(1, "300") + box(2, "2") +
+                                  "click " + G + "Command1\n" + "click " + G + "Command2\n";
     const std::string script = "click p0.Command1\n"
                                "expect " + F + "Command1.Enabled \"False\"\n"
                                "click " + F + "Option1(0)\n" +
@@ -91,14 +100,15 @@ TEST_F(Dalmetorn, DesignDataEnteredAndWritten) {
                                "click " + F + "Option2(1)\n"
                                "click " + F + "Command1\n"        // no construction kind yet
                                "click " + F + "Option4(0)\n"
-                               "click " + F + "Option5(1)\n"      // travellers: not built yet
-                               "click " + F + "Command1\n"
+                               "click " + F + "Option5(1)\n" + traveller + "click " + F + "Command1\n"
                                "click " + F + "Command2\n" + buttons({1, 2, 5});
     const Run r = run(script);
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
     EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{msgbox("全预应力、部分预应力? 必须作出选择！"),
                                                                msgbox("现浇、预制？ 必须作出选择！"),
-                                                               msgbox("该输入步骤尚未完成")}));
+                                                               msgbox("每个方向的挂篮总数应当在 0 至 5 之间，请重新输入！"),
+                                                               msgbox("P1=0 且 P2=0 等同于没有采用挂蓝"),
+                                                               msgbox("个别输入数据为 0， 请检查是否有误")}));
     const auto p1 = records(".0P1");
     ASSERT_EQ(p1.size(), 19u);
     EXPECT_EQ(p1[0], "Y    ---------- 是否考虑混凝土收缩徐变? (Y=考虑 / N=不考虑)");
@@ -107,6 +117,9 @@ TEST_F(Dalmetorn, DesignDataEnteredAndWritten) {
     EXPECT_EQ(p1[7], ".00023         混凝土收缩应变的终极值");
     EXPECT_EQ(p1[10], " 1     ------ 0 = 全预应力   1 = 部分预应力 A 类  2 = 部分预应力 B 类");
     EXPECT_EQ(p1[12], " 1     ------是否采用挂蓝施工  0 = 未采用  1 = 采用");
+    EXPECT_EQ(p1[13], "500.0      挂蓝前支点重(kn)");
+    EXPECT_EQ(p1[16], ".0      挂蓝前、后支点距离(m)");
+    EXPECT_EQ(p1[17], "1        左行挂篮总数");
     EXPECT_EQ(records(".PRE").size(), 2u + 19 + 1);
 }
 

@@ -34,6 +34,8 @@ void StageData::size(const StageExtents& e) {
     RBsk_first.redim(1, std::max<int>(e.right, 1));
     LBSK.redim(1, S, 1, std::max<int>(e.left, 1));
     RBSK.redim(1, S, 1, std::max<int>(e.right, 1));
+    LBSK_SET.redim(1, S, 1, std::max<int>(e.left, 1));
+    RBSK_SET.redim(1, S, 1, std::max<int>(e.right, 1));
     KPILESECT.redim(1, NS, 1, S);
     KPILETYPE.redim(1, NS, 1, S);
     KPILEECCENT.redim(1, NS, 1, S);
@@ -48,6 +50,30 @@ void StageData::size(const StageExtents& e) {
     KBERINGSLIDE_.redim(1, NS, 1, kMaxBearings * 2, 1, S);
     KBERINGABH.redim(1, NS, 1, 3, 1, S);
     KCBERINGABH.redim(1, NS, 1, 3, 1, S);
+}
+
+EarlierPier earlier_pier(const StageData& s, int16_t i, int16_t ks) {
+    for (int16_t m = static_cast<int16_t>(ks - 1); m >= 1; --m)
+        for (int16_t j = 1; j <= s.NDT(m); ++j)
+            if (s.KPILESECT(j, m) == s.KPILESECT(i, ks)) return {j, m};
+    return {};
+}
+
+EarlierPier find_removed_bearings(StageData& s, int16_t i, int16_t ks) {
+    s.KCBERINGNUMBER(i, ks) = 0;
+    const EarlierPier e = earlier_pier(s, i, ks);
+    if (e.stage == 0) return e;
+    for (int l = 1; l <= s.KBERINGNUMBER(e.pier, e.stage); ++l) {
+        bool kept = false;
+        for (int c = 1; c <= s.KBERINGNUMBER(i, ks) && !kept; ++c)
+            kept = s.KBERINGSECTION(i, c, ks) == s.KBERINGSECTION(e.pier, l, e.stage) &&
+                   s.KBERINGECCENT(i, c, ks) == s.KBERINGECCENT(e.pier, l, e.stage);
+        if (kept) continue;
+        const int16_t at = ++s.KCBERINGNUMBER(i, ks);
+        s.KCBERINGSECTION(i, at, ks) = s.KBERINGSECTION(e.pier, l, e.stage);
+        s.KCBERINGECCENT(i, at, ks) = s.KBERINGECCENT(e.pier, l, e.stage);
+    }
+    return e;
 }
 
 StageData& stage_data() {

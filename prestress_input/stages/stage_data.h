@@ -58,6 +58,7 @@ struct StageExtents {
 struct StageData {
     bool HAS_05P = false;
     int16_t NSTAGE = 0, NSTAGE_DONE = 0, NDONE = 0, KDECK = 0;
+    int16_t Kstage = 1;   // the stage editor's current stage, which the stage dialogs edit
     // What the stage file read last said of itself.
     int16_t KSCAFFOLD_05P = 0;
     std::string CABLE_REMOVABLE;
@@ -74,6 +75,9 @@ struct StageData {
     // Form travellers: first stage of traveller t, and its segment in stage ks.
     vb::Array<int16_t> LBsk_first, RBsk_first;   // (t)
     vb::Array<int16_t, 2> LBSK, RBSK;            // (ks, t)
+    // 1 where the user set the stage's entry in the traveller dialog: the picture's automatic
+    // advance leaves such an entry (a confirmed removal included) as it is. Not stored in files.
+    vb::Array<int16_t, 2> LBSK_SET, RBSK_SET;    // (ks, t)
 
     // Piers of a stage (i = rank in the stage, j = bearing, c = column).
     vb::Array<int16_t, 2> KPILESECT, KPILETYPE;                // (i, ks)
@@ -103,6 +107,17 @@ struct StageData {
     int16_t capacity() const { return static_cast<int16_t>(DAY.ubound()); }
     int16_t tendon_girders() const { return static_cast<int16_t>(NCIN.ubound(1)); }
 };
+
+// A pier of an earlier stage: its rank in that stage and the stage; stage 0 when there is none.
+struct EarlierPier {
+    int16_t pier = 0, stage = 0;
+};
+// The first pier at the section of pier i of stage ks in the latest earlier stage that has one.
+EarlierPier earlier_pier(const StageData& s, int16_t i, int16_t ks);
+// The removed bearings of pier i of stage ks (KCBERINGNUMBER, KCBERINGSECTION, KCBERINGECCENT):
+// the bearings of the earlier pier that no current bearing has at the same section with
+// exactly the same eccentricity, in the earlier pier's order. Returns the earlier pier.
+EarlierPier find_removed_bearings(StageData& s, int16_t i, int16_t ks);
 
 // The stage data and structure piers the stage editor works on.
 StageData& stage_data();

@@ -193,32 +193,9 @@ private:
     }
 
     // The bearings of the pier's latest earlier stage that no current bearing has.
-    void removed_support_points(int16_t i, int16_t ks) {
-        s_.KCBERINGNUMBER(i, ks) = 0;
-        for (int m = ks - 1; m >= 1; --m) {
-            for (int j = 1; j <= s_.NDT(m); ++j) {
-                if (s_.KPILESECT(j, m) != s_.KPILESECT(i, ks)) continue;
-                for (int l = 1; l <= s_.KBERINGNUMBER(j, m); ++l) {
-                    bool kept = false;
-                    for (int c = 1; c <= s_.KBERINGNUMBER(i, ks) && !kept; ++c)
-                        kept = s_.KBERINGSECTION(i, c, ks) == s_.KBERINGSECTION(j, l, m) &&
-                               s_.KBERINGECCENT(i, c, ks) == s_.KBERINGECCENT(j, l, m);
-                    if (kept) continue;
-                    const int16_t at = ++s_.KCBERINGNUMBER(i, ks);
-                    s_.KCBERINGSECTION(i, at, ks) = s_.KBERINGSECTION(j, l, m);
-                    s_.KCBERINGECCENT(i, at, ks) = s_.KBERINGECCENT(j, l, m);
-                }
-                return;
-            }
-        }
-    }
+    void removed_support_points(int16_t i, int16_t ks) { find_removed_bearings(s_, i, ks); }
 
-    int first_or_again(int16_t i, int16_t ks) const {
-        for (int m = 1; m < ks; ++m)
-            for (int j = 1; j <= s_.NDT(m); ++j)
-                if (s_.KPILESECT(j, m) == s_.KPILESECT(i, ks)) return 2;
-        return 1;
-    }
+    int first_or_again(int16_t i, int16_t ks) const { return earlier_pier(s_, i, ks).stage != 0 ? 2 : 1; }
 
     Lines column_bearings(int16_t i, int16_t ks) {
         Lines lines{"各独立柱与支座的关系:"};

@@ -13,6 +13,7 @@
 #include "structure_input/live_load/live_load_form.h"
 #include "structure_input/loads/dead_load_form.h"
 #include "structure_input/loads/settlement_form.h"
+#include "structure_input/piers/bearing_form.h"
 #include "structure_input/piers/pier_form.h"
 #include "structure_input/section_layout/section_law_form.h"
 #include "structure_input/solid_slab/slab_form.h"
@@ -34,6 +35,8 @@ int main() {
         menu.set_section_form("HOL", []() -> forms::Form& { return forms::instance<qorvi::h0_plat0>(); });
         menu.set_section_form("TTT", []() -> forms::Form& { return forms::instance<qorvi::g_TTT>(); });
         menu.set_step_form(9, []() -> forms::Form& { return forms::instance<qorvi::L_墩台>(); });
+        forms::instance<qorvi::L_墩台>().set_bearing_form(
+            []() -> forms::Form& { return forms::instance<qorvi::L_支座>(); });
         menu.show();
     }, project::interactive_programs());
 }

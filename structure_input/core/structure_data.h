@@ -131,6 +131,7 @@ struct StructureData {
     int16_t MC = 0;              // concrete grade of the pier bodies
     double MaxPierHeight = 0, HHMAX = 0;
     bool PierFileFound = false;  // the pier file existed when the pier form was loaded
+    int16_t PierFileSupports = 0;  // the supports that file held
 };
 
 // The one set of the program.

@@ -1,5 +1,7 @@
 #include "structure_input/piers/pier_file.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -7,8 +9,10 @@
 
 #include "runtime/text/numbers.h"
 #include "runtime/text/textfile.h"
+#include "structure_input/core/array_io.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/structure_data.h"
+#include "structure_input/piers/pier_elements.h"
 #include "structure_input/piers/pier_shapes.h"
 
 namespace qorvi {
@@ -43,6 +47,7 @@ void read_bearings(int i, int16_t count, int file) {
 void read_supports(int file) {
     StructureData& d = data();
     vb::TextFiles& in = vb::program_files();
+    d.PierFileSupports = 0;
     skip_record(file);
     const int16_t count = read_whole(file);
     skip_record(file);
@@ -77,9 +82,196 @@ void read_supports(int file) {
         skip_record(file);
         for (int c = 1; c <= n * 4; ++c) read_whole(file);
     }
+    d.PierFileSupports = static_cast<int16_t>(count + 1);
+}
+
+void print(int file, std::initializer_list<vb::PrintItem> items = {}) { vb::program_files().print(file, items); }
+
+// Values 1..count of a row of a table, as a list the array writers take.
+template <class Table, class List>
+List row(const Table& table, int16_t k, int16_t count) {
+    List list;
+    list.redim(1, count > 0 ? count : 0);
+    for (int j = 1; j <= count; ++j) list(j) = table(k, j);
+    return list;
+}
+
+RealArray slide_flags(int16_t k, int16_t count, int direction) {
+    RealArray list;
+    list.redim(1, count);
+    for (int j = 1; j <= count; ++j) list(j) = data().BERINGSLIDE(k, j, direction);
+    return list;
+}
+
+void write_0A9_support(int16_t k, int file) {
+    const StructureData& d = data();
+    const bool columns = shows_distances(d.PILETYPE(k));
+    const int16_t n = column_count(k);
+    print(file, {"PILETYPE(i)     i=", k, "     ===================="});
+    print(file, {d.PILETYPE(k), d.isup(k)});
+    print(file, {"(PILEDATA(i, j),j = 1 , 11)"});
+    write_real_array10(11, row<RealTable, RealArray>(d.PILEDATA, k, 11), file);
+    if (columns) {
+        print(file, {"PILE78CC(i,j),j=1 to PILEDATA(i, 1) - 1)"});
+        const int16_t distances = n > 1 ? static_cast<int16_t>(n - 1) : 0;
+        write_real_array10(distances, row<RealTable, RealArray>(d.PILE78CC, k, distances), file);
+    }
+    print(file, {"BERINGTYPE(i),BERINGNUMBER(i)"});
+    const int16_t b = d.BERINGNUMBER(k);
+    print(file, {d.BERINGTYPE(k), b});
+    if (b == 0) return;
+    print(file, {"BERINGSECTION(i, j),j = 1 To BERINGNUMBER(i)"});
+    write_int_array10(b, row<IntTable, IntArray>(d.BERINGSECTION, k, b), file);
+    print(file, {"BERINGECCENT(i, j),j = 1 To BERINGNUMBER(i)"});
+    write_real_array10(b, row<RealTable, RealArray>(d.BERINGECCENT, k, b), file);
+    print(file, {"BERINGSLIDE(i, j, 1),j = 1 To BERINGNUMBER(i)"});
+    write_real_array10(b, slide_flags(k, b, 1), file);
+    print(file, {"BERINGSLIDE(i, j, 2),j = 1 To BERINGNUMBER(i)"});
+    write_real_array10(b, slide_flags(k, b, 2), file);
+    print(file, {"BERINGABH(i, 1),BERINGABH(i, 2),BERINGABH(i, 3)"});
+    print(file, {d.BERINGABH(k, 1), d.BERINGABH(k, 2), d.BERINGABH(k, 3)});
+    if (b < 0 || !columns) return;
+    print(file, {"PILE_BERING_78(i,ii,jj),i=1,PILEDATA(i, 1),ii=1 to PILEDATA(kp, 1),jj=1 to 4"});
+    for (int c = 1; c <= n; ++c)
+        print(file, {d.PILE_BERING_78(k, c, 1), d.PILE_BERING_78(k, c, 2), d.PILE_BERING_78(k, c, 3),
+                     d.PILE_BERING_78(k, c, 4)});
+}
+
+// Columns (c1 to c3), pier-body elements (d1 to d5) and bearing rows (e1 to e5) of support k.
+void write_001_support(int16_t k, double E, double G, int file) {
+    StructureData& d = data();
+    print(file, {"墩台 ", vb::Str(static_cast<int32_t>(k)), "   " + std::string(39, '=')});
+    print(file, {d.isup(k), d.Edun(k), "    ---- 墩台中心所在截面号及对桥梁设计中心线的偏心"});
+    const bool columns = shows_distances(d.PILETYPE(k));
+    const int16_t n = columns ? std::max<int16_t>(column_count(k), 1) : 1;
+    print(file, {n, vb::zone, "    ---- 墩台独立柱的个数"});
+    if (columns) {
+        print(file, {"墩台各独立柱相对墩台中心的偏心距： "});
+        RealArray offsets;
+        offsets.redim(1, n);
+        for (int16_t c = 1; c <= n; ++c) offsets(c) = column_offset(k, c, n);
+        write_real_array10(n, offsets, file);
+    } else {
+        print(file, {"墩台各独立柱相对墩台中心的偏心距："});
+        print(file, {0.0});
+    }
+    PierElements e;
+    pier_body_elements(k, E, G, e);
+    print(file, {e.n, "    ---- 墩身单元数"});
+    print(file, {"   高度      截面积       横向         绕纵轴         绕横轴        绕竖轴"});
+    print(file, {"                      单柱剪切面积  单柱抗弯惯矩   单柱抗弯惯矩  单柱抗扭惯矩"});
+    print(file, {"   (M)       (M**2)      (M**2)        (M**4)         (M**4)        (M**4)"});
+    for (size_t i = 1; i <= static_cast<size_t>(e.n); ++i)
+        print(file, {vb::Format(e.height[i], "    ###.0##  "), vb::Format(e.area[i], "     ###.0##  "),
+                     vb::Format(e.shear[i], "     ###.0##  "), vb::Format(e.Iy[i], "     ###.0##  "),
+                     vb::Format(e.Ix[i], "       ###.0##  "), vb::Format(e.J[i], "    ###.0##  ")});
+    const int16_t b = d.BERINGNUMBER(k);
+    const int16_t kind = d.BERINGTYPE(k);
+    if (kind == 4 || b == 0) {
+        print(file, {b, kind, "         ---- 墩台顶的支点个数; 支点类型"});
+    } else {
+        print(file, {b, kind, "         ---- 墩台顶的支点个数; 支点类型;下为各支点位置及其约束系数"});
+        print(file, {" 所在截面 对墩中偏心 沿纵轴    沿横轴     沿竖轴    绕纵轴     绕横轴     绕竖轴"});
+        print(file, {"            (KN/M)    (KN/M)     (KN/M)  (KNM/弧度) (KNM/弧度) (KNM/弧度)"});
+        SupportConstants c;
+        for (int j = 1; j <= b; ++j) {
+            support_constants(k, c);
+            const auto r = static_cast<size_t>(j);
+            auto spring = [](double v) { return vb::Format(v, "#########.0##   "); };
+            print(file, {vb::Format(static_cast<int32_t>(d.BERINGSECTION(k, j)), "###    "),
+                         vb::Format(d.BERINGECCENT(k, j), "###.0##  "), spring(c.C3[r]), spring(c.C1[r]),
+                         spring(c.C2[r]), spring(c.C6[r]), spring(c.C4[r]), spring(c.C5[r])});
+        }
+        // The analysis reads the column-bearing relation only for two columns or more.
+        if (columns && n >= 2) {
+            print(file, {"各独立柱与支座关系：PILE_BERING_78(k,ii,jj), ii=1 to PILEDATA(kp, 1),  jj=1 to 4"});
+            for (int c = 1; c <= n; ++c)
+                print(file, {d.PILE_BERING_78(k, c, 1), d.PILE_BERING_78(k, c, 2), d.PILE_BERING_78(k, c, 3),
+                             d.PILE_BERING_78(k, c, 4)});
+        }
+    }
+    print(file);
+    print(file);
 }
 
 }  // namespace
+
+int16_t column_count(int16_t k) { return vb::CInt(data().PILEDATA(k, 1)); }
+
+int16_t set_column_bearings(int16_t k) {
+    StructureData& d = data();
+    const int16_t n = column_count(k);
+    const double D = d.PILEDATA(k, 2);
+    double L = 0;
+    for (int c = 1; c <= n - 1; ++c) L += d.PILE78CC(k, c);
+    std::vector<std::vector<int16_t>> carried(static_cast<size_t>(std::max<int16_t>(n, 0)));
+    double lo = -(L + D) / 2;
+    double hi = lo + D;
+    for (int16_t c = 1; c <= n; ++c) {
+        std::vector<int16_t>& on = carried[static_cast<size_t>(c - 1)];
+        for (int16_t j = 1; j <= d.BERINGNUMBER(k); ++j)
+            if (lo <= d.BERINGECCENT(k, j) && d.BERINGECCENT(k, j) <= hi) on.push_back(j);
+        if (on.size() > static_cast<size_t>(kMaxBearingsPerColumn)) return c;
+        lo += d.PILE78CC(k, c);
+        hi = lo + D;
+    }
+    for (int16_t c = 1; c <= n; ++c)
+        for (int m = 1; m <= kMaxBearingsPerColumn; ++m) {
+            const std::vector<int16_t>& on = carried[static_cast<size_t>(c - 1)];
+            d.PILE_BERING_78(k, c, m) = m <= static_cast<int>(on.size()) ? on[static_cast<size_t>(m - 1)] : 0;
+        }
+    return 0;
+}
+
+double column_offset(int16_t k, int16_t c, int16_t n) {
+    const StructureData& d = data();
+    auto S = [&](int16_t column) {
+        double s = 0;
+        for (int i = 1; i <= column - 1; ++i) s += d.PILE78CC(k, i);
+        return s;
+    };
+    double sum = 0;
+    for (int16_t i = 1; i <= n; ++i) sum += S(i);
+    return S(c) - sum / n;
+}
+
+void set_fixed_and_free_bearings(int16_t k) {
+    StructureData& d = data();
+    if (d.BERINGTYPE(k) == 4) {
+        d.BERINGNUMBER(k) = 0;
+        return;
+    }
+    if (d.BERINGTYPE(k) != 3) return;
+    const bool columns = shows_distances(d.PILETYPE(k));
+    const int16_t n = columns ? std::max<int16_t>(column_count(k), 1) : 1;
+    d.BERINGNUMBER(k) = n;
+    for (int16_t c = 1; c <= n; ++c) {
+        d.BERINGSECTION(k, c) = d.isup(k);
+        d.BERINGECCENT(k, c) = columns ? column_offset(k, c, n) : 0;
+        d.BERINGSLIDE(k, c, 1) = d.BERINGSLIDE(k, c, 2) = 0;
+    }
+    for (int j = 1; j <= 3; ++j) d.BERINGABH(k, j) = 0;
+}
+
+void write_0A9(int file) {
+    const StructureData& d = data();
+    print(file, {"墩台支座数据"});
+    print(file, {d.NSPAN});
+    print(file, {"Mark of concrete & Max height of piles"});
+    print(file, {d.MC, vb::zone, d.MaxPierHeight});
+    for (int16_t k = 1; k <= d.NSPAN + 1; ++k) write_0A9_support(k, file);
+}
+
+void write_001(int file, double E, double G) {
+    const StructureData& d = data();
+    print(file);
+    print(file, {"##########  墩台身各竖向单元几何数据 ############"});
+    print(file, {d.MC, "     ", vb::Format(E, "#########.#     "), vb::Format(G, "#########.#     "),
+                 "     MC-墩台混凝土标号,弹性模量 E,G (Kn/m**2)"});
+    print(file);
+    print(file);
+    for (int16_t k = 1; k <= d.NSPAN + 1; ++k) write_001_support(k, E, G, file);
+}
 
 void size_support_arrays(int16_t n) {
     StructureData& d = data();

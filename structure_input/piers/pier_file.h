@@ -1,6 +1,8 @@
 // The pier and bearing file .0A9: the shape, dimensions and eccentricity of every support, the
 // concrete grade and largest pier height of the bridge, and the bearings of every support.
-// The reader fills the shared pier and bearing arrays of the structure data.
+// The reader fills the shared pier and bearing arrays of the structure data; the writers put
+// them back, with the pier element file .001 that the analysis reads (each support's pier body
+// as vertical elements, its columns and the spring constants of its bearings).
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,9 @@ namespace qorvi {
 // Columns of a multi-column support and bearings of one support the arrays hold.
 constexpr int16_t kMaxColumns = 12;
 constexpr int16_t kMaxBearingRows = 72;
+// Bearings one support may have (the rows of the position form) and one column may carry.
+constexpr int16_t kMaxBearings = 48;
+constexpr int16_t kMaxBearingsPerColumn = 4;
 
 // Sizes the per-support arrays for supports 1..n, every value 0: PILETYPE, PILEDATA (1..11),
 // PILE78CC (1..12), PILE_BERING_78 (1..12, 1..4), BERINGTYPE, BERINGNUMBER,
@@ -26,8 +31,36 @@ int16_t read_pier_support_count(int file);
 // The arrays must hold count+1 supports. The column-bearing relation of shapes 7 and 8 is
 // read past, not kept. Throws vb::FileError when the file is missing, ends early, holds text
 // where a number belongs, or a shape, column count or bearing count the arrays cannot hold;
-// the values read before stay stored.
+// the values read before stay stored. PierFileSupports is count+1 once the whole file is read,
+// 0 otherwise.
 void read_0A9(int file);
+
+// The column count of a support of shape 7 or 8: PILEDATA(k, 1) as the nearest whole number.
+int16_t column_count(int16_t k);
+
+// The column-bearing relation of support k (shape 7 or 8): bands D = PILEDATA(k, 2) wide centred
+// on the columns, the first centred half the sum of the centre distances left of the support
+// centre; every bearing whose eccentricity lies in a band (ends included), in bearing order,
+// is entered for that column in PILE_BERING_78(k, c, 1..4), the rest of the column's entries 0.
+// Returns the first column that would carry more than four bearings (its entries then stay as
+// they were), 0 when every column holds its bearings.
+int16_t set_column_bearings(int16_t k);
+
+// The offset of column c of support k (shape 7 or 8, n columns) from the mean of the column
+// positions.
+double column_offset(int16_t k, int16_t c, int16_t n);
+
+// The bearings the kinds without an entered layout stand for: a pier fixed to the girder (kind
+// 3) one restraint at the support's section per column (shapes 7 and 8) or one at its centre,
+// no size; a girder not bearing on the support (kind 4) no bearing.
+void set_fixed_and_free_bearings(int16_t k);
+
+// The records of .0A9 for the supports 1..NSPAN+1, printed to the open file.
+void write_0A9(int file);
+
+// The records of .001, printed to the open file: the grade with the moduli E and G (kN/m²),
+// then per support its section and eccentricity, columns, pier-body elements and bearing rows.
+void write_001(int file, double E, double G);
 
 // The outer outline of section type t from the section outline file .002: the block after the
 // t-th record that begins with ten "#", its point count on the second record and then, each

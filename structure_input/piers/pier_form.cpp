@@ -1,5 +1,6 @@
 #include "structure_input/piers/pier_form.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/structure_data.h"
+#include "structure_input/piers/pier_elements.h"
 #include "structure_input/piers/pier_file.h"
 
 namespace qorvi {
@@ -167,6 +169,7 @@ bool L_墩台::read_inputs() {
         message(" 可变荷载文件 " + project_file(".0A7") + " 无法使用：\r\n " + e.what());
     }
     d.PierFileFound = false;
+    d.PierFileSupports = 0;
     if (pier_file_usable) read_pier_file();
     try {
         read_section_outline(d.KTS(d.isup(1)), picture.outline_x, picture.outline_y, kInputFile);
@@ -212,7 +215,8 @@ void L_墩台::on_activate() {
         Text9.set_focus();
         return;
     }
-    kpmax = static_cast<int16_t>(d.NSPAN + 1);
+    // Supports beyond those the file holds start as new ones, copied from the one before.
+    kpmax = std::min<int16_t>(static_cast<int16_t>(d.NSPAN + 1), d.PierFileSupports);
     Text9.set_text(text(d.MC));
     Text13.set_text(text(d.MaxPierHeight));
     picture.sketch_scale = sketch_scale_for(d.DKMAX, d.HHMAX + d.MaxPierHeight);
@@ -429,6 +433,11 @@ bool L_墩台::confirm_shape(int16_t s) {
         message("H 形墩墩顶横梁到墩顶面的距离 H1，必须大于 0\r\n请重新输入！");
         return false;
     }
+    const std::string_view heights = pier_height_refusal(s, value(s == H_TWIN_CIRCLE || s == H_TWIN_RECT ? 3 : 4), value(4));
+    if (!heights.empty()) {
+        message(std::string(heights));
+        return false;
+    }
     if (has_columns(s)) {
         const int16_t n = typed_count(field(1).text());
         if (n > kMaxColumns || n < 1) {
@@ -574,9 +583,10 @@ void L_墩台::Command4_Click() {
     d.MaxPierHeight = shown_.value(Text13);
     Command2_Click();
     for (int i = 1; i <= d.NSPAN + 1; ++i) d.Edun(i) = d.PILEDATA(i, 11);
-    if (bearing_form_)
+    if (bearing_form_) {
+        hide();
         bearing_form_().show(forms::vbModeless);
-    else
+    } else
         message(std::string(kStepNotBuiltMessage));
     trace({"Edun:"});
     for (int i = 1; i <= d.NSPAN + 1; ++i) trace({" Edun(i)=", d.Edun(i)});

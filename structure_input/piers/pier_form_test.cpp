@@ -214,6 +214,10 @@ TEST_F(PierForm, RefusedDimensionsAreNotStored) {
         {"an empty field", 0, {{1, "1.5"}, {2, "1.2"}, {3, "1.2"}, {4, "8"}}, {}, "Text1"},
         {"H1 of 0.001", 5, {{1, "1.5"}, {2, "2.5"}, {3, "7.2"}, {4, ".001"}},
          {"H 形墩墩顶横梁到墩顶面的距离 H1，必须大于 0\\n请重新输入！"}, nullptr},
+        {"H no higher than H1", 6, {{1, "1.5"}, {2, "2.5"}, {3, "7.2"}, {4, "7.2"}, {7, "1"}},
+         {"H 形墩的墩高 H 必须大于墩顶横梁到墩顶面的距离 H1！\\n请重新输入！"}, nullptr},
+        {"a bent of no height", 10, {{1, "2"}, {2, "1.5"}, {3, "2.5"}, {4, "0"}, {7, "1.5"}, {8, "1"}},
+         {"多柱墩的墩高 H 不得为 0！\\n请重新输入！"}, nullptr},
         {"one distance for three columns", 7, {{1, "3"}, {2, "1.5"}, {4, "7.2"}, {11, "2.5"}},
          {"应当输入 2 个独立柱中心距！请修改输入！"}, "Text11"},
         {"one column without cap beam", 7, {{1, "1"}, {2, "1.5"}, {4, "7.2"}},
@@ -415,7 +419,7 @@ TEST_F(PierForm, EnterFollowsTheFieldsOfTheShape) {
 }
 
 // qorvi itself: the step menu's ninth button opens the form beside the menu, and an abutment
-// at every support reaches the end command.
+// at every support reaches the end command, which opens the bearing form.
 TEST(PierFormProgram, StepMenuOpensTheFormAndTheWalkReachesTheEnd) {
     test::QorviProgram qorvi;
     const std::string project = qorvi.project;
@@ -435,7 +439,9 @@ TEST(PierFormProgram, StepMenuOpensTheFormAndTheWalkReachesTheEnd) {
     EXPECT_TRUE(r.starting("FAIL").empty()) << testing::PrintToString(r.starting("FAIL"));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.starting("SHOW L_墩台"), std::vector<std::string>{"SHOW L_墩台"});
-    EXPECT_EQ(r.messages(), std::vector<std::string>{test::msgbox(std::string(kStepNotBuiltMessage), "qorvi")});
+    EXPECT_EQ(r.messages(), std::vector<std::string>{});
+    EXPECT_EQ(r.starting("HIDE L_墩台"), std::vector<std::string>{"HIDE L_墩台"});
+    EXPECT_EQ(r.starting("SHOW L_支座"), std::vector<std::string>{"SHOW L_支座"});
 }
 
 }  // namespace

@@ -1,0 +1,1174 @@
+#include "prestress_input/stage_editor/p5_stage.h"
+
+#include <algorithm>
+
+#include "prestress_input/core/number_list.h"
+#include "prestress_input/core/prestress_data.h"
+#include "prestress_input/core/start_form.h"
+#include "prestress_input/core/tendon_geometry.h"
+#include "prestress_input/stage_editor/stage_moves.h"
+#include "prestress_input/stage_editor/travellers.h"
+#include "prestress_input/stages/stage_files.h"
+#include "prestress_input/stages/stage_project.h"
+#include "prestress_input/stages/stage_save.h"
+#include "prestress_input/tendons/editor.h"
+#include "runtime/forms/color.h"
+#include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
+
+namespace dalmetorn {
+namespace {
+
+using stages::StageData;
+
+constexpr int16_t kListSize = 250;   // the work list of every list box
+constexpr int16_t kGreen = 2, kRed = 12, kYellow = 14;
+const std::string nl = "\r\n";
+
+StageData& S() { return stages::stage_data(); }
+PrestressData& D() { return data(); }
+int16_t& K() { return S().Kstage; }
+
+std::string blank_led(int v) { return vb::Str(int32_t{v}); }
+std::string plain(int v) { return std::to_string(v); }
+
+P5_stage::DialogOpener& pier_editor() {
+    static P5_stage::DialogOpener opener;
+    return opener;
+}
+
+void focus(forms::Control& c) {
+    if (c.can_focus()) c.set_focus();
+}
+void set_visible(std::initializer_list<forms::Control*> controls, bool on = true) {
+    for (forms::Control* c : controls) c->set_visible(on);
+}
+
+// The current stage is on file: read from the stage file when the editor loaded.
+bool on_file() { return S().HAS_05P && K() <= S().NSTAGE_DONE; }
+
+// A number box read as a count; false with the range message beyond the 16-bit range.
+bool count_of(forms::TextBox& box, int16_t& value) {
+    if (integer_of(box.text(), value)) return true;
+    forms::MsgBox(kIntegerRangeMessage);
+    focus(box);
+    return false;
+}
+
+// A list box read into `list`; a text the parser refuses reads as no values.
+int16_t list_of(forms::TextBox& box, IntArray& list) {
+    list.redim(1, kListSize);
+    int16_t count = 0;
+    std::string text = box.text();
+    if (!input_int_list(text, count, list)) return 0;
+    return count;
+}
+
+// The first value of list(1..count) outside lo..hi, or nothing.
+std::optional<int16_t> outside(const IntArray& list, int16_t count, int lo, int hi) {
+    for (int i = 1; i <= count; ++i)
+        if (list(i) < lo || list(i) > hi) return list(i);
+    return std::nullopt;
+}
+
+// A list box of numbers named `name` that lie in lo..hi, read into list(1..c): false
+// (reported, the focus in the box) when its count differs from `count` (with `count_message`)
+// or a number lies outside; a text the parser refuses has no values.
+bool checked_list(forms::TextBox& box, int16_t count, const std::string& count_message, const std::string& name,
+                  int lo, int hi, IntArray& list, int16_t& c) {
+    c = list_of(box, list);
+    std::string refusal;
+    if (c != count) {
+        refusal = count_message;
+    } else if (std::optional<int16_t> bad = outside(list, c, lo, hi)) {
+        refusal = name + " " + plain(*bad) + " 超出" + name + "的范围 1 至" + vb::Str(int32_t{hi}) + " ，请重新输入！";
+    }
+    if (refusal.empty()) return true;
+    forms::MsgBox(refusal);
+    focus(box);
+    return false;
+}
+
+std::string format_stage_list(int16_t count, const auto& array, auto index) {
+    IntArray list;
+    list.redim(1, std::max<int>(count, 1));
+    for (int n = 1; n <= count; ++n) list(n) = index(array, n);
+    return format_int_list(count, list);
+}
+
+const std::string kLoadCountMessage = "集中荷载数不能大于 40，请重新输入！";
+
+}  // namespace
+
+void P5_stage::set_pier_editor(DialogOpener opener) { pier_editor() = std::move(opener); }
+
+void P5_stage::set_load_dialogs(DialogOpener vertical, DialogOpener horizontal) {
+    vertical_dialog_ = std::move(vertical);
+    horizontal_dialog_ = std::move(horizontal);
+}
+
+P5_stage::P5_stage()
+    : Form("P5_stage", "分阶段施工数据"),
+      Label1(add<forms::Label>(at("Label1", -1, "  输入计算阶段数：", 120, 2220, 2175, 375))),
+      Text11(add<forms::TextBox>(at("Text11", -1, "", 2400, 2160, 735, 375))),
+      Label14(add<forms::Label>(at("Label14", -1, "", 2400, 2220, 735, 375))),
+      Label3(add<forms::Label>(at("Label3", -1, "计算阶段  1", 3360, 2220, 1695, 375))),
+      Label2(add<forms::Label>(at("Label2", -1, "从上部结构开始施工到本阶段末，是第几天？", 120, 2700, 4815, 375))),
+      Text1(add<forms::TextBox>(at("Text1", -1, "", 5040, 2640, 975, 375))),
+      Label4(add<forms::Label>(at("Label4", -1, "本阶段内新增加或约束条件改变了的墩台个数：", 120, 3120, 4815, 375))),
+      Label5(add<forms::Label>(at("Label5", -1, "注：位于同一个横截面下的所有下部结构，称为一个墩或台", 120, 3480, 6615, 375))),
+      Text2(add<forms::TextBox>(at("Text2", -1, "", 5040, 3060, 975, 375))),
+      Command7(add<forms::CommandButton>(at("Command7", -1, "显示", 6120, 3060, 735, 375))),
+      Label6(add<forms::Label>(at("Label6", -1, "本计算时段的新增主梁节段数：", 120, 3900, 4815, 375))),
+      Text3(add<forms::TextBox>(at("Text3", -1, "", 5040, 3840, 975, 375))),
+      Label7(add<forms::Label>(at("Label7", -1, "本计算时段的新增主梁节段号：（如果连续几个号相连，如 7  8  9  10，可以输入为 7-10）\r\n", 120, 4320, 6735, 375))),
+      Text4(add<forms::TextBox>(at("Text4", -1, "", 120, 4680, 6735, 375))),
+      Label8(add<forms::Label>(at("Label8", -1, "新增主梁节段到本计算时段结束时的混凝土龄期(天)：（如果 40 个梁段的龄期都是 21 天，可输入为  40*21 ）", 120, 5100, 6735, 555))),
+      Text5(add<forms::TextBox>(at("Text5", -1, "", 120, 5700, 6735, 375))),
+      Label9(add<forms::Label>(at("Label9", -1, "增、减竖向集中荷载数：", 120, 6180, 4815, 375))),
+      Text6(add<forms::TextBox>(at("Text6", -1, "", 5040, 6120, 975, 375))),
+      Command8(add<forms::CommandButton>(at("Command8", -1, "显示", 6120, 6120, 735, 375))),
+      Label10(add<forms::Label>(at("Label10", -1, "增、减水平纵向集中荷载数：", 120, 6600, 4815, 375))),
+      Text7(add<forms::TextBox>(at("Text7", -1, "", 5040, 6540, 975, 375))),
+      Command9(add<forms::CommandButton>(at("Command9", -1, "显示", 6120, 6540, 735, 375))),
+      Frame1(add<forms::Frame>(at("Frame1", -1, "本阶段各主梁安装钢索根数", 7080, 2160, 4335, 3855))),
+      Label11(add<forms::Label>(at("Label11", -1, "安装钢索根数：", 120, 300, 2055, 375, &Frame1))),
+      Text8(add<forms::TextBox>(at("Text8", -1, "", 2280, 240, 855, 375, &Frame1))),
+      Label12(add<forms::Label>(at("Label12", -1, "各钢索编号：（索号相连，如 7  8  9  10，可以输入为 7-10）\r\n", 120, 720, 4095, 555, &Frame1))),
+      Text9(add<forms::TextBox>(at("Text9", -1, "", 120, 1320, 4095, 375, &Frame1))),
+      Label15(add<forms::Label>(at("Label15", -1, "拆除已经安装钢索根数", 120, 1860, 2055, 375, &Frame1))),
+      Text12(add<forms::TextBox>(at("Text12", -1, "0", 2280, 1800, 855, 375, &Frame1))),
+      Label16(add<forms::Label>(at("Label16", -1, "被拆除各钢索编号：", 120, 2280, 4095, 375, &Frame1))),
+      Text13(add<forms::TextBox>(at("Text13", -1, "", 120, 2640, 4095, 375, &Frame1))),
+      Command4(add<forms::CommandButton>(at("Command4", -1, "上一主梁", 120, 3240, 1335, 435, &Frame1))),
+      Command5(add<forms::CommandButton>(at("Command5", -1, "下一主梁", 1500, 3240, 1335, 435, &Frame1))),
+      Command6(add<forms::CommandButton>(at("Command6", -1, "确定", 2880, 3240, 1335, 435, &Frame1))),
+      Label13(add<forms::Label>(at("Label13", -1, "本计算阶段施工支架的拆除范围（输入截面号至截面号，如：7-34，51-77，只输入一个0，表示没有要拆除的支架）", 120, 7020, 6735, 555))),
+      Text10(add<forms::TextBox>(at("Text10", -1, "", 120, 7620, 6735, 375))),
+      Frame2(add<forms::Frame>(at("Frame2", -1, "本计算阶段是否安装桥面恒载？", 7080, 6120, 4335, 735))),
+      Command10(add<forms::CommandButton>(at("Command10", -1, "本阶段挂蓝状态变化情况（无挂蓝或图示挂篮正确，可不点击本按钮）", 7080, 6960, 4335, 615))),
+      Command1(add<forms::CommandButton>(at("Command1", -1, "   下一    计算阶段", 120, 8160, 1815, 615))),
+      Command2(add<forms::CommandButton>(at("Command2", -1, "   上一    计算阶段", 2040, 8160, 1815, 615))),
+      Command3(add<forms::CommandButton>(at("Command3", -1, "返回", 9600, 8160, 1815, 615))),
+      Command11(add<forms::CommandButton>(at("Command11", -1, "在当前阶段后面新增加一个阶段", 3960, 8160, 2895, 615))),
+      Command12(add<forms::CommandButton>(at("Command12", -1, "撤消当前阶段", 6960, 8160, 1815, 615))),
+      Command13(add<forms::CommandButton>(at("Command13", -1, "画图", 10560, 240, 1095, 375))),
+      Command14(add<forms::CommandButton>(at("Command14", -1, "  取消  当前图", 10560, 720, 1095, 615))),
+      Picture2(add<forms::PictureBox>(at("Picture2", -1, "", 120, 120, 10335, 1935))) {
+    add<forms::OptionButton>(at("Option1", 0, "安装", 240, 300, 1335, 315, &Frame2));
+    add<forms::OptionButton>(at("Option1", 1, "不安装", 1920, 300, 1335, 315, &Frame2));
+    Picture2.set_auto_redraw(true);
+    Picture2.set_back_color(forms::Color{0x8000000E});
+
+    auto on_enter = [this](forms::TextBox& box, std::function<void()> action) {
+        box.KeyDown = [this, &box, action](int16_t& key, int16_t) {
+            if (key != forms::vbKeyReturn) return;
+            EDITED = 1;
+            if (box.text().empty()) {
+                focus(box);
+                return;
+            }
+            action();
+        };
+    };
+    on_enter(Text11, [this] { enter_stage_count(); });
+    on_enter(Text1, [this] { enter_day(); });
+    on_enter(Text2, [this] { enter_piers(); });
+    on_enter(Text3, [this] { enter_segment_count(); });
+    on_enter(Text4, [this] { enter_segments(); });
+    on_enter(Text5, [this] { enter_ages(); });
+    on_enter(Text6, [this] { enter_vertical_count(); });
+    on_enter(Text7, [this] { enter_horizontal_count(); });
+    on_enter(Text10, [this] { enter_scaffold(); });
+    on_enter(Text8, [this] { enter_tendon_count(true); });
+    on_enter(Text9, [this] { enter_installed(); });
+    on_enter(Text12, [this] { enter_tendon_count(false); });
+    on_enter(Text13, [this] { enter_removed(); });
+    Option1.on_click([this](int16_t i) { choose_deck(i); });
+    Command7.Click = [this] { show_piers(); };
+    Command8.Click = [this] { show_vertical_loads(); };
+    Command9.Click = [this] { show_horizontal_loads(); };
+    Command10.Click = [this] { show_travellers(); };
+    Command13.Click = [this] { draw_current(); };
+    Command14.Click = [this] { draw_previous(); };
+    Command4.Click = [this] { previous_girder(); };
+    Command5.Click = [this] { next_girder(); };
+    Command6.Click = [this] { confirm_girder(); };
+    Command1.Click = [this] { next_stage(); };
+    Command2.Click = [this] { previous_stage(); };
+    Command11.Click = [this] { insert_stage(); };
+    Command12.Click = [this] { delete_stage(); };
+    Command3.Click = [this] { save_and_return(); };
+}
+
+// ---- loading and activation ----
+
+void P5_stage::on_load() {
+    move(0, 0, forms::Screen::Width(), forms::Screen::Height());
+    EDITED = 0;
+    loaded_ok_ = load_project();
+    start_state();
+    if (!loaded_ok_) {
+        set_visible({&Label1, &Text11}, false);
+        return;
+    }
+    PrestressData& d = D();
+    if (stages::read_stage_file(d, S(), stages::structure_piers())) {
+        set_visible({&Text11}, false);
+        set_visible({&Label14, &Command11, &Command12});
+        ISCAFFOLD.redim(1, d.M + 1);
+        for (int i = 1; i <= d.M + 1; ++i) ISCAFFOLD(i) = 1;
+        for (int ks = 1; ks <= S().NDONE; ++ks)
+            for (int n = 1; n <= S().NSCAFOUT(ks); ++n)
+                if (S().KSCAFOUT(n, ks) >= 1 && S().KSCAFOUT(n, ks) <= d.M + 1) ISCAFFOLD(S().KSCAFOUT(n, ks)) = 0;
+        Stage_show(K());
+        Command3.set_enabled(true);
+        for (int jg = 1; jg <= S().tendon_girders(); ++jg) S().NCOUT(jg, 1) = 0;
+    }
+    set_visible({&Command10, &Label16, &Text13}, false);
+}
+
+// The structure, design, tendon and pier data of the project, the precast note and the scales
+// of the picture. False (reported) when the project cannot be read.
+bool P5_stage::load_project() {
+    PrestressData& d = D();
+    int16_t t_method = stages::kCastInPlaceT;
+    try {
+        if (std::optional<std::string> missing = stages::load_stage_structure(d, stages::structure_piers(), t_method)) {
+            forms::MsgBox(*missing);
+            return false;
+        }
+    } catch (const std::exception& e) {
+        forms::MsgBox(e.what());
+        return false;
+    }
+    if ((d.SECTION == "TTT" && t_method == stages::kPrecastT) || d.SECTION == "HOL") {
+        const char* lines[] = {
+            "    对于预制 T 梁或预制空心板桥，有两个问题必须注意。", "",
+            "    （一）程序规定：第一施工阶段是梁的预制阶段。", "",
+            "    预制阶段的力学模型是：各预制梁都安放在墩顶支座上；每跨预制梁除梁端",
+            "通过横隔板相互连接外，中间相互不连接。这个力学模型既保证了在自重、预应力",
+            "作用下，各预制梁的变形相互独立，也保证了预制梁不会发生侧向倾覆。", "",
+            "    （二）预制阶段墩顶支座是否允许滑动以及滑动方向，应当仔细考虑。", "",
+            "    实际上梁是在模型中或地面上预制、张拉预应力的，模型或地面的摩阻力会",
+            "造成暂时的预应力损失。在预制梁的吊装过程中，模型或地面的摩阻力消失，相",
+            "关的预应力损失同时消失。也就是说，支承条件对预应力基本不发生影响。",
+            "    另外，预制 T 梁或预制空心板的支座通常是采用普通板式橡胶支座，双向",
+            "都不可以自由滑动。为了模拟实际的张拉、吊装状态，在输入数据时，每一预制",
+            "跨一端的支座必须是双向都不可以自由滑动，而另一端的支座必须是纵向可以自由",
+            "滑动。到了实现连续化、张拉连续预应力钢筋的计算阶段，再把纵向自由滑动支",
+            "座改为与成桥后的使用状态一致。"};
+        std::string note;
+        for (const char* line : lines) note += std::string(line) + nl;
+        forms::MsgBox(note);
+    }
+    double deepest = 0;
+    for (int it = 1; it <= d.HGIRDER.ubound(1); ++it)
+        for (int jg = 1; jg <= d.HGIRDER.ubound(2); ++jg) deepest = std::max(deepest, d.HGIRDER(it, jg));
+    const double length = d.M >= 1 ? d.XNODE(d.M + 1) : 0;
+    XSCALE = length > 0 ? 0.9 * Picture2.width() / length : 0;
+    YSCALE = deepest > 0 ? 0.6 * Picture2.height() / deepest : 0;
+    XORIGIN = 0.05 * Picture2.width();
+    YTOP = 0.2 * Picture2.height();
+    NGIN = 1;
+    NGIN_MAX = 0;
+    IMEM.redim(1, std::max<int>({d.M, d.tendons.NTENMAX, 1}));
+    ISCAFFOLD.redim(1, d.M + 1);
+    return true;
+}
+
+void P5_stage::start_state() {
+    S() = StageData{};
+    K() = 1;
+    DAYS_ACCEPTED = 0;
+    Label3.set_back_color(forms::QBColor(13));
+    Label3.set_caption("计算阶段  1");
+    Text1.set_text("");
+    for (forms::CommandButton* b : {&Command1, &Command2, &Command3}) b->set_enabled(false);
+    set_visible({&Command7, &Command8, &Command9, &Command11, &Command12, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7,
+          &Label8, &Label9, &Label10, &Label13, &Label14, &Frame1, &Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7,
+          &Text10},
+         false);
+    set_visible({&Label1, &Text11});
+}
+
+void P5_stage::on_activate() {
+    if (!loaded_ok_ || K() != 1 || DAYS_ACCEPTED != 0) return;
+    if (S().HAS_05P) {
+        Label14.set_caption(blank_led(S().NSTAGE));
+        NGIN = 1;
+        pic_kstage(1, 1);
+        Command1.set_enabled(true);
+        if (EDITED == 0) focus(Text1);
+    } else {
+        if (S().NSTAGE == 0) {
+            Text11.set_text("");
+            focus(Text11);
+        }
+        Option1(1).set_value(true);
+    }
+}
+
+// ---- showing a stage ----
+
+void P5_stage::Stage_show(int16_t k) {
+    StageData& s = S();
+    const PrestressData& d = D();
+    set_visible({&Label2, &Label3, &Text1});
+    Label3.set_back_color(forms::QBColor(k % 2 == 0 ? 10 : 13));
+    Label3.set_caption("计算阶段  " + plain(k));
+    Text1.set_text(blank_led(s.DAY(k)));
+    set_visible({&Label4, &Label5, &Text2, &Label6, &Text3});
+    Text2.set_text(blank_led(s.NDT(k)));
+    Text3.set_text(blank_led(s.NSEG(k)));
+    const bool segments = s.NSEG(k) >= 1;
+    set_visible({&Label7, &Label8, &Text4, &Text5}, segments);
+    if (segments) {
+        Text4.set_text(format_stage_list(s.NSEG(k), s.KSEG, [k](auto& a, int n) { return a(n, k); }));
+        Text5.set_text(format_stage_list(s.NSEG(k), s.AGE, [k](auto& a, int n) { return a(n, k); }));
+    }
+    for (int n = 1; n <= IMEM.ubound(); ++n) IMEM(n) = 0;
+    const vb::Array<int16_t> cast = cast_counts(s, k, d.M);
+    IntArray twice;
+    twice.redim(1, std::max<int>(d.M, 1));
+    int16_t doubled = 0;
+    for (int n = 1; n <= d.M; ++n) {
+        IMEM(n) = cast(n);
+        if (cast(n) > 1) twice(++doubled) = static_cast<int16_t>(n);
+    }
+    if (doubled > 0) forms::MsgBox(" 下述主梁节段被重复安装:" + nl + format_int_list(doubled, twice));
+    set_visible({&Label9, &Text6, &Label10, &Text7});
+    Text6.set_text(blank_led(s.NVLOAD(k)));
+    Text7.set_text(blank_led(s.NHLOAD(k)));
+    set_visible({&Frame1, &Label11});
+    Command4.set_enabled(false);
+    Command5.set_enabled(true);
+    Command6.set_enabled(true);
+    NGIN = 1;
+    set_frame_caption();
+    show_girder_lists(1);
+    const bool scaffold = d.design.KSCAFFOLD == 1 || s.KSCAFFOLD_05P == 1;
+    set_visible({&Label13, &Text10}, scaffold);
+    if (scaffold) Text10.set_text(format_stage_list(s.NSCAFOUT(k), s.KSCAFOUT, [k](auto& a, int n) { return a(n, k); }));
+    Command1.set_enabled(true);
+    Option1(k == s.KDECK ? 0 : 1).set_value(true);
+}
+
+void P5_stage::set_frame_caption() {
+    Frame1.set_caption("计算阶段 " + plain(K()) + " 主梁 " + plain(D().G_NUMBER(NGIN)) + " 安装的钢索");
+}
+
+// The count boxes and, for positive counts, the list boxes of girder jg.
+void P5_stage::show_girder_lists(int16_t jg) {
+    const StageData& s = S();
+    const int16_t k = K();
+    Text8.set_text(blank_led(s.NCIN(jg, k)));
+    set_visible({&Label12, &Text9}, s.NCIN(jg, k) >= 1);
+    if (s.NCIN(jg, k) >= 1)
+        Text9.set_text(format_stage_list(s.NCIN(jg, k), s.KCIN, [jg, k](auto& a, int n) { return a(n, jg, k); }));
+    Text12.set_text(blank_led(s.NCOUT(jg, k)));
+    set_visible({&Label16, &Text13}, s.NCOUT(jg, k) >= 1);
+    if (s.NCOUT(jg, k) >= 1)
+        Text13.set_text(format_stage_list(s.NCOUT(jg, k), s.KCOUT, [jg, k](auto& a, int n) { return a(n, jg, k); }));
+}
+
+// ---- the stage fields ----
+
+void P5_stage::enter_stage_count() {
+    if (S().HAS_05P) return;
+    int16_t n = 0;
+    if (!count_of(Text11, n)) return;
+    if (n < 1) {
+        forms::MsgBox("计算阶段数至少为 1，请重新输入！");
+        focus(Text11);
+        return;
+    }
+    const PrestressData& d = D();
+    StageData& s = S();
+    s.size({.stages = static_cast<int16_t>(n + stages::kExtraStages), .elements = d.M, .piers = d.NS,
+            .girders = stages::tendon_girder_count(d), .tendons = d.tendons.NTENMAX, .left = d.design.NLbsk,
+            .right = d.design.NRbsk});
+    s.NSTAGE = n;
+    Text11.set_visible(false);
+    Label1.set_caption(" 计算阶段   1");
+    for (int i = 1; i <= d.M + 1; ++i) ISCAFFOLD(i) = 1;
+    set_visible({&Label2, &Text1});
+    focus(Text1);
+}
+
+// The refusal of a stage-end day, empty when it is accepted.
+static std::string day_refusal(int16_t day) {
+    if (day > 1000) return "任何阶段末天数，都不要大于 1000 " + nl + "请重新输入！";
+    if (K() > 1 && day < S().DAY(K() - 1))
+        return "到本阶段末天数，应当大于到上阶段末天数 （" + blank_led(S().DAY(K() - 1)) + " ）" + nl + "请重新输入！";
+    return "";
+}
+
+// The highest number of segments the current stage can add.
+static int16_t segment_limit() {
+    return static_cast<int16_t>(K() == 1 ? D().M : D().M - S().NSEGSUM(K() - 1));
+}
+
+void P5_stage::enter_day() {
+    int16_t day = 0;
+    if (!count_of(Text1, day)) return;
+    if (day > 1000) {
+        forms::MsgBox(day_refusal(day));
+        Text1.set_text("");
+        focus(Text1);
+        return;
+    }
+    ++DAYS_ACCEPTED;
+    if (const std::string refusal = day_refusal(day); !refusal.empty()) {
+        forms::MsgBox(refusal);
+        focus(Text1);
+        return;
+    }
+    S().DAY(K()) = day;
+    set_visible({&Label4, &Label5, &Text2, &Command7});
+    Command7.set_enabled(true);
+    Text2.set_text(on_file() ? blank_led(S().NDT(K())) : "");
+    focus(Text2);
+}
+
+void P5_stage::enter_piers() {
+    int16_t n = 0;
+    if (!count_of(Text2, n)) return;
+    if (n > D().NS) {
+        forms::MsgBox("本阶段新增墩台的个数，不应当大于墩台的总个数！" + nl + "请重新输入");
+        Text2.set_text("");
+        focus(Text2);
+        return;
+    }
+    S().NDT(K()) = n;
+    if (n != 0) {
+        show_piers();
+        return;
+    }
+    set_visible({&Label6, &Text3});
+    Text3.set_text(on_file() ? blank_led(S().NSEG(K())) : "");
+    focus(Text3);
+}
+
+void P5_stage::pier_input_returned() {
+    set_visible({&Label6, &Text3});
+    if (!S().HAS_05P) Text3.set_text("");
+    focus(Text3);
+}
+
+void P5_stage::enter_segment_count() {
+    int16_t n = 0;
+    if (!count_of(Text3, n)) return;
+    const int16_t limit = segment_limit();
+    if (n > limit) {
+        forms::MsgBox("本阶段最多新增" + blank_led(limit) + " 个梁段" + nl + "请重新输入");
+        Text3.set_text("");
+        focus(Text3);
+        return;
+    }
+    StageData& s = S();
+    s.NSEG(K()) = n;
+    if (n < 1) {
+        set_visible({&Label7, &Text4, &Label8, &Text5}, false);
+        set_visible({&Label9, &Text6, &Command8});
+        Command8.set_enabled(true);
+        Text6.set_text(on_file() ? blank_led(s.NVLOAD(K())) : "");
+        focus(Text6);
+        return;
+    }
+    set_visible({&Label7, &Text4});
+    Text4.set_text(on_file() ? format_stage_list(n, s.KSEG, [this](auto& a, int i) { return a(i, K()); }) : "");
+    focus(Text4);
+}
+
+void P5_stage::enter_segments() {
+    StageData& s = S();
+    const int16_t k = K();
+    IntArray list;
+    int16_t c = 0;
+    if (!checked_list(Text4, s.NSEG(k), "输入的新增主梁节段号的个数，不等于新增主梁节段数 " + plain(s.NSEG(k)) + " ，请重新输入！",
+                      "主梁节段号", 1, D().M, list, c))
+        return;
+    for (int i = 1; i <= c; ++i) s.KSEG(i, k) = list(i);
+    for (int i = 1; i <= c; ++i) {
+        const int16_t seg = list(i);
+        if (IMEM(seg) != 0) {
+            if (!s.HAS_05P) forms::MsgBox("主梁节段号 " + plain(seg) + " 被重复安装！请重新输入！");
+        } else {
+            IMEM(seg) = 1;
+        }
+    }
+    int16_t marked = 0;
+    for (int n = 1; n <= D().M; ++n)
+        if (IMEM(n) > 0) ++marked;
+    s.NSEGSUM(k) = marked;
+    set_visible({&Label8, &Text5});
+    Text5.set_text(on_file() ? format_stage_list(c, s.AGE, [k](auto& a, int i) { return a(i, k); }) : "");
+    focus(Text5);
+}
+
+void P5_stage::enter_ages() {
+    StageData& s = S();
+    const int16_t k = K();
+    IntArray list;
+    const int16_t c = list_of(Text5, list);
+    if (c != s.NSEG(k)) {
+        forms::MsgBox("输入的新增主梁节段龄期的个数，不等于新增主梁节段数 " + plain(s.NSEG(k)) + " ，请重新输入！");
+        focus(Text5);
+        return;
+    }
+    for (int i = 1; i <= c; ++i) s.AGE(i, k) = list(i);
+    set_visible({&Label9, &Text6, &Command8});
+    Command8.set_enabled(true);
+    Text6.set_text(on_file() ? blank_led(s.NVLOAD(k)) : "");
+    focus(Text6);
+}
+
+// A load count from its box: at most 40 loads; false (reported) otherwise.
+static bool load_count(forms::TextBox& box, int16_t& n) {
+    if (!count_of(box, n)) return false;
+    if (n <= stages::kMaxLoads) return true;
+    forms::MsgBox(kLoadCountMessage);
+    box.set_text("");
+    focus(box);
+    return false;
+}
+
+void P5_stage::enter_vertical_count() {
+    int16_t n = 0;
+    if (!load_count(Text6, n)) return;
+    S().NVLOAD(K()) = n;
+    if (n != 0) show_vertical_loads();
+    set_visible({&Label10, &Text7, &Command9});
+    Command9.set_enabled(true);
+    Text7.set_text(on_file() ? blank_led(S().NHLOAD(K())) : "");
+    focus(Text7);
+}
+
+void P5_stage::enter_horizontal_count() {
+    int16_t n = 0;
+    if (!load_count(Text7, n)) return;
+    S().NHLOAD(K()) = n;
+    if (n != 0) show_horizontal_loads();
+    open_tendon_frame();
+}
+
+// The scaffold removal list of the current stage: sections 1..M + 1 (a lone 0: none), at
+// most M + 1 of them. False (reported, the focus in the box) when refused; nothing is stored.
+static bool store_scaffold(forms::TextBox& box, vb::Array<int16_t>* standing) {
+    const int16_t M = D().M;
+    IntArray list;
+    list.redim(1, kListSize);
+    int16_t c = 0;
+    std::string text = box.text();
+    if (!input_int_list(text, c, list)) {
+        focus(box);
+        return false;
+    }
+    if (c > M + 1) {
+        forms::MsgBox("拆除支架的截面数不能大于截面总数" + blank_led(M + 1) + " ，请重新输入！");
+        focus(box);
+        return false;
+    }
+    if (!checked_list(box, c, "", "截面号", 0, M + 1, list, c)) return false;
+    S().NSCAFOUT(K()) = c;
+    for (int i = 1; i <= c; ++i) {
+        S().KSCAFOUT(i, K()) = list(i);
+        if (standing && list(i) > 0) (*standing)(list(i)) = 0;
+    }
+    return true;
+}
+
+void P5_stage::enter_scaffold() {
+    if (store_scaffold(Text10, &ISCAFFOLD)) Command1.set_enabled(true);
+}
+
+void P5_stage::choose_deck(int16_t index) {
+    StageData& s = S();
+    const int16_t k = K();
+    if (index == 0) {
+        if (s.KDECK > 0 && s.KDECK != k) {
+            const std::string text = "桥面恒载已经选择在第 " + blank_led(s.KDECK) + " 计算阶段安装了。" + nl + nl +
+                                     "如果要改变为本安装阶段，请点击 [确定]" + nl + nl + "否则，请点击 [取消]" + nl + nl;
+            if (forms::MsgBox(text, forms::vbOKCancel, "改变桥面恒载安装阶段") == forms::vbOK) s.KDECK = k;
+        } else {
+            s.KDECK = k;
+        }
+    } else if (s.KDECK > 0 && s.KDECK == k) {
+        const std::string text = "桥面恒载已经选择在本计算阶段安装了。" + nl + nl + "如果要改变为不在本阶段安装，请点击 [确定]" +
+                                 nl + nl + "否则，请点击 [取消]" + nl + nl;
+        if (forms::MsgBox(text, forms::vbOKCancel, "改变桥面恒载安装阶段") == forms::vbOK) s.KDECK = 0;
+    }
+}
+
+void P5_stage::show_piers() {
+    int16_t n = 0;
+    if (!count_of(Text2, n)) return;
+    S().NDT(K()) = n;
+    if (n <= 0) return;
+    if (!pier_editor()) {
+        // Without the pier dialog the stage goes on with the piers as they are.
+        forms::MsgBox(std::string(kStepNotBuiltMessage));
+        pier_input_returned();
+        return;
+    }
+    pier_editor()().show(forms::vbModal);
+}
+
+void P5_stage::show_vertical_loads() {
+    int16_t n = 0;
+    if (!load_count(Text6, n)) return;
+    S().NVLOAD(K()) = n;
+    if (n > 0 && vertical_dialog_) vertical_dialog_().show(forms::vbModal);
+}
+
+void P5_stage::show_horizontal_loads() {
+    int16_t n = 0;
+    if (!load_count(Text7, n)) return;
+    S().NHLOAD(K()) = n;
+    if (n > 0 && horizontal_dialog_) horizontal_dialog_().show(forms::vbModal);
+}
+
+void P5_stage::show_travellers() {
+    if (traveller_dialog_) traveller_dialog_().show(forms::vbModal);
+    pic_kstage(K(), NGIN);
+}
+
+// ---- the tendon frame ----
+
+namespace {
+
+// The tendon count of a count box: within the planned largest tendon count. False (reported,
+// the focus in the box) otherwise.
+bool tendon_count(forms::TextBox& box, int16_t& n) {
+    if (!count_of(box, n)) return false;
+    if (n <= D().tendons.NTENMAX) return true;
+    forms::MsgBox("钢索根数不能大于一片主梁内计划布置的最大钢索数" + blank_led(D().tendons.NTENMAX) + " ，请重新输入！");
+    focus(box);
+    return false;
+}
+
+// The tendon list of a list box for n tendons of girder jg: its count must be n and every
+// tendon one of the girder's. False (with `count_message` or the range message, the focus in
+// the box) otherwise.
+bool tendon_list(forms::TextBox& box, int16_t n, int16_t jg, const std::string& count_message, IntArray& list) {
+    const int16_t c = list_of(box, list);
+    if (c != n) {
+        forms::MsgBox(count_message);
+        focus(box);
+        return false;
+    }
+    const TendonData& t = D().tendons;
+    const int16_t tendons = jg <= t.NTEN.ubound() ? t.NTEN(jg) : 0;
+    if (std::optional<int16_t> bad = outside(list, c, 1, tendons)) {
+        forms::MsgBox("钢索号 " + plain(*bad) + " 不存在（本主梁共有" + blank_led(tendons) + " 根钢索），请重新输入！");
+        focus(box);
+        return false;
+    }
+    return true;
+}
+
+// The tendon lists of a girder: the installed or the removed tendons.
+enum class Lists { installed, removed };
+
+// Stores the count box and, for a positive count, the list box of girder jg in stage k; the
+// count is stored before its list is checked. `message` gives the refusal of a list whose
+// count differs. With `waiting`, an empty box that is needed takes the focus instead. False
+// when a box was refused or is waited for.
+bool store_girder(Lists which, forms::TextBox& count_box, forms::TextBox& list_box, int16_t jg, int16_t k,
+                  const std::function<std::string(int16_t)>& message, bool waiting = false) {
+    StageData& s = S();
+    auto& counts = which == Lists::installed ? s.NCIN : s.NCOUT;
+    auto& lists = which == Lists::installed ? s.KCIN : s.KCOUT;
+    if (waiting && count_box.text().empty()) {
+        focus(count_box);
+        return false;
+    }
+    int16_t n = 0;
+    if (!tendon_count(count_box, n)) return false;
+    counts(jg, k) = n;
+    if (n <= 0) return true;
+    if (waiting && list_box.text().empty()) {
+        focus(list_box);
+        return false;
+    }
+    IntArray list;
+    if (!tendon_list(list_box, n, jg, message(n), list)) return false;
+    for (int i = 1; i <= n; ++i) lists(i, jg, k) = list(i);
+    return true;
+}
+
+// The refusal of a list whose count differs: the text with the count in plain form.
+std::function<std::string(int16_t)> count_message(const std::string& head, const std::string& tail) {
+    return [head, tail](int16_t n) { return head + plain(n) + tail; };
+}
+
+}  // namespace
+
+void P5_stage::open_tendon_frame() {
+    set_visible({&Frame1});
+    Command4.set_enabled(false);
+    Command5.set_enabled(true);
+    Command6.set_enabled(false);
+    NGIN = 1;
+    set_frame_caption();
+    Text8.set_text(on_file() ? blank_led(S().NCIN(1, K())) : "");
+    set_visible({&Label11, &Text8});
+    set_visible({&Label12, &Text9}, false);
+    focus(Text8);
+}
+
+// The list offered for a new count: the stored list of a stage on file, the previous girder's
+// list of this stage for a stage after those on file or an earlier stage without a file.
+static std::string offered_list(const vb::Array<int16_t, 3>& lists, int16_t n, int16_t jg) {
+    const StageData& s = S();
+    const int16_t k = K();
+    if (on_file()) return format_stage_list(n, lists, [jg, k](auto& a, int i) { return a(i, jg, k); });
+    const bool previous = s.HAS_05P ? true : k < s.NDONE;
+    if (!previous || jg == 1) return "";
+    return format_stage_list(n, lists, [jg, k](auto& a, int i) { return a(i, jg - 1, k); });
+}
+
+// A tendon count accepted: 0 or less goes on to the next girder, a positive count asks for its
+// list.
+void P5_stage::enter_tendon_count(bool installed) {
+    forms::TextBox& count_box = installed ? Text8 : Text12;
+    int16_t n = 0;
+    if (!tendon_count(count_box, n)) return;
+    (installed ? S().NCIN : S().NCOUT)(NGIN, K()) = n;
+    if (n <= 0) {
+        next_girder();
+        return;
+    }
+    forms::TextBox& list_box = installed ? Text9 : Text13;
+    set_visible({installed ? &Label12 : &Label16, &list_box});
+    list_box.set_text(offered_list(installed ? S().KCIN : S().KCOUT, n, NGIN));
+    focus(list_box);
+}
+
+void P5_stage::enter_installed() {
+    if (!store_girder(Lists::installed, Text8, Text9, NGIN, K(),
+                      count_message("输入的钢索编号的个数，不等于新安装钢索根数 ", " ，请重新输入！")))
+        return;
+    set_visible({&Label15, &Text12});
+    focus(Text12);
+}
+
+void P5_stage::enter_removed() {
+    int16_t n = 0;
+    if (!tendon_count(Text12, n)) return;
+    StageData& s = S();
+    const int16_t k = K();
+    s.NCOUT(NGIN, k) = n;
+    IntArray list;
+    if (!tendon_list(Text13, n, NGIN, "输入的钢索编号的个数，不等于拆除已安装钢索根数 " + plain(n) + " ，请重新输入！", list))
+        return;
+    for (int i = 1; i <= n; ++i) {
+        bool installed = false;
+        for (int j = 1; j < k && !installed; ++j)
+            for (int m = 1; m <= s.NCIN(NGIN, j) && !installed; ++m) installed = s.KCIN(m, NGIN, j) == list(i);
+        if (!installed) {
+            forms::MsgBox("被拆除钢索号 " + blank_led(list(i)) + " 在以前施工阶段尚未安装！" + nl +
+                          "建议暂时不拆除该钢索号。等各施工阶段数据全部输入完成后，仔细检查各钢索的安装顺序，" + nl +
+                          "再补充输入拆除钢索");
+            focus(Text13);
+            return;
+        }
+    }
+    for (int i = 1; i <= n; ++i) s.KCOUT(i, NGIN, k) = list(i);
+    next_girder();
+}
+
+void P5_stage::next_girder() {
+    StageData& s = S();
+    const int16_t k = K();
+    if (!store_girder(Lists::installed, Text8, Text9, NGIN, k,
+                      count_message("输入的钢索编号的个数，不等于新安装钢索根数 ", " ，请重新输入！"), true) ||
+        !store_girder(Lists::removed, Text12, Text13, NGIN, k,
+                      count_message("输入的被拆除钢索编号的个数，不等于被拆除钢索根数 ", " ，请重新输入！"), true))
+        return;
+    pic_kstage(k, NGIN);
+    NGIN_MAX = std::max(NGIN_MAX, NGIN);
+    const int16_t girders = s.tendon_girders();
+    if (NGIN >= girders) {
+        Command6.set_enabled(true);
+        Command5.set_enabled(false);
+        return;
+    }
+    ++NGIN;
+    set_frame_caption();
+    const bool known = s.NDONE >= k || on_file() || NGIN_MAX >= NGIN;
+    if (known) {
+        show_girder_lists(NGIN);
+    } else {
+        set_visible({&Label11, &Text8, &Label15, &Text12});
+        set_visible({&Label12, &Text9, &Label16, &Text13}, false);
+        if (!s.HAS_05P) {
+            Text8.set_text(blank_led(s.NCIN(NGIN - 1, k)));
+            Text12.set_text(blank_led(s.NCOUT(NGIN - 1, k)));
+        }
+        focus(Text8);
+    }
+    Command4.set_enabled(true);
+}
+
+void P5_stage::previous_girder() {
+    if (NGIN < 2) {
+        Command4.set_enabled(false);
+        return;
+    }
+    --NGIN;
+    set_frame_caption();
+    show_girder_lists(NGIN);
+    pic_kstage(K(), NGIN);
+    Command4.set_enabled(NGIN != 1);
+    if (NGIN < S().tendon_girders()) Command5.set_enabled(true);
+}
+
+void P5_stage::confirm_girder() {
+    StageData& s = S();
+    const int16_t k = K();
+    const std::string girder = "主梁 " + blank_led(NGIN);
+    auto fixed = [](const std::string& text) { return [text](int16_t) { return text; }; };
+    if (!store_girder(Lists::installed, Text8, Text9, NGIN, k,
+                      fixed(girder + " 安装钢索编号的个数，不等于该主梁安装钢索根数！" + nl + "请修改数据！")) ||
+        !store_girder(Lists::removed, Text12, Text13, NGIN, k,
+                      fixed(girder + " 拆除钢索编号的个数，不等于该主梁拆除钢索根数！" + nl + "请修改数据！")))
+        return;
+    if (NGIN < s.tendon_girders()) return;
+    s.NDONE = std::max(s.NDONE, k);
+    const bool scaffold = D().design.KSCAFFOLD == 1 || s.KSCAFFOLD_05P == 1;
+    set_visible({&Label13, &Text10}, scaffold);
+    if (scaffold) {
+        Text10.set_text(k < s.NDONE || s.HAS_05P
+                            ? format_stage_list(s.NSCAFOUT(k), s.KSCAFOUT, [k](auto& a, int i) { return a(i, k); })
+                            : "");
+        focus(Text10);
+    } else {
+        Command1.set_enabled(true);
+        Command3.set_enabled(true);
+    }
+    Command10.set_visible(D().design.KGUALAN != 0);
+}
+
+// ---- moving between stages ----
+
+// Stores the shown stage; false (reported, the focus in the box concerned) when a box is refused.
+// Only the boxes shown and filled in are stored: a hidden box may still hold another stage's text.
+bool P5_stage::store_shown_stage(bool next) {
+    StageData& s = S();
+    const PrestressData& d = D();
+    const int16_t k = K();
+    auto filled = [](const forms::TextBox& box) { return box.visible() && !box.text().empty(); };
+    int16_t v = 0;
+    if (filled(Text1)) {
+        if (!count_of(Text1, v)) return false;
+        if (const std::string refusal = day_refusal(v); !refusal.empty()) {
+            forms::MsgBox(refusal);
+            focus(Text1);
+            return false;
+        }
+        s.DAY(k) = v;
+    }
+    if (filled(Text2)) {
+        if (!count_of(Text2, v)) return false;
+        if (v > d.NS) {
+            forms::MsgBox("本阶段新增墩台的个数，不应当大于墩台的总个数！" + nl + "请重新输入");
+            focus(Text2);
+            return false;
+        }
+        s.NDT(k) = v;
+    }
+    if (filled(Text3)) {
+        if (!count_of(Text3, v)) return false;
+        if (v > segment_limit()) {
+            forms::MsgBox("本阶段最多新增" + blank_led(segment_limit()) + " 个梁段" + nl + "请重新输入");
+            focus(Text3);
+            return false;
+        }
+        s.NSEG(k) = v;
+    }
+    if (s.NSEG(k) > 0 && Text4.visible() && Text5.visible()) {
+        v = s.NSEG(k);
+        IntArray list;
+        int16_t c = 0;
+        if (!checked_list(Text4, v, "本阶段输入新增主梁节段编号的个数，不等于新增主梁节段数！" + nl + "请修改数据！", "主梁节段号", 1,
+                          d.M, list, c))
+            return false;
+        for (int i = 1; i <= c; ++i) s.KSEG(i, k) = list(i);
+        if (list_of(Text5, list) != v) {
+            forms::MsgBox("本阶段输入新增主梁节段混凝土龄期的个数，不等于新增主梁节段数！" + nl + "请修改数据！");
+            focus(Text5);
+            return false;
+        }
+        for (int i = 1; i <= c; ++i) s.AGE(i, k) = list(i);
+    }
+    for (auto [box, loads] : {std::pair{&Text6, &s.NVLOAD}, std::pair{&Text7, &s.NHLOAD}}) {
+        if (!filled(*box)) continue;
+        if (!load_count(*box, v)) return false;
+        (*loads)(k) = v;
+    }
+    if (next && !s.HAS_05P && !Option1(0).value() && !Option1(1).value()) {
+        forms::MsgBox("请选择本阶段是否安装桥面恒载");
+        return false;
+    }
+    if (!next && Frame1.visible() && filled(Text8) && filled(Text12)) {
+        // The tendon lists shown for the current girder are stored with it.
+        const std::string girder = "主梁 " + blank_led(NGIN);
+        auto fixed = [](const std::string& text) { return [text](int16_t) { return text; }; };
+        if (!store_girder(Lists::installed, Text8, Text9, NGIN, k,
+                          fixed(girder + " 钢索编号的个数，不等于该主梁安装钢索根数！" + nl + "请修改数据！")) ||
+            !store_girder(Lists::removed, Text12, Text13, NGIN, k,
+                          fixed(girder + " 拆除钢索编号的个数，不等于该主梁拆除钢索根数！" + nl + "请修改数据！")))
+            return false;
+    }
+    if ((d.design.KSCAFFOLD == 1 || s.KSCAFFOLD_05P == 1) && Text10.visible() && !store_scaffold(Text10, nullptr))
+        return false;
+    return true;
+}
+
+void P5_stage::next_stage() {
+    StageData& s = S();
+    focus(Text1);
+    if (!store_shown_stage(true)) return;
+    if (K() < s.NSTAGE) {
+        ++K();
+        NGIN_MAX = 0;
+        if (K() <= s.NDONE) {
+            Stage_show(K());
+            pic_kstage(K(), NGIN);
+            Command2.set_enabled(true);
+            return;
+        }
+        Label3.set_back_color(forms::QBColor(K() % 2 == 0 ? 10 : 13));
+        Label3.set_caption("计算阶段  " + plain(K()));
+        Text1.set_text(on_file() ? blank_led(s.DAY(K())) : "");
+        focus(Text1);
+        Label1.set_caption(" 计算阶段" + vb::Format(int32_t{K()}, "###"));
+        set_visible({&Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10, &Label13, &Frame1, &Text2, &Text3, &Text4,
+              &Text5, &Text6, &Text7, &Text10},
+             false);
+        for (forms::CommandButton* b : {&Command7, &Command8, &Command9, &Command1, &Command3}) b->set_enabled(false);
+        Command2.set_enabled(true);
+    } else {
+        if (s.NSTAGE < s.KDECK + 2)
+            forms::MsgBox("本程序要求：桥面铺装完成之后，至少还要有 2 个计算阶段，" + nl +
+                          "程序将其中一个阶段视为近期使用阶段，将另一个阶段视为远期使用阶段" + nl + "以考察收缩、徐变的不同影响。" +
+                          nl + nl + "如果不满足上述要求，程序运行将出错。" + nl + nl +
+                          "请增加新的计算阶段。或者点击[返回]，然后再进入[各施工、使用阶段数据输入]，" + nl +
+                          "修改安装桥面恒载的阶段号");
+        Command1.set_enabled(false);
+        Command3.set_enabled(true);
+    }
+    Option1(K() == s.KDECK ? 0 : 1).set_value(true);
+    Command10.set_visible(false);
+    if (K() >= 2) set_visible({&Label15, &Text12});
+}
+
+void P5_stage::previous_stage() {
+    if (!store_shown_stage(false)) return;
+    if (K() > 1) {
+        --K();
+        NGIN_MAX = 0;
+        Stage_show(K());
+        pic_kstage(K(), NGIN);
+        if (K() == 1) Command2.set_enabled(false);
+    }
+    Command10.set_visible(false);
+}
+
+void P5_stage::insert_stage() {
+    StageData& s = S();
+    const int16_t k = K();
+    if (s.NSTAGE + 1 > s.NSTAGE_CAP) {
+        forms::MsgBox("运行一次本程序，只能再增加 5 个计算阶段。\n\r如果还想再多增加计算阶段，请点击[下页]、[确定]、[预应力数据输入结束]；\n\r然后重新运行本程序即可。");
+        return;
+    }
+    std::string text = "如果在当前阶段后面新增加一个第 " + blank_led(k + 1) + " 计算阶段" + nl;
+    if (k != s.NSTAGE)
+        text += "原来第 " + blank_led(k + 1) + " 至第" + blank_led(s.NSTAGE) + " 计算阶段的数据" + "顺序后延到第 " +
+                blank_led(k + 2) + " 至第" + blank_led(s.NSTAGE + 1) + " 计算阶段" + nl;
+    text += "新增计算阶段的各项数据全部显示为 0 （可以修改）" + nl + nl + "是否决定增加？";
+    if (forms::MsgBox(text, forms::vbYesNo, "新增计算阶段") != forms::vbYes) return;
+    insert_stage_after(s, k);
+    K() = static_cast<int16_t>(k + 1);
+    Label14.set_caption(blank_led(s.NSTAGE));
+    Stage_show(K());
+    pic_kstage(K(), NGIN);
+    Command2.set_enabled(true);
+}
+
+void P5_stage::delete_stage() {
+    StageData& s = S();
+    const int16_t k = K();
+    if (s.NSTAGE <= 1) {
+        forms::MsgBox("只有一个计算阶段，不能撤消！");
+        return;
+    }
+    const std::string text = "如果撤消当前阶段，原来第 " + blank_led(k + 1) + " 至第" + blank_led(s.NSTAGE) + " 计算阶段的数据" +
+                             "顺序提前到第 " + blank_led(k) + " 至第" + blank_led(s.NSTAGE - 1) + " 计算阶段" + nl +
+                             "被撤消的当前阶段的各项数据全部丢失" + nl + nl + "是否决定撤消？";
+    if (forms::MsgBox(text, forms::vbYesNo, "撤消当前阶段") != forms::vbYes) return;
+    dalmetorn::delete_stage(s, k);
+    // After the last stage is deleted the stage before it becomes the current one.
+    if (K() > s.NSTAGE) K() = s.NSTAGE;
+    Label14.set_caption(blank_led(s.NSTAGE));
+    if (K() <= s.NDONE) {
+        Stage_show(K());
+    } else {
+        // The current stage is not complete: it is entered again from its day.
+        Stage_show(K());
+        Command1.set_enabled(false);
+    }
+    Command2.set_enabled(K() > 1);
+    pic_kstage(K(), NGIN);
+}
+
+void P5_stage::save_and_return() {
+    if (!stages::save_stage_input(D(), S(), stages::structure_piers())) return;
+    unload();
+}
+
+// ---- drawing ----
+
+void P5_stage::draw_current() {
+    if (!store_girder(Lists::installed, Text8, Text9, NGIN, K(),
+                      count_message("输入的钢索编号的个数，不等于新安装钢索根数 ", " ，请重新输入！")) ||
+        !store_girder(Lists::removed, Text12, Text13, NGIN, K(),
+                      count_message("输入的拆除钢索编号的个数，不等于拆除钢索根数 ", " ，请重新输入！")))
+        return;
+    pic_kstage(K(), NGIN);
+}
+
+void P5_stage::draw_previous() {
+    Picture2.cls();
+    if (K() > 1) pic_kstage(static_cast<int16_t>(K() - 1), NGIN);
+}
+
+void P5_stage::pic_kstage(int16_t k, int16_t jg) {
+    StageData& s = S();
+    const PrestressData& d = D();
+    Picture2.cls();
+    if (k < 1 || k > s.capacity() || jg < 1 || jg > d.G_NUMBER.ubound()) return;
+    Picture2.print("主梁 " + vb::Str(int32_t{d.G_NUMBER(jg)}) + " ");
+    auto X = [&](double z) { return static_cast<float>(z * XSCALE + XORIGIN); };
+    auto Y = [&](double y) { return static_cast<float>(y * YSCALE + YTOP); };
+    const forms::Color green = forms::QBColor(kGreen);
+    const int girder = std::min<int>(jg, d.HGIRDER.ubound(2));
+    for (int st = 1; st <= k; ++st)
+        for (int n = 1; n <= s.NSEG(st); ++n) {
+            const int p = s.KSEG(n, st);
+            if (p < 1 || p > d.M) continue;
+            const float x1 = X(d.XNODE(p)), x2 = X(d.XNODE(p + 1)), top = Y(0);
+            const float h1 = Y(d.HGIRDER(d.KTS(p), girder)), h2 = Y(d.HGIRDER(d.KTS(p + 1), girder));
+            Picture2.line({x1, top}, {x1, h1}, green);
+            Picture2.line({x1, h1}, {x2, h2}, green);
+            Picture2.line({x2, h2}, {x2, top}, green);
+            Picture2.line({x2, top}, {x1, top}, green);
+        }
+    const bool on_file_stage = s.HAS_05P && k <= s.NSTAGE_DONE;
+    if (k > 1 && d.design.KGUALAN == 1 && !on_file_stage)
+        advance_travellers(s, k, d.M, d.design.NLbsk, d.design.NRbsk);
+    if (jg <= s.tendon_girders()) {
+        for (int st = 1; st <= k; ++st) {
+            const int16_t color = st < k ? kYellow : kRed;
+            for (int n = 1; n <= s.NCIN(jg, st); ++n) draw_tendon(s.KCIN(n, jg, st), jg, color);
+            if (s.NCOUT(jg, st) > 0) {
+                Picture2.set_draw_style(forms::vbDot);
+                for (int n = 1; n <= s.NCOUT(jg, st); ++n) draw_tendon(s.KCOUT(n, jg, st), jg, color);
+                Picture2.set_draw_style(forms::vbSolid);
+            }
+        }
+    }
+    for (int t = 1; t <= d.design.NLbsk && t <= s.LBSK.ubound(2); ++t)
+        if (s.LBSK(k, t) > 0) draw_traveller(s.LBSK(k, t), true);
+    for (int t = 1; t <= d.design.NRbsk && t <= s.RBSK.ubound(2); ++t)
+        if (s.RBSK(k, t) > 0) draw_traveller(s.RBSK(k, t), false);
+}
+
+// One tendon of girder jg: its curve and, at a tensioned end, a jack; at an anchored end one
+// stroke. A tendon number that names no tendon of the girder is skipped.
+void P5_stage::draw_tendon(int16_t k, int16_t jg, int16_t color) {
+    TendonData& t = D().tendons;
+    const PrestressData& d = D();
+    if (jg > t.girders() || k < 1 || k > t.slots() || k > t.NTEN(jg)) return;
+    std::vector<double> cz, cy;
+    if (t.KMETHOD == kSpline) {
+        const int16_t n = t.NNT(k, jg);
+        if (n < 2) return;
+        RealArray x, y, y2, X, Yc;
+        for (auto* a : {&x, &y, &y2}) a->redim(1, n);
+        X.redim(1, 101), Yc.redim(1, 101);
+        for (int j = 1; j <= n; ++j) {
+            const int node = t.KSECT(k, j, jg);
+            if (node < 1 || node > d.M + 1) return;
+            x(j) = d.XNODE(node), y(j) = t.YY(k, j, jg);
+        }
+        const double step = (x(n) - x(1)) / 100;
+        X(1) = x(1);
+        for (int j = 2; j <= 101; ++j) X(j) = X(j - 1) + step;
+        X(101) = x(n);
+        if (!spline_evaluate(n, x, y, y2, 101, X, Yc)) return;
+        for (int j = 1; j <= 101; ++j) cz.push_back(X(j)), cy.push_back(Yc(j));
+    } else if (t.KMETHOD == kPolyline) {
+        const int16_t n = t.NNT(k, jg);
+        std::vector<double> pz(static_cast<size_t>(n) + 3), py(static_cast<size_t>(n) + 3);
+        pz[1] = t.ZANCHO(k, 1, jg), pz[static_cast<size_t>(n) + 2] = t.ZANCHO(k, 2, jg);
+        for (int j = 2; j <= n + 1; ++j) pz[static_cast<size_t>(j)] = t.ZZ(k, j, jg);
+        for (int j = 1; j <= n + 2; ++j) py[static_cast<size_t>(j)] = t.YY(k, j, jg);
+        cz.push_back(pz[1]), cy.push_back(py[1]);
+        for (int i = 2; i <= n + 1; ++i) {
+            const size_t u = static_cast<size_t>(i);
+            Three Z{0, pz[u - 1], pz[u], pz[u + 1]}, Yp{0, py[u - 1], py[u], py[u + 1]};
+            Bend bend;
+            polyline_arc_points(Z, Yp, t.RRT(k, i, jg), bend);
+            t.TT(k, i, jg) = bend.T;
+            for (int a = 1; a <= 9; ++a) cz.push_back(bend.ZARC[static_cast<size_t>(a)]), cy.push_back(bend.YARC[static_cast<size_t>(a)]);
+        }
+        cz.push_back(pz[static_cast<size_t>(n) + 2]), cy.push_back(py[static_cast<size_t>(n) + 2]);
+    } else {
+        return;
+    }
+    const forms::Color c = forms::QBColor(color);
+    auto X = [&](double z) { return static_cast<float>(z * XSCALE + XORIGIN); };
+    auto Y = [&](double y) { return static_cast<float>(y * YSCALE + YTOP); };
+    for (size_t i = 1; i < cz.size(); ++i) Picture2.line({X(cz[i - 1]), Y(cy[i - 1])}, {X(cz[i]), Y(cy[i])}, c);
+    const int16_t style = Picture2.draw_style();
+    Picture2.set_draw_style(forms::vbSolid);
+    const float top = static_cast<float>(YTOP);
+    auto mark = [&](double z, double y, int16_t code, bool first) {
+        const float x = X(z), yy = Y(y);
+        if (code != 0) {
+            Picture2.set_draw_width(3);
+            const float inner = first ? 0.1f * top : 0.2f * top, outer = first ? 0.2f * top : 0.1f * top;
+            Picture2.line({x - 10, yy - inner}, {x - 10, yy + inner}, c);
+            Picture2.line({x + 10, yy - outer}, {x + 10, yy + outer}, c);
+        } else {
+            Picture2.set_draw_width(2);
+            Picture2.line({x, yy - 0.2f * top}, {x, yy + 0.2f * top}, c);
+        }
+    };
+    mark(cz.front(), cy.front(), t.ANCHO(k, 3, jg), true);
+    mark(cz.back(), cy.back(), t.ANCHO(k, 4, jg), false);
+    Picture2.set_draw_width(1);
+    Picture2.set_draw_style(style);
+}
+
+// A form traveller on segment s: its base over the girder top, the post over the front support
+// and the two diagonals.
+void P5_stage::draw_traveller(int16_t segment, bool leftwards) {
+    const PrestressData& d = D();
+    if (segment < 1 || segment > d.M) return;
+    const forms::Color green = forms::QBColor(kGreen);
+    const float yb = static_cast<float>(YTOP - 20), ya = 0.1f * Picture2.height();
+    const double sign = leftwards ? 1 : -1;
+    const double x0 = d.XNODE(leftwards ? segment : segment + 1) * XSCALE + XORIGIN;
+    const double x1 = x0 + sign * d.design.GL_Z1 * XSCALE, x2 = x1 + sign * d.design.GL_Z2 * XSCALE;
+    auto f = [](double v) { return static_cast<float>(v); };
+    Picture2.line({f(x0), yb}, {f(x2), yb}, green);
+    Picture2.line({f(x0), yb}, {f(x1), ya}, green);
+    Picture2.line({f(x1), yb}, {f(x1), ya}, green);
+    Picture2.line({f(x2), yb}, {f(x1), ya}, green);
+}
+
+}  // namespace dalmetorn
