@@ -700,8 +700,13 @@ TEST(Ry5Run, EndsOfTheRun) {
         Project p;
         p.prestress = true;
         p.stage1 = c.stage1, p.stage2 = c.stage2;
-        const Ry5Result r = make_and_run(folder, p);
+        write_project(folder, p);
+        const std::string first = folder.read("project/ZL.555");
+        const Ry5Result r = run_ry5(folder);
         EXPECT_TRUE(folder.read("project/ZL.RY5").size() > 0) << c.what;
+        // Without the pier summary the live-loading program's .555 stays, and no .TR1 is made.
+        EXPECT_EQ(folder.read("project/ZL.555") == first, c.stage2 < 3) << c.what;
+        EXPECT_EQ(files::matching_files(folder.project() + "/*.TR1").empty(), c.stage2 < 3) << c.what;
         EXPECT_TRUE(c.stage2 < 3 ? has_stop_line(r.log) : stop_line_then_closing_lines(r.log)) << c.what;
         bool found = false;
         for (const std::string& line : r.log) found = found || line.find(c.log_text) != std::string::npos;
