@@ -112,14 +112,14 @@ void read_ld1_head(Summary& s) {
     ftn::read_list(kLD1p, s.VEL, s.TCON, s.THIGH, s.TLOW, unused[0], unused[1], unused[2], unused[3], unused[4],
                    s.divisor);
     if (s.LD3 != 1) return;
-    const engine::SpecialVehicle vehicle = engine::read_special_vehicle(kLD1p);
+    const engine::SpecialVehicle vehicle = engine::read_special_vehicle_block(kLD1p);
     if (vehicle.axles > kMaxAxles)
         engine::refuse("特种车辆轴数 " + std::to_string(vehicle.axles) + " 超过 " + std::to_string(kMaxAxles) +
                        "，墩台内力汇总无法进行");
-    if (vehicle.wheel_spacings.size() > kMaxWheelSpacings)
-        engine::refuse("特种车辆横向车轮数 " + std::to_string(vehicle.wheel_spacings.size() + 1) + " 超过 " +
+    if (vehicle.wheel_spacing.size() > kMaxWheelSpacings)
+        engine::refuse("特种车辆横向车轮数 " + std::to_string(vehicle.wheels) + " 超过 " +
                        std::to_string(kMaxWheelSpacings + 1) + "，墩台内力汇总无法进行");
-    for (float w : vehicle.wheel_spacings) s.wheel_span += w;
+    for (float w : vehicle.wheel_spacing) s.wheel_span += w;
 }
 
 void read_ld1_tables(Summary& s) {

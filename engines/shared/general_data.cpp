@@ -28,27 +28,31 @@ void read_general_values(int unit, GeneralData& g) {
     for (float* v : {&g.VEL, &g.TCON, &g.THIGH, &g.TLOW, &g.ALPHAT, &g.WIND, &g.AH, &g.FC}) ftn::read_list(unit, *v);
 }
 
-SpecialVehicle read_special_vehicle(int unit) {
-    SpecialVehicle v;
-    int32_t wheels = 0;
+SpecialVehicle read_special_vehicle_block(int unit) {
+    SpecialVehicle s;
     skip(unit);
-    ftn::read_list(unit, v.axles);
+    ftn::read_list(unit, s.axles);
+    s.spacing.resize(static_cast<std::size_t>(std::max(s.axles - 1, 0)));
+    s.load.resize(static_cast<std::size_t>(std::max(s.axles, 0)));
     skip(unit);
-    pass_over(unit, v.axles - 1);
+    ftn::read_list(unit, s.spacing);
     skip(unit);
-    pass_over(unit, v.axles);
+    ftn::read_list(unit, s.load);
     skip(unit);
-    ftn::read_list(unit, wheels);
+    ftn::read_list(unit, s.wheels);
+    s.wheel_spacing.resize(static_cast<std::size_t>(std::max(s.wheels - 1, 0)));
     skip(unit);
-    v.wheel_spacings.assign(static_cast<std::size_t>(std::max(wheels - 1, 0)), 0.0f);
-    ftn::read_list(unit, v.wheel_spacings);
-    return v;
+    ftn::read_list(unit, s.wheel_spacing);
+    return s;
 }
 
-void pass_special_vehicle(int unit) {
-    read_special_vehicle(unit);
+SpecialVehicle read_special_vehicle(int unit) {
+    SpecialVehicle s = read_special_vehicle_block(unit);
     skip(unit);
+    return s;
 }
+
+void pass_special_vehicle(int unit) { read_special_vehicle(unit); }
 
 void read_settlements(int unit, int NS, int NS_2, int32_t& count, ftn::Array<float, 2>* SUB, int32_t* input_count) {
     int32_t K = 0;

@@ -33,13 +33,16 @@ void pass_over(int unit, int n);
 
 // The special vehicle (present when LD3 = 1): axle count, spacings, loads, wheel count and
 // wheel spacings, each after its label, then an empty record.
-void pass_special_vehicle(int unit);
-// The same without the empty record, keeping the axle count and the wheel spacings.
 struct SpecialVehicle {
     int32_t axles = 0;
-    std::vector<float> wheel_spacings;
+    std::vector<float> spacing, load;  // axles − 1 spacings (m), axles loads (kN)
+    int32_t wheels = 0;
+    std::vector<float> wheel_spacing;  // wheels − 1 spacings across (m)
 };
 SpecialVehicle read_special_vehicle(int unit);
+void pass_special_vehicle(int unit);
+// The same block as the live-load file .LD1 holds it, without the empty record after it.
+SpecialVehicle read_special_vehicle_block(int unit);
 
 // The lists of .0AA from isup on: a label record, then each list followed by an empty record
 // and the next list's label.

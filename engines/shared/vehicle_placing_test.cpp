@@ -180,5 +180,57 @@ TEST(VehiclePlacing, SplineResampling) {
     }
 }
 
+// The moment line at the middle of a simple span of 20 m, by hand: class 10 puts the heavy
+// vehicle's last axle (100 kN) at mid-span and its front axle (50 kN) 4 m on, 500 + 150, and a
+// main vehicle 9 m behind, rear axle (70 kN) at 1 m and front axle (30 kN) at 5 m, 35 + 75; no
+// main vehicle fits in front. The class 3 standard vehicle stands with axle 1 just before the
+// girder and the others at 2.8, 4.2, 11.2 and 12.6 m: 120·1.4 + 120·2.1 + 140·4.4 + 140·3.7.
+TEST(VehiclePlacing, HandPlacementOnASimpleSpan) {
+    ftn::Array<float, 1> X{"X", 3}, Y{"Y", 3};
+    X(1) = 0, X(2) = 10, X(3) = 20, Y(1) = 0, Y(2) = 5, Y(3) = 0;
+    const int N0 = 101;
+    {
+        VehicleData v;
+        PAB(10, 0.2f, 20, 2, v);
+        Grid G;
+        SURP(G, 0.2f, 3, X, Y, 2, N0 + v.NVL, v.NVL, N0);
+        const Grid line = G;
+        Arrangement best(19);
+        MAXVU(G, N0, 19, 10, v, best);
+        EXPECT_NEAR(best.BEST, 760, 1e-2);
+        EXPECT_EQ(best.KH, v.NVL + 51);
+        EXPECT_EQ(best.NS1 + best.NS2, 1);
+        EXPECT_NEAR(EFZ(line, 10, v, best), 760, 1e-2);
+    }
+    {
+        VehicleData v;
+        PAB(3, 0.2f, 20, 2, v);
+        Grid G;
+        SURP(G, 0.2f, 3, X, Y, 2, N0 + v.NVL, v.NVL, N0);
+        StandardVehicle s;
+        float BEST = 0;
+        int32_t IPOS = 0;
+        CABLOAD(G, 3, 0.2f, N0 + v.NVL, v.NVL, s, BEST, IPOS);
+        EXPECT_NEAR(BEST, 1554, 1e-2);
+        EXPECT_EQ(IPOS, v.NVL);
+    }
+}
+
+// A line given twice at one station (a shear line at its own section) is resampled as two
+// straight pieces with the jump between them, not as one spline through an interval of 0.
+TEST(VehiclePlacing, RepeatedStationBreaksTheSpline) {
+    const int NP = 4, N0 = 51;
+    ftn::Array<float, 1> X{"X", NP}, Y{"Y", NP};
+    const float xs[NP] = {0, 5, 5, 10}, ys[NP] = {0, -0.5f, 0.5f, 0};
+    for (int i = 1; i <= NP; ++i) X(i) = xs[i - 1], Y(i) = ys[i - 1];
+    Grid G;
+    SURP(G, 0.2f, NP, X, Y, 1, N0 + 1, 1, N0);
+    for (int j = 1; j <= N0; ++j) {
+        const float x = 0.2f * static_cast<float>(j - 1);
+        if (std::fabs(x - 5) < 0.1f) continue;
+        EXPECT_NEAR(G(j + 1), x < 5 ? -0.1f * x : 0.1f * (10 - x), 1e-4f) << j;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -137,14 +137,14 @@ TEST_F(MainWindow, EngineThatCannotStartEndsTheChainWithAMessage) {
     }
 }
 
-// The real section properties and girder analysis engines as the first two steps of the
-// service-load chain, on the box fixture project of hob with the pier element file of tuz's
-// fixture: both steps succeed, so the chain goes on to the next engine (missing here, which
-// ends the chain), and the project holds their result files.
-TEST_F(MainWindow, SectionPropertiesAndGirderAnalysisAreTheFirstStepsOfTheServiceLoadChain) {
+// The real section properties and girder analysis engines and the live loading as the first
+// three steps of the service-load chain, on the box fixture project of hob with the pier
+// element file of tuz's fixture: the three steps succeed, so the chain goes on to the next
+// engine (missing here, which ends the chain), and the project holds their result files.
+TEST_F(MainWindow, SectionPropertiesGirderAnalysisAndLiveLoadingAreTheFirstStepsOfTheServiceLoadChain) {
     service_load_engines();
-    fs::remove(prog / "wul");
-    for (const char* engine : {"hob", "tuz"}) {
+    fs::remove(prog / "mef");
+    for (const char* engine : {"hob", "tuz", "wul"}) {
         fs::remove(prog / engine);
         prog.copy_program(engine);
     }
@@ -157,7 +157,7 @@ TEST_F(MainWindow, SectionPropertiesAndGirderAnalysisAreTheFirstStepsOfTheServic
         const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         prog.write_text("p/T01" + input.extension().string(), text);
     }
-    // hob and tuz are real processes: the script waits in real time for the chain's message.
+    // hob, tuz and wul are real processes: the script waits in real time for the chain's message.
     const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m21\nwait msgbox\n"
                                                       "expect Form2.prb.Visible \"False\"\nrun 1200\n");
     // tuz's console lines (its braking-force notes) pass through to the transcript: keep the
@@ -167,10 +167,10 @@ TEST_F(MainWindow, SectionPropertiesAndGirderAnalysisAreTheFirstStepsOfTheServic
     for (std::string line; std::getline(lines, line);)
         if (!line.starts_with(" ")) desktop += line + "\n";
     EXPECT_EQ(desktop, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n"
-                                "START $PROG/tuz hidden\n"
-                                "MSGBOX VYM_6.2 | 程序 $PROG/wul 无法启动！ | ok\nUNLOAD Form2\nUNLOAD form1\n"));
+                                "START $PROG/tuz hidden\nSTART $PROG/wul hidden\n"
+                                "MSGBOX VYM_6.2 | 程序 $PROG/mef 无法启动！ | ok\nUNLOAD Form2\nUNLOAD form1\n"));
     for (const char* ext : {".SE1", ".SE3", ".SE4", ".SE5", ".SE6", ".PDA", ".111", ".PIL", ".333", ".IN1", ".TUZ",
-                            ".331", ".332", ".334", ".222"})
+                            ".331", ".332", ".334", ".222", ".LD1", ".LD2", ".TR2", ".TR1", ".555"})
         EXPECT_TRUE(fs::exists(prog / (std::string("p/T01") + ext))) << ext;
     EXPECT_FALSE(fs::exists(prog / "p/T01.IN2"));
 }

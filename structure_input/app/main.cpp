@@ -7,6 +7,7 @@
 #include "structure_input/box_section/box_form.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/diaphragms/diaphragm_form.h"
+#include "structure_input/end_of_input/end_of_input.h"
 #include "structure_input/girder_line/elevation/elevation_form.h"
 #include "structure_input/girder_line/plan/plan_form.h"
 #include "structure_input/hollow_slab/detail_form.h"
@@ -37,6 +38,7 @@ int main() {
         menu.set_step_form(9, []() -> forms::Form& { return forms::instance<qorvi::L_墩台>(); });
         forms::instance<qorvi::L_墩台>().set_bearing_form(
             []() -> forms::Form& { return forms::instance<qorvi::L_支座>(); });
+        menu.set_end_of_input(qorvi::end_of_input_clicked);
         menu.show();
     }, project::interactive_programs());
 }

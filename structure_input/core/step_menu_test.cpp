@@ -142,15 +142,18 @@ TEST_F(StepMenu, AnUnknownKindOpensNothing) {
     EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{"MSGBOX qorvi | 数据不完整，请点击 [ 确定截面尺寸 ] | ok"}));
 }
 
+// With steps missing the end button asks first (the end of input has tests of its own); a Yes
+// rewrites the bundle from the files there are and ends the program.
 TEST_F(StepMenu, TheEndButtonRewritesTheBundleAndEnds) {
     guest_title(project);
-    step_files({".0A1", ".0A2"});
+    test::write_file(project + "/A01.0A1",
+                     test::read_file(std::string(SUITE_SOURCE_DIR) + "/structure_input/girder_line/elevation/testdata/constant.0A1"));
     test::write_file(project + "/A01.000", "old bundle\r\n");
-    const Run r = run("click b_menu.Command10\n");
+    const Run r = run("answer yes\nclick b_menu.Command10\n");
     EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.starting("MSGBOX 结构及使用荷载数据输入").size(), 1u);
     const std::string bundle = test::read_file(project + "/A01.000");
     EXPECT_EQ(bundle.rfind("===000===0A1", 0), 0u) << bundle;
-    EXPECT_NE(bundle.find("===000===0A2"), std::string::npos);
     EXPECT_NE(bundle.find("===000===END"), std::string::npos);
     EXPECT_TRUE(r.starting("SHOW").size() == 1u);
 }

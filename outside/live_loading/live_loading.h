@@ -1,0 +1,108 @@
+// wul: the live loading of the service-load chain. It places the vehicle columns or lane
+// loads, the trailer, the special vehicle and the crowd of the project's load classes on the
+// influence lines of tuz, along the girder and across the deck, and writes what the
+// distribution, envelope, pier and check engines take from it: .LD1, .LD2, .TR2, the first
+// .555 and .TR1.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engines/shared/general_data.h"
+#include "engines/shared/vehicle_placing.h"
+
+namespace wul {
+
+// The four live loads, in the order of every file.
+enum Load { kVehicle = 0, kTrailer = 1, kSpecial = 2, kCrowd = 3 };
+
+// An influence line at its stations (m from the girder start; a station may stand twice, for
+// a line with a jump at its own section) and the node where its two splines meet.
+struct Line {
+    std::vector<float> X, Y;
+    int IBRK = 1;
+};
+
+// An arrangement along the girder: the line it is placed on (index into the set of lines),
+// +1 for the largest and −1 for the least value, and whether the line is a shear line (the
+// lane load then takes its shear intensities).
+struct Arrangement {
+    int line = 0;
+    int sign = 1;
+    bool shear = false;
+};
+
+// The effects of one load, placed for one arrangement, on every line of the set; `concentrated`
+// is the part of the governing effect that the concentrated lane load gives (0 for the other
+// loads and classes).
+struct Placed {
+    std::vector<float> effect;
+    float concentrated = 0;
+};
+
+// The trailer of class LD2: a crawler of LD2·10 kN spread over 4.5 m below class 60, four
+// axles of LD2·2.5 kN at 1.2, 4.0 and 1.2 m from class 60 on (0: none).
+struct Train {
+    std::vector<int32_t> offset;  // grid steps of each axle from the first
+    std::vector<float> load;      // kN
+};
+Train trailer_train(int32_t LD2, float DX);
+Train special_train(const engine::SpecialVehicle& s, float DX);
+
+// The impact factor 1 + μ of the vehicles for the largest span Lmax: 1.3 up to 5 m, 1.0 from
+// 45 m on, straight between.
+float impact(float Lmax);
+
+// Places the loads along the girder of length L (the largest span Lmax): each load is placed
+// on the governing line of an arrangement so as to give its extreme, and the same placing is
+// evaluated on every line of the set. Effects are those of one vehicle column or lane (with
+// its impact), one trailer, one special vehicle, and the crowd on one metre of width.
+class Placer {
+public:
+    Placer(const engine::GeneralData& g, const engine::SpecialVehicle* special, float L, float Lmax);
+    // Resamples the lines of the next placings.
+    void set_lines(const std::vector<Line>& lines);
+    Placed place(Load load, const Arrangement& a);
+
+private:
+    const engine::GeneralData& g_;
+    engine::VehicleData v_;
+    Train trailer_, special_;
+    bool has_special_ = false;
+    int N0_ = 0, N_ = 0, NV_ = 0;
+    float impact_ = 1;
+    std::vector<engine::Grid> grids_;
+
+    int end() const { return N_ + v_.NVL; }
+    Placed vehicle(const engine::Grid& G, const Arrangement& a);
+    Placed train(const Train& t, const engine::Grid& G);
+    Placed area(float q, float concentrated, const engine::Grid& G);
+};
+
+// A placing across the deck: the value factor·(C1 + C2·e) for a quantity C1 + C2·e of one
+// load at eccentricity e from the shear centre.
+struct Across {
+    float e = 0, factor = 0;
+    float of(float C1, float C2) const { return factor * (C1 + C2 * e); }
+};
+struct AcrossPair {
+    float max = 0, min = 0;
+    Across at_max, at_min;
+};
+// The placings of largest and least value of TP + TT·e for a load on the carriageway from
+// −BSC1 to BSC2 (vehicle columns with their lane reduction, the crowd on the footways PA, PB).
+AcrossPair across(Load load, const engine::GeneralData& g, float wheel_span, float PA, float PB, float TP, float TT,
+                  float BSC1, float BSC2);
+
+// The girder's shares of a load standing across the deck at the transverse points x (left
+// edge, girders, right edge), girder i at x[i]: by the rigid cross-beam (moments) and by the
+// lever rule between neighbouring girders (shears). Row i−1 holds girder i.
+using Matrix = std::vector<std::vector<float>>;
+Matrix rigid_crossbeam(const std::vector<float>& x);
+Matrix lever_rule(const std::vector<float>& x);
+
+// The run: project, inputs, the five files, the stop line.
+void run();
+
+}  // namespace wul

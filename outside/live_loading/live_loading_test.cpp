@@ -1,0 +1,711 @@
+// wul run as the service-load chain runs it, after hob and tuz, with every reader's view of
+// what it wrote and the distribution and envelope engines run on it; the placing along a
+// two-span girder against a placing by hand on the closed-form influence lines; the
+// transverse shares.
+#include "outside/live_loading/live_loading.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "project/project_list.h"
+#include "runtime/files/files.h"
+#include "runtime/fortran/error.h"
+#include "runtime/fortran/io.h"
+#include "runtime/process/testing/program_folder.h"
+#include "runtime/text/textfile.h"
+#include "structure_input/live_load/live_load_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using process::testing::ProgramFolder;
+using namespace wul;
+
+const std::string kStop = " Stop - Program terminated";
+
+// ---- projects ------------------------------------------------------------------------------
+
+// A pier element file with one column under each input support node, bearings either side of
+// the pier centre.
+std::string pier_file(const std::vector<int>& nodes) {
+    std::ostringstream out;
+    out << "\n##########  墩台身各竖向单元几何数据 ############\n40 3.25E7 1.3E7\n";
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        out << "\n\n墩台 " << k + 1 << " ------------------------------\n"
+            << nodes[k] << " 1.0\n1\n 各柱相对墩中心偏心:\n0\n4\n 单元高 柱面积 剪切面积\n 惯矩\n ----\n";
+        for (int i = 0; i < 4; ++i) out << "1.5 3.0 2.5 1.2 0.8 1.5\n";
+        out << "2 0\n 支座截面号 偏心 刚度\n ----\n";
+        for (float e : {-1.0f, 1.0f}) out << nodes[k] << " " << e << " 2E5 3E5 4E6 1E6 0 5E5\n";
+    }
+    return out.str();
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+std::string join(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const std::string& l : lines) s += l + "\n";
+    return s;
+}
+
+// A project for the chain: the files it starts from, whether hob runs on it, and how many of
+// the engines after wul (mef, then ry5) run on it.
+struct Fixture {
+    std::string name, stem;
+    std::function<void(ProgramFolder&)> write;
+    bool hob = true;
+    int followers = 2;
+};
+
+// A fixture of hob, with the pier element file for its input supports and its .0AA changed.
+std::function<void(ProgramFolder&)> hob_fixture(const std::string& folder_name, const std::string& stem,
+                                                const std::vector<int>& piers,
+                                                std::function<void(std::vector<std::string>&)> edit = {}) {
+    return [=](ProgramFolder& folder) {
+        for (const auto& entry :
+             fs::directory_iterator(std::string(SUITE_SOURCE_DIR) + "/engines/hob/testdata/" + folder_name)) {
+            std::string s = files::read_file(entry.path().string());
+            if (entry.path().extension() == ".0AA" && edit) {
+                auto lines = split_lines(s);
+                edit(lines);
+                s = join(lines);
+            }
+            folder.write_text("project/" + entry.path().filename().string(), s);
+        }
+        folder.write_text("project/" + stem + ".001", pier_file(piers));
+    };
+}
+
+template <class T>
+std::string spaced(const std::vector<T>& values) {
+    std::ostringstream out;
+    for (const T& v : values) out << v << " ";
+    return out.str();
+}
+
+// The live load file of the project, which the distribution engine reads: vehicle class LD1
+// on two lanes, a crowd of 3 kN/m², the special vehicle when given.
+void write_live_load(ProgramFolder& folder, const std::string& stem, int16_t LD1,
+                     const std::function<void(live_load::LiveLoad&)>& special = {}) {
+    live_load::LiveLoad load;
+    load.LD1 = LD1, load.KQI = 2, load.QREN = 3, load.Importance = 1, load.LD1_zd = 1;
+    if (special) load.LD3 = 1, special(load);
+    live_load::force_written_values(load);
+    vb::TextFiles out;
+    out.open(folder.project() + "/" + stem + ".0A7", vb::OpenMode::Output, 22);
+    live_load::write_0A7(out, 22, load);
+    out.close(22);
+}
+
+// A straight girder of two 18 m spans and 2 m elements with the middle pier on two supports
+// 2 m apart, written in the layouts of the structure input and of hob: one section type of two
+// girders, each carrying half of the moment and shear, the torque in the cell.
+void two_support_girder(ProgramFolder& folder) {
+    const int M = 20;
+    std::ostringstream a;
+    a << "两跨连续梁  中墩双支座\n" << M << "\n3\n2\n4\n3\n1\n2\n\n3\n1.0\n0\n2\n3.0\n0\n1.0\n\n60\n-15\n20\n-20\n.00001\n0.8\n"
+      << "10\n0.95\n\nisup:\n1 11 21 \n\nisup_2:\n1 10 12 21 \n\nisup_1:\n1 2 2 3 \n\nKTS:\n"
+      << spaced(std::vector<int>(M + 1, 1)) << "\n\nRR0:\n" << spaced(std::vector<int>(M + 1, 999970)) << "\n\nLL:\n"
+      << spaced(std::vector<int>(M, 2)) << "\n\nSpan:\n20 20 \n\nSpan_2:\n18 2 18 \n\n各墩台沉降组合的情况数:\n1\n第 1 种沉降组合:\n"
+      << "0 0.01 0\n\n程序认为各墩台沉降组合的情况数:\n1\n第 1 种沉降组合:\n0 0.01 0.01 0\n\n50 3E7 1.2E7\n 容重\n24\n26\n"
+      << "桥面永久性集中力个数：\n0\n";
+    folder.write_text("project/TS.0AA", a.str());
+    folder.write_text("project/TS.0A4", "BOX SECTION TYPE\n");
+    std::ostringstream se1;
+    se1 << " (IDD,IWW,XSC,IAA,IVV,BMAX,I=1,NTS)\n3 0 0 6 20 0\n temperature\n0 0 1E15 1E15\n"
+        << " (BO,BL,BR,XCC,YCC,YSC(I),I=1,NTS)\n1 4 4 0.5 0.6 0.7\n ((SC0(K,J),J=1,NG+2),K=1,NTS)\n-5 -1.5 2.5 5\n"
+        << "  HENG GE BAN\n0\n\n\n DL,DR  \n1.0 1.0\n DATA FOR ZELMAT\n";
+    for (int n = 2; n <= M; ++n)
+        if (n != 10 && n != 12 && n != 21)
+            se1 << " (RMX,RQY,RBI(J),J=1,NG),(RTZ(J),J=1,NG+1)\n0.5 0.5 -1 0.5 0.5 1 0 0.1 0\n";
+    folder.write_text("project/TS.SE1", se1.str());
+    std::ostringstream se3;
+    for (int i = 1; i <= M + 1; ++i)
+        se3 << " PH,EPH,SIUU FOR NODE " << i << "\n100 0 2\n (GIU(J),GID(J),GAA(J),GIV(J),J=1,NG) OF ALL SECT.\n"
+            << "1 1 2.5 1\n1 1 3.5 1\n";
+    se3 << "  (HMAX(I),I=1,NTS):\n  1.5\n";
+    folder.write_text("project/TS.SE3", se3.str());
+    std::ostringstream p;
+    p << "\n##########  墩台身各竖向单元几何数据 ############\n40 3E7 1.2E7\n";
+    for (int node : {1, 11, 21})
+        p << "\n\n墩台 " << (node + 9) / 10 << " ----\n" << node << " 0\n1\n 偏心:\n0\n1\n h\n A\n --\n"
+          << "0.5 1E4 1E4 1E4 1E4 1E4\n1 0\n 支座\n --\n" << node << " 0 -1 -1 -1 -1 0 -1\n";
+    folder.write_text("project/TS.001", p.str());
+    write_live_load(folder, "TS", 3);
+}
+
+struct WulRun {
+    std::unique_ptr<ProgramFolder> folder;
+    std::string stem;
+    process::testing::RunResult hob, tuz, wul, mef, ry5;
+    std::vector<std::string> log, mef_log, ry5_log;
+    std::string file(const std::string& ext) const { return folder->project() + "/" + stem + ext; }
+};
+
+WulRun run_chain(const Fixture& f) {
+    WulRun r;
+    r.folder = std::make_unique<ProgramFolder>();
+    r.stem = f.stem;
+    ProgramFolder& folder = *r.folder;
+    f.write(folder);
+    folder.write("GuestTitle", project::project_list_bytes({project::make_entry(f.stem, "示例", folder.project())}));
+    if (f.hob) r.hob = folder.run(folder.copy_program("hob"));
+    r.tuz = folder.run(folder.copy_program("tuz"));
+    r.wul = folder.run(folder.copy_program("wul"));
+    r.log = folder.read_lines("project/WUL.DAT");
+    // The engines that follow in the chain read .LD1, .LD2, .TR2 and .TR1 as they stand.
+    if (f.followers >= 1) {
+        r.mef = folder.run(folder.copy_program("mef"));
+        r.mef_log = folder.read_lines("project/MEF.DAT");
+    }
+    if (f.followers >= 2) {
+        r.ry5 = folder.run(folder.copy_program("ry5"));
+        r.ry5_log = folder.read_lines("project/RY5.DAT");
+    }
+    return r;
+}
+
+// The box with a special vehicle: in .0AA three axles on two wheel lines 1.8 m apart; the
+// live load file .0A7, which the distribution engine reads after .LD1 and which wul follows,
+// has two axles of 300 kN 1.4 m apart on three wheel lines.
+void box(ProgramFolder& folder) {
+    hob_fixture("box", "BX", {1, 3})(folder);
+    write_live_load(folder, "BX", 1);
+}
+
+// The hollow slab, with the list of the girders that stand for the others.
+void hollow_slab(ProgramFolder& folder) {
+    hob_fixture("hollow", "HL", {1, 3, 5})(folder);
+    const std::string a4 = files::read_file(std::string(SUITE_SOURCE_DIR) + "/engines/hob/testdata/hollow/HL.0A4");
+    folder.write_text("project/HL.0A4", a4 + " 代表梁号\n1 2 1 2 1 2\n");
+    write_live_load(folder, "HL", 1);
+}
+
+void special_vehicle(ProgramFolder& folder) {
+    hob_fixture("box", "BX", {1, 3}, [](std::vector<std::string>& l) {
+        l[14] = "1";
+        l.insert(l.begin() + 26, {"特种车辆的顺桥向轴数", "3", "轴距", "1.4 7", "轴重", "60 120 120",
+                                  "特种车辆的横桥向轮数", "2", "特种车辆的横向间距", "1.8", ""});
+    })(folder);
+    write_live_load(folder, "BX", 1, [](live_load::LiveLoad& load) {
+        load.WagonAxles = 2, load.WagonAxleSpacing(1) = 1.4, load.WagonAxleLoad(1) = load.WagonAxleLoad(2) = 300;
+        load.WagonWheels = 3, load.WagonWheelSpacing(1) = 0.9, load.WagonWheelSpacing(2) = 0.9;
+    });
+}
+const Fixture kBox{"box", "BX", box};
+// One slab of two girders cannot give the six different girders of a hollow slab's list that
+// the envelope engine counts on: only mef follows.
+const Fixture kHollow{"hollow slab", "HL", hollow_slab, true, 1};
+// The box's carriageway of 1 m holds no special vehicle, which mef does not place: no engine
+// follows.
+const Fixture kSpecial{"special vehicle", "BX", special_vehicle, true, 0};
+// Written without hob: its .SE1 holds only what tuz and wul read, so no engine follows.
+const Fixture kTwoSupports{"pier with two supports", "TS", two_support_girder, false, 0};
+
+// ---- the readers' views, with the runtime the engines use ------------------------------------
+
+constexpr int kUnit = 13;
+
+struct Head {
+    std::string title;
+    int32_t M = 0, NS = 0, NS_2 = 0, NI = 0, NSPAN = 0, NSPAN_2 = 0, NTS = 0, NG = 0;
+    int32_t LD1 = 0, LD2 = 0, KQI = 0, LD3 = 0;
+    float IMPORTANCE = 0, QREN = 0;
+    std::vector<float> t;
+    int32_t NWH = 0;
+    std::vector<float> spacing, loads, wheel_spacing;  // the special vehicle
+    std::vector<int32_t> KTS, INF, INS;
+    std::vector<float> VSH, RPIER;
+};
+
+template <class T>
+std::vector<T> list(int n) {
+    std::vector<T> v(static_cast<std::size_t>(std::max(n, 0)));
+    ftn::read_list(kUnit, v);
+    return v;
+}
+void skip(int n = 1) {
+    for (int i = 0; i < n; ++i) ftn::read_list(kUnit);
+}
+// The end of the file: one more record read is an end-of-file error.
+bool at_end() {
+    try {
+        std::string s;
+        ftn::read(kUnit, "(A1)", s);
+        return false;
+    } catch (const ftn::RuntimeError&) {
+        return true;
+    }
+}
+
+// The head as the pier summary reads it, which takes every table of the head.
+Head read_head(const std::string& name) {
+    ftn::open(kUnit, name, ftn::Status::Old);
+    Head h;
+    ftn::read(kUnit, "(1A48)", h.title);
+    skip();
+    ftn::read_list(kUnit, h.M, h.NS, h.NS_2, h.NI, h.NSPAN, h.NSPAN_2, h.NTS, h.NG);
+    skip();
+    ftn::read_list(kUnit, h.LD1, h.IMPORTANCE, h.LD2, h.KQI, h.QREN, h.LD3);
+    skip();
+    h.t = list<float>(10);
+    if (h.LD3 == 1) {
+        int32_t n = 0;
+        skip(), ftn::read_list(kUnit, n), skip(), h.spacing = list<float>(n - 1), skip(), h.loads = list<float>(n), skip();
+        ftn::read_list(kUnit, h.NWH), skip(), h.wheel_spacing = list<float>(h.NWH - 1);
+    }
+    skip(), list<int32_t>(h.NS);
+    skip(), list<int32_t>(h.NS_2);
+    skip(), list<int32_t>(h.NS_2);
+    skip(), list<int32_t>(h.NS);
+    skip(), h.RPIER = list<float>(5 * h.NS_2);
+    skip(), h.KTS.resize(static_cast<std::size_t>(h.M + 1)), ftn::read(kUnit, "(10I6)", h.KTS);
+    skip(), h.INS.resize(static_cast<std::size_t>(2 * h.NS_2)), ftn::read(kUnit, "(10I6)", h.INS);
+    skip(), h.INF.resize(static_cast<std::size_t>(2 * h.NI)), ftn::read(kUnit, "(10I6)", h.INF);
+    skip(), list<float>(h.NSPAN);
+    skip(), list<float>(h.NSPAN_2);
+    skip(), list<float>(6);
+    skip(), list<int32_t>(h.NI);
+    skip(), list<float>(2 * h.NI);
+    skip(), h.VSH = list<float>(3 * h.NS_2);
+    skip(), list<float>(2 * (h.NSPAN_2 + h.NS_2));
+    skip(), list<float>(2 * h.NSPAN_2);
+    skip(), list<float>(h.NSPAN_2);
+    return h;
+}
+
+std::vector<double> numbers(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<double> out;
+    for (std::string w; in >> w;) {
+        try {
+            out.push_back(std::stod(w));
+        } catch (...) {
+        }
+    }
+    return out;
+}
+
+std::string trimmed(const std::string& s) {
+    const auto a = s.find_first_not_of(' ');
+    return a == std::string::npos ? "" : s.substr(a);
+}
+
+// The computing sections of .IN1: NI and the table INF by node and by span.
+std::vector<int32_t> in1_sections(const std::string& name) {
+    ftn::open(kUnit, name, ftn::Status::Old);
+    ftn::scan_key(kUnit, 3, " NI");
+    int32_t NI = 0;
+    ftn::read(kUnit, "(10I6)", NI);
+    skip();
+    std::vector<int32_t> INF(static_cast<std::size_t>(2 * NI));
+    ftn::read(kUnit, "(10I6)", INF);
+    ftn::close(kUnit);
+    return INF;
+}
+
+void pier_file_readers(const WulRun& r, const Head& h);
+
+void every_reader(const WulRun& r, const Fixture& f) {
+    ftn::close_all();
+    const std::string LD1 = r.file(".LD1");
+    // The pier summary: the whole file, record by record, to its end.
+    Head h = read_head(LD1);
+    const int listed = 2 * h.NS_2 - 1;
+    const int loads = h.LD3 == 1 ? 4 : 3;
+    for (int u = 0; u < h.NS * loads; ++u) skip(2), list<float>(48);
+    for (int I = 0; I < h.NI; ++I) {
+        skip(), list<float>(8), skip();
+        for (int l = 0; l < loads; ++l) list<float>(36);
+    }
+    for (int i = 0; i < listed * 3; ++i) skip(), list<float>(12);
+    EXPECT_TRUE(at_end()) << "records after the deflection blocks";
+    ftn::close(kUnit);
+    EXPECT_GE(h.title.size(), 48u);
+    if (h.LD3 == 1) {
+        EXPECT_EQ(h.spacing, std::vector<float>{1.4f});
+        EXPECT_EQ(h.loads, (std::vector<float>{300, 300}));
+        EXPECT_EQ(h.wheel_spacing, (std::vector<float>{0.9f, 0.9f}));
+    }
+    EXPECT_NE(h.t[9], 0) << "deflection divisor";
+
+    // The same structure as the project: .0AA counts, the girders of .SE1, the sections of .IN1.
+    engine::GeneralData g;
+    ftn::open(kUnit, r.file(".0AA"), ftn::Status::Old);
+    skip();
+    engine::read_general_values(kUnit, g);
+    ftn::close(kUnit);
+    EXPECT_EQ(h.M, g.M);
+    EXPECT_EQ(h.NS, g.NS);
+    EXPECT_EQ(h.NS_2, g.NS_2);
+    EXPECT_EQ(h.NSPAN_2, g.NSPAN_2);
+    EXPECT_EQ(h.LD3, g.LD3);
+    EXPECT_FLOAT_EQ(h.t[1], g.TCON);
+    EXPECT_FLOAT_EQ(h.t[2], g.THIGH);
+    EXPECT_FLOAT_EQ(h.t[3], g.TLOW);
+    const std::vector<int32_t> INF = in1_sections(r.file(".IN1"));
+    ASSERT_EQ(INF.size(), static_cast<std::size_t>(2 * h.NI));
+    for (int I = 0; I < h.NI; ++I) {
+        EXPECT_EQ(h.INF[static_cast<std::size_t>(2 * I)], INF[static_cast<std::size_t>(I)]);
+        EXPECT_EQ(h.INF[static_cast<std::size_t>(2 * I + 1)], INF[static_cast<std::size_t>(h.NI + I)]);
+    }
+    for (int s = 0; s < h.NS_2; ++s) EXPECT_EQ(h.INS[static_cast<std::size_t>(2 * s + 1)], s + 1);
+    // The girders of .SE1: for a hollow slab NG of .0AA times the holes per slab plus one.
+    const auto a4 = r.folder->read_lines("project/" + r.stem + ".0A4");
+    const int slabs = a4.at(0).rfind("HOL", 0) == 0 ? static_cast<int>(numbers(a4.at(2)).at(1)) + 1 : 1;
+    EXPECT_EQ(h.NG, g.NG * slabs);
+
+    // The envelope engine: NI, the keyed section list and support values.
+    ftn::open(kUnit, LD1, ftn::Status::Old);
+    skip(2);
+    int32_t c[4];
+    ftn::read_list(kUnit, c[0], c[1], c[2], c[3]);
+    EXPECT_EQ(c[3], h.NI);
+    ftn::scan_key(kUnit, 16, " ((INF(I,J),J=1,");
+    EXPECT_EQ(list<int32_t>(2 * h.NI), h.INF);
+    ftn::scan_key(kUnit, 16, " (VSH(I),MSH(I),");
+    EXPECT_EQ(list<float>(3 * h.NS_2), h.VSH);
+    ftn::close(kUnit);
+    // The influence-line drawing and the stage-end envelope: supports, then sections.
+    ftn::open(kUnit, LD1, ftn::Status::Old);
+    skip(2), list<int32_t>(4);
+    ftn::scan_key(kUnit, 16, " ((INS(I,J),J=1,");
+    EXPECT_EQ(list<int32_t>(2 * h.NS_2), h.INS);
+    skip();
+    EXPECT_EQ(list<int32_t>(2 * h.NI), h.INF);
+    ftn::scan_key(kUnit, 16, " (VSH(I),MSH(I),");
+    list<float>(3 * h.NS_2);
+    ftn::close(kUnit);
+    // The prestress combination: its items in order, the tenth real list holding r2 and r3.
+    ftn::open(kUnit, LD1, ftn::Status::Old);
+    skip(2), list<int32_t>(8), skip(), list<float>(6), skip();
+    const std::vector<float> ten = list<float>(10);
+    EXPECT_FLOAT_EQ(ten[1], g.TCON);
+    if (h.LD3 == 1) {
+        int32_t n = 0, w = 0;
+        skip(), ftn::read_list(kUnit, n), skip(), list<float>(n - 1), skip(), list<float>(n), skip();
+        ftn::read_list(kUnit, w), skip(), list<float>(w - 1);
+    }
+    skip(), list<int32_t>(h.NS), skip(), list<int32_t>(h.NS_2), skip(), list<int32_t>(h.NS_2);
+    skip(), list<int32_t>(h.NS), skip(), list<float>(5 * h.NS_2);
+    skip();
+    EXPECT_EQ(list<int32_t>(h.M + 1), h.KTS);
+    skip(), list<int32_t>(2 * h.NS_2);
+    skip();
+    EXPECT_EQ(list<int32_t>(2 * h.NI), h.INF);
+    ftn::close(kUnit);
+    // The viewers: record 3 in one read, the pairs after the first "((INF" record.
+    {
+        const auto lines = r.folder->read_lines("project/" + r.stem + ".LD1");
+        const auto third = numbers(lines.at(2) + " " + lines.at(3));
+        ASSERT_EQ(third.size(), 8u);
+        EXPECT_EQ(lines.at(2).size(), 24u) << "NI in columns 19 to 24, nothing after it";
+        std::size_t i = 3;
+        while (i < lines.size() && trimmed(lines[i]).rfind("((INF", 0) != 0) ++i;
+        ASSERT_LT(i, lines.size());
+        std::vector<double> pairs;
+        for (++i; pairs.size() < static_cast<std::size_t>(2 * h.NI); ++i)
+            for (double v : numbers(lines.at(i))) pairs.push_back(v);
+        for (std::size_t k = 0; k < pairs.size(); ++k) EXPECT_EQ(pairs[k], h.INF[k]);
+    }
+    // The distribution engine's section blocks, after their key.
+    ftn::open(kUnit, LD1, ftn::Status::Old);
+    ftn::scan_key(kUnit, 12, " (QYS(L),QYS");
+    for (int I = 0; I < h.NI; ++I) {
+        if (I > 0) skip();
+        list<float>(8), skip();
+        for (int l = 0; l < loads; ++l) list<float>(36);
+    }
+    ftn::close(kUnit);
+
+    // .LD2: per section a record, per girder a record and five of four values; nothing more.
+    ftn::open(kUnit, r.file(".LD2"), ftn::Status::Old);
+    for (int I = 0; I < h.NI; ++I) {
+        skip();
+        for (int i = 0; i < h.NG; ++i) {
+            skip();
+            for (int k = 0; k < 5; ++k) list<float>(4);
+        }
+    }
+    EXPECT_TRUE(at_end()) << ".LD2";
+    ftn::close(kUnit);
+
+    // .TR2: the stage engine's reaction rows, the distribution engine's matrices, the view's
+    // moment and shear ordinates.
+    ftn::open(kUnit, r.file(".TR2"), ftn::Status::Old);
+    int32_t first = 0, supports = 0;
+    ftn::read_list(kUnit, first, supports);
+    EXPECT_EQ(supports, h.NS_2);
+    for (int s = 0; s < supports; ++s) {
+        ftn::scan_key(kUnit, 12, "  恒载集中力");
+        for (int k = 0; k < 7; ++k) {
+            std::string label;
+            float A = 0, B = 0;
+            ftn::read(kUnit, "(1A12,2F20.3)", label, A, B);
+            if (k == 6 && h.QREN != 0) EXPECT_GT(A, 0) << "crowd reaction";
+        }
+    }
+    ftn::rewind(kUnit);
+    ftn::scan_key(kUnit, 19, " 内力横向分配矩阵：");
+    for (int j = 0; j < h.NSPAN_2; ++j) {
+        skip(2);
+        for (int m = 0; m < 3; ++m) {
+            if (m) skip();
+            for (int i = 0; i < h.NG; ++i) list<float>(h.NG + 2);
+        }
+    }
+    EXPECT_TRUE(at_end()) << ".TR2";
+    ftn::close(kUnit);
+    {
+        const auto lines = r.folder->read_lines("project/" + r.stem + ".TR2");
+        int spans = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (trimmed(lines[i]).rfind("((MX", 0) != 0) continue;
+            ++spans;
+            std::vector<double> mx;
+            std::size_t k = i + 1;
+            for (; mx.size() < static_cast<std::size_t>(h.NG * (h.NG + 2)); ++k)
+                for (double v : numbers(lines.at(k))) mx.push_back(v);
+            EXPECT_EQ(mx.size(), static_cast<std::size_t>(h.NG * (h.NG + 2)));
+            EXPECT_EQ(trimmed(lines.at(k)).rfind("((QY", 0), 0u);
+        }
+        EXPECT_EQ(spans, h.NSPAN_2);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), " 内力横向分配矩阵："), lines.end());
+    }
+
+    // .TR1, as the distribution and torsion engines read it.
+    ftn::open(kUnit, r.file(".TR1"), ftn::Status::Old);
+    for (int I = 0; I < h.NI; ++I) {
+        const std::vector<int> groups = h.LD3 == 1 ? std::vector<int>{6, 4, 6, 2, 6, 2, 6, 4}
+                                                   : std::vector<int>{6, 4, 6, 2, 6, 4};
+        for (int n : groups) skip(), list<float>(n);
+    }
+    EXPECT_TRUE(at_end()) << ".TR1";
+    ftn::close(kUnit);
+    pier_file_readers(r, h);
+}
+
+// The first .555 as the pier summary copies it, as the stage engine reads its deflections and
+// as the text viewer shows it.
+void pier_file_readers(const WulRun& r, const Head& h) {
+    ftn::open(kUnit, r.file(".555"), ftn::Status::Old);
+    std::string first;
+    ftn::read(kUnit, "(1a3)", first);
+    EXPECT_NE(first, " PC");
+    for (int u = 0; u < h.NS; ++u) {
+        ftn::scan_key(kUnit, 16, "(5-1) 汽车对墩顶");
+        for (int block = 0; block < (h.LD3 >= 1 ? 4 : 3); ++block) {
+            if (block > 0) {
+                skip();
+                std::string title;
+                ftn::read(kUnit, "(1A16)", title);
+                EXPECT_EQ(title.rfind("(5-", 0), 0u);
+            }
+            skip(3);
+            for (int row = 0; row < 8; ++row) {
+                float v[4];
+                ftn::read(kUnit, "(17X,4E14.6)", v[0], v[1], v[2], v[3]);
+            }
+        }
+    }
+    ftn::rewind(kUnit);
+    ftn::scan_key(kUnit, 26, "          @@@@@@@@@@@@@@@@");
+    skip(6);
+    for (int i = 0; i < 2 * h.NS_2 - 1; ++i) {
+        skip(6);
+        std::string text;
+        float def = 0, rot = 0;
+        ftn::read(kUnit, "(1A26,2E15.6)", text, def, rot);
+        EXPECT_EQ(trimmed(text).rfind("太阳照射", 0), 0u) << text;
+        for (const char* load : {"汽", "挂", "人"}) {
+            skip();
+            for (int row = 0; row < 3; ++row) {
+                ftn::read(kUnit, "(1A26,2E15.6)", text, def, rot);
+                if (row == 0) EXPECT_EQ(trimmed(text).rfind(load, 0), 0u) << text;
+            }
+        }
+    }
+    ftn::close(kUnit);
+
+    const auto lines = r.folder->read_lines("project/" + r.stem + ".555");
+    const std::size_t head = static_cast<std::size_t>(2 * h.NS_2 + 38);
+    ASSERT_GT(lines.size(), head + 1);
+    EXPECT_EQ(trimmed(lines[head - 1]).rfind("墩台", 0), 0u) << "the last row of the head";
+    EXPECT_EQ(lines[head + 1].rfind(" @@@@@@@@@", 0), 0u) << "the first pier block follows the head";
+    int piers = 0;
+    for (const std::string& l : lines) piers += l.rfind(" @@@@@@@@@", 0) == 0;
+    EXPECT_EQ(piers, h.NS + 1) << "a title per pier and the closing line";
+    auto camber = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return trimmed(l).rfind(std::string(20, '@'), 0) == 0 && l.rfind(" @@@@@@@@@", 0) != 0;
+    });
+    ASSERT_NE(camber, lines.end());
+    EXPECT_NE(std::find_if(camber, lines.end(),
+                           [](const std::string& l) { return trimmed(l).rfind(std::string(20, '='), 0) == 0; }),
+              lines.end());
+}
+
+TEST(WulRun, EveryReaderFindsItsBlocks) {
+    for (const Fixture& f : {kBox, kHollow, kSpecial, kTwoSupports}) {
+        SCOPED_TRACE(f.name);
+        const WulRun r = run_chain(f);
+        if (f.hob) ASSERT_EQ(r.hob.status, 0) << r.hob.err;
+        ASSERT_EQ(r.tuz.status, 0) << r.tuz.err << join(r.folder->read_lines("project/TUZ.DAT"));
+        ASSERT_EQ(r.wul.status, 0) << r.wul.err << join(r.log);
+        ASSERT_FALSE(r.log.empty());
+        EXPECT_EQ(r.log.back(), kStop);
+        if (f.followers >= 1) {
+            EXPECT_EQ(r.mef.status, 0) << r.mef.err;
+            EXPECT_NE(std::find(r.mef_log.begin(), r.mef_log.end(), kStop), r.mef_log.end());
+        }
+        if (f.followers >= 2) {
+            EXPECT_EQ(r.ry5.status, 0) << r.ry5.err;
+            EXPECT_NE(std::find(r.ry5_log.begin(), r.ry5_log.end(), kStop), r.ry5_log.end());
+        }
+        try {
+            every_reader(r, f);
+        } catch (const ftn::RuntimeError& e) {
+            ADD_FAILURE() << e.what();
+        }
+        ftn::close_all();
+    }
+}
+
+// A project without the results of tuz is refused with its reason and no stop line.
+TEST(WulRun, ProjectWithoutInfluenceLinesIsRefused) {
+    ProgramFolder folder;
+    hob_fixture("box", "BX", {1, 3})(folder);
+    folder.write("GuestTitle", project::project_list_bytes({project::make_entry("BX", "示例", folder.project())}));
+    ASSERT_EQ(folder.run(folder.copy_program("hob")).status, 0);
+    const auto r = folder.run(folder.copy_program("wul"));
+    EXPECT_NE(r.status, 0);
+    const auto log = folder.read_lines("project/WUL.DAT");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), " 文件 BX.IN1 不存在, 请先运行 hob 和 tuz");
+    EXPECT_FALSE(fs::exists(folder.project() + "/BX.LD1"));
+}
+
+// ---- placing by hand on the closed-form lines of two equal spans ------------------------
+
+// Two spans of L = 20 m, constant stiffness: the moment at a = 8 m in span 1 under a unit load
+// at x, the simple-span moment plus the share a/L of the support moment.
+constexpr double kL = 20, kA = 8;
+double support_moment(double x) {
+    const double u = x <= kL ? x : 2 * kL - x;
+    return -u * (kL * kL - u * u) / (4 * kL * kL);
+}
+double moment_line(double x) {
+    if (x < 0 || x > 2 * kL) return 0;
+    const double m0 = x > kL ? 0 : x <= kA ? x * (kL - kA) / kL : kA * (kL - x) / kL;
+    return m0 + support_moment(x) * kA / kL;
+}
+double integral(double from, double to) {
+    const int n = 4000;  // Simpson
+    const double h = (to - from) / n;
+    double s = moment_line(from) + moment_line(to);
+    for (int i = 1; i < n; ++i) s += (i % 2 ? 4 : 2) * moment_line(from + i * h);
+    return s * h / 3;
+}
+// Axles (offset from the first in m, load in kN) with one axle at x, in either direction.
+double axles_at(const std::vector<std::pair<double, double>>& axles, std::size_t on, double x, int dir) {
+    double e = 0;
+    for (const auto& [d, P] : axles) e += P * moment_line(x + dir * (d - axles[on].first));
+    return e;
+}
+
+TEST(Placing, TwoSpanGirderMatchesAPlacingByHand) {
+    // The line at 1 m nodes, the interior support given twice so that the splines break at its
+    // kink as at the section's.
+    Line line;
+    for (int i = 0; i <= 40; ++i) {
+        line.X.push_back(static_cast<float>(i)), line.Y.push_back(static_cast<float>(moment_line(i)));
+        if (i == 20) line.X.push_back(20.0f), line.Y.push_back(0.0f);
+    }
+    line.IBRK = 9;
+    const double peak = moment_line(kA), valley = moment_line(2 * kL - kL / std::sqrt(3.0));
+    const double positive = integral(0, kL), negative = integral(kL, 2 * kL);
+
+    struct Case {
+        const char* name;
+        int LD1, LD2;
+        float QREN;
+        Load load;
+        double max, min;
+    };
+    engine::VehicleData lane;
+    engine::PAB(3, 0.2f, 20, 2, lane);
+    const double mu = impact(20);
+    // Class 10 by hand: the heavy vehicle's rear axle (100 kN) at the section, its front axle
+    // (50 kN) 4 m ahead or behind; a main vehicle (70 and 30 kN, 4 m apart) 9 m behind it where
+    // that adds; nothing reaches span 2 with profit. The least values: every position of the
+    // vehicles in span 2, 1 cm apart, the main vehicle at least 9 m behind the heavy one.
+    double column_max = 0, column_min = 0, trailer_max = 0, trailer_min = 0;
+    const std::vector<std::pair<double, double>> trailer{{0, 200}, {1.2, 200}, {5.2, 200}, {6.4, 200}};
+    for (int dir : {1, -1}) {
+        const double heavy = 100 * moment_line(kA) + 50 * moment_line(kA + 4 * dir);
+        const double main = 70 * moment_line(kA - 9 * dir) + 30 * moment_line(kA - 9 * dir + 4 * dir);
+        column_max = std::max(column_max, heavy + std::max(0.0, main));
+        // Trailer 80: four axles of 200 kN at 0, 1.2, 5.2 and 6.4 m, each in turn at the peak.
+        for (std::size_t j = 0; j < trailer.size(); ++j) trailer_max = std::max(trailer_max, axles_at(trailer, j, kA, dir));
+        for (double x = kL; x <= 2 * kL; x += 0.01) {
+            trailer_min = std::min(trailer_min, axles_at(trailer, 0, x, dir));
+            const double heavy_at = 100 * moment_line(x) + 50 * moment_line(x + 4 * dir);
+            double main_best = 0;
+            for (double gap = 9; gap <= 2 * kL; gap += 0.1) {
+                const double r = x - gap * dir;
+                main_best = std::min(main_best, 70 * moment_line(r) + 30 * moment_line(r + 4 * dir));
+            }
+            column_min = std::min(column_min, heavy_at + main_best);
+        }
+    }
+    const Case cases[] = {
+        {"lane load of class 3", 3, 0, 0, kVehicle, mu * (lane.P1 * positive + lane.P3 * peak),
+         mu * (lane.P1 * negative + lane.P3 * valley)},
+        {"vehicle column of class 10", 10, 0, 0, kVehicle, mu * column_max, mu * column_min},
+        {"trailer 80", 0, 80, 0, kTrailer, trailer_max, trailer_min},
+        {"crowd of 3.5 kN/m2", 0, 0, 3.5f, kCrowd, 3.5 * positive, 3.5 * negative},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::GeneralData g;
+        g.LD1 = c.LD1, g.LD2 = c.LD2, g.QREN = c.QREN, g.KQI = 2;
+        Placer placer(g, nullptr, 40, 20);
+        placer.set_lines({line});
+        const float max = placer.place(c.load, {0, 1, false}).effect[0];
+        const float min = placer.place(c.load, {0, -1, false}).effect[0];
+        EXPECT_NEAR(max, c.max, 5e-3 * std::fabs(c.max));
+        EXPECT_NEAR(min, c.min, 5e-3 * std::fabs(c.min));
+    }
+}
+
+// The girders' shares of a unit load at the deck edges and at the girders.
+TEST(Placing, TransverseShares) {
+    const std::vector<float> x{-3, -2, 0, 2, 3};
+    const Matrix m = rigid_crossbeam(x), q = lever_rule(x);
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        float sm = 0, sq = 0;
+        for (int i = 0; i < 3; ++i) sm += m[i][k], sq += q[i][k];
+        EXPECT_NEAR(sm, 1, 1e-6) << k;  // the whole load is carried
+        EXPECT_NEAR(sq, 1, 1e-6) << k;
+    }
+    EXPECT_NEAR(m[0][0], 1.0f / 3 + 0.75f, 1e-6);  // edge girder, load at the left edge
+    EXPECT_NEAR(m[2][0], 1.0f / 3 - 0.75f, 1e-6);
+    EXPECT_NEAR(q[0][0], 1.5f, 1e-6);  // the lever: 1 m outside a 2 m bay
+    EXPECT_NEAR(q[1][0], -0.5f, 1e-6);
+    EXPECT_NEAR(q[1][2], 1, 1e-6);
+    EXPECT_NEAR(q[0][2], 0, 1e-6);
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// Placing the live loads along the girder on resampled influence lines, and across the deck.
+#include <algorithm>
+#include <cmath>
+
+#include "engines/shared/transverse_placing.h"
+#include "outside/live_loading/live_loading.h"
+#include "runtime/fortran/error.h"
+
+namespace wul {
+
+namespace {
+
+constexpr float kDX = 0.2f;
+
+}  // namespace
+
+Train trailer_train(int32_t LD2, float DX) {
+    Train t;
+    if (LD2 <= 0) return t;
+    if (LD2 < 60) {
+        // The crawler: its weight spread over the 4.5 m of its tracks, one share per grid point.
+        const int n = engine::grid_steps(4.5f, DX) + 1;
+        for (int i = 0; i < n; ++i) t.offset.push_back(i), t.load.push_back(static_cast<float>(LD2) * 10.0f / n);
+        return t;
+    }
+    const float at[4] = {0, 1.2f, 5.2f, 6.4f};
+    for (float d : at) t.offset.push_back(engine::grid_steps(d, DX)), t.load.push_back(static_cast<float>(LD2) * 2.5f);
+    return t;
+}
+
+Train special_train(const engine::SpecialVehicle& s, float DX) {
+    Train t;
+    float d = 0;
+    for (int i = 0; i < s.axles; ++i) {
+        if (i > 0) d += s.spacing[static_cast<std::size_t>(i - 1)];
+        t.offset.push_back(engine::grid_steps(d, DX));
+        t.load.push_back(s.load[static_cast<std::size_t>(i)]);
+    }
+    return t;
+}
+
+float impact(float Lmax) {
+    if (Lmax <= 5) return 1.3f;
+    if (Lmax >= 45) return 1.0f;
+    return 1.3f - 0.3f * (Lmax - 5) / 40;
+}
+
+Placer::Placer(const engine::GeneralData& g, const engine::SpecialVehicle* special, float L, float Lmax) : g_(g) {
+    N0_ = static_cast<int>((L + 0.0001f) * 5 + 1);
+    N_ = static_cast<int>((L + 12.8001f) * 5 + 1);
+    NV_ = static_cast<int>((L + 4.0001f) * 0.05263158f + 1);
+    engine::PAB(g.LD1, kDX, Lmax, g.KQI, v_);
+    trailer_ = trailer_train(g.LD2, kDX);
+    if (special && g.LD3 == 1) special_ = special_train(*special, kDX), has_special_ = true;
+    impact_ = impact(Lmax);
+}
+
+void Placer::set_lines(const std::vector<Line>& lines) {
+    grids_.resize(lines.size());
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const Line& line = lines[l];
+        const int NP = static_cast<int>(line.X.size());
+        ftn::Array<float, 1> X{"X", NP}, Y{"Y", NP};
+        for (int i = 1; i <= NP; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i - 1);
+            X(i) = line.X[k], Y(i) = line.Y[k];
+        }
+        engine::SURP(grids_[l], kDX, NP, X, Y, line.IBRK, end(), v_.NVL, N0_);
+    }
+}
+
+// The load spread on the part of the governing grid where it adds (q per metre), with a
+// concentrated load at the first largest ordinate there.
+Placed Placer::area(float q, float concentrated, const engine::Grid& G) {
+    Placed p;
+    int IMAX = 0;
+    for (int i = v_.NVL + 1; i <= end(); ++i)
+        if (G(i) > 0 && (IMAX == 0 || G(i) > G(IMAX))) IMAX = i;
+    for (const engine::Grid& H : grids_) {
+        float sum = 0;
+        for (int i = v_.NVL + 1; i <= end(); ++i)
+            if (G(i) > 0) sum += H(i);
+        p.effect.push_back(q * kDX * sum + (IMAX ? concentrated * H(IMAX) : 0.0f));
+    }
+    p.concentrated = IMAX ? concentrated * G(IMAX) : 0.0f;
+    return p;
+}
+
+// A fixed set of axles at its best position and direction on the governing grid.
+Placed Placer::train(const Train& t, const engine::Grid& G) {
+    float best = 0;
+    int at = 0, dir = 0;
+    const int n = end();
+    auto effect = [&](const engine::Grid& H, int i, int d) {
+        float e = 0;
+        for (std::size_t j = 0; j < t.offset.size(); ++j) {
+            const int k = i + d * t.offset[j];
+            if (k >= 1 && k <= n) e += H(k) * t.load[j];
+        }
+        return e;
+    };
+    for (int i = 1; i <= n; ++i)
+        for (int d : {1, -1}) {
+            const float e = effect(G, i, d);
+            if (e > best) best = e, at = i, dir = d;
+        }
+    Placed p;
+    for (const engine::Grid& H : grids_) p.effect.push_back(at ? effect(H, at, dir) : 0.0f);
+    return p;
+}
+
+Placed Placer::vehicle(const engine::Grid& G, const Arrangement& a) {
+    Placed p;
+    if (g_.LD1 >= 5) {
+        engine::Grid work = G;
+        engine::Arrangement column(NV_);
+        engine::MAXVU(work, N_, NV_, g_.LD1, v_, column);
+        for (const engine::Grid& H : grids_) p.effect.push_back(engine::EFZ(H, g_.LD1, v_, column));
+    } else {
+        // The lane load: the uniform load of moments or of shears, the concentrated load (raised
+        // by its factor for shears).
+        const float P3 = a.shear ? v_.P3 * v_.P4 : v_.P3;
+        p = area(a.shear ? v_.P2 : v_.P1, P3, G);
+    }
+    return p;
+}
+
+Placed Placer::place(Load load, const Arrangement& a) {
+    engine::Grid G = grids_.at(static_cast<std::size_t>(a.line));
+    if (a.sign < 0)
+        for (int i = 1; i <= engine::kGridPoints; ++i) G(i) = -G(i);
+    Placed p;
+    switch (load) {
+    case kVehicle:
+        if (g_.LD1 != 0) p = vehicle(G, a);
+        for (float& e : p.effect) e *= impact_;
+        p.concentrated *= impact_;
+        break;
+    case kTrailer:
+        if (!trailer_.load.empty()) p = train(trailer_, G);
+        break;
+    case kSpecial:
+        if (has_special_) p = train(special_, G);
+        break;
+    case kCrowd:
+        if (g_.QREN != 0) p = area(g_.QREN, 0, G);
+        break;
+    }
+    p.effect.resize(grids_.size(), 0.0f);
+    p.concentrated *= static_cast<float>(a.sign);
+    return p;
+}
+
+AcrossPair across(Load load, const engine::GeneralData& g, float wheel_span, float PA, float PB, float TP, float TT,
+                  float BSC1, float BSC2) {
+    AcrossPair r;
+    engine::Extremes x;
+    switch (load) {
+    case kVehicle: {
+        if (g.LD1 == 0) return r;
+        std::array<float, 4> E{};
+        x = engine::QMAXMIN(g.KQI, TP, TT, BSC1, BSC2, E);
+        const int n1 = static_cast<int>(E[1]), n2 = static_cast<int>(E[3]);
+        r.at_max = {E[0], engine::KCI(n1) * static_cast<float>(n1)};
+        r.at_min = {E[2], engine::KCI(n2) * static_cast<float>(n2)};
+        break;
+    }
+    case kTrailer:
+    case kSpecial: {
+        if (load == kTrailer ? g.LD2 == 0 : g.LD3 == 0 || wheel_span <= 0) return r;
+        std::array<float, 2> E{};
+        x = load == kTrailer ? engine::GMAXMIN(g.LD2, TP, TT, BSC1, BSC2, E)
+                             : engine::TGMAXMIN(g.LD3, wheel_span, TP, TT, BSC1, BSC2, E);
+        r.at_max = {E[0], 1}, r.at_min = {E[1], 1};
+        break;
+    }
+    case kCrowd: {
+        if (g.QREN == 0) return r;
+        std::array<float, 4> E{};
+        x = engine::RMAXMIN(TP, TT, PA, PB, BSC1, BSC2, E);
+        r.at_max = {E[0], E[1]}, r.at_min = {E[2], E[3]};
+        break;
+    }
+    }
+    r.max = x.max, r.min = x.min;
+    return r;
+}
+
+Matrix rigid_crossbeam(const std::vector<float>& x) {
+    const std::size_t n = x.size() - 2;
+    Matrix m(n, std::vector<float>(x.size(), 0.0f));
+    float mean = 0, sum2 = 0;
+    for (std::size_t i = 1; i <= n; ++i) mean += x[i] / static_cast<float>(n);
+    for (std::size_t i = 1; i <= n; ++i) sum2 += (x[i] - mean) * (x[i] - mean);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t k = 0; k < x.size(); ++k)
+            m[i][k] = 1.0f / static_cast<float>(n) + (sum2 > 0 ? (x[i + 1] - mean) * (x[k] - mean) / sum2 : 0.0f);
+    return m;
+}
+
+Matrix lever_rule(const std::vector<float>& x) {
+    const std::size_t n = x.size() - 2;
+    Matrix m(n, std::vector<float>(x.size(), 0.0f));
+    for (std::size_t k = 0; k < x.size(); ++k) {
+        if (n == 1) {
+            m[0][k] = 1;
+            continue;
+        }
+        // The two girders whose bay holds the point (the outer bays for points beyond them),
+        // the load shared by the lever arms.
+        std::size_t i = 1;
+        while (i + 1 < n && x[k] > x[i + 1]) ++i;
+        const float w = (x[k] - x[i]) / (x[i + 1] - x[i]);
+        m[i - 1][k] = 1 - w;
+        m[i][k] = w;
+    }
+    return m;
+}
+
+}  // namespace wul

@@ -1,0 +1,765 @@
+// The run of wul: the project's general data, the influence lines and support values of tuz,
+// the section data of hob; the live loads placed section by section, support by support; the
+// files .LD1, .LD2, .TR2, .555 and .TR1.
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engines/shared/frame.h"
+#include "engines/shared/general_data.h"
+#include "engines/shared/transverse_placing.h"
+#include "outside/live_loading/live_loading.h"
+#include "runtime/fortran/io.h"
+#include "structure_input/live_load/live_load_file.h"
+
+namespace wul {
+
+namespace {
+
+constexpr int kIn = 5, kA4 = 29, kLD1 = 13, kLD2 = 14, kTR1 = 16, kTR2 = 17, k555 = 20;
+constexpr int kLog = engine::kLogUnit;
+
+using Floats = std::vector<float>;
+using Ints = std::vector<int32_t>;
+using engine::skip;
+
+// Everything the run reads, in the terms of the files.
+struct Data {
+    engine::Project project;
+    engine::GeneralData g;
+    std::string title;
+    engine::SpecialVehicle special;
+    float wheel_span = 0;
+    Ints isup, isup_2, isup_1, KTS;
+    Floats RR0, LL, Span, Span_2, X;  // X: node abscissae
+    int32_t ncomb = 0;
+    std::vector<Floats> SUB;  // SUB[c][s]: settlement of support s in combination c (m)
+    float DG = 0;
+    // .IN1
+    int32_t NI = 0;
+    Ints INF1, INF2, MID, ISTAN, MIDISUP_2;
+    Floats VSH3, DEFH2, EJGK2, RSPAN, EB_SC, EB_C, ED_SC, ED_C;
+    std::vector<std::array<Floats, 8>> support_lines;  // VSP, VST, MSP, MST, TSP, TST, FSP, FST
+    std::vector<std::array<Floats, 6>> section_lines;  // MXP, MXT, QYP, QYT, TZP, TZT
+    std::vector<std::array<Floats, 4>> deflection_lines;  // DEFP, MDEF, ROTP, ROTT
+    // .SE1
+    Floats XSC, BL, BR;
+    std::vector<Floats> SC0;
+    float DL = 0, DR = 0;
+    std::vector<Floats> shares;  // per section: RMX, RQY, RBI per girder, then RTZ per web
+    // .333, .331, .332
+    std::vector<std::array<float, 4>> restraint;                  // node and three restraints
+    std::array<std::vector<std::array<float, 4>>, 3> temperature;  // MX, TZ, QY, BI per section
+    Floats SUNDY, SUNRZ;
+    std::vector<Floats> settle_reaction;                         // [k][pier]
+    std::vector<std::vector<std::array<float, 4>>> settle_force;  // [k][section]
+
+    int listed() const { return g.NS_2 + g.NSPAN_2; }
+    int type_of(int node) const { return KTS[static_cast<std::size_t>(node - 1)]; }
+    float bsc1(int node) const { return BL[type_of(node) - 1] + XSC[type_of(node) - 1]; }
+    float bsc2(int node) const { return BR[type_of(node) - 1] - XSC[type_of(node) - 1]; }
+};
+
+std::size_t z(int i) { return static_cast<std::size_t>(i); }
+
+// n values, list-read or, for the files of tuz whose fields may touch, in their format.
+Floats read_floats(int unit, int n, const char* format = nullptr) {
+    Floats v(z(std::max(n, 0)));
+    if (format && n > 0) ftn::read(unit, format, v);
+    else ftn::read_list(unit, v);
+    return v;
+}
+Ints read_ints(int unit, int n, const char* format = nullptr) {
+    Ints v(z(std::max(n, 0)));
+    if (format && n > 0) ftn::read(unit, format, v);
+    else ftn::read_list(unit, v);
+    return v;
+}
+
+constexpr const char* kLineFormat = "(6E13.6)";
+constexpr const char* kIntFormat = "(10I6)";
+
+// Reads records until one holds the text; the next read starts after it.
+void find_text(int unit, const std::string& text) {
+    std::string record;
+    do ftn::read(unit, "(A160)", record);
+    while (record.find(text) == std::string::npos);
+}
+
+void refuse_over(const std::string& what, int value, int limit) {
+    if (value > limit)
+        engine::refuse(what + "=" + std::to_string(value) + "  超过程序允许的最大值" + std::to_string(limit));
+}
+
+void read_general(Data& d) {
+    ftn::open(kIn, d.project.file(".0AA"), ftn::Status::Old);
+    std::string t1, t2;
+    ftn::read(kIn, "(2A16)", t1, t2);
+    d.title = t1 + t2;
+    engine::read_general_values(kIn, d.g);
+    skip(kIn);
+    if (d.g.LD3 == 1) d.special = engine::read_special_vehicle(kIn);
+    const engine::GeneralData& g = d.g;
+    d.isup.resize(z(g.NS)), d.isup_2.resize(z(g.NS_2)), d.isup_1.resize(z(g.NS_2)), d.KTS.resize(z(g.M + 1));
+    d.RR0.resize(z(g.M + 1)), d.LL.resize(z(g.M)), d.Span.resize(z(g.NSPAN)), d.Span_2.resize(z(g.NSPAN_2));
+    engine::read_node_lists(kIn, std::span(d.isup), std::span(d.isup_2), std::span(d.isup_1), std::span(d.KTS),
+                            std::span(d.RR0), std::span(d.LL), std::span(d.Span), std::span(d.Span_2));
+    ftn::Array<float, 2> SUB{"SUB", std::max<int>(g.NS_2, 1), 26};
+    engine::read_settlements(kIn, g.NS, g.NS_2, d.ncomb, &SUB);
+    for (int c = 1; c <= d.ncomb; ++c) {
+        Floats row;
+        for (int s = 1; s <= g.NS_2; ++s) row.push_back(SUB(s, c));
+        d.SUB.push_back(row);
+    }
+    find_text(kIn, "容重");
+    float paving = 0;
+    ftn::read_list(kIn, paving);
+    ftn::read_list(kIn, d.DG);
+    ftn::close(kIn);
+    d.g.NG = engine::girder_count(d.project, kA4, d.g.NG);
+    d.X.assign(1, 0.0f);
+    for (float l : d.LL) d.X.push_back(d.X.back() + l);
+}
+
+// The special vehicle as the live load file .0A7 holds it, which the distribution engine
+// reads after .LD1; the block of .0AA when the project has no .0A7.
+void read_special_vehicle(Data& d) {
+    if (d.g.LD3 != 1) return;
+    const std::string name = d.project.file(".0A7");
+    if (ftn::exists(name)) {
+        live_load::LiveLoad load;
+        try {
+            load = live_load::read_live_load_file(ftn::resolve(name));
+        } catch (const std::exception& e) {
+            engine::refuse(e.what());
+        }
+        engine::SpecialVehicle& s = d.special;
+        s = {};
+        s.axles = load.WagonAxles, s.wheels = load.WagonWheels;
+        for (int i = 1; i < s.axles; ++i) s.spacing.push_back(static_cast<float>(load.WagonAxleSpacing(i)));
+        for (int i = 1; i <= s.axles; ++i) s.load.push_back(static_cast<float>(load.WagonAxleLoad(i)));
+        for (int i = 1; i < s.wheels; ++i) s.wheel_spacing.push_back(static_cast<float>(load.WagonWheelSpacing(i)));
+    }
+    for (float w : d.special.wheel_spacing) d.wheel_span += w;
+}
+
+void check_limits(const Data& d) {
+    const engine::GeneralData& g = d.g;
+    refuse_over("单元数 M", g.M, 250);
+    refuse_over("程序墩台数 NS_2", g.NS_2, 24);
+    refuse_over("输入墩台数 NS", g.NS, 26);
+    refuse_over("程序跨数 NSPAN_2", g.NSPAN_2, 25);
+    refuse_over("主梁数 NG", g.NG, 48);
+    refuse_over("沉降组合数", d.ncomb, 26);
+    if (g.LD3 == 1) {
+        refuse_over("特种车辆轴数", d.special.axles, 20);
+        refuse_over("特种车辆横向轮数", d.special.wheels, 8);
+    }
+    if (g.NSPAN_2 != g.NS_2 - 1) engine::refuse("程序跨数 NSPAN_2 应比程序墩台数 NS_2 少 1");
+    if (d.X.back() > 440) engine::refuse("桥长超过 440 M, 无法加载");
+}
+
+void read_in1(Data& d) {
+    const engine::GeneralData& g = d.g;
+    ftn::open(kIn, d.project.file(".IN1"), ftn::Status::Old);
+    ftn::scan_key(kIn, 3, " NI");
+    ftn::read(kIn, kIntFormat, d.NI);
+    refuse_over("计算截面数 NI", d.NI, 249);
+    skip(kIn);
+    const Ints INF = read_ints(kIn, 2 * d.NI, kIntFormat);
+    d.INF1.assign(INF.begin(), INF.begin() + d.NI);
+    d.INF2.assign(INF.begin() + d.NI, INF.end());
+    ftn::scan_key(kIn, 16, "  (VSH(I),MSH(I)");
+    d.VSH3 = read_floats(kIn, 3 * g.NS_2, kLineFormat);
+    ftn::scan_key(kIn, 16, "  (DEFH(I),ROTH(");
+    d.DEFH2 = read_floats(kIn, 2 * d.listed(), kLineFormat);
+    ftn::scan_key(kIn, 16, "  ((EJGK(I,J),J=");
+    d.EJGK2 = read_floats(kIn, 2 * g.NSPAN_2, kLineFormat);
+    ftn::scan_key(kIn, 16, "  (MID(I),ISTAN(");
+    for (int j = 0; j < g.NSPAN_2; ++j) {
+        int32_t m = 0, s = 0;
+        float r = 0;
+        ftn::read(kIn, "(2I6,1E13.6)", m, s, r);
+        d.MID.push_back(m), d.ISTAN.push_back(s), d.RSPAN.push_back(r);
+    }
+    skip(kIn);
+    d.MIDISUP_2 = read_ints(kIn, d.listed(), kIntFormat);
+    for (Floats* e : {&d.EB_SC, &d.EB_C, &d.ED_SC, &d.ED_C}) {
+        skip(kIn);
+        *e = read_floats(kIn, g.NS_2, kLineFormat);
+    }
+    ftn::rewind(kIn);
+    const int nodes = g.M + 1;
+    d.support_lines.resize(z(g.NS_2));
+    for (auto& lines : d.support_lines)
+        for (Floats& l : lines) skip(kIn), l = read_floats(kIn, nodes, kLineFormat);
+    skip(kIn);
+    d.section_lines.resize(z(d.NI));
+    for (auto& lines : d.section_lines)
+        for (int l = 0; l < 6; ++l) {
+            // The shear line under a load and the torque line under a torque hold the section's
+            // node twice.
+            skip(kIn);
+            lines[z(l)] = read_floats(kIn, l == 2 || l == 5 ? nodes + 1 : nodes, kLineFormat);
+        }
+    d.deflection_lines.resize(z(d.listed()));
+    for (auto& lines : d.deflection_lines)
+        for (Floats& l : lines) skip(kIn), l = read_floats(kIn, nodes, kLineFormat);
+    ftn::close(kIn);
+}
+
+void read_se1(Data& d) {
+    const engine::GeneralData& g = d.g;
+    ftn::open(kIn, d.project.file(".SE1"), ftn::Status::Old);
+    // Each table is looked for from the start of the file.
+    auto find = [](std::size_t width, const char* key) {
+        ftn::rewind(kIn);
+        ftn::scan_key(kIn, width, key);
+    };
+    find(16, " (IDD,IWW,XSC,IA");
+    const Floats types = read_floats(kIn, 6 * g.NTS);
+    find(8, " DL,DR");
+    ftn::read_list(kIn, d.DL, d.DR);
+    find(16, " (BO,BL,BR,XCC,Y");
+    const Floats widths = read_floats(kIn, 6 * g.NTS);
+    for (int t = 0; t < g.NTS; ++t) {
+        d.XSC.push_back(types[z(6 * t + 2)]);
+        d.BL.push_back(widths[z(6 * t + 1)]), d.BR.push_back(widths[z(6 * t + 2)]);
+    }
+    find(16, " ((SC0(K,J),J=1,");
+    for (int t = 0; t < g.NTS; ++t) d.SC0.push_back(read_floats(kIn, g.NG + 2));
+    find(12, " DATA FOR ZE");
+    for (int I = 0; I < d.NI; ++I) {
+        ftn::scan_key(kIn, 13, " (RMX,RQY,RBI");
+        d.shares.push_back(read_floats(kIn, 4 * g.NG + 1));
+    }
+    ftn::close(kIn);
+}
+
+std::vector<std::array<float, 4>> read_section_forces(int unit, int NI) {
+    skip(unit, 2);
+    std::vector<std::array<float, 4>> rows(z(NI));
+    for (auto& r : rows) {
+        int32_t node = 0;
+        ftn::read_list(unit, node, r[0], r[1], r[2], r[3]);
+    }
+    return rows;
+}
+
+void read_tuz_results(Data& d) {
+    const engine::GeneralData& g = d.g;
+    ftn::open(kIn, d.project.file(".333"), ftn::Status::Old);
+    ftn::scan_key(kIn, 16, " 截面号       竖");
+    d.restraint.resize(z(g.NS_2));
+    for (auto& r : d.restraint) ftn::read_list(kIn, r[0], r[1], r[2], r[3]);
+    for (int c = 0; c < 3; ++c) {
+        find_text(kIn, "而在墩台和跨中截面产生位移");
+        skip(kIn);
+        for (int i = 0; i < d.listed(); ++i) {
+            int32_t node = 0;
+            float v[6];
+            ftn::read(kIn, "(1I3,6E12.5)", node, v[0], v[1], v[2], v[3], v[4], v[5]);
+            if (c == 1) d.SUNDY.push_back(v[0]), d.SUNRZ.push_back(v[2]);
+        }
+        find_text(kIn, "所产生的上部结构挠曲扭转内力");
+        d.temperature[z(c)] = read_section_forces(kIn, d.NI);
+    }
+    ftn::close(kIn);
+
+    ftn::open(kIn, d.project.file(".331"), ftn::Status::Old);
+    for (int k = 0; k < g.NS_2; ++k) {
+        find_text(kIn, "沉降 1 M 产生的各墩台受力");
+        skip(kIn, 2);
+        Floats V(z(g.NS));
+        for (float& v : V) {
+            int32_t u = 0;
+            float m = 0, t = 0;
+            ftn::read_list(kIn, u, v, m, t);
+        }
+        d.settle_reaction.push_back(V);
+    }
+    ftn::close(kIn);
+    ftn::open(kIn, d.project.file(".332"), ftn::Status::Old);
+    for (int k = 0; k < g.NS_2; ++k) {
+        find_text(kIn, "沉降 1 M 产生的挠曲扭转内力");
+        d.settle_force.push_back(read_section_forces(kIn, d.NI));
+    }
+    ftn::close(kIn);
+}
+
+// ---- the loads placed ------------------------------------------------------------------
+
+// The values of one load for one set of arrangements: [arrangement][line].
+using Block = std::vector<Floats>;
+
+struct Loaded {
+    std::array<Block, 4> block;
+    std::array<std::array<float, 2>, 4> F{};  // the concentrated shares of arrangements 2 and 5
+};
+
+Line node_line(const Data& d, const Floats& Y, int IBRK) {
+    Line l;
+    l.X = d.X, l.Y = Y, l.IBRK = IBRK;
+    return l;
+}
+
+// A line of M+2 ordinates: the section's node holds the values left and right of it.
+Line split_line(const Data& d, const Floats& Y, int node) {
+    Line l;
+    l.X = d.X;
+    l.X.insert(l.X.begin() + node, d.X[z(node - 1)]);
+    l.Y = Y, l.IBRK = node;
+    return l;
+}
+
+Loaded load_all(Placer& placer, const std::vector<Line>& lines, const std::vector<Arrangement>& arrangements) {
+    placer.set_lines(lines);
+    Loaded r;
+    for (int load = 0; load < 4; ++load)
+        for (std::size_t j = 0; j < arrangements.size(); ++j) {
+            const Placed p = placer.place(static_cast<Load>(load), arrangements[j]);
+            r.block[z(load)].push_back(p.effect);
+            if (j == 1) r.F[z(load)][0] = p.concentrated;
+            if (j == 4) r.F[z(load)][1] = p.concentrated;
+        }
+    return r;
+}
+
+Loaded load_section(const Data& d, Placer& placer, int I) {
+    const int node = d.INF1[z(I)];
+    const auto& y = d.section_lines[z(I)];
+    const std::vector<Line> lines{node_line(d, y[0], node), node_line(d, y[1], node), split_line(d, y[2], node),
+                                  node_line(d, y[3], node), node_line(d, y[4], node), split_line(d, y[5], node)};
+    return load_all(placer, lines,
+                    {{0, 1, false}, {2, 1, true}, {5, 1, false}, {0, -1, false}, {2, -1, true}, {5, -1, false}});
+}
+
+// The eight pier lines of a set of supports (their sum), loaded for VS, TZ and MS.
+Loaded load_supports(const Data& d, Placer& placer, const Ints& supports) {
+    std::vector<Line> lines;
+    for (int l = 0; l < 8; ++l) {
+        Floats sum(z(d.g.M + 1), 0.0f);
+        for (int s : supports)
+            for (std::size_t n = 0; n < sum.size(); ++n) sum[n] += d.support_lines[z(s - 1)][z(l)][n];
+        lines.push_back(node_line(d, sum, d.isup_2[z(supports.front() - 1)]));
+    }
+    return load_all(placer, lines,
+                    {{0, 1, true}, {5, 1, false}, {2, 1, false}, {0, -1, true}, {5, -1, false}, {2, -1, false}});
+}
+
+Loaded load_deflection(const Data& d, Placer& placer, int i) {
+    const int node = d.MIDISUP_2[z(i)];
+    std::vector<Line> lines;
+    for (const Floats& y : d.deflection_lines[z(i)]) lines.push_back(node_line(d, y, node));
+    return load_all(placer, lines, {{0, 1, false}, {3, 1, false}, {3, -1, false}});
+}
+
+// The eight pier rows of one load (VS, TZ, MS, QZ): the longitudinal arrangement of each row
+// with its placing across the deck.
+using Rows = std::array<std::array<float, 4>, 8>;
+
+Rows pier_rows(const Data& d, Load load, const Block& b, float BSC1, float BSC2) {
+    // Row: arrangement, quantity placed for (0 VS, 1 TZ, 2 MS), largest or least.
+    struct Row {
+        int arrangement, quantity;
+        bool largest;
+    };
+    static const Row rows[8] = {{0, 0, true},  {0, 1, true},  {1, 1, true},  {2, 2, true},
+                                {3, 0, false}, {3, 1, false}, {4, 1, false}, {5, 2, false}};
+    static const int column[4] = {0, 4, 2, 6};  // VS, TZ, MS, QZ: the P line of each
+    Rows out{};
+    for (int r = 0; r < 8; ++r) {
+        const Floats& e = b[z(rows[r].arrangement)];
+        const int q = column[rows[r].quantity];
+        const AcrossPair a = across(load, d.g, d.wheel_span, d.DL, d.DR, e[z(q)], e[z(q + 1)], BSC1, BSC2);
+        const Across& at = rows[r].largest ? a.at_max : a.at_min;
+        for (int c = 0; c < 4; ++c) out[z(r)][z(c)] = at.of(e[z(column[c])], e[z(column[c] + 1)]);
+    }
+    return out;
+}
+
+bool in_file(const Data& d, Load load) { return load != kSpecial || d.g.LD3 == 1; }
+bool in_555(const Data& d, Load load) { return load != kSpecial || d.g.LD3 >= 1; }
+
+// ---- .LD1 --------------------------------------------------------------------------------
+
+void write_reals(int unit, const Floats& v) {
+    if (v.empty()) ftn::write(unit, "(A)", "");
+    else ftn::write(unit, "(6E15.6)", v);
+}
+void write_ints(int unit, const Ints& v) {
+    if (v.empty()) ftn::write(unit, "(A)", "");
+    else ftn::write(unit, "(10I6)", v);
+}
+
+void write_ld1_head(const Data& d) {
+    const engine::GeneralData& g = d.g;
+    ftn::write(kLD1, "(1A32,'  活载影响线加载结果')", d.title);
+    ftn::write_list(kLD1, "(M,NS,NS_2,NI),(NSPAN,NSPAN_2,NTS,NG)");
+    ftn::write(kLD1, "(4I6)", g.M, g.NS, g.NS_2, d.NI);
+    ftn::write(kLD1, "(4I6)", g.NSPAN, g.NSPAN_2, g.NTS, g.NG);
+    ftn::write_list(kLD1, "LD1,IMPORTANCE,LD2,KQI,QREN,LD3");
+    ftn::write_list(kLD1, g.LD1, g.IMPORTANCE, g.LD2, g.KQI, g.QREN, g.LD3);
+    ftn::write_list(kLD1, "VEL,TCON,THIGH,TLOW,ALPHAT,WIND,AH,FC,LD1_zd,挠度除数");
+    ftn::write_list(kLD1, g.VEL, g.TCON, g.THIGH, g.TLOW, g.ALPHAT, g.WIND, g.AH, g.FC, g.LD1_zd, 1.0f);
+    if (g.LD3 == 1) {
+        const engine::SpecialVehicle& s = d.special;
+        ftn::write_list(kLD1, "特种车辆的顺桥向轴数");
+        ftn::write_list(kLD1, s.axles);
+        ftn::write_list(kLD1, "轴距");
+        write_reals(kLD1, s.spacing);
+        ftn::write_list(kLD1, "轴重");
+        write_reals(kLD1, s.load);
+        ftn::write_list(kLD1, "特种车辆的横桥向轮数");
+        ftn::write_list(kLD1, s.wheels);
+        ftn::write_list(kLD1, "特种车辆的横向间距");
+        write_reals(kLD1, s.wheel_spacing);
+    }
+    Ints KINDP, INS, INF, section_type;
+    for (int u = 1; u <= g.NS; ++u) KINDP.push_back(std::count(d.isup_1.begin(), d.isup_1.end(), u) >= 2 ? 2 : 1);
+    Floats RPIER, span_values, section_values, sidewalks{0, 0, d.DL, d.DR, 0, d.DG};
+    for (const auto& r : d.restraint) RPIER.insert(RPIER.end(), {r[0], r[1], r[2], r[3], 0.0f});
+    for (int s = 1; s <= g.NS_2; ++s) INS.push_back(d.isup_2[z(s - 1)]), INS.push_back(s);
+    for (int I = 0; I < d.NI; ++I) {
+        const int node = d.INF1[z(I)];
+        INF.push_back(node), INF.push_back(d.INF2[z(I)]);
+        section_type.push_back(d.type_of(node));
+        section_values.push_back(d.X[z(node - 1)]), section_values.push_back(d.RR0[z(node - 1)]);
+    }
+    // Each table after its title, in the order of the readers.
+    struct Table {
+        const char* title;
+        const Ints* ints;
+        const Floats* reals;
+    };
+    const Table tables[] = {
+        {"(isup(i),i=1,NS)", &d.isup, nullptr},
+        {"(isup_2(i),i=1,NS_2)", &d.isup_2, nullptr},
+        {"(isup_1(i),i=1,NS_2)", &d.isup_1, nullptr},
+        {"(KINDP(i),i=1,NS)", &KINDP, nullptr},
+        {"((RPIER(I,J),J=1,5),I=1,NS_2)", nullptr, &RPIER},
+        {"(KTS(I),I=1,M+1)", &d.KTS, nullptr},
+        {"((INS(I,J),J=1,2),I=1,NS_2)", &INS, nullptr},
+        {"((INF(I,J),J=1,2),I=1,NI)", &INF, nullptr},
+        {"(Span(i),i=1,NSPAN)", nullptr, &d.Span},
+        {"(Span_2(i),i=1,NSPAN_2)", nullptr, &d.Span_2},
+        {"BO,BL,DL,DR,DX,DG", nullptr, &sidewalks},
+        {"(KTS(INF(I,1)),I=1,NI)", &section_type, nullptr},
+        {"((X(INF(I,1)),RR0(INF(I,1))),I=1,NI)", nullptr, &section_values},
+        {"(VSH(I),MSH(I),TSH(I),I=1,NS_2)", nullptr, &d.VSH3},
+        {"(DEFH(I),ROTH(I),I=1,NSPAN_2+NS_2)", nullptr, &d.DEFH2},
+        {"((EJGK(I,J),J=1,2),I=1,NSPAN_2)", nullptr, &d.EJGK2},
+        {"(RSPAN(I),I=1,NSPAN_2)", nullptr, &d.RSPAN},
+    };
+    for (const Table& t : tables) {
+        ftn::write_list(kLD1, t.title);
+        if (t.ints) write_ints(kLD1, *t.ints);
+        else write_reals(kLD1, *t.reals);
+    }
+}
+
+const char* const kLoadName[4] = {"汽车", "挂车", "特种挂车", "人群"};
+
+// ---- the run -------------------------------------------------------------------------------
+
+struct Results {
+    std::vector<Loaded> sections, piers, supports, deflections;
+};
+
+float largest_span(const Data& d) {
+    float L = 0;
+    for (float s : d.Span) L = std::max(L, s);
+    for (float s : d.Span_2) L = std::max(L, s);
+    return L;
+}
+
+Results place_everything(const Data& d) {
+    Placer placer(d.g, d.g.LD3 == 1 ? &d.special : nullptr, d.X.back(), largest_span(d));
+    Results r;
+    for (int I = 0; I < d.NI; ++I) r.sections.push_back(load_section(d, placer, I));
+    for (int u = 1; u <= d.g.NS; ++u) {
+        Ints supports;
+        for (int s = 1; s <= d.g.NS_2; ++s)
+            if (d.isup_1[z(s - 1)] == u) supports.push_back(s);
+        if (supports.empty()) engine::refuse("墩台 " + std::to_string(u) + " 没有对应的程序墩台");
+        r.piers.push_back(load_supports(d, placer, supports));
+    }
+    for (int s = 1; s <= d.g.NS_2; ++s) r.supports.push_back(load_supports(d, placer, {s}));
+    for (int i = 0; i < d.listed(); ++i) r.deflections.push_back(load_deflection(d, placer, i));
+    return r;
+}
+
+Floats flat(const Block& b) {
+    Floats v;
+    for (const Floats& row : b) v.insert(v.end(), row.begin(), row.end());
+    return v;
+}
+
+void write_ld1_blocks(const Data& d, const Results& r) {
+    for (int u = 1; u <= d.g.NS; ++u)
+        for (int load = 0; load < 4; ++load) {
+            if (!in_file(d, static_cast<Load>(load))) continue;
+            ftn::write(kLD1, "(' 墩台',I3,2X,1A)", u, kLoadName[load]);
+            ftn::write_list(kLD1, "((VSP,VST,MSP,MST,TSP,TST,FSP,FST),J=1,6)");
+            write_reals(kLD1, flat(r.piers[z(u - 1)].block[z(load)]));
+        }
+    for (int I = 0; I < d.NI; ++I) {
+        const Loaded& s = r.sections[z(I)];
+        ftn::write_list(kLD1, "(QYS(L),QYS(L+1),L=1,4)  截面", d.INF1[z(I)]);
+        Floats F;
+        for (int k = 0; k < 2; ++k)
+            for (int load = 0; load < 4; ++load) F.push_back(s.F[z(load)][z(k)]);
+        write_reals(kLD1, F);
+        ftn::write_list(kLD1, "((MXP,MXT,QYP,QYT,TZP,TZT),J=1,6)");
+        for (int load = 0; load < 4; ++load)
+            if (in_file(d, static_cast<Load>(load))) write_reals(kLD1, flat(s.block[z(load)]));
+    }
+    for (int i = 0; i < d.listed(); ++i)
+        for (int load : {kVehicle, kTrailer, kCrowd}) {
+            ftn::write(kLD1, "(' 截面',I4,2X,1A,'  (DEFP,MDEF,ROTP,ROTT)')", d.MIDISUP_2[z(i)], kLoadName[load]);
+            write_reals(kLD1, flat(r.deflections[z(i)].block[z(load)]));
+        }
+}
+
+// ---- .LD2 ---------------------------------------------------------------------------------
+
+void write_ld2(const Data& d) {
+    const int NG = d.g.NG;
+    for (int I = 0; I < d.NI; ++I) {
+        ftn::write(kLD2, "(' 截面',I4,'  温度、沉降作用 (MX,QY,QL,QR)')", d.INF1[z(I)]);
+        // Whole-section values: 1 °C, the vertical gradient (its larger and smaller mode value,
+        // component by component), the settlement combinations (largest and least).
+        std::array<std::array<float, 4>, 5> whole{};
+        const auto& t = d.temperature;
+        for (int c = 0; c < 3; ++c) {
+            whole[0][z(c)] = t[0][z(I)][z(c)];
+            whole[1][z(c)] = std::max(t[1][z(I)][z(c)], t[2][z(I)][z(c)]);
+            whole[2][z(c)] = std::min(t[1][z(I)][z(c)], t[2][z(I)][z(c)]);
+            for (int k = 0; k < d.ncomb; ++k) {
+                float v = 0;
+                for (int s = 0; s < d.g.NS_2; ++s) v += d.SUB[z(k)][z(s)] * d.settle_force[z(s)][z(I)][z(c)];
+                whole[3][z(c)] = k == 0 ? v : std::max(whole[3][z(c)], v);
+                whole[4][z(c)] = k == 0 ? v : std::min(whole[4][z(c)], v);
+            }
+        }
+        const Floats& sh = d.shares[z(I)];
+        for (int i = 0; i < NG; ++i) {
+            ftn::write(kLD2, "(' 主梁',I3)", i + 1);
+            const float RMX = sh[z(3 * i)], RQY = sh[z(3 * i + 1)], RTL = sh[z(3 * NG + i)], RTR = sh[z(3 * NG + i + 1)];
+            for (const auto& w : whole)  // w: MX, TZ, QY
+                ftn::write(kLD2, "(4E15.6)", RMX * w[0], RQY * w[2], RTL * w[1], RTR * w[1]);
+        }
+    }
+}
+
+// ---- .TR2 ---------------------------------------------------------------------------------
+
+void write_matrix(const Matrix& m) {
+    for (const Floats& row : m) ftn::write(kTR2, "(6E15.6)", row);
+}
+
+void write_tr2(const Data& d, const Results& r) {
+    const engine::GeneralData& g = d.g;
+    ftn::write(kTR2, "(2I6)", g.NG, g.NS_2);
+    ftn::write_list(kTR2, "各支座竖向反力 (KN):  最大  最小");
+    static const char* const labels[7] = {"  温度变化  ", "  日照温差  ", "  支座沉降  ", "  汽    车  ",
+                                          "  挂    车  ", "  特种挂车  ", "  人    群  "};
+    for (int s = 1; s <= g.NS_2; ++s) {
+        std::array<float, 2> rows[7]{};
+        // Settlement: the support's share of the reaction of its pier in every combination.
+        const int u = d.isup_1[z(s - 1)];
+        const float share = 1.0f / static_cast<float>(std::count(d.isup_1.begin(), d.isup_1.end(), u));
+        for (int k = 0; k < d.ncomb; ++k) {
+            float v = 0;
+            for (int t = 0; t < g.NS_2; ++t) v += d.SUB[z(k)][z(t)] * d.settle_reaction[z(t)][z(u - 1)] * share;
+            rows[2] = {k == 0 ? v : std::max(rows[2][0], v), k == 0 ? v : std::min(rows[2][1], v)};
+        }
+        const int node = d.isup_2[z(s - 1)];
+        for (int load = 0; load < 4; ++load) {
+            const Rows p = pier_rows(d, static_cast<Load>(load), r.supports[z(s - 1)].block[z(load)], d.bsc1(node),
+                                     d.bsc2(node));
+            rows[3 + load] = {p[0][0], p[4][0]};
+        }
+        ftn::write(kTR2, "(1A12,'  支座',I4,'  节点',I4)", "  恒载集中力", s, node);
+        for (int j = 0; j < 7; ++j) ftn::write(kTR2, "(1A12,2F20.3)", labels[j], rows[j][0], rows[j][1]);
+    }
+    ftn::write(kTR2, "(A)", " 内力横向分配矩阵：");
+    for (int j = 0; j < g.NSPAN_2; ++j) {
+        const Floats& x = d.SC0[z(d.type_of(d.MID[z(j)]) - 1)];
+        ftn::write_list(kTR2, "跨号 =", j + 1);
+        ftn::write_list(kTR2, "((MX(I,J),J=1,NG+2),I=1,NG)");
+        write_matrix(rigid_crossbeam(x));
+        ftn::write_list(kTR2, "((QY(I,J),J=1,NG+2),I=1,NG)");
+        write_matrix(lever_rule(x));
+        ftn::write_list(kTR2, "((TZ(I,J),J=1,NG+2),I=1,NG)");
+        write_matrix(rigid_crossbeam(x));
+    }
+}
+
+// ---- .TR1 ---------------------------------------------------------------------------------
+
+engine::LoadBlock load_block(const Block& b) {
+    engine::LoadBlock out{};
+    for (std::size_t J = 0; J < 6; ++J)
+        for (std::size_t c = 0; c < 6; ++c) out[J][c] = b[J][c];
+    return out;
+}
+
+void write_tr1(const Data& d, const Results& r) {
+    engine::TorqueLoads loads{.LD1 = d.g.LD1, .LD2 = d.g.LD2, .LD3 = d.g.LD3, .KQI = d.g.KQI, .QREN = d.g.QREN,
+                              .PA = d.DL, .PB = d.DR, .wheel_span = d.wheel_span};
+    for (int I = 0; I < d.NI; ++I) {
+        const int node = d.INF1[z(I)];
+        const auto& b = r.sections[z(I)].block;
+        ftn::write_list(kLog, " SECTION=", node);
+        ftn::write_list(kLog, " LD1=", d.g.LD1);
+        const engine::SectionTorques t = engine::section_torques(loads, d.bsc1(node), d.bsc2(node), load_block(b[0]),
+                                                                 load_block(b[1]), load_block(b[2]), load_block(b[3]),
+                                                                 kLog);
+        engine::write_tr1_section(kTR1, t, d.g.LD3);
+    }
+}
+
+// ---- .555 ---------------------------------------------------------------------------------
+
+void write_555_head(const Data& d) {
+    ftn::write_list(k555, "WUL");
+    ftn::write(k555, "('          ***************************************','*********************')");
+    ftn::write(k555, "(10X,'*',58X,'*',/,10X,'*',58X,'*')");
+    ftn::write(k555, "(10X,'*',5X,1A48,5X,'*',/,29X,'有关墩台的活载计算结果',/,29X,'文件名：',1A4,'.555')", d.title,
+               d.project.entry.main_name);
+    ftn::write(k555, "(10X,'*',58X,'*',/,10X,'*',58X,'*')");
+    ftn::write(k555, "('          ***************************************','*********************')");
+    ftn::write(k555, "(/,/,'   说明：本文件汇总了',/,'   (一)\t使用荷载作用下,上部结构相对于','墩台顶面的位移',/,"
+                     "'   (二)\t活荷载','对墩台顶的作用力',/,'   (三)\t支点截面及跨中截面的','挠度与转角',/,/,"
+                     "'   其中，墩台顶作用力符号定义如下：')");
+    ftn::write(k555, "('   坐标轴: 与上部结构相同, 即',/,'     Y --- 竖轴, 向下为正;',/,'     Z --- 纵轴, 沿道路前进方向为正;',/,"
+                     "'     X --- 横轴, 面向道路前进方向, 指向右为正;',/,/,'   对墩顶作用力或力矩矢量，与坐标轴方向一致者为正。',/,/,"
+                     "'   汽车、挂车、特种挂车和人群按影响线最不利布置，','汽车已计入冲击;',/,"
+                     "'   VS 竖向力, TZ 绕纵轴弯矩, MS 绕横轴弯矩, QZ 沿纵轴剪力;',/,"
+                     "'   每一行为同一种布置下的四个作用力;',/,'   第 1、2 行均为竖向力最大的候选布置,',/,"
+                     "'   第 5、6 行均为竖向力最小的候选布置。',/,'   挠度以向下为正, 转角为截面绕纵轴的扭转角。',/)");
+    ftn::write(k555, "(/,/,'  墩台中心相对桥梁设计中心、剪力中心的偏心(M):')");
+    for (int k = 0; k < d.g.NS_2; ++k) ftn::write(k555, "('  墩台   ',I4,F10.4,4X,1F10.4)", k + 1, d.ED_C[z(k)], d.ED_SC[z(k)]);
+    ftn::write(k555, "(/,/,'  支座重心相对桥梁设计中心、剪力中心的预设偏心(M):')");
+    for (int k = 0; k < d.g.NS_2; ++k) ftn::write(k555, "('  墩台   ',I4,F10.4,4X,1F10.4)", k + 1, d.EB_C[z(k)], d.EB_SC[z(k)]);
+}
+
+void write_555_piers(const Data& d, const Results& r) {
+    static const char* const titles[4] = {"(/,'(5-1) 汽车对墩顶',I3,' 的挠曲扭转作用力(已计入冲击)')",
+                                          "(/,'(5-2) 挂车对墩顶',I3,' 的挠曲扭转作用力')",
+                                          "(/,'(5-3) 特种挂车对墩顶',I3,' 的挠曲扭转作用力')",
+                                          "(/,'(5-4) 人群对墩顶',I3,' 的挠曲扭转作用力')"};
+    static const char* const labels[8] = {" VS 为最大时 ", " VS 为最大时 ", " TZ 为最大时 ", " MS 为最大时 ",
+                                          " VS 为最小时 ", " VS 为最小时 ", " TZ 为最小时 ", " MS 为最小时 "};
+    for (int u = 1; u <= d.g.NS; ++u) {
+        ftn::write(k555, "(/,' @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@',/,' 墩台号 =',I3,'  ~~~~~~~~~~~~~~~~~~~~~~~~~~',/)",
+                   u);
+        int first = 0;
+        while (d.isup_1[z(first)] != u) ++first;
+        const int node = d.isup_2[z(first)];
+        for (int load = 0; load < 4; ++load) {
+            if (!in_555(d, static_cast<Load>(load))) continue;
+            ftn::write(k555, titles[load], u);
+            ftn::write(k555, "(/,'                     竖向力 VS    绕纵轴弯矩TZ  ','绕横轴弯矩MS  沿纵轴剪力QZ',/,"
+                             "'                      (KN)           (KN*M)      ','  (KN*M)         (KN)')");
+            const Rows rows =
+                pier_rows(d, static_cast<Load>(load), r.piers[z(u - 1)].block[z(load)], d.bsc1(node), d.bsc2(node));
+            for (int j = 0; j < 8; ++j) {
+                const auto& w = rows[z(j)];
+                ftn::write(k555, "(2X,A13,2X,4E14.6)", labels[j], w[0], w[1], w[2], w[3]);
+            }
+        }
+    }
+    ftn::write(k555, "(/,/,' @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@')");
+}
+
+// The live-load rows of one load at a support or mid-span section: the largest deflection,
+// the largest and the least rotation, each with the other value of its placing, moved from
+// the shear centre to the design centre line.
+std::array<std::array<float, 2>, 3> deflection_rows(const Data& d, Load load, const Block& b, int node) {
+    const float B1 = d.bsc1(node), B2 = d.bsc2(node), OFFS = d.XSC[z(d.type_of(node) - 1)];
+    auto at = [&](const Floats& e, int q) { return across(load, d.g, d.wheel_span, d.DL, d.DR, e[z(q)], e[z(q + 1)], B1, B2); };
+    std::array<std::array<float, 2>, 3> L{};
+    const AcrossPair a1 = at(b[0], 0), a2 = at(b[1], 2), a3 = at(b[2], 2);
+    L[0] = {a1.max, a1.at_max.of(b[0][2], b[0][3])};
+    L[1] = {a2.at_max.of(b[1][0], b[1][1]), a2.max};
+    L[2] = {a3.at_min.of(b[2][0], b[2][1]), a3.min};
+    for (auto& row : L) row[0] -= row[1] * OFFS;
+    return L;
+}
+
+void write_555_deflections(const Data& d, const Results& r) {
+    ftn::write(k555, "(/,/,/,'          @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@','@@@@@@@@@@@@@@@@@@@@',/,10X,12X,"
+                     "'支点截面及跨中挠度与转角的活载计算结果',13X,/,/,10X,10X,'说明:  此结果未计入混凝土徐变  需要时 ',10X,/,"
+                     "10X,6X,'请乘以适当倍数, 见桥规 JTJ 023-85 第 5.2.30 条',/,'          @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@',"
+                     "'@@@@@@@@@@@@@@@@@@@@',/)");
+    static const char* const labels[3][3] = {{" 汽 挠度最大 ", "    转角最大 ", "    转角最小 "},
+                                             {" 挂 挠度最大 ", "    转角最大 ", "    转角最小 "},
+                                             {" 人 挠度最大 ", "    转角最大 ", "    转角最小 "}};
+    for (int i = 0; i < d.listed(); ++i) {
+        const int node = d.MIDISUP_2[z(i)];
+        const bool mid = std::find(d.MID.begin(), d.MID.end(), node) != d.MID.end();
+        ftn::write(k555, mid ? "(/,'         跨中截面',1I4,' 在桥梁设计中心线处的','挠度与转角',/,"
+                               "'#############################################################')"
+                             : "(/,'         支点截面',1I4,' 在桥梁设计中心线处的','挠度与转角',/,"
+                               "'#############################################################')",
+                   node);
+        ftn::write(k555, "(/,13X,'荷载情况',10X,'  挠度(M) ',8X,'转角(弧度)')");
+        ftn::write(k555, "(9X,' 恒    载',8X,F12.8,F16.8)", d.DEFH2[z(2 * i)], d.DEFH2[z(2 * i + 1)]);
+        ftn::write(k555, "(9X,' 太阳照射',8X,2E15.6)", d.SUNDY[z(i)], d.SUNRZ[z(i)]);
+        int k = 0;
+        for (int load : {kVehicle, kTrailer, kCrowd}) {
+            const auto rows = deflection_rows(d, static_cast<Load>(load), r.deflections[z(i)].block[z(load)], node);
+            ftn::write_list(k555);
+            for (int j = 0; j < 3; ++j) ftn::write(k555, "(9X,A13,4X,4E15.6)", labels[k][j], rows[z(j)][0], rows[z(j)][1]);
+            ++k;
+        }
+    }
+    ftn::write(k555, "(A)", std::string(70, '='));
+}
+
+}  // namespace
+
+void run() {
+    Data d;
+    d.project = engine::start("WUL");
+    std::string name = d.project.entry.main_name;
+    name.erase(name.find_last_not_of(' ') + 1);
+    for (const char* ext : {".0AA", ".0A4", ".SE1", ".IN1", ".333", ".331", ".332"})
+        if (!ftn::exists(d.project.file(ext))) engine::refuse("文件 " + name + ext + " 不存在, 请先运行 hob 和 tuz");
+    read_general(d);
+    read_special_vehicle(d);
+    check_limits(d);
+    read_in1(d);
+    if (d.INF1.empty()) engine::refuse("没有计算截面, 无法加载");
+    read_se1(d);
+    read_tuz_results(d);
+    ftn::write_list(kLog, "活载加载: 各计算截面、墩台和支点截面");
+    const Results r = place_everything(d);
+
+    ftn::open(kLD1, d.project.file(".LD1"), ftn::Status::Replace);
+    write_ld1_head(d);
+    write_ld1_blocks(d, r);
+    ftn::close(kLD1);
+    ftn::open(kLD2, d.project.file(".LD2"), ftn::Status::Replace);
+    write_ld2(d);
+    ftn::close(kLD2);
+    ftn::open(kTR2, d.project.file(".TR2"), ftn::Status::Replace);
+    write_tr2(d, r);
+    ftn::close(kTR2);
+    ftn::open(kTR1, d.project.file(".TR1"), ftn::Status::Replace);
+    write_tr1(d, r);
+    ftn::close(kTR1);
+    ftn::open(k555, d.project.file(".555"), ftn::Status::Replace);
+    write_555_head(d);
+    write_555_piers(d, r);
+    write_555_deflections(d, r);
+    ftn::close(k555);
+    ftn::write_list(kLog, "活载计算结束: .LD1 .LD2 .TR2 .TR1 .555");
+    engine::write_stop_line();
+}
+
+}  // namespace wul
