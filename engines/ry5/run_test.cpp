@@ -66,6 +66,11 @@ struct Project {
     std::vector<int32_t> isup_2 = {1, 5, 9}, isup_1 = {1, 2, 3};
     int32_t NS = 3, NSPAN_2 = 2;
     std::vector<float> PKROT = {0, 0, 0}, VSH = {400, 1000, 400};
+    // The pier summary: kind of every pier, five restraint values of every support, the loads
+    std::vector<int32_t> KINDP = {1, 1, 1};
+    std::vector<std::array<float, 5>> RPIER = {{1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}};
+    int32_t LD2 = 50, KQI = 2, LD3 = 0, axles = 3;  // axles of the special vehicle
+    float divisor = 1;
     std::vector<int32_t> sections;       // the nodes of the computing sections (every node when empty)
     std::function<Block(int t, int g, int node)> values = sample_block;
 
@@ -125,18 +130,80 @@ std::string pier_restraints(const Project& p) {
     return out;
 }
 
+// Numbers of a list, spread over records of ten.
+template <class T>
+std::string rows_of_ten(const std::vector<T>& values) {
+    std::string out;
+    for (std::size_t i = 0; i < values.size(); i += 10)
+        out += join(std::vector<T>(values.begin() + static_cast<long>(i),
+                                   values.begin() + static_cast<long>(std::min(i + 10, values.size())))) + "\n";
+    return values.empty() ? "\n" : out;
+}
+
+// n values v0, v0 + step, ...
+std::vector<float> series(std::size_t n, float v0, float step) {
+    std::vector<float> v(n);
+    for (std::size_t i = 0; i < n; ++i) v[i] = v0 + step * static_cast<float>(i);
+    return v;
+}
+
+// .LD1 of the live-loading program: the head, the tables, the per-pier records, the section
+// blocks of the computing sections and the deflection blocks of the supports and mid-spans.
 std::string live_load_results(const Project& p) {
     std::ostringstream out;
     const std::vector<int32_t> nodes = p.section_nodes();
-    out << " 活载计算结果\n\n" << p.M() << " " << p.isup_2.size() << " " << p.NSPAN_2 << " " << nodes.size() << "\n";
-    out << " 各计算截面所在节点号及跨号:\n ((INF(I,J),J=1,2),I=1,NI)\n";
-    for (int32_t node : nodes) {
+    const auto NS_2 = static_cast<int32_t>(p.isup_2.size()), NI = static_cast<int32_t>(nodes.size());
+    out << " 活载计算结果  示例双跨连续梁\n\n"
+        << p.M() << " " << p.NS << " " << NS_2 << " " << NI << " " << p.NSPAN_2 << " " << p.NSPAN_2 << " 1 " << p.NG
+        << "\n (LD1,IMPORTANCE,LD2,KQI,QREN,LD3)\n1 1.0 " << p.LD2 << " " << p.KQI << " 3.0 " << p.LD3
+        << "\n (VEL,TCON,THIGH,TLOW,...)\n60 -15 20 -25 0 0 0 0 0 " << p.divisor << "\n";
+    if (p.LD3 == 1)
+        out << " axles\n" << p.axles << "\n spacings\n" << join(series(static_cast<std::size_t>(p.axles - 1), 1.5f, 1))
+            << "\n loads\n" << join(series(static_cast<std::size_t>(p.axles), 100, 50)) << "\n wheels\n3\n spacings\n1.8 1.8\n";
+    std::vector<int32_t> isup;
+    for (int32_t k = 1; k <= p.NS; ++k) isup.push_back(p.isup_2[static_cast<std::size_t>(k - 1)]);
+    out << " (isup(i),i=1,ns)\n" << join(isup) << "\n (isup_2(i),i=1,ns_2)\n" << join(p.isup_2)
+        << "\n (isup_1(i),i=1,ns_2)\n" << join(p.isup_1) << "\n (KINDP(i),i=1,ns)\n" << join(p.KINDP)
+        << "\n (RPIER(i,j),j=1,5)\n";
+    for (const auto& r : p.RPIER) out << join(std::vector<float>(r.begin(), r.end())) << "\n";
+    std::string kts;
+    for (int32_t i = 0; i <= p.M(); ++i) kts += ftn::write_text("(I6)", 1) + (i % 10 == 9 || i == p.M() ? "\n" : "");
+    out << " (KTS(i),i=1,m+1)\n" << kts << " (JSUP(i,j),j=1,2)\n";
+    for (int32_t s : p.isup_2) out << ftn::write_text("(2I6)", s, 0);
+    out << "\n ((INF(I,J),J=1,2),I=1,NI)\n";
+    std::string inf;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
         int32_t span = 1;
-        while (span < p.NSPAN_2 && node > p.isup_2[static_cast<std::size_t>(span)]) ++span;
-        out << node << " " << span << "\n";
+        while (span < p.NSPAN_2 && nodes[i] > p.isup_2[static_cast<std::size_t>(std::min(span, NS_2 - 1))]) ++span;
+        inf += ftn::write_text("(2I6)", nodes[i], span);
+        if (i % 5 == 4 || i + 1 == nodes.size()) inf += "\n";
     }
-    out << " (VSH(I),MSH(I),TSH(I),I=1,NS_2)\n";
+    out << inf << " span\n" << rows_of_ten(series(static_cast<std::size_t>(p.NSPAN_2), 20, 0)) << " span_2\n"
+        << rows_of_ten(series(static_cast<std::size_t>(p.NSPAN_2), 20, 0)) << " (..,PA,PB,..)\n0 0 1.5 1.0 0 0\n ni\n"
+        << rows_of_ten(std::vector<int32_t>(nodes.size(), 0)) << " 2ni\n" << rows_of_ten(series(2 * nodes.size(), 0, 0))
+        << " (VSH(I),MSH(I),TSH(I),I=1,NS_2)\n";
     for (float v : p.VSH) out << v << " 0 0\n";
+    out << " 2(nspan_2+ns_2)\n" << rows_of_ten(series(2 * static_cast<std::size_t>(p.NSPAN_2 + NS_2), 0, 0))
+        << " 2nspan_2\n" << rows_of_ten(series(2 * static_cast<std::size_t>(p.NSPAN_2), 0, 0)) << " nspan_2\n"
+        << rows_of_ten(series(static_cast<std::size_t>(p.NSPAN_2), 0, 0));
+    const int loads = p.LD3 == 1 ? 4 : 3;
+    for (int32_t k = 0; k < p.NS; ++k)
+        for (int b = 0; b < loads; ++b) out << " pier load\n (6x8)\n" << rows_of_ten(series(48, 1, 1));
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const float f = static_cast<float>(i + 1);
+        out << " section " << nodes[i] << "\n" << rows_of_ten(series(8, 0, 0)) << " (LDQ)\n";
+        // Row 3 and 6: the torque line 0.1·f + 0.05·e; the moment and shear lines grow with the row.
+        for (int b = 0; b < (p.LD3 != 0 ? 4 : 3); ++b)
+            for (int r = 1; r <= 6; ++r)
+                out << join(std::vector<float>{10.0f * r + f, 1.0f + b, 2.0f * r, 0.5f, 0.1f * f * (b + 1), 0.05f * (r - 2)})
+                    << "\n";
+    }
+    for (int32_t i = 1; i <= 2 * NS_2 - 1; ++i)
+        for (int b = 0; b < 3; ++b)
+            out << " deflection " << i << "\n"
+                << join(std::vector<float>{0.001f * i, 0.0002f * (b + 1), 0.0001f * i, -0.00002f * (b + 1),
+                                           0.002f * i, 0.0001f, 0.0003f, 0.00001f, 0.0001f, -0.0002f, -0.0003f, 0.00004f})
+                << "\n";
     return out.str();
 }
 
@@ -201,6 +268,144 @@ std::string limit_state_combinations(const Project& p) {
     return out;
 }
 
+// The files the pier summary reads besides .LD1: the first .555 of the live-loading program,
+// the results of the analysis engines (.333, .IN1, .SE1, .001, .222, .334, .331) and of the
+// construction-stage engine (.JX5, .JX6).
+std::string first_pier_results(const Project& p) {
+    std::string out = " 各墩台活载作用力\n";
+    const char* titles[4] = {"(5-1) 汽车对墩顶", "(5-2) 挂车对墩顶", "(5-3) 特种挂车对墩顶", "(5-4) 人群对墩顶"};
+    for (int32_t k = 1; k <= p.NS; ++k) {
+        out += " 墩台号 = " + std::to_string(k) + "\n (1) 其他结果\n";
+        for (int b = 0; b < 4; ++b) {
+            if (b == 2 && p.LD3 < 1) continue;
+            out += std::string(titles[b]) + ftn::write_text("(I3)", k) + " 的挠曲扭转作用力\n\n heading\n units\n";
+            for (int r = 1; r <= 8; ++r) {
+                const float f = static_cast<float>(10 * k + b), sign = r <= 4 ? 1.0f : -1.0f;
+                out += ftn::write_text("(2X,A13,2X,4E14.6)", "row", sign * (100 * f + r), 10 * f - r, sign * (5.0f * r),
+                                       (r % 3) - 1.0f + 0.5f * b) +
+                       "\n";
+            }
+            out += "\n";
+        }
+    }
+    return out;
+}
+
+std::string displacement_rows(int n, float scale) {
+    std::string out;
+    for (int i = 1; i <= n; ++i)
+        out += std::to_string(i) + " " +
+               join(std::vector<float>{0.001f * i * scale, 0.0001f * scale, (i % 2 ? 1 : -1) * 0.0002f * scale,
+                                       (i % 3 - 1) * 0.003f * scale, 0.00001f, (i % 2 ? -1 : 1) * 0.002f * scale}) +
+               "\n";
+    return out;
+}
+
+void write_pier_files(ProgramFolder& folder, const Project& p) {
+    const std::string at = "project/" + p.name;
+    const auto NS_2 = static_cast<int32_t>(p.isup_2.size());
+    folder.write_text(at + ".555", first_pier_results(p));
+    std::string r333 = " 墩台支承约束\n 截面号       径向位移    绕竖轴转角    纵向位移\n";
+    for (int32_t l = 1; l <= NS_2; ++l)
+        r333 += std::to_string(p.isup_2[static_cast<std::size_t>(l - 1)]) + " " + (l == 2 ? "0 0 0" : "1 0 1") + "\n";
+    r333 += "    恒载作用下墩顶位移:\n heading\n";
+    for (int32_t l = 1; l <= NS_2; ++l) r333 += join(std::vector<float>{0, 0, 0, 0.004f * l, 0, -0.002f * l}) + "\n";
+    r333 += "  由于上部结构均匀温升 1°Ｃ而在墩台和跨中截面产生的位移\n heading\n" + displacement_rows(2 * NS_2 - 1, 0.01f);
+    r333 += "  由于上部结构竖向温度模式一而在墩台和跨中截面产生的位移\n heading\n" + displacement_rows(2 * NS_2 - 1, 1);
+    r333 += "  由于上部结构竖向温度模式二而在墩台和跨中截面产生的位移\n heading\n" + displacement_rows(2 * NS_2 - 1, -0.5f);
+    folder.write_text(at + ".333", r333);
+
+    std::string in1 = " 影响线\n  (MID(I),ISTAN(I),RSPAN(I),I=1,NSPAN_2)\n";
+    std::vector<int32_t> mids, midisup;
+    for (int32_t j = 1; j <= p.NSPAN_2; ++j)
+        mids.push_back(j < NS_2 ? (p.isup_2[static_cast<std::size_t>(j - 1)] + p.isup_2[static_cast<std::size_t>(j)]) / 2
+                                : p.M() + 1);
+    for (int32_t l = 0; l < NS_2; ++l) {
+        midisup.push_back(p.isup_2[static_cast<std::size_t>(l)]);
+        if (l + 1 < NS_2) midisup.push_back(mids[static_cast<std::size_t>(l)]);
+    }
+    while (static_cast<int32_t>(midisup.size()) < p.NSPAN_2 + NS_2) midisup.push_back(0);
+    for (int32_t m : mids) in1 += ftn::write_text("(2I6,1E13.6)", m, 0, 1.0e6f) + "\n";
+    std::string fields;
+    for (int32_t m : midisup) fields += ftn::write_text("(I6)", m);
+    in1 += " (MIDISUP_2(I))\n" + fields + "\n";
+    for (float f : {0.1f, 0.2f, 0.3f, 0.4f}) in1 += " eccentricities\n" + join(series(static_cast<std::size_t>(NS_2), f, 0.05f)) + "\n";
+    folder.write_text(at + ".IN1", in1);
+    folder.write_text(at + ".SE1", " (IDD,IWW,XSC,IAA,IVV,BMAX,I=1,NTS)\n1 1 0.25 1 1 12\n (BO,BL,BR,XCC,YCC,YSC(I),I=1,NTS)\n2 5.5 5.0 0 0 0\n");
+
+    std::string b001;
+    for (int32_t k = 1; k <= p.NS; ++k) {
+        b001 += ftn::write_text("('墩台 ',I3,' ------')", k) + "\n" + std::to_string(p.isup_2[static_cast<std::size_t>(k - 1)]) +
+                "\n" + (k == 1 ? "1" : "2") + "\n column eccentricities\n" + (k == 1 ? "0 0" : "-1.5 1.5") + "\n" +
+                (k == 1 ? "0" : "2") + "\n h a\n --\n units\n";
+        if (k != 1) b001 += "3.0 2.5 1 1 1 1\n4.5 2.0 1 1 1 1\n";
+        b001 += " support points\n 1 2 3\n";
+    }
+    folder.write_text(at + ".001", b001);
+
+    std::string r222 = " 其他\n  各计算墩台受到的离心力、绕 Z轴力矩、制动力、绕 X轴力矩\n ---\n h1\n h2\n units\n";
+    for (int32_t l = 1; l <= NS_2; ++l)
+        r222 += ftn::write_text("(2X,I3,1F9.2,1F10.2,1F15.2,1F10.2,1F16.2,1F10.2)", l, 30.0f * l, 3.0f * l, -20.0f * l, -2.0f * l,
+                                50.0f + l, 5.0f * l) + "\n";
+    r222 += "\n\n 风力\n ---\n h1\n h2\n units\n";
+    for (int32_t l = 1; l <= NS_2; ++l) r222 += ftn::write_text("(2X,I3,1X,2F10.2)", l, 12.5f * l, -12.5f * l) + "\n";
+    folder.write_text(at + ".222", r222);
+
+    std::string r334;
+    const char* keys[4] = {"          由于上部结构恒载而在墩台身各截面产生的内力", "          由于上部结构单位温升而在墩台身产生的内力",
+                           "          由于上部结构日照温差(模式一)", "          由于上部结构日照温差(模式二)"};
+    for (int b = 0; b < 4; ++b) {
+        r334 += std::string(keys[b]) + "\n ======\n";
+        for (int32_t k = 1; k <= p.NS; ++k) {
+            const int32_t N = k == 1 ? 1 : 2;
+            r334 += " pier " + std::to_string(k) + "\n ---\n" + ftn::write_text("(' number of elements',16X,I6)", N) +
+                    "\n heading\n units\n";
+            for (int32_t n = 0; n <= N; ++n) {
+                const float f = static_cast<float>(100 * b + 10 * k + n);
+                r334 += std::to_string(n + 1) + " " + join(std::vector<float>{f, 0.1f * f, -0.2f * f, 1, 0.5f * f, -0.25f * f}) + "\n";
+            }
+        }
+    }
+    folder.write_text(at + ".334", r334);
+
+    std::string r331 = " settlement\n ---\n ---\n";
+    for (int32_t l = 1; l <= NS_2; ++l) {
+        r331 += " support " + std::to_string(l) + "\n a\n b\n c\n d\n";
+        for (int32_t k = 1; k <= p.NS; ++k)
+            r331 += std::to_string(k) + " " + join(std::vector<float>{100.0f * l - 50.0f * k, 10.0f * k, (l == k ? -5.0f : 5.0f)}) + "\n";
+    }
+    folder.write_text(at + ".331", r331);
+
+    std::string jx5 = "\n  " + std::to_string(NS_2 + 1) + "  ------------------ 全部支座总数\n\n 支座所在截面  墩台号 相对桥梁中线偏心 节点号\n";
+    struct Support { int32_t section, pier; float ecc; };
+    std::vector<Support> supports;
+    for (int32_t l = 1; l <= NS_2; ++l) supports.push_back({p.isup_2[static_cast<std::size_t>(l - 1)], p.isup_1[static_cast<std::size_t>(l - 1)], 0.2f});
+    supports.push_back({p.isup_2.back() - 1, p.isup_1.back(), -1.0f});  // a second bearing of the last pier, one node back
+    for (const Support& s : supports) jx5 += join(std::vector<float>{static_cast<float>(s.section), static_cast<float>(s.pier), s.ecc}) + " " + std::to_string(s.section) + "\n";
+    for (int32_t stage = 1; stage <= p.stage2; ++stage) {
+        jx5 += "########  施工阶段 " + std::to_string(stage) + "\n  本期恒载下支座受力累计:\n";
+        jx5 += std::to_string(supports.size()) + "\n ---\n heading\n ---\n";
+        for (const Support& s : supports)
+            jx5 += std::to_string(s.section) + ". " + join(std::vector<float>{1000.0f + stage, 10, 20, 30, 4.0f * stage, -6}) + "\n";
+        jx5 += "\n\n ---\n prestress\n heading\n ---\n";
+        for (const Support& s : supports)
+            jx5 += std::to_string(s.section) + ". " + join(std::vector<float>{-50.0f * stage, 1, 2, 3, 4, 5}) + "\n";
+    }
+    folder.write_text(at + ".JX5", jx5);
+
+    std::string jx6;
+    for (int32_t stage = 1; stage <= p.stage2 + 1; ++stage) {
+        for (int block = 0; block < 2; ++block) {
+            jx6 += block == 0 ? "本期恒载作用下梁的挠度增量(M)及转角增量(度): \n" + std::to_string(p.M() + 1) + "\n"
+                              : "本期预应力作用下梁的挠度增量(M)及转角增量(度): \n";
+            for (int32_t n = 1; n <= p.M() + 1; ++n)
+                jx6 += std::to_string(n) + "\n" + join(series(static_cast<std::size_t>(p.NG), (block ? 0.001f : -0.002f) * n, 0.0005f)) +
+                       "\n" + std::to_string(0.0001f * n * (block ? 1 : -1)) + "\n";
+        }
+    }
+    folder.write_text(at + ".JX6", jx6);
+}
+
 struct Ry5Result {
     process::testing::RunResult result;
     std::vector<std::string> log;
@@ -218,6 +423,7 @@ void write_project(ProgramFolder& folder, const Project& p) {
     folder.write_text(at + ".CB2", marker_file(p));
     folder.write_text(at + ".666", limit_state_combinations(p));
     folder.write_text(at + ".CB1", "======\n");
+    if (p.prestress) write_pier_files(folder, p);
 }
 
 Ry5Result run_ry5(ProgramFolder& folder) {
@@ -234,6 +440,13 @@ Ry5Result make_and_run(ProgramFolder& folder, const Project& p) {
 
 bool has_stop_line(const std::vector<std::string>& log) {
     return !log.empty() && log.back() == " Stop - Program terminated";
+}
+
+// After the pier summary the main program's closing lines follow the stop line.
+bool stop_line_then_closing_lines(const std::vector<std::string>& log) {
+    const auto stop = std::find(log.begin(), log.end(), " Stop - Program terminated");
+    if (stop == log.end()) return false;
+    return std::any_of(stop, log.end(), [](const std::string& l) { return l.find("请进入 AUTOCAD") != std::string::npos; });
 }
 
 std::string expected(const std::string& name) { return files::read_file(std::string(RY5_TESTDATA) + "/" + name); }
@@ -261,6 +474,8 @@ Project prestress_project() {
     p.isup_2 = {2, 9}, p.isup_1 = {1, 2};
     p.NSPAN_2 = 3;
     p.PKROT = {0, 2.5e7f}, p.VSH = {900, 900};
+    p.KINDP = {1, 1};
+    p.RPIER = {{1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}};
     return p;
 }
 
@@ -282,12 +497,21 @@ TEST(Ry5Run, ServiceLoadReportAndSummaryByteForByte) {
 
 TEST(Ry5Run, PrestressReportAndSummaryByteForByte) {
     ProgramFolder folder;
-    // Stages 4 and 5 go on to the pier summary, after the report and the summary are written.
+    // Stages 4 and 5 go on to the pier summary, after the report and the summary are written:
+    // .555 and .TR1, and .556 and the temporary files gone.
     const Ry5Result r = make_and_run(folder, prestress_project());
-    EXPECT_EQ(r.result.status, 1) << r.result.err;
-    EXPECT_FALSE(has_stop_line(r.log));
+    EXPECT_EQ(r.result.status, 0) << r.result.err;
+    EXPECT_TRUE(stop_line_then_closing_lines(r.log));
     EXPECT_EQ(folder.read("project/YL.RY5"), expected("YL.RY5"));
     EXPECT_EQ(folder.read("project/YL.CB2"), expected("YL.CB2"));
+    const auto pier_files_as_expected = [&folder] {
+        EXPECT_EQ(folder.read("project/YL.555"), expected("YL.555"));
+        EXPECT_EQ(folder.read("project/YL.TR1"), expected("YL.TR1"));
+        EXPECT_TRUE(files::matching_files(folder.project() + "/*.556").empty());
+        EXPECT_TRUE(files::matching_files(folder.project() + "/*.tmp").empty());
+    };
+    pier_files_as_expected();
+    EXPECT_NE(std::find(r.log.begin(), r.log.end(), "  CALL MAX_DEAD_SL(DEAD,DEAD1_S,DEAD1_L,1)"), r.log.end());
     // The second stage draws its curves over the first: one frame, and layer 2 for its envelopes
     // as well as for the dead-load curves.
     for (const char* drawing : {"project/YLMX01.SCR", "project/YLQY01.SCR"}) {
@@ -305,6 +529,10 @@ TEST(Ry5Run, PrestressReportAndSummaryByteForByte) {
         EXPECT_EQ(layer7, moments ? (1 + 3 + 1) + (1 + 1) : (1 + 1 + 1) + (1 + 1)) << drawing;
         EXPECT_EQ(layer2, moments ? 3 + (3 + 3) : 1 + (1 + 1)) << drawing;
     }
+    // A second run takes the live-load rows from the .555 the first one wrote.
+    const Ry5Result again = run_ry5(folder);
+    ASSERT_EQ(again.result.status, 0) << again.result.err;
+    pier_files_as_expected();
 }
 
 // The cp936 records of a file.
@@ -461,20 +689,25 @@ TEST(Ry5Run, EndsOfTheRun) {
     struct Case {
         const char* what;
         int32_t stage1, stage2;
-        bool stop_line;
+        bool stop_line;  // the log's last line
         const char* log_text;
     };
     for (const Case& c : std::vector<Case>{
              {"a prestress range ending at stage 2 ends with the stop line", 1, 2, true, "请进入 AUTOCAD"},
-             {"a range reaching stage 3 goes on to the pier summary", 2, 3, false, "墩台内力汇总"},
+             {"a range reaching stage 3 ends with the stop line of the pier summary", 2, 3, true, "墩台号 =  3"},
          }) {
         ProgramFolder folder;
         Project p;
         p.prestress = true;
         p.stage1 = c.stage1, p.stage2 = c.stage2;
-        const Ry5Result r = make_and_run(folder, p);
+        write_project(folder, p);
+        const std::string first = folder.read("project/ZL.555");
+        const Ry5Result r = run_ry5(folder);
         EXPECT_TRUE(folder.read("project/ZL.RY5").size() > 0) << c.what;
-        EXPECT_EQ(has_stop_line(r.log), c.stop_line) << c.what;
+        // Without the pier summary the live-loading program's .555 stays, and no .TR1 is made.
+        EXPECT_EQ(folder.read("project/ZL.555") == first, c.stage2 < 3) << c.what;
+        EXPECT_EQ(files::matching_files(folder.project() + "/*.TR1").empty(), c.stage2 < 3) << c.what;
+        EXPECT_TRUE(c.stage2 < 3 ? has_stop_line(r.log) : stop_line_then_closing_lines(r.log)) << c.what;
         bool found = false;
         for (const std::string& line : r.log) found = found || line.find(c.log_text) != std::string::npos;
         EXPECT_TRUE(found) << c.what;
@@ -505,6 +738,100 @@ TEST(Ry5Run, FailuresLeaveTheMarkerFileAndNoStopLine) {
         const Ry5Result r = run_ry5(folder);
         EXPECT_EQ(r.result.status, 2);
         EXPECT_FALSE(has_stop_line(r.log));
+    }
+}
+
+// The lines of one table of .555: the twelve lines after the heading that follows `title`, for
+// pier `pier`.
+std::vector<std::string> combination_lines(const std::vector<std::string>& lines, int pier, const std::string& title) {
+    const std::string pier_line = ftn::write_text("(' 墩台号 =',I3,'  ~~~~~~~~~~~~~~~~~~~~~~~~~~')", pier);
+    auto at = std::find(lines.begin(), lines.end(), pier_line);
+    at = std::find(at, lines.end(), title);
+    std::vector<std::string> table;
+    if (at == lines.end() || lines.end() - at < 17) return table;
+    return std::vector<std::string>(at + 5, at + 17);
+}
+
+// A pier of two supports, the special trailer, and restraints that lie in the rows of the
+// supports: pier 2 carries supports 2 and 3, the second of which restrains it.
+TEST(Ry5PierSummary, PierOfTwoSupports) {
+    ProgramFolder folder;
+    Project p = prestress_project();
+    p.NS = 2;
+    p.isup_2 = {2, 6, 9}, p.isup_1 = {1, 2, 2};
+    p.NSPAN_2 = 4;
+    p.PKROT = {0, 2.5e7f, 2.5e7f}, p.VSH = {900, 900, 900};
+    p.KINDP = {1, 2};
+    p.RPIER = {{1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {0, 1, 1, 1, 0}};
+    p.LD3 = 1;
+    const Ry5Result r = make_and_run(folder, p);
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    EXPECT_TRUE(stop_line_then_closing_lines(r.log));
+    const std::vector<std::string> lines = folder.read_lines("project/YL.555");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], " PC");
+    // The centrifugal and braking forces of both supports, and the wind, summed.
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        ftn::write_text("(2X,I3,1X,2F10.2,4X,2F10.2,6X,2F10.2)", 2, 150.0f, 15.0f, -100.0f, -10.0f, 105.0f, 25.0f)),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), ftn::write_text("(11X,I3,F12.1,'    或者',F10.1)", 2, 62.5f, -62.5f)),
+              lines.end());
+    // The special trailer's section is written.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "(5-3) 特种挂车对墩顶  2 的挠曲扭转作用力"), lines.end());
+    const std::vector<std::string> tr1 = folder.read_lines("project/YL.TR1");
+    EXPECT_NE(std::find(tr1.begin(), tr1.end(), " (TGEE(I),I=1,2)"), tr1.end());
+    // Pier 2 is restrained against the vertical force and the moments through its support 3,
+    // and against radial and longitudinal movement through support 2 (.333 rows); only the
+    // rotation about the vertical axis is free.
+    const std::vector<std::string> top = combination_lines(lines, 2, "    墩顶作用力组合结果（极限状态法）");
+    ASSERT_EQ(top.size(), 12u);
+    for (std::size_t i = 0; i < 12; ++i) {
+        const bool free = i >= 10;
+        EXPECT_EQ(top[i].substr(8, 2) == " 0", free) << top[i];
+    }
+    const std::vector<std::string> bottom = combination_lines(lines, 2, "    墩底水平截面内力组合结果（极限状态法）");
+    ASSERT_EQ(bottom.size(), 12u);
+    EXPECT_EQ(bottom[10].substr(8, 2), " 0");
+}
+
+// Limits checked before anything is written, and a failure on the way: the log says why, has no
+// stop line, and the first .555 stays as it was with no scratch file left.
+TEST(Ry5PierSummary, RefusalsAndFailuresKeepTheFirstPierResults) {
+    struct Case {
+        const char* what;
+        std::function<void(Project&)> change;
+        std::function<void(ProgramFolder&)> damage;
+        int status;
+        const char* log_text;
+    };
+    const Case cases[] = {
+        {"too many supports", [](Project& p) {
+             p.isup_2.assign(25, 5), p.isup_1.assign(25, 1);
+             p.PKROT.assign(25, 0), p.VSH.assign(25, 100);
+             p.RPIER.assign(25, {1, 1, 1, 1, 1});
+         }, nullptr, 1, "程序支座数 NS_2 = 25 超过 24"},
+        {"too many axles", [](Project& p) { p.LD3 = 1, p.axles = 21; }, nullptr, 1, "特种车辆轴数 21 超过 20"},
+        {"a missing stage report", nullptr, [](ProgramFolder& f) { std::remove((f.project() + "/YL.JX6").c_str()); }, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        Project p = prestress_project();
+        if (c.change) c.change(p);
+        write_project(folder, p);
+        if (c.damage) c.damage(folder);
+        const std::string first = folder.read("project/YL.555");
+        const Ry5Result r = run_ry5(folder);
+        EXPECT_EQ(r.result.status, c.status) << r.result.err;
+        EXPECT_EQ(std::find(r.log.begin(), r.log.end(), " Stop - Program terminated"), r.log.end());
+        if (c.log_text) {
+            bool found = false;
+            for (const std::string& line : r.log) found = found || line.find(c.log_text) != std::string::npos;
+            EXPECT_TRUE(found);
+        }
+        EXPECT_EQ(folder.read("project/YL.555"), first);
+        EXPECT_TRUE(files::matching_files(folder.project() + "/*.556").empty());
+        EXPECT_TRUE(files::matching_files(folder.project() + "/*.tmp").empty());
     }
 }
 

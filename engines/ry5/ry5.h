@@ -138,8 +138,8 @@ void write_girder_tables(const Common& c, int g);
 void ENVELOP(Common& c, const Vec& XD);
 
 // ---- pier_summary.cpp
-// The pier summary after a prestress combination that reaches stage 3; it ends the log. Not
-// built yet: it says so in the log and ends the run without the stop line.
+// The pier summary after a prestress combination that reaches stage 3: .555 rewritten, .TR1,
+// .556 on the way; it writes the stop line, after which the main program adds its closing lines.
 void TRANS(Common& c);
 
 }  // namespace ry5

@@ -28,7 +28,7 @@ void read_general_values(int unit, GeneralData& g) {
     for (float* v : {&g.VEL, &g.TCON, &g.THIGH, &g.TLOW, &g.ALPHAT, &g.WIND, &g.AH, &g.FC}) ftn::read_list(unit, *v);
 }
 
-SpecialVehicle read_special_vehicle(int unit) {
+SpecialVehicle read_special_vehicle_block(int unit) {
     SpecialVehicle s;
     skip(unit);
     ftn::read_list(unit, s.axles);
@@ -43,6 +43,11 @@ SpecialVehicle read_special_vehicle(int unit) {
     s.wheel_spacing.resize(static_cast<std::size_t>(std::max(s.wheels - 1, 0)));
     skip(unit);
     ftn::read_list(unit, s.wheel_spacing);
+    return s;
+}
+
+SpecialVehicle read_special_vehicle(int unit) {
+    SpecialVehicle s = read_special_vehicle_block(unit);
     skip(unit);
     return s;
 }

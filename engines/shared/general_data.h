@@ -41,6 +41,8 @@ struct SpecialVehicle {
 };
 SpecialVehicle read_special_vehicle(int unit);
 void pass_special_vehicle(int unit);
+// The same block as the live-load file .LD1 holds it, without the empty record after it.
+SpecialVehicle read_special_vehicle_block(int unit);
 
 // The lists of .0AA from isup on: a label record, then each list followed by an empty record
 // and the next list's label.
