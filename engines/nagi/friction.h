@@ -52,6 +52,9 @@ struct GirderLine {
     ftn::Array<float, 1> XSC{"XSC", 50};
     ftn::Array<float, 2> SC0{"SC0", 50, 50};
     ftn::Array<float, 1> ALPHA{"ALPHA", 48 * 251};  // girder node (JG-1)*(M+1)+J
+    ftn::Array<float, 1> VCI{"VCI", 48 * 251};      // centroid depth along V, by girder node
+    ftn::Array<float, 1> XG{"XG", 48 * 251}, YG{"YG", 48 * 251};  // plan points of the girder lines
+    ftn::Array<float, 1> VSC{"VSC", 251};           // V coordinate of the shear centre
     ArcTables arcs;                                  // .002, read only for the outer arc webs
 };
 
