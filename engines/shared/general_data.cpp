@@ -77,17 +77,30 @@ void pass_settlements(int unit, int NS, int NS_2) {
 }
 
 int32_t girder_count(const Project& project, int unit, int32_t NG) {
+    return represented_girders(project, unit, NG, false).NG;
+}
+
+RepresentedGirders represented_girders(const Project& project, int unit, int32_t NG, bool with_numbers) {
+    RepresentedGirders r;
     ftn::open(unit, project.file(".0A4"), ftn::Status::Old);
-    std::string kind;
-    ftn::read(unit, "(1A3)", kind);
-    if (kind == "HOL") {
+    ftn::read(unit, "(1A3)", r.kind);
+    r.NG = NG;
+    if (r.kind == "HOL") {
         int32_t slabs = 0, nhol = 0;
         skip(unit);
         ftn::read_list(unit, slabs, nhol);
-        NG = NG * (nhol + 1);
+        r.NG = NG * (nhol + 1);
+        r.NG_TRUE = 3 * (nhol + 1);
+        if (with_numbers) {
+            skip(unit);
+            ftn::read_list(unit, r.G_NUMBER.section(1, r.NG_TRUE));
+        }
+    } else {
+        r.NG_TRUE = NG;
+        for (int32_t i = 1; i <= NG; ++i) r.G_NUMBER(i) = i;
     }
     ftn::close(unit);
-    return NG;
+    return r;
 }
 
 }  // namespace engine

@@ -65,4 +65,15 @@ void read_settlements(int unit, int NS, int NS_2, int32_t& count, ftn::Array<flo
 // "HOL") NG*(nhol+1) with the holes per slab of .0A4. Opens and closes .0A4 on `unit`.
 int32_t girder_count(const Project& project, int unit, int32_t NG);
 
+// The girders an engine reports on: for a hollow slab (.0A4 beginning with "HOL") NG becomes
+// NG*(nhol+1) and the represented girders are the NG_TRUE = 3*(nhol+1) numbers G_NUMBER of
+// .0A4 (read only when `with_numbers`); otherwise every girder represents itself. Opens and
+// closes .0A4 on `unit`.
+struct RepresentedGirders {
+    std::string kind;  // the first three letters of .0A4
+    int32_t NG = 0, NG_TRUE = 0;
+    ftn::Array<int32_t, 1> G_NUMBER{"G_NUMBER", 48};
+};
+RepresentedGirders represented_girders(const Project& project, int unit, int32_t NG, bool with_numbers = true);
+
 }  // namespace engine

@@ -1,0 +1,26 @@
+// Equivalent tendon actions: the nodal forces that the tendons of one girder put on its line
+// of the grid, element by element along each tendon, and their record in the stage action
+// file .NAG. An action vector holds five values per node 1..M+1: vertical force, torque about
+// the longitudinal axis, moment about the transverse axis, longitudinal force and radial force.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engines/nagi/friction.h"
+
+namespace nagi {
+
+// CL: the plan length of element I of girder line J.
+float CL(const GirderLine& girder, int32_t I, int32_t J);
+
+// ACTION: TACT(1..5(M+1)) receives the actions of the tendons of girder g whose numbers stand
+// in `list` (each tendon once, in increasing order; numbers that are no tendon of g are
+// passed over), each after its friction pass.
+void ACTION(int32_t g, GirderLine& girder, const LossData& loss, const std::vector<Tendon>& tendons,
+            const std::vector<int32_t>& list, Friction& f, ftn::Array<float, 1>& TACT);
+
+// WACT: the action block of girder g in .NAG on `unit`: heading and one "(5E15.7)" record per node.
+void WACT(int unit, int32_t g, int32_t M, ftn::Array<float, 1>& GACT);
+
+}  // namespace nagi

@@ -1,0 +1,265 @@
+#include "engines/nagi/friction.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engines/shared/frame.h"
+#include "runtime/fortran/error.h"
+#include "runtime/fortran/io.h"
+#include "runtime/process/testing/program_folder.h"
+
+namespace nagi {
+namespace {
+
+using process::testing::ProgramFolder;
+
+// A girder of M equal elements of length h on a plan radius R (1e15: straight), one section
+// type with the shear centre on the centre line.
+void line(GirderLine& g, int32_t M, float h, float R = 1.0e15f) {
+    g.M = M;
+    g.NG = 1;
+    g.kind = "BOX";
+    for (int32_t J = 1; J <= M + 1; ++J) {
+        g.RR0(J) = R;
+        g.KTS(J) = 1;
+        if (J <= M) g.LL(J) = h;
+    }
+}
+
+// A tendon over all M+1 sections at the ordinate y(x), jacked with P0 at the ends asked for.
+void tendon_on(Tendon& t, const GirderLine& g, const std::function<float(float)>& y, bool left, bool right,
+               float P0 = 1000) {
+    t.M1 = 1;
+    t.M2 = g.M + 1;
+    t.left = left;
+    t.right = right;
+    t.PJACK[0] = t.PJACK[1] = P0;
+    t.AREA = 10;
+    for (int32_t J = 1; J <= g.M + 1; ++J) t.YTEN(J) = y((J - 1) * g.LL(1));
+}
+
+LossData losses(float MU, float AKAPPA, float DELTAL = 0) {
+    LossData l;
+    l.MU = MU;
+    l.AKAPPA = AKAPPA;
+    l.DELTAL = DELTAL;
+    l.Ey = 1.95e5f;
+    return l;
+}
+
+// Runs f with the log open on unit 40; returns the log lines and the stop code (-1: no stop).
+std::vector<std::string> with_log(const std::function<void()>& f, int& stop) {
+    ProgramFolder scratch;
+    ftn::open(engine::kLogUnit, scratch.project() + "/NAGI.DAT", ftn::Status::Replace);
+    stop = -1;
+    try {
+        f();
+    } catch (const ftn::Stop& s) {
+        stop = s.code();
+    }
+    ftn::close(engine::kLogUnit);
+    return scratch.read_lines("project/NAGI.DAT");
+}
+
+TEST(Friction, ParabolicTendonLosesByChordLengthAndSlopeChange) {
+    GirderLine g;
+    line(g, 20, 2);
+    const double L = 40, f0 = 1, h = 2;
+    auto y = [&](float x) { return static_cast<float>(4 * f0 * x * (L - x) / (L * L)); };
+    auto slope = [&](double x) { return 4 * f0 * (L - 2 * x) / (L * L); };
+    Tendon t;
+    tendon_on(t, g, y, true, false);
+    Friction fr;
+    FRIC(1, 1, g, losses(0.25f, 0.0015f), t, fr);
+    double s = 0;
+    for (int32_t J = 1; J <= 21; ++J) {
+        const double x = (J - 1) * h;
+        if (J > 1) s += std::hypot(h, y(x) - y(x - h));
+        const double theta = std::fabs((J == 21 ? slope(L - h / 2) : slope(x)) - slope(h / 2));
+        const double expected = J == 1 ? 1000 : 1000 * std::exp(-0.0015 * s - 0.25 * theta);
+        EXPECT_NEAR(fr.TTEN(J) / expected, 1, 1e-5) << J;
+    }
+    EXPECT_NEAR(fr.TTEN(11), 947.62, 0.005);
+    EXPECT_NEAR(fr.TTEN(21), 897.99, 0.005);
+    // Inclinations: the slope at the second section at the first, then the mean of the next two.
+    EXPECT_NEAR(fr.ATEN(1), slope(h), 1e-5);
+    EXPECT_NEAR(fr.ATEN(11), slope(L / 2 + h / 2), 1e-5);
+    EXPECT_NEAR(fr.ATEN(21), slope(L - h / 2), 1e-5);
+    EXPECT_FLOAT_EQ(fr.ELEN, fr.SL(21));
+}
+
+TEST(Friction, PlanCurvedTendonTurnsWithTheCentreLine) {
+    GirderLine g;
+    line(g, 20, 2, 100);
+    Tendon t;
+    tendon_on(t, g, [](float) { return 0.5f; }, true, false);
+    Friction fr;
+    FRIC(1, 1, g, losses(0.25f, 0.0015f), t, fr);
+    EXPECT_NEAR(fr.TTEN(11), 923.12, 0.005);
+    EXPECT_NEAR(fr.TTEN(21), 852.14, 0.005);
+    EXPECT_NEAR(fr.SANG, 0.4, 1e-5);
+}
+
+TEST(Friction, ElongationOfAStraightTendon) {
+    GirderLine g;
+    line(g, 60, 1);
+    Tendon t;
+    Friction one, both;
+    tendon_on(t, g, [](float) { return 0.3f; }, true, false);
+    FRIC(1, 1, g, losses(0.25f, 0.0015f), t, one);
+    EXPECT_NEAR(one.ELONG[1], 294.25, 0.01);  // P0(1 - exp(-kL))/(k EA)
+
+    tendon_on(t, g, [](float) { return 0.3f; }, true, true);
+    FRIC(1, 1, g, losses(0.25f, 0.0015f), t, both);
+    EXPECT_NEAR(both.ELONG[1], both.ELONG[4], 1e-3);
+    EXPECT_NEAR(both.ELONG[2], both.ELONG[3], 1e-3);
+    EXPECT_GT(both.ELONG[2], 0);
+    EXPECT_EQ(both.ISHORT, 0);
+}
+
+TEST(Friction, AnchorageSetReleasesTheDeformationNearTheJack) {
+    GirderLine g;
+    line(g, 60, 1);
+    Tendon t;
+    tendon_on(t, g, [](float) { return 0.3f; }, true, false);
+    Friction fr;
+    FRIC(1, 1, g, losses(0, 0.0015f, 6), t, fr);
+    // The anchored profile mirrors the friction profile about the level PR near the jack.
+    const float PR = (fr.TTEN(10) + fr.PF0(10, 1)) / 2;
+    // The search stops at a bracket of 0.001 in the ratio, about 0.5 kN in PR.
+    EXPECT_NEAR(std::log(1000 / PR) / 0.0015, 28.33, 0.05);  // influence length
+    EXPECT_NEAR(PR, 958.40, 0.1);
+    for (int32_t J = 30; J <= 61; ++J) EXPECT_EQ(fr.TTEN(J), fr.PF0(J, 1)) << J;
+    EXPECT_LT(fr.TTEN(29), fr.PF0(29, 1));
+    EXPECT_NEAR(fr.TTEN(1), 920.2, 0.2);  // the jack force over the ratio found
+    float lost = 0;
+    for (int32_t J = 1; J < 61; ++J)
+        lost += (fr.PF0(J, 1) - fr.TTEN(J) + fr.PF0(J + 1, 1) - fr.TTEN(J + 1)) / 2;
+    EXPECT_NEAR(lost * 10000 / (10 * 1.95e5f), 6, 0.06);
+    EXPECT_EQ(fr.RELEASE[1], 0);  // no over-tension: nothing released before the set
+}
+
+TEST(Friction, RelaxationAndOverTension) {
+    GirderLine g;
+    line(g, 10, 1);
+    Tendon t;
+    tendon_on(t, g, [](float) { return 0.3f; }, true, false);
+    LossData l = losses(0, 0);
+    l.OVERT = 1.05f;
+    l.RELAX = 0.02f;
+    Friction fr;
+    FRIC(1, 1, g, l, t, fr);
+    // Without friction the whole tendon slides back: the jack keeps 1050/1.05, every other
+    // section the over-tension mirrored about 1050/1.025; then 2 % relaxation.
+    EXPECT_NEAR(fr.TTEN(1), 1000 * 0.98, 0.01);
+    for (int32_t J = 2; J <= 11; ++J) EXPECT_NEAR(fr.TTEN(J), (2 * 1050 / 1.025 - 1050) * 0.98, 0.01) << J;
+    EXPECT_GT(fr.RELEASE[1], 0);
+}
+
+TEST(Friction, BothEndsWithUnequalForcesNeedNoCrossing) {
+    GirderLine g;
+    line(g, 4, 1);
+    Tendon t;
+    tendon_on(t, g, [](float) { return 0.3f; }, true, true);
+    t.PJACK[1] = 500;
+    Friction fr;
+    fr.ELONG[2] = 99;
+    FRIC(1, 3, g, losses(0.25f, 0.0015f), t, fr);
+    EXPECT_TRUE(std::isfinite(fr.ELONG[2]));
+    EXPECT_EQ(fr.ISHORT, 1.0f);  // the right jack's profile never overtakes
+    EXPECT_EQ(fr.TTEN(5), fr.PF(5, 1));
+}
+
+TEST(Friction, RunEndsWithGirderAndTendonInTheLog) {
+    struct Case { const char* what; std::function<void(GirderLine&, Tendon&, LossData&)> spoil; const char* says; };
+    const std::vector<Case> cases{
+        {"no jacked end", [](GirderLine&, Tendon& t, LossData&) { t.left = t.right = 0; }, "两端均无张拉代码"},
+        {"set out of reach", [](GirderLine&, Tendon&, LossData& l) { l.DELTAL = 1000; }, "锚具变形回缩量"},
+        {"zero radius", [](GirderLine& g, Tendon&, LossData&) { g.RR0(2) = 0; g.RR0(3) = 0; }, "半径为零"},
+        {"one section", [](GirderLine&, Tendon& t, LossData&) { t.M2 = t.M1; }, "不足两个截面"},
+    };
+    for (const Case& c : cases) {
+        GirderLine g;
+        line(g, 6, 1);
+        Tendon t;
+        tendon_on(t, g, [](float) { return 0.3f; }, true, false);
+        LossData l = losses(0.25f, 0.0015f, 6);
+        c.spoil(g, t, l);
+        Friction fr;
+        int stop = 0;
+        const auto log = with_log([&] { FRIC(2, 7, g, l, t, fr); }, stop);
+        EXPECT_EQ(stop, 1) << c.what;
+        ASSERT_EQ(log.size(), 1u) << c.what;
+        EXPECT_NE(log[0].find("主梁2 钢束7"), std::string::npos) << log[0];
+        EXPECT_NE(log[0].find(c.says), std::string::npos) << log[0];
+    }
+}
+
+TEST(ReleaseSearch, EdgeCases) {
+    GirderLine g;
+    line(g, 4, 1);
+    Tendon t;
+    tendon_on(t, g, [](float) { return 0.3f; }, true, false);
+    Friction fr;
+    const LossData l = losses(0.25f, 0.0015f);
+    FRIC(1, 1, g, l, t, fr);
+    fr.PF(3, 1) = -1;
+    FF(1, 1.0f, t, l, fr);  // no release at a ratio of one: the friction profile again
+    EXPECT_EQ(fr.RELEASE[1], 0);
+    EXPECT_EQ(fr.PF(3, 1), fr.PF0(3, 1));
+    EXPECT_FLOAT_EQ(HLG_0618(1.2f, 1.2f, 0.001f, 1, 5, t, l, fr), 1.2f);
+    const float x = HLG_0618(1.0f, 1.05f, 0.001f, 1, 0.5f, t, l, fr);
+    EXPECT_NEAR(fr.RELEASE[1], 0.5f, 0.02f) << x;
+}
+
+TEST(ArcWeb, LengthsAlongTheTableOfItsSectionType) {
+    ProgramFolder scratch;
+    const std::string file = scratch.project() + "/A.002";
+    ftn::open(13, file, ftn::Status::Replace);
+    for (const char* record : {"弧线形腹板中心线竖坐标与弧长的对应关系:", "3", "0 1 2", "0 1.5 3",
+                               "弧线形腹板中心线竖坐标与弧长的对应关系:", "4", "0.0 0.5", "1.0 1.5", "0 1 2", "4"})
+        ftn::write(13, "(A)", std::string(record));
+    ftn::close(13);
+    ArcTables tables(file);
+    const ArcTable& second = tables.table(2);
+    ASSERT_EQ(second.YV.size(), 4u);
+    float d = -1;
+    EXPECT_TRUE(YYARC(second, 0.25f, 1.25f, d));
+    EXPECT_FLOAT_EQ(d, 2.5f);
+    EXPECT_TRUE(YYARC(tables.table(1), 0.5f, 0.5f, d));
+    EXPECT_FLOAT_EQ(d, 0);
+    d = 7;
+    EXPECT_FALSE(YYARC(second, 0.5f, 1.6f, d));  // outside the table: no length
+    EXPECT_EQ(d, 7);
+}
+
+TEST(ArcWeb, OuterGirderOfAnArcBottomBoxMeasuresAlongTheWeb) {
+    ProgramFolder scratch;
+    const std::string file = scratch.project() + "/A.002";
+    ftn::open(13, file, ftn::Status::Replace);
+    for (const char* record : {"弧线形腹板中心线竖坐标与弧长的对应关系:", "2", "0 2", "0 4"})
+        ftn::write(13, "(A)", std::string(record));
+    ftn::close(13);
+    GirderLine g;
+    line(g, 2, 1);
+    g.kind = "QAR";
+    g.NG = 3;
+    g.arcs = ArcTables(file);
+    Tendon t;
+    tendon_on(t, g, [](float x) { return 0.5f + x; }, true, false);  // rises 1 m per element
+    t.M2 = 3;
+    Friction fr;
+    FRIC(3, 1, g, losses(0, 0), t, fr);
+    EXPECT_NEAR(fr.SL(2), std::sqrt(1 + 4.0f), 1e-5);  // the web doubles the vertical length
+    EXPECT_NEAR(fr.ATEN(2), 1, 1e-6);                  // the slope keeps the plain difference
+    t.YTEN(3) = 3;                                     // beyond the table: the plain difference
+    FRIC(3, 1, g, losses(0, 0), t, fr);
+    EXPECT_NEAR(fr.SL(3) - fr.SL(2), std::sqrt(1 + 1.5f * 1.5f), 1e-5);
+}
+
+}  // namespace
+}  // namespace nagi
