@@ -26,32 +26,49 @@ struct EngineRun {
     std::vector<std::string> log;
 };
 
-// The stage file of the box fixture: one stage with the two abutments, each on two bearings
-// 1 m either side of the pier centre on a one-element body.
-std::string stage_file() {
-    std::string text = "$$$$$$$$$$$$$$$$$$$$$$$$  分阶段施工数据  $$$$$$$$$$$$$$$$$$$$$$$$\n"
-                       " 1    1    1    --- 总计算阶段数  已经输入完整的计算阶段数  仅有桥墩安装阶段\n"
-                       "#########  计算时段   1   ######################################\n"
-                       " 30          --- 从上部结构开始施工到本阶段末，是第几天\n"
-                       " 2           --- 本阶段内新增加或约束条件改变了的墩台个数\n";
-    for (int section : {1, 3}) {
-        const std::string s = std::to_string(section);
-        text += "============== 本阶段内新增加或约束条件改变了的墩台号 " + s + " ==============\n " + s +
-                "  0  1   --- 墩中心截面号 对道路中心的偏心 首次再次出现\n"
-                "1    ---- 墩台各独立柱个数\n墩台各独立柱相对墩台中心的偏心距：\n 0\n 1    ---- 墩身单元数\n"
-                "   高度\n   单位\n   (M)\n   4.000     3.000     2.500     1.200     2.400     3.100\n"
-                " 2  0  0     ---- 墩台顶的支点的个数、类型、撤消支点数\n 所在截面\n  (KN/M)\n" +
-                s + "    -1.0    4000.0   4000.0   259200.0   .0   .0   .0\n" + s +
-                "    1.0    4000.0   4000.0   259200.0   .0   .0   .0\n";
-    }
-    text += " 0           --- 本计算时段的新增加的梁段数\n 0          --- 竖向集中力\n 0      --- 水平力\n"
-            " 0\n 0\n 0\n 0\n********************\n";
+// A pier of a stage in .0P5: centre section, first (1) or again (2), type, and per bearing its
+// eccentricity and its vertical and rotational springs; one body element.
+struct Bearing {
+    float EY = 0, vertical = 259200, rotation = 0;
+};
+std::string pier(int section, int KPILE, int KTYPE, const std::vector<Bearing>& bearings) {
+    const std::string s = std::to_string(section);
+    std::string text = "============== 本阶段内新增加或约束条件改变了的墩台号 " + s + " ==============\n " + s + "  0  " +
+                       std::to_string(KPILE) +
+                       "   --- 墩中心截面号 对道路中心的偏心 首次再次出现\n"
+                       "1    ---- 墩台各独立柱个数\n墩台各独立柱相对墩台中心的偏心距：\n 0\n 1    ---- 墩身单元数\n"
+                       "   高度\n   单位\n   (M)\n   4.000     3.000     2.500     1.200     2.400     3.100\n " +
+                       std::to_string(bearings.size()) + "  " + std::to_string(KTYPE) +
+                       "  0     ---- 墩台顶的支点的个数、类型、撤消支点数\n 所在截面\n  (KN/M)\n";
+    for (const Bearing& b : bearings)
+        text += s + "    " + std::to_string(b.EY) + "    4000.0   4000.0   " + std::to_string(b.vertical) + "   " +
+                std::to_string(b.rotation) + "   .0   .0\n";
     return text;
 }
 
+// A stage file of the given stages, each a list of piers.
+std::string stage_file(const std::vector<std::vector<std::string>>& stages) {
+    const std::string n = std::to_string(stages.size());
+    std::string text = "$$$$$$$$$$$$$$$$$$$$$$$$  分阶段施工数据  $$$$$$$$$$$$$$$$$$$$$$$$\n " + n + "    " + n +
+                       "    1    --- 总计算阶段数  已经输入完整的计算阶段数  仅有桥墩安装阶段\n";
+    for (std::size_t s = 0; s < stages.size(); ++s) {
+        text += "#########  计算时段   " + std::to_string(s + 1) + "   ######################################\n " +
+                std::to_string(30 * (s + 1)) + "          --- 从上部结构开始施工到本阶段末，是第几天\n " +
+                std::to_string(stages[s].size()) + "           --- 本阶段内新增加或约束条件改变了的墩台个数\n";
+        for (const std::string& p : stages[s]) text += p;
+        text += " 0           --- 本计算时段的新增加的梁段数\n 0          --- 竖向集中力\n 0      --- 水平力\n"
+                " 0\n 0\n 0\n 0\n********************\n";
+    }
+    return text;
+}
+
+// The box fixture's stage: the two abutments, each on two bearings 1 m either side of its centre.
+std::string stage_file() { return stage_file({{pier(1, 1, 0, {{-1}, {1}}), pier(3, 1, 0, {{-1}, {1}})}}); }
+
 // lurko2 on one of hob's fixtures ("box", "hollow"); `edit` may change a file before the run.
 // With `prestress`, hob runs first and the stage file and the pier moduli are added.
-EngineRun run_lurko2(ProgramFolder& folder, const std::string& fixture, const Edit& edit = {}, bool prestress = false) {
+EngineRun run_lurko2(ProgramFolder& folder, const std::string& fixture, const Edit& edit = {}, bool prestress = false,
+               const std::string& stages = stage_file()) {
     std::string name;
     for (const auto& entry : fs::directory_iterator(std::string(SUITE_SOURCE_DIR) + "/engines/hob/testdata/" + fixture)) {
         std::string s = files::read_file(entry.path().string());
@@ -63,7 +80,7 @@ EngineRun run_lurko2(ProgramFolder& folder, const std::string& fixture, const Ed
     if (prestress) {
         const auto hob = folder.run(folder.copy_program("hob"));
         EXPECT_EQ(hob.status, 0) << hob.err;
-        folder.write_text("project/" + name + ".0P5", stage_file());
+        folder.write_text("project/" + name + ".0P5", stages);
         folder.write_text("project/" + name + ".001",
                           "\n##########  墩台身各竖向单元几何数据 ############\n 3  3.0E7  1.2E7     MC-墩台混凝土标号,弹性模量 E,G (Kn/m**2)\n");
     }
@@ -167,6 +184,61 @@ TEST(Lurko2Run, HollowSlabGirderLinesAndTheSpecialTrailer) {
     r = run_lurko2(trailer, "box", with_trailer, true);
     EXPECT_EQ(r.result.status, 0) << r.result.err;
     EXPECT_TRUE(has_stop_line(r.log));
+}
+
+TEST(Lurko2Run, PiersComingAgainInLaterStages) {
+    // The abutment at section 1 comes again in stage 2 with a bearing at +1.01 (the one at +1.0)
+    // and a new one at +2.0 whose rotational spring does not fit its field in .PM3; the abutment
+    // at section 3 is freed in stage 3 and leaves the stage list.
+    ProgramFolder folder;
+    const std::string stages =
+        stage_file({{pier(1, 1, 0, {{-1}, {1}}), pier(3, 1, 0, {{-1}, {1}})},
+                    {pier(1, 2, 0, {{1.01f}, {2, 259200, 123456}})},
+                    {pier(3, 2, 0, {{-1, 0}, {1, 0}})}});
+    EngineRun r = run_lurko2(folder, "box", {}, true, stages);
+    EXPECT_EQ(r.result.status, 0) << r.result.err;
+    EXPECT_TRUE(has_stop_line(r.log));
+    std::vector<std::string> pm3 = folder.read_lines("project/BX.PM3");
+    ASSERT_GE(pm3.size(), 20u);
+    EXPECT_EQ(pm3[0].substr(0, 4), "   3");
+    EXPECT_EQ(pm3[1].substr(0, 8), "   2   5");
+    EXPECT_EQ(pm3[16].substr(0, 8), "   3   0");
+    EXPECT_EQ(pm3[17].substr(0, 13), "   1  -1.0000");
+    EXPECT_EQ(pm3[18].substr(0, 13), "   1   1.0000");
+    EXPECT_EQ(pm3[19].substr(0, 13), "   1   2.0000");
+    EXPECT_EQ(pm3[19].substr(58, 4), "****");  // the rotational spring, kept as written
+    EXPECT_NE(pm3[19].substr(13, 6), "     0");  // its grillage node
+
+    std::vector<std::string> pmg = folder.read_lines("project/BX.PMG");
+    EXPECT_EQ(pmg[0], "     5       全部支座总数 MNS");
+    ASSERT_GE(pmg.size(), 9u);
+    const std::vector<std::string> lists(pmg.end() - 9, pmg.end());
+    EXPECT_EQ(lists[2], "     1     3");
+    EXPECT_EQ(lists[5], "     1     3");
+    EXPECT_EQ(lists[7], "     1   --- 本时段墩台数, 下为墩台所在截面");
+    EXPECT_EQ(lists[8], "     1");
+
+    // .SUD: four occurrences, the one of stage 2 with NST 2.
+    std::vector<std::string> sud = folder.read_lines("project/BX.SUD");
+    ASSERT_GE(sud.size(), 6u);
+    EXPECT_EQ(sud[0].substr(0, 6), "     4");
+    EXPECT_EQ(sud[4].substr(0, 32), "     1  0.0000     1     2     2");
+}
+
+TEST(Lurko2Run, PierDataWithoutAPlaceInTheModelEndWithoutTheStopLine) {
+    struct Case { std::string stages, message; };
+    for (const Case& c : std::vector<Case>{
+             {stage_file({{pier(1, 1, 0, {{-1}, {1}}), pier(3, 2, 0, {{-1}, {1}})}}), "标为再次出现, 此前各阶段却没有该墩台"},
+             {stage_file({{pier(1, 1, 0, {{-1}, {1}}), pier(3, 5, 0, {{-1}, {1}})}}), "在平面网格中找不到节点"},
+             {stage_file({{pier(1, 1, 3, {{-1}, {1}})}}), "墩梁固结(支座类型 3)只能有一个支点"},
+         }) {
+        ProgramFolder folder;
+        EngineRun r = run_lurko2(folder, "box", {}, true, c.stages);
+        EXPECT_EQ(r.result.status, 1) << c.message << r.result.err;
+        ASSERT_GE(r.log.size(), 2u) << c.message;
+        EXPECT_NE(r.log[r.log.size() - 2].find(c.message), std::string::npos) << r.log[r.log.size() - 2];
+        EXPECT_FALSE(has_stop_line(r.log));
+    }
 }
 
 TEST(Lurko2Run, DataBeyondTheLimitsEndWithoutTheStopLine) {
