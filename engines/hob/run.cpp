@@ -59,13 +59,7 @@ void write_report_header(Common& c) {
 void read_general_data(Common& c) {
     engine::read_general_values(k0AA, c);
 
-    ftn::write_list(kLog, "M,NS,NSPAN=", c.M, c.NS, c.NSPAN);
-    ftn::write_list(kLog, "NS_2,NSPAN_2=", c.NS_2, c.NSPAN_2);
-    ftn::write_list(kLog, "NTS,NG=", c.NTS, c.NG);
-    ftn::write_list(kLog, "LD1,IMPORTANCE,LD2=", c.LD1, c.IMPORTANCE, c.LD2);
-    ftn::write_list(kLog, "KQI,QREN,LD3,LD1_zd=", c.KQI, c.QREN, c.LD3, c.LD1_zd);
-    ftn::write_list(kLog, "VEL,TCON,THIGH,TLOW=", c.VEL, c.TCON, c.THIGH, c.TLOW);
-    ftn::write_list(kLog, "ALPHAT,WIND,AH,FC=", c.ALPHAT, c.WIND, c.AH, c.FC);
+    engine::echo_general_values(kLog, c);
 }
 
 void read_node_data(Common& c) {

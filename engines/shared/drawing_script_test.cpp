@@ -95,6 +95,8 @@ TEST(StrokeNumbers, GlyphCodes) {
              {123456.789f, 1, {1, 2, 3, 4, 5, 6, 11, 7, 8, 9}},  // the decimals from the fraction
              {-20000.5f, 1, {10, 2, 0, 0, 0, 0, 11, 5, 0, 0}},
              {1000, -1, {1, 0, 0, 0}},
+             {12.5f, -1, {1, 2}},
+             {20000.5f, 0, {2, 0, 0, 0, 0, 11, 5, 0, 0}},
          }) {
         ftn::Array<int32_t, 1> codes{"codes", 16};
         int32_t n = -1;

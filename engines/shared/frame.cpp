@@ -13,6 +13,20 @@ constexpr int kGuestUnit = 99;
 
 // The unit for MAIN_NAME's messages: the log once it is open, else the console.
 int message_unit() { return ftn::is_open(kLogUnit) ? kLogUnit : ftn::kConsole; }
+
+// The folder as an 80-byte field with "/" for every backslash.
+std::string folder_field(const std::string& folder) {
+    std::string dir = folder;
+    for (char& c : dir)
+        if (c == '\\') c = '/';
+    return ftn::pad(dir, 80);
+}
+
+// K of MAIN_NAME: the column of the last non-blank byte among the first 72, 73 when all are blank.
+int32_t last_column(const std::string& field) {
+    const auto used = static_cast<int32_t>(ftn::width(ftn::trim(ftn::bytes(field, 1, 72))));
+    return used == 0 ? 73 : used;
+}
 }  // namespace
 
 GuestEntry read_guest_title() {
@@ -29,12 +43,8 @@ GuestEntry read_guest_title() {
 void MAIN_NAME(const std::string& folder, const std::string& name, std::string& path, int32_t& LEN) {
     // Byte columns of the code-page-936 field. A backslash (one byte in both code pages, never
     // part of a UTF-8 sequence) is taken as the platform separator.
-    std::string dir = folder;
-    for (char& c : dir)
-        if (c == '\\') c = '/';
-    const std::string field = ftn::pad(dir, 80);
-    const auto used = static_cast<int32_t>(ftn::width(ftn::trim(ftn::bytes(field, 1, 72))));
-    int32_t K = used == 0 ? 73 : used;
+    const std::string field = folder_field(folder);
+    int32_t K = last_column(field);
     if (K > 71) {
         int unit = message_unit();
         ftn::write_list(unit, " DIR=", ftn::pad(folder, 80));
@@ -76,6 +86,13 @@ std::string Project::file(const std::string& extension) const {
 Project start(std::string_view stem) {
     Project p;
     p.entry = read_guest_title();
+    // The launcher waits for the log: a folder too deep for the project file names still gets
+    // its log, named from the whole folder, and MAIN_NAME's refusal goes there.
+    const std::string field = folder_field(p.entry.folder);
+    if (last_column(field) == 72) {
+        p.log_name = ftn::trim(field) + "/" + ftn::trim(std::string(stem)) + ".DAT";
+        ftn::open(kLogUnit, p.log_name, ftn::Status::Replace);
+    }
     std::string log_path;
     int32_t log_len = 0;
     MAIN_NAME(p.entry.folder, ftn::pad(stem, 4), log_path, log_len);

@@ -57,6 +57,8 @@ struct Project {
 
 // What every engine does first: reads GuestTitle, opens the log (the stem, 1 to 4 characters
 // in a 4-byte field, with ".DAT", new or replaced) on unit 40, then MAIN_NAME for the project.
+// A folder too deep for MAIN_NAME still gets its log, so that the refusal reaches the launcher,
+// which waits for the log; only a blank folder leaves the refusal on the console.
 Project start(std::string_view stem);
 
 // Ends the run of a project the program cannot serve: the reason goes to the log, and the

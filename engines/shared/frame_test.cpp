@@ -156,13 +156,27 @@ TEST(EngineFrame, MissingGuestTitleOrFolderTooDeep) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err.find("file not found: GuestTitle"), std::string::npos) << r.err;
 
-    // The log cannot be named: the four lines go to the console and no log is made.
+    // A folder too deep for the project file names: the log is made there anyway and holds the
+    // refusal without the stop line, so the launcher sees the failure instead of waiting.
     ProgramFolder deep;
-    write_guest_title(deep, "t", "/" + std::string(71, 'd'));
+    std::string folder = deep.project();
+    folder += "/" + std::string(72 - folder.size(), 'd');  // the last character in column 72
+    fs::create_directories(folder);
+    write_guest_title(deep, "t", folder);
     r = deep.run(test_engine());
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find(" K=          72"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("建议重新选择层次较浅的文件夹"), std::string::npos) << r.out;
+    std::vector<std::string> log = deep.read_lines("project/" + fs::path(folder).filename().string() + "/TST.DAT");
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[1], "  K=          72");
+    EXPECT_EQ(log[2], " 所选择的文件夹所在层次太深，路径总长超过76字符");
+    EXPECT_EQ(log[3], " 建议重新选择层次较浅的文件夹");
+
+    // A blank folder names no log: the refusal goes to the console.
+    ProgramFolder blank;
+    write_guest_title(blank, "t", "");
+    r = blank.run(test_engine());
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find(" K=          73"), std::string::npos) << r.out;
 }
 
 }  // namespace

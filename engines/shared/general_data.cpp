@@ -28,6 +28,16 @@ void read_general_values(int unit, GeneralData& g) {
     for (float* v : {&g.VEL, &g.TCON, &g.THIGH, &g.TLOW, &g.ALPHAT, &g.WIND, &g.AH, &g.FC}) ftn::read_list(unit, *v);
 }
 
+void echo_general_values(int log, const GeneralData& g) {
+    ftn::write_list(log, "M,NS,NSPAN=", g.M, g.NS, g.NSPAN);
+    ftn::write_list(log, "NS_2,NSPAN_2=", g.NS_2, g.NSPAN_2);
+    ftn::write_list(log, "NTS,NG=", g.NTS, g.NG);
+    ftn::write_list(log, "LD1,IMPORTANCE,LD2=", g.LD1, g.IMPORTANCE, g.LD2);
+    ftn::write_list(log, "KQI,QREN,LD3,LD1_zd=", g.KQI, g.QREN, g.LD3, g.LD1_zd);
+    ftn::write_list(log, "VEL,TCON,THIGH,TLOW=", g.VEL, g.TCON, g.THIGH, g.TLOW);
+    ftn::write_list(log, "ALPHAT,WIND,AH,FC=", g.ALPHAT, g.WIND, g.AH, g.FC);
+}
+
 SpecialVehicle read_special_vehicle_block(int unit) {
     SpecialVehicle s;
     skip(unit);

@@ -26,6 +26,10 @@ struct GeneralData {
 // record after FC.
 void read_general_values(int unit, GeneralData& g);
 
+// The general values echoed to the log in seven labelled list-written records
+// ("M,NS,NSPAN=" ... "ALPHAT,WIND,AH,FC=").
+void echo_general_values(int log, const GeneralData& g);
+
 // n records read and dropped.
 void skip(int unit, int n = 1);
 // A list of n values read and not used.

@@ -1,0 +1,193 @@
+// lurko2: the engine at the head of both pressure-line chains. It learns the project and its
+// general and structure data (.0AA, .0A4), examines the prestress input (.0P1, .0P2, .0P5 with
+// the tendon ordinate file .YYY, the coordinate table .SUO and the arc file .ATL) and works out
+// the pier and bearing restraints that the stage analysis needs.
+//
+// The run's common data is one struct, Common; its arrays carry the bounds of the data and
+// every access is checked. Limits that the data can exceed are checked where the value is read:
+// the log says which and the engine ends without the stop line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engines/shared/frame.h"
+#include "engines/shared/general_data.h"
+#include "runtime/fortran/array.h"
+
+namespace lurko2 {
+
+using Ints = ftn::Array<int32_t, 1>;
+using Vec = ftn::Array<float, 1>;
+
+// Units of the run.
+inline constexpr int kLog = engine::kLogUnit;  // LUR2.DAT
+inline constexpr int k0AA = 5, k0A4 = 29, k0P1 = 11, k0P2 = 12, k0P5 = 15, kYYY = 16, kSUO = 17, kATL = 18;
+inline constexpr int kSUD = 19, kPMG = 8, kPM3 = 21, kPDA = 22, kSE1 = 23, kSCR = 24;
+
+// Limits of the shared arrays.
+inline constexpr int kMaxElements = 250;   // M; nodes 1..M+1
+inline constexpr int kMaxSupports = 26;    // NS, NS_2
+inline constexpr int kMaxGirders = 48;     // NG (grid girder lines), NG_TRUE
+inline constexpr int kMaxDays = 180;       // DAY(0..180)
+inline constexpr int kMaxControl = 251;    // control points of a spline tendon, scaffold sections
+inline constexpr int kMaxSuoPoints = 800;  // points of a tendon in .SUO
+inline constexpr int kMaxBody = 20;        // body elements of a pier in the restraint pass
+inline constexpr int kMaxPierSupports = 96;  // support points of a pier top
+inline constexpr int kMaxTypes = 100;        // section types
+inline constexpr int kMaxTable = 26 * 96;    // supports of all pier blocks
+inline constexpr int kMaxBeamSupports = 24;  // supports between girder lines on one cross beam
+inline constexpr int kMaxNodes = (kMaxElements + 1) * (kMaxGirders + kMaxBeamSupports);
+inline constexpr int kMaxStages = 80;        // construction stages the stage analysis holds
+inline constexpr int kMaxStagePiers = 26;    // piers standing in one stage
+
+// The shared data of the three passes.
+struct Common : engine::GeneralData {
+    engine::Project project;
+
+    // Structure data of .0AA and .0A4.
+    std::string kind;  // "BOX", "TTT", "PLA", "HOL", "QAR"
+    int32_t nhol = 0, NG_TRUE = 0;
+    Ints G_NUMBER{"G_NUMBER", kMaxGirders};
+    Ints ISUP{"isup", kMaxSupports}, ISUP_2{"isup_2", kMaxSupports}, ISUP_1{"isup_1", kMaxSupports};
+    Ints KTS{"KTS", kMaxElements + 1};
+    Vec RR0{"RR0", kMaxElements + 1}, LL{"LL", kMaxElements};
+    Vec XSEC{"XSEC", kMaxElements + 1};  // section abscissae along the design centre line
+    float E = 0, G = 0;                  // elastic and shear modulus of the pier concrete, kN/m2 (.001)
+    Vec XCC{"XCC", kMaxTypes};           // centroid of each section type across the section (.SE1)
+
+    // Support table: every support row of the pier blocks of .PM3, block after block.
+    int32_t MNS = 0;
+    Ints SUPSEC{"SUPSEC", kMaxTable}, SUPGL{"SUPGL", kMaxTable}, SUPGR{"SUPGR", kMaxTable}, SNODE{"SNODE", kMaxTable};
+    Vec SUPECC{"SUPECC", kMaxTable}, SUPDST{"SUPDST", kMaxTable};
+
+    // Grillage: nodes per cross beam, node of girder line j on cross beam i, node coordinates,
+    // radius and offset from the design centre line; the design centre line and its direction.
+    int32_t NNODE = 0;
+    Ints NTN{"NTN", kMaxElements + 1};
+    ftn::Array<int32_t, 2> NL{"NL", kMaxElements + 1, kMaxGirders};
+    Vec X{"X", kMaxNodes}, Y{"Y", kMaxNodes}, R{"R", kMaxNodes}, XSS{"XSS", kMaxNodes};
+    Vec X0{"X0", kMaxElements + 1}, Y0{"Y0", kMaxElements + 1}, A0{"A", kMaxElements + 1};
+
+    // Prestress design data (.0P1).
+    float SIGCA = 0, SIGTA = 0, MU = 0, AKAPPA = 0, DELTAL = 0, RELAX = 0, OVERT = 0, EPSSH = 0, CREEPFAC = 0;
+    int32_t KSCAFFOLD = 0, KGUALAN = 0;
+
+    // Tendon counts (.0P2).
+    int32_t KCMODE = 0, MAXNT = 0, M1M2 = 0, MAXDD = 0;
+    Ints NTEN{"NTEN", kMaxGirders};
+    // The control points of the last spline tendon read: section, ordinate, abscissa.
+    Ints ICP{"ICP", kMaxControl};
+    Vec YCP{"YCP", kMaxControl}, XCP{"XCP", kMaxControl};
+
+    // Construction stages (.0P5) up to the stage last read.
+    int32_t NSTAGE = 0, NEWSEG = 0, NPV = 0, NGL = 0, NPH = 0, NSCAF = 0;
+    Ints DAY{"DAY", {0, kMaxDays}};
+    Ints SEG{"SEG", kMaxElements}, AGE0{"AGE0", kMaxElements};
+    Ints NNEW{"NNEW", kMaxGirders}, NDEL{"NDEL", kMaxGirders};
+    Vec SCAF{"SCAF", kMaxControl};
+};
+
+// The tendon stores of one girder, sized by M1M2READ2.
+struct TendonStore {
+    ftn::Array<int32_t, 2> TABLE;  // per tendon: M1, M2, jacking codes of the two ends
+    Ints NPT;                      // per tendon: control points, or turning points plus 2
+    Vec XP, YP, RP;                // polyline points, packed tendon after tendon (IDD)
+    Vec Y;                         // ordinates at sections M1..M2, packed tendon after tendon (IST)
+    TendonStore(int32_t MAXNT, int32_t MAXDD, int32_t M1M2);
+};
+
+// Tendons tensioned and removed per girder in the stage read: KNEW(i, g), KDEL(i, g).
+struct StageTendons {
+    ftn::Array<int32_t, 2> KNEW, KDEL;
+    StageTendons(int32_t MAXNT, int32_t NG);
+};
+
+// One pier or abutment of a stage as .0P5 gives it.
+inline constexpr int kMaxColumns = 12;
+struct StagePier {
+    int32_t I0P = 0, KPILE = 0, INDEPEN = 0, MDT = 0, NSUP = 0, KTYPE = 0, NREM = 0;
+    float E0P = 0;
+    Vec column{"ECOL", kMaxColumns};                   // column eccentricities from the pier centre
+    ftn::Array<float, 2> body{"BODY", kMaxBody, 6};    // H, A, shear area, IL, IT, J per element
+    Ints section{"ISEC", kMaxPierSupports};
+    Vec EY{"EY", kMaxPierSupports};
+    ftn::Array<float, 2> spring{"SPRING", kMaxPierSupports, 6};
+    ftn::Array<int32_t, 2> on_column{"ICOL", kMaxColumns, 4};  // support numbers per column
+};
+// Reads one pier of a stage at the current position of `unit` (from its heading record on).
+void read_stage_pier(int unit, StagePier& p);
+
+// The frame: project, log, general and structure data.
+void start(Common& c);
+// Ends the run with the message in the log and without the stop line when value > limit.
+void check_limit(const char* name, int32_t value, int32_t limit);
+
+// Prestress readers.
+void READ1(Common& c);
+void M1M2READ2(Common& c, int32_t& KCMODE, int32_t& MAXNT, int32_t& M1M2, int32_t& MAXDD);
+void READ2(Common& c, int32_t JG, TendonStore& t);
+void READ3(Common& c, int32_t ISTG, int32_t& NSTAGE, StageTendons& s);
+int32_t IDD(const Ints& count, int32_t K, int32_t J);
+int32_t IST(const ftn::Array<int32_t, 2>& TABLE, int32_t K, int32_t N);
+// Section abscissae XSEC(1..M+1) from the element lengths.
+void section_abscissae(Common& c);
+
+// Tendon coordinate readers (.YYY, .ATL, .SUO on their open units).
+void YY_READ(int32_t K, int32_t JP, const ftn::Array<int32_t, 2>& TABLE, Vec& Y);
+struct Arc {
+    float AA = 0, R = 0, T = 0, E = 0, Z00 = 0, Y00 = 0;
+    Vec ZARC{"ZARC", 9}, YARC{"YARC", 9};
+};
+void ART_READ(int32_t K, int32_t JP, int32_t I, Arc& arc, const ftn::Array<int32_t, 2>& IATL);
+void Z2_Y2_HH(const Common& c, int IUNIT, int32_t JP, int32_t K, int32_t& N, Vec& Z, Vec& Y2, Vec& HH);
+void Z_Y2_HH(float ZV, int32_t N, const Vec& Z, int32_t& IX);
+
+// The plane grillage pass: .PM3, .PMG and the drawing PMGG.SCR.
+void PLANEGRID(Common& c);
+void FORPPSUP(Common& c);
+void NTNNTN(Common& c);
+void NLNL(Common& c);
+void SUP1(Common& c);
+void XYXYXY(Common& c);
+void XYXY(Common& c);
+void X0Y0(float X1, float Y1, float R1, float R2, float L, float A1, float& X2, float& Y2, float& A2);
+void XJYJ(float X0, float Y0, float A, float D, float& XJ, float& YJ);
+
+// The restraint pass: the support restraint matrices of every stage into .SUD.
+void RESTRICT(Common& c);
+// The grillage node of a support of the pier at (I0P, E0P), from the pier blocks of .PM3.
+int32_t NODE(int32_t I0P, float E0P, int32_t section, float EY);
+// The number of restraint matrices of a group of n supports of type KTYPE. A pier fixed to the
+// girder with more than one support point is refused (log message, no stop line).
+int32_t matrix_count(int32_t KTYPE, int32_t n, int32_t I0P);
+
+// Pier and bearing stiffness.
+using Matrix = ftn::Array<double, 2>;
+
+// The body elements of a pier, top element first.
+struct PierBody {
+    int32_t MDT = 0;
+    Vec H{"H", kMaxBody}, A{"A", kMaxBody}, IL{"IL", kMaxBody}, IT{"IT", kMaxBody}, J{"J", kMaxBody};
+};
+
+// The support points of one group (a pier, or one column of it): the first m - removed are the
+// actual ones. Springs along the longitudinal, transverse and vertical axes, then about them.
+struct SupportGroup {
+    int32_t m = 0, KTYPE = 0, removed = 0;
+    Ints section{"ISEC", kMaxPierSupports}, node{"NODE", kMaxPierSupports};
+    Vec EY{"EY", kMaxPierSupports};
+    ftn::Array<float, 2> spring{"SPRING", kMaxPierSupports, 6};
+};
+
+double CCC(const ftn::Array<double, 1>& K, int32_t N, float KS);
+void FORMKC(float E, float G, double H, float A, float J, float IL, float IT, Matrix& KE);
+void GS_JD(Matrix& M, int32_t N1, int32_t N2, int32_t I1, int32_t I2);
+// Appends the restraint matrices of the group to .SUD (unit kSUD, at its current record).
+void PILEBERING(const Common& c, const PierBody& body, int32_t I0P, const SupportGroup& group, int32_t NDIM,
+                Matrix& KP);
+
+// The engine run.
+void run();
+
+}  // namespace lurko2

@@ -1,0 +1,34 @@
+// The pier part of a construction stage in .0P5: the pier, its columns, its body elements and
+// the support points of its top with their springs.
+#include "engines/lurko2/lurko2.h"
+#include "runtime/fortran/io.h"
+
+namespace lurko2 {
+
+void read_stage_pier(int unit, StagePier& p) {
+    engine::skip(unit);
+    ftn::read_list(unit, p.I0P, p.E0P, p.KPILE);
+    ftn::read_list(unit, p.INDEPEN);
+    check_limit("INDEPEN", p.INDEPEN, kMaxColumns);
+    engine::skip(unit);
+    ftn::read_list(unit, p.column.section(1, p.INDEPEN));
+    ftn::read_list(unit, p.MDT);
+    check_limit("MDT", p.MDT, kMaxBody);
+    engine::skip(unit, 3);
+    for (int32_t e = 1; e <= p.MDT; ++e)
+        ftn::read_list(unit, p.body(e, 1), p.body(e, 2), p.body(e, 3), p.body(e, 4), p.body(e, 5), p.body(e, 6));
+    p.NREM = 0;
+    ftn::read_list(unit, p.NSUP, p.KTYPE, p.NREM);
+    check_limit("NSUP", p.NSUP, kMaxPierSupports);
+    if (p.NSUP < 1) return;
+    engine::skip(unit, 2);
+    for (int32_t j = 1; j <= p.NSUP; ++j)
+        ftn::read_list(unit, p.section(j), p.EY(j), p.spring(j, 1), p.spring(j, 2), p.spring(j, 3), p.spring(j, 4),
+                       p.spring(j, 5), p.spring(j, 6));
+    if (p.INDEPEN < 2) return;
+    engine::skip(unit);
+    for (int32_t m = 1; m <= p.INDEPEN; ++m)
+        ftn::read_list(unit, p.on_column(m, 1), p.on_column(m, 2), p.on_column(m, 3), p.on_column(m, 4));
+}
+
+}  // namespace lurko2

@@ -1,0 +1,261 @@
+// lurko2 run as the launcher runs it, on the structure files that the structure input leaves
+// (hob's fixtures): the echo of the general data, the hollow-slab girder lines, the limits of
+// the data and the end of the log.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "project/project_list.h"
+#include "runtime/files/files.h"
+#include "runtime/process/testing/program_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using process::testing::ProgramFolder;
+
+using Edit = std::function<void(const std::string& name, std::string& text)>;
+
+struct EngineRun {
+    process::testing::RunResult result;
+    std::vector<std::string> log;
+};
+
+// A pier of a stage in .0P5: centre section, first (1) or again (2), type, and per bearing its
+// eccentricity and its vertical and rotational springs; one body element.
+struct Bearing {
+    float EY = 0, vertical = 259200, rotation = 0;
+};
+std::string pier(int section, int KPILE, int KTYPE, const std::vector<Bearing>& bearings) {
+    const std::string s = std::to_string(section);
+    std::string text = "============== 本阶段内新增加或约束条件改变了的墩台号 " + s + " ==============\n " + s + "  0  " +
+                       std::to_string(KPILE) +
+                       "   --- 墩中心截面号 对道路中心的偏心 首次再次出现\n"
+                       "1    ---- 墩台各独立柱个数\n墩台各独立柱相对墩台中心的偏心距：\n 0\n 1    ---- 墩身单元数\n"
+                       "   高度\n   单位\n   (M)\n   4.000     3.000     2.500     1.200     2.400     3.100\n " +
+                       std::to_string(bearings.size()) + "  " + std::to_string(KTYPE) +
+                       "  0     ---- 墩台顶的支点的个数、类型、撤消支点数\n 所在截面\n  (KN/M)\n";
+    for (const Bearing& b : bearings)
+        text += s + "    " + std::to_string(b.EY) + "    4000.0   4000.0   " + std::to_string(b.vertical) + "   " +
+                std::to_string(b.rotation) + "   .0   .0\n";
+    return text;
+}
+
+// A stage file of the given stages, each a list of piers.
+std::string stage_file(const std::vector<std::vector<std::string>>& stages) {
+    const std::string n = std::to_string(stages.size());
+    std::string text = "$$$$$$$$$$$$$$$$$$$$$$$$  分阶段施工数据  $$$$$$$$$$$$$$$$$$$$$$$$\n " + n + "    " + n +
+                       "    1    --- 总计算阶段数  已经输入完整的计算阶段数  仅有桥墩安装阶段\n";
+    for (std::size_t s = 0; s < stages.size(); ++s) {
+        text += "#########  计算时段   " + std::to_string(s + 1) + "   ######################################\n " +
+                std::to_string(30 * (s + 1)) + "          --- 从上部结构开始施工到本阶段末，是第几天\n " +
+                std::to_string(stages[s].size()) + "           --- 本阶段内新增加或约束条件改变了的墩台个数\n";
+        for (const std::string& p : stages[s]) text += p;
+        text += " 0           --- 本计算时段的新增加的梁段数\n 0          --- 竖向集中力\n 0      --- 水平力\n"
+                " 0\n 0\n 0\n 0\n********************\n";
+    }
+    return text;
+}
+
+// The box fixture's stage: the two abutments, each on two bearings 1 m either side of its centre.
+std::string stage_file() { return stage_file({{pier(1, 1, 0, {{-1}, {1}}), pier(3, 1, 0, {{-1}, {1}})}}); }
+
+// lurko2 on one of hob's fixtures ("box", "hollow"); `edit` may change a file before the run.
+// With `prestress`, hob runs first and the stage file and the pier moduli are added.
+EngineRun run_lurko2(ProgramFolder& folder, const std::string& fixture, const Edit& edit = {}, bool prestress = false,
+               const std::string& stages = stage_file()) {
+    std::string name;
+    for (const auto& entry : fs::directory_iterator(std::string(SUITE_SOURCE_DIR) + "/engines/hob/testdata/" + fixture)) {
+        std::string s = files::read_file(entry.path().string());
+        name = entry.path().stem().string();
+        if (edit) edit(entry.path().extension().string(), s);
+        folder.write_text("project/" + entry.path().filename().string(), s);
+    }
+    folder.write("GuestTitle", project::project_list_bytes({project::make_entry(name, "示例", folder.project())}));
+    if (prestress) {
+        const auto hob = folder.run(folder.copy_program("hob"));
+        EXPECT_EQ(hob.status, 0) << hob.err;
+        folder.write_text("project/" + name + ".0P5", stages);
+        folder.write_text("project/" + name + ".001",
+                          "\n##########  墩台身各竖向单元几何数据 ############\n 3  3.0E7  1.2E7     MC-墩台混凝土标号,弹性模量 E,G (Kn/m**2)\n");
+    }
+    EngineRun r;
+    r.result = folder.run(folder.copy_program("lurko2"));
+    r.log = folder.read_lines("project/LUR2.DAT");
+    return r;
+}
+
+// Replaces the first `from` in the file with the extension `file`.
+Edit replace(const std::string& file, const std::string& from, const std::string& to) {
+    return [=](const std::string& name, std::string& text) {
+        if (name != file) return;
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+}
+
+bool has_stop_line(const std::vector<std::string>& log) {
+    for (const std::string& line : log)
+        if (line.find("Stop - Program terminated") != std::string::npos) return true;
+    return false;
+}
+
+TEST(Lurko2Run, ModelFilesOfABoxGirder) {
+    ProgramFolder folder;
+    EngineRun r = run_lurko2(folder, "box", {}, true);
+    EXPECT_EQ(r.result.status, 0) << r.result.err;
+    ASSERT_GE(r.log.size(), 10u);
+    EXPECT_EQ(r.log[0], " M,NS,NSPAN=           2           2           1");
+    EXPECT_EQ(r.log[2].substr(0, 8), " NTS,NG=");
+    EXPECT_EQ(r.log[8], "  BX   桥的平面网格图指令文件 *PMGG.SCR 已完成");
+    EXPECT_EQ(r.log[r.log.size() - 2], " ");
+    EXPECT_EQ(r.log.back(), " Stop - Program terminated");
+
+    // .PM3: the two abutment blocks with their bearings and grillage nodes.
+    std::vector<std::string> pm3 = folder.read_lines("project/BX.PM3");
+    ASSERT_GE(pm3.size(), 122u + 17u);
+    EXPECT_EQ(pm3[0], "   1" + std::string(76, ' '));
+    EXPECT_EQ(pm3[1].substr(0, 8), "   2   4");
+    EXPECT_EQ(pm3[2].substr(0, 20), "   1   0.000   1   1");
+    EXPECT_EQ(pm3[3].substr(0, 4), "   1");
+    EXPECT_EQ(pm3[4].substr(0, 48), "   4.000   3.000   2.500   1.200   2.400   3.100");
+    EXPECT_EQ(pm3[16].substr(0, 8), "   2   0");
+    EXPECT_EQ(pm3[17].substr(0, 13), "   1  -1.0000");
+    EXPECT_EQ(pm3[122].substr(0, 12), "   3   0.000");
+
+    // .PMG: the supports, the nodes, the coordinates and the stage list.
+    std::vector<std::string> pmg = folder.read_lines("project/BX.PMG");
+    ASSERT_GE(pmg.size(), 10u);
+    EXPECT_EQ(pmg[0], "     4       全部支座总数 MNS");
+    EXPECT_EQ(pmg[2].substr(0, 12), "     1     1");
+    const auto heading = std::find(pmg.begin(), pmg.end(), " 各计算时段的墩台位置:  ");
+    ASSERT_NE(heading, pmg.end());
+    ASSERT_EQ(pmg.end() - heading, 4);
+    EXPECT_EQ(heading[1], " 计算时段号=     1   ###########################");
+    EXPECT_EQ(heading[2], "     2   --- 本时段墩台数, 下为墩台所在截面");
+    EXPECT_EQ(heading[3], "     1     3");
+    EXPECT_FALSE(folder.read("project/BXPMGG.SCR").empty());
+
+    // .SUD: two occurrences of 36 records (a coupled pair of bearings: three matrices each).
+    std::vector<std::string> sud = folder.read_lines("project/BX.SUD");
+    ASSERT_EQ(sud.size(), 76u);
+    EXPECT_EQ(sud[0].substr(0, 6), "     2");
+    EXPECT_EQ(sud[1], "   I0P     E0P INDEPEN KPILE  NST   K0" + std::string(42, ' '));
+    EXPECT_EQ(sud[2].substr(0, 38), "     1  0.0000     1     1     1     4");
+    EXPECT_EQ(sud[3].substr(0, 38), "     3  0.0000     1     1     1    40");
+    EXPECT_EQ(sud[4], std::string(47, '=') + std::string(33, ' '));
+    EXPECT_EQ(sud[5].substr(0, 16), "   1   1   2   0");
+    EXPECT_EQ(sud[12].substr(0, 12), "     2     3");
+    EXPECT_EQ(sud[40].substr(0, 47), std::string(47, '='));
+}
+
+TEST(Lurko2Run, HollowSlabGirderLinesAndTheSpecialTrailer) {
+    // Two slabs of three holes: eight girder lines, twelve girders with tendon data; the log
+    // echoes NG of .0AA. (Without the section files of hob the run ends at .SE1.)
+    ProgramFolder folder;
+    const Edit hollow = [](const std::string& name, std::string& text) {
+        if (name == ".0A4")
+            text = "HOLLOW_P SECTION TYPE\n          -- ng  nhol hol_mid(1)\n 2  3  0.0\n G_NUMBER(i) i=1 to 3*(nhol+1)\n"
+                   " 1 2 3 4 1 2 3 4 5 6 7 8\n";
+        if (name == ".0AA") {
+            const auto lines = text.find("\n1\n1\n");  // NTS and NG
+            text.replace(lines, 5, "\n1\n2\n");
+        }
+    };
+    EngineRun r = run_lurko2(folder, "hollow", hollow);
+    EXPECT_EQ(r.result.status, 2);
+    EXPECT_NE(r.result.err.find(".SE1"), std::string::npos) << r.result.err;
+    ASSERT_GE(r.log.size(), 3u);
+    EXPECT_EQ(r.log[2], " NTS,NG=           1           2");
+
+    // A special trailer block before the lists is passed over.
+    ProgramFolder trailer;
+    const std::string block = "\n特种挂车轴数:\n3\n轴距:\n1.5 3\n轴重:\n100 200 200\n横向轮数:\n2\n轮距:\n1.8\n\n";
+    const Edit with_trailer = [&](const std::string& name, std::string& text) {
+        replace(".0AA", "\n3.0\n0\n1.0\n", "\n3.0\n1\n1.0\n")(name, text);
+        replace(".0AA", "\n0.95\n\n", "\n0.95\n" + block)(name, text);
+    };
+    r = run_lurko2(trailer, "box", with_trailer, true);
+    EXPECT_EQ(r.result.status, 0) << r.result.err;
+    EXPECT_TRUE(has_stop_line(r.log));
+}
+
+TEST(Lurko2Run, PiersComingAgainInLaterStages) {
+    // The abutment at section 1 comes again in stage 2 with a bearing at +1.01 (the one at +1.0)
+    // and a new one at +2.0 whose rotational spring does not fit its field in .PM3; the abutment
+    // at section 3 is freed in stage 3 and leaves the stage list.
+    ProgramFolder folder;
+    const std::string stages =
+        stage_file({{pier(1, 1, 0, {{-1}, {1}}), pier(3, 1, 0, {{-1}, {1}})},
+                    {pier(1, 2, 0, {{1.01f}, {2, 259200, 123456}})},
+                    {pier(3, 2, 0, {{-1, 0}, {1, 0}})}});
+    EngineRun r = run_lurko2(folder, "box", {}, true, stages);
+    EXPECT_EQ(r.result.status, 0) << r.result.err;
+    EXPECT_TRUE(has_stop_line(r.log));
+    std::vector<std::string> pm3 = folder.read_lines("project/BX.PM3");
+    ASSERT_GE(pm3.size(), 20u);
+    EXPECT_EQ(pm3[0].substr(0, 4), "   3");
+    EXPECT_EQ(pm3[1].substr(0, 8), "   2   5");
+    EXPECT_EQ(pm3[16].substr(0, 8), "   3   0");
+    EXPECT_EQ(pm3[17].substr(0, 13), "   1  -1.0000");
+    EXPECT_EQ(pm3[18].substr(0, 13), "   1   1.0000");
+    EXPECT_EQ(pm3[19].substr(0, 13), "   1   2.0000");
+    EXPECT_EQ(pm3[19].substr(58, 4), "****");  // the rotational spring, kept as written
+    EXPECT_NE(pm3[19].substr(13, 6), "     0");  // its grillage node
+
+    std::vector<std::string> pmg = folder.read_lines("project/BX.PMG");
+    EXPECT_EQ(pmg[0], "     5       全部支座总数 MNS");
+    ASSERT_GE(pmg.size(), 9u);
+    const std::vector<std::string> lists(pmg.end() - 9, pmg.end());
+    EXPECT_EQ(lists[2], "     1     3");
+    EXPECT_EQ(lists[5], "     1     3");
+    EXPECT_EQ(lists[7], "     1   --- 本时段墩台数, 下为墩台所在截面");
+    EXPECT_EQ(lists[8], "     1");
+
+    // .SUD: four occurrences, the one of stage 2 with NST 2.
+    std::vector<std::string> sud = folder.read_lines("project/BX.SUD");
+    ASSERT_GE(sud.size(), 6u);
+    EXPECT_EQ(sud[0].substr(0, 6), "     4");
+    EXPECT_EQ(sud[4].substr(0, 32), "     1  0.0000     1     2     2");
+}
+
+TEST(Lurko2Run, PierDataWithoutAPlaceInTheModelEndWithoutTheStopLine) {
+    struct Case { std::string stages, message; };
+    for (const Case& c : std::vector<Case>{
+             {stage_file({{pier(1, 1, 0, {{-1}, {1}}), pier(3, 2, 0, {{-1}, {1}})}}), "标为再次出现, 此前各阶段却没有该墩台"},
+             {stage_file({{pier(1, 1, 0, {{-1}, {1}}), pier(3, 5, 0, {{-1}, {1}})}}), "在平面网格中找不到节点"},
+             {stage_file({{pier(1, 1, 3, {{-1}, {1}})}}), "墩梁固结(支座类型 3)只能有一个支点"},
+         }) {
+        ProgramFolder folder;
+        EngineRun r = run_lurko2(folder, "box", {}, true, c.stages);
+        EXPECT_EQ(r.result.status, 1) << c.message << r.result.err;
+        ASSERT_GE(r.log.size(), 2u) << c.message;
+        EXPECT_NE(r.log[r.log.size() - 2].find(c.message), std::string::npos) << r.log[r.log.size() - 2];
+        EXPECT_FALSE(has_stop_line(r.log));
+    }
+}
+
+TEST(Lurko2Run, DataBeyondTheLimitsEndWithoutTheStopLine) {
+    struct Case { Edit edit; std::string message; };
+    for (const Case& c : std::vector<Case>{
+             {replace(".0AA", "\n2\n2\n1\n", "\n300\n2\n1\n"), " M=         300 超过程序的限值         250"},
+             {replace(".0AA", "\n2\n2\n1\n2\n", "\n2\n27\n1\n2\n"), " NS=          27 超过程序的限值          26"},
+             {replace(".0AA", "\n1\n2\n\n", "\n1\n49\n\n"), " NG=          49 超过程序的限值          48"},
+         }) {
+        ProgramFolder folder;
+        EngineRun r = run_lurko2(folder, "box", c.edit);
+        EXPECT_EQ(r.result.status, 1) << c.message << r.result.err;
+        ASSERT_GE(r.log.size(), 2u) << c.message;
+        EXPECT_EQ(r.log[r.log.size() - 2], c.message);
+        EXPECT_EQ(r.log.back(), " 数据超出程序容量，计算终止");
+        EXPECT_FALSE(has_stop_line(r.log));
+    }
+}
+
+}  // namespace
