@@ -282,18 +282,29 @@ TEST(AubRun, SupportFacesOfTheSpans) {
     }
 }
 
-TEST(AubRun, WithoutSettlementCombinationsTheSettlementTorqueIsZero) {
-    ProgramFolder folder;
-    Project p;
-    p.NCOMB = 0;
-    const AubRun r = run_aub(folder, p);
-    ASSERT_EQ(r.result.status, 0) << r.result.err;
-    const std::vector<std::string> lines = folder.read_lines("project/ZL.AUB");
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "   2   .20000E+01  -.30000E+01   .00000E+00   .00000E+00"),
-              lines.end());
-    // The combinations take the settlement torque as 0: at node 2 the torques are dead 33,
-    // vehicle 22, crowd 5, temperature 2 and trailer 34.
-    EXPECT_NEAR(envelope_value(lines, "      ", 2, 0), aub::COMBI(22, 5, 33, 2, 0, 34, 0), 0.006);
+TEST(AubRun, SettlementAndSpecialTrailerTorquesInTheCombination) {
+    // At node 2 the torques are dead 33, vehicle 22, crowd 5, temperature 2 and -3, trailer 34,
+    // settlement -5.2 with one settlement combination; the special trailer 400 (when present).
+    // Without a settlement combination the settlement torque is 0, in .AUB and in combination II.
+    struct Case {
+        int32_t NCOMB, LD3;
+        const char* temperature_row;
+        float settlement, special;
+    };
+    for (const Case& k : {Case{1, 0, "   2   .20000E+01  -.30000E+01  -.52000E+01  -.52000E+01", -5.2f, 0},
+                          Case{0, 0, "   2   .20000E+01  -.30000E+01   .00000E+00   .00000E+00", 0, 0},
+                          Case{0, 1, "   2   .20000E+01  -.30000E+01   .00000E+00   .00000E+00", 0, 400}}) {
+        ProgramFolder folder;
+        Project p;
+        p.NCOMB = k.NCOMB, p.LD3 = k.LD3;
+        const AubRun r = run_aub(folder, p);
+        ASSERT_EQ(r.result.status, 0) << r.result.err;
+        const std::vector<std::string> lines = folder.read_lines("project/ZL.AUB");
+        EXPECT_NE(std::find(lines.begin(), lines.end(), k.temperature_row), lines.end()) << k.NCOMB;
+        EXPECT_NEAR(envelope_value(lines, "      ", 2, 0), aub::COMBI(22, 5, 33, 2, k.settlement, 34, k.special), 0.006);
+        EXPECT_NEAR(envelope_value(lines, "      ", 2, 1),
+                    -aub::COMBI(17, 4, -33, 3, -k.settlement, 25, k.special == 0 ? 0 : 380), 0.006);
+    }
 }
 
 TEST(AubCombination, CombinationsOfTheOlderEdition) {
