@@ -1,11 +1,11 @@
 // The torques of every action at the computing sections and their combination into the largest
 // and smallest bridge total torque.
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engines/aub/aub.h"
 #include "engines/shared/combination.h"
+#include "engines/shared/pier_combination.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/items.h"
 
@@ -23,28 +23,17 @@ float torque_row(int unit) {
     return row[2];
 }
 
-// Combination I of the older code edition: vehicle and crowd with the permanent load.
-float CBI1(float V, float C, float G) {
-    if (G * V < 0) return 1.4f * (V + C) + 0.9f * G;
-    float S = 1.4f * (V + C) + 1.2f * G;
-    if (std::fabs(S) >= 1e-8f) S = S * engine::factor_I_II(V, S);
-    return S;
-}
-
 }  // namespace
 
+// Combination II as the pier form has it (the same-sense test G·V >= 0 alone), with the
+// settlement and the temperature, which counts only when it adds to the combination.
 float CBI2(float V, float C, float G, float T, float K) {
-    const float Tp = T > 0 ? T : 0.0f;
-    if (G * V < 0) return 1.3f * (K + C + V + Tp) + 0.8f * G;
-    const float Gp = 1.1f * G;
-    const float S = 1.3f * (K + C + V + Tp) + Gp;
-    if (std::fabs(S) < 1e-8f) return S;
-    return (1.3f * (C + V) + Gp) * engine::factor_I_II(V, S) + 1.3f * (K + Tp);
+    return engine::pier::CBI2(V, C, G, K, T > 0 ? T : 0.0f, 0, 0, 0);
 }
 
 float COMBI(float vehicle, float crowd, float dead, float temperature, float settlement, float trailer,
             float special) {
-    const float R[4] = {CBI1(vehicle, crowd, dead), CBI2(vehicle, crowd, dead, temperature, settlement),
+    const float R[4] = {engine::pier::CBI1(vehicle, crowd, dead), CBI2(vehicle, crowd, dead, temperature, settlement),
                         engine::CBI3(trailer, dead), engine::CBI3(special, dead)};
     return *std::max_element(R, R + 4);
 }
