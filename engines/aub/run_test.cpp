@@ -32,6 +32,7 @@ struct Project {
     float stiffness = 0;           // of support 2's pier against rotation about the girder axis
     int32_t LD3 = 0;
     bool all_zero = false;         // every torque 0
+    int32_t first_support = 1;     // node of the first support
 };
 
 constexpr int kM = 7, kNG = 2;
@@ -46,7 +47,7 @@ std::string general_data(const Project& p) {
     if (p.LD3 == 1)
         out << "特种车辆的顺桥向轴数\n1\n轴距\n\n轴重\n300\n特种车辆的横桥向轮数\n2\n特种车辆的横向间距\n1.8\n\n";
     out << "输入各墩台节点号(isup(i),i=1,nspan+1):\n1 5 8\n\n"
-        << "程序认为各墩台节点号(isup_2(i),i=1,nspan_2+1):\n1 5 8\n\n"
+        << "程序认为各墩台节点号(isup_2(i),i=1,nspan_2+1):\n" << p.first_support << " 5 8\n\n"
         << "程序认为墩台序号与输入墩台序号的关系(isup_1(i),i=1,nspan_2+1):\n1 2 3\n\n"
         << "各节点截面类型 (KTS(I),I=1,M+1):\n1 1 1 1 1 1 1 1\n\n"
         << "各节点处道路中心线的半径 (RR0(I),I=1,M+1):\n1E6 1E6 1E6 1E6 1E6 1E6 1E6 1E6\n\n"
@@ -339,6 +340,17 @@ TEST(AubRun, RefusedWithoutStopLine) {
         ASSERT_FALSE(r.log.empty());
         EXPECT_NE(r.log.back().find("扭矩包络值全部为零"), std::string::npos) << r.log.back();
         EXPECT_FALSE(files::path_exists(folder.project() + "/ZLTZ00.SCR"));
+    }
+    {
+        // A girder that runs on beyond its first support.
+        ProgramFolder folder;
+        Project p;
+        p.first_support = 2;
+        const AubRun r = run_aub(folder, p);
+        EXPECT_EQ(r.result.status, 1);
+        ASSERT_FALSE(r.log.empty());
+        EXPECT_EQ(r.log.back(), " 扭矩包络图要求第一个墩台在节点 1, 最后一个墩台在节点 M+1");
+        EXPECT_FALSE(files::path_exists(folder.project() + "/ZL.AUB"));
     }
     {
         // A missing .TR1 leaves the .AUB of the last good run as it was.
