@@ -187,15 +187,30 @@ void ROT(float x0, float y0, float& x, float& y, float a) {
     y = y0 - dx * s + dy * c;
 }
 
-void DREI(int file, float x, float y, float a, float s) {
-    float x1 = x - 0.3f * s, y1 = y - s;
-    float x2 = x + 0.3f * s, y2 = y - s;
+namespace {
+// The two base corners of the support triangle, turned about its apex.
+void triangle_corners(float x, float y, float a, float s, float& x1, float& y1, float& x2, float& y2) {
+    x1 = x - 0.3f * s, y1 = y - s;
+    x2 = x + 0.3f * s, y2 = y - s;
     ROT(x, y, x1, y1, a);
     ROT(x, y, x2, y2, a);
-    PLOT(file, x, y, 3);
-    PLOT(file, x1, y1, 2);
-    PLOT(file, x2, y2, 2);
-    PLOT(file, x, y, 2);
+}
+}  // namespace
+
+void DREI(int file, float x, float y, float a, float s, float stretch) {
+    float x1, y1, x2, y2;
+    triangle_corners(x, y, a, s, x1, y1, x2, y2);
+    PLOT(file, x * stretch, y, 3);
+    PLOT(file, x1 * stretch, y1, 2);
+    PLOT(file, x2 * stretch, y2, 2);
+    PLOT(file, x * stretch, y, 2);
+}
+
+void DREI_closed(int file, float x, float y, float a, float s) {
+    float x1, y1, x2, y2;
+    triangle_corners(x, y, a, s, x1, y1, x2, y2);
+    const float xs[4] = {x, x1, x2, x}, ys[4] = {y, y1, y2, y};
+    PLOTS(file, xs, ys, 4);
 }
 
 }  // namespace engine

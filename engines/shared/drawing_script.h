@@ -63,7 +63,11 @@ void FNC1(int32_t n, int32_t& nd);
 // Turns (x, y) in place about (x0, y0), clockwise by a (radians).
 void ROT(float x0, float y0, float& x, float& y, float a);
 // A support triangle hanging from its apex (x, y), s deep and 0.6 s wide, turned by a
-// (radians, clockwise): one move and three line records.
-void DREI(int file, float x, float y, float a, float s);
+// (radians, clockwise): one move and three line records. A drawing laid out in other units
+// than its script passes the factor that stretches x into script units (the shape is formed in
+// layout units, so the triangle widens with it).
+void DREI(int file, float x, float y, float a, float s, float stretch = 1.0f);
+// The same triangle as one closed polyline record (apex, left corner, right corner, apex).
+void DREI_closed(int file, float x, float y, float a, float s);
 
 }  // namespace engine

@@ -168,6 +168,15 @@ TEST(SupportSymbol, TurnedTriangleOfThreeSegments) {
               "line\r\n.10000E+02,.20000E+02\r\n.98500E+01,.19500E+02 \r\n"
               "line\r\n.98500E+01,.19500E+02\r\n.10150E+02,.19500E+02 \r\n"
               "line\r\n.10150E+02,.19500E+02\r\n.10000E+02,.20000E+02 \r\n");
+    // Laid out in units stretched into the script: the corners are formed before the stretch.
+    EXPECT_EQ(script([] { DREI(kFile, 10, 20, 0, 0.5f, 1.3888888f); }),
+              "line\r\n.13889E+02,.20000E+02\r\n.13681E+02,.19500E+02 \r\n"
+              "line\r\n.13681E+02,.19500E+02\r\n.14097E+02,.19500E+02 \r\n"
+              "line\r\n.14097E+02,.19500E+02\r\n.13889E+02,.20000E+02 \r\n");
+    // As one closed polyline.
+    EXPECT_EQ(script([] { DREI_closed(kFile, 10, 20, 0, 0.5f); }),
+              "LINE\r\n.10000E+02,.20000E+02\r\n.98500E+01,.19500E+02\r\n.10150E+02,.19500E+02\r\n"
+              ".10000E+02,.20000E+02 \r\n");
 }
 
 }  // namespace

@@ -1,0 +1,193 @@
+// The run of ry4: the general data, the restraints of the supports, the computing sections,
+// the middle nodes of the spans, the node abscissae and the scale maxima, then the three
+// drawing families and the end of the log.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+#include "engines/ry4/drawings.h"
+#include "engines/ry4/ry4.h"
+#include "engines/shared/general_data.h"
+#include "runtime/fortran/io.h"
+#include "runtime/fortran/items.h"
+
+namespace ry4 {
+
+using engine::skip;
+
+std::string drawing_tag(const std::string& letters, int32_t k) {
+    char tag[8];
+    if (k < 100) std::snprintf(tag, sizeof tag, "%s%02d", letters.c_str(), static_cast<int>(k));
+    else std::snprintf(tag, sizeof tag, "%c%03d", letters[0], static_cast<int>(k));
+    return tag;
+}
+
+namespace {
+
+// .0AA up to the element lengths.
+void read_general_data(Common& c) {
+    ftn::open(kInput, c.project.file(".0AA"), ftn::Status::Old);
+    skip(kInput);
+    engine::GeneralData g;
+    engine::read_general_values(kInput, g);
+    c.M = g.M, c.NS = g.NS, c.NS_2 = g.NS_2, c.NSPAN_2 = g.NSPAN_2, c.LD3 = g.LD3;
+    if (c.M < 1 || c.M > kMaxElements)
+        engine::refuse("单元数 M=" + std::to_string(c.M) + " 超出绘图程序的范围 1-250");
+    if (c.NS_2 > kMaxSupports) engine::refuse("墩台数 NS_2=" + std::to_string(c.NS_2) + " 超过 26");
+    if (c.NSPAN_2 > kMaxSpans) engine::refuse("跨数 NSPAN_2=" + std::to_string(c.NSPAN_2) + " 超过 25");
+    skip(kInput);
+    if (c.LD3 == 1) engine::pass_special_vehicle(kInput);
+    Ints isup{"isup", std::max(c.NS, 1)}, isup_1{"isup_1", kMaxSupports}, KTS{"KTS", kMaxElements + 1};
+    Vec RR0{"RR0", kMaxElements + 1};
+    skip(kInput);
+    ftn::read_list(kInput, isup.section(1, c.NS));
+    skip(kInput, 2);
+    ftn::read_list(kInput, c.isup_2.section(1, c.NS_2));
+    skip(kInput, 2);
+    ftn::read_list(kInput, isup_1.section(1, c.NS_2));
+    skip(kInput, 2);
+    ftn::read_list(kInput, KTS.section(1, c.M + 1));
+    skip(kInput, 2);
+    ftn::read_list(kInput, RR0.section(1, c.M + 1));
+    skip(kInput, 2);
+    ftn::read_list(kInput, c.LL.section(1, c.M));
+    ftn::close(kInput);
+}
+
+// .333: the restraints of every support against flexure and torsion and against horizontal
+// bending.
+void read_restraints(Common& c) {
+    ftn::open(kInput, c.project.file(".333"), ftn::Status::Old);
+    ftn::scan_key(kInput, 42, "             墩台对挠曲扭转变形的约束条件 ");
+    skip(kInput);
+    auto groups = [&](ftn::Array<float, 2>& table) {
+        Ints number{"number", kMaxSupports};
+        ftn::ItemList items;  // (IS, (table(j,k), j=1,3), k=1,NS_2)
+        for (int k = 1; k <= c.NS_2; ++k) {
+            items.add(number(k));
+            for (int j = 1; j <= 3; ++j) items.add(table(j, k));
+        }
+        ftn::read_list(kInput, items);
+    };
+    groups(c.bending);
+    skip(kInput, 3);
+    groups(c.horizontal);
+    ftn::close(kInput);
+}
+
+// .LD1: the section count, the pier number of every support and the section list.
+void read_sections(Common& c) {
+    ftn::open(kInput, c.project.file(".LD1"), ftn::Status::Old);
+    skip(kInput, 2);
+    int32_t n1 = 0, n2 = 0, n3 = 0;
+    ftn::read_list(kInput, n1, n2, n3, c.NSEC);
+    if (c.NSEC > kMaxSections)
+        engine::refuse("计算截面数 " + std::to_string(c.NSEC) + " 超过 200, 不能生成内力影响线图");
+    ftn::scan_key(kInput, 16, " ((INS(I,J),J=1,");
+    ftn::ItemList supports;
+    for (int k = 1; k <= c.NS_2; ++k) supports.add(c.INS(k, 1)), supports.add(c.INS(k, 2));
+    ftn::read_list(kInput, supports);
+    skip(kInput);
+    ftn::ItemList sections;
+    for (int k = 1; k <= c.NSEC; ++k) sections.add(c.sections(k, 1)), sections.add(c.sections(k, 2));
+    ftn::read_list(kInput, sections);
+    ftn::close(kInput);
+}
+
+// .IN1: the middle node of every span.
+void read_middle_nodes(Common& c) {
+    ftn::open(kIN1, c.project.file(".IN1"), ftn::Status::Old);
+    ftn::scan_key(kIN1, 16, "  (MID(I),ISTAN(");
+    Ints ISTAN{"ISTAN", kMaxSpans};
+    Vec RSPAN{"RSPAN", kMaxSpans};
+    ftn::ItemList items;
+    for (int v = 1; v <= c.NSPAN_2; ++v) items.add(c.MID(v)), items.add(ISTAN(v)), items.add(RSPAN(v));
+    ftn::read_list(kIN1, items);
+    ftn::rewind(kIN1);
+}
+
+// The girder 30 layout units long.
+void node_abscissae(Common& c) {
+    c.X(1) = 0;
+    for (int i = 1; i <= c.M; ++i) c.X(i + 1) = c.X(i) + c.LL(i);
+    const float length = c.X(c.M + 1);
+    for (int i = 1; i <= c.M + 1; ++i) c.X(i) = c.X(i) * (30 / length);
+}
+
+// The first pass over the ordinate blocks of .IN1: the scale maxima of every family.
+void scale_maxima(Common& c) {
+    float low[kMaxima];
+    for (int q = 0; q < kMaxima; ++q) c.maxima[q] = -1.0e10f, low[q] = 1.0e10f;
+    Vec v{"v", kMaxElements + 2};
+    auto block = [&](int n, int q) {
+        read_block(kIN1, n, v);
+        if (q < 0) return;
+        for (int i = 1; i <= n; ++i) {
+            if (v(i) > c.maxima[q]) c.maxima[q] = v(i);
+            if (v(i) < low[q]) low[q] = v(i);
+        }
+    };
+    auto settle = [&](std::initializer_list<int> family) {
+        for (int q : family)
+            if (std::fabs(low[q]) > c.maxima[q]) c.maxima[q] = std::fabs(low[q]);
+    };
+    const int n = c.M + 1;
+    for (int j = 1; j <= c.NS_2; ++j)
+        for (int q : std::initializer_list<int>{VSP, -1, MSP, -1, -1, TST, FSP, -1}) block(n, q);
+    settle({VSP, MSP, TST, FSP});
+    skip(kIN1);
+    for (int s = 1; s <= c.NSEC; ++s) {
+        block(n, MXP), block(n, -1), block(n + 1, QYP), block(n, -1), block(n, -1), block(n + 1, TZT);
+    }
+    settle({MXP, QYP, TZT});
+    for (int v2 = 1; v2 <= c.NSPAN_2; ++v2) block(n, DEFP), block(n, -1), block(n, -1), block(n, ROTT);
+    settle({DEFP, ROTT});
+    ftn::close(kIN1);
+    ftn::open(kIN1, c.project.file(".IN1"), ftn::Status::Old);
+}
+
+void empty_lines(int n) {
+    for (int i = 0; i < n; ++i) ftn::write_list(kLog);
+}
+
+}  // namespace
+
+void read_block(int unit, int n, Vec& v) {
+    skip(unit);
+    ftn::read_list(unit, v.section(1, n));
+}
+
+void run() {
+    auto common = std::make_unique<Common>();
+    Common& c = *common;
+    c.project = engine::start("RY4 ");
+    read_general_data(c);
+    read_restraints(c);
+    read_sections(c);
+    read_middle_nodes(c);
+    node_abscissae(c);
+    scale_maxima(c);
+
+    empty_lines(1);
+    ftn::write_list(kLog, "产生以下纵向影响线图的绘图指令文件:");
+    empty_lines(1);
+    pier_family(c);
+    skip(kIN1);
+    empty_lines(1);
+    section_family(c);
+    empty_lines(1);
+    span_family(c);
+    ftn::close(kIN1);
+
+    empty_lines(3);
+    ftn::write_list(kLog, "影响线绘图程序 RY4 运行结束");
+    empty_lines(1);
+    ftn::write_list(kLog, "请进入 AUTOCAD, 把以上绘图指令文件变成图形");
+    empty_lines(3);
+    engine::write_stop_line();
+}
+
+}  // namespace ry4
