@@ -138,15 +138,13 @@ TEST_F(MainWindow, EngineThatCannotStartEndsTheChainWithAMessage) {
     }
 }
 
-// The real section properties, girder analysis, live loading, transverse distribution and
-// envelope engines as the first five steps of the service-load chain, on the box fixture
-// project of hob with the pier element file of tuz's fixture: the five steps succeed, so the
-// chain goes on to the next engine (missing here, which ends the chain), and the project holds
-// their result files.
-TEST_F(MainWindow, TheFirstFiveStepsOfTheServiceLoadChainRunOnABoxGirder) {
+// The real engines of the service-load chain (section properties, girder analysis, live
+// loading, transverse distribution, envelopes, torsion envelopes) on the box fixture project of
+// hob with the pier element file of tuz's fixture: every step succeeds, the chain ends with its
+// message, and the project holds their result files.
+TEST_F(MainWindow, TheServiceLoadChainRunsOnABoxGirder) {
     service_load_engines();
-    fs::remove(prog / "aub");
-    for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5"}) {
+    for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub"}) {
         fs::remove(prog / engine);
         prog.copy_program(engine);
     }
@@ -170,7 +168,7 @@ TEST_F(MainWindow, TheFirstFiveStepsOfTheServiceLoadChainRunOnABoxGirder) {
     out.close(22);
     // The engines are real processes: the script waits in real time for the chain's message.
     const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m21\nwait msgbox\n"
-                                                      "expect Form2.prb.Visible \"False\"\nrun 1200\n");
+                                                      "expect Form2.prb.Visible \"True\"\nexpect Form2.prb.Value \"100\"\nrun 1200\n");
     // tuz's console lines (its braking-force notes) pass through to the transcript: keep the
     // desktop's own lines.
     std::istringstream lines(transcript);
@@ -179,11 +177,13 @@ TEST_F(MainWindow, TheFirstFiveStepsOfTheServiceLoadChainRunOnABoxGirder) {
         if (!line.starts_with(" ")) desktop += line + "\n";
     EXPECT_EQ(desktop, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n"
                                 "START $PROG/tuz hidden\nSTART $PROG/wul hidden\nSTART $PROG/mef hidden\n"
-                                "START $PROG/ry5 hidden\n"
-                                "MSGBOX VYM_6.2 | 程序 $PROG/aub 无法启动！ | ok\nUNLOAD Form2\nUNLOAD form1\n"));
+                                "START $PROG/ry5 hidden\nSTART $PROG/aub hidden\n"
+                                "MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束\\n"
+                                "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算 | ok\n"
+                                "UNLOAD Form2\nUNLOAD form1\n"));
     for (const char* ext : {".SE1", ".SE3", ".SE4", ".SE5", ".SE6", ".PDA", ".111", ".PIL", ".333", ".IN1", ".TUZ",
                             ".331", ".332", ".334", ".222", ".LD1", ".LD2", ".TR2", ".TR1", ".555", ".666", ".664",
-                            ".CB1", ".CB2", ".RY5"})
+                            ".CB1", ".CB2", ".RY5", ".AUB"})
         EXPECT_TRUE(fs::exists(prog / (std::string("p/T01") + ext))) << ext;
     EXPECT_FALSE(fs::exists(prog / "p/T01.IN2"));
 }
