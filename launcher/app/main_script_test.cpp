@@ -142,9 +142,9 @@ TEST_F(MainWindow, EngineThatCannotStartEndsTheChainWithAMessage) {
 // loading, transverse distribution, envelopes, torsion envelopes) on the box fixture project of
 // hob with the pier element file of tuz's fixture: every step succeeds, the chain ends with its
 // message, and the project holds their result files.
-TEST_F(MainWindow, TheServiceLoadChainRunsOnABoxGirder) {
+TEST_F(MainWindow, TheServiceLoadAndTendonCountChainsRunOnABoxGirder) {
     service_load_engines();
-    for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub"}) {
+    for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "z_tresk1", "tresk"}) {
         fs::remove(prog / engine);
         prog.copy_program(engine);
     }
@@ -168,22 +168,25 @@ TEST_F(MainWindow, TheServiceLoadChainRunsOnABoxGirder) {
     out.close(22);
     // The engines are real processes: the script waits in real time for the chain's message.
     const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m21\nwait msgbox\n"
-                                                      "expect Form2.prb.Visible \"True\"\nexpect Form2.prb.Value \"100\"\nrun 1200\n");
-    // tuz's console lines (its braking-force notes) pass through to the transcript: keep the
-    // desktop's own lines.
+                                                      "expect Form2.prb.Visible \"True\"\nexpect Form2.prb.Value \"100\"\n"
+                                                      "click Form2.form2_m10\nwait msgbox\nrun 1200\n");
+    // The engines' console lines (tuz's braking-force notes, tresk's progress) pass through to
+    // the transcript: keep the desktop's own lines.
     std::istringstream lines(transcript);
     std::string desktop;
     for (std::string line; std::getline(lines, line);)
-        if (!line.starts_with(" ")) desktop += line + "\n";
+        if (!line.empty() && !line.starts_with(" ")) desktop += line + "\n";
     EXPECT_EQ(desktop, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n"
                                 "START $PROG/tuz hidden\nSTART $PROG/wul hidden\nSTART $PROG/mef hidden\n"
                                 "START $PROG/ry5 hidden\nSTART $PROG/aub hidden\n"
                                 "MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束\\n"
                                 "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算 | ok\n"
-                                "UNLOAD Form2\nUNLOAD form1\n"));
+                                "START $PROG/z_tresk1 hidden\nSTART $PROG/tresk hidden\n"
+                                "MSGBOX VYM_6.2 | 估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数 | ok\n"
+                                "SHOW Form4\nUNLOAD Form4\nUNLOAD Form2\nUNLOAD form1\n"));
     for (const char* ext : {".SE1", ".SE3", ".SE4", ".SE5", ".SE6", ".PDA", ".111", ".PIL", ".333", ".IN1", ".TUZ",
                             ".331", ".332", ".334", ".222", ".LD1", ".LD2", ".TR2", ".TR1", ".555", ".666", ".664",
-                            ".CB1", ".CB2", ".RY5", ".AUB"})
+                            ".CB1", ".CB2", ".RY5", ".AUB", ".TRS", ".MIN"})
         EXPECT_TRUE(fs::exists(prog / (std::string("p/T01") + ext))) << ext;
     EXPECT_FALSE(fs::exists(prog / "p/T01.IN2"));
 }
