@@ -19,7 +19,7 @@ namespace {
 const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
 
 // The examples built so far, simplest first; each has NAME.script and NAME.000 here.
-const std::vector<std::string> built = {"PLAT"};
+const std::vector<std::string> built = {"PLAT", "T01"};
 
 // The bundle with each path record (the record after a marker) cut to its file name and
 // record ends made CR LF, so bundles written in different folders compare equal.
