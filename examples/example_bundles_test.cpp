@@ -10,16 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "examples/built_examples.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
 
 namespace {
 
-const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
 
-// The examples built so far, simplest first; each has NAME.script and NAME.000 here.
-const std::vector<std::string> built = {"PLAT", "T01"};
 
 // The bundle with each path record (the record after a marker) cut to its file name and
 // record ends made CR LF, so bundles written in different folders compare equal.
@@ -49,7 +47,7 @@ std::string rebuilt(const std::string& name) {
         if (e.main_name == name) entries.push_back(e);
     program.write("GuestTitle", project::project_list_bytes(entries));
     std::filesystem::create_directories(program / "EXAMPLE");
-    const auto run = program.run(qorvi, {.script = files::read_file(examples + name + ".script"),
+    const auto run = program.run(qorvi, {.script = files::read_file(examples::folder + name + ".script"),
                                           .time_limit = std::chrono::seconds(300)});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << name << ":\n" << run.out;
@@ -63,15 +61,15 @@ std::string rebuilt(const std::string& name) {
 
 TEST(ExampleBundles, EachScriptGivesTheShippedBundle) {
     const bool regenerate = std::getenv("EXAMPLES_REGENERATE") != nullptr;
-    for (const std::string& name : built) {
+    for (const std::string& name : examples::built) {
         SCOPED_TRACE(name);
         const std::string bundle = rebuilt(name);
         ASSERT_FALSE(bundle.empty()) << "no bundle written";
         if (regenerate) {
-            std::ofstream(examples + name + ".000", std::ios::binary) << bundle;
+            std::ofstream(examples::folder + name + ".000", std::ios::binary) << bundle;
             continue;
         }
-        EXPECT_EQ(normalised(bundle), normalised(files::read_file(examples + name + ".000")));
+        EXPECT_EQ(normalised(bundle), normalised(files::read_file(examples::folder + name + ".000")));
     }
 }
 
