@@ -15,6 +15,18 @@
 namespace {
 
 
+// The start-window script that chooses the example `name` from the list the launcher writes at
+// its first start (the nine examples) and confirms it.
+std::string choose_example(const process::testing::ProgramFolder& prog, const std::string& name) {
+    int index = 0;
+    for (const project::ProjectEntry& e : project::example_entries(prog.path())) {
+        if (e.main_name == name) break;
+        ++index;
+    }
+    return "click form1.Command2\nchoose form1.Combo1 " + std::to_string(index) + "\nexpect form1.Text1.Text \"" + name +
+           "\"\nclick form1.Command5\nclick form1.Command1(0)\n";
+}
+
 TEST(ExampleProjects, EachIsChosenConfirmedAndOpenedInQorvi) {
     for (const std::string& name : examples::built) {
         SCOPED_TRACE(name);
@@ -22,18 +34,7 @@ TEST(ExampleProjects, EachIsChosenConfirmedAndOpenedInQorvi) {
         const std::string launcher = prog.copy_program("VYM_6.2");
         const std::string qorvi = prog.copy_program("qorvi");
         prog.write("EXAMPLE/" + name + ".000", files::read_file(examples::folder + name + ".000"));
-        // The list the launcher writes at its first start: the nine examples.
-        int index = 0;
-        for (const project::ProjectEntry& e : project::example_entries(prog.path())) {
-            if (e.main_name == name) break;
-            ++index;
-        }
-        const auto start = prog.run(launcher, {.script = "click form1.Command2\n"
-                                                         "choose form1.Combo1 " + std::to_string(index) + "\n"
-                                                         "expect form1.Text1.Text \"" + name + "\"\n"
-                                                         "click form1.Command5\n"
-                                                         "click form1.Command1(0)\n"
-                                                         "close Form2\n"});
+        const auto start = prog.run(launcher, {.script = choose_example(prog, name) + "close Form2\n"});
         EXPECT_EQ(start.status, 0) << start.out << start.err;
         EXPECT_EQ(start.out, "SHOW form1\nHIDE form1\nSHOW Form2\n") << start.err;
         for (const char* ext : {"0A1", "0A2", "0A3", "0A4", "0A6", "0A7", "0A8", "0A9", "0AA", "GRD", "HA4"})
@@ -44,6 +45,23 @@ TEST(ExampleProjects, EachIsChosenConfirmedAndOpenedInQorvi) {
                                                      "expect b_menu.Command10.Enabled \"True\"\n"});
         EXPECT_EQ(open.status, 0) << open.out << open.err;
         EXPECT_EQ(open.out, "SHOW b_menu\nUNLOAD b_menu\n") << open.err;
+    }
+}
+
+// The service-load chain, started from the main window on each example, runs every engine to its
+// stop line and ends with its message. The engines are real processes: the script waits in real
+// time for the chain's message.
+TEST(ExampleProjects, TheServiceLoadChainRunsOnEach) {
+    for (const std::string& name : examples::built) {
+        SCOPED_TRACE(name);
+        process::testing::ProgramFolder prog;
+        const std::string launcher = prog.copy_program("VYM_6.2");
+        for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub"}) prog.copy_program(engine);
+        prog.write("EXAMPLE/" + name + ".000", files::read_file(examples::folder + name + ".000"));
+        const auto run = prog.run(launcher, {.script = choose_example(prog, name) +
+                                                       "click Form2.form2_m21\nwait msgbox\nclose Form2\n"});
+        EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束"), std::string::npos)
+            << run.out << run.err;
     }
 }
 
