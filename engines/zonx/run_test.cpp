@@ -1,0 +1,72 @@
+// The check engines as processes on the box project of the service-load chain: hob, tuz and mef
+// run first, fimbrulotsan writes the reinforcement input, then the engine of the project's code
+// edition designs both girders; the engine of the other edition declines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engines/mef/box_chain_fixture.h"
+#include "runtime/fortran/text.h"
+#include "runtime/process/testing/program_folder.h"
+
+namespace zonx {
+namespace {
+
+using process::testing::ProgramFolder;
+using Lines = std::vector<std::string>;
+
+const std::string kStop = " Stop - Program terminated";
+
+// The chain up to the reinforcement input on the box project of the code edition given.
+void run_chain(ProgramFolder& folder, int code_edition) {
+    mef::testing::write_box_chain_project(folder, code_edition);
+    for (const char* program : {"hob", "tuz", "mef", "fimbrulotsan"}) {
+        const auto r = folder.run(folder.copy_program(program));
+        ASSERT_EQ(r.status, 0) << program << r.err;
+    }
+}
+
+bool has_line(const Lines& lines, const std::string& start) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+}
+
+TEST(ZonxRun, BothEditionsOnTheBoxProject) {
+    for (int code : {1, 0}) {
+        SCOPED_TRACE(code);
+        ProgramFolder folder;
+        run_chain(folder, code);
+        if (HasFatalFailure()) return;
+        const std::string own = code == 1 ? "zonx_2" : "zonx", other = code == 1 ? "zonx" : "zonx_2";
+
+        // The other edition declines in its log, with the stop line, and writes no result.
+        const auto declined = folder.run(folder.copy_program(other));
+        EXPECT_EQ(declined.status, 0) << declined.err;
+        const Lines refusal = folder.read_lines("project/HUL.DAT");
+        ASSERT_FALSE(refusal.empty());
+        EXPECT_EQ(refusal.back(), kStop);
+        EXPECT_TRUE(has_line(refusal, code == 1 ? " 依据新规范进行强度验算，本程序不运行" : " 依据老规范进行强度验算，本程序不运行"));
+        EXPECT_FALSE(std::filesystem::exists(folder.project() + "/BX.773"));
+
+        const auto r = folder.run(folder.copy_program(own));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Lines log = folder.read_lines("project/HUL.DAT");
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), kStop);
+        const Lines report = folder.read_lines("project/BX.773");
+        EXPECT_TRUE(has_line(report, std::string(24, ' ') + "桥  名: 示例：单箱单室箱梁  二十米简支"));
+        for (const char* heading : {"          主  梁  号  = 1     截  面  号  =   2",
+                                    "          主  梁  号  = 2     截  面  号  =   2"})
+            EXPECT_TRUE(has_line(report, heading)) << heading;
+        EXPECT_TRUE(has_line(report, "   截面  顶板另加纵向钢筋  根数  底板另加纵向钢筋  根数"));
+        const Lines crack = folder.read_lines("project/BX.772");
+        EXPECT_TRUE(has_line(crack, "          主  梁  号  = 2"));
+        EXPECT_EQ(std::filesystem::exists(folder.project() + "/BX.774"), code == 1);
+        for (const std::string& line : report) EXPECT_EQ(line.find("***"), std::string::npos) << line;
+    }
+}
+
+}  // namespace
+}  // namespace zonx
