@@ -82,7 +82,7 @@ void read_general_data(Common& c) {
     if (c.NG > kMaxGirders)
         engine::refuse(" 主梁数 NG=" + std::to_string(c.NG) + " 超过本程序的上限 " + std::to_string(kMaxGirders));
     c.OPEN_SECTION = c.SKIND == "TTT" || c.SKIND == "PLA";
-    if (c.new_code()) ftn::write_list(ftn::kConsole, "OPEN_SECTION =", c.OPEN_SECTION ? "T" : "F");
+    if (c.new_code()) ftn::write_list(ftn::kConsole, "OPEN_SECTION =", c.OPEN_SECTION ? " T" : " F");
     if (c.LD3 == 1) engine::pass_special_vehicle(k0AA);
     Ints isup{"isup", kMaxNodes}, isup_2{"isup_2", kMaxNodes}, isup_1{"isup_1", kMaxNodes}, KTS{"KTS", kMaxNodes};
     Vec Span{"Span", kMaxNodes}, Span_2{"Span_2", kMaxNodes};
