@@ -164,7 +164,7 @@ void crack_design(Common& c) {
     }
     if (!(c.MXS(1) < 0.0f)) {
         if (c.MXS(1) == 0.0f && c.MXL(1) != 0.0f)
-            engine::refuse(" 主梁 " + std::to_string(c.IGIR) + " 截面 " + std::to_string(c.ISEC) +
+            engine::refuse("主梁 " + std::to_string(c.IGIR) + " 截面 " + std::to_string(c.ISEC) +
                            ": 短期效应组合弯矩 Ms=0 而长期效应组合弯矩 Ml≠0, 无法计算裂缝宽度");
         crack_edge_new(c, false, c.MXS(1), c.MXL(1), long_term_coefficient_bottom(c.MXS(1), c.MXL(1)), C1, C3);
     }

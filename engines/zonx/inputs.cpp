@@ -62,7 +62,7 @@ void stage_guard(Common& c) {
     ftn::read_list(kCB2, c.NG_TRUE, BOX_NUMBER);
     const int limit = c.new_code() ? 20 : kMaxGirders;
     if (c.NG_TRUE > limit)
-        engine::refuse(" 组合的主梁数 NG_TRUE=" + std::to_string(c.NG_TRUE) + " 超过本程序的上限 " +
+        engine::refuse("组合的主梁数 NG_TRUE=" + std::to_string(c.NG_TRUE) + " 超过本程序的上限 " +
                        std::to_string(limit));
     skip(kCB2);
     ftn::read_list(kCB2, c.G_NUMBER.section(1, c.NG_TRUE));
@@ -80,7 +80,7 @@ void read_general_data(Common& c) {
     ftn::close(k0A4);
     c.NG = engine::girder_count(c.project, k0A4, c.NG);
     if (c.NG > kMaxGirders)
-        engine::refuse(" 主梁数 NG=" + std::to_string(c.NG) + " 超过本程序的上限 " + std::to_string(kMaxGirders));
+        engine::refuse("主梁数 NG=" + std::to_string(c.NG) + " 超过本程序的上限 " + std::to_string(kMaxGirders));
     c.OPEN_SECTION = c.SKIND == "TTT" || c.SKIND == "PLA";
     if (c.new_code()) ftn::write_list(ftn::kConsole, "OPEN_SECTION =", c.OPEN_SECTION ? " T" : " F");
     if (c.LD3 == 1) engine::pass_special_vehicle(k0AA);
@@ -100,7 +100,7 @@ void read_sections(Common& c) {
     ftn::scan_key(k0A4, 3, " NI");
     ftn::read_list(k0A4, c.NI);
     if (c.NI > kMaxSections)
-        engine::refuse(" 计算截面数 NI=" + std::to_string(c.NI) + " 超过本程序的上限 " + std::to_string(kMaxSections));
+        engine::refuse("计算截面数 NI=" + std::to_string(c.NI) + " 超过本程序的上限 " + std::to_string(kMaxSections));
     skip(k0A4);
     ftn::read_list(k0A4, c.INF.section(1, c.NI, 1), c.INF.section(1, c.NI, 2));
     ftn::close(k0A4);
@@ -125,8 +125,8 @@ void read_reinforcement(Common& c) {
     ftn::read_list(kHulUnit, c.DCR);
     ftn::close(kHulUnit);
     if (c.KSURF != 0 && c.KSURF != 1)
-        engine::refuse(" .HUL 中钢筋表面形状系数 KSURF=" + std::to_string(c.KSURF) + " 只能为 0 或 1");
-    if (!(c.WLIM > 0.0f)) engine::refuse(" .HUL 中最大裂缝宽度限值 WLIM 必须大于 0");
+        engine::refuse(".HUL 中钢筋表面形状系数 KSURF=" + std::to_string(c.KSURF) + " 只能为 0 或 1");
+    if (!(c.WLIM > 0.0f)) engine::refuse(".HUL 中最大裂缝宽度限值 WLIM 必须大于 0");
 }
 
 // The strengths of the concrete grade; a grade outside the edition's table ends the run.

@@ -9,7 +9,7 @@ float bar_area(float d) { return 0.7853975f * d * d; }
 namespace {
 
 std::string grade_message(int limit) {
-    return " 错误! 桥规上查不到标号" + std::to_string(limit) + "以下混凝土数据, 请选用其它标号";
+    return "错误! 桥规上查不到标号" + std::to_string(limit) + "以下混凝土数据, 请选用其它标号";
 }
 
 // A grade 1..5 as an index of the name tables; any other grade is a bounds error, as the

@@ -17,7 +17,7 @@ struct Concrete {
     bool known = true;
     float compression = 0;  // fcd (new edition), Ra (old edition)
     float tension = 0;      // ftd (new edition), Rl (old edition)
-    std::string message;    // the console message for a grade outside the table
+    std::string message;    // the message for a grade outside the table (list-written: one blank before it)
 };
 
 struct Steel {

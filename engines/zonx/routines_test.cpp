@@ -8,8 +8,10 @@
 #include "engines/zonx/bars.h"
 #include "engines/zonx/clauses.h"
 #include "engines/zonx/crack.h"
+#include "engines/zonx/flexure.h"
 #include "engines/zonx/materials.h"
 #include "engines/zonx/units.h"
+#include "engines/shared/frame.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
@@ -50,12 +52,12 @@ TEST(ZonxMaterials, ConcreteTables) {
         }
     };
     check(new_cases, new_edition::CONCRETE);
-    EXPECT_EQ(new_edition::CONCRETE(85).message, " 错误! 桥规上查不到标号80以下混凝土数据, 请选用其它标号");
+    EXPECT_EQ(new_edition::CONCRETE(85).message, "错误! 桥规上查不到标号80以下混凝土数据, 请选用其它标号");
 
     const Case old_cases[] = {{15, true, 8.5f, 1.05f}, {35, true, 20.25f, 1.95f}, {40, true, 23.0f, 2.15f},
                               {60, true, 32.5f, 2.65f}, {10, false, 6.0f, 0.8f},  {65, false, 0, 0}};
     check(old_cases, old_edition::CONCRETE);
-    EXPECT_EQ(old_edition::CONCRETE(10).message, " 错误! 桥规上查不到标号15以下混凝土数据, 请选用其它标号");
+    EXPECT_EQ(old_edition::CONCRETE(10).message, "错误! 桥规上查不到标号15以下混凝土数据, 请选用其它标号");
 }
 
 TEST(ZonxMaterials, SteelTables) {
@@ -220,6 +222,33 @@ TEST(ZonxCrack, WidthAndAdditionalSteel) {
     // Old edition: the area at which the formula gives exactly the allowed width.
     expect_close(3731.4224, required_area_old(500e6f, 1.4f, 1.2f, 1.0f, bottom, 2e5f, 25, 0.15f), "Areq");
     EXPECT_EQ(required_area_old(0.05f, 1.4f, 1.2f, 1.0f, bottom, 2e5f, 25, 0.15f), 0);
+}
+
+// The compression-zone routines: D = 1 - 2 (γ0 M - (h0 - y1) N) / (fcd b h0²), x/h0 = 1 - √D,
+// As = (fcd b x + N) / fsd (a flange adds its overhang); the old edition with γc and Ra.
+TEST(ZonxFlexure, CompressionZoneRoutines) {
+    float KC1 = 0, AS = 0;
+    new_edition::MM52212(500e6f, 0, 1.0f, 1600, 1247.5f, 600, 22.4f, 280, 0.56f, KC1, AS);
+    expect_close(0.0090049376, KC1, "KC1");
+    expect_close(1437.9084, AS, "AS");
+    new_edition::MM52212(500e6f, 200e3f, 1.0f, 1600, 1247.5f, 600, 22.4f, 280, 0.56f, KC1, AS);
+    expect_close(1778.5250, AS, "AS with N");
+    new_edition::MM52323(8000e6f, 0, 1.0f, 300, 1247.5f, 600, 1600, 150, 22.4f, 280, 0.56f, KC1, AS);
+    expect_close(0.32954439, KC1, "KC1 flanged");
+    expect_close(25466.559, AS, "AS flanged");
+    old_edition::MM41612(500e6f, 0, 1600, 1247.5f, 600, old_edition::GAMAC, 28.5f, 340, 0.55f, KC1, AS);
+    EXPECT_NEAR(AS, 1480.0819, 0.01);  // a shallow zone: 1 - √D loses digits in single precision
+    // A zone deeper than the limit, and one that cannot form (with its message in the report).
+    new_edition::MM52323(8000e6f, 0, 1.0f, 300, 1247.5f, 600, 1600, 150, 22.4f, 280, 0.3f, KC1, AS);
+    EXPECT_EQ(AS, kNoArea);
+    files::TempFolder folder("zonx");
+    ftn::open(engine::kLogUnit, folder / "LOG.DAT", ftn::Status::Replace);
+    const std::string report = report_of([&] {
+        new_edition::MM52323(20000e6f, 0, 1.0f, 300, 1247.5f, 600, 1600, 150, 22.4f, 280, 0.56f, KC1, AS);
+    });
+    ftn::close(engine::kLogUnit);
+    EXPECT_EQ(AS, kNoArea);
+    EXPECT_EQ(report.substr(0, report.find('\r')), " 应用桥规JTG D62-2004公式(5.2.3.-2,3)计算受压区高度系数 开平方出错");
 }
 
 TEST(ZonxBars, CountsMaximaAndDiameters) {

@@ -68,5 +68,56 @@ TEST(ZonxRun, BothEditionsOnTheBoxProject) {
     }
 }
 
+// Inputs the check cannot serve end the run with the reason in the log, without the stop line
+// and without touching the result files; a combination of the prestress stage is declined.
+TEST(ZonxRun, RefusedInputs) {
+    struct Case {
+        const char* file;
+        int index;               // the record to replace (from 0), or -1 for the one that begins with line_start
+        std::string line_start;
+        std::string replacement;
+        std::string log_line;
+        bool stop_line;
+    };
+    const Case cases[] = {
+        {".HUL", 9, "", "2", ".HUL 中钢筋表面形状系数 KSURF=2 只能为 0 或 1", false},  // KSURF of a box
+        {".HUL", 10, "", "0", ".HUL 中最大裂缝宽度限值 WLIM 必须大于 0", false},
+        {".0AA", -1, "50 ", "90 3.45E7 1.38E7", "错误! 桥规上查不到标号80以下混凝土数据, 请选用其它标号 (MC=90)", false},
+        {".CB2", 0, "", "YELMAT  运行结果", "  本程序只能跟在 MEF.EXE 之后运行。", true},
+    };
+    ProgramFolder folder;
+    run_chain(folder, 1);
+    if (HasFatalFailure()) return;
+    const std::string program = folder.copy_program("zonx_2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string name = std::string("project/BX") + c.file;
+        const Lines original = folder.read_lines(name);
+        Lines changed = original;
+        if (c.index >= 0) {
+            changed.at(static_cast<std::size_t>(c.index)) = c.replacement;
+        } else {
+            const auto at = std::find_if(changed.begin(), changed.end(),
+                                         [&](const std::string& l) { return l.rfind(c.line_start, 0) == 0; });
+            ASSERT_NE(at, changed.end());
+            *at = c.replacement;
+        }
+        std::string text;
+        for (const std::string& l : changed) text += l + "\n";
+        folder.write_text(name, text);
+
+        const auto r = folder.run(program);
+        const Lines log = folder.read_lines("project/HUL.DAT");
+        EXPECT_TRUE(has_line(log, c.stop_line ? c.log_line : " " + c.log_line)) << (log.empty() ? r.err : log.back());
+        EXPECT_EQ(!log.empty() && log.back() == kStop, c.stop_line);
+        EXPECT_EQ(r.status == 0, c.stop_line);
+        EXPECT_FALSE(std::filesystem::exists(folder.project() + "/BX.773"));
+
+        text.clear();
+        for (const std::string& l : original) text += l + "\n";
+        folder.write_text(name, text);
+    }
+}
+
 }  // namespace
 }  // namespace zonx
