@@ -68,6 +68,29 @@ TEST(ZonxRun, BothEditionsOnTheBoxProject) {
     }
 }
 
+// A moment the section cannot carry: the flexural routine reports it, and every table keeps its
+// numeric rows with the failure value 999999 in place of the area, the bar count and the
+// crack-control columns stay numeric.
+TEST(ZonxRun, AFailedSectionShowsTheFailureValue) {
+    ProgramFolder folder;
+    run_chain(folder, 1);
+    if (HasFatalFailure()) return;
+    Lines combination = folder.read_lines("project/BX.666");
+    std::string& row = combination.at(18 + 18);  // case row 1 of girder 1 at the only section
+    row.replace(10, 14, "   .999999E+06");
+    std::string text;
+    for (const std::string& l : combination) text += l + "\n";
+    folder.write_text("project/BX.666", text);
+
+    const auto r = folder.run(folder.copy_program("zonx_2"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Lines report = folder.read_lines("project/BX.773");
+    EXPECT_TRUE(has_line(report, " 应用桥规JTG D62-2004公式(5.2.2.-1,2)计算受压区高度系数  开平方出错"));
+    EXPECT_TRUE(has_line(report, "   2        0.   999999."));             // the area table
+    EXPECT_TRUE(has_line(report, "    2       0     0.     100.     800.    999999     0."));  // the bar table
+    for (const std::string& line : report) EXPECT_EQ(line.find("***"), std::string::npos) << line;
+}
+
 // Inputs the check cannot serve end the run with the reason in the log, without the stop line
 // and without touching the result files; a combination of the prestress stage is declined.
 TEST(ZonxRun, RefusedInputs) {
