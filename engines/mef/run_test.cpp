@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/mef/box_chain_fixture.h"
 #include "engines/mef/mef.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
@@ -588,33 +589,9 @@ TEST(MefRun, SectionNumericsOnAPlaceableDeck) {
 // the section data, influence-line and in-plane files of its predecessors as they write them.
 TEST(MefRun, ReadsTheFilesOfHobAndTuz) {
     ProgramFolder folder;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(SUITE_SOURCE_DIR) + "/engines/hob/testdata/box"))
-        folder.write_text("project/" + entry.path().filename().string(), files::read_file(entry.path().string()));
-    folder.write_text("project/BX.001", files::read_file(std::string(SUITE_SOURCE_DIR) + "/engines/tuz/testdata/BX.001"));
-    folder.write("GuestTitle", project::project_list_bytes({project::make_entry("BX", "示例", folder.project())}));
+    mef::testing::write_box_chain_project(folder, 1);
     ASSERT_EQ(folder.run(folder.copy_program("hob")).status, 0);
     ASSERT_EQ(folder.run(folder.copy_program("tuz")).status, 0);
-
-    std::ostringstream ld1;
-    ld1 << "BOX FIXTURE\n counts\n2 2 2 1 1 1 1 2\n loads\n2 1.0 0 2 3.0 0\n t\n0 0 20 -20 0 0 0 0 0 0\n"
-        << " isup\n1 3\n SN\n1 3\n isup_1\n1 2\n isup\n1 3\n supports\n" << repeat(0, 10) << "\n KTS\n1 1 1\n"
-        << " pairs\n1 1 2 2\n sections\n2 1\n spans\n20\n spans\n20\n DL,DR,DG\n0 0 1 1 0 26\n (10I6)\n     2\n"
-        << " a\n0 0\n b\n" << repeat(0, 6) << "\n c\n" << repeat(0, 6) << "\n d\n0 0\n (QYS(L),QYS(L+1))\n"
-        << repeat(0.1f, 8) << "\n values\n";
-    for (int load = 0; load < 3; ++load) ld1 << repeat(1, 36) << "\n";
-    folder.write_text("project/BX.LD1", ld1.str());
-    folder.write_text("project/BX.LD2", " section 1\n girder 1\n" + repeat(1, 4) + "\n" + repeat(0, 4) + "\n" +
-                                            repeat(0, 4) + "\n" + repeat(0, 4) + "\n" + repeat(0, 4) +
-                                            "\n girder 2\n 1 2 3 4\n" + repeat(0, 4) + "\n" + repeat(0, 4) + "\n" +
-                                            repeat(0, 4) + "\n" + repeat(0, 4) + "\n");
-    std::string matrix = repeat(0.5f, 4) + "\n" + repeat(0.5f, 4) + "\n";
-    folder.write_text("project/BX.TR2", " 内力横向分配矩阵：\n span\n TRA\n" + matrix + " TRB\n" + matrix + " TRC\n" + matrix);
-    folder.write_text("project/BX.TR1", " a\n" + repeat(1, 6) + "\n b\n" + repeat(1, 4) + "\n c\n" + repeat(1, 6) +
-                                            "\n d\n1 1\n e\n" + repeat(1, 6) + "\n f\n" + repeat(1, 4) + "\n");
-    folder.write_text("project/BX.0A7", "\"title\"\nLive Load\nLD1 Importance KQI VEL LD2 QREN LD3 LD1_zd\n"
-                                        " 2  1  2  60  0  3  0  1 \nWIND, AH, NP, THEIGHT, TLOW, TCON\n"
-                                        " 1  1  0  1  1  1 \nVertical temperature grade\n 0 \n 1             2 \n依据规范:\n"
-                                        "  1    --- =0 依据老公路规范 JTJ 023_85    =1 依据新公路规范 JTG D62-2004\n");
 
     const MefResult r = run_program(folder, false);
     ASSERT_EQ(r.result.status, 0) << r.result.err;

@@ -4,6 +4,7 @@
 // a script or an expected transcript stands for the program folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "engines/mef/box_chain_fixture.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
@@ -313,6 +315,21 @@ TEST_F(MainWindow, ReinforcementAndTendonInputsAreTheFirstStepsOfTheirChains) {
     EXPECT_EQ(prog.read("p/started.txt"), "zonx\ntresk\n");
     EXPECT_EQ(prog.read_lines("p/T01.HUL").size(), 12u);
     EXPECT_FALSE(prog.read_lines("p/T01.TRS").empty());
+}
+
+// The reinforced-concrete chain end to end on the box project after the service-load chain:
+// the reinforcement input, then the check engine of the project's code edition, whose report
+// designs both girders.
+TEST_F(MainWindow, ReinforcedConcreteChainRunsTheCheckOfTheCodeEdition) {
+    mef::testing::write_box_chain_project(prog, 1);
+    for (const char* engine : {"hob", "tuz", "mef"}) ASSERT_EQ(prog.run(prog.copy_program(engine)).status, 0) << engine;
+    for (const char* engine : {"fimbrulotsan", "zonx", "zonx_2"}) prog.copy_program(engine);
+    const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m31\nwait msgbox\n");
+    EXPECT_NE(transcript.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | ok"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("START " + prog / "zonx_2"), std::string::npos) << transcript;
+    const std::vector<std::string> report = prog.read_lines("project/BX.773");
+    EXPECT_NE(std::find(report.begin(), report.end(), "          主  梁  号  = 2     截  面  号  =   2"), report.end());
+    EXPECT_FALSE(prog.read_lines("project/BX.772").empty());
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+// Counting helpers of the reinforcement design: bars for an area, the largest case value,
+// the equivalent diameter of two bar groups.
+#pragma once
+
+#include <cstdint>
+
+namespace zonx {
+
+// NGANG: bars of area B needed for the area A (the integer part of A/B, one more when that
+// falls short of A); 0 for A = 0.
+int32_t NGANG(float A, float B);
+
+// SMAX: the largest of V[0..N-1]; -1e10 when N <= 0.
+float SMAX(int32_t N, const float* V);
+
+// DD: the diameter of a bar of the mean bar area of two groups (areas A1, A2 of bars of
+// diameters D1, D2); 0 when both areas are 0.
+float DD(float A1, float D1, float A2, float D2);
+
+}  // namespace zonx

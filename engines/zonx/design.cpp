@@ -1,0 +1,292 @@
+// The design of girder IGIR at section J: the bending steel of the four strength cases, the
+// crack width of the service moments with its crack-control steel, the stirrups and the
+// longitudinal torsion bars of the pieces of the section.
+#include <cmath>
+#include <string>
+
+#include "engines/zonx/bars.h"
+#include "engines/zonx/clauses.h"
+#include "engines/zonx/flexure.h"
+#include "engines/zonx/materials.h"
+#include "engines/zonx/units.h"
+#include "engines/zonx/zonx.h"
+#include "runtime/fortran/io.h"
+
+namespace zonx {
+
+namespace {
+
+float hypot2(float a, float b) { return std::sqrt(a * a + b * b); }
+
+// The width of the inclined outer web of an arc-bottom box (girder 1 or girder NG); 0 for the
+// girders between.
+float arc_web_width(const Common& c) {
+    auto U = [&](int k) { return c.U(k, c.IGIR); };
+    auto V = [&](int k) { return c.V(k, c.IGIR); };
+    auto T = [&](int k) { return c.T(k, c.IGIR); };
+    float width = 0;
+    if (c.IGIR == 1) width = T(4) * hypot2(V(5) - V(6), U(5) - U(6)) / (V(6) - V(5));
+    if (c.IGIR == c.NG) width = T(3) * hypot2(V(5) - V(4), U(5) - U(4)) / (V(4) - V(5));
+    return width;
+}
+
+}  // namespace
+
+void flexural_design(Common& c) {
+    auto T = [&](int k) { return c.T(k, c.IGIR); };
+    auto Bm = [&](int k) { return c.Bm(k, c.IGIR); };
+    for (int k = 1; k <= 8; ++k) c.AS_TOP(k) = c.AS_BOT(k) = 0.0f;
+    for (int cs = 1; cs <= 4; ++cs) {
+        const float N = c.FN(cs);
+        c.BW = T(5) * c.WEBFAC;
+        const bool top = c.MX(cs) < 0.0f;
+        float Md, h0, Y1, bf, hf;
+        if (top) {
+            Md = -c.MX(cs);
+            h0 = c.H - c.AT;
+            Y1 = c.YB;
+            bf = 0;
+            hf = 0;
+            if (c.GKIND == "PLAT") {
+                bf = Bm(1) + Bm(2);
+                hf = h0;
+            } else if (c.GKIND == "TTTT") {
+                bf = T(5);
+                hf = h0;
+            }
+            if (T(3) == 0.0f && T(4) > 0.0f) {
+                bf = T(5) / 2.0f + Bm(4);
+                hf = T(4);
+            } else if (T(3) > 0.0f && T(4) == 0.0f) {
+                bf = T(5) / 2.0f + Bm(3);
+                hf = T(3);
+            } else if (T(3) > 0.0f && T(4) > 0.0f) {
+                bf = Bm(3) + Bm(4);
+                hf = (T(3) + T(4)) / 2.0f;
+            }
+            if (c.SKIND == "QAR") {
+                const float width = arc_web_width(c);
+                if (c.IGIR == 1 || c.IGIR == c.NG) bf = width;
+                hf = h0;
+            }
+        } else {
+            Md = c.MX(cs);
+            h0 = c.H - c.AB;
+            Y1 = c.YT;
+            bf = Bm(1) + Bm(2);
+            hf = (T(1) + T(2)) / 2.0f;
+        }
+        float AS = 0;
+        const float KC = c.XIB;
+        if (c.new_code())
+            new_edition::MM52212(Md, N, c.IMPORTANCE, bf, h0, Y1, c.FCD, c.FSD, KC, c.KC1, AS);
+        else
+            old_edition::MM41612(Md, N, bf, h0, Y1, old_edition::GAMAC, c.RA, c.RGM, KC, c.KC1, AS);
+        if (c.KC1 * h0 > hf) {
+            if (c.new_code())
+                new_edition::MM52323(Md, N, c.IMPORTANCE, c.BW, h0, Y1, bf, hf, c.FCD, c.FSD, KC, c.KC1, AS);
+            else
+                old_edition::MM41734(Md, N, c.BW, h0, Y1, old_edition::GAMAC, bf, hf, c.RA, c.RGM, KC, c.KC1, AS);
+        }
+        (top ? c.AS_TOP(cs) : c.AS_BOT(cs)) = AS;
+        if (c.KC1 > KC) {
+            ftn::write(kReportUnit, "(' 情况',I2,' 受压区高度 KC1=',F6.3,' 大于许可值 KC=',F6.3)", cs, c.KC1, KC);
+            if (top) {
+                c.AS_TOP(cs) = kNoArea;
+            } else {
+                c.AS_BOT(cs) = c.new_code() ? kFailed : kNoArea;
+                c.AS_TOP(cs) = 0.0f;
+            }
+        }
+    }
+    c.A_TOP(c.J) = SMAX(8, &c.AS_TOP(1));
+    c.A_BOT(c.J) = SMAX(8, &c.AS_BOT(1));
+}
+
+namespace {
+
+void write_quantities_new(const Common& c, const Edge& e, float C1, float Ml, float Ms, float C2, float C3, float As,
+                          const CrackPass& p) {
+    ftn::write_list(kCrackUnit, e.top ? "上缘裂缝计算循环迭代次数=" : "下缘裂缝计算循环迭代次数=", p.NITER);
+    ftn::write(kCrackUnit,
+               std::string("(' 截面',I5,'  C1=',F5.2,'  MXL=',E13.6,'  MXS=',E13.6,'  C2=',F7.4,'  C3=',F5.2,"
+                           "'  H0=',F8.1,'  b*h0+(bf-b)*hf=',E13.6,/,"
+                           "'   σss=',F10.3,'  Es=',E13.6,'  AG=',F10.2,'  AS=',F12.2,'  d=',F7.2,"
+                           "'  ρ(计算值)=',F9.6,'  ρ(取值)=',F7.4,'  ") +
+                   (e.top ? "上缘" : "下缘") + "裂缝Wfk=',F9.5)",
+               c.ISEC, C1, Ml, Ms, C2, C3, e.h0, e.A, p.sigma, c.ES, p.DAS, As, p.d, p.rho.computed, p.rho.adopted, p.W);
+}
+
+void crack_edge_new(Common& c, bool top, float Ms, float Ml, float C2, float C1, float C3) {
+    const Edge e = edge(top, c.H, c.AT, c.AB, c.plates(), c.GKIND);
+    const float As = top ? c.A_TOP(c.J) : c.A_BOT(c.J);
+    const float M = top ? -Ms : Ms;
+    const CrackSearch search = search_crack_steel(As, M, C1, C2, C3, e, c.ES, c.DM, c.DCR, c.WLIM);
+    for (const CrackPass& p : search.passes) write_quantities_new(c, e, C1, Ml, Ms, C2, C3, As, p);
+    if (!search.settled)
+        ftn::write_list(engine::kLogUnit, "主梁", c.IGIR, "截面", c.ISEC, top ? "上缘" : "下缘",
+                        "裂缝计算循环迭代", kCrackPassLimit, "次后仍未收敛, 取最后一次的结果");
+    (top ? c.AC_TOP(c.J) : c.AC_BOT(c.J)) = search.additional;
+}
+
+void crack_row_old(Common& c, int I, float C1, float C3) {
+    const float M = c.MXA(I);
+    const float M0 = c.M0D + (I == 1 ? c.M0SMAX : c.M0SMIN);
+    const float C2 = long_term_coefficient_old(M0, M);
+    const bool top = M < 0.0f;
+    const Edge e = edge(top, c.H, c.AT, c.AB, c.plates(), c.GKIND);
+    const float As = top ? c.A_TOP(c.J) : c.A_BOT(c.J);
+    const float size = top ? -M : M;
+    const Ratio rho = ratio(As, e.A);
+    const float sigma = steel_stress(size, As, e.h0);
+    const float W = crack_width(C1, C2, C3, sigma, c.ES, c.DM, rho.adopted);
+    ftn::write(kCrackUnit,
+               std::string("(' 截面',I5,'  C1=',F5.2,'  M0=',E13.6,'  M=',E13.6,'  C2=',F7.4,'  C3=',F5.2,'  ") +
+                   (top ? "H0" : "h0") +
+                   "=',F8.1,'  b*h0+(bi-b)*hi=',E13.6,/,'   σg=',F10.3,'  Eg=',E13.6,'  Ag=',F12.2,'  d=',F7.2,"
+                   "'  μ(计算值)=',F9.6,'  μ(取值)=',F7.4,'  " +
+                   (top ? "上缘" : "下缘") + "裂缝df=',F9.5)",
+               c.ISEC, C1, M0, M, C2, C3, e.h0, e.A, sigma, c.ES, As, c.DM, rho.computed, rho.adopted, W);
+    const float required = required_area_old(size, C1, C2, C3, e, c.ES, c.DM, c.WLIM);
+    float& total = top ? c.AC_TOP(c.J) : c.AC_BOT(c.J);
+    if (required > total) total = required;
+}
+
+}  // namespace
+
+void crack_design(Common& c) {
+    const float C1 = surface_coefficient(c.KSURF);
+    const float C3 = member_coefficient(c.GKIND);
+    if (!c.new_code()) {
+        crack_row_old(c, 1, C1, C3);
+        crack_row_old(c, 2, C1, C3);
+        return;
+    }
+    if (!(c.MXS(1) < 0.0f)) {
+        if (c.MXS(1) == 0.0f && c.MXL(1) != 0.0f)
+            engine::refuse("主梁 " + std::to_string(c.IGIR) + " 截面 " + std::to_string(c.ISEC) +
+                           ": 短期效应组合弯矩 Ms=0 而长期效应组合弯矩 Ml≠0, 无法计算裂缝宽度");
+        crack_edge_new(c, false, c.MXS(1), c.MXL(1), long_term_coefficient_bottom(c.MXS(1), c.MXL(1)), C1, C3);
+    }
+    if (c.MXS(2) < 0.0f)
+        crack_edge_new(c, true, c.MXS(2), c.MXL(2), long_term_coefficient_top(c.MXS(2), c.MXL(2)), C1, C3);
+}
+
+namespace {
+
+// One piece by the clauses of the edition.
+PieceSteel piece(const Common& c, int IC, int IPANEL, float T, float V, float b, float h0, float h, float Wt) {
+    const float core = c.CSV + c.DSV;
+    if (c.new_code())
+        return new_edition::TVACT(IC, IPANEL, T, V, c.IMPORTANCE, b, h0, h, Wt, c.MC, core, c.FCD, c.FTD, c.FSV,
+                                  c.FST, c.ISIGN(c.J));
+    return old_edition::TVACT(IC, IPANEL, T, V, b, h0, h, Wt, core, c.RA, c.RL, c.RGK, c.RGT, old_edition::GAMABC,
+                              old_edition::GAMABS);
+}
+
+// The shear stirrups of a box web or plate; `web` adds the test below which none are needed.
+float box_shear(const Common& c, int IC, int IPANEL, float V, float b, float h0, bool web) {
+    if (c.new_code()) {
+        const float g0 = c.IMPORTANCE;
+        if (web && new_edition::V5210(c.FTD, b, h0, g0) >= V) return 0.0f;
+        if (new_edition::V529(c.MC, b, h0, g0) >= V)
+            return new_edition::VV5271(V, c.MC, b, h0, g0, c.FSV, c.ISIGN(c.J));
+        new_edition::SECT10(IC, IPANEL, V, g0, c.MC, b, h0);
+        return kFailed;
+    }
+    const float G = old_edition::GAMABC;
+    if (old_edition::V421(c.RA, b, h0, G) >= V)
+        return old_edition::VV4231(V, c.RA, b, h0, c.RGK, G, old_edition::GAMABS);
+    old_edition::SECT10(IC, IPANEL, V, c.RA, b, h0, G);
+    return kFailed;
+}
+
+void slab_pieces(Common& c) {
+    auto T = [&](int k) { return c.T(k, c.IGIR); };
+    auto Bm = [&](int k) { return c.Bm(k, c.IGIR); };
+    const float h = (T(1) + T(2)) / 2.0f;
+    const float b = Bm(1) + Bm(2);
+    const float h0 = h - (c.AT + c.AB) / 2.0f;
+    const float Wt = (3.0f * b - h) * h * h / 6.0f;
+    for (int cs = 5; cs <= 8; ++cs) {
+        const PieceSteel s = piece(c, cs, 5, std::fabs(c.TZ(cs)), std::fabs(c.QY(cs)), b, h0, h, Wt);
+        c.SVC(cs) = s.AVS;
+        c.STC(cs) = s.ATS;
+        c.SLC(cs) = s.ATL;
+    }
+}
+
+void t_pieces(Common& c) {
+    auto T = [&](int k) { return c.T(k, c.IGIR); };
+    auto Bm = [&](int k) { return c.Bm(k, c.IGIR); };
+    if (std::fabs(c.RR0(c.ISEC)) > 800.0f)
+        for (int cs = 1; cs <= 8; ++cs) c.TZ(cs) = 0.0f;
+    const float tf = std::min(T(1), T(2));
+    const float hw = c.V(5, c.IGIR) - c.V(2, c.IGIR) + tf / 2.0f;
+    const float Wt5 = (3.0f * hw - T(5)) * T(5) * T(5) / 6.0f;
+    float w1 = Bm(1), w2 = Bm(2);
+    if (0.5f * T(5) + 6.0f * T(1) < w1) w1 = 0.5f * T(5) + 6.0f * T(1);
+    if (6.0f * T(2) + 0.5f * T(5) < w2) w2 = 6.0f * T(2) + 0.5f * T(5);
+    const float Wt1 = (3.0f * w1 - T(1)) * T(1) * T(1) * 0.5f;
+    const float Wt2 = (3.0f * w2 - T(2)) * T(2) * T(2) * 0.5f;
+    const float Wt = Wt5 + Wt1 + Wt2;
+    const float h0 = hw - (c.AT + c.AB) / 2.0f;
+    for (int cs = 1; cs <= 8; ++cs) {
+        const PieceSteel web = piece(c, cs, 5, std::fabs(c.TZ(cs) / Wt * Wt5), std::fabs(c.QY(cs)), T(5), h0, hw, Wt5);
+        c.SVC(cs) = web.AVS;
+        c.STC(cs) = web.ATS;
+        c.SLC(cs) = web.ATL;
+        const PieceSteel left = piece(c, cs, 1, std::fabs(c.TZ(cs) / Wt * Wt1), 0.0f, T(1), w1, w1, Wt1);
+        const PieceSteel right = piece(c, cs, 2, std::fabs(c.TZ(cs) / Wt * Wt2), 0.0f, T(2), w2, w2, Wt2);
+        c.SPC(cs, 1) = (left.ATS + right.ATS) / 2.0f;
+        c.SPC(cs, 2) = left.ATL + right.ATL;
+        c.SPC(cs, 3) = right.ATS;
+        c.SPC(cs, 4) = right.ATL;
+    }
+}
+
+void box_pieces(Common& c) {
+    auto T = [&](int k) { return c.T(k, c.IGIR); };
+    auto B = [&](int k) { return c.B(k, c.IGIR); };
+    auto Bm = [&](int k) { return c.Bm(k, c.IGIR); };
+    const float h0 = c.H - (c.AT + c.AB) / 2.0f;
+    float b = c.BW;
+    if (c.SKIND == "QAR" && (c.IGIR == 1 || c.IGIR == c.NG)) b = arc_web_width(c);
+    const float s[4] = {0.5f, -0.5f, -0.5f, 0.5f};
+    for (int cs = 1; cs <= 8; ++cs) {
+        c.SVC(cs) = box_shear(c, cs, 5, std::fabs(c.QY(cs)), b, h0, true);
+        for (int p = 1; p <= 4; ++p) {
+            c.SPC(cs, p) = 0.0f;
+            if (T(p) < 1.0e-5f || B(p) < 1.0e-5f) continue;
+            // The vertical shear's share in the plate is taken with the plate's own thickness.
+            const float y = p <= 2 ? c.V(2, c.IGIR) : c.V(5, c.IGIR);
+            const float q = (p == 1 || p == 3) ? c.QL(cs) : c.QR(cs);
+            const float F = (c.QY(cs) / c.Iu(c.IGIR)) * y * T(p) * Bm(p) * Bm(p) * s[p - 1] + q * B(p);
+            c.SPC(cs, p) = box_shear(c, cs, p, std::fabs(F), T(p), B(p), false);
+        }
+    }
+}
+
+}  // namespace
+
+void shear_torsion_design(Common& c) {
+    if (c.GKIND == "TTTT") {
+        t_pieces(c);
+    } else if (c.box_kind()) {
+        box_pieces(c);
+    } else {
+        slab_pieces(c);
+    }
+    const int J = c.J;
+    c.A_SV(J) = SMAX(8, &c.SVC(1));
+    c.A_ST(J) = SMAX(8, &c.STC(1));
+    c.A_SL(J) = SMAX(8, &c.SLC(1));
+    float column[8];
+    Vec* maxima[4] = {&c.A_P1, &c.A_P2, &c.A_P3, &c.A_P4};
+    for (int p = 1; p <= 4; ++p) {
+        for (int cs = 1; cs <= 8; ++cs) column[cs - 1] = c.SPC(cs, p);
+        (*maxima[p - 1])(J) = SMAX(8, column);
+    }
+}
+
+}  // namespace zonx

@@ -1,0 +1,28 @@
+// The compression-zone routines of the bending design: the steel area a moment M and an axial
+// force N ask for in a rectangular zone (width B) or a flanged one (web B, flange BI by HI),
+// with the relative depth KC1 of the zone. A zone that cannot form (a negative root) or one
+// deeper than KC gives the area 1.0e10. The axial force enters with the sign of the
+// combination files.
+#pragma once
+
+#include <cstdint>
+
+namespace zonx {
+
+inline constexpr float kNoArea = 1.0e10f;
+
+namespace new_edition {
+void MM52212(float M, float N, float GAMA0, float B, float H0, float Y1, float FCD, float FSD, float KC, float& KC1,
+             float& AS);
+void MM52323(float M, float N, float GAMA0, float B, float H0, float Y1, float BI, float HI, float FCD, float FSD,
+             float KC, float& KC1, float& AS);
+}  // namespace new_edition
+
+namespace old_edition {
+void MM41612(float M, float N, float B, float H0, float Y1, float RC, float RA, float RG, float KC, float& KC1,
+             float& AS);
+void MM41734(float M, float N, float B, float H0, float Y1, float RC, float BI, float HI, float RA, float RG, float KC,
+             float& KC1, float& AS);
+}  // namespace old_edition
+
+}  // namespace zonx

@@ -1,0 +1,267 @@
+// The routines of the reinforced-concrete check against hand calculations: the material tables,
+// the shear and torsion clauses of both editions, the crack width and the counting helpers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engines/zonx/bars.h"
+#include "engines/zonx/clauses.h"
+#include "engines/zonx/crack.h"
+#include "engines/zonx/flexure.h"
+#include "engines/zonx/materials.h"
+#include "engines/zonx/units.h"
+#include "engines/shared/frame.h"
+#include "runtime/files/temp_folder.h"
+#include "runtime/fortran/error.h"
+#include "runtime/fortran/io.h"
+#include "runtime/text/codepage.h"
+
+namespace zonx {
+namespace {
+
+void expect_close(double expected, float actual, const char* what) {
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * 2e-6 + 1e-6) << what;
+}
+
+// Runs the body with the report unit open on a file of a temporary folder and returns what
+// was written to it.
+template <typename Body>
+std::string report_of(Body body) {
+    files::TempFolder folder("zonx");
+    ftn::open(kReportUnit, folder / "R.773", ftn::Status::Replace);
+    body();
+    ftn::close(kReportUnit);
+    return cp936::decode(folder.read("R.773"));
+}
+
+TEST(ZonxMaterials, ConcreteTables) {
+    struct Case {
+        int grade;
+        bool known;
+        float compression, tension;
+    };
+    const Case new_cases[] = {{15, true, 6.9f, 0.88f},  {32, true, 14.72f, 1.442f}, {30, true, 13.8f, 1.39f},
+                              {80, true, 34.6f, 2.14f}, {14, false, 0, 0},          {85, false, 0, 0}};
+    auto check = [](const auto& cases, Concrete (*table)(int32_t)) {
+        for (const Case& c : cases) {
+            const Concrete got = table(c.grade);
+            EXPECT_EQ(got.known, c.known) << c.grade;
+            EXPECT_FLOAT_EQ(got.compression, c.compression) << c.grade;
+            EXPECT_FLOAT_EQ(got.tension, c.tension) << c.grade;
+        }
+    };
+    check(new_cases, new_edition::CONCRETE);
+    EXPECT_EQ(new_edition::CONCRETE(85).message, "错误! 桥规上查不到标号80以下混凝土数据, 请选用其它标号");
+
+    const Case old_cases[] = {{15, true, 8.5f, 1.05f}, {35, true, 20.25f, 1.95f}, {40, true, 23.0f, 2.15f},
+                              {60, true, 32.5f, 2.65f}, {10, false, 6.0f, 0.8f},  {65, false, 0, 0}};
+    check(old_cases, old_edition::CONCRETE);
+    EXPECT_EQ(old_edition::CONCRETE(10).message, "错误! 桥规上查不到标号15以下混凝土数据, 请选用其它标号");
+}
+
+TEST(ZonxMaterials, SteelTables) {
+    struct Case {
+        int steel, concrete;
+        float strength, xib, modulus;
+    };
+    const Case cases[] = {{3, 55, 330, 0.51f, 200000}, {3, 50, 330, 0.53f, 200000}, {2, 65, 280, 0.52f, 200000},
+                          {5, 40, 195, 0.62f, 210000}, {1, 60, 195, 0.60f, 210000}};
+    for (const Case& c : cases) {
+        const Steel s = new_edition::STELL(c.steel, c.concrete);
+        EXPECT_EQ(s.strength, c.strength);
+        EXPECT_EQ(s.xib, c.xib);
+        EXPECT_EQ(s.modulus, c.modulus);
+    }
+    EXPECT_STREQ(new_edition::steel_name(5), "5");
+    EXPECT_STREQ(new_edition::steel_name(2), "HRB335");
+    EXPECT_STREQ(old_edition::steel_name(3), "III");
+    EXPECT_EQ(old_edition::STELL(4).strength, 550);
+    EXPECT_EQ(old_edition::STELL(1).modulus, 210000);
+    EXPECT_EQ(old_edition::bending_strength(2, 28), 320);
+    EXPECT_EQ(old_edition::bending_strength(2, 25), 340);
+    EXPECT_EQ(old_edition::STELL(2).strength, 340);  // the stirrups of grade II keep 340
+    EXPECT_THROW(old_edition::steel_name(6), ftn::RuntimeError);
+}
+
+// The steel of a piece and the start of its report line (none when the message is empty).
+template <typename Case>
+void expect_piece(const Case& c, const PieceSteel& s, const std::string& report) {
+    expect_close(c.AVS, s.AVS, "AVS");
+    expect_close(c.ATS, s.ATS, "ATS");
+    expect_close(c.ATL, s.ATL, "ATL");
+    const std::string message = c.message;
+    if (message.empty())
+        EXPECT_EQ(report, "");
+    else
+        EXPECT_EQ(report.substr(0, message.size()), message) << report;
+}
+
+// A web 300 wide, 1000 deep to the steel, 1100 high; core 40 inside its faces.
+constexpr float b = 300, h0 = 1000, h = 1100, Wt = 45.0e6f, core = 40;
+
+TEST(ZonxClauses, NewEdition) {
+    struct Case {
+        float T, V, b;
+        int ISIGN;
+        double AVS, ATS, ATL;
+        const char* message;  // the start of the report line, empty for none
+    };
+    const double fail = kFailed;
+    const Case cases[] = {
+        {0, 0, b, 1, 0, 0, 0, ""},                                   // nothing acts
+        {0, 140000, b, 1, 0, 0, 0, ""},                              // shear below 0.035 fcd b h0
+        {0, 200000, b, 1, 0, 0, 0, ""},                              // shear below 0.5 ftd b h0
+        {0, 300000, b, 1, 0.2494837, 0, 0, ""},                      // shear stirrups
+        {0, 300000, b, -1, 0.3080046, 0, 0, ""},                     // a hogging section: alpha1 0.9
+        {0, 900000, b, 1, fail, 0, 0, "  情况 3   腹板不满足 γ0*V < 0.51*SQRT(fcu,k)*b*h0"},
+        {50.0e6f, 0, b, 1, 0, 0.3403059, 1012.7503, ""},             // torsion alone
+        {30.0e6f, 300000, b, 1, 0.2494837, 0.1360255, 404.81188, ""},  // shear and torsion
+        {200.0e6f, 300000, b, 1, fail, fail, fail, "  情况 3   腹板不满足 γ0*(V/b/h0+T/Wt)<0.51*sqrt(fcu,k)"},
+        {30.0e6f, 300000, 140, 1, 0, 0, 0, "  腹板的厚度与高度之比<0.15,不满足新公规第5.5.5条注"},
+    };
+    for (const Case& c : cases) {
+        PieceSteel s;
+        const std::string report = report_of([&] {
+            s = new_edition::TVACT(3, 5, c.T, c.V, 1.0f, c.b, h0, h, Wt, 30, core, 13.8f, 1.39f, 280, 280, c.ISIGN);
+        });
+        expect_piece(c, s, report);
+    }
+    // The shear-limit message with its values.
+    const std::string report = report_of([] { new_edition::SECT10(2, 1, 9.0e5f, 1.1f, 30, 300, 1000); });
+    EXPECT_EQ(report,
+              "  情况 2 左上翼不满足 γ0*V < 0.51*SQRT(fcu,k)*b*h0(公规第 5.2.9 条)\r\n"
+              "   γ0          V(N)         MBC      b(mm)       h0(mm)\r\n"
+              "   1.100    .900000E+06    30     300.000    1000.000\r\n");
+}
+
+TEST(ZonxClauses, OldEdition) {
+    const float G = old_edition::GAMABC;
+    EXPECT_FLOAT_EQ(old_edition::HWB(4, 1), 0.25f);
+    EXPECT_FLOAT_EQ(old_edition::HWB(5, 1), 0.225f);
+    EXPECT_FLOAT_EQ(old_edition::HWB(7, 1), 0.2f);
+    struct Case {
+        float T, V, b;
+        double AVS, ATS, ATL;
+        const char* message;
+    };
+    const double fail = kFailed;
+    const Case cases[] = {
+        {0, 0, b, 0, 0, 0, ""},
+        {0, 150000, b, 0, 0, 0, ""},  // above 0.035 but below 0.07 Ra b h0 γb/γc: no stirrups
+        {0, 300000, b, 0.07565789, 0, 0, ""},
+        {0, 1.2e6f, b, fail, 0, 0, "  情况 4   腹板不满足 V < 0.25fc*b*h0*γb/γc(混规第 4.2.1 条)"},
+        {50.0e6f, 0, b, 0, 0.53996294, 1606.9297, ""},
+        {30.0e6f, 300000, b, 0.44024123, 0.22386554, 666.22385, ""},
+        {200.0e6f, 300000, b, fail, fail, fail, "  情况 4   腹板不满足 V/b/h0+T/Wt < 0.25*fc*γb/γc (混规公式 4.3.1-1)"},
+        {30.0e6f, 300000, 1000.0f / 6, 0, 0, 0, ""},  // h0/b of 6 under shear and torque: nothing designed
+    };
+    for (const Case& c : cases) {
+        PieceSteel s;
+        const std::string report = report_of([&] {
+            s = old_edition::TVACT(4, 5, c.T, c.V, c.b, h0, h, Wt, core, 17.5f, 1.75f, 240, 240, G,
+                                   old_edition::GAMABS);
+        });
+        expect_piece(c, s, report);
+    }
+}
+
+TEST(ZonxClauses, EmptyTorsionCoreCarriesTheMark) {
+    // A flange 60 thick has no core inside covers of 40: its torsion steel cannot be placed.
+    const PieceSteel s = new_edition::TVACT(1, 1, 50.0e6f, 0, 1.0f, 60, 800, 800, 3.0e6f, 30, 40, 13.8f, 1.39f,
+                                            280, 280, 1);
+    EXPECT_EQ(s.ATS, kFailed);
+    EXPECT_EQ(s.ATL, kFailed);
+}
+
+TEST(ZonxCrack, WidthAndAdditionalSteel) {
+    Plates p;
+    const float T[5] = {200, 200, 0, 0, 300}, Bm[5] = {800, 800, 0, 0, 0};
+    std::copy(T, T + 5, p.T);
+    std::copy(Bm, Bm + 5, p.Bm);
+    const Edge bottom = edge(false, 1300, 45, 50, p, "TTTT");
+    EXPECT_FLOAT_EQ(bottom.h0, 1250);
+    EXPECT_FLOAT_EQ(bottom.A, 375000);  // the web alone
+    const Edge top = edge(true, 1300, 45, 50, p, "TTTT");
+    EXPECT_FLOAT_EQ(top.A, 200 * 800 * 2 + 300 * 1255 - 0.25f * 300 * 400);
+
+    // W = C1 C2 C3 σ / Es (30 + d) / (0.28 + 10 ρ), σ = M / (0.87 As h0).
+    const float sigma = steel_stress(500e6f, 3000, 1250);
+    expect_close(153.256705, sigma, "sigma");
+    expect_close(0.196679438, crack_width(1.4f, 1.2f, 1.0f, sigma, 2e5f, 25, ratio(3000, 375000).adopted), "W");
+    EXPECT_FLOAT_EQ(steel_stress(10, 0, 1), 11494.253f);  // no steel: 0.001 mm² in its place
+    EXPECT_FLOAT_EQ(ratio(1000, 375000).adopted, 0.006f);
+    EXPECT_FLOAT_EQ(ratio(9000, 375000).adopted, 0.02f);
+    EXPECT_FLOAT_EQ(ratio(9000, 375000).computed, 0.024f);
+    EXPECT_FLOAT_EQ(surface_coefficient(0), 1.4f);
+    EXPECT_FLOAT_EQ(surface_coefficient(1), 1.0f);
+    EXPECT_FLOAT_EQ(member_coefficient("PLAT"), 1.15f);
+    EXPECT_FLOAT_EQ(long_term_coefficient_bottom(500, 400), 1.4f);
+    EXPECT_FLOAT_EQ(long_term_coefficient_top(-500, 400), 1.0f);
+    EXPECT_FLOAT_EQ(long_term_coefficient_old(300, 1.0f), 1.0f);
+    EXPECT_FLOAT_EQ(long_term_coefficient_old(-300, 600), 1.0f);
+
+    // New edition: five passes to a crack width of 0.15 with bars of 16 beside bars of 25.
+    const CrackSearch search = search_crack_steel(3000, 500e6f, 1.4f, 1.2f, 1.0f, bottom, 2e5f, 25, 16, 0.15f);
+    ASSERT_EQ(search.passes.size(), 5u);
+    EXPECT_TRUE(search.settled);
+    expect_close(933.58875, search.passes[0].DASREQ, "DASREQ 1");
+    expect_close(466.79437, search.passes[1].DAS, "DAS 2");
+    expect_close(22.878262, search.passes[1].d, "d 2");
+    EXPECT_NEAR(search.additional, 593.54568, 0.01);
+    // Steel that already keeps the width: one pass, nothing added.
+    const CrackSearch enough = search_crack_steel(3000, 500e6f, 1.4f, 1.2f, 1.0f, bottom, 2e5f, 25, 16, 0.2f);
+    EXPECT_EQ(enough.passes.size(), 1u);
+    EXPECT_EQ(enough.additional, 0);
+    // The pass limit ends a search that has not settled.
+    const CrackSearch cut = search_crack_steel(3000, 500e6f, 1.4f, 1.2f, 1.0f, bottom, 2e5f, 25, 16, 0.15f, 3);
+    EXPECT_EQ(cut.passes.size(), 3u);
+    EXPECT_FALSE(cut.settled);
+    EXPECT_NEAR(cut.additional, (561.12060 + 609.63259) / 2, 0.01);
+
+    // Old edition: the area at which the formula gives exactly the allowed width.
+    expect_close(3731.4224, required_area_old(500e6f, 1.4f, 1.2f, 1.0f, bottom, 2e5f, 25, 0.15f), "Areq");
+    EXPECT_EQ(required_area_old(0.05f, 1.4f, 1.2f, 1.0f, bottom, 2e5f, 25, 0.15f), 0);
+}
+
+// The compression-zone routines: D = 1 - 2 (γ0 M - (h0 - y1) N) / (fcd b h0²), x/h0 = 1 - √D,
+// As = (fcd b x + N) / fsd (a flange adds its overhang); the old edition with γc and Ra.
+TEST(ZonxFlexure, CompressionZoneRoutines) {
+    float KC1 = 0, AS = 0;
+    new_edition::MM52212(500e6f, 0, 1.0f, 1600, 1247.5f, 600, 22.4f, 280, 0.56f, KC1, AS);
+    expect_close(0.0090049376, KC1, "KC1");
+    expect_close(1437.9084, AS, "AS");
+    new_edition::MM52212(500e6f, 200e3f, 1.0f, 1600, 1247.5f, 600, 22.4f, 280, 0.56f, KC1, AS);
+    expect_close(1778.5250, AS, "AS with N");
+    new_edition::MM52323(8000e6f, 0, 1.0f, 300, 1247.5f, 600, 1600, 150, 22.4f, 280, 0.56f, KC1, AS);
+    expect_close(0.32954439, KC1, "KC1 flanged");
+    expect_close(25466.559, AS, "AS flanged");
+    old_edition::MM41612(500e6f, 0, 1600, 1247.5f, 600, old_edition::GAMAC, 28.5f, 340, 0.55f, KC1, AS);
+    EXPECT_NEAR(AS, 1480.0819, 0.01);  // a shallow zone: 1 - √D loses digits in single precision
+    // A zone deeper than the limit, and one that cannot form (with its message in the report).
+    new_edition::MM52323(8000e6f, 0, 1.0f, 300, 1247.5f, 600, 1600, 150, 22.4f, 280, 0.3f, KC1, AS);
+    EXPECT_EQ(AS, kNoArea);
+    files::TempFolder folder("zonx");
+    ftn::open(engine::kLogUnit, folder / "LOG.DAT", ftn::Status::Replace);
+    const std::string report = report_of([&] {
+        new_edition::MM52323(20000e6f, 0, 1.0f, 300, 1247.5f, 600, 1600, 150, 22.4f, 280, 0.56f, KC1, AS);
+    });
+    ftn::close(engine::kLogUnit);
+    EXPECT_EQ(AS, kNoArea);
+    EXPECT_EQ(report.substr(0, report.find('\r')), " 应用桥规JTG D62-2004公式(5.2.3.-2,3)计算受压区高度系数 开平方出错");
+}
+
+TEST(ZonxBars, CountsMaximaAndDiameters) {
+    EXPECT_EQ(NGANG(600, 200), 3);
+    EXPECT_EQ(NGANG(601, 200), 4);
+    EXPECT_EQ(NGANG(0, 200), 0);
+    const float v[2] = {-5, -3};
+    EXPECT_EQ(SMAX(2, v), -3);
+    EXPECT_EQ(SMAX(0, v), -1e10f);
+    EXPECT_EQ(DD(0, 25, 0, 16), 0);
+    EXPECT_NEAR(DD(1000, 25, 0, 16), 25, 1e-4);
+    EXPECT_NEAR(DD(bar_area(25), 25, bar_area(16), 16), std::sqrt((625.0 + 256.0) / 2), 1e-4);
+}
+
+}  // namespace
+}  // namespace zonx

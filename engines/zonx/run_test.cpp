@@ -1,0 +1,146 @@
+// The check engines as processes on the box project of the service-load chain: hob, tuz and mef
+// run first, fimbrulotsan writes the reinforcement input, then the engine of the project's code
+// edition designs both girders; the engine of the other edition declines.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engines/mef/box_chain_fixture.h"
+#include "runtime/fortran/text.h"
+#include "runtime/process/testing/program_folder.h"
+
+namespace zonx {
+namespace {
+
+using process::testing::ProgramFolder;
+using Lines = std::vector<std::string>;
+
+const std::string kStop = " Stop - Program terminated";
+
+// The chain up to the reinforcement input on the box project of the code edition given.
+void run_chain(ProgramFolder& folder, int code_edition) {
+    mef::testing::write_box_chain_project(folder, code_edition);
+    for (const char* program : {"hob", "tuz", "mef", "fimbrulotsan"}) {
+        const auto r = folder.run(folder.copy_program(program));
+        ASSERT_EQ(r.status, 0) << program << r.err;
+    }
+}
+
+bool has_line(const Lines& lines, const std::string& start) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+}
+
+TEST(ZonxRun, BothEditionsOnTheBoxProject) {
+    for (int code : {1, 0}) {
+        SCOPED_TRACE(code);
+        ProgramFolder folder;
+        run_chain(folder, code);
+        if (HasFatalFailure()) return;
+        const std::string own = code == 1 ? "zonx_2" : "zonx", other = code == 1 ? "zonx" : "zonx_2";
+
+        // The other edition declines in its log, with the stop line, and writes no result.
+        const auto declined = folder.run(folder.copy_program(other));
+        EXPECT_EQ(declined.status, 0) << declined.err;
+        const Lines refusal = folder.read_lines("project/HUL.DAT");
+        ASSERT_FALSE(refusal.empty());
+        EXPECT_EQ(refusal.back(), kStop);
+        EXPECT_TRUE(has_line(refusal, code == 1 ? " 依据新规范进行强度验算，本程序不运行" : " 依据老规范进行强度验算，本程序不运行"));
+        EXPECT_FALSE(std::filesystem::exists(folder.project() + "/BX.773"));
+
+        const auto r = folder.run(folder.copy_program(own));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Lines log = folder.read_lines("project/HUL.DAT");
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), kStop);
+        const Lines report = folder.read_lines("project/BX.773");
+        EXPECT_TRUE(has_line(report, std::string(24, ' ') + "桥  名: 示例：单箱单室箱梁  二十米简支"));
+        for (const char* heading : {"          主  梁  号  = 1     截  面  号  =   2",
+                                    "          主  梁  号  = 2     截  面  号  =   2"})
+            EXPECT_TRUE(has_line(report, heading)) << heading;
+        EXPECT_TRUE(has_line(report, "   截面  顶板另加纵向钢筋  根数  底板另加纵向钢筋  根数"));
+        const Lines crack = folder.read_lines("project/BX.772");
+        EXPECT_TRUE(has_line(crack, "          主  梁  号  = 2"));
+        EXPECT_EQ(std::filesystem::exists(folder.project() + "/BX.774"), code == 1);
+        for (const std::string& line : report) EXPECT_EQ(line.find("***"), std::string::npos) << line;
+    }
+}
+
+// A moment the section cannot carry: the flexural routine reports it, and every table keeps its
+// numeric rows with the failure value 999999 in place of the area, the bar count and the
+// crack-control columns stay numeric.
+TEST(ZonxRun, AFailedSectionShowsTheFailureValue) {
+    ProgramFolder folder;
+    run_chain(folder, 1);
+    if (HasFatalFailure()) return;
+    Lines combination = folder.read_lines("project/BX.666");
+    std::string& row = combination.at(18 + 18);  // case row 1 of girder 1 at the only section
+    row.replace(10, 14, "   .999999E+06");
+    std::string text;
+    for (const std::string& l : combination) text += l + "\n";
+    folder.write_text("project/BX.666", text);
+
+    const auto r = folder.run(folder.copy_program("zonx_2"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Lines report = folder.read_lines("project/BX.773");
+    EXPECT_TRUE(has_line(report, " 应用桥规JTG D62-2004公式(5.2.2.-1,2)计算受压区高度系数  开平方出错"));
+    EXPECT_TRUE(has_line(report, "   2        0.   999999."));             // the area table
+    EXPECT_TRUE(has_line(report, "    2       0     0.     100.     800.    999999     0."));  // the bar table
+    for (const std::string& line : report) EXPECT_EQ(line.find("***"), std::string::npos) << line;
+}
+
+// Inputs the check cannot serve end the run with the reason in the log, without the stop line
+// and without touching the result files; a combination of the prestress stage is declined.
+TEST(ZonxRun, RefusedInputs) {
+    struct Case {
+        const char* file;
+        int index;               // the record to replace (from 0), or -1 for the one that begins with line_start
+        std::string line_start;
+        std::string replacement;
+        std::string log_line;
+        bool stop_line;
+    };
+    const Case cases[] = {
+        {".HUL", 9, "", "2", ".HUL 中钢筋表面形状系数 KSURF=2 只能为 0 或 1", false},  // KSURF of a box
+        {".HUL", 10, "", "0", ".HUL 中最大裂缝宽度限值 WLIM 必须大于 0", false},
+        {".0AA", -1, "50 ", "90 3.45E7 1.38E7", "错误! 桥规上查不到标号80以下混凝土数据, 请选用其它标号 (MC=90)", false},
+        {".CB2", 0, "", "YELMAT  运行结果", "  本程序只能跟在 MEF.EXE 之后运行。", true},
+    };
+    ProgramFolder folder;
+    run_chain(folder, 1);
+    if (HasFatalFailure()) return;
+    const std::string program = folder.copy_program("zonx_2");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string name = std::string("project/BX") + c.file;
+        const Lines original = folder.read_lines(name);
+        Lines changed = original;
+        if (c.index >= 0) {
+            changed.at(static_cast<std::size_t>(c.index)) = c.replacement;
+        } else {
+            const auto at = std::find_if(changed.begin(), changed.end(),
+                                         [&](const std::string& l) { return l.rfind(c.line_start, 0) == 0; });
+            ASSERT_NE(at, changed.end());
+            *at = c.replacement;
+        }
+        std::string text;
+        for (const std::string& l : changed) text += l + "\n";
+        folder.write_text(name, text);
+
+        const auto r = folder.run(program);
+        const Lines log = folder.read_lines("project/HUL.DAT");
+        EXPECT_TRUE(has_line(log, c.stop_line ? c.log_line : " " + c.log_line)) << (log.empty() ? r.err : log.back());
+        EXPECT_EQ(!log.empty() && log.back() == kStop, c.stop_line);
+        EXPECT_EQ(r.status == 0, c.stop_line);
+        EXPECT_FALSE(std::filesystem::exists(folder.project() + "/BX.773"));
+
+        text.clear();
+        for (const std::string& l : original) text += l + "\n";
+        folder.write_text(name, text);
+    }
+}
+
+}  // namespace
+}  // namespace zonx

@@ -1,0 +1,174 @@
+// The data of girder IGIR at computing section J: its I-section from .111, its kind, the
+// forces of the eight combination cases, the depth, centroid distances and web inclination.
+#include <cmath>
+
+#include "engines/zonx/units.h"
+#include "engines/zonx/zonx.h"
+#include "runtime/fortran/io.h"
+
+namespace zonx {
+
+using engine::skip;
+
+namespace {
+constexpr int k111 = 12, k663 = 63, k665 = 65, k666 = 10, k664 = 5;
+}
+
+Plates Common::plates() const {
+    Plates p;
+    for (int k = 1; k <= 5; ++k) {
+        p.T[k - 1] = T(k, IGIR);
+        p.Bm[k - 1] = Bm(k, IGIR);
+    }
+    return p;
+}
+
+int32_t block_start(const Common& c) { return 18 + 27 * ((c.KG - 1) * c.NI + c.J - 1); }
+
+void read_section_block(Common& c) {
+    ftn::scan_key(k111, 10, "  截面号 =");
+    skip(k111);
+    for (int g = 1; g <= c.NG; ++g) {
+        skip(k111, 2);
+        ftn::read(k111, "(10X,7F9.3)", c.U.section(1, 7, g));
+        ftn::read(k111, "(10X,7F9.3)", c.V.section(1, 7, g));
+        ftn::read(k111, "(10X,5F9.3)", c.B.section(1, 5, g));
+        ftn::read(k111, "(10X,5F9.3)", c.Bm.section(1, 5, g));
+        ftn::read(k111, "(10X,5F9.3)", c.T.section(1, 5, g));
+    }
+    skip(k111, 3);
+    for (int g = 1; g <= c.NG; ++g) ftn::read(k111, "(3X,F10.5)", c.Iu(g));
+}
+
+std::string girder_kind(const Common& c) {
+    const bool web = c.T(5, c.IGIR) != 0.0f, left = c.T(3, c.IGIR) != 0.0f, right = c.T(4, c.IGIR) != 0.0f;
+    if (!web) return "PLAT";
+    if (!left && !right) return "TTTT";
+    if (left && !right) return "BOX2";
+    if (!left) return "BOX1";
+    return "BOX0";
+}
+
+namespace {
+
+void to_millimetres(Common& c) {
+    for (int g = 1; g <= c.NG; ++g) c.Iu(g) *= 1.0e12f;
+    for (int k = 1; k <= 7; ++k) {
+        c.U(k, c.IGIR) *= 1000.0f;
+        c.V(k, c.IGIR) *= 1000.0f;
+    }
+    for (int k = 1; k <= 5; ++k) {
+        c.B(k, c.IGIR) *= 1000.0f;
+        c.Bm(k, c.IGIR) *= 1000.0f;
+        c.T(k, c.IGIR) *= 1000.0f;
+    }
+}
+
+float case_moment(int unit, int32_t rec) {
+    int32_t i1 = 0, i2 = 0;
+    float m = 0;
+    ftn::read_rec(unit, rec, "(I4,I4,2X,1E14.6)", i1, i2, m);
+    return m * 1.0e6f;
+}
+
+void read_forces(Common& c) {
+    const int32_t base = block_start(c);
+    ftn::read_rec(k666, base + 15, "(9X,F12.4)", c.FMAX);
+    ftn::read_rec(k666, base + 16, "(9X,F12.4)", c.FMIN);
+    for (int i = 1; i <= 8; ++i) {
+        int32_t icase = 0, icomb = 0;
+        if (c.box_kind())
+            ftn::read_rec(k666, base + 18 + i, "(I4,I4,2X,4E14.6)", icase, icomb, c.MX(i), c.QY(i), c.QL(i), c.QR(i));
+        else
+            ftn::read_rec(k666, base + 18 + i, "(I4,I4,2X,3E14.6)", icase, icomb, c.MX(i), c.QY(i), c.TZ(i));
+    }
+    for (int i = 1; i <= 8; ++i) c.FN(i) = 0.0f;
+    c.FN(1) = c.FN(3) = c.FMAX;
+    c.FN(2) = c.FN(4) = c.FMIN;
+    if (c.new_code()) {
+        for (int i = 1; i <= 8; ++i) {
+            c.MXS(i) = case_moment(k663, base + 18 + i);
+            c.MXL(i) = case_moment(k665, base + 18 + i);
+        }
+    } else {
+        for (int i = 1; i <= 8; ++i) c.MXA(i) = case_moment(k664, base + 18 + i);
+        auto permanent = [&](int32_t rec) {
+            float m = 0;
+            ftn::read_rec(k664, base + rec, "(10X,1E13.6)", m);
+            return m * 1.0e6f;
+        };
+        c.M0D = permanent(5) + permanent(6);
+        c.M0SMAX = permanent(11);
+        c.M0SMIN = permanent(12);
+    }
+    for (int i = 1; i <= 8; ++i) {
+        c.MX(i) *= 1.0e6f;
+        c.QY(i) *= 1.0e3f;
+        c.FN(i) *= 1.0e3f;
+        if (!c.box_kind()) c.TZ(i) *= 1.0e6f;
+    }
+}
+
+void dimensions(Common& c) {
+    auto U = [&](int k) { return c.U(k, c.IGIR); };
+    auto V = [&](int k) { return c.V(k, c.IGIR); };
+    auto T = [&](int k) { return c.T(k, c.IGIR); };
+    c.WEBLEN = std::sqrt((V(5) - V(2)) * (V(5) - V(2)) + (U(5) - U(2)) * (U(5) - U(2)));
+    c.WEBFAC = V(5) - V(2) >= 1.0e-10f ? c.WEBLEN / std::fabs(V(5) - V(2)) : 1.0f;
+    const bool left = T(3) > 0.0f, right = T(4) > 0.0f;
+    if (!c.new_code()) {
+        c.YT = (T(1) + T(2)) / 4.0f - V(2);
+        c.H = V(5) + c.YT;
+        if (left && !right) c.H += T(3) / 2.0f;
+        if (right && !left) c.H += T(4) / 2.0f;
+        if (left && right) c.H += T(3) / 4.0f + T(4) / 4.0f;
+    } else {
+        c.H = V(5) - V(2);
+        if (left && !right) {
+            c.H += T(3) / 2.0f + T(1) / 2.0f;
+            c.YT = T(1) / 2.0f - V(2);
+        } else if (right && !left) {
+            c.H += T(2) / 2.0f + T(4) / 2.0f;
+            c.YT = T(2) / 2.0f - V(2);
+        } else if (left && right) {
+            c.H += (T(1) + T(2) + T(3) + T(4)) / 4.0f;
+            c.YT = (T(1) + T(2)) / 4.0f - V(2);
+        } else {
+            c.H += (T(1) + T(2)) / 4.0f;
+            c.YT = (T(1) + T(2)) / 4.0f - V(2);
+        }
+    }
+    c.YB = c.H - c.YT;
+    if (c.GKIND == "PLAT") {
+        c.H = T(1) / 2.0f + T(2) / 2.0f;
+        c.YT = c.YB = c.H / 2.0f;
+    }
+    if (c.SKIND == "QAR") {
+        if (c.IGIR == 1) {
+            c.YT = T(2) / 2.0f - V(2);
+            c.H = V(6) + c.YT;
+            c.YB = c.H - c.YT;
+        }
+        if (c.IGIR == c.NG) {
+            c.YT = T(1) / 2.0f - V(2);
+            c.H = V(4) + c.YT;
+            c.YB = c.H - c.YT;
+        }
+    }
+}
+
+}  // namespace
+
+void read_section(Common& c) {
+    read_section_block(c);
+    to_millimetres(c);
+    c.GKIND = girder_kind(c);
+    read_forces(c);
+    dimensions(c);
+}
+
+void read_signs(Common& c) {
+    for (c.J = 1; c.J <= c.NI; ++c.J) c.ISIGN(c.J) = case_moment(k666, block_start(c) + 20) < 0.0f ? -1 : 1;
+}
+
+}  // namespace zonx

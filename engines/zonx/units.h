@@ -1,0 +1,14 @@
+// Units of the reinforced-concrete check engines.
+#pragma once
+
+namespace zonx {
+
+inline constexpr int kCrackUnit = 20;   // .772, the crack-width quantities
+inline constexpr int kHulUnit = 21;     // .HUL, the reinforcement input
+inline constexpr int kReportUnit = 22;  // .773, the reinforcement report
+inline constexpr int kEmptyUnit = 24;   // .774, created empty by the new edition
+
+// The mark of a steel area or stirrup area a piece or section cannot provide.
+inline constexpr float kFailed = 999999.0f;
+
+}  // namespace zonx
