@@ -8,6 +8,6 @@
 namespace examples {
 
 inline const std::string folder = std::string(SUITE_SOURCE_DIR) + "/examples/";
-inline const std::vector<std::string> built = {"PLAT", "T01", "Ho1", "T02", "WK3", "WK", "F03"};
+inline const std::vector<std::string> built = {"PLAT", "T01", "Ho1", "T02", "WK3", "WK", "F03", "CU01"};
 
 }  // namespace examples
