@@ -1,4 +1,4 @@
-// The example projects built so far, simplest first: each has NAME.script and the bundle
+// The nine example projects, simplest first: each has NAME.script and the bundle
 // NAME.000 in this folder.
 #pragma once
 
@@ -8,6 +8,6 @@
 namespace examples {
 
 inline const std::string folder = std::string(SUITE_SOURCE_DIR) + "/examples/";
-inline const std::vector<std::string> built = {"PLAT", "T01", "Ho1", "T02", "WK3", "WK", "F03", "CU01"};
+inline const std::vector<std::string> built = {"PLAT", "T01", "Ho1", "T02", "WK3", "WK", "F03", "CU01", "A01"};
 
 }  // namespace examples
