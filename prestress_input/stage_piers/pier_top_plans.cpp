@@ -8,6 +8,7 @@
 #include "prestress_input/stage_piers/stage_piers.h"
 #include "runtime/forms/color.h"
 #include "runtime/text/numbers.h"
+#include "structure_input/piers/bearing_drawings.h"
 
 namespace dalmetorn::stage_piers {
 namespace {
@@ -200,32 +201,11 @@ int16_t draw_bearing_plan(const PlanView& v) {
         v.box.set_draw_width(2);
         bearing_outline(p, kind, xc, yc, L, B);
         const double d = kind == stages::kPot ? 0.8 : L;
-        if (s.KBERINGSLIDE(kp, j, 1, ks) == 1) draw_slide_arrow(v.box, xc - p.s * d / 2, yc, xc + p.s * d / 2, yc, d, d, p.s);
-        if (s.KBERINGSLIDE(kp, j, 2, ks) == 1) draw_slide_arrow(v.box, xc, yc - p.s * d / 2, xc, yc + p.s * d / 2, d, d, p.s);
+        if (s.KBERINGSLIDE(kp, j, 1, ks) == 1) qorvi::draw_slide_arrow(v.box, xc - p.s * d / 2, yc, xc + p.s * d / 2, yc, d, d, p.s);
+        if (s.KBERINGSLIDE(kp, j, 2, ks) == 1) qorvi::draw_slide_arrow(v.box, xc, yc - p.s * d / 2, xc, yc + p.s * d / 2, d, d, p.s);
     }
     v.box.set_draw_width(1);
     return NB;
-}
-
-void draw_slide_arrow(forms::PictureBox& box, double x1, double y1, double x2, double y2, double d1, double d2, double s) {
-    const double a = s * std::min(d1, d2) * 0.2;
-    const forms::Color red = forms::QBColor(kRed);
-    box.set_draw_width(1);
-    auto stroke = [&](double xa, double ya, double xb, double yb) { box.line(pt(xa, ya), pt(xb, yb), red); };
-    if (y1 == y2) {
-        stroke(x1, y1, x2, y2);
-        stroke(x1 + a, y1 + a / 2, x1, y1);
-        stroke(x1, y1, x1 + a, y1 - a / 2);
-        stroke(x2 - a, y2 + a / 2, x2, y2);
-        stroke(x2, y2, x2 - a, y2 - a / 2);
-    }
-    if (x1 == x2) {
-        stroke(x1, y1, x2, y2);
-        stroke(x1 - a / 2, y1 + a, x1, y1);
-        stroke(x1, y1, x1 + a / 2, y1 + a);
-        stroke(x2 - a / 2, y2 - a, x2, y2);
-        stroke(x2, y2, x2 + a / 2, y2 - a);
-    }
 }
 
 }  // namespace dalmetorn::stage_piers

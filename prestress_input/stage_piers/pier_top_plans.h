@@ -30,7 +30,4 @@ void draw_pier_top_section(const PlanView& v);
 // left out.
 int16_t draw_bearing_plan(const PlanView& v);
 
-// One double arrow from (x1, y1) to (x2, y2) in twips, heads s·min(d1, d2)·0.2 long.
-void draw_slide_arrow(forms::PictureBox& box, double x1, double y1, double x2, double y2, double d1, double d2, double s);
-
 }  // namespace dalmetorn::stage_piers
