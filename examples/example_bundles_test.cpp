@@ -1,7 +1,9 @@
 // The example projects: each script, run by qorvi in a scratch program folder whose project
-// list names the example in EXAMPLE, must give the shipped bundle byte for byte. The path
-// records of the bundle hold the folder it was written in, so they are compared by the
-// member's file name only. With EXAMPLES_REGENERATE set, the shipped bundles are written anew.
+// list names the example in EXAMPLE, must give the shipped bundle byte for byte; each prestress
+// script, run by dalmetorn on the example's structure files, must give the shipped prestress
+// bundle. The path records of a bundle hold the folder it was written in, so they are compared
+// by the member's file name only. With EXAMPLES_REGENERATE set, the shipped bundles are
+// written anew.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,16 +13,16 @@
 #include <vector>
 
 #include "examples/built_examples.h"
+#include "project/bundle.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
 
 namespace {
 
-
-
-// The bundle with each path record (the record after a marker) cut to its file name and
-// record ends made CR LF, so bundles written in different folders compare equal.
+// The bundle with each path record (the record after a member marker of either bundle kind)
+// cut to its file name and record ends made CR LF, so bundles written in different folders
+// compare equal.
 std::string normalised(const std::string& bundle) {
     std::string out;
     bool path_next = false;
@@ -31,45 +33,101 @@ std::string normalised(const std::string& bundle) {
         std::string record = bundle.substr(at, end - at);
         if (!record.empty() && record.back() == '\r') record.pop_back();
         if (path_next) record = record.substr(record.find_last_of("/\\") + 1);
-        path_next = record.rfind("===000", 0) == 0 && record.find("END") == std::string::npos;
+        path_next = (record.rfind("===000", 0) == 0 || record.rfind("===pre", 0) == 0) &&
+                    record.find("END") == std::string::npos;
         out += record + "\r\n";
         at = end + 1;
     }
     return out;
 }
 
-// Runs the example's script in a scratch program folder; returns the bundle qorvi wrote.
-std::string rebuilt(const std::string& name) {
-    process::testing::ProgramFolder program;
-    const std::string qorvi = program.copy_program("qorvi");
+// A scratch program folder whose project list names the example in EXAMPLE, with the shipped
+// bundles of the example of the given extensions (".000", ".PRE") laid out there and split into
+// their member files, as the launcher does when the example is confirmed.
+void lay_out_example(const process::testing::ProgramFolder& program, const std::string& name,
+                     const std::vector<std::string>& bundles) {
     std::vector<project::ProjectEntry> entries;
     for (const project::ProjectEntry& e : project::example_entries(program.path()))
         if (e.main_name == name) entries.push_back(e);
     program.write("GuestTitle", project::project_list_bytes(entries));
     std::filesystem::create_directories(program / "EXAMPLE");
-    const auto run = program.run(qorvi, {.script = files::read_file(examples::folder + name + ".script"),
-                                          .time_limit = std::chrono::seconds(300)});
+    for (const std::string& ext : bundles) {
+        program.write("EXAMPLE/" + name + ext, files::read_file(examples::folder + name + ext));
+        const auto split = ext == ".000" ? project::split_000_bundle : project::split_pre_bundle;
+        EXPECT_TRUE(split(program / "EXAMPLE", name).empty()) << ext;
+    }
+}
+
+// Runs the script of the example (NAME.script by qorvi, NAME.pre.script by dalmetorn) and
+// returns the bundle the program wrote (NAME.000 or NAME.PRE). The path records name the
+// members under the program folder (EXAMPLE/NAME.0A1), not the scratch folder they were
+// written in.
+std::string run_script(const process::testing::ProgramFolder& program, const std::string& name,
+                       const std::string& program_name, const std::string& script, const std::string& bundle_extension) {
+    const auto run = program.run(program.copy_program(program_name),
+                                 {.script = files::read_file(examples::folder + script),
+                                  .time_limit = std::chrono::seconds(300)});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << name << ":\n" << run.out;
-    // The path records name the members under the program folder (EXAMPLE/NAME.0A1), not
-    // the scratch folder they were written in.
-    std::string bundle = program.read("EXAMPLE/" + name + ".000");
+    std::string bundle = program.read("EXAMPLE/" + name + bundle_extension);
     const std::string scratch = program.path() + "/";
     for (size_t at; (at = bundle.find(scratch)) != std::string::npos;) bundle.erase(at, scratch.size());
     return bundle;
 }
 
+// Compares the bundle with the shipped file of that name, or writes it there anew.
+void compare_or_regenerate(const std::string& bundle, const std::string& shipped_name) {
+    ASSERT_FALSE(bundle.empty()) << "no bundle written";
+    if (std::getenv("EXAMPLES_REGENERATE") != nullptr) {
+        std::ofstream(examples::folder + shipped_name, std::ios::binary) << bundle;
+        return;
+    }
+    EXPECT_EQ(normalised(bundle), normalised(files::read_file(examples::folder + shipped_name)));
+}
+
 TEST(ExampleBundles, EachScriptGivesTheShippedBundle) {
-    const bool regenerate = std::getenv("EXAMPLES_REGENERATE") != nullptr;
     for (const std::string& name : examples::built) {
         SCOPED_TRACE(name);
-        const std::string bundle = rebuilt(name);
-        ASSERT_FALSE(bundle.empty()) << "no bundle written";
-        if (regenerate) {
-            std::ofstream(examples::folder + name + ".000", std::ios::binary) << bundle;
-            continue;
-        }
-        EXPECT_EQ(normalised(bundle), normalised(files::read_file(examples::folder + name + ".000")));
+        process::testing::ProgramFolder program;
+        lay_out_example(program, name, {});
+        compare_or_regenerate(run_script(program, name, "qorvi", name + ".script", ".000"), name + ".000");
+    }
+}
+
+// The prestress input works on the structure files, laid out from the shipped structure
+// bundle as the launcher splits it.
+TEST(ExampleBundles, EachPrestressScriptGivesTheShippedPrestressBundle) {
+    for (const std::string& name : examples::prestressed()) {
+        SCOPED_TRACE(name);
+        process::testing::ProgramFolder program;
+        lay_out_example(program, name, {".000"});
+        compare_or_regenerate(run_script(program, name, "dalmetorn", name + ".pre.script", ".PRE"), name + ".PRE");
+    }
+}
+
+// Each shipped prestress bundle, split beside its structure files, opens in dalmetorn: every
+// step is offered, and opening each shows no message but the notices of the example's kind.
+TEST(ExampleBundles, EachPrestressBundleOpensInDalmetorn) {
+    for (const std::string& name : examples::prestressed()) {
+        SCOPED_TRACE(name);
+        process::testing::ProgramFolder program;
+        lay_out_example(program, name, {".000", ".PRE"});
+        std::string script;
+        const char* steps[] = {"P1_data", "p2_cable", "P5_stage", "P9_data"};
+        for (int i = 1; i <= 4; ++i)
+            script += "expect p0.Command" + std::to_string(i) + ".Enabled \"True\"\nclick p0.Command" +
+                      std::to_string(i) + "\nclose " + steps[i - 1] + "\n";
+        const auto run = program.run(program.copy_program("dalmetorn"), {.script = script});
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        std::vector<std::string> shown;
+        for (size_t at = run.out.find("MSGBOX "); at != std::string::npos; at = run.out.find("MSGBOX ", at + 1))
+            shown.push_back(run.out.substr(at, run.out.find('\n', at) - at));
+        const auto notices = examples::prestress_notices.find(name);
+        const std::vector<std::string> expected =
+            notices == examples::prestress_notices.end() ? std::vector<std::string>{} : notices->second;
+        ASSERT_EQ(shown.size(), expected.size()) << run.out;
+        for (size_t i = 0; i < shown.size(); ++i)
+            EXPECT_EQ(shown[i].rfind("MSGBOX dalmetorn | " + expected[i], 0), 0u) << shown[i];
     }
 }
 
@@ -77,6 +135,8 @@ TEST(ExampleBundles, PathRecordsAreComparedByFileName) {
     const std::string marker = std::string("===000===0A1") + "===000===0A1";
     EXPECT_EQ(normalised(marker + "\r\n/tmp/a/EXAMPLE/PLAT.0A1\r\n 1 \n===000===END\r\nX:\\B\\EXAMPLE\\PLAT.0A2\r\n"),
               marker + "\r\nPLAT.0A1\r\n 1 \r\n===000===END\r\nX:\\B\\EXAMPLE\\PLAT.0A2\r\n");
+    EXPECT_EQ(normalised("\r\n===pre===05P===pre\r\nEXAMPLE/WK.05P\r\n 7\r\n===pre===END===pre\r\nEXAMPLE/WK.0P9\r\n"),
+              "\r\n===pre===05P===pre\r\nWK.05P\r\n 7\r\n===pre===END===pre\r\nEXAMPLE/WK.0P9\r\n");
 }
 
 }  // namespace
