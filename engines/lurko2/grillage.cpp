@@ -317,18 +317,6 @@ void STAGEPOS(Common& c) {
 
 // ---- The drawing.
 
-void SEGLINE(float x1, float y1, float x2, float y2) {
-    const float xs[2] = {x1, x2}, ys[2] = {y1, y2};
-    engine::PLOTS(kSCR, xs, ys, 2);
-}
-
-// A support triangle hanging from its apex: apex, the two base corners turned by the angle, apex.
-void TRIAN(float x, float y, float angle, float S) {
-    float xs[4] = {x, x - 0.3f * S, x + 0.3f * S, x}, ys[4] = {y, y - S, y - S, y};
-    for (int k = 1; k <= 2; ++k) engine::ROT(x, y, xs[k], ys[k], angle);
-    engine::PLOTS(kSCR, xs, ys, 4);
-}
-
 // The angle of a direction as the drawing takes it: arctan(dY/dX), a right angle at dX = 0.
 float direction(float dx, float dy) {
     if (dx == 0) return dy < 0 ? -1.5707963f : 1.5707963f;
@@ -374,20 +362,20 @@ void draw(const Common& c) {
     auto XG = [&](int32_t i, int32_t j) { return x[static_cast<std::size_t>(c.NL(i, j))]; };
     auto YG = [&](int32_t i, int32_t j) { return y[static_cast<std::size_t>(c.NL(i, j))]; };
 
-    engine::LAYER(kSCR, 7, 7);
+    SETLAYER(kSCR, 7, 7);
     const float fx[5] = {0, 0, 96, 96, 0}, fy[5] = {0, 60, 60, 0, 0};
-    engine::PLOTS(kSCR, fx, fy, 5);
-    engine::SYMBOL(kSCR, 8, 57, 1, "PLANE GRILLAGE MODEL", 0, 20);
-    engine::SYMBOL(kSCR, 40, 57, 1, "     BRIDGE NAME: ", 0, 18);
-    engine::SYMBOL(kSCR, 60, 57, 1, ftn::pad(c.project.entry.main_name, 4), 0, 4);
+    POLYLINE(kSCR, fx, fy, 5);
+    TEXTLINE(kSCR, 8, 57, 1, "PLANE GRILLAGE MODEL", 0, 20);
+    TEXTLINE(kSCR, 40, 57, 1, "     BRIDGE NAME: ", 0, 18);
+    TEXTLINE(kSCR, 60, 57, 1, ftn::pad(c.project.entry.main_name, 4), 0, 4);
     for (int32_t j = 1; j <= c.NG; ++j) {
         std::vector<float> xs, ys;
         for (int32_t i = 1; i <= M1; ++i) xs.push_back(XG(i, j)), ys.push_back(YG(i, j));
-        engine::PLOTS(kSCR, xs.data(), ys.data(), M1);
+        POLYLINE(kSCR, xs.data(), ys.data(), M1);
     }
-    for (int32_t i = 1; i <= M1; ++i) SEGLINE(XG(i, 1), YG(i, 1), XG(i, c.NG), YG(i, c.NG));
-    engine::LAYER(kSCR, 4, 4);
-    for (int32_t m = 1; m <= c.M; ++m) SEGLINE(x0[m], y0[m], x0[m + 1], y0[m + 1]);
+    for (int32_t i = 1; i <= M1; ++i) SEGLINE(kSCR, XG(i, 1), YG(i, 1), XG(i, c.NG), YG(i, c.NG));
+    SETLAYER(kSCR, 4, 4);
+    for (int32_t m = 1; m <= c.M; ++m) SEGLINE(kSCR, x0[m], y0[m], x0[m + 1], y0[m + 1]);
 
     const float H = 1;
     for (int32_t i = 1; i <= M1; i += 2) {
@@ -397,24 +385,24 @@ void draw(const Common& c) {
         const float ct = std::cos(theta), st = std::sin(theta);
         const float p1x = XG(i, c.NG) + 0.5f * H * ct, p1y = YG(i, c.NG) + 0.5f * H * st;
         const float p2x = p1x + 0.5f * H * ct, p2y = p1y + 0.5f * H * st;
-        engine::LAYER(kSCR, 2, 2);
-        SEGLINE(p1x, p1y, p2x, p2y);
-        engine::LAYER(kSCR, 3, 3);
+        SETLAYER(kSCR, 2, 2);
+        SEGLINE(kSCR, p1x, p1y, p2x, p2y);
+        SETLAYER(kSCR, 3, 3);
         const float cn = std::cos(theta - 1.5708f), sn2 = std::sin(theta - 1.5708f);
-        engine::NNUMBER(kSCR, p2x + 0.5f * H * cn, p2y + 0.5f * H * sn2, H, static_cast<float>(i), theta * 57.2958f, -3);
+        NNUMBER(kSCR, p2x + 0.5f * H * cn, p2y + 0.5f * H * sn2, H, static_cast<float>(i), theta * 57.2958f, -3);
         if (i != 1) continue;
         const float cb = std::cos(theta - 3.14159f), sb = std::sin(theta - 3.14159f);
         for (int32_t g = 1; g <= c.NG; ++g) {
             bool listed = false;
             for (int32_t p = 1; p <= c.NG_TRUE; ++p) listed = listed || c.G_NUMBER(p) == g;
             if (!listed) continue;
-            engine::NNUMBER(kSCR, XG(1, g) + 2 * H * cn + 0.5f * H * cb, YG(1, g) + 2 * H * sn2 + 0.5f * H * sb, H,
+            NNUMBER(kSCR, XG(1, g) + 2 * H * cn + 0.5f * H * cb, YG(1, g) + 2 * H * sn2 + 0.5f * H * sb, H,
                             static_cast<float>(g), theta * 57.2958f, -1);
         }
     }
-    engine::LAYER(kSCR, 1, 1);
+    SETLAYER(kSCR, 1, 1);
     for (int32_t k = 1; k <= c.MNS; ++k)
-        TRIAN(x[static_cast<std::size_t>(c.SNODE(k))], y[static_cast<std::size_t>(c.SNODE(k))], 0, 1);
+        TRIAN(kSCR, x[static_cast<std::size_t>(c.SNODE(k))], y[static_cast<std::size_t>(c.SNODE(k))], 0, 1);
 }
 
 }  // namespace

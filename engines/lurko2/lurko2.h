@@ -24,6 +24,7 @@ using Vec = ftn::Array<float, 1>;
 inline constexpr int kLog = engine::kLogUnit;  // LUR2.DAT
 inline constexpr int k0AA = 5, k0A4 = 29, k0P1 = 11, k0P2 = 12, k0P5 = 15, kYYY = 16, kSUO = 17, kATL = 18;
 inline constexpr int kSUD = 19, kPMG = 8, kPM3 = 21, kPDA = 22, kSE1 = 23, kSCR = 24;
+inline constexpr int k002 = 25, kATR = 26, kFIG = 27, kCAB = 28;
 
 // Limits of the shared arrays.
 inline constexpr int kMaxElements = 250;   // M; nodes 1..M+1
@@ -120,6 +121,9 @@ void read_stage_pier(int unit, StagePier& p);
 
 // The frame: project, log, general and structure data.
 void start(Common& c);
+// The general values of .0AA (echoed to the log), the section kind and girder list of .0A4 and
+// the structure lists of .0AA.
+void read_project_data(Common& c);
 // Ends the run with the message in the log and without the stop line when value > limit.
 void check_limit(const char* name, int32_t value, int32_t limit);
 
@@ -186,6 +190,46 @@ void GS_JD(Matrix& M, int32_t N1, int32_t N2, int32_t I1, int32_t I2);
 // Appends the restraint matrices of the group to .SUD (unit kSUD, at its current record).
 void PILEBERING(const Common& c, const PierBody& body, int32_t I0P, const SupportGroup& group, int32_t NDIM,
                 Matrix& KP);
+
+// ---- Drawing-script records, each on the unit of an open script.
+void SEGLINE(int unit, float X1, float Y1, float X2, float Y2);
+void POLYLINE(int unit, const float* X, const float* Y, int32_t N);
+// A text of the first n bytes (1 to 30) of `text`; a negative angle (degrees) is written plus 360.
+void TEXTLINE(int unit, float X, float Y, float H, const std::string& text, float angle, int32_t n);
+void SETLAYER(int unit, int32_t L, int32_t C);
+// A support triangle hanging from its apex (X, Y), S deep, turned clockwise by angle (radians).
+void TRIAN(int unit, float X, float Y, float angle, float S);
+// A shaft from (X1, Y1) to (X2, Y2) with a closed head of length S and half-width 0.15 S at its tip.
+void ARROWH(int unit, float X1, float Y1, float X2, float Y2, float S);
+// A number in stroke glyphs along the angle (degrees); decimals below zero draw the whole number,
+// 0 or more a point and three decimals. Negative values draw as their magnitude with a minus.
+void NNUMBER(int unit, float X, float Y, float H, float value, float angle, int32_t decimals);
+
+// ---- The tendon examination: the removal table and the ordinate checks in the log, the arc
+// file .ATL, and the stage drawing and the tendon detail drawing of every girder with tendon data.
+
+// What the examination gathers for the drawings, sized after the tendon counts of .0P2.
+struct TendonExamination {
+    ftn::Array<float, 2> HHG;  // full height of girder g at section n, HHG(n, g)
+    float HMAX = 0;            // the largest of them
+    TendonStore store;         // the tendons of the girder being drawn
+    StageTendons stage;        // tendons tensioned and removed in the stage last read
+    ftn::Array<int32_t, 2> deCABLE;  // stage in which tendon I of girder J is removed; NSTAGE + 1: never
+    ftn::Array<int32_t, 2> KORDER;   // per girder its tendons in the order the stages tension them
+    ftn::Array<int32_t, 2> IATL;     // .ATL records before the first turning point of tendon k, girder position p
+    Ints LANE;                       // lane of each tendon in the detail drawing
+    explicit TendonExamination(const Common& c);
+};
+void CABLEDATA(Common& c);
+// The drawings of girder g at position p of the girder list, on the open units of the two scripts.
+void CABLEPLOT(Common& c, TendonExamination& t, int stage_unit, const std::string& stage_name, int detail_unit,
+               const std::string& detail_name, int32_t p, int32_t g);
+// The lanes of the detail drawing: first fit in tendon order, no two tendons sharing a section in
+// one lane. Returns the number of lanes (1 for a girder without tendons).
+int32_t pack_lanes(const ftn::Array<int32_t, 2>& TABLE, int32_t NTEN, Ints& LANE);
+// The four-character drawing stems of girder position p: "Fig1" ... "Fi10" ... "FI17" ..., "CAB1" ... "CA10" ...
+std::string FIGSTEM(int32_t p);
+std::string CABSTEM(int32_t p);
 
 // The engine run.
 void run();

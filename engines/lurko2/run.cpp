@@ -40,8 +40,7 @@ void read_section_kind(Common& c) {
 
 }  // namespace
 
-void start(Common& c) {
-    c.project = engine::start("LUR2");
+void read_project_data(Common& c) {
     ftn::open(k0AA, c.project.file(".0AA"), ftn::Status::Old);
     engine::skip(k0AA);
     engine::read_general_values(k0AA, c);
@@ -58,11 +57,16 @@ void start(Common& c) {
     ftn::close(k0AA);
 }
 
+void start(Common& c) {
+    c.project = engine::start("LUR2");
+    read_project_data(c);
+}
+
 void run() {
     Common c;
     start(c);
     PLANEGRID(c);
-    section_abscissae(c);
+    CABLEDATA(c);
     RESTRICT(c);
     ftn::write_list(kLog);
     ftn::write_list(kLog);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/lurko2/box_project_fixture.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
@@ -66,23 +67,24 @@ std::string stage_file(const std::vector<std::vector<std::string>>& stages) {
 std::string stage_file() { return stage_file({{pier(1, 1, 0, {{-1}, {1}}), pier(3, 1, 0, {{-1}, {1}})}}); }
 
 // lurko2 on one of hob's fixtures ("box", "hollow"); `edit` may change a file before the run.
-// With `prestress`, hob runs first and the stage file and the pier moduli are added.
+// With `prestress`, the project is the prestressed box project, hob runs first and `stages`
+// takes the place of its stage file.
 EngineRun run_lurko2(ProgramFolder& folder, const std::string& fixture, const Edit& edit = {}, bool prestress = false,
                const std::string& stages = stage_file()) {
-    std::string name;
-    for (const auto& entry : fs::directory_iterator(std::string(SUITE_SOURCE_DIR) + "/engines/hob/testdata/" + fixture)) {
-        std::string s = files::read_file(entry.path().string());
-        name = entry.path().stem().string();
-        if (edit) edit(entry.path().extension().string(), s);
-        folder.write_text("project/" + entry.path().filename().string(), s);
-    }
-    folder.write("GuestTitle", project::project_list_bytes({project::make_entry(name, "示例", folder.project())}));
     if (prestress) {
+        lurko2::testing::write_prestressed_box_project(folder, edit);
         const auto hob = folder.run(folder.copy_program("hob"));
         EXPECT_EQ(hob.status, 0) << hob.err;
-        folder.write_text("project/" + name + ".0P5", stages);
-        folder.write_text("project/" + name + ".001",
-                          "\n##########  墩台身各竖向单元几何数据 ############\n 3  3.0E7  1.2E7     MC-墩台混凝土标号,弹性模量 E,G (Kn/m**2)\n");
+        if (!stages.empty()) folder.write_text("project/BX.0P5", stages);
+    } else {
+        std::string name;
+        for (const auto& entry : fs::directory_iterator(std::string(SUITE_SOURCE_DIR) + "/engines/hob/testdata/" + fixture)) {
+            std::string s = files::read_file(entry.path().string());
+            name = entry.path().stem().string();
+            if (edit) edit(entry.path().extension().string(), s);
+            folder.write_text("project/" + entry.path().filename().string(), s);
+        }
+        folder.write("GuestTitle", project::project_list_bytes({project::make_entry(name, "示例", folder.project())}));
     }
     EngineRun r;
     r.result = folder.run(folder.copy_program("lurko2"));

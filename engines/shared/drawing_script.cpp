@@ -103,10 +103,10 @@ void LAYER(int file, int32_t layer, int32_t colour) {
     }
 }
 
-void NNUMBER(int file, float x, float y, float H, float value, float angle, int32_t switch_) {
+void NNUMBER(int file, float x, float y, float H, float value, float angle, int32_t switch_, Offset offset) {
     ftn::Array<int32_t, 1> codes{"codes", 16};
     int32_t n = 0;
-    IFSERI(value, n, codes, switch_);
+    IFSERI(value, n, codes, switch_, offset);
     const float r = angle * 0.01745328f;
     const float s = std::sin(r), c = std::cos(r);
     float xx = x, yy = y;
@@ -118,12 +118,15 @@ void NNUMBER(int file, float x, float y, float H, float value, float angle, int3
     }
 }
 
-void IFSERI(float value, int32_t& n, ftn::Array<int32_t, 1>& codes, int32_t switch_) {
+void IFSERI(float value, int32_t& n, ftn::Array<int32_t, 1>& codes, int32_t switch_, Offset offset) {
     n = 0;
     auto append = [&](int32_t code) { codes(++n) = code; };
-    float v = value + 0.0001f;
-    if (v < 0) append(10);
-    float a = std::fabs(v);
+    const float v = value + 0.0001f;
+    const bool negative = offset == Offset::OnSignedValue ? v < 0 : value < 0;
+    // The magnitude whose digits are drawn.
+    float whole = offset == Offset::OnSignedValue ? std::fabs(v) : std::fabs(value) + 0.0001f;
+    if (negative) append(10);
+    float a = whole;
     if (a >= 1e10f) ftn::fail("stroke number: " + std::to_string(value) + " has more than ten integer digits");
     if (a >= 1) {
         int i = 1;
@@ -140,10 +143,9 @@ void IFSERI(float value, int32_t& n, ftn::Array<int32_t, 1>& codes, int32_t swit
         int64_t k = 0;
         for (int32_t i = 1; i <= n; ++i)
             if (codes(i) != 10) k = 10 * k + codes(i);
-        if (n >= 1 && codes(1) == 10) k = -k;
-        v = v - static_cast<float>(k);
+        whole = whole - static_cast<float>(k);
     }
-    const int32_t f = static_cast<int32_t>(std::fabs(1000 * v)) - 1000 * static_cast<int32_t>(std::fabs(v));
+    const int32_t f = static_cast<int32_t>(1000 * whole) - 1000 * static_cast<int32_t>(whole);
     append(11);
     a = static_cast<float>(f);
     for (int j = 8; j <= 10; ++j) {

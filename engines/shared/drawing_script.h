@@ -44,13 +44,22 @@ void LAYER(int file, int32_t layer, int32_t colour);
 
 // ---- Numbers drawn as strokes: glyph codes 0 to 9 the digits, 10 the minus sign, 11 the point.
 
+// Where the 0.0001 that keeps a whole number from losing a digit to truncation goes. The
+// envelope, influence-line and stage-accumulation drawings add it to the signed value before
+// its sign is taken, so a negative value draws one unit of the last place short (-2 as -1,
+// -3.25 as -3.249 with decimals). lurko2 adds it to the magnitude, so a negative value draws
+// as its positive counterpart with a minus sign (-2 as -2, -2.5 as -2.500).
+enum class Offset { OnSignedValue, OnMagnitude };
+
 // The number with its first glyph at (x, y), glyph height H, along a baseline turned by angle
 // (degrees, counterclockwise). switch_ below zero: the integer part only; otherwise a point and
 // three decimals.
-void NNUMBER(int file, float x, float y, float H, float value, float angle, int32_t switch_);
+void NNUMBER(int file, float x, float y, float H, float value, float angle, int32_t switch_,
+             Offset offset = Offset::OnSignedValue);
 // The glyph codes of a number: n and codes(1..n). A magnitude of 1E10 or more has no glyphs
 // (a run-time error).
-void IFSERI(float value, int32_t& n, ftn::Array<int32_t, 1>& codes, int32_t switch_);
+void IFSERI(float value, int32_t& n, ftn::Array<int32_t, 1>& codes, int32_t switch_,
+            Offset offset = Offset::OnSignedValue);
 // One glyph as a polyline record, origin (x, y), height H, turned by angle (radians).
 void ANUMBER(int file, int32_t code, float x, float y, float H, float angle);
 // The advance from one glyph's origin to the next.

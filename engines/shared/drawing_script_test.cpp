@@ -83,7 +83,9 @@ TEST(StrokeNumbers, GlyphCodes) {
         float value;
         int32_t switch_;
         std::vector<int32_t> codes;
+        Offset offset = Offset::OnSignedValue;
     };
+    constexpr Offset kMagnitude = Offset::OnMagnitude;
     for (const Case& c : std::vector<Case>{
              {12.5f, 1, {1, 2, 11, 5, 0, 0}},
              {-3.25f, 0, {10, 3, 11, 2, 4, 9}},     // the 0.0001 is added before the sign is taken
@@ -97,12 +99,24 @@ TEST(StrokeNumbers, GlyphCodes) {
              {1000, -1, {1, 0, 0, 0}},
              {12.5f, -1, {1, 2}},
              {20000.5f, 0, {2, 0, 0, 0, 0, 11, 5, 0, 0}},
+             {-2, -1, {10, 1}},
+             // lurko2 adds the 0.0001 to the magnitude: negative values draw as written.
+             {-2, -1, {10, 2}, kMagnitude},
+             {-2.5f, 0, {10, 2, 11, 5, 0, 0}, kMagnitude},
+             {-3.25f, 0, {10, 3, 11, 2, 5, 0}, kMagnitude},
+             {-0.00005f, 1, {10, 11, 0, 0, 0}, kMagnitude},
+             {12.5f, 0, {1, 2, 11, 5, 0, 0}, kMagnitude},
+             {12.5f, -1, {1, 2}, kMagnitude},
+             {0.25f, 0, {11, 2, 5, 0}, kMagnitude},
+             {0, -1, {}, kMagnitude},
+             {20000.5f, 0, {2, 0, 0, 0, 0, 11, 5, 0, 0}, kMagnitude},
+             {-20000.5f, 0, {10, 2, 0, 0, 0, 0, 11, 5, 0, 0}, kMagnitude},
          }) {
         ftn::Array<int32_t, 1> codes{"codes", 16};
         int32_t n = -1;
-        IFSERI(c.value, n, codes, c.switch_);
+        IFSERI(c.value, n, codes, c.switch_, c.offset);
         std::vector<int32_t> got(codes.all().begin(), codes.all().begin() + n);
-        EXPECT_EQ(got, c.codes) << c.value;
+        EXPECT_EQ(got, c.codes) << c.value << (c.offset == kMagnitude ? " on the magnitude" : "");
     }
     {
         // Ten integer digits at most: a larger magnitude has no glyphs.

@@ -1,0 +1,177 @@
+// The tendon examination: the girder heights along the bridge, the order in which the stages
+// tension the tendons and the stage in which each is removed (logged), the arc records of the
+// polyline tendons filed in .ATL, and the two drawings of every girder with tendon data.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engines/lurko2/lurko2.h"
+#include "runtime/fortran/io.h"
+
+namespace lurko2 {
+
+using engine::pass_over;
+using engine::skip;
+
+TendonExamination::TendonExamination(const Common& c)
+    : HHG("HHG", c.M + 1, std::max(c.NG, 1)),
+      store(c.MAXNT, c.MAXDD, c.M1M2),
+      stage(c.MAXNT, c.NG),
+      deCABLE("deCABLE", std::max(c.MAXNT, 1), std::max(c.NG, 1)),
+      KORDER("KORDER", std::max(c.MAXNT, 1), std::max(c.NG, 1)),
+      IATL("IATL", std::max(c.MAXNT, 1), std::max({c.NG, c.NG_TRUE, 1})),
+      LANE("LANE", std::max(c.MAXNT, 1)) {}
+
+namespace {
+
+std::string two_digits(int32_t p) { return std::string(1, static_cast<char>('0' + p / 10)) + static_cast<char>('0' + p % 10); }
+
+}  // namespace
+
+std::string FIGSTEM(int32_t p) {
+    if (p <= 9) return "Fig" + std::to_string(p);
+    return (p <= 16 ? "Fi" : "FI") + two_digits(p);
+}
+
+std::string CABSTEM(int32_t p) { return p <= 9 ? "CAB" + std::to_string(p) : "CA" + two_digits(p); }
+
+namespace {
+
+// The full height of every girder g of every section type T, heights(g, T): the last of the seven lists of each
+// section block of .002, the blocks found by their marker.
+void read_girder_heights(const Common& c, ftn::Array<float, 2>& heights) {
+    ftn::open(k002, c.project.file(".002"), ftn::Status::Old);
+    const int32_t NG = c.NG;
+    for (int32_t T = 1; T <= c.NTS; ++T) {
+        ftn::scan_key(k002, 16, "*===============");
+        skip(k002, 3);  // XBBL, BL, BR
+        for (int32_t n : {NG + 1, NG + 1, NG - 1, NG, NG, NG}) {
+            skip(k002);
+            pass_over(k002, n);
+        }
+        skip(k002);
+        ftn::read_list(k002, heights.section(1, NG, T));
+    }
+    ftn::close(k002);
+}
+
+// The tensioning order per girder and the stage in which every tendon is removed.
+void tensioning_order(Common& c, TendonExamination& t) {
+    std::vector<int32_t> filled(static_cast<std::size_t>(c.NG) + 1, 0);
+    for (int32_t g = 1; g <= c.NG; ++g)
+        for (int32_t k = 1; k <= c.MAXNT; ++k) {
+            t.KORDER(k, g) = 0;
+            t.deCABLE(k, g) = c.NSTAGE + 1;
+        }
+    for (int32_t s = 1; s <= c.NSTAGE; ++s) {
+        READ3(c, s, c.NSTAGE, t.stage);
+        for (int32_t g = 1; g <= c.NG; ++g) {
+            for (int32_t i = 1; i <= c.NNEW(g); ++i) t.KORDER(++filled[static_cast<std::size_t>(g)], g) = t.stage.KNEW(i, g);
+            for (int32_t i = 1; i <= c.NDEL(g); ++i) t.deCABLE(t.stage.KDEL(i, g), g) = s;
+        }
+    }
+    ftn::write_list(kLog, "deCABLE");
+    for (int32_t J = 1; J <= c.NG; ++J) {
+        ftn::write_list(kLog, " J=", J);
+        ftn::write_list(kLog, "(deCABLE(I,J),I=1,MAXNT)");
+        std::vector<int32_t> row;
+        for (int32_t I = 1; I <= c.MAXNT; ++I) row.push_back(t.deCABLE(I, J));
+        ftn::write(kLog, "(10I6)", row);
+    }
+}
+
+// The arcs of every turning point of every polyline tendon, copied from .ATR to .ATL three
+// records a turning point, girder position after position.
+void file_arcs(const Common& c, TendonExamination& t) {
+    ftn::open(kATR, c.project.file(".ATR"), ftn::Status::Old);
+    ftn::open(kATL, c.project.file(".ATL"), ftn::Status::Replace, {.access = ftn::Access::Direct});
+    int32_t r = 0;
+    for (int32_t p = 1; p <= c.NG_TRUE; ++p) {
+        int32_t n = 0;
+        skip(kATR);
+        ftn::read_list(kATR, n);
+        for (int32_t k = 1; k <= n; ++k) {
+            t.IATL(k, p) = r;
+            int32_t girder = 0, tendon = 0, NNT = 0;
+            skip(kATR);
+            ftn::read_list(kATR, girder, tendon, NNT);
+            for (int32_t i = 1; i <= NNT; ++i) {
+                std::vector<float> head(6), zarc(9), yarc(9);
+                skip(kATR, 2);
+                ftn::read_list(kATR, head);
+                skip(kATR);
+                ftn::read_list(kATR, zarc);
+                skip(kATR);
+                ftn::read_list(kATR, yarc);
+                ftn::write_rec(kATL, r + 3 * (i - 1) + 1, "(10F8.3)", head);
+                ftn::write_rec(kATL, r + 3 * (i - 1) + 2, "(10F8.3)", zarc);
+                ftn::write_rec(kATL, r + 3 * (i - 1) + 3, "(10F8.3)", yarc);
+            }
+            r += 3 * NNT;
+        }
+    }
+    ftn::close(kATR);
+}
+
+// .YYY holds the girders in the order of the girder list; the drawings take them by girder
+// number. Each girder's tendons are read from its own block, found by its separator, so that a
+// girder list out of order (hollow slabs) still gives every girder its own ordinates.
+void position_ordinates(int32_t p) {
+    ftn::rewind(kYYY);
+    for (int32_t i = 1; i <= p; ++i) ftn::scan_key(kYYY, 10, "%%%%%%%%%%");
+    ftn::backspace(kYYY);
+}
+
+}  // namespace
+
+void CABLEDATA(Common& c) {
+    read_project_data(c);
+    check_limit("NTS", c.NTS, kMaxTypes);
+    ftn::Array<float, 2> heights{"HT", kMaxGirders, std::max(c.NTS, 1)};
+    read_girder_heights(c, heights);
+    section_abscissae(c);
+
+    READ1(c);
+    M1M2READ2(c, c.KCMODE, c.MAXNT, c.M1M2, c.MAXDD);
+    TendonExamination t(c);
+    for (int32_t n = 1; n <= c.M + 1; ++n)
+        for (int32_t g = 1; g <= c.NG; ++g) {
+            t.HHG(n, g) = heights(g, c.KTS(n));
+            if (t.HHG(n, g) > t.HMAX) t.HMAX = t.HHG(n, g);
+        }
+
+    READ3(c, 0, c.NSTAGE, t.stage);
+    check_limit("NSTAGE", c.NSTAGE, kMaxStages);
+    tensioning_order(c, t);
+
+    ftn::open(kYYY, c.project.file(".YYY"), ftn::Status::Old);
+    ftn::open(kSUO, c.project.file(".SUO"), ftn::Status::Old);
+    if (c.KCMODE == 3) file_arcs(c, t);
+
+    for (int32_t g = 1; g <= c.NG; ++g) {
+        int32_t p = 0;
+        for (int32_t q = 1; q <= c.NG_TRUE && p == 0; ++q)
+            if (c.G_NUMBER(q) == g) p = q;
+        if (p == 0) continue;
+        position_ordinates(p);
+        READ2(c, g, t.store);
+        std::string stage_name, detail_name;
+        engine::FNAME(c.project.path, c.project.LEN, FIGSTEM(p), stage_name);
+        engine::FNAME(stage_name, c.project.LEN + 4, ".SCR", stage_name);
+        engine::FNAME(c.project.path, c.project.LEN, CABSTEM(p), detail_name);
+        engine::FNAME(detail_name, c.project.LEN + 4, ".SCR", detail_name);
+        ftn::open(kFIG, stage_name, ftn::Status::Replace);
+        ftn::open(kCAB, detail_name, ftn::Status::Replace);
+        CABLEPLOT(c, t, kFIG, stage_name, kCAB, detail_name, p, g);
+        ftn::write(kLog,
+                   "(/,' 主梁',I3,' 分阶段施工图文件 *FIG',1I1,'.SCR',/,'         及钢索大样图文件 *CAB',1I1,'.SCR 已完成')",
+                   g, p, p);
+        ftn::close(kFIG);
+        ftn::close(kCAB);
+    }
+    ftn::close(kSUO);
+    ftn::write_list(kLog);
+    ftn::write_list(kLog);
+}
+
+}  // namespace lurko2
