@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,91 @@ TEST(Lurko2Run, ModelFilesOfABoxGirder) {
     EXPECT_EQ(sud[5].substr(0, 16), "   1   1   2   0");
     EXPECT_EQ(sud[12].substr(0, 12), "     2     3");
     EXPECT_EQ(sud[40].substr(0, 47), std::string(47, '='));
+}
+
+// The polyline records of a drawing script by layer and by their number of points.
+std::map<int, std::map<int, int>> polylines_by_layer(const std::vector<std::string>& lines) {
+    std::map<int, std::map<int, int>> count;
+    int layer = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "LAYER" && i + 2 < lines.size() && lines[i + 1] == "NEW") layer = std::stoi(lines[i + 2]);
+        if (lines[i] != "LINE") continue;
+        int points = 0;
+        while (++i < lines.size() && (++points, lines[i].back() != ' ')) {}
+        ++count[layer][points];
+    }
+    return count;
+}
+
+TEST(Lurko2Run, TendonExaminationOfAPrestressedBoxGirder) {
+    // Girder 1: tendon 1 (one arc) tensioned in stage 1, tendon 2 (straight) in stage 2;
+    // girder 2: one straight tendon outside the girder at both ends, removed in stage 2.
+    ProgramFolder folder;
+    EngineRun r = run_lurko2(folder, "box", {}, true, "");
+    EXPECT_EQ(r.result.status, 0) << r.result.err;
+    EXPECT_TRUE(has_stop_line(r.log));
+    // The general values are echoed a second time, then the removal table.
+    EXPECT_EQ(std::count(r.log.begin(), r.log.end(), " NTS,NG=           1           2"), 2);
+    const auto table = std::find(r.log.begin(), r.log.end(), " deCABLE");
+    ASSERT_GE(r.log.end() - table, 16);
+    EXPECT_EQ(std::vector<std::string>(table, table + 16),
+              (std::vector<std::string>{
+                  " deCABLE", "  J=           1", " (deCABLE(I,J),I=1,MAXNT)", "     3     3", "  J=           2",
+                  " (deCABLE(I,J),I=1,MAXNT)", "     2     3", "", " 主梁  1 分阶段施工图文件 *FIG1.SCR",
+                  "         及钢索大样图文件 *CAB1.SCR 已完成",
+                  " 主梁  2 钢索  1 在截面  1 处竖坐标 Y ≤ 0, 位于梁体以外。请检查是否有错!",
+                  " 主梁  2 钢索  1 在截面  3 处竖坐标 Y ≥     1.000 位于梁体以外。请检查是否有错!", "",
+                  " 主梁  2 分阶段施工图文件 *FIG2.SCR", "         及钢索大样图文件 *CAB2.SCR 已完成", " "}));
+
+    // The arc of tendon 1 of girder 1, three records of 80 characters.
+    const std::vector<std::string> atl = folder.read_lines("project/BX.ATL");
+    ASSERT_EQ(atl.size(), 3u);
+    EXPECT_EQ(atl[0], "  -5.725  30.000   1.500   0.037  10.000   0.800" + std::string(32, ' '));
+    EXPECT_EQ(atl[1], "   8.502   8.876   9.251   9.625  10.000  10.375  10.749  11.124  11.498" + std::string(8, ' '));
+    EXPECT_EQ(atl[2].substr(0, 16), "   0.725   0.741");
+
+    // Stage drawings: layer 1 the tendons of the row's own stage, layer 6 those of earlier
+    // stages, each with the legend's stroke. Girder 1: the arc tendon in both rows, its legs and
+    // arc each a record; the straight tendon in row 2. Girder 2: its tendon in row 1 only.
+    using Counts = std::map<int, int>;
+    const auto fig1 = polylines_by_layer(folder.read_lines("project/BXFig1.SCR"));
+    EXPECT_EQ(fig1.at(1), (Counts{{2, 4}, {9, 1}}));
+    EXPECT_EQ(fig1.at(6), (Counts{{2, 3}, {9, 1}}));
+    const auto fig2 = polylines_by_layer(folder.read_lines("project/BXFig2.SCR"));
+    EXPECT_EQ(fig2.at(1), (Counts{{2, 2}}));
+    EXPECT_EQ(fig2.at(6), (Counts{{2, 1}}));
+    // Detail drawing of girder 1: the arc in its lane and in the elevation, labelled with its
+    // radius and tangent length (a turn of 5.7 degrees); two tendons, each with its "N".
+    const std::vector<std::string> cab1 = folder.read_lines("project/BXCAB1.SCR");
+    EXPECT_EQ(polylines_by_layer(cab1).at(1).at(9), 2);
+    EXPECT_EQ(std::count(cab1.begin(), cab1.end(), "R="), 1);
+    EXPECT_EQ(std::count(cab1.begin(), cab1.end(), "T="), 1);
+    EXPECT_EQ(std::count(cab1.begin(), cab1.end(), "N"), 2);
+}
+
+TEST(Lurko2Run, SplineTendonsNeedNoArcFile) {
+    const Edit spline = [](const std::string& name, std::string& text) {
+        if (name != ".0P2") return;
+        text = "@@@@@@@@@@@@@@  全部钢索的位置、形状、张力、截面积  @@@@@@@@@@@@@@@\n"
+               " 1       钢索输入方式   1 --- 样条法   3 --- 导线法\n 2      一片主梁内计划布置的最大钢索数\n"
+               "主梁  1 ====\n2    钢索数\n 1        索号 ----\n1  3  1  1\n1500.0  1500.0  15.2\n3    ---- 控制点\n"
+               "1  .3\n2  .8\n3  .3\n 2        索号 ----\n2  3  1  0\n1000.0  .0  9.8\n2    ---- 控制点\n2  .5\n3  .5\n"
+               "主梁  2 ====\n1    钢索数\n 1        索号 ----\n1  3  1  1\n1200.0  1200.0  12.5\n2    ---- 控制点\n"
+               "1  -.05\n3  1.2\n";
+    };
+    ProgramFolder folder;
+    lurko2::testing::write_prestressed_box_project(folder, spline);
+    fs::remove(folder / "project/BX.ATR");
+    ASSERT_EQ(folder.run(folder.copy_program("hob")).status, 0);
+    const auto result = folder.run(folder.copy_program("lurko2"));
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(has_stop_line(folder.read_lines("project/LUR2.DAT")));
+    EXPECT_FALSE(fs::exists(folder / "project/BX.ATL"));
+    // The tendons through their section ordinates: in the stage rows, in the lanes and in the elevation.
+    const auto fig1 = polylines_by_layer(folder.read_lines("project/BXFig1.SCR"));
+    EXPECT_EQ(fig1.at(1), (std::map<int, int>{{2, 2}, {3, 1}}));
+    const auto cab1 = polylines_by_layer(folder.read_lines("project/BXCAB1.SCR"));
+    EXPECT_EQ(cab1.at(1).at(23), 2);  // tendon 1: its 23 points of .SUO
 }
 
 TEST(Lurko2Run, HollowSlabGirderLinesAndTheSpecialTrailer) {
