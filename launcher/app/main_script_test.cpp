@@ -12,6 +12,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "engines/lurko2/box_project_fixture.h"
 #include "engines/mef/box_chain_fixture.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
@@ -70,6 +71,15 @@ protected:
         return r.out + r.err;
     }
     std::string expected(const std::string& transcript) const { return prog.expand(transcript); }
+    // The lines of the desktop in a transcript, without the engines' console lines (which begin
+    // with a blank) that pass through to it.
+    static std::string desktop_lines(const std::string& transcript) {
+        std::istringstream lines(transcript);
+        std::string desktop;
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && !line.starts_with(" ")) desktop += line + "\n";
+        return desktop;
+    }
 
     process::testing::ProgramFolder prog;
     const std::string program = prog.copy_program("VYM_6.2");
@@ -174,11 +184,7 @@ TEST_F(MainWindow, TheServiceLoadAndTendonCountChainsRunOnABoxGirder) {
                                                       "click Form2.form2_m10\nwait msgbox\nrun 1200\n");
     // The engines' console lines (tuz's braking-force notes, tresk's progress) pass through to
     // the transcript: keep the desktop's own lines.
-    std::istringstream lines(transcript);
-    std::string desktop;
-    for (std::string line; std::getline(lines, line);)
-        if (!line.empty() && !line.starts_with(" ")) desktop += line + "\n";
-    EXPECT_EQ(desktop, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n"
+    EXPECT_EQ(desktop_lines(transcript), expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n"
                                 "START $PROG/tuz hidden\nSTART $PROG/wul hidden\nSTART $PROG/mef hidden\n"
                                 "START $PROG/ry5 hidden\nSTART $PROG/aub hidden\n"
                                 "MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束\\n"
@@ -330,6 +336,40 @@ TEST_F(MainWindow, ReinforcedConcreteChainRunsTheCheckOfTheCodeEdition) {
     const std::vector<std::string> report = prog.read_lines("project/BX.773");
     EXPECT_NE(std::find(report.begin(), report.end(), "          主  梁  号  = 2     截  面  号  =   2"), report.end());
     EXPECT_FALSE(prog.read_lines("project/BX.772").empty());
+}
+
+// Both pressure-line chains begin with the real grillage engine on the prestressed box project
+// (after the section properties), and the fakes of the later engines run the chains to their
+// ends. The first calculation keeps the engine's log, which holds the tendon checks; the
+// recalculation deletes it as it deletes every log of a step that succeeded.
+TEST_F(MainWindow, PressureLineChainsBeginWithTheGrillageEngine) {
+    lurko2::testing::write_prestressed_box_project(prog);
+    ASSERT_EQ(prog.run(prog.copy_program("hob")).status, 0);
+    prog.copy_program("lurko2");
+    for (const auto& [name, log] : std::vector<std::array<std::string, 2>>{
+             {"nagi", "NAGI"}, {"jx", "JXJX"}, {"gelt", "GELT"}, {"yelmat", "YMAT"}, {"ry5", "RY5"}, {"aub", "AUB"},
+             {"hirtel", "HRTL"}})
+        fake_engine(name, log);
+    struct Case {
+        const char *command, *end;
+        bool log_kept;
+    };
+    for (const Case& c : {Case{"form2_m43", "首次计算压力线结束", true}, Case{"form2_m45", "再次计算压力线结束", false}}) {
+        SCOPED_TRACE(c.command);
+        fs::remove(prog / "project/BX.PMG");
+        // The recalculation needs the tendon report of a first calculation.
+        prog.write("project/BX.ACT", "");
+        const std::string transcript = desktop_lines(run(kOpenEntry1 + "click Form2." + c.command + "\nwait msgbox\n"));
+        EXPECT_NE(transcript.find(expected("START $PROG/lurko2 hidden\nSTART $PROG/nagi hidden\n")), std::string::npos)
+            << transcript;
+        EXPECT_NE(transcript.find(std::string("MSGBOX VYM_6.2 | ") + c.end), std::string::npos) << transcript;
+        EXPECT_FALSE(prog.read_lines("project/BX.PMG").empty());
+        const std::vector<std::string> log = prog.read_lines("project/LUR2.DAT");
+        EXPECT_EQ(!log.empty(), c.log_kept);
+        if (!c.log_kept) continue;
+        EXPECT_EQ(log.back(), " Stop - Program terminated");
+        EXPECT_NE(std::find(log.begin(), log.end(), "         及钢索大样图文件 *CAB2.SCR 已完成"), log.end());
+    }
 }
 
 }  // namespace
