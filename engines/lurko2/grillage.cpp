@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engines/lurko2/lurko2.h"
-#include "engines/shared/drawing_script.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
 
@@ -393,9 +392,7 @@ void draw(const Common& c) {
         if (i != 1) continue;
         const float cb = std::cos(theta - 3.14159f), sb = std::sin(theta - 3.14159f);
         for (int32_t g = 1; g <= c.NG; ++g) {
-            bool listed = false;
-            for (int32_t p = 1; p <= c.NG_TRUE; ++p) listed = listed || c.G_NUMBER(p) == g;
-            if (!listed) continue;
+            if (prestress::represented_position(c.G_NUMBER, c.NG_TRUE, g) == 0) continue;
             NNUMBER(kSCR, XG(1, g) + 2 * H * cn + 0.5f * H * cb, YG(1, g) + 2 * H * sn2 + 0.5f * H * sb, H,
                             static_cast<float>(g), theta * 57.2958f, -1);
         }
