@@ -19,7 +19,7 @@ void TEXTLINE(int unit, float X, float Y, float H, const std::string& text, floa
     engine::SYMBOL(unit, X, Y, H, text, angle, n);
 }
 
-void SETLAYER(int unit, int32_t L, int32_t C) { engine::LAYER(unit, L, C); }
+void SETLAYER(int unit, int32_t L, int32_t C) { engine::LAYER(unit, L, C, engine::LayerField::LayerDigits); }
 
 void TRIAN(int unit, float X, float Y, float angle, float S) { engine::DREI_closed(unit, X, Y, angle, S); }
 

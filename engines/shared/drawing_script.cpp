@@ -85,20 +85,23 @@ void SYMBOL(int file, float x, float y, float height, const std::string& text, f
     record(file, ftn::bytes(text, 1, static_cast<std::size_t>(n)));
 }
 
-void LAYER(int file, int32_t layer, int32_t colour) {
+void LAYER(int file, int32_t layer, int32_t colour, LayerField field) {
+    int32_t digits = 1;
+    if (field == LayerField::LayerDigits) FNC1(layer, digits);
+    const char* number = digits == 2 ? "(I2)" : "(I1)";
     record(file, "LAYER");
     if (colour >= 0) {
         record(file, "NEW");
-        ftn::write(file, "(I1)", layer);
+        ftn::write(file, number, layer);
         record(file, "SET");
-        ftn::write(file, "(I1)", layer);
+        ftn::write(file, number, layer);
         record(file, "C");
-        ftn::write(file, "(I1)", colour);
+        ftn::write(file, number, colour);
         ftn::write_list(file);
         ftn::write_list(file);
     } else {
         record(file, "OFF");
-        ftn::write(file, "(I1)", layer);
+        ftn::write(file, number, layer);
         record(file, "Y");
     }
 }

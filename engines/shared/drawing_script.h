@@ -10,7 +10,7 @@
 //
 // Every coordinate, text height and angle is a ten-character exponent field (".35000E+02");
 // the field has no room for a sign, so a negative value is written as ten asterisks. Layer and
-// colour are one digit ("*" outside 0 to 9).
+// colour are one digit ("*" outside 0 to 9) unless the caller asks for the layer's width.
 #pragma once
 
 #include <cstdint>
@@ -38,9 +38,13 @@ void PLOTS(int file, const float* xs, const float* ys, int32_t n);
 // n bytes (1 to 40) of the text.
 void SYMBOL(int file, float x, float y, float height, const std::string& text, float angle, int32_t n);
 
+// The field of the layer and colour numbers of a layer record: one character (0 to 9, "*"
+// beyond), or as wide as the layer number's digits, one or two (lurko2).
+enum class LayerField { OneDigit, LayerDigits };
+
 // A layer record: colour 0 or more creates layer `layer`, makes it current and gives it the
 // colour; a negative colour turns the layer off.
-void LAYER(int file, int32_t layer, int32_t colour);
+void LAYER(int file, int32_t layer, int32_t colour, LayerField field = LayerField::OneDigit);
 
 // ---- Numbers drawn as strokes: glyph codes 0 to 9 the digits, 10 the minus sign, 11 the point.
 

@@ -48,6 +48,9 @@ TEST(DrawingScript, RecordsByteForByte) {
         LAYER(kFile, 7, 7);
         LAYER(kFile, 12, 2);
         LAYER(kFile, 3, -1);
+        LAYER(kFile, 12, 5, LayerField::LayerDigits);   // lurko2: the field as wide as the layer
+        LAYER(kFile, 3, 2, LayerField::LayerDigits);
+        LAYER(kFile, 12, -1, LayerField::LayerDigits);
         const float x[] = {0.5f}, y[] = {270};
         PLOTS(kFile, x, y, 1);
         PLOT(kFile, -0.5f, 1e-6f, 2);   // no room for the sign
@@ -61,6 +64,9 @@ TEST(DrawingScript, RecordsByteForByte) {
               "LAYER\r\nNEW\r\n7\r\nSET\r\n7\r\nC\r\n7\r\n \r\n \r\n"
               "LAYER\r\nNEW\r\n*\r\nSET\r\n*\r\nC\r\n2\r\n \r\n \r\n"
               "LAYER\r\nOFF\r\n3\r\nY\r\n"
+              "LAYER\r\nNEW\r\n12\r\nSET\r\n12\r\nC\r\n 5\r\n \r\n \r\n"
+              "LAYER\r\nNEW\r\n3\r\nSET\r\n3\r\nC\r\n2\r\n \r\n \r\n"
+              "LAYER\r\nOFF\r\n12\r\nY\r\n"
               "LINE\r\n.50000E+00,.27000E+03 \r\n"
               "line\r\n.96000E+02,.35000E+02\r\n**********,.10000E-05 \r\n");
 }
