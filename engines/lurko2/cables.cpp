@@ -146,7 +146,10 @@ void CABLEDATA(Common& c) {
 
     ftn::open(kYYY, c.project.file(".YYY"), ftn::Status::Old);
     ftn::open(kSUO, c.project.file(".SUO"), ftn::Status::Old);
-    if (c.KCMODE == 3) file_arcs(c, t);
+    if (c.KCMODE == 3) {
+        require_prestress_files(c, {".ATR"});
+        file_arcs(c, t);
+    }
 
     for (int32_t g = 1; g <= c.NG; ++g) {
         int32_t p = 0;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "engines/prestress/prestress.h"
@@ -89,6 +90,9 @@ void start(Common& c);
 // The general values of .0AA (echoed to the log), the section kind and girder list of .0A4 and
 // the structure lists of .0AA.
 void read_project_data(Common& c);
+// A file of the prestress input that the prestress input has not written ends the run before
+// anything is written: " 文件 <name> 尚未生成！" and the menu item that writes it, in the log.
+void require_prestress_files(const Common& c, std::initializer_list<const char*> extensions);
 
 // The prestress readers on lurko2's units and data (the anchorage set held in m).
 void READ1(Common& c);

@@ -1,5 +1,6 @@
 // The frame of lurko2: the project and its log, the general data and the structure data of
 // .0AA and .0A4 that every pass shares, the passes in their order and the end of the log.
+#include <initializer_list>
 #include <string>
 
 #include "engines/lurko2/lurko2.h"
@@ -56,9 +57,19 @@ void start(Common& c) {
     read_project_data(c);
 }
 
+void require_prestress_files(const Common& c, std::initializer_list<const char*> extensions) {
+    for (const char* extension : extensions) {
+        const std::string name = c.project.file(extension);
+        if (ftn::exists(name)) continue;
+        ftn::write_list(kLog, "文件 " + name + " 尚未生成！");
+        engine::refuse("请点选菜单项:原始数据\\新建或已建 PRE 文件");
+    }
+}
+
 void run() {
     Common c;
     start(c);
+    require_prestress_files(c, {".0P1", ".0P2", ".0P5", ".YYY", ".SUO"});
     PLANEGRID(c);
     CABLEDATA(c);
     RESTRICT(c);

@@ -243,9 +243,27 @@ TEST(Lurko2Run, SplineTendonsNeedNoArcFile) {
     EXPECT_EQ(cab1.at(1).at(23), 2);  // tendon 1: its 23 points of .SUO
 }
 
+TEST(Lurko2Run, MissingPrestressInputIsNamedInTheLog) {
+    // .ATR is needed in polyline mode only, after the grillage; the others before anything is written.
+    for (const char* extension : {".0P1", ".0P2", ".0P5", ".YYY", ".SUO", ".ATR"}) {
+        SCOPED_TRACE(extension);
+        ProgramFolder folder;
+        lurko2::testing::write_prestressed_box_project(folder);
+        ASSERT_EQ(folder.run(folder.copy_program("hob")).status, 0);
+        fs::remove(folder / ("project/BX" + std::string(extension)));
+        const auto result = folder.run(folder.copy_program("lurko2"));
+        EXPECT_EQ(result.status, 1);
+        const std::vector<std::string> log = folder.read_lines("project/LUR2.DAT");
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(log[log.size() - 2], " 文件 " + folder.project() + "/BX" + extension + " 尚未生成！");
+        EXPECT_EQ(log.back(), " 请点选菜单项:原始数据\\新建或已建 PRE 文件");
+        EXPECT_EQ(fs::exists(folder / "project/BX.PMG"), std::string(extension) == ".ATR");
+    }
+}
+
 TEST(Lurko2Run, HollowSlabGirderLinesAndTheSpecialTrailer) {
     // Two slabs of three holes: eight girder lines, twelve girders with tendon data; the log
-    // echoes NG of .0AA. (Without the section files of hob the run ends at .SE1.)
+    // echoes NG of .0AA. (Without the prestress input the run ends after the echo.)
     ProgramFolder folder;
     const Edit hollow = [](const std::string& name, std::string& text) {
         if (name == ".0A4")
@@ -257,8 +275,7 @@ TEST(Lurko2Run, HollowSlabGirderLinesAndTheSpecialTrailer) {
         }
     };
     EngineRun r = run_lurko2(folder, "hollow", hollow);
-    EXPECT_EQ(r.result.status, 2);
-    EXPECT_NE(r.result.err.find(".SE1"), std::string::npos) << r.result.err;
+    EXPECT_EQ(r.result.status, 1);
     ASSERT_GE(r.log.size(), 3u);
     EXPECT_EQ(r.log[2], " NTS,NG=           1           2");
 
