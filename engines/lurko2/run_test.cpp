@@ -218,6 +218,20 @@ TEST(Lurko2Run, TendonExaminationOfAPrestressedBoxGirder) {
     EXPECT_EQ(std::count(cab1.begin(), cab1.end(), "N"), 2);
 }
 
+TEST(Lurko2Run, OrdinateChecksAtTheGirderFaces) {
+    // Girder 2's tendon at the girder top (0), at its bottom (the height 1.0) and below it.
+    ProgramFolder folder;
+    lurko2::testing::write_prestressed_box_project(folder, replace(".YYY", "-0.05  0.575  1.2", "0  1.0  1.001"));
+    ASSERT_EQ(folder.run(folder.copy_program("hob")).status, 0);
+    EXPECT_EQ(folder.run(folder.copy_program("lurko2")).status, 0);
+    std::vector<std::string> checks;
+    for (const std::string& line : folder.read_lines("project/LUR2.DAT"))
+        if (line.find("位于梁体以外") != std::string::npos) checks.push_back(line);
+    EXPECT_EQ(checks, (std::vector<std::string>{
+                          " 主梁  2 钢索  1 在截面  1 处竖坐标 Y ≤ 0, 位于梁体以外。请检查是否有错!",
+                          " 主梁  2 钢索  1 在截面  3 处竖坐标 Y ≥     1.000 位于梁体以外。请检查是否有错!"}));
+}
+
 TEST(Lurko2Run, SplineTendonsNeedNoArcFile) {
     const Edit spline = [](const std::string& name, std::string& text) {
         if (name != ".0P2") return;
