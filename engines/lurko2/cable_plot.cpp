@@ -299,14 +299,15 @@ private:
                 NNUMBER(unit, xm - 2 * TH, ym - 1.5f * TH, 0.8f * TH, arc.T, 0, 2);
             }
         }
-        SETLAYER(unit, 1, 1);
         if (NTP == 0) {
+            // A straight tendon, still on the layer of its "N".
             const Point a = control(k, 1, YB), b = control(k, 2, YB);
             SEGLINE(unit, a.x, a.y, b.x, b.y);
             const Point e = control(k, 1, YE), f = control(k, 2, YE);
             SEGLINE(unit, e.x, e.y, f.x, f.y);
             return;
         }
+        SETLAYER(unit, 1, 1);
         const Point lane_end = control(k, NTP + 2, YB), elevation_end = control(k, NTP + 2, YE);
         SEGLINE(unit, lane.x, lane.y, lane_end.x, lane_end.y);
         SEGLINE(unit, elevation.x, elevation.y, elevation_end.x, elevation_end.y);
