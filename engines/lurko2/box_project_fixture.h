@@ -17,8 +17,7 @@
 namespace lurko2::testing {
 
 // Writes a project of hob's fixtures with the prestress files of lurko2's testdata of the same
-// name ("box": the project "BX"; "hollow": "HL", one slab of one hole, spline tendons, a girder
-// list that names girder 2 first) into the folder's project folder, with GuestTitle pointing at
+// name ("box": the project "BX"; "hollow": "HL", one slab of one hole, spline tendons) into the folder's project folder, with GuestTitle pointing at
 // it; hob has still to run on it. `edit`, when given, may change the text of each file (by its
 // extension) before it is written.
 inline void write_prestressed_project(

@@ -81,20 +81,24 @@ void tensioning_order(Common& c, TendonExamination& t) {
 }
 
 // The arcs of every turning point of every polyline tendon, copied from .ATR to .ATL three
-// records a turning point, girder position after position.
+// records a turning point, for the girders of the girder list in their order of the file.
+// .ATR holds one block per girder of the bridge in bridge order (the middle slabs of a hollow
+// slab bridge repeat the data of the middle slab): the block of girder G_NUMBER(p) is the one
+// of position p.
 void file_arcs(const Common& c, TendonExamination& t) {
     ftn::open(kATR, c.project.file(".ATR"), ftn::Status::Old);
     ftn::open(kATL, c.project.file(".ATL"), ftn::Status::Replace, {.access = ftn::Access::Direct});
     int32_t r = 0;
-    for (int32_t p = 1; p <= c.NG_TRUE; ++p) {
+    for (int32_t girder = 1; girder <= c.NG; ++girder) {
+        const int32_t p = prestress::represented_position(c.G_NUMBER, c.NG_TRUE, girder);
         int32_t n = 0;
         skip(kATR);
         ftn::read_list(kATR, n);
         for (int32_t k = 1; k <= n; ++k) {
-            t.IATL(k, p) = r;
-            int32_t girder = 0, tendon = 0, NNT = 0;
+            int32_t data = 0, tendon = 0, NNT = 0;
             skip(kATR);
-            ftn::read_list(kATR, girder, tendon, NNT);
+            ftn::read_list(kATR, data, tendon, NNT);
+            if (p != 0) t.IATL(k, p) = r;
             for (int32_t i = 1; i <= NNT; ++i) {
                 std::vector<float> head(6), zarc(9), yarc(9);
                 skip(kATR, 2);
@@ -103,22 +107,22 @@ void file_arcs(const Common& c, TendonExamination& t) {
                 ftn::read_list(kATR, zarc);
                 skip(kATR);
                 ftn::read_list(kATR, yarc);
+                if (p == 0) continue;
                 ftn::write_rec(kATL, r + 3 * (i - 1) + 1, "(10F8.3)", head);
                 ftn::write_rec(kATL, r + 3 * (i - 1) + 2, "(10F8.3)", zarc);
                 ftn::write_rec(kATL, r + 3 * (i - 1) + 3, "(10F8.3)", yarc);
             }
-            r += 3 * NNT;
+            if (p != 0) r += 3 * NNT;
         }
     }
     ftn::close(kATR);
 }
 
-// .YYY holds the girders in the order of the girder list; the drawings take them by girder
-// number. Each girder's tendons are read from its own block, found by its separator, so that a
-// girder list out of order (hollow slabs) still gives every girder its own ordinates.
-void position_ordinates(int32_t p) {
+// .YYY holds its blocks as .ATR does, one per girder of the bridge: girder g reads its tendons
+// from its own block, found by its separator.
+void position_ordinates(int32_t g) {
     ftn::rewind(kYYY);
-    for (int32_t i = 1; i <= p; ++i) ftn::scan_key(kYYY, 10, "%%%%%%%%%%");
+    for (int32_t i = 1; i <= g; ++i) ftn::scan_key(kYYY, 10, "%%%%%%%%%%");
     ftn::backspace(kYYY);
 }
 
@@ -156,7 +160,7 @@ void CABLEDATA(Common& c) {
         for (int32_t q = 1; q <= c.NG_TRUE && p == 0; ++q)
             if (c.G_NUMBER(q) == g) p = q;
         if (p == 0) continue;
-        position_ordinates(p);
+        position_ordinates(g);
         READ2(c, g, t.store);
         std::string stage_name, detail_name;
         engine::FNAME(c.project.path, c.project.LEN, FIGSTEM(p), stage_name);

@@ -2,12 +2,14 @@
 // the drawing stems of the girder positions and the arrow that marks an arc end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engines/lurko2/lurko2.h"
 #include "engines/lurko2/test_support.h"
+#include "runtime/files/files.h"
 #include "runtime/fortran/io.h"
 
 namespace lurko2 {
@@ -61,6 +63,67 @@ TEST(TendonDrawings, ArrowWithAClosedHeadAtItsTip) {
                                         ".90000E+01,.48500E+01", ".10000E+02,.50000E+01 ", "LINE",
                                         ".20000E+01,.20000E+01", ".20000E+01,.20000E+01", ".20000E+01,.20000E+01",
                                         ".20000E+01,.20000E+01", ".20000E+01,.20000E+01 "}));
+}
+
+// A hollow-slab bridge of four slabs of one hole: eight girder lines, the girder list
+// (1, 2, 3, 4, 7, 8) of the first, the middle and the last slab. The tendon files hold one block
+// per girder of the bridge, the middle slabs repeating the middle slab's data: every girder of
+// the list reads its own block, labelled with its position, and is drawn under that position's
+// stems.
+TEST(TendonExamination, HollowSlabGirdersReadTheirOwnBlocks) {
+    Scratch s;
+    std::string general = files::read_file(std::string(SUITE_SOURCE_DIR) + "/engines/hob/testdata/hollow/HL.0AA");
+    general.replace(general.find("\n1\n1\n\n"), 6, "\n1\n4\n\n");  // NTS 1, NG 4 slabs
+    s.file(".0AA", general);
+    s.file(".0A4", "HOLLOW_P SECTION TYPE\n          -- ng  nhol hol_mid(1)\n 4  1  2\n G_NUMBER(i) i=1 to 3*(nhol+1)\n"
+                   " 1  2  3  4  7  8\n");
+    auto values = [](int n, const char* v) {
+        std::string line;
+        for (int i = 0; i < n; ++i) line += std::string(" ") + v;
+        return line + "\n";
+    };
+    s.file(".002", "HOLLOW\n*================*\n-1.0\n1.0\n1.0\n t\n" + values(9, ".5") + " t\n" + values(9, ".1") +
+                       " t\n" + values(7, ".1") + " t\n" + values(8, ".6") + " t\n" + values(8, "0") + " t\n" +
+                       values(8, ".2") + " 个梁全高：\n" + values(8, ".8"));
+    s.folder.write("project/PS.0P1", files::read_file(std::string(LURKO2_TESTDATA) + "/box/BX.0P1"));
+    std::string p2 = "banner\n 1       钢索输入方式\n 1      最大钢索数\n", p5 = "banner\n 1  1  1\n#########  计算时段   1\n 28\n 0\n 4\n 节段号\n 1 2 3 4\n 龄期\n 28 28 28 28\n 0\n 0\n";
+    std::string yyy, suo;
+    const int data_of[8] = {1, 2, 3, 4, 3, 4, 5, 6};
+    const std::string sep(88, '%');
+    for (int g = 1; g <= 8; ++g) {
+        p2 += "主梁\n1    钢索数\n 1        索号\n1  5  1  1\n1000.0  1000.0  9.8\n2    ---- 控制点\n1  .2\n5  .2\n";
+        yyy += sep + "\n1    ------ 主梁 钢索数\nJg  K  M1  M2  ================\n " + std::to_string(data_of[g - 1]) +
+               "  1  1  5\n0.2  0.2  0.2  0.2  0.2\n";
+    }
+    for (const int g : {1, 2, 3, 4, 7, 8}) {
+        suo += sep + "\n1    ------ 主梁 钢索数\n" + std::string(88, '=') + "\n " + std::to_string(g) + "  1  25\n";
+        for (int group = 0; group < 3; ++group) {
+            std::string z = "Z =";
+            for (int i = 10 * group; i < std::min(25, 10 * group + 10); ++i) z += ftn::write_text("(F9.3)", float(i));
+            std::string y2 = "Y2=", hh = "HH=";
+            for (int i = 0; i < 10; ++i) y2 += ftn::write_text("(F9.3)", 0.6f), hh += ftn::write_text("(F9.3)", 0.8f);
+            suo += z + "\nY1=\n" + y2 + "\n" + hh + "\n\n";
+        }
+    }
+    for (int g = 1; g <= 8; ++g) p5 += " 1\n 1\n";  // each girder tensions its tendon
+    for (int g = 1; g <= 8; ++g) p5 += " 0\n";       // and removes none
+    p5 += "********************\n";
+    s.file(".0P2", p2);
+    s.file(".0P5", p5);
+    s.file(".YYY", yyy);
+    s.file(".SUO", suo);
+    s.file(".PMG", " 各计算时段的墩台位置:  \n 计算时段号=     1   ####\n     0   --- 本时段墩台数\n\n");
+
+    CABLEDATA(s.c);
+    EXPECT_EQ(s.c.NG, 8);
+    std::vector<std::string> drawn;
+    for (const std::string& line : s.log())
+        if (line.find("分阶段施工图文件") != std::string::npos) drawn.push_back(line);
+    EXPECT_EQ(drawn, (std::vector<std::string>{
+                         " 主梁  1 分阶段施工图文件 *FIG1.SCR", " 主梁  2 分阶段施工图文件 *FIG2.SCR",
+                         " 主梁  3 分阶段施工图文件 *FIG3.SCR", " 主梁  4 分阶段施工图文件 *FIG4.SCR",
+                         " 主梁  7 分阶段施工图文件 *FIG5.SCR", " 主梁  8 分阶段施工图文件 *FIG6.SCR"}));
+    EXPECT_FALSE(s.folder.read("project/PSCAB6.SCR").empty());
 }
 
 }  // namespace
