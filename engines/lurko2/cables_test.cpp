@@ -66,10 +66,10 @@ TEST(TendonDrawings, ArrowWithAClosedHeadAtItsTip) {
 }
 
 // A hollow-slab bridge of four slabs of one hole: eight girder lines, the girder list
-// (1, 2, 3, 4, 7, 8) of the first, the middle and the last slab. The tendon files hold one block
-// per girder of the bridge, the middle slabs repeating the middle slab's data: every girder of
-// the list reads its own block, labelled with its position, and is drawn under that position's
-// stems.
+// (1, 2, 3, 4, 7, 8) of the first, the middle and the last slab. The tendon files .YYY and .ATR
+// hold one block per girder of the bridge, the middle slabs repeating the middle slab's data:
+// every girder of the list reads its own blocks, labelled with its position, files its arcs in
+// .ATL in the order of the list and is drawn under its position's stems.
 TEST(TendonExamination, HollowSlabGirdersReadTheirOwnBlocks) {
     Scratch s;
     std::string general = files::read_file(std::string(SUITE_SOURCE_DIR) + "/engines/hob/testdata/hollow/HL.0AA");
@@ -86,12 +86,17 @@ TEST(TendonExamination, HollowSlabGirdersReadTheirOwnBlocks) {
                        " t\n" + values(7, ".1") + " t\n" + values(8, ".6") + " t\n" + values(8, "0") + " t\n" +
                        values(8, ".2") + " 个梁全高：\n" + values(8, ".8"));
     s.folder.write("project/PS.0P1", files::read_file(std::string(LURKO2_TESTDATA) + "/box/BX.0P1"));
-    std::string p2 = "banner\n 1       钢索输入方式\n 1      最大钢索数\n", p5 = "banner\n 1  1  1\n#########  计算时段   1\n 28\n 0\n 4\n 节段号\n 1 2 3 4\n 龄期\n 28 28 28 28\n 0\n 0\n";
-    std::string yyy, suo;
+    std::string p2 = "banner\n 3       钢索输入方式\n8.0    最小半径\n 1      最大钢索数\n", p5 = "banner\n 1  1  1\n#########  计算时段   1\n 28\n 0\n 4\n 节段号\n 1 2 3 4\n 龄期\n 28 28 28 28\n 0\n 0\n";
+    std::string yyy, suo, atr;
     const int data_of[8] = {1, 2, 3, 4, 3, 4, 5, 6};
     const std::string sep(88, '%');
     for (int g = 1; g <= 8; ++g) {
-        p2 += "主梁\n1    钢索数\n 1        索号\n1  5  1  1\n1000.0  1000.0  9.8\n2    ---- 控制点\n1  .2\n5  .2\n";
+        p2 += "主梁\n1    钢索数\n 1        索号\n1  5  1  1\n1000.0  1000.0  9.8\n1    ---- 转点\n1  12.0  .6  30.0\n.2  .2\n";
+        // The turn of the arc tells the data it belongs to.
+        const std::string data = std::to_string(data_of[g - 1]);
+        atr += sep + "\n1    ------ 主梁 钢索数\nJg  K  NNT(k, jg)  ================\n " + data + "  1  1\n转点  ii = 2\n"
+               "AA R  T  E  Z00  Y00\n-" + data + "  30.  1.  0.01  12.  0.6\n(ZARC(J),J=1,9)\n" + values(9, "12.") +
+               "(YARC(J),J=1,9)\n" + values(9, ".6");
         yyy += sep + "\n1    ------ 主梁 钢索数\nJg  K  M1  M2  ================\n " + std::to_string(data_of[g - 1]) +
                "  1  1  5\n0.2  0.2  0.2  0.2  0.2\n";
     }
@@ -112,6 +117,7 @@ TEST(TendonExamination, HollowSlabGirdersReadTheirOwnBlocks) {
     s.file(".0P5", p5);
     s.file(".YYY", yyy);
     s.file(".SUO", suo);
+    s.file(".ATR", atr);
     s.file(".PMG", " 各计算时段的墩台位置:  \n 计算时段号=     1   ####\n     0   --- 本时段墩台数\n\n");
 
     CABLEDATA(s.c);
@@ -124,6 +130,9 @@ TEST(TendonExamination, HollowSlabGirdersReadTheirOwnBlocks) {
                          " 主梁  3 分阶段施工图文件 *FIG3.SCR", " 主梁  4 分阶段施工图文件 *FIG4.SCR",
                          " 主梁  7 分阶段施工图文件 *FIG5.SCR", " 主梁  8 分阶段施工图文件 *FIG6.SCR"}));
     EXPECT_FALSE(s.folder.read("project/PSCAB6.SCR").empty());
+    const std::vector<std::string> atl = s.folder.read_lines("project/PS.ATL");
+    ASSERT_EQ(atl.size(), 18u);
+    for (int p = 1; p <= 6; ++p) EXPECT_EQ(atl[3 * (p - 1)].substr(0, 8), "  -" + std::to_string(p) + ".000") << p;
 }
 
 }  // namespace
