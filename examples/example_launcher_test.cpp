@@ -100,6 +100,17 @@ TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
         ASSERT_NE(started, std::string::npos) << run.out << run.err;
         ASSERT_NE(next, std::string::npos) << run.out << run.err;
         EXPECT_EQ(run.out.find("MSGBOX", started), next) << run.out;
+        // The first calculation keeps the log of its first program: the tendon examination drew
+        // every girder of the girder list and found no tendon outside its girder.
+        const std::vector<std::string> log = prog.read_lines("EXAMPLE/LUR2.DAT");
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), " Stop - Program terminated");
+        EXPECT_NE(std::find(log.begin(), log.end(), "         及钢索大样图文件 *CAB1.SCR 已完成"), log.end());
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const std::string& line) { return line.find("位于梁体以外") != std::string::npos; }),
+                  0);
+        EXPECT_FALSE(prog.read("EXAMPLE/" + name + "Fig1.SCR").empty());
+        EXPECT_FALSE(prog.read("EXAMPLE/" + name + "CAB1.SCR").empty());
     }
 }
 
