@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engines/prestress/prestress.h"
 #include "engines/shared/frame.h"
 #include "engines/shared/general_data.h"
 #include "runtime/fortran/array.h"
@@ -26,14 +27,15 @@ inline constexpr int k0AA = 5, k0A4 = 29, k0P1 = 11, k0P2 = 12, k0P5 = 15, kYYY 
 inline constexpr int kSUD = 19, kPMG = 8, kPM3 = 21, kPDA = 22, kSE1 = 23, kSCR = 24;
 
 // Limits of the shared arrays.
-inline constexpr int kMaxElements = 250;   // M; nodes 1..M+1
-inline constexpr int kMaxSupports = 26;    // NS, NS_2
-inline constexpr int kMaxGirders = 48;     // NG (grid girder lines), NG_TRUE
-inline constexpr int kMaxDays = 180;       // DAY(0..180)
-inline constexpr int kMaxControl = 251;    // control points of a spline tendon, scaffold sections
-inline constexpr int kMaxSuoPoints = 800;  // points of a tendon in .SUO
-inline constexpr int kMaxBody = 20;        // body elements of a pier in the restraint pass
-inline constexpr int kMaxPierSupports = 96;  // support points of a pier top
+using prestress::kMaxBody;
+using prestress::kMaxColumns;
+using prestress::kMaxControl;
+using prestress::kMaxDays;
+using prestress::kMaxElements;  // M; nodes 1..M+1
+using prestress::kMaxGirders;   // NG (grid girder lines), NG_TRUE
+using prestress::kMaxPierSupports;
+using prestress::kMaxSuoPoints;
+inline constexpr int kMaxSupports = 26;      // NS, NS_2
 inline constexpr int kMaxTypes = 100;        // section types
 inline constexpr int kMaxTable = 26 * 96;    // supports of all pier blocks
 inline constexpr int kMaxBeamSupports = 24;  // supports between girder lines on one cross beam
@@ -41,8 +43,9 @@ inline constexpr int kMaxNodes = (kMaxElements + 1) * (kMaxGirders + kMaxBeamSup
 inline constexpr int kMaxStages = 80;        // construction stages the stage analysis holds
 inline constexpr int kMaxStagePiers = 26;    // piers standing in one stage
 
-// The shared data of the three passes.
-struct Common : engine::GeneralData {
+// The shared data of the three passes; the prestress data of .0P1, .0P2 and .0P5 are the
+// blocks the prestress readers fill.
+struct Common : engine::GeneralData, prestress::DesignData, prestress::TendonData, prestress::StageData {
     engine::Project project;
 
     // Structure data of .0AA and .0A4.
@@ -68,80 +71,39 @@ struct Common : engine::GeneralData {
     ftn::Array<int32_t, 2> NL{"NL", kMaxElements + 1, kMaxGirders};
     Vec X{"X", kMaxNodes}, Y{"Y", kMaxNodes}, R{"R", kMaxNodes}, XSS{"XSS", kMaxNodes};
     Vec X0{"X0", kMaxElements + 1}, Y0{"Y0", kMaxElements + 1}, A0{"A", kMaxElements + 1};
-
-    // Prestress design data (.0P1).
-    float SIGCA = 0, SIGTA = 0, MU = 0, AKAPPA = 0, DELTAL = 0, RELAX = 0, OVERT = 0, EPSSH = 0, CREEPFAC = 0;
-    int32_t KSCAFFOLD = 0, KGUALAN = 0;
-
-    // Tendon counts (.0P2).
-    int32_t KCMODE = 0, MAXNT = 0, M1M2 = 0, MAXDD = 0;
-    Ints NTEN{"NTEN", kMaxGirders};
-    // The control points of the last spline tendon read: section, ordinate, abscissa.
-    Ints ICP{"ICP", kMaxControl};
-    Vec YCP{"YCP", kMaxControl}, XCP{"XCP", kMaxControl};
-
-    // Construction stages (.0P5) up to the stage last read.
-    int32_t NSTAGE = 0, NEWSEG = 0, NPV = 0, NGL = 0, NPH = 0, NSCAF = 0;
-    Ints DAY{"DAY", {0, kMaxDays}};
-    Ints SEG{"SEG", kMaxElements}, AGE0{"AGE0", kMaxElements};
-    Ints NNEW{"NNEW", kMaxGirders}, NDEL{"NDEL", kMaxGirders};
-    Vec SCAF{"SCAF", kMaxControl};
 };
 
-// The tendon stores of one girder, sized by M1M2READ2.
-struct TendonStore {
-    ftn::Array<int32_t, 2> TABLE;  // per tendon: M1, M2, jacking codes of the two ends
-    Ints NPT;                      // per tendon: control points, or turning points plus 2
-    Vec XP, YP, RP;                // polyline points, packed tendon after tendon (IDD)
-    Vec Y;                         // ordinates at sections M1..M2, packed tendon after tendon (IST)
-    TendonStore(int32_t MAXNT, int32_t MAXDD, int32_t M1M2);
-};
-
-// Tendons tensioned and removed per girder in the stage read: KNEW(i, g), KDEL(i, g).
-struct StageTendons {
-    ftn::Array<int32_t, 2> KNEW, KDEL;
-    StageTendons(int32_t MAXNT, int32_t NG);
-};
-
-// One pier or abutment of a stage as .0P5 gives it.
-inline constexpr int kMaxColumns = 12;
-struct StagePier {
-    int32_t I0P = 0, KPILE = 0, INDEPEN = 0, MDT = 0, NSUP = 0, KTYPE = 0, NREM = 0;
-    float E0P = 0;
-    Vec column{"ECOL", kMaxColumns};                   // column eccentricities from the pier centre
-    ftn::Array<float, 2> body{"BODY", kMaxBody, 6};    // H, A, shear area, IL, IT, J per element
-    Ints section{"ISEC", kMaxPierSupports};
-    Vec EY{"EY", kMaxPierSupports};
-    ftn::Array<float, 2> spring{"SPRING", kMaxPierSupports, 6};
-    ftn::Array<int32_t, 2> on_column{"ICOL", kMaxColumns, 4};  // support numbers per column
-};
-// Reads one pier of a stage at the current position of `unit` (from its heading record on).
-void read_stage_pier(int unit, StagePier& p);
+using prestress::IDD;
+using prestress::IST;
+using prestress::read_stage_pier;
+using prestress::StagePier;
+using prestress::StageTendons;
+using prestress::TendonStore;
+using prestress::Z_Y2_HH;
+using prestress::check_limit;
+using prestress::Arc;
 
 // The frame: project, log, general and structure data.
 void start(Common& c);
-// Ends the run with the message in the log and without the stop line when value > limit.
-void check_limit(const char* name, int32_t value, int32_t limit);
 
-// Prestress readers.
+// The prestress readers on lurko2's units and data (the anchorage set held in m).
 void READ1(Common& c);
 void M1M2READ2(Common& c, int32_t& KCMODE, int32_t& MAXNT, int32_t& M1M2, int32_t& MAXDD);
 void READ2(Common& c, int32_t JG, TendonStore& t);
 void READ3(Common& c, int32_t ISTG, int32_t& NSTAGE, StageTendons& s);
-int32_t IDD(const Ints& count, int32_t K, int32_t J);
-int32_t IST(const ftn::Array<int32_t, 2>& TABLE, int32_t K, int32_t N);
 // Section abscissae XSEC(1..M+1) from the element lengths.
 void section_abscissae(Common& c);
 
-// Tendon coordinate readers (.YYY, .ATL, .SUO on their open units).
-void YY_READ(int32_t K, int32_t JP, const ftn::Array<int32_t, 2>& TABLE, Vec& Y);
-struct Arc {
-    float AA = 0, R = 0, T = 0, E = 0, Z00 = 0, Y00 = 0;
-    Vec ZARC{"ZARC", 9}, YARC{"YARC", 9};
-};
-void ART_READ(int32_t K, int32_t JP, int32_t I, Arc& arc, const ftn::Array<int32_t, 2>& IATL);
-void Z2_Y2_HH(const Common& c, int IUNIT, int32_t JP, int32_t K, int32_t& N, Vec& Z, Vec& Y2, Vec& HH);
-void Z_Y2_HH(float ZV, int32_t N, const Vec& Z, int32_t& IX);
+// Tendon coordinate readers on lurko2's open units .YYY and .ATL, and on the .SUO unit given.
+inline void YY_READ(int32_t K, int32_t JP, const prestress::Table& TABLE, Vec& Y) {
+    prestress::YY_READ(kYYY, K, JP, TABLE, Y);
+}
+inline void ART_READ(int32_t K, int32_t JP, int32_t I, Arc& arc, const prestress::Table& IATL) {
+    prestress::ART_READ(kATL, K, JP, I, arc, IATL);
+}
+inline void Z2_Y2_HH(const Common& c, int IUNIT, int32_t JP, int32_t K, int32_t& N, Vec& Z, Vec& Y2, Vec& HH) {
+    prestress::Z2_Y2_HH(IUNIT, c.G_NUMBER, JP, K, N, Z, Y2, HH);
+}
 
 // The plane grillage pass: .PM3, .PMG and the drawing PMGG.SCR.
 void PLANEGRID(Common& c);

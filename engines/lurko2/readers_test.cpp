@@ -168,7 +168,7 @@ TEST(PrestressReaders, SplineTendonsSizeTheStores) {
 
 TEST(PrestressReaders, ConstructionStages) {
     Scratch s;
-    s.folder.write("project/PS.0P5", files::read_file(std::string(LURKO2_TESTDATA) + "/PS.0P5"));
+    s.folder.write("project/PS.0P5", files::read_file(std::string(PRESTRESS_TESTDATA) + "/PS.0P5"));
     s.c.KGUALAN = 1, s.c.KSCAFFOLD = 1;
     StageTendons t(4, 2);
     int32_t NSTAGE = 0;

@@ -7,12 +7,6 @@
 
 namespace lurko2 {
 
-void check_limit(const char* name, int32_t value, int32_t limit) {
-    if (value <= limit) return;
-    ftn::write_list(kLog, std::string(name) + "=", value, " 超过程序的限值", limit);
-    engine::refuse("数据超出程序容量，计算终止");
-}
-
 namespace {
 
 // The section kind and the girders that carry tendon data; a hollow slab multiplies the grid's

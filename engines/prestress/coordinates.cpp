@@ -4,36 +4,38 @@
 #include <cmath>
 #include <string>
 
-#include "engines/lurko2/lurko2.h"
+#include "engines/prestress/prestress.h"
+#include "engines/shared/frame.h"
+#include "engines/shared/general_data.h"
 #include "runtime/fortran/io.h"
 
-namespace lurko2 {
+namespace prestress {
 
 // .YYY holds the girders in the order of the girder list and their tendons in order, so it is
 // read strictly on: the first tendon of a girder passes the girder's separator and block line.
 // A block of another girder or tendon would put foreign ordinates into the store: the run ends.
-void YY_READ(int32_t K, int32_t JP, const ftn::Array<int32_t, 2>& TABLE, Vec& Y) {
-    if (K == 1) engine::skip(kYYY, 2);
-    engine::skip(kYYY);
+void YY_READ(int unit, int32_t K, int32_t JP, const Table& TABLE, Vec& Y) {
+    if (K == 1) engine::skip(unit, 2);
+    engine::skip(unit);
     int32_t Jg = 0, Kf = 0, M1 = 0, M2 = 0;
-    ftn::read_list(kYYY, Jg, Kf, M1, M2);
+    ftn::read_list(unit, Jg, Kf, M1, M2);
     if (Jg != JP || Kf != K) {
-        ftn::write(kLog, "(' 主梁 ',1I4,' 钢索 ',1I4,' 节点坐标读入错误')", JP, K);
+        ftn::write(engine::kLogUnit, "(' 主梁 ',1I4,' 钢索 ',1I4,' 节点坐标读入错误')", JP, K);
         ftn::stop(1);
     }
     Vec values{"YYY", std::max(M2 - M1 + 1, 1)};
-    ftn::read_list(kYYY, values.section(1, M2 - M1 + 1));
+    ftn::read_list(unit, values.section(1, M2 - M1 + 1));
     for (int32_t n = M1; n <= M2; ++n) Y(IST(TABLE, K, n)) = values(n - M1 + 1);
 }
 
-void ART_READ(int32_t K, int32_t JP, int32_t I, Arc& arc, const ftn::Array<int32_t, 2>& IATL) {
+void ART_READ(int unit, int32_t K, int32_t JP, int32_t I, Arc& arc, const Table& IATL) {
     const int32_t b = IATL(K, JP) + 3 * (I - 1);
-    ftn::read_rec(kATL, b + 1, "(10F8.3)", arc.AA, arc.R, arc.T, arc.E, arc.Z00, arc.Y00);
-    ftn::read_rec(kATL, b + 2, "(10F8.3)", arc.ZARC.section(1, 9));
-    ftn::read_rec(kATL, b + 3, "(10F8.3)", arc.YARC.section(1, 9));
+    ftn::read_rec(unit, b + 1, "(10F8.3)", arc.AA, arc.R, arc.T, arc.E, arc.Z00, arc.Y00);
+    ftn::read_rec(unit, b + 2, "(10F8.3)", arc.ZARC.section(1, 9));
+    ftn::read_rec(unit, b + 3, "(10F8.3)", arc.YARC.section(1, 9));
 }
 
-void Z2_Y2_HH(const Common& c, int IUNIT, int32_t JP, int32_t K, int32_t& N, Vec& Z, Vec& Y2, Vec& HH) {
+void Z2_Y2_HH(int IUNIT, const Ints& G_NUMBER, int32_t JP, int32_t K, int32_t& N, Vec& Z, Vec& Y2, Vec& HH) {
     ftn::rewind(IUNIT);
     std::string head;
     for (int32_t blocks = 0; blocks < JP;) {
@@ -45,7 +47,7 @@ void Z2_Y2_HH(const Common& c, int IUNIT, int32_t JP, int32_t K, int32_t& N, Vec
         ftn::scan_key(IUNIT, 10, "==========");
         int32_t girder = 0, tendon = 0;
         ftn::read_list(IUNIT, girder, tendon, N);
-        if (girder == c.G_NUMBER(JP) && tendon == K) break;
+        if (girder == G_NUMBER(JP) && tendon == K) break;
     }
     check_limit("N", N, kMaxSuoPoints);
     Vec Y1{"Y1", 10};
@@ -75,4 +77,4 @@ void Z_Y2_HH(float ZV, int32_t N, const Vec& Z, int32_t& IX) {
         }
 }
 
-}  // namespace lurko2
+}  // namespace prestress

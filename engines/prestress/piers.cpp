@@ -1,9 +1,10 @@
 // The pier part of a construction stage in .0P5: the pier, its columns, its body elements and
 // the support points of its top with their springs.
-#include "engines/lurko2/lurko2.h"
+#include "engines/prestress/prestress.h"
+#include "engines/shared/general_data.h"
 #include "runtime/fortran/io.h"
 
-namespace lurko2 {
+namespace prestress {
 
 void read_stage_pier(int unit, StagePier& p) {
     engine::skip(unit);
@@ -31,4 +32,4 @@ void read_stage_pier(int unit, StagePier& p) {
         ftn::read_list(unit, p.on_column(m, 1), p.on_column(m, 2), p.on_column(m, 3), p.on_column(m, 4));
 }
 
-}  // namespace lurko2
+}  // namespace prestress

@@ -1,0 +1,163 @@
+// The prestress input as the prestress engines read it: the design data .0P1, the tendons of
+// .0P2 with their section ordinates from .YYY, the construction stages of .0P5 with the piers of
+// each stage, and the tendon coordinate tables .SUO and arc records of the arc files.
+//
+// The readers find everything by position (records passed over, values in free format). Each
+// takes its file unit (and the file name where it opens the file itself) and fills the data
+// block it is given; an engine keeps these blocks in its own common data. Where a reader is
+// called once per girder or stage and rereads the file from its start, a whole-file variant
+// (`read_all_tendons`, `read_stages`) reads the file once and keeps every girder or stage.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "runtime/fortran/array.h"
+
+namespace prestress {
+
+using Ints = ftn::Array<int32_t, 1>;
+using Vec = ftn::Array<float, 1>;
+using Table = ftn::Array<int32_t, 2>;
+
+// Limits of the stores the readers fill.
+inline constexpr int kMaxElements = 250;     // M; sections 1..M+1
+inline constexpr int kMaxGirders = 48;       // NG
+inline constexpr int kMaxDays = 180;         // DAY(0..180)
+inline constexpr int kMaxControl = 251;      // control points of a spline tendon, scaffold sections
+inline constexpr int kMaxSuoPoints = 800;    // points of a tendon in .SUO
+inline constexpr int kMaxColumns = 12;       // independent columns of a pier
+inline constexpr int kMaxBody = 20;          // body elements of a pier
+inline constexpr int kMaxPierSupports = 96;  // support points of a pier top
+
+// Ends the run when value > limit: "<name>= value 超过程序的限值 limit" and "数据超出程序容量，计算终止"
+// in the log, no stop line.
+void check_limit(const char* name, int32_t value, int32_t limit);
+
+// The design data of .0P1.
+struct DesignData {
+    float SIGCA = 0, SIGTA = 0, MU = 0, AKAPPA = 0, DELTAL = 0, RELAX = 0, OVERT = 0, EPSSH = 0, CREEPFAC = 0;
+    int32_t KSCAFFOLD = 0, KGUALAN = 0;
+};
+// READ1: records 3 to 10 and 13 of .0P1. The anchorage set is given in mm; DELTAL receives it
+// times `set_scale` (0.001 for an engine that holds it in m).
+void READ1(int unit, const std::string& file, DesignData& d, float set_scale = 1);
+
+// What the tendon readers leave in the common data.
+struct TendonData {
+    int32_t KCMODE = 0;  // 1 spline through control points, 3 polyline with arcs at its turning points
+    int32_t MAXNT = 0, M1M2 = 0, MAXDD = 0;
+    Ints NTEN{"NTEN", kMaxGirders};  // tendons of girders 1 to the girder last read
+    // The control points of the last spline tendon read: section, ordinate, abscissa.
+    Ints ICP{"ICP", kMaxControl};
+    Vec YCP{"YCP", kMaxControl}, XCP{"XCP", kMaxControl};
+};
+
+// The tendon stores of one girder, sized by M1M2READ2.
+struct TendonStore {
+    Table TABLE;                // per tendon: M1, M2, jacking codes of the two ends
+    ftn::Array<float, 2> PJACK;  // per tendon: jacking forces at the first and the last end, kN
+    Vec AREA;                   // per tendon: cross-section area, cm2
+    Ints NPT;                   // per tendon: control points, or turning points plus 2
+    Vec XP, YP, RP;             // polyline points, packed tendon after tendon (IDD)
+    Vec Y;                      // ordinates at sections M1..M2, packed tendon after tendon (IST)
+    TendonStore(int32_t MAXNT, int32_t MAXDD, int32_t M1M2);
+};
+
+// The files of the tendon readers: .0P2 (opened and closed by the reader) and the open .YYY.
+struct TendonFiles {
+    int unit0P2 = 0;
+    std::string file0P2;
+    int unitYYY = 0;
+};
+
+// M1M2READ2: the store sizes over the NG girders of .0P2: the largest tendon count (at least
+// the planned one), the largest sum of M2 - M1 + 1 and of point counts + 2 of a girder.
+void M1M2READ2(int unit, const std::string& file, int32_t NG, int32_t& KCMODE, int32_t& MAXNT, int32_t& M1M2,
+               int32_t& MAXDD);
+
+// The position of girder JG in G_NUMBER(1..NG_TRUE), 0 when it is not a represented girder.
+int32_t represented_position(const Ints& G_NUMBER, int32_t NG_TRUE, int32_t JG);
+
+// READ2: the tendons of girder JG (of at most NG) into `t`, with their ordinates from .YYY
+// when JP, the girder's represented position, is not 0. NTEN is filled for girders 1..JG,
+// MAXNT set to the file's planned count. XSEC: the section abscissae.
+void READ2(const TendonFiles& files, int32_t NG, int32_t JG, int32_t JP, const Vec& XSEC, TendonData& d,
+           TendonStore& t);
+// The tendons of every girder in one sweep of .0P2 and .YYY (represented girders in G_NUMBER
+// order), each store sized by the results of M1M2READ2; entry g - 1 holds what READ2 leaves
+// for girder g.
+std::vector<TendonStore> read_all_tendons(const TendonFiles& files, int32_t NG, const Ints& G_NUMBER,
+                                          int32_t NG_TRUE, const Vec& XSEC, int32_t MAXNT, int32_t MAXDD,
+                                          int32_t M1M2, TendonData& d);
+
+// IDD: the position of point J of tendon K in the packed point stores.
+int32_t IDD(const Ints& count, int32_t K, int32_t J);
+// IST: the position of section N of tendon K in the packed section stores.
+int32_t IST(const Table& TABLE, int32_t K, int32_t N);
+
+// One pier or abutment of a stage as .0P5 gives it.
+struct StagePier {
+    int32_t I0P = 0, KPILE = 0, INDEPEN = 0, MDT = 0, NSUP = 0, KTYPE = 0, NREM = 0;
+    float E0P = 0;
+    Vec column{"ECOL", kMaxColumns};                 // column eccentricities from the pier centre
+    ftn::Array<float, 2> body{"BODY", kMaxBody, 6};  // H, A, shear area, IL, IT, J per element
+    Ints section{"ISEC", kMaxPierSupports};
+    Vec EY{"EY", kMaxPierSupports};
+    ftn::Array<float, 2> spring{"SPRING", kMaxPierSupports, 6};
+    ftn::Array<int32_t, 2> on_column{"ICOL", kMaxColumns, 4};  // support numbers per column
+};
+// Reads one pier of a stage at the current position of `unit` (from its heading record on).
+void read_stage_pier(int unit, StagePier& p);
+
+// What READ3 leaves of the stages 1 to the stage read.
+struct StageData {
+    int32_t NSTAGE = 0;
+    int32_t NEWSEG = 0;           // elements added over stages 1 to the stage read
+    int32_t NSEG = 0;             // elements added in the stage read: SEG(1..NSEG)
+    int32_t NPV = 0, NGL = 0, NPH = 0, NSCAF = 0;  // loads and scaffold sections of the stage read
+    Ints DAY{"DAY", {0, kMaxDays}};
+    Ints SEG{"SEG", kMaxElements}, AGE0{"AGE0", kMaxElements};
+    Ints NNEW{"NNEW", kMaxGirders}, NDEL{"NDEL", kMaxGirders};
+    Vec SCAF{"SCAF", kMaxControl};
+    std::string STAGEKEY;  // the first 16 characters of the stage's closing record
+};
+
+// Tendons tensioned and removed per girder in the stage read: KNEW(i, g), KDEL(i, g).
+struct StageTendons {
+    Table KNEW, KDEL;
+    StageTendons(int32_t MAXNT, int32_t NG);
+};
+
+// READ3: the stages 1..ISTG of .0P5 read from its start; `s` and `t` left as stage ISTG has
+// them (DAY and AGE0 of every stage read). The piers are read and not kept.
+void READ3(int unit, const std::string& file, const DesignData& d, int32_t M, int32_t NG, int32_t ISTG,
+           StageData& s, StageTendons& t);
+// Every stage of .0P5 in one sweep: entry s - 1 holds what READ3 leaves for stage s.
+struct Stage {
+    StageData data;
+    StageTendons tendons;
+};
+std::vector<Stage> read_stages(int unit, const std::string& file, const DesignData& d, int32_t M, int32_t NG,
+                               int32_t MAXNT);
+
+// YY_READ: the ordinates of tendon K of the represented girder at position JP from .YYY on
+// `unit`, read strictly on, into Y at the tendon's IST positions. A block of another girder or
+// tendon ends the run with " 主梁 JP 钢索 K 节点坐标读入错误" in the log.
+void YY_READ(int unit, int32_t K, int32_t JP, const Table& TABLE, Vec& Y);
+
+// ART_READ: the three arc records of turning point I of tendon K of girder position JP from
+// the direct-access arc file on `unit`.
+struct Arc {
+    float AA = 0, R = 0, T = 0, E = 0, Z00 = 0, Y00 = 0;
+    Vec ZARC{"ZARC", 9}, YARC{"YARC", 9};
+};
+void ART_READ(int unit, int32_t K, int32_t JP, int32_t I, Arc& arc, const Table& IATL);
+
+// Z2_Y2_HH: the integer-metre table of tendon K of the girder G_NUMBER(JP) from .SUO on IUNIT.
+void Z2_Y2_HH(int IUNIT, const Ints& G_NUMBER, int32_t JP, int32_t K, int32_t& N, Vec& Z, Vec& Y2, Vec& HH);
+// Z_Y2_HH: IX becomes the first i with |ZV - Z(i)| < 0.001; unchanged when there is none.
+void Z_Y2_HH(float ZV, int32_t N, const Vec& Z, int32_t& IX);
+
+}  // namespace prestress

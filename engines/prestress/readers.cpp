@@ -1,0 +1,290 @@
+// The prestress readers: the design data .0P1, the tendons of .0P2, the construction stages of
+// .0P5, and the packed positions of the per-girder tendon stores. They read by position (records
+// passed over, values in free format), each from the first record of its file.
+#include <algorithm>
+
+#include "engines/prestress/prestress.h"
+#include "engines/shared/frame.h"
+#include "engines/shared/general_data.h"
+#include "runtime/fortran/io.h"
+
+namespace prestress {
+
+using engine::skip;
+
+void check_limit(const char* name, int32_t value, int32_t limit) {
+    if (value <= limit) return;
+    ftn::write_list(engine::kLogUnit, std::string(name) + "=", value, " 超过程序的限值", limit);
+    engine::refuse("数据超出程序容量，计算终止");
+}
+
+TendonStore::TendonStore(int32_t MAXNT, int32_t MAXDD, int32_t M1M2)
+    : TABLE("TABLE", std::max(MAXNT, 1), 4),
+      PJACK("PJACK", std::max(MAXNT, 1), 2),
+      AREA("AREA", std::max(MAXNT, 1)),
+      NPT("NPT", std::max(MAXNT, 1)),
+      XP("XP", std::max(MAXDD, 1)),
+      YP("YP", std::max(MAXDD, 1)),
+      RP("RP", std::max(MAXDD, 1)),
+      Y("Y", std::max(M1M2, 1)) {}
+
+StageTendons::StageTendons(int32_t MAXNT, int32_t NG)
+    : KNEW("KNEW", std::max(MAXNT, 1), std::max(NG, 1)), KDEL("KDEL", std::max(MAXNT, 1), std::max(NG, 1)) {}
+
+int32_t IDD(const Ints& count, int32_t K, int32_t J) {
+    int32_t at = 0;
+    for (int32_t i = 1; i < K; ++i) at += count(i);
+    return at + J;
+}
+
+int32_t IST(const Table& TABLE, int32_t K, int32_t N) {
+    int32_t at = 0;
+    for (int32_t i = 1; i < K; ++i) at += TABLE(i, 2) - TABLE(i, 1) + 1;
+    return at + N - TABLE(K, 1) + 1;
+}
+
+int32_t represented_position(const Ints& G_NUMBER, int32_t NG_TRUE, int32_t JG) {
+    for (int32_t p = 1; p <= NG_TRUE; ++p)
+        if (G_NUMBER(p) == JG) return p;
+    return 0;
+}
+
+void READ1(int unit, const std::string& file, DesignData& d, float set_scale) {
+    ftn::open(unit, file, ftn::Status::Old);
+    skip(unit, 2);
+    ftn::read_list(unit, d.SIGCA, d.SIGTA);
+    ftn::read_list(unit, d.MU, d.AKAPPA);
+    float set_mm = 0;
+    ftn::read_list(unit, set_mm);
+    d.DELTAL = set_mm * set_scale;
+    ftn::read_list(unit, d.RELAX);
+    ftn::read_list(unit, d.OVERT);
+    ftn::read_list(unit, d.EPSSH);
+    ftn::read_list(unit, d.CREEPFAC);
+    ftn::read_list(unit, d.KSCAFFOLD);
+    skip(unit, 2);
+    ftn::read_list(unit, d.KGUALAN);
+    ftn::close(unit);
+}
+
+namespace {
+
+// Records 1 to 3 (or 4) of .0P2: the input mode (written as a whole number; read as a real
+// so that "1.0" serves too), the smallest bend radius of a polyline tendon (not kept) and the
+// planned largest tendon count of a girder.
+void read_tendon_head(int unit, int32_t& KCMODE, int32_t& MAXNT) {
+    skip(unit);
+    float mode = 0;
+    ftn::read_list(unit, mode);
+    KCMODE = static_cast<int32_t>(mode);
+    if (KCMODE == 3) skip(unit);
+    ftn::read_list(unit, MAXNT);
+}
+
+// The block of one girder of .0P2 at the current position: its tendon count, and its tendons
+// into `t` when given (the other girders are passed over), with their ordinates from .YYY when
+// JP is not 0.
+int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonData& d, TendonStore* t) {
+    const int unit = f.unit0P2;
+    int32_t n = 0;
+    skip(unit);
+    ftn::read_list(unit, n);
+    for (int32_t k = 1; k <= n; ++k) {
+        int32_t row[4] = {};
+        float PL = 0, PR = 0, area = 0;
+        skip(unit);
+        ftn::read_list(unit, row[0], row[1], row[2], row[3]);
+        ftn::read_list(unit, PL, PR, area);
+        int32_t count = 0;
+        ftn::read_list(unit, count);
+        if (t) {
+            for (int32_t col = 1; col <= 4; ++col) t->TABLE(k, col) = row[col - 1];
+            t->PJACK(k, 1) = PL, t->PJACK(k, 2) = PR, t->AREA(k) = area;
+        }
+        const int32_t M1 = row[0], M2 = row[1];
+        if (d.KCMODE == 1) {
+            if (t) t->NPT(k) = count;
+            for (int32_t j = 1; j <= count; ++j) {
+                int32_t section = 0;
+                float ordinate = 0;
+                ftn::read_list(unit, section, ordinate);
+                if (!t) continue;
+                d.ICP(j) = section;
+                d.YCP(j) = ordinate;
+                d.XCP(j) = XSEC(section);
+            }
+        } else {
+            if (t) t->NPT(k) = count + 2;
+            for (int32_t j = 1; j <= count; ++j) {
+                float number = 0, ZL = 0, ordinate = 0, radius = 0;
+                ftn::read_list(unit, number, ZL, ordinate, radius);
+                if (!t) continue;
+                const int32_t q = IDD(t->NPT, k, j + 1);
+                t->XP(q) = (j == 1 ? XSEC(M1) : t->XP(IDD(t->NPT, k, j))) + ZL;
+                t->YP(q) = ordinate;
+                t->RP(q) = radius;
+            }
+            float first = 0, last = 0;
+            ftn::read_list(unit, first, last);
+            if (t) {
+                t->YP(IDD(t->NPT, k, 1)) = first;
+                t->YP(IDD(t->NPT, k, count + 2)) = last;
+                t->XP(IDD(t->NPT, k, 1)) = XSEC(M1);
+                t->XP(IDD(t->NPT, k, count + 2)) = XSEC(M2);
+            }
+        }
+        if (t && JP != 0) YY_READ(f.unitYYY, k, JP, t->TABLE, t->Y);
+    }
+    return n;
+}
+
+}  // namespace
+
+void M1M2READ2(int unit, const std::string& file, int32_t NG, int32_t& KCMODE, int32_t& MAXNT, int32_t& M1M2,
+               int32_t& MAXDD) {
+    ftn::open(unit, file, ftn::Status::Old);
+    MAXNT = 0;
+    M1M2 = 0;
+    MAXDD = 0;
+    read_tendon_head(unit, KCMODE, MAXNT);
+    for (int32_t g = 1; g <= NG; ++g) {
+        int32_t S = 0, P = 0, n = 0;
+        skip(unit);
+        ftn::read_list(unit, n);
+        MAXNT = std::max(MAXNT, n);
+        for (int32_t k = 1; k <= n; ++k) {
+            int32_t M1 = 0, M2 = 0, count = 0;
+            skip(unit);
+            ftn::read_list(unit, M1, M2);
+            S += M2 - M1 + 1;
+            skip(unit);
+            ftn::read_list(unit, count);
+            skip(unit, KCMODE == 1 ? count : count + 1);
+            P += count + 2;
+        }
+        M1M2 = std::max(M1M2, S);
+        MAXDD = std::max(MAXDD, P);
+    }
+    ftn::close(unit);
+}
+
+void READ2(const TendonFiles& files, int32_t NG, int32_t JG, int32_t JP, const Vec& XSEC, TendonData& d,
+           TendonStore& t) {
+    ftn::open(files.unit0P2, files.file0P2, ftn::Status::Old);
+    read_tendon_head(files.unit0P2, d.KCMODE, d.MAXNT);
+    for (int32_t i = 1; i <= std::min(JG, NG); ++i)
+        d.NTEN(i) = read_girder(files, JP, XSEC, d, i == JG ? &t : nullptr);
+    ftn::close(files.unit0P2);
+}
+
+std::vector<TendonStore> read_all_tendons(const TendonFiles& files, int32_t NG, const Ints& G_NUMBER,
+                                          int32_t NG_TRUE, const Vec& XSEC, int32_t MAXNT, int32_t MAXDD,
+                                          int32_t M1M2, TendonData& d) {
+    std::vector<TendonStore> girders;
+    ftn::open(files.unit0P2, files.file0P2, ftn::Status::Old);
+    read_tendon_head(files.unit0P2, d.KCMODE, d.MAXNT);
+    for (int32_t g = 1; g <= NG; ++g) {
+        girders.emplace_back(MAXNT, MAXDD, M1M2);
+        d.NTEN(g) = read_girder(files, represented_position(G_NUMBER, NG_TRUE, g), XSEC, d, &girders.back());
+    }
+    ftn::close(files.unit0P2);
+    return girders;
+}
+
+namespace {
+
+// The piers of a stage, read and not kept here.
+void pass_stage_piers(int unit) {
+    int32_t piers = 0;
+    ftn::read_list(unit, piers);
+    StagePier pier;
+    for (int32_t p = 1; p <= piers; ++p) read_stage_pier(unit, pier);
+}
+
+// A count, and when it is positive a heading record (when `heading`) and `values` values per item.
+int32_t pass_loads(int unit, int values, bool heading) {
+    int32_t count = 0;
+    ftn::read_list(unit, count);
+    if (count <= 0) return count;
+    if (heading) skip(unit);
+    engine::pass_over(unit, count * values);
+    return count;
+}
+
+// The block of stage `st` of .0P5 at the current position.
+void read_stage_block(int unit, const DesignData& d, int32_t M, int32_t NG, int32_t st, StageData& s,
+                      StageTendons& t) {
+    skip(unit);
+    ftn::read_list(unit, s.DAY(st));
+    pass_stage_piers(unit);
+
+    ftn::read_list(unit, s.NSEG);
+    for (int32_t i = 1; i <= M; ++i) s.SEG(i) = 0;
+    if (s.NSEG > 0) {
+        check_limit("NEW", s.NSEG, kMaxElements);
+        s.NEWSEG += s.NSEG;
+        skip(unit);
+        ftn::read_list(unit, s.SEG.section(1, s.NSEG));
+        skip(unit);
+        Ints ages{"AGE", kMaxElements};
+        ftn::read_list(unit, ages.section(1, s.NSEG));
+        for (int32_t i = 1; i <= s.NSEG; ++i) s.AGE0(s.SEG(i)) = ages(i);
+    } else {
+        s.NSEG = 0;
+    }
+    s.NPV = pass_loads(unit, 3, true);
+    if (d.KGUALAN == 1) s.NGL = pass_loads(unit, 3, false);
+    s.NPH = pass_loads(unit, 5, true);
+    for (int32_t g = 1; g <= NG; ++g) {
+        ftn::read_list(unit, s.NNEW(g));
+        if (s.NNEW(g) > 0) ftn::read_list(unit, t.KNEW.section(1, s.NNEW(g), g));
+    }
+    for (int32_t g = 1; g <= NG; ++g) {
+        ftn::read_list(unit, s.NDEL(g));
+        if (s.NDEL(g) > 0) ftn::read_list(unit, t.KDEL.section(1, s.NDEL(g), g));
+    }
+    if (d.KSCAFFOLD == 1) {
+        skip(unit);
+        ftn::read_list(unit, s.NSCAF);
+        if (s.NSCAF > 0) ftn::read_list(unit, s.SCAF.section(1, s.NSCAF));
+    }
+    ftn::read(unit, "(1A16)", s.STAGEKEY);
+}
+
+// Records 1 and 2 of .0P5: the banner; the stage count, the count of completely entered
+// stages and a text (neither kept).
+void read_stage_head(int unit, StageData& s) {
+    skip(unit);
+    int32_t entered = 0;
+    std::string text;
+    ftn::read_list(unit, s.NSTAGE, entered, text);
+    s.NEWSEG = 0;
+    s.DAY(0) = 0;
+}
+
+}  // namespace
+
+void READ3(int unit, const std::string& file, const DesignData& d, int32_t M, int32_t NG, int32_t ISTG,
+           StageData& s, StageTendons& t) {
+    ftn::open(unit, file, ftn::Status::Old);
+    read_stage_head(unit, s);
+    for (int32_t st = 1; st <= ISTG; ++st) read_stage_block(unit, d, M, NG, st, s, t);
+    ftn::close(unit);
+}
+
+std::vector<Stage> read_stages(int unit, const std::string& file, const DesignData& d, int32_t M, int32_t NG,
+                               int32_t MAXNT) {
+    std::vector<Stage> stages;
+    Stage running{StageData{}, StageTendons(MAXNT, NG)};
+    ftn::open(unit, file, ftn::Status::Old);
+    read_stage_head(unit, running.data);
+    check_limit("NSTAGE", running.data.NSTAGE, kMaxDays);
+    for (int32_t st = 1; st <= running.data.NSTAGE; ++st) {
+        read_stage_block(unit, d, M, NG, st, running.data, running.tendons);
+        stages.push_back(running);
+    }
+    ftn::close(unit);
+    return stages;
+}
+
+}  // namespace prestress
