@@ -113,8 +113,8 @@ void NLNL(Common& c);
 void SUP1(Common& c);
 void XYXYXY(Common& c);
 void XYXY(Common& c);
-void X0Y0(float X1, float Y1, float R1, float R2, float L, float A1, float& X2, float& Y2, float& A2);
-void XJYJ(float X0, float Y0, float A, float D, float& XJ, float& YJ);
+using prestress::X0Y0;
+using prestress::XJYJ;
 
 // The restraint pass: the support restraint matrices of every stage into .SUD.
 void RESTRICT(Common& c);

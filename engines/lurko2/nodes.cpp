@@ -90,46 +90,16 @@ void SUP1(Common& c) {
     }
 }
 
-void X0Y0(float X1, float Y1, float R1, float R2, float L, float A1, float& X2, float& Y2, float& A2) {
-    // A reverse curve (end radii of opposite signs) is taken as straight, as the structure
-    // input does: the mean radius could be zero.
-    const float R = R1 * R2 < 0 ? 999970.0f : (R1 + R2) * 0.5f;
-    const float dA = L / R;
-    A2 = A1 + dA;
-    const float a = A1 + dA * 0.5f;
-    const float chord = 2 * R * std::sin(dA * 0.5f);
-    X2 = X1 + chord * std::cos(a);
-    Y2 = Y1 + chord * std::sin(a);
-}
-
-void XJYJ(float X0, float Y0, float A, float D, float& XJ, float& YJ) {
-    XJ = X0 - D * std::sin(A);
-    YJ = Y0 + D * std::cos(A);
-}
-
 void XYXY(Common& c) {
-    ftn::open(kPDA, c.project.file(".PDA"), ftn::Status::Old);
-    Vec UUG7{"UUG7", kMaxGirders};
-    for (int32_t g = 1; g <= c.M + 1;) {
-        std::string head;
-        ftn::read(kPDA, "(1a16)", head);
-        if (head != kUUG7) continue;
-        ftn::read_list(kPDA, UUG7.section(1, c.NG));
-        if (g == 1) {
-            c.X0(1) = c.Y0(1) = c.A0(1) = 0;
-        } else {
-            X0Y0(c.X0(g - 1), c.Y0(g - 1), c.RR0(g - 1), c.RR0(g), c.LL(g - 1), c.A0(g - 1), c.X0(g), c.Y0(g), c.A0(g));
-        }
-        for (int32_t j = 1; j <= c.NG; ++j) {
-            const float D = c.XCC(c.KTS(g)) + UUG7(j);
-            const int32_t n = c.NL(g, j);
-            c.XSS(n) = D;
-            c.R(n) = c.RR0(g) - D;
-            XJYJ(c.X0(g), c.Y0(g), c.A0(g), D, c.X(n), c.Y(n));
-        }
-        ++g;
-    }
-    ftn::close(kPDA);
+    const prestress::CentreLine line{c.M, c.NG, c.RR0, c.LL, c.KTS, c.XCC};
+    prestress::girder_line_points(kPDA, c.project.file(".PDA"), line,
+                                  [&](int32_t g, float X, float Y, float A, int32_t j, float D) {
+                                      c.X0(g) = X, c.Y0(g) = Y, c.A0(g) = A;
+                                      const int32_t n = c.NL(g, j);
+                                      c.XSS(n) = D;
+                                      c.R(n) = c.RR0(g) - D;
+                                      XJYJ(X, Y, A, D, c.X(n), c.Y(n));
+                                  });
 }
 
 void XYXYXY(Common& c) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -159,5 +160,25 @@ void ART_READ(int unit, int32_t K, int32_t JP, int32_t I, Arc& arc, const Table&
 void Z2_Y2_HH(int IUNIT, const Ints& G_NUMBER, int32_t JP, int32_t K, int32_t& N, Vec& Z, Vec& Y2, Vec& HH);
 // Z_Y2_HH: IX becomes the first i with |ZV - Z(i)| < 0.001; unchanged when there is none.
 void Z_Y2_HH(float ZV, int32_t N, const Vec& Z, int32_t& IX);
+
+// X0Y0: the next point (X2, Y2) and direction A2 of the design centre line over an element of
+// length L whose end radii are R1 and R2; a reverse curve is taken as straight (radius 999970).
+void X0Y0(float X1, float Y1, float R1, float R2, float L, float A1, float& X2, float& Y2, float& A2);
+// XJYJ: the point at distance D across direction A from (X0, Y0), +D to the left.
+void XJYJ(float X0, float Y0, float A, float D, float& XJ, float& YJ);
+
+// The design centre line as the plan geometry needs it (node arrays 1..M+1, elements 1..M).
+struct CentreLine {
+    int32_t M = 0, NG = 0;
+    const Vec& RR0;
+    const Vec& LL;
+    const Ints& KTS;
+    const Vec& XCC;  // centroid of each section type across the section
+};
+// Called for node i, its centre-line point (X, Y) and direction A, girder line j and its offset D.
+using PlanPoint = std::function<void(int32_t i, float X, float Y, float A, int32_t j, float D)>;
+// The node blocks " (UUG7(I),I=1,NG" of .PDA walked node by node from (0, 0) in direction 0;
+// a girder line lies at D = XCC(KTS(i)) + UUG7(j) from the centre line.
+void girder_line_points(int unit, const std::string& file, const CentreLine& line, const PlanPoint& point);
 
 }  // namespace prestress

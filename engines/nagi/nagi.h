@@ -1,0 +1,76 @@
+// nagi: the tendon friction, loss and equivalent-action engine of the pressure-line chains.
+// It follows every tendon of every girder along the girder (friction, anchorage set,
+// relaxation), writes the tendon report .ACT and, stage by stage, the actions of the tendons
+// tensioned and removed on every girder into .NAG, which the stage analysis loads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engines/nagi/actions.h"
+#include "engines/nagi/friction.h"
+#include "engines/prestress/prestress.h"
+#include "engines/shared/frame.h"
+#include "engines/shared/general_data.h"
+
+namespace nagi {
+
+using Ints = ftn::Array<int32_t, 1>;
+using Vec = ftn::Array<float, 1>;
+
+// Units of the run.
+inline constexpr int kLog = engine::kLogUnit;  // NAGI.DAT
+inline constexpr int k0AA = 5, k0A4 = 29, kSE1 = 23, kPDA = 22, k0P1 = 11, k0P2 = 13, k0P5 = 15, k0P9 = 19;
+inline constexpr int kYYY = 16, kATR = 17, kACT = 8, kNAG = 9, kJX0 = 24, kJX6 = 25;
+
+// The common data of the run.
+struct Common : engine::GeneralData {
+    engine::Project project;
+    GirderLine girder;  // M, NG, kind and the node and girder-node data of the friction pass
+    LossData loss;
+    prestress::DesignData design;
+    prestress::TendonData tendon_data;
+    int32_t NG_TRUE = 0;
+    Ints G_NUMBER{"G_NUMBER", prestress::kMaxGirders};
+    Vec Z{"Z", 251};          // distance of each node section from section 1
+    Vec XCC{"XCC", 50};       // centroid of each section type across the section (.SE1)
+    Ints ANCHOR{"ANCHOR", 251};
+    Ints INSTAL{"INSTAL", 250};
+    int32_t NINSTAL = 0, NSTAGE = 0, JXRUN = 0;
+    int32_t MAXNT = 0, M1M2 = 0, MAXDD = 0;
+    std::vector<std::vector<Tendon>> tendons;  // per girder 1..NG, each tendon by section
+    std::vector<prestress::Stage> stages;      // .0P5, read once
+    Ints GTEN{"GTEN", prestress::kMaxGirders};
+    ftn::Array<int32_t, 2> AGTEN{"AGTEN", 1, 1};  // active tendons per girder, sized by MAXNT, NG
+};
+
+// Reads the general data, section values, node blocks and plan coordinates (steps of the
+// start of the run).
+void read_structure(Common& c);
+// XYXY: the plan coordinates XG, YG of every girder line at every node from .PDA.
+void XYXY(Common& c);
+// X0Y0: the next point and direction of the design centre line over one element.
+void X0Y0(float X, float Y, float R1, float R2, float L, float A, float& XN, float& YN, float& AN);
+// READ4: the modulus of the prestressing steel from .0P9.
+float READ4(const engine::Project& project);
+// The tendons of every girder with their ordinates; a girder without its own ordinates (a
+// hollow slab's girder missing from G_NUMBER) takes those of the represented girder before it.
+void read_tendons(Common& c);
+// NMAM: the elements installed in the stage added to INSTAL and NINSTAL.
+void NMAM(Common& c, const prestress::StageData& stage);
+// Decides JXRUN from .JX0 and .JX6 with the count messages.
+void decide_jxrun(Common& c);
+
+// The report files: banners, principles, node distances, losses considered.
+void write_report_heads(Common& c);
+// WTENDON: the friction pass of every tendon of girder g and, for a represented girder, its
+// part of .ACT.
+void WTENDON(Common& c, int32_t g, bool IPRINT, Friction& f);
+// The stage losses from the stage analysis of girder g in stage s into TACT.
+void ACT46(Common& c, int32_t g, int32_t s, ftn::Array<float, 1>& TACT);
+
+// The engine run.
+void run();
+
+}  // namespace nagi
