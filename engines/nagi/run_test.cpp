@@ -79,8 +79,8 @@ struct NagiRun {
 
 using Edit = std::function<void(ProgramFolder&)>;
 
-// hob on the box fixture, the prestress files, then nagi.
-NagiRun run_nagi(ProgramFolder& folder, const Edit& edit = {}) {
+// hob on the box fixture, then the prestress files (and the pier moduli that lurko2 reads).
+void prepare_project(ProgramFolder& folder, const Edit& edit) {
     for (const auto& entry : fs::directory_iterator(std::string(SUITE_SOURCE_DIR) + "/engines/hob/testdata/box"))
         folder.write_text("project/" + entry.path().filename().string(), files::read_file(entry.path().string()));
     folder.write("GuestTitle", project::project_list_bytes({project::make_entry("BX", "示例", folder.project())}));
@@ -92,7 +92,12 @@ NagiRun run_nagi(ProgramFolder& folder, const Edit& edit = {}) {
     folder.write_text("project/BX.YYY", ordinates(2));
     folder.write_text("project/BX.0P5", stages("1  2"));
     folder.write_text("project/BX.ATR", "");
+    folder.write_text("project/BX.001", "\n##########  墩台身各竖向单元几何数据 ############\n 3  3.0E7  1.2E7     MC\n");
     if (edit) edit(folder);
+}
+
+NagiRun run_nagi(ProgramFolder& folder, const Edit& edit = {}) {
+    prepare_project(folder, edit);
     NagiRun r;
     r.result = folder.run(folder.copy_program("nagi"));
     r.log = folder.read_lines("project/NAGI.DAT");
@@ -220,6 +225,23 @@ TEST(NagiRun, CountsOfAnotherStageAnalysisLeaveTheLossesOut) {
     EXPECT_FALSE(has(r.log, "纵向主梁数"));
     EXPECT_TRUE(has(r.log, " 程序段 JX.EXE 尚未被运行过"));
     EXPECT_EQ(r.log.back(), " Stop - Program terminated");
+}
+
+// The first pressure-line chain from the launcher's main window: lurko2 and nagi end with their
+// stop lines (the launcher deletes the logs of successful steps) and the chain stops at the
+// stage analysis, which is not in the program folder.
+TEST(NagiRun, FirstPressureLineChainRunsUpToTheStageAnalysis) {
+    ProgramFolder folder;
+    prepare_project(folder, {});
+    const std::string launcher = folder.copy_program("VYM_6.2");
+    for (const char* engine : {"lurko2", "nagi"}) folder.copy_program(engine);
+    const auto run = folder.run(launcher, {.script = "click form1.Command5\nclick form1.Command1(0)\n"
+                                                     "click Form2.form2_m43\nwait msgbox\nclose Form2\n"});
+    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 程序 " + folder.path() + "/jx 无法启动！"), std::string::npos)
+        << run.out << run.err;
+    EXPECT_FALSE(folder.read("project/BX.NAG").empty());
+    EXPECT_FALSE(folder.read("project/BX.ACT").empty());
+    EXPECT_TRUE(folder.read("project/NAGI.DAT").empty());  // a successful run's log is deleted
 }
 
 }  // namespace
