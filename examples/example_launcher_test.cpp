@@ -82,15 +82,16 @@ TEST(ExampleProjects, TheServiceLoadAndReinforcedConcreteChainsRunOnEach) {
 
 // Each prestressed example, chosen and confirmed with both its bundles in EXAMPLE, splits into
 // the prestress files; after the service-load chain, the first pressure-line calculation
-// accepts it and starts its first program, which examines the prestress input and ends with its
-// stop line, so that the chain goes on to its second program (not in this program folder). The
+// accepts it and starts its first program, which examines the prestress input, and its second,
+// which follows the tendons and writes their report and stage actions; both end with their stop
+// lines, so that the chain goes on to the stage analysis (not in this program folder). The
 // script waits in real time for the chains' messages.
 TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
     for (const std::string& name : examples::prestressed()) {
         SCOPED_TRACE(name);
         process::testing::ProgramFolder prog;
         const std::string launcher = prog.copy_program("VYM_6.2");
-        for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "lurko2"}) prog.copy_program(engine);
+        for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "lurko2", "nagi"}) prog.copy_program(engine);
         for (const char* ext : {".000", ".PRE"})
             prog.write("EXAMPLE/" + name + ext, files::read_file(examples::folder + name + ext));
         const auto run = prog.run(launcher, {.script = choose_example(prog, name) +
@@ -101,10 +102,11 @@ TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
             EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
         // The engines' own output runs into the transcript between the lines of the launcher.
         const size_t started = run.out.find("START " + prog / "lurko2" + " hidden\n");
-        const size_t next = run.out.find("MSGBOX VYM_6.2 | 程序 " + prog / "nagi" + " 无法启动！ | ok\n");
+        const size_t next = run.out.find("MSGBOX VYM_6.2 | 程序 " + prog / "jx" + " 无法启动！ | ok\n");
         ASSERT_NE(started, std::string::npos) << run.out << run.err;
         ASSERT_NE(next, std::string::npos) << run.out << run.err;
         EXPECT_EQ(run.out.find("MSGBOX", started), next) << run.out;
+        for (const char* ext : {"ACT", "NAG"}) EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
     }
 }
 
