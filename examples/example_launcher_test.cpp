@@ -51,21 +51,26 @@ TEST(ExampleProjects, EachIsChosenConfirmedAndOpenedInQorvi) {
 }
 
 // The service-load chain, started from the main window on each example, runs every engine to its
-// stop line and ends with its message; the reinforced-concrete chain follows on its results with
-// the check of the example's code edition. The engines are real processes: the script waits in
-// real time for each chain's message.
+// stop line and ends with its message; the tendon-count chain and the reinforced-concrete chain
+// follow on its results, the latter with the check of the example's code edition. The engines
+// are real processes: the script waits in real time for each chain's message.
 TEST(ExampleProjects, TheServiceLoadAndReinforcedConcreteChainsRunOnEach) {
     for (const std::string& name : examples::built) {
         SCOPED_TRACE(name);
         process::testing::ProgramFolder prog;
         const std::string launcher = prog.copy_program("VYM_6.2");
-        for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "fimbrulotsan", "zonx", "zonx_2"})
+        for (const char* engine :
+             {"hob", "tuz", "wul", "mef", "ry5", "aub", "z_tresk1", "tresk", "fimbrulotsan", "zonx", "zonx_2"})
             prog.copy_program(engine);
         prog.write("EXAMPLE/" + name + ".000", files::read_file(examples::folder + name + ".000"));
         const auto run = prog.run(launcher, {.script = choose_example(prog, name) +
                                                        "click Form2.form2_m21\nwait msgbox\n"
+                                                       "click Form2.form2_m10\nwait msgbox\n"
                                                        "click Form2.form2_m31\nwait msgbox\nclose Form2\n"});
         EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束"), std::string::npos)
+            << run.out << run.err;
+        EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数 | ok"),
+                  std::string::npos)
             << run.out << run.err;
         EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | ok"), std::string::npos) << run.out << run.err;
         // The check wrote a block for every girder section.
@@ -77,15 +82,16 @@ TEST(ExampleProjects, TheServiceLoadAndReinforcedConcreteChainsRunOnEach) {
 
 // Each prestressed example, chosen and confirmed with both its bundles in EXAMPLE, splits into
 // the prestress files; after the service-load chain, the first pressure-line calculation
-// accepts it and starts its first program, which examines the prestress input and ends with its
-// stop line, so that the chain goes on to its second program (not in this program folder). The
+// accepts it and starts its first program, which examines the prestress input, and its second,
+// which follows the tendons and writes their report and stage actions; both end with their stop
+// lines, so that the chain goes on to the stage analysis (not in this program folder). The
 // script waits in real time for the chains' messages.
 TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
     for (const std::string& name : examples::prestressed()) {
         SCOPED_TRACE(name);
         process::testing::ProgramFolder prog;
         const std::string launcher = prog.copy_program("VYM_6.2");
-        for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "lurko2"}) prog.copy_program(engine);
+        for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "lurko2", "nagi"}) prog.copy_program(engine);
         for (const char* ext : {".000", ".PRE"})
             prog.write("EXAMPLE/" + name + ext, files::read_file(examples::folder + name + ext));
         const auto run = prog.run(launcher, {.script = choose_example(prog, name) +
@@ -96,7 +102,7 @@ TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
             EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
         // The engines' own output runs into the transcript between the lines of the launcher.
         const size_t started = run.out.find("START " + prog / "lurko2" + " hidden\n");
-        const size_t next = run.out.find("MSGBOX VYM_6.2 | 程序 " + prog / "nagi" + " 无法启动！ | ok\n");
+        const size_t next = run.out.find("MSGBOX VYM_6.2 | 程序 " + prog / "jx" + " 无法启动！ | ok\n");
         ASSERT_NE(started, std::string::npos) << run.out << run.err;
         ASSERT_NE(next, std::string::npos) << run.out << run.err;
         EXPECT_EQ(run.out.find("MSGBOX", started), next) << run.out;
@@ -111,6 +117,7 @@ TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
                   0);
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + "Fig1.SCR").empty());
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + "CAB1.SCR").empty());
+        for (const char* ext : {"ACT", "NAG"}) EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
     }
 }
 

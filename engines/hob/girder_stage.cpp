@@ -76,7 +76,10 @@ void READ_GRD(int IU, int NG, const std::string& kind, GirderSplit& g) {
             ftn::read_list(IU, g.UUG(J, first), g.UUG(J, first + 1), g.UUG(J, first + 2), g.VVG(J, first),
                            g.VVG(J, first + 1), g.VVG(J, first + 2));
         }
-        if (kind == "QAR") g.YL2(J) = std::max({g.VVG(J, 1), g.VVG(J, 2), g.VVG(J, 3)});
+        // An arc-bottom girder's web has no single bottom end: its line reaches down to the
+        // deepest point of the girder's bottom slab centre line, so that the depth of the core
+        // points is the girder's and not the top slab's.
+        if (kind == "QAR") g.YL2(J) = std::max({g.VVG(J, 4), g.VVG(J, 5), g.VVG(J, 6)});
         read_outline(IU, g, J);
     }
 }

@@ -418,6 +418,17 @@ TEST(HobRun, GirderResultsOfEveryKind) {
                 for (int J = 0; J < c.NG; ++J) EXPECT_NEAR(props[I].at(4 * J + 2), c.precast_area, 1e-5);
             }
         }
+        // The core points lie either side of each girder's axis, the upper above and the lower
+        // below it (depths from the top along V); for the arc-bottom box too, whose girders
+        // reach down to the deepest point of their bottom slab.
+        const auto VCI = groups_after(pda, " (VCI(I),I=1,NG)", 1), KT = groups_after(pda, " KT---", 1),
+                   KB = groups_after(pda, " KB---", 1);
+        ASSERT_EQ(KT.size(), nodes);
+        for (std::size_t I = 0; I < nodes; ++I)
+            for (std::size_t J = 0; J < static_cast<std::size_t>(c.NG); ++J) {
+                EXPECT_LT(KT[I].at(J), VCI[I].at(J)) << "node " << I + 1 << " girder " << J + 1;
+                EXPECT_GT(KB[I].at(J), VCI[I].at(J)) << "node " << I + 1 << " girder " << J + 1;
+            }
         for (const std::string& line : pda) EXPECT_EQ(ftn::width(line), 80u) << line;
         EXPECT_NE(std::find_if(pda.begin(), pda.end(),
                                [](const std::string& l) { return l.rfind("  SECOND DEAD LOAD PV,PVT FOR EACH GIRGER", 0) == 0; }),

@@ -1,0 +1,97 @@
+// The text of nagi's result files: the banners and heads of the tendon report .ACT and the stage
+// action file .NAG, the per-tendon part of .ACT, and the stage losses of the stage analysis.
+#include <string>
+
+#include "engines/nagi/nagi.h"
+#include "runtime/fortran/io.h"
+
+namespace nagi {
+
+namespace {
+
+void banner(int unit, const std::string& main_name, const char* extension) {
+    ftn::write(unit,
+               std::string("(/,/,20X,'@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@',/,/,20X,'        文件名:  ',1A4,'") +
+                   extension + "',/,/,20X,'@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@',/,/)",
+               main_name);
+}
+
+void losses_considered(int unit) {
+    ftn::write(unit,
+               "(/,'  在计算每一主梁内钢索对该主梁的作用力时, 考虑了:',/,'  ①钢筋应力摩擦损失',/,"
+               "'  ②锚具变形、钢筋回缩和接缝压缩值产生的钢筋应力损失',/,'  ③钢筋的松弛产生的钢筋应力损失',/,/,"
+               "'  如果程序段 JX.EXE 已被运行过, 则还考虑了:',/,'  ④混凝土弹性压缩产生的钢筋应力损失 ',/,"
+               "'  ⑤混凝土收缩和徐变产生的钢筋应力损失 ')");
+}
+
+}  // namespace
+
+void write_report_heads(Common& c) {
+    const std::string& name = c.project.entry.main_name;
+    banner(kLog, name, ".ACT");
+    banner(kACT, name, ".ACT");
+    banner(kNAG, name, ".NAG");
+    ftn::write(kACT,
+               "('  计算原则:',/,'  ━━━━━━━━━━━━━━━━━━━━━━━━━━━━',/,"
+               "'  (1)钢索有效长度、全索空间转角的计算考虑了梁的水平弯曲','和腹板倾斜',/,"
+               "'  (2)钢索座标: 竖座标是从顶板顶面开始、垂直于梁底面向下量起',/,'为正, 横座标是沿桥梁设计中心线计算的。',/,/)");
+    ftn::write_list(kACT, " 沿桥梁设计中心线, 各节点截面到截面 1 的距离 (M):");
+    ftn::write(kACT, "(' Z=',5F10.4)", c.Z.section(1, c.M + 1));
+    losses_considered(kACT);
+    losses_considered(kNAG);
+}
+
+void WTENDON(Common& c, int32_t g, bool IPRINT, Friction& f) {
+    std::vector<Tendon>& tendons = c.tendons[static_cast<std::size_t>(g - 1)];
+    for (int32_t k = 1; k <= static_cast<int32_t>(tendons.size()); ++k) {
+        Tendon& t = tendons[static_cast<std::size_t>(k - 1)];
+        FRIC(g, k, c.girder, c.loss, t, f);
+        if (IPRINT) {
+            ftn::write_list(kACT, "    @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@");
+            ftn::write(kACT,
+                       "(I6,'  -------钢索号',/,2I6,' --起点截面、终点截面',/,F10.4,' ----钢索有效长度 (M)',/,"
+                       "F10.6,' ----全索空间转角(弧度)',/,F10.4,' ----钢索横截面积(CM**2)')",
+                       k, t.M1, t.M2, f.ELEN, f.SANG, t.AREA);
+            ftn::write(kACT, "(' 钢索竖座标 Y (从顶板顶面开始并垂直梁底面向下量起为正):')");
+            ftn::write(kACT, "(5F15.4)", t.YTEN.section(t.M1, t.M2));
+        }
+        if (f.ISHORT != 0)
+            ftn::write(kLog,
+                       "(/,'  主梁',I3,' 钢索',I3,' 长度太短, 不须两端张拉,',' 请修改原始数据文件 *.PRE。',/,"
+                       "'  程序暂时按节点号小的一端张拉计算钢索作用力和拉伸长度、','超张拉后放松长度。',/)",
+                       g, k);
+        if (!IPRINT) continue;
+        ftn::write(kACT, "(' 钢索在各截面的初始张力 (此时仅扣除了摩擦、回缩、松弛损失):')");
+        ftn::write(kACT, "(5F15.4)", f.TTEN.section(t.M1, t.M2));
+        if (t.left == t.right)
+            ftn::write(kACT,
+                       "(' 张拉端伸长量( 按超张拉系数',F5.3,' 计算 ):',/,' 左端=',F10.4,' MM','  右端=',F10.4,"
+                       "' MM  (节点号小的一端首先张拉)',/,' 左端=',F10.4,' MM','  右端=',F10.4,"
+                       "' MM  (节点号大的一端首先张拉)',/,' 超张拉后放松量:',/,' 左端=',F10.4,' MM','  右端=',F10.4,"
+                       "' MM')",
+                       c.loss.OVERT, f.ELONG[1], f.ELONG[2], f.ELONG[3], f.ELONG[4], f.RELEASE[1], f.RELEASE[2]);
+        else
+            ftn::write(kACT,
+                       "(' 张拉端伸长量( 按超张拉系数',F5.3,' 计算 ):',/,' 左端=',F10.4,' MM','  右端=',F10.4,' MM',/,"
+                       "' 超张拉后放松量:',/,' 左端=',F10.4,' MM','  右端=',F10.4,' MM')",
+                       c.loss.OVERT, f.ELONG[1], f.ELONG[2], f.RELEASE[1], f.RELEASE[2]);
+        ftn::write(kACT, "(' 钢索对水平座标轴的倾角 (弧度)')");
+        ftn::write(kACT, "(5E15.6)", f.ATEN.section(t.M1, t.M2));
+    }
+}
+
+void ACT46(Common& c, int32_t g, int32_t s, ftn::Array<float, 1>& TACT) {
+    for (int32_t n = 1; n <= 5 * (c.M + 1); ++n) TACT(n) = 0;
+    if (c.JXRUN == 0) {
+        ftn::write_list(kNAG, "未找到文件 *.JX0");
+        ftn::write_list(kNAG, "不考虑轴向弹性压缩、收缩和徐变应变影响");
+        ftn::write_list(kNAG, "不考虑恒载和预加力作用下绕横轴曲率增量影响");
+        return;
+    }
+    // The losses from the strain increments of a finished stage analysis (.JX0) are not taken
+    // yet: the run ends rather than leave them out unsaid.
+    engine::refuse(" 主梁" + std::to_string(g) + " 第" + std::to_string(s) +
+                   " 施工阶段: 本程序尚不能计入 JX.EXE 的阶段应变增量 (*.JX0), 请删除 *.JX0 和 *.JX6 后重新运行");
+}
+
+}  // namespace nagi

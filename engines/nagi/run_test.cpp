@@ -1,0 +1,247 @@
+// nagi run as the launcher runs it, on hob's box fixture (two girder lines, two 10 m elements)
+// with hand-written prestress files in the layouts the prestress input writes: the tendon
+// report, the stage actions, the notice of a segment not yet installed, the hollow-slab
+// carry-over and the refusals that end the run without the stop line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "project/project_list.h"
+#include "runtime/files/files.h"
+#include "runtime/process/testing/program_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using process::testing::ProgramFolder;
+
+// .0P1: μ 0.25, κ 0.0015, set 6 mm, no relaxation or over-tension; no travellers, no scaffolds.
+const char* k0P1 = "Y\n.5 .5\n12.5  -1.0\n.25  .0015\n6.0\n0\n1.0\n.0002\n1.2\n0\n1\n1\n0\n";
+
+// .0P9: the section line, twelve records and the steel modulus.
+std::string steel() {
+    std::string text = "&&&&&&&&&&&&&&&&&&&&&&&&&&&  普通钢筋计算数据  &&&&&&&&&&&&&&&&&&&&&&&&&&&&\n";
+    for (int i = 0; i < 12; ++i) text += "0     -- \n";
+    return text + "195000.0          -- 预应力钢筋(钢丝)的弹性模量     Ey  (Mpa)\n";
+}
+
+// .0P2 in polyline mode: per girder one straight tendon over sections 1 to 3 at depth `depth`,
+// jacked at the ends given.
+std::string tendons(const std::vector<std::string>& ends) {
+    std::string text = "@@@@  全部钢索的位置、形状、张力、截面积\n3       钢索输入方式\n6.0     最小半径(m)\n1     最大钢索数\n";
+    for (std::size_t g = 0; g < ends.size(); ++g)
+        text += "主梁 " + std::to_string(g + 1) + " ===\n1    钢索数\n1       索号 ---\n1  3  " + ends[g] +
+                "\n1000.0  1000.0  10.0\n0    ----导线转点的个数\n1.2  1.2\n";
+    return text;
+}
+
+// .YYY: the ordinates of the tendon of each represented position.
+std::string ordinates(int positions) {
+    std::string text;
+    for (int p = 1; p <= positions; ++p)
+        text += std::string(88, '%') + "\n1    ------ 主梁   " + std::to_string(p) + " 钢索数\nJg  K  M1  M2  ======\n " +
+                std::to_string(p) + "  1  1  3\n 1.2  1.2  1.2\n";
+    return text;
+}
+
+// .0P5: stage 1 installs `elements` and tensions tendon 1 of both girders; stage 2 removes it
+// from girder 2.
+std::string stages(const std::string& elements) {
+    std::istringstream in(elements);
+    int count = 0;
+    for (std::string e; in >> e;) ++count;
+    return "$$$$  分阶段施工数据\n 2    2    1    --- 总计算阶段数\n"
+           "#########  计算时段   1   ####\n 30   --- 第几天\n 0   --- 墩台个数\n " +
+           std::to_string(count) + "   --- 新增加的梁段数\n梁段号：\n" + elements + "\n龄期：\n" + elements +
+           "\n 0   --- 竖向集中力\n 0   --- 水平力\n 1\n1\n 1\n1\n 0\n 0\n********************\n"
+           "#########  计算时段   2   ####\n 60   --- 第几天\n 0   --- 墩台个数\n 0   --- 新增加的梁段数\n"
+           " 0   --- 竖向集中力\n 0   --- 水平力\n 0\n 0\n 0\n 1\n1\n********************\n";
+}
+
+// Record 1 of .JX0 after a finished stage analysis (records of 80 characters).
+std::string finished_mark() {
+    std::string mark = " --#--#--#--#--#--#--#";
+    return mark + std::string(80 - mark.size(), ' ') + "\n";
+}
+
+struct NagiRun {
+    process::testing::RunResult result;
+    std::vector<std::string> log, act, nag;
+};
+
+using Edit = std::function<void(ProgramFolder&)>;
+
+// hob on the box fixture, then the prestress files (and the pier moduli that lurko2 reads).
+void prepare_project(ProgramFolder& folder, const Edit& edit) {
+    for (const auto& entry : fs::directory_iterator(std::string(SUITE_SOURCE_DIR) + "/engines/hob/testdata/box"))
+        folder.write_text("project/" + entry.path().filename().string(), files::read_file(entry.path().string()));
+    folder.write("GuestTitle", project::project_list_bytes({project::make_entry("BX", "示例", folder.project())}));
+    const auto hob = folder.run(folder.copy_program("hob"));
+    EXPECT_EQ(hob.status, 0) << hob.err;
+    folder.write_text("project/BX.0P1", k0P1);
+    folder.write_text("project/BX.0P9", steel());
+    folder.write_text("project/BX.0P2", tendons({"1  1", "1  0"}));
+    folder.write_text("project/BX.YYY", ordinates(2));
+    folder.write_text("project/BX.0P5", stages("1  2"));
+    folder.write_text("project/BX.ATR", "");
+    folder.write_text("project/BX.001", "\n##########  墩台身各竖向单元几何数据 ############\n 3  3.0E7  1.2E7     MC\n");
+    if (edit) edit(folder);
+}
+
+NagiRun run_nagi(ProgramFolder& folder, const Edit& edit = {}) {
+    prepare_project(folder, edit);
+    NagiRun r;
+    r.result = folder.run(folder.copy_program("nagi"));
+    r.log = folder.read_lines("project/NAGI.DAT");
+    r.act = folder.read_lines("project/BX.ACT");
+    r.nag = folder.read_lines("project/BX.NAG");
+    return r;
+}
+
+bool has(const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+// The five values of node `node` in the action block of girder g of stage s in .NAG.
+std::vector<float> actions(const std::vector<std::string>& nag, int s, int g, int node) {
+    int stage = 0, girder = 0;
+    for (std::size_t i = 0; i < nag.size(); ++i) {
+        if (nag[i].rfind("#########  施工", 0) == 0) ++stage;
+        if (stage != s || nag[i].rfind("    竖向力     ", 0) != 0) continue;
+        if (++girder != g) continue;
+        std::istringstream in(nag[i + static_cast<std::size_t>(node)]);
+        std::vector<float> v(5);
+        for (float& x : v) in >> x;
+        return v;
+    }
+    ADD_FAILURE() << "no action block " << s << " " << g;
+    return std::vector<float>(5);
+}
+
+TEST(NagiRun, TendonReportAndStageActionsOfTheBoxGirder) {
+    ProgramFolder folder;
+    NagiRun r = run_nagi(folder);
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    EXPECT_EQ(r.log.back(), " Stop - Program terminated");
+    EXPECT_TRUE(has(r.log, " 程序段 JX.EXE 尚未被运行过"));
+    EXPECT_TRUE(has(r.log, " 还不能考虑混凝土弹性压缩和收缩、徐变应力损失"));
+
+    // .ACT: both girders with their tendon; the keys the later engines read.
+    EXPECT_EQ(std::count_if(r.act.begin(), r.act.end(), [](const std::string& l) { return l.rfind("  主梁号=   ", 0) == 0; }),
+              2);
+    EXPECT_TRUE(has(r.act, " Z=    0.0000   10.0000   20.0000"));
+    for (const char* key : {"     @@@@@@@", " 钢索竖座标 ", " 钢索在各截面的初始张力 ", " 钢索对水平座标轴的倾角 ",
+                            " 分阶段输出每根钢索的:弹"})
+        EXPECT_TRUE(std::any_of(r.act.begin(), r.act.end(), [&](const std::string& l) { return l.rfind(key, 0) == 0; }))
+            << key;
+    // Girder 2 is jacked at one end only: the two-line elongation form.
+    EXPECT_TRUE(has(r.act, "(节点号小的一端首先张拉)"));
+
+    // .NAG: two stage headings, the notice lines in place of the strain blocks, the actions.
+    EXPECT_EQ(std::count_if(r.nag.begin(), r.nag.end(),
+                            [](const std::string& l) { return l.rfind("#########  施工阶段     ", 0) == 0; }),
+              2);
+    EXPECT_TRUE(has(r.nag, " 未找到文件 *.JX0"));
+    // An empty tendon list still takes its record.
+    const auto none = std::find(r.nag.begin(), r.nag.end(), " 主梁号=     1  该主梁拆除钢索数=     0");
+    ASSERT_NE(none, r.nag.end());
+    EXPECT_EQ(none[1], "");
+    EXPECT_EQ(none[2], " 未找到文件 *.JX0");
+    // A straight tendon at constant depth: the anchorage takes the tension as a longitudinal
+    // force with its moment about the centroid; the interior node only the friction step.
+    const std::vector<float> anchor = actions(r.nag, 1, 2, 1), middle = actions(r.nag, 1, 2, 2),
+                             far = actions(r.nag, 1, 2, 3);
+    EXPECT_GT(anchor[3], 900.0f);
+    EXPECT_LT(anchor[3], 1000.0f);
+    EXPECT_NEAR(anchor[0] + middle[0] + far[0], 0.0f, 1e-2f);  // the vertical forces balance
+    EXPECT_NEAR(anchor[3] + middle[3] + far[3], 0.0f, 1e-2f);  // and so do the longitudinal ones
+    // Stage 2 removes the tendon of girder 2: the actions with the opposite sign.
+    const std::vector<float> removed = actions(r.nag, 2, 2, 1);
+    EXPECT_NEAR(removed[3], -anchor[3], 1e-2f);
+    const auto anchorage = std::find(r.nag.begin(), r.nag.end(), " ANCHORAGE POINT:");
+    ASSERT_NE(anchorage, r.nag.end());
+    EXPECT_EQ(anchorage[1], "    1    0    3");
+    EXPECT_EQ(anchorage[2], " CALCULATION WAS CORRECTLY ENDED");
+
+}
+
+TEST(NagiRun, SegmentNotInstalledIsReportedAndTheRunGoesOn) {
+    ProgramFolder folder;
+    NagiRun r = run_nagi(folder, [](ProgramFolder& f) { f.write_text("project/BX.0P5", stages("1")); });
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    EXPECT_TRUE(has(r.log, " 错误 !!! 第  1 计算阶段新增的第  1 号钢索范围内, 梁段  2 尚未安装!"));
+    EXPECT_EQ(r.log.back(), " Stop - Program terminated");
+}
+
+// Runs that cannot go on: the reason in the log, no stop line.
+TEST(NagiRun, RefusalsEndWithoutTheStopLine) {
+    struct Case {
+        const char* name;
+        Edit edit;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"no jacked end", [](ProgramFolder& f) { f.write_text("project/BX.0P2", tendons({"1  1", "0  0"})); },
+         " 主梁2 钢束1 两端均无张拉代码, 无法计算摩阻损失"},
+        {"ordinates of another girder", [](ProgramFolder& f) {
+             std::string text = ordinates(2);
+             text.replace(text.rfind(" 2  1  1  3"), 11, " 3  1  1  3");
+             f.write_text("project/BX.YYY", text);
+         },
+         " 主梁    2 钢索    1 节点坐标读入错误"},
+        {"stage analysis files of a finished run", [](ProgramFolder& f) {
+             f.write_text("project/BX.JX0", finished_mark());
+             f.write_text("project/BX.JX6", "   2   2   2\n");
+         },
+         "本程序尚不能计入 JX.EXE 的阶段应变增量"},
+    };
+    for (const Case& c : cases) {
+        ProgramFolder folder;
+        NagiRun r = run_nagi(folder, c.edit);
+        EXPECT_NE(r.result.status, 0) << c.name;
+        EXPECT_TRUE(has(r.log, c.message)) << c.name << "\n" << (r.log.empty() ? r.result.err : r.log.back());
+        EXPECT_FALSE(has(r.log, "Stop - Program terminated")) << c.name;
+    }
+}
+
+TEST(NagiRun, CountsOfAnotherStageAnalysisLeaveTheLossesOut) {
+    ProgramFolder folder;
+    NagiRun r = run_nagi(folder, [](ProgramFolder& f) {
+        f.write_text("project/BX.JX0", finished_mark());
+        f.write_text("project/BX.JX6", "   4   2   3\n");
+    });
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    EXPECT_TRUE(has(r.log, "      *.PRE 文件中纵向单元数   4 与 000 文件中纵向单元数   2 不相等。"));
+    EXPECT_TRUE(has(r.log, "      *.PRE 文件中施工阶段数   2 与 *.JX6 文件中施工阶段数   3 不相等。"));
+    EXPECT_TRUE(has(r.log, "    必须先删除 BX  .JX0 和 BX  .JX6"));
+    EXPECT_FALSE(has(r.log, "纵向主梁数"));
+    EXPECT_TRUE(has(r.log, " 程序段 JX.EXE 尚未被运行过"));
+    EXPECT_EQ(r.log.back(), " Stop - Program terminated");
+}
+
+// The first pressure-line chain from the launcher's main window: lurko2 and nagi end with their
+// stop lines (the launcher deletes the logs of successful steps) and the chain stops at the
+// stage analysis, which is not in the program folder.
+TEST(NagiRun, FirstPressureLineChainRunsUpToTheStageAnalysis) {
+    ProgramFolder folder;
+    prepare_project(folder, {});
+    const std::string launcher = folder.copy_program("VYM_6.2");
+    for (const char* engine : {"lurko2", "nagi"}) folder.copy_program(engine);
+    const auto run = folder.run(launcher, {.script = "click form1.Command5\nclick form1.Command1(0)\n"
+                                                     "click Form2.form2_m43\nwait msgbox\nclose Form2\n"});
+    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 程序 " + folder.path() + "/jx 无法启动！"), std::string::npos)
+        << run.out << run.err;
+    EXPECT_FALSE(folder.read("project/BX.NAG").empty());
+    EXPECT_FALSE(folder.read("project/BX.ACT").empty());
+    EXPECT_TRUE(folder.read("project/NAGI.DAT").empty());  // a successful run's log is deleted
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The start of nagi's run: the general data of .0AA and .0A4, the section-type values of .SE1,
+// the node blocks and plan coordinates of .PDA, the steel modulus of .0P9, the tendons of every
+// girder (.0P2 and .YYY, read once) and the installation bookkeeping of the stages.
+#include <algorithm>
+#include <string>
+
+#include "engines/nagi/nagi.h"
+#include "runtime/fortran/io.h"
+
+namespace nagi {
+
+using engine::pass_over;
+using engine::skip;
+using prestress::check_limit;
+
+namespace {
+
+// .0AA with the represented girders of .0A4.
+void read_general_data(Common& c) {
+    ftn::open(k0AA, c.project.file(".0AA"), ftn::Status::Old);
+    skip(k0AA);
+    engine::read_general_values(k0AA, c);
+    check_limit("M", c.M, prestress::kMaxElements);
+    check_limit("NTS", c.NTS, 50);
+    const engine::RepresentedGirders r = engine::represented_girders(c.project, k0A4, c.NG);
+    c.NG = r.NG;
+    check_limit("NG", c.NG, 48);
+    c.NG_TRUE = r.NG_TRUE;
+    for (int32_t p = 1; p <= c.NG_TRUE; ++p) c.G_NUMBER(p) = r.G_NUMBER(p);
+    ftn::write_list(ftn::kConsole, " 001  (G_NUMBER(i),i=1,NG_TRUE)");
+    ftn::write_list(ftn::kConsole, c.G_NUMBER.section(1, c.NG_TRUE));
+    ftn::write_list(ftn::kConsole);
+
+    GirderLine& g = c.girder;
+    g.M = c.M, g.NG = c.NG, g.kind = r.kind;
+    skip(k0AA);
+    if (c.LD3 == 1) engine::pass_special_vehicle(k0AA);
+    Ints isup{"isup", 26}, isup_2{"isup_2", 26}, isup_1{"isup_1", 26};
+    engine::read_node_lists(k0AA, isup.section(1, c.NS), isup_2.section(1, c.NS_2), isup_1.section(1, c.NS_2),
+                            g.KTS.section(1, c.M + 1), g.RR0.section(1, c.M + 1), g.LL.section(1, c.M));
+    ftn::close(k0AA);
+
+    // A straight centre line carries a radius of 1.0E15 of either sign.
+    for (int32_t i = 1; i <= c.M + 1; ++i) {
+        c.ANCHOR(i) = 0;
+        if (g.RR0(i) > 999950) g.RR0(i) = 1.0E15f;
+        if (g.RR0(i) < -999950) g.RR0(i) = -1.0E15f;
+    }
+    c.Z(1) = 0;
+    for (int32_t i = 1; i <= c.M; ++i) c.Z(i + 1) = c.Z(i) + g.LL(i);
+}
+
+// .SE1: the shear centre XSC and the centroid XCC of every section type and the web-line
+// distances SC0 of every section type and girder.
+void read_section_values(Common& c) {
+    const int32_t NTS = c.NTS, NG = c.NG, M = c.M;
+    check_limit("NG+2", NG + 2, 50);
+    ftn::open(kSE1, c.project.file(".SE1"), ftn::Status::Old);
+    std::vector<float> six(static_cast<std::size_t>(6 * NTS));
+    skip(kSE1);
+    ftn::read_list(kSE1, six);
+    for (int32_t k = 1; k <= NTS; ++k) c.girder.XSC(k) = six[static_cast<std::size_t>(6 * (k - 1) + 2)];
+    for (int32_t values : {4 * NTS, 2, M + 1, M + 1, M + 1}) {
+        skip(kSE1);
+        pass_over(kSE1, values);
+    }
+    skip(kSE1);
+    ftn::read_list(kSE1, six);
+    for (int32_t k = 1; k <= NTS; ++k) c.XCC(k) = six[static_cast<std::size_t>(6 * (k - 1) + 3)];
+    skip(kSE1);
+    pass_over(kSE1, NTS * NG);
+    skip(kSE1);
+    pass_over(kSE1, (M + 1) * 10 * 2);
+    std::string title;
+    ftn::read(kSE1, "(1a16)", title);
+    pass_over(kSE1, NTS * (NG + 1) * 3);
+    skip(kSE1);
+    std::vector<float> sc0(static_cast<std::size_t>(NTS * (NG + 2)));
+    ftn::read_list(kSE1, sc0);
+    for (int32_t k = 1; k <= NTS; ++k)
+        for (int32_t j = 1; j <= NG + 2; ++j) c.girder.SC0(k, j) = sc0[static_cast<std::size_t>((k - 1) * (NG + 2) + j - 1)];
+    ftn::close(kSE1);
+}
+
+// .PDA: per node the angle of the principal axes, the web angle and centroid depth of every
+// girder and the shear centre's V coordinate.
+void read_node_blocks(Common& c) {
+    const int32_t M = c.M, NG = c.NG;
+    GirderLine& g = c.girder;
+    ftn::open(kPDA, c.project.file(".PDA"), ftn::Status::Old);
+    std::vector<float> values(static_cast<std::size_t>(NG));
+    for (int32_t j = 1; j <= M + 1;) {
+        std::string head;
+        ftn::read(kPDA, "(1A16)", head);
+        if (head != " THETA--主座标轴") continue;
+        ftn::read_list(kPDA, g.THETA(j));
+        skip(kPDA);
+        pass_over(kPDA, NG);
+        skip(kPDA);
+        ftn::read_list(kPDA, values);
+        for (int32_t i = 1; i <= NG; ++i) g.ALPHA(j + (i - 1) * (M + 1)) = values[static_cast<std::size_t>(i - 1)];
+        skip(kPDA);
+        pass_over(kPDA, NG);
+        skip(kPDA);
+        ftn::read_list(kPDA, values);
+        for (int32_t i = 1; i <= NG; ++i) g.VCI(j + (i - 1) * (M + 1)) = values[static_cast<std::size_t>(i - 1)];
+        skip(kPDA);
+        pass_over(kPDA, 2 * NG);
+        skip(kPDA);
+        float USC = 0;
+        ftn::read_list(kPDA, USC, g.VSC(j));
+        ++j;
+    }
+    ftn::close(kPDA);
+}
+
+// The number of stages, record 2 of .0P5.
+int32_t stage_count(const engine::Project& project) {
+    ftn::open(k0P5, project.file(".0P5"), ftn::Status::Old);
+    skip(k0P5);
+    int32_t NSTAGE = 0;
+    ftn::read_list(k0P5, NSTAGE);
+    ftn::close(k0P5);
+    return NSTAGE;
+}
+
+}  // namespace
+
+void read_structure(Common& c) {
+    read_general_data(c);
+    read_section_values(c);
+    read_node_blocks(c);
+    int32_t KCMODE = 0;
+    prestress::M1M2READ2(k0P2, c.project.file(".0P2"), c.NG, KCMODE, c.MAXNT, c.M1M2, c.MAXDD);
+    ftn::write_list(ftn::kConsole, " M1M2=", c.M1M2);
+    c.NSTAGE = stage_count(c.project);
+    c.loss.Ey = READ4(c.project);
+    XYXY(c);
+}
+
+float READ4(const engine::Project& project) {
+    ftn::open(k0P9, project.file(".0P9"), ftn::Status::Old);
+    ftn::scan_key(k0P9, 12, "&&&&&&&&&&&&");
+    skip(k0P9, 12);
+    float Ey = 0;
+    ftn::read_list(k0P9, Ey);
+    ftn::close(k0P9);
+    return Ey;
+}
+
+void XYXY(Common& c) {
+    GirderLine& g = c.girder;
+    const prestress::CentreLine line{c.M, c.NG, g.RR0, g.LL, g.KTS, c.XCC};
+    prestress::girder_line_points(kPDA, c.project.file(".PDA"), line,
+                                  [&](int32_t i, float X, float Y, float A, int32_t j, float D) {
+                                      const int32_t n = i + (j - 1) * (c.M + 1);
+                                      prestress::XJYJ(X, Y, A, D, g.XG(n), g.YG(n));
+                                  });
+}
+
+namespace {
+
+std::string girder_name(int32_t g) { return " 主梁" + std::to_string(g); }
+
+}  // namespace
+
+void read_tendons(Common& c) {
+    const int32_t NG = c.NG, NG_TRUE = c.NG_TRUE;
+    ftn::open(kYYY, c.project.file(".YYY"), ftn::Status::Old);
+    const std::vector<prestress::TendonStore> stores =
+        prestress::read_all_tendons({k0P2, c.project.file(".0P2"), kYYY}, NG, c.G_NUMBER, NG_TRUE, c.Z, c.MAXNT,
+                                    c.MAXDD, c.M1M2, c.tendon_data);
+    ftn::close(kYYY);
+
+    c.tendons.assign(static_cast<std::size_t>(NG), {});
+    int32_t last = 0;  // the represented girder read last
+    for (int32_t g = 1; g <= NG; ++g) {
+        const prestress::TendonStore& s = stores[static_cast<std::size_t>(g - 1)];
+        const bool represented = prestress::represented_position(c.G_NUMBER, NG_TRUE, g) != 0;
+        std::vector<Tendon>& list = c.tendons[static_cast<std::size_t>(g - 1)];
+        for (int32_t k = 1; k <= c.tendon_data.NTEN(g); ++k) {
+            Tendon t;
+            t.M1 = s.TABLE(k, 1), t.M2 = s.TABLE(k, 2), t.left = s.TABLE(k, 3), t.right = s.TABLE(k, 4);
+            t.PJACK[0] = s.PJACK(k, 1), t.PJACK[1] = s.PJACK(k, 2), t.AREA = s.AREA(k);
+            if (represented)
+                for (int32_t n = t.M1; n <= t.M2; ++n) t.YTEN(n) = s.Y(prestress::IST(s.TABLE, k, n));
+            list.push_back(t);
+        }
+        if (represented) {
+            last = g;
+            continue;
+        }
+        // A hollow slab's girder without ordinates of its own carries those of the represented
+        // girder before it, which must have the same tendons.
+        if (last == 0)
+            engine::refuse(girder_name(g) + " 不在 G_NUMBER 中, 其前又没有代表主梁, 无法取得钢索竖座标");
+        const std::vector<Tendon>& from = c.tendons[static_cast<std::size_t>(last - 1)];
+        bool same = from.size() == list.size();
+        for (std::size_t k = 0; same && k < list.size(); ++k)
+            same = from[k].M1 == list[k].M1 && from[k].M2 == list[k].M2;
+        if (!same)
+            engine::refuse(girder_name(g) + " 不在 G_NUMBER 中, 其钢索表(根数、起止截面)与" + girder_name(last).substr(1) +
+                           " 不同, 无法借用其钢索竖座标");
+        for (std::size_t k = 0; k < list.size(); ++k) list[k].YTEN = from[k].YTEN;
+    }
+}
+
+void NMAM(Common& c, const prestress::StageData& stage) {
+    for (int32_t i = 1; i <= stage.NSEG; ++i) {
+        const int32_t k = stage.SEG(i);
+        c.INSTAL(k) = c.INSTAL(k) + k;
+    }
+    c.NINSTAL = c.NINSTAL + stage.NSEG;
+}
+
+}  // namespace nagi

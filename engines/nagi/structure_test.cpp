@@ -1,0 +1,86 @@
+// The tendons of every girder as nagi reads them once per run: a hollow slab's girder that
+// carries no ordinates of its own takes those of the represented girder before it, and only
+// when its tendons are the same.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engines/nagi/nagi.h"
+#include "runtime/fortran/error.h"
+#include "runtime/fortran/io.h"
+#include "runtime/process/testing/program_folder.h"
+
+namespace nagi {
+namespace {
+
+// One polyline tendon per girder over the sections given (M1, M2).
+std::string tendon_file(const std::vector<std::pair<int, int>>& spans) {
+    std::string text = "@@@@\n3       钢索输入方式\n6.0\n1     最大钢索数\n";
+    for (std::size_t g = 0; g < spans.size(); ++g)
+        text += "主梁 " + std::to_string(g + 1) + " ===\n1    钢索数\n1       索号 ---\n" + std::to_string(spans[g].first) +
+                "  " + std::to_string(spans[g].second) + "  1  1\n1000.0  1000.0  10.0\n0\n.5  .5\n";
+    return text;
+}
+
+// .YYY blocks of the represented positions, each with its tendon over sections 1 to 3.
+std::string ordinate_file(const std::vector<float>& depths) {
+    std::string text;
+    for (std::size_t p = 0; p < depths.size(); ++p) {
+        const std::string d = std::to_string(depths[p]);
+        text += std::string(88, '%') + "\n1    ------\nJg  K  M1  M2  ===\n " + std::to_string(p + 1) + "  1  1  3\n " +
+                d + "  " + d + "  " + d + "\n";
+    }
+    return text;
+}
+
+struct Case {
+    const char* name;
+    std::vector<int32_t> G_NUMBER;
+    std::vector<std::pair<int, int>> spans;
+    std::string message;  // empty: the run goes on
+};
+
+TEST(HollowSlabTendons, GirderWithoutOrdinatesTakesThoseOfTheRepresentedGirderBefore) {
+    const std::vector<Case> cases = {
+        {"same tendons", {1, 3}, {{1, 3}, {1, 3}, {1, 3}}, ""},
+        {"other sections", {1, 3}, {{1, 3}, {2, 3}, {1, 3}}, "  主梁2 不在 G_NUMBER 中, 其钢索表(根数、起止截面)与主梁1 不同"},
+        {"none before", {2, 3}, {{1, 3}, {1, 3}, {1, 3}}, "  主梁1 不在 G_NUMBER 中, 其前又没有代表主梁"},
+    };
+    for (const Case& k : cases) {
+        process::testing::ProgramFolder folder;
+        folder.write_text("project/HL.0P2", tendon_file(k.spans));
+        folder.write_text("project/HL.YYY", ordinate_file({.7f, .9f}));
+        Common c;
+        c.project.path = folder.project() + "/HL";
+        c.project.LEN = static_cast<int32_t>(c.project.path.size());
+        c.M = c.girder.M = 2;
+        c.NG = c.girder.NG = 3;
+        c.NG_TRUE = 2;
+        for (int p = 1; p <= 2; ++p) c.G_NUMBER(p) = k.G_NUMBER[static_cast<std::size_t>(p - 1)];
+        c.Z(2) = 10, c.Z(3) = 20;
+        int32_t KCMODE = 0;
+        prestress::M1M2READ2(k0P2, c.project.file(".0P2"), c.NG, KCMODE, c.MAXNT, c.M1M2, c.MAXDD);
+        ftn::open(kLog, folder.project() + "/NAGI.DAT", ftn::Status::Replace);
+        bool stopped = false;
+        try {
+            read_tendons(c);
+        } catch (const ftn::Stop&) {
+            stopped = true;
+        }
+        ftn::close_all();
+        const std::vector<std::string> log = folder.read_lines("project/NAGI.DAT");
+        if (k.message.empty()) {
+            EXPECT_FALSE(stopped) << k.name;
+            EXPECT_FLOAT_EQ(c.tendons[1][0].YTEN(2), .7f) << k.name;  // from girder 1
+            EXPECT_FLOAT_EQ(c.tendons[2][0].YTEN(3), .9f) << k.name;  // its own
+        } else {
+            EXPECT_TRUE(stopped) << k.name;
+            ASSERT_EQ(log.size(), 1u) << k.name;
+            EXPECT_EQ(log[0].substr(0, k.message.size()), k.message) << k.name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nagi
