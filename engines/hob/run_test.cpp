@@ -412,8 +412,9 @@ TEST(HobRun, GirderResultsOfEveryKind) {
             // Each girder's share of the ten deck loads: together exactly the ten.
             EXPECT_NEAR(sum_of(second[I], 0, 2), loads, 1e-4f * loads) << "node " << I + 1;
             // A straight girder line (radius 999970 m): the section's own weight and the deck loads.
-            if (c.straight)
+            if (c.straight) {
                 EXPECT_NEAR(ph[I].at(0), types.at(3) * c.DG + loads, 1e-5f * ph[I].at(0)) << "node " << I + 1;
+            }
             if (c.precast) {
                 for (int J = 0; J < c.NG; ++J) EXPECT_NEAR(props[I].at(4 * J + 2), c.precast_area, 1e-5);
             }
@@ -447,7 +448,9 @@ TEST(HobRun, GirderResultsOfEveryKind) {
             ASSERT_EQ(v.size(), static_cast<std::size_t>(4 * c.NG + 1));
             const std::vector<float> girders(v.begin(), v.begin() + 3 * c.NG);
             EXPECT_NEAR(sum_of(girders, 0, 3), 1.0f, 1e-5);
-            if (std::string(c.fixture) != "slab") EXPECT_NEAR(sum_of(girders, 1, 3), 1.0f, 1e-5);
+            if (std::string(c.fixture) != "slab") {
+                EXPECT_NEAR(sum_of(girders, 1, 3), 1.0f, 1e-5);
+            }
         }
         EXPECT_EQ(shares, static_cast<std::size_t>(c.computing));
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/lurko2/box_project_fixture.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
@@ -232,13 +233,17 @@ TEST(NagiRun, CountsOfAnotherStageAnalysisLeaveTheLossesOut) {
 // stage analysis, which is not in the program folder.
 TEST(NagiRun, FirstPressureLineChainRunsUpToTheStageAnalysis) {
     ProgramFolder folder;
-    prepare_project(folder, {});
+    // The box girder's prestress input as the prestress input writes it, with the tendon
+    // coordinate table that lurko2's tendon examination needs.
+    lurko2::testing::write_prestressed_box_project(folder);
+    const auto hob = folder.run(folder.copy_program("hob"));
+    ASSERT_EQ(hob.status, 0) << hob.err;
     const std::string launcher = folder.copy_program("VYM_6.2");
     for (const char* engine : {"lurko2", "nagi"}) folder.copy_program(engine);
     const auto run = folder.run(launcher, {.script = "click form1.Command5\nclick form1.Command1(0)\n"
                                                      "click Form2.form2_m43\nwait msgbox\nclose Form2\n"});
     EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 程序 " + folder.path() + "/jx 无法启动！"), std::string::npos)
-        << run.out << run.err;
+        << run.out << run.err << folder.read("project/LUR2.DAT");
     EXPECT_FALSE(folder.read("project/BX.NAG").empty());
     EXPECT_FALSE(folder.read("project/BX.ACT").empty());
     EXPECT_TRUE(folder.read("project/NAGI.DAT").empty());  // a successful run's log is deleted
