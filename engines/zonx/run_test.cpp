@@ -91,6 +91,34 @@ TEST(ZonxRun, AFailedSectionShowsTheFailureValue) {
     for (const std::string& line : report) EXPECT_EQ(line.find("***"), std::string::npos) << line;
 }
 
+// A hogging moment the section cannot carry marks the top steel 1.0e10 in both editions; the
+// crack-width quantities of .772 take the failure value in its place, so every field keeps a
+// number.
+TEST(ZonxRun, AFailedTopSteelKeepsTheCrackQuantitiesNumeric) {
+    for (int code : {1, 0}) {
+        SCOPED_TRACE(code);
+        ProgramFolder folder;
+        run_chain(folder, code);
+        if (HasFatalFailure()) return;
+        for (const char* file : {"project/BX.666", "project/BX.663", "project/BX.664"}) {
+            Lines combination = folder.read_lines(file);
+            if (combination.empty()) continue;  // not written for this edition
+            std::string& row = combination.at(18 + 19);  // case row 2 of girder 1 at the only section
+            row.replace(10, 14, "  -.999999E+06");
+            std::string text;
+            for (const std::string& l : combination) text += l + "\n";
+            folder.write_text(file, text);
+        }
+        const auto r = folder.run(folder.copy_program(code == 1 ? "zonx_2" : "zonx"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Lines crack = folder.read_lines("project/BX.772");
+        EXPECT_TRUE(std::any_of(crack.begin(), crack.end(), [](const std::string& l) {
+            return l.find("999999.00") != std::string::npos && l.find("上缘") != std::string::npos;
+        })) << folder.read("project/BX.772");
+        for (const std::string& line : crack) EXPECT_EQ(line.find("***"), std::string::npos) << line;
+    }
+}
+
 // Inputs the check cannot serve end the run with the reason in the log, without the stop line
 // and without touching the result files; a combination of the prestress stage is declined.
 TEST(ZonxRun, RefusedInputs) {
