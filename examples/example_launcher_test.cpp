@@ -73,10 +73,28 @@ TEST(ExampleProjects, TheServiceLoadAndReinforcedConcreteChainsRunOnEach) {
                   std::string::npos)
             << run.out << run.err;
         EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | ok"), std::string::npos) << run.out << run.err;
-        // The check wrote a block for every girder section.
+        // The check wrote a block for every girder of the combination at every computing section.
         const std::vector<std::string> report = prog.read_lines("EXAMPLE/" + name + ".773");
-        EXPECT_TRUE(std::any_of(report.begin(), report.end(),
-                                [](const std::string& line) { return line.find("主  梁  号  =") != std::string::npos; }));
+        const auto count = [&report](const std::string& text) {
+            return std::count_if(report.begin(), report.end(),
+                                 [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+        };
+        const std::vector<std::string> markers = prog.read_lines("EXAMPLE/" + name + ".CB2");
+        const std::vector<std::string> lines = prog.read_lines("EXAMPLE/" + name + ".IN1");
+        const auto ni = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(" NI", 0) == 0; });
+        ASSERT_GT(markers.size(), 2u);
+        ASSERT_LT(ni + 1, lines.end());
+        EXPECT_EQ(count("截  面  号  ="), std::stol(markers[2].substr(0, 6)) * std::stol(ni[1]));
+        // Every value is a number in its field; the failure value stands only beside the message of
+        // a design that fails.
+        for (const std::string& file : {".773", ".772"})
+            for (const std::string& line : prog.read_lines("EXAMPLE/" + name + file)) {
+                EXPECT_EQ(line.find("***"), std::string::npos) << file << ": " << line;
+                EXPECT_EQ(line.find("NaN"), std::string::npos) << file << ": " << line;
+                EXPECT_EQ(line.find("nan"), std::string::npos) << file << ": " << line;
+            }
+        const long failures = count("不满足") + count("开平方出错") + count("大于许可值");
+        if (failures == 0) EXPECT_EQ(count("999999") + count("E+10"), 0);
     }
 }
 

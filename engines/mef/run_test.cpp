@@ -44,6 +44,7 @@ struct Fixture {
     // section origin, kerbs 2.4 m from the carriageway centre, the fixed layouts of .TR1 about
     // the origin.
     bool placeable = false;
+    float special_centre = 0;  // the special trailer's fixed centres of .TR1 on that deck
 };
 
 constexpr int NI = 3;
@@ -188,7 +189,7 @@ std::string tr1(const Fixture& f) {
     for (int K = 1; K <= NI; ++K) {
         o << " TZTZQ\n" << repeat(1, 5) << "\n" << repeat(1, 1) << "\n QEK\n" << (f.placeable ? " 0 2 0 1" : repeat(2, 4))
           << "\n TZTZG\n" << repeat(3, 5) << "\n 3\n GEE\n" << (f.placeable ? " 0 0" : " 4 4") << "\n";
-        if (f.LD3 == 1) o << " TZTZTG\n" << repeat(5, 6) << "\n TGEE\n" << (f.placeable ? " 0 0" : " 6 6") << "\n";
+        if (f.LD3 == 1) o << " TZTZTG\n" << repeat(5, 6) << "\n TGEE\n" << (f.placeable ? join({f.special_centre, f.special_centre}) : " 6 6") << "\n";
         o << " TZTZR\n" << repeat(7, 6) << "\n EDR\n" << repeat(8, 4) << "\n";
     }
     return o.str();
@@ -582,6 +583,22 @@ TEST(MefRun, SectionNumericsOnAPlaceableDeck) {
         EXPECT_EQ(tables, 9);
         EXPECT_EQ(folder.read("project/BR.666").size(), (18 + 27 * 9) * 82u);
     }
+}
+
+// A special vehicle wider than the carriageway: the live-loading program centred it 2.5 m left
+// of the deck's centre, so its left wheel line stands beyond the deck edge. The run ends with
+// the reason in the log and without the stop line.
+TEST(MefRun, SpecialVehicleOffTheDeckEndsWithTheReason) {
+    ProgramFolder folder;
+    Fixture f;
+    f.placeable = true, f.LD3 = 1, f.special_centre = -2.5f;
+    write_project(folder, f);
+    const MefResult r = run_program(folder, false);
+    EXPECT_NE(r.result.status, 0);
+    ASSERT_FALSE(r.log.empty());
+    EXPECT_EQ(r.log.back(), " 特种挂车的车轮 (横向位置 -4.00 M) 落在桥面之外, 车行道宽度不足以布置特种挂车, "
+                            "请检查车行道宽度或车辆的车轮间距");
+    EXPECT_EQ(r.result.err.find("index out of bounds"), std::string::npos) << r.result.err;
 }
 
 // After hob and tuz on hob's box fixture (two girders, one computing section), with the files of

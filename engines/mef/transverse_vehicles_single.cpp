@@ -3,7 +3,11 @@
 // the special trailer (NWH wheel lines at the user's spacings). A vehicle's value on a line is
 // the mean load share of its footprint: the crawler's 16 ordinates divided by 8 (two tracks),
 // the trailer's 4 by 4, the special trailer's NWH by NWH.
+#include <cstdio>
+#include <string>
+
 #include "engines/mef/transverse.h"
+#include "engines/shared/frame.h"
 
 namespace mef {
 
@@ -53,6 +57,20 @@ VehiclePlacing search(const Grid& g, Value value) {
     return p;
 }
 
+// The ordinate under the wheel line at section coordinate w of a vehicle centred where the
+// live-loading program placed it. A wheel beyond the deck edge means the carriageway cannot
+// hold the vehicle: the run ends with that reason instead of reading outside the line.
+float wheel_ordinate(const Grid& g, const Vec& Y, float w, const char* vehicle) {
+    const int32_t p = g.index_of(w);
+    if (p < 1 || p > g.NGRID) {
+        char at[32];
+        std::snprintf(at, sizeof at, "%.2f", w);
+        engine::refuse(std::string(vehicle) + "的车轮 (横向位置 " + at +
+                       " M) 落在桥面之外, 车行道宽度不足以布置" + vehicle + ", 请检查车行道宽度或车辆的车轮间距");
+    }
+    return Y(p);
+}
+
 }  // namespace
 
 VehiclePlacing TRGUA(const Grid& g, const Loads& loads, const Vec& Y) {
@@ -76,7 +94,7 @@ Share GMM(const Grid& g, const Loads& loads, const Vec& Y, float XC) {
     float S = 0, SX = 0;
     for (const float off : {-1.35f, -0.45f, 0.45f, 1.35f}) {
         const float w = XC + off;
-        const float y = Y(g.index_of(w));
+        const float y = wheel_ordinate(g, Y, w, "挂车");
         S = S + y;
         SX = SX + y * w;
     }
@@ -99,7 +117,7 @@ Share TGMM(const Grid& g, const Loads& loads, const Vec& Y, float XC) {
     const float half = loads.WSP.at(static_cast<std::size_t>(loads.NWH - 1)) / 2;
     for (int k = 0; k < loads.NWH; ++k) {
         const float w = loads.WSP.at(static_cast<std::size_t>(k)) - half + XC;
-        const float y = Y(g.index_of(w));
+        const float y = wheel_ordinate(g, Y, w, "特种挂车");
         S = S + y;
         SX = SX + y * w;
     }

@@ -407,8 +407,13 @@ void pier_actions(const Summary& s, int32_t IP, PierActions& a) {
             KP2 = l;
         }
     }
-    // A pier of two supports takes the sum of their values, any other its own row.
-    const auto value = [&](const Vec& v) { return two ? v(KP2) + v(KP1) : v(IP); };
+    // A pier of two supports takes the sum of their values, any other the row of its own
+    // analysis support (the row with the pier's number when no support names it): behind a pier
+    // of two supports the support rows run one ahead of the pier numbers.
+    int own = IP;
+    for (int l = s.NS_2; l >= 1; --l)
+        if (s.isup_1(l) == IP) own = l;
+    const auto value = [&](const Vec& v) { return two ? v(KP2) + v(KP1) : v(own); };
 
     ftn::write(kLog, kPierTitle, IP);
     ftn::write(k555, kPierTitle, IP);
@@ -463,8 +468,8 @@ void pier_actions(const Summary& s, int32_t IP, PierActions& a) {
             d = ((UT(KP2) + UT(KP1)) * T + DL(KP2) + DL(KP1)) * 0.5f;
             m1 = (M1(KP2) + M1(KP1)) * 0.5f, m2 = (M2(KP2) + M2(KP1)) * 0.5f;
         } else {
-            d = UT(IP) * T + DL(IP);
-            m1 = M1(IP), m2 = M2(IP);
+            d = UT(own) * T + DL(own);
+            m1 = M1(own), m2 = M2(own);
         }
         for (float m : {m1, m2})
             if (rise ? m > 0 : m < 0) d += m;

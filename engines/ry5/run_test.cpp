@@ -794,6 +794,31 @@ TEST(Ry5PierSummary, PierOfTwoSupports) {
     EXPECT_EQ(bottom[10].substr(8, 2), " 0");
 }
 
+// An ordinary pier behind a pier of two supports: pier 3 stands on support 4, so its
+// centrifugal, braking and wind forces and its displacements are those of support 4 (.222 and
+// .333 rows 4), not of the support that bears its pier number.
+TEST(Ry5PierSummary, OrdinaryPierAfterAPierOfTwoSupports) {
+    ProgramFolder folder;
+    Project p = prestress_project();
+    p.NS = 3;
+    p.isup_2 = {2, 5, 6, 9}, p.isup_1 = {1, 2, 2, 3};
+    p.NSPAN_2 = 5;
+    p.PKROT = {0, 2.5e7f, 2.5e7f, 2.5e7f}, p.VSH = {900, 900, 900, 900};
+    p.KINDP = {1, 2, 1};
+    p.RPIER = {{1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}};
+    const Ry5Result r = make_and_run(folder, p);
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    const std::vector<std::string> lines = folder.read_lines("project/YL.555");
+    const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+    // .222 row 4: 30·4, 3·4, -20·4, -2·4, 50 + 4, 5·4; wind 12.5·4.
+    EXPECT_TRUE(has(ftn::write_text("(2X,I3,1X,2F10.2,4X,2F10.2,6X,2F10.2)", 3, 120.0f, 12.0f, -80.0f, -8.0f, 54.0f, 20.0f)));
+    EXPECT_TRUE(has(ftn::write_text("(11X,I3,F12.1,'    或者',F10.1)", 3, 50.0f, -50.0f)));
+    // Support 4: dead-load displacements 0.016 and -0.008, the rise of 1 °C 0 and -0.00002, mode
+    // one 0 and -0.002, mode two 0 and 0.001; T = 20 - 15 for the rise, -25 - 15 for the drop.
+    EXPECT_TRUE(has(ftn::write_text("(11X,I3,2F18.4)", 3, 0.016f, -0.0071f)));
+    EXPECT_TRUE(has(ftn::write_text("(11X,I3,2F18.4)", 3, 0.016f, -0.0092f)));
+}
+
 // Limits checked before anything is written, and a failure on the way: the log says why, has no
 // stop line, and the first .555 stays as it was with no scratch file left.
 TEST(Ry5PierSummary, RefusalsAndFailuresKeepTheFirstPierResults) {

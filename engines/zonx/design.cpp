@@ -119,7 +119,8 @@ void write_quantities_new(const Common& c, const Edge& e, float C1, float Ml, fl
 
 void crack_edge_new(Common& c, bool top, float Ms, float Ml, float C2, float C1, float C3) {
     const Edge e = edge(top, c.H, c.AT, c.AB, c.plates(), c.GKIND);
-    const float As = top ? c.A_TOP(c.J) : c.A_BOT(c.J);
+    // A section whose bending design failed enters with the failure value as its steel.
+    const float As = shown(top ? c.A_TOP(c.J) : c.A_BOT(c.J));
     const float M = top ? -Ms : Ms;
     const CrackSearch search = search_crack_steel(As, M, C1, C2, C3, e, c.ES, c.DM, c.DCR, c.WLIM);
     for (const CrackPass& p : search.passes) write_quantities_new(c, e, C1, Ml, Ms, C2, C3, As, p);
@@ -135,7 +136,7 @@ void crack_row_old(Common& c, int I, float C1, float C3) {
     const float C2 = long_term_coefficient_old(M0, M);
     const bool top = M < 0.0f;
     const Edge e = edge(top, c.H, c.AT, c.AB, c.plates(), c.GKIND);
-    const float As = top ? c.A_TOP(c.J) : c.A_BOT(c.J);
+    const float As = shown(top ? c.A_TOP(c.J) : c.A_BOT(c.J));
     const float size = top ? -M : M;
     const Ratio rho = ratio(As, e.A);
     const float sigma = steel_stress(size, As, e.h0);

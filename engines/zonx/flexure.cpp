@@ -41,7 +41,7 @@ namespace new_edition {
 void MM52212(float M, float N, float GAMA0, float B, float H0, float Y1, float FCD, float FSD, float KC, float& KC1,
              float& AS) {
     const float NHY1 = (H0 - Y1) * N;
-    const float MN = GAMA0 * M - NHY1;
+    const float MN = GAMA0 * M + NHY1;
     const float D = 1.0f - 2.0f * MN / (FCD * B * H0 * H0);
     if (D < 0.0f) {
         root_failure("(' 应用桥规JTG D62-2004公式(5.2.2.-1,2)计算受压区','高度系数  开平方出错',",
@@ -50,13 +50,13 @@ void MM52212(float M, float N, float GAMA0, float B, float H0, float Y1, float F
         return;
     }
     KC1 = 1.0f - std::sqrt(D);
-    if (!beyond(KC1, KC, AS)) AS = (FCD * B * KC1 * H0 + N) / FSD;
+    if (!beyond(KC1, KC, AS)) AS = (FCD * B * KC1 * H0 - N) / FSD;
 }
 
 void MM52323(float M, float N, float GAMA0, float B, float H0, float Y1, float BI, float HI, float FCD, float FSD,
              float KC, float& KC1, float& AS) {
     const float NHY1 = (H0 - Y1) * N;
-    const float MN = GAMA0 * M - NHY1;
+    const float MN = GAMA0 * M + NHY1;
     const float A = FCD * HI * (BI - B) * (H0 - HI / 2.0f);
     const float D = 1.0f - 2.0f * (MN - A) / (FCD * B * H0 * H0);
     if (D < 0.0f) {
@@ -67,7 +67,7 @@ void MM52323(float M, float N, float GAMA0, float B, float H0, float Y1, float B
         return;
     }
     KC1 = 1.0f - std::sqrt(D);
-    if (!beyond(KC1, KC, AS)) AS = (FCD * (B * KC1 * H0 + (BI - B) * HI) + N) / FSD;
+    if (!beyond(KC1, KC, AS)) AS = (FCD * (B * KC1 * H0 + (BI - B) * HI) - N) / FSD;
 }
 
 }  // namespace new_edition
@@ -77,7 +77,7 @@ namespace old_edition {
 void MM41612(float M, float N, float B, float H0, float Y1, float RC, float RA, float RG, float KC, float& KC1,
              float& AS) {
     const float NHY1 = (H0 - Y1) * N;
-    const float MN = M - NHY1;
+    const float MN = M + NHY1;
     const float D = 1.0f - 2.0f * RC * MN / (RA * B * H0 * H0);
     if (D < 0.0f) {
         root_failure("(' 应用桥规JTJ023-85公式(4.1.6.-1,2)计算受压区高度系数',' 开平方出错',",
@@ -86,13 +86,13 @@ void MM41612(float M, float N, float B, float H0, float Y1, float RC, float RA, 
         return;
     }
     KC1 = 1.0f - std::sqrt(D);
-    if (!beyond(KC1, KC, AS)) AS = (RA * B * KC1 * H0 + RC * N) / RG;
+    if (!beyond(KC1, KC, AS)) AS = (RA * B * KC1 * H0 - RC * N) / RG;
 }
 
 void MM41734(float M, float N, float B, float H0, float Y1, float RC, float BI, float HI, float RA, float RG, float KC,
              float& KC1, float& AS) {
     const float NHY1 = (H0 - Y1) * N;
-    const float MN = M - NHY1;
+    const float MN = M + NHY1;
     const float A = RA * HI * (BI - B) * (H0 - HI / 2.0f);
     const float D = 1.0f - 2.0f * (RC * MN - A) / (RA * B * H0 * H0);
     if (D < 0.0f) {
@@ -102,7 +102,7 @@ void MM41734(float M, float N, float B, float H0, float Y1, float RC, float BI, 
         return;
     }
     KC1 = 1.0f - std::sqrt(D);
-    if (!beyond(KC1, KC, AS)) AS = (RA * (B * KC1 * H0 + (BI - B) * HI) + RC * N) / RG;
+    if (!beyond(KC1, KC, AS)) AS = (RA * (B * KC1 * H0 + (BI - B) * HI) - RC * N) / RG;
 }
 
 }  // namespace old_edition

@@ -2,7 +2,11 @@
 // force N ask for in a rectangular zone (width B) or a flanged one (web B, flange BI by HI),
 // with the relative depth KC1 of the zone. A zone that cannot form (a negative root) or one
 // deeper than KC gives the area 1.0e10. The axial force enters with the sign of the
-// combination files.
+// combination files, compression positive: a compressive force acting at the centroid adds
+// (h0 - Y1) N to the moment about the tension steel and relieves the steel by N, so
+// M' = γ0 M + (h0 - Y1) N and As = (fcd b x - N) / fsd (the old edition with γc M' and γc N).
+// A negative area (a compression the concrete carries without tension steel) is returned as it
+// is; the section maximum takes it as none.
 #pragma once
 
 #include <cstdint>

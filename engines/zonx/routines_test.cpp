@@ -224,15 +224,16 @@ TEST(ZonxCrack, WidthAndAdditionalSteel) {
     EXPECT_EQ(required_area_old(0.05f, 1.4f, 1.2f, 1.0f, bottom, 2e5f, 25, 0.15f), 0);
 }
 
-// The compression-zone routines: D = 1 - 2 (γ0 M - (h0 - y1) N) / (fcd b h0²), x/h0 = 1 - √D,
-// As = (fcd b x + N) / fsd (a flange adds its overhang); the old edition with γc and Ra.
+// The compression-zone routines: D = 1 - 2 (γ0 M + (h0 - y1) N) / (fcd b h0²), x/h0 = 1 - √D,
+// As = (fcd b x - N) / fsd with N compression positive (a flange adds its overhang); the old
+// edition with γc and Ra.
 TEST(ZonxFlexure, CompressionZoneRoutines) {
     float KC1 = 0, AS = 0;
     new_edition::MM52212(500e6f, 0, 1.0f, 1600, 1247.5f, 600, 22.4f, 280, 0.56f, KC1, AS);
     expect_close(0.0090049376, KC1, "KC1");
     expect_close(1437.9084, AS, "AS");
     new_edition::MM52212(500e6f, 200e3f, 1.0f, 1600, 1247.5f, 600, 22.4f, 280, 0.56f, KC1, AS);
-    expect_close(1778.5250, AS, "AS with N");
+    EXPECT_NEAR(AS, 1098.1763, 0.01) << "AS with a compression";
     new_edition::MM52323(8000e6f, 0, 1.0f, 300, 1247.5f, 600, 1600, 150, 22.4f, 280, 0.56f, KC1, AS);
     expect_close(0.32954439, KC1, "KC1 flanged");
     expect_close(25466.559, AS, "AS flanged");
@@ -249,6 +250,44 @@ TEST(ZonxFlexure, CompressionZoneRoutines) {
     ftn::close(engine::kLogUnit);
     EXPECT_EQ(AS, kNoArea);
     EXPECT_EQ(report.substr(0, report.find('\r')), " 应用桥规JTG D62-2004公式(5.2.3.-2,3)计算受压区高度系数 开平方出错");
+}
+
+// Eccentric axial force on a rectangle 400 wide, 800 deep, centroid 400 below the top, steel
+// 750 deep (h0 - y1 = 350), M = 300 kN·m. By hand: the moment about the steel is
+// N e = M + 350 N, the zone depth x solves fcd b x (h0 - x/2) = N e, and the steel carries the
+// rest of the force: fsd As = fcd b x - N.
+//   compression N = 500 kN: N e = 475 kN·m, x = 125.18118, As = (691000.1 - 500000) / 280;
+//   tension N = -200 kN: N e = 230 kN·m, x = 57.781345, As = (318953.0 + 200000) / 280;
+//   a small eccentricity (M = 20 kN·m, N = 2000 kN): the concrete alone carries the force and the
+//   area comes out negative (none needed); old edition, compression: γc N e = Ra b x (h0 - x/2).
+TEST(ZonxFlexure, EccentricAxialForce) {
+    struct Case {
+        bool old;
+        float M, N;
+        double x, AS;
+    };
+    const Case cases[] = {
+        {false, 300e6f, 500e3f, 125.18118, 682.14337},    // compression asks less steel than bending alone
+        {false, 300e6f, -200e3f, 57.781345, 1853.4037},   // tension asks more
+        {false, 300e6f, 0, 76.349981, 1505.1853},         // bending alone
+        {false, 20e6f, 2000e3f, 200.79108, -3184.4044},   // small eccentricity
+        {true, 300e6f, 500e3f, 123.21683, 698.58178},     // old edition: γc = 1.25, Ra 17.5, Rg 340
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.N);
+        float KC1 = 0, AS = 0;
+        if (c.old)
+            old_edition::MM41612(c.M, c.N, 400, 750, 400, old_edition::GAMAC, 17.5f, 340, 0.55f, KC1, AS);
+        else
+            new_edition::MM52212(c.M, c.N, 1.0f, 400, 750, 400, 13.8f, 280, 0.56f, KC1, AS);
+        EXPECT_NEAR(KC1 * 750, c.x, 1e-3);
+        EXPECT_NEAR(AS, c.AS, 0.05);
+    }
+    // The flanged zone takes the force the same way: a flange 1600 by 150 over a web 300 wide.
+    float KC1 = 0, AS = 0;
+    new_edition::MM52323(8000e6f, 1000e3f, 1.0f, 300, 1247.5f, 600, 1600, 150, 22.4f, 280, 0.56f, KC1, AS);
+    EXPECT_NEAR(KC1 * 1247.5f, 535.56915, 1e-2);
+    EXPECT_NEAR(AS, 24882.231, 0.5);
 }
 
 TEST(ZonxBars, CountsMaximaAndDiameters) {

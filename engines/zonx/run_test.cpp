@@ -29,6 +29,21 @@ void run_chain(ProgramFolder& folder, int code_edition) {
     }
 }
 
+void write_lines(const ProgramFolder& folder, const std::string& name, const Lines& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    folder.write_text(name, text);
+}
+
+// Puts `moment` (14 characters) in place of the moment of case row `row` of girder 1 at the
+// only section of a combination file; a file the edition does not write stays absent.
+void set_case_moment(const ProgramFolder& folder, const std::string& name, int row, const std::string& moment) {
+    Lines combination = folder.read_lines(name);
+    if (combination.empty()) return;
+    combination.at(static_cast<std::size_t>(18 + 17 + row)).replace(10, 14, moment);
+    write_lines(folder, name, combination);
+}
+
 bool has_line(const Lines& lines, const std::string& start) {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
 }
@@ -75,12 +90,7 @@ TEST(ZonxRun, AFailedSectionShowsTheFailureValue) {
     ProgramFolder folder;
     run_chain(folder, 1);
     if (HasFatalFailure()) return;
-    Lines combination = folder.read_lines("project/BX.666");
-    std::string& row = combination.at(18 + 18);  // case row 1 of girder 1 at the only section
-    row.replace(10, 14, "   .999999E+06");
-    std::string text;
-    for (const std::string& l : combination) text += l + "\n";
-    folder.write_text("project/BX.666", text);
+    set_case_moment(folder, "project/BX.666", 1, "   .999999E+06");
 
     const auto r = folder.run(folder.copy_program("zonx_2"));
     ASSERT_EQ(r.status, 0) << r.err;
@@ -89,6 +99,27 @@ TEST(ZonxRun, AFailedSectionShowsTheFailureValue) {
     EXPECT_TRUE(has_line(report, "   2        0.   999999."));             // the area table
     EXPECT_TRUE(has_line(report, "    2       0     0.     100.     800.    999999     0."));  // the bar table
     for (const std::string& line : report) EXPECT_EQ(line.find("***"), std::string::npos) << line;
+}
+
+// A hogging moment the section cannot carry marks the top steel 1.0e10 in both editions; the
+// crack-width quantities of .772 take the failure value in its place, so every field keeps a
+// number.
+TEST(ZonxRun, AFailedTopSteelKeepsTheCrackQuantitiesNumeric) {
+    for (int code : {1, 0}) {
+        SCOPED_TRACE(code);
+        ProgramFolder folder;
+        run_chain(folder, code);
+        if (HasFatalFailure()) return;
+        for (const char* file : {"project/BX.666", "project/BX.663", "project/BX.664"})
+            set_case_moment(folder, file, 2, "  -.999999E+06");
+        const auto r = folder.run(folder.copy_program(code == 1 ? "zonx_2" : "zonx"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Lines crack = folder.read_lines("project/BX.772");
+        EXPECT_TRUE(std::any_of(crack.begin(), crack.end(), [](const std::string& l) {
+            return l.find("999999.00") != std::string::npos && l.find("上缘") != std::string::npos;
+        })) << folder.read("project/BX.772");
+        for (const std::string& line : crack) EXPECT_EQ(line.find("***"), std::string::npos) << line;
+    }
 }
 
 // Inputs the check cannot serve end the run with the reason in the log, without the stop line
@@ -125,9 +156,7 @@ TEST(ZonxRun, RefusedInputs) {
             ASSERT_NE(at, changed.end());
             *at = c.replacement;
         }
-        std::string text;
-        for (const std::string& l : changed) text += l + "\n";
-        folder.write_text(name, text);
+        write_lines(folder, name, changed);
 
         const auto r = folder.run(program);
         const Lines log = folder.read_lines("project/HUL.DAT");
@@ -136,9 +165,7 @@ TEST(ZonxRun, RefusedInputs) {
         EXPECT_EQ(r.status == 0, c.stop_line);
         EXPECT_FALSE(std::filesystem::exists(folder.project() + "/BX.773"));
 
-        text.clear();
-        for (const std::string& l : original) text += l + "\n";
-        folder.write_text(name, text);
+        write_lines(folder, name, original);
     }
 }
 

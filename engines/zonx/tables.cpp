@@ -15,9 +15,6 @@ namespace {
 constexpr int k111 = 12;
 const int R = kReportUnit;
 
-bool failed(float area) { return area >= kFailed; }
-// An area as the tables show it: the failure value in place of any larger mark.
-float shown(float area) { return failed(area) ? kFailed : area; }
 int32_t bars(float area, float bar) { return failed(area) ? static_cast<int32_t>(kFailed) : NGANG(area, bar); }
 
 void area_table(const Common& c, const std::string& kind) {

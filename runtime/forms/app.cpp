@@ -67,11 +67,16 @@ void Shell(const std::string& path, WindowMode window, const std::string& workin
     desktop().start_program(ProgramStart{path, window, working_dir, {}});
 }
 
+void begin_run() {
+    auto& st = state();
+    st.ending = false;
+    st.status = 0;
+}
+
 int run_with_desktop(Desktop& d, const std::function<void()>& start) {
     auto& st = state();
     st.desktop = &d;
-    st.ending = false;
-    st.status = 0;
+    begin_run();
     detail::guarded(start);
     detail::guarded(detail::run_pending_activation);
     if (!st.ending && st.loaded.empty()) detail::request_end();

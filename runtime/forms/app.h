@@ -26,6 +26,11 @@ bool ending();                 // End was called or the last form was unloaded
 int exit_status();             // 0, or 1 after a run-time error
 void set_exit_status(int status);
 
+// Starts a new run of the program's forms: clears the end and the exit status an earlier run
+// left behind (run_with_desktop does this; tests that drive forms in their own process call it
+// before each case, since the end of one case's last form ends that run).
+void begin_run();
+
 // Unloads every loaded form, the last loaded first, running QueryUnload and Unload but
 // ignoring Cancel (the end of a script run).
 void unload_all();

@@ -15,6 +15,7 @@
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/files/temp_folder.h"
+#include "runtime/forms/app.h"
 #include "runtime/forms/desktop.h"
 #include "runtime/process/testing/program_folder.h"
 #include "runtime/script/script_desktop.h"
@@ -24,10 +25,14 @@
 namespace qorvi::test {
 
 // While it lives, message boxes go to a script desktop and are collected here; each answers
-// with its default button.
+// with its default button. It starts a new run of the forms, so a case does not inherit the
+// end of the run of the case before it.
 class MessageCapture {
 public:
-    MessageCapture() : desktop_("", ".", out_) { forms::set_desktop(&desktop_); }
+    MessageCapture() : desktop_("", ".", out_) {
+        forms::set_desktop(&desktop_);
+        forms::begin_run();
+    }
     ~MessageCapture() { forms::set_desktop(nullptr); }
     // The texts of the message boxes shown so far ("title | text"), line breaks as \n.
     std::vector<std::string> take() {

@@ -31,6 +31,7 @@ class PierForm : public ::testing::Test {
 protected:
     PierForm() {
         StructureData& d = data();
+        d = StructureData();  // nothing of the case before stays in the structure data
         d.ProjectFolder = folder.path();
         d.MainName = "A01";
         folder.write("A01.0A1", elevation());
