@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engines/gelt/gelt.h"
+#include "engines/prestress/prestress.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 
@@ -14,11 +15,11 @@ void read_inputs(Gelt& g) {
     engine::skip(k0AA);
     engine::read_general_values(k0AA, g.general);
     g.M = g.general.M;
-    engine::check_limit("单元数 M", g.M, kMaxElements);
-    engine::check_limit("主梁数 NG", g.general.NG, kMaxGirders);
+    prestress::check_limit("M", g.M, kMaxElements);
+    prestress::check_limit("NG", g.general.NG, kMaxGirders);
     g.girders = engine::represented_girders(g.project, k0A4, g.general.NG);
     g.NG = g.girders.NG;
-    engine::check_limit("主梁数 NG", g.NG, kMaxGirders);
+    prestress::check_limit("NG", g.NG, kMaxGirders);
     engine::skip(k0AA);
     if (g.general.LD3 == 1) engine::pass_special_vehicle(k0AA);
     Ints isup{"isup", 26}, isup_2{"isup_2", 26}, isup_1{"isup_1", 26}, KTS{"KTS", kMaxElements + 1};
@@ -35,9 +36,10 @@ void read_inputs(Gelt& g) {
         g.X(2 * e) = x;
     }
     engine::read_anchorage(g.project, kNAG, g.M, g.anchorage);
-    engine::READ1(g.project, k0P1, false);
+    prestress::DesignData design;
+    prestress::READ1(k0P1, g.project.file(".0P1"), design);
     g.stages = engine::read_stages(g.project);
-    engine::check_limit("计算阶段数 NSTAGE", g.stages.NSTAGE, kMaxStages);
+    prestress::check_limit("NSTAGE", g.stages.NSTAGE, kMaxStages);
 }
 
 namespace {

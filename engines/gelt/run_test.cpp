@@ -286,23 +286,24 @@ TEST(Gelt, HollowSlabListAndFlatDrawings) {
     EXPECT_NE(std::find(r.log.begin(), r.log.end(), " 产生分阶段施工弯矩图文件 GT  GEL3.SCR"), r.log.end());
 }
 
-// Counts beyond the tables: a log message and no stop line.
+// Counts beyond the tables: the count and its limit in the log, and no stop line.
 TEST(Gelt, CountsBeyondTheTablesAreRefused) {
     struct Case {
         std::function<void(Project&)> change;
         std::string message;
     };
     for (const Case& c : std::vector<Case>{
-             {[](Project& p) { p.days.assign(82, 10), p.working.assign(82, {1, 2}); }, " 计算阶段数 NSTAGE=82 超过本程序的上限 81"},
-             {[](Project& p) { p.NG = 49; }, " 主梁数 NG=49 超过本程序的上限 48"},
+             {[](Project& p) { p.days.assign(82, 10), p.working.assign(82, {1, 2}); }, " NSTAGE=          82 超过程序的限值          81"},
+             {[](Project& p) { p.NG = 49; }, " NG=          49 超过程序的限值          48"},
          }) {
         ProgramFolder folder;
         Project p = hand_project();
         c.change(p);
         const EngineRun r = run_gelt(folder, p);
         EXPECT_NE(r.result.status, 0) << c.message;
-        ASSERT_FALSE(r.log.empty()) << c.message << r.result.err;
-        EXPECT_EQ(r.log.back(), c.message);
+        ASSERT_GE(r.log.size(), 2u) << c.message << r.result.err;
+        EXPECT_EQ(r.log[r.log.size() - 2], c.message);
+        EXPECT_EQ(r.log.back(), " 数据超出程序容量，计算终止");
     }
 }
 

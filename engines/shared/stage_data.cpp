@@ -4,34 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "engines/shared/general_data.h"
 #include "runtime/files/files.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 #include "runtime/text/codepage.h"
 
 namespace engine {
-
-void check_limit(const std::string& what, int32_t value, int32_t limit) {
-    if (value > limit) refuse(what + "=" + std::to_string(value) + " 超过本程序的上限 " + std::to_string(limit));
-}
-
-PrestressFlags READ1(const Project& project, int unit, bool with_traveller) {
-    PrestressFlags f;
-    float a = 0, b = 0;
-    ftn::open(unit, project.file(".0P1"), ftn::Status::Old);
-    skip(unit, 2);
-    ftn::read_list(unit, a, b);
-    ftn::read_list(unit, a, b);
-    for (int r = 5; r <= 9; ++r) ftn::read_list(unit, a);
-    ftn::read_list(unit, f.scaffold);
-    if (with_traveller) {
-        skip(unit, 2);
-        ftn::read_list(unit, f.traveller);
-    }
-    ftn::close(unit);
-    return f;
-}
 
 int32_t Stages::days(int32_t s) const {
     if (s < 1 || s > static_cast<int32_t>(DAYS.size()))

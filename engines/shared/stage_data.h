@@ -1,29 +1,16 @@
-// What the stage engines read of the prestress input and of the tendon report: the two flags of
-// the prestress design data .0P1, the stages of the stage file .0P5 (their count, the day count
-// of each and the deck stage), the anchorage flags of .NAG, and SMOOTH, which gives the two
-// element-end moments at every node without an anchorage their common mean.
+// What the stage engines read of the stage file and of the tendon report besides the prestress
+// readers: the stage calendar of .0P5 (the stage count, the day count of each stage and the deck
+// stage), the anchorage flags of .NAG, and SMOOTH, which gives the two element-end moments at
+// every node without an anchorage their common mean.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engines/shared/frame.h"
 #include "runtime/fortran/array.h"
 
 namespace engine {
-
-// A count beyond what the engine's tables hold: the log names it and the limit, and the engine
-// ends without the stop line.
-void check_limit(const std::string& what, int32_t value, int32_t limit);
-
-// READ1: the head of .0P1 on `unit` (old): records 3 to 10, and record 13 when `with_traveller`.
-// Only the two flags are kept; the scaffold flag is record 10, the form-traveller flag record 13
-// (0 when it is not read).
-struct PrestressFlags {
-    int32_t scaffold = 0, traveller = 0;
-};
-PrestressFlags READ1(const Project& project, int unit, bool with_traveller);
 
 // The stages of .0P5: NSTAGE (the first integer of record 2), the day count of each stage (the
 // first integer of the record after the stage's heading "######### "), and NSTD2, the last stage
