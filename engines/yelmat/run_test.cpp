@@ -81,10 +81,12 @@ std::string shear_flow_block(const Project& p) {
 }
 
 // The stage force file: at stage s and list position q every element end carries the moment
-// 100 s + 1000 (q - 1), the shear 50, the torque 20, and every element the axial force 300.
+// 100 (s - 1) + 1000 (q - 1) and the torque 20; the shear runs 40, 50, 50, 60 over the element
+// ends and the axial force 280, 320 over the elements, so that node 2 takes the mean 50 (300)
+// and the end nodes take 40 (280) and 60 (320).
 std::string stage_forces(const Project& p) {
     std::string o = "@@@\n name\n@@@\n\n";
-    const std::size_t ends = static_cast<std::size_t>(2 * p.M), elements = static_cast<std::size_t>(p.M);
+    const std::size_t ends = static_cast<std::size_t>(2 * p.M);
     const auto block = [](const std::string& heading, const std::vector<float>& v) {
         std::string b = heading + "\n";
         for (std::size_t i = 0; i < v.size(); i += 5) {
@@ -99,10 +101,10 @@ std::string stage_forces(const Project& p) {
         for (int32_t s = 1; s <= p.NSTAGE; ++s) {
             const float moment = 100.0f * static_cast<float>(s - 1) + 1000.0f * static_cast<float>(q);
             o += " \n" + ftn::write_text("('第',I3,' 计算时段末(从开工之日起第',I6,' 天)','的累计恒载内力和累计预应力内力:')", s, 30 * s) + "\n";
-            o += block(" 主梁 剪力", std::vector<float>(ends, 50)) + block(" 主梁 扭矩", std::vector<float>(ends, 20)) +
-                 block(" 主梁 弯矩", std::vector<float>(ends, moment)) + block(" 主梁 轴力", std::vector<float>(elements, 300));
+            o += block(" 主梁 剪力", {40, 50, 50, 60}) + block(" 主梁 扭矩", std::vector<float>(ends, 20)) +
+                 block(" 主梁 弯矩", std::vector<float>(ends, moment)) + block(" 主梁 轴力", {280, 320});
             for (int k = 0; k < 3; ++k) o += block(" 主梁 预应力", std::vector<float>(ends, -7));
-            o += block(" 主梁 预应力轴力", std::vector<float>(elements, -9));
+            o += block(" 主梁 预应力轴力", std::vector<float>(static_cast<std::size_t>(p.M), -9));
         }
     }
     return o;
@@ -332,7 +334,8 @@ TEST(Yelmat, HollowSlabBlocksByListPosition) {
     ASSERT_EQ(b.size(), 27u);
     EXPECT_EQ(b[1], ftn::pad("  主梁号=  3  计算截面号 =  1           计算阶段=  2  第  60 天", 80));
     // Its webs are the third and the fourth (factors 0.75): shear flows 0.75 x 20 / 2.
-    EXPECT_EQ(b[5], ftn::pad("恒载集中力  .110000E+04  .500000E+02  .750000E+01  .750000E+01  .300000E+03", 80));
+    // At node 1 the shear and axial force of the end element's left end.
+    EXPECT_EQ(b[5], ftn::pad("恒载集中力  .110000E+04  .400000E+02  .750000E+01  .750000E+01  .280000E+03", 80));
     EXPECT_EQ(records.size(), 18u + 27u * 2u * 3u * 3u);
 }
 
