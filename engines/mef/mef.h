@@ -21,12 +21,14 @@
 #include <cstdint>
 #include <string>
 
-#include "engines/mef/combinations.h"
 #include "engines/mef/transverse.h"
 #include "engines/shared/frame.h"
+#include "engines/shared/girder_combination.h"
 #include "runtime/fortran/array.h"
 
 namespace mef {
+
+using namespace engine::girder;
 
 using Ints = ftn::Array<int32_t, 1>;
 using IMat = ftn::Array<int32_t, 2>;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engines/mef/mef.h"
+#include "engines/shared/combination_table.h"
 #include "runtime/files/files.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
@@ -54,49 +55,6 @@ void blank(int unit) {
     else ftn::write(unit, "(A)", "");
 }
 
-const std::string kHashes = std::string(9, ' ') + std::string(59, '#');
-
-void write_new_code_heading(const Mef& m, const ResultFile& file) {
-    const int u = file.unit;
-    const std::string n = std::to_string(file.number);
-    const std::string five(5, ' '), nine(9, ' ');
-    for (const std::string& line : {
-             std::string(), std::string(), kHashes, kHashes,
-             nine + "            各主梁计算截面内力组合(组合 " + n + ")",
-             nine + "                工程名: " + ftn::pad(m.title, 32),
-             nine + "                文件名: " + ftn::pad(m.project.entry.main_name, 4) + file.extension,
-             std::string(),
-             five + "     组合方法：组合 1  承载能力极限状态—基本组合    (文件.666)",
-             five + "               组合 2  正常使用极限状态—短期效应组合(文件.663)",
-             five + "               组合 3  正常使用极限状态—长期效应组合(文件.665)",
-             five + "               组合 4  标准值组合                 (文件.664)",
-             five + "               组合 5  偶然组合(有特种车辆才有此组合)(文件.667)",
-             nine + "      可变荷载标准依据指定规范",
-             nine + "      内力组合、应力强度计算依据新公路规范 JTG D602-2004",
-             kHashes, std::string(), std::string()})
-        ftn::write(u, "(A)", line);
-}
-
-void write_old_code_heading(const Mef& m, const ResultFile& file) {
-    const int u = file.unit;
-    const bool allowable = file.unit == k664;
-    const std::string five(5, ' '), nine(9, ' ');
-    for (const std::string& line : {
-             std::string(), std::string(), kHashes, kHashes,
-             nine + (allowable ? "            各主梁计算截面按容许应力法内力组合"
-                               : "            各主梁计算截面按极限状态法内力组合"),
-             nine + "                工程名: " + ftn::pad(m.title, 32),
-             nine + "                文件名: " + ftn::pad(m.project.entry.main_name, 4) + file.extension,
-             std::string(),
-             five + "       组合方法: 组合 1 --- 恒+汽(冲击)+人",
-             five + "                 组合 2 --- 恒+汽(冲击)+人+温升+日照+收缩+沉降",
-             std::string(), std::string(), std::string(),
-             nine + "      可变荷载标准依据指定规范",
-             nine + "      内力组合、应力强度计算依据老公路规范 JTJ 023-85",
-             kHashes, std::string(), std::string()})
-        ftn::write(u, "(A)", line);
-}
-
 constexpr const char* kBlockHeading = "('              主梁号=',I4,'       计算截面号 =',I4)";
 
 // Record 4 of a block and its .CB1 copy.
@@ -135,10 +93,9 @@ void open_result_files(Mef& m) {
             files::delete_matching(name);
         }
     }
-    for (int f = 0; f < used; ++f) {
-        if (m.CODE_EDITION == 1) write_new_code_heading(m, kFiles[f]);
-        else if (m.CODE_EDITION == 0) write_old_code_heading(m, kFiles[f]);
-    }
+    for (int f = 0; f < used; ++f)
+        engine::write_combination_heading(kFiles[f].unit, m.CODE_EDITION, kFiles[f].number, kFiles[f].unit == k664,
+                                          m.title, m.project.entry.main_name, kFiles[f].extension);
     ftn::open(kCB1, m.project.file(".CB1"), ftn::Status::Replace);
 }
 

@@ -20,8 +20,8 @@ float factor_III(float V, float S) {
     return 1.0f;
 }
 
-float CBI3(float V, float G) {
-    if (G * V < 0) return 0.9f * G + 1.1f * V;
+float CBI3(float V, float G, float limit) {
+    if (G * V < 0 && std::fabs(V) > limit) return 0.9f * G + 1.1f * V;
     float S = 1.2f * G + 1.1f * V;
     if (std::fabs(S) >= 1e-8f) S = S * factor_III(V, S);
     return S;

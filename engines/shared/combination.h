@@ -19,8 +19,9 @@ float factor_I_II(float Q1, float S);
 float factor_III(float V, float S);
 
 // Limit-state combination III of a trailer or special trailer V with the permanent load G:
-// 1.2·G + 1.1·V with its enhancement factor when they act in one sense, 0.9·G + 1.1·V else.
-float CBI3(float V, float G);
+// 1.2·G + 1.1·V with its enhancement factor when they act in one sense or |V| is not above
+// `limit`, 0.9·G + 1.1·V else.
+float CBI3(float V, float G, float limit = 0);
 
 // The temperature action: element k (1-based) of four action vectors decides, whole vectors
 // travel together. The larger positive one of the rise A and the fall B (a tie takes B), plus the

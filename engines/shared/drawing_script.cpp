@@ -15,9 +15,18 @@ namespace {
 // A keyword or text line, alone on its record.
 void record(int file, const std::string& text) { ftn::write(file, "(A)", text); }
 
-void point(int file, float x, float y) { ftn::write(file, "(E10.5,',',E10.5)", x, y); }
+// Whether coordinates below 0 are written as 0 (NonNegativeCoordinates).
+bool& non_negative() {
+    static bool on = false;
+    return on;
+}
+float coordinate(float v) { return non_negative() && v < 0 ? 0.0f : v; }
+
+void point(int file, float x, float y) { ftn::write(file, "(E10.5,',',E10.5)", coordinate(x), coordinate(y)); }
 // The last point of a line or polyline record: the blank ends the point input.
-void last_point(int file, float x, float y) { ftn::write(file, "(E10.5,',',E10.5,' ')", x, y); }
+void last_point(int file, float x, float y) {
+    ftn::write(file, "(E10.5,',',E10.5,' ')", coordinate(x), coordinate(y));
+}
 
 // The glyphs of the stroke numbers in units of the glyph height, from the lower left corner.
 struct Glyph {
@@ -73,6 +82,79 @@ void PLOTS(int file, const float* xs, const float* ys, int32_t n) {
     record(file, "LINE");
     for (int32_t i = 0; i + 1 < n; ++i) point(file, xs[i], ys[i]);
     last_point(file, xs[n - 1], ys[n - 1]);
+}
+
+void PLOT(int file, float x1, float y1, float x2, float y2) {
+    record(file, "LINE");
+    point(file, x1, y1);
+    last_point(file, x2, y2);
+}
+
+NonNegativeCoordinates::NonNegativeCoordinates() : before_(non_negative()) { non_negative() = true; }
+NonNegativeCoordinates::~NonNegativeCoordinates() { non_negative() = before_; }
+
+namespace {
+
+// Length and unit vector of the segment from (x1, y1) to (x2, y2); a segment shorter than 1E-5
+// counts as none (length 0, no direction).
+struct Direction {
+    float length = 0, ux = 0, uy = 0;
+};
+Direction direction(float x1, float y1, float x2, float y2) {
+    const float dx = x2 - x1, dy = y2 - y1;
+    const float L = std::sqrt(dx * dx + dy * dy);
+    if (L < 1.0e-5f) return {};
+    return {L, dx / L, dy / L};
+}
+
+}  // namespace
+
+void ARROW(int file, float x1, float y1, float x2, float y2, float s) {
+    const Direction d = direction(x1, y1, x2, y2);
+    const float bx = x2 - s * d.ux, by = y2 - s * d.uy;
+    const float nx = -d.uy * 0.15f * s, ny = d.ux * 0.15f * s;
+    const float xs[5] = {x1, x2, bx + nx, bx - nx, x2}, ys[5] = {y1, y2, by + ny, by - ny, y2};
+    PLOTS(file, xs, ys, 5);
+}
+
+void POINT(int file, float x1, float y1, float x2, float y2, float s) {
+    const auto [L, ux, uy] = direction(x1, y1, x2, y2);
+    if (L == 0) return;
+    const float q = s / 4;
+    float px = x1, py = y1, walked = 0;
+    while (s < L - walked) {
+        PLOT(file, px, py, px + q * ux, py + q * uy);
+        px += s * ux, py += s * uy, walked += s;
+    }
+    if (L - walked > q) PLOT(file, px, py, px + q * ux, py + q * uy);
+    else PLOT(file, px, py, x2, y2);
+}
+
+void SHADOW(int file, const float* xs, const float* ys, int32_t n, float s, float f) {
+    const float step = 2 * s;
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        const auto [L, ux, uy] = direction(xs[i], ys[i], xs[i + 1], ys[i + 1]);
+        if (L == 0) continue;
+        float px = xs[i], py = ys[i], walked = 0;
+        for (;;) {
+            PLOT(file, px, py, px, py + f * s);
+            if (!(step < L - walked)) break;
+            px += step * ux, py += step * uy, walked += step;
+        }
+    }
+}
+
+void DASH(int file, const float* xs, const float* ys, int32_t n, float s) {
+    const float half = s / 2;
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        const auto [L, ux, uy] = direction(xs[i], ys[i], xs[i + 1], ys[i + 1]);
+        if (L == 0 || !(s < L)) continue;
+        float px = xs[i], py = ys[i], walked = 0;
+        do {
+            PLOT(file, px + half * ux, py + half * uy, px + s * ux, py + s * uy);
+            px += s * ux, py += s * uy, walked += s;
+        } while (L - walked > s);
+    }
 }
 
 void SYMBOL(int file, float x, float y, float height, const std::string& text, float angle, int32_t n) {

@@ -34,6 +34,37 @@ void PLOT(int file, float x, float y, int32_t pen);
 // One "LINE" polyline record through the n points (n >= 1); the current point stays.
 void PLOTS(int file, const float* xs, const float* ys, int32_t n);
 
+// The segment form of the stage and pressure-line drawings: one "line" record from (x1, y1) to
+// (x2, y2); the current point of the pen form stays.
+void PLOT(int file, float x1, float y1, float x2, float y2);
+
+// While an object of this kind lives, every coordinate written (points of line and polyline
+// records, text insertion points, glyph strokes) is taken as 0 where it is below 0, so that no
+// field of asterisks reaches the drawing; the stage and pressure-line drawings, which keep their
+// coordinates non-negative by layout, hold one for their whole run.
+class NonNegativeCoordinates {
+public:
+    NonNegativeCoordinates();
+    ~NonNegativeCoordinates();
+    NonNegativeCoordinates(const NonNegativeCoordinates&) = delete;
+    NonNegativeCoordinates& operator=(const NonNegativeCoordinates&) = delete;
+
+private:
+    bool before_;
+};
+
+// A shaft from (x1, y1) to (x2, y2) with a closed head of length s and half-width 0.15 s at the
+// second point: one polyline of five points.
+void ARROW(int file, float x1, float y1, float x2, float y2, float s);
+// A dotted line: dashes of s/4 starting every s; the last piece is a full dash when more than s/4
+// remains, else it runs to the end point. Nothing under a length of 1E-5.
+void POINT(int file, float x1, float y1, float x2, float y2, float s);
+// Hatching along a polyline: on every segment vertical strokes of length f*s at distances 0, 2s,
+// 4s, ... strictly below the segment's length.
+void SHADOW(int file, const float* xs, const float* ys, int32_t n, float s, float f);
+// A dashed polyline: on every segment longer than s, the second half of each whole period s.
+void DASH(int file, const float* xs, const float* ys, int32_t n, float s);
+
 // One "text" record: insertion point, height, angle (a negative angle plus 360) and the first
 // n bytes (1 to 40) of the text.
 void SYMBOL(int file, float x, float y, float height, const std::string& text, float angle, int32_t n);

@@ -84,6 +84,55 @@ TEST(DrawingScript, TextInCodePage936AndPolylines) {
                                            ".96000E+02,.60000E+02 \r\n"));
 }
 
+// The segment form and the dotted, dashed, hatched and arrow lines of the stage drawings, with
+// the coordinates below 0 written as 0 while NonNegativeCoordinates holds.
+TEST(DrawingScript, StagePrimitives) {
+    const auto segment = [](const char* a, const char* b) { return std::string("LINE\r\n") + a + "\r\n" + b + " \r\n"; };
+    struct Case {
+        const char* what;
+        std::function<void()> draw;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"segment", [] { PLOT(kFile, 0, 0, 96, 60); }, segment(".00000E+00,.00000E+00", ".96000E+02,.60000E+02")},
+        {"dotted over 2.2 s: dashes from 0 and s, then the rest to the end",
+         [] { POINT(kFile, 0, 0, 2.2f, 0, 1); },
+         segment(".00000E+00,.00000E+00", ".25000E+00,.00000E+00") +
+             segment(".10000E+01,.00000E+00", ".12500E+01,.00000E+00") +
+             segment(".20000E+01,.00000E+00", ".22000E+01,.00000E+00")},
+        {"dotted shorter than 1E-5: nothing", [] { POINT(kFile, 1, 1, 1, 1, 1); }, ""},
+        {"dashed: the second half of each whole period",
+         [] {
+             const float x[] = {0, 2.5f}, y[] = {0, 0};
+             DASH(kFile, x, y, 2, 1);
+         },
+         segment(".50000E+00,.00000E+00", ".10000E+01,.00000E+00") +
+             segment(".15000E+01,.00000E+00", ".20000E+01,.00000E+00")},
+        {"hatched: strokes at 0 and 2s, strictly below the length",
+         [] {
+             const float x[] = {0, 4}, y[] = {1, 1};
+             SHADOW(kFile, x, y, 2, 1, 0.5f);
+         },
+         segment(".00000E+00,.10000E+01", ".00000E+00,.15000E+01") +
+             segment(".20000E+01,.10000E+01", ".20000E+01,.15000E+01")},
+        {"arrow: shaft and closed head",
+         [] { ARROW(kFile, 0, 1, 10, 1, 2); },
+         "LINE\r\n.00000E+00,.10000E+01\r\n.10000E+02,.10000E+01\r\n.80000E+01,.13000E+01\r\n"
+         ".80000E+01,.70000E+00\r\n.10000E+02,.10000E+01 \r\n"},
+        {"below 0 clamped",
+         [] {
+             NonNegativeCoordinates guard;
+             PLOT(kFile, -1, 2, 3, -4);
+             SYMBOL(kFile, -2, 1, 1, "G.1", -90, 3);
+         },
+         segment(".00000E+00,.20000E+01", ".30000E+01,.00000E+00") +
+             "text\r\n.00000E+00,.10000E+01\r\n.10000E+01\r\n.27000E+03\r\nG.1\r\n"},
+        {"the guard ends with its scope", [] { { NonNegativeCoordinates guard; } PLOT(kFile, -1, 0, 0, 0); },
+         segment("**********,.00000E+00", ".00000E+00,.00000E+00")},
+    };
+    for (const Case& c : cases) EXPECT_EQ(script(c.draw), c.bytes) << c.what;
+}
+
 TEST(StrokeNumbers, GlyphCodes) {
     struct Case {
         float value;

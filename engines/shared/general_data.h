@@ -35,6 +35,18 @@ void skip(int unit, int n = 1);
 // A list of n values read and not used.
 void pass_over(int unit, int n);
 
+// A title record, then one list of values (which may run over several records).
+template <class... Items>
+void titled(int unit, Items&&... items) {
+    skip(unit);
+    ftn::read_list(unit, items...);
+}
+// A title record, then a list of n values that are not used.
+inline void titled_pass_over(int unit, int n) {
+    skip(unit);
+    pass_over(unit, n);
+}
+
 // The special vehicle (present when LD3 = 1): axle count, spacings, loads, wheel count and
 // wheel spacings, each after its label, then an empty record.
 struct SpecialVehicle {

@@ -196,6 +196,20 @@ std::vector<std::string> delete_matching(std::string_view pattern) {
     return delete_each(matching_files(pattern), "cannot delete ");
 }
 
+namespace {
+
+// After a new file took the target's name: another spelling of the same name would be found by
+// a lookup without regard to case. The new content is in place and a lookup prefers the exact
+// spelling, so an old spelling that cannot be removed does not make the write a failure.
+void remove_other_spellings(const SplitPath& target) {
+    std::vector<std::string> variants = files_in(target, [&](const std::string& name) {
+        return name != target.name && same_name(name, target.name);
+    });
+    for (auto& name : variants) ::unlink((target.prefix + name).c_str());
+}
+
+}  // namespace
+
 void replace_file(std::string_view path, std::string_view bytes) {
     const SplitPath target = split(path);
     const std::string target_path = target.prefix + target.name;
@@ -220,14 +234,17 @@ void replace_file(std::string_view path, std::string_view bytes) {
         ::unlink(temp_path.c_str());
         throw error_at("cannot replace", target_path, error);
     }
+    remove_other_spellings(target);
+}
 
-    // Another spelling of the same name would be found by a lookup without regard to case.
-    std::vector<std::string> variants = files_in(target, [&](const std::string& name) {
-        return name != target.name && same_name(name, target.name);
-    });
-    // The new content is in place and a lookup prefers the exact spelling: an old spelling
-    // that cannot be removed does not make the write a failure.
-    for (auto& name : variants) ::unlink((target.prefix + name).c_str());
+void move_file(std::string_view source, std::string_view target) {
+    const SplitPath to = split(target);
+    const std::string target_path = to.prefix + to.name;
+    if (to.name.empty()) throw FileError("cannot write " + target_path + ": no file name");
+    const std::string from = native_path(source);
+    if (::rename(from.c_str(), target_path.c_str()) != 0)
+        throw error_at("cannot move " + from + " to", target_path, errno);
+    remove_other_spellings(to);
 }
 
 std::string read_file(std::string_view path) {

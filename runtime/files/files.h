@@ -65,6 +65,11 @@ std::string read_file(std::string_view path);
 // stays (a lookup prefers the exact spelling).
 void replace_file(std::string_view path, std::string_view bytes);
 
+// Gives a finished file (a temporary one written beside it) the target name in one rename,
+// replacing the target, and removes the other spellings of the target's name as replace_file
+// does. Throws FileError when the rename fails; the source is then left as it was.
+void move_file(std::string_view source, std::string_view target);
+
 // Copies an ordinary file (source looked up without regard to case) to the target name as
 // given, replacing the target as replace_file does. Throws FileError when the source is
 // missing or unreadable or the target cannot be written.

@@ -169,6 +169,17 @@ TEST_F(FilesTest, ReplaceFileWritesWholeContentUnderTheGivenName) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"A01.000", "A01.PRE"}));
 }
 
+TEST_F(FilesTest, MoveFileGivesAFinishedFileItsName) {
+    put("a01.666", "old");
+    put("A01.666.new", "new");
+    files::move_file(at("A01.666.new"), at("A01.666"));
+    EXPECT_EQ(content("A01.666"), "new");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"A01.666"}));
+    // A missing source changes nothing.
+    EXPECT_THROW(files::move_file(at("A01.663.new"), at("A01.663")), files::FileError);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"A01.666"}));
+}
+
 // Files written by this process may not grow beyond a few bytes while it lives.
 class FileSizeLimit {
 public:

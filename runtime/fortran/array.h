@@ -67,6 +67,11 @@ public:
         offset({hi, static_cast<int32_t>(rest)...});
         return std::span<T>(data_.data() + first, static_cast<std::size_t>(hi - lo + 1));
     }
+    // The same of a constant array, as a WRITE item.
+    template <class... I>
+    std::span<const T> section(int32_t lo, int32_t hi, I... rest) const {
+        return const_cast<Array*>(this)->section(lo, hi, rest...);
+    }
 
     void fill(const T& value) { std::fill(data_.begin(), data_.end(), value); }
     const Dim& dim(int k) const { return dims_[k - 1]; }

@@ -1,6 +1,11 @@
 // The load combinations of a girder section by the two code editions, and the eight
 // combination cases of a section (largest and least moment, shear, and shear flow or torque).
 //
+// The service-load combination (mef) and the prestress combination of the stages (yelmat) share
+// them; they differ in the magnitude up to which a vehicle or trailer acting against the
+// permanent load still counts as acting with it (SenseLimits), and in how the settlement row of
+// the shear and third-component cases is chosen.
+//
 // Each combination routine takes the action-effect sets of a governing force and its three
 // companion forces; the factors are decided by the governing force's effects and applied
 // unchanged to the companions, so that their results are the concurrent values.
@@ -9,14 +14,21 @@
 #include <array>
 #include <cstdint>
 
-namespace mef {
+namespace engine::girder {
 
 // ---- old code edition ("JTJ 023-85")
 
+// A vehicle (combinations I and II) or a trailer (combination III) whose value has the other
+// sign than the permanent load's takes the opposite-sense formula only when its magnitude is
+// above its limit. The service-load combination: 0.1 for the vehicle, none (0) for the trailer.
+struct SenseLimits {
+    float vehicle = 0.1f, trailer = 0.0f;
+};
+
 // Limit-state combinations I (vehicle, crowd, permanent) and II (with temperature K and
 // settlement T), and the allowable-stress combinations I to III.
-float CBI1(float Q1, float Q2, float G);
-float CBI2(float Q1, float Q2, float G, float K, float T);
+float CBI1(float Q1, float Q2, float G, float limit = 0.1f);
+float CBI2(float Q1, float Q2, float G, float K, float T, float limit = 0.1f);
 float CCBI1(float Q1, float Q2, float G);
 float CCBI2(float Q1, float Q2, float G, float K, float T);
 float CCBI3(float V, float G);
@@ -35,7 +47,7 @@ struct OldResult {
     std::array<float, 4> AS{};
     int32_t AS_number = 0;
 };
-OldResult COMBI(const std::array<OldSet, 4>& sets);
+OldResult COMBI(const std::array<OldSet, 4>& sets, SenseLimits limits = {});
 
 // ---- new code edition
 
@@ -79,7 +91,12 @@ struct CombinationInput {
     int32_t code_edition = 0;
     int32_t LD3 = 0;
     float IMPORTANCE = 1, VF = 1;
+    SenseLimits limits{};
+    // The settlement row of every case follows its sense (the maximum row for the cases of a
+    // largest value, the minimum row for those of a least value); otherwise only the moment
+    // cases do, and the other cases take the row that the governing component favours.
+    bool settlement_by_sense = false;
 };
 CaseRows combine_cases(const CombinationInput& in);
 
-}  // namespace mef
+}  // namespace engine::girder

@@ -2,10 +2,10 @@
 // section.
 #include <gtest/gtest.h>
 
-#include "engines/mef/combinations.h"
+#include "engines/shared/girder_combination.h"
 #include "engines/shared/combination.h"
 
-namespace mef {
+namespace engine::girder {
 namespace {
 
 TEST(MefCombinations, OldCodeKernels) {
@@ -149,4 +149,4 @@ TEST(MefCombinations, CasesOfTheNewCode) {
 }
 
 }  // namespace
-}  // namespace mef
+}  // namespace engine::girder

@@ -1,32 +1,33 @@
-#include "engines/mef/combinations.h"
+#include "engines/shared/girder_combination.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "engines/shared/combination.h"
 
-namespace mef {
+namespace engine::girder {
 
 namespace {
 
 float positive(float x) { return x > 0 ? x : 0.0f; }
 
 // The vehicle and the permanent load act in one sense, or the vehicle is too small to matter.
-bool same_sense(float Q1, float G) { return G * Q1 >= 0 || std::fabs(Q1) <= 0.1f; }
+bool same_sense(float Q1, float G, float limit) { return G * Q1 >= 0 || std::fabs(Q1) <= limit; }
 
 }  // namespace
 
-float CBI1(float Q1, float Q2, float G) {
-    if (!same_sense(Q1, G)) return 1.4f * (Q1 + Q2) + 0.9f * G;
+float CBI1(float Q1, float Q2, float G, float limit) {
+    if (!same_sense(Q1, G, limit)) return 1.4f * (Q1 + Q2) + 0.9f * G;
     float S = 1.4f * (Q1 + Q2) + 1.2f * G;
     if (std::fabs(S) >= 1e-8f) S = S * engine::factor_I_II(Q1, S);
     return S;
 }
 
-float CBI2(float Q1, float Q2, float G, float K, float T) {
+float CBI2(float Q1, float Q2, float G, float K, float T, float limit) {
     const float Kp = positive(K);
-    if (!same_sense(Q1, G)) return 1.3f * (Q1 + Q2 + T + Kp) + 0.8f * G;
+    if (!same_sense(Q1, G, limit)) return 1.3f * (Q1 + Q2 + T + Kp) + 0.8f * G;
     const float B = Q1 + Q2, C = 1.1f * G;
     float S = 1.3f * (B + T + Kp) + C;
     // The factor, chosen against the whole, enhances the vehicle, crowd and permanent parts.
@@ -45,14 +46,14 @@ float CCBI3(float V, float G) { return V <= 0 ? G : (G + V) * 0.8333333f; }
 namespace {
 
 // The four candidates of one family on one set.
-using Kernel = float (*)(const OldSet&, int);
+using Kernel = std::function<float(const OldSet&, int)>;
 
-float limit_state(const OldSet& s, int k) {
+float limit_state(const OldSet& s, int k, SenseLimits limits) {
     switch (k) {
-    case 1: return CBI1(s.Q1, s.Q2, s.G);
-    case 2: return CBI2(s.Q1, s.Q2, s.G, s.K, s.T);
-    case 3: return engine::CBI3(s.V1, s.G);
-    default: return engine::CBI3(s.V2, s.G);
+    case 1: return CBI1(s.Q1, s.Q2, s.G, limits.vehicle);
+    case 2: return CBI2(s.Q1, s.Q2, s.G, s.K, s.T, limits.vehicle);
+    case 3: return engine::CBI3(s.V1, s.G, limits.trailer);
+    default: return engine::CBI3(s.V2, s.G, limits.trailer);
     }
 }
 
@@ -66,7 +67,7 @@ float allowable_stress(const OldSet& s, int k) {
 }
 
 // The governing combination of the first set, and every set's value under it.
-int32_t governing(const std::array<OldSet, 4>& sets, Kernel kernel, std::array<float, 4>& out) {
+int32_t governing(const std::array<OldSet, 4>& sets, const Kernel& kernel, std::array<float, 4>& out) {
     int32_t k = 1;
     float best = kernel(sets[0], 1);
     for (int j = 2; j <= 4; ++j) {
@@ -79,9 +80,9 @@ int32_t governing(const std::array<OldSet, 4>& sets, Kernel kernel, std::array<f
 
 }  // namespace
 
-OldResult COMBI(const std::array<OldSet, 4>& sets) {
+OldResult COMBI(const std::array<OldSet, 4>& sets, SenseLimits limits) {
     OldResult r;
-    r.LS_number = governing(sets, limit_state, r.LS);
+    r.LS_number = governing(sets, [limits](const OldSet& s, int k) { return limit_state(s, k, limits); }, r.LS);
     r.AS_number = governing(sets, allowable_stress, r.AS);
     return r;
 }
@@ -152,8 +153,8 @@ CaseRows combine_cases(const CombinationInput& in) {
         engine::MAXMAX(scaled(act.rise, k.s, o), scaled(act.fall, k.s, o), scaled(act.sun_max, k.s, o),
                        scaled(act.sun_min, k.s, o), 1, K);
         const int p = o[0];
-        bool take_max = k.settlement > 0;
-        if (k.settlement == 0) {
+        bool take_max = k.settlement > 0 || (in.settlement_by_sense && k.s > 0);
+        if (k.settlement == 0 && !in.settlement_by_sense) {
             const float t = k.s > 0 ? std::max(act.settle_min[p], act.settle_max[p])
                                     : std::min(act.settle_min[p], act.settle_max[p]);
             take_max = t == act.settle_max[p];
@@ -177,7 +178,7 @@ CaseRows combine_cases(const CombinationInput& in) {
         } else {
             std::array<OldSet, 4> sets;
             for (std::size_t i = 0; i < 4; ++i) sets[i] = {q1[i], q2[i], g[i], K[i], t[i], v1[i], v2[i]};
-            const OldResult r = COMBI(sets);
+            const OldResult r = COMBI(sets, in.limits);
             store(1, r.LS, r.LS_number), store(4, r.AS, r.AS_number);
         }
     }
@@ -188,4 +189,4 @@ CaseRows combine_cases(const CombinationInput& in) {
     return rows;
 }
 
-}  // namespace mef
+}  // namespace engine::girder

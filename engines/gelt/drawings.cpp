@@ -1,0 +1,245 @@
+// The stage drawings: per listed girder the accumulated dead-load (left half) and prestress
+// (right half) moments, one band per stage; over all stages the deflections of the inner and the
+// outer girder (GED1) and the twist of the cross-section (GED2). Positive values plot below the
+// base line. Every coordinate stays non-negative (a value that would fall below the frame is
+// drawn on its edge), and a drawing whose extremes are equal keeps a finite scale.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engines/gelt/gelt.h"
+#include "engines/shared/drawing_script.h"
+#include "runtime/fortran/io.h"
+#include "runtime/fortran/text.h"
+
+namespace gelt {
+
+using engine::LAYER;
+using engine::NNUMBER;
+using engine::PLOT;
+using engine::PLOTS;
+
+namespace {
+
+void text(int unit, float x, float y, float h, const std::string& t, float angle = 0) {
+    engine::SYMBOL(unit, x, y, h, t, angle, static_cast<int32_t>(ftn::width(t)));
+}
+
+void frame_lines(int unit, float height) {
+    const float xs[5] = {0, 0, 96, 96, 0}, ys[5] = {0, height, height, 0, 0};
+    PLOTS(unit, xs, ys, 5);
+    PLOT(unit, 0, height - 3, 96, height - 3);
+}
+
+std::string script_name(const Gelt& g, const std::string& drawing) {
+    return g.project.path + drawing + ".SCR";
+}
+
+}  // namespace
+
+float scale(float room, float largest, float smallest) {
+    const float spread = largest - smallest;
+    if (spread >= 1.0e-10f) return room / spread;
+    if (largest < smallest) return 0;
+    const float magnitude = std::max(std::fabs(largest), std::fabs(smallest));
+    return magnitude >= 1.0e-10f ? room / magnitude : 0.0f;
+}
+
+float horizontal_scale(const Gelt& g) {
+    const float length = g.M >= 1 ? g.X(2 * g.M) : 0.0f;
+    return length > 0 ? 40 / length : 0.0f;
+}
+
+std::string drawing_name(int32_t k) { return (k < 10 ? "GEL" : "GE") + std::to_string(k); }
+
+MomentDrawing::MomentDrawing(const Gelt& g, int32_t IG, int32_t k) : g_(g), IG_(IG) {
+    const std::string name = drawing_name(k);
+    ftn::open(kMoments, script_name(g, name), ftn::Status::Replace);
+    ftn::write(kLog, "(/,' 产生分阶段施工弯矩图文件 ',2A4,'.SCR')", g.project.entry.main_name, name);
+    HS_ = 57 / (static_cast<float>(g.stages.NSTAGE) + 1.5f);
+    SM_ = scale(HS_, g.extremes.moment_max, g.extremes.moment_min) * 0.7f;
+    SX_ = horizontal_scale(g);
+}
+
+void MomentDrawing::frame() {
+    frame_lines(kMoments, 60);
+    text(kMoments, 1.0f, 58.6f, 0.8f, "文件名:");
+    text(kMoments, 8.0f, 58.6f, 0.8f, ftn::pad(g_.project.entry.main_name, 4));
+    text(kMoments, 1.0f, 57.4f, 0.8f, "主  梁:");
+    NNUMBER(kMoments, 8.0f, 57.4f, 1.0f, static_cast<float>(IG_), 0, -1);
+    text(kMoments, 15.0f, 57.5f, 1.5f, "MX(恒载)");
+    text(kMoments, 60.0f, 57.5f, 1.5f, "MX(预加力)");
+    for (int32_t k = 1; k <= g_.stages.NSTAGE; ++k) {
+        const float y = 57 - (static_cast<float>(k) - 0.25f) * HS_;
+        PLOT(kMoments, 10, y, 50, y);
+        PLOT(kMoments, 53, y, 93, y);
+        text(kMoments, 1.0f, y, 1.0f, "阶 段");
+        NNUMBER(kMoments, 8.0f, y, 1.0f, static_cast<float>(k), 0, -1);
+    }
+}
+
+void MomentDrawing::curve(int32_t s, const Accumulated& a, float offset) {
+    const std::vector<int32_t>& working = g_.report[static_cast<std::size_t>(s - 1)].working;
+    const int32_t LAST = working.empty() ? 0 : *std::max_element(working.begin(), working.end());
+    if (LAST < 1) return;
+    const float y0 = 57 - (static_cast<float>(s) - 0.25f) * HS_;
+    std::vector<float> xs(static_cast<std::size_t>(2 * LAST)), ys(xs.size(), y0);
+    for (int32_t end = 1; end <= 2 * LAST; ++end) xs[static_cast<std::size_t>(end - 1)] = g_.X(end) * SX_ + offset;
+    for (int32_t e : working) {
+        if (e < 1 || e > LAST) continue;
+        for (int32_t end : {2 * e - 1, 2 * e}) ys[static_cast<std::size_t>(end - 1)] = y0 - a.moment(end) * SM_;
+    }
+    PLOTS(kMoments, xs.data(), ys.data(), 2 * LAST);
+}
+
+void MomentDrawing::stage(int32_t s, const Accumulated& dead, const Accumulated& prestress) {
+    LAYER(kMoments, 7, 7);
+    if (s == 1) frame();
+    curve(s, dead, 10);
+    curve(s, prestress, 53);
+}
+
+void MomentDrawing::close() { ftn::close(kMoments); }
+
+namespace {
+
+// The deflection and twist drawings over all stages.
+class DeflectionDrawings {
+public:
+    explicit DeflectionDrawings(const Gelt& g) : g_(g), nodes_(static_cast<std::size_t>(g.M + 1)) {
+        HT_ = 10 * (static_cast<float>(g.stages.NSTAGE) + 1.5f);
+        SX_ = horizontal_scale(g);
+        SD_ = scale(7, g.extremes.deflection_max, g.extremes.deflection_min);
+        const float spread = g.extremes.rotation_max - g.extremes.rotation_min;
+        ST_ = spread >= 1.0e-10f ? 7 / spread : SD_;
+    }
+
+    void frame() {
+        for (int unit : {kDeflections, kTwist}) {
+            frame_lines(unit, HT_);
+            text(unit, 1.0f, HT_ - 1.4f, 0.8f, "文件名:");
+            text(unit, 8.0f, HT_ - 1.4f, 0.8f, ftn::pad(g_.project.entry.main_name, 4));
+            if (unit == kDeflections) {
+                text(unit, 1.0f, HT_ - 2.6f, 0.8f, "挠  度");
+                text(unit, 10.0f, HT_ - 4, 0.8f, "主  梁 1");
+                LAYER(unit, 1, 1);
+                PLOT(unit, 20, HT_ - 3.6f, 40, HT_ - 3.6f);
+                LAYER(unit, 2, 2);
+                PLOT(unit, 55, HT_ - 3.6f, 75, HT_ - 3.6f);
+                LAYER(unit, 7, 7);
+                text(unit, 45.0f, HT_ - 4, 0.8f, "主  梁");
+                NNUMBER(unit, 53.0f, HT_ - 4, 0.8f, static_cast<float>(g_.NG), 0, -1);
+            } else {
+                text(unit, 1.0f, HT_ - 2.6f, 0.8f, "扭  转");
+            }
+            text(unit, 15.0f, HT_ - 2.5f, 1.5f, "施加恒载之后");
+            text(unit, 60.0f, HT_ - 2.5f, 1.5f, "施加预应力之后");
+        }
+        for (int32_t k = 1; k <= g_.stages.NSTAGE; ++k) {
+            const float y = HT_ - (static_cast<float>(k) - 0.5f) * 10;
+            for (int unit : {kDeflections, kTwist}) {
+                PLOT(unit, 10, y, 50, y);
+                PLOT(unit, 53, y, 93, y);
+                text(unit, 1.0f, y, 1.0f, "阶 段");
+                NNUMBER(unit, 8.0f, y, 1.0f, static_cast<float>(k), 0, -1);
+            }
+        }
+    }
+
+    void stage(int32_t s) {
+        const StageReport& st = g_.report[static_cast<std::size_t>(s - 1)];
+        const float y0 = HT_ - (static_cast<float>(s) - 0.5f) * 10;
+        float DH = 0.5f;
+        for (int32_t e : st.working)
+            if (e >= 1 && e <= g_.M) DH = std::min(DH, g_.LL(e) * SX_);
+        draw(st, st.after_dead, y0, DH, 10, true);
+        draw(st, st.after_prestress, y0, DH, 53, false);
+    }
+
+private:
+    struct Node {
+        float first = 0, last = 0, rotation = 0;  // deflections of girder 1 and NG, rotation
+    };
+
+    float x(int32_t node, float offset) const {
+        const float at = node <= g_.M ? g_.X(2 * node - 1) : g_.X(2 * g_.M);
+        return at * SX_ + offset;
+    }
+
+    bool works(const StageReport& st, int32_t e) const {
+        return e >= 1 && e <= g_.M && st.working[static_cast<std::size_t>(e - 1)] != 0;
+    }
+
+    void draw(const StageReport& st, const std::vector<DeflectionRow>& rows, float y0, float DH, float offset,
+              bool labels) {
+        std::fill(nodes_.begin(), nodes_.end(), Node{});
+        std::vector<float> y1(nodes_.size(), y0), yN(nodes_.size(), y0), yT(nodes_.size(), y0);
+        for (const DeflectionRow& r : rows) {
+            if (r.node < 1 || r.node > g_.M + 1) continue;
+            const std::size_t i = static_cast<std::size_t>(r.node - 1);
+            nodes_[i] = {r.deflection.front(), r.deflection.back(), r.rotation};
+            y1[i] = y0 - nodes_[i].first * SD_;
+            yN[i] = y0 - nodes_[i].last * SD_;
+            yT[i] = y0 - nodes_[i].rotation * ST_;
+        }
+        const int32_t M = g_.M;
+        const auto segments = [&](int unit, const std::vector<float>& y) {
+            for (int32_t e = 1; e <= M; ++e)
+                if (works(st, e))
+                    PLOT(unit, x(e, offset), y[static_cast<std::size_t>(e - 1)], x(e + 1, offset),
+                         y[static_cast<std::size_t>(e)]);
+        };
+        const auto numbered = [&](int32_t node) { return works(st, node - 1) || works(st, node); };
+        const float x1 = x(1, offset) - 2 * DH;
+
+        LAYER(kDeflections, 1, 1);
+        LAYER(kTwist, 1, 1);
+        segments(kDeflections, y1);
+        if (labels) text(kDeflections, x1, y0 - 12 * DH, DH, "G.1", 90);
+        for (int32_t node = 1; node <= M + 1; ++node) {
+            if (!numbered(node)) continue;
+            const std::size_t i = static_cast<std::size_t>(node - 1);
+            NNUMBER(kDeflections, x(node, offset), y1[i] - 12 * DH, DH, nodes_[i].first, 90, 3);
+        }
+
+        LAYER(kDeflections, 2, 2);
+        LAYER(kTwist, 2, 2);
+        if (labels) {
+            text(kDeflections, x1, y0 - 6 * DH, DH, "G.", 90);
+            NNUMBER(kDeflections, x1, y0 - 4 * DH, DH, static_cast<float>(g_.NG), 90, -1);
+        }
+        segments(kDeflections, yN);
+        segments(kTwist, yT);
+        for (int32_t node = 1; node <= M + 1; ++node) {
+            if (!numbered(node)) continue;
+            const std::size_t i = static_cast<std::size_t>(node - 1);
+            NNUMBER(kDeflections, x(node, offset), yN[i] - 6 * DH, DH, nodes_[i].last, 90, 3);
+            NNUMBER(kTwist, x(node, offset), yT[i] - 6 * DH, DH, nodes_[i].rotation, 90, 3);
+        }
+    }
+
+    const Gelt& g_;
+    std::vector<Node> nodes_;
+    float HT_ = 0, SX_ = 0, SD_ = 0, ST_ = 0;
+};
+
+}  // namespace
+
+void draw_deflections(const Gelt& g) {
+    const std::string& main = g.project.entry.main_name;
+    ftn::open(kDeflections, script_name(g, "GED1"), ftn::Status::Replace);
+    ftn::open(kTwist, script_name(g, "GED2"), ftn::Status::Replace);
+    ftn::write(kLog, "(/,' 产生分阶段施工内外侧主梁挠度图 ',2A4,'.SCR',/,' 产生分阶段施工主梁横截面扭转图 ',2A4,'.SCR')",
+               main, std::string("GED1"), main, std::string("GED2"));
+    DeflectionDrawings d(g);
+    LAYER(kDeflections, 7, 7);
+    LAYER(kTwist, 7, 7);
+    for (int32_t s = 1; s <= g.stages.NSTAGE; ++s) {
+        if (s == 1) d.frame();
+        d.stage(s);
+    }
+    ftn::close(kDeflections);
+    ftn::close(kTwist);
+}
+
+}  // namespace gelt
