@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,14 @@ inline const std::map<std::string, std::vector<std::string>> prestress_notices =
     {"Ho1", {"    本桥为预制空心板梁", "    对于预制 T 梁或预制空心板桥，有两个问题必须注意。"}},
     {"T02", {"    对于预制 T 梁或预制空心板桥，有两个问题必须注意。"}},
 };
+
+// The examples built with form travellers: their design data form, showing the stored data,
+// opens the traveller description over itself.
+inline const std::set<std::string> with_form_travellers = {"A01"};
+
+// The examples whose first pressure-line calculation is run up to lurko2 only: nagi does not
+// yet read the ordinate blocks of a hollow-slab bridge's middle slabs, which carry the number of
+// the slab whose tendons they repeat.
+inline const std::set<std::string> pressure_line_up_to_lurko2 = {"Ho1"};
 
 }  // namespace examples

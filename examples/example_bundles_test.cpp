@@ -114,9 +114,11 @@ TEST(ExampleBundles, EachPrestressBundleOpensInDalmetorn) {
         lay_out_example(program, name, {".000", ".PRE"});
         std::string script;
         const char* steps[] = {"P1_data", "p2_cable", "P5_stage", "P9_data"};
-        for (int i = 1; i <= 4; ++i)
-            script += "expect p0.Command" + std::to_string(i) + ".Enabled \"True\"\nclick p0.Command" +
-                      std::to_string(i) + "\nclose " + steps[i - 1] + "\n";
+        for (int i = 1; i <= 4; ++i) {
+            script += "expect p0.Command" + std::to_string(i) + ".Enabled \"True\"\nclick p0.Command" + std::to_string(i) + "\n";
+            if (i == 1 && examples::with_form_travellers.count(name)) script += "close P11_guanlan\n";
+            script += "close " + std::string(steps[i - 1]) + "\n";
+        }
         const auto run = program.run(program.copy_program("dalmetorn"), {.script = script});
         EXPECT_EQ(run.status, 0) << run.out << run.err;
         std::vector<std::string> shown;
