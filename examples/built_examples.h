@@ -39,9 +39,4 @@ inline const std::map<std::string, std::vector<std::string>> prestress_notices =
 // opens the traveller description over itself.
 inline const std::set<std::string> with_form_travellers = {"A01"};
 
-// The examples whose first pressure-line calculation is run up to lurko2 only: nagi does not
-// yet read the ordinate blocks of a hollow-slab bridge's middle slabs, which carry the number of
-// the slab whose tendons they repeat.
-inline const std::set<std::string> pressure_line_up_to_lurko2 = {"Ho1"};
-
 }  // namespace examples

@@ -109,9 +109,7 @@ TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
         SCOPED_TRACE(name);
         process::testing::ProgramFolder prog;
         const std::string launcher = prog.copy_program("VYM_6.2");
-        const bool with_nagi = !examples::pressure_line_up_to_lurko2.count(name);
-        for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "lurko2"}) prog.copy_program(engine);
-        if (with_nagi) prog.copy_program("nagi");
+        for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "lurko2", "nagi"}) prog.copy_program(engine);
         for (const char* ext : {".000", ".PRE"})
             prog.write("EXAMPLE/" + name + ext, files::read_file(examples::folder + name + ext));
         const auto run = prog.run(launcher, {.script = choose_example(prog, name) +
@@ -122,7 +120,7 @@ TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
             EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
         // The engines' own output runs into the transcript between the lines of the launcher.
         const size_t started = run.out.find("START " + prog / "lurko2" + " hidden\n");
-        const size_t next = run.out.find("MSGBOX VYM_6.2 | 程序 " + prog / (with_nagi ? "jx" : "nagi") + " 无法启动！ | ok\n");
+        const size_t next = run.out.find("MSGBOX VYM_6.2 | 程序 " + prog / "jx" + " 无法启动！ | ok\n");
         ASSERT_NE(started, std::string::npos) << run.out << run.err;
         ASSERT_NE(next, std::string::npos) << run.out << run.err;
         EXPECT_EQ(run.out.find("MSGBOX", started), next) << run.out;
@@ -137,7 +135,6 @@ TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
                   0);
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + "Fig1.SCR").empty());
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + "CAB1.SCR").empty());
-        if (!with_nagi) continue;
         for (const char* ext : {"ACT", "NAG"}) EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
     }
 }

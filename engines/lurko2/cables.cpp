@@ -118,14 +118,6 @@ void file_arcs(const Common& c, TendonExamination& t) {
     ftn::close(kATR);
 }
 
-// .YYY holds its blocks as .ATR does, one per girder of the bridge: girder g reads its tendons
-// from its own block, found by its separator.
-void position_ordinates(int32_t g) {
-    ftn::rewind(kYYY);
-    for (int32_t i = 1; i <= g; ++i) ftn::scan_key(kYYY, 10, "%%%%%%%%%%");
-    ftn::backspace(kYYY);
-}
-
 }  // namespace
 
 void CABLEDATA(Common& c) {
@@ -160,7 +152,7 @@ void CABLEDATA(Common& c) {
         for (int32_t q = 1; q <= c.NG_TRUE && p == 0; ++q)
             if (c.G_NUMBER(q) == g) p = q;
         if (p == 0) continue;
-        position_ordinates(g);
+        prestress::position_ordinates(kYYY, g);
         READ2(c, g, t.store);
         std::string stage_name, detail_name;
         engine::FNAME(c.project.path, c.project.LEN, FIGSTEM(p), stage_name);

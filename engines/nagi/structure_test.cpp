@@ -23,13 +23,19 @@ std::string tendon_file(const std::vector<std::pair<int, int>>& spans) {
     return text;
 }
 
-// .YYY blocks of the represented positions, each with its tendon over sections 1 to 3.
-std::string ordinate_file(const std::vector<float>& depths) {
+// .YYY as the tendon input writes it, one block per girder of the bridge, each with its tendon
+// over sections 1 to 3: a represented girder's block carries its position and the depth of
+// that position; a girder not in the girder list repeats another slab's data (position 1's
+// number, ordinates 0.5 that must not be taken).
+std::string ordinate_file(const std::vector<int32_t>& G_NUMBER, int NG, const std::vector<float>& depths) {
     std::string text;
-    for (std::size_t p = 0; p < depths.size(); ++p) {
-        const std::string d = std::to_string(depths[p]);
-        text += std::string(88, '%') + "\n1    ------\nJg  K  M1  M2  ===\n " + std::to_string(p + 1) + "  1  1  3\n " +
-                d + "  " + d + "  " + d + "\n";
+    for (int g = 1; g <= NG; ++g) {
+        std::size_t p = 0;
+        while (p < G_NUMBER.size() && G_NUMBER[p] != g) ++p;
+        const bool listed = p < G_NUMBER.size();
+        const std::string d = std::to_string(listed ? depths[p] : .5f);
+        text += std::string(88, '%') + "\n1    ------\nJg  K  M1  M2  ===\n " + std::to_string(listed ? p + 1 : 1) +
+                "  1  1  3\n " + d + "  " + d + "  " + d + "\n";
     }
     return text;
 }
@@ -50,7 +56,7 @@ TEST(HollowSlabTendons, GirderWithoutOrdinatesTakesThoseOfTheRepresentedGirderBe
     for (const Case& k : cases) {
         process::testing::ProgramFolder folder;
         folder.write_text("project/HL.0P2", tendon_file(k.spans));
-        folder.write_text("project/HL.YYY", ordinate_file({.7f, .9f}));
+        folder.write_text("project/HL.YYY", ordinate_file(k.G_NUMBER, 3, {.7f, .9f}));
         Common c;
         c.project.path = folder.project() + "/HL";
         c.project.LEN = static_cast<int32_t>(c.project.path.size());

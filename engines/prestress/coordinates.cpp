@@ -11,14 +11,20 @@
 
 namespace prestress {
 
-// .YYY holds the girders in the order of the girder list and their tendons in order, so it is
-// read strictly on: the first tendon of a girder passes the girder's separator and block line.
-// A block of another girder or tendon would put foreign ordinates into the store: the run ends.
+// .YYY holds one block per girder of the bridge, in bridge order, and their tendons in order
+// (the middle slabs of a hollow-slab bridge repeat the middle slab's data under its position),
+// so it is read strictly on: the first tendon of a girder passes the girder's separator and
+// block line. JP 0 (a girder not in the girder list) reads the block and keeps nothing. A block
+// of another girder or tendon would put foreign ordinates into the store: the run ends.
 void YY_READ(int unit, int32_t K, int32_t JP, const Table& TABLE, Vec& Y) {
     if (K == 1) engine::skip(unit, 2);
     engine::skip(unit);
     int32_t Jg = 0, Kf = 0, M1 = 0, M2 = 0;
     ftn::read_list(unit, Jg, Kf, M1, M2);
+    if (JP == 0) {
+        engine::pass_over(unit, std::max(M2 - M1 + 1, 0));
+        return;
+    }
     if (Jg != JP || Kf != K) {
         ftn::write(engine::kLogUnit, "(' 主梁 ',1I4,' 钢索 ',1I4,' 节点坐标读入错误')", JP, K);
         ftn::stop(1);
@@ -26,6 +32,12 @@ void YY_READ(int unit, int32_t K, int32_t JP, const Table& TABLE, Vec& Y) {
     Vec values{"YYY", std::max(M2 - M1 + 1, 1)};
     ftn::read_list(unit, values.section(1, M2 - M1 + 1));
     for (int32_t n = M1; n <= M2; ++n) Y(IST(TABLE, K, n)) = values(n - M1 + 1);
+}
+
+void position_ordinates(int unit, int32_t g) {
+    ftn::rewind(unit);
+    for (int32_t i = 1; i <= g; ++i) ftn::scan_key(unit, 10, "%%%%%%%%%%");
+    ftn::backspace(unit);
 }
 
 void ART_READ(int unit, int32_t K, int32_t JP, int32_t I, Arc& arc, const Table& IATL) {

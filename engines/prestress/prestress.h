@@ -86,9 +86,9 @@ int32_t represented_position(const Ints& G_NUMBER, int32_t NG_TRUE, int32_t JG);
 // MAXNT set to the file's planned count. XSEC: the section abscissae.
 void READ2(const TendonFiles& files, int32_t NG, int32_t JG, int32_t JP, const Vec& XSEC, TendonData& d,
            TendonStore& t);
-// The tendons of every girder in one sweep of .0P2 and .YYY (represented girders in G_NUMBER
-// order), each store sized by the results of M1M2READ2; entry g - 1 holds what READ2 leaves
-// for girder g.
+// The tendons of every girder in one sweep of .0P2 and .YYY (both with one block per girder of
+// the bridge; the ordinates kept for the represented girders of G_NUMBER), each store sized by
+// the results of M1M2READ2; entry g - 1 holds what READ2 leaves for girder g.
 std::vector<TendonStore> read_all_tendons(const TendonFiles& files, int32_t NG, const Ints& G_NUMBER,
                                           int32_t NG_TRUE, const Vec& XSEC, int32_t MAXNT, int32_t MAXDD,
                                           int32_t M1M2, TendonData& d);
@@ -147,6 +147,10 @@ std::vector<Stage> read_stages(int unit, const std::string& file, const DesignDa
 // `unit`, read strictly on, into Y at the tendon's IST positions. A block of another girder or
 // tendon ends the run with " 主梁 JP 钢索 K 节点坐标读入错误" in the log.
 void YY_READ(int unit, int32_t K, int32_t JP, const Table& TABLE, Vec& Y);
+
+// Places .YYY on `unit` at the separator of the block of girder g of the bridge, so that the
+// girder's tendons are read from their own block.
+void position_ordinates(int unit, int32_t g);
 
 // ART_READ: the three arc records of turning point I of tendon K of girder position JP from
 // the direct-access arc file on `unit`.

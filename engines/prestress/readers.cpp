@@ -83,8 +83,10 @@ void read_tendon_head(int unit, int32_t& KCMODE, int32_t& MAXNT) {
 
 // The block of one girder of .0P2 at the current position: its tendon count, and its tendons
 // into `t` when given (the other girders are passed over), with their ordinates from .YYY when
-// JP is not 0.
-int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonData& d, TendonStore* t) {
+// JP is not 0. In a `sweep` over every girder, .YYY is read on block after block, the block of
+// a girder not in the girder list (JP 0) passed over.
+int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonData& d, TendonStore* t,
+                    bool sweep = false) {
     const int unit = f.unit0P2;
     int32_t n = 0;
     skip(unit);
@@ -133,7 +135,7 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
                 t->XP(IDD(t->NPT, k, count + 2)) = XSEC(M2);
             }
         }
-        if (t && JP != 0) YY_READ(f.unitYYY, k, JP, t->TABLE, t->Y);
+        if (t && (JP != 0 || sweep)) YY_READ(f.unitYYY, k, JP, t->TABLE, t->Y);
     }
     return n;
 }
@@ -185,7 +187,7 @@ std::vector<TendonStore> read_all_tendons(const TendonFiles& files, int32_t NG, 
     read_tendon_head(files.unit0P2, d.KCMODE, d.MAXNT);
     for (int32_t g = 1; g <= NG; ++g) {
         girders.emplace_back(MAXNT, MAXDD, M1M2);
-        d.NTEN(g) = read_girder(files, represented_position(G_NUMBER, NG_TRUE, g), XSEC, d, &girders.back());
+        d.NTEN(g) = read_girder(files, represented_position(G_NUMBER, NG_TRUE, g), XSEC, d, &girders.back(), true);
     }
     ftn::close(files.unit0P2);
     return girders;

@@ -38,8 +38,14 @@ const char* k0P2 =
 TEST(WholeFileReaders, TendonsOfEveryGirderAsReadTwoLeavesThem) {
     Scratch s;
     const std::string p2 = s.file(".0P2", k0P2);
-    // Only girder 2 is represented (position 1): .YYY holds its block alone.
-    const std::string yyy = s.file(".YYY", std::string(88, '%') + "\n1    ------ 主梁   2 钢索数\n"
+    // Only girder 2 is represented (position 1). .YYY holds one block per girder of the bridge,
+    // as the tendon input writes it: girder 1's block (its two tendons under another position's
+    // number, as a repeated middle slab carries it) comes first and is passed over.
+    const std::string sep(88, '%');
+    const std::string yyy = s.file(".YYY", sep + "\n2    ------ 主梁   1 钢索数\n"
+                                           "Jg  K  M1  M2  ======\n 3  1  1  5\n 9  9  9  9  9\n"
+                                           "Jg  K  M1  M2  ======\n 3  2  2  4\n 9  9  9\n" +
+                                           sep + "\n1    ------ 主梁   2 钢索数\n"
                                            "Jg  K  M1  M2  ======\n 1  1  1  5\n .1  .5  .55  .6  .15\n");
     Vec XSEC{"XSEC", 251};
     for (int i = 1; i <= 5; ++i) XSEC(i) = 10.0f * static_cast<float>(i - 1);
@@ -56,10 +62,10 @@ TEST(WholeFileReaders, TendonsOfEveryGirderAsReadTwoLeavesThem) {
     EXPECT_EQ(whole.NTEN(1), 2);
     EXPECT_EQ(whole.NTEN(2), 1);
 
-    ftn::rewind(kYYY);
     for (int32_t g = 1; g <= 2; ++g) {
         TendonData one;
         TendonStore t(MAXNT, MAXDD, M1M2);
+        position_ordinates(kYYY, g);
         READ2({kUnit, p2, kYYY}, 2, g, represented_position(G_NUMBER, 1, g), XSEC, one, t);
         const TendonStore& w = all[static_cast<std::size_t>(g - 1)];
         for (int32_t k = 1; k <= one.NTEN(g); ++k) {
