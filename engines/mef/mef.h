@@ -193,6 +193,7 @@ struct Mef {
     // reading, with the .222 axial forces and the .LD2 records of every girder.
     std::vector<SectionRecords> records;
     std::optional<AxialForces> axial;
+    std::vector<std::vector<float>> girder_areas;  // GAA of .SE3, node by node
 
     // ---- Transverse grid of the section and lines of the girder ----------------------------
     Grid grid;  // XCEN, X0, XP, NGRID and the placing limits KFIRST, KLAST
