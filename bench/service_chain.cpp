@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -83,17 +84,19 @@ bool log_has_stop_line(const std::string& log) {
     return false;
 }
 
-// The project folder's files, name and bytes.
-std::map<std::string, std::string> snapshot(const std::string& folder) {
-    std::map<std::string, std::string> files;
+// The project folder's files, name and a hash of the bytes. Only hashes are kept: a started
+// engine begins as a copy of this process, whose memory would count in the engine's peak.
+std::map<std::string, std::size_t> snapshot(const std::string& folder) {
+    std::map<std::string, std::size_t> files;
     for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.is_regular_file()) files[entry.path().filename().string()] = files::read_file(entry.path().string());
+        if (entry.is_regular_file())
+            files[entry.path().filename().string()] = std::hash<std::string>{}(files::read_file(entry.path().string()));
     return files;
 }
 
 // The names that are missing on one side or differ.
-std::vector<std::string> differences(const std::map<std::string, std::string>& a,
-                                     const std::map<std::string, std::string>& b) {
+std::vector<std::string> differences(const std::map<std::string, std::size_t>& a,
+                                     const std::map<std::string, std::size_t>& b) {
     std::vector<std::string> names;
     for (const auto& [name, bytes] : a) {
         const auto other = b.find(name);
@@ -120,7 +123,7 @@ ChainFigures measure(const Project& project, int runs) {
 
     std::vector<std::vector<double>> seconds(chain().steps.size());
     std::vector<long> peak_kib(chain().steps.size());
-    std::map<std::string, std::string> first;
+    std::map<std::string, std::size_t> first;
     for (int run = 1; run <= runs; ++run) {
         for (const launcher::StepSpec& step : chain().steps) files::delete_matching(folder + "/" + step.log);
         for (size_t i = 0; i < chain().steps.size(); ++i) {
@@ -138,7 +141,7 @@ ChainFigures measure(const Project& project, int runs) {
             seconds[i].push_back(std::chrono::duration<double>(m.wall).count());
             peak_kib[i] = std::max(peak_kib[i], m.peak_kib);
         }
-        std::map<std::string, std::string> results = snapshot(folder);
+        std::map<std::string, std::size_t> results = snapshot(folder);
         if (run == 1) {
             first = std::move(results);
             continue;
