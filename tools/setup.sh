@@ -7,6 +7,7 @@ packages=(
   cmake
   ninja-build
   g++
+  gfortran
   libgtest-dev
   libgmock-dev
   qt6-base-dev

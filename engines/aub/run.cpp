@@ -62,12 +62,13 @@ void read_girder_coordinates(Common& c) {
     ftn::open(kSE1, c.project.file(".SE1"), ftn::Status::Old);
     skip(kSE1);
     pass_over(kSE1, 6 * c.NTS);
+    // One list of every type's points: hob writes them on, a type beginning in the last
+    // record of the type before.
     ftn::scan_key(kSE1, 24, " ((SC0(K,J),J=1,NG+2),K=");
-    for (int K = 1; K <= c.NTS; ++K) {
-        ftn::ItemList row;  // (SC0(K,J),J=1,NG+2)
-        for (int j = 1; j <= c.NG + 2; ++j) row.add(c.SC0(K, j));
-        ftn::read_list(kSE1, row);
-    }
+    ftn::ItemList points;  // ((SC0(K,J),J=1,NG+2),K=1,NTS)
+    for (int K = 1; K <= c.NTS; ++K)
+        for (int j = 1; j <= c.NG + 2; ++j) points.add(c.SC0(K, j));
+    ftn::read_list(kSE1, points);
     ftn::close(kSE1);
 }
 

@@ -1,6 +1,8 @@
 // Diaphragms: the transverse walls between the webs at given nodes. HENG_GE reads them from
 // .0AA, reports the panel heights and thicknesses, and writes their count, nodes and weights,
 // their stiffness smeared over each span, and the properties of every panel.
+#include <algorithm>
+
 #include "engines/hob/hob.h"
 #include "runtime/fortran/io.h"
 
@@ -16,9 +18,6 @@ float bay_width(const Common& c, int KT, int j) {
 
 void HENG_GE(Common& c) {
     const int NG = c.NG;
-    Ints NODEHG{"NODEHG", 80};
-    Mat DHG{"DHG", 26, NG - 1}, HHG{"HHG", 26, NG - 1};
-    Mat BI{"BI", 25, NG - 1}, TI{"TI", 25, NG - 1}, SA{"SA", 25, NG - 1};
     Vec DIST{"DIST", 47};
 
     ftn::open(k0AA, c.project.file(".0AA"), ftn::Status::Old);
@@ -26,6 +25,13 @@ void HENG_GE(Common& c) {
     int32_t NHG = 0;
     ftn::read_list(k0AA, NHG);
     skip(k0AA);
+    // The per-diaphragm arrays hold every diaphragm the structure input accepts (up to 100);
+    // BI, TI and SA also hold the values of every span first.
+    const int diaphragms = std::max(NHG, 1);
+    Ints NODEHG{"NODEHG", std::max(diaphragms, 80)};
+    Mat DHG{"DHG", std::max(diaphragms, 26), NG - 1}, HHG{"HHG", std::max(diaphragms, 26), NG - 1};
+    const int rows = std::max(diaphragms, 25);
+    Mat BI{"BI", rows, NG - 1}, TI{"TI", rows, NG - 1}, SA{"SA", rows, NG - 1};
     ftn::write(kReport, "(/,'  NHG=',I3,/,'     * NHG ---------- 沿跨径方向, 横隔板的道数')", NHG);
 
     for (int m = 1; m <= NHG; ++m) {
@@ -74,7 +80,7 @@ void HENG_GE(Common& c) {
         }
     }
 
-    Vec W{"W", 80};
+    Vec W{"W", std::max(diaphragms, 80)};
     for (int m = 1; m <= NHG; ++m) {
         const int KT = c.KTS(NODEHG(m));
         for (int j = 1; j <= NG - 1; ++j) W(m) += DHG(m, j) * HHG(m, j) * bay_width(c, KT, j) * c.DG;

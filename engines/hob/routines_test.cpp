@@ -876,5 +876,22 @@ TEST(Diaphragms, SevenBaysTakeTwoReportLinesEach) {
     EXPECT_EQ(f.pda.size(), 3u + 7u);
 }
 
+// The structure input accepts up to 100 diaphragms: every one is read, weighed and given its
+// panel record.
+TEST(Diaphragms, AHundredAreAllTaken) {
+    std::string block = "100\n\n";
+    for (int m = 1; m <= 100; ++m) block += std::to_string(m) + "\n厚\n0.3\n距\n0\n\n";
+    std::vector<int> supports;
+    for (int node = 1; node <= 101; node += 4) supports.push_back(node);
+    const DiaphragmFiles f = diaphragms(2, supports, block);
+    ASSERT_GE(f.se1.size(), 4u);
+    EXPECT_EQ(f.se1[1], "   100");
+    EXPECT_EQ(numbers_in(f.se1[2]).size(), 10u);
+    EXPECT_EQ(f.pda.size(), 2u + 10u + 100u);  // title and count, ten records of nodes, a panel each
+    const std::vector<float> last = numbers_in(f.pda.back());
+    ASSERT_EQ(last.size(), 4u);
+    EXPECT_NEAR(last[0], 0.3f * 0.8f * 1.8f * 25, 1e-5);
+}
+
 }  // namespace
 }  // namespace hob

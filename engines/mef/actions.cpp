@@ -133,8 +133,12 @@ void single_actions(Mef& m) {
     const float R = m.RSPAN(m.ISPAN), XSC = m.XSC(m.IT);
     std::array<float, 10> PAV{}, XPAV{};
     for (int j = 1; j <= 10; ++j) PAV[static_cast<std::size_t>(j - 1)] = m.PAV(m.IS, j), XPAV[static_cast<std::size_t>(j - 1)] = m.XPAV(m.IS, j);
+    // The areas of the nodes up to this one, read when a later node is first asked for.
+    if (m.girder_areas.size() < static_cast<std::size_t>(m.IS))
+        read_girder_areas(m.project.file(".SE3"), m.IS, m.NG, m.girder_areas);
     std::array<float, kMaxGirders> GAA{};
-    read_girder_areas(m.project.file(".SE3"), m.IS, m.NG, GAA.data());
+    std::copy(m.girder_areas[static_cast<std::size_t>(m.IS - 1)].begin(),
+              m.girder_areas[static_cast<std::size_t>(m.IS - 1)].end(), GAA.begin());
     const auto deck = [&](const Vec& Y) {
         return MHH(m.grid, Y, PAV.data(), XPAV.data(), m.KPAV.data(), m.KGIR.data(), GAA.data(), m.DG, R, XSC);
     };

@@ -19,7 +19,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engines/mef/transverse.h"
 #include "engines/shared/frame.h"
@@ -84,6 +86,24 @@ struct LiveLoad {
     Vec EEE{"EEE", kArrangements};
     Vec MX{"MX", kArrangements}, QY{"QY", kArrangements}, QL{"QL", kArrangements}, QR{"QR", kArrangements};
     Ints NV{"NV", kArrangements};  // the vehicle train's number of vehicles placed
+};
+
+// The records of one computing section in .LD1, .SE1, .TR1 and .LD2 as the span loop reads
+// them (the .LD2 records of every girder).
+struct SectionRecords {
+    std::vector<Mat> C;      // vehicle, trailer, special, crowd
+    std::vector<Vec> lists;  // F of the four loads, W, then the .TR1 lists in their order
+    std::vector<Mat> LD2;    // girder 1 to NG
+};
+
+// The axial forces of .222, computing section by girder (a girder's list of NI values is one
+// column): dead load, unit temperature rise, the two gradient modes, and the largest and least
+// settlement values.
+struct AxialForces {
+    AxialForces(int NI, int NG)
+        : DEAD{"DEAD", NI, NG}, UNIT{"UNIT", NI, NG}, MODE1{"MODE1", NI, NG}, MODE2{"MODE2", NI, NG},
+          SMAX{"SMAX", NI, NG}, SMIN{"SMIN", NI, NG} {}
+    Mat DEAD, UNIT, MODE1, MODE2, SMAX, SMIN;
 };
 
 struct Mef {
@@ -169,6 +189,11 @@ struct Mef {
     // temperature of 1 degree, 2 and 3 gradient maximum and minimum, 4 and 5 settlement
     // maximum and minimum).
     Mat LD2R{"LD2R", 4, 5};
+    // Every span reads the records of every section again: they are kept from the first
+    // reading, with the .222 axial forces and the .LD2 records of every girder.
+    std::vector<SectionRecords> records;
+    std::optional<AxialForces> axial;
+    std::vector<std::vector<float>> girder_areas;  // GAA of .SE3, node by node
 
     // ---- Transverse grid of the section and lines of the girder ----------------------------
     Grid grid;  // XCEN, X0, XP, NGRID and the placing limits KFIRST, KLAST

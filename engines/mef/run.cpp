@@ -71,10 +71,14 @@ void girder(Mef& m) {
         for (m.K = 1; m.K <= m.NI; ++m.K) {
             m.IS = m.ISEC(m.K);
             m.IT = m.KTS(m.IS);
+            const bool in_span = m.KSPAN(m.K) == m.ISPAN;
+            // A section of another span is only read, while its records are not kept yet.
+            if (!in_span && static_cast<int>(m.records.size()) >= m.K) continue;
             read_222(m);
-            grid_setup(m);
             read_section_records(m);
-            if (m.KSPAN(m.K) == m.ISPAN) write_block(m);
+            if (!in_span) continue;
+            grid_setup(m);
+            write_block(m);
         }
         close_span_files();
     }

@@ -1,7 +1,9 @@
 // The inputs read during the loops: the distribution matrices of .TR2 per girder and span, and
-// per computing section its records of .222, .LD1, .SE1, .TR1 and .LD2. Every section of the
-// list is read in every span, also the sections of other spans, so that each file stays
-// positioned at the next section.
+// per computing section its records of .222, .LD1, .SE1, .TR1 and .LD2. The span loop of the
+// first girder reads the records of every section from the files, which hold them in section
+// order; they are kept for the other spans and girders, and .222 is read once.
+#include <algorithm>
+
 #include "engines/mef/mef.h"
 #include "engines/mef/reading.h"
 #include "runtime/fortran/io.h"
@@ -25,69 +27,50 @@ void read_matrix(int NG, Mat& A) {
 // The section values of one live load: L1 to L6 of arrangement 1, then of arrangement 2, ...
 void read_load_values(LiveLoad& load) { ftn::read_list(kInput, load.C.all()); }
 
-// The axial force of girder IG at section K in each of NG lists of NI values, each list after
+// The axial forces of every girder at every section in NG lists of NI values, each list after
 // one record passed over.
-float girder_axial_force(const Mef& m) {
-    float kept = 0;
-    Vec values{"N", kMaxSections};
+void read_axial_lists(const Mef& m, Mat& forces) {
     for (int i = 1; i <= m.NG; ++i) {
         skip(k222);
-        ftn::read_list(k222, values.section(1, m.NI));
-        if (i == m.IG) kept = values(m.K);
+        ftn::read_list(k222, forces.section(1, m.NI, i));
     }
-    return kept;
 }
 
-}  // namespace
+float at(const Mat& forces, int girder, int section) { return forces(section, girder); }
 
-void open_TR2(Mef& m) {
-    ftn::open(kTR2, m.project.file(".TR2"), ftn::Status::Old);
-    ftn::scan_key(kTR2, 19, " 内力横向分配矩阵：");
-}
-
-void read_TR2_span(Mef& m) {
-    skip(kTR2, 2);
-    read_matrix(m.NG, m.TRA);
-    skip(kTR2);
-    read_matrix(m.NG, m.TRB);
-    skip(kTR2);
-    read_matrix(m.NG, m.TRC);
-}
-
-void open_span_files(Mef& m) {
-    ftn::open(kTR1, m.project.file(".TR1"), ftn::Status::Old);
-    ftn::open(kInput, m.project.file(".LD1"), ftn::Status::Old);
-    ftn::scan_key(kInput, 12, " (QYS(L),QYS");
-    ftn::open(kSE1, m.project.file(".SE1"), ftn::Status::Old);
-    ftn::scan_key(kSE1, 12, " DATA FOR ZE");
-    ftn::rewind(kLD2);
-}
-
-void close_span_files() {
-    for (int unit : {kSE1, kInput, kTR1}) ftn::close(unit);
-}
-
-void read_222(Mef& m) {
+// Every list of .222 that the blocks need, read once.
+AxialForces read_axial_forces(const Mef& m) {
+    AxialForces a(m.NI, m.NG);
     ftn::rewind(k222);
     ftn::scan_key(k222, 6, "  恒载");
     skip(k222);
-    m.F_DEAD = girder_axial_force(m);
-    for (float* F : {&m.F_UNIT, &m.F_MODE1, &m.F_MODE2}) {
+    read_axial_lists(m, a.DEAD);
+    for (Mat* F : {&a.UNIT, &a.MODE1, &a.MODE2}) {
         skip(k222, 4);
-        *F = girder_axial_force(m);
+        read_axial_lists(m, *F);
     }
-    Vec values{"N", kMaxSections};
     for (int i = 1; i <= m.NG; ++i) {
         skip(k222, 3);
-        ftn::read_list(k222, values.section(1, m.NI));
-        if (i == m.IG) m.F_SMAX = values(m.K);
+        ftn::read_list(k222, a.SMAX.section(1, m.NI, i));
         skip(k222);
-        ftn::read_list(k222, values.section(1, m.NI));
-        if (i == m.IG) m.F_SMIN = values(m.K);
+        ftn::read_list(k222, a.SMIN.section(1, m.NI, i));
     }
+    return a;
 }
 
-void read_section_records(Mef& m) {
+// The lists of a section kept beside its live-load values: the shear-correction pairs of the
+// four loads, the web shear-flow factors and the .TR1 lists.
+std::vector<Vec*> section_lists(Mef& m) {
+    return {&m.vehicle.F, &m.trailer.F, &m.special.F, &m.crowd.F, &m.W,     &m.TZTZQ, &m.TZMXQ, &m.TZQYQ,
+            &m.QEK,       &m.TZTZG,     &m.TZMXG,     &m.TZQYG,   &m.GEE,   &m.TZTZTG, &m.TZMXTG, &m.TZQYTG,
+            &m.TGEE,      &m.TZTZR,     &m.TZMXR,     &m.TZQYR,   &m.EDR};
+}
+
+std::vector<Mat*> section_tables(Mef& m) { return {&m.vehicle.C, &m.trailer.C, &m.special.C, &m.crowd.C}; }
+
+// Reads the records of section K from the span files; returns them with the .LD2 records of
+// every girder.
+SectionRecords read_section_files(Mef& m) {
     // .LD1: the shear-correction pairs, then the values of each live load.
     if (m.K > 1) skip(kInput);
     ftn::read_list(kInput, m.vehicle.F(1), m.trailer.F(1), m.special.F(1), m.crowd.F(1), m.vehicle.F(2),
@@ -117,14 +100,73 @@ void read_section_records(Mef& m) {
     titled(kTR1, m.TZTZR(1), m.TZMXR(1), m.TZQYR(1), m.TZTZR(2), m.TZMXR(2), m.TZQYR(2));
     titled(kTR1, m.EDR.all());
 
-    // .LD2: five records of four values for each girder; those of girder IG are kept.
+    // .LD2: five records of four values for each girder.
+    SectionRecords r;
     skip(kLD2);
     Mat records{"LD2 records", 4, 5};
     for (int i = 1; i <= m.NG; ++i) {
         skip(kLD2);
-        for (int r = 1; r <= 5; ++r) ftn::read_list(kLD2, records.section(1, 4, r));
-        if (i == m.IG) m.LD2R = records;
+        for (int k = 1; k <= 5; ++k) ftn::read_list(kLD2, records.section(1, 4, k));
+        r.LD2.push_back(records);
     }
+    for (const Mat* C : section_tables(m)) r.C.push_back(*C);
+    for (const Vec* v : section_lists(m)) r.lists.push_back(*v);
+    return r;
+}
+
+}  // namespace
+
+void open_TR2(Mef& m) {
+    ftn::open(kTR2, m.project.file(".TR2"), ftn::Status::Old);
+    ftn::scan_key(kTR2, 19, " 内力横向分配矩阵：");
+}
+
+void read_TR2_span(Mef& m) {
+    skip(kTR2, 2);
+    read_matrix(m.NG, m.TRA);
+    skip(kTR2);
+    read_matrix(m.NG, m.TRB);
+    skip(kTR2);
+    read_matrix(m.NG, m.TRC);
+}
+
+bool records_kept(const Mef& m) { return m.records.size() == static_cast<std::size_t>(std::max(m.NI, 0)); }
+
+void open_span_files(Mef& m) {
+    if (records_kept(m)) return;
+    ftn::open(kTR1, m.project.file(".TR1"), ftn::Status::Old);
+    ftn::open(kInput, m.project.file(".LD1"), ftn::Status::Old);
+    ftn::scan_key(kInput, 12, " (QYS(L),QYS");
+    ftn::open(kSE1, m.project.file(".SE1"), ftn::Status::Old);
+    ftn::scan_key(kSE1, 12, " DATA FOR ZE");
+    ftn::rewind(kLD2);
+}
+
+void close_span_files() {
+    for (int unit : {kSE1, kInput, kTR1})
+        if (ftn::is_open(unit)) ftn::close(unit);
+}
+
+void read_222(Mef& m) {
+    if (!m.axial) m.axial = read_axial_forces(m);
+    const AxialForces& a = *m.axial;
+    m.F_DEAD = at(a.DEAD, m.IG, m.K);
+    m.F_UNIT = at(a.UNIT, m.IG, m.K);
+    m.F_MODE1 = at(a.MODE1, m.IG, m.K);
+    m.F_MODE2 = at(a.MODE2, m.IG, m.K);
+    m.F_SMAX = at(a.SMAX, m.IG, m.K);
+    m.F_SMIN = at(a.SMIN, m.IG, m.K);
+}
+
+void read_section_records(Mef& m) {
+    const auto k = static_cast<std::size_t>(m.K - 1);
+    if (m.records.size() == k) m.records.push_back(read_section_files(m));
+    const SectionRecords& r = m.records[k];
+    const std::vector<Mat*> tables = section_tables(m);
+    for (std::size_t i = 0; i < tables.size(); ++i) *tables[i] = r.C[i];
+    const std::vector<Vec*> lists = section_lists(m);
+    for (std::size_t i = 0; i < lists.size(); ++i) *lists[i] = r.lists[i];
+    m.LD2R = r.LD2[static_cast<std::size_t>(m.IG - 1)];
     // The uniform temperature rise and fall: the effects of 1 degree times t3 and t4.
     for (int c = kMX; c <= kQR; ++c) {
         m.ACT(c, kRise) = m.LD2R(c, 1) * m.T(3);

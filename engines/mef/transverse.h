@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/fortran/array.h"
 
@@ -106,8 +107,9 @@ void deck_indices(const Grid& g, float XSC, const float* SC0, const float* XPAV,
 // The radius ratio (RSPAN - e)/RSPAN of a girder at section coordinate e; a span without a
 // radius ends the run with a message.
 float radius_ratio(float RSPAN, float e, int32_t span);
-// The girder areas GAA(1..NG) of the NODE-th block of the girder property file .SE3 (unit 9).
-void read_girder_areas(const std::string& name, int32_t NODE, int32_t NG, float* GAA);
+// The girder areas GAA(1..NG) of the blocks 1 to NODES of the girder property file .SE3
+// (unit 9), one list a block.
+void read_girder_areas(const std::string& name, int32_t NODES, int32_t NG, std::vector<std::vector<float>>& GAA);
 
 // The share of girder IG in the permanent concentrated forces FLOAD(i, 1..3) (position along the
 // girder line, transverse position from the carriageway centre line, force), each weighted 3

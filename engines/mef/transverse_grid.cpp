@@ -92,13 +92,17 @@ float KC(int32_t N, int32_t code_edition) {
     return code_edition == 0 ? old_code[row] : new_code[row];
 }
 
-void read_girder_areas(const std::string& name, int32_t NODE, int32_t NG, float* GAA) {
+void read_girder_areas(const std::string& name, int32_t NODES, int32_t NG, std::vector<std::vector<float>>& GAA) {
     constexpr int kSE3 = 9;
     ftn::open(kSE3, name, ftn::Status::Old);
-    for (int n = 1; n <= NODE; ++n) ftn::scan_key(kSE3, 12, " (GIU(J),GID");
+    GAA.clear();
     std::vector<float> v(static_cast<std::size_t>(4 * NG));
-    ftn::read_list(kSE3, std::span<float>(v));
-    for (int k = 0; k < NG; ++k) GAA[k] = v[static_cast<std::size_t>(4 * k + 2)];
+    for (int n = 1; n <= NODES; ++n) {
+        ftn::scan_key(kSE3, 12, " (GIU(J),GID");
+        ftn::read_list(kSE3, std::span<float>(v));
+        std::vector<float>& areas = GAA.emplace_back(static_cast<std::size_t>(NG));
+        for (int k = 0; k < NG; ++k) areas[static_cast<std::size_t>(k)] = v[static_cast<std::size_t>(4 * k + 2)];
+    }
     ftn::close(kSE3);
 }
 

@@ -597,6 +597,35 @@ TEST(WulRun, ProjectWithoutInfluenceLinesIsRefused) {
     EXPECT_FALSE(fs::exists(folder.project() + "/BX.LD1"));
 }
 
+// hob writes the transverse points of all section types as one list, a type's points running
+// on in the last record of the type before: a second section type (like the first, used by no
+// node) whose points begin in the middle of a record changes nothing of what wul writes.
+TEST(WulRun, TransversePointsOfAllTypesAreOneList) {
+    const auto second_type = [](ProgramFolder& folder) {
+        two_support_girder(folder);
+        const auto edit = [&](const std::string& name, const std::vector<std::pair<std::string, std::string>>& swaps) {
+            std::string text = join(folder.read_lines("project/" + name));
+            for (const auto& [from, to] : swaps) {
+                const std::size_t at = text.find(from);
+                ASSERT_NE(at, std::string::npos) << from;
+                text.replace(at, from.size(), to);
+            }
+            folder.write_text("project/" + name, text);
+        };
+        edit("TS.0AA", {{"\n3\n1\n2\n\n", "\n3\n2\n2\n\n"}});
+        edit("TS.SE1", {{"3 0 0 6 20 0\n", "3 0 0 6 20 0 3 0 0 6 20 0\n"},
+                        {"0 0 1E15 1E15\n", "0 0 1E15 1E15 0 0 1E15 1E15\n"},
+                        {"1 4 4 0.5 0.6 0.7\n", "1 4 4 0.5 0.6 0.7 1 4 4 0.5 0.6 0.7\n"},
+                        {"-5 -1.5 2.5 5\n", "-5 -1.5 2.5 5 -5\n-1.5 2.5 5\n"}});
+        edit("TS.SE3", {{"  1.5\n", "  1.5 1.5\n"}});
+    };
+    const WulRun one = run_chain(kTwoSupports);
+    const WulRun two = run_chain({"two section types", "TS", second_type, false, 0});
+    ASSERT_EQ(two.wul.status, 0) << two.wul.err << join(two.log);
+    for (const char* ext : {".TR1", ".TR2", ".LD2", ".555"})
+        EXPECT_EQ(files::read_file(two.file(ext)), files::read_file(one.file(ext))) << ext;
+}
+
 // ---- placing by hand on the closed-form lines of two equal spans ------------------------
 
 // Two spans of L = 20 m, constant stiffness: the moment at a = 8 m in span 1 under a unit load

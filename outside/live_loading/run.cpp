@@ -228,8 +228,12 @@ void read_se1(Data& d) {
         d.XSC.push_back(types[z(6 * t + 2)]);
         d.BL.push_back(widths[z(6 * t + 1)]), d.BR.push_back(widths[z(6 * t + 2)]);
     }
+    // The transverse points of every type are one list, a type's points running on in the
+    // records of the type before.
     find(16, " ((SC0(K,J),J=1,");
-    for (int t = 0; t < g.NTS; ++t) d.SC0.push_back(read_floats(kIn, g.NG + 2));
+    const Floats points = read_floats(kIn, g.NTS * (g.NG + 2));
+    for (int t = 0; t < g.NTS; ++t)
+        d.SC0.emplace_back(points.begin() + t * (g.NG + 2), points.begin() + (t + 1) * (g.NG + 2));
     find(12, " DATA FOR ZE");
     for (int I = 0; I < d.NI; ++I) {
         ftn::scan_key(kIn, 13, " (RMX,RQY,RBI");

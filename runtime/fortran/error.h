@@ -38,6 +38,11 @@ private:
 
 // Floating-point traps are held while the runtime itself converts numbers (a value in a file
 // that overflows is a read error, not a trap). Restores the caller's trap mask on exit.
+namespace detail {
+// Writes the records that the units still hold to their files, at a trap (units.cpp).
+void write_pending_records() noexcept;
+}  // namespace detail
+
 class QuietFloatingPoint {
 public:
     QuietFloatingPoint();

@@ -241,8 +241,14 @@ T parse_real(const std::string& s, int implied) {
     }
     if (!point && implied > 0) exponent -= implied;
     std::string text = mant + "e" + std::to_string(exponent);
+    // from_chars rounds as strtof and strtod do and raises no floating-point exception; a
+    // value beyond the kind's range is left to strtof/strtod under held traps, which give
+    // infinity (a read error) or the underflowed value.
+    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
+    T v{};
+    const auto [end, error] = std::from_chars(first, text.data() + text.size(), v);
+    if (error == std::errc() && end == text.data() + text.size()) return v;
     QuietFloatingPoint quiet;
-    T v;
     if constexpr (std::is_same_v<T, float>) v = std::strtof(text.c_str(), nullptr);
     else v = std::strtod(text.c_str(), nullptr);
     if (std::isinf(v)) throw ReadFault("number \"" + s + "\" out of range");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <cstdlib>
+#include <cstring>
+
 #include "runtime/fortran/error.h"
 #include "runtime/text/codepage.h"
 
@@ -189,6 +193,31 @@ TEST(FormattedRead, FieldsBlanksAndShortRecords) {
     EXPECT_EQ(i + j, 3);
     format_read("(I2)", l6, {});
     EXPECT_EQ(l6.used(), 3u);
+}
+
+// A real field gives the nearest value of its kind, as strtof and strtod round, also beside
+// the ends of the range (the largest float, subnormals, an underflow to zero) and with the
+// floating-point traps on.
+TEST(FormattedRead, RealsAreRoundedToTheNearestValueOfTheirKind) {
+    enable_floating_point_traps();
+    const char* texts[] = {"0.1",     "+1.5",       "-.125E+02",   "3.",          "1.00000005",  "0.3333333333333333333",
+                           "-0",      "3.4028235e38", "3.40282356e38", "1e-40",     "1.4e-45",     "1e-50",
+                           "1e-310",  "123456789012345678901234567890"};
+    for (const char* t : texts) {
+        float x = -1;
+        double z = -1;
+        Lines lines({std::string(t) + "," + t});
+        format_read("(2F40.0)", lines, {&x, &z});
+        const float want_x = std::strtof(t, nullptr);
+        const double want_z = std::strtod(t, nullptr);
+        EXPECT_EQ(std::memcmp(&x, &want_x, sizeof x), 0) << t;
+        EXPECT_EQ(std::memcmp(&z, &want_z, sizeof z), 0) << t;
+    }
+    float x = 0;
+    Lines beyond({"1e39"});
+    EXPECT_THROW(format_read("(F10.0)", beyond, {&x}), ReadFault);
+    feclearexcept(FE_ALL_EXCEPT);
+    fedisableexcept(FE_ALL_EXCEPT);
 }
 
 TEST(FormattedRead, AFieldCutsHalfCharactersToBlanks) {

@@ -1,9 +1,9 @@
 // Units and I/O statements of the Fortran-style runtime.
 //
 // Files are addressed by unit numbers, as in the engines. Names are looked up without regard
-// to case; text files are code page 936 with CR LF record ends (LF alone is read too); every
-// finished record is written through to the file at once, so a run-time error leaves on disk
-// what was written before it.
+// to case; text files are code page 936 with CR LF record ends (LF alone is read too); the
+// records written reach the file before any read, at CLOSE and at a run-time error or trap, so
+// a failing run leaves on disk what was written before it.
 //
 //     ftn::open(5, FLNAME, ftn::Status::Old);                 // OPEN(5,FILE=..,STATUS='OLD')
 //     ftn::read(5, "(2A16)", T1, T2);                          // READ(5,'(2A16)') T1,T2

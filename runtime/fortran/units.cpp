@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -37,8 +38,14 @@ struct Unit {
     // Where this unit's last write ended the file: a write there needs no look at the size.
     std::size_t written_end = std::string::npos;
     bool has_pending = false;
-    // Direct access: the record after the last one read or written.
+    // Direct access: the record after the last one read or written, and how many records the
+    // file has at least (those written or seen through this unit).
     int32_t next_rec = 1;
+    std::size_t records_known = 0;
+    // Bytes written but not yet in the file: they belong at offset out_at. They go to the file
+    // before any read or size look of any unit, at CLOSE, and at a run-time error or trap.
+    std::string out;
+    std::size_t out_at = 0;
 
     std::string where() const {
         if (console) return "unit " + (number == kConsole ? std::string("*") : std::to_string(number)) + " (console)";
@@ -49,6 +56,33 @@ struct Unit {
 std::map<int, std::unique_ptr<Unit>>& table() {
     static std::map<int, std::unique_ptr<Unit>> units;
     return units;
+}
+
+// Writes the bytes at the offset; false with errno set when the file refuses them.
+bool write_through(int fd, const char* bytes, std::size_t size, std::size_t offset) noexcept {
+    std::size_t done = 0;
+    while (done < size) {
+        ssize_t n = ::pwrite(fd, bytes + done, size - done, static_cast<off_t>(offset + done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The unit's pending bytes go to its file.
+void flush(Unit& u) {
+    if (u.out.empty()) return;
+    const bool written = write_through(u.fd, u.out.data(), u.out.size(), u.out_at);
+    u.out.clear();
+    if (!written) fail("write error on " + u.where() + ": " + std::strerror(errno));
+}
+
+// Every unit's pending bytes go to the files: another unit may read the same file.
+void flush_all() {
+    for (auto& [number, u] : table()) flush(*u);
 }
 
 Unit& console_unit(int number) {
@@ -67,24 +101,25 @@ Unit& unit_for(int number) {
 }
 
 std::size_t file_size(const Unit& u) {
+    flush_all();
     struct stat st {};
     if (fstat(u.fd, &st) != 0) fail("cannot read the size of " + u.where());
     return static_cast<std::size_t>(st.st_size);
 }
 
+// Records are gathered while they follow one another; a write elsewhere sends the gathered
+// ones first.
+constexpr std::size_t kGathered = 1 << 16;
+
 void write_at(Unit& u, const std::string& bytes, std::size_t offset) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::pwrite(u.fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail("write error on " + u.where() + ": " + std::strerror(errno));
-        }
-        done += static_cast<std::size_t>(n);
-    }
+    if (!u.out.empty() && offset != u.out_at + u.out.size()) flush(u);
+    if (u.out.empty()) u.out_at = offset;
+    u.out += bytes;
+    if (u.out.size() >= kGathered) flush(u);
 }
 
 std::string read_at(const Unit& u, std::size_t offset, std::size_t count) {
+    flush_all();
     std::string bytes(count, '\0');
     std::size_t done = 0;
     while (done < count) {
@@ -175,21 +210,26 @@ void put_direct(Unit& u, int32_t rec, std::string bytes) {
     }
     bytes.resize(u.recl, u.form == Form::Formatted ? ' ' : '\0');
     if (u.form == Form::Formatted) bytes += "\r\n";
-    std::size_t have = file_size(u) / slot(u);
     // Records skipped over are written blank, so a text reader still sees one record per line.
-    std::string gap;
-    for (std::size_t r = have + 1; r < static_cast<std::size_t>(rec); ++r) {
-        gap += std::string(u.recl, u.form == Form::Formatted ? ' ' : '\0');
-        if (u.form == Form::Formatted) gap += "\r\n";
+    if (static_cast<std::size_t>(rec) > u.records_known + 1) {
+        const std::size_t have = file_size(u) / slot(u);
+        std::string gap;
+        for (std::size_t r = have + 1; r < static_cast<std::size_t>(rec); ++r) {
+            gap += std::string(u.recl, u.form == Form::Formatted ? ' ' : '\0');
+            if (u.form == Form::Formatted) gap += "\r\n";
+        }
+        if (!gap.empty()) write_at(u, gap, have * slot(u));
+        u.records_known = std::max(u.records_known, have);
     }
-    if (!gap.empty()) write_at(u, gap, have * slot(u));
     write_at(u, bytes, (static_cast<std::size_t>(rec) - 1) * slot(u));
+    u.records_known = std::max(u.records_known, static_cast<std::size_t>(rec));
     u.next_rec = rec + 1;
 }
 
 std::string get_direct(Unit& u, int32_t rec) {
     check_direct(u, rec);
-    std::size_t have = file_size(u) / slot(u);
+    if (static_cast<std::size_t>(rec) > u.records_known) u.records_known = file_size(u) / slot(u);
+    const std::size_t have = u.records_known;
     if (static_cast<std::size_t>(rec) > have) {
         fail("record " + std::to_string(rec) + " does not exist on " + u.where() + " (" + std::to_string(have) +
              " records)");
@@ -238,6 +278,13 @@ bool is_file(const std::string& path) {
 
 }  // namespace
 
+namespace detail {
+void write_pending_records() noexcept {
+    for (auto& [number, u] : table())
+        if (!u->out.empty()) write_through(u->fd, u->out.data(), u->out.size(), u->out_at);
+}
+}  // namespace detail
+
 std::string resolve(std::string_view name) {
     return files::find_file(name).value_or(std::string(name));
 }
@@ -248,6 +295,7 @@ bool is_open(int unit) { return table().count(unit) != 0; }
 
 void open(int number, std::string_view name, Status status, OpenOptions options) {
     if (is_open(number)) close(number);
+    flush_all();  // the file may be one another unit is writing
     auto u = std::make_unique<Unit>();
     u->number = number;
     u->access = options.access;
@@ -305,6 +353,13 @@ void close(int number, Disposition disposition) {
     if (it == table().end()) return;
     Unit& u = *it->second;
     end_pending(u);
+    try {
+        flush(u);
+    } catch (...) {
+        ::close(u.fd);
+        table().erase(it);
+        throw;
+    }
     ::close(u.fd);
     if (disposition == Disposition::Delete && u.path != "(scratch)") ::unlink(u.path.c_str());
     table().erase(it);

@@ -142,6 +142,34 @@ TEST_F(Units, WritingAfterReadingEndsTheFileAppendRewindBackspace) {
     EXPECT_EQ(bytes_of("B.TXT"), "ab\r\n");
 }
 
+// Written records are gathered, but a read of the file through another unit sees them, and a
+// trap that ends the engine leaves them in the file.
+TEST_F(Units, WrittenRecordsReachTheFileBeforeAReadAndAtATrap) {
+    open(8, path("WK.CB1"), Status::Replace);
+    open(9, path("WK.663"), Status::Replace, {.access = Access::Direct});
+    write_list(8, 1);
+    write_rec(9, 2, "(I3)", 2);
+    open(10, path("WK.CB1"), Status::Old);
+    int32_t one = 0;
+    read_list(10, one);
+    EXPECT_EQ(one, 1);
+    EXPECT_EQ(bytes_of("WK.663").size(), 2u * 82u);
+    close_all();
+
+    const std::string log = path("TRAP.DAT");
+    EXPECT_EXIT(
+        {
+            enable_floating_point_traps();
+            open(40, log, Status::Replace);
+            for (int32_t i = 1; i <= 3; ++i) write(40, "(I3)", i);
+            volatile float zero = 0;
+            volatile float broken = 1 / zero;
+            (void)broken;
+        },
+        ::testing::ExitedWithCode(kRuntimeErrorStatus), "division by zero");
+    EXPECT_EQ(bytes_of("TRAP.DAT"), "  1\r\n  2\r\n  3\r\n");
+}
+
 TEST_F(Units, KeyScanComparesBytesOfAFixedWidthPrefix) {
     put("WK.001", cp936::encode("\r\n##########  墩台身\r\n墩台   1 ====\r\n 5 0.5\r\n墩台   2 ====\r\n 6 0.25\r\n"));
     open(5, path("WK.001"), Status::Old);

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -203,6 +204,18 @@ std::optional<int> run_and_wait(const Launch& launch, std::chrono::milliseconds 
     ::kill(pid, SIGKILL);
     wait_for(pid, status);
     return std::nullopt;
+}
+
+Measured run_measured(const Launch& launch) {
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t pid = spawn(launch, false);
+    int status = 0;
+    rusage usage{};
+    while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
+    }
+    return {.status = exit_status(status),
+            .wall = std::chrono::steady_clock::now() - started,
+            .peak_kib = usage.ru_maxrss};
 }
 
 }  // namespace process

@@ -54,4 +54,14 @@ int run_and_wait(const Launch& launch);
 // and nothing is returned.
 std::optional<int> run_and_wait(const Launch& launch, std::chrono::milliseconds time_limit);
 
+// What a measured run of a program cost.
+struct Measured {
+    int status = 0;                     // as run_and_wait returns it
+    std::chrono::nanoseconds wall{};    // from the start to the end of the program
+    long peak_kib = 0;                  // the program's largest resident memory (KiB)
+};
+
+// Starts the program, waits for its end and measures it. Throws StartError when it cannot start.
+Measured run_measured(const Launch& launch);
+
 }  // namespace process

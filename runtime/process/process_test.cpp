@@ -159,6 +159,21 @@ TEST_F(ProcessTest, RunAndWaitWithFilesForEachStream) {
     EXPECT_EQ(content(dir + "/err.txt"), "err\n");
 }
 
+// A measured run gives the exit status, a wall time that covers the program's own waiting, and
+// the program's peak memory (here a shell holding a 40 MB string).
+TEST_F(ProcessTest, RunMeasuredGivesStatusTimeAndPeakMemory) {
+    const std::string small = script("small", "sleep 0.1; exit 4");
+    const process::Measured quick = process::run_measured({small, dir, process::Window::Hidden, {}, {}, ""});
+    EXPECT_EQ(quick.status, 4);
+    EXPECT_GE(quick.wall, std::chrono::milliseconds(100));
+
+    const std::string large = script("large", "x=$(head -c 40000000 /dev/zero | tr '\\0' a); exit 0");
+    const process::Measured big = process::run_measured({large, dir, process::Window::Hidden, {}, {}, ""});
+    EXPECT_EQ(big.status, 0);
+    EXPECT_GT(big.peak_kib, 40000);
+    EXPECT_LT(quick.peak_kib, 40000);
+}
+
 TEST_F(ProcessTest, RunAndWaitEndsAProgramAtTheTimeLimit) {
     const std::string quick = script("quick", "exit 7");
     const std::string slow = script("slow", "echo started; exec sleep 30");

@@ -1,17 +1,44 @@
 #include "runtime/text/codepage.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <string>
 #include <iconv.h>
 
 namespace cp936 {
 namespace {
 
-// One conversion with iconv, without transliteration or skipping: any failure throws.
-std::string convert(std::string_view in, const char* to, const char* from, const char* what) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        throw CodepageError(std::string("code page conversion ") + from + " -> " + to + " is not available");
+// A conversion descriptor, opened once per direction and thread (opening one costs more than
+// converting a record), set back to its initial state for every conversion.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)), to_(to), from_(from) {}
+    ~Converter() {
+        if (available()) iconv_close(cd_);
     }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    iconv_t ready() {
+        if (!available())
+            throw CodepageError(std::string("code page conversion ") + from_ + " -> " + to_ + " is not available");
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        return cd_;
+    }
+
+private:
+    bool available() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t cd_;
+    const char* to_;
+    const char* from_;
+};
+
+// One conversion with iconv, without transliteration or skipping: any failure throws.
+std::string convert(std::string_view in, Converter& converter, const char* what) {
+    // Code page 936 and UTF-8 both keep the bytes below 0x80 as they are.
+    if (std::all_of(in.begin(), in.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(in);
+    iconv_t cd = converter.ready();
     std::string out;
     out.resize(in.size() * 2 + 8);
     char* src = const_cast<char*>(in.data());
@@ -29,11 +56,9 @@ std::string convert(std::string_view in, const char* to, const char* from, const
             continue;
         }
         std::size_t offset = in.size() - src_left;
-        iconv_close(cd);
         const char* reason = errno == EINVAL ? "incomplete character at the end" : "no counterpart";
         throw CodepageError(std::string(what) + ": " + reason + " at byte " + std::to_string(offset));
     }
-    iconv_close(cd);
     out.resize(out.size() - dst_left);
     return out;
 }
@@ -41,11 +66,13 @@ std::string convert(std::string_view in, const char* to, const char* from, const
 }  // namespace
 
 std::string encode(std::string_view utf8) {
-    return convert(utf8, "CP936", "UTF-8", "text cannot be written in code page 936");
+    thread_local Converter to_cp936("CP936", "UTF-8");
+    return convert(utf8, to_cp936, "text cannot be written in code page 936");
 }
 
 std::string decode(std::string_view bytes) {
-    return convert(bytes, "UTF-8", "CP936", "bytes are not code page 936");
+    thread_local Converter from_cp936("UTF-8", "CP936");
+    return convert(bytes, from_cp936, "bytes are not code page 936");
 }
 
 std::size_t byte_length(std::string_view utf8) { return encode(utf8).size(); }
