@@ -96,7 +96,7 @@ void deck_forces(Common& c) {
     ftn::scan_key(kIN1, 16, " NFL************");
     int32_t NFL = 0;
     ftn::read_list(kIN1, NFL);
-    engine::check_limit("桥面集中力个数 NFL", NFL, kMaxDeckForces);
+    prestress::check_limit("桥面集中力个数 NFL", NFL, kMaxDeckForces);
     engine::skip(kIN1);
     Vec FLOAD{"FLOAD", 3 * kMaxDeckForces};
     ftn::read_list(kIN1, FLOAD.section(1, 3 * NFL));

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "engines/shared/frame.h"
+#include "engines/prestress/prestress.h"
 #include "engines/shared/general_data.h"
 #include "runtime/fortran/array.h"
 
@@ -56,7 +57,7 @@ inline constexpr int kMaxTypes = 100;          // section types
 inline constexpr int kMaxNodes = (kMaxElements + 1) * (kMaxCrossBeams + 1);
 
 // The shared data of the engine.
-struct Common : engine::GeneralData {
+struct Common : engine::GeneralData, prestress::DesignData {
     engine::Project project;
 
     // Structure data (.0AA, .0A4, .002, .SE1, .IN1).
@@ -89,11 +90,10 @@ struct Common : engine::GeneralData {
     Mat pp{"pp", 1, 2}, PSUN{"PSUN", 1, 2};
     float TOTAL = 0;  // dead load of the stage, kN
 
-    // Prestress design data (.0P1).
+    // Prestress design data (.0P1) besides the shared block: the creep flag, the form travellers.
     std::string CREEPYN = "Y";
-    float SIGCA = 0, SIGTA = 0, MU = 0, AKAPPA = 0, DELTAL = 0, RELAX = 0, OVERT = 0, EPSSH = 0, CREEPFAC = 0;
     float GL_P1 = 0, GL_P2 = 0, GL_Z1 = 0, GL_Z2 = 0;
-    int32_t KSCAFFOLD = 0, KGUALAN = 0, NLbsk = 0, NRbsk = 0, NTRAV4 = 0;
+    int32_t NLbsk = 0, NRbsk = 0, NTRAV4 = 0;
 
     // Stage data (.0P5) of the stage last read.
     int32_t NSTAGE = 0, KDECK = 0, NTSEC = 0, NVLOAD = 0, NTLOAD = 0, NHLOAD = 0, NSECREM = 0;

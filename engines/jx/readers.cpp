@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engines/jx/jx.h"
+#include "engines/prestress/prestress.h"
 #include "runtime/fortran/io.h"
 
 namespace jx {
@@ -24,41 +25,28 @@ struct Walk {
     int32_t* NHMAX = nullptr;
 };
 
-// One pier of a stage block, from its heading record on.
+// One pier of a stage block, from its heading record on: the supports of the stage asked for
+// are looked up in the grid, the kept ones appended to NEWSUP, the removed ones (the last
+// NREM) to REMSUP.
 void read_pier(Common& c, const Walk& w) {
-    skip(k0P5);
-    int32_t I0P = 0, KPILE = 0, NCOL = 0, MDT = 0, NSUP = 0, KTYPE = 0, NREMOVED = 0;
-    float E0P = 0;
-    ftn::read_list(k0P5, I0P, E0P, KPILE);
-    ftn::read_list(k0P5, NCOL);
-    skip(k0P5);
-    engine::pass_over(k0P5, NCOL);
-    ftn::read_list(k0P5, MDT);
-    skip(k0P5, 3);
-    for (int32_t i = 1; i <= MDT; ++i) engine::pass_over(k0P5, 6);
-    ftn::read_list(k0P5, NSUP, KTYPE, NREMOVED);
-    if (NSUP <= 0) return;
-    skip(k0P5, 2);
-    for (int32_t j = 1; j <= NSUP; ++j) {
-        int32_t section = 0;
-        float EY = 0, spring[6] = {};
-        ftn::read_list(k0P5, section, EY, spring[0], spring[1], spring[2], spring[3], spring[4], spring[5]);
+    prestress::StagePier pier;
+    prestress::read_stage_pier(k0P5, pier);
+    for (int32_t j = 1; j <= pier.NSUP; ++j) {
         if (w.supports) {
             int32_t node = 0;
-            NODE(c, I0P, E0P, section, EY, node);
-            if (j > NSUP - NREMOVED) {
-                engine::check_limit("本阶段撤消的支座数 REMSUP", c.REMSUP(0) + 1, kMaxRemoved);
+            NODE(c, pier.I0P, pier.E0P, pier.section(j), pier.EY(j), node);
+            if (j > pier.NSUP - pier.NREM) {
+                prestress::check_limit("本阶段撤消的支座数 REMSUP", c.REMSUP(0) + 1, kMaxRemoved);
                 c.REMSUP(++c.REMSUP(0)) = node;
             } else {
-                engine::check_limit("本阶段新增或保留的支座数 NEWSUP", c.NEWSUP(0) + 1, kMaxNewSupports);
+                prestress::check_limit("本阶段新增或保留的支座数 NEWSUP", c.NEWSUP(0) + 1, kMaxNewSupports);
                 c.NEWSUP(++c.NEWSUP(0)) = node;
             }
         }
-        if (w.tsec && (c.NTSEC == 0 || c.TSEC(c.NTSEC) != section)) c.TSEC(++c.NTSEC) = section;
-    }
-    if (NCOL > 1) {
-        skip(k0P5);
-        for (int32_t i = 1; i <= NCOL; ++i) engine::pass_over(k0P5, 4);
+        if (w.tsec && (c.NTSEC == 0 || c.TSEC(c.NTSEC) != pier.section(j))) {
+            prestress::check_limit("预制 T 梁第一阶段支座截面数 NTSEC", c.NTSEC + 1, kMaxPiers);
+            c.TSEC(++c.NTSEC) = pier.section(j);
+        }
     }
 }
 
@@ -89,7 +77,7 @@ void read_stage(Common& c, int32_t k, const Walk& w) {
 
     ftn::read_list(k0P5, c.NEW(0));
     if (c.NEW(0) > 0) {
-        engine::check_limit("本阶段新梁段数", c.NEW(0), kMaxElements);
+        prestress::check_limit("本阶段新梁段数", c.NEW(0), kMaxElements);
         Ints ages{"AGE", kMaxElements};
         skip(k0P5);
         ftn::read_list(k0P5, c.NEW.section(1, c.NEW(0)));
@@ -125,7 +113,7 @@ void open_stages(Common& c) {
     skip(k0P5);
     int32_t entered = 0;
     ftn::read_list(k0P5, c.NSTAGE, entered, c.KDECK);
-    engine::check_limit("计算阶段数 NSTAGE", c.NSTAGE, kMaxStages);
+    prestress::check_limit("计算阶段数 NSTAGE", c.NSTAGE, kMaxStages);
     c.NTSEC = 0;
     c.DAY(0) = 0;
 }
@@ -133,23 +121,13 @@ void open_stages(Common& c) {
 }  // namespace
 
 void READ1(Common& c) {
-    ftn::open(k0P1, c.project.file(".0P1"), ftn::Status::Old);
+    const std::string file = c.project.file(".0P1");
+    prestress::READ1(k0P1, file, c);
+    // jx keeps more of the file: the creep flag of record 1 and the travellers of 14 to 19.
+    ftn::open(k0P1, file, ftn::Status::Old);
     ftn::read(k0P1, "(1A1)", c.CREEPYN);
-    skip(k0P1);
-    ftn::read_list(k0P1, c.SIGCA, c.SIGTA);
-    ftn::read_list(k0P1, c.MU, c.AKAPPA);
-    ftn::read_list(k0P1, c.DELTAL);
-    ftn::read_list(k0P1, c.RELAX);
-    ftn::read_list(k0P1, c.OVERT);
-    ftn::read_list(k0P1, c.EPSSH);
-    ftn::read_list(k0P1, c.CREEPFAC);
-    ftn::read_list(k0P1, c.KSCAFFOLD);
-    skip(k0P1, 2);
-    ftn::read_list(k0P1, c.KGUALAN);
-    ftn::read_list(k0P1, c.GL_P1);
-    ftn::read_list(k0P1, c.GL_P2);
-    ftn::read_list(k0P1, c.GL_Z1);
-    ftn::read_list(k0P1, c.GL_Z2);
+    skip(k0P1, 12);
+    for (float* v : {&c.GL_P1, &c.GL_P2, &c.GL_Z1, &c.GL_Z2}) ftn::read_list(k0P1, *v);
     ftn::read_list(k0P1, c.NLbsk);
     ftn::read_list(k0P1, c.NRbsk);
     c.NTRAV4 = ((c.NLbsk + c.NRbsk) * 2 * c.NG) * 2;

@@ -20,12 +20,12 @@ void read_section_kind(Common& c) {
         int32_t slabs = 0;
         skip(k0A4);
         ftn::read_list(k0A4, slabs, c.nhol);
-        engine::check_limit("空心板孔数 nhol", c.nhol, kMaxHoles);
+        prestress::check_limit("空心板孔数 nhol", c.nhol, kMaxHoles);
         c.NG = c.NG * (c.nhol + 1);
         skip(k0A4);
         engine::pass_over(k0A4, 3 * (c.nhol + 1));
     }
-    engine::check_limit("主梁数 NG", c.NG, kMaxGirders);
+    prestress::check_limit("主梁数 NG", c.NG, kMaxGirders);
     ftn::close(k0A4);
 }
 
@@ -33,11 +33,11 @@ void read_general_data(Common& c) {
     ftn::open(k0AA, c.project.file(".0AA"), ftn::Status::Old);
     skip(k0AA);
     engine::read_general_values(k0AA, c);
-    engine::check_limit("纵向单元数 M", c.M, kMaxElements);
-    engine::check_limit("墩台数 NS", c.NS, kMaxPiers);
-    engine::check_limit("墩台数 NS_2", c.NS_2, kMaxPiers);
-    engine::check_limit("跨数 NSPAN_2", c.NSPAN_2, kMaxSpans);
-    engine::check_limit("截面类型数 NTS", c.NTS, kMaxTypes);
+    prestress::check_limit("纵向单元数 M", c.M, kMaxElements);
+    prestress::check_limit("墩台数 NS", c.NS, kMaxPiers);
+    prestress::check_limit("墩台数 NS_2", c.NS_2, kMaxPiers);
+    prestress::check_limit("跨数 NSPAN_2", c.NSPAN_2, kMaxSpans);
+    prestress::check_limit("截面类型数 NTS", c.NTS, kMaxTypes);
     read_section_kind(c);
 
     skip(k0AA);
@@ -119,7 +119,7 @@ void read_construction_method(Common& c) {
     }
     ftn::close(k002);
     // The precast areas of .SE6 are read for at most 15 girders.
-    if (precast_tee(c)) engine::check_limit("预制 T 梁主梁数 NG", c.NG, kMaxPrecastGirders);
+    if (precast_tee(c)) prestress::check_limit("预制 T 梁主梁数 NG", c.NG, kMaxPrecastGirders);
 }
 
 void open_result_files(Common& c) {
@@ -144,7 +144,7 @@ void open_result_files(Common& c) {
 void read_supports(Common& c) {
     ftn::open(kPMG, c.project.file(".PMG"), ftn::Status::Old);
     ftn::read_list(kPMG, c.MNS);
-    engine::check_limit("全部支座总数 MNS", c.MNS, kMaxSupportNodes);
+    prestress::check_limit("全部支座总数 MNS", c.MNS, kMaxSupportNodes);
     skip(kPMG);
     for (int32_t k = 1; k <= c.MNS; ++k) {
         int32_t left = 0, right = 0;
@@ -156,7 +156,7 @@ void read_supports(Common& c) {
     for (int32_t i = 1; i <= c.M + 1; ++i) {
         int32_t on_section = 0;
         for (int32_t k = 1; k <= c.MNS; ++k) on_section += c.SUPSEC(k) == i;
-        engine::check_limit("一个截面上的支座数", on_section, kMaxSectionSupports);
+        prestress::check_limit("一个截面上的支座数", on_section, kMaxSectionSupports);
     }
     CSSUP_KNOW(c);
 }
@@ -164,7 +164,7 @@ void read_supports(Common& c) {
 void read_grid(Common& c) {
     skip(kPMG);
     ftn::read_list(kPMG, c.NTN.section(1, c.M + 1));
-    for (int32_t i = 1; i <= c.M + 1; ++i) engine::check_limit("一个截面上的横梁单元数", c.NTN(i) - 1, kMaxCrossBeams);
+    for (int32_t i = 1; i <= c.M + 1; ++i) prestress::check_limit("一个截面上的横梁单元数", c.NTN(i) - 1, kMaxCrossBeams);
     skip(kPMG);
     for (int32_t g = 1; g <= c.NG; ++g) {
         skip(kPMG);

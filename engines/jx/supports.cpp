@@ -84,7 +84,7 @@ void I0E0K0(Common& c, int32_t ISTG) {
         bool known = false;
         for (int32_t k = 1; k <= c.NSUD && !known; ++k) known = c.I0(k) == I0P && c.E0(k) == E0P;
         if (known) continue;
-        engine::check_limit("本阶段墩台数 NSUD", c.NSUD + 1, kMaxDirectory);
+        prestress::check_limit("本阶段墩台数 NSUD", c.NSUD + 1, kMaxDirectory);
         const int32_t k = ++c.NSUD;
         c.I0(k) = I0P, c.E0(k) = E0P, c.KPILEL(k) = KPILE, c.KSUD(k) = K0;
     }
@@ -113,7 +113,7 @@ void KKTREAT2(Common& c) {
 }
 
 void CSSUP_KNOW(Common& c) {
-    engine::check_limit("截面类型数 NTS", c.NTS, kMaxTypes);
+    prestress::check_limit("截面类型数 NTS", c.NTS, kMaxTypes);
     Vec values{"BO", 6 * kMaxTypes};
     ftn::open(kSE1, c.project.file(".SE1"), ftn::Status::Old);
     ftn::scan_key(kSE1, 34, " (BO,BL,BR,XCC,YCC,YSC(I),I=1,NTS)");

@@ -107,12 +107,6 @@ void refuse(const std::string& reason) {
     ftn::stop(1);
 }
 
-void check_limit(const std::string& name, int32_t value, int32_t limit) {
-    if (value <= limit) return;
-    ftn::write_list(kLogUnit, name + "=", value, " 超过程序的限值", limit);
-    refuse("数据超出程序容量，计算终止");
-}
-
 void write_stop_line() {
     ftn::write_list(kLogUnit, "Stop - Program terminated");
     ftn::close(kLogUnit);

@@ -65,10 +65,6 @@ Project start(std::string_view stem);
 // program stops with status 1 without the stop line.
 [[noreturn]] void refuse(const std::string& reason);
 
-// A count of the data against the size of the table that holds it: beyond the limit, the log
-// names the count, its value and the limit, and the run ends as refused.
-void check_limit(const std::string& name, int32_t value, int32_t limit);
-
 // The log's stop line " Stop - Program terminated" (a list-directed record); closes the log.
 void write_stop_line();
 
