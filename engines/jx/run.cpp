@@ -12,7 +12,9 @@ using engine::skip;
 
 namespace {
 
-// .0A4: the section kind; a hollow slab makes every slab hole a girder line of the grid.
+// .0A4: the section kind; a hollow slab makes every slab hole a girder line of the grid. (The
+// shared reader of the represented girders fills a table of 48 girders before any limit is
+// checked, so the count is read here.)
 void read_section_kind(Common& c) {
     ftn::open(k0A4, c.project.file(".0A4"), ftn::Status::Old);
     ftn::read(k0A4, "(1A3)", c.kind);
@@ -22,8 +24,6 @@ void read_section_kind(Common& c) {
         ftn::read_list(k0A4, slabs, c.nhol);
         prestress::check_limit("空心板孔数 nhol", c.nhol, kMaxHoles);
         c.NG = c.NG * (c.nhol + 1);
-        skip(k0A4);
-        engine::pass_over(k0A4, 3 * (c.nhol + 1));
     }
     prestress::check_limit("主梁数 NG", c.NG, kMaxGirders);
     ftn::close(k0A4);
