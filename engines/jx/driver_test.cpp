@@ -250,3 +250,90 @@ TEST(SingleStage, CurvedCantileverAtTwentyChordElements) {
 
 }  // namespace
 }  // namespace jx
+
+namespace jx {
+namespace {
+
+// Two elements, two girders with a deck node between them on every section, one support
+// under girder 1 at section 1.
+struct Assembly : Grid {
+    Assembly() : Grid(2, 2, 20.0f, 2.0f, 1.0e8f) {
+        // A middle node on every section between the girders: renumber three nodes a section.
+        int32_t n = 0;
+        for (int32_t j = 1; j <= 3; ++j) {
+            c.NTN(j) = 3;
+            for (float y : {0.0f, 1.0f, 2.0f}) {
+                ++n;
+                c.X(n) = 10.0f * static_cast<float>(j - 1), c.Y(n) = y, c.R(n) = 1.0e8f, c.XSS(n) = y - 1;
+            }
+            c.NL(j, 1) = n - 2, c.NL(j, 2) = n;
+        }
+        c.NNODE = n, c.NEQ = 6 * n;
+        c.pp = Mat{"pp", c.NEQ, 2};
+        c.DG = 0;
+        c.YCC(1) = 0.8f, c.YSC(1) = 0.9f;
+        sections(0.5f, 0.3f, 1.0f, 1.0f, 0.01f, 0.02f, 0.3f, 0.4f);
+        c.MNS = 1, c.SUPSEC(1) = 1, c.SNODE(1) = 1;
+        ADAD(c);
+        c.WORK.fill(0);
+    }
+    void stage(std::initializer_list<int32_t> installed) {
+        c.WORK.fill(0);
+        for (int32_t e : installed) c.WORK(e) = e;
+        c.pp.fill(0);
+        FORMKK(c, 1);
+    }
+    float diagonal(int32_t node, int32_t dof) const { return c.KK(c.IAD(6 * node - 6 + dof)); }
+};
+
+TEST(StageAssembly, CrossBeamsFollowTheInstalledElements) {
+    Assembly a;
+    a.stage({1});
+    // Section 1 (its element installed) and section 2 (the free end of a cantilever, half of a
+    // strip twice as wide) give their middle node the same stiffness; section 3 none.
+    EXPECT_FLOAT_EQ(a.diagonal(5, 1), a.diagonal(2, 1));
+    EXPECT_GT(a.diagonal(2, 1), 0.0f);
+    for (int32_t dof = 1; dof <= 6; ++dof) EXPECT_EQ(a.diagonal(8, dof), 0.0f) << dof;
+    a.stage({1, 2});
+    EXPECT_FLOAT_EQ(a.diagonal(5, 1), 2 * a.diagonal(2, 1));
+    EXPECT_FLOAT_EQ(a.diagonal(8, 1), a.diagonal(2, 1));
+}
+
+TEST(StageAssembly, ScaffoldSpringsUnderGirderNodesUntilRemoved) {
+    Assembly a;
+    a.stage({1});
+    std::vector<float> plain;
+    for (int32_t n = 1; n <= a.c.NNODE; ++n)
+        for (int32_t dof = 1; dof <= 6; ++dof) plain.push_back(a.diagonal(n, dof));
+    a.c.KSCAFFOLD = 1;
+    a.c.SECREM(2) = 0;
+    a.stage({1});
+    for (int32_t n = 1; n <= a.c.NNODE; ++n)
+        for (int32_t dof = 1; dof <= 6; ++dof) {
+            // Girder nodes of sections 1 and 2 but the support node 1; section 3 has no element.
+            const bool spring = (n == 3 || n == 4 || n == 6) && (dof == 1 || dof == 5 || dof == 6);
+            const float before = plain[6 * (n - 1) + dof - 1];
+            EXPECT_NEAR(a.diagonal(n, dof) - before, spring ? 100000.0f : 0.0f, 1e-6f * before) << n << "," << dof;
+        }
+    a.c.SECREM(2) = 2;  // the scaffolding of section 2 is gone
+    a.stage({1});
+    EXPECT_FLOAT_EQ(a.diagonal(4, 1), plain[6 * 3]);
+}
+
+TEST(StageAssembly, HorizontalLoadsAboutTheShearCentreAndTheCentroid) {
+    Assembly a;
+    a.c.NHLOAD = 2;
+    a.c.HLOAD = Mat{"HLOAD", 2, 5};
+    const float rows[2][5] = {{2, 1, 0.9f, 10, 20}, {3, 2, 0.8f, 5, 7}};
+    for (int i = 1; i <= 2; ++i)
+        for (int k = 1; k <= 5; ++k) a.c.HLOAD(i, k) = rows[i - 1][k - 1];
+    a.stage({1, 2});
+    // Node 4 at the shear centre: no torque; node 9 at the centroid: no moment.
+    EXPECT_EQ((std::vector<float>{a.c.pp(19, 1), a.c.pp(20, 1), a.c.pp(21, 1), a.c.pp(22, 1), a.c.pp(23, 1), a.c.pp(24, 1)}),
+              (std::vector<float>{0, 0, (0.9f - 0.8f) * 20, 0, 20, 10}));
+    EXPECT_FLOAT_EQ(a.c.pp(6 * 9 - 4, 1), -(0.8f - 0.9f) * 5);
+    EXPECT_EQ(a.c.pp(6 * 9 - 3, 1), 0.0f);
+}
+
+}  // namespace
+}  // namespace jx
