@@ -106,7 +106,9 @@ TEST(JxRun, DataBeyondTheLimitsEndWithoutTheStopLine) {
     for (const Case& c : std::vector<Case>{
              {replace(".0AA", "\n2\n2\n1\n", "\n251\n2\n1\n"), " 纵向单元数 M=         251 超过程序的限值         250"},
              {replace(".0AA", "\n1\n2\n\n", "\n1\n49\n\n"), " 主梁数 NG=          49 超过程序的限值          48"},
+             {replace(".0A4", "BOX SECTION TYPE\n", "HOL\n\n 1 16 1\n\n"), " 空心板孔数 nhol=          16 超过程序的限值          15"},
              {replace(".0P5", "\n 2    2    2 ", "\n 81    2    2 "), " 计算阶段数 NSTAGE=          81 超过程序的限值          80"},
+             {replace(".PMG", "     4       全部", "   593       全部"), " 全部支座总数 MNS=         593 超过程序的限值         592"},
              {replace(".PMG", "     2     2     2\n", "     2    74     2\n"),
               " 一个截面上的横梁单元数=          73 超过程序的限值          72"},
          }) {
