@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engines/jx/test_support.h"
+#include "engines/nagi/actions.h"
 #include "runtime/files/files.h"
 #include "runtime/fortran/io.h"
 
@@ -206,25 +207,30 @@ TEST(Supports, DirectoryOfAStageAndTheBaseStructure) {
     EXPECT_EQ(diagonal, (std::vector<float>{28000, 28000, 28000, 28000, 1.0e6f + 10000, 2.0e6f}));
 }
 
+// .NAG written by nagi's own block writer: per stage its heading and anchorage list, then the
+// action block of every girder.
 TEST(TendonActions, TheBlockOfTheStageAddsToThePrestressColumn) {
     Scratch s;
     Common& c = s.c;
     c.M = 1, c.NG = 2, c.NEQ = 24;
     c.NL(1, 1) = 1, c.NL(2, 1) = 3, c.NL(1, 2) = 2, c.NL(2, 2) = 4;
     c.pp = Mat{"pp", 24, 2};
-    auto block = [](int stage, float v) {
-        std::string b = "#########  施工阶段" + std::to_string(stage) + "  #####\n 锚固\n";
-        for (int g = 1; g <= 2; ++g) {
-            b += " 主梁  " + std::to_string(g) + " 内钢索对该主梁的作用力:\n    竖向力X        绕纵轴力矩\n";  // not a heading
-            b += "    竖向力         绕纵轴力矩     绕横轴力矩     纵向力         径向力\n";
-            for (int j = 1; j <= 2; ++j) {
-                const float base = v + 10.0f * static_cast<float>(g) + static_cast<float>(j);
-                b += std::to_string(base) + " 0.5 0.25 " + std::to_string(-base) + " 2\n";
+    ftn::open(kNAG, c.project.file(".NAG"), ftn::Status::Replace);
+    for (int32_t stage = 1; stage <= 2; ++stage) {
+        ftn::write(kNAG, "(/,'#########  施工阶段',1I6,'  #####################','#######################')", stage);
+        ftn::write_list(kNAG, "ANCHORAGE POINT:");
+        ftn::write(kNAG, "(10I5)", std::vector<int32_t>{1, 2});
+        for (int32_t g = 1; g <= 2; ++g) {
+            Vec actions{"GACT", 10};
+            for (int32_t j = 1; j <= 2; ++j) {
+                const float base = 100.0f * static_cast<float>(stage) + 10.0f * static_cast<float>(g) + static_cast<float>(j);
+                const float row[5] = {base, 0.5f, 0.25f, -base, 2};
+                for (int32_t k = 1; k <= 5; ++k) actions(5 * (j - 1) + k) = row[k - 1];
             }
+            nagi::WACT(kNAG, g, c.M, actions);
         }
-        return b;
-    };
-    s.file(".NAG", block(1, 100) + block(2, 200));
+    }
+    ftn::close(kNAG);
     NAGI(c, 2);
     // Node 3: girder 1 at section 2; node 2: girder 2 at section 1.
     EXPECT_EQ((std::vector<float>{c.pp(13, 2), c.pp(14, 2), c.pp(15, 2), c.pp(16, 2), c.pp(17, 2), c.pp(18, 2)}),
