@@ -34,8 +34,8 @@ bool next_to_new(const Common& c, int32_t w) {
     return c.NEW(w - 1) != 0 || c.NEW(w) != 0;
 }
 
-void diaphragms(Common& c) {
-    const Diaphragms d = read_diaphragms(c);
+void diaphragm_loads(Common& c) {
+    const Diaphragms& d = diaphragms(c);
     for (int32_t i = 1; i <= d.ND; ++i) {
         const int32_t w = d.section(i);
         if (!next_to_new(c, w)) continue;
@@ -131,7 +131,7 @@ void DEADLOAD(Common& c, int32_t MODE) {
     c.TOTAL = 0;
     if (MODE == 1) {
         new_segments(c);
-        if (c.kind != "PLA") diaphragms(c);
+        if (c.kind != "PLA") diaphragm_loads(c);
         return;
     }
     deck_load(c);

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -55,6 +56,29 @@ inline constexpr int kMaxDirectory = 26;      // piers of the support directory 
 inline constexpr int kMaxPrecastGirders = 15;  // girders of the precast T areas of .SE6
 inline constexpr int kMaxTypes = 100;          // section types
 inline constexpr int kMaxNodes = (kMaxElements + 1) * (kMaxCrossBeams + 1);
+
+// The diaphragms of .PDA: their sections and, per diaphragm and girder gap, the weight of the
+// piece (kN), its moment of inertia, torsion constant and area.
+struct Diaphragms {
+    int32_t ND = 0;
+    Ints section{"IDIA", kMaxDiaphragms};
+    ftn::Array<float, 3> piece{"DIA", kMaxDiaphragms, kMaxGirders, 4};
+};
+
+// The per-section values of .SE3: GIU, GID, GAA, GIV of every girder (girder g's at 4(g-1)+1..
+// 4g); and the two plate thicknesses T1, T2 of every gap between girders.
+struct GirderTable {
+    ftn::Array<float, 2> values{"GIU", 4 * kMaxGirders, kMaxElements + 1};
+};
+struct PlateTable {
+    ftn::Array<float, 2> T1{"T1", kMaxGirders - 1, kMaxElements + 1}, T2{"T2", kMaxGirders - 1, kMaxElements + 1};
+};
+
+// The deck values of .SE1 per section type: SIR, SIRC, SARY of the left cantilever, of every
+// gap between girders and of the right cantilever, three values each, in that order.
+struct DeckTable {
+    ftn::Array<float, 2> values{"SIR", 3 * (kMaxGirders + 1), kMaxTypes};
+};
 
 // The shared data of the engine.
 struct Common : engine::GeneralData, prestress::DesignData {
@@ -115,6 +139,13 @@ struct Common : engine::GeneralData, prestress::DesignData {
     Vec TCA{"TCA", kMaxElements};
     Vec SIX{"SIX", kMaxCrossBeams}, SID{"SID", kMaxCrossBeams}, SAS{"SAS", kMaxCrossBeams};
     Vec SIY{"SIY", kMaxCrossBeams}, SAA{"SAA", kMaxCrossBeams};
+
+    // The section files as far as they have been read: the grid elements of every stage take
+    // their values from them again and again, and they do not change during a run.
+    std::shared_ptr<const GirderTable> SE3_girders;
+    std::shared_ptr<const PlateTable> SE3_plates;
+    std::shared_ptr<const DeckTable> SE1;
+    std::shared_ptr<const Diaphragms> PDA;
 };
 
 // The stage key of the deck dead-load stage (16 bytes).
@@ -177,14 +208,8 @@ void TTTSE6(Common& c, int32_t G);
 void SIXDA(Common& c, int32_t I);
 void SIYSA(Common& c, int32_t I);
 
-// The diaphragms of .PDA: their sections and, per diaphragm and girder gap, the weight of the
-// piece (kN), its moment of inertia, torsion constant and area.
-struct Diaphragms {
-    int32_t ND = 0;
-    Ints section{"IDIA", kMaxDiaphragms};
-    ftn::Array<float, 3> piece{"DIA", kMaxDiaphragms, kMaxGirders, 4};
-};
-Diaphragms read_diaphragms(const Common& c);
+// The diaphragms of .PDA (read once per run, the first time they are needed).
+const Diaphragms& diaphragms(Common& c);
 // The length along the bridge of the deck strip of section I in gap k.
 float tributary_length(const Common& c, int32_t I, int32_t k);
 
