@@ -3,6 +3,7 @@
 // the grid nodes (dead load, deck forces, concentrated loads).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,73 @@ TEST(StageLoads, ConcentratedLoadsOnTheirElementAndOffTheGirder) {
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], "  竖向集中力 到起点距离       20.50000 主梁号           1 不在主梁范围 0 -       20.00000 之内");
     EXPECT_EQ(log[1], " 请检查施工阶段集中力数据");
+}
+
+}  // namespace
+}  // namespace jx
+
+namespace jx {
+namespace {
+
+// Three girders with a cantilever node on either side and a node between girders 2 and 3:
+// the cross beams take the deck values of their gap over a strip of half the 8 m element, and
+// the diaphragm of section 1 stiffens every gap it spans.
+TEST(SectionValues, CrossBeamsTakeTheValuesOfTheirGap) {
+    Scratch s;
+    Common& c = s.c;
+    c.M = 1, c.NG = 3, c.NTS = 1, c.kind = "BOX";
+    int32_t n = 0;
+    for (int32_t j = 1; j <= 2; ++j) {
+        c.NTN(j) = 6, c.KTS(j) = 1;
+        for (float y : {-1.0f, 0.0f, 2.0f, 3.0f, 4.0f, 5.0f}) {
+            ++n;
+            c.X(n) = 8.0f * static_cast<float>(j - 1), c.Y(n) = y;
+        }
+        c.NL(j, 1) = n - 4, c.NL(j, 2) = n - 3, c.NL(j, 3) = n - 1;
+    }
+    s.file(".SE1", " ((SIR,SIRC,SARY(I,J),J=1,NG+1),I=1,NTS)\n 9 9 9 1 2 3 4 5 6 9 9 9\n");
+    s.file(".SE3", " (T1.T2(J).J=1.NG-1)\n 0.1 0.2\n 0.3 0.5\n (T1.T2(J).J=1.NG-1)\n 1 1\n 1 1\n");
+    s.file(".PDA", "  HENG GE BAN   \n 1\n 1\n 50 10 20 30\n 60 40 50 60\n");
+    SIXDA(c, 1);
+    SIYSA(c, 1);
+    const float strip = 4;  // a quarter of the two 8 m girder elements beside the gap
+    const std::vector<float> gap_of = {1, 1, 2, 2, 2};
+    for (int32_t e = 1; e <= 5; ++e) {
+        const bool first = gap_of[e - 1] == 1;
+        EXPECT_FLOAT_EQ(c.SIX(e), (first ? 1 : 4) * strip + (first ? 10 : 40)) << e;
+        EXPECT_FLOAT_EQ(c.SID(e), (first ? 2 : 5) * strip + (first ? 20 : 50)) << e;
+        EXPECT_FLOAT_EQ(c.SAS(e), (first ? 3 : 6) * strip + (first ? 30 : 60)) << e;
+        const float plates = first ? 0.1f + 0.3f : 0.2f + 0.5f;
+        EXPECT_FLOAT_EQ(c.SIY(e), plates * (strip * strip * strip) / 12) << e;
+        EXPECT_FLOAT_EQ(c.SAA(e), plates * strip + (first ? 30 : 60)) << e;
+    }
+}
+
+// With form travellers the sunshine modes load every girder element with its end moments.
+TEST(StageLoads, SunshineModesOfTheGirderElements) {
+    Deck d;
+    d.c.KGUALAN = 1;
+    d.c.E = 3.0e7f;
+    d.c.RU(1, 1) = 100, d.c.RU(1, 2) = -50;
+    std::string se1 = " ((SIR,SIRC,SARY(I,J),J=1,NG+1),I=1,NTS)\n 0 0 0 0 0 0 0 0 0\n";
+    d.file(".SE1", se1);
+    std::string se3 = d.folder.read("project/PS.SE3");
+    for (int32_t j = 1; j <= 3; ++j) se3 += " (T1.T2(J).J=1.NG-1)\n 0\n 0\n";
+    d.file(".SE3", se3);
+    d.c.IAD = Ints{"IAD", d.c.NEQ};
+    d.c.MNS = 0;
+    ADAD(d.c);
+    d.c.PSUN = Mat{"PSUN", d.c.NEQ, 2};
+    d.c.WORK(1) = 1, d.c.WORK(2) = 2;
+    FORMKK(d.c, 1);
+    // Girder 1 (nodes 1, 4, 7), I = 1: the moment E I / (RU + RU) at each end of each element,
+    // balanced at the inner node.
+    for (int32_t m = 1; m <= 2; ++m) {
+        const float q = d.c.E * 1.0f / (2 * d.c.RU(1, m));
+        EXPECT_FLOAT_EQ(d.c.PSUN(6 * 1 - 3, m), -q) << m;
+        EXPECT_NEAR(d.c.PSUN(6 * 4 - 3, m), 0.0f, 1e-3f * std::fabs(q)) << m;
+        EXPECT_FLOAT_EQ(d.c.PSUN(6 * 7 - 3, m), q) << m;
+    }
 }
 
 }  // namespace
