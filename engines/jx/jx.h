@@ -186,9 +186,14 @@ void ADAD(Common& c);
 
 // ---- Assembly and solution.
 
+// The 12 x 12 chord-frame matrix of an element: the out-of-plane block on element dofs 1-3 and
+// 7-9, the in-plane block on 4-6 and 10-12, uncoupled.
 Mat FORMKC12(const Common& c, float I, float J, float shear, float Iz, float A, float L);
+// The turn from the node frames to the chord frame by the end angles A1 and A2 (radians).
 Mat LTG(float A1, float A2);
+// K := Tᵀ K T with T = LTG(A1, A2).
 void ROTATION(float A1, float A2, Mat& K);
+// A := Aᵀ for a 12 x 12 matrix.
 void REVERSE(Mat& A);
 // The total stiffness of stage ISTG from zero, and its loads added to pp (and the dead load).
 void FORMKK(Common& c, int32_t ISTG);
@@ -203,9 +208,13 @@ void SOLVE(int32_t NEQ, const Ints& IAD, const Vec& KK, std::span<float> B);
 
 // ---- Section values of the grid elements.
 
+// Girder G's elements: CIX, CID, CA, CIY, each the mean of its two end sections (.SE3).
 void CIXYDA(Common& c, int32_t G);
+// Girder G's precast T areas TCA (.SE6).
 void TTTSE6(Common& c, int32_t G);
+// Section I's cross beams: out-of-plane SIX, SID, SAS (.SE1, diaphragms of .PDA).
 void SIXDA(Common& c, int32_t I);
+// Section I's cross beams: in-plane SIY and SAA (.SE3, diaphragms of .PDA).
 void SIYSA(Common& c, int32_t I);
 
 // The diaphragms of .PDA (read once per run, the first time they are needed).
@@ -219,6 +228,8 @@ void DEADLOAD(Common& c, int32_t MODE);
 
 // ---- Supports, rigid arms, node numbering.
 
+// The support directory of stage ISTG: per pier (section and eccentricity) its latest row of
+// .SUD valid in the stage, the last row first.
 void I0E0K0(Common& c, int32_t ISTG);
 // The restraint blocks of directory entry k in .SUD: the number of actual support points of
 // the pier, and a walk over its groups calling `matrix` for every 6 x 6 matrix with its nodes
@@ -231,27 +242,42 @@ struct SudMatrix {
     Mat S{"S", 6, 6};
 };
 void walk_sud(const Common& c, int32_t k, const std::function<void(SudMatrix&)>& matrix);
+// The spring matrices of the directory added to KK; a diagonal term still zero becomes 1.
 void KKTREAT(Common& c);
+// The same for the base structure of a service stage: the first and the last pier with
+// supports only, the first held along and across, the last across.
 void KKTREAT2(Common& c);
+// The arms of the supports above their bearings (ARMC to the centroid, ARMS to the shear
+// centre), with YSC and HHS per section type.
 void CSSUP_KNOW(Common& c);
+// The arms of a node and the corrections that use them (no node is given an arm).
 void AI_ARM(const Common& c, int32_t node, float& a1, float& a2);
 void KC_ARM(const Common& c, int32_t na, int32_t nb, float& a2a, float& a2b, Mat& K);
 void D_ARM(const Common& c, int32_t na, int32_t nb, ftn::Array<double, 1>& d);
+// First and last node of section j, and the nodes of sections 1..j.
 int32_t NL1(const Common& c, int32_t j);
 int32_t NLR(const Common& c, int32_t j);
 int32_t NLN(const Common& c, int32_t j);
+// The new elements of the stage turned into a table by element and merged into WORK.
 void NMAM(Common& c);
 
 // ---- Prestress and stage readers.
 
+// .0P1: the shared design data, the creep flag and the form travellers (NTRAV4).
 void READ1(Common& c);
+// One walk over every stage of .0P5: NSTAGE, KDECK, DAY, AGE0, and the largest counts of
+// vertical and horizontal loads of a stage.
 void READ3_LOAD12(Common& c, int32_t& NVMAX, int32_t& NHMAX);
+// The stages of .0P5 up to ISTG from the start of the file: the data of stage ISTG (its new
+// elements, supports kept and removed, loads, scaffold removal, closing key).
 void READ3(Common& c, int32_t ISTG);
 // The grid node of the support at (KSSEC, SECC) of the pier at (KPSEC, PECC), from .PM3: the
 // row of the support section nearest the eccentricity, within 0.02 m (the distance within
 // which lurko2 gives two supports one node). A support without a node ends the run.
 void NODE(const Common& c, int32_t KPSEC, float PECC, int32_t KSSEC, float SECC, int32_t& NODENO);
+// The sections of LIST(1..NREM) marked in SECREM as without scaffolding (a single 0: none).
 void ALL(Common& c, int32_t NREM, const Ints& LIST);
+// The place of a node in the support list, POS unchanged when it is none.
 void B_SEQ(const Common& c, int32_t NODENO, int32_t& POS);
 
 // ---- Tendon actions of a stage (.NAG) added to pp column 2.
