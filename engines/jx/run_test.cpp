@@ -17,33 +17,49 @@ namespace {
 using process::testing::ProgramFolder;
 using Edit = std::function<void(const std::string& name, std::string& text)>;
 
-// Two girders 2 m apart on the three sections of the box fixture (two 10 m elements).
-const char* kPMG =
-    "     4       全部支座总数 MNS\n"
-    " 全部支座的截面号、左右主梁号、对道路中线偏心、在平面网格中节点号\n"
-    "     1     1     2     -1.0000     1\n     1     1     2      1.0000     2\n"
-    "     3     1     2     -1.0000     5\n     3     1     2      1.0000     6\n"
-    " 各横梁上节点数: (NTN(I),I=1,M+1)\n     2     2     2\n\n"
-    " 主梁   1 上节点号(NL(I,J),I=1,M+1):\n     1     3     5\n"
-    " 主梁   2 上节点号(NL(I,J),I=1,M+1):\n     2     4     6\n\n"
-    "     6      ---  平面网格的节点总数\n\n\n"
-    " 截面 1   各节点坐标 X,Y,R,对中线偏心 XSS:\n 0 0\n -1 1\n 1E8 1E8\n -1 1\n"
-    " 截面 2   各节点坐标 X,Y,R,对中线偏心 XSS:\n 10 10\n -1 1\n 1E8 1E8\n -1 1\n"
-    " 截面 3   各节点坐标 X,Y,R,对中线偏心 XSS:\n 20 20\n -1 1\n 1E8 1E8\n -1 1\n";
+// NG girders 2 m apart on the three sections of the box fixture (two 10 m elements), with
+// bearings under the outer girders at both ends.
+std::string grid_file(int NG) {
+    auto row = [](const std::vector<std::string>& items) {
+        std::string r;
+        for (const std::string& i : items) r += " " + i;
+        return r + "\n";
+    };
+    const std::string first = "1", last = std::to_string(NG);
+    std::string t = "     4       全部支座总数 MNS\n 全部支座的截面号、左右主梁号、对道路中线偏心、在平面网格中节点号\n";
+    for (int j : {1, 3})
+        for (int g : {1, NG})
+            t += row({std::to_string(j), "1", last, g == 1 ? "-1.0" : "1.0", std::to_string((j - 1) * NG + g)});
+    t += " 各横梁上节点数: (NTN(I),I=1,M+1)\n" + row({last, last, last}) + "\n";
+    for (int g = 1; g <= NG; ++g)
+        t += " 主梁 " + std::to_string(g) + " 上节点号(NL(I,J),I=1,M+1):\n" +
+             row({std::to_string(g), std::to_string(NG + g), std::to_string(2 * NG + g)});
+    t += "\n " + std::to_string(3 * NG) + "      ---  平面网格的节点总数\n\n\n";
+    for (int j = 1; j <= 3; ++j) {
+        std::vector<std::string> x, y, r;
+        for (int g = 1; g <= NG; ++g) {
+            x.push_back(std::to_string(10 * (j - 1)));
+            y.push_back(std::to_string(2 * (g - 1)));
+            r.push_back("1E8");
+        }
+        t += " 截面 " + std::to_string(j) + "   各节点坐标 X,Y,R,对中线偏心 XSS:\n" + row(x) + row(y) + row(r) + row(y);
+    }
+    return t;
+}
 
 const char* kSE1 =
     " (IDD,IWW,XSC,IAA,IVV,BMAX,I=1,NTS)\n 1 2 0.3 4 5 6\n"
     " ((EPS0(I,J),J=1,2),(RU(I,J),J=1,2),I=1,NTS)\n 1 2 30 40\n"
     " (BO,BL,BR,XCC,YCC,YSC(I),I=1,NTS)\n 10 5 5 0 0.8 0.9\n"
     " ((SIR,SIRC,SARY(I,J),J=1,NG+1),I=1,NTS)\n 0 0 0 .1 .2 .3 0 0 0\n"
-    " ((SC0(K,J),J=1,NG+2),K=1,NTS)\n -5 -1 1 5\n";
+    " ((SC0(K,J),J=1,NG+2),K=1,NTS)\n -5 -1 1 5 0 0 0 0 0 0 0\n";
 
 struct JxRun {
     process::testing::RunResult result;
     std::vector<std::string> log, jx6;
 };
 
-JxRun run_jx(ProgramFolder& folder, const Edit& edit = {}) {
+JxRun run_jx(ProgramFolder& folder, const Edit& edit = {}, int NG = 2) {
     // Texts given here are UTF-8; fixture files are copied as their bytes (code page 936).
     auto put = [&](const std::string& name, std::string text, bool bytes = false) {
         if (edit) edit(name, text);
@@ -56,7 +72,7 @@ JxRun run_jx(ProgramFolder& folder, const Edit& edit = {}) {
     put(".0A7", "依据规范\n 1\n");
     put(".SE1", kSE1);
     put(".IN1", "  (MID(I),ISTAN(I))\n 2 0 0\n ISTAN\n 1 2 3\n");
-    put(".PMG", kPMG);
+    put(".PMG", grid_file(NG));
     put(".0P1", "Y\n0.5 0.7\n16.1 -1.2\n0.25 0.0015\n6\n0.3\n1.05\n0.0002\n1.1\n1\n0\n0\n1\n600\n400\n5\n3.5\n1\n1\n");
     put(".0P5", files::read_file(std::string(JX_TESTDATA) + "/PS.0P5"), true);
     for (const char* name : {".NAG", ".555", ".SUD"}) put(name, "");
@@ -98,6 +114,29 @@ TEST(JxRun, TheFrameLaysOutTheGridAndEndsWithoutTheStageAnalysis) {
     EXPECT_TRUE(files::path_exists(folder.project() + "/BX.JX7"));  // form travellers are used
 }
 
+// Three hollow slabs with two holes each: nine girder lines in the grid.
+TEST(JxRun, AHollowSlabMakesEveryHoleAGirderLine) {
+    ProgramFolder folder;
+    const Edit slabs = replace(".0AA", "\n1\n2\n\n", "\n1\n3\n\n");
+    const Edit holes = replace(".0A4", "BOX SECTION TYPE\n", "HOL\n\n 3 2 2\n\n 1 2 3 4 5 6 7 8 9\n");
+    const JxRun r = run_jx(
+        folder,
+        [&](const std::string& name, std::string& text) {
+            slabs(name, text);
+            holes(name, text);
+            // One stage without piers, segments or loads; no tendons on any of the nine lines.
+            if (name == ".0P5") {
+                text = "$$$$\n 1 1 1\n#########  1\n 30\n 0\n 0\n 0\n 0\n 0\n";
+                for (int g = 1; g <= 18; ++g) text += " 0\n";
+                text += " scaffold\n 1\n 0\n********************\n";
+            }
+        },
+        9);
+    EXPECT_EQ(r.result.status, 1) << r.result.err;
+    ASSERT_FALSE(r.jx6.empty());
+    EXPECT_EQ(r.jx6[0], "     2     9     1 -------纵向单元数 主梁数 计算阶段数");
+}
+
 TEST(JxRun, DataBeyondTheLimitsEndWithoutTheStopLine) {
     struct Case {
         Edit edit;
@@ -109,7 +148,7 @@ TEST(JxRun, DataBeyondTheLimitsEndWithoutTheStopLine) {
              {replace(".0A4", "BOX SECTION TYPE\n", "HOL\n\n 1 16 1\n\n"), " 空心板孔数 nhol=          16 超过程序的限值          15"},
              {replace(".0P5", "\n 2    2    2 ", "\n 81    2    2 "), " 计算阶段数 NSTAGE=          81 超过程序的限值          80"},
              {replace(".PMG", "     4       全部", "   593       全部"), " 全部支座总数 MNS=         593 超过程序的限值         592"},
-             {replace(".PMG", "     2     2     2\n", "     2    74     2\n"),
+             {replace(".PMG", " 2 2 2\n", " 2 74 2\n"),
               " 一个截面上的横梁单元数=          73 超过程序的限值          72"},
          }) {
         ProgramFolder folder;
