@@ -1,0 +1,339 @@
+// One stage of the grid driven as the stage loop drives it (FORMKK, KKTREAT, LTLD, SOLVE), the
+// reactions worked out as S·u from the restraint blocks of .SUD, against closed forms.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engines/jx/test_support.h"
+#include "runtime/fortran/io.h"
+
+namespace jx {
+namespace {
+
+// A restraint of .SUD: a spring matrix of a node, or a coupling between two nodes.
+struct Block {
+    int32_t I = 0, J = 0;
+    std::vector<float> diagonal;  // the six diagonal terms (a coupling gets them off the diagonal too)
+};
+// A pier of the directory: its section and groups of blocks.
+struct Pier {
+    int32_t section = 0;
+    float eccentricity = 0;
+    int32_t stage = 1;
+    std::vector<std::vector<Block>> groups;
+};
+
+// .SUD as lurko2 lays it out: the directory, then per pier a heading, a node list, and per
+// group its counts, node list and 6 x 6 matrices (a header and six rows each).
+void write_sud(Scratch& s, const std::vector<Pier>& piers) {
+    ftn::open(kSUD, s.c.project.file(".SUD"), ftn::Status::Replace, {.access = ftn::Access::Direct});
+    const auto P = static_cast<int32_t>(piers.size());
+    ftn::write_rec(kSUD, 1, "(1I6)", P);
+    ftn::write_rec(kSUD, 2, "(A1)", std::string(" "));
+    int32_t K0 = P + 2;
+    for (int32_t q = 1; q <= P; ++q) {
+        const Pier& p = piers[q - 1];
+        const auto groups = static_cast<int32_t>(p.groups.size());
+        int32_t NB = 0, matrices = 0;
+        for (const auto& g : p.groups) {
+            matrices += static_cast<int32_t>(g.size());
+            for (const Block& b : g) NB += b.I == b.J;
+        }
+        ftn::write_rec(kSUD, 2 + q, "(1I6,1F8.4,4I6)", p.section, p.eccentricity, groups, 1, p.stage, K0);
+        ftn::write_rec(kSUD, K0 + 1, "(A1)", std::string("="));
+        ftn::write_rec(kSUD, K0 + 2, "(4I4)", p.section, groups, NB, 2);
+        for (int32_t r = K0 + 3; r <= K0 + 8; ++r) ftn::write_rec(kSUD, r, "(A1)", std::string(" "));
+        int32_t r = K0 + 9;
+        for (const auto& g : p.groups) {
+            std::vector<int32_t> nodes;
+            for (const Block& b : g)
+                if (b.I == b.J) nodes.push_back(b.I);
+            ftn::write_rec(kSUD, r, "(2I6)", static_cast<int32_t>(nodes.size()), static_cast<int32_t>(g.size()));
+            ftn::write_rec(kSUD, r + 1, "(16I5)", nodes);
+            for (int32_t k = r + 2; k <= r + 6; ++k) ftn::write_rec(kSUD, k, "(A1)", std::string(" "));
+            int32_t p7 = r + 7;
+            for (const Block& b : g) {
+                ftn::write_rec(kSUD, p7, "(2I6)", b.I, b.J);
+                for (int32_t row = 1; row <= 6; ++row) {
+                    std::vector<float> values(6, 0.0f);
+                    values[row - 1] = b.diagonal[row - 1];
+                    if (b.I != b.J) values[(row % 6)] = b.diagonal[row - 1];  // a coupling, full of terms
+                    ftn::write_rec(kSUD, p7 + row, "(6E13.6)", values);
+                }
+                p7 += 7;
+            }
+            r = p7;
+        }
+        K0 = r;
+    }
+}
+
+// A grid of straight or curved girder lines, one node per girder on every section, plus
+// `tips` cantilever nodes to the right of the last girder.
+struct Grid {
+    Scratch s;
+    Common& c = s.c;
+    Grid(int32_t M, int32_t NG, float length, float spacing, float radius = 1.0e8f, int32_t tips = 0) {
+        c.M = M, c.NG = NG, c.NTS = 1;
+        c.kind = "PLA";
+        c.E = 3.45e7f, c.G = 1.38e7f, c.DG = 25.0f;
+        const double angle = static_cast<double>(length) / radius;
+        int32_t n = 0;
+        for (int32_t j = 1; j <= M + 1; ++j) {
+            c.KTS(j) = 1;
+            c.RR0(j) = radius;
+            c.NTN(j) = NG + tips;
+            const double theta = angle * (j - 1) / M;
+            for (int32_t k = 1; k <= NG + tips; ++k) {
+                ++n;
+                if (k <= NG) c.NL(j, k) = n;
+                const double offset = spacing * (k - 1.0), r = radius + offset;
+                c.R(n) = static_cast<float>(r);
+                c.XSS(n) = static_cast<float>(offset);
+                c.X(n) = static_cast<float>(r * std::sin(theta));
+                c.Y(n) = static_cast<float>(offset + r * (1 - std::cos(theta)));
+            }
+        }
+        c.NNODE = n;
+        for (int32_t i = 1; i <= M; ++i) c.LL(i) = length / static_cast<float>(M);
+        c.SX(1) = 0;
+        for (int32_t i = 1; i <= M; ++i) c.SX(i + 1) = c.SX(i) + c.LL(i);
+        c.NEQ = 6 * c.NNODE;
+        c.pp = Mat{"pp", c.NEQ, 2};
+        c.STAGEKEY = "****************";
+        // Every element is cast in stage 1.
+        c.NEW(0) = M;
+        for (int32_t i = 1; i <= M; ++i) c.NEW(i) = i;
+        NMAM(c);
+    }
+    // The section values: girders (I, J, A, Iz) and the deck per metre (SIR, SIRC, SARY, plates).
+    void sections(float I, float J, float A, float Iz, float SIR, float SIRC, float SARY, float plates) {
+        std::string se3, se1 = " ((SIR,SIRC,SARY(I,J),J=1,NG+1),I=1,NTS)\n";
+        for (int32_t j = 1; j <= c.M + 1; ++j) {
+            se3 += " (GIU(J),GID(J),GAA(J),GIV(J),J=1,NG)\n";
+            for (int32_t g = 1; g <= c.NG; ++g)
+                se3 += std::to_string(I) + " " + std::to_string(J) + " " + std::to_string(A) + " " + std::to_string(Iz) + "\n";
+            se3 += " (T1.T2(J).J=1.NG-1)\n";
+            for (int pass = 0; pass < 2; ++pass) {
+                for (int32_t k = 1; k < c.NG; ++k) se3 += " " + std::to_string(plates / 2);
+                se3 += "\n";
+            }
+        }
+        for (int32_t k = 1; k <= c.NG + 1; ++k)
+            se1 += std::to_string(SIR) + " " + std::to_string(SIRC) + " " + std::to_string(SARY) + "\n";
+        s.file(".SE3", se3);
+        s.file(".SE1", se1);
+    }
+    // The supports, listed for the profile layout (section and node of each spring matrix).
+    void supports(const std::vector<Pier>& piers) {
+        for (const Pier& p : piers)
+            for (const auto& g : p.groups)
+                for (const Block& b : g)
+                    if (b.I == b.J) {
+                        ++c.MNS;
+                        c.SUPSEC(c.MNS) = p.section, c.SNODE(c.MNS) = b.I;
+                    }
+        write_sud(s, piers);
+        ADAD(c);
+    }
+    // FORMKK, KKTREAT, LTLD, then `load` adds to the load columns before they are solved.
+    void solve(const std::function<void()>& load = [] {}) {
+        const int code = stop_code([&] {
+            I0E0K0(c, 1);
+            FORMKK(c, 1);
+            KKTREAT(c);
+            LTLD(c.NEQ, c.IAD, c.KK, 1);
+        });
+        if (code != -1) {
+            std::string log;
+            for (const std::string& line : s.log()) log += line + "\n";
+            FAIL() << "the stage ended with STOP " << code << ":\n" << log;
+        }
+        load();
+        SOLVE(c.NEQ, c.IAD, c.KK, c.pp.section(1, c.NEQ, 1));
+    }
+    float w(int32_t node) const { return c.pp(6 * node - 5, 1); }
+};
+
+std::vector<float> bearing(float kv, bool longitudinal) { return {kv, 1.0e6f, 0, 0, longitudinal ? 1.0e7f : 0.0f, 1.0e7f}; }
+
+// A pier under both girders of a section: a bearing pair (two spring matrices and, between
+// them, a coupling block that is read and not added).
+Pier pier_pair(int32_t section, int32_t n1, int32_t n2, float kv, bool longitudinal) {
+    const auto S = bearing(kv, longitudinal);
+    return {section, 0.0f, 1, {{{n1, n1, S}, {n2, n1, {5.0e9f, 5.0e9f, 5.0e9f, 5.0e9f, 5.0e9f, 5.0e9f}}, {n2, n2, S}}}};
+}
+
+// Two girders 3 m apart, each span of n elements, every element cast in stage 1: the self
+// weight reaches the nodes as lumped loads. Loads and displacements are positive downwards.
+struct Spans : Grid {
+    static constexpr float kI = 0.6f, kA = 2.0f, kSpan = 24.0f;
+    float kv;
+    int32_t n;
+    Spans(int32_t spans, int32_t elements, float kv) : Grid(spans * elements, 2, spans * kSpan, 3.0f), kv(kv), n(elements) {
+        sections(kI, 0.4f, kA, 1.5f, 0.02f, 0.03f, 0.2f, 0.4f);
+        std::vector<Pier> piers;
+        for (int32_t k = 0; k <= spans; ++k) {
+            const int32_t j = 1 + k * elements;
+            piers.push_back(pier_pair(j, c.NL(j, 1), c.NL(j, 2), kv, k == 0));
+        }
+        supports(piers);
+        solve();
+    }
+    float weight() const { return kA * c.DG; }  // kN/m
+    float reaction(int32_t section) const { return kv * w(c.NL(section, 1)); }
+};
+
+TEST(SingleStage, OneSpanOfLumpedLoadsOnSpringBearings) {
+    for (int32_t n : {2, 4, 10}) {
+        Spans s(1, n, 2.0e5f);
+        const double L = Spans::kSpan, q = s.weight(), EI = s.c.E * Spans::kI;
+        const double R = q * L / 2;
+        EXPECT_NEAR(s.reaction(1), R, 1e-4 * R) << n;
+        EXPECT_NEAR(s.reaction(n + 1), R, 1e-4 * R) << n;
+        const double mid = 5 * q * std::pow(L, 4) / (384 * EI) * (1 - 0.8 / (n * n)) + R / s.kv;
+        for (int32_t g = 1; g <= 2; ++g) EXPECT_NEAR(s.w(s.c.NL(n / 2 + 1, g)), mid, 2e-4 * mid) << n;
+    }
+}
+
+TEST(SingleStage, TwoSpansOfLumpedLoadsOnStiffBearings) {
+    for (int32_t n : {2, 6}) {
+        Spans s(2, n, 1.0e9f);
+        const double qL = s.weight() * Spans::kSpan;
+        EXPECT_NEAR(s.reaction(n + 1), qL * (1.25 - 0.25 / (n * n)), 1e-3 * qL) << n;
+        for (int32_t j : {1, 2 * n + 1}) EXPECT_NEAR(s.reaction(j), qL * (0.375 + 0.125 / (n * n)), 1e-3 * qL) << n;
+    }
+}
+
+// A cross beam cantilevering 2.5 m beyond the last girder, both girders held fast: its tip
+// deflects by PL³/3EI + PL/(G·AS), the deck strip of the section giving I and AS.
+TEST(SingleStage, CantileverWithShearArea) {
+    for (float SARY : {0.3f, 0.02f}) {
+        Grid g(1, 2, 4.0f, 2.5f, 1.0e8f, 1);
+        g.c.DG = 0;
+        const float SIR = 0.01f;
+        g.sections(0.5f, 0.3f, 1.0f, 1.0f, SIR, 0.02f, SARY, 0.4f);
+        const std::vector<float> fixed(6, 1.0e10f);
+        std::vector<Pier> piers;
+        for (int32_t j : {1, 2}) piers.push_back({j, 0.0f, 1, {{{g.c.NL(j, 1), g.c.NL(j, 1), fixed}, {g.c.NL(j, 2), g.c.NL(j, 2), fixed}}}});
+        g.supports(piers);
+        const float P = 50.0f;
+        const int32_t tip = NLR(g.c, 1);
+        g.solve([&] { g.c.pp(6 * tip - 5, 1) += P; });
+        const double L = 2.5, strip = 0.5 * 4.0, EI = g.c.E * SIR * strip, GAS = g.c.G * SARY * strip;
+        const double expected = P * L * L * L / (3 * EI) + P * L / GAS;
+        EXPECT_NEAR(g.w(tip), expected, 1e-3 * expected) << SARY;
+    }
+}
+
+// A girder curved in plan through the angle α, held fast at its first section, under a tip
+// load: its deflection is PR³[(α/2 − sin2α/4)/EI + (3α/2 − 2sinα + sin2α/4)/GJ].
+TEST(SingleStage, CurvedCantileverAtTwentyChordElements) {
+    const double R = 30, P = 100, I = 1.5, J = 0.9;
+    for (double alpha : {std::numbers::pi / 2, 1.0, 0.3}) {
+        Grid g(20, 2, static_cast<float>(R * alpha), 4.0f, static_cast<float>(R));
+        g.c.DG = 0;
+        // Cross beams without stiffness: each girder line is a cantilever of its own.
+        g.sections(static_cast<float>(I), static_cast<float>(J), 2.0f, 3.0f, 0, 0, 0, 0);
+        const std::vector<float> fixed(6, 1.0e10f);
+        g.supports({{1, 0.0f, 1, {{{1, 1, fixed}, {2, 2, fixed}}}}});
+        const int32_t tip = g.c.NL(21, 1);
+        g.solve([&] { g.c.pp(6 * tip - 5, 1) += static_cast<float>(P); });
+        const double EI = g.c.E * I, GJ = g.c.G * J, s = std::sin(alpha), s2 = std::sin(2 * alpha);
+        const double delta = P * R * R * R * ((alpha / 2 - s2 / 4) / EI + (1.5 * alpha - 2 * s + s2 / 4) / GJ);
+        EXPECT_NEAR(g.w(tip), delta, 0.01 * delta) << alpha;
+    }
+}
+
+}  // namespace
+}  // namespace jx
+
+namespace jx {
+namespace {
+
+// Two elements, two girders with a deck node between them on every section, one support
+// under girder 1 at section 1.
+struct Assembly : Grid {
+    Assembly() : Grid(2, 2, 20.0f, 2.0f, 1.0e8f) {
+        // A middle node on every section between the girders: renumber three nodes a section.
+        int32_t n = 0;
+        for (int32_t j = 1; j <= 3; ++j) {
+            c.NTN(j) = 3;
+            for (float y : {0.0f, 1.0f, 2.0f}) {
+                ++n;
+                c.X(n) = 10.0f * static_cast<float>(j - 1), c.Y(n) = y, c.R(n) = 1.0e8f, c.XSS(n) = y - 1;
+            }
+            c.NL(j, 1) = n - 2, c.NL(j, 2) = n;
+        }
+        c.NNODE = n, c.NEQ = 6 * n;
+        c.pp = Mat{"pp", c.NEQ, 2};
+        c.DG = 0;
+        c.YCC(1) = 0.8f, c.YSC(1) = 0.9f;
+        sections(0.5f, 0.3f, 1.0f, 1.0f, 0.01f, 0.02f, 0.3f, 0.4f);
+        c.MNS = 1, c.SUPSEC(1) = 1, c.SNODE(1) = 1;
+        ADAD(c);
+        c.WORK.fill(0);
+    }
+    void stage(std::initializer_list<int32_t> installed) {
+        c.WORK.fill(0);
+        for (int32_t e : installed) c.WORK(e) = e;
+        c.pp.fill(0);
+        FORMKK(c, 1);
+    }
+    float diagonal(int32_t node, int32_t dof) const { return c.KK(c.IAD(6 * node - 6 + dof)); }
+};
+
+TEST(StageAssembly, CrossBeamsFollowTheInstalledElements) {
+    Assembly a;
+    a.stage({1});
+    // Section 1 (its element installed) and section 2 (the free end of a cantilever, half of a
+    // strip twice as wide) give their middle node the same stiffness; section 3 none.
+    EXPECT_FLOAT_EQ(a.diagonal(5, 1), a.diagonal(2, 1));
+    EXPECT_GT(a.diagonal(2, 1), 0.0f);
+    for (int32_t dof = 1; dof <= 6; ++dof) EXPECT_EQ(a.diagonal(8, dof), 0.0f) << dof;
+    a.stage({1, 2});
+    EXPECT_FLOAT_EQ(a.diagonal(5, 1), 2 * a.diagonal(2, 1));
+    EXPECT_FLOAT_EQ(a.diagonal(8, 1), a.diagonal(2, 1));
+}
+
+TEST(StageAssembly, ScaffoldSpringsUnderGirderNodesUntilRemoved) {
+    Assembly a;
+    a.stage({1});
+    std::vector<float> plain;
+    for (int32_t n = 1; n <= a.c.NNODE; ++n)
+        for (int32_t dof = 1; dof <= 6; ++dof) plain.push_back(a.diagonal(n, dof));
+    a.c.KSCAFFOLD = 1;
+    a.c.SECREM(2) = 0;
+    a.stage({1});
+    for (int32_t n = 1; n <= a.c.NNODE; ++n)
+        for (int32_t dof = 1; dof <= 6; ++dof) {
+            // Girder nodes of sections 1 and 2 but the support node 1; section 3 has no element.
+            const bool spring = (n == 3 || n == 4 || n == 6) && (dof == 1 || dof == 5 || dof == 6);
+            const float before = plain[6 * (n - 1) + dof - 1];
+            EXPECT_NEAR(a.diagonal(n, dof) - before, spring ? 100000.0f : 0.0f, 1e-6f * before) << n << "," << dof;
+        }
+    a.c.SECREM(2) = 2;  // the scaffolding of section 2 is gone
+    a.stage({1});
+    EXPECT_FLOAT_EQ(a.diagonal(4, 1), plain[6 * 3]);
+}
+
+TEST(StageAssembly, HorizontalLoadsAboutTheShearCentreAndTheCentroid) {
+    Assembly a;
+    a.c.NHLOAD = 2;
+    a.c.HLOAD = Mat{"HLOAD", 2, 5};
+    const float rows[2][5] = {{2, 1, 0.9f, 10, 20}, {3, 2, 0.8f, 5, 7}};
+    for (int i = 1; i <= 2; ++i)
+        for (int k = 1; k <= 5; ++k) a.c.HLOAD(i, k) = rows[i - 1][k - 1];
+    a.stage({1, 2});
+    // Node 4 at the shear centre: no torque; node 9 at the centroid: no moment.
+    EXPECT_EQ((std::vector<float>{a.c.pp(19, 1), a.c.pp(20, 1), a.c.pp(21, 1), a.c.pp(22, 1), a.c.pp(23, 1), a.c.pp(24, 1)}),
+              (std::vector<float>{0, 0, (0.9f - 0.8f) * 20, 0, 20, 10}));
+    EXPECT_FLOAT_EQ(a.c.pp(6 * 9 - 4, 1), -(0.8f - 0.9f) * 5);
+    EXPECT_EQ(a.c.pp(6 * 9 - 3, 1), 0.0f);
+}
+
+}  // namespace
+}  // namespace jx

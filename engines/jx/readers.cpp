@@ -1,0 +1,202 @@
+// The prestress design data (.0P1) and the construction stages (.0P5) as jx keeps them, the
+// grid node of a support (.PM3), the sections whose scaffolding is gone and the place of a
+// node in the support list.
+#include <algorithm>
+#include <cmath>
+
+#include "engines/jx/jx.h"
+#include "engines/prestress/prestress.h"
+#include "runtime/fortran/io.h"
+
+namespace jx {
+
+using engine::skip;
+
+namespace {
+
+constexpr int32_t kBlock = 120;  // records of a pier block of .PM3
+
+// What a walk over a stage block keeps besides the stage's own data.
+struct Walk {
+    bool supports = false;  // the stage asked for: its supports looked up in the grid
+    bool tsec = false;      // stage 1 of precast T-girders: the support sections into TSEC
+    bool loads = false;     // the loads into the caller's tables
+    int32_t* NVMAX = nullptr;
+    int32_t* NHMAX = nullptr;
+};
+
+// One pier of a stage block, from its heading record on: the supports of the stage asked for
+// are looked up in the grid, the kept ones appended to NEWSUP, the removed ones (the last
+// NREM) to REMSUP.
+void read_pier(Common& c, const Walk& w) {
+    prestress::StagePier pier;
+    prestress::read_stage_pier(k0P5, pier);
+    for (int32_t j = 1; j <= pier.NSUP; ++j) {
+        if (w.supports) {
+            int32_t node = 0;
+            NODE(c, pier.I0P, pier.E0P, pier.section(j), pier.EY(j), node);
+            if (j > pier.NSUP - pier.NREM) {
+                prestress::check_limit("本阶段撤消的支座数 REMSUP", c.REMSUP(0) + 1, kMaxRemoved);
+                c.REMSUP(++c.REMSUP(0)) = node;
+            } else {
+                prestress::check_limit("本阶段新增或保留的支座数 NEWSUP", c.NEWSUP(0) + 1, kMaxNewSupports);
+                c.NEWSUP(++c.NEWSUP(0)) = node;
+            }
+        }
+        if (w.tsec && (c.NTSEC == 0 || c.TSEC(c.NTSEC) != pier.section(j))) {
+            prestress::check_limit("预制 T 梁第一阶段支座截面数 NTSEC", c.NTSEC + 1, kMaxPiers);
+            c.TSEC(++c.NTSEC) = pier.section(j);
+        }
+    }
+}
+
+// A count of load rows and, when positive, its rows of `width` values (after a heading record
+// when `heading`), into `table` when given.
+int32_t read_loads(bool heading, int32_t width, Mat* table) {
+    int32_t n = 0;
+    ftn::read_list(k0P5, n);
+    if (n <= 0) return n;
+    if (heading) skip(k0P5);
+    Vec rows{"ROWS", n * width};
+    ftn::read_list(k0P5, rows.section(1, n * width));
+    if (table)
+        for (int32_t i = 1; i <= n; ++i)
+            for (int32_t k = 1; k <= width; ++k) (*table)(i, k) = rows(width * (i - 1) + k);
+    return n;
+}
+
+// Stage block k of .0P5, from its heading record on.
+void read_stage(Common& c, int32_t k, const Walk& w) {
+    for (int32_t i = 1; i <= c.M; ++i) c.NEW(i) = 0;
+    skip(k0P5);
+    ftn::read_list(k0P5, c.DAY(k));
+    int32_t piers = 0;
+    ftn::read_list(k0P5, piers);
+    if (w.supports) c.NEWSUP(0) = c.REMSUP(0) = 0;
+    for (int32_t p = 1; p <= piers; ++p) read_pier(c, w);
+
+    ftn::read_list(k0P5, c.NEW(0));
+    if (c.NEW(0) > 0) {
+        prestress::check_limit("本阶段新梁段数", c.NEW(0), kMaxElements);
+        Ints ages{"AGE", kMaxElements};
+        skip(k0P5);
+        ftn::read_list(k0P5, c.NEW.section(1, c.NEW(0)));
+        skip(k0P5);
+        ftn::read_list(k0P5, ages.section(1, c.NEW(0)));
+        for (int32_t j = 1; j <= c.NEW(0); ++j) c.AGE0(c.NEW(j)) = ages(j);
+    }
+
+    c.NVLOAD = read_loads(true, 3, w.loads ? &c.VLOAD : nullptr);
+    if (c.KGUALAN == 1) c.NTLOAD = read_loads(false, 3, w.loads ? &c.TLOAD : nullptr);
+    c.NHLOAD = read_loads(true, 5, w.loads ? &c.HLOAD : nullptr);
+    if (w.NVMAX) *w.NVMAX = std::max(*w.NVMAX, c.NVLOAD);
+    if (w.NHMAX) *w.NHMAX = std::max(*w.NHMAX, c.NHLOAD);
+
+    for (int pass = 1; pass <= 2; ++pass)  // tendons tensioned, then removed, girder by girder
+        for (int32_t g = 1; g <= c.NG; ++g) {
+            int32_t n = 0;
+            ftn::read_list(k0P5, n);
+            if (n > 0) engine::pass_over(k0P5, n);
+        }
+
+    if (c.KSCAFFOLD == 1) {
+        skip(k0P5);
+        ftn::read_list(k0P5, c.REMSEC(0));
+        if (c.REMSEC(0) > 0) ftn::read_list(k0P5, c.REMSEC.section(1, c.REMSEC(0)));
+    }
+    ftn::read(k0P5, "(1A16)", c.STAGEKEY);
+}
+
+// Opens .0P5 and reads its head: NSTAGE, the count of stages entered completely, KDECK.
+void open_stages(Common& c) {
+    ftn::open(k0P5, c.project.file(".0P5"), ftn::Status::Old);
+    skip(k0P5);
+    int32_t entered = 0;
+    ftn::read_list(k0P5, c.NSTAGE, entered, c.KDECK);
+    prestress::check_limit("计算阶段数 NSTAGE", c.NSTAGE, kMaxStages);
+    c.NTSEC = 0;
+    c.DAY(0) = 0;
+}
+
+}  // namespace
+
+void READ1(Common& c) {
+    const std::string file = c.project.file(".0P1");
+    prestress::READ1(k0P1, file, c);
+    // jx keeps more of the file: the creep flag of record 1 and the travellers of 14 to 19.
+    ftn::open(k0P1, file, ftn::Status::Old);
+    ftn::read(k0P1, "(1A1)", c.CREEPYN);
+    skip(k0P1, 12);
+    for (float* v : {&c.GL_P1, &c.GL_P2, &c.GL_Z1, &c.GL_Z2}) ftn::read_list(k0P1, *v);
+    ftn::read_list(k0P1, c.NLbsk);
+    ftn::read_list(k0P1, c.NRbsk);
+    c.NTRAV4 = ((c.NLbsk + c.NRbsk) * 2 * c.NG) * 2;
+    ftn::close(k0P1);
+}
+
+void READ3_LOAD12(Common& c, int32_t& NVMAX, int32_t& NHMAX) {
+    NVMAX = 0;
+    NHMAX = 0;
+    open_stages(c);
+    for (int32_t k = 1; k <= c.NSTAGE; ++k) read_stage(c, k, {.NVMAX = &NVMAX, .NHMAX = &NHMAX});
+    ftn::close(k0P5);
+}
+
+void READ3(Common& c, int32_t ISTG) {
+    open_stages(c);
+    for (int32_t k = 1; k <= ISTG; ++k)
+        read_stage(c, k, {.supports = k == ISTG, .tsec = k == 1 && precast_tee(c), .loads = true});
+    ftn::close(k0P5);
+}
+
+void NODE(const Common& c, int32_t KPSEC, float PECC, int32_t KSSEC, float SECC, int32_t& NODENO) {
+    ftn::open(kPM3, c.project.file(".PM3"), ftn::Status::Unknown, {.access = ftn::Access::Direct});
+    int32_t blocks = 0;
+    ftn::read_rec(kPM3, 2, "(10I4)", blocks);
+    // lurko2 gives supports less than 0.02 m apart one node; a nearer tolerance would miss a
+    // support it moved onto its neighbour's node and keep the node of the support before.
+    float nearest = 0.02f;
+    bool found = false;
+    for (int32_t i = 1; i <= blocks; ++i) {
+        const int32_t B = (i - 1) * kBlock + 2;
+        int32_t section = 0, n = 0;
+        float eccentricity = 0;
+        ftn::read_rec(kPM3, B + 1, "(1I4,1F8.3)", section, eccentricity);
+        if (section != KPSEC || std::fabs(eccentricity - PECC) >= 0.1f) continue;
+        ftn::read_rec(kPM3, B + 15, "(10I4)", n);
+        for (int32_t j = 1; j <= n; ++j) {
+            int32_t at = 0, node = 0;
+            float EY = 0;
+            ftn::read_rec(kPM3, B + 15 + j, "(1I4,1F9.4,1I6)", at, EY, node);
+            const float off = std::fabs(EY - SECC);
+            if (at == KSSEC && off < nearest) {
+                nearest = off;
+                NODENO = node;
+                found = true;
+            }
+        }
+    }
+    ftn::close(kPM3);
+    if (found) return;
+    ftn::write_list(kLog, " 墩台中心截面", KPSEC, " 偏心", PECC, " 的支座(截面", KSSEC, " 偏心", SECC,
+                    ")在平面网格中找不到 0.02m 以内的节点");
+    engine::refuse("请检查施工阶段墩台数据, 并重新运行 LURKO2");
+}
+
+void ALL(Common& c, int32_t NREM, const Ints& LIST) {
+    if (NREM == 1 && LIST(1) == 0) return;
+    for (int32_t i = 1; i <= NREM; ++i) c.SECREM(LIST(i)) = LIST(i);
+    c.NSECREM = 0;
+    for (int32_t s = 1; s <= c.M + 1; ++s)
+        if (c.SECREM(s) > 0) ++c.NSECREM;
+}
+
+void B_SEQ(const Common& c, int32_t NODENO, int32_t& POS) {
+    for (int32_t k = 1; k <= c.MNS; ++k)
+        if (c.SNODE(k) == NODENO) {
+            POS = k;
+            return;
+        }
+}
+
+}  // namespace jx

@@ -1,0 +1,225 @@
+// The frame of jx: the project and its log, the structure data every routine shares (general
+// data, section values, influence-line stations, the grid and supports of lurko2), the result
+// and scratch files of the run, and the profile layout of the total stiffness.
+#include <string>
+
+#include "engines/jx/jx.h"
+#include "runtime/fortran/io.h"
+
+namespace jx {
+
+using engine::skip;
+
+namespace {
+
+// .0A4: the section kind; a hollow slab makes every slab hole a girder line of the grid. (The
+// shared reader of the represented girders fills a table of 48 girders before any limit is
+// checked, so the count is read here.)
+void read_section_kind(Common& c) {
+    ftn::open(k0A4, c.project.file(".0A4"), ftn::Status::Old);
+    ftn::read(k0A4, "(1A3)", c.kind);
+    if (c.kind == "HOL") {
+        int32_t slabs = 0;
+        skip(k0A4);
+        ftn::read_list(k0A4, slabs, c.nhol);
+        prestress::check_limit("空心板孔数 nhol", c.nhol, kMaxHoles);
+        c.NG = c.NG * (c.nhol + 1);
+    }
+    prestress::check_limit("主梁数 NG", c.NG, kMaxGirders);
+    ftn::close(k0A4);
+}
+
+void read_general_data(Common& c) {
+    ftn::open(k0AA, c.project.file(".0AA"), ftn::Status::Old);
+    skip(k0AA);
+    engine::read_general_values(k0AA, c);
+    prestress::check_limit("纵向单元数 M", c.M, kMaxElements);
+    prestress::check_limit("墩台数 NS", c.NS, kMaxPiers);
+    prestress::check_limit("墩台数 NS_2", c.NS_2, kMaxPiers);
+    prestress::check_limit("跨数 NSPAN_2", c.NSPAN_2, kMaxSpans);
+    prestress::check_limit("截面类型数 NTS", c.NTS, kMaxTypes);
+    read_section_kind(c);
+
+    skip(k0AA);
+    if (c.LD3 == 1) engine::pass_special_vehicle(k0AA);
+    Ints isup{"isup", kMaxPiers};
+    Vec span{"Span", kMaxPiers};
+    engine::read_node_lists(k0AA, isup.section(1, c.NS), c.ISUP_2.section(1, c.NS_2), c.ISUP_1.section(1, c.NS_2),
+                            c.KTS.section(1, c.M + 1), c.RR0.section(1, c.M + 1), c.LL.section(1, c.M),
+                            span.section(1, c.NSPAN), span.section(1, c.NSPAN_2));
+    engine::pass_settlements(k0AA, c.NS, c.NS_2);
+    skip(k0AA);
+    int32_t MC = 0;
+    ftn::read_list(k0AA, MC, c.E, c.G);
+    engine::pass_over(k0AA, 6);  // DL, DR; PDL, PDR; PGL, PGR
+    for (int list = 1; list <= 3; ++list) {  // HL, H0, HR
+        skip(k0AA);
+        engine::pass_over(k0AA, c.M + 1);
+    }
+    for (int list = 1; list <= 2; ++list) {  // P5 and XP5, P6 and XP6
+        engine::pass_over(k0AA, 1);
+        skip(k0AA);
+        engine::pass_over(k0AA, c.M + 1);
+    }
+    skip(k0AA);
+    float DP = 0;
+    ftn::read_list(k0AA, DP);
+    ftn::read_list(k0AA, c.DG);
+    ftn::close(k0AA);
+
+    c.SX(1) = 0;
+    for (int32_t i = 1; i <= c.M; ++i) c.SX(i + 1) = c.SX(i) + c.LL(i);
+}
+
+void read_code_edition(Common& c) {
+    ftn::open(k0A7, c.project.file(".0A7"), ftn::Status::Old);
+    ftn::scan_key(k0A7, 8, "依据规范");
+    int32_t edition = 0;
+    ftn::read_list(k0A7, edition);
+    ftn::close(k0A7);
+}
+
+void read_section_values(Common& c) {
+    ftn::open(kSE1, c.project.file(".SE1"), ftn::Status::Old);
+    Vec values{"SE1", 6 * kMaxTypes};
+    skip(kSE1);
+    ftn::read_list(kSE1, values.section(1, 6 * c.NTS));
+    for (int32_t t = 1; t <= c.NTS; ++t) c.XSC(t) = values(6 * t - 3);
+    skip(kSE1);
+    ftn::read_list(kSE1, values.section(1, 4 * c.NTS));
+    for (int32_t t = 1; t <= c.NTS; ++t) c.RU(t, 1) = values(4 * t - 1), c.RU(t, 2) = values(4 * t);
+    ftn::scan_key(kSE1, 16, " (BO,BL,BR,XCC,Y");
+    ftn::read_list(kSE1, values.section(1, 6 * c.NTS));
+    for (int32_t t = 1; t <= c.NTS; ++t) c.YCC(t) = values(6 * t - 1);
+    ftn::scan_key(kSE1, 16, " ((SC0(K,J),J=1,");
+    for (int32_t t = 1; t <= c.NTS; ++t) ftn::read_list(kSE1, c.SC0.section(1, c.NG + 2, t));
+    ftn::close(kSE1);
+}
+
+void read_stations(Common& c) {
+    ftn::open(kIN1, c.project.file(".IN1"), ftn::Status::Old);
+    ftn::scan_key(kIN1, 16, "  (MID(I),ISTAN(");
+    for (int32_t i = 1; i <= c.NSPAN_2; ++i) {
+        float values[3] = {};
+        ftn::read_list(kIN1, values[0], values[1], values[2]);
+        c.MID(i) = static_cast<int32_t>(values[0]);
+    }
+    skip(kIN1);
+    ftn::read_list(kIN1, c.ISTAN.section(1, 2 * c.NS_2 - 1));
+    ftn::close(kIN1);
+}
+
+void read_construction_method(Common& c) {
+    ftn::open(k002, c.project.file(".002"), ftn::Status::Old);
+    std::string kind;
+    ftn::read(k002, "(1A3)", kind);
+    if (kind == "TTT") {
+        ftn::scan_key(k002, 4, "OPT4");
+        ftn::read_list(k002, c.OPT4);
+    }
+    ftn::close(k002);
+    // The precast areas of .SE6 are read for at most 15 girders.
+    if (precast_tee(c)) prestress::check_limit("预制 T 梁主梁数 NG", c.NG, kMaxPrecastGirders);
+}
+
+void open_result_files(Common& c) {
+    const ftn::OpenOptions direct{.access = ftn::Access::Direct};
+    const ftn::OpenOptions scratch{.access = ftn::Access::Direct, .form = ftn::Form::Unformatted};
+    ftn::open(kNAG, c.project.file(".NAG"), ftn::Status::Old);
+    ftn::close(kNAG);  // read afresh at every stage
+    ftn::open(kCRP, c.project.file(".CRP"), ftn::Status::Unknown, scratch);
+    ftn::open(kJX6, c.project.file(".JX6"), ftn::Status::Unknown);
+    ftn::open(kSUN, c.project.file(".SUN"), ftn::Status::Unknown, scratch);
+    ftn::open(k555, c.project.file(".555"), ftn::Status::Old);
+    ftn::open(kJX2, c.project.file(".JX2"), ftn::Status::Unknown);
+    ftn::open(kJX3, c.project.file(".JX3"), ftn::Status::Unknown);
+    ftn::open(kJX0, c.project.file(".JX0"), ftn::Status::Unknown, direct);
+    ftn::open(kTR2, c.project.file(".TR2"), ftn::Status::Unknown);
+    ftn::open(kJX4, c.project.file(".JX4"), ftn::Status::Unknown);
+    ftn::open(kJX5, c.project.file(".JX5"), ftn::Status::Unknown);
+    ftn::open(kFR5, c.project.file(".FR5"), ftn::Status::Unknown);
+    ftn::open(kJX1, c.project.file(".JX1"), ftn::Status::Unknown);
+}
+
+void read_supports(Common& c) {
+    ftn::open(kPMG, c.project.file(".PMG"), ftn::Status::Old);
+    ftn::read_list(kPMG, c.MNS);
+    prestress::check_limit("全部支座总数 MNS", c.MNS, kMaxSupportNodes);
+    skip(kPMG);
+    for (int32_t k = 1; k <= c.MNS; ++k) {
+        int32_t left = 0, right = 0;
+        ftn::read_list(kPMG, c.SUPSEC(k), left, right, c.SUPECC(k), c.SNODE(k));
+        c.SUPPIER(k) = 0;
+        for (int32_t j = 1; j <= c.NS_2 && c.SUPPIER(k) == 0; ++j)
+            if (c.ISUP_2(j) == c.SUPSEC(k)) c.SUPPIER(k) = c.ISUP_1(j);
+    }
+    for (int32_t i = 1; i <= c.M + 1; ++i) {
+        int32_t on_section = 0;
+        for (int32_t k = 1; k <= c.MNS; ++k) on_section += c.SUPSEC(k) == i;
+        prestress::check_limit("一个截面上的支座数", on_section, kMaxSectionSupports);
+    }
+    CSSUP_KNOW(c);
+}
+
+void read_grid(Common& c) {
+    skip(kPMG);
+    ftn::read_list(kPMG, c.NTN.section(1, c.M + 1));
+    for (int32_t i = 1; i <= c.M + 1; ++i) prestress::check_limit("一个截面上的横梁单元数", c.NTN(i) - 1, kMaxCrossBeams);
+    skip(kPMG);
+    for (int32_t g = 1; g <= c.NG; ++g) {
+        skip(kPMG);
+        ftn::read_list(kPMG, c.NL.section(1, c.M + 1, g));
+    }
+    skip(kPMG);
+    ftn::read_list(kPMG, c.NNODE);
+    skip(kPMG, 2);
+    int32_t J = 1;
+    for (int32_t i = 1; i <= c.M + 1; ++i) {
+        const int32_t K = c.NTN(i);
+        skip(kPMG);
+        for (Vec* v : {&c.X, &c.Y, &c.R, &c.XSS}) ftn::read_list(kPMG, v->section(J, J + K - 1));
+        J += K;
+    }
+    ftn::close(kPMG);
+}
+
+}  // namespace
+
+void start(Common& c) {
+    c.project = engine::start("JXJX");
+    ftn::write_list(kLog, "NAME=", c.project.entry.main_name, "   DIR=", c.project.entry.folder);
+    read_general_data(c);
+    read_code_edition(c);
+    read_section_values(c);
+    read_stations(c);
+    read_construction_method(c);
+    open_result_files(c);
+
+    int32_t NVMAX = 0, NHMAX = 0;
+    READ1(c);
+    READ3_LOAD12(c, NVMAX, NHMAX);
+    c.VLOAD = Mat{"VLOAD", std::max(NVMAX, 1), 3};
+    c.HLOAD = Mat{"HLOAD", std::max(NHMAX, 1), 5};
+    c.TLOAD = Mat{"TLOAD", std::max(c.NTRAV4, 1), 3};
+    if (c.KGUALAN == 1) ftn::open(kJX7, c.project.file(".JX7"), ftn::Status::Unknown);
+    ftn::write(kJX6, "(3I6,' -------纵向单元数 主梁数 计算阶段数')", c.M, c.NG, c.NSTAGE);
+
+    read_supports(c);
+    read_grid(c);
+    c.NEQ = 6 * NLN(c, c.M + 1);
+    ADAD(c);
+    c.pp = Mat{"pp", c.NEQ, 2};
+    c.PSUN = Mat{"PSUN", c.NEQ, 2};
+    for (int unit : {kLog, kJX6}) ftn::write(unit, "(' 总刚度矩阵长度=',I8)", c.NTOT);
+    ftn::open(kSUD, c.project.file(".SUD"), ftn::Status::Old, {.access = ftn::Access::Direct});
+}
+
+void run() {
+    Common c;
+    start(c);
+    // The stage-by-stage analysis on this model is not part of this build yet: the run ends
+    // without results and says so, so that the chain stops here.
+    engine::refuse(" 本版本尚不能进行施工阶段逐阶段计算, 计算终止");
+}
+
+}  // namespace jx

@@ -1,0 +1,164 @@
+// jx run as the launcher runs it, on a small project (hob's box fixture for the structure
+// files, with the section, influence-line, grid and stage files the engines before jx leave):
+// the frame reads everything, lays out the total stiffness, and ends without the stop line;
+// data beyond the limits end it the same way, naming the count.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "project/project_list.h"
+#include "runtime/files/files.h"
+#include "runtime/process/testing/program_folder.h"
+
+namespace {
+
+using process::testing::ProgramFolder;
+using Edit = std::function<void(const std::string& name, std::string& text)>;
+
+// NG girders 2 m apart on the three sections of the box fixture (two 10 m elements), with
+// bearings under the outer girders at both ends.
+std::string grid_file(int NG) {
+    auto row = [](const std::vector<std::string>& items) {
+        std::string r;
+        for (const std::string& i : items) r += " " + i;
+        return r + "\n";
+    };
+    const std::string first = "1", last = std::to_string(NG);
+    std::string t = "     4       全部支座总数 MNS\n 全部支座的截面号、左右主梁号、对道路中线偏心、在平面网格中节点号\n";
+    for (int j : {1, 3})
+        for (int g : {1, NG})
+            t += row({std::to_string(j), "1", last, g == 1 ? "-1.0" : "1.0", std::to_string((j - 1) * NG + g)});
+    t += " 各横梁上节点数: (NTN(I),I=1,M+1)\n" + row({last, last, last}) + "\n";
+    for (int g = 1; g <= NG; ++g)
+        t += " 主梁 " + std::to_string(g) + " 上节点号(NL(I,J),I=1,M+1):\n" +
+             row({std::to_string(g), std::to_string(NG + g), std::to_string(2 * NG + g)});
+    t += "\n " + std::to_string(3 * NG) + "      ---  平面网格的节点总数\n\n\n";
+    for (int j = 1; j <= 3; ++j) {
+        std::vector<std::string> x, y, r;
+        for (int g = 1; g <= NG; ++g) {
+            x.push_back(std::to_string(10 * (j - 1)));
+            y.push_back(std::to_string(2 * (g - 1)));
+            r.push_back("1E8");
+        }
+        t += " 截面 " + std::to_string(j) + "   各节点坐标 X,Y,R,对中线偏心 XSS:\n" + row(x) + row(y) + row(r) + row(y);
+    }
+    return t;
+}
+
+const char* kSE1 =
+    " (IDD,IWW,XSC,IAA,IVV,BMAX,I=1,NTS)\n 1 2 0.3 4 5 6\n"
+    " ((EPS0(I,J),J=1,2),(RU(I,J),J=1,2),I=1,NTS)\n 1 2 30 40\n"
+    " (BO,BL,BR,XCC,YCC,YSC(I),I=1,NTS)\n 10 5 5 0 0.8 0.9\n"
+    " ((SIR,SIRC,SARY(I,J),J=1,NG+1),I=1,NTS)\n 0 0 0 .1 .2 .3 0 0 0\n"
+    " ((SC0(K,J),J=1,NG+2),K=1,NTS)\n -5 -1 1 5 0 0 0 0 0 0 0\n";
+
+struct JxRun {
+    process::testing::RunResult result;
+    std::vector<std::string> log, jx6;
+};
+
+JxRun run_jx(ProgramFolder& folder, const Edit& edit = {}, int NG = 2) {
+    // Texts given here are UTF-8; fixture files are copied as their bytes (code page 936).
+    auto put = [&](const std::string& name, std::string text, bool bytes = false) {
+        if (edit) edit(name, text);
+        if (bytes) folder.write("project/BX" + name, text);
+        else folder.write_text("project/BX" + name, text);
+    };
+    const std::string box = std::string(SUITE_SOURCE_DIR) + "/engines/hob/testdata/box/BX";
+    for (const char* name : {".0AA", ".0A4", ".002"}) put(name, files::read_file(box + name), true);
+    put(".0A3", "HHS:\n2.0\n");
+    put(".0A7", "依据规范\n 1\n");
+    put(".SE1", kSE1);
+    put(".IN1", "  (MID(I),ISTAN(I))\n 2 0 0\n ISTAN\n 1 2 3\n");
+    put(".PMG", grid_file(NG));
+    put(".0P1", "Y\n0.5 0.7\n16.1 -1.2\n0.25 0.0015\n6\n0.3\n1.05\n0.0002\n1.1\n1\n0\n0\n1\n600\n400\n5\n3.5\n1\n1\n");
+    put(".0P5", files::read_file(std::string(JX_TESTDATA) + "/PS.0P5"), true);
+    for (const char* name : {".NAG", ".555", ".SUD"}) put(name, "");
+    folder.write("GuestTitle", project::project_list_bytes({project::make_entry("BX", "示例", folder.project())}));
+    JxRun r;
+    r.result = folder.run(folder.copy_program("jx"));
+    r.log = folder.read_lines("project/JXJX.DAT");
+    if (files::path_exists(folder.project() + "/BX.JX6")) r.jx6 = folder.read_lines("project/BX.JX6");
+    return r;
+}
+
+bool has_stop_line(const std::vector<std::string>& log) {
+    for (const std::string& line : log)
+        if (line.find("Stop - Program terminated") != std::string::npos) return true;
+    return false;
+}
+
+Edit replace(const std::string& file, const std::string& from, const std::string& to) {
+    return [=](const std::string& name, std::string& text) {
+        if (name != file) return;
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+}
+
+TEST(JxRun, TheFrameLaysOutTheGridAndEndsWithoutTheStageAnalysis) {
+    ProgramFolder folder;
+    const JxRun r = run_jx(folder);
+    EXPECT_EQ(r.result.status, 1) << r.result.err;
+    ASSERT_GE(r.log.size(), 3u);
+    EXPECT_EQ(r.log[0].substr(0, 13), " NAME=BX     ");
+    // Columns of 1, 2 and 3 nodes: 21 + 57 + 4 x 93 terms.
+    EXPECT_EQ(r.log[r.log.size() - 2], " 总刚度矩阵长度=     450");
+    EXPECT_EQ(r.log.back(), "  本版本尚不能进行施工阶段逐阶段计算, 计算终止");
+    EXPECT_FALSE(has_stop_line(r.log));
+    ASSERT_EQ(r.jx6.size(), 2u);
+    EXPECT_EQ(r.jx6[0], "     2     2     2 -------纵向单元数 主梁数 计算阶段数");
+    EXPECT_TRUE(files::path_exists(folder.project() + "/BX.JX7"));  // form travellers are used
+}
+
+// Three hollow slabs with two holes each: nine girder lines in the grid.
+TEST(JxRun, AHollowSlabMakesEveryHoleAGirderLine) {
+    ProgramFolder folder;
+    const Edit slabs = replace(".0AA", "\n1\n2\n\n", "\n1\n3\n\n");
+    const Edit holes = replace(".0A4", "BOX SECTION TYPE\n", "HOL\n\n 3 2 2\n\n 1 2 3 4 5 6 7 8 9\n");
+    const JxRun r = run_jx(
+        folder,
+        [&](const std::string& name, std::string& text) {
+            slabs(name, text);
+            holes(name, text);
+            // One stage without piers, segments or loads; no tendons on any of the nine lines.
+            if (name == ".0P5") {
+                text = "$$$$\n 1 1 1\n#########  1\n 30\n 0\n 0\n 0\n 0\n 0\n";
+                for (int g = 1; g <= 18; ++g) text += " 0\n";
+                text += " scaffold\n 1\n 0\n********************\n";
+            }
+        },
+        9);
+    EXPECT_EQ(r.result.status, 1) << r.result.err;
+    ASSERT_FALSE(r.jx6.empty());
+    EXPECT_EQ(r.jx6[0], "     2     9     1 -------纵向单元数 主梁数 计算阶段数");
+}
+
+TEST(JxRun, DataBeyondTheLimitsEndWithoutTheStopLine) {
+    struct Case {
+        Edit edit;
+        std::string message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {replace(".0AA", "\n2\n2\n1\n", "\n251\n2\n1\n"), " 纵向单元数 M=         251 超过程序的限值         250"},
+             {replace(".0AA", "\n1\n2\n\n", "\n1\n49\n\n"), " 主梁数 NG=          49 超过程序的限值          48"},
+             {replace(".0A4", "BOX SECTION TYPE\n", "HOL\n\n 1 16 1\n\n"), " 空心板孔数 nhol=          16 超过程序的限值          15"},
+             {replace(".0P5", "\n 2    2    2 ", "\n 81    2    2 "), " 计算阶段数 NSTAGE=          81 超过程序的限值          80"},
+             {replace(".PMG", "     4       全部", "   593       全部"), " 全部支座总数 MNS=         593 超过程序的限值         592"},
+             {replace(".PMG", " 2 2 2\n", " 2 74 2\n"),
+              " 一个截面上的横梁单元数=          73 超过程序的限值          72"},
+         }) {
+        ProgramFolder folder;
+        const JxRun r = run_jx(folder, c.edit);
+        EXPECT_EQ(r.result.status, 1) << c.message << r.result.err;
+        ASSERT_GE(r.log.size(), 2u) << c.message;
+        EXPECT_EQ(r.log[r.log.size() - 2], c.message);
+        EXPECT_EQ(r.log.back(), " 数据超出程序容量，计算终止");
+        EXPECT_FALSE(has_stop_line(r.log));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// Supports: the restraints of a stage from lurko2's .SUD added to the total stiffness, the
+// vertical arms of the supports, the section-wise node numbering and the installed elements.
+#include <cmath>
+
+#include "engines/jx/jx.h"
+#include "runtime/fortran/io.h"
+
+namespace jx {
+
+namespace {
+
+constexpr float kFixed = 1000000.0f;
+
+// Adds the spring matrices of entry k to KK; `fix` changes the first matrix of each group.
+void add_restraints(Common& c, int32_t k, const std::function<void(Mat&)>& fix) {
+    if (sud_support_count(c, k) == 0) return;
+    walk_sud(c, k, [&](SudMatrix& m) {
+        if (m.p == 1 && fix) fix(m.S);
+        // A coupling between two support points is read and not added, as the restraints of
+        // the stage have always been formed.
+        if (m.I != m.J) return;
+        const int32_t base = 6 * m.I - 6;
+        for (int32_t r = 1; r <= 6; ++r)
+            for (int32_t b = 1; b <= r; ++b) c.KK(IP(base + r, base + b, c.IAD)) += m.S(r, b);
+    });
+}
+
+// A degree of freedom that no element and no restraint reaches keeps its load as displacement.
+void unit_diagonal(Common& c) {
+    for (int32_t i = 1; i <= c.NEQ; ++i)
+        if (c.KK(c.IAD(i)) == 0) c.KK(c.IAD(i)) = 1.0f;
+}
+
+// Arm correction of one end (element dofs from `at`) of a 12 x 12 matrix.
+void arm_end(Mat& K, int32_t at, float a1, float a2) {
+    const int32_t r2 = at + 1, r3 = at + 2, r5 = at + 4, r6 = at + 5;
+    for (int32_t i = 1; i <= 12; ++i) {
+        K(i, r2) += a2 * K(i, r6);
+        K(i, r3) -= a1 * K(i, r5);
+    }
+    for (int32_t j = 1; j <= 12; ++j) {
+        K(r2, j) += a2 * K(r6, j);
+        K(r3, j) -= a1 * K(r5, j);
+    }
+}
+
+}  // namespace
+
+int32_t sud_support_count(const Common& c, int32_t k) {
+    int32_t I0P = 0, groups = 0, NB = 0;
+    ftn::read_rec(kSUD, c.KSUD(k) + 2, "(3I4)", I0P, groups, NB);
+    return NB;
+}
+
+void walk_sud(const Common& c, int32_t k, const std::function<void(SudMatrix&)>& matrix) {
+    int32_t I0P = 0, groups = 0, NB = 0;
+    ftn::read_rec(kSUD, c.KSUD(k) + 2, "(3I4)", I0P, groups, NB);
+    int32_t r = c.KSUD(k) + 9;
+    for (int32_t grp = 1; grp <= groups; ++grp) {
+        int32_t n = 0, NMAT = 0;
+        ftn::read_rec(kSUD, r, "(2I6)", n, NMAT);
+        SudMatrix m;
+        if (n == 2 && NMAT == 3) ftn::read_rec(kSUD, r + 1, "(16I5)", m.N1, m.N2);
+        for (m.p = 1; m.p <= NMAT; ++m.p) {
+            ftn::read_rec(kSUD, r + 7 * m.p, "(2I6)", m.I, m.J);
+            for (int32_t row = 1; row <= 6; ++row)
+                ftn::read_rec(kSUD, r + 7 * m.p + row, "(6E13.6)", m.S(row, 1), m.S(row, 2), m.S(row, 3), m.S(row, 4),
+                              m.S(row, 5), m.S(row, 6));
+            matrix(m);
+        }
+        r += 7 * NMAT + 7;
+    }
+}
+
+void I0E0K0(Common& c, int32_t ISTG) {
+    int32_t rows = 0;
+    ftn::read_rec(kSUD, 1, "(1I6)", rows);
+    c.NSUD = 0;
+    for (int32_t q = rows; q >= 1; --q) {
+        int32_t I0P = 0, INDEPEN = 0, KPILE = 0, NST = 0, K0 = 0;
+        float E0P = 0;
+        ftn::read_rec(kSUD, 2 + q, "(1I6,1F8.4,4I6)", I0P, E0P, INDEPEN, KPILE, NST, K0);
+        if (NST > ISTG) continue;
+        bool known = false;
+        for (int32_t k = 1; k <= c.NSUD && !known; ++k) known = c.I0(k) == I0P && c.E0(k) == E0P;
+        if (known) continue;
+        prestress::check_limit("本阶段墩台数 NSUD", c.NSUD + 1, kMaxDirectory);
+        const int32_t k = ++c.NSUD;
+        c.I0(k) = I0P, c.E0(k) = E0P, c.KPILEL(k) = KPILE, c.KSUD(k) = K0;
+    }
+}
+
+void KKTREAT(Common& c) {
+    for (int32_t k = 1; k <= c.NSUD; ++k) add_restraints(c, k, nullptr);
+    unit_diagonal(c);
+}
+
+void KKTREAT2(Common& c) {
+    int32_t kf = 0, kl = 0;
+    for (int32_t k = 1; k <= c.NSUD; ++k)
+        if (sud_support_count(c, k) > 0) {
+            if (kf == 0) kf = k;
+            kl = k;
+        }
+    // The base structure of the service stage: one pier held along and across, one across.
+    if (kf != 0)
+        add_restraints(c, kf, [&](Mat& S) {
+            S(5, 5) = kFixed;
+            S(6, 6) = kFixed;
+        });
+    if (kl != 0 && kl != kf) add_restraints(c, kl, [](Mat& S) { S(6, 6) = kFixed; });
+    unit_diagonal(c);
+}
+
+void CSSUP_KNOW(Common& c) {
+    prestress::check_limit("截面类型数 NTS", c.NTS, kMaxTypes);
+    Vec values{"BO", 6 * kMaxTypes};
+    ftn::open(kSE1, c.project.file(".SE1"), ftn::Status::Old);
+    ftn::scan_key(kSE1, 34, " (BO,BL,BR,XCC,YCC,YSC(I),I=1,NTS)");
+    ftn::read_list(kSE1, values.section(1, 6 * c.NTS));
+    for (int32_t t = 1; t <= c.NTS; ++t) c.YSC(t) = values(6 * t);
+    ftn::close(kSE1);
+
+    ftn::open(k0A3, c.project.file(".0A3"), ftn::Status::Old);
+    ftn::scan_key(k0A3, 4, "HHS:");
+    ftn::read_list(k0A3, c.HHS.section(1, c.NTS));
+    ftn::close(k0A3);
+
+    for (int32_t i = 1; i <= c.MNS; ++i) {
+        const int32_t t = c.KTS(c.SUPSEC(i));
+        c.ARMC(i) = c.HHS(t) - c.YCC(t);
+        c.ARMS(i) = c.HHS(t) - c.YSC(t);
+    }
+}
+
+// The supports' arms are worked out, but no node is given an arm: the grid stays at the level
+// of the girder axes, and the corrections below never act.
+void AI_ARM(const Common&, int32_t, float& a1, float& a2) {
+    a1 = 0;
+    a2 = 0;
+}
+
+void KC_ARM(const Common& c, int32_t na, int32_t nb, float& a2a, float& a2b, Mat& K) {
+    float a1 = 0;
+    AI_ARM(c, na, a1, a2a);
+    if (a2a > 0.001f) arm_end(K, 1, a1, a2a);
+    AI_ARM(c, nb, a1, a2b);
+    if (a2b > 0.001f) arm_end(K, 7, a1, a2b);
+}
+
+void D_ARM(const Common& c, int32_t na, int32_t nb, ftn::Array<double, 1>& d) {
+    float a1 = 0, a2 = 0;
+    AI_ARM(c, na, a1, a2);
+    if (a2 > 0.001f) {
+        d(5) -= a1 * d(3);
+        d(6) += a2 * d(2);
+    }
+    AI_ARM(c, nb, a1, a2);
+    if (a2 > 0.001f) {
+        d(11) -= a1 * d(9);
+        d(12) += a2 * d(8);
+    }
+}
+
+int32_t NL1(const Common& c, int32_t j) { return 1 + NLN(c, j - 1); }
+
+int32_t NLR(const Common& c, int32_t j) { return NL1(c, j) + c.NTN(j) - 1; }
+
+int32_t NLN(const Common& c, int32_t j) {
+    int32_t n = 0;
+    for (int32_t i = 1; i <= j; ++i) n += c.NTN(i);
+    return n;
+}
+
+void NMAM(Common& c) {
+    for (int32_t i = c.NEW(0); i >= 1; --i) {
+        const int32_t k = c.NEW(i);
+        if (k != i) {
+            c.NEW(k) = k;
+            c.NEW(i) = 0;
+        }
+    }
+    for (int32_t i = 1; i <= c.M; ++i) c.WORK(i) += c.NEW(i);
+    c.WORK(0) += c.NEW(0);
+}
+
+}  // namespace jx
