@@ -51,7 +51,7 @@ void read_general_data(Common& c) {
     skip(k0AA);
     int32_t MC = 0;
     ftn::read_list(k0AA, MC, c.E, c.G);
-    engine::pass_over(k0AA, 6);  // DL, DR; PDL, PDR; PGL, PGR
+    for (int record = 1; record <= 3; ++record) engine::pass_over(k0AA, 2);  // DL, DR; PDL, PDR; PGL, PGR
     for (int list = 1; list <= 3; ++list) {  // HL, H0, HR
         skip(k0AA);
         engine::pass_over(k0AA, c.M + 1);

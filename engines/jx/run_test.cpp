@@ -101,7 +101,12 @@ Edit replace(const std::string& file, const std::string& from, const std::string
 
 TEST(JxRun, TheFrameLaysOutTheGridAndEndsWithoutTheStageAnalysis) {
     ProgramFolder folder;
-    const JxRun r = run_jx(folder);
+    // The pavement and railing records carry their labels behind the values, as the structure
+    // input writes them: each is a record of its own.
+    const JxRun r = run_jx(folder, replace(".0AA", "\n0.5 0.5\n2.5 2.5\n1.0 1.0\n",
+                                           "\n0.5 0.5       DL,DR----左、右侧人行道宽度(M)\n"
+                                           "2.5 2.5       PDL,PDR--左、右人行道每延米重(KN/M)\n"
+                                           "1.0 1.0       PGL,PGR--左、右栏杆每延米重(KN/M)\n"));
     EXPECT_EQ(r.result.status, 1) << r.result.err;
     ASSERT_GE(r.log.size(), 3u);
     EXPECT_EQ(r.log[0].substr(0, 13), " NAME=BX     ");

@@ -1,6 +1,7 @@
 // The run of nagi: the start, the tendon report of every girder, the stage loop with the
 // actions of the tendons tensioned and removed on every girder, and the end of .NAG and the log.
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "engines/nagi/nagi.h"
@@ -110,6 +111,10 @@ void decide_jxrun(Common& c) {
     prestress::READ1(k0P1, c.project.file(".0P1"), c.design);
     c.loss.MU = c.design.MU, c.loss.AKAPPA = c.design.AKAPPA, c.loss.DELTAL = c.design.DELTAL;
     c.loss.RELAX = c.design.RELAX, c.loss.OVERT = c.design.OVERT;
+    // A stage analysis that ended before writing anything leaves an empty .JX0 (and perhaps no
+    // .JX6): it has not run.
+    if (c.JXRUN == 1 && (std::filesystem::file_size(c.project.file(".JX0")) == 0 || !ftn::exists(c.project.file(".JX6"))))
+        c.JXRUN = 0;
     if (c.JXRUN == 1) {
         std::string mark;
         ftn::open(kJX0, c.project.file(".JX0"), ftn::Status::Unknown, {.access = ftn::Access::Direct});

@@ -228,6 +228,21 @@ TEST(NagiRun, CountsOfAnotherStageAnalysisLeaveTheLossesOut) {
     EXPECT_EQ(r.log.back(), " Stop - Program terminated");
 }
 
+// A stage analysis that ended before its results (an empty .JX0, with or without .JX6) has not
+// run: the losses are left out as on a first pass, and the run ends normally.
+TEST(NagiRun, AStageAnalysisThatEndedEarlyCountsAsNotRun) {
+    for (const bool with_jx6 : {false, true}) {
+        ProgramFolder folder;
+        NagiRun r = run_nagi(folder, [&](ProgramFolder& f) {
+            f.write_text("project/BX.JX0", "");
+            if (with_jx6) f.write_text("project/BX.JX6", "     2     2     2 -------纵向单元数 主梁数 计算阶段数\n");
+        });
+        ASSERT_EQ(r.result.status, 0) << r.result.err;
+        EXPECT_TRUE(has(r.log, " 程序段 JX.EXE 尚未被运行过")) << with_jx6;
+        EXPECT_EQ(r.log.back(), " Stop - Program terminated");
+    }
+}
+
 // The first pressure-line chain from the launcher's main window: lurko2 and nagi end with their
 // stop lines (the launcher deletes the logs of successful steps) and the chain stops at the
 // stage analysis, which is not in the program folder.
