@@ -87,14 +87,16 @@ TEST(ExampleProjects, TheServiceLoadAndReinforcedConcreteChainsRunOnEach) {
         EXPECT_EQ(count("截  面  号  ="), std::stol(markers[2].substr(0, 6)) * std::stol(ni[1]));
         // Every value is a number in its field; the failure value stands only beside the message of
         // a design that fails.
-        for (const std::string& file : {".773", ".772"})
+        for (const char* file : {".773", ".772"})
             for (const std::string& line : prog.read_lines("EXAMPLE/" + name + file)) {
                 EXPECT_EQ(line.find("***"), std::string::npos) << file << ": " << line;
                 EXPECT_EQ(line.find("NaN"), std::string::npos) << file << ": " << line;
                 EXPECT_EQ(line.find("nan"), std::string::npos) << file << ": " << line;
             }
         const long failures = count("不满足") + count("开平方出错") + count("大于许可值");
-        if (failures == 0) EXPECT_EQ(count("999999") + count("E+10"), 0);
+        if (failures == 0) {
+            EXPECT_EQ(count("999999") + count("E+10"), 0);
+        }
     }
 }
 

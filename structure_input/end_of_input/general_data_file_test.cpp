@@ -208,7 +208,9 @@ TEST(GeneralDataFile, VariantsReadByTheEngines) {
             const std::string values = *(thickness + 1);
             EXPECT_EQ(std::count(values.begin(), values.end(), '.'), c.diaphragm_values) << c.what;
         }
-        if (c.NP == 0) EXPECT_EQ(lines.back(), "各集中力相对桥梁起点的纵坐标(m)、相对桥梁中心线的横坐标(m)、大小(Kn)") << c.what;
+        if (c.NP == 0) {
+            EXPECT_EQ(lines.back(), "各集中力相对桥梁起点的纵坐标(m)、相对桥梁中心线的横坐标(m)、大小(Kn)") << c.what;
+        }
     }
 }
 

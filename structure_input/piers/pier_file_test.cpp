@@ -105,7 +105,9 @@ TEST_F(PierFiles, DamagedPierFileIsRefused) {
             read_0A9(kFile);
             ADD_FAILURE() << "read";
         } catch (const vb::FileError& e) {
-            if (!c.reason.empty()) EXPECT_EQ(e.what(), c.reason);
+            if (!c.reason.empty()) {
+                EXPECT_EQ(e.what(), c.reason);
+            }
         }
     }
 }

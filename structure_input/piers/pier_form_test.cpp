@@ -156,7 +156,7 @@ TEST_F(PierForm, EveryShapeStoresItsFields) {
         std::vector<std::pair<int, std::string>> typed;
         int body;  // -1 no choice, 0 solid, 1 hollow (wall 0.3)
         std::vector<double> stored;  // slots 1..11
-        std::vector<double> distances;
+        std::vector<double> distances = {};
     };
     const std::vector<Case> cases = {
         {0, {{1, "1.6"}, {2, "1.3"}, {3, "1.1"}, {4, "8"}, {7, "1.4"}}, 0, {1.6, 1.3, 1.1, 8, 0, 0, 1.4, 0, 0, 0, .25}},
@@ -245,7 +245,9 @@ TEST_F(PierForm, RefusedDimensionsAreNotStored) {
         if (!c.messages.empty() && c.messages[0] == "*" && !texts.empty()) texts[0] = "*";
         EXPECT_EQ(texts, c.messages);
         for (int k = 1; k <= 8; ++k) EXPECT_EQ(d.PILEDATA(1, k), 0) << k;
-        if (c.focus) EXPECT_TRUE(focused(c.focus));
+        if (c.focus) {
+            EXPECT_TRUE(focused(c.focus));
+        }
     }
     // The limits themselves are taken: H1 just above 0.001, one column under a cap beam.
     click("Option1", 5);
