@@ -9,6 +9,9 @@
 // files; otherwise the benchmark says what differs and ends with status 1.
 //
 // `--smoke`: the chain once on the smallest example only (CI runs this; no time is judged).
+// `--keep FOLDER`: the chain once on the largest project and on every example, each project
+// folder then copied to FOLDER/NAME, so that a change to an engine can be checked to leave
+// every result file the same (compare two such folders with `diff -r`).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -114,7 +117,8 @@ double median(std::vector<double> values) {
 }
 
 // Runs the chain `runs` times on the project; throws when a step fails or a run's results differ.
-ChainFigures measure(const Project& project, int runs) {
+// With `keep` set, the project folder is copied there afterwards.
+ChainFigures measure(const Project& project, int runs, const std::string& keep = "") {
     ProgramFolder program;
     program.copy_program("qorvi");
     for (const launcher::StepSpec& step : chain().steps) program.copy_program(program_name(step));
@@ -155,6 +159,11 @@ ChainFigures measure(const Project& project, int runs) {
         }
     }
 
+    if (!keep.empty()) {
+        fs::create_directories(keep);
+        fs::copy(folder, keep, fs::copy_options::recursive);
+    }
+
     ChainFigures figures;
     for (size_t i = 0; i < chain().steps.size(); ++i) {
         const EngineFigures e{program_name(chain().steps[i]), median(seconds[i]), peak_kib[i] / 1024.0};
@@ -182,6 +191,18 @@ int main(int argc, char** argv) {
     const Project smallest{examples::built.front(), examples::folder + examples::built.front() + ".script"};
     const Project largest{"MX25", std::string(SUITE_SOURCE_DIR) + "/bench/MX25.script"};
     try {
+        if (argc > 2 && std::string(argv[1]) == "--keep") {
+            const std::string keep = argv[2];
+            std::vector<Project> projects{largest};
+            for (const std::string& name : examples::built)
+                projects.push_back({name, examples::folder + name + ".script"});
+            for (const Project& project : projects) {
+                std::printf("%s\n", project.name.c_str());
+                std::fflush(stdout);
+                measure(project, 1, keep + "/" + project.name);
+            }
+            return 0;
+        }
         if (smoke) {
             print("smallest example " + smallest.name, measure(smallest, 1), 1);
             return 0;
