@@ -435,8 +435,13 @@ void girder_axial_forces(const Common& c, InPlaneData& d) {
     ftn::open(kForcesRead, c.project.file(".332"), ftn::Status::Old);
     Mat NMAX{"NMAX", kMaxSections, 48}, NMIN{"NMIN", kMaxSections, 48};
     Mat VALUES{"VALUES", kMaxSupports, 2};
+    Mat MSL{"MSL", kMaxSupports, kMaxSections}, NSL{"NSL", kMaxSupports, kMaxSections};
+    if (c.NI > 0) FSUSL332(kForcesRead, c.NS_2, c.NI, MSL, NSL);
     for (int I = 1; I <= c.NI; ++I) {
-        FSUSL332(kForcesRead, c.NS_2, c.NI, I, VALUES);
+        for (int i = 1; i <= c.NS_2; ++i) {
+            VALUES(i, 1) = MSL(i, I);
+            VALUES(i, 2) = NSL(i, I);
+        }
         for (int MODE = 1; MODE <= 2; ++MODE) {
             float OUT[2][2];
             FSUSLMAX(c.NS_2, MODE, VALUES, d.NCOMB, d.SUB, OUT);
@@ -527,7 +532,7 @@ float girder_share(float GAA, float IAA, float IVV, float y, float Mh, float Nx)
     return GAA / IAA * Nx - y * GAA / IVV * Mh;
 }
 
-void FSUSL332(int unit, int NS_2, int NI, int I, Mat& VALUES) {
+void FSUSL332(int unit, int NS_2, int NI, Mat& MSL, Mat& NSL) {
     ftn::rewind(unit);
     Vec Mh{"MSL", kMaxSections}, Nx{"NSL", kMaxSections};
     ftn::ItemList rest;
@@ -536,8 +541,10 @@ void FSUSL332(int unit, int NS_2, int NI, int I, Mat& VALUES) {
     for (int i = 1; i <= NS_2; ++i) {
         skip(unit, 6);
         read_section_pairs(unit, NI, Mh, Nx);
-        VALUES(i, 1) = Mh(I);
-        VALUES(i, 2) = Nx(I);
+        for (int I = 1; I <= NI; ++I) {
+            MSL(i, I) = Mh(I);
+            NSL(i, I) = Nx(I);
+        }
         skip(unit, 3);
         ftn::read_list(unit, rest);
     }

@@ -202,9 +202,9 @@ float longitudinal_restraint(const Mat& RH, int NS_2);
 // The axial force of a girder of area GAA at the lever y of a section (IAA, IVV) under the
 // horizontal moment Mh and the axial force Nx.
 float girder_share(float GAA, float IAA, float IVV, float y, float Mh, float Nx);
-// The horizontal moment and axial force of computing section I under a 1 m settlement of each
-// support, from .332 on `unit`.
-void FSUSL332(int unit, int NS_2, int NI, int I, Mat& VALUES);
+// The horizontal moment MSL(i, I) and axial force NSL(i, I) of every computing section I under a
+// 1 m settlement of each support i, from .332 on `unit`, read in one pass.
+void FSUSL332(int unit, int NS_2, int NI, Mat& MSL, Mat& NSL);
 // The summed (Mh, Nx) of the settlement combinations that make component MODE positive
 // (OUT[0]) and negative (OUT[1]); SUB(i, c) the settlement of support i in combination c.
 void FSUSLMAX(int NS_2, int MODE, const Mat& VALUES, int NCOMB, const Mat& SUB, float OUT[2][2]);
