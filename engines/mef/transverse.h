@@ -108,7 +108,8 @@ void deck_indices(const Grid& g, float XSC, const float* SC0, const float* XPAV,
 // radius ends the run with a message.
 float radius_ratio(float RSPAN, float e, int32_t span);
 // The girder areas GAA(1..NG) of the blocks 1 to NODES of the girder property file .SE3
-// (unit 9), one list a block.
+// (unit 9), one list a block; GAA holds the blocks read so far (empty: none) and the file stays
+// open on unit 9 for the next call to go on from there.
 void read_girder_areas(const std::string& name, int32_t NODES, int32_t NG, std::vector<std::vector<float>>& GAA);
 
 // The share of girder IG in the permanent concentrated forces FLOAD(i, 1..3) (position along the

@@ -94,16 +94,20 @@ float KC(int32_t N, int32_t code_edition) {
 
 void read_girder_areas(const std::string& name, int32_t NODES, int32_t NG, std::vector<std::vector<float>>& GAA) {
     constexpr int kSE3 = 9;
-    ftn::open(kSE3, name, ftn::Status::Old);
-    GAA.clear();
+    // The file stays open after the nodes asked for, so that the next call goes on reading
+    // where this one stopped instead of reading the file again from the start; an empty GAA
+    // starts the file anew.
+    if (GAA.empty()) {
+        if (ftn::is_open(kSE3)) ftn::close(kSE3);
+        ftn::open(kSE3, name, ftn::Status::Old);
+    }
     std::vector<float> v(static_cast<std::size_t>(4 * NG));
-    for (int n = 1; n <= NODES; ++n) {
+    for (int n = static_cast<int>(GAA.size()) + 1; n <= NODES; ++n) {
         ftn::scan_key(kSE3, 12, " (GIU(J),GID");
         ftn::read_list(kSE3, std::span<float>(v));
         std::vector<float>& areas = GAA.emplace_back(static_cast<std::size_t>(NG));
         for (int k = 0; k < NG; ++k) areas[static_cast<std::size_t>(k)] = v[static_cast<std::size_t>(4 * k + 2)];
     }
-    ftn::close(kSE3);
 }
 
 Share MHH(const Grid& g, const Vec& Y, const float* PAV, const float* XPAV, const int32_t* KPAV,
