@@ -1,5 +1,6 @@
 #include "runtime/fortran/format.h"
 
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -68,8 +69,22 @@ void increment(std::string& digits) {
 // kept decides.
 constexpr int kSpareDigits = 40;
 
+// The number of decimals of the exact binary value of v (0 for a whole number). Its last
+// decimal is a 5, so a rounding can only be a tie (where halves away from zero and printf's
+// halves to even part) when that 5 is the first digit dropped.
+int exact_decimals(double v) {
+    int exp2 = 0;
+    const double fraction = std::frexp(std::fabs(v), &exp2);  // |v| = fraction * 2^exp2
+    const auto bits = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    if (bits == 0) return 0;
+    const int e = exp2 - 53 + std::countr_zero(bits);
+    return e < 0 ? -e : 0;
+}
+
 // |v| in fixed point with d decimals.
 std::string fixed(double v, int d) {
+    // Without a tie printf's rounding is the one wanted.
+    if (exact_decimals(v) != d + 1) return printf_string(std::chars_format::fixed, d, std::fabs(v));
     std::string s = printf_string(std::chars_format::fixed, d + kSpareDigits, std::fabs(v));
     std::size_t dot = s.find('.');
     std::string kept = s.substr(0, d > 0 ? dot + 1 + d : dot);
@@ -84,6 +99,22 @@ void decimal_digits(double v, int digits, std::string& mantissa, int& exp10) {
         mantissa.assign(digits, '0');
         exp10 = 0;
         return;
+    }
+    // Without a tie printf's rounding is the one wanted. The rounded exponent X is the exact
+    // one or, where the rounding carried (9.99 -> 10.0), one more; a whole number can only
+    // round at a tie when it has more digits than are kept.
+    {
+        const int p = digits - 1;
+        const std::string s = printf_string(std::chars_format::scientific, p, std::fabs(v));  // d.ddde+xx
+        const std::size_t e = s.find('e');
+        const int X = std::atoi(s.c_str() + e + 1);
+        const int f = exact_decimals(v);
+        if (f > 0 ? f != p + 1 - X && f != p + 2 - X : X <= p) {
+            mantissa = s.substr(0, 1);
+            if (p > 0) mantissa.append(s, 2, e - 2);
+            exp10 = X + 1;
+            return;
+        }
     }
     std::string s = printf_string(std::chars_format::scientific, digits - 1 + kSpareDigits, std::fabs(v));  // d.ddd...e+xx
     std::size_t e = s.find('e');

@@ -43,6 +43,22 @@ TEST(FieldEditing, FixedPointFields) {
     }
 }
 
+// An exact half rounds away from zero (printf would round it to even); a value that only looks
+// like a half (0.15 is 0.1499... in binary) rounds as its binary value does.
+TEST(FieldEditing, HalvesRoundAwayFromZero) {
+    struct Case { double v; char edit; int w, d; const char* out; };
+    for (const Case& c : std::vector<Case>{
+             {0.625, 'F', 4, 2, "0.63"},      {-0.625, 'F', 5, 2, "-0.63"},   {2.5, 'F', 3, 0, " 3."},
+             {0.15, 'F', 3, 1, "0.1"},         {0.35, 'F', 3, 1, "0.3"},       {1e15 + 0.5, 'F', 17, 0, "1000000000000001."},
+             {0.125, 'E', 8, 2, " .13E+00"},   {-0.125, 'E', 8, 2, "-.13E+00"}, {125.0, 'E', 8, 2, " .13E+03"},
+             {99.5, 'E', 8, 2, " .10E+03"},    {0.9375, 'E', 8, 3, ".938E+00"}, {0.15, 'E', 7, 1, " .1E+00"},
+             {1234.0, 'E', 9, 4, ".1234E+04"}, {12345.0, 'E', 9, 4, ".1235E+05"}, {99999.0, 'E', 9, 4, ".1000E+06"},
+             {3.0517578125e-05, 'E', 17, 10, "  .3051757813E-04"}}) {
+        const std::string out = c.edit == 'F' ? edit_F(c.v, c.w, c.d) : edit_E(c.v, c.w, c.d);
+        EXPECT_EQ(out, c.out) << c.v << " " << c.edit << c.w << "." << c.d;
+    }
+}
+
 TEST(FieldEditing, ExponentFieldsHaveNoZeroBeforeThePoint) {
     struct Case { double v; int w, d; const char* out; };
     for (const Case& c : std::vector<Case>{
