@@ -33,33 +33,51 @@ void SPLIT_PIC() {
                "' ')");
 }
 
+void close_type_file(Common& c) {
+    if (c.type_file_block < 0) return;
+    ftn::close(k002);
+    c.type_file_block = -1;
+}
+
 namespace {
 
-// What the node's section-type block of .002 gives the per-girder stage: the web centre lines
-// and, for a T section, whether its girders are precast (OPT4 = 0) or cast in place.
-struct TypeBlock {
-    std::string kind;
-    int32_t OPT4 = 1;
-};
-
-TypeBlock read_type_block(Common& c, int K, GirderSplit& g) {
-    TypeBlock b;
+// The section-type block K of .002, read from the file the first time a node of type K asks
+// for it; its web centre lines are put in g.
+const TypeBlock& type_block(Common& c, int K, GirderSplit& g) {
     const int NG = c.NG;
-    ftn::open(k002, c.project.file(".002"), ftn::Status::Old);
-    ftn::read(k002, "(1A3)", b.kind);
-    for (int k = 1; k <= K; ++k) ftn::scan_key(k002, 18, std::string(18, '#'));
+    Vec* lines[] = {&g.XL1, &g.YL1, &g.XL2, &g.YL2};
+    if (const auto found = c.type_blocks.find(K); found != c.type_blocks.end()) {
+        const TypeBlock& b = found->second;
+        const std::vector<float>* kept[] = {&b.XL1, &b.YL1, &b.XL2, &b.YL2};
+        for (int l = 0; l < 4; ++l)
+            for (int J = 1; J <= NG; ++J) (*lines[l])(J) = (*kept[l])[static_cast<std::size_t>(J - 1)];
+        return b;
+    }
+    TypeBlock b;
+    if (c.type_file_block < 0 || c.type_file_block >= K) {
+        close_type_file(c);
+        ftn::open(k002, c.project.file(".002"), ftn::Status::Old);
+        ftn::read(k002, "(1A3)", c.type_file_kind);
+        c.type_file_block = 0;
+    }
+    b.kind = c.type_file_kind;
+    for (int k = c.type_file_block + 1; k <= K; ++k) ftn::scan_key(k002, 18, std::string(18, '#'));
+    c.type_file_block = K;
     TypeOutline outline;  // not used here: it positions the file at the web lines
     read_type_outline(b.kind, b.kind == "QAR" ? 11 : 10, outline);
-    for (Vec* line : {&g.XL1, &g.YL1, &g.XL2, &g.YL2}) {
+    std::vector<float>* kept[] = {&b.XL1, &b.YL1, &b.XL2, &b.YL2};
+    for (int l = 0; l < 4; ++l) {
         skip(k002);
-        ftn::read_list(k002, line->section(1, NG));
+        ftn::read_list(k002, lines[l]->section(1, NG));
+        for (int J = 1; J <= NG; ++J) kept[l]->push_back((*lines[l])(J));
     }
     if (b.kind == "TTT") {
         ftn::scan_key(k002, 4, "OPT4");
         ftn::read_list(k002, b.OPT4);
+        // The key may lie beyond this block's end: the next type starts from the beginning.
+        close_type_file(c);
     }
-    ftn::close(k002);
-    return b;
+    return c.type_blocks.emplace(K, std::move(b)).first->second;
 }
 
 // One outline of girder J: its point count, then its x values and its y values.
@@ -391,7 +409,7 @@ void EACH(Common& c, int I, GirderSplit& g) {
                    "'========================================','========================================')",
                    I, K);
     }
-    const TypeBlock type = read_type_block(c, K, g);
+    const TypeBlock& type = type_block(c, K, g);
     WALL_XYT(c, K);
     const DeadLoad d = dead_load(c, I);
 

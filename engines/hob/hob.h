@@ -11,7 +11,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "engines/shared/frame.h"
 #include "engines/shared/general_data.h"
@@ -60,6 +62,15 @@ struct TemperatureProfile {
     Mat BTPT{"BTPT", 40, 2};
 };
 
+// What a section-type block of .002 gives the per-girder stage: the web centre lines XL1, YL1,
+// XL2, YL2 (NG values each) and, for a T section, whether its girders are precast (OPT4 = 0)
+// or cast in place.
+struct TypeBlock {
+    std::string kind;
+    int32_t OPT4 = 1;
+    std::vector<float> XL1, YL1, XL2, YL2;
+};
+
 struct Common : engine::GeneralData {
     engine::Project project;
     std::string SE6_name;  // built by the main program, opened by the per-girder stage
@@ -102,6 +113,15 @@ struct Common : engine::GeneralData {
     // Thin-walled model of the current section type (WALL_XYT) and the closed-cell work matrix.
     Vec X{"X", 100}, Y{"Y", 100}, T{"T", 148};
     DMat A{"A", 0, 0};
+
+    // The section-type blocks of .002 the per-girder stage has read, by type number: each is
+    // read once, however many nodes have its type.
+    std::map<int, TypeBlock> type_blocks;
+    // The block of .002 last read by the per-girder stage, the file being left open on k002 so
+    // that a later type is read on from there (0: before the first block, -1: the file is
+    // closed), and the kind in its first record.
+    int type_file_block = -1;
+    std::string type_file_kind;
 
     // Sizes the per-section-type arrays: those of NTS alone, then those that depend on NG.
     void allocate_types();
@@ -152,6 +172,8 @@ struct GirderSplit {
 
 void SPLIT_PIC();
 void EACH(Common& c, int I, GirderSplit& g);
+// Closes .002 where the per-girder stage left it open.
+void close_type_file(Common& c);
 void HENG_GE(Common& c);
 
 // Girder I-section areas and properties of the split section.

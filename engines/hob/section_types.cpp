@@ -299,6 +299,7 @@ void SECT0(Common& c) {
     ftn::open(kBM4, c.project.file(".BM4"), ftn::Status::Old);
     GirderSplit girders;
     for (int I = 1; I <= c.M + 1; ++I) EACH(c, I, girders);
+    close_type_file(c);
     ftn::close(kSE6);
 
     ftn::write_list(kSE3, " (HMAX(I),I=1,NTS):");
