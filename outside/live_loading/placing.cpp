@@ -1,6 +1,7 @@
 // Placing the live loads along the girder on resampled influence lines, and across the deck.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engines/shared/transverse_placing.h"
 #include "outside/live_loading/live_loading.h"
@@ -73,13 +74,17 @@ void Placer::set_lines(const std::vector<Line>& lines) {
 // concentrated load at the first largest ordinate there.
 Placed Placer::area(float q, float concentrated, const engine::Grid& G) {
     Placed p;
+    // The grid points looked at, each ordinate through one checked span of the grid.
+    const int first = v_.NVL + 1, last = end();
+    const auto g = G.G.section(first, last);
     int IMAX = 0;
-    for (int i = v_.NVL + 1; i <= end(); ++i)
-        if (G(i) > 0 && (IMAX == 0 || G(i) > G(IMAX))) IMAX = i;
+    for (int i = first; i <= last; ++i)
+        if (g[i - first] > 0 && (IMAX == 0 || g[i - first] > G(IMAX))) IMAX = i;
     for (const engine::Grid& H : grids_) {
+        const auto h = H.G.section(first, last);
         float sum = 0;
-        for (int i = v_.NVL + 1; i <= end(); ++i)
-            if (G(i) > 0) sum += H(i);
+        for (int i = first; i <= last; ++i)
+            if (g[i - first] > 0) sum += h[i - first];
         p.effect.push_back(q * kDX * sum + (IMAX ? concentrated * H(IMAX) : 0.0f));
     }
     p.concentrated = IMAX ? concentrated * G(IMAX) : 0.0f;
@@ -91,21 +96,24 @@ Placed Placer::train(const Train& t, const engine::Grid& G) {
     float best = 0;
     int at = 0, dir = 0;
     const int n = end();
-    auto effect = [&](const engine::Grid& H, int i, int d) {
+    // The axles with the first at grid point i, the others behind it (d = 1) or ahead (d = -1);
+    // an axle off the grid adds nothing. The ordinates are read through one checked span.
+    auto effect = [&](std::span<const float> h, int i, int d) {
         float e = 0;
         for (std::size_t j = 0; j < t.offset.size(); ++j) {
             const int k = i + d * t.offset[j];
-            if (k >= 1 && k <= n) e += H(k) * t.load[j];
+            if (k >= 1 && k <= n) e += h[static_cast<std::size_t>(k - 1)] * t.load[j];
         }
         return e;
     };
+    const auto g = G.G.section(1, n);
     for (int i = 1; i <= n; ++i)
         for (int d : {1, -1}) {
-            const float e = effect(G, i, d);
+            const float e = effect(g, i, d);
             if (e > best) best = e, at = i, dir = d;
         }
     Placed p;
-    for (const engine::Grid& H : grids_) p.effect.push_back(at ? effect(H, at, dir) : 0.0f);
+    for (const engine::Grid& H : grids_) p.effect.push_back(at ? effect(H.G.section(1, n), at, dir) : 0.0f);
     return p;
 }
 
