@@ -40,6 +40,11 @@ bool special(double v, int w, std::string& out) {
 // v with `digits` decimals (fixed) or `digits` digits after the first (scientific), exactly
 // rounded as printf does ("%.*f", "%.*e"), without its cost.
 std::string printf_string(std::chars_format format, int digits, double v) {
+    // Most texts fit a buffer on the stack; a long one (many spare digits, a huge fixed value)
+    // is made in a growing string.
+    char buffer[128];
+    if (const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v, format, digits); error == std::errc())
+        return std::string(buffer, end);
     std::string s(64 + static_cast<std::size_t>(digits), '\0');
     for (;;) {
         const auto [end, error] = std::to_chars(s.data(), s.data() + s.size(), v, format, digits);
