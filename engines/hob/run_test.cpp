@@ -493,7 +493,9 @@ TEST(HobRun, RunsThatCannotGoOnSayWhyAndWriteNoStopLine) {
               "STOP 4444"},
              {"curve model 7", replace("BX.0AA", "竖向温度曲线模型：\n0", "竖向温度曲线模型：\n7"), 1,
               {" 竖向温度曲线模型 KTMOD=           7  只能为 0, 1, 2 或 3, 程序无法继续"}, "STOP 1"},
-             {"no cross slopes", replace("BX.0A3", "IILS:", "SLOPES:"), 2, {" ALPHAT,WIND,AH,FC="}, "IILS"},
+             // A run-time error is told at the end of the log as well.
+             {"no cross slopes", replace("BX.0A3", "IILS:", "SLOPES:"), 2,
+              {" ALPHAT,WIND,AH,FC=", " run-time error: end of file on unit"}, "IILS"},
              // The slab lines of node 3 are missing: the run ends there, after the end of .GRD.
              {"short slab line file",
               [](const std::string& name, std::string& text) {

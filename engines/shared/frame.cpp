@@ -123,6 +123,11 @@ int run(const std::function<void()>& body) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "run-time error: %s\n", e.what());
         status = ftn::kRuntimeErrorStatus;
+        // The log is what the launcher shows of a failed run: it says why, without the stop line.
+        try {
+            if (ftn::is_open(kLogUnit)) ftn::write_list(kLogUnit, std::string("run-time error: ") + e.what());
+        } catch (const std::exception&) {
+        }
     }
     try {
         ftn::close_all();

@@ -71,7 +71,8 @@ void write_stop_line();
 // The engine main wrapper: runs the body inside the runtime with floating-point traps on.
 // Returns the exit status: 0 when the body returns, n for STOP n (the system keeps n mod 256;
 // "STOP n" goes to standard error for n != 0), 2 after a run-time error, whose message goes to
-// standard error. Every unit is closed before it returns.
+// standard error and, when the log is open, to the end of the log (a floating-point trap only
+// to standard error). Every unit is closed before it returns.
 int run(const std::function<void()>& body);
 
 }  // namespace engine

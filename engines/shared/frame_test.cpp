@@ -133,8 +133,10 @@ TEST(EngineFrame, NormalRunEndsTheLogWithTheStopLine) {
 TEST(EngineFrame, FailuresEndWithoutTheStopLine) {
     struct Case { std::string command; int status; std::string err; std::string last_log; };
     for (const Case& c : std::vector<Case>{
-             {"bounds", 2, "index out of bounds: HH(1,252), bounds (1:48,1:251)", ""},
-             {"missing", 2, "file not found: ", ""},
+             // A run-time error is told in the log too, which is what the launcher shows.
+             {"bounds", 2, "index out of bounds: HH(1,252), bounds (1:48,1:251)",
+              " run-time error: index out of bounds: HH(1,252), bounds (1:48,1:251)"},
+             {"missing", 2, "file not found: ", " run-time error: file not found: "},
              {"divide", 2, "floating-point division by zero", ""},
              {"stop", 4444 % 256, "STOP 4444", "  CALL IVSN() 高斯消去法对矩阵 A(N,N) 求逆出错"},
          }) {
@@ -145,7 +147,7 @@ TEST(EngineFrame, FailuresEndWithoutTheStopLine) {
         ASSERT_FALSE(r.log.empty()) << c.command;
         for (const std::string& line : r.log) EXPECT_EQ(line.find("Stop - Program terminated"), std::string::npos);
         if (!c.last_log.empty()) {
-            EXPECT_EQ(r.log.back(), c.last_log);
+            EXPECT_EQ(r.log.back().substr(0, c.last_log.size()), c.last_log) << c.command;
         }
     }
 }

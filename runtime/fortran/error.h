@@ -2,9 +2,9 @@
 //
 // A run-time error (index out of bounds, read error, end of file, missing OLD file, a
 // floating-point trap) ends the engine at once: the runtime throws RuntimeError, the engine
-// main wrapper (engines/shared) prints its message on standard error and exits with
-// kRuntimeErrorStatus, without the stop line. STOP n throws Stop, which ends the engine with
-// status n.
+// main wrapper (engines/shared) prints its message on standard error and in the engine's log
+// and exits with kRuntimeErrorStatus, without the stop line. STOP n throws Stop, which ends the
+// engine with status n.
 #pragma once
 
 #include <stdexcept>
