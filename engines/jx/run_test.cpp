@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/shared/testing/engine_run.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
@@ -15,7 +16,9 @@
 namespace {
 
 using process::testing::ProgramFolder;
-using Edit = std::function<void(const std::string& name, std::string& text)>;
+using engine::testing::Edit;
+using engine::testing::replace;
+using engine::testing::has_stop_line;
 
 // NG girders 2 m apart on the three sections of the box fixture (two 10 m elements), with
 // bearings under the outer girders at both ends.
@@ -82,21 +85,6 @@ JxRun run_jx(ProgramFolder& folder, const Edit& edit = {}, int NG = 2) {
     r.log = folder.read_lines("project/JXJX.DAT");
     if (files::path_exists(folder.project() + "/BX.JX6")) r.jx6 = folder.read_lines("project/BX.JX6");
     return r;
-}
-
-bool has_stop_line(const std::vector<std::string>& log) {
-    for (const std::string& line : log)
-        if (line.find("Stop - Program terminated") != std::string::npos) return true;
-    return false;
-}
-
-Edit replace(const std::string& file, const std::string& from, const std::string& to) {
-    return [=](const std::string& name, std::string& text) {
-        if (name != file) return;
-        const auto at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at, from.size(), to);
-    };
 }
 
 TEST(JxRun, TheFrameLaysOutTheGridAndEndsWithoutTheStageAnalysis) {

@@ -26,7 +26,7 @@ inline void write_prestressed_project(
     const std::string source = SUITE_SOURCE_DIR;
     std::string main;
     // lurko2's files come second: its .0A4 takes the place of hob's where it has one.
-    for (const std::string& files_of : {"/engines/hob/testdata/", "/engines/lurko2/testdata/"})
+    for (const char* files_of : {"/engines/hob/testdata/", "/engines/lurko2/testdata/"})
         for (const auto& entry : std::filesystem::directory_iterator(source + files_of + fixture)) {
             std::string text = files::read_file(entry.path().string());
             // The section block of .002 opens with its marker, as the structure input writes it.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engines/lurko2/box_project_fixture.h"
+#include "engines/shared/testing/engine_run.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
@@ -21,7 +22,9 @@ namespace {
 
 using process::testing::ProgramFolder;
 
-using Edit = std::function<void(const std::string& name, std::string& text)>;
+using engine::testing::Edit;
+using engine::testing::replace;
+using engine::testing::has_stop_line;
 
 struct EngineRun {
     process::testing::RunResult result;
@@ -91,22 +94,6 @@ EngineRun run_lurko2(ProgramFolder& folder, const std::string& fixture, const Ed
     r.result = folder.run(folder.copy_program("lurko2"));
     r.log = folder.read_lines("project/LUR2.DAT");
     return r;
-}
-
-// Replaces the first `from` in the file with the extension `file`.
-Edit replace(const std::string& file, const std::string& from, const std::string& to) {
-    return [=](const std::string& name, std::string& text) {
-        if (name != file) return;
-        const auto at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at, from.size(), to);
-    };
-}
-
-bool has_stop_line(const std::vector<std::string>& log) {
-    for (const std::string& line : log)
-        if (line.find("Stop - Program terminated") != std::string::npos) return true;
-    return false;
 }
 
 TEST(Lurko2Run, ModelFilesOfABoxGirder) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/shared/testing/engine_run.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
@@ -39,7 +40,8 @@ std::string pier_file(int type = 0, float k_l = 2e5f) {
     return out.str();
 }
 
-using Edit = std::function<void(const std::string& name, std::string& text)>;
+using engine::testing::Edit;
+using engine::testing::replace;
 
 struct TuzRun {
     process::testing::RunResult hob, tuz;
@@ -72,15 +74,6 @@ TuzRun run_tuz(ProgramFolder& folder, const std::string& piers = pier_file(), co
     r.pil = folder.read_lines("project/BX.PIL");
     r.r333 = folder.read_lines("project/BX.333");
     return r;
-}
-
-Edit replace(const std::string& file, const std::string& from, const std::string& to) {
-    return [=](const std::string& name, std::string& text) {
-        if (name != file) return;
-        const auto at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at, from.size(), to);
-    };
 }
 
 std::vector<double> numbers(const std::string& line) {
@@ -354,7 +347,9 @@ TEST(TuzInfluence, TwoEqualSpansAgainstTheirClosedForms) {
     for (int n = 1; n <= nodes; ++n) {
         const double x = x_of(n), xb = x <= L ? x : 2 * L - x;
         EXPECT_NEAR(vsp[1][n - 1], xb * (3 * L * L - xb * xb) / (2 * L * L * L), 2e-5) << n;
-        if (x <= L) EXPECT_NEAR(vsp[2][n - 1], -x * (L * L - x * x) / (4 * L * L * L), 2e-5) << n;
+        if (x <= L) {
+            EXPECT_NEAR(vsp[2][n - 1], -x * (L * L - x * x) / (4 * L * L * L), 2e-5) << n;
+        }
         EXPECT_NEAR(vsp[0][n - 1] + vsp[1][n - 1] + vsp[2][n - 1], 1.0, 3e-6) << n;
     }
     // The horizontal lines of the three supports share a radial unit force between them.

@@ -1,0 +1,33 @@
+// Test support for the engines' run tests: edits of a fixture file's text before a run, and the
+// stop line in a log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine::testing {
+
+// Changes the text of a fixture file (named as the test names its files) before it is written.
+using Edit = std::function<void(const std::string& name, std::string& text)>;
+
+// Replaces the first `from` in the file `file`; a `from` the file does not hold fails the test.
+inline Edit replace(const std::string& file, const std::string& from, const std::string& to) {
+    return [=](const std::string& name, std::string& text) {
+        if (name != file) return;
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+}
+
+// Whether any line of the log is the stop line.
+inline bool has_stop_line(const std::vector<std::string>& log) {
+    for (const std::string& line : log)
+        if (line.find("Stop - Program terminated") != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace engine::testing
