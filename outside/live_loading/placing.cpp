@@ -1,7 +1,9 @@
 // Placing the live loads along the girder on resampled influence lines, and across the deck.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <span>
+#include <vector>
 
 #include "engines/shared/transverse_placing.h"
 #include "outside/live_loading/live_loading.h"
@@ -106,10 +108,26 @@ Placed Placer::train(const Train& t, const engine::Grid& G) {
         }
         return e;
     };
-    const auto g = G.G.section(1, n);
+    // The search takes the effect at every grid point at once, one pass per axle over the
+    // ordinates padded with zeros beyond the grid: each sum still takes its axles in order, and
+    // an axle off the grid adds a zero, so the sums are those of `effect`.
+    int reach = 0;
+    for (int32_t o : t.offset) reach = std::max(reach, std::abs(o));
+    std::vector<float> padded(static_cast<std::size_t>(n + 2 * reach), 0.0f);
+    for (int i = 1; i <= n; ++i) padded[static_cast<std::size_t>(reach + i - 1)] = G.G(i);
+    auto effects = [&](int d) {
+        std::vector<float> e(static_cast<std::size_t>(n), 0.0f);
+        for (std::size_t j = 0; j < t.offset.size(); ++j) {
+            const float* h = padded.data() + reach + d * t.offset[j];
+            const float load = t.load[j];
+            for (std::size_t i = 0; i < e.size(); ++i) e[i] += h[i] * load;
+        }
+        return e;
+    };
+    const std::vector<float> behind = effects(1), ahead = effects(-1);
     for (int i = 1; i <= n; ++i)
         for (int d : {1, -1}) {
-            const float e = effect(g, i, d);
+            const float e = (d == 1 ? behind : ahead)[static_cast<std::size_t>(i - 1)];
             if (e > best) best = e, at = i, dir = d;
         }
     Placed p;

@@ -46,6 +46,13 @@ struct Unit {
     // before any read or size look of any unit, at CLOSE, and at a run-time error or trap.
     std::string out;
     std::size_t out_at = 0;
+    // How many times the file has been changed through any unit (shared by every unit on the
+    // same file). Direct access reads ahead: bytes of the file from offset cache_at, valid
+    // while that count is still cache_changes.
+    std::uint64_t* changes = nullptr;
+    std::string cache;
+    std::size_t cache_at = 0;
+    std::uint64_t cache_changes = 0;
 
     std::string where() const {
         if (console) return "unit " + (number == kConsole ? std::string("*") : std::to_string(number)) + " (console)";
@@ -56,6 +63,18 @@ struct Unit {
 std::map<int, std::unique_ptr<Unit>>& table() {
     static std::map<int, std::unique_ptr<Unit>> units;
     return units;
+}
+
+// The change count of the file open on fd: one count per file, whatever the unit or name.
+std::uint64_t* change_count(int fd) {
+    static std::map<std::pair<dev_t, ino_t>, std::uint64_t> counts;
+    struct stat st {};
+    if (fstat(fd, &st) != 0) return nullptr;
+    return &counts[{st.st_dev, st.st_ino}];
+}
+
+void changed(Unit& u) {
+    if (u.changes) ++*u.changes;
 }
 
 // Writes the bytes at the offset; false with errno set when the file refuses them.
@@ -112,6 +131,7 @@ std::size_t file_size(const Unit& u) {
 constexpr std::size_t kGathered = 1 << 16;
 
 void write_at(Unit& u, const std::string& bytes, std::size_t offset) {
+    changed(u);
     if (!u.out.empty() && offset != u.out_at + u.out.size()) flush(u);
     if (u.out.empty()) u.out_at = offset;
     u.out += bytes;
@@ -146,6 +166,7 @@ void put_record(Unit& u, const std::string& bytes) {
     if (u.access == Access::Direct) fail("sequential write on direct-access " + u.where());
     // A sequential write ends the file after the record written.
     if (u.pos != u.written_end && u.pos < file_size(u)) {
+        changed(u);
         if (::ftruncate(u.fd, static_cast<off_t>(u.pos)) != 0) fail("cannot shorten " + u.where());
     }
     u.loaded = false;
@@ -195,6 +216,9 @@ std::string next_record(Unit& u) {
 // ---------------------------------------------------------------------------------------
 // Direct-access records
 
+// How many bytes a direct-access read takes from the file at once.
+constexpr std::size_t kReadAhead = 1 << 16;
+
 std::size_t slot(const Unit& u) { return u.recl + (u.form == Form::Formatted ? 2 : 0); }
 
 void check_direct(const Unit& u, int32_t rec) {
@@ -235,7 +259,15 @@ std::string get_direct(Unit& u, int32_t rec) {
              " records)");
     }
     u.next_rec = rec + 1;
-    return read_at(u, (static_cast<std::size_t>(rec) - 1) * slot(u), u.recl);
+    // Records are read a block ahead: engines walk direct-access files record by record.
+    const std::size_t offset = (static_cast<std::size_t>(rec) - 1) * slot(u);
+    if (!u.changes || u.cache_changes != *u.changes || offset < u.cache_at || offset + u.recl > u.cache_at + u.cache.size()) {
+        u.cache = read_at(u, offset, std::max(kReadAhead, u.recl));
+        u.cache_at = offset;
+        if (u.changes) u.cache_changes = *u.changes;
+    }
+    const std::size_t from = offset - u.cache_at;
+    return u.cache.substr(from, std::min(u.recl, u.cache.size() - from));
 }
 
 class UnitSource : public detail::RecordSource {
@@ -341,6 +373,8 @@ void open(int number, std::string_view name, Status status, OpenOptions options)
         if (u->fd < 0 && errno == EACCES && status == Status::Old) u->fd = ::open(u->path.c_str(), O_RDONLY | O_CLOEXEC);
         if (u->fd < 0) fail("cannot open " + u->path + " on unit " + std::to_string(number) + ": " + std::strerror(errno));
     }
+    u->changes = change_count(u->fd);
+    changed(*u);  // opening may have shortened a file that another unit reads
     if (options.append) {
         u->pos = file_size(*u);
         u->next_rec = static_cast<int32_t>(file_size(*u) / slot(*u)) + 1;

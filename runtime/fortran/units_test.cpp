@@ -240,6 +240,28 @@ TEST_F(Units, DirectAccessUnformattedRecords) {
     EXPECT_EQ(fs::file_size(dir_ / "WK.CRP"), 32u);
 }
 
+// Direct-access records are read a block ahead; what is read must still be what any unit
+// wrote last, whether the write came through the reading unit or another one on the same file.
+TEST_F(Units, DirectAccessReadsSeeEveryEarlierWrite) {
+    open(31, path("WK.CRP"), Status::Replace, {.access = Access::Direct, .form = Form::Unformatted, .recl = 4});
+    for (int32_t r = 1; r <= 3; ++r) write_raw(31, r, r);
+    open(32, path("WK.CRP"), Status::Old, {.access = Access::Direct, .form = Form::Unformatted, .recl = 4});
+    int32_t v = 0;
+    read_raw(32, 1, v);
+    EXPECT_EQ(v, 1);
+    write_raw(31, 2, int32_t{20});  // through the other unit
+    read_raw(32, 2, v);
+    EXPECT_EQ(v, 20);
+    write_raw(32, 3, int32_t{30});  // through the reading unit
+    read_raw(32, 3, v);
+    EXPECT_EQ(v, 30);
+    write_raw(31, 4, int32_t{40});  // the file grows behind the block read
+    read_raw(32, 4, v);
+    EXPECT_EQ(v, 40);
+    close(31);
+    close(32);
+}
+
 TEST_F(Units, ReadErrorsNameFileAndRecord) {
     put("WK.0AA", "title\r\n 12\r\n 1x\r\n");
     open(5, path("WK.0AA"), Status::Old);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <unordered_map>
 #include <iconv.h>
 
 namespace cp936 {
@@ -33,11 +34,14 @@ private:
     const char* from_;
 };
 
+// Code page 936 and UTF-8 both keep the bytes below 0x80 as they are.
+bool ascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // One conversion with iconv, without transliteration or skipping: any failure throws.
 std::string convert(std::string_view in, Converter& converter, const char* what) {
-    // Code page 936 and UTF-8 both keep the bytes below 0x80 as they are.
-    if (std::all_of(in.begin(), in.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-        return std::string(in);
+    if (ascii(in)) return std::string(in);
     iconv_t cd = converter.ready();
     std::string out;
     out.resize(in.size() * 2 + 8);
@@ -67,7 +71,21 @@ std::string convert(std::string_view in, Converter& converter, const char* what)
 
 std::string encode(std::string_view utf8) {
     thread_local Converter to_cp936("CP936", "UTF-8");
-    return convert(utf8, to_cp936, "text cannot be written in code page 936");
+    if (ascii(utf8)) return std::string(utf8);
+    // The engines write the same labels and headings over and over: short texts are converted
+    // once and remembered (a bounded table, emptied when full).
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    thread_local std::unordered_map<std::string, std::string, Hash, std::equal_to<>> remembered;
+    constexpr std::size_t kShort = 256, kRemembered = 4096;
+    if (utf8.size() > kShort) return convert(utf8, to_cp936, "text cannot be written in code page 936");
+    if (auto found = remembered.find(utf8); found != remembered.end()) return found->second;
+    std::string bytes = convert(utf8, to_cp936, "text cannot be written in code page 936");
+    if (remembered.size() >= kRemembered) remembered.clear();
+    remembered.emplace(std::string(utf8), bytes);
+    return bytes;
 }
 
 std::string decode(std::string_view bytes) {

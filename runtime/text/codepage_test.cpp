@@ -31,4 +31,16 @@ TEST(Codepage, RefusesWhatHasNoCounterpart) {
     EXPECT_THROW(cp936::encode("\xF0\x9F\x98\x80"), cp936::CodepageError);
 }
 
+// Conversions are remembered: repeating a text, passing the table's bound and a refused text
+// asked for again must all give what a fresh conversion gives.
+TEST(Codepage, RepeatedTextsConvertAsTheFirstTime) {
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 5000; ++i) {
+            const std::string text = "墩台" + std::to_string(i);
+            ASSERT_EQ(cp936::encode(text), "\xB6\xD5\xCC\xA8" + std::to_string(i));
+        }
+        EXPECT_THROW(cp936::encode("墩한"), cp936::CodepageError);
+    }
+}
+
 }  // namespace
