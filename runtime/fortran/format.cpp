@@ -201,10 +201,27 @@ std::string edit_E(double value, int w, int d, int e, char letter) {
     std::string mantissa;
     int exp10;
     decimal_digits(value, d, mantissa, exp10);
-    std::string exponent = exponent_part(exp10, e, letter);
-    if (exponent.empty()) return std::string(w, '*');
-    std::string sign = (std::signbit(value) && value != 0) ? "-" : "";
-    return fit(sign + "." + mantissa + exponent, w);
+    // The field is put together in a buffer: this is the most written field of the engines.
+    char exponent[16];
+    const int a = std::abs(exp10);
+    char* end = std::to_chars(exponent + 8, exponent + sizeof exponent, a).ptr;
+    const int length = static_cast<int>(end - (exponent + 8));
+    char* start = exponent + 8;
+    const int shown = e > 0 ? e : a <= 99 ? 2 : a <= 999 ? 3 : 0;
+    if (shown == 0 || length > shown) return std::string(w, '*');
+    while (end - start < shown) *--start = '0';
+    *--start = exp10 < 0 ? '-' : '+';
+    if (e > 0 || a <= 99) *--start = letter;
+    const bool negative = std::signbit(value) && value != 0;
+    const std::size_t size = (negative ? 1 : 0) + 1 + mantissa.size() + static_cast<std::size_t>(end - start);
+    if (w >= 0 && size > static_cast<std::size_t>(w)) return std::string(w, '*');
+    out.reserve(w >= 0 ? static_cast<std::size_t>(w) : size);
+    if (w >= 0) out.append(static_cast<std::size_t>(w) - size, ' ');
+    if (negative) out += '-';
+    out += '.';
+    out += mantissa;
+    out.append(start, end);
+    return out;
 }
 
 std::string list_value(int32_t value) { return fit(std::to_string(value), 12); }

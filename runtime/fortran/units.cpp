@@ -130,7 +130,7 @@ std::size_t file_size(const Unit& u) {
 // ones first.
 constexpr std::size_t kGathered = 1 << 16;
 
-void write_at(Unit& u, const std::string& bytes, std::size_t offset) {
+void write_at(Unit& u, std::string_view bytes, std::size_t offset) {
     changed(u);
     if (!u.out.empty() && offset != u.out_at + u.out.size()) flush(u);
     if (u.out.empty()) u.out_at = offset;
@@ -171,7 +171,8 @@ void put_record(Unit& u, const std::string& bytes) {
     }
     u.loaded = false;
     u.data.clear();
-    write_at(u, bytes + "\r\n", u.pos);
+    write_at(u, bytes, u.pos);
+    write_at(u, "\r\n", u.pos + bytes.size());
     u.pos += bytes.size() + 2;
     u.written_end = u.pos;
     ++u.record;
