@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <map>
+#include <unordered_map>
 #include <memory>
 
 #include "runtime/fortran/error.h"
@@ -484,7 +484,11 @@ private:
 };
 
 const Format& compiled(std::string_view text) {
-    static std::map<std::string, std::unique_ptr<Format>, std::less<>> cache;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    static std::unordered_map<std::string, std::unique_ptr<Format>, Hash, std::equal_to<>> cache;
     auto it = cache.find(text);
     if (it == cache.end()) {
         it = cache.emplace(std::string(text), std::make_unique<Format>(Parser(text).parse())).first;
@@ -500,7 +504,10 @@ void run(const Format& f, std::string_view text, Handler& h) {
         std::size_t start;
         int left;
     };
-    std::vector<Level> levels;
+    // The group stack is kept from one run to the next: most records are written by one short
+    // format each, and a fresh stack would cost more than the record.
+    thread_local std::vector<Level> levels;
+    levels.clear();
     std::size_t pc = 0;
     while (true) {
         if (pc == f.ops.size()) {
