@@ -237,14 +237,16 @@ void read_stage_block(int unit, const DesignData& d, int32_t M, int32_t NG, int3
     s.NPV = pass_loads(unit, 3, true);
     if (d.KGUALAN == 1) s.NGL = pass_loads(unit, 3, false);
     s.NPH = pass_loads(unit, 5, true);
-    for (int32_t g = 1; g <= NG; ++g) {
-        ftn::read_list(unit, s.NNEW(g));
-        if (s.NNEW(g) > 0) ftn::read_list(unit, t.KNEW.section(1, s.NNEW(g), g));
-    }
-    for (int32_t g = 1; g <= NG; ++g) {
-        ftn::read_list(unit, s.NDEL(g));
-        if (s.NDEL(g) > 0) ftn::read_list(unit, t.KDEL.section(1, s.NDEL(g), g));
-    }
+    // The tendons tensioned in the stage per girder, then the tendons removed in it.
+    const auto tendon_lists = [&](const char* name, Ints& count, Table& list) {
+        for (int32_t g = 1; g <= NG; ++g) {
+            ftn::read_list(unit, count(g));
+            check_limit(name, count(g), static_cast<int32_t>(list.dim(1).extent()));
+            if (count(g) > 0) ftn::read_list(unit, list.section(1, count(g), g));
+        }
+    };
+    tendon_lists("NNEW", s.NNEW, t.KNEW);
+    tendon_lists("NDEL", s.NDEL, t.KDEL);
     if (d.KSCAFFOLD == 1) {
         skip(unit);
         ftn::read_list(unit, s.NSCAF);
