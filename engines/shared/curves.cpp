@@ -31,7 +31,7 @@ void SPRI(int n, const Vec& x, const Vec& y, Vec& s, int m, const Vec& xx, Vec& 
     int k = 2;
     for (int l = 2; l <= m - 1; ++l) {
         const float v = xx(l);
-        if (x(k) < v) ++k;
+        if (k < n && x(k) < v) ++k;  // beyond the last point the last interval's cubic goes on
         float h = x(k) - x(k - 1);
         while (h == 0) {
             ++k;

@@ -15,7 +15,8 @@ void UU(int I1, int I2, const ftn::Array<float, 1>& X, const ftn::Array<float, 1
 
 // The curve (x(k), y(k)), k = 1..n, resampled at xx(1..m) into yy(1..m) on its natural cubic
 // spline (s receives the second derivatives). yy(1) is y(1) and yy(m) is y(n) whatever xx
-// says; the interior abscissae must increase and reach each interval of x in turn.
+// says; the interior abscissae must increase and reach each interval of x in turn. Before the
+// first and beyond the last point the first and the last interval's cubic go on.
 void SPRI(int n, const ftn::Array<float, 1>& x, const ftn::Array<float, 1>& y, ftn::Array<float, 1>& s, int m,
           const ftn::Array<float, 1>& xx, ftn::Array<float, 1>& yy);
 

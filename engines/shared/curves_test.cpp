@@ -44,6 +44,11 @@ TEST(Curves, SplineResampling) {
     EXPECT_EQ(yy(2), 2);
     SPRI(4, x, y, s, 1, two, yy);
     EXPECT_EQ(yy(1), 2);
+    // Points on a line: the spline is the line, also before the first and beyond the last point.
+    Vec lx = vec("x", {0, 1, 2}), ly = vec("y", {1, 3, 5}), beyond = vec("xx", {-1, -0.5f, 0.5f, 2.5f, 3, 4});
+    SPRI(3, lx, ly, s, 6, beyond, yy);
+    const float expected[6] = {1, 0, 2, 6, 7, 5};
+    for (int k = 1; k <= 6; ++k) EXPECT_NEAR(yy(k), expected[k - 1], 1e-5) << k;
 }
 
 TEST(Curves, ParabolaLineAndMinimum) {
