@@ -1,0 +1,161 @@
+// hirtel: the pressure-line engine, the last step of the first and the repeat pressure-line
+// calculation (after gelt, yelmat, ry5 and aub).
+//
+// For the near-term stage (the first stage after the deck stage NSTD2) and the far-term stage
+// (the last stage) it finds, for every listed girder and at both ends of every element a tendon
+// of the girder runs through, the depth of the pressure line of the accumulated prestress
+// (.GEL) and the limit zone inside which that line must lie so that under the extreme moments
+// of the allowable-stress combinations (.664, carried from the computing sections onto every
+// node) neither fibre passes the allowable tensile stress. Results go to .HIR and to the
+// drawings HIR1 (near-term) and HIR2 (far-term).
+//
+// The section geometry (.PDA, .002, .SE3), the supports and sections of .LD1 and the restraints
+// of .333 are read once; the stage force file and the combination file are read per girder.
+// Every per-girder working array is cleared before the girder is worked, so the ends of an
+// element without tendons show zeros and never the values of another girder or stage.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engines/prestress/prestress.h"
+#include "engines/shared/frame.h"
+#include "engines/shared/general_data.h"
+#include "runtime/fortran/array.h"
+
+namespace hirtel {
+
+using Ints = ftn::Array<int32_t, 1>;
+using Vec = ftn::Array<float, 1>;
+using Table = ftn::Array<float, 2>;
+
+// Units of the run.
+inline constexpr int kLog = engine::kLogUnit;  // HRTL.DAT
+inline constexpr int k0AA = 5, k0A4 = 29, kNAG = 18, k0P1 = 18, k0P2 = 19, k0P5 = 20, kGEL = 21;
+inline constexpr int kPDA = 22, k002 = 23, kSE3 = 24, kLD1 = 25, k333 = 26, k664 = 27;
+inline constexpr int kHIR = 30, kDrawing = 31;
+
+// Limits of the tables.
+inline constexpr int kMaxElements = 250;  // nodes M + 1 <= 251, element ends 2M <= 500
+inline constexpr int kMaxGirders = 48;
+inline constexpr int kMaxStages = 80;
+inline constexpr int kMaxSupports = 26;
+inline constexpr int kMaxTypes = 200;
+inline constexpr int kMaxSections = 125;
+inline constexpr int kMaxTendons = 80;
+
+// The drawing layout: a band of 15 units per listed girder, the girder 82 units long from x = 8.
+inline constexpr float kBand = 15, kOriginX = 8, kLength = 82;
+
+// The section geometry of every node and girder, read once: the principal-axis angle THETA,
+// the centroid depth YCI and the kern depths KT, KB (.PDA), the moment of inertia GIU (.SE3),
+// and per section type the depths of the web centre line's intersections with the top and
+// the bottom surface lines, YL1 and YL2 (.002).
+struct Geometry {
+    Vec THETA{"THETA", kMaxElements + 1};
+    Table YCI{"YCI", kMaxElements + 1, kMaxGirders}, KT{"KT", kMaxElements + 1, kMaxGirders};
+    Table KB{"KB", kMaxElements + 1, kMaxGirders}, GIU{"GIU", kMaxElements + 1, kMaxGirders};
+    Table YL1{"YL1", kMaxTypes, kMaxGirders}, YL2{"YL2", kMaxTypes, kMaxGirders};
+};
+
+// What the envelope needs of the live-load file .LD1 and the restraint table of .333.
+struct Supports {
+    int32_t NI = 0;
+    ftn::Array<int32_t, 2> INS{"INS", kMaxSupports, 2};  // node and number of each support
+    Ints ISEC{"ISEC", kMaxSections};                      // node of each computing section
+    Vec VSH{"VSH", kMaxSupports};                         // vertical force of each support (kN)
+    Vec ROT{"ROT", kMaxSupports};                         // rotation restraint about the transverse axis
+};
+
+// The working arrays of one listed girder at the end of one stage.
+struct GirderState {
+    // Per node (1..M+1).
+    Vec EMAX{"EMAX", kMaxElements + 1}, EMIN{"EMIN", kMaxElements + 1}, FN{"FN", kMaxElements + 1};
+    Vec YCI{"YCI", kMaxElements + 1}, KT{"KT", kMaxElements + 1}, KB{"KB", kMaxElements + 1};
+    Vec GIU{"GIU", kMaxElements + 1};
+    // Per section type: the girder depth along the principal axis.
+    Vec HG{"HG", kMaxTypes};
+    // Per computing section: combination numbers of the largest and the smallest moment.
+    Ints KMAX{"KMAX", kMaxSections}, KMIN{"KMIN", kMaxSections};
+    // Per element: the axial force of dead load and prestress; per element end: the prestress
+    // moment, the pressure line and the four limit lines.
+    Vec FF{"FF", kMaxElements};
+    Vec MX{"MX", 2 * kMaxElements}, PL{"PL", 2 * kMaxElements};
+    Vec U1{"U1", 2 * kMaxElements}, L1{"L1", 2 * kMaxElements};
+    Vec U2{"U2", 2 * kMaxElements}, L2{"L2", 2 * kMaxElements};
+};
+
+struct Hirtel {
+    engine::Project project;
+    engine::GeneralData general;
+    int32_t M = 0, NS_2 = 0, NTS = 0, NG = 0;
+    engine::RepresentedGirders girders;  // NG_TRUE and G_NUMBER
+    Ints isup_2{"isup_2", kMaxSupports}, KTS{"KTS", kMaxElements + 1};
+    Vec LL{"LL", kMaxElements}, XN{"XN", kMaxElements + 1};
+    Ints anchorage{"anchorage", kMaxElements + 1};
+    prestress::DesignData design;  // .0P1: the allowable stresses and the stage-block flags
+    float SIGT = 0;                // allowable tensile stress, kN/m2 (tension negative)
+    int32_t NSTAGE = 0, NSTD2 = 0;
+    Ints DAYS{"DAYS", {0, kMaxStages}};
+    ftn::Array<int32_t, 2> CMEM{"CMEM", kMaxElements, kMaxGirders};  // tendons per element and girder
+    Geometry geometry;
+    Supports supports;
+    float HMAX = 0;  // greatest girder depth of the bridge (m)
+};
+
+// ---- the program ------------------------------------------------------------------------
+void run();
+
+// ---- inputs (inputs.cpp) ------------------------------------------------------------------
+// .0AA with the girder list of .0A4, the node abscissae XN and the anchorage flags of .NAG.
+void read_structure(Hirtel& h);
+// READ1: the allowable tensile stress of .0P1 (kept in kN/m2) and the two stage-block flags.
+void READ1(Hirtel& h);
+// CMEMBER for every listed girder: the number of its tendons (.0P2) running through each element.
+void CMEMBER(Hirtel& h);
+// READ3_NSTAGE and READ3: the stage count, the day at the end of every stage and the deck stage
+// of .0P5, every stage block walked with its tensioned and its removed tendons.
+void READ3(Hirtel& h);
+// The section geometry of .PDA, .002 and .SE3, and HMAX.
+void read_geometry(Hirtel& h);
+// The depth of girder number `girder` of the section files for section type t,
+// taken along its principal axis at the first node of the type.
+float girder_depth(const Hirtel& h, int32_t t, int32_t girder);
+// The supports and computing sections of .LD1 and the restraint table of .333.
+void read_supports(Hirtel& h);
+
+// ---- the envelope (envelope.cpp) ------------------------------------------------------------
+// The peak allowance of an interior support between elements of lengths a and b carrying the
+// reaction R of one girder.
+float peak_allowance(float R, float a, float b);
+// MAXMIN: EMAX, EMIN and FN of the listed girder IGP at the end of stage ISTAGE, and the
+// envelope table of .HIR.
+void MAXMIN(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g);
+
+// ---- pressure line and limit zone (zone.cpp) ------------------------------------------------
+// MXPFF: the accumulated prestress moments MX and the axial forces FF of dead load and prestress
+// of the listed girder IGP at the end of stage ISTAGE, from .GEL.
+void MXPFF(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g);
+
+// The limit lines of one element end carrying the axial force N: U1, L1 keep both fibres free of
+// tension under EMAX and EMIN; U2, L2 let the opposite fibre reach SIGT.
+struct Limits {
+    float U1 = 0, L1 = 0, U2 = 0, L2 = 0;
+};
+Limits limit_lines(float KT, float KB, float YCI, float HG, float GIU, float EMAX, float EMIN, float N, float SIGT);
+
+// ZTZB: the geometry of the girder and its limit lines; CLINE: its pressure line.
+void ZTZB(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g);
+void CLINE(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g);
+
+// ---- results (results.cpp) -----------------------------------------------------------------
+void write_principles();
+void write_tendon_header(const Hirtel& h);
+void write_axial_forces(const Hirtel& h, int32_t ISTAGE, int32_t IGP, const GirderState& g);
+// The drawing of one processed stage: its head on opening, one band per girder.
+void open_drawing(const Hirtel& h, int32_t ISTAGE, const std::string& name);
+// ZTZBCL: the zone table of .HIR and the girder's band in the drawing.
+void ZTZBCL(const Hirtel& h, int32_t ISTAGE, int32_t IGP, const GirderState& g);
+
+}  // namespace hirtel
