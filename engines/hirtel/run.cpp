@@ -21,7 +21,7 @@ void run() {
     write_tendon_header(h);
     READ3(h);
     read_geometry(h);
-    read_supports(h);
+    if (h.NSTAGE > h.NSTD2) read_supports(h);  // only the stages after the deck stage need them
 
     for (int32_t ISTAGE = h.NSTD2 + 1; ISTAGE <= h.NSTAGE; ++ISTAGE) {
         ftn::write(kLog, "('  开始画第',I3,' 阶段末 (第',I5,' 天)的压力线及其限制区图')", ISTAGE, h.DAYS(ISTAGE));
