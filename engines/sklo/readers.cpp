@@ -257,34 +257,6 @@ std::string table_kind(const ISection& s) {
     return left ? "BOX2" : "BOX1";
 }
 
-// ---- tendon stresses (.MO1) --------------------------------------------------------------
-
-float SIGMAPE(const engine::RepresentedGirders& girders, int32_t stage, int32_t girder, int32_t tendon, int32_t node,
-              int32_t M1, int32_t M2) {
-    if (node < M1 || node > M2) return 0.0f;
-    const int u = kUnitMO1;
-    const int32_t position = list_position(girders, girder);
-    std::string title;
-    ftn::read_rec(u, 6 * (stage - 1) + 1, "(1A20)", title);
-    Ints starts{"starts", kMaxGirders};
-    ftn::read(u, "(10I8)", starts.section(1, girders.NG_TRUE));
-    const int32_t r = starts(position);
-    Ints head{"head", 2};
-    ftn::read_rec(u, r + 1, "(20I4)", head.section(1, 2));
-    const int32_t n = head(1), L = head(2);
-    if (n <= 0) return 0.0f;
-    Ints listed{"listed", n};
-    ftn::read(u, "(20I4)", listed.section(1, n));
-    int32_t e = 0;
-    for (int32_t i = 1; i <= n && e == 0; ++i)
-        if (listed(i) == tendon) e = i;
-    if (e == 0) return 0.0f;
-    ftn::read_rec(u, r + (e - 1) * L + 13, "(1A20)", title);
-    Vec values{"values", M2 - M1 + 1};
-    ftn::read(u, "(8F10.3)", values.section(1, M2 - M1 + 1));
-    return values(node - M1 + 1);
-}
-
 // ---- combination rows (.666) ----------------------------------------------------------------
 
 int32_t block_base(int32_t s, int32_t NSTD2, int32_t NG_TRUE, int32_t NI, int32_t p, int32_t i) {

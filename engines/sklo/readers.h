@@ -2,10 +2,10 @@
 // .0P5 with the installed tendons, the accumulated prestress of a stage (.GEL), the tendon spans
 // (.0P2) and the tendons' ordinates, inclinations and areas (.ACT), the steel data of the new
 // edition (.0P9), the secondary prestress forces (.JX2), the I-section of a girder at a section
-// (.111), the effective tendon stresses (.MO1) and the combination rows of a section (.666).
+// (.111) and the combination rows of a section (.666).
 //
 // Girders are addressed by their position in the girder list wherever a file holds one block
-// per listed girder (.GEL, .ACT, .MO1, .666). Lengths come back in mm, forces in N and N·mm,
+// per listed girder (.GEL, .ACT, .666). Lengths come back in mm, forces in N and N·mm,
 // unless a reader says otherwise.
 #pragma once
 
@@ -28,7 +28,7 @@ inline constexpr int kMaxElements = 250;  // M; nodes M + 1
 inline constexpr int kMaxSections = 160;  // NI, computing sections
 inline constexpr int kMaxGirders = 48;
 
-// Units of the readers (the engines keep .111, .666, .MO1 and .JX2 open on them).
+// Units of the readers (the engines keep .111, .666 and .JX2 open on them).
 inline constexpr int kUnitInput = 5, kUnitGEL = 7, kUnit0P = 8, kUnit111 = 12, kUnit666 = 10, kUnitMO1 = 21,
                      kUnitJX2 = 32;
 
@@ -145,13 +145,6 @@ std::string section_kind(const ISection& s);
 // The naming of the report tables: "PLAT", "TTTT", "BOX2" only the left bottom flange, "BOX1"
 // only the right one, "BOX0" both.
 std::string table_kind(const ISection& s);
-
-// ---- tendon stresses (.MO1) --------------------------------------------------------------
-
-// SIGMAPE: the effective stress (MPa) of tendon `tendon` of the girder at `node` after `stage`,
-// from .MO1 open on kUnitMO1; 0 when the node lies outside M1..M2 or the tendon is not listed.
-float SIGMAPE(const engine::RepresentedGirders& girders, int32_t stage, int32_t girder, int32_t tendon, int32_t node,
-              int32_t M1, int32_t M2);
 
 // ---- combination rows (.666) ----------------------------------------------------------------
 

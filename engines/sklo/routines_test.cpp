@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engines/sklo/clauses.h"
+#include "engines/sklo/flexure_2.h"
 #include "engines/sklo/materials.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/fortran/io.h"
@@ -238,6 +239,56 @@ TEST(SkloPanels, BoxWebDepth) {
         {{0, -500, 0, 1000, 1000, 1200, 0}, {250, 200, 220, 240, 300}, true, 1700 + 120 + 100},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(HBOX(c.VS, c.TS, c.arc), c.HW);
+}
+
+// bf 1500, b 500, h0 1000 mm, fcd 18.4, fsd 280, Md 1000 kN·m, no tendons: the zone stays in
+// the flange, x = h0·(1 − √(1 − 2·Md/(fcd·bf·h0²))) = 36.91 mm and As = fcd·bf·x/fsd = 3639 mm².
+TEST(SkloFlexure, SectionWithoutTendonsByHand) {
+    using namespace new_edition;
+    const CompressionZone z{500, 500, 500, 200, 200};
+    float As = 0;
+    MM5(1, 1.0f, 1.0e9f, z, 1050, 50, 18.4f, 280, 1260, {}, As);
+    const float x = X_NEW(1.0f, 1.0e9f, z, 1000, 18.4f);
+    EXPECT_NEAR(x, 36.91f, 0.005f);
+    EXPECT_NEAR(As, 3639.0f, 0.5f);
+    // The same area whatever the first estimate.
+    float again = 5000;
+    MM5(1, 1.0f, 1.0e9f, z, 1050, 50, 18.4f, 280, 1260, {}, again);
+    EXPECT_NEAR(again, As, 0.01f);
+}
+
+TEST(SkloFlexure, ZoneShapesAndTendons) {
+    using namespace new_edition;
+    // Without flange widths (a hogging slab or T-beam) the zone is the web's rectangle: hf = 0.
+    const CompressionZone rectangle{500, 0, 0, 0, 0};
+    EXPECT_EQ(mean_flange(rectangle), 0.0f);
+    const float x = X_NEW(1.0f, 1.0e9f, rectangle, 1000, 18.4f);
+    EXPECT_NEAR(x, 1000 * (1 - std::sqrt(1 - 2 * 1.0e9 / (18.4 * 500 * 1.0e6))), 0.01);
+    EXPECT_NEAR(AGCASE(x, rectangle, 18.4f, 280, 0, 1260), 18.4 * 500 * x / 280, 0.05);
+    // A zone deeper than the flange: the web below the flange and the flanges whole.
+    const CompressionZone t{300, 400, 400, 150, 150};
+    const float deep = X_NEW(1.0f, 6.0e9f, t, 1400, 18.4f);
+    EXPECT_GT(deep, 150.0f);
+    const double A = (6.0e9 / 18.4 - (1400 - 75.0) * 800 * 150) / 300;
+    EXPECT_NEAR(deep, 1400 * (1 - std::sqrt(1 - 2 * A / (1400.0 * 1400))), 0.05);
+    // A moment the concrete cannot carry gives x = h0.
+    EXPECT_EQ(X_NEW(1.0f, 1.0e12f, t, 1400, 18.4f), 1400.0f);
+    // Tendons below the zone carry fpd·Ap; the steel's share drops by fpd·Ap/fsd, and a tendon in
+    // the compression zone does not count.
+    const std::vector<GroupTendon> group{{1300, 500}, {10, 800}};
+    const TensionTendons below = AYAY1(1, 40, 1400, group);
+    EXPECT_FLOAT_EQ(below.area, 500);
+    EXPECT_FLOAT_EQ(below.depth, 1300);
+    const TensionTendons hogging = AYAY1(2, 40, 1400, group);  // depths from the bottom: 100 and 1390
+    EXPECT_FLOAT_EQ(hogging.area, 1300);
+    float with = 0, without = 0;
+    MM5(1, 1.0f, 3.0e9f, t, 1450, 50, 18.4f, 280, 1260, group, with);
+    MM5(1, 1.0f, 3.0e9f, t, 1450, 50, 18.4f, 280, 1260, {}, without);
+    EXPECT_LT(with, without - 1260.0f * 500 / 280 * 0.9f);
+    // Tendons enough for the moment: no ordinary steel.
+    float none = 0;
+    MM5(1, 1.0f, 1.0e8f, t, 1450, 50, 18.4f, 280, 1260, {{1300, 2000}}, none);
+    EXPECT_EQ(none, 0.0f);
 }
 
 }  // namespace
