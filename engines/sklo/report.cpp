@@ -1,0 +1,151 @@
+#include "engines/sklo/report.h"
+
+#include <algorithm>
+
+#include "engines/sklo/clauses.h"
+#include "engines/zonx/bars.h"
+#include "runtime/fortran/io.h"
+
+namespace sklo {
+
+void SideDesign::raise(const SideDesign& o) {
+    top = std::max(top, o.top);
+    bottom = std::max(bottom, o.bottom);
+    web_shear = std::max(web_shear, o.web_shear);
+    web_torsion = std::max(web_torsion, o.web_torsion);
+    web_bars = std::max(web_bars, o.web_bars);
+    for (int j = 0; j < 4; ++j) flange[j] = std::max(flange[j], o.flange[j]);
+}
+
+namespace {
+
+constexpr int u = kReportUnit;
+constexpr float kNoSpacing = 9999.0f;
+
+// Bars of area `bar` for the area A; none when no bar is defined.
+int32_t bars(float A, float bar) { return bar > 0.0f ? zonx::NGANG(A, bar) : 0; }
+
+// The spacing of stirrups of `legs` legs of area `bar` for the requirement per mm.
+float spacing(float legs_area, float need) {
+    if (!(need > 0.0f)) return kNoSpacing;
+    return std::min(legs_area / need, kNoSpacing);
+}
+
+float combined(float sv, float st) {
+    if (sv == kNoSpacing && st == kNoSpacing) return kNoSpacing;
+    return std::min(sv * st / (sv + st), kNoSpacing);
+}
+
+void area_table(const GirderTables& t) {
+    ftn::write_list(u);
+    const std::string& kind = t.held_kind;
+    if (kind == "PLAT") {
+        ftn::write(u, "(1X,'截面  上沿抗弯钢筋  下沿抗弯钢筋      抗剪箍筋      抗扭箍筋','      抗扭纵筋',/,"
+                      "'          MM**2          MM**2        MM**2/MM      MM**2/MM','        MM**2')");
+    } else if (kind == "TTTT") {
+        ftn::write(u, "(1X,'截面  上沿抗弯  下沿抗弯  腹板剪箍  腹板扭箍  腹板扭纵','  顶板扭箍  顶板扭纵',/,"
+                      "'       MM**2     MM**2    MM**2/MM   MM**2/MM  MM**2','  MM**2/MM   MM**2')");
+    } else {
+        ftn::write(u, "('截面  顶板抗弯    底板抗弯   腹板剪箍  左上剪箍','  右上剪箍   左下剪箍  右下剪箍',/,"
+                      "'       MM**2       MM**2   MM**2/MM MM**2/MM','  MM**2/MM  MM**2/MM  MM**2/MM')");
+    }
+    for (std::size_t k = 0; k < t.nodes.size(); ++k) {
+        for (int side = 0; side < (t.anchored[k] ? 2 : 1); ++side) {
+            const SideDesign& d = side == 0 ? t.design[k].left : t.design[k].right;
+            const int32_t node = t.nodes[k];
+            if (kind == "PLAT")
+                ftn::write(u, "(I4,5E14.5)", node, d.top, d.bottom, d.web_shear, d.web_torsion, d.web_bars);
+            else if (kind == "TTTT")
+                ftn::write(u, "(I4,2F10.0,5F10.2)", node, d.top, d.bottom, d.web_shear, d.web_torsion, d.web_bars,
+                           d.flange[0], d.flange[1]);
+            else
+                ftn::write(u, "(I4,2F10.0,5F10.2)", node, d.top, d.bottom, d.web_shear, d.flange[0], d.flange[1],
+                           d.flange[2], d.flange[3]);
+        }
+    }
+}
+
+void bar_table(const GirderTables& t) {
+    ftn::write(u,
+               "(/,'        由受弯构件正截面和斜截面强度要求决定的钢筋数量',/,'  主梁',I3,' 上、下沿抗弯钢筋的根数、间距、',"
+               "'从左悬臂端起布筋范围(即共同作用宽度)',/,'==============================================================')",
+               t.girder);
+    const std::string& held = t.held_kind;
+    if (held == "PLAT" || held == "BOX1" || held == "BOX2" || held == "BOX0")
+        ftn::write(u, "('  截面 上沿抗弯 间距    左起布筋范围      ','下沿抗弯 间距    左起布筋范围',/,"
+                      "'        (根数)  (MM)    (MM------MM)      ',' (根数)  (MM)    (MM------MM)')");
+    else
+        ftn::write(u, "('  截面 上沿抗弯 间距    左起布筋范围      ','下沿抗弯',/,"
+                      "'        (根数)  (MM)    (MM------MM)      ',' (根数)')");
+    for (std::size_t k = 0; k < t.nodes.size(); ++k) {
+        const ISection& s = t.sections[k];
+        const ISection& first = t.first_girder[k];
+        const std::string kind = table_kind(s);
+        const float z = first.B[0] - first.Bm[0] - first.U[0];
+        const float top_start = s.U[1] - s.Bm[0] + z, top_end = s.U[1] + s.Bm[1] + z;
+        // A slab lays its bottom bars over the width of its top bars.
+        float bottom_start = top_start, bottom_end = top_end;
+        if (kind == "BOX0") bottom_start = s.U[4] - s.Bm[2] + z, bottom_end = s.U[4] + s.Bm[3] + z;
+        if (kind == "BOX2") bottom_start = s.U[4] - s.Bm[2] + z, bottom_end = s.U[4] + s.T[4] / 2.0f + z;
+        if (kind == "BOX1") bottom_start = s.U[4] - s.T[4] / 2.0f + z, bottom_end = s.U[4] + s.Bm[3] + z;
+        for (int side = 0; side < (t.anchored[k] ? 2 : 1); ++side) {
+            const SideDesign& d = side == 0 ? t.design[k].left : t.design[k].right;
+            const int32_t n_top = bars(d.top, t.bar_area), n_bottom = bars(d.bottom, t.bar_area);
+            if (kind == "TTTT") {
+                const float width = top_end - top_start;
+                ftn::write(u, "(I5,2X,I6,2X,F5.0,2F9.0,4X,I6)", t.nodes[k], n_top,
+                           n_top < 1 ? width : width / static_cast<float>(n_top), top_start, top_end, n_bottom);
+            } else {
+                const auto gap = [](float start, float end, int32_t n) {
+                    return n < 1 ? kNoSpacing : (end - start) / static_cast<float>(n);
+                };
+                ftn::write(u, "(I5,2X,I6,2X,F5.0,2F9.0,4X,I6,2X,F5.0,2F9.0)", t.nodes[k], n_top,
+                           gap(top_start, top_end, n_top), top_start, top_end, n_bottom,
+                           gap(bottom_start, bottom_end, n_bottom), bottom_start, bottom_end);
+            }
+        }
+    }
+}
+
+void stirrup_table(const GirderTables& t) {
+    ftn::write(u,
+               "(/,'        由受弯构件正截面和斜截面强度要求决定的钢筋数量',/,'         主梁',I3,"
+               "' 抗剪箍筋、抗扭箍筋间距及抗扭纵筋根数',/,'==============================================================')",
+               t.girder);
+    const std::string kind = t.sections.empty() ? t.held_kind : table_kind(t.sections.back());
+    if (kind == "PLAT")
+        ftn::write(u, "('  截面    剪扭箍筋合并     抗扭纵筋',/,'            间距(MM)        根数')");
+    else if (kind == "TTTT")
+        ftn::write(u, "(' 截面 腹板剪扭箍  腹板扭纵   顶板扭箍   顶板扭纵',/,'       间距(MM)     根数     间距(MM)     根数')");
+    else
+        ftn::write(u, "(' 截面  腹板剪箍   左上剪箍   右上剪箍   左下剪箍   右下剪箍',/,"
+                      "'       间距(MM)   间距(MM)   间距(MM)   间距(MM)   间距(MM)')");
+    const float two_legs = 2.0f * t.stirrup_area, one_leg = t.stirrup_area;
+    for (std::size_t k = 0; k < t.nodes.size(); ++k) {
+        for (int side = 0; side < (t.anchored[k] ? 2 : 1); ++side) {
+            const SideDesign& d = side == 0 ? t.design[k].left : t.design[k].right;
+            const float web = combined(spacing(two_legs, d.web_shear), spacing(one_leg, d.web_torsion));
+            if (kind == "PLAT")
+                ftn::write(u, "(I5,1X,F10.0,I8)", t.nodes[k], web, bars(d.web_bars, t.torsion_area));
+            else if (kind == "TTTT")
+                ftn::write(u, "(I4,F9.0,I11,F11.0,I9)", t.nodes[k], web, bars(d.web_bars, t.torsion_area),
+                           spacing(one_leg, d.flange[0]), bars(d.flange[1], t.torsion_area));
+            else
+                ftn::write(u, "(I4,F9.0,4F11.0)", t.nodes[k], spacing(two_legs, d.web_shear),
+                           spacing(two_legs, d.flange[0]), spacing(two_legs, d.flange[1]),
+                           spacing(two_legs, d.flange[2]), spacing(two_legs, d.flange[3]));
+        }
+    }
+}
+
+}  // namespace
+
+void write_girder_tables(const GirderTables& t) {
+    area_table(t);
+    bar_table(t);
+    stirrup_table(t);
+    ftn::write_list(u);
+    ftn::write_list(u);
+}
+
+}  // namespace sklo

@@ -1,0 +1,295 @@
+// The routines of the reinforcement engines against hand calculations: the material tables,
+// the shear and torsion formulas put back into the code's capacity equations, the panel checks
+// with their limits and messages, and the web depth of a box panel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engines/sklo/clauses.h"
+#include "engines/sklo/flexure_2.h"
+#include "engines/sklo/materials.h"
+#include "runtime/files/temp_folder.h"
+#include "runtime/fortran/io.h"
+#include "runtime/text/codepage.h"
+
+namespace sklo {
+namespace {
+
+// Runs the body with the report unit open on a file of a temporary folder and returns what
+// was written to it.
+template <typename Body>
+std::string report_of(Body body) {
+    files::TempFolder folder("sklo");
+    ftn::open(kReportUnit, folder / "R.SKL", ftn::Status::Replace);
+    body();
+    ftn::close(kReportUnit);
+    return cp936::decode(folder.read("R.SKL"));
+}
+
+TEST(SkloMaterials, ConcreteByGrade) {
+    struct Case {
+        Concrete (*table)(int32_t);
+        int32_t grade;
+        float compression, tension;
+        bool refused, message;
+    };
+    const Case cases[] = {
+        {new_edition::CONCRETE, 42, 19.24f, 1.686f, false, false},
+        {new_edition::CONCRETE, 15, 6.9f, 0.88f, false, false},
+        {new_edition::CONCRETE, 80, 34.6f, 2.14f, false, false},
+        {new_edition::CONCRETE, 85, 0, 0, true, true},
+        {new_edition::CONCRETE, 14, 0, 0, true, true},
+        {old_edition::CONCRETE, 35, 20.25f, 1.95f, false, false},
+        {old_edition::CONCRETE, 60, 32.5f, 2.65f, false, false},
+        {old_edition::CONCRETE, 12, 7.0f, 0.9f, false, true},  // extrapolated below 15, with the message
+        {old_edition::CONCRETE, 65, 0, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        const Concrete got = c.table(c.grade);
+        EXPECT_NEAR(got.compression, c.compression, 1e-5f) << c.grade;
+        EXPECT_NEAR(got.tension, c.tension, 1e-6f) << c.grade;
+        EXPECT_EQ(got.refused, c.refused) << c.grade;
+        EXPECT_EQ(!got.message.empty(), c.message) << c.grade;
+    }
+    EXPECT_EQ(old_edition::CONCRETE(12).message, " 错误! 桥规上查不到标号15以下混凝土数据, 请选用其它标号");
+    EXPECT_EQ(new_edition::CONCRETE(85).message, " 错误! 桥规上查不到标号80以上混凝土数据, 请选用其它标号");
+    EXPECT_EQ(old_edition::CONCRETE(65).message, " 错误! 桥规上查不到标号60以上混凝土数据, 请选用其它标号");
+}
+
+TEST(SkloMaterials, SteelByKind) {
+    // The new edition's depth limit is capped by the tendons' limit of the concrete grade.
+    struct NewCase {
+        int32_t kind, grade;
+        float fsd, XIB, ES;
+    };
+    const NewCase new_cases[] = {{1, 55, 195, 0.38f, 210000}, {3, 40, 330, 0.40f, 200000},
+                                 {2, 65, 280, 0.36f, 200000}, {9, 30, 195, 0.40f, 210000}};
+    for (const NewCase& c : new_cases) {
+        const new_edition::Steel s = new_edition::STELL(c.kind, c.grade);
+        EXPECT_FLOAT_EQ(s.fsd, c.fsd) << c.kind;
+        EXPECT_FLOAT_EQ(s.XIB, c.XIB) << c.kind;
+        EXPECT_FLOAT_EQ(s.ES, c.ES) << c.kind;
+    }
+    struct OldCase {
+        int32_t kind;
+        float FY, FYC, XIB;
+    };
+    const OldCase old_cases[] = {{2, 340, 340, 0.55f}, {4, 550, 400, 0.55f}, {5, 280, 280, 0.6f}, {7, 240, 240, 0.65f}};
+    for (const OldCase& c : old_cases) {
+        const old_edition::Steel s = old_edition::STELL(c.kind);
+        EXPECT_FLOAT_EQ(s.FY, c.FY) << c.kind;
+        EXPECT_FLOAT_EQ(s.FYC, c.FYC) << c.kind;
+        EXPECT_FLOAT_EQ(s.XIB, c.XIB) << c.kind;
+    }
+    EXPECT_EQ(new_edition::steel_name(1), "R235  ");
+    EXPECT_EQ(new_edition::steel_name(2), "HRB335");
+    EXPECT_EQ(old_edition::steel_name(3), "III ");
+}
+
+// The shear capacity of the new edition with the stirrup ratio that VV5271 gives: α1·α2·α3·0.45·
+// b·h0·√((2 + 0.6P)·√fcu,k·ρsv·fsv) + 0.75·fpd·ΣApb·sinθp with α2 = 1, α3 = 1.1 and P = 2 must
+// equal γ0·V.
+TEST(SkloFormulas, StirrupsMeetTheShearCapacity) {
+    struct Case {
+        float V, B, H0, GAMA0, FPD, APBSIN;
+        int32_t IALPHA;
+    };
+    const Case cases[] = {{900000, 400, 1600, 1.1f, 1260, 0, 1},
+                          {900000, 400, 1600, 1.0f, 1260, 300, 1},
+                          {1200000, 500, 1800, 1.1f, 1260, 500, -1}};
+    const int32_t grade = 50;
+    const float fsv = 280;
+    for (const Case& c : cases) {
+        const float asv_s = new_edition::VV5271(c.V, grade, c.B, c.H0, c.GAMA0, c.FPD, c.APBSIN, fsv, c.IALPHA);
+        const double rho = asv_s / c.B, alpha1 = c.IALPHA == 1 ? 1.0 : 0.9;
+        const double capacity = alpha1 * 1.0 * 1.1 * 0.45 * c.B * c.H0 *
+                                    std::sqrt((2 + 0.6 * 2) * std::sqrt(double(grade)) * rho * fsv) +
+                                0.75 * c.FPD * c.APBSIN;
+        EXPECT_NEAR(capacity, c.GAMA0 * c.V, c.GAMA0 * c.V * 1e-5) << c.V;
+    }
+    // The bent tendons carrying the whole shear need no stirrups.
+    EXPECT_FLOAT_EQ(new_edition::VV5271(900000, 50, 400, 1600, 1.0f, 1200, 1000, fsv, 1), 0.0f);
+}
+
+// The pure torsion formula of the new edition: γ0·T = 0.35·ftd·Wt + 1.2·√ζ·fsv·Ast1·Acor/s with
+// ζ = fsd·Ast·s/(fsv·Ast1·Ucor) = 1.2.
+TEST(SkloFormulas, TorsionStirrupsMeetTheTorsionCapacity) {
+    const float T = 3.0e8f, ftd = 1.83f, fsv = 280, fsd = 330, WT = 1.0e8f, GAMA0 = 1.1f;
+    const zonx::Core core = zonx::torsion_core(600, 1500, 40);
+    PanelSteel s;
+    zonx::new_edition::TT5511(T, ftd, fsv, fsd, WT, core, GAMA0, s);
+    const double capacity = 0.35 * ftd * WT + 1.2 * std::sqrt(1.2) * fsv * s.ATS * core.Acor;
+    EXPECT_NEAR(capacity, GAMA0 * T, GAMA0 * T * 1e-5);
+    const double zeta = fsd * s.ATL / (fsv * s.ATS * core.Ucor);
+    EXPECT_NEAR(zeta, 1.2, 1e-5);
+}
+
+TEST(SkloPanels, NewEditionShearLimits) {
+    const int32_t grade = 40;
+    const float B = 300, H0 = 1000, GAMA0 = 1.0f, fcd = 18.4f, ftd = 1.65f;
+    const float limit = new_edition::V529(grade, B, H0, GAMA0);
+    EXPECT_NEAR(limit, 0.51 * std::sqrt(40.0) * B * H0, 1.0);
+    struct Case {
+        float factor;
+        bool message;
+        bool failed;
+    };
+    const Case cases[] = {{0.9f, false, false}, {1.03f, true, false}, {1.06f, true, true}};
+    for (const Case& c : cases) {
+        PanelSteel s;
+        const std::string report = report_of([&] {
+            s = new_edition::TVACT(6, 5, 0, c.factor * limit, GAMA0, B, H0, 1100, 1.0e8f, grade, 45, fcd, ftd,
+                                   1260, 0, 280, 330, 1);
+        });
+        EXPECT_EQ(report.find("  情况 6   腹板不满足 γ0*V < 0.51*SQRT(FCU_K)*b*h0(N)(新公规第 5.2.9 条)") !=
+                      std::string::npos,
+                  c.message)
+            << report;
+        if (c.failed) {
+            EXPECT_EQ(s.AVS, kFailed);
+        } else {
+            EXPECT_FLOAT_EQ(s.AVS, new_edition::VV5271(c.factor * limit, grade, B, H0, GAMA0, 1260, 0, 280, 1));
+        }
+        EXPECT_EQ(s.ATS, 0.0f);
+        EXPECT_EQ(s.ATL, 0.0f);
+    }
+    // Below the lower limit 0.5·ftd·b·h0/γ0 no stirrups are computed.
+    const PanelSteel none = new_edition::TVACT(5, 5, 0, 0.4f * ftd * B * H0, GAMA0, B, H0, 1100, 1.0e8f, grade, 45,
+                                               fcd, ftd, 1260, 0, 280, 330, 1);
+    EXPECT_EQ(none.AVS, 0.0f);
+}
+
+TEST(SkloPanels, NewEditionShearWithTorsion) {
+    const int32_t grade = 40;
+    const float fcd = 18.4f, ftd = 1.65f;
+    // A thin panel: the message and no steel.
+    PanelSteel thin;
+    const std::string report = report_of([&] {
+        thin = new_edition::TVACT(7, 1, 5.0e7f, 3.0e5f, 1.0f, 100, 1000, 1100, 1.0e7f, grade, 40, fcd, ftd, 1260, 0,
+                                  280, 330, 1);
+    });
+    EXPECT_NE(report.find("剪扭构件的高厚比大于 6，H= 1000.00 B=  100.00 H0/B=   10.00"), std::string::npos) << report;
+    EXPECT_EQ(thin.AVS + thin.ATS + thin.ATL, 0.0f);
+    // Too small a section: all three marked and the message of clause 5.5.3.
+    PanelSteel small;
+    const std::string failed = report_of([&] {
+        small = new_edition::TVACT(8, 5, 4.0e8f, 2.0e6f, 1.0f, 400, 1000, 1100, 5.0e7f, grade, 40, fcd, ftd, 1260, 0,
+                                   280, 330, 1);
+    });
+    EXPECT_EQ(small.AVS, kFailed);
+    EXPECT_EQ(small.ATS, kFailed);
+    EXPECT_EQ(small.ATL, kFailed);
+    EXPECT_NE(failed.find("  情况 8   腹板不满足 GAMA0*(V/B/H0+T/WT) <= 0.25*SQRT(fcu_k) (新公规公式 5.5.3-1)"),
+              std::string::npos)
+        << failed;
+    // Within the limits both steels are designed; the shear term carries no tendon share.
+    const PanelSteel both = new_edition::TVACT(5, 5, 2.0e7f, 6.0e5f, 1.0f, 400, 1000, 1100, 5.0e7f, grade, 40, fcd,
+                                               ftd, 1260, 500, 280, 330, 1);
+    EXPECT_FLOAT_EQ(both.AVS, new_edition::VV5271(6.0e5f, grade, 400, 1000, 1.0f, 1260, 0, 280, 1));
+    EXPECT_GT(both.ATS, 0.0f);
+    EXPECT_GT(both.ATL, 0.0f);
+}
+
+TEST(SkloPanels, OldEditionFormulas) {
+    const float Ra = 20.25f, Rl = 1.95f, fsv = 240, fyl = 340, KGC = old_edition::KGC, KGS = old_edition::KGS;
+    // Shear alone: the concrete and the prestress share 0.07·KGC·Ra·b·h0 + 0.05·NP0.
+    const float share = 0.07f * KGC * Ra * 400 * 1500 + 0.05f * 2.0e6f;
+    EXPECT_EQ(old_edition::VV4231(0.99f * share, Ra, 400, 1500, fsv, 2.0e6f, KGC, KGS), 0.0f);
+    EXPECT_NEAR(old_edition::VV4231(share + 1.0e5f, Ra, 400, 1500, fsv, 2.0e6f, KGC, KGS),
+                1.0e5 / (KGS * fsv * 1500) * 2 / 3, 1e-4);
+    // Shear and torsion between 0.7·Rl·KGC and 0.25·Ra·KGC: designed; above: marked.
+    const PanelSteel designed =
+        old_edition::TVACT(5, 5, 6.0e7f, 6.0e5f, 400, 1500, 1600, 5.0e7f, 40, Ra, Rl, fsv, fyl, 1.0e6f, 6.4e5f, KGC, KGS);
+    EXPECT_GT(designed.AVS, 0.0f);
+    EXPECT_GT(designed.ATS, 0.0f);
+    EXPECT_NEAR(designed.ATL, designed.ATS / fyl * zonx::torsion_core(400, 1600, 40).Ucor * fsv * 1.2f, 1e-3);
+    PanelSteel failed;
+    const std::string report = report_of([&] {
+        failed = old_edition::TVACT(6, 2, 6.0e8f, 3.0e6f, 400, 1500, 1600, 5.0e7f, 40, Ra, Rl, fsv, fyl, 0, 6.4e5f,
+                                    KGC, KGS);
+    });
+    EXPECT_EQ(failed.AVS, kFailed);
+    EXPECT_EQ(failed.ATL, kFailed);
+    EXPECT_NE(report.find("  情况 6 右上翼不满足 V/B/H0+T/WT < 0.25*fc*GAMAB/GAMABC (混规公式 4.3.1-1)"),
+              std::string::npos)
+        << report;
+    // Without torsion steel (strength 0) no torsion bars are designed, and a panel without area
+    // takes no axial stress.
+    PanelSteel pure;
+    old_edition::TT4331(8.0e7f, Rl, fsv, 0, 5.0e7f, zonx::torsion_core(400, 1600, 40), KGC, KGS, 1.0e6f, 0, pure);
+    EXPECT_GT(pure.ATS, 0.0f);
+    EXPECT_EQ(pure.ATL, 0.0f);
+}
+
+TEST(SkloPanels, BoxWebDepth) {
+    struct Case {
+        float VS[7], TS[5];
+        bool arc;
+        float HW;
+    };
+    const Case cases[] = {
+        // both bottom flanges: the thinner top and bottom flange
+        {{0, -500, 0, 1000, 1000, 1000, 0}, {250, 200, 220, 240, 300}, false, 1500 + 110 + 100},
+        // only the left bottom flange
+        {{0, -500, 0, 1000, 1000, 1000, 0}, {250, 200, 220, 0, 300}, false, 1500 + 125 + 110},
+        // a T-beam: no bottom flanges
+        {{0, -500, 0, 1000, 1000, 1000, 0}, {250, 200, 0, 0, 300}, false, 1500 + 100},
+        // an arc bottom deepest at point 6: its flange
+        {{0, -500, 0, 1000, 1000, 1200, 0}, {250, 200, 220, 240, 300}, true, 1700 + 120 + 100},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(HBOX(c.VS, c.TS, c.arc), c.HW);
+}
+
+// bf 1500, b 500, h0 1000 mm, fcd 18.4, fsd 280, Md 1000 kN·m, no tendons: the zone stays in
+// the flange, x = h0·(1 − √(1 − 2·Md/(fcd·bf·h0²))) = 36.91 mm and As = fcd·bf·x/fsd = 3639 mm².
+TEST(SkloFlexure, SectionWithoutTendonsByHand) {
+    using namespace new_edition;
+    const CompressionZone z{500, 500, 500, 200, 200};
+    float As = 0;
+    MM5(1, 1.0f, 1.0e9f, z, 1050, 50, 18.4f, 280, 1260, {}, As);
+    const float x = X_NEW(1.0f, 1.0e9f, z, 1000, 18.4f);
+    EXPECT_NEAR(x, 36.91f, 0.005f);
+    EXPECT_NEAR(As, 3639.0f, 0.5f);
+    // The same area whatever the first estimate.
+    float again = 5000;
+    MM5(1, 1.0f, 1.0e9f, z, 1050, 50, 18.4f, 280, 1260, {}, again);
+    EXPECT_NEAR(again, As, 0.01f);
+}
+
+TEST(SkloFlexure, ZoneShapesAndTendons) {
+    using namespace new_edition;
+    // Without flange widths (a hogging slab or T-beam) the zone is the web's rectangle: hf = 0.
+    const CompressionZone rectangle{500, 0, 0, 0, 0};
+    EXPECT_EQ(mean_flange(rectangle), 0.0f);
+    const float x = X_NEW(1.0f, 1.0e9f, rectangle, 1000, 18.4f);
+    EXPECT_NEAR(x, 1000 * (1 - std::sqrt(1 - 2 * 1.0e9 / (18.4 * 500 * 1.0e6))), 0.01);
+    EXPECT_NEAR(AGCASE(x, rectangle, 18.4f, 280, 0, 1260), 18.4 * 500 * x / 280, 0.05);
+    // A zone deeper than the flange: the web below the flange and the flanges whole.
+    const CompressionZone t{300, 400, 400, 150, 150};
+    const float deep = X_NEW(1.0f, 6.0e9f, t, 1400, 18.4f);
+    EXPECT_GT(deep, 150.0f);
+    const double A = (6.0e9 / 18.4 - (1400 - 75.0) * 800 * 150) / 300;
+    EXPECT_NEAR(deep, 1400 * (1 - std::sqrt(1 - 2 * A / (1400.0 * 1400))), 0.05);
+    // A moment the concrete cannot carry gives x = h0.
+    EXPECT_EQ(X_NEW(1.0f, 1.0e12f, t, 1400, 18.4f), 1400.0f);
+    // Tendons below the zone carry fpd·Ap; the steel's share drops by fpd·Ap/fsd, and a tendon in
+    // the compression zone does not count.
+    const std::vector<GroupTendon> group{{1300, 500}, {10, 800}};
+    const TensionTendons below = AYAY1(1, 40, 1400, group);
+    EXPECT_FLOAT_EQ(below.area, 500);
+    EXPECT_FLOAT_EQ(below.depth, 1300);
+    const TensionTendons hogging = AYAY1(2, 40, 1400, group);  // depths from the bottom: 100 and 1390
+    EXPECT_FLOAT_EQ(hogging.area, 1300);
+    float with = 0, without = 0;
+    MM5(1, 1.0f, 3.0e9f, t, 1450, 50, 18.4f, 280, 1260, group, with);
+    MM5(1, 1.0f, 3.0e9f, t, 1450, 50, 18.4f, 280, 1260, {}, without);
+    EXPECT_LT(with, without - 1260.0f * 500 / 280 * 0.9f);
+    // Tendons enough for the moment: no ordinary steel.
+    float none = 0;
+    MM5(1, 1.0f, 1.0e8f, t, 1450, 50, 18.4f, 280, 1260, {{1300, 2000}}, none);
+    EXPECT_EQ(none, 0.0f);
+}
+
+}  // namespace
+}  // namespace sklo

@@ -1,0 +1,458 @@
+// sklo_2: the ordinary reinforcement of a prestressed girder by "JTG D62-2004". For every girder
+// of the girder list, every service stage after the deck stage and every computing section it
+// designs the bending steel of the top and the bottom face with the tendons of the section, and
+// the stirrups and torsion steel of the web and the flanges; the largest requirement of every
+// section over the stages goes to the girder's tables in .SKL.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engines/sklo/clauses.h"
+#include "engines/sklo/flexure_2.h"
+#include "engines/sklo/materials.h"
+#include "engines/sklo/readers.h"
+#include "engines/sklo/report.h"
+#include "engines/sklo/sklo.h"
+#include "engines/shared/stage_data.h"
+#include "runtime/fortran/io.h"
+
+namespace sklo::new_edition {
+
+using engine::skip;
+
+namespace {
+
+constexpr int kLog = engine::kLogUnit, k0A4 = 29;
+
+struct Engine {
+    engine::Project project;
+    std::string title1, title2;
+    engine::GeneralData g;
+    engine::RepresentedGirders girders;
+    Vec RR0{"RR0", kMaxElements + 1};
+    int32_t MC = 0;
+    float E = 0;
+    int32_t NI = 0;
+    std::vector<int32_t> nodes;
+    int32_t second_flag = 0;
+    Ints anchorage{"NAG", kMaxElements + 1};
+    prestress::DesignData design;
+    StageScan stages;
+    SteelData steel;
+    float fcd = 0, ftd = 0, fsd = 0, xib = 0, fsv = 0, fsdl = 0;
+    float bar_area = 0, stirrup_area = 0, torsion_area = 0;
+    float stirrup_line = 0;  // distance of the stirrup line from the face, mm
+    float As = 0;            // the area of the last flexural design, first estimate of the next
+};
+
+void edition_guard(const engine::Project& project) {
+    ftn::open(kUnitInput, project.file(".0A7"), ftn::Status::Old);
+    ftn::scan_key(kUnitInput, 8, "依据规范");
+    int32_t flag = 0;
+    ftn::read_list(kUnitInput, flag);
+    ftn::close(kUnitInput);
+    if (flag == 0) {
+        ftn::write_list(ftn::kConsole, " 依据老规范进行强度验算，本程序不运行");
+        engine::write_stop_line();
+        ftn::stop();
+    }
+}
+
+void read_general_data(Engine& e) {
+    const int u = kUnitInput;
+    ftn::open(u, e.project.file(".0AA"), ftn::Status::Old);
+    ftn::read(u, "(2A16)", e.title1, e.title2);
+    engine::read_general_values(u, e.g);
+    e.girders = engine::represented_girders(e.project, k0A4, e.g.NG);
+    if (e.girders.NG > kMaxGirders)
+        engine::refuse("主梁数 NG=" + std::to_string(e.girders.NG) + " 超过本程序的上限 " + std::to_string(kMaxGirders));
+    if (e.g.M > kMaxElements)
+        engine::refuse("单元数 M=" + std::to_string(e.g.M) + " 超过本程序的上限 " + std::to_string(kMaxElements));
+    skip(u);
+    if (e.g.LD3 == 1) engine::pass_special_vehicle(u);
+    Ints isup{"isup", 251}, isup_2{"isup_2", 251}, isup_1{"isup_1", 251}, KTS{"KTS", kMaxElements + 1};
+    Vec LL{"LL", kMaxElements}, span{"span", 251}, span_2{"span_2", 251};
+    engine::read_node_lists(u, isup.section(1, e.g.NS), isup_2.section(1, e.g.NS_2), isup_1.section(1, e.g.NS_2),
+                            KTS.section(1, e.g.M + 1), e.RR0.section(1, e.g.M + 1), LL.section(1, e.g.M),
+                            span.section(1, e.g.NSPAN), span_2.section(1, e.g.NSPAN_2));
+    engine::pass_settlements(u, e.g.NS, e.g.NS_2);
+    skip(u);
+    ftn::read_list(u, e.MC, e.E);
+    ftn::close(u);
+}
+
+void read_sections(Engine& e) {
+    const int u = kUnitInput;
+    ftn::open(u, e.project.file(".IN1"), ftn::Status::Old);
+    ftn::scan_key(u, 3, " NI");
+    ftn::read_list(u, e.NI);
+    if (e.NI > kMaxSections)
+        engine::refuse("计算截面数 NI=" + std::to_string(e.NI) + " 超过本程序的上限 " + std::to_string(kMaxSections));
+    skip(u);
+    Ints first{"INF1", kMaxSections}, second{"INF2", kMaxSections};
+    ftn::read_list(u, first.section(1, e.NI), second.section(1, e.NI));
+    ftn::close(u);
+    for (int32_t i = 1; i <= e.NI; ++i) e.nodes.push_back(first(i));
+}
+
+void read_second_flag(Engine& e) {
+    ftn::open(k0A4, e.project.file(".0A7"), ftn::Status::Old);
+    ftn::scan_key(k0A4, 10, "依据规范: ");
+    ftn::read_list(k0A4, e.second_flag);
+    ftn::close(k0A4);
+}
+
+// The concrete strengths of the grade; a grade outside the table ends the run before the
+// report is created.
+void concrete_strengths(Engine& e) {
+    const Concrete c = CONCRETE(e.MC);
+    if (!c.message.empty()) ftn::write_list(ftn::kConsole, c.message);
+    if (c.refused) engine::refuse(c.message.substr(1) + " (混凝土标号 C" + std::to_string(e.MC) + ")");
+    e.fcd = c.compression;
+    e.ftd = c.tension;
+}
+
+void materials(Engine& e) {
+    e.steel = READ4(e.project);
+    e.steel.top_cover *= 10.0f;
+    e.steel.bottom_cover *= 10.0f;
+    e.steel.stirrup_cover *= 10.0f;
+    e.bar_area = bar_area(e.steel.bending_diameter);
+    e.stirrup_area = bar_area(e.steel.stirrup_diameter);
+    e.torsion_area = bar_area(e.steel.torsion_diameter);
+    const Steel bending = STELL(e.steel.bending_grade, e.MC);
+    e.fsd = bending.fsd;
+    e.xib = bending.XIB;
+    e.fsv = STELL(e.steel.stirrup_grade, e.MC).fsd;
+    // The report shows the torsion bars of open sections only; their strength serves every
+    // slab or T-beam section, also one of a box bridge, which would otherwise divide by 0.
+    e.fsdl = STELL(e.steel.torsion_grade, e.MC).fsd;
+    e.stirrup_line = e.steel.stirrup_cover + e.steel.stirrup_diameter;
+}
+
+void write_head(const Engine& e, bool open_section) {
+    const int u = kReportUnit;
+    ftn::write(u,
+               "(/,/,/,15X,'      预应力混凝土曲线梁中的普通钢筋数量计算程序',/,15X,'                      SKLO.EXE',/,/,"
+               "15X,'                ( 版本: 1995.02.01 )',/,/,15X,'         桥  名: ',2A16,/,"
+               "15X,'   =================================================',/,/,15X,'    本程序的理论依据:',/,/,"
+               "15X,'    公路钢筋混凝土及预应力混凝土桥涵设计规范 JTG D62-2004')",
+               e.title1, e.title2);
+    ftn::write(u, "(/,' 混凝土的标号 C=',I2,'   抗压强度设计值 fcd=',F8.2,' (Mpa)',/,"
+                  "'                      抗拉强度设计值 ftd=',F8.2,' (Mpa)')",
+               e.MC, e.fcd, e.ftd);
+    ftn::write(u, "(/,' 纵向抗弯钢筋的钢种=',A6,'   抗拉强度设计值 fsd=',F8.2,' (Mpa)',/,"
+                  "' 混凝土截面受压区高度与截面高度比 ξ≤',F6.2)",
+               steel_name(e.steel.bending_grade), e.fsd, e.xib);
+    ftn::write(u, "(' 纵向抗弯钢筋的直径 Φ =',1F4.0,' ( MM )')", e.steel.bending_diameter);
+    ftn::write(u, "(' 上缘纵向抗弯钢筋重心到混凝土上表面的距离=',F8.2,' (MM)')", e.steel.top_cover);
+    ftn::write(u, "(' 下缘纵向抗弯钢筋重心到混凝土下表面的距离=',F8.2,' (MM)')", e.steel.bottom_cover);
+    ftn::write(u, "(/,' 箍筋的钢种=        ',A6,'   抗拉强度设计值 fsd=',F8.2,' (Mpa)')",
+               steel_name(e.steel.stirrup_grade), e.fsv);
+    ftn::write(u, "(' 箍筋的直径 Φ =',1F4.0,' ( MM )')", e.steel.stirrup_diameter);
+    ftn::write(u, "(' 箍筋的净保护层厚度=',F10.2,'( MM )')", e.steel.stirrup_cover);
+    if (open_section) {
+        ftn::write(u, "(/,' 纵向抗扭钢筋的钢种=',A6,'   抗拉强度设计值 fsd=',F8.2,' (Mpa)')",
+                   steel_name(e.steel.torsion_grade), e.fsdl);
+        ftn::write(u, "(' 纵向抗扭钢筋的直径 Φ =',1F4.0,' ( MM )',/)", e.steel.torsion_diameter);
+    }
+    ftn::write(u, "(/,' 预应力钢筋(钢丝)的抗拉设计强度 Ry  =',F10.2,' Mpa',/,"
+                  "'                   抗压设计强度 Ry＇=',F10.2,' Mpa',/,"
+                  "'                       标准强度 Ryb =',F10.2,' Mpa',/,"
+                  "'                       弹性模量 Ey  =',F10.2,' Mpa')",
+               e.steel.fpd, e.steel.fpd_c, e.steel.fpk, e.steel.Ep);
+    if (e.girders.kind == "BOX")
+        ftn::write(u, "(/,/,' 本桥是箱形截面梁桥.',/,' 以下输出数据中, 腹板剪箍、左上剪箍、右上剪箍、左下剪箍、',"
+                      "'右下剪箍乘以箍筋间距,',/,' 即为各板块的一个剪力箍筋双肢截面积',/,/)");
+    else
+        ftn::write(u, "(/,/,' 本桥是开口截面梁桥.',/,' 以下输出数据中: ',/,"
+                      "' 腹板剪箍乘以箍筋间距, 即为腹板一个抗剪箍筋双肢截面积. ',/,"
+                      "' 腹板扭箍、顶板扭箍乘以箍筋间距, 即为各板块一个抗扭箍筋的单肢','截面积. ',/,/)");
+}
+
+// The section's tendons: the left group (tendons that reach the node from the left), the right
+// group, and the bent-tendon sum of the tendons passing the node.
+struct Groups {
+    std::vector<GroupTendon> left, right;
+    float APBSIN = 0;
+};
+Groups tendon_groups(const std::vector<Tendon>& tendons, int32_t node) {
+    Groups g;
+    for (const Tendon& t : tendons) {
+        if (t.area == 0.0f || !t.reaches(node)) continue;
+        const GroupTendon entry{t.ordinate(node) * 1000.0f, t.area * 100.0f};
+        if (t.M1 < node && node < t.M2) {
+            g.left.push_back(entry);
+            g.right.push_back(entry);
+            g.APBSIN += entry.area * std::sin(t.inclination(node));
+        } else if (t.M1 == node) {
+            g.right.push_back(entry);
+        } else {
+            g.left.push_back(entry);
+        }
+    }
+    return g;
+}
+
+// Depth, centroid distance from the top and from the bottom, and the web width of the section.
+struct Geometry {
+    float h = 0, yc = 0, hb = 0, b = 0;
+};
+Geometry section_geometry(const ISection& s, const std::string& kind, const std::string& code, int32_t girder,
+                          int32_t NG) {
+    const float* T = s.T;
+    const float* U = s.U;
+    const float* V = s.V;
+    Geometry g;
+    const float Lw = std::sqrt((U[4] - U[1]) * (U[4] - U[1]) + (V[4] - V[1]) * (V[4] - V[1]));
+    const float rise = std::fabs(V[4] - V[1]);
+    g.b = T[4] * (rise < 1.0e-10f ? 1.0f : Lw / rise);
+    g.h = V[4] - V[1];
+    if (T[2] > 0 && T[3] == 0) g.h += T[2] / 2 + T[0] / 2, g.yc = T[0] / 2 - V[1];
+    else if (T[2] == 0 && T[3] > 0) g.h += T[1] / 2 + T[3] / 2, g.yc = T[1] / 2 - V[1];
+    else if (T[2] > 0 && T[3] > 0) g.h += (T[0] + T[1] + T[2] + T[3]) / 4, g.yc = (T[0] + T[1]) / 4 - V[1];
+    else {
+        const float tf = std::max(T[0], T[1]);
+        g.h = V[4] - V[1] + tf / 2, g.yc = tf / 2 - V[1];
+    }
+    g.hb = g.h - g.yc;
+    if (kind == "PLAT") g.h = (T[0] + T[1]) / 2, g.yc = g.hb = g.h / 2;
+    if (code == "QAR") {
+        if (girder == 1) g.yc = T[1] / 2 - V[1], g.h = V[5] + g.yc, g.hb = V[5];
+        if (girder == NG) g.yc = T[0] / 2 - V[1], g.h = V[3] + g.yc, g.hb = V[3];
+    }
+    return g;
+}
+
+// The arc-bottom box's outer web in a hogging section.
+float outer_web(const ISection& s, int32_t girder, int32_t NG, float b) {
+    const float* U = s.U;
+    const float* V = s.V;
+    if (girder == 1) return s.T[3] * std::sqrt((U[4] - U[5]) * (U[4] - U[5]) + (V[4] - V[5]) * (V[4] - V[5])) / (V[5] - V[4]);
+    if (girder == NG) return s.T[2] * std::sqrt((U[4] - U[3]) * (U[4] - U[3]) + (V[4] - V[3]) * (V[4] - V[3])) / (V[3] - V[4]);
+    return b;
+}
+
+// The bending steel of moment rows 1 and 2 into `left` and `right` (the larger row).
+void flexure(Engine& e, const ISection& s, const Geometry& geo, const std::string& code, int32_t girder,
+             const CombinationRows& rows, const SecondaryForces& P, const Groups& groups, bool anchored,
+             SideDesign& left, SideDesign& right) {
+    for (int k = 0; k < 2; ++k) {
+        const float M = rows.moment[k];
+        const bool hogging = M < 0.0f;
+        CompressionZone z;
+        z.b = geo.b;
+        float cover = e.steel.bottom_cover;
+        if (hogging) {
+            z.bf1 = std::max(code == "QAR" ? s.Bm[0] : s.Bm[2] - z.b / 2, 0.0f);
+            z.bf2 = std::max(code == "QAR" ? s.Bm[1] : s.Bm[3] - z.b / 2, 0.0f);
+            z.hf1 = s.T[2], z.hf2 = s.T[3];
+            cover = e.steel.top_cover;
+            if (code == "QAR") z.b = outer_web(s, girder, e.girders.NG, z.b);
+        } else {
+            z.bf1 = s.Bm[0] - z.b / 2, z.bf2 = s.Bm[1] - z.b / 2;
+            z.hf1 = s.T[0], z.hf2 = s.T[1];
+        }
+        const auto design_moment = [&](float Pm) {
+            if (!hogging) return Pm >= 0.0f ? M + 1.2f * Pm : M + Pm;
+            return Pm <= 0.0f ? -1.2f * Pm - M : -(M + Pm);
+        };
+        const int32_t KS = hogging ? 2 : 1;
+        const auto area = [&](float Pm, const std::vector<GroupTendon>& group) {
+            MM5(KS, e.g.IMPORTANCE, design_moment(Pm), z, geo.h, cover, e.fcd, e.fsd, e.steel.fpd, group, e.As);
+            return e.As;
+        };
+        float a_left = 0, a_right = 0;
+        if (anchored) {
+            a_left = area(P.left.moment, groups.left);
+            a_right = area(P.right.moment, groups.right);
+        } else {
+            a_left = a_right = area((P.left.moment + P.right.moment) / 2.0f, groups.left);
+        }
+        float& held_left = hogging ? left.top : left.bottom;
+        float& held_right = hogging ? right.top : right.bottom;
+        held_left = std::max(held_left, a_left);
+        held_right = std::max(held_right, a_right);
+    }
+}
+
+// The stirrups and torsion steel of rows 5 to 8, by the kind of the section.
+SideDesign shear_torsion(const Engine& e, const ISection& s, const Geometry& geo, const std::string& kind,
+                         const std::string& code, int32_t girder, int32_t node, CombinationRows rows,
+                         float APBSIN, int32_t IALPHA) {
+    SideDesign d;
+    const float cb = e.steel.bottom_cover, ct = e.steel.top_cover, c = e.stirrup_line, g0 = e.g.IMPORTANCE;
+    const auto panel = [&](int32_t k, int32_t K, float T, float V, float b, float h0, float h, float WT) {
+        return TVACT(k, K, T, V, g0, b, h0, h, WT, e.MC, c, e.fcd, e.ftd, e.steel.fpd, APBSIN, e.fsv, e.fsdl, IALPHA);
+    };
+    const float* T = s.T;
+    for (int32_t k = 5; k <= 8; ++k) {
+        const float V = std::fabs(rows.shear[k - 1]);
+        if (kind == "PLAT") {
+            const float h = (T[0] + T[1]) / 2, b = s.Bm[0] + s.Bm[1];
+            const float WT = (3 * b - h) * h * h / 6;
+            const PanelSteel p = panel(k, 5, std::fabs(rows.torque[k - 1]), V, b, h - cb / 2 - ct / 2, h, WT);
+            d.raise({0, 0, p.AVS, p.ATS, p.ATL, {}});
+        } else if (kind == "TTTT") {
+            const float torque = std::fabs(e.RR0(node)) > 800.0f ? 0.0f : rows.torque[k - 1];
+            const float tf = std::max(T[0], T[1]);
+            const float h = s.V[4] - s.V[1] + tf / 2;
+            const float Ww = (3 * h - T[4]) * T[4] * T[4] / 6;
+            const float bw1 = std::min(s.Bm[0], T[4] / 2 + 6 * T[0]), bw2 = std::min(s.Bm[1], T[4] / 2 + 6 * T[1]);
+            const float W1 = (3 * bw1 - T[0]) * T[0] * T[0] / 2, W2 = (3 * bw2 - T[1]) * T[1] * T[1] / 2;
+            const float W = Ww + W1 + W2;
+            const PanelSteel web = panel(k, 5, std::fabs(torque * Ww / W), V, T[4], h - cb / 2 - ct / 2, h, Ww);
+            const PanelSteel f1 = panel(k, 1, std::fabs(torque * W1 / W), 0, T[0], bw1, bw1, W1);
+            const PanelSteel f2 = panel(k, 2, std::fabs(torque * W2 / W), 0, T[1], bw2, bw2, W2);
+            d.raise({0, 0, web.AVS, web.ATS, web.ATL, {(f1.ATS + f2.ATS) / 2, f1.ATL + f2.ATL, 0, 0}});
+        } else {
+            const float h = HBOX(s.V, s.T, code == "QAR");
+            const float h0 = h - cb / 2 - ct / 2;
+            float b = geo.b;
+            if (code == "QAR") b = outer_web(s, girder, e.girders.NG, b);
+            SideDesign row;
+            const float limit = V529(e.MC, b, h0, g0);
+            if (V <= 1.05f * limit) {
+                if (V > limit) SECT10(k, 5, g0, V, b, h0, e.MC);
+                row.web_shear = VV5271(V, e.MC, b, h0, g0, e.steel.fpd, APBSIN, e.fsv, IALPHA);
+            } else {
+                row.web_shear = kFailed;
+                SECT10(k, 5, g0, V, b, h0, e.MC);
+            }
+            const float Q = rows.shear[k - 1], QL = rows.left_flow[k - 1], QR = rows.right_flow[k - 1];
+            const float r2 = s.V[1] / s.Iu, r5 = s.V[4] / s.Iu;
+            const float plate_shear[4] = {r2 * Q * s.Bm[0] * s.Bm[0] * T[0] / 2 + QL * s.B[0],
+                                          -r2 * Q * s.Bm[1] * s.Bm[1] * T[1] / 2 + QR * s.B[1],
+                                          -r5 * Q * s.Bm[2] * s.Bm[2] * T[2] / 2 + QL * s.B[2],
+                                          r5 * Q * s.Bm[3] * s.Bm[3] * T[3] / 2 + QR * s.B[3]};
+            for (int32_t j = 1; j <= 4; ++j) {
+                const float t = T[j - 1], w = s.B[j - 1], Vj = std::fabs(plate_shear[j - 1]);
+                if (t < 1.0e-5f || w < 1.0e-5f) continue;
+                const float plate_limit = V529(e.MC, t, w, g0);
+                if (Vj <= plate_limit) continue;
+                SECT10(k, j, g0, Vj, t, w, e.MC);
+                row.flange[j - 1] = Vj <= 1.05f * plate_limit
+                                        ? VV5271(Vj, e.MC, t, w, g0, e.steel.fpd, APBSIN, e.fsv, IALPHA)
+                                        : kFailed;
+            }
+            d.raise(row);
+        }
+    }
+    return d;
+}
+
+struct Girder {
+    int32_t number = 0, position = 0;
+    std::vector<Tendon> tendons;
+    std::vector<SectionDesign> design;
+    std::string held_kind;  // the kind of the last section checked
+};
+
+void check_section(Engine& e, Girder& gd, int32_t stage, int32_t i, int32_t IALPHA) {
+    const int32_t node = e.nodes[static_cast<std::size_t>(i - 1)];
+    const ISection s = UVSBTG(gd.number, i);
+    const std::string kind = section_kind(s);
+    gd.held_kind = kind;
+    for (int unit : {kReportUnit, kLog})
+        ftn::write(unit, "(10X,'主  梁  号  =',I2,5X,'截   面  号  =',I4)", gd.number, node);
+    const bool box = kind != "PLAT" && kind != "TTTT";
+    const int32_t base = block_base(stage, e.stages.NSTD2, e.girders.NG_TRUE, e.NI, gd.position, i);
+    const CombinationRows rows = read_rows(base, box);
+    const SecondaryForces P = e.second_flag == 1 ? PFORCE_2(stage, e.stages.NSTD2, gd.number, node, e.g.M)
+                                                 : SecondaryForces{};
+    const Geometry geo = section_geometry(s, kind, e.girders.kind, gd.number, e.girders.NG);
+    const Groups groups = tendon_groups(gd.tendons, node);
+    const bool anchored = e.anchorage(node) != 0;
+    SectionDesign now;
+    flexure(e, s, geo, e.girders.kind, gd.number, rows, P, groups, anchored, now.left, now.right);
+    const SideDesign st =
+        shear_torsion(e, s, geo, kind, e.girders.kind, gd.number, node, rows, groups.APBSIN, IALPHA);
+    for (SideDesign* side : {&now.left, &now.right}) {
+        const float top = side->top, bottom = side->bottom;
+        *side = st;
+        side->top = top, side->bottom = bottom;
+    }
+    SectionDesign& held = gd.design[static_cast<std::size_t>(i - 1)];
+    held.left.raise(now.left);
+    held.right.raise(now.right);
+}
+
+void girder_tables(const Engine& e, const Girder& gd) {
+    GirderTables t;
+    t.girder = gd.number;
+    // Without a checked stage the kind is that of the girder's last section.
+    t.held_kind = gd.held_kind.empty() ? section_kind(UVSBTG(gd.number, e.NI)) : gd.held_kind;
+    t.nodes = e.nodes;
+    t.design = gd.design;
+    t.bar_area = e.bar_area, t.stirrup_area = e.stirrup_area, t.torsion_area = e.torsion_area;
+    for (int32_t i = 1; i <= e.NI; ++i) {
+        t.anchored.push_back(e.anchorage(e.nodes[static_cast<std::size_t>(i - 1)]) != 0);
+        t.sections.push_back(UVSBTG(gd.number, i));
+        t.first_girder.push_back(gd.number == 1 ? t.sections.back() : UVSBTG(1, e.NI));
+    }
+    write_girder_tables(t);
+}
+
+}  // namespace
+
+void run() {
+    Engine e;
+    e.project = engine::start("SKLO");
+    edition_guard(e.project);
+    read_general_data(e);
+    read_sections(e);
+    read_second_flag(e);
+    engine::read_anchorage(e.project, 2, e.g.M, e.anchorage);
+    concrete_strengths(e);
+    const bool open_section = e.girders.kind == "TTT" || e.girders.kind == "PLA";
+
+    prestress::READ1(kUnit0P, e.project.file(".0P1"), e.design);
+    int32_t KCMODE = 0, MAXNT = 0, M1M2 = 0, MAXDD = 0;
+    prestress::M1M2READ2(kUnit0P, e.project.file(".0P2"), e.girders.NG, KCMODE, MAXNT, M1M2, MAXDD);
+    e.stages = scan_stages(e.project, e.design, e.g.M, e.girders.NG, MAXNT);
+    for (int32_t g = 1; g <= e.girders.NG; ++g) {
+        const std::vector<Tendon> spans = READ2(e.project, e.girders.NG, g);
+        for (const Tendon& t : spans)
+            if (!e.stages.is_installed(g, t.number))
+                ftn::write(kLog, "(' 提醒: 主梁',I3,' 第',I3,' 号索未被安装, 强度验算时将不考虑该索。')", g, t.number);
+    }
+    materials(e);
+
+    ftn::open(kReportUnit, e.project.file(".SKL"), ftn::Status::Replace);
+    write_head(e, open_section);
+    ftn::open(kUnit111, e.project.file(".111"), ftn::Status::Old);
+    ftn::open(kUnit666, e.project.file(".666"), ftn::Status::Old, {ftn::Access::Direct, ftn::Form::Formatted, 80});
+    // The tendon stresses of moyx, which this engine follows in its chain: the stresses of the
+    // tendons in the compression zone enter no design value, so only the file is asked for.
+    ftn::open(kUnitMO1, e.project.file(".MO1"), ftn::Status::Old, {ftn::Access::Direct, ftn::Form::Formatted, 80});
+    if (e.second_flag == 1) ftn::open(kUnitJX2, e.project.file(".JX2"), ftn::Status::Old);
+
+    for (int32_t number = 1; number <= e.girders.NG; ++number) {
+        const int32_t position = prestress::represented_position(e.girders.G_NUMBER, e.girders.NG_TRUE, number);
+        if (position == 0) continue;
+        ftn::write_list(kLog);
+        Girder gd;
+        gd.number = number, gd.position = position;
+        gd.tendons = YYAYCITA(e.project, e.girders, e.stages, number,
+                              static_cast<int32_t>(READ2(e.project, e.girders.NG, number).size()));
+        gd.design.resize(static_cast<std::size_t>(e.NI));
+        for (int32_t stage = e.stages.NSTD2 + 1; stage <= e.stages.NSTAGE; ++stage) {
+            const std::string rule(63, '#');
+            ftn::write(kLog, "(A)", rule);
+            ftn::write(kLog, "('     对主梁',I3,' 在计算阶段=',I3,' 的强度进行验算')", number, stage);
+            ftn::write(kLog, "(A)", rule);
+            ftn::write_list(kLog);
+            std::vector<int32_t> IALPHA;
+            for (int32_t i = 1; i <= e.NI; ++i)
+                IALPHA.push_back(row2_moment(block_base(stage, e.stages.NSTD2, e.girders.NG_TRUE, e.NI, position, i)) < 0
+                                     ? -1
+                                     : 1);
+            for (int32_t i = 1; i <= e.NI; ++i) check_section(e, gd, stage, i, IALPHA[static_cast<std::size_t>(i - 1)]);
+        }
+        girder_tables(e, gd);
+    }
+    ftn::write(kLog, "(/,/,/,' 配筋计算结束.',/,/,' 请打印文件  ',1A4,'.SKL',/,/)", e.project.entry.main_name);
+    engine::write_stop_line();
+}
+
+}  // namespace sklo::new_edition
