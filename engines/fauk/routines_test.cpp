@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engines/fauk/stress.h"
+#include "engines/fauk/fauk.h"
 #include "engines/shared/testing/stage_force_file.h"
 #include "runtime/fortran/io.h"
 #include "runtime/process/testing/program_folder.h"
@@ -105,6 +105,27 @@ TEST(Stresses, ExtremesKeepTheFirstRowOfEqualValues) {
     EXPECT_EQ(x.smallest(3), -1.0f);
     EXPECT_EQ(x.row_smallest(3), 1);
     EXPECT_EQ(x.row_SZL(1), 0);  // another point untouched
+}
+
+TEST(Allowable, StressesOfTheOldEditionByGradeAndClass) {
+    struct Case {
+        int32_t MC, Partial_p;
+        float Ra, Rl;
+    };
+    for (const Case& c : {Case{40, 1, 14.0f, -2.08f},   // class A: -0.8 * 2.6
+                          Case{40, 0, 14.0f, 0.0f},     // full prestress
+                          Case{45, 2, 15.75f, -4.55f},  // class B: -(4.1 + 0.09 * 5)
+                          Case{55, 2, 19.25f, -5.0f},
+                          Case{25, 2, 8.75f, 0.0f},
+                          Case{35, 1, 12.25f, -1.88f},  // -0.8 * 2.35 between the table's points
+                          Case{15, 1, 5.25f, -1.04f},
+                          Case{60, 1, 21.0f, -2.72f}}) {
+        SCOPED_TRACE(c.MC);
+        const Allowable a = allowable_stresses(c.MC, c.Partial_p);
+        EXPECT_NEAR(a.Ra, c.Ra, 1e-5);
+        EXPECT_NEAR(a.Rl, c.Rl, 1e-5);
+    }
+    for (int32_t MC : {14, 61}) EXPECT_FALSE(RAB(MC).known || RLB(MC).known) << MC;
 }
 
 TEST(SectionData, BarSpacingCheckPointDepthsAndRotation) {
