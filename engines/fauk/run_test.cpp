@@ -76,6 +76,11 @@ std::size_t find(const Lines& lines, const std::string& line, std::size_t from =
     return static_cast<std::size_t>(at - lines.begin());
 }
 
+std::size_t find_prefix(const Lines& lines, const std::string& prefix) {
+    const auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    return static_cast<std::size_t>(at - lines.begin());
+}
+
 std::size_t count_prefix(const Lines& lines, const std::string& prefix) {
     return static_cast<std::size_t>(
         std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
@@ -230,6 +235,50 @@ TEST(FaukRun, ListsTakeEveryExaminedSection) {
         ASSERT_LT(tension, lines.size());
         EXPECT_EQ(lines[tension + 21], ftn::write_text("(I6)", 201));  // 21 records of ten
     }
+}
+
+// The section kinds that change what is read: precast T-beams take the areas of .SE6 (4 m2) in
+// stage 1 only, the arc-bottom box its bottom ordinate from the girder height of .HA4 (2.5 m),
+// and a hollow slab checks the girders of its list by their numbers.
+TEST(FaukRun, SectionKinds) {
+    struct Case {
+        const char* kind;
+        Lines first, second;  // lines of the first girder's tables in stages 1 and 2
+    };
+    const Case cases[] = {
+        {"TTT", {"              1.0000        2.5000        2.5000"}, {"       1.000       1.000    2       2.000    2"}},
+        // bottom (10000/5 - 500 * 1.5 / 2) / 1000 at 2.5 m; in service row 2 with temperature
+        // (7500/5 - 1500 * 1.5 / 2) / 1000 - 1.5 and (8500/5 - 1500 * 1.5 / 2) / 1000 + 2
+        {"QAR", {"              2.5000        1.6250        1.6250"}, {"       2.500      -1.125    2       2.575    2"}},
+        {"HOL", {"    主梁   5  ================================="}, {"    主梁   5  ==============================="}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ProgramFolder folder;
+        StressProject p = project();
+        p.kind = c.kind;
+        p.OPT4 = 0;
+        if (p.hollow()) p.NG = 3, p.G_NUMBER = {5, 4, 3, 6, 2, 1};
+        p.forces = [p](int32_t, int32_t t, int32_t b) { return stage_forces(p, t, b); };
+        const EngineRun r = run_fauk(folder, p);
+        ASSERT_EQ(r.result.status, 0) << r.result.err;
+        const Lines first = stage_lines(r.report, 1), second = stage_lines(r.report, 2);
+        for (const std::string& l : c.first) EXPECT_NE(find_prefix(first, l), first.size()) << l;
+        for (const std::string& l : c.second) EXPECT_NE(find_prefix(second, l), second.size()) << l;
+        EXPECT_EQ(count_prefix(second, "    主梁"), p.hollow() ? 6u : 1u);
+    }
+}
+
+TEST(FaukRun, GirderListBeyondTheSectionFilesIsRefused) {
+    ProgramFolder folder;
+    StressProject p = project();
+    p.kind = "HOL";
+    p.NG = 2, p.G_NUMBER = {5, 4, 3, 1, 2, 1};  // the section files hold girders 1 to 4
+    const EngineRun r = run_fauk(folder, p);
+    EXPECT_NE(r.result.status, 0);
+    EXPECT_FALSE(engine::testing::has_stop_line(r.log));
+    ASSERT_FALSE(r.log.empty());
+    EXPECT_EQ(r.log.back(), " 主梁表中的主梁号 5 不在截面数据的主梁 1 - 4 之中，计算终止");
 }
 
 TEST(FaukRun, DeclinesUnderTheNewEdition) {

@@ -41,7 +41,9 @@ using CombinationValues = std::function<CombinationBlock(int32_t s, int32_t IG, 
 struct StressProject {
     std::string name = "FK";
     int32_t code = 0;          // the Code edition flag of .0A7
-    std::string kind = "BOX";  // the section kind of .0A4 and .002 (BOX, QAR, TTT)
+    std::string kind = "BOX";  // the section kind of .0A4 and .002 (BOX, QAR, TTT, HOL)
+    int32_t nhol = 1;          // hollow slab: holes per slab; the section files hold NG (nhol + 1) girders
+    std::vector<int32_t> G_NUMBER{};  // hollow slab: the 3 (nhol + 1) girders of the girder list
     int32_t OPT4 = 1;          // T-beams: 0 precast, 1 cast in place
     int32_t M = 2, NG = 1;
     int32_t MC = 40, Partial_p = 1;
@@ -56,7 +58,12 @@ struct StressProject {
     CombinationValues combinations = [](int32_t, int32_t, int32_t) { return CombinationBlock{}; };
 
     int32_t NI() const { return static_cast<int32_t>(sections.size()); }
+    bool hollow() const { return kind == "HOL"; }
+    // The girders of the section files.
+    int32_t section_girders() const { return hollow() ? NG * (nhol + 1) : NG; }
+    // The girder list.
     std::vector<int32_t> girders() const {
+        if (hollow()) return G_NUMBER;
         std::vector<int32_t> g;
         for (int32_t j = 1; j <= NG; ++j) g.push_back(j);
         return g;
@@ -108,13 +115,13 @@ inline void write_section_files(const process::testing::ProgramFolder& folder, c
     std::string se3, pda, se4, se6;
     const auto each_girder = [&](std::vector<float> v) {
         std::vector<float> all;
-        for (int32_t j = 1; j <= p.NG; ++j) all.insert(all.end(), v.begin(), v.end());
+        for (int32_t j = 1; j <= p.section_girders(); ++j) all.insert(all.end(), v.begin(), v.end());
         return all;
     };
     for (int32_t i = 1; i <= p.M + 1; ++i) {
         se3 += " PH,EPH,SIUU FOR EACH SECTION, CUT0(包桥面,不包横隔)(KN/M)\n" + six_per_record({1, 2, 3, 4});
         se3 += " (GIU(J),GID(J),GAA(J),GIV(J),J=1,NG) OF ALL SECT.\n";
-        for (int32_t j = 1; j <= p.NG; ++j) se3 += six_per_record({2, 1, 5, 3});
+        for (int32_t j = 1; j <= p.section_girders(); ++j) se3 += six_per_record({2, 1, 5, 3});
         se3 += " (T1.T2(J).J=1.NG-1)\n" + six_per_record({0.2f}) + six_per_record({0.2f});
 
         pda += " (UUG7(I),I=1,NG)\n" + six_per_record(each_girder({0}));
@@ -129,12 +136,12 @@ inline void write_section_files(const process::testing::ProgramFolder& folder, c
         pda += " KB---从顶面向下量起, 下核心的位置\n" + six_per_record(each_girder({1.5f}));
 
         se4 += ftn::write_text("(I5,A)", i, "   --- 计算截面号, 下为沿梁高5个点的 S/B/I") + "\n";
-        for (int32_t j = 1; j <= p.NG; ++j)
+        for (int32_t j = 1; j <= p.section_girders(); ++j)
             se4 += ftn::write_text("(' 主梁 J=',I2,' 梁顶,顶板下沿,形心,底板上沿,梁底5点的 S/B/I, B')", j) + "\n" +
                    six_per_record({0, 0.3f, 0.5f, 0.3f, 0, 0.4f});
         for (int32_t m = 1; m <= 2; ++m) {
             se4 += ftn::write_text("('      计算截面号:',I3,'  竖温度模式',I1,'  正截面温度自应力')", i, m) + "\n";
-            for (int32_t j = 1; j <= p.NG; ++j)
+            for (int32_t j = 1; j <= p.section_girders(); ++j)
                 se4 += ftn::write_text("(' 主梁 J=',I2,' 梁顶,顶面下0.5M,形心,底面上0.45M,梁底5点的自应力(KN/M**2):')", j) +
                        "\n" + six_per_record(m == 1 ? std::vector<float>{1000, 0, -500, 0, 2000}
                                                     : std::vector<float>{-800, 0, 300, 0, -1500});
@@ -189,8 +196,9 @@ inline void write_combination_files(const process::testing::ProgramFolder& folde
     yelmat::open_result_files(*y);
     for (int32_t s = p.NSTD2 + 1; s <= p.NSTAGE; ++s) {
         y->stage = s;
-        for (int32_t IG = 1; IG <= p.NG; ++IG) {
-            y->girder = IG;
+        const std::vector<int32_t> list = p.girders();
+        for (int32_t IG = 1; IG <= static_cast<int32_t>(list.size()); ++IG) {
+            y->girder = list[static_cast<std::size_t>(IG - 1)];
             for (int32_t J = 1; J <= p.NI(); ++J) {
                 const CombinationBlock b = p.combinations(s, IG, J);
                 engine::girder::CaseRows rows{};
@@ -216,7 +224,10 @@ inline void write_stress_project(const process::testing::ProgramFolder& folder, 
     folder.write("GuestTitle", project::project_list_bytes({project::make_entry(p.name, "示例", folder.project())}));
     const std::string at = "project/" + p.name;
     folder.write_text(at + ".0AA", general_data(p));
-    folder.write_text(at + ".0A4", p.kind + " SECTION TYPE\n");
+    folder.write_text(at + ".0A4", p.hollow() ? "HOLLOW_P SECTION TYPE\n 1\n " + std::to_string(p.NG) + " " +
+                                                    std::to_string(p.nhol) + " 1          -- ng  nhol hol_mid(1)\n" +
+                                                    " G_NUMBER(i) i=1 to 3*(nhol+1)\n" + join(p.G_NUMBER) + "\n"
+                                              : p.kind + " SECTION TYPE\n");
     folder.write_text(at + ".002", p.kind + "\n" + (p.kind == "TTT" ? "OPT4\n " + std::to_string(p.OPT4) + "\n" : ""));
     folder.write_text(at + ".0A7", "荷载\n依据规范\n " + std::to_string(p.code) + "\n");
     folder.write_text(at + ".IN1", " NI   计算截面数\n " + std::to_string(p.NI()) + "\n 截面号\n" + join(p.sections) +
