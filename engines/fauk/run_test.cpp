@@ -237,20 +237,24 @@ TEST(FaukRun, ListsTakeEveryExaminedSection) {
     }
 }
 
-// The section kinds that change what is read: precast T-beams take the areas of .SE6 (4 m2) in
+// The section data that change what is read: precast T-beams take the areas of .SE6 (4 m2) in
 // stage 1 only, the arc-bottom box its bottom ordinate from the girder height of .HA4 (2.5 m),
-// and a hollow slab checks the girders of its list by their numbers.
-TEST(FaukRun, SectionKinds) {
+// a hollow slab checks the girders of its list by their numbers, and vertical bars of 200 kN at
+// 0.5 m in the 0.4 m web add a vertical stress of 1 MPa at the centroid.
+TEST(FaukRun, SectionKindsAndVerticalBars) {
     struct Case {
         const char* kind;
+        float Fy;
         Lines first, second;  // lines of the first girder's tables in stages 1 and 2
     };
     const Case cases[] = {
-        {"TTT", {"              1.0000        2.5000        2.5000"}, {"       1.000       1.000    2       2.000    2"}},
+        {"TTT", 0, {"              1.0000        2.5000        2.5000"}, {"       1.000       1.000    2       2.000    2"}},
         // bottom (10000/5 - 500 * 1.5 / 2) / 1000 at 2.5 m; in service row 2 with temperature
         // (7500/5 - 1500 * 1.5 / 2) / 1000 - 1.5 and (8500/5 - 1500 * 1.5 / 2) / 1000 + 2
-        {"QAR", {"              2.5000        1.6250        1.6250"}, {"       2.500      -1.125    2       2.575    2"}},
-        {"HOL", {"    主梁   5  ================================="}, {"    主梁   5  ==============================="}},
+        {"QAR", 0, {"              2.5000        1.6250        1.6250"}, {"       2.500      -1.125    2       2.575    2"}},
+        {"HOL", 0, {"    主梁   5  ================================="}, {"    主梁   5  ==============================="}},
+        // sigma 2, sigma_y 1, tau 0.04: 1.5 -+ sqrt(0.25 + 0.0016)
+        {"BOX", 200, {"              1.0000        2.0000        2.0000        0.9984        2.0016"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -258,6 +262,7 @@ TEST(FaukRun, SectionKinds) {
         StressProject p = project();
         p.kind = c.kind;
         p.OPT4 = 0;
+        p.Fy = c.Fy;
         if (p.hollow()) p.NG = 3, p.G_NUMBER = {5, 4, 3, 6, 2, 1};
         p.forces = [p](int32_t, int32_t t, int32_t b) { return stage_forces(p, t, b); };
         const EngineRun r = run_fauk(folder, p);
