@@ -26,8 +26,6 @@ inline constexpr int k0AA = 5, kSection = 5, kSE6 = 6, kReader = 7, kJX6 = 7, k0
 inline constexpr int k664 = 18;
 inline constexpr int kAUK = 20, k0A4 = 29;
 
-inline constexpr int kMaxSections = 249;  // computing sections of .IN1
-
 // ---- the allowable stresses of the old edition (allowable.cpp) -----------------------------
 
 // RAB and RLB: the standard compressive and tensile strength of concrete grade MC (15..60);

@@ -16,6 +16,48 @@ PrestressClass READ1(const engine::Project& project, int unit) {
     return {d.Partial_p, d.PreCast};
 }
 
+int32_t code_edition(const engine::Project& project, int unit) {
+    ftn::open(unit, project.file(".0A7"), ftn::Status::Old);
+    ftn::scan_key(unit, 8, "依据规范");
+    int32_t flag = 0;
+    ftn::read_list(unit, flag);
+    ftn::close(unit);
+    return flag;
+}
+
+std::vector<int32_t> read_sections(const engine::Project& project, int unit) {
+    ftn::open(unit, project.file(".IN1"), ftn::Status::Old);
+    ftn::scan_key(unit, 3, " NI");
+    int32_t NI = 0;
+    ftn::read_list(unit, NI);
+    if (NI < 0 || NI > kMaxSections)
+        engine::refuse("计算截面数 NI=" + std::to_string(NI) + " 超过程序的限值 " + std::to_string(kMaxSections));
+    skip(unit);
+    Ints INF{"INF", 2 * kMaxSections};
+    ftn::read_list(unit, INF.section(1, 2 * NI));
+    ftn::close(unit);
+    return {INF.all().begin(), INF.all().begin() + NI};
+}
+
+void read_construction_method(const engine::Project& project, int unit, int32_t& OPT4) {
+    ftn::open(unit, project.file(".002"), ftn::Status::Old);
+    std::string kind;
+    ftn::read(unit, "(1A3)", kind);
+    if (kind == "TTT") {
+        ftn::scan_key(unit, 4, "OPT4");
+        ftn::read_list(unit, OPT4);
+    }
+    ftn::close(unit);
+}
+
+void read_working_elements(int unit, int32_t M, Ints& working) {
+    ftn::scan_key(unit, 16, "########  施工阶");
+    skip(unit);
+    ftn::read(unit, "(10I6)", working.section(1, M));
+    skip(unit);
+    ftn::read(unit, "(10I6)", working.section(1, M));
+}
+
 StageCounts READ3_NSTAGE(const engine::Project& project, int unit) {
     ftn::open(unit, project.file(".0P5"), ftn::Status::Old);
     skip(unit);

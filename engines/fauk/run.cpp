@@ -15,16 +15,6 @@ using engine::skip;
 
 namespace {
 
-// The Code edition flag of .0A7: the record after the one that begins "依据规范".
-int32_t code_edition(const Fauk& f) {
-    ftn::open(kReader, f.project.file(".0A7"), ftn::Status::Old);
-    ftn::scan_key(kReader, 8, "依据规范");
-    int32_t flag = 0;
-    ftn::read_list(kReader, flag);
-    ftn::close(kReader);
-    return flag;
-}
-
 // The general data of .0AA, the girder list of .0A4, the concrete grade.
 void read_general_data(Fauk& f) {
     ftn::open(k0AA, f.project.file(".0AA"), ftn::Status::Old);
@@ -54,26 +44,8 @@ void read_general_data(Fauk& f) {
 
 // The computing sections of .IN1 and, for a T-beam, the construction method of .002.
 void read_sections(Fauk& f) {
-    ftn::open(kReader, f.project.file(".IN1"), ftn::Status::Old);
-    ftn::scan_key(kReader, 3, " NI");
-    int32_t NI = 0;
-    ftn::read_list(kReader, NI);
-    if (NI < 0 || NI > kMaxSections)
-        engine::refuse("计算截面数 NI=" + std::to_string(NI) + " 超过程序的限值 " + std::to_string(kMaxSections));
-    skip(kReader);
-    Ints INF{"INF", 2 * kMaxSections};
-    ftn::read_list(kReader, INF.section(1, 2 * NI));
-    ftn::close(kReader);
-    f.sections.assign(INF.all().begin(), INF.all().begin() + NI);
-
-    ftn::open(kReader, f.project.file(".002"), ftn::Status::Old);
-    std::string kind;
-    ftn::read(kReader, "(1A3)", kind);
-    if (kind == "TTT") {
-        ftn::scan_key(kReader, 4, "OPT4");
-        ftn::read_list(kReader, f.OPT4);
-    }
-    ftn::close(kReader);
+    f.sections = fauk::read_sections(f.project, kReader);
+    read_construction_method(f.project, kReader, f.OPT4);
 }
 
 // The anchorage flags of .NAG, with every support node added.
@@ -124,27 +96,12 @@ void load_girder(const Fauk& f, int32_t IG, GirderSections& g) {
     Y1Y2(Edition::Old, f.project, kSection, f.girders.kind, f.M(), f.NG(), f.girder(IG), g);
 }
 
-// The precast girder areas of .SE6 for list position IG (T-beams built precast, stage 1).
-void precast_areas(const Fauk& f, int32_t IG, GirderSections& g) {
-    ftn::rewind(kSE6);
-    Vec areas{"areas", 20};
-    for (int32_t P = 1; P <= f.M() + 1; ++P) {
-        skip(kSE6);
-        ftn::read_list(kSE6, areas.section(1, f.NG()));
-        g.GAA(P) = areas(IG);
-    }
-}
-
 void construction_stage(const Fauk& f, int32_t s) {
     write_stage_heading(kLog, s, true);
     write_stage_heading(kAUK, s, true);
     const int32_t M = f.M();
-    ftn::scan_key(kJX6, 16, "########  施工阶");
     Ints working{"working", kMaxElements};
-    skip(kJX6);
-    ftn::read(kJX6, "(10I6)", working.section(1, M));
-    skip(kJX6);
-    ftn::read(kJX6, "(10I6)", working.section(1, M));
+    read_working_elements(kJX6, M, working);
     const bool precast = f.girders.kind == "TTT" && f.OPT4 == 0 && s == 1;
     if (precast) ftn::open(kSE6, f.project.file(".SE6"), ftn::Status::Old);
     for (int32_t IG = 1; IG <= f.girders.NG_TRUE; ++IG) {
@@ -153,7 +110,7 @@ void construction_stage(const Fauk& f, int32_t s) {
         MXMX(f.project, kGEL, {M, f.girders.NG_TRUE, f.stages.NSTAGE}, s, IG, f.flags, *forces);
         auto g = std::make_unique<GirderSections>();
         load_girder(f, IG, *g);
-        if (precast) precast_areas(f, IG, *g);
+        if (precast) precast_areas(kSE6, M, f.NG(), IG, *g);
         ftn::write_list(kAUK);
         write_girder_heading(f.girder(IG), true);
         std::vector<int32_t> compression, tension;
@@ -248,7 +205,7 @@ void service_stage(const Fauk& f, int32_t s) {
 void run() {
     auto f = std::make_unique<Fauk>();
     f->project = engine::start("FAUK");
-    if (code_edition(*f) == 1) {
+    if (code_edition(f->project, kReader) == 1) {
         ftn::write_list(ftn::kConsole, "依据新规范进行应力验算，本程序不运行");
         engine::write_stop_line();
         return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engines/fauk/stress.h"
+#include "engines/prestress/prestress.h"
 #include "engines/shared/general_data.h"
 #include "runtime/fortran/io.h"
 
@@ -89,6 +90,17 @@ void ROT(float X0, float Y0, float& X, float& Y, float ANG) {
     const float y = Y0 + (Y - Y0) * c - (X - X0) * s;
     X = x;
     Y = y;
+}
+
+void precast_areas(int unit, int32_t M, int32_t NG, int32_t IG, GirderSections& s) {
+    prestress::check_limit("预制 T 梁主梁数 NG", NG, kMaxPrecastGirders);
+    ftn::rewind(unit);
+    Vec areas{"areas", kMaxPrecastGirders};
+    for (int32_t P = 1; P <= M + 1; ++P) {
+        skip(unit);
+        ftn::read_list(unit, areas.section(1, NG));
+        s.GAA(P) = areas(IG);
+    }
 }
 
 }  // namespace fauk

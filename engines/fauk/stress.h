@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engines/shared/frame.h"
 #include "runtime/fortran/array.h"
@@ -29,6 +30,8 @@ inline constexpr int kMaxElements = 250;  // M; nodes 1..M+1
 inline constexpr int kMaxNodes = kMaxElements + 1;
 inline constexpr int kMaxGirders = 48;
 inline constexpr int kMaxZones = 40;  // zones of vertical prestressing
+inline constexpr int kMaxSections = 249;       // computing sections of .IN1
+inline constexpr int kMaxPrecastGirders = 20;  // girders of the precast areas of .SE6
 
 // ---- girder section data at the computing sections (sections.cpp) -------------------------
 
@@ -70,6 +73,11 @@ float YHY1Y2(int32_t K, float Y1, float Y2);
 
 // ROT: rotates the point (X, Y) in place about (X0, Y0) by ANG (radians).
 void ROT(float X0, float Y0, float& X, float& Y, float ANG);
+
+// The precast areas of .SE6, open on `unit`, of list position IG (of NG girders) at nodes
+// 1..M+1 into GAA: T-beams built as precast single girders work with them in stage 1. More than
+// 20 girders end the run with the count in the log.
+void precast_areas(int unit, int32_t M, int32_t NG, int32_t IG, GirderSections& s);
 
 // ---- check-point data, stresses and running extremes (stresses.cpp) -----------------------
 
@@ -155,6 +163,22 @@ struct PrestressClass {
     int32_t Partial_p = 0, PreCast = 0;
 };
 PrestressClass READ1(const engine::Project& project, int unit);
+
+// The Code edition flag of .0A7: the record after the one that begins "依据规范" (0 the old
+// edition, 1 the new one).
+int32_t code_edition(const engine::Project& project, int unit);
+
+// The computing sections of .IN1: their nodes in order. More than 249 end the run with the
+// count in the log.
+std::vector<int32_t> read_sections(const engine::Project& project, int unit);
+
+// OPT4 of .002 for a T-beam project (kind "TTT"): 0 precast single girders, 1 cast in place;
+// OPT4 is left as it is for any other kind.
+void read_construction_method(const engine::Project& project, int unit, int32_t& OPT4);
+
+// The working elements of the next construction stage of .JX6, open on `unit` and read on
+// stage by stage: after the stage's heading its new elements (read past) and its working ones.
+void read_working_elements(int unit, int32_t M, Ints& working);
 
 // READ3_NSTAGE: the stage count and the deck stage of record 2 of .0P5.
 struct StageCounts {
