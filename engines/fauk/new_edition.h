@@ -25,8 +25,6 @@ namespace fauk::new_edition {
 inline constexpr int kInput = 5, kNAG = 7;
 inline constexpr int k663 = 63, k664 = 64, k665 = 65;
 
-inline constexpr int kMaxPrecastGirders = 20;  // girders of the precast areas of .SE6
-
 struct Fauk2 {
     engine::Project project;
     std::string title16;  // the first 16 characters of the title of .0AA

@@ -21,12 +21,7 @@ void console(const std::string& line) { ftn::write_list(ftn::kConsole, line); }
 
 // The edition guard: the new edition only; under the old one an orderly end with the stop line.
 void edition_guard(const Fauk2& f) {
-    ftn::open(kInput, f.project.file(".0A7"), ftn::Status::Old);
-    ftn::scan_key(kInput, 8, "依据规范");
-    int32_t flag = 0;
-    ftn::read_list(kInput, flag);
-    ftn::close(kInput);
-    if (flag != 0) return;
+    if (code_edition(f.project, kInput) != 0) return;
     console("依据老规范进行应力验算，本程序不运行");
     engine::write_stop_line();
     ftn::stop();
@@ -67,30 +62,6 @@ void read_concrete(Fauk2& f) {
         console(f.concrete.message);
         engine::refuse("混凝土标号 MC=" + std::to_string(f.MC) + " 超出桥规表列范围(15~80), " + f.concrete.message);
     }
-}
-
-void read_sections(Fauk2& f) {
-    ftn::open(kInput, f.project.file(".IN1"), ftn::Status::Old);
-    ftn::scan_key(kInput, 3, " NI");
-    int32_t NI = 0;
-    ftn::read_list(kInput, NI);
-    check_limit("NI", NI, kMaxSections);
-    skip(kInput);
-    f.sections.assign(static_cast<std::size_t>(NI), 0);
-    std::vector<int32_t> spans(f.sections.size());
-    ftn::read_list(kInput, f.sections, spans);
-    ftn::close(kInput);
-}
-
-void read_construction_method(Fauk2& f) {
-    ftn::open(kInput, f.project.file(".002"), ftn::Status::Old);
-    std::string kind;
-    ftn::read(kInput, "(1A3)", kind);
-    if (kind == "TTT") {
-        ftn::scan_key(kInput, 4, "OPT4");
-        ftn::read_list(kInput, f.OPT4);
-    }
-    ftn::close(kInput);
 }
 
 // The first computing section at node k (from 1), 0 when k is none.
@@ -161,30 +132,14 @@ void construction_block(const Fauk2& f, const NodeValues& n, int32_t k, const Si
     ftn::write_list(kAU2);
 }
 
-// The areas of the precast T girder at position IG from .SE6 in place of those of .SE3.
-void precast_areas(const Fauk2& f, int32_t IG, GirderSections& g) {
-    check_limit("预制 T 梁主梁数 NG", f.NG, kMaxPrecastGirders);
-    ftn::rewind(kSE6);
-    std::vector<float> areas(static_cast<std::size_t>(f.NG));
-    for (int32_t k = 1; k <= f.M + 1; ++k) {
-        skip(kSE6);
-        ftn::read_list(kSE6, areas);
-        g.GAA(k) = areas[static_cast<std::size_t>(IG - 1)];
-    }
-}
-
 }  // namespace
 
 void construction_stage(Fauk2& f, int32_t n) {
     construction_stage_heading(engine::kLogUnit, n);
     construction_stage_heading(kAU2, n);
     const int32_t M = f.M;
-    ftn::scan_key(kJX6, 16, "########  施工阶");
     Ints active{"active", kMaxElements};
-    skip(kJX6);
-    ftn::read(kJX6, "(10I6)", active.section(1, M));
-    skip(kJX6);
-    ftn::read(kJX6, "(10I6)", active.section(1, M));
+    read_working_elements(kJX6, M, active);
     const bool precast = f.girders.kind == "TTT" && f.OPT4 == 0 && n == 1;
     if (precast) ftn::open(kSE6, f.project.file(".SE6"), ftn::Status::Old);
 
@@ -193,7 +148,7 @@ void construction_stage(Fauk2& f, int32_t n) {
         const std::vector<CheckPoints>& points = data.points;
         const StageForces& forces = data.forces;
         GirderSections& g = data.sections;
-        if (precast) precast_areas(f, IG, g);
+        if (precast) precast_areas(kSE6, M, f.NG, IG, g);
         ftn::write_list(kAU2);
         construction_girder_heading(f.girder(IG));
         std::vector<int32_t> compression, tension;
@@ -395,8 +350,8 @@ void start(Fauk2& f) {
     edition_guard(f);
     read_general_data(f);
     read_concrete(f);
-    read_sections(f);
-    read_construction_method(f);
+    f.sections = read_sections(f.project, kInput);
+    read_construction_method(f.project, kInput, f.OPT4);
 
     for (const auto& [unit, extension] : {std::pair{kAU3, ".AU3"}, {kAU2, ".AU2"}, {kAU1, ".AU1"}})
         ftn::open(unit, f.project.file(extension), ftn::Status::Replace);
