@@ -30,7 +30,7 @@ TEST(PackedStores, IddAndIst) {
 
 TEST(PrestressReaders, DesignData) {
     Scratch s;
-    s.file(".0P1", "预应力设计数据\n\n12.5  -1.0\n.25  .0015\n6.0\n.3\n1.05\n.0002\n1.2\n1\n\n\n1\n");
+    s.file(".0P1", "预应力设计数据\n\n12.5  -1.0\n.25  .0015\n6.0\n.3\n1.05\n.0002\n1.2\n1\n0\n0\n1\n");
     READ1(s.c);
     EXPECT_FLOAT_EQ(s.c.SIGCA, 12.5f);
     EXPECT_FLOAT_EQ(s.c.SIGTA, -1.0f);

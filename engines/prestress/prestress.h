@@ -40,8 +40,10 @@ void check_limit(const char* name, int32_t value, int32_t limit);
 struct DesignData {
     float SIGCA = 0, SIGTA = 0, MU = 0, AKAPPA = 0, DELTAL = 0, RELAX = 0, OVERT = 0, EPSSH = 0, CREEPFAC = 0;
     int32_t KSCAFFOLD = 0, KGUALAN = 0;
+    int32_t Partial_p = 0;  // prestress class: 0 full, 1 partial class A, 2 partial class B
+    int32_t PreCast = 0;    // 0 cast in place or segmental with mortar joints, 1 precast members
 };
-// READ1: records 3 to 10 and 13 of .0P1. The anchorage set is given in mm; DELTAL receives it
+// READ1: records 3 to 13 of .0P1. The anchorage set is given in mm; DELTAL receives it
 // times `set_scale` (0.001 for an engine that holds it in m).
 void READ1(int unit, const std::string& file, DesignData& d, float set_scale = 1);
 

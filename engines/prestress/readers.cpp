@@ -62,7 +62,8 @@ void READ1(int unit, const std::string& file, DesignData& d, float set_scale) {
     ftn::read_list(unit, d.EPSSH);
     ftn::read_list(unit, d.CREEPFAC);
     ftn::read_list(unit, d.KSCAFFOLD);
-    skip(unit, 2);
+    ftn::read_list(unit, d.Partial_p);
+    ftn::read_list(unit, d.PreCast);
     ftn::read_list(unit, d.KGUALAN);
     ftn::close(unit);
 }

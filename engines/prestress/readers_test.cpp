@@ -117,7 +117,7 @@ TEST(WholeFileReaders, StagesAsReadThreeLeavesThem) {
 
 TEST(DesignReader, AnchorageSetInTheEnginesUnit) {
     Scratch s;
-    const std::string p1 = s.file(".0P1", "Y\n\n12.5  -1.0\n.25  .0015\n6.0\n.3\n1.05\n.0002\n1.2\n0\n\n\n0\n");
+    const std::string p1 = s.file(".0P1", "Y\n\n12.5  -1.0\n.25  .0015\n6.0\n.3\n1.05\n.0002\n1.2\n0\n2\n1\n0\n");
     DesignData mm, m;
     READ1(kUnit, p1, mm);
     READ1(kUnit, p1, m, 0.001f);
@@ -125,6 +125,8 @@ TEST(DesignReader, AnchorageSetInTheEnginesUnit) {
     EXPECT_FLOAT_EQ(m.DELTAL, .006f);
     EXPECT_FLOAT_EQ(mm.OVERT, 1.05f);
     EXPECT_EQ(mm.KSCAFFOLD, 0);
+    EXPECT_EQ(mm.Partial_p, 2);
+    EXPECT_EQ(mm.PreCast, 1);
 }
 
 }  // namespace

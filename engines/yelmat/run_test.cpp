@@ -14,6 +14,7 @@
 
 #include "engines/shared/combination.h"
 #include "engines/shared/girder_combination.h"
+#include "engines/shared/testing/stage_force_file.h"
 #include "engines/yelmat/yelmat.h"
 #include "project/project_list.h"
 #include "runtime/fortran/io.h"
@@ -85,29 +86,18 @@ std::string shear_flow_block(const Project& p) {
 // ends and the axial force 280, 320 over the elements, so that node 2 takes the mean 50 (300)
 // and the end nodes take 40 (280) and 60 (320).
 std::string stage_forces(const Project& p) {
-    std::string o = "@@@\n name\n@@@\n\n";
     const std::size_t ends = static_cast<std::size_t>(2 * p.M);
-    const auto block = [](const std::string& heading, const std::vector<float>& v) {
-        std::string b = heading + "\n";
-        for (std::size_t i = 0; i < v.size(); i += 5) {
-            for (std::size_t j = i; j < std::min(v.size(), i + 5); ++j) b += ftn::write_text("(E15.6)", v[j]);
-            b += "\n";
+    return engine::testing::stage_force_file(p.list(), p.NSTAGE, [&](int32_t q, int32_t s, int32_t b) {
+        const float moment = 100.0f * static_cast<float>(s - 1) + 1000.0f * static_cast<float>(q - 1);
+        switch (b) {
+            case 1: return std::vector<float>{40, 50, 50, 60};
+            case 2: return std::vector<float>(ends, 20);
+            case 3: return std::vector<float>(ends, moment);
+            case 4: return std::vector<float>{280, 320};
+            case 8: return std::vector<float>(static_cast<std::size_t>(p.M), -9);
+            default: return std::vector<float>(ends, -7);
         }
-        return b;
-    };
-    const std::vector<int32_t> list = p.list();
-    for (std::size_t q = 0; q < list.size(); ++q) {
-        o += " \n" + ftn::write_text("('########  主梁',1I4,'  #############################')", list[q]) + "\n";
-        for (int32_t s = 1; s <= p.NSTAGE; ++s) {
-            const float moment = 100.0f * static_cast<float>(s - 1) + 1000.0f * static_cast<float>(q);
-            o += " \n" + ftn::write_text("('第',I3,' 计算时段末(从开工之日起第',I6,' 天)','的累计恒载内力和累计预应力内力:')", s, 30 * s) + "\n";
-            o += block(" 主梁 剪力", {40, 50, 50, 60}) + block(" 主梁 扭矩", std::vector<float>(ends, 20)) +
-                 block(" 主梁 弯矩", std::vector<float>(ends, moment)) + block(" 主梁 轴力", {280, 320});
-            for (int k = 0; k < 3; ++k) o += block(" 主梁 预应力", std::vector<float>(ends, -7));
-            o += block(" 主梁 预应力轴力", std::vector<float>(static_cast<std::size_t>(p.M), -9));
-        }
-    }
-    return o;
+    });
 }
 
 // .CB1 as the service-load combination writes it: per listed girder and section the heading

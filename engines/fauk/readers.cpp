@@ -1,0 +1,111 @@
+// The readers of the stress checks: the prestress class of .0P1, the stage counts of .0P5, the
+// vertical prestressing of .0P9 and the accumulated stage forces of .GEL.
+#include "engines/fauk/stress.h"
+#include "engines/prestress/prestress.h"
+#include "engines/shared/general_data.h"
+#include "engines/shared/stage_data.h"
+#include "runtime/fortran/io.h"
+
+namespace fauk {
+
+using engine::skip;
+
+PrestressClass READ1(const engine::Project& project, int unit) {
+    prestress::DesignData d;
+    prestress::READ1(unit, project.file(".0P1"), d, 0.001f);
+    return {d.Partial_p, d.PreCast};
+}
+
+int32_t code_edition(const engine::Project& project, int unit) {
+    ftn::open(unit, project.file(".0A7"), ftn::Status::Old);
+    ftn::scan_key(unit, 8, "依据规范");
+    int32_t flag = 0;
+    ftn::read_list(unit, flag);
+    ftn::close(unit);
+    return flag;
+}
+
+std::vector<int32_t> read_sections(const engine::Project& project, int unit) {
+    ftn::open(unit, project.file(".IN1"), ftn::Status::Old);
+    ftn::scan_key(unit, 3, " NI");
+    int32_t NI = 0;
+    ftn::read_list(unit, NI);
+    if (NI < 0 || NI > kMaxSections)
+        engine::refuse("计算截面数 NI=" + std::to_string(NI) + " 超过程序的限值 " + std::to_string(kMaxSections));
+    skip(unit);
+    Ints INF{"INF", 2 * kMaxSections};
+    ftn::read_list(unit, INF.section(1, 2 * NI));
+    ftn::close(unit);
+    return {INF.all().begin(), INF.all().begin() + NI};
+}
+
+void read_construction_method(const engine::Project& project, int unit, int32_t& OPT4) {
+    ftn::open(unit, project.file(".002"), ftn::Status::Old);
+    std::string kind;
+    ftn::read(unit, "(1A3)", kind);
+    if (kind == "TTT") {
+        ftn::scan_key(unit, 4, "OPT4");
+        ftn::read_list(unit, OPT4);
+    }
+    ftn::close(unit);
+}
+
+void read_working_elements(int unit, int32_t M, Ints& working) {
+    ftn::scan_key(unit, 16, "########  施工阶");
+    skip(unit);
+    ftn::read(unit, "(10I6)", working.section(1, M));
+    skip(unit);
+    ftn::read(unit, "(10I6)", working.section(1, M));
+}
+
+StageCounts READ3_NSTAGE(const engine::Project& project, int unit) {
+    ftn::open(unit, project.file(".0P5"), ftn::Status::Old);
+    skip(unit);
+    StageCounts c;
+    int32_t complete = 0;
+    ftn::read_list(unit, c.NSTAGE, complete, c.NSTD2);
+    ftn::close(unit);
+    return c;
+}
+
+VerticalPrestress READ5(const engine::Project& project, int unit) {
+    ftn::open(unit, project.file(".0P9"), ftn::Status::Old);
+    ftn::scan_key(unit, 12, "%%%%%%%%%%%%");
+    VerticalPrestress v;
+    ftn::read_list(unit, v.Fy);
+    if (v.Fy > 0.001f) {
+        ftn::read_list(unit, v.zones);
+        prestress::check_limit("竖向预应力筋分区数", v.zones, kMaxZones);
+        for (int32_t k = 1; k <= v.zones; ++k) ftn::read_list(unit, v.first(k), v.last(k), v.spacing(k));
+    }
+    ftn::close(unit);
+    return v;
+}
+
+void MXMX(const engine::Project& project, int unit, const StageForceLayout& layout, int32_t s, int32_t IG,
+          const Ints& flags, StageForces& f) {
+    const int32_t M = layout.M, ends = 2 * M;
+    if (IG < 1 || IG > layout.NG_TRUE || s < 1 || s > layout.NSTAGE)
+        ftn::fail(".GEL holds no stage " + std::to_string(s) + " of girder position " + std::to_string(IG));
+    ftn::open(unit, project.file(".GEL"), ftn::Status::Old);
+    skip(unit, 4);
+    Vec torque{"torque", 2 * kMaxElements};
+    // The eight blocks of a stage: a heading record and the values, torques read past.
+    const auto block = [unit](Vec& v, int32_t n) { engine::titled(unit, v.section(1, n)); };
+    StageForces passed;
+    for (int32_t g = 1; g <= IG; ++g) {
+        skip(unit, 2);
+        for (int32_t t = 1; t <= layout.NSTAGE; ++t) {
+            skip(unit, 2);
+            StageForces& into = g == IG && t == s ? f : passed;
+            block(into.Qyd, ends), block(torque, ends), block(into.Mxd, ends), block(into.Fxd, M);
+            block(into.Qyp, ends), block(torque, ends), block(into.Mxp, ends), block(into.Fxp, M);
+            if (g == IG && t == s) break;
+        }
+    }
+    ftn::close(unit);
+    engine::SMOOTH(f.Mxd, M, flags);
+    engine::SMOOTH(f.Mxp, M, flags);
+}
+
+}  // namespace fauk
