@@ -11,20 +11,15 @@
 #include <vector>
 
 #include "launcher/results/drawing_script.h"
+#include "engines/shared/testing/engine_run.h"
 #include "project/project_list.h"
 #include "runtime/fortran/io.h"
 #include "runtime/process/testing/program_folder.h"
 
 namespace {
 
+using engine::testing::join;
 using process::testing::ProgramFolder;
-
-template <class T>
-std::string join(const std::vector<T>& values) {
-    std::ostringstream out;
-    for (std::size_t i = 0; i < values.size(); ++i) out << (i ? " " : "") << values[i];
-    return out.str();
-}
 
 // Element forces of one row: shear, torque, moment, axial force at the left and the right end.
 struct Row {

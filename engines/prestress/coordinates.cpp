@@ -16,7 +16,7 @@ namespace prestress {
 // so it is read strictly on: the first tendon of a girder passes the girder's separator and
 // block line. JP 0 (a girder not in the girder list) reads the block and keeps nothing. A block
 // of another girder or tendon would put foreign ordinates into the store: the run ends.
-void YY_READ(int unit, int32_t K, int32_t JP, const Table& TABLE, Vec& Y) {
+void YY_READ(int unit, int32_t K, int32_t JP, const Table& TABLE, Vec& Y, bool go_on) {
     if (K == 1) engine::skip(unit, 2);
     engine::skip(unit);
     int32_t Jg = 0, Kf = 0, M1 = 0, M2 = 0;
@@ -27,7 +27,7 @@ void YY_READ(int unit, int32_t K, int32_t JP, const Table& TABLE, Vec& Y) {
     }
     if (Jg != JP || Kf != K) {
         ftn::write(engine::kLogUnit, "(' 主梁 ',1I4,' 钢索 ',1I4,' 节点坐标读入错误')", JP, K);
-        ftn::stop(1);
+        if (!go_on) ftn::stop(1);
     }
     Vec values{"YYY", std::max(M2 - M1 + 1, 1)};
     ftn::read_list(unit, values.section(1, M2 - M1 + 1));

@@ -73,6 +73,9 @@ struct TendonFiles {
     int unit0P2 = 0;
     std::string file0P2;
     int unitYYY = 0;
+    // A block of .YYY that names another girder or tendon: the log line and the ordinates read
+    // into the place of the tendon asked for, instead of the end of the run.
+    bool go_on_at_wrong_ordinates = false;
 };
 
 // M1M2READ2: the store sizes over the NG girders of .0P2: the largest tendon count (at least
@@ -147,8 +150,9 @@ std::vector<Stage> read_stages(int unit, const std::string& file, const DesignDa
 
 // YY_READ: the ordinates of tendon K of the represented girder at position JP from .YYY on
 // `unit`, read strictly on, into Y at the tendon's IST positions. A block of another girder or
-// tendon ends the run with " 主梁 JP 钢索 K 节点坐标读入错误" in the log.
-void YY_READ(int unit, int32_t K, int32_t JP, const Table& TABLE, Vec& Y);
+// tendon writes " 主梁 JP 钢索 K 节点坐标读入错误" to the log and ends the run, or, when `go_on`,
+// has its ordinates read into the place of tendon K.
+void YY_READ(int unit, int32_t K, int32_t JP, const Table& TABLE, Vec& Y, bool go_on = false);
 
 // Places .YYY on `unit` at the separator of the block of girder g of the bridge, so that the
 // girder's tendons are read from their own block.

@@ -136,7 +136,7 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
                 t->XP(IDD(t->NPT, k, count + 2)) = XSEC(M2);
             }
         }
-        if (t && (JP != 0 || sweep)) YY_READ(f.unitYYY, k, JP, t->TABLE, t->Y);
+        if (t && (JP != 0 || sweep)) YY_READ(f.unitYYY, k, JP, t->TABLE, t->Y, f.go_on_at_wrong_ordinates);
     }
     return n;
 }

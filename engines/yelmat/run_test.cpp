@@ -16,6 +16,7 @@
 #include "engines/shared/girder_combination.h"
 #include "engines/shared/testing/stage_force_file.h"
 #include "engines/yelmat/yelmat.h"
+#include "engines/shared/testing/engine_run.h"
 #include "project/project_list.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
@@ -23,14 +24,8 @@
 
 namespace {
 
+using engine::testing::join;
 using process::testing::ProgramFolder;
-
-template <class T>
-std::string join(const std::vector<T>& values) {
-    std::ostringstream out;
-    for (std::size_t i = 0; i < values.size(); ++i) out << (i ? " " : "") << values[i];
-    return out.str();
-}
 
 struct Project {
     std::string name = "YM";

@@ -1,10 +1,11 @@
-// Test support for the engines' run tests: edits of a fixture file's text before a run, and the
-// stop line in a log.
+// Test support for the engines' run tests: edits of a fixture file's text before a run, the
+// values of a fixture record, and the stop line in a log.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ inline Edit replace(const std::string& file, const std::string& from, const std:
         ASSERT_NE(at, std::string::npos) << from;
         text.replace(at, from.size(), to);
     };
+}
+
+// The values joined by one blank, as a list-directed fixture record holds them.
+template <class T>
+std::string join(const std::vector<T>& values) {
+    std::ostringstream out;
+    for (std::size_t i = 0; i < values.size(); ++i) out << (i ? " " : "") << values[i];
+    return out.str();
 }
 
 // Whether any line of the log is the stop line.
