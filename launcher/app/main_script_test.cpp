@@ -179,8 +179,10 @@ TEST_F(MainWindow, TheServiceLoadAndTendonCountChainsRunOnABoxGirder) {
     live_load::write_0A7(out, 22, load);
     out.close(22);
     // The engines are real processes: the script waits in real time for the chain's message.
+    // The bar's value is not checked here: it grows with every poll an engine takes, which
+    // depends on how busy the machine is (the fake engines' test above checks it).
     const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m21\nwait msgbox\n"
-                                                      "expect Form2.prb.Visible \"True\"\nexpect Form2.prb.Value \"100\"\n"
+                                                      "expect Form2.prb.Visible \"True\"\n"
                                                       "click Form2.form2_m10\nwait msgbox\nrun 1200\n");
     // The engines' console lines (tuz's braking-force notes, tresk's progress) pass through to
     // the transcript: keep the desktop's own lines.
