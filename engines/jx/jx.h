@@ -13,7 +13,6 @@
 // kept by columns in profile form, IAD(j) the place of the diagonal term of column j.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -129,6 +128,13 @@ struct Common : engine::GeneralData, prestress::DesignData {
     Ints REMSEC{"REMSEC", {0, kMaxElements + 1}}, SECREM{"SECREM", kMaxElements + 1};
     std::string STAGEKEY;
     Mat VLOAD{"VLOAD", 1, 3}, TLOAD{"TLOAD", 1, 3}, HLOAD{"HLOAD", 1, 5};
+    // Concrete age of every element at the end of the stage, days.
+    Ints AGE{"AGE", kMaxElements};
+
+    // The creep increments of the stage per grid element (g - 1) M + e: curvature under the dead
+    // load, curvature under the prestress, axial creep and shrinkage strain (shortening +).
+    Vec CRPK1{"CRPK1", kMaxElements * kMaxGirders}, CRPK2{"CRPK2", kMaxElements * kMaxGirders};
+    Vec CRPE3{"CRPE3", kMaxElements * kMaxGirders};
 
     // Support directory of the stage (I0E0K0): pier section, eccentricity, appearance, record base.
     int32_t NSUD = 0;
@@ -152,7 +158,6 @@ struct Common : engine::GeneralData, prestress::DesignData {
     // node numbers), and what accumulates over the stages.
     int32_t ISTG = 0, NSEC = 0, NSUPL = 0;
     float SCAFK = 0;  // spring of the scaffolding, kN/m
-    Ints AGE{"AGE", kMaxElements};
     Ints SUPL{"SUPL", kMaxSupportNodes};
     // Per support of the grid: its node, then the six accumulated force (displacement)
     // components under dead load and under prestress.
@@ -168,9 +173,8 @@ struct Common : engine::GeneralData, prestress::DesignData {
     ftn::Array<float, 3> DSUMD{"DSUMD", 1, 1, 3}, DSUMP{"DSUMP", 1, 1, 3};
     Vec CURV{"CURV", kMaxElements};
     // Per grid element r = (g-1)M + e: the mean bending moment and axial force of the last
-    // force recovery, and the creep curvatures (dead load, prestress) and axial creep and
-    // shrinkage strain of the stage.
-    Vec MBAR{"MBAR", 1}, NBAR{"NBAR", 1}, CRPK1{"CRPK1", 1}, CRPK2{"CRPK2", 1}, CRPE3{"CRPE3", 1};
+    // force recovery.
+    Vec MBAR{"MBAR", 1}, NBAR{"NBAR", 1};
 };
 
 // The stage key of the deck dead-load stage (16 bytes).
@@ -230,6 +234,25 @@ void distribute_load(Common& c, const char* what, float x, int32_t g, float P);
 void LTLD(int32_t NEQ, const Ints& IAD, Vec& KK, int32_t ISTG, bool base_structure = false);
 // B := KK⁻¹ B with the factorised KK.
 void SOLVE(int32_t NEQ, const Ints& IAD, const Vec& KK, std::span<float> B);
+
+// ---- Creep and shrinkage (.CRP, one record of 15 values per grid element).
+
+// CRP123: the creep over the ages tau .. t of a stress sigma applied at tau (Ep the modulus the
+// stresses are divided by): the initial term, the delayed-elastic terms of sigma and of the
+// state s (read only), and the flow of every stress so far (Sigma, increased by sigma); times
+// CREEPFAC.
+float CRP123(const Common& c, float tau, float t, float sigma, float Ep, const float s[3], float& Sigma);
+// FCRP123: as CRP123, the state s carried on to t, and the shrinkage from tau to t added.
+float FCRP123(const Common& c, float tau, float t, float sigma, float Ep, float s[3], float& Sigma);
+// CRPMOV: the element's end deformations (local dofs) of a uniform curvature kappa over L.
+Vec CRPMOV(float L, float kappa);
+// Whether element e creeps in the stage: cast in an earlier stage, creep considered.
+bool creeps(const Common& c, int32_t e);
+// The creep step of element e of girder g in stage ISTG: its record of .CRP read, CRPK1, CRPK2
+// and CRPE3 set, their loads (K the element matrix in the node frames, A1, A2 its end angles,
+// na, nb its end nodes) taken from pp, the record written back with the new state.
+void CREEP(Common& c, int32_t ISTG, int32_t e, int32_t g, const Mat& K, float L, float A1, float A2, int32_t na,
+           int32_t nb);
 
 // ---- Section values of the grid elements.
 
@@ -321,8 +344,6 @@ bool present(const Common& c, int32_t n);
 void TOSTAGE(Common& c);
 // The spring forces and displacements of the supports present, accumulated from pp.
 void SUPACC(Common& c);
-// The local end deformation of an element of length L under a uniform curvature kappa.
-std::array<double, 12> CRPMOV(float L, float kappa);
 // The end forces of every installed element from the displacements of pp: kind 1 dead load
 // (.JX6), kind 2 prestress (.JX6, axial strains to .JX0), kind 3 secondary forces (.JX2, from
 // pp column 1). `curvature` is the creep curvature table of the case (kinds 1 and 2).

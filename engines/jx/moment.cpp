@@ -27,16 +27,6 @@ void title(int unit, int32_t kind, int32_t g) {
 
 }  // namespace
 
-std::array<double, 12> CRPMOV(float L, float kappa) {
-    std::array<double, 12> F{};
-    if (std::fabs(kappa) < 1.0e-15f) return F;
-    const float theta = 0.5f * L * kappa;
-    F[0] = F[6] = -(1 - std::cos(theta)) / kappa;
-    F[2] = theta;
-    F[8] = -theta;
-    return F;
-}
-
 void MOMENT(Common& c, int32_t kind, const Vec& curvature) {
     const int unit = kind == 3 ? kJX2 : kJX6;
     const int32_t col = kind == 3 ? 1 : kind;
@@ -73,8 +63,8 @@ void MOMENT(Common& c, int32_t kind, const Vec& curvature) {
             for (int32_t i = 1; i <= 12; ++i) v(i) = u(i, 1);
             D_ARM(c, na, nb, v);
             if (creep_terms) {
-                const std::array<double, 12> F = CRPMOV(L, curvature(r));
-                for (int32_t i : {1, 3, 7, 9}) v(i) += F[static_cast<std::size_t>(i - 1)];
+                const Vec F = CRPMOV(L, curvature(r));
+                for (int32_t i : {1, 3, 7, 9}) v(i) += F(i);
                 if (c.NEW(e) == 0) STRAINX(e) = (c.pp(6 * na - 1, kind) - c.pp(6 * nb - 1, kind)) / L;
                 const double q = 0.5 * L * c.CRPE3(r);
                 v(5) -= q * std::cos(a1);

@@ -353,6 +353,7 @@ TEST(StageLoads, SunshineModesOfTheGirderElements) {
     ADAD(d.c);
     d.c.PSUN = Mat{"PSUN", d.c.NEQ, 2};
     d.c.WORK(1) = 1, d.c.WORK(2) = 2;
+    d.c.NEW(1) = 1, d.c.NEW(2) = 2;  // cast in this stage: no creep yet
     FORMKK(d.c, 1);
     // Girder 1 (nodes 1, 4, 7), I = 1: the moment E I / (RU + RU) at each end of each element,
     // balanced at the inner node.

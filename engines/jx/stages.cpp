@@ -26,7 +26,9 @@ bool on_support(const Common& c, int32_t n) {
 void prepare(Common& c) {
     const int32_t elements = c.M * c.NG;
     c.SCAFK = c.KSCAFFOLD > 0 ? kScaffoldSpring : 0.0f;
-    for (Vec* v : {&c.MBAR, &c.NBAR, &c.CRPK1, &c.CRPK2, &c.CRPE3}) *v = Vec{v->name(), elements};
+    for (Vec* v : {&c.MBAR, &c.NBAR}) *v = Vec{v->name(), elements};
+    c.CRPK1.fill(0);
+    c.CRPK2.fill(0);
     for (Mat* m : {&c.SFORCED, &c.SFORCEP, &c.SDISPD, &c.SDISPP}) {
         *m = Mat{m->name(), std::max(c.MNS, 1), 7};
         for (int32_t s = 1; s <= c.MNS; ++s) (*m)(s, 1) = static_cast<float>(c.SNODE(s));
