@@ -24,15 +24,16 @@ struct StageSpec {
     std::vector<int32_t> scaffolds_removed;
 };
 
-// Two girders 3 m apart over spans of 24 m of n elements each, a bearing pair under every pier
-// (stiff vertically), the stages of `stages`, and the tendon actions `tendon` (per section
-// the five actions on each girder) in every stage that casts an element.
+// Two girders 3 m apart (or one girder) over spans of 24 m of n elements each, a bearing pair
+// (a bearing) under every pier, stiff vertically, the stages of `stages`, and the tendon
+// actions `tendon` (per section the five actions on each girder) in every stage that casts an
+// element.
 struct StagedSpans : Grid {
     static constexpr float kI = 0.6f, kA = 2.0f, kSpan = 24.0f, kEccentricity = 1.5f;
     int32_t n;
     StagedSpans(int32_t spans, int32_t elements, const std::vector<StageSpec>& stages, int32_t KDECK,
-                bool scaffolds = false, const std::vector<std::array<float, 5>>& tendon = {})
-        : Grid(spans * elements, 2, spans * kSpan, 3.0f), n(elements) {
+                bool scaffolds = false, const std::vector<std::array<float, 5>>& tendon = {}, int32_t NG = 2)
+        : Grid(spans * elements, NG, spans * kSpan, 3.0f), n(elements) {
         c.KSCAFFOLD = scaffolds ? 1 : 0;
         sections(kI, 0.4f, kA, 1.5f, 0.02f, 0.03f, 0.2f, 0.4f);
         c.NSTAGE = static_cast<int32_t>(stages.size());
@@ -46,10 +47,12 @@ struct StagedSpans : Grid {
         std::vector<std::pair<std::pair<int32_t, float>, std::vector<PM3Row>>> blocks;
         for (int32_t st = 1; st <= c.NSTAGE; ++st)
             for (int32_t j : stages[st - 1].piers) {
-                Pier p = pier_pair(j, c.NL(j, 1), c.NL(j, 2), 1.0e9f, j == 1);
+                const int32_t a = c.NL(j, 1), b = c.NL(j, c.NG);
+                Pier p = c.NG == 1 ? Pier{j, 0.0f, st, {{{a, a, bearing(1.0e9f, j == 1)}}}}
+                                   : pier_pair(j, a, b, 1.0e9f, j == 1);
                 p.stage = st;
                 piers.push_back(p);
-                blocks.push_back({{j, 0.0f}, {{j, -kEccentricity, c.NL(j, 1)}, {j, kEccentricity, c.NL(j, 2)}}});
+                blocks.push_back({{j, 0.0f}, {{j, -kEccentricity, a}, {j, kEccentricity, b}}});
             }
         supports(piers);
         write_pm3(c, blocks);
@@ -87,8 +90,10 @@ struct StagedSpans : Grid {
         for (const StageSpec& st : stages) {
             t << "#########  stage\n " << st.day << "\n " << st.piers.size() << "\n";
             for (int32_t j : st.piers) {
-                t << "==== pier\n " << j << " 0 1\n 1\n columns\n 1\n 0\n body\n body\n body\n 2 0 0\n supports\n units\n";
-                for (float e : {-kEccentricity, kEccentricity}) t << " " << j << " " << e << " 4000 4000 259200 0 0 0\n";
+                t << "==== pier\n " << j << " 0 1\n 1\n columns\n 1\n 0\n body\n body\n body\n " << (c.NG == 1 ? 1 : 2)
+                  << " 0 0\n supports\n units\n";
+                for (float e : {-kEccentricity, kEccentricity})
+                    if (c.NG > 1 || e < 0) t << " " << j << " " << e << " 4000 4000 259200 0 0 0\n";
             }
             t << " " << st.elements.size() << "\n";
             if (!st.elements.empty()) {
@@ -204,6 +209,63 @@ TEST(Stages, SecondaryMomentOfAStraightTendon) {
     EXPECT_NEAR(std::fabs(moment), 1.5f * P * e, 2e-3f * P * e);
     EXPECT_EQ(jx2[0], "");
     EXPECT_EQ(jx2[1].substr(0, 10), "@@@@@@@@  ");
+}
+
+// One girder line: a section of one node has no width, its twist stays 0.
+TEST(Stages, OneGirderHasNoTwist) {
+    StagedSpans s(1, 4, {{30, {1, 5}, range(1, 4)}}, 1, false, {}, 1);
+    s.run();
+    for (int32_t j = 1; j <= 5; ++j) EXPECT_EQ(s.c.DEFCUM(2 * j), 0.0f) << j;
+    EXPECT_GT(s.c.DEFCUM(2 * 3 - 1), 0.0f);
+    EXPECT_NEAR(s.reaction(1, s.c.SFORCED), s.weight() * 12.0f, 1e-3f * s.weight() * 12.0f);
+}
+
+// A support pressed by less than 10 kN may lift off, one pulled has lifted; 10 kN and an
+// unloaded support give no warning.
+TEST(Stages, SupportWarnings) {
+    Scratch s;
+    Common& c = s.c;
+    c.MNS = 4;
+    for (Mat* m : {&c.SFORCED, &c.SFORCEP, &c.SDISPD, &c.SDISPP}) *m = Mat{"F", 4, 7};
+    const float dead[4] = {12.0f, 10.0f, -0.5f, 0.0f}, prestress[4] = {-2.01f, 0.0f, 0.0f, 0.0f};
+    for (int32_t k = 1; k <= 4; ++k) {
+        c.SNODE(k) = k;
+        c.SFORCED(k, 2) = dead[k - 1];
+        c.SFORCEP(k, 2) = prestress[k - 1];
+    }
+    for (auto [unit, extension] : {std::pair{kJX5, ".JX5"}, {kFR5, ".FR5"}})
+        ftn::open(unit, c.project.file(extension), ftn::Status::Replace);
+    write_support_results(c);
+    std::vector<std::string> warnings;
+    for (const std::string& line : s.log())
+        if (!line.empty() && line != " ") warnings.push_back(line);
+    EXPECT_EQ(warnings, (std::vector<std::string>{" 注意: 本施工阶段中第  1 个支座受到的全部压力仅有    .999000E+01 KN, 有可能发生脱空!",
+                                                  " 注意: 本施工阶段中第  3 个支座受到的上拔力   -.500000E+00 KN "}));
+}
+
+// The deflection on the design centre line: interpolated between the girders on either side,
+// else that of the girder nearest the line (on it, the only one, all on one side).
+TEST(Stages, DeflectionOnTheCentreLine) {
+    struct Case {
+        std::vector<float> positions, deflections;
+        float expected;
+    };
+    for (const Case& k : std::vector<Case>{{{-1, 1}, {0.02f, 0.04f}, 0.03f},
+                                           {{-1, 3}, {1, 5}, 2},
+                                           {{-2, 0, 2}, {1, 2, 3}, 2},
+                                           {{0.5f}, {7}, 7},
+                                           {{-3, -1}, {1, 5}, 5}}) {
+        Common c;
+        c.NG = static_cast<int32_t>(k.positions.size());
+        c.KTS(2) = 1;
+        c.XSC(1) = 0.5f;
+        c.DEFCUM = Vec{"DEFCUM", 3 * (c.NG + 1)};
+        for (int32_t g = 1; g <= c.NG; ++g) {
+            c.SC0(1, g + 1) = k.positions[static_cast<std::size_t>(g - 1)] - 0.5f;
+            c.DEFCUM(c.NG + 1 + g) = k.deflections[static_cast<std::size_t>(g - 1)];
+        }
+        EXPECT_FLOAT_EQ(centre_line_deflection(c, 2), k.expected) << k.positions.size() << " " << k.positions[0];
+    }
 }
 
 }  // namespace
