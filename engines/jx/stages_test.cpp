@@ -268,5 +268,40 @@ TEST(Stages, DeflectionOnTheCentreLine) {
     }
 }
 
+// One span of 20 elements cast at the age of 7 days, then three stages of 30, 60 and 300 days:
+// the dead-load deflection grows by the creep coefficient of the stress applied at 7 days,
+// φ = 2.0237 (the mean moment of each element on its chord: 0.998 of it at mid-span).
+TEST(Stages, CreepOfTheDeadLoadDeflection) {
+    const StageSpec cast{7, {1, 21}, range(1, 20)};
+    auto deflection = [&](const std::vector<StageSpec>& stages) {
+        StagedSpans s(1, 20, stages, 9);
+        s.c.CREEPYN = "Y";
+        s.c.CREEPFAC = 1;
+        s.c.EPSSH = 0;
+        s.run();
+        return s.c.DEFCUM(3 * 10 + 1);  // girder 1 at mid-span
+    };
+    const float elastic = deflection({cast});
+    const float crept = deflection({cast, {37, {}, {}}, {97, {}, {}}, {397, {}, {}}});
+    const float phi = 2.0237f;
+    EXPECT_GT(elastic, 0.0f);
+    EXPECT_NEAR(crept, elastic * (1 + 0.998f * phi), 1e-3f * elastic * (1 + phi));
+}
+
+// Shrinkage alone: the end of a girder free to slide shortens by L·EPSSH·(ratio(t) − ratio(τ)),
+// from 7 to 100 days 0.33248·EPSSH·L.
+TEST(Stages, ShrinkageShortensTheFreeEnd) {
+    StagedSpans s(1, 4, {{7, {1, 5}, range(1, 4)}, {100, {}, {}}}, 9);
+    s.c.CREEPYN = "Y";
+    s.c.CREEPFAC = 1;
+    s.c.EPSSH = 3.0e-4f;
+    s.c.DG = 0;
+    s.run();
+    for (int32_t g = 1; g <= 2; ++g) {
+        const float shortening = s.c.DSUMP(g, 1, 2) - s.c.DSUMP(g, 5, 2);
+        EXPECT_NEAR(std::fabs(shortening), 0.33248f * s.c.EPSSH * 24.0f, 1e-3f * 0.33248f * s.c.EPSSH * 24.0f) << g;
+    }
+}
+
 }  // namespace
 }  // namespace jx
