@@ -153,6 +153,28 @@ struct Common : engine::GeneralData, prestress::DesignData {
     std::shared_ptr<const PlateTable> SE3_plates;
     std::shared_ptr<const DeckTable> SE1;
     std::shared_ptr<const Diaphragms> PDA;
+
+    // The stage loop: the stage in hand, its active sections and the supports present (sorted
+    // node numbers), and what accumulates over the stages.
+    int32_t ISTG = 0, NSEC = 0, NSUPL = 0;
+    float SCAFK = 0;  // spring of the scaffolding, kN/m
+    Ints SUPL{"SUPL", kMaxSupportNodes};
+    // Per support of the grid: its node, then the six accumulated force (displacement)
+    // components under dead load and under prestress.
+    Mat SFORCED{"SFORCED", 1, 7}, SFORCEP{"SFORCEP", 1, 7}, SDISPD{"SDISPD", 1, 7}, SDISPP{"SDISPP", 1, 7};
+    // Per node: the vertical scaffold reaction under dead load and under prestress, and the
+    // longitudinal and transverse ones under prestress.
+    Vec SCAFRD{"SCAFRD", 1}, SCAFRP{"SCAFRP", 1};
+    Mat SCAFRH{"SCAFRH", 1, 2};
+    // The accumulated deflection of girder g at section j, (NG+1)(j-1)+g, and twist of section
+    // j, (NG+1)j; the accumulated vertical, longitudinal and radial displacements per girder
+    // and section under dead load and under prestress.
+    Vec DEFCUM{"DEFCUM", 1};
+    ftn::Array<float, 3> DSUMD{"DSUMD", 1, 1, 3}, DSUMP{"DSUMP", 1, 1, 3};
+    Vec CURV{"CURV", kMaxElements};
+    // Per grid element r = (g-1)M + e: the mean bending moment and axial force of the last
+    // force recovery.
+    Vec MBAR{"MBAR", 1}, NBAR{"NBAR", 1};
 };
 
 // The stage key of the deck dead-load stage (16 bytes).
@@ -309,6 +331,47 @@ void B_SEQ(const Common& c, int32_t NODENO, int32_t& POS);
 // ---- Tendon actions of a stage (.NAG) added to pp column 2.
 
 void NAGI(Common& c, int32_t ISTG);
+
+// ---- The stage loop and its results.
+
+// A service stage: after the stage of the deck dead load.
+bool service_stage(const Common& c);
+// Section j carries an installed element.
+bool active_section(const Common& c, int32_t j);
+// Node n is in the support list of the stage.
+bool present(const Common& c, int32_t n);
+// All stages one after the other, with their result files.
+void TOSTAGE(Common& c);
+// The spring forces and displacements of the supports present, accumulated from pp.
+void SUPACC(Common& c);
+// The end forces of every installed element from the displacements of pp: kind 1 dead load
+// (.JX6), kind 2 prestress (.JX6, axial strains to .JX0), kind 3 secondary forces (.JX2, from
+// pp column 1). `curvature` is the creep curvature table of the case (kinds 1 and 2).
+void MOMENT(Common& c, int32_t kind, const Vec& curvature);
+
+// The stage headings: "@@@@@@@@  计算阶段(...)" and "########  施工阶段".
+void write_stage_heading(const Common& c, int unit);
+void write_step_heading(const Common& c, int unit);
+// The support list of .JX4 and .JX5.
+void write_support_list(const Common& c, int unit);
+// The loads of the stage (before the solution) to .JX5.
+void write_nodal_loads(const Common& c);
+// The accumulated support forces (.JX5), displacements (.FR5), with the support warnings.
+void write_support_results(const Common& c);
+// The vertical support reactions to .JX4 (with the live-load rows of .TR2 in a service stage).
+void write_reactions(const Common& c);
+// .JX1: the accumulated displacements of every girder section.
+void write_displacements(const Common& c);
+// .JX6: the accumulated deflections and twist of section j.
+void write_accumulated(const Common& c, int32_t j);
+// The deflection on the design centre line of section j from the accumulated deflections.
+float centre_line_deflection(const Common& c, int32_t j);
+// .JX3: the deflections of the influence-line stations (live-load rows of .555 in a service
+// stage); .555 positioned at its deflection block.
+void position_555(const Common& c, bool& rewritten);
+void write_station(const Common& c, int32_t j, bool rewritten);
+// .JX7: the deflections under the two solar modes.
+void write_solar(const Common& c);
 
 // ---- The frame.
 
