@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,24 +103,31 @@ TEST(ExampleProjects, TheServiceLoadAndReinforcedConcreteChainsRunOnEach) {
     }
 }
 
+// The example chosen in the launcher with both its bundles in EXAMPLE, its service-load chain
+// and then its first pressure-line chain, with the engines up to the tendon pass (the stage
+// analysis is not in the program folder). The script waits in real time for the chains' messages.
+process::testing::RunResult first_pressure_line_chain(const process::testing::ProgramFolder& prog,
+                                                      const std::string& name) {
+    const std::string launcher = prog.copy_program("VYM_6.2");
+    for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "lurko2", "nagi"}) prog.copy_program(engine);
+    for (const char* ext : {".000", ".PRE"})
+        prog.write("EXAMPLE/" + name + ext, files::read_file(examples::folder + name + ext));
+    return prog.run(launcher, {.script = choose_example(prog, name) +
+                                         "click Form2.form2_m21\nwait msgbox\n"
+                                         "click Form2.form2_m43\nwait msgbox\nclose Form2\n",
+                               .time_limit = std::chrono::seconds(300)});
+}
+
 // Each prestressed example, chosen and confirmed with both its bundles in EXAMPLE, splits into
 // the prestress files; after the service-load chain, the first pressure-line calculation
 // accepts it and starts its first program, which examines the prestress input, and its second,
 // which follows the tendons and writes their report and stage actions; both end with their stop
-// lines, so that the chain goes on to the stage analysis (not in this program folder). The
-// script waits in real time for the chains' messages.
+// lines, so that the chain goes on to the stage analysis (not in this program folder).
 TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
     for (const std::string& name : examples::prestressed()) {
         SCOPED_TRACE(name);
         process::testing::ProgramFolder prog;
-        const std::string launcher = prog.copy_program("VYM_6.2");
-        for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "lurko2", "nagi"}) prog.copy_program(engine);
-        for (const char* ext : {".000", ".PRE"})
-            prog.write("EXAMPLE/" + name + ext, files::read_file(examples::folder + name + ext));
-        const auto run = prog.run(launcher, {.script = choose_example(prog, name) +
-                                                       "click Form2.form2_m21\nwait msgbox\n"
-                                                       "click Form2.form2_m43\nwait msgbox\nclose Form2\n",
-                                             .time_limit = std::chrono::seconds(300)});
+        const auto run = first_pressure_line_chain(prog, name);
         for (const char* ext : {"0P1", "0P9", "0P2", "0P5", "YYY", "ATR", "02P", "05P"})
             EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
         // The engines' own output runs into the transcript between the lines of the launcher.
@@ -139,6 +149,76 @@ TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + "CAB1.SCR").empty());
         for (const char* ext : {"ACT", "NAG"}) EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The numbers of the increment blocks of .JX0 (its records of numbers only), in file order.
+std::vector<double> increments(const std::vector<std::string>& jx0) {
+    std::vector<double> values;
+    for (const std::string& line : jx0) {
+        std::istringstream in(line);
+        std::vector<double> row;
+        bool numbers = true;
+        for (std::string item; numbers && in >> item;) {
+            char* end = nullptr;
+            row.push_back(std::strtod(item.c_str(), &end));
+            numbers = *end == '\0';
+        }
+        if (numbers) values.insert(values.end(), row.begin(), row.end());
+    }
+    return values;
+}
+
+bool contains(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+double largest_change(const std::vector<double>& a, const std::vector<double>& b) {
+    EXPECT_EQ(a.size(), b.size());
+    double change = 0;
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) change = std::max(change, std::fabs(a[i] - b[i]));
+    return change;
+}
+
+// The first pressure-line calculation of a prestressed example up to its first tendon pass
+// (the stage analysis is not in the program folder), then the stage analysis and the tendon
+// passes in turn as the chain runs them: the first tendon pass leaves the stage losses out,
+// the second and third take them from the stage analysis before, each stage analysis ends with
+// its stop line, and the increments settle.
+TEST(ExampleProjects, StageAnalysisAndTendonLossesSettleInThreePasses) {
+    const std::string name = "T02";
+    process::testing::ProgramFolder prog;
+    const auto chain = first_pressure_line_chain(prog, name);
+    ASSERT_NE(chain.out.find("MSGBOX VYM_6.2 | 程序 " + prog / "jx" + " 无法启动！"), std::string::npos) << chain.out;
+    const std::string jx = prog.copy_program("jx"), nagi = prog / "nagi";
+    std::vector<std::vector<double>> passes;
+    for (int pass = 1; pass <= 3; ++pass) {
+        SCOPED_TRACE(pass);
+        if (pass > 1) {
+            const auto r = prog.run(nagi, {.time_limit = std::chrono::seconds(120)});
+            ASSERT_EQ(r.status, 0) << r.err;
+            const std::vector<std::string> log = prog.read_lines("EXAMPLE/NAGI.DAT");
+            EXPECT_TRUE(contains(log, " 程序段 JX.EXE 已被运行过"));
+            EXPECT_EQ(log.back(), " Stop - Program terminated");
+        } else {
+            EXPECT_TRUE(contains(prog.read_lines("EXAMPLE/" + name + ".NAG"), " 未找到文件 *.JX0"));
+        }
+        const auto r = prog.run(jx, {.time_limit = std::chrono::seconds(120)});
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::vector<std::string> log = prog.read_lines("EXAMPLE/JXJX.DAT");
+        EXPECT_EQ(log.back(), " Stop - Program terminated");
+        passes.push_back(increments(prog.read_lines("EXAMPLE/" + name + ".JX0")));
+        ASSERT_FALSE(passes.back().empty());
+    }
+    const std::vector<std::string> nag = prog.read_lines("EXAMPLE/" + name + ".NAG");
+    EXPECT_FALSE(contains(nag, " 未找到文件 *.JX0"));
+    EXPECT_TRUE(contains(nag, " 本阶段末轴向弹性压缩及收缩和徐变应变之和 EPS1:"));
+    const double first = largest_change(passes[0], passes[1]), second = largest_change(passes[1], passes[2]);
+    EXPECT_GT(first, 0.0);
+    EXPECT_LT(second, first);  // T02: 6.3E-6, then 2.2E-7
 }
 
 }  // namespace

@@ -156,8 +156,7 @@ void FORMKK(Common& c, int32_t ISTG) {
             const float A1 = 0.5f * L / R1, A2 = -0.5f * L / R2;
             ROTATION(A1, A2, K);
             INTO12(c, K, na, nb);
-            // The creep and shrinkage loads of the elements installed before this stage join
-            // here with the stage loop.
+            if (creeps(c, e)) CREEP(c, ISTG, e, g, K, L, A1, A2, na, nb);
             if (c.KGUALAN != 0) {
                 for (int32_t m = 1; m <= 2; ++m) {
                     const float q = c.E * c.CIX(e) / (c.RU(c.KTS(e), m) + c.RU(c.KTS(e + 1), m));

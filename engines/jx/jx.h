@@ -128,6 +128,13 @@ struct Common : engine::GeneralData, prestress::DesignData {
     Ints REMSEC{"REMSEC", {0, kMaxElements + 1}}, SECREM{"SECREM", kMaxElements + 1};
     std::string STAGEKEY;
     Mat VLOAD{"VLOAD", 1, 3}, TLOAD{"TLOAD", 1, 3}, HLOAD{"HLOAD", 1, 5};
+    // Concrete age of every element at the end of the stage, days.
+    Ints AGE{"AGE", kMaxElements};
+
+    // The creep increments of the stage per grid element (g - 1) M + e: curvature under the dead
+    // load, curvature under the prestress, axial creep and shrinkage strain (shortening +).
+    Vec CRPK1{"CRPK1", kMaxElements * kMaxGirders}, CRPK2{"CRPK2", kMaxElements * kMaxGirders};
+    Vec CRPE3{"CRPE3", kMaxElements * kMaxGirders};
 
     // Support directory of the stage (I0E0K0): pier section, eccentricity, appearance, record base.
     int32_t NSUD = 0;
@@ -146,6 +153,28 @@ struct Common : engine::GeneralData, prestress::DesignData {
     std::shared_ptr<const PlateTable> SE3_plates;
     std::shared_ptr<const DeckTable> SE1;
     std::shared_ptr<const Diaphragms> PDA;
+
+    // The stage loop: the stage in hand, its active sections and the supports present (sorted
+    // node numbers), and what accumulates over the stages.
+    int32_t ISTG = 0, NSEC = 0, NSUPL = 0;
+    float SCAFK = 0;  // spring of the scaffolding, kN/m
+    Ints SUPL{"SUPL", kMaxSupportNodes};
+    // Per support of the grid: its node, then the six accumulated force (displacement)
+    // components under dead load and under prestress.
+    Mat SFORCED{"SFORCED", 1, 7}, SFORCEP{"SFORCEP", 1, 7}, SDISPD{"SDISPD", 1, 7}, SDISPP{"SDISPP", 1, 7};
+    // Per node: the vertical scaffold reaction under dead load and under prestress, and the
+    // longitudinal and transverse ones under prestress.
+    Vec SCAFRD{"SCAFRD", 1}, SCAFRP{"SCAFRP", 1};
+    Mat SCAFRH{"SCAFRH", 1, 2};
+    // The accumulated deflection of girder g at section j, (NG+1)(j-1)+g, and twist of section
+    // j, (NG+1)j; the accumulated vertical, longitudinal and radial displacements per girder
+    // and section under dead load and under prestress.
+    Vec DEFCUM{"DEFCUM", 1};
+    ftn::Array<float, 3> DSUMD{"DSUMD", 1, 1, 3}, DSUMP{"DSUMP", 1, 1, 3};
+    Vec CURV{"CURV", kMaxElements};
+    // Per grid element r = (g-1)M + e: the mean bending moment and axial force of the last
+    // force recovery.
+    Vec MBAR{"MBAR", 1}, NBAR{"NBAR", 1};
 };
 
 // The stage key of the deck dead-load stage (16 bytes).
@@ -205,6 +234,25 @@ void distribute_load(Common& c, const char* what, float x, int32_t g, float P);
 void LTLD(int32_t NEQ, const Ints& IAD, Vec& KK, int32_t ISTG, bool base_structure = false);
 // B := KK⁻¹ B with the factorised KK.
 void SOLVE(int32_t NEQ, const Ints& IAD, const Vec& KK, std::span<float> B);
+
+// ---- Creep and shrinkage (.CRP, one record of 15 values per grid element).
+
+// CRP123: the creep over the ages tau .. t of a stress sigma applied at tau (Ep the modulus the
+// stresses are divided by): the initial term, the delayed-elastic terms of sigma and of the
+// state s (read only), and the flow of every stress so far (Sigma, increased by sigma); times
+// CREEPFAC.
+float CRP123(const Common& c, float tau, float t, float sigma, float Ep, const float s[3], float& Sigma);
+// FCRP123: as CRP123, the state s carried on to t, and the shrinkage from tau to t added.
+float FCRP123(const Common& c, float tau, float t, float sigma, float Ep, float s[3], float& Sigma);
+// CRPMOV: the element's end deformations (local dofs) of a uniform curvature kappa over L.
+Vec CRPMOV(float L, float kappa);
+// Whether element e creeps in the stage: cast in an earlier stage, creep considered.
+bool creeps(const Common& c, int32_t e);
+// The creep step of element e of girder g in stage ISTG: its record of .CRP read, CRPK1, CRPK2
+// and CRPE3 set, their loads (K the element matrix in the node frames, A1, A2 its end angles,
+// na, nb its end nodes) taken from pp, the record written back with the new state.
+void CREEP(Common& c, int32_t ISTG, int32_t e, int32_t g, const Mat& K, float L, float A1, float A2, int32_t na,
+           int32_t nb);
 
 // ---- Section values of the grid elements.
 
@@ -283,6 +331,47 @@ void B_SEQ(const Common& c, int32_t NODENO, int32_t& POS);
 // ---- Tendon actions of a stage (.NAG) added to pp column 2.
 
 void NAGI(Common& c, int32_t ISTG);
+
+// ---- The stage loop and its results.
+
+// A service stage: after the stage of the deck dead load.
+bool service_stage(const Common& c);
+// Section j carries an installed element.
+bool active_section(const Common& c, int32_t j);
+// Node n is in the support list of the stage.
+bool present(const Common& c, int32_t n);
+// All stages one after the other, with their result files.
+void TOSTAGE(Common& c);
+// The spring forces and displacements of the supports present, accumulated from pp.
+void SUPACC(Common& c);
+// The end forces of every installed element from the displacements of pp: kind 1 dead load
+// (.JX6), kind 2 prestress (.JX6, axial strains to .JX0), kind 3 secondary forces (.JX2, from
+// pp column 1). `curvature` is the creep curvature table of the case (kinds 1 and 2).
+void MOMENT(Common& c, int32_t kind, const Vec& curvature);
+
+// The stage headings: "@@@@@@@@  计算阶段(...)" and "########  施工阶段".
+void write_stage_heading(const Common& c, int unit);
+void write_step_heading(const Common& c, int unit);
+// The support list of .JX4 and .JX5.
+void write_support_list(const Common& c, int unit);
+// The loads of the stage (before the solution) to .JX5.
+void write_nodal_loads(const Common& c);
+// The accumulated support forces (.JX5), displacements (.FR5), with the support warnings.
+void write_support_results(const Common& c);
+// The vertical support reactions to .JX4 (with the live-load rows of .TR2 in a service stage).
+void write_reactions(const Common& c);
+// .JX1: the accumulated displacements of every girder section.
+void write_displacements(const Common& c);
+// .JX6: the accumulated deflections and twist of section j.
+void write_accumulated(const Common& c, int32_t j);
+// The deflection on the design centre line of section j from the accumulated deflections.
+float centre_line_deflection(const Common& c, int32_t j);
+// .JX3: the deflections of the influence-line stations (live-load rows of .555 in a service
+// stage); .555 positioned at its deflection block.
+void position_555(const Common& c, bool& rewritten);
+void write_station(const Common& c, int32_t j, bool rewritten);
+// .JX7: the deflections under the two solar modes.
+void write_solar(const Common& c);
 
 // ---- The frame.
 

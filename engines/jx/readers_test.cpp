@@ -24,29 +24,6 @@ struct Stages : Scratch {
         c.KGUALAN = 1, c.KSCAFFOLD = 1;
         c.VLOAD = Mat{"VLOAD", 2, 3}, c.TLOAD = Mat{"TLOAD", 8, 3}, c.HLOAD = Mat{"HLOAD", 2, 5};
     }
-    // .PM3 with pier blocks of (section, eccentricity) and support rows (section, eccentricity, node).
-    struct Row {
-        int32_t section;
-        float EY;
-        int32_t node;
-    };
-    void pm3(const std::vector<std::pair<std::pair<int32_t, float>, std::vector<Row>>>& piers) {
-        ftn::open(kPM3, c.project.file(".PM3"), ftn::Status::Replace, {.access = ftn::Access::Direct});
-        const auto blocks = static_cast<int32_t>(piers.size());
-        ftn::write_rec(kPM3, 1, "(10I4)", 0);
-        ftn::write_rec(kPM3, 2, "(10I4)", blocks);
-        for (int32_t r = 3; r <= 2 + 120 * blocks; ++r) ftn::write_rec(kPM3, r, "(A1)", std::string(" "));
-        for (int32_t i = 1; i <= blocks; ++i) {
-            const int32_t B = (i - 1) * 120 + 2;
-            const auto& [pier, rows] = piers[i - 1];
-            ftn::write_rec(kPM3, B + 1, "(1I4,1F8.3,2I4)", pier.first, pier.second, 1, 1);
-            ftn::write_rec(kPM3, B + 15, "(10I4)", static_cast<int32_t>(rows.size()), 2);
-            for (std::size_t j = 0; j < rows.size(); ++j)
-                ftn::write_rec(kPM3, B + 16 + static_cast<int32_t>(j), "(1I4,1F9.4,1I6,3E13.6,3F4.0)", rows[j].section,
-                               rows[j].EY, rows[j].node, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-        }
-        ftn::close(kPM3);
-    }
 };
 
 std::vector<int32_t> list(const Ints& a) {
@@ -92,7 +69,7 @@ TEST(Readers, StagesSizeTheLoadTablesAndLeaveTheLastStage) {
 // row where two qualify; the removed supports of a pier (its last ones) go to REMSUP.
 TEST(Readers, StageSupportsTakeTheNearestNodeWithinTwoCentimetres) {
     Stages s;
-    s.pm3({{{3, 0.5f}, {{3, -0.8f, 11}, {3, 0.815f, 12}}},
+    write_pm3(s.c, {{{3, 0.5f}, {{3, -0.8f, 11}, {3, 0.815f, 12}}},
            {{5, 0.0f}, {{5, -2.519f, 30}, {5, -2.485f, 31}, {5, 0.0f, 32}, {5, 2.49f, 33}, {5, 2.5f, 34}}}});
     READ3(s.c, 2);
     EXPECT_EQ(list(s.c.NEWSUP), (std::vector<int32_t>{12, 31, 32, 34}));
@@ -119,7 +96,7 @@ TEST(Readers, StageSupportsTakeTheNearestNodeWithinTwoCentimetres) {
 
 TEST(Readers, ASupportWithoutANodeEndsTheRunNamingIt) {
     Stages s;
-    s.pm3({{{3, 0.5f}, {{3, -0.8f, 11}, {3, 0.825f, 12}}}});
+    write_pm3(s.c, {{{3, 0.5f}, {{3, -0.8f, 11}, {3, 0.825f, 12}}}});
     EXPECT_EQ(stop_code([&] { READ3(s.c, 1); }), 1);
     const auto log = s.log();
     ASSERT_EQ(log.size(), 2u);
@@ -376,6 +353,7 @@ TEST(StageLoads, SunshineModesOfTheGirderElements) {
     ADAD(d.c);
     d.c.PSUN = Mat{"PSUN", d.c.NEQ, 2};
     d.c.WORK(1) = 1, d.c.WORK(2) = 2;
+    d.c.NEW(1) = 1, d.c.NEW(2) = 2;  // cast in this stage: no creep yet
     FORMKK(d.c, 1);
     // Girder 1 (nodes 1, 4, 7), I = 1: the moment E I / (RU + RU) at each end of each element,
     // balanced at the inner node.

@@ -129,7 +129,8 @@ void open_result_files(Common& c) {
     ftn::close(kNAG);  // read afresh at every stage
     ftn::open(kCRP, c.project.file(".CRP"), ftn::Status::Unknown, scratch);
     ftn::open(kJX6, c.project.file(".JX6"), ftn::Status::Unknown);
-    ftn::open(kSUN, c.project.file(".SUN"), ftn::Status::Unknown, scratch);
+    // Nothing is filed in .SUN: it is left empty by every run.
+    ftn::open(kSUN, c.project.file(".SUN"), ftn::Status::Replace, scratch);
     ftn::open(k555, c.project.file(".555"), ftn::Status::Old);
     ftn::open(kJX2, c.project.file(".JX2"), ftn::Status::Unknown);
     ftn::open(kJX3, c.project.file(".JX3"), ftn::Status::Unknown);
@@ -158,6 +159,7 @@ void read_supports(Common& c) {
         for (int32_t k = 1; k <= c.MNS; ++k) on_section += c.SUPSEC(k) == i;
         prestress::check_limit("一个截面上的支座数", on_section, kMaxSectionSupports);
     }
+    for (int unit : {kJX4, kJX5}) write_support_list(c, unit);
     CSSUP_KNOW(c);
 }
 
@@ -181,6 +183,20 @@ void read_grid(Common& c) {
         J += K;
     }
     ftn::close(kPMG);
+}
+
+// The node numbering and the profile layout, to the head of .JX6.
+void write_grid(const Common& c) {
+    ftn::write_list(kJX6, " 每道横梁上节点个数:");
+    ftn::write(kJX6, "(' NTN=',10I6)", c.NTN.section(1, c.M + 1));
+    ftn::write_list(kJX6);
+    for (int32_t g = 1; g <= c.NG; ++g) {
+        ftn::write(kJX6, "(' 主梁',I4,' 上节点号:')", g);
+        ftn::write(kJX6, "(' NL=',10I5)", c.NL.section(1, c.M + 1, g));
+    }
+    ftn::write_list(kJX6, "  总刚度矩阵对角元素地址:");
+    ftn::write(kJX6, "(' IAD=',10I5)", c.IAD.section(1, c.NEQ));
+    ftn::write_list(kJX6);
 }
 
 }  // namespace
@@ -210,6 +226,7 @@ void start(Common& c) {
     ADAD(c);
     c.pp = Mat{"pp", c.NEQ, 2};
     c.PSUN = Mat{"PSUN", c.NEQ, 2};
+    write_grid(c);
     for (int unit : {kLog, kJX6}) ftn::write(unit, "(' 总刚度矩阵长度=',I8)", c.NTOT);
     ftn::open(kSUD, c.project.file(".SUD"), ftn::Status::Old, {.access = ftn::Access::Direct});
 }
@@ -217,9 +234,11 @@ void start(Common& c) {
 void run() {
     Common c;
     start(c);
-    // The stage-by-stage analysis on this model is not part of this build yet: the run ends
-    // without results and says so, so that the chain stops here.
-    engine::refuse(" 本版本尚不能进行施工阶段逐阶段计算, 计算终止");
+    TOSTAGE(c);
+    ftn::write_list(kJX6, "CALCULATION WAS CORRECTLY ENDED");
+    // The mark by which nagi knows the stage analysis complete, over the empty first record.
+    ftn::write_rec(kJX0, 1, "(A)", " --#--#--#--#--#--#--#--#--#--#--#--#--#--");
+    engine::write_stop_line();
 }
 
 }  // namespace jx

@@ -4,6 +4,7 @@
 // data beyond the limits end it the same way, naming the count.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -87,7 +88,9 @@ JxRun run_jx(ProgramFolder& folder, const Edit& edit = {}, int NG = 2) {
     return r;
 }
 
-TEST(JxRun, TheFrameLaysOutTheGridAndEndsWithoutTheStageAnalysis) {
+// The fixture has no support blocks for its stages: the run lays out the model and stops at the
+// first stage.
+TEST(JxRun, TheFrameLaysOutTheGridBeforeTheStages) {
     ProgramFolder folder;
     // The pavement and railing records carry their labels behind the values, as the structure
     // input writes them: each is a record of its own.
@@ -95,15 +98,26 @@ TEST(JxRun, TheFrameLaysOutTheGridAndEndsWithoutTheStageAnalysis) {
                                            "\n0.5 0.5       DL,DR----左、右侧人行道宽度(M)\n"
                                            "2.5 2.5       PDL,PDR--左、右人行道每延米重(KN/M)\n"
                                            "1.0 1.0       PGL,PGR--左、右栏杆每延米重(KN/M)\n"));
-    EXPECT_EQ(r.result.status, 1) << r.result.err;
+    EXPECT_EQ(r.result.status, 2) << r.result.err;
     ASSERT_GE(r.log.size(), 3u);
     EXPECT_EQ(r.log[0].substr(0, 13), " NAME=BX     ");
     // Columns of 1, 2 and 3 nodes: 21 + 57 + 4 x 93 terms.
-    EXPECT_EQ(r.log[r.log.size() - 2], " 总刚度矩阵长度=     450");
-    EXPECT_EQ(r.log.back(), "  本版本尚不能进行施工阶段逐阶段计算, 计算终止");
+    EXPECT_NE(std::find(r.log.begin(), r.log.end(), " 总刚度矩阵长度=     450"), r.log.end());
     EXPECT_FALSE(has_stop_line(r.log));
-    ASSERT_EQ(r.jx6.size(), 2u);
-    EXPECT_EQ(r.jx6[0], "     2     2     2 -------纵向单元数 主梁数 计算阶段数");
+    ASSERT_GE(r.jx6.size(), 15u);
+    const std::vector<std::string> head{"     2     2     2 -------纵向单元数 主梁数 计算阶段数",
+                                        "  每道横梁上节点个数:",
+                                        " NTN=     2     2     2",
+                                        " ",
+                                        " 主梁   1 上节点号:",
+                                        " NL=    1    3    5",
+                                        " 主梁   2 上节点号:",
+                                        " NL=    2    4    6",
+                                        "   总刚度矩阵对角元素地址:"};
+    EXPECT_EQ(std::vector<std::string>(r.jx6.begin(), r.jx6.begin() + 9), head);
+    // 36 addresses in records of ten.
+    EXPECT_EQ(r.jx6[12], " IAD=  370  384  399  415  432  450");
+    EXPECT_EQ(r.jx6[14], " 总刚度矩阵长度=     450");
     EXPECT_TRUE(files::path_exists(folder.project() + "/BX.JX7"));  // form travellers are used
 }
 
@@ -125,7 +139,6 @@ TEST(JxRun, AHollowSlabMakesEveryHoleAGirderLine) {
             }
         },
         9);
-    EXPECT_EQ(r.result.status, 1) << r.result.err;
     ASSERT_FALSE(r.jx6.empty());
     EXPECT_EQ(r.jx6[0], "     2     9     1 -------纵向单元数 主梁数 计算阶段数");
 }

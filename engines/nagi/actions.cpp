@@ -23,23 +23,30 @@ void ACTION(int32_t g, GirderLine& girder, const LossData& loss, const std::vect
         FRIC(g, k, girder, loss, t, f);
         for (int32_t i = t.M1; i <= t.M2 - 1; ++i) {
             const int32_t ni = (g - 1) * (M + 1) + i, nj = ni + 1;
-            const float Yi = t.YTEN(i), Yj = t.YTEN(i + 1), VCIi = girder.VCI(ni), VCIj = girder.VCI(nj);
+            const float Yi = t.YTEN(i), Yj = t.YTEN(i + 1);
             const float LEN = CL(girder, i, g);
             const float T = 0.5f * f.TTEN(i + 1) + 0.5f * f.TTEN(i);
-            const float DY = (VCIi - Yi) - (VCIj - Yj);
+            const float DY = (girder.VCI(ni) - Yi) - (girder.VCI(nj) - Yj);
             const float S = std::sqrt(LEN * LEN + DY * DY);
-            const float TH = T / S * LEN;
-            const float P1 = Yi * std::cos(girder.THETA(i) - girder.ALPHA(ni)) / std::cos(girder.ALPHA(ni));
-            const float P2 = Yj * std::cos(girder.THETA(i + 1) - girder.ALPHA(nj)) / std::cos(girder.ALPHA(nj));
-            const float H1 = VCIi + girder.VSC(i), H2 = VCIj + girder.VSC(i + 1);
-            const float R1 = (girder.LL(i) / girder.RR0(i) + f.TX(i + 1) - f.TX(i)) * TH * 0.5f;
-            const float R2 = (girder.LL(i) / girder.RR0(i + 1) + f.TX(i + 1) - f.TX(i)) * TH * 0.5f;
-            const float V1 = ((VCIi - VCIj - P1 + P2) / LEN) * TH;
-            const float values[10] = {V1, -(P1 - H1) * R1, (P1 - VCIi) * TH, TH, R1,
-                                      -V1, -(P2 - H2) * R2, -(P2 - VCIj) * TH, -TH, R2};
-            for (int32_t n = 0; n < 10; ++n) TACT(5 * (i - 1) + 1 + n) += values[n];
+            add_element_actions(g, girder, t, f.TX, i, T / S * LEN, TACT);
         }
     }
+}
+
+void add_element_actions(int32_t g, const GirderLine& girder, const Tendon& t, const ftn::Array<float, 1>& TX,
+                         int32_t i, float P, ftn::Array<float, 1>& TACT) {
+    const int32_t ni = (g - 1) * (girder.M + 1) + i, nj = ni + 1;
+    const float Yi = t.YTEN(i), Yj = t.YTEN(i + 1), VCIi = girder.VCI(ni), VCIj = girder.VCI(nj);
+    const float LEN = CL(girder, i, g);
+    // Depths along the principal axis V, shear-centre depths, the half turns of the tendon in plan.
+    const float P1 = Yi * std::cos(girder.THETA(i) - girder.ALPHA(ni)) / std::cos(girder.ALPHA(ni));
+    const float P2 = Yj * std::cos(girder.THETA(i + 1) - girder.ALPHA(nj)) / std::cos(girder.ALPHA(nj));
+    const float H1 = VCIi + girder.VSC(i), H2 = VCIj + girder.VSC(i + 1);
+    const float R1 = (girder.LL(i) / girder.RR0(i) + TX(i + 1) - TX(i)) * P * 0.5f;
+    const float R2 = (girder.LL(i) / girder.RR0(i + 1) + TX(i + 1) - TX(i)) * P * 0.5f;
+    const float V1 = ((VCIi - VCIj - P1 + P2) / LEN) * P;
+    const float values[10] = {V1, -(P1 - H1) * R1, (P1 - VCIi) * P, P, R1, -V1, -(P2 - H2) * R2, -(P2 - VCIj) * P, -P, R2};
+    for (int32_t n = 0; n < 10; ++n) TACT(5 * (i - 1) + 1 + n) += values[n];
 }
 
 void WACT(int unit, int32_t g, int32_t M, ftn::Array<float, 1>& GACT) {

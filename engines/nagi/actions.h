@@ -14,6 +14,12 @@ namespace nagi {
 // CL: the plan length of element I of girder line J.
 float CL(const GirderLine& girder, int32_t I, int32_t J);
 
+// The actions of a force P along tendon t in element i of girder g (P the horizontal tension
+// component, or a loss of tension), TX the tendon's transverse slopes, added to TACT at the
+// element's two nodes.
+void add_element_actions(int32_t g, const GirderLine& girder, const Tendon& t, const ftn::Array<float, 1>& TX,
+                         int32_t i, float P, ftn::Array<float, 1>& TACT);
+
 // ACTION: TACT(1..5(M+1)) receives the actions of the tendons of girder g whose numbers stand
 // in `list` (each tendon once, in increasing order; numbers that are no tendon of g are
 // passed over), each after its friction pass.

@@ -24,6 +24,13 @@ inline constexpr int kLog = engine::kLogUnit;  // NAGI.DAT
 inline constexpr int k0AA = 5, k0A4 = 29, kSE1 = 23, kPDA = 22, k0P1 = 11, k0P2 = 13, k0P5 = 15, k0P9 = 19;
 inline constexpr int kYYY = 16, kATR = 17, kACT = 8, kNAG = 9, kJX0 = 24, kJX6 = 25;
 
+// The increments of one stage of the stage analysis (.JX0), per element and girder: the
+// curvature about the transverse axis EPS2 (1/m) and the axial strain EPS1 (compression +).
+struct StageStrains {
+    ftn::Array<float, 2> EPS2, EPS1;
+    StageStrains(int32_t M, int32_t NG) : EPS2{"EPS2", M, NG}, EPS1{"EPS1", M, NG} {}
+};
+
 // The common data of the run.
 struct Common : engine::GeneralData {
     engine::Project project;
@@ -43,6 +50,7 @@ struct Common : engine::GeneralData {
     std::vector<prestress::Stage> stages;      // .0P5, read once
     Ints GTEN{"GTEN", prestress::kMaxGirders};
     ftn::Array<int32_t, 2> AGTEN{"AGTEN", 1, 1};  // active tendons per girder, sized by MAXNT, NG
+    std::vector<StageStrains> strains;            // .JX0 of stages 1..NSTAGE, when JXRUN = 1
 };
 
 // Reads the general data, section values, node blocks and plan coordinates (steps of the
@@ -62,12 +70,17 @@ void NMAM(Common& c, const prestress::StageData& stage);
 // Decides JXRUN from .JX0 and .JX6 with the count messages.
 void decide_jxrun(Common& c);
 
+// The increments of every stage and girder from .JX0, read once. A stage, a block title or a
+// girder's values that the file lacks end the run with a message naming it.
+void read_stage_strains(Common& c);
+
 // The report files: banners, principles, node distances, losses considered.
 void write_report_heads(Common& c);
 // WTENDON: the friction pass of every tendon of girder g and, for a represented girder, its
 // part of .ACT.
 void WTENDON(Common& c, int32_t g, bool IPRINT, Friction& f);
-// The stage losses from the stage analysis of girder g in stage s into TACT.
+// ACT46: the losses of the active tendons of girder g in stage s from the increments of the
+// stage analysis, and their actions into TACT; the increments to .NAG, the losses to .ACT.
 void ACT46(Common& c, int32_t g, int32_t s, ftn::Array<float, 1>& TACT);
 
 // The engine run.

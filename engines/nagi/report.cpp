@@ -1,5 +1,5 @@
 // The text of nagi's result files: the banners and heads of the tendon report .ACT and the stage
-// action file .NAG, the per-tendon part of .ACT, and the stage losses of the stage analysis.
+// action file .NAG and the per-tendon part of .ACT.
 #include <string>
 
 #include "engines/nagi/nagi.h"
@@ -78,20 +78,6 @@ void WTENDON(Common& c, int32_t g, bool IPRINT, Friction& f) {
         ftn::write(kACT, "(' 钢索对水平座标轴的倾角 (弧度)')");
         ftn::write(kACT, "(5E15.6)", f.ATEN.section(t.M1, t.M2));
     }
-}
-
-void ACT46(Common& c, int32_t g, int32_t s, ftn::Array<float, 1>& TACT) {
-    for (int32_t n = 1; n <= 5 * (c.M + 1); ++n) TACT(n) = 0;
-    if (c.JXRUN == 0) {
-        ftn::write_list(kNAG, "未找到文件 *.JX0");
-        ftn::write_list(kNAG, "不考虑轴向弹性压缩、收缩和徐变应变影响");
-        ftn::write_list(kNAG, "不考虑恒载和预加力作用下绕横轴曲率增量影响");
-        return;
-    }
-    // The losses from the strain increments of a finished stage analysis (.JX0) are not taken
-    // yet: the run ends rather than leave them out unsaid.
-    engine::refuse(" 主梁" + std::to_string(g) + " 第" + std::to_string(s) +
-                   " 施工阶段: 本程序尚不能计入 JX.EXE 的阶段应变增量 (*.JX0), 请删除 *.JX0 和 *.JX6 后重新运行");
 }
 
 }  // namespace nagi

@@ -148,6 +148,7 @@ void run() {
     ftn::open(kNAG, c.project.file(".NAG"), ftn::Status::Unknown);
     write_report_heads(c);
     decide_jxrun(c);
+    if (c.JXRUN == 1) read_stage_strains(c);
 
     ftn::open(kATR, c.project.file(".ATR"), ftn::Status::Old);  // must exist; its arcs are not needed here
     ftn::write_list(ftn::kConsole, " ng,NG_TRUE=", c.NG, c.NG_TRUE);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -71,6 +72,38 @@ std::string stages(const std::string& elements) {
 std::string finished_mark() {
     std::string mark = " --#--#--#--#--#--#--#";
     return mark + std::string(80 - mark.size(), ' ') + "\n";
+}
+
+// A record of 80 characters.
+std::string record(const std::string& text) {
+    std::string r = text;
+    int width = 0;  // code-page-936 bytes: two for a Chinese character
+    for (unsigned char ch : text) width += ch < 0x80 ? 1 : (ch >= 0xC0 ? 2 : 0);
+    return r + std::string(static_cast<std::size_t>(std::max(0, 80 - width)), ' ') + "\n";
+}
+
+// .JX0 of a finished stage analysis of the box fixture (two stages, two girders, two elements):
+// per stage the curvature increments `kappa` and the axial strain increments `eps` of every
+// element of both girders.
+std::string stage_increments(float kappa, float eps) {
+    std::string text = finished_mark();
+    char values[40];
+    std::snprintf(values, sizeof values, "%13.6E%13.6E", 0.0, 0.0);
+    const std::string zeros = values;
+    for (int s = 1; s <= 2; ++s) {
+        text += record("");
+        char heading[120];
+        std::snprintf(heading, sizeof heading, "########  施工阶段%6d  第%6d 天   ############################", s, 30 * s);
+        text += record(heading);
+        text += record("本阶段作用力对以前安装梁段造成的曲率增量 (1/M)");
+        std::snprintf(values, sizeof values, "%13.6E%13.6E", static_cast<double>(kappa), static_cast<double>(kappa));
+        for (int g = 1; g <= 2; ++g) text += record(s == 1 ? zeros : values);
+        text += record(" ");
+        text += record("本阶段轴向预压力增量对以前安装梁段造成的弹性压缩徐变收缩应变 (压应变为+)");
+        std::snprintf(values, sizeof values, "%13.6E%13.6E", static_cast<double>(eps), static_cast<double>(eps));
+        for (int g = 1; g <= 2; ++g) text += record(s == 1 ? zeros : values);
+    }
+    return text;
 }
 
 struct NagiRun {
@@ -202,7 +235,7 @@ TEST(NagiRun, RefusalsEndWithoutTheStopLine) {
              f.write_text("project/BX.JX0", finished_mark());
              f.write_text("project/BX.JX6", "   2   2   2\n");
          },
-         "本程序尚不能计入 JX.EXE 的阶段应变增量"},
+         " BX.JX0 中找不到施工阶段 1, 请重新运行 JX, 或删除 BX.JX0 和 BX.JX6 后重新运行 NAGI"},
     };
     for (const Case& c : cases) {
         ProgramFolder folder;
@@ -226,6 +259,52 @@ TEST(NagiRun, CountsOfAnotherStageAnalysisLeaveTheLossesOut) {
     EXPECT_FALSE(has(r.log, "纵向主梁数"));
     EXPECT_TRUE(has(r.log, " 程序段 JX.EXE 尚未被运行过"));
     EXPECT_EQ(r.log.back(), " Stop - Program terminated");
+}
+
+// After a finished stage analysis the tendon tensioned in stage 1 loses, in stage 2, the
+// elastic shortening of 1000 kN on 5 m² of E = 34.5 GPa: 0.1 Ey Ap ε = 1.1304 kN.
+TEST(NagiRun, StageLossesFromTheIncrementsOfTheStageAnalysis) {
+    ProgramFolder folder;
+    NagiRun r = run_nagi(folder, [](ProgramFolder& f) {
+        f.write_text("project/BX.JX0", stage_increments(0, 1000 / (3.45e7f * 5)));
+        f.write_text("project/BX.JX6", "     2     2     2 -------纵向单元数 主梁数 计算阶段数\n");
+    });
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    EXPECT_TRUE(has(r.log, " 程序段 JX.EXE 已被运行过"));
+    EXPECT_EQ(r.log.back(), " Stop - Program terminated");
+    EXPECT_FALSE(has(r.nag, "未找到文件 *.JX0"));
+    EXPECT_EQ(std::count(r.nag.begin(), r.nag.end(), "    .579710E-05    .579710E-05"), 2);  // stage 2, both girders
+    EXPECT_EQ(std::count(r.act.begin(), r.act.end(), "        -1.1304        -1.1304"), 2);
+    // Stage 1 has no active tendon yet; in stage 2 each girder has its tendon of stage 1.
+    EXPECT_TRUE(has(r.act, "   0 ----主梁  1 中老钢索根数"));
+    EXPECT_TRUE(has(r.act, "   1 ----主梁  2 中老钢索根数"));
+    // The loss pulls back at the anchorages of girder 1 (girder 2 gives its tendon up in stage 2).
+    const std::vector<float> anchor = actions(r.nag, 2, 1, 1);
+    EXPECT_NEAR(anchor[3], -1.1304f, 1e-3f);
+}
+
+// A .JX0 that lacks what nagi reads: the log names it, the run ends without the stop line.
+TEST(NagiRun, StageIncrementsThatAreMissing) {
+    const std::string full = stage_increments(0, 1.0e-5f);
+    auto cut = [&](const std::string& from) { return full.substr(0, full.rfind(from)); };
+    const struct {
+        std::string jx0, message;
+    } cases[] = {
+        {cut("########  施工阶段     2"), " BX.JX0 中找不到施工阶段 2"},
+        {cut("本阶段轴向预压力增量"), " BX.JX0 中施工阶段 2 缺少 \"本阶段轴向预压力增量对以前安装梁段造成的弹性压缩\""},
+        {cut(" 0.000000E+00 0.000000E+00"), " BX.JX0 中施工阶段 2 \"本阶段作用力对以前安装梁段造成的曲率增量 (1/M)\" 缺少主梁 2 的 2 个单元的数值"},
+    };
+    for (const auto& k : cases) {
+        ProgramFolder folder;
+        NagiRun r = run_nagi(folder, [&](ProgramFolder& f) {
+            f.write_text("project/BX.JX0", k.jx0);
+            f.write_text("project/BX.JX6", "     2     2     2 -------纵向单元数 主梁数 计算阶段数\n");
+        });
+        EXPECT_NE(r.result.status, 0) << k.message;
+        EXPECT_TRUE(has(r.log, k.message + ", 请重新运行 JX, 或删除 BX.JX0 和 BX.JX6 后重新运行 NAGI")) << k.message << "\n"
+                                                                                              << (r.log.empty() ? r.result.err : r.log.back());
+        EXPECT_FALSE(has(r.log, "Stop - Program terminated")) << k.message;
+    }
 }
 
 // A stage analysis that ended before its results (an empty .JX0, with or without .JX6) has not

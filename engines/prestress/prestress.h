@@ -57,6 +57,11 @@ struct TendonData {
     Vec YCP{"YCP", kMaxControl}, XCP{"XCP", kMaxControl};
 };
 
+// SHRING: the shrinkage strain of concrete aged t days, EPSSH the final shrinkage strain
+// (0.11 EPSSH before 7 days, 0.98 EPSSH from 1700 days on, between the ages of the table the
+// ratio grows with the logarithm of the age).
+float SHRING(float t, float EPSSH);
+
 // The tendon stores of one girder, sized by M1M2READ2.
 struct TendonStore {
     Table TABLE;                // per tendon: M1, M2, jacking codes of the two ends

@@ -1,0 +1,404 @@
+// The construction-stage loop: every stage of the schedule is a linear analysis of the grid as
+// it stands in that stage (elements installed so far, supports present, scaffolding not yet
+// removed) under the stage's dead load and under its prestress. Displacements, support forces
+// and scaffold reactions accumulate over the stages; the reactions of a support or scaffold
+// that is removed load the next structure as released forces.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engines/jx/jx.h"
+#include "runtime/fortran/io.h"
+
+namespace jx {
+
+namespace {
+
+constexpr float kScaffoldSpring = 100000.0f;
+
+bool on_support(const Common& c, int32_t n) {
+    for (int32_t k = 1; k <= c.MNS; ++k)
+        if (c.SNODE(k) == n) return true;
+    return false;
+}
+
+// Tables sized by the model, and the state before the first stage.
+void prepare(Common& c) {
+    const int32_t elements = c.M * c.NG;
+    c.SCAFK = c.KSCAFFOLD > 0 ? kScaffoldSpring : 0.0f;
+    for (Vec* v : {&c.MBAR, &c.NBAR}) *v = Vec{v->name(), elements};
+    c.CRPK1.fill(0);
+    c.CRPK2.fill(0);
+    for (Mat* m : {&c.SFORCED, &c.SFORCEP, &c.SDISPD, &c.SDISPP}) {
+        *m = Mat{m->name(), std::max(c.MNS, 1), 7};
+        for (int32_t s = 1; s <= c.MNS; ++s) (*m)(s, 1) = static_cast<float>(c.SNODE(s));
+    }
+    c.SCAFRD = Vec{"SCAFRD", c.NNODE};
+    c.SCAFRP = Vec{"SCAFRP", c.NNODE};
+    c.SCAFRH = Mat{"SCAFRH", c.NNODE, 2};
+    c.DEFCUM = Vec{"DEFCUM", (c.NG + 1) * (c.M + 1)};
+    c.DSUMD = ftn::Array<float, 3>{"DSUMD", c.NG, c.M + 1, 3};
+    c.DSUMP = ftn::Array<float, 3>{"DSUMP", c.NG, c.M + 1, 3};
+    c.AGE.fill(0);
+    c.WORK.fill(0);
+    if (c.KSCAFFOLD == 1) c.SECREM.fill(0);
+    c.NSUPL = 0;
+    int32_t NVMAX = 0, NHMAX = 0;  // the days of all stages
+    READ3_LOAD12(c, NVMAX, NHMAX);
+    // The creep record of every grid element starts from zero.
+    const std::vector<float> zeros(15, 0.0f);
+    for (int32_t r = 1; r <= elements; ++r) ftn::write_raw(kCRP, r, zeros);
+}
+
+// The element tables of the stage and the ages at its end.
+void write_elements(Common& c) {
+    ftn::write_list(kJX6, " 本施工阶段新单元:");
+    ftn::write(kJX6, "(10I6)", c.NEW.section(1, c.M));
+    for (int unit : {kJX6, kJX7}) {
+        if (unit == kJX7 && c.KGUALAN != 1) continue;
+        ftn::write_list(unit, " 本施工阶段全部工作单元:");
+        ftn::write(unit, "(10I6)", c.WORK.section(1, c.M));
+    }
+    for (int32_t i = 1; i <= c.M; ++i) {
+        if (c.NEW(i) >= 1) c.AGE(i) = c.AGE0(i);
+        else if (c.WORK(i) == i) c.AGE(i) += c.DAY(c.ISTG) - c.DAY(c.ISTG - 1);
+    }
+    ftn::write_list(kJX6, " 全部已安装单元在本施工阶段末的龄期 (日):");
+    ftn::write(kJX6, "(10I6)", c.AGE.section(1, c.M));
+}
+
+// The support list of the stage: removed nodes out, new nodes in, sorted.
+void update_supports(Common& c) {
+    ftn::write_list(kJX6, " \t阶段：", c.ISTG, " %%%%%%%%%%%%%%%%%%%%%%%%");
+    ftn::write_list(kJX6, " \t本阶段新安装的支点数：", c.NEWSUP(0));
+    ftn::write_list(kJX6, " \t本阶段新安装支点的节点号：");
+    ftn::write(kJX6, "(10I6)", c.NEWSUP.section(1, c.NEWSUP(0)));
+    ftn::write_list(kJX6, " \t本阶段拆除的支点数：", c.REMSUP(0));
+    ftn::write_list(kJX6, " \t本阶段拆除支点的节点号：");
+    ftn::write(kJX6, "(10I6)", c.REMSUP.section(1, c.REMSUP(0)));
+
+    for (int32_t i = 1; i <= c.REMSUP(0); ++i)
+        for (int32_t k = 1; k <= c.NSUPL; ++k)
+            if (c.SUPL(k) == c.REMSUP(i)) {
+                for (int32_t m = k; m < c.NSUPL; ++m) c.SUPL(m) = c.SUPL(m + 1);
+                --c.NSUPL;
+                break;
+            }
+    for (int32_t i = 1; i <= c.NEWSUP(0); ++i)
+        if (!present(c, c.NEWSUP(i))) {
+            prestress::check_limit("本阶段支座数 NSUPL", c.NSUPL + 1, kMaxSupportNodes);
+            c.SUPL(++c.NSUPL) = c.NEWSUP(i);
+        }
+    std::sort(c.SUPL.section(1, c.NSUPL).begin(), c.SUPL.section(1, c.NSUPL).end());
+
+    ftn::write_list(kJX6, " \t本阶段安装的支点数：", c.NSUPL);
+    ftn::write_list(kJX6, " \t本阶段安装支点的节点号：");
+    ftn::write(kJX6, "(10I6)", c.SUPL.section(1, c.NSUPL));
+}
+
+// The reactions of the supports removed in the stage load its structure; their accumulators
+// start again from zero.
+void release_supports(Common& c) {
+    if (c.ISTG < 2) return;
+    for (int32_t i = 1; i <= c.REMSUP(0); ++i) {
+        const int32_t n = c.REMSUP(i);
+        int32_t k = 0;
+        B_SEQ(c, n, k);
+        if (k == 0) continue;
+        for (int32_t d = 1; d <= 6; ++d) {
+            c.pp(6 * n - 6 + d, 1) += c.SFORCED(k, d + 1);
+            c.pp(6 * n - 6 + d, 2) += c.SFORCEP(k, d + 1);
+            c.SFORCED(k, d + 1) = 0;
+            c.SFORCEP(k, d + 1) = 0;
+        }
+    }
+}
+
+// The reactions of the scaffolding removed at the end of the stage load its structure.
+void release_scaffolds(Common& c) {
+    if (c.REMSEC(0) == 1 && c.REMSEC(1) == 0) return;
+    for (int32_t i = 1; i <= c.REMSEC(0); ++i)
+        for (int32_t g = 1; g <= c.NG; ++g) {
+            const int32_t n = c.NL(c.REMSEC(i), g);
+            if (on_support(c, n)) continue;
+            c.pp(6 * n - 5, 1) += c.SCAFRD(n);
+            c.pp(6 * n - 5, 2) += c.SCAFRP(n);
+            c.pp(6 * n - 1, 2) += c.SCAFRH(n, 1);
+            c.pp(6 * n, 2) += c.SCAFRH(n, 2);
+            c.SCAFRD(n) = c.SCAFRP(n) = c.SCAFRH(n, 1) = c.SCAFRH(n, 2) = 0;
+        }
+    if (c.ISTG >= 2 && c.REMSEC(0) >= 1) ftn::write_list(kLog, "已计入被拆支架的放松力");
+}
+
+// The scaffold springs of the sections still on scaffolding take their share of load case
+// `col`; `horizontal` adds the longitudinal and transverse reactions (prestress).
+void accumulate_scaffolds(Common& c, int32_t col, Vec& vertical, bool horizontal) {
+    for (int32_t j = 1; j <= c.M + 1; ++j) {
+        if (!active_section(c, j) || c.SECREM(j) != 0) continue;
+        for (int32_t g = 1; g <= c.NG; ++g) {
+            const int32_t n = c.NL(j, g);
+            if (on_support(c, n)) continue;
+            vertical(n) += c.pp(6 * n - 5, col) * c.SCAFK;
+            if (horizontal) {
+                c.SCAFRH(n, 1) += c.pp(6 * n - 1, col) * c.SCAFK;
+                c.SCAFRH(n, 2) += c.pp(6 * n, col) * c.SCAFK;
+            }
+        }
+    }
+}
+
+void accumulate_displacements(Common& c) {
+    for (int32_t g = 1; g <= c.NG; ++g)
+        for (int32_t j = 1; j <= c.M + 1; ++j) {
+            if (!active_section(c, j)) continue;
+            const int32_t n = c.NL(j, g);
+            const int32_t dofs[3] = {6 * n - 5, 6 * n - 1, 6 * n};
+            for (int32_t k = 1; k <= 3; ++k) {
+                c.DSUMD(g, j, k) += c.pp(dofs[k - 1], 1);
+                c.DSUMP(g, j, k) += c.pp(dofs[k - 1], 2);
+            }
+        }
+    write_displacements(c);
+}
+
+// The prestress displacements of the first nodes of girders 1 and 2, to the log.
+void check_lines(const Common& c) {
+    for (int32_t g = 1; g <= std::min(c.NG, 2); ++g) {
+        ftn::write_list(kLog, "nst=", c.ISTG, "  j=", g, "(pp(i0+i1,2),i1=1,6)");
+        for (int32_t i = 1; i <= std::min(c.M + 1, 3); ++i) {
+            const int32_t n = c.NL(i, g);
+            ftn::write(kLog, "(6E13.6)", c.pp.section(6 * n - 5, 6 * n, 2));
+        }
+    }
+}
+
+// The deflection and twist increments of load case `col` at the active sections, added to the
+// accumulated ones, and both written to .JX6.
+void deflections(Common& c, int32_t col) {
+    if (col == 1)
+        ftn::write(kJX6, "(/,'本期恒载作用下梁的挠度增量(M)及转角增量(度): ',/,I4,' 个截面 ')", c.NSEC);
+    else
+        ftn::write(kJX6, "(/,'本期预应力作用下梁的挠度增量(M)扭转角增量(度): ')");
+    Vec DEFG{"DEFG", c.NG};
+    for (int32_t j = 1; j <= c.M + 1; ++j) {
+        if (!active_section(c, j)) continue;
+        for (int32_t g = 1; g <= c.NG; ++g) {
+            DEFG(g) = c.pp(6 * c.NL(j, g) - 5, col);
+            c.DEFCUM((c.NG + 1) * (j - 1) + g) += DEFG(g);
+        }
+        float W = 0;
+        for (int32_t k = 1; k <= c.NTN(j) - 1; ++k) W += SL(c, j, k);
+        // A section of one node has no width to twist over.
+        const float ROT = W == 0 ? 0.0f : (DEFG(c.NG) - DEFG(1)) / W;
+        c.DEFCUM((c.NG + 1) * j) += ROT;
+        ftn::write(kJX6, "(I4,'   --------截面, 各主梁的挠度(M)')", j);
+        ftn::write(kJX6, "(6E13.6)", DEFG.section(1, c.NG));
+        ftn::write(kJX6, "(1E13.6,'  -----整体截面转角(弧度)')", ROT);
+    }
+    if (col == 1) {
+        ftn::write_list(kJX6, " 恒载和预应力共同作用下梁的累计挠度(M)及转角(弧度):");
+        for (int32_t j = 1; j <= c.M + 1; ++j)
+            if (active_section(c, j)) write_accumulated(c, j);
+    }
+}
+
+// The curvature increments of the elements installed before the stage, to .JX0.
+void curvatures(Common& c) {
+    ftn::write(kJX0, "('本阶段作用力对以前安装梁段造成的曲率增量 (1/M)')");
+    for (int32_t g = 1; g <= c.NG; ++g) {
+        for (int32_t i = 1; i <= c.M; ++i) {
+            c.CURV(i) = 0;
+            if (c.WORK(i) < 1 || c.NEW(i) != 0) continue;
+            const int32_t na = c.NL(i, g), nb = c.NL(i + 1, g);
+            const float L = CL(c, i, g);
+            c.CURV(i) = (c.pp(6 * nb - 3, 1) - c.pp(6 * na - 3, 1) + c.pp(6 * nb - 3, 2) - c.pp(6 * na - 3, 2)) / L;
+        }
+        ftn::write(kJX0, "(6E13.6)", c.CURV.section(1, c.M));
+    }
+}
+
+// Values 1 (kind 1) or 6 and 11 (kind 2) of every creep record from the last force recovery.
+void store_creep_forces(Common& c, int32_t kind) {
+    std::vector<float> v(15);
+    for (int32_t r = 1; r <= c.M * c.NG; ++r) {
+        ftn::read_raw(kCRP, r, v);
+        if (kind == 1) {
+            v[0] = c.MBAR(r);
+        } else {
+            v[5] = c.MBAR(r);
+            v[10] = c.NBAR(r);
+        }
+        ftn::write_raw(kCRP, r, v);
+    }
+}
+
+void force_heading(const Common& c, const char* title) {
+    ftn::write_list(kJX6);
+    ftn::write_list(kJX6, title);
+    ftn::write_list(kJX6, c.WORK(0), "   个单元");
+}
+
+// The secondary forces of the prestress: the statically determinate base structure under the
+// negated prestress forces of the supports present.
+void secondary_forces(Common& c) {
+    write_stage_heading(c, kJX2);
+    // The assembly of the base structure adds no creep loads and leaves the creep records as
+    // they are; the project's own creep flag holds again afterwards.
+    const std::string creep = c.CREEPYN;
+    c.CREEPYN = "N";
+    FORMKK(c, c.ISTG);
+    KKTREAT2(c);
+    LTLD(c.NEQ, c.IAD, c.KK, c.ISTG, true);
+    for (int32_t i = 1; i <= c.NEQ; ++i) c.pp(i, 1) = 0;
+    for (int32_t s = 1; s <= c.MNS; ++s) {
+        const auto n = static_cast<int32_t>(c.SFORCEP(s, 1));
+        if (!present(c, n)) continue;
+        for (int32_t d = 1; d <= 6; ++d) c.pp(6 * n - 6 + d, 1) = -c.SFORCEP(s, d + 1);
+    }
+    SOLVE(c.NEQ, c.IAD, c.KK, c.pp.section(1, c.NEQ, 1));
+    MOMENT(c, 3, c.CRPK2);
+    c.CREEPYN = creep;
+}
+
+void stage(Common& c) {
+    if (c.ISTG == 1) {
+        c.DSUMD.fill(0);
+        c.DSUMP.fill(0);
+    }
+    ftn::rewind(k555);
+    for (int unit : {ftn::kConsole, kFR5, kJX3, kJX7})
+        if (unit != kJX7 || c.KGUALAN == 1) write_stage_heading(c, unit);
+    for (int unit : {kLog, kJX5, kJX6, kJX0, kJX1}) write_step_heading(c, unit);
+
+    c.CRPE3.fill(0);
+    c.pp.fill(0);
+    c.PSUN.fill(0);
+    c.REMSEC.fill(0);
+
+    READ3(c, c.ISTG);
+    NMAM(c);
+    write_elements(c);
+    update_supports(c);
+    c.NSEC = 0;
+    for (int32_t j = 1; j <= c.M + 1; ++j) c.NSEC += active_section(c, j);
+    if (deck_stage(c)) ftn::write_list(kLog, " 本阶段施加桥面以上恒载");
+    ALL(c, c.REMSEC(0), c.REMSEC);
+    ftn::write(kJX6, "(/,'  已被拆除和本阶段末将被拆除支架的截面号:',/,'    ')");
+    ftn::write(kJX6, "(10I5)", c.SECREM.section(1, c.M + 1));
+
+    I0E0K0(c, c.ISTG);
+    FORMKK(c, c.ISTG);
+    KKTREAT(c);
+    LTLD(c.NEQ, c.IAD, c.KK, c.ISTG);
+    if (c.KGUALAN != 0) {
+        for (int32_t m = 1; m <= 2; ++m) SOLVE(c.NEQ, c.IAD, c.KK, c.PSUN.section(1, c.NEQ, m));
+        if (c.KGUALAN == 1) write_solar(c);
+    }
+
+    release_supports(c);
+    release_scaffolds(c);
+    NAGI(c, c.ISTG);
+    write_nodal_loads(c);
+    float SUMV = 0;
+    for (int32_t g = 1; g <= c.NG; ++g)
+        for (int32_t j = 1; j <= c.M + 1; ++j) SUMV += c.pp(6 * c.NL(j, g) - 5, 2);
+    ftn::write_list(ftn::kConsole, " 预加力的竖向力总和 =", SUMV, " kn");
+
+    for (int32_t m = 1; m <= 2; ++m) SOLVE(c.NEQ, c.IAD, c.KK, c.pp.section(1, c.NEQ, m));
+    accumulate_displacements(c);
+    check_lines(c);
+
+    deflections(c, 1);
+    force_heading(c, " 本期恒载下各主梁单元的内力增量: ");
+    MOMENT(c, 1, c.CRPK1);
+    store_creep_forces(c, 1);
+    accumulate_scaffolds(c, 1, c.SCAFRD, false);
+    curvatures(c);
+
+    ftn::write_list(kJX6);
+    deflections(c, 2);
+    bool rewritten = false;
+    position_555(c, rewritten);
+    ftn::write_list(kJX6, " 恒载和预应力共同作用下梁的累计挠度(M)及扭转角(度):");
+    for (int32_t j = 1; j <= c.M + 1; ++j) {
+        if (!active_section(c, j)) continue;
+        write_accumulated(c, j);
+        write_station(c, j, rewritten);
+    }
+    force_heading(c, " 预应力作用力下各主梁单元的内力增量: ");
+    MOMENT(c, 2, c.CRPK2);
+    store_creep_forces(c, 2);
+
+    SUPACC(c);
+    write_support_results(c);
+    write_reactions(c);
+    accumulate_scaffolds(c, 2, c.SCAFRP, true);
+    if (service_stage(c)) secondary_forces(c);
+}
+
+}  // namespace
+
+bool service_stage(const Common& c) { return c.ISTG > c.KDECK; }
+
+bool active_section(const Common& c, int32_t j) {
+    if (j == 1) return c.WORK(1) != 0;
+    if (j == c.M + 1) return c.WORK(c.M) != 0;
+    return c.WORK(j - 1) != 0 || c.WORK(j) != 0;
+}
+
+bool present(const Common& c, int32_t n) {
+    for (int32_t k = 1; k <= c.NSUPL; ++k)
+        if (c.SUPL(k) == n) return true;
+    return false;
+}
+
+void SUPACC(Common& c) {
+    for (int32_t k = 1; k <= c.NSUD; ++k) {
+        if (sud_support_count(c, k) == 0) continue;
+        walk_sud(c, k, [&](SudMatrix& m) {
+            if (m.I != m.J || !present(c, m.I)) return;
+            const bool pair = m.N1 != 0;
+            if (pair && !(present(c, m.N1) && present(c, m.N2))) return;
+            if (pair && m.I == m.N1) {
+                int32_t i1 = 0, i2 = 0;
+                B_SEQ(c, m.N1, i1);
+                B_SEQ(c, m.N2, i2);
+                ftn::write_list(kLog, "k11,i1=", m.N1, i1, "   k22,i2=", m.N2, i2);
+            }
+            const int32_t n = m.I;
+            int32_t i = 0;
+            B_SEQ(c, n, i);
+            for (int32_t d = 1; d <= 6; ++d) {
+                c.SDISPD(i, d + 1) += c.pp(6 * n - 6 + d, 1);
+                c.SDISPP(i, d + 1) += c.pp(6 * n - 6 + d, 2);
+                float fd = 0, fp = 0;
+                for (int32_t b = 1; b <= 6; ++b) {
+                    fd += m.S(d, b) * c.pp(6 * n - 6 + b, 1);
+                    fp += m.S(d, b) * c.pp(6 * n - 6 + b, 2);
+                }
+                c.SFORCED(i, d + 1) += fd;
+                c.SFORCEP(i, d + 1) += fp;
+            }
+        });
+    }
+}
+
+void TOSTAGE(Common& c) {
+    prepare(c);
+    for (c.ISTG = 1; c.ISTG <= c.NSTAGE; ++c.ISTG) stage(c);
+    ftn::write_list(kJX4);
+    ftn::write_list(kJX4, std::string(52, '#'));
+    ftn::write(kLog,
+               "(/,/,5X,'@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@','@@@@@@@@@@@',/,5X,"
+               "'                        恒载和预加力作用下',/,5X,"
+               "'               挠曲扭转、平面弯曲变形分阶段计算结束',/,/,5X,"
+               "'各计算阶段的曲率增量、弹性压缩和徐变收缩应变增量, 列于文件 ','*.JX0',/,5X,"
+               "'各计算阶段的恒载、预加力及其分别作用下的支座受力, 列于文件','*.JX5',/,5X,"
+               "'各计算阶段梁的变形及内力增量,                     列于文件','*.JX6',/,/,5X,"
+               "'                          请运行 NAGI',/,5X,"
+               "'        如果已循环运行 NAGI、JX 三遍以上, 请接着运行 GELT',/,/,5X,"
+               "'@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@','@@@@@@@@@@@')");
+    ftn::close(kCRP);
+}
+
+}  // namespace jx

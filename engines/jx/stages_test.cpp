@@ -1,0 +1,307 @@
+// The stage loop on girders built span by span: reactions against closed forms, the balance
+// of loads, supports and scaffolding, the secondary moment of a tendon, the support warnings
+// and the deflection on the design centre line.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engines/jx/test_grid.h"
+#include "runtime/fortran/io.h"
+
+namespace jx {
+namespace {
+
+// One stage of the schedule: its piers (sections) put in, elements cast, vertical loads
+// (x, girder, P), sections whose scaffolding goes at its end.
+struct StageSpec {
+    int32_t day = 30;
+    std::vector<int32_t> piers, elements;
+    std::vector<std::array<float, 3>> loads;
+    std::vector<int32_t> scaffolds_removed;
+};
+
+// Two girders 3 m apart (or one girder) over spans of 24 m of n elements each, a bearing pair
+// (a bearing) under every pier, stiff vertically, the stages of `stages`, and the tendon
+// actions `tendon` (per section the five actions on each girder) in every stage that casts an
+// element.
+struct StagedSpans : Grid {
+    static constexpr float kI = 0.6f, kA = 2.0f, kSpan = 24.0f, kEccentricity = 1.5f;
+    int32_t n;
+    StagedSpans(int32_t spans, int32_t elements, const std::vector<StageSpec>& stages, int32_t KDECK,
+                bool scaffolds = false, const std::vector<std::array<float, 5>>& tendon = {}, int32_t NG = 2)
+        : Grid(spans * elements, NG, spans * kSpan, 3.0f), n(elements) {
+        c.KSCAFFOLD = scaffolds ? 1 : 0;
+        sections(kI, 0.4f, kA, 1.5f, 0.02f, 0.03f, 0.2f, 0.4f);
+        c.NSTAGE = static_cast<int32_t>(stages.size());
+        c.KDECK = KDECK;
+        c.CREEPYN = "N";
+        c.NS_2 = 0;
+        c.VLOAD = Mat{"VLOAD", 4, 3};
+        c.HLOAD = Mat{"HLOAD", 1, 5};
+        c.TLOAD = Mat{"TLOAD", 1, 3};
+        std::vector<Pier> piers;
+        std::vector<std::pair<std::pair<int32_t, float>, std::vector<PM3Row>>> blocks;
+        for (int32_t st = 1; st <= c.NSTAGE; ++st)
+            for (int32_t j : stages[st - 1].piers) {
+                const int32_t a = c.NL(j, 1), b = c.NL(j, c.NG);
+                Pier p = c.NG == 1 ? Pier{j, 0.0f, st, {{{a, a, bearing(1.0e9f, j == 1)}}}}
+                                   : pier_pair(j, a, b, 1.0e9f, j == 1);
+                p.stage = st;
+                piers.push_back(p);
+                blocks.push_back({{j, 0.0f}, {{j, -kEccentricity, a}, {j, kEccentricity, b}}});
+            }
+        supports(piers);
+        write_pm3(c, blocks);
+        s.file(".PDA", "  HENG GE BAN   \n 0\n\n");
+        s.file(".0P5", stage_file(stages));
+        std::string nag;
+        for (const StageSpec& st : stages) {
+            nag += "#########  施工阶段\n";
+            for (int32_t g = 1; g <= c.NG; ++g) {
+                nag += "    竖向力     绕纵轴力矩\n";
+                for (int32_t j = 1; j <= c.M + 1; ++j) {
+                    std::array<float, 5> a{};
+                    if (!st.elements.empty() && !tendon.empty()) a = tendon[static_cast<std::size_t>(j - 1)];
+                    for (float v : a) nag += " " + std::to_string(v);
+                    nag += "\n";
+                }
+            }
+        }
+        s.file(".NAG", nag);
+        s.file(".555", " PC\n          @@@@@@@@@@@@@@@@\n\n\n\n\n\n\n");
+        s.file(".TR2", " 0 0\n");
+        const ftn::OpenOptions direct{.access = ftn::Access::Direct};
+        const ftn::OpenOptions raw{.access = ftn::Access::Direct, .form = ftn::Form::Unformatted};
+        ftn::open(kCRP, c.project.file(".CRP"), ftn::Status::Replace, raw);
+        ftn::open(kJX0, c.project.file(".JX0"), ftn::Status::Replace, direct);
+        ftn::open(k555, c.project.file(".555"), ftn::Status::Old);
+        ftn::open(kTR2, c.project.file(".TR2"), ftn::Status::Old);
+        for (auto [unit, extension] : {std::pair{kJX1, ".JX1"}, {kJX2, ".JX2"}, {kJX3, ".JX3"}, {kJX4, ".JX4"},
+                                       {kJX5, ".JX5"}, {kFR5, ".FR5"}})
+            ftn::open(unit, c.project.file(extension), ftn::Status::Replace);
+    }
+    std::string stage_file(const std::vector<StageSpec>& stages) const {
+        std::ostringstream t;
+        t << "$$$$\n " << stages.size() << " " << stages.size() << " " << c.KDECK << "\n";
+        for (const StageSpec& st : stages) {
+            t << "#########  stage\n " << st.day << "\n " << st.piers.size() << "\n";
+            for (int32_t j : st.piers) {
+                t << "==== pier\n " << j << " 0 1\n 1\n columns\n 1\n 0\n body\n body\n body\n " << (c.NG == 1 ? 1 : 2)
+                  << " 0 0\n supports\n units\n";
+                for (float e : {-kEccentricity, kEccentricity})
+                    if (c.NG > 1 || e < 0) t << " " << j << " " << e << " 4000 4000 259200 0 0 0\n";
+            }
+            t << " " << st.elements.size() << "\n";
+            if (!st.elements.empty()) {
+                t << " elements\n";
+                for (int32_t e : st.elements) t << " " << e;
+                t << "\n ages\n";
+                for (std::size_t e = 0; e < st.elements.size(); ++e) t << " 7";
+                t << "\n";
+            }
+            t << " " << st.loads.size() << "\n";
+            if (!st.loads.empty()) t << " loads\n";
+            for (const auto& l : st.loads) t << " " << l[0] << " " << l[1] << " " << l[2] << "\n";
+            t << " 0\n";
+            for (int32_t g = 1; g <= 2 * c.NG; ++g) t << " 0\n";
+            if (c.KSCAFFOLD == 1) {
+                t << " scaffolds\n";
+                if (st.scaffolds_removed.empty()) t << " 1\n 0\n";
+                else {
+                    t << " " << st.scaffolds_removed.size() << "\n";
+                    for (int32_t j : st.scaffolds_removed) t << " " << j;
+                    t << "\n";
+                }
+            }
+            t << "****************\n";
+        }
+        return t.str();
+    }
+    void run() {
+        const int code = stop_code([&] { TOSTAGE(c); });
+        if (code != -1) {
+            std::string log;
+            for (const std::string& line : s.log()) log += line + "\n";
+            FAIL() << "the stages ended with STOP " << code << ":\n" << log;
+        }
+    }
+    // The vertical force on the pier at section j (both bearings), dead load and prestress.
+    float reaction(int32_t j, const Mat& F) const {
+        float sum = 0;
+        for (int32_t s = 1; s <= c.MNS; ++s)
+            if (c.SUPSEC(s) == j) sum += F(s, 2);
+        return sum;
+    }
+    float weight() const { return kA * c.DG; }  // kN/m of one girder
+};
+
+std::vector<int32_t> range(int32_t from, int32_t to) {
+    std::vector<int32_t> v;
+    for (int32_t i = from; i <= to; ++i) v.push_back(i);
+    return v;
+}
+
+// The first span is cast on its two piers, the second span in the next stage with its pier:
+// the first span's weight stays where it was, the second span's is carried by the continuous
+// girder.
+TEST(Stages, TwoSpansCastOneAfterTheOther) {
+    for (int32_t n : {2, 4}) {
+        StagedSpans s(2, n, {{30, {1, n + 1}, range(1, n)}, {60, {2 * n + 1}, range(n + 1, 2 * n)}}, 2);
+        s.run();
+        const double wL = 2 * s.weight() * StagedSpans::kSpan, nn = n * n;
+        EXPECT_NEAR(s.reaction(1, s.c.SFORCED), wL * (7.0 / 16 + 1 / (16 * nn)), 1e-3 * wL) << n;
+        EXPECT_NEAR(s.reaction(2 * n + 1, s.c.SFORCED), wL * (7.0 / 16 + 1 / (16 * nn)), 1e-3 * wL) << n;
+        EXPECT_NEAR(s.reaction(n + 1, s.c.SFORCED), wL * (9.0 / 8 - 1 / (8 * nn)), 1e-3 * wL) << n;
+        // The creep flag of the project holds; every creep record keeps only its moments.
+        EXPECT_EQ(s.c.CREEPYN, "N");
+        std::vector<float> v(15);
+        ftn::open(kCRP, s.c.project.file(".CRP"), ftn::Status::Old,
+                  {.access = ftn::Access::Direct, .form = ftn::Form::Unformatted});
+        ftn::read_raw(kCRP, s.c.M * s.c.NG, v);
+        for (int k : {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14}) EXPECT_EQ(v[static_cast<std::size_t>(k)], 0.0f) << k;
+        EXPECT_NE(v[0], 0.0f);
+    }
+}
+
+// Loads reach the supports and the scaffolding; removed scaffolding hands its reactions on.
+TEST(Stages, LoadsBalanceSupportsAndScaffolding) {
+    for (bool removed : {false, true}) {
+        std::vector<StageSpec> stages{{30, {1, 5, 9}, range(1, 8), {{10.0f, 1, 300.0f}, {30.0f, 2, 120.0f}}}};
+        if (removed) stages.push_back({60, {}, {}, {}, range(1, 9)});
+        StagedSpans s(2, 4, stages, 5, true);
+        s.run();
+        float supports = 0, scaffolds = 0;
+        for (int32_t k = 1; k <= s.c.MNS; ++k) supports += s.c.SFORCED(k, 2);
+        for (int32_t n = 1; n <= s.c.NNODE; ++n) scaffolds += s.c.SCAFRD(n);
+        const float total = 2 * s.weight() * 48.0f + 300.0f + 120.0f;
+        EXPECT_NEAR(supports + scaffolds, total, 1e-4f * total) << removed;
+        if (removed) EXPECT_EQ(scaffolds, 0.0f);
+        else EXPECT_GT(scaffolds, 0.01f * total);
+    }
+}
+
+// A straight tendon at a constant eccentricity e on two equal spans: the supports of the
+// continuous girder make the secondary moment 1.5·P·e over the interior pier. A second
+// service stage keeps the project's creep flag.
+TEST(Stages, SecondaryMomentOfAStraightTendon) {
+    const int32_t n = 4;
+    const float P = 1000.0f, e = 0.4f;
+    std::vector<std::array<float, 5>> tendon(2 * n + 1);
+    tendon.front() = {0, 0, P * e, P, 0};
+    tendon.back() = {0, 0, -P * e, -P, 0};
+    StagedSpans s(2, n, {{30, {1, n + 1, 2 * n + 1}, range(1, 2 * n)}, {90, {}, {}}}, 0, false, tendon);
+    s.c.DG = 0;
+    s.run();
+    EXPECT_EQ(s.c.CREEPYN, "N");
+    ftn::close(kJX2);
+    const std::vector<std::string> jx2 = s.s.folder.read_lines("project/PS.JX2");
+    // The first girder's table of the first stage: three title records, then two per element.
+    std::size_t at = 0;
+    while (at < jx2.size() && jx2[at].find("主梁   1  预应力作用下各单元的次内力:") == std::string::npos) ++at;
+    ASSERT_LT(at + 3 + 2 * n, jx2.size());
+    std::istringstream right(jx2[at + 3 + 2 * (n - 1) + 1]);
+    float shear = 0, torque = 0, moment = 0;
+    right >> shear >> torque >> moment;
+    EXPECT_NEAR(std::fabs(moment), 1.5f * P * e, 2e-3f * P * e);
+    EXPECT_EQ(jx2[0], "");
+    EXPECT_EQ(jx2[1].substr(0, 10), "@@@@@@@@  ");
+}
+
+// One girder line: a section of one node has no width, its twist stays 0.
+TEST(Stages, OneGirderHasNoTwist) {
+    StagedSpans s(1, 4, {{30, {1, 5}, range(1, 4)}}, 1, false, {}, 1);
+    s.run();
+    for (int32_t j = 1; j <= 5; ++j) EXPECT_EQ(s.c.DEFCUM(2 * j), 0.0f) << j;
+    EXPECT_GT(s.c.DEFCUM(2 * 3 - 1), 0.0f);
+    EXPECT_NEAR(s.reaction(1, s.c.SFORCED), s.weight() * 12.0f, 1e-3f * s.weight() * 12.0f);
+}
+
+// A support pressed by less than 10 kN may lift off, one pulled has lifted; 10 kN and an
+// unloaded support give no warning.
+TEST(Stages, SupportWarnings) {
+    Scratch s;
+    Common& c = s.c;
+    c.MNS = 4;
+    for (Mat* m : {&c.SFORCED, &c.SFORCEP, &c.SDISPD, &c.SDISPP}) *m = Mat{"F", 4, 7};
+    const float dead[4] = {12.0f, 10.0f, -0.5f, 0.0f}, prestress[4] = {-2.01f, 0.0f, 0.0f, 0.0f};
+    for (int32_t k = 1; k <= 4; ++k) {
+        c.SNODE(k) = k;
+        c.SFORCED(k, 2) = dead[k - 1];
+        c.SFORCEP(k, 2) = prestress[k - 1];
+    }
+    for (auto [unit, extension] : {std::pair{kJX5, ".JX5"}, {kFR5, ".FR5"}})
+        ftn::open(unit, c.project.file(extension), ftn::Status::Replace);
+    write_support_results(c);
+    std::vector<std::string> warnings;
+    for (const std::string& line : s.log())
+        if (!line.empty() && line != " ") warnings.push_back(line);
+    EXPECT_EQ(warnings, (std::vector<std::string>{" 注意: 本施工阶段中第  1 个支座受到的全部压力仅有    .999000E+01 KN, 有可能发生脱空!",
+                                                  " 注意: 本施工阶段中第  3 个支座受到的上拔力   -.500000E+00 KN "}));
+}
+
+// The deflection on the design centre line: interpolated between the girders on either side,
+// else that of the girder nearest the line (on it, the only one, all on one side).
+TEST(Stages, DeflectionOnTheCentreLine) {
+    struct Case {
+        std::vector<float> positions, deflections;
+        float expected;
+    };
+    for (const Case& k : std::vector<Case>{{{-1, 1}, {0.02f, 0.04f}, 0.03f},
+                                           {{-1, 3}, {1, 5}, 2},
+                                           {{-2, 0, 2}, {1, 2, 3}, 2},
+                                           {{0.5f}, {7}, 7},
+                                           {{-3, -1}, {1, 5}, 5}}) {
+        Common c;
+        c.NG = static_cast<int32_t>(k.positions.size());
+        c.KTS(2) = 1;
+        c.XSC(1) = 0.5f;
+        c.DEFCUM = Vec{"DEFCUM", 3 * (c.NG + 1)};
+        for (int32_t g = 1; g <= c.NG; ++g) {
+            c.SC0(1, g + 1) = k.positions[static_cast<std::size_t>(g - 1)] - 0.5f;
+            c.DEFCUM(c.NG + 1 + g) = k.deflections[static_cast<std::size_t>(g - 1)];
+        }
+        EXPECT_FLOAT_EQ(centre_line_deflection(c, 2), k.expected) << k.positions.size() << " " << k.positions[0];
+    }
+}
+
+// One span of 20 elements cast at the age of 7 days, then three stages of 30, 60 and 300 days:
+// the dead-load deflection grows by the creep coefficient of the stress applied at 7 days,
+// φ = 2.0237 (the mean moment of each element on its chord: 0.998 of it at mid-span).
+TEST(Stages, CreepOfTheDeadLoadDeflection) {
+    const StageSpec cast{7, {1, 21}, range(1, 20)};
+    auto deflection = [&](const std::vector<StageSpec>& stages) {
+        StagedSpans s(1, 20, stages, 9);
+        s.c.CREEPYN = "Y";
+        s.c.CREEPFAC = 1;
+        s.c.EPSSH = 0;
+        s.run();
+        return s.c.DEFCUM(3 * 10 + 1);  // girder 1 at mid-span
+    };
+    const float elastic = deflection({cast});
+    const float crept = deflection({cast, {37, {}, {}}, {97, {}, {}}, {397, {}, {}}});
+    const float phi = 2.0237f;
+    EXPECT_GT(elastic, 0.0f);
+    EXPECT_NEAR(crept, elastic * (1 + 0.998f * phi), 1e-3f * elastic * (1 + phi));
+}
+
+// Shrinkage alone: the end of a girder free to slide shortens by L·EPSSH·(ratio(t) − ratio(τ)),
+// from 7 to 100 days 0.33248·EPSSH·L.
+TEST(Stages, ShrinkageShortensTheFreeEnd) {
+    StagedSpans s(1, 4, {{7, {1, 5}, range(1, 4)}, {100, {}, {}}}, 9);
+    s.c.CREEPYN = "Y";
+    s.c.CREEPFAC = 1;
+    s.c.EPSSH = 3.0e-4f;
+    s.c.DG = 0;
+    s.run();
+    for (int32_t g = 1; g <= 2; ++g) {
+        const float shortening = s.c.DSUMP(g, 1, 2) - s.c.DSUMP(g, 5, 2);
+        EXPECT_NEAR(std::fabs(shortening), 0.33248f * s.c.EPSSH * 24.0f, 1e-3f * 0.33248f * s.c.EPSSH * 24.0f) << g;
+    }
+}
+
+}  // namespace
+}  // namespace jx

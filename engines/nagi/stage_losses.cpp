@@ -1,0 +1,99 @@
+// The stage losses of the tendons from the stage analysis: the curvature and axial strain
+// increments that jx leaves in .JX0 for every stage, girder and element, read once per run,
+// turned into the tension losses of the tendons active in the stage (elastic shortening,
+// shrinkage and creep of the concrete, and the stage's curvature) and into their actions.
+#include <string>
+
+#include "engines/nagi/nagi.h"
+#include "runtime/fortran/error.h"
+#include "runtime/fortran/io.h"
+#include "runtime/fortran/text.h"
+
+namespace nagi {
+
+namespace {
+
+// The block titles of .JX0 as far as they are compared (48 bytes each).
+constexpr const char* kCurvatureTitle = "本阶段作用力对以前安装梁段造成的曲率增量 (1/M)";
+constexpr const char* kStrainTitle = "本阶段轴向预压力增量对以前安装梁段造成的弹性压缩";
+
+// Runs `read`; a read that runs past the end of .JX0 or finds no number there ends the run
+// with `missing` and what to do about it.
+template <class F>
+void read_or_refuse(const Common& c, F read, const std::string& missing) {
+    try {
+        read();
+    } catch (const ftn::RuntimeError&) {
+        ftn::close(kJX0);
+        const std::string name = ftn::trim(c.project.entry.main_name);
+        engine::refuse(" " + name + ".JX0 " + missing + ", 请重新运行 JX, 或删除 " + name + ".JX0 和 " + name +
+                       ".JX6 后重新运行 NAGI");
+    }
+}
+
+}  // namespace
+
+void read_stage_strains(Common& c) {
+    const int32_t M = c.M, NG = c.NG;
+    c.strains.clear();
+    ftn::open(kJX0, c.project.file(".JX0"), ftn::Status::Old);
+    for (int32_t s = 1; s <= c.NSTAGE; ++s) {
+        const std::string stage = "中施工阶段 " + std::to_string(s);
+        read_or_refuse(c, [] { ftn::scan_key(kJX0, 10, "########  "); }, "中找不到施工阶段 " + std::to_string(s));
+        StageStrains strains(M, NG);
+        for (auto [title, values] : {std::pair{kCurvatureTitle, &strains.EPS2}, {kStrainTitle, &strains.EPS1}}) {
+            read_or_refuse(c, [&] { ftn::scan_key(kJX0, 48, title); }, stage + " 缺少 \"" + title + "\"");
+            for (int32_t g = 1; g <= NG; ++g)
+                read_or_refuse(c, [&] { ftn::read_list(kJX0, values->section(1, M, g)); },
+                               stage + " \"" + title + "\" 缺少主梁 " + std::to_string(g) + " 的 " + std::to_string(M) +
+                                   " 个单元的数值");
+        }
+        c.strains.push_back(std::move(strains));
+    }
+    ftn::close(kJX0);
+}
+
+void ACT46(Common& c, int32_t g, int32_t s, ftn::Array<float, 1>& TACT) {
+    const int32_t M = c.M;
+    for (int32_t n = 1; n <= 5 * (M + 1); ++n) TACT(n) = 0;
+    if (c.JXRUN == 0) {
+        ftn::write_list(kNAG, "未找到文件 *.JX0");
+        ftn::write_list(kNAG, "不考虑轴向弹性压缩、收缩和徐变应变影响");
+        ftn::write_list(kNAG, "不考虑恒载和预加力作用下绕横轴曲率增量影响");
+        return;
+    }
+    const StageStrains& strains = c.strains[static_cast<std::size_t>(s - 1)];
+    ftn::write_list(kNAG, "本阶段末恒载和预加力作用下绕横轴曲率增量 EPS2:");
+    ftn::write(kNAG, "(5E15.6)", strains.EPS2.section(1, M, g));
+    ftn::write_list(kNAG, "本阶段末轴向弹性压缩及收缩和徐变应变之和 EPS1:");
+    ftn::write(kNAG, "(5E15.6)", strains.EPS1.section(1, M, g));
+
+    const bool IPRINT = prestress::represented_position(c.G_NUMBER, c.NG_TRUE, g) != 0;
+    if (IPRINT) {
+        ftn::write(kACT, "(I4,' ----主梁',I3,' 中老钢索根数, 下为老钢索的索号')", c.GTEN(g), g);
+        if (c.GTEN(g) >= 1) ftn::write(kACT, "(20I4)", c.AGTEN.section(1, c.GTEN(g), g));
+    }
+    const std::vector<Tendon>& tendons = c.tendons[static_cast<std::size_t>(g - 1)];
+    const float Ey = c.loss.Ey;
+    Friction f;
+    ftn::Array<float, 1> DPLOSS{"DPLOSS", 251};
+    for (int32_t p = 1; p <= c.GTEN(g); ++p) {
+        const int32_t k = c.AGTEN(p, g);
+        if (k < 1 || k > static_cast<int32_t>(tendons.size())) continue;  // no tendon of this girder
+        const Tendon& t = tendons[static_cast<std::size_t>(k - 1)];
+        for (int32_t i = t.M1; i <= t.M2; ++i) DPLOSS(i) = 0;
+        if (IPRINT) ftn::write(kACT, "(2I4,' ----老钢索',I3,' 的起点、终点, 下为张力损失 (KN):')", t.M1, t.M2, k);
+        FRIC(g, k, c.girder, c.loss, t, f);  // the transverse slopes of the tendon
+        for (int32_t i = t.M1; i <= t.M2 - 1; ++i) {
+            const int32_t ni = (g - 1) * (M + 1) + i, nj = ni + 1;
+            // The shortening of the concrete at the tendon: the axial strain and the curvature
+            // times the tendon's mean height above the centroid.
+            const float rise = (c.girder.VCI(ni) - t.YTEN(i)) + (c.girder.VCI(nj) - t.YTEN(i + 1));
+            DPLOSS(i) = -0.1f * Ey * t.AREA * strains.EPS1(i, g) - 0.05f * Ey * t.AREA * strains.EPS2(i, g) * rise;
+            add_element_actions(g, c.girder, t, f.TX, i, DPLOSS(i), TACT);
+        }
+        if (IPRINT) ftn::write(kACT, "(5F15.4)", DPLOSS.section(t.M1, t.M2 - 1));
+    }
+}
+
+}  // namespace nagi
