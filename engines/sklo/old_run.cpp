@@ -1,17 +1,15 @@
 // The run of sklo: the code edition guard, the inputs, the loops over girders, stages and
 // computing sections, and the report .SKL.
 #include <algorithm>
-#include <cmath>
 #include <memory>
-#include <span>
 #include <string>
 
 #include "engines/prestress/prestress.h"
 #include "engines/shared/general_data.h"
 #include "engines/shared/stage_data.h"
+#include "engines/sklo/materials.h"
 #include "engines/sklo/old_edition.h"
 #include "engines/sklo/sklo.h"
-#include "engines/sklo/materials.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
@@ -97,7 +95,8 @@ void read_sections(Sklo& c) {
     ftn::read_list(kIN1, c.INF.section(1, c.NI), spans.section(1, c.NI));
     ftn::close(kIN1);
     for (int32_t k = 1; k <= c.NI; ++k)
-        if (c.INF(k) < 1 || c.INF(k) > c.M + 1) ftn::fail("computing section at node " + std::to_string(c.INF(k)) + " of .IN1 is not a node of the girder");
+        if (c.INF(k) < 1 || c.INF(k) > c.M + 1)
+            ftn::fail(".IN1: computing section at node " + std::to_string(c.INF(k)) + ", not a node of the girder");
 }
 
 void banner(const Sklo& c) {

@@ -27,8 +27,8 @@ std::string general_data() {
     return "示例预应力T梁\n2\n2\n1\n2\n1\n1\n1\n\n"
            "1\n1.0\n1\n2\n3.0\n0\n1.0\n\n60\n-15\n20\n-20\n.00001\n0.8\n10\n0.95\n\n"
            "isup:\n1 3\n\nisup_2:\n1 3\n\nisup_1:\n1 2\n\nKTS:\n1 1 1\n\nRR0:\n1E6 1E6 1E6\n\nLL:\n10 10\n\n"
-           "Span:\n20\n\nSpan_2:\n20\n\n输入各墩台沉降组合的情况数:\n0\n\n程序认为各墩台沉降组合的情况数:\n0\n"
-           "    MC -混凝土标号  E  G (KN/M**2)\n 40 3.3E7 1.4E7\n";
+           "Span:\n20\n\nSpan_2:\n20\n\n输入各墩台沉降组合的情况数:\n0\n\n程序认为各墩台沉降组合的情况数:\n0\n\n"
+           " 40  33000000  14190000     MC -混凝土标号  E  G (KN/M**2)\n";
 }
 
 // Stage 1 builds both elements, tensions tendon 1 and lays the deck; stage 2 is a service stage.
@@ -255,7 +255,7 @@ TEST(SkloOldRun, EndsBeforeTheReport) {
     };
     const Case cases[] = {
         {"new code edition", replace(".0A7", "\n 0\n", "\n 1\n"), true, "Stop - Program terminated"},
-        {"concrete grade 65", replace(".0AA", " 40 3.3E7", " 65 3.3E7"), false, "(R=65)"},
+        {"concrete grade 65", replace(".0AA", " 40  33000000", " 65  33000000"), false, "(R=65)"},
         {"161 computing sections", replace(".IN1", "\n 3\n", "\n 161\n"), false, "NI="},
     };
     for (const Case& c : cases) {
