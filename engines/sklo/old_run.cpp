@@ -303,7 +303,7 @@ void girder(Sklo& c, int32_t g, int32_t P) {
 void run() {
     auto c = std::make_unique<Sklo>();
     c->project = engine::start("SKLO");
-    if (code_edition(c->project) == 1) {
+    if (engine::code_edition(c->project, kUnitInput) == 1) {
         ftn::write_list(ftn::kConsole, "依据新规范进行强度验算，本程序不运行");
         ftn::write_list(ftn::kConsole, "依据新规范，本程序不运行");
         engine::write_stop_line();

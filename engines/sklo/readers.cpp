@@ -15,15 +15,6 @@ int32_t list_position(const engine::RepresentedGirders& girders, int32_t girder)
     return p;
 }
 
-int32_t code_edition(const engine::Project& project) {
-    ftn::open(kUnitInput, project.file(".0A7"), ftn::Status::Old);
-    ftn::scan_key(kUnitInput, 8, "依据规范");
-    int32_t flag = 0;
-    ftn::read_list(kUnitInput, flag);
-    ftn::close(kUnitInput);
-    return flag;
-}
-
 // ---- stages -------------------------------------------------------------------------------
 
 bool StageScan::is_installed(int32_t girder, int32_t tendon) const {

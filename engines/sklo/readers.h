@@ -36,10 +36,6 @@ inline constexpr int kUnitInput = 5, kUnitGEL = 7, kUnit0P = 8, kUnit111 = 12, k
 // with a run-time error (no file holds a block for it).
 int32_t list_position(const engine::RepresentedGirders& girders, int32_t girder);
 
-// The code edition flag of .0A7: the value after the record that begins with "依据规范" (0 the old,
-// 1 the new edition).
-int32_t code_edition(const engine::Project& project);
-
 // ---- stages -------------------------------------------------------------------------------
 
 // What the reinforcement engines take of .0P5: the stage count, the deck stage NSTD2 (the last
