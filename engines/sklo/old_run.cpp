@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engines/fauk/stress.h"
 #include "engines/prestress/prestress.h"
 #include "engines/shared/general_data.h"
 #include "engines/shared/stage_data.h"
@@ -40,7 +41,7 @@ struct Sklo {
     std::vector<Tendon> tendons;
     std::vector<std::vector<float>> tensions;  // kN at M1..M2 of each tendon, at the end of the stage
     StagePrestress forces;
-    Vec GIU{"GIU", kMaxElements + 1}, GAA{"GAA", kMaxElements + 1};
+    fauk::GirderSections properties;  // GIU (m⁴) and GAA (m²) of the girder at every node
     std::vector<SectionDesign> results;
     std::string last_kind;  // the design kind of the last section designed
     ISection girder1_last;  // girder 1 at its last computing section: the origin of the bar ranges
@@ -183,19 +184,6 @@ void check_tendons(Sklo& c) {
     }
 }
 
-// IAVC: area and moment of inertia of girder g at every node from .SE3.
-void IAVC(Sklo& c, int32_t g) {
-    ftn::open(kSE3, c.project.file(".SE3"), ftn::Status::Old);
-    std::vector<float> groups(static_cast<std::size_t>(4 * c.NG));
-    for (int32_t k = 1; k <= c.M + 1; ++k) {
-        ftn::scan_key(kSE3, 16, " (GIU(J),GID(J),");
-        ftn::read_list(kSE3, groups);
-        c.GIU(k) = groups[static_cast<std::size_t>(4 * (g - 1))];
-        c.GAA(k) = groups[static_cast<std::size_t>(4 * (g - 1) + 2)];
-    }
-    ftn::close(kSE3);
-}
-
 void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
     const int32_t n = c.INF(k);
     const ISection sec = UVSBTG(g, k);
@@ -220,7 +208,7 @@ void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
     f.groups.left.Mp = Mp.left * 1.0E6f;
     f.groups.right.Mp = Mp.right * 1.0E6f;
     const float N_before = N.left * 1000, N_after = N.right * 1000;
-    f.prestressed = {c.GAA(n) * 1.0E6f, c.GIU(n) * 1.0E12f, (N_before + N_after) / 2, 0, 0,
+    f.prestressed = {c.properties.GAA(n) * 1.0E6f, c.properties.GIU(n) * 1.0E12f, (N_before + N_after) / 2, 0, 0,
                      c.steel.fpd_c, c.steel.Ep, c.EH};
     f.Ra = c.Ra;
     f.Rg = c.Rgm;
@@ -239,7 +227,7 @@ void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
     std::copy(rows.torque, rows.torque + 8, in.T);
     std::copy(rows.left_flow, rows.left_flow + 8, in.q3);
     std::copy(rows.right_flow, rows.right_flow + 8, in.q4);
-    in.A = c.GAA(n) * 1.0E6f;
+    in.A = c.properties.GAA(n) * 1.0E6f;
     in.radius = c.RR0(n);
     in.anchored = c.anchorage(n) != 0;
     in.N_before = N_before;
@@ -288,7 +276,7 @@ void tables(Sklo& c, int32_t g) {
 
 void girder(Sklo& c, int32_t g, int32_t P) {
     c.tendons = YYAYCITA(c.project, c.girders, c.stages, g, static_cast<int32_t>(READ2(c.project, c.NG, g).size()));
-    IAVC(c, g);
+    fauk::IAVC(c.project, kSE3, c.M, c.NG, g, c.properties);
     c.results.assign(static_cast<std::size_t>(c.NI), SectionDesign{});
     for (int32_t s = c.stages.NSTD2 + 1; s <= c.stages.NSTAGE; ++s) {
         MXFC(c.project, c.girders, c.M, c.stages.NSTAGE, g, s, c.forces);
