@@ -86,18 +86,16 @@ void concrete(Sklo& c) {
     c.Rl = concrete.tension;
 }
 
+// The computing sections of .IN1, at most 160.
 void read_sections(Sklo& c) {
-    ftn::open(kIN1, c.project.file(".IN1"), ftn::Status::Old);
-    ftn::scan_key(kIN1, 3, " NI");
-    ftn::read_list(kIN1, c.NI);
+    const std::vector<int32_t> nodes = fauk::read_sections(c.project, kIN1);
+    c.NI = static_cast<int32_t>(nodes.size());
     prestress::check_limit("NI", c.NI, kMaxSections);
-    engine::skip(kIN1);
-    Ints spans{"ISPAN", kMaxSections};
-    ftn::read_list(kIN1, c.INF.section(1, c.NI), spans.section(1, c.NI));
-    ftn::close(kIN1);
-    for (int32_t k = 1; k <= c.NI; ++k)
+    for (int32_t k = 1; k <= c.NI; ++k) {
+        c.INF(k) = nodes[static_cast<std::size_t>(k - 1)];
         if (c.INF(k) < 1 || c.INF(k) > c.M + 1)
             ftn::fail(".IN1: computing section at node " + std::to_string(c.INF(k)) + ", not a node of the girder");
+    }
 }
 
 void banner(const Sklo& c) {

@@ -256,7 +256,14 @@ TEST(SkloOldRun, EndsBeforeTheReport) {
     const Case cases[] = {
         {"new code edition", replace(".0A7", "\n 0\n", "\n 1\n"), true, "Stop - Program terminated"},
         {"concrete grade 65", replace(".0AA", " 40  33000000", " 65  33000000"), false, "(R=65)"},
-        {"161 computing sections", replace(".IN1", "\n 3\n", "\n 161\n"), false, "NI="},
+        {"161 computing sections",
+         [](const std::string& name, std::string& text) {
+             if (name != ".IN1") return;
+             text = " NI\n 161\n ((INF(I,J),I=1,NI),J=1,2)\n";
+             for (int i = 0; i < 2 * 161; ++i) text += " 2";
+             text += "\n";
+         },
+         false, "NI="},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
