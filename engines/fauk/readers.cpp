@@ -16,15 +16,6 @@ PrestressClass READ1(const engine::Project& project, int unit) {
     return {d.Partial_p, d.PreCast};
 }
 
-int32_t code_edition(const engine::Project& project, int unit) {
-    ftn::open(unit, project.file(".0A7"), ftn::Status::Old);
-    ftn::scan_key(unit, 8, "依据规范");
-    int32_t flag = 0;
-    ftn::read_list(unit, flag);
-    ftn::close(unit);
-    return flag;
-}
-
 std::vector<int32_t> read_sections(const engine::Project& project, int unit) {
     ftn::open(unit, project.file(".IN1"), ftn::Status::Old);
     ftn::scan_key(unit, 3, " NI");

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engines/shared/frame.h"
+#include "engines/shared/general_data.h"
 #include "runtime/fortran/array.h"
 
 namespace fauk {
@@ -164,9 +165,8 @@ struct PrestressClass {
 };
 PrestressClass READ1(const engine::Project& project, int unit);
 
-// The Code edition flag of .0A7: the record after the one that begins "依据规范" (0 the old
-// edition, 1 the new one).
-int32_t code_edition(const engine::Project& project, int unit);
+// The Code edition flag of .0A7 (0 the old edition, 1 the new one).
+using engine::code_edition;
 
 // The computing sections of .IN1: their nodes in order. More than 249 end the run with the
 // count in the log.

@@ -132,7 +132,8 @@ struct StageData {
     Ints SEG{"SEG", kMaxElements}, AGE0{"AGE0", kMaxElements};
     Ints NNEW{"NNEW", kMaxGirders}, NDEL{"NDEL", kMaxGirders};
     Vec SCAF{"SCAF", kMaxControl};
-    std::string STAGEKEY;  // the first 16 characters of the stage's closing record
+    std::string STAGEKEY;   // the first 16 characters of the stage's closing record
+    std::string STAGETEXT;  // its first 30 characters
 };
 
 // Tendons tensioned and removed per girder in the stage read: KNEW(i, g), KDEL(i, g).

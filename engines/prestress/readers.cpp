@@ -7,6 +7,7 @@
 #include "engines/shared/frame.h"
 #include "engines/shared/general_data.h"
 #include "runtime/fortran/io.h"
+#include "runtime/fortran/text.h"
 
 namespace prestress {
 
@@ -253,7 +254,8 @@ void read_stage_block(int unit, const DesignData& d, int32_t M, int32_t NG, int3
         ftn::read_list(unit, s.NSCAF);
         if (s.NSCAF > 0) ftn::read_list(unit, s.SCAF.section(1, s.NSCAF));
     }
-    ftn::read(unit, "(1A16)", s.STAGEKEY);
+    ftn::read(unit, "(1A30)", s.STAGETEXT);
+    s.STAGEKEY = ftn::bytes(s.STAGETEXT, 1, 16);
 }
 
 // Records 1 and 2 of .0P5: the banner; the stage count, the count of completely entered

@@ -86,6 +86,15 @@ void pass_settlements(int unit, int NS, int NS_2) {
     read_settlements(unit, NS, NS_2, count, nullptr);
 }
 
+int32_t code_edition(const Project& project, int unit) {
+    ftn::open(unit, project.file(".0A7"), ftn::Status::Old);
+    ftn::scan_key(unit, 8, "依据规范");
+    int32_t flag = 0;
+    ftn::read_list(unit, flag);
+    ftn::close(unit);
+    return flag;
+}
+
 int32_t girder_count(const Project& project, int unit, int32_t NG) {
     return represented_girders(project, unit, NG, false).NG;
 }

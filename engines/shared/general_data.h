@@ -77,6 +77,10 @@ void pass_settlements(int unit, int NS, int NS_2);
 void read_settlements(int unit, int NS, int NS_2, int32_t& count, ftn::Array<float, 2>* SUB,
                       int32_t* input_count = nullptr);
 
+// The Code edition flag of .0A7: the record after the one that begins "依据规范" (0 the old
+// edition, 1 the new one). Opens and closes .0A7 on `unit`.
+int32_t code_edition(const Project& project, int unit);
+
 // The girder count of the project: NG of .0AA, or for a hollow slab (.0A4 beginning with
 // "HOL") NG*(nhol+1) with the holes per slab of .0A4. Opens and closes .0A4 on `unit`.
 int32_t girder_count(const Project& project, int unit, int32_t NG);

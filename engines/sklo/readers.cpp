@@ -42,6 +42,7 @@ StageScan scan_stages(const engine::Project& project, const prestress::DesignDat
                 if (at != list.end()) list.erase(at);
             }
         }
+        scan.ends.push_back({stage.data.NEWSEG, stage.data.STAGETEXT});
         if (stage.data.STAGEKEY == "本阶段施加二期恒") {
             scan.NSTD2 = s;
             scan.segments_before_deck = stage.data.NEWSEG;
@@ -152,15 +153,9 @@ std::vector<Tendon> YYAYCITA(const engine::Project& project, const engine::Repre
     return tendons;
 }
 
-// ---- steel data of the new edition (.0P9) -----------------------------------------------
+// ---- steel data (.0P9) -------------------------------------------------------------------
 
-namespace new_edition {
-
-SteelData READ4(const engine::Project& project) {
-    SteelData s;
-    const int u = kUnit0P;
-    ftn::open(u, project.file(".0P9"), ftn::Status::Old);
-    skip(u);
+void read_steel(int u, SteelData& s) {
     ftn::read_list(u, s.bending_grade);
     ftn::read_list(u, s.bending_diameter);
     ftn::read_list(u, s.top_cover);
@@ -175,6 +170,16 @@ SteelData READ4(const engine::Project& project) {
     ftn::read_list(u, s.fpk);
     ftn::read_list(u, s.Ep);
     ftn::read_list(u, s.xi_limit);
+}
+
+namespace new_edition {
+
+SteelData READ4(const engine::Project& project) {
+    SteelData s;
+    const int u = kUnit0P;
+    ftn::open(u, project.file(".0P9"), ftn::Status::Old);
+    skip(u);
+    read_steel(u, s);
     skip(u, 2);
     float bar_force = 0;
     int32_t zones = 0;

@@ -46,6 +46,13 @@ struct StageScan {
     int32_t NSTAGE = 0, NSTD2 = 0;
     int32_t segments_before_deck = 0;             // new girder elements of the stages 1..NSTD2
     std::vector<std::vector<int32_t>> installed;  // installed[g - 1] for girder g
+    // Per stage s (entry s - 1): the new girder elements of the stages 1..s and the first 30
+    // characters of the stage's closing record.
+    struct StageEnd {
+        int32_t segments = 0;
+        std::string text;
+    };
+    std::vector<StageEnd> ends;
     bool is_installed(int32_t girder, int32_t tendon) const;
 };
 StageScan scan_stages(const engine::Project& project, const prestress::DesignData& design, int32_t M, int32_t NG,
@@ -96,7 +103,7 @@ std::vector<Tendon> READ2(const engine::Project& project, int32_t NG, int32_t gi
 std::vector<Tendon> YYAYCITA(const engine::Project& project, const engine::RepresentedGirders& girders,
                              const StageScan& stages, int32_t girder, int32_t count);
 
-// ---- steel data of the new edition (.0P9) -----------------------------------------------
+// ---- steel data (.0P9) -------------------------------------------------------------------
 
 struct SteelData {
     int32_t bending_grade = 0, stirrup_grade = 0, torsion_grade = 0;
@@ -107,6 +114,9 @@ struct SteelData {
     float xi_limit = 0;                                           // of prestressed sections (not used)
     int32_t tendon_kind = 0;                                      // 0 strand or wire, 1 threaded bar
 };
+// The records of .0P9 that both editions read, from the one after the title on: the ordinary
+// bars and the prestressing steel up to the depth limit (the old edition reads no further).
+void read_steel(int unit, SteelData& s);
 namespace new_edition {
 SteelData READ4(const engine::Project& project);
 }

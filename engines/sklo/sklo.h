@@ -5,6 +5,11 @@
 
 namespace sklo {
 
+// The run of sklo (old edition).
+namespace old_edition {
+void run();
+}
+
 // The run of sklo_2 (new edition).
 namespace new_edition {
 void run();

@@ -1,0 +1,155 @@
+// sklo, the ordinary reinforcement of a prestressed girder by the old code edition
+// ("JTJ 023-85" for bending, the shear and torsion clauses of "GBJ 10-89"): the tendon data of
+// the old engine, the flexural design of a tendon group and the shear and torsion panels. The
+// readers, materials, panel checks and girder tables it shares with sklo_2 are those of
+// readers.h, materials.h, clauses.h and report.h; its run is that of sklo.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engines/shared/frame.h"
+#include "engines/sklo/clauses.h"
+#include "engines/sklo/readers.h"
+#include "engines/sklo/report.h"
+
+namespace sklo::old_edition {
+
+// Limits of the old engine's tendon storage.
+inline constexpr int kMaxTendons = 160;       // tendons of one girder
+inline constexpr int kMaxTendonNodes = 8000;  // M2 - M1 + 1 over the tendons of one girder
+
+// ---------------------------------------------------------------------------------------------
+// Tendons and steel.
+
+// A girder beyond the tendon storage ends the run with its message in the log, no stop line.
+void check_tendon_limits(const std::vector<Tendon>& tendons);
+
+// FLFL: the tensions (kN) of the girder's tendons at their nodes M1..M2 at the end of stage s,
+// from .ACT: the initial tensions plus the changes of stages 1..s, element values made node
+// values. Entry t - 1 holds tendon t.
+std::vector<std::vector<float>> FLFL(const engine::Project& project, const engine::RepresentedGirders& girders,
+                                     int32_t girder, int32_t stage, const std::vector<Tendon>& tendons);
+
+// READ4 of the old edition: the ordinary and prestressing steel of .0P9 up to the depth limit
+// (fpd, fpd_c, fpk, Ep hold Ry, Ry', Ryb, Ey).
+SteelData READ4(const engine::Project& project);
+
+// ---------------------------------------------------------------------------------------------
+// Flexure.
+
+// One tendon of a group at a section: area (mm²), ordinate from the top face (mm), tension (N).
+struct GroupTendon {
+    float A = 0, Y = 0, P = 0;
+};
+struct TendonGroup {
+    std::vector<GroupTendon> tendons;
+    float Mp = 0;  // prestress moment of the group's side, N·mm
+};
+// The tendon groups of the girder at node n: the left group of the installed tendons that reach
+// the node from the left, the right group of those that go on to the right.
+struct Groups {
+    TendonGroup left, right;
+};
+Groups tendon_groups(const std::vector<Tendon>& tendons, const std::vector<std::vector<float>>& tensions,
+                     const StageScan& stages, int32_t girder, int32_t n);
+
+// The prestressed section the compression tendons act in.
+struct Prestressed {
+    float A = 0, I = 0;    // girder area (mm²) and moment of inertia (mm⁴)
+    float N = 0;           // prestress axial force (N)
+    float yt = 0, yb = 0;  // centroid to the top and to the bottom fibre (mm)
+    float RYC = 0, EY = 0, EH = 0;
+};
+
+// The compression tendons and the tension tendons of a group at a compression depth x.
+struct Split {
+    float Ayc = 0, ayc = 0;  // A'y, a'y: area and centroid depth of the compression tendons
+    float Ay = 0, hy = 0;    // area and centroid depth of the tension tendons
+    float sigma = 0;         // σ'y, the design stress left in the compression tendons
+};
+float SIGMAYA(float sigma_pe, const Prestressed& s, float e, float Mp);
+Split AYAY1(int kind, float x, float h, const TendonGroup& group, const Prestressed& s);
+float XXX(float M, float h0, float Ra, float width);
+
+// The compression flange of the design: web width b, overhangs bfl, bfr and thicknesses hfl, hfr.
+struct Flanges {
+    float b = 0, bfl = 0, bfr = 0, hfl = 0, hfr = 0;
+};
+struct Zone {
+    float x = 0;
+    int case_ = 1;
+};
+Zone XCASE(float M, float h0, const Flanges& f, float Ra, const Split& s);
+float AGCASE(const Zone& z, const Flanges& f, float Ra, float Rg, float Ry, const Split& s);
+// MM5: the ordinary steel (mm²) of one group under moment M ≥ 0; kind 1 compression at the top,
+// 2 at the bottom; a the distance of the steel centroid from the tension face.
+float MM5(int kind, float M, const Flanges& f, float h, float Ra, float Rg, float a, float Ry,
+          const TendonGroup& group, const Prestressed& s);
+
+// 1-based views of the points and panels of an I-section.
+struct Points {
+    const ISection& s;
+    float u(int i) const { return s.U[i - 1]; }
+    float v(int i) const { return s.V[i - 1]; }
+    float b(int j) const { return s.B[j - 1]; }
+    float bm(int j) const { return s.Bm[j - 1]; }
+    float t(int j) const { return s.T[j - 1]; }
+};
+
+// Depth, centroid distances and web width of a section for the flexural design; `arc` for an
+// arc-bottom box, `first`/`last` for girder 1 and girder NG.
+struct Depth {
+    float h = 0, yt = 0, yb = 0;
+    float phi = 1, b = 0;
+};
+Depth section_depth(const ISection& s, bool arc, bool first, bool last);
+
+// The four results of a section: top and bottom steel of the left and of the right group.
+struct LongitudinalSteel {
+    float top_left = 0, bottom_left = 0, top_right = 0, bottom_right = 0;
+};
+struct FlexureInput {
+    ISection section;
+    bool arc = false, first = false, last = false;
+    float moment[2] = {0, 0};  // rows 1 and 2, N·mm
+    Groups groups;
+    Prestressed prestressed;   // yt, yb are set from the section
+    float Ra = 0, Rg = 0, Ry = 0, a_top = 0, a_bot = 0;
+};
+LongitudinalSteel flexure(const FlexureInput& in);
+
+// ---------------------------------------------------------------------------------------------
+// Shear and torsion.
+
+// The materials of the shear and torsion design.
+struct ShearMaterials {
+    float Ra = 0, Rl = 0;  // concrete
+    float FSV = 0;         // stirrups, Rgk
+    float FYL = 0;         // longitudinal torsion bars, Rgt (0 without them)
+    float C = 0;           // core distance: stirrup clear cover plus stirrup diameter, mm
+};
+
+struct ShearInput {
+    ISection section;
+    std::string kind;  // section_kind of the section
+    bool arc = false, first = false, last = false;
+    float V[8] = {}, T[8] = {}, q3[8] = {}, q4[8] = {};  // rows 1..8: N, N·mm, shear flows as read
+    float A = 0;       // girder area, mm²
+    float radius = 0;  // radius of the girder axis at the node, m
+    bool anchored = false;
+    float N_before = 0, N_after = 0, N_mean = 0;  // prestress axial force, N
+    float a_top = 0, a_bot = 0;
+    ShearMaterials m;
+};
+// The largest requirements of the shear-torsion rows 5 to 8 in the shear fields of the design:
+// `left` with the axial force of the element before the node (or the mean), `right` with that of
+// the element after an anchorage node (zero elsewhere). "PLAT" fills the web's three values,
+// "TTTT" the web's and flange[0] (the mean torsion stirrups of the two top flanges) and flange[1]
+// (the sum of their torsion bars), the box kinds the web's shear stirrups and those of panels 1
+// to 4 in flange[0..3].
+SectionDesign shear_torsion(const ShearInput& in);
+
+}  // namespace sklo::old_edition

@@ -1,0 +1,183 @@
+// The old-edition design of a prestressed section against values worked out by hand: the
+// compression zone over web and flanges, the ordinary steel with tension and compression
+// tendons, the tendon groups at a node, and the stirrup formulas with the axial prestress.
+#include <gtest/gtest.h>
+
+#include "engines/sklo/old_edition.h"
+#include "runtime/process/testing/program_folder.h"
+
+namespace {
+
+using namespace sklo::old_edition;
+
+constexpr float kRa = 23, kRg = 340;
+
+Prestressed section_without_tendons() { return {1.0E6f, 1.0E11f, 0, 500, 550, 400, 195000, 34500}; }
+
+// Compression at the top, M = 1000 kN·m, web 500 mm, h0 = 1000 mm: the zone stays in case 1 when
+// both flanges are thicker than it, and steps to cases 3 and 4 when one or both are thinner.
+TEST(SkloOldFlexure, ZoneAndSteelOverWebAndFlanges) {
+    struct Case {
+        const char* what;
+        Flanges flanges;
+        float x;
+        int case_;
+        float As;
+    };
+    const Case cases[] = {
+        {"flanges 1500 wide in all, thicker than the zone", {500, 500, 500, 100, 100}, 36.91f, 1, 3745.6f},
+        {"no flanges: the rectangular web", {500, 0, 0, 200, 200}, 115.35f, 1, 3901.5f},
+        {"left flange 20 mm, right 100 mm", {500, 500, 500, 20, 100}, 45.48f, 3, 3753.2f},
+        {"both flanges 20 mm", {500, 500, 500, 20, 20}, 71.66f, 4, 3776.9f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Split none = AYAY1(1, 0, 1050, {}, section_without_tendons());
+        const Zone z = XCASE(1.0E9f, 1000, c.flanges, kRa, none);
+        EXPECT_NEAR(z.x, c.x, 0.01f);
+        EXPECT_EQ(z.case_, c.case_);
+        EXPECT_NEAR(MM5(1, 1.0E9f, c.flanges, 1050, kRa, kRg, 50, 1260, {}, section_without_tendons()), c.As, 0.2f);
+    }
+}
+
+TEST(SkloOldFlexure, TendonsInTheTensionAndTheCompressionZone) {
+    const Flanges f{500, 500, 500, 100, 100};
+    // A tension tendon of 1000 mm² at the depth of the ordinary steel carries 1260 N/mm².
+    TendonGroup tension{{{1000, 1000, 1.0E6f}}, 0};
+    EXPECT_NEAR(MM5(1, 1.0E9f, f, 1050, kRa, kRg, 50, 1260, tension, section_without_tendons()),
+                3745.6f - 1260.0f * 1000 / 340, 0.2f);
+    // A moment of 0 has no compression zone: the tendon's Ry Ay is left, and no steel is needed.
+    EXPECT_EQ(MM5(2, 0, f, 1050, kRa, kRg, 50, 1260, tension, section_without_tendons()), 0.0f);
+
+    // σ'y = Ry' − Ey/Eh × (N/A − Mp e / I) − σpe, with e = 20 − 500 from the centroid.
+    Prestressed s = section_without_tendons();
+    s.N = 2.0E6f;
+    EXPECT_NEAR(SIGMAYA(1000, s, -480, 0), 400 - 195000.0f / 34500 * 2 - 1000, 0.01f);
+    const Split split = AYAY1(1, 36.9f, 1050, {{{500, 20, 5.0E5f}, {1000, 1000, 1.0E6f}}, 0}, s);
+    EXPECT_FLOAT_EQ(split.Ayc, 500);
+    EXPECT_FLOAT_EQ(split.ayc, 20);
+    EXPECT_FLOAT_EQ(split.Ay, 1000);
+    EXPECT_FLOAT_EQ(split.hy, 1000);
+    EXPECT_NEAR(split.sigma, 400 - 195000.0f / 34500 * 2 - 1000, 0.01f);
+}
+
+TEST(SkloOldFlexure, MomentBeyondTheSectionTakesTheWholeDepth) {
+    EXPECT_EQ(XXX(1.0E12f, 1000, kRa, 500), 1000.0f);
+    EXPECT_EQ(XXX(0, 1000, kRa, 500), 0.0f);
+}
+
+// Tendon 1 passes node 3, tendon 2 starts there, tendon 3 ends there, tendon 4 starts and ends
+// there, tendon 5 passes but is not installed, tendon 6 does not reach the node.
+TEST(SkloOldTendons, GroupsAtANode) {
+    const int32_t M1[] = {1, 3, 1, 3, 1, 4}, M2[] = {5, 5, 3, 3, 5, 5};
+    std::vector<sklo::Tendon> tendons;
+    std::vector<std::vector<float>> tensions;
+    for (int32_t k = 1; k <= 6; ++k) {
+        sklo::Tendon t;
+        t.number = k;
+        t.M1 = M1[k - 1];
+        t.M2 = M2[k - 1];
+        t.area = static_cast<float>(k);
+        t.Y.assign(static_cast<std::size_t>(t.M2 - t.M1 + 1), 0.1f * static_cast<float>(k));
+        tensions.emplace_back(t.Y.size(), 10.0f * static_cast<float>(k));
+        tendons.push_back(t);
+    }
+    sklo::StageScan stages;
+    stages.installed = {{1, 2, 3, 4, 6}};
+    const Groups g = tendon_groups(tendons, tensions, stages, 1, 3);
+    auto areas = [](const TendonGroup& group) {
+        std::vector<float> a;
+        for (const GroupTendon& x : group.tendons) a.push_back(x.A);
+        return a;
+    };
+    EXPECT_EQ(areas(g.left), (std::vector<float>{100, 300}));
+    EXPECT_EQ(areas(g.right), (std::vector<float>{100, 200, 400}));
+    EXPECT_FLOAT_EQ(g.left.tendons[1].Y, 300);
+    EXPECT_FLOAT_EQ(g.left.tendons[1].P, 30000);
+}
+
+// A T-beam of 1.5 m: top flanges 0.9 m each side and 0.2 m thick, a web of 0.3 m.
+ShearInput t_beam(float radius) {
+    ShearInput in;
+    in.section = {{-1000, 0, 1000, -150, 0, 150, 0}, {-500, -500, -500, 900, 900, 900, 0},
+                  {900, 900, 0, 0, 1400}, {900, 900, 0, 0, 1400}, {200, 200, 0, 0, 300}, 4.5E11f};
+    in.kind = "TTTT";
+    for (int r = 4; r < 8; ++r) {
+        in.V[r] = 8.0E5f;
+        in.T[r] = 2.0E8f;
+    }
+    in.A = 0.8E6f;
+    in.radius = radius;
+    in.a_top = in.a_bot = 50;
+    in.m = {23, 2.15f, 240, 340, 40};
+    return in;
+}
+
+// The torque of a T-beam counts on a curve of 800 m or less; on a straighter girder only the
+// shear asks for stirrups.
+TEST(SkloOldShear, TBeamTorqueOnACurve) {
+    const sklo::SectionDesign curved = shear_torsion(t_beam(500));
+    const sklo::SectionDesign straight = shear_torsion(t_beam(1.0E6f));
+    EXPECT_GT(curved.left.web_torsion, 0.0f);
+    EXPECT_GT(curved.left.flange[0], 0.0f);
+    EXPECT_GT(straight.left.web_shear, 0.0f);
+    EXPECT_EQ(straight.left.web_torsion, 0.0f);
+    EXPECT_EQ(straight.left.flange[0], 0.0f);
+    EXPECT_EQ(straight.right.web_shear, 0.0f);  // not an anchorage node
+}
+
+// At an anchorage node the web is designed twice: with the axial force of the element before
+// the node and with that of the element after it, whose prestress saves stirrups.
+TEST(SkloOldShear, BothSidesOfAnAnchorage) {
+    ShearInput in = t_beam(1.0E6f);
+    in.anchored = true;
+    in.N_after = 5.0E6f;
+    const sklo::SectionDesign r = shear_torsion(in);
+    EXPECT_FLOAT_EQ(r.left.web_shear, shear_torsion(t_beam(1.0E6f)).left.web_shear);
+    EXPECT_LT(r.right.web_shear, r.left.web_shear);
+}
+
+// A box with a right bottom flange only: panel 1 takes the shear of the vertical force and of
+// the shear flow, (−500 / 4.5E11) × 8E5 × 200 × 900² / 2 + 500 × 900 = 378000 N, and its
+// stirrups (378000 − 0.07 × 0.76 × 23 × 200 × 900) / (0.76 × 240 × 900) × 2/3; the missing left
+// bottom flange keeps 0.
+TEST(SkloOldShear, BoxFlangePanels) {
+    ShearInput in = t_beam(1.0E6f);
+    in.kind = "BOX1";
+    in.section.T[3] = 200;
+    in.section.B[3] = in.section.Bm[3] = 900;
+    for (int r = 4; r < 8; ++r) in.q3[r] = 500;
+    const sklo::SectionDesign r = shear_torsion(in);
+    EXPECT_NEAR(r.left.flange[0], 0.64064f, 1e-4f);
+    EXPECT_EQ(r.left.flange[2], 0.0f);
+}
+
+// The tension of a tendon at the end of a stage: the initial tension plus the changes of the
+// stages up to it, element values made node values (the end nodes take their element's value,
+// an inner node the mean of its two); changes of another girder's tendons leave it alone.
+TEST(SkloOldTendons, TensionsAtTheEndOfAStage) {
+    process::testing::ProgramFolder folder;
+    folder.write_text("project/SK.ACT",
+                      "  主梁号=   1\n 1\n     @@@@@@@\n 1\n 1 3\n 20\n 0\n 5\n"
+                      " 钢索竖座标 \n 1 1 1\n\n 钢索对水平座标轴的倾角 \n 0 0 0\n 钢索在各截面的初始张力 \n 900 900 900\n"
+                      "  主梁号=   2\n 1\n     @@@@@@@\n 1\n 1 3\n 20\n 0\n 5\n"
+                      " 钢索竖座标 \n 1 1 1\n\n 钢索对水平座标轴的倾角 \n 0 0 0\n 钢索在各截面的初始张力 \n 1000 1000 1000\n"
+                      " 分阶段输出每根钢索的:弹性压缩\n\n 阶段 1\n 1\n 1\n 1 3\n -100 -100\n 1\n 1\n 1 3\n -10 -20\n"
+                      "\n 阶段 2\n 0\n 1\n 1\n 1 3\n -4 -6\n");
+    engine::Project project;
+    project.path = folder.project() + "/SK";
+    project.LEN = static_cast<int32_t>(project.path.size());
+    engine::RepresentedGirders girders;
+    girders.NG = girders.NG_TRUE = 2;
+    girders.G_NUMBER(1) = 1;
+    girders.G_NUMBER(2) = 2;
+    sklo::Tendon tendon;
+    tendon.number = 1;
+    tendon.M1 = 1;
+    tendon.M2 = 3;
+    EXPECT_EQ(FLFL(project, girders, 2, 1, {tendon}), (std::vector<std::vector<float>>{{990, 985, 980}}));
+    EXPECT_EQ(FLFL(project, girders, 2, 2, {tendon}), (std::vector<std::vector<float>>{{986, 980, 974}}));
+    EXPECT_EQ(FLFL(project, girders, 1, 2, {tendon}), (std::vector<std::vector<float>>{{800, 800, 800}}));
+}
+
+}  // namespace
