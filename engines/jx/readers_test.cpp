@@ -142,7 +142,8 @@ TEST(Readers, ScaffoldSectionsAndSupportPlaces) {
 }
 
 // The directory keeps, per pier (section and exact eccentricity), its latest row valid in the
-// stage; the base structure of a service stage holds its first pier along and across.
+// stage; the base structure of a service stage holds its first pier along and across, its last
+// across, each by at least the fixed restraint (a stiffer one keeps its own).
 TEST(Supports, DirectoryOfAStageAndTheBaseStructure) {
     Scratch s;
     ftn::open(kSUD, s.c.project.file(".SUD"), ftn::Status::Replace, {.access = ftn::Access::Direct});
@@ -158,7 +159,7 @@ TEST(Supports, DirectoryOfAStageAndTheBaseStructure) {
         ftn::write_rec(kSUD, K0 + 16, "(2I6)", 1, 1);
         for (int32_t row = 1; row <= 6; ++row) {
             std::vector<float> v(6, 0.0f);
-            v[row - 1] = 100.0f * static_cast<float>(K0);
+            v[row - 1] = K0 == 100 ? 2.5e6f : 100.0f * static_cast<float>(K0);
             ftn::write_rec(kSUD, K0 + 16 + row, "(6E13.6)", v);
         }
     }
@@ -182,7 +183,7 @@ TEST(Supports, DirectoryOfAStageAndTheBaseStructure) {
     KKTREAT2(s.c);
     const std::vector<float> diagonal = {s.c.KK(s.c.IAD(1)), s.c.KK(s.c.IAD(2)), s.c.KK(s.c.IAD(3)),
                                          s.c.KK(s.c.IAD(4)), s.c.KK(s.c.IAD(5)), s.c.KK(s.c.IAD(6))};
-    EXPECT_EQ(diagonal, (std::vector<float>{28000, 28000, 28000, 28000, 1.0e6f + 10000, 2.0e6f}));
+    EXPECT_EQ(diagonal, (std::vector<float>{2518000, 2518000, 2518000, 2518000, 3.5e6f, 3.5e6f}));
 }
 
 // .NAG written by nagi's own block writer: per stage its heading and anchorage list, then the

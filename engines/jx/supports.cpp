@@ -1,5 +1,6 @@
 // Supports: the restraints of a stage from lurko2's .SUD added to the total stiffness, the
 // vertical arms of the supports, the section-wise node numbering and the installed elements.
+#include <algorithm>
 #include <cmath>
 
 #include "engines/jx/jx.h"
@@ -102,13 +103,17 @@ void KKTREAT2(Common& c) {
             if (kf == 0) kf = k;
             kl = k;
         }
-    // The base structure of the service stage: one pier held along and across, one across.
+    // The base structure of the service stage: one pier held along and across, one across. A
+    // restraint already stiffer than the fixed value keeps its own: lowered below the terms
+    // that couple it with the other directions of the pier, it would make the pier's matrix
+    // indefinite and the base structure unsolvable.
+    auto hold = [](Mat& S, int32_t d) { S(d, d) = std::max(S(d, d), kFixed); };
     if (kf != 0)
         add_restraints(c, kf, [&](Mat& S) {
-            S(5, 5) = kFixed;
-            S(6, 6) = kFixed;
+            hold(S, 5);
+            hold(S, 6);
         });
-    if (kl != 0 && kl != kf) add_restraints(c, kl, [](Mat& S) { S(6, 6) = kFixed; });
+    if (kl != 0 && kl != kf) add_restraints(c, kl, [&](Mat& S) { hold(S, 6); });
     unit_diagonal(c);
 }
 
