@@ -109,7 +109,8 @@ TEST(ExampleProjects, TheServiceLoadAndReinforcedConcreteChainsRunOnEach) {
 process::testing::RunResult first_pressure_line_chain(const process::testing::ProgramFolder& prog,
                                                       const std::string& name) {
     const std::string launcher = prog.copy_program("VYM_6.2");
-    for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "lurko2", "nagi"}) prog.copy_program(engine);
+    for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "lurko2", "nagi", "jx", "gelt", "yelmat"})
+        prog.copy_program(engine);
     for (const char* ext : {".000", ".PRE"})
         prog.write("EXAMPLE/" + name + ext, files::read_file(examples::folder + name + ext));
     return prog.run(launcher, {.script = choose_example(prog, name) +
@@ -117,43 +118,6 @@ process::testing::RunResult first_pressure_line_chain(const process::testing::Pr
                                          "click Form2.form2_m43\nwait msgbox\nclose Form2\n",
                                .time_limit = std::chrono::seconds(300)});
 }
-
-// Each prestressed example, chosen and confirmed with both its bundles in EXAMPLE, splits into
-// the prestress files; after the service-load chain, the first pressure-line calculation
-// accepts it and starts its first program, which examines the prestress input, and its second,
-// which follows the tendons and writes their report and stage actions; both end with their stop
-// lines, so that the chain goes on to the stage analysis (not in this program folder).
-TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
-    for (const std::string& name : examples::prestressed()) {
-        SCOPED_TRACE(name);
-        process::testing::ProgramFolder prog;
-        const auto run = first_pressure_line_chain(prog, name);
-        for (const char* ext : {"0P1", "0P9", "0P2", "0P5", "YYY", "ATR", "02P", "05P"})
-            EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
-        // The engines' own output runs into the transcript between the lines of the launcher.
-        const size_t started = run.out.find("START " + prog / "lurko2" + " hidden\n");
-        const size_t next = run.out.find("MSGBOX VYM_6.2 | 程序 " + prog / "jx" + " 无法启动！ | ok\n");
-        ASSERT_NE(started, std::string::npos) << run.out << run.err;
-        ASSERT_NE(next, std::string::npos) << run.out << run.err;
-        EXPECT_EQ(run.out.find("MSGBOX", started), next) << run.out;
-        // The first calculation keeps the log of its first program: the tendon examination drew
-        // every girder of the girder list and found no tendon outside its girder.
-        const std::vector<std::string> log = prog.read_lines("EXAMPLE/LUR2.DAT");
-        ASSERT_FALSE(log.empty());
-        EXPECT_EQ(log.back(), " Stop - Program terminated");
-        EXPECT_NE(std::find(log.begin(), log.end(), "         及钢索大样图文件 *CAB1.SCR 已完成"), log.end());
-        EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                                [](const std::string& line) { return line.find("位于梁体以外") != std::string::npos; }),
-                  0);
-        EXPECT_FALSE(prog.read("EXAMPLE/" + name + "Fig1.SCR").empty());
-        EXPECT_FALSE(prog.read("EXAMPLE/" + name + "CAB1.SCR").empty());
-        for (const char* ext : {"ACT", "NAG"}) EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
-    }
-}
-
-}  // namespace
-
-namespace {
 
 // The numbers of the increment blocks of .JX0 (its records of numbers only), in file order.
 std::vector<double> increments(const std::vector<std::string>& jx0) {
@@ -183,42 +147,77 @@ double largest_change(const std::vector<double>& a, const std::vector<double>& b
     return change;
 }
 
-// The first pressure-line calculation of a prestressed example up to its first tendon pass
-// (the stage analysis is not in the program folder), then the stage analysis and the tendon
-// passes in turn as the chain runs them: the first tendon pass leaves the stage losses out,
-// the second and third take them from the stage analysis before, each stage analysis ends with
-// its stop line, and the increments settle.
-TEST(ExampleProjects, StageAnalysisAndTendonLossesSettleInThreePasses) {
-    const std::string name = "T02";
-    process::testing::ProgramFolder prog;
-    const auto chain = first_pressure_line_chain(prog, name);
-    ASSERT_NE(chain.out.find("MSGBOX VYM_6.2 | 程序 " + prog / "jx" + " 无法启动！"), std::string::npos) << chain.out;
-    const std::string jx = prog.copy_program("jx"), nagi = prog / "nagi";
+// The stage analysis and the tendon passes run in turn, as the first pressure-line calculation
+// runs them, from the example without a stage analysis: the first tendon pass leaves the stage
+// losses out, the second and third take them from the stage analysis before, each stage
+// analysis ends with its stop line, and the increments settle.
+void expect_settling_passes(const process::testing::ProgramFolder& prog, const std::string& name) {
+    std::filesystem::remove(prog.path() + "/EXAMPLE/" + name + ".JX0");
     std::vector<std::vector<double>> passes;
     for (int pass = 1; pass <= 3; ++pass) {
         SCOPED_TRACE(pass);
-        if (pass > 1) {
-            const auto r = prog.run(nagi, {.time_limit = std::chrono::seconds(120)});
-            ASSERT_EQ(r.status, 0) << r.err;
-            const std::vector<std::string> log = prog.read_lines("EXAMPLE/NAGI.DAT");
-            EXPECT_TRUE(contains(log, " 程序段 JX.EXE 已被运行过"));
-            EXPECT_EQ(log.back(), " Stop - Program terminated");
-        } else {
-            EXPECT_TRUE(contains(prog.read_lines("EXAMPLE/" + name + ".NAG"), " 未找到文件 *.JX0"));
-        }
-        const auto r = prog.run(jx, {.time_limit = std::chrono::seconds(120)});
+        auto r = prog.run(prog / "nagi", {.time_limit = std::chrono::seconds(120)});
         ASSERT_EQ(r.status, 0) << r.err;
-        const std::vector<std::string> log = prog.read_lines("EXAMPLE/JXJX.DAT");
+        const std::vector<std::string> log = prog.read_lines("EXAMPLE/NAGI.DAT");
+        EXPECT_EQ(contains(log, " 程序段 JX.EXE 已被运行过"), pass > 1);
         EXPECT_EQ(log.back(), " Stop - Program terminated");
+        EXPECT_EQ(contains(prog.read_lines("EXAMPLE/" + name + ".NAG"), " 未找到文件 *.JX0"), pass == 1);
+        r = prog.run(prog / "jx", {.time_limit = std::chrono::seconds(120)});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(prog.read_lines("EXAMPLE/JXJX.DAT").back(), " Stop - Program terminated");
         passes.push_back(increments(prog.read_lines("EXAMPLE/" + name + ".JX0")));
         ASSERT_FALSE(passes.back().empty());
     }
-    const std::vector<std::string> nag = prog.read_lines("EXAMPLE/" + name + ".NAG");
-    EXPECT_FALSE(contains(nag, " 未找到文件 *.JX0"));
-    EXPECT_TRUE(contains(nag, " 本阶段末轴向弹性压缩及收缩和徐变应变之和 EPS1:"));
+    EXPECT_TRUE(contains(prog.read_lines("EXAMPLE/" + name + ".NAG"), " 本阶段末轴向弹性压缩及收缩和徐变应变之和 EPS1:"));
     const double first = largest_change(passes[0], passes[1]), second = largest_change(passes[1], passes[2]);
     EXPECT_GT(first, 0.0);
     EXPECT_LT(second, first);  // T02: 6.3E-6, then 2.2E-7
 }
 
+// Each prestressed example, chosen and confirmed with both its bundles in EXAMPLE, splits into
+// the prestress files; after the service-load chain, the first pressure-line calculation
+// accepts it and starts its first program, which examines the prestress input, then the tendon
+// program and the stage analysis three times in turn, the stage accumulation and the prestress
+// combination; each ends with its stop line, so that the chain goes on to the envelope program,
+// which does not yet take the prestress stages of these examples and stops the chain.
+TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
+    for (const std::string& name : examples::prestressed()) {
+        SCOPED_TRACE(name);
+        process::testing::ProgramFolder prog;
+        const auto run = first_pressure_line_chain(prog, name);
+        for (const char* ext : {"0P1", "0P9", "0P2", "0P5", "YYY", "ATR", "02P", "05P"})
+            EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
+        // The engines' own output runs into the transcript between the lines of the launcher.
+        const size_t started = run.out.find("START " + prog / "lurko2" + " hidden\n");
+        const size_t next = run.out.find("MSGBOX VYM_6.2 | ry5.EXE运行出错！ | ok\n");
+        ASSERT_NE(started, std::string::npos) << run.out << run.err;
+        ASSERT_NE(next, std::string::npos) << run.out << run.err;
+        EXPECT_EQ(run.out.find("MSGBOX", started), next) << run.out;
+        // The first calculation keeps the log of its first program: the tendon examination drew
+        // every girder of the girder list and found no tendon outside its girder.
+        const std::vector<std::string> log = prog.read_lines("EXAMPLE/LUR2.DAT");
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), " Stop - Program terminated");
+        EXPECT_NE(std::find(log.begin(), log.end(), "         及钢索大样图文件 *CAB1.SCR 已完成"), log.end());
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const std::string& line) { return line.find("位于梁体以外") != std::string::npos; }),
+                  0);
+        EXPECT_FALSE(prog.read("EXAMPLE/" + name + "Fig1.SCR").empty());
+        EXPECT_FALSE(prog.read("EXAMPLE/" + name + "CAB1.SCR").empty());
+        for (const char* ext : {"ACT", "NAG"}) EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
+        // The stage analysis ran three times, each to its end, and the two engines after it.
+        size_t at = started;
+        for (const char* engine : {"nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt", "yelmat"}) {
+            at = run.out.find("START " + prog / engine + " hidden\n", at);
+            ASSERT_NE(at, std::string::npos) << engine << "\n" << run.out;
+            ++at;
+        }
+        EXPECT_EQ(prog.read_lines("EXAMPLE/" + name + ".JX6").back(), " CALCULATION WAS CORRECTLY ENDED");
+        EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".GEL").empty());
+        EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".660").empty());
+        expect_settling_passes(prog, name);
+    }
+}
+
 }  // namespace
+
