@@ -109,7 +109,7 @@ TEST(ExampleProjects, TheServiceLoadAndReinforcedConcreteChainsRunOnEach) {
 process::testing::RunResult first_pressure_line_chain(const process::testing::ProgramFolder& prog,
                                                       const std::string& name) {
     const std::string launcher = prog.copy_program("VYM_6.2");
-    for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "lurko2", "nagi", "jx", "gelt", "yelmat"})
+    for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "lurko2", "nagi", "jx", "gelt", "yelmat", "hirtel"})
         prog.copy_program(engine);
     for (const char* ext : {".000", ".PRE"})
         prog.write("EXAMPLE/" + name + ext, files::read_file(examples::folder + name + ext));
@@ -177,9 +177,9 @@ void expect_settling_passes(const process::testing::ProgramFolder& prog, const s
 // Each prestressed example, chosen and confirmed with both its bundles in EXAMPLE, splits into
 // the prestress files; after the service-load chain, the first pressure-line calculation
 // accepts it and starts its first program, which examines the prestress input, then the tendon
-// program and the stage analysis three times in turn, the stage accumulation and the prestress
-// combination; each ends with its stop line, so that the chain goes on to the envelope program,
-// which does not yet take the prestress stages of these examples and stops the chain.
+// program and the stage analysis three times in turn, the stage accumulation, the prestress
+// combination, the envelopes and the pressure line; each ends with its stop line and the chain
+// with its closing message.
 TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
     for (const std::string& name : examples::prestressed()) {
         SCOPED_TRACE(name);
@@ -189,7 +189,7 @@ TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
             EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
         // The engines' own output runs into the transcript between the lines of the launcher.
         const size_t started = run.out.find("START " + prog / "lurko2" + " hidden\n");
-        const size_t next = run.out.find("MSGBOX VYM_6.2 | ry5.EXE运行出错！ | ok\n");
+        const size_t next = run.out.find("MSGBOX VYM_6.2 | 首次计算压力线结束\\n");
         ASSERT_NE(started, std::string::npos) << run.out << run.err;
         ASSERT_NE(next, std::string::npos) << run.out << run.err;
         EXPECT_EQ(run.out.find("MSGBOX", started), next) << run.out;
@@ -205,9 +205,9 @@ TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + "Fig1.SCR").empty());
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + "CAB1.SCR").empty());
         for (const char* ext : {"ACT", "NAG"}) EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
-        // The stage analysis ran three times, each to its end, and the two engines after it.
+        // The stage analysis ran three times, each to its end, and the engines after it.
         size_t at = started;
-        for (const char* engine : {"nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt", "yelmat"}) {
+        for (const char* engine : {"nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt", "yelmat", "ry5", "aub", "hirtel"}) {
             at = run.out.find("START " + prog / engine + " hidden\n", at);
             ASSERT_NE(at, std::string::npos) << engine << "\n" << run.out;
             ++at;
@@ -215,6 +215,7 @@ TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
         EXPECT_EQ(prog.read_lines("EXAMPLE/" + name + ".JX6").back(), " CALCULATION WAS CORRECTLY ENDED");
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".GEL").empty());
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".660").empty());
+        EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".HIR").empty());
         expect_settling_passes(prog, name);
     }
 }

@@ -131,9 +131,13 @@ void read_ld1_tables(Summary& s) {
     list(s.isup_2.section(1, s.NS_2));
     list(s.isup_1.section(1, s.NS_2));
     list(s.KINDP.section(1, s.NS));
-    skip(kLD1p);
+    // The pier rows are one list, as the live-loading program writes them: a row may begin
+    // partway through a line.
+    ftn::ItemList rows;
     for (int i = 1; i <= s.NS_2; ++i)
-        ftn::read_list(kLD1p, s.RPIER(i, 1), s.RPIER(i, 2), s.RPIER(i, 3), s.RPIER(i, 4), s.RPIER(i, 5));
+        for (int j = 1; j <= 5; ++j) rows.add(s.RPIER(i, j));
+    skip(kLD1p);
+    ftn::read_list(kLD1p, rows);
     skip(kLD1p);
     ftn::read(kLD1p, "(10I6)", s.KTS.section(1, s.M + 1));
     const auto pairs = [](ftn::Array<int32_t, 2>& a, int n) {
@@ -243,18 +247,22 @@ void read_se1(Summary& s) {
     s.XSC = Vec{"XSC", s.NTS};
     s.BL = Vec{"BL", s.NTS};
     s.BR = Vec{"BR", s.NTS};
+    // Both tables hold six values a section type in one list, as the section-properties program
+    // writes them: a type's values may begin partway through a line.
+    const auto table = [&s]() {
+        std::vector<float> v(static_cast<std::size_t>(6 * s.NTS));
+        ftn::read_list(k7, v);
+        return v;
+    };
     ftn::open(k7, s.c.project.file(".SE1"), ftn::Status::Old);
     skip(k7);
-    for (int t = 1; t <= s.NTS; ++t) {
-        float v[6] = {};
-        ftn::read_list(k7, v[0], v[1], v[2], v[3], v[4], v[5]);
-        s.XSC(t) = v[2];
-    }
+    const std::vector<float> first = table();
     ftn::scan_key(k7, 28, " (BO,BL,BR,XCC,YCC,YSC(I),I=");
+    const std::vector<float> widths = table();
     for (int t = 1; t <= s.NTS; ++t) {
-        float v[6] = {};
-        ftn::read_list(k7, v[0], v[1], v[2], v[3], v[4], v[5]);
-        s.BL(t) = v[1], s.BR(t) = v[2];
+        const auto at = static_cast<std::size_t>(6 * (t - 1));
+        s.XSC(t) = first[at + 2];
+        s.BL(t) = widths[at + 1], s.BR(t) = widths[at + 2];
     }
     ftn::close(k7);
 }

@@ -165,7 +165,13 @@ std::string live_load_results(const Project& p) {
     out << " (isup(i),i=1,ns)\n" << join(isup) << "\n (isup_2(i),i=1,ns_2)\n" << join(p.isup_2)
         << "\n (isup_1(i),i=1,ns_2)\n" << join(p.isup_1) << "\n (KINDP(i),i=1,ns)\n" << join(p.KINDP)
         << "\n (RPIER(i,j),j=1,5)\n";
-    for (const auto& r : p.RPIER) out << join(std::vector<float>(r.begin(), r.end())) << "\n";
+    // One list of six values a line, as the live-loading program writes it: rows run on.
+    std::vector<float> piers;
+    for (const auto& r : p.RPIER) piers.insert(piers.end(), r.begin(), r.end());
+    for (std::size_t i = 0; i < piers.size(); i += 6)
+        out << join(std::vector<float>(piers.begin() + static_cast<std::ptrdiff_t>(i),
+                                       piers.begin() + static_cast<std::ptrdiff_t>(std::min(i + 6, piers.size()))))
+            << "\n";
     std::string kts;
     for (int32_t i = 0; i <= p.M(); ++i) kts += ftn::write_text("(I6)", 1) + (i % 10 == 9 || i == p.M() ? "\n" : "");
     out << " (KTS(i),i=1,m+1)\n" << kts << " (JSUP(i,j),j=1,2)\n";
