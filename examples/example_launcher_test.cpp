@@ -104,12 +104,12 @@ TEST(ExampleProjects, TheServiceLoadAndReinforcedConcreteChainsRunOnEach) {
 }
 
 // The example chosen in the launcher with both its bundles in EXAMPLE, its service-load chain
-// and then its first pressure-line chain, with the engines up to the tendon pass (the stage
-// analysis is not in the program folder). The script waits in real time for the chains' messages.
-process::testing::RunResult first_pressure_line_chain(const process::testing::ProgramFolder& prog,
-                                                      const std::string& name) {
+// and its first pressure-line chain, with every engine of the prestress chains in the program
+// folder. The script waits in real time for the chains' messages.
+process::testing::RunResult prestress_chains(const process::testing::ProgramFolder& prog, const std::string& name) {
     const std::string launcher = prog.copy_program("VYM_6.2");
-    for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "lurko2", "nagi", "jx", "gelt", "yelmat", "hirtel"})
+    for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "lurko2", "nagi", "jx", "gelt", "yelmat",
+                               "hirtel", "fauk", "fauk_2", "moyx", "sklo", "sklo_2"})
         prog.copy_program(engine);
     for (const char* ext : {".000", ".PRE"})
         prog.write("EXAMPLE/" + name + ext, files::read_file(examples::folder + name + ext));
@@ -117,6 +117,15 @@ process::testing::RunResult first_pressure_line_chain(const process::testing::Pr
                                          "click Form2.form2_m21\nwait msgbox\n"
                                          "click Form2.form2_m43\nwait msgbox\nclose Form2\n",
                                .time_limit = std::chrono::seconds(300)});
+}
+
+// The second pressure-line chain and the stresses-and-strength chain on the project the
+// launcher opened last.
+process::testing::RunResult later_prestress_chains(const process::testing::ProgramFolder& prog) {
+    return prog.run(prog / "VYM_6.2", {.script = "click form1.Command5\nclick form1.Command1(0)\n"
+                                                 "click Form2.form2_m45\nwait msgbox\n"
+                                                 "click Form2.form2_m46\nwait msgbox\nclose Form2\n",
+                                       .time_limit = std::chrono::seconds(300)});
 }
 
 // The numbers of the increment blocks of .JX0 (its records of numbers only), in file order.
@@ -179,18 +188,19 @@ void expect_settling_passes(const process::testing::ProgramFolder& prog, const s
 // accepts it and starts its first program, which examines the prestress input, then the tendon
 // program and the stage analysis three times in turn, the stage accumulation, the prestress
 // combination, the envelopes and the pressure line; each ends with its stop line and the chain
-// with its closing message.
-TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
+// with its closing message. The second pressure-line calculation and the stresses-and-strength
+// calculation follow on its results, each to its closing message.
+TEST(ExampleProjects, ThePrestressChainsRunOnEachPrestressedExample) {
     for (const std::string& name : examples::prestressed()) {
         SCOPED_TRACE(name);
         process::testing::ProgramFolder prog;
-        const auto run = first_pressure_line_chain(prog, name);
+        const auto run = prestress_chains(prog, name);
         for (const char* ext : {"0P1", "0P9", "0P2", "0P5", "YYY", "ATR", "02P", "05P"})
             EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
         // The engines' own output runs into the transcript between the lines of the launcher.
         const size_t started = run.out.find("START " + prog / "lurko2" + " hidden\n");
-        const size_t next = run.out.find("MSGBOX VYM_6.2 | 首次计算压力线结束\\n");
         ASSERT_NE(started, std::string::npos) << run.out << run.err;
+        const size_t next = run.out.find("MSGBOX VYM_6.2 | 首次计算压力线结束\\n");
         ASSERT_NE(next, std::string::npos) << run.out << run.err;
         EXPECT_EQ(run.out.find("MSGBOX", started), next) << run.out;
         // The first calculation keeps the log of its first program: the tendon examination drew
@@ -216,6 +226,18 @@ TEST(ExampleProjects, TheFirstPressureLineChainAcceptsEachPrestressedExample) {
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".GEL").empty());
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".660").empty());
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".HIR").empty());
+        // The second pressure-line calculation and the stresses and strengths, each to its
+        // closing message with no other message before it.
+        const auto later = later_prestress_chains(prog);
+        size_t at_message = 0;
+        for (const char* closing : {"再次计算压力线结束\\n", "应力计算、强度计算结束 | ok"}) {
+            const size_t message = later.out.find("MSGBOX", at_message);
+            ASSERT_NE(message, std::string::npos) << closing << "\n" << later.out << later.err;
+            EXPECT_EQ(later.out.find(std::string("MSGBOX VYM_6.2 | ") + closing, at_message), message) << later.out;
+            at_message = message + 1;
+        }
+        for (const char* ext : {"MOY", "MO1", "SKL"})
+            EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
         expect_settling_passes(prog, name);
     }
 }
