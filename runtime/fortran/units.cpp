@@ -50,6 +50,7 @@ struct Unit {
     // same file). Direct access reads ahead: bytes of the file from offset cache_at, valid
     // while that count is still cache_changes.
     std::uint64_t* changes = nullptr;
+    int32_t last_read = 0;  // the record read last
     std::string cache;
     std::size_t cache_at = 0;
     std::uint64_t cache_changes = 0;
@@ -260,10 +261,13 @@ std::string get_direct(Unit& u, int32_t rec) {
              " records)");
     }
     u.next_rec = rec + 1;
-    // Records are read a block ahead: engines walk direct-access files record by record.
+    // A walk from record to record is read a block ahead; a read elsewhere takes its record
+    // only (engines that write and read one file by turns would read the block again each time).
+    const bool walking = rec == u.last_read + 1;
+    u.last_read = rec;
     const std::size_t offset = (static_cast<std::size_t>(rec) - 1) * slot(u);
     if (!u.changes || u.cache_changes != *u.changes || offset < u.cache_at || offset + u.recl > u.cache_at + u.cache.size()) {
-        u.cache = read_at(u, offset, std::max(kReadAhead, u.recl));
+        u.cache = read_at(u, offset, walking ? std::max(kReadAhead, u.recl) : u.recl);
         u.cache_at = offset;
         if (u.changes) u.cache_changes = *u.changes;
     }
