@@ -12,21 +12,14 @@ using engine::skip;
 
 namespace {
 
-// .0A4: the section kind; a hollow slab makes every slab hole a girder line of the grid. (The
-// shared reader of the represented girders fills a table of 48 girders before any limit is
-// checked, so the count is read here.)
+// .0A4: the section kind; a hollow slab makes every slab hole a girder line of the grid.
 void read_section_kind(Common& c) {
-    ftn::open(k0A4, c.project.file(".0A4"), ftn::Status::Old);
-    ftn::read(k0A4, "(1A3)", c.kind);
-    if (c.kind == "HOL") {
-        int32_t slabs = 0;
-        skip(k0A4);
-        ftn::read_list(k0A4, slabs, c.nhol);
-        prestress::check_limit("空心板孔数 nhol", c.nhol, kMaxHoles);
-        c.NG = c.NG * (c.nhol + 1);
-    }
+    const engine::RepresentedGirders r = engine::represented_girders(c.project, k0A4, c.NG, false);
+    c.kind = r.kind;
+    c.nhol = r.nhol;
+    if (c.kind == "HOL") prestress::check_limit("空心板孔数 nhol", c.nhol, kMaxHoles);
+    c.NG = r.NG;
     prestress::check_limit("主梁数 NG", c.NG, kMaxGirders);
-    ftn::close(k0A4);
 }
 
 void read_general_data(Common& c) {

@@ -13,24 +13,14 @@ namespace {
 // The section kind and the girders that carry tendon data; a hollow slab multiplies the grid's
 // girder lines by the slab's holes plus one.
 void read_section_kind(Common& c) {
-    ftn::open(k0A4, c.project.file(".0A4"), ftn::Status::Old);
-    ftn::read(k0A4, "(1A3)", c.kind);
-    if (c.kind == "HOL") {
-        int32_t slabs = 0;
-        engine::skip(k0A4);
-        ftn::read_list(k0A4, slabs, c.nhol);
-        c.NG = c.NG * (c.nhol + 1);
-        c.NG_TRUE = 3 * (c.nhol + 1);
-        check_limit("NG", c.NG, kMaxGirders);
-        check_limit("NG_TRUE", c.NG_TRUE, kMaxGirders);
-        engine::skip(k0A4);
-        ftn::read_list(k0A4, c.G_NUMBER.section(1, c.NG_TRUE));
-    } else {
-        check_limit("NG", c.NG, kMaxGirders);
-        c.NG_TRUE = c.NG;
-        for (int32_t i = 1; i <= c.NG; ++i) c.G_NUMBER(i) = i;
-    }
-    ftn::close(k0A4);
+    const engine::RepresentedGirders r = engine::represented_girders(c.project, k0A4, c.NG);
+    c.kind = r.kind;
+    c.nhol = r.nhol;
+    c.NG = r.NG;
+    c.NG_TRUE = r.NG_TRUE;
+    check_limit("NG", c.NG, kMaxGirders);
+    if (c.kind == "HOL") check_limit("NG_TRUE", c.NG_TRUE, kMaxGirders);
+    for (int32_t i = 1; i <= c.NG_TRUE; ++i) c.G_NUMBER(i) = r.G_NUMBER(i);
 }
 
 }  // namespace

@@ -105,17 +105,19 @@ RepresentedGirders represented_girders(const Project& project, int unit, int32_t
     ftn::read(unit, "(1A3)", r.kind);
     r.NG = NG;
     if (r.kind == "HOL") {
-        int32_t slabs = 0, nhol = 0;
+        int32_t slabs = 0;
         skip(unit);
-        ftn::read_list(unit, slabs, nhol);
-        r.NG = NG * (nhol + 1);
-        r.NG_TRUE = 3 * (nhol + 1);
+        ftn::read_list(unit, slabs, r.nhol);
+        r.NG = NG * (r.nhol + 1);
+        r.NG_TRUE = 3 * (r.nhol + 1);
+        r.G_NUMBER = ftn::Array<int32_t, 1>{"G_NUMBER", std::max(kGirderTable, r.NG_TRUE)};
         if (with_numbers) {
             skip(unit);
             ftn::read_list(unit, r.G_NUMBER.section(1, r.NG_TRUE));
         }
     } else {
         r.NG_TRUE = NG;
+        r.G_NUMBER = ftn::Array<int32_t, 1>{"G_NUMBER", std::max(kGirderTable, NG)};
         for (int32_t i = 1; i <= NG; ++i) r.G_NUMBER(i) = i;
     }
     ftn::close(unit);

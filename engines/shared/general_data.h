@@ -89,10 +89,14 @@ int32_t girder_count(const Project& project, int unit, int32_t NG);
 // NG*(nhol+1) and the represented girders are the NG_TRUE = 3*(nhol+1) numbers G_NUMBER of
 // .0A4 (read only when `with_numbers`); otherwise every girder represents itself. Opens and
 // closes .0A4 on `unit`.
+// The girders of .0A4. The girder table holds at least 48 entries and every girder of the
+// project, so that an engine can refuse a count beyond its own limit with its message.
+inline constexpr int32_t kGirderTable = 48;
 struct RepresentedGirders {
     std::string kind;  // the first three letters of .0A4
+    int32_t nhol = 0;  // holes of a hollow slab
     int32_t NG = 0, NG_TRUE = 0;
-    ftn::Array<int32_t, 1> G_NUMBER{"G_NUMBER", 48};
+    ftn::Array<int32_t, 1> G_NUMBER{"G_NUMBER", kGirderTable};
 };
 RepresentedGirders represented_girders(const Project& project, int unit, int32_t NG, bool with_numbers = true);
 
