@@ -5,26 +5,18 @@
 #include <vector>
 
 #include "engines/jx/jx.h"
+#include "engines/shared/testing/scratch_project.h"
 #include "runtime/fortran/io.h"
 #include "runtime/process/testing/program_folder.h"
 
 namespace jx {
 
 // A project PS in a temporary folder, with the log and the stage report open.
-struct Scratch {
-    process::testing::ProgramFolder folder;
+struct Scratch : engine::testing::ScratchProject {
     Common c;
-    Scratch() {
-        c.project.path = folder.project() + "/PS";
-        c.project.LEN = static_cast<int32_t>(c.project.path.size());
-        ftn::open(kLog, folder.project() + "/JXJX.DAT", ftn::Status::Replace);
+    Scratch() : ScratchProject("PS", "JXJX.DAT", kLog) {
+        c.project = project();
         ftn::open(kJX6, folder.project() + "/PS.JX6", ftn::Status::Replace);
-    }
-    ~Scratch() { ftn::close_all(); }
-    void file(const std::string& extension, const std::string& text) { folder.write_text("project/PS" + extension, text); }
-    std::vector<std::string> log() {
-        ftn::close(kLog);
-        return folder.read_lines("project/JXJX.DAT");
     }
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engines/moyx/moyx.h"
+#include "engines/shared/testing/scratch_project.h"
 #include "runtime/fortran/io.h"
 #include "runtime/process/testing/program_folder.h"
 
@@ -14,20 +15,9 @@ namespace moyx {
 namespace {
 
 // A project MY in a temporary folder with the log open.
-struct Scratch {
-    process::testing::ProgramFolder folder;
+struct Scratch : engine::testing::ScratchProject {
     Common c;
-    Scratch() {
-        c.project.path = folder.project() + "/MY";
-        c.project.LEN = static_cast<int32_t>(c.project.path.size());
-        ftn::open(kLog, folder.project() + "/MOYX.DAT", ftn::Status::Replace);
-    }
-    ~Scratch() { ftn::close_all(); }
-    void file(const std::string& extension, const std::string& text) { folder.write_text("project/MY" + extension, text); }
-    std::vector<std::string> log() {
-        ftn::close(kLog);
-        return folder.read_lines("project/MOYX.DAT");
-    }
+    Scratch() : ScratchProject("MY", "MOYX.DAT", kLog) { c.project = project(); }
 };
 
 TEST(MoyxRoutines, EffectiveStressAndItsCheckByHand) {
