@@ -181,48 +181,20 @@ float service_stress(float Y, float VCI, float GIU, float GAA, const ServiceValu
 
 void FTENDON(const Common& c, int32_t JJG, const prestress::Table& TABLE, Vec& T0) {
     ftn::open(kACT, c.project.file(".ACT"), ftn::Status::Old);
-    for (int32_t i = 1; i <= JJG; ++i) ftn::scan_key(kACT, 12, "  主梁号=   ");
-    int32_t NT = 0;
-    ftn::read_list(kACT, NT);
-    for (int32_t j = 1; j <= NT; ++j) {
-        ftn::scan_key(kACT, 12, "     @@@@@@@");
-        skip(kACT);
-        int32_t M1 = 0, M2 = 0;
-        ftn::read_list(kACT, M1, M2);
-        ftn::scan_key(kACT, 24, " 钢索在各截面的初始张力 ");
-        std::vector<float> values(static_cast<std::size_t>(std::max(M2 - M1 + 1, 0)));
-        ftn::read_list(kACT, values);
-        for (int32_t m = M1; m <= M2; ++m) T0(IST(TABLE, j, m)) = values[static_cast<std::size_t>(m - M1)];
-    }
+    const std::vector<prestress::InitialTension> tensions = prestress::read_initial_tensions(kACT, JJG);
     ftn::close(kACT);
+    for (std::size_t j = 0; j < tensions.size(); ++j) {
+        const prestress::InitialTension& t = tensions[j];
+        for (int32_t m = t.M1; m <= t.M2; ++m)
+            T0(IST(TABLE, static_cast<int32_t>(j + 1), m)) = t.values[static_cast<std::size_t>(m - t.M1)];
+    }
 }
 
 void FLOSS(const Common& c, int32_t NST, int32_t JJG, const prestress::Table& TABLE, Vec& DT) {
     DT.fill(0);
     ftn::open(kACT, c.project.file(".ACT"), ftn::Status::Old);
-    ftn::scan_key(kACT, 24, " 分阶段输出每根钢索的:弹");
-    for (int32_t s = 1; s <= NST; ++s) {
-        skip(kACT, 2);
-        // The rows of a stage follow the girder list: the girder's own row is found by its
-        // position, which holds also where the girder numbers of a hollow slab skip.
-        for (int32_t i = 1; i <= c.NG_TRUE; ++i) {
-            int32_t count = 0;
-            ftn::read_list(kACT, count);
-            std::vector<int32_t> listed(static_cast<std::size_t>(std::max(count, 0)));
-            if (count >= 1) ftn::read_list(kACT, listed);
-            for (int32_t t : listed) {
-                int32_t M1 = 0, M2 = 0;
-                ftn::read_list(kACT, M1, M2);
-                std::vector<float> E(static_cast<std::size_t>(std::max(M2 - M1, 0)));
-                ftn::read_list(kACT, E);
-                if (i != JJG || M2 <= M1) continue;
-                const auto at = [&](int32_t m) { return E[static_cast<std::size_t>(m - M1)]; };
-                DT(IST(TABLE, t, M1)) += at(M1);
-                DT(IST(TABLE, t, M2)) += at(M2 - 1);
-                for (int32_t m = M1 + 1; m < M2; ++m) DT(IST(TABLE, t, m)) += 0.5f * at(m - 1) + 0.5f * at(m);
-            }
-        }
-    }
+    prestress::read_stage_changes(kACT, NST, c.NG_TRUE, JJG,
+                                  [&](int32_t tendon, int32_t node, float change) { DT(IST(TABLE, tendon, node)) += change; });
     ftn::close(kACT);
 }
 

@@ -197,4 +197,19 @@ using PlanPoint = std::function<void(int32_t i, float X, float Y, float A, int32
 // a girder line lies at D = XCC(KTS(i)) + UUG7(j) from the centre line.
 void girder_line_points(int unit, const std::string& file, const CentreLine& line, const PlanPoint& point);
 
+// The tendon report .ACT of nagi, open on `unit` and read from its top. Its girder blocks and the
+// rows of each stage follow the list of represented girders, so a girder is found by its row.
+struct InitialTension {
+    int32_t M1 = 0, M2 = 0;     // the tendon's end nodes
+    std::vector<float> values;  // its tension at the nodes M1..M2
+};
+// The initial tensions of the tendons of the girder in row `row`, in tendon order.
+std::vector<InitialTension> read_initial_tensions(int unit, int32_t row);
+// Called with a tendon of the girder, a node and the tension change there.
+using TensionChange = std::function<void(int32_t tendon, int32_t node, float change)>;
+// The tension changes of the stages 1..stages of the girder in row `row` of `rows`, made node
+// values: the end nodes of a tendon take their element's change, an inner node the mean of its
+// two elements'. Read on from where read_initial_tensions stopped or from the top.
+void read_stage_changes(int unit, int32_t stages, int32_t rows, int32_t row, const TensionChange& change);
+
 }  // namespace prestress

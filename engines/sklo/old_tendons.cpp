@@ -23,46 +23,25 @@ std::vector<std::vector<float>> FLFL(const engine::Project& project, const engin
                                      int32_t girder, int32_t stage, const std::vector<Tendon>& tendons) {
     const int u = kUnitInput;
     const int32_t position = list_position(girders, girder);
-    const int32_t NT = static_cast<int32_t>(tendons.size());
+    const auto NT = static_cast<int32_t>(tendons.size());
     std::vector<std::vector<float>> P(tendons.size());
     ftn::open(u, project.file(".ACT"), ftn::Status::Old);
-    for (int32_t q = 1; q <= position; ++q) ftn::scan_key(u, 12, "  主梁号=   ");
+    const std::vector<prestress::InitialTension> initial = prestress::read_initial_tensions(u, position);
     for (int32_t t = 1; t <= NT; ++t) {
         const Tendon& tendon = tendons[static_cast<std::size_t>(t - 1)];
-        ftn::scan_key(u, 24, " 钢索在各截面的初始张力 ");
-        P[static_cast<std::size_t>(t - 1)].assign(static_cast<std::size_t>(std::max(tendon.M2 - tendon.M1 + 1, 0)), 0.0f);
-        ftn::read_list(u, P[static_cast<std::size_t>(t - 1)]);
+        std::vector<float>& values = P[static_cast<std::size_t>(t - 1)];
+        values.assign(static_cast<std::size_t>(std::max(tendon.M2 - tendon.M1 + 1, 0)), 0.0f);
+        if (t <= static_cast<int32_t>(initial.size()))
+            std::copy_n(initial[static_cast<std::size_t>(t - 1)].values.begin(),
+                        std::min(values.size(), initial[static_cast<std::size_t>(t - 1)].values.size()), values.begin());
     }
-    ftn::scan_key(u, 24, " 分阶段输出每根钢索的:弹");
-    std::vector<int32_t> numbers;
-    std::vector<float> change;
-    for (int32_t j = 1; j <= stage; ++j) {
-        skip(u, 2);
-        for (int32_t p = 1; p <= girders.NG_TRUE; ++p) {
-            int32_t count = 0;
-            ftn::read_list(u, count);
-            if (count <= 0) continue;
-            numbers.assign(static_cast<std::size_t>(count), 0);
-            ftn::read_list(u, numbers);
-            for (int32_t number : numbers) {
-                int32_t a = 0, b = 0;
-                ftn::read_list(u, a, b);
-                change.assign(static_cast<std::size_t>(std::max(b - a, 0)), 0.0f);
-                if (change.empty()) skip(u);
-                else ftn::read_list(u, change);
-                if (p != position || change.empty()) continue;
-                if (number < 1 || number > NT)
-                    ftn::fail(".ACT: tendon " + std::to_string(number) + " of girder " + std::to_string(girder));
-                const Tendon& tendon = tendons[static_cast<std::size_t>(number - 1)];
-                auto element = [&](int32_t e) { return change[static_cast<std::size_t>(e - a)]; };
-                // The end nodes take their element's change, an inner node the mean of its two.
-                for (int32_t n = std::max(a, tendon.M1); n <= std::min(b, tendon.M2); ++n) {
-                    const float v = n == a ? element(a) : n == b ? element(b - 1) : (element(n - 1) + element(n)) / 2;
-                    P[static_cast<std::size_t>(number - 1)][static_cast<std::size_t>(n - tendon.M1)] += v;
-                }
-            }
-        }
-    }
+    prestress::read_stage_changes(u, stage, girders.NG_TRUE, position, [&](int32_t number, int32_t n, float change) {
+        if (number < 1 || number > NT)
+            ftn::fail(".ACT: tendon " + std::to_string(number) + " of girder " + std::to_string(girder));
+        const Tendon& tendon = tendons[static_cast<std::size_t>(number - 1)];
+        if (n < tendon.M1 || n > tendon.M2) return;
+        P[static_cast<std::size_t>(number - 1)][static_cast<std::size_t>(n - tendon.M1)] += change;
+    });
     ftn::close(u);
     return P;
 }
