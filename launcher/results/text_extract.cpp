@@ -192,13 +192,10 @@ void counted_block(Walk& w, std::string_view heading, int32_t wanted, End end, b
     }
 }
 
-void reinforcement(Walk& w, std::string_view kind, const ExtractProject& p, const ExtractChoice& c) {
-    if (kind == "773") {
-        // The head of the reinforcement report is everything before its first girder heading.
-        w.show_until(beginning(kGirderHeading));
-    } else {
-        w.show(p.section_kind == "BOX" || p.section_kind == "HOL" ? 44 : 47);
-    }
+void reinforcement(Walk& w, const ExtractChoice& c) {
+    // The head of the report is everything before its first girder heading: its length differs
+    // with the code edition and the section kind.
+    w.show_until(beginning(kGirderHeading));
     bool started = false;
     while (!w.done()) {
         const std::string& line = w.next();
@@ -437,7 +434,7 @@ std::vector<std::string> text_extract(std::string_view kind, const std::vector<s
         w.show_until(mark);
         w.show(1);
     } else if (kind == "SKL" || kind == "773") {
-        reinforcement(w, kind, p, c);
+        reinforcement(w, c);
     } else if (kind == "JX4" || kind == "JX5") {
         stage_support(w, kind, c);
     } else if (kind == "JX3") {

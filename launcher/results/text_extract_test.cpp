@@ -118,6 +118,25 @@ TEST(TextExtract, EachKindShowsTheChosenBlock) {
         EXPECT_EQ(text_extract(c.kind, fixture(c.file), p, c.choice), c.expected) << c.kind << " " << c.file;
 }
 
+// The strength reports of both code editions open with heads of 39 to 52 lines by section kind:
+// the chosen girder follows the whole head and nothing of another girder.
+TEST(TextExtract, StrengthReportHeadIsEverythingBeforeTheFirstGirder) {
+    std::vector<std::string> problems;
+    ExtractProject p = read_extract_project(kData + "/T01", problems);
+    const std::vector<std::string> blocks = {"          主  梁  号  = 1     截   面  号  =   5", " skl 1-5",
+                                             "          主  梁  号  = 2     截   面  号  =   5", " skl 2-5"};
+    for (const char* kind : {"BOX", "T  "}) {
+        p.section_kind = kind;
+        for (int head : {39, 44, 47, 52}) {
+            const std::vector<std::string> lines = numbered("K", 1, head) + blocks;
+            const ExtractChoice second{.g = 2, .G = 2};
+            EXPECT_EQ(text_extract("SKL", lines, p, second),
+                      (numbered("K", 1, head) + std::vector<std::string>{blocks[2], blocks[3]}))
+                << kind << " " << head;
+        }
+    }
+}
+
 TEST(TextExtract, LayoutsByKindAndCodeEdition) {
     using enum ChoiceList;
     EXPECT_EQ(viewer_layout("666", 1)->title, "各计算截面内力按基本效应组合结果");
