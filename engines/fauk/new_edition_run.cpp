@@ -38,6 +38,7 @@ void read_general_data(Fauk2& f) {
     f.girders = engine::represented_girders(f.project, k0A4, g.NG);
     f.NG = f.girders.NG;
     check_limit("NG", f.NG, kMaxGirders);
+    check_girder_list(f.girders);
 }
 
 // The concrete grade of .0A6 and its strengths. A grade outside the code's table ends the run:

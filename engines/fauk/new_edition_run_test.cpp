@@ -334,6 +334,21 @@ TEST(Fauk2Run, OldEditionDeclines) {
     EXPECT_TRUE(r.au1.empty());
 }
 
+// A hollow slab's girder list naming a girder beyond the section files ends the run with the
+// girder in the log, before any report is touched.
+TEST(Fauk2Run, GirderListBeyondTheSectionFilesIsRefused) {
+    ProgramFolder folder;
+    write_project(folder, Fixture{});
+    folder.write_text("project/YL.0A4", "HOLLOW_P SECTION TYPE\n 1\n 1 0\n G_NUMBER(i) i=1 to 3*(nhol+1)\n 1 3 1\n");
+    folder.write_text("project/YL.AU2", "earlier report\n");
+    const EngineRun r = run_fauk_2(folder);
+    EXPECT_NE(r.result.status, 0);
+    EXPECT_FALSE(has_stop_line(r.log));
+    ASSERT_FALSE(r.log.empty());
+    EXPECT_EQ(r.log.back(), " 主梁表中的主梁号 3 不在截面数据的主梁 1 - 1 之中，计算终止");
+    EXPECT_EQ(r.au2, (std::vector<std::string>{"earlier report"}));
+}
+
 // A concrete grade outside the code's table ends the run with the reason in the log and no stop
 // line; the reports of the run before stay.
 TEST(Fauk2Run, GradeOutsideTheTableEndsTheRun) {

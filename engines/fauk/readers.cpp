@@ -16,6 +16,13 @@ PrestressClass READ1(const engine::Project& project, int unit) {
     return {d.Partial_p, d.PreCast};
 }
 
+void check_girder_list(const engine::RepresentedGirders& girders) {
+    for (int32_t IG = 1; IG <= girders.NG_TRUE; ++IG)
+        if (girders.G_NUMBER(IG) < 1 || girders.G_NUMBER(IG) > girders.NG)
+            engine::refuse("主梁表中的主梁号 " + std::to_string(girders.G_NUMBER(IG)) + " 不在截面数据的主梁 1 - " +
+                           std::to_string(girders.NG) + " 之中，计算终止");
+}
+
 std::vector<int32_t> read_sections(const engine::Project& project, int unit) {
     ftn::open(unit, project.file(".IN1"), ftn::Status::Old);
     ftn::scan_key(unit, 3, " NI");

@@ -24,10 +24,7 @@ void read_general_data(Fauk& f) {
     if (f.general.M > kMaxElements || f.girders.NG > kMaxGirders || f.general.NS_2 > 26)
         engine::refuse("M=" + std::to_string(f.general.M) + " NG=" + std::to_string(f.girders.NG) +
                        " NS_2=" + std::to_string(f.general.NS_2) + " 超过程序的限值 250, 48, 26，计算终止");
-    for (int32_t IG = 1; IG <= f.girders.NG_TRUE; ++IG)
-        if (f.girder(IG) < 1 || f.girder(IG) > f.girders.NG)
-            engine::refuse("主梁表中的主梁号 " + std::to_string(f.girder(IG)) + " 不在截面数据的主梁 1 - " +
-                           std::to_string(f.girders.NG) + " 之中，计算终止");
+    check_girder_list(f.girders);
     skip(k0AA);
     if (f.general.LD3 == 1) engine::pass_special_vehicle(k0AA);
     const int32_t M = f.general.M;

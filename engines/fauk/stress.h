@@ -168,6 +168,10 @@ PrestressClass READ1(const engine::Project& project, int unit);
 // The Code edition flag of .0A7 (0 the old edition, 1 the new one).
 using engine::code_edition;
 
+// The girder list of .0A4 checked against the girders of the section files: a hollow slab's list
+// naming a girder beyond them ends the run with the girder in the log.
+void check_girder_list(const engine::RepresentedGirders& girders);
+
 // The computing sections of .IN1: their nodes in order. More than 249 end the run with the
 // count in the log.
 std::vector<int32_t> read_sections(const engine::Project& project, int unit);
