@@ -4,6 +4,7 @@
 // (in the expected transcripts testdata/*.out).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,27 @@ TEST(Balnutrekos, DrawsTheCombinationsOfTheExamples) {
                   std::string::npos)
             << launcher.out;
     }
+}
+
+// Without the influence-line file the viewer names it and ends; a combination file that ends
+// before the chosen girder's rows is named when the girder is drawn, and nothing is drawn.
+TEST(Balnutrekos, NamesAMissingOrShortFile) {
+    ProgramFolder prog;
+    ASSERT_NE(viewers::testing::run_example_chains(prog, "WK3", false).find("计算结束"), std::string::npos);
+    const std::string viewer = prog.copy_program("balnutrekos");
+    const std::string combination = prog.read("EXAMPLE/WK3.664");
+    prog.write("EXAMPLE/WK3.664", combination.substr(0, combination.size() / 2));
+    const auto short_file = prog.run(viewer, {.script = "choose balnutrekos.Combo2 3\nclick balnutrekos.Check1(0)\n"
+                                                        "click balnutrekos.Command1\n"
+                                                        "expect balnutrekos.Picture1.Items \"0\"\n"});
+    EXPECT_NE(short_file.out.find("MSGBOX balnutrekos | "), std::string::npos) << short_file.out;
+    EXPECT_NE(short_file.out.find("WK3.664"), std::string::npos) << short_file.out;
+    EXPECT_EQ(short_file.out.find("FAIL"), std::string::npos) << short_file.out;
+
+    std::filesystem::remove(prog / "EXAMPLE/WK3.LD1");
+    const auto missing = prog.run(viewer, {.script = ""});
+    EXPECT_NE(missing.out.find("WK3.LD1"), std::string::npos) << missing.out;
+    EXPECT_EQ(missing.status, 0) << missing.err;
 }
 
 }  // namespace

@@ -68,4 +68,21 @@ TEST(Trelvimoskand, StepsThroughTheSectionsOfTheExamples) {
     }
 }
 
+// A section file that ends early is named when its sections run out, and the stepping starts
+// again from "开始".
+TEST(Trelvimoskand, NamesAShortSectionFile) {
+    ProgramFolder prog;
+    ASSERT_NE(viewers::testing::run_example_chains(prog, "WK3", false).find("计算结束"), std::string::npos);
+    const std::vector<std::string> lines = prog.read_lines("EXAMPLE/WK3.SE5");
+    std::string first_half;
+    for (size_t i = 0; i < lines.size() / 2; ++i) first_half += lines[i] + "\n";
+    prog.write_text("EXAMPLE/WK3.SE5", first_half);
+    std::string script = "click trelvimoskand.Command1\n";
+    for (int i = 0; i < 30; ++i) script += "click trelvimoskand.Command2\n";
+    const auto run = prog.run(prog.copy_program("trelvimoskand"), {.script = script + "expect trelvimoskand.Command1.Enabled \"True\"\n"});
+    EXPECT_NE(run.out.find("MSGBOX trelvimoskand | "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("WK3.SE5"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("FAIL line 32"), std::string::npos) << run.out;
+}
+
 }  // namespace
