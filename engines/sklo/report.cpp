@@ -66,6 +66,9 @@ void area_table(const GirderTables& t) {
 }
 
 void bar_table(const GirderTables& t) {
+    // A blank line, then the title with its own blank line: the table's first row stands seven
+    // records after the area table's last, where the strength viewer counts it.
+    ftn::write_list(u);
     ftn::write(u,
                "(/,'        由受弯构件正截面和斜截面强度要求决定的钢筋数量',/,'  主梁',I3,' 上、下沿抗弯钢筋的根数、间距、',"
                "'从左悬臂端起布筋范围(即共同作用宽度)',/,'==============================================================')",

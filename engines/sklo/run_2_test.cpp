@@ -244,6 +244,10 @@ TEST(Sklo2Run, TBeamReport) {
         EXPECT_LT(std::stof(s[area + 3].substr(4, 10)), std::stof(s[area + 4].substr(4, 10)));
         const std::size_t bars = find_line(s, "  主梁" + ftn::write_text("(I3)", g) + " 上、下沿抗弯钢筋的根数、间距、", area);
         ASSERT_LT(bars + 7, s.size());
+        // Seven records from the area table's last row to the bar table's first.
+        EXPECT_EQ(s[bars - 2], "");
+        EXPECT_EQ(s[bars - 3], " ");
+        EXPECT_TRUE(begins(s[bars - 4], "  ")) << s[bars - 4];
         EXPECT_EQ(s[bars + 2], "  截面 上沿抗弯 间距    左起布筋范围      下沿抗弯");
         EXPECT_TRUE(begins(s[bars + 4], "    2")) << s[bars + 4];
         const std::size_t stirrups = find_line(s, "         主梁" + ftn::write_text("(I3)", g) + " 抗剪箍筋、抗扭箍筋间距及抗扭纵筋根数", bars);
