@@ -113,6 +113,30 @@ click vostrigal.Command2
               std::string::npos);
     EXPECT_NE(drawing.find("<line x1=\"3995.25\" y1=\"4236\" x2=\"8561.25\" y2=\"4236\" stroke=\"#800080\""),
               std::string::npos);
+    // Section 3 stands on the last node: its block ends at the girder's end, 0.95 W.
+    EXPECT_NE(drawing.find("<line x1=\"8561.25\" y1=\"2118.21\" x2=\"10844.25\" y2=\"2118.21\""), std::string::npos);
+}
+
+// A section whose node has no row in the result is neither drawn nor read out: the labels keep
+// what the last section under the mouse wrote.
+TEST_F(Vostrigal, SectionWithoutItsRowIsSkipped) {
+    hand_project(prog, "  1  500  600  1 2 3 4 5\n  2  700  800  1 2 3 4 5\n  2  400  300  1 2 3 4 5");
+    current("H");
+    const std::string out = run(R"(
+choose vostrigal.Combo2 0
+click vostrigal.Option1(0)
+click vostrigal.Command1
+picture vostrigal.Picture1 skipped.svg
+mouse vostrigal.Picture1 2000 100
+expect vostrigal.Label6(5).Caption " 1  "
+mouse vostrigal.Picture1 10000 100
+expect vostrigal.Label6(5).Caption " 1  "
+)");
+    EXPECT_EQ(out, "SHOW vostrigal\nUNLOAD vostrigal\n");
+    // Section 2's block ends at 8561.25; none begins there.
+    const std::string drawing = svg("skipped.svg");
+    EXPECT_NE(drawing.find("x2=\"8561.25\" y2=\"2118\" stroke=\"#800080\""), std::string::npos);
+    EXPECT_EQ(drawing.find("<line x1=\"8561.25\" y1=\"2118\" x2=\"8561.25\""), std::string::npos);
 }
 
 TEST_F(Vostrigal, RefusalsAndShortFilesGiveTheirMessages) {
