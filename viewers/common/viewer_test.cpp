@@ -4,9 +4,8 @@
 
 #include <sstream>
 
-#include "runtime/files/temp_folder.h"
+#include "runtime/process/testing/program_folder.h"
 #include "runtime/script/script_desktop.h"
-#include "runtime/text/codepage.h"
 #include "runtime/text/numbers.h"
 #include "viewers/common/live_load_head.h"
 #include "viewers/common/project_files.h"
@@ -21,15 +20,10 @@ class ViewerFiles : public ::testing::Test {
 protected:
     // Writes UTF-8 text as the suite's files are: code page 936, CR LF.
     std::string write(const std::string& name, const std::string& utf8) {
-        std::string bytes;
-        for (char c : cp936::encode(utf8)) {
-            if (c == '\n') bytes += '\r';
-            bytes += c;
-        }
-        folder.write(name, bytes);
+        folder.write_text(name, utf8);
         return folder / name;
     }
-    files::TempFolder folder{"viewer_common"};
+    process::testing::ProgramFolder folder;
 };
 
 TEST_F(ViewerFiles, RecordReadersTakeValuesWhereverTheyStandAtTheirPrecision) {

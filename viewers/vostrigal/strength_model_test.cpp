@@ -3,8 +3,7 @@
 // row gives.
 #include <gtest/gtest.h>
 
-#include "runtime/files/temp_folder.h"
-#include "runtime/text/codepage.h"
+#include "runtime/process/testing/program_folder.h"
 #include "runtime/text/textfile.h"
 #include "viewers/vostrigal/strength_model.h"
 
@@ -27,14 +26,7 @@ protected:
     }
     ~StrengthModelTest() override { vb::program_files().close(viewers::kTraceFile); }
 
-    void write(const std::string& name, const std::string& utf8) {
-        std::string bytes;
-        for (char c : cp936::encode(utf8)) {
-            if (c == '\n') bytes += '\r';
-            bytes += c;
-        }
-        folder.write(name, bytes);
-    }
+    void write(const std::string& name, const std::string& utf8) { folder.write_text(name, utf8); }
     // One T-beam group with the rows of table A given and plain rows of tables B, C and D.
     static std::string group(const std::string& rows_a, int rows, bool crack) {
         std::string t = "截面  上沿抗弯  下沿抗弯  腹板剪箍\nMM**2\n" + rows_a + "\n\n\n由受弯\n  主梁 1\n===\nh\nh\n";
@@ -48,7 +40,7 @@ protected:
         return t;
     }
 
-    files::TempFolder folder{"vostrigal_model"};
+    process::testing::ProgramFolder folder;
     StrengthModel m;
 };
 
