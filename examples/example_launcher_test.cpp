@@ -53,9 +53,23 @@ TEST(ExampleProjects, EachIsChosenConfirmedAndOpenedInQorvi) {
     }
 }
 
+// The launcher's menu item `item` on the project it opened last starts the strength-check
+// viewer, which loads the results and draws both displays of the first girder without a message.
+void expect_strength_viewer(const process::testing::ProgramFolder& prog, const std::string& item) {
+    const std::string viewer = prog.copy_program("vostrigal");
+    const auto start = prog.run(prog / "VYM_6.2",
+                                {.script = "click form1.Command5\nclick form1.Command1(0)\nclick Form2." + item + "\n"});
+    EXPECT_NE(start.out.find("START " + prog / "vostrigal" + " normal\n"), std::string::npos) << start.out;
+    const auto view = prog.run(viewer,
+                               {.script = "choose vostrigal.Combo2 0\nclick vostrigal.Option1(0)\nclick vostrigal.Command1\n"
+                                          "click vostrigal.Option1(1)\nclick vostrigal.Command1\n"});
+    EXPECT_EQ(view.out, "SHOW vostrigal\nUNLOAD vostrigal\n") << view.err;
+}
+
 // The service-load chain, started from the main window on each example, runs every engine to its
 // stop line and ends with its message; the tendon-count chain and the reinforced-concrete chain
-// follow on its results, the latter with the check of the example's code edition. The engines
+// follow on its results, the latter with the check of the example's code edition, whose result
+// the strength-check viewer draws. The engines
 // are real processes: the script waits in real time for each chain's message.
 TEST(ExampleProjects, TheServiceLoadAndReinforcedConcreteChainsRunOnEach) {
     for (const std::string& name : examples::built) {
@@ -96,6 +110,7 @@ TEST(ExampleProjects, TheServiceLoadAndReinforcedConcreteChainsRunOnEach) {
                 EXPECT_EQ(line.find("NaN"), std::string::npos) << file << ": " << line;
                 EXPECT_EQ(line.find("nan"), std::string::npos) << file << ": " << line;
             }
+        expect_strength_viewer(prog, "form2_m33");
         const long failures = count("不满足") + count("开平方出错") + count("大于许可值");
         if (failures == 0) {
             EXPECT_EQ(count("999999") + count("E+10"), 0);
@@ -238,6 +253,7 @@ TEST(ExampleProjects, ThePrestressChainsRunOnEachPrestressedExample) {
         }
         for (const char* ext : {"MOY", "MO1", "SKL"})
             EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
+        expect_strength_viewer(prog, "form2_m71");
         expect_settling_passes(prog, name);
     }
 }
