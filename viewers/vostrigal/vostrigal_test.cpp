@@ -4,7 +4,8 @@
 // wrote them for the example projects: the service-load chain and the reinforced-concrete
 // chain for T01 (T-beam), PLAT (solid slab) and WK3 (arc-bottom box), the prestress chains for
 // T02 (precast T girders) and Ho1 (hollow slabs), each run from the launcher in a scratch
-// program folder. Their drawings are compared with the SVG files beside them.
+// program folder. Their drawings are compared with the SVG files beside them (written anew
+// with VIEWERS_REGENERATE set, for maintainers).
 //
 // A small hand-made project shows the failure marker: a value of 999990 draws the filled
 // light red box, 999989.9 a magenta bar to scale.
@@ -12,22 +13,17 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "project/project_list.h"
+#include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
+#include "viewers/testing/example_results.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using process::testing::ProgramFolder;
-
-std::string read_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 const std::string kTestdata = VOSTRIGAL_TESTDATA;
 
@@ -37,7 +33,7 @@ protected:
     void fixture_project(const std::string& name) {
         for (const auto& e : fs::directory_iterator(kTestdata)) {
             const std::string file = e.path().filename().string();
-            if (file.starts_with(name + ".")) prog.write("p/" + file, read_bytes(e.path().string()));
+            if (file.starts_with(name + ".")) prog.write("p/" + file, files::read_file(e.path().string()));
         }
         current(name);
     }
@@ -50,8 +46,11 @@ protected:
         status = r.status;
         return r.out + r.err;
     }
-    std::string svg(const std::string& name) const { return read_bytes(prog.script_folder() + "/" + name); }
-    std::string golden(const std::string& name) const { return read_bytes(kTestdata + "/" + name); }
+    std::string svg(const std::string& name) const { return viewers::testing::saved_drawing(prog, name); }
+    // Empty when the drawing saved under `name` is the expected one of testdata/.
+    std::string compared(const std::string& name) const {
+        return viewers::testing::compare_with_expected(svg(name), kTestdata + "/" + name);
+    }
 
     ProgramFolder prog;
     const std::string program = prog.copy_program("vostrigal");
@@ -103,7 +102,7 @@ click vostrigal.Command2
 )");
     EXPECT_EQ(status, 0) << out;
     EXPECT_EQ(out, "SHOW vostrigal\nUNLOAD vostrigal\n");
-    EXPECT_EQ(svg("hand.svg"), golden("hand.svg"));
+    EXPECT_EQ(compared("hand.svg"), "");
     // Section 2 stands for 5 m to 15 m of the girder: x = 0.15 W + 0.8 W / 20 m × (5 .. 15) with
     // W = 11415. Its top bending steel fills the band of 0.1 H below 0.4 H (H = 5295) with light
     // red; its bottom steel, 999989.9 with MXmax 999990, is a magenta bar 529.5 deep on 0.9 H.
@@ -220,7 +219,7 @@ TEST_F(Vostrigal, DrawsAndReadsOutEveryDisplayOfTheExamples) {
             script += "expect vostrigal." + property + " \"" + value + "\"\n";
         const std::string out = run(script);
         EXPECT_EQ(out, "SHOW vostrigal\nUNLOAD vostrigal\n");
-        EXPECT_EQ(svg(c.picture), golden(c.picture));
+        EXPECT_EQ(compared(c.picture), "");
     }
 }
 
