@@ -231,6 +231,8 @@ TEST(ProgramCommands, PreconditionsAndProgramPaths) {
         {"form2_m22", {}, "", nullptr, "/bin/qorvi", true, ""},
         {"form2_m281", {}, "", nullptr, "/bin/RY4", false, ""},
         {"T_precast", {}, "", nullptr, "/bin/drosinkalvet", false, ""},
+        // The prestress force viewer starts without a check, on any project.
+        {"form2_m80", {}, "", nullptr, "/bin/jasko", false, ""},
         {"form2_m44", {}, "", nullptr, nullptr, false,
          "预应力计算的原始数据文件尚未生成！\r\n请点选菜单项:原始数据\\新建或已建 PRE 文件"},
         {"form2_m44", {".0p2"}, "", nullptr, "/bin/dalmetorn", true, ""},
