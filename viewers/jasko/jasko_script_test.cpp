@@ -135,18 +135,26 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
     EXPECT_NE(t.find("QY2        TZ2         MX2\n-.183685  .0373908  .0480065 \n", chosen), std::string::npos);
 }
 
-// After the service-load combinations the stage list is hidden; without the stage file it is
-// shown empty. Either way no stage can be chosen: the stage refusal, and nothing is drawn.
+// After the service-load combinations the stage list is hidden; without the stage file, or
+// with the deck installed in the last stage, it is shown empty. Either way no stage can be
+// chosen: the stage refusal, and nothing is drawn.
 TEST_F(Jasko, WithoutStagesNothingIsDrawn) {
     struct Case {
         const char* cb2;
-        bool stage_file;
+        const char* stages;   // the stage file's second record; nullptr: no stage file
         const char* shown;
-    } cases[] = {{"ZELMAT  运行结果", true, "False"}, {"YELMAT  运行结果", false, "True"}};
+    } cases[] = {
+        {"ZELMAT  运行结果", " 5    5    3", "False"},
+        {"YELMAT  运行结果", nullptr, "True"},
+        {"YELMAT  运行结果", " 5    5    5", "True"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.cb2);
+        SCOPED_TRACE(std::string(c.cb2) + (c.stages ? c.stages : " -"));
         prog.write_text("project/Ho1.CB2", std::string(c.cb2) + "\n");
-        if (!c.stage_file) fs::remove(prog.project() + "/Ho1.0P5");
+        if (c.stages)
+            prog.write_text("project/Ho1.0P5", std::string("$$ 分阶段施工数据 $$\n") + c.stages + "   --- 计算阶段数\n");
+        else
+            fs::remove(prog.project() + "/Ho1.0P5");
         const std::string transcript =
             run(std::string("expect jasko.Combo1.Visible \"") + c.shown + "\"\nexpect jasko.Label1.Visible \"" + c.shown +
                 "\"\nexpect jasko.Combo1.ListCount \"0\"\nchoose jasko.Combo2 0\nclick jasko.Option1(1)\n"

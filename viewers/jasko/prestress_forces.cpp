@@ -19,12 +19,13 @@ constexpr int kGirderHeaderChars = 12;
 
 vb::TextFiles& io() { return vb::program_files(); }
 
-// Passes over lines up to the next girder header (its first 12 characters, blanks removed at
-// both ends) or stage header (its first non-blank character "第").
+// Passes over the lines of .GEL up to the next girder header (its first 12 characters, blanks
+// removed at both ends, "########  主梁").
 void girder_header(const std::string& path) {
     if (!viewers::find_line(kFile, kGirderHeader, kGirderHeaderChars))
         throw vb::FileError("文件 " + path + " 中找不到主梁记录“" + kGirderHeader + "”");
 }
+// Passes over the lines of .GEL up to the next stage header (its first non-blank character "第").
 void stage_header(const std::string& path) {
     if (!viewers::find_line(kFile, "第", 1)) throw vb::FileError("文件 " + path + " 中找不到计算阶段记录“第”");
 }
