@@ -5,16 +5,17 @@
 // 24; stages 4 and 5 after the deck stage 3) as the service-load and the first pressure-line
 // chains leave it: .0AA, .0A4, .GEL and .JX2 as the engines wrote them, .CB2 and .0P5 cut
 // after the records the viewer reads, and of .NAG its first record and its anchorage block.
-// With SUITE_REGENERATE set, the expected pictures are written anew from the run.
+// The pictures are compared with the expected ones of testdata, which the same chains run
+// afresh must give too.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
+#include "viewers/testing/example_results.h"
 
 namespace {
 
@@ -36,9 +37,7 @@ protected:
     }
     // The picture a script saved, compared with the expected one.
     void expect_picture(const std::string& name) const {
-        const std::string got = files::read_file(prog.script_folder() + "/" + name);
-        if (std::getenv("SUITE_REGENERATE")) files::replace_file(kData + "/" + name, got);
-        EXPECT_EQ(got, files::read_file(kData + "/" + name)) << name;
+        EXPECT_EQ(viewers::testing::compare_with_expected(viewers::testing::saved_drawing(prog, name), kData + "/" + name), "");
     }
     std::string trace() const {
         std::string text;
@@ -125,7 +124,7 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
     EXPECT_EQ(transcript, "SHOW jasko\n");
     expect_picture("total.svg");
     expect_picture("secondary.svg");
-    EXPECT_EQ(files::read_file(prog.script_folder() + "/unchanged.svg"), files::read_file(kData + "/total.svg"));
+    EXPECT_EQ(viewers::testing::saved_drawing(prog, "unchanged.svg"), files::read_file(kData + "/total.svg"));
     const std::string t = trace();
     const size_t chosen = t.find("GEL0    j= 1 \nGEL0    j= 2 \nGEL0    j= 3 \nGEL1     nst0= 1 \n");
     ASSERT_NE(chosen, std::string::npos) << t;
@@ -183,6 +182,21 @@ TEST_F(Jasko, AMissingOrShortResultFileIsReportedAndNothingIsDrawn) {
     EXPECT_EQ(transcript, "MSGBOX jasko | 输入超出文件尾：" + prog.project() + "/Ho1.GEL | ok\nSHOW jasko\n" +
                               "MSGBOX jasko | 文件 " + prog.project() + "/Ho1.GEL 中找不到主梁记录“########  主梁” | ok\n" +
                               "UNLOAD jasko\n");
+}
+
+// The example's chains run afresh give the fixture's drawings: the fixture is what the engines
+// write today.
+TEST(JaskoOnTheExample, DrawsWhatTheChainsOfHo1Write) {
+    process::testing::ProgramFolder prog;
+    const std::string program = prog.copy_program("jasko");
+    ASSERT_NE(viewers::testing::run_example_chains(prog, "Ho1", true).find("首次计算压力线结束"), std::string::npos);
+    const auto r = prog.run(program, {.script = "choose jasko.Combo1 1\nchoose jasko.Combo2 2\nclick jasko.Option1(0)\n"
+                                                "click jasko.Command1\npicture jasko.Picture1 total.svg\n"
+                                                "click jasko.Option1(1)\nclick jasko.Command1\n"
+                                                "picture jasko.Picture1 secondary.svg\n"});
+    EXPECT_EQ(r.out, "SHOW jasko\nUNLOAD jasko\n") << r.err;
+    for (const char* picture : {"total.svg", "secondary.svg"})
+        EXPECT_EQ(viewers::testing::saved_drawing(prog, picture), files::read_file(kData + "/" + picture)) << picture;
 }
 
 TEST_F(Jasko, TheLaunchersMenuItemStartsIt) {
