@@ -30,16 +30,6 @@ const forms::Color kColumnColor[] = {forms::QBColor(5), forms::QBColor(10), form
 
 constexpr float kColumnX[] = {2040, 3600, 5160, 6720, 8280};
 
-// The support nodes after "程序认为各墩台节点号(isup_2(i),i=1,nspan_2+1):" of .0AA.
-vb::Array<int16_t> read_support_nodes(const std::string& path, int16_t NS_2) {
-    vb::Array<int16_t> isup_2;
-    isup_2.redim(0, NS_2);
-    viewers::read_file(path, kFile, [&] {
-        if (viewers::find_line(kFile, "程序认为各墩台节点号(isup_2(i),i=1,nspan_2+1):")) viewers::read_int10(NS_2, isup_2, kFile);
-    });
-    return isup_2;
-}
-
 // LD3 of .0A7: the seventh of the values of record 4.
 int16_t read_special_vehicle(const std::string& path) {
     vb::Array<float> values;
@@ -109,7 +99,7 @@ void ForceViewer::Form_Load() {
     s.NS_2 = general.NS_2;
     NSPAN_2 = general.NSPAN_2;
     NG = general.NG;
-    s.isup_2 = read_support_nodes(project_.file(".0AA"), s.NS_2);
+    s.isup_2 = viewers::read_support_nodes(project_.file(".0AA"), kFile, s.NS_2);
     LL = general.LL;
     s.Z = general.XNODE;
     for (CurveSet& set : sets_) set.redim(s.M + 1);

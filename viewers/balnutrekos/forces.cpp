@@ -5,6 +5,7 @@
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
+#include "viewers/common/viewer.h"
 
 namespace balnutrekos {
 namespace {
@@ -118,11 +119,7 @@ void read_girder_rows(const std::vector<OpenCombination>& files, int32_t NI, boo
 
 double horizontal_scale(double W, double length) { return 0.8 * W / (length == 0 ? 1 : length); }
 
-double vertical_scale(double H, double max, double min) {
-    double divisor = std::abs(min) >= max ? std::abs(min) : max;
-    if (divisor == 0) divisor = 1;
-    return 0.3 * H / divisor;
-}
+double vertical_scale(double H, double max, double min) { return 0.3 * H / viewers::scale_span(max, min); }
 
 int node_under(float X, const vb::Array<double>& Z, const vb::Array<float>& LL, int M, double XSCALE, double X0) {
     for (int i = 1; i <= M + 1; ++i) {

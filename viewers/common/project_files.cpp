@@ -29,6 +29,15 @@ vb::Array<double> node_abscissae(const vb::Array<float>& LL, int M) {
     return XNODE;
 }
 
+vb::Array<int16_t> read_support_nodes(const std::string& path, int file, int16_t NS_2) {
+    vb::Array<int16_t> isup_2;
+    isup_2.redim(0, NS_2);
+    read_file(path, file, [&] {
+        if (find_line(file, "程序认为各墩台节点号(isup_2(i),i=1,nspan_2+1):")) read_int10(NS_2, isup_2, file);
+    });
+    return isup_2;
+}
+
 int16_t read_design_code(const std::string& path, int file) {
     int16_t code = 0;
     read_file(path, file, [&] {

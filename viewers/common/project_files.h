@@ -27,6 +27,10 @@ GeneralData read_general_data(const std::string& path, int file);
 // XNODE(0 To M+1) from the element lengths LL(1..M), in double precision.
 vb::Array<double> node_abscissae(const vb::Array<float>& LL, int M);
 
+// .0AA: the support nodes isup_2(0 To NS_2), after the record
+// "程序认为各墩台节点号(isup_2(i),i=1,nspan_2+1):"; all 0 without that record.
+vb::Array<int16_t> read_support_nodes(const std::string& path, int file, int16_t NS_2);
+
 // .0A7: the code edition flag after the last record "依据规范:" (0 "JTJ 023-85",
 // 1 "JTG D62-2004"); 0 when there is none.
 int16_t read_design_code(const std::string& path, int file);

@@ -1,5 +1,6 @@
 #include "viewers/common/viewer.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "project/naming.h"
@@ -129,6 +130,11 @@ void input_real(std::string& text, int16_t& count, vb::Array<double>& values, vb
     }
     count = static_cast<int16_t>(list.values.size());
     for (size_t i = 0; i < list.values.size(); ++i) values(static_cast<int>(i) + 1) = list.values[i];
+}
+
+double scale_span(double max, double min) {
+    const double span = std::abs(min) >= max ? std::abs(min) : max;
+    return span == 0 ? 1 : span;
 }
 
 bool report_failure(const std::function<void()>& step) {

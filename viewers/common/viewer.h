@@ -100,6 +100,10 @@ void read_int10_double(int n, vb::Array<int16_t>& s, int file);
 // (trelvimoskand) or without it (plexorvandigutem).
 void input_real(std::string& text, int16_t& count, vb::Array<double>& values, vb::IllegalWording wording);
 
+// The magnitude a vertical scale spans: the larger of max and |min|. A quantity that is zero
+// everywhere (the torque of a straight bridge) spans one unit, so no scale divides by zero.
+double scale_span(double max, double min);
+
 // Runs a viewer's step and shows, in a message box, why it could not go on when a file is
 // missing, ends too early or holds what is not a number, or a count does not fit its table.
 // True when the step ran to its end.

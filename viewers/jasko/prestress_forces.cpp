@@ -1,7 +1,6 @@
 #include "viewers/jasko/prestress_forces.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "runtime/forms/color.h"
 #include "runtime/forms/picture.h"
@@ -94,11 +93,7 @@ void Extremes::add(double shear, double torque, double moment) {
     MXmax = std::max(MXmax, moment), MXmin = std::min(MXmin, moment);
 }
 
-double band_scale(double band, double largest, double smallest) {
-    double magnitude = largest;
-    if (std::fabs(smallest) > magnitude) magnitude = std::fabs(smallest);
-    return band / (magnitude == 0 ? 1 : magnitude);
-}
+double band_scale(double band, double largest, double smallest) { return band / viewers::scale_span(largest, smallest); }
 
 Scales make_scales(const Extremes& e, double picture_width, double picture_height, double girder_length) {
     Scales s;
@@ -129,12 +124,7 @@ void read_girder_model(Model& m) {
     m.M = g.M, m.NS_2 = g.NS_2, m.NG = g.NG;
     m.LL = g.LL;
     m.XNODE = g.XNODE;
-    m.isup_2.redim(0, std::max<int16_t>(m.NS_2, 0));
-    const std::string supports = "程序认为各墩台节点号(isup_2(i),i=1,nspan_2+1):";
-    viewers::read_file(path, kFile, [&] {
-        if (!viewers::find_line(kFile, supports)) throw vb::FileError("文件 " + path + " 中找不到“" + supports + "”");
-        viewers::read_int10(m.NS_2, m.isup_2, kFile);
-    });
+    m.isup_2 = viewers::read_support_nodes(path, kFile, m.NS_2);
     m.IAN.redim(0, m.M + 1);
     redim(m.total, m.M);
     redim(m.secondary, m.M);
