@@ -122,12 +122,8 @@ double horizontal_scale(double W, double length) { return 0.8 * W / (length == 0
 double vertical_scale(double H, double max, double min) { return 0.3 * H / viewers::scale_span(max, min); }
 
 int node_under(float X, const vb::Array<double>& Z, const vb::Array<float>& LL, int M, double XSCALE, double X0) {
-    for (int i = 1; i <= M + 1; ++i) {
-        const double before = LL(i == 1 ? 1 : i - 1), after = LL(i == M + 1 ? M : i);
-        const float left = static_cast<float>((Z(i) - before / 2) * XSCALE + X0);
-        const float right = static_cast<float>((Z(i) + after / 2) * XSCALE + X0);
-        if (left <= X && X <= right) return i;
-    }
+    for (int i = 1; i <= M + 1; ++i)
+        if (viewers::node_window(i, Z, LL, M, XSCALE, X0).holds(X)) return i;
     return 0;
 }
 

@@ -137,6 +137,12 @@ double scale_span(double max, double min) {
     return span == 0 ? 1 : span;
 }
 
+NodeWindow node_window(int i, const vb::Array<double>& XNODE, const vb::Array<float>& LL, int M, double XSCALE,
+                       double X0) {
+    const double before = LL(i == 1 ? 1 : i - 1), after = LL(i == M + 1 ? M : i);
+    return {static_cast<float>((XNODE(i) - before / 2) * XSCALE + X0), static_cast<float>((XNODE(i) + after / 2) * XSCALE + X0)};
+}
+
 bool report_failure(const std::function<void()>& step) {
     try {
         step();

@@ -104,6 +104,16 @@ void input_real(std::string& text, int16_t& count, vb::Array<double>& values, vb
 // everywhere (the torque of a straight bridge) spans one unit, so no scale divides by zero.
 double scale_span(double max, double min);
 
+// The stretch of a drawing's x that belongs to node i of a girder drawn at x = metres * XSCALE
+// + X0: from half the element before the node to half the element after it (an end node takes
+// its one element on both sides), each edge taken as a Single. XNODE(1..M+1), LL(1..M).
+struct NodeWindow {
+    float left = 0, right = 0;
+    bool holds(float x) const { return left <= x && x <= right; }
+};
+NodeWindow node_window(int i, const vb::Array<double>& XNODE, const vb::Array<float>& LL, int M, double XSCALE,
+                       double X0);
+
 // Runs a viewer's step and shows, in a message box, why it could not go on when a file is
 // missing, ends too early or holds what is not a number, or a count does not fit its table.
 // True when the step ran to its end.

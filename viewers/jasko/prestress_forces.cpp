@@ -274,10 +274,7 @@ std::optional<ReadOut> read_out(const Model& m, const Scales& s, int16_t SHOW_KI
     std::optional<ReadOut> shown;
     const int last = m.M + 1;
     for (int k = 1; k <= last && m.M > 0; ++k) {
-        const double before = m.LL(k == 1 ? 1 : k - 1) / 2.0, after = m.LL(k == last ? m.M : k) / 2.0;
-        const float from = float((m.XNODE(k) - before) * s.XSCALE + s.X0);
-        const float to = float((m.XNODE(k) + after) * s.XSCALE + s.X0);
-        if (x < from || x > to) continue;
+        if (!viewers::node_window(k, m.XNODE, m.LL, m.M, s.XSCALE, s.X0).holds(x)) continue;
         ReadOut r;
         const std::string section = vb::Format(int32_t{k}, "###");
         r.left[0] = k == 1 ? "" : section;
