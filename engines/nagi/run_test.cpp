@@ -236,6 +236,12 @@ TEST(NagiRun, RefusalsEndWithoutTheStopLine) {
              f.write_text("project/BX.JX6", "   2   2   2\n");
          },
          " BX.JX0 中找不到施工阶段 1, 请重新运行 JX, 或删除 BX.JX0 和 BX.JX6 后重新运行 NAGI"},
+        {"steel modulus zero", [](ProgramFolder& f) {
+             std::string text = steel();
+             text.replace(text.find("195000.0"), 8, "0.0");
+             f.write_text("project/BX.0P9", text);
+         },
+         " 预应力钢筋(钢丝)的弹性模量 Ey=         0.0 应大于 0, 请检查钢材数据 *.0P9"},
     };
     for (const Case& c : cases) {
         ProgramFolder folder;

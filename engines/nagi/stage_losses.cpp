@@ -41,7 +41,9 @@ void read_stage_strains(Common& c) {
         const std::string stage = "中施工阶段 " + std::to_string(s);
         read_or_refuse(c, [] { ftn::scan_key(kJX0, 10, "########  "); }, "中找不到施工阶段 " + std::to_string(s));
         StageStrains strains(M, NG);
-        for (auto [title, values] : {std::pair{kCurvatureTitle, &strains.EPS2}, {kStrainTitle, &strains.EPS1}}) {
+        for (const auto& block : {std::pair{kCurvatureTitle, &strains.EPS2}, {kStrainTitle, &strains.EPS1}}) {
+            const auto title = block.first;  // named apart: lambdas take no structured binding in clang 14
+            const auto values = block.second;
             read_or_refuse(c, [&] { ftn::scan_key(kJX0, 48, title); }, stage + " 缺少 \"" + title + "\"");
             for (int32_t g = 1; g <= NG; ++g)
                 read_or_refuse(c, [&] { ftn::read_list(kJX0, values->section(1, M, g)); },

@@ -145,6 +145,9 @@ float READ4(const engine::Project& project) {
     float Ey = 0;
     ftn::read_list(k0P9, Ey);
     ftn::close(k0P9);
+    // The losses divide by the modulus: a damaged steel file must not end the run in a trap.
+    if (!(Ey > 0))
+        engine::refuse(" 预应力钢筋(钢丝)的弹性模量 Ey=" + ftn::write_text("(F12.1)", Ey) + " 应大于 0, 请检查钢材数据 *.0P9");
     return Ey;
 }
 

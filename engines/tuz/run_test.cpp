@@ -215,6 +215,13 @@ TEST(TuzRun, RefusalsEndWithoutTheStopLine) {
              replace("BX.0AA", "(Span_2(i),i=1,nspan_2):\n20", "(Span_2(i),i=1,nspan_2):\n10 10")(name, text);
          },
          {}, " 程序跨  1 (结点   1 至   2) 内没有计算截面, 请在跨内至少设一个结点"},
+        // Text where the column count stands: the read error quotes it in the log.
+        {"text for a count", [] {
+             std::string piers = pier_file();
+             piers.replace(piers.find("1\n 各柱"), 1, "墩台");
+             return piers;
+         }(),
+         {}, {}, ".001, record 8: \"墩台\" is not an integer"},
     };
     for (const Case& k : cases) {
         ProgramFolder folder;
@@ -224,7 +231,7 @@ TEST(TuzRun, RefusalsEndWithoutTheStopLine) {
         ASSERT_FALSE(r.log.empty()) << k.what;
         EXPECT_NE(r.log.back(), " Stop - Program terminated") << k.what;
         bool found = false;
-        for (const std::string& line : r.log) found = found || line.rfind(k.line, 0) == 0;
+        for (const std::string& line : r.log) found = found || line.find(k.line) != std::string::npos;
         EXPECT_TRUE(found) << k.what << ": " << r.log.back();
     }
 }

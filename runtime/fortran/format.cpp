@@ -12,6 +12,7 @@
 
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/text.h"
+#include "runtime/text/codepage.h"
 
 namespace ftn::detail {
 namespace {
@@ -233,6 +234,26 @@ namespace {
 // ---------------------------------------------------------------------------------------
 // Reading numbers
 
+// A field as a read error quotes it: the file's code-page-936 text in UTF-8, so that the message
+// can go into a log; when the bytes are no such text, each byte beyond ASCII as \xNN.
+std::string quoted(const std::string& field) {
+    std::string text;
+    try {
+        text = cp936::decode(field);
+    } catch (const cp936::CodepageError&) {
+        for (const char c : field) {
+            if (static_cast<unsigned char>(c) < 0x80) {
+                text += c;
+            } else {
+                char hex[5];
+                std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(c));
+                text += hex;
+            }
+        }
+    }
+    return "\"" + text + "\"";
+}
+
 std::string without_blanks(std::string_view field) {
     std::string s;
     for (char c : field)
@@ -244,16 +265,16 @@ int64_t parse_integer(const std::string& s) {
     std::size_t i = 0;
     bool neg = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
-    if (i == s.size()) throw ReadFault("\"" + s + "\" is not an integer");
+    if (i == s.size()) throw ReadFault(quoted(s) + " is not an integer");
     int64_t v = 0;
     for (; i < s.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(s[i]))) throw ReadFault("\"" + s + "\" is not an integer");
+        if (!std::isdigit(static_cast<unsigned char>(s[i]))) throw ReadFault(quoted(s) + " is not an integer");
         v = v * 10 + (s[i] - '0');
-        if (v > (int64_t{1} << 32)) throw ReadFault("integer \"" + s + "\" out of range");
+        if (v > (int64_t{1} << 32)) throw ReadFault("integer " + quoted(s) + " out of range");
     }
     v = neg ? -v : v;
     if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-        throw ReadFault("integer \"" + s + "\" out of range");
+        throw ReadFault("integer " + quoted(s) + " out of range");
     return v;
 }
 
@@ -278,18 +299,18 @@ T parse_real(const std::string& s, int implied) {
             break;
         }
     }
-    if (!digits) throw ReadFault("\"" + s + "\" is not a number");
+    if (!digits) throw ReadFault(quoted(s) + " is not a number");
     long exponent = 0;
     if (i < s.size()) {
         char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
         if (c == 'E' || c == 'D' || c == 'Q') ++i;
-        else if (c != '+' && c != '-') throw ReadFault("\"" + s + "\" is not a number");
+        else if (c != '+' && c != '-') throw ReadFault(quoted(s) + " is not a number");
         std::string ex = s.substr(i);
-        if (ex.empty() || ex == "+" || ex == "-") throw ReadFault("\"" + s + "\" is not a number");
+        if (ex.empty() || ex == "+" || ex == "-") throw ReadFault(quoted(s) + " is not a number");
         try {
             exponent = parse_integer(ex);
         } catch (const ReadFault&) {
-            throw ReadFault("\"" + s + "\" is not a number");
+            throw ReadFault(quoted(s) + " is not a number");
         }
     }
     if (!point && implied > 0) exponent -= implied;
@@ -304,7 +325,7 @@ T parse_real(const std::string& s, int implied) {
     QuietFloatingPoint quiet;
     if constexpr (std::is_same_v<T, float>) v = std::strtof(text.c_str(), nullptr);
     else v = std::strtod(text.c_str(), nullptr);
-    if (std::isinf(v)) throw ReadFault("number \"" + s + "\" out of range");
+    if (std::isinf(v)) throw ReadFault("number " + quoted(s) + " out of range");
     return v;
 }
 
