@@ -126,6 +126,17 @@ bool heading_follows(std::string_view heading) {
 
 }  // namespace
 
+Zone node_zone(const StressProject& p, int16_t n) {
+    const auto length = [&p](int32_t e) { return e >= 1 && e <= p.M ? p.LL(e) : 0.0; };
+    return {p.XNODE(n) - length(n - 1) / 2, p.XNODE(n) + length(n) / 2};
+}
+
+SidesAtNode sides_at_node(const vb::Array<int16_t>& SECNODE, int32_t count, int16_t n) {
+    for (int32_t i = 1; i <= count; ++i)
+        if (SECNODE(i) == n) return {i, i < count && SECNODE(i + 1) == n ? i + 1 : i};
+    return {};
+}
+
 bool prestress_combined(const std::string& stem) {
     const std::string path = stem + ".cb2";
     if (!viewers::file_exists(path)) return false;

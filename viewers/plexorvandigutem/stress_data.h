@@ -37,6 +37,21 @@ struct StressProject {
     int32_t section_rows() const { return NSUPSEC + IANN; }
 };
 
+// The stretch of the girder (m) whose points belong to node n in the read-out: half the element
+// on either side, the girder's first and last node ending at the node itself.
+struct Zone {
+    double from = 0, to = 0;
+};
+Zone node_zone(const StressProject& p, int16_t n);
+
+// The check sections at node n among entries 1..count of SECNODE: the first (left side) and,
+// when the next is at the same node, that one (right side), else the first again. {0, 0} when
+// no check section is at the node.
+struct SidesAtNode {
+    int32_t left = 0, right = 0;
+};
+SidesAtNode sides_at_node(const vb::Array<int16_t>& SECNODE, int32_t count, int16_t n);
+
 // The combination marker ".cb2" says that the prestress combination has run.
 bool prestress_combined(const std::string& stem);
 

@@ -41,6 +41,43 @@ const char* const kConstructionReport =
     " 本主梁   1 没有超限应力。\n"
     "    主梁   2  ======\n";
 
+// The read-out's zones: half an element either side of a node, none beyond the girder's ends;
+// the check sections at a node, both sides of an anchorage node, none where no section is.
+TEST(ReadOut, ZonesOfNodesAndTheirCheckSections) {
+    StressProject p;
+    p.M = 2;
+    p.LL.redim(0, 2);
+    p.LL(1) = 4;
+    p.LL(2) = 6;
+    p.XNODE.redim(0, 3);
+    p.XNODE(2) = 4;
+    p.XNODE(3) = 10;
+    struct ZoneCase {
+        int16_t node;
+        double from, to;
+    };
+    for (const ZoneCase& c : {ZoneCase{1, 0, 2}, ZoneCase{2, 2, 7}, ZoneCase{3, 7, 10}}) {
+        const Zone z = node_zone(p, c.node);
+        EXPECT_EQ(z.from, c.from) << c.node;
+        EXPECT_EQ(z.to, c.to) << c.node;
+    }
+    vb::Array<int16_t> SECNODE;
+    SECNODE.redim(0, 5);
+    const int16_t nodes[] = {1, 2, 2, 3, 3};
+    for (int i = 1; i <= 5; ++i) SECNODE(i) = nodes[i - 1];
+    struct SideCase {
+        int32_t count;
+        int16_t node;
+        int32_t left, right;
+    };
+    const SideCase sides[] = {{5, 1, 1, 1}, {5, 2, 2, 3}, {5, 3, 4, 5}, {4, 3, 4, 4}, {5, 7, 0, 0}, {0, 1, 0, 0}};
+    for (const SideCase& c : sides) {
+        const SidesAtNode s = sides_at_node(SECNODE, c.count, c.node);
+        EXPECT_EQ(s.left, c.left) << c.count << " " << c.node;
+        EXPECT_EQ(s.right, c.right) << c.count << " " << c.node;
+    }
+}
+
 class StressFiles : public ::testing::Test {
 protected:
     void put(const std::string& name, const std::string& utf8) const { folder.write(name, cp936::encode(utf8)); }

@@ -83,10 +83,6 @@ bool StressForm::load_project() {
         for (forms::Control* c : {static_cast<forms::Control*>(&Label9), static_cast<forms::Control*>(&Option1(10)),
                                   static_cast<forms::Control*>(&Option1(11))})
             c->set_visible(new_edition);
-        if (P.NSTAGE > 0 || P.KDECK > 0) {
-            Combo1.set_visible(true);
-            Label1.set_visible(true);
-        }
         for (int32_t i = 1; i <= P.NSTAGE; ++i) Combo1.add_item(vb::Str(i));
         for (int32_t j = 1; j <= P.GirderCount; ++j) Combo2.add_item(vb::Str(int32_t{P.GirderList(j)}));
         double Ra = 0, Rl = 0;
@@ -470,23 +466,15 @@ void StressForm::CONSTRU_STRESS(int32_t IANN1, const vb::Array<double>& SS1_, co
 void StressForm::Picture1_MouseMove(float X) {
     const bool service = ISTAGE > P.KDECK;
     const bool new_edition = P.DesignCode == 1;
-    const auto element = [this](int32_t e) { return e >= 1 && e <= P.M ? P.LL(e) : 0.0; };
     const auto show = [](forms::Label& l, double v) { l.set_caption(vb::Format(v, kReadOut)); };
     for (int32_t k = 1; k <= P.NI; ++k) {
         const int16_t n = P.INF(k, 1);
         if (n < 1 || !P.XNODE.holds(n)) continue;
-        const double from = (P.XNODE(n) - element(n - 1) / 2) * XSCALE + X0;
-        const double to = (P.XNODE(n) + element(n) / 2) * XSCALE + X0;
-        if (X < from || X > to) continue;
+        const Zone zone = node_zone(P, n);
+        if (X < zone.from * XSCALE + X0 || X > zone.to * XSCALE + X0) continue;
         Label6(5).set_caption(vb::Str(int32_t{n}));
-        int32_t b = 0;
-        for (int32_t i = 1; i <= drawn_; ++i)
-            if (SECNODE(i) == n) {
-                b = i;
-                break;
-            }
+        const auto [b, a] = sides_at_node(SECNODE, drawn_, n);
         if (b == 0) continue;
-        const int32_t a = b < drawn_ && SECNODE(b + 1) == n ? b + 1 : b;
         if (new_edition && service) {
             show(Label5(1), SS1(b));
             show(Label6(1), SS2(b));

@@ -179,6 +179,20 @@ TEST_F(StressViewer, RefusalsAndMissingOrShortFilesGiveAMessage) {
         {"no tendon file", remove("p/Ho1.NAG"), "", m + "文件未找到：$PROG/p/Ho1.NAG | ok\nSHOW plexorvandigutem\n"},
         {"no extremes table", remove("p/Ho1.AU3"), service,
          "SHOW plexorvandigutem\n" + m + "文件未找到：$PROG/p/Ho1.au3 | ok\n"},
+        {"more section blocks than room",
+         [](const process::testing::ProgramFolder& p) {
+             // No anchorage points and one support: room for the 19 influence-line sections only.
+             std::string none = " ANCHORAGE POINT:\n";
+             for (int node = 1; node <= 25; ++node) none += node % 10 ? "    0" : "    0\n";
+             p.write_text("p/Ho1.NAG", none + "\n");
+             std::vector<std::string> lines = p.read_lines("p/Ho1.LD1");
+             lines[2] = "    24     4     1    19";
+             std::string text;
+             for (const std::string& l : lines) text += l + "\n";
+             p.write_text("p/Ho1.LD1", text);
+         },
+         "choose plexorvandigutem.Combo1 0\nchoose plexorvandigutem.Combo2 0\nclick plexorvandigutem.Command1\n",
+         "SHOW plexorvandigutem\n" + m + "第 1 阶段第 1 个主梁的截面多于 19 个，只图示了前 19 个截面 | ok\n"},
         {"service table cut in a block", shorten("p/Ho1.AU1", "", 3),
          "click plexorvandigutem.Option1(10)\nchoose plexorvandigutem.Combo1 4\nchoose plexorvandigutem.Combo2 0\n"
          "click plexorvandigutem.Command1\n",
