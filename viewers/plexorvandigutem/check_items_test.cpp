@@ -29,12 +29,13 @@ TEST(CheckItems, ItemsFactorsAndTextsByMember) {
         int16_t partial, precast;
         std::vector<int16_t> items;
         double tp_factor;
+        const char* tension_limit;   // as the principal-tension clause cites it
         bool normal_text;
     };
     const Case cases[] = {
-        {0, 1, {1, 5, 9, 10}, 0.6, true},    {0, 0, {2, 6, 9, 10}, 0.4, true},
-        {1, 1, {3, 4, 7, 9, 10}, 0.7, true}, {1, 0, {3, 4, 8, 9, 10}, 0.5, true},
-        {2, 1, {7, 9, 10}, 0.7, false},      {2, 0, {8, 9, 10}, 0.5, false},
+        {0, 1, {1, 5, 9, 10}, 0.6, "σtp ≧  0.6ftk", true},    {0, 0, {2, 6, 9, 10}, 0.4, "σtp ≧  0.4ftk", true},
+        {1, 1, {3, 4, 7, 9, 10}, 0.7, "σtp ≧  0.7ftk", true}, {1, 0, {3, 4, 8, 9, 10}, 0.5, "σtp ≧  0.5ftk", true},
+        {2, 1, {7, 9, 10}, 0.7, "σtp ≧  0.7ftk", false},      {2, 0, {8, 9, 10}, 0.5, "σtp ≧  0.5ftk", false},
     };
     for (const Case& c : cases) {
         const std::vector<int16_t> items = ITEM_EXA(c.partial, c.precast);
@@ -42,7 +43,7 @@ TEST(CheckItems, ItemsFactorsAndTextsByMember) {
         EXPECT_EQ(TPFACTOR(c.partial, c.precast), c.tp_factor);
         // The principal-tension item stands third from the end; its text cites its own limit.
         const int16_t tension = items[items.size() - 3];
-        EXPECT_NE(principal_tension_text(tension).find(std::to_string(c.tp_factor).substr(1, 2) + "ftk"), std::string::npos);
+        EXPECT_NE(principal_tension_text(tension).find(c.tension_limit), std::string::npos);
         EXPECT_EQ(crack_normal_text(items[0]).empty(), !c.normal_text);
     }
     EXPECT_EQ(crack_normal_text(1), "全预应力、预制构件，在荷载短期效应组合和预应力作用下，法向应力应满足"
