@@ -66,6 +66,9 @@ void read_supports_lengths_grade(const std::string& path, StressProject& p) {
     });
     p.XNODE.redim(0, p.M + 1);
     for (int32_t n = 1; n <= p.M; ++n) p.XNODE(n + 1) = p.XNODE(n) + p.LL(n);
+    // The girder's length is the divisor of every drawing's horizontal scale.
+    if (!(p.XNODE(p.M + 1) > 0))
+        throw vb::FileError("总体信息文件 " + path + " 中的单元弧长之和不大于零");
 }
 
 constexpr std::string_view kStageRecord = "@@@@@@@@@@@ ";

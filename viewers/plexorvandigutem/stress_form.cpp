@@ -194,7 +194,9 @@ void StressForm::read_stage() {
     if (MODE < 3) {
         const Extremes e = read_extremes(stem + ".au3", ISTAGE, P.KDECK, GirderIndex, capacity);
         const int32_t n = static_cast<int32_t>(e.rows.size());
-        const int column = Option1(0).value() ? 0 : Option1(1).value() ? 2 : 4;
+        // The level of the display chosen (the top edge until one is chosen, as in every
+        // other display): its greatest and least stress.
+        const int column = 2 * MODE;
         for (int32_t i = 1; i <= n; ++i) {
             SECNODE(i) = e.SECNODE[i - 1];
             SS1(i) = e.rows[i - 1][column];

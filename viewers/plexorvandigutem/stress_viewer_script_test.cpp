@@ -49,6 +49,7 @@ constexpr const char* kMessage = "MSGBOX plexorvandigutem | ";
 // 1.15 ftk; its crack check is refused; a service stage draws the crack check, the compression
 // checks and the envelopes, each with its clause texts, and the read-out shows both sides of an
 // anchorage node. Choices missing are asked for; a girder whose block the results lack says so.
+// Before a display is chosen the service envelope is the top edge's, as every other display's.
 TEST_F(StressViewer, NewEditionDrawsEveryDisplayOfConstructionAndServiceStages) {
     project("Ho1");
     const auto r = run(R"script(
@@ -69,6 +70,10 @@ mouse plexorvandigutem.Picture1 4203 100
 expect plexorvandigutem.Label6(5).Caption " 7"
 expect plexorvandigutem.Label5(1).Caption "7.909"
 expect plexorvandigutem.Label5(2).Caption "6.435"
+choose plexorvandigutem.Combo1 3
+click plexorvandigutem.Command1
+mouse plexorvandigutem.Picture1 3000 100
+expect plexorvandigutem.Label5(1).Caption "11.607"
 click plexorvandigutem.Option1(10)
 choose plexorvandigutem.Combo1 2
 click plexorvandigutem.Command1
