@@ -11,6 +11,7 @@
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
+#include "viewers/testing/example_results.h"
 
 namespace plexorvandigutem {
 namespace {
@@ -35,7 +36,9 @@ protected:
     }
     // A picture of the run against the one kept beside the fixtures.
     void expect_picture(const std::string& name) const {
-        EXPECT_EQ(files::read_file(prog.script_folder() + "/" + name), files::read_file(kTestdata + "/expected/" + name))
+        EXPECT_EQ(viewers::testing::compare_with_expected(viewers::testing::saved_drawing(prog, name),
+                                                          kTestdata + "/expected/" + name),
+                  "")
             << name;
     }
 
