@@ -143,6 +143,35 @@ process::testing::RunResult later_prestress_chains(const process::testing::Progr
                                        .time_limit = std::chrono::seconds(300)});
 }
 
+// The stress viewer started from the launcher's menu item "上下缘应力、主应力图" on the project the
+// launcher opened last, and then run on it: for every stage the first girder's envelopes (or edge
+// stresses) of the top edge, the centroid and the bottom edge, and under the new code edition the
+// crack and compression checks of the last stage, each drawn without a message.
+void expect_stress_viewer_draws_every_stage(const process::testing::ProgramFolder& prog, const std::string& name) {
+    const std::string viewer = prog.copy_program("plexorvandigutem");
+    const auto menu = prog.run(prog / "VYM_6.2", {.script = "click form1.Command5\nclick form1.Command1(0)\n"
+                                                            "click Form2.form2_m70\nclose Form2\n"});
+    EXPECT_NE(menu.out.find("START " + viewer + " normal\n"), std::string::npos) << menu.out << menu.err;
+    const std::vector<std::string> stages = prog.read_lines("EXAMPLE/" + name + ".0P5");
+    ASSERT_GT(stages.size(), 1u);
+    const int count = std::stoi(stages[1]);
+    const std::vector<std::string> loads = prog.read_lines("EXAMPLE/" + name + ".0A7");
+    const auto code = std::find(loads.begin(), loads.end(), "依据规范:");
+    const bool new_edition = code != loads.end() && code + 1 != loads.end() && std::stoi(code[1]) == 1;
+    std::string script = "choose plexorvandigutem.Combo2 0\n";
+    for (int stage = 0; stage < count; ++stage) {
+        script += "choose plexorvandigutem.Combo1 " + std::to_string(stage) + "\n";
+        for (int display = 0; display <= 2; ++display)
+            script += "click plexorvandigutem.Option1(" + std::to_string(display) + ")\nclick plexorvandigutem.Command1\n";
+    }
+    if (new_edition)
+        script += "click plexorvandigutem.Option1(10)\nclick plexorvandigutem.Command1\n"
+                  "click plexorvandigutem.Option1(11)\nclick plexorvandigutem.Command1\n";
+    const auto run = prog.run(viewer, {.script = script});
+    EXPECT_EQ(run.out, "SHOW plexorvandigutem\nUNLOAD plexorvandigutem\n") << run.err;
+    EXPECT_EQ(run.status, 0);
+}
+
 // The numbers of the increment blocks of .JX0 (its records of numbers only), in file order.
 std::vector<double> increments(const std::vector<std::string>& jx0) {
     std::vector<double> values;
@@ -254,6 +283,7 @@ TEST(ExampleProjects, ThePrestressChainsRunOnEachPrestressedExample) {
         for (const char* ext : {"MOY", "MO1", "SKL"})
             EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
         expect_strength_viewer(prog, "form2_m71");
+        expect_stress_viewer_draws_every_stage(prog, name);
         expect_settling_passes(prog, name);
     }
 }
