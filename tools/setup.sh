@@ -14,6 +14,8 @@ packages=(
   qt6-qpa-plugins
   libgl-dev
   fonts-noto-cjk
+  clang-14
+  libclang-rt-14-dev
 )
 
 missing=()

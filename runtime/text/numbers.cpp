@@ -184,7 +184,7 @@ long decimal_exponent(const std::string& number) {
     if (e != std::string::npos) {
         std::size_t k = e + 1;
         const bool negative = number[k] == '-';
-        if (negative) ++k;
+        if (negative || number[k] == '+') ++k;
         for (; k < number.size() && exponent < 100000; ++k) exponent = exponent * 10 + (number[k] - '0');
         if (negative) exponent = -exponent;
     }

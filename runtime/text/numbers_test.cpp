@@ -165,6 +165,9 @@ TEST(Numbers, ValTakesTheLeadingNumber) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(vb::Val(c.text), c.value) << c.text;
     EXPECT_THROW(vb::Val("1e400"), vb::OverflowError);
     EXPECT_THROW(vb::Val("-1e99999999999999999999"), vb::OverflowError);
+    // An exponent with its plus sign: beyond the range too, however long.
+    EXPECT_THROW(vb::Val("1E+400"), vb::OverflowError);
+    EXPECT_THROW(vb::Val("2001042E+200104042030202202122/2"), vb::OverflowError);
 }
 
 TEST(Numbers, CIntAndCLngRoundHalvesToEvenAndRefuseOverflow) {

@@ -1,0 +1,29 @@
+#include "fuzz/harness.h"
+
+#include <filesystem>
+
+#include "runtime/files/files.h"
+
+namespace fuzz {
+
+InputFolder::InputFolder(const uint8_t* data, size_t size, std::string_view name)
+    : folder_("fuzz"), name_(name), bytes_(reinterpret_cast<const char*>(data), size), file_(folder_ / name) {
+    folder_.write(name, bytes_);
+}
+
+void InputFolder::add_example(std::string_view example) const {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(fs::path(example_files()) / example)) {
+        const std::string name = entry.path().filename().string();
+        if (!files::name_matches(name_, name)) files::copy_file(entry.path().string(), folder_ / name);
+    }
+}
+
+std::string example_files() { return FUZZ_EXAMPLE_FILES; }
+
+Choice choose(const uint8_t* data, size_t size, size_t variants) {
+    if (size == 0 || variants == 0) return {};
+    return {data[0] % variants, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1)};
+}
+
+}  // namespace fuzz

@@ -1,0 +1,37 @@
+// A drawing script as the drawing viewer reads and draws it: the check for the first line it
+// cannot read, the extents, the fit with its enlarging and reducing, and the drawing pass.
+#include <algorithm>
+#include <string>
+
+#include "fuzz/harness.h"
+#include "launcher/results/drawing_script.h"
+#include "launcher/window/main_files.h"
+
+namespace {
+
+class NoCanvas : public launcher::ScriptCanvas {
+public:
+    void set_pen(forms::Color) override {}
+    void move_to(double, double) override {}
+    void line_to(double, double) override {}
+    void text(double, double, int32_t, int32_t, const std::string&) override {}
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::InputFolder input(data, size, "FMX01.SCR");
+    const auto lines = launcher::read_project_records(input.file());
+    if (!lines) return 0;
+    const launcher::ScriptCheck check = launcher::check_script(*lines);
+    const launcher::Extents e = launcher::script_extents(*lines, check.usable);
+    // The viewer's window of 12000 by 9000 twips.
+    double fit = std::max(0.0, 0.95 * std::min(9000 / e.x, 8000 / e.y));
+    NoCanvas canvas;
+    launcher::draw_script(*lines, check.usable, launcher::multiplier_of(fit), 0, canvas);
+    fit = launcher::enlarged(fit);
+    launcher::draw_script(*lines, check.usable, launcher::multiplier_of(fit), 3, canvas);
+    fit = launcher::reduced(launcher::reduced(fit));
+    launcher::draw_script(*lines, check.usable, launcher::multiplier_of(fit), -2, canvas);
+    return 0;
+}
