@@ -4,6 +4,11 @@
 
 #include "runtime/files/files.h"
 
+// The writers of the suite wait until a replaced file is on the disk; a fuzz target's files are
+// thrown away after each input, and the wait would take most of its time. Every fuzz target
+// links this harness, so their fsync returns at once.
+extern "C" int fsync(int) { return 0; }
+
 namespace fuzz {
 
 InputFolder::InputFolder(const uint8_t* data, size_t size, std::string_view name)
