@@ -7,17 +7,20 @@
 
 #include "fuzz/harness.h"
 #include "launcher/window/main_files.h"
-#include "runtime/text/codepage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::InputFolder input(data, size, "F.0A7");
     const auto records = launcher::read_project_records(input.file());
     if (!records) return 0;
+    // The window reports what these two throw ("不能写入", "不能改写") and keeps the old file.
     std::vector<std::string> messages;
     try {
         launcher::encode_records(launcher::live_load_parameters(*records, messages));
+    } catch (const std::exception&) {
+    }
+    try {
         if (const auto rewritten = launcher::rewrite_design_data(*records)) launcher::encode_records(*rewritten);
-    } catch (const cp936::CodepageError&) {
+    } catch (const std::exception&) {
     }
     launcher::design_code_of(*records);
     launcher::precast_t_beam(*records);

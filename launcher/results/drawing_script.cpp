@@ -22,7 +22,8 @@ Mode mode_of(const std::string& line) {
     return Mode::None;
 }
 
-// A whole number field: an optional sign, digits with at most one point, an optional exponent.
+// A whole number field: an optional sign, digits with at most one point, an optional exponent;
+// a number a Double holds.
 bool is_number(std::string_view text) {
     const std::string t = vb::Trim(text);
     size_t i = 0;
@@ -46,7 +47,13 @@ bool is_number(std::string_view text) {
         while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
         if (i == start) return false;
     }
-    return i == t.size();
+    if (i != t.size()) return false;
+    try {
+        vb::Val(t);
+    } catch (const vb::OverflowError&) {
+        return false;   // beyond the range of a Double: the viewer cannot read it
+    }
+    return true;
 }
 
 bool is_point(const std::string& line) {
@@ -62,6 +69,12 @@ struct Point {
 Point point_of(const std::string& line) {
     const size_t comma = line.find(',');
     return {vb::Val(vb::Trim(line)), comma == std::string::npos ? 0.0 : vb::Val(vb::Trim(line.substr(comma + 1)))};
+}
+
+// The whole part of a value, held to the range of a Long (a text size or a layer far beyond
+// any that is drawn).
+int32_t whole(double value) {
+    return static_cast<int32_t>(std::clamp(std::trunc(value), double{INT32_MIN}, double{INT32_MAX}));
 }
 
 std::optional<forms::Color> layer_color(int32_t layer) {
@@ -148,7 +161,7 @@ void draw_script(const std::vector<std::string>& lines, size_t usable, double m,
         switch (mode) {
         case Mode::Layer:
             if (c == 4)
-                if (const auto color = layer_color(static_cast<int32_t>(vb::Val(vb::Trim(line))))) canvas.set_pen(*color);
+                if (const auto color = layer_color(whole(vb::Val(vb::Trim(line))))) canvas.set_pen(*color);
             break;
         case Mode::Text:
             if (c == 3) at = point_of(line);
@@ -158,8 +171,7 @@ void draw_script(const std::vector<std::string>& lines, size_t usable, double m,
                 const std::string characters = vb::Trim(line);
                 if (starts_with_latin_letter(characters)) {
                     canvas.set_pen(forms::RGB(0, 255, 0));
-                    canvas.text(at.x * m, at.y * m, static_cast<int32_t>(std::trunc(k + 10 * height)),
-                                static_cast<int32_t>(std::trunc(angle)), characters);
+                    canvas.text(at.x * m, at.y * m, whole(k + 10 * height), whole(angle), characters);
                 }
             }
             break;

@@ -59,6 +59,9 @@ TEST(DrawingScript, StopsAtTheFirstRecordItCannotRead) {
         {{"text", ".1E+01,.1E+01", ".1E+01", ".0E+00", "A", "B"}, 6},  // a sixth line of a text record
         {{"LAYER", "NEW", "*", "SET"}, 3},
         {{"line", ".1E+01"}, 2},                                       // a point without its y
+        {{"line", ".1E+01,.1E+01", ".68880E+01600,.1E+01"}, 3},        // a number no Double holds
+        {{"text", ".1E+01,.1E+01", ".1E+01", "-1E+999", "A"}, 4},
+        {{"LAYER", "NEW", "2E+400", "SET"}, 3},
     };
     for (const auto& c : cases) {
         const ScriptCheck check = check_script(c.lines);
@@ -67,6 +70,9 @@ TEST(DrawingScript, StopsAtTheFirstRecordItCannotRead) {
     }
     // What comes before the unreadable record is drawn.
     EXPECT_EQ(drawn({"line", ".1E+01,.1E+01", ".2E+01,.2E+01", "**********,.2E+01 "}), "move 1,1\nline 2,2\n");
+    // Text sizes, angles and layers far beyond a Long are held to its range, not wrapped.
+    EXPECT_EQ(drawn({"LAYER", "NEW", "1E+300", "SET", "text", ".1E+01,.1E+01", ".1E+300", "-.1E+20", "A"}),
+              "pen ff00\ntext 1,1 2147483647 -2147483648 A\n");
 }
 
 TEST(DrawingScript, ZoomBoundsAndMultiplier) {

@@ -208,7 +208,11 @@ std::optional<int16_t> design_code_of(const std::vector<std::string>& records) {
 }
 
 bool precast_t_beam(const std::vector<std::string>& records) {
-    return first_number(record_at(records, 0)) == 1 && first_number(record_at(records, 1)) == 0;
+    try {
+        return first_number(record_at(records, 0)) == 1 && first_number(record_at(records, 1)) == 0;
+    } catch (const vb::OverflowError&) {
+        return false;   // a number no Double holds names no section kind or method
+    }
 }
 
 }  // namespace launcher

@@ -121,6 +121,8 @@ TEST(ProjectFacts, CodeEditionAndPrecastItem) {
     EXPECT_TRUE(precast_t_beam(R{" 1   TTTT", " 0       单片预制、拼装"}));
     EXPECT_FALSE(precast_t_beam(R{" 1   TTTT", " 1       整体现浇"}));
     EXPECT_FALSE(precast_t_beam(R{" 0   BOX ", " 0       单片预制、拼装"}));
+    EXPECT_FALSE(precast_t_beam(R{" 1E999   TTTT", " 0"}));   // a kind no Double holds is no T-beam
+    EXPECT_FALSE(precast_t_beam(R{" 1   TTTT", "-1E999"}));
 }
 
 }  // namespace
