@@ -346,11 +346,48 @@ int64_t parse_integer(const std::string& s) {
     return v;
 }
 
+// The end of s when it is [sign] digits [. digits] [E|e [sign] digits] with a digit in the
+// mantissa and an exponent of at most nine digits, else null.
+const char* plain_real_end(const std::string& s) {
+    const char* c = s.data();
+    const char* const end = c + s.size();
+    const auto digits = [&] {
+        const char* from = c;
+        while (c < end && *c >= '0' && *c <= '9') ++c;
+        return c > from;
+    };
+    if (c < end && (*c == '+' || *c == '-')) ++c;
+    bool mantissa = digits();
+    if (c < end && *c == '.') {
+        ++c;
+        mantissa = digits() || mantissa;
+    }
+    if (!mantissa) return nullptr;
+    if (c < end && (*c == 'E' || *c == 'e')) {
+        ++c;
+        if (c < end && (*c == '+' || *c == '-')) ++c;
+        while (c + 1 < end && *c == '0') ++c;
+        // An exponent beyond nine digits is left to the general way, which refuses it.
+        const char* from = c;
+        if (!digits() || c - from > 9) return nullptr;
+    }
+    return c == end ? end : nullptr;
+}
+
 // A real constant: [sign] digits [. digits] [exponent], the exponent being E, D or Q with an
 // optionally signed integer, or a signed integer alone ("1.5+3"). Without a point in the
 // text, `implied` digits of an F/E field count as decimals.
 template <class T>
 T parse_real(const std::string& s, int implied) {
+    // The common form, [sign] digits [. digits] [E [sign] digits] with a point or no implied
+    // decimals, is converted as it stands: from_chars gives the value the general way below
+    // gives. Anything else (a D or Q exponent, "1.5+3", an out-of-range value) goes that way.
+    if (const char* end = plain_real_end(s); end && (implied <= 0 || s.find('.') != std::string::npos)) {
+        const char* first = s.data() + (s[0] == '+' ? 1 : 0);
+        T v{};
+        const auto [stop, error] = std::from_chars(first, end, v);
+        if (error == std::errc() && stop == end) return v;
+    }
     std::size_t i = 0;
     std::string mant;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) mant += s[i++];
