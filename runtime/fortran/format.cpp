@@ -1,6 +1,7 @@
 #include "runtime/fortran/format.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
@@ -121,6 +122,86 @@ int exponent_of(const char* sign, const char* end) {
     return *sign == '-' ? -x : x;
 }
 
+__extension__ typedef unsigned __int128 Wide;  // GCC and Clang both have it
+
+int bit_width(Wide x) {
+    const auto high = static_cast<uint64_t>(x >> 64);
+    return high ? 64 + std::bit_width(high) : std::bit_width(static_cast<uint64_t>(x));
+}
+
+Wide power_of_ten(int k) {
+    static const auto table = [] {
+        std::array<Wide, 39> p{};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    return table[static_cast<std::size_t>(k)];
+}
+
+// The digits of |v| rounded to `digits` digits, halves away from zero, by exact integer
+// arithmetic: |v| = m * 2^e is scaled by 10^k so that `digits` digits stand before the point.
+// False where a number does not fit 128 bits (very large or small values, many digits): the
+// general way then takes the digits.
+bool scaled_digits(double v, int digits, char* mantissa, int& exp10) {
+    if (digits > 19) return false;
+    int e2 = 0;
+    const double fraction = std::frexp(std::fabs(v), &e2);  // |v| = fraction * 2^e2
+    const auto m = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    const int e = e2 - 53;
+    const int s = -e;
+    // The decimal exponent X of |v| (10^X <= |v| < 10^(X+1)), guessed from the binary one and
+    // set right by the number of digits the scaling gives.
+    int X = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = digits - 1 - X;
+        Wide q = 0;
+        bool up = false;
+        if (k >= 0) {
+            if (k > 22) return false;
+            const Wide n = Wide{m} * power_of_ten(k);
+            if (e >= 0) {
+                if (bit_width(n) + e > 127) return false;
+                q = n << e;
+            } else {
+                if (s > 126) return false;
+                q = n >> s;
+                up = ((n >> (s - 1)) & 1) != 0;  // the first bit dropped: half or more
+            }
+        } else {
+            if (-k > 38) return false;
+            Wide divisor = power_of_ten(-k);
+            Wide n = m;
+            if (e >= 0) {
+                if (std::bit_width(m) + e > 127) return false;
+                n <<= e;
+            } else {
+                if (bit_width(divisor) + s > 127) return false;
+                divisor <<= s;
+            }
+            q = n / divisor;
+            up = 2 * (n % divisor) >= divisor;
+        }
+        if (q < power_of_ten(digits - 1)) {
+            --X;
+            continue;
+        }
+        if (q >= power_of_ten(digits)) {
+            ++X;
+            continue;
+        }
+        exp10 = X + 1;
+        if (up && ++q == power_of_ten(digits)) {
+            q = power_of_ten(digits - 1);
+            ++exp10;
+        }
+        auto rest = static_cast<uint64_t>(q);
+        for (int i = digits - 1; i >= 0; --i, rest /= 10) mantissa[i] = static_cast<char>('0' + rest % 10);
+        return true;
+    }
+    return false;
+}
+
 // Significant digits and decimal exponent of |v| rounded to `digits` digits:
 // |v| = 0.DIGITS * 10^exp10, the digits put in mantissa[0, digits). v = 0 gives all zeros and
 // exponent 0.
@@ -130,6 +211,7 @@ void decimal_digits(double v, int digits, char* mantissa, int& exp10) {
         exp10 = 0;
         return;
     }
+    if (scaled_digits(v, digits, mantissa, exp10)) return;
     // Without a tie printf's rounding is the one wanted. The rounded exponent X is the exact
     // one or, where the rounding carried (9.99 -> 10.0), one more; a whole number can only
     // round at a tie when it has more digits than are kept.
