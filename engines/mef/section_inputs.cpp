@@ -3,6 +3,7 @@
 // first girder reads the records of every section from the files, which hold them in section
 // order; they are kept for the other spans and girders, and .222 is read once.
 #include <algorithm>
+#include <vector>
 
 #include "engines/mef/mef.h"
 #include "engines/mef/reading.h"
@@ -15,12 +16,14 @@ using engine::skip;
 
 namespace {
 
-// Rows 1 to NG of a distribution matrix, one list read a row of NG+2 values.
+// Rows 1 to NG of a distribution matrix, one list read a row of NG+2 values. A row is read
+// into one list kept for every row and then stored; values a "/" leaves unread stay as they were.
 void read_matrix(int NG, Mat& A) {
+    std::vector<float> row(static_cast<std::size_t>(NG + 2));
     for (int i = 1; i <= NG; ++i) {
-        ftn::ItemList row;
-        for (int k = 1; k <= NG + 2; ++k) row.add(A(i, k));
+        for (int k = 1; k <= NG + 2; ++k) row[static_cast<std::size_t>(k - 1)] = A(i, k);
         ftn::read_list(kTR2, row);
+        for (int k = 1; k <= NG + 2; ++k) A(i, k) = row[static_cast<std::size_t>(k - 1)];
     }
 }
 

@@ -1,7 +1,9 @@
 // Vehicle trains across the deck. A train stands on two wheel lines 1.8 m apart (18 grid
 // steps); trains side by side keep 1.3 m between their wheel lines, so their left wheel lines
 // are at least 3.1 m (31 steps) apart.
+#include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "engines/mef/transverse.h"
 #include "runtime/fortran/error.h"
@@ -23,26 +25,26 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     if (loads.LD1 == 0 || g.KLAST < g.KFIRST) return p;
     if (loads.KQI > kMaxTrains) ftn::fail("vehicle trains side by side KQI=" + std::to_string(loads.KQI) + " above 8");
     const int32_t first = g.KFIRST, last = g.KLAST;
-    // A(b): the best value of the trains placed so far with the rightmost one at b or further
-    // left; B: the same with one train more.
-    Vec A{"A", {first - 1, last}}, B{"B", {first - 1, last}};
+    // Tables over the left wheel line b = first-1 .. last, element b - first + 1: the value of a
+    // train at b (each taken once), A(b) the best value of the trains placed so far with the
+    // rightmost one at b or further left, B the same with one train more.
+    const auto at = [first](int32_t b) { return static_cast<std::size_t>(b - first + 1); };
+    std::vector<float> value(at(last) + 1), A(at(last) + 1), B;
     std::array<float, kMaxTrains> BEST{};
-    A(first - 1) = 0;
-    for (int32_t b = first; b <= last; ++b) {
-        const float v = train_value(Y, b);
-        A(b) = A(b - 1) < v ? v : A(b - 1);
-    }
-    for (int32_t b = first - 1; b <= last; ++b) B(b) = A(b);
-    BEST[0] = A(last);
+    for (int32_t b = first; b <= last; ++b) value[at(b)] = train_value(Y, b);
+    A[0] = 0;
+    for (int32_t b = first; b <= last; ++b) A[at(b)] = A[at(b) - 1] < value[at(b)] ? value[at(b)] : A[at(b) - 1];
+    B = A;
+    BEST[0] = A[at(last)];
     for (int32_t l = 2; l <= loads.KQI; ++l) {
         const int32_t s = first + kTrainSpan * (l - 1);
         if (s > last) break;
         for (int32_t C = s; C <= last; ++C) {
-            const float t = A(C - kTrainSpan) + train_value(Y, C);
-            B(C) = t > B(C - 1) ? t : B(C - 1);
+            const float t = A[at(C - kTrainSpan)] + value[at(C)];
+            B[at(C)] = t > B[at(C) - 1] ? t : B[at(C) - 1];
         }
-        for (int32_t b = first - 1; b <= last; ++b) A(b) = B(b);
-        BEST[static_cast<std::size_t>(l - 1)] = B(last);
+        A = B;
+        BEST[static_cast<std::size_t>(l - 1)] = B[at(last)];
     }
     // The number of trains: the smallest count of the best value; a single train worth less than
     // 0.01 is not counted.
@@ -54,7 +56,7 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     // The positions, read back from the rises of the last table from the right.
     int32_t m = 0, L = last;
     for (int32_t j = last; j >= first && m < p.NV; --j) {
-        if (!(B(j - 1) < B(j))) continue;
+        if (!(B[at(j) - 1] < B[at(j)])) continue;
         if (m == 0 || std::abs(j - L) >= kTrainSpan) p.POS[static_cast<std::size_t>(m++)] = j, L = j;
     }
     if (std::abs(p.SUM) >= 0.00001f) {

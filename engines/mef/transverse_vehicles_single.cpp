@@ -17,43 +17,45 @@ constexpr int kTrackPoints = 8, kTrackStart = 25, kTrailerWheels = 4, kTrailerSt
 
 bool crawler_class(int32_t LD2) { return LD2 < 80; }
 
-// The value and first moment of a footprint, its grid indices given by `at`.
+// The value and first moment of a footprint, its grid indices given by `at`. The search for the
+// best place needs the value only (`moment` false leaves the moment 0).
 template <class Index>
-Share footprint(const Grid& g, const Vec& Y, int n, float divisor, Index at) {
+Share footprint(const Grid& g, const Vec& Y, int n, float divisor, Index at, bool moment) {
     float S = 0, SX = 0;
     for (int i = 0; i < n; ++i) {
         const int32_t k = at(i);
         S = S + Y(k);
-        SX = SX + g.EFY(k) * Y(k);
+        if (moment) SX = SX + g.EFY(k) * Y(k);
     }
     return {S / divisor, SX / divisor};
 }
 
 // The crawler with its first track starting at index b: both tracks point by point.
-Share crawler(const Grid& g, const Vec& Y, int32_t b) {
+Share crawler(const Grid& g, const Vec& Y, int32_t b, bool moment = true) {
     return footprint(g, Y, 2 * kTrackPoints, kTrackPoints,
-                     [b](int i) { return b + i / 2 + (i % 2 == 0 ? kTrackStart : 0); });
+                     [b](int i) { return b + i / 2 + (i % 2 == 0 ? kTrackStart : 0); }, moment);
 }
 
-Share trailer(const Grid& g, const Vec& Y, int32_t b) {
-    return footprint(g, Y, kTrailerWheels, kTrailerWheels, [b](int i) { return b + kTrailerStep * i; });
+Share trailer(const Grid& g, const Vec& Y, int32_t b, bool moment = true) {
+    return footprint(g, Y, kTrailerWheels, kTrailerWheels, [b](int i) { return b + kTrailerStep * i; }, moment);
 }
 
-Share special(const Grid& g, const Loads& loads, const Vec& Y, int32_t b) {
+Share special(const Grid& g, const Loads& loads, const Vec& Y, int32_t b, bool moment = true) {
     return footprint(g, Y, loads.NWH, static_cast<float>(loads.NWH),
-                     [&loads, b](int i) { return b + loads.IWH.at(static_cast<std::size_t>(i)); });
+                     [&loads, b](int i) { return b + loads.IWH.at(static_cast<std::size_t>(i)); }, moment);
 }
 
 // The best start index within KFIRST..KLAST: the leftmost of the largest positive values; 0
-// when no start gives a positive value or the load does not fit.
+// when no start gives a positive value or the load does not fit. value(b, moment) is the
+// footprint at b, its moment taken only for the start found.
 template <class Value>
 VehiclePlacing search(const Grid& g, Value value) {
     VehiclePlacing p;
     for (int32_t b = g.KFIRST; b <= g.KLAST; ++b) {
-        const float V = value(b).F;
+        const float V = value(b, false).F;
         if (V > p.S) p.S = V, p.POS = b;
     }
-    if (p.POS != 0) p.SX = value(p.POS).M;
+    if (p.POS != 0) p.SX = value(p.POS, true).M;
     return p;
 }
 
@@ -76,8 +78,8 @@ float wheel_ordinate(const Grid& g, const Vec& Y, float w, const char* vehicle) 
 VehiclePlacing TRGUA(const Grid& g, const Loads& loads, const Vec& Y) {
     if (loads.LD2 == 0) return {0, 0, 1};
     // A carriageway narrower than the vehicle leaves it unplaced (start index 0).
-    if (crawler_class(loads.LD2)) return search(g, [&](int32_t b) { return crawler(g, Y, b); });
-    return search(g, [&](int32_t b) { return trailer(g, Y, b); });
+    if (crawler_class(loads.LD2)) return search(g, [&](int32_t b, bool moment) { return crawler(g, Y, b, moment); });
+    return search(g, [&](int32_t b, bool moment) { return trailer(g, Y, b, moment); });
 }
 
 Share EYG(const Grid& g, const Loads& loads, const Vec& Y, int32_t POS) {
@@ -103,7 +105,7 @@ Share GMM(const Grid& g, const Loads& loads, const Vec& Y, float XC) {
 
 VehiclePlacing TRTEGUA(const Grid& g, const Loads& loads, const Vec& Y) {
     if (loads.LD3 == 0) return {0, 0, 1};
-    return search(g, [&](int32_t b) { return special(g, loads, Y, b); });
+    return search(g, [&](int32_t b, bool moment) { return special(g, loads, Y, b, moment); });
 }
 
 Share EYTG(const Grid& g, const Loads& loads, const Vec& Y, int32_t POS) {

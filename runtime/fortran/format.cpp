@@ -1,11 +1,14 @@
 #include "runtime/fortran/format.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <unordered_map>
 #include <memory>
@@ -20,19 +23,33 @@ namespace {
 // ---------------------------------------------------------------------------------------
 // Number editing
 
-std::string fit(const std::string& s, int w) {
-    if (w < 0) return s;
-    if (static_cast<int>(s.size()) > w) return std::string(w, '*');
-    return std::string(w - s.size(), ' ') + s;
+// s right-justified in a field of width w (w < 0: as it is), appended to out; a text longer
+// than the field fills it with asterisks.
+void fit_to(std::string& out, std::string_view s, int w) {
+    if (w < 0) {
+        out += s;
+    } else if (s.size() > static_cast<std::size_t>(w)) {
+        out.append(static_cast<std::size_t>(w), '*');
+    } else {
+        out.append(static_cast<std::size_t>(w) - s.size(), ' ');
+        out += s;
+    }
 }
 
+std::string fit(std::string_view s, int w) {
+    std::string out;
+    fit_to(out, s, w);
+    return out;
+}
+
+// NaN and infinities, appended to out; false for any other value.
 bool special(double v, int w, std::string& out) {
     if (std::isnan(v)) {
-        out = fit("NaN", w);
+        fit_to(out, "NaN", w);
         return true;
     }
     if (std::isinf(v)) {
-        out = fit(v < 0 ? "-Inf" : "Inf", w);
+        fit_to(out, v < 0 ? "-Inf" : "Inf", w);
         return true;
     }
     return false;
@@ -98,39 +115,135 @@ std::string fixed(double v, int d) {
     return kept;
 }
 
+// The exponent of a scientific text ("e+05", "e-123"), from its sign on.
+int exponent_of(const char* sign, const char* end) {
+    int x = 0;
+    for (const char* c = sign + 1; c < end; ++c) x = 10 * x + (*c - '0');
+    return *sign == '-' ? -x : x;
+}
+
+__extension__ typedef unsigned __int128 Wide;  // GCC and Clang both have it
+
+int bit_width(Wide x) {
+    const auto high = static_cast<uint64_t>(x >> 64);
+    return high ? 64 + std::bit_width(high) : std::bit_width(static_cast<uint64_t>(x));
+}
+
+Wide power_of_ten(int k) {
+    static const auto table = [] {
+        std::array<Wide, 39> p{};
+        p[0] = 1;
+        for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+        return p;
+    }();
+    return table[static_cast<std::size_t>(k)];
+}
+
+// The digits of |v| rounded to `digits` digits, halves away from zero, by exact integer
+// arithmetic: |v| = m * 2^e is scaled by 10^k so that `digits` digits stand before the point.
+// False where a number does not fit 128 bits (very large or small values, many digits): the
+// general way then takes the digits.
+bool scaled_digits(double v, int digits, char* mantissa, int& exp10) {
+    if (digits > 19) return false;
+    int e2 = 0;
+    const double fraction = std::frexp(std::fabs(v), &e2);  // |v| = fraction * 2^e2
+    const auto m = static_cast<uint64_t>(std::ldexp(fraction, 53));
+    const int e = e2 - 53;
+    const int s = -e;
+    // The decimal exponent X of |v| (10^X <= |v| < 10^(X+1)), guessed from the binary one and
+    // set right by the number of digits the scaling gives.
+    int X = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int k = digits - 1 - X;
+        Wide q = 0;
+        bool up = false;
+        if (k >= 0) {
+            if (k > 22) return false;
+            const Wide n = Wide{m} * power_of_ten(k);
+            if (e >= 0) {
+                if (bit_width(n) + e > 127) return false;
+                q = n << e;
+            } else {
+                if (s > 126) return false;
+                q = n >> s;
+                up = ((n >> (s - 1)) & 1) != 0;  // the first bit dropped: half or more
+            }
+        } else {
+            if (-k > 38) return false;
+            Wide divisor = power_of_ten(-k);
+            Wide n = m;
+            if (e >= 0) {
+                if (std::bit_width(m) + e > 127) return false;
+                n <<= e;
+            } else {
+                if (bit_width(divisor) + s > 127) return false;
+                divisor <<= s;
+            }
+            q = n / divisor;
+            up = 2 * (n % divisor) >= divisor;
+        }
+        if (q < power_of_ten(digits - 1)) {
+            --X;
+            continue;
+        }
+        if (q >= power_of_ten(digits)) {
+            ++X;
+            continue;
+        }
+        exp10 = X + 1;
+        if (up && ++q == power_of_ten(digits)) {
+            q = power_of_ten(digits - 1);
+            ++exp10;
+        }
+        auto rest = static_cast<uint64_t>(q);
+        for (int i = digits - 1; i >= 0; --i, rest /= 10) mantissa[i] = static_cast<char>('0' + rest % 10);
+        return true;
+    }
+    return false;
+}
+
 // Significant digits and decimal exponent of |v| rounded to `digits` digits:
-// |v| = 0.DIGITS * 10^exp10. v = 0 gives all zeros and exponent 0.
-void decimal_digits(double v, int digits, std::string& mantissa, int& exp10) {
+// |v| = 0.DIGITS * 10^exp10, the digits put in mantissa[0, digits). v = 0 gives all zeros and
+// exponent 0.
+void decimal_digits(double v, int digits, char* mantissa, int& exp10) {
     if (v == 0) {
-        mantissa.assign(digits, '0');
+        std::memset(mantissa, '0', static_cast<std::size_t>(digits));
         exp10 = 0;
         return;
     }
+    if (scaled_digits(v, digits, mantissa, exp10)) return;
     // Without a tie printf's rounding is the one wanted. The rounded exponent X is the exact
     // one or, where the rounding carried (9.99 -> 10.0), one more; a whole number can only
     // round at a tie when it has more digits than are kept.
-    {
-        const int p = digits - 1;
-        const std::string s = printf_string(std::chars_format::scientific, p, std::fabs(v));  // d.ddde+xx
-        const std::size_t e = s.find('e');
-        const int X = std::atoi(s.c_str() + e + 1);
+    const int p = digits - 1;
+    char buffer[128];
+    if (const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v),
+                                                std::chars_format::scientific, p);
+        error == std::errc()) {
+        const char* e = std::find(buffer, end, 'e');  // d.ddde+xx
+        const int X = exponent_of(e + 1, end);
         const int f = exact_decimals(v);
         if (f > 0 ? f != p + 1 - X && f != p + 2 - X : X <= p) {
-            mantissa = s.substr(0, 1);
-            if (p > 0) mantissa.append(s, 2, e - 2);
+            mantissa[0] = buffer[0];
+            if (p > 0) std::memcpy(mantissa + 1, buffer + 2, static_cast<std::size_t>(p));
             exp10 = X + 1;
             return;
         }
     }
-    std::string s = printf_string(std::chars_format::scientific, digits - 1 + kSpareDigits, std::fabs(v));  // d.ddd...e+xx
-    std::size_t e = s.find('e');
-    std::string all = s.substr(0, 1) + s.substr(2, e - 2);
-    mantissa = all.substr(0, digits);
-    exp10 = std::atoi(s.c_str() + e + 1) + 1;
-    if (all[digits] >= '5') {
-        increment(mantissa);
-        if (mantissa.size() > static_cast<std::size_t>(digits)) {
-            mantissa.pop_back();
+    const std::string s = printf_string(std::chars_format::scientific, digits - 1 + kSpareDigits, std::fabs(v));  // d.ddd...e+xx
+    const std::size_t e = s.find('e');
+    // The digits without the point: the first one, then those after the point.
+    const auto digit = [&](int i) { return s[i == 0 ? 0 : static_cast<std::size_t>(i) + 1]; };
+    for (int i = 0; i < digits; ++i) mantissa[i] = digit(i);
+    exp10 = exponent_of(s.data() + e + 1, s.data() + s.size()) + 1;
+    if (digit(digits) >= '5') {
+        // One unit up in the last digit kept; 99..9 becomes 10..0 with the exponent one more.
+        int i = digits - 1;
+        for (; i >= 0 && mantissa[i] == '9'; --i) mantissa[i] = '0';
+        if (i >= 0) {
+            ++mantissa[i];
+        } else {
+            mantissa[0] = '1';
             ++exp10;
         }
     }
@@ -153,9 +266,9 @@ std::string exponent_part(int exp10, int e, char letter) {
 std::string list_real(double v, int sig, int width) {
     std::string out;
     if (special(v, width, out)) return out;
-    std::string mantissa;
+    std::string mantissa(static_cast<std::size_t>(sig), '0');
     int exp10;
-    decimal_digits(v, sig, mantissa, exp10);
+    decimal_digits(v, sig, mantissa.data(), exp10);
     std::string sign = std::signbit(v) && v != 0 ? "-" : "";
     std::string body;
     if (v == 0) {
@@ -170,20 +283,31 @@ std::string list_real(double v, int sig, int width) {
     return fit(sign + body, width);
 }
 
-}  // namespace
+// The field editors append the field to a record: formatted writes put their fields straight
+// into the record they build.
 
-std::string edit_I(int64_t value, int w, int m) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
+void append_I(std::string& out, int64_t value, int w, int m) {
+    char digits[24];
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    std::size_t length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    std::size_t zeros = 0;
     if (m >= 0) {
-        if (m == 0 && value == 0) digits.clear();
-        else if (static_cast<int>(digits.size()) < m) digits.insert(0, m - digits.size(), '0');
+        if (m == 0 && value == 0) length = 0;
+        else if (length < static_cast<std::size_t>(m)) zeros = static_cast<std::size_t>(m) - length;
     }
-    return fit((value < 0 ? "-" : "") + digits, w);
+    const std::size_t size = (value < 0 ? 1 : 0) + zeros + length;
+    if (w >= 0 && size > static_cast<std::size_t>(w)) {
+        out.append(static_cast<std::size_t>(w), '*');
+        return;
+    }
+    if (w >= 0) out.append(static_cast<std::size_t>(w) - size, ' ');
+    if (value < 0) out += '-';
+    out.append(zeros, '0');
+    out.append(digits, length);
 }
 
-std::string edit_F(double value, int w, int d) {
-    std::string out;
-    if (special(value, w, out)) return out;
+void append_F(std::string& out, double value, int w, int d) {
+    if (special(value, w, out)) return;
     std::string s = fixed(value, d);
     bool zero = s.find_first_not_of("0.") == std::string::npos;
     std::string sign = (std::signbit(value) && !zero) ? "-" : "";
@@ -191,37 +315,63 @@ std::string edit_F(double value, int w, int d) {
     // The zero before the point is optional: it is left out when the field has no room for it.
     if (s.size() > 1 && s[0] == '0' && s[1] == '.' && static_cast<int>(sign.size() + s.size()) > w) s.erase(0, 1);
     // A field needs at least one digit: a point alone ("F1.0" of 0.4) is no number.
-    if (s == ".") return std::string(w < 0 ? 1 : w, '*');
-    return fit(sign + s, w);
+    if (s == ".") return out.append(w < 0 ? 1 : static_cast<std::size_t>(w), '*'), void();
+    fit_to(out, sign + s, w);
+}
+
+// The most written field of the engines.
+void append_E(std::string& out, double value, int w, int d, int e, char letter) {
+    if (special(value, w, out)) return;
+    const std::size_t field = static_cast<std::size_t>(w);  // w >= 0 but for a direct call of edit_E
+    if (d < 1) return out.append(field, '*'), void();
+    char small[40];
+    std::string large;
+    char* mantissa = small;
+    if (d > static_cast<int>(sizeof small)) {
+        large.resize(static_cast<std::size_t>(d));
+        mantissa = large.data();
+    }
+    int exp10;
+    decimal_digits(value, d, mantissa, exp10);
+    // The exponent: letter, sign and `shown` digits; beyond 99 without a given width, the
+    // sign and three digits.
+    char digits[16];
+    const int a = std::abs(exp10);
+    const int length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, a).ptr - digits);
+    const int shown = e > 0 ? e : a <= 99 ? 2 : a <= 999 ? 3 : 0;
+    if (shown == 0 || length > shown) return out.append(field, '*'), void();
+    const bool with_letter = e > 0 || a <= 99;
+    const bool negative = std::signbit(value) && value != 0;
+    const std::size_t size = (negative ? 1 : 0) + 1 + static_cast<std::size_t>(d) + (with_letter ? 1 : 0) + 1 +
+                             static_cast<std::size_t>(shown);
+    if (w >= 0 && size > field) return out.append(field, '*'), void();
+    if (w >= 0) out.append(field - size, ' ');
+    if (negative) out += '-';
+    out += '.';
+    out.append(mantissa, static_cast<std::size_t>(d));
+    if (with_letter) out += letter;
+    out += exp10 < 0 ? '-' : '+';
+    out.append(static_cast<std::size_t>(shown - length), '0');
+    out.append(digits, static_cast<std::size_t>(length));
+}
+
+}  // namespace
+
+std::string edit_I(int64_t value, int w, int m) {
+    std::string out;
+    append_I(out, value, w, m);
+    return out;
+}
+
+std::string edit_F(double value, int w, int d) {
+    std::string out;
+    append_F(out, value, w, d);
+    return out;
 }
 
 std::string edit_E(double value, int w, int d, int e, char letter) {
     std::string out;
-    if (special(value, w, out)) return out;
-    if (d < 1) return std::string(w, '*');
-    std::string mantissa;
-    int exp10;
-    decimal_digits(value, d, mantissa, exp10);
-    // The field is put together in a buffer: this is the most written field of the engines.
-    char exponent[16];
-    const int a = std::abs(exp10);
-    char* end = std::to_chars(exponent + 8, exponent + sizeof exponent, a).ptr;
-    const int length = static_cast<int>(end - (exponent + 8));
-    char* start = exponent + 8;
-    const int shown = e > 0 ? e : a <= 99 ? 2 : a <= 999 ? 3 : 0;
-    if (shown == 0 || length > shown) return std::string(w, '*');
-    while (end - start < shown) *--start = '0';
-    *--start = exp10 < 0 ? '-' : '+';
-    if (e > 0 || a <= 99) *--start = letter;
-    const bool negative = std::signbit(value) && value != 0;
-    const std::size_t size = (negative ? 1 : 0) + 1 + mantissa.size() + static_cast<std::size_t>(end - start);
-    if (w >= 0 && size > static_cast<std::size_t>(w)) return std::string(w, '*');
-    out.reserve(w >= 0 ? static_cast<std::size_t>(w) : size);
-    if (w >= 0) out.append(static_cast<std::size_t>(w) - size, ' ');
-    if (negative) out += '-';
-    out += '.';
-    out += mantissa;
-    out.append(start, end);
+    append_E(out, value, w, d, e, letter);
     return out;
 }
 
@@ -278,11 +428,48 @@ int64_t parse_integer(const std::string& s) {
     return v;
 }
 
+// The end of s when it is [sign] digits [. digits] [E|e [sign] digits] with a digit in the
+// mantissa and an exponent of at most nine digits, else null.
+const char* plain_real_end(const std::string& s) {
+    const char* c = s.data();
+    const char* const end = c + s.size();
+    const auto digits = [&] {
+        const char* from = c;
+        while (c < end && *c >= '0' && *c <= '9') ++c;
+        return c > from;
+    };
+    if (c < end && (*c == '+' || *c == '-')) ++c;
+    bool mantissa = digits();
+    if (c < end && *c == '.') {
+        ++c;
+        mantissa = digits() || mantissa;
+    }
+    if (!mantissa) return nullptr;
+    if (c < end && (*c == 'E' || *c == 'e')) {
+        ++c;
+        if (c < end && (*c == '+' || *c == '-')) ++c;
+        while (c + 1 < end && *c == '0') ++c;
+        // An exponent beyond nine digits is left to the general way, which refuses it.
+        const char* from = c;
+        if (!digits() || c - from > 9) return nullptr;
+    }
+    return c == end ? end : nullptr;
+}
+
 // A real constant: [sign] digits [. digits] [exponent], the exponent being E, D or Q with an
 // optionally signed integer, or a signed integer alone ("1.5+3"). Without a point in the
 // text, `implied` digits of an F/E field count as decimals.
 template <class T>
 T parse_real(const std::string& s, int implied) {
+    // The common form, [sign] digits [. digits] [E [sign] digits] with a point or no implied
+    // decimals, is converted as it stands: from_chars gives the value the general way below
+    // gives. Anything else (a D or Q exponent, "1.5+3", an out-of-range value) goes that way.
+    if (const char* end = plain_real_end(s); end && (implied <= 0 || s.find('.') != std::string::npos)) {
+        const char* first = s.data() + (s[0] == '+' ? 1 : 0);
+        T v{};
+        const auto [stop, error] = std::from_chars(first, end, v);
+        if (error == std::errc() && stop == end) return v;
+    }
     std::size_t i = 0;
     std::string mant;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) mant += s[i++];
@@ -587,15 +774,18 @@ const char* kind_name(const OutItem& item) {
 
 class Writer {
 public:
-    Writer(std::string_view format, const std::vector<OutItem>& items, std::string pending)
-        : format_(format), items_(items) {
-        rec_ = std::move(pending);
-        col_ = rec_.size();
+    Writer(std::string_view format, const std::vector<OutItem>& items, std::string_view pending, WrittenRecords& out)
+        : format_(format), items_(items), out_(out) {
+        out_.bytes.assign(pending);
+        out_.ends.clear();
+        out_.keep_open = false;
+        col_ = pending.size();
     }
     bool items_left() const { return next_ < items_.size(); }
     void next_record() {
-        out_.records.push_back(std::move(rec_));
-        rec_.clear();
+        out_.ends.push_back(out_.bytes.size());
+        out_.bytes += "\r\n";
+        start_ = out_.bytes.size();
         col_ = 0;
     }
     void skip(int n) { col_ += n; }
@@ -605,13 +795,14 @@ public:
         const OutItem& item = items_[next_++];
         switch (op.kind) {
             case Kind::I:
-                if (auto p = std::get_if<int32_t>(&item)) return put(edit_I(*p, op.w, op.m));
+                if (auto p = std::get_if<int32_t>(&item)) return field([&](std::string& r) { append_I(r, *p, op.w, op.m); });
                 break;
             case Kind::F:
             case Kind::E:
                 if (item.index() == 1 || item.index() == 2) {
                     double v = item.index() == 1 ? std::get<float>(item) : std::get<double>(item);
-                    return put(op.kind == Kind::F ? edit_F(v, op.w, op.d) : edit_E(v, op.w, op.d, op.e, op.letter));
+                    if (op.kind == Kind::F) return field([&](std::string& r) { append_F(r, v, op.w, op.d); });
+                    return field([&](std::string& r) { append_E(r, v, op.w, op.d, op.e, op.letter); });
                 }
                 break;
             case Kind::A:
@@ -619,7 +810,7 @@ public:
                     std::string bytes = to_cp936(*p);
                     if (op.w < 0) return put(bytes);
                     if (static_cast<int>(bytes.size()) >= op.w) return put(cut_field(bytes, 0, op.w));
-                    return put(std::string(op.w - bytes.size(), ' ') + bytes);
+                    return field([&](std::string& r) { fit_to(r, bytes, op.w); });
                 }
                 break;
             default: break;
@@ -627,28 +818,44 @@ public:
         fail("format \"" + std::string(format_) + "\": " + kind_name(item) + " item for a " +
              (op.kind == Kind::I ? "I" : op.kind == Kind::F ? "F" : op.kind == Kind::E ? "E" : "A") + " field");
     }
-    WriteOutcome finish() {
-        if (out_.keep_open) {
-            out_.open_record = std::move(rec_);
-        } else {
-            out_.records.push_back(std::move(rec_));
-        }
-        return std::move(out_);
+    void finish() {
+        if (!out_.keep_open) next_record();
+        out_.open_at = start_;
     }
 
 private:
-    void put(const std::string& bytes) {
-        if (rec_.size() < col_) rec_.resize(col_, ' ');
-        rec_.replace(col_, std::min(bytes.size(), rec_.size() - col_), bytes);
+    // Bytes put at the current column of the record: blanks fill up to it, and bytes already
+    // there are overwritten.
+    void put(std::string_view bytes) {
+        std::string& r = out_.bytes;
+        const std::size_t at = start_ + col_;
+        if (r.size() < at) r.resize(at, ' ');
+        r.replace(at, std::min(bytes.size(), r.size() - at), bytes);
         col_ += bytes.size();
+    }
+    // A field edited straight into the record where the column is its end (as it almost always
+    // is), else through a scratch text.
+    template <class Edit>
+    void field(const Edit& edit) {
+        std::string& r = out_.bytes;
+        const std::size_t at = start_ + col_;
+        if (r.size() < at) r.resize(at, ' ');
+        if (r.size() == at) {
+            edit(r);
+            col_ = r.size() - start_;
+            return;
+        }
+        std::string scratch;
+        edit(scratch);
+        put(scratch);
     }
 
     std::string_view format_;
     const std::vector<OutItem>& items_;
+    WrittenRecords& out_;
     std::size_t next_ = 0;
-    std::string rec_;
+    std::size_t start_ = 0;  // where the record being written begins
     std::size_t col_ = 0;
-    WriteOutcome out_;
 };
 
 class Reader {
@@ -699,10 +906,21 @@ private:
 
 }  // namespace
 
-WriteOutcome format_write(std::string_view format, const std::vector<OutItem>& items, std::string pending) {
-    Writer w(format, items, std::move(pending));
+void format_write(std::string_view format, const std::vector<OutItem>& items, std::string_view pending,
+                  WrittenRecords& out) {
+    Writer w(format, items, pending, out);
     run(compiled(format), format, w);
-    return w.finish();
+    w.finish();
+}
+
+WriteOutcome format_write(std::string_view format, const std::vector<OutItem>& items, std::string pending) {
+    WrittenRecords written;
+    format_write(format, items, pending, written);
+    WriteOutcome outcome;
+    for (std::size_t i = 0; i < written.ends.size(); ++i) outcome.records.emplace_back(written.record(i));
+    outcome.keep_open = written.keep_open;
+    if (written.keep_open) outcome.open_record = written.open_record();
+    return outcome;
 }
 
 void format_read(std::string_view format, RecordSource& source, const std::vector<InItem>& items) {

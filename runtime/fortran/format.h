@@ -36,8 +36,26 @@ struct WriteOutcome {
     std::string open_record;
 };
 
+// The same in one text, as a sequential file takes it: the finished records, each followed by
+// CR LF, then the record left open (from open_at on). A unit keeps one for all its writes, so
+// that a record costs no new memory.
+struct WrittenRecords {
+    std::string bytes;
+    std::vector<std::size_t> ends;  // where each finished record ends, before its CR LF
+    std::size_t open_at = 0;
+    bool keep_open = false;
+
+    std::string_view record(std::size_t i) const {
+        const std::size_t begin = i == 0 ? 0 : ends[i - 1] + 2;
+        return std::string_view(bytes).substr(begin, ends[i] - begin);
+    }
+    std::string_view open_record() const { return std::string_view(bytes).substr(open_at); }
+};
+
 // Formatted write. `pending` is a record left open by an earlier "\" write: the write goes on
 // in it. Format faults (unknown descriptor, an I field for a REAL) are run-time errors.
+void format_write(std::string_view format, const std::vector<OutItem>& items, std::string_view pending,
+                  WrittenRecords& out);
 WriteOutcome format_write(std::string_view format, const std::vector<OutItem>& items, std::string pending = {});
 
 // Formatted read: starts on a new record, which it takes from the source even for no items.

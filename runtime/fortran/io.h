@@ -71,7 +71,7 @@ void read_internal(std::string_view text, std::string_view format, const std::ve
 // after the last one read or written.
 template <class... A>
 void write(int unit, std::string_view format, const A&... items) {
-    detail::write_formatted(unit, 0, format, detail::values(items...));
+    detail::write_formatted(unit, 0, format, detail::Values(items...).list());
 }
 template <class... A>
 void read(int unit, std::string_view format, A&&... items) {
@@ -81,7 +81,7 @@ void read(int unit, std::string_view format, A&&... items) {
 // WRITE(unit,*) / READ(unit,*).
 template <class... A>
 void write_list(int unit, const A&... items) {
-    detail::write_listed(unit, detail::values(items...));
+    detail::write_listed(unit, detail::Values(items...).list());
 }
 template <class... A>
 void read_list(int unit, A&&... items) {
@@ -92,7 +92,7 @@ void read_list(int unit, A&&... items) {
 // exactly recl characters followed by CR LF; a "/" goes on to the next record number.
 template <class... A>
 void write_rec(int unit, int32_t rec, std::string_view format, const A&... items) {
-    detail::write_formatted(unit, rec, format, detail::values(items...));
+    detail::write_formatted(unit, rec, format, detail::Values(items...).list());
 }
 template <class... A>
 void read_rec(int unit, int32_t rec, std::string_view format, A&&... items) {
@@ -103,7 +103,7 @@ void read_rec(int unit, int32_t rec, std::string_view format, A&&... items) {
 // its code-page-936 bytes) in record rec, zero-filled to recl bytes.
 template <class... A>
 void write_raw(int unit, int32_t rec, const A&... items) {
-    detail::write_unformatted(unit, rec, detail::values(items...));
+    detail::write_unformatted(unit, rec, detail::Values(items...).list());
 }
 template <class... A>
 void read_raw(int unit, int32_t rec, A&&... items) {
@@ -113,7 +113,7 @@ void read_raw(int unit, int32_t rec, A&&... items) {
 // Internal WRITE / READ of one text record.
 template <class... A>
 std::string write_text(std::string_view format, const A&... items) {
-    return detail::write_internal(format, detail::values(items...));
+    return detail::write_internal(format, detail::Values(items...).list());
 }
 template <class... A>
 void read_text(std::string_view text, std::string_view format, A&&... items) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,12 +83,40 @@ void add_in(std::vector<InItem>& v, std::vector<T>& xs) {
     for (auto& x : xs) add_in(v, x);
 }
 
-template <class... A>
-std::vector<OutItem> values(const A&... a) {
-    std::vector<OutItem> v;
-    (add_out(v, a), ...);
-    return v;
-}
+// The values of one statement, gathered in a list kept for the next statement at the same depth:
+// most statements write a few values, and a fresh list would cost more than their record.
+class Values {
+public:
+    template <class... A>
+    explicit Values(const A&... a) : list_(take()) {
+        try {
+            (add_out(list_, a), ...);
+        } catch (...) {
+            --depth();
+            throw;
+        }
+    }
+    ~Values() { --depth(); }
+    Values(const Values&) = delete;
+    Values& operator=(const Values&) = delete;
+    const std::vector<OutItem>& list() const { return list_; }
+
+private:
+    static int& depth() {
+        thread_local int d = 0;
+        return d;
+    }
+    static std::vector<OutItem>& take() {
+        thread_local std::vector<std::unique_ptr<std::vector<OutItem>>> lists;
+        const auto d = static_cast<std::size_t>(depth());
+        if (lists.size() <= d) lists.push_back(std::make_unique<std::vector<OutItem>>());
+        ++depth();
+        lists[d]->clear();
+        return *lists[d];
+    }
+
+    std::vector<OutItem>& list_;
+};
 
 template <class... A>
 std::vector<InItem> variables(A&&... a) {

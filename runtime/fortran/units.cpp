@@ -157,26 +157,41 @@ std::string read_at(const Unit& u, std::size_t offset, std::size_t count) {
 // ---------------------------------------------------------------------------------------
 // Sequential records
 
-void put_record(Unit& u, const std::string& bytes) {
-    if (u.console) {
-        std::string text = detail::from_cp936(bytes) + "\n";
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
-        return;
-    }
+// Records with their CR LF at the unit's position: a sequential write ends the file after them.
+void put_lines(Unit& u, std::string_view lines, long count) {
     if (u.access == Access::Direct) fail("sequential write on direct-access " + u.where());
-    // A sequential write ends the file after the record written.
     if (u.pos != u.written_end && u.pos < file_size(u)) {
         changed(u);
         if (::ftruncate(u.fd, static_cast<off_t>(u.pos)) != 0) fail("cannot shorten " + u.where());
     }
     u.loaded = false;
     u.data.clear();
-    write_at(u, bytes, u.pos);
-    write_at(u, "\r\n", u.pos + bytes.size());
-    u.pos += bytes.size() + 2;
+    write_at(u, lines, u.pos);
+    u.pos += lines.size();
     u.written_end = u.pos;
-    ++u.record;
+    u.record += count;
+}
+
+void put_record(Unit& u, std::string_view bytes) {
+    if (u.console) {
+        std::string text = detail::from_cp936(bytes) + "\n";
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+        return;
+    }
+    std::string line(bytes);
+    line += "\r\n";
+    put_lines(u, line, 1);
+}
+
+// The finished records of a formatted write.
+void put_records(Unit& u, const detail::WrittenRecords& written) {
+    if (written.ends.empty()) return;
+    if (u.console) {
+        for (std::size_t i = 0; i < written.ends.size(); ++i) put_record(u, written.record(i));
+        return;
+    }
+    put_lines(u, std::string_view(written.bytes).substr(0, written.open_at), static_cast<long>(written.ends.size()));
 }
 
 void end_pending(Unit& u) {
@@ -228,8 +243,9 @@ void check_direct(const Unit& u, int32_t rec) {
     if (rec < 1) fail("record number " + std::to_string(rec) + " on " + u.where());
 }
 
-void put_direct(Unit& u, int32_t rec, std::string bytes) {
+void put_direct(Unit& u, int32_t rec, std::string_view record) {
     check_direct(u, rec);
+    std::string bytes(record);
     if (bytes.size() > u.recl) {
         fail("record " + std::to_string(rec) + " of " + std::to_string(bytes.size()) + " bytes is longer than " +
              std::to_string(u.recl) + " on " + u.where());
@@ -441,21 +457,23 @@ namespace detail {
 void write_formatted(int number, int32_t rec, std::string_view format, const std::vector<OutItem>& items) {
     Unit& u = unit_for(number);
     if (u.form != Form::Formatted) fail("formatted write on unformatted " + u.where());
+    // One text serves every write: after the first records it needs no new memory.
+    static WrittenRecords written;
     if (u.access == Access::Direct) {
-        WriteOutcome out = format_write(format, items);
-        if (out.keep_open) out.records.push_back(out.open_record);
+        format_write(format, items, {}, written);
         int32_t r = rec > 0 ? rec : u.next_rec;
-        for (const std::string& record : out.records) put_direct(u, r++, record);
+        for (std::size_t i = 0; i < written.ends.size(); ++i) put_direct(u, r++, written.record(i));
+        if (written.keep_open) put_direct(u, r, written.open_record());
         return;
     }
     if (rec > 0) check_direct(u, rec);
-    std::string pending = std::move(u.pending);
+    const std::string pending = std::move(u.pending);
     u.has_pending = false;
     u.pending.clear();
-    WriteOutcome out = format_write(format, items, std::move(pending));
-    for (const std::string& record : out.records) put_record(u, record);
-    if (out.keep_open) {
-        u.pending = std::move(out.open_record);
+    format_write(format, items, pending, written);
+    put_records(u, written);
+    if (written.keep_open) {
+        u.pending = written.open_record();
         u.has_pending = true;
     }
 }
