@@ -70,6 +70,7 @@ TEST(FieldEditing, ExponentFieldsHaveNoZeroBeforeThePoint) {
         EXPECT_EQ(edit_E(c.v, c.w, c.d), c.out) << c.v << " E" << c.w << "." << c.d;
     }
     EXPECT_EQ(edit_E(12.5, 11, 5, 3), ".12500E+002");
+    EXPECT_EQ(edit_E(12.5, 20, 5, 9), "   .12500E+000000002");
     EXPECT_EQ(edit_E(1e100, 11, 5, 2), "***********");
     EXPECT_EQ(edit_E(12.5, 9, 4, -1, 'D'), ".1250D+02");
 }
@@ -104,6 +105,8 @@ TEST(FormattedWrite, RecordsOfTheDocumentedFormats) {
         {"(A6,A2,A)", {std::string("ab"), std::string("xyz"), std::string("墩台")}, "    abxy墩台"},
         {"(1A4,'.SKL')", {std::string("WK  ")}, "WK  .SKL"},
         {"(i3,f6.2,e10.3)", {5, 1.5f, 2.0}, "  5  1.50  .200E+01"},
+        // An exponent of more digits than any value needs is padded with zeros, not cut.
+        {"(E20.5E8,E13.3E7)", {-12.5f, 0.0f}, "   -.12500E+00000002.000E+0000000"},
     };
     for (const Case& c : cases) EXPECT_EQ(written(c.format, c.items), c.out) << c.format;
 }
