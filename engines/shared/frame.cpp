@@ -114,7 +114,7 @@ void write_stop_line() {
 
 int run(const std::function<void()>& body) {
     int status = 0;
-    ftn::enable_floating_point_traps();
+    ftn::enable_floating_point_traps(kLogUnit);
     try {
         body();
     } catch (const ftn::Stop& stop) {

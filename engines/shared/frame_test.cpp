@@ -137,7 +137,7 @@ TEST(EngineFrame, FailuresEndWithoutTheStopLine) {
              {"bounds", 2, "index out of bounds: HH(1,252), bounds (1:48,1:251)",
               " run-time error: index out of bounds: HH(1,252), bounds (1:48,1:251)"},
              {"missing", 2, "file not found: ", " run-time error: file not found: "},
-             {"divide", 2, "floating-point division by zero", ""},
+             {"divide", 2, "floating-point division by zero", " run-time error: floating-point division by zero"},
              {"stop", 4444 % 256, "STOP 4444", "  CALL IVSN() 高斯消去法对矩阵 A(N,N) 求逆出错"},
          }) {
         ProgramFolder folder;

@@ -14,6 +14,9 @@ void stop(int code) { throw Stop(code); }
 namespace {
 constexpr int kTraps = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 
+// The unit the trap is told in, when there is one.
+int trap_log_unit = -1;
+
 void write_stderr(const char* text) {
     ssize_t ignored = ::write(STDERR_FILENO, text, std::strlen(text));
     (void)ignored;
@@ -34,6 +37,12 @@ void on_sigfpe(int, siginfo_t* info, void*) {
     write_stderr("run-time error: ");
     write_stderr(what);
     write_stderr("\n");
+    if (trap_log_unit >= 0) {
+        // A list-directed record: a blank before the text.
+        char record[64] = " run-time error: ";
+        std::strncat(record, what, sizeof record - std::strlen(record) - 1);
+        detail::write_last_record(trap_log_unit, record);
+    }
     _exit(kRuntimeErrorStatus);
 }
 }  // namespace
@@ -47,7 +56,8 @@ QuietFloatingPoint::~QuietFloatingPoint() {
     feenableexcept(saved_mask_);
 }
 
-void enable_floating_point_traps() {
+void enable_floating_point_traps(int log_unit) {
+    trap_log_unit = log_unit;
     struct sigaction action {};
     action.sa_sigaction = on_sigfpe;
     action.sa_flags = SA_SIGINFO;

@@ -41,6 +41,9 @@ private:
 namespace detail {
 // Writes the records that the units still hold to their files, at a trap (units.cpp).
 void write_pending_records() noexcept;
+// Writes one more record after the last one of a sequential formatted unit, at a trap; only
+// calls that are safe in a signal handler (units.cpp).
+void write_last_record(int unit, const char* text) noexcept;
 }  // namespace detail
 
 class QuietFloatingPoint {
@@ -57,7 +60,8 @@ private:
 // Turns on the traps for division by zero, overflow and invalid operations and installs a
 // SIGFPE handler that ends the program as a run-time error naming the trap (integer division
 // by zero included). Output already written stays on disk: units write every finished record
-// through to the file at once.
-void enable_floating_point_traps();
+// through to the file at once. With a log unit, the trap is told there too, as the last record
+// " run-time error: ...", as other run-time errors are.
+void enable_floating_point_traps(int log_unit = -1);
 
 }  // namespace ftn

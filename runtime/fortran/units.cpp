@@ -336,6 +336,23 @@ void write_pending_records() noexcept {
     for (auto& [number, u] : table())
         if (!u->out.empty()) write_through(u->fd, u->out.data(), u->out.size(), u->out_at);
 }
+
+void write_last_record(int unit, const char* text) noexcept {
+    const auto it = table().find(unit);
+    if (it == table().end()) return;
+    const Unit& u = *it->second;
+    if (u.access != Access::Sequential || u.form != Form::Formatted) return;
+    std::size_t at = u.pos;
+    if (u.has_pending) {
+        write_through(u.fd, u.pending.data(), u.pending.size(), at);
+        at += u.pending.size();
+        write_through(u.fd, "\r\n", 2, at);
+        at += 2;
+    }
+    const std::size_t size = std::strlen(text);
+    write_through(u.fd, text, size, at);
+    write_through(u.fd, "\r\n", 2, at + size);
+}
 }  // namespace detail
 
 std::string resolve(std::string_view name) {
