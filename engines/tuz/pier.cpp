@@ -4,6 +4,7 @@
 // vertical axis, longitudinal), written per program support to the pier restraint file .PIL.
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/tuz/tuz.h"
@@ -216,14 +217,26 @@ void read_pier(PierBody& p) {
     ftn::read_list(k001, p.NE);
     if (p.NE < 1 || p.NE > 10) ftn::fail(".001: pier body element count " + std::to_string(p.NE) + " outside 1..10");
     for (int i = 0; i < 3; ++i) ftn::read_list(k001);
-    for (int i = 1; i <= p.NE; ++i) ftn::read_list(k001, p.H(i), p.A(i), p.AS(i), p.IL(i), p.IT(i), p.J(i));
+    for (int i = 1; i <= p.NE; ++i) {
+        ftn::read_list(k001, p.H(i), p.A(i), p.AS(i), p.IL(i), p.IT(i), p.J(i));
+        // The stiffnesses of an element divide by its height and its inertias.
+        for (const auto& [name, value] : {std::pair{"单元高 H", p.H(i)}, {"面积 A", p.A(i)}, {"惯矩 IL", p.IL(i)},
+                                          {"惯矩 IT", p.IT(i)}})
+            if (!(value > 0))
+                refuse(" 墩身单元" + std::to_string(i) + " 的" + name + "=" + ftn::write_text("(F12.4)", value) +
+                       " 应大于 0, 请检查墩台数据 *.001");
+    }
     ftn::read_list(k001, p.NB, p.type);
     if (p.NB < 0 || p.NB > 48) ftn::fail(".001: bearing count " + std::to_string(p.NB) + " outside 0..48");
     if (p.NB < 1) return;
     ftn::read(k001, "(A28)", text);
     ftn::read(k001, "(A28)", text);
-    for (int j = 1; j <= p.NB; ++j)
+    for (int j = 1; j <= p.NB; ++j) {
         ftn::read_list(k001, p.BSEC(j), p.EB(j), p.K(j, 1), p.K(j, 2), p.K(j, 3), p.K(j, 4), p.K(j, 5), p.K(j, 6));
+        if (!(p.BSEC(j) >= 1 && p.BSEC(j) <= kMaxElements + 1))
+            refuse(" 支座" + std::to_string(j) + " 的截面号" + ftn::write_text("(F12.1)", p.BSEC(j)) + " 不是结点号 1 至 " +
+                   std::to_string(kMaxElements + 1) + ", 请检查墩台数据 *.001");
+    }
     if (p.NCOL >= 2) {
         ftn::read(k001, "(A28)", text);
         for (int c = 1; c <= p.NCOL; ++c) ftn::read_list(k001);
@@ -258,6 +271,9 @@ void PILE1(Common& c) {
     ftn::read_list(k001);
     ftn::read_list(k001);
     ftn::read_list(k001, grade, E, G);
+    if (!(E > 0 && G > 0))
+        refuse(" 墩台混凝土的弹性模量 E=" + ftn::write_text("(F14.1)", E) + " 和剪切模量 G=" +
+               ftn::write_text("(F14.1)", G) + " 应大于 0, 请检查墩台数据 *.001");
     DMat A11{"A11", 6, 6};
     for (int k = 1; k <= c.NS; ++k) {
         for (int i = 0; i < 3; ++i) ftn::read_list(k001);

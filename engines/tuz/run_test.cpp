@@ -40,6 +40,13 @@ std::string pier_file(int type = 0, float k_l = 2e5f) {
     return out.str();
 }
 
+// The pier element file with the first `from` replaced by `to`.
+std::string with_piers(const std::string& from, const std::string& to) {
+    std::string piers = pier_file();
+    piers.replace(piers.find(from), from.size(), to);
+    return piers;
+}
+
 using engine::testing::Edit;
 using engine::testing::replace;
 
@@ -216,12 +223,16 @@ TEST(TuzRun, RefusalsEndWithoutTheStopLine) {
          },
          {}, " 程序跨  1 (结点   1 至   2) 内没有计算截面, 请在跨内至少设一个结点"},
         // Text where the column count stands: the read error quotes it in the log.
-        {"text for a count", [] {
-             std::string piers = pier_file();
-             piers.replace(piers.find("1\n 各柱"), 1, "墩台");
-             return piers;
-         }(),
-         {}, {}, ".001, record 8: \"墩台\" is not an integer"},
+        {"text for a count", with_piers("1\n 各柱", "墩台\n 各柱"), {}, {}, ".001, record 8: \"墩台\" is not an integer"},
+        // Values the pier stiffnesses divide by, or a bearing on no node: refused as they are read.
+        {"pier element without height", with_piers("1.5 3.0 2.5 1.2 0.8 1.5", "0 3.0 2.5 1.2 0.8 1.5"), {}, {},
+         " 墩身单元1 的单元高 H=      0.0000 应大于 0, 请检查墩台数据 *.001"},
+        {"pier element with a negative inertia", with_piers("1.5 3.0 2.5 1.2 0.8 1.5", "1.5 3.0 2.5 1.2 -0.8 1.5"),
+         {}, {}, " 墩身单元1 的惯矩 IT=     -0.8000 应大于 0, 请检查墩台数据 *.001"},
+        {"pier concrete without modulus", with_piers("40 3.25E7 1.3E7", "40 0 1.3E7"), {}, {},
+         " 墩台混凝土的弹性模量 E=           0.0 和剪切模量 G=    13000000.0 应大于 0, 请检查墩台数据 *.001"},
+        {"bearing on no node", with_piers("1 -1 2", "-3 -1 2"), {}, {},
+         " 支座1 的截面号        -3.0 不是结点号 1 至 251, 请检查墩台数据 *.001"},
     };
     for (const Case& k : cases) {
         ProgramFolder folder;

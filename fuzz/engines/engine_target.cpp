@@ -167,5 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (status == 0 && (log.empty() || log.back() != kStopLine)) fail("a run that succeeded has no stop line at its end");
     if (status != 0 && stopped) fail("a run that failed wrote the stop line");
     if (status != 0 && log.empty()) fail("a run that failed left no reason in its log");
+    // A value the engine's arithmetic cannot take is refused where it is read, with its message.
+    if (trapped) fail("a run ended in a floating-point trap");
     return 0;
 }

@@ -11,7 +11,8 @@
 //
 // A run must end as the engine ends with a damaged file: with status 0 and the stop line as the
 // last record of its log, or with another status, no stop line and the reason in the log. A
-// floating-point trap ends the run as a run-time error, as it ends the engine.
+// floating-point trap is a fault too: a value the engine's arithmetic cannot take is refused
+// where it is read, with the engine's message.
 #pragma once
 
 #include <functional>
