@@ -859,9 +859,20 @@ public:
                 break;
             case Kind::A:
                 if (auto p = std::get_if<std::string>(&item)) {
-                    std::string bytes = to_cp936(*p);
+                    // Plain ASCII is the same in the file's code page: put as it stands.
+                    const bool ascii = cp936::ascii(*p);
+                    const std::string converted = ascii ? std::string() : to_cp936(*p);
+                    const std::string_view bytes = ascii ? std::string_view(*p) : converted;
                     if (op.w < 0) return put(bytes);
-                    if (static_cast<int>(bytes.size()) >= op.w) return put(cut_field(bytes, 0, op.w));
+                    if (static_cast<int>(bytes.size()) >= op.w) {
+                        // The whole characters that fit; a double-byte character cut by the
+                        // field's end leaves a blank for its half.
+                        const auto w = static_cast<std::size_t>(op.w);
+                        const std::size_t kept = ascii ? w : whole_chars(bytes, w);
+                        put(bytes.substr(0, kept));
+                        if (kept < w) put(std::string(w - kept, ' '));
+                        return;
+                    }
                     return field([&](std::string& r) { fit_to(r, bytes, op.w); });
                 }
                 break;
