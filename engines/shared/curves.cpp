@@ -5,7 +5,8 @@ namespace engine {
 using Vec = ftn::Array<float, 1>;
 
 void UU(int I1, int I2, const Vec& X, const Vec& Y, Vec& D2) {
-    Vec WK{"WK", 251};
+    // Scratch kept between calls: every element read is written first.
+    static thread_local Vec WK{"WK", 251};
     D2(I1) = 0;
     D2(I2) = 0;
     WK(I1) = 0;

@@ -227,14 +227,20 @@ void SPRI(Vec& OUT, float DX, int NP, const Vec& X, const Vec& Y, int IBRK, int 
     Vec D2{"D2", X.dim(1).hi};
     UU(1, IBRK, X, Y, D2);
     UU(IBRK, NP, X, Y, D2);
-    int k = 2;
-    for (int j = 2; j <= NOUT - 1; ++j) {
-        const float x = X(1) + static_cast<float>(j - 1) * DX;
-        // The interval that holds x, stepping over points at one station.
-        while (k < NP && (x > X(k) || X(k) - X(k - 1) == 0)) ++k;
-        const float h = X(k) - X(k - 1), A = X(k) - x, B = x - X(k - 1);
-        OUT(j) = (D2(k - 1) * A * A * A + D2(k) * B * B * B) / (6.0f * h) + (Y(k - 1) / h - D2(k - 1) * h / 6.0f) * A +
-                 (Y(k) / h - D2(k) * h / 6.0f) * B;
+    if (NOUT > 2) {
+        // The points and samples the walk reads and writes, their bounds checked once.
+        const int points = std::max(NP, 2);
+        const std::span<const float> x = X.section(1, points), y = Y.section(1, points), d2 = D2.section(1, points);
+        const std::span<float> out = OUT.section(2, NOUT - 1);
+        int k = 2;  // x[k - 1] is X(k)
+        for (int j = 2; j <= NOUT - 1; ++j) {
+            const float v = x[0] + static_cast<float>(j - 1) * DX;
+            // The interval that holds v, stepping over points at one station.
+            while (k < NP && (v > x[k - 1] || x[k - 1] - x[k - 2] == 0)) ++k;
+            const float h = x[k - 1] - x[k - 2], A = x[k - 1] - v, B = v - x[k - 2];
+            out[j - 2] = (d2[k - 2] * A * A * A + d2[k - 1] * B * B * B) / (6.0f * h) +
+                         (y[k - 2] / h - d2[k - 2] * h / 6.0f) * A + (y[k - 1] / h - d2[k - 1] * h / 6.0f) * B;
+        }
     }
     OUT(1) = Y(1);
     OUT(NOUT) = Y(NP);

@@ -104,17 +104,6 @@ int exact_decimals(double v) {
     return e < 0 ? -e : 0;
 }
 
-// |v| in fixed point with d decimals.
-std::string fixed(double v, int d) {
-    // Without a tie printf's rounding is the one wanted.
-    if (exact_decimals(v) != d + 1) return printf_string(std::chars_format::fixed, d, std::fabs(v));
-    std::string s = printf_string(std::chars_format::fixed, d + kSpareDigits, std::fabs(v));
-    std::size_t dot = s.find('.');
-    std::string kept = s.substr(0, d > 0 ? dot + 1 + d : dot);
-    if (s[dot + 1 + d] >= '5') increment(kept);
-    return kept;
-}
-
 // The exponent of a scientific text ("e+05", "e-123"), from its sign on.
 int exponent_of(const char* sign, const char* end) {
     int x = 0;
@@ -139,49 +128,81 @@ Wide power_of_ten(int k) {
     return table[static_cast<std::size_t>(k)];
 }
 
-// The digits of |v| rounded to `digits` digits, halves away from zero, by exact integer
-// arithmetic: |v| = m * 2^e is scaled by 10^k so that `digits` digits stand before the point.
-// False where a number does not fit 128 bits (very large or small values, many digits): the
-// general way then takes the digits.
+// |v| = m * 2^e exactly, with m below 2^53.
+void binary_parts(double v, uint64_t& m, int& e) {
+    const auto bits = std::bit_cast<uint64_t>(v);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    m = bits & ((uint64_t{1} << 52) - 1);
+    if (biased == 0) {
+        e = -1074;  // a subnormal number
+    } else {
+        m |= uint64_t{1} << 52;
+        e = biased - 1075;
+    }
+}
+
+// m * 2^e * 10^k by exact integer arithmetic: the whole part q and whether the part dropped is
+// a half or more (so that q + 1 is the value rounded with halves away from zero). False where
+// the product does not fit 128 bits (very large or small values, many digits): the general way
+// then takes the digits.
+bool scaled(uint64_t m, int e, int k, Wide& q, bool& up) {
+    const int s = -e;
+    up = false;
+    if (m == 0) {
+        q = 0;
+        return true;
+    }
+    if (k >= 0) {
+        if (k > 22) return false;
+        const Wide n = Wide{m} * power_of_ten(k);
+        if (e >= 0) {
+            if (bit_width(n) + e > 127) return false;
+            q = n << e;
+        } else {
+            if (s > 126) return false;
+            q = n >> s;
+            up = ((n >> (s - 1)) & 1) != 0;  // the first bit dropped: half or more
+        }
+        return true;
+    }
+    if (-k > 38) return false;
+    Wide divisor = power_of_ten(-k);
+    Wide n = m;
+    if (e >= 0) {
+        if (std::bit_width(m) + e > 127) return false;
+        n <<= e;
+    } else {
+        if (bit_width(divisor) + s > 127) return false;
+        divisor <<= s;
+    }
+    q = n / divisor;
+    up = 2 * (n % divisor) >= divisor;
+    return true;
+}
+
+// The decimal digits of q, written backwards from `end`; the start of the digits.
+char* wide_digits(Wide q, char* end) {
+    do {
+        *--end = static_cast<char>('0' + static_cast<int>(q % 10));
+        q /= 10;
+    } while (q != 0);
+    return end;
+}
+
+// The digits of |v| rounded to `digits` digits, halves away from zero: |v| is scaled by 10^k so
+// that `digits` digits stand before the point. False where the scaling does not fit 128 bits.
 bool scaled_digits(double v, int digits, char* mantissa, int& exp10) {
     if (digits > 19) return false;
-    int e2 = 0;
-    const double fraction = std::frexp(std::fabs(v), &e2);  // |v| = fraction * 2^e2
-    const auto m = static_cast<uint64_t>(std::ldexp(fraction, 53));
-    const int e = e2 - 53;
-    const int s = -e;
+    uint64_t m = 0;
+    int e = 0;
+    binary_parts(v, m, e);
     // The decimal exponent X of |v| (10^X <= |v| < 10^(X+1)), guessed from the binary one and
     // set right by the number of digits the scaling gives.
-    int X = static_cast<int>(std::floor((e2 - 1) * 0.30102999566398120));
+    int X = static_cast<int>(std::floor((e + static_cast<int>(std::bit_width(m)) - 1) * 0.30102999566398120));
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const int k = digits - 1 - X;
         Wide q = 0;
         bool up = false;
-        if (k >= 0) {
-            if (k > 22) return false;
-            const Wide n = Wide{m} * power_of_ten(k);
-            if (e >= 0) {
-                if (bit_width(n) + e > 127) return false;
-                q = n << e;
-            } else {
-                if (s > 126) return false;
-                q = n >> s;
-                up = ((n >> (s - 1)) & 1) != 0;  // the first bit dropped: half or more
-            }
-        } else {
-            if (-k > 38) return false;
-            Wide divisor = power_of_ten(-k);
-            Wide n = m;
-            if (e >= 0) {
-                if (std::bit_width(m) + e > 127) return false;
-                n <<= e;
-            } else {
-                if (bit_width(divisor) + s > 127) return false;
-                divisor <<= s;
-            }
-            q = n / divisor;
-            up = 2 * (n % divisor) >= divisor;
-        }
+        if (!scaled(m, e, digits - 1 - X, q, up)) return false;
         if (q < power_of_ten(digits - 1)) {
             --X;
             continue;
@@ -200,6 +221,33 @@ bool scaled_digits(double v, int digits, char* mantissa, int& exp10) {
         return true;
     }
     return false;
+}
+
+// |v| in fixed point with d decimals, halves away from zero: by exact integer arithmetic where
+// |v| * 10^d fits 128 bits, otherwise from printf's digits.
+std::string fixed(double v, int d) {
+    uint64_t m = 0;
+    int e = 0;
+    binary_parts(v, m, e);
+    Wide q = 0;
+    bool up = false;
+    if (scaled(m, e, d, q, up)) {
+        if (up) ++q;
+        char buffer[48];  // 2^128 has 39 digits, and d <= 22 here
+        char* const end = buffer + sizeof buffer;
+        char* start = wide_digits(q, end);
+        while (end - start < d + 1) *--start = '0';
+        std::string s(start, static_cast<std::size_t>(end - d - start));
+        if (d > 0) s.append(1, '.').append(end - d, static_cast<std::size_t>(d));
+        return s;
+    }
+    // Without a tie printf's rounding is the one wanted.
+    if (exact_decimals(v) != d + 1) return printf_string(std::chars_format::fixed, d, std::fabs(v));
+    std::string s = printf_string(std::chars_format::fixed, d + kSpareDigits, std::fabs(v));
+    std::size_t dot = s.find('.');
+    std::string kept = s.substr(0, d > 0 ? dot + 1 + d : dot);
+    if (s[dot + 1 + d] >= '5') increment(kept);
+    return kept;
 }
 
 // Significant digits and decimal exponent of |v| rounded to `digits` digits:
@@ -309,14 +357,18 @@ void append_I(std::string& out, int64_t value, int w, int m) {
 void append_F(std::string& out, double value, int w, int d) {
     if (special(value, w, out)) return;
     std::string s = fixed(value, d);
-    bool zero = s.find_first_not_of("0.") == std::string::npos;
-    std::string sign = (std::signbit(value) && !zero) ? "-" : "";
-    if (d == 0) s += ".";
+    const bool negative = std::signbit(value) && s.find_first_not_of("0.") != std::string::npos;
+    if (d == 0) s += '.';
     // The zero before the point is optional: it is left out when the field has no room for it.
-    if (s.size() > 1 && s[0] == '0' && s[1] == '.' && static_cast<int>(sign.size() + s.size()) > w) s.erase(0, 1);
+    std::size_t from = 0;
+    if (s.size() > 1 && s[0] == '0' && s[1] == '.' && static_cast<int>((negative ? 1 : 0) + s.size()) > w) from = 1;
+    const std::size_t size = (negative ? 1 : 0) + s.size() - from;
     // A field needs at least one digit: a point alone ("F1.0" of 0.4) is no number.
-    if (s == ".") return out.append(w < 0 ? 1 : static_cast<std::size_t>(w), '*'), void();
-    fit_to(out, sign + s, w);
+    if (s.size() - from == 1 || (w >= 0 && size > static_cast<std::size_t>(w)))
+        return out.append(w < 0 ? 1 : static_cast<std::size_t>(w), '*'), void();
+    if (w >= 0) out.append(static_cast<std::size_t>(w) - size, ' ');
+    if (negative) out += '-';
+    out.append(s, from);
 }
 
 // The most written field of the engines.
@@ -807,9 +859,20 @@ public:
                 break;
             case Kind::A:
                 if (auto p = std::get_if<std::string>(&item)) {
-                    std::string bytes = to_cp936(*p);
+                    // Plain ASCII is the same in the file's code page: put as it stands.
+                    const bool ascii = cp936::ascii(*p);
+                    const std::string converted = ascii ? std::string() : to_cp936(*p);
+                    const std::string_view bytes = ascii ? std::string_view(*p) : converted;
                     if (op.w < 0) return put(bytes);
-                    if (static_cast<int>(bytes.size()) >= op.w) return put(cut_field(bytes, 0, op.w));
+                    if (static_cast<int>(bytes.size()) >= op.w) {
+                        // The whole characters that fit; a double-byte character cut by the
+                        // field's end leaves a blank for its half.
+                        const auto w = static_cast<std::size_t>(op.w);
+                        const std::size_t kept = ascii ? w : whole_chars(bytes, w);
+                        put(bytes.substr(0, kept));
+                        if (kept < w) put(std::string(w - kept, ' '));
+                        return;
+                    }
                     return field([&](std::string& r) { fit_to(r, bytes, op.w); });
                 }
                 break;

@@ -26,6 +26,16 @@ namespace {
 bool is_lead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 }  // namespace
 
+std::size_t whole_chars(std::string_view bytes, std::size_t n) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::size_t len = (is_lead(static_cast<unsigned char>(bytes[i])) && i + 1 < bytes.size()) ? 2 : 1;
+        if (i + len > n) break;
+        i += len;
+    }
+    return i;
+}
+
 std::string cut_field(std::string_view record, std::size_t from, std::size_t n) {
     std::string out(n, ' ');
     // Walk the record from its start: a trail byte can only be told from a single byte by

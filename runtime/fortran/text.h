@@ -32,6 +32,8 @@ std::string trim(std::string_view utf8);
 std::size_t width(std::string_view utf8);
 
 namespace detail {
+// The number of bytes of the whole characters of code-page-936 bytes that fit in n bytes.
+std::size_t whole_chars(std::string_view bytes, std::size_t n);
 // Bytes [from, from+n) of a code-page-936 record, blank-padded past its end, with the cut
 // rule applied at both ends. Returns code-page-936 bytes.
 std::string cut_field(std::string_view record, std::size_t from, std::size_t n);

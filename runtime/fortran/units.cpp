@@ -131,12 +131,22 @@ std::size_t file_size(const Unit& u) {
 // ones first.
 constexpr std::size_t kGathered = 1 << 16;
 
-void write_at(Unit& u, std::string_view bytes, std::size_t offset) {
+// The unit's pending bytes, ready to take what is written at the offset (bytes pending
+// elsewhere go to the file first). The caller appends and then calls gathered.
+std::string& pending_at(Unit& u, std::size_t offset) {
     changed(u);
     if (!u.out.empty() && offset != u.out_at + u.out.size()) flush(u);
     if (u.out.empty()) u.out_at = offset;
-    u.out += bytes;
+    return u.out;
+}
+
+void gathered(Unit& u) {
     if (u.out.size() >= kGathered) flush(u);
+}
+
+void write_at(Unit& u, std::string_view bytes, std::size_t offset) {
+    pending_at(u, offset) += bytes;
+    gathered(u);
 }
 
 std::string read_at(const Unit& u, std::size_t offset, std::size_t count) {
@@ -245,13 +255,10 @@ void check_direct(const Unit& u, int32_t rec) {
 
 void put_direct(Unit& u, int32_t rec, std::string_view record) {
     check_direct(u, rec);
-    std::string bytes(record);
-    if (bytes.size() > u.recl) {
-        fail("record " + std::to_string(rec) + " of " + std::to_string(bytes.size()) + " bytes is longer than " +
+    if (record.size() > u.recl) {
+        fail("record " + std::to_string(rec) + " of " + std::to_string(record.size()) + " bytes is longer than " +
              std::to_string(u.recl) + " on " + u.where());
     }
-    bytes.resize(u.recl, u.form == Form::Formatted ? ' ' : '\0');
-    if (u.form == Form::Formatted) bytes += "\r\n";
     // Records skipped over are written blank, so a text reader still sees one record per line.
     if (static_cast<std::size_t>(rec) > u.records_known + 1) {
         const std::size_t have = file_size(u) / slot(u);
@@ -263,7 +270,13 @@ void put_direct(Unit& u, int32_t rec, std::string_view record) {
         if (!gap.empty()) write_at(u, gap, have * slot(u));
         u.records_known = std::max(u.records_known, have);
     }
-    write_at(u, bytes, (static_cast<std::size_t>(rec) - 1) * slot(u));
+    // The record filled up to its length (and ended by CR LF when formatted), put straight
+    // into the unit's pending bytes.
+    std::string& out = pending_at(u, (static_cast<std::size_t>(rec) - 1) * slot(u));
+    out += record;
+    out.append(u.recl - record.size(), u.form == Form::Formatted ? ' ' : '\0');
+    if (u.form == Form::Formatted) out += "\r\n";
+    gathered(u);
     u.records_known = std::max(u.records_known, static_cast<std::size_t>(rec));
     u.next_rec = rec + 1;
 }

@@ -34,11 +34,6 @@ private:
     const char* from_;
 };
 
-// Code page 936 and UTF-8 both keep the bytes below 0x80 as they are.
-bool ascii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // One conversion with iconv, without transliteration or skipping: any failure throws.
 std::string convert(std::string_view in, Converter& converter, const char* what) {
     if (ascii(in)) return std::string(in);
@@ -68,6 +63,10 @@ std::string convert(std::string_view in, Converter& converter, const char* what)
 }
 
 }  // namespace
+
+bool ascii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 std::string encode(std::string_view utf8) {
     thread_local Converter to_cp936("CP936", "UTF-8");

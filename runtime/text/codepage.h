@@ -17,6 +17,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Whether the text is plain ASCII, which code page 936 and UTF-8 both keep as it is.
+bool ascii(std::string_view text);
+
 // UTF-8 text to its code-page-936 bytes. Throws CodepageError for invalid UTF-8 or a
 // character that code page 936 cannot represent.
 std::string encode(std::string_view utf8);
