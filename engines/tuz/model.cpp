@@ -84,7 +84,7 @@ void read_eccentricities(Common& c) {
     for (int k = 1; k <= c.NS; ++k) {
         ftn::scan_key(k001, 5, "墩台 ");
         PierBody p;
-        read_pier(p);
+        read_pier(p, k);
         c.ED_C(k) = p.ecc;
         float sum = 0;
         for (int j = 1; j <= p.NB; ++j) sum += p.EB(j);

@@ -207,9 +207,13 @@ void restraint_matrix(float E, float G, PierBody& p, const Vec& X, int n, DMat& 
     else if (p.type == 3) fixed_to_girder(E, G, p, A11);
 }
 
-void read_pier(PierBody& p) {
+void read_pier(PierBody& p, int k) {
     std::string text;
     ftn::read_list(k001, p.centre, p.ecc);
+    // The bearings' levers are measured from the centre node.
+    if (p.centre < 1 || p.centre > kMaxElements + 1)
+        refuse(" 墩台" + std::to_string(k) + " 的中心结点号" + ftn::write_text("(I6)", p.centre) + " 不是结点号 1 至 " +
+               std::to_string(kMaxElements + 1) + ", 请检查墩台数据 *.001");
     ftn::read_list(k001, p.NCOL);
     if (p.NCOL < 1 || p.NCOL > 12) ftn::fail(".001: column count " + std::to_string(p.NCOL) + " outside 1..12");
     ftn::read(k001, "(A28)", text);
@@ -278,7 +282,7 @@ void PILE1(Common& c) {
     for (int k = 1; k <= c.NS; ++k) {
         for (int i = 0; i < 3; ++i) ftn::read_list(k001);
         PierBody p;
-        read_pier(p);
+        read_pier(p, k);
         std::vector<int> program;
         for (int j = 1; j <= c.NS_2; ++j)
             if (c.isup_1(j) == k) program.push_back(j);

@@ -97,7 +97,7 @@ void pier_case(const Common& c, const std::string& heading, const CaseDisplaceme
     for (int k = 1; k <= c.NS; ++k) {
         for (int i = 0; i < 3; ++i) ftn::read_list(k001);
         PierBody body;
-        read_pier(body);
+        read_pier(body, k);
         const int NP = c.NPROG(k);
         next_matrix(A1);
         const std::vector<double>& D1 = d.rows.at(static_cast<std::size_t>(p++));

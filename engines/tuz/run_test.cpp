@@ -233,6 +233,8 @@ TEST(TuzRun, RefusalsEndWithoutTheStopLine) {
          " 墩台混凝土的弹性模量 E=           0.0 和剪切模量 G=    13000000.0 应大于 0, 请检查墩台数据 *.001"},
         {"bearing on no node", with_piers("1 -1 2", "-3 -1 2"), {}, {},
          " 支座1 的截面号        -3.0 不是结点号 1 至 251, 请检查墩台数据 *.001"},
+        {"pier centre on no node", with_piers("1 1.0\n", "0 1.0\n"), {}, {},
+         " 墩台1 的中心结点号     0 不是结点号 1 至 251, 请检查墩台数据 *.001"},
     };
     for (const Case& k : cases) {
         ProgramFolder folder;

@@ -146,7 +146,7 @@ void restraint_matrix(float E, float G, PierBody& p, const Vec& X, int n, DMat& 
 // A count beyond the limit of its arrays: the count and the limit to the log, the end of the run.
 void check_limit(const std::string& what, int value, int limit);
 void read_general_data(Common& c);  // .0AA (with the girder count of .0A4)
-void read_pier(PierBody& p);        // one support block of .001 after its "墩台 " line
+void read_pier(PierBody& p, int k);  // support block k of .001, after its "墩台 " line
 void read_model_input(Common& c);   // .0AA, .0A4, .001, .SE1, .SE3 and the derived lists
 void build_model(Common& c);        // geometry, properties, dead load, sections, profile
 void write_report_head(Common& c);
