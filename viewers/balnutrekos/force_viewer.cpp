@@ -82,8 +82,10 @@ ForceViewer::ForceViewer() : Form("balnutrekos", "各种组合下计算内力比
     Picture1.MouseMove = [this](int16_t, int16_t, float x, float) { Picture1_MouseMove(x); };
 }
 
+viewers::ViewerProject ForceViewer::open_project() { return viewers::common_start(*this); }
+
 void ForceViewer::on_load() {
-    project_ = viewers::common_start(*this);
+    project_ = open_project();
     set_caption("各种组合下计算内力包络图比较     文件：" + project_.file(""));
     trace({"FilePath=", project_.ProjectFolder});
     trace({"FileName=", project_.MainName});

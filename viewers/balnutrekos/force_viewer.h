@@ -23,6 +23,11 @@ public:
     // Draws the chosen force kind of the curve sets as they stand.
     void In_Force_DRAWING();
 
+protected:
+    // The project the window opens: entry 1 of GuestTitle in the program folder, with the
+    // trace file opened in its folder (viewers::common_start).
+    virtual viewers::ViewerProject open_project();
+
 private:
     void on_load() override;
     void Form_Load();

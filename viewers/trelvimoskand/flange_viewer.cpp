@@ -31,8 +31,10 @@ FlangeViewer::FlangeViewer() : Form("trelvimoskand", "翼板的共同作用宽�
     };
 }
 
+viewers::ViewerProject FlangeViewer::open_project() { return viewers::common_start(*this); }
+
 void FlangeViewer::on_load() {
-    project_ = viewers::common_start(*this);
+    project_ = open_project();
     set_caption("翼板的共同作用宽度    可查阅文件：" + project_.file(".Bm4"));
     const bool loaded = viewers::report_failure([this] { data_ = read_flange_project(project_, kFile); });
     if (!loaded) {

@@ -19,6 +19,11 @@ public:
     // The shear-centre mark at the section point (Xsc, Ysc), in metres.
     void Shear_center(double Xsc, double Ysc);
 
+protected:
+    // The project the window opens: entry 1 of GuestTitle in the program folder, with the
+    // trace file opened in its folder (viewers::common_start).
+    virtual viewers::ViewerProject open_project();
+
 private:
     void on_load() override;
     void Command1_Click();
