@@ -207,6 +207,17 @@ void restraint_matrix(float E, float G, PierBody& p, const Vec& X, int n, DMat& 
     else if (p.type == 3) fixed_to_girder(E, G, p, A11);
 }
 
+namespace {
+
+// A count of support block k that its arrays cannot hold.
+void check_pier_count(int k, const std::string& name, int32_t value, int lo, int hi) {
+    if (value < lo || value > hi)
+        refuse(" 墩台" + std::to_string(k) + " 的" + name + "=" + ftn::write_text("(I6)", value) + " 不在 " +
+               std::to_string(lo) + " 至 " + std::to_string(hi) + " 之间, 请检查墩台数据 *.001");
+}
+
+}  // namespace
+
 void read_pier(PierBody& p, int k) {
     std::string text;
     ftn::read_list(k001, p.centre, p.ecc);
@@ -215,11 +226,11 @@ void read_pier(PierBody& p, int k) {
         refuse(" 墩台" + std::to_string(k) + " 的中心结点号" + ftn::write_text("(I6)", p.centre) + " 不是结点号 1 至 " +
                std::to_string(kMaxElements + 1) + ", 请检查墩台数据 *.001");
     ftn::read_list(k001, p.NCOL);
-    if (p.NCOL < 1 || p.NCOL > 12) ftn::fail(".001: column count " + std::to_string(p.NCOL) + " outside 1..12");
+    check_pier_count(k, "柱数 NCOL", p.NCOL, 1, 12);
     ftn::read(k001, "(A28)", text);
     ftn::read_list(k001, p.EC.section(1, p.NCOL));
     ftn::read_list(k001, p.NE);
-    if (p.NE < 1 || p.NE > 10) ftn::fail(".001: pier body element count " + std::to_string(p.NE) + " outside 1..10");
+    check_pier_count(k, "墩身单元数 NE", p.NE, 1, 10);
     for (int i = 0; i < 3; ++i) ftn::read_list(k001);
     for (int i = 1; i <= p.NE; ++i) {
         ftn::read_list(k001, p.H(i), p.A(i), p.AS(i), p.IL(i), p.IT(i), p.J(i));
@@ -231,7 +242,7 @@ void read_pier(PierBody& p, int k) {
                        " 应大于 0, 请检查墩台数据 *.001");
     }
     ftn::read_list(k001, p.NB, p.type);
-    if (p.NB < 0 || p.NB > 48) ftn::fail(".001: bearing count " + std::to_string(p.NB) + " outside 0..48");
+    check_pier_count(k, "支座数 NB", p.NB, 0, 48);
     if (p.NB < 1) return;
     ftn::read(k001, "(A28)", text);
     ftn::read(k001, "(A28)", text);

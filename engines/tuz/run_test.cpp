@@ -233,6 +233,12 @@ TEST(TuzRun, RefusalsEndWithoutTheStopLine) {
          " 墩台混凝土的弹性模量 E=           0.0 和剪切模量 G=    13000000.0 应大于 0, 请检查墩台数据 *.001"},
         {"bearing on no node", with_piers("1 -1 2", "-3 -1 2"), {}, {},
          " 支座1 的截面号        -3.0 不是结点号 1 至 251, 请检查墩台数据 *.001"},
+        {"too many pier columns", with_piers("1.0\n1\n 各柱", "1.0\n13\n 各柱"), {}, {},
+         " 墩台1 的柱数 NCOL=    13 不在 1 至 12 之间, 请检查墩台数据 *.001"},
+        {"pier without elements", with_piers("0\n4\n 单元高", "0\n0\n 单元高"), {}, {},
+         " 墩台1 的墩身单元数 NE=     0 不在 1 至 10 之间, 请检查墩台数据 *.001"},
+        {"too many bearings", with_piers("2 0\n 支座", "49 0\n 支座"), {}, {},
+         " 墩台1 的支座数 NB=    49 不在 0 至 48 之间, 请检查墩台数据 *.001"},
         {"pier centre on no node", with_piers("1 1.0\n", "0 1.0\n"), {}, {},
          " 墩台1 的中心结点号     0 不是结点号 1 至 251, 请检查墩台数据 *.001"},
     };
