@@ -491,6 +491,16 @@ TEST(HobRun, RunsThatCannotGoOnSayWhyAndWriteNoStopLine) {
              {"zero column", replace("BX.002", "竖直高：\n0.8 0.8", "竖直高：\n0 0"), 4444 % 256,
               {"BAMX=A(  2 .  2 )=   .00000000E+00 <    .10000000E-10  in column  2", "", "", "A=", "A="},
               "STOP 4444"},
+             // A plate of a closed bay without thickness: the bay's shear flow cannot go round it.
+             {"web of no thickness", replace("BX.002", "腹板厚：\n0.2 0.2", "腹板厚：\n0.2 0"), 1,
+              {" 截面类型1 的闭合箱室1 的腹板厚 TW(2)=      0.0000 应大于 0, 请检查截面数据 *.002"}, ""},
+             {"top slab of no thickness", replace("BX.002", "顶板厚：\n0.2 0.2 0.2", "顶板厚：\n0.2 0 0.2"), 1,
+              {" 截面类型1 的闭合箱室1 的顶板厚 T1(2)=      0.0000 应大于 0, 请检查截面数据 *.002"}, ""},
+             {"no plate has a thickness",
+              replace("BX.002", "顶板厚：\n0.2 0.2 0.2\n1 个底板厚：\n0.2\n2 个腹板竖直高：\n0.8 0.8\n2 个腹板水平投影：\n0 0\n2 个腹板厚：\n0.2 0.2",
+                      "顶板厚：\n0 0 0\n1 个底板厚：\n0\n2 个腹板竖直高：\n0.8 0.8\n2 个腹板水平投影：\n0 0\n2 个腹板厚：\n0 0"),
+              1,
+              {" 截面类型1 的板件面积之和为 0, 请检查截面数据 *.002"}, ""},
              {"curve model 7", replace("BX.0AA", "竖向温度曲线模型：\n0", "竖向温度曲线模型：\n7"), 1,
               {" 竖向温度曲线模型 KTMOD=           7  只能为 0, 1, 2 或 3, 程序无法继续"}, "STOP 1"},
              // A run-time error is told at the end of the log as well.

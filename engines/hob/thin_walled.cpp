@@ -4,6 +4,8 @@
 // and cell shares, shear centre, web line positions, sectorial coordinates and warping constant.
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "engines/hob/hob.h"
 #include "runtime/fortran/error.h"
@@ -169,6 +171,20 @@ float principal_angle(float num, float den) {
     return 0.5f * std::atan(num / den);
 }
 
+// A closed bay carries its shear flow round its four plates: each must have a thickness. The
+// bottom slab closes the bay; the top slab above it and the webs on either side are checked.
+void check_cell_plates(const Common& c, int I, int K) {
+    const std::pair<const char*, float> plates[] = {
+        {"顶板厚 T1", c.T1(I, K)}, {"腹板厚 TW", c.TW(I, K - 1)}, {"腹板厚 TW", c.TW(I, K)}};
+    const int piece[] = {K, K - 1, K};
+    for (int p = 0; p < 3; ++p) {
+        if (plates[p].second != 0.0f) continue;
+        engine::refuse("截面类型" + std::to_string(I) + " 的闭合箱室" + std::to_string(K - 1) + " 的" + plates[p].first +
+                       "(" + std::to_string(piece[p]) + ")=" + ftn::write_text("(F12.4)", plates[p].second) +
+                       " 应大于 0, 请检查截面数据 *.002");
+    }
+}
+
 }  // namespace
 
 void thin_walled_properties(Common& c, int I) {
@@ -183,6 +199,7 @@ void thin_walled_properties(Common& c, int I) {
     for (int K = 1; K <= NG + 1; ++K) {
         c.KCLOSE(I, K) = (K > 1 && K < NG + 1 && T(3 * K) != 0.0f) ? 1.0f : 0.0f;
         BO = BO + c.KCLOSE(I, K);
+        if (c.KCLOSE(I, K) == 1.0f) check_cell_plates(c, I, K);
     }
     c.BO(I) = BO;
     float AM = 0, SX = 0, SY = 0;
@@ -191,6 +208,7 @@ void thin_walled_properties(Common& c, int I) {
         SY = SY + (Y(N2) + Y(N1)) * AW * 0.5f;
         SX = SX + (X(N2) + X(N1)) * AW * 0.5f;
     });
+    if (AM == 0.0f) engine::refuse("截面类型" + std::to_string(I) + " 的板件面积之和为 0, 请检查截面数据 *.002");
     const float XM = SX / AM, YM = SY / AM;
     for (int j = 1; j <= NN; ++j) {
         UN(j) = X(j) - XM;
