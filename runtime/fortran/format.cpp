@@ -842,7 +842,10 @@ private:
     Format f_;
 };
 
-const Format& compiled(std::string_view text) {
+// The formats met so far, each under its text (kept here, so that the text outlives the caller's).
+using FormatEntry = std::pair<const std::string, std::unique_ptr<Format>>;
+
+const FormatEntry& compiled_by_text(std::string_view text) {
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -852,7 +855,23 @@ const Format& compiled(std::string_view text) {
     if (it == cache.end()) {
         it = cache.emplace(std::string(text), std::make_unique<Format>(Parser(text).parse())).first;
     }
-    return *it->second;
+    return *it;
+}
+
+const Format& compiled(std::string_view text) {
+    // Formats are mostly literals of the engines, written again and again from the same place:
+    // a small table by the text's address finds them without hashing the text. The text is
+    // still compared with the one kept, so that another text at a reused address is never
+    // taken for the format that was there.
+    struct Recent {
+        const char* address = nullptr;
+        const FormatEntry* entry = nullptr;
+    };
+    static std::array<Recent, 64> recent;
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(text.data()) >> 3) % recent.size()];
+    if (!slot.entry || slot.address != text.data() || slot.entry->first != text)
+        slot = {text.data(), &compiled_by_text(text)};
+    return *slot.entry->second;
 }
 
 // Runs a format: literals, positions and records go to the handler as they come; the run

@@ -113,9 +113,21 @@ Unit& console_unit(int number) {
     return u;
 }
 
+// The unit found last: an engine writes many records in a row to one unit. Forgotten when a
+// unit is opened or closed.
+struct LastUnit {
+    int number = 0;
+    Unit* unit = nullptr;
+};
+LastUnit last_unit;
+
 Unit& unit_for(int number) {
+    if (last_unit.unit && last_unit.number == number) return *last_unit.unit;
     auto it = table().find(number);
-    if (it != table().end()) return *it->second;
+    if (it != table().end()) {
+        last_unit = {number, it->second.get()};
+        return *it->second;
+    }
     if (number == kConsole || number == 6) return console_unit(number);
     fail("unit " + std::to_string(number) + " is not connected to a file");
 }
@@ -430,12 +442,14 @@ void open(int number, std::string_view name, Status status, OpenOptions options)
         u->pos = file_size(*u);
         u->next_rec = static_cast<int32_t>(file_size(*u) / slot(*u)) + 1;
     }
+    last_unit = {};
     table()[number] = std::move(u);
 }
 
 void close(int number, Disposition disposition) {
     auto it = table().find(number);
     if (it == table().end()) return;
+    last_unit = {};
     Unit& u = *it->second;
     end_pending(u);
     try {
