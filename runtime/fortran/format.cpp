@@ -181,13 +181,40 @@ bool scaled64(uint64_t m, int e, int k, uint64_t& q, bool& up) {
     return true;
 }
 
-// The decimal digits of q, exactly `count` of them (leading zeros where q is shorter), two at a
-// time, written backwards from `end`.
+// The decimal digits of q, exactly `count` of them (leading zeros where q is shorter), written
+// backwards from `end`.
 void fixed_digits(uint64_t q, int count, char* end) {
     static constexpr char pairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
+    if (count <= 8) {
+        // Up to eight digits (q below 10^count): q / 10^lead as a fixed-point number of 57
+        // fraction bits, rounded up, gives the first digit or two in its whole part; each
+        // multiplication of the fraction by 100 gives the next two. The rounding up never
+        // reaches the next digit below 10^8 (checked for every such q).
+        constexpr int kBits = 57;
+        constexpr uint64_t kFraction = (uint64_t{1} << kBits) - 1;
+        static constexpr auto scale = [] {
+            std::array<uint64_t, 8> s{};
+            for (std::size_t j = 0; j < s.size(); ++j) s[j] = (uint64_t{1} << kBits) / kPowersOfTen[j] + 1;
+            return s;
+        }();
+        const int lead = count % 2 ? count - 1 : count - 2;
+        char* p = end - count;
+        uint64_t t = q * scale[static_cast<std::size_t>(lead)];
+        if (count % 2) {
+            *p++ = static_cast<char>('0' + (t >> kBits));
+        } else {
+            std::memcpy(p, pairs + 2 * (t >> kBits), 2);
+            p += 2;
+        }
+        for (int i = lead; i > 0; i -= 2, p += 2) {
+            t = (t & kFraction) * 100;
+            std::memcpy(p, pairs + 2 * (t >> kBits), 2);
+        }
+        return;
+    }
     for (; count >= 2; count -= 2, q /= 100) {
         end -= 2;
         std::memcpy(end, pairs + 2 * (q % 100), 2);
@@ -467,43 +494,32 @@ void append_F(std::string& out, double value, int w, int d) {
     for (const char c : s) *p++ = c;
 }
 
-// The most written field of the engines, put together in place at the record's end.
+// The most written field of the engines, put together in place at the record's end: the
+// digits go straight into the field.
 void append_E(std::string& out, double value, int w, int d, int e, char letter) {
     if (!std::isfinite(value)) return special(value, w, out), void();
     const std::size_t field = static_cast<std::size_t>(w);  // w >= 0 but for a direct call of edit_E
     if (d < 1) return out.append(field, '*'), void();
-    char small[40];
-    std::string large;
-    char* mantissa = small;
-    if (d > static_cast<int>(sizeof small)) {
-        large.resize(static_cast<std::size_t>(d));
-        mantissa = large.data();
-    }
+    const bool negative = std::signbit(value) && value != 0;
+    // The exponent: letter, sign and `e` digits; without a given width the letter, sign and two
+    // digits, or beyond 99 the sign and three (as wide).
+    const std::size_t size = (negative ? 1 : 0) + 1 + static_cast<std::size_t>(d) + 2 + static_cast<std::size_t>(e > 0 ? e : 2);
+    if (w >= 0 && size > field) return out.append(field, '*'), void();
+    const std::size_t at = out.size();
+    out.append(w >= 0 ? field : size, ' ');
+    char* p = out.data() + at + (w >= 0 ? field - size : 0);
+    if (negative) *p++ = '-';
+    *p++ = '.';
     int exp10;
-    decimal_digits(value, d, mantissa, exp10);
-    // The exponent: letter, sign and `shown` digits; beyond 99 without a given width, the
-    // sign and three digits.
+    decimal_digits(value, d, p, exp10);
+    p += d;
     const int a = std::abs(exp10);
     const int length = a < 10 ? 1 : a < 100 ? 2 : a < 1000 ? 3 : a < 10000 ? 4 : 5;  // |exp10| < 400
     const int shown = e > 0 ? e : a <= 99 ? 2 : a <= 999 ? 3 : 0;
-    if (shown == 0 || length > shown) return out.append(field, '*'), void();
-    const bool with_letter = e > 0 || a <= 99;
-    const bool negative = std::signbit(value) && value != 0;
-    const std::size_t size = (negative ? 1 : 0) + 1 + static_cast<std::size_t>(d) + (with_letter ? 1 : 0) + 1 +
-                             static_cast<std::size_t>(shown);
-    if (w >= 0 && size > field) return out.append(field, '*'), void();
-    const std::size_t at = out.size();
-    out.resize(at + (w >= 0 ? field : size));
-    char* p = out.data() + at;
-    // Blanks and exponent zeros are a byte or two: plain loops cost less than calls.
-    for (std::size_t i = w >= 0 ? field - size : 0; i > 0; --i) *p++ = ' ';
-    if (negative) *p++ = '-';
-    *p++ = '.';
-    p = static_cast<char*>(std::memcpy(p, mantissa, static_cast<std::size_t>(d))) + d;
-    if (with_letter) *p++ = letter;
+    if (shown == 0 || length > shown) return std::fill(out.begin() + static_cast<std::ptrdiff_t>(at), out.end(), '*');
+    if (e > 0 || a <= 99) *p++ = letter;
     *p++ = exp10 < 0 ? '-' : '+';
-    for (int i = length; i < shown; ++i) *p++ = '0';
-    fixed_digits(static_cast<uint64_t>(a), length, p + length);
+    fixed_digits(static_cast<uint64_t>(a), shown, p + shown);
 }
 
 }  // namespace
