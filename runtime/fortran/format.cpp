@@ -1027,7 +1027,8 @@ private:
         std::string& r = out_.bytes;
         const std::size_t at = start_ + col_;
         if (r.size() < at) r.resize(at, ' ');
-        r.replace(at, std::min(bytes.size(), r.size() - at), bytes);
+        if (r.size() == at) r += bytes;  // at the record's end, as almost always
+        else r.replace(at, std::min(bytes.size(), r.size() - at), bytes);
         col_ += bytes.size();
     }
     // A field edited straight into the record where the column is its end (as it almost always

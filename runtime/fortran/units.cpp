@@ -285,9 +285,10 @@ void put_direct(Unit& u, int32_t rec, std::string_view record) {
     // The record filled up to its length (and ended by CR LF when formatted), put straight
     // into the unit's pending bytes.
     std::string& out = pending_at(u, (static_cast<std::size_t>(rec) - 1) * slot(u));
-    out += record;
-    out.append(u.recl - record.size(), u.form == Form::Formatted ? ' ' : '\0');
-    if (u.form == Form::Formatted) out += "\r\n";
+    const std::size_t at = out.size();
+    out.append(slot(u), u.form == Form::Formatted ? ' ' : '\0');
+    if (!record.empty()) std::memcpy(out.data() + at, record.data(), record.size());
+    if (u.form == Form::Formatted) std::memcpy(out.data() + at + u.recl, "\r\n", 2);
     gathered(u);
     u.records_known = std::max(u.records_known, static_cast<std::size_t>(rec));
     u.next_rec = rec + 1;
