@@ -273,7 +273,8 @@ bool scaled(uint64_t m, int e, int k, Wide& q, bool& up) {
 char* wide_digits(Wide q, char* end) {
     if (q >> 64 == 0) {
         const auto q64 = static_cast<uint64_t>(q);
-        const int count = q64 == 0 ? 1 : static_cast<int>(std::upper_bound(kPowersOfTen.begin(), kPowersOfTen.end(), q64) - kPowersOfTen.begin());
+        const auto above = std::upper_bound(kPowersOfTen.begin(), kPowersOfTen.end(), q64);
+        const int count = q64 == 0 ? 1 : static_cast<int>(above - kPowersOfTen.begin());
         fixed_digits(q64, count, end);
         return end - count;
     }
@@ -503,7 +504,8 @@ void append_E(std::string& out, double value, int w, int d, int e, char letter) 
     const bool negative = std::signbit(value) && value != 0;
     // The exponent: letter, sign and `e` digits; without a given width the letter, sign and two
     // digits, or beyond 99 the sign and three (as wide).
-    const std::size_t size = (negative ? 1 : 0) + 1 + static_cast<std::size_t>(d) + 2 + static_cast<std::size_t>(e > 0 ? e : 2);
+    const std::size_t size =
+        (negative ? 1 : 0) + 1 + static_cast<std::size_t>(d) + 2 + static_cast<std::size_t>(e > 0 ? e : 2);
     if (w >= 0 && size > field) return out.append(field, '*'), void();
     const std::size_t at = out.size();
     out.append(w >= 0 ? field : size, ' ');
