@@ -150,7 +150,7 @@ constexpr std::array<uint64_t, 20> kPowersOfTen = [] {
 
 // scaled() where every step fits 64 bits, as it does for most values of the fields in use; false
 // where one would not.
-bool scaled64(uint64_t m, int e, int k, uint64_t& q, bool& up) {
+inline bool scaled64(uint64_t m, int e, int k, uint64_t& q, bool& up) {
     if (k >= 0) {
         uint64_t n = 0;
         if (k >= static_cast<int>(kPowersOfTen.size()) || __builtin_mul_overflow(m, kPowersOfTen[k], &n)) return false;
@@ -183,7 +183,7 @@ bool scaled64(uint64_t m, int e, int k, uint64_t& q, bool& up) {
 
 // The decimal digits of q, exactly `count` of them (leading zeros where q is shorter), written
 // backwards from `end`.
-void fixed_digits(uint64_t q, int count, char* end) {
+inline void fixed_digits(uint64_t q, int count, char* end) {
     static constexpr char pairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -373,13 +373,20 @@ std::string_view fixed(double v, int d, std::array<char, 64>& buffer, std::strin
 // Significant digits and decimal exponent of |v| rounded to `digits` digits:
 // |v| = 0.DIGITS * 10^exp10, the digits put in mantissa[0, digits). v = 0 gives all zeros and
 // exponent 0.
+void printf_digits(double v, int digits, char* mantissa, int& exp10);
+
 void decimal_digits(double v, int digits, char* mantissa, int& exp10) {
     if (v == 0) {
         std::memset(mantissa, '0', static_cast<std::size_t>(digits));
         exp10 = 0;
         return;
     }
-    if (scaled_digits(v, digits, mantissa, exp10)) return;
+    if (!scaled_digits(v, digits, mantissa, exp10)) printf_digits(v, digits, mantissa, exp10);
+}
+
+// decimal_digits() from printf's digits, where the scaling does not fit 128 bits: kept apart, so
+// that the common way carries none of its weight.
+[[gnu::noinline]] void printf_digits(double v, int digits, char* mantissa, int& exp10) {
     // Without a tie printf's rounding is the one wanted. The rounded exponent X is the exact
     // one or, where the rounding carried (9.99 -> 10.0), one more; a whole number can only
     // round at a tie when it has more digits than are kept.
