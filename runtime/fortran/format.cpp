@@ -141,17 +141,106 @@ void binary_parts(double v, uint64_t& m, int& e) {
     }
 }
 
+constexpr std::array<uint64_t, 20> kPowersOfTen = [] {
+    std::array<uint64_t, 20> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+// scaled() where every step fits 64 bits, as it does for most values of the fields in use; false
+// where one would not.
+inline bool scaled64(uint64_t m, int e, int k, uint64_t& q, bool& up) {
+    if (k >= 0) {
+        uint64_t n = 0;
+        if (k >= static_cast<int>(kPowersOfTen.size()) || __builtin_mul_overflow(m, kPowersOfTen[k], &n)) return false;
+        if (e >= 0) {
+            if (std::bit_width(n) + e > 64) return false;
+            q = n << e;
+            up = false;
+            return true;
+        }
+        if (-e > 63) return false;
+        q = n >> -e;
+        up = ((n >> (-e - 1)) & 1) != 0;  // the first bit dropped: half or more
+        return true;
+    }
+    if (-k >= static_cast<int>(kPowersOfTen.size())) return false;
+    uint64_t n = m;
+    uint64_t divisor = kPowersOfTen[-k];
+    if (e >= 0) {
+        if (std::bit_width(m) + e > 64) return false;
+        n <<= e;
+    } else {
+        if (std::bit_width(divisor) - e > 64) return false;
+        divisor <<= -e;
+    }
+    q = n / divisor;
+    const uint64_t rest = n % divisor;
+    up = rest >= divisor - rest;  // twice the rest at least the divisor
+    return true;
+}
+
+// The decimal digits of q, exactly `count` of them (leading zeros where q is shorter), written
+// backwards from `end`.
+inline void fixed_digits(uint64_t q, int count, char* end) {
+    static constexpr char pairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    if (count <= 8) {
+        // Up to eight digits (q below 10^count): q / 10^lead as a fixed-point number of 57
+        // fraction bits, rounded up, gives the first digit or two in its whole part; each
+        // multiplication of the fraction by 100 gives the next two. The rounding up never
+        // reaches the next digit below 10^8 (checked for every such q).
+        constexpr int kBits = 57;
+        constexpr uint64_t kFraction = (uint64_t{1} << kBits) - 1;
+        static constexpr auto scale = [] {
+            std::array<uint64_t, 8> s{};
+            for (std::size_t j = 0; j < s.size(); ++j) s[j] = (uint64_t{1} << kBits) / kPowersOfTen[j] + 1;
+            return s;
+        }();
+        const int lead = count % 2 ? count - 1 : count - 2;
+        char* p = end - count;
+        uint64_t t = q * scale[static_cast<std::size_t>(lead)];
+        if (count % 2) {
+            *p++ = static_cast<char>('0' + (t >> kBits));
+        } else {
+            std::memcpy(p, pairs + 2 * (t >> kBits), 2);
+            p += 2;
+        }
+        for (int i = lead; i > 0; i -= 2, p += 2) {
+            t = (t & kFraction) * 100;
+            std::memcpy(p, pairs + 2 * (t >> kBits), 2);
+        }
+        return;
+    }
+    for (; count >= 2; count -= 2, q /= 100) {
+        end -= 2;
+        std::memcpy(end, pairs + 2 * (q % 100), 2);
+    }
+    if (count == 1) end[-1] = static_cast<char>('0' + q % 10);
+}
+
 // m * 2^e * 10^k by exact integer arithmetic: the whole part q and whether the part dropped is
 // a half or more (so that q + 1 is the value rounded with halves away from zero). False where
 // the product does not fit 128 bits (very large or small values, many digits): the general way
 // then takes the digits.
 bool scaled(uint64_t m, int e, int k, Wide& q, bool& up) {
-    const int s = -e;
     up = false;
     if (m == 0) {
         q = 0;
         return true;
     }
+    // The trailing zero bits dropped (a REAL has at most 24 bits left), most products fit 64 bits.
+    const int zeros = std::countr_zero(m);
+    m >>= zeros;
+    e += zeros;
+    if (uint64_t q64 = 0; scaled64(m, e, k, q64, up)) {
+        q = q64;
+        return true;
+    }
+    const int s = -e;
     if (k >= 0) {
         if (k > 22) return false;
         const Wide n = Wide{m} * power_of_ten(k);
@@ -182,6 +271,13 @@ bool scaled(uint64_t m, int e, int k, Wide& q, bool& up) {
 
 // The decimal digits of q, written backwards from `end`; the start of the digits.
 char* wide_digits(Wide q, char* end) {
+    if (q >> 64 == 0) {
+        const auto q64 = static_cast<uint64_t>(q);
+        const auto above = std::upper_bound(kPowersOfTen.begin(), kPowersOfTen.end(), q64);
+        const int count = q64 == 0 ? 1 : static_cast<int>(above - kPowersOfTen.begin());
+        fixed_digits(q64, count, end);
+        return end - count;
+    }
     do {
         *--end = static_cast<char>('0' + static_cast<int>(q % 10));
         q /= 10;
@@ -192,74 +288,105 @@ char* wide_digits(Wide q, char* end) {
 // The digits of |v| rounded to `digits` digits, halves away from zero: |v| is scaled by 10^k so
 // that `digits` digits stand before the point. False where the scaling does not fit 128 bits.
 bool scaled_digits(double v, int digits, char* mantissa, int& exp10) {
-    if (digits > 19) return false;
+    if (digits > 18) return false;
     uint64_t m = 0;
     int e = 0;
     binary_parts(v, m, e);
-    // The decimal exponent X of |v| (10^X <= |v| < 10^(X+1)), guessed from the binary one and
-    // set right by the number of digits the scaling gives.
-    int X = static_cast<int>(std::floor((e + static_cast<int>(std::bit_width(m)) - 1) * 0.30102999566398120));
+    // The decimal exponent X of |v| (10^X <= |v| < 10^(X+1)): from the binary one, 2^b <= |v| <
+    // 2^(b+1), guessed as floor(b log10 2) and set right by the number of digits the scaling gives.
+    const int b = e + static_cast<int>(std::bit_width(m)) - 1;
+    int X = (b * 78913) >> 18;
+    const uint64_t low = kPowersOfTen[digits - 1], high = kPowersOfTen[digits];
+    const int zeros = std::countr_zero(m);  // m > 0: v is no zero here
+    m >>= zeros;
+    e += zeros;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        Wide q = 0;
+        uint64_t q = 0;
         bool up = false;
-        if (!scaled(m, e, digits - 1 - X, q, up)) return false;
-        if (q < power_of_ten(digits - 1)) {
+        if (!scaled64(m, e, digits - 1 - X, q, up)) {
+            Wide wide = 0;
+            if (!scaled(m, e, digits - 1 - X, wide, up)) return false;
+            q = wide >> 64 ? ~uint64_t{0} : static_cast<uint64_t>(wide);  // beyond 64 bits: too many digits
+        }
+        if (q < low) {
             --X;
             continue;
         }
-        if (q >= power_of_ten(digits)) {
+        if (q / 10 >= high) {
             ++X;
             continue;
         }
+        if (q >= high) {
+            // One digit too many: dropping it keeps the rounding exact (half or more when the
+            // digit dropped is 5 or more).
+            ++X;
+            up = q % 10 >= 5;
+            q /= 10;
+        }
         exp10 = X + 1;
-        if (up && ++q == power_of_ten(digits)) {
-            q = power_of_ten(digits - 1);
+        if (up && ++q == high) {
+            q = low;
             ++exp10;
         }
-        auto rest = static_cast<uint64_t>(q);
-        for (int i = digits - 1; i >= 0; --i, rest /= 10) mantissa[i] = static_cast<char>('0' + rest % 10);
+        fixed_digits(q, digits, mantissa + digits);
         return true;
     }
     return false;
 }
 
-// |v| in fixed point with d decimals, halves away from zero: by exact integer arithmetic where
-// |v| * 10^d fits 128 bits, otherwise from printf's digits.
-std::string fixed(double v, int d) {
+// |v| in fixed point with d decimals and the point ("12.50", "13." without decimals), halves
+// away from zero: by exact integer arithmetic in `buffer` where |v| * 10^d fits 128 bits,
+// otherwise from printf's digits in `long_text`.
+std::string_view fixed(double v, int d, std::array<char, 64>& buffer, std::string& long_text) {
     uint64_t m = 0;
     int e = 0;
     binary_parts(v, m, e);
     Wide q = 0;
     bool up = false;
-    if (scaled(m, e, d, q, up)) {
+    if (d <= 22 && scaled(m, e, d, q, up)) {
         if (up) ++q;
-        char buffer[48];  // 2^128 has 39 digits, and d <= 22 here
-        char* const end = buffer + sizeof buffer;
+        // 2^128 has 39 digits: with the point they end before the buffer's last byte.
+        char* const end = buffer.data() + buffer.size() - 1;
         char* start = wide_digits(q, end);
         while (end - start < d + 1) *--start = '0';
-        std::string s(start, static_cast<std::size_t>(end - d - start));
-        if (d > 0) s.append(1, '.').append(end - d, static_cast<std::size_t>(d));
-        return s;
+        if (d == 0) {
+            *end = '.';
+            return {start, static_cast<std::size_t>(end + 1 - start)};
+        }
+        std::copy(start, end - d, start - 1);
+        *(end - d - 1) = '.';
+        return {start - 1, static_cast<std::size_t>(end + 1 - start)};
     }
     // Without a tie printf's rounding is the one wanted.
-    if (exact_decimals(v) != d + 1) return printf_string(std::chars_format::fixed, d, std::fabs(v));
-    std::string s = printf_string(std::chars_format::fixed, d + kSpareDigits, std::fabs(v));
-    std::size_t dot = s.find('.');
-    std::string kept = s.substr(0, d > 0 ? dot + 1 + d : dot);
-    if (s[dot + 1 + d] >= '5') increment(kept);
-    return kept;
+    if (exact_decimals(v) != d + 1) {
+        long_text = printf_string(std::chars_format::fixed, d, std::fabs(v));
+    } else {
+        const std::string s = printf_string(std::chars_format::fixed, d + kSpareDigits, std::fabs(v));
+        const std::size_t dot = s.find('.');
+        long_text = s.substr(0, d > 0 ? dot + 1 + d : dot);
+        if (s[dot + 1 + d] >= '5') increment(long_text);
+    }
+    if (d == 0) long_text += '.';
+    return long_text;
 }
 
 // Significant digits and decimal exponent of |v| rounded to `digits` digits:
 // |v| = 0.DIGITS * 10^exp10, the digits put in mantissa[0, digits). v = 0 gives all zeros and
 // exponent 0.
+void printf_digits(double v, int digits, char* mantissa, int& exp10);
+
 void decimal_digits(double v, int digits, char* mantissa, int& exp10) {
     if (v == 0) {
         std::memset(mantissa, '0', static_cast<std::size_t>(digits));
         exp10 = 0;
         return;
     }
-    if (scaled_digits(v, digits, mantissa, exp10)) return;
+    if (!scaled_digits(v, digits, mantissa, exp10)) printf_digits(v, digits, mantissa, exp10);
+}
+
+// decimal_digits() from printf's digits, where the scaling does not fit 128 bits: kept apart, so
+// that the common way carries none of its weight.
+[[gnu::noinline]] void printf_digits(double v, int digits, char* mantissa, int& exp10) {
     // Without a tie printf's rounding is the one wanted. The rounded exponent X is the exact
     // one or, where the rounding carried (9.99 -> 10.0), one more; a whole number can only
     // round at a tie when it has more digits than are kept.
@@ -355,56 +482,53 @@ void append_I(std::string& out, int64_t value, int w, int m) {
 }
 
 void append_F(std::string& out, double value, int w, int d) {
-    if (special(value, w, out)) return;
-    std::string s = fixed(value, d);
-    const bool negative = std::signbit(value) && s.find_first_not_of("0.") != std::string::npos;
-    if (d == 0) s += '.';
+    if (!std::isfinite(value)) return special(value, w, out), void();
+    std::array<char, 64> buffer;
+    std::string long_text;
+    std::string_view s = fixed(value, d, buffer, long_text);
+    const bool negative = std::signbit(value) && s.find_first_not_of("0.") != std::string_view::npos;
     // The zero before the point is optional: it is left out when the field has no room for it.
-    std::size_t from = 0;
-    if (s.size() > 1 && s[0] == '0' && s[1] == '.' && static_cast<int>((negative ? 1 : 0) + s.size()) > w) from = 1;
-    const std::size_t size = (negative ? 1 : 0) + s.size() - from;
+    if (s.size() > 1 && s[0] == '0' && s[1] == '.' && static_cast<int>((negative ? 1 : 0) + s.size()) > w)
+        s.remove_prefix(1);
+    const std::size_t size = (negative ? 1 : 0) + s.size();
     // A field needs at least one digit: a point alone ("F1.0" of 0.4) is no number.
-    if (s.size() - from == 1 || (w >= 0 && size > static_cast<std::size_t>(w)))
+    if (s.size() == 1 || (w >= 0 && size > static_cast<std::size_t>(w)))
         return out.append(w < 0 ? 1 : static_cast<std::size_t>(w), '*'), void();
-    if (w >= 0) out.append(static_cast<std::size_t>(w) - size, ' ');
-    if (negative) out += '-';
-    out.append(s, from);
+    const std::size_t at = out.size();
+    out.resize(at + (w >= 0 ? static_cast<std::size_t>(w) : size));
+    char* p = out.data() + at;
+    for (std::size_t i = w >= 0 ? static_cast<std::size_t>(w) - size : 0; i > 0; --i) *p++ = ' ';
+    if (negative) *p++ = '-';
+    for (const char c : s) *p++ = c;
 }
 
-// The most written field of the engines.
+// The most written field of the engines, put together in place at the record's end: the
+// digits go straight into the field.
 void append_E(std::string& out, double value, int w, int d, int e, char letter) {
-    if (special(value, w, out)) return;
+    if (!std::isfinite(value)) return special(value, w, out), void();
     const std::size_t field = static_cast<std::size_t>(w);  // w >= 0 but for a direct call of edit_E
     if (d < 1) return out.append(field, '*'), void();
-    char small[40];
-    std::string large;
-    char* mantissa = small;
-    if (d > static_cast<int>(sizeof small)) {
-        large.resize(static_cast<std::size_t>(d));
-        mantissa = large.data();
-    }
-    int exp10;
-    decimal_digits(value, d, mantissa, exp10);
-    // The exponent: letter, sign and `shown` digits; beyond 99 without a given width, the
-    // sign and three digits.
-    char digits[16];
-    const int a = std::abs(exp10);
-    const int length = static_cast<int>(std::to_chars(digits, digits + sizeof digits, a).ptr - digits);
-    const int shown = e > 0 ? e : a <= 99 ? 2 : a <= 999 ? 3 : 0;
-    if (shown == 0 || length > shown) return out.append(field, '*'), void();
-    const bool with_letter = e > 0 || a <= 99;
     const bool negative = std::signbit(value) && value != 0;
-    const std::size_t size = (negative ? 1 : 0) + 1 + static_cast<std::size_t>(d) + (with_letter ? 1 : 0) + 1 +
-                             static_cast<std::size_t>(shown);
+    // The exponent: letter, sign and `e` digits; without a given width the letter, sign and two
+    // digits, or beyond 99 the sign and three (as wide).
+    const std::size_t size =
+        (negative ? 1 : 0) + 1 + static_cast<std::size_t>(d) + 2 + static_cast<std::size_t>(e > 0 ? e : 2);
     if (w >= 0 && size > field) return out.append(field, '*'), void();
-    if (w >= 0) out.append(field - size, ' ');
-    if (negative) out += '-';
-    out += '.';
-    out.append(mantissa, static_cast<std::size_t>(d));
-    if (with_letter) out += letter;
-    out += exp10 < 0 ? '-' : '+';
-    out.append(static_cast<std::size_t>(shown - length), '0');
-    out.append(digits, static_cast<std::size_t>(length));
+    const std::size_t at = out.size();
+    out.append(w >= 0 ? field : size, ' ');
+    char* p = out.data() + at + (w >= 0 ? field - size : 0);
+    if (negative) *p++ = '-';
+    *p++ = '.';
+    int exp10;
+    decimal_digits(value, d, p, exp10);
+    p += d;
+    const int a = std::abs(exp10);
+    const int length = a < 10 ? 1 : a < 100 ? 2 : a < 1000 ? 3 : a < 10000 ? 4 : 5;  // |exp10| < 400
+    const int shown = e > 0 ? e : a <= 99 ? 2 : a <= 999 ? 3 : 0;
+    if (shown == 0 || length > shown) return std::fill(out.begin() + static_cast<std::ptrdiff_t>(at), out.end(), '*');
+    if (e > 0 || a <= 99) *p++ = letter;
+    *p++ = exp10 < 0 ? '-' : '+';
+    fixed_digits(static_cast<uint64_t>(a), shown, p + shown);
 }
 
 }  // namespace
@@ -743,7 +867,10 @@ private:
     Format f_;
 };
 
-const Format& compiled(std::string_view text) {
+// The formats met so far, each under its text (kept here, so that the text outlives the caller's).
+using FormatEntry = std::pair<const std::string, std::unique_ptr<Format>>;
+
+const FormatEntry& compiled_by_text(std::string_view text) {
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -753,7 +880,23 @@ const Format& compiled(std::string_view text) {
     if (it == cache.end()) {
         it = cache.emplace(std::string(text), std::make_unique<Format>(Parser(text).parse())).first;
     }
-    return *it->second;
+    return *it;
+}
+
+const Format& compiled(std::string_view text) {
+    // Formats are mostly literals of the engines, written again and again from the same place:
+    // a small table by the text's address finds them without hashing the text. The text is
+    // still compared with the one kept, so that another text at a reused address is never
+    // taken for the format that was there.
+    struct Recent {
+        const char* address = nullptr;
+        const FormatEntry* entry = nullptr;
+    };
+    static std::array<Recent, 64> recent;
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(text.data()) >> 3) % recent.size()];
+    if (!slot.entry || slot.address != text.data() || slot.entry->first != text)
+        slot = {text.data(), &compiled_by_text(text)};
+    return *slot.entry->second;
 }
 
 // Runs a format: literals, positions and records go to the handler as they come; the run
@@ -893,7 +1036,8 @@ private:
         std::string& r = out_.bytes;
         const std::size_t at = start_ + col_;
         if (r.size() < at) r.resize(at, ' ');
-        r.replace(at, std::min(bytes.size(), r.size() - at), bytes);
+        if (r.size() == at) r += bytes;  // at the record's end, as almost always
+        else r.replace(at, std::min(bytes.size(), r.size() - at), bytes);
         col_ += bytes.size();
     }
     // A field edited straight into the record where the column is its end (as it almost always

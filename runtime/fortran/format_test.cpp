@@ -63,6 +63,34 @@ TEST(FieldEditing, HalvesRoundAwayFromZero) {
     }
 }
 
+// The digits are made by whichever integer width holds the scaled value (64 bits, 128 bits, or
+// printf's digits beyond): values at the edges of each way, the extremes of both kinds, carries
+// into a new digit, ties of REAL values, and the decimal exponent at powers of ten.
+TEST(FieldEditing, EdgeValuesKeepTheirExactDigits) {
+    struct Case { double v; char edit; int w, d; const char* out; };
+    for (const Case& c : std::vector<Case>{
+             {0x1.fffffep+127, 'E', 13, 6, "  .340282E+39"},         {0x1p-149, 'E', 13, 6, "  .140130E-44"},
+             {0x1p-126, 'E', 15, 7, "   .1175494E-37"},            {0x1.fffffffffffffp+1023, 'E', 13, 6, "  .179769+309"},
+             {0x0.0000000000001p-1022, 'E', 13, 6, "  .494066-323"}, {0x1p-1022, 'E', 13, 6, "  .222507-307"},
+             {0x1.3ffffep+3, 'E', 13, 6, "  .100000E+02"},          {0x1.3ffffep+3, 'E', 15, 7, "   .9999999E+01"},
+             {0x1.99999ap-4, 'E', 16, 8, "   .10000000E+00"},       {0x1.b7cdfep-34, 'E', 15, 7, "   .1000000E-09"},
+             {1.5f, 'E', 7, 1, " .2E+01"},                          {-2.5f, 'E', 8, 1, " -.3E+01"},
+             {1234567.5f, 'E', 15, 7, "   .1234568E+07"},           {16777215.0f, 'E', 13, 6, "  .167772E+08"},
+             {0.1, 'E', 24, 18, " .100000000000000006E+00"},        {0.1, 'E', 25, 19, " .1000000000000000056E+00"},
+             {0x1.b69b4ba630f35p+56, 'E', 24, 17, "  .12345678901234568E+18"}, {-0.0, 'E', 13, 6, "  .000000E+00"},
+             {1e16, 'E', 13, 6, "  .100000E+17"},                   {0.001f, 'E', 13, 6, "  .100000E-02"},
+             {100.0, 'E', 13, 6, "  .100000E+03"},                  {999999.5, 'E', 13, 6, "  .100000E+07"},
+             {-0.0, 'F', 8, 3, "   0.000"},                          {-0.0004, 'F', 8, 3, "   0.000"},
+             {1e20, 'F', 25, 0, "   100000000000000000000."},       {1e-20, 'F', 10, 3, "     0.000"},
+             {16777216.0f, 'F', 15, 3, "   16777216.000"},          {0.1f, 'F', 14, 10, "  0.1000000015"},
+             {2.675, 'F', 6, 2, "  2.67"},                          {0x1p+64, 'F', 23, 1, " 18446744073709551616.0"},
+             {12345.678f, 'F', 10, 3, " 12345.678"},                {1.0e-7f, 'F', 12, 9, " 0.000000100"},
+             {-999.9995, 'F', 9, 3, "-1000.000"}}) {
+        const std::string out = c.edit == 'F' ? edit_F(c.v, c.w, c.d) : edit_E(c.v, c.w, c.d);
+        EXPECT_EQ(out, c.out) << std::hexfloat << c.v << " " << c.edit << c.w << "." << c.d;
+    }
+}
+
 TEST(FieldEditing, ExponentFieldsHaveNoZeroBeforeThePoint) {
     struct Case { double v; int w, d; const char* out; };
     for (const Case& c : std::vector<Case>{

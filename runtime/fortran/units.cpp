@@ -113,9 +113,21 @@ Unit& console_unit(int number) {
     return u;
 }
 
+// The unit found last: an engine writes many records in a row to one unit. Forgotten when a
+// unit is opened or closed.
+struct LastUnit {
+    int number = 0;
+    Unit* unit = nullptr;
+};
+LastUnit last_unit;
+
 Unit& unit_for(int number) {
+    if (last_unit.unit && last_unit.number == number) return *last_unit.unit;
     auto it = table().find(number);
-    if (it != table().end()) return *it->second;
+    if (it != table().end()) {
+        last_unit = {number, it->second.get()};
+        return *it->second;
+    }
     if (number == kConsole || number == 6) return console_unit(number);
     fail("unit " + std::to_string(number) + " is not connected to a file");
 }
@@ -273,9 +285,10 @@ void put_direct(Unit& u, int32_t rec, std::string_view record) {
     // The record filled up to its length (and ended by CR LF when formatted), put straight
     // into the unit's pending bytes.
     std::string& out = pending_at(u, (static_cast<std::size_t>(rec) - 1) * slot(u));
-    out += record;
-    out.append(u.recl - record.size(), u.form == Form::Formatted ? ' ' : '\0');
-    if (u.form == Form::Formatted) out += "\r\n";
+    const std::size_t at = out.size();
+    out.append(slot(u), u.form == Form::Formatted ? ' ' : '\0');
+    if (!record.empty()) std::memcpy(out.data() + at, record.data(), record.size());
+    if (u.form == Form::Formatted) std::memcpy(out.data() + at + u.recl, "\r\n", 2);
     gathered(u);
     u.records_known = std::max(u.records_known, static_cast<std::size_t>(rec));
     u.next_rec = rec + 1;
@@ -430,12 +443,14 @@ void open(int number, std::string_view name, Status status, OpenOptions options)
         u->pos = file_size(*u);
         u->next_rec = static_cast<int32_t>(file_size(*u) / slot(*u)) + 1;
     }
+    last_unit = {};
     table()[number] = std::move(u);
 }
 
 void close(int number, Disposition disposition) {
     auto it = table().find(number);
     if (it == table().end()) return;
+    last_unit = {};
     Unit& u = *it->second;
     end_pending(u);
     try {
