@@ -74,18 +74,6 @@ void Placer::set_lines(const std::vector<Line>& lines) {
     covered_.clear();
 }
 
-namespace {
-
-// e[i] += h[i]·load for i below n, element by element (eight at a time where they can).
-void add_scaled(float* __restrict e, const float* __restrict h, float load, std::size_t n) {
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8)
-        for (std::size_t k = 0; k < 8; ++k) e[i + k] += h[i + k] * load;
-    for (; i < n; ++i) e[i] += h[i] * load;
-}
-
-}  // namespace
-
 // The line of an arrangement, turned over for its least value.
 engine::Grid Placer::governing(const Arrangement& a) const {
     engine::Grid G = grids_.at(static_cast<std::size_t>(a.line));
@@ -152,7 +140,7 @@ const Placer::Reach& Placer::reach(Load load, int line) {
     auto effects = [&](int d) {
         std::vector<float> e(static_cast<std::size_t>(n), 0.0f);
         for (std::size_t j = 0; j < t.offset.size(); ++j)
-            add_scaled(e.data(), padded.data() + far + d * t.offset[j], t.load[j], e.size());
+            engine::add_scaled(e.data(), padded.data() + far + d * t.offset[j], t.load[j], e.size());
         return e;
     };
     Reach r{effects(1), effects(-1)};
