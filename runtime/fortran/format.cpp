@@ -1096,11 +1096,20 @@ private:
     // Skips blanks across record ends; returns the first other byte's position in the record.
     void skip_blanks() {
         while (true) {
-            while (col_ < rec_.size() && blank(rec_[col_])) ++col_;
+            col_ = scan(col_, [](char c) { return blank(c); });
             if (col_ < rec_.size()) return;
             rec_ = source_.next();
             col_ = 0;
         }
+    }
+
+    // The first position from `from` on whose byte does not satisfy `passed` (the record's end
+    // when there is none); the loop works on a local view of the record.
+    template <class Passed>
+    std::size_t scan(std::size_t from, Passed passed) const {
+        const std::string_view rec = rec_;
+        while (from < rec.size() && passed(rec[from])) ++from;
+        return from;
     }
 
     Value next_value() {
@@ -1135,8 +1144,7 @@ private:
         after_value_ = true;
         // A repeat count r* takes the whole value after it: a quoted text with its blanks,
         // an unquoted value, or nothing (r null values).
-        std::size_t digits_end = col_;
-        while (digits_end < rec_.size() && rec_[digits_end] >= '0' && rec_[digits_end] <= '9') ++digits_end;
+        const std::size_t digits_end = scan(col_, [](char c) { return c >= '0' && c <= '9'; });
         if (digits_end > col_ && digits_end < rec_.size() && rec_[digits_end] == '*') {
             const std::string count = rec_.substr(col_, digits_end - col_);
             v.repeat = std::atoi(count.c_str());
@@ -1152,9 +1160,9 @@ private:
             v.text = quoted(c);
             v.quoted = true;
         } else {
-            std::size_t start = col_;
-            while (col_ < rec_.size() && !blank(rec_[col_]) && rec_[col_] != ',' && rec_[col_] != '/') ++col_;
-            v.text = rec_.substr(start, col_ - start);
+            const std::size_t start = col_;
+            col_ = scan(col_, [](char c) { return !blank(c) && c != ',' && c != '/'; });
+            v.text.assign(rec_, start, col_ - start);
         }
         return v;
     }
