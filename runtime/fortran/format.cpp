@@ -918,8 +918,7 @@ public:
                 if (auto p = std::get_if<std::string>(&item)) {
                     // Plain ASCII is the same in the file's code page: put as it stands.
                     const bool ascii = cp936::ascii(*p);
-                    const std::string converted = ascii ? std::string() : to_cp936(*p);
-                    const std::string_view bytes = ascii ? std::string_view(*p) : converted;
+                    const std::string_view bytes = ascii ? std::string_view(*p) : to_cp936_view(*p);
                     if (op.w < 0) return put(bytes);
                     if (static_cast<int>(bytes.size()) >= op.w) {
                         // The whole characters that fit; a double-byte character cut by the
