@@ -156,12 +156,16 @@ Placed Placer::train(Load load, const Arrangement& a) {
     float best = 0;
     int at = 0, dir = 0;
     const int n = end();
-    for (int i = 1; i <= n; ++i)
-        for (int d : {1, -1}) {
-            const float x = (d == 1 ? r.behind : r.ahead)[static_cast<std::size_t>(i - 1)];
-            const float e = a.sign < 0 ? -x : x;
-            if (e > best) best = e, at = i, dir = d;
+    // Grid point by grid point, behind before ahead: the first of the largest values wins.
+    auto pick = [&](auto value) {
+        for (int i = 1; i <= n; ++i) {
+            const auto k = static_cast<std::size_t>(i - 1);
+            if (const float e = value(r.behind[k]); e > best) best = e, at = i, dir = 1;
+            if (const float e = value(r.ahead[k]); e > best) best = e, at = i, dir = -1;
         }
+    };
+    if (a.sign < 0) pick([](float x) { return -x; });
+    else pick([](float x) { return x; });
     // The placing found, on every line; an axle off the grid adds nothing.
     auto effect = [&](std::span<const float> h) {
         float e = 0;
