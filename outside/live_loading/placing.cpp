@@ -94,6 +94,7 @@ const Placer::Covered& Placer::covered(const Arrangement& a) {
     const auto value = [&](int i) { return a.sign < 0 ? -g[static_cast<std::size_t>(i - first)] : g[static_cast<std::size_t>(i - first)]; };
     Covered c;
     std::vector<std::size_t> adds;
+    adds.reserve(g.size());
     for (int i = first; i <= last; ++i) {
         if (!(value(i) > 0)) continue;
         adds.push_back(static_cast<std::size_t>(i - first));
