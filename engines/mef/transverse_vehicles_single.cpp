@@ -3,11 +3,14 @@
 // the special trailer (NWH wheel lines at the user's spacings). A vehicle's value on a line is
 // the mean load share of its footprint: the crawler's 16 ordinates divided by 8 (two tracks),
 // the trailer's 4 by 4, the special trailer's NWH by NWH.
+#include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engines/mef/transverse.h"
 #include "engines/shared/frame.h"
+#include "engines/shared/vehicle_placing.h"
 
 namespace mef {
 
@@ -17,45 +20,67 @@ constexpr int kTrackPoints = 8, kTrackStart = 25, kTrailerWheels = 4, kTrailerSt
 
 bool crawler_class(int32_t LD2) { return LD2 < 80; }
 
-// The value and first moment of a footprint, its grid indices given by `at`. The search for the
-// best place needs the value only (`moment` false leaves the moment 0).
-template <class Index>
-Share footprint(const Grid& g, const Vec& Y, int n, float divisor, Index at, bool moment) {
+// A footprint: the grid offsets of its points from its start, in the order they are summed, and
+// the divisor of its sum.
+struct Footprint {
+    std::array<int32_t, 2 * kTrackPoints> at{};
+    int n = 0;
+    float divisor = 1;
+};
+
+// The crawler: both tracks point by point, the first track kTrackStart points from the start.
+Footprint crawler_points() {
+    Footprint f;
+    f.n = 2 * kTrackPoints, f.divisor = kTrackPoints;
+    for (int i = 0; i < f.n; ++i) f.at[static_cast<std::size_t>(i)] = i / 2 + (i % 2 == 0 ? kTrackStart : 0);
+    return f;
+}
+
+Footprint trailer_points() {
+    Footprint f;
+    f.n = kTrailerWheels, f.divisor = kTrailerWheels;
+    for (int i = 0; i < f.n; ++i) f.at[static_cast<std::size_t>(i)] = kTrailerStep * i;
+    return f;
+}
+
+Footprint special_points(const Loads& loads) {
+    Footprint f;
+    f.n = loads.NWH, f.divisor = static_cast<float>(loads.NWH);
+    for (int i = 0; i < f.n; ++i) f.at.at(static_cast<std::size_t>(i)) = loads.IWH.at(static_cast<std::size_t>(i));
+    return f;
+}
+
+// The value and first moment of a footprint starting at grid index b.
+Share footprint(const Grid& g, const Vec& Y, const Footprint& f, int32_t b) {
     float S = 0, SX = 0;
-    for (int i = 0; i < n; ++i) {
-        const int32_t k = at(i);
+    for (int i = 0; i < f.n; ++i) {
+        const int32_t k = b + f.at[static_cast<std::size_t>(i)];
         S = S + Y(k);
-        if (moment) SX = SX + g.EFY(k) * Y(k);
+        SX = SX + g.EFY(k) * Y(k);
     }
-    return {S / divisor, SX / divisor};
-}
-
-// The crawler with its first track starting at index b: both tracks point by point.
-Share crawler(const Grid& g, const Vec& Y, int32_t b, bool moment = true) {
-    return footprint(g, Y, 2 * kTrackPoints, kTrackPoints,
-                     [b](int i) { return b + i / 2 + (i % 2 == 0 ? kTrackStart : 0); }, moment);
-}
-
-Share trailer(const Grid& g, const Vec& Y, int32_t b, bool moment = true) {
-    return footprint(g, Y, kTrailerWheels, kTrailerWheels, [b](int i) { return b + kTrailerStep * i; }, moment);
-}
-
-Share special(const Grid& g, const Loads& loads, const Vec& Y, int32_t b, bool moment = true) {
-    return footprint(g, Y, loads.NWH, static_cast<float>(loads.NWH),
-                     [&loads, b](int i) { return b + loads.IWH.at(static_cast<std::size_t>(i)); }, moment);
+    return {S / f.divisor, SX / f.divisor};
 }
 
 // The best start index within KFIRST..KLAST: the leftmost of the largest positive values; 0
-// when no start gives a positive value or the load does not fit. value(b, moment) is the
-// footprint at b, its moment taken only for the start found.
-template <class Value>
-VehiclePlacing search(const Grid& g, Value value) {
+// when no start gives a positive value or the load does not fit. The values of every start are
+// summed at once, one pass per point of the footprint (each sum still takes its points in
+// order); the moment is taken only for the start found.
+VehiclePlacing search(const Grid& g, const Vec& Y, const Footprint& f) {
     VehiclePlacing p;
-    for (int32_t b = g.KFIRST; b <= g.KLAST; ++b) {
-        const float V = value(b, false).F;
-        if (V > p.S) p.S = V, p.POS = b;
+    if (g.KLAST < g.KFIRST) return p;
+    const auto starts = static_cast<std::size_t>(g.KLAST - g.KFIRST + 1);
+    std::vector<float> S(starts, 0.0f);
+    for (int i = 0; i < f.n; ++i) {
+        const int32_t o = f.at[static_cast<std::size_t>(i)];
+        // Y.section checks both ends: a footprint beyond the line ends the run as a single
+        // point beyond it would.
+        engine::add_scaled(S.data(), Y.section(g.KFIRST + o, g.KLAST + o).data(), 1.0f, starts);
     }
-    if (p.POS != 0) p.SX = value(p.POS, true).M;
+    for (std::size_t b = 0; b < starts; ++b) {
+        const float V = S[b] / f.divisor;
+        if (V > p.S) p.S = V, p.POS = g.KFIRST + static_cast<int32_t>(b);
+    }
+    if (p.POS != 0) p.SX = footprint(g, Y, f, p.POS).M;
     return p;
 }
 
@@ -78,19 +103,18 @@ float wheel_ordinate(const Grid& g, const Vec& Y, float w, const char* vehicle) 
 VehiclePlacing TRGUA(const Grid& g, const Loads& loads, const Vec& Y) {
     if (loads.LD2 == 0) return {0, 0, 1};
     // A carriageway narrower than the vehicle leaves it unplaced (start index 0).
-    if (crawler_class(loads.LD2)) return search(g, [&](int32_t b, bool moment) { return crawler(g, Y, b, moment); });
-    return search(g, [&](int32_t b, bool moment) { return trailer(g, Y, b, moment); });
+    return search(g, Y, crawler_class(loads.LD2) ? crawler_points() : trailer_points());
 }
 
 Share EYG(const Grid& g, const Loads& loads, const Vec& Y, int32_t POS) {
     if (POS == 0 || loads.LD2 == 0) return {};
-    return loads.LD2 == 50 ? crawler(g, Y, POS) : trailer(g, Y, POS);
+    return footprint(g, Y, loads.LD2 == 50 ? crawler_points() : trailer_points(), POS);
 }
 
 Share GMM(const Grid& g, const Loads& loads, const Vec& Y, float XC) {
     if (loads.LD2 == 50) {
         // The first track from XC - 1.6 m, the second 2.5 m further.
-        return crawler(g, Y, static_cast<int32_t>((XC + g.X0 - 1.5999f) / g.DX + 1.0f));
+        return footprint(g, Y, crawler_points(), static_cast<int32_t>((XC + g.X0 - 1.5999f) / g.DX + 1.0f));
     }
     if (loads.LD2 < 80) return {};
     float S = 0, SX = 0;
@@ -105,12 +129,12 @@ Share GMM(const Grid& g, const Loads& loads, const Vec& Y, float XC) {
 
 VehiclePlacing TRTEGUA(const Grid& g, const Loads& loads, const Vec& Y) {
     if (loads.LD3 == 0) return {0, 0, 1};
-    return search(g, [&](int32_t b, bool moment) { return special(g, loads, Y, b, moment); });
+    return search(g, Y, special_points(loads));
 }
 
 Share EYTG(const Grid& g, const Loads& loads, const Vec& Y, int32_t POS) {
     if (loads.LD3 == 0 || POS == 0) return {};
-    return special(g, loads, Y, POS);
+    return footprint(g, Y, special_points(loads), POS);
 }
 
 Share TGMM(const Grid& g, const Loads& loads, const Vec& Y, float XC) {

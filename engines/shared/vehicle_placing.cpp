@@ -259,4 +259,12 @@ void SURP(Grid& G, float DX, int NP, const Vec& X, const Vec& Y, int IBRK, int N
     }
 }
 
+void add_scaled(float* __restrict e, const float* __restrict h, float load, std::size_t n) {
+    // Eight at a time where they can, which the compiler does in vector registers.
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        for (std::size_t k = 0; k < 8; ++k) e[i + k] = e[i + k] + h[i + k] * load;
+    for (; i < n; ++i) e[i] = e[i] + h[i] * load;
+}
+
 }  // namespace engine

@@ -17,6 +17,7 @@
 //     float effect = engine::EFZ(G, LD1, v, best);  // the same column on another line
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engines/shared/curves.h"
@@ -112,5 +113,10 @@ void SPRI(ftn::Array<float, 1>& OUT, float DX, int NP, const ftn::Array<float, 1
 // The same into G(1..NOUT).
 void SPRI(Grid& G, float DX, int NP, const ftn::Array<float, 1>& X, const ftn::Array<float, 1>& Y, int IBRK,
           int NOUT);
+
+// e[i] = e[i] + h[i]·load for i below n: the effect of one more axle (or footprint point) at
+// every start at once, element by element, so that each sum takes its terms in order as a
+// point-by-point loop would. e and h must not overlap.
+void add_scaled(float* __restrict e, const float* __restrict h, float load, std::size_t n);
 
 }  // namespace engine

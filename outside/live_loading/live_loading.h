@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engines/shared/general_data.h"
@@ -66,6 +68,18 @@ public:
     Placed place(Load load, const Arrangement& a);
 
 private:
+    // The effect of a train on one line with its first axle at each grid point, the others
+    // behind it and ahead of it.
+    struct Reach {
+        std::vector<float> behind, ahead;
+    };
+    // Where the governing line of an arrangement adds: the sum of every line of the set over
+    // those grid points, and the first largest ordinate there (0: none).
+    struct Covered {
+        std::vector<float> sum;
+        int IMAX = 0;
+    };
+
     const engine::GeneralData& g_;
     engine::VehicleData v_;
     Train trailer_, special_;
@@ -73,11 +87,18 @@ private:
     int N0_ = 0, N_ = 0, NV_ = 0;
     float impact_ = 1;
     std::vector<engine::Grid> grids_;
+    // Worked out once per set of lines: the reach of each train on a line (by load and line),
+    // the covered sums of an arrangement (by line and sign).
+    std::map<std::pair<int, int>, Reach> reach_;
+    std::map<std::pair<int, int>, Covered> covered_;
 
     int end() const { return N_ + v_.NVL; }
-    Placed vehicle(const engine::Grid& G, const Arrangement& a);
-    Placed train(const Train& t, const engine::Grid& G);
-    Placed area(float q, float concentrated, const engine::Grid& G);
+    engine::Grid governing(const Arrangement& a) const;
+    Placed vehicle(const Arrangement& a);
+    Placed train(Load load, const Arrangement& a);
+    const Reach& reach(Load load, int line);
+    Placed area(float q, float concentrated, const Arrangement& a);
+    const Covered& covered(const Arrangement& a);
 };
 
 // A placing across the deck: the value factor·(C1 + C2·e) for a quantity C1 + C2·e of one

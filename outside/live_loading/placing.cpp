@@ -70,75 +70,121 @@ void Placer::set_lines(const std::vector<Line>& lines) {
         }
         engine::SURP(grids_[l], kDX, NP, X, Y, line.IBRK, end(), v_.NVL, N0_);
     }
+    reach_.clear();
+    covered_.clear();
+}
+
+// The line of an arrangement, turned over for its least value.
+engine::Grid Placer::governing(const Arrangement& a) const {
+    engine::Grid G = grids_.at(static_cast<std::size_t>(a.line));
+    if (a.sign < 0)
+        for (int i = 1; i <= engine::kGridPoints; ++i) G(i) = -G(i);
+    return G;
+}
+
+// The lane load and the crowd of an arrangement cover the same grid points: the sums are
+// taken once. Ordinates of the turned-over line are the negated ones, so the points covered
+// are those where the line itself is below zero.
+const Placer::Covered& Placer::covered(const Arrangement& a) {
+    const auto key = std::make_pair(a.line, a.sign);
+    if (auto found = covered_.find(key); found != covered_.end()) return found->second;
+    const engine::Grid& G = grids_.at(static_cast<std::size_t>(a.line));
+    const int first = v_.NVL + 1, last = end();
+    const auto g = G.G.section(first, last);
+    const auto value = [&](int i) { return a.sign < 0 ? -g[static_cast<std::size_t>(i - first)] : g[static_cast<std::size_t>(i - first)]; };
+    Covered c;
+    std::vector<std::size_t> adds;
+    adds.reserve(g.size());
+    for (int i = first; i <= last; ++i) {
+        if (!(value(i) > 0)) continue;
+        adds.push_back(static_cast<std::size_t>(i - first));
+        if (c.IMAX == 0 || value(i) > value(c.IMAX)) c.IMAX = i;
+    }
+    // Each sum takes its points in grid order.
+    for (const engine::Grid& H : grids_) {
+        const auto h = H.G.section(first, last);
+        float sum = 0;
+        for (const std::size_t i : adds) sum += h[i];
+        c.sum.push_back(sum);
+    }
+    return covered_.emplace(key, std::move(c)).first->second;
 }
 
 // The load spread on the part of the governing grid where it adds (q per metre), with a
 // concentrated load at the first largest ordinate there.
-Placed Placer::area(float q, float concentrated, const engine::Grid& G) {
+Placed Placer::area(float q, float concentrated, const Arrangement& a) {
+    const Covered& c = covered(a);
     Placed p;
-    // The grid points looked at, each ordinate through one checked span of the grid.
-    const int first = v_.NVL + 1, last = end();
-    const auto g = G.G.section(first, last);
-    int IMAX = 0;
-    for (int i = first; i <= last; ++i)
-        if (g[i - first] > 0 && (IMAX == 0 || g[i - first] > G(IMAX))) IMAX = i;
-    for (const engine::Grid& H : grids_) {
-        const auto h = H.G.section(first, last);
-        float sum = 0;
-        for (int i = first; i <= last; ++i)
-            if (g[i - first] > 0) sum += h[i - first];
-        p.effect.push_back(q * kDX * sum + (IMAX ? concentrated * H(IMAX) : 0.0f));
+    for (std::size_t l = 0; l < grids_.size(); ++l)
+        p.effect.push_back(q * kDX * c.sum[l] + (c.IMAX ? concentrated * grids_[l](c.IMAX) : 0.0f));
+    if (c.IMAX) {
+        const float at = grids_.at(static_cast<std::size_t>(a.line))(c.IMAX);
+        p.concentrated = concentrated * (a.sign < 0 ? -at : at);
     }
-    p.concentrated = IMAX ? concentrated * G(IMAX) : 0.0f;
     return p;
 }
 
-// A fixed set of axles at its best position and direction on the governing grid.
-Placed Placer::train(const Train& t, const engine::Grid& G) {
+// The effect of a train with its first axle at every grid point, taken at once for the line:
+// one pass per axle over the ordinates padded with zeros beyond the grid. Each sum still takes
+// its axles in order, and an axle off the grid adds a zero.
+const Placer::Reach& Placer::reach(Load load, int line) {
+    const auto key = std::make_pair(static_cast<int>(load), line);
+    if (auto found = reach_.find(key); found != reach_.end()) return found->second;
+    const Train& t = load == kTrailer ? trailer_ : special_;
+    const engine::Grid& G = grids_.at(static_cast<std::size_t>(line));
+    const int n = end();
+    int far = 0;
+    for (int32_t o : t.offset) far = std::max(far, std::abs(o));
+    std::vector<float> padded(static_cast<std::size_t>(n + 2 * far), 0.0f);
+    const auto g = G.G.section(1, n);
+    std::copy(g.begin(), g.end(), padded.begin() + far);
+    auto effects = [&](int d) {
+        std::vector<float> e(static_cast<std::size_t>(n), 0.0f);
+        for (std::size_t j = 0; j < t.offset.size(); ++j)
+            engine::add_scaled(e.data(), padded.data() + far + d * t.offset[j], t.load[j], e.size());
+        return e;
+    };
+    Reach r{effects(1), effects(-1)};
+    return reach_.emplace(key, std::move(r)).first->second;
+}
+
+// A fixed set of axles at its best position and direction on the governing line: the first
+// axle at grid point i, the others behind it (d = 1) or ahead (d = -1). The least value of a
+// line is the largest of the line turned over, whose effects are the negated ones.
+Placed Placer::train(Load load, const Arrangement& a) {
+    const Train& t = load == kTrailer ? trailer_ : special_;
+    const Reach& r = reach(load, a.line);
     float best = 0;
     int at = 0, dir = 0;
     const int n = end();
-    // The axles with the first at grid point i, the others behind it (d = 1) or ahead (d = -1);
-    // an axle off the grid adds nothing. The ordinates are read through one checked span.
-    auto effect = [&](std::span<const float> h, int i, int d) {
+    // Grid point by grid point, behind before ahead: the first of the largest values wins.
+    auto pick = [&](auto value) {
+        for (int i = 1; i <= n; ++i) {
+            const auto k = static_cast<std::size_t>(i - 1);
+            if (const float e = value(r.behind[k]); e > best) best = e, at = i, dir = 1;
+            if (const float e = value(r.ahead[k]); e > best) best = e, at = i, dir = -1;
+        }
+    };
+    if (a.sign < 0) pick([](float x) { return -x; });
+    else pick([](float x) { return x; });
+    // The placing found, on every line; an axle off the grid adds nothing.
+    auto effect = [&](std::span<const float> h) {
         float e = 0;
         for (std::size_t j = 0; j < t.offset.size(); ++j) {
-            const int k = i + d * t.offset[j];
+            const int k = at + dir * t.offset[j];
             if (k >= 1 && k <= n) e += h[static_cast<std::size_t>(k - 1)] * t.load[j];
         }
         return e;
     };
-    // The search takes the effect at every grid point at once, one pass per axle over the
-    // ordinates padded with zeros beyond the grid: each sum still takes its axles in order, and
-    // an axle off the grid adds a zero, so the sums are those of `effect`.
-    int reach = 0;
-    for (int32_t o : t.offset) reach = std::max(reach, std::abs(o));
-    std::vector<float> padded(static_cast<std::size_t>(n + 2 * reach), 0.0f);
-    for (int i = 1; i <= n; ++i) padded[static_cast<std::size_t>(reach + i - 1)] = G.G(i);
-    auto effects = [&](int d) {
-        std::vector<float> e(static_cast<std::size_t>(n), 0.0f);
-        for (std::size_t j = 0; j < t.offset.size(); ++j) {
-            const float* h = padded.data() + reach + d * t.offset[j];
-            const float load = t.load[j];
-            for (std::size_t i = 0; i < e.size(); ++i) e[i] += h[i] * load;
-        }
-        return e;
-    };
-    const std::vector<float> behind = effects(1), ahead = effects(-1);
-    for (int i = 1; i <= n; ++i)
-        for (int d : {1, -1}) {
-            const float e = (d == 1 ? behind : ahead)[static_cast<std::size_t>(i - 1)];
-            if (e > best) best = e, at = i, dir = d;
-        }
     Placed p;
-    for (const engine::Grid& H : grids_) p.effect.push_back(at ? effect(H.G.section(1, n), at, dir) : 0.0f);
+    for (const engine::Grid& H : grids_) p.effect.push_back(at ? effect(H.G.section(1, n)) : 0.0f);
     return p;
 }
 
-Placed Placer::vehicle(const engine::Grid& G, const Arrangement& a) {
+Placed Placer::vehicle(const Arrangement& a) {
     Placed p;
     if (g_.LD1 >= 5) {
-        engine::Grid work = G;
+        engine::Grid work = governing(a);
         engine::Arrangement column(NV_);
         engine::MAXVU(work, N_, NV_, g_.LD1, v_, column);
         for (const engine::Grid& H : grids_) p.effect.push_back(engine::EFZ(H, g_.LD1, v_, column));
@@ -146,30 +192,27 @@ Placed Placer::vehicle(const engine::Grid& G, const Arrangement& a) {
         // The lane load: the uniform load of moments or of shears, the concentrated load (raised
         // by its factor for shears).
         const float P3 = a.shear ? v_.P3 * v_.P4 : v_.P3;
-        p = area(a.shear ? v_.P2 : v_.P1, P3, G);
+        p = area(a.shear ? v_.P2 : v_.P1, P3, a);
     }
     return p;
 }
 
 Placed Placer::place(Load load, const Arrangement& a) {
-    engine::Grid G = grids_.at(static_cast<std::size_t>(a.line));
-    if (a.sign < 0)
-        for (int i = 1; i <= engine::kGridPoints; ++i) G(i) = -G(i);
     Placed p;
     switch (load) {
     case kVehicle:
-        if (g_.LD1 != 0) p = vehicle(G, a);
+        if (g_.LD1 != 0) p = vehicle(a);
         for (float& e : p.effect) e *= impact_;
         p.concentrated *= impact_;
         break;
     case kTrailer:
-        if (!trailer_.load.empty()) p = train(trailer_, G);
+        if (!trailer_.load.empty()) p = train(kTrailer, a);
         break;
     case kSpecial:
-        if (has_special_) p = train(special_, G);
+        if (has_special_) p = train(kSpecial, a);
         break;
     case kCrowd:
-        if (g_.QREN != 0) p = area(g_.QREN, 0, G);
+        if (g_.QREN != 0) p = area(g_.QREN, 0, a);
         break;
     }
     p.effect.resize(grids_.size(), 0.0f);

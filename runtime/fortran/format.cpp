@@ -604,32 +604,88 @@ int64_t parse_integer(const std::string& s) {
     return v;
 }
 
-// The end of s when it is [sign] digits [. digits] [E|e [sign] digits] with a digit in the
-// mantissa and an exponent of at most nine digits, else null.
-const char* plain_real_end(const std::string& s) {
+// A number of the plain form [sign] digits [. digits] [E|e [sign] digits], with a digit in the
+// mantissa and an exponent of at most nine digits (leading zeros aside), as one pass over it
+// finds it: its end and, while the mantissa has at most 19 digits from its first nonzero one,
+// those digits as an integer and the power of ten that scales them.
+struct PlainReal {
+    const char* end = nullptr;  // null: not of the plain form
+    bool negative = false;
+    bool exact = false;         // digits * 10^exp10 is the whole value
+    uint64_t digits = 0;
+    long exp10 = 0;
+};
+
+bool is_digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+PlainReal plain_real(const std::string& s) {
+    PlainReal r;
     const char* c = s.data();
     const char* const end = c + s.size();
-    const auto digits = [&] {
-        const char* from = c;
-        while (c < end && *c >= '0' && *c <= '9') ++c;
-        return c > from;
-    };
-    if (c < end && (*c == '+' || *c == '-')) ++c;
-    bool mantissa = digits();
-    if (c < end && *c == '.') {
-        ++c;
-        mantissa = digits() || mantissa;
+    if (c < end && (*c == '+' || *c == '-')) r.negative = *c++ == '-';
+    uint64_t digits = 0;
+    int kept = 0;  // digits taken into `digits`, from the first nonzero one
+    long exp10 = 0;
+    bool many = false;
+    const char* from = c;
+    while (c < end && *c == '0') ++c;
+    for (; c < end && is_digit(*c); ++c) {
+        if (kept < 19) digits = digits * 10 + static_cast<uint64_t>(*c - '0'), ++kept;
+        else many = true;
     }
-    if (!mantissa) return nullptr;
+    bool mantissa = c > from;
+    if (c < end && *c == '.') {
+        from = ++c;
+        if (kept == 0)
+            while (c < end && *c == '0') ++c, --exp10;
+        for (; c < end && is_digit(*c); ++c) {
+            if (kept < 19) digits = digits * 10 + static_cast<uint64_t>(*c - '0'), ++kept, --exp10;
+            else many = true;
+        }
+        mantissa = mantissa || c > from;
+    }
+    if (!mantissa) return r;
     if (c < end && (*c == 'E' || *c == 'e')) {
         ++c;
-        if (c < end && (*c == '+' || *c == '-')) ++c;
+        bool minus = false;
+        if (c < end && (*c == '+' || *c == '-')) minus = *c++ == '-';
         while (c + 1 < end && *c == '0') ++c;
         // An exponent beyond nine digits is left to the general way, which refuses it.
-        const char* from = c;
-        if (!digits() || c - from > 9) return nullptr;
+        from = c;
+        long e = 0;
+        for (; c < end && is_digit(*c) && c - from < 9; ++c) e = e * 10 + (*c - '0');
+        if (c == from || (c < end && is_digit(*c))) return r;
+        exp10 += minus ? -e : e;
     }
-    return c == end ? end : nullptr;
+    if (c != end) return r;
+    r.end = end, r.exact = !many, r.digits = digits, r.exp10 = exp10;
+    return r;
+}
+
+// The value of a plain number whose digits and power of ten are exact in DOUBLE PRECISION (up
+// to 2^53 and 10^22): one multiplication or division of two exact values, which rounds once to
+// the nearest double, as from_chars does. A REAL is that double rounded to the nearest REAL,
+// which is the nearest REAL to the number itself unless the double falls exactly halfway
+// between two REALs (the number may lie just beside that point): such a value, and any other,
+// gives false. Every value here lies within the normal range of either kind.
+template <class T>
+bool exact_real(const PlainReal& r, T& v) {
+    static constexpr std::array<double, 23> kPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (!r.exact || r.digits > (uint64_t{1} << 53) || r.exp10 < -22 || r.exp10 > 22) return false;
+    const auto digits = static_cast<double>(r.digits);
+    const double power = kPowers[static_cast<std::size_t>(r.exp10 < 0 ? -r.exp10 : r.exp10)];
+    double d = r.exp10 < 0 ? digits / power : digits * power;
+    if (r.negative) d = -d;
+    if constexpr (std::is_same_v<T, float>) {
+        // The 29 bits of a double below a REAL's precision: 1 and 28 zeros is halfway.
+        if ((std::bit_cast<uint64_t>(d) & ((uint64_t{1} << 29) - 1)) == (uint64_t{1} << 28)) return false;
+        v = static_cast<float>(d);
+    } else {
+        v = d;
+    }
+    return true;
 }
 
 // A real constant: [sign] digits [. digits] [exponent], the exponent being E, D or Q with an
@@ -640,11 +696,12 @@ T parse_real(const std::string& s, int implied) {
     // The common form, [sign] digits [. digits] [E [sign] digits] with a point or no implied
     // decimals, is converted as it stands: from_chars gives the value the general way below
     // gives. Anything else (a D or Q exponent, "1.5+3", an out-of-range value) goes that way.
-    if (const char* end = plain_real_end(s); end && (implied <= 0 || s.find('.') != std::string::npos)) {
-        const char* first = s.data() + (s[0] == '+' ? 1 : 0);
+    if (const PlainReal plain = plain_real(s); plain.end && (implied <= 0 || s.find('.') != std::string::npos)) {
         T v{};
-        const auto [stop, error] = std::from_chars(first, end, v);
-        if (error == std::errc() && stop == end) return v;
+        if (exact_real(plain, v)) return v;
+        const char* first = s.data() + (s[0] == '+' ? 1 : 0);
+        const auto [stop, error] = std::from_chars(first, plain.end, v);
+        if (error == std::errc() && stop == plain.end) return v;
     }
     std::size_t i = 0;
     std::string mant;
@@ -1004,8 +1061,7 @@ public:
                 if (auto p = std::get_if<std::string>(&item)) {
                     // Plain ASCII is the same in the file's code page: put as it stands.
                     const bool ascii = cp936::ascii(*p);
-                    const std::string converted = ascii ? std::string() : to_cp936(*p);
-                    const std::string_view bytes = ascii ? std::string_view(*p) : converted;
+                    const std::string_view bytes = ascii ? std::string_view(*p) : to_cp936_view(*p);
                     if (op.w < 0) return put(bytes);
                     if (static_cast<int>(bytes.size()) >= op.w) {
                         // The whole characters that fit; a double-byte character cut by the
@@ -1183,11 +1239,20 @@ private:
     // Skips blanks across record ends; returns the first other byte's position in the record.
     void skip_blanks() {
         while (true) {
-            while (col_ < rec_.size() && blank(rec_[col_])) ++col_;
+            col_ = scan(col_, [](char c) { return blank(c); });
             if (col_ < rec_.size()) return;
             rec_ = source_.next();
             col_ = 0;
         }
+    }
+
+    // The first position from `from` on whose byte does not satisfy `passed` (the record's end
+    // when there is none); the loop works on a local view of the record.
+    template <class Passed>
+    std::size_t scan(std::size_t from, Passed passed) const {
+        const std::string_view rec = rec_;
+        while (from < rec.size() && passed(rec[from])) ++from;
+        return from;
     }
 
     Value next_value() {
@@ -1222,8 +1287,7 @@ private:
         after_value_ = true;
         // A repeat count r* takes the whole value after it: a quoted text with its blanks,
         // an unquoted value, or nothing (r null values).
-        std::size_t digits_end = col_;
-        while (digits_end < rec_.size() && rec_[digits_end] >= '0' && rec_[digits_end] <= '9') ++digits_end;
+        const std::size_t digits_end = scan(col_, [](char c) { return c >= '0' && c <= '9'; });
         if (digits_end > col_ && digits_end < rec_.size() && rec_[digits_end] == '*') {
             const std::string count = rec_.substr(col_, digits_end - col_);
             v.repeat = std::atoi(count.c_str());
@@ -1239,9 +1303,9 @@ private:
             v.text = quoted(c);
             v.quoted = true;
         } else {
-            std::size_t start = col_;
-            while (col_ < rec_.size() && !blank(rec_[col_]) && rec_[col_] != ',' && rec_[col_] != '/') ++col_;
-            v.text = rec_.substr(start, col_ - start);
+            const std::size_t start = col_;
+            col_ = scan(col_, [](char c) { return !blank(c) && c != ',' && c != '/'; });
+            v.text.assign(rec_, start, col_ - start);
         }
         return v;
     }

@@ -247,13 +247,18 @@ TEST(FormattedRead, FieldsBlanksAndShortRecords) {
 }
 
 // A real field gives the nearest value of its kind, as strtof and strtod round, also beside
-// the ends of the range (the largest float, subnormals, an underflow to zero) and with the
-// floating-point traps on.
+// the ends of the range (the largest float, subnormals, an underflow to zero), beside a point
+// halfway between two REALs (a double that lands on it must not decide the REAL), with 19 and
+// more digits, exponents with leading zeros, and with the floating-point traps on.
 TEST(FormattedRead, RealsAreRoundedToTheNearestValueOfTheirKind) {
     enable_floating_point_traps();
     const char* texts[] = {"0.1",     "+1.5",       "-.125E+02",   "3.",          "1.00000005",  "0.3333333333333333333",
                            "-0",      "3.4028235e38", "3.40282356e38", "1e-40",     "1.4e-45",     "1e-50",
-                           "1e-310",  "123456789012345678901234567890"};
+                           "1e-310",  "123456789012345678901234567890",
+                           "16777217", "16777217.000000001", "16777216.999999999", "1.0000000596046448",
+                           "1.03310724419714e-08", "-0.000E+05", "0.1e-22", "1e22", "1e23", "9007199254740993",
+                           "1234567890123456789", "12345678901234567891", "0.000000000000000000000012345",
+                           "00000000000000000000001.5", ".5E+000000000001", "-.189587E-01", "4.0E-0000000045"};
     for (const char* t : texts) {
         float x = -1;
         double z = -1;

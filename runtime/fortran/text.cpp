@@ -6,9 +6,11 @@
 namespace ftn {
 namespace detail {
 
-std::string to_cp936(std::string_view utf8) {
+std::string to_cp936(std::string_view utf8) { return std::string(to_cp936_view(utf8)); }
+
+std::string_view to_cp936_view(std::string_view utf8) {
     try {
-        return cp936::encode(utf8);
+        return cp936::encode_view(utf8);
     } catch (const cp936::CodepageError& e) {
         fail(std::string("text \"") + std::string(utf8) + "\" cannot be written in code page 936 (" + e.what() + ")");
     }
@@ -72,6 +74,6 @@ std::string trim(std::string_view utf8) {
     return std::string(utf8.substr(0, n));
 }
 
-std::size_t width(std::string_view utf8) { return detail::to_cp936(utf8).size(); }
+std::size_t width(std::string_view utf8) { return detail::to_cp936_view(utf8).size(); }
 
 }  // namespace ftn

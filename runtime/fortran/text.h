@@ -39,6 +39,8 @@ std::size_t whole_chars(std::string_view bytes, std::size_t n);
 std::string cut_field(std::string_view record, std::size_t from, std::size_t n);
 // UTF-8 -> code page 936 and back; failures are run-time errors naming the text.
 std::string to_cp936(std::string_view utf8);
+// The same bytes without a copy, valid until the next conversion (cp936::encode_view).
+std::string_view to_cp936_view(std::string_view utf8);
 std::string from_cp936(std::string_view bytes);
 }  // namespace detail
 

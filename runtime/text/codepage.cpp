@@ -68,23 +68,26 @@ bool ascii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-std::string encode(std::string_view utf8) {
+std::string encode(std::string_view utf8) { return std::string(encode_view(utf8)); }
+
+std::string_view encode_view(std::string_view utf8) {
     thread_local Converter to_cp936("CP936", "UTF-8");
-    if (ascii(utf8)) return std::string(utf8);
+    if (ascii(utf8)) return utf8;
     // The engines write the same labels and headings over and over: short texts are converted
-    // once and remembered (a bounded table, emptied when full).
+    // once and remembered (a bounded table, emptied when full); a long text is kept until the
+    // next conversion.
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     thread_local std::unordered_map<std::string, std::string, Hash, std::equal_to<>> remembered;
+    thread_local std::string long_text;
     constexpr std::size_t kShort = 256, kRemembered = 4096;
-    if (utf8.size() > kShort) return convert(utf8, to_cp936, "text cannot be written in code page 936");
+    if (utf8.size() > kShort) return long_text = convert(utf8, to_cp936, "text cannot be written in code page 936");
     if (auto found = remembered.find(utf8); found != remembered.end()) return found->second;
     std::string bytes = convert(utf8, to_cp936, "text cannot be written in code page 936");
     if (remembered.size() >= kRemembered) remembered.clear();
-    remembered.emplace(std::string(utf8), bytes);
-    return bytes;
+    return remembered.emplace(std::string(utf8), std::move(bytes)).first->second;
 }
 
 std::string decode(std::string_view bytes) {
@@ -92,6 +95,6 @@ std::string decode(std::string_view bytes) {
     return convert(bytes, from_cp936, "bytes are not code page 936");
 }
 
-std::size_t byte_length(std::string_view utf8) { return encode(utf8).size(); }
+std::size_t byte_length(std::string_view utf8) { return encode_view(utf8).size(); }
 
 }  // namespace cp936

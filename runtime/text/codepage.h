@@ -23,6 +23,9 @@ bool ascii(std::string_view text);
 // UTF-8 text to its code-page-936 bytes. Throws CodepageError for invalid UTF-8 or a
 // character that code page 936 cannot represent.
 std::string encode(std::string_view utf8);
+// The same bytes without a copy: the text itself when it is plain ASCII, else bytes kept by
+// the converter, valid until its next conversion on this thread.
+std::string_view encode_view(std::string_view utf8);
 
 // Code-page-936 bytes to UTF-8. Throws CodepageError for a byte sequence that is not
 // valid code page 936 (including a lead byte cut off at the end).

@@ -43,4 +43,19 @@ TEST(Codepage, RepeatedTextsConvertAsTheFirstTime) {
     }
 }
 
+// The view gives encode's bytes: plain ASCII as the text itself, a short text from the table,
+// a long one kept until the next conversion; a refused text throws as encode does.
+TEST(Codepage, ViewsGiveTheBytesOfEncode) {
+    const std::string ascii = "ABC 1.5";
+    EXPECT_EQ(cp936::encode_view(ascii).data(), ascii.data());
+    std::string long_text;
+    for (int i = 0; i < 200; ++i) long_text += "墩";
+    for (const std::string& text : {std::string("墩台 "), long_text, std::string("墩台 ")}) {
+        const std::string viewed(cp936::encode_view(text));
+        EXPECT_EQ(viewed, cp936::encode(text));
+    }
+    EXPECT_EQ(cp936::encode_view(long_text).size(), 400u);
+    EXPECT_THROW(cp936::encode_view("墩한"), cp936::CodepageError);
+}
+
 }  // namespace
