@@ -328,7 +328,8 @@ void write_pier_files(ProgramFolder& folder, const Project& p) {
                                 : p.M() + 1);
     for (int32_t l = 0; l < NS_2; ++l) {
         midisup.push_back(p.isup_2[static_cast<std::size_t>(l)]);
-        if (l + 1 < NS_2) midisup.push_back(mids[static_cast<std::size_t>(l)]);
+        // A project with more supports than spans (a refused one) has no middle for the last ones.
+        if (l + 1 < NS_2 && static_cast<std::size_t>(l) < mids.size()) midisup.push_back(mids[static_cast<std::size_t>(l)]);
     }
     while (static_cast<int32_t>(midisup.size()) < p.NSPAN_2 + NS_2) midisup.push_back(0);
     for (int32_t m : mids) in1 += ftn::write_text("(2I6,1E13.6)", m, 0, 1.0e6f) + "\n";
