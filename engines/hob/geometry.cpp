@@ -86,6 +86,7 @@ void BOX_YAI(int NPO, const Vec& XO, const Vec& YO, int NH, const Mat& XH, const
         Sx = Sx + a * (x1 + x2) * kThird;
         Sy = Sy + a * (y1 + y2) * kThird;
     });
+    if (A == 0.0f) engine::refuse("截面外轮廓所围面积为 0, 请检查截面数据 *.002");
     IAA = A;
     XCC = Sx / A;
     YCC = Sy / A;

@@ -501,6 +501,19 @@ TEST(HobRun, RunsThatCannotGoOnSayWhyAndWriteNoStopLine) {
                       "顶板厚：\n0 0 0\n1 个底板厚：\n0\n2 个腹板竖直高：\n0.8 0.8\n2 个腹板水平投影：\n0 0\n2 个腹板厚：\n0 0"),
               1,
               {" 截面类型1 的板件面积之和为 0, 请检查截面数据 *.002"}, ""},
+             // An outline point no bridge has, and an outline that encloses nothing.
+             {"outline point far off", replace("BX.002", "0 0 0.15 0.15 1.85 1.85 2 2 0", "0 0 0.15 0.15 1.85 1.85 2 2E29 0"),
+              1, {" 截面外轮廓的节点8 的坐标 X=   .200000E+30 Y=   .000000E+00 超出 ±10000 M, 请检查截面数据 *.002"}, ""},
+             {"outline of no area",
+              [](const std::string& name, std::string& text) {
+                  if (name != "BX.002") return;
+                  for (auto [from, to] : {std::pair<std::string, std::string>{"0 0.2 0.2 1.0 1.0 0.2 0.2 0 0",
+                                                                              "0 0 0 0 0 0 0 0 0"},
+                                          {"0.2 0.2 0.2 0.8 0.8 0.8 0.8 0.2 0.2 0.2",
+                                           "0.2 0.2 0.2 0.2 0.2 0.2 0.2 0.2 0.2 0.2"}})
+                      text.replace(text.find(from), from.size(), to);
+              },
+              1, {" 截面外轮廓所围面积为 0, 请检查截面数据 *.002"}, ""},
              {"curve model 7", replace("BX.0AA", "竖向温度曲线模型：\n0", "竖向温度曲线模型：\n7"), 1,
               {" 竖向温度曲线模型 KTMOD=           7  只能为 0, 1, 2 或 3, 程序无法继续"}, "STOP 1"},
              // A run-time error is told at the end of the log as well.

@@ -35,6 +35,16 @@ void write_plate_table(Mat& a, int I, int n, const char* title) {
     ftn::write(kReport, "(10F8.3)", row(a, I, 1, n));
 }
 
+// The outline's coordinates are metres from the deck centre: one beyond kOutlineReach (or no
+// number at all) is no cross-section, and its area moments would overflow.
+constexpr float kOutlineReach = 1.0E4f;
+
+void check_outline_point(float x, float y, int k, const std::string& outline) {
+    if (std::fabs(x) <= kOutlineReach && std::fabs(y) <= kOutlineReach) return;
+    engine::refuse(outline + "节点" + std::to_string(k) + " 的坐标 X=" + ftn::write_text("(E14.6)", x) +
+                   " Y=" + ftn::write_text("(E14.6)", y) + " 超出 ±10000 M, 请检查截面数据 *.002");
+}
+
 }  // namespace
 
 void read_type_outline(const std::string& kind, int cell_points, TypeOutline& o) {
@@ -44,6 +54,7 @@ void read_type_outline(const std::string& kind, int cell_points, TypeOutline& o)
     ftn::read_list(k002, o.XO.section(1, o.NPO));
     skip(k002);
     ftn::read_list(k002, o.YO.section(1, o.NPO));
+    for (int k = 1; k <= o.NPO; ++k) check_outline_point(o.XO(k), o.YO(k), k, "截面外轮廓的");
     o.NH = 0;
     if (kind == "BOX" || kind == "QAR" || kind == "HOL") {
         ftn::read_list(k002, o.NH);
@@ -52,6 +63,8 @@ void read_type_outline(const std::string& kind, int cell_points, TypeOutline& o)
             ftn::read_list(k002, row(o.XH, j, 1, cell_points));
             skip(k002);
             ftn::read_list(k002, row(o.YH, j, 1, cell_points));
+            for (int k = 1; k <= cell_points; ++k)
+                check_outline_point(o.XH(j, k), o.YH(j, k), k, "截面内轮廓" + std::to_string(j) + " 的");
         }
     }
 }
