@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,23 @@ TEST(Balnutrekos, NamesAMissingOrShortFile) {
     EXPECT_NE(short_file.out.find("MSGBOX balnutrekos | "), std::string::npos) << short_file.out;
     EXPECT_NE(short_file.out.find("WK3.664"), std::string::npos) << short_file.out;
     EXPECT_EQ(short_file.out.find("FAIL"), std::string::npos) << short_file.out;
+
+    // An inner support that is no inner node of the girder: named at load, and the viewer ends.
+    prog.write("EXAMPLE/WK3.664", combination);
+    const std::string general = prog.read("EXAMPLE/WK3.0AA");
+    std::string damaged = general;
+    const std::size_t nodes = damaged.find('\n', damaged.find("(isup_2(i),i=1,nspan_2+1):")) + 1;
+    std::istringstream line(damaged.substr(nodes, damaged.find('\n', nodes) - nodes));
+    std::string first, second;
+    line >> first >> second;
+    const std::size_t at = damaged.find(second, damaged.find(first, nodes) + first.size());
+    damaged.replace(at, second.size(), "-13626");
+    prog.write("EXAMPLE/WK3.0AA", damaged);
+    const auto bad_support = prog.run(viewer, {.script = ""});
+    EXPECT_NE(bad_support.out.find("WK3.0AA 中的墩台节点号 isup_2(2)=-13626 不在 2 至 "), std::string::npos)
+        << bad_support.out;
+    EXPECT_EQ(bad_support.status, 0) << bad_support.err;
+    prog.write("EXAMPLE/WK3.0AA", general);
 
     std::filesystem::remove(prog / "EXAMPLE/WK3.LD1");
     const auto missing = prog.run(viewer, {.script = ""});

@@ -102,6 +102,12 @@ void ForceViewer::Form_Load() {
     NSPAN_2 = general.NSPAN_2;
     NG = general.NG;
     s.isup_2 = viewers::read_support_nodes(project_.file(".0AA"), kFile, s.NS_2);
+    // The shear is evened out over every inner support from the nodes on either side of it.
+    for (int k = 2; k <= s.NS_2 - 1; ++k) {
+        if (s.isup_2(k) >= 2 && s.isup_2(k) <= s.M) continue;
+        throw vb::FileError("文件 " + project_.file(".0AA") + " 中的墩台节点号 isup_2(" + std::to_string(k) +
+                            ")=" + std::to_string(s.isup_2(k)) + " 不在 2 至 " + std::to_string(s.M) + " 之间");
+    }
     LL = general.LL;
     s.Z = general.XNODE;
     for (CurveSet& set : sets_) set.redim(s.M + 1);
