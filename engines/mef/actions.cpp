@@ -142,10 +142,8 @@ void single_actions(Mef& m) {
     const auto deck = [&](const Vec& Y) {
         return MHH(m.grid, Y, PAV.data(), XPAV.data(), m.KPAV.data(), m.KGIR.data(), GAA.data(), m.DG, R, XSC);
     };
-    std::array<int32_t, kMaxSupports> SN{};
-    for (int b = 1; b <= m.NS_2; ++b) SN[static_cast<std::size_t>(b - 1)] = m.SN(b);
     const auto forces = [&](const Vec& Y) {
-        return MHH3(m.grid, Y, m.NFL, m.FLOAD, SN.data(), m.NSPAN_2, m.ISPAN, R, XSC);
+        return MHH3(m.grid, Y, m.NFL, m.FLOAD, m.force_span.data(), m.ISPAN, R, XSC);
     };
     const float fM = deck(m.Y_M).F, fQ = deck(m.Y_Q).F, fM3 = forces(m.Y_M).F, fQ3 = forces(m.Y_Q).F;
 
