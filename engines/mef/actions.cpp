@@ -258,7 +258,7 @@ void combination_cases(Mef& m) {
     for (int n = 1; n <= kResultFiles; ++n)
         for (int c = 1; c <= kCases; ++c) {
             const CaseRow& row = result[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(c - 1)];
-            for (int i = 1; i <= 4; ++i) m.CASE_VALUE(i, c, n) = row.values[static_cast<std::size_t>(i - 1)];
+            std::ranges::copy(row.values, m.CASE_VALUE.section(1, 4, c, n).begin());
             m.CASE_NUMBER(c, n) = row.number;
         }
 }
