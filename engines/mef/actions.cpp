@@ -142,10 +142,8 @@ void single_actions(Mef& m) {
     const auto deck = [&](const Vec& Y) {
         return MHH(m.grid, Y, PAV.data(), XPAV.data(), m.KPAV.data(), m.KGIR.data(), GAA.data(), m.DG, R, XSC);
     };
-    std::array<int32_t, kMaxSupports> SN{};
-    for (int b = 1; b <= m.NS_2; ++b) SN[static_cast<std::size_t>(b - 1)] = m.SN(b);
     const auto forces = [&](const Vec& Y) {
-        return MHH3(m.grid, Y, m.NFL, m.FLOAD, SN.data(), m.NSPAN_2, m.ISPAN, R, XSC);
+        return MHH3(m.grid, Y, m.NFL, m.FLOAD, m.force_span.data(), m.ISPAN, R, XSC);
     };
     const float fM = deck(m.Y_M).F, fQ = deck(m.Y_Q).F, fM3 = forces(m.Y_M).F, fQ3 = forces(m.Y_Q).F;
 
@@ -260,7 +258,7 @@ void combination_cases(Mef& m) {
     for (int n = 1; n <= kResultFiles; ++n)
         for (int c = 1; c <= kCases; ++c) {
             const CaseRow& row = result[static_cast<std::size_t>(n - 1)][static_cast<std::size_t>(c - 1)];
-            for (int i = 1; i <= 4; ++i) m.CASE_VALUE(i, c, n) = row.values[static_cast<std::size_t>(i - 1)];
+            std::ranges::copy(row.values, m.CASE_VALUE.section(1, 4, c, n).begin());
             m.CASE_NUMBER(c, n) = row.number;
         }
 }

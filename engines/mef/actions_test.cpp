@@ -40,6 +40,7 @@ TEST(MefActions, SingleActionsAndAxialTotals) {
     m.MXHP(1) = 100, m.TZHP(1) = 8, m.QYHP(1) = 50;
     m.MXHP3(1) = 10, m.TZHP3(1) = 2, m.QYHP3(1) = 5;
     m.NFL = 1, m.FLOAD(1, 1) = 2, m.FLOAD(1, 2) = 0, m.FLOAD(1, 3) = 40;
+    m.force_span = {1};  // node 2 between the support nodes 1 and 3
     // Every settlement, gradient and temperature axial force positive: the least total is the
     // axial force of t2 and of the dead load, the largest adds the larger one of each pair.
     m.F_DEAD = 100, m.F_UNIT = 1, m.T(2) = 1;

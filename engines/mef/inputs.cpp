@@ -78,6 +78,9 @@ void read_IN1(Mef& m) {
     for (int I = 1; I <= m.NFL; ++I)
         for (int J = 1; J <= 3; ++J) forces.add(m.FLOAD(I, J));
     titled(kInput, forces);
+    std::array<int32_t, kMaxSupports> SN{};
+    for (int b = 1; b <= m.NS_2; ++b) SN[static_cast<std::size_t>(b - 1)] = m.SN(b);
+    m.force_span = force_spans(m.NFL, m.FLOAD, SN.data(), m.NSPAN_2);
     titled_pass_over(kInput, 3 * m.NS_2);
     // Moment, torque and shear of the whole cross-section, whatever the title says.
     ftn::ItemList dead, concentrated;

@@ -194,6 +194,7 @@ struct Mef {
     std::vector<SectionRecords> records;
     std::optional<AxialForces> axial;
     std::vector<std::vector<float>> girder_areas;  // GAA of .SE3, node by node
+    std::vector<int32_t> force_span;  // the span of each permanent force (0 none)
 
     // ---- Transverse grid of the section and lines of the girder ----------------------------
     Grid grid;  // XCEN, X0, XP, NGRID and the placing limits KFIRST, KLAST

@@ -7,6 +7,7 @@
 // Each run replaces the files whole, so no record of an earlier, longer run is left behind; a
 // .663, .665 or .667 that the run does not write is deleted, so no stale combination of an
 // earlier run is taken for this one.
+#include <span>
 #include <string>
 
 #include "engines/mef/mef.h"
@@ -130,9 +131,9 @@ void write_cases(Mef& m) {
             // Cases 3 and 4 repeat cases 2 and 1.
             const int c = row == 3 ? 2 : row == 4 ? 1 : row;
             const int number = m.CODE_EDITION == 1 ? file.number : m.CASE_NUMBER(c, file.number);
-            auto v = [&](int component) { return m.CASE_VALUE(component, c, file.number); };
-            if (shear_flow) ftn::write(file.unit, "(I4,I4,2X,4E14.6)", row, number, v(1), v(2), v(3), v(4));
-            else ftn::write(file.unit, "(I4,I4,2X,3E14.6)", row, number, v(1), v(2), v(3));
+            const std::span<const float> v = m.CASE_VALUE.section(1, 4, c, file.number);
+            if (shear_flow) ftn::write(file.unit, "(I4,I4,2X,4E14.6)", row, number, v[0], v[1], v[2], v[3]);
+            else ftn::write(file.unit, "(I4,I4,2X,3E14.6)", row, number, v[0], v[1], v[2]);
         }
     }
     to_all(m, "(A)", std::string(80, '*'));

@@ -114,10 +114,14 @@ void read_girder_areas(const std::string& name, int32_t NODES, int32_t NG, std::
 
 // The share of girder IG in the permanent concentrated forces FLOAD(i, 1..3) (position along the
 // girder line, transverse position from the carriageway centre line, force), each weighted 3
-// in the span ISPAN, 2 in a neighbouring span and 1 elsewhere; SN(1..NSPAN+1) the support
-// nodes. Without forces, or forces that sum to nothing, the share is 0.
-Share MHH3(const Grid& g, const Vec& Y, int32_t NFL, const ftn::Array<float, 2>& FLOAD, const int32_t* SN,
-           int32_t NSPAN, int32_t ISPAN, float RSPAN, float XSC);
+// in the span ISPAN, 2 in a neighbouring span and 1 elsewhere; span_of(1..NFL) the span of each
+// force as force_spans gives it. Without forces, or forces that sum to nothing, the share is 0.
+Share MHH3(const Grid& g, const Vec& Y, int32_t NFL, const ftn::Array<float, 2>& FLOAD, const int32_t* span_of,
+           int32_t ISPAN, float RSPAN, float XSC);
+// The span of each of the NFL forces, found once for the run: the span b whose support nodes
+// SN(b) and SN(b+1) (SN(1..NSPAN+1)) lie on either side of the force's node; 0 for a force on
+// a support node or outside the girder.
+std::vector<int32_t> force_spans(int32_t NFL, const ftn::Array<float, 2>& FLOAD, const int32_t* SN, int32_t NSPAN);
 
 // ---- vehicle trains
 

@@ -132,19 +132,31 @@ Share MHH(const Grid& g, const Vec& Y, const float* PAV, const float* XPAV, cons
     return {F / W, M / W};
 }
 
-Share MHH3(const Grid& g, const Vec& Y, int32_t NFL, const ftn::Array<float, 2>& FLOAD, const int32_t* SN,
-           int32_t NSPAN, int32_t ISPAN, float RSPAN, float XSC) {
-    float F = 0, M = 0, W = 0;
+std::vector<int32_t> force_spans(int32_t NFL, const ftn::Array<float, 2>& FLOAD, const int32_t* SN, int32_t NSPAN) {
+    std::vector<int32_t> spans(static_cast<std::size_t>(std::max(NFL, 0)));
     for (int i = 1; i <= NFL; ++i) {
         const auto KF = static_cast<int32_t>(FLOAD(i, 1));
         int32_t span = 0;  // a force on a support node or outside the girder lies in no span
         for (int b = 1; b <= NSPAN; ++b)
             if (SN[b - 1] < KF && KF < SN[b]) span = b;
-        const float w = span == ISPAN ? 3 * FLOAD(i, 3) : std::abs(span - ISPAN) == 1 ? 2 * FLOAD(i, 3) : FLOAD(i, 3);
+        spans[static_cast<std::size_t>(i - 1)] = span;
+    }
+    return spans;
+}
+
+Share MHH3(const Grid& g, const Vec& Y, int32_t NFL, const ftn::Array<float, 2>& FLOAD, const int32_t* span_of,
+           int32_t ISPAN, float RSPAN, float XSC) {
+    float F = 0, M = 0, W = 0;
+    // The transverse positions and the forces, their bounds checked once.
+    const std::span<const float> across = FLOAD.section(1, NFL, 2), force = FLOAD.section(1, NFL, 3);
+    for (int i = 1; i <= NFL; ++i) {
+        const int32_t span = span_of[i - 1];
+        const float P = force[static_cast<std::size_t>(i - 1)], x = across[static_cast<std::size_t>(i - 1)];
+        const float w = span == ISPAN ? 3 * P : std::abs(span - ISPAN) == 1 ? 2 * P : P;
         W = W + w;
-        const int32_t p = grid_index(FLOAD(i, 2) + g.XCEN, g.DX);
+        const int32_t p = grid_index(x + g.XCEN, g.DX);
         const float eta = g.ordinate(Y, p);
-        const float r = (RSPAN - XSC - FLOAD(i, 2)) / RSPAN;
+        const float r = (RSPAN - XSC - x) / RSPAN;
         F = F + r * w * eta;
         M = M + g.EFY(p) * w * r * eta;
     }

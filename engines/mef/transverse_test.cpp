@@ -338,16 +338,27 @@ TEST(MefShares, DeckLoadAndConcentratedForces) {
     FLOAD(2, 1) = 25, FLOAD(2, 2) = 2, FLOAD(2, 3) = 10;
     for (int i = 1; i <= g.NGRID; ++i) Y(i) = g.EFY(i) < 0 ? 1.0f : 0.0f;
     const int32_t SN[4] = {1, 11, 21, 31};
-    s = MHH3(g, Y, 2, FLOAD, SN, 3, 1, 1e8f, 0);
+    s = MHH3(g, Y, 2, FLOAD, force_spans(2, FLOAD, SN, 3).data(), 1, 1e8f, 0);
     EXPECT_NEAR(s.F, 0.75f, 1e-5f);
     // Forces that sum to nothing give no share, and so do no forces.
     FLOAD(2, 3) = -10, FLOAD(2, 1) = 15;  // in the neighbouring span: weights 30 and -20
     FLOAD(1, 3) = 20;
-    s = MHH3(g, Y, 2, FLOAD, SN, 3, 1, 1e8f, 0);
+    s = MHH3(g, Y, 2, FLOAD, force_spans(2, FLOAD, SN, 3).data(), 1, 1e8f, 0);
     EXPECT_NEAR(s.F, 60.0f / 40.0f, 1e-5f);
     FLOAD(1, 3) = 10, FLOAD(2, 3) = -15;
-    EXPECT_EQ(MHH3(g, Y, 2, FLOAD, SN, 3, 1, 1e8f, 0).F, 0.0f);
-    EXPECT_EQ(MHH3(g, Y, 0, FLOAD, SN, 3, 1, 1e8f, 0).F, 0.0f);
+    EXPECT_EQ(MHH3(g, Y, 2, FLOAD, force_spans(2, FLOAD, SN, 3).data(), 1, 1e8f, 0).F, 0.0f);
+    EXPECT_EQ(MHH3(g, Y, 0, FLOAD, force_spans(0, FLOAD, SN, 3).data(), 1, 1e8f, 0).F, 0.0f);
+}
+
+TEST(MefShares, ForcesLieInTheSpanBetweenTheirSupportNodes) {
+    // Support nodes 1, 11, 21, 31: a force on a support node or beyond the girder lies in none.
+    const int32_t SN[4] = {1, 11, 21, 31};
+    const float nodes[] = {1, 2, 10.9f, 11, 12, 20, 21, 30, 31, 40, 0, -3};
+    const std::vector<int32_t> expected = {0, 1, 1, 0, 2, 2, 0, 3, 0, 0, 0, 0};
+    ftn::Array<float, 2> FLOAD{"FLOAD", 200, 3};
+    for (int i = 1; i <= 12; ++i) FLOAD(i, 1) = nodes[i - 1];
+    EXPECT_EQ(force_spans(12, FLOAD, SN, 3), expected);
+    EXPECT_TRUE(force_spans(0, FLOAD, SN, 3).empty());
 }
 
 }  // namespace

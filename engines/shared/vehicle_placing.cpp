@@ -233,13 +233,20 @@ void SPRI(Vec& OUT, float DX, int NP, const Vec& X, const Vec& Y, int IBRK, int 
         const std::span<const float> x = X.section(1, points), y = Y.section(1, points), d2 = D2.section(1, points);
         const std::span<float> out = OUT.section(2, NOUT - 1);
         int k = 2;  // x[k - 1] is X(k)
+        // The terms of the interval in use, worked out again only when the walk enters another.
+        int interval = 0;
+        float h = 0, six_h = 0, left = 0, right = 0;
         for (int j = 2; j <= NOUT - 1; ++j) {
             const float v = x[0] + static_cast<float>(j - 1) * DX;
             // The interval that holds v, stepping over points at one station.
             while (k < NP && (v > x[k - 1] || x[k - 1] - x[k - 2] == 0)) ++k;
-            const float h = x[k - 1] - x[k - 2], A = x[k - 1] - v, B = v - x[k - 2];
-            out[j - 2] = (d2[k - 2] * A * A * A + d2[k - 1] * B * B * B) / (6.0f * h) +
-                         (y[k - 2] / h - d2[k - 2] * h / 6.0f) * A + (y[k - 1] / h - d2[k - 1] * h / 6.0f) * B;
+            if (k != interval) {
+                interval = k;
+                h = x[k - 1] - x[k - 2], six_h = 6.0f * h;
+                left = y[k - 2] / h - d2[k - 2] * h / 6.0f, right = y[k - 1] / h - d2[k - 1] * h / 6.0f;
+            }
+            const float A = x[k - 1] - v, B = v - x[k - 2];
+            out[j - 2] = (d2[k - 2] * A * A * A + d2[k - 1] * B * B * B) / six_h + left * A + right * B;
         }
     }
     OUT(1) = Y(1);
