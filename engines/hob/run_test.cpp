@@ -501,6 +501,8 @@ TEST(HobRun, RunsThatCannotGoOnSayWhyAndWriteNoStopLine) {
                       "顶板厚：\n0 0 0\n1 个底板厚：\n0\n2 个腹板竖直高：\n0.8 0.8\n2 个腹板水平投影：\n0 0\n2 个腹板厚：\n0 0"),
               1,
               {" 截面类型1 的板件面积之和为 0, 请检查截面数据 *.002"}, ""},
+             {"unknown section kind", replace("BX.002", "BOX", "B0X"), 1,
+              {" 截面种类应为 BOX, QAR, HOL, PLA 或 TTT, 请检查截面数据 *.002 的第 1 行"}, ""},
              // An outline point no bridge has, and an outline that encloses nothing.
              {"outline point far off", replace("BX.002", "0 0 0.15 0.15 1.85 1.85 2 2 0", "0 0 0.15 0.15 1.85 1.85 2 2E29 0"),
               1, {" 截面外轮廓的节点8 的坐标 X=   .200000E+30 Y=   .000000E+00 超出 ±10000 M, 请检查截面数据 *.002"}, ""},

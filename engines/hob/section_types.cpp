@@ -292,6 +292,9 @@ void SECT0(Common& c) {
     ftn::open(k002, c.project.file(".002"), ftn::Status::Old);
     std::string kind;
     ftn::read(k002, "(1A3)", kind);
+    // The kind names the section model every later step takes: another cannot be computed.
+    if (kind != "BOX" && kind != "QAR" && kind != "HOL" && kind != "PLA" && kind != "TTT")
+        engine::refuse("截面种类应为 BOX, QAR, HOL, PLA 或 TTT, 请检查截面数据 *.002 的第 1 行");
     c.NN = 2 * c.NG + 4;
     for (int I = 1; I <= c.NTS; ++I) {
         section_type_dimensions(c, I, kind);
