@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 #include <string>
-#include <utility>
 
 #include "engines/hob/hob.h"
 #include "runtime/fortran/error.h"
@@ -174,14 +173,16 @@ float principal_angle(float num, float den) {
 // A closed bay carries its shear flow round its four plates: each must have a thickness. The
 // bottom slab closes the bay; the top slab above it and the webs on either side are checked.
 void check_cell_plates(const Common& c, int I, int K) {
-    const std::pair<const char*, float> plates[] = {
-        {"顶板厚 T1", c.T1(I, K)}, {"腹板厚 TW", c.TW(I, K - 1)}, {"腹板厚 TW", c.TW(I, K)}};
-    const int piece[] = {K, K - 1, K};
-    for (int p = 0; p < 3; ++p) {
-        if (plates[p].second != 0.0f) continue;
-        engine::refuse("截面类型" + std::to_string(I) + " 的闭合箱室" + std::to_string(K - 1) + " 的" + plates[p].first +
-                       "(" + std::to_string(piece[p]) + ")=" + ftn::write_text("(F12.4)", plates[p].second) +
-                       " 应大于 0, 请检查截面数据 *.002");
+    struct Plate {
+        const char* name;
+        const Mat& thickness;
+        int piece;
+    };
+    for (const Plate& p : {Plate{"顶板厚 T1", c.T1, K}, Plate{"腹板厚 TW", c.TW, K - 1}, Plate{"腹板厚 TW", c.TW, K}}) {
+        const float t = p.thickness(I, p.piece);
+        if (t != 0.0f) continue;
+        engine::refuse("截面类型" + std::to_string(I) + " 的闭合箱室" + std::to_string(K - 1) + " 的" + p.name + "(" +
+                       std::to_string(p.piece) + ")=" + ftn::write_text("(F12.4)", t) + " 应大于 0, 请检查截面数据 *.002");
     }
 }
 
