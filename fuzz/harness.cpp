@@ -26,6 +26,16 @@ void InputFolder::add_example(std::string_view example) const {
 
 std::string example_files() { return FUZZ_EXAMPLE_FILES; }
 
+std::string seed_folder(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-') continue;
+        std::error_code ec;
+        if (!std::filesystem::is_directory(argv[i], ec)) return {};
+        return std::filesystem::absolute(argv[i]).string();
+    }
+    return {};
+}
+
 Choice choose(const uint8_t* data, size_t size, size_t variants) {
     if (size == 0 || variants == 0) return {};
     return {data[0] % variants, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1)};

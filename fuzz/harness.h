@@ -58,4 +58,9 @@ struct Choice {
 };
 Choice choose(const uint8_t* data, size_t size, size_t variants);
 
+// Where a target's own seeds go: the first corpus folder named on libFuzzer's command line (its
+// full path), or empty when the first argument that is no option is not a folder (an input
+// run alone).
+std::string seed_folder(int argc, char** argv);
+
 }  // namespace fuzz

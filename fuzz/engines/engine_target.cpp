@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "fuzz/engines/chain.h"
+#include "fuzz/harness.h"
 #include "project/records.h"
 #include "runtime/files/files.h"
 
@@ -57,16 +58,11 @@ void prepare(const EngineTarget& t) {
 
 // The first corpus folder named on the command line gets the example's own file as a seed.
 void write_seed(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i][0] == '-') continue;
-        const fs::path folder = fs::absolute(argv[i]);
-        std::error_code ec;
-        if (!fs::is_directory(folder, ec)) return;
-        const auto seed = session->files.find(fuzzed);
-        if (seed == session->files.end()) fail("the example has no " + fuzzed);
-        files::replace_file((folder / ("seed-" + fuzzed)).string(), seed->second);
-        return;
-    }
+    const std::string folder = seed_folder(argc, argv);
+    if (folder.empty()) return;
+    const auto seed = session->files.find(fuzzed);
+    if (seed == session->files.end()) fail("the example has no " + fuzzed);
+    files::replace_file((fs::path(folder) / ("seed-" + fuzzed)).string(), seed->second);
 }
 
 }  // namespace

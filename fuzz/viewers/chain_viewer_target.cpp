@@ -32,17 +32,12 @@ std::string project_file_name(const ChainViewerTarget& t, const std::string& ext
 
 // The first corpus folder named on the command line gets the project's files as seeds.
 void write_seeds(const ChainViewerTarget& t, int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i][0] == '-') continue;
-        const fs::path folder = fs::absolute(argv[i]);
-        std::error_code ec;
-        if (!fs::is_directory(folder, ec)) return;
-        for (std::size_t k = 0; k < t.extensions.size(); ++k) {
-            const std::string name = project_file_name(t, t.extensions[k]);
-            files::replace_file((folder / ("seed-" + name)).string(),
-                                std::string(1, static_cast<char>(k)) + chain->files.at(name));
-        }
-        return;
+    const std::string folder = seed_folder(argc, argv);
+    if (folder.empty()) return;
+    for (std::size_t k = 0; k < t.extensions.size(); ++k) {
+        const std::string name = project_file_name(t, t.extensions[k]);
+        files::replace_file((fs::path(folder) / ("seed-" + name)).string(),
+                            std::string(1, static_cast<char>(k)) + chain->files.at(name));
     }
 }
 

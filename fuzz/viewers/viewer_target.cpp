@@ -23,16 +23,12 @@ std::string example_file(const ViewerTarget& t, const std::string& extension) {
 
 // The first corpus folder named on the command line gets the example's own files as seeds.
 void write_seeds(const ViewerTarget& t, int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i][0] == '-') continue;
-        std::error_code ec;
-        if (!fs::is_directory(argv[i], ec)) return;
-        for (std::size_t k = 0; k < t.extensions.size(); ++k) {
-            const std::string bytes = std::string(1, static_cast<char>(k)) +
-                                      files::read_file(example_file(t, t.extensions[k]));
-            files::replace_file((fs::path(argv[i]) / ("seed-" + t.example + t.extensions[k])).string(), bytes);
-        }
-        return;
+    const std::string folder = seed_folder(argc, argv);
+    if (folder.empty()) return;
+    for (std::size_t k = 0; k < t.extensions.size(); ++k) {
+        const std::string bytes =
+            std::string(1, static_cast<char>(k)) + files::read_file(example_file(t, t.extensions[k]));
+        files::replace_file((fs::path(folder) / ("seed-" + t.example + t.extensions[k])).string(), bytes);
     }
 }
 
