@@ -9,6 +9,7 @@
 // earlier run is taken for this one.
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engines/mef/mef.h"
 #include "engines/shared/combination_table.h"
@@ -37,17 +38,12 @@ int files_in_use(const Mef& m) {
     return m.LD3 == 1 ? 5 : 4;
 }
 
-// One record to every file in use.
-template <class... A>
-void to_all(const Mef& m, std::string_view format, const A&... items) {
-    for (int f = 0; f < files_in_use(m); ++f) ftn::write(kFiles[f].unit, format, items...);
-}
-
-// Every combination file in use, then .CB1.
-template <class Write>
-void each_unit(const Mef& m, Write write) {
-    for (int f = 0; f < files_in_use(m); ++f) write(kFiles[f].unit);
-    write(kCB1);
+// The units of a block: every combination file in use, then (with_cb1) .CB1.
+std::vector<int> block_units(const Mef& m, bool with_cb1) {
+    std::vector<int> units;
+    for (int f = 0; f < files_in_use(m); ++f) units.push_back(kFiles[f].unit);
+    if (with_cb1) units.push_back(kCB1);
+    return units;
 }
 
 // An empty record: 80 blanks in a combination file, a list-written empty record in .CB1.
@@ -64,20 +60,20 @@ const char* column_heading(const Mef& m) {
                                  : "             弯矩         剪力         扭矩         轴力";
 }
 
-// The eight single-action rows to one unit. In the torque layout the third value is the
-// torque (the QL column), but for the settlement rows the fourth component.
-void write_action_rows(const Mef& m, int unit) {
+// The eight single-action rows to every unit of the block. In the torque layout the third value
+// is the torque (the QL column), but for the settlement rows the fourth component.
+void write_action_rows(const Mef& m, std::span<const int> units) {
     static const char* const kLabels[8] = {" 恒    载:", " 永集中力:", " 最大温升:", " 最大温降:",
                                            " 日照最大:", " 日照最小:", " 沉降最大:", " 沉降最小:"};
     for (int row = kDead; row <= kSettlementMin; ++row) {
         const char* label = kLabels[row - 1];
         if (m.shear_flow_layout()) {
-            ftn::write(unit, "(A10,5E13.6)", label, m.ACT(kMX, row), m.ACT(kQY, row), m.ACT(kQL, row),
-                       m.ACT(kQR, row), m.ACT(kF, row));
+            ftn::write_each(units, "(A10,5E13.6)", label, m.ACT(kMX, row), m.ACT(kQY, row), m.ACT(kQL, row),
+                            m.ACT(kQR, row), m.ACT(kF, row));
         } else {
             const int third = row >= kSettlementMax ? kQR : kQL;
-            ftn::write(unit, "(A10,4E13.6)", label, m.ACT(kMX, row), m.ACT(kQY, row), m.ACT(third, row),
-                       m.ACT(kF, row));
+            ftn::write_each(units, "(A10,4E13.6)", label, m.ACT(kMX, row), m.ACT(kQY, row), m.ACT(third, row),
+                            m.ACT(kF, row));
         }
     }
 }
@@ -102,29 +98,28 @@ void open_result_files(Mef& m) {
 
 void write_block_heading(Mef& m) {
     ftn::write(kCB1, "(A,2I4)", std::string(74, '='), m.IG, m.IS);
-    each_unit(m, [&m](int unit) {
-        blank(unit);
-        ftn::write(unit, kBlockHeading, m.IG, m.IS);
-    });
+    const std::vector<int> units = block_units(m, true);
+    for (int unit : units) blank(unit);
+    ftn::write_each(units, kBlockHeading, m.IG, m.IS);
 }
 
 void write_single_actions(Mef& m) {
-    each_unit(m, [&m](int unit) {
-        blank(unit);
-        ftn::write(unit, "(A)", column_heading(m));
-        write_action_rows(m, unit);
-        blank(unit);
-        ftn::write(unit, "(A)", "  轴向力 F 合计 以受压为正  受拉为负");
-        ftn::write(unit, "('    Fmax=',F12.4,'(KN)')", m.FMAX);
-        ftn::write(unit, "('    Fmin=',F12.4,'(KN)')", m.FMIN);
-    });
+    const std::vector<int> units = block_units(m, true);
+    for (int unit : units) blank(unit);
+    ftn::write_each(units, "(A)", column_heading(m));
+    write_action_rows(m, units);
+    for (int unit : units) blank(unit);
+    ftn::write_each(units, "(A)", "  轴向力 F 合计 以受压为正  受拉为负");
+    ftn::write_each(units, "('    Fmax=',F12.4,'(KN)')", m.FMAX);
+    ftn::write_each(units, "('    Fmin=',F12.4,'(KN)')", m.FMIN);
 }
 
 void write_cases(Mef& m) {
     const bool shear_flow = m.shear_flow_layout();
-    to_all(m, "(A)", "");
-    to_all(m, "(A)", shear_flow ? " 情况 组合    弯矩(KN*M)    剪力(KN)    左剪力流(KN/M) 右剪力流(KN/M) "
-                                : " 情况 组合    弯矩(KN*M)    剪力(KN)    扭矩TZ(KN*M)  ");
+    const std::vector<int> units = block_units(m, false);
+    ftn::write_each(units, "(A)", "");
+    ftn::write_each(units, "(A)", shear_flow ? " 情况 组合    弯矩(KN*M)    剪力(KN)    左剪力流(KN/M) 右剪力流(KN/M) "
+                                           : " 情况 组合    弯矩(KN*M)    剪力(KN)    扭矩TZ(KN*M)  ");
     for (int f = 0; f < files_in_use(m); ++f) {
         const ResultFile& file = kFiles[f];
         for (int row = 1; row <= kCases; ++row) {
@@ -136,7 +131,7 @@ void write_cases(Mef& m) {
             else ftn::write(file.unit, "(I4,I4,2X,3E14.6)", row, number, v[0], v[1], v[2]);
         }
     }
-    to_all(m, "(A)", std::string(80, '*'));
+    ftn::write_each(units, "(A)", std::string(80, '*'));
 }
 
 }  // namespace mef

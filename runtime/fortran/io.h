@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,7 @@ std::string resolve(std::string_view name);
 
 namespace detail {
 void write_formatted(int unit, int32_t rec, std::string_view format, const std::vector<OutItem>& items);
+void write_formatted_each(std::span<const int> units, std::string_view format, const std::vector<OutItem>& items);
 void read_formatted(int unit, int32_t rec, std::string_view format, const std::vector<InItem>& items);
 void write_listed(int unit, const std::vector<OutItem>& items);
 void read_listed(int unit, const std::vector<InItem>& items);
@@ -76,6 +78,13 @@ void write(int unit, std::string_view format, const A&... items) {
 template <class... A>
 void read(int unit, std::string_view format, A&&... items) {
     detail::read_formatted(unit, 0, format, detail::variables(items...));
+}
+
+// The same formatted WRITE to each of several units in turn, its records edited once: for files
+// that repeat records of one another.
+template <class... A>
+void write_each(std::span<const int> units, std::string_view format, const A&... items) {
+    detail::write_formatted_each(units, format, detail::Values(items...).list());
 }
 
 // WRITE(unit,*) / READ(unit,*).

@@ -499,6 +499,27 @@ void backspace(int number) {
 
 namespace detail {
 
+namespace {
+
+// The records of one formatted write put to the unit: a direct-access unit takes them from record
+// rec on (the one after the last when rec is 0), a sequential one after its last record, keeping
+// a record left open by "\" to go on in.
+void put_written(Unit& u, int32_t rec, const WrittenRecords& written) {
+    if (u.access == Access::Direct) {
+        int32_t r = rec > 0 ? rec : u.next_rec;
+        for (std::size_t i = 0; i < written.ends.size(); ++i) put_direct(u, r++, written.record(i));
+        if (written.keep_open) put_direct(u, r, written.open_record());
+        return;
+    }
+    put_records(u, written);
+    if (written.keep_open) {
+        u.pending = written.open_record();
+        u.has_pending = true;
+    }
+}
+
+}  // namespace
+
 void write_formatted(int number, int32_t rec, std::string_view format, const std::vector<OutItem>& items) {
     Unit& u = unit_for(number);
     if (u.form != Form::Formatted) fail("formatted write on unformatted " + u.where());
@@ -506,20 +527,32 @@ void write_formatted(int number, int32_t rec, std::string_view format, const std
     static WrittenRecords written;
     if (u.access == Access::Direct) {
         format_write(format, items, {}, written);
-        int32_t r = rec > 0 ? rec : u.next_rec;
-        for (std::size_t i = 0; i < written.ends.size(); ++i) put_direct(u, r++, written.record(i));
-        if (written.keep_open) put_direct(u, r, written.open_record());
-        return;
+    } else {
+        if (rec > 0) check_direct(u, rec);
+        const std::string pending = std::move(u.pending);
+        u.has_pending = false;
+        u.pending.clear();
+        format_write(format, items, pending, written);
     }
-    if (rec > 0) check_direct(u, rec);
-    const std::string pending = std::move(u.pending);
-    u.has_pending = false;
-    u.pending.clear();
-    format_write(format, items, pending, written);
-    put_records(u, written);
-    if (written.keep_open) {
-        u.pending = written.open_record();
-        u.has_pending = true;
+    put_written(u, rec, written);
+}
+
+void write_formatted_each(std::span<const int> numbers, std::string_view format, const std::vector<OutItem>& items) {
+    // Edited once, for every unit that starts a new record with it; a unit with a record left
+    // open goes on in it, and an unformatted one gets its error, through a write of its own.
+    static WrittenRecords written;
+    bool edited = false;
+    for (const int number : numbers) {
+        Unit& u = unit_for(number);
+        if (u.form != Form::Formatted || u.has_pending) {
+            write_formatted(number, 0, format, items);
+            continue;
+        }
+        if (!edited) {
+            format_write(format, items, {}, written);
+            edited = true;
+        }
+        put_written(u, 0, written);
     }
 }
 

@@ -170,6 +170,41 @@ TEST_F(Units, WrittenRecordsReachTheFileBeforeAReadAndAtATrap) {
     EXPECT_EQ(bytes_of("TRAP.DAT"), "  1\r\n  2\r\n  3\r\n");
 }
 
+// A write to several units leaves each file as the same write to each unit in turn: a direct-
+// access file from its next record, a sequential file after its last record, one with a record
+// left open by "\\" going on in it; an unformatted unit is refused as in a write of its own.
+TEST_F(Units, OneWriteToSeveralUnitsLeavesEachFileAsItsOwnWrite) {
+    const auto write_all = [this](const std::string& tag, bool each) {
+        open(20, path(tag + ".663"), Status::Replace, {.access = Access::Direct});
+        open(21, path(tag + ".CB1"), Status::Replace);
+        open(22, path(tag + ".LOG"), Status::Replace);
+        write_rec(20, 3, "(A)", "three");
+        write(22, "(A4\\)", "open");
+        const int units[] = {20, 21, 22};
+        if (each) {
+            write_each(units, "(A10,2E13.6/' Fmax=',F12.4)", " 恒    载:", 1.5f, -2.25e-3f, 7.0);
+            write_each(units, "(A)", "end");
+        } else {
+            for (int unit : units) write(unit, "(A10,2E13.6/' Fmax=',F12.4)", " 恒    载:", 1.5f, -2.25e-3f, 7.0);
+            for (int unit : units) write(unit, "(A)", "end");
+        }
+        close_all();
+    };
+    write_all("EACH", true);
+    write_all("TURN", false);
+    for (const char* extension : {".663", ".CB1", ".LOG"})
+        EXPECT_EQ(bytes_of(std::string("EACH") + extension), bytes_of(std::string("TURN") + extension)) << extension;
+    EXPECT_EQ(bytes_of("EACH.CB1"), cp936::encode(" 恒    载:  .150000E+01 -.225000E-02\r\n Fmax=      7.0000\r\nend\r\n"));
+    EXPECT_EQ(bytes_of("EACH.663").size(), 6u * 82u);
+
+    open(23, path("WK.BIN"), Status::Replace, {.access = Access::Direct, .form = Form::Unformatted, .recl = 8});
+    open(21, path("WK.CB1"), Status::Replace);
+    const int units[] = {21, 23};
+    EXPECT_NE(error_of([&] { write_each(units, "(I3)", 1); }).find("formatted write on unformatted"), std::string::npos);
+    close_all();
+    EXPECT_EQ(bytes_of("WK.CB1"), "  1\r\n");
+}
+
 TEST_F(Units, KeyScanComparesBytesOfAFixedWidthPrefix) {
     put("WK.001", cp936::encode("\r\n##########  墩台身\r\n墩台   1 ====\r\n 5 0.5\r\n墩台   2 ====\r\n 6 0.25\r\n"));
     open(5, path("WK.001"), Status::Old);
