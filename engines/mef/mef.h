@@ -171,6 +171,14 @@ struct Mef {
 
     // ---- Per span: the transverse distribution matrices of .TR2 (row girder, column point)
     Mat TRA{"TRA", kMaxGirders, kMaxPoints}, TRB{"TRB", kMaxGirders, kMaxPoints}, TRC{"TRC", kMaxGirders, kMaxPoints};
+    // Every girder reads the same matrices: those of each span are kept from the first reading
+    // of .TR2 (tr2_kept once every span is), unless a read left values as they were, which
+    // makes a span's matrices depend on the reading before.
+    struct SpanMatrices {
+        Mat TRA, TRB, TRC;
+    };
+    std::vector<SpanMatrices> span_matrices;
+    bool tr2_whole = true, tr2_kept = false;
 
     // ---- Per section ----------------------------------------------------------------------
     // .222: axial forces of girder IG at section K (compression positive).
@@ -246,8 +254,9 @@ void read_SE1(Mef& m);       // section-type tables, deck loads per node, BOX_NU
 void wheel_lines(Mef& m);
 
 // ---- span and section inputs (section_inputs.cpp) ----------------------------------------
-void open_TR2(Mef& m);             // at a girder: .TR2 positioned at its matrices
+void open_TR2(Mef& m);             // at a girder: .TR2 positioned at its matrices (unless kept)
 void read_TR2_span(Mef& m);        // TRA, TRB, TRC of the next span
+void close_TR2(Mef& m);            // after the girder's last span
 void open_span_files(Mef& m);      // .TR1, .LD1 and .SE1 at their section blocks, .LD2 rewound
 void close_span_files();
 void read_222(Mef& m);             // axial forces of girder IG at section K

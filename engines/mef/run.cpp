@@ -82,7 +82,7 @@ void girder(Mef& m) {
         }
         close_span_files();
     }
-    ftn::close(kTR2);
+    close_TR2(m);
 }
 
 }  // namespace

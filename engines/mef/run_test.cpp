@@ -666,6 +666,53 @@ TEST(MefRun, UnreadableInputsEndWithoutTheStopLine) {
     }
 }
 
+// Every girder takes the distribution matrices of each span as a reading of .TR2 from its key
+// gives them, also where a "/" leaves values of the matrix as the span before left them.
+TEST(MefRoutines, DistributionMatricesOfEachSpanForEveryGirder) {
+    const auto value = [](int span, int matrix, int i, int k) { return 1000.0f * span + 100.0f * matrix + 10.0f * i + k; };
+    for (const bool short_row : {false, true}) {
+        SCOPED_TRACE(short_row ? "a row ended by /" : "whole rows");
+        ProgramFolder folder;
+        std::ostringstream o;
+        o << " girder lines\n 内力横向分配矩阵：\n";
+        for (int span = 1; span <= 2; ++span) {
+            o << " span " << span << "\n TRA\n";
+            for (int t = 0; t < 3; ++t) {
+                if (t > 0) o << " next matrix\n";
+                for (int i = 1; i <= 2; ++i) {
+                    const int given = short_row && span == 1 && t == 0 && i == 1 ? 2 : 4;
+                    for (int k = 1; k <= given; ++k) o << " " << value(span, t, i, k);
+                    o << (given < 4 ? " /\n" : "\n");
+                }
+            }
+        }
+        folder.write_text("project/BR.TR2", o.str());
+        mef::Mef m;
+        point_at(m, folder);
+        m.NG = 2;
+        m.NSPAN_2 = 2;
+        for (int girder = 1; girder <= 3; ++girder) {
+            mef::open_TR2(m);
+            for (m.ISPAN = 1; m.ISPAN <= m.NSPAN_2; ++m.ISPAN) {
+                mef::read_TR2_span(m);
+                const mef::Mat* matrices[] = {&m.TRA, &m.TRB, &m.TRC};
+                for (int t = 0; t < 3; ++t)
+                    for (int i = 1; i <= 2; ++i)
+                        for (int k = 1; k <= 4; ++k) {
+                            float expected = value(m.ISPAN, t, i, k);
+                            // Unread: 0 at the first reading, then what span 2 left.
+                            if (short_row && m.ISPAN == 1 && t == 0 && i == 1 && k > 2)
+                                expected = girder == 1 ? 0.0f : value(2, 0, 1, k);
+                            EXPECT_EQ((*matrices[t])(i, k), expected)
+                                << "girder " << girder << " span " << m.ISPAN << " matrix " << t << " (" << i << "," << k << ")";
+                        }
+            }
+            mef::close_TR2(m);
+        }
+        ftn::close_all();
+    }
+}
+
 // The start-up inputs as the loop and the section routines find them: the special vehicle of
 // .0A7 in place of that of .LD1, the section list, the dead load in the order moment, torque,
 // shear, the section-type tables, and the code edition behind the temperature curves.

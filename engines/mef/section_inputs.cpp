@@ -1,8 +1,11 @@
-// The inputs read during the loops: the distribution matrices of .TR2 per girder and span, and
+// The inputs read during the loops: the distribution matrices of .TR2 per span, and
 // per computing section its records of .222, .LD1, .SE1, .TR1 and .LD2. The span loop of the
 // first girder reads the records of every section from the files, which hold them in section
-// order; they are kept for the other spans and girders, and .222 is read once.
+// order; they are kept for the other spans and girders, as are the matrices of each span, and .222
+// is read once.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engines/mef/mef.h"
@@ -17,14 +20,23 @@ using engine::skip;
 namespace {
 
 // Rows 1 to NG of a distribution matrix, one list read a row of NG+2 values. A row is read
-// into one list kept for every row and then stored; values a "/" leaves unread stay as they were.
-void read_matrix(int NG, Mat& A) {
+// into one list kept for every row and then stored; values a "/" or a null value leave unread
+// stay as they were. False where a value was left so.
+bool read_matrix(int NG, Mat& A) {
+    // No reading gives this NaN: a value still holding it was not read.
+    constexpr auto kUnread = uint32_t{0x7FC5A5A5};
     std::vector<float> row(static_cast<std::size_t>(NG + 2));
+    bool whole = true;
     for (int i = 1; i <= NG; ++i) {
-        for (int k = 1; k <= NG + 2; ++k) row[static_cast<std::size_t>(k - 1)] = A(i, k);
+        std::fill(row.begin(), row.end(), std::bit_cast<float>(kUnread));
         ftn::read_list(kTR2, row);
-        for (int k = 1; k <= NG + 2; ++k) A(i, k) = row[static_cast<std::size_t>(k - 1)];
+        for (int k = 1; k <= NG + 2; ++k) {
+            const float v = row[static_cast<std::size_t>(k - 1)];
+            if (std::bit_cast<uint32_t>(v) == kUnread) whole = false;
+            else A(i, k) = v;
+        }
     }
+    return whole;
 }
 
 // The section values of one live load: L1 to L6 of arrangement 1, then of arrangement 2, ...
@@ -120,17 +132,35 @@ SectionRecords read_section_files(Mef& m) {
 }  // namespace
 
 void open_TR2(Mef& m) {
+    if (m.tr2_kept) return;
     ftn::open(kTR2, m.project.file(".TR2"), ftn::Status::Old);
     ftn::scan_key(kTR2, 19, " 内力横向分配矩阵：");
+    m.span_matrices.clear();
+    m.tr2_whole = true;
 }
 
 void read_TR2_span(Mef& m) {
+    if (m.tr2_kept) {
+        const Mef::SpanMatrices& kept = m.span_matrices[static_cast<std::size_t>(m.ISPAN - 1)];
+        m.TRA = kept.TRA;
+        m.TRB = kept.TRB;
+        m.TRC = kept.TRC;
+        return;
+    }
     skip(kTR2, 2);
-    read_matrix(m.NG, m.TRA);
+    bool whole = read_matrix(m.NG, m.TRA);
     skip(kTR2);
-    read_matrix(m.NG, m.TRB);
+    whole = read_matrix(m.NG, m.TRB) && whole;
     skip(kTR2);
-    read_matrix(m.NG, m.TRC);
+    whole = read_matrix(m.NG, m.TRC) && whole;
+    m.tr2_whole = m.tr2_whole && whole;
+    if (m.tr2_whole) m.span_matrices.push_back({m.TRA, m.TRB, m.TRC});
+}
+
+void close_TR2(Mef& m) {
+    if (m.tr2_kept) return;
+    ftn::close(kTR2);
+    m.tr2_kept = m.tr2_whole && m.span_matrices.size() == static_cast<std::size_t>(std::max(m.NSPAN_2, 0));
 }
 
 bool records_kept(const Mef& m) { return m.records.size() == static_cast<std::size_t>(std::max(m.NI, 0)); }
