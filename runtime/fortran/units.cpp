@@ -20,6 +20,13 @@
 namespace ftn {
 namespace {
 
+// What the units open on one file share, whatever the unit or name: how many times the file has
+// been changed through any of them, and how many are open on it.
+struct Shared {
+    std::uint64_t changes = 0;
+    int units = 0;
+};
+
 struct Unit {
     int number = 0;
     std::string path;  // as opened, for messages and CLOSE DELETE
@@ -28,10 +35,16 @@ struct Unit {
     Access access = Access::Sequential;
     Form form = Form::Formatted;
     std::size_t recl = 80;
-    // Sequential: the file as last loaded, the offset of the next record and the number of
-    // records passed since the start.
+    // Sequential: the file as loaded for reading is read through a window, the bytes from
+    // offset data_at on, which moves on as the records are read; size is the file's size when
+    // loaded. A file that another unit is about to change is taken whole (whole set), so that
+    // this unit goes on reading the file as it was. Then the offset of the next record and the
+    // number of records passed since the start.
     std::string data;
+    std::size_t data_at = 0;
+    std::size_t size = 0;
     bool loaded = false;
+    bool whole = false;
     std::size_t pos = 0;
     long record = 0;
     std::string pending;  // record left open by "\"
@@ -46,10 +59,9 @@ struct Unit {
     // before any read or size look of any unit, at CLOSE, and at a run-time error or trap.
     std::string out;
     std::size_t out_at = 0;
-    // How many times the file has been changed through any unit (shared by every unit on the
-    // same file). Direct access reads ahead: bytes of the file from offset cache_at, valid
-    // while that count is still cache_changes.
-    std::uint64_t* changes = nullptr;
+    // What the units on the same file share. Direct access reads ahead: bytes of the file from
+    // offset cache_at, valid while its change count is still cache_changes.
+    Shared* shared = nullptr;
     int32_t last_read = 0;  // the record read last
     std::string cache;
     std::size_t cache_at = 0;
@@ -66,16 +78,23 @@ std::map<int, std::unique_ptr<Unit>>& table() {
     return units;
 }
 
-// The change count of the file open on fd: one count per file, whatever the unit or name.
-std::uint64_t* change_count(int fd) {
-    static std::map<std::pair<dev_t, ino_t>, std::uint64_t> counts;
+// What the units on the file open on fd share.
+Shared* shared_state(int fd) {
+    static std::map<std::pair<dev_t, ino_t>, Shared> files;
     struct stat st {};
     if (fstat(fd, &st) != 0) return nullptr;
-    return &counts[{st.st_dev, st.st_ino}];
+    return &files[{st.st_dev, st.st_ino}];
 }
 
+void keep_whole(Unit& u);
+
+// The file of the unit is about to change: every other unit reading it takes it whole first.
 void changed(Unit& u) {
-    if (u.changes) ++*u.changes;
+    if (!u.shared) return;
+    ++u.shared->changes;
+    if (u.shared->units > 1)
+        for (auto& [number, other] : table())
+            if (other.get() != &u && other->shared == u.shared) keep_whole(*other);
 }
 
 // Writes the bytes at the offset; false with errno set when the file refuses them.
@@ -161,9 +180,11 @@ void write_at(Unit& u, std::string_view bytes, std::size_t offset) {
     gathered(u);
 }
 
-std::string read_at(const Unit& u, std::size_t offset, std::size_t count) {
+// Up to count bytes of the file from the offset (fewer at its end) into `bytes`, whose memory is
+// used again: a window that moves on costs no new memory.
+void read_into(const Unit& u, std::size_t offset, std::size_t count, std::string& bytes) {
     flush_all();
-    std::string bytes(count, '\0');
+    bytes.resize(count);
     std::size_t done = 0;
     while (done < count) {
         ssize_t n = ::pread(u.fd, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
@@ -173,6 +194,11 @@ std::string read_at(const Unit& u, std::size_t offset, std::size_t count) {
         done += static_cast<std::size_t>(n);
     }
     bytes.resize(done);
+}
+
+std::string read_at(const Unit& u, std::size_t offset, std::size_t count) {
+    std::string bytes;
+    read_into(u, offset, count, bytes);
     return bytes;
 }
 
@@ -187,6 +213,7 @@ void put_lines(Unit& u, std::string_view lines, long count) {
         if (::ftruncate(u.fd, static_cast<off_t>(u.pos)) != 0) fail("cannot shorten " + u.where());
     }
     u.loaded = false;
+    u.whole = false;
     u.data.clear();
     write_at(u, lines, u.pos);
     u.pos += lines.size();
@@ -223,11 +250,52 @@ void end_pending(Unit& u) {
     u.pending.clear();
 }
 
+// How many bytes the window of a sequential read takes from the file at once.
+constexpr std::size_t kWindow = 1 << 16;
+
+// The file as it is now is the one the unit reads.
 void load(Unit& u) {
-    if (!u.loaded) {
-        u.data = read_at(u, 0, file_size(u));
-        u.loaded = true;
+    if (u.loaded) return;
+    u.size = file_size(u);
+    u.data.clear();
+    u.data_at = 0;
+    u.whole = false;
+    u.loaded = true;
+}
+
+// The window moved to the offset, with up to count bytes (as far as the file as loaded goes).
+// A file shortened meanwhile by another program ends where the bytes end.
+void move_window(Unit& u, std::size_t offset, std::size_t count) {
+    const std::size_t wanted = std::min(count, u.size - std::min(offset, u.size));
+    read_into(u, offset, wanted, u.data);
+    u.data_at = offset;
+    if (u.data.size() < wanted) u.size = offset + u.data.size();
+}
+
+// Bytes [from, to) of the file as loaded (fewer where it ends before), from the window, which
+// is moved there where it does not hold them.
+std::string_view bytes_of(Unit& u, std::size_t from, std::size_t to) {
+    if (from < u.data_at || to > u.data_at + u.data.size()) move_window(u, from, to - from);
+    return std::string_view(u.data).substr(from - u.data_at, to - from);
+}
+
+// The offset after the last LF before offset `end`, 0 where there is none: looked for in the
+// window first (it holds the records just read), then window by window back.
+std::size_t after_lf_before(Unit& u, std::size_t end) {
+    for (std::size_t to = end; to > 0;) {
+        const bool held = to > u.data_at && to <= u.data_at + u.data.size();
+        const std::size_t from = held ? u.data_at : to > kWindow ? to - kWindow : 0;
+        const std::size_t nl = bytes_of(u, from, to).rfind('\n');
+        if (nl != std::string_view::npos) return from + nl + 1;
+        to = from;
     }
+    return 0;
+}
+
+void keep_whole(Unit& u) {
+    if (!u.loaded || u.whole || u.access != Access::Sequential) return;
+    move_window(u, 0, u.size);
+    u.whole = true;
 }
 
 std::string next_record(Unit& u) {
@@ -240,14 +308,23 @@ std::string next_record(Unit& u) {
     if (u.access == Access::Direct) fail("sequential read on direct-access " + u.where());
     end_pending(u);
     load(u);
-    if (u.pos >= u.data.size()) {
+    if (u.pos >= u.size) {
         fail("end of file on " + u.where() + " after record " + std::to_string(u.record));
     }
-    std::size_t nl = u.data.find('\n', u.pos);
-    std::size_t end = nl == std::string::npos ? u.data.size() : nl;
-    std::string rec = u.data.substr(u.pos, end - u.pos);
+    // The record runs to the next LF, or to the end of the file: the window is moved to the
+    // record (and made larger for a record longer than it) where it does not hold its end.
+    std::string_view rest = u.pos >= u.data_at && u.pos <= u.data_at + u.data.size()
+                                ? std::string_view(u.data).substr(u.pos - u.data_at)
+                                : std::string_view();
+    std::size_t nl = rest.find('\n');
+    for (std::size_t count = kWindow; nl == std::string_view::npos && u.pos + rest.size() < u.size; count *= 2) {
+        move_window(u, u.pos, count);
+        rest = u.data;
+        nl = rest.find('\n');
+    }
+    std::string rec(rest.substr(0, nl));
     if (!rec.empty() && rec.back() == '\r') rec.pop_back();
-    u.pos = nl == std::string::npos ? u.data.size() : nl + 1;
+    u.pos = nl == std::string_view::npos ? u.pos + rest.size() : u.pos + nl + 1;
     ++u.record;
     return rec;
 }
@@ -308,10 +385,11 @@ std::string get_direct(Unit& u, int32_t rec) {
     const bool walking = rec == u.last_read + 1;
     u.last_read = rec;
     const std::size_t offset = (static_cast<std::size_t>(rec) - 1) * slot(u);
-    if (!u.changes || u.cache_changes != *u.changes || offset < u.cache_at || offset + u.recl > u.cache_at + u.cache.size()) {
+    if (!u.shared || u.cache_changes != u.shared->changes || offset < u.cache_at ||
+        offset + u.recl > u.cache_at + u.cache.size()) {
         u.cache = read_at(u, offset, walking ? std::max(kReadAhead, u.recl) : u.recl);
         u.cache_at = offset;
-        if (u.changes) u.cache_changes = *u.changes;
+        if (u.shared) u.cache_changes = u.shared->changes;
     }
     const std::size_t from = offset - u.cache_at;
     return u.cache.substr(from, std::min(u.recl, u.cache.size() - from));
@@ -437,7 +515,8 @@ void open(int number, std::string_view name, Status status, OpenOptions options)
         if (u->fd < 0 && errno == EACCES && status == Status::Old) u->fd = ::open(u->path.c_str(), O_RDONLY | O_CLOEXEC);
         if (u->fd < 0) fail("cannot open " + u->path + " on unit " + std::to_string(number) + ": " + std::strerror(errno));
     }
-    u->changes = change_count(u->fd);
+    u->shared = shared_state(u->fd);
+    if (u->shared) ++u->shared->units;
     changed(*u);  // opening may have shortened a file that another unit reads
     if (options.append) {
         u->pos = file_size(*u);
@@ -452,6 +531,7 @@ void close(int number, Disposition disposition) {
     if (it == table().end()) return;
     last_unit = {};
     Unit& u = *it->second;
+    if (u.shared) --u.shared->units;
     end_pending(u);
     try {
         flush(u);
@@ -491,9 +571,9 @@ void backspace(int number) {
     // pos is where the next record begins; the one before it ends at its LF (the last record of
     // a file may have none) and begins after the LF before that.
     std::size_t end = u.pos;
-    if (u.data[end - 1] == '\n') --end;
-    std::size_t nl = end == 0 ? std::string::npos : u.data.rfind('\n', end - 1);
-    u.pos = nl == std::string::npos ? 0 : nl + 1;
+    const std::string_view last = bytes_of(u, end - 1, end);
+    if (!last.empty() && last[0] == '\n') --end;
+    u.pos = after_lf_before(u, end);
     --u.record;
 }
 
@@ -664,7 +744,7 @@ std::string scan_key(int number, std::size_t width, std::string_view key) {
     wanted.resize(width, ' ');
     while (true) {
         load(u);
-        if (u.pos >= u.data.size()) {
+        if (u.pos >= u.size) {
             fail("end of file on " + u.where() + " while looking for the key \"" + std::string(key) + "\"");
         }
         std::string rec = next_record(u);

@@ -205,6 +205,47 @@ TEST_F(Units, OneWriteToSeveralUnitsLeavesEachFileAsItsOwnWrite) {
     EXPECT_EQ(bytes_of("WK.CB1"), "  1\r\n");
 }
 
+// A long file is read record by record as it stands: records across the edges of what is read
+// from the file at once, a record of 200 000 bytes, a last record without its LF, backspaces back
+// over long stretches; a file that another unit changes meanwhile is read on as it was.
+TEST_F(Units, LongFilesAreReadAsTheyStoodWhenTheReadingBegan) {
+    std::vector<std::string> records;
+    std::string bytes;
+    for (int i = 0; i < 4000; ++i) records.push_back(std::string(1 + (i * 37) % 97, static_cast<char>('a' + i % 26)));
+    records[1500] = std::string(200000, 'x');
+    for (const std::string& r : records) bytes += r + "\r\n";
+    bytes.resize(bytes.size() - 2);
+    put("LONG.TXT", bytes);
+    open(5, path("LONG.TXT"), Status::Old);
+    std::string r;
+    const auto next = [&r] {
+        r.clear();
+        read(5, "(A)", r);
+        return r;
+    };
+    for (std::size_t i = 0; i < records.size(); ++i) ASSERT_EQ(next(), records[i]) << "record " << i + 1;
+    EXPECT_NE(error_of([&] { next(); }).find("end of file"), std::string::npos);
+
+    struct Step {
+        int backspaces;
+        std::size_t then_read;  // the record read next (from 0)
+    };
+    rewind(5);
+    for (int i = 0; i < 3000; ++i) next();
+    for (const Step& step : {Step{10, 2990}, Step{1490, 1501}, Step{2, 1500}, Step{1, 1500}, Step{1499, 2}}) {
+        for (int b = 0; b < step.backspaces; ++b) backspace(5);
+        EXPECT_EQ(next(), records[step.then_read]) << "after " << step.backspaces << " backspaces";
+    }
+
+    // Another unit rewrites the file: this one goes on with the records as they were.
+    open(6, path("LONG.TXT"), Status::Unknown);
+    write(6, "(A)", "changed");
+    close(6);
+    for (std::size_t i = 3; i < records.size(); ++i) ASSERT_EQ(next(), records[i]) << "record " << i + 1;
+    close(5);
+    EXPECT_EQ(bytes_of("LONG.TXT"), "changed\r\n");
+}
+
 TEST_F(Units, KeyScanComparesBytesOfAFixedWidthPrefix) {
     put("WK.001", cp936::encode("\r\n##########  墩台身\r\n墩台   1 ====\r\n 5 0.5\r\n墩台   2 ====\r\n 6 0.25\r\n"));
     open(5, path("WK.001"), Status::Old);
