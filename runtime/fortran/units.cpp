@@ -37,14 +37,13 @@ struct Unit {
     std::size_t recl = 80;
     // Sequential: the file as loaded for reading is read through a window, the bytes from
     // offset data_at on, which moves on as the records are read; size is the file's size when
-    // loaded. A file that another unit is about to change is taken whole (whole set), so that
-    // this unit goes on reading the file as it was. Then the offset of the next record and the
-    // number of records passed since the start.
+    // loaded. A file that another unit is about to change is taken whole, so that this unit
+    // goes on reading the file as it was. Then the offset of the next record and the number of
+    // records passed since the start.
     std::string data;
     std::size_t data_at = 0;
     std::size_t size = 0;
     bool loaded = false;
-    bool whole = false;
     std::size_t pos = 0;
     long record = 0;
     std::string pending;  // record left open by "\"
@@ -189,17 +188,15 @@ void read_into(const Unit& u, std::size_t offset, std::size_t count, std::string
     while (done < count) {
         ssize_t n = ::pread(u.fd, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) fail("read error on " + u.where() + ": " + std::strerror(errno));
+        if (n < 0) {
+            const int error = errno;
+            bytes.clear();  // nothing half read is taken for the file's bytes
+            fail("read error on " + u.where() + ": " + std::strerror(error));
+        }
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
     }
     bytes.resize(done);
-}
-
-std::string read_at(const Unit& u, std::size_t offset, std::size_t count) {
-    std::string bytes;
-    read_into(u, offset, count, bytes);
-    return bytes;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -213,7 +210,6 @@ void put_lines(Unit& u, std::string_view lines, long count) {
         if (::ftruncate(u.fd, static_cast<off_t>(u.pos)) != 0) fail("cannot shorten " + u.where());
     }
     u.loaded = false;
-    u.whole = false;
     u.data.clear();
     write_at(u, lines, u.pos);
     u.pos += lines.size();
@@ -250,8 +246,9 @@ void end_pending(Unit& u) {
     u.pending.clear();
 }
 
-// How many bytes the window of a sequential read takes from the file at once.
-constexpr std::size_t kWindow = 1 << 16;
+// How many bytes a read takes from the file at once: a sequential unit's window, a direct-access
+// unit's read ahead.
+constexpr std::size_t kReadAhead = 1 << 16;
 
 // The file as it is now is the one the unit reads.
 void load(Unit& u) {
@@ -259,7 +256,6 @@ void load(Unit& u) {
     u.size = file_size(u);
     u.data.clear();
     u.data_at = 0;
-    u.whole = false;
     u.loaded = true;
 }
 
@@ -284,7 +280,7 @@ std::string_view bytes_of(Unit& u, std::size_t from, std::size_t to) {
 std::size_t after_lf_before(Unit& u, std::size_t end) {
     for (std::size_t to = end; to > 0;) {
         const bool held = to > u.data_at && to <= u.data_at + u.data.size();
-        const std::size_t from = held ? u.data_at : to > kWindow ? to - kWindow : 0;
+        const std::size_t from = held ? u.data_at : to > kReadAhead ? to - kReadAhead : 0;
         const std::size_t nl = bytes_of(u, from, to).rfind('\n');
         if (nl != std::string_view::npos) return from + nl + 1;
         to = from;
@@ -293,9 +289,9 @@ std::size_t after_lf_before(Unit& u, std::size_t end) {
 }
 
 void keep_whole(Unit& u) {
-    if (!u.loaded || u.whole || u.access != Access::Sequential) return;
+    const bool held = u.data_at == 0 && u.data.size() >= u.size;
+    if (!u.loaded || held || u.access != Access::Sequential) return;
     move_window(u, 0, u.size);
-    u.whole = true;
 }
 
 std::string next_record(Unit& u) {
@@ -317,7 +313,7 @@ std::string next_record(Unit& u) {
                                 ? std::string_view(u.data).substr(u.pos - u.data_at)
                                 : std::string_view();
     std::size_t nl = rest.find('\n');
-    for (std::size_t count = kWindow; nl == std::string_view::npos && u.pos + rest.size() < u.size; count *= 2) {
+    for (std::size_t count = kReadAhead; nl == std::string_view::npos && u.pos + rest.size() < u.size; count *= 2) {
         move_window(u, u.pos, count);
         rest = u.data;
         nl = rest.find('\n');
@@ -332,8 +328,6 @@ std::string next_record(Unit& u) {
 // ---------------------------------------------------------------------------------------
 // Direct-access records
 
-// How many bytes a direct-access read takes from the file at once.
-constexpr std::size_t kReadAhead = 1 << 16;
 
 std::size_t slot(const Unit& u) { return u.recl + (u.form == Form::Formatted ? 2 : 0); }
 
@@ -387,7 +381,7 @@ std::string get_direct(Unit& u, int32_t rec) {
     const std::size_t offset = (static_cast<std::size_t>(rec) - 1) * slot(u);
     if (!u.shared || u.cache_changes != u.shared->changes || offset < u.cache_at ||
         offset + u.recl > u.cache_at + u.cache.size()) {
-        u.cache = read_at(u, offset, walking ? std::max(kReadAhead, u.recl) : u.recl);
+        read_into(u, offset, walking ? std::max(kReadAhead, u.recl) : u.recl, u.cache);
         u.cache_at = offset;
         if (u.shared) u.cache_changes = u.shared->changes;
     }
