@@ -93,12 +93,9 @@ void p0::on_load() {
 }
 
 void p0::open_step(int step) {
-    auto it = step_forms_.find(step);
-    if (it == step_forms_.end()) {
-        forms::MsgBox(std::string(kStepNotBuiltMessage));
-        return;
-    }
-    it->second().show(forms::vbModal);
+    const forms::FormOpener& form =
+        step_forms_.try_emplace(step, "form of input step " + std::to_string(step)).first->second;
+    form().show(forms::vbModal);
     if (step < 4) step_button(step + 1).set_enabled(true);
 }
 

@@ -3,8 +3,8 @@
 // steps in their order (design data, tendons, construction stages, steel data) and the end
 // of input, which rebuilds the prestress bundle and names the first step still missing.
 //
-// The step forms register themselves with set_step_form; a step without a form answers its
-// button with kStepNotBuiltMessage.
+// The program registers the form of every step with set_step_form (the libraries of the steps
+// build on this one, so it cannot name their forms); every one of them must be registered.
 #pragma once
 
 #include <functional>
@@ -14,8 +14,6 @@
 #include "runtime/forms/forms.h"
 
 namespace dalmetorn {
-
-inline constexpr std::string_view kStepNotBuiltMessage = "该输入步骤尚未完成";
 
 using FormOpener = std::function<forms::Form&()>;
 
@@ -40,7 +38,7 @@ private:
     void end_input();
     forms::CommandButton& step_button(int i);
 
-    std::map<int, FormOpener> step_forms_;
+    std::map<int, forms::FormOpener> step_forms_;
 };
 
 // Ends the program: every open file (the trace file too) is closed.

@@ -97,10 +97,7 @@ P1_data::P1_data()
         PrestressData& d = data();
         d.design.KGUALAN = index;
         if (index != 1) return;
-        if (traveller_form_)
-            traveller_form_().show(forms::vbModal);
-        else
-            forms::MsgBox(std::string(kStepNotBuiltMessage));
+        traveller_form_().show(forms::vbModal);
         if (files::find_file(project_file(".05P")) && P_DATA && d.design.P1_LAYOUT == 0) {
             const std::string file = d.ProjectFolder + "\\" + d.MainName + ".05P";
             const std::string gap = "\r\n\r\n";

@@ -77,7 +77,7 @@ private:
     void leave();
     void strengths();
 
-    std::function<forms::Form&()> traveller_form_;
+    forms::FormOpener traveller_form_{"form traveller dialog"};
 };
 
 }  // namespace dalmetorn

@@ -32,8 +32,8 @@ int16_t& K() { return S().Kstage; }
 std::string blank_led(int v) { return vb::Str(int32_t{v}); }
 std::string plain(int v) { return std::to_string(v); }
 
-P5_stage::DialogOpener& pier_editor() {
-    static P5_stage::DialogOpener opener;
+forms::FormOpener& pier_editor() {
+    static forms::FormOpener opener{"stage pier editor"};
     return opener;
 }
 
@@ -606,12 +606,6 @@ void P5_stage::show_piers() {
     if (!count_of(Text2, n)) return;
     S().NDT(K()) = n;
     if (n <= 0) return;
-    if (!pier_editor()) {
-        // Without the pier dialog the stage goes on with the piers as they are.
-        forms::MsgBox(std::string(kStepNotBuiltMessage));
-        pier_input_returned();
-        return;
-    }
     pier_editor()().show(forms::vbModal);
 }
 
@@ -619,18 +613,18 @@ void P5_stage::show_vertical_loads() {
     int16_t n = 0;
     if (!load_count(Text6, n)) return;
     S().NVLOAD(K()) = n;
-    if (n > 0 && vertical_dialog_) vertical_dialog_().show(forms::vbModal);
+    if (n > 0) vertical_dialog_().show(forms::vbModal);
 }
 
 void P5_stage::show_horizontal_loads() {
     int16_t n = 0;
     if (!load_count(Text7, n)) return;
     S().NHLOAD(K()) = n;
-    if (n > 0 && horizontal_dialog_) horizontal_dialog_().show(forms::vbModal);
+    if (n > 0) horizontal_dialog_().show(forms::vbModal);
 }
 
 void P5_stage::show_travellers() {
-    if (traveller_dialog_) traveller_dialog_().show(forms::vbModal);
+    traveller_dialog_().show(forms::vbModal);
     pic_kstage(K(), NGIN);
 }
 

@@ -138,7 +138,8 @@ private:
     vb::Array<int16_t> ISCAFFOLD;
     double XSCALE = 0, YSCALE = 0, XORIGIN = 0, YTOP = 0;
     bool loaded_ok_ = false;
-    DialogOpener vertical_dialog_, horizontal_dialog_, traveller_dialog_;
+    forms::FormOpener vertical_dialog_{"vertical load dialog"}, horizontal_dialog_{"horizontal load dialog"},
+        traveller_dialog_{"form traveller dialog"};
 };
 
 }  // namespace dalmetorn

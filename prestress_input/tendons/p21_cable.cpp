@@ -17,7 +17,7 @@ std::string P(int v) { return vb::CStr(int32_t{v}); }
 
 // Closes the shape dialog of the input method.
 void close_shape_dialog(p2_cable& ed) {
-    if (forms::Form* shape = ed.point_dialog()) shape->unload();
+    ed.point_dialog().unload();
 }
 
 }  // namespace
@@ -132,8 +132,7 @@ void p21_cable::Command1_Click() {
     if (Option1(0).value()) {
         unload();
         if (e.CABLE_ERR1 == 1 && ed.Text4(0).can_focus()) ed.Text4(0).set_focus();
-        forms::Form* shape = ed.point_dialog();
-        if ((e.CABLE_ERR2 > 0 || e.CABLE_ERR3 == 1) && !(shape && shape->loaded())) ed.show_point_dialog();
+        if ((e.CABLE_ERR2 > 0 || e.CABLE_ERR3 == 1) && !ed.point_dialog().loaded()) ed.show_point_dialog();
     } else if (Option1(1).value()) {
         unload();
         close_shape_dialog(ed);

@@ -706,24 +706,11 @@ void p2_cable::show_point_count() {
     Text7.set_text(S(t.NNT(k, jg)));
 }
 
-forms::Form* p2_cable::point_dialog() {
-    const DialogOpener& opener = T().KMETHOD == kSpline ? spline_dialog_ : polyline_dialog_;
-    return opener ? &opener() : nullptr;
-}
+forms::Form& p2_cable::point_dialog() { return (T().KMETHOD == kSpline ? spline_dialog_ : polyline_dialog_)(); }
 
-void p2_cable::show_point_dialog() {
-    if (forms::Form* shape = point_dialog())
-        shape->show(forms::vbModal);
-    else
-        forms::MsgBox(std::string(kStepNotBuiltMessage));
-}
+void p2_cable::show_point_dialog() { point_dialog().show(forms::vbModal); }
 
-void p2_cable::show_error_dialog() {
-    if (error_dialog_)
-        error_dialog_().show(forms::vbModal);
-    else
-        forms::MsgBox(std::string(kStepNotBuiltMessage));
-}
+void p2_cable::show_error_dialog() { error_dialog_().show(forms::vbModal); }
 
 void p2_cable::redraw_current() {
     const TendonData& t = T();

@@ -45,7 +45,7 @@ public:
     // tendon that refers to no other keeps its typed count equal to its point count.
     void show_point_count();
     // The shape dialog of the input method; nullptr when none is registered.
-    forms::Form* point_dialog();
+    forms::Form& point_dialog();
 
     forms::PictureBox& Picture2;
     forms::Frame& Frame7;
@@ -128,7 +128,8 @@ private:
     ElevationScale scale_;
     bool loaded_ok_ = false;
     bool displaying_ = false;   // a relation button selected to show a stored tendon
-    DialogOpener spline_dialog_, polyline_dialog_, error_dialog_;
+    forms::FormOpener spline_dialog_{"spline point dialog"}, polyline_dialog_{"polyline point dialog"},
+        error_dialog_{"tendon check dialog"};
 };
 
 }  // namespace dalmetorn

@@ -375,4 +375,9 @@ void run_pending_activation() {
 
 }  // namespace detail
 
+Form& FormOpener::operator()() const {
+    if (!open_) throw std::logic_error("no " + what_ + " is registered with the program");
+    return open_();
+}
+
 }  // namespace forms

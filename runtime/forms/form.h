@@ -26,6 +26,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -228,5 +229,23 @@ F& instance() {
     static F form;
     return form;
 }
+
+// How one form opens another that its library cannot name (the program registers the form at
+// its start, since the libraries of two forms that open each other cannot depend on each
+// other). Every opener a form calls must be registered: calling one that never was is a fault
+// of the program, not of the user, and throws std::logic_error naming the opener.
+class FormOpener {
+public:
+    explicit FormOpener(std::string what = "form") : what_(std::move(what)) {}
+    FormOpener& operator=(std::function<Form&()> open) {
+        open_ = std::move(open);
+        return *this;
+    }
+    Form& operator()() const;
+
+private:
+    std::string what_;
+    std::function<Form&()> open_;
+};
 
 }  // namespace forms

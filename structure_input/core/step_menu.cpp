@@ -1,6 +1,7 @@
 #include "structure_input/core/step_menu.h"
 
 #include <optional>
+#include <stdexcept>
 
 #include "project/project_list.h"
 #include "runtime/files/files.h"
@@ -145,12 +146,9 @@ void b_menu::on_activate() {
 }
 
 void b_menu::open_step(int step) {
-    auto it = step_forms_.find(step);
-    if (it == step_forms_.end()) {
-        forms::MsgBox(std::string(kStepNotBuiltMessage));
-        return;
-    }
-    it->second().show(kSteps[step - 1].modal ? forms::vbModal : forms::vbModeless);
+    const forms::FormOpener& form =
+        step_forms_.try_emplace(step, "form of input step " + std::to_string(step)).first->second;
+    form().show(kSteps[step - 1].modal ? forms::vbModal : forms::vbModeless);
 }
 
 void b_menu::open_section_step() {
@@ -165,23 +163,15 @@ void b_menu::open_section_step() {
     static const char* const kinds[] = {"BOX", "TTT", "PLA", "HOL", "QAR"};
     for (const char* kind : kinds) {
         if (kind3 != kind) continue;
-        auto it = section_forms_.find(kind3);
-        if (it == section_forms_.end()) {
-            forms::MsgBox(std::string(kStepNotBuiltMessage));
-            return;
-        }
-        it->second().show(section_form_modal(kind3) ? forms::vbModal : forms::vbModeless);
+        const forms::FormOpener& form = section_forms_.try_emplace(kind3, "section form of " + kind3).first->second;
+        form().show(section_form_modal(kind3) ? forms::vbModal : forms::vbModeless);
         return;
     }
 }
 
 void b_menu::end_input() {
-    if (end_of_input_) {
-        end_of_input_();
-        return;
-    }
-    write_000();
-    end_program();
+    if (!end_of_input_) throw std::logic_error("no end of input is registered with the program");
+    end_of_input_();
 }
 
 void finish_section_form(forms::Form& form) {

@@ -3,9 +3,9 @@
 // steps as buttons, each available once the files of the earlier steps exist, plus the end
 // button. Its picture box Picture1 carries the sketches of the elevation and plan forms.
 //
-// The forms of the steps register themselves with set_step_form / set_section_form; a step
-// whose form is not registered answers its button with kStepNotBuiltMessage. The end of input
-// registers with set_end_of_input; until then the end button rewrites the bundle and ends.
+// The program registers the form of every step with set_step_form / set_section_form and the
+// end of input with set_end_of_input (the libraries of the steps build on this one, so it cannot
+// name their forms); every one of them must be registered.
 #pragma once
 
 #include <array>
@@ -24,8 +24,6 @@ constexpr int kTraceFile = 33;
 
 // A line of the trace file; nothing when it is not open.
 void trace(std::initializer_list<vb::PrintItem> items);
-
-inline constexpr std::string_view kStepNotBuiltMessage = "该输入步骤尚未完成";
 
 // The form of a step, as the step menu shows it.
 using FormOpener = std::function<forms::Form&()>;
@@ -65,8 +63,8 @@ private:
     void open_section_step();
     void end_input();
 
-    std::map<int, FormOpener> step_forms_;
-    std::map<std::string, FormOpener> section_forms_;
+    std::map<int, forms::FormOpener> step_forms_;
+    std::map<std::string, forms::FormOpener> section_forms_;
     std::function<void()> end_of_input_;
 };
 

@@ -583,11 +583,8 @@ void L_墩台::Command4_Click() {
     d.MaxPierHeight = shown_.value(Text13);
     Command2_Click();
     for (int i = 1; i <= d.NSPAN + 1; ++i) d.Edun(i) = d.PILEDATA(i, 11);
-    if (bearing_form_) {
-        hide();
-        bearing_form_().show(forms::vbModeless);
-    } else
-        message(std::string(kStepNotBuiltMessage));
+    hide();
+    bearing_form_().show(forms::vbModeless);
     trace({"Edun:"});
     for (int i = 1; i <= d.NSPAN + 1; ++i) trace({" Edun(i)=", d.Edun(i)});
 }

@@ -30,9 +30,8 @@ class L_墩台 : public forms::Form {
 public:
     L_墩台();
 
-    // The bearing form that the end command opens; until it is registered the end command
-    // says that the step is not built yet.
-    void set_bearing_form(FormOpener opener) { bearing_form_ = std::move(opener); }
+    // The bearing form that the end command opens.
+    void set_bearing_form(std::function<forms::Form&()> opener) { bearing_form_ = std::move(opener); }
 
     forms::CommandButton& Command1;
     forms::CommandButton& Command2;
@@ -87,7 +86,7 @@ private:
 
     bool inputs_read_ = false;
     ShownValues shown_;
-    FormOpener bearing_form_;
+    forms::FormOpener bearing_form_{"bearing form"};
 
     forms::ControlArray<forms::OptionButton>& Option1 = array<forms::OptionButton>("Option1");
     forms::ControlArray<forms::OptionButton>& Option2 = array<forms::OptionButton>("Option2");

@@ -24,6 +24,12 @@ std::string elevation() {
     return test::read_file(std::string(SUITE_SOURCE_DIR) + "/structure_input/girder_line/elevation/testdata/constant.0A1");
 }
 
+// The bearing form that the pier form's end command opens.
+class BearingStub : public forms::Form {
+public:
+    BearingStub() : Form("bearing_stub", "") {}
+};
+
 // The project: three spans of 6, 8 and 6 elements (supports at nodes 1, 7, 15 and 21), section
 // type 1 (2.0 m deep, deck 6 m each side) to node 10 and type 2 (2.5 m, 7 m left and 5 m right)
 // beyond, the widest deck 12 m.
@@ -369,7 +375,8 @@ TEST_F(PierForm, StoredSupportsAreShownAsStored) {
     EXPECT_EQ(d.kp, 2);
     EXPECT_TRUE(enabled("Command3"));
     EXPECT_TRUE(enabled("Command2"));
-    // The end command at the last support, without the bearing form.
+    // The end command at the last support: the pier form gives way to the bearing form.
+    form.set_bearing_form([]() -> forms::Form& { return forms::instance<BearingStub>(); });
     click("Command2");
     click("Command2");
     type("Text9", "");
@@ -377,7 +384,10 @@ TEST_F(PierForm, StoredSupportsAreShownAsStored) {
     EXPECT_EQ(said(), (std::vector<std::string>{"请输入墩身混凝土标号！"}));
     type("Text9", "40");
     click("Command4");
-    EXPECT_EQ(said(), (std::vector<std::string>{std::string(kStepNotBuiltMessage)}));
+    EXPECT_EQ(said(), std::vector<std::string>{});
+    EXPECT_FALSE(form.visible());
+    EXPECT_TRUE(forms::instance<BearingStub>().visible());
+    forms::instance<BearingStub>().unload();
     EXPECT_EQ(d.MC, 40);
     EXPECT_EQ(d.Edun(4), -0.5);
 }
