@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engines/aub/aub.h"
-#include "launcher/results/drawing_script.h"
+#include "project/drawing_script.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/fortran/io.h"
@@ -235,7 +235,7 @@ TEST(AubRun, ServiceLoadStageByteForByte) {
     EXPECT_EQ(folder.read("project/ZL.AUB"), expected_result("service.AUB", folder));
     EXPECT_EQ(folder.read("project/ZLTZ00.SCR"), expected("service.TZ00.SCR"));
     const std::vector<std::string> lines = folder.read_lines("project/ZLTZ00.SCR");
-    EXPECT_FALSE(launcher::check_script(lines).stopped_at.has_value());
+    EXPECT_FALSE(project::check_script(lines).stopped_at.has_value());
     EXPECT_TRUE(files::matching_files(folder.project() + "/*.tmp").empty());
     // The log: the stage message, the three end messages and the stop line, in this order.
     EXPECT_EQ(folder.read("project/AUB.DAT"), expected("service.log"));

@@ -11,7 +11,7 @@
 
 #include "engines/fauk/stress_project_fixture.h"
 #include "engines/shared/testing/engine_run.h"
-#include "launcher/results/text_extract.h"
+#include "project/text_extract.h"
 
 namespace fauk {
 namespace {
@@ -177,12 +177,12 @@ TEST(FaukRun, TheTextViewerFindsStagesAndGirders) {
     ProgramFolder folder;
     const EngineRun r = run_fauk(folder, project());
     ASSERT_EQ(r.result.status, 0) << r.result.err;
-    launcher::ExtractProject x;
+    project::ExtractProject x;
     x.NSTAGE = 2, x.KDECK = 1, x.NG = 1;
     x.girders = {1};
     for (int32_t t : {1, 2}) {
         SCOPED_TRACE(t);
-        const Lines shown = launcher::text_extract("AUK", r.report, x, {.g = 1, .G = 1, .t = t});
+        const Lines shown = project::text_extract("AUK", r.report, x, {.g = 1, .G = 1, .t = t});
         const std::string heading = t == 1 ? "    主梁   1  =================================" : "    主梁   1  ===============================";
         EXPECT_NE(find(shown, heading), shown.size());
         EXPECT_NE(find(shown, t == 1 ? " 施工状态应力检算原则:" : " 使用阶段应力检算原则:"), shown.size());

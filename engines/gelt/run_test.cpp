@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "launcher/results/drawing_script.h"
 #include "engines/shared/testing/engine_run.h"
 #include "project/project_list.h"
 #include "runtime/fortran/io.h"

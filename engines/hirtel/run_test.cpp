@@ -14,7 +14,7 @@
 #include "engines/hirtel/hirtel.h"
 #include "engines/shared/stage_data.h"
 #include "engines/shared/testing/engine_run.h"
-#include "launcher/results/drawing_script.h"
+#include "project/drawing_script.h"
 #include "project/project_list.h"
 #include "runtime/fortran/io.h"
 #include "runtime/process/testing/program_folder.h"
@@ -281,7 +281,7 @@ TEST(Hirtel, PressureLineFileByHand) {
     for (const char* name : {"HIR1", "HIR2"}) {
         const std::vector<std::string> script = folder.read_lines(std::string("project/HT") + name + ".SCR");
         ASSERT_FALSE(script.empty()) << name;
-        EXPECT_FALSE(launcher::check_script(script).stopped_at.has_value()) << name;
+        EXPECT_FALSE(project::check_script(script).stopped_at.has_value()) << name;
         EXPECT_EQ(after(script, "LINE", 6),
                   (std::vector<std::string>{"LINE", ".00000E+00,.00000E+00", ".00000E+00,.51000E+02", ".96000E+02,.51000E+02",
                                             ".96000E+02,.00000E+00", ".00000E+00,.00000E+00 "}))

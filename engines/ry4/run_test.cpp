@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engines/ry4/ry4.h"
-#include "launcher/results/drawing_script.h"
+#include "project/drawing_script.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/fortran/io.h"
@@ -181,8 +181,8 @@ TEST(Ry4Run, ScriptsOfTheThreeFamilies) {
     // Every script opens whole in the launcher's drawing viewer.
     for (const char* name : {"SS01", "SS02", "MQ01", "MQ02", "DF01"}) {
         const std::vector<std::string> lines = folder.read_lines(std::string("project/ZL") + name + ".SCR");
-        EXPECT_FALSE(launcher::check_script(lines).stopped_at.has_value()) << name;
-        EXPECT_GT(launcher::script_extents(lines, lines.size()).x, 90) << name;
+        EXPECT_FALSE(project::check_script(lines).stopped_at.has_value()) << name;
+        EXPECT_GT(project::script_extents(lines, lines.size()).x, 90) << name;
     }
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/results/drawing_script.h"
+#include "project/drawing_script.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/fortran/io.h"
@@ -523,7 +523,7 @@ TEST(Ry5Run, PrestressReportAndSummaryByteForByte) {
     // as well as for the dead-load curves.
     for (const char* drawing : {"project/YLMX01.SCR", "project/YLQY01.SCR"}) {
         const std::vector<std::string> lines = folder.read_lines(drawing);
-        EXPECT_FALSE(launcher::check_script(lines).stopped_at.has_value()) << drawing;
+        EXPECT_FALSE(project::check_script(lines).stopped_at.has_value()) << drawing;
         int frames = 0, layer2 = 0, layer7 = 0;
         for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
             frames += lines[i] == "桥      名: ";
@@ -612,7 +612,7 @@ TEST(Ry5Run, SupportMomentsShavedByTheSupportReaction) {
 }
 
 // Records the drawing pass of the launcher's drawing viewer.
-class Extent : public launcher::ScriptCanvas {
+class Extent : public project::ScriptCanvas {
 public:
     double min_x = 1e9, min_y = 1e9, max_x = -1e9, max_y = -1e9;
     int lines = 0;
@@ -652,11 +652,11 @@ TEST(Ry5Drawings, OpenInTheDrawingViewerForOneFourAndSevenGirders) {
         for (const char* drawing : {"project/ZLMX01.SCR", "project/ZLQY01.SCR"}) {
             const std::vector<std::string> lines = folder.read_lines(drawing);
             ASSERT_FALSE(lines.empty()) << drawing;
-            const launcher::ScriptCheck check = launcher::check_script(lines);
+            const project::ScriptCheck check = project::check_script(lines);
             EXPECT_FALSE(check.stopped_at.has_value()) << drawing << " line " << check.stopped_at.value_or(0);
             EXPECT_EQ(check.usable, lines.size());
             Extent extent;
-            launcher::draw_script(lines, check.usable, 1, 0, extent);
+            project::draw_script(lines, check.usable, 1, 0, extent);
             EXPECT_GE(extent.min_x, 0);
             EXPECT_GE(extent.min_y, 0);
             EXPECT_EQ(extent.max_x, 96);
@@ -689,7 +689,7 @@ TEST(Ry5Drawings, FlatEnvelopesDrawnAtUnitScale) {
         if (line.find("按比例 1 绘出") != std::string::npos) ++notes;
     EXPECT_EQ(notes, 2);
     const std::vector<std::string> lines = folder.read_lines("project/ZLMX01.SCR");
-    EXPECT_FALSE(launcher::check_script(lines).stopped_at.has_value());
+    EXPECT_FALSE(project::check_script(lines).stopped_at.has_value());
 }
 
 TEST(Ry5Run, EndsOfTheRun) {

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "fuzz/harness.h"
-#include "launcher/results/drawing_script.h"
+#include "project/drawing_script.h"
 #include "launcher/window/main_files.h"
 
 namespace {
 
-class NoCanvas : public launcher::ScriptCanvas {
+class NoCanvas : public project::ScriptCanvas {
 public:
     void set_pen(forms::Color) override {}
     void move_to(double, double) override {}
@@ -23,15 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::InputFolder input(data, size, "FMX01.SCR");
     const auto lines = launcher::read_project_records(input.file());
     if (!lines) return 0;
-    const launcher::ScriptCheck check = launcher::check_script(*lines);
-    const launcher::Extents e = launcher::script_extents(*lines, check.usable);
+    const project::ScriptCheck check = project::check_script(*lines);
+    const project::Extents e = project::script_extents(*lines, check.usable);
     // The viewer's window of 12000 by 9000 twips.
     double fit = std::max(0.0, 0.95 * std::min(9000 / e.x, 8000 / e.y));
     NoCanvas canvas;
-    launcher::draw_script(*lines, check.usable, launcher::multiplier_of(fit), 0, canvas);
-    fit = launcher::enlarged(fit);
-    launcher::draw_script(*lines, check.usable, launcher::multiplier_of(fit), 3, canvas);
-    fit = launcher::reduced(launcher::reduced(fit));
-    launcher::draw_script(*lines, check.usable, launcher::multiplier_of(fit), -2, canvas);
+    project::draw_script(*lines, check.usable, project::multiplier_of(fit), 0, canvas);
+    fit = project::enlarged(fit);
+    project::draw_script(*lines, check.usable, project::multiplier_of(fit), 3, canvas);
+    fit = project::reduced(project::reduced(fit));
+    project::draw_script(*lines, check.usable, project::multiplier_of(fit), -2, canvas);
     return 0;
 }

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kFile = 2;
 
-void open_input(vb::TextFiles& files, const std::string& path) { open_project_file(files, path, kFile); }
+void open_input(vb::TextFiles& files, const std::string& path) { project::open_project_file(files, path, kFile); }
 
 // Reads records until one that, without its leading blanks, begins with the text; `count`
 // such records in all.
@@ -45,7 +45,7 @@ std::vector<int16_t> read_int10(vb::TextFiles& files, int file, int16_t n) {
 
 DistributionProject read_distribution_project(const std::string& stem) {
     DistributionProject p;
-    p.counts = read_general_counts(stem + ".0AA");
+    p.counts = project::read_general_counts(stem + ".0AA");
     p.NG = p.counts.NG;
     {
         vb::TextFiles files;

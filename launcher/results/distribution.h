@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/results/text_extract.h"
+#include "project/text_extract.h"
 #include "runtime/text/textfile.h"
 
 namespace launcher {
@@ -19,7 +19,7 @@ std::vector<float> read_real10(vb::TextFiles& files, int file, int16_t n);
 std::vector<int16_t> read_int10(vb::TextFiles& files, int file, int16_t n);
 
 struct DistributionProject {
-    GeneralCounts counts;
+    project::GeneralCounts counts;
     int16_t NG = 0;                      // girders (for hollow slabs ng x (nhol + 1))
     std::vector<int16_t> MID;            // the middle node of each span
     std::string section_kind;            // "BOX ", "TTTT", ... trimmed

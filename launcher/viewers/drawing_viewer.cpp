@@ -14,7 +14,7 @@ constexpr const char* kTitle = "梁式桥设计计算程序 VYM_6.2";
 constexpr float kScrollBar = 255;   // the scroll bars' thickness in twips
 
 // The drawing pass onto the drawing box, in its scale.
-class PictureCanvas : public launcher::ScriptCanvas {
+class PictureCanvas : public project::ScriptCanvas {
 public:
     explicit PictureCanvas(forms::PictureBox& box) : box_(box) {}
     void set_pen(forms::Color color) override { box_.set_fore_color(color); }
@@ -144,7 +144,7 @@ void Form3::Timer2_Timer() {
 bool Form3::read_script() {
     const auto records = launcher::read_project_records(current_);
     lines_ = records.value_or(std::vector<std::string>{});
-    check_ = launcher::check_script(lines_);
+    check_ = project::check_script(lines_);
     if (!records) MsgBox("图形文件 " + current_ + " 不能读入！");
     return records.has_value();
 }
@@ -152,7 +152,7 @@ bool Form3::read_script() {
 // The fit: the whole drawing in the part of the drawing box that the window shows, with a
 // margin of a twentieth so that its edges stay clear of the scroll bars.
 void Form3::extents_pass() {
-    const launcher::Extents e = launcher::script_extents(lines_, check_.usable);
+    const project::Extents e = project::script_extents(lines_, check_.usable);
     const double visible_w = (scale_width() - kScrollBar) / 1.25 - 100;
     const double visible_h = scale_height() - kScrollBar - 30 - 1000;
     fit_ = std::max(0.0, 0.95 * std::min(visible_w / e.x, visible_h / e.y));
@@ -162,7 +162,7 @@ void Form3::drawing_pass() {
     Picture1.cls();
     Picture1.set_fore_color(forms::RGB(255, 255, 255));
     PictureCanvas canvas(Picture1);
-    launcher::draw_script(lines_, check_.usable, launcher::multiplier_of(fit_), text_offset_, canvas);
+    project::draw_script(lines_, check_.usable, project::multiplier_of(fit_), text_offset_, canvas);
     if (check_.stopped_at)
         MsgBox("图形文件 " + current_ + " 的第 " + std::to_string(*check_.stopped_at) +
                " 行不能识别，图形只画到这一行之前。");
@@ -186,14 +186,14 @@ void Form3::Restore_Click() {
 }
 
 void Form3::Enlarge_Click() {
-    const double fit = launcher::enlarged(fit_);
+    const double fit = project::enlarged(fit_);
     if (fit == fit_) return;
     fit_ = fit;
     drawing_pass();
 }
 
 void Form3::Reduce_Click() {
-    const double fit = launcher::reduced(fit_);
+    const double fit = project::reduced(fit_);
     if (fit == fit_) return;
     fit_ = fit;
     drawing_pass();

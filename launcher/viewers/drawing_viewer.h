@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/results/drawing_script.h"
+#include "project/drawing_script.h"
 #include "launcher/viewers/viewer_inputs.h"
 #include "runtime/forms/forms.h"
 
@@ -45,7 +45,7 @@ private:
 
     std::string current_;                 // the script shown
     std::vector<std::string> lines_;
-    launcher::ScriptCheck check_;
+    project::ScriptCheck check_;
     double fit_ = 1;                      // the fit factor f
     int32_t text_offset_ = 0;             // k, added to the text sizes
     bool first_draw_ = false;

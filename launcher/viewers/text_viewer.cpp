@@ -30,20 +30,20 @@ void Form4::on_load() {
     Text1.set_text(inputs.MYFILE25);
 
     std::vector<std::string> problems;
-    project_ = launcher::read_extract_project(inputs.ProjectStem, problems);
-    layout_ = launcher::viewer_layout(inputs.FileKind, inputs.DesignCode).value_or(launcher::ViewerLayout{});
+    project_ = project::read_extract_project(inputs.ProjectStem, problems);
+    layout_ = project::viewer_layout(inputs.FileKind, inputs.DesignCode).value_or(project::ViewerLayout{});
     Text3.set_text(layout_.title);
     forms::ComboBox* combos[] = {&Combo1, &Combo2, &Combo3};
     forms::Label* labels[] = {&Label2, &Label3, &Label4};
     bool needs_project = false;
     for (size_t i = 0; i < 3; ++i) {
-        const launcher::ChoiceList list = layout_.lists[i];
-        combos[i]->set_visible(list != launcher::ChoiceList::None);
-        labels[i]->set_visible(list != launcher::ChoiceList::None);
-        labels[i]->set_caption(launcher::list_label(list));
+        const project::ChoiceList list = layout_.lists[i];
+        combos[i]->set_visible(list != project::ChoiceList::None);
+        labels[i]->set_visible(list != project::ChoiceList::None);
+        labels[i]->set_caption(project::list_label(list));
         combos[i]->clear();
-        for (const std::string& entry : launcher::list_entries(list, project_)) combos[i]->add_item(entry);
-        needs_project = needs_project || list != launcher::ChoiceList::None;
+        for (const std::string& entry : project::list_entries(list, project_)) combos[i]->add_item(entry);
+        needs_project = needs_project || list != project::ChoiceList::None;
     }
     if (layout_.at_once) build_extract();
     // The lists come from the project files: say which of them could not be read.
@@ -55,18 +55,18 @@ void Form4::on_load() {
 }
 
 // The choices behind the lists; false when a list offered has no choice yet.
-bool Form4::choices_made(launcher::ExtractChoice& choice) const {
+bool Form4::choices_made(project::ExtractChoice& choice) const {
     const forms::ComboBox* combos[] = {&Combo1, &Combo2, &Combo3};
     for (size_t i = 0; i < 3; ++i) {
-        const launcher::ChoiceList list = layout_.lists[i];
-        if (list == launcher::ChoiceList::None) continue;
+        const project::ChoiceList list = layout_.lists[i];
+        if (list == project::ChoiceList::None) continue;
         const int32_t index = combos[i]->list_index();
         if (index < 0) return false;
         const auto number = static_cast<int32_t>(vb::Val(combos[i]->list(index)));
         switch (list) {
-        case launcher::ChoiceList::Girder: choice.g = index + 1; choice.G = number; break;
-        case launcher::ChoiceList::Section: choice.s = index + 1; choice.S = number; break;
-        case launcher::ChoiceList::Pier: choice.n = number; break;
+        case project::ChoiceList::Girder: choice.g = index + 1; choice.G = number; break;
+        case project::ChoiceList::Section: choice.s = index + 1; choice.S = number; break;
+        case project::ChoiceList::Pier: choice.n = number; break;
         default: choice.t = number; break;
         }
     }
@@ -75,13 +75,13 @@ bool Form4::choices_made(launcher::ExtractChoice& choice) const {
 
 // "确定": the extract of the current choices; nothing happens until every list has a choice.
 void Form4::Command1_Click() {
-    launcher::ExtractChoice choice;
+    project::ExtractChoice choice;
     if (!choices_made(choice)) return;
     build_extract();
 }
 
 void Form4::build_extract() {
-    launcher::ExtractChoice choice;
+    project::ExtractChoice choice;
     choices_made(choice);
     const auto records = launcher::read_project_records(inputs.MYFILE25);
     if (!records) {
@@ -90,7 +90,7 @@ void Form4::build_extract() {
         return;
     }
     std::string text;
-    for (const std::string& line : launcher::text_extract(inputs.FileKind, *records, project_, choice))
+    for (const std::string& line : project::text_extract(inputs.FileKind, *records, project_, choice))
         text += line + "\r\n";
     Text2.set_text(text);
 }

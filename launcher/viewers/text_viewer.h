@@ -2,7 +2,7 @@
 // or stage chosen from its lists), or a whole engine log.
 #pragma once
 
-#include "launcher/results/text_extract.h"
+#include "project/text_extract.h"
 #include "launcher/viewers/viewer_inputs.h"
 #include "runtime/forms/forms.h"
 
@@ -18,7 +18,7 @@ private:
     void Command1_Click();
     void Command2_Click();
     void build_extract();
-    bool choices_made(launcher::ExtractChoice& choice) const;
+    bool choices_made(project::ExtractChoice& choice) const;
 
     forms::Label& Label1 = add<forms::Label>({.name = "Label1", .caption = "读入文件名：", .left = 120, .top = 120, .width = 1200, .height = 300});
     forms::TextBox& Text1 = add<forms::TextBox>({.name = "Text1", .left = 1320, .top = 120, .width = 6500, .height = 300});
@@ -34,6 +34,6 @@ private:
     forms::CommandButton& Command2 = add<forms::CommandButton>({.name = "Command2", .caption = "返回", .left = 8900, .top = 120, .width = 800, .height = 400});
     forms::TextBox& Text2 = add<forms::TextBox>({.name = "Text2", .left = 120, .top = 960});
 
-    launcher::ExtractProject project_;
-    launcher::ViewerLayout layout_;
+    project::ExtractProject project_;
+    project::ViewerLayout layout_;
 };

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "launcher/core/busy_indicator.h"
-#include "launcher/results/text_extract.h"
+#include "project/text_extract.h"
 #include "launcher/start/session.h"
 #include "launcher/window/main_files.h"
 #include "launcher/window/menu_tree.h"
@@ -256,7 +256,7 @@ void Form2::start_program(const std::string& path, bool hidden) {
 
 std::string Form2::first_record(const std::string& path) {
     vb::TextFiles files;
-    launcher::open_project_file(files, path, 1);
+    project::open_project_file(files, path, 1);
     return files.eof(1) ? std::string() : files.line_input(1);
 }
 

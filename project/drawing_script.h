@@ -12,7 +12,7 @@
 
 #include "runtime/forms/color.h"
 
-namespace launcher {
+namespace project {
 
 // Where the drawing pass draws.
 class ScriptCanvas {
@@ -53,4 +53,4 @@ double reduced(double fit);
 // 1, so that a drawing larger than the window is still drawn whole.
 double multiplier_of(double fit);
 
-}  // namespace launcher
+}  // namespace project

@@ -1,4 +1,4 @@
-#include "launcher/results/text_extract.h"
+#include "project/text_extract.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include "runtime/files/files.h"
 #include "runtime/text/codepage.h"
 
-namespace launcher {
+namespace project {
 namespace {
 
-const std::string kData = LAUNCHER_RESULTS_TESTDATA;
+const std::string kData = PROJECT_TESTDATA;
 
 std::vector<std::string> fixture(const std::string& name) {
     return project::records_of(cp936::decode(files::read_file(kData + "/" + name)));
@@ -148,4 +148,4 @@ TEST(TextExtract, LayoutsByKindAndCodeEdition) {
 }
 
 }  // namespace
-}  // namespace launcher
+}  // namespace project

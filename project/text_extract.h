@@ -12,7 +12,7 @@
 
 #include "runtime/text/textfile.h"
 
-namespace launcher {
+namespace project {
 
 // Opens a project file (its name matched without regard to case) for Input # under the number.
 // Throws vb::FileError when it is missing or cannot be opened.
@@ -75,4 +75,4 @@ struct ExtractChoice {
 std::vector<std::string> text_extract(std::string_view kind, const std::vector<std::string>& lines,
                                       const ExtractProject& project, const ExtractChoice& choice);
 
-}  // namespace launcher
+}  // namespace project

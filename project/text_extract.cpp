@@ -1,4 +1,4 @@
-#include "launcher/results/text_extract.h"
+#include "project/text_extract.h"
 
 #include <algorithm>
 #include <map>
@@ -9,7 +9,7 @@
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 
-namespace launcher {
+namespace project {
 namespace {
 
 constexpr size_t kMaxSections = 200;
@@ -463,4 +463,4 @@ std::vector<std::string> text_extract(std::string_view kind, const std::vector<s
     return w.out;
 }
 
-}  // namespace launcher
+}  // namespace project

@@ -1,4 +1,4 @@
-#include "launcher/results/drawing_script.h"
+#include "project/drawing_script.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 
-namespace launcher {
+namespace project {
 namespace {
 
 enum class Mode { None, Polyline, Text, Layer };
@@ -192,4 +192,4 @@ double enlarged(double fit) { return fit <= 400 ? fit + 10 : fit; }
 double reduced(double fit) { return fit > 50 ? fit - 10 : fit; }
 double multiplier_of(double fit) { return fit >= 1 ? std::trunc(fit) : fit; }
 
-}  // namespace launcher
+}  // namespace project

@@ -1,10 +1,10 @@
-#include "launcher/results/drawing_script.h"
+#include "project/drawing_script.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-namespace launcher {
+namespace project {
 namespace {
 
 // Records what the drawing pass draws, one line per call.
@@ -85,4 +85,4 @@ TEST(DrawingScript, ZoomBoundsAndMultiplier) {
 }
 
 }  // namespace
-}  // namespace launcher
+}  // namespace project
