@@ -71,52 +71,58 @@ void expect_strength_viewer(const process::testing::ProgramFolder& prog, const s
 // follow on its results, the latter with the check of the example's code edition, whose result
 // the strength-check viewer draws. The engines
 // are real processes: the script waits in real time for each chain's message.
-TEST(ExampleProjects, TheServiceLoadAndReinforcedConcreteChainsRunOnEach) {
-    for (const std::string& name : examples::built) {
-        SCOPED_TRACE(name);
-        process::testing::ProgramFolder prog;
-        const std::string launcher = prog.copy_program("VYM_6.2");
-        for (const char* engine :
-             {"hob", "tuz", "wul", "mef", "ry5", "aub", "z_tresk1", "tresk", "fimbrulotsan", "zonx", "zonx_2"})
-            prog.copy_program(engine);
-        prog.write("EXAMPLE/" + name + ".000", files::read_file(examples::folder + name + ".000"));
-        const auto run = prog.run(launcher, {.script = choose_example(prog, name) +
-                                                       "click Form2.form2_m21\nwait msgbox\n"
-                                                       "click Form2.form2_m10\nwait msgbox\n"
-                                                       "click Form2.form2_m31\nwait msgbox\nclose Form2\n"});
-        EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束"), std::string::npos)
-            << run.out << run.err;
-        EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数 | ok"),
-                  std::string::npos)
-            << run.out << run.err;
-        EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | ok"), std::string::npos) << run.out << run.err;
-        // The check wrote a block for every girder of the combination at every computing section.
-        const std::vector<std::string> report = prog.read_lines("EXAMPLE/" + name + ".773");
-        const auto count = [&report](const std::string& text) {
-            return std::count_if(report.begin(), report.end(),
-                                 [&text](const std::string& line) { return line.find(text) != std::string::npos; });
-        };
-        const std::vector<std::string> markers = prog.read_lines("EXAMPLE/" + name + ".CB2");
-        const std::vector<std::string> lines = prog.read_lines("EXAMPLE/" + name + ".IN1");
-        const auto ni = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(" NI", 0) == 0; });
-        ASSERT_GT(markers.size(), 2u);
-        ASSERT_LT(ni + 1, lines.end());
-        EXPECT_EQ(count("截  面  号  ="), std::stol(markers[2].substr(0, 6)) * std::stol(ni[1]));
-        // Every value is a number in its field; the failure value stands only beside the message of
-        // a design that fails.
-        for (const char* file : {".773", ".772"})
-            for (const std::string& line : prog.read_lines("EXAMPLE/" + name + file)) {
-                EXPECT_EQ(line.find("***"), std::string::npos) << file << ": " << line;
-                EXPECT_EQ(line.find("NaN"), std::string::npos) << file << ": " << line;
-                EXPECT_EQ(line.find("nan"), std::string::npos) << file << ": " << line;
-            }
-        expect_strength_viewer(prog, "form2_m33");
-        const long failures = count("不满足") + count("开平方出错") + count("大于许可值");
-        if (failures == 0) {
-            EXPECT_EQ(count("999999") + count("E+10"), 0);
+class ServiceLoadAndReinforcedConcreteChains : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
+    const std::string& name = GetParam();
+    process::testing::ProgramFolder prog;
+    const std::string launcher = prog.copy_program("VYM_6.2");
+    for (const char* engine :
+         {"hob", "tuz", "wul", "mef", "ry5", "aub", "z_tresk1", "tresk", "fimbrulotsan", "zonx", "zonx_2"})
+        prog.copy_program(engine);
+    prog.write("EXAMPLE/" + name + ".000", files::read_file(examples::folder + name + ".000"));
+    const auto run = prog.run(launcher, {.script = choose_example(prog, name) +
+                                                   "click Form2.form2_m21\nwait msgbox\n"
+                                                   "click Form2.form2_m10\nwait msgbox\n"
+                                                   "click Form2.form2_m31\nwait msgbox\nclose Form2\n"});
+    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束"), std::string::npos)
+        << run.out << run.err;
+    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数 | ok"),
+              std::string::npos)
+        << run.out << run.err;
+    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | ok"), std::string::npos) << run.out << run.err;
+    // The check wrote a block for every girder of the combination at every computing section.
+    const std::vector<std::string> report = prog.read_lines("EXAMPLE/" + name + ".773");
+    const auto count = [&report](const std::string& text) {
+        return std::count_if(report.begin(), report.end(),
+                             [&text](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    const std::vector<std::string> markers = prog.read_lines("EXAMPLE/" + name + ".CB2");
+    const std::vector<std::string> lines = prog.read_lines("EXAMPLE/" + name + ".IN1");
+    const auto ni = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(" NI", 0) == 0; });
+    ASSERT_GT(markers.size(), 2u);
+    ASSERT_LT(ni + 1, lines.end());
+    EXPECT_EQ(count("截  面  号  ="), std::stol(markers[2].substr(0, 6)) * std::stol(ni[1]));
+    // Every value is a number in its field; the failure value stands only beside the message of
+    // a design that fails.
+    for (const char* file : {".773", ".772"})
+        for (const std::string& line : prog.read_lines("EXAMPLE/" + name + file)) {
+            EXPECT_EQ(line.find("***"), std::string::npos) << file << ": " << line;
+            EXPECT_EQ(line.find("NaN"), std::string::npos) << file << ": " << line;
+            EXPECT_EQ(line.find("nan"), std::string::npos) << file << ": " << line;
         }
+    expect_strength_viewer(prog, "form2_m33");
+    const long failures = count("不满足") + count("开平方出错") + count("大于许可值");
+    if (failures == 0) {
+        EXPECT_EQ(count("999999") + count("E+10"), 0);
     }
 }
+
+// One test of each example, so that the tests of the examples wait on their chains side by side.
+std::string example_name(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(ExampleProjects, ServiceLoadAndReinforcedConcreteChains, ::testing::ValuesIn(examples::built),
+                         example_name);
 
 // The example chosen in the launcher with both its bundles in EXAMPLE, its service-load chain
 // and its first pressure-line chain, with every engine of the prestress chains in the program
@@ -234,59 +240,61 @@ void expect_settling_passes(const process::testing::ProgramFolder& prog, const s
 // combination, the envelopes and the pressure line; each ends with its stop line and the chain
 // with its closing message. The second pressure-line calculation and the stresses-and-strength
 // calculation follow on its results, each to its closing message.
-TEST(ExampleProjects, ThePrestressChainsRunOnEachPrestressedExample) {
-    for (const std::string& name : examples::prestressed()) {
-        SCOPED_TRACE(name);
-        process::testing::ProgramFolder prog;
-        const auto run = prestress_chains(prog, name);
-        for (const char* ext : {"0P1", "0P9", "0P2", "0P5", "YYY", "ATR", "02P", "05P"})
-            EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
-        // The engines' own output runs into the transcript between the lines of the launcher.
-        const size_t started = run.out.find("START " + prog / "lurko2" + " hidden\n");
-        ASSERT_NE(started, std::string::npos) << run.out << run.err;
-        const size_t next = run.out.find("MSGBOX VYM_6.2 | 首次计算压力线结束\\n");
-        ASSERT_NE(next, std::string::npos) << run.out << run.err;
-        EXPECT_EQ(run.out.find("MSGBOX", started), next) << run.out;
-        // The first calculation keeps the log of its first program: the tendon examination drew
-        // every girder of the girder list and found no tendon outside its girder.
-        const std::vector<std::string> log = prog.read_lines("EXAMPLE/LUR2.DAT");
-        ASSERT_FALSE(log.empty());
-        EXPECT_EQ(log.back(), " Stop - Program terminated");
-        EXPECT_NE(std::find(log.begin(), log.end(), "         及钢索大样图文件 *CAB1.SCR 已完成"), log.end());
-        EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                                [](const std::string& line) { return line.find("位于梁体以外") != std::string::npos; }),
-                  0);
-        EXPECT_FALSE(prog.read("EXAMPLE/" + name + "Fig1.SCR").empty());
-        EXPECT_FALSE(prog.read("EXAMPLE/" + name + "CAB1.SCR").empty());
-        for (const char* ext : {"ACT", "NAG"}) EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
-        // The stage analysis ran three times, each to its end, and the engines after it.
-        size_t at = started;
-        for (const char* engine : {"nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt", "yelmat", "ry5", "aub", "hirtel"}) {
-            at = run.out.find("START " + prog / engine + " hidden\n", at);
-            ASSERT_NE(at, std::string::npos) << engine << "\n" << run.out;
-            ++at;
-        }
-        EXPECT_EQ(prog.read_lines("EXAMPLE/" + name + ".JX6").back(), " CALCULATION WAS CORRECTLY ENDED");
-        EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".GEL").empty());
-        EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".660").empty());
-        EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".HIR").empty());
-        // The second pressure-line calculation and the stresses and strengths, each to its
-        // closing message with no other message before it.
-        const auto later = later_prestress_chains(prog);
-        size_t at_message = 0;
-        for (const char* closing : {"再次计算压力线结束\\n", "应力计算、强度计算结束 | ok"}) {
-            const size_t message = later.out.find("MSGBOX", at_message);
-            ASSERT_NE(message, std::string::npos) << closing << "\n" << later.out << later.err;
-            EXPECT_EQ(later.out.find(std::string("MSGBOX VYM_6.2 | ") + closing, at_message), message) << later.out;
-            at_message = message + 1;
-        }
-        for (const char* ext : {"MOY", "MO1", "SKL"})
-            EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
-        expect_strength_viewer(prog, "form2_m71");
-        expect_stress_viewer_draws_every_stage(prog, name);
-        expect_settling_passes(prog, name);
+class PrestressChains : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PrestressChains, RunOnThePrestressedExample) {
+    const std::string& name = GetParam();
+    process::testing::ProgramFolder prog;
+    const auto run = prestress_chains(prog, name);
+    for (const char* ext : {"0P1", "0P9", "0P2", "0P5", "YYY", "ATR", "02P", "05P"})
+        EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
+    // The engines' own output runs into the transcript between the lines of the launcher.
+    const size_t started = run.out.find("START " + prog / "lurko2" + " hidden\n");
+    ASSERT_NE(started, std::string::npos) << run.out << run.err;
+    const size_t next = run.out.find("MSGBOX VYM_6.2 | 首次计算压力线结束\\n");
+    ASSERT_NE(next, std::string::npos) << run.out << run.err;
+    EXPECT_EQ(run.out.find("MSGBOX", started), next) << run.out;
+    // The first calculation keeps the log of its first program: the tendon examination drew
+    // every girder of the girder list and found no tendon outside its girder.
+    const std::vector<std::string> log = prog.read_lines("EXAMPLE/LUR2.DAT");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), " Stop - Program terminated");
+    EXPECT_NE(std::find(log.begin(), log.end(), "         及钢索大样图文件 *CAB1.SCR 已完成"), log.end());
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("位于梁体以外") != std::string::npos; }),
+              0);
+    EXPECT_FALSE(prog.read("EXAMPLE/" + name + "Fig1.SCR").empty());
+    EXPECT_FALSE(prog.read("EXAMPLE/" + name + "CAB1.SCR").empty());
+    for (const char* ext : {"ACT", "NAG"}) EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
+    // The stage analysis ran three times, each to its end, and the engines after it.
+    size_t at = started;
+    for (const char* engine : {"nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt", "yelmat", "ry5", "aub", "hirtel"}) {
+        at = run.out.find("START " + prog / engine + " hidden\n", at);
+        ASSERT_NE(at, std::string::npos) << engine << "\n" << run.out;
+        ++at;
     }
+    EXPECT_EQ(prog.read_lines("EXAMPLE/" + name + ".JX6").back(), " CALCULATION WAS CORRECTLY ENDED");
+    EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".GEL").empty());
+    EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".660").empty());
+    EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".HIR").empty());
+    // The second pressure-line calculation and the stresses and strengths, each to its
+    // closing message with no other message before it.
+    const auto later = later_prestress_chains(prog);
+    size_t at_message = 0;
+    for (const char* closing : {"再次计算压力线结束\\n", "应力计算、强度计算结束 | ok"}) {
+        const size_t message = later.out.find("MSGBOX", at_message);
+        ASSERT_NE(message, std::string::npos) << closing << "\n" << later.out << later.err;
+        EXPECT_EQ(later.out.find(std::string("MSGBOX VYM_6.2 | ") + closing, at_message), message) << later.out;
+        at_message = message + 1;
+    }
+    for (const char* ext : {"MOY", "MO1", "SKL"})
+        EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
+    expect_strength_viewer(prog, "form2_m71");
+    expect_stress_viewer_draws_every_stage(prog, name);
+    expect_settling_passes(prog, name);
 }
+
+INSTANTIATE_TEST_SUITE_P(ExampleProjects, PrestressChains, ::testing::ValuesIn(examples::prestressed()), example_name);
 
 }  // namespace
 

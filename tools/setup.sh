@@ -16,6 +16,7 @@ packages=(
   fonts-noto-cjk
   clang-14
   libclang-rt-14-dev
+  lld
 )
 
 missing=()

@@ -1,0 +1,1 @@
+// The program the precompiled header of the test programs is built with (never run).
