@@ -111,8 +111,11 @@ void read_0A5_values(int file) {
         read_column(d.THG, n, j, file);
         if (section_is("TTT")) read_column(d.HHG, n, j, file);
     }
-    // More values than the bridge has gaps (a hollow deck of another number of holes).
-    if (!files().eof(file)) throw vb::FileError("文件中的数值多于每道横隔板" + number(n) + " 个间隔所需");
+    // More values than the bridge has gaps (a hollow deck of another number of holes); blanks
+    // and line ends after the last value are no values.
+    while (!files().eof(file))
+        if (files().line_input(file).find_first_not_of(" \t") != std::string::npos)
+            throw vb::FileError("文件中的数值多于每道横隔板" + number(n) + " 个间隔所需");
 }
 
 void write_0A5(int file) {

@@ -140,10 +140,24 @@ TEST_F(DiaphragmFiles, TheDiaphragmFileOfEachKind) {
 }
 
 // A file of as many diaphragms and girders but more values (a hollow deck of another number of
-// holes) or fewer does not fit.
+// holes) or fewer does not fit; blanks and line ends after the last value are no values.
 TEST_F(DiaphragmFiles, AFileWithOtherCountsOfValues) {
     round_trip("HOL", 3, 2, 1);  // 8 gaps
     const std::string eight = folder.read("A01.0A5");
+    for (const std::string& tail : {"\r\n", "  \r\n\r\n", " \t "}) {
+        folder.write("A01.0A5", eight + tail);
+        EXPECT_NO_THROW(test::reading(folder / "A01.0A5", kFile, [] {
+            read_0A5_head(kFile);
+            read_0A5_values(kFile);
+        })) << tail.size();
+    }
+    folder.write("A01.0A5", eight + "\r\n .5 \r\n");
+    EXPECT_THROW(test::reading(folder / "A01.0A5", kFile,
+                               [] {
+                                   read_0A5_head(kFile);
+                                   read_0A5_values(kFile);
+                               }),
+                 vb::FileError);
     for (int16_t nhol : {1, 3}) {  // 5 and 11 gaps
         data().nhol = nhol;
         size_diaphragm_data();
