@@ -163,6 +163,11 @@ void read_section_laws_for_sections(int file, int arrays) {
     if (d.NTS < 1) throw vb::FileError("截面类型数不是正整数");
     in.line_input(file);
     read_int10(static_cast<int16_t>(d.M + 1), d.KTS, file);
+    for (int i = 1; i <= d.M + 1; ++i)
+        if (d.KTS(i) < 1 || d.KTS(i) > d.NTS)
+            throw vb::FileError("截面" + vb::Str(static_cast<int32_t>(i)) + " 的截面类型号" +
+                                vb::Str(static_cast<int32_t>(d.KTS(i))) + " 不在 1 至" +
+                                vb::Str(static_cast<int32_t>(d.NTS)) + " 之间");
     RealArray* per_type[14] = {&d.HHS,  &d.BILS, &d.BIRS, &d.IILS, &d.IIRS, &d.XBLS, &d.XBRS,
                                &d.DHTS, &d.DHBS, &d.BLXS, &d.BRXS, &d.WFBS, &d.HMTS, &d.BMTS};
     for (RealArray* a : per_type) a->redim(1, d.NTS);

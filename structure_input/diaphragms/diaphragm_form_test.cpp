@@ -118,6 +118,22 @@ TEST_F(BoxDiaphragms, SectionFilesThatDoNotFitAreRefused) {
     }
 }
 
+// A section law file whose type of a section lies beyond its count of types is damaged: the
+// form closes with its message instead of reaching past the types.
+TEST_F(BoxDiaphragms, ASectionTypeBeyondTheCountOfTypesIsRefused) {
+    std::string laws = file(".0A3");
+    const std::string types = " 1  1  1  1  1  1  1  1  1  1 ";
+    laws.replace(laws.find(types), types.size(), " 1  1  3  1  1  1  1  1  1  1 ");
+    test::write_file(project + "/A01.0A3", laws);
+    const Run r = run(kOpen + expect("b_menu.Visible", "True"));
+    no_failures(r);
+    const std::string a3 = project + "/A01.0A3";
+    EXPECT_EQ(r.messages(), std::vector<std::string>{msgbox(" 截面变化规律文件 " + a3 +
+                                                            " 无法使用：\r\n 截面 3 的截面类型号 3 不在 1 至 1 之间\r\n"
+                                                            " 请先点击[确定截面沿纵向变化规律]")});
+    EXPECT_EQ(r.starting("UNLOAD i0_HGB").size(), 1u);
+}
+
 class TDiaphragms : public test::DiaphragmTest {
 public:
     TDiaphragms() : DiaphragmTest(test::t_kind()) {}
