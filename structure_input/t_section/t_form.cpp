@@ -368,7 +368,7 @@ bool g_TTT::within_limits() {
     for (int i = 1; i <= half; ++i) spacings = spacings && d.XWW(i, k) == d.XWW(ng - i, k);
     for (int j = 3; j <= ng - 1; ++j) spacings = spacings && d.XWW(j, k) == d.XWW(2, k);
     if (!spacings)
-        return refuse("程序限制： T 梁桥各腹板中心距必须左右对称，且第 " + with_blank(ng - 2) + " 个中心距必须相等！",
+        return refuse("程序限制： T 梁桥各腹板中心距必须左右对称，且第 2 至第 " + with_blank(ng - 2) + " 个中心距必须相等！",
                       "请修改各腹板中心距数据");
     const auto all_equal = [&](const RealTable& t, int from, int to) {
         for (int i = from; i <= to; ++i)

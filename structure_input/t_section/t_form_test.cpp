@@ -123,7 +123,7 @@ TEST_F(TForm, CastInPlaceWalk) {
                   msgbox(illegal, "qorvi"),
                   msgbox(" 当左右悬臂长度及左右边腹板厚度确定之后，各腹板的中心距之和应当是 9.000\r\n 现修改后的腹板的中心距之和是 "
                          "9.002\r\n 后者减前者之差为.002\r\n      请重新修改 ！！！"),
-                  msgbox("程序限制： T 梁桥各腹板中心距必须左右对称，且第  2 个中心距必须相等！\r\n请修改各腹板中心距数据", "qorvi"),
+                  msgbox("程序限制： T 梁桥各腹板中心距必须左右对称，且第 2 至第  2 个中心距必须相等！\r\n请修改各腹板中心距数据", "qorvi"),
                   msgbox(std::string(kCountNotEnteredMessage)), msgbox(" 截面类型 1" + std::string(kTypeUnconfirmedSuffix)),
                   msgbox(" 截面类型 2" + std::string(kTypeUnconfirmedSuffix))}));
     const std::vector<std::string> a4 = lines(".0A4");
