@@ -5,11 +5,13 @@
 #include "prestress_input/stages/stage_data.h"
 #include "runtime/forms/color.h"
 #include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
 
 namespace dalmetorn {
 namespace {
 
 constexpr int16_t kRows = 40, kColumnRows = 20;
+constexpr int16_t kGirderValue = 2;   // the girder number is the second value of a row in both dialogs
 constexpr float kRowHeight = 360, kLabelWidth = 1335, kBoxWidth = 1095;
 
 stages::StageData& S() { return stages::stage_data(); }
@@ -94,6 +96,17 @@ void LoadDialog::enter(int16_t c, int16_t row) {
 
 void LoadDialog::confirm() {
     const int16_t values = static_cast<int16_t>(layout_.headings.size());
+    // A load must stand on a girder of the bridge: the stage analysis places it by the girder.
+    const int16_t girders = data().NG;
+    for (int16_t row = 0; row < count(); ++row) {
+        forms::TextBox& girder = box(kGirderValue, row);
+        const double g = vb::Val(girder.text());
+        if (g >= 1 && g <= girders && g == static_cast<int16_t>(g)) continue;
+        forms::MsgBox("第" + vb::Str(static_cast<int32_t>(row + 1)) + " 个" + vb::Trim(layout_.row_caption) + "的主梁号不在 1 至" +
+                      vb::Str(static_cast<int32_t>(girders)) + " 之间，请重新输入！");
+        if (girder.can_focus()) girder.set_focus();
+        return;
+    }
     for (int16_t row = 0; row < count(); ++row)
         for (int16_t c = 1; c <= values; ++c) value(S().Kstage, static_cast<int16_t>(row + 1), c) = vb::Val(box(c, row).text());
 }

@@ -221,8 +221,9 @@ TEST_F(StageEditor, PrecastTGirdersAreRemindedOfTheFirstStage) {
     }
 }
 
-// Horizontal loads: the dialog sized for two rows, stored with "确定", and shown again from the
-// stored loads when it is opened again.
+// Horizontal loads: the dialog sized for two rows, stored with "确定" once every load stands on a
+// girder of the bridge (an empty girder box and a girder beyond the two are refused), and shown
+// again from the stored loads when it is opened again.
 TEST_F(StageEditor, HorizontalLoadsStoredAndShownAgain) {
     const std::string H = "P8_Hforce.";
     auto row = [&](int i, std::vector<std::string> values) {
@@ -235,13 +236,16 @@ TEST_F(StageEditor, HorizontalLoadsStoredAndShownAgain) {
         open_editor() + entered("Text11", "2") + entered("Text1", "10") + entered("Text2", "0") + entered("Text3", "0") +
         entered("Text6", "0") + entered("Text7", "2") + expect(H + "Label7.Top", "1150") +
         expect(H + "Command1.Top", "1500") + expect(H + "Text1(2).Visible", "False") + expect(H + "Text1(0).Text", "") +
-        expect(H + "Text3(0).Text", ".0") + row(0, {"3", "1", "0.5", "10", "-20"}) + row(1, {"4", "2", "1", "-12.5", "0"}) +
+        expect(H + "Text3(0).Text", ".0") + row(0, {"3", "", "0.5", "10", "-20"}) + row(1, {"4", "3", "1", "-12.5", "0"}) +
+        click(H + "Command1") + row(0, {"3", "1"}) + click(H + "Command1") + row(1, {"4", "2"}) +
         click(H + "Command1") + click(H + "Command2") + expect(F + "Frame1.Visible", "True") + entered("Text7", "2") +
         expect(H + "Text1(0).Text", "3") + expect(H + "Text3(0).Text", ".5") + expect(H + "Text5(0).Text", "-20.0") +
         expect(H + "Text4(1).Text", "-12.5") + expect(H + "Text2(1).Text", "2") + row(0, {"9"}) + click(H + "Command2") +
         entered("Text7", "2") + expect(H + "Text1(0).Text", "3") + click(H + "Command2"));
     EXPECT_EQ(r.status, 0) << transcript(r);
-    EXPECT_TRUE(messages(r).empty()) << transcript(r);
+    EXPECT_EQ(messages(r), (std::vector<std::string>{msgbox("第 1 个水平集中力的主梁号不在 1 至 2 之间，请重新输入！"),
+                                                     msgbox("第 2 个水平集中力的主梁号不在 1 至 2 之间，请重新输入！")}))
+        << transcript(r);
 }
 
 // Travellers installed in stage 1 at both ends of the girder, proposed and moved in stage 2 (a
