@@ -346,9 +346,18 @@ bool read_depth_rows(DepthRows& depths) {
         while (vb::Left(files.line_input(21), 5) != "IHH_M") {
         }
         for (int i = 0; i < 2; ++i) files.line_input(21);
+        // A row holds the depth of every girder of the grid (for hollow slabs every slab part);
+        // a girder with tendon input takes the depth of the grid girder it stands for.
         depths.assign(static_cast<size_t>(stations) + 1, std::vector<double>(static_cast<size_t>(d.NG_TRUE) + 1, 0.0));
-        for (int s = 1; s <= stations; ++s)
-            for (int jg = 1; jg <= d.NG_TRUE; ++jg) files.input(21, depths[s][jg]);
+        std::vector<double> row(static_cast<size_t>(d.NG) + 1, 0.0);
+        for (int s = 1; s <= stations; ++s) {
+            for (int j = 1; j <= d.NG; ++j) files.input(21, row[static_cast<size_t>(j)]);
+            for (int jg = 1; jg <= d.NG_TRUE; ++jg) {
+                const int16_t g = d.G_NUMBER(jg);
+                if (g < 1 || g > d.NG) return false;
+                depths[static_cast<size_t>(s)][static_cast<size_t>(jg)] = row[static_cast<size_t>(g)];
+            }
+        }
     } catch (const vb::FileError&) {
         return false;
     }

@@ -97,6 +97,24 @@ TEST_F(EndOfInput, HollowSlabsRepeatTheMiddleSlabInBridgeOrder) {
     EXPECT_EQ(std::count(suo.begin(), suo.end(), std::string(88, '%')), 10);   // nine data girders and the end
 }
 
+// The depth file holds a depth for every girder of the grid (24 slab parts of H01); a hollow-slab
+// girder with tendon input takes the depth of the slab part it stands for.
+TEST_F(EndOfInput, HollowSlabDepthsAreThoseOfTheirSlabParts) {
+    load("H01");
+    const PrestressData& d = data();
+    ASSERT_EQ(d.NG, 24);
+    ASSERT_EQ(d.NG_TRUE, 9);
+    std::string rows = "IHH_M ---- 沿桥梁设计中心线、按整米点加密点数\r\n 25\r\n每一整米点加密点处，各主梁的梁全高：\r\n";
+    for (int s = 1; s <= 25; ++s)
+        for (int g = 1; g <= 24; ++g) rows += " " + std::to_string(s) + "." + (g < 10 ? "0" : "") + std::to_string(g) + (g % 10 ? "" : "\r\n");
+    folder.write("H01.HA4", cp936::encode(rows + "\r\n"));
+    DepthRows depths;
+    ASSERT_TRUE(read_depth_rows(depths));
+    for (int s : {1, 25})
+        for (int jg = 1; jg <= d.NG_TRUE; ++jg)
+            EXPECT_DOUBLE_EQ(depths[static_cast<size_t>(s)][static_cast<size_t>(jg)], s + d.G_NUMBER(jg) / 100.0) << s << " " << jg;
+}
+
 // Five girders, one tendon each: girders 2 and 3 repeat girder 1, girder 5 repeats girder 4.
 TEST_F(EndOfInput, ComparisonListNamesTheFirstGirderOfEachRun) {
     PrestressData& d = data();
