@@ -66,7 +66,7 @@ forms::CommandButton& p0::step_button(int i) {
     return *buttons[i - 1];
 }
 
-void p0::set_step_form(int step, FormOpener opener) { step_forms_[step] = std::move(opener); }
+void p0::set_step_form(int step, forms::FormOpener::Open opener) { step_forms_[step] = std::move(opener); }
 
 void p0::on_load() {
     PrestressData& d = data();

@@ -15,14 +15,13 @@
 
 namespace dalmetorn {
 
-using FormOpener = std::function<forms::Form&()>;
 
 class p0 : public forms::Form {
 public:
     p0();
 
     // Steps 1..4: Command1..Command4.
-    void set_step_form(int step, FormOpener opener);
+    void set_step_form(int step, forms::FormOpener::Open opener);
 
     forms::ControlArray<forms::Label>& Label1 = array<forms::Label>("Label1");
     forms::ControlArray<forms::Label>& Label2 = array<forms::Label>("Label2");

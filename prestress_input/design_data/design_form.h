@@ -20,7 +20,7 @@ public:
 
     // The form traveller dialog, shown when "采用" is chosen; without it the choice says the
     // step is not built yet.
-    void set_traveller_form(std::function<forms::Form&()> opener) { traveller_form_ = std::move(opener); }
+    void set_traveller_form(forms::FormOpener::Open opener) { traveller_form_ = std::move(opener); }
 
     // Fills the whole form from the shared values.
     void P1_show();

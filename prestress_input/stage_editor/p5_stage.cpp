@@ -100,9 +100,9 @@ const std::string kLoadCountMessage = "集中荷载数不能大于 40，请重�
 
 }  // namespace
 
-void P5_stage::set_pier_editor(DialogOpener opener) { pier_editor() = std::move(opener); }
+void P5_stage::set_pier_editor(forms::FormOpener::Open opener) { pier_editor() = std::move(opener); }
 
-void P5_stage::set_load_dialogs(DialogOpener vertical, DialogOpener horizontal) {
+void P5_stage::set_load_dialogs(forms::FormOpener::Open vertical, forms::FormOpener::Open horizontal) {
     vertical_dialog_ = std::move(vertical);
     horizontal_dialog_ = std::move(horizontal);
 }

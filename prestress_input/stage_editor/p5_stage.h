@@ -20,13 +20,12 @@ class P5_stage : public forms::Form {
 public:
     P5_stage();
 
-    using DialogOpener = std::function<forms::Form&()>;
     // The pier and bearing dialog of the current stage (shown modally while the stage adds or
     // changes piers); until one is registered its button answers with the not-built message.
-    static void set_pier_editor(DialogOpener opener);
+    static void set_pier_editor(forms::FormOpener::Open opener);
     // The load dialogs and the per-stage traveller dialog.
-    void set_load_dialogs(DialogOpener vertical, DialogOpener horizontal);
-    void set_traveller_dialog(DialogOpener opener) { traveller_dialog_ = std::move(opener); }
+    void set_load_dialogs(forms::FormOpener::Open vertical, forms::FormOpener::Open horizontal);
+    void set_traveller_dialog(forms::FormOpener::Open opener) { traveller_dialog_ = std::move(opener); }
 
     // Fills the form with stage k.
     void Stage_show(int16_t k);

@@ -135,7 +135,7 @@ p2_cable::p2_cable()
     Command4.Click = [this] { end_input(); };
 }
 
-void p2_cable::set_point_dialog(int16_t method, DialogOpener opener) {
+void p2_cable::set_point_dialog(int16_t method, forms::FormOpener::Open opener) {
     (method == kSpline ? spline_dialog_ : polyline_dialog_) = std::move(opener);
 }
 

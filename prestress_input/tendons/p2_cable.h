@@ -20,10 +20,9 @@ class p2_cable : public forms::Form {
 public:
     p2_cable();
 
-    using DialogOpener = std::function<forms::Form&()>;
     // The point dialog of an input method (1 spline, 3 polyline).
-    void set_point_dialog(int16_t method, DialogOpener opener);
-    void set_error_dialog(DialogOpener opener) { error_dialog_ = std::move(opener); }
+    void set_point_dialog(int16_t method, forms::FormOpener::Open opener);
+    void set_error_dialog(forms::FormOpener::Open opener) { error_dialog_ = std::move(opener); }
 
     // Public methods the dialogs call.
     void A_cable_drawing(int16_t k, int16_t jg, int16_t color);

@@ -236,8 +236,11 @@ F& instance() {
 // of the program, not of the user, and throws std::logic_error naming the opener.
 class FormOpener {
 public:
+    // What the program registers: the function that gives the form.
+    using Open = std::function<Form&()>;
+
     explicit FormOpener(std::string what = "form") : what_(std::move(what)) {}
-    FormOpener& operator=(std::function<Form&()> open) {
+    FormOpener& operator=(Open open) {
         open_ = std::move(open);
         return *this;
     }
@@ -245,7 +248,7 @@ public:
 
 private:
     std::string what_;
-    std::function<Form&()> open_;
+    Open open_;
 };
 
 }  // namespace forms

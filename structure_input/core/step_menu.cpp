@@ -88,9 +88,9 @@ forms::CommandButton& b_menu::step_button(int i) {
     return *buttons[i - 1];
 }
 
-void b_menu::set_step_form(int step, FormOpener opener) { step_forms_[step] = std::move(opener); }
+void b_menu::set_step_form(int step, forms::FormOpener::Open opener) { step_forms_[step] = std::move(opener); }
 
-void b_menu::set_section_form(const std::string& kind3, FormOpener opener) {
+void b_menu::set_section_form(const std::string& kind3, forms::FormOpener::Open opener) {
     section_forms_[kind3] = std::move(opener);
 }
 

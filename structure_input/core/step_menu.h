@@ -25,17 +25,15 @@ constexpr int kTraceFile = 33;
 // A line of the trace file; nothing when it is not open.
 void trace(std::initializer_list<vb::PrintItem> items);
 
-// The form of a step, as the step menu shows it.
-using FormOpener = std::function<forms::Form&()>;
 
 class b_menu : public forms::Form {
 public:
     b_menu();
 
     // Steps 1..3 and 5..9 (step 4 opens the form of the section kind).
-    void set_step_form(int step, FormOpener opener);
+    void set_step_form(int step, forms::FormOpener::Open opener);
     // Step 4 by the first three letters of the kind code: "BOX", "TTT", "PLA", "HOL", "QAR".
-    void set_section_form(const std::string& kind3, FormOpener opener);
+    void set_section_form(const std::string& kind3, forms::FormOpener::Open opener);
     void set_end_of_input(std::function<void()> end);
 
     // Command1..Command10 by number.

@@ -31,7 +31,7 @@ public:
     L_墩台();
 
     // The bearing form that the end command opens.
-    void set_bearing_form(std::function<forms::Form&()> opener) { bearing_form_ = std::move(opener); }
+    void set_bearing_form(forms::FormOpener::Open opener) { bearing_form_ = std::move(opener); }
 
     forms::CommandButton& Command1;
     forms::CommandButton& Command2;
