@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "examples/built_examples.h"
+#include "examples/example_folder.h"
 #include "project/bundle.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
@@ -39,23 +40,6 @@ std::string normalised(const std::string& bundle) {
         at = end + 1;
     }
     return out;
-}
-
-// A scratch program folder whose project list names the example in EXAMPLE, with the shipped
-// bundles of the example of the given extensions (".000", ".PRE") laid out there and split into
-// their member files, as the launcher does when the example is confirmed.
-void lay_out_example(const process::testing::ProgramFolder& program, const std::string& name,
-                     const std::vector<std::string>& bundles) {
-    std::vector<project::ProjectEntry> entries;
-    for (const project::ProjectEntry& e : project::example_entries(program.path()))
-        if (e.main_name == name) entries.push_back(e);
-    program.write("GuestTitle", project::project_list_bytes(entries));
-    std::filesystem::create_directories(program / "EXAMPLE");
-    for (const std::string& ext : bundles) {
-        program.write("EXAMPLE/" + name + ext, files::read_file(examples::folder + name + ext));
-        const auto split = ext == ".000" ? project::split_000_bundle : project::split_pre_bundle;
-        EXPECT_TRUE(split(program / "EXAMPLE", name).empty()) << ext;
-    }
 }
 
 // Runs the script of the example (NAME.script by qorvi, NAME.pre.script by dalmetorn) and
@@ -89,7 +73,7 @@ TEST(ExampleBundles, EachScriptGivesTheShippedBundle) {
     for (const std::string& name : examples::built) {
         SCOPED_TRACE(name);
         process::testing::ProgramFolder program;
-        lay_out_example(program, name, {});
+        examples::lay_out_example(program, name, {});
         compare_or_regenerate(run_script(program, name, "qorvi", name + ".script", ".000"), name + ".000");
     }
 }
@@ -100,7 +84,7 @@ TEST(ExampleBundles, EachPrestressScriptGivesTheShippedPrestressBundle) {
     for (const std::string& name : examples::prestressed()) {
         SCOPED_TRACE(name);
         process::testing::ProgramFolder program;
-        lay_out_example(program, name, {".000"});
+        examples::lay_out_example(program, name, {".000"});
         compare_or_regenerate(run_script(program, name, "dalmetorn", name + ".pre.script", ".PRE"), name + ".PRE");
     }
 }
@@ -111,7 +95,7 @@ TEST(ExampleBundles, EachPrestressBundleOpensInDalmetorn) {
     for (const std::string& name : examples::prestressed()) {
         SCOPED_TRACE(name);
         process::testing::ProgramFolder program;
-        lay_out_example(program, name, {".000", ".PRE"});
+        examples::lay_out_example(program, name, {".000", ".PRE"});
         std::string script;
         const char* steps[] = {"P1_data", "p2_cable", "P5_stage", "P9_data"};
         for (int i = 1; i <= 4; ++i) {

@@ -33,14 +33,21 @@ bool valid_extension(std::string_view tag) {
     return true;
 }
 
+// Whether the packer writes an empty record before the member's marker (prestress bundles:
+// .02P, .P2P and .05P).
+bool empty_record_before(BundleKind kind, std::string_view tag) {
+    return kind == BundleKind::prestress && (tag == "02P" || tag == "P2P" || tag == "05P");
+}
+
 struct Member {
     std::string extension;
     std::vector<std::string> records;
 };
 
-std::vector<std::string> split_bundle(const std::string& folder, const std::string& main_name,
-                                      std::string_view extension, std::string_view marker,
-                                      const std::string& missing_message, bool needs_marker_first) {
+std::vector<std::string> split_bundle(const std::string& folder, const std::string& main_name, BundleKind kind,
+                                      std::string_view extension, const std::string& missing_message,
+                                      bool needs_marker_first) {
+    const std::string_view marker = marker_head(kind);
     std::vector<std::string> messages;
     const std::string path = join_path(folder, main_name + "." + std::string(extension));
     if (!files::path_exists(path)) return {missing_message};
@@ -58,6 +65,10 @@ std::vector<std::string> split_bundle(const std::string& folder, const std::stri
             continue;
         }
         const std::string tag = marker_tag(records[i]);
+        // The empty record the packer put before this marker is not part of the member before
+        // it: taking it along would add an empty record to that member at every split.
+        if (current && empty_record_before(kind, tag) && !current->records.empty() && current->records.back().empty())
+            current->records.pop_back();
         if (tag == "END") {
             ended = true;
         } else if (valid_extension(tag)) {
@@ -107,7 +118,7 @@ std::string pack_bundle(BundleKind kind, const std::vector<BundleMember>& member
     std::string bundle;
     for (const BundleMember& m : members) {
         const std::string tag = m.extension.substr(m.extension.size() >= 3 ? m.extension.size() - 3 : 0);
-        if (kind == BundleKind::prestress && (tag == "02P" || tag == "P2P" || tag == "05P")) bundle += kCrLf;
+        if (empty_record_before(kind, tag)) bundle += kCrLf;
         bundle += bundle_marker(kind, m.extension) + kCrLf;
         bundle += cp936::encode(m.path) + kCrLf;
         for (const std::string& record : records_of(m.bytes)) bundle += record + kCrLf;
@@ -116,12 +127,12 @@ std::string pack_bundle(BundleKind kind, const std::vector<BundleMember>& member
 }
 
 std::vector<std::string> split_000_bundle(const std::string& folder, const std::string& main_name) {
-    return split_bundle(folder, main_name, "000", marker_head(BundleKind::structure),
+    return split_bundle(folder, main_name, BundleKind::structure, "000",
                         "以 " + main_name + " 为主名的 000 文件不在文件夹 " + folder + " 内", true);
 }
 
 std::vector<std::string> split_pre_bundle(const std::string& folder, const std::string& main_name) {
-    return split_bundle(folder, main_name, "pre", marker_head(BundleKind::prestress),
+    return split_bundle(folder, main_name, BundleKind::prestress, "pre",
                         "以 " + main_name + " 为主名的 pre 文件不在当前文件夹内", false);
 }
 

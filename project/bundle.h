@@ -44,7 +44,9 @@ std::string pack_bundle(BundleKind kind, const std::vector<BundleMember>& member
 // file. Returns the messages to show the user, in order; an empty list means done.
 std::vector<std::string> split_000_bundle(const std::string& folder, const std::string& main_name);
 
-// Splits folder/main.pre (any case) the same way by its "===pre" markers.
+// Splits folder/main.pre (any case) the same way by its "===pre" markers. The empty record
+// packed before the markers of .02P, .P2P and .05P is dropped, so that a split bundle packs
+// again to the same bytes.
 std::vector<std::string> split_pre_bundle(const std::string& folder, const std::string& main_name);
 
 }  // namespace project
