@@ -150,6 +150,55 @@ TEST(ZonxRun, BoxPlatesTheConcreteCarriesNeedNoStirrups) {
         << folder.read("project/BX.773");
 }
 
+// Bending bars must fit their placing range in one layer with a clear spacing of at least the bar
+// diameter, n d + (n - 1) d within the range; bars that do not are marked with the failure count
+// and spacing 0, and a line after the girder's tables names them, where the tables' readers do
+// not look. The bottom steel of girder 1 (5063 mm² by the new edition, 5126 by the old) over its
+// range of 150 to 900 mm: 11 bars of 25 need 525 mm and fit, 26 bars of 16 need 816 mm.
+TEST(ZonxRun, BendingBarsThatCannotBePlacedInOneLayer) {
+    struct Case {
+        const char* diameter;  // of the bending bars in .HUL, mm
+        std::string row;       // of girder 1 in the bending-bar table
+        std::string note;      // the line naming the bars, empty for none
+    };
+    const Case cases[] = {
+        {"25.0", "    2       0     0.     100.     800.        11    68.     150.     900.", ""},
+        {"16.0", "    2       0     0.     100.     800.    999999     0.     150.     900.",
+         " 主梁  1 截面    2 下沿抗弯钢筋     26 根直径 16. MM, 在   750. MM 宽的布筋范围内单层排不下 "
+         "(钢筋净距不小于钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
+    };
+    for (int code : {1, 0}) {
+        ProgramFolder folder;
+        run_chain(folder, code);
+        if (HasFatalFailure()) return;
+        const std::string program = folder.copy_program(code == 1 ? "zonx_2" : "zonx");
+        Lines hul = folder.read_lines("project/BX.HUL");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(code) + " " + c.diameter);
+            hul.at(6) = c.diameter;
+            write_lines(folder, "project/BX.HUL", hul);
+            const auto r = folder.run(program);
+            ASSERT_EQ(r.status, 0) << r.err;
+            const Lines report = folder.read_lines("project/BX.773");
+            EXPECT_TRUE(has_line(report, c.row)) << folder.read("project/BX.773");
+            auto position = [&](const std::string& start) {
+                return std::find_if(report.begin(), report.end(),
+                                    [&](const std::string& l) { return l.rfind(start, 0) == 0; }) - report.begin();
+            };
+            const auto note = position(" 主梁  1 截面");
+            if (c.note.empty()) {
+                EXPECT_EQ(note, static_cast<long>(report.size()));
+                continue;
+            }
+            ASSERT_LT(note, static_cast<long>(report.size()));
+            EXPECT_EQ(report[static_cast<std::size_t>(note)], c.note);
+            // After the last table of girder 1, before girder 2.
+            EXPECT_GT(note, position("   截面  顶板另加纵向钢筋"));
+            EXPECT_LT(note, position("          主  梁  号  = 2"));
+        }
+    }
+}
+
 // Inputs the check cannot serve end the run with the reason in the log, without the stop line
 // and without touching the result files; a combination of the prestress stage is declined.
 TEST(ZonxRun, RefusedInputs) {
