@@ -17,6 +17,10 @@ float SMAX(int32_t N, const float* V) {
     return largest;
 }
 
+bool fit_in_one_layer(int32_t n, float d, float width) {
+    return n <= 0 || (2.0 * n - 1.0) * d <= width;
+}
+
 float DD(float A1, float D1, float A2, float D2) {
     if (A1 == 0.0f && A2 == 0.0f) return 0.0f;
     const float bars = A1 / (0.7853975f * D1 * D1) + A2 / (0.7853975f * D2 * D2);

@@ -13,6 +13,11 @@ int32_t NGANG(float A, float B);
 // SMAX: the largest of V[0..N-1]; -1e10 when N <= 0.
 float SMAX(int32_t N, const float* V);
 
+// Whether n bars of diameter d lie side by side in one layer within the width, the clear
+// spacing between neighbours at least the bar diameter (both code editions): n d + (n - 1) d
+// <= width. No bars always fit.
+bool fit_in_one_layer(int32_t n, float d, float width);
+
 // DD: the diameter of a bar of the mean bar area of two groups (areas A1, A2 of bars of
 // diameters D1, D2); 0 when both areas are 0.
 float DD(float A1, float D1, float A2, float D2);

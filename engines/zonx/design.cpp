@@ -185,11 +185,13 @@ PieceSteel piece(const Common& c, int IC, int IPANEL, float T, float V, float b,
                               old_edition::GAMABS);
 }
 
-// The shear stirrups of a box web or plate; `web` adds the test below which none are needed.
-float box_shear(const Common& c, int IC, int IPANEL, float V, float b, float h0, bool web) {
+// The shear stirrups of a box web or plate. By the new edition a web or plate whose shear the
+// concrete carries alone (0.5 ftd b h0 / γ0 at least V) needs none by calculation; the old
+// edition's stirrup formula comes to 0 below its own limit (0.07 Ra b h0 γb/γc).
+float box_shear(const Common& c, int IC, int IPANEL, float V, float b, float h0) {
     if (c.new_code()) {
         const float g0 = c.IMPORTANCE;
-        if (web && new_edition::V5210(c.FTD, b, h0, g0) >= V) return 0.0f;
+        if (new_edition::V5210(c.FTD, b, h0, g0) >= V) return 0.0f;
         if (new_edition::V529(c.MC, b, h0, g0) >= V)
             return new_edition::VV5271(V, c.MC, b, h0, g0, c.FSV, c.ISIGN(c.J));
         new_edition::SECT10(IC, IPANEL, V, g0, c.MC, b, h0);
@@ -255,7 +257,7 @@ void box_pieces(Common& c) {
     if (c.SKIND == "QAR" && (c.IGIR == 1 || c.IGIR == c.NG)) b = arc_web_width(c);
     const float s[4] = {0.5f, -0.5f, -0.5f, 0.5f};
     for (int cs = 1; cs <= 8; ++cs) {
-        c.SVC(cs) = box_shear(c, cs, 5, std::fabs(c.QY(cs)), b, h0, true);
+        c.SVC(cs) = box_shear(c, cs, 5, std::fabs(c.QY(cs)), b, h0);
         for (int p = 1; p <= 4; ++p) {
             c.SPC(cs, p) = 0.0f;
             if (T(p) < 1.0e-5f || B(p) < 1.0e-5f) continue;
@@ -263,7 +265,7 @@ void box_pieces(Common& c) {
             const float y = p <= 2 ? c.V(2, c.IGIR) : c.V(5, c.IGIR);
             const float q = (p == 1 || p == 3) ? c.QL(cs) : c.QR(cs);
             const float F = (c.QY(cs) / c.Iu(c.IGIR)) * y * T(p) * Bm(p) * Bm(p) * s[p - 1] + q * B(p);
-            c.SPC(cs, p) = box_shear(c, cs, p, std::fabs(F), T(p), B(p), false);
+            c.SPC(cs, p) = box_shear(c, cs, p, std::fabs(F), T(p), B(p));
         }
     }
 }

@@ -300,6 +300,15 @@ TEST(ZonxBars, CountsMaximaAndDiameters) {
     EXPECT_EQ(DD(0, 25, 0, 16), 0);
     EXPECT_NEAR(DD(1000, 25, 0, 16), 25, 1e-4);
     EXPECT_NEAR(DD(bar_area(25), 25, bar_area(16), 16), std::sqrt((625.0 + 256.0) / 2), 1e-4);
+    // n bars of d in one layer take n d + (n - 1) d: 13 bars of 25 take 625 mm.
+    struct Fit {
+        int32_t n;
+        float d, width;
+        bool fits;
+    };
+    const Fit fits[] = {{13, 25, 625, true}, {13, 25, 624.9f, false}, {14, 25, 667, false},
+                        {1, 25, 25, true},   {1, 25, 24, false},      {0, 25, 0, true}};
+    for (const Fit& f : fits) EXPECT_EQ(fit_in_one_layer(f.n, f.d, f.width), f.fits) << f.n << " " << f.width;
 }
 
 }  // namespace

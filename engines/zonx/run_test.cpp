@@ -35,12 +35,16 @@ void write_lines(const ProgramFolder& folder, const std::string& name, const Lin
     folder.write_text(name, text);
 }
 
-// Puts `moment` (14 characters) in place of the moment of case row `row` of girder 1 at the
-// only section of a combination file; a file the edition does not write stays absent.
-void set_case_moment(const ProgramFolder& folder, const std::string& name, int row, const std::string& moment) {
+// The fields of a case row of a box section in a combination file.
+enum CaseField { Moment, Shear, LeftFlow, RightFlow };
+
+// Puts `value` (14 characters) in place of a field of case row `row` of girder 1 at the only
+// section of a combination file; a file the edition does not write stays absent.
+void set_case_value(const ProgramFolder& folder, const std::string& name, int row, CaseField field,
+                    const std::string& value) {
     Lines combination = folder.read_lines(name);
     if (combination.empty()) return;
-    combination.at(static_cast<std::size_t>(18 + 17 + row)).replace(10, 14, moment);
+    combination.at(static_cast<std::size_t>(18 + 17 + row)).replace(10 + 14 * field, 14, value);
     write_lines(folder, name, combination);
 }
 
@@ -90,7 +94,7 @@ TEST(ZonxRun, AFailedSectionShowsTheFailureValue) {
     ProgramFolder folder;
     run_chain(folder, 1);
     if (HasFatalFailure()) return;
-    set_case_moment(folder, "project/BX.666", 1, "   .999999E+06");
+    set_case_value(folder, "project/BX.666", 1, Moment, "   .999999E+06");
 
     const auto r = folder.run(folder.copy_program("zonx_2"));
     ASSERT_EQ(r.status, 0) << r.err;
@@ -111,7 +115,7 @@ TEST(ZonxRun, AFailedTopSteelKeepsTheCrackQuantitiesNumeric) {
         run_chain(folder, code);
         if (HasFatalFailure()) return;
         for (const char* file : {"project/BX.666", "project/BX.663", "project/BX.664"})
-            set_case_moment(folder, file, 2, "  -.999999E+06");
+            set_case_value(folder, file, 2, Moment, "  -.999999E+06");
         const auto r = folder.run(folder.copy_program(code == 1 ? "zonx_2" : "zonx"));
         ASSERT_EQ(r.status, 0) << r.err;
         const Lines crack = folder.read_lines("project/BX.772");
@@ -119,6 +123,79 @@ TEST(ZonxRun, AFailedTopSteelKeepsTheCrackQuantitiesNumeric) {
             return l.find("999999.00") != std::string::npos && l.find("上缘") != std::string::npos;
         })) << folder.read("project/BX.772");
         for (const std::string& line : crack) EXPECT_EQ(line.find("***"), std::string::npos) << line;
+    }
+}
+
+// Box plates by the new edition: a plate whose shear the concrete carries alone (V at most
+// 0.5 ftd b h0 / γ0) needs no stirrups by calculation and shows 9999, as the web does; above that
+// the stirrups follow the formula. Girder 1 of the box project has plates 200 thick and 150 (left
+// top), 650 (right top) and 650 (right bottom) wide, of C50 (ftd 1.83), γ0 = 1; a plate carries
+// its shear flow q over its width B, so its limit is q = 0.5 × 1.83 × 200 = 183 N/mm whatever B.
+// With no vertical shear, q = 100 on the left and 300 on the right: the left plate needs none
+// (the formula would give a spacing of 3396 mm); a right plate has R = 300 / (0.495 × 200),
+// Asv/s = 0.3125 × 200 R² / (√50 × 195) = 0.41623 and, with stirrups of 10, a spacing of
+// 2 × 78.540 / 0.41623 = 377 mm.
+TEST(ZonxRun, BoxPlatesTheConcreteCarriesNeedNoStirrups) {
+    ProgramFolder folder;
+    run_chain(folder, 1);
+    if (HasFatalFailure()) return;
+    for (int row = 1; row <= 8; ++row) {
+        set_case_value(folder, "project/BX.666", row, Shear, "   .000000E+00");
+        set_case_value(folder, "project/BX.666", row, LeftFlow, "   .100000E+03");
+        set_case_value(folder, "project/BX.666", row, RightFlow, "   .300000E+03");
+    }
+    const auto r = folder.run(folder.copy_program("zonx_2"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has_line(folder.read_lines("project/BX.773"), "   2    9999.      9999.       377.      9999.       377."))
+        << folder.read("project/BX.773");
+}
+
+// Bending bars must fit their placing range in one layer with a clear spacing of at least the bar
+// diameter, n d + (n - 1) d within the range; bars that do not are marked with the failure count
+// and spacing 0, and a line after the girder's tables names them, where the tables' readers do
+// not look. The bottom steel of girder 1 (5063 mm² by the new edition, 5126 by the old) over its
+// range of 150 to 900 mm: 11 bars of 25 need 525 mm and fit, 26 bars of 16 need 816 mm.
+TEST(ZonxRun, BendingBarsThatCannotBePlacedInOneLayer) {
+    struct Case {
+        const char* diameter;  // of the bending bars in .HUL, mm
+        std::string row;       // of girder 1 in the bending-bar table
+        std::string note;      // the line naming the bars, empty for none
+    };
+    const Case cases[] = {
+        {"25.0", "    2       0     0.     100.     800.        11    68.     150.     900.", ""},
+        {"16.0", "    2       0     0.     100.     800.    999999     0.     150.     900.",
+         " 主梁  1 截面    2 下沿抗弯钢筋     26 根直径 16. MM, 在   750. MM 宽的布筋范围内单层排不下 "
+         "(钢筋净距不小于钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
+    };
+    for (int code : {1, 0}) {
+        ProgramFolder folder;
+        run_chain(folder, code);
+        if (HasFatalFailure()) return;
+        const std::string program = folder.copy_program(code == 1 ? "zonx_2" : "zonx");
+        Lines hul = folder.read_lines("project/BX.HUL");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(code) + " " + c.diameter);
+            hul.at(6) = c.diameter;
+            write_lines(folder, "project/BX.HUL", hul);
+            const auto r = folder.run(program);
+            ASSERT_EQ(r.status, 0) << r.err;
+            const Lines report = folder.read_lines("project/BX.773");
+            EXPECT_TRUE(has_line(report, c.row)) << folder.read("project/BX.773");
+            auto position = [&](const std::string& start) {
+                return std::find_if(report.begin(), report.end(),
+                                    [&](const std::string& l) { return l.rfind(start, 0) == 0; }) - report.begin();
+            };
+            const auto note = position(" 主梁  1 截面");
+            if (c.note.empty()) {
+                EXPECT_EQ(note, static_cast<long>(report.size()));
+                continue;
+            }
+            ASSERT_LT(note, static_cast<long>(report.size()));
+            EXPECT_EQ(report[static_cast<std::size_t>(note)], c.note);
+            // After the last table of girder 1, before girder 2.
+            EXPECT_GT(note, position("   截面  顶板另加纵向钢筋"));
+            EXPECT_LT(note, position("          主  梁  号  = 2"));
+        }
     }
 }
 

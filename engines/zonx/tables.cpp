@@ -1,7 +1,9 @@
 // The per-girder tables of .773: the required areas, the bending bars with their spacings and
 // placing ranges, the stirrup spacings with the torsion bar counts, the crack-control steel.
-// A section whose design failed shows 999999 in place of an area, a count or a spacing.
+// A section whose design failed shows 999999 in place of an area, a count or a spacing, and so
+// does an edge whose bending bars do not fit their placing range in one layer.
 #include <string>
+#include <vector>
 
 #include "engines/zonx/bars.h"
 #include "engines/zonx/units.h"
@@ -44,18 +46,33 @@ void area_table(const Common& c, const std::string& kind) {
     }
 }
 
+// The bending bars of one edge of a section that do not fit their placing range in one layer.
+struct Unplaced {
+    int32_t ISEC = 0;
+    bool top = false;
+    int32_t count = 0;
+    float range = 0;
+};
+
 // The bars of one edge: their count and spacing over the range (the whole range or 0 when
-// none are needed, 0 with the failure count when the section failed).
-void edge_bars(float area, float ASM, float range, float none, int32_t& count, float& spacing) {
-    count = bars(area, ASM);
-    if (failed(area))
+// none are needed). A section whose design failed shows the failure count with spacing 0, and
+// so do bars that do not fit the range in one layer, which are also noted in `unplaced`.
+void edge_bars(const Common& c, bool top, float range, float none, int32_t& count, float& spacing,
+               std::vector<Unplaced>& unplaced) {
+    const float area = top ? c.A_TOP(c.J) : c.A_BOT(c.J);
+    count = bars(area, c.ASM);
+    spacing = count >= 1 ? range / static_cast<float>(count) : none;
+    if (failed(area)) {
         spacing = 0.0f;
-    else
-        spacing = count >= 1 ? range / static_cast<float>(count) : none;
+    } else if (!fit_in_one_layer(count, c.DM, range)) {
+        unplaced.push_back({c.INF(c.J, 1), top, count, range});
+        count = static_cast<int32_t>(kFailed);
+        spacing = 0.0f;
+    }
 }
 
 // Re-reads .111 for the placing ranges; returns the kind of the girder at its last section.
-std::string bending_bar_table(Common& c, const std::string& last_kind) {
+std::string bending_bar_table(Common& c, const std::string& last_kind, std::vector<Unplaced>& unplaced) {
     ftn::write(R, "(A)", std::string());
     ftn::write(R, "(/,'        由受弯构件正截面和斜截面强度要求决定的钢筋数量',/,'  主梁',I3,' 上、下沿抗弯钢筋的根数、间距、','从左悬臂端起布筋范围(即共同作用宽度)',/,'==============================================================')",
                c.IGIR);
@@ -89,12 +106,13 @@ std::string bending_bar_table(Common& c, const std::string& last_kind) {
         int32_t NT = 0, NB = 0;
         float ST = 0, SB = 0;
         if (kind == "TTTT") {
-            edge_bars(c.A_TOP(c.J), c.ASM, STL2 - STL1, STL2 - STL1, NT, ST);
+            // The bottom bars of a T girder have no placing range of their own: only counted.
+            edge_bars(c, true, STL2 - STL1, STL2 - STL1, NT, ST, unplaced);
             NB = bars(c.A_BOT(c.J), c.ASM);
             ftn::write(R, "(I5,2X,I6,2X,F5.0,2F9.0,4X,I6)", ISEC, NT, ST, STL1, STL2, NB);
         } else {
-            edge_bars(c.A_TOP(c.J), c.ASM, STL2 - STL1, 0.0f, NT, ST);
-            edge_bars(c.A_BOT(c.J), c.ASM, STL4 - STL3, 0.0f, NB, SB);
+            edge_bars(c, true, STL2 - STL1, 0.0f, NT, ST, unplaced);
+            edge_bars(c, false, STL4 - STL3, 0.0f, NB, SB, unplaced);
             ftn::write(R, "(I5,2X,I6,2X,F5.0,2F9.0,4X,I6,2X,F5.0,2F9.0)", ISEC, NT, ST, STL1, STL2, NB, SB, STL3,
                        STL4);
         }
@@ -165,13 +183,24 @@ void crack_table(const Common& c) {
     ftn::write_list(R);
 }
 
+// One line for each edge whose bending bars cannot be placed, after the girder's tables so that
+// the tables keep their rows in place.
+void unplaced_notes(const Common& c, const std::vector<Unplaced>& unplaced) {
+    for (const Unplaced& u : unplaced)
+        ftn::write(R, "(' 主梁',I3,' 截面',I5,1X,A,'抗弯钢筋',I7,' 根直径',F4.0,' MM, 在',F7.0,' MM 宽的布筋范围内',"
+                      "'单层排不下 (钢筋净距不小于钢筋直径), 不满足布筋要求, 表中根数记为 999999')",
+                   c.IGIR, u.ISEC, std::string(u.top ? "上沿" : "下沿"), u.count, c.DM, u.range);
+}
+
 }  // namespace
 
 void girder_tables(Common& c, const std::string& last_kind) {
     area_table(c, last_kind);
-    const std::string kind = bending_bar_table(c, last_kind);
+    std::vector<Unplaced> unplaced;
+    const std::string kind = bending_bar_table(c, last_kind, unplaced);
     stirrup_table(c, kind);
     crack_table(c);
+    unplaced_notes(c, unplaced);
     ftn::write(R, "(A)", std::string());
     ftn::write(R, "(A)", std::string());
 }
