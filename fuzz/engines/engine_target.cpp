@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> log = log_records(t.log);
     bool stopped = false;
     for (const std::string& record : log) stopped = stopped || record == kStopLine;
-    if (status == 0 && (log.empty() || log.back() != kStopLine)) fail("a run that succeeded has no stop line at its end");
+    if (status == 0 && !stopped) fail("a run that succeeded wrote no stop line");
     if (status != 0 && stopped) fail("a run that failed wrote the stop line");
     if (status != 0 && log.empty()) fail("a run that failed left no reason in its log");
     // A value the engine's arithmetic cannot take is refused where it is read, with its message.

@@ -9,8 +9,9 @@
 // artifacts need an absolute -artifact_prefix (fuzz/run gives one). The example's own file is
 // put into the first corpus folder given as a seed.
 //
-// A run must end as the engine ends with a damaged file: with status 0 and the stop line as the
-// last record of its log, or with another status, no stop line and the reason in the log. A
+// A run must end as the engine ends with a damaged file: with status 0 and the stop line in its
+// log, where the launcher looks for it (ry5's pier summary writes it before ry5's closing notes),
+// or with another status, no stop line and the reason in the log. A
 // floating-point trap is a fault too: a value the engine's arithmetic cannot take is refused
 // where it is read, with the engine's message.
 #pragma once

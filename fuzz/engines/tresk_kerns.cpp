@@ -1,0 +1,11 @@
+// tresk on the kern depths of .PDA, on a solid-slab example after z_tresk1.
+#include "engines/tresk/tresk.h"
+#include "fuzz/engines/chains.h"
+#include "fuzz/engines/engine_target.h"
+#include "outside/tendon_estimate/tendon_estimate.h"
+
+const fuzz::EngineTarget& fuzz::engine_target() {
+    static const EngineTarget target{.example = "PLAT", .before = service_load_chain() + Engines{trs::run},
+                                     .engine = tresk::run, .log = "TRSK.DAT", .extension = ".PDA"};
+    return target;
+}
