@@ -1,6 +1,7 @@
 // The start of the check: the edition and stage guards, the general data, the section kind,
 // the computing sections, the reinforcement input and the heads of .773 and .772.
 #include <string>
+#include <vector>
 
 #include "engines/zonx/bars.h"
 #include "engines/zonx/materials.h"
@@ -127,6 +128,25 @@ void read_reinforcement(Common& c) {
     if (c.KSURF != 0 && c.KSURF != 1)
         engine::refuse(".HUL 中钢筋表面形状系数 KSURF=" + std::to_string(c.KSURF) + " 只能为 0 或 1");
     if (!(c.WLIM > 0.0f)) engine::refuse(".HUL 中最大裂缝宽度限值 WLIM 必须大于 0");
+    // What the design squares or divides by, each within what a designer can mean: a bar of no
+    // area would give bar counts beyond any number, a bar centroid outside the girder no depth.
+    struct Range {
+        std::string name;
+        float value, low, high;
+        const char* range;
+    };
+    std::vector<Range> ranges = {
+        {"箍筋直径 DSV", c.DSV, 1, 100, "1 至 100 MM"},
+        {"箍筋保护层厚度 CSV", c.CSV, 0, 100, "0 至 100 CM"},
+        {"纵向抗弯钢筋直径 DM", c.DM, 1, 100, "1 至 100 MM"},
+        {"上缘纵向抗弯钢筋重心到混凝土上表面的距离 AT", c.AT, 0, 100, "0 至 100 CM"},
+        {"下缘纵向抗弯钢筋重心到混凝土下表面的距离 AB", c.AB, 0, 100, "0 至 100 CM"},
+        {"最大裂缝宽度限值 WLIM", c.WLIM, 0.01f, 10, "0.01 至 10 MM"},
+        {"附加抗裂钢筋直径 DCR", c.DCR, 1, 100, "1 至 100 MM"}};
+    if (c.OPEN_SECTION) ranges.push_back({"纵向抗扭钢筋直径 DT", c.DT, 1, 100, "1 至 100 MM"});
+    for (const Range& r : ranges)
+        if (!(r.value >= r.low && r.value <= r.high))
+            engine::refuse(".HUL 中" + r.name + "=" + ftn::write_text("(E12.4)", r.value) + " 不在 " + r.range + " 之间");
 }
 
 // The strengths of the concrete grade; a grade outside the edition's table ends the run.

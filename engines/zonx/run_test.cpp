@@ -209,12 +209,24 @@ TEST(ZonxRun, RefusedInputs) {
         std::string replacement;
         std::string log_line;
         bool stop_line;
+        bool before_results = true;  // refused before the result files are written
     };
     const Case cases[] = {
         {".HUL", 9, "", "2", ".HUL 中钢筋表面形状系数 KSURF=2 只能为 0 或 1", false},  // KSURF of a box
         {".HUL", 10, "", "0", ".HUL 中最大裂缝宽度限值 WLIM 必须大于 0", false},
+        // Values the design squares or divides by, outside what a designer can mean.
+        {".HUL", 3, "", "0.001", ".HUL 中箍筋直径 DSV=   .1000E-02 不在 1 至 100 MM 之间", false},
+        {".HUL", 11, "", "0", ".HUL 中附加抗裂钢筋直径 DCR=   .0000E+00 不在 1 至 100 MM 之间", false},
+        {".HUL", 7, "", "-4.5", ".HUL 中上缘纵向抗弯钢筋重心到混凝土上表面的距离 AT=  -.4500E+01 不在 0 至 100 CM 之间",
+         false},
+        {".HUL", 10, "", "1E20", ".HUL 中最大裂缝宽度限值 WLIM=   .1000E+21 不在 0.01 至 10 MM 之间", false},
         {".0AA", -1, "50 ", "90 3.45E7 1.38E7", "错误! 桥规上查不到标号80以下混凝土数据, 请选用其它标号 (MC=90)", false},
         {".CB2", 0, "", "YELMAT  运行结果", "  本程序只能跟在 MEF.EXE 之后运行。", true},
+        // Bottom bars below the girder leave no effective depth: refused at the section, when the
+        // report has begun.
+        {".HUL", 8, "", "100",
+         "主梁1 截面2 的梁高 H=    1000.0 MM 不大于 .HUL 中下缘纵向抗弯钢筋重心到混凝土下表面的距离 AB=    1000.0 MM",
+         false, false},
     };
     ProgramFolder folder;
     run_chain(folder, 1);
@@ -240,7 +252,7 @@ TEST(ZonxRun, RefusedInputs) {
         EXPECT_TRUE(has_line(log, c.stop_line ? c.log_line : " " + c.log_line)) << (log.empty() ? r.err : log.back());
         EXPECT_EQ(!log.empty() && log.back() == kStop, c.stop_line);
         EXPECT_EQ(r.status == 0, c.stop_line);
-        EXPECT_FALSE(std::filesystem::exists(folder.project() + "/BX.773"));
+        EXPECT_EQ(std::filesystem::exists(folder.project() + "/BX.773"), !c.before_results);
 
         write_lines(folder, name, original);
     }

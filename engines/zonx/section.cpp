@@ -1,6 +1,8 @@
 // The data of girder IGIR at computing section J: its I-section from .111, its kind, the
 // forces of the eight combination cases, the depth, centroid distances and web inclination.
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engines/zonx/units.h"
 #include "engines/zonx/zonx.h"
@@ -157,6 +159,17 @@ void dimensions(Common& c) {
     }
 }
 
+// The bending bars lie inside the girder: the depths below them divide the flexural and crack
+// formulas.
+void refuse_bars_outside(const Common& c) {
+    for (const auto& [name, a] : {std::pair{"上缘纵向抗弯钢筋重心到混凝土上表面的距离 AT", c.AT},
+                                  {"下缘纵向抗弯钢筋重心到混凝土下表面的距离 AB", c.AB}})
+        if (!(a < c.H))
+            engine::refuse("主梁" + std::to_string(c.IGIR) + " 截面" + std::to_string(c.ISEC) + " 的梁高 H=" +
+                           ftn::write_text("(F10.1)", c.H) + " MM 不大于 .HUL 中" + name + "=" +
+                           ftn::write_text("(F10.1)", a) + " MM");
+}
+
 }  // namespace
 
 void read_section(Common& c) {
@@ -165,6 +178,7 @@ void read_section(Common& c) {
     c.GKIND = girder_kind(c);
     read_forces(c);
     dimensions(c);
+    refuse_bars_outside(c);
 }
 
 void read_signs(Common& c) {
