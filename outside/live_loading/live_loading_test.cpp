@@ -597,6 +597,37 @@ TEST(WulRun, ProjectWithoutInfluenceLinesIsRefused) {
     EXPECT_FALSE(fs::exists(folder.project() + "/BX.LD1"));
 }
 
+// A damaged influence-line file is refused where it is read, with the value in the log and no
+// stop line: a section count below 0, node numbers beyond the girder's 21 nodes.
+TEST(WulRun, DamagedInfluenceLinesAreRefused) {
+    struct Case {
+        const char* key;          // the record before the one damaged
+        std::string replacement;  // of the record's first six columns
+        std::string reason;
+    };
+    const Case cases[] = {
+        {" NI", "    -1", " .IN1 中计算截面数 NI=-1 小于 0"},
+        {" ((INF(I,J),I=1,NI),J=1,2)", "     0", " .IN1 中计算截面 1 的结点号 0 不是结点号 1 至 21"},
+        {"  (MID(I),ISTAN(I),RSPAN(I),I=1,NSPAN_2)", "   999", " .IN1 中跨中截面 1 的结点号 999 不是结点号 1 至 21"},
+    };
+    const WulRun r = run_chain(kTwoSupports);
+    ASSERT_EQ(r.wul.status, 0) << r.wul.err << join(r.log);
+    const std::vector<std::string> original = r.folder->read_lines("project/TS.IN1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        std::vector<std::string> damaged = original;
+        const auto at = std::find(damaged.begin(), damaged.end(), c.key);
+        ASSERT_LT(at + 1, damaged.end());
+        at[1].replace(0, 6, c.replacement);
+        r.folder->write_text("project/TS.IN1", join(damaged));
+        const auto run = r.folder->run(*r.folder / "wul");
+        EXPECT_NE(run.status, 0);
+        const std::vector<std::string> log = r.folder->read_lines("project/WUL.DAT");
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), c.reason);
+    }
+}
+
 // hob writes the transverse points of all section types as one list, a type's points running
 // on in the last record of the type before: a second section type (like the first, used by no
 // node) whose points begin in the middle of a record changes nothing of what wul writes.

@@ -93,6 +93,14 @@ void refuse_over(const std::string& what, int value, int limit) {
         engine::refuse(what + "=" + std::to_string(value) + "  超过程序允许的最大值" + std::to_string(limit));
 }
 
+// The node numbers of .IN1 index the girder's nodes 1 to M+1.
+void refuse_nodes_outside(const std::string& what, const Ints& nodes, int M) {
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i] < 1 || nodes[i] > M + 1)
+            engine::refuse(".IN1 中" + what + " " + std::to_string(i + 1) + " 的结点号 " + std::to_string(nodes[i]) +
+                           " 不是结点号 1 至 " + std::to_string(M + 1));
+}
+
 void read_general(Data& d) {
     ftn::open(kIn, d.project.file(".0AA"), ftn::Status::Old);
     std::string t1, t2;
@@ -167,10 +175,12 @@ void read_in1(Data& d) {
     ftn::scan_key(kIn, 3, " NI");
     ftn::read(kIn, kIntFormat, d.NI);
     refuse_over("计算截面数 NI", d.NI, 249);
+    if (d.NI < 0) engine::refuse(".IN1 中计算截面数 NI=" + std::to_string(d.NI) + " 小于 0");
     skip(kIn);
     const Ints INF = read_ints(kIn, 2 * d.NI, kIntFormat);
     d.INF1.assign(INF.begin(), INF.begin() + d.NI);
     d.INF2.assign(INF.begin() + d.NI, INF.end());
+    refuse_nodes_outside("计算截面", d.INF1, g.M);
     ftn::scan_key(kIn, 16, "  (VSH(I),MSH(I)");
     d.VSH3 = read_floats(kIn, 3 * g.NS_2, kLineFormat);
     ftn::scan_key(kIn, 16, "  (DEFH(I),ROTH(");
@@ -184,8 +194,10 @@ void read_in1(Data& d) {
         ftn::read(kIn, "(2I6,1E13.6)", m, s, r);
         d.MID.push_back(m), d.ISTAN.push_back(s), d.RSPAN.push_back(r);
     }
+    refuse_nodes_outside("跨中截面", d.MID, g.M);
     skip(kIn);
     d.MIDISUP_2 = read_ints(kIn, d.listed(), kIntFormat);
+    refuse_nodes_outside("支点及跨中截面", d.MIDISUP_2, g.M);
     for (Floats* e : {&d.EB_SC, &d.EB_C, &d.ED_SC, &d.ED_C}) {
         skip(kIn);
         *e = read_floats(kIn, g.NS_2, kLineFormat);
