@@ -16,6 +16,8 @@
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
+#include "runtime/text/chars.h"
+#include "runtime/text/codepage.h"
 
 namespace {
 
@@ -50,6 +52,28 @@ TEST(ExampleProjects, EachIsChosenConfirmedAndOpenedInQorvi) {
                                                      "expect b_menu.Command10.Enabled \"True\"\n"});
         EXPECT_EQ(open.status, 0) << open.out << open.err;
         EXPECT_EQ(open.out, "SHOW b_menu\nUNLOAD b_menu\n") << open.err;
+    }
+}
+
+// The bridge title reaches each result file whole, as the engines write it: the first 32 bytes
+// of the title record of .0AA, read and written as two 16-byte fields (a character that the
+// 32nd byte cuts is left out).
+void expect_title_in(const process::testing::ProgramFolder& prog, const std::string& name,
+                     std::initializer_list<const char*> extensions) {
+    const std::vector<std::string> general = prog.read_lines("EXAMPLE/" + name + ".0AA");
+    ASSERT_FALSE(general.empty());
+    std::string title;
+    for (size_t at = 0; at < general[0].size();) {
+        const std::string c = general[0].substr(at, text::char_at(general[0], at).length);
+        if (cp936::byte_length(title + c) > 32) break;
+        title += c;
+        at += c.size();
+    }
+    for (const char* ext : extensions) {
+        const std::vector<std::string> lines = prog.read_lines("EXAMPLE/" + name + ext);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.find(title) != std::string::npos; }))
+            << ext << " lacks \"" << title << "\"";
     }
 }
 
@@ -111,6 +135,7 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
             EXPECT_EQ(line.find("NaN"), std::string::npos) << file << ": " << line;
             EXPECT_EQ(line.find("nan"), std::string::npos) << file << ": " << line;
         }
+    expect_title_in(prog, name, {".111", ".LD1", ".555", ".RY5", ".AUB", ".773"});
     expect_strength_viewer(prog, "form2_m33");
     const long failures = count("不满足") + count("开平方出错") + count("大于许可值");
     if (failures == 0) {
@@ -289,6 +314,7 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     }
     for (const char* ext : {"MOY", "MO1", "SKL"})
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
+    expect_title_in(prog, name, {".MOY", ".SKL"});
     expect_strength_viewer(prog, "form2_m71");
     expect_stress_viewer_draws_every_stage(prog, name);
     expect_settling_passes(prog, name);
