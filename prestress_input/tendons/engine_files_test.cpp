@@ -4,6 +4,8 @@
 // keep the files from being written.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/core/test_support.h"
 #include "prestress_input/tendons/editor.h"
@@ -201,6 +203,56 @@ TEST_F(EndOfInput, ZeroMaximumDropsEveryTendon) {
     const auto p2 = lines("S01.0P2");
     EXPECT_EQ(p2[2], " 0      一片主梁内计划布置的最大钢索数");
     EXPECT_EQ(std::count(p2.begin(), p2.end(), "0    钢索数"), 2);
+}
+
+// The stations of a tendon read back from the tendon file are those of the tendon as it was
+// saved: a node at 5.000001 m beside the integer-metre station 5 stays a station of its own,
+// and a girder end whose abscissa the file rounds is not added a second time.
+TEST_F(EndOfInput, ReloadedTendonKeepsItsStations) {
+    PrestressData& d = data();
+    d.ProjectFolder = folder.path();
+    d.MainName = "R01";
+    d.SECTION = "BOX";
+    d.M = 3, d.NG = 1, d.NG_TRUE = 1;
+    d.G_NUMBER.redim(1, 1);
+    d.G_NUMBER(1) = 1;
+    const double z[] = {0, 5.000001, 10, 14.1 + 2e-15};
+    d.XNODE.redim(1, 4);
+    d.LL.redim(1, 3);
+    for (int i = 1; i <= 4; ++i) d.XNODE(i) = z[i - 1];
+    for (int i = 1; i <= 3; ++i) d.LL(i) = z[i] - z[i - 1];
+    EditorState& e = editor();
+    e.IHH_M = 16;
+    e.stations.assign(17, 0.0);
+    for (int i = 2; i <= 15; ++i) e.stations[i] = i - 1;
+    e.stations[16] = d.XNODE(4);
+    const DepthRows depths(17, std::vector<double>(2, 2.0));
+    TendonData& t = d.tendons;
+    t.KMETHOD = kPolyline;
+    t.size(1, 1);
+    t.NTEN(1) = 1;
+    t.ANCHO(1, 1, 1) = 2, t.ANCHO(1, 2, 1) = 4, t.ANCHO(1, 3, 1) = 1;
+    t.ZANCHO(1, 1, 1) = d.XNODE(2), t.ZANCHO(1, 2, 1) = d.XNODE(4);
+    t.FANCHO(1, 1, 1) = 1500, t.AY(1, 1) = 15.2;
+    t.TR_flag(1, 1) = "R";
+    t.YY(1, 1, 1) = 0.4, t.YY(1, 2, 1) = 1.6;
+    auto stations = [&] {
+        const TendonStations s = tendon_stations(1, 1, depths);
+        return std::tuple{std::vector<double>(s.Z.begin() + 1, s.Z.end()), s.F, s.E};
+    };
+    const auto saved = stations();
+    const auto& [Z, F, E] = saved;
+    ASSERT_EQ(Z.size(), 17u);
+    EXPECT_EQ(Z[5], 5);
+    EXPECT_EQ(Z[6], 5.000001);
+    EXPECT_EQ(F, 7);   // the left end is the later of the two
+    EXPECT_EQ(Z[15], 14);
+    EXPECT_EQ(E, 17);
+
+    write_tendon_file(project_file(".02P"), tendon_file_head(), t, 1);
+    t = TendonData{};
+    read_editor_tendon_file();
+    EXPECT_EQ(stations(), saved);
 }
 
 }  // namespace

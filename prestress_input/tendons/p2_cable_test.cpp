@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "project/bundle.h"
 #include "project/records.h"
 #include "runtime/text/codepage.h"
 #include "structure_input/core/test_support.h"
@@ -168,6 +169,27 @@ TEST_F(TendonEditor, PolylineTendonRemovedAndInserted) {
                   msgbox("在当前钢索  1 后面新增一根钢索，\\n则原来第  2 号及其以后各钢索，除编号均增加 1 外，其它数据不变\\n是否决定新增一根钢索？", "yes", "新增一根钢索")}));
     // Nothing is saved before the next tendon is confirmed.
     EXPECT_EQ(qorvi::test::read_file(project + "/A01.02P"), qorvi::test::read_file(kFixtures + "P01.02P"));
+}
+
+// The example A01 reopened and ended again writes its tendon files as they were saved: the
+// girder end (node 29 at 140 m, which the tendon file keeps to four decimals) stays one station
+// of the coordinate table.
+TEST_F(TendonEditor, ReopenedExampleWritesItsTendonFilesAsSaved) {
+    const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
+    for (const char* ext : {".000", ".PRE"}) qorvi::test::write_file(project + "/A01" + ext, qorvi::test::read_file(examples + "A01" + ext));
+    ASSERT_TRUE(project::split_000_bundle(project, "A01").empty());
+    ASSERT_TRUE(project::split_pre_bundle(project, "A01").empty());
+    const char* written[] = {".02P", ".0P2", ".SUO", ".YYY", ".ATR"};
+    std::vector<std::string> saved;
+    for (const char* ext : written) saved.push_back(qorvi::test::read_file(project + "/A01" + ext));
+    const Run r = program.run(click("p0.Command2") + click(F + "Command1") + click(F + "Command1") + click(F + "Command4") +
+                              expect("p0.Command2.Enabled", "True"));
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
+    EXPECT_TRUE(r.starting("MSGBOX").empty()) << ::testing::PrintToString(r.lines);
+    // The empty record the bundle writes before the stage file ends the tendon file split from it.
+    for (size_t i = 0; i < saved.size(); ++i)
+        EXPECT_EQ(qorvi::test::read_file(project + "/A01" + written[i]) + (i == 0 ? "\r\n" : ""), saved[i]) << written[i];
 }
 
 // Hollow slabs: the message names the slabs laid out; moving forward offers to make each girder
