@@ -366,6 +366,9 @@ bool read_depth_rows(DepthRows& depths) {
 
 namespace {
 
+// A maximum tendon count of 0, or an empty box, ends the input with no tendons.
+bool zero_maximum(const std::string& maximum_text) { return vb::Val(maximum_text) == 0; }
+
 // What keeps the files from being written: the depth file and the limits of the tables.
 std::string end_of_input_fault(DepthRows& depths, bool tendons_kept) {
     const PrestressData& d = data();
@@ -394,10 +397,18 @@ std::string end_of_input_fault(DepthRows& depths, bool tendons_kept) {
 
 }  // namespace
 
+bool end_drops_every_tendon(const std::string& maximum_text) {
+    const PrestressData& d = data();
+    if (!zero_maximum(maximum_text)) return false;
+    for (int16_t jg = 1; jg <= d.NG_TRUE && jg <= d.tendons.girders(); ++jg)
+        if (d.tendons.NTEN(jg) > 0) return true;
+    return false;
+}
+
 std::string end_tendon_input(const std::string& maximum_text, const std::string& radius_text) {
     PrestressData& d = data();
     TendonData& t = d.tendons;
-    const bool keep = vb::Val(maximum_text) != 0;
+    const bool keep = !zero_maximum(maximum_text);
     DepthRows depths;
     std::string fault = end_of_input_fault(depths, false);
     if (!fault.empty()) return fault;

@@ -199,10 +199,13 @@ TEST_F(EndOfInput, RejectedTendonsAreListedBeforeTheyAreDropped) {
 
 TEST_F(EndOfInput, ZeroMaximumDropsEveryTendon) {
     load("S01");
+    for (const char* maximum : {"", "0", " 0"}) EXPECT_TRUE(end_drops_every_tendon(maximum)) << maximum;
+    EXPECT_FALSE(end_drops_every_tendon(" 4"));
     ASSERT_EQ(end_tendon_input("", ""), "");
     const auto p2 = lines("S01.0P2");
     EXPECT_EQ(p2[2], " 0      一片主梁内计划布置的最大钢索数");
     EXPECT_EQ(std::count(p2.begin(), p2.end(), "0    钢索数"), 2);
+    EXPECT_FALSE(end_drops_every_tendon(""));   // nothing left to drop
 }
 
 // The stations of a tendon read back from the tendon file are those of the tendon as it was

@@ -171,6 +171,26 @@ TEST_F(TendonEditor, PolylineTendonRemovedAndInserted) {
     EXPECT_EQ(qorvi::test::read_file(project + "/A01.02P"), qorvi::test::read_file(kFixtures + "P01.02P"));
 }
 
+// A maximum tendon count that may not be changed goes back into its box with the refusal;
+// ending the input with 0, or nothing, there drops every tendon only when the engineer agrees.
+TEST_F(TendonEditor, EveryTendonIsDroppedOnlyWhenTheEngineerAgrees) {
+    fixture("S01", true);
+    const std::string question = "“一片主梁内计划布置的最大钢索数”为 0 或者未输入，钢索输入结束时将删除全部主梁的全部钢索\\n"
+                                 "是否决定删除全部钢索？";
+    const Run r = program.run(click("p0.Command2") + entered("Text1", "0") + expect(F + "Text1.Text", " 4") +
+                              click(F + "Command1") + type(F + "Text1", "") + "answer no\n" + click(F + "Command4") +
+                              expect(F + "Frame1.Caption", "输入主梁 2 的钢索") + expect(F + "Command4.Enabled", "True") +
+                              "answer yes\n" + click(F + "Command4") + expect("p0.Command2.Enabled", "True"));
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(r.starting("MSGBOX"),
+              (std::vector<std::string>{
+                  msgbox("对“一片主梁内计划布置的最大钢索数”修改无效\\n需要增减钢索，请选择 [在当前钢索后面新增一根钢索] 或者 [撤消当前钢索]"),
+                  msgbox(question, "no", "删除全部钢索？"), msgbox(question, "yes", "删除全部钢索？")}));
+    const auto p2 = records(".0P2");
+    EXPECT_EQ(std::count(p2.begin(), p2.end(), "0    钢索数"), 2);
+}
+
 // The example A01 reopened and ended again writes its tendon files as they were saved: the
 // girder end (node 29 at 140 m, which the tendon file keeps to four decimals) stays one station
 // of the coordinate table.
