@@ -45,9 +45,10 @@ bool read_depth_rows(DepthRows& depths);
 bool end_drops_every_tendon(const std::string& maximum_text);
 
 // The end of tendon input from the texts of the maximum tendon count and the default radius
-// boxes: checks what the files need, drops the tendons the examination rejects (listing them),
-// then writes .02P, .0P2, .SUO, .YYY, .ATR and the bundle. Returns the message of a refusal
-// (nothing written), empty when the files are written.
+// boxes: checks what the files need, refuses while an inserted tendon was never entered (naming
+// it), drops the tendons the examination rejects (listing them), then writes .02P, .0P2, .SUO,
+// .YYY, .ATR and the bundle. Returns the message of a refusal (nothing written), empty when the
+// files are written.
 std::string end_tendon_input(const std::string& maximum_text, const std::string& radius_text);
 
 }  // namespace dalmetorn

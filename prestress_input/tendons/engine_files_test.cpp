@@ -208,6 +208,20 @@ TEST_F(EndOfInput, ZeroMaximumDropsEveryTendon) {
     EXPECT_FALSE(end_drops_every_tendon(""));   // nothing left to drop
 }
 
+// A tendon inserted and never entered holds a copy of the tendon behind it: written, it would
+// stand in the engine files as a tendon of its own.
+TEST_F(EndOfInput, AnInsertedTendonNeverEnteredKeepsTheInputOpen) {
+    load("S01");
+    const std::string before = folder.read("S01.02P");
+    ASSERT_TRUE(insert_tendon_after(1, 2));
+    EXPECT_EQ(end_tendon_input(" 4", ""),
+              "以下新增钢索的数据尚未输入：\r\n主梁  2 钢索  2\r\n请输入并确定这些钢索的数据，或者点选[撤消当前钢索]将其撤消"
+              "\r\n钢索输入不能结束，钢索数据文件没有改写");
+    EXPECT_EQ(folder.read("S01.02P"), before);
+    EXPECT_FALSE(folder.names().count("S01.0P2"));
+    EXPECT_EQ(data().tendons.NTEN(2), 4);
+}
+
 // The stations of a tendon read back from the tendon file are those of the tendon as it was
 // saved: a node at 5.000001 m beside the integer-metre station 5 stays a station of its own,
 // and a girder end whose abscissa the file rounds is not added a second time.

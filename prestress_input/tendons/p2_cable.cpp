@@ -415,6 +415,10 @@ void p2_cable::next_girder() {
         Command1.set_enabled(false);
         return;
     }
+    if (const auto unentered = unentered_tendons(t.NGIN, t.NGIN); !unentered.empty()) {
+        forms::MsgBox(unentered_tendons_message(unentered));
+        return;
+    }
     if (e.KFILE == 0 && t.NGIN == 1 && t.k < t.NTEN(1)) {
         const int answer = forms::MsgBox("本主梁已输入钢索根数还不到前面已经指定的[本主梁钢索根数] " + S(t.NTEN(1)) + nl +
                                              "若转入下一主梁，[本主梁钢索根数]将自动改为" + S(t.k) + nl + nl +
@@ -815,6 +819,10 @@ void p2_cable::next_tendon() {
     EditorState& e = E();
     const int16_t jg = t.NGIN;
     if (t.k > 0) {
+        if (current_place() && t.inserted(t.k, jg)) {
+            forms::MsgBox(unentered_tendons_message({{jg, t.k}}));
+            return;
+        }
         if (!check_tendon() || !save_to_current_tendon()) return;
         if (t.NTEN(jg) > 1) {
             A_cable_drawing(t.k, jg, kOther);

@@ -191,6 +191,34 @@ TEST_F(TendonEditor, EveryTendonIsDroppedOnlyWhenTheEngineerAgrees) {
     EXPECT_EQ(std::count(p2.begin(), p2.end(), "0    钢索数"), 2);
 }
 
+// A tendon inserted and never entered holds a copy of the tendon behind it: the editor does
+// not leave it, nor the girder, nor ends the input until it is entered or removed.
+TEST_F(TendonEditor, InsertedTendonMustBeEnteredBeforeItIsLeft) {
+    fixture("S01", true);
+    const std::string unentered = "以下新增钢索的数据尚未输入：\\n主梁  1 钢索  2\\n"
+                                  "请输入并确定这些钢索的数据，或者点选[撤消当前钢索]将其撤消";
+    const Run r = program.run(
+        // The end data confirmed as the panel shows them, and nothing more.
+        click("p0.Command2") + "answer yes\n" + click(F + "Command8") + click(F + "Option2(0)") + click(F + "Command2") +
+        click(F + "Command5") + click(F + "Command1") + expect(F + "Frame1.Caption", "输入主梁  1 的钢索") +
+        "answer yes\n" + click(F + "Command9") + click(F + "Command1") +
+        expect(F + "Frame1.Caption", "输入主梁 2 的钢索") + "answer yes\n" + click(F + "Command8") + click(F + "Command4") +
+        // Entered as the same as tendon 1, from the left end node the panel shows.
+        click(F + "Option2(2)") + click(F + "Command2") + entered("Text7", "1") + click(F + "Command4") +
+        expect("p0.Command2.Enabled", "True"));
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
+    const auto shown = r.starting("MSGBOX");
+    ASSERT_EQ(shown.size(), 6u) << ::testing::PrintToString(shown);
+    EXPECT_EQ(shown[1], msgbox(unentered));
+    EXPECT_EQ(shown[2], msgbox(unentered));
+    EXPECT_EQ(shown[5], msgbox("以下新增钢索的数据尚未输入：\\n主梁  2 钢索  2\\n请输入并确定这些钢索的数据，或者点选[撤消当前钢索]将其撤消"
+                               "\\n钢索输入不能结束，钢索数据文件没有改写"));
+    const auto p2 = records(".0P2");
+    EXPECT_EQ(std::count(p2.begin(), p2.end(), "3    钢索数"), 1);
+    EXPECT_EQ(std::count(p2.begin(), p2.end(), "4    钢索数"), 1);
+}
+
 // The example A01 reopened and ended again writes its tendon files as they were saved: the
 // girder end (node 29 at 140 m, which the tendon file keeps to four decimals) stays one station
 // of the coordinate table.
