@@ -349,9 +349,12 @@ void p2_cable::enter_maximum() {
         return;
     }
     if (t.NTENMAX != 0) {
-        if (value != t.NTENMAX)
-            forms::MsgBox("对“一片主梁内计划布置的最大钢索数”修改无效" + nl +
-                          "需要增减钢索，请选择 [在当前钢索后面新增一根钢索] 或者 [撤消当前钢索]");
+        if (value == t.NTENMAX) return;
+        forms::MsgBox("对“一片主梁内计划布置的最大钢索数”修改无效" + nl +
+                      "需要增减钢索，请选择 [在当前钢索后面新增一根钢索] 或者 [撤消当前钢索]");
+        // The refused value must not stay in the box: the end of input reads the box, and a 0
+        // there would drop every tendon.
+        Text1.set_text(S(t.NTENMAX));
         return;
     }
     resize();
@@ -410,6 +413,10 @@ void p2_cable::next_girder() {
     e.NGLAST = t.NGIN;
     if (t.NGIN == d.NG_TRUE) {
         Command1.set_enabled(false);
+        return;
+    }
+    if (const auto unentered = unentered_tendons(t.NGIN, t.NGIN); !unentered.empty()) {
+        forms::MsgBox(unentered_tendons_message(unentered));
         return;
     }
     if (e.KFILE == 0 && t.NGIN == 1 && t.k < t.NTEN(1)) {
@@ -812,6 +819,10 @@ void p2_cable::next_tendon() {
     EditorState& e = E();
     const int16_t jg = t.NGIN;
     if (t.k > 0) {
+        if (current_place() && t.inserted(t.k, jg)) {
+            forms::MsgBox(unentered_tendons_message({{jg, t.k}}));
+            return;
+        }
         if (!check_tendon() || !save_to_current_tendon()) return;
         if (t.NTEN(jg) > 1) {
             A_cable_drawing(t.k, jg, kOther);
@@ -931,6 +942,11 @@ void p2_cable::delete_current_tendon() {
 }
 
 void p2_cable::end_input() {
+    if (end_drops_every_tendon(Text1.text()) &&
+        forms::MsgBox("“一片主梁内计划布置的最大钢索数”为 0 或者未输入，钢索输入结束时将删除全部主梁的全部钢索" + nl +
+                          "是否决定删除全部钢索？",
+                      forms::vbYesNo, "删除全部钢索？") != forms::vbYes)
+        return;
     std::string refusal;
     try {
         refusal = end_tendon_input(Text1.text(), Text8.text());

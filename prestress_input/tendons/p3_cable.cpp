@@ -178,7 +178,7 @@ void p3_cable::Command3_Click() {
     if (k < t.NTEN(jg)) ed.Command5.set_enabled(true);
     ed.Command6.set_enabled(true);
     ed.Command7.set_enabled(true);
-    if (t.NTENIN(jg) < k) t.NTENIN(jg) = k;
+    confirm_tendon_shape(k, jg);
     unload();
 }
 

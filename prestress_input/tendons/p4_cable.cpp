@@ -266,7 +266,7 @@ void p4_cable::confirm(bool radius) {
     ed.Command5.set_enabled(true);
     ed.Command6.set_enabled(true);
     ed.Command7.set_enabled(true);
-    if (t.NTENIN(jg) < k) t.NTENIN(jg) = k;
+    confirm_tendon_shape(k, jg);
     ed.NTEXT72_DATA_SHOW(k, jg);
     for (int16_t i = 0; i < std::min(t.NNT(k, jg), kRows); ++i)
         (radius ? Text6(i) : Text3(i)).set_text(shown((radius ? t.TT : t.RRT)(k, i + 2, jg)));
