@@ -235,9 +235,8 @@ TEST_F(TendonEditor, ReopenedExampleWritesItsTendonFilesAsSaved) {
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
     EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
     EXPECT_TRUE(r.starting("MSGBOX").empty()) << ::testing::PrintToString(r.lines);
-    // The empty record the bundle writes before the stage file ends the tendon file split from it.
     for (size_t i = 0; i < saved.size(); ++i)
-        EXPECT_EQ(qorvi::test::read_file(project + "/A01" + written[i]) + (i == 0 ? "\r\n" : ""), saved[i]) << written[i];
+        EXPECT_EQ(qorvi::test::read_file(project + "/A01" + written[i]), saved[i]) << written[i];
 }
 
 // Hollow slabs: the message names the slabs laid out; moving forward offers to make each girder
