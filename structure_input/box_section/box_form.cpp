@@ -439,6 +439,8 @@ void f_BOX::Command4_Click() {
             message(type_message(k, kUnconfirmedSuffix));
             return;
         }
+    // The outlines are built from the lists as .0A4 keeps them, those the next opening reads.
+    keep_plate_columns_as_written(Box.ng);
     // Every block is computed before the file is touched, so that a type whose outline cannot
     // be found leaves the files of the last save as they were.
     BoxBlock block;

@@ -84,7 +84,7 @@ TEST_F(BoxForm, NewBoxOfTwoTypesWithAutomaticBottomWidths) {
     EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox("请输入腹板个数 ！", "qorvi"),
                                                       msgbox(std::string(kWebCountMessage)), msgbox(unconfirmed),
                                                       msgbox(unconfirmed2)}));
-    // The computed widths are kept at full precision, not as the boxes showed them.
+    // The computed widths are saved to the four decimals of the file, not as the boxes showed them.
     const std::vector<std::string> a4 = lines(".0A4");
     ASSERT_EQ(a4.size(), 30u);
     EXPECT_EQ(a4[0], "BOX SECTION TYPE");
