@@ -114,6 +114,5 @@ std::string derive_from_reference(int16_t k, int16_t jg, int16_t reference, int1
 // An integer typed into a box: its leading number to the nearest whole number; false when it
 // is beyond the 16-bit range.
 bool integer_of(const std::string& text, int16_t& value);
-inline constexpr const char* kIntegerRangeMessage = "输入的数超出整数范围（-32768 至 32767），请重新输入！";
 
 }  // namespace dalmetorn

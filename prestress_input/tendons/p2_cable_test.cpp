@@ -49,6 +49,19 @@ protected:
         return "MSGBOX " + title + " | " + text + " | " + answer;
     }
     static std::string entered(const std::string& box, const std::string& text) { return type(F + box, text) + enter(F + box); }
+    // The spline fixture with a tendon file that holds girder 1 only.
+    void first_girder_only() const {
+        fixture("S01", true);
+        std::vector<std::string> first;
+        for (const std::string& r : records(".02P")) {
+            if (r.rfind(" 2       主梁号", 0) == 0) break;
+            first.push_back(r);
+        }
+        first[4] = " 1     --- 钢索已经输入的主梁根数";
+        std::string bytes;
+        for (const std::string& r : first) bytes += cp936::encode(r) + "\r\n";
+        qorvi::test::write_file(project + "/A01.02P", bytes);
+    }
 
     static inline const std::string F = "p2_cable.";
     qorvi::test::QorviProgram program{"dalmetorn"};
@@ -94,16 +107,7 @@ TEST_F(TendonEditor, LoadedSplineProjectWalkedToTheEnd) {
 // "相同" copies girder 1, saves the file and lets the input end with the same files as the
 // complete project.
 TEST_F(TendonEditor, SameLayoutAsThePreviousGirder) {
-    fixture("S01", true);
-    std::vector<std::string> first;
-    for (const std::string& r : records(".02P")) {
-        if (r.rfind(" 2       主梁号", 0) == 0) break;
-        first.push_back(r);
-    }
-    first[4] = " 1     --- 钢索已经输入的主梁根数";
-    std::string bytes;
-    for (const std::string& r : first) bytes += cp936::encode(r) + "\r\n";
-    qorvi::test::write_file(project + "/A01.02P", bytes);
+    first_girder_only();
     const Run r = program.run(click("p0.Command2") + click(F + "Command1") + expect(F + "Frame2.Visible", "True") +
                               expect(F + "Label2.Caption", "主梁 2 钢索数及钢索的位置、形状、张力等 是否都与前一主梁相同 ?") +
                               expect(F + "Text3.Visible", "False") + expect(F + "Command1.Enabled", "False") +
@@ -116,6 +120,23 @@ TEST_F(TendonEditor, SameLayoutAsThePreviousGirder) {
         EXPECT_EQ(qorvi::test::read_file(project + "/A01" + ext), expected("S01", ext)) << ext;
     // The backup holds both girders as the end of input writes them.
     EXPECT_EQ(qorvi::test::read_file(project + "/A01.P2P"), qorvi::test::read_file(project + "/A01.02P"));
+}
+
+// A letter in a number box of the editor is refused and the box gets its stored value back: a
+// tendon's force, and the largest tendon count at the end of input, which would otherwise read
+// as 0 and drop every tendon. The input then ends with the tendons as they were.
+TEST_F(TendonEditor, LettersRefusedAndTheTendonsKept) {
+    first_girder_only();
+    const std::string allowed = " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n ";
+    const Run r = program.run(click("p0.Command2") + entered("Text5", "1395.0x") + expect(F + "Text5.Text", "1395.0") +
+                              click(F + "Command1") + click(F + "Option1(0)") + type(F + "Text1", "vier") +
+                              click(F + "Command4") + expect(F + "Text1.Text", " 4") + expect("p0.Command3.Enabled", "False") +
+                              click(F + "Command4") + expect("p0.Command3.Enabled", "True"));
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{msgbox(allowed + "x 是非法字符\\n 请检查、修改输入"),
+                                                               msgbox(allowed + "v 是非法字符\\n 请检查、修改输入")}));
+    for (const char* ext : {".0P2", ".SUO", ".YYY", ".ATR"})
+        EXPECT_EQ(qorvi::test::read_file(project + "/A01" + ext), expected("S01", ext)) << ext;
 }
 
 // A new input: the method, the maximum, the count of girder 1, the end data of tendon 1 with
