@@ -69,6 +69,8 @@ void read_supports(int file) {
         if (columns) {
             skip_record(file);
             for (int j = 1; j <= n - 1; ++j) in.read(file, d.PILE78CC(i, j));
+            // A single column has no centre distance: its record of distances is empty.
+            if (n < 2) skip_record(file);
         }
         skip_record(file);
         d.BERINGTYPE(i) = read_whole(file);

@@ -75,6 +75,27 @@ TEST_F(PierFiles, PierFileFillsThePierAndBearingArrays) {
     EXPECT_EQ(d.BERINGSECTION(4, 1), 21);
 }
 
+// A multi-column support of one column has no centre distances: its distance record is empty,
+// and the supports after it are read as they stand.
+TEST_F(PierFiles, OneColumnSupportHasAnEmptyDistanceRecord) {
+    StructureData& d = data();
+    project_file_bytes(".0A9", fixture("one_column.0A9"));
+    size_support_arrays(4);
+    read_0A9(kFile);
+    EXPECT_EQ(d.PierFileSupports, 4);
+    EXPECT_EQ(d.PILETYPE(2), 7);
+    EXPECT_EQ(column_count(2), 1);
+    EXPECT_EQ(d.PILE78CC(2, 1), 0);
+    EXPECT_EQ(d.BERINGTYPE(2), 2);
+    EXPECT_EQ(d.BERINGNUMBER(2), 1);
+    EXPECT_EQ(d.BERINGSECTION(2, 1), 7);
+    EXPECT_EQ(d.BERINGSLIDE(2, 1, 2), 1);
+    EXPECT_EQ(d.PILETYPE(3), 11);
+    EXPECT_EQ(d.BERINGTYPE(3), 4);
+    EXPECT_EQ(d.PILETYPE(4), 5);
+    EXPECT_EQ(d.BERINGSECTION(4, 1), 21);
+}
+
 TEST_F(PierFiles, MissingPierFileHasNoSupports) {
     EXPECT_EQ(read_pier_support_count(kFile), 0);
     EXPECT_THROW(read_0A9(kFile), vb::FileError);
