@@ -44,7 +44,7 @@ TEST_F(PierFiles, PierFileFillsThePierAndBearingArrays) {
     EXPECT_EQ(read_pier_support_count(kFile), 3);
     size_support_arrays(4);
     d.PILE_BERING_78(2, 1, 1) = 0;
-    read_0A9(kFile);
+    EXPECT_EQ(read_0A9(kFile), (std::vector<int16_t>{1, 7, 15, 21}));
     EXPECT_EQ(d.MC, 30);
     EXPECT_EQ(d.MaxPierHeight, 10);
     const int16_t shapes[4] = {0, 7, 11, 5};
