@@ -158,7 +158,7 @@ TEST(ExampleBundles, EachSectionFormFinishedWithoutAnEditKeepsTheFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         process::testing::ProgramFolder program;
-        lay_out_example(program, c.name, {".000"});
+        examples::lay_out_example(program, c.name, {".000"});
         const std::map<std::string, std::string> before = step_files(program);
         const auto run = program.run(program.copy_program("qorvi"),
                                      {.script = "click b_menu.Command4\n" + c.before_finish + "click " + c.form + ".Command4\n"});
