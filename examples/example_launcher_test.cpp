@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,6 +91,63 @@ void expect_strength_viewer(const process::testing::ProgramFolder& prog, const s
     EXPECT_EQ(view.out, "SHOW vostrigal\nUNLOAD vostrigal\n") << view.err;
 }
 
+// The program of the example's code edition among two: `base` under the old edition, `base`_2
+// under the new one (the code edition of .0A7).
+std::string edition_program(const process::testing::ProgramFolder& prog, const std::string& name, const std::string& base) {
+    const std::vector<std::string> loads = prog.read_lines("EXAMPLE/" + name + ".0A7");
+    const auto code = std::find(loads.begin(), loads.end(), "依据规范:");
+    const bool new_edition = code != loads.end() && code + 1 != loads.end() && std::stoi(code[1]) == 1;
+    return new_edition ? base + "_2" : base;
+}
+
+// The files of the example's folder by name, with their bytes.
+std::map<std::string, std::string> example_files(const process::testing::ProgramFolder& prog) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(prog / "EXAMPLE"))
+        files[entry.path().filename().string()] = files::read_file(entry.path().string());
+    return files;
+}
+
+// Each engine, run again on the results of the chains and made to fail part-way (at the 20th
+// record of its results), leaves every file as the run before left it but its log, which says
+// why it ended and has no stop line; no part of a result file is left behind. A failed stage
+// analysis removes .JX0, whose end mark would tell the tendon program that it completed, and
+// says so in its log. The folder is put back as it was after each engine.
+void expect_failed_runs_keep_results(const process::testing::ProgramFolder& prog, const std::string& name,
+                                     const std::vector<std::string>& engines) {
+    const std::map<std::string, std::string> before = example_files(prog);
+    for (const std::string& engine : engines) {
+        SCOPED_TRACE(engine);
+        ::setenv("ENGINE_FAIL_AFTER_RECORDS", "20", 1);
+        const auto run = prog.run(prog / engine, {.time_limit = std::chrono::seconds(120)});
+        ::unsetenv("ENGINE_FAIL_AFTER_RECORDS");
+        EXPECT_NE(run.status, 0) << run.err;
+        const std::map<std::string, std::string> after = example_files(prog);
+        std::vector<std::string> logs, others;
+        for (const auto& [file, bytes] : after) {
+            const auto old = before.find(file);
+            if (old != before.end() && old->second == bytes) continue;
+            (file.ends_with(".DAT") ? logs : others).push_back(file);
+        }
+        for (const auto& [file, bytes] : before)
+            if (!after.count(file)) others.push_back(file + " removed");
+        ASSERT_EQ(logs.size(), 1u) << testing::PrintToString(logs);
+        const std::vector<std::string> log = prog.read_lines("EXAMPLE/" + logs[0]);
+        const auto says = [&log](const std::string& text) {
+            return std::any_of(log.begin(), log.end(), [&text](const std::string& l) { return l.find(text) != std::string::npos; });
+        };
+        EXPECT_TRUE(says("the run is made to fail at record 20")) << logs[0];
+        EXPECT_FALSE(says("Stop - Program terminated")) << logs[0];
+        const std::vector<std::string> expected =
+            engine == "jx" ? std::vector<std::string>{name + ".JX0 removed"} : std::vector<std::string>{};
+        EXPECT_EQ(others, expected);
+        if (engine == "jx") EXPECT_TRUE(says("计算未正常结束，已删除文件 " + prog.path() + "/EXAMPLE/" + name + ".JX0"));
+        for (const auto& [file, bytes] : after)
+            if (!before.count(file)) std::filesystem::remove(prog / ("EXAMPLE/" + file));
+        for (const auto& [file, bytes] : before) prog.write("EXAMPLE/" + file, bytes);
+    }
+}
+
 // The service-load chain, started from the main window on each example, runs every engine to its
 // stop line and ends with its message; the tendon-count chain and the reinforced-concrete chain
 // follow on its results, the latter with the check of the example's code edition, whose result
@@ -102,7 +160,7 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     process::testing::ProgramFolder prog;
     const std::string launcher = prog.copy_program("VYM_6.2");
     for (const char* engine :
-         {"hob", "tuz", "wul", "mef", "ry5", "aub", "z_tresk1", "tresk", "fimbrulotsan", "zonx", "zonx_2"})
+         {"hob", "tuz", "wul", "mef", "ry5", "aub", "z_tresk1", "tresk", "fimbrulotsan", "zonx", "zonx_2", "ry4"})
         prog.copy_program(engine);
     prog.write("EXAMPLE/" + name + ".000", files::read_file(examples::folder + name + ".000"));
     const auto run = prog.run(launcher, {.script = choose_example(prog, name) +
@@ -141,6 +199,11 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     if (failures == 0) {
         EXPECT_EQ(count("999999") + count("E+10"), 0);
     }
+    // The influence-line drawings, from the menu outside any chain.
+    EXPECT_EQ(prog.run(prog / "ry4").status, 0);
+    expect_failed_runs_keep_results(prog, name,
+                                    {"hob", "tuz", "wul", "mef", "ry5", "aub", "z_tresk1", "tresk", "fimbrulotsan",
+                                     edition_program(prog, name, "zonx"), "ry4"});
 }
 
 // One test of each example, so that the tests of the examples wait on their chains side by side.
@@ -186,9 +249,7 @@ void expect_stress_viewer_draws_every_stage(const process::testing::ProgramFolde
     const std::vector<std::string> stages = prog.read_lines("EXAMPLE/" + name + ".0P5");
     ASSERT_GT(stages.size(), 1u);
     const int count = std::stoi(stages[1]);
-    const std::vector<std::string> loads = prog.read_lines("EXAMPLE/" + name + ".0A7");
-    const auto code = std::find(loads.begin(), loads.end(), "依据规范:");
-    const bool new_edition = code != loads.end() && code + 1 != loads.end() && std::stoi(code[1]) == 1;
+    const bool new_edition = edition_program(prog, name, "fauk") == "fauk_2";
     std::string script = "choose plexorvandigutem.Combo2 0\n";
     for (int stage = 0; stage < count; ++stage) {
         script += "choose plexorvandigutem.Combo1 " + std::to_string(stage) + "\n";
@@ -317,6 +378,9 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     expect_title_in(prog, name, {".MOY", ".SKL"});
     expect_strength_viewer(prog, "form2_m71");
     expect_stress_viewer_draws_every_stage(prog, name);
+    expect_failed_runs_keep_results(prog, name,
+                                    {"lurko2", "nagi", "jx", "gelt", "yelmat", "ry5", "aub", "hirtel",
+                                     edition_program(prog, name, "fauk"), "moyx", edition_program(prog, name, "sklo")});
     expect_settling_passes(prog, name);
 }
 
