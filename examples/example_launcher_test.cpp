@@ -110,7 +110,7 @@ std::map<std::string, std::string> example_files(const process::testing::Program
 
 // Each engine, run again on the results of the chains and made to fail part-way (at the 20th
 // record of its results), leaves every file as the run before left it but its log, which says
-// why it ended and has no stop line; no part of a result file is left behind. A failed stage
+// why it ended and has no stop line (the input programs of the chains write no results); no part of a result file is left behind. A failed stage
 // analysis removes .JX0, whose end mark would tell the tendon program that it completed, and
 // says so in its log. The folder is put back as it was after each engine.
 void expect_failed_runs_keep_results(const process::testing::ProgramFolder& prog, const std::string& name,
@@ -202,8 +202,8 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     // The influence-line drawings, from the menu outside any chain.
     EXPECT_EQ(prog.run(prog / "ry4").status, 0);
     expect_failed_runs_keep_results(prog, name,
-                                    {"hob", "tuz", "wul", "mef", "ry5", "aub", "z_tresk1", "tresk", "fimbrulotsan",
-                                     edition_program(prog, name, "zonx"), "ry4"});
+                                    {"hob", "tuz", "wul", "mef", "ry5", "aub", "tresk", edition_program(prog, name, "zonx"),
+                                     "ry4"});
 }
 
 // One test of each example, so that the tests of the examples wait on their chains side by side.

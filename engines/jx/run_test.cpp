@@ -4,9 +4,8 @@
 // data beyond the limits end it the same way, naming the count.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
