@@ -209,7 +209,7 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     expect_title_in(prog, name, {".111", ".LD1", ".555", ".RY5", ".AUB", ".773"});
     // The envelopes of the service loads: every row in order, and on a bridge that is its own
     // mirror image each envelope its own mirror image.
-    examples::expect_sound_envelopes(prog, name, kMirrorImages.count(name) > 0);
+    examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kMirrorImages.count(name) > 0);
     expect_strength_viewer(prog, "form2_m33");
     const long failures = count("不满足") + count("开平方出错") + count("大于许可值");
     if (failures == 0) {
@@ -381,7 +381,7 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".HIR").empty());
     // The envelopes of the service stages, and the dead load on the pier tops of the pier
     // summary: the dead load the stage analysis puts on all supports, in both stages it shows.
-    examples::expect_sound_envelopes(prog, name, kBuiltAsMirrorImages.count(name) > 0);
+    examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kBuiltAsMirrorImages.count(name) > 0);
     const std::map<int, double> piers = examples::pier_top_dead_loads(prog.read_lines("EXAMPLE/" + name + ".555"));
     const std::map<int, double> supports = examples::dead_load_reactions(prog.read_lines("EXAMPLE/" + name + ".JX5"));
     EXPECT_EQ(piers.size(), 2u);

@@ -147,11 +147,11 @@ std::map<int, double> dead_load_reactions(const std::vector<std::string>& stage_
     return sum_by_stage(stage_reactions, heading, "本期恒载下支座受力累计", " 合计");
 }
 
-void expect_sound_envelopes(const process::testing::ProgramFolder& prog, const std::string& name, bool mirrored) {
-    std::vector<Envelope> envelopes = report_envelopes(prog.read_lines("EXAMPLE/" + name + ".RY5"));
+void expect_sound_envelopes(const process::testing::ProgramFolder& prog, const std::string& project, bool mirrored) {
+    std::vector<Envelope> envelopes = report_envelopes(prog.read_lines(project + ".RY5"));
     // Three envelopes or more for every girder, each with a row for every node at least.
     ASSERT_GE(envelopes.size(), 3u);
-    envelopes.push_back(torque_envelope(prog.read_lines("EXAMPLE/" + name + ".AUB")));
+    envelopes.push_back(torque_envelope(prog.read_lines(project + ".AUB")));
     for (const Envelope& e : envelopes) {
         SCOPED_TRACE(e.what);
         EXPECT_GE(e.rows.size(), 5u);

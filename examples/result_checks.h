@@ -47,9 +47,9 @@ std::map<int, double> pier_top_dead_loads(const std::vector<std::string>& pier_s
 // The total of the support reactions under dead load of each stage of the stage analysis.
 std::map<int, double> dead_load_reactions(const std::vector<std::string>& stage_reactions);
 
-// The checks on the example's results in its folder (EXAMPLE of the program folder): every row
-// of every envelope of .RY5 and .AUB in order, and, when `mirrored`, every envelope within 1 %
-// of its mirror image.
-void expect_sound_envelopes(const process::testing::ProgramFolder& prog, const std::string& name, bool mirrored);
+// The checks on the results of a project (`project` its folder in the program folder, a slash
+// and its main name: "EXAMPLE/T01"): every row of every envelope of .RY5 and .AUB in order,
+// and, when `mirrored`, every envelope within 1 % of its mirror image.
+void expect_sound_envelopes(const process::testing::ProgramFolder& prog, const std::string& project, bool mirrored);
 
 }  // namespace examples
