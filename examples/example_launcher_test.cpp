@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "examples/built_examples.h"
+#include "examples/result_checks.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
@@ -21,6 +23,17 @@
 #include "runtime/text/codepage.h"
 
 namespace {
+
+// The examples that are their own mirror images end for end: straight, with spans, sections,
+// piers, bearings and loads alike from either end. CU01 and A01 are curved, and A01 has its
+// first pier fixed to the girder, its second on bearings.
+const std::set<std::string> kMirrorImages = {"PLAT", "T01", "Ho1", "T02", "WK3", "WK", "F03"};
+// Of those, the ones whose prestress stages are mirror images too. WK and F03 are built span
+// by span from the first abutment, so that creep leaves their stage forces no mirror images.
+// The stage analysis of Ho1's twenty-four slab girders leaves their support reactions some
+// parts in a thousand off their mirror images from the precasting stage on, which the edge
+// girders' light shears (some 70 kN) show as 1.3 %.
+const std::set<std::string> kBuiltAsMirrorImages = {"T02"};
 
 
 // The start-window script that chooses the example `name` from the list the launcher writes at
@@ -194,6 +207,9 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
             EXPECT_EQ(line.find("nan"), std::string::npos) << file << ": " << line;
         }
     expect_title_in(prog, name, {".111", ".LD1", ".555", ".RY5", ".AUB", ".773"});
+    // The envelopes of the service loads: every row in order, and on a bridge that is its own
+    // mirror image each envelope its own mirror image.
+    examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kMirrorImages.count(name) > 0);
     expect_strength_viewer(prog, "form2_m33");
     const long failures = count("不满足") + count("开平方出错") + count("大于许可值");
     if (failures == 0) {
@@ -363,6 +379,17 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".GEL").empty());
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".660").empty());
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".HIR").empty());
+    // The envelopes of the service stages, and the dead load on the pier tops of the pier
+    // summary: the dead load the stage analysis puts on all supports, in both stages it shows.
+    examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kBuiltAsMirrorImages.count(name) > 0);
+    const std::map<int, double> piers = examples::pier_top_dead_loads(prog.read_lines("EXAMPLE/" + name + ".555"));
+    const std::map<int, double> supports = examples::dead_load_reactions(prog.read_lines("EXAMPLE/" + name + ".JX5"));
+    EXPECT_EQ(piers.size(), 2u);
+    for (const auto& [stage, load] : piers) {
+        const auto total = supports.find(stage);
+        ASSERT_NE(total, supports.end()) << "stage " << stage;
+        EXPECT_NEAR(load, total->second, 1e-4 * std::fabs(total->second)) << "stage " << stage;
+    }
     // The second pressure-line calculation and the stresses and strengths, each to its
     // closing message with no other message before it.
     const auto later = later_prestress_chains(prog);
