@@ -3,12 +3,14 @@
 // script, run by dalmetorn on the example's structure files, must give the shipped prestress
 // bundle. The path records of a bundle hold the folder it was written in, so they are compared
 // by the member's file name only. With EXAMPLES_REGENERATE set, the shipped bundles are
-// written anew.
+// written anew. Each example's section form, opened again and finished without an edit, must
+// leave its files as they were.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,58 @@ TEST(ExampleBundles, EachPrestressBundleOpensInDalmetorn) {
         ASSERT_EQ(shown.size(), expected.size()) << run.out;
         for (size_t i = 0; i < shown.size(); ++i)
             EXPECT_EQ(shown[i].rfind("MSGBOX dalmetorn | " + expected[i], 0), 0u) << shown[i];
+    }
+}
+
+// The step files of the example as they lie in EXAMPLE, by name; the bundle and the trace file
+// left out, since every run of qorvi writes them anew.
+std::map<std::string, std::string> step_files(const process::testing::ProgramFolder& program) {
+    std::map<std::string, std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(program / "EXAMPLE")) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".000") || name == "a.dat") continue;
+        out[name] = files::read_file(entry.path().string());
+    }
+    return out;
+}
+
+// A section form opened on an example, paged through and finished with 下页 without an edit
+// leaves every file as it was: values the user did not touch keep what was stored.
+TEST(ExampleBundles, EachSectionFormFinishedWithoutAnEditKeepsTheFiles) {
+    struct Case {
+        std::string name;
+        std::string form;
+        std::string before_finish;  // the script between opening the form and its 下页
+    };
+    const std::string cast_in_place_count = "key g_TTT.Text1(0) Enter\nclick g_TTT1.Command3\nclick g_TTT1.Command1\n";
+    const auto pages = [](const std::string& form, int n) {
+        std::string script;
+        for (int i = 0; i < n; ++i) script += "click " + form + ".Command2\n";
+        return script;
+    };
+    // The T form offers 下页 after Enter in its girder count, which in a cast-in-place bridge
+    // shows the cantilever dialog, accepted as it stands.
+    const Case cases[] = {{"PLAT", "h_plat", ""},
+                          {"T01", "g_TTT", cast_in_place_count},
+                          {"T02", "g_TTT", "key g_TTT.Text1(0) Enter\n"},
+                          {"WK3", "fcb_box", ""},
+                          {"WK", "fcb_box", ""},
+                          {"F03", "f_BOX", pages("f_BOX", 3)},
+                          {"CU01", "f_BOX", ""},
+                          {"A01", "f_BOX", pages("f_BOX", 12)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        process::testing::ProgramFolder program;
+        examples::lay_out_example(program, c.name, {".000"});
+        const std::map<std::string, std::string> before = step_files(program);
+        const auto run = program.run(program.copy_program("qorvi"),
+                                     {.script = "click b_menu.Command4\n" + c.before_finish + "click " + c.form + ".Command4\n"});
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("MSGBOX"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("UNLOAD " + c.form + "\n"), std::string::npos) << run.out;
+        const std::map<std::string, std::string> after = step_files(program);
+        for (const auto& [file, bytes] : before) EXPECT_TRUE(after.at(file) == bytes) << file << " changed";
     }
 }
 

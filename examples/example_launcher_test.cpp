@@ -8,16 +8,32 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "examples/built_examples.h"
+#include "examples/result_checks.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
+#include "runtime/text/chars.h"
+#include "runtime/text/codepage.h"
 
 namespace {
+
+// The examples that are their own mirror images end for end: straight, with spans, sections,
+// piers, bearings and loads alike from either end. CU01 and A01 are curved, and A01 has its
+// first pier fixed to the girder, its second on bearings.
+const std::set<std::string> kMirrorImages = {"PLAT", "T01", "Ho1", "T02", "WK3", "WK", "F03"};
+// Of those, the ones whose prestress stages are mirror images too. WK and F03 are built span
+// by span from the first abutment, so that creep leaves their stage forces no mirror images.
+// The stage analysis of Ho1's twenty-four slab girders leaves their support reactions some
+// parts in a thousand off their mirror images from the precasting stage on, which the edge
+// girders' light shears (some 70 kN) show as 1.3 %.
+const std::set<std::string> kBuiltAsMirrorImages = {"T02"};
 
 
 // The start-window script that chooses the example `name` from the list the launcher writes at
@@ -53,6 +69,28 @@ TEST(ExampleProjects, EachIsChosenConfirmedAndOpenedInQorvi) {
     }
 }
 
+// The bridge title reaches each result file whole, as the engines write it: the first 32 bytes
+// of the title record of .0AA, read and written as two 16-byte fields (a character that the
+// 32nd byte cuts is left out).
+void expect_title_in(const process::testing::ProgramFolder& prog, const std::string& name,
+                     std::initializer_list<const char*> extensions) {
+    const std::vector<std::string> general = prog.read_lines("EXAMPLE/" + name + ".0AA");
+    ASSERT_FALSE(general.empty());
+    std::string title;
+    for (size_t at = 0; at < general[0].size();) {
+        const std::string c = general[0].substr(at, text::char_at(general[0], at).length);
+        if (cp936::byte_length(title + c) > 32) break;
+        title += c;
+        at += c.size();
+    }
+    for (const char* ext : extensions) {
+        const std::vector<std::string> lines = prog.read_lines("EXAMPLE/" + name + ext);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.find(title) != std::string::npos; }))
+            << ext << " lacks \"" << title << "\"";
+    }
+}
+
 // The launcher's menu item `item` on the project it opened last starts the strength-check
 // viewer, which loads the results and draws both displays of the first girder without a message.
 void expect_strength_viewer(const process::testing::ProgramFolder& prog, const std::string& item) {
@@ -64,6 +102,63 @@ void expect_strength_viewer(const process::testing::ProgramFolder& prog, const s
                                {.script = "choose vostrigal.Combo2 0\nclick vostrigal.Option1(0)\nclick vostrigal.Command1\n"
                                           "click vostrigal.Option1(1)\nclick vostrigal.Command1\n"});
     EXPECT_EQ(view.out, "SHOW vostrigal\nUNLOAD vostrigal\n") << view.err;
+}
+
+// The program of the example's code edition among two: `base` under the old edition, `base`_2
+// under the new one (the code edition of .0A7).
+std::string edition_program(const process::testing::ProgramFolder& prog, const std::string& name, const std::string& base) {
+    const std::vector<std::string> loads = prog.read_lines("EXAMPLE/" + name + ".0A7");
+    const auto code = std::find(loads.begin(), loads.end(), "依据规范:");
+    const bool new_edition = code != loads.end() && code + 1 != loads.end() && std::stoi(code[1]) == 1;
+    return new_edition ? base + "_2" : base;
+}
+
+// The files of the example's folder by name, with their bytes.
+std::map<std::string, std::string> example_files(const process::testing::ProgramFolder& prog) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(prog / "EXAMPLE"))
+        files[entry.path().filename().string()] = files::read_file(entry.path().string());
+    return files;
+}
+
+// Each engine, run again on the results of the chains and made to fail part-way (at the 20th
+// record of its results), leaves every file as the run before left it but its log, which says
+// why it ended and has no stop line (the input programs of the chains write no results); no part of a result file is left behind. A failed stage
+// analysis removes .JX0, whose end mark would tell the tendon program that it completed, and
+// says so in its log. The folder is put back as it was after each engine.
+void expect_failed_runs_keep_results(const process::testing::ProgramFolder& prog, const std::string& name,
+                                     const std::vector<std::string>& engines) {
+    const std::map<std::string, std::string> before = example_files(prog);
+    for (const std::string& engine : engines) {
+        SCOPED_TRACE(engine);
+        ::setenv("ENGINE_FAIL_AFTER_RECORDS", "20", 1);
+        const auto run = prog.run(prog / engine, {.time_limit = std::chrono::seconds(120)});
+        ::unsetenv("ENGINE_FAIL_AFTER_RECORDS");
+        EXPECT_NE(run.status, 0) << run.err;
+        const std::map<std::string, std::string> after = example_files(prog);
+        std::vector<std::string> logs, others;
+        for (const auto& [file, bytes] : after) {
+            const auto old = before.find(file);
+            if (old != before.end() && old->second == bytes) continue;
+            (file.ends_with(".DAT") ? logs : others).push_back(file);
+        }
+        for (const auto& [file, bytes] : before)
+            if (!after.count(file)) others.push_back(file + " removed");
+        ASSERT_EQ(logs.size(), 1u) << testing::PrintToString(logs);
+        const std::vector<std::string> log = prog.read_lines("EXAMPLE/" + logs[0]);
+        const auto says = [&log](const std::string& text) {
+            return std::any_of(log.begin(), log.end(), [&text](const std::string& l) { return l.find(text) != std::string::npos; });
+        };
+        EXPECT_TRUE(says("the run is made to fail at record 20")) << logs[0];
+        EXPECT_FALSE(says("Stop - Program terminated")) << logs[0];
+        const std::vector<std::string> expected =
+            engine == "jx" ? std::vector<std::string>{name + ".JX0 removed"} : std::vector<std::string>{};
+        EXPECT_EQ(others, expected);
+        if (engine == "jx") EXPECT_TRUE(says("计算未正常结束，已删除文件 " + prog.path() + "/EXAMPLE/" + name + ".JX0"));
+        for (const auto& [file, bytes] : after)
+            if (!before.count(file)) std::filesystem::remove(prog / ("EXAMPLE/" + file));
+        for (const auto& [file, bytes] : before) prog.write("EXAMPLE/" + file, bytes);
+    }
 }
 
 // The service-load chain, started from the main window on each example, runs every engine to its
@@ -78,7 +173,7 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     process::testing::ProgramFolder prog;
     const std::string launcher = prog.copy_program("VYM_6.2");
     for (const char* engine :
-         {"hob", "tuz", "wul", "mef", "ry5", "aub", "z_tresk1", "tresk", "fimbrulotsan", "zonx", "zonx_2"})
+         {"hob", "tuz", "wul", "mef", "ry5", "aub", "z_tresk1", "tresk", "fimbrulotsan", "zonx", "zonx_2", "ry4"})
         prog.copy_program(engine);
     prog.write("EXAMPLE/" + name + ".000", files::read_file(examples::folder + name + ".000"));
     const auto run = prog.run(launcher, {.script = choose_example(prog, name) +
@@ -111,11 +206,20 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
             EXPECT_EQ(line.find("NaN"), std::string::npos) << file << ": " << line;
             EXPECT_EQ(line.find("nan"), std::string::npos) << file << ": " << line;
         }
+    expect_title_in(prog, name, {".111", ".LD1", ".555", ".RY5", ".AUB", ".773"});
+    // The envelopes of the service loads: every row in order, and on a bridge that is its own
+    // mirror image each envelope its own mirror image.
+    examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kMirrorImages.count(name) > 0);
     expect_strength_viewer(prog, "form2_m33");
     const long failures = count("不满足") + count("开平方出错") + count("大于许可值");
     if (failures == 0) {
         EXPECT_EQ(count("999999") + count("E+10"), 0);
     }
+    // The influence-line drawings, from the menu outside any chain.
+    EXPECT_EQ(prog.run(prog / "ry4").status, 0);
+    expect_failed_runs_keep_results(prog, name,
+                                    {"hob", "tuz", "wul", "mef", "ry5", "aub", "tresk", edition_program(prog, name, "zonx"),
+                                     "ry4"});
 }
 
 // One test of each example, so that the tests of the examples wait on their chains side by side.
@@ -161,9 +265,7 @@ void expect_stress_viewer_draws_every_stage(const process::testing::ProgramFolde
     const std::vector<std::string> stages = prog.read_lines("EXAMPLE/" + name + ".0P5");
     ASSERT_GT(stages.size(), 1u);
     const int count = std::stoi(stages[1]);
-    const std::vector<std::string> loads = prog.read_lines("EXAMPLE/" + name + ".0A7");
-    const auto code = std::find(loads.begin(), loads.end(), "依据规范:");
-    const bool new_edition = code != loads.end() && code + 1 != loads.end() && std::stoi(code[1]) == 1;
+    const bool new_edition = edition_program(prog, name, "fauk") == "fauk_2";
     std::string script = "choose plexorvandigutem.Combo2 0\n";
     for (int stage = 0; stage < count; ++stage) {
         script += "choose plexorvandigutem.Combo1 " + std::to_string(stage) + "\n";
@@ -277,6 +379,17 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".GEL").empty());
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".660").empty());
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".HIR").empty());
+    // The envelopes of the service stages, and the dead load on the pier tops of the pier
+    // summary: the dead load the stage analysis puts on all supports, in both stages it shows.
+    examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kBuiltAsMirrorImages.count(name) > 0);
+    const std::map<int, double> piers = examples::pier_top_dead_loads(prog.read_lines("EXAMPLE/" + name + ".555"));
+    const std::map<int, double> supports = examples::dead_load_reactions(prog.read_lines("EXAMPLE/" + name + ".JX5"));
+    EXPECT_EQ(piers.size(), 2u);
+    for (const auto& [stage, load] : piers) {
+        const auto total = supports.find(stage);
+        ASSERT_NE(total, supports.end()) << "stage " << stage;
+        EXPECT_NEAR(load, total->second, 1e-4 * std::fabs(total->second)) << "stage " << stage;
+    }
     // The second pressure-line calculation and the stresses and strengths, each to its
     // closing message with no other message before it.
     const auto later = later_prestress_chains(prog);
@@ -289,8 +402,12 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     }
     for (const char* ext : {"MOY", "MO1", "SKL"})
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
+    expect_title_in(prog, name, {".MOY", ".SKL"});
     expect_strength_viewer(prog, "form2_m71");
     expect_stress_viewer_draws_every_stage(prog, name);
+    expect_failed_runs_keep_results(prog, name,
+                                    {"lurko2", "nagi", "jx", "gelt", "yelmat", "ry5", "aub", "hirtel",
+                                     edition_program(prog, name, "fauk"), "moyx", edition_program(prog, name, "sklo")});
     expect_settling_passes(prog, name);
 }
 

@@ -65,6 +65,7 @@ struct Common : engine::GeneralData {
 
     bool prestress = false;  // after the prestress combination
     int32_t NG_TRUE = 0, NSTAGE = 0;
+    Ints G_NUMBER{"G_NUMBER", kMaxColumns};  // the girders combined (.CB2), in the order of .GEL
 
     int32_t NC = 0;  // computing sections
     ftn::Array<SectionTorques, 1> sections{"sections", kMaxSections};

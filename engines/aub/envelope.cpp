@@ -7,7 +7,6 @@
 #include "engines/aub/aub.h"
 #include "engines/shared/curves.h"
 #include "engines/shared/drawing_script.h"
-#include "runtime/files/files.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
 
@@ -164,22 +163,12 @@ void write_records(int u, const Common& c) {
 
 }  // namespace
 
-// .AUB is written whole once every input has been read, to a temporary file beside it that
-// then replaces it, so a run that fails keeps the result of the last good run.
+// .AUB is written whole once every input has been read; the engine frame holds it back until
+// the stop line, so a run that fails keeps the result of the last good run.
 void write_result_file(const Common& c) {
-    const std::string name = c.project.file(".AUB");
-    const std::string temporary = name + ".tmp";
-    ftn::open(kAUB, temporary, ftn::Status::Replace);
-    try {
-        write_records(kAUB, c);
-        ftn::close(kAUB);
-        files::replace_file(name, files::read_file(temporary));
-    } catch (...) {
-        if (ftn::is_open(kAUB)) ftn::close(kAUB, ftn::Disposition::Delete);
-        std::remove(temporary.c_str());
-        throw;
-    }
-    std::remove(temporary.c_str());
+    ftn::open(kAUB, c.project.file(".AUB"), ftn::Status::Replace);
+    write_records(kAUB, c);
+    ftn::close(kAUB);
 }
 
 void draw_envelope(const Common& c) {

@@ -99,7 +99,8 @@ void read_combination_stage(Common& c) {
     float BOX_NUMBER = 0;
     ftn::read_list(kResults, c.NG_TRUE, BOX_NUMBER);
     skip(kResults);
-    pass_over(kResults, c.NG_TRUE);
+    if (c.NG_TRUE + 1 > kMaxColumns - 1) engine::refuse("组合的主梁数 NG_TRUE=" + std::to_string(c.NG_TRUE) + " 超过 49");
+    ftn::read_list(kResults, c.G_NUMBER.section(1, c.NG_TRUE));
     if (c.prestress) {
         int32_t first = 0;
         ftn::read_list(kResults, first, c.NSTAGE);

@@ -33,6 +33,7 @@ struct Project {
     int32_t LD3 = 0;
     bool all_zero = false;         // every torque 0
     int32_t first_support = 1;     // node of the first support
+    std::vector<int32_t> girders = {1, 2};  // the girder list of .CB2, one .GEL block each
 };
 
 constexpr int kM = 7, kNG = 2;
@@ -143,12 +144,12 @@ std::string live_loads(const Project& p) {
     return out;
 }
 
-// .GEL with two stages: the last one carries a dead-load shear of 10 kN in girder 1 (at -2 m
-// from the centre line) and torques of e + 0.5 at element end e in both girders.
-std::string stage_forces() {
+// .GEL with two stages: the last one carries a dead-load shear of 10 kN in the first listed
+// girder and torques of e + 0.5 at element end e in every listed girder.
+std::string stage_forces(const Project& p) {
     std::string out = " 1\n 2\n 3\n 4\n";
     const int ends = 2 * kM;
-    for (int g = 1; g <= kNG; ++g) {
+    for (int g = 1; g <= static_cast<int>(p.girders.size()); ++g) {
         out += "\n" + ftn::write_text("('########  主梁',1I4,'  #############################')", g) + "\n";
         for (int h = 1; h <= 2; ++h) {
             out += "\n" + ftn::write_text("('第',I3,' 计算时段末(从开工之日起第',I6,' 天)','的累计恒载内力和累计预应力内力:')", h, 100 * h) + "\n";
@@ -167,7 +168,9 @@ std::string stage_forces() {
 
 std::string marker_file(const Project& p) {
     std::string out = std::string(p.prestress ? "YELMAT" : "ZELMAT") + "  运行结果\n NG_TRUE,BOX_NUMBER:\n";
-    out += ftn::write_text("(I6,F10.0)", kNG, 0.0f) + "\n (G_NUMBER(I),I=1,NG_TRUE):\n     1     2\n";
+    out += ftn::write_text("(I6,F10.0)", static_cast<int32_t>(p.girders.size()), 0.0f) + "\n (G_NUMBER(I),I=1,NG_TRUE):\n";
+    for (int32_t g : p.girders) out += ftn::write_text("(I6)", g);
+    out += "\n";
     if (p.prestress) out += "2 2\n200\n";
     return out;
 }
@@ -190,7 +193,7 @@ AubRun run_aub(ProgramFolder& folder, const Project& p) {
     folder.write_text(at + ".332", settlement_results(p));
     folder.write_text(at + ".CB2", marker_file(p));
     folder.write_text(at + ".TR1", live_loads(p));
-    if (p.prestress) folder.write_text(at + ".GEL", stage_forces());
+    if (p.prestress) folder.write_text(at + ".GEL", stage_forces(p));
     AubRun r;
     r.result = folder.run(folder.copy_program("aub"));
     r.log = folder.read_lines("project/AUB.DAT");
@@ -250,12 +253,29 @@ TEST(AubRun, PrestressStageByteForByte) {
     EXPECT_TRUE(has_stop_line(r.log));
     EXPECT_EQ(folder.read("project/ZL.AUB"), expected_result("prestress.AUB", folder));
     EXPECT_EQ(folder.read("project/ZLTZ00.SCR"), expected("prestress.TZ00.SCR"));
+}
+
+TEST(AubRun, PermanentTorqueOfTheListedGirders) {
     // The permanent torque at node n: the mean of the two element ends meeting there, each the
-    // sum of the girders' torques and girder 1's shear of 10 kN times its arm of -2 m:
-    // 0.5 (2 (2n - 2 + 0.5) - 20) + 0.5 (2 (2n - 1 + 0.5) - 20) = 4 n - 22.
-    const std::vector<std::string> lines = folder.read_lines("project/ZL.AUB");
-    EXPECT_DOUBLE_EQ(envelope_value(lines, "      ", 2, 2), 4 * 2 - 22);
-    EXPECT_DOUBLE_EQ(envelope_value(lines, "      ", 7, 2), 4 * 7 - 22);
+    // sum of the listed girders' torques (2n - 2 + 0.5 and 2n - 1 + 0.5 each) and the first
+    // listed girder's shear of 10 kN times the arm of that girder (girder 1 at -2 m, girder 2
+    // at +2 m), whatever its place in the list.
+    struct Case {
+        std::vector<int32_t> girders;
+        int per_node, constant;  // TZdead = per_node n + constant
+    };
+    for (const Case& c : {Case{{1, 2}, 4, -22}, Case{{1}, 2, -21}, Case{{2}, 2, 19}}) {
+        ProgramFolder folder;
+        Project p;
+        p.prestress = true;
+        p.girders = c.girders;
+        const AubRun r = run_aub(folder, p);
+        ASSERT_EQ(r.result.status, 0) << r.result.err;
+        const std::vector<std::string> lines = folder.read_lines("project/ZL.AUB");
+        for (int n : {2, 7})
+            EXPECT_DOUBLE_EQ(envelope_value(lines, "      ", n, 2), c.per_node * n + c.constant)
+                << c.girders.front() << " of " << c.girders.size() << ", node " << n;
+    }
 }
 
 TEST(AubRun, SupportFacesOfTheSpans) {

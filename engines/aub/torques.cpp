@@ -85,9 +85,9 @@ void read_settlement(Common& c) {
 }
 
 // .GEL: the accumulated dead-load and prestress torques of the last construction stage, with
-// every girder's shear times its distance from the deck centre line, averaged at the nodes.
+// every listed girder's shear times its distance from the deck centre line, averaged at the
+// nodes.
 void read_stage_torques(Common& c) {
-    if (c.NG_TRUE + 1 > kMaxColumns - 1) engine::refuse("组合的主梁数 NG_TRUE=" + std::to_string(c.NG_TRUE) + " 超过 49");
     const int ends = 2 * c.M;
     Vec total{"total", 2 * kMaxElements}, shear{"shear", 2 * kMaxElements}, values{"values", 2 * kMaxElements};
     auto read = [&](int n) { ftn::read_list(kGEL, values.section(1, n)); };
@@ -115,8 +115,11 @@ void read_stage_torques(Common& c) {
             skip(kGEL), read(ends);
             skip(kGEL), read(c.M);
         }
+        // The lever arm is that of the girder itself: the list may leave girders out (the
+        // slabs of a hollow-slab deck that are not combined).
+        const int column = c.G_NUMBER(g) + 1;
         for (int t = 1; t <= c.M; ++t) {
-            const float e = c.SC0(c.KTS(t), g + 1) + c.SC0(c.KTS(t + 1), g + 1);
+            const float e = c.SC0(c.KTS(t), column) + c.SC0(c.KTS(t + 1), column);
             total(2 * t - 1) += e * shear(2 * t - 1) * 0.5f;
             total(2 * t) += e * shear(2 * t) * 0.5f;
         }

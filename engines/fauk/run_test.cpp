@@ -306,7 +306,7 @@ TEST(FaukRun, GradeOutsideTheTableEndsWithoutTheStopLine) {
     EXPECT_FALSE(engine::testing::has_stop_line(r.log));
     ASSERT_FALSE(r.log.empty());
     EXPECT_NE(r.log.back().find("混凝土标号 MC=61"), std::string::npos) << r.log.back();
-    EXPECT_EQ(r.report.size(), 4u);  // the header only
+    EXPECT_TRUE(r.report.empty());  // a failed run leaves no report
 }
 
 }  // namespace

@@ -10,8 +10,6 @@
 
 namespace hirtel {
 
-float peak_allowance(float R, float a, float b) { return 0.5f * R * a * a * (1 - 2 * (a - b) / (a + b)) / (a + b); }
-
 namespace {
 
 // The combination values of every computing section of girder IGP at the end of stage ISTAGE:
@@ -111,15 +109,15 @@ void MAXMIN(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g) {
     for (int32_t j = 1; j <= h.NS_2; ++j) {
         if (s.INS(j, 2) == 1 || s.INS(j, 2) == h.NS_2) continue;
         const int32_t n = s.INS(j, 1);
-        const float dM = peak_allowance(s.VSH(j) / NG, h.LL(n - 1), h.LL(n));
+        const float dM = engine::peak_allowance(s.VSH(j) / NG, h.LL(n - 1), h.LL(n));
         g.EMAX(n) = std::min(g.EMAX(n - 1), g.EMAX(n + 1)) - dM;
         g.EMIN(n) = std::min(g.EMIN(n - 1), g.EMIN(n + 1)) - dM;
     }
     // The end supports: restrained against rotation about the transverse axis, the value next to
-    // them less half the reaction times half the end element; otherwise free, no moment.
+    // them less the peak allowance of the end element on both sides; otherwise free, no moment.
     const auto end = [&](int32_t row, int32_t n, int32_t next, float length) {
         if (s.ROT(row) != 0) {
-            const float dM = 0.5f * (s.VSH(row) / NG) * length / 2;
+            const float dM = engine::peak_allowance(s.VSH(row) / NG, length, length);
             g.EMAX(n) = g.EMAX(next) - dM;
             g.EMIN(n) = g.EMIN(next) - dM;
         } else {

@@ -126,9 +126,6 @@ float girder_depth(const Hirtel& h, int32_t t, int32_t girder);
 void read_supports(Hirtel& h);
 
 // ---- the envelope (envelope.cpp) ------------------------------------------------------------
-// The peak allowance of an interior support between elements of lengths a and b carrying the
-// reaction R of one girder.
-float peak_allowance(float R, float a, float b);
 // MAXMIN: EMAX, EMIN and FN of the listed girder IGP at the end of stage ISTAGE, and the
 // envelope table of .HIR.
 void MAXMIN(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g);

@@ -1,5 +1,5 @@
-// The limit zone and the peak allowance checked against the mechanics they stand for: a
-// rectangular section 1 m wide and 2 m deep, and the hogging peak over an interior support.
+// The limit zone checked against the mechanics it stands for: a rectangular section 1 m wide
+// and 2 m deep.
 #include <gtest/gtest.h>
 
 #include "engines/hirtel/hirtel.h"
@@ -37,16 +37,6 @@ TEST(LimitZone, RectangleByHand) {
     const Limits none = limit_lines(0.6667f, 1.3333f, kYCI, kH, kI, kEMAX, kEMIN, kN, 0);
     EXPECT_EQ(none.U2, none.U1);
     EXPECT_EQ(none.L2, none.L1);
-}
-
-TEST(PeakAllowance, InteriorSupport) {
-    struct Case {
-        float R, a, b, expected;
-    };
-    for (const Case& c : {Case{400, 20, 20, 2000},  // equal elements: R a / 4
-                          Case{100, 8, 8, 200},
-                          Case{0, 10, 20, 0}})
-        EXPECT_NEAR(peak_allowance(c.R, c.a, c.b), c.expected, 1e-3 * (1 + c.expected)) << c.a << " " << c.b;
 }
 
 }  // namespace

@@ -148,6 +148,11 @@ void read_type_outline(const std::string& kind, int cell_points, TypeOutline& o)
 void section_type_dimensions(Common& c, int I, const std::string& kind);  // reads and reports one type
 void slab_properties(Common& c, int I);        // the solid-slab kind "PLA"
 void thin_walled_properties(Common& c, int I); // every other kind
+// Warping constant of section type I about the pole (USC, VSC), the node coordinates UN, VN
+// being those of the model in its principal axes: the sectorial coordinate of every node,
+// walked from where the top line crosses the vertical through the pole, squared and
+// integrated over every plate. Leaves the model coordinates X, Y measured from the pole.
+float warping_constant(Common& c, int I, const Vec& UN, const Vec& VN, float USC, float VSC);
 void write_se1_blocks(Common& c);
 void write_closing_groups(Common& c, int I);   // centroid, area, inertia, torsion, warping in .111
 void write_shear_centre_groups(Common& c, int I);

@@ -385,6 +385,182 @@ TEST(ThinWalledProperties, ShearCentreBeyondTheOuterWebsStartsOnTheOuterPiece) {
     }
 }
 
+// The walls of a ladder model that have a thickness, in the model's coordinates: webs and slab
+// ends from top to bottom, top and bottom pieces from left to right; and its closed cells,
+// each as its top piece, right web, bottom piece and left web, once round.
+struct Wall {
+    int a, b;
+    double t, L, swept;  // swept: x_a y_b - x_b y_a, twice the area swept about the origin
+    double flow = 0;     // from a to b
+};
+struct Walls {
+    std::vector<Wall> walls;
+    std::vector<std::array<int, 4>> cells;
+};
+
+Walls walls_of(const Common& c) {
+    const int NG = c.NG;
+    Walls m;
+    auto wall = [&](int a, int b, int plate) {
+        if (c.T(plate) == 0.0f) return -1;
+        const double xa = c.X(a), ya = c.Y(a), xb = c.X(b), yb = c.Y(b);
+        m.walls.push_back({a, b, c.T(plate), std::hypot(xb - xa, yb - ya), xa * yb - xb * ya});
+        return static_cast<int>(m.walls.size()) - 1;
+    };
+    std::vector<int> web(NG + 2), top(NG + 2), bottom(NG + 2);
+    for (int k = 0; k <= NG + 1; ++k) web[k] = wall(2 * k + 1, 2 * k + 2, 3 * k + 1);
+    for (int k = 1; k <= NG + 1; ++k) {
+        top[k] = wall(2 * k - 1, 2 * k + 1, 3 * k - 1);
+        bottom[k] = wall(2 * k, 2 * k + 2, 3 * k);
+    }
+    for (int k = 2; k <= NG; ++k)
+        if (bottom[k] >= 0) m.cells.push_back({top[k], web[k], bottom[k], web[k - 1]});
+    return m;
+}
+
+// The outline's principal moments stood in for by those of the model's walls (taken as lines)
+// about their centroid, so that the shear centre of a symmetric fixture lies where it belongs
+// and is not scaled by the unit moments of section_of.
+void take_wall_moments(Common& c) {
+    const Walls m = walls_of(c);
+    double area = 0, xc = 0, yc = 0;
+    for (const Wall& w : m.walls) {
+        area += w.t * w.L;
+        xc += w.t * w.L * (c.X(w.a) + c.X(w.b)) / 2;
+        yc += w.t * w.L * (c.Y(w.a) + c.Y(w.b)) / 2;
+    }
+    xc /= area, yc /= area;
+    double IU = 0, IV = 0;
+    for (const Wall& w : m.walls) {
+        const double ya = c.Y(w.a) - yc, yb = c.Y(w.b) - yc, xa = c.X(w.a) - xc, xb = c.X(w.b) - xc;
+        IU += w.t * w.L * (ya * ya + ya * yb + yb * yb) / 3;
+        IV += w.t * w.L * (xa * xa + xa * xb + xb * xb) / 3;
+    }
+    c.IUU(1) = static_cast<float>(IU);
+    c.IVV(1) = static_cast<float>(IV);
+}
+
+// The warping constant of a ladder model, computed here on its own in double precision from
+// the model's nodes as thin_walled_properties leaves them (measured from the pole). The cell
+// flows for a unit G times rate of twist follow from the compatibility of every cell: the
+// flow over the thickness, integrated round the cell, equals twice its area, a web between
+// two cells carrying the difference of their flows. The sectorial coordinate is spread from
+// node 1 over every wall (the area swept about the pole less the flow over the thickness
+// times the length), checked to agree on every wall that closes a cell, made of zero mean,
+// squared and integrated over the walls.
+double independent_warping_constant(const Common& c) {
+    Walls model = walls_of(c);
+    std::vector<Wall>& walls = model.walls;
+    const std::vector<std::array<int, 4>>& cells = model.cells;
+    // Round a cell the top and the right web run from a to b, the bottom and the left web back.
+    const double sense[4] = {1, 1, -1, -1};
+    const std::size_t n = cells.size();
+    std::vector<std::vector<double>> a(n, std::vector<double>(n + 1, 0.0));
+    for (std::size_t i = 0; i < n; ++i)
+        for (int s = 0; s < 4; ++s) {
+            const Wall& w = walls[static_cast<std::size_t>(cells[i][s])];
+            a[i][n] += sense[s] * w.swept;
+            for (std::size_t j = 0; j < n; ++j)
+                for (int r = 0; r < 4; ++r)
+                    if (cells[j][r] == cells[i][s]) a[i][j] += sense[s] * sense[r] * w.L / w.t;
+        }
+    for (std::size_t p = 0; p < n; ++p)  // the matrix is symmetric and positive definite
+        for (std::size_t i = p + 1; i < n; ++i) {
+            const double f = a[i][p] / a[p][p];
+            for (std::size_t j = p; j <= n; ++j) a[i][j] -= f * a[p][j];
+        }
+    std::vector<double> q(n);
+    for (std::size_t i = n; i-- > 0;) {
+        double sum = a[i][n];
+        for (std::size_t j = i + 1; j < n; ++j) sum -= a[i][j] * q[j];
+        q[i] = sum / a[i][i];
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        for (int s = 0; s < 4; ++s) walls[static_cast<std::size_t>(cells[i][s])].flow += sense[s] * q[i];
+
+    std::vector<double> omega(static_cast<std::size_t>(c.NN) + 1, 0.0);
+    std::vector<bool> known(omega.size(), false);
+    known[1] = true;
+    for (bool spread = true; spread;) {
+        spread = false;
+        for (const Wall& w : walls) {
+            const double step = w.swept - w.flow / w.t * w.L;
+            if (known[w.a] && !known[w.b]) omega[w.b] = omega[w.a] + step, known[w.b] = spread = true;
+            if (known[w.b] && !known[w.a]) omega[w.a] = omega[w.b] - step, known[w.a] = spread = true;
+        }
+    }
+    double area = 0, mean = 0;
+    for (const Wall& w : walls) {
+        EXPECT_NEAR(omega[w.b] - omega[w.a], w.swept - w.flow / w.t * w.L, 1e-9) << "wall " << w.a << "-" << w.b;
+        area += w.t * w.L;
+        mean += w.t * w.L * (omega[w.a] + omega[w.b]) / 2;
+    }
+    mean /= area;
+    double IWW = 0;
+    for (const Wall& w : walls) {
+        const double oa = omega[w.a] - mean, ob = omega[w.b] - mean;
+        IWW += w.t * w.L * (oa * oa + oa * ob + ob * ob) / 3;
+    }
+    return IWW;
+}
+
+// The symmetric two-cell box of the test below in closed form. Both cells carry the same
+// flow, so the middle web carries none; it stands on the vertical through the pole and keeps
+// the coordinate 0 of the middle of the top and bottom slabs. With cells b wide and h high
+// (wall middle lines), slabs tt and tb thick, outer webs tw thick and the pole e below the top
+// line, the flow over G times rate of twist is that of the ring of outer walls,
+// r = 2 (2 b h) / (2b/tt + 2h/tw + 2b/tb). From the middle of the top the coordinate grows by
+// e - r/tt a metre to the top of an outer web (w1 = b (e - r/tt)), by b - r/tw a metre down
+// the web (w2 = w1 + h (b - r/tw)) and by h - e - r/tb a metre along the bottom, which brings
+// it back to 0 at the middle; on a cantilever of length k it grows by e a metre, to
+// w3 = w1 + e k. It is antisymmetric, so of zero mean; IWW is twice its square integrated
+// over one half.
+double two_cell_warping_constant(double e) {
+    const double b = 2.0, h = 1.5, k = 1.0, tt = 0.25, tb = 0.22, tw = 0.4;
+    const double r = 4 * b * h / (2 * b / tt + 2 * h / tw + 2 * b / tb);
+    const double w1 = b * (e - r / tt), w2 = w1 + h * (b - r / tw), w3 = w1 + e * k;
+    EXPECT_NEAR(w2 + b * (h - e - r / tb), 0.0, 1e-12);
+    auto plate = [](double t, double L, double wa, double wb) { return t * L * (wa * wa + wa * wb + wb * wb) / 3; };
+    return 2 * (plate(tt, b, 0, w1) + plate(tt, k, w1, w3) + plate(tw, h, w1, w2) + plate(tb, b, w2, 0));
+}
+
+TEST(ThinWalledProperties, WarpingConstantOfMultiCellBoxes) {
+    struct Case {
+        const char* name;
+        Plates plates;
+        std::function<double(const Common&)> expected;
+    };
+    const std::vector<Case> cases{
+        // Cells 2 m wide and 1.5 m high, cantilevers of 1 m, the middle web on the centre line,
+        // so that the pole lies on it: which cell the sectorial coordinate starts in is decided
+        // by the rounding, and by the least shift of the pole.
+        {"two cells",
+         {{1, 2, 2, 1}, {0.25f, 0.25f, 0.25f, 0.25f}, {0.22f, 0.22f}, {1.5f, 1.5f, 1.5f}, {0, 0, 0}, {0.4f, 0.5f, 0.4f},
+          -3},
+         [](const Common& c) { return two_cell_warping_constant(-c.Y(3)); }},
+        // Inclined outer webs and a crowned top: the coordinate starts in the middle cell, with
+        // a closed cell on either side.
+        {"three cells",
+         {{1.2f, 2, 2.4f, 2, 1.2f}, {0.2f, 0.25f, 0.25f, 0.25f, 0.2f}, {0.2f, 0.22f, 0.2f}, {1.8f, 1.8f, 1.8f, 1.8f},
+          {0.3f, 0, 0, -0.3f}, {0.4f, 0.35f, 0.35f, 0.4f}, -4.4f, -0.015f, 0.015f},
+         independent_warping_constant},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Common c = section_of(k.plates);
+        take_wall_moments(c);
+        thin_walled_properties(c, 1);
+        ASSERT_EQ(c.BO(1), static_cast<float>(c.NG - 1));
+        const double IWW = k.expected(c);
+        EXPECT_NEAR(c.IWW(1), IWW, 1e-4 * IWW);
+        // The same about a pole 0.2 mm to either side: the coordinates from the pole as the
+        // model's, the pole shifted along them.
+        const Vec U = c.X, V = c.Y;
+        for (float shift : {-2.0e-4f, 2.0e-4f})
+            EXPECT_NEAR(warping_constant(c, 1, U, V, shift, 0), IWW, 1e-4 * IWW) << shift;
+    }
+}
+
 // ---------------------------------------------------------------------------------------
 // Vertical temperature
 

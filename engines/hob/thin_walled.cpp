@@ -191,7 +191,7 @@ void check_cell_plates(const Common& c, int I, int K) {
 void thin_walled_properties(Common& c, int I) {
     const int NG = c.NG, NN = c.NN;
     Vec &X = c.X, &Y = c.Y, &T = c.T;
-    Vec UN{"UN", 100}, VN{"VN", 100}, WN{"WN", 100}, OM{"OM", 49};
+    Vec UN{"UN", 100}, VN{"VN", 100}, OM{"OM", 49};
     Mat QU{"QU", 50, 3}, QV{"QV", 50, 3};
     DMat& A = c.A;
 
@@ -357,8 +357,16 @@ void thin_walled_properties(Common& c, int I) {
     c.XSC(I) = c.XCC(I) - VSC * sinT + USC * cosT;
     c.YSC(I) = USC * sinT + c.YCC(I) + VSC * cosT;
 
-    // Sectorial coordinates about the shear centre, from the point where the top line crosses
-    // the vertical through it.
+    c.IWW(I) = warping_constant(c, I, UN, VN, USC, VSC);
+}
+
+float warping_constant(Common& c, int I, const Vec& UN, const Vec& VN, float USC, float VSC) {
+    const int NG = c.NG, NN = c.NN;
+    Vec &X = c.X, &Y = c.Y, &T = c.T;
+    Vec WN{"WN", 100};
+
+    // Sectorial coordinates about the pole, from the point where the top line crosses the
+    // vertical through it.
     for (int j = 1; j <= NN; ++j) {
         X(j) = UN(j) - USC;
         Y(j) = VN(j) - VSC;
@@ -368,7 +376,7 @@ void thin_walled_properties(Common& c, int I) {
         if (X(2 * J - 1) <= 0.0f && 0.0f < X(2 * J + 1)) J0 = J;
     }
     if (J0 == 0) {
-        // The shear centre lies beyond the outer webs: start on the outermost top piece.
+        // The pole lies beyond the outer webs: start on the outermost top piece.
         J0 = X(1) > 0.0f ? 1 : NG + 1;
         ftn::write_list(kLog, "截面类型号", I, " 的剪力中心在外腹板之外, 扇性坐标起点取顶板段", J0);
     }
@@ -386,14 +394,6 @@ void thin_walled_properties(Common& c, int I) {
         px = X(2 * J - 1);
         py = Y(2 * J - 1);
     }
-    for (int J = J0; J >= 2; --J) {  // webs to the left
-        SR(X(2 * J - 1), X(2 * J), Y(2 * J - 1), Y(2 * J), LEN, H);
-        WN(2 * J) = WN(2 * J - 1) + LEN * H;
-        if (BO >= 1.0f) {
-            const float left = J == 2 ? 0.0f : c.TZSH(I, J - 1);
-            WN(2 * J) = WN(2 * J) + (c.TZSH(I, J) - left) / c.TW(I, J - 1) * IDD * LEN;
-        }
-    }
     px = 0, py = V0;
     for (int J = J0 + 1; J <= NG + 2; ++J) {  // top line to the right
         SR(px, X(2 * J - 1), py, Y(2 * J - 1), LEN, H);
@@ -403,14 +403,15 @@ void thin_walled_properties(Common& c, int I) {
         px = X(2 * J - 1);
         py = Y(2 * J - 1);
     }
-    for (int J = J0 + 1; J <= NG + 1; ++J) {  // webs to the right
+    // Down every web from its top, left and right of the start alike: the cell on the web's
+    // left sends its flow down it, the cell on its right up it, and the net of the two is taken
+    // off, so that the coordinate comes back to its value after going round any cell (an outer
+    // or open bay has no flow). A web without thickness carries none.
+    for (int J = 2; J <= NG + 1; ++J) {
         if (c.TW(I, J - 1) == 0.0f) continue;
         SR(X(2 * J - 1), X(2 * J), Y(2 * J - 1), Y(2 * J), LEN, H);
         WN(2 * J) = WN(2 * J - 1) + LEN * H;
-        if (BO >= 1.0f) {
-            const float right = J == J0 + 1 ? 0.0f : c.TZSH(I, J);
-            WN(2 * J) = WN(2 * J) - (c.TZSH(I, J - 1) - right) / c.TW(I, J - 1) * IDD * LEN;
-        }
+        if (c.BO(I) >= 1.0f) WN(2 * J) = WN(2 * J) - (c.TZSH(I, J - 1) - c.TZSH(I, J)) / c.TW(I, J - 1) * IDD * LEN;
     }
 
     // Warping constant.
@@ -423,7 +424,7 @@ void thin_walled_properties(Common& c, int I) {
             IWW = IWW + WW(WN(N1), WN(N2), AW);
         }
     }
-    c.IWW(I) = IWW;
+    return IWW;
 }
 
 }  // namespace hob

@@ -128,6 +128,9 @@ void open_result_files(Common& c) {
     ftn::open(kJX2, c.project.file(".JX2"), ftn::Status::Unknown);
     ftn::open(kJX3, c.project.file(".JX3"), ftn::Status::Unknown);
     ftn::open(kJX0, c.project.file(".JX0"), ftn::Status::Unknown, direct);
+    // nagi takes a .JX0 with its end mark for a completed stage analysis: a run that fails leaves
+    // none.
+    ftn::drop_on_failure(c.project.file(".JX0"));
     ftn::open(kTR2, c.project.file(".TR2"), ftn::Status::Unknown);
     ftn::open(kJX4, c.project.file(".JX4"), ftn::Status::Unknown);
     ftn::open(kJX5, c.project.file(".JX5"), ftn::Status::Unknown);

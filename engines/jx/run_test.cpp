@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -82,9 +83,12 @@ JxRun run_jx(ProgramFolder& folder, const Edit& edit = {}, int NG = 2) {
     for (const char* name : {".NAG", ".555", ".SUD"}) put(name, "");
     folder.write("GuestTitle", project::project_list_bytes({project::make_entry("BX", "示例", folder.project())}));
     JxRun r;
+    // The runs stop at the first stage: what they wrote is kept beside the result files.
+    ::setenv("ENGINE_KEEP_FAILED_RESULTS", "1", 1);
     r.result = folder.run(folder.copy_program("jx"));
+    ::unsetenv("ENGINE_KEEP_FAILED_RESULTS");
     r.log = folder.read_lines("project/JXJX.DAT");
-    if (files::path_exists(folder.project() + "/BX.JX6")) r.jx6 = folder.read_lines("project/BX.JX6");
+    if (files::path_exists(folder.project() + "/BX.JX6.part")) r.jx6 = folder.read_lines("project/BX.JX6.part");
     return r;
 }
 
@@ -118,7 +122,8 @@ TEST(JxRun, TheFrameLaysOutTheGridBeforeTheStages) {
     // 36 addresses in records of ten.
     EXPECT_EQ(r.jx6[12], " IAD=  370  384  399  415  432  450");
     EXPECT_EQ(r.jx6[14], " 总刚度矩阵长度=     450");
-    EXPECT_TRUE(files::path_exists(folder.project() + "/BX.JX7"));  // form travellers are used
+    EXPECT_TRUE(files::path_exists(folder.project() + "/BX.JX7.part"));  // form travellers are used
+    EXPECT_FALSE(files::path_exists(folder.project() + "/BX.JX6"));       // no result of a failed run
 }
 
 // Three hollow slabs with two holes each: nine girder lines in the grid.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -270,13 +271,17 @@ TEST(Lurko2Run, MissingPrestressInputIsNamedInTheLog) {
         lurko2::testing::write_prestressed_box_project(folder);
         ASSERT_EQ(folder.run(folder.copy_program("hob")).status, 0);
         fs::remove(folder / ("project/BX" + std::string(extension)));
+        // How far the run got: the supports of the grillage kept beside their file.
+        ::setenv("ENGINE_KEEP_FAILED_RESULTS", "1", 1);
         const auto result = folder.run(folder.copy_program("lurko2"));
+        ::unsetenv("ENGINE_KEEP_FAILED_RESULTS");
         EXPECT_EQ(result.status, 1);
         const std::vector<std::string> log = folder.read_lines("project/LUR2.DAT");
         ASSERT_GE(log.size(), 2u);
         EXPECT_EQ(log[log.size() - 2], " 文件 " + folder.project() + "/BX" + extension + " 尚未生成！");
         EXPECT_EQ(log.back(), " 请点选菜单项:原始数据\\新建或已建 PRE 文件");
-        EXPECT_EQ(fs::exists(folder / "project/BX.PMG"), std::string(extension) == ".ATR");
+        EXPECT_EQ(fs::exists(folder / "project/BX.PMG.part"), std::string(extension) == ".ATR");
+        EXPECT_FALSE(fs::exists(folder / "project/BX.PMG"));
     }
 }
 

@@ -3,6 +3,7 @@
 // distribution factors of the six arrangements and the girder's forces) and the combination
 // cases.
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engines/mef/mef.h"
@@ -35,14 +36,35 @@ void copy_to_minima(LiveLoad& l) {
     for (Vec* v : {&l.MMX, &l.MMXE, &l.MQY, &l.MQYE}) (*v)(4) = (*v)(1), (*v)(5) = (*v)(2);
 }
 
+// The longitudinal arrangement whose section values go with each arrangement J: its own, but
+// for the torque arrangements 3 and 6 the one that gave the torque of .TR1. .TR1 holds the
+// largest and the least torque over the arrangements of largest (3) and least (6) torque, with
+// the placing across that gives it (load at eccentricity e, `load` lanes, width or vehicle);
+// at that placing the arrangement that gave it has the larger torque for the largest, the
+// smaller for the least, and on a tie arrangement J keeps its own.
+using Arrangements = std::array<int, kArrangements>;
+
+int torque_arrangement(const LiveLoad& l, int J, float e, float load) {
+    const int other = J == 3 ? 6 : 3;
+    const float own = load * (l.C(5, J) + l.C(6, J) * e), theirs = load * (l.C(5, other) + l.C(6, other) * e);
+    return (J == 3 ? theirs > own : theirs < own) ? other : J;
+}
+
+Arrangements arrangements(const LiveLoad& l, float e3, float load3, float e6, float load6) {
+    return {1, 2, torque_arrangement(l, 3, e3, load3), 4, 5, torque_arrangement(l, 6, e6, load6)};
+}
+
 // The girder's moment, shear and shear flows of each arrangement from the factors, the
-// section values and the torque X(J) of the cross-section (`flow_share` of it to the webs).
-void girder_forces(const Mef& m, const std::array<float, 6>& X, float flow_share, LiveLoad& l) {
+// section values of its longitudinal arrangement and the torque X(J) of the cross-section
+// (`flow_share` of it to the webs).
+void girder_forces(const Mef& m, const std::array<float, 6>& X, float flow_share, const Arrangements& along,
+                   LiveLoad& l) {
     const float wL = m.W(m.IG), wR = m.W(m.IG + 1);
     for (int J = 1; J <= kArrangements; ++J) {
         const float x = X[static_cast<std::size_t>(J - 1)];
-        l.MX(J) = (l.MMX(J) * l.C(1, J) + l.MMXE(J) * l.C(2, J)) * m.RATIO;
-        l.QY(J) = (l.MQY(J) * l.C(3, J) + l.MQYE(J) * l.C(4, J)) * m.RATIO;
+        const int r = along[static_cast<std::size_t>(J - 1)];
+        l.MX(J) = (l.MMX(J) * l.C(1, r) + l.MMXE(J) * l.C(2, r)) * m.RATIO;
+        l.QY(J) = (l.MQY(J) * l.C(3, r) + l.MQYE(J) * l.C(4, r)) * m.RATIO;
         l.QL(J) = x * wL * flow_share;
         l.QR(J) = wR * x * flow_share;
     }
@@ -87,7 +109,7 @@ void single_vehicle_block(Mef& m, const SingleVehicle& v, float lever, const Vec
     std::array<float, 6> X{};
     for (int J : {1, 2, 4, 5}) X[static_cast<std::size_t>(J - 1)] = l.EEE(J) * l.C(6, J) + l.C(5, J);
     X[2] = TZ(1), X[5] = TZ(2);
-    girder_forces(m, X, 1.0f, l);
+    girder_forces(m, X, 1.0f, arrangements(l, E(1), 1, E(2), 1), l);
     lever_rule_shear(m, lever, l);
 }
 
@@ -194,7 +216,7 @@ void vehicle_block(Mef& m) {
     for (int J : {1, 2, 4, 5})
         X[static_cast<std::size_t>(J - 1)] = static_cast<float>(l.NV(J)) * (l.EEE(J) * l.C(6, J) + l.C(5, J));
     X[2] = m.TZTZQ(1), X[5] = m.TZTZQ(2);
-    girder_forces(m, X, 1.0f, l);
+    girder_forces(m, X, 1.0f, arrangements(l, m.QEK(1), m.QEK(2), m.QEK(3), m.QEK(4)), l);
     lever_rule_shear(m, m.K_VEHICLE, l);
 }
 
@@ -234,7 +256,7 @@ void crowd_block(Mef& m) {
     for (int J : {1, 2}) X[static_cast<std::size_t>(J - 1)] = (l.EEE(J) * l.C(6, J) + l.C(5, J)) * m.EDR(2);
     for (int J : {4, 5}) X[static_cast<std::size_t>(J - 1)] = (l.EEE(J) * l.C(6, J) + l.C(5, J)) * m.EDR(4);
     X[2] = m.TZTZR(1), X[5] = m.TZTZR(2);
-    girder_forces(m, X, 0.5f, l);
+    girder_forces(m, X, 0.5f, arrangements(l, m.EDR(1), m.EDR(2), m.EDR(3), m.EDR(4)), l);
     // Rows 2 and 5 hold the largest and the least shear of the six.
     float most = -1.0E10f, least = 1.0E10f;
     for (int J = 1; J <= kArrangements; ++J) most = std::max(most, l.QY(J)), least = std::min(least, l.QY(J));

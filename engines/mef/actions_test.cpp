@@ -99,6 +99,30 @@ TEST(MefActions, VehicleTrainBlock) {
     EXPECT_FLOAT_EQ(v.MX(2), 20.0f);
 }
 
+TEST(MefActions, TorqueArrangementsTakeTheSectionValuesThatGaveTheirTorque) {
+    // Arrangement 3 has a rising torque line (1 per metre of eccentricity), arrangement 6 the
+    // mirror of it. The largest torque of .TR1 at an eccentricity on the right comes from 3, on
+    // the left from 6; the least the other way round; at the centre each keeps its own. The
+    // girder moment of each torque arrangement takes the moment value (10 J) of that one.
+    struct Case {
+        float e3, e6;
+        int along3, along6;
+    } cases[] = {{1, 1, 3, 6}, {-1, -1, 6, 3}, {1, -1, 3, 3}, {0, 0, 3, 6}};
+    for (const Case& c : cases) {
+        Mef m;
+        set_section(m);
+        for (int i = 1; i <= m.grid.NGRID; ++i) m.Y_M(i) = 0.5f, m.Y_Q(i) = 0.25f;
+        LiveLoad& v = m.vehicle;
+        for (int J = 1; J <= kArrangements; ++J) v.C(1, J) = 10.0f * static_cast<float>(J);
+        v.C(6, 3) = 1, v.C(6, 6) = -1;
+        m.QEK(1) = c.e3, m.QEK(2) = 2, m.QEK(3) = c.e6, m.QEK(4) = 2;
+        vehicle_block(m);
+        ASSERT_GT(v.MMX(3), 0);
+        EXPECT_FLOAT_EQ(v.MX(3), v.MMX(3) * 10.0f * static_cast<float>(c.along3)) << c.e3;
+        EXPECT_FLOAT_EQ(v.MX(6), v.MMX(6) * 10.0f * static_cast<float>(c.along6)) << c.e6;
+    }
+}
+
 TEST(MefActions, CrawlerBlock) {
     Mef m;
     set_section(m);

@@ -13,7 +13,6 @@
 
 #include "engines/mef/mef.h"
 #include "engines/shared/combination_table.h"
-#include "runtime/files/files.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
 
@@ -87,7 +86,7 @@ void open_result_files(Mef& m) {
         if (f < used) {
             ftn::open(kFiles[f].unit, name, ftn::Status::Replace, {.access = ftn::Access::Direct, .recl = 80});
         } else {
-            files::delete_matching(name);
+            ftn::delete_file(name);
         }
     }
     for (int f = 0; f < used; ++f)

@@ -1,5 +1,6 @@
 #include "engines/ry4/drawings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -209,10 +210,12 @@ void span_family(Common& c) {
     f.log_single = "('   跨中',I4,'     挠度影响线图   ',2A4,'.SCR')";
     f.count = c.NSPAN_2;
     f.number = [&c](int k) { return c.MID(k); };
-    f.curves = [&c, &f](int, float x0) {
+    f.curves = [&c, &f](int k, float x0) {
+        // The lines of the span's middle node, kept by the first pass.
         Vec v{"v", kMaxElements + 1};
-        for (const Row& r : f.rows) {
-            read_block(kIN1, c.M + 1, v);
+        for (int l = 1; l <= 4; ++l) {
+            std::ranges::copy(c.midspan.section(1, c.M + 1, l, k), v.section(1, c.M + 1).begin());
+            const Row& r = f.rows[static_cast<std::size_t>(l - 1)];
             draw_curve(r, x0, scale_of(c, r), v, c.X, c.M + 1, 1.0e10f);
         }
     };

@@ -24,7 +24,8 @@ void symbol(float x, float y, float height, const std::string& text, int32_t n);
 // tag and ".SCR", blank-padded to 12 bytes).
 void BOUND(const std::string& title);
 
-// ---- The families, each reading its blocks of .IN1 (open on kIN1) in turn.
+// ---- The families: the supports and the sections read their blocks of .IN1 (open on kIN1)
+// in turn; the spans draw the lines of their middle nodes that the first pass kept.
 void pier_family(Common& c);
 void section_family(Common& c);
 void span_family(Common& c);

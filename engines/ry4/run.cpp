@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engines/ry4/drawings.h"
 #include "engines/ry4/ry4.h"
@@ -117,18 +119,46 @@ void node_abscissae(Common& c) {
     for (int i = 1; i <= c.M + 1; ++i) c.X(i) = c.X(i) * (30 / length);
 }
 
+// The deflection groups of .IN1, which follow the section blocks: tuz writes the four lines
+// DEFP, DEFT, ROTP and ROTT for every support node and every middle node of a span, in node
+// order, each title naming its node in its first three characters. Every span keeps the lines
+// of its middle node.
+void read_midspan_lines(Common& c) {
+    const int n = c.M + 1;
+    std::vector<bool> found(static_cast<std::size_t>(c.NSPAN_2) + 1, false);
+    Vec v{"v", kMaxElements + 1};
+    for (int group = 1; group <= c.NS_2 + c.NSPAN_2; ++group) {
+        for (int l = 1; l <= 4; ++l) {
+            int32_t node = 0;
+            ftn::read(kIN1, "(I3)", node);
+            ftn::read_list(kIN1, v.section(1, n));
+            for (int s = 1; s <= c.NSPAN_2; ++s) {
+                if (c.MID(s) != node) continue;
+                std::ranges::copy(v.section(1, n), c.midspan.section(1, n, l, s).begin());
+                found[static_cast<std::size_t>(s)] = true;
+            }
+        }
+    }
+    for (int s = 1; s <= c.NSPAN_2; ++s)
+        if (!found[static_cast<std::size_t>(s)])
+            engine::refuse("文件 *.IN1 中没有第" + std::to_string(s) + "跨跨中节点 " + std::to_string(c.MID(s)) +
+                           " 的挠度影响线");
+}
+
 // The first pass over the ordinate blocks of .IN1: the scale maxima of every family.
 void scale_maxima(Common& c) {
     float low[kMaxima];
     for (int q = 0; q < kMaxima; ++q) c.maxima[q] = -1.0e10f, low[q] = 1.0e10f;
+    auto take = [&](std::span<const float> ordinates, int q) {
+        for (float o : ordinates) {
+            if (o > c.maxima[q]) c.maxima[q] = o;
+            if (o < low[q]) low[q] = o;
+        }
+    };
     Vec v{"v", kMaxElements + 2};
     auto block = [&](int n, int q) {
         read_block(kIN1, n, v);
-        if (q < 0) return;
-        for (int i = 1; i <= n; ++i) {
-            if (v(i) > c.maxima[q]) c.maxima[q] = v(i);
-            if (v(i) < low[q]) low[q] = v(i);
-        }
+        if (q >= 0) take(v.section(1, n), q);
     };
     auto settle = [&](std::initializer_list<int> family) {
         for (int q : family)
@@ -143,7 +173,11 @@ void scale_maxima(Common& c) {
         block(n, MXP), block(n, -1), block(n + 1, QYP), block(n, -1), block(n, -1), block(n + 1, TZT);
     }
     settle({MXP, QYP, TZT});
-    for (int v2 = 1; v2 <= c.NSPAN_2; ++v2) block(n, DEFP), block(n, -1), block(n, -1), block(n, ROTT);
+    read_midspan_lines(c);
+    for (int s = 1; s <= c.NSPAN_2; ++s) {
+        take(c.midspan.section(1, n, 1, s), DEFP);
+        take(c.midspan.section(1, n, 4, s), ROTT);
+    }
     settle({DEFP, ROTT});
     ftn::close(kIN1);
     ftn::open(kIN1, c.project.file(".IN1"), ftn::Status::Old);

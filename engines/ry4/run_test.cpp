@@ -1,15 +1,19 @@
 // ry4 run as the launcher runs it, on a small project made here in the layouts that tuz and
 // the live-loading program leave: the scripts of the three families with their coordinates,
-// the log, the scripts as the launcher's drawing viewer reads them, and the refusal of a
-// section list longer than the drawings can hold.
+// the log, the scripts as the launcher's drawing viewer reads them, the mid-span panels of a
+// symmetric girder, and the refusal of inputs the drawings cannot take.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engines/ry4/ry4.h"
+#include "engines/shared/testing/engine_run.h"
 #include "project/drawing_script.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
@@ -18,47 +22,67 @@
 
 namespace {
 
+using engine::testing::Edit;
+using engine::testing::join;
+using engine::testing::replace;
 using process::testing::ProgramFolder;
+
+// A girder of the fixture: its element lengths, the nodes of its supports, its computing
+// sections and the middle nodes of its spans.
+struct Girder {
+    std::vector<float> LL;
+    std::vector<int> supports, sections, middles;
+    int M() const { return static_cast<int>(LL.size()); }
+};
 
 // Five elements of 25 m (125 m: 0.24 layout units a metre), supports at nodes 1, 3 and 6,
 // computing sections at nodes 2, 4 and 5, the middle of the spans at nodes 2 and 5.
-constexpr int kM = 5;
-const std::vector<int> kSupports = {1, 3, 6}, kSections = {2, 4, 5}, kMiddles = {2, 5};
+const Girder kGirder{{25, 25, 25, 25, 25}, {1, 3, 6}, {2, 4, 5}, {2, 5}};
+// Two spans of 50 m in elements of 12.5 m, symmetric about the middle support at node 5: node
+// n mirrors node 10 - n, the middle of the first span (node 3) that of the second (node 7).
+const Girder kSymmetric{{12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f, 12.5f}, {1, 5, 9}, {2, 3, 4, 6, 7, 8}, {3, 7}};
 
-std::string general_data() {
+std::string general_data(const Girder& g) {
+    const std::size_t spans = g.supports.size() - 1;
     std::ostringstream out;
-    out << "示例三跨连续梁  桥名第二半        \n" << kM << "\n3\n2\n3\n2\n1\n1\n\n";
+    out << "示例连续梁  桥名第二半        \n" << g.M() << "\n" << g.supports.size() << "\n" << spans << "\n"
+        << g.supports.size() << "\n" << spans << "\n1\n1\n\n";
     out << "1\n1.0\n1\n2\n3.0\n0\n1.0\n\n60\n-15\n20\n-20\n.00001\n0.8\n10\n0.95\n\n";
-    out << "输入各墩台节点号(isup(i),i=1,nspan+1):\n1 3 6\n\n"
-        << "程序认为各墩台节点号(isup_2(i),i=1,nspan_2+1):\n1 3 6\n\n"
-        << "程序认为墩台序号与输入墩台序号的关系(isup_1(i),i=1,nspan_2+1):\n1 2 3\n\n"
-        << "各节点截面类型 (KTS(I),I=1,M+1):\n1 1 1 1 1 1\n\n"
-        << "各节点处道路中心线的半径 (RR0(I),I=1,M+1):\n1E6 1E6 1E6 1E6 1E6 1E6\n\n"
-        << "各单元弧长 (LL(I),I=1,M):\n25 25 25 25 25\n\n";
+    std::vector<int> order, types(g.LL.size() + 1, 1);
+    for (std::size_t k = 1; k <= g.supports.size(); ++k) order.push_back(static_cast<int>(k));
+    out << "输入各墩台节点号(isup(i),i=1,nspan+1):\n" << join(g.supports) << "\n\n"
+        << "程序认为各墩台节点号(isup_2(i),i=1,nspan_2+1):\n" << join(g.supports) << "\n\n"
+        << "程序认为墩台序号与输入墩台序号的关系(isup_1(i),i=1,nspan_2+1):\n" << join(order) << "\n\n"
+        << "各节点截面类型 (KTS(I),I=1,M+1):\n" << join(types) << "\n\n"
+        << "各节点处道路中心线的半径 (RR0(I),I=1,M+1):\n" << join(std::vector<std::string>(types.size(), "1E6"))
+        << "\n\n"
+        << "各单元弧长 (LL(I),I=1,M):\n" << join(g.LL) << "\n\n";
     return out.str();
 }
 
-// The restraints of .333: support 1 restrains everything, support 2 all but the longitudinal
-// displacement, support 3 not the rotation about the transverse axis (0.000009 counts as none)
-// and not the longitudinal displacement.
-std::string restraints() {
+// The restraints of .333 of three supports: support 1 restrains everything, support 2 all but
+// the longitudinal displacement, support 3 not the rotation about the transverse axis
+// (0.000009 counts as none) and not the longitudinal displacement.
+std::string restraints(const Girder& g) {
     const float bending[3][3] = {{1e10f, 0.00001f, 1e10f}, {1e10f, 1e10f, 1e10f}, {1e10f, 0.000009f, 1e10f}};
     const float horizontal[3][3] = {{1e10f, 1e10f, 1e10f}, {1e10f, 1e10f, 0}, {1e10f, 1e10f, 0}};
     std::string out = " 截面号\n";
     out += "             墩台对挠曲扭转变形的约束条件\n截面号       竖向位移     绕横轴转动     绕纵轴转动\n";
     for (int k = 0; k < 3; ++k)
-        out += ftn::write_text("(1I6,3E15.6)", kSupports[k], bending[k][0], bending[k][1], bending[k][2]) + "\n";
+        out += ftn::write_text("(1I6,3E15.6)", g.supports[k], bending[k][0], bending[k][1], bending[k][2]) + "\n";
     out += "\n             墩台对水平弯曲变形的约束条件\n截面号       径向位移     绕竖轴转动     纵向位移\n";
     for (int k = 0; k < 3; ++k)
-        out += ftn::write_text("(1I6,3E15.6)", kSupports[k], horizontal[k][0], horizontal[k][1], horizontal[k][2]) + "\n";
+        out += ftn::write_text("(1I6,3E15.6)", g.supports[k], horizontal[k][0], horizontal[k][1], horizontal[k][2]) +
+               "\n";
     return out;
 }
 
-std::string live_load_sections(int count) {
+// .LD1 listing `count` sections, the girder's in turn.
+std::string live_load_sections(const Girder& g, int count) {
     std::ostringstream out;
-    out << " 活载计算结果\n\n" << kM << " 3 2 " << count << "\n ((INS(I,J),J=1,2),I=1,NS_2)\n1 1\n2 2\n3 3\n"
+    out << " 活载计算结果\n\n" << g.M() << " 3 2 " << count << "\n ((INS(I,J),J=1,2),I=1,NS_2)\n1 1\n2 2\n3 3\n"
         << " ((INF(I,J),J=1,2),I=1,NI)\n";
-    for (int s = 0; s < count; ++s) out << kSections[static_cast<std::size_t>(s % 3)] << " 1\n";
+    for (int s = 0; s < count; ++s) out << g.sections[static_cast<std::size_t>(s) % g.sections.size()] << " 1\n";
     return out.str();
 }
 
@@ -72,32 +96,66 @@ std::string block(const std::string& title, const std::vector<float>& v) {
     return out;
 }
 
-// .IN1: the ordinates of every support, section and span. Support 2's VSP reaches -2, the
-// largest magnitude of the family; span 1's DEFP reaches 3.2E-11.
-std::string influence_lines() {
+// The deflection line of node m under a unit load at every node, of a size a: at a support
+// the bearing yields under a load on it alone (a / 10); at the middle of a span the line runs
+// from a at m down to the supports of its span, and lies at -a / 4 in the other spans.
+std::vector<float> deflection_line(const Girder& g, int m, float a) {
+    std::vector<float> x{0};
+    for (float l : g.LL) x.push_back(x.back() + l);
+    auto span_of = [&g](int node) {
+        std::size_t s = 1;
+        while (s + 1 < g.supports.size() && node > g.supports[s]) ++s;
+        return s;
+    };
+    const bool support = std::find(g.supports.begin(), g.supports.end(), m) != g.supports.end();
+    std::vector<float> v;
+    for (int j = 1; j <= g.M() + 1; ++j) {
+        const bool on_support = std::find(g.supports.begin(), g.supports.end(), j) != g.supports.end();
+        const std::size_t s = span_of(j);
+        const float length = x[g.supports[s] - 1] - x[g.supports[s - 1] - 1];
+        if (support) v.push_back(j == m ? a / 10 : 0);
+        else if (on_support) v.push_back(0);
+        else if (s == span_of(m)) v.push_back(a * (1 - std::fabs(x[j - 1] - x[m - 1]) / length));
+        else v.push_back(-a / 4);
+    }
+    return v;
+}
+
+// .IN1 as tuz writes it: the ordinates of every support and section, then the deflection and
+// twist lines of every support and middle node in node order, each title naming its node.
+// Support 2's VSP reaches -2, the largest magnitude of the family; the middle of every span
+// deflects 3.2E-11 m under a unit load on it.
+std::string influence_lines(const Girder& g) {
     std::string out;
     const char* support_blocks[8] = {"VSP", "VST", "MSP", "MST", "TSP", "TST", "FSP", "FST"};
     for (int j = 1; j <= 3; ++j)
         for (int b = 0; b < 8; ++b) {
-            std::vector<float> v = {0, 0.5f, 0.25f * static_cast<float>(b % 3), -0.25f, 0.1f, 0};
+            std::vector<float> v(static_cast<std::size_t>(g.M()) + 1, 0.0f);
+            v[1] = 0.5f, v[2] = 0.25f * static_cast<float>(b % 3), v[3] = -0.25f, v[4] = 0.1f;
             if (j == 2 && b == 0) v[2] = -2;
             out += block(ftn::write_text("(I3,' #墩 ',A,'(P=1) 影响线')", j, support_blocks[b]), v);
         }
     out += " 各截面内力,  跨中位移影响线\n";
-    for (int s = 0; s < 3; ++s)
+    for (std::size_t s = 0; s < g.sections.size(); ++s)
         for (int b = 0; b < 6; ++b) {
-            std::vector<float> v = {0, 1, 2, -1, 0.5f, 0};
+            std::vector<float> v(static_cast<std::size_t>(g.M()) + 1, 0.0f);
+            v[1] = 1, v[2] = 2, v[3] = -1, v[4] = 0.5f;
             if (b == 2 || b == 5) v.push_back(0.25f);
             out += block(" 截面 " + std::to_string(b), v);
         }
-    for (int v = 0; v < 2; ++v)
-        for (int b = 0; b < 4; ++b) {
-            std::vector<float> o = {0, 3.2e-11f, 1e-11f, -1e-11f, 0, 0};
-            if (v == 1) o[1] = 1e-11f;
-            out += block(" 跨中 " + std::to_string(b), o);
-        }
-    out += " NI\n     3\n  (MID(I),ISTAN(I),RSPAN(I),I=1,NSPAN_2)\n";
-    for (int m : kMiddles) out += ftn::write_text("(2I6,1E13.6)", m, 1, 50.0f) + "\n";
+    std::vector<int> listed = g.supports;
+    listed.insert(listed.end(), g.middles.begin(), g.middles.end());
+    std::sort(listed.begin(), listed.end());
+    const std::pair<const char*, float> lines[4] = {
+        {"(I3,' #截面 DEFP(P=1) 竖向力产生的、截面挠度影响线')", 3.2e-11f},
+        {"(I3,' #截面 MDEF(T=1) 扭矩产生的、  截面挠度影响线')", 1e-12f},
+        {"(I3,' #截面 ROTP(P=1) 竖向力产生的、截面扭转角影响线')", 1e-12f},
+        {"(I3,' #截面 ROTT(T=1) 扭矩产生的、  截面扭转角影响线')", 4e-11f}};
+    for (int m : listed)
+        for (const auto& [title, size] : lines) out += block(ftn::write_text(title, m), deflection_line(g, m, size));
+    out += " NI\n" + ftn::write_text("(10I6)", static_cast<int>(g.sections.size())) +
+           "\n  (MID(I),ISTAN(I),RSPAN(I),I=1,NSPAN_2)\n";
+    for (int m : g.middles) out += ftn::write_text("(2I6,1E13.6)", m, 1, 50.0f) + "\n";
     return out;
 }
 
@@ -106,12 +164,18 @@ struct Ry4Result {
     std::vector<std::string> log;
 };
 
-Ry4Result run_ry4(ProgramFolder& folder, int sections = 3) {
+// The fixture of the girder in a program folder, `edit` changing a file's text before it is
+// written, and ry4 run on it.
+Ry4Result run_ry4(ProgramFolder& folder, const Girder& g = kGirder, int sections = 3, const Edit& edit = {}) {
     folder.write("GuestTitle", project::project_list_bytes({project::make_entry("ZL", "示例", folder.project())}));
-    folder.write_text("project/ZL.0AA", general_data());
-    folder.write_text("project/ZL.333", restraints());
-    folder.write_text("project/ZL.LD1", live_load_sections(sections));
-    folder.write_text("project/ZL.IN1", influence_lines());
+    const std::pair<std::string, std::string> files[] = {{"ZL.0AA", general_data(g)},
+                                                         {"ZL.333", restraints(g)},
+                                                         {"ZL.LD1", live_load_sections(g, sections)},
+                                                         {"ZL.IN1", influence_lines(g)}};
+    for (auto [name, text] : files) {
+        if (edit) edit(name, text);
+        folder.write_text("project/" + name, text);
+    }
     Ry4Result r;
     r.result = folder.run(folder.copy_program("ry4"));
     r.log = folder.read_lines("project/RY4.DAT");
@@ -186,6 +250,59 @@ TEST(Ry4Run, ScriptsOfTheThreeFamilies) {
     }
 }
 
+// The hatching of the row whose axis lies at `axis` in a script: the vertical lines from the
+// curve to the axis at every node but the first. Per panel (0 the left, 1 the right) the
+// ordinate drawn, in layout units positive down, by the node's place along the girder (0 to
+// 30) in hundredths.
+std::array<std::map<long, float>, 2> hatching(const std::vector<std::string>& script, float axis) {
+    std::array<std::map<long, float>, 2> panels;
+    auto point = [](std::string text) {
+        const std::size_t comma = text.find(',');
+        return std::pair<float, float>{std::stof(text.substr(0, comma)), std::stof(text.substr(comma + 1))};
+    };
+    for (std::size_t i = 0; i + 2 < script.size(); ++i) {
+        if (script[i] != "line") continue;
+        const auto [x1, y1] = point(script[i + 1]);
+        const auto [x2, y2] = point(script[i + 2]);
+        if (std::fabs(x1 - x2) > 1e-4f || std::fabs(y2 - axis) > 1e-4f) continue;
+        const float x = x1 / ry4::kStretch;
+        const int panel = x < 36 ? 0 : 1;
+        panels[static_cast<std::size_t>(panel)][std::lround((x - (panel ? 39.0f : 3.0f)) * 100)] = y1 - axis;
+    }
+    return panels;
+}
+
+TEST(Ry4Run, MidSpanPanelsOfMirrorSpansMirrorEachOther) {
+    ProgramFolder folder;
+    const Ry4Result r = run_ry4(folder, kSymmetric, 6);
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    EXPECT_EQ(count_of(r.log, "   跨中   3   7 挠度影响线图   ZL  DF01.SCR"), 1);
+    const std::vector<std::string> df01 = folder.read_lines("project/ZLDF01.SCR");
+    // The deflection under P = 1 (axis 52) and the twist under T = 1 (axis 22), both positive
+    // down: the panel of span 1 (middle node 3) is that of span 2 (node 7) mirrored about the
+    // middle support (layout x 15); each peaks in its own span, at the 5 layout units of the
+    // family's largest magnitude.
+    for (float axis : {52.0f, 22.0f}) {
+        SCOPED_TRACE(axis);
+        const auto [left, right] = hatching(df01, axis);
+        ASSERT_EQ(left.size(), 8u);
+        ASSERT_EQ(right.size(), 8u);
+        for (const auto& [x, dy] : left) {
+            const auto mirror = right.find(3000 - x);
+            if (mirror == right.end()) continue;  // the first node is not hatched
+            EXPECT_NEAR(dy, mirror->second, 1e-2) << x;
+        }
+        auto peak = [](const std::map<long, float>& panel) {
+            auto smaller = [](const auto& a, const auto& b) { return std::fabs(a.second) < std::fabs(b.second); };
+            return *std::max_element(panel.begin(), panel.end(), smaller);
+        };
+        EXPECT_LT(peak(left).first, 1500);
+        EXPECT_GT(peak(right).first, 1500);
+        EXPECT_NEAR(std::fabs(peak(left).second), 5, 1e-2);
+        EXPECT_NEAR(std::fabs(peak(right).second), 5, 1e-2);
+    }
+}
+
 TEST(Ry4Run, SectionNamesStayFourCharacters) {
     EXPECT_EQ(ry4::drawing_tag("MQ", 1), "MQ01");
     EXPECT_EQ(ry4::drawing_tag("MQ", 63), "MQ63");
@@ -193,14 +310,28 @@ TEST(Ry4Run, SectionNamesStayFourCharacters) {
     EXPECT_EQ(ry4::drawing_tag("MQ", 100), "M100");
 }
 
-TEST(Ry4Run, MoreSectionsThanTheDrawingsHoldAreRefused) {
-    ProgramFolder folder;
-    const Ry4Result r = run_ry4(folder, 201);
-    EXPECT_EQ(r.result.status, 1);
-    ASSERT_FALSE(r.log.empty());
-    EXPECT_NE(r.log.back(), " Stop - Program terminated");
-    EXPECT_NE(r.log.back().find("计算截面数 201 超过 200"), std::string::npos) << r.log.back();
-    EXPECT_FALSE(files::path_exists(folder.project() + "/ZLSS01.SCR"));
+// A section list longer than the drawings hold, and a span whose middle node has no deflection
+// lines in .IN1: the reason in the log, no stop line and no script.
+TEST(Ry4Run, InputsTheDrawingsCannotTakeAreRefused) {
+    struct Case {
+        int sections;
+        Edit edit;
+        std::string reason;
+    };
+    for (const Case& k : std::vector<Case>{
+             {201, {}, "计算截面数 201 超过 200"},
+             {3, replace("ZL.IN1", "     2     1  .500000E+02", "     4     1  .500000E+02"),
+              "文件 *.IN1 中没有第1跨跨中节点 4 的挠度影响线"},
+         }) {
+        SCOPED_TRACE(k.reason);
+        ProgramFolder folder;
+        const Ry4Result r = run_ry4(folder, kGirder, k.sections, k.edit);
+        EXPECT_EQ(r.result.status, 1);
+        ASSERT_FALSE(r.log.empty());
+        EXPECT_NE(r.log.back(), " Stop - Program terminated");
+        EXPECT_NE(r.log.back().find(k.reason), std::string::npos) << r.log.back();
+        EXPECT_FALSE(files::path_exists(folder.project() + "/ZLSS01.SCR"));
+    }
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ struct Common {
     ftn::Array<int32_t, 2> INS{"INS", kMaxSupports, 2};
     ftn::Array<int32_t, 2> sections{"sections", kMaxSections, 2};
     Ints MID{"MID", kMaxSpans};
+    // The four lines at the middle node of every span: DEFP, DEFT, ROTP and ROTT over the
+    // nodes where the unit load stands.
+    ftn::Array<float, 3> midspan{"midspan", kMaxElements + 1, 4, kMaxSpans};
     float maxima[kMaxima] = {};
 
     Common() = default;

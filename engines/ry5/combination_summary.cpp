@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engines/ry5/ry5.h"
-#include "runtime/files/files.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
 
@@ -130,28 +129,18 @@ void read_cb2_heading(int unit, Common& c) {
     }
 }
 
-// The new .CB2 is written to a temporary file beside it and put in place in one rename once it
-// is complete, so a run that fails on the way leaves the marker file of the combination
-// engine as it was.
+// The engine frame holds the new .CB2 back until the stop line, so a run that fails on the way
+// leaves the marker file of the combination engine as it was.
 void FORMCB2(Common& c) {
     const std::string name = c.project.file(".CB2");
-    const std::string temporary = name + ".tmp";
     ftn::open(k666, c.project.file(".666"), ftn::Status::Old, {.access = ftn::Access::Direct, .recl = 80});
     ftn::open(kCB2, name, ftn::Status::Old);
     read_cb2_heading(kCB2, c);
     ftn::close(kCB2);
 
-    ftn::open(kCB2, temporary, ftn::Status::Replace);
-    try {
-        write_summary(kCB2, c);
-        ftn::close(kCB2);
-        files::replace_file(name, files::read_file(temporary));
-    } catch (...) {
-        if (ftn::is_open(kCB2)) ftn::close(kCB2, ftn::Disposition::Delete);
-        std::remove(temporary.c_str());
-        throw;
-    }
-    std::remove(temporary.c_str());
+    ftn::open(kCB2, name, ftn::Status::Replace);
+    write_summary(kCB2, c);
+    ftn::close(kCB2);
     ftn::close(k666);
 }
 

@@ -1,7 +1,8 @@
 // The envelopes of one girder and stage: the section values of the rewritten .CB2 spread over
 // the span positions (moments, axial forces) and the nodes (shears, third component), the span
 // ends extrapolated from inside the span, the support moments shaved by a share of the support
-// reaction, the support shears averaged, and the girder's ranges widened.
+// reaction (an end support free to rotate carries none), the support shears averaged, and the
+// girder's ranges widened.
 #include <string>
 #include <vector>
 
@@ -98,15 +99,15 @@ void node_values(Common& c) {
     }
 }
 
-// The support moment shaved by the share of one girder of the support reaction: DM for the
-// elements a and c either side of the support (R L / 4 for two equal elements L), divided
-// among the supports of one pier.
+// The support moment shaved by the share of one girder of the support reaction: the peak
+// allowance of the elements a and c either side of the support (an end element counted on both
+// sides), divided among the supports of one pier.
 float shaving_moment(const Common& c, int k) {
     const int b = c.isup_2(k);
     const float R = c.VSH(k) / static_cast<float>(c.NG);
     const float a = b == 1 ? c.LL(1) : c.LL(b - 1);
     const float cc = b == c.M + 1 ? c.LL(c.M) : c.LL(b);
-    float DM = 0.5f * R * a * a * (1 - 2 * (a - cc) / (a + cc)) / (a + cc);
+    float DM = engine::peak_allowance(R, a, cc);
     int n = 0;
     for (int s = 1; s <= c.NS_2; ++s)
         if (c.isup_1(s) == c.isup_1(k)) ++n;
@@ -114,7 +115,8 @@ float shaving_moment(const Common& c, int k) {
     return DM;
 }
 
-// Step 6: moments, axial forces, shears and third component at every support.
+// Step 6: moments, axial forces, shears and third component at every support. An end support
+// that does not restrain the rotation carries no moment: its three moments are 0.
 void supports(Common& c) {
     GirderEnvelopes& v = c.girder;
     const int last = c.M + 1;
@@ -133,6 +135,8 @@ void supports(Common& c) {
                 const float shaved = AMINMUM(V(b + J - 3), V(b + J)) - DM;
                 V(b + J - 2) = shaved;
                 V(b + J - 1) = shaved;
+            } else {
+                V(b == last ? b + J - 2 : b + J - 1) = 0;
             }
         }
         for (Vec* F : {&v.FMAXP, &v.FMINP}) {

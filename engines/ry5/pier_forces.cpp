@@ -104,18 +104,24 @@ int32_t support_count_JX5(const std::string& file) {
 
 namespace {
 
-// NR reaction rows: a row counts for support i of the list when its number is that support's
-// node. The file's columns (vertical force, moments about the longitudinal, transverse and
-// vertical axes, longitudinal and transverse force) go to the pier body order.
+// NR reaction rows. A stage lists only the supports it has, in the order of the support list,
+// each row numbered by the support's node: a row belongs to the next support of the list, from
+// the one after the previous row's, whose node is the row's number. A row that no support
+// matches is passed over. The file's columns (vertical force, moments about the longitudinal,
+// transverse and vertical axes, longitudinal and transverse force) go to the pier body order.
 void reaction_rows(int NR, StageReactions& r, std::array<std::vector<float>, 6>& to) {
     constexpr int order[6] = {0, 4, 5, 3, 1, 2};
+    std::size_t next = 0;
     for (int i = 0; i < NR; ++i) {
         float number = 0;
         std::array<float, 6> v{};
         ftn::read_list(kJX, number, v[0], v[1], v[2], v[3], v[4], v[5]);
-        const auto at = static_cast<std::size_t>(i);
-        if (static_cast<int32_t>(number) != r.node.at(at)) continue;
+        const auto node = static_cast<int32_t>(number);
+        std::size_t at = next;
+        while (at < r.node.size() && r.node[at] != node) ++at;
+        if (at == r.node.size()) continue;
         for (int k = 0; k < 6; ++k) to[static_cast<std::size_t>(order[k])].at(at) = v[static_cast<std::size_t>(k)];
+        next = at + 1;
     }
 }
 

@@ -6,9 +6,8 @@
 //
 // The live-load rows of every pier come from the first .555 (the live-loading program's, or the
 // one an earlier run wrote here); they are copied to the scratch file .556 and read back pier by
-// pier while the new .555 is written. The new .555 is written to a temporary file beside it and
-// put in place in one rename once it is complete: a run that fails on the way keeps the old
-// .555 and leaves neither the temporary file nor .556 behind.
+// pier while the new .555 is written. The engine frame holds the new .555 and .TR1 back until
+// the stop line: a run that fails on the way keeps the old ones and leaves no .556 behind.
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -17,9 +16,9 @@
 #include <vector>
 
 #include "engines/ry5/pier.h"
+#include "engines/shared/frame.h"
 #include "engines/shared/general_data.h"
 #include "engines/shared/transverse_placing.h"
-#include "runtime/files/files.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/items.h"
 
@@ -88,9 +87,6 @@ struct Summary {
 
     explicit Summary(Common& common) : c(common) {}
 };
-
-// The new .555 and .TR1 are written beside the old ones and put in place when complete.
-std::string temporary(const std::string& name) { return name + ".tmp"; }
 
 void empty_records(int unit, int n) {
     for (int i = 0; i < n; ++i) ftn::write_list(unit);
@@ -846,12 +842,12 @@ void summary(Summary& s) {
     ftn::write_list(ftn::kConsole, "CALL TRANS...........");
     ftn::open(kLD1p, c.project.file(".LD1"), ftn::Status::Old);
     read_ld1_head(s);
-    ftn::open(kTR1, temporary(s.nameTR1), ftn::Status::Replace);
+    ftn::open(kTR1, s.nameTR1, ftn::Status::Replace);
     copy_live_load_blocks(s);
     read_ld1_tables(s);
     read_333_first_pass(s);
     read_in1(s);
-    ftn::open(k555, temporary(s.name555), ftn::Status::Replace);
+    ftn::open(k555, s.name555, ftn::Status::Replace);
     ftn::open(k556, s.name556, ftn::Status::Old);
     read_se1(s);
     read_pier_bodies(s);
@@ -889,30 +885,13 @@ void TRANS(Common& c) {
     s.name555 = c.project.file(".555");
     s.name556 = c.project.file(".556");
     s.nameTR1 = c.project.file(".TR1");
-    const std::pair<int, std::string> outputs[] = {{k555, s.name555}, {kTR1, s.nameTR1}};
-    const auto remove_scratch = [&] {
-        if (ftn::is_open(k556)) ftn::close(k556);
-        std::remove(ftn::resolve(s.name556).c_str());
-    };
-    try {
-        summary(s);
-        for (const auto& [unit, name] : outputs) {
-            if (ftn::is_open(unit)) ftn::close(unit);
-            files::replace_file(name, files::read_file(temporary(name)));
-        }
-    } catch (...) {
-        for (const auto& [unit, name] : outputs) {
-            if (ftn::is_open(unit)) ftn::close(unit);
-            std::remove(temporary(name).c_str());
-        }
-        remove_scratch();
-        throw;
-    }
-    for (const auto& [unit, name] : outputs) std::remove(temporary(name).c_str());
+    summary(s);
+    for (int unit : {k555, kTR1, k556})
+        if (ftn::is_open(unit)) ftn::close(unit);
+    ftn::delete_file(s.name556);
     empty_records(kLog, 6);
     // The stop line comes before the main program's closing lines: the log stays open.
-    ftn::write_list(kLog, "Stop - Program terminated");
-    remove_scratch();
+    engine::write_stop_line(true);
 }
 
 }  // namespace ry5

@@ -83,58 +83,70 @@ TEST(PierForces, DeadLoadOfTheDecidingStage) {
     EXPECT_EQ(force_order({1, 2, 3, 4, 5, 6}), (Forces{1, 5, 6, 2, 3, 4}));
 }
 
-// Two stages: the second has a row for the first support only.
+// Two stages of four supports, the last two at one node: the second stage has lost the support
+// at node 5, so that its rows are those of the first, third and fourth support.
 const char* kStageReactions =
     "\n"
-    "  2  ------------------ 全部支座总数\n"
+    "  4  ------------------ 全部支座总数\n"
     "\n"
     " 支座所在截面  墩台号 相对桥梁中线偏心 节点号\n"
     "  3  1  0.0  3\n"
     "  5  2  0.5  5\n"
+    "  9  3  1.0  9\n"
+    "  9  3 -1.0  9\n"
     "########  施工阶段  1\n"
     "  本期恒载下支座受力累计:\n"
-    "  2\n"
+    "  4\n"
     " ----\n"
     " 支点   竖向力      绕纵轴力矩  绕横轴力矩  绕竖轴力矩  纵向力      横向力\n"
     " ----\n"
     " 3.  100. 1. 2. 3. 4. 5.\n"
     " 5.  200. 6. 7. 8. 9. 10.\n"
+    " 9.  300. 0. 0. 0. 0. 0.\n"
+    " 9.  400. 0. 0. 0. 0. 0.\n"
     "\n\n\n\n\n\n"
     " 3.  10. 0. 0. 0. 0. 0.\n"
     " 5.  20. 0. 0. 0. 0. 0.\n"
+    " 9.  30. 0. 0. 0. 0. 0.\n"
+    " 9.  40. 0. 0. 0. 0. 0.\n"
     "########  施工阶段  2\n"
     "  本期恒载下支座受力累计:\n"
-    "  1\n"
+    "  3\n"
     " ----\n ----\n ----\n"
-    " 3.  300. 0. 0. 0. 0. 0.\n"
+    " 3.  110. 0. 0. 0. 0. 0.\n"
+    " 9.  310. 0. 0. 0. 0. 0.\n"
+    " 9.  410. 0. 0. 0. 0. 0.\n"
     "\n\n\n\n\n\n"
-    " 3.  30. 0. 0. 0. 0. 0.\n";
+    " 3.  11. 0. 0. 0. 0. 0.\n"
+    " 9.  31. 0. 0. 0. 0. 0.\n"
+    " 9.  41. 0. 0. 0. 0. 0.\n";
 
 TEST(PierForces, StageReactionsReadStageByStage) {
     files::TempFolder folder("ry5_jx5");
     folder.write("P.JX5", ftn::detail::to_cp936(kStageReactions));
     const std::string name = folder / "P.JX5";
-    EXPECT_EQ(support_count_JX5(name), 2);
-    StageReactions r(2);
+    EXPECT_EQ(support_count_JX5(name), 4);
+    StageReactions r(4);
     for (int stage : {0, 1}) {
         SCOPED_TRACE(stage);
         READ_JX5(name, stage, r);
-        EXPECT_EQ(r.section, (std::vector<int32_t>{3, 5}));
-        EXPECT_EQ(r.pier, (std::vector<int32_t>{1, 2}));
-        EXPECT_EQ(r.node, (std::vector<int32_t>{3, 5}));
+        EXPECT_EQ(r.section, (std::vector<int32_t>{3, 5, 9, 9}));
+        EXPECT_EQ(r.pier, (std::vector<int32_t>{1, 2, 3, 3}));
+        EXPECT_EQ(r.node, (std::vector<int32_t>{3, 5, 9, 9}));
         // The file's columns go to the body order: vertical, longitudinal, transverse, torque,
         // moment about the longitudinal axis, about the transverse axis.
         const float expected[6] = {200, 9, 10, 8, 6, 7};
         for (std::size_t k = 0; k < 6; ++k) EXPECT_FLOAT_EQ(r.D[k][1], expected[k]) << k;
-        EXPECT_FLOAT_EQ(r.P[0][1], 20);
+        EXPECT_EQ(r.D[0], (std::vector<float>{100, 200, 300, 400}));
+        EXPECT_EQ(r.P[0], (std::vector<float>{10, 20, 30, 40}));
     }
-    // The second stage has no row for the second support: it has no reaction there, whatever
-    // the row read before.
+    // The second stage has no row for the support at node 5: it has no reaction there, whatever
+    // the row read before, and the rows after it still reach their own supports, the two at one
+    // node in the order of the list.
     READ_JX5(name, 2, r);
-    EXPECT_FLOAT_EQ(r.D[0][0], 300);
-    EXPECT_FLOAT_EQ(r.P[0][0], 30);
+    EXPECT_EQ(r.D[0], (std::vector<float>{110, 0, 310, 410}));
+    EXPECT_EQ(r.P[0], (std::vector<float>{11, 0, 31, 41}));
     for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(r.D[k][1], 0) << k;
-    EXPECT_EQ(r.P[0][1], 0);
 }
 
 }  // namespace

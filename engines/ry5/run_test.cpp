@@ -570,8 +570,8 @@ std::vector<std::array<double, 3>> moment_rows(const std::string& report, int co
 
 TEST(Ry5Run, SupportMomentsShavedByTheSupportReaction) {
     // Every node a computing section with MXmax 100 at node 4, 60 at node 6 and 80 elsewhere;
-    // MXmin 100 lower; elements of 5 m either side of the middle support, so that
-    // DM = R L / 4 with R the reaction of the support shared by the girders.
+    // MXmin 100 lower, the dead-load moment 0; elements of 5 m either side of the middle
+    // support, so that DM = R L / 4 with R the reaction of the support shared by the girders.
     auto values = [](int, int, int node) {
         Block b;
         const float mx = node == 4 ? 100.0f : node == 6 ? 60.0f : 80.0f;
@@ -581,21 +581,24 @@ TEST(Ry5Run, SupportMomentsShavedByTheSupportReaction) {
     };
     struct Case {
         const char* what;
-        float pkrot;
+        float pkrot, ends;  // PKROT of the middle support and of the end supports
         std::vector<int32_t> isup_1;
         int32_t NG, holes;
         double left, right;  // MXmax at the two positions of node 5
+        double end;          // MXmax at node 1
     };
     for (const Case& c : std::vector<Case>{
-             {"the smaller neighbour on both sides", 0, {1, 2, 3}, 2, -1, 60 - 500, 60 - 500},
-             {"a monolithic pier: each side from its own", 3e7f, {1, 2, 3}, 2, -1, 100 - 500, 60 - 500},
-             {"two supports of one pier share the shaving", 0, {1, 2, 2}, 2, -1, 60 - 250, 60 - 250},
-             {"a hollow slab of 2 holes and 3 slabs: R = VSH / 9", 0, {1, 2, 3}, 3, 2, 60 - 500, 60 - 500},
+             {"the smaller neighbour on both sides", 0, 0, {1, 2, 3}, 2, -1, 60 - 500, 60 - 500, 0},
+             {"a monolithic pier: each side from its own", 3e7f, 0, {1, 2, 3}, 2, -1, 100 - 500, 60 - 500, 0},
+             {"two supports of one pier share the shaving", 0, 0, {1, 2, 2}, 2, -1, 60 - 250, 60 - 250, 0},
+             {"a hollow slab of 2 holes and 3 slabs: R = VSH / 9", 0, 0, {1, 2, 3}, 3, 2, 60 - 500, 60 - 500, 0},
+             // R = 200 at the ends: DM = R L / 4 = 250 below the value next to them.
+             {"end supports that restrain the rotation", 0, 3e7f, {1, 2, 3}, 2, -1, 60 - 500, 60 - 500, 80 - 250},
          }) {
         ProgramFolder folder;
         Project p;
         p.values = values;
-        p.PKROT = {0, c.pkrot, 0};
+        p.PKROT = {c.ends, c.pkrot, c.ends};
         p.isup_1 = c.isup_1;
         p.NG = c.NG, p.holes = c.holes;
         p.VSH = {400, c.holes < 0 ? 800.0f : 3600.0f, 400};  // R = 400: DM = 500
@@ -608,6 +611,14 @@ TEST(Ry5Run, SupportMomentsShavedByTheSupportReaction) {
         EXPECT_NEAR(rows[4][1], c.left - 100, 0.006) << c.what;
         EXPECT_NEAR(rows[3][0], 100, 0.006) << c.what;   // the neighbours stay
         EXPECT_NEAR(rows[6][0], 60, 0.006) << c.what;
+        // The girder ends: free to rotate, no moment at all; restrained, each of the three
+        // moments the value next to it less DM.
+        const double shaved = c.end == 0 ? 0 : 250;
+        for (const std::array<double, 3>& end : {rows[0], rows[9]}) {
+            EXPECT_NEAR(end[0], c.end, 0.006) << c.what;
+            EXPECT_NEAR(end[1], c.end == 0 ? 0 : c.end - 100, 0.006) << c.what;
+            EXPECT_NEAR(end[2], -shaved, 0.006) << c.what;
+        }
     }
 }
 

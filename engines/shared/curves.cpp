@@ -62,4 +62,6 @@ float LINE2(const float (&x)[2], const float (&y)[2], float xx) {
 
 float AMINMUM(float a, float b) { return b > a ? a : b; }
 
+float peak_allowance(float R, float a, float b) { return R > 0 ? R * (a + b) / 8 : 0.0f; }
+
 }  // namespace engine

@@ -1,7 +1,8 @@
 // Curve routines of the engines: the natural cubic spline (UU its second derivatives, SPRI a
 // curve resampled at new abscissae), the parabola through three points, the straight line
-// through two points and the smaller of two values. Single precision, 1-based arrays; the
-// abscissae must increase (the routines divide by their differences).
+// through two points, the smaller of two values, and the peak allowance by which a moment
+// envelope is rounded off over a support. Single precision, 1-based arrays; the abscissae must
+// increase (the routines divide by their differences).
 #pragma once
 
 #include "runtime/fortran/array.h"
@@ -26,5 +27,11 @@ float PARABOLA(const float (&x)[3], const float (&y)[3], float xx);
 float LINE2(const float (&x)[2], const float (&y)[2], float xx);
 // The smaller of two values (b when they are equal).
 float AMINMUM(float a, float b);
+
+// The peak allowance of a support: the reaction R of one girder, spread over the elements of
+// lengths a and b either side of the support, rounds the moment peak there off by
+// R (a + b) / 8 (R a / 4 for two equal elements). The same whichever side is the longer, and
+// never below 0: a support without a downward reaction keeps its peak.
+float peak_allowance(float R, float a, float b);
 
 }  // namespace engine

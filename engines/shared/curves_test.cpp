@@ -61,5 +61,26 @@ TEST(Curves, ParabolaLineAndMinimum) {
     EXPECT_EQ(AMINMUM(1, 1), 1);
 }
 
+TEST(Curves, PeakAllowanceOfASupport) {
+    // The moment peak of a reaction R spread over the two elements either side, R (a + b) / 8,
+    // the same with the sides swapped, and never a rise of the peak.
+    struct Case {
+        const char* what;
+        float R, a, b, expected;
+    } cases[] = {
+        {"equal elements: R a / 4", 400, 5, 5, 500},
+        {"unequal elements", 100, 2, 5, 87.5f},
+        {"one side over three times the other", 100, 8, 2, 125},
+        {"one side many times the other", 100, 40, 1, 512.5f},
+        {"no reaction", 0, 10, 20, 0},
+        {"an uplifting support", -300, 5, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FLOAT_EQ(peak_allowance(c.R, c.a, c.b), c.expected);
+        EXPECT_FLOAT_EQ(peak_allowance(c.R, c.b, c.a), c.expected);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engines/shared/frame.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
@@ -99,6 +100,10 @@ Project start(std::string_view stem) {
     FNAME(log_path, log_len, ".DAT", p.log_name);
     ftn::open(kLogUnit, p.log_name, ftn::Status::Replace);
     MAIN_NAME(p.entry.folder, p.entry.main_name, p.path, p.LEN);
+    // The results reach their names only with the stop line: a run that fails leaves those of
+    // the run before. A test makes the run fail part-way with ENGINE_FAIL_AFTER_RECORDS.
+    ftn::hold_results();
+    if (const char* n = std::getenv("ENGINE_FAIL_AFTER_RECORDS")) ftn::fail_after_records(std::atol(n));
     return p;
 }
 
@@ -107,9 +112,10 @@ void refuse(const std::string& reason) {
     ftn::stop(1);
 }
 
-void write_stop_line() {
+void write_stop_line(bool keep_log_open) {
+    ftn::commit_results();
     ftn::write_list(kLogUnit, "Stop - Program terminated");
-    ftn::close(kLogUnit);
+    if (!keep_log_open) ftn::close(kLogUnit);
 }
 
 int run(const std::function<void()>& body) {
@@ -126,6 +132,14 @@ int run(const std::function<void()>& body) {
         // The log is what the launcher shows of a failed run: it says why, without the stop line.
         try {
             if (ftn::is_open(kLogUnit)) ftn::write_list(kLogUnit, std::string("run-time error: ") + e.what());
+        } catch (const std::exception&) {
+        }
+    }
+    // Results that the stop line did not give their names are dropped; the log names a file
+    // the run removed because a later program would take it for this run's result.
+    for (const std::string& dropped : ftn::discard_results(std::getenv("ENGINE_KEEP_FAILED_RESULTS") != nullptr)) {
+        try {
+            if (ftn::is_open(kLogUnit)) ftn::write_list(kLogUnit, " 计算未正常结束，已删除文件 " + dropped);
         } catch (const std::exception&) {
         }
     }

@@ -58,21 +58,28 @@ struct Project {
 // What every engine does first: reads GuestTitle, opens the log (the stem, 1 to 4 characters
 // in a 4-byte field, with ".DAT", new or replaced) on unit 40, then MAIN_NAME for the project.
 // A folder too deep for MAIN_NAME still gets its log, so that the refusal reaches the launcher,
-// which waits for the log; only a blank folder leaves the refusal on the console.
+// which waits for the log; only a blank folder leaves the refusal on the console. From here on
+// the files the engine writes are held back until the stop line (ftn::hold_results); with
+// ENGINE_FAIL_AFTER_RECORDS=n in the environment the run fails at the n-th record of its results.
 Project start(std::string_view stem);
 
 // Ends the run of a project the program cannot serve: the reason goes to the log, and the
 // program stops with status 1 without the stop line.
 [[noreturn]] void refuse(const std::string& reason);
 
-// The log's stop line " Stop - Program terminated" (a list-directed record); closes the log.
-void write_stop_line();
+// Gives the result files their names, then writes the log's stop line " Stop - Program
+// terminated" (a list-directed record) and closes the log, or leaves it open for the lines an
+// engine writes after the stop line.
+void write_stop_line(bool keep_log_open = false);
 
 // The engine main wrapper: runs the body inside the runtime with floating-point traps on.
 // Returns the exit status: 0 when the body returns, n for STOP n (the system keeps n mod 256;
 // "STOP n" goes to standard error for n != 0), 2 after a run-time error, whose message goes to
 // standard error and, when the log is open, to the end of the log (a floating-point trap only
-// to standard error). Every unit is closed before it returns.
+// to standard error). Every unit is closed before it returns, and results the stop line did not
+// give their names are removed: the files are as the run before left them. With
+// ENGINE_KEEP_FAILED_RESULTS in the environment they stay beside them as NAME.part, for tests
+// that look at how far a failed run got.
 int run(const std::function<void()>& body);
 
 }  // namespace engine

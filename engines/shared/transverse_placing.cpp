@@ -93,11 +93,38 @@ namespace {
 // Moment (column 1, 2) or shear (column 3, 4) of row J at eccentricity e.
 float at(const LoadBlock& b, int J, int column, float e) { return b[J - 1][column - 1] + b[J - 1][column] * e; }
 
-// The concurrent moments and shears of the two placings of a single vehicle.
-void concurrent(const LoadBlock& b, const std::array<float, 2>& e, std::array<float, 2>& MX,
-                std::array<float, 2>& QY) {
-    MX = {at(b, 3, 1, e[0]), at(b, 6, 1, e[1])};
-    QY = {at(b, 3, 3, e[0]), at(b, 6, 3, e[1])};
+// The torque extremes of one load over its arrangements of largest (row 3) and least (row 6)
+// torque, each row's torque line TP + TT·e loaded across the deck by `place`, which returns the
+// extremes and their placings (the first half of the N values for the largest, the second half
+// for the least). The largest is row 3's unless row 6 gives more, the least row 6's unless row
+// 3 gives less; `row` tells which row gave each, `placing` holds the placing of each.
+template <std::size_t N>
+struct TorqueExtremes {
+    Extremes torque;
+    std::array<int, 2> row{};
+    std::array<float, N> placing{};
+};
+
+template <std::size_t N, class Place>
+TorqueExtremes<N> over_torque_rows(const LoadBlock& b, Place place) {
+    std::array<float, N> p3{}, p6{};
+    const Extremes e3 = place(b[2][4], b[2][5], p3), e6 = place(b[5][4], b[5][5], p6);
+    const bool largest6 = e6.max > e3.max, least3 = e3.min < e6.min;
+    TorqueExtremes<N> t;
+    t.torque = {largest6 ? e6.max : e3.max, least3 ? e3.min : e6.min};
+    t.row = {largest6 ? 6 : 3, least3 ? 3 : 6};
+    constexpr std::size_t half = N / 2;
+    std::copy_n((largest6 ? p6 : p3).begin(), half, t.placing.begin());
+    std::copy_n((least3 ? p3 : p6).begin() + half, half, t.placing.begin() + half);
+    return t;
+}
+
+// The concurrent moment and shear of placing I (0 largest, 1 least torque): the values of the
+// row that gave its torque, for the load at eccentricity e, times the placing's factor.
+void concurrent(const LoadBlock& b, const std::array<int, 2>& row, std::size_t I, float e, float factor,
+                std::array<float, 2>& MX, std::array<float, 2>& QY) {
+    MX[I] = factor * at(b, row[I], 1, e);
+    QY[I] = factor * at(b, row[I], 3, e);
 }
 
 }  // namespace
@@ -106,30 +133,42 @@ SectionTorques section_torques(const TorqueLoads& loads, float BSC1, float BSC2,
                                const LoadBlock& LDG, const LoadBlock& LDTG, const LoadBlock& LDR, int log_unit) {
     SectionTorques t;
     if (loads.LD1 != 0) {
-        const Extremes q = QMAXMIN(loads.KQI, LDQ[2][4], LDQ[2][5], BSC1, BSC2, t.QEK);
+        const auto q = over_torque_rows<4>(LDQ, [&](float TP, float TT, std::array<float, 4>& E) {
+            return QMAXMIN(loads.KQI, TP, TT, BSC1, BSC2, E);
+        });
+        t.QEK = q.placing;
         ftn::write(log_unit, "(' KQI,TP(3),TT(3),BSC1,BSC2,TTQ2,TTQ3,EKQ3:',/,I3,6F12.3,/,3X,4F12.3)", loads.KQI,
-                   LDQ[2][4], LDQ[2][5], BSC1, BSC2, q.max, q.min, t.QEK[0], t.QEK[1], t.QEK[2], t.QEK[3]);
-        t.TZTZQ = {q.max, q.min};
-        const auto L1 = static_cast<int32_t>(t.QEK[1]), L2 = static_cast<int32_t>(t.QEK[3]);
-        const float f1 = KCI(L1) * t.QEK[1], f2 = KCI(L2) * t.QEK[3];
-        t.TZMXQ = {f1 * at(LDQ, 3, 1, t.QEK[0]), f2 * at(LDQ, 6, 1, t.QEK[2])};
-        t.TZQYQ = {f1 * at(LDQ, 3, 3, t.QEK[0]), f2 * at(LDQ, 6, 3, t.QEK[2])};
+                   LDQ[2][4], LDQ[2][5], BSC1, BSC2, q.torque.max, q.torque.min, t.QEK[0], t.QEK[1], t.QEK[2], t.QEK[3]);
+        t.TZTZQ = {q.torque.max, q.torque.min};
+        for (std::size_t I = 0; I < 2; ++I) {
+            const float lanes = t.QEK[2 * I + 1];
+            concurrent(LDQ, q.row, I, t.QEK[2 * I], KCI(static_cast<int32_t>(lanes)) * lanes, t.TZMXQ, t.TZQYQ);
+        }
     }
-    if (loads.LD2 != 0) {
-        const Extremes g = GMAXMIN(loads.LD2, LDG[2][4], LDG[2][5], BSC1, BSC2, t.GEE);
-        t.TZTZG = {g.max, g.min};
-        concurrent(LDG, t.GEE, t.TZMXG, t.TZQYG);
-    }
-    if (loads.LD3 != 0) {
-        const Extremes g = TGMAXMIN(loads.LD3, loads.wheel_span, LDTG[2][4], LDTG[2][5], BSC1, BSC2, t.TGEE);
-        t.TZTZTG = {g.max, g.min};
-        concurrent(LDTG, t.TGEE, t.TZMXTG, t.TZQYTG);
-    }
+    // A single vehicle at either edge: the trailer and the special vehicle.
+    const auto single = [](const LoadBlock& b, auto place, std::array<float, 2>& TZ, std::array<float, 2>& MX,
+                           std::array<float, 2>& QY, std::array<float, 2>& E) {
+        const auto g = over_torque_rows<2>(b, place);
+        E = g.placing;
+        TZ = {g.torque.max, g.torque.min};
+        for (std::size_t I = 0; I < 2; ++I) concurrent(b, g.row, I, E[I], 1.0f, MX, QY);
+    };
+    if (loads.LD2 != 0)
+        single(LDG, [&](float TP, float TT, std::array<float, 2>& E) { return GMAXMIN(loads.LD2, TP, TT, BSC1, BSC2, E); },
+               t.TZTZG, t.TZMXG, t.TZQYG, t.GEE);
+    if (loads.LD3 != 0)
+        single(LDTG,
+               [&](float TP, float TT, std::array<float, 2>& E) {
+                   return TGMAXMIN(loads.LD3, loads.wheel_span, TP, TT, BSC1, BSC2, E);
+               },
+               t.TZTZTG, t.TZMXTG, t.TZQYTG, t.TGEE);
     if (loads.QREN != 0) {
-        const Extremes r = RMAXMIN(LDR[2][4], LDR[2][5], loads.PA, loads.PB, BSC1, BSC2, t.EDR);
-        t.TZTZR = {r.max, r.min};
-        t.TZMXR = {at(LDR, 3, 1, t.EDR[0]) * t.EDR[1], at(LDR, 6, 1, t.EDR[2]) * t.EDR[3]};
-        t.TZQYR = {at(LDR, 3, 3, t.EDR[0]) * t.EDR[1], at(LDR, 6, 3, t.EDR[2]) * t.EDR[3]};
+        const auto r = over_torque_rows<4>(LDR, [&](float TP, float TT, std::array<float, 4>& E) {
+            return RMAXMIN(TP, TT, loads.PA, loads.PB, BSC1, BSC2, E);
+        });
+        t.EDR = r.placing;
+        t.TZTZR = {r.torque.max, r.torque.min};
+        for (std::size_t I = 0; I < 2; ++I) concurrent(LDR, r.row, I, t.EDR[2 * I], t.EDR[2 * I + 1], t.TZMXR, t.TZQYR);
     }
     return t;
 }

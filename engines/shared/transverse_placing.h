@@ -63,9 +63,11 @@ struct SectionTorques {
     std::array<float, 4> EDR{};
 };
 
-// The torque extremes of the section from the row-3 torque line of each load, with the
-// concurrent moments and shears (placing 2 from row 6). Writes the vehicle placing to the log
-// unit when LD1 is not 0 (after the " SECTION=" and " LD1=" lines, which the caller writes).
+// The torque extremes of the section: for each load the largest and the least torque over its
+// arrangements of largest (row 3) and least (row 6) torque, each with the placing across and the
+// concurrent moment and shear of the row that gave it (row 3 kept for the largest and row 6 for
+// the least when both give as much). Writes the vehicle placing to the log unit when LD1 is not
+// 0 (after the " SECTION=" and " LD1=" lines, which the caller writes).
 SectionTorques section_torques(const TorqueLoads& loads, float BSC1, float BSC2, const LoadBlock& LDQ,
                                const LoadBlock& LDG, const LoadBlock& LDTG, const LoadBlock& LDR, int log_unit);
 

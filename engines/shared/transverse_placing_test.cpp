@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,62 @@ std::vector<std::string> tr1_lines(const TorqueLoads& loads, const LoadBlock& bl
         at = end + 2;
     }
     return lines;
+}
+
+TEST(TransversePlacing, TorqueExtremesOverBothTorqueArrangements) {
+    // A section where the arrangement of largest torque (row 3) has the steeper torque line,
+    // and its mirror image across the middle of a symmetric bridge, where the arrangement of
+    // least torque (row 6) has it. Both give the same largest and least torque, at mirrored
+    // placings, each with the concurrent moment (10 + e in row 3, 20 + e in row 6) of its row.
+    const auto block = [](float TT3, float TT6) {
+        LoadBlock b{};
+        b[2] = {10, 1, 0, 0, 0, TT3};
+        b[5] = {20, 1, 0, 0, 0, TT6};
+        return b;
+    };
+    const TorqueLoads loads{.LD1 = 1, .LD2 = 50, .LD3 = 1, .KQI = 1, .QREN = 1, .PA = 1, .PB = 1, .wheel_span = 3};
+    files::TempFolder folder("torques");
+    ftn::open(31, folder / "LOG.DAT", ftn::Status::Replace);
+    const auto torques = [&](const LoadBlock& b) { return section_torques(loads, 5, 5, b, b, b, b, 31); };
+    const SectionTorques here = torques(block(2, -1)), mirror = torques(block(1, -2));
+    ftn::close(31);
+
+    // Per load: its torques, concurrent moments, the eccentricities of the two placings and the
+    // factor of each placing (lanes, loaded width, or one vehicle).
+    struct Load {
+        const char* name;
+        std::array<float, 2> SectionTorques::*TZ, SectionTorques::*MX;
+        std::array<float, 2> (*placing)(const SectionTorques&), (*factor)(const SectionTorques&);
+        float largest;
+    } load_list[] = {
+        {"vehicle columns", &SectionTorques::TZTZQ, &SectionTorques::TZMXQ,
+         [](const SectionTorques& t) { return std::array<float, 2>{t.QEK[0], t.QEK[2]}; },
+         [](const SectionTorques& t) { return std::array<float, 2>{t.QEK[1], t.QEK[3]}; }, 2 * 3.6f},
+        {"trailer", &SectionTorques::TZTZG, &SectionTorques::TZMXG, [](const SectionTorques& t) { return t.GEE; },
+         [](const SectionTorques&) { return std::array<float, 2>{1, 1}; }, 2 * 2.75f},
+        {"special vehicle", &SectionTorques::TZTZTG, &SectionTorques::TZMXTG, [](const SectionTorques& t) { return t.TGEE; },
+         [](const SectionTorques&) { return std::array<float, 2>{1, 1}; }, 2 * 2.5f},
+        {"crowd", &SectionTorques::TZTZR, &SectionTorques::TZMXR,
+         [](const SectionTorques& t) { return std::array<float, 2>{t.EDR[0], t.EDR[2]}; },
+         [](const SectionTorques& t) { return std::array<float, 2>{t.EDR[1], t.EDR[3]}; }, 2 * 5.5f},
+    };
+    for (const Load& l : load_list) {
+        SCOPED_TRACE(l.name);
+        for (const SectionTorques* t : {&here, &mirror}) {
+            EXPECT_FLOAT_EQ((t->*l.TZ)[0], l.largest);
+            EXPECT_FLOAT_EQ((t->*l.TZ)[1], -l.largest);
+        }
+        const auto e = l.placing(here), m = l.placing(mirror), f = l.factor(here), g = l.factor(mirror);
+        EXPECT_GT(e[0], 0);
+        EXPECT_FLOAT_EQ(e[1], -e[0]);
+        EXPECT_FLOAT_EQ(m[0], -e[0]);
+        EXPECT_FLOAT_EQ(m[1], e[0]);
+        EXPECT_EQ(f, g);
+        for (std::size_t I = 0; I < 2; ++I) {
+            EXPECT_FLOAT_EQ((here.*l.MX)[I], f[I] * (10 + e[I])) << I;
+            EXPECT_FLOAT_EQ((mirror.*l.MX)[I], g[I] * (20 + m[I])) << I;
+        }
+    }
 }
 
 TEST(TransversePlacing, PierLiveLoadCoefficientRecordsOfASection) {

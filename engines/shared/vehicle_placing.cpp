@@ -223,32 +223,35 @@ void CAB(const Grid& G, float DX, int NEND, int NSTART, float& AREA, int32_t& IM
     AREA = DX * sum;
 }
 
-void SPRI(Vec& OUT, float DX, int NP, const Vec& X, const Vec& Y, int IBRK, int NOUT) {
+void spline_samples(std::span<float> out, float origin, int first, float DX, int NP, const Vec& X, const Vec& Y,
+                    int IBRK) {
     Vec D2{"D2", X.dim(1).hi};
     UU(1, IBRK, X, Y, D2);
     UU(IBRK, NP, X, Y, D2);
-    if (NOUT > 2) {
-        // The points and samples the walk reads and writes, their bounds checked once.
-        const int points = std::max(NP, 2);
-        const std::span<const float> x = X.section(1, points), y = Y.section(1, points), d2 = D2.section(1, points);
-        const std::span<float> out = OUT.section(2, NOUT - 1);
-        int k = 2;  // x[k - 1] is X(k)
-        // The terms of the interval in use, worked out again only when the walk enters another.
-        int interval = 0;
-        float h = 0, six_h = 0, left = 0, right = 0;
-        for (int j = 2; j <= NOUT - 1; ++j) {
-            const float v = x[0] + static_cast<float>(j - 1) * DX;
-            // The interval that holds v, stepping over points at one station.
-            while (k < NP && (v > x[k - 1] || x[k - 1] - x[k - 2] == 0)) ++k;
-            if (k != interval) {
-                interval = k;
-                h = x[k - 1] - x[k - 2], six_h = 6.0f * h;
-                left = y[k - 2] / h - d2[k - 2] * h / 6.0f, right = y[k - 1] / h - d2[k - 1] * h / 6.0f;
-            }
-            const float A = x[k - 1] - v, B = v - x[k - 2];
-            out[j - 2] = (d2[k - 2] * A * A * A + d2[k - 1] * B * B * B) / six_h + left * A + right * B;
+    // The points the walk reads, their bounds checked once.
+    const int points = std::max(NP, 2);
+    const std::span<const float> x = X.section(1, points), y = Y.section(1, points), d2 = D2.section(1, points);
+    int k = 2;  // x[k - 1] is X(k)
+    // The terms of the interval in use, worked out again only when the walk enters another.
+    int interval = 0;
+    float h = 0, six_h = 0, left = 0, right = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const float v = origin + static_cast<float>(first + static_cast<int>(i)) * DX;
+        // The interval that holds v, stepping over points at one station.
+        while (k < NP && (v > x[k - 1] || x[k - 1] - x[k - 2] == 0)) ++k;
+        if (k != interval) {
+            interval = k;
+            h = x[k - 1] - x[k - 2], six_h = 6.0f * h;
+            left = y[k - 2] / h - d2[k - 2] * h / 6.0f, right = y[k - 1] / h - d2[k - 1] * h / 6.0f;
         }
+        const float A = x[k - 1] - v, B = v - x[k - 2];
+        out[i] = (d2[k - 2] * A * A * A + d2[k - 1] * B * B * B) / six_h + left * A + right * B;
     }
+}
+
+void SPRI(Vec& OUT, float DX, int NP, const Vec& X, const Vec& Y, int IBRK, int NOUT) {
+    const std::span<float> inner = NOUT > 2 ? OUT.section(2, NOUT - 1) : std::span<float>{};
+    spline_samples(inner, X(1), 1, DX, NP, X, Y, IBRK);
     OUT(1) = Y(1);
     OUT(NOUT) = Y(NP);
 }

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "engines/shared/curves.h"
 #include "runtime/fortran/array.h"
@@ -113,6 +114,10 @@ void SPRI(ftn::Array<float, 1>& OUT, float DX, int NP, const ftn::Array<float, 1
 // The same into G(1..NOUT).
 void SPRI(Grid& G, float DX, int NP, const ftn::Array<float, 1>& X, const ftn::Array<float, 1>& Y, int IBRK,
           int NOUT);
+// The samples ORIGIN + (FIRST + i)·DX, i = 0 .. out.size() − 1, on the two splines of SPRI; the
+// samples must lie within X(1)..X(NP).
+void spline_samples(std::span<float> out, float origin, int first, float DX, int NP, const ftn::Array<float, 1>& X,
+                    const ftn::Array<float, 1>& Y, int IBRK);
 
 // e[i] = e[i] + h[i]·load for i below n: the effect of one more axle (or footprint point) at
 // every start at once, element by element, so that each sum takes its terms in order as a

@@ -189,12 +189,10 @@ void MAXMIN(Tresk& t, int32_t A) {
         }
     }
 
-    // Over a support the envelope drops by the rounding of the support reaction spread over
-    // the bearing length.
+    // Over a support the envelope drops by the rounding of the support reaction of one girder
+    // spread over the elements either side.
     auto drop = [&](int32_t support, float a, float b) {
-        const float R = t.VSH(support) / static_cast<float>(t.NG);
-        const float G = (a - b) / (a + b);
-        return (1 - 2 * G) * a * a / (a + b) * R * 0.5f;
+        return engine::peak_allowance(t.VSH(support) / static_cast<float>(t.NG), a, b);
     };
     for (int32_t k = 1; k <= t.NS_2; ++k) {
         if (t.INS(k, 2) == 1 || t.INS(k, 2) == t.NS_2) continue;

@@ -2,14 +2,12 @@
 // block index .660 (direct access, records of 80 characters, written in order), the rewritten
 // .CB1 (through .CB0), and the marker file .CB2.
 //
-// The result files and the new .CB1 are written under their names with ".tmp" added and renamed
-// once the last block is written and .CB1 is rewritten; .CB2 follows them. So .CB2 says "YELMAT"
-// only over files that this run completed.
+// The engine frame holds every file written here back until the stop line, so .CB2 says
+// "YELMAT" only over files that this run completed.
 #include <string>
 
 #include "engines/shared/combination_table.h"
 #include "engines/yelmat/yelmat.h"
-#include "runtime/files/files.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
 
@@ -34,8 +32,6 @@ int files_in_use(const Yelmat& y) {
     return y.LD3 == 1 ? 5 : 4;
 }
 
-std::string temporary(const std::string& name) { return name + ".tmp"; }
-
 constexpr ftn::OpenOptions kDirect{.access = ftn::Access::Direct, .recl = 80};
 
 // Every unit that takes the block's records: .660 for the heading, then the result files.
@@ -47,9 +43,9 @@ void to_result_files(const Yelmat& y, Write write) {
 }  // namespace
 
 void open_result_files(const Yelmat& y) {
-    ftn::open(k660, temporary(y.project.file(".660")), ftn::Status::Replace, kDirect);
+    ftn::open(k660, y.project.file(".660"), ftn::Status::Replace, kDirect);
     to_result_files(y, [&y](const ResultFile& f) {
-        ftn::open(f.unit, temporary(y.project.file(f.extension)), ftn::Status::Replace, kDirect);
+        ftn::open(f.unit, y.project.file(f.extension), ftn::Status::Replace, kDirect);
         engine::write_combination_heading(f.unit, y.CODE_EDITION, f.number, f.unit == k664, y.title,
                                           y.project.entry.main_name, f.extension);
     });
@@ -150,20 +146,14 @@ void RE_W_CB1(const Yelmat& y) {
     }
     ftn::close(kCB0);
     ftn::close(kCB1);
-    files::copy_file(cb0, temporary(y.project.file(".CB1")));
+    ftn::copy_file(cb0, y.project.file(".CB1"));
 }
 
 void finish_files(const Yelmat& y) {
     ftn::close(k660);
     to_result_files(y, [](const ResultFile& f) { ftn::close(f.unit); });
-    files::move_file(temporary(y.project.file(".660")), y.project.file(".660"));
-    to_result_files(y, [&y](const ResultFile& f) {
-        files::move_file(temporary(y.project.file(f.extension)), y.project.file(f.extension));
-    });
-    files::move_file(temporary(y.project.file(".CB1")), y.project.file(".CB1"));
 
-    const std::string cb2 = y.project.file(".CB2");
-    ftn::open(kCB2, temporary(cb2), ftn::Status::Replace);
+    ftn::open(kCB2, y.project.file(".CB2"), ftn::Status::Replace);
     ftn::write(kCB2, "(A)", std::string("YELMAT  运行结果"));
     ftn::write_list(kCB2, "NG_TRUE,BOX_NUMBER:");
     ftn::write(kCB2, "(I6,F10.0)", y.girders.NG_TRUE, y.BOX_NUMBER);
@@ -174,7 +164,6 @@ void finish_files(const Yelmat& y) {
     for (int32_t s = y.stages.NSTD2 + 1; s <= y.stages.NSTAGE; ++s) days.push_back(y.stages.days(s));
     ftn::write(kCB2, "(5I6)", days);
     ftn::close(kCB2);
-    files::move_file(temporary(cb2), cb2);
 }
 
 }  // namespace yelmat

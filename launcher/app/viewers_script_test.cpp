@@ -7,7 +7,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "examples/built_examples.h"
 #include "project/project_list.h"
+#include "project/text_extract.h"
+#include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
 
 namespace launcher {
@@ -150,6 +153,55 @@ click L_Distribution.Command2
     EXPECT_EQ(svg("moment.svg"), read_bytes(std::string(LAUNCHER_VIEWERS_TESTDATA) + "/moment.svg"));
     EXPECT_EQ(svg("shear.svg"), read_bytes(std::string(LAUNCHER_VIEWERS_TESTDATA) + "/shear.svg"));
 }
+
+size_t count_of(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The view on the files that the service-load chain writes for each example: the launcher
+// confirms the example (its bundle splits into the step files), the section properties, the
+// girder analysis and the live loading run on it, and the view draws the section and the lines
+// of every span without a message.
+class DistributionViewOfExamples : public Viewers, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DistributionViewOfExamples, DrawsEverySpan) {
+    const std::string& name = GetParam();
+    prog.write("EXAMPLE/" + name + ".000", files::read_file(examples::folder + name + ".000"));
+    prog.write("GuestTitle", project::project_list_bytes({project::make_entry(name, name, prog / "EXAMPLE")}));
+    ASSERT_EQ(run(""), expected(kOpened + kEnd));
+    for (const char* engine : {"hob", "tuz", "wul"}) {
+        const auto r = prog.run(prog.copy_program(engine), {.time_limit = std::chrono::seconds(120)});
+        ASSERT_EQ(r.status, 0) << engine << "\n" << r.err;
+    }
+    const int16_t spans = project::read_general_counts(prog / ("EXAMPLE/" + name + ".0AA")).NSPAN_2;
+    ASSERT_GT(spans, 0);
+    std::string script = "click Form2.L_distri\n";
+    for (int16_t t = 0; t < spans; ++t)
+        script += "choose L_Distribution.Combo1 " + std::to_string(t) + "\nchoose L_Distribution.Combo2 0\n"
+                  "click L_Distribution.Command1\npicture L_Distribution.Picture1 m" + std::to_string(t) +
+                  ".svg\npicture L_Distribution.Picture2 q" + std::to_string(t) + ".svg\n";
+    EXPECT_EQ(run(script + "click L_Distribution.Command2\n"),
+              expected(kOpened + "SHOW L_Distribution modal\nUNLOAD L_Distribution\n" + kEnd));
+    // The section drawn is the span's middle node, the first number of its record in .IN1.
+    const std::vector<std::string> in1 = prog.read_lines("EXAMPLE/" + name + ".IN1");
+    const auto mid = std::find_if(in1.begin(), in1.end(), [](const std::string& l) { return l.find("(MID(I)") != std::string::npos; });
+    ASSERT_LT(mid + spans, in1.end());
+    for (int16_t t = 0; t < spans; ++t)
+        for (const char* box : {"m", "q"}) {
+            SCOPED_TRACE(box + std::to_string(t));
+            const std::string drawn = svg(box + std::to_string(t) + ".svg");
+            EXPECT_EQ(count_of(drawn, "代表截面：" + std::to_string(std::stoi(mid[t + 1])) + "<"), 1u);
+            EXPECT_GT(count_of(drawn, "stroke=\"#ffff00\""), 13u);   // the grid (and the outline)
+            EXPECT_GE(count_of(drawn, "stroke=\"#00ff00\""), 100u);  // every girder's curve
+            EXPECT_GE(count_of(drawn, "stroke=\"#ff0000\""), 100u);  // the chosen girder's curve
+        }
+}
+
+std::string example_name(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(Examples, DistributionViewOfExamples, ::testing::ValuesIn(examples::built), example_name);
 
 }  // namespace
 }  // namespace launcher

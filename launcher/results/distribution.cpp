@@ -1,5 +1,6 @@
 #include "launcher/results/distribution.h"
 
+#include "project/records.h"
 #include "runtime/files/files.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
@@ -16,6 +17,12 @@ void open_input(vb::TextFiles& files, const std::string& path) { project::open_p
 void skip_past(vb::TextFiles& files, std::string_view text, int32_t count = 1) {
     for (int32_t found = 0; found < count;)
         if (vb::LTrim(files.line_input(kFile)).starts_with(text)) ++found;
+}
+
+// The number that begins the next record, as the nearest 16-bit integer; the rest of the record
+// (the label the writer puts behind a count, or values the view does not use) is passed over.
+int16_t first_item(vb::TextFiles& files) {
+    return vb::CInt(project::leading_numbers(files.line_input(kFile), 1).front());
 }
 
 template <class T>
@@ -52,10 +59,8 @@ DistributionProject read_distribution_project(const std::string& stem) {
         open_input(files, stem + ".IN1");
         while (files.line_input(kFile).find("(MID(I)") == std::string::npos) {
         }
-        for (int16_t i = 0; i < p.counts.NSPAN_2; ++i) {
-            const auto group = read_int10(files, kFile, 3);
-            p.MID.push_back(group[0]);
-        }
+        // One record per span: MID, ISTAN and the plan radius RSPAN (999970 on a straight span).
+        for (int16_t i = 0; i < p.counts.NSPAN_2; ++i) p.MID.push_back(first_item(files));
     }
     {
         vb::TextFiles files;
@@ -74,7 +79,7 @@ DistributionProject read_distribution_project(const std::string& stem) {
         files.line_input(kFile);
         files.line_input(kFile);
         skip_past(files, "NTS");
-        item<int16_t>(files);
+        first_item(files);
         files.line_input(kFile);
         p.KTS = read_int10(files, kFile, static_cast<int16_t>(p.counts.M + 1));
         skip_past(files, "DKMAX");
@@ -109,12 +114,12 @@ SpanSection read_span_section(const std::string& stem, const DistributionProject
         vb::TextFiles files;
         open_input(files, stem + ".se5");
         for (int32_t block = 0; block <= p.counts.M; ++block) {
-            s.node = item<int16_t>(files);
+            s.node = first_item(files);  // the node number, then "---- 截面号"
             const auto centre = read_real10(files, kFile, 3);
             s.Xc = centre[0], s.Yc = centre[1], s.theta = centre[2];
             s.girders.clear();
             for (int16_t g = 0; g < p.NG; ++g) {
-                const int16_t m = item<int16_t>(files);
+                const int16_t m = first_item(files);
                 Outline o{read_real10(files, kFile, m), {}};
                 o.y = read_real10(files, kFile, m);
                 s.girders.push_back(std::move(o));
@@ -129,13 +134,13 @@ SpanSection read_span_section(const std::string& stem, const DistributionProject
         for (int32_t found = 0; found < type;)
             if (vb::Left(files.line_input(kFile), 10) == "##########") ++found;
         files.line_input(kFile);
-        const int16_t m = item<int16_t>(files);
+        const int16_t m = first_item(files);  // the point count, then "---- 截面外轮廓节点数"
         files.line_input(kFile);
         s.outer.x = read_real10(files, kFile, m);
         files.line_input(kFile);
         s.outer.y = read_real10(files, kFile, m);
         if (vb::Left(p.section_kind, 3) == "BOX") {
-            const int16_t cells = item<int16_t>(files);
+            const int16_t cells = first_item(files);  // then "---- 截面内轮廓个数"
             for (int16_t c = 0; c < cells; ++c) {
                 Outline o;
                 files.line_input(kFile);

@@ -63,7 +63,10 @@ float impact(float Lmax);
 class Placer {
 public:
     Placer(const engine::GeneralData& g, const engine::SpecialVehicle* special, float L, float Lmax);
-    // Resamples the lines of the next placings.
+    // Resamples the lines of the next placings, which break at one station (the section,
+    // support or mid-span node of the set). The grid falls on that station, so that a load may
+    // stand at it, and a load standing there is taken on the side that is worse for the
+    // governing line of the arrangement.
     void set_lines(const std::vector<Line>& lines);
     Placed place(Load load, const Arrangement& a);
 
@@ -85,18 +88,24 @@ private:
     Train trailer_, special_;
     bool has_special_ = false;
     int N0_ = 0, N_ = 0, NV_ = 0;
-    float impact_ = 1;
-    std::vector<engine::Grid> grids_;
-    // Worked out once per set of lines: the reach of each train on a line (by load and line),
-    // the covered sums of an arrangement (by line and sign).
-    std::map<std::pair<int, int>, Reach> reach_;
+    float L_ = 0, impact_ = 1;
+    // The lines of the set resampled with a load at the break station taken just before it
+    // (side 0) or just after it (side 1): they differ only at that grid point, in the lines
+    // that jump there.
+    std::array<std::vector<engine::Grid>, 2> grids_;
+    int break_ = 0;  // the grid point of the break station
+    // Worked out once per set of lines: the reach of each train on a line (by load, line and
+    // side), the covered sums of an arrangement (by line and sign).
+    std::map<std::array<int, 3>, Reach> reach_;
     std::map<std::pair<int, int>, Covered> covered_;
 
     int end() const { return N_ + v_.NVL; }
+    int side(const Arrangement& a) const;
+    const std::vector<engine::Grid>& grids(const Arrangement& a) const { return grids_[static_cast<std::size_t>(side(a))]; }
     engine::Grid governing(const Arrangement& a) const;
     Placed vehicle(const Arrangement& a);
     Placed train(Load load, const Arrangement& a);
-    const Reach& reach(Load load, int line);
+    const Reach& reach(Load load, const Arrangement& a);
     Placed area(float q, float concentrated, const Arrangement& a);
     const Covered& covered(const Arrangement& a);
 };

@@ -685,6 +685,25 @@ double axles_at(const std::vector<std::pair<double, double>>& axles, std::size_t
     return e;
 }
 
+// A load of one class and the extremes expected of it.
+struct LoadCase {
+    const char* name;
+    int LD1, LD2;
+    float QREN;
+    Load load;
+    double max, min;
+};
+
+// The largest and the least effect of the case's load placed on the line of a girder of length
+// L whose largest span is 20 m; `shear` for a shear line.
+std::pair<float, float> extremes(const LoadCase& c, const Line& line, float L, bool shear) {
+    engine::GeneralData g;
+    g.LD1 = c.LD1, g.LD2 = c.LD2, g.QREN = c.QREN, g.KQI = 2;
+    Placer placer(g, nullptr, L, 20);
+    placer.set_lines({line});
+    return {placer.place(c.load, {0, 1, shear}).effect[0], placer.place(c.load, {0, -1, shear}).effect[0]};
+}
+
 TEST(Placing, TwoSpanGirderMatchesAPlacingByHand) {
     // The line at 1 m nodes, the interior support given twice so that the splines break at its
     // kink as at the section's.
@@ -697,13 +716,6 @@ TEST(Placing, TwoSpanGirderMatchesAPlacingByHand) {
     const double peak = moment_line(kA), valley = moment_line(2 * kL - kL / std::sqrt(3.0));
     const double positive = integral(0, kL), negative = integral(kL, 2 * kL);
 
-    struct Case {
-        const char* name;
-        int LD1, LD2;
-        float QREN;
-        Load load;
-        double max, min;
-    };
     engine::VehicleData lane;
     engine::PAB(3, 0.2f, 20, 2, lane);
     const double mu = impact(20);
@@ -730,23 +742,78 @@ TEST(Placing, TwoSpanGirderMatchesAPlacingByHand) {
             column_min = std::min(column_min, heavy_at + main_best);
         }
     }
-    const Case cases[] = {
+    const LoadCase cases[] = {
         {"lane load of class 3", 3, 0, 0, kVehicle, mu * (lane.P1 * positive + lane.P3 * peak),
          mu * (lane.P1 * negative + lane.P3 * valley)},
         {"vehicle column of class 10", 10, 0, 0, kVehicle, mu * column_max, mu * column_min},
         {"trailer 80", 0, 80, 0, kTrailer, trailer_max, trailer_min},
         {"crowd of 3.5 kN/m2", 0, 0, 3.5f, kCrowd, 3.5 * positive, 3.5 * negative},
     };
-    for (const Case& c : cases) {
+    for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::GeneralData g;
-        g.LD1 = c.LD1, g.LD2 = c.LD2, g.QREN = c.QREN, g.KQI = 2;
-        Placer placer(g, nullptr, 40, 20);
-        placer.set_lines({line});
-        const float max = placer.place(c.load, {0, 1, false}).effect[0];
-        const float min = placer.place(c.load, {0, -1, false}).effect[0];
+        const auto [max, min] = extremes(c, line, 40, false);
         EXPECT_NEAR(max, c.max, 5e-3 * std::fabs(c.max));
         EXPECT_NEAR(min, c.min, 5e-3 * std::fabs(c.min));
+    }
+}
+
+// The shear line of a section at a in a simple span of 20 m, given at 1 m nodes with the
+// section's station twice: -x/L before the section, 1 - x/L after it.
+Line shear_line(float a) {
+    const float L = 20;
+    Line line;
+    for (int i = 0; i <= 20; ++i) {
+        const float x = static_cast<float>(i);
+        if (x > a && line.IBRK == 1) {
+            line.X.insert(line.X.end(), {a, a}), line.Y.insert(line.Y.end(), {-a / L, 1 - a / L});
+            line.IBRK = static_cast<int>(line.X.size()) - 1;
+        }
+        line.X.push_back(x), line.Y.push_back(x <= a ? -x / L : 1 - x / L);
+    }
+    return line;
+}
+
+// The sums by which the grid takes a uniform load on the line of shear_line(a): its ordinates
+// at every 0.2 m mark of the grid, which falls on the section, times 0.2 m; after the section
+// to the span's end, or before it to the span's start.
+double grid_area(double a, int sense) {
+    const double L = 20;
+    double area = 0;
+    for (double x = a; x >= 0 && x <= L; x += 0.2 * sense) area += 0.2 * (sense > 0 ? 1 - x / L : -x / L);
+    return area;
+}
+
+// A load standing at the section meets the worse side of the jump, wherever the 0.2 m grid of
+// the girder falls on the section: on one of its marks, a tenth of a millimetre either side of
+// one, or between two. By hand: the lane load of class 3 where the line adds, its concentrated
+// load (raised for shear) just after or just before the section; the column of class 10, the
+// heavy vehicle's 100 kN axle at the section and its 50 kN axle 4 m after it, or facing the
+// other way 4 m before it (no other vehicle of the column fits where the line adds); the
+// trailer 80 with its first axle at the section and the others after it or before it; the
+// crowd where the line adds.
+TEST(Placing, ExtremesAtAJumpDoNotDependOnTheGrid) {
+    const double L = 20;
+    engine::VehicleData lane;
+    engine::PAB(3, 0.2f, 20, 2, lane);
+    const double mu = impact(20), q = lane.P2, P = lane.P3 * lane.P4;
+    for (float at : {8.0f, 8.0001f, 7.9999f, 8.1f}) {
+        const double after = 1 - at / L, before = -at / L;
+        double trailer_max = 0, trailer_min = 0;
+        for (double d : {0.0, 1.2, 5.2, 6.4}) trailer_max += 200 * (after - d / L), trailer_min += 200 * (before + d / L);
+        const LoadCase cases[] = {
+            {"lane load of class 3", 3, 0, 0, kVehicle, mu * (q * grid_area(at, 1) + P * after),
+             mu * (q * grid_area(at, -1) + P * before)},
+            {"vehicle column of class 10", 10, 0, 0, kVehicle, mu * (100 * after + 50 * (after - 4 / L)),
+             mu * (100 * before + 50 * (before + 4 / L))},
+            {"trailer 80", 0, 80, 0, kTrailer, trailer_max, trailer_min},
+            {"crowd of 3.5 kN/m2", 0, 0, 3.5f, kCrowd, 3.5 * grid_area(at, 1), 3.5 * grid_area(at, -1)},
+        };
+        for (const LoadCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(at));
+            const auto [max, min] = extremes(c, shear_line(at), 20, true);
+            EXPECT_NEAR(max, c.max, 1e-5 * std::fabs(c.max));
+            EXPECT_NEAR(min, c.min, 1e-5 * std::fabs(c.min));
+        }
     }
 }
 

@@ -48,7 +48,8 @@ float impact(float Lmax) {
     return 1.3f - 0.3f * (Lmax - 5) / 40;
 }
 
-Placer::Placer(const engine::GeneralData& g, const engine::SpecialVehicle* special, float L, float Lmax) : g_(g) {
+Placer::Placer(const engine::GeneralData& g, const engine::SpecialVehicle* special, float L, float Lmax)
+    : g_(g), L_(L) {
     N0_ = static_cast<int>((L + 0.0001f) * 5 + 1);
     N_ = static_cast<int>((L + 12.8001f) * 5 + 1);
     NV_ = static_cast<int>((L + 4.0001f) * 0.05263158f + 1);
@@ -59,7 +60,14 @@ Placer::Placer(const engine::GeneralData& g, const engine::SpecialVehicle* speci
 }
 
 void Placer::set_lines(const std::vector<Line>& lines) {
-    grids_.resize(lines.size());
+    // Whole steps from the girder start to the break station, and as many after it as the
+    // girder holds.
+    const Line& first = lines.front();
+    const float at = first.X[static_cast<std::size_t>(first.IBRK - 1)];
+    const int before = engine::grid_steps(at - first.X.front(), kDX);
+    const int samples = std::min(N0_, before + 1 + engine::grid_steps(L_ - at, kDX));
+    break_ = v_.NVL + before + 1;
+    for (auto& side : grids_) side.assign(lines.size(), engine::Grid{});
     for (std::size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
         const int NP = static_cast<int>(line.X.size());
@@ -68,15 +76,32 @@ void Placer::set_lines(const std::vector<Line>& lines) {
             const std::size_t k = static_cast<std::size_t>(i - 1);
             X(i) = line.X[k], Y(i) = line.Y[k];
         }
-        engine::SURP(grids_[l], kDX, NP, X, Y, line.IBRK, end(), v_.NVL, N0_);
+        engine::Grid& G = grids_[0][l];
+        engine::spline_samples(G.G.section(v_.NVL + 1, v_.NVL + samples), at, -before, kDX, NP, X, Y, line.IBRK);
+        // At the break station the line's own ordinates, before and after it (a line that jumps
+        // there holds the station twice).
+        const std::size_t k = static_cast<std::size_t>(line.IBRK - 1);
+        const bool jumps = k + 1 < line.X.size() && line.X[k + 1] == line.X[k];
+        G(break_) = line.Y[k];
+        grids_[1][l] = G;
+        grids_[1][l](break_) = line.Y[jumps ? k + 1 : k];
     }
     reach_.clear();
     covered_.clear();
 }
 
+// A load standing at the break station counts on the side where the governing line is the
+// worse for the arrangement: the larger ordinate for the largest value, the smaller for the
+// least; before the station when both are equal.
+int Placer::side(const Arrangement& a) const {
+    const auto l = static_cast<std::size_t>(a.line);
+    const float before = grids_[0].at(l)(break_), after = grids_[1].at(l)(break_);
+    return (a.sign < 0 ? after < before : after > before) ? 1 : 0;
+}
+
 // The line of an arrangement, turned over for its least value.
 engine::Grid Placer::governing(const Arrangement& a) const {
-    engine::Grid G = grids_.at(static_cast<std::size_t>(a.line));
+    engine::Grid G = grids(a).at(static_cast<std::size_t>(a.line));
     if (a.sign < 0)
         for (int i = 1; i <= engine::kGridPoints; ++i) G(i) = -G(i);
     return G;
@@ -88,7 +113,8 @@ engine::Grid Placer::governing(const Arrangement& a) const {
 const Placer::Covered& Placer::covered(const Arrangement& a) {
     const auto key = std::make_pair(a.line, a.sign);
     if (auto found = covered_.find(key); found != covered_.end()) return found->second;
-    const engine::Grid& G = grids_.at(static_cast<std::size_t>(a.line));
+    const std::vector<engine::Grid>& set = grids(a);
+    const engine::Grid& G = set.at(static_cast<std::size_t>(a.line));
     const int first = v_.NVL + 1, last = end();
     const auto g = G.G.section(first, last);
     const auto value = [&](int i) { return a.sign < 0 ? -g[static_cast<std::size_t>(i - first)] : g[static_cast<std::size_t>(i - first)]; };
@@ -101,7 +127,7 @@ const Placer::Covered& Placer::covered(const Arrangement& a) {
         if (c.IMAX == 0 || value(i) > value(c.IMAX)) c.IMAX = i;
     }
     // Each sum takes its points in grid order.
-    for (const engine::Grid& H : grids_) {
+    for (const engine::Grid& H : set) {
         const auto h = H.G.section(first, last);
         float sum = 0;
         for (const std::size_t i : adds) sum += h[i];
@@ -114,11 +140,12 @@ const Placer::Covered& Placer::covered(const Arrangement& a) {
 // concentrated load at the first largest ordinate there.
 Placed Placer::area(float q, float concentrated, const Arrangement& a) {
     const Covered& c = covered(a);
+    const std::vector<engine::Grid>& set = grids(a);
     Placed p;
-    for (std::size_t l = 0; l < grids_.size(); ++l)
-        p.effect.push_back(q * kDX * c.sum[l] + (c.IMAX ? concentrated * grids_[l](c.IMAX) : 0.0f));
+    for (std::size_t l = 0; l < set.size(); ++l)
+        p.effect.push_back(q * kDX * c.sum[l] + (c.IMAX ? concentrated * set[l](c.IMAX) : 0.0f));
     if (c.IMAX) {
-        const float at = grids_.at(static_cast<std::size_t>(a.line))(c.IMAX);
+        const float at = set.at(static_cast<std::size_t>(a.line))(c.IMAX);
         p.concentrated = concentrated * (a.sign < 0 ? -at : at);
     }
     return p;
@@ -127,11 +154,11 @@ Placed Placer::area(float q, float concentrated, const Arrangement& a) {
 // The effect of a train with its first axle at every grid point, taken at once for the line:
 // one pass per axle over the ordinates padded with zeros beyond the grid. Each sum still takes
 // its axles in order, and an axle off the grid adds a zero.
-const Placer::Reach& Placer::reach(Load load, int line) {
-    const auto key = std::make_pair(static_cast<int>(load), line);
+const Placer::Reach& Placer::reach(Load load, const Arrangement& a) {
+    const std::array<int, 3> key{static_cast<int>(load), a.line, side(a)};
     if (auto found = reach_.find(key); found != reach_.end()) return found->second;
     const Train& t = load == kTrailer ? trailer_ : special_;
-    const engine::Grid& G = grids_.at(static_cast<std::size_t>(line));
+    const engine::Grid& G = grids(a).at(static_cast<std::size_t>(a.line));
     const int n = end();
     int far = 0;
     for (int32_t o : t.offset) far = std::max(far, std::abs(o));
@@ -153,7 +180,7 @@ const Placer::Reach& Placer::reach(Load load, int line) {
 // line is the largest of the line turned over, whose effects are the negated ones.
 Placed Placer::train(Load load, const Arrangement& a) {
     const Train& t = load == kTrailer ? trailer_ : special_;
-    const Reach& r = reach(load, a.line);
+    const Reach& r = reach(load, a);
     float best = 0;
     int at = 0, dir = 0;
     const int n = end();
@@ -177,7 +204,7 @@ Placed Placer::train(Load load, const Arrangement& a) {
         return e;
     };
     Placed p;
-    for (const engine::Grid& H : grids_) p.effect.push_back(at ? effect(H.G.section(1, n)) : 0.0f);
+    for (const engine::Grid& H : grids(a)) p.effect.push_back(at ? effect(H.G.section(1, n)) : 0.0f);
     return p;
 }
 
@@ -187,7 +214,7 @@ Placed Placer::vehicle(const Arrangement& a) {
         engine::Grid work = governing(a);
         engine::Arrangement column(NV_);
         engine::MAXVU(work, N_, NV_, g_.LD1, v_, column);
-        for (const engine::Grid& H : grids_) p.effect.push_back(engine::EFZ(H, g_.LD1, v_, column));
+        for (const engine::Grid& H : grids(a)) p.effect.push_back(engine::EFZ(H, g_.LD1, v_, column));
     } else {
         // The lane load: the uniform load of moments or of shears, the concentrated load (raised
         // by its factor for shears).
@@ -215,7 +242,7 @@ Placed Placer::place(Load load, const Arrangement& a) {
         if (g_.QREN != 0) p = area(g_.QREN, 0, a);
         break;
     }
-    p.effect.resize(grids_.size(), 0.0f);
+    p.effect.resize(grids_[0].size(), 0.0f);
     p.concentrated *= static_cast<float>(a.sign);
     return p;
 }

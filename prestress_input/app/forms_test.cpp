@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "prestress_input/core/steel_data.h"
 #include "project/records.h"
 #include "runtime/text/codepage.h"
 #include "structure_input/core/test_support.h"
@@ -78,14 +79,16 @@ TEST_F(Dalmetorn, DesignDataEnteredAndWritten) {
     auto type = [&](const std::string& box, const std::string& text) {
         return "text " + F + box + " \"" + text + "\"\nkey " + F + box + " Enter\n";
     };
-    // The traveller description: a seventh traveller refused, P1 = P2 = 0 and a zero Z2 noted.
+    // The traveller description: a seventh traveller refused, P1 = P2 = 0, a letter refused and
+    // a zero Z2 noted.
     const std::string G = "P11_guanlan.";
     auto box = [&](int j, const std::string& text) {
         return "text " + G + "Text1(" + std::to_string(j) + ") \"" + text + "\"\n";
     };
     const std::string traveller = "expect " + G + "Text1(0).Text \"\"\n" + box(0, "0") + "key " + G + "Text1(0) Enter\n" +
                                   box(1, "0") + box(4, "6") + box(5, "1") + "click " + G + "Command1\n" + box(4, "1") +
-                                  "click " + G + "Command1\n" + box(0, "500") + box(1, "300") + box(2, "2") +
+                                  "click " + G + "Command1\n" + box(0, "500") + box(1, "300") + box(2, "2q") +
+                                  "click " + G + "Command1\n" + "expect " + G + "Text1(2).Text \"\"\n" + box(2, "2") +
                                   "click " + G + "Command1\n" + "click " + G + "Command2\n";
     const std::string script = "click p0.Command1\n"
                                "expect " + F + "Command1.Enabled \"False\"\n"
@@ -108,6 +111,7 @@ TEST_F(Dalmetorn, DesignDataEnteredAndWritten) {
                                                                msgbox("现浇、预制？ 必须作出选择！"),
                                                                msgbox("每个方向的挂篮总数应当在 0 至 5 之间，请重新输入！"),
                                                                msgbox("P1=0 且 P2=0 等同于没有采用挂蓝"),
+                                                               msgbox(" 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n q 是非法字符\\n 请检查、修改输入"),
                                                                msgbox("个别输入数据为 0， 请检查是否有误")}));
     const auto p1 = records(".0P1");
     ASSERT_EQ(p1.size(), 19u);
@@ -123,36 +127,58 @@ TEST_F(Dalmetorn, DesignDataEnteredAndWritten) {
     EXPECT_EQ(records(".PRE").size(), 2u + 19 + 1);
 }
 
-TEST_F(Dalmetorn, StoredDesignDataIsShownInTheFormsPatternsAndWrittenBack) {
+// Stored design data are shown in the form's patterns and written back as stored where they
+// were not edited (the ratio shown .63 stays .625, the strain shown .0002 stays .00023); a
+// letter in a box is refused, the box and the stress beside it keep the stored value; an edited
+// box is taken from its text.
+TEST_F(Dalmetorn, StoredDesignDataIsShownInTheFormsPatternsAndWrittenBackAsStored) {
     structure();
-    file(".0P1", {"N    ---------- 是否考虑混凝土收缩徐变? (Y=考虑 / N=不考虑)",
-                  ".625    .700 许可压应力、许可拉应力与标准强度之比",
-                  "17.50    -1.82  混凝土的许可压应力和许可拉应力( Mpa )",
-                  ".2500   .0015  预应力钢筋与管道壁间摩擦系数  管道局部偏差影响系数",
-                  "6.00         单个张拉端锚具变形、钢筋回缩和接缝压缩值之和 (MM)",
-                  ".0250         预应力钢筋的松弛系数", "1.0000         预应力钢筋的超张拉系数",
-                  ".00023         混凝土收缩应变的终极值",
-                  "1.0000         由于水泥品种、减水剂、早强剂等因素对徐变的综合修正系数",
-                  " 1     ------支架的拆除顺序对结构内力:  0 = 无影响  1 = 有影响",
-                  " 2     ------ 0 = 全预应力   1 = 部分预应力 A 类  2 = 部分预应力 B 类",
-                  " 1     ------ 0 = 现浇或砂浆接缝的纵向分块构件   1 = 预制构件",
-                  " 0     ------是否采用挂蓝施工  0 = 未采用  1 = 采用", ".0      挂蓝前支点重(kn)",
-                  ".0      挂蓝后支点重(kn)", ".0      挂蓝前支点到悬臂端距离(m)", ".0      挂蓝前、后支点距离(m)",
-                  "0        左行挂篮总数", "0        右行挂篮总数"});
+    const std::vector<std::string> stored = {
+        "N    ---------- 是否考虑混凝土收缩徐变? (Y=考虑 / N=不考虑)",
+        ".625    .700 许可压应力、许可拉应力与标准强度之比",
+        "17.50    -1.82  混凝土的许可压应力和许可拉应力( Mpa )",
+        ".2500   .0015  预应力钢筋与管道壁间摩擦系数  管道局部偏差影响系数",
+        "6.25         单个张拉端锚具变形、钢筋回缩和接缝压缩值之和 (MM)",
+        ".0250         预应力钢筋的松弛系数", "1.0000         预应力钢筋的超张拉系数",
+        ".00023         混凝土收缩应变的终极值",
+        "1.0000         由于水泥品种、减水剂、早强剂等因素对徐变的综合修正系数",
+        " 1     ------支架的拆除顺序对结构内力:  0 = 无影响  1 = 有影响",
+        " 2     ------ 0 = 全预应力   1 = 部分预应力 A 类  2 = 部分预应力 B 类",
+        " 1     ------ 0 = 现浇或砂浆接缝的纵向分块构件   1 = 预制构件",
+        " 0     ------是否采用挂蓝施工  0 = 未采用  1 = 采用", ".0      挂蓝前支点重(kn)",
+        ".0      挂蓝后支点重(kn)", ".0      挂蓝前支点到悬臂端距离(m)", ".0      挂蓝前、后支点距离(m)",
+        "0        左行挂篮总数", "0        右行挂篮总数"};
+    file(".0P1", stored);
     const std::string F = "P1_data.";
-    const Run r = run("click p0.Command1\n"
-                      "expect " + F + "Text1.Text \".63\"\n"       // 17.5 / 28 = 0.625
-                      "expect " + F + "Text9.Text \".0002\"\n"
-                      "expect " + F + "Option1(1).Value \"True\"\n"
-                      "expect " + F + "Option2(2).Value \"True\"\n"
-                      "expect " + F + "Frame6.Visible \"False\"\n"
-                      "click " + F + "Command1\nclick " + F + "Command2\n");
+    auto typed = [&](const std::string& box, const std::string& text, bool enter) {
+        return "text " + F + box + " \"" + text + "\"\n" + (enter ? "key " + F + box + " Enter\n" : "");
+    };
+    auto expect = [&](const std::string& property, const std::string& value) {
+        return "expect " + F + property + " \"" + value + "\"\n";
+    };
+    const Run r = run("click p0.Command1\n" + expect("Text1.Text", ".63") + expect("Text6.Text", "6.3") +
+                      expect("Text9.Text", ".0002") + expect("Option1(1).Value", "True") +
+                      expect("Option2(2).Value", "True") + expect("Frame6.Visible", "False") +
+                      "click " + F + "Command1\n" +
+                      typed("Text1", "o.5", true) + expect("Text1.Text", ".63") + expect("Label13(0).Caption", "17.50") +
+                      typed("Text1", ".5o", true) + expect("Text1.Text", ".63") +
+                      typed("Text9", "3e-4x", false) + "click " + F + "Command1\n" + expect("Text9.Text", ".0002") +
+                      expect("Text9.HasFocus", "True") + "click " + F + "Command2\n");
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
-    const auto p1 = records(".0P1");
-    EXPECT_EQ(p1[0], "N    ---------- 是否考虑混凝土收缩徐变? (Y=考虑 / N=不考虑)");
-    EXPECT_EQ(p1[1], ".630    .700 许可压应力、许可拉应力与标准强度之比");
-    EXPECT_EQ(p1[7], ".00020         混凝土收缩应变的终极值");
-    EXPECT_EQ(p1[10].substr(0, 3), " 2 ");
+    const std::string allowed = " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n ";
+    EXPECT_EQ(r.starting("MSGBOX"),
+              (std::vector<std::string>{msgbox(allowed + "o 是非法字符\\n 请检查、修改输入"),
+                                        msgbox(allowed + "o 是非法字符\\n 请检查、修改输入"),
+                                        msgbox(allowed + "x 是非法字符\\n 请检查、修改输入")}));
+    EXPECT_EQ(records(".0P1"), stored);
+
+    const Run edited = run("click p0.Command1\n" + typed("Text9", ".0003", false) + typed("Text6", "6.4", false) +
+                           "click " + F + "Command1\nclick " + F + "Command2\n");
+    EXPECT_EQ(edited.status, 0) << ::testing::PrintToString(edited.lines);
+    std::vector<std::string> expected = stored;
+    expected[4] = "6.40         单个张拉端锚具变形、钢筋回缩和接缝压缩值之和 (MM)";
+    expected[7] = ".00030         混凝土收缩应变的终极值";
+    EXPECT_EQ(records(".0P1"), expected);
 }
 
 TEST_F(Dalmetorn, SteelDataWithZonesWrittenAndReloaded) {
@@ -192,6 +218,38 @@ TEST_F(Dalmetorn, SteelDataWithZonesWrittenAndReloaded) {
     EXPECT_EQ(p9[19], "1  10  .5    -- 起点截面 终止截面 钢筋间距(m)");
     EXPECT_EQ(p9[22], "1        -- 0 = 钢绞线、钢丝   1 = 精轧螺纹钢筋");
     EXPECT_EQ(qorvi::test::read_file(project + "/p.dat").find("MTM= 0    DT= 0 \r\n") != std::string::npos, true);
+}
+
+// Stored steel data come back as stored where they were not edited (a cover of 2.55 cm shown
+// 2.6, a distance of 6.25 cm shown 6.3, a force of 12.25 kN shown 12.3); a letter in a box or
+// a zone row and a zone count beyond the Integer range are refused, the box back at its value.
+TEST_F(Dalmetorn, StoredSteelDataWrittenBackAsStored) {
+    structure();
+    SteelData steel;
+    steel.bending_grade = 2, steel.bending_diameter = 25, steel.top_distance = 5, steel.bottom_distance = 6.25;
+    steel.stirrup_grade = 1, steel.stirrup_diameter = 10, steel.stirrup_cover = 2.55;
+    steel.tensile_strength = 1260, steel.compressive_strength = 390, steel.standard_strength = 1860;
+    steel.modulus = 195000, steel.xi_jy = 0.4, steel.VBAR_FORCE = 12.25, steel.KSTEEL = 1;
+    steel.NVZONE = 1, steel.VZ_START[1] = 1, steel.VZ_END[1] = 10, steel.VZ_SPACING[1] = 0.5;
+    const std::vector<std::string> stored = steel_data_records(steel);
+    file(".0P9", stored);
+    const std::string F = "P9_data.", Z = "P91_data.";
+    auto entered = [](const std::string& box, const std::string& text) {
+        return "text " + box + " \"" + text + "\"\nkey " + box + " Enter\n";
+    };
+    auto expect = [](const std::string& property, const std::string& value) {
+        return "expect " + property + " \"" + value + "\"\n";
+    };
+    const Run r = run("click p0.Command4\n" + expect(F + "Text2.Text", "2.6") + expect(F + "Text5.Text", "6.3") +
+                      expect(F + "Text10.Text", "12.3") + entered(F + "Text2", "2.6x") + expect(F + "Text2.Text", "2.6") +
+                      entered(F + "Text11", "40000") + expect(F + "Text11.Text", "1") + "key " + F + "Text11 Enter\n" +
+                      "text " + Z + "Text3(0) \".5x\"\nclick " + Z + "Command1\n" + expect(Z + "Text3(0).Text", ".5") +
+                      "click " + Z + "Command2\nclick " + F + "Command1\nclick " + F + "Command2\n");
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    const std::string allowed = " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n x 是非法字符\\n 请检查、修改输入";
+    EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{msgbox(allowed), msgbox("输入的数超出整数范围（-32768 至 32767），请重新输入！"),
+                                                               msgbox(allowed)}));
+    EXPECT_EQ(records(".0P9"), stored);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ void TendonData::size(int16_t ntenmax, int16_t girders) {
     NTEN.redim(1, girders);
     KLAYOUT.redim(1, girders);
     NTENIN.redim(1, girders);
-    for (auto* a : {&KTEN, &Ntext7, &NNT, &N_C_Error2}) a->redim(1, slots, 1, girders);
+    for (auto* a : {&KTEN, &Ntext7, &NNT, &N_C_Error2, &inserted}) a->redim(1, slots, 1, girders);
     TR_flag.redim(1, slots, 1, girders);
     AY.redim(1, slots, 1, girders);
     ANCHO.redim(1, slots, 1, 4, 1, girders);

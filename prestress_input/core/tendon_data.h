@@ -29,6 +29,9 @@ struct TendonData {
 
     vb::Array<int16_t> NTEN, KLAYOUT, NTENIN;                 // (jg)
     vb::Array<int16_t, 2> KTEN, Ntext7, NNT, N_C_Error2;      // (k, jg)
+    // (k, jg): 1 from the insertion of a tendon place until the engineer has entered the
+    // tendon's data; until then the place holds what the tendon behind it held.
+    vb::Array<int16_t, 2> inserted;
     vb::Array<std::string, 2> TR_flag;                        // (k, jg)
     vb::Array<double, 2> AY;                                  // (k, jg)
     vb::Array<int16_t, 3> ANCHO;                              // (k, 1..4, jg)

@@ -1,5 +1,7 @@
 #include "prestress_input/core/tendon_file.h"
 
+#include <cmath>
+
 #include "prestress_input/core/number_list.h"
 #include "prestress_input/core/tendon_geometry.h"
 #include "project/records.h"
@@ -35,6 +37,17 @@ void examine_girder(TendonData& td, int16_t jg, const TendonExam& exam) {
         exam.remove(k, jg);
         if (td.NTEN(jg) >= before) ++k;  // a removal that took nothing must not stop the walk
     }
+}
+
+// The record keeps the left end Z and the length to four decimals, so an end Z read back lies
+// up to two such roundings from the node abscissa it was set from. The file cannot tell such a
+// value from the node's own: it is put back on the node, so that a reload gives the end Z that
+// were saved (and the stations that follow from them). A value farther off is kept as read.
+constexpr double kEndZRounding = 2 * 0.00005 + 1e-9;
+
+double saved_end_z(double read, int16_t node, const vb::Array<double>& XNODE) {
+    if (!XNODE.holds(node) || std::abs(read - XNODE(node)) > kEndZRounding) return read;
+    return XNODE(node);
 }
 
 // The first number of a record and the rest of it without surrounding blanks.
@@ -203,8 +216,8 @@ void read_tendon_record(TendonReader& r, TendonData& td, const vb::Array<double>
             td.TR_flag(k, jg) = "R";
             td.version = 5.1;
         }
-        td.ZANCHO(k, 1, jg) = ends(5);
-        td.ZANCHO(k, 2, jg) = ends(5) + ends(6);
+        td.ZANCHO(k, 1, jg) = saved_end_z(ends(5), td.ANCHO(k, 1, jg), XNODE);
+        td.ZANCHO(k, 2, jg) = saved_end_z(ends(5) + ends(6), td.ANCHO(k, 2, jg), XNODE);
     }
     files.input(file, td.FANCHO(k, 1, jg), td.FANCHO(k, 2, jg), td.AY(k, jg));
     double nnt = 0;

@@ -75,7 +75,7 @@ protected:
     }
     // Reads the head and the girders 1..G (the last with the head's count as bound, as the
     // tendon editor does).
-    TendonFileState read(TendonData& t, std::vector<std::string>& reports) const {
+    TendonFileState read(TendonData& t, std::vector<std::string>& reports, const vb::Array<double>& x = xnode()) const {
         vb::TextFiles files;
         files.open(path(), vb::OpenMode::Input, 1);
         TendonReader reader{files, 1};
@@ -83,7 +83,7 @@ protected:
         read_tendon_head(reader, state, t);
         t.size(t.NTENMAX, state.G);
         for (int16_t jg = 1; jg <= state.G; ++jg)
-            read_girder_tendons(reader, t, xnode(), jg, reports, jg == state.G ? state.last_count : int16_t{-1});
+            read_girder_tendons(reader, t, x, jg, reports, jg == state.G ? state.last_count : int16_t{-1});
         return state;
     }
 
@@ -262,6 +262,50 @@ TEST_F(TendonFile, OlderLayoutsAreRead) {
     TendonData raised;
     read(raised, reports);
     EXPECT_EQ(raised.RRT(1, 2, 1), 9000);
+}
+
+// The record keeps the end Z to four decimals. Ends on nodes whose abscissae carry more
+// decimals come back exactly on those abscissae, so that a reload gives the Z that were saved;
+// an end farther from its node than the file's two roundings is kept as the file gives it.
+TEST_F(TendonFile, EndsComeBackOnTheirNodes) {
+    vb::Array<double> x;
+    x.redim(1, 5);
+    const double abscissae[] = {0, 5.000001, 26.0 / 3, 20.00004, 40.1 + 0.2};
+    for (int i = 1; i <= 5; ++i) x(i) = abscissae[i - 1];
+    TendonData t;
+    t.KMETHOD = kSpline;
+    t.size(3, 1);
+    t.NTEN(1) = 3;
+    const int16_t ends[][2] = {{1, 5}, {2, 4}, {3, 5}};
+    for (int16_t k = 1; k <= 3; ++k) {
+        spline_tendon(t, k, 1);
+        t.NNT(k, 1) = 0;
+        for (int i = 1; i <= 2; ++i) t.ANCHO(k, i, 1) = ends[k - 1][i - 1], t.ZANCHO(k, i, 1) = x(ends[k - 1][i - 1]);
+    }
+    write_tendon_file(path(), head(), t, 1);
+    TendonData back;
+    std::vector<std::string> reports;
+    read(back, reports, x);
+    for (int16_t k = 1; k <= 3; ++k)
+        for (int i = 1; i <= 2; ++i) EXPECT_EQ(back.ZANCHO(k, i, 1), t.ZANCHO(k, i, 1)) << k << " " << i;
+
+    struct Case {
+        const char* ends;
+        double left, right;
+    };
+    const Case cases[] = {
+        {" 1  5  1  0   .0001  40.3", 0, x(5)},                // within the roundings: on the nodes
+        {" 1  5  1  0   .0002  40.3", 0.0002, 0.0002 + 40.3},  // farther off: as written
+        {" 2  4  1  0   5.0  15.0", x(2), x(4)},
+    };
+    for (const Case& c : cases) {
+        auto records = lines();
+        records[10] = c.ends;
+        write(records);
+        read(back, reports, x);
+        EXPECT_EQ(back.ZANCHO(1, 1, 1), c.left) << c.ends;
+        EXPECT_EQ(back.ZANCHO(1, 2, 1), c.right) << c.ends;
+    }
 }
 
 TEST_F(TendonFile, TheRadiusRecordIsReadWhole) {

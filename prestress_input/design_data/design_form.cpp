@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "prestress_input/core/design_data.h"
+#include "prestress_input/core/number_box.h"
 #include "prestress_input/core/pre_bundle.h"
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/core/start_form.h"
@@ -14,11 +15,6 @@
 #include "runtime/text/strings.h"
 
 namespace dalmetorn {
-namespace {
-
-double value_of(const forms::TextBox& box) { return vb::Val(box.text()); }
-
-}  // namespace
 
 P1_data::P1_data()
     : Form("P1_data", "预应力设计的若干基本数据"),
@@ -75,16 +71,17 @@ P1_data::P1_data()
     const int numbers[] = {1, 2, 4, 5, 6, 7, 8, 9, 10};
     for (int i = 0; i < 9; ++i) {
         const int box = numbers[i];
-        boxes[i]->KeyPress = [this, box](int16_t& key) {
+        boxes[i]->KeyPress = [this, box, text = boxes[i]](int16_t& key) {
             if (key != forms::vbKeyReturn) return;
             key = 0;
-            enter(box);
+            enter(box, *text);
         };
     }
+    watch_number_boxes(*this);
     Option1.on_click([this](int16_t index) {
         data().design.KCREEP = index == 0 ? "Y" : "N";
         Frame2.set_visible(true);
-        if (P_DATA) Text1.set_text(vb::Str(data().design.RATIO_C));
+        if (P_DATA) show_number(Text1, vb::Str(data().design.RATIO_C), data().design.RATIO_C);
     });
     Option2.on_click([](int16_t index) { data().design.KPARTIAL = index; });
     Option4.on_click([](int16_t index) { data().design.KPRECAST = index; });
@@ -163,66 +160,68 @@ void P1_data::on_activate() {
         Text1.set_focus();
 }
 
-void P1_data::enter(int box) {
+void P1_data::enter(int box, forms::TextBox& text) {
     DesignData& g = data().design;
     auto reveal = [this](std::initializer_list<forms::Control*> controls) {
         for (forms::Control* c : controls) c->set_visible(true);
     };
+    if (box == 10 && text.text().empty()) return;
+    const std::optional<double> typed = typed_number(text);
+    if (!typed) return;
     switch (box) {
     case 1:
-        g.RATIO_C = value_of(Text1);
+        g.RATIO_C = *typed;
         strengths();
         Label13(0).set_caption(vb::Str(g.RATIO_C * Rba));
         Text2.set_focus();
         break;
     case 2:
-        g.RATIO_T = value_of(Text2);
+        g.RATIO_T = *typed;
         strengths();
         g.SIGMA_T = g.RATIO_T * Rbl;
         Label13(1).set_caption(vb::Format(-g.SIGMA_T, "##.00"));
         reveal({&Label4, &Text4});
-        if (P_DATA) Text4.set_text(vb::Format(g.FMU, "#.0000"));
+        if (P_DATA) show_number(Text4, g.FMU, "#.0000");
         Text4.set_focus();
         break;
     case 4:
-        g.FMU = value_of(Text4);
+        g.FMU = *typed;
         reveal({&Label5, &Text5});
-        if (P_DATA) Text5.set_text(vb::Format(g.FKAPPA, "#.0000"));
+        if (P_DATA) show_number(Text5, g.FKAPPA, "#.0000");
         Text5.set_focus();
         break;
     case 5:
-        g.FKAPPA = value_of(Text5);
+        g.FKAPPA = *typed;
         reveal({&Label6, &Text6});
-        if (P_DATA) Text6.set_text(vb::Format(g.DELTA_A, "##.0"));
+        if (P_DATA) show_number(Text6, g.DELTA_A, "##.0");
         Text6.set_focus();
         break;
     case 6:
-        g.DELTA_A = value_of(Text6);
+        g.DELTA_A = *typed;
         reveal({&Label7, &Label15, &Text7});
-        if (P_DATA) Text7.set_text(vb::Format(g.RELAX, "#.0000"));
+        if (P_DATA) show_number(Text7, g.RELAX, "#.0000");
         Text7.set_focus();
         break;
     case 7:
-        g.RELAX = value_of(Text7);
+        g.RELAX = *typed;
         reveal({&Label8, &Text8});
-        if (P_DATA) Text8.set_text(vb::Format(g.OVERTEN, "#.0000"));
+        if (P_DATA) show_number(Text8, g.OVERTEN, "#.0000");
         Text8.set_focus();
         break;
     case 8:
-        g.OVERTEN = value_of(Text8);
+        g.OVERTEN = *typed;
         reveal({&Label9, &Label16, &Text9});
-        if (P_DATA) Text9.set_text(vb::Format(g.EPS_SH, "#.0000"));
+        if (P_DATA) show_number(Text9, g.EPS_SH, "#.0000");
         Text9.set_focus();
         break;
     case 9:
-        g.EPS_SH = value_of(Text9);
+        g.EPS_SH = *typed;
         reveal({&Label10, &Text10});
-        if (P_DATA) Text10.set_text(vb::Format(g.CREEP_K, "#.0000"));
+        if (P_DATA) show_number(Text10, g.CREEP_K, "#.0000");
         Text10.set_focus();
         break;
     case 10:
-        if (Text10.text().empty()) return;
-        g.CREEP_K = value_of(Text10);
+        g.CREEP_K = *typed;
         reveal({&Frame5, &Label12});
         break;
     }
@@ -232,8 +231,8 @@ void P1_data::P1_show() {
     DesignData& g = data().design;
     Option1(g.KCREEP == "y" || g.KCREEP == "Y" ? 0 : 1).set_value(true);
     Frame2.set_visible(true);
-    Text1.set_text(vb::Format(g.RATIO_C, "##.00"));
-    Text2.set_text(vb::Format(g.RATIO_T, "##.00"));
+    show_number(Text1, g.RATIO_C, "##.00");
+    show_number(Text2, g.RATIO_T, "##.00");
     strengths();
     g.SIGMA_C = g.RATIO_C * Rba;
     g.SIGMA_T = g.RATIO_T * Rbl;
@@ -243,13 +242,13 @@ void P1_data::P1_show() {
                                                                    &Label10, &Label15, &Label16, &Text4, &Text5, &Text6,
                                                                    &Text7, &Text8, &Text9, &Text10, &Frame5, &Label12})
         c->set_visible(true);
-    Text4.set_text(vb::Format(g.FMU, "#.0000"));
-    Text5.set_text(vb::Format(g.FKAPPA, "#.0000"));
-    Text6.set_text(vb::Format(g.DELTA_A, "##.0"));
-    Text7.set_text(vb::Format(g.RELAX, "#.0000"));
-    Text8.set_text(vb::Format(g.OVERTEN, "#.0##"));
-    Text9.set_text(vb::Format(g.EPS_SH, "#.0000"));
-    Text10.set_text(vb::Format(g.CREEP_K, "#.0##"));
+    show_number(Text4, g.FMU, "#.0000");
+    show_number(Text5, g.FKAPPA, "#.0000");
+    show_number(Text6, g.DELTA_A, "##.0");
+    show_number(Text7, g.RELAX, "#.0000");
+    show_number(Text8, g.OVERTEN, "#.0##");
+    show_number(Text9, g.EPS_SH, "#.0000");
+    show_number(Text10, g.CREEP_K, "#.0##");
     Option3(g.KSCAFFOLD == 1 ? 1 : 0).set_value(true);
     if (g.KSCAFFOLD == 0) {
         Frame6.set_visible(true);
@@ -263,21 +262,26 @@ void P1_data::P1_show() {
 
 void P1_data::confirm() {
     DesignData& g = data().design;
+    // Every box first: a refused one ends the confirmation before anything is taken.
+    const std::optional<std::vector<double>> typed =
+        typed_numbers({&Text1, &Text2, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10});
+    if (!typed) return;
+    const std::vector<double>& v = *typed;
     if (Option1(0).value()) g.KCREEP = kCreepYes;
     if (Option1(1).value()) g.KCREEP = kCreepNo;
-    g.RATIO_C = value_of(Text1);
-    g.RATIO_T = value_of(Text2);
+    g.RATIO_C = v[0];
+    g.RATIO_T = v[1];
     strengths();
     g.SIGMA_C = g.RATIO_C * Rba;
     g.SIGMA_T = g.RATIO_T * Rbl;
     if (g.SIGMA_T > 0) g.SIGMA_T = -g.SIGMA_T;
-    g.FMU = value_of(Text4);
-    g.FKAPPA = value_of(Text5);
-    g.DELTA_A = value_of(Text6);
-    g.RELAX = value_of(Text7);
-    g.OVERTEN = value_of(Text8);
-    g.EPS_SH = value_of(Text9);
-    g.CREEP_K = value_of(Text10);
+    g.FMU = v[2];
+    g.FKAPPA = v[3];
+    g.DELTA_A = v[4];
+    g.RELAX = v[5];
+    g.OVERTEN = v[6];
+    g.EPS_SH = v[7];
+    g.CREEP_K = v[8];
     g.KSCAFFOLD = Option3(0).value() ? 0 : 1;
     if (!Option2(0).value() && !Option2(1).value() && !Option2(2).value()) {
         forms::MsgBox("全预应力、部分预应力? 必须作出选择！");

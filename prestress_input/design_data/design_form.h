@@ -72,7 +72,8 @@ private:
     DesignData loaded_;
     void on_load() override;
     void on_activate() override;
-    void enter(int box);
+    // Enter in the box of the entry chain numbered `box` (TextN).
+    void enter(int box, forms::TextBox& text);
     void confirm();
     void leave();
     void strengths();

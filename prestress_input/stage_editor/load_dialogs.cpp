@@ -1,5 +1,8 @@
 #include "prestress_input/stage_editor/load_dialogs.h"
 
+#include <vector>
+
+#include "prestress_input/core/number_box.h"
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/stage_editor/p5_stage.h"
 #include "prestress_input/stages/stage_data.h"
@@ -46,6 +49,7 @@ LoadDialog::LoadDialog(const Layout& layout)
         });
     Command1.Click = [this] { confirm(); };
     Command2.Click = [this] { leave(); };
+    watch_number_boxes(*this);
 }
 
 forms::TextBox& LoadDialog::box(int16_t value, int16_t row) const {
@@ -90,17 +94,27 @@ void LoadDialog::enter(int16_t c, int16_t row) {
         if (b.text().empty()) b.set_focus();
         return;
     }
+    if (!typed_number(b)) return;
     if (c < layout_.chain) return box(static_cast<int16_t>(c + 1), row).set_focus();
     if (row + 1 < count()) box(1, static_cast<int16_t>(row + 1)).set_focus();
 }
 
 void LoadDialog::confirm() {
     const int16_t values = static_cast<int16_t>(layout_.headings.size());
+    // Every box first: a refused one leaves the stage's loads as they were.
+    std::vector<std::vector<double>> loads;
+    for (int16_t row = 0; row < count(); ++row) {
+        std::vector<forms::TextBox*> boxes;
+        for (int16_t c = 1; c <= values; ++c) boxes.push_back(&box(c, row));
+        const std::optional<std::vector<double>> typed = typed_numbers(boxes);
+        if (!typed) return;
+        loads.push_back(*typed);
+    }
     // A load must stand on a girder of the bridge: the stage analysis places it by the girder.
     const int16_t girders = data().NG;
     for (int16_t row = 0; row < count(); ++row) {
         forms::TextBox& girder = box(kGirderValue, row);
-        const double g = vb::Val(girder.text());
+        const double g = loads[static_cast<size_t>(row)][kGirderValue - 1];
         if (g >= 1 && g <= girders && g == static_cast<int16_t>(g)) continue;
         forms::MsgBox("第" + vb::Str(static_cast<int32_t>(row + 1)) + " 个" + vb::Trim(layout_.row_caption) + "的主梁号不在 1 至" +
                       vb::Str(static_cast<int32_t>(girders)) + " 之间，请重新输入！");
@@ -108,7 +122,8 @@ void LoadDialog::confirm() {
         return;
     }
     for (int16_t row = 0; row < count(); ++row)
-        for (int16_t c = 1; c <= values; ++c) value(S().Kstage, static_cast<int16_t>(row + 1), c) = vb::Val(box(c, row).text());
+        for (int16_t c = 1; c <= values; ++c)
+            value(S().Kstage, static_cast<int16_t>(row + 1), c) = loads[static_cast<size_t>(row)][static_cast<size_t>(c - 1)];
 }
 
 void LoadDialog::leave() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "prestress_input/core/number_box.h"
 #include "prestress_input/core/number_list.h"
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/core/start_form.h"
@@ -46,14 +47,6 @@ void set_visible(std::initializer_list<forms::Control*> controls, bool on = true
 
 // The current stage is on file: read from the stage file when the editor loaded.
 bool on_file() { return S().HAS_05P && K() <= S().NSTAGE_DONE; }
-
-// A number box read as a count; false with the range message beyond the 16-bit range.
-bool count_of(forms::TextBox& box, int16_t& value) {
-    if (integer_of(box.text(), value)) return true;
-    forms::MsgBox(kIntegerRangeMessage);
-    focus(box);
-    return false;
-}
 
 // A list box read into `list`; a text the parser refuses reads as no values.
 int16_t list_of(forms::TextBox& box, IntArray& list) {
@@ -199,6 +192,7 @@ P5_stage::P5_stage()
     Command11.Click = [this] { insert_stage(); };
     Command12.Click = [this] { delete_stage(); };
     Command3.Click = [this] { save_and_return(); };
+    watch_number_boxes(*this);
 }
 
 // ---- loading and activation ----
@@ -377,7 +371,7 @@ void P5_stage::show_girder_lists(int16_t jg) {
 void P5_stage::enter_stage_count() {
     if (S().HAS_05P) return;
     int16_t n = 0;
-    if (!count_of(Text11, n)) return;
+    if (!typed_integer(Text11, n)) return;
     if (n < 1) {
         forms::MsgBox("计算阶段数至少为 1，请重新输入！");
         focus(Text11);
@@ -411,7 +405,7 @@ static int16_t segment_limit() {
 
 void P5_stage::enter_day() {
     int16_t day = 0;
-    if (!count_of(Text1, day)) return;
+    if (!typed_integer(Text1, day)) return;
     if (day > 1000) {
         forms::MsgBox(day_refusal(day));
         Text1.set_text("");
@@ -433,7 +427,7 @@ void P5_stage::enter_day() {
 
 void P5_stage::enter_piers() {
     int16_t n = 0;
-    if (!count_of(Text2, n)) return;
+    if (!typed_integer(Text2, n)) return;
     if (n > D().NS) {
         forms::MsgBox("本阶段新增墩台的个数，不应当大于墩台的总个数！" + nl + "请重新输入");
         Text2.set_text("");
@@ -458,7 +452,7 @@ void P5_stage::pier_input_returned() {
 
 void P5_stage::enter_segment_count() {
     int16_t n = 0;
-    if (!count_of(Text3, n)) return;
+    if (!typed_integer(Text3, n)) return;
     const int16_t limit = segment_limit();
     if (n > limit) {
         forms::MsgBox("本阶段最多新增" + blank_led(limit) + " 个梁段" + nl + "请重新输入");
@@ -526,7 +520,7 @@ void P5_stage::enter_ages() {
 
 // A load count from its box: at most 40 loads; false (reported) otherwise.
 static bool load_count(forms::TextBox& box, int16_t& n) {
-    if (!count_of(box, n)) return false;
+    if (!typed_integer(box, n)) return false;
     if (n <= stages::kMaxLoads) return true;
     forms::MsgBox(kLoadCountMessage);
     box.set_text("");
@@ -603,7 +597,7 @@ void P5_stage::choose_deck(int16_t index) {
 
 void P5_stage::show_piers() {
     int16_t n = 0;
-    if (!count_of(Text2, n)) return;
+    if (!typed_integer(Text2, n)) return;
     S().NDT(K()) = n;
     if (n <= 0) return;
     pier_editor()().show(forms::vbModal);
@@ -635,7 +629,7 @@ namespace {
 // The tendon count of a count box: within the planned largest tendon count. False (reported,
 // the focus in the box) otherwise.
 bool tendon_count(forms::TextBox& box, int16_t& n) {
-    if (!count_of(box, n)) return false;
+    if (!typed_integer(box, n)) return false;
     if (n <= D().tendons.NTENMAX) return true;
     forms::MsgBox("钢索根数不能大于一片主梁内计划布置的最大钢索数" + blank_led(D().tendons.NTENMAX) + " ，请重新输入！");
     focus(box);
@@ -856,7 +850,7 @@ bool P5_stage::store_shown_stage(bool next) {
     auto filled = [](const forms::TextBox& box) { return box.visible() && !box.text().empty(); };
     int16_t v = 0;
     if (filled(Text1)) {
-        if (!count_of(Text1, v)) return false;
+        if (!typed_integer(Text1, v)) return false;
         if (const std::string refusal = day_refusal(v); !refusal.empty()) {
             forms::MsgBox(refusal);
             focus(Text1);
@@ -865,7 +859,7 @@ bool P5_stage::store_shown_stage(bool next) {
         s.DAY(k) = v;
     }
     if (filled(Text2)) {
-        if (!count_of(Text2, v)) return false;
+        if (!typed_integer(Text2, v)) return false;
         if (v > d.NS) {
             forms::MsgBox("本阶段新增墩台的个数，不应当大于墩台的总个数！" + nl + "请重新输入");
             focus(Text2);
@@ -874,7 +868,7 @@ bool P5_stage::store_shown_stage(bool next) {
         s.NDT(k) = v;
     }
     if (filled(Text3)) {
-        if (!count_of(Text3, v)) return false;
+        if (!typed_integer(Text3, v)) return false;
         if (v > segment_limit()) {
             forms::MsgBox("本阶段最多新增" + blank_led(segment_limit()) + " 个梁段" + nl + "请重新输入");
             focus(Text3);

@@ -89,6 +89,10 @@ protected:
         return s + click(F + "Option1(" + std::to_string(deck) + ")") + click(F + "Command1");
     }
     static std::string entered(const std::string& box, const std::string& text) { return type(F + box, text) + enter(F + box); }
+    // The refusal of a number box's text for the character c.
+    static std::string illegal(const std::string& c) {
+        return msgbox(" 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n " + c + " 是非法字符\r\n 请检查、修改输入");
+    }
     static std::string msgbox(std::string text, const std::string& answer = "ok", const std::string& title = "dalmetorn") {
         for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\\n");
         return "MSGBOX " + title + " | " + text + " | " + answer;
@@ -248,8 +252,24 @@ TEST_F(StageEditor, HorizontalLoadsStoredAndShownAgain) {
         << transcript(r);
 }
 
+// A letter in a number box of the stage editor or of its load dialog is refused with the
+// character named, and the box gets its stored value back; nothing refused is stored.
+TEST_F(StageEditor, LettersInNumberBoxesRefused) {
+    const std::string V = "P7_Vforce.";
+    const Run r = program.run(
+        open_editor() + entered("Text11", "3x") + expect(F + "Text11.Text", "") + entered("Text11", "3") +
+        entered("Text1", "1o") + expect(F + "Text1.Text", "") + expect(F + "Text2.Visible", "False") +
+        entered("Text1", "10") + entered("Text2", "0") + entered("Text3", "0") + entered("Text6", "1") +
+        type(V + "Text1(0)", "15m") + enter(V + "Text1(0)") + expect(V + "Text1(0).Text", ".0") +
+        type(V + "Text1(0)", "15") + type(V + "Text2(0)", "2") + type(V + "Text3(0)", "-5O") + click(V + "Command1") +
+        expect(V + "Text3(0).Text", ".0") + click(V + "Command2") + entered("Text6", "1") +
+        expect(V + "Text1(0).Text", ".0") + click(V + "Command2"));
+    EXPECT_EQ(r.status, 0) << transcript(r);
+    EXPECT_EQ(messages(r), (std::vector<std::string>{illegal("x"), illegal("o"), illegal("m"), illegal("O")})) << transcript(r);
+}
+
 // Travellers installed in stage 1 at both ends of the girder, proposed and moved in stage 2 (a
-// text that is no number refused, a removal asked and declined), the left one removed in
+// letter in a segment and a text that is no number refused, a removal asked and declined), the left one removed in
 // stage 3; in stage 4, where the dialog is not used, both count as removed. The stage file keeps
 // their stages and segments.
 TEST_F(StageEditor, TravellersInstalledProposedMovedAndRemoved) {
@@ -259,6 +279,7 @@ TEST_F(StageEditor, TravellersInstalledProposedMovedAndRemoved) {
     const std::string stage2 = expect(P + "Text2(0).Visible", "False") + expect(P + "Label5(0).Caption", " 4") +
                                expect(P + "Label8(0).Caption", " 4") + expect(P + "Text5(0).Text", " 4") +
                                expect(P + "Label10(0).Caption", " 1") + expect(P + "Text6(0).Text", " 2") +
+                               type(P + "Text5(0)", "5x") + click(P + "Command1") + expect(P + "Text5(0).Text", " 4") +
                                type(P + "Text6(0)", "zwei") + click(P + "Command1") + type(P + "Text6(0)", "0.3") +
                                "answer no\n" + click(P + "Command1") + type(P + "Text6(0)", "2") + click(P + "Command1");
     const std::string stage3 = expect(P + "Text5(0).Text", "") + type(P + "Text5(0)", "0") + "answer yes\n" +
@@ -268,6 +289,7 @@ TEST_F(StageEditor, TravellersInstalledProposedMovedAndRemoved) {
                               new_stage("40", "", 0, 0, "", 1) + click(F + "Command3"));
     EXPECT_EQ(r.status, 0) << transcript(r);
     const std::vector<std::string> expected = {
+        illegal("x"),
         msgbox("第 1 个右行挂篮的到达梁段号不是数字，请重新输入！"),
         msgbox("第 1 个右行挂篮（位于梁段1 ）要被拆除吗？\r\n\r\n Yes = 拆除  No = 不拆除", "no", "拆除挂篮?"),
         msgbox("第 1 个左行挂篮（位于梁段4 ）要被拆除吗？\r\n\r\n Yes = 拆除  No = 不拆除\r\n\r\n如果选择不拆除，请输入本阶段左行到达梁段号",

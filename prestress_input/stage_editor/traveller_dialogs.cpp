@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "prestress_input/core/number_box.h"
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/design_data/design_form.h"
 #include "prestress_input/stage_editor/p5_stage.h"
@@ -21,7 +22,6 @@ stages::StageData& S() { return stages::stage_data(); }
 DesignData& G() { return data().design; }
 
 std::string plain(int v) { return std::to_string(v); }
-int16_t rounded(const std::string& text) { return vb::CInt(vb::Val(text)); }
 
 void focus_if_shown(forms::TextBox& box) {
     if (box.can_focus()) box.set_focus();
@@ -46,10 +46,11 @@ P11_guanlan::P11_guanlan()
     Picture1.set_auto_redraw(true);
     Label1.set_fore_color(forms::QBColor(9));
     Text1.on_keydown([this](int16_t j, int16_t& key, int16_t) {
-        if (key == forms::vbKeyReturn && j < 5) Text1(static_cast<int16_t>(j + 1)).set_focus();
+        if (key == forms::vbKeyReturn && typed_number(Text1(j)) && j < 5) Text1(static_cast<int16_t>(j + 1)).set_focus();
     });
     Command1.Click = [this] { confirm(); };
     Command2.Click = [this] { unload(); };
+    watch_number_boxes(*this);
 }
 
 void P11_guanlan::on_load() {
@@ -109,18 +110,21 @@ void P11_guanlan::gualanPZ() {
 }
 
 void P11_guanlan::confirm() {
-    const int16_t left = rounded(Text1(4).text()), right = rounded(Text1(5).text());
+    int16_t left = 0, right = 0;
+    if (!typed_integer(Text1(4), left) || !typed_integer(Text1(5), right)) return;
     for (const auto& [count, box] : {std::pair{left, 4}, std::pair{right, 5}})
         if (count < 0 || count > stages::kMaxTravellers) {
             forms::MsgBox("每个方向的挂篮总数应当在 0 至 5 之间，请重新输入！");
             Text1(static_cast<int16_t>(box)).set_focus();
             return;
         }
+    const std::optional<std::vector<double>> loads = typed_numbers({&Text1(0), &Text1(1), &Text1(2), &Text1(3)});
+    if (!loads) return;
     DesignData& g = G();
-    g.GL_P1 = vb::Val(Text1(0).text());
-    g.GL_P2 = vb::Val(Text1(1).text());
-    g.GL_Z1 = vb::Val(Text1(2).text());
-    g.GL_Z2 = vb::Val(Text1(3).text());
+    g.GL_P1 = (*loads)[0];
+    g.GL_P2 = (*loads)[1];
+    g.GL_Z1 = (*loads)[2];
+    g.GL_Z2 = (*loads)[3];
     g.NLbsk = left, g.NRbsk = right;
     S().LBsk_first.redim(1, std::max<int>(left, 1));
     S().RBsk_first.redim(1, std::max<int>(right, 1));
@@ -173,6 +177,7 @@ P70_gualan::P70_gualan()
     }
     Command1.Click = [this] { confirm(); };
     Command3.Click = [this] { unload(); };
+    watch_number_boxes(*this);
 }
 
 void P70_gualan::on_load() {
@@ -248,6 +253,7 @@ void P70_gualan::enter(forms::TextBox& box, bool left_column, int16_t j) {
         return nullptr;
     };
     if (box.text().empty()) return focus_if_shown(box);
+    if (!typed_number(box)) return;
     forms::TextBox* next = nullptr;
     if (left_column) {
         next = shown(Text3(j), Text6(j));
@@ -275,8 +281,10 @@ bool P70_gualan::confirm_direction(bool leftwards) {
             if (first_box.text().empty()) {
                 first(i) = 0;
             } else {
+                int16_t segment = 0;
+                if (!typed_integer(first_box, segment)) return false;
                 first(i) = k;
-                at(k, i) = rounded(first_box.text());
+                at(k, i) = segment;
                 set(k, i) = 1;
             }
             continue;
@@ -294,7 +302,8 @@ bool P70_gualan::confirm_direction(bool leftwards) {
             focus_if_shown(reached_box);
             return false;
         }
-        const int16_t v = rounded(text);
+        int16_t v = 0;
+        if (!typed_integer(reached_box, v)) return false;
         if (v != 0) {
             at(k, i) = v, set(k, i) = 1;
             continue;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "prestress_input/core/number_box.h"
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/stage_piers/p6_pile.h"
 #include "prestress_input/stage_piers/stage_piers.h"
 #include "prestress_input/stages/stage_data.h"
 #include "runtime/forms/app.h"
 #include "runtime/text/numbers.h"
+#include "structure_input/core/number_list.h"
 
 namespace dalmetorn {
 namespace {
@@ -15,8 +17,6 @@ namespace {
 using namespace stage_piers;
 
 constexpr int16_t kEnter = 13, kBlocks = 4;
-
-int16_t rounded(const std::string& text) { return vb::CInt(vb::round_half_even(vb::Val(text))); }
 
 }  // namespace
 
@@ -50,6 +50,7 @@ p61_Pile::p61_Pile()
     Check2.on_click([this](int16_t i) { Check2_Click(i); });
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { unload(); };
+    watch_number_boxes(*this);
 }
 
 void p61_Pile::on_load() {
@@ -93,19 +94,21 @@ void p61_Pile::on_activate() {
 }
 
 void p61_Pile::Text6_KeyDown(int16_t index, int16_t& key) {
-    if (key != kEnter) return;
+    if (key != kEnter || !typed_number(Text6(index))) return;
     if (index < count_ - 1) Text6(static_cast<int16_t>(index + 1)).set_focus();
     else Text2(0).set_focus();
     for (int16_t i = static_cast<int16_t>(index + 1); i <= count_ - 1; ++i) Text6(i).set_text(Text6(index).text());
 }
 
 void p61_Pile::Text2_KeyDown(int16_t index, int16_t& key) {
-    if (key != kEnter || index >= count_ - 1) return;
+    if (key != kEnter || !typed_number(Text2(index)) || index >= count_ - 1) return;
     Text2(static_cast<int16_t>(index + 1)).set_focus();
     if (index < 2) return;
     const std::string &a = Text2(static_cast<int16_t>(index - 2)).text(), &b = Text2(static_cast<int16_t>(index - 1)).text();
     if (a.empty() || b.empty() || Text2(index).text().empty()) return;
-    Text2(static_cast<int16_t>(index + 1)).set_text(sign_form(eccentricity_proposal(vb::Val(a), vb::Val(b), vb::Val(Text2(index).text()))));
+    Text2(static_cast<int16_t>(index + 1))
+        .set_text(sign_form(eccentricity_proposal(qorvi::leading_number(a), qorvi::leading_number(b),
+                                                  qorvi::leading_number(Text2(index).text()))));
 }
 
 void p61_Pile::Check2_Click(int16_t index) {
@@ -114,14 +117,20 @@ void p61_Pile::Check2_Click(int16_t index) {
 
 void p61_Pile::Command1_Click() {
     stages::StageData& s = stages::stage_data();
+    std::vector<int16_t> sections;
     std::vector<double> ecc;
     for (int16_t i = 0; i < count_; ++i) {
-        if (auto refusal = bearing_section_refusal(static_cast<int16_t>(i + 1), rounded(Text6(i).text()), data().M)) {
+        int16_t section = 0;
+        if (!typed_integer(Text6(i), section)) return;
+        if (auto refusal = bearing_section_refusal(static_cast<int16_t>(i + 1), section, data().M)) {
             forms::MsgBox(*refusal);
             Text6(i).set_focus();
             return;
         }
-        ecc.push_back(vb::Val(Text2(i).text()));
+        const std::optional<double> eccentricity = typed_number(Text2(i));
+        if (!eccentricity) return;
+        sections.push_back(section);
+        ecc.push_back(*eccentricity);
     }
     if (auto refusal = column_zone_refusal(s, pier_, stage_, count_, ecc.data())) {
         forms::MsgBox(*refusal);
@@ -130,7 +139,7 @@ void p61_Pile::Command1_Click() {
     for (int16_t i = 0; i < count_; ++i) {
         const int16_t j = static_cast<int16_t>(i + 1);
         s.KBERINGECCENT(pier_, j, stage_) = ecc[static_cast<size_t>(i)];
-        s.KBERINGSECTION(pier_, j, stage_) = rounded(Text6(i).text());
+        s.KBERINGSECTION(pier_, j, stage_) = sections[static_cast<size_t>(i)];
         s.KBERINGSLIDE(pier_, j, 1, stage_) = Check1(i).value() == 1 ? 1 : 0;
         s.KBERINGSLIDE(pier_, j, 2, stage_) = Check2(i).value() == 1 ? 1 : 0;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "prestress_input/core/number_box.h"
 #include "prestress_input/core/pre_bundle.h"
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/stage_piers/p61_pile.h"
@@ -12,6 +13,7 @@
 #include "runtime/forms/app.h"
 #include "runtime/forms/color.h"
 #include "runtime/text/numbers.h"
+#include "structure_input/core/number_list.h"
 #include "structure_input/piers/pier_sketches.h"
 
 namespace dalmetorn {
@@ -31,7 +33,8 @@ const char* const kNotice =
 const char* const kPlateLength = "矩形橡胶支座的顺桥长(m)";
 const char* const kDiameter = "圆板式橡胶支座的直径(m)";
 
-int16_t rounded(const std::string& text) { return vb::CInt(vb::round_half_even(vb::Val(text))); }
+// The bearing count typed so far, for moving through the bearing boxes.
+int16_t typed_bearing_count(const forms::TextBox& box) { return qorvi::typed_count(box.text()); }
 
 // Captions of the dimension labels 0..7 per pier type 0..10 (empty: hidden).
 const char* const kCaptions[11][8] = {
@@ -116,6 +119,7 @@ P6_pile::P6_pile()
     Command5.Click = [this] { Command5_Click(); };
     Command6.Click = [this] { Command6_Click(); };
     KLIST.redim(1, kListCapacity);
+    watch_number_boxes(*this);
 }
 
 // ---- Window, list and navigation ---------------------------------------------------------
@@ -370,7 +374,6 @@ void P6_pile::bering_show(int16_t pier, int16_t ks) {
     for (int16_t i = 0; i < 5; ++i) Option1(i).set_value(false);
     const int16_t kind = s.KBERINGTYPE(pier, ks);
     if (kind >= 0 && kind <= 4) Option1(kind).set_value(true);
-    shown_eccent_.clear();
     if (kind <= stages::kPot) {
         Text2.set_visible(true);
         NB = s.KBERINGNUMBER(pier, ks);
@@ -382,9 +385,9 @@ void P6_pile::bering_show(int16_t pier, int16_t ks) {
             show_columns(NB);
             for (int16_t c = 0; c < NB; ++c) {
                 const int16_t j = static_cast<int16_t>(c + 1);
+                // The box shows the eccentricity rounded to three decimals and keeps the value.
                 const double e = s.KBERINGECCENT(pier, j, ks);
-                shown_eccent_.push_back({eccent_text(e), e});
-                Text3(c).set_text(shown_eccent_.back().first);
+                show_number(Text3(c), eccent_text(e), e);
                 Text7(c).set_text(section_text(s.KBERINGSECTION(pier, j, ks)));
                 Check1(c).set_value(s.KBERINGSLIDE(pier, j, 1, ks) == 1 ? 1 : 0);
                 Check2(c).set_value(s.KBERINGSLIDE(pier, j, 2, ks) == 1 ? 1 : 0);
@@ -424,7 +427,8 @@ void P6_pile::Text2_KeyDown(int16_t& key) {
         Text2.set_focus();
         return;
     }
-    const int16_t count = rounded(Text2.text());
+    int16_t count = 0;
+    if (!typed_integer(Text2, count)) return;
     if (auto refusal = bearing_count_refusal(count)) {
         forms::MsgBox(*refusal);
         Text2.set_focus();
@@ -444,76 +448,88 @@ void P6_pile::Text2_KeyDown(int16_t& key) {
 }
 
 void P6_pile::Text7_KeyDown(int16_t index, int16_t& key) {
-    if (key != kEnter || Text7(index).text().empty()) return;
-    const int16_t n = std::min<int16_t>(rounded(Text2.text()), kFormBearings);
+    if (key != kEnter || Text7(index).text().empty() || !typed_number(Text7(index))) return;
+    const int16_t n = std::min<int16_t>(typed_bearing_count(Text2), kFormBearings);
     if (index < n - 1) Text7(static_cast<int16_t>(index + 1)).set_focus();
     else Text3(0).set_focus();
     for (int16_t c = static_cast<int16_t>(index + 1); c <= n - 1; ++c) Text7(c).set_text(Text7(index).text());
 }
 
 void P6_pile::Text3_KeyDown(int16_t index, int16_t& key) {
-    if (key != kEnter || Text3(index).text().empty()) return;
-    const int16_t m = static_cast<int16_t>(std::min<int16_t>(rounded(Text2.text()), kFormBearings) - 1);
+    if (key != kEnter || Text3(index).text().empty() || !typed_number(Text3(index))) return;
+    const int16_t m = static_cast<int16_t>(std::min<int16_t>(typed_bearing_count(Text2), kFormBearings) - 1);
     if (index >= m) return;
     Text3(static_cast<int16_t>(index + 1)).set_focus();
     if (index < 2) return;
     const std::string& a = Text3(static_cast<int16_t>(index - 2)).text();
     const std::string& b = Text3(static_cast<int16_t>(index - 1)).text();
     if (a.empty() || b.empty()) return;
-    Text3(static_cast<int16_t>(index + 1)).set_text(sign_form(eccentricity_proposal(vb::Val(a), vb::Val(b), vb::Val(Text3(index).text()))));
+    Text3(static_cast<int16_t>(index + 1))
+        .set_text(sign_form(eccentricity_proposal(qorvi::leading_number(a), qorvi::leading_number(b),
+                                                  qorvi::leading_number(Text3(index).text()))));
 }
 
 void P6_pile::Text4_KeyDown(int16_t& key) {
-    if (key != kEnter || Text4.text().empty()) return;
+    if (key != kEnter || Text4.text().empty() || !typed_number(Text4)) return;
     if (kind_ == stages::kPlateRubber) Text5.set_focus();
     else if (kind_ == stages::kCircularRubber) Text6.set_focus();
 }
 
 void P6_pile::Text5_KeyDown(int16_t& key) {
-    if (key == kEnter && !Text5.text().empty()) Text6.set_focus();
+    if (key == kEnter && !Text5.text().empty() && typed_number(Text5)) Text6.set_focus();
 }
 
-bool P6_pile::bearing_entries_sound(int16_t kind, int16_t count) {
-    auto refuse = [this](const std::string& text, forms::Control& box) {
+std::optional<P6_pile::BearingEntries> P6_pile::bearing_entries(int16_t kind) {
+    auto refuse = [](const std::string& text, forms::Control& box) -> std::optional<BearingEntries> {
         forms::MsgBox(text);
         if (box.can_focus()) box.set_focus();
-        return false;
+        return std::nullopt;
     };
-    if (kind > stages::kPot) return true;
-    if (auto refusal = bearing_count_refusal(count)) return refuse(*refusal, Text2);
-    if (count <= kFormBearings) {
-        std::vector<double> ecc;
-        for (int16_t c = 0; c < count; ++c) {
-            if (auto refusal = bearing_section_refusal(static_cast<int16_t>(c + 1), rounded(Text7(c).text()), data().M))
-                return refuse(*refusal, Text7(c));
-            ecc.push_back(vb::Val(Text3(c).text()));
-        }
-        if (auto refusal = column_zone_refusal(stage_data(), kp, kstage, count, ecc.data())) return refuse(*refusal, Text3(0));
+    BearingEntries e;
+    if (kind > stages::kPot) return e;
+    const std::optional<double> typed_count = typed_number(Text2);
+    if (!typed_count) return std::nullopt;
+    if (*typed_count == 0) {
+        forms::MsgBox("支座个数必须输入！");
+        return std::nullopt;
     }
-    if (auto refusal = rubber_size_refusal(kind, vb::Val(Text4.text()), vb::Val(Text5.text()), vb::Val(Text6.text())))
-        return refuse(*refusal, Text4);
-    return true;
+    if (!typed_integer(Text2, e.count)) return std::nullopt;
+    if (auto refusal = bearing_count_refusal(e.count)) return refuse(*refusal, Text2);
+    if (e.count <= kFormBearings) {
+        for (int16_t c = 0; c < e.count; ++c) {
+            int16_t section = 0;
+            if (!typed_integer(Text7(c), section)) return std::nullopt;
+            if (auto refusal = bearing_section_refusal(static_cast<int16_t>(c + 1), section, data().M))
+                return refuse(*refusal, Text7(c));
+            const std::optional<double> eccentricity = typed_number(Text3(c));
+            if (!eccentricity) return std::nullopt;
+            e.sections.push_back(section);
+            e.eccentricities.push_back(*eccentricity);
+        }
+        if (auto refusal = column_zone_refusal(stage_data(), kp, kstage, e.count, e.eccentricities.data()))
+            return refuse(*refusal, Text3(0));
+    }
+    if (kind == stages::kPot) return e;
+    // The width box is the plate bearing's only.
+    const bool plate = kind == stages::kPlateRubber;
+    const std::optional<std::vector<double>> sizes = plate ? typed_numbers({&Text4, &Text5, &Text6}) : typed_numbers({&Text4, &Text6});
+    if (!sizes) return std::nullopt;
+    e.sizes = plate ? std::array{(*sizes)[0], (*sizes)[1], (*sizes)[2]} : std::array{(*sizes)[0], 0.0, (*sizes)[1]};
+    if (auto refusal = rubber_size_refusal(kind, e.sizes[0], e.sizes[1], e.sizes[2])) return refuse(*refusal, Text4);
+    return e;
 }
 
 void P6_pile::Command4_Click() {
     stages::StageData& s = stage_data();
     s.KBERINGTYPE(kp, kstage) = kind_;
-    if (vb::Val(Text2.text()) == 0 && kind_ <= stages::kPot) {
-        forms::MsgBox("支座个数必须输入！");
-        return;
-    }
-    if (!bearing_entries_sound(kind_, rounded(Text2.text()))) return;
+    const std::optional<BearingEntries> e = bearing_entries(kind_);
+    if (!e) return;
     if (kind_ <= stages::kPot) {
-        NB = s.KBERINGNUMBER(kp, kstage) = rounded(Text2.text());
+        NB = s.KBERINGNUMBER(kp, kstage) = e->count;
         for (int16_t j = 1; j <= NB && NB <= kFormBearings; ++j) {
             const int16_t c = static_cast<int16_t>(j - 1);
-            // An eccentricity shown and left as it was keeps the value it stands for, which the
-            // box shows rounded to three decimals.
-            const bool unchanged = static_cast<size_t>(c) < shown_eccent_.size() &&
-                                   Text3(c).text() == shown_eccent_[static_cast<size_t>(c)].first &&
-                                   s.KBERINGECCENT(kp, j, kstage) == shown_eccent_[static_cast<size_t>(c)].second;
-            if (!unchanged) s.KBERINGECCENT(kp, j, kstage) = vb::Val(Text3(c).text());
-            s.KBERINGSECTION(kp, j, kstage) = rounded(Text7(c).text());
+            s.KBERINGECCENT(kp, j, kstage) = e->eccentricities[static_cast<size_t>(c)];
+            s.KBERINGSECTION(kp, j, kstage) = e->sections[static_cast<size_t>(c)];
             s.KBERINGSLIDE(kp, j, 1, kstage) = Check1(c).value() == 1 ? 1 : 0;
             s.KBERINGSLIDE(kp, j, 2, kstage) = Check2(c).value() == 1 ? 1 : 0;
         }
@@ -521,13 +537,10 @@ void P6_pile::Command4_Click() {
     if (kind_ == stages::kRigidJoint && NB <= kFormBearings)
         for (int16_t j = 1; j <= NB; ++j) s.KBERINGSECTION(kp, j, kstage) = s.KPILESECT(kp, kstage);
     removed_bearings(s, kp, kstage);
-    if (kind_ == stages::kPlateRubber) {
-        s.KBERINGABH(kp, 1, kstage) = vb::Val(Text4.text());
-        s.KBERINGABH(kp, 2, kstage) = vb::Val(Text5.text());
-        s.KBERINGABH(kp, 3, kstage) = vb::Val(Text6.text());
-    } else if (kind_ == stages::kCircularRubber) {
-        s.KBERINGABH(kp, 1, kstage) = vb::Val(Text4.text());
-        s.KBERINGABH(kp, 3, kstage) = vb::Val(Text6.text());
+    if (kind_ == stages::kPlateRubber || kind_ == stages::kCircularRubber) {
+        s.KBERINGABH(kp, 1, kstage) = e->sizes[0];
+        if (kind_ == stages::kPlateRubber) s.KBERINGABH(kp, 2, kstage) = e->sizes[1];
+        s.KBERINGABH(kp, 3, kstage) = e->sizes[2];
     }
     if (kind_ == stages::kLiftedOff) s.KBERINGNUMBER(kp, kstage) = 0;
 }

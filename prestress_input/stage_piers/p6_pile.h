@@ -6,6 +6,7 @@
 // prestress bundle and hands back to the stage editor.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -105,8 +106,16 @@ private:
     void draw_pier_top_section();
     void show_size_boxes(int16_t kind, bool caption);
     void show_columns(int16_t count);  // columns 0..count-1 of the bearing frame
-    // The refusals of a confirmation, each shown; true when the entries may be stored.
-    bool bearing_entries_sound(int16_t kind, int16_t count);
+    // The bearing entries of a confirmation, checked: the count, and for up to the form's
+    // bearings their sections and eccentricities, and the rubber sizes (length, width,
+    // thickness). Nothing after a refusal, which is shown.
+    struct BearingEntries {
+        int16_t count = 0;
+        std::vector<int16_t> sections;
+        std::vector<double> eccentricities;
+        std::array<double, 3> sizes{};
+    };
+    std::optional<BearingEntries> bearing_entries(int16_t kind);
     // The column-bearing relation and the bundle; false when a column carries too many bearings.
     bool finish();
 
@@ -115,8 +124,6 @@ private:
     double pile_eccentricity_ = 0;
     bool list_accepted_ = false, finished_ = false;
     std::vector<bool> bearings_taken_;     // piers whose bearings were copied in this showing
-    // The eccentricity texts bering_show wrote, with the values they stand for.
-    std::vector<std::pair<std::string, double>> shown_eccent_;
     IntArray KLIST;
 };
 

@@ -286,6 +286,28 @@ TEST_F(StagePierEditor, BearingEntries) {
     EXPECT_EQ(s.KBERINGNUMBER(2, 1), 0);
 }
 
+// A letter in a bearing box, or a count beyond the Integer range, is refused and the box gets
+// its stored value back; the confirmation then stores the bearings as shown.
+TEST_F(StagePierEditor, LettersInBearingBoxesRefused) {
+    stage_data().NDT(1) = 1;
+    const std::string script = type(P + "Text1", "12") + enter(P + "Text1") + type(P + "Text2", "3c") + enter(P + "Text2") +
+                               expect(P + "Text2.Text", " 2") + type(P + "Text2", "40000") + enter(P + "Text2") +
+                               expect(P + "Text2.Text", " 2") + type(P + "Text3(0)", "-.6a") + enter(P + "Text3(0)") +
+                               expect(P + "Text3(0).Text", "-.6") + type(P + "Text4", "5b") + click(P + "Command4") +
+                               expect(P + "Text4.Text", " .4") + expect(P + "Text4.HasFocus", "True") +
+                               click(P + "Command4") + click(P + "Command3");
+    const Run r = run(script);
+    EXPECT_EQ(r.status, 0) << r.transcript;
+    auto illegal = [](const std::string& c) {
+        return " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n " + c + " 是非法字符\\n 请检查、修改输入";
+    };
+    EXPECT_EQ(r.messages, (std::vector<std::string>{illegal("c"), "输入的数超出整数范围（-32768 至 32767），请重新输入！",
+                                                    illegal("a"), illegal("b")}));
+    EXPECT_EQ(stage_data().KBERINGNUMBER(1, 1), 2);
+    EXPECT_EQ(stage_data().KBERINGECCENT(1, 1, 1), -0.6);
+    EXPECT_EQ(stage_data().KBERINGABH(1, 1, 1), 0.4);
+}
+
 // More than 12 bearings go to the dialog, whose rows and height follow the count.
 TEST_F(StagePierEditor, BearingDialog) {
     // Heights in twips on the script desktop's screen of 11520 twips: 0.53, 0.77 and all of it.

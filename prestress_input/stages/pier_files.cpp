@@ -36,6 +36,8 @@ void read_pier_file(const std::vector<std::string>& records, int16_t ns, Structu
         if (multi_column(p.PILETYPE(i))) {
             in.line();
             for (int c = 1; c <= columns - 1; ++c) p.PILE78CC(i, c) = in.number();
+            // A single column has no centre distance: its record of distances is empty.
+            if (columns < 2) in.line();
         }
         in.line();
         p.BERINGTYPE(i) = in.integer();

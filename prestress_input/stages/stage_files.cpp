@@ -235,7 +235,8 @@ private:
                 a(records10(items));
             }
             std::string abh;
-            for (int c = 1; c <= 3; ++c) abh += f(s_.KBERINGABH(i, c, ks), "#.0#  ");
+            // Three decimals: a laminated bearing's thickness (.042 m) sets its stiffness in .0P5.
+            for (int c = 1; c <= 3; ++c) abh += f(s_.KBERINGABH(i, c, ks), "#.0##  ");
             a({"KBERINGABH(I,1,K);KBERINGABH(I,2,K);KBERINGABH(I,3,K); ", abh});
             if (nb > 0 && columns) a(column_bearings(i, ks));
         }

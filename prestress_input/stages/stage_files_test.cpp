@@ -165,7 +165,9 @@ TEST_F(StageFiles, PiersTravellersAndScaffoldsByteForByte) {
     EXPECT_EQ(again.NSTAGE, 2);
     EXPECT_EQ(again.KDECK, 2);
     s = std::move(again);
+    // The bearing sizes come back as they were saved, and so do their restraints.
     EXPECT_EQ(save(), first);
+    EXPECT_EQ(folder.read("A01.0P5"), fixture("stages.0P5"));
     EXPECT_TRUE(dalmetorn::test::shown(messages).empty());
 }
 

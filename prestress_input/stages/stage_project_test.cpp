@@ -75,6 +75,15 @@ TEST(StageProject, StructureOfTheStages) {
     EXPECT_EQ(piers.COLECCENT(2, 1), -2.5);
     EXPECT_EQ(t_method, -1);
 
+    // A multi-column pier of one column: no centre distance, an empty record in their place.
+    folder.write("A01.0A9", fixture("one_column.0A9"));
+    EXPECT_EQ(load_stage_structure(d, piers, t_method), std::nullopt);
+    EXPECT_EQ(piers.PILEDATA(2, 7), 1.2);
+    EXPECT_EQ(piers.BERINGTYPE(2), 3);
+    EXPECT_EQ(piers.BERINGNUMBER(2), 1);
+    EXPECT_EQ(piers.BERINGSECTION(2, 1), 5);
+    EXPECT_EQ(piers.PILE_BERING_78(2, 1, 1), 1);
+
     std::remove((folder / "A01.0A9").c_str());
     EXPECT_EQ(load_stage_structure(d, piers, t_method),
               " 找不到数据文件 " + folder / "A01.0A9" + "，请先完成结构数据的输入！");

@@ -1,7 +1,10 @@
 #include "prestress_input/steel_data/steel_form.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
+#include "prestress_input/core/number_box.h"
 #include "prestress_input/core/pre_bundle.h"
 #include "prestress_input/core/prestress_data.h"
 #include "project/records.h"
@@ -14,8 +17,6 @@ namespace dalmetorn {
 namespace {
 
 const char* const kGrades[4] = {"R235(I级钢筋)", "HRB335(II级钢筋)", "HRB400(III级钢筋)", "KL400"};
-
-double value_of(const forms::TextBox& b) { return vb::Val(b.text()); }
 
 }  // namespace
 
@@ -87,6 +88,7 @@ P9_data::P9_data()
     }
     Command1.Click = [this] { confirm(); };
     Command2.Click = [this] { leave(); };
+    watch_number_boxes(*this);
 }
 
 forms::TextBox& P9_data::box(int i) {
@@ -119,21 +121,21 @@ void P9_data::on_load() {
         };
         choose(Option1, s.stirrup_grade);
         choose(Option2, s.bending_grade);
-        Text1.set_text(vb::Format(s.stirrup_diameter, "###.#"));
-        Text2.set_text(vb::Format(s.stirrup_cover, "###.#"));
-        Text3.set_text(vb::Format(s.bending_diameter, "###.#"));
-        Text4.set_text(vb::Format(s.top_distance, "###.#"));
-        Text5.set_text(vb::Format(s.bottom_distance, "###.#"));
+        show_number(Text1, s.stirrup_diameter, "###.#");
+        show_number(Text2, s.stirrup_cover, "###.#");
+        show_number(Text3, s.bending_diameter, "###.#");
+        show_number(Text4, s.top_distance, "###.#");
+        show_number(Text5, s.bottom_distance, "###.#");
         if (SectionKind != "QAR" && SectionKind != "BOX" && SectionKind != "HOL") {
             choose(Option3, s.torsion_grade);
-            Text12.set_text(vb::Format(s.torsion_diameter, "###.#"));
+            show_number(Text12, s.torsion_diameter, "###.#");
         }
-        Text6.set_text(vb::Format(s.tensile_strength, "#####.#"));
-        Text7.set_text(vb::Format(s.compressive_strength, "#####.#"));
-        Text8.set_text(vb::Format(s.standard_strength, "#####.#"));
-        Text9.set_text(vb::Format(s.modulus, "#######.#"));
-        Text13.set_text(vb::Format(s.xi_jy, "##0.##"));
-        Text10.set_text(vb::Format(s.VBAR_FORCE, "####0.#"));
+        show_number(Text6, s.tensile_strength, "#####.#");
+        show_number(Text7, s.compressive_strength, "#####.#");
+        show_number(Text8, s.standard_strength, "#####.#");
+        show_number(Text9, s.modulus, "#######.#");
+        show_number(Text13, s.xi_jy, "##0.##");
+        show_number(Text10, s.VBAR_FORCE, "####0.#");
         if (s.VBAR_FORCE >= 0.0001) {
             Text11.set_text(vb::Format(int32_t{s.NVZONE}, "##0"));
         } else {
@@ -149,7 +151,13 @@ void P9_data::enter(int i) {
     forms::TextBox& b = box(i);
     if (b.text().empty()) return;
     SteelData& s = data().steel;
-    const double v = value_of(b);
+    if (i == 11) {
+        enter_zone_count();
+        return;
+    }
+    const std::optional<double> typed = typed_number(b);
+    if (!typed) return;
+    const double v = *typed;
     switch (i) {
     case 1: s.stirrup_diameter = v; Text2.set_focus(); break;
     case 2: s.stirrup_cover = v; break;
@@ -168,17 +176,22 @@ void P9_data::enter(int i) {
         Text11.set_visible(s.VBAR_FORCE >= 0.0001);
         if (s.VBAR_FORCE >= 0.0001) Text11.set_focus();
         break;
-    case 11: {
-        const int16_t zones = vb::CInt(v);
-        if (zones > kMaxVerticalZones) {
-            forms::MsgBox(kTooManyZonesEntered);
-            return;
-        }
-        s.NVZONE = zones;
-        if (s.NVZONE > 0) forms::instance<P91_data>().show(forms::vbModal);
-        break;
     }
-    }
+}
+
+bool P9_data::zone_count(int16_t& zones) {
+    if (!typed_integer(Text11, zones)) return false;
+    if (zones <= kMaxVerticalZones) return true;
+    forms::MsgBox(kTooManyZonesEntered);
+    return false;
+}
+
+void P9_data::enter_zone_count() {
+    SteelData& s = data().steel;
+    int16_t zones = 0;
+    if (!zone_count(zones)) return;
+    s.NVZONE = zones;
+    if (s.NVZONE > 0) forms::instance<P91_data>().show(forms::vbModal);
 }
 
 void P9_data::confirm() {
@@ -210,7 +223,17 @@ void P9_data::confirm() {
             return;
         }
     }
-    if (value_of(Text10) > 1.1 && Text11.text().empty()) {
+    const std::optional<std::vector<double>> typed =
+        typed_numbers({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text13, &Text10});
+    if (!typed) return;
+    const std::vector<double>& v = *typed;
+    double torsion_diameter = 0;
+    if (torsion_needed()) {
+        const std::optional<double> diameter = typed_number(Text12);
+        if (!diameter) return;
+        torsion_diameter = *diameter;
+    }
+    if (v[10] > 1.1 && Text11.text().empty()) {
         Text11.set_focus();
         return;
     }
@@ -222,24 +245,23 @@ void P9_data::confirm() {
         forms::MsgBox("预应力钢筋种类， 必须作出选择！");
         return;
     }
-    const int16_t zones = vb::CInt(value_of(Text11));
-    if (zones > kMaxVerticalZones) {
-        forms::MsgBox(kTooManyZonesEntered);
+    int16_t zones = 0;
+    if (!zone_count(zones)) {
         Text11.set_focus();
         return;
     }
-    s.stirrup_diameter = value_of(Text1);
-    s.stirrup_cover = value_of(Text2);
-    s.bending_diameter = value_of(Text3);
-    s.top_distance = value_of(Text4);
-    s.bottom_distance = value_of(Text5);
-    if (torsion_needed()) s.torsion_diameter = value_of(Text12);
-    s.tensile_strength = value_of(Text6);
-    s.compressive_strength = value_of(Text7);
-    s.standard_strength = value_of(Text8);
-    s.modulus = value_of(Text9);
-    s.xi_jy = value_of(Text13);
-    s.VBAR_FORCE = value_of(Text10);
+    s.stirrup_diameter = v[0];
+    s.stirrup_cover = v[1];
+    s.bending_diameter = v[2];
+    s.top_distance = v[3];
+    s.bottom_distance = v[4];
+    if (torsion_needed()) s.torsion_diameter = torsion_diameter;
+    s.tensile_strength = v[5];
+    s.compressive_strength = v[6];
+    s.standard_strength = v[7];
+    s.modulus = v[8];
+    s.xi_jy = v[9];
+    s.VBAR_FORCE = v[10];
     s.NVZONE = zones;
     Command2.set_enabled(true);
 }
@@ -276,16 +298,29 @@ P91_data::P91_data()
     Text1.on_keypress([this](int16_t row, int16_t& key) { if (key == forms::vbKeyReturn) key = 0, enter(1, row); });
     Text2.on_keypress([this](int16_t row, int16_t& key) { if (key == forms::vbKeyReturn) key = 0, enter(2, row); });
     Text3.on_keypress([this](int16_t row, int16_t& key) { if (key == forms::vbKeyReturn) key = 0, enter(3, row); });
-    Command1.Click = [] {
-        SteelData& s = data().steel;
-        P91_data& f = forms::instance<P91_data>();
-        for (int16_t i = 1; i <= s.NVZONE; ++i) {
-            s.VZ_START[i] = vb::CInt(vb::Val(f.Text1(static_cast<int16_t>(i - 1)).text()));
-            s.VZ_END[i] = vb::CInt(vb::Val(f.Text2(static_cast<int16_t>(i - 1)).text()));
-            s.VZ_SPACING[i] = vb::Val(f.Text3(static_cast<int16_t>(i - 1)).text());
-        }
-    };
+    Command1.Click = [this] { confirm(); };
     Command2.Click = [this] { unload(); };
+    watch_number_boxes(*this);
+}
+
+void P91_data::confirm() {
+    SteelData& s = data().steel;
+    // Every row first: a refused box leaves the zones as they were.
+    const auto zones = static_cast<size_t>(std::max<int16_t>(s.NVZONE, 0));
+    std::vector<int16_t> starts(zones), ends(zones);
+    std::vector<double> spacings(zones);
+    for (int16_t row = 0; row < s.NVZONE; ++row) {
+        const auto z = static_cast<size_t>(row);
+        if (!typed_integer(Text1(row), starts[z]) || !typed_integer(Text2(row), ends[z])) return;
+        const std::optional<double> spacing = typed_number(Text3(row));
+        if (!spacing) return;
+        spacings[z] = *spacing;
+    }
+    for (size_t i = 1; i <= zones; ++i) {
+        s.VZ_START[i] = starts[i - 1];
+        s.VZ_END[i] = ends[i - 1];
+        s.VZ_SPACING[i] = spacings[i - 1];
+    }
 }
 
 void P91_data::on_load() {
@@ -313,7 +348,8 @@ void P91_data::on_load() {
 
 void P91_data::enter(int column, int16_t row) {
     forms::ControlArray<forms::TextBox>* columns[3] = {&Text1, &Text2, &Text3};
-    if ((*columns[column - 1])(row).text().empty()) return;
+    forms::TextBox& box = (*columns[column - 1])(row);
+    if (box.text().empty() || !typed_number(box)) return;
     if (column < 3) {
         (*columns[column])(row).set_focus();
         return;

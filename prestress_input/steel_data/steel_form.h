@@ -49,6 +49,9 @@ public:
 private:
     void on_load() override;
     void enter(int box);
+    // The zone count of Text11, refused above 20 zones.
+    bool zone_count(int16_t& zones);
+    void enter_zone_count();
     void confirm();
     void leave();
     bool torsion_needed() const { return SectionKind == "PLA" || SectionKind == "TTT"; }
@@ -71,6 +74,7 @@ public:
 private:
     void on_load() override;
     void enter(int column, int16_t row);
+    void confirm();
 };
 
 }  // namespace dalmetorn

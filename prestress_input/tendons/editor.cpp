@@ -240,6 +240,10 @@ TendonFileHead tendon_file_head() {
     return head;
 }
 
+std::string tendon_name(int16_t jg, int16_t k) {
+    return "主梁 " + vb::Str(int32_t{data().G_NUMBER(jg)}) + " 钢索 " + vb::Str(int32_t{k});
+}
+
 bool A_Cable_Exam(int16_t k, int16_t jg) {
     const TendonData& t = data().tendons;
     bool ok = true;
@@ -292,6 +296,7 @@ void copy_tendon(TendonData& t, int16_t from, int16_t fg, int16_t to, int16_t tg
         t.FANCHO(to, j, tg) = t.FANCHO(from, j, fg);
     }
     t.AY(to, tg) = t.AY(from, fg);
+    t.inserted(to, tg) = t.inserted(from, fg);
     const int n = t.NNT(from, fg);
     t.NNT(to, tg) = static_cast<int16_t>(n);
     if (t.KMETHOD == kSpline) {
@@ -349,8 +354,7 @@ bool drop_rejected_tendons(int16_t first, int16_t last) {
             if (!A_Cable_Exam(k, jg)) rejected.emplace_back(jg, k);
     if (rejected.empty()) return false;
     std::string text = "以下钢索数据严重不完整或错误，将被删除：";
-    for (const auto& [jg, k] : rejected)
-        text += "\r\n主梁 " + vb::Str(int32_t{data().G_NUMBER(jg)}) + " 钢索 " + vb::Str(int32_t{k});
+    for (const auto& [jg, k] : rejected) text += "\r\n" + tendon_name(jg, k);
     forms::MsgBox(text);
     // From the last one back, so that the numbers still to delete do not move.
     for (auto it = rejected.rbegin(); it != rejected.rend(); ++it) Cable_Delete(it->second, it->first);
@@ -426,8 +430,30 @@ bool insert_tendon_after(int16_t k, int16_t jg) {
     if (t.NTEN(jg) > t.NTENMAX) t.NTENMAX = t.NTEN(jg);
     for (int16_t i = 1; i <= t.NTEN(jg); ++i)
         if (related(t, i, jg) && t.Ntext7(i, jg) > k) ++t.Ntext7(i, jg);
+    t.inserted(k + 1, jg) = 1;
     KADDED = true;
     return true;
+}
+
+void confirm_tendon_shape(int16_t k, int16_t jg) {
+    TendonData& t = data().tendons;
+    if (t.NTENIN(jg) < k) t.NTENIN(jg) = k;
+    t.inserted(k, jg) = 0;
+}
+
+std::vector<std::pair<int16_t, int16_t>> unentered_tendons(int16_t first, int16_t last) {
+    const TendonData& t = data().tendons;
+    std::vector<std::pair<int16_t, int16_t>> found;
+    for (int16_t jg = first; jg <= last; ++jg)
+        for (int16_t k = 1; k <= t.NTEN(jg); ++k)
+            if (t.inserted(k, jg)) found.emplace_back(jg, k);
+    return found;
+}
+
+std::string unentered_tendons_message(const std::vector<std::pair<int16_t, int16_t>>& tendons) {
+    std::string text = "以下新增钢索的数据尚未输入：";
+    for (const auto& [jg, k] : tendons) text += "\r\n" + tendon_name(jg, k);
+    return text + "\r\n请输入并确定这些钢索的数据，或者点选[撤消当前钢索]将其撤消";
 }
 
 void check_tendon_ends(int16_t k, int16_t jg) {
@@ -569,7 +595,7 @@ std::string spline_points_fault(int16_t k, int16_t jg) {
     const TendonData& t = data().tendons;
     if (t.KMETHOD != kSpline) return "";
     const int n = t.NNT(k, jg);
-    const std::string who = "主梁 " + vb::Str(int32_t{data().G_NUMBER(jg)}) + " 钢索 " + vb::Str(int32_t{k});
+    const std::string who = tendon_name(jg, k);
     if (n < 2) return who + " 的控制点不足 2 个";
     for (int p = 1; p <= n; ++p)
         if (t.KSECT(k, p, jg) < 1 || t.KSECT(k, p, jg) > data().M + 1)
@@ -623,6 +649,7 @@ std::string derive_from_reference(int16_t k, int16_t jg, int16_t r, int16_t left
         apply_tendon_symmetry_ends(t.KTEN(k, jg));
     else
         apply_tendon_symmetry_points(t.KTEN(k, jg));
+    t.inserted(k, jg) = 0;
     return "";
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "prestress_input/core/tendon_file.h"
@@ -58,6 +59,9 @@ void read_required_counts();
 // The head of the editable tendon file as the editor writes it.
 TendonFileHead tendon_file_head();
 
+// A tendon as the messages name it: "主梁 ", the bridge girder number, " 钢索 " and k.
+std::string tendon_name(int16_t jg, int16_t k);
+
 // Examination: whether tendon k of girder jg is complete enough to be written; each reason of
 // a rejection goes to the trace.
 bool A_Cable_Exam(int16_t k, int16_t jg);
@@ -77,6 +81,16 @@ void copy_girder_tendons(int16_t from, int16_t to);
 // Inserts an empty place behind tendon k of girder jg, moving the following tendons up and
 // their references with them. False (and nothing changed) beyond the tendon capacity.
 bool insert_tendon_after(int16_t k, int16_t jg);
+// The shape of tendon k of girder jg confirmed in its point dialog without faults: the girder's
+// tendons entered reach k, and an inserted tendon counts as entered (as does one derived from
+// its reference).
+void confirm_tendon_shape(int16_t k, int16_t jg);
+// The inserted tendons of girders first..last whose data were never entered, as (girder,
+// tendon): their places still hold what the tendon behind them held, so they must not be left
+// or written as tendons of their own.
+std::vector<std::pair<int16_t, int16_t>> unentered_tendons(int16_t first, int16_t last);
+// The message that names them.
+std::string unentered_tendons_message(const std::vector<std::pair<int16_t, int16_t>>& tendons);
 
 // The stored end nodes of tendon k (the first part of the end check): sets CABLE_ERR1 and
 // CABLE_FLAG1.
@@ -100,6 +114,5 @@ std::string derive_from_reference(int16_t k, int16_t jg, int16_t reference, int1
 // An integer typed into a box: its leading number to the nearest whole number; false when it
 // is beyond the 16-bit range.
 bool integer_of(const std::string& text, int16_t& value);
-inline constexpr const char* kIntegerRangeMessage = "输入的数超出整数范围（-32768 至 32767），请重新输入！";
 
 }  // namespace dalmetorn

@@ -228,6 +228,35 @@ TEST_F(Editor, InsertingAndRemovingRenumberTheReferences) {
     EXPECT_EQ(t.NTEN(1), 18);
 }
 
+// An inserted place holds what the tendon behind it held until the engineer enters the tendon:
+// it is named until then, and its mark moves with it when tendons are inserted or removed.
+TEST_F(Editor, InsertedTendonsAreNamedUntilEntered) {
+    using Places = std::vector<std::pair<int16_t, int16_t>>;
+    girder(40, 1, 3);
+    for (int16_t k = 1; k <= 3; ++k) spline(k, {1, 5, 9}, {0.2, 1.0 + k, 0.2});
+    t.NTENMAX = 3;
+    ASSERT_TRUE(insert_tendon_after(1, 1));
+    EXPECT_EQ(unentered_tendons(1, 1), (Places{{1, 2}}));
+    ASSERT_TRUE(insert_tendon_after(1, 1));   // the first insertion moves up to place 3
+    EXPECT_EQ(unentered_tendons(1, 1), (Places{{1, 2}, {1, 3}}));
+    Cable_Delete(2, 1);
+    EXPECT_EQ(unentered_tendons(1, 1), (Places{{1, 2}}));
+    EXPECT_EQ(unentered_tendons_message(unentered_tendons(1, 1)),
+              "以下新增钢索的数据尚未输入：\r\n主梁  1 钢索  2\r\n请输入并确定这些钢索的数据，或者点选[撤消当前钢索]将其撤消");
+
+    // Entered through its point dialog, or derived from its reference.
+    confirm_tendon_shape(2, 1);
+    EXPECT_TRUE(unentered_tendons(1, 1).empty());
+    EXPECT_EQ(t.NTENIN(1), 2);
+    ASSERT_TRUE(insert_tendon_after(4, 1));
+    t.k = 5;
+    t.KTEN(5, 1) = kSame;
+    EXPECT_NE(derive_from_reference(5, 1, 1, 35), "");   // refused: still not entered
+    EXPECT_EQ(unentered_tendons(1, 1), (Places{{1, 5}}));
+    EXPECT_EQ(derive_from_reference(5, 1, 1, 11), "");
+    EXPECT_TRUE(unentered_tendons(1, 1).empty());
+}
+
 TEST_F(Editor, GirderComparisonTolerancesAndCopy) {
     struct Case {
         const char* name;

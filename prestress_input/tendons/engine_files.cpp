@@ -366,42 +366,56 @@ bool read_depth_rows(DepthRows& depths) {
 
 namespace {
 
+const std::string kNotEnded = "\r\n钢索输入不能结束，钢索数据文件没有改写";
+
+// A maximum tendon count of 0, or an empty box, ends the input with no tendons.
+bool zero_maximum(const std::string& maximum_text) { return vb::Val(maximum_text) == 0; }
+
 // What keeps the files from being written: the depth file and the limits of the tables.
 std::string end_of_input_fault(DepthRows& depths, bool tendons_kept) {
     const PrestressData& d = data();
     const TendonData& t = d.tendons;
     const EditorState& e = editor();
     const std::string nl = "\r\n";
-    const std::string refused = nl + "钢索输入不能结束，钢索数据文件没有改写";
-    if (d.M > 250) return "本桥单元数" + vb::Str(int32_t{d.M}) + " 超过 250" + refused;
+    if (d.M > 250) return "本桥单元数" + vb::Str(int32_t{d.M}) + " 超过 250" + kNotEnded;
     if (d.NG_TRUE > kMaxTendonGirders)
-        return "输入钢索的主梁数" + vb::Str(int32_t{d.NG_TRUE}) + " 超过" + vb::Str(int32_t{kMaxTendonGirders}) + refused;
+        return "输入钢索的主梁数" + vb::Str(int32_t{d.NG_TRUE}) + " 超过" + vb::Str(int32_t{kMaxTendonGirders}) + kNotEnded;
     if (d.M + 1 > e.IHH_M + 100)
-        return "节点数" + vb::Str(int32_t{d.M + 1}) + " 超过整米点数" + vb::Str(int32_t{e.IHH_M}) + " 加 100" + refused;
+        return "节点数" + vb::Str(int32_t{d.M + 1}) + " 超过整米点数" + vb::Str(int32_t{e.IHH_M}) + " 加 100" + kNotEnded;
     if (!read_depth_rows(depths))
         return "梁高文件 " + d.MainName + ".HA4 不存在，或者其中没有完整的 IHH_M 整米点梁高数据" + nl +
-               "请先完成截面特性计算" + refused;
+               "请先完成截面特性计算" + kNotEnded;
     if (!tendons_kept) return "";
     for (int16_t jg = 1; jg <= d.NG_TRUE; ++jg)
         for (int16_t k = 1; k <= t.NTEN(jg); ++k) {
             const std::string fault = spline_points_fault(k, jg);
-            if (!fault.empty()) return fault + refused;
+            if (!fault.empty()) return fault + kNotEnded;
             if (t.KMETHOD == kSpline && tendon_stations(k, jg, depths).count() > 800)
-                return "主梁 " + vb::Str(int32_t{d.G_NUMBER(jg)}) + " 钢索 " + vb::Str(int32_t{k}) + " 的坐标点数超过 800" + refused;
+                return tendon_name(jg, k) + " 的坐标点数超过 800" + kNotEnded;
         }
     return "";
 }
 
 }  // namespace
 
+bool end_drops_every_tendon(const std::string& maximum_text) {
+    const PrestressData& d = data();
+    if (!zero_maximum(maximum_text)) return false;
+    for (int16_t jg = 1; jg <= d.NG_TRUE && jg <= d.tendons.girders(); ++jg)
+        if (d.tendons.NTEN(jg) > 0) return true;
+    return false;
+}
+
 std::string end_tendon_input(const std::string& maximum_text, const std::string& radius_text) {
     PrestressData& d = data();
     TendonData& t = d.tendons;
-    const bool keep = vb::Val(maximum_text) != 0;
+    const bool keep = !zero_maximum(maximum_text);
     DepthRows depths;
     std::string fault = end_of_input_fault(depths, false);
     if (!fault.empty()) return fault;
     if (keep) {
+        if (const auto unentered = unentered_tendons(1, d.NG_TRUE); !unentered.empty())
+            return unentered_tendons_message(unentered) + kNotEnded;
         drop_rejected_tendons(1, d.NG_TRUE);
         fault = end_of_input_fault(depths, true);
         if (!fault.empty()) return fault;

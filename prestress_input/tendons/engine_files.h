@@ -40,10 +40,15 @@ void write_ordinate_and_arc_files(const std::string& yyy_path, const std::string
 // Reads the depth rows of .HA4; false when the file or its station block is missing or short.
 bool read_depth_rows(DepthRows& depths);
 
+// Whether the end of input with this text in the maximum tendon count box would drop tendons
+// that were entered: a maximum of 0 (or an empty box) ends the input with no tendons at all.
+bool end_drops_every_tendon(const std::string& maximum_text);
+
 // The end of tendon input from the texts of the maximum tendon count and the default radius
-// boxes: checks what the files need, drops the tendons the examination rejects (listing them),
-// then writes .02P, .0P2, .SUO, .YYY, .ATR and the bundle. Returns the message of a refusal
-// (nothing written), empty when the files are written.
+// boxes: checks what the files need, refuses while an inserted tendon was never entered (naming
+// it), drops the tendons the examination rejects (listing them), then writes .02P, .0P2, .SUO,
+// .YYY, .ATR and the bundle. Returns the message of a refusal (nothing written), empty when the
+// files are written.
 std::string end_tendon_input(const std::string& maximum_text, const std::string& radius_text);
 
 }  // namespace dalmetorn

@@ -4,6 +4,8 @@
 // keep the files from being written.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/core/test_support.h"
 #include "prestress_input/tendons/editor.h"
@@ -197,10 +199,77 @@ TEST_F(EndOfInput, RejectedTendonsAreListedBeforeTheyAreDropped) {
 
 TEST_F(EndOfInput, ZeroMaximumDropsEveryTendon) {
     load("S01");
+    for (const char* maximum : {"", "0", " 0"}) EXPECT_TRUE(end_drops_every_tendon(maximum)) << maximum;
+    EXPECT_FALSE(end_drops_every_tendon(" 4"));
     ASSERT_EQ(end_tendon_input("", ""), "");
     const auto p2 = lines("S01.0P2");
     EXPECT_EQ(p2[2], " 0      一片主梁内计划布置的最大钢索数");
     EXPECT_EQ(std::count(p2.begin(), p2.end(), "0    钢索数"), 2);
+    EXPECT_FALSE(end_drops_every_tendon(""));   // nothing left to drop
+}
+
+// A tendon inserted and never entered holds a copy of the tendon behind it: written, it would
+// stand in the engine files as a tendon of its own.
+TEST_F(EndOfInput, AnInsertedTendonNeverEnteredKeepsTheInputOpen) {
+    load("S01");
+    const std::string before = folder.read("S01.02P");
+    ASSERT_TRUE(insert_tendon_after(1, 2));
+    EXPECT_EQ(end_tendon_input(" 4", ""),
+              "以下新增钢索的数据尚未输入：\r\n主梁  2 钢索  2\r\n请输入并确定这些钢索的数据，或者点选[撤消当前钢索]将其撤消"
+              "\r\n钢索输入不能结束，钢索数据文件没有改写");
+    EXPECT_EQ(folder.read("S01.02P"), before);
+    EXPECT_FALSE(folder.names().count("S01.0P2"));
+    EXPECT_EQ(data().tendons.NTEN(2), 4);
+}
+
+// The stations of a tendon read back from the tendon file are those of the tendon as it was
+// saved: a node at 5.000001 m beside the integer-metre station 5 stays a station of its own,
+// and a girder end whose abscissa the file rounds is not added a second time.
+TEST_F(EndOfInput, ReloadedTendonKeepsItsStations) {
+    PrestressData& d = data();
+    d.ProjectFolder = folder.path();
+    d.MainName = "R01";
+    d.SECTION = "BOX";
+    d.M = 3, d.NG = 1, d.NG_TRUE = 1;
+    d.G_NUMBER.redim(1, 1);
+    d.G_NUMBER(1) = 1;
+    const double z[] = {0, 5.000001, 10, 14.1 + 2e-15};
+    d.XNODE.redim(1, 4);
+    d.LL.redim(1, 3);
+    for (int i = 1; i <= 4; ++i) d.XNODE(i) = z[i - 1];
+    for (int i = 1; i <= 3; ++i) d.LL(i) = z[i] - z[i - 1];
+    EditorState& e = editor();
+    e.IHH_M = 16;
+    e.stations.assign(17, 0.0);
+    for (int i = 2; i <= 15; ++i) e.stations[i] = i - 1;
+    e.stations[16] = d.XNODE(4);
+    const DepthRows depths(17, std::vector<double>(2, 2.0));
+    TendonData& t = d.tendons;
+    t.KMETHOD = kPolyline;
+    t.size(1, 1);
+    t.NTEN(1) = 1;
+    t.ANCHO(1, 1, 1) = 2, t.ANCHO(1, 2, 1) = 4, t.ANCHO(1, 3, 1) = 1;
+    t.ZANCHO(1, 1, 1) = d.XNODE(2), t.ZANCHO(1, 2, 1) = d.XNODE(4);
+    t.FANCHO(1, 1, 1) = 1500, t.AY(1, 1) = 15.2;
+    t.TR_flag(1, 1) = "R";
+    t.YY(1, 1, 1) = 0.4, t.YY(1, 2, 1) = 1.6;
+    auto stations = [&] {
+        const TendonStations s = tendon_stations(1, 1, depths);
+        return std::tuple{std::vector<double>(s.Z.begin() + 1, s.Z.end()), s.F, s.E};
+    };
+    const auto saved = stations();
+    const auto& [Z, F, E] = saved;
+    ASSERT_EQ(Z.size(), 17u);
+    EXPECT_EQ(Z[5], 5);
+    EXPECT_EQ(Z[6], 5.000001);
+    EXPECT_EQ(F, 7);   // the left end is the later of the two
+    EXPECT_EQ(Z[15], 14);
+    EXPECT_EQ(E, 17);
+
+    write_tendon_file(project_file(".02P"), tendon_file_head(), t, 1);
+    t = TendonData{};
+    read_editor_tendon_file();
+    EXPECT_EQ(stations(), saved);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "prestress_input/core/number_box.h"
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/core/start_form.h"
 #include "prestress_input/core/tendon_file.h"
@@ -93,6 +94,7 @@ p2_cable::p2_cable()
     add<forms::Label>(at("Label6", -1, "控制张拉力（Kn）", 120, 1020, 1935, 375, &Frame5));
     add<forms::Label>(at("Label8", -1, "钢索横截面积（cm**2）", 120, 1440, 1935, 375, &Frame5));
     Label4.set_back_color(forms::RGB(192, 192, 192));
+    watch_number_boxes(*this);
     Picture2.set_auto_redraw(true);
 
     auto on_enter = [](forms::TextBox& box, std::function<void()> action) {
@@ -106,11 +108,14 @@ p2_cable::p2_cable()
     on_enter(Text3, [this] { enter_girder_count(); });
     for (int16_t i = 0; i < 2; ++i) on_enter(Text4(i), [this, i] { enter_node(i); });
     on_enter(Text5, [this] {
-        T().FCONTROL = vb::Val(Text5.text());
+        const std::optional<double> force = typed_number(Text5);
+        if (!force) return;
+        T().FCONTROL = *force;
         focus(Text6);
     });
     on_enter(Text6, [this] {
-        if (current_place()) T().AY(T().k, T().NGIN) = vb::Val(Text6.text());
+        const std::optional<double> area = typed_number(Text6);
+        if (area && current_place()) T().AY(T().k, T().NGIN) = *area;
     });
     on_enter(Text7, [this] { enter_point_count(); });
     Option3.on_click([this](int16_t i) { choose_method(i); });
@@ -139,13 +144,7 @@ void p2_cable::set_point_dialog(int16_t method, forms::FormOpener::Open opener) 
     (method == kSpline ? spline_dialog_ : polyline_dialog_) = std::move(opener);
 }
 
-bool p2_cable::integer_box(forms::TextBox& box, int16_t& value) {
-    if (integer_of(box.text(), value)) return true;
-    forms::MsgBox(kIntegerRangeMessage);
-    box.set_text("");
-    focus(box);
-    return false;
-}
+bool p2_cable::integer_box(forms::TextBox& box, int16_t& value) { return typed_integer(box, value); }
 
 // ---- loading and activation ----
 
@@ -312,7 +311,9 @@ void p2_cable::choose_method(int16_t index) {
 }
 
 void p2_cable::enter_radius() {
-    T().RDEFAULT = vb::Val(Text8.text());
+    const std::optional<double> radius = typed_number(Text8);
+    if (!radius) return;
+    T().RDEFAULT = *radius;
     Label4.set_visible(true);
     Text1.set_visible(true);
     if (E().KFILE == 0) Text1.set_text("");
@@ -349,9 +350,12 @@ void p2_cable::enter_maximum() {
         return;
     }
     if (t.NTENMAX != 0) {
-        if (value != t.NTENMAX)
-            forms::MsgBox("对“一片主梁内计划布置的最大钢索数”修改无效" + nl +
-                          "需要增减钢索，请选择 [在当前钢索后面新增一根钢索] 或者 [撤消当前钢索]");
+        if (value == t.NTENMAX) return;
+        forms::MsgBox("对“一片主梁内计划布置的最大钢索数”修改无效" + nl +
+                      "需要增减钢索，请选择 [在当前钢索后面新增一根钢索] 或者 [撤消当前钢索]");
+        // The refused value must not stay in the box: the end of input reads the box, and a 0
+        // there would drop every tendon.
+        Text1.set_text(S(t.NTENMAX));
         return;
     }
     resize();
@@ -410,6 +414,10 @@ void p2_cable::next_girder() {
     e.NGLAST = t.NGIN;
     if (t.NGIN == d.NG_TRUE) {
         Command1.set_enabled(false);
+        return;
+    }
+    if (const auto unentered = unentered_tendons(t.NGIN, t.NGIN); !unentered.empty()) {
+        forms::MsgBox(unentered_tendons_message(unentered));
         return;
     }
     if (e.KFILE == 0 && t.NGIN == 1 && t.k < t.NTEN(1)) {
@@ -604,8 +612,10 @@ void p2_cable::confirm_end_data() {
     };
     if (Text5.text().empty()) return refuse("钢索控制张拉力未输入！", &Text5);
     if (Text6.text().empty()) return refuse("钢索横截面积未输入！", &Text6);
-    t.FCONTROL = vb::Val(Text5.text());
-    t.AY(k, jg) = vb::Val(Text6.text());
+    const std::optional<std::vector<double>> end_data = typed_numbers({&Text5, &Text6});
+    if (!end_data) return;
+    t.FCONTROL = (*end_data)[0];
+    t.AY(k, jg) = (*end_data)[1];
     if (Check1.value() + Check2.value() == 0)
         return refuse("钢索至少要有一端张拉！" + nl + "请选择[左端张拉]，或[右端张拉]，或两者都选", nullptr);
     const bool both_ends = !related(t.KTEN(k, jg));
@@ -733,8 +743,10 @@ void p2_cable::CABLE_TEST1(int16_t k, int16_t jg) {
     };
     if (Text5.text().empty()) return refuse(" 001 --- 04", prefix + "钢索控制张拉力未输入！", &Text5);
     if (Text6.text().empty()) return refuse(" 001 --- 05", prefix + "钢索横截面积未输入！", &Text6);
-    t.FCONTROL = vb::Val(Text5.text());
-    t.AY(k, jg) = vb::Val(Text6.text());
+    const std::optional<std::vector<double>> end_data = typed_numbers({&Text5, &Text6});
+    if (!end_data) return;
+    t.FCONTROL = (*end_data)[0];
+    t.AY(k, jg) = (*end_data)[1];
     if (Check1.value() + Check2.value() == 0)
         return refuse(" 001 --- 06", prefix + "钢索至少要有一端张拉！" + nl + "请选择[左端张拉]，或[右端张拉]，或两者都选", nullptr);
     t.FANCHO(k, 1, jg) = Check1.value() * t.FCONTROL;
@@ -742,8 +754,10 @@ void p2_cable::CABLE_TEST1(int16_t k, int16_t jg) {
     if (!Option2(0).value() && !Option2(3).value()) return;
     if (Text4(0).text().empty()) return refuse(" 001 --- 07", prefix + "钢索左端点节点号未输入！", &Text4(0));
     if (Text4(1).text().empty()) return refuse(" 001 --- 08", prefix + "钢索右端点节点号未输入！", &Text4(1));
-    if (vb::Val(Text4(0).text()) < 0) return refuse(" 001 --- 09", "钢索左端点节点号不得小于 0, 请重新输入！", &Text4(0));
-    if (vb::round_half_even(vb::Val(Text4(1).text())) > d.M + 1)
+    const std::optional<std::vector<double>> nodes = typed_numbers({&Text4(0), &Text4(1)});
+    if (!nodes) return;
+    if ((*nodes)[0] < 0) return refuse(" 001 --- 09", "钢索左端点节点号不得小于 0, 请重新输入！", &Text4(0));
+    if (vb::round_half_even((*nodes)[1]) > d.M + 1)
         refuse(" 001 --- 010", prefix + "钢索右端点点节点不得大于 " + S(d.M + 1) + " , 请重新输入！", &Text4(1));
 }
 
@@ -797,7 +811,11 @@ bool p2_cable::save_to_current_girder() {
 void p2_cable::backup() {
     PrestressData& d = data();
     TendonData& t = T();
-    if (t.KMETHOD == kPolyline) t.RDEFAULT = vb::Val(Text8.text());
+    if (t.KMETHOD == kPolyline) {
+        const std::optional<double> radius = typed_number(Text8);
+        if (!radius) return;
+        t.RDEFAULT = *radius;
+    }
     drop_rejected_tendons(1, d.NG_TRUE);
     try {
         write_tendon_file(project_file(".P2P"), tendon_file_head(), t, d.NG_TRUE, tendon_exam());
@@ -812,6 +830,10 @@ void p2_cable::next_tendon() {
     EditorState& e = E();
     const int16_t jg = t.NGIN;
     if (t.k > 0) {
+        if (current_place() && t.inserted(t.k, jg)) {
+            forms::MsgBox(unentered_tendons_message({{jg, t.k}}));
+            return;
+        }
         if (!check_tendon() || !save_to_current_tendon()) return;
         if (t.NTEN(jg) > 1) {
             A_cable_drawing(t.k, jg, kOther);
@@ -931,6 +953,14 @@ void p2_cable::delete_current_tendon() {
 }
 
 void p2_cable::end_input() {
+    // The largest tendon count decides whether the tendons are kept, the radius is stored; a count
+    // of 0 or none drops every tendon only when the engineer agrees.
+    if (!typed_number(Text1) || (T().KMETHOD == kPolyline && !typed_number(Text8))) return;
+    if (end_drops_every_tendon(Text1.text()) &&
+        forms::MsgBox("“一片主梁内计划布置的最大钢索数”为 0 或者未输入，钢索输入结束时将删除全部主梁的全部钢索" + nl +
+                          "是否决定删除全部钢索？",
+                      forms::vbYesNo, "删除全部钢索？") != forms::vbYes)
+        return;
     std::string refusal;
     try {
         refusal = end_tendon_input(Text1.text(), Text8.text());

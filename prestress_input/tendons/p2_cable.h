@@ -121,7 +121,7 @@ private:
                     const std::vector<double>& fz, const std::vector<double>& fy, int16_t color, bool marks_first);
     bool save_to_current_girder();
     bool save_to_current_tendon();
-    // A number box holding an integer; false (with the message) beyond the 16-bit range.
+    // A number box holding an integer (typed_integer); false after its refusal.
     bool integer_box(forms::TextBox& box, int16_t& value);
 
     ElevationScale scale_;

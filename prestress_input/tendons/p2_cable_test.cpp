@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "project/bundle.h"
 #include "project/records.h"
 #include "runtime/text/codepage.h"
 #include "structure_input/core/test_support.h"
@@ -48,6 +49,19 @@ protected:
         return "MSGBOX " + title + " | " + text + " | " + answer;
     }
     static std::string entered(const std::string& box, const std::string& text) { return type(F + box, text) + enter(F + box); }
+    // The spline fixture with a tendon file that holds girder 1 only.
+    void first_girder_only() const {
+        fixture("S01", true);
+        std::vector<std::string> first;
+        for (const std::string& r : records(".02P")) {
+            if (r.rfind(" 2       主梁号", 0) == 0) break;
+            first.push_back(r);
+        }
+        first[4] = " 1     --- 钢索已经输入的主梁根数";
+        std::string bytes;
+        for (const std::string& r : first) bytes += cp936::encode(r) + "\r\n";
+        qorvi::test::write_file(project + "/A01.02P", bytes);
+    }
 
     static inline const std::string F = "p2_cable.";
     qorvi::test::QorviProgram program{"dalmetorn"};
@@ -93,16 +107,7 @@ TEST_F(TendonEditor, LoadedSplineProjectWalkedToTheEnd) {
 // "相同" copies girder 1, saves the file and lets the input end with the same files as the
 // complete project.
 TEST_F(TendonEditor, SameLayoutAsThePreviousGirder) {
-    fixture("S01", true);
-    std::vector<std::string> first;
-    for (const std::string& r : records(".02P")) {
-        if (r.rfind(" 2       主梁号", 0) == 0) break;
-        first.push_back(r);
-    }
-    first[4] = " 1     --- 钢索已经输入的主梁根数";
-    std::string bytes;
-    for (const std::string& r : first) bytes += cp936::encode(r) + "\r\n";
-    qorvi::test::write_file(project + "/A01.02P", bytes);
+    first_girder_only();
     const Run r = program.run(click("p0.Command2") + click(F + "Command1") + expect(F + "Frame2.Visible", "True") +
                               expect(F + "Label2.Caption", "主梁 2 钢索数及钢索的位置、形状、张力等 是否都与前一主梁相同 ?") +
                               expect(F + "Text3.Visible", "False") + expect(F + "Command1.Enabled", "False") +
@@ -115,6 +120,23 @@ TEST_F(TendonEditor, SameLayoutAsThePreviousGirder) {
         EXPECT_EQ(qorvi::test::read_file(project + "/A01" + ext), expected("S01", ext)) << ext;
     // The backup holds both girders as the end of input writes them.
     EXPECT_EQ(qorvi::test::read_file(project + "/A01.P2P"), qorvi::test::read_file(project + "/A01.02P"));
+}
+
+// A letter in a number box of the editor is refused and the box gets its stored value back: a
+// tendon's force, and the largest tendon count at the end of input, which would otherwise read
+// as 0 and drop every tendon. The input then ends with the tendons as they were.
+TEST_F(TendonEditor, LettersRefusedAndTheTendonsKept) {
+    first_girder_only();
+    const std::string allowed = " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n ";
+    const Run r = program.run(click("p0.Command2") + entered("Text5", "1395.0x") + expect(F + "Text5.Text", "1395.0") +
+                              click(F + "Command1") + click(F + "Option1(0)") + type(F + "Text1", "vier") +
+                              click(F + "Command4") + expect(F + "Text1.Text", " 4") + expect("p0.Command3.Enabled", "False") +
+                              click(F + "Command4") + expect("p0.Command3.Enabled", "True"));
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{msgbox(allowed + "x 是非法字符\\n 请检查、修改输入"),
+                                                               msgbox(allowed + "v 是非法字符\\n 请检查、修改输入")}));
+    for (const char* ext : {".0P2", ".SUO", ".YYY", ".ATR"})
+        EXPECT_EQ(qorvi::test::read_file(project + "/A01" + ext), expected("S01", ext)) << ext;
 }
 
 // A new input: the method, the maximum, the count of girder 1, the end data of tendon 1 with
@@ -168,6 +190,74 @@ TEST_F(TendonEditor, PolylineTendonRemovedAndInserted) {
                   msgbox("在当前钢索  1 后面新增一根钢索，\\n则原来第  2 号及其以后各钢索，除编号均增加 1 外，其它数据不变\\n是否决定新增一根钢索？", "yes", "新增一根钢索")}));
     // Nothing is saved before the next tendon is confirmed.
     EXPECT_EQ(qorvi::test::read_file(project + "/A01.02P"), qorvi::test::read_file(kFixtures + "P01.02P"));
+}
+
+// A maximum tendon count that may not be changed goes back into its box with the refusal;
+// ending the input with 0, or nothing, there drops every tendon only when the engineer agrees.
+TEST_F(TendonEditor, EveryTendonIsDroppedOnlyWhenTheEngineerAgrees) {
+    fixture("S01", true);
+    const std::string question = "“一片主梁内计划布置的最大钢索数”为 0 或者未输入，钢索输入结束时将删除全部主梁的全部钢索\\n"
+                                 "是否决定删除全部钢索？";
+    const Run r = program.run(click("p0.Command2") + entered("Text1", "0") + expect(F + "Text1.Text", " 4") +
+                              click(F + "Command1") + type(F + "Text1", "") + "answer no\n" + click(F + "Command4") +
+                              expect(F + "Frame1.Caption", "输入主梁 2 的钢索") + expect(F + "Command4.Enabled", "True") +
+                              "answer yes\n" + click(F + "Command4") + expect("p0.Command2.Enabled", "True"));
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(r.starting("MSGBOX"),
+              (std::vector<std::string>{
+                  msgbox("对“一片主梁内计划布置的最大钢索数”修改无效\\n需要增减钢索，请选择 [在当前钢索后面新增一根钢索] 或者 [撤消当前钢索]"),
+                  msgbox(question, "no", "删除全部钢索？"), msgbox(question, "yes", "删除全部钢索？")}));
+    const auto p2 = records(".0P2");
+    EXPECT_EQ(std::count(p2.begin(), p2.end(), "0    钢索数"), 2);
+}
+
+// A tendon inserted and never entered holds a copy of the tendon behind it: the editor does
+// not leave it, nor the girder, nor ends the input until it is entered or removed.
+TEST_F(TendonEditor, InsertedTendonMustBeEnteredBeforeItIsLeft) {
+    fixture("S01", true);
+    const std::string unentered = "以下新增钢索的数据尚未输入：\\n主梁  1 钢索  2\\n"
+                                  "请输入并确定这些钢索的数据，或者点选[撤消当前钢索]将其撤消";
+    const Run r = program.run(
+        // The end data confirmed as the panel shows them, and nothing more.
+        click("p0.Command2") + "answer yes\n" + click(F + "Command8") + click(F + "Option2(0)") + click(F + "Command2") +
+        click(F + "Command5") + click(F + "Command1") + expect(F + "Frame1.Caption", "输入主梁  1 的钢索") +
+        "answer yes\n" + click(F + "Command9") + click(F + "Command1") +
+        expect(F + "Frame1.Caption", "输入主梁 2 的钢索") + "answer yes\n" + click(F + "Command8") + click(F + "Command4") +
+        // Entered as the same as tendon 1, from the left end node the panel shows.
+        click(F + "Option2(2)") + click(F + "Command2") + entered("Text7", "1") + click(F + "Command4") +
+        expect("p0.Command2.Enabled", "True"));
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
+    const auto shown = r.starting("MSGBOX");
+    ASSERT_EQ(shown.size(), 6u) << ::testing::PrintToString(shown);
+    EXPECT_EQ(shown[1], msgbox(unentered));
+    EXPECT_EQ(shown[2], msgbox(unentered));
+    EXPECT_EQ(shown[5], msgbox("以下新增钢索的数据尚未输入：\\n主梁  2 钢索  2\\n请输入并确定这些钢索的数据，或者点选[撤消当前钢索]将其撤消"
+                               "\\n钢索输入不能结束，钢索数据文件没有改写"));
+    const auto p2 = records(".0P2");
+    EXPECT_EQ(std::count(p2.begin(), p2.end(), "3    钢索数"), 1);
+    EXPECT_EQ(std::count(p2.begin(), p2.end(), "4    钢索数"), 1);
+}
+
+// The example A01 reopened and ended again writes its tendon files as they were saved: the
+// girder end (node 29 at 140 m, which the tendon file keeps to four decimals) stays one station
+// of the coordinate table.
+TEST_F(TendonEditor, ReopenedExampleWritesItsTendonFilesAsSaved) {
+    const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
+    for (const char* ext : {".000", ".PRE"}) qorvi::test::write_file(project + "/A01" + ext, qorvi::test::read_file(examples + "A01" + ext));
+    ASSERT_TRUE(project::split_000_bundle(project, "A01").empty());
+    ASSERT_TRUE(project::split_pre_bundle(project, "A01").empty());
+    const char* written[] = {".02P", ".0P2", ".SUO", ".YYY", ".ATR"};
+    std::vector<std::string> saved;
+    for (const char* ext : written) saved.push_back(qorvi::test::read_file(project + "/A01" + ext));
+    const Run r = program.run(click("p0.Command2") + click(F + "Command1") + click(F + "Command1") + click(F + "Command4") +
+                              expect("p0.Command2.Enabled", "True"));
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
+    EXPECT_TRUE(r.starting("MSGBOX").empty()) << ::testing::PrintToString(r.lines);
+    for (size_t i = 0; i < saved.size(); ++i)
+        EXPECT_EQ(qorvi::test::read_file(project + "/A01" + written[i]), saved[i]) << written[i];
 }
 
 // Hollow slabs: the message names the slabs laid out; moving forward offers to make each girder

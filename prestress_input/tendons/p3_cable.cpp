@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "prestress_input/core/number_box.h"
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/core/start_form.h"
 #include "prestress_input/core/symmetry.h"
@@ -24,16 +25,6 @@ void focus(forms::Control& c) {
 }
 
 bool self_symmetric_chosen() { return editor_form().Option2(3).value(); }
-
-// Section number of a box: its leading number to the nearest integer, halves to even; false
-// (with the message, the box emptied) beyond the 16-bit range.
-bool section_of(forms::TextBox& box, int16_t& a) {
-    if (integer_of(box.text(), a)) return true;
-    forms::MsgBox(kIntegerRangeMessage);
-    box.set_text("");
-    focus(box);
-    return false;
-}
 
 // The shape dialog anew for the new point count.
 void reopen_shape_dialog() {
@@ -80,6 +71,7 @@ p3_cable::p3_cable()
     Command1.Click = [] { forms::instance<p31_cable>().show(forms::vbModal); };
     Command2.Click = [] { forms::instance<p32_cable>().show(forms::vbModal); };
     Command3.Click = [this] { Command3_Click(); };
+    watch_number_boxes(*this);
 }
 
 void p3_cable::on_load() {
@@ -99,7 +91,6 @@ void p3_cable::on_activate() {
     const TendonData& t = T();
     const EditorState& e = editor();
     const int16_t k = t.k, jg = t.NGIN;
-    focus(Text1(0));
     Label3.set_caption("钢索号 " + vb::Format(int32_t{k}, "###"));
     const bool known = k < t.NTENIN(jg) || e.KFILE > 0 || jg < e.NGLAST;
     for (int16_t i = 0; i < n_; ++i) {
@@ -123,26 +114,31 @@ void p3_cable::on_activate() {
         Label1(c).set_visible(shown);
         Label2(c).set_visible(shown);
     }
-    if (n_ < 1) return;
-    Text1(0).set_text(vb::Format(int32_t{t.ANCHO(k, 1, jg)}, "##0"));
-    const int ends = t.ANCHO(k, 1, jg) + t.ANCHO(k, 2, jg);
-    if (editor_form().Option2(0).value())
-        Text1(n_ - 1).set_text(vb::Format(int32_t{t.ANCHO(k, 2, jg)}, "##0"));
-    else if (self_symmetric_chosen() && 2 * n_ > t.NNT(k, jg) && ends % 2 == 0)
-        Text1(n_ - 1).set_text(vb::Format(int32_t{ends / 2}, "##0"));
+    if (n_ >= 1) {
+        Text1(0).set_text(vb::Format(int32_t{t.ANCHO(k, 1, jg)}, "##0"));
+        const int ends = t.ANCHO(k, 1, jg) + t.ANCHO(k, 2, jg);
+        if (editor_form().Option2(0).value())
+            Text1(n_ - 1).set_text(vb::Format(int32_t{t.ANCHO(k, 2, jg)}, "##0"));
+        else if (self_symmetric_chosen() && 2 * n_ > t.NNT(k, jg) && ends % 2 == 0)
+            Text1(n_ - 1).set_text(vb::Format(int32_t{ends / 2}, "##0"));
+    }
+    // The focus last, once the first row shows what it stands for.
+    focus(Text1(0));
 }
 
 void p3_cable::enter_section(int16_t i) {
     TendonData& t = T();
     int16_t a = 0;
-    if (!section_of(Text1(i), a)) return;
+    if (!typed_integer(Text1(i), a)) return;
     t.KSECT(t.k, i + 1, t.NGIN) = a;
     focus(Text2(i));
 }
 
 void p3_cable::enter_depth(int16_t i) {
     TendonData& t = T();
-    t.YY(t.k, i + 1, t.NGIN) = vb::Val(Text2(i).text());
+    const std::optional<double> depth = typed_number(Text2(i));
+    if (!depth) return;
+    t.YY(t.k, i + 1, t.NGIN) = *depth;
     if (i + 1 < n_) focus(Text1(i + 1));
 }
 
@@ -152,15 +148,19 @@ void p3_cable::Command3_Click() {
     p2_cable& ed = editor_form();
     const int16_t k = t.k, jg = t.NGIN;
     std::vector<int16_t> sections(n_ + 1);
+    std::vector<double> depths(n_ + 1);
     for (int16_t i = 0; i < n_; ++i) {
         const std::string row = vb::CStr(int32_t{i + 1});
         if (Text1(i).text().empty()) return (void)forms::MsgBox("第 " + row + " 个控制点的节点号未输入！");
         if (Text2(i).text().empty()) return (void)forms::MsgBox("第 " + row + " 个控制点竖坐标未输入！");
-        if (!section_of(Text1(i), sections[i])) return;
+        if (!typed_integer(Text1(i), sections[i])) return;
+        const std::optional<double> depth = typed_number(Text2(i));
+        if (!depth) return;
+        depths[i] = *depth;
     }
     for (int16_t i = 0; i < n_; ++i) {
         t.KSECT(k, i + 1, jg) = sections[i];
-        t.YY(k, i + 1, jg) = vb::Val(Text2(i).text());
+        t.YY(k, i + 1, jg) = depths[i];
     }
     if (t.KTEN(k, jg) == kSelfSymmetric) apply_tendon_symmetry_ends(kSelfSymmetric);
     ed.CABLE_TEST1(k, jg);
@@ -178,7 +178,7 @@ void p3_cable::Command3_Click() {
     if (k < t.NTEN(jg)) ed.Command5.set_enabled(true);
     ed.Command6.set_enabled(true);
     ed.Command7.set_enabled(true);
-    if (t.NTENIN(jg) < k) t.NTENIN(jg) = k;
+    confirm_tendon_shape(k, jg);
     unload();
 }
 
@@ -197,6 +197,7 @@ p31_cable::p31_cable()
     };
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { unload(); };
+    watch_number_boxes(*this);
 }
 
 void p31_cable::on_load() { place_below_shape_dialog(*this); }
@@ -208,8 +209,10 @@ void p31_cable::Command1_Click() {
     if (Text1.text().empty()) return focus(Text1);
     if (Text2.text().empty()) return focus(Text2);
     int16_t a = 0;
-    if (!section_of(Text1, a)) return;
-    switch (add_control_point(t.k, t.NGIN, a, vb::Val(Text2.text()))) {
+    if (!typed_integer(Text1, a)) return;
+    const std::optional<double> depth = typed_number(Text2);
+    if (!depth) return;
+    switch (add_control_point(t.k, t.NGIN, a, *depth)) {
     case PointAdd::Duplicate:
         forms::MsgBox("新增控制点截面号与已有控制点截面号重复，新增控制点无效。请重新输入！");
         Text1.set_text("");
@@ -242,6 +245,7 @@ p32_cable::p32_cable()
     add<forms::Label>(at("Label1", -1, "被取消控制点的截面号", 120, 120, 2100, 315));
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { unload(); };
+    watch_number_boxes(*this);
 }
 
 void p32_cable::on_load() { place_below_shape_dialog(*this); }
@@ -258,7 +262,7 @@ void p32_cable::Command1_Click() {
     const TendonData& t = T();
     if (Text1.text().empty()) return focus(Text1);
     int16_t a = 0;
-    if (!section_of(Text1, a)) return;
+    if (!typed_integer(Text1, a)) return;
     switch (remove_control_point(t.k, t.NGIN, a)) {
     case PointRemove::Unknown:
         forms::MsgBox("输入截面号不是已有控制点截面号，取消控制点无效。请重新输入！");

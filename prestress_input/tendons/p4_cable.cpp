@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "prestress_input/core/number_box.h"
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/core/symmetry.h"
 #include "prestress_input/tendons/editor.h"
@@ -83,6 +84,7 @@ p4_cable::p4_cable()
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { back(); };
+    watch_number_boxes(*this);
 }
 
 int16_t p4_cable::rows() const {
@@ -108,7 +110,6 @@ void p4_cable::on_activate() {
     const int16_t k = t.k, jg = t.NGIN, n = rows();
     const bool self = self_symmetric_chosen();
     const bool known = k <= t.NTENIN(jg) || e.KFILE > 0 || jg <= e.NGLAST;
-    focus(n < 1 ? static_cast<forms::Control&>(Text4) : Text1(0));
     Label6.set_caption("钢索号 " + vb::Format(int32_t{k}, "###"));
     Label12.set_caption(shown(t.ZANCHO(k, 1, jg)));
     for (int16_t i = 0; i < kRows; ++i) {
@@ -144,9 +145,12 @@ void p4_cable::on_activate() {
     }
     const float top = row_top(std::min(n, kRows));
     for (forms::Control* c : std::initializer_list<forms::Control*>{&Text5, &Label5, &Label13}) c->set_top(top);
+    // The focus last, once the boxes show what they stand for.
+    focus(n < 1 ? static_cast<forms::Control&>(Text4) : Text1(0));
 }
 
 void p4_cable::enter(forms::TextBox& box) {
+    if (!typed_number(box)) return;
     const int16_t n = rows();
     const bool self = self_symmetric_chosen();
     const int16_t i = box.index(), last = static_cast<int16_t>(n - 1);
@@ -230,17 +234,22 @@ void p4_cable::confirm(bool radius) {
     }
     if (Text4.text().empty()) return refuse("左端点竖坐标未输入！", Text4);
     if (!self && Text5.text().empty()) return refuse("右端点竖坐标未输入！", Text5);
+    // A refused number has had its message and counts as a fault of the entry.
+    const std::optional<std::vector<double>> ends = self ? typed_numbers({&Text4}) : typed_numbers({&Text4, &Text5});
+    if (!ends) return (void)++faults;
     for (int16_t i = 0; i < n; ++i) {
-        t.ZZ(k, i + 2, jg) = vb::Val(Text1(i).text());
-        t.YY(k, i + 2, jg) = vb::Val(Text2(i).text());
-        const double arc = vb::Val(arc_box(i).text());
+        const std::optional<std::vector<double>> row = typed_numbers({&Text1(i), &Text2(i), &arc_box(i)});
+        if (!row) return (void)++faults;
+        const double arc = (*row)[2];
+        t.ZZ(k, i + 2, jg) = (*row)[0];
+        t.YY(k, i + 2, jg) = (*row)[1];
         (radius ? t.RRT : t.TT)(k, i + 2, jg) = arc;
         if (arc <= 0.00001)
             return refuse("第 " + vb::CStr(int32_t{i + 1}) +
                               (radius ? " 个半径长度为 0, 这是不允许的, 请予修改！" : " 个切线长度为 0, 这是不允许的, 请予修改！"),
                           arc_box(i));
     }
-    t.YY(k, 1, jg) = vb::Val(Text4.text());
+    t.YY(k, 1, jg) = (*ends)[0];
     std::string first;
     faults = static_cast<int16_t>(faults + order_faults(n, first));
     if (faults > 0) {
@@ -248,7 +257,7 @@ void p4_cable::confirm(bool radius) {
         return;
     }
     if (!self)
-        t.YY(k, t.NNT(k, jg) + 2, jg) = vb::Val(Text5.text());
+        t.YY(k, t.NNT(k, jg) + 2, jg) = (*ends)[1];
     else
         apply_tendon_symmetry_points(kSelfSymmetric);
     ed.CABLE_TEST1(k, jg);
@@ -266,7 +275,7 @@ void p4_cable::confirm(bool radius) {
     ed.Command5.set_enabled(true);
     ed.Command6.set_enabled(true);
     ed.Command7.set_enabled(true);
-    if (t.NTENIN(jg) < k) t.NTENIN(jg) = k;
+    confirm_tendon_shape(k, jg);
     ed.NTEXT72_DATA_SHOW(k, jg);
     for (int16_t i = 0; i < std::min(t.NNT(k, jg), kRows); ++i)
         (radius ? Text6(i) : Text3(i)).set_text(shown((radius ? t.TT : t.RRT)(k, i + 2, jg)));
@@ -317,6 +326,7 @@ p41_cable::p41_cable()
     };
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { unload(); };
+    watch_number_boxes(*this);
 }
 
 void p41_cable::on_load() {
@@ -334,8 +344,10 @@ void p41_cable::Command1_Click() {
     const int16_t k = t.k, jg = t.NGIN;
     for (forms::TextBox* box : {&Text1, &Text2, &Text3})
         if (box->text().empty()) return focus(*box);
+    const std::optional<std::vector<double>> point = typed_numbers({&Text1, &Text2, &Text3});
+    if (!point) return;
     int16_t close = 0;
-    switch (add_turning_point(k, jg, vb::Val(Text1.text()), vb::Val(Text2.text()), vb::Val(Text3.text()), close)) {
+    switch (add_turning_point(k, jg, (*point)[0], (*point)[1], (*point)[2], close)) {
     case TurningAdd::Outside:
         forms::MsgBox("新增转点纵坐标不能小于本钢索左端点纵坐标 " + vb::Format(t.ZANCHO(k, 1, jg), "####.0###") + nl +
                       "也不能大于本钢索右端点纵坐标 " + vb::Format(t.ZANCHO(k, 2, jg), "####.0###") + nl + nl + "请重新输入！");
@@ -363,6 +375,7 @@ p42_cable::p42_cable()
     add<forms::Label>(at("Label1", -1, "欲取消的中间转点的序号：", 120, 120, 2700, 315));
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { unload(); };
+    watch_number_boxes(*this);
 }
 
 void p42_cable::on_load() {
@@ -376,7 +389,7 @@ void p42_cable::Command1_Click() {
     const TendonData& t = T();
     if (Text1.text().empty()) return focus(Text1);
     int16_t a = 0;
-    if (!integer_of(Text1.text(), a)) a = -1;
+    if (!typed_integer(Text1, a)) return;
     unload();
     forms::instance<p4_cable>().unload();
     if (!remove_turning_point(t.k, t.NGIN, a)) {

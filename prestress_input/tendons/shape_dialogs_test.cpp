@@ -79,6 +79,28 @@ TEST_F(ShapeDialogs, SplinePointsAddedAndRemoved) {
               }));
 }
 
+// A letter in a number box of the shape and point dialogs is refused with the character named,
+// and the box gets its stored value back: a control point's ordinate and section, an added
+// control point's section, a turning point's Z and the number of a turning point to remove.
+TEST_F(ShapeDialogs, LettersInPointBoxesRefused) {
+    auto illegal = [](const std::string& c) {
+        return msgbox(" 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n " + c + " 是非法字符\\n 请检查、修改输入");
+    };
+    const Run spline = program.run(click("p0.Command2") + click(E + "Command10") + type(S + "Text2(1)", "1.45y") +
+                                   enter(S + "Text2(1)") + expect(S + "Text2(1).Text", "1.45") + type(S + "Text1(2)", "8z") +
+                                   click(S + "Command3") + expect(S + "Text1(2).Text", "8") + add("6x", "1") +
+                                   expect(A + "Text1.Text", "") + click(A + "Command2") + "close p3_cable\nclose p2_cable\n");
+    EXPECT_EQ(spline.status, 0) << ::testing::PrintToString(spline.starting("FAIL"));
+    EXPECT_EQ(spline.starting("MSGBOX"), (std::vector<std::string>{illegal("y"), illegal("z"), illegal("x")}));
+    fixture("P01");
+    const Run polyline = program.run(click("p0.Command2") + click(E + "Command10") + type(P + "Text1(0)", "12.5w") +
+                                     enter(P + "Text1(0)") + expect(P + "Text1(0).Text", "12.5") + click(P + "Command3") +
+                                     type(PR + "Text1", "1k") + click(PR + "Command1") + expect(PR + "Text1.Text", "") +
+                                     click(PR + "Command2") + "close p4_cable\nclose p2_cable\n");
+    EXPECT_EQ(polyline.status, 0) << ::testing::PrintToString(polyline.starting("FAIL"));
+    EXPECT_EQ(polyline.starting("MSGBOX"), (std::vector<std::string>{illegal("w"), illegal("k")}));
+}
+
 // Tendon 3 is the same as tendon 2 over elements of other lengths: the check dialog lists the
 // fault and names the reference in its answers; each answer is carried out.
 TEST_F(ShapeDialogs, CheckDialogAnswers) {

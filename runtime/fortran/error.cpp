@@ -22,9 +22,11 @@ void write_stderr(const char* text) {
     (void)ignored;
 }
 
-// Only async-signal-safe calls: write, pwrite (the records the units still hold) and _exit.
+// Only async-signal-safe calls: write, pwrite (the records the units still hold), unlink (the
+// results held back) and _exit.
 void on_sigfpe(int, siginfo_t* info, void*) {
     detail::write_pending_records();
+    detail::remove_held_files();
     const char* what = "floating-point exception";
     switch (info->si_code) {
         case FPE_FLTDIV: what = "floating-point division by zero"; break;

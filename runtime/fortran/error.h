@@ -39,8 +39,12 @@ private:
 // Floating-point traps are held while the runtime itself converts numbers (a value in a file
 // that overflows is a read error, not a trap). Restores the caller's trap mask on exit.
 namespace detail {
-// Writes the records that the units still hold to their files, at a trap (units.cpp).
+// Writes the records that the units still hold to their files, at a trap (units.cpp); not
+// those of held result files, which the trap removes.
 void write_pending_records() noexcept;
+// Removes the part files of held results, and the files a failed run must not leave, at a trap
+// (units.cpp).
+void remove_held_files() noexcept;
 // Writes one more record after the last one of a sequential formatted unit, at a trap; only
 // calls that are safe in a signal handler (units.cpp).
 void write_last_record(int unit, const char* text) noexcept;

@@ -1035,6 +1035,7 @@ public:
     }
     bool items_left() const { return next_ < items_.size(); }
     void next_record() {
+        if (!halves_.empty()) join_halves(out_.bytes, halves_);
         out_.ends.push_back(out_.bytes.size());
         out_.bytes += "\r\n";
         start_ = out_.bytes.size();
@@ -1060,19 +1061,18 @@ public:
             case Kind::A:
                 if (auto p = std::get_if<std::string>(&item)) {
                     // Plain ASCII is the same in the file's code page: put as it stands.
-                    const bool ascii = cp936::ascii(*p);
-                    const std::string_view bytes = ascii ? std::string_view(*p) : to_cp936_view(*p);
-                    if (op.w < 0) return put(bytes);
-                    if (static_cast<int>(bytes.size()) >= op.w) {
-                        // The whole characters that fit; a double-byte character cut by the
-                        // field's end leaves a blank for its half.
-                        const auto w = static_cast<std::size_t>(op.w);
-                        const std::size_t kept = ascii ? w : whole_chars(bytes, w);
-                        put(bytes.substr(0, kept));
-                        if (kept < w) put(std::string(w - kept, ' '));
-                        return;
+                    if (cp936::ascii(*p)) {
+                        if (op.w < 0) return put(*p);
+                        if (p->size() >= static_cast<std::size_t>(op.w)) return put(std::string_view(*p).substr(0, op.w));
+                        return field([&](std::string& r) { fit_to(r, *p, op.w); });
                     }
-                    return field([&](std::string& r) { fit_to(r, bytes, op.w); });
+                    // The leftmost bytes of a longer text (a character cut by the field's end
+                    // leaves its first half), a shorter one right-justified.
+                    const Cp936Text text = encode_text(*p);
+                    const auto w = op.w < 0 ? text.bytes.size() : static_cast<std::size_t>(op.w);
+                    if (text.bytes.size() >= w) return put_text(cut_field(text.bytes, text.halves, 0, w));
+                    put(std::string(w - text.bytes.size(), ' '));
+                    return put_text(text);
                 }
                 break;
             default: break;
@@ -1082,6 +1082,7 @@ public:
     }
     void finish() {
         if (!out_.keep_open) next_record();
+        else if (!halves_.empty()) join_halves(out_.bytes, halves_);
         out_.open_at = start_;
     }
 
@@ -1092,9 +1093,19 @@ private:
         std::string& r = out_.bytes;
         const std::size_t at = start_ + col_;
         if (r.size() < at) r.resize(at, ' ');
-        if (r.size() == at) r += bytes;  // at the record's end, as almost always
-        else r.replace(at, std::min(bytes.size(), r.size() - at), bytes);
+        if (r.size() == at) {
+            r += bytes;  // at the record's end, as almost always
+        } else {
+            r.replace(at, std::min(bytes.size(), r.size() - at), bytes);
+            std::erase_if(halves_, [&](const Half& h) { return h.at >= at && h.at < at + bytes.size(); });
+        }
         col_ += bytes.size();
+    }
+    // A text put at the current column with its half characters, which the record's end joins.
+    void put_text(const Cp936Text& text) {
+        const std::size_t at = start_ + col_;
+        put(text.bytes);
+        for (const Half& h : text.halves) halves_.push_back({at + h.at, h.first});
     }
     // A field edited straight into the record where the column is its end (as it almost always
     // is), else through a scratch text.
@@ -1119,6 +1130,7 @@ private:
     std::size_t next_ = 0;
     std::size_t start_ = 0;  // where the record being written begins
     std::size_t col_ = 0;
+    std::vector<Half> halves_;  // the half characters put in the record being written
 };
 
 class Reader {
@@ -1140,7 +1152,8 @@ public:
             auto p = std::get_if<std::string*>(&item);
             if (!p) fail("A field for a numeric item");
             std::size_t w = op.w >= 0 ? op.w : (**p).empty() ? (rec_.size() > col_ ? rec_.size() - col_ : 0) : width(**p);
-            **p = from_cp936(cut_field(rec_, col_, w));
+            const Cp936Text field = cut_field(rec_, {}, col_, w);
+            **p = decode_text(field.bytes, field.halves);
             col_ += w;
             return;
         }
@@ -1194,14 +1207,21 @@ void format_read(std::string_view format, RecordSource& source, const std::vecto
 
 std::string list_write(const std::vector<OutItem>& items) {
     std::string rec = " ";
+    std::vector<Half> halves;
     for (const OutItem& item : items) {
         std::visit(
             [&](const auto& v) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) rec += to_cp936(v);
-                else rec += list_value(v);
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) {
+                    const Cp936Text text = encode_text(v);
+                    for (const Half& h : text.halves) halves.push_back({rec.size() + h.at, h.first});
+                    rec += text.bytes;
+                } else {
+                    rec += list_value(v);
+                }
             },
             item);
     }
+    if (!halves.empty()) join_halves(rec, halves);
     return rec;
 }
 

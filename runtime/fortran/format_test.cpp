@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "runtime/fortran/error.h"
+#include "runtime/fortran/text.h"
 #include "runtime/text/codepage.h"
 
 namespace ftn::detail {
@@ -146,6 +147,10 @@ TEST(FormattedWrite, RecordsOfTheDocumentedFormats) {
 TEST(FormattedWrite, AFieldThatCutsADoubleByteCharacterWritesABlankForTheHalf) {
     EXPECT_EQ(written("(A3,'|')", {std::string("墩台")}), "墩 |");
     EXPECT_EQ(written("(A1,'|')", {std::string("墩")}), " |");
+    EXPECT_EQ(written("(A3)", {std::string("墩台")}), "墩 ");   // also at the record's end
+    // A record left open keeps no half for the next write.
+    WriteOutcome open = format_write("(A3\\)", {std::string("墩台")});
+    EXPECT_EQ(cp936::decode(open.open_record), "墩 ");
 }
 
 TEST(FormattedWrite, BackslashKeepsTheRecordOpenForTheNextWrite) {
@@ -276,13 +281,36 @@ TEST(FormattedRead, RealsAreRoundedToTheNearestValueOfTheirKind) {
     fedisableexcept(FE_ALL_EXCEPT);
 }
 
-TEST(FormattedRead, AFieldCutsHalfCharactersToBlanks) {
-    std::string a, b, c;
-    Lines l({"墩台号墩"});
-    format_read("(A3,A3,A1)", l, {&a, &b, &c});
-    EXPECT_EQ(a, "墩 ");   // the lead byte of 台 ends this field: a blank
-    EXPECT_EQ(b, " 号");   // its trail byte begins this one: a blank
-    EXPECT_EQ(c, " ");     // a lead byte alone
+// The bytes of an A field pass through whole: a character cut by a field boundary leaves each
+// field its half, and a record written gets the character back where both halves stand side by
+// side; a half alone is written as a blank.
+TEST(FormattedRead, AFieldKeepsTheHalvesOfACharacterItCuts) {
+    // WK's title record: (2A16) cuts 圆 after 15 bytes and 悬 after 31.
+    const std::string title = "WK    单箱7室下圆弧箱形截面，双悬臂，预应力梁";
+    std::string a, b;
+    Lines l({title});
+    format_read("(2A16)", l, {&a, &b});
+    EXPECT_EQ(width(a), 16u);
+    EXPECT_EQ(width(b), 16u);
+    struct Case { const char* format; std::vector<OutItem> items; const char* out; };
+    for (const Case& c : std::vector<Case>{
+             {"(2A16)", {a, b}, "WK    单箱7室下圆弧箱形截面，双 "},       // the lead byte of 悬 alone: a blank
+             {"(1A32,'|')", {a + b}, "WK    单箱7室下圆弧箱形截面，双 |"},
+             {"(A)", {pad(a + b, 31)}, "WK    单箱7室下圆弧箱形截面，双"},
+             {"(A16,'|')", {b}, " 弧箱形截面，双 |"},                       // no lead byte before the trail byte
+             {"(2A16)", {b, a}, " 弧箱形截面，双 WK    单箱7室下 "},         // halves of different characters
+             {"(A16,'|',A16)", {a, b}, "WK    单箱7室下 | 弧箱形截面，双 "},  // a literal between the halves
+         }) {
+        EXPECT_EQ(written(c.format, c.items), c.out) << c.format;
+    }
+    EXPECT_EQ(list_write({a, b}), cp936::encode(" WK    单箱7室下圆弧箱形截面，双 "));
+    EXPECT_EQ(pad(a + b, 31), "WK    单箱7室下圆弧箱形截面，双");
+
+    std::string c, d, e;
+    Lines l2({"墩台号墩"});
+    format_read("(A3,A3,A1)", l2, {&c, &d, &e});
+    EXPECT_EQ(written("(A3,A3)", {c, d}), "墩台号");
+    EXPECT_EQ(written("(A3,'|',A3,'|',A1)", {c, d, e}), "墩 | 号| ");
 }
 
 TEST(FormattedRead, BadDataAndEndOfFile) {

@@ -52,6 +52,32 @@ bool is_open(int unit);
 // Closes every unit (a record left open by "\" is ended). The engine wrapper calls it.
 void close_all();
 
+// The results of a run, written as one piece. After hold_results, a file opened to be written
+// (status NEW, UNKNOWN or REPLACE) is written to a file beside it, its name with ".part"
+// added (an UNKNOWN file that exists starts as a copy of it), and whatever later opens, asks
+// for, resolves or deletes the file by its name reaches that one: the run reads back what it
+// wrote. commit_results gives each such file its name, replacing the file before it (a file
+// the run deleted is removed); discard_results removes them, so the files are left as they
+// were before the run. A floating-point trap discards them too. The units stay open across a
+// commit.
+void hold_results();
+void commit_results();
+// Returns the files it removed as drop_on_failure asked. With keep_parts, the part files stay
+// beside the files for a test to look at how far the run got.
+std::vector<std::string> discard_results(bool keep_parts = false);
+// A held result file whose earlier version must not outlive a failed run either (a later
+// program would take it for this run's result): discard_results removes it.
+void drop_on_failure(std::string_view name);
+// Copies a file as the run sees it (a held result is copied as written so far) to the target,
+// which, while results are held, becomes a held result too. A failure is a run-time error.
+void copy_file(std::string_view source, std::string_view target);
+// Deletes the file (its name matched without regard to case); while results are held, the
+// deletion is held with them. A failure is a run-time error.
+void delete_file(std::string_view name);
+// Makes the run fail part-way, for tests: a run-time error when the n-th record (n > 0) is
+// written to a held file; 0 turns it off.
+void fail_after_records(long n);
+
 // INQUIRE(FILE=name, EXIST=): an ordinary file of that name, found without regard to case.
 bool exists(std::string_view name);
 // The path of an existing file whose name matches without regard to case, else the name as given.

@@ -10,12 +10,14 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "runtime/files/files.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/format.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
+#include "runtime/text/chars.h"
 
 namespace ftn {
 namespace {
@@ -29,7 +31,8 @@ struct Shared {
 
 struct Unit {
     int number = 0;
-    std::string path;  // as opened, for messages and CLOSE DELETE
+    std::string path;    // as opened, for CLOSE DELETE
+    std::string target;  // a held result file: the name it gets at the commit (path is the part file)
     int fd = -1;
     bool console = false;
     Access access = Access::Sequential;
@@ -68,9 +71,64 @@ struct Unit {
 
     std::string where() const {
         if (console) return "unit " + (number == kConsole ? std::string("*") : std::to_string(number)) + " (console)";
-        return "unit " + std::to_string(number) + ", file " + path;
+        return "unit " + std::to_string(number) + ", file " + (target.empty() ? path : target);
     }
 };
+
+// ---------------------------------------------------------------------------------------
+// Held results
+
+constexpr const char* kPartSuffix = ".part";
+
+// A result file of the run: the name it gets at the commit, the part file written meanwhile,
+// and whether the run deleted it.
+struct Held {
+    std::string target;
+    std::string part;
+    bool deleted = false;
+    bool drop_on_failure = false;   // the file itself goes when the run fails
+};
+
+struct HeldResults {
+    bool holding = false;
+    std::map<std::string, Held> files;   // by the target's name in capitals
+    long records = 0;                    // written to held files
+    long fail_after = 0;
+};
+
+HeldResults& held() {
+    static HeldResults h;
+    return h;
+}
+
+std::string held_key(std::string_view name) { return text::ascii_upper(name); }
+
+// The held file of that name, when the run holds one.
+Held* held_file(std::string_view name) {
+    if (!held().holding) return nullptr;
+    const auto it = held().files.find(held_key(name));
+    return it == held().files.end() ? nullptr : &it->second;
+}
+
+bool is_file(const std::string& path);
+
+// The held file of that name, made when the run has none yet: its part file starts empty, or as
+// a copy of the file when `keep` is set and the file exists. A file the run deleted starts
+// anew, unless it is only to be read (`reading`).
+Held& hold_file(const std::string& name, bool keep, bool reading) {
+    Held* h = held_file(name);
+    if (!h) {
+        h = &held().files[held_key(name)];
+        *h = {name, name + kPartSuffix};
+        const std::optional<std::string> found = files::find_file(name);
+        if (keep && found) files::copy_file(*found, h->part);
+        else ::unlink(h->part.c_str());
+    } else if (h->deleted && !reading) {
+        h->deleted = false;
+        ::unlink(h->part.c_str());
+    }
+    return *h;
+}
 
 std::map<int, std::unique_ptr<Unit>>& table() {
     static std::map<int, std::unique_ptr<Unit>> units;
@@ -164,6 +222,8 @@ constexpr std::size_t kGathered = 1 << 16;
 // The unit's pending bytes, ready to take what is written at the offset (bytes pending
 // elsewhere go to the file first). The caller appends and then calls gathered.
 std::string& pending_at(Unit& u, std::size_t offset) {
+    if (!u.target.empty() && held().fail_after > 0 && ++held().records >= held().fail_after)
+        fail("the run is made to fail at record " + std::to_string(held().records) + " of its results (" + u.where() + ")");
     changed(u);
     if (!u.out.empty() && offset != u.out_at + u.out.size()) flush(u);
     if (u.out.empty()) u.out_at = offset;
@@ -432,7 +492,14 @@ bool is_file(const std::string& path) {
 namespace detail {
 void write_pending_records() noexcept {
     for (auto& [number, u] : table())
-        if (!u->out.empty()) write_through(u->fd, u->out.data(), u->out.size(), u->out_at);
+        if (!u->out.empty() && u->target.empty()) write_through(u->fd, u->out.data(), u->out.size(), u->out_at);
+}
+
+void remove_held_files() noexcept {
+    for (auto& [key, h] : held().files) {
+        ::unlink(h.part.c_str());
+        if (h.drop_on_failure) ::unlink(h.target.c_str());
+    }
 }
 
 void write_last_record(int unit, const char* text) noexcept {
@@ -454,10 +521,14 @@ void write_last_record(int unit, const char* text) noexcept {
 }  // namespace detail
 
 std::string resolve(std::string_view name) {
+    if (const Held* h = held_file(name)) return h->deleted ? std::string(name) : h->part;
     return files::find_file(name).value_or(std::string(name));
 }
 
-bool exists(std::string_view name) { return is_file(resolve(name)); }
+bool exists(std::string_view name) {
+    if (const Held* h = held_file(name)) return !h->deleted && is_file(h->part);
+    return is_file(resolve(name));
+}
 
 bool is_open(int unit) { return table().count(unit) != 0; }
 
@@ -471,11 +542,24 @@ void open(int number, std::string_view name, Status status, OpenOptions options)
     u->recl = static_cast<std::size_t>(options.recl);
     std::string given(name);
     std::string found = resolve(given);
-    bool present = is_file(found);
+    bool present = exists(given);
+    // A result file of a held run is written beside its file; one the run has written already
+    // is opened again as the run left it.
+    std::string target;
+    if (held().holding && status != Status::Scratch && (held_file(given) || status != Status::Old)) {
+        if (status == Status::New && present)
+            fail("file already exists: " + found + " (unit " + std::to_string(number) + ", status NEW)");
+        const Held& h = hold_file(given, status == Status::Unknown, status == Status::Old);
+        target = h.target;
+        given = found = h.part;
+        present = is_file(h.part);
+    }
     int flags = O_RDWR | O_CLOEXEC;
     switch (status) {
         case Status::Old:
-            if (!present) fail("file not found: " + given + " (unit " + std::to_string(number) + ", status OLD)");
+            if (!present)
+                fail("file not found: " + (target.empty() ? given : target) + " (unit " + std::to_string(number) +
+                     ", status OLD)");
             u->path = found;
             break;
         case Status::New:
@@ -509,6 +593,7 @@ void open(int number, std::string_view name, Status status, OpenOptions options)
         if (u->fd < 0 && errno == EACCES && status == Status::Old) u->fd = ::open(u->path.c_str(), O_RDONLY | O_CLOEXEC);
         if (u->fd < 0) fail("cannot open " + u->path + " on unit " + std::to_string(number) + ": " + std::strerror(errno));
     }
+    u->target = target;
     u->shared = shared_state(u->fd);
     if (u->shared) ++u->shared->units;
     changed(*u);  // opening may have shortened a file that another unit reads
@@ -535,8 +620,75 @@ void close(int number, Disposition disposition) {
         throw;
     }
     ::close(u.fd);
-    if (disposition == Disposition::Delete && u.path != "(scratch)") ::unlink(u.path.c_str());
+    if (disposition == Disposition::Delete && u.path != "(scratch)") {
+        ::unlink(u.path.c_str());
+        if (Held* h = u.target.empty() ? nullptr : held_file(u.target)) h->deleted = true;
+    }
     table().erase(it);
+}
+
+void hold_results() {
+    held() = {};
+    held().holding = true;
+}
+
+void commit_results() {
+    flush_all();
+    for (auto& [key, h] : held().files) {
+        if (!h.deleted && is_file(h.part)) {
+            files::move_file(h.part, h.target);
+        } else {
+            for (const std::string& old : files::matching_files(h.target)) ::unlink(old.c_str());
+        }
+    }
+    for (auto& [number, u] : table())
+        if (!u->target.empty()) u->path = u->target, u->target.clear();
+    held() = {};
+}
+
+std::vector<std::string> discard_results(bool keep_parts) {
+    std::vector<std::string> dropped;
+    for (auto& [key, h] : held().files) {
+        if (!keep_parts) ::unlink(h.part.c_str());
+        if (!h.drop_on_failure) continue;
+        for (const std::string& old : files::matching_files(h.target)) {
+            ::unlink(old.c_str());
+            dropped.push_back(old);
+        }
+    }
+    held() = {};
+    return dropped;
+}
+
+void delete_file(std::string_view name) {
+    if (!held().holding) {
+        try {
+            files::delete_matching(name);
+        } catch (const files::FileError& e) {
+            fail(e.what());
+        }
+        return;
+    }
+    Held& h = hold_file(std::string(name), false, false);
+    ::unlink(h.part.c_str());
+    h.deleted = true;
+}
+
+void drop_on_failure(std::string_view name) {
+    if (held().holding) hold_file(std::string(name), true, true).drop_on_failure = true;
+}
+
+void fail_after_records(long n) { held().fail_after = n; }
+
+void copy_file(std::string_view source, std::string_view target) {
+    flush_all();
+    const std::string from = resolve(source);
+    const std::string to = held().holding ? hold_file(std::string(target), false, false).part : std::string(target);
+    try {
+        files::copy_file(from, to);
+    } catch (const files::FileError& e) {
+        fail(e.what());
+    }
 }
 
 void close_all() {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "runtime/files/temp_folder.h"
 #include "runtime/fortran/error.h"
@@ -168,6 +170,89 @@ TEST_F(Units, WrittenRecordsReachTheFileBeforeAReadAndAtATrap) {
         },
         ::testing::ExitedWithCode(kRuntimeErrorStatus), "division by zero");
     EXPECT_EQ(bytes_of("TRAP.DAT"), "  1\r\n  2\r\n  3\r\n");
+}
+
+// Held results: nothing reaches a result file's name before the commit, the run reads back what
+// it wrote, and a discard (or a trap) leaves every file as it was with no part file behind.
+TEST_F(Units, HeldResultsReachTheirNamesOnlyAtTheCommit) {
+    const std::vector<std::string> previous = {"old.SE1\r\n", "old.CB1\r\n", "old.555\r\n", "old.556\r\n"};
+    const auto lay_out_previous = [&] {
+        for (const std::string& p : previous) put("WK" + p.substr(3, 4), p);
+    };
+    const auto part_files = [&] {
+        std::vector<std::string> parts;
+        for (const auto& e : fs::directory_iterator(dir_))
+            if (e.path().extension() == ".part") parts.push_back(e.path().filename().string());
+        return parts;
+    };
+    const auto run = [&] {
+        hold_results();
+        open(8, path("wk.se1"), Status::Replace);          // found under another spelling
+        write_list(8, 1);
+        open(9, path("WK.CB1"), Status::Unknown);          // starts as the file was
+        std::string line;
+        read(9, "(A7)", line);
+        EXPECT_EQ(line, "old.CB1");
+        write_list(9, 2);
+        open(10, path("WK.SE1"), Status::Old);             // reads back what the run wrote
+        int32_t one = 0;
+        read_list(10, one);
+        EXPECT_EQ(one, 1);
+        EXPECT_TRUE(exists(path("WK.SE1")));
+        copy_file(path("WK.SE1"), path("WK.555"));         // a copy of what was written
+        open(11, path("WK.556"), Status::Unknown);
+        close(11, Disposition::Delete);                    // deleted by the run
+        EXPECT_FALSE(exists(path("WK.556")));
+        delete_file(path("wk.555"));                       // the copy deleted again
+        EXPECT_FALSE(exists(path("WK.555")));
+        copy_file(path("WK.SE1"), path("WK.555"));
+        close_all();
+        for (const std::string& p : previous) EXPECT_EQ(bytes_of("WK" + p.substr(3, 4)), p) << p;
+    };
+
+    lay_out_previous();
+    run();
+    discard_results();
+    for (const std::string& p : previous) EXPECT_EQ(bytes_of("WK" + p.substr(3, 4)), p) << p;
+    EXPECT_EQ(part_files(), std::vector<std::string>{});
+
+    run();
+    commit_results();
+    EXPECT_EQ(bytes_of("wk.se1"), "            1\r\n");
+    EXPECT_FALSE(fs::exists(dir_ / "WK.SE1"));
+    EXPECT_EQ(bytes_of("WK.CB1"), "old.CB1\r\n            2\r\n");
+    EXPECT_EQ(bytes_of("WK.555"), "            1\r\n");
+    EXPECT_FALSE(fs::exists(dir_ / "WK.556"));
+    EXPECT_EQ(part_files(), std::vector<std::string>{});
+
+    // Made to fail at its third record; a file that must not outlive a failed run goes with it.
+    fs::remove(dir_ / "wk.se1");
+    lay_out_previous();
+    hold_results();
+    fail_after_records(3);
+    open(8, path("WK.SE1"), Status::Replace);
+    write_list(8, 1);
+    write_list(8, 2);
+    EXPECT_NE(error_of([] { write_list(8, 3); }).find("made to fail at record 3"), std::string::npos);
+    drop_on_failure(path("WK.CB1"));
+    close_all();
+    EXPECT_EQ(discard_results(), std::vector<std::string>{path("WK.CB1")});
+    EXPECT_EQ(bytes_of("WK.SE1"), previous[0]);
+    EXPECT_FALSE(fs::exists(dir_ / "WK.CB1"));
+    // A trap removes the part files too.
+    EXPECT_EXIT(
+        {
+            enable_floating_point_traps();
+            hold_results();
+            open(8, path("WK.SE1"), Status::Replace);
+            write_list(8, 1);
+            volatile float zero = 0;
+            volatile float broken = 1 / zero;
+            (void)broken;
+        },
+        ::testing::ExitedWithCode(kRuntimeErrorStatus), "division by zero");
+    EXPECT_EQ(bytes_of("WK.SE1"), previous[0]);
+    EXPECT_EQ(part_files(), std::vector<std::string>{});
 }
 
 // A write to several units leaves each file as the same write to each unit in turn: a direct-

@@ -380,6 +380,8 @@ bool read_arc_box_04A_head(int file) {
 
 std::optional<std::string> save_arc_box_files(ArcBoxLayout& L) {
     const StructureData& d = data();
+    // The geometry is built from the lists as .0A4 keeps them, those the next opening reads.
+    keep_plate_columns_as_written(L.NG);
     ArcBoxBlock block;
     for (int16_t ks = 1; ks <= d.NTS; ++ks) {
         compute_section_geometry(ks, L);

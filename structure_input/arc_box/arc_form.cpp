@@ -75,7 +75,7 @@ fcb_box::fcb_box()
     Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { Command4_Click(); };
     Command5.Click = [this] { Command5_Click(); };
-    Command6.Click = [] { forms::instance<fcb_box1>().show(forms::vbModal); };
+    Command6.Click = [this] { show_dialog(); };
     Command7.Click = [this] { Command7_Click(); };
 }
 
@@ -98,7 +98,7 @@ void fcb_box::on_load() {
     section_scale = XYSCALEMIN(Picture1);
     d.KS = 1;
     ks_confirmed = fc_BOX ? d.NTS : 0;
-    Confirmed.assign(static_cast<size_t>(d.NTS) + 1, fc_BOX);
+    Types.reset(d.NTS, fc_BOX);
     const bool arc_kind = section_is("QAR");
     Label2(9).set_visible(arc_kind);
     Label2(10).set_visible(arc_kind);
@@ -206,14 +206,14 @@ void fcb_box::Text1_KeyDown(int16_t index, int16_t& key) {
     if (ng != L.NG) {
         // Lists of another length fit no type any more: every type starts afresh.
         for (RealTable* t : {&d.T1, &d.T2, &d.TW, &d.XWW}) t->redim(1, t->ubound(1), 1, d.NTS);
-        Confirmed.assign(static_cast<size_t>(d.NTS) + 1, false);
+        Types.reset(d.NTS, false);
         L.size(ng, d.NTS);
         Picture1.cls();
     }
     d.NG = ng;
-    Confirmed[static_cast<size_t>(d.KS)] = false;
+    Types.withdraw(d.KS);
     fc_BOX = false;
-    forms::instance<fcb_box1>().show(forms::vbModal);
+    show_dialog();
     cell_widths_caption_ = true;
     count_labels();
     default_plate_lists();
@@ -230,13 +230,13 @@ void fcb_box::Command2_Click() {
     Text1(0).set_visible(false);
     Label1(9).set_visible(false);
     if (d.KS > 1) {
-        if (!fc_BOX) forms::instance<fcb_box1>().show(forms::vbModal);
+        if (!fc_BOX) show_dialog();
         draw_elevation();
-        if (!Confirmed[static_cast<size_t>(d.KS)]) default_plate_lists();
+        if (!Types.keeps_lists(d.KS)) default_plate_lists();
         show_section_type_row();
         show_plate_lists();
         Picture1.cls();
-        if (Confirmed[static_cast<size_t>(d.KS)]) draw_type();
+        if (Types.keeps_lists(d.KS)) draw_type();
     }
     if (d.KS == d.NTS) {
         Command2.set_enabled(false);
@@ -261,7 +261,7 @@ void fcb_box::Command3_Click() {
         show_section_type_row();
         show_plate_lists();
         Picture1.cls();
-        if (Confirmed[static_cast<size_t>(d.KS)]) draw_type();
+        if (Types.keeps_lists(d.KS)) draw_type();
         draw_elevation();
         if (d.KS > 1) return;
     }
@@ -351,21 +351,45 @@ void fcb_box::Command5_Click() {
         message(" 底板的宽度值应当有" + plain(ng - 1) + " 个！", kBoxTitle);
         return;
     }
+    for (int j = 1; j <= n; ++j) d.XWW(j, k) = v[static_cast<size_t>(j - 1)];
     double S = 0;
-    for (int j = 1; j <= n; ++j) {
-        d.XWW(j, k) = v[static_cast<size_t>(j - 1)];
-        S += d.XWW(j, k);
-    }
+    const bool fill = cells_fill_bottom(k, S);
     for (int j = 1; j <= n; ++j) XWW_ratio[static_cast<size_t>(j)] = S != 0 ? d.XWW(j, k) / S : 0;
-    if (std::abs(d.BILS(k) - d.B1arc + d.BIRS(k) - d.B1arc - S) > 0.001) {
+    if (!fill) {
+        // The refused widths stay on the page and in the lists, but are never saved as such.
+        Types.withdraw(k);
         const double D = L.xout(3 * ng + 4) - L.xout(5);
         message("\r\n 输入的各室宽度之和（即底圆弧的左转点1到右转点1的距离）是" + vb::Format(S, " ##.0000") + " 应当等于 " +
                     vb::Format(D, " ##.0000") + "\r\n 请重新输入！",
                 kTitle);
         return;
     }
-    Confirmed[static_cast<size_t>(k)] = true;
+    Types.confirm(k);
     if (k > ks_confirmed) ks_confirmed = k;
+}
+
+// Whether the cell widths of type k add up to the distance between the turning points 1 of
+// its bottom curve (within 0.001); gives their sum.
+bool fcb_box::cells_fill_bottom(int16_t k, double& sum) const {
+    const StructureData& d = data();
+    sum = 0;
+    for (int j = 1; j <= L.NG - 1; ++j) sum += d.XWW(j, k);
+    return std::abs(d.BILS(k) - d.B1arc + d.BIRS(k) - d.B1arc - sum) <= 0.001;
+}
+
+void fcb_box::show_dialog() {
+    forms::instance<fcb_box1>().show(forms::vbModal);
+    withdraw_unfitting_types();
+}
+
+// The bottom curve places the turning points 1: a confirmed type whose cells no longer fill
+// the distance between them must be confirmed again, so that 下页 never writes cells that
+// leave the bottom.
+void fcb_box::withdraw_unfitting_types() {
+    Types.withdraw_unfitting([this](int16_t k) {
+        double sum = 0;
+        return cells_fill_bottom(k, sum);
+    });
 }
 
 // Equal cells between the turning points 1, or on a later type the shares of the widths
@@ -391,12 +415,10 @@ void fcb_box::default_cell_widths() {
 // ---- Finishing ---------------------------------------------------------------------------
 
 void fcb_box::Command4_Click() {
-    StructureData& d = data();
-    for (int16_t k = 1; k <= d.NTS; ++k)
-        if (!Confirmed[static_cast<size_t>(k)]) {
-            message(" 截面类型" + count_text(k) + std::string(kUnconfirmedSuffix), kTitle);
-            return;
-        }
+    if (const int16_t k = Types.first_unconfirmed()) {
+        message(" 截面类型" + count_text(k) + std::string(kUnconfirmedSuffix), kTitle);
+        return;
+    }
     if (std::optional<std::string> refusal = save_arc_box_files(L)) {
         message(*refusal, kTitle);
         return;
@@ -407,7 +429,7 @@ void fcb_box::Command4_Click() {
 void fcb_box::Command7_Click() {
     StructureData& d = data();
     fcb_box2& details = forms::instance<fcb_box2>();
-    const bool drawn = Confirmed[static_cast<size_t>(d.KS)] && L.NG >= kMinArcWebs;
+    const bool drawn = Types.confirmed(d.KS) && L.NG >= kMinArcWebs;
     if (drawn) compute_section_geometry(d.KS, L);
     details.NG = drawn ? L.NG : 0;
     details.show(forms::vbModal);

@@ -17,6 +17,7 @@
 #include "runtime/forms/forms.h"
 #include "structure_input/arc_box/arc_geometry.h"
 #include "structure_input/core/shown_values.h"
+#include "structure_input/core/type_confirmations.h"
 
 namespace qorvi {
 
@@ -31,7 +32,7 @@ public:
     // opening; cleared when a number of cells is entered. The dialog fcb_box1 reads it.
     bool fc_BOX = false;
     ArcBoxLayout L;               // webs, cells without bottom slab, the outline built last
-    std::vector<bool> Confirmed;  // (type 1..NTS): the type's lists have been confirmed
+    TypeConfirmations Types;      // which section types are confirmed
     int16_t ks_confirmed = 0;     // highest section type confirmed
     double section_scale = 0;     // drawing scale, twips per metre
 
@@ -52,6 +53,9 @@ private:
     void count_labels();
     void default_plate_lists();
     void default_cell_widths();
+    bool cells_fill_bottom(int16_t k, double& sum) const;
+    void show_dialog();
+    void withdraw_unfitting_types();
     void show_section_type_row();
     void show_plate_lists();
     void draw_type();

@@ -213,6 +213,44 @@ TEST_F(ArcForm, EveryTypeMustBeConfirmed) {
     EXPECT_EQ(lines(".0A4")[2], " 4           -- ng");
 }
 
+// The bottom curve places the turning points 1 that the cells fill: a B1 changed after the
+// types were confirmed asks for every type again, which keeps its lists meanwhile, so that
+// "下页" never writes cells off the bottom. The dialog accepted as it stands changes nothing;
+// neither do cell widths that the check refuses.
+TEST_F(ArcForm, AChangedBottomCurveAsksForTheTypesAgain) {
+    no_failures(run(kOpen + cells("3") + kConfirm + kNext + kLaterDialog + type("fcb_box.Text1(9)", "3*.3") + kConfirm +
+                    kFinish));
+    const std::string a002 = file(".002"), a4 = file(".0A4"), a04 = file(".04A");
+    const std::string dialog = click("fcb_box.Command6");
+    const std::string accept = click("fcb_box1.Command1") + click("fcb_box1.Command3") + click("fcb_box1.Command2");
+    const auto refused = [](const std::string& sum, const std::string& distance) {
+        return msgbox("\r\n 输入的各室宽度之和（即底圆弧的左转点1到右转点1的距离）是 " + sum + " 应当等于  " + distance +
+                          "\r\n 请重新输入！",
+                      "下圆弧箱型截面");
+    };
+
+    Run r = run(kOpen + type("fcb_box.Text1(12)", "3 3 2.9") + kConfirm + kFinish);
+    no_failures(r);
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{refused("8.9000", "9.0000"), unconfirmed(1)}));
+    r = run(kOpen + dialog + accept + kFinish);
+    no_failures(r);
+    EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
+    EXPECT_EQ(file(".002"), a002);
+    EXPECT_EQ(file(".0A4"), a4);
+    EXPECT_EQ(file(".04A"), a04);
+
+    // B1 of 1 m instead of 1.5: the turning points 1 lie 10 m apart.
+    r = run(kOpen + dialog + type("fcb_box1.Text3", "1") + accept + kFinish + kConfirm +
+            type("fcb_box.Text1(12)", "3 4 3") + kConfirm + kFinish + kNext + expect("fcb_box.Text1(9).Text", " .3   .3   .3") +
+            type("fcb_box.Text1(12)", "3 4 3") + kConfirm + kFinish);
+    no_failures(r);
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{unconfirmed(1), refused("9.0000", "10.0000"), unconfirmed(2)}));
+    const std::vector<std::string> written = lines(".0A4");
+    EXPECT_EQ(written[7], " .2  .3  1  2  1.5  1.5  3 ");
+    for (auto at = written.begin(); (at = std::find(at, written.end(), "(XWW(I,KS),I=1,NG-1)")) != written.end(); ++at)
+        EXPECT_EQ(*(at + 1), "3.0000  4.0000  3.0000  ");
+}
+
 // Saved data are taken back while they fit the section laws: the count, the bottom curve and
 // the lists; a width list of the wrong length is refused when it is stored. A .0A4 of another
 // number of types goes with .04A; a .04A of other laws makes new data but stays.

@@ -56,6 +56,16 @@ void read_plate_columns(int16_t k, int ng, int file) {
     read_column(d.XWW, k, ng - 1, file);
 }
 
+void keep_plate_columns_as_written(int ng) {
+    StructureData& d = data();
+    for (int16_t k = 1; k <= d.NTS; ++k) {
+        keep_as_written10(d.T1, k, ng - 1);
+        keep_as_written10(d.T2, k, ng - 1);
+        keep_as_written10(d.TW, k, ng);
+        keep_as_written10(d.XWW, k, ng - 1);
+    }
+}
+
 RealArray table_column(const RealTable& table, int16_t k, int16_t n) {
     RealArray values;
     values.redim(1, std::max<int>(n, 1));

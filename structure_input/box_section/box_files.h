@@ -21,6 +21,8 @@ namespace qorvi {
 // the ng webs and XWW of the gaps; and their reading back.
 void write_plate_columns(int16_t k, int ng, int file);
 void read_plate_columns(int16_t k, int ng, int file);
+// The plates of every section type taken as the block keeps them (four decimals).
+void keep_plate_columns_as_written(int ng);
 // Values (1..n) of column k of a table.
 RealArray table_column(const RealTable& table, int16_t k, int16_t n);
 

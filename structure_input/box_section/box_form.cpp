@@ -76,7 +76,7 @@ f_BOX::f_BOX()
     Command3.Click = [this] { Command3_Click(); };
     Command4.Click = [this] { Command4_Click(); };
     Command5.Click = [this] { Command5_Click(); };
-    Command6.Click = [] { forms::instance<f_box1>().show(forms::vbModal); };
+    Command6.Click = [this] { show_dialog(); };
 }
 
 // ---- Opening -----------------------------------------------------------------------------
@@ -95,7 +95,7 @@ void f_BOX::on_load() {
     trace({"Call XYSCALEMIN"});
     d.KS = 1;
     KSMAX = StoredData ? d.NTS : 0;
-    Confirmed.assign(static_cast<size_t>(d.NTS) + 1, StoredData);
+    Types.reset(d.NTS, StoredData);
     Text1(0).set_visible(true);
     Label1(9).set_visible(true);
     Text1(0).set_text(StoredData ? with_blank(Box.ng) : "");
@@ -209,15 +209,15 @@ void f_BOX::Text1_KeyDown(int16_t index, int16_t& key) {
         // Lists of another length fit no type any more: every type starts afresh and must be
         // confirmed again, and the gaps are all closed until type 1 is confirmed.
         for (RealTable* t : {&d.T1, &d.T2, &d.TW, &d.XWW}) t->redim(1, t->ubound(1), 1, d.NTS);
-        Confirmed.assign(static_cast<size_t>(d.NTS) + 1, false);
+        Types.reset(d.NTS, false);
         for (int j = 1; j <= 48; ++j) Box.KOPEN(j) = 0;
         Box.ng = ng;
         Box.size_outline();
         Picture1.cls();
     }
-    Confirmed[static_cast<size_t>(d.KS)] = false;
+    Types.withdraw(d.KS);
     StoredData = false;
-    forms::instance<f_box1>().show(forms::vbModal);
+    show_dialog();
     count_labels();
     default_plate_lists();
     show_type_strip();
@@ -240,8 +240,10 @@ void f_BOX::Command2_Click() {
         } else {
             forms::instance<f_box1>().show(forms::vbModal);
         }
+        // Other cantilevers move the outer bottom corners of an inclined web.
+        withdraw_unfitting_types();
         draw_elevation();
-        if (!Confirmed[static_cast<size_t>(k)]) {
+        if (!Types.keeps_lists(k)) {
             default_plate_lists();
             show_type_strip();
             show_plate_lists();
@@ -276,7 +278,7 @@ void f_BOX::Command3_Click() {
         }
         show_type_strip();
         show_plate_lists();
-        if (Confirmed[static_cast<size_t>(d.KS)])
+        if (Types.keeps_lists(d.KS))
             draw_type();
         else
             Picture1.cls();
@@ -376,10 +378,10 @@ void f_BOX::Command5_Click() {
     if (!store_bottom_widths()) return;
     if (!StoredData) Command2.set_enabled(true);
     if (!outline_of(k)) return;
-    double s = 0;
-    for (int i = 1; i <= ng - 1; ++i) s += d.XWW(i, k);
-    const double width = Box.XOUT(Box.NOUT - 4) - Box.XOUT(6);
-    if (std::abs(width - s) > 0.001) {
+    double width = 0, s = 0;
+    if (!widths_fill_bottom(k, width, s)) {
+        // The refused widths stay on the page and in the lists, but are never saved as such.
+        Types.withdraw(k);
         message(" 当外露腹板的倾斜度确定之后，各底板的宽度之和，\r\n 即底板最左最右两个角点的间距" +
                 vb::Format(width, " ##.0000") + " 不能改变！\r\n 输入的各底板的宽度之和是" + vb::Format(s, " ##.0000") +
                 "\r\n 请重新输入！");
@@ -389,8 +391,33 @@ void f_BOX::Command5_Click() {
     show_type_strip();
     show_plate_lists();
     draw_elevation_profile(Picture3);
-    Confirmed[static_cast<size_t>(k)] = true;
+    Types.confirm(k);
     if (k > KSMAX) KSMAX = k;
+}
+
+// Whether the bottom-slab widths of type k add up to the distance between the outer bottom
+// corners of its outline, just computed (within 0.001); gives both.
+bool f_BOX::widths_fill_bottom(int16_t k, double& width, double& sum) const {
+    const StructureData& d = data();
+    sum = 0;
+    for (int i = 1; i <= Box.ng - 1; ++i) sum += d.XWW(i, k);
+    width = Box.XOUT(Box.NOUT - 4) - Box.XOUT(6);
+    return std::abs(width - sum) <= 0.001;
+}
+
+void f_BOX::show_dialog() {
+    forms::instance<f_box1>().show(forms::vbModal);
+    withdraw_unfitting_types();
+}
+
+// The slope of the exposed webs and the cantilevers place the outer bottom corners: a confirmed
+// type whose bottom-slab widths no longer fill the distance between them must be confirmed
+// again, so that 下页 never writes a section whose webs stand off their places.
+void f_BOX::withdraw_unfitting_types() {
+    Types.withdraw_unfitting([this](int16_t k) {
+        double width = 0, sum = 0;
+        return box_outline(k, Box) && widths_fill_bottom(k, width, sum);
+    });
 }
 
 // The bottom-slab widths that fill the distance between the outer bottom corners.
@@ -434,11 +461,12 @@ std::string f_BOX::type_message(int16_t k, std::string_view suffix) const {
 void f_BOX::Command4_Click() {
     StructureData& d = data();
     trace({"Command4  下页  KSMAX =", KSMAX, "  NTS=", d.NTS});
-    for (int16_t k = 1; k <= d.NTS; ++k)
-        if (!Confirmed[static_cast<size_t>(k)]) {
-            message(type_message(k, kUnconfirmedSuffix));
-            return;
-        }
+    if (const int16_t k = Types.first_unconfirmed()) {
+        message(type_message(k, kUnconfirmedSuffix));
+        return;
+    }
+    // The outlines are built from the lists as .0A4 keeps them, those the next opening reads.
+    keep_plate_columns_as_written(Box.ng);
     // Every block is computed before the file is touched, so that a type whose outline cannot
     // be found leaves the files of the last save as they were.
     BoxBlock block;

@@ -15,6 +15,7 @@
 #include "runtime/forms/forms.h"
 #include "structure_input/box_section/box_outline.h"
 #include "structure_input/core/shown_values.h"
+#include "structure_input/core/type_confirmations.h"
 
 namespace qorvi {
 
@@ -35,7 +36,7 @@ public:
     bool StoredData = false;
     BoxLayout Box;               // webs, open gaps and the outline of the type computed last
     int16_t KSMAX = 0;           // highest section type confirmed
-    std::vector<bool> Confirmed; // (type 1..NTS): the type's lists have been confirmed
+    TypeConfirmations Types;     // which section types are confirmed
     double SCALE = 0;            // drawing scale, twips per metre
 
 private:
@@ -59,6 +60,9 @@ private:
     void draw_type();
     void draw_elevation();
     bool outline_of(int16_t k);
+    bool widths_fill_bottom(int16_t k, double& width, double& sum) const;
+    void show_dialog();
+    void withdraw_unfitting_types();
     // The values of a list box: the kept values when unedited, else the parsed list. False
     // after input_real refused the text.
     bool list_of(forms::TextBox& box, int16_t& count, std::vector<double>& values);

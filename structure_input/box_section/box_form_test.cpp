@@ -84,7 +84,7 @@ TEST_F(BoxForm, NewBoxOfTwoTypesWithAutomaticBottomWidths) {
     EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox("请输入腹板个数 ！", "qorvi"),
                                                       msgbox(std::string(kWebCountMessage)), msgbox(unconfirmed),
                                                       msgbox(unconfirmed2)}));
-    // The computed widths are kept at full precision, not as the boxes showed them.
+    // The computed widths are saved to the four decimals of the file, not as the boxes showed them.
     const std::vector<std::string> a4 = lines(".0A4");
     ASSERT_EQ(a4.size(), 30u);
     EXPECT_EQ(a4[0], "BOX SECTION TYPE");
@@ -118,6 +118,48 @@ TEST_F(BoxForm, StoredDataAndANewNumberOfWebs) {
     EXPECT_EQ(a4[2], " 4           -- ng");
     EXPECT_EQ(a4[3], " 0  0  0 ");
     EXPECT_NE(file(".0A4"), stored);
+}
+
+// The slope of the exposed webs moves the outer bottom corners: changed after the types were
+// confirmed, every type whose bottom-slab widths no longer fill the new distance must be
+// confirmed again (and keeps its lists meanwhile), so that "下页" never writes webs off their
+// places. The dialog accepted as it stands changes nothing; neither do widths that the width
+// check refuses.
+TEST_F(BoxForm, AChangedWebSlopeAsksForTheTypesAgain) {
+    no_failures(run(kOpen + webs("3") + kConfirm + kNext + type("f_BOX.Text1(9)", ".3 .3") + kConfirm + kFinish));
+    const std::string a002 = file(".002"), a4 = file(".0A4");
+    const std::string dialog = click("f_BOX.Command6") + click("f_box1.Command3");
+    const std::string accept = click("f_box1.Command1") + click("f_box1.Command2");
+
+    Run r = run(kOpen + type("f_BOX.Text1(12)", "4 3.9") + kConfirm + kFinish);
+    no_failures(r);
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{
+                                msgbox(" 当外露腹板的倾斜度确定之后，各底板的宽度之和，\r\n 即底板最左最右两个角点的间距 8.0000 不能改变！\r\n"
+                                       " 输入的各底板的宽度之和是 7.9000\r\n 请重新输入！"),
+                                msgbox(" 截面类型 1" + std::string(kUnconfirmedSuffix))}));
+    r = run(kOpen + dialog + accept + kFinish);
+    no_failures(r);
+    EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
+    EXPECT_EQ(file(".002"), a002);
+    EXPECT_EQ(file(".0A4"), a4);
+
+    // Inclined by 0.5 over the 2 m of the deepest type: 0.775 less between the corners of type
+    // 1, 1 m less for type 2.
+    r = run(kOpen + dialog + type("f_box1.Text2", ".5") + accept + kFinish + kConfirm +
+            type("f_BOX.Text1(12)", "3.6125 3.6125") + kConfirm + kFinish + kNext +
+            expect("f_BOX.Text1(9).Text", ".300  .300") + type("f_BOX.Text1(12)", "3.5 3.5") + kConfirm + kFinish);
+    no_failures(r);
+    EXPECT_EQ(r.messages(),
+              (std::vector<std::string>{
+                  msgbox(" 截面类型 1" + std::string(kUnconfirmedSuffix)),
+                  msgbox(" 当外露腹板的倾斜度确定之后，各底板的宽度之和，\r\n 即底板最左最右两个角点的间距 7.2250 不能改变！\r\n"
+                         " 输入的各底板的宽度之和是 8.0000\r\n 请重新输入！"),
+                  msgbox(" 截面类型 2" + std::string(kUnconfirmedSuffix))}));
+    const std::vector<std::string> written = lines(".0A4");
+    EXPECT_EQ(written[5], " .6  .15  .4  .15  .4  .15   .5            .25 ");
+    EXPECT_EQ(written[17], "3.6125  3.6125  ");
+    EXPECT_EQ(written[23], ".3000  .3000  ");
+    EXPECT_EQ(written.back(), "3.5000  3.5000  ");
 }
 
 // A refused list stops the confirmation; what earlier lists stored stays.

@@ -8,6 +8,8 @@
 namespace qorvi {
 namespace {
 
+constexpr const char* kArray10Pattern = "####.0000  ";
+
 // Writes the texts of items 1..count, ten to a record; a count of 0 writes one empty record.
 template <class ItemText>
 void write_block(int16_t count, int file, ItemText item_text) {
@@ -34,11 +36,15 @@ void read_int10(int16_t count, IntArray& values, int file) {
 }
 
 void write_real_array10(int16_t count, const RealArray& values, int file) {
-    write_block(count, file, [&](int i) { return vb::Format(values(i), "####.0000  "); });
+    write_block(count, file, [&](int i) { return vb::Format(values(i), kArray10Pattern); });
 }
 
 void write_int_array10(int16_t count, const IntArray& values, int file) {
     write_block(count, file, [&](int i) { return vb::print_number(static_cast<int32_t>(values(i))); });
+}
+
+void keep_as_written10(RealTable& table, int16_t k, int count) {
+    for (int i = 1; i <= count; ++i) table(i, k) = vb::Val(vb::Format(table(i, k), kArray10Pattern));
 }
 
 }  // namespace qorvi

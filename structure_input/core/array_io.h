@@ -23,4 +23,9 @@ void write_real_array10(int16_t count, const RealArray& values, int file);
 // Each value as a sign place, the digits and one blank.
 void write_int_array10(int16_t count, const IntArray& values, int file);
 
+// Values 1..count of column k of the table as write_real_array10 writes them, to four
+// decimals. A form takes a list it stores so before it builds its other files from it: the
+// files then agree, and the next opening, which reads the list back, builds the same.
+void keep_as_written10(RealTable& table, int16_t k, int count);
+
 }  // namespace qorvi

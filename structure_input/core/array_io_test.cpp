@@ -117,5 +117,30 @@ TEST(ArrayReaders, AShortFileOrABadFieldIsAnError) {
     EXPECT_THROW(read_from("40000\r\n", 0, [&] { read_int10(1, ints, kFile); }), vb::OverflowError);
 }
 
+// A column taken as the writer keeps it writes the same bytes and is what a reader gets back
+// from them, so that a form that builds its other files from the kept values builds them
+// again alike from the file.
+TEST(ArrayReaders, AColumnKeptAsWrittenReadsBackToItself) {
+    const std::vector<double> values = {16.5 / 7, -6.8 / 3, 1.00005, 0.12345, -0.00001, 123456.78915, 0};
+    const int n = static_cast<int>(values.size());
+    RealTable table;
+    table.redim(1, n, 1, 2);
+    for (int i = 1; i <= n; ++i) table(i, 2) = values[static_cast<size_t>(i - 1)];
+    const auto column_bytes = [&] {
+        RealArray column;
+        column.redim(1, n);
+        for (int i = 1; i <= n; ++i) column(i) = table(i, 2);
+        return written([&] { write_real_array10(static_cast<int16_t>(n), column, kFile); });
+    };
+    const std::string bytes = column_bytes();
+    keep_as_written10(table, 2, n);
+    EXPECT_EQ(table(1, 2), 2.3571);
+    EXPECT_EQ(column_bytes(), bytes);
+    RealArray back;
+    back.redim(1, n);
+    read_from(bytes, 0, [&] { read_double10(static_cast<int16_t>(n), back, kFile); });
+    for (int i = 1; i <= n; ++i) EXPECT_EQ(back(i), table(i, 2)) << i;
+}
+
 }  // namespace
 }  // namespace qorvi

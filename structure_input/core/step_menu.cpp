@@ -53,6 +53,11 @@ std::optional<std::string> read_current_project(StructureData& d) {
 
 }  // namespace
 
+std::string step_name(int step) {
+    const std::string caption = vb::Trim(kSteps[step - 1].caption);
+    return "[ " + caption.substr(0, caption.find(' ')) + " ]";
+}
+
 std::string read_section_code(int letters) {
     vb::TextFiles file;
     file.open(files::native_path(project_file(".0A3")), vb::OpenMode::Input, 1);

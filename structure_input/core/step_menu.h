@@ -66,6 +66,10 @@ private:
     std::function<void()> end_of_input_;
 };
 
+// The step of button `step` (1..9) as a message names it: its caption in brackets, "[ 输入桥面静荷载 ]"
+// (of a caption of two lines the first).
+std::string step_name(int step);
+
 // The section kind code of the first record of .0A3 (after the option index), its first
 // `letters`. Throws vb::FileError when the file is missing or cannot be read.
 std::string read_section_code(int letters);

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "runtime/files/files.h"
 #include "runtime/forms/forms.h"
+#include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
@@ -78,10 +80,22 @@ void read_diaphragms() {
     files().close(kInput);
 }
 
+// A step file written for another girder layout: the user is told what it was written for and
+// which step to enter again, and the end of input stops before it writes anything.
+[[noreturn]] void step_out_of_date(int step, const std::string& written_for) {
+    forms::MsgBox(written_for + "\r\n请点击 " + step_name(step) + " 重新输入！");
+    throw EndStopped();
+}
+
+std::string count(int n) { return vb::Str(static_cast<int32_t>(n)); }
+
 void read_dead_loads(GeneralInputs& g) {
+    StructureData& d = data();
     open_input(".0A6", kInput);
-    read_dead_load(kInput, g.dead, data());
+    const int16_t elements = read_dead_load(kInput, g.dead, d);
     files().close(kInput);
+    if (elements != d.M)
+        step_out_of_date(6, "桥面静荷载数据是按" + count(elements) + " 个单元输入的，而桥梁现有" + count(d.M) + " 个单元。");
 }
 
 void read_live_loads(GeneralInputs& g) {
@@ -92,15 +106,29 @@ void read_live_loads(GeneralInputs& g) {
 }
 
 void read_settlement_cases(GeneralInputs& g) {
+    const StructureData& d = data();
     open_input(".0A8", kInput);
     g.subside.redim(0, kMaxSettlementSupports, 0, 30);
-    g.ksubside = read_settlements(kInput, g.subside).cases;
+    const SettlementCounts counts = read_settlements(kInput, g.subside);
     files().close(kInput);
+    if (counts.NSPAN != d.NSPAN)
+        step_out_of_date(8, "墩台沉降组合数据是按" + count(counts.NSPAN) + " 跨输入的，而桥梁现有" + count(d.NSPAN) + " 跨。");
+    g.ksubside = counts.cases;
 }
 
+// .0A9 for the supports of the girder line: as many, each at its own section.
 void read_piers() {
-    size_support_arrays(static_cast<int16_t>(data().NSPAN + 1));
-    read_0A9(kInput);
+    const StructureData& d = data();
+    const int16_t spans = read_pier_support_count(kInput);
+    if (spans != d.NSPAN)
+        step_out_of_date(9, "墩台支座数据是按" + count(spans + 1) + " 个墩台输入的，而桥梁现有" + count(d.NSPAN + 1) +
+                                " 个墩台。");
+    size_support_arrays(static_cast<int16_t>(d.NSPAN + 1));
+    const std::vector<int16_t> sections = read_0A9(kInput);
+    for (int k = 1; k <= d.NSPAN + 1; ++k)
+        if (sections[static_cast<size_t>(k - 1)] != d.isup(k))
+            step_out_of_date(9, "墩台支座数据的第" + count(k) + " 个墩台位于截面" + count(sections[static_cast<size_t>(k - 1)]) +
+                                    "，而桥梁现在的第" + count(k) + " 个墩台位于截面" + count(d.isup(k)) + "。");
 }
 
 // Reads the inputs in their order up to the first that is missing; returns how many were read.

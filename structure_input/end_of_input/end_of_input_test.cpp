@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "project/bundle.h"
 #include "structure_input/end_of_input/end_of_input_test_support.h"
@@ -58,6 +61,70 @@ TEST_F(EndButton, WithAnInputMissingAsksFirst) {
     EXPECT_EQ(r.messages(), std::vector<std::string>{question + " | yes"});
     for (const char* ext : {".0AA", ".Bm4"}) EXPECT_FALSE(exists(ext)) << ext;
     for (const char* ext : {".GRD", ".HA4", ".000"}) EXPECT_TRUE(exists(ext)) << ext;
+}
+
+// Step files left from another girder layout are refused with a message that names the step to
+// enter again; nothing is written. A multi-column pier of one column is read as it is written.
+TEST_F(EndButton, StepFilesOfAnotherGirderLayoutAreRefused) {
+    auto settlements_for_two_spans = [](const test::BridgeProject& p) {
+        RealTable subside;
+        subside.redim(0, 26, 0, 30);
+        subside(2, 1) = 0.01;
+        p.put_bytes(".0A8", test::written(p.path(".0A8"), 9, [&] { write_settlements(2, 1, subside, true, 9); }));
+    };
+    auto pier_file = [](const std::string& record, const std::string& replacement) {
+        std::string text = cp936::decode(test::source("piers/testdata/three_spans.0A9"));
+        text.replace(text.find(record), record.size(), replacement);
+        return cp936::encode(text);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const test::BridgeProject&)> stale;
+        std::string message;  // empty: read and ended
+    };
+    const std::vector<Case> cases = {
+        {"dead load of 19 elements",
+         [](const test::BridgeProject& p) {
+             p.put_bytes(".0A6", test::written(p.path(".0A6"), 9, [] {
+                 size_dead_load_arrays(20);
+                 write_dead_load(DeadLoad{}, 19, data(), 9);
+             }));
+         },
+         "桥面静荷载数据是按 19 个单元输入的，而桥梁现有 20 个单元。\r\n请点击 [ 输入桥面静荷载 ] 重新输入！"},
+        {"settlements of 2 spans", settlements_for_two_spans,
+         "墩台沉降组合数据是按 2 跨输入的，而桥梁现有 3 跨。\r\n请点击 [ 输入墩台沉降组合 ] 重新输入！"},
+        {"piers of 2 spans",
+         [&](const test::BridgeProject& p) { p.put_bytes(".0A9", pier_file(" 3 \r\nMark", " 2 \r\nMark")); },
+         "墩台支座数据是按 3 个墩台输入的，而桥梁现有 4 个墩台。\r\n请点击 [ 输入墩台支座数据 ] 重新输入！"},
+        {"a pier at another section",
+         [&](const test::BridgeProject& p) { p.put_bytes(".0A9", pier_file(" 7  7 ", " 7  9 ")); },
+         "墩台支座数据的第 2 个墩台位于截面 9，而桥梁现在的第 2 个墩台位于截面 7。\r\n请点击 [ 输入墩台支座数据 ] 重新输入！"},
+        {"a pier of one column",
+         [](const test::BridgeProject& p) { p.put_bytes(".0A9", test::source("piers/testdata/one_column.0A9")); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::BridgeProject p({}, qorvi.project);
+        for (const char* ext : {".0AA", ".GRD", ".Bm4", ".HA4", ".000"}) std::filesystem::remove(p.path(ext));
+        c.stale(p);
+        std::map<std::string, std::string> inputs;
+        for (const char* ext : {".0A6", ".0A8", ".0A9"}) inputs[ext] = p.file(ext);
+        test::MessageCapture messages;
+        const EndOfInputResult result = end_structure_input();
+        if (c.message.empty()) {
+            EXPECT_TRUE(result.ended && result.general_data);
+            EXPECT_TRUE(messages.take().empty());
+            continue;
+        }
+        EXPECT_FALSE(result.ended);
+        const std::vector<std::string> shown = messages.take();
+        ASSERT_EQ(shown.size(), 1u);
+        std::string text = c.message;
+        text.replace(text.find("\r\n"), 2, "\\n");
+        EXPECT_EQ(shown[0].substr(shown[0].find(" | ") + 3), text);
+        for (const char* ext : {".0AA", ".GRD", ".Bm4", ".HA4", ".000"}) EXPECT_FALSE(exists(ext)) << ext;
+        for (const auto& [ext, bytes] : inputs) EXPECT_EQ(p.file(ext), bytes) << ext;
+    }
 }
 
 // Without the section files nothing of the section is derived; the bundle is still written.

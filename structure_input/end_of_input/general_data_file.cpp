@@ -74,7 +74,8 @@ void print_loads(const GeneralInputs& in, int file) {
     files().print(file, {"  .00001           ALPHAT---梁体材料线膨胀系数αt"});
     files().print(file, {vb::Format(L.WIND, "###0.#"), vb::zone, "                WIND-----风荷载强度( KN/M**2 )"});
     files().print(file, {vb::Format(L.AH, "###0.#"), "     AH-------桥面以上附加高度(M)"});
-    files().print(file, {vb::Format(in.dead.FC, "###0.#"), "     FC-------计算梁变形时刚度折减系数"});
+    // The stiffness factor keeps its second decimal: 0.85 and 0.67 are read back whole.
+    files().print(file, {vb::Format(in.dead.FC, "###0.0#"), "     FC-------计算梁变形时刚度折减系数"});
     files().print(file);
 }
 

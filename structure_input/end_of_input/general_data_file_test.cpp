@@ -169,6 +169,29 @@ TEST(GeneralDataFile, TooManyProgramSupports) {
     for (const char* ext : {".0AA", ".GRD", ".Bm4", ".HA4", ".000"}) EXPECT_FALSE(std::filesystem::exists(p.path(ext))) << ext;
 }
 
+// The stiffness factor of .0A6 keeps its two decimals in record 25, and the engines read it whole.
+TEST(GeneralDataFile, StiffnessFactorRecord) {
+    struct Case {
+        const char* written_in_0A6;
+        const char* record;
+        float read;
+    };
+    const Case cases[] = {
+        {".85", "0.85", 0.85f},
+        {".67", "0.67", 0.67f},
+        {"1", "1.0", 1.0f},
+    };
+    for (const Case& c : cases) {
+        test::BridgeProject p;
+        std::vector<std::string> dead = test::twenty_element_dead_load();
+        dead.back() = test::zoned({"20.0", "26.0", " 40 ", " 2 ", c.written_in_0A6});
+        p.put(".0A6", dead);
+        general_data(p);
+        EXPECT_EQ(p.lines(".0AA").at(24), std::string(c.record) + "     FC-------计算梁变形时刚度折减系数") << c.record;
+        EXPECT_FLOAT_EQ(engine_view(p.path(".0AA")).g.FC, c.read) << c.record;
+    }
+}
+
 TEST(GeneralDataFile, VariantsReadByTheEngines) {
     struct Case {
         const char* what;
@@ -192,7 +215,7 @@ TEST(GeneralDataFile, VariantsReadByTheEngines) {
         EXPECT_EQ(v.g.NG, c.options.kind == "BOX" ? 4 : c.options.kind == "HOL" ? 3 : 2) << c.what;
         EXPECT_EQ(v.g.LD3, c.options.special_vehicle ? 1 : 0) << c.what;
         EXPECT_FLOAT_EQ(v.g.QREN, 0.35f) << c.what;
-        EXPECT_FLOAT_EQ(v.g.FC, 0.9f) << c.what;
+        EXPECT_FLOAT_EQ(v.g.FC, 0.85f) << c.what;
         EXPECT_EQ(v.isup, (std::vector<int32_t>{1, 7, 15, 21})) << c.what;
         EXPECT_EQ(v.KTS[9], 1) << c.what;
         EXPECT_EQ(v.KTS[10], 2) << c.what;

@@ -44,8 +44,9 @@ void read_bearings(int i, int16_t count, int file) {
     for (int k = 1; k <= 3; ++k) in.read(file, d.BERINGABH(i, k));
 }
 
-void read_supports(int file) {
+std::vector<int16_t> read_supports(int file) {
     StructureData& d = data();
+    std::vector<int16_t> sections;
     vb::TextFiles& in = vb::program_files();
     d.PierFileSupports = 0;
     skip_record(file);
@@ -56,7 +57,7 @@ void read_supports(int file) {
     for (int i = 1; i <= count + 1; ++i) {
         skip_record(file);
         d.PILETYPE(i) = read_whole(file);
-        read_whole(file);
+        sections.push_back(read_whole(file));
         if (d.PILETYPE(i) < 0 || d.PILETYPE(i) > 11)
             throw vb::FileError(support_text(i) + "的形状号不在 0 至 11 之间");
         skip_record(file);
@@ -69,6 +70,8 @@ void read_supports(int file) {
         if (columns) {
             skip_record(file);
             for (int j = 1; j <= n - 1; ++j) in.read(file, d.PILE78CC(i, j));
+            // A single column has no centre distance: its record of distances is empty.
+            if (n < 2) skip_record(file);
         }
         skip_record(file);
         d.BERINGTYPE(i) = read_whole(file);
@@ -83,6 +86,7 @@ void read_supports(int file) {
         for (int c = 1; c <= n * 4; ++c) read_whole(file);
     }
     d.PierFileSupports = static_cast<int16_t>(count + 1);
+    return sections;
 }
 
 void print(int file, std::initializer_list<vb::PrintItem> items = {}) { vb::program_files().print(file, items); }
@@ -304,17 +308,19 @@ int16_t read_pier_support_count(int file) {
     return count;
 }
 
-void read_0A9(int file) {
+std::vector<int16_t> read_0A9(int file) {
     vb::TextFiles& in = vb::program_files();
     const std::string path = project_file(".0A9");
     if (!open_if_exists(path, file)) throw vb::FileError("文件未找到：" + path);
+    std::vector<int16_t> sections;
     try {
-        read_supports(file);
+        sections = read_supports(file);
     } catch (...) {
         in.close(file);
         throw;
     }
     in.close(file);
+    return sections;
 }
 
 void read_section_outline(int16_t t, std::vector<double>& x, std::vector<double>& y, int file) {

@@ -32,8 +32,8 @@ int16_t read_pier_support_count(int file);
 // read past, not kept. Throws vb::FileError when the file is missing, ends early, holds text
 // where a number belongs, or a shape, column count or bearing count the arrays cannot hold;
 // the values read before stay stored. PierFileSupports is count+1 once the whole file is read,
-// 0 otherwise.
-void read_0A9(int file);
+// 0 otherwise. Returns the section of every support as the file holds it.
+std::vector<int16_t> read_0A9(int file);
 
 // The column count of a support of shape 7 or 8: PILEDATA(k, 1) as the nearest whole number.
 int16_t column_count(int16_t k);

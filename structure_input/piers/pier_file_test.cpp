@@ -44,7 +44,7 @@ TEST_F(PierFiles, PierFileFillsThePierAndBearingArrays) {
     EXPECT_EQ(read_pier_support_count(kFile), 3);
     size_support_arrays(4);
     d.PILE_BERING_78(2, 1, 1) = 0;
-    read_0A9(kFile);
+    EXPECT_EQ(read_0A9(kFile), (std::vector<int16_t>{1, 7, 15, 21}));
     EXPECT_EQ(d.MC, 30);
     EXPECT_EQ(d.MaxPierHeight, 10);
     const int16_t shapes[4] = {0, 7, 11, 5};
@@ -72,6 +72,27 @@ TEST_F(PierFiles, PierFileFillsThePierAndBearingArrays) {
     EXPECT_EQ(d.BERINGTYPE(3), 4);
     EXPECT_EQ(d.BERINGNUMBER(3), 0);
     EXPECT_EQ(d.BERINGTYPE(4), 3);
+    EXPECT_EQ(d.BERINGSECTION(4, 1), 21);
+}
+
+// A multi-column support of one column has no centre distances: its distance record is empty,
+// and the supports after it are read as they stand.
+TEST_F(PierFiles, OneColumnSupportHasAnEmptyDistanceRecord) {
+    StructureData& d = data();
+    project_file_bytes(".0A9", fixture("one_column.0A9"));
+    size_support_arrays(4);
+    read_0A9(kFile);
+    EXPECT_EQ(d.PierFileSupports, 4);
+    EXPECT_EQ(d.PILETYPE(2), 7);
+    EXPECT_EQ(column_count(2), 1);
+    EXPECT_EQ(d.PILE78CC(2, 1), 0);
+    EXPECT_EQ(d.BERINGTYPE(2), 2);
+    EXPECT_EQ(d.BERINGNUMBER(2), 1);
+    EXPECT_EQ(d.BERINGSECTION(2, 1), 7);
+    EXPECT_EQ(d.BERINGSLIDE(2, 1, 2), 1);
+    EXPECT_EQ(d.PILETYPE(3), 11);
+    EXPECT_EQ(d.BERINGTYPE(3), 4);
+    EXPECT_EQ(d.PILETYPE(4), 5);
     EXPECT_EQ(d.BERINGSECTION(4, 1), 21);
 }
 

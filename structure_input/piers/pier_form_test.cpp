@@ -392,6 +392,24 @@ TEST_F(PierForm, StoredSupportsAreShownAsStored) {
     EXPECT_EQ(d.Edun(4), -0.5);
 }
 
+// A multi-column support of one column, from a file written elsewhere, is read with the supports
+// after it; shown, it gets the form's own refusal of a single column, and its data stay.
+TEST_F(PierForm, StoredSupportOfOneColumnIsReadAndRefusedWhenShown) {
+    folder.write("A01.0A9", fixture("one_column.0A9"));
+    const StructureData& d = data();
+    open();
+    EXPECT_TRUE(d.PierFileFound);
+    EXPECT_EQ(said(), std::vector<std::string>{});
+    EXPECT_EQ(d.PILETYPE(3), 11);
+    EXPECT_EQ(d.PILETYPE(4), 5);
+    EXPECT_EQ(d.PILEDATA(4, 11), -0.5);
+    click("Command2");
+    EXPECT_TRUE(chosen("Option1", 7));
+    EXPECT_EQ(said(), (std::vector<std::string>{"如果是单柱，请选择‘单柱’情况的有关选项"}));
+    EXPECT_EQ(d.PILETYPE(2), 7);
+    EXPECT_EQ(d.PILEDATA(2, 1), 1);
+}
+
 // Enter moves from field to field as the shape asks; a single column is refused as multi-column.
 TEST_F(PierForm, EnterFollowsTheFieldsOfTheShape) {
     struct Case {

@@ -105,6 +105,7 @@ void e_截面沿纵向变化规律::on_load() {
     ProgressLoaded = false;
     d.ISUBJECT = 1;
     elevation_read_ = false;
+    accepted_since_opened_ = false;
 
     // The girder line first: without it no page can be accepted or evaluated.
     if (const std::optional<std::string> refusal = read_elevation()) {
@@ -466,6 +467,7 @@ void e_截面沿纵向变化规律::accept_page() {
         forms::MsgBox(*failure);
         return;
     }
+    accepted_since_opened_ = true;
     d.ISUBJECT = Laws.KindIndex == 4 && q == 4 ? 7 : q + 1;
     Command6.set_enabled(true);
     if (d.ISUBJECT > Laws.NSUBJECT) {
@@ -496,15 +498,34 @@ void e_截面沿纵向变化规律::right_side_reminder() {
     if (differs) forms::MsgBox(p == 2 ? kWidthReminder : kSlopeReminder);
 }
 
+// What "返回" must ask before it closes the window; false when the user stays. A law typed on
+// the page shown is accepted first (refused, the window stays); section types that the accepted
+// laws no longer give are made anew, or kept with the user's consent when the laws are unfinished.
+bool e_截面沿纵向变化规律::confirm_return() {
+    StructureData& d = data();
+    auto yes = [](std::string_view question) {
+        return forms::MsgBox(std::string(question), forms::vbYesNo, std::string(kReturnTitle)) == forms::vbYes;
+    };
+    bool asked = false;
+    if (d.ISUBJECT <= Laws.NSUBJECT && page_inputs() != page_as_set_up_) {
+        if (!yes(kPageNotAcceptedQuestion)) return false;
+        const int16_t page = d.ISUBJECT;
+        accept_page();
+        if (d.ISUBJECT == page) return false;
+        asked = true;
+    }
+    if (!accepted_since_opened_ || asked) return true;
+    if (Laws.kmax >= Laws.NSUBJECT) return d.ISUBJECT >= Laws.NSUBJECT || yes(kLawsChangedQuestion);
+    return !file_found(project_file(".0A3")) || yes(kLawsUnfinishedQuestion);
+}
+
 void e_截面沿纵向变化规律::finish_section_laws() {
     StructureData& d = data();
-    if (d.ISUBJECT >= Laws.NSUBJECT) {
+    if (!confirm_return()) return;
+    // The section types come only from laws accepted on every page.
+    const bool make_types = Laws.kmax >= Laws.NSUBJECT && (d.ISUBJECT >= Laws.NSUBJECT || accepted_since_opened_);
+    if (make_types) {
         if (d.ISUBJECT > Laws.NSUBJECT) d.ISUBJECT = Laws.NSUBJECT;
-        const int16_t last = Laws.NSUBJECT;
-        if (Laws.VaryFlag(last) == 1 && Laws.PointCount(last) < 2) {
-            forms::MsgBox(std::string(kLastPageUnfinishedMessage));
-            return;
-        }
         if (const std::optional<std::string> failure = write_progress()) {
             forms::MsgBox(*failure);
             return;
@@ -595,6 +616,14 @@ void e_截面沿纵向变化规律::show_page() {
 void e_截面沿纵向变化规律::page_setup() {
     restore_page_inputs();
     show_page();
+    page_as_set_up_ = page_inputs();
+}
+
+// The law chosen on the page and the boxes of that law, as one text to compare.
+std::string e_截面沿纵向变化规律::page_inputs() const {
+    if (Option1.value()) return "1|" + Text1.text();
+    if (Option2.value()) return "2|" + Text2.text() + "|" + Text3.text() + "|" + Text4.text();
+    return "0";
 }
 
 void e_截面沿纵向变化规律::print_note() {

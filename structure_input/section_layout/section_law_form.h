@@ -2,8 +2,10 @@
 // qorvi. The user chooses the section kind (for the T kind also the construction method) and
 // then walks one page per along-span quantity of the kind, giving each a constant value or a
 // polyline of variation points. Every accepted page rewrites the progress file .03A; "返回"
-// on the last page evaluates the laws at the nodes, groups the nodes into section types and
-// writes the section law file .0A3, then rewrites the bundle, closes and opens the next step.
+// with every page accepted evaluates the laws at the nodes, groups the nodes into section types
+// and writes the section law file .0A3, then rewrites the bundle, closes and opens the next
+// step. It asks first when the page shown holds a law not accepted, or when the laws were
+// changed and the section types would not follow them.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +23,20 @@ namespace qorvi {
 // Refusals of this form that the system's own texts do not cover.
 inline constexpr std::string_view kPointCountRangeMessage = " 变化点数必须在 2 至 100 之间！请重新输入！";
 inline constexpr std::string_view kNoLawChosenMessage = " 请先选择本页数据的变化规律（常值或变化）！";
-inline constexpr std::string_view kLastPageUnfinishedMessage =
-    " 最后一页已选择变化规律，但尚未输入变化点并按[确定]！\r\n 请输入后按[确定]，或选择常值规律。";
+
+// The questions of "返回" (title kReturnTitle), answered 是 or 否; 否 keeps the window open.
+inline constexpr std::string_view kReturnTitle = "返回";
+// The page shown holds a law that has not been accepted: 是 accepts it first.
+inline constexpr std::string_view kPageNotAcceptedQuestion =
+    "本页输入的数据尚未确认。\r\n返回前必须按[确定]确认本页数据\r\n是否现在确认本页数据并返回？";
+// Every page is accepted and some were changed since the window opened, but the page shown is
+// not the last: 是 makes the section types from the changed laws.
+inline constexpr std::string_view kLawsChangedQuestion =
+    "截面变化规律已经修改，截面类型数据尚未按修改后的规律生成。\r\n返回将按修改后的规律重新生成截面类型数据\r\n"
+    "是否现在生成截面类型数据并返回？";
+// Pages were accepted but not all of them, and section types of an earlier entry exist.
+inline constexpr std::string_view kLawsUnfinishedQuestion =
+    "截面变化规律尚未输入完毕。\r\n返回后，已经建立的截面类型数据保持不变\r\n是否现在返回？";
 
 class e_截面沿纵向变化规律 : public forms::Form {
 public:
@@ -51,6 +65,8 @@ private:
     void previous_page();
     void accept_page();
     void finish_section_laws();
+    bool confirm_return();
+    std::string page_inputs() const;
 
     void st1_6();
     void restore_page_inputs();
@@ -70,6 +86,8 @@ private:
     std::string PointPrompt;
     bool PrecastNotes = false;    // the T notes carry the precast restrictions
     bool elevation_read_ = false;
+    bool accepted_since_opened_ = false;  // a page was accepted (and .03A rewritten) in this showing
+    std::string page_as_set_up_;          // page_inputs() when the page was last set up
 
     forms::Frame& Frame2;
     forms::Label& Label1;

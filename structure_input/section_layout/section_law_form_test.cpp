@@ -245,16 +245,79 @@ TEST_F(SectionLawForm, ChangingTheKindRestartsAtOnce) {
                                      " 8        NSUBJECT", " 1         kmax", "截面左宽度沿桥长变化情况", " 0 ", " 4 "}));
 }
 
+// 返回 never drops a law typed on the page shown, nor leaves section types behind that the
+// accepted laws no longer give: it asks, 是 goes on, 否 keeps the window open.
+TEST_F(SectionLawForm, ReturnAsksBeforeALawIsDroppedOrLeftOutOfTheSectionTypes) {
+    const std::string not_accepted = msgbox(std::string(kPageNotAcceptedQuestion), std::string(kReturnTitle), "no");
+    const std::string changed = msgbox(std::string(kLawsChangedQuestion), std::string(kReturnTitle), "no");
+    const std::string unfinished = msgbox(std::string(kLawsUnfinishedQuestion), std::string(kReturnTitle), "no");
+    auto yes = [](const std::string& no) { return no.substr(0, no.size() - 2) + "yes"; };
+    const std::string kNextStep = "expect b_menu.Command4.Enabled \"True\"\n";
+    const std::string kStays = expect("Frame1.Visible", "True");
+    std::string first10;
+    for (const char* v : {"6.25", "6.25", ".02", "-.02", "2.5", "2.5", ".25", ".22", ".5", "5.5"}) first10 += constant(v);
+
+    // The last page typed but not accepted: 否 stays on it and writes nothing; 是 accepts it
+    // and all eleven laws make the section types.
+    Run r = run(kOpen + kind(0) + first10 + click("Option1") + type("Text1", "5.5") + "answer no\n" + kReturn + kStays);
+    no_failures(r);
+    EXPECT_EQ(r.messages(), std::vector<std::string>{not_accepted});
+    EXPECT_FALSE(fs::exists(project + "/A01.0A3"));
+    fs::remove(project + "/A01.03A");
+    r = run(kOpen + kind(0) + first10 + click("Option1") + type("Text1", "5.5") + "answer yes\n" + kReturn + kNextStep);
+    no_failures(r);
+    EXPECT_EQ(r.messages(), std::vector<std::string>{yes(not_accepted)});
+    const std::string all11 = file(".0A3");
+    EXPECT_NE(all11.find(records({"行车道右宽度沿桥长变化情况", " 0 ", " 5.5 ", "NTS:"})), std::string::npos) << all11;
+    EXPECT_NE(all11.find(records({"BRXS:", "5.5000  "})), std::string::npos) << all11;
+
+    // Opened and left without an edit: no question, and the files stay as they are.
+    const std::string progress = file(".03A");
+    r = run(kOpen + kReturn + kNextStep);
+    no_failures(r);
+    EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
+    EXPECT_EQ(file(".03A"), progress);
+    EXPECT_EQ(file(".0A3"), all11);
+
+    // Page 1 changed and accepted, left on page 2: 否 stays; 是 makes the section types anew.
+    r = run(kOpen + constant("7") + "answer no\n" + kReturn + kStays + "answer yes\n" + kReturn + kNextStep);
+    no_failures(r);
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{changed, yes(changed)}));
+    EXPECT_NE(file(".0A3").find(records({"BILS:", "7.0000  "})), std::string::npos) << file(".0A3");
+
+    // A law typed on a middle page: accepted at 是, and the section types follow it.
+    r = run(kOpen + kAccept + click("Option1") + type("Text1", "8") + "answer yes\n" + kReturn + kNextStep);
+    no_failures(r);
+    EXPECT_EQ(r.messages(), std::vector<std::string>{yes(not_accepted)});
+    EXPECT_NE(file(".0A3").find(records({"BIRS:", "8.0000  "})), std::string::npos) << file(".0A3");
+
+    // Another kind begun but not finished: the section types of the box stay, and 返回 says so.
+    const std::string box = file(".0A3");
+    r = run(kOpen + "answer yes\n" + kind(2) + constant("4") + "answer no\n" + kReturn + kStays + "answer yes\n" +
+            kReturn + kNextStep);
+    no_failures(r);
+    ASSERT_EQ(r.messages().size(), 3u) << testing::PrintToString(r.messages());
+    EXPECT_EQ(r.messages()[1], unfinished);
+    EXPECT_EQ(r.messages()[2], yes(unfinished));
+    EXPECT_EQ(file(".0A3"), box);
+}
+
 TEST_F(SectionLawForm, LastPageLawsAtReturn) {
     // Hollow slab: pages 1 to 5 constant, page 6 varying over 2 points.
     const std::string pages = kind(3) + constant("6") + constant("6") + constant("1") + constant("1") + constant("5") +
                               varying("2", "100", "5 6");
     const std::string law6 = "行车道右宽度沿桥长变化情况";
-    // After all pages, back on page 6: a refused law leaves the stored one in place for 返回.
+    // After all pages, back on page 6: a refused law is refused again when 返回 offers to accept
+    // it, and never takes effect; paged back to, the page shows the stored law, which 返回 uses.
+    const std::string question = msgbox(std::string(kPageNotAcceptedQuestion), std::string(kReturnTitle), "yes");
+    const std::string sum_message = msgbox(" 输入的变化点间距之和为 90.00001 不等于跨径之和  100.0！请检查、修改输入！");
     Run r = run(kOpen + pages + kBack + expect("Frame1.Caption", law6) + type("Text2", "3") + enter("Text2") +
-                type("Text3", "50 40") + type("Text4", "5 6 0") + kAccept + kReturn +
+                type("Text3", "50 40") + type("Text4", "5 6 0") + kAccept + "answer yes\n" + kReturn +
+                expect("Frame1.Caption", law6) + kBack + kAccept + expect("Text2.Text", " 2") + kReturn +
                 "expect b_menu.Command4.Enabled \"True\"\n");
     no_failures(r);
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox(std::string(kHollowSlabLimits)), sum_message, question,
+                                                      sum_message}));
     const std::string laws = file(".0A3");
     EXPECT_NE(laws.find(records({law6, " 1 ", " 2 ", "100.0000  ", "5.0000  6.0000  ", "NTS:", " 21 "})), std::string::npos)
         << laws;
@@ -264,16 +327,17 @@ TEST_F(SectionLawForm, LastPageLawsAtReturn) {
               std::string::npos)
         << laws;
 
-    // A fresh entry left on its last page with the varying law chosen but no points accepted:
-    // 返回 is refused until the page has a law.
+    // A fresh entry left on its last page with the varying law chosen but no points: accepting
+    // it at 返回 is refused until the page has a law; the constant law chosen with an empty box
+    // is accepted as 0.
     fs::remove(project + "/A01.03A");
     fs::remove(project + "/A01.0A3");
     r = run(kOpen + kind(3) + constant("6") + constant("6") + constant("1") + constant("1") + constant("5") +
-            click("Option2") + kReturn + expect("Frame1.Visible", "True") + click("Option1") + kReturn +
-            "expect b_menu.Command4.Enabled \"True\"\n");
+            click("Option2") + "answer yes\n" + kReturn + expect("Frame1.Visible", "True") + click("Option1") +
+            "answer yes\n" + kReturn + "expect b_menu.Command4.Enabled \"True\"\n");
     no_failures(r);
-    EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox(std::string(kHollowSlabLimits)),
-                                                      msgbox(std::string(kLastPageUnfinishedMessage))}));
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox(std::string(kHollowSlabLimits)), question,
+                                                      msgbox(std::string(kPointCountRangeMessage)), question}));
     EXPECT_NE(file(".0A3").find(records({"BRXS:", ".0000  "})), std::string::npos);
 }
 

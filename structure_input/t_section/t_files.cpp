@@ -103,6 +103,13 @@ void write_0A4_TTT_body(int16_t OPT4, int16_t ng, int file) {
     }
 }
 
+void keep_T_columns_as_written(int16_t ng) {
+    StructureData& d = data();
+    for (int16_t k = 1; k <= d.NTS; ++k)
+        for (const GirderArray& a : kGirderArrays)
+            if (a.table != &StructureData::HWW) keep_as_written10(d.*a.table, k, ng - a.less);
+}
+
 void read_0A4_TTT(int16_t OPT4, int16_t ng, int file) {
     StructureData& d = data();
     // The head tells the method the file was written under.

@@ -26,6 +26,9 @@ void write_0A4_TTT_body(int16_t OPT4, int16_t ng, int file);
 // vb::FileError for a file that ends early, holds text where numbers belong or was written
 // under the other construction method.
 void read_0A4_TTT(int16_t OPT4, int16_t ng, int file);
+// The per-girder lists of every section type taken as the T .0A4 keeps them (four decimals);
+// the girder heights, which follow from the spacings, are left to be worked out again.
+void keep_T_columns_as_written(int16_t ng);
 
 // ---- .002 ------------------------------------------------------------------------------
 

@@ -399,10 +399,15 @@ void g_TTT::Command4_Click() {
         message(" 截面类型" + with_blank(KSMAX + 1) + std::string(kTypeUnconfirmedSuffix));
         return;
     }
+    // New data take the equal spacings; the outlines are then built from the lists as .0A4
+    // keeps them, those the next opening reads.
+    if (!LOADED)
+        for (int16_t k = 1; k <= d.NTS; ++k) XWWHWW(k, false, T);
+    keep_T_columns_as_written(T.NG);
     std::optional<std::string> refusal = write_replacing(project_file(".002"), kOutputFile, [this, &d] {
         vb::program_files().print(kOutputFile, {"TTT SECTION TYPE"});
         for (int16_t k = 1; k <= d.NTS; ++k) {
-            XWWHWW(k, LOADED, T);
+            XWWHWW(k, true, T);
             outline(k);
             write_002_TTT(k, OPT4, T, kOutputFile);
         }

@@ -1,0 +1,236 @@
+// Every input form of the shipped examples, opened on the example and confirmed without an
+// edit, leaves every file of the project as it was: qorvi's nine steps and its end of input on
+// every example, dalmetorn's four steps on every prestressed one. The trace files a.dat and
+// p.dat, rewritten at every start, are left out of the comparison.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <ostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "examples/example_folder.h"
+#include "runtime/files/files.h"
+#include "runtime/process/testing/program_folder.h"
+#include "runtime/text/chars.h"
+
+namespace {
+
+// Every file of the example's folder in the program folder by its name in capitals (a file
+// written anew may take another spelling of its name, ".Bm4" for ".BM4"), with its bytes; the
+// trace files left out. A bundle's path records name its members by their full path, which is cut
+// to the path under the program folder, as in the shipped bundles.
+std::map<std::string, std::string> project_files(const process::testing::ProgramFolder& program) {
+    std::map<std::string, std::string> out;
+    const std::string prefix = program.path() + "/";
+    for (const auto& entry : std::filesystem::directory_iterator(program / "EXAMPLE")) {
+        const std::string name = entry.path().filename().string();
+        if (name == "a.dat" || name == "p.dat" || !entry.is_regular_file()) continue;
+        std::string bytes = files::read_file(entry.path().string());
+        for (size_t at; (at = bytes.find(prefix)) != std::string::npos;) bytes.erase(at, prefix.size());
+        out[text::ascii_upper(name)] = bytes;
+    }
+    return out;
+}
+
+// The names of the files that differ between the two snapshots: changed, made or removed.
+std::vector<std::string> changed_files(const std::map<std::string, std::string>& before,
+                                       const std::map<std::string, std::string>& after) {
+    std::vector<std::string> out;
+    for (const auto& [name, bytes] : before) {
+        const auto it = after.find(name);
+        if (it == after.end()) out.push_back(name + " removed");
+        else if (it->second != bytes) out.push_back(name + " changed");
+    }
+    for (const auto& [name, bytes] : after)
+        if (!before.count(name)) out.push_back(name + " made");
+    return out;
+}
+
+// The time each file of the example's folder was last written, by name.
+std::map<std::string, std::filesystem::file_time_type> write_times(const process::testing::ProgramFolder& program) {
+    std::map<std::string, std::filesystem::file_time_type> out;
+    for (const auto& entry : std::filesystem::directory_iterator(program / "EXAMPLE"))
+        out[text::ascii_upper(entry.path().filename().string())] = entry.last_write_time();
+    return out;
+}
+
+// Whether the example ships a prestress bundle.
+bool has_prestress_bundle(const std::string& name) {
+    return std::filesystem::exists(examples::folder + name + ".PRE");
+}
+
+// A form of an example opened and confirmed without an edit: the program, the script that
+// opens and confirms it, the file it writes on confirmation (its extension) and the message
+// boxes it shows on the way, by their beginnings (notices and questions the script answers).
+struct Visit {
+    std::string form;
+    std::string program;
+    std::string script;
+    std::string written;
+    std::vector<std::string> messages{};
+};
+
+// What the visits of an example depend on, as the example was entered (its scripts).
+struct Layout {
+    std::string name;
+    std::string depth_law;       // the button confirming the stored depth law of the elevation
+    int plan_segments;
+    int law_pages;               // the section laws the law window pages through
+    std::string section;         // the script confirming the section form
+    std::string bearings;        // the bearing kind of each support
+    int tendon_girders = 0;      // the girders of the tendon editor (0: not prestressed)
+    int stage_supports = 0;      // the supports of the first construction stage
+    std::vector<int> unlike_girders{};   // girders whose tendons differ from the girder's before
+};
+
+void PrintTo(const Layout& e, std::ostream* out) { *out << e.name; }
+
+const std::string kPrecastNotice = "MSGBOX qorvi |     对于采用预制 T 梁或预制空心板";
+const std::string kBox = "click b_menu.Command4\nclick f_BOX.Command4\n";
+const std::string kArcBox = "click b_menu.Command4\nclick fcb_box.Command4\n";
+
+const std::vector<Layout> kLayouts = {
+    {"PLAT", "Command8", 1, 8, "click b_menu.Command4\nclick h_plat.Command4\n", "0110"},
+    {"T01", "Command8", 1, 12,
+     "click b_menu.Command4\nkey g_TTT.Text1(0) Enter\nclick g_TTT1.Command3\nclick g_TTT1.Command1\nclick g_TTT.Command4\n",
+     "0220"},
+    {"Ho1", "Command8", 1, 6,
+     "click b_menu.Command4\nclick h0_plat0.Command1\nclick h0_plat0.Command2\nclick h0_plat01.Command4\n", "0000", 6, 4},
+    {"T02", "Command8", 1, 12,
+     "click b_menu.Command4\nkey g_TTT.Text1(0) Enter\nclick g_TTT.Command1\nclick g_TTT0.Command1\nclick g_TTT0.Command2\n"
+     "click g_TTT.Command4\n",
+     "0110", 5, 4},
+    {"WK3", "Command8", 1, 9, kArcBox, "2222"},
+    {"WK", "Command8", 1, 9, kArcBox, "2222", 8, 2, {2, 8}},
+    {"F03", "Command6", 1, 11, kBox, "2222", 3, 2},
+    {"CU01", "Command8", 5, 11, kBox, "2222", 3, 2},
+    {"A01", "Command7", 5, 11, kBox, "2322", 3, 1},
+};
+
+// The precast examples, whose section laws and stages open with the precast notice.
+bool precast(const Layout& e) { return e.name == "Ho1" || e.name == "T02"; }
+
+std::string repeated(const std::string& line, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += line;
+    return out;
+}
+
+std::vector<Visit> qorvi_visits(const Layout& e) {
+    const std::string elevation = "c_桥梁立面.";
+    std::vector<Visit> v;
+    v.push_back({"elevation", "qorvi",
+                 "click b_menu.Command1\nclick " + elevation + "Command4\nclick " + elevation + e.depth_law + "\nclick " +
+                     elevation + "Command5\n" + repeated("click " + elevation + "Command1\n", 3) + "click " + elevation +
+                     "Command21\n",
+                 ".0A1"});
+    v.push_back({"plan", "qorvi",
+                 "click b_menu.Command2\n" + repeated("click d_平面线型.Command1\n", e.plan_segments) +
+                     "click d_平面线型.Command3\n",
+                 ".0A2"});
+    v.push_back({"section laws", "qorvi",
+                 "click b_menu.Command3\n" + repeated("click e_截面沿纵向变化规律.Command1\n", e.law_pages) +
+                     "click e_截面沿纵向变化规律.Command2\n",
+                 ".0A3", precast(e) ? std::vector<std::string>{kPrecastNotice} : std::vector<std::string>{}});
+    v.push_back({"section", "qorvi", e.section, ".002"});
+    if (e.name != "PLAT")
+        v.push_back({"diaphragms", "qorvi",
+                     "click b_menu.Command5\n" + repeated("click i0_HGB.Command3\nclick i0_HGB.Command1\n", 3) +
+                         "click i0_HGB.Command3\nclick i0_HGB.Command4\n",
+                     ".0A5"});
+    v.push_back({"dead load", "qorvi", "click b_menu.Command6\nclick i_桥面恒载.Command1\n", ".0A6"});
+    v.push_back({"live load", "qorvi",
+                 "click b_menu.Command7\n" + std::string(e.name == "F03" ? "click j_特种车辆.Command2\n" : "") +
+                     "click j_竖向温度.Command1\nclick j_竖向温度.Command2\nclick j_可变荷载.Command2\n",
+                 ".0A7"});
+    v.push_back({"settlement", "qorvi",
+                 "click b_menu.Command8\nkey k_沉降组合.Text2 Enter\nclick k_沉降组合.Command1\nclick k_沉降组合.Command2\n",
+                 ".0A8"});
+    std::string bearings = "click b_menu.Command9\nclick L_墩台.Command4\n";
+    for (size_t k = 0; k < e.bearings.size(); ++k) {
+        if (e.bearings[k] <= '2') bearings += "click L_支座.Command5\nclick L_支座.Command1\n";
+        bearings += k + 1 < e.bearings.size() ? "click L_支座.Command2\n" : "click L_支座.Command4\n";
+    }
+    v.push_back({"piers and bearings", "qorvi", bearings, ".0A9"});
+    v.push_back({"end of input", "qorvi", "click b_menu.Command10\n", ".0AA"});
+    return v;
+}
+
+std::vector<Visit> dalmetorn_visits(const Layout& e) {
+    const std::string stage_notice = "MSGBOX dalmetorn |     对于预制 T 梁或预制空心板桥";
+    std::vector<Visit> v;
+    v.push_back({"design data", "dalmetorn",
+                 "click p0.Command1\n" +
+                     std::string(e.name == "A01" ? "click P11_guanlan.Command1\nclick P11_guanlan.Command2\n" : "") +
+                     "click P1_data.Command1\nclick P1_data.Command2\n",
+                 ".0P1"});
+    // Girders whose tendons differ from those of the girder before are kept so.
+    std::string tendons = "click p0.Command2\n";
+    std::vector<std::string> tendon_messages;
+    if (e.name == "Ho1") tendon_messages.push_back("MSGBOX dalmetorn |     本桥为预制空心板梁");
+    for (int g = 2; g <= e.tendon_girders; ++g) {
+        if (std::find(e.unlike_girders.begin(), e.unlike_girders.end(), g) != e.unlike_girders.end()) {
+            tendons += "answer no\n";
+            tendon_messages.push_back("MSGBOX 比较两个主梁的钢索 | 当前主梁 " + std::string(g < 10 ? " " : "") +
+                                      std::to_string(g) + " 的钢索");
+        }
+        tendons += "click p2_cable.Command1\n";
+    }
+    v.push_back({"tendons", "dalmetorn", tendons + "click p2_cable.Command4\n", ".0P2", tendon_messages});
+    std::string stages = "click p0.Command3\nkey P5_stage.Text2 Enter\n";
+    for (int k = 1; k <= e.stage_supports; ++k) stages += k < e.stage_supports ? "click P6_pile.Command4\nclick P6_pile.Command2\n" : "click P6_pile.Command4\n";
+    stages += "click P6_pile.Command3\nclick P5_stage.Command3\n";
+    v.push_back({"stages and stage piers", "dalmetorn", stages, ".0P5",
+                 precast(e) ? std::vector<std::string>{stage_notice} : std::vector<std::string>{}});
+    v.push_back({"steel data", "dalmetorn", "click p0.Command4\nclick P9_data.Command1\nclick P9_data.Command2\n", ".0P9"});
+    return v;
+}
+
+// The message boxes of the transcript, each cut to the length of the expected beginning
+// beside it (the whole box when there is none).
+std::vector<std::string> shown_messages(const std::string& transcript, const std::vector<std::string>& expected) {
+    std::vector<std::string> shown;
+    for (size_t at = transcript.find("MSGBOX "); at != std::string::npos; at = transcript.find("MSGBOX ", at + 1)) {
+        std::string line = transcript.substr(at, transcript.find('\n', at) - at);
+        if (shown.size() < expected.size()) line = line.substr(0, expected[shown.size()].size());
+        shown.push_back(line);
+    }
+    return shown;
+}
+
+// Runs the visit on the laid-out example. The run must end cleanly with only the expected
+// message boxes, the form must have written its file, which shows that it was confirmed, and no
+// file may differ from what it was.
+void expect_nothing_changed(const std::string& name, const Visit& visit) {
+    SCOPED_TRACE(visit.program + ", " + visit.form);
+    process::testing::ProgramFolder program;
+    examples::lay_out_example(program, name,
+                              has_prestress_bundle(name) ? std::vector<std::string>{".000", ".PRE"} : std::vector<std::string>{".000"});
+    const auto before = project_files(program);
+    const auto times = write_times(program);
+    const auto run = program.run(program.copy_program(visit.program), {.script = visit.script});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
+    EXPECT_EQ(shown_messages(run.out, visit.messages), visit.messages) << run.out;
+    const std::string written = text::ascii_upper(name + visit.written);
+    EXPECT_NE(write_times(program)[written], times.at(written)) << written << " not written:\n" << run.out;
+    EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
+}
+
+class ExampleForms : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(ExampleForms, ConfirmedWithoutAnEditChangeNoFile) {
+    const Layout& e = GetParam();
+    for (const Visit& visit : qorvi_visits(e)) expect_nothing_changed(e.name, visit);
+    if (e.tendon_girders > 0)
+        for (const Visit& visit : dalmetorn_visits(e)) expect_nothing_changed(e.name, visit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleForms, ::testing::ValuesIn(kLayouts),
+                         [](const ::testing::TestParamInfo<Layout>& info) { return info.param.name; });
+
+}  // namespace

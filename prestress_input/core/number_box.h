@@ -1,0 +1,48 @@
+// Number boxes of the prestress input: the text boxes that each take one number.
+//
+// A typed number is the number its text begins with (vb::Val), once the text passes the check
+// of the real number lists (number_list.h): only 0-9 , . * - e E and the blank, no blank after
+// "*", numbers within the range of a Double. A text that fails is refused with the list
+// parser's message, which names the character; the box gets its stored value back and keeps
+// the focus. A box's stored value is the text it held when the user went into it (it got the
+// focus), the text a form showed in it with show_number, or the text last taken from it.
+//
+// A box that shows a stored value rounded to a few decimals stands for the value itself until
+// the user edits it: confirming the box as shown keeps the value at its stored precision, and
+// only an edited text is read anew.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/forms/forms.h"
+
+namespace dalmetorn {
+
+// Makes every text box of the form a watched box: the text a box holds when it gets the focus
+// is its stored value. Each form with number boxes calls it once, after creating its controls.
+void watch_number_boxes(forms::Form& form);
+
+// Shows `text`, the stored value as the form writes it, and keeps `value` behind it.
+void show_number(forms::TextBox& box, const std::string& text, double value);
+// The same with the value in a Format pattern.
+void show_number(forms::TextBox& box, double value, std::string_view pattern);
+
+// The number of a box: the kept value while the box shows the text show_number gave it,
+// otherwise the typed number. Nothing after a refusal (reported, the box back at its stored
+// value, the focus in it).
+std::optional<double> typed_number(forms::TextBox& box);
+
+// The numbers of several boxes, in their order; nothing at the first refusal.
+std::optional<std::vector<double>> typed_numbers(const std::vector<forms::TextBox*>& boxes);
+
+// A whole number of a box (a count, a node or section number): its number to the nearest
+// integer, a half to the even one. False after a refusal, which a number beyond the range of
+// an Integer also is (with kIntegerRangeMessage); value is then left as it was.
+bool typed_integer(forms::TextBox& box, int16_t& value);
+inline constexpr const char* kIntegerRangeMessage = "输入的数超出整数范围（-32768 至 32767），请重新输入！";
+
+}  // namespace dalmetorn

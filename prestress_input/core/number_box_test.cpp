@@ -1,0 +1,121 @@
+// Number boxes: a value shown rounded is kept until the box is edited, a typed number is
+// checked as the number lists are, and a refused text gives the box its stored value back.
+#include <gtest/gtest.h>
+
+#include "prestress_input/core/number_box.h"
+#include "prestress_input/core/prestress_data.h"
+#include "prestress_input/core/test_support.h"
+#include "runtime/forms/user.h"
+
+namespace dalmetorn {
+namespace {
+
+const std::string kIllegalO = " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\n o 是非法字符\n 请检查、修改输入";
+
+class Boxes : public forms::Form {
+public:
+    Boxes()
+        : Form("Boxes", ""),
+          Text1(add<forms::TextBox>(at("Text1", -1, "", 0, 0, 1000, 300))),
+          Text2(add<forms::TextBox>(at("Text2", -1, "", 0, 400, 1000, 300))) {
+        watch_number_boxes(*this);
+    }
+    forms::TextBox& Text1;
+    forms::TextBox& Text2;
+};
+
+class NumberBoxes : public ::testing::Test {
+protected:
+    NumberBoxes() { form.show(); }
+    ~NumberBoxes() override { form.unload(); }
+
+    qorvi::test::MessageCapture messages;
+    Boxes form;
+};
+
+TEST_F(NumberBoxes, ShownValueIsKeptUntilTheBoxIsEdited) {
+    show_number(form.Text1, 0.00025, "#.0000");
+    EXPECT_EQ(form.Text1.text(), ".0003");
+    EXPECT_EQ(typed_number(form.Text1), 0.00025);
+    forms::user::type_text(form.Text1, ".0003");   // typed as it stood: still the stored value
+    EXPECT_EQ(typed_number(form.Text1), 0.00025);
+    forms::user::type_text(form.Text1, ".0002");
+    EXPECT_EQ(typed_number(form.Text1), 0.0002);
+    forms::user::type_text(form.Text1, ".0003");   // edited back: the text's own value now
+    EXPECT_EQ(typed_number(form.Text1), 0.0003);
+    EXPECT_TRUE(test::shown(messages).empty());
+}
+
+// The stored value a refusal gives back: the text shown with its value, the text the box held
+// when the user went into it, or the text last taken from it.
+TEST_F(NumberBoxes, RefusedTextGivesTheBoxItsStoredValueBack) {
+    struct Case {
+        const char* stored;
+        const char* typed;
+        const char* after;
+    };
+    const Case cases[] = {
+        {"shown", "o.5", ".63"}, {"shown", ".5o", ".63"}, {"entered", "1,2o", "12"}, {"taken", "7 x", "7.5"},
+        {"entered", "2* 3", "12"}, {"entered", "1e999", "12"},
+    };
+    for (const Case& c : cases) {
+        const std::string stored = c.stored;
+        form.Text2.set_focus();
+        if (stored == "shown") show_number(form.Text1, 0.625, "##.00");
+        if (stored == "entered") form.Text1.set_text("12");
+        forms::user::type_text(form.Text1, stored == "taken" ? "7.5" : form.Text1.text());
+        if (stored == "taken") {
+            ASSERT_EQ(typed_number(form.Text1), 7.5);
+        }
+        forms::user::type_text(form.Text1, c.typed);
+        EXPECT_EQ(typed_number(form.Text1), std::nullopt) << c.typed;
+        EXPECT_EQ(form.Text1.text(), c.after) << c.typed;
+        EXPECT_TRUE(form.Text1.has_focus()) << c.typed;
+        EXPECT_EQ(test::shown(messages).size(), 1u) << c.typed;
+        if (stored == "shown") {
+            EXPECT_EQ(typed_number(form.Text1), 0.625) << c.typed;
+        }
+    }
+    forms::user::type_text(form.Text1, "o.5");
+    typed_number(form.Text1);
+    EXPECT_EQ(test::shown(messages), std::vector<std::string>{kIllegalO});
+}
+
+TEST_F(NumberBoxes, WholeNumbersAreRoundedAndHeldToTheIntegerRange) {
+    struct Case {
+        const char* typed;
+        int16_t value;   // -1: refused
+    };
+    const Case cases[] = {{"2.5", 2}, {"3.5", 4}, {"-32768", -32768}, {"32767.4", 32767}, {"40000", -1}, {"2b", -1}};
+    for (const Case& c : cases) {
+        form.Text1.set_focus();
+        forms::user::type_text(form.Text1, "5");
+        int16_t v = 0;
+        ASSERT_TRUE(typed_integer(form.Text1, v));
+        forms::user::type_text(form.Text1, c.typed);
+        v = -1;
+        EXPECT_EQ(typed_integer(form.Text1, v), c.value != -1) << c.typed;
+        EXPECT_EQ(v, c.value) << c.typed;
+        EXPECT_EQ(form.Text1.text(), c.value == -1 ? "5" : c.typed) << c.typed;
+        const std::vector<std::string> shown = test::shown(messages);
+        EXPECT_EQ(shown.size(), c.value == -1 ? 1u : 0u) << c.typed;
+        if (std::string(c.typed) == "40000") {
+            EXPECT_EQ(shown, std::vector<std::string>{kIntegerRangeMessage});
+        }
+    }
+}
+
+// Several boxes are read in their order up to the first refusal.
+TEST_F(NumberBoxes, SeveralBoxesStopAtTheFirstRefusal) {
+    form.Text1.set_text("1.5");
+    form.Text2.set_text("2");
+    EXPECT_EQ(typed_numbers({&form.Text1, &form.Text2}), (std::vector<double>{1.5, 2}));
+    form.Text2.set_focus();
+    forms::user::type_text(form.Text2, "2q");
+    EXPECT_EQ(typed_numbers({&form.Text1, &form.Text2}), std::nullopt);
+    EXPECT_EQ(form.Text2.text(), "2");
+    EXPECT_EQ(test::shown(messages).size(), 1u);
+}
+
+}  // namespace
+}  // namespace dalmetorn
