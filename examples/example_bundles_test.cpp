@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,39 @@ TEST(ExampleBundles, EachPrestressScriptGivesTheShippedPrestressBundle) {
         process::testing::ProgramFolder program;
         examples::lay_out_example(program, name, {".000"});
         compare_or_regenerate(run_script(program, name, "dalmetorn", name + ".pre.script", ".PRE"), name + ".PRE");
+    }
+}
+
+// The values of the rows of the tendon coordinate table .SUO that begin with `head` ("Y2=",
+// "HH="), in file order: nine columns each after the three of the head.
+std::vector<double> table_row_values(const std::string& table, const std::string& head) {
+    std::vector<double> values;
+    std::istringstream in(table);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(head, 0) != 0) continue;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        for (size_t at = head.size(); at + 9 <= line.size(); at += 9) values.push_back(std::stod(line.substr(at, 9)));
+    }
+    return values;
+}
+
+// Every station of every tendon in the shipped tendon coordinate tables lies within the girder:
+// its height above the bottom face at least 0 and at most the girder's full depth, which the
+// table prints as the height to the top face.
+TEST(ExampleBundles, EachTendonTableKeepsTheTendonsWithinTheGirderDepth) {
+    for (const std::string& name : examples::prestressed()) {
+        SCOPED_TRACE(name);
+        const std::string bundle = files::read_file(examples::folder + name + ".PRE");
+        const size_t from = bundle.find("===pre===SUO"), to = bundle.find("\n===pre===", from);
+        ASSERT_NE(from, std::string::npos);
+        const std::string table = bundle.substr(from, to - from);
+        const std::vector<double> above = table_row_values(table, "Y2="), depth = table_row_values(table, "HH=");
+        ASSERT_EQ(above.size(), depth.size());
+        ASSERT_FALSE(above.empty());
+        for (size_t i = 0; i < above.size(); ++i) {
+            EXPECT_GE(above[i], 0.0) << "station " << i + 1;
+            EXPECT_LE(above[i], depth[i]) << "station " << i + 1;
+        }
     }
 }
 

@@ -89,7 +89,7 @@ struct GirderData {
         const int32_t g = f.girder(IG);
         MXMX(f.project, kGEL, {f.M, f.girders.NG_TRUE, f.stages.NSTAGE}, n, IG, f.anchorage, forces);
         IAVC(f.project, kInput, f.M, f.NG, g, sections);
-        Y1Y2(Edition::New, f.project, kInput, f.girders.kind, f.M, f.NG, g, sections);
+        Y1Y2(f.project, kInput, f.girders.kind, f.M, f.NG, g, sections);
     }
 };
 

@@ -27,6 +27,11 @@ struct Fixture {
     std::vector<float> Fxp = {10000, 5000}, Qyp = {0, 1000, 2000, 0}, Mxp = {0, 2000, -1000, 0};
     std::vector<int32_t> anchorage = {0, 1, 0};
     bool precast_tee = false;  // T girders built as precast single girders, of area 2.5 in stage 1
+    std::string kind = "BOX";  // or the arc-bottom box "QAR"
+    // The centroid below the top face, the height between the slab mid-planes (of .PDA; of .HA4
+    // between the slab centre lines), the slab thicknesses: by default the check points 1 m above
+    // and below the centroid.
+    float VCI = 1, HVI = 1.8f, HA4 = 1.8f, T1 = 0.2f, T2 = 0.2f;
     int32_t M() const { return static_cast<int32_t>(Fxp.size()); }
 };
 
@@ -59,9 +64,9 @@ std::string combination_file(int32_t sections, float scale) {
     return o;
 }
 
-// The project YL: one box girder on M elements of area 5 and inertia 2, the check points 1 m
-// above and below the centroid; a computing section at every node; stage 1 a construction
-// stage with every element in place, stage 2 a service stage; no dead load, no vertical bars.
+// The project YL: one box girder on M elements of area 5 and inertia 2, of the fixture's depths;
+// a computing section at every node; stage 1 a construction stage with every element in place,
+// stage 2 a service stage; no dead load, no vertical bars.
 void write_project(ProgramFolder& folder, const Fixture& f) {
     const int32_t M = f.M(), nodes = M + 1;
     const auto put = [&](const std::string& extension, const std::string& text) {
@@ -71,22 +76,25 @@ void write_project(ProgramFolder& folder, const Fixture& f) {
     put(".0A7", "title\n依据规范\n " + std::to_string(f.edition) + "\n");
     put(".0AA", "示例桥梁应力验算\n" + std::to_string(M) +
                     "\n2\n1\n2\n1\n1\n1\n \n0\n1.0\n0\n0\n0\n0\n0\n \n0\n20\n30\n-10\n1e-5\n0\n0\n3.45e4\n \n");
-    put(".0A4", f.precast_tee ? "TTT\n" : "BOX\n");
+    const std::string kind = f.precast_tee ? "TTT" : f.kind;
+    put(".0A4", kind + "\n");
     const std::string ones = list(std::vector<int32_t>(static_cast<std::size_t>(nodes), 1));
     put(".0A6", "a\nb\nc\nd\ne\n" + ones + " \n" + ones + " \n" + ones + ones + ones + " \n0.1 0.2 " +
                     std::to_string(f.grade) + " 1 3.25e4\n");
     std::vector<int32_t> sections, spans;
     for (int32_t k = 1; k <= nodes; ++k) sections.push_back(k), spans.push_back(1);
     put(".IN1", " NI\n" + std::to_string(nodes) + "\n (INF)\n" + list(sections) + list(spans));
-    put(".002", f.precast_tee ? "TTT\nOPT4\n0\n" : "BOX\n");
+    put(".002", kind + (f.precast_tee ? "\nOPT4\n0\n" : "\n"));
     put(".NAG", " ANCHORAGE POINT\n" + list(f.anchorage));
     std::string flags;
     for (int32_t e = 1; e <= M; ++e) flags += ftn::write_text("(I6)", 1) + (e % 10 == 0 || e == M ? "\n" : "");
     put(".JX6", "########  施工阶段   1\n new\n" + flags + " active\n" + flags);
-    std::string se3, pda, se4;
+    std::string se3, pda, se4, ha4 = " heights\n";
     for (int32_t node = 1; node <= nodes; ++node) {
         se3 += " (GIU(J),GID(J),GAA(J),GIV(J))\n2 0 5 0\n";
-        pda += " THETA--主座标轴\n0\n YCI\n0.9\n ALPHA\n0\n HVI\n1.8\n VCI\n0.9\n T1T2\n0.2 0.2\n USC VSC\n0 0\n";
+        pda += " THETA--主座标轴\n0\n YCI\n0.9\n ALPHA\n0\n HVI\n" + std::to_string(f.HVI) + "\n VCI\n" +
+               std::to_string(f.VCI) + "\n T1T2\n" + std::to_string(f.T1) + " " + std::to_string(f.T2) + "\n USC VSC\n0 0\n";
+        ha4 += std::to_string(f.HA4) + "\n";
         se4 += " node\n girder 1\n0.2 0.3 0.5 0.3 0.2 0.5\n mode 1\n girder 1\n0 0 0 0 0\n mode 2\n girder 1\n0 0 0 0 0\n";
     }
     put(".SE3", se3);
@@ -96,6 +104,7 @@ void write_project(ProgramFolder& folder, const Fixture& f) {
         put(".SE6", se6);
     }
     put(".PDA", pda);
+    put(".HA4", ha4);
     put(".SE4", se4);
     // .GEL: no dead load; the prestress in both stages.
     put(".GEL", engine::testing::stage_force_file({1}, 2, [&](int32_t, int32_t, int32_t b) {
@@ -227,6 +236,33 @@ TEST(Fauk2Run, ReportsOfAClassAPrecastGirder) {
               }));
     EXPECT_EQ(lines_from(r.au3, " IANN:", 100).size(), 10u);
     EXPECT_EQ(lines_from(r.log, "  主应力验算结果列于文件  YL  .AU2", 1).size(), 1u);
+}
+
+// The three check points on the top face, at the centroid and on the bottom face: the centroid
+// 0.9 m below the top face, slabs 0.3 and 0.5 m thick, 2.0 m between the slab mid-planes (the
+// arc-bottom box 2.1 m between the slab centre lines of .HA4), so the bottom face 2.4 m (2.5 m)
+// below the top. Node 2, right end of element 1: N 10000, M 2000, so top (2000 + 2000 * 0.9 / 2)
+// / 1000, bottom (2000 - 2000 * 1.5 / 2) / 1000, or with 1.6 below the centroid (2000 - 1600) / 1000.
+TEST(Fauk2Run, CheckPointsOnTheFacesAndAtTheCentroid) {
+    struct Case {
+        const char* kind;
+        const char* bottom;
+    };
+    for (const Case& c : {Case{"BOX", "              2.4000        0.5000        0.5000        0.5000        0.5000"},
+                          Case{"QAR", "              2.5000        0.4000        0.4000        0.4000        0.4000"}}) {
+        SCOPED_TRACE(c.kind);
+        ProgramFolder folder;
+        Fixture f;
+        f.kind = c.kind;
+        f.VCI = 0.9f, f.HVI = 2.0f, f.HA4 = 2.1f, f.T1 = 0.3f, f.T2 = 0.5f;
+        write_project(folder, f);
+        const EngineRun r = run_fauk_2(folder);
+        ASSERT_EQ(r.result.status, 0) << r.result.err;
+        EXPECT_EQ(lines_from(r.au2, "     2        0.0000", 3),
+                  (std::vector<std::string>{"     2        0.0000        2.9000        2.9000        2.9000        2.9000",
+                                            "              0.9000        2.0000        2.0000       -0.1180        2.1180",
+                                            c.bottom}));
+    }
 }
 
 TEST(Fauk2Run, SectionsBeyondTheLimitsAreListed) {

@@ -187,18 +187,16 @@ TEST(Readers, SectionDataOfOneGirder) {
     EXPECT_FLOAT_EQ(g.GIU(1), 12);
     EXPECT_FLOAT_EQ(g.GIU(2), 22);
     EXPECT_FLOAT_EQ(g.GAA(2), 2.2f);
-    struct Case {
-        Edition edition;
-        const char* kind;
-        float Y1_2, Y2_2;  // at node 2, girder 2
-    };
-    for (const Case& c : {Case{Edition::Old, "BOX", -1.2f, 2.8f},  // -VCI, HVI - VCI
-                          Case{Edition::New, "BOX", -1.3f, 3.0f},  // to the faces: -(VCI + 0.1), HVI - VCI + 0.2
-                          Case{Edition::New, "QAR", -1.3f, 2.6f}}) {  // the height of .HA4 - VCI
-        SCOPED_TRACE(c.kind);
-        Y1Y2(c.edition, s.project, kUnit, c.kind, 1, 2, 2, g);
-        EXPECT_FLOAT_EQ(g.Y1(2), c.Y1_2);
-        EXPECT_FLOAT_EQ(g.Y2(2), c.Y2_2);
+    // Node 2, girder 2: the centroid 1.2 below the top face, slabs 0.2 and 0.4 thick, 4.0
+    // between the slab mid-planes (the arc-bottom box: 3.8, the height of .HA4), so the bottom
+    // face 4.3 (4.1) below the top face.
+    for (const char* kind : {"BOX", "QAR"}) {
+        SCOPED_TRACE(kind);
+        Y1Y2(s.project, kUnit, kind, 1, 2, 2, g);
+        EXPECT_FLOAT_EQ(g.Y1(2), -1.2f);
+        EXPECT_FLOAT_EQ(g.Y2(2), kind == std::string("QAR") ? 2.9f : 3.1f);
+        EXPECT_FLOAT_EQ(YHY1Y2(3, g.Y1(2), g.Y2(2)), 1.2f);  // the centroid row at the centroid
+        EXPECT_FLOAT_EQ(YHY1Y2(5, g.Y1(2), g.Y2(2)), kind == std::string("QAR") ? 4.1f : 4.3f);
     }
     EXPECT_FALSE(ftn::is_open(kUnit));
 }

@@ -90,7 +90,7 @@ constexpr int32_t kPoints[3] = {1, 3, 5};
 // The section data of the girder at list position IG.
 void load_girder(const Fauk& f, int32_t IG, GirderSections& g) {
     IAVC(f.project, kSection, f.M(), f.NG(), f.girder(IG), g);
-    Y1Y2(Edition::Old, f.project, kSection, f.girders.kind, f.M(), f.NG(), f.girder(IG), g);
+    Y1Y2(f.project, kSection, f.girders.kind, f.M(), f.NG(), f.girder(IG), g);
 }
 
 void construction_stage(const Fauk& f, int32_t s) {

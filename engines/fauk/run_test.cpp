@@ -238,7 +238,8 @@ TEST(FaukRun, ListsTakeEveryExaminedSection) {
 }
 
 // The section data that change what is read: precast T-beams take the areas of .SE6 (4 m2) in
-// stage 1 only, the arc-bottom box its bottom ordinate from the girder height of .HA4 (2.5 m),
+// stage 1 only, the arc-bottom box its bottom face from the height of .HA4 (2.3 m between the
+// slab centre lines, the face 2.5 m below the top),
 // a hollow slab checks the girders of its list by their numbers, and vertical bars of 200 kN at
 // 0.5 m in the 0.4 m web add a vertical stress of 1 MPa at the centroid.
 TEST(FaukRun, SectionKindsAndVerticalBars) {
@@ -263,6 +264,7 @@ TEST(FaukRun, SectionKindsAndVerticalBars) {
         p.kind = c.kind;
         p.OPT4 = 0;
         p.Fy = c.Fy;
+        p.HA4 = 2.3f;
         if (p.hollow()) p.NG = 3, p.G_NUMBER = {5, 4, 3, 6, 2, 1};
         p.forces = [p](int32_t, int32_t t, int32_t b) { return stage_forces(p, t, b); };
         const EngineRun r = run_fauk(folder, p);
@@ -271,6 +273,42 @@ TEST(FaukRun, SectionKindsAndVerticalBars) {
         for (const std::string& l : c.first) EXPECT_NE(find_prefix(first, l), first.size()) << l;
         for (const std::string& l : c.second) EXPECT_NE(find_prefix(second, l), second.size()) << l;
         EXPECT_EQ(count_prefix(second, "    主梁"), p.hollow() ? 6u : 1u);
+    }
+}
+
+// The three check points on the top face, at the centroid and on the bottom face: the centroid
+// 0.9 m below the top face, slabs 0.3 and 0.5 m thick, 2.0 m between the slab mid-planes (the
+// arc-bottom box 2.1 m between the slab centre lines of .HA4), so the bottom face 2.4 m (2.5 m)
+// below the top. Stage 1 at node 2: N 10000, M 500, so top (2000 + 500 * 0.9 / 2) / 1000 and
+// bottom (2000 - 500 * 1.5 / 2) / 1000, or with 1.6 below the centroid (2000 - 400) / 1000.
+TEST(FaukRun, CheckPointsOnTheFacesAndAtTheCentroid) {
+    struct Case {
+        const char* kind;
+        Lines rows;
+    };
+    const Case cases[] = {
+        {"BOX",
+         {"     2        0.0000        2.2250        2.2250        2.2250        2.2250",
+          "              0.9000        2.0000        2.0000       -0.0008        2.0008",
+          "              2.4000        1.6250        1.6250        1.6250        1.6250"}},
+        {"QAR",
+         {"     2        0.0000        2.2250        2.2250        2.2250        2.2250",
+          "              0.9000        2.0000        2.0000       -0.0008        2.0008",
+          "              2.5000        1.6000        1.6000        1.6000        1.6000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ProgramFolder folder;
+        StressProject p = project();
+        p.kind = c.kind;
+        p.VCI = 0.9f, p.HVI = 2.0f, p.HA4 = 2.1f, p.T1 = 0.3f, p.T2 = 0.5f;
+        const EngineRun r = run_fauk(folder, p);
+        ASSERT_EQ(r.result.status, 0) << r.result.err;
+        const Lines first = stage_lines(r.report, 1);
+        const std::size_t top = find(first, c.rows[0]);
+        ASSERT_LT(top + 2, first.size());
+        EXPECT_EQ(Lines(first.begin() + static_cast<std::ptrdiff_t>(top), first.begin() + static_cast<std::ptrdiff_t>(top + 3)),
+                  c.rows);
     }
 }
 

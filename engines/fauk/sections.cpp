@@ -27,12 +27,14 @@ void IAVC(const engine::Project& project, int unit, int32_t M, int32_t NG, int32
     ftn::close(unit);
 }
 
-void Y1Y2(Edition edition, const engine::Project& project, int unit, const std::string& kind, int32_t M, int32_t NG,
-          int32_t g, GirderSections& s) {
+void Y1Y2(const engine::Project& project, int unit, const std::string& kind, int32_t M, int32_t NG, int32_t g,
+          GirderSections& s) {
+    // VCI is the depth of the centroid below the top face, HVI the height between the slab
+    // mid-planes; the bottom face lies half the top and half the bottom slab thickness beyond.
     ftn::open(unit, project.file(".PDA"), ftn::Status::Old);
     Vec dropped{"YCI", 2 * kMaxGirders}, HVI{"HVI", kMaxGirders}, VCI{"VCI", kMaxGirders};
     ftn::Array<float, 2> T1T2{"T1T2", 2, kMaxGirders};
-    Vec VCI_node{"VCI", kMaxNodes};
+    Vec VCI_node{"VCI", kMaxNodes}, half_slabs{"half_slabs", kMaxNodes};
     for (int32_t i = 1; i <= M + 1; ++i) {
         ftn::scan_key(unit, 16, " THETA--主座标轴");
         float THETA = 0;
@@ -46,22 +48,19 @@ void Y1Y2(Edition edition, const engine::Project& project, int unit, const std::
         engine::titled(unit, thicknesses);
         engine::titled(unit, dropped.section(1, 2));  // USC, VSC
         VCI_node(i) = VCI(g);
-        if (edition == Edition::Old) {
-            s.Y1(i) = -VCI(g);
-            s.Y2(i) = HVI(g) - VCI(g);
-        } else {
-            s.Y1(i) = -(VCI(g) + 0.5f * T1T2(1, g));
-            s.Y2(i) = HVI(g) - VCI(g) + 0.5f * T1T2(2, g);
-        }
+        half_slabs(i) = 0.5f * (T1T2(1, g) + T1T2(2, g));
+        s.Y1(i) = -VCI(g);
+        s.Y2(i) = HVI(g) + half_slabs(i) - VCI(g);
     }
     ftn::close(unit);
     if (kind != "QAR") return;
+    // The arc-bottom box: the height between the slab centre lines from .HA4.
     ftn::open(unit, project.file(".HA4"), ftn::Status::Old);
     skip(unit);
     Vec height{"height", kMaxGirders};
     for (int32_t i = 1; i <= M + 1; ++i) {
         ftn::read_list(unit, height.section(1, NG));
-        s.Y2(i) = height(g) - VCI_node(i);
+        s.Y2(i) = height(g) + half_slabs(i) - VCI_node(i);
     }
     ftn::close(unit);
 }

@@ -21,8 +21,6 @@
 
 namespace fauk {
 
-enum class Edition { Old, New };
-
 using Vec = ftn::Array<float, 1>;
 using Ints = ftn::Array<int32_t, 1>;
 
@@ -48,12 +46,12 @@ struct GirderSections {
 // begin " (GIU(J),GID(J),"; blocks after the (M+1)-th are not read.
 void IAVC(const engine::Project& project, int unit, int32_t M, int32_t NG, int32_t g, GirderSections& s);
 
-// Y1Y2: the check-point ordinates of girder number g at nodes 1..M+1 from the node blocks of
-// .PDA (HVI, VCI and the slab thicknesses T1T2). The old edition measures them to the slab
-// mid-planes, the new edition to the top and bottom faces. For the arc-bottom box (kind "QAR")
-// the bottom ordinate comes from the girder height of .HA4 in both editions.
-void Y1Y2(Edition edition, const engine::Project& project, int unit, const std::string& kind, int32_t M, int32_t NG,
-          int32_t g, GirderSections& s);
+// Y1Y2: the check-point ordinates of girder number g at nodes 1..M+1, both editions alike: the
+// top check point on the top face (VCI of .PDA, the centroid's depth below it), the bottom one on
+// the bottom face, the height between the slab mid-planes (HVI of .PDA; for the arc-bottom box
+// (kind "QAR") the height of .HA4) and half the top and bottom slab thicknesses (T1T2) below it.
+void Y1Y2(const engine::Project& project, int unit, const std::string& kind, int32_t M, int32_t NG, int32_t g,
+          GirderSections& s);
 
 // The vertical prestressing of .0P9: the tension of one bar and the zones of bar spacing.
 struct VerticalPrestress {

@@ -2,8 +2,9 @@
 // structure input, hob, the prestress input, nagi, jx, gelt and yelmat leave, with GuestTitle
 // pointing at it. Every section of every girder has the same properties, so that a stress can be
 // worked out by hand:
-//   A 5 m2, I 2 m4, centroid 1 m below the top, 2 m between the slab mid-planes (old-edition
-//   check points Y1 -1, Y2 1), slabs 0.2 m thick;
+//   A 5 m2, I 2 m4; by default the centroid 1 m below the top face, slabs 0.2 m thick, 1.8 m
+//   between the slab mid-planes, so the check points Y1 -1, Y2 1 (the arc-bottom box: 1.8 m
+//   between the slab centre lines in .HA4);
 //   S/(B·I) 0, 0.3, 0.5, 0.3, 0 at the five points, web 0.4 m;
 //   temperature self-stresses (kN/m2) 1000, 0, -500, 0, 2000 (mode 1) and -800, 0, 300, 0, -1500
 //   (mode 2).
@@ -54,6 +55,9 @@ struct StressProject {
     // every element works when empty.
     std::vector<std::vector<int32_t>> working{};
     float Fy = 0;  // tension of one vertical bar; bars in every node at 0.5 m when positive
+    // Section depths of .PDA (and .HA4): the centroid below the top face, the height between
+    // the slab mid-planes (centre lines in .HA4), the top and bottom slab thicknesses.
+    float VCI = 1, HVI = 1.8f, HA4 = 1.8f, T1 = 0.2f, T2 = 0.2f;
     engine::testing::StageForceValues forces = [](int32_t, int32_t, int32_t) { return std::vector<float>{}; };
     CombinationValues combinations = [](int32_t, int32_t, int32_t) { return CombinationBlock{}; };
 
@@ -128,9 +132,9 @@ inline void write_section_files(const process::testing::ProgramFolder& folder, c
         pda += " THETA--主座标轴U相对于初座标轴X的转角(顺时针为正)\n" + six_per_record({0});
         pda += " (YCI(I),I=1,NG)---从顶板顶面沿 Y 方向往下量\n" + six_per_record(each_girder({1}));
         pda += " (ALPHA(I),I=1,NG)---腹板相对Y轴的转角(顺时针为正)\n" + six_per_record(each_girder({0}));
-        pda += " (HVI(I),I=1,NG)---顶板中面至底板中面 V 向高度\n" + six_per_record(each_girder({2}));
-        pda += " (VCI(I),I=1,NG)---从顶板顶面沿 V 方向往下量\n" + six_per_record(each_girder({1}));
-        pda += " ((T1T2(I,J),J=1,2),I=1,NG)---顶板、底板厚度\n" + six_per_record(each_girder({0.2f, 0.2f}));
+        pda += " (HVI(I),I=1,NG)---顶板中面至底板中面 V 向高度\n" + six_per_record(each_girder({p.HVI}));
+        pda += " (VCI(I),I=1,NG)---从顶板顶面沿 V 方向往下量\n" + six_per_record(each_girder({p.VCI}));
+        pda += " ((T1T2(I,J),J=1,2),I=1,NG)---顶板、底板厚度\n" + six_per_record(each_girder({p.T1, p.T2}));
         pda += " USC(IKTS),VSC(IKTS)\n" + six_per_record({0, 0});
         pda += " KT---从顶面向下量起, 上核心的位置\n" + six_per_record(each_girder({0.5f}));
         pda += " KB---从顶面向下量起, 下核心的位置\n" + six_per_record(each_girder({1.5f}));
@@ -153,7 +157,7 @@ inline void write_section_files(const process::testing::ProgramFolder& folder, c
     folder.write_text(at + ".SE4", se4);
     folder.write_text(at + ".SE6", se6);
     std::string ha4 = " 各主梁梁高\n";
-    for (int32_t i = 1; i <= p.M + 1; ++i) ha4 += six_per_record(each_girder({2.5f}));
+    for (int32_t i = 1; i <= p.M + 1; ++i) ha4 += six_per_record(each_girder({p.HA4}));
     folder.write_text(at + ".HA4", ha4);
 }
 

@@ -335,56 +335,54 @@ void write_ordinate_and_arc_files(const std::string& yyy_path, const std::string
     files.close(A);
 }
 
-bool read_depth_rows(DepthRows& depths) {
+DepthRows station_depths() {
     const PrestressData& d = data();
-    const int stations = editor().IHH_M;
-    const auto path = files::find_file(project_file(".HA4"));
-    if (!path) return false;
-    vb::TextFiles files;
-    try {
-        files.open(files::native_path(*path), vb::OpenMode::Input, 21);
-        while (vb::Left(files.line_input(21), 5) != "IHH_M") {
-        }
-        for (int i = 0; i < 2; ++i) files.line_input(21);
-        // A row holds the depth of every girder of the grid (for hollow slabs every slab part);
-        // a girder with tendon input takes the depth of the grid girder it stands for.
-        depths.assign(static_cast<size_t>(stations) + 1, std::vector<double>(static_cast<size_t>(d.NG_TRUE) + 1, 0.0));
-        std::vector<double> row(static_cast<size_t>(d.NG) + 1, 0.0);
-        for (int s = 1; s <= stations; ++s) {
-            for (int j = 1; j <= d.NG; ++j) files.input(21, row[static_cast<size_t>(j)]);
-            for (int jg = 1; jg <= d.NG_TRUE; ++jg) {
-                const int16_t g = d.G_NUMBER(jg);
-                if (g < 1 || g > d.NG) return false;
-                depths[static_cast<size_t>(s)][static_cast<size_t>(jg)] = row[static_cast<size_t>(g)];
-            }
-        }
-    } catch (const vb::FileError&) {
-        return false;
+    const EditorState& e = editor();
+    DepthRows depths(static_cast<size_t>(std::max<int>(e.IHH_M, 0)) + 1,
+                     std::vector<double>(static_cast<size_t>(d.NG_TRUE) + 1, 0.0));
+    auto depth = [&](int node, int16_t jg) { return d.HGIRDER(d.KTS(node), d.G_NUMBER(jg)); };
+    int i = 1;  // the stations lie in the element from node i to node i + 1
+    for (int s = 1; s <= e.IHH_M; ++s) {
+        const double z = e.stations[static_cast<size_t>(s)];
+        while (i < d.M && z > d.XNODE(i + 1)) ++i;
+        for (int16_t jg = 1; jg <= d.NG_TRUE; ++jg)
+            depths[static_cast<size_t>(s)][static_cast<size_t>(jg)] =
+                on_line(z, d.XNODE(i), depth(i, jg), d.XNODE(i + 1), depth(i + 1, jg));
     }
-    return true;
+    return depths;
 }
 
 namespace {
 
 const std::string kNotEnded = "\r\n钢索输入不能结束，钢索数据文件没有改写";
 
+// A girder with tendon input whose number lies beyond the girders of the section data, in a
+// message; empty when every girder has its depths.
+std::string girder_outside_sections() {
+    const PrestressData& d = data();
+    const int32_t girders = d.HGIRDER.ubound(2);
+    for (int16_t jg = 1; jg <= d.NG_TRUE; ++jg)
+        if (const int32_t g = d.G_NUMBER(jg); g < 1 || g > girders)
+            return "主梁号" + vb::Str(g) + " 不在截面数据的主梁 1 -" + vb::Str(girders) + " 之中";
+    return "";
+}
+
 // A maximum tendon count of 0, or an empty box, ends the input with no tendons.
 bool zero_maximum(const std::string& maximum_text) { return vb::Val(maximum_text) == 0; }
 
-// What keeps the files from being written: the depth file and the limits of the tables.
+// What keeps the files from being written: the girders of the section data and the limits of
+// the tables.
 std::string end_of_input_fault(DepthRows& depths, bool tendons_kept) {
     const PrestressData& d = data();
     const TendonData& t = d.tendons;
     const EditorState& e = editor();
-    const std::string nl = "\r\n";
     if (d.M > 250) return "本桥单元数" + vb::Str(int32_t{d.M}) + " 超过 250" + kNotEnded;
     if (d.NG_TRUE > kMaxTendonGirders)
         return "输入钢索的主梁数" + vb::Str(int32_t{d.NG_TRUE}) + " 超过" + vb::Str(int32_t{kMaxTendonGirders}) + kNotEnded;
     if (d.M + 1 > e.IHH_M + 100)
         return "节点数" + vb::Str(int32_t{d.M + 1}) + " 超过整米点数" + vb::Str(int32_t{e.IHH_M}) + " 加 100" + kNotEnded;
-    if (!read_depth_rows(depths))
-        return "梁高文件 " + d.MainName + ".HA4 不存在，或者其中没有完整的 IHH_M 整米点梁高数据" + nl +
-               "请先完成截面特性计算" + kNotEnded;
+    if (const std::string fault = girder_outside_sections(); !fault.empty()) return fault + kNotEnded;
+    depths = station_depths();
     if (!tendons_kept) return "";
     for (int16_t jg = 1; jg <= d.NG_TRUE; ++jg)
         for (int16_t k = 1; k <= t.NTEN(jg); ++k) {

@@ -37,8 +37,10 @@ void write_engine_tendon_file(const std::string& path);
 void write_coordinate_table(const std::string& path, const DepthRows& depths);
 void write_ordinate_and_arc_files(const std::string& yyy_path, const std::string& atr_path);
 
-// Reads the depth rows of .HA4; false when the file or its station block is missing or short.
-bool read_depth_rows(DepthRows& depths);
+// The full depth of each girder with tendon input at the integer-metre stations: the girder
+// depth of the section type of each node (" 个梁全高" of .002, from the girder's bottom face to
+// its top face), linear between the nodes.
+DepthRows station_depths();
 
 // Whether the end of input with this text in the maximum tendon count box would drop tendons
 // that were entered: a maximum of 0 (or an empty box) ends the input with no tendons at all.

@@ -99,22 +99,50 @@ TEST_F(EndOfInput, HollowSlabsRepeatTheMiddleSlabInBridgeOrder) {
     EXPECT_EQ(std::count(suo.begin(), suo.end(), std::string(88, '%')), 10);   // nine data girders and the end
 }
 
-// The depth file holds a depth for every girder of the grid (24 slab parts of H01); a hollow-slab
-// girder with tendon input takes the depth of the slab part it stands for.
+// The section data hold a full depth for every girder of the grid (24 slab parts of H01); a
+// hollow-slab girder with tendon input takes the depth of the slab part it stands for.
 TEST_F(EndOfInput, HollowSlabDepthsAreThoseOfTheirSlabParts) {
     load("H01");
-    const PrestressData& d = data();
+    PrestressData& d = data();
     ASSERT_EQ(d.NG, 24);
     ASSERT_EQ(d.NG_TRUE, 9);
-    std::string rows = "IHH_M ---- 沿桥梁设计中心线、按整米点加密点数\r\n 25\r\n每一整米点加密点处，各主梁的梁全高：\r\n";
-    for (int s = 1; s <= 25; ++s)
-        for (int g = 1; g <= 24; ++g) rows += " " + std::to_string(s) + "." + (g < 10 ? "0" : "") + std::to_string(g) + (g % 10 ? "" : "\r\n");
-    folder.write("H01.HA4", cp936::encode(rows + "\r\n"));
-    DepthRows depths;
-    ASSERT_TRUE(read_depth_rows(depths));
-    for (int s : {1, 25})
+    for (int L = 1; L <= d.NTS; ++L)
+        for (int g = 1; g <= 24; ++g) d.HGIRDER(L, g) = 1 + g / 100.0;
+    const DepthRows depths = station_depths();
+    for (int s : {1, int{editor().IHH_M}})
         for (int jg = 1; jg <= d.NG_TRUE; ++jg)
-            EXPECT_DOUBLE_EQ(depths[static_cast<size_t>(s)][static_cast<size_t>(jg)], s + d.G_NUMBER(jg) / 100.0) << s << " " << jg;
+            EXPECT_DOUBLE_EQ(depths[static_cast<size_t>(s)][static_cast<size_t>(jg)], 1 + d.G_NUMBER(jg) / 100.0) << s << " " << jg;
+}
+
+// The depth at a station is the full girder depth of the section types of the nodes around it,
+// linear between them: nodes at 0, 5.000001, 10 and 14.1 of the types 1, 1, 2 and 2, girder 2
+// 2.0 m and 3.0 m deep in them.
+TEST_F(EndOfInput, StationDepthsLieBetweenTheNodeDepths) {
+    PrestressData& d = data();
+    d.M = 3, d.NG = 2, d.NG_TRUE = 2, d.NTS = 2;
+    d.G_NUMBER.redim(1, 2);
+    d.G_NUMBER(1) = 1, d.G_NUMBER(2) = 2;
+    const double z[] = {0, 5.000001, 10, 14.1};
+    d.XNODE.redim(1, 4);
+    d.KTS.redim(1, 4);
+    for (int i = 1; i <= 4; ++i) d.XNODE(i) = z[i - 1], d.KTS(i) = i <= 2 ? 1 : 2;
+    d.HGIRDER.redim(1, 2, 1, 2);
+    d.HGIRDER(1, 1) = 1.0, d.HGIRDER(2, 1) = 1.0;
+    d.HGIRDER(1, 2) = 2.0, d.HGIRDER(2, 2) = 3.0;
+    EditorState& e = editor();
+    e.IHH_M = 16;
+    e.stations.assign(17, 0.0);
+    for (int i = 2; i <= 15; ++i) e.stations[static_cast<size_t>(i)] = i - 1;
+    e.stations[16] = 14.1;
+    const DepthRows depths = station_depths();
+    struct Case {
+        int station;
+        double depth;
+    };
+    for (const Case& c : {Case{1, 2.0}, Case{6, 2.0}, Case{7, 2.2}, Case{11, 3.0}, Case{16, 3.0}}) {
+        EXPECT_NEAR(depths[static_cast<size_t>(c.station)][2], c.depth, 1e-6) << c.station;
+        EXPECT_EQ(depths[static_cast<size_t>(c.station)][1], 1.0) << c.station;
+    }
 }
 
 // Five girders, one tendon each: girders 2 and 3 repeat girder 1, girder 5 repeats girder 4.
@@ -172,12 +200,12 @@ TEST_F(EndOfInput, OrdinatesTenToALine) {
     EXPECT_EQ(lines("A.ATR").back(), " 1  1  0 ");
 }
 
-TEST_F(EndOfInput, RefusedWithoutTheDepthFileAndForUnusableSplinePoints) {
+TEST_F(EndOfInput, RefusedForAGirderBeyondTheSectionDataAndForUnusableSplinePoints) {
     load("S01");
     const std::string before = folder.read("S01.02P");
-    std::filesystem::remove(folder / "S01.HA4");
-    EXPECT_NE(end_tendon_input(" 4", "").find("S01.HA4 不存在"), std::string::npos);
-    folder.write("S01.HA4", files::read_file(kFixtures + "S01.HA4"));
+    data().G_NUMBER(2) = 9;
+    EXPECT_EQ(end_tendon_input(" 4", ""), "主梁号 9 不在截面数据的主梁 1 - 2 之中\r\n钢索输入不能结束，钢索数据文件没有改写");
+    data().G_NUMBER(2) = 2;
     data().tendons.KSECT(2, 1, 1) = 3;   // first control point off the left end node 2
     EXPECT_EQ(end_tendon_input(" 4", ""), "主梁  1 钢索  2 的第一个控制点不在左端节点上\r\n钢索输入不能结束，钢索数据文件没有改写");
     EXPECT_EQ(folder.read("S01.02P"), before);
