@@ -209,7 +209,6 @@ TEST(ZonxRun, RefusedInputs) {
         std::string replacement;
         std::string log_line;
         bool stop_line;
-        bool before_results = true;  // refused before the result files are written
     };
     const Case cases[] = {
         {".HUL", 9, "", "2", ".HUL 中钢筋表面形状系数 KSURF=2 只能为 0 或 1", false},  // KSURF of a box
@@ -223,10 +222,10 @@ TEST(ZonxRun, RefusedInputs) {
         {".0AA", -1, "50 ", "90 3.45E7 1.38E7", "错误! 桥规上查不到标号80以下混凝土数据, 请选用其它标号 (MC=90)", false},
         {".CB2", 0, "", "YELMAT  运行结果", "  本程序只能跟在 MEF.EXE 之后运行。", true},
         // Bottom bars below the girder leave no effective depth: refused at the section, when the
-        // report has begun.
+        // report has begun (and is not kept).
         {".HUL", 8, "", "100",
          "主梁1 截面2 的梁高 H=    1000.0 MM 不大于 .HUL 中下缘纵向抗弯钢筋重心到混凝土下表面的距离 AB=    1000.0 MM",
-         false, false},
+         false},
     };
     ProgramFolder folder;
     run_chain(folder, 1);
@@ -252,7 +251,7 @@ TEST(ZonxRun, RefusedInputs) {
         EXPECT_TRUE(has_line(log, c.stop_line ? c.log_line : " " + c.log_line)) << (log.empty() ? r.err : log.back());
         EXPECT_EQ(!log.empty() && log.back() == kStop, c.stop_line);
         EXPECT_EQ(r.status == 0, c.stop_line);
-        EXPECT_EQ(std::filesystem::exists(folder.project() + "/BX.773"), !c.before_results);
+        EXPECT_FALSE(std::filesystem::exists(folder.project() + "/BX.773"));
 
         write_lines(folder, name, original);
     }
