@@ -90,7 +90,7 @@ namespace {
 
 // The part of the segment from (x1, y1) to (x2, y2) within the frame, as the fractions t0 <= t1
 // of its length at which it enters and leaves; false when no part lies within.
-bool within(float x1, float y1, float x2, float y2, const Frame& f, double& t0, double& t1) {
+bool within(float x1, float y1, float x2, float y2, const DrawingFrame& f, double& t0, double& t1) {
     t0 = 0, t1 = 1;
     const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
     // Each edge as p t <= q: the points of the segment on the inner side.
@@ -111,7 +111,7 @@ bool within(float x1, float y1, float x2, float y2, const Frame& f, double& t0, 
 
 }  // namespace
 
-void PLOTS_within(int file, const float* xs, const float* ys, int32_t n, const Frame& frame) {
+void PLOTS_within(int file, const float* xs, const float* ys, int32_t n, const DrawingFrame& frame) {
     std::vector<float> run_x, run_y;
     const auto flush = [&] {
         if (run_x.size() >= 2) PLOTS(file, run_x.data(), run_y.data(), static_cast<int32_t>(run_x.size()));

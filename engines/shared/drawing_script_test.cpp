@@ -136,7 +136,7 @@ TEST(DrawingScript, StagePrimitives) {
 // Lines cut at the frame (0, 0)-(96, 51): what lies within as it is, a stretch that leaves and
 // comes back as two records ending on the edges, nothing of what lies outside.
 TEST(DrawingScript, PolylinesCutAtTheFrame) {
-    const Frame frame{0, 0, 96, 51};
+    const DrawingFrame frame{0, 0, 96, 51};
     const auto line = [](std::vector<std::string> points) {
         std::string out = "LINE\r\n";
         for (std::size_t i = 0; i < points.size(); ++i) out += points[i] + (i + 1 < points.size() ? "\r\n" : " \r\n");
