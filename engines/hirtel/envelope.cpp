@@ -103,6 +103,7 @@ void MAXMIN(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g) {
         onto_nodes(h, first, NSP, lo, hi, v.MMAX, g.EMAX);
         onto_nodes(h, first, NSP, lo, hi, v.MMIN, g.EMIN);
         onto_nodes(h, first, NSP, lo, hi, v.FMIN, g.FN);
+        for (int32_t n = lo + 1; n < hi; ++n) g.FN_SET(n) = 1;
     }
 
     const float NG = static_cast<float>(h.NG);

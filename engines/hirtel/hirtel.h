@@ -45,8 +45,9 @@ inline constexpr int kMaxTypes = 200;
 inline constexpr int kMaxSections = 125;
 inline constexpr int kMaxTendons = 80;
 
-// The drawing layout: a band of 15 units per listed girder, the girder 82 units long from x = 8.
-inline constexpr float kBand = 15, kOriginX = 8, kLength = 82;
+// The drawing layout: a band of 15 units per listed girder, the girder 82 units long from x = 8,
+// in a frame 96 units wide.
+inline constexpr float kBand = 15, kOriginX = 8, kLength = 82, kFrameWidth = 96;
 
 // The section geometry of every node and girder, read once: the principal-axis angle THETA,
 // the centroid depth YCI and the kern depths KT, KB (.PDA), the moment of inertia GIU (.SE3),
@@ -70,17 +71,20 @@ struct Supports {
 
 // The working arrays of one listed girder at the end of one stage.
 struct GirderState {
-    // Per node (1..M+1).
+    // Per node (1..M+1). FN is the combinations' least axial force, which holds the dead load; it
+    // is known (FN_SET 1) at the nodes the computing sections reach, not at the supports.
     Vec EMAX{"EMAX", kMaxElements + 1}, EMIN{"EMIN", kMaxElements + 1}, FN{"FN", kMaxElements + 1};
+    Ints FN_SET{"FN_SET", kMaxElements + 1};
     Vec YCI{"YCI", kMaxElements + 1}, KT{"KT", kMaxElements + 1}, KB{"KB", kMaxElements + 1};
     Vec GIU{"GIU", kMaxElements + 1};
     // Per section type: the girder depth along the principal axis.
     Vec HG{"HG", kMaxTypes};
     // Per computing section: combination numbers of the largest and the smallest moment.
     Ints KMAX{"KMAX", kMaxSections}, KMIN{"KMIN", kMaxSections};
-    // Per element: the axial force of dead load and prestress; per element end: the prestress
-    // moment, the pressure line and the four limit lines.
-    Vec FF{"FF", kMaxElements};
+    // Per element: the accumulated axial force of the prestress FP and of the dead load FD, and
+    // their sum FF; per element end: the prestress moment, the pressure line and the four limit
+    // lines.
+    Vec FP{"FP", kMaxElements}, FD{"FD", kMaxElements}, FF{"FF", kMaxElements};
     Vec MX{"MX", 2 * kMaxElements}, PL{"PL", 2 * kMaxElements};
     Vec U1{"U1", 2 * kMaxElements}, L1{"L1", 2 * kMaxElements};
     Vec U2{"U2", 2 * kMaxElements}, L2{"L2", 2 * kMaxElements};
@@ -131,9 +135,15 @@ void read_supports(Hirtel& h);
 void MAXMIN(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g);
 
 // ---- pressure line and limit zone (zone.cpp) ------------------------------------------------
-// MXPFF: the accumulated prestress moments MX and the axial forces FF of dead load and prestress
-// of the listed girder IGP at the end of stage ISTAGE, from .GEL.
+// MXPFF: the accumulated prestress moments MX and the axial forces FP, FD and FF of prestress and
+// dead load of the listed girder IGP at the end of stage ISTAGE, from .GEL.
 void MXPFF(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g);
+
+// The least axial force N of the end of element k at node n, each load counted once: the
+// prestress of the element with the combinations' least axial force at the node, which holds
+// the dead load; where the combinations give none (supports, spans without computing sections)
+// the prestress with the dead load of the element.
+float end_axial_force(const GirderState& g, int32_t k, int32_t n);
 
 // The limit lines of one element end carrying the axial force N: U1, L1 keep both fibres free of
 // tension under EMAX and EMIN; U2, L2 let the opposite fibre reach SIGT.

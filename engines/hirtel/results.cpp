@@ -14,6 +14,7 @@ namespace hirtel {
 
 using engine::LAYER;
 using engine::PLOTS;
+using engine::PLOTS_within;
 
 void write_principles() {
     ftn::write(kHIR,
@@ -59,7 +60,9 @@ float node_x(const Hirtel& h, int32_t n) {
     return kOriginX + (length > 0 ? h.XN(n) * (kLength / length) : 0.0f);
 }
 
-// One polyline through the 2M element ends at the depths `v`.
+// One polyline through the 2M element ends at the depths `v`, cut at the frame: a limit line
+// far off its girder (a small axial force makes the limit eccentricities large) does not run
+// through the head or off the drawing.
 void end_line(const Hirtel& h, float YG, const Vec& v) {
     Vec xs{"xs", 2 * kMaxElements}, ys{"ys", 2 * kMaxElements};
     const float VSCALE = vertical_scale(h);
@@ -68,7 +71,7 @@ void end_line(const Hirtel& h, float YG, const Vec& v) {
         xs(l) = node_x(h, n);
         ys(l) = YG - v(l) * VSCALE;
     }
-    PLOTS(kDrawing, &xs(1), &ys(1), 2 * h.M);
+    PLOTS_within(kDrawing, &xs(1), &ys(1), 2 * h.M, {0, 0, kFrameWidth, frame_height(h)});
 }
 
 void write_zone_table(const Hirtel& h, int32_t ISTAGE, int32_t IGP, const GirderState& g) {
@@ -130,7 +133,7 @@ void open_drawing(const Hirtel& h, int32_t ISTAGE, const std::string& name) {
     ftn::open(kDrawing, h.project.path + name + ".SCR", ftn::Status::Replace);
     const float H = frame_height(h);
     LAYER(kDrawing, 7, 7);
-    const float xs[5] = {0, 0, 96, 96, 0}, ys[5] = {0, H, H, 0, 0};
+    const float xs[5] = {0, 0, kFrameWidth, kFrameWidth, 0}, ys[5] = {0, H, H, 0, 0};
     PLOTS(kDrawing, xs, ys, 5);
     text(28, H - 2, 1, "文  件  名: ");
     text(40, H - 2, 1, ftn::pad(h.project.entry.main_name, 4) + name + ".SCR");

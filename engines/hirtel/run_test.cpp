@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ using process::testing::ProgramFolder;
 constexpr int kM = 8, kNG = 2, kNI = 5;
 // The computing sections: nodes, and per section the combination numbers and the extreme moments
 // of the first girder in the first service stage (the second girder has half, stage 4 three times
-// the moments); Fmin is 50 kN everywhere, the dead-load axial force alone.
+// the moments); Fmin is 30 kN everywhere, the dead-load axial force of 50 kN less 20 kN that a
+// temperature change takes off.
 constexpr int kSectionNode[kNI] = {2, 4, 5, 6, 8};
 constexpr int kKMAX[kNI] = {1, 3, 2, 3, 1}, kKMIN[kNI] = {2, 2, 1, 2, 2};
 constexpr float kMMAX[kNI] = {1000, 600, -800, 600, 1000}, kMMIN[kNI] = {-200, -400, -1200, -400, -200};
@@ -143,7 +145,7 @@ void write_combinations(const ProgramFolder& folder, int deck) {
                 const float f = (g == 1 ? 1.0f : 0.5f) * (s == 4 ? 3.0f : 1.0f);
                 for (int r = 1; r <= 27; ++r) {
                     ++rec;
-                    if (r == 16) ftn::write_rec(kUnit, rec, "('    Fmin=',F12.4,'  (KN)')", 50.0f);
+                    if (r == 16) ftn::write_rec(kUnit, rec, "('    Fmin=',F12.4,'  (KN)')", 30.0f);
                     else if (r == 19) ftn::write_rec(kUnit, rec, "(I4,I4,2X,3E14.6)", 1, kKMAX[i], f * kMMAX[i], 0.0f, 0.0f);
                     else if (r == 20) ftn::write_rec(kUnit, rec, "(I4,I4,2X,3E14.6)", 2, kKMIN[i], f * kMMIN[i], 0.0f, 0.0f);
                     else ftn::write_rec(kUnit, rec, "(A)", std::string(r == 27 ? "********" : ""));
@@ -250,13 +252,16 @@ TEST(Hirtel, PressureLineFileByHand) {
                                         "   7           800.00           -300.00",
                                         "   8   1      1000.00     2     -200.00",
                                         "支座           937.50           -262.50"}));
-    // Its zone, by hand for a 1 x 2 m rectangle and SIGT -1000 kN/m2: at the first support
-    // N = 1050, no moment: U1, L1 the kern points, U2, L2 moved by 2/3 x 1000 / 1050; the
-    // pressure line 1 + 330/1050. At node 2, N = 50 + 1050 = 1100 under EMAX 1000, EMIN -200.
+    // Its zone, by hand for a 1 x 2 m rectangle and SIGT -1000 kN/m2, each load counted once in
+    // the axial force. At the first support the combinations give none: N = 1000 of prestress
+    // and 50 of dead load, no moment: U1, L1 the kern points, U2, L2 moved by 2/3 x 1000 / 1050;
+    // the pressure line 1 + 330/1050. At node 2 the combinations' least axial force holds the
+    // dead load: N = 1000 + 30 = 1030 under EMAX 1000, EMIN -200: U1 = 0.6667 + 1000/1030,
+    // L1 = 1.3333 - 200/1030, both moved by 2/3 x 1000 / 1030; the pressure line 1 + 330/1030.
     EXPECT_EQ(after(r.hir, " 主梁   1 (在第  3 施工阶段末)", 4),
               (std::vector<std::string>{" 主梁   1 (在第  3 施工阶段末)", "截面   上限 2    上限 1   压力线     下限 1    下限 2",
                                         row(1, {0.0318f, 0.6667f, 1.3143f, 1.3333f, 1.9682f}),
-                                        row(0, {0.9697f, 1.5758f, 1.3f, 1.1515f, 1.7575f})}));
+                                        row(0, {0.9903f, 1.6376f, 1.3204f, 1.1391f, 1.7864f})}));
 
     // Girder 2 at the end of stage 3: element 1 has no axial force at its first end (said in
     // the log, the end left at zero); elements 3 to 8 carry no tendon of the girder and show zeros,
@@ -277,7 +282,9 @@ TEST(Hirtel, PressureLineFileByHand) {
     EXPECT_NE(std::find(r.log.begin(), r.log.end(), "  开始画第  4 阶段末 (第 1000 天)的压力线及其限制区图"), r.log.end());
     EXPECT_EQ(std::count(r.log.begin(), r.log.end(), "               ----------主梁  2 的压力线及其限制区图已完成"), 2);
 
-    // The drawings: two bands in a frame 51 high, the axes at 51 and 36; readable throughout.
+    // The drawings: two bands in a frame 51 high, the axes at 51 and 36; readable throughout, and
+    // the pressure line and limit lines (layers 1 to 3) within the frame, though the limit lines
+    // of girder 2 at the right end of its element 1 (N = -50 + 30 kN) lie tens of metres off.
     for (const char* name : {"HIR1", "HIR2"}) {
         const std::vector<std::string> script = folder.read_lines(std::string("project/HT") + name + ".SCR");
         ASSERT_FALSE(script.empty()) << name;
@@ -289,7 +296,28 @@ TEST(Hirtel, PressureLineFileByHand) {
         EXPECT_NE(std::find(script.begin(), script.end(), std::string("HT  ") + name + ".SCR"), script.end()) << name;
         EXPECT_NE(std::find(script.begin(), script.end(), ".80000E+01,.36000E+02"), script.end()) << name;
         EXPECT_NE(std::find(script.begin(), script.end(), "C"), script.end()) << name;
-        for (const std::string& line : script) EXPECT_EQ(line.find('*'), std::string::npos) << name << line;
+        std::string layer;
+        for (std::size_t i = 0; i < script.size(); ++i) {
+            const std::string& line = script[i];
+            EXPECT_EQ(line.find('*'), std::string::npos) << name << line;
+            if (line == "SET" && i + 1 < script.size()) layer = script[i + 1];
+            float x = 0, y = 0;
+            if (layer < "1" || layer > "3" || std::sscanf(line.c_str(), "%f,%f", &x, &y) != 2) continue;
+            EXPECT_TRUE(x >= 0 && x <= 96 && y >= 0 && y <= 51) << name << " " << line;
+        }
+    }
+}
+
+// The interior support at node 5 between a long and a short element, either way round: the
+// same peak allowance, 800/2 x (4.667 + 1) / 8 = 283.35 below the smaller neighbour (sections at
+// nodes 4 and 6: 600 and -400).
+TEST(Hirtel, SupportPeakBetweenUnequalElements) {
+    for (const char* lengths : {"5 5 5 4.667 1 5 5 5", "5 5 5 1 4.667 5 5 5"}) {
+        SCOPED_TRACE(lengths);
+        ProgramFolder folder;
+        const EngineRun r = run_hirtel(folder, 2, {replace(".0AA", "LL:\n5 5 5 5 5 5 5 5\n", std::string("LL:\n") + lengths + "\n")});
+        ASSERT_EQ(r.result.status, 0) << r.result.err;
+        EXPECT_EQ(after(r.hir, "     第  3 施工阶段末主梁 1 的弯矩包络值", 8).back(), "支座   2       316.65     1     -683.35");
     }
 }
 

@@ -14,13 +14,13 @@ namespace {
 // (element ends), dead-load axial force (elements), prestress shear, torque and moment, prestress
 // axial force, each after its title. FF takes the sum of the two axial forces.
 void read_stage_block(int32_t M, GirderState& g) {
-    Vec values{"values", 2 * kMaxElements}, dead_axial{"dead_axial", kMaxElements};
+    Vec values{"values", 2 * kMaxElements};
     for (int b = 0; b < 3; ++b) engine::titled(kGEL, values.section(1, 2 * M));
-    engine::titled(kGEL, dead_axial.section(1, M));
+    engine::titled(kGEL, g.FD.section(1, M));
     for (int b = 0; b < 2; ++b) engine::titled(kGEL, values.section(1, 2 * M));
     engine::titled(kGEL, g.MX.section(1, 2 * M));
-    engine::titled(kGEL, g.FF.section(1, M));
-    for (int32_t k = 1; k <= M; ++k) g.FF(k) += dead_axial(k);
+    engine::titled(kGEL, g.FP.section(1, M));
+    for (int32_t k = 1; k <= M; ++k) g.FF(k) = g.FP(k) + g.FD(k);
 }
 
 }  // namespace
@@ -44,6 +44,10 @@ void MXPFF(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g) {
     ftn::close(kGEL);
 }
 
+float end_axial_force(const GirderState& g, int32_t k, int32_t n) {
+    return g.FN_SET(n) != 0 ? g.FP(k) + g.FN(n) : g.FF(k);
+}
+
 Limits limit_lines(float KT, float KB, float YCI, float HG, float GIU, float EMAX, float EMIN, float N, float SIGT) {
     const float yt = YCI, yb = HG - YCI;
     Limits z;
@@ -65,7 +69,7 @@ void ends_with_tendons(const Hirtel& h, int32_t ISTAGE, int32_t IGP, const Girde
         if (h.CMEM(k, IGP) == 0) continue;
         for (int32_t side = 0; side < 2; ++side) {
             const int32_t l = 2 * k - 1 + side, n = k + side;
-            const float N = g.FN(n) + g.FF(k);
+            const float N = end_axial_force(g, k, n);
             if (N != 0) {
                 end(l, n, N);
             } else if (tell) {

@@ -71,6 +71,7 @@ TEST(Curves, PeakAllowanceOfASupport) {
         {"equal elements: R a / 4", 400, 5, 5, 500},
         {"unequal elements", 100, 2, 5, 87.5f},
         {"one side over three times the other", 100, 8, 2, 125},
+        {"a pier of precast girders: 4.667 m before it, 1.0 m after", 800, 4.667f, 1.0f, 566.7f},
         {"one side many times the other", 100, 40, 1, 512.5f},
         {"no reaction", 0, 10, 20, 0},
         {"an uplifting support", -300, 5, 5, 0},

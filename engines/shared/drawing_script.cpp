@@ -1,8 +1,10 @@
 #include "engines/shared/drawing_script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
@@ -82,6 +84,63 @@ void PLOTS(int file, const float* xs, const float* ys, int32_t n) {
     record(file, "LINE");
     for (int32_t i = 0; i + 1 < n; ++i) point(file, xs[i], ys[i]);
     last_point(file, xs[n - 1], ys[n - 1]);
+}
+
+namespace {
+
+// The part of the segment from (x1, y1) to (x2, y2) within the frame, as the fractions t0 <= t1
+// of its length at which it enters and leaves; false when no part lies within.
+bool within(float x1, float y1, float x2, float y2, const DrawingFrame& f, double& t0, double& t1) {
+    t0 = 0, t1 = 1;
+    const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
+    // Each edge as p t <= q: the points of the segment on the inner side.
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {static_cast<double>(x1) - f.x0, static_cast<double>(f.x1) - x1,
+                         static_cast<double>(y1) - f.y0, static_cast<double>(f.y1) - y1};
+    for (int e = 0; e < 4; ++e) {
+        if (p[e] == 0) {
+            if (q[e] < 0) return false;  // parallel to the edge and outside it
+            continue;
+        }
+        const double t = q[e] / p[e];
+        if (p[e] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+    }
+    return t0 < t1 || (dx == 0 && dy == 0);  // a mere touch of an edge is nothing to draw
+}
+
+}  // namespace
+
+void PLOTS_within(int file, const float* xs, const float* ys, int32_t n, const DrawingFrame& frame) {
+    std::vector<float> run_x, run_y;
+    const auto flush = [&] {
+        if (run_x.size() >= 2) PLOTS(file, run_x.data(), run_y.data(), static_cast<int32_t>(run_x.size()));
+        run_x.clear(), run_y.clear();
+    };
+    const auto at = [](float a, float b, double t) {
+        return t == 0 ? a : t == 1 ? b : static_cast<float>(a + (static_cast<double>(b) - a) * t);
+    };
+    if (n == 1) {
+        double t0 = 0, t1 = 0;
+        if (within(xs[0], ys[0], xs[0], ys[0], frame, t0, t1)) PLOTS(file, xs, ys, 1);
+        return;
+    }
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        double t0 = 0, t1 = 0;
+        if (!within(xs[i], ys[i], xs[i + 1], ys[i + 1], frame, t0, t1)) {
+            flush();
+            continue;
+        }
+        if (t0 > 0) flush();  // the line comes back into the frame here
+        if (run_x.empty()) {
+            run_x.push_back(at(xs[i], xs[i + 1], t0));
+            run_y.push_back(at(ys[i], ys[i + 1], t0));
+        }
+        run_x.push_back(at(xs[i], xs[i + 1], t1));
+        run_y.push_back(at(ys[i], ys[i + 1], t1));
+        if (t1 < 1) flush();  // and leaves it here
+    }
+    flush();
 }
 
 void PLOT(int file, float x1, float y1, float x2, float y2) {

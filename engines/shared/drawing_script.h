@@ -34,6 +34,15 @@ void PLOT(int file, float x, float y, int32_t pen);
 // One "LINE" polyline record through the n points (n >= 1); the current point stays.
 void PLOTS(int file, const float* xs, const float* ys, int32_t n);
 
+// The drawing's frame, from (x0, y0) to (x1, y1).
+struct DrawingFrame {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+// The polyline through the n points cut at the frame: one "LINE" record for every stretch of it
+// that lies within the frame, from where it enters to where it leaves; nothing of what lies
+// outside. A polyline wholly within is one record, as PLOTS writes it.
+void PLOTS_within(int file, const float* xs, const float* ys, int32_t n, const DrawingFrame& frame);
+
 // The segment form of the stage and pressure-line drawings: one "line" record from (x1, y1) to
 // (x2, y2); the current point of the pen form stays.
 void PLOT(int file, float x1, float y1, float x2, float y2);

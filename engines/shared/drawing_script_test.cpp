@@ -133,6 +133,39 @@ TEST(DrawingScript, StagePrimitives) {
     for (const Case& c : cases) EXPECT_EQ(script(c.draw), c.bytes) << c.what;
 }
 
+// Lines cut at the frame (0, 0)-(96, 51): what lies within as it is, a stretch that leaves and
+// comes back as two records ending on the edges, nothing of what lies outside.
+TEST(DrawingScript, PolylinesCutAtTheFrame) {
+    const DrawingFrame frame{0, 0, 96, 51};
+    const auto line = [](std::vector<std::string> points) {
+        std::string out = "LINE\r\n";
+        for (std::size_t i = 0; i < points.size(); ++i) out += points[i] + (i + 1 < points.size() ? "\r\n" : " \r\n");
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::vector<float> xs, ys;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"within, edges included", {0, 48, 96}, {51, 10, 0},
+         line({".00000E+00,.51000E+02", ".48000E+02,.10000E+02", ".96000E+02,.00000E+00"})},
+        {"out over the top and back", {8, 10, 12, 14}, {41, 61, 61, 41},
+         line({".80000E+01,.41000E+02", ".90000E+01,.51000E+02"}) + line({".13000E+02,.51000E+02", ".14000E+02,.41000E+02"})},
+        {"in from below the bottom", {10, 20, 30}, {-10, 10, 20},
+         line({".15000E+02,.00000E+00", ".20000E+02,.10000E+02", ".30000E+02,.20000E+02"})},
+        {"through the frame from end to end outside", {-4, 100}, {25, 25},
+         line({".00000E+00,.25000E+02", ".96000E+02,.25000E+02"})},
+        {"wholly outside", {10, 20, 30}, {60, 160.05f, 70}, ""},
+        {"touching the corner only", {-1, 1}, {1, -1}, ""},
+        {"one point within", {5}, {5}, line({".50000E+01,.50000E+01"})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(script([&] { PLOTS_within(kFile, c.xs.data(), c.ys.data(), static_cast<int32_t>(c.xs.size()), frame); }),
+                  c.bytes)
+            << c.what;
+}
+
 TEST(StrokeNumbers, GlyphCodes) {
     struct Case {
         float value;

@@ -267,6 +267,7 @@ void tables(Sklo& c, int32_t g) {
         t.first_girder.push_back(c.girder1_last);
     }
     t.bar_area = c.a_l;
+    t.bar_diameter = c.steel.bending_diameter;
     t.stirrup_area = c.a_s;
     t.torsion_area = c.a_t;
     write_girder_tables(t);

@@ -76,8 +76,8 @@ std::string section_properties() {
 
 // The effective I-section at every section: top flanges 0.9 m each side, 0.2 m thick, web 0.2 m,
 // 1.5 m deep; the box has bottom flanges 0.5 m each side, 0.2 m thick.
-std::string i_sections(bool box = false) {
-    const float bottom = box ? 0.5f : 0.0f, thickness = box ? 0.2f : 0.0f;
+std::string i_sections(bool box = false, float bottom_flange = 0.5f) {
+    const float bottom = box ? bottom_flange : 0.0f, thickness = box ? 0.2f : 0.0f;
     std::string out;
     for (int k = 1; k <= 3; ++k) {
         out += "  截面号 = " + std::to_string(k) + "\n    主梁  1\n";
@@ -242,6 +242,53 @@ TEST(SkloOldRun, ReportOfABoxGirder) {
     ASSERT_LT(bars + 7, r.report.size());
     for (std::size_t i = bars + 2; i < bars + 7; ++i) EXPECT_EQ(r.report[i].substr(r.report[i].size() - 18), "     500.    1500.");
     EXPECT_NE(line_of(r.report, " 截面  腹板剪箍   左上剪箍   右上剪箍   左下剪箍   右下剪箍", bars), r.report.size());
+}
+
+// Bending bars must lie in one layer within their placing range, the clear spacing at least the
+// bar diameter: n d + (n - 1) d within the range. The box girder with bottom flanges of 0.3 m
+// lays its bottom bars from 700 to 1300 mm; its bottom steel at node 2 (between 3,820 and
+// 3,927 mm², as the counts below show) takes 8 bars of 25, which need 375 mm and fit, or 20 bars
+// of 16, which need 624 mm and do not: the failure count 999999 with spacing 0 at the strength
+// viewer's columns, and after the girder's tables a line that names them.
+TEST(SkloOldRun, BendingBarsThatCannotBePlacedInOneLayer) {
+    struct Case {
+        const char* diameter;  // of the bending bars in .0P9, mm
+        std::string bottom;    // the bottom columns of node 2's row in the bar table
+        std::string note;      // the line naming node 2's bottom bars, empty for none
+    };
+    const Case cases[] = {
+        {"25", "         8    75.     700.    1300.", ""},
+        {"16", "    999999     0.     700.    1300.",
+         " 主梁  1 截面    2 下沿抗弯钢筋     20 根直径 16. MM, 在   600. MM 宽的布筋范围内单层排不下 "
+         "(钢筋净距不小于钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.diameter);
+        const SkloRun r = run_sklo([&](const std::string& name, std::string& text) {
+            if (name == ".0A4") text = "BOX SECTION TYPE\n";
+            if (name == ".111") text = i_sections(true, 0.3f);
+            if (name == ".666") text = combinations(3000, 600, true);
+            if (name == ".0P9") text.replace(text.find("\n 25\n"), 5, std::string("\n ") + c.diameter + "\n");
+        });
+        ASSERT_EQ(r.result.status, 0) << r.result.err;
+        const std::size_t bars = line_of(r.report, "  截面 上沿抗弯 间距    左起布筋范围      下沿抗弯 间距    左起布筋范围");
+        ASSERT_LT(bars + 4, r.report.size());
+        const std::string& row = r.report[bars + 4];  // node 1 left and right, then node 2
+        ASSERT_EQ(row.substr(0, 5), "    2");
+        EXPECT_EQ(row.substr(row.size() - c.bottom.size()), c.bottom);
+        const std::size_t note = line_of(r.report, " 主梁  1 截面    2 ");
+        if (c.note.empty()) {
+            EXPECT_EQ(note, r.report.size());
+            continue;
+        }
+        ASSERT_LT(note, r.report.size());
+        EXPECT_EQ(r.report[note], c.note);
+        // The notes follow the stirrup table (two header lines, five rows), the girder's last table,
+        // those of node 1 (two rows) first.
+        const std::size_t stirrups = line_of(r.report, " 截面  腹板剪箍   左上剪箍   右上剪箍   左下剪箍   右下剪箍", bars);
+        EXPECT_EQ(line_of(r.report, " 主梁  1 截面"), stirrups + 7);
+        EXPECT_EQ(note, stirrups + 9);
+    }
 }
 
 // Runs that end before the report: the other code edition with its stop line, and input beyond

@@ -65,7 +65,7 @@ void area_table(const GirderTables& t) {
     }
 }
 
-void bar_table(const GirderTables& t) {
+void bar_table(const GirderTables& t, std::vector<zonx::UnplacedBars>& unplaced) {
     // A blank line, then the title with its own blank line: the table's first row stands seven
     // records after the area table's last, where the strength viewer counts it.
     ftn::write_list(u);
@@ -93,18 +93,24 @@ void bar_table(const GirderTables& t) {
         if (kind == "BOX1") bottom_start = s.U[4] - s.T[4] / 2.0f + z, bottom_end = s.U[4] + s.Bm[3] + z;
         for (int side = 0; side < (t.anchored[k] ? 2 : 1); ++side) {
             const SideDesign& d = side == 0 ? t.design[k].left : t.design[k].right;
-            const int32_t n_top = bars(d.top, t.bar_area), n_bottom = bars(d.bottom, t.bar_area);
+            // The bars of one edge over its range and their spacing (`none` when no bar is needed).
+            const auto edge = [&](float area, bool top, float start, float end, float none, int32_t& n, float& gap) {
+                n = bars(area, t.bar_area);
+                gap = n < 1 ? none : (end - start) / static_cast<float>(n);
+                zonx::mark_unplaced(t.nodes[k], top, t.bar_diameter, end - start, n, gap, unplaced);
+            };
+            int32_t n_top = 0, n_bottom = 0;
+            float gap_top = 0, gap_bottom = 0;
             if (kind == "TTTT") {
-                const float width = top_end - top_start;
-                ftn::write(u, "(I5,2X,I6,2X,F5.0,2F9.0,4X,I6)", t.nodes[k], n_top,
-                           n_top < 1 ? width : width / static_cast<float>(n_top), top_start, top_end, n_bottom);
+                // The bottom bars of a T girder have no placing range of their own: only counted.
+                edge(d.top, true, top_start, top_end, top_end - top_start, n_top, gap_top);
+                ftn::write(u, "(I5,2X,I6,2X,F5.0,2F9.0,4X,I6)", t.nodes[k], n_top, gap_top, top_start, top_end,
+                           bars(d.bottom, t.bar_area));
             } else {
-                const auto gap = [](float start, float end, int32_t n) {
-                    return n < 1 ? kNoSpacing : (end - start) / static_cast<float>(n);
-                };
-                ftn::write(u, "(I5,2X,I6,2X,F5.0,2F9.0,4X,I6,2X,F5.0,2F9.0)", t.nodes[k], n_top,
-                           gap(top_start, top_end, n_top), top_start, top_end, n_bottom,
-                           gap(bottom_start, bottom_end, n_bottom), bottom_start, bottom_end);
+                edge(d.top, true, top_start, top_end, kNoSpacing, n_top, gap_top);
+                edge(d.bottom, false, bottom_start, bottom_end, kNoSpacing, n_bottom, gap_bottom);
+                ftn::write(u, "(I5,2X,I6,2X,F5.0,2F9.0,4X,I6,2X,F5.0,2F9.0)", t.nodes[k], n_top, gap_top, top_start,
+                           top_end, n_bottom, gap_bottom, bottom_start, bottom_end);
             }
         }
     }
@@ -145,8 +151,10 @@ void stirrup_table(const GirderTables& t) {
 
 void write_girder_tables(const GirderTables& t) {
     area_table(t);
-    bar_table(t);
+    std::vector<zonx::UnplacedBars> unplaced;
+    bar_table(t, unplaced);
     stirrup_table(t);
+    zonx::write_unplaced_notes(u, t.girder, t.bar_diameter, unplaced);
     ftn::write_list(u);
     ftn::write_list(u);
 }

@@ -385,6 +385,7 @@ void girder_tables(const Engine& e, const Girder& gd) {
     t.nodes = e.nodes;
     t.design = gd.design;
     t.bar_area = e.bar_area, t.stirrup_area = e.stirrup_area, t.torsion_area = e.torsion_area;
+    t.bar_diameter = e.steel.bending_diameter;
     for (int32_t i = 1; i <= e.NI; ++i) {
         t.anchored.push_back(e.anchorage(e.nodes[static_cast<std::size_t>(i - 1)]) != 0);
         t.sections.push_back(UVSBTG(gd.number, i));

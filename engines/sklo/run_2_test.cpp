@@ -279,6 +279,49 @@ TEST(Sklo2Run, BoxSectionTooSmallForItsShear) {
     EXPECT_FALSE(begins(s[second + 1], "  情况"));
 }
 
+// Bending bars must lie in one layer within their placing range, the clear spacing at least the
+// bar diameter: n d + (n - 1) d within the range. The box girders under a hogging 1500 kN·m need
+// 5480 mm² of top steel over the 700 mm of their top range: 12 bars of 25 need 575 mm and fit;
+// 28 bars of 16 need 880 mm and do not: the failure count 999999 with spacing 0 at the strength
+// viewer's columns, and after the girder's tables a line that names them.
+TEST(Sklo2Run, BendingBarsThatCannotBePlacedInOneLayer) {
+    struct Case {
+        const char* diameter;  // of the bending bars in .0P9, mm
+        std::string row;       // of girder 2 in the bar table
+        std::string note;      // the line naming its top bars, empty for none
+    };
+    const Case cases[] = {
+        {"25", "    2      12    58.    1200.    1900.         0  9999.    1100.    1850.", ""},
+        {"16", "    2  999999     0.    1200.    1900.         0  9999.    1100.    1850.",
+         " 主梁  2 截面    2 上沿抗弯钢筋     28 根直径 16. MM, 在   700. MM 宽的布筋范围内单层排不下 "
+         "(钢筋净距不小于钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.diameter);
+        ProgramFolder folder;
+        Project p = box();
+        const auto rows = p.row;
+        p.row = [rows](int pos, int i, int row) { return row == 2 ? std::vector<float>{-1500, 0, 0, 0} : rows(pos, i, row); };
+        const EngineRun r =
+            run_sklo_2(folder, p, engine::testing::replace("BX.0P9", "\n 25  -- 直径", std::string("\n ") + c.diameter + "  -- 直径"));
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(r.result.status, 0) << r.result.err;
+        const Lines& s = r.report;
+        const std::size_t bars = find_line(s, "  主梁  2 上、下沿抗弯钢筋的根数、间距、");
+        ASSERT_LT(bars + 4, s.size());
+        EXPECT_EQ(s[bars + 4], c.row);
+        const std::size_t note = find_line(s, " 主梁  2 截面");
+        if (c.note.empty()) {
+            EXPECT_EQ(note, s.size());
+            continue;
+        }
+        ASSERT_LT(note, s.size());
+        EXPECT_EQ(s[note], c.note);
+        // Right after the stirrup table (title, rule, two header lines, one row), the girder's last.
+        EXPECT_EQ(note, find_line(s, "         主梁  2 抗剪箍筋、抗扭箍筋间距及抗扭纵筋根数", bars) + 5);
+    }
+}
+
 // With the deck stage last no stage is checked: every girder's tables show zeros, the bar
 // table the whole width of a range as the spacing of a T-beam row.
 TEST(Sklo2Run, NoServiceStage) {

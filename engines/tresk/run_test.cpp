@@ -193,6 +193,37 @@ TEST(Tresk, EnvelopeOverSupportsAndRowsOfFiveAndTen) {
     EXPECT_EQ(table_after(r.min, " 各截面所需束数( 控制张拉力")[2], " 11-- 11     6");
 }
 
+TEST(Tresk, SupportPeaksOfUnequalElementsAreMirrorImages) {
+    // A bridge that is its own mirror image, whose interior supports stand between a long and a
+    // short element (4.667 and 1.0 m, as at the piers of a precast girder line): node 4 has the
+    // long element before it, node 7 after it. One girder, reaction 1200 kN: the peak drops by
+    // R (a + b) / 8 = 1200 x 5.667 / 8 = 850.05 below the smaller neighbour at both, never rises.
+    Bridge b;
+    b.LL = {5, 5, 4.667f, 1, 5, 1, 4.667f, 5, 5};
+    b.supports = {1, 4, 7, 10};
+    b.RX = {0, 0, 0, 0};
+    b.VSH = {400, 1200, 1200, 400};
+    b.sections = {2, 5, 9};  // one section per span: the span takes its values throughout
+    b.MA = {800, 300, 800};
+    b.MB = {100, -200, 100};
+    b.KT = std::vector<float>(10, 0.5f);
+    b.KB = std::vector<float>(10, 1.5f);
+    const TreskRun r = run_tresk(b);
+    ASSERT_EQ(r.log, std::vector<std::string>{" Stop - Program terminated"});
+    const auto rows = table_after(r.min, "  截面   梁顶到上核心");
+    for (std::size_t node : {4u, 7u}) {
+        SCOPED_TRACE(node);
+        ASSERT_GT(rows.size(), node);
+        std::istringstream fields(rows[node]);  // after the unit heading
+        int J = 0;
+        float KT = 0, KB = 0, MMAX = 0, MMIN = 0;
+        fields >> J >> KT >> KB >> MMAX >> MMIN;
+        EXPECT_EQ(J, static_cast<int>(node));
+        EXPECT_NEAR(MMAX, 300 - 850.05, 0.01);
+        EXPECT_NEAR(MMIN, -200 - 850.05, 0.01);
+    }
+}
+
 TEST(Tresk, RunEndsWithTheReasonInTheLog) {
     struct Case { const char* what; void (*spoil)(Bridge&); std::string says; };
     for (const Case& c : std::vector<Case>{

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace zonx {
 
@@ -17,6 +18,23 @@ float SMAX(int32_t N, const float* V);
 // spacing between neighbours at least the bar diameter (both code editions): n d + (n - 1) d
 // <= width. No bars always fit.
 bool fit_in_one_layer(int32_t n, float d, float width);
+
+// Bending bars of one edge of a section that do not fit their placing range in one layer.
+struct UnplacedBars {
+    int32_t node = 0;  // of the section
+    bool top = false;  // the top edge, else the bottom edge
+    int32_t count = 0;
+    float range = 0;   // width of the placing range, mm
+};
+
+// Bars of diameter d whose count does not fit the range in one layer get the failure count
+// 999999 and spacing 0, and their edge is noted in `unplaced`; bars that fit are left as they are.
+void mark_unplaced(int32_t node, bool top, float d, float range, int32_t& count, float& spacing,
+                   std::vector<UnplacedBars>& unplaced);
+
+// One line on `unit` for each noted edge of the girder, naming the section, the edge, the bars
+// and the range. Written after the girder's tables, so that the tables keep their rows in place.
+void write_unplaced_notes(int unit, int32_t girder, float d, const std::vector<UnplacedBars>& unplaced);
 
 // DD: the diameter of a bar of the mean bar area of two groups (areas A1, A2 of bars of
 // diameters D1, D2); 0 when both areas are 0.

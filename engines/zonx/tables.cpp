@@ -46,33 +46,20 @@ void area_table(const Common& c, const std::string& kind) {
     }
 }
 
-// The bending bars of one edge of a section that do not fit their placing range in one layer.
-struct Unplaced {
-    int32_t ISEC = 0;
-    bool top = false;
-    int32_t count = 0;
-    float range = 0;
-};
-
 // The bars of one edge: their count and spacing over the range (the whole range or 0 when
 // none are needed). A section whose design failed shows the failure count with spacing 0, and
 // so do bars that do not fit the range in one layer, which are also noted in `unplaced`.
 void edge_bars(const Common& c, bool top, float range, float none, int32_t& count, float& spacing,
-               std::vector<Unplaced>& unplaced) {
+               std::vector<UnplacedBars>& unplaced) {
     const float area = top ? c.A_TOP(c.J) : c.A_BOT(c.J);
     count = bars(area, c.ASM);
     spacing = count >= 1 ? range / static_cast<float>(count) : none;
-    if (failed(area)) {
-        spacing = 0.0f;
-    } else if (!fit_in_one_layer(count, c.DM, range)) {
-        unplaced.push_back({c.INF(c.J, 1), top, count, range});
-        count = static_cast<int32_t>(kFailed);
-        spacing = 0.0f;
-    }
+    if (failed(area)) spacing = 0.0f;
+    else mark_unplaced(c.INF(c.J, 1), top, c.DM, range, count, spacing, unplaced);
 }
 
 // Re-reads .111 for the placing ranges; returns the kind of the girder at its last section.
-std::string bending_bar_table(Common& c, const std::string& last_kind, std::vector<Unplaced>& unplaced) {
+std::string bending_bar_table(Common& c, const std::string& last_kind, std::vector<UnplacedBars>& unplaced) {
     ftn::write(R, "(A)", std::string());
     ftn::write(R, "(/,'        由受弯构件正截面和斜截面强度要求决定的钢筋数量',/,'  主梁',I3,' 上、下沿抗弯钢筋的根数、间距、','从左悬臂端起布筋范围(即共同作用宽度)',/,'==============================================================')",
                c.IGIR);
@@ -183,24 +170,15 @@ void crack_table(const Common& c) {
     ftn::write_list(R);
 }
 
-// One line for each edge whose bending bars cannot be placed, after the girder's tables so that
-// the tables keep their rows in place.
-void unplaced_notes(const Common& c, const std::vector<Unplaced>& unplaced) {
-    for (const Unplaced& u : unplaced)
-        ftn::write(R, "(' 主梁',I3,' 截面',I5,1X,A,'抗弯钢筋',I7,' 根直径',F4.0,' MM, 在',F7.0,' MM 宽的布筋范围内',"
-                      "'单层排不下 (钢筋净距不小于钢筋直径), 不满足布筋要求, 表中根数记为 999999')",
-                   c.IGIR, u.ISEC, std::string(u.top ? "上沿" : "下沿"), u.count, c.DM, u.range);
-}
-
 }  // namespace
 
 void girder_tables(Common& c, const std::string& last_kind) {
     area_table(c, last_kind);
-    std::vector<Unplaced> unplaced;
+    std::vector<UnplacedBars> unplaced;
     const std::string kind = bending_bar_table(c, last_kind, unplaced);
     stirrup_table(c, kind);
     crack_table(c);
-    unplaced_notes(c, unplaced);
+    write_unplaced_notes(R, c.IGIR, c.DM, unplaced);
     ftn::write(R, "(A)", std::string());
     ftn::write(R, "(A)", std::string());
 }
