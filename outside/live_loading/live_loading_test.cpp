@@ -626,6 +626,51 @@ TEST(WulRun, TransversePointsOfAllTypesAreOneList) {
         EXPECT_EQ(files::read_file(two.file(ext)), files::read_file(one.file(ext))) << ext;
 }
 
+// A vertical temperature gradient bends the two-span girder of kTwoSupports (mode one to a
+// radius of 2000 m, mode two the other way to 4000 m): the reactions of .TR2's sunshine row are
+// self-equilibrated over the four supports, mirror one another end for end, and each support's
+// mode-two reaction is minus half its mode-one reaction; a uniform temperature change of the
+// straight girder gives none.
+TEST(WulRun, SunshineReactionsAreSelfEquilibrated) {
+    const auto gradient = [](ProgramFolder& folder) {
+        two_support_girder(folder);
+        std::string se1 = join(folder.read_lines("project/TS.SE1"));
+        const std::size_t at = se1.find("0 0 1E15 1E15\n");
+        ASSERT_NE(at, std::string::npos);
+        se1.replace(at, 14, "0 0 2000 -4000\n");
+        folder.write_text("project/TS.SE1", se1);
+    };
+    const WulRun r = run_chain({"temperature gradient", "TS", gradient, false, 0});
+    ASSERT_EQ(r.wul.status, 0) << r.wul.err << join(r.log);
+    ftn::close_all();
+    ftn::open(kUnit, r.file(".TR2"), ftn::Status::Old);
+    int32_t NG = 0, supports = 0;
+    ftn::read_list(kUnit, NG, supports);
+    ASSERT_EQ(supports, 4);
+    std::vector<double> mode_one;
+    double uniform = 0, sum = 0, size = 0;
+    for (int s = 0; s < supports; ++s) {
+        ftn::scan_key(kUnit, 12, "  恒载集中力");
+        float A[7], B[7];
+        for (int k = 0; k < 7; ++k) {
+            std::string label;
+            ftn::read(kUnit, "(1A12,2F20.3)", label, A[k], B[k]);
+        }
+        // The larger reaction is mode one's, the other mode two's.
+        const bool first = std::fabs(A[1]) > std::fabs(B[1]);
+        mode_one.push_back(first ? A[1] : B[1]);
+        EXPECT_NEAR((first ? B[1] : A[1]) + mode_one.back() / 2, 0, 1e-5 * std::fabs(mode_one.back()) + 0.002) << s;
+        uniform = std::max({uniform, std::fabs(double(A[0])), std::fabs(double(B[0]))});
+        sum += mode_one.back(), size += std::fabs(mode_one.back());
+    }
+    ftn::close(kUnit);
+    ASSERT_GT(size, 1.0);
+    EXPECT_NEAR(sum, 0, 1e-3 * size);
+    EXPECT_NEAR(mode_one[0], mode_one[3], 1e-3 * size);
+    EXPECT_NEAR(mode_one[1], mode_one[2], 1e-3 * size);
+    EXPECT_LT(uniform, 1e-3 * size);
+}
+
 // ---- placing by hand on the closed-form lines of two equal spans ------------------------
 
 // Two spans of L = 20 m, constant stiffness: the moment at a = 8 m in span 1 under a unit load

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -54,6 +55,9 @@ struct Data {
     std::vector<std::array<float, 4>> restraint;                  // node and three restraints
     std::array<std::vector<std::array<float, 4>>, 3> temperature;  // MX, TZ, QY, BI per section
     Floats SUNDY, SUNRZ;
+    // Per temperature case (a uniform rise of 1 °C, the vertical modes one and two) and program
+    // support: the vertical force and the moment about the longitudinal axis on its pier top.
+    std::array<std::vector<std::array<float, 2>>, 3> temperature_reaction;
     std::vector<Floats> settle_reaction;                         // [k][pier]
     std::vector<std::vector<std::array<float, 4>>> settle_force;  // [k][section]
     // The bearings of the last construction stage, for a project with stages (.0P5).
@@ -262,17 +266,41 @@ void read_tuz_results(Data& d) {
     ftn::scan_key(kIn, 16, " 截面号       竖");
     d.restraint.resize(z(g.NS_2));
     for (auto& r : d.restraint) ftn::read_list(kIn, r[0], r[1], r[2], r[3]);
+    // The displacements of the support and mid-span nodes in each case (the first record of a
+    // node), in the order of the pier restraints.
+    std::array<std::map<int32_t, std::array<float, 6>>, 3> displacement;
     for (int c = 0; c < 3; ++c) {
         find_text(kIn, "而在墩台和跨中截面产生位移");
         skip(kIn);
         for (int i = 0; i < d.listed(); ++i) {
             int32_t node = 0;
-            float v[6];
+            std::array<float, 6> v{};
             ftn::read(kIn, "(1I3,6E12.5)", node, v[0], v[1], v[2], v[3], v[4], v[5]);
             if (c == 1) d.SUNDY.push_back(v[0]), d.SUNRZ.push_back(v[2]);
+            displacement[z(c)].emplace(node, v);
         }
         find_text(kIn, "所产生的上部结构挠曲扭转内力");
         d.temperature[z(c)] = read_section_forces(kIn, d.NI);
+    }
+    ftn::close(kIn);
+
+    // The pier-top forces of the temperature cases: each program support's restraint of .PIL
+    // (its blocks in the order of the program supports) times its displacements.
+    ftn::open(kIn, d.project.file(".PIL"), ftn::Status::Old);
+    for (int s = 1; s <= g.NS_2; ++s) {
+        ftn::scan_key(kIn, 5, " 墩台");
+        skip(kIn, 2);
+        const Floats A = read_floats(kIn, 36, kLineFormat);
+        for (int c = 0; c < 3; ++c) {
+            const std::array<float, 6>& D = displacement[z(c)].at(d.isup_2[z(s - 1)]);
+            std::array<float, 2> VT{};
+            for (int j = 0; j < 6; ++j) VT[0] += A[z(j)] * D[z(j)], VT[1] += A[z(12 + j)] * D[z(j)];
+            d.temperature_reaction[z(c)].push_back(VT);
+        }
+        ftn::write_list(kLog, " 支座", s, " 温升1度、竖向温度模式一、二的墩顶竖向力和绕纵轴力矩:",
+                        d.temperature_reaction[0].back()[0], d.temperature_reaction[0].back()[1],
+                        d.temperature_reaction[1].back()[0], d.temperature_reaction[1].back()[1],
+                        d.temperature_reaction[2].back()[0], d.temperature_reaction[2].back()[1]);
     }
     ftn::close(kIn);
 
@@ -596,7 +624,7 @@ void write_matrix(const Matrix& m) {
 }
 
 // The seven rows of a reaction block, each the largest and the least vertical reaction (kN):
-// uniform temperature, sunshine, settlement, vehicle (with its impact), trailer, special
+// uniform temperature, sunshine (the vertical temperature modes), settlement, vehicle (with its impact), trailer, special
 // vehicle, crowd. The stage analysis adds rows 1 and 2 where they press or lift, row 3 always,
 // and of rows 4 to 7 vehicle and crowd together or the trailer, whichever is worse, the
 // special vehicle in place of the vehicle where it is worse.
@@ -606,6 +634,15 @@ using ReactionRows = std::array<std::array<float, 2>, 7>;
 // support's vertical force and moment about the longitudinal axis (the whole support: {1, 0}).
 ReactionRows reaction_rows(const Data& d, const Results& r, int s, Share share) {
     ReactionRows rows{};
+    // Temperature: a uniform change between the rise and the fall (THIGH and TLOW, each with the
+    // shrinkage-equivalent TCON), and the sunshine by either vertical mode.
+    const auto temperature = [&](int c) {
+        const std::array<float, 2>& t = d.temperature_reaction[z(c)][z(s - 1)];
+        return share.V * t[0] + share.T * t[1];
+    };
+    const float rise = temperature(0) * (d.g.THIGH + d.g.TCON), fall = temperature(0) * (d.g.TLOW + d.g.TCON);
+    rows[0] = {std::max(rise, fall), std::min(rise, fall)};
+    rows[1] = {std::max(temperature(1), temperature(2)), std::min(temperature(1), temperature(2))};
     // Settlement: the support's share of the vertical reaction of its pier in every
     // combination, standing at the support's bearing centre (a pier settles as a whole).
     const int u = d.isup_1[z(s - 1)];
@@ -821,7 +858,7 @@ void run() {
     d.project = engine::start("WUL");
     std::string name = d.project.entry.main_name;
     name.erase(name.find_last_not_of(' ') + 1);
-    for (const char* ext : {".0AA", ".0A4", ".SE1", ".IN1", ".333", ".331", ".332"})
+    for (const char* ext : {".0AA", ".0A4", ".SE1", ".IN1", ".PIL", ".333", ".331", ".332"})
         if (!ftn::exists(d.project.file(ext))) engine::refuse("文件 " + name + ext + " 不存在, 请先运行 hob 和 tuz");
     read_general(d);
     read_special_vehicle(d);
