@@ -349,7 +349,8 @@ void read_stage_bearings(Data& d) {
                                    " 不在主梁上");
     d.last = last_stage_bearings(piers, offsets);
     d.staged = true;
-    ftn::write_list(kLog, "最后施工阶段的支座数:", static_cast<int32_t>(d.last.bearings.size()), "  节点数:", d.last.count);
+    ftn::write_list(kLog, "最后施工阶段的支座数:", static_cast<int32_t>(d.last.bearings.size()), "  节点数:",
+                    d.last.count);
 }
 
 // ---- the loads placed ------------------------------------------------------------------
@@ -624,10 +625,10 @@ void write_matrix(const Matrix& m) {
 }
 
 // The seven rows of a reaction block, each the largest and the least vertical reaction (kN):
-// uniform temperature, sunshine (the vertical temperature modes), settlement, vehicle (with its impact), trailer, special
-// vehicle, crowd. The stage analysis adds rows 1 and 2 where they press or lift, row 3 always,
-// and of rows 4 to 7 vehicle and crowd together or the trailer, whichever is worse, the
-// special vehicle in place of the vehicle where it is worse.
+// uniform temperature, sunshine (the vertical temperature modes), settlement, vehicle (with
+// its impact), trailer, special vehicle, crowd. The stage analysis adds rows 1 and 2 where
+// they press or lift, row 3 always, and of rows 4 to 7 vehicle and crowd together or the
+// trailer, whichever is worse, the special vehicle in place of the vehicle where it is worse.
 using ReactionRows = std::array<std::array<float, 2>, 7>;
 
 // The part of program support s's reactions that a bearing takes, by its share of the
