@@ -390,6 +390,25 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
         ASSERT_NE(total, supports.end()) << "stage " << stage;
         EXPECT_NEAR(load, total->second, 1e-4 * std::fabs(total->second)) << "stage " << stage;
     }
+    // Every service stage reports the largest and the least reaction of each bearing under
+    // dead load, prestress and the live loads of the live loading, one block per bearing the
+    // stage holds; a vehicle presses every bearing.
+    const examples::ServiceReactions service =
+        examples::service_reactions(prog.read_lines("EXAMPLE/" + name + ".JX4"));
+    EXPECT_EQ(service.mismatches, 0);
+    ASSERT_FALSE(service.stages.empty());
+    for (const examples::ServiceStage& stage : service.stages) {
+        SCOPED_TRACE("stage " + std::to_string(stage.stage));
+        EXPECT_GT(stage.count, 0);
+        EXPECT_GE(static_cast<int>(stage.bearings.size()), stage.count);
+        for (std::size_t b = 0; b < stage.bearings.size(); ++b) {
+            const auto& rows = stage.bearings[b];
+            ASSERT_EQ(rows.size(), 10u) << "bearing " << b + 1;
+            EXPECT_GT(rows.at("汽    车")[0], 0.0) << "bearing " << b + 1;
+            EXPECT_GE(rows.at("合计")[0], rows.at("合计")[1]) << "bearing " << b + 1;
+            EXPECT_GT(rows.at("合计")[0], rows.at("恒  载")[0] + rows.at("预应力")[0]) << "bearing " << b + 1;
+        }
+    }
     // The second pressure-line calculation and the stresses and strengths, each to its
     // closing message with no other message before it.
     const auto later = later_prestress_chains(prog);

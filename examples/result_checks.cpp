@@ -147,6 +147,28 @@ std::map<int, double> dead_load_reactions(const std::vector<std::string>& stage_
     return sum_by_stage(stage_reactions, heading, "本期恒载下支座受力累计", " 合计");
 }
 
+ServiceReactions service_reactions(const std::vector<std::string>& stage_reactions) {
+    static const std::regex heading(R"(^计算阶段\s*(\d+) \(使用阶段\)\s*(\d+) 个支座的竖向力)");
+    static const std::regex row(R"(^\s*(\S.*?)\s+([-+]?\d*\.\d+E[-+]\d+)\s+([-+]?\d*\.\d+E[-+]\d+)\s*$)");
+    ServiceReactions r;
+    bool in_stage = false;
+    for (const std::string& line : stage_reactions) {
+        std::smatch m;
+        if (line.find("不相等") != std::string::npos) ++r.mismatches;
+        if (line.rfind("####", 0) == 0 || line.rfind("计算阶段", 0) == 0) in_stage = false;
+        if (std::regex_search(line, m, heading)) {
+            r.stages.push_back({std::stoi(m[1].str()), std::stoi(m[2].str()), {}});
+            in_stage = true;
+        } else if (in_stage && line.find("本阶段支座") != std::string::npos) {
+            r.stages.back().bearings.emplace_back();
+        } else if (in_stage && !r.stages.back().bearings.empty() && std::regex_match(line, m, row)) {
+            r.stages.back().bearings.back()[m[1].str()] = {std::strtod(m[2].str().c_str(), nullptr),
+                                                         std::strtod(m[3].str().c_str(), nullptr)};
+        }
+    }
+    return r;
+}
+
 void expect_sound_envelopes(const process::testing::ProgramFolder& prog, const std::string& project, bool mirrored) {
     std::vector<Envelope> envelopes = report_envelopes(prog.read_lines(project + ".RY5"));
     // Three envelopes or more for every girder, each with a row for every node at least.

@@ -47,6 +47,20 @@ std::map<int, double> pier_top_dead_loads(const std::vector<std::string>& pier_s
 // The total of the support reactions under dead load of each stage of the stage analysis.
 std::map<int, double> dead_load_reactions(const std::vector<std::string>& stage_reactions);
 
+// The vertical reactions of the service stages of the stage analysis .JX4: per service stage
+// the number of supports it counts and, per bearing it names, the largest and least reaction
+// of each row by its label ("汽    车", "合计", ...); and the number of service stages that
+// report a support count other than that of the live loading instead of their table.
+struct ServiceStage {
+    int stage = 0, count = 0;
+    std::vector<std::map<std::string, std::array<double, 2>>> bearings;
+};
+struct ServiceReactions {
+    std::vector<ServiceStage> stages;
+    int mismatches = 0;
+};
+ServiceReactions service_reactions(const std::vector<std::string>& stage_reactions);
+
 // The checks on the results of a project (`project` its folder in the program folder, a slash
 // and its main name: "EXAMPLE/T01"): every row of every envelope of .RY5 and .AUB in order,
 // and, when `mirrored`, every envelope within 1 % of its mirror image.

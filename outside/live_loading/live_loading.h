@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,61 @@ AcrossPair across(Load load, const engine::GeneralData& g, float wheel_span, flo
 using Matrix = std::vector<std::vector<float>>;
 Matrix rigid_crossbeam(const std::vector<float>& x);
 Matrix lever_rule(const std::vector<float>& x);
+
+// ---- the bearings of the stage analysis ------------------------------------------------------
+
+// A pier of one construction stage as the stage file .0P5 gives it: its centre section and
+// eccentricity from the design centre line, entered for the first time (KPILE 1) or again (2),
+// and its support points, each a section and an eccentricity from the pier centre (m), the
+// last NREM of them removed in the stage.
+struct StageSupport {
+    int32_t section = 0;
+    float EY = 0;
+};
+struct StagePier {
+    int32_t I0P = 0, KPILE = 0, NREM = 0;
+    float E0P = 0;
+    std::vector<StageSupport> supports;
+};
+using Stage = std::vector<StagePier>;
+// The piers of every stage of the stage file on `unit`.
+std::vector<Stage> read_stage_piers(int unit, const std::string& file);
+
+// A bearing: its section and its eccentricity from the design centre line (m, to the right).
+struct Bearing {
+    int32_t section = 0;
+    float ecc = 0;
+};
+// The bearings that the stage analysis holds in its last stage, in its order of supports (by
+// pier section and eccentricity, then by section and eccentricity within the pier), and the
+// number of grillage nodes they stand on, which the stage analysis counts as its supports (two
+// bearings on one girder line of one section share a node). `offsets`[i − 1] holds the
+// offsets of the girder lines from the design centre line at section i, increasing.
+struct LastStage {
+    std::vector<Bearing> bearings;
+    int32_t count = 0;
+};
+LastStage last_stage_bearings(const std::vector<Stage>& stages, const std::vector<std::vector<float>>& offsets);
+
+// The bearings of one support as a rigid cap: bearing i at a[i] (m, to the right of the point
+// where the support's vertical force V acts, about which its moment T about the longitudinal
+// axis is taken, positive for a load on the right) takes V·V_share + T·T_share, so that the
+// bearings carry V and T together; two bearings share a load standing across the support by
+// the lever rule. One bearing takes V.
+struct Share {
+    float V = 0, T = 0;
+};
+std::vector<Share> rigid_cap(const std::vector<float>& a);
+
+// The largest and the least reaction of a bearing under one load: of the support's placings
+// along the girder (each the effects on the support's eight lines VSP, VST, MSP, MST, TSP,
+// TST, FSP, FST: a load at eccentricity e gives the support V = VSP + VST·e and
+// T = TSP + TST·e) the one with the largest and the one with the least reaction, each placed
+// across the deck (from −BSC1 to BSC2 about the shear centre) for the bearing's share of V
+// and T.
+std::array<float, 2> bearing_reaction(Load load, const engine::GeneralData& g, float wheel_span, float PA, float PB,
+                                      const std::vector<std::vector<float>>& placings, Share share, float BSC1,
+                                      float BSC2);
 
 // The run: project, inputs, the five files, the stop line.
 void run();

@@ -657,6 +657,51 @@ TEST(WulRun, TransversePointsOfAllTypesAreOneList) {
         EXPECT_EQ(files::read_file(two.file(ext)), files::read_file(one.file(ext))) << ext;
 }
 
+// A vertical temperature gradient bends the two-span girder of kTwoSupports (mode one to a
+// radius of 2000 m, mode two the other way to 4000 m): the reactions of .TR2's sunshine row are
+// self-equilibrated over the four supports, mirror one another end for end, and each support's
+// mode-two reaction is minus half its mode-one reaction; a uniform temperature change of the
+// straight girder gives none.
+TEST(WulRun, SunshineReactionsAreSelfEquilibrated) {
+    const auto gradient = [](ProgramFolder& folder) {
+        two_support_girder(folder);
+        std::string se1 = join(folder.read_lines("project/TS.SE1"));
+        const std::size_t at = se1.find("0 0 1E15 1E15\n");
+        ASSERT_NE(at, std::string::npos);
+        se1.replace(at, 14, "0 0 2000 -4000\n");
+        folder.write_text("project/TS.SE1", se1);
+    };
+    const WulRun r = run_chain({"temperature gradient", "TS", gradient, false, 0});
+    ASSERT_EQ(r.wul.status, 0) << r.wul.err << join(r.log);
+    ftn::close_all();
+    ftn::open(kUnit, r.file(".TR2"), ftn::Status::Old);
+    int32_t NG = 0, supports = 0;
+    ftn::read_list(kUnit, NG, supports);
+    ASSERT_EQ(supports, 4);
+    std::vector<double> mode_one;
+    double uniform = 0, sum = 0, size = 0;
+    for (int s = 0; s < supports; ++s) {
+        ftn::scan_key(kUnit, 12, "  恒载集中力");
+        float A[7], B[7];
+        for (int k = 0; k < 7; ++k) {
+            std::string label;
+            ftn::read(kUnit, "(1A12,2F20.3)", label, A[k], B[k]);
+        }
+        // The larger reaction is mode one's, the other mode two's.
+        const bool first = std::fabs(A[1]) > std::fabs(B[1]);
+        mode_one.push_back(first ? A[1] : B[1]);
+        EXPECT_NEAR((first ? B[1] : A[1]) + mode_one.back() / 2, 0, 1e-5 * std::fabs(mode_one.back()) + 0.002) << s;
+        uniform = std::max({uniform, std::fabs(double(A[0])), std::fabs(double(B[0]))});
+        sum += mode_one.back(), size += std::fabs(mode_one.back());
+    }
+    ftn::close(kUnit);
+    ASSERT_GT(size, 1.0);
+    EXPECT_NEAR(sum, 0, 1e-3 * size);
+    EXPECT_NEAR(mode_one[0], mode_one[3], 1e-3 * size);
+    EXPECT_NEAR(mode_one[1], mode_one[2], 1e-3 * size);
+    EXPECT_LT(uniform, 1e-3 * size);
+}
+
 // ---- placing by hand on the closed-form lines of two equal spans ------------------------
 
 // Two spans of L = 20 m, constant stiffness: the moment at a = 8 m in span 1 under a unit load
@@ -833,6 +878,121 @@ TEST(Placing, TransverseShares) {
     EXPECT_NEAR(q[1][0], -0.5f, 1e-6);
     EXPECT_NEAR(q[1][2], 1, 1e-6);
     EXPECT_NEAR(q[0][2], 0, 1e-6);
+}
+
+// ---- the bearings of the stage analysis ----------------------------------------------------
+
+StagePier pier(int32_t I0P, float E0P, int32_t KPILE, std::vector<StageSupport> supports, int32_t NREM = 0) {
+    StagePier p;
+    p.I0P = I0P, p.E0P = E0P, p.KPILE = KPILE, p.NREM = NREM, p.supports = std::move(supports);
+    return p;
+}
+
+// The bearings of the last stage as the stage analysis counts and orders them, on a grillage
+// of two girder lines 1.5 m either side of the design centre line.
+TEST(Bearings, LastStageInTheOrderOfTheStageAnalysis) {
+    const std::vector<std::vector<float>> offsets(13, {-1.5f, 1.5f});
+    struct Case {
+        const char* name;
+        std::vector<Stage> stages;
+        std::vector<std::pair<int32_t, float>> bearings;  // section, eccentricity
+        int32_t count;
+    };
+    const Case cases[] = {
+        {"piers by section and eccentricity, their bearings likewise",
+         {{pier(12, 0, 1, {{12, 1}, {12, -1}}), pier(5, 0.5f, 1, {{5, 1}, {5, -1}})}},
+         {{5, -0.5f}, {5, 1.5f}, {12, -1}, {12, 1}},
+         4},
+        {"a pier that comes again keeps what it keeps, adds what is new and drops what it removes",
+         {{pier(12, 0, 1, {{12, -1}, {12, 1}})}, {pier(12, 0, 2, {{11, 0}, {12, -1}, {12, 1}}, 1)}},
+         {{11, 0}, {12, -1}},
+         2},
+        {"a pier whose bearings are all removed leaves",
+         {{pier(1, 0, 1, {{1, 0}}), pier(13, 0, 1, {{13, 0}})}, {pier(13, 0, 2, {{13, 0}}, 1)}},
+         {{1, 0}},
+         1},
+        {"bearings on one girder line (or beyond it) share its node",
+         {{pier(5, 0, 1, {{5, -1.6f}, {5, -2.0f}, {5, 1.5f}})}},
+         {{5, -2.0f}, {5, -1.6f}, {5, 1.5f}},
+         2},
+        {"within 0.01 m of a girder line a bearing stands on it",
+         {{pier(5, 0, 1, {{5, -1.495f}, {5, -1.5f}})}},
+         {{5, -1.5f}, {5, -1.495f}},
+         1},
+        {"0.02 m from it a bearing has a node of its own",
+         {{pier(5, 0, 1, {{5, -1.48f}, {5, -1.5f}})}},
+         {{5, -1.5f}, {5, -1.48f}},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LastStage last = last_stage_bearings(c.stages, offsets);
+        EXPECT_EQ(last.count, c.count);
+        ASSERT_EQ(last.bearings.size(), c.bearings.size());
+        for (std::size_t b = 0; b < c.bearings.size(); ++b) {
+            EXPECT_EQ(last.bearings[b].section, c.bearings[b].first) << b;
+            EXPECT_NEAR(last.bearings[b].ecc, c.bearings[b].second, 1e-6) << b;
+        }
+    }
+}
+
+// A unit load at x across a support on two bearings 2.5 m apart goes to them by the lever
+// rule, inside and outside the bearings; three bearings take a vertical force evenly and a
+// moment by their levers; one bearing takes the force.
+TEST(Bearings, RigidCapSharesALoadByTheLeverRule) {
+    const std::vector<Share> two = rigid_cap({-1.0f, 1.5f});
+    for (float x : {-3.0f, -1.0f, 0.25f, 1.5f, 4.0f}) {
+        const float R1 = two[0].V + two[0].T * x, R2 = two[1].V + two[1].T * x;
+        EXPECT_NEAR(R1 + R2, 1, 1e-6) << x;
+        EXPECT_NEAR(R2, (x + 1) / 2.5f, 1e-6) << x;
+    }
+    const std::vector<Share> three = rigid_cap({-2, 0, 2});
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(three[i].V, 1.0f / 3, 1e-6) << i;
+    EXPECT_NEAR(three[0].T, -0.25f, 1e-6);
+    EXPECT_NEAR(three[1].T, 0, 1e-6);
+    EXPECT_NEAR(three[2].T, 0.25f, 1e-6);
+    const std::vector<Share> one = rigid_cap({0.7f});
+    EXPECT_EQ(one[0].V, 1);
+    EXPECT_EQ(one[0].T, 0);
+}
+
+// A support on two bearings 1 m either side of its bearing centre (the shear centre), which
+// takes the whole of a load standing at its node: V = P and T = P·e. On a carriageway of 10 m
+// with footways of 1 m, by hand with the lever rule: the trailer 80 (800 kN on the support)
+// with its centre line 2.35 m inside either edge, at e = ±2.65 m; the crowd (1 kN/m² on the
+// support) on either footway, at e = ±5.5 m, or on both. Each largest reaction of one bearing
+// and the least of the other come from one placing and add up to the support's force.
+TEST(Bearings, LiveLoadReactionsOfTwoBearingsByHand) {
+    engine::GeneralData g;
+    g.LD2 = 80, g.QREN = 3;
+    const std::vector<Share> shares = rigid_cap({-1, 1});
+    struct Case {
+        const char* name;
+        Load load;
+        float P;
+        double max, min;  // of the right bearing; the left one's mirror them
+    };
+    const Case cases[] = {
+        {"trailer 80", kTrailer, 800, 800 * (2.65 + 1) / 2, 800 * (1 - 2.65) / 2},
+        {"crowd", kCrowd, 1, (5.5 + 1) / 2, (1 - 5.5) / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::vector<float>> placings{{c.P, 0, 0, 0, 0, c.P, 0, 0}};
+        const auto left = bearing_reaction(c.load, g, 0, 1, 1, placings, shares[0], 5, 5);
+        const auto right = bearing_reaction(c.load, g, 0, 1, 1, placings, shares[1], 5, 5);
+        EXPECT_NEAR(right[0], c.max, 1e-3 * c.P);
+        EXPECT_NEAR(right[1], c.min, 1e-3 * c.P);
+        EXPECT_NEAR(left[0], c.max, 1e-3 * c.P);
+        EXPECT_NEAR(left[1], c.min, 1e-3 * c.P);
+        EXPECT_NEAR(right[0] + left[1], c.P, 1e-3 * c.P);
+    }
+    // Of two placings along the girder the worse one counts: a second placing with half the
+    // force and a larger moment raises the right bearing's largest reaction to 200 + 600·2.65.
+    const std::vector<std::vector<float>> placings{{800, 0, 0, 0, 0, 800, 0, 0}, {400, 0, 0, 0, 0, 1200, 0, 0}};
+    const auto right = bearing_reaction(kTrailer, g, 0, 1, 1, placings, shares[1], 5, 5);
+    EXPECT_NEAR(right[0], 200 + 600 * 2.65, 1);
+    EXPECT_NEAR(right[1], 200 - 600 * 2.65, 1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // files .LD1, .LD2, .TR2, .555 and .TR1.
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -18,7 +20,7 @@ namespace wul {
 
 namespace {
 
-constexpr int kIn = 5, kA4 = 29, kLD1 = 13, kLD2 = 14, kTR1 = 16, kTR2 = 17, k555 = 20;
+constexpr int kIn = 5, kA4 = 29, kPDA = 28, kLD1 = 13, kLD2 = 14, kTR1 = 16, kTR2 = 17, k555 = 20;
 constexpr int kLog = engine::kLogUnit;
 
 using Floats = std::vector<float>;
@@ -45,7 +47,7 @@ struct Data {
     std::vector<std::array<Floats, 6>> section_lines;  // MXP, MXT, QYP, QYT, TZP, TZT
     std::vector<std::array<Floats, 4>> deflection_lines;  // DEFP, MDEF, ROTP, ROTT
     // .SE1
-    Floats XSC, BL, BR;
+    Floats XSC, XCC, BL, BR;
     std::vector<Floats> SC0;
     float DL = 0, DR = 0;
     std::vector<Floats> shares;  // per section: RMX, RQY, RBI per girder, then RTZ per web
@@ -53,8 +55,14 @@ struct Data {
     std::vector<std::array<float, 4>> restraint;                  // node and three restraints
     std::array<std::vector<std::array<float, 4>>, 3> temperature;  // MX, TZ, QY, BI per section
     Floats SUNDY, SUNRZ;
+    // Per temperature case (a uniform rise of 1 °C, the vertical modes one and two) and program
+    // support: the vertical force and the moment about the longitudinal axis on its pier top.
+    std::array<std::vector<std::array<float, 2>>, 3> temperature_reaction;
     std::vector<Floats> settle_reaction;                         // [k][pier]
     std::vector<std::vector<std::array<float, 4>>> settle_force;  // [k][section]
+    // The bearings of the last construction stage, for a project with stages (.0P5).
+    bool staged = false;
+    LastStage last;
 
     int listed() const { return g.NS_2 + g.NSPAN_2; }
     int type_of(int node) const { return KTS[static_cast<std::size_t>(node - 1)]; }
@@ -237,7 +245,7 @@ void read_se1(Data& d) {
     find(16, " (BO,BL,BR,XCC,Y");
     const Floats widths = read_floats(kIn, 6 * g.NTS);
     for (int t = 0; t < g.NTS; ++t) {
-        d.XSC.push_back(types[z(6 * t + 2)]);
+        d.XSC.push_back(types[z(6 * t + 2)]), d.XCC.push_back(widths[z(6 * t + 3)]);
         d.BL.push_back(widths[z(6 * t + 1)]), d.BR.push_back(widths[z(6 * t + 2)]);
     }
     // The transverse points of every type are one list, a type's points running on in the
@@ -270,17 +278,41 @@ void read_tuz_results(Data& d) {
     ftn::scan_key(kIn, 16, " 截面号       竖");
     d.restraint.resize(z(g.NS_2));
     for (auto& r : d.restraint) ftn::read_list(kIn, r[0], r[1], r[2], r[3]);
+    // The displacements of the support and mid-span nodes in each case (the first record of a
+    // node), in the order of the pier restraints.
+    std::array<std::map<int32_t, std::array<float, 6>>, 3> displacement;
     for (int c = 0; c < 3; ++c) {
         find_text(kIn, "而在墩台和跨中截面产生位移");
         skip(kIn);
         for (int i = 0; i < d.listed(); ++i) {
             int32_t node = 0;
-            float v[6];
+            std::array<float, 6> v{};
             ftn::read(kIn, "(1I3,6E12.5)", node, v[0], v[1], v[2], v[3], v[4], v[5]);
             if (c == 1) d.SUNDY.push_back(v[0]), d.SUNRZ.push_back(v[2]);
+            displacement[z(c)].emplace(node, v);
         }
         find_text(kIn, "所产生的上部结构挠曲扭转内力");
         d.temperature[z(c)] = read_section_forces(kIn, d.NI);
+    }
+    ftn::close(kIn);
+
+    // The pier-top forces of the temperature cases: each program support's restraint of .PIL
+    // (its blocks in the order of the program supports) times its displacements.
+    ftn::open(kIn, d.project.file(".PIL"), ftn::Status::Old);
+    for (int s = 1; s <= g.NS_2; ++s) {
+        ftn::scan_key(kIn, 5, " 墩台");
+        skip(kIn, 2);
+        const Floats A = read_floats(kIn, 36, kLineFormat);
+        for (int c = 0; c < 3; ++c) {
+            const std::array<float, 6>& D = displacement[z(c)].at(d.isup_2[z(s - 1)]);
+            std::array<float, 2> VT{};
+            for (int j = 0; j < 6; ++j) VT[0] += A[z(j)] * D[z(j)], VT[1] += A[z(12 + j)] * D[z(j)];
+            d.temperature_reaction[z(c)].push_back(VT);
+        }
+        ftn::write_list(kLog, " 支座", s, " 温升1度、竖向温度模式一、二的墩顶竖向力和绕纵轴力矩:",
+                        d.temperature_reaction[0].back()[0], d.temperature_reaction[0].back()[1],
+                        d.temperature_reaction[1].back()[0], d.temperature_reaction[1].back()[1],
+                        d.temperature_reaction[2].back()[0], d.temperature_reaction[2].back()[1]);
     }
     ftn::close(kIn);
 
@@ -303,6 +335,34 @@ void read_tuz_results(Data& d) {
         d.settle_force.push_back(read_section_forces(kIn, d.NI));
     }
     ftn::close(kIn);
+}
+
+// The bearings of the last construction stage of a project with stages: the piers of the
+// stage file, placed on the girder lines of the section file .PDA as the grillage pass places
+// them.
+void read_stage_bearings(Data& d) {
+    const std::string stages = d.project.file(".0P5"), lines = d.project.file(".PDA");
+    if (!ftn::exists(stages) || !ftn::exists(lines)) return;
+    std::vector<Floats> offsets;
+    ftn::open(kPDA, lines, ftn::Status::Old);
+    for (int node = 1; node <= d.g.M + 1; ++node) {
+        ftn::scan_key(kPDA, 16, " (UUG7(I),I=1,NG");
+        Floats D = read_floats(kPDA, d.g.NG);
+        for (float& x : D) x += d.XCC[z(d.type_of(node) - 1)];
+        offsets.push_back(D);
+    }
+    ftn::close(kPDA);
+    const std::vector<Stage> piers = read_stage_piers(kIn, stages);
+    for (const Stage& stage : piers)
+        for (const StagePier& p : stage)
+            for (const StageSupport& s : p.supports)
+                if (s.section < 1 || s.section > d.g.M + 1)
+                    engine::refuse("施工阶段墩台" + std::to_string(p.I0P) + " 的支座截面" + std::to_string(s.section) +
+                                   " 不在主梁上");
+    d.last = last_stage_bearings(piers, offsets);
+    d.staged = true;
+    ftn::write_list(kLog, "最后施工阶段的支座数:", static_cast<int32_t>(d.last.bearings.size()), "  节点数:",
+                    d.last.count);
 }
 
 // ---- the loads placed ------------------------------------------------------------------
@@ -576,31 +636,98 @@ void write_matrix(const Matrix& m) {
     for (const Floats& row : m) ftn::write(kTR2, "(6E15.6)", row);
 }
 
-void write_tr2(const Data& d, const Results& r) {
-    const engine::GeneralData& g = d.g;
-    ftn::write(kTR2, "(2I6)", g.NG, g.NS_2);
-    ftn::write_list(kTR2, "各支座竖向反力 (KN):  最大  最小");
+// The seven rows of a reaction block, each the largest and the least vertical reaction (kN):
+// uniform temperature, sunshine (the vertical temperature modes), settlement, vehicle (with
+// its impact), trailer, special vehicle, crowd. The stage analysis adds rows 1 and 2 where
+// they press or lift, row 3 always, and of rows 4 to 7 vehicle and crowd together or the
+// trailer, whichever is worse, the special vehicle in place of the vehicle where it is worse.
+using ReactionRows = std::array<std::array<float, 2>, 7>;
+
+// The part of program support s's reactions that a bearing takes, by its share of the
+// support's vertical force and moment about the longitudinal axis (the whole support: {1, 0}).
+ReactionRows reaction_rows(const Data& d, const Results& r, int s, Share share) {
+    ReactionRows rows{};
+    // Temperature: a uniform change between the rise and the fall (THIGH and TLOW, each with the
+    // shrinkage-equivalent TCON), and the sunshine by either vertical mode.
+    const auto temperature = [&](int c) {
+        const std::array<float, 2>& t = d.temperature_reaction[z(c)][z(s - 1)];
+        return share.V * t[0] + share.T * t[1];
+    };
+    const float rise = temperature(0) * (d.g.THIGH + d.g.TCON), fall = temperature(0) * (d.g.TLOW + d.g.TCON);
+    rows[0] = {std::max(rise, fall), std::min(rise, fall)};
+    rows[1] = {std::max(temperature(1), temperature(2)), std::min(temperature(1), temperature(2))};
+    // Settlement: the support's share of the vertical reaction of its pier in every
+    // combination, standing at the support's bearing centre (a pier settles as a whole).
+    const int u = d.isup_1[z(s - 1)];
+    const float part = 1.0f / static_cast<float>(std::count(d.isup_1.begin(), d.isup_1.end(), u));
+    for (int k = 0; k < d.ncomb; ++k) {
+        float v = 0;
+        for (int t = 0; t < d.g.NS_2; ++t) v += d.SUB[z(k)][z(t)] * d.settle_reaction[z(t)][z(u - 1)] * part;
+        v *= share.V;
+        rows[2] = {k == 0 ? v : std::max(rows[2][0], v), k == 0 ? v : std::min(rows[2][1], v)};
+    }
+    // The live loads, each placed for the bearing's share of the support's reactions.
+    const int node = d.isup_2[z(s - 1)];
+    for (int load = 0; load < 4; ++load)
+        rows[z(3 + load)] = bearing_reaction(static_cast<Load>(load), d.g, d.wheel_span, d.DL, d.DR,
+                                             r.supports[z(s - 1)].block[z(load)], share, d.bsc1(node), d.bsc2(node));
+    return rows;
+}
+
+// The program support that carries the bearings of a section: the one at the section, else
+// the nearest along the girder.
+int support_of(const Data& d, int32_t section) {
+    const auto gap = [&](int s) { return std::fabs(d.X[z(d.isup_2[z(s - 1)] - 1)] - d.X[z(section - 1)]); };
+    int best = 1;
+    for (int s = 2; s <= d.g.NS_2; ++s)
+        if (gap(s) < gap(best)) best = s;
+    return best;
+}
+
+void write_reaction_block(const ReactionRows& rows) {
     static const char* const labels[7] = {"  温度变化  ", "  日照温差  ", "  支座沉降  ", "  汽    车  ",
                                           "  挂    车  ", "  特种挂车  ", "  人    群  "};
-    for (int s = 1; s <= g.NS_2; ++s) {
-        std::array<float, 2> rows[7]{};
-        // Settlement: the support's share of the reaction of its pier in every combination.
-        const int u = d.isup_1[z(s - 1)];
-        const float share = 1.0f / static_cast<float>(std::count(d.isup_1.begin(), d.isup_1.end(), u));
-        for (int k = 0; k < d.ncomb; ++k) {
-            float v = 0;
-            for (int t = 0; t < g.NS_2; ++t) v += d.SUB[z(k)][z(t)] * d.settle_reaction[z(t)][z(u - 1)] * share;
-            rows[2] = {k == 0 ? v : std::max(rows[2][0], v), k == 0 ? v : std::min(rows[2][1], v)};
+    for (int j = 0; j < 7; ++j) ftn::write(kTR2, "(1A12,2F20.3)", labels[j], rows[z(j)][0], rows[z(j)][1]);
+}
+
+// A project with construction stages: one block per bearing of the last stage, in the order
+// of the stage analysis, after the number of nodes it counts them on. The bearings of a
+// section share the reactions of its program support as a rigid cap about the support's
+// bearing centre.
+void write_bearing_reactions(const Data& d, const Results& r) {
+    const std::vector<Bearing>& bearings = d.last.bearings;
+    ftn::write(kTR2, "(2I6)", d.g.NG, d.last.count);
+    ftn::write_list(kTR2, "各支座竖向反力 (KN):  最大  最小");
+    ftn::write_list(kTR2, "支座为最后施工阶段的支座; 活载按刚性墩帽分配到同一截面的各支座");
+    for (std::size_t b = 0; b < bearings.size(); ++b) {
+        const int s = support_of(d, bearings[b].section);
+        std::vector<float> a;
+        std::size_t at = 0;
+        for (std::size_t k = 0; k < bearings.size(); ++k) {
+            if (support_of(d, bearings[k].section) != s) continue;
+            if (k == b) at = a.size();
+            a.push_back(bearings[k].ecc - d.EB_C[z(s - 1)]);
         }
-        const int node = d.isup_2[z(s - 1)];
-        for (int load = 0; load < 4; ++load) {
-            const Rows p = pier_rows(d, static_cast<Load>(load), r.supports[z(s - 1)].block[z(load)], d.bsc1(node),
-                                     d.bsc2(node));
-            rows[3 + load] = {p[0][0], p[4][0]};
-        }
-        ftn::write(kTR2, "(1A12,'  支座',I4,'  节点',I4)", "  恒载集中力", s, node);
-        for (int j = 0; j < 7; ++j) ftn::write(kTR2, "(1A12,2F20.3)", labels[j], rows[j][0], rows[j][1]);
+        ftn::write(kTR2, "(1A12,'  支座',I4,'  截面',I4,'  偏心',F9.3,'  墩台',I4)", "  恒载集中力",
+                   static_cast<int>(b + 1), bearings[b].section, bearings[b].ecc, d.isup_1[z(s - 1)]);
+        write_reaction_block(reaction_rows(d, r, s, rigid_cap(a)[at]));
     }
+}
+
+// A project without stages: one block per program support.
+void write_support_reactions(const Data& d, const Results& r) {
+    ftn::write(kTR2, "(2I6)", d.g.NG, d.g.NS_2);
+    ftn::write_list(kTR2, "各支座竖向反力 (KN):  最大  最小");
+    for (int s = 1; s <= d.g.NS_2; ++s) {
+        ftn::write(kTR2, "(1A12,'  支座',I4,'  节点',I4)", "  恒载集中力", s, d.isup_2[z(s - 1)]);
+        write_reaction_block(reaction_rows(d, r, s, {1, 0}));
+    }
+}
+
+void write_tr2(const Data& d, const Results& r) {
+    const engine::GeneralData& g = d.g;
+    if (d.staged) write_bearing_reactions(d, r);
+    else write_support_reactions(d, r);
     ftn::write(kTR2, "(A)", " 内力横向分配矩阵：");
     for (int j = 0; j < g.NSPAN_2; ++j) {
         const Floats& x = d.SC0[z(d.type_of(d.MID[z(j)]) - 1)];
@@ -744,7 +871,7 @@ void run() {
     d.project = engine::start("WUL");
     std::string name = d.project.entry.main_name;
     name.erase(name.find_last_not_of(' ') + 1);
-    for (const char* ext : {".0AA", ".0A4", ".SE1", ".IN1", ".333", ".331", ".332"})
+    for (const char* ext : {".0AA", ".0A4", ".SE1", ".IN1", ".PIL", ".333", ".331", ".332"})
         if (!ftn::exists(d.project.file(ext))) engine::refuse("文件 " + name + ext + " 不存在, 请先运行 hob 和 tuz");
     read_general(d);
     read_special_vehicle(d);
@@ -753,6 +880,7 @@ void run() {
     if (d.INF1.empty()) engine::refuse("没有计算截面, 无法加载");
     read_se1(d);
     read_tuz_results(d);
+    read_stage_bearings(d);
     ftn::write_list(kLog, "活载加载: 各计算截面、墩台和支点截面");
     const Results r = place_everything(d);
 
