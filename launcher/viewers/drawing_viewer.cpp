@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "launcher/window/main_files.h"
 #include "project/naming.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr const char* kTitle = "梁式桥设计计算程序 VYM_6.2";
 constexpr float kScrollBar = 255;   // the scroll bars' thickness in twips
+constexpr float kMargin = 100;      // units from the box's left edge to the origin, kept beyond the drawing too
 
 // The drawing pass onto the drawing box, in its scale.
 class PictureCanvas : public project::ScriptCanvas {
@@ -23,18 +25,26 @@ public:
         box_.set_current_y(static_cast<float>(y));
     }
     void line_to(double x, double y) override { box_.line_to({static_cast<float>(x), static_cast<float>(y)}); }
+    // A script's text stands on its insertion point, as the engines place it beside their stroke
+    // numbers: the point is the left end of the text's baseline, turned with the text. Print puts
+    // the upper left corner of the text's line at the print position, so that position lies the
+    // line's height above the baseline, across the text's direction.
     void text(double x, double y, int32_t size, int32_t angle, const std::string& characters) override {
         const forms::Font previous = box_.font();
         forms::Font font{.name = "宋体", .size = static_cast<float>(std::max(1, size))};
         box_.set_font(font);
         box_.set_font_angle(static_cast<float>(angle));
-        box_.set_current_x(static_cast<float>(x));
-        box_.set_current_y(static_cast<float>(y));
+        const double above = twips_y(box_.text_height()) - twips_y(box_.text_descent());
+        const double turn = angle * std::numbers::pi / 180;
+        box_.set_current_x(box_.from_twips_x(box_.to_twips_x(static_cast<float>(x)) - above * std::sin(turn)));
+        box_.set_current_y(box_.from_twips_y(box_.to_twips_y(static_cast<float>(y)) - above * std::cos(turn)));
         box_.print(characters, false);
         box_.set_font(previous);
     }
 
 private:
+    // A height in the box's scale in twips.
+    double twips_y(float height) const { return std::abs(box_.to_twips_y(height) - box_.to_twips_y(0)); }
     forms::PictureBox& box_;
 };
 
@@ -86,8 +96,7 @@ forms::Menu& Form3::menu(const char* name, const char* caption, forms::Control* 
     return m;
 }
 
-// The window covers the screen but for its margins; the scroll bars run along its inner edges
-// and reach as far as the drawing box reaches beyond the window.
+// The window covers the screen but for its margins; the scroll bars run along its inner edges.
 void Form3::on_load() {
     move(100, 100, forms::Screen::Width() - 200, forms::Screen::Height() - 200);
     on_resize();
@@ -98,10 +107,30 @@ void Form3::on_resize() {
     const float w = scale_width(), h = scale_height();
     HScroll1.move(0, h - kScrollBar, w - kScrollBar, kScrollBar);
     VScroll1.move(w - kScrollBar, 0, kScrollBar, h - kScrollBar);
-    HScroll1.set_max(static_cast<int16_t>(std::clamp(Picture1.width() - w + kScrollBar, 0.0f, 32767.0f)));
-    VScroll1.set_max(static_cast<int16_t>(std::clamp(Picture1.height() + 30 - h + kScrollBar, 0.0f, 32767.0f)));
+    set_scroll_ranges();
     if (HScroll1.large_change() == 0) HScroll1.set_large_change(HScroll1.small_change());
     if (VScroll1.large_change() == 0) VScroll1.set_large_change(VScroll1.small_change());
+}
+
+// The scroll bars reach over the drawing as it is drawn and no further. The horizontal bar runs
+// from the drawing box's left edge, 100 units left of the origin, to where the drawing's right
+// edge and 100 units beyond it show at the window's right edge. The vertical bar runs from where
+// the drawing's top and 100 units above it show at the window's top down to the box's bottom,
+// near which the origin lies and where the bar starts. A drawing that the window shows whole
+// leaves nothing to scroll.
+void Form3::set_scroll_ranges() {
+    const double m = project::multiplier_of(fit_);
+    const double shown_w = scale_width() - kScrollBar, shown_h = scale_height() - kScrollBar;
+    const double right = std::min<double>(Picture1.to_twips_x(static_cast<float>(extents_.x * m + kMargin)), Picture1.width());
+    const double top = std::max(0.0, Picture1.to_twips_y(static_cast<float>(extents_.y * m + kMargin)));
+    const double bottom = Picture1.height() + 30 - shown_h;
+    auto to_range = [](double v) { return static_cast<int16_t>(std::clamp(v, 0.0, 32767.0)); };
+    const int16_t v_max = to_range(bottom);
+    HScroll1.set_max(to_range(right - shown_w));
+    VScroll1.set_max(v_max);
+    VScroll1.set_min(std::min(to_range(top), v_max));
+    HScroll1.set_value(HScroll1.value());   // a value beyond the new range moves to its end
+    VScroll1.set_value(VScroll1.value());
 }
 
 void Form3::on_activate() {
@@ -120,7 +149,7 @@ void Form3::on_activate() {
 // the left edge and 1000 units above the bottom edge.
 void Form3::set_drawing_scale() {
     const float h = Picture1.inner_height(), w = Picture1.inner_width();
-    Picture1.set_scale_left(-100);
+    Picture1.set_scale_left(-kMargin);
     Picture1.set_scale_top(h - 1000);
     Picture1.set_scale_height(-h);
     Picture1.set_scale_width(0.8f * w);
@@ -152,10 +181,10 @@ bool Form3::read_script() {
 // The fit: the whole drawing in the part of the drawing box that the window shows, with a
 // margin of a twentieth so that its edges stay clear of the scroll bars.
 void Form3::extents_pass() {
-    const project::Extents e = project::script_extents(lines_, check_.usable);
-    const double visible_w = (scale_width() - kScrollBar) / 1.25 - 100;
+    extents_ = project::script_extents(lines_, check_.usable);
+    const double visible_w = (scale_width() - kScrollBar) / 1.25 - kMargin;
     const double visible_h = scale_height() - kScrollBar - 30 - 1000;
-    fit_ = std::max(0.0, 0.95 * std::min(visible_w / e.x, visible_h / e.y));
+    fit_ = std::max(0.0, 0.95 * std::min(visible_w / extents_.x, visible_h / extents_.y));
 }
 
 void Form3::drawing_pass() {
@@ -163,6 +192,7 @@ void Form3::drawing_pass() {
     Picture1.set_fore_color(forms::RGB(255, 255, 255));
     PictureCanvas canvas(Picture1);
     project::draw_script(lines_, check_.usable, project::multiplier_of(fit_), text_offset_, canvas);
+    set_scroll_ranges();
     if (check_.stopped_at)
         MsgBox("图形文件 " + current_ + " 的第 " + std::to_string(*check_.stopped_at) +
                " 行不能识别，图形只画到这一行之前。");

@@ -29,6 +29,7 @@ private:
     void Reduce_Click();
     void Return_Click();
     void scroll_to_start();
+    void set_scroll_ranges();
     void set_drawing_scale();
     // Reads the current script; false when it cannot be read.
     bool read_script();
@@ -46,6 +47,7 @@ private:
     std::string current_;                 // the script shown
     std::vector<std::string> lines_;
     project::ScriptCheck check_;
+    project::Extents extents_;            // Xmax and Ymax of the extents pass
     double fit_ = 1;                      // the fit factor f
     int32_t text_offset_ = 0;             // k, added to the text sizes
     bool first_draw_ = false;

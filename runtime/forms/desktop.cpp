@@ -63,6 +63,8 @@ float headless_text_width(const Font& font, const std::string& s) {
 
 float headless_text_height(const Font& font) { return em(font); }
 
+float headless_text_descent(const Font& font) { return std::round(em(font) / 5 / kTwipsPerPixel) * kTwipsPerPixel; }
+
 Desktop::~Desktop() = default;
 
 void Desktop::start_program(const ProgramStart& start) {
@@ -80,6 +82,8 @@ float Desktop::text_width(const Font& font, const std::string& text) const {
 }
 
 float Desktop::text_height(const Font& font) const { return headless_text_height(font); }
+
+float Desktop::text_descent(const Font& font) const { return headless_text_descent(font); }
 
 void Desktop::run_time_error(const std::string& what) {
     std::cerr << "run-time error: " << what << '\n';

@@ -51,9 +51,11 @@ struct ProgramStart {
 // The fixed text metrics used without a window system (and by the script desktop):
 // one em = the font size in points x 20 twips, rounded to whole pixels of 15 twips;
 // a character below U+0080 is half an em wide, any other character one em;
-// a line is one em high. Bold and italic do not change the metrics.
+// a line is one em high, of which a fifth of an em, rounded to whole pixels, lies below the
+// baseline. Bold and italic do not change the metrics.
 float headless_text_width(const Font& font, const std::string& text);   // twips
 float headless_text_height(const Font& font);                           // twips
+float headless_text_descent(const Font& font);                          // twips
 
 class Desktop {
 public:
@@ -107,6 +109,7 @@ public:
     // Text metrics in twips. Defaults: the headless metrics above.
     virtual float text_width(const Font& font, const std::string& text) const;
     virtual float text_height(const Font& font) const;
+    virtual float text_descent(const Font& font) const;   // the part of a line below the baseline
 
     // A handler ended with an exception the program did not handle (a run-time error).
     // The default writes it to standard error; the program then ends with status 1.

@@ -216,6 +216,11 @@ float PictureBox::text_height(const std::string& text) const {
     return static_cast<float>(lines * th / per_unit(inner_height(), d_.scale_height));
 }
 
+float PictureBox::text_descent() const {
+    float td = has_desktop() ? desktop().text_descent(s_.font) : headless_text_descent(s_.font);
+    return static_cast<float>(td / per_unit(inner_height(), d_.scale_height));
+}
+
 // ---- Design state, properties, SVG ------------------------------------------------------
 
 void PictureBox::save_design() {

@@ -100,6 +100,7 @@ public:
     void print(const std::string& text, bool line_break = true);
     float text_width(const std::string& text) const;    // in the box's scale
     float text_height(const std::string& text = "") const;
+    float text_descent() const;   // the part of a line below the baseline, in the box's scale
 
     // Scale. scale() without arguments returns to twips.
     void scale(float x1, float y1, float x2, float y2);

@@ -95,21 +95,22 @@ TEST(Picture, HeadlessTextMetrics) {
     struct Case {
         float points;
         const char* text;
-        float width, height;
+        float width, height, descent;
     };
     const Case cases[] = {
-        {9, "AB", 180, 180},       // one em 180 twips (12 pixels)
-        {9, "第一行", 540, 180},    // a wide character is one em
-        {9, "y↑", 270, 180},
-        {12, "a", 120, 240},
-        {10, "aa", 195, 195},      // 200 twips round to 13 pixels
-        {9, "", 0, 180},
+        {9, "AB", 180, 180, 30},       // one em 180 twips (12 pixels); a fifth of it 2.4 pixels
+        {9, "第一行", 540, 180, 30},    // a wide character is one em
+        {9, "y↑", 270, 180, 30},
+        {12, "a", 120, 240, 45},       // a fifth of 16 pixels rounds to 3
+        {10, "aa", 195, 195, 45},      // 200 twips round to 13 pixels; 2.6 pixels round to 3
+        {9, "", 0, 180, 30},
     };
     for (const Case& c : cases) {
         Font f;
         f.size = c.points;
         EXPECT_EQ(headless_text_width(f, c.text), c.width) << c.text;
         EXPECT_EQ(headless_text_height(f), c.height) << c.points;
+        EXPECT_EQ(headless_text_descent(f), c.descent) << c.points;
     }
 }
 

@@ -372,6 +372,7 @@ public:
     }
 
     float text_height(const Font& font) const override { return twips(QFontMetricsF(to_qfont(font)).height()); }
+    float text_descent(const Font& font) const override { return twips(QFontMetricsF(to_qfont(font)).descent()); }
 
     void run_time_error(const std::string& what) override {
         Desktop::run_time_error(what);
