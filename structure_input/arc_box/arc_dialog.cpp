@@ -1,11 +1,13 @@
 #include "structure_input/arc_box/arc_dialog.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "runtime/text/numbers.h"
 #include "structure_input/arc_box/arc_drawings.h"
 #include "structure_input/arc_box/arc_form.h"
+#include "structure_input/arc_box/arc_polyline.h"
 #include "structure_input/core/form_layout.h"
 #include "structure_input/core/sketches.h"
 #include "structure_input/core/structure_data.h"
@@ -158,6 +160,12 @@ void fcb_box1::Command1_Click() {
         forms::MsgBox("H0 + H1 + H2 不等于悬臂端上沿到梁底高度\r\n请修改 H0 或 H1 或 H2");
         return;
     }
+    // The curve holds for the whole bridge: it must fit every section type's depth.
+    for (int16_t ks = 1; ks <= d.NTS; ++ks)
+        if (const std::optional<std::string> refusal = arc_fillets_refusal(ks)) {
+            forms::MsgBox(*refusal);
+            return;
+        }
     pic11_drawing(Picture1, d.KS);
     Frame2.set_visible(true);
     draw_top_haunch_sketch(Picture3(0));

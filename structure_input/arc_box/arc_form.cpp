@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
@@ -10,6 +11,7 @@
 #include "structure_input/arc_box/arc_dialog.h"
 #include "structure_input/arc_box/arc_drawings.h"
 #include "structure_input/arc_box/arc_files.h"
+#include "structure_input/arc_box/arc_polyline.h"
 #include "structure_input/box_section/box_form.h"
 #include "structure_input/core/elevation_profile.h"
 #include "structure_input/core/form_layout.h"
@@ -292,6 +294,12 @@ void fcb_box::Command5_Click() {
     if (ng < kMinArcWebs) {
         forms::MsgBox("请输入闭合室个数 ！");
         if (k == 1) Text1(0).set_focus();
+        return;
+    }
+    // A bottom curve entered for other depths (the depth law changed since) may not fit.
+    if (const std::optional<std::string> refusal = arc_fillets_refusal(k)) {
+        Types.withdraw(k);
+        message(*refusal, kTitle);
         return;
     }
     int16_t n = 0;

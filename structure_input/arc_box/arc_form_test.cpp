@@ -282,5 +282,42 @@ TEST_F(ArcForm, StoredData) {
     EXPECT_FALSE(exists(".04A"));
 }
 
+// The bottom curve holds for every section type: on a shallower type the leg between the
+// turning points is shorter, and arcs that fit type 1 (tangents 0.606 + 1.243 m on a 2.121 m
+// leg) overlap on type 2's 1.838 m leg; an arc at turning point 1 longer than its leg from the
+// cantilever end is refused as well. The dialog refuses such a curve and draws nothing; a
+// stored curve that folds back is refused when its type is confirmed.
+TEST_F(ArcForm, BottomCurveThatFoldsBackIsRefused) {
+    test::write_file(project + "/A01.0A3", section_laws({"2.0000", "1.8000"}));
+    const std::string overlap =
+        "截面类型 2 转点 1 和转点 2 的圆弧在两转点之间的直线段上重叠：\r\n两圆弧切线长之和 0.606 + 1.243 = 1.848 米，"
+        "大于直线段长 1.838 米。\r\n请减小 R1 或 R2，或修改 B1、B2、H2";
+    Run r = run(kOpen + type("fcb_box.Text1(0)", "3") + enter("fcb_box.Text1(0)") + curve() + click("fcb_box1.Command1") +
+                expect("fcb_box1.Frame2.Visible", "False") + type("fcb_box1.Text3", ".5") + type("fcb_box1.Text4", "5") +
+                click("fcb_box1.Command1") + expect("fcb_box1.Frame2.Visible", "False") + curve() +
+                type("fcb_box1.Text7", "2.5") + click("fcb_box1.Command1") + expect("fcb_box1.Frame2.Visible", "True"));
+    no_failures(r);
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox(overlap, "qorvi"),
+                                                      msgbox("截面类型 1 转点 1 的圆弧超出了悬臂端到转点 1 的直线段：\r\n圆弧切线长 "
+                                                             "0.616 米，大于直线段长 0.583 米。\r\n请减小 R1，或修改 B1、H1",
+                                                             "qorvi")}));
+    // A project saved before the curve was checked: its stored curve (R2 5 m) is refused when
+    // a type is confirmed again.
+    test::write_file(project + "/A01.0A3", section_laws());
+    save_two_types();
+    std::string a4 = file(".0A4");
+    const std::string stored = " .2  .3  1.5  2  1.5  1.5  3 ";
+    ASSERT_NE(a4.find(stored), std::string::npos);
+    test::write_file(project + "/A01.0A4", a4.replace(a4.find(stored), stored.size(), " .2  .3  1.5  2  1.5  1.5  5 "));
+    r = run(kOpen + kConfirm + kFinish);
+    no_failures(r);
+    EXPECT_EQ(r.messages(),
+              (std::vector<std::string>{
+                  msgbox("截面类型 1 转点 1 和转点 2 的圆弧在两转点之间的直线段上重叠：\r\n两圆弧切线长之和 0.606 + 2.071 = 2.677 "
+                         "米，大于直线段长 2.121 米。\r\n请减小 R1 或 R2，或修改 B1、B2、H2",
+                         "下圆弧箱型截面"),
+                  unconfirmed(1)}));
+}
+
 }  // namespace
 }  // namespace qorvi

@@ -1,6 +1,9 @@
 #include "structure_input/arc_box/arc_polyline.h"
 
 #include <cmath>
+#include <string>
+
+#include "runtime/text/numbers.h"
 
 namespace qorvi {
 namespace {
@@ -16,9 +19,9 @@ struct Point {
     double x = 0, y = 0;
 };
 
-// One corner of the bottom as points.
-void fillet(Point a, Point b, Point c, double R, ArcPoints& X, ArcPoints& Y, Point& centre) {
-    corner_arc({0, a.x, b.x, c.x}, {0, a.y, b.y, c.y}, R, X, Y, centre.x, centre.y);
+// One corner of the bottom as points; the tangent length as the result.
+double fillet(Point a, Point b, Point c, double R, ArcPoints& X, ArcPoints& Y, Point& centre) {
+    return corner_arc({0, a.x, b.x, c.x}, {0, a.y, b.y, c.y}, R, X, Y, centre.x, centre.y);
 }
 
 // The depth at x on points 3..40 of a polyline whose points X(i), Y(i) give.
@@ -117,21 +120,62 @@ void size_arc_polylines(int16_t NTS) {
     for (RealArray* a : {&d.x01arc, &d.y01arc, &d.x02arc, &d.y02arc}) a->redim(1, NTS);
 }
 
-void XXarcYYarc(int16_t ks) {
-    StructureData& d = data();
-    d.H2arc_ks = (d.BILS(ks) * d.IILS(ks) + d.HHS(ks)) - d.H0arc - d.H1arc;
-    d.B2arc_ks = d.B2H2arc * d.H2arc_ks;
-    Point C[7];
+namespace {
+
+// The corners of the left half of the bottom of section type ks: 1 the top on the axis, 2 the
+// cantilever end's top, 3 its bottom, 4 turning point 1, 5 turning point 2, 6 the bottom on the
+// axis. The type's H2 follows from its depth, its B2 from the ratio B2/H2 of type 1.
+std::array<Point, 7> bottom_corners(int16_t ks) {
+    const StructureData& d = data();
+    const double H2 = (d.BILS(ks) * d.IILS(ks) + d.HHS(ks)) - d.H0arc - d.H1arc;
+    std::array<Point, 7> C;
     C[1] = {0, 0};
     C[2] = {-d.BILS(ks), -d.BILS(ks) * d.IILS(ks)};
     C[3] = {C[2].x, C[2].y + d.H0arc};
     C[4] = {C[3].x + d.B1arc, C[3].y + d.H1arc};
-    C[5] = {C[4].x + d.B2arc_ks, C[2].y + (d.BILS(ks) * d.IILS(ks) + d.HHS(ks))};
+    C[5] = {C[4].x + d.B2H2arc * H2, C[2].y + (d.BILS(ks) * d.IILS(ks) + d.HHS(ks))};
     C[6] = {0, C[5].y};
+    return C;
+}
+
+// Within 0.01 of the cantilever end there is no turning point 1 and no arc there.
+bool has_turning_point_1() { return data().B1arc > 0.01; }
+
+double length(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+std::string metres(double v) { return vb::Format(v, "0.000"); }
+
+}  // namespace
+
+std::optional<std::string> arc_fillets_refusal(int16_t ks) {
+    const StructureData& d = data();
+    const std::array<Point, 7> C = bottom_corners(ks);
+    ArcPoints X{}, Y{};
+    Point centre;
+    const double T1 = has_turning_point_1() ? fillet(C[3], C[4], C[5], d.r1arc, X, Y, centre) : 0;
+    const double T2 = fillet(C[4], C[5], C[6], d.r2arc, X, Y, centre);
+    const double L1 = length(C[3], C[4]), L2 = length(C[4], C[5]);
+    constexpr double kSlack = 0.0005;
+    const std::string type = "截面类型 " + std::to_string(ks);
+    if (T1 > L1 + kSlack)
+        return type + " 转点 1 的圆弧超出了悬臂端到转点 1 的直线段：\r\n圆弧切线长 " + metres(T1) + " 米，大于直线段长 " +
+               metres(L1) + " 米。\r\n请减小 R1，或修改 B1、H1";
+    if (T1 + T2 > L2 + kSlack)
+        return type + " 转点 1 和转点 2 的圆弧在两转点之间的直线段上重叠：\r\n两圆弧切线长之和 " + metres(T1) + " + " +
+               metres(T2) + " = " + metres(T1 + T2) + " 米，大于直线段长 " + metres(L2) +
+               " 米。\r\n请减小 R1 或 R2，或修改 B1、B2、H2";
+    return std::nullopt;
+}
+
+void XXarcYYarc(int16_t ks) {
+    StructureData& d = data();
+    d.H2arc_ks = (d.BILS(ks) * d.IILS(ks) + d.HHS(ks)) - d.H0arc - d.H1arc;
+    d.B2arc_ks = d.B2H2arc * d.H2arc_ks;
+    const std::array<Point, 7> C = bottom_corners(ks);
     ArcPoints X1{}, Y1{}, X2{}, Y2{};
     Point centre1, centre2;
-    // Within 0.01 of the cantilever end there is no turning point 1: arc 1 sits on C3.
-    if (d.B1arc > 0.01) {
+    // Without turning point 1, arc 1 sits on C3.
+    if (has_turning_point_1()) {
         fillet(C[3], C[4], C[5], d.r1arc, X1, Y1, centre1);
     } else {
         X1.fill(C[3].x);

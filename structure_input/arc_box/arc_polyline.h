@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "structure_input/core/structure_data.h"
 
@@ -48,6 +50,11 @@ void size_arc_polylines(int16_t NTS);
 // y02arc of ks and H2arc_ks, B2arc_ks. An arc whose radius is not positive, or one of whose
 // legs has no length, is left out: its nine points and its centre are the corner itself.
 void XXarcYYarc(int16_t ks);
+// Why the stored bottom curve does not fit section type ks, or nothing when it does: the arc at
+// turning point 1 must end on the leg from the cantilever end, and the two arcs must not
+// overlap on the leg between the turning points (their tangent lengths together no longer than
+// it), or the curve would fold back.
+std::optional<std::string> arc_fillets_refusal(int16_t ks);
 // XXdarc/YYdarc (1..42): the bottom polyline of type ks moved inward by d. An arc of radius
 // 0.001 or less is raised by d instead of being scaled about its centre.
 void XX_YYarc_D(double d, RealArray& XXdarc, RealArray& YYdarc, int16_t ks);
