@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engines/jx/test_grid.h"
+#include "engines/jx/test_stage_report.h"
 #include "engines/lurko2/lurko2.h"
 #include "runtime/fortran/io.h"
 
@@ -291,25 +292,6 @@ TEST(Stages, CreepShortensAGirderFreeToSlide) {
     }
 }
 
-// The element axial forces of girder g accumulated over the stages from the force tables of
-// .JX6 that follow `title` (the dead-load or the prestress increments), per element.
-std::vector<double> accumulated_axial(const std::vector<std::string>& jx6, const std::string& title, int32_t g, int32_t M) {
-    std::vector<double> sum(static_cast<std::size_t>(M), 0.0);
-    const std::string girder = " 主梁" + std::string(g < 10 ? "   " : "  ") + std::to_string(g) + "  内力:";
-    for (std::size_t at = 0; at < jx6.size(); ++at) {
-        if (jx6[at] != title) continue;
-        while (at < jx6.size() && jx6[at] != girder) ++at;
-        for (std::size_t row = at + 3; row + 1 < jx6.size(); row += 2) {
-            std::istringstream in(jx6[row]);
-            int e = 0;
-            double shear = 0, torque = 0, moment = 0, axial = 0;
-            if (!(in >> e >> shear >> torque >> moment >> axial) || e < 1 || e > M) break;
-            sum[static_cast<std::size_t>(e - 1)] += axial;
-        }
-    }
-    return sum;
-}
-
 // A girder free to slide (one bearing held along), cast on scaffolding with its tendon,
 // struck, then creeping and shrinking for 1000 days: its dead load gives it no axial force
 // (under 1 % of its prestress), and the prestress stays on it whole.
@@ -325,12 +307,16 @@ TEST(Stages, AGirderFreeToSlideCarriesNoDeadLoadAxialForce) {
     s.run();
     ftn::close(kJX6);
     const std::vector<std::string> jx6 = s.s.folder.read_lines("project/PS.JX6");
-    for (int32_t g = 1; g <= 2; ++g) {
-        const std::vector<double> dead = accumulated_axial(jx6, "  本期恒载下各主梁单元的内力增量: ", g, 4);
-        const std::vector<double> prestress = accumulated_axial(jx6, "  预应力作用力下各主梁单元的内力增量: ", g, 4);
+    const auto dead = stage_report::accumulated_axial_forces(jx6, stage_report::kDeadLoadForces);
+    const auto prestress = stage_report::accumulated_axial_forces(jx6, stage_report::kPrestressForces);
+    ASSERT_EQ(dead.size(), 3u);
+    ASSERT_EQ(prestress.size(), 3u);
+    for (std::size_t g = 1; g <= 2; ++g) {
+        ASSERT_EQ(dead[g].size(), 4u);
+        ASSERT_EQ(prestress[g].size(), 4u);
         for (std::size_t e = 0; e < 4; ++e) {
-            EXPECT_LT(std::fabs(dead[e]), 0.01 * P) << g << " " << e + 1;
-            EXPECT_NEAR(prestress[e], P, 0.01 * P) << g << " " << e + 1;
+            EXPECT_LT(std::fabs(dead[g][e]), 0.01 * P) << g << " " << e + 1;
+            EXPECT_NEAR(prestress[g][e], P, 0.01 * P) << g << " " << e + 1;
         }
     }
 }
