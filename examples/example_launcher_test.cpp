@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "examples/built_examples.h"
+#include "engines/jx/test_stage_report.h"
 #include "examples/result_checks.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
@@ -335,6 +336,23 @@ void expect_settling_passes(const process::testing::ProgramFolder& prog, const s
     EXPECT_LT(second, first);  // T02: 6.3E-6, then 2.2E-7
 }
 
+// A girder held along at one pier only is free to slide: its dead load gives no element of any
+// girder line an axial force (under 1 % of the largest prestress force of the line), whatever
+// the creep and shrinkage of its stages.
+void expect_no_dead_load_axial_force(const std::vector<std::string>& stage_report) {
+    const auto dead = jx::stage_report::accumulated_axial_forces(stage_report, jx::stage_report::kDeadLoadForces);
+    const auto prestress = jx::stage_report::accumulated_axial_forces(stage_report, jx::stage_report::kPrestressForces);
+    ASSERT_GT(dead.size(), 1u);
+    ASSERT_EQ(dead.size(), prestress.size());
+    for (std::size_t g = 1; g < dead.size(); ++g) {
+        double largest = 0;
+        for (double f : prestress[g]) largest = std::max(largest, std::fabs(f));
+        EXPECT_GT(largest, 0.0) << "girder " << g;
+        for (std::size_t e = 0; e < dead[g].size(); ++e)
+            EXPECT_LT(std::fabs(dead[g][e]), 0.01 * largest) << "girder " << g << " element " << e + 1;
+    }
+}
+
 // Each prestressed example, chosen and confirmed with both its bundles in EXAMPLE, splits into
 // the prestress files; after the service-load chain, the first pressure-line calculation
 // accepts it and starts its first program, which examines the prestress input, then the tendon
@@ -409,6 +427,7 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
             EXPECT_GT(rows.at("合计")[0], rows.at("恒  载")[0] + rows.at("预应力")[0]) << "bearing " << b + 1;
         }
     }
+    if (name == "WK") expect_no_dead_load_axial_force(prog.read_lines("EXAMPLE/WK.JX6"));
     // The second pressure-line calculation and the stresses and strengths, each to its
     // closing message with no other message before it.
     const auto later = later_prestress_chains(prog);

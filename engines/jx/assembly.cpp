@@ -158,10 +158,13 @@ void FORMKK(Common& c, int32_t ISTG) {
             INTO12(c, K, na, nb);
             if (creeps(c, e)) CREEP(c, ISTG, e, g, K, L, A1, A2, na, nb);
             if (c.KGUALAN != 0) {
+                // The end moments of the mode's free curvature, turned from the chord into the
+                // node frames as LTG turns them: equal and opposite along the chord, so the
+                // pair is in equilibrium on a curved element too.
                 for (int32_t m = 1; m <= 2; ++m) {
                     const float q = c.E * c.CIX(e) / (c.RU(c.KTS(e), m) + c.RU(c.KTS(e + 1), m));
                     Vec v{"V", 12};
-                    v(2) = q * std::sin(A1), v(3) = q * std::cos(A1);
+                    v(2) = -q * std::sin(A1), v(3) = q * std::cos(A1);
                     v(8) = q * std::sin(A2), v(9) = -q * std::cos(A2);
                     INTO1PP(na, nb, m, v, c.PSUN);
                 }

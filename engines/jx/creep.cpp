@@ -78,8 +78,10 @@ void CREEP(Common& c, int32_t ISTG, int32_t e, int32_t g, const Mat& K, float L,
     Vec v{"CRP", 15};
     ftn::read_raw(kCRP, r, v.all());
 
+    // The stresses are taken a thousand times larger, over a modulus a thousand times larger:
+    // σ/E' is the curvature M/(EI) of groups 1 and 2 and the strain N/(EA) of group 3.
     const float sigma1 = 1000.0f * v(1) / c.CIX(e), sigma2 = 1000.0f * v(6) / c.CIX(e);
-    const float sigma3 = v(11) / c.CA(e);
+    const float sigma3 = 1000.0f * v(11) / c.CA(e);
     const float Ep = 1000.0f * c.E;
     const float t = static_cast<float>(c.AGE(e));
     const float tau = std::max(0.0f, static_cast<float>(c.AGE(e) - (c.DAY(ISTG) - c.DAY(ISTG - 1))));

@@ -75,23 +75,23 @@ TEST(CreepLaw, ShrinkageIncrementOfTheAxialGroup) {
     }
 }
 
-// The axial creep of the prestress goes into the loop as N/A divided by a thousand times E:
-// 10 MN on 5 m² creeps by a thousandth of N/(EA)·φ, the tendon (Ey 195 GPa) loses 0.025 MPa
-// instead of about 25 MPa over these stages.
-TEST(CreepLaw, AxialCreepIsAThousandthOfTheStrainOfTheForce) {
+// The axial creep of the prestress, as the creep step hands it to the law (1000·N/A over
+// 1000·E): 10 MN on 5 m² creeps by N/(EA)·φ over these stages, and a tendon (Ey 195 GPa)
+// shortened with the concrete loses about 25 MPa.
+TEST(CreepLaw, AxialCreepIsTheStrainOfTheForceTimesTheCoefficient) {
     Common c;
     c.E = kE, c.CREEPFAC = 1, c.EPSSH = 0;
     const float N = 10000, A = 5, Ey = 1.95e5f;
-    const History h = creep_over_stages(c, N / A, 1000 * kE, true);
+    const History h = creep_over_stages(c, 1000 * N / A, 1000 * kE, true);
     // The delayed elasticity of this group runs on over the later stages.
     double delayed = 0;
     const double lambda[3] = {0.352, 0.0128, 0.00222}, cw[3] = {0.372, 0.354, 0.302};
     for (int i = 0; i < 3; ++i) delayed += 0.4 * cw[i] * (std::exp(-lambda[i] * 30) - std::exp(-lambda[i] * 390));
     const double phi = creep_coefficient(7, 30, 397) + delayed;
     EXPECT_NEAR(phi, 2.1814, 1e-4);
-    const double intended = Ey * phi * N / (kE * A), as_written = Ey * h.kappa;
-    EXPECT_NEAR(intended, 24.66, 0.01);
-    EXPECT_NEAR(as_written, intended / 1000, 1e-5);
+    const double loss = Ey * phi * N / (kE * A);
+    EXPECT_NEAR(loss, 24.66, 0.01);
+    EXPECT_NEAR(Ey * h.kappa, loss, 1e-4 * loss);
 }
 
 TEST(CreepLaw, CurvatureDeformationOfAnElement) {
@@ -160,7 +160,7 @@ TEST(CreepStep, OneElementLoadsAndRecord) {
     Common& c = e.c;
     CREEP(c, 2, 1, 1, e.K, OneElement::kL, OneElement::kA1, OneElement::kA2, 1, 2);
     const double phi = creep_coefficient(7, 30, 37), Ep = 1000.0 * kE;
-    const double s1 = 1000 * 500 / 0.6, s2 = 1000 * -300 / 0.6, s3 = 4000 / 2.0;
+    const double s1 = 1000 * 500 / 0.6, s2 = 1000 * -300 / 0.6, s3 = 1000 * 4000 / 2.0;
     EXPECT_NEAR(c.CRPK1(1), phi * s1 / Ep, 1e-5 * std::fabs(phi * s1 / Ep));
     EXPECT_NEAR(c.CRPK2(1), phi * s2 / Ep, 1e-5 * std::fabs(phi * s2 / Ep));
     const double shrink = c.EPSSH * (prestress::SHRING(37, 1) - prestress::SHRING(7, 1));

@@ -2,6 +2,7 @@
 // reactions worked out as S·u from the restraint blocks of .SUD, against closed forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -91,6 +92,38 @@ TEST(SingleStage, CurvedCantileverAtTwentyChordElements) {
         const double EI = g.c.E * I, GJ = g.c.G * J, s = std::sin(alpha), s2 = std::sin(2 * alpha);
         const double delta = P * R * R * R * ((alpha / 2 - s2 / 4) / EI + (1.5 * alpha - 2 * s + s2 / 4) / GJ);
         EXPECT_NEAR(g.w(tip), delta, 0.01 * delta) << alpha;
+    }
+}
+
+// The loads of the sunshine modes on girders curved in plan through 1 rad: the end moments of
+// every element, about the normal of its chord, are equal and opposite, so the moments of all
+// nodes (about the tangent and the transverse axis of each node, turned into plan) sum to
+// nothing.
+TEST(SingleStage, SunshineModesInEquilibriumOnACurvedGirder) {
+    const float R = 30;
+    Grid g(20, 2, R, 4.0f, R);
+    g.c.DG = 0;
+    g.c.KGUALAN = 1;
+    g.c.RU(1, 1) = 100, g.c.RU(1, 2) = -50;
+    g.sections(1.5f, 0.9f, 2.0f, 3.0f, 0, 0, 0, 0);
+    g.supports({});
+    g.c.PSUN = Mat{"PSUN", g.c.NEQ, 2};
+    FORMKK(g.c, 1);
+    for (int32_t m = 1; m <= 2; ++m) {
+        double x = 0, y = 0, largest = 0;
+        for (int32_t j = 1; j <= g.c.M + 1; ++j) {
+            const double theta = (j - 1.0) / g.c.M;  // tangent (cos, sin), transverse axis 90° on
+            for (int32_t k = 1; k <= 2; ++k) {
+                const int32_t n = g.c.NL(j, k);
+                const double about_tangent = g.c.PSUN(6 * n - 4, m), about_transverse = g.c.PSUN(6 * n - 3, m);
+                x += about_tangent * std::cos(theta) - about_transverse * std::sin(theta);
+                y += about_tangent * std::sin(theta) + about_transverse * std::cos(theta);
+                largest = std::max(largest, std::fabs(about_transverse));
+            }
+        }
+        EXPECT_GT(largest, 0.0) << m;
+        EXPECT_NEAR(x, 0.0, 1e-3 * largest) << m;
+        EXPECT_NEAR(y, 0.0, 1e-3 * largest) << m;
     }
 }
 

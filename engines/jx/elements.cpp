@@ -153,6 +153,8 @@ void ADAD(Common& c) {
                         break;
                     }
             if (ns == 2 && n == S(2) && S(2) - S(1) > w) w = S(2) - S(1) + 1;
+            // The restraint of a pier couples its support points: the column reaches them.
+            if (c.COUPLED(n) > 0) w = std::max(w, n - c.COUPLED(n) + 1);
             for (int32_t k = 1; k <= 6; ++k) {
                 const int32_t r = 6 * (n - 1) + k;
                 if (r > 1) c.IAD(r) = c.IAD(r - 1) + 6 * (w - 1) + k;

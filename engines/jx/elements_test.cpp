@@ -90,10 +90,13 @@ TEST(ElementMatrices, AxialForcePairAlongTheChord) {
     }
 }
 
-// A section of NTN nodes, girder nodes at `girders`, supports at `supports`: the profile.
+// A section of NTN nodes, girder nodes at `girders`, supports at `supports`, restraint blocks
+// coupling the nodes of `couplings`: the profile.
 std::vector<int32_t> layout(std::vector<int32_t> NTN, std::vector<std::vector<int32_t>> girders,
-                            std::vector<std::pair<int32_t, int32_t>> supports) {
+                            std::vector<std::pair<int32_t, int32_t>> supports,
+                            std::vector<std::pair<int32_t, int32_t>> couplings = {}) {
     Common c;
+    for (auto [node, lowest] : couplings) c.COUPLED(node) = lowest;
     c.M = static_cast<int32_t>(NTN.size()) - 1;
     c.NG = static_cast<int32_t>(girders[0].size());
     for (std::size_t i = 0; i < NTN.size(); ++i) {
@@ -132,6 +135,13 @@ TEST(ProfileLayout, ColumnHeightsFollowTheCouplings) {
     EXPECT_EQ(wide[6 * 3], 6 * 3 + 1);
     const auto narrow = layout({5}, {{1, 5}}, {{1, 2}, {1, 4}});
     EXPECT_EQ(narrow[6 * 3], 6 * 1 + 1);
+    // A pier whose restraint couples its supports: each column reaches the lowest node it is
+    // coupled with, also for three supports on a section and for two beside a band of 2.
+    const auto three = layout({5}, {{1, 5}}, {{1, 2}, {1, 3}, {1, 4}}, {{3, 2}, {4, 2}});
+    EXPECT_EQ(three[6 * 2], 6 * 1 + 1);
+    EXPECT_EQ(three[6 * 3], 6 * 2 + 1);
+    const auto pair = layout({5}, {{1, 5}}, {{1, 2}, {1, 4}}, {{4, 2}});
+    EXPECT_EQ(pair[6 * 3], 6 * 2 + 1);
 }
 
 // A symmetric positive definite matrix with random column heights, in profile form.

@@ -136,6 +136,10 @@ struct Common : engine::GeneralData, prestress::DesignData {
     Vec CRPK1{"CRPK1", kMaxElements * kMaxGirders}, CRPK2{"CRPK2", kMaxElements * kMaxGirders};
     Vec CRPE3{"CRPE3", kMaxElements * kMaxGirders};
 
+    // Per grid node: the lowest node that a restraint block of .SUD couples it with (0: none);
+    // the profile of KK reaches down to it.
+    Ints COUPLED{"COUPLED", kMaxNodes};
+
     // Support directory of the stage (I0E0K0): pier section, eccentricity, appearance, record base.
     int32_t NSUD = 0;
     Ints I0{"I0", kMaxDirectory}, KPILEL{"KPILEL", kMaxDirectory}, KSUD{"KSUD", kMaxDirectory};
@@ -163,9 +167,9 @@ struct Common : engine::GeneralData, prestress::DesignData {
     // components under dead load and under prestress.
     Mat SFORCED{"SFORCED", 1, 7}, SFORCEP{"SFORCEP", 1, 7}, SDISPD{"SDISPD", 1, 7}, SDISPP{"SDISPP", 1, 7};
     // Per node: the vertical scaffold reaction under dead load and under prestress, and the
-    // longitudinal and transverse ones under prestress.
+    // longitudinal and transverse ones under prestress (SCAFRH) and under dead load (SCAFRHD).
     Vec SCAFRD{"SCAFRD", 1}, SCAFRP{"SCAFRP", 1};
-    Mat SCAFRH{"SCAFRH", 1, 2};
+    Mat SCAFRH{"SCAFRH", 1, 2}, SCAFRHD{"SCAFRHD", 1, 2};
     // The accumulated deflection of girder g at section j, (NG+1)(j-1)+g, and twist of section
     // j, (NG+1)j; the accumulated vertical, longitudinal and radial displacements per girder
     // and section under dead load and under prestress.
@@ -210,7 +214,7 @@ void DMUL(int32_t L, int32_t M, int32_t N, const ftn::Array<double, 2>& A, const
           ftn::Array<double, 2>& C);
 // C = A B of single-precision matrices.
 void MUL(int32_t L, int32_t M, int32_t N, const Mat& A, const Mat& B, Mat& C);
-// The profile layout of KK: IAD(1..NEQ), NTOT.
+// The profile layout of KK: IAD(1..NEQ), NTOT; a column reaches the nodes of COUPLED.
 void ADAD(Common& c);
 
 // ---- Assembly and solution.
@@ -279,18 +283,21 @@ void DEADLOAD(Common& c, int32_t MODE);
 // The support directory of stage ISTG: per pier (section and eccentricity) its latest row of
 // .SUD valid in the stage, the last row first.
 void I0E0K0(Common& c, int32_t ISTG);
-// The restraint blocks of directory entry k in .SUD: the number of actual support points of
-// the pier, and a walk over its groups calling `matrix` for every 6 x 6 matrix with its nodes
-// I, J; N1, N2 are the two nodes of a bearing pair (a group of two points with three
-// matrices), else 0. Coupling matrices (I ≠ J) are passed too; the callers use spring
-// matrices (I = J) only.
+// The restraint blocks of a pier in .SUD: the number of actual support points of directory
+// entry k, and a walk over the groups of the block at record base K0 calling `matrix` for
+// every 6 x 6 matrix with its nodes I, J: a spring matrix of node I (I = J), or the coupling
+// between two support points of the pier, rows of node I and columns of node J. N1, N2 are the
+// two nodes of a bearing pair (a group of two points with three matrices), else 0.
 int32_t sud_support_count(const Common& c, int32_t k);
 struct SudMatrix {
     int32_t p = 0, I = 0, J = 0, N1 = 0, N2 = 0;
     Mat S{"S", 6, 6};
 };
-void walk_sud(const Common& c, int32_t k, const std::function<void(SudMatrix&)>& matrix);
-// The spring matrices of the directory added to KK; a diagonal term still zero becomes 1.
+void walk_sud(int32_t K0, const std::function<void(SudMatrix&)>& matrix);
+// COUPLED: per node, the lowest node that a coupling block of any stage of .SUD ties it to.
+void read_couplings(Common& c);
+// The restraint matrices of the directory, couplings included, added to KK; a diagonal term
+// still zero becomes 1.
 void KKTREAT(Common& c);
 // The same for the base structure of a service stage: the first and the last pier with
 // supports only, the first held along and across, the last across.
@@ -314,7 +321,8 @@ void NMAM(Common& c);
 // .0P1: the shared design data, the creep flag and the form travellers (NTRAV4).
 void READ1(Common& c);
 // One walk over every stage of .0P5: NSTAGE, KDECK, DAY, AGE0, and the largest counts of
-// vertical and horizontal loads of a stage.
+// vertical and horizontal loads of a stage. A load on a girder (or section) the grid does not
+// have ends the run with a message naming the stage, the load and the girder.
 void READ3_LOAD12(Common& c, int32_t& NVMAX, int32_t& NHMAX);
 // The stages of .0P5 up to ISTG from the start of the file: the data of stage ISTG (its new
 // elements, supports kept and removed, loads, scaffold removal, closing key).

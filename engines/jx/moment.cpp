@@ -66,6 +66,11 @@ void MOMENT(Common& c, int32_t kind, const Vec& curvature) {
                 const Vec F = CRPMOV(L, curvature(r));
                 for (int32_t i : {1, 3, 7, 9}) v(i) += F(i);
                 if (c.NEW(e) == 0) STRAINX(e) = (c.pp(6 * na - 1, kind) - c.pp(6 * nb - 1, kind)) / L;
+            }
+            // The free creep and shrinkage shortening of the element is taken off the case whose
+            // loads hold it, the prestress: taken off the dead load as well, it would leave a
+            // girder free to slide under a tension of EA times the shortening.
+            if (kind == 2) {
                 const double q = 0.5 * L * c.CRPE3(r);
                 v(5) -= q * std::cos(a1);
                 v(6) -= q * std::sin(a1);

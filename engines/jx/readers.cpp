@@ -21,6 +21,7 @@ struct Walk {
     bool supports = false;  // the stage asked for: its supports looked up in the grid
     bool tsec = false;      // stage 1 of precast T-girders: the support sections into TSEC
     bool loads = false;     // the loads into the caller's tables
+    bool check = false;     // the girders and sections the loads name checked against the grid
     int32_t* NVMAX = nullptr;
     int32_t* NHMAX = nullptr;
 };
@@ -50,18 +51,33 @@ void read_pier(Common& c, const Walk& w) {
     }
 }
 
+// A load of stage k that names a girder (or a section) the grid does not have is refused before
+// the first stage is analysed: the log names the stage, the load and the girder.
+void check_load(int32_t k, const char* what, int32_t i, const char* item, int32_t value, int32_t last) {
+    if (value >= 1 && value <= last) return;
+    ftn::write(kLog, "(' 第',I3,' 施工阶段的第',I3,' 个',A,'的',A,I4,' 不在 1 -',I4,' 之内')", k, i, std::string(what),
+               std::string(item), value, last);
+    engine::refuse("请检查施工阶段集中力数据");
+}
+
 // A count of load rows and, when positive, its rows of `width` values (after a heading record
-// when `heading`), into `table` when given.
-int32_t read_loads(bool heading, int32_t width, Mat* table) {
+// when `heading`), into `table` when given. With `check` (stage k) the girder of every row, in
+// its second value, is checked, and with `sections` the section in its first value.
+int32_t read_loads(const Common& c, int32_t k, const char* what, bool heading, int32_t width, Mat* table, bool check,
+                   bool sections = false) {
     int32_t n = 0;
     ftn::read_list(k0P5, n);
     if (n <= 0) return n;
     if (heading) skip(k0P5);
     Vec rows{"ROWS", n * width};
     ftn::read_list(k0P5, rows.section(1, n * width));
+    for (int32_t i = 1; i <= n && check; ++i) {
+        if (sections) check_load(k, what, i, "截面号", static_cast<int32_t>(rows(width * (i - 1) + 1)), c.M + 1);
+        check_load(k, what, i, "主梁号", static_cast<int32_t>(rows(width * (i - 1) + 2)), c.NG);
+    }
     if (table)
         for (int32_t i = 1; i <= n; ++i)
-            for (int32_t k = 1; k <= width; ++k) (*table)(i, k) = rows(width * (i - 1) + k);
+            for (int32_t v = 1; v <= width; ++v) (*table)(i, v) = rows(width * (i - 1) + v);
     return n;
 }
 
@@ -86,9 +102,9 @@ void read_stage(Common& c, int32_t k, const Walk& w) {
         for (int32_t j = 1; j <= c.NEW(0); ++j) c.AGE0(c.NEW(j)) = ages(j);
     }
 
-    c.NVLOAD = read_loads(true, 3, w.loads ? &c.VLOAD : nullptr);
-    if (c.KGUALAN == 1) c.NTLOAD = read_loads(false, 3, w.loads ? &c.TLOAD : nullptr);
-    c.NHLOAD = read_loads(true, 5, w.loads ? &c.HLOAD : nullptr);
+    c.NVLOAD = read_loads(c, k, "竖向集中力", true, 3, w.loads ? &c.VLOAD : nullptr, w.check);
+    if (c.KGUALAN == 1) c.NTLOAD = read_loads(c, k, "挂篮荷载", false, 3, w.loads ? &c.TLOAD : nullptr, w.check);
+    c.NHLOAD = read_loads(c, k, "水平集中力", true, 5, w.loads ? &c.HLOAD : nullptr, w.check, true);
     if (w.NVMAX) *w.NVMAX = std::max(*w.NVMAX, c.NVLOAD);
     if (w.NHMAX) *w.NHMAX = std::max(*w.NHMAX, c.NHLOAD);
 
@@ -138,7 +154,7 @@ void READ3_LOAD12(Common& c, int32_t& NVMAX, int32_t& NHMAX) {
     NVMAX = 0;
     NHMAX = 0;
     open_stages(c);
-    for (int32_t k = 1; k <= c.NSTAGE; ++k) read_stage(c, k, {.NVMAX = &NVMAX, .NHMAX = &NHMAX});
+    for (int32_t k = 1; k <= c.NSTAGE; ++k) read_stage(c, k, {.check = true, .NVMAX = &NVMAX, .NHMAX = &NHMAX});
     ftn::close(k0P5);
 }
 

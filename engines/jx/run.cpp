@@ -128,9 +128,6 @@ void open_result_files(Common& c) {
     ftn::open(kJX2, c.project.file(".JX2"), ftn::Status::Unknown);
     ftn::open(kJX3, c.project.file(".JX3"), ftn::Status::Unknown);
     ftn::open(kJX0, c.project.file(".JX0"), ftn::Status::Unknown, direct);
-    // nagi takes a .JX0 with its end mark for a completed stage analysis: a run that fails leaves
-    // none.
-    ftn::drop_on_failure(c.project.file(".JX0"));
     ftn::open(kTR2, c.project.file(".TR2"), ftn::Status::Unknown);
     ftn::open(kJX4, c.project.file(".JX4"), ftn::Status::Unknown);
     ftn::open(kJX5, c.project.file(".JX5"), ftn::Status::Unknown);
@@ -181,6 +178,17 @@ void read_grid(Common& c) {
     ftn::close(kPMG);
 }
 
+// nagi takes a .JX0 with its end mark for a completed stage analysis. Before anything can fail,
+// record 1 is made blank and .JX0 is marked to go with a run that fails, whatever stops it:
+// the end mark of the run before never outlives this one.
+void clear_end_mark(const Common& c) {
+    const std::string file = c.project.file(".JX0");
+    ftn::drop_on_failure(file);
+    ftn::open(kJX0, file, ftn::Status::Unknown, {.access = ftn::Access::Direct});
+    ftn::write_rec(kJX0, 1, "(A)", std::string());
+    ftn::close(kJX0);
+}
+
 // The node numbering and the profile layout, to the head of .JX6.
 void write_grid(const Common& c) {
     ftn::write_list(kJX6, " 每道横梁上节点个数:");
@@ -200,6 +208,7 @@ void write_grid(const Common& c) {
 void start(Common& c) {
     c.project = engine::start("JXJX");
     ftn::write_list(kLog, "NAME=", c.project.entry.main_name, "   DIR=", c.project.entry.folder);
+    clear_end_mark(c);
     read_general_data(c);
     read_code_edition(c);
     read_section_values(c);
@@ -219,12 +228,13 @@ void start(Common& c) {
     read_supports(c);
     read_grid(c);
     c.NEQ = 6 * NLN(c, c.M + 1);
+    ftn::open(kSUD, c.project.file(".SUD"), ftn::Status::Old, {.access = ftn::Access::Direct});
+    read_couplings(c);
     ADAD(c);
     c.pp = Mat{"pp", c.NEQ, 2};
     c.PSUN = Mat{"PSUN", c.NEQ, 2};
     write_grid(c);
     for (int unit : {kLog, kJX6}) ftn::write(unit, "(' 总刚度矩阵长度=',I8)", c.NTOT);
-    ftn::open(kSUD, c.project.file(".SUD"), ftn::Status::Old, {.access = ftn::Access::Direct});
 }
 
 void run() {

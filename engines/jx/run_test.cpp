@@ -80,7 +80,8 @@ JxRun run_jx(ProgramFolder& folder, const Edit& edit = {}, int NG = 2) {
     put(".PMG", grid_file(NG));
     put(".0P1", "Y\n0.5 0.7\n16.1 -1.2\n0.25 0.0015\n6\n0.3\n1.05\n0.0002\n1.1\n1\n0\n0\n1\n600\n400\n5\n3.5\n1\n1\n");
     put(".0P5", files::read_file(std::string(JX_TESTDATA) + "/PS.0P5"), true);
-    for (const char* name : {".NAG", ".555", ".SUD"}) put(name, "");
+    for (const char* name : {".NAG", ".555"}) put(name, "");
+    put(".SUD", "     0" + std::string(74, ' ') + "\n");  // no pier restraint in any stage
     folder.write("GuestTitle", project::project_list_bytes({project::make_entry("BX", "示例", folder.project())}));
     JxRun r;
     // The runs stop at the first stage: what they wrote is kept beside the result files.
@@ -92,8 +93,8 @@ JxRun run_jx(ProgramFolder& folder, const Edit& edit = {}, int NG = 2) {
     return r;
 }
 
-// The fixture has no support blocks for its stages: the run lays out the model and stops at the
-// first stage.
+// The fixture has no restraint blocks for its stages: the run lays out the model and stops at
+// the first stage.
 TEST(JxRun, TheFrameLaysOutTheGridBeforeTheStages) {
     ProgramFolder folder;
     // The pavement and railing records carry their labels behind the values, as the structure
@@ -148,27 +149,62 @@ TEST(JxRun, AHollowSlabMakesEveryHoleAGirderLine) {
     EXPECT_EQ(r.jx6[0], "     2     9     1 -------纵向单元数 主梁数 计算阶段数");
 }
 
-TEST(JxRun, DataBeyondTheLimitsEndWithoutTheStopLine) {
+// Data beyond the limits of the engine, and a load of a stage on girder 0 or beyond the last
+// girder (or a horizontal load at a section the girder does not have), end the run before the
+// first stage without the stop line: the log names the count and its limit, or the stage, the
+// load and the girder.
+TEST(JxRun, DataBeyondTheLimitsOrOffTheGirdersEndBeforeTheFirstStage) {
+    const std::string limits = " 数据超出程序容量，计算终止", loads = " 请检查施工阶段集中力数据";
     struct Case {
         Edit edit;
-        std::string message;
+        std::string message, closing;
     };
     for (const Case& c : std::vector<Case>{
-             {replace(".0AA", "\n2\n2\n1\n", "\n251\n2\n1\n"), " 纵向单元数 M=         251 超过程序的限值         250"},
-             {replace(".0AA", "\n1\n2\n\n", "\n1\n49\n\n"), " 主梁数 NG=          49 超过程序的限值          48"},
-             {replace(".0A4", "BOX SECTION TYPE\n", "HOL\n\n 1 16 1\n\n"), " 空心板孔数 nhol=          16 超过程序的限值          15"},
-             {replace(".0P5", "\n 2    2    2 ", "\n 81    2    2 "), " 计算阶段数 NSTAGE=          81 超过程序的限值          80"},
-             {replace(".PMG", "     4       全部", "   593       全部"), " 全部支座总数 MNS=         593 超过程序的限值         592"},
-             {replace(".PMG", " 2 2 2\n", " 2 74 2\n"),
-              " 一个截面上的横梁单元数=          73 超过程序的限值          72"},
+             {replace(".0AA", "\n2\n2\n1\n", "\n251\n2\n1\n"), " 纵向单元数 M=         251 超过程序的限值         250", limits},
+             {replace(".0AA", "\n1\n2\n\n", "\n1\n49\n\n"), " 主梁数 NG=          49 超过程序的限值          48", limits},
+             {replace(".0A4", "BOX SECTION TYPE\n", "HOL\n\n 1 16 1\n\n"), " 空心板孔数 nhol=          16 超过程序的限值          15",
+              limits},
+             {replace(".0P5", "\n 2    2    2 ", "\n 81    2    2 "), " 计算阶段数 NSTAGE=          81 超过程序的限值          80",
+              limits},
+             {replace(".PMG", "     4       全部", "   593       全部"), " 全部支座总数 MNS=         593 超过程序的限值         592",
+              limits},
+             {replace(".PMG", " 2 2 2\n", " 2 74 2\n"), " 一个截面上的横梁单元数=          73 超过程序的限值          72", limits},
+             {replace(".0P5", "12.5   2.0  -50.0", "12.5   0.0  -50.0"), " 第  1 施工阶段的第  1 个竖向集中力的主梁号   0 不在 1 -   2 之内",
+              loads},
+             {replace(".0P5", "15.91   2.0  -200.0", "15.91   3.0  -200.0"),
+              " 第  2 施工阶段的第  8 个挂篮荷载的主梁号   3 不在 1 -   2 之内", loads},
+             {replace(".0P5", "3.0  1.0  .5", "3.0  5.0  .5"), " 第  2 施工阶段的第  1 个水平集中力的主梁号   5 不在 1 -   2 之内", loads},
+             {replace(".0P5", "3.0  1.0  .5", "4.0  1.0  .5"), " 第  2 施工阶段的第  1 个水平集中力的截面号   4 不在 1 -   3 之内", loads},
          }) {
         ProgramFolder folder;
         const JxRun r = run_jx(folder, c.edit);
         EXPECT_EQ(r.result.status, 1) << c.message << r.result.err;
         ASSERT_GE(r.log.size(), 2u) << c.message;
         EXPECT_EQ(r.log[r.log.size() - 2], c.message);
-        EXPECT_EQ(r.log.back(), " 数据超出程序容量，计算终止");
+        EXPECT_EQ(r.log.back(), c.closing);
         EXPECT_FALSE(has_stop_line(r.log));
+        EXPECT_TRUE(std::none_of(r.jx6.begin(), r.jx6.end(), [](const std::string& l) { return l.starts_with("########"); }))
+            << c.message;
+    }
+}
+
+// A run that fails before its first stage, early (a section file without its centroid block)
+// or at the support restraints (.SUD without a record), leaves no end mark of the run before:
+// .JX0 is removed and the log says so, and record 1 of what the run wrote was made blank first.
+TEST(JxRun, AFailedRunLeavesNoEndMark) {
+    for (const Edit& edit : {replace(".SE1", " (BO,BL,BR,XCC,YCC", " (XX"), replace(".SUD", "     0", "")}) {
+        ProgramFolder folder;
+        folder.write_text("project/BX.JX0", " --#--#--#--#--#--#--#--#--#--#--#--#--#--" + std::string(39, ' ') + "\n" +
+                                                std::string(80, ' ') + "\n########  施工阶段     1\n");
+        const JxRun r = run_jx(folder, edit);
+        EXPECT_EQ(r.result.status, 2) << r.result.err;
+        EXPECT_FALSE(has_stop_line(r.log));
+        EXPECT_FALSE(files::path_exists(folder.project() + "/BX.JX0"));
+        EXPECT_NE(std::find(r.log.begin(), r.log.end(), "  计算未正常结束，已删除文件 " + folder.project() + "/BX.JX0"),
+                  r.log.end());
+        const std::vector<std::string> part = folder.read_lines("project/BX.JX0.part");
+        ASSERT_FALSE(part.empty());
+        EXPECT_EQ(part[0], std::string(80, ' '));
     }
 }
 

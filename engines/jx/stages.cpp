@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engines/jx/jx.h"
 #include "runtime/fortran/io.h"
@@ -36,6 +37,7 @@ void prepare(Common& c) {
     c.SCAFRD = Vec{"SCAFRD", c.NNODE};
     c.SCAFRP = Vec{"SCAFRP", c.NNODE};
     c.SCAFRH = Mat{"SCAFRH", c.NNODE, 2};
+    c.SCAFRHD = Mat{"SCAFRHD", c.NNODE, 2};
     c.DEFCUM = Vec{"DEFCUM", (c.NG + 1) * (c.M + 1)};
     c.DSUMD = ftn::Array<float, 3>{"DSUMD", c.NG, c.M + 1, 3};
     c.DSUMP = ftn::Array<float, 3>{"DSUMP", c.NG, c.M + 1, 3};
@@ -114,7 +116,9 @@ void release_supports(Common& c) {
     }
 }
 
-// The reactions of the scaffolding removed at the end of the stage load its structure.
+// The reactions of the scaffolding removed at the end of the stage load its structure: the
+// scaffold springs hold the girder nodes vertically, along and across, so all three reactions
+// are handed on, under dead load as under prestress.
 void release_scaffolds(Common& c) {
     if (c.REMSEC(0) == 1 && c.REMSEC(1) == 0) return;
     for (int32_t i = 1; i <= c.REMSEC(0); ++i)
@@ -122,29 +126,48 @@ void release_scaffolds(Common& c) {
             const int32_t n = c.NL(c.REMSEC(i), g);
             if (on_support(c, n)) continue;
             c.pp(6 * n - 5, 1) += c.SCAFRD(n);
+            c.pp(6 * n - 1, 1) += c.SCAFRHD(n, 1);
+            c.pp(6 * n, 1) += c.SCAFRHD(n, 2);
             c.pp(6 * n - 5, 2) += c.SCAFRP(n);
             c.pp(6 * n - 1, 2) += c.SCAFRH(n, 1);
             c.pp(6 * n, 2) += c.SCAFRH(n, 2);
-            c.SCAFRD(n) = c.SCAFRP(n) = c.SCAFRH(n, 1) = c.SCAFRH(n, 2) = 0;
+            c.SCAFRD(n) = c.SCAFRP(n) = 0;
+            c.SCAFRHD(n, 1) = c.SCAFRHD(n, 2) = c.SCAFRH(n, 1) = c.SCAFRH(n, 2) = 0;
         }
     if (c.ISTG >= 2 && c.REMSEC(0) >= 1) ftn::write_list(kLog, "已计入被拆支架的放松力");
 }
 
 // The scaffold springs of the sections still on scaffolding take their share of load case
-// `col`; `horizontal` adds the longitudinal and transverse reactions (prestress).
-void accumulate_scaffolds(Common& c, int32_t col, Vec& vertical, bool horizontal) {
+// `col`: the vertical reaction and the longitudinal and transverse ones.
+void accumulate_scaffolds(Common& c, int32_t col, Vec& vertical, Mat& horizontal) {
     for (int32_t j = 1; j <= c.M + 1; ++j) {
         if (!active_section(c, j) || c.SECREM(j) != 0) continue;
         for (int32_t g = 1; g <= c.NG; ++g) {
             const int32_t n = c.NL(j, g);
             if (on_support(c, n)) continue;
             vertical(n) += c.pp(6 * n - 5, col) * c.SCAFK;
-            if (horizontal) {
-                c.SCAFRH(n, 1) += c.pp(6 * n - 1, col) * c.SCAFK;
-                c.SCAFRH(n, 2) += c.pp(6 * n, col) * c.SCAFK;
-            }
+            horizontal(n, 1) += c.pp(6 * n - 1, col) * c.SCAFK;
+            horizontal(n, 2) += c.pp(6 * n, col) * c.SCAFK;
         }
     }
+}
+
+// A service stage that still stands on scaffolding: the sections whose scaffold springs carry
+// the girder, named in the log (no stage of the schedule strikes them).
+void report_standing_scaffolds(const Common& c) {
+    if (c.KSCAFFOLD != 1 || !service_stage(c)) return;
+    std::vector<int32_t> standing;
+    for (int32_t j = 1; j <= c.M + 1; ++j) {
+        if (!active_section(c, j) || c.SECREM(j) != 0) continue;
+        for (int32_t g = 1; g <= c.NG; ++g)
+            if (!on_support(c, c.NL(j, g))) {
+                standing.push_back(j);
+                break;
+            }
+    }
+    if (standing.empty()) return;
+    ftn::write_list(kLog, " 注意: 计算阶段", c.ISTG, " 是使用阶段, 下列截面的支架仍未拆除, 支架弹簧仍支承主梁:");
+    ftn::write(kLog, "(10I5)", standing);
 }
 
 void accumulate_displacements(Common& c) {
@@ -285,6 +308,7 @@ void stage(Common& c) {
     ALL(c, c.REMSEC(0), c.REMSEC);
     ftn::write(kJX6, "(/,'  已被拆除和本阶段末将被拆除支架的截面号:',/,'    ')");
     ftn::write(kJX6, "(10I5)", c.SECREM.section(1, c.M + 1));
+    report_standing_scaffolds(c);
 
     I0E0K0(c, c.ISTG);
     FORMKK(c, c.ISTG);
@@ -312,7 +336,7 @@ void stage(Common& c) {
     force_heading(c, " 本期恒载下各主梁单元的内力增量: ");
     MOMENT(c, 1, c.CRPK1);
     store_creep_forces(c, 1);
-    accumulate_scaffolds(c, 1, c.SCAFRD, false);
+    accumulate_scaffolds(c, 1, c.SCAFRD, c.SCAFRHD);
     curvatures(c);
 
     ftn::write_list(kJX6);
@@ -332,7 +356,7 @@ void stage(Common& c) {
     SUPACC(c);
     write_support_results(c);
     write_reactions(c);
-    accumulate_scaffolds(c, 2, c.SCAFRP, true);
+    accumulate_scaffolds(c, 2, c.SCAFRP, c.SCAFRH);
     if (service_stage(c)) secondary_forces(c);
 }
 
@@ -352,33 +376,53 @@ bool present(const Common& c, int32_t n) {
     return false;
 }
 
+namespace {
+
+// The force that restraint block S (rows of support i's node) takes from the displacements of
+// node `from` (Sᵀ when `transposed`), added to the accumulated forces of support i.
+void add_support_force(Common& c, int32_t i, const Mat& S, bool transposed, int32_t from) {
+    for (int32_t d = 1; d <= 6; ++d) {
+        float fd = 0, fp = 0;
+        for (int32_t b = 1; b <= 6; ++b) {
+            const float s = transposed ? S(b, d) : S(d, b);
+            fd += s * c.pp(6 * from - 6 + b, 1);
+            fp += s * c.pp(6 * from - 6 + b, 2);
+        }
+        c.SFORCED(i, d + 1) += fd;
+        c.SFORCEP(i, d + 1) += fp;
+    }
+}
+
+}  // namespace
+
+// The force of a support is the sum over the restraint blocks in its rows: its spring matrix
+// times its own displacements and each coupling times the displacements of the other support
+// point of the pier.
 void SUPACC(Common& c) {
     for (int32_t k = 1; k <= c.NSUD; ++k) {
         if (sud_support_count(c, k) == 0) continue;
-        walk_sud(c, k, [&](SudMatrix& m) {
-            if (m.I != m.J || !present(c, m.I)) return;
+        walk_sud(c.KSUD(k), [&](SudMatrix& m) {
             const bool pair = m.N1 != 0;
             if (pair && !(present(c, m.N1) && present(c, m.N2))) return;
+            int32_t i = 0, j = 0;
+            B_SEQ(c, m.I, i);
+            B_SEQ(c, m.J, j);
+            if (m.I != m.J) {
+                if (present(c, m.I)) add_support_force(c, i, m.S, false, m.J);
+                if (present(c, m.J)) add_support_force(c, j, m.S, true, m.I);
+                return;
+            }
+            if (!present(c, m.I)) return;
             if (pair && m.I == m.N1) {
-                int32_t i1 = 0, i2 = 0;
-                B_SEQ(c, m.N1, i1);
+                int32_t i2 = 0;
                 B_SEQ(c, m.N2, i2);
-                ftn::write_list(kLog, "k11,i1=", m.N1, i1, "   k22,i2=", m.N2, i2);
+                ftn::write_list(kLog, "k11,i1=", m.N1, i, "   k22,i2=", m.N2, i2);
             }
-            const int32_t n = m.I;
-            int32_t i = 0;
-            B_SEQ(c, n, i);
             for (int32_t d = 1; d <= 6; ++d) {
-                c.SDISPD(i, d + 1) += c.pp(6 * n - 6 + d, 1);
-                c.SDISPP(i, d + 1) += c.pp(6 * n - 6 + d, 2);
-                float fd = 0, fp = 0;
-                for (int32_t b = 1; b <= 6; ++b) {
-                    fd += m.S(d, b) * c.pp(6 * n - 6 + b, 1);
-                    fp += m.S(d, b) * c.pp(6 * n - 6 + b, 2);
-                }
-                c.SFORCED(i, d + 1) += fd;
-                c.SFORCEP(i, d + 1) += fp;
+                c.SDISPD(i, d + 1) += c.pp(6 * m.I - 6 + d, 1);
+                c.SDISPP(i, d + 1) += c.pp(6 * m.I - 6 + d, 2);
             }
+            add_support_force(c, i, m.S, false, m.I);
         });
     }
 }

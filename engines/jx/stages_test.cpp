@@ -1,28 +1,74 @@
 // The stage loop on girders built span by span: reactions against closed forms, the balance
-// of loads, supports and scaffolding, the secondary moment of a tendon, the support warnings
-// and the deflection on the design centre line.
+// of loads, supports and scaffolding, bearing pairs on piers as lurko2 models them, creep and
+// the axial forces of a girder free to slide, the secondary moment of a tendon, the support
+// warnings and the deflection on the design centre line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engines/jx/test_grid.h"
+#include "engines/jx/test_stage_report.h"
+#include "engines/lurko2/lurko2.h"
 #include "runtime/fortran/io.h"
 
 namespace jx {
 namespace {
 
 // One stage of the schedule: its piers (sections) put in, elements cast, vertical loads
-// (x, girder, P), sections whose scaffolding goes at its end.
+// (x, girder, P), sections whose scaffolding goes at its end, horizontal loads (section,
+// girder, depth, X across, Z along).
 struct StageSpec {
     int32_t day = 30;
-    std::vector<int32_t> piers, elements;
-    std::vector<std::array<float, 3>> loads;
-    std::vector<int32_t> scaffolds_removed;
+    std::vector<int32_t> piers = {}, elements = {};
+    std::vector<std::array<float, 3>> loads = {};
+    std::vector<int32_t> scaffolds_removed = {};
+    std::vector<std::array<float, 5>> horizontal = {};
 };
+
+// The restraint of the pier at section j under the nodes a and b (three blocks a-a, b-a, b-b).
+using PierMaker = std::function<Pier(const Common& c, int32_t j, int32_t a, int32_t b)>;
+
+// A pier as lurko2 models it: a column 8 m high with two pot bearings 1.5 m either side of its
+// centre, the first held across, the second free across, both held along when `along`,
+// condensed onto the two support points (springs and the coupling between them).
+Pier lurko2_pier(const Common& c, int32_t j, int32_t a, int32_t b, bool along) {
+    lurko2::Common lc;
+    lc.E = 3.0e7f, lc.G = 1.2e7f;
+    lurko2::PierBody body;
+    body.MDT = 1;
+    body.H(1) = 8, body.A(1) = 6, body.IL(1) = 2, body.IT(1) = 3, body.J(1) = 4;
+    lurko2::SupportGroup group;
+    group.m = 2, group.KTYPE = 2;
+    const float longitudinal = along ? 1.0e6f : 0.0f;
+    const std::vector<std::vector<float>> springs{{longitudinal, 1.0e6f, 4.0e6f, 0, 0, 0},
+                                                  {longitudinal, 0, 4.0e6f, 0, 0, 0}};
+    for (int32_t k = 1; k <= 2; ++k) {
+        group.section(k) = j, group.node(k) = k == 1 ? a : b, group.EY(k) = k == 1 ? -1.5f : 1.5f;
+        for (int32_t d = 1; d <= 6; ++d) group.spring(k, d) = springs[k - 1][d - 1];
+    }
+    ftn::open(kSUD, c.project.file(".PIR"), ftn::Status::Replace, {.access = ftn::Access::Direct});
+    lurko2::Matrix KP{"KP", 18, 18};
+    lurko2::PILEBERING(lc, body, j, group, 18, KP);
+    Pier pier{j, 0.0f, 1, {{}}};
+    for (int32_t p = 1; p <= 3; ++p) {
+        Block block;
+        ftn::read_rec(kSUD, 7 * p - 6, "(2I6)", block.I, block.J);
+        block.terms.resize(36);
+        for (int32_t row = 1; row <= 6; ++row) {
+            float* r = &block.terms[static_cast<std::size_t>(6 * (row - 1))];
+            ftn::read_rec(kSUD, 7 * p - 6 + row, "(6E13.6)", r[0], r[1], r[2], r[3], r[4], r[5]);
+        }
+        pier.groups[0].push_back(block);
+    }
+    ftn::close(kSUD, ftn::Disposition::Delete);
+    return pier;
+}
 
 // Two girders 3 m apart (or one girder) over spans of 24 m of n elements each, a bearing pair
 // (a bearing) under every pier, stiff vertically, the stages of `stages`, and the tendon
@@ -32,7 +78,8 @@ struct StagedSpans : Grid {
     static constexpr float kI = 0.6f, kA = 2.0f, kSpan = 24.0f, kEccentricity = 1.5f;
     int32_t n;
     StagedSpans(int32_t spans, int32_t elements, const std::vector<StageSpec>& stages, int32_t KDECK,
-                bool scaffolds = false, const std::vector<std::array<float, 5>>& tendon = {}, int32_t NG = 2)
+                bool scaffolds = false, const std::vector<std::array<float, 5>>& tendon = {}, int32_t NG = 2,
+                const PierMaker& make = nullptr)
         : Grid(spans * elements, NG, spans * kSpan, 3.0f), n(elements) {
         c.KSCAFFOLD = scaffolds ? 1 : 0;
         sections(kI, 0.4f, kA, 1.5f, 0.02f, 0.03f, 0.2f, 0.4f);
@@ -41,15 +88,16 @@ struct StagedSpans : Grid {
         c.CREEPYN = "N";
         c.NS_2 = 0;
         c.VLOAD = Mat{"VLOAD", 4, 3};
-        c.HLOAD = Mat{"HLOAD", 1, 5};
+        c.HLOAD = Mat{"HLOAD", 4, 5};
         c.TLOAD = Mat{"TLOAD", 1, 3};
         std::vector<Pier> piers;
         std::vector<std::pair<std::pair<int32_t, float>, std::vector<PM3Row>>> blocks;
         for (int32_t st = 1; st <= c.NSTAGE; ++st)
             for (int32_t j : stages[st - 1].piers) {
                 const int32_t a = c.NL(j, 1), b = c.NL(j, c.NG);
-                Pier p = c.NG == 1 ? Pier{j, 0.0f, st, {{{a, a, bearing(1.0e9f, j == 1)}}}}
-                                   : pier_pair(j, a, b, 1.0e9f, j == 1);
+                Pier p = make          ? make(c, j, a, b)
+                         : c.NG == 1 ? Pier{j, 0.0f, st, {{{a, a, bearing(1.0e9f, j == 1)}}}}
+                                     : pier_pair(j, a, b, 1.0e9f, j == 1);
                 p.stage = st;
                 piers.push_back(p);
                 blocks.push_back({{j, 0.0f}, {{j, -kEccentricity, a}, {j, kEccentricity, b}}});
@@ -106,7 +154,9 @@ struct StagedSpans : Grid {
             t << " " << st.loads.size() << "\n";
             if (!st.loads.empty()) t << " loads\n";
             for (const auto& l : st.loads) t << " " << l[0] << " " << l[1] << " " << l[2] << "\n";
-            t << " 0\n";
+            t << " " << st.horizontal.size() << "\n";
+            if (!st.horizontal.empty()) t << " horizontal loads\n";
+            for (const auto& h : st.horizontal) t << " " << h[0] << " " << h[1] << " " << h[2] << " " << h[3] << " " << h[4] << "\n";
             for (int32_t g = 1; g <= 2 * c.NG; ++g) t << " 0\n";
             if (c.KSCAFFOLD == 1) {
                 t << " scaffolds\n";
@@ -167,20 +217,107 @@ TEST(Stages, TwoSpansCastOneAfterTheOther) {
     }
 }
 
-// Loads reach the supports and the scaffolding; removed scaffolding hands its reactions on.
+// Loads reach the supports and the scaffolding, vertically, across and along; removed
+// scaffolding hands all its reactions on. Scaffolding that no stage strikes stands into the
+// service stages, and the log names its sections.
 TEST(Stages, LoadsBalanceSupportsAndScaffolding) {
     for (bool removed : {false, true}) {
-        std::vector<StageSpec> stages{{30, {1, 5, 9}, range(1, 8), {{10.0f, 1, 300.0f}, {30.0f, 2, 120.0f}}}};
+        const std::array<float, 5> across{3, 1, 0, 80.0f, 0}, along{7, 2, 0, 0, 50.0f};
+        std::vector<StageSpec> stages{{30, {1, 5, 9}, range(1, 8), {{10.0f, 1, 300.0f}, {30.0f, 2, 120.0f}}, {}, {across, along}}};
         if (removed) stages.push_back({60, {}, {}, {}, range(1, 9)});
-        StagedSpans s(2, 4, stages, 5, true);
+        StagedSpans s(2, 4, stages, removed ? 5 : 0, true);
         s.run();
-        float supports = 0, scaffolds = 0;
-        for (int32_t k = 1; k <= s.c.MNS; ++k) supports += s.c.SFORCED(k, 2);
-        for (int32_t n = 1; n <= s.c.NNODE; ++n) scaffolds += s.c.SCAFRD(n);
-        const float total = 2 * s.weight() * 48.0f + 300.0f + 120.0f;
-        EXPECT_NEAR(supports + scaffolds, total, 1e-4f * total) << removed;
-        if (removed) EXPECT_EQ(scaffolds, 0.0f);
-        else EXPECT_GT(scaffolds, 0.01f * total);
+        float supports[3] = {}, scaffolds[3] = {};
+        for (int32_t k = 1; k <= s.c.MNS; ++k)
+            for (int32_t d = 0; d < 3; ++d) supports[d] += s.c.SFORCED(k, d == 0 ? 2 : 5 + d);
+        for (int32_t n = 1; n <= s.c.NNODE; ++n) {
+            scaffolds[0] += s.c.SCAFRD(n);
+            for (int32_t d = 1; d <= 2; ++d) scaffolds[d] += s.c.SCAFRHD(n, d);
+        }
+        const float total[3] = {2 * s.weight() * 48.0f + 300.0f + 120.0f, along[4], across[3]};
+        for (int32_t d = 0; d < 3; ++d) {
+            EXPECT_NEAR(supports[d] + scaffolds[d], total[d], 1e-4f * total[d]) << removed << " " << d;
+            if (removed) EXPECT_EQ(scaffolds[d], 0.0f) << d;
+            else EXPECT_GT(scaffolds[d], 0.01f * total[d]) << d;
+        }
+        const std::vector<std::string> log = s.s.log();
+        const auto named = std::find(log.begin(), log.end(), "  注意: 计算阶段           1 是使用阶段, 下列截面的支架仍未拆除, 支架弹簧仍支承主梁:");
+        EXPECT_EQ(named != log.end(), !removed);
+        if (named != log.end()) EXPECT_EQ(named[1], "    2    3    4    6    7    8");
+    }
+}
+
+// A straight bridge of two equal spans, its own mirror image end for end and side to side, on
+// piers as lurko2 models them (a bearing pair on a column, only the middle pier held along),
+// cast on scaffolding that the next stage strikes everywhere: the two bearings of a pier carry
+// the same load, the end piers the same, the supports all the weight, and across they take
+// nothing (the couplings of each pair balance what one bearing alone would push sideways).
+TEST(Stages, ASymmetricBridgeOnBearingPairsStruckFromItsScaffolding) {
+    const PierMaker make = [](const Common& c, int32_t j, int32_t a, int32_t b) { return lurko2_pier(c, j, a, b, j == 5); };
+    StagedSpans s(2, 4, {{30, {1, 5, 9}, range(1, 8)}, {60, {}, {}, {}, range(1, 9)}}, 5, true, {}, 2, make);
+    s.run();
+    std::vector<float> V;
+    float total = 0, across = 0;
+    for (int32_t k = 1; k <= s.c.MNS; ++k) {
+        V.push_back(s.c.SFORCED(k, 2));
+        total += s.c.SFORCED(k, 2);
+        across += s.c.SFORCED(k, 7);
+    }
+    ASSERT_EQ(V.size(), 6u);
+    for (std::size_t k = 0; k < 6; k += 2) EXPECT_NEAR(V[k], V[k + 1], 1e-3f * V[k]) << k;
+    EXPECT_NEAR(V[0], V[4], 1e-3f * V[0]);
+    EXPECT_NEAR(total, 2 * s.weight() * 48.0f, 1e-4f * total);
+    EXPECT_LT(std::fabs(across), 1e-3f * total);
+}
+
+// One span cast at the age of 7 days on a bearing held along and one free, its tendon
+// tensioned in that stage, then stages of 30, 60 and 300 days: the girder slides free, its
+// axial force stays P, and it shortens by P·L/(EA)·(1 + φ) with the creep coefficient of the
+// code's creep law (φ = 2.1814 over these ages, the delayed elasticity running on).
+TEST(Stages, CreepShortensAGirderFreeToSlide) {
+    const float P = 2000.0f;
+    std::vector<std::array<float, 5>> tendon(5);
+    tendon.front() = {0, 0, 0, P, 0};
+    tendon.back() = {0, 0, 0, -P, 0};
+    StagedSpans s(1, 4, {{7, {1, 5}, range(1, 4)}, {37}, {97}, {397}}, 9, false, tendon);
+    s.c.CREEPYN = "Y";
+    s.c.CREEPFAC = 1;
+    s.c.EPSSH = 0;
+    s.c.DG = 0;
+    s.run();
+    const double phi = 2.1814, elastic = P * 24.0 / (s.c.E * StagedSpans::kA);
+    for (int32_t g = 1; g <= 2; ++g) {
+        const double shortening = s.c.DSUMP(g, 1, 2) - s.c.DSUMP(g, 5, 2);
+        EXPECT_NEAR(std::fabs(shortening), elastic * (1 + phi), 2e-3 * elastic * (1 + phi)) << g;
+    }
+}
+
+// A girder free to slide (one bearing held along), cast on scaffolding with its tendon,
+// struck, then creeping and shrinking for 1000 days: its dead load gives it no axial force
+// (under 1 % of its prestress), and the prestress stays on it whole.
+TEST(Stages, AGirderFreeToSlideCarriesNoDeadLoadAxialForce) {
+    const float P = 2000.0f;
+    std::vector<std::array<float, 5>> tendon(5);
+    tendon.front() = {0, 0, 0, P, 0};
+    tendon.back() = {0, 0, 0, -P, 0};
+    StagedSpans s(1, 4, {{7, {1, 5}, range(1, 4)}, {37, {}, {}, {}, range(1, 5)}, {97}, {1000}}, 2, true, tendon);
+    s.c.CREEPYN = "Y";
+    s.c.CREEPFAC = 1;
+    s.c.EPSSH = 3.0e-4f;
+    s.run();
+    ftn::close(kJX6);
+    const std::vector<std::string> jx6 = s.s.folder.read_lines("project/PS.JX6");
+    const auto dead = stage_report::accumulated_axial_forces(jx6, stage_report::kDeadLoadForces);
+    const auto prestress = stage_report::accumulated_axial_forces(jx6, stage_report::kPrestressForces);
+    ASSERT_EQ(dead.size(), 3u);
+    ASSERT_EQ(prestress.size(), 3u);
+    for (std::size_t g = 1; g <= 2; ++g) {
+        ASSERT_EQ(dead[g].size(), 4u);
+        ASSERT_EQ(prestress[g].size(), 4u);
+        for (std::size_t e = 0; e < 4; ++e) {
+            EXPECT_LT(std::fabs(dead[g][e]), 0.01 * P) << g << " " << e + 1;
+            EXPECT_NEAR(prestress[g][e], P, 0.01 * P) << g << " " << e + 1;
+        }
     }
 }
 

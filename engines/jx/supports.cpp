@@ -12,17 +12,19 @@ namespace {
 
 constexpr float kFixed = 1000000.0f;
 
-// Adds the spring matrices of entry k to KK; `fix` changes the first matrix of each group.
+// Adds the restraint matrices of entry k to KK; `fix` changes the first matrix of each group.
+// A spring matrix (I = J) adds its lower triangle to the diagonal block of its node. A coupling
+// between two support points of one pier (rows of node I, columns of node J) adds all its
+// terms: the profile holds each pair of symmetric terms once, so the block and its transpose
+// are placed together. Without the couplings a pier standing on two bearings would push each
+// of them sideways as if the other were not there.
 void add_restraints(Common& c, int32_t k, const std::function<void(Mat&)>& fix) {
     if (sud_support_count(c, k) == 0) return;
-    walk_sud(c, k, [&](SudMatrix& m) {
+    walk_sud(c.KSUD(k), [&](SudMatrix& m) {
         if (m.p == 1 && fix) fix(m.S);
-        // A coupling between two support points is read and not added, as the restraints of
-        // the stage have always been formed.
-        if (m.I != m.J) return;
-        const int32_t base = 6 * m.I - 6;
+        const int32_t bi = 6 * m.I - 6, bj = 6 * m.J - 6;
         for (int32_t r = 1; r <= 6; ++r)
-            for (int32_t b = 1; b <= r; ++b) c.KK(IP(base + r, base + b, c.IAD)) += m.S(r, b);
+            for (int32_t b = 1; b <= (m.I == m.J ? r : 6); ++b) c.KK(IP(bi + r, bj + b, c.IAD)) += m.S(r, b);
     });
 }
 
@@ -53,10 +55,10 @@ int32_t sud_support_count(const Common& c, int32_t k) {
     return NB;
 }
 
-void walk_sud(const Common& c, int32_t k, const std::function<void(SudMatrix&)>& matrix) {
+void walk_sud(int32_t K0, const std::function<void(SudMatrix&)>& matrix) {
     int32_t I0P = 0, groups = 0, NB = 0;
-    ftn::read_rec(kSUD, c.KSUD(k) + 2, "(3I4)", I0P, groups, NB);
-    int32_t r = c.KSUD(k) + 9;
+    ftn::read_rec(kSUD, K0 + 2, "(3I4)", I0P, groups, NB);
+    int32_t r = K0 + 9;
     for (int32_t grp = 1; grp <= groups; ++grp) {
         int32_t n = 0, NMAT = 0;
         ftn::read_rec(kSUD, r, "(2I6)", n, NMAT);
@@ -70,6 +72,22 @@ void walk_sud(const Common& c, int32_t k, const std::function<void(SudMatrix&)>&
             matrix(m);
         }
         r += 7 * NMAT + 7;
+    }
+}
+
+void read_couplings(Common& c) {
+    c.COUPLED.fill(0);
+    int32_t rows = 0;
+    ftn::read_rec(kSUD, 1, "(1I6)", rows);
+    for (int32_t q = 1; q <= rows; ++q) {
+        int32_t I0P = 0, INDEPEN = 0, KPILE = 0, NST = 0, K0 = 0;
+        float E0P = 0;
+        ftn::read_rec(kSUD, 2 + q, "(1I6,1F8.4,4I6)", I0P, E0P, INDEPEN, KPILE, NST, K0);
+        walk_sud(K0, [&](SudMatrix& m) {
+            if (m.I == m.J) return;
+            const int32_t hi = std::max(m.I, m.J), lo = std::min(m.I, m.J);
+            if (c.COUPLED(hi) == 0 || lo < c.COUPLED(hi)) c.COUPLED(hi) = lo;
+        });
     }
 }
 

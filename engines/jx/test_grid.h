@@ -14,10 +14,12 @@
 
 namespace jx {
 
-// A restraint of .SUD: a spring matrix of a node, or a coupling between two nodes.
+// A restraint of .SUD: a spring matrix of a node, or a coupling between two nodes (rows of I,
+// columns of J): its six diagonal terms, or all 36 terms row by row in `terms`.
 struct Block {
     int32_t I = 0, J = 0;
-    std::vector<float> diagonal;  // the six diagonal terms (a coupling gets them off the diagonal too)
+    std::vector<float> diagonal;
+    std::vector<float> terms = {};
 };
 // A pier of the directory: its section and groups of blocks.
 struct Pier {
@@ -60,8 +62,8 @@ inline void write_sud(Scratch& s, const std::vector<Pier>& piers) {
                 ftn::write_rec(kSUD, p7, "(2I6)", b.I, b.J);
                 for (int32_t row = 1; row <= 6; ++row) {
                     std::vector<float> values(6, 0.0f);
-                    values[row - 1] = b.diagonal[row - 1];
-                    if (b.I != b.J) values[(row % 6)] = b.diagonal[row - 1];  // a coupling, full of terms
+                    if (b.terms.empty()) values[row - 1] = b.diagonal[row - 1];
+                    else values.assign(b.terms.begin() + 6 * (row - 1), b.terms.begin() + 6 * row);
                     ftn::write_rec(kSUD, p7 + row, "(6E13.6)", values);
                 }
                 p7 += 7;
@@ -138,6 +140,7 @@ struct Grid {
                         c.SUPSEC(c.MNS) = p.section, c.SNODE(c.MNS) = b.I;
                     }
         write_sud(s, piers);
+        read_couplings(c);
         ADAD(c);
     }
     // FORMKK, KKTREAT, LTLD, then `load` adds to the load columns before they are solved.
@@ -161,11 +164,11 @@ struct Grid {
 
 inline std::vector<float> bearing(float kv, bool longitudinal) { return {kv, 1.0e6f, 0, 0, longitudinal ? 1.0e7f : 0.0f, 1.0e7f}; }
 
-// A pier under both girders of a section: a bearing pair (two spring matrices and, between
-// them, a coupling block that is read and not added).
+// A rigid pier under both girders of a section: a bearing pair (two spring matrices and,
+// between them, a coupling block, empty on a pier that does not move).
 inline Pier pier_pair(int32_t section, int32_t n1, int32_t n2, float kv, bool longitudinal) {
     const auto S = bearing(kv, longitudinal);
-    return {section, 0.0f, 1, {{{n1, n1, S}, {n2, n1, {5.0e9f, 5.0e9f, 5.0e9f, 5.0e9f, 5.0e9f, 5.0e9f}}, {n2, n2, S}}}};
+    return {section, 0.0f, 1, {{{n1, n1, S}, {n2, n1, std::vector<float>(6, 0.0f)}, {n2, n2, S}}}};
 }
 
 }  // namespace jx

@@ -107,17 +107,17 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
     const std::string transcript = run("choose jasko.Combo1 1\nchoose jasko.Combo2 2\nclick jasko.Option1(0)\n"
                                        "click jasko.Command1\npicture jasko.Picture1 total.svg\n"
                                        "mouse jasko.Picture1 1730 100\n" +
-                                       read_out("3|-51.087|-36.717|.147", "3|-51.087|-36.717|.147") +
+                                       read_out("3|-49.143|-35.266|.149", "3|-49.143|-35.266|.149") +
                                        "mouse jasko.Picture1 4250 5000\n" +
-                                       read_out("8|258.97|43.751|.278", "8|145.013|2.511|-.051") +
+                                       read_out("8|246.681|41.578|.272", "8|142.237|2.447|-.048") +
                                        "mouse jasko.Picture1 100 100\n" +
-                                       read_out("8|258.97|43.751|.278", "8|145.013|2.511|-.051") +
+                                       read_out("8|246.681|41.578|.272", "8|142.237|2.447|-.048") +
                                        "mouse jasko.Picture1 1141.5 100\n" +
-                                       read_out("|||", "1|114.38|-48.322|.029") +
+                                       read_out("|||", "1|109.726|-46.375|.029") +
                                        "mouse jasko.Picture1 10844.25 100\n" +
-                                       read_out("25|114.375|48.334|-.029", "|||") +
+                                       read_out("25|109.723|46.383|-.029", "|||") +
                                        "click jasko.Option1(1)\nmouse jasko.Picture1 4250 100\n" +
-                                       read_out("8|-14.469|-.593|.161", "8|-14.351|.387|.012") +
+                                       read_out("8|-14.239|-.588|.16", "8|-14.117|.339|.013") +
                                        "picture jasko.Picture1 unchanged.svg\n"
                                        "click jasko.Command1\npicture jasko.Picture1 secondary.svg\n"
                                        "click jasko.Command2\n");
@@ -129,9 +129,9 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
     const size_t chosen = t.find("GEL0    j= 1 \nGEL0    j= 2 \nGEL0    j= 3 \nGEL1     nst0= 1 \n");
     ASSERT_NE(chosen, std::string::npos) << t;
     EXPECT_NE(t.find("GEL1     nst0= 5 \n 主梁 11 每单元左右截面累计恒载剪力(KN)   共计  48 个值\n", chosen), std::string::npos);
-    EXPECT_NE(t.find("nst= 5      JJ= 3 \nQY1         TZ1         MX1\n-48.3224  .0290646  114.38 \n", chosen),
+    EXPECT_NE(t.find("nst= 5      JJ= 3 \nQY1         TZ1         MX1\n-46.3746  .0292754  109.726 \n", chosen),
               std::string::npos);
-    EXPECT_NE(t.find("QY2        TZ2         MX2\n-.183685  .0373908  .0480065 \n", chosen), std::string::npos);
+    EXPECT_NE(t.find("QY2        TZ2         MX2\n-.178161  .0367479  .0463641 \n", chosen), std::string::npos);
 }
 
 // After the service-load combinations the stage list is hidden; without the stage file, or
@@ -185,7 +185,7 @@ TEST_F(Jasko, AMissingOrShortResultFileIsReportedAndNothingIsDrawn) {
 }
 
 // The example's chains run afresh give the fixture's drawings: the fixture is what the engines
-// write today.
+// write today (rewritten with VIEWERS_REGENERATE set).
 TEST(JaskoOnTheExample, DrawsWhatTheChainsOfHo1Write) {
     process::testing::ProgramFolder prog;
     const std::string program = prog.copy_program("jasko");
@@ -196,7 +196,7 @@ TEST(JaskoOnTheExample, DrawsWhatTheChainsOfHo1Write) {
                                                 "picture jasko.Picture1 secondary.svg\n"});
     EXPECT_EQ(r.out, "SHOW jasko\nUNLOAD jasko\n") << r.err;
     for (const char* picture : {"total.svg", "secondary.svg"})
-        EXPECT_EQ(viewers::testing::saved_drawing(prog, picture), files::read_file(kData + "/" + picture)) << picture;
+        EXPECT_EQ(viewers::testing::compare_with_expected(viewers::testing::saved_drawing(prog, picture), kData + "/" + picture), "");
 }
 
 TEST_F(Jasko, TheLaunchersMenuItemStartsIt) {
