@@ -176,13 +176,16 @@ TEST_F(MainWindow, AFailedEngineFailsItsStepAtThePollAfterItsEnd) {
 }
 
 // One calculation at a time. hob works until the script gives it the go-ahead (a file the
-// script writes); while it works, a second chain and an input program are refused and a viewer
-// program may start; closing the text viewer activates the main window, which abandons the
-// chain, but not its engine, which still holds the project, also against confirming a project.
-// Once hob has ended (a file its watcher writes after the launcher has collected it), the
-// chain runs again; its hob ends at once without its log and fails the step.
+// script writes), and the first hob has a watcher that notes when it is gone. While it works, a
+// second chain and an input program are refused and a viewer program may start; closing the
+// text viewer activates the main window, which abandons the chain but not its engine, which
+// still holds the project, also against confirming a project. Once hob has ended (the watcher's
+// file, written after the launcher has collected it), the chain runs again; its hob, given the
+// go-ahead already, ends at once without its log and fails the step.
 TEST_F(MainWindow, OneChainAtATimeAlsoAfterAViewerReactivatedTheWindow) {
-    fake_program("hob", "( while kill -0 $$ 2>/dev/null; do sleep 0.01; done; : > \"$folder/collected\" ) >/dev/null 2>&1 &\n"
+    fake_program("hob", "if [ \"$(wc -l < \"$folder/started.txt\")\" -eq 1 ]; then\n"
+                        "  ( while kill -0 $$ 2>/dev/null; do sleep 0.01; done; : > \"$folder/collected\" ) >/dev/null 2>&1 &\n"
+                        "fi\n"
                         "i=0; while [ ! -f \"$folder/go.svg\" ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done\n");
     write_list({{"T01", "p"}});
     prog.write("trelvimoskand", "");  // a viewer program: only its start is logged here
