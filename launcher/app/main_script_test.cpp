@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "engines/lurko2/box_project_fixture.h"
@@ -40,14 +41,17 @@ constexpr const char* kServiceLoadEngines[][2] = {
 
 class MainWindow : public ::testing::Test {
 protected:
-    // A fake engine: run from the program folder, it takes the project folder from entry 1 of
-    // GuestTitle, notes its name there and writes its log, ended by the stop line.
-    void fake_engine(const std::string& name, const std::string& log) {
+    // A fake program: run from the program folder, it takes the project folder from entry 1 of
+    // GuestTitle into $folder, notes its name there and does what `body` says.
+    void fake_program(const std::string& name, const std::string& body) {
         prog.write(name, "#!/bin/sh\n"
                          "folder=$(sed -n 4p GuestTitle | tr -d '\\r')\n"
-                         "echo " + name + " >> \"$folder/started.txt\"\n"
-                         "printf ' running\\r\\n Stop - Program terminated\\r\\n' > \"$folder/" + log + ".DAT\"\n");
+                         "echo " + name + " >> \"$folder/started.txt\"\n" + body);
         fs::permissions(prog / name, fs::perms::owner_all);
+    }
+    // A fake engine: it writes its log, ended by the stop line.
+    void fake_engine(const std::string& name, const std::string& log) {
+        fake_program(name, "printf ' running\\r\\n Stop - Program terminated\\r\\n' > \"$folder/" + log + ".DAT\"\n");
     }
     void service_load_engines() {
         for (const auto& [name, log] : kServiceLoadEngines) fake_engine(name, log);
@@ -106,8 +110,8 @@ expect Form2.prb.Visible "False"
 click Form2.form2_m2
 click Form2.form2_m21
 expect Form2.Label2.Visible "True"
-# A message box while the chain runs leaves the chain alone; the chain then runs through its
-# engines in real time until its closing message.
+# A chain command while the chain runs is refused, and its message box leaves the chain alone;
+# the chain then runs through its engines in real time until its closing message.
 click Form2.form2_m10
 wait msgbox
 expect Form2.prb.Visible "True"
@@ -116,7 +120,7 @@ expect Form2.Label2.Visible "True"
 )script");
     EXPECT_EQ(transcript,
               expected("SHOW form1\nHIDE form1\nSHOW Form2\n"
-                       "MSGBOX VYM_6.2 | 必须在[使用荷载计算]\\[首次计算]或[调整中墩偏心]之后运行[估计钢索根数] | ok\n"
+                       "MSGBOX VYM_6.2 | 前一项计算尚未结束！\\n请等待计算结束之后再进行本项操作 | ok\n"
                        "START $PROG/hob hidden\nSTART $PROG/tuz hidden\nSTART $PROG/wul hidden\nSTART $PROG/mef hidden\n"
                        "START $PROG/ry5 hidden\nSTART $PROG/aub hidden\n"
                        "MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束\\n"
@@ -133,21 +137,122 @@ expect Form2.Label2.Visible "True"
     EXPECT_EQ(prog.read("kel.dat"), window_fixture("older_rewritten.0P1"));
 }
 
-TEST_F(MainWindow, EngineThatCannotStartEndsTheChainWithAMessage) {
-    for (const bool present : {false, true}) {
+// The step of an engine that has ended without its stop line fails at the poll after its end,
+// long before its window of 101 polls (50 s) is used up, and so does the step of one that
+// cannot be started, at once: the step's own message, then its log in the text viewer.
+TEST_F(MainWindow, AFailedEngineFailsItsStepAtThePollAfterItsEnd) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> tuz;  // its script; none: no such program
+        bool starts;
+        bool log;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, false, false},
+        {"not a program", "not a program\n", false, false},
+        {"ends with an error", "printf ' file not found: T01.SE1\\r\\n' > \"$folder/TUZ.DAT\"\nexit 2\n", true, true},
+        {"ends before its log", "exit 2\n", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         service_load_engines();
         fs::remove(prog / "tuz");
-        if (present) prog.write("tuz", "not a program\n");   // there, but cannot be started
+        if (c.tuz && c.starts) fake_program("tuz", *c.tuz);
+        if (c.tuz && !c.starts) prog.write("tuz", *c.tuz);
         write_list({{"T01", "p"}});
-        const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m21\nwait msgbox\n"
-                                                          "expect Form2.prb.Visible \"False\"\nrun 1200\n");
+        const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m21\nwait msgbox 20000\n"
+                                                          "expect Form2.prb.Visible \"False\"\n"
+                                                          "expect Form4.Text1.Text \"$PROG/p/tuz.dat\"\n");
         EXPECT_EQ(transcript, expected(std::string("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n") +
-                                       (present ? "START $PROG/tuz hidden\n" : "") +
-                                       "MSGBOX VYM_6.2 | 程序 $PROG/tuz 无法启动！ | ok\nUNLOAD Form2\nUNLOAD form1\n"))
-            << present;
-        EXPECT_EQ(prog.read("p/started.txt"), "hob\n");
+                                       (c.tuz ? "START $PROG/tuz hidden\n" : "") + "MSGBOX VYM_6.2 | TUZ.EXE运行出错！ | ok\n" +
+                                       (c.log ? "" : "MSGBOX VYM_6.2 | 文件 $PROG/p/tuz.dat 不能读入！ | ok\n") +
+                                       "SHOW Form4\nUNLOAD Form4\nUNLOAD Form2\nUNLOAD form1\n"));
+        EXPECT_EQ(exit_status, 0);
+        EXPECT_EQ(prog.read("p/started.txt"), c.starts ? "hob\ntuz\n" : "hob\n");
+        EXPECT_EQ(fs::exists(prog / "p/TUZ.DAT"), c.log) << "the failing log stays until the viewer's return";
         fs::remove(prog / "p/started.txt");
+        fs::remove(prog / "p/TUZ.DAT");
     }
+}
+
+// One calculation at a time. hob works until the script gives it the go-ahead (a file the
+// script writes), and the first hob has a watcher that notes when it is gone. While it works, a
+// second chain and an input program are refused and a viewer program may start; closing the
+// text viewer activates the main window, which abandons the chain but not its engine, which
+// still holds the project, also against confirming a project. Once hob has ended (the watcher's
+// file, written after the launcher has collected it), the chain runs again; its hob, given the
+// go-ahead already, ends at once without its log and fails the step.
+TEST_F(MainWindow, OneChainAtATimeAlsoAfterAViewerReactivatedTheWindow) {
+    fake_program("hob", "if [ \"$(wc -l < \"$folder/started.txt\")\" -eq 1 ]; then\n"
+                        "  ( while kill -0 $$ 2>/dev/null; do sleep 0.01; done; : > \"$folder/collected\" ) >/dev/null 2>&1 &\n"
+                        "fi\n"
+                        "i=0; while [ ! -f \"$folder/go.svg\" ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done\n");
+    write_list({{"T01", "p"}});
+    prog.write("trelvimoskand", "");  // a viewer program: only its start is logged here
+    prog.write("p/T01.AUB", gbk_records({" ZELMAT  运行之后生成本文件"}));
+    const std::string transcript = run(kOpenEntry1 + R"script(
+click Form2.form2_m21
+run 500
+expect Form2.prb.Visible "True"
+click Form2.form2_m221
+click Form2.form2_m11
+click Form2.form2_m291
+click Form2.form2_m265
+click Form4.Command2
+expect Form2.prb.Visible "False"
+click Form2.form2_m43
+click Form2.form2_m7
+click form1.Command5
+click form1.Command1(0)
+picture Form2.Ring $PROG/p/go.svg
+wait file $PROG/p/collected 30000
+click Form2.form2_m21
+wait msgbox 20000
+)script");
+    const std::string refused = "MSGBOX VYM_6.2 | 程序 hob.exe 正在运行，前一项计算尚未结束！\\n请等待计算结束之后再进行本项操作 | ok\n";
+    EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n" + refused + refused +
+                                   "START $PROG/trelvimoskand normal\nSHOW Form4\nUNLOAD Form4\n" + refused +
+                                   "HIDE Form2\nSHOW form1\n" + refused + "HIDE form1\nSHOW Form2\n"
+                                   "START $PROG/hob hidden\nMSGBOX VYM_6.2 | HOB.EXE运行出错！\\n再见！ | ok\n"
+                                   "MSGBOX VYM_6.2 | 首次计算出错 | ok\n"
+                                   "MSGBOX VYM_6.2 | 文件 $PROG/p/hob.dat 不能读入！ | ok\n"
+                                   "SHOW Form4\nUNLOAD Form4\nUNLOAD Form2\nUNLOAD form1\n"));
+    EXPECT_EQ(exit_status, 0);
+    EXPECT_EQ(prog.read("p/started.txt"), "hob\nhob\n");
+}
+
+// On a change of project the main window takes the new project's state afresh. F03 is a
+// prestressed box girder of the new code edition, whose strength diagram sets the stage marker
+// to the prestress stage; T01, opened next, is a precast T-beam without a code edition record:
+// its reinforcement diagram is offered, its precast item enabled, the old edition's items
+// offered, its .DA7 written and its .0P1 brought to the current layout.
+TEST_F(MainWindow, AChangeOfProjectTakesTheProjectsStateAfresh) {
+    write_list({{"F03", "f"}, {"T01", "t"}});
+    prog.write("vostrigal", "");  // a viewer program: only its start is logged here
+    prog.write("f/F03.0A7", window_fixture("current.0A7"));
+    prog.write("f/F03.0a3", gbk_records({" 2  BOX ", " 1"}));
+    prog.write("f/F03.cb2", gbk_records({"YELMAT  运行结果"}));
+    prog.write("f/F03.SKL", "");
+    prog.write("t/T01.0a7", window_fixture("older.0A7"));
+    prog.write("t/T01.0p1", window_fixture("older.0P1"));
+    prog.write("t/T01.0a3", gbk_records({" 1  TTTT", " 0       预制"}));
+    prog.write("t/T01.cb2", gbk_records({"ZELMAT  运行结果"}));
+    const std::string transcript = run(kOpenEntry1 + R"script(
+expect Form2.T_precast.Enabled "False"
+expect Form2.form2_m261.Enabled "False"
+click Form2.form2_m71
+)script" + kOpenEntry2 + R"script(
+expect Form2.T_precast.Enabled "True"
+expect Form2.form2_m261.Enabled "True"
+expect Form2.form2_m2610.Enabled "False"
+click Form2.form2_m33
+)script");
+    EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/vostrigal normal\n"
+                                   "HIDE Form2\nSHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/vostrigal normal\n"
+                                   "UNLOAD Form2\nUNLOAD form1\n"));
+    EXPECT_EQ(exit_status, 0);
+    EXPECT_EQ(prog.read("t/T01.DA7"), window_fixture("older.DA7"));
+    EXPECT_EQ(prog.read("t/T01.0P1"), window_fixture("older_rewritten.0P1"));
 }
 
 // The real engines of the service-load chain (section properties, girder analysis, live

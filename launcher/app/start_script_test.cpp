@@ -109,6 +109,8 @@ expect form1.Command1(0).Visible "True"
     EXPECT_EQ(list_names().size(), 10u);
 }
 
+// The list offered follows the list as the confirmation reordered it: back from the main
+// window, the project picked from the list still open is the project filled in.
 TEST_F(StartWindow, ExistingProjectChosenFromTheListMovesToEntry1) {
     make_folder("p");
     write_list({{"A1", "一", "p"}, {"B2", "二", "p"}, {"C3", "三", "p"}, {"D4", "四", "p"}});
@@ -122,13 +124,20 @@ expect form1.Text2.Text "三"
 expect form1.Text3.Text "$PROG/p"
 expect form1.Command8.Visible "True"
 click form1.Command5
+click form1.Command1(0)
+click Form2.form2_m7
+expect form1.Combo1.List(0) "C3    三"
+choose form1.Combo1 "B2    二"
+expect form1.Text1.Text "B2"
+expect form1.Text2.Text "二"
 text form1.Text2 ""
 click form1.Command1(0)
 )script");
-    EXPECT_EQ(transcript, "SHOW form1\n"
+    EXPECT_EQ(transcript, "SHOW form1\nHIDE form1\nSHOW Form2\nHIDE Form2\nSHOW form1\n"
                           "MSGBOX VYM_6.2 | 请首先通过 [新建文件] 或 [已建文件] 按钮输入或选择文件名、工程名及文件"
                           "存放位置！ | ok\n"
-                          "UNLOAD form1\n");
+                          "UNLOAD Form2\nUNLOAD form1\n");
+    EXPECT_EQ(exit_status, 0);
     EXPECT_EQ(list_names(), (std::vector<std::string>{"C3", "A1", "B2", "D4"}));
 }
 

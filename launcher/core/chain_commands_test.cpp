@@ -171,14 +171,14 @@ TEST(Commands, ReinforcementAcceptsAnEmptyOrServiceLoadMarker) {
 }
 
 TEST(Commands, FirstAndRecalculationSetTheBarToZeroAndChooseTheEndMessage) {
-    FakeHost host;
-    host.bar = 77;
-    host.chains.start_service_load(false);
-    EXPECT_EQ(host.bar, 0);
-    EXPECT_FALSE(host.chains.FirstRun);
-    EXPECT_EQ(host.chains.ServiceLoadFirstPos, -1);
-    host.chains.start_service_load(true);
-    EXPECT_TRUE(host.chains.FirstRun);
+    for (const bool first : {false, true}) {
+        FakeHost host;
+        host.bar = 77;
+        host.chains.start_service_load(first);
+        EXPECT_EQ(host.bar, 0);
+        EXPECT_EQ(host.chains.FirstRun, first);
+        EXPECT_EQ(host.chains.ServiceLoadFirstPos, -1);
+    }
 }
 
 TEST(Commands, ALogThatCannotBeDeletedRefusesTheCommand) {
@@ -193,6 +193,90 @@ TEST(Commands, ALogThatCannotBeDeletedRefusesTheCommand) {
     EXPECT_EQ(host.busy, 0);
     host.run(10);
     EXPECT_TRUE(host.starts.empty());
+}
+
+// ---- one calculation at a time ----
+
+const std::function<bool(RunChains&)> kEveryCommand[] = {
+    [](RunChains& c) { return c.start_tendon_estimate(); },
+    [](RunChains& c) { return c.start_service_load(true); },
+    [](RunChains& c) { return c.start_service_load(false); },
+    [](RunChains& c) { return c.start_rc_reinforcement(); },
+    [](RunChains& c) { return c.start_pressure_line(); },
+    [](RunChains& c) { return c.start_pressure_line_rerun(); },
+    [](RunChains& c) { return c.start_stress_strength(); },
+};
+
+const std::string kWaitForTheEnd = "前一项计算尚未结束！\r\n请等待计算结束之后再进行本项操作";
+
+// Every command refuses, and changes nothing, from the moment a chain is armed until its end:
+// before its first program has started and while one of its programs is at work. Then every
+// command is accepted again.
+TEST(OneCalculation, EveryCommandIsRefusedWhileAChainIsInProgress) {
+    FakeHost host;
+    for (const char* ext : {".CB2", ".0P1", ".0P2", ".0P5", ".0P9", ".ACT", ".GEL", ".JX5"}) host.put_file(kStem + ext);
+    host.runs["tuz"] = {ProgramRun{.stop_at_poll = 4}};
+    leave_every_log(host);
+    ASSERT_TRUE(host.chains.start_service_load(true));
+    const std::vector<std::string> left = logs_left(host);
+    const struct {
+        int ticks;
+        std::string message;
+    } moments[] = {{0, kWaitForTheEnd}, {2, "程序 tuz.exe 正在运行，" + kWaitForTheEnd}};
+    for (const auto& moment : moments) {
+        host.run(moment.ticks);
+        const int16_t first = host.chains.ServiceLoadFirstPos, later = host.chains.ServiceLoadPos;
+        for (const auto& command : kEveryCommand) {
+            host.messages.clear();
+            EXPECT_FALSE(command(host.chains));
+            EXPECT_THAT(host.messages, ElementsAre(moment.message));
+        }
+        EXPECT_EQ(host.chains.ServiceLoadFirstPos, first);
+        EXPECT_EQ(host.chains.ServiceLoadPos, later);
+        EXPECT_EQ(host.chains.RcPos, 400);
+        EXPECT_EQ(host.chains.TendonPos, 0);
+        EXPECT_EQ(logs_left(host), left) << "no log deleted";
+    }
+    host.messages.clear();
+    host.run(20);
+    ASSERT_EQ(host.messages.size(), 1u) << "the end message of the chain";
+    EXPECT_TRUE(host.chains.ensure_idle());
+    for (const auto& command : kEveryCommand) {
+        EXPECT_TRUE(command(host.chains));
+        host.run(60);
+    }
+    EXPECT_EQ(host.messages.size(), 1u + std::size(kEveryCommand));
+}
+
+// A viewer that closes activates the main window, which abandons the chain; its program still
+// works on the project, so the commands wait for its end, and only for that.
+TEST(OneCalculation, AnAbandonedChainsProgramHoldsTheProjectUntilItEnds) {
+    FakeHost host;
+    host.runs["hob"] = {ProgramRun{.log_after = std::nullopt, .ends_after = 10}, ProgramRun{}};
+    ASSERT_TRUE(host.chains.start_service_load(true));
+    host.run(2);  // hob started at tick 1, at work until tick 11
+    host.chains.reset_on_activate();
+    EXPECT_FALSE(host.chains.start_service_load(false));
+    EXPECT_THAT(host.messages, ElementsAre("程序 hob.exe 正在运行，" + kWaitForTheEnd));
+    host.run(8);
+    EXPECT_FALSE(host.chains.ensure_idle());
+    host.tick();
+    EXPECT_TRUE(host.chains.start_service_load(false));
+    host.run(20);
+    EXPECT_THAT(host.started(), ElementsAre("hob", "hob", "tuz", "wul", "mef", "ry5", "aub"));
+    EXPECT_TRUE(host.messages.back().starts_with("调整中墩偏心后结构计算结束"));
+}
+
+// The stop line is a program's last act: a program past it holds nothing, even while its
+// process has still to end.
+TEST(OneCalculation, AProgramPastItsStopLineHoldsNothing) {
+    FakeHost host;
+    host.runs["aub"] = {ProgramRun{.ends_after = 100}};
+    ASSERT_TRUE(host.chains.start_service_load(true));
+    host.run(10);
+    ASSERT_EQ(host.messages.size(), 1u) << "the end message of the chain";
+    EXPECT_EQ(host.running.size(), 1u) << "aub has still to end";
+    EXPECT_TRUE(host.chains.ensure_idle());
 }
 
 // ---- a code edition other than 0 or 1 ----

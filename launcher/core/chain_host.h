@@ -10,6 +10,9 @@
 
 namespace launcher {
 
+// A program started by the chains, as the host knows it.
+using ProgramId = int32_t;
+
 class ChainHost {
 public:
     virtual ~ChainHost() = default;
@@ -30,9 +33,12 @@ public:
 
     // Starts the program at `program_path` (name matched without regard to case) with a hidden
     // window, no arguments and `working_folder` as its current directory; does not wait.
-    // False when it could not be started.
-    virtual bool start_hidden(const std::string& program_path,
-                              const std::string& working_folder) = 0;
+    // Nothing when it could not be started.
+    virtual std::optional<ProgramId> start_hidden(const std::string& program_path,
+                                                  const std::string& working_folder) = 0;
+    // Whether a program started by start_hidden still runs; false once it has ended, and the
+    // host then forgets it.
+    virtual bool program_running(ProgramId program) = 0;
 
     // Main window.
     virtual void message(const std::string& text) = 0;  // modal box with an OK button

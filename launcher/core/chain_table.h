@@ -10,6 +10,7 @@
 // they are kept exactly.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -37,6 +38,7 @@ enum class Slot : uint8_t {
     Sta5,  // sta(5): PressureLineRerun
     Sta6,  // sta(6): StressStrengthRun
 };
+inline constexpr size_t kSlotCount = static_cast<size_t>(Slot::Sta6) + 1;
 
 // A text that may depend on the code edition: `old_code` for DesignCode 0, `new_code` (when
 // given) for DesignCode 1. A step with one program leaves `new_code` empty.

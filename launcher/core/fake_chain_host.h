@@ -1,7 +1,7 @@
 // A host for the run chains in tests: a simulated project folder and clock, and fake programs
 // that behave as the suite's engines do towards the launcher: each creates its log (upper-case
 // name) some ticks after it was started, writes a message to it and, when it ends in order, the
-// stop line.
+// stop line as its last act.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -32,6 +32,9 @@ struct ProgramRun {
     std::optional<int> log_after = 1;   // ticks after the start until the log exists; none: never
     std::optional<int> stop_at_poll = 1;  // stop line present from this counted poll on; none: never
     std::string stop_line = " Stop - Program terminated";
+    // Ticks after the start until the process ends; none: as it writes its stop line, and
+    // never when it writes none.
+    std::optional<int> ends_after = std::nullopt;
 };
 
 class FakeHost : public ChainHost {
@@ -57,6 +60,7 @@ public:
     std::map<std::string, std::deque<ProgramRun>> runs;     // by program, consumed start by start
     std::map<std::string, std::vector<std::string>> files;  // by lower-case path
     std::set<std::string> unreadable, undeletable;   // lower-case paths
+    std::set<ProgramId> running;                      // the programs whose process runs
     std::string marker;                               // StageMarker
     int bar = 0;
     bool bar_visible = false;
@@ -110,7 +114,7 @@ public:
         if (undeletable.count(lower(path))) return false;
         return files.erase(lower(path)) != 0;
     }
-    bool start_hidden(const std::string& program, const std::string& working_folder) override {
+    std::optional<ProgramId> start_hidden(const std::string& program, const std::string& working_folder) override {
         starts.push_back({program, working_folder, now});
         const std::string name = lower(program.substr(program.rfind('/') + 1));
         ProgramRun run;
@@ -118,17 +122,24 @@ public:
             run = it->second.front();
             it->second.pop_front();
         }
-        if (!run.starts) return false;
-        if (!run.log_after) return true;
-        const std::string log = log_of(name);
-        schedule(now + *run.log_after, [this, log] { put_file(log, {" 计算开始"}); });
-        if (run.stop_at_poll) {
-            const std::string stop = run.stop_line;
-            schedule(now + *run.log_after + *run.stop_at_poll - 1,
-                     [this, log, stop] { files[lower(log)].push_back(stop); });
+        if (!run.starts) return std::nullopt;
+        const ProgramId id = static_cast<ProgramId>(starts.size());
+        running.insert(id);
+        std::optional<int> end = run.ends_after;
+        if (run.log_after) {
+            const std::string log = log_of(name);
+            schedule(now + *run.log_after, [this, log] { put_file(log, {" 计算开始"}); });
+            if (run.stop_at_poll) {
+                const std::string stop = run.stop_line;
+                const int at = *run.log_after + *run.stop_at_poll - 1;
+                schedule(now + at, [this, log, stop] { files[lower(log)].push_back(stop); });
+                if (!end) end = at;
+            }
         }
-        return true;
+        if (end) schedule(now + *end, [this, id] { running.erase(id); });
+        return id;
     }
+    bool program_running(ProgramId program) override { return running.count(program) != 0; }
     void message(const std::string& text) override { messages.push_back(text); }
     void show_text_viewer(const std::string& path, const std::string& kind) override {
         viewers.push_back(path + " " + kind);

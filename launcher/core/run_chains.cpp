@@ -87,6 +87,7 @@ void RunChains::timer2_tick() {
 void RunChains::timer3_tick() {
     if (in_timer3_) return;
     TickGuard guard(in_timer3_);
+    forget_ended_programs();
     for (ChainId id : kTimer3Chains) handle_chain(chain_spec(id));
 }
 
@@ -120,25 +121,38 @@ void RunChains::launch(const ChainSpec& chain, size_t index) {
     else if (step.run_log_at_launch == RunLogAtLaunch::DesignCode)
         host_.run_log("Code=" + vb::print_number(int32_t{code}));
 
-    const std::string program = program_path(host_.program_folder(), step.program.pick(code));
-    if (!host_.start_hidden(program, host_.program_folder())) {
-        stop_chain(chain, index);
-        host_.message("程序 " + program + " 无法启动！");
+    // A program that cannot be started fails its step at once, as one that ended without its
+    // stop line.
+    const char* name = step.program.pick(code);
+    const auto started = host_.start_hidden(program_path(host_.program_folder(), name), host_.program_folder());
+    if (!started) {
+        fail(chain, index);
         return;
     }
+    started_.push_back({*started, name});
+    step_program(step.slot) = *started;
     if (step.run_log_after_start.old_code != nullptr)
         host_.run_log(step.run_log_after_start.pick(code));
     position(step.slot) = step.first;
 }
 
 // One poll: counted only when the log exists; the count is raised before the log is read, so
-// the poll that uses up the window still finds a stop line written just in time. A log that
-// cannot be read counts as a poll without the stop line.
+// the poll that uses up the window still finds a stop line written just in time. Whether the
+// program has ended is asked before the log is read: a log read after the end holds all the
+// program wrote, so without the stop line (or without a log) the step has failed. A log that
+// cannot be read counts as a poll without the stop line and leaves the verdict to the window.
 void RunChains::poll(const StepSpec& step) {
+    const bool ended = step_program_ended(step.slot);
     const std::string log = log_path(step);
-    if (!host_.path_exists(log)) return;
-
     int16_t& pos = position(step.slot);
+    if (!host_.path_exists(log)) {
+        if (ended) {
+            StopLineFound = false;
+            pos = end_value(step);
+        }
+        return;
+    }
+
     pos = static_cast<int16_t>(pos + 1);
     if (step.bar_while_polling == BarWhilePolling::PollCount)
         host_.set_progress_value(pos - step.first);
@@ -154,6 +168,7 @@ void RunChains::poll(const StepSpec& step) {
             pos = end_value(step);
         }
     }
+    if (ended) pos = end_value(step);
 }
 
 void RunChains::end_step(const ChainSpec& chain, size_t index) {
@@ -168,6 +183,12 @@ void RunChains::succeed(const ChainSpec& chain, size_t index) {
     const int16_t code = host_.design_code();
     const bool last = index + 1 == chain.steps.size();
 
+    // The program has written its stop line, its last act: its work on the project is done.
+    if (auto& program = step_program(step.slot)) {
+        for (Started& s : started_)
+            if (s.id == *program) s.done = true;
+        program.reset();
+    }
     if (!step.keep_log_at_success) host_.delete_file(log_path(step));  // may fail: log stays
     if (step.bar_at_success != 0) advance_bar(step.bar_at_success);
     if (step.run_log_at_success.old_code != nullptr)
@@ -222,6 +243,42 @@ void RunChains::advance_bar(int amount) {
     if (value <= 100) host_.set_progress_value(value);
 }
 
+std::optional<ProgramId>& RunChains::step_program(Slot slot) {
+    return step_programs_[static_cast<size_t>(slot)];
+}
+
+// A step without a program recorded (none is started without) waits as the log alone would
+// have it.
+bool RunChains::step_program_ended(Slot slot) {
+    const auto& program = step_program(slot);
+    return program && !host_.program_running(*program);
+}
+
+// Asked on every tick of Timer3, so that the host learns of every end soon.
+void RunChains::forget_ended_programs() {
+    std::erase_if(started_, [this](const Started& s) { return !host_.program_running(s.id); });
+}
+
+bool RunChains::in_progress(const ChainSpec& chain) {
+    return std::any_of(chain.steps.begin(), chain.steps.end(), [&](const StepSpec& step) {
+        const int16_t pos = position(step.slot);
+        return pos == step.launch || (pos >= step.first && pos <= end_value(step));
+    });
+}
+
+bool RunChains::ensure_idle() {
+    forget_ended_programs();
+    std::string running;
+    for (const Started& s : started_)
+        if (!s.done) running += (running.empty() ? "" : "、") + s.name;
+    const bool chain_running = in_progress(chain_spec(ChainId::ServiceLoadRun)) ||
+                               std::any_of(std::begin(kTimer3Chains), std::end(kTimer3Chains),
+                                           [this](ChainId id) { return in_progress(chain_spec(id)); });
+    if (running.empty() && !chain_running) return true;
+    return refuse((running.empty() ? std::string() : "程序 " + running + " 正在运行，") +
+                  "前一项计算尚未结束！\r\n请等待计算结束之后再进行本项操作");
+}
+
 void RunChains::reset_on_activate() {
     ServiceLoadFirstPos = 0;
     ServiceLoadPos = 0;
@@ -274,6 +331,7 @@ void RunChains::arm(ChainId id) {
 }
 
 bool RunChains::start_tendon_estimate() {
+    if (!ensure_idle()) return false;
     if (!host_.path_exists(project_file(".CB2")))
         return refuse("必须在[使用荷载计算]\\[首次计算]或[调整中墩偏心]之后运行[估计钢索根数]");
     if (!delete_logs({"trs1.dat", "trsk.dat"})) return false;
@@ -282,6 +340,7 @@ bool RunChains::start_tendon_estimate() {
 }
 
 bool RunChains::start_service_load(bool first) {
+    if (!ensure_idle()) return false;
     if (!delete_logs({"hob.dat", "tuz.dat", "wul.dat", "mef.dat", "ry5.dat", "aub.dat"}))
         return false;
     host_.set_progress_value(0);
@@ -292,6 +351,7 @@ bool RunChains::start_service_load(bool first) {
 }
 
 bool RunChains::start_rc_reinforcement() {
+    if (!ensure_idle()) return false;
     const std::string marker = host_.refresh_stage_marker();
     if (!host_.path_exists(project_file(".cb2")))
         return refuse("必须在完成了使用荷载计算之后，才能进行本项计算。\r\n\r\n"
@@ -305,6 +365,7 @@ bool RunChains::start_rc_reinforcement() {
 }
 
 bool RunChains::start_pressure_line() {
+    if (!ensure_idle()) return false;
     for (const char* ext : {".0p1", ".0p2", ".0p5", ".0p9"}) {
         if (!host_.path_exists(project_file(ext)))
             return refuse("预应力计算的原始数据文件尚未生成！\r\n"
@@ -317,6 +378,7 @@ bool RunChains::start_pressure_line() {
 }
 
 bool RunChains::start_pressure_line_rerun() {
+    if (!ensure_idle()) return false;
     if (!host_.path_exists(project_file(".act")))
         return refuse("尚未进行首次压力线计算！\r\n请点选菜单项:预应力计算\\首次计算压力线");
     if (!delete_logs(kPressureLineLogs)) return false;
@@ -326,6 +388,7 @@ bool RunChains::start_pressure_line_rerun() {
 }
 
 bool RunChains::start_stress_strength() {
+    if (!ensure_idle()) return false;
     if (!host_.path_exists(project_file(".GEL")) || !host_.path_exists(project_file(".JX5")))
         return refuse("尚未计算压力线！\r\n请点选菜单项:预应力计算\\首次或再次计算压力线");
     if (!design_code_valid() || !delete_logs({"fauk.dat"})) return false;

@@ -10,10 +10,19 @@
 // not success: an engine that declines to run writes its reason and the stop line, and the
 // chain goes on.
 //
-// Two faults are guarded against: a program that cannot be started ends its chain at
-// once with a message naming it (instead of a wait without end), and a DesignCode other than 0
-// or 1 makes the commands and steps that choose a program by it refuse with a message naming
-// the code edition record of .0A7 (instead of repeating the launch on every tick).
+// The sequencer also follows the programs it starts as processes:
+//   - a step whose program has ended is decided at the first poll after the end: the log, read
+//     after the end, holds all the program wrote, so without the stop line the step fails
+//     there, with its failure message and its log, instead of waiting out its window; a log
+//     that never came fails the step too. A program that cannot be started fails its step at
+//     once in the same way.
+//   - one calculation at a time: while a chain is in progress, or a program a chain started
+//     still runs (also when activating the main window abandoned its chain), every chain
+//     command, and every other command that writes the project (ensure_idle), is refused with
+//     a message. A program whose step found its stop line has done its work and counts no more.
+// A DesignCode other than 0 or 1 makes the commands and steps that choose a program by it
+// refuse with a message naming the code edition record of .0A7 (instead of repeating the
+// launch on every tick).
 //
 // The main window owns one RunChains, calls timer2_tick from Timer2 and timer3_tick from
 // Timer3 (500 ms each), the start functions from its menu commands and reset_on_activate from
@@ -23,8 +32,10 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "launcher/core/chain_host.h"
 #include "launcher/core/chain_table.h"
@@ -51,10 +62,10 @@ public:
     void timer2_tick();
     void timer3_tick();
 
-    // The chain commands of the menu. Each checks its preconditions (refusing with a message
-    // box and changing nothing), deletes the logs an earlier run may have left, and sets the
-    // launch value of the chain's first step; the next tick starts its program. A command for
-    // a running chain starts it over. True when the chain was started.
+    // The chain commands of the menu. Each refuses while a calculation runs (ensure_idle),
+    // checks its preconditions (refusing with a message box and changing nothing), deletes the
+    // logs an earlier run may have left, and sets the launch value of the chain's first step;
+    // the next tick starts its program. True when the chain was started.
     bool start_tendon_estimate();        // "估计钢索根数"
     bool start_service_load(bool first); // "首次计算" (first) and "再次计算"
     bool start_rc_reinforcement();       // "按强度及抗裂性配筋"
@@ -66,6 +77,11 @@ public:
     // program keeps running), StopLineFound is cleared, the progress bar and the elapsed-time
     // label are hidden. RcPos and BusyTicks are left alone.
     void reset_on_activate();
+
+    // True when no chain is in progress and no program a chain started is still at work;
+    // otherwise tells the user which calculation runs and returns false. Every command that
+    // writes the project asks it first.
+    bool ensure_idle();
 
     // The message for a DesignCode other than 0 or 1, naming the code edition record of .0A7.
     std::string bad_design_code_message(int16_t design_code) const;
@@ -80,7 +96,18 @@ public:
     bool FirstRun = false;  // chooses the end message of ServiceLoadRun
 
 private:
+    // A program a chain started, until its process has ended.
+    struct Started {
+        ProgramId id;
+        std::string name;           // as the chain spells it ("hob.exe")
+        bool done = false;          // its step found the stop line
+    };
+
     int16_t& position(Slot slot);
+    std::optional<ProgramId>& step_program(Slot slot);
+    bool step_program_ended(Slot slot);
+    void forget_ended_programs();
+    bool in_progress(const ChainSpec& chain);
     void handle_chain(const ChainSpec& chain);
     void launch(const ChainSpec& chain, size_t step);
     void poll(const StepSpec& step);
@@ -100,6 +127,8 @@ private:
     std::string project_file(std::string_view extension) const;
 
     ChainHost& host_;
+    std::vector<Started> started_;
+    std::array<std::optional<ProgramId>, kSlotCount> step_programs_{};  // by Slot: the waiting step's program
     bool in_timer2_ = false;
     bool in_timer3_ = false;
 };

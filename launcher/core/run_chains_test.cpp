@@ -159,17 +159,14 @@ TEST(ServiceLoadRun, BarCountsTheFirstStepsPollsThenAdvances) {
     EXPECT_TRUE(host.bar_visible);
 }
 
+// One chain after the other, each to its end.
 TEST(Chains, ClosingAndIdleValuesAfterSuccess) {
     FakeHost host;
     prepare_project(host);
-    host.chains.start_service_load(true);
-    host.chains.start_rc_reinforcement();
-    host.chains.start_tendon_estimate();
-    host.chains.start_pressure_line();
-    host.run(60);
-    host.chains.start_pressure_line_rerun();
-    host.chains.start_stress_strength();
-    host.run(60);
+    for (const Command& command : {kFirstCalculation, kRc, kTendon, kPressureLine, kRerun, kStress}) {
+        ASSERT_TRUE(command.start(host.chains)) << command.name;
+        host.run(60);
+    }
     const RunChains& c = host.chains;
     EXPECT_EQ(c.ServiceLoadFirstPos, -2);
     EXPECT_EQ(c.ServiceLoadPos, 1000);
@@ -245,15 +242,39 @@ const StepCase kStepCases[] = {
     {kStress, {"fauk_2", "moyx"}, "sklo_2", 521, {bye("sklo_2.EXE 运行出错！")}, "sklo", "ERROR", 1},
 };
 
-// Runs the chain with the step under test writing its stop line at the given counted poll;
-// the programs before it end at their first poll.
-FakeHost run_step(const StepCase& c, int stop_at_poll) {
+// Runs the chain with the step under test behaving as `run`; the programs before it end at
+// their first poll.
+FakeHost run_step(const StepCase& c, ProgramRun run) {
     FakeHost host;
     prepare_project(host, c.code);
-    program_behaves(host, c.before, c.program, ProgramRun{.log_after = 3, .stop_at_poll = stop_at_poll});
+    program_behaves(host, c.before, c.program, run);
     EXPECT_TRUE(c.command.start(host.chains));
     host.run(1500);
     return host;
+}
+
+FakeHost run_step(const StepCase& c, int stop_at_poll) {
+    return run_step(c, ProgramRun{.log_after = 3, .stop_at_poll = stop_at_poll});
+}
+
+// The step failed at the given tick after its program's start: its messages, its log shown,
+// the chain idle, so that its command runs it again from its first program.
+void expect_failed_at(FakeHost& host, const StepCase& c, int ticks_after_start) {
+    const size_t n = c.before.size();
+    ASSERT_EQ(host.starts.size(), n + 1) << "no program after a failed step";
+    EXPECT_EQ(host.started()[n], c.program);
+    EXPECT_THAT(host.messages, ElementsAreArray(c.failure_messages));
+    EXPECT_THAT(host.viewers, ElementsAre(kProjectFolder + c.log + ".dat " + c.kind));
+    EXPECT_EQ(host.viewer_tick, host.start_tick(n) + ticks_after_start);
+    EXPECT_EQ(host.busy, c.command.name == kTendon.name ? 99 : 0);
+
+    host.runs.clear();
+    host.messages.clear();
+    ASSERT_TRUE(c.command.start(host.chains));
+    host.run(100);
+    ASSERT_GT(host.starts.size(), n + 1);
+    EXPECT_EQ(host.started()[n + 1], host.started()[0]);
+    EXPECT_EQ(host.messages.size(), 1u) << "the chain runs through to its end message";
 }
 
 class EveryStep : public ::testing::TestWithParam<StepCase> {};
@@ -273,18 +294,31 @@ TEST_P(EveryStep, StopLineAtTheLastCountedPollEndsInOrder) {
     }
 }
 
+// A program still at work when the window is used up.
 TEST_P(EveryStep, StopLineOnePollLaterComesTooLate) {
     const StepCase& c = GetParam();
     FakeHost host = run_step(c, c.window + 1);
-    const size_t n = c.before.size();
-    ASSERT_EQ(host.starts.size(), n + 1) << "no program after a failed step";
-    EXPECT_EQ(host.started()[n], c.program);
-    EXPECT_THAT(host.messages, ElementsAreArray(c.failure_messages));
-    EXPECT_THAT(host.viewers, ElementsAre(kProjectFolder + c.log + ".dat " + c.kind));
-    // Failed at the window-th counted poll; the first counted poll came 3 ticks after the start.
-    EXPECT_EQ(host.viewer_tick, host.start_tick(n) + 3 + c.window - 1);
     EXPECT_TRUE(host.has_file(kProjectFolder + c.log + ".DAT")) << "the failing log stays";
-    EXPECT_EQ(host.busy, c.command.name == kTendon.name ? 99 : 0);
+    // Failed at the window-th counted poll; the first counted poll came 3 ticks after the start.
+    expect_failed_at(host, c, 3 + c.window - 1);
+}
+
+// A program that has ended without its stop line (a run-time error) fails its step at the
+// first poll after its end, with or without a log, instead of after its window.
+TEST_P(EveryStep, AProgramThatEndedWithoutItsStopLineFailsAtThePollAfter) {
+    const StepCase& c = GetParam();
+    for (const std::optional<int> log_after : {std::optional<int>(3), std::optional<int>()}) {
+        SCOPED_TRACE(log_after ? "with its log" : "without a log");
+        FakeHost host = run_step(c, ProgramRun{.log_after = log_after, .stop_at_poll = std::nullopt, .ends_after = 7});
+        EXPECT_EQ(host.has_file(kProjectFolder + c.log + ".DAT"), log_after.has_value());
+        expect_failed_at(host, c, 7);
+    }
+}
+
+TEST_P(EveryStep, AProgramThatCannotStartFailsItsStepAtOnce) {
+    const StepCase& c = GetParam();
+    FakeHost host = run_step(c, ProgramRun{.starts = false});
+    expect_failed_at(host, c, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, EveryStep, ::testing::ValuesIn(kStepCases),
@@ -363,7 +397,8 @@ TEST(LogProtocol, AStaleLogWithAStopLineEndsTheStepAtItsFirstPoll) {
     EXPECT_EQ(host.start_tick(2), host.start_tick(1)) << "tuz's step ended at its first poll";
 }
 
-TEST(LogProtocol, ALogThatNeverAppearsIsAwaitedWithoutEnd) {
+// A program at work that has not created its log yet is waited for as long as it runs.
+TEST(LogProtocol, ALogThatNeverAppearsIsAwaitedWhileItsProgramRuns) {
     FakeHost host;
     host.runs["hob"] = {ProgramRun{.log_after = std::nullopt}};
     host.chains.start_service_load(true);
@@ -393,54 +428,21 @@ TEST(LogProtocol, AFailedDeleteAfterSuccessLeavesTheLogAndGoesOn) {
     EXPECT_TRUE(host.has_file(kProjectFolder + "HOB.DAT"));
 }
 
-// ---- restarts and activation ----
-
-TEST(Restart, AWaitingLaterStepGoesOnUntilTheNewFirstStepSucceeds) {
-    FakeHost host;
-    host.runs["hob"] = {ProgramRun{}, ProgramRun{.log_after = 4}};
-    host.runs["tuz"] = {ProgramRun{.log_after = std::nullopt}, ProgramRun{}};
-    host.chains.start_service_load(true);
-    host.run(5);  // hob ended at tick 2; tuz waits for its log
-    ASSERT_THAT(host.started(), ElementsAre("hob", "tuz"));
-    host.chains.start_service_load(false);
-    host.run(3);
-    EXPECT_THAT(host.started(), ElementsAre("hob", "tuz", "hob"));
-    EXPECT_EQ(host.chains.ServiceLoadPos, 2) << "the earlier tuz step still waits";
-    host.run(30);
-    EXPECT_THAT(host.started(), ElementsAre("hob", "tuz", "hob", "tuz", "wul", "mef", "ry5", "aub"));
-    EXPECT_EQ(host.start_tick(3), host.start_tick(2) + 4) << "tuz restarted by the new hob";
-    EXPECT_TRUE(host.messages.back().starts_with("调整中墩偏心后结构计算结束"));
-}
-
-TEST(Restart, ASingleSlotChainStartsOverAtItsFirstStep) {
-    FakeHost host;
-    prepare_project(host);
-    host.runs["tresk"] = {ProgramRun{.log_after = std::nullopt}};
-    host.chains.start_tendon_estimate();
-    host.run(5);
-    host.chains.start_tendon_estimate();
-    host.run(5);
-    EXPECT_THAT(host.started(), ElementsAre("z_tresk1", "tresk", "z_tresk1", "tresk"));
-}
+// ---- activation ----
 
 TEST(Activation, AbandonsEveryChainButTheReinforcementChain) {
     FakeHost host;
     prepare_project(host);
-    for (const char* p : {"hob", "fimbrulotsan", "z_tresk1", "lurko2", "fauk"})
-        host.runs[p] = {ProgramRun{.log_after = std::nullopt}};
-    host.runs["lurko2"].push_back(ProgramRun{.log_after = std::nullopt});
-    host.chains.start_service_load(true);
+    host.runs["fimbrulotsan"] = {ProgramRun{.log_after = std::nullopt}};
     host.chains.start_rc_reinforcement();
-    host.chains.start_tendon_estimate();
-    host.chains.start_pressure_line();
-    host.chains.start_pressure_line_rerun();
-    host.chains.start_stress_strength();
     host.run(2);
-    host.chains.StopLineFound = true;
+    RunChains& c = host.chains;
+    c.ServiceLoadFirstPos = 5, c.ServiceLoadPos = 300, c.TendonPos = 60;
+    for (int i = 1; i <= 7; ++i) c.sta[i] = static_cast<int16_t>(100 + i);
+    c.StopLineFound = true;
     host.busy = 17;
 
-    host.chains.reset_on_activate();
-    const RunChains& c = host.chains;
+    c.reset_on_activate();
     EXPECT_EQ(c.ServiceLoadFirstPos, 0);
     EXPECT_EQ(c.ServiceLoadPos, 0);
     EXPECT_EQ(c.TendonPos, 0);
@@ -451,68 +453,14 @@ TEST(Activation, AbandonsEveryChainButTheReinforcementChain) {
     EXPECT_FALSE(host.bar_visible);
     EXPECT_FALSE(host.label_visible);
 
-    // Only the reinforcement chain still polls: its log appears and it carries on.
-    const size_t before = host.starts.size();
+    // The reinforcement chain still polls: its log appears and it carries on.
     host.put_file(kProjectFolder + "FIM.DAT", {" Stop - Program terminated"});
     host.run(3000);
-    ASSERT_EQ(host.starts.size(), before + 1);
-    EXPECT_EQ(host.started().back(), "zonx");
+    EXPECT_THAT(host.started(), ElementsAre("fimbrulotsan", "zonx"));
     EXPECT_THAT(host.messages, ElementsAre("按强度及抗裂性配筋计算结束"));
 }
 
-// ---- mended faults ----
-
-struct StartFailureCase {
-    Command command;
-    std::vector<std::string> programs;  // the last one cannot be started
-    int16_t code;
-    int32_t busy;                        // BusyTicks afterwards
-};
-
-const StartFailureCase kStartFailures[] = {
-    {kFirstCalculation, {"hob"}, 0, 0},
-    {kFirstCalculation, {"hob", "tuz", "wul"}, 0, 0},
-    {kRc, {"fimbrulotsan", "zonx_2"}, 1, 0},
-    {kTendon, {"z_tresk1"}, 0, 99},
-    {kPressureLine, {"lurko2", "nagi", "jx", "nagi"}, 0, 0},
-    {kRerun, {"lurko2", "nagi", "jx", "gelt", "yelmat"}, 0, 0},
-    {kStress, {"fauk_2", "moyx", "sklo_2"}, 1, 0},
-};
-
-void PrintTo(const StartFailureCase& c, std::ostream* out) {
-    *out << c.command.name << " (code " << c.code << "): " << joined(c.programs) << ", the last cannot start";
-}
-
-class StartFailure : public ::testing::TestWithParam<StartFailureCase> {};
-
-TEST_P(StartFailure, NamesTheProgramAtOnceAndEndsTheChain) {
-    const StartFailureCase& c = GetParam();
-    FakeHost host;
-    prepare_project(host, c.code);
-    const std::string missing = c.programs.back();
-    program_behaves(host, {c.programs.begin(), c.programs.end() - 1}, missing,
-                    ProgramRun{.starts = false});
-    ASSERT_TRUE(c.command.start(host.chains));
-    host.run(3000);
-
-    EXPECT_THAT(host.started(), ElementsAreArray(c.programs));
-    EXPECT_THAT(host.messages, ElementsAre("程序 " + kProgramFolder + missing + " 无法启动！"));
-    EXPECT_TRUE(host.viewers.empty());
-    EXPECT_EQ(host.busy, c.busy);
-    // Idle: a new command runs the chain from its first step again.
-    host.runs[lower(missing)] = {};
-    ASSERT_TRUE(c.command.start(host.chains));
-    host.run(100);
-    ASSERT_GT(host.starts.size(), c.programs.size());
-    EXPECT_EQ(host.started()[c.programs.size()], c.programs.front());
-    EXPECT_EQ(host.messages.size(), 2u) << "the restarted chain ends with its end message";
-}
-
-INSTANTIATE_TEST_SUITE_P(Chains, StartFailure, ::testing::ValuesIn(kStartFailures),
-                         [](const auto& info) {
-                             return "case" + std::to_string(info.index) + "_" +
-                                    info.param.programs.back();
-                         });
+// ---- a log that cannot be read ----
 
 TEST(UnreadableLog, CountsAsAPollWithoutStopLine) {
     // Unreadable for good: the polls are counted and the window runs out.

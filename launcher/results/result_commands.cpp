@@ -144,16 +144,17 @@ struct ProgramCommand {
     const char* program;  // as the program folder spells it
     bool hidden;
     Precondition precondition;
+    bool writes_project = false;  // an input program or one that writes drawings or data there
 };
 
 const ProgramCommand kProgramCommands[] = {
-    {"form2_m11", "qorvi.exe", false, Precondition::None},
-    {"form2_m12", "dalmetorn.exe", false, Precondition::None},
-    {"form2_m22", "qorvi.exe", true, Precondition::None},
-    {"form2_m44", "dalmetorn.exe", true, Precondition::DataEntryFile},
-    {"form2_m281", "RY4.exe", false, Precondition::None},
+    {"form2_m11", "qorvi.exe", false, Precondition::None, true},
+    {"form2_m12", "dalmetorn.exe", false, Precondition::None, true},
+    {"form2_m22", "qorvi.exe", true, Precondition::None, true},
+    {"form2_m44", "dalmetorn.exe", true, Precondition::DataEntryFile, true},
+    {"form2_m281", "RY4.exe", false, Precondition::None, true},
     {"form2_m291", "trelvimoskand.exe", false, Precondition::None},
-    {"T_precast", "drosinkalvet.exe", false, Precondition::None},
+    {"T_precast", "drosinkalvet.exe", false, Precondition::None, true},
     {"form2_m266", "balnutrekos.exe", false, Precondition::CombinationFile},
     {"form2_m631", "balnutrekos.exe", false, Precondition::CombinationFile},
     {"form2_m33", "vostrigal.exe", false, Precondition::ServiceMarker},
@@ -304,6 +305,11 @@ void refresh_stage_marker(ResultState& state, ResultFiles& files) {
 bool is_result_command(std::string_view control) {
     return find_command(kTextCommands, control) || find_command(kDrawingCommands, control) ||
            find_command(kProgramCommands, control) || control == kDistribution;
+}
+
+bool writes_project(std::string_view control) {
+    const auto* c = find_command(kProgramCommands, control);
+    return c != nullptr && c->writes_project;
 }
 
 CommandAction run_result_command(std::string_view control, ResultState& state, ResultFiles& files) {

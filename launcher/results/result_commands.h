@@ -53,6 +53,11 @@ struct CommandAction {
 // Whether the menu item of that control name is a result command.
 bool is_result_command(std::string_view control);
 
+// Whether the menu item starts a program that writes the project (the input programs, the
+// influence-line drawings, the precast-width program), which must not run beside a calculation.
+// The viewers only read.
+bool writes_project(std::string_view control);
+
 // Runs the command of a menu item (a control name for which is_result_command holds).
 CommandAction run_result_command(std::string_view control, ResultState& state, ResultFiles& files);
 

@@ -2,6 +2,7 @@
 // chains: the program folder, the project last confirmed and its stem, and the run log.
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ struct Session {
     std::string ProjectFolder;
     std::string ProjectStem;     // ProjectFolder joined with MainName
     std::string ProjectMode;     // "", "NEW" or "OLD": how the start window chose the project
+    int32_t ConfirmCount = 0;    // how many times a project was confirmed with OK
 };
 
 Session& session();

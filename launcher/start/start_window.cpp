@@ -215,11 +215,19 @@ void form1::Command2_Click() {
     }
     Label9.set_visible(true);
     Label10.set_visible(true);
-    Combo1.clear();
-    for (const auto& entry : list_) Combo1.add_item(entry.title_record);
+    fill_project_list();
     session().ProjectMode = "OLD";
     SaveAsFlag = false;
 }
+
+// The list offered is the list in memory, entry by entry, so that a pick is the project shown;
+// it is filled again whenever the list changes (a confirmation reorders it).
+void form1::fill_project_list() {
+    Combo1.clear();
+    for (const auto& entry : list_) Combo1.add_item(entry.title_record);
+}
+
+bool form1::may_write_project() { return !calculation_idle || calculation_idle(); }
 
 void form1::Combo1_Click() {
     const int32_t k = Combo1.list_index();
@@ -247,6 +255,7 @@ void form1::Command8_Click() {
 
 void form1::Command5_Click() {
     auto& s = session();
+    if (!may_write_project()) return;
     if (!project::valid_main_name(Text1.text())) {
         MsgBox(project::main_name_message());
         Text1.set_focus();
@@ -267,6 +276,7 @@ void form1::Command5_Click() {
         if (!make_project_current()) return;
     }
     split_bundles();
+    ++s.ConfirmCount;
     Command1_0.set_visible(true);
 }
 
@@ -334,6 +344,7 @@ bool form1::make_project_current() {
         return false;
     }
     list_ = updated;
+    fill_project_list();
     return true;
 }
 
@@ -350,6 +361,7 @@ void form1::split_bundles() {
 
 void form1::Command6_Click() {
     auto& s = session();
+    if (!may_write_project()) return;
     s.MainName = Text1.text();
     s.ProjectTitle = Text2.text();
     s.ProjectFolder = Text3.text();
@@ -377,6 +389,7 @@ void form1::Command6_Click() {
         }
     }
     list_ = remaining;
+    fill_project_list();
     show_list_count(static_cast<int32_t>(list_.size()));
     show_entry_1();
 }

@@ -17,6 +17,9 @@ public:
 
     // Shows the main window; set by the program before the start window is shown.
     std::function<void()> show_main_window;
+    // True when no calculation runs on the project; otherwise tells the user and gives false.
+    // Confirming a project and deleting project files ask it first. Set by the program.
+    std::function<bool()> calculation_idle;
 
 private:
     using Button = forms::CommandButton;
@@ -45,6 +48,8 @@ private:
     bool make_project_current();
     void split_bundles();
 
+    bool may_write_project();
+    void fill_project_list();
     void show_list_count(int32_t count);
     void show_entry_1();
     void show_messages(const std::vector<std::string>& messages);

@@ -74,26 +74,37 @@ std::string Form2::project_file(const char* extension) const { return session().
 // ---- Load and activation ----
 
 void Form2::on_load() {
-    auto& s = session();
     move(0, 0);
-    s.ProjectStem = project::join_path(s.ProjectFolder, s.MainName);
     place_busy_indicator();
     chains_.FirstRun = false;
     BusyTicks = 0;
-    enable_precast_item();
-    StageMarker.clear();
-    refresh_stage_marker();
-    write_live_load_parameters();
-    rewrite_design_data();
+    take_project_state();
 }
 
 void Form2::on_activate() {
+    if (state_confirmation_ != session().ConfirmCount) take_project_state();
     set_caption("梁式桥设计计算程序 VYM_6.2    计算文件：" + session().ProjectStem);
     read_design_code();
     chains_.reset_on_activate();
     ring_fill_.fill(current_fill_);
     draw_ring();
     enable_edition_items();
+}
+
+// The state of the project last confirmed in the start window, taken afresh so that nothing of
+// the project before carries over: the precast T-beam item, the stage marker and the code
+// edition (read again at activation); .DA7 is written and .0P1 brought to its current layout,
+// since the confirmation split the bundles into their files again.
+void Form2::take_project_state() {
+    auto& s = session();
+    state_confirmation_ = s.ConfirmCount;
+    s.ProjectStem = project::join_path(s.ProjectFolder, s.MainName);
+    DesignCode = 0;
+    enable_precast_item();
+    StageMarker.clear();
+    refresh_stage_marker();
+    write_live_load_parameters();
+    rewrite_design_data();
 }
 
 // The user closing the main window ends the launcher: the start window is hidden behind it.
@@ -115,10 +126,13 @@ void Form2::place_busy_indicator() {
     Label2.set_visible(false);
 }
 
+// Offered without .0a3 (or when it cannot be read); with it, for a precast T-beam only.
 void Form2::enable_precast_item() {
-    if (!files::path_exists(project_file(".0a3"))) return;
-    if (const auto records = launcher::read_project_records(project_file(".0a3")))
-        menu("T_precast").set_enabled(launcher::precast_t_beam(*records));
+    bool precast = true;
+    if (files::path_exists(project_file(".0a3")))
+        if (const auto records = launcher::read_project_records(project_file(".0a3")))
+            precast = launcher::precast_t_beam(*records);
+    menu("T_precast").set_enabled(precast);
 }
 
 // .DA7: the live-load values of .0A7 in the current header's order. No program reads it.
@@ -213,6 +227,8 @@ launcher::ResultState Form2::result_state() {
 }
 
 void Form2::result_command(const char* name) {
+    // Viewers may open while a calculation runs; a program that writes the project may not.
+    if (launcher::writes_project(name) && !chains_.ensure_idle()) return;
     launcher::ResultState state = result_state();
     const launcher::CommandAction action = launcher::run_result_command(name, state, *this);
     using Kind = launcher::CommandAction::Kind;
@@ -288,15 +304,26 @@ bool Form2::delete_file(const std::string& path) {
 }
 
 // The program is looked up in its folder without regard to case ("YELMAT.EXE" is bin/yelmat).
-bool Form2::start_hidden(const std::string& program_path, const std::string& working_folder) {
+std::optional<launcher::ProgramId> Form2::start_hidden(const std::string& program_path,
+                                                       const std::string& working_folder) {
     const auto found = files::find_file(program_path);
-    if (!found) return false;
+    if (!found) return std::nullopt;
+    std::unique_ptr<forms::RunningProgram> started;
     try {
-        forms::Shell(*found, forms::WindowMode::Hidden, working_folder);
-        return true;
+        started = forms::ShellFollowed(*found, forms::WindowMode::Hidden, working_folder);
     } catch (const std::exception&) {
-        return false;
+        return std::nullopt;
     }
+    programs_.emplace(next_program_, std::move(started));
+    return next_program_++;
+}
+
+bool Form2::program_running(launcher::ProgramId program) {
+    const auto it = programs_.find(program);
+    if (it == programs_.end()) return false;
+    if (it->second->running()) return true;
+    programs_.erase(it);
+    return false;
 }
 
 void Form2::message(const std::string& text) { MsgBox(text); }

@@ -1,7 +1,10 @@
 // The main window Form2 of the launcher: the menus of every command of the suite, the progress
 // bar and the busy indicator of the run chains. It is loaded once per run of the launcher, at
-// the start window's first next-page; every activation rereads the project's code edition,
-// offers the result items of that edition and resets the run chains.
+// the start window's first next-page. The facts of the project that the menus need (precast
+// T-beam item, stage marker, code edition) and the files it brings up to date (.DA7, .0P1) are
+// taken when it loads and again for every project confirmed in the start window since; every
+// activation rereads the project's code edition, offers the result items of that edition and
+// resets the run chains.
 //
 // The window is the run chains' host: programs are started by full path (the name looked up
 // in the program folder without regard to case) with the program folder as their working
@@ -11,6 +14,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,7 +61,9 @@ public:
     bool path_exists(const std::string& path) override;
     std::optional<std::vector<std::string>> read_lines(const std::string& path) override;
     bool delete_file(const std::string& path) override;
-    bool start_hidden(const std::string& program_path, const std::string& working_folder) override;
+    std::optional<launcher::ProgramId> start_hidden(const std::string& program_path,
+                                                    const std::string& working_folder) override;
+    bool program_running(launcher::ProgramId program) override;
     void message(const std::string& text) override;
     void show_text_viewer(const std::string& path, const std::string& kind) override;
     int progress_value() override;
@@ -79,6 +86,7 @@ private:
 
     // Load steps.
     void place_busy_indicator();
+    void take_project_state();
     void enable_precast_item();
     void write_live_load_parameters();
     void rewrite_design_data();
@@ -110,6 +118,11 @@ private:
     forms::Timer& Timer4 = add<forms::Timer>({.name = "Timer4"});
 
     launcher::RunChains chains_{*this};
+    // The programs the chains started, until they have ended.
+    std::map<launcher::ProgramId, std::unique_ptr<forms::RunningProgram>> programs_;
+    launcher::ProgramId next_program_ = 0;
+    // The confirmation of a project in the start window whose state the menus hold.
+    int32_t state_confirmation_ = -1;
 
     // Busy ring geometry, in the window's twips, set at load.
     float ring_x_ = 0, ring_y_ = 0, ring_radius_ = 0, dot_radius_ = 0;

@@ -67,6 +67,11 @@ void Shell(const std::string& path, WindowMode window, const std::string& workin
     desktop().start_program(ProgramStart{path, window, working_dir, {}});
 }
 
+std::unique_ptr<RunningProgram> ShellFollowed(const std::string& path, WindowMode window,
+                                              const std::string& working_dir) {
+    return desktop().start_followed(ProgramStart{path, window, working_dir, {}});
+}
+
 void begin_run() {
     auto& st = state();
     st.ending = false;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "runtime/forms/desktop.h"
@@ -38,6 +39,9 @@ void unload_all();
 // Start a program by full path without waiting (the desktop logs or starts it).
 void Shell(const std::string& path, WindowMode window = WindowMode::Normal,
            const std::string& working_dir = "");
+// The same, and the program is followed: the result tells whether it still runs.
+std::unique_ptr<RunningProgram> ShellFollowed(const std::string& path, WindowMode window = WindowMode::Normal,
+                                              const std::string& working_dir = "");
 
 // Runs start() and then the desktop's loop on a desktop already made (used by
 // forms::run_program and by tests); returns the exit status.

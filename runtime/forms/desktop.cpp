@@ -67,14 +67,35 @@ float headless_text_descent(const Font& font) { return std::round(em(font) / 5 /
 
 Desktop::~Desktop() = default;
 
-void Desktop::start_program(const ProgramStart& start) {
+namespace {
+
+process::Launch launch_of(const ProgramStart& start) {
     process::Launch launch;
     launch.program = start.path;
     launch.working_folder =
         start.working_dir.empty() ? std::filesystem::current_path().string() : start.working_dir;
     launch.window = start.window == WindowMode::Hidden ? process::Window::Hidden : process::Window::Normal;
     launch.unset_env = start.remove_env;
-    process::start(launch);
+    return launch;
+}
+
+class FollowedProcess : public RunningProgram {
+public:
+    explicit FollowedProcess(process::Followed followed) : followed_(std::move(followed)) {}
+    bool running() override { return followed_.running(); }
+
+private:
+    process::Followed followed_;
+};
+
+}  // namespace
+
+RunningProgram::~RunningProgram() = default;
+
+void Desktop::start_program(const ProgramStart& start) { process::start(launch_of(start)); }
+
+std::unique_ptr<RunningProgram> Desktop::start_followed(const ProgramStart& start) {
+    return std::make_unique<FollowedProcess>(process::start_followed(launch_of(start)));
 }
 
 float Desktop::text_width(const Font& font, const std::string& text) const {

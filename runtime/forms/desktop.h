@@ -48,6 +48,14 @@ struct ProgramStart {
     std::vector<std::string> remove_env;      // environment names the child does not inherit
 };
 
+// A program started with Desktop::start_followed: tells whether it still runs.
+class RunningProgram {
+public:
+    virtual ~RunningProgram();
+    // True while the program runs; false once it has ended.
+    virtual bool running() = 0;
+};
+
 // The fixed text metrics used without a window system (and by the script desktop):
 // one em = the font size in points x 20 twips, rounded to whole pixels of 15 twips;
 // a character below U+0080 is half an em wide, any other character one em;
@@ -99,6 +107,9 @@ public:
     // Start a program, not awaited. The default starts it for real through runtime/process
     // (throws process::StartError when it cannot be started).
     virtual void start_program(const ProgramStart& start);
+    // The same, and the program is followed: the result tells whether it still runs. Keep it
+    // until it has said that the program ended.
+    virtual std::unique_ptr<RunningProgram> start_followed(const ProgramStart& start);
 
     // The screen in twips and the pixel size.
     virtual float screen_width() const = 0;

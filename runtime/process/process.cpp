@@ -120,10 +120,15 @@ void wait_for(pid_t pid, int& status) {
     }
 }
 
-// Starts the program. Detached: through an intermediate process that ends at once, so the
-// program is no child of ours and no zombie is left; returns 0. Otherwise returns the pid of
-// the child to wait for.
-pid_t spawn(const Launch& launch, bool detached) {
+enum class Mode {
+    Detached,  // through an intermediate process that ends at once: no child of ours, no zombie
+    Waited,    // a child of ours that the caller waits for
+    Followed,  // a child of ours in a session of its own, asked now and then whether it runs
+};
+
+// Starts the program; returns the pid of the child (0 when detached).
+pid_t spawn(const Launch& launch, Mode mode) {
+    const bool detached = mode == Mode::Detached;
     Prepared prepared;
     prepared.env = child_environment(launch);
     for (auto& text : prepared.env) prepared.envp.push_back(text.data());
@@ -151,8 +156,9 @@ pid_t spawn(const Launch& launch, bool detached) {
                 [[maybe_unused]] const ssize_t written = ::write(report[1], &failure, sizeof failure);
             }
             if (program_pid != 0) ::_exit(0);
-            ::setsid();  // the program lives on its own, apart from our terminal and its signals
         }
+        // The program lives on its own, apart from our terminal and its signals.
+        if (mode != Mode::Waited) ::setsid();
         become_program(launch, prepared, report[1]);
     }
     const int fork_error = errno;
@@ -182,17 +188,36 @@ int exit_status(int status) { return WIFSIGNALED(status) ? 128 + WTERMSIG(status
 
 }  // namespace
 
-void start(const Launch& launch) { spawn(launch, true); }
+void start(const Launch& launch) { spawn(launch, Mode::Detached); }
+
+Followed start_followed(const Launch& launch) { return Followed(spawn(launch, Mode::Followed)); }
+
+Followed& Followed::operator=(Followed&& other) noexcept {
+    pid_ = other.pid_;
+    other.pid_ = -1;
+    return *this;
+}
+
+bool Followed::running() {
+    if (pid_ < 0) return false;
+    int status = 0;
+    pid_t ended;
+    while ((ended = ::waitpid(pid_, &status, WNOHANG)) < 0 && errno == EINTR) {
+    }
+    if (ended == 0) return true;
+    pid_ = -1;  // ended and collected, or no child of ours any more
+    return false;
+}
 
 int run_and_wait(const Launch& launch) {
-    const pid_t pid = spawn(launch, false);
+    const pid_t pid = spawn(launch, Mode::Waited);
     int status = 0;
     wait_for(pid, status);
     return exit_status(status);
 }
 
 std::optional<int> run_and_wait(const Launch& launch, std::chrono::milliseconds time_limit) {
-    const pid_t pid = spawn(launch, false);
+    const pid_t pid = spawn(launch, Mode::Waited);
     const auto deadline = std::chrono::steady_clock::now() + time_limit;
     int status = 0;
     for (;;) {
@@ -208,7 +233,7 @@ std::optional<int> run_and_wait(const Launch& launch, std::chrono::milliseconds 
 
 Measured run_measured(const Launch& launch) {
     const auto started = std::chrono::steady_clock::now();
-    const pid_t pid = spawn(launch, false);
+    const pid_t pid = spawn(launch, Mode::Waited);
     int status = 0;
     rusage usage{};
     while (::wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {

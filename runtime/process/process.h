@@ -46,6 +46,31 @@ struct Launch {
 // and it never becomes a zombie of this process. Throws StartError when it cannot start.
 void start(const Launch& launch);
 
+// A program started by start_followed. It stays a child of this process until it has ended,
+// so that running() can tell; running() collects it once it has ended. A handle dropped while
+// its program still runs leaves the ended program a zombie until this process ends, so keep
+// it until running() has said false.
+class Followed {
+public:
+    Followed() = default;
+    explicit Followed(int pid) : pid_(pid) {}
+    Followed(Followed&& other) noexcept : pid_(other.pid_) { other.pid_ = -1; }
+    Followed& operator=(Followed&& other) noexcept;
+    Followed(const Followed&) = delete;
+    Followed& operator=(const Followed&) = delete;
+
+    // True while the program runs; false once it has ended.
+    bool running();
+
+private:
+    int pid_ = -1;  // -1: ended and collected
+};
+
+// Starts the program without waiting for it, as start does, and follows it. Like a program
+// started by start it lives apart from this process's terminal and its signals. Throws
+// StartError when it cannot start.
+Followed start_followed(const Launch& launch);
+
 // Starts the program and waits for its end. Returns its exit status, or 128 plus the signal
 // number when a signal ended it. Throws StartError when it cannot start.
 int run_and_wait(const Launch& launch);

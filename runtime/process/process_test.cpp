@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 #include <unistd.h>
@@ -42,6 +43,22 @@ protected:
         } catch (const files::FileError&) {
             return {};
         }
+    }
+
+    // The processes, running or ended (zombies), whose parent is this process: "pid state" each.
+    static std::string children() {
+        const std::string me = std::to_string(::getpid());
+        std::string found;
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+            std::istringstream rest(line.substr(line.rfind(')') + 2));
+            std::string state, parent;
+            rest >> state >> parent;
+            if (parent == me) found += entry.path().filename().string() + " " + state + "\n";
+        }
+        return found;
     }
 
     // Waits up to ten seconds for a file to appear.
@@ -99,9 +116,14 @@ TEST_F(ProcessTest, FailedStartIsReportedWithItsReason) {
     for (const auto& c : cases) {
         process::Launch launch{c.program, c.folder, process::Window::Hidden, {}, {}, c.output};
         launch.input_file = c.input;
-        for (const bool wait : {false, true}) {
+        const std::function<void()> starts[] = {
+            [&] { process::start(launch); },
+            [&] { process::run_and_wait(launch); },
+            [&] { process::start_followed(launch); },
+        };
+        for (const auto& start : starts) {
             try {
-                wait ? (void)process::run_and_wait(launch) : process::start(launch);
+                start();
                 ADD_FAILURE() << c.program << " in " << c.folder << " started";
             } catch (const process::StartError& e) {
                 const std::string message = e.what();
@@ -118,16 +140,27 @@ TEST_F(ProcessTest, StartLeavesNoChildBehind) {
 
     // Right after the starts, neither a running nor an ended (zombie) process has this one as
     // its parent: the programs are handed over before start returns.
-    const std::string me = std::to_string(::getpid());
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
-        std::istringstream rest(line.substr(line.rfind(')') + 2));
-        std::string state, parent;
-        rest >> state >> parent;
-        EXPECT_NE(parent, me) << "child " << entry.path().filename() << " in state " << state;
-    }
+    EXPECT_EQ(children(), "");
+}
+
+// A followed program runs until its go-ahead, which comes after start_followed has returned;
+// once it has ended running() says so, and it leaves no zombie behind.
+TEST_F(ProcessTest, AFollowedProgramIsRunningUntilItEnds) {
+    const std::string program = script("engine",
+                                       "i=0; while [ ! -f go ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done\n"
+                                       "echo done > finished");
+    const std::string work = dir + "/work";
+    process::Followed followed = process::start_followed({program, work, process::Window::Hidden, {}, {}, ""});
+    EXPECT_TRUE(followed.running());
+    EXPECT_NE(children(), "");
+    std::ofstream(work + "/go") << "";
+    for (int i = 0; i < 1000 && followed.running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(followed.running());
+    EXPECT_TRUE(fs::exists(work + "/finished"));
+    EXPECT_EQ(children(), "");
+
+    process::Followed moved = std::move(followed);
+    EXPECT_FALSE(moved.running());
 }
 
 TEST_F(ProcessTest, RunAndWaitGivesTheExitStatus) {

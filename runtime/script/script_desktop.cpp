@@ -305,12 +305,24 @@ bool ScriptDesktop::common_dialog(CommonDialog&, DialogKind kind) {
     return false;
 }
 
-void ScriptDesktop::start_program(const ProgramStart& start) {
+std::optional<ProgramStart> ScriptDesktop::logged_start(const ProgramStart& start) {
     out_ << "START " << start.path << (start.window == WindowMode::Hidden ? " hidden" : " normal") << std::endl;
-    if (is_interactive_program(start.path)) return;
+    if (is_interactive_program(start.path)) return std::nullopt;
     ProgramStart child = start;
     child.remove_env.push_back("FORMS_SCRIPT");
-    Desktop::start_program(child);
+    return child;
+}
+
+void ScriptDesktop::start_program(const ProgramStart& start) {
+    if (const auto child = logged_start(start)) Desktop::start_program(*child);
+}
+
+std::unique_ptr<RunningProgram> ScriptDesktop::start_followed(const ProgramStart& start) {
+    struct Ended : RunningProgram {
+        bool running() override { return false; }
+    };
+    if (const auto child = logged_start(start)) return Desktop::start_followed(*child);
+    return std::make_unique<Ended>();
 }
 
 // ---- Timers -----------------------------------------------------------------------------

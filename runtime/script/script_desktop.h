@@ -49,8 +49,8 @@
 //
 // Program starts: a program whose name (without folder and a final ".exe", without regard
 // to case) is one of the interactive programs the program handed in (set_interactive_programs)
-// is only logged; any other program is logged and really started, without FORMS_SCRIPT in
-// its environment.
+// is only logged (followed, it has ended at once); any other program is logged and really
+// started, without FORMS_SCRIPT in its environment.
 #pragma once
 
 #include <chrono>
@@ -96,6 +96,7 @@ public:
                                          const std::string& default_text) override;
     bool common_dialog(CommonDialog& dialog, DialogKind kind) override;
     void start_program(const ProgramStart& start) override;
+    std::unique_ptr<RunningProgram> start_followed(const ProgramStart& start) override;
 
     float screen_width() const override { return 15360; }    // 1024 x 768 pixels
     float screen_height() const override { return 11520; }
@@ -117,6 +118,8 @@ private:
     bool tick_due_timer(int64_t limit);
     void record_event(std::string event);
     bool is_interactive_program(const std::string& path) const;
+    // Logs a program start; the start to carry out, or nothing for a program only logged.
+    std::optional<ProgramStart> logged_start(const ProgramStart& start);
 
     std::vector<std::string> lines_;
     size_t next_ = 0;
