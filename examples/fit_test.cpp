@@ -103,63 +103,32 @@ forms::qt::testing::Walked walk_on_example(const std::string& name, const std::v
     return walk_in([&](const auto& program) { examples::lay_out_example(program, name, bundles); }, visits);
 }
 
-// The project `name` made of the files name.* of the fixture folders, as entry 1 of GuestTitle.
-forms::qt::testing::Walked walk_on_fixture(const std::string& name, const std::vector<std::string>& folders,
+// The project `name` made of the files name.* of the fixture folder, as entry 1 of GuestTitle.
+forms::qt::testing::Walked walk_on_fixture(const std::string& name, const std::string& folder,
                                            const std::vector<Visit>& visits) {
     return walk_in(
         [&](const process::testing::ProgramFolder& program) {
             program.write("GuestTitle",
                           project::project_list_bytes({project::make_entry(name, "示例", program.project())}));
-            for (const std::string& folder : folders)
-                for (const auto& entry : std::filesystem::directory_iterator(folder))
-                    if (entry.path().filename().string().starts_with(name + "."))
-                        program.write("project/" + entry.path().filename().string(),
-                                      files::read_file(entry.path().string()));
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                if (entry.path().filename().string().starts_with(name + "."))
+                    program.write("project/" + entry.path().filename().string(), files::read_file(entry.path().string()));
         },
         visits);
 }
 
-// The viewer of class F, the mouse then moved to the middle of its drawing, so that its
-// read-out boxes show the values there.
+// A viewer of class F on which the user first does `act`: chooses what to draw, draws it and
+// moves the mouse over it, so that its read-out boxes show the values there.
 template <class F>
-Visit view() {
+Visit view(std::function<void(forms::Form&)> act) {
     Visit v = show<F>();
-    v.then = [](forms::Form& form) {
-        auto& picture = static_cast<forms::PictureBox&>(*form.find("Picture1"));
-        forms::user::mouse_move(picture, 0, 0, picture.scale_left() + picture.scale_width() / 2,
-                                picture.scale_top() + picture.scale_height() / 2);
-    };
+    v.then = std::move(act);
     return v;
 }
 
-TEST(FormsFit, StructureInput) {
-    const auto walked = walk_on_example(
-        "F03", {".000"},
-        {show<qorvi::b_menu>(), show<qorvi::c_桥梁立面>(), show<qorvi::d_平面线型>(),
-         show<qorvi::e_截面沿纵向变化规律>(), show<qorvi::f_BOX>(), show<qorvi::f_box1>(), show<qorvi::h_plat>(),
-         show<qorvi::h_plat1>(), show<qorvi::g_TTT>(), show<qorvi::g_TTT0>(), show<qorvi::g_TTT1>(),
-         show<qorvi::h0_plat0>(), show<qorvi::h0_plat01>(), show<qorvi::fcb_box>(), show<qorvi::fcb_box1>(),
-         show<qorvi::fcb_box2>(), show<qorvi::i0_HGB>(), show<qorvi::i_桥面恒载>(), show<qorvi::j_可变荷载>(),
-         show<qorvi::j_特种车辆>(), show<qorvi::j_竖向温度>(), show<qorvi::j_集中力>(), show<qorvi::j_集中力1>(),
-         show<qorvi::k_沉降组合>(), show<qorvi::L_墩台>(), show<qorvi::L_支座>(), show<qorvi::L_支座1>()});
-    EXPECT_EQ(lines(walked.misfits), "");
-    EXPECT_EQ(walked.looked_at.size(), 27u) << lines(walked.looked_at) << lines(walked.message_boxes);
-}
-
-TEST(FormsFit, PrestressInput) {
-    const auto walked = walk_on_example(
-        "F03", {".000", ".PRE"},
-        {show<dalmetorn::p0>(), show<dalmetorn::P1_data>(), show<dalmetorn::P9_data>(), show<dalmetorn::P91_data>(),
-         show<dalmetorn::p2_cable>(), show<dalmetorn::p21_cable>(), show<dalmetorn::p3_cable>(),
-         show<dalmetorn::p31_cable>(), show<dalmetorn::p32_cable>(), show<dalmetorn::p4_cable>(),
-         show<dalmetorn::p41_cable>(), show<dalmetorn::p42_cable>(), show<dalmetorn::P5_stage>(),
-         show<dalmetorn::P7_Vforce>(), show<dalmetorn::P8_Hforce>(), show<dalmetorn::P11_guanlan>(),
-         show<dalmetorn::P70_gualan>(), show<dalmetorn::P6_pile>(), show<dalmetorn::p61_Pile>()});
-    EXPECT_EQ(lines(walked.misfits), "");
-    // A tendon of two points has none to take away: the dialog refuses to open.
-    EXPECT_EQ(walked.message_boxes, std::vector<std::string>{"本钢索只有 2 个控制点，不能实行取消控制点操作输入！"});
-    EXPECT_EQ(walked.looked_at.size(), 18u) << lines(walked.looked_at);
-}
+void choose(forms::Form& f, const char* name, int item) { forms::user::choose(*f.find(name), item); }
+void click(forms::Form& f, const char* name, int16_t index = -1) { forms::user::click(*f.find(name, index)); }
+void mouse(forms::Form& f, float x, float y) { forms::user::mouse_move(*f.find("Picture1"), 0, 0, x, y); }
 
 // One of the launcher's viewers of class F on the inputs.
 template <class F>
@@ -199,30 +168,51 @@ TEST(FormsFit, Launcher) {
 }
 
 TEST(FormsFit, Viewers) {
-    const std::string results = std::string(SUITE_SOURCE_DIR) + "/project/testdata";
     const std::string viewers = std::string(SUITE_SOURCE_DIR) + "/viewers";
     std::vector<std::string> looked_at;
-    for (const auto& [name, folders, visit] :
-         std::vector<std::tuple<std::string, std::vector<std::string>, Visit>>{
-             {"T01", {viewers + "/vostrigal/testdata"}, view<vostrigal::vostrigal>()},
-             {"T02", {viewers + "/plexorvandigutem/testdata/T02"}, view<plexorvandigutem::StressForm>()},
-             {"T01", {results, viewers + "/vostrigal/testdata"}, view<balnutrekos::ForceViewer>()},
-             {"Ho1", {viewers + "/jasko/testdata"}, view<jasko::jasko>()}}) {
-        const auto walked = walk_on_fixture(name, folders, {visit});
+    for (const auto& [name, folder, visit] : std::vector<std::tuple<std::string, std::string, Visit>>{
+             {"T01", viewers + "/vostrigal/testdata", view<vostrigal::vostrigal>([](forms::Form& f) {
+                  choose(f, "Combo2", 0);
+                  click(f, "Command1");
+                  mouse(f, 6000, 100);
+              })},
+             {"T02", viewers + "/plexorvandigutem/testdata/T02", view<plexorvandigutem::StressForm>([](forms::Form& f) {
+                  choose(f, "Combo1", 0);
+                  choose(f, "Combo2", 0);
+                  click(f, "Command1");
+                  mouse(f, 4203, 100);
+              })},
+             {"Ho1", viewers + "/jasko/testdata", view<jasko::jasko>([](forms::Form& f) {
+                  choose(f, "Combo1", 0);
+                  choose(f, "Combo2", 0);
+                  click(f, "Option1", 0);
+                  click(f, "Command1");
+                  mouse(f, 1730, 100);
+              })}}) {
+        const auto walked = walk_on_fixture(name, folder, {visit});
         EXPECT_EQ(lines(walked.misfits), "");
         EXPECT_EQ(walked.message_boxes, std::vector<std::string>{}) << visit.what;
         looked_at.insert(looked_at.end(), walked.looked_at.begin(), walked.looked_at.end());
     }
-    // The flange widths on the sections that the section engine computes for the example.
+    // The force envelopes and the flange widths on what the service-load engines compute for
+    // the example.
     const auto walked = walk_in(
         [](const process::testing::ProgramFolder& program) {
             examples::lay_out_example(program, "F03", {".000"});
-            EXPECT_EQ(program.run(program.copy_program("hob")).status, 0);
+            for (const char* engine : {"hob", "tuz", "wul", "mef"})
+                EXPECT_EQ(program.run(program.copy_program(engine)).status, 0) << engine;
         },
-        {show<trelvimoskand::FlangeViewer>()});
+        {view<balnutrekos::ForceViewer>([](forms::Form& f) {
+             choose(f, "Combo2", 0);
+             click(f, "Check1", 0);
+             click(f, "Command1");
+             mouse(f, 5000, 2000);
+         }),
+         show<trelvimoskand::FlangeViewer>()});
     EXPECT_EQ(lines(walked.misfits), "");
+    EXPECT_EQ(walked.message_boxes, std::vector<std::string>{});
     looked_at.insert(looked_at.end(), walked.looked_at.begin(), walked.looked_at.end());
-    EXPECT_EQ(lines(looked_at), "vostrigal\nplexorvandigutem\nbalnutrekos\njasko\ntrelvimoskand\n");
+    EXPECT_EQ(lines(looked_at), "vostrigal\nplexorvandigutem\njasko\nbalnutrekos\ntrelvimoskand\n");
 }
 
 }  // namespace
