@@ -4,6 +4,7 @@
 // inside the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "launcher/viewers/drawing_viewer.h"
 #include "launcher/viewers/text_viewer.h"
 #include "launcher/window/main_window.h"
+#include "prestress_input/app/connect_forms.h"
 #include "prestress_input/core/start_form.h"
 #include "prestress_input/design_data/design_form.h"
 #include "prestress_input/stage_editor/load_dialogs.h"
@@ -34,6 +36,7 @@
 #include "runtime/forms/user.h"
 #include "runtime/qt/fit_walk.h"
 #include "runtime/qt/offscreen_testing.h"
+#include "runtime/text/textfile.h"
 #include "structure_input/arc_box/arc_detail.h"
 #include "structure_input/arc_box/arc_dialog.h"
 #include "structure_input/arc_box/arc_form.h"
@@ -87,6 +90,15 @@ std::string lines(const std::vector<std::string>& texts) {
     return joined;
 }
 
+// The forms of the visits that the walk did not look at.
+std::string not_looked_at(const std::vector<Visit>& visits, const forms::qt::testing::Walked& walked) {
+    std::string missed;
+    for (const Visit& v : visits)
+        if (std::find(walked.looked_at.begin(), walked.looked_at.end(), v.what) == walked.looked_at.end())
+            missed += v.what + "\n";
+    return missed;
+}
+
 // The walk over the visits in a program folder laid out by `lay_out`.
 forms::qt::testing::Walked walk_in(const std::function<void(const process::testing::ProgramFolder&)>& lay_out,
                                    const std::vector<Visit>& visits) {
@@ -95,6 +107,7 @@ forms::qt::testing::Walked walk_in(const std::function<void(const process::testi
     forms::App::set_path(program.path());
     auto walked = forms::qt::testing::walk(visits);
     forms::App::set_path("");
+    vb::program_files().close_all();   // the trace files the program keeps open to its end
     return walked;
 }
 
@@ -130,6 +143,47 @@ void choose(forms::Form& f, const char* name, int item) { forms::user::choose(*f
 void click(forms::Form& f, const char* name, int16_t index = -1) { forms::user::click(*f.find(name, index)); }
 void mouse(forms::Form& f, float x, float y) { forms::user::mouse_move(*f.find("Picture1"), 0, 0, x, y); }
 
+// The common forms on the box example, each section form on an example of its kind.
+TEST(FormsFit, StructureInput) {
+    using namespace qorvi;
+    for (const auto& [example, visits] : std::vector<std::pair<std::string, std::vector<Visit>>>{
+             {"F03",
+              {show<b_menu>(), show<c_桥梁立面>(), show<d_平面线型>(), show<e_截面沿纵向变化规律>(), show<f_BOX>(),
+               show<f_box1>(), show<i0_HGB>(), show<i_桥面恒载>(), show<j_可变荷载>(), show<j_特种车辆>(),
+               show<j_竖向温度>(), show<j_集中力>(), show<j_集中力1>(), show<k_沉降组合>(), show<L_墩台>(),
+               show<L_支座>(), show<L_支座1>()}},
+             {"PLAT", {show<b_menu>(), show<h_plat>(), show<h_plat1>()}},
+             {"T01", {show<b_menu>(), show<g_TTT>(), show<g_TTT1>()}},
+             {"T02", {show<b_menu>(), show<g_TTT>(), show<g_TTT0>()}},
+             {"Ho1", {show<b_menu>(), show<h0_plat0>(), show<h0_plat01>()}},
+             {"WK3", {show<b_menu>(), show<fcb_box>(), show<fcb_box1>(), show<fcb_box2>()}}}) {
+        const auto walked = walk_on_example(example, {".000"}, visits);
+        EXPECT_TRUE(walked.misfits.empty()) << example << "\n" << lines(walked.misfits);
+        EXPECT_EQ(not_looked_at(visits, walked), "") << example << "\n" << lines(walked.message_boxes);
+    }
+}
+
+// On the example built with form travellers, so that their dialogs have rows to show.
+TEST(FormsFit, PrestressInput) {
+    using namespace dalmetorn;
+    connect_forms();
+    const std::vector<Visit> visits{
+        show<p0>(),        show<P1_data>(),  show<P9_data>(),  show<P91_data>(),   show<p2_cable>(),
+        show<p21_cable>(), show<p3_cable>(), show<p31_cable>(), show<p4_cable>(),  show<p41_cable>(),
+        show<p42_cable>(), show<P5_stage>(), show<P7_Vforce>(), show<P8_Hforce>(), show<P11_guanlan>(),
+        show<P70_gualan>(), show<P6_pile>(), show<p61_Pile>()};
+    const auto walked = walk_on_example("A01", {".000", ".PRE"}, visits);
+    EXPECT_TRUE(walked.misfits.empty()) << lines(walked.misfits);
+    EXPECT_EQ(not_looked_at(visits, walked), "") << lines(walked.message_boxes);
+    // The dialogs of the control points of a spline tendon, on an example whose tendons have
+    // points to take away.
+    const std::vector<Visit> spline{show<p0>(), show<p2_cable>(), show<p3_cable>(), show<p31_cable>(),
+                                    show<p32_cable>()};
+    const auto points = walk_on_example("WK", {".000", ".PRE"}, spline);
+    EXPECT_TRUE(points.misfits.empty()) << lines(points.misfits);
+    EXPECT_EQ(not_looked_at(spline, points), "") << lines(points.message_boxes);
+}
+
 // One of the launcher's viewers of class F on the inputs.
 template <class F>
 Visit launcher_view(const launcher::ViewerInputs& inputs) {
@@ -162,7 +216,7 @@ TEST(FormsFit, Launcher) {
     const auto walked = walk_on_example("F03", {".000", ".PRE"},
                                         {show<form1>(), show<Form1_1>(), confirm, launcher_view<Form4>(fixture),
                                          launcher_view<Form3>(fixture), launcher_view<L_Distribution>(fixture)});
-    EXPECT_EQ(lines(walked.misfits), "");
+    EXPECT_TRUE(walked.misfits.empty()) << lines(walked.misfits);
     EXPECT_EQ(lines(walked.looked_at), "form1\nForm1_1\nForm2\nForm4\nForm3\nL_Distribution\n")
         << lines(walked.message_boxes);
 }
@@ -170,18 +224,21 @@ TEST(FormsFit, Launcher) {
 TEST(FormsFit, Viewers) {
     const std::string viewers = std::string(SUITE_SOURCE_DIR) + "/viewers";
     std::vector<std::string> looked_at;
+    // The stresses of the old code edition (T02) and the checks and clauses of the new (Ho1).
+    const Visit stresses = view<plexorvandigutem::StressForm>([](forms::Form& f) {
+        choose(f, "Combo1", 0);
+        choose(f, "Combo2", 0);
+        click(f, "Command1");
+        mouse(f, 4203, 100);
+    });
     for (const auto& [name, folder, visit] : std::vector<std::tuple<std::string, std::string, Visit>>{
              {"T01", viewers + "/vostrigal/testdata", view<vostrigal::vostrigal>([](forms::Form& f) {
                   choose(f, "Combo2", 0);
                   click(f, "Command1");
                   mouse(f, 6000, 100);
               })},
-             {"T02", viewers + "/plexorvandigutem/testdata/T02", view<plexorvandigutem::StressForm>([](forms::Form& f) {
-                  choose(f, "Combo1", 0);
-                  choose(f, "Combo2", 0);
-                  click(f, "Command1");
-                  mouse(f, 4203, 100);
-              })},
+             {"T02", viewers + "/plexorvandigutem/testdata/T02", stresses},
+             {"Ho1", viewers + "/plexorvandigutem/testdata/Ho1", stresses},
              {"Ho1", viewers + "/jasko/testdata", view<jasko::jasko>([](forms::Form& f) {
                   choose(f, "Combo1", 0);
                   choose(f, "Combo2", 0);
@@ -190,7 +247,7 @@ TEST(FormsFit, Viewers) {
                   mouse(f, 1730, 100);
               })}}) {
         const auto walked = walk_on_fixture(name, folder, {visit});
-        EXPECT_EQ(lines(walked.misfits), "");
+        EXPECT_TRUE(walked.misfits.empty()) << lines(walked.misfits);
         EXPECT_EQ(walked.message_boxes, std::vector<std::string>{}) << visit.what;
         looked_at.insert(looked_at.end(), walked.looked_at.begin(), walked.looked_at.end());
     }
@@ -209,10 +266,10 @@ TEST(FormsFit, Viewers) {
              mouse(f, 5000, 2000);
          }),
          show<trelvimoskand::FlangeViewer>()});
-    EXPECT_EQ(lines(walked.misfits), "");
+    EXPECT_TRUE(walked.misfits.empty()) << lines(walked.misfits);
     EXPECT_EQ(walked.message_boxes, std::vector<std::string>{});
     looked_at.insert(looked_at.end(), walked.looked_at.begin(), walked.looked_at.end());
-    EXPECT_EQ(lines(looked_at), "vostrigal\nplexorvandigutem\njasko\nbalnutrekos\ntrelvimoskand\n");
+    EXPECT_EQ(lines(looked_at), "vostrigal\nplexorvandigutem\nplexorvandigutem\njasko\nbalnutrekos\ntrelvimoskand\n");
 }
 
 }  // namespace

@@ -652,46 +652,52 @@ const ModelButton<Button>* model_button(const QWidget& w) {
     return dynamic_cast<const ModelButton<Button>*>(&w);
 }
 
-}  // namespace
-
-QSize text_room(const QWidget& w) {
-    if (auto* label = qobject_cast<const QLabel*>(&w)) return label_caption_rect(*label).size();
-    if (auto* button = dynamic_cast<const WrapButton*>(&w)) return button->caption_rect().size();
-    if (auto* box = model_button<QCheckBox>(w)) return box->caption_rect().size();
-    if (auto* option = model_button<QRadioButton>(w)) return option->caption_rect().size();
-    if (auto* frame = qobject_cast<const QGroupBox*>(&w))
-        return {frame->width() - FrameWidget::kCaptionLeft - 1, frame->height()};
-    if (auto* edit = qobject_cast<const QLineEdit*>(&w)) return {0, line_edit_height(*edit)};
-    if (auto* combo = qobject_cast<const QComboBox*>(&w)) return {0, combo_line_height(*combo)};
-    return {};
-}
-
-namespace {
-
-// The size of a caption wrapped into a box as wide as `room` by the flags it is drawn with.
-QSize wrapped(const QFontMetrics& metrics, QRect room, int flags, const QString& text) {
-    return metrics.boundingRect(QRect(room.left(), room.top(), room.width(), QWIDGETSIZE_MAX), flags, text).size();
-}
+// Where and how a widget draws its caption: the room it has, the flags it is laid out by
+// (wrapped at the room's width) and the text. A single-line text or combo box has the height
+// of its line only, and one line of its font to show there.
+struct Caption {
+    QRect room;
+    int flags = 0;
+    QString text;
+    bool line_only = false;
+};
 
 template <class Button>
-QSize option_needs(const ModelButton<Button>& button) {
-    return wrapped(button.fontMetrics(), button.caption_rect(), ModelButton<Button>::kCaptionFlags, button.text());
+Caption option_caption(const ModelButton<Button>& button) {
+    return {button.caption_rect(), ModelButton<Button>::kCaptionFlags, button.text()};
+}
+
+Caption caption_of(const QWidget& w) {
+    if (auto* label = qobject_cast<const QLabel*>(&w))
+        return {label_caption_rect(*label), static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text()};
+    if (auto* button = dynamic_cast<const WrapButton*>(&w))
+        return {button->caption_rect(), WrapButton::kCaptionFlags, button->text()};
+    if (auto* box = model_button<QCheckBox>(w)) return option_caption(*box);
+    if (auto* option = model_button<QRadioButton>(w)) return option_caption(*option);
+    if (auto* frame = qobject_cast<const QGroupBox*>(&w))
+        return {QRect(FrameWidget::kCaptionLeft + 1, 0, frame->width() - FrameWidget::kCaptionLeft - 3, frame->height()),
+                Qt::AlignLeft | Qt::AlignTop, frame->title()};   // a pixel of the frame's colour each side
+    if (auto* edit = qobject_cast<const QLineEdit*>(&w)) return {QRect(0, 0, 0, line_edit_height(*edit)), 0, {}, true};
+    if (auto* combo = qobject_cast<const QComboBox*>(&w)) return {QRect(0, 0, 0, combo_line_height(*combo)), 0, {}, true};
+    return {};
 }
 
 }  // namespace
 
+QSize text_room(const QWidget& w) { return caption_of(w).room.size(); }
+
+QRect text_drawn(const QWidget& w) {
+    Caption c = caption_of(w);
+    if (c.line_only) return {};
+    QRect open_below(c.room.left(), c.room.top(), c.room.width(), QWIDGETSIZE_MAX);
+    return w.fontMetrics().boundingRect(c.flags & Qt::AlignVCenter ? c.room : open_below, c.flags, c.text);
+}
+
 QSize text_needs(const QWidget& w) {
-    QFontMetrics metrics = w.fontMetrics();
-    if (auto* label = qobject_cast<const QLabel*>(&w))
-        return wrapped(metrics, label_caption_rect(*label), static_cast<int>(label->alignment()) | Qt::TextWordWrap,
-                       label->text());
-    if (auto* button = dynamic_cast<const WrapButton*>(&w))
-        return wrapped(metrics, button->caption_rect(), WrapButton::kCaptionFlags, button->text());
-    if (auto* box = model_button<QCheckBox>(w)) return option_needs(*box);
-    if (auto* option = model_button<QRadioButton>(w)) return option_needs(*option);
-    if (auto* frame = qobject_cast<const QGroupBox*>(&w)) return {metrics.horizontalAdvance(frame->title()) + 2, 0};
-    if (qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QComboBox*>(&w)) return {0, metrics.height()};
-    return {};
+    Caption c = caption_of(w);
+    if (c.line_only) return {0, w.fontMetrics().height()};
+    QRect open_below(c.room.left(), c.room.top(), c.room.width(), QWIDGETSIZE_MAX);
+    return w.fontMetrics().boundingRect(open_below, c.flags, c.text).size();
 }
 
 int container_offset(const Control& container) {

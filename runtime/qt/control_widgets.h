@@ -47,6 +47,8 @@ void sync_widget(const Control& control, QWidget* widget, bool selection = false
 QSize text_room(const QWidget& widget);
 QSize text_needs(const QWidget& widget);
 bool text_fits(const QWidget& widget);
+// Where in the widget its caption is drawn (empty for a text or combo box).
+QRect text_drawn(const QWidget& widget);
 
 // Where the children of a container start inside its widget, in pixels (the border of a
 // picture box).

@@ -5,7 +5,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <map>
 
 #include "runtime/qt/control_widgets.h"
 #include "runtime/qt/convert.h"
@@ -27,10 +29,13 @@ QString shown_text(QWidget* w) {
     return {};
 }
 
-// Labels, buttons and frames with no caption have nothing to cut.
+// Labels, buttons and frames with no caption have nothing to cut; an option button or check
+// box with no room beside its mark is meant to show the mark alone.
 QString text_misfit(QWidget* w) {
     bool line_box = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
     if (!line_box && shown_text(w).isEmpty()) return {};
+    bool mark = qobject_cast<QAbstractButton*>(w) && !qobject_cast<QPushButton*>(w);
+    if (mark && text_room(*w).width() <= 0) return {};
     return text_fits(*w) ? QString() : cut(text_needs(*w), text_room(*w));
 }
 
@@ -38,6 +43,18 @@ QString text_misfit(QWidget* w) {
 bool on_view(QWidget* w) {
     QWidget* parent = w->parentWidget();
     return w->isVisibleTo(w->window()) && parent && parent->rect().intersects(w->geometry());
+}
+
+// The control above `w` (a later child of its container) that hides part of its caption.
+QString covered_by(const QWidget* w, const std::map<const QWidget*, QString>& refs) {
+    if (shown_text(const_cast<QWidget*>(w)).isEmpty()) return {};
+    QRect drawn = text_drawn(*w).translated(w->pos()).intersected(w->geometry());
+    const QObjectList& siblings = w->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+        auto above = refs.find(qobject_cast<QWidget*>(siblings[i]));
+        if (above != refs.end() && above->first->geometry().intersects(drawn)) return "covered by " + above->second;
+    }
+    return {};
 }
 
 }  // namespace
@@ -57,12 +74,13 @@ std::vector<std::string> misfits(const Form& form) {
     if (form.window_state() == vbNormal && window->client()->size() != inner)
         say("inner area " + size_text(window->client()->size()) + " instead of " + size_text(inner));
 
-    for (const auto& c : form.controls()) {
-        auto* w = qobject_cast<QWidget*>(object_of(*c));
-        if (!w || !on_view(w)) continue;
-        QString misfit = text_misfit(w);
-        if (!misfit.isEmpty())
-            say(QString::fromStdString(c->ref()) + " \"" + shown_text(w) + "\" " + misfit);
+    std::map<const QWidget*, QString> refs;
+    for (const auto& c : form.controls())
+        if (auto* w = qobject_cast<QWidget*>(object_of(*c)); w && on_view(w)) refs[w] = QString::fromStdString(c->ref());
+    for (const auto& [w, ref] : refs) {
+        QString misfit = text_misfit(const_cast<QWidget*>(w));
+        if (misfit.isEmpty()) misfit = covered_by(w, refs);
+        if (!misfit.isEmpty()) say(ref + " \"" + shown_text(const_cast<QWidget*>(w)) + "\" " + misfit);
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <exception>
 
 #include "runtime/forms/app.h"
 #include "runtime/qt/fit_check.h"
@@ -60,6 +61,8 @@ Walked walk(const std::vector<Visit>& visits) {
             if (form.loaded() && form.visible()) look_at(form, walked);
         } catch (const EndProgram&) {
             walked.misfits.push_back(v.what + ": the program ended");
+        } catch (const std::exception& e) {
+            walked.misfits.push_back(v.what + ": " + e.what());
         }
     }
     answering.stop();

@@ -22,7 +22,8 @@ struct Visit {
 };
 
 struct Walked {
-    std::vector<std::string> misfits;         // of every form looked at, as misfits() gives them
+    std::vector<std::string> misfits;         // of every form looked at, as misfits() gives them,
+                                              // and a visit that ended the program or failed
     std::vector<std::string> looked_at;       // the forms looked at, by name, in order
     std::vector<std::string> message_boxes;   // the texts of the message boxes answered on the way
 };
