@@ -696,6 +696,7 @@ QRect text_drawn(const QWidget& w) {
 QSize text_needs(const QWidget& w) {
     Caption c = caption_of(w);
     if (c.line_only) return {0, w.fontMetrics().height()};
+    if (c.text.isEmpty()) return {};
     QRect open_below(c.room.left(), c.room.top(), c.room.width(), QWIDGETSIZE_MAX);
     return w.fontMetrics().boundingRect(open_below, c.flags, c.text).size();
 }
