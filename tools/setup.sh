@@ -14,6 +14,7 @@ packages=(
   qt6-qpa-plugins
   libgl-dev
   fonts-noto-cjk
+  fonts-arphic-uming
   clang-14
   libclang-rt-14-dev
   lld

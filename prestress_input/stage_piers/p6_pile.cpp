@@ -66,7 +66,7 @@ P6_pile::P6_pile()
       Label9(add<forms::Label>(at("Label9", -1, "各支座相对墩中心的偏心(m)", 120, 960, 2400, 255, &Frame2))),
       Label11(add<forms::Label>(at("Label11", -1, "横桥向自由滑动", 120, 1320, 2400, 255, &Frame2))),
       Label12(add<forms::Label>(at("Label12", -1, "顺桥向自由滑动", 120, 1680, 2400, 255, &Frame2))),
-      Frame1(add<forms::Frame>(at("Frame1", -1, "支座类型", 240, 4080, 1695, 1935))),
+      Frame1(add<forms::Frame>(at("Frame1", -1, "支座类型", 240, 4080, 2340, 1965))),
       Label14(add<forms::Label>(at("Label14", -1, "单个橡胶支座的：  顺桥长(m)", 2640, 5760, 2415, 255))),
       Text4(add<forms::TextBox>(at("Text4", -1, "", 5040, 5760, 615, 270))),
       Label15(add<forms::Label>(at("Label15", -1, "横桥宽(m)", 5760, 5760, 975, 255))),
@@ -102,7 +102,7 @@ P6_pile::P6_pile()
         add<forms::CheckBox>(at("Check2", c, "", left + 120, 1680, 255, 255, &Frame2));
     }
     const char* kinds[] = {"板式橡胶支座", "圆板式及球冠圆板式橡胶支座", "盆式橡胶支座", "墩梁固接", "墩梁脱空"};
-    for (int16_t i = 0; i < 5; ++i) add<forms::OptionButton>(at("Option1", i, kinds[i], 120, 240 + 330.0f * i, 1455, 315, &Frame1));
+    for (int16_t i = 0; i < 5; ++i) add<forms::OptionButton>(at("Option1", i, kinds[i], 120, 200 + 350.0f * i, 2175, 345, &Frame1));
 
     Text1.KeyDown = [this](int16_t& k, int16_t) { Text1_KeyDown(k); };
     Command1.Click = [this] { Command1_Click(); };

@@ -98,7 +98,15 @@ float TwipsPerPixelY() { return desktop().twips_per_pixel_y(); }
 
 namespace App {
 
-std::string path() { return files::program_folder(); }
+namespace {
+std::string& path_instead() {
+    static std::string folder;
+    return folder;
+}
+}  // namespace
+
+std::string path() { return path_instead().empty() ? files::program_folder() : path_instead(); }
+void set_path(const std::string& folder) { path_instead() = folder; }
 
 std::string exe_name() {
     std::error_code ec;

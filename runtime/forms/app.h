@@ -56,6 +56,9 @@ float TwipsPerPixelY();
 
 namespace App {
 std::string path();            // the folder of the program's executable, without a final separator
+// The folder that path() gives instead, for tests that run a program's forms in their own
+// process on a program folder of their own; empty: the executable's folder again.
+void set_path(const std::string& folder);
 std::string exe_name();        // the executable's name
 std::string title();           // the default message-box title: the executable's name
 void set_title(const std::string& t);

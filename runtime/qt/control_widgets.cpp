@@ -18,8 +18,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/forms/picture.h"
@@ -56,6 +58,13 @@ private:
 class WrapButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
+    static constexpr int kCaptionFlags = Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+    QRect caption_rect() const {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -64,9 +73,8 @@ protected:
         initStyleOption(&option);
         option.text.clear();
         p.drawControl(QStyle::CE_PushButton, option);
-        QRect r = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+        p.drawText(caption_rect(), kCaptionFlags, text());
     }
 };
 
@@ -76,6 +84,7 @@ protected:
 class FrameWidget : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
+    static constexpr int kCaptionLeft = 6;
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -93,22 +102,40 @@ protected:
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         p.drawText(caption, Qt::AlignCenter, title());
     }
-
-private:
-    static constexpr int kCaptionLeft = 6;
 };
 
 // Check boxes and option buttons change their mark only when the runtime says so: a click
 // is reported, and the runtime's new Value comes back through the mirroring. A click
-// anywhere on the control counts, not only on its mark and caption.
+// anywhere on the control counts, not only on its mark and caption. Their captions wrap to
+// the control's width beside the mark, as the system's do.
 template <class Button>
 class ModelButton : public Button {
 public:
     using Button::Button;
+    static constexpr bool kCheck = std::is_base_of_v<QCheckBox, Button>;
+    static constexpr int kCaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+
+    // Where the style puts the caption beside the mark.
+    QRect caption_rect() const {
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        return this->style()->subElementRect(kCheck ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                             &option, this);
+    }
 
 protected:
     void nextCheckState() override {}
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        option.text.clear();
+        p.drawControl(kCheck ? QStyle::CE_CheckBox : QStyle::CE_RadioButton, option);
+        const QPalette& palette = this->palette();
+        p.setPen(palette.color(this->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(caption_rect(), kCaptionFlags, this->text());
+    }
 };
 using ModelCheckBox = ModelButton<QCheckBox>;
 using ModelRadioButton = ModelButton<QRadioButton>;
@@ -593,6 +620,87 @@ void sync_kind(const Control& c, QWidget* widget, bool selection) {
 
 }  // namespace
 
+namespace {
+
+// A line edit keeps one pixel above and below its line inside its frame.
+constexpr int kLineEditVerticalMargin = 1;
+
+int line_edit_height(const QLineEdit& edit) {
+    int frame = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &edit) : 0;
+    QMargins text = edit.textMargins();
+    return edit.height() - 2 * frame - 2 * kLineEditVerticalMargin - text.top() - text.bottom();
+}
+
+int combo_line_height(const QComboBox& combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).height();
+}
+
+// A label's caption is drawn in its contents, less the indent that a label with a border keeps
+// on the side it is aligned to.
+QRect label_caption_rect(const QLabel& label) {
+    QRect r = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    int indent = label.indent() < 0 && label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance('x') / 2 : 0;
+    return r.adjusted(0, 0, -std::max(0, indent), 0);
+}
+
+template <class Button>
+const ModelButton<Button>* model_button(const QWidget& w) {
+    return dynamic_cast<const ModelButton<Button>*>(&w);
+}
+
+// Where and how a widget draws its caption: the room it has, the flags it is laid out by
+// (wrapped at the room's width) and the text. A single-line text or combo box has the height
+// of its line only, and one line of its font to show there.
+struct Caption {
+    QRect room;
+    int flags = 0;
+    QString text;
+    bool line_only = false;
+};
+
+template <class Button>
+Caption option_caption(const ModelButton<Button>& button) {
+    return {button.caption_rect(), ModelButton<Button>::kCaptionFlags, button.text()};
+}
+
+Caption caption_of(const QWidget& w) {
+    if (auto* label = qobject_cast<const QLabel*>(&w))
+        return {label_caption_rect(*label), static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text()};
+    if (auto* button = dynamic_cast<const WrapButton*>(&w))
+        return {button->caption_rect(), WrapButton::kCaptionFlags, button->text()};
+    if (auto* box = model_button<QCheckBox>(w)) return option_caption(*box);
+    if (auto* option = model_button<QRadioButton>(w)) return option_caption(*option);
+    if (auto* frame = qobject_cast<const QGroupBox*>(&w))
+        return {QRect(FrameWidget::kCaptionLeft + 1, 0, frame->width() - FrameWidget::kCaptionLeft - 3, frame->height()),
+                Qt::AlignLeft | Qt::AlignTop, frame->title()};   // a pixel of the frame's colour each side
+    if (auto* edit = qobject_cast<const QLineEdit*>(&w)) return {QRect(0, 0, 0, line_edit_height(*edit)), 0, {}, true};
+    if (auto* combo = qobject_cast<const QComboBox*>(&w)) return {QRect(0, 0, 0, combo_line_height(*combo)), 0, {}, true};
+    return {};
+}
+
+}  // namespace
+
+QSize text_room(const QWidget& w) { return caption_of(w).room.size(); }
+
+QRect text_drawn(const QWidget& w) {
+    Caption c = caption_of(w);
+    if (c.line_only) return {};
+    QRect open_below(c.room.left(), c.room.top(), c.room.width(), QWIDGETSIZE_MAX);
+    return w.fontMetrics().boundingRect(c.flags & Qt::AlignVCenter ? c.room : open_below, c.flags, c.text);
+}
+
+QSize text_needs(const QWidget& w) {
+    Caption c = caption_of(w);
+    if (c.line_only) return {0, w.fontMetrics().height()};
+    if (c.text.isEmpty()) return {};
+    QRect open_below(c.room.left(), c.room.top(), c.room.width(), QWIDGETSIZE_MAX);
+    return w.fontMetrics().boundingRect(open_below, c.flags, c.text).size();
+}
+
 int container_offset(const Control& container) {
     if (container.kind() == Kind::PictureBox) return picture_border(static_cast<const PictureBox&>(container));
     return 0;
@@ -611,6 +719,31 @@ QWidget* make_widget(Control& c, QWidget* parent, Reporter& r) {
     return w;
 }
 
+bool text_fits(const QWidget& w) {
+    QSize needs = text_needs(w), room = text_room(w);
+    return needs.width() <= room.width() && needs.height() <= room.height();
+}
+
+namespace {
+
+// The faces that stand in for the system's are here and there a little wider: a caption, or a
+// line of a text box, that does not fit its control in the control's font is drawn in the
+// largest size down to four fifths of it at which it fits (else in its own size).
+void fit_font(QWidget* w) {
+    QFont font = w->font();
+    const int size = font.pixelSize();
+    for (int smaller = size; !text_fits(*w) && (smaller - 1) * 5 >= size * 4;) {
+        font.setPixelSize(--smaller);
+        w->setFont(font);
+    }
+    if (!text_fits(*w)) {
+        font.setPixelSize(size);
+        w->setFont(font);
+    }
+}
+
+}  // namespace
+
 void sync_widget(const Control& c, QWidget* w, bool selection) {
     const ControlState& s = c.state();
     int offset = c.container() ? container_offset(*c.container()) : 0;
@@ -620,6 +753,7 @@ void sync_widget(const Control& c, QWidget* w, bool selection) {
         set_colors(w, s);
     w->setEnabled(s.enabled);
     sync_kind(c, w, selection);
+    fit_font(w);
     w->setVisible(s.visible);
 }
 

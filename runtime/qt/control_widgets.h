@@ -36,8 +36,19 @@ QWidget* make_widget(Control& control, QWidget* parent, Reporter& reporter);
 
 // Mirrors the control's state onto its widget without reporting anything. The selection of
 // a text box is mirrored only when `selection` is set: otherwise the caret stays where the
-// user put it.
+// user put it. A caption that does not fit its control in the control's font is drawn a
+// little smaller where that makes it fit.
 void sync_widget(const Control& control, QWidget* widget, bool selection = false);
+
+// The room a widget gives its caption (a label, command button, option button, check box or
+// frame) or, in a single-line text or combo box, a line of its font; and the room that caption
+// or line takes in the widget's font, laid out as the widget draws it (a label's or command
+// button's caption wrapped at its width). Pixels; both empty for other widgets.
+QSize text_room(const QWidget& widget);
+QSize text_needs(const QWidget& widget);
+bool text_fits(const QWidget& widget);
+// Where in the widget its caption is drawn (empty for a text or combo box).
+QRect text_drawn(const QWidget& widget);
 
 // Where the children of a container start inside its widget, in pixels (the border of a
 // picture box).

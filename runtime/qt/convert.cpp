@@ -31,16 +31,19 @@ bool named_one_of(const QString& name, std::initializer_list<const char*> names)
 // The installed family that stands in for a font the machine lacks. The Chinese system faces
 // (Song, Hei, FangSong, Kai) give every Latin character, blank and digit half the width of a
 // Chinese one, and the programs line up columns of names and numbers with blanks on that
-// measure: they get the monospaced CJK face, which keeps it. Times New Roman gets a serif
-// face; every other font a sans face.
+// measure; their line is one em high, and the forms give a line of text just that much room.
+// They get the Ming face, which keeps both (a CJK sans face needs nearly one and a half ems a
+// line, so that text in the forms' boxes is cut), else the monospaced CJK sans face, which
+// keeps the widths. Times New Roman gets a serif face; every other font a sans face.
 QString fallback_family(const QString& name) {
-    QString wanted = named_one_of(name, {"宋体", "新宋体", "黑体", "仿宋", "仿宋_GB2312", "楷体", "楷体_GB2312",
-                                         "SimSun", "NSimSun", "SimHei", "FangSong", "FangSong_GB2312", "KaiTi",
-                                         "KaiTi_GB2312", "Courier New", "Fixedsys"})
-                         ? "Noto Sans Mono CJK SC"
-                     : named_one_of(name, {"Times New Roman"}) ? "Noto Serif CJK SC"
-                                                              : "Noto Sans CJK SC";
-    if (QFontDatabase::hasFamily(wanted)) return wanted;
+    QStringList wanted = named_one_of(name, {"宋体", "新宋体", "黑体", "仿宋", "仿宋_GB2312", "楷体", "楷体_GB2312",
+                                             "SimSun", "NSimSun", "SimHei", "FangSong", "FangSong_GB2312", "KaiTi",
+                                             "KaiTi_GB2312", "Courier New", "Fixedsys"})
+                             ? QStringList{"AR PL UMing CN", "Noto Sans Mono CJK SC"}
+                         : named_one_of(name, {"Times New Roman"}) ? QStringList{"Noto Serif CJK SC"}
+                                                                  : QStringList{"Noto Sans CJK SC"};
+    for (const QString& family : wanted)
+        if (QFontDatabase::hasFamily(family)) return family;
     return "Noto Sans CJK SC";
 }
 

@@ -25,7 +25,8 @@ Color from_qcolor(const QColor& c);
 
 // The font as Qt draws it: the size in points becomes whole pixels (points x 20 / 15), and
 // a family the machine lacks (the Chinese system fonts the programs name) falls back to
-// the CJK fonts that are installed.
+// the CJK fonts that are installed: the Chinese system faces to the Ming face, whose line
+// is one em high as theirs is, the others to the Noto CJK faces.
 QFont to_qfont(const Font& font);
 
 // UTF-8 text of the runtime <-> Qt text. Line breaks are "\r\n" in the runtime and "\n" in Qt.

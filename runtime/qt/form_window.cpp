@@ -76,7 +76,13 @@ void FormWindow::sync_geometry() {
     } else {
         setFixedSize(outer);
     }
-    move(px(form_.left()), px(form_.top()));
+    // Left and Top place the window's frame. A window that exists on the window system already
+    // (a modal one) would otherwise be placed by its inner area while its frame is not known
+    // yet, and the window manager would put the title bar above that point: off the screen
+    // for a form at the top.
+    QPoint at(px(form_.left()), px(form_.top()));
+    if (testAttribute(Qt::WA_WState_Created) && windowHandle()) windowHandle()->setFramePosition(at);
+    else move(at);
 }
 
 void FormWindow::sync_style() {

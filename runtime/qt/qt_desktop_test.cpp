@@ -24,6 +24,7 @@
 #include <QWindow>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -35,6 +36,8 @@
 #include "runtime/forms/testdata/test_form.h"
 #include "runtime/forms/user.h"
 #include "runtime/qt/display_list.h"
+#include "runtime/qt/fit_check.h"
+#include "runtime/qt/fit_walk.h"
 #include "runtime/qt/offscreen_testing.h"
 
 namespace {
@@ -175,6 +178,16 @@ int count_dark_pixels(const QImage& image, QRect area) {
     return n;
 }
 
+// Pixels of the image whose every channel is below the level: the strokes of text, grey or
+// black, with their antialiased edges (the face is the button face, 192 in every channel).
+int count_pixels_darker(const QImage& image, int level) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor c = image.pixelColor(x, y); std::max({c.red(), c.green(), c.blue()}) < level) ++n;
+    return n;
+}
+
 // A point of Picture1 in twips -> its pixel in the box's image (inside the border).
 QPoint picture_pixel(double x, double y) { return QPoint(2 + static_cast<int>(x / 15), 2 + static_cast<int>(y / 15)); }
 
@@ -253,12 +266,12 @@ TEST(QtDesktop, ADisabledControlShowsItsTextGreyWhateverItsForeColor) {
                                             &f.Command4, &f.Label1, &f.Text1_1}) {
                                        c->set_enabled(true);
                                        QImage shot = widget(*c)->grab().toImage();
-                                       EXPECT_GT(count_dark_pixels(shot, shot.rect()), 10) << c->ref();
+                                       EXPECT_GT(count_pixels_darker(shot, 160), 10) << c->ref();
                                        c->set_enabled(false);
                                        shot = widget(*c)->grab().toImage();
                                        EXPECT_EQ(count_dark_pixels(shot, shot.rect()), 0)
                                            << c->ref() << ": black text on a disabled control";
-                                       EXPECT_GT(count_pixels(shot, shot.rect(), QColor(128, 128, 128)), 5) << c->ref();
+                                       EXPECT_GT(count_pixels_darker(shot, 185), 5) << c->ref() << ": grey text";
                                        c->set_enabled(true);
                                    }
                                },
@@ -675,6 +688,34 @@ TEST(QtDesktop, TextMetricsComeFromTheCjkFontAndTheScreenIsInTwips) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(desktop->screen_width(), screen->geometry().width() * 15);
     EXPECT_EQ(desktop->screen_height(), screen->geometry().height() * 15);
+}
+
+// A form with a label and an option button of the size the forms give one line of 宋体 9
+// points, one label too small for its caption at any size and one put away off the form.
+class Crowded : public forms::Form {
+public:
+    Crowded() : Form("crowded", "拥挤") {
+        move(0, 0, 3600, 3000);
+        add<forms::Label>({.name = "Label1", .caption = "315.191", .left = 120, .top = 120, .width = 900, .height = 195});
+        add<forms::OptionButton>({.name = "Option1", .caption = "圆板式橡胶支座", .left = 120, .top = 480,
+                                  .width = 1200, .height = 420});
+        add<forms::Label>({.name = "Label2", .caption = "盆式橡胶支座", .left = 120, .top = 1080, .width = 600,
+                           .height = 195});
+        add<forms::Label>({.name = "Label3", .caption = "收起的", .left = -6000, .top = 120, .width = 90, .height = 90});
+    }
+};
+
+TEST(QtDesktop, TheFitCheckNamesTheCaptionsThatAreCut) {
+    auto& form = instance<Crowded>();
+    const auto walked = forms::qt::testing::walk({{"crowded", [&form]() -> forms::Form& {
+                                                       form.show();
+                                                       return form;
+                                                   }}});
+    // The option's caption wraps beside its mark; Label2 would need two lines of 12 pixels in
+    // its 13 (no smaller size makes it one); the label put away off the form is not looked at.
+    ASSERT_EQ(walked.misfits.size(), 1u) << ::testing::PrintToString(walked.misfits);
+    EXPECT_EQ(walked.misfits[0].rfind("crowded: crowded.Label2 \"盆式橡胶支座\" needs ", 0), 0u) << walked.misfits[0];
+    EXPECT_EQ(walked.looked_at, std::vector<std::string>{"crowded"});
 }
 
 }  // namespace

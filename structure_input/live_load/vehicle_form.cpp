@@ -118,10 +118,10 @@ j_特种车辆::j_特种车辆()
     add<forms::Label>(at("Label2", -1, "输入特种车辆的顺桥向数据：", 120, 600, 4800, 300));
     add<forms::Label>(at("Label3", -1, "输入特种车辆的横桥向数据：", 7200, 600, 4800, 300));
     add<forms::Label>(at("Label4", -1, "轴数", 120, 1060, 1400, 255));
-    add<forms::Label>(at("Label5", -1, "轴距(个数等于轴数-1)", 120, 1480, 1400, 255));
-    add<forms::Label>(at("Label6", -1, "轴重(个数等于轴数)", 120, 1900, 1400, 255));
+    add<forms::Label>(at("Label5", -1, "轴距(个数等于轴数-1)", 120, 1420, 1400, 390));
+    add<forms::Label>(at("Label6", -1, "轴重(个数等于轴数)", 120, 1840, 1400, 390));
     add<forms::Label>(at("Label7", -1, "轮数", 7200, 1060, 1500, 255));
-    add<forms::Label>(at("Label8", -1, "轮距(个数    等于轮数-1)", 7200, 1480, 1500, 255));
+    add<forms::Label>(at("Label8", -1, "轮距(个数    等于轮数-1)", 7200, 1420, 1500, 390));
     Picture1.set_auto_redraw(true);
     forms::TextBox* order[5] = {&Text1, &Text2, &Text3, &Text4, &Text5};
     for (int i = 0; i < 4; ++i)

@@ -47,7 +47,7 @@ L_支座::L_支座()
       Command5(add<forms::CommandButton>(at("Command5", -1, "对支座数据的确定", 120, 1680, 2175, 435))),
       Command7(add<forms::CommandButton>(at("Command7", -1, "取消，重新布置支座", 4680, 1680, 2175, 435))) {
     for (int16_t i = 0; i < 5; ++i)
-        add<forms::OptionButton>(at("Option1", i, kKinds[i], 120 + 1980 * i, 240, 1935, 285, &Frame2));
+        add<forms::OptionButton>(at("Option1", i, kKinds[i], 120 + 1980 * i, 180, 1935, 420, &Frame2));
     add<forms::Label>(at("Label3", -1, "(查看或输入支座数据回车)", 2880, 810, 2535, 285));
     add<forms::Label>(at("Label2", -1, "墩台顶面图", 120, 2220, 1335, 285));
     add<forms::Label>(at("Label5", -1,

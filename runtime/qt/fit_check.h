@@ -1,0 +1,22 @@
+// Whether a form on the Qt desktop shows all it holds: every control's caption or text whole
+// in its box, in the font it is drawn in, and the window inside the screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/forms/form.h"
+
+namespace forms::qt {
+
+// One line for each thing of the form's window that does not fit, naming the control (its
+// reference), its text and the room it needs against the room it has, in pixels; empty when
+// all fits. Looked at: the captions of labels, command buttons, option buttons, check boxes
+// and frames, and one line of the font in a single-line text or combo box (its text is the
+// user's to scroll through); and a control above a caption (a later one in the same
+// container) that hides part of it. The window's frame must lie inside the screen and its
+// inner area have the form's ScaleWidth and ScaleHeight. Hidden controls, and controls that
+// lie outside the inner area of their container (put away by the program), are not looked at.
+std::vector<std::string> misfits(const Form& form);
+
+}  // namespace forms::qt
