@@ -136,7 +136,8 @@ TEST(ViewersOnQt, DrawingViewerStandsTextsOnTheirInsertionPoints) {
             EXPECT_LT(label.top, baseline - 5);          // the label stands above its point
             EXPECT_NEAR(label.left, guide.left, 2);      // and starts at it
 
-            EXPECT_NEAR(turned.right, turned_baseline, 1);   // turned: left of its baseline
+            EXPECT_NEAR(turned.right, turned_baseline, 2);   // turned: left of its baseline (the turned
+                                                             // glyphs are rounded to pixels apart)
             EXPECT_LT(turned.left, turned_baseline - 5);
             EXPECT_NEAR(turned.bottom, turned_guide.bottom, 2);   // and running up from its point
             EXPECT_LT(turned.top, turned.bottom - 20);
