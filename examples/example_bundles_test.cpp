@@ -7,6 +7,7 @@
 // leave its files as they were.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
+#include "runtime/text/codepage.h"
 
 namespace {
 
@@ -203,6 +205,67 @@ TEST(ExampleBundles, EachSectionFormFinishedWithoutAnEditKeepsTheFiles) {
         const std::map<std::string, std::string> after = step_files(program);
         for (const auto& [file, bytes] : before) EXPECT_TRUE(after.at(file) == bytes) << file << " changed";
     }
+}
+
+// One support of the pier element file .001: its bearing kind (2 pot bearings, 3 pier fixed to
+// the girder) and the spring constant along the bridge of each of its bearings (0 free, -1 rigid).
+struct SupportRestraint {
+    int kind = 0;
+    std::vector<double> along;
+};
+
+// The supports of a .001 file read as the engines read it: each block found by the five bytes
+// "墩台 " of its title and then read by position.
+std::vector<SupportRestraint> support_restraints(const std::string& file) {
+    std::vector<std::string> records;
+    std::istringstream in(file);
+    for (std::string line; std::getline(in, line);) records.push_back(line);
+    const std::string title = cp936::encode("墩台 ");
+    const auto items = [](const std::string& record) {
+        std::istringstream is(record);
+        std::vector<double> values;
+        for (double v; is >> v;) values.push_back(v);
+        return values;
+    };
+    std::vector<SupportRestraint> supports;
+    for (size_t r = 0; r < records.size(); ++r) {
+        if (records[r].compare(0, title.size(), title) != 0) continue;
+        const size_t elements = r + 5;
+        const size_t bearings = elements + 4 + static_cast<size_t>(items(records.at(elements)).at(0));
+        const std::vector<double> count_kind = items(records.at(bearings));
+        SupportRestraint s{.kind = static_cast<int>(count_kind.at(1))};
+        if (s.kind != 4)
+            for (int j = 0; j < static_cast<int>(count_kind.at(0)); ++j)
+                s.along.push_back(items(records.at(bearings + 3 + j)).at(2));
+        supports.push_back(s);
+    }
+    return supports;
+}
+
+// A girder on pot bearings alone (or on piers fixed to it) is held along the bridge at one
+// place: on every such example some supports slide along (every bearing free along) and some
+// do not, so temperature, shrinkage and creep move the girder instead of loading it.
+TEST(ExampleBundles, EachGirderOnPotBearingsSlidesAlongAtSomeButNotAllSupports) {
+    std::vector<std::string> on_pot_bearings;
+    for (const std::string& name : examples::built) {
+        SCOPED_TRACE(name);
+        process::testing::ProgramFolder program;
+        examples::lay_out_example(program, name, {".000"});
+        const std::vector<SupportRestraint> supports = support_restraints(program.read("EXAMPLE/" + name + ".001"));
+        ASSERT_GE(supports.size(), 2u);
+        if (!std::all_of(supports.begin(), supports.end(), [](const SupportRestraint& s) { return s.kind == 2 || s.kind == 3; }))
+            continue;
+        on_pot_bearings.push_back(name);
+        int sliding = 0;
+        for (const SupportRestraint& s : supports) {
+            ASSERT_FALSE(s.along.empty());
+            const bool all_free = std::all_of(s.along.begin(), s.along.end(), [](double c) { return c == 0.0; });
+            if (s.kind == 2 && all_free) ++sliding;
+        }
+        EXPECT_GT(sliding, 0);
+        EXPECT_LT(sliding, static_cast<int>(supports.size()));
+    }
+    EXPECT_EQ(on_pot_bearings, (std::vector<std::string>{"WK3", "WK", "F03", "CU01", "A01"}));
 }
 
 TEST(ExampleBundles, PathRecordsAreComparedByFileName) {
