@@ -216,6 +216,18 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     if (failures == 0) {
         EXPECT_EQ(count("999999") + count("E+10"), 0);
     }
+    // The README's table of the examples states the headline results of this run, and for an
+    // example without prestress the outcome of its check: reinforcement that cannot be placed
+    // (999999 in the bar table) counts as a failure.
+    const std::map<std::string, std::string> stated = examples::readme_headlines(name);
+    ASSERT_FALSE(stated.empty()) << "the README's table of the examples has no row for " << name;
+    for (const auto& [column, value] : examples::service_headlines(prog, "EXAMPLE/" + name))
+        EXPECT_EQ(stated.at(column), value) << column;
+    const std::vector<std::string> prestressed = examples::prestressed();
+    if (std::find(prestressed.begin(), prestressed.end(), name) == prestressed.end()) {
+        EXPECT_EQ(stated.at("check"), examples::check_summary(failures + count("999999")))
+            << "check";
+    }
     // The influence-line drawings, from the menu outside any chain.
     EXPECT_EQ(prog.run(prog / "ry4").status, 0);
     expect_failed_runs_keep_results(prog, name,
@@ -408,6 +420,12 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
         ASSERT_NE(total, supports.end()) << "stage " << stage;
         EXPECT_NEAR(load, total->second, 1e-4 * std::fabs(total->second)) << "stage " << stage;
     }
+    // In the last stage the bearings carry the whole dead load put on the girder, none of it left
+    // on a scaffold.
+    ASSERT_FALSE(supports.empty());
+    const double weight = examples::stage_dead_load(prog.read_lines("EXAMPLE/" + name + ".JX6"));
+    EXPECT_GT(weight, 0.0);
+    EXPECT_NEAR(supports.rbegin()->second, weight, 0.005 * weight);
     // Every service stage reports the largest and the least reaction of each bearing under
     // dead load, prestress and the live loads of the live loading, one block per bearing the
     // stage holds; a vehicle presses every bearing.
@@ -440,6 +458,10 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     }
     for (const char* ext : {"MOY", "MO1", "SKL"})
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
+    // The README's table of the examples states the outcome of the stress checks.
+    EXPECT_EQ(examples::readme_headlines(name)["check"],
+              examples::check_summary(examples::prestress_check_failures(prog, "EXAMPLE/" + name)))
+        << "check";
     expect_title_in(prog, name, {".MOY", ".SKL"});
     expect_strength_viewer(prog, "form2_m71");
     expect_stress_viewer_draws_every_stage(prog, name);

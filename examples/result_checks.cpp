@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "runtime/text/codepage.h"
 
@@ -147,6 +151,14 @@ std::map<int, double> dead_load_reactions(const std::vector<std::string>& stage_
     return sum_by_stage(stage_reactions, heading, "本期恒载下支座受力累计", " 合计");
 }
 
+double stage_dead_load(const std::vector<std::string>& stage_report) {
+    const std::string key = " 本期恒载总重:";
+    double total = 0;
+    for (const std::string& line : stage_report)
+        if (line.rfind(key, 0) == 0) total += std::strtod(line.c_str() + key.size(), nullptr);
+    return total;
+}
+
 ServiceReactions service_reactions(const std::vector<std::string>& stage_reactions) {
     static const std::regex heading(R"(^计算阶段\s*(\d+) \(使用阶段\)\s*(\d+) 个支座的竖向力)");
     static const std::regex row(R"(^\s*(\S.*?)\s+([-+]?\d*\.\d+E[-+]\d+)\s+([-+]?\d*\.\d+E[-+]\d+)\s*$)");
@@ -182,6 +194,78 @@ void expect_sound_envelopes(const process::testing::ProgramFolder& prog, const s
         const Mirror m = mirror(e);
         EXPECT_LE(m.difference, 0.01) << "row " << m.row << " of " << e.rows.size();
     }
+}
+
+std::map<std::string, std::string> readme_headlines(const std::string& name) {
+    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/README.md");
+    const std::string start = "| " + name + " |";
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(start, 0) != 0) continue;
+        std::vector<std::string> cells;
+        std::istringstream row(line.substr(1));
+        for (std::string cell; std::getline(row, cell, '|');) {
+            const auto first = cell.find_first_not_of(' '), last = cell.find_last_not_of(' ');
+            cells.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
+        }
+        if (cells.size() < 5) return {};
+        return {{"span", cells[1]}, {"support", cells[2]}, {"pier", cells[3]}, {"check", cells[4]}};
+    }
+    return {};
+}
+
+std::map<std::string, std::string> service_headlines(const process::testing::ProgramFolder& prog,
+                                                     const std::string& project) {
+    std::map<std::string, std::string> headlines;
+    char text[32];
+    for (const Envelope& e : report_envelopes(prog.read_lines(project + ".RY5"))) {
+        if (e.what != "girder 1 moment") continue;
+        double largest = -1e300, least = 1e300;
+        for (const auto& row : e.rows) largest = std::max(largest, row[0]), least = std::min(least, row[1]);
+        std::snprintf(text, sizeof text, "%.2f", largest);
+        headlines["span"] = text;
+        std::snprintf(text, sizeof text, "%.2f", least);
+        headlines["support"] = text;
+    }
+    // The vehicle's largest vertical force on each support top; the first and the last support
+    // are the abutments.
+    static const std::regex support(R"(墩台号 =\s*(\d+))");
+    std::map<int, double> vehicle;
+    int at = 0;
+    bool in_vehicle = false;
+    for (const std::string& line : prog.read_lines(project + ".555")) {
+        std::smatch m;
+        if (std::regex_search(line, m, support)) at = std::stoi(m[1].str());
+        if (line.rfind("(5-", 0) == 0) in_vehicle = line.rfind("(5-1) ", 0) == 0;
+        const std::string key = "   VS 为最大时";
+        if (in_vehicle && line.rfind(key, 0) == 0)
+            vehicle[at] = std::max(vehicle.count(at) ? vehicle[at] : -1e300, std::strtod(line.c_str() + key.size(), nullptr));
+    }
+    if (vehicle.size() > 2) {
+        double largest = -1e300;
+        for (auto it = std::next(vehicle.begin()); it != std::prev(vehicle.end()); ++it) largest = std::max(largest, it->second);
+        std::snprintf(text, sizeof text, "%.1f", largest);
+        headlines["pier"] = text;
+    }
+    return headlines;
+}
+
+std::string check_summary(long failures) {
+    return failures == 0 ? "passes" : std::to_string(failures) + (failures == 1 ? " failure" : " failures");
+}
+
+long prestress_check_failures(const process::testing::ProgramFolder& prog, const std::string& project) {
+    const auto count = [](const std::vector<std::string>& lines, std::initializer_list<const char*> marks) {
+        return std::count_if(lines.begin(), lines.end(), [&marks](const std::string& line) {
+            return std::any_of(marks.begin(), marks.end(),
+                               [&line](const char* mark) { return line.find(mark) != std::string::npos; });
+        });
+    };
+    long failures = count(prog.read_lines(project + ".MOY"), {"超过了许可拉应力"});
+    if (std::filesystem::exists(prog.path() + "/" + project + ".AUK"))
+        failures += count(prog.read_lines(project + ".AUK"), {"超限截面"});
+    else
+        failures += count(prog.read_lines(project + ".AU2"), {"超限(", "不满足"});
+    return failures;
 }
 
 }  // namespace examples

@@ -46,6 +46,9 @@ Mirror mirror(const Envelope& e);
 std::map<int, double> pier_top_dead_loads(const std::vector<std::string>& pier_summary);
 // The total of the support reactions under dead load of each stage of the stage analysis.
 std::map<int, double> dead_load_reactions(const std::vector<std::string>& stage_reactions);
+// The whole dead load the stage analysis puts on the girder: the total weight of each stage of
+// its report .JX6 ("本期恒载总重"), added up over the stages.
+double stage_dead_load(const std::vector<std::string>& stage_report);
 
 // The vertical reactions of the service stages of the stage analysis .JX4: per service stage
 // the number of supports it counts and, per bearing it names, the largest and least reaction
@@ -65,5 +68,22 @@ ServiceReactions service_reactions(const std::vector<std::string>& stage_reactio
 // and its main name: "EXAMPLE/T01"): every row of every envelope of .RY5 and .AUB in order,
 // and, when `mirrored`, every envelope within 1 % of its mirror image.
 void expect_sound_envelopes(const process::testing::ProgramFolder& prog, const std::string& project, bool mirrored);
+
+// The headline results of an example as the README's table of the examples states them, by
+// column: "span" and "support" (girder 1's largest and least moment of the service-load
+// envelopes, kN·m, as .RY5 prints them), "pier" (the largest vehicle force on a pier top of .555,
+// kN to one decimal) and "check" (the summary of the example's checks). Empty when the table has
+// no row for the example.
+std::map<std::string, std::string> readme_headlines(const std::string& name);
+// The first three of those columns, from the results of the service-load chain of a project.
+std::map<std::string, std::string> service_headlines(const process::testing::ProgramFolder& prog,
+                                                     const std::string& project);
+// The check summary of the table: "passes", or the number of failures ("3 failures").
+std::string check_summary(long failures);
+// The failures of the checks of the stresses-and-strength chain of a prestressed project: the
+// lists of sections beyond the allowable stresses in the stress report (.AUK under the old code
+// edition, .AU2 under the new one), the requirements sections do not meet, and the tendons
+// stressed beyond the allowable stress of .MOY.
+long prestress_check_failures(const process::testing::ProgramFolder& prog, const std::string& project);
 
 }  // namespace examples
