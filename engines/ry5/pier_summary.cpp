@@ -8,6 +8,7 @@
 // one an earlier run wrote here); they are copied to the scratch file .556 and read back pier by
 // pier while the new .555 is written. The engine frame holds the new .555 and .TR1 back until
 // the stop line: a run that fails on the way keeps the old ones and leaves no .556 behind.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -263,7 +264,8 @@ void read_se1(Summary& s) {
     ftn::close(k7);
 }
 
-// Height and self-weight of every pier body (.001): the sums over its body elements.
+// Height and self-weight of every pier body (.001): the sums over its body elements. The
+// elements are those of one column; a pier of independent columns weighs all of them.
 void read_pier_bodies(Summary& s) {
     ftn::open(k11, s.c.project.file(".001"), ftn::Status::Old);
     for (int k = 1; k <= s.NS; ++k) {
@@ -282,7 +284,7 @@ void read_pier_bodies(Summary& s) {
             H += v[0];
             G += v[0] * v[1] * 25.0f;
         }
-        s.HPIER(k) = H, s.GPIER(k) = G;
+        s.HPIER(k) = H, s.GPIER(k) = G * static_cast<float>(std::max(NCOL, 1));
     }
     ftn::close(k11);
 }

@@ -518,6 +518,22 @@ TEST(Ry5Run, PrestressReportAndSummaryByteForByte) {
         EXPECT_TRUE(files::matching_files(folder.project() + "/*.tmp").empty());
     };
     pier_files_as_expected();
+    // Pier 2 stands on two columns of elements 3.0 m × 2.5 m² and 4.5 m × 2.0 m² each: its foot
+    // carries the dead load of its top and 25 kN/m³ × 16.5 m³ × 2 of body.
+    const std::vector<std::string> summary = folder.read_lines("project/YL.555");
+    const auto pier2 = std::find(summary.begin(), summary.end(),
+                                 ftn::write_text("(' 墩台号 =',I3,'  ~~~~~~~~~~~~~~~~~~~~~~~~~~')", 2));
+    const auto dead = std::find_if(pier2, summary.end(),
+                                   [](const std::string& l) { return l.rfind("恒载下墩顶、墩底受力", 0) == 0; });
+    ASSERT_LT(dead + 4, summary.end());
+    const auto axial = [](const std::string& row) {
+        std::istringstream in(row);
+        std::string label;
+        double value = 0;
+        in >> label >> value;
+        return value;
+    };
+    EXPECT_NEAR(axial(dead[4]) - axial(dead[3]), 825.0, 0.5) << dead[3] << "\n" << dead[4];
     EXPECT_NE(std::find(r.log.begin(), r.log.end(), "  CALL MAX_DEAD_SL(DEAD,DEAD1_S,DEAD1_L,1)"), r.log.end());
     // The second stage draws its curves over the first: one frame, and layer 2 for its envelopes
     // as well as for the dead-load curves.

@@ -2,7 +2,8 @@
 // temperature rise and the two vertical temperature modes. The pier-top displacements that
 // the girder analysis reported in .333, through the restraint matrices of .PIL, give the
 // forces at the top of the body; statics carries them down element by element (with the
-// self-weight of the body under dead load). Written to the pier body force file .334.
+// self-weight of the body, every column of it, under dead load). Written to the pier body
+// force file .334.
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ void BFORCE(const Common& c, int K, int N1, int N2, const PierBody& p, const DMa
                      "'         (KN)        (KN)        (KN)     ','   (KNM)       (KNM)       (KNM)   ')");
     ftn::write(k334, "(I3,2X,6E12.5)", 1, T[0], T[1], T[2], T[3], T[4], T[5]);
     for (int e = 1; e <= p.NE; ++e) {
-        if (FLAG == 1) T[0] += 25.0f * p.A(e) * p.H(e);
+        // The element values are those of one column; the body weighs all its columns.
+        if (FLAG == 1) T[0] += 25.0f * p.A(e) * p.H(e) * static_cast<float>(p.NCOL);
         T[4] += T[2] * p.H(e);
         T[5] -= T[1] * p.H(e);
         ftn::write(k334, "(I3,2X,6E12.5)", e + 1, T[0], T[1], T[2], T[3], T[4], T[5]);

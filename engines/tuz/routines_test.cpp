@@ -7,6 +7,7 @@
 #include <functional>
 #include <numbers>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -420,6 +421,40 @@ TEST(PierRestraint, UniformPierOfEqualElementsEqualsOneElement) {
             if (type == 4) EXPECT_EQ(one(1, 1), 0.0);
             else EXPECT_GT(one(1, 1), 0.0) << type;
         }
+}
+
+// The dead-load forces down a pier body: the top takes the whole pier's share of the girder,
+// so the foot adds the weight of the whole body, every column of a pier of independent
+// columns; a longitudinal shear at the top bends the body by shear times height.
+TEST(PierBodyForces, FootCarriesTheWeightOfEveryColumn) {
+    for (int NCOL : {1, 4}) {
+        ProgramFolder scratch;
+        const std::string path = scratch.project() + "/P.334";
+        ftn::open(k334, path, ftn::Status::Replace);
+        Common c;
+        const PierBody p = uniform_pier(2, 2, NCOL);
+        DMat A1{"A1", 6, 6}, A2{"A2", 6, 6};
+        A1(1, 1) = 1, A1(6, 6) = 1;
+        const double D1[6] = {2000, 0, 0, 0, 0, 10}, D2[6] = {};
+        BFORCE(c, 2, 0, 0, p, A1, D1, A2, D2, 1, 1, 3);
+        ftn::close(k334);
+        const std::vector<std::string> lines = scratch.read_lines("project/P.334");
+        ASSERT_GE(lines.size(), 3u);
+        std::vector<std::vector<double>> rows;
+        for (std::size_t i = lines.size() - 3; i < lines.size(); ++i) {
+            std::istringstream in(lines[i]);
+            std::vector<double> row;
+            for (double v; in >> v;) row.push_back(v);
+            rows.push_back(row);
+        }
+        const double weight = 25.0 * 3 * 12 * NCOL;  // area 3 m², 12 m high, per column
+        ASSERT_EQ(rows[2].size(), 7u) << lines.back();
+        EXPECT_NEAR(rows[0][1], 2000, 0.1) << NCOL;
+        EXPECT_NEAR(rows[1][1], 2000 + weight / 2, 0.1) << NCOL;
+        EXPECT_NEAR(rows[2][1], 2000 + weight, 0.1) << NCOL;
+        EXPECT_NEAR(rows[2][2], 10, 1e-3) << NCOL;
+        EXPECT_NEAR(rows[2][6], -10 * 12, 1e-2) << NCOL;
+    }
 }
 
 TEST(PierRestraint, BearingsInSeriesWithTheBody) {
