@@ -182,6 +182,7 @@ TEST(Readers, SectionDataOfOneGirder) {
     s.write(".SE3", section_properties());
     s.write(".PDA", girder_data());
     s.write(".HA4", " 梁高\n 3.5 3.6\n 3.7 3.8\n");
+    s.write(".0A3", " 3   HOLE\nHHS of the girder depth law\nNTS:\n 2 \nKTS:\n 1  2 \nHHS:\n3.0000  \n3.6000  \n");
     GirderSections g;
     IAVC(s.project, kUnit, 1, 2, 2, g);
     EXPECT_FLOAT_EQ(g.GIU(1), 12);
@@ -189,15 +190,21 @@ TEST(Readers, SectionDataOfOneGirder) {
     EXPECT_FLOAT_EQ(g.GAA(2), 2.2f);
     // Node 2, girder 2: the centroid 1.2 below the top face, slabs 0.2 and 0.4 thick, 4.0
     // between the slab mid-planes (the arc-bottom box: 3.8, the height of .HA4), so the bottom
-    // face 4.3 (4.1) below the top face.
-    for (const char* kind : {"BOX", "QAR"}) {
-        SCOPED_TRACE(kind);
-        Y1Y2(s.project, kUnit, kind, 1, 2, 2, g);
+    // face 4.3 (4.1) below the top face. The hollow slab, whose .PDA holds no slab mid-planes,
+    // has its bottom face at the depth of its section type (type 2 of .0A3, 3.6), not on top.
+    struct Case {
+        const char* kind;
+        float bottom;
+    };
+    for (const Case c : {Case{"BOX", 4.3f}, Case{"QAR", 4.1f}, Case{"HOL", 3.6f}}) {
+        SCOPED_TRACE(c.kind);
+        Y1Y2(s.project, kUnit, c.kind, 1, 2, 2, g);
         EXPECT_FLOAT_EQ(g.Y1(2), -1.2f);
-        EXPECT_FLOAT_EQ(g.Y2(2), kind == std::string("QAR") ? 2.9f : 3.1f);
+        EXPECT_FLOAT_EQ(g.Y2(2), c.bottom - 1.2f);
         EXPECT_FLOAT_EQ(YHY1Y2(3, g.Y1(2), g.Y2(2)), 1.2f);  // the centroid row at the centroid
-        EXPECT_FLOAT_EQ(YHY1Y2(5, g.Y1(2), g.Y2(2)), kind == std::string("QAR") ? 4.1f : 4.3f);
+        EXPECT_FLOAT_EQ(YHY1Y2(5, g.Y1(2), g.Y2(2)), c.bottom);
     }
+    EXPECT_FLOAT_EQ(g.Y2(1), 3.0f - 1.2f);  // node 1: the 3.0 m deep section type 1
     EXPECT_FALSE(ftn::is_open(kUnit));
 }
 

@@ -27,6 +27,28 @@ void IAVC(const engine::Project& project, int unit, int32_t M, int32_t NG, int32
     ftn::close(unit);
 }
 
+namespace {
+
+// A hollow slab has no slab mid-planes in .PDA (its HVI and slab thicknesses are zero there), and
+// its deck stands level, without cross slopes: the bottom face of every slab lies the section
+// depth HHS of the node's section type (.0A3) below the top face.
+void hollow_slab_bottoms(const engine::Project& project, int unit, int32_t M, const Vec& VCI, GirderSections& s) {
+    ftn::open(unit, project.file(".0A3"), ftn::Status::Old);
+    ftn::scan_key(unit, 4, "NTS:");
+    int32_t NTS = 0;
+    ftn::read_list(unit, NTS);
+    Ints KTS{"KTS", kMaxNodes};
+    Vec HHS{"HHS", NTS};
+    ftn::scan_key(unit, 4, "KTS:");
+    ftn::read_list(unit, KTS.section(1, M + 1));
+    ftn::scan_key(unit, 4, "HHS:");
+    ftn::read_list(unit, HHS.section(1, NTS));
+    ftn::close(unit);
+    for (int32_t i = 1; i <= M + 1; ++i) s.Y2(i) = HHS(KTS(i)) - VCI(i);
+}
+
+}  // namespace
+
 void Y1Y2(const engine::Project& project, int unit, const std::string& kind, int32_t M, int32_t NG, int32_t g,
           GirderSections& s) {
     // VCI is the depth of the centroid below the top face, HVI the height between the slab
@@ -53,6 +75,7 @@ void Y1Y2(const engine::Project& project, int unit, const std::string& kind, int
         s.Y2(i) = HVI(g) + half_slabs(i) - VCI(g);
     }
     ftn::close(unit);
+    if (kind == "HOL") return hollow_slab_bottoms(project, unit, M, VCI_node, s);
     if (kind != "QAR") return;
     // The arc-bottom box: the height between the slab centre lines from .HA4.
     ftn::open(unit, project.file(".HA4"), ftn::Status::Old);

@@ -49,7 +49,8 @@ void IAVC(const engine::Project& project, int unit, int32_t M, int32_t NG, int32
 // Y1Y2: the check-point ordinates of girder number g at nodes 1..M+1, both editions alike: the
 // top check point on the top face (VCI of .PDA, the centroid's depth below it), the bottom one on
 // the bottom face, the height between the slab mid-planes (HVI of .PDA; for the arc-bottom box
-// (kind "QAR") the height of .HA4) and half the top and bottom slab thicknesses (T1T2) below it.
+// (kind "QAR") the height of .HA4) and half the top and bottom slab thicknesses (T1T2) below it;
+// for the hollow slab (kind "HOL") the section depth HHS of .0A3 below the top face.
 void Y1Y2(const engine::Project& project, int unit, const std::string& kind, int32_t M, int32_t NG, int32_t g,
           GirderSections& s);
 

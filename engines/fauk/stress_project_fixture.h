@@ -159,6 +159,12 @@ inline void write_section_files(const process::testing::ProgramFolder& folder, c
     std::string ha4 = " 各主梁梁高\n";
     for (int32_t i = 1; i <= p.M + 1; ++i) ha4 += six_per_record(each_girder({p.HA4}));
     folder.write_text(at + ".HA4", ha4);
+    // One section type whose depth puts the hollow slab's bottom face where the slab data of
+    // .PDA put that of the other kinds.
+    std::string kts;
+    for (int32_t i = 1; i <= p.M + 1; ++i) kts += " 1";
+    folder.write_text(at + ".0A3", " 3   HOLE\nNTS:\n 1 \nKTS:\n" + kts + "\nHHS:\n" +
+                                       std::to_string(p.VCI + p.HVI + 0.5f * (p.T1 + p.T2)) + "\n");
 }
 
 // The stage report of jx as the stress checks read it: per stage its heading and element lists.

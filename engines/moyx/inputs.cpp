@@ -65,6 +65,7 @@ void read_tendon_steel(Common& c) {
     ftn::read_list(kInput, c.Ey);
     ftn::close(kInput);
     c.Ry = 0.65f * c.Ryb;
+    c.Ry_construction = 0.75f * c.Ryb;
     c.EY_E = c.Ey / c.E;
 }
 

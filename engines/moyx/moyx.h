@@ -5,7 +5,8 @@
 // tension of each installed tendon at every node it passes (the initial tension of the tendon
 // report .ACT plus the stage changes of tension up to the stage), its stress, the tendon stress
 // that the live load, temperature and settlement of the service combination .664 add, and checks
-// their sum against the permissible tendon stress Ry = 0.65 fpk. Pass 1 leaves the concrete
+// their sum against the permissible tendon stress: Ry = 0.65 fpk in service, 0.75 fpk (the
+// largest jacking stress) in the construction stages up to the deck stage. Pass 1 leaves the concrete
 // stress of the service actions at every tendon in the scratch file .STR and counts the records
 // of .MO1; pass 2 writes the report .MOY and the tendon stress file .MO1 that sklo_2 reads.
 #pragma once
@@ -53,7 +54,10 @@ struct Common : engine::GeneralData {
     Ints ISEC{"ISEC", kMaxSections};  // node of each listed section, in block order
     std::string kind;                 // first three characters of .0A4
     int32_t OPT4 = 0;                 // T-beam: 0 precast girders, 1 cast in place
-    float Ryb = 0, Ey = 0, Ry = 0, EY_E = 0;
+    // Ry: the permissible tendon stress in service, 0.65 fpk; Ry_construction: the one of the
+    // construction stages up to the deck stage, the largest jacking stress 0.75 fpk, which a
+    // tendon tensioned within the code's limit keeps below until its losses have taken place.
+    float Ryb = 0, Ey = 0, Ry = 0, Ry_construction = 0, EY_E = 0;
     int32_t NG_TRUE = 0;
     Ints G_NUMBER{"G_NUMBER", kMaxRows};
     prestress::DesignData design;
@@ -68,6 +72,7 @@ struct Common : engine::GeneralData {
 
     int32_t NSTAGE() const { return calendar.NSTAGE; }
     int32_t NSTD2() const { return calendar.NSTD2; }
+    float permissible(int32_t NST) const { return NST <= NSTD2() ? Ry_construction : Ry; }
     // The row of girder g in the girder list, 0 when no row holds it.
     int32_t row(int32_t g) const { return prestress::represented_position(G_NUMBER, NG_TRUE, g); }
     const prestress::TendonStore& tendons_of(int32_t g) const { return tendons[static_cast<std::size_t>(g - 1)]; }

@@ -341,6 +341,23 @@ TEST(MoyxRun, StressesOfManyTendonsReadBack) {
               (std::vector<std::string>{"      0.3957      0.3957      0.1130"}));
 }
 
+// Steel of 1000 MPa: the tendon of 1000 kN on 14 cm2 keeps about 700 MPa, below the largest
+// jacking stress 0.75 fpk that the construction stage 1 allows, but above 0.65 fpk, the limit of
+// the service stages 2 and 3.
+TEST(MoyxRun, ConstructionStagesAllowTheJackingStressServiceStagesLess) {
+    ProgramFolder folder;
+    Project p;
+    p.fpk = 1000;
+    const MoyxRun r = run_moyx(folder, p);
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    const std::vector<std::string> moy = folder.read_lines("project/MY.MOY");
+    EXPECT_TRUE(has(moy, " 在第  1 计算阶段，主梁  1 内所有钢索的最大应力都不超过许可拉应力 Ry=  750.0000 Mpa"));
+    for (const char* stage : {"2", "3"})
+        EXPECT_TRUE(has(moy, std::string(" 在第  ") + stage +
+                                 " 计算阶段，主梁  1 内共有  1 根钢索的最大应力超过了许可拉应力 Ry=  650.0000 Mpa"))
+            << stage;
+}
+
 // A hollow slab whose girder list is 3, 1, 2: the service combination of row r has the axial
 // force -100 r, so that girder 1 (row 2) takes 200/5 + 50 = 90 kN/m2 at nodes 1 and 2 and the
 // axial 40 alone at the centroid (node 3), read back from the block of its own row.

@@ -2,7 +2,7 @@
 // service actions at every installed tendon at every node and leaves it in .STR, and counts the
 // records of .MO1. Pass 2 works out the effective tension and stress of every installed tendon in
 // every stage, adds the tendon stress of the service actions read back from .STR, checks the sum
-// against Ry and writes .MOY and .MO1.
+// against the permissible stress of the stage and writes .MOY and .MO1.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -90,13 +90,13 @@ void write_check(const Common& c, int32_t NST, int32_t g, const std::vector<int3
     if (over.empty()) {
         ftn::write(kMOY,
                    "(/,' 在第',I3,' 计算阶段，主梁',I3,' 内所有钢索的','最大应力都不超过许可拉应力 Ry=',1F10.4,' Mpa',/)",
-                   NST, g, c.Ry);
+                   NST, g, c.permissible(NST));
         return;
     }
     ftn::write(kMOY,
                "(/,' 在第',I3,' 计算阶段，主梁',I3,' 内共有',I3,' 根','钢索的最大应力超过了许可拉应力 Ry=',1F10.4,' Mpa',/,"
                "' 应力超限钢索编号为：')",
-               NST, g, static_cast<int32_t>(over.size()), c.Ry);
+               NST, g, static_cast<int32_t>(over.size()), c.permissible(NST));
     ftn::write(kMOY, "(20I4)", over);
     ftn::write_list(kMOY);
 }
@@ -150,7 +150,7 @@ int32_t girder_tendons(Common& c, int32_t NST, int32_t g, int32_t JJG, int32_t a
         ftn::write(kMOY, "(6F12.4)", DS.section(M1, M2));
         for (int32_t m = M1; m <= M2; ++m) {
             SUM(m) = SPE(m) + DS(m);
-            if (SUM(m) > c.Ry && std::find(over.begin(), over.end(), t) == over.end()) over.push_back(t);
+            if (SUM(m) > c.permissible(NST) && std::find(over.begin(), over.end(), t) == over.end()) over.push_back(t);
         }
         ftn::write(kMOY, "('        前两项应力之和(Mpa):')");
         ftn::write(kMOY, "(6F12.4)", SUM.section(M1, M2));
