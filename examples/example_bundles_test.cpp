@@ -155,6 +155,26 @@ TEST(ExampleBundles, EachPrestressBundleOpensInDalmetorn) {
     }
 }
 
+// Each shipped prestress bundle, split beside its structure files: its stage input opened and
+// saved again without an edit writes the stage files it was split into, byte for byte. What the
+// editable stage file keeps (bearing sizes among it) gives back the engine stage file.
+TEST(ExampleBundles, EachStageInputSavedAgainGivesBackItsStageFiles) {
+    for (const std::string& name : examples::prestressed()) {
+        SCOPED_TRACE(name);
+        process::testing::ProgramFolder program;
+        examples::lay_out_example(program, name, {".000", ".PRE"});
+        const std::string editable = program.read("EXAMPLE/" + name + ".05P");
+        const std::string engine = program.read("EXAMPLE/" + name + ".0P5");
+        ASSERT_FALSE(engine.empty());
+        const auto run = program.run(program.copy_program("dalmetorn"),
+                                     {.script = "click p0.Command3\nclick P5_stage.Command3\nclick p0.Command5\n"});
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_NE(run.out.find("UNLOAD P5_stage\n"), std::string::npos) << run.out;
+        EXPECT_TRUE(program.read("EXAMPLE/" + name + ".0P5") == engine) << ".0P5 changed";
+        EXPECT_TRUE(program.read("EXAMPLE/" + name + ".05P") == editable) << ".05P changed";
+    }
+}
+
 // The step files of the example as they lie in EXAMPLE, by name; the bundle and the trace file
 // left out, since every run of qorvi writes them anew.
 std::map<std::string, std::string> step_files(const process::testing::ProgramFolder& program) {

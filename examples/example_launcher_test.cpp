@@ -35,6 +35,9 @@ const std::set<std::string> kMirrorImages = {"PLAT", "T01", "Ho1", "T02", "WK3",
 // parts in a thousand off their mirror images from the precasting stage on, which the edge
 // girders' light shears (some 70 kN) show as 1.3 %.
 const std::set<std::string> kBuiltAsMirrorImages = {"T02"};
+// The prestressed examples designed to pass every stress check of their stress report (old
+// edition .AUK) and the tendon stress check of .MOY in every stage.
+const std::set<std::string> kPassingTheirChecks = {"T02"};
 
 
 // The start-window script that chooses the example `name` from the list the launcher writes at
@@ -348,9 +351,10 @@ void expect_settling_passes(const process::testing::ProgramFolder& prog, const s
     EXPECT_LT(second, first);  // T02: 6.3E-6, then 2.2E-7
 }
 
-// A girder held along at one pier only is free to slide: its dead load gives no element of any
-// girder line an axial force (under 1 % of the largest prestress force of the line), whatever
-// the creep and shrinkage of its stages.
+// A girder held along at one pier only (WK), or a precast girder set on bearings that let it slide
+// at one end and made continuous on rubber bearings (T02), is free to slide: its dead load gives
+// no element of any girder line an axial force (under 1 % of the largest prestress force of the
+// line), whatever the creep and shrinkage of its stages.
 void expect_no_dead_load_axial_force(const std::vector<std::string>& stage_report) {
     const auto dead = jx::stage_report::accumulated_axial_forces(stage_report, jx::stage_report::kDeadLoadForces);
     const auto prestress = jx::stage_report::accumulated_axial_forces(stage_report, jx::stage_report::kPrestressForces);
@@ -363,6 +367,33 @@ void expect_no_dead_load_axial_force(const std::vector<std::string>& stage_repor
         for (std::size_t e = 0; e < dead[g].size(); ++e)
             EXPECT_LT(std::fabs(dead[g][e]), 0.01 * largest) << "girder " << g << " element " << e + 1;
     }
+}
+
+// The dead load the stage analysis lays on the bridge, stage by stage, added up from the
+// stage report's " 本期恒载总重:" lines.
+double whole_dead_load(const std::vector<std::string>& stage_report) {
+    const std::string caption = " 本期恒载总重:";
+    double total = 0;
+    for (const std::string& line : stage_report)
+        if (line.rfind(caption, 0) == 0) total += std::strtod(line.c_str() + caption.size(), nullptr);
+    return total;
+}
+
+// An example designed to pass its checks: no section of any girder exceeds an allowable stress
+// in any stage, no tendon exceeds its allowable stress, and in the last stage the bearings carry
+// the whole dead load (within 0.5 %), none of it left on scaffolding.
+void expect_checks_pass(const process::testing::ProgramFolder& prog, const std::string& name) {
+    const std::string stresses = cp936::decode(prog.read("EXAMPLE/" + name + ".AUK"));
+    EXPECT_EQ(stresses.find("超限截面"), std::string::npos);
+    EXPECT_NE(stresses.find("没有超限应力"), std::string::npos);
+    const std::string tendons = cp936::decode(prog.read("EXAMPLE/" + name + ".MOY"));
+    EXPECT_EQ(tendons.find("超过了许可拉应力"), std::string::npos);
+    EXPECT_NE(tendons.find("都不超过许可拉应力"), std::string::npos);
+    const std::map<int, double> carried = examples::dead_load_reactions(prog.read_lines("EXAMPLE/" + name + ".JX5"));
+    ASSERT_FALSE(carried.empty());
+    const double whole = whole_dead_load(prog.read_lines("EXAMPLE/" + name + ".JX6"));
+    EXPECT_GT(whole, 0.0);
+    EXPECT_NEAR(carried.rbegin()->second, whole, 0.005 * whole);
 }
 
 // Each prestressed example, chosen and confirmed with both its bundles in EXAMPLE, splits into
@@ -445,7 +476,7 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
             EXPECT_GT(rows.at("合计")[0], rows.at("恒  载")[0] + rows.at("预应力")[0]) << "bearing " << b + 1;
         }
     }
-    if (name == "WK") expect_no_dead_load_axial_force(prog.read_lines("EXAMPLE/WK.JX6"));
+    if (name == "WK" || name == "T02") expect_no_dead_load_axial_force(prog.read_lines("EXAMPLE/" + name + ".JX6"));
     // The second pressure-line calculation and the stresses and strengths, each to its
     // closing message with no other message before it.
     const auto later = later_prestress_chains(prog);
@@ -469,6 +500,7 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
                                     {"lurko2", "nagi", "jx", "gelt", "yelmat", "ry5", "aub", "hirtel",
                                      edition_program(prog, name, "fauk"), "moyx", edition_program(prog, name, "sklo")});
     expect_settling_passes(prog, name);
+    if (kPassingTheirChecks.count(name)) expect_checks_pass(prog, name);
 }
 
 INSTANTIATE_TEST_SUITE_P(ExampleProjects, PrestressChains, ::testing::ValuesIn(examples::prestressed()), example_name);
