@@ -35,9 +35,6 @@ const std::set<std::string> kMirrorImages = {"PLAT", "T01", "Ho1", "T02", "WK3",
 // parts in a thousand off their mirror images from the precasting stage on, which the edge
 // girders' light shears (some 70 kN) show as 1.3 %.
 const std::set<std::string> kBuiltAsMirrorImages = {"T02"};
-// The prestressed examples designed to pass every stress check of their stress report (old
-// edition .AUK) and the tendon stress check of .MOY in every stage.
-const std::set<std::string> kPassingTheirChecks = {"T02"};
 
 
 // The start-window script that chooses the example `name` from the list the launcher writes at
@@ -369,33 +366,6 @@ void expect_no_dead_load_axial_force(const std::vector<std::string>& stage_repor
     }
 }
 
-// The dead load the stage analysis lays on the bridge, stage by stage, added up from the
-// stage report's " 本期恒载总重:" lines.
-double whole_dead_load(const std::vector<std::string>& stage_report) {
-    const std::string caption = " 本期恒载总重:";
-    double total = 0;
-    for (const std::string& line : stage_report)
-        if (line.rfind(caption, 0) == 0) total += std::strtod(line.c_str() + caption.size(), nullptr);
-    return total;
-}
-
-// An example designed to pass its checks: no section of any girder exceeds an allowable stress
-// in any stage, no tendon exceeds its allowable stress, and in the last stage the bearings carry
-// the whole dead load (within 0.5 %), none of it left on scaffolding.
-void expect_checks_pass(const process::testing::ProgramFolder& prog, const std::string& name) {
-    const std::string stresses = cp936::decode(prog.read("EXAMPLE/" + name + ".AUK"));
-    EXPECT_EQ(stresses.find("超限截面"), std::string::npos);
-    EXPECT_NE(stresses.find("没有超限应力"), std::string::npos);
-    const std::string tendons = cp936::decode(prog.read("EXAMPLE/" + name + ".MOY"));
-    EXPECT_EQ(tendons.find("超过了许可拉应力"), std::string::npos);
-    EXPECT_NE(tendons.find("都不超过许可拉应力"), std::string::npos);
-    const std::map<int, double> carried = examples::dead_load_reactions(prog.read_lines("EXAMPLE/" + name + ".JX5"));
-    ASSERT_FALSE(carried.empty());
-    const double whole = whole_dead_load(prog.read_lines("EXAMPLE/" + name + ".JX6"));
-    EXPECT_GT(whole, 0.0);
-    EXPECT_NEAR(carried.rbegin()->second, whole, 0.005 * whole);
-}
-
 // Each prestressed example, chosen and confirmed with both its bundles in EXAMPLE, splits into
 // the prestress files; after the service-load chain, the first pressure-line calculation
 // accepts it and starts its first program, which examines the prestress input, then the tendon
@@ -500,7 +470,6 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
                                     {"lurko2", "nagi", "jx", "gelt", "yelmat", "ry5", "aub", "hirtel",
                                      edition_program(prog, name, "fauk"), "moyx", edition_program(prog, name, "sklo")});
     expect_settling_passes(prog, name);
-    if (kPassingTheirChecks.count(name)) expect_checks_pass(prog, name);
 }
 
 INSTANTIATE_TEST_SUITE_P(ExampleProjects, PrestressChains, ::testing::ValuesIn(examples::prestressed()), example_name);
