@@ -502,7 +502,9 @@ namespace {
 // edge of its outline follows the crown (or the valley) of the deck instead of cutting straight
 // across it: the girder areas then add up to the section's. On a deck without a break there the
 // point would lie on the closing edge and is not added, nor where a split meets the deck at the
-// centre line (within a millimetre): those outlines keep their point counts.
+// centre line (within a millimetre): those outlines keep their point counts. T girders keep
+// theirs always: hob reads the outlines of precast T girders back from .002 with the point
+// counts of the slab-line file, and their flanges are straight.
 void follow_deck_crown(const SectionBlock& b, GirderShapes& shapes, int NG) {
     const double xc = b.OutlineX(1), yc = b.OutlineY(1);
     for (int g = 1; g <= NG; ++g) {
@@ -534,7 +536,7 @@ GirderShapes split_section(const SectionFile& f, int16_t W, const ArcSplits* arc
     } else if (f.kind == "QAR" && arc) {
         arc_shapes(f, b, W, *arc, shapes);
     }
-    follow_deck_crown(b, shapes, f.NG);
+    if (f.kind != "TTT") follow_deck_crown(b, shapes, f.NG);
     return shapes;
 }
 
