@@ -310,6 +310,14 @@ int16_t read_GRD(RealArray& X, RealArray& Y, int file) {
     return count;
 }
 
+// The deck crown point that follows the last top point of a girder outline (last_top) stays in
+// the effective-width outline only while it lies between the cut flange tips; the point count
+// of the outline to print.
+int16_t crown_within_flange(int16_t n, int last_top, const RealArray& X) {
+    if (n <= last_top) return n;
+    return X(1) < X(n) && X(n) < X(last_top) ? n : static_cast<int16_t>(last_top);
+}
+
 RealArray outline_buffer() {
     RealArray a;
     a.redim(0, kMaxShapePoints);
@@ -441,7 +449,7 @@ void write_Bm4(int grd_file, int bm4_file, const SectionFile& f, const WidthRule
         files().line_input(grd_file);
         for (int j = 1; j <= f.NG; ++j) {
             print_girder_line(bm4_file, j);
-            const int16_t ni = read_GRD(X, Y, grd_file);
+            int16_t ni = read_GRD(X, Y, grd_file);
             const Place place = place_of(f, j);
             const Widths Bi = net_widths(f.kind, place, X);
             const Widths Bm = rules.widths(i, j, Bi);
@@ -449,6 +457,7 @@ void write_Bm4(int grd_file, int bm4_file, const SectionFile& f, const WidthRule
             print_widths(Bm, kBmLabel, bm4_file);
             cut_outline(f.kind, j, f.NG, Bm, X, Y, node, f.OpenCell);
             const EdgeRow edges = edge_row(f.kind, place);
+            ni = crown_within_flange(ni, edges.upper[2].y, X);
             print_edge(edges.upper, node.XL1(j), node.YL1(j), X, Y, kUpperEdgeLabel, bm4_file);
             print_edge(edges.lower, node.XL2(j), node.YL2(j), X, Y, kLowerEdgeLabel, bm4_file);
             RealArray xs = X, ys = Y;

@@ -1,5 +1,6 @@
 #include "structure_input/end_of_input/girder_shapes.h"
 
+#include <cmath>
 #include <vector>
 
 #include "runtime/forms/forms.h"
@@ -494,6 +495,31 @@ void check_box_spaces(const SectionFile& f) {
     throw EndStopped();
 }
 
+namespace {
+
+// A girder whose top flange reaches across the design centre line, where the cross falls of the
+// two sides of the deck meet, takes the deck point there as its last point, so that the closing
+// edge of its outline follows the crown (or the valley) of the deck instead of cutting straight
+// across it: the girder areas then add up to the section's. On a deck without a break there the
+// point would lie on the closing edge and is not added, nor where a split meets the deck at the
+// centre line (within a millimetre): those outlines keep their point counts. T girders keep
+// theirs always: hob reads the outlines of precast T girders back from .002 with the point
+// counts of the slab-line file, and their flanges are straight.
+void follow_deck_crown(const SectionBlock& b, GirderShapes& shapes, int NG) {
+    const double xc = b.OutlineX(1), yc = b.OutlineY(1);
+    for (int g = 1; g <= NG; ++g) {
+        const int n = shapes.N(g);
+        const double xl = shapes.X(1, g), yl = shapes.Y(1, g), xr = shapes.X(n, g), yr = shapes.Y(n, g);
+        if (!(xl < xc - 1.0e-3 && xc + 1.0e-3 < xr) || n >= kMaxShapePoints) continue;
+        if (std::abs(yl + (yr - yl) * (xc - xl) / (xr - xl) - yc) < 1.0e-6) continue;
+        shapes.N(g) = static_cast<int16_t>(n + 1);
+        shapes.X(n + 1, g) = xc;
+        shapes.Y(n + 1, g) = yc;
+    }
+}
+
+}  // namespace
+
 GirderShapes split_section(const SectionFile& f, int16_t W, const ArcSplits* arc) {
     const SectionBlock& b = f.type(W);
     GirderShapes shapes(f.NG);
@@ -510,6 +536,7 @@ GirderShapes split_section(const SectionFile& f, int16_t W, const ArcSplits* arc
     } else if (f.kind == "QAR" && arc) {
         arc_shapes(f, b, W, *arc, shapes);
     }
+    if (f.kind != "TTT") follow_deck_crown(b, shapes, f.NG);
     return shapes;
 }
 

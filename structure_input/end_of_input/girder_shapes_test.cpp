@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,10 +98,17 @@ TEST(SlabLineFile, BoxOutlineOfTheRightOuterWebOfABox) {
     EXPECT_EQ(lines[15], ".5500  .4000  .2500  .2500  .0000  ");
 }
 
-// A box of three webs: girder 2 lies between two cells, its outline of 18 points runs down
-// the right side of cell 1, across the bottom between the two bottom splits and up cell 2.
-TEST(SlabLineFile, BoxGirderBetweenTwoCells) {
-    test::BridgeProject p;
+// The three-web box of the tests below (two cells), its deck edges at the ordinate `edge` (the
+// deck point on the centre line is at 0; y downwards), as .002 and the files it needs.
+const double kBoxOuter[][2] = {{0, 0}, {-6, 0}, {-6, .15}, {-5, .3}, {-4, .45}, {-4, 2},
+                               {4, 2}, {4, .45}, {5, .3}, {6, .15}, {6, 0}};
+const double kBoxCells[2][10][2] = {
+    {{-3.1, 1.78}, {-3.5, 1.63}, {-3.5, .55}, {-3.1, .4}, {-2.5, .25}, {-1.25, .25}, {-.65, .4}, {-.25, .55},
+     {-.25, 1.63}, {-.65, 1.78}},
+    {{.65, 1.78}, {.25, 1.63}, {.25, .55}, {.65, .4}, {1.25, .25}, {2.5, .25}, {3.1, .4}, {3.5, .55},
+     {3.5, 1.63}, {3.1, 1.78}}};
+
+void put_three_web_box(test::BridgeProject& p, const std::string& edge) {
     p.put(".0A4", {"BOX SECTION TYPE ", " 2               --NTS", " 3           -- ng", " 0  0 "});
     std::vector<std::string> diaphragms = {"NHG,NG:", " 7             3 "};
     for (int i = 1; i <= 7; ++i) diaphragms.push_back(".5000  .5000  ");
@@ -109,8 +118,8 @@ TEST(SlabLineFile, BoxGirderBetweenTwoCells) {
         {"BOX SECTION TYPE ", " 0  0 "},
         {" 12       ---- 截面外轮廓节点数", "截面外轮廓节点的 X 坐标：",
          ".0000  -6.0000  -6.0000  -5.0000  -4.0000  -4.0000  4.0000  4.0000  5.0000  6.0000  ", "6.0000  .0000  ",
-         "截面外轮廓节点的 Y 坐标：", ".0000  .0000  .1500  .3000  .4500  2.0000  2.0000  .4500  .3000  .1500  ",
-         ".0000  .0000  ", " 2       ---- 截面内轮廓个数", "截面内轮廓 1 节点的 X 坐标：",
+         "截面外轮廓节点的 Y 坐标：", ".0000  " + edge + "  .1500  .3000  .4500  2.0000  2.0000  .4500  .3000  .1500  ",
+         edge + "  .0000  ", " 2       ---- 截面内轮廓个数", "截面内轮廓 1 节点的 X 坐标：",
          "-3.1000  -3.5000  -3.5000  -3.1000  -2.5000  -1.2500  -.6500  -.2500  -.2500  -.6500  ",
          "截面内轮廓 1 节点的 Y 坐标：", "1.7800  1.6300  .5500  .4000  .2500  .2500  .4000  .5500  1.6300  1.7800  ",
          "截面内轮廓 2 节点的 X 坐标：", ".6500  .2500  .2500  .6500  1.2500  2.5000  3.1000  3.5000  3.5000  3.1000  ",
@@ -120,6 +129,13 @@ TEST(SlabLineFile, BoxGirderBetweenTwoCells) {
          "顶板中心线 ng + 2 个点 XT()", "-6.0000  -3.7500  .0000  3.7500  6.0000  ", "顶板中心线 ng + 2 个点 YT()",
          ".1665  .1665  .1665  .1665  .1665  ", "底板中心线 ng 个点 XB()", "-3.7500  .0000  3.7500  ",
          "底板中心线 ng 个点 YB()", "1.8808  1.8808  1.8808  "}));
+}
+
+// A box of three webs: girder 2 lies between two cells, its outline of 18 points runs down
+// the right side of cell 1, across the bottom between the two bottom splits and up cell 2.
+TEST(SlabLineFile, BoxGirderBetweenTwoCells) {
+    test::BridgeProject p;
+    put_three_web_box(p, ".0000");
     EXPECT_EQ(end_input(), std::vector<std::string>{});
     const std::vector<std::string> grd = p.lines(".GRD");
     EXPECT_EQ(grd[9], "-1.875  .0  1.875  .1665  .1665  .1665  --- 全宽顶板中线3点");
@@ -135,6 +151,75 @@ TEST(SlabLineFile, BoxGirderBetweenTwoCells) {
     EXPECT_EQ(widths[14], "-1.7139  .0  1.7139  .0  .0  .0  --- 有效宽上沿3点");
     EXPECT_EQ(widths[15], "-1.3333  .0  1.3333  2.0  2.0  2.0  --- 有效宽下沿3点");
     EXPECT_EQ(widths[16], " 18 ");
+}
+
+// The area of a polygon (shoelace), of either orientation.
+double polygon_area(const std::vector<std::pair<double, double>>& points) {
+    double twice = 0;
+    for (size_t k = 0; k < points.size(); ++k) {
+        const auto& [x1, y1] = points[k];
+        const auto& [x2, y2] = points[(k + 1) % points.size()];
+        twice += x1 * y2 - x2 * y1;
+    }
+    return std::abs(twice) / 2;
+}
+
+// The girder outlines of the first node record of .GRD (or of .Bm4, whose girder records carry
+// two more lines ahead of the same two three-point lines).
+std::vector<std::vector<std::pair<double, double>>> first_node_outlines(const std::vector<std::string>& lines,
+                                                                       int NG, size_t at, size_t lines_ahead) {
+    std::vector<std::vector<std::pair<double, double>>> outlines;
+    auto values = [&](int n) {
+        std::vector<double> v;
+        while (static_cast<int>(v.size()) < n) {
+            std::istringstream in(lines.at(at++));
+            for (double d; in >> d;) v.push_back(d);
+        }
+        return v;
+    };
+    for (int g = 1; g <= NG; ++g) {
+        at += lines_ahead;
+        const int n = std::stoi(lines.at(at++));
+        const std::vector<double> x = values(n), y = values(n);
+        outlines.emplace_back();
+        for (int k = 0; k < n; ++k) outlines.back().emplace_back(x[k], y[k]);
+    }
+    return outlines;
+}
+
+// On a crowned deck (or one falling to the centre line) the girder over the centre line takes
+// the deck point there into its outline: the three girder areas add up to the section area,
+// which hob's per-girder dead load and the construction stages rely on. A level deck keeps the
+// outline of 18 points.
+TEST(SlabLineFile, GirderAreasAddUpToTheSectionWhateverTheCrossFall) {
+    struct Case {
+        const char* deck;
+        std::string edge;
+        int middle_points;
+    };
+    const Case cases[] = {{"level", ".0000", 18}, {"crowned", ".1200", 19}, {"falling to the centre", "-.1200", 19}};
+    for (const Case& c : cases) {
+        test::BridgeProject p;
+        put_three_web_box(p, c.edge);
+        EXPECT_EQ(end_input(), std::vector<std::string>{}) << c.deck;
+        std::vector<std::pair<double, double>> outer;
+        for (const auto& [x, y] : kBoxOuter) outer.emplace_back(x, y);
+        outer[1].second = outer[10].second = std::stod(c.edge);
+        double section = polygon_area(outer);
+        for (const auto& cell : kBoxCells) {
+            std::vector<std::pair<double, double>> inner;
+            for (const auto& [x, y] : cell) inner.emplace_back(x, y);
+            section -= polygon_area(inner);
+        }
+        const auto girders = first_node_outlines(p.lines(".GRD"), 3, 2, 2);
+        double sum = 0;
+        for (const auto& g : girders) sum += polygon_area(g);
+        EXPECT_NEAR(sum, section, 1.0e-3) << c.deck;
+        EXPECT_EQ(girders[1].size(), static_cast<size_t>(c.middle_points)) << c.deck;
+        // The effective-width outline of the middle girder keeps the crown within its cut flanges.
+        EXPECT_EQ(first_node_outlines(p.lines(".Bm4"), 3, 1, 5)[1].size(), static_cast<size_t>(c.middle_points))
+            << c.deck;
+    }
 }
 
 TEST(SlabLineFile, ThreePointLines) {
