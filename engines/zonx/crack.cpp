@@ -1,5 +1,6 @@
 #include "engines/zonx/crack.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engines/zonx/bars.h"
@@ -92,7 +93,10 @@ CrackSearch search_crack_steel(float As, float M, float C1, float C2, float C3, 
 }
 
 float long_term_coefficient_old(float M0, float M) {
-    if (std::fabs(M) > 1.0f && M0 / M > 0.0f) return 1.0f + 0.5f * M0 / M;
+    // The permanent part of a moment is at most the whole of it: where the variable actions of
+    // the combination relieve the section (M smaller than M0), C2 takes its largest value 1.5
+    // instead of growing without bound as M approaches zero.
+    if (std::fabs(M) > 1.0f && M0 / M > 0.0f) return 1.0f + 0.5f * std::min(M0 / M, 1.0f);
     return 1.0f;
 }
 

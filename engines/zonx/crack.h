@@ -62,7 +62,7 @@ CrackSearch search_crack_steel(float As, float M, float C1, float C2, float C3, 
 float long_term_coefficient_bottom(float Ms, float Ml);
 float long_term_coefficient_top(float Ms, float Ml);
 
-// Old edition: C2 from the permanent part M0 of the moment M.
+// Old edition: C2 from the permanent part M0 of the moment M, 1 to 1.5.
 float long_term_coefficient_old(float M0, float M);
 // Old edition: the total edge area at which the formula gives the allowed width (the ratio
 // unlimited); 0 for a moment size below 0.1.

@@ -200,6 +200,11 @@ TEST(ZonxCrack, WidthAndAdditionalSteel) {
     EXPECT_FLOAT_EQ(long_term_coefficient_top(-500, 400), 1.0f);
     EXPECT_FLOAT_EQ(long_term_coefficient_old(300, 1.0f), 1.0f);
     EXPECT_FLOAT_EQ(long_term_coefficient_old(-300, 600), 1.0f);
+    EXPECT_FLOAT_EQ(long_term_coefficient_old(300, 600), 1.25f);
+    // A combination moment that the variable actions have nearly cancelled: the whole moment is
+    // permanent, C2 = 1.5 (not 1 + 0.5 · 3772 / 5.7 = 332, which overflows its field in .772).
+    EXPECT_FLOAT_EQ(long_term_coefficient_old(3.77208e9f, 5.69824e6f), 1.5f);
+    EXPECT_FLOAT_EQ(long_term_coefficient_old(-1.06704e10f, -6.20015e9f), 1.5f);
 
     // New edition: five passes to a crack width of 0.15 with bars of 16 beside bars of 25.
     const CrackSearch search = search_crack_steel(3000, 500e6f, 1.4f, 1.2f, 1.0f, bottom, 2e5f, 25, 16, 0.15f);
