@@ -288,6 +288,42 @@ TEST(ExampleBundles, EachGirderOnPotBearingsSlidesAlongAtSomeButNotAllSupports) 
     EXPECT_EQ(on_pot_bearings, (std::vector<std::string>{"WK3", "WK", "F03", "CU01", "A01"}));
 }
 
+// The values of the section law file .0A3 after its key record ("IILS:"), as many as there are
+// section types (the value after "NTS:").
+std::vector<double> section_type_values(const std::string& file, const std::string& key) {
+    std::istringstream in(file);
+    std::vector<double> values;
+    std::size_t count = 0;
+    bool wanted = false;
+    for (std::string word; in >> word;) {
+        if (word == "NTS:") {
+            in >> count;
+        } else if (word == key) {
+            wanted = true;
+        } else if (wanted && values.size() < count) {
+            values.push_back(std::stod(word));
+        }
+    }
+    return values;
+}
+
+// Every deck drains: at no section type does it fall from both edges to the centre line. The
+// cross slopes are "left high and right low positive", so a valley has a positive left slope
+// and a negative right one; a crown the other way round, a one-way deck both of one sign.
+TEST(ExampleBundles, EachDeckFallsToAnEdgeOrIsLevel) {
+    for (const std::string& name : examples::built) {
+        SCOPED_TRACE(name);
+        process::testing::ProgramFolder program;
+        examples::lay_out_example(program, name, {".000"});
+        const std::string laws = program.read("EXAMPLE/" + name + ".0A3");
+        const std::vector<double> left = section_type_values(laws, "IILS:"), right = section_type_values(laws, "IIRS:");
+        ASSERT_FALSE(left.empty());
+        ASSERT_EQ(left.size(), right.size());
+        for (std::size_t t = 0; t < left.size(); ++t)
+            EXPECT_FALSE(left[t] > 0 && right[t] < 0) << "section type " << t + 1 << ": " << left[t] << ", " << right[t];
+    }
+}
+
 TEST(ExampleBundles, PathRecordsAreComparedByFileName) {
     const std::string marker = std::string("===000===0A1") + "===000===0A1";
     EXPECT_EQ(normalised(marker + "\r\n/tmp/a/EXAMPLE/PLAT.0A1\r\n 1 \n===000===END\r\nX:\\B\\EXAMPLE\\PLAT.0A2\r\n"),
