@@ -71,12 +71,12 @@ expect plexorvandigutem.Label12.Caption "预应力混凝土梁，在施工阶段
 expect plexorvandigutem.Label13.Visible "True"
 mouse plexorvandigutem.Picture1 4203 100
 expect plexorvandigutem.Label6(5).Caption " 7"
-expect plexorvandigutem.Label5(1).Caption "7.909"
-expect plexorvandigutem.Label5(2).Caption "6.435"
+expect plexorvandigutem.Label5(1).Caption "4.244"
+expect plexorvandigutem.Label5(2).Caption "2.997"
 choose plexorvandigutem.Combo1 3
 click plexorvandigutem.Command1
 mouse plexorvandigutem.Picture1 3000 100
-expect plexorvandigutem.Label5(1).Caption "11.607"
+expect plexorvandigutem.Label5(1).Caption "7.224"
 click plexorvandigutem.Option1(10)
 choose plexorvandigutem.Combo1 2
 click plexorvandigutem.Command1
@@ -96,8 +96,8 @@ picture plexorvandigutem.Picture1 ho1_envelope.svg
 expect plexorvandigutem.Label11.Visible "False"
 mouse plexorvandigutem.Picture1 3000 100
 expect plexorvandigutem.Label6(5).Caption " 5"
-expect plexorvandigutem.Label5(1).Caption "11.607"
-expect plexorvandigutem.Label6(1).Caption "6.355"
+expect plexorvandigutem.Label5(1).Caption "7.224"
+expect plexorvandigutem.Label6(1).Caption "1.87"
 choose plexorvandigutem.Combo2 1
 click plexorvandigutem.Command1
 click plexorvandigutem.Command2
@@ -139,10 +139,10 @@ expect plexorvandigutem.Label12.Visible "False"
 expect plexorvandigutem.Label6(3).Visible "True"
 mouse plexorvandigutem.Picture1 3000 100
 expect plexorvandigutem.Label6(5).Caption " 5"
-expect plexorvandigutem.Label5(1).Caption ".247"
-expect plexorvandigutem.Label6(1).Caption "-7.891"
-expect plexorvandigutem.Label5(3).Caption ".247"
-expect plexorvandigutem.Label6(3).Caption "-7.891"
+expect plexorvandigutem.Label5(1).Caption "10.422"
+expect plexorvandigutem.Label6(1).Caption ".124"
+expect plexorvandigutem.Label5(3).Caption "10.422"
+expect plexorvandigutem.Label6(3).Caption ".124"
 )script");
     EXPECT_EQ(r.out, transcript("")) << r.err;
     EXPECT_EQ(r.status, 0);

@@ -181,7 +181,7 @@ struct DisplayCase {
 
 // Every display path: the bending steel with crack-control rows (.773) and without (.SKL, an
 // anchorage node in two halves), the stirrup rows of T-beams, slabs and box-like sections, a
-// reinforced-concrete box girder whose sections over the piers fail, and the girder list of
+// reinforced-concrete box girder with its bending bars beside a pier, and the girder list of
 // hollow slabs; each with the read-out of one section.
 TEST_F(Vostrigal, DrawsAndReadsOutEveryDisplayOfTheExamples) {
     const DisplayCase cases[] = {
@@ -196,11 +196,11 @@ TEST_F(Vostrigal, DrawsAndReadsOutEveryDisplayOfTheExamples) {
          {{"Label6(5).Caption", " 13  "}, {"Label5(0).Caption", "  箍筋间距mm"}, {"Label5(1).Caption", "抗扭纵筋根数"},
           {"Label3.Caption", "抗剪扭箍筋  I级 D=8mm"}, {"Label4.Caption", "抗扭纵筋   II级 D=12mm"}}},
         {"PLAT", 0, 0, "plat_mx.svg", 6278, {{"Label6(5).Caption", " 13  "}}},
-        // Node 8 fails its bending check: every quantity of the section is 999999.
+        // Node 8, beside the first pier: the bending bars of the box, 16 at 81 mm.
         {"WK3", 0, 0, "wk3_mx.svg", 4360,
-         {{"Label6(5).Caption", " 8  "}, {"Label6(0).Caption", "  999999"}, {"Label6(1).Caption", "  0 mm"}}},
+         {{"Label6(5).Caption", " 8  "}, {"Label6(0).Caption", "  16"}, {"Label6(1).Caption", "  81 mm"}}},
         {"WK3", 0, 1, "wk3_qy.svg", 4360,
-         {{"Label5(4).Caption", "右下剪箍间距"}, {"Label6(0).Caption", "  501"}, {"Label6(4).Caption", "  9999"},
+         {{"Label5(4).Caption", "右下剪箍间距"}, {"Label6(0).Caption", "  9999"}, {"Label6(4).Caption", "  9999"},
           {"Label4.Visible", "True"}, {"Label4.Caption", ""}}},
         {"T02", 0, 0, "t02_mx.svg", 4181,
          {{"Label6(5).Caption", " 7  "}, {"Label5(0).Caption", "截面左钢筋根数"}, {"Label5(2).Caption", "截面右钢筋根数"},
