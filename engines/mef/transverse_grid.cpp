@@ -1,6 +1,7 @@
 // The transverse grid of a section, the lever-rule line, the resampling of the transverse lines,
 // the lane factors and the girder's shares of the permanent loads.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <span>
 #include <vector>
@@ -29,18 +30,24 @@ float Grid::ordinate(const Vec& Y, int32_t p) const {
 
 int32_t Grid::index_of(float x) const { return grid_index(x + X0, DX); }
 
+// The first grid index at or after the grid coordinate x (within 0.0001 m): a left placing
+// limit rounded towards the inside of the deck, as the right limits (INT of the last admissible
+// coordinate) are, so that a load never stands nearer a kerb than its clearance and a deck that
+// is its own mirror image gives mirror girders the same placings.
+int32_t first_index_from(float x, float DX) { return static_cast<int32_t>(std::ceil((x - 0.0001f) / DX)) + 1; }
+
 void Grid::set_limits(Limits limits) {
     // Left: the clearance from the left kerb; right: the clearance of the load's left wheel line
     // from the right kerb (the load's width and its right clearance).
-    float left = 0.5001f, right = 2.2999f;
-    if (limits == Limits::crawler) left = 0.6501f, right = 4.1999f;
-    if (limits == Limits::trailer) left = 1.0001f, right = 3.6999f;
-    KFIRST = static_cast<int32_t>((XCEN - BL + left) / DX + 1.0f);
+    float left = 0.5f, right = 2.2999f;
+    if (limits == Limits::crawler) left = 0.65f, right = 4.1999f;
+    if (limits == Limits::trailer) left = 1.0f, right = 3.6999f;
+    KFIRST = first_index_from(XCEN - BL + left, DX);
     KLAST = static_cast<int32_t>((XCEN + BR - right) / DX + 1.0f);
 }
 
 void Grid::set_special_limits(float span) {
-    KFIRST = static_cast<int32_t>((XCEN - BL + 1.0001f) / DX + 1.0f);
+    KFIRST = first_index_from(XCEN - BL + 1.0f, DX);
     KLAST = static_cast<int32_t>((XCEN - span + BR - 0.9999f) / DX + 1.0f);
 }
 

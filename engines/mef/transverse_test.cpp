@@ -46,6 +46,36 @@ TEST(MefGrid, LeverRuleAndGridSize) {
     EXPECT_FLOAT_EQ(two.EFY(1), -3.0f);
 }
 
+// On a deck that is its own mirror image, with kerbs off the 0.1 m grid, every load keeps at
+// least its clearance from either kerb, and less than a grid step more; a load whose two
+// clearances are equal (a vehicle train 0.5 m, a trailer 1.0 m, the special trailer 1.0 m)
+// keeps the same from both, so that mirror girders get mirror placings.
+TEST(MefGrid, PlacingLimitsKeepTheClearancesOnBothSides) {
+    struct Case {
+        const char* load;
+        Limits limits;
+        float left, right, width;  // the clearances from the kerbs; between the outer lines
+    };
+    const Case cases[] = {{"vehicle train", Limits::vehicle_train, 0.5f, 0.5f, 1.8f},
+                          {"crawler", Limits::crawler, 0.65f, 1.0f, 3.2f},
+                          {"trailer", Limits::trailer, 1.0f, 1.0f, 2.7f},
+                          {"special trailer", Limits::vehicle_train, 1.0f, 1.0f, 1.8f}};
+    for (float kerb : {0.25f, 0.3f, 0.33f, 0.05f, 0.4f})
+        for (const Case& c : cases) {
+            Grid g = grid_of({-5, 5}, 5 - kerb, 5 - kerb);
+            if (std::string(c.load) == "special trailer") g.set_special_limits(c.width);
+            else g.set_limits(c.limits);
+            const float left = static_cast<float>(g.KFIRST - 1) * g.DX - (g.XCEN - g.BL);
+            const float right = g.XCEN + g.BR - (static_cast<float>(g.KLAST - 1) * g.DX + c.width);
+            const std::string what = std::string(c.load) + ", kerb " + std::to_string(kerb);
+            EXPECT_GE(left, c.left - 1e-4f) << what;
+            EXPECT_LT(left, c.left + g.DX - 1e-4f) << what;
+            EXPECT_GE(right, c.right - 1e-4f) << what;
+            EXPECT_LT(right, c.right + g.DX - 1e-4f) << what;
+            if (c.left == c.right) EXPECT_NEAR(left, right, 1e-4f) << what;
+        }
+}
+
 // Runs f with the log open; the log lines it wrote and the status of the stop that ended it.
 std::vector<std::string> refusal(const std::function<void()>& f, int& code) {
     ProgramFolder scratch;

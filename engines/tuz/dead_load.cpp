@@ -161,6 +161,7 @@ void dead_load(Common& c) {
         c.PH(u) += c.PFP(v);
         c.MT(u) += e * c.PFP(v);
     }
+    loads_on_shear_centre(c);
     DMat A{"A11", 6, 6};
     DVec F1{"F1", 6};
     for (int k = 1; k <= c.NS_2; ++k) {

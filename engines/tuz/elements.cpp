@@ -217,17 +217,31 @@ void FORMKK101(Common& c) {
     }
 }
 
-void ECQM(Common& c) {
+// The supports whose bearing centre stands off the shear centre: the node freedoms of such a
+// support belong to the bearing point, at the offset C (m) from the shear centre.
+template <class Each>
+void each_offset_support(const Common& c, Each each) {
     if (c.BRGOFF != 'Y' && c.BRGOFF != 'y') return;
-    for (int i = 1; i <= c.NS_2; ++i) {
-        if (std::fabs(c.EB_SC(i)) <= 0.01f) continue;
-        const int N0 = 7 * (c.isup_2(i) - 1);
-        const double C = -c.EB_SC(i);
+    for (int i = 1; i <= c.NS_2; ++i)
+        if (std::fabs(c.EB_SC(i)) > 0.01f) each(7 * (c.isup_2(i) - 1), -static_cast<double>(c.EB_SC(i)));
+}
+
+void ECQM(Common& c) {
+    each_offset_support(c, [&c](int N0, double C) {
         for (int k = 1; k <= 2; ++k) {
             c.R(N0 + 1, k) += C * c.R(N0 + 3, k);
             c.R(N0 + 2, k) += C * c.R(N0 + 4, k);
         }
-    }
+    });
+}
+
+void loads_on_shear_centre(Common& c) {
+    each_offset_support(c, [&c](int N0, double C) {
+        for (int k = 1; k <= 2; ++k) {
+            c.R(N0 + 3, k) += C * c.R(N0 + 1, k);
+            c.R(N0 + 4, k) += C * c.R(N0 + 2, k);
+        }
+    });
 }
 
 }  // namespace tuz

@@ -29,13 +29,6 @@ void clear_loads(Common& c) {
     for (int j = 1; j <= c.NDOF; ++j) c.R(j, 1) = c.R(j, 2) = 0;
 }
 
-// The pier-top forces of the support at I0 from column K of R.
-void pier_forces(const Common& c, const DMat& A, int I0, int K, double F[6]) {
-    double D[7];
-    for (int d = 1; d <= 7; ++d) D[d - 1] = c.R(I0 + d, K);
-    PILEF(A, D, F);
-}
-
 void write_line(int unit, Vec& line, int count) { ftn::write(unit, "(6E13.6)", line.section(1, count)); }
 
 // The flexure-torsion freedoms of the element from node n to n+1 in column K of R.
@@ -46,6 +39,44 @@ void element_freedoms(const Common& c, int n, int K, double D[8]) {
     }
 }
 
+// The displacements of every node (all seven freedoms) under a unit load on each restrained
+// freedom of a support node, in the restraint order (vertical, the rotations about the
+// transverse and the longitudinal axis, transverse, the rotation about the vertical axis,
+// longitudinal), read on the shear centre (ECQM). `first_pair` runs on R after the solution
+// of the first two, the vertical load in column 1.
+using Responses = ftn::Array<double, 3>;  // (node, freedom, restrained freedom)
+
+template <class FirstPair>
+void restraint_responses(Common& c, int I0, Responses& moved, FirstPair first_pair) {
+    static const int restrained[6] = {1, 2, 3, 5, 6, 7};
+    for (int pair = 0; pair < 3; ++pair) {
+        clear_loads(c);
+        for (int col = 1; col <= 2; ++col) c.R(I0 + restrained[2 * pair + col - 1], col) = 1.0;
+        SOLVE(c.SK, c.R, c.ID, c.NDOF);
+        ECQM(c);
+        for (int col = 1; col <= 2; ++col)
+            for (int w = 1; w <= c.M + 1; ++w)
+                for (int d = 1; d <= 7; ++d) moved(w, d, 2 * pair + col) = c.R(7 * (w - 1) + d, col);
+        if (pair == 0) first_pair();
+    }
+}
+
+// The influence line of restraint component i of a support for a unit load on freedom d of
+// the node it moves over. The load displaces the support node as a unit load on each of the
+// support's freedoms moves that node (the reciprocal theorem), and the pier answers those
+// displacements with its whole restraint matrix: the ordinate at node w is the sum over j of
+// A11(i, j) times freedom d of node w under the unit load on restrained freedom j, so that a
+// restraint that couples its freedoms (a pier fixed to the girder) is taken whole.
+void reaction_line(const Common& c, const DMat& A, const Responses& moved, int i, int d, double sign, Vec& line) {
+    for (int w = 1; w <= c.M + 1; ++w) {
+        double sum = 0;
+        for (int j = 1; j <= 6; ++j) sum += A(i, j) * moved(w, d, j);
+        line(w) = static_cast<float>(sign * sum);
+    }
+}
+
+Responses responses_store() { return Responses{"moved", kMaxElements + 1, 7, 6}; }
+
 }  // namespace
 
 void horizontal_lines(Common& c) {
@@ -54,28 +85,20 @@ void horizontal_lines(Common& c) {
     DVec F1{"F1", 6};
     Vec HX1{"HX1", kMaxElements + 1}, HX2{"HX2", kMaxElements + 1};
     Vec HZ1{"HZ1", kMaxElements + 1}, HZ2{"HZ2", kMaxElements + 1};
+    Responses moved = responses_store();
     const int nodes = c.M + 1;
     for (int k = 1; k <= c.NS_2; ++k) {
         const int n = c.INS(k, 1), I0 = 7 * (n - 1);
         ftn::write(kLog, "(' 计算墩台',I3,'  的纵向水平力和横向水平力影响线')", k);
         PILE11(kPILread, A, F1);
-        clear_loads(c);
-        c.R(I0 + 5, 1) = 1.0;
-        c.R(I0 + 7, 2) = 1.0;
-        SOLVE(c.SK, c.R, c.ID, c.NDOF);
-        double F[6];
-        pier_forces(c, A, I0, 1, F);
-        const double S1 = loaded_scale(F[3], c.R(I0 + 5, 1), k, n, 5);
-        for (int w = 1; w <= nodes; ++w) {
-            HX1(w) = static_cast<float>(S1 * c.R(7 * (w - 1) + 5, 1));
-            HX2(w) = static_cast<float>(S1 * c.R(7 * (w - 1) + 3, 1));
-        }
-        pier_forces(c, A, I0, 2, F);
-        const double S2 = loaded_scale(F[5], c.R(I0 + 7, 2), k, n, 7);
-        for (int w = 1; w <= nodes; ++w) {
-            HZ1(w) = static_cast<float>(S2 * c.R(7 * (w - 1) + 7, 2));
-            HZ2(w) = static_cast<float>(-S2 * c.R(7 * (w - 1) + 2, 2));
-        }
+        restraint_responses(c, I0, moved, [] {});
+        // The radial force under a radial force and under a torque moving over the girder; the
+        // longitudinal force under a longitudinal force and under a moment about the
+        // transverse axis.
+        reaction_line(c, A, moved, 4, 5, 1, HX1);
+        reaction_line(c, A, moved, 4, 3, 1, HX2);
+        reaction_line(c, A, moved, 6, 7, 1, HZ1);
+        reaction_line(c, A, moved, 6, 2, -1, HZ2);
         ftn::write(kTUZ, "(/,/,/,'  墩台 ',I4,' 的纵向影响线',/,'==============================================',/)", k);
         ftn::write_list(kTUZ);
         ftn::write_list(kTUZ, "  单位径向力 Px=1 引起的顶轴径向力影响线  (KN/KN)");
@@ -160,41 +183,37 @@ void support_lines(Common& c) {
     DMat A{"A11", 6, 6};
     DVec F1{"F1", 6};
     const int nodes = c.M + 1;
-    Mat lines{"VSP", kMaxElements + 1, 8};  // VSP, VST, MSP, MST, TSP, TST, FSP, FST
-    Vec line{"line", kMaxElements + 1};
+    Vec lines[8] = {{"VSP", kMaxElements + 1}, {"VST", kMaxElements + 1}, {"MSP", kMaxElements + 1},
+                    {"MST", kMaxElements + 1}, {"TSP", kMaxElements + 1}, {"TST", kMaxElements + 1},
+                    {"FSP", kMaxElements + 1}, {"FST", kMaxElements + 1}};
+    Responses moved = responses_store();
     for (int k = 1; k <= c.NS_2; ++k) {
         const int n = c.INS(k, 1), I0 = 7 * (n - 1);
         ftn::write(kLog, "(' 墩台',I3,' 的影响线计算开始')", k);
         PILE11(kPILread, A, F1);
-        static const int degrees[4] = {1, 2, 3, 7};
-        for (int l = 0; l < 4; ++l) {
-            const int d = degrees[l], J = I0 + d;
-            clear_loads(c);
-            c.R(J, 1) = 1.0;
-            SOLVE(c.SK, c.R, c.ID, c.NDOF);
-            ECQM(c);
-            double F[6];
-            pier_forces(c, A, I0, 1, F);
-            const double force = d == 1 ? F[0] : d == 2 ? -F[1] : d == 3 ? F[2] : F[5];
-            const double S = loaded_scale(force, c.R(J, 1), k, n, d);
-            for (int w = 1; w <= nodes; ++w) {
-                lines(w, 2 * l + 1) = static_cast<float>(S * c.R(7 * (w - 1) + 1, 1));
-                lines(w, 2 * l + 2) = static_cast<float>(S * c.R(7 * (w - 1) + 3, 1));
-            }
-            if (d != 1) continue;
+        restraint_responses(c, I0, moved, [&c, k, n, I0] {
             // The settlement of the support: its node displaced by 1 m.
-            const double w0 = c.R(I0 + 1, 1);
-            for (int j = 1; j <= c.NDOF; ++j) c.R(j, 1) /= w0;
+            const double S = loaded_scale(1.0, c.R(I0 + 1, 1), k, n, 1);
+            for (int j = 1; j <= c.NDOF; ++j) c.R(j, 1) *= S;
             ftn::write(k332, "(/,'   墩台',I4,'  沉降 1 M 产生的水平弯矩和轴向力')", k);
             XYFORCE(c, k332);
             ftn::write(k332, "('   墩台',I4,'  沉降 1 M 产生的挠曲扭转内力:')", k);
             YZFORCE(c, k332, 1);
             settlement_reactions(c, k);
+        });
+        // The vertical force, the moment about the transverse axis (counted as the pier-top
+        // forces print it, with the opposite sign), the torque and the longitudinal force, each
+        // under a vertical force (the deflection of the node it stands on) and under a torque
+        // (the twist).
+        static const int components[4] = {1, 2, 3, 6};
+        for (int l = 0; l < 4; ++l) {
+            const double sign = components[l] == 2 ? -1 : 1;
+            reaction_line(c, A, moved, components[l], 1, sign, lines[2 * l]);
+            reaction_line(c, A, moved, components[l], 3, sign, lines[2 * l + 1]);
         }
-        for (int l = 1; l <= 8; ++l) {
-            ftn::write(kIN1, titles[l - 1], k);
-            for (int w = 1; w <= nodes; ++w) line(w) = lines(w, l);
-            write_line(kIN1, line, nodes);
+        for (int l = 0; l < 8; ++l) {
+            ftn::write(kIN1, titles[l], k);
+            write_line(kIN1, lines[l], nodes);
         }
     }
 }
@@ -331,6 +350,7 @@ void section_lines(Common& c) {
         clear_loads(c);
         c.R(7 * (N - 1) + 1, 1) = 1.0;
         c.R(7 * (N - 1) + 3, 2) = 1.0;
+        loads_on_shear_centre(c);
         SOLVE(c.SK, c.R, c.ID, c.NDOF);
         ECQM(c);
         for (int i = 1; i <= listed; ++i) {

@@ -97,6 +97,7 @@ void equivalent_rigidity(Common& c) {
         }
         const float xl = SL - c.LL(B - 1) / 2;
         load(B, FF(xl, SL, SL), FM(xl, SL, SL, SL));
+        loads_on_shear_centre(c);
         SOLVE(c.SK, c.R, c.ID, c.NDOF);
         ECQM(c);
         D0R0(c, c.MID(f));

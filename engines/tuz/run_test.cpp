@@ -272,6 +272,13 @@ struct Girder {
     std::vector<float> GAA{2.5f, 3.5f};   // girder areas, adding up to IAA
     int LD1 = 1, KQI = 2;                 // vehicle class and lanes
     float E = 3e7f, G = 1.2e7f;
+    // Every bearing this far right of its pier centre (so of the shear centre); the abutments
+    // sliding along; the input support (from 1) that is a pier fixed to the girder, a column of
+    // height h bending along the bridge with the inertia IT (0: none).
+    float bearing_offset = 0;
+    bool abutments_slide = false;
+    int fixed_pier = 0;
+    float pier_h = 8, pier_IT = 4;
     double EI() const { return double(E) * SIUU; }
 };
 
@@ -310,10 +317,17 @@ void write_girder(ProgramFolder& folder, const Girder& g) {
     folder.write_text("project/BX.SE3", se3.str());
     std::ostringstream p;
     p << "\n##########  墩台身各竖向单元几何数据 ############\n40 3E7 1.2E7\n";
-    for (int k = 1; k <= NS; ++k)
-        p << "\n\n墩台 " << k << " ----\n" << g.isup[static_cast<std::size_t>(k - 1)] << " 0\n1\n 偏心:\n0\n1\n h\n A\n --\n"
-          << "0.5 1E4 1E4 1E4 1E4 1E4\n1 0\n 支座\n --\n" << g.isup[static_cast<std::size_t>(k - 1)]
-          << " 0 -1 -1 -1 -1 0 -1\n";
+    for (int k = 1; k <= NS; ++k) {
+        const int node = g.isup[static_cast<std::size_t>(k - 1)];
+        p << "\n\n墩台 " << k << " ----\n" << node << " 0\n1\n 偏心:\n0\n1\n h\n A\n --\n";
+        if (k == g.fixed_pier) {
+            p << g.pier_h << " 100 100 1 " << g.pier_IT << " 1\n0 3\n";
+            continue;
+        }
+        const bool slides = g.abutments_slide && (k == 1 || k == NS);
+        p << "0.5 1E4 1E4 1E4 1E4 1E4\n1 0\n 支座\n --\n" << node << " " << g.bearing_offset << " "
+          << (slides ? "0" : "-1") << " -1 -1 -1 0 -1\n";
+    }
     folder.write_text("project/BX.001", p.str());
     folder.write("GuestTitle", project::project_list_bytes({project::make_entry("BX", "示例", folder.project())}));
 }
@@ -490,6 +504,53 @@ TEST(TuzInfluence, CurvedGirderReciprocityAndEquivalentRigidity) {
         EXPECT_EQ(row[0], 11);
         EXPECT_NEAR(row[1], 1.0, 0.002) << radius;
         EXPECT_EQ(row[2], 1.0);
+    }
+}
+
+// The reaction lines of a support by the whole restraint of its pier: two straight spans whose
+// middle pier is a column fixed to the girder, the abutments sliding along, so that the column
+// takes no force along the bridge from vertical loads and holds the girder as a rotational
+// spring k = E·IT/h. The column's moment is that of a continuous beam over such a spring,
+// and its longitudinal force line is zero.
+TEST(TuzInfluence, PierFixedToTheGirder) {
+    Girder g;
+    g.fixed_pier = 2, g.abutments_slide = true;
+    const Files f = run_girder(g);
+    ASSERT_EQ(f.tuz.status, 0) << f.tuz.err;
+    const int nodes = g.M + 1;
+    const double L = 20, k = double(g.E) * g.pier_IT / g.pier_h, stiff = 6 * g.EI() / L;
+    const auto msp = values_after(f.in1, "  2 #墩 MSP(P=1) 竖向力产生的、墩顶绕径向轴力矩影响线", nodes);
+    const auto fsp = values_after(f.in1, "  2 #墩 FSP(P=1) 竖向力产生的、墩顶纵向水平作用力影响线", nodes);
+    // A force at a from the near abutment: the fixed-end moment of the propped span, shared
+    // between the spring and the two spans.
+    auto spring_moment = [&](double a) { return k / (stiff + k) * a * (L * L - a * a) / (2 * L * L); };
+    const double largest = spring_moment(L / std::sqrt(3.0));
+    for (int n = 1; n <= nodes; ++n) {
+        const double x = g.element * (n - 1), a = x <= L ? x : 2 * L - x, side = x <= L ? 1 : -1;
+        EXPECT_NEAR(side * msp[n - 1], spring_moment(a), 2e-4 * largest) << "node " << n;
+        EXPECT_NEAR(fsp[n - 1], 0.0, 1e-5) << "node " << n;
+    }
+}
+
+// Bearings 0.3 m right of the shear centre on supports that hold the twist: the dead load
+// stands on the shear centre wherever it acts, on a support node too, so each support takes a
+// torque of its whole vertical reaction times 0.3 m (the reactions those of two spans of 20 m
+// under 100 kN/m, 750, 2500 and 750 kN, as far as the load lumped to the nodes gives them).
+TEST(TuzInfluence, DeadLoadOnTheShearCentreOverEccentricBearings) {
+    Girder g;
+    g.bearing_offset = 0.3f;
+    const Files f = run_girder(g);
+    ASSERT_EQ(f.tuz.status, 0) << f.tuz.err;
+    const std::size_t table = find_key(f.r333, "    恒载对墩台的作用力:", 0);
+    const double V[3] = {750, 2500, 750};
+    double sign = 0;
+    for (int k = 1; k <= 3; ++k) {
+        const auto row = numbers(f.r333.at(table + 3 + static_cast<std::size_t>(k)));
+        ASSERT_EQ(row.size(), 7u);
+        EXPECT_EQ(row[0], k);
+        EXPECT_NEAR(row[1], V[k - 1], 0.005 * V[k - 1]) << k;
+        if (k == 1) sign = row[3] > 0 ? 1 : -1;
+        EXPECT_NEAR(sign * row[3], 0.3 * row[1], 1e-4 * row[1]) << k;
     }
 }
 

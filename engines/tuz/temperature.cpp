@@ -101,6 +101,9 @@ void TEMPERATURE(Common& c, int ICASE) {
             }
         }
     }
+    // The end forces of an element whose end is offset to a bearing point are those of its
+    // shear-centre freedoms, as the dead load is.
+    loads_on_shear_centre(c);
     SOLVE(c.SK, c.R, c.ID, c.NDOF);
 
     ftn::write_list(k333);

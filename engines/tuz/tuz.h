@@ -223,7 +223,15 @@ int32_t IP(int I, int J, const Ints& ID);
 void IINTO(int IE, const DMat& S, DVec& SK, const Ints& ID);
 void PINTO(int IE, const DMat& CK, DVec& SK, const Ints& ID);
 void FORMKK101(Common& c);
+// At a support whose bearing centre stands off the shear centre by C, the node freedoms belong
+// to the bearing point: ECQM turns the solved deflection and slope of such a node into those of
+// the shear centre (w + C·φ, w' + C·φ'), in both columns of R.
 void ECQM(Common& c);
+// Every load of the girder stands on the shear centre, at a support node too (where the
+// influence lines, read through ECQM, put it). Before a solve, a vertical force P and a moment
+// M about the transverse axis at such a node become the same on the bearing point with C·P
+// added on the twist and C·M on the rate of twist, in both columns of R (the transpose of ECQM).
+void loads_on_shear_centre(Common& c);
 void DMUL(int L, int M, int N, const double* A, const double* B, double* C);
 void MUL(int L, int M, int N, const float* A, const float* B, float* C);
 // The profile of the girder matrix: ID for NDOF equations, NSKY.
