@@ -34,6 +34,7 @@ struct Arrangement {
     int line = 0;
     int sign = 1;
     bool shear = false;
+    bool hogging = false;  // the least moment of a girder section: its vehicles take the hogging impact
 };
 
 // The effects of one load, placed for one arrangement, on every line of the set; `concentrated`
@@ -53,9 +54,27 @@ struct Train {
 Train trailer_train(int32_t LD2, float DX);
 Train special_train(const engine::SpecialVehicle& s, float DX);
 
-// The impact factor 1 + μ of the vehicles for the largest span Lmax: 1.3 up to 5 m, 1.0 from
-// 45 m on, straight between.
+// The impact factor 1 + μ of the vehicles under the old code edition, for the largest span
+// Lmax: 1.3 up to 5 m, 1.0 from 45 m on, straight between.
 float impact(float Lmax);
+
+// The impact factors 1 + μ of the vehicle loads (vehicle columns and lane loads): of sagging
+// moments, shears and reactions, and of hogging moments. The old code edition takes the span
+// rule for both. The new one takes μ from the fundamental frequency f of the structure,
+// μ = 0.1767 ln f − 0.0157 for 1.5 ≤ f ≤ 14 Hz (0.05 below, 0.45 above), with the two
+// frequencies of a continuous girder of span L, flexural rigidity E·Ic and mass mc = G/g a
+// metre of its mid-span section: f1 = 13.616/(2πL²)·√(E·Ic/mc) for the sagging moments and the
+// shears, f2 = 23.651/(2πL²)·√(E·Ic/mc) for the hogging moments.
+struct Impact {
+    float sagging = 1, hogging = 1;
+    bool by_frequency = false;
+    float f1 = 0, f2 = 0;  // Hz, when by frequency
+    float L = 0;           // the span of the rule (m)
+};
+Impact span_impact(float Lmax);
+// E in kN/m², Ic in m⁴, the weight G of a metre of girder in kN/m.
+Impact frequency_impact(float L, float E, float Ic, float G);
+float impact_of_frequency(float f);
 
 // Places the loads along the girder of length L (the largest span Lmax): each load is placed
 // on the governing line of an arrangement so as to give its extreme, and the same placing is
@@ -63,7 +82,7 @@ float impact(float Lmax);
 // its impact), one trailer, one special vehicle, and the crowd on one metre of width.
 class Placer {
 public:
-    Placer(const engine::GeneralData& g, const engine::SpecialVehicle* special, float L, float Lmax);
+    Placer(const engine::GeneralData& g, const engine::SpecialVehicle* special, float L, float Lmax, Impact impact);
     // Resamples the lines of the next placings, which break at one station (the section,
     // support or mid-span node of the set). The grid falls on that station, so that a load may
     // stand at it, and a load standing there is taken on the side that is worse for the
@@ -89,7 +108,8 @@ private:
     Train trailer_, special_;
     bool has_special_ = false;
     int N0_ = 0, N_ = 0, NV_ = 0;
-    float L_ = 0, impact_ = 1;
+    float L_ = 0;
+    Impact impact_;
     // The lines of the set resampled with a load at the break station taken just before it
     // (side 0) or just after it (side 1): they differ only at that grid point, in the lines
     // that jump there.

@@ -99,9 +99,10 @@ std::string spaced(const std::vector<T>& values) {
 // The live load file of the project, which the distribution engine reads: vehicle class LD1
 // on two lanes, a crowd of 3 kN/m², the special vehicle when given.
 void write_live_load(ProgramFolder& folder, const std::string& stem, int16_t LD1,
-                     const std::function<void(live_load::LiveLoad&)>& special = {}) {
+                     const std::function<void(live_load::LiveLoad&)>& special = {}, int16_t design_code = 0) {
     live_load::LiveLoad load;
     load.LD1 = LD1, load.KQI = 2, load.QREN = 3, load.Importance = 1, load.LD1_zd = 1;
+    load.DesignCode = design_code;
     if (special) load.LD3 = 1, special(load);
     live_load::force_written_values(load);
     vb::TextFiles out;
@@ -583,6 +584,41 @@ TEST(WulRun, EveryReaderFindsItsBlocks) {
     }
 }
 
+// The vehicles' impact by the code edition of the live load file, on the two-span girder of
+// kTwoSupports (spans of 20 m, E = 3E7 kN/m², SIUU = 2 m⁴, 100 kN/m), lane load 公路-I: the old
+// code's 1 + μ = 1.3 − 0.3·15/40 = 1.1875 throughout; the new code's from the frequencies
+// f1 = 13.616/(2π·400)·√(3E7·2·9.81/100) = 13.144 Hz (1 + μ = 1.4395, sagging moments and
+// shears) and f2 = 22.83 Hz (1.45, hogging moments). Printed in the head of .LD1.
+TEST(WulRun, ImpactByTheCodeEdition) {
+    const Fixture new_edition{"new code edition", "TS", [](ProgramFolder& folder) {
+                                  two_support_girder(folder);
+                                  write_live_load(folder, "TS", 3, {}, 1);
+                              }, false, 0};
+    const WulRun old_run = run_chain(kTwoSupports), new_run = run_chain(new_edition);
+    for (const WulRun* r : {&old_run, &new_run}) ASSERT_EQ(r->wul.status, 0) << r->wul.err << join(r->log);
+    const auto head = [](const WulRun& r) { return r.folder->read_lines("project/TS.LD1").at(4); };
+    EXPECT_EQ(head(old_run), " LD1,IMPORTANCE,LD2,KQI,QREN,LD3  汽车冲击系数 1+μ= 1.1875 (跨径  20.00 M)");
+    EXPECT_EQ(head(new_run), " LD1,IMPORTANCE,LD2,KQI,QREN,LD3  汽车冲击系数 1+μ: 正弯矩、剪力 1.4395 (基频 f1= 13.144 Hz), "
+                             "负弯矩 1.4500 (f2= 22.831 Hz), 跨径  20.00 M");
+    // The vehicle block of the first section (node 2): the largest moment (arrangement 1) and
+    // shear (arrangement 2) scale by the sagging factors, the least moment (arrangement 4) by
+    // the hogging ones; the crowd not at all.
+    const auto blocks = [](const WulRun& r) {
+        const auto lines = r.folder->read_lines("project/TS.LD1");
+        std::size_t i = 0;
+        while (lines.at(i).rfind(" ((MXP,MXT,QYP,QYT,TZP,TZT),J=1,6)", 0) != 0) ++i;
+        std::vector<double> v;
+        for (++i; v.size() < 36 * 3; ++i)
+            for (double x : numbers(lines.at(i))) v.push_back(x);
+        return v;
+    };
+    const auto o = blocks(old_run), n = blocks(new_run);
+    EXPECT_NEAR(n[0] / o[0], 1.4395 / 1.1875, 2e-4) << "largest moment";
+    EXPECT_NEAR(n[6 + 2] / o[6 + 2], 1.4395 / 1.1875, 2e-4) << "largest shear";
+    EXPECT_NEAR(n[18] / o[18], 1.45 / 1.1875, 2e-4) << "least moment";
+    EXPECT_NEAR(n[72] / o[72], 1.0, 1e-6) << "crowd";
+}
+
 // A project without the results of tuz is refused with its reason and no stop line.
 TEST(WulRun, ProjectWithoutInfluenceLinesIsRefused) {
     ProgramFolder folder;
@@ -740,13 +776,14 @@ struct LoadCase {
 };
 
 // The largest and the least effect of the case's load placed on the line of a girder of length
-// L whose largest span is 20 m; `shear` for a shear line.
-std::pair<float, float> extremes(const LoadCase& c, const Line& line, float L, bool shear) {
+// L whose largest span is 20 m; `shear` for a shear line, else a moment line whose least value
+// is a hogging moment.
+std::pair<float, float> extremes(const LoadCase& c, const Line& line, float L, bool shear, Impact impact) {
     engine::GeneralData g;
     g.LD1 = c.LD1, g.LD2 = c.LD2, g.QREN = c.QREN, g.KQI = 2;
-    Placer placer(g, nullptr, L, 20);
+    Placer placer(g, nullptr, L, 20, impact);
     placer.set_lines({line});
-    return {placer.place(c.load, {0, 1, shear}).effect[0], placer.place(c.load, {0, -1, shear}).effect[0]};
+    return {placer.place(c.load, {0, 1, shear}).effect[0], placer.place(c.load, {0, -1, shear, !shear}).effect[0]};
 }
 
 TEST(Placing, TwoSpanGirderMatchesAPlacingByHand) {
@@ -763,7 +800,11 @@ TEST(Placing, TwoSpanGirderMatchesAPlacingByHand) {
 
     engine::VehicleData lane;
     engine::PAB(3, 0.2f, 20, 2, lane);
-    const double mu = impact(20);
+    // The vehicles with the impact of sagging moments at the largest value, of hogging moments
+    // at the least.
+    Impact impact;
+    impact.sagging = 1.25f, impact.hogging = 1.4f;
+    const double mu = impact.sagging, hog = impact.hogging;
     // Class 10 by hand: the heavy vehicle's rear axle (100 kN) at the section, its front axle
     // (50 kN) 4 m ahead or behind; a main vehicle (70 and 30 kN, 4 m apart) 9 m behind it where
     // that adds; nothing reaches span 2 with profit. The least values: every position of the
@@ -789,14 +830,14 @@ TEST(Placing, TwoSpanGirderMatchesAPlacingByHand) {
     }
     const LoadCase cases[] = {
         {"lane load of class 3", 3, 0, 0, kVehicle, mu * (lane.P1 * positive + lane.P3 * peak),
-         mu * (lane.P1 * negative + lane.P3 * valley)},
-        {"vehicle column of class 10", 10, 0, 0, kVehicle, mu * column_max, mu * column_min},
+         hog * (lane.P1 * negative + lane.P3 * valley)},
+        {"vehicle column of class 10", 10, 0, 0, kVehicle, mu * column_max, hog * column_min},
         {"trailer 80", 0, 80, 0, kTrailer, trailer_max, trailer_min},
         {"crowd of 3.5 kN/m2", 0, 0, 3.5f, kCrowd, 3.5 * positive, 3.5 * negative},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto [max, min] = extremes(c, line, 40, false);
+        const auto [max, min] = extremes(c, line, 40, false, impact);
         EXPECT_NEAR(max, c.max, 5e-3 * std::fabs(c.max));
         EXPECT_NEAR(min, c.min, 5e-3 * std::fabs(c.min));
     }
@@ -836,6 +877,30 @@ double grid_area(double a, int sense) {
 // other way 4 m before it (no other vehicle of the column fits where the line adds); the
 // trailer 80 with its first axle at the section and the others after it or before it; the
 // crowd where the line adds.
+// The impact factors of the vehicles: the old code's span rule, and the new code's rule on the
+// fundamental frequencies of a continuous girder, worked by hand for a girder of 16 m spans of
+// E = 3.0E7 kN/m², Ic = 0.350379 m⁴ and 116.25 kN/m: mc = 116.25/9.81 = 11.850 kN·s²/m², so
+// √(E·Ic/mc) = 941.8 m²/s, f1 = 13.616/(2π·256)·941.8 = 7.973 Hz and f2 = 23.651/(2π·256)·941.8
+// = 13.848 Hz; 1 + μ = 1 + 0.1767 ln f − 0.0157 = 1.3511 and 1.4487.
+TEST(Placing, ImpactFactors) {
+    const Impact span = span_impact(20);
+    EXPECT_FALSE(span.by_frequency);
+    EXPECT_FLOAT_EQ(span.sagging, 1.3f - 0.3f * 15 / 40);
+    EXPECT_EQ(span.hogging, span.sagging);
+    EXPECT_FLOAT_EQ(span_impact(4).sagging, 1.3f);
+    EXPECT_FLOAT_EQ(span_impact(50).sagging, 1.0f);
+
+    const Impact girder = frequency_impact(16, 3.0e7f, 0.350379f, 116.25f);
+    EXPECT_TRUE(girder.by_frequency);
+    EXPECT_NEAR(girder.f1, 7.973, 0.002);
+    EXPECT_NEAR(girder.f2, 13.848, 0.003);
+    EXPECT_NEAR(girder.sagging, 1.3511, 1e-4);
+    EXPECT_NEAR(girder.hogging, 1.4487, 1e-4);
+    // The rule's ends: 0.05 below 1.5 Hz, 0.45 above 14 Hz, the logarithm between.
+    const std::pair<float, double> rule[] = {{1.0f, 1.05}, {1.5f, 1.0559}, {5.0f, 1.2687}, {14.0f, 1.4506}, {20.0f, 1.45}};
+    for (const auto& [f, factor] : rule) EXPECT_NEAR(impact_of_frequency(f), factor, 1e-4) << f << " Hz";
+}
+
 TEST(Placing, ExtremesAtAJumpDoNotDependOnTheGrid) {
     const double L = 20;
     engine::VehicleData lane;
@@ -855,7 +920,7 @@ TEST(Placing, ExtremesAtAJumpDoNotDependOnTheGrid) {
         };
         for (const LoadCase& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(at));
-            const auto [max, min] = extremes(c, shear_line(at), 20, true);
+            const auto [max, min] = extremes(c, shear_line(at), 20, true, span_impact(20));
             EXPECT_NEAR(max, c.max, 1e-5 * std::fabs(c.max));
             EXPECT_NEAR(min, c.min, 1e-5 * std::fabs(c.min));
         }

@@ -48,15 +48,41 @@ float impact(float Lmax) {
     return 1.3f - 0.3f * (Lmax - 5) / 40;
 }
 
-Placer::Placer(const engine::GeneralData& g, const engine::SpecialVehicle* special, float L, float Lmax)
-    : g_(g), L_(L) {
+Impact span_impact(float Lmax) {
+    Impact i;
+    i.sagging = i.hogging = impact(Lmax);
+    i.L = Lmax;
+    return i;
+}
+
+float impact_of_frequency(float f) {
+    if (f < 1.5f) return 1.05f;
+    if (f > 14) return 1.45f;
+    return 1 + 0.1767f * std::log(f) - 0.0157f;
+}
+
+Impact frequency_impact(float L, float E, float Ic, float G) {
+    constexpr double g = 9.81, pi = 3.14159265358979;
+    Impact i;
+    i.by_frequency = true;
+    i.L = L;
+    const double root = std::sqrt(double(E) * Ic / (G / g)) / (2 * pi * double(L) * L);
+    i.f1 = static_cast<float>(13.616 * root);
+    i.f2 = static_cast<float>(23.651 * root);
+    i.sagging = impact_of_frequency(i.f1);
+    i.hogging = impact_of_frequency(i.f2);
+    return i;
+}
+
+Placer::Placer(const engine::GeneralData& g, const engine::SpecialVehicle* special, float L, float Lmax,
+               Impact impact)
+    : g_(g), L_(L), impact_(impact) {
     N0_ = static_cast<int>((L + 0.0001f) * 5 + 1);
     N_ = static_cast<int>((L + 12.8001f) * 5 + 1);
     NV_ = static_cast<int>((L + 4.0001f) * 0.05263158f + 1);
     engine::PAB(g.LD1, kDX, Lmax, g.KQI, v_);
     trailer_ = trailer_train(g.LD2, kDX);
     if (special && g.LD3 == 1) special_ = special_train(*special, kDX), has_special_ = true;
-    impact_ = impact(Lmax);
 }
 
 void Placer::set_lines(const std::vector<Line>& lines) {
@@ -227,11 +253,13 @@ Placed Placer::vehicle(const Arrangement& a) {
 Placed Placer::place(Load load, const Arrangement& a) {
     Placed p;
     switch (load) {
-    case kVehicle:
+    case kVehicle: {
         if (g_.LD1 != 0) p = vehicle(a);
-        for (float& e : p.effect) e *= impact_;
-        p.concentrated *= impact_;
+        const float factor = a.hogging ? impact_.hogging : impact_.sagging;
+        for (float& e : p.effect) e *= factor;
+        p.concentrated *= factor;
         break;
+    }
     case kTrailer:
         if (!trailer_.load.empty()) p = train(kTrailer, a);
         break;

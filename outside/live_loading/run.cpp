@@ -39,6 +39,9 @@ struct Data {
     int32_t ncomb = 0;
     std::vector<Floats> SUB;  // SUB[c][s]: settlement of support s in combination c (m)
     float DG = 0;
+    float E = 0;  // of the girder concrete (kN/m²)
+    int32_t code_edition = 0;
+    Impact impact;
     // .IN1
     int32_t NI = 0;
     Ints INF1, INF2, MID, ISTAN, MIDISUP_2;
@@ -129,6 +132,10 @@ void read_general(Data& d) {
         for (int s = 1; s <= g.NS_2; ++s) row.push_back(SUB(s, c));
         d.SUB.push_back(row);
     }
+    skip(kIn);
+    int32_t MC = 0;
+    float G = 0;
+    ftn::read_list(kIn, MC, d.E, G);
     find_text(kIn, "容重");
     float paving = 0;
     ftn::read_list(kIn, paving);
@@ -409,7 +416,7 @@ Loaded load_section(const Data& d, Placer& placer, int I) {
     const std::vector<Line> lines{node_line(d, y[0], node), node_line(d, y[1], node), split_line(d, y[2], node),
                                   node_line(d, y[3], node), node_line(d, y[4], node), split_line(d, y[5], node)};
     return load_all(placer, lines,
-                    {{0, 1, false}, {2, 1, true}, {5, 1, false}, {0, -1, false}, {2, -1, true}, {5, -1, false}});
+                    {{0, 1, false}, {2, 1, true}, {5, 1, false}, {0, -1, false, true}, {2, -1, true}, {5, -1, false}});
 }
 
 // The eight pier lines of a set of supports (their sum), loaded for VS, TZ and MS.
@@ -470,13 +477,22 @@ void write_ints(int unit, const Ints& v) {
     else ftn::write(unit, "(10I6)", v);
 }
 
+// A record with the impact factors of the vehicles after its text.
+void write_impact(int unit, const std::string& text, const Impact& i) {
+    if (i.by_frequency)
+        ftn::write(unit, "(A,'  汽车冲击系数 1+μ: 正弯矩、剪力',F7.4,' (基频 f1=',F7.3,' Hz), 负弯矩',F7.4,' (f2=',F7.3,' Hz), 跨径',F7.2,' M')",
+                   text, i.sagging, i.f1, i.hogging, i.f2, i.L);
+    else
+        ftn::write(unit, "(A,'  汽车冲击系数 1+μ=',F7.4,' (跨径',F7.2,' M)')", text, i.sagging, i.L);
+}
+
 void write_ld1_head(const Data& d) {
     const engine::GeneralData& g = d.g;
     ftn::write(kLD1, "(1A32,'  活载影响线加载结果')", d.title);
     ftn::write_list(kLD1, "(M,NS,NS_2,NI),(NSPAN,NSPAN_2,NTS,NG)");
     ftn::write(kLD1, "(4I6)", g.M, g.NS, g.NS_2, d.NI);
     ftn::write(kLD1, "(4I6)", g.NSPAN, g.NSPAN_2, g.NTS, g.NG);
-    ftn::write_list(kLD1, "LD1,IMPORTANCE,LD2,KQI,QREN,LD3");
+    write_impact(kLD1, " LD1,IMPORTANCE,LD2,KQI,QREN,LD3", d.impact);
     ftn::write_list(kLD1, g.LD1, g.IMPORTANCE, g.LD2, g.KQI, g.QREN, g.LD3);
     ftn::write_list(kLD1, "VEL,TCON,THIGH,TLOW,ALPHAT,WIND,AH,FC,LD1_zd,挠度除数");
     ftn::write_list(kLD1, g.VEL, g.TCON, g.THIGH, g.TLOW, g.ALPHAT, g.WIND, g.AH, g.FC, g.LD1_zd, 1.0f);
@@ -551,8 +567,30 @@ float largest_span(const Data& d) {
     return L;
 }
 
+// The impact factors of the project's code edition. Under the new one the girder's rigidity
+// and weight are those of the standard section (the middle node) of its largest span, read
+// from .SE3: the bending inertia SIUU and the dead load PH a metre, with the deck.
+Impact impact_factors(const Data& d) {
+    const float L = largest_span(d);
+    if (d.code_edition == 0) return span_impact(L);
+    std::size_t f = 0;
+    for (std::size_t s = 1; s < d.Span_2.size(); ++s)
+        if (d.Span_2[s] > d.Span_2[f]) f = s;
+    const int node = d.ISTAN.at(f);
+    ftn::open(kIn, d.project.file(".SE3"), ftn::Status::Old);
+    float PH = 0, EPH = 0, SIUU = 0;
+    for (int i = 1; i <= node; ++i) ftn::scan_key(kIn, 16, " PH,EPH,SIUU FOR");
+    ftn::read_list(kIn, PH, EPH, SIUU);
+    ftn::close(kIn);
+    if (!(PH > 0) || !(SIUU > 0) || !(d.E > 0))
+        engine::refuse("截面 " + std::to_string(node) + " 的恒载集度 PH=" + ftn::write_text("(E12.4)", PH) + "、惯矩 SIUU=" +
+                       ftn::write_text("(E12.4)", SIUU) + " 或弹性模量 E=" + ftn::write_text("(E12.4)", d.E) +
+                       " 不大于 0, 无法计算结构基频和汽车冲击系数");
+    return frequency_impact(L, d.E, SIUU, PH);
+}
+
 Results place_everything(const Data& d) {
-    Placer placer(d.g, d.g.LD3 == 1 ? &d.special : nullptr, d.X.back(), largest_span(d));
+    Placer placer(d.g, d.g.LD3 == 1 ? &d.special : nullptr, d.X.back(), largest_span(d), d.impact);
     Results r;
     for (int I = 0; I < d.NI; ++I) r.sections.push_back(load_section(d, placer, I));
     for (int u = 1; u <= d.g.NS; ++u) {
@@ -871,7 +909,7 @@ void run() {
     d.project = engine::start("WUL");
     std::string name = d.project.entry.main_name;
     name.erase(name.find_last_not_of(' ') + 1);
-    for (const char* ext : {".0AA", ".0A4", ".SE1", ".IN1", ".PIL", ".333", ".331", ".332"})
+    for (const char* ext : {".0AA", ".0A4", ".SE1", ".SE3", ".IN1", ".PIL", ".333", ".331", ".332"})
         if (!ftn::exists(d.project.file(ext))) engine::refuse("文件 " + name + ext + " 不存在, 请先运行 hob 和 tuz");
     read_general(d);
     read_special_vehicle(d);
@@ -881,6 +919,10 @@ void run() {
     read_se1(d);
     read_tuz_results(d);
     read_stage_bearings(d);
+    if (!ftn::exists(d.project.file(".0A7"))) engine::refuse("文件 " + name + ".0A7 不存在, 请先完成活载输入");
+    d.code_edition = engine::code_edition(d.project, kIn);
+    d.impact = impact_factors(d);
+    write_impact(kLog, " 汽车冲击系数", d.impact);
     ftn::write_list(kLog, "活载加载: 各计算截面、墩台和支点截面");
     const Results r = place_everything(d);
 
