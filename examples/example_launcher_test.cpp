@@ -27,7 +27,9 @@ namespace {
 
 // The examples that are their own mirror images end for end: straight, with spans, sections,
 // piers, bearings and loads alike from either end. CU01 and A01 are curved, and A01 has its
-// first pier fixed to the girder, its second on bearings.
+// first pier fixed to the girder, its second on bearings. These are their own mirror images
+// across too (deck, girders, bearings and loads alike from either edge), so that mirror girders
+// carry the same.
 const std::set<std::string> kMirrorImages = {"PLAT", "T01", "Ho1", "T02", "WK3", "WK", "F03"};
 // Of those, the ones whose prestress stages are mirror images too. WK and F03 are built span
 // by span from the first abutment, so that creep leaves their stage forces no mirror images.
@@ -35,6 +37,9 @@ const std::set<std::string> kMirrorImages = {"PLAT", "T01", "Ho1", "T02", "WK3",
 // parts in a thousand off their mirror images from the precasting stage on, which the edge
 // girders' light shears (some 70 kN) show as 1.3 %.
 const std::set<std::string> kBuiltAsMirrorImages = {"T02"};
+// Of the prestressed ones, those whose mirror girders carry the same after the stage analysis
+// too. Ho1's stages leave its edge slabs' light shears some 0.7 % apart, as they do end for end.
+const std::set<std::string> kStagesAlikeAcross = {"T02", "WK", "F03"};
 
 
 // The start-window script that chooses the example `name` from the list the launcher writes at
@@ -210,7 +215,8 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     expect_title_in(prog, name, {".111", ".LD1", ".555", ".RY5", ".AUB", ".773"});
     // The envelopes of the service loads: every row in order, and on a bridge that is its own
     // mirror image each envelope its own mirror image.
-    examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kMirrorImages.count(name) > 0);
+    examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kMirrorImages.count(name) > 0,
+                                     kMirrorImages.count(name) > 0);
     expect_strength_viewer(prog, "form2_m33");
     const long failures = count("不满足") + count("开平方出错") + count("大于许可值");
     if (failures == 0) {
@@ -412,7 +418,8 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".HIR").empty());
     // The envelopes of the service stages, and the dead load on the pier tops of the pier
     // summary: the dead load the stage analysis puts on all supports, in both stages it shows.
-    examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kBuiltAsMirrorImages.count(name) > 0);
+    examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kBuiltAsMirrorImages.count(name) > 0,
+                                     kStagesAlikeAcross.count(name) > 0);
     const std::map<int, double> piers = examples::pier_top_dead_loads(prog.read_lines("EXAMPLE/" + name + ".555"));
     const std::map<int, double> supports = examples::dead_load_reactions(prog.read_lines("EXAMPLE/" + name + ".JX5"));
     EXPECT_EQ(piers.size(), 2u);

@@ -4,7 +4,8 @@
 // on it. The structure input puts the rounding remainder of the element lengths into the first
 // element of each span, so the nodes of the two end spans are no exact mirror images; the
 // envelopes must still be, within 1 % of each envelope's largest magnitude, with every row's
-// largest value at least its least.
+// largest value at least its least. The box is its own mirror image across too: mirror girders
+// carry the same, within 0.5 %.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,7 +39,7 @@ TEST(MirrorImageBridge, ServiceLoadEnvelopesAreMirrorImages) {
                                                      "click Form2.form2_m21\nwait msgbox\nclose Form2\n",
                                            .time_limit = std::chrono::seconds(300)});
     ASSERT_NE(chain.out.find("MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束"), std::string::npos) << chain.out << chain.err;
-    examples::expect_sound_envelopes(prog, "project/SYM", true);
+    examples::expect_sound_envelopes(prog, "project/SYM", true, true);
 }
 
 }  // namespace

@@ -181,10 +181,57 @@ ServiceReactions service_reactions(const std::vector<std::string>& stage_reactio
     return r;
 }
 
-void expect_sound_envelopes(const process::testing::ProgramFolder& prog, const std::string& project, bool mirrored) {
+MirrorGirders mirror_girders(const std::vector<Envelope>& envelopes) {
+    static const std::regex name(R"(^(.*)girder (\d+) (moment|shear|torque)$)");
+    struct Girder {
+        std::string where, kind;
+        int number = 0;
+    };
+    std::vector<Girder> girders;
+    int highest = 0;
+    for (const Envelope& e : envelopes) {
+        std::smatch m;
+        Girder g;
+        if (std::regex_match(e.what, m, name)) g = {m[1].str(), m[3].str(), std::stoi(m[2].str())};
+        highest = std::max(highest, g.number);
+        girders.push_back(g);
+    }
+    MirrorGirders worst;
+    for (std::size_t a = 0; a < envelopes.size(); ++a)
+        for (std::size_t b = 0; b < envelopes.size(); ++b) {
+            const Girder &ga = girders[a], &gb = girders[b];
+            if (ga.number == 0 || ga.number > gb.number || gb.number != highest + 1 - ga.number || ga.where != gb.where ||
+                ga.kind != gb.kind)
+                continue;
+            const Envelope &ea = envelopes[a], &eb = envelopes[b];
+            double largest = 0;
+            for (const Envelope* e : {&ea, &eb})
+                for (const auto& row : e->rows) largest = std::max({largest, std::fabs(row[0]), std::fabs(row[1])});
+            if (ea.rows.size() != eb.rows.size()) {
+                worst = {1, ea.what + " / " + eb.what + " (rows)", 0};
+                continue;
+            }
+            for (std::size_t r = 0; r < ea.rows.size(); ++r) {
+                const auto &x = ea.rows[r], &y = eb.rows[r];
+                const double d = ga.kind == "torque" ? std::max(std::fabs(x[0] + y[1]), std::fabs(x[1] + y[0]))
+                                                     : std::max(std::fabs(x[0] - y[0]), std::fabs(x[1] - y[1]));
+                const double relative = largest > 0 ? d / largest : d;
+                if (relative > worst.difference || std::isnan(relative))
+                    worst = {relative, ea.what + " / " + eb.what, static_cast<int>(r) + 1};
+            }
+        }
+    return worst;
+}
+
+void expect_sound_envelopes(const process::testing::ProgramFolder& prog, const std::string& project, bool mirrored,
+                            bool across) {
     std::vector<Envelope> envelopes = report_envelopes(prog.read_lines(project + ".RY5"));
     // Three envelopes or more for every girder, each with a row for every node at least.
     ASSERT_GE(envelopes.size(), 3u);
+    if (across) {
+        const MirrorGirders m = mirror_girders(envelopes);
+        EXPECT_LE(m.difference, 0.005) << m.what << ", row " << m.row;
+    }
     envelopes.push_back(torque_envelope(prog.read_lines(project + ".AUB")));
     for (const Envelope& e : envelopes) {
         SCOPED_TRACE(e.what);

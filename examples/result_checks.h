@@ -64,10 +64,25 @@ struct ServiceReactions {
 };
 ServiceReactions service_reactions(const std::vector<std::string>& stage_reactions);
 
+// How far the envelopes of mirror girders are apart on a deck that is its own mirror image
+// across: girder i against girder n + 1 - i (n the highest girder number of the report) of the
+// same stage, row by row, moments and shears alike, torques turned (the largest of one the least
+// of the other, the sign turned); the largest difference relative to the largest magnitude of
+// the pair, with the pair and the row. Shear flows, whose left and right change places, are
+// left out.
+struct MirrorGirders {
+    double difference = 0;
+    std::string what;
+    int row = 0;
+};
+MirrorGirders mirror_girders(const std::vector<Envelope>& envelopes);
+
 // The checks on the results of a project (`project` its folder in the program folder, a slash
-// and its main name: "EXAMPLE/T01"): every row of every envelope of .RY5 and .AUB in order,
-// and, when `mirrored`, every envelope within 1 % of its mirror image.
-void expect_sound_envelopes(const process::testing::ProgramFolder& prog, const std::string& project, bool mirrored);
+// and its main name: "EXAMPLE/T01"): every row of every envelope of .RY5 and .AUB in order;
+// when `mirrored`, every envelope within 1 % of its mirror image end for end; when `across`,
+// the envelopes of mirror girders within 0.5 % of each other.
+void expect_sound_envelopes(const process::testing::ProgramFolder& prog, const std::string& project, bool mirrored,
+                            bool across = false);
 
 // The headline results of an example as the README's table of the examples states them, by
 // column: "span" and "support" (girder 1's largest and least moment of the service-load

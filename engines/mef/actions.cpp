@@ -128,7 +128,7 @@ void grid_setup(Mef& m) {
     std::array<float, 10> XPAV{};
     for (int j = 1; j <= 10; ++j) XPAV[static_cast<std::size_t>(j - 1)] = m.XPAV(m.IS, j);
     m.grid = section_grid(m.XSC(m.IT), SC0.data(), m.NG, m.BL(m.IT), m.BR(m.IT), m.DX);
-    deck_indices(m.grid, m.XSC(m.IT), SC0.data(), XPAV.data(), m.KPAV.data(), m.KGIR.data());
+    deck_positions(m.grid, m.XSC(m.IT), SC0.data(), XPAV.data(), m.GPAV.data(), m.GGIR.data());
 }
 
 void single_actions(Mef& m) {
@@ -162,7 +162,7 @@ void single_actions(Mef& m) {
     std::copy(m.girder_areas[static_cast<std::size_t>(m.IS - 1)].begin(),
               m.girder_areas[static_cast<std::size_t>(m.IS - 1)].end(), GAA.begin());
     const auto deck = [&](const Vec& Y) {
-        return MHH(m.grid, Y, PAV.data(), XPAV.data(), m.KPAV.data(), m.KGIR.data(), GAA.data(), m.DG, R, XSC);
+        return MHH(m.grid, Y, PAV.data(), m.GPAV.data(), m.GGIR.data(), GAA.data(), m.DG, R, XSC);
     };
     const auto forces = [&](const Vec& Y) {
         return MHH3(m.grid, Y, m.NFL, m.FLOAD, m.force_span.data(), m.ISPAN, R, XSC);

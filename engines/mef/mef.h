@@ -206,8 +206,8 @@ struct Mef {
 
     // ---- Transverse grid of the section and lines of the girder ----------------------------
     Grid grid;  // XCEN, X0, XP, NGRID and the placing limits KFIRST, KLAST
-    std::array<int32_t, 10> KPAV{};           // grid indices of the deck load items
-    std::array<int32_t, kMaxGirders> KGIR{};  // grid indices of the girders
+    std::array<float, 10> GPAV{};           // grid coordinates of the deck load items
+    std::array<float, kMaxGirders> GGIR{};  // grid coordinates of the girders
     Vec Y_M{"Y_M", kGridPoints}, Y_Q{"Y_Q", kGridPoints};
     // Lever-rule factors of the vehicle train, the trailer and the special trailer.
     float K_VEHICLE = 0, K_TRAILER = 0, K_SPECIAL = 0;

@@ -42,11 +42,11 @@ enum class Limits {
 // The transverse grid of a computing section and the placing limits of the current load.
 struct Grid {
     float DX = 0.1f;
-    float XCEN = 0;  // grid coordinate of the carriageway centre line
+    float XCEN = 0;  // grid coordinate of the carriageway centre line (grid point i at (i - 1)·DX)
     float X0 = 0;    // section coordinate = grid coordinate - X0
     float BL = 0, BR = 0;
     int32_t NG = 0;
-    Vec XP{"XP", kMaxPoints};  // transverse points from the left deck edge
+    Vec XP{"XP", kMaxPoints};  // grid coordinates of the transverse points (left deck edge, girders, right edge)
     int32_t NGRID = 0;
     int32_t KFIRST = 0, KLAST = 0;
 
@@ -54,6 +54,8 @@ struct Grid {
     float EFY(int32_t I) const;
     // The ordinate of Y at index p, extended along the end chords beyond the grid.
     float ordinate(const Vec& Y, int32_t p) const;
+    // The ordinate of Y at the grid coordinate x, straight between the grid points.
+    float ordinate_at(const Vec& Y, float x) const;
     // The grid index of a section coordinate: INT((x + X0 + 0.0001)/DX + 1).
     int32_t index_of(float x) const;
     void set_limits(Limits limits);
@@ -95,15 +97,17 @@ struct Loads {
 // ---- permanent-load shares
 
 // The share of girder IG in the distributed permanent load of the section (deck items PAV at
-// XPAV from the carriageway centre line, grid indices KPAV; girder self-weight GAA·DG at the
-// girder indices KGIR) and its first moment, each item weighted by its radius ratio.
+// XPAV from the carriageway centre line, at the grid coordinates GPAV; girder self-weight
+// GAA·DG at the girders' grid coordinates GGIR) and its first moment, each item weighted by
+// its radius ratio. Each item takes the line where it stands, between the grid points, so
+// that a deck that is its own mirror image gives mirror girders the same shares.
 struct Share {
     float F = 0, M = 0;
 };
-Share MHH(const Grid& g, const Vec& Y, const float* PAV, const float* XPAV, const int32_t* KPAV,
-          const int32_t* KGIR, const float* GAA, float DG, float RSPAN, float XSC);
-// The grid indices of the deck items (10) and of the girders (NG).
-void deck_indices(const Grid& g, float XSC, const float* SC0, const float* XPAV, int32_t* KPAV, int32_t* KGIR);
+Share MHH(const Grid& g, const Vec& Y, const float* PAV, const float* GPAV, const float* GGIR, const float* GAA,
+          float DG, float RSPAN, float XSC);
+// The grid coordinates of the deck items (10) and of the girders (NG).
+void deck_positions(const Grid& g, float XSC, const float* SC0, const float* XPAV, float* GPAV, float* GGIR);
 // The radius ratio (RSPAN - e)/RSPAN of a girder at section coordinate e; a span without a
 // radius ends the run with a message.
 float radius_ratio(float RSPAN, float e, int32_t span);

@@ -28,27 +28,40 @@ float Grid::ordinate(const Vec& Y, int32_t p) const {
     return Y(1) + static_cast<float>(p - 1) * (Y(2) - Y(1));
 }
 
+float Grid::ordinate_at(const Vec& Y, float x) const {
+    const float steps = x / DX, below = std::floor(steps);
+    const auto p = static_cast<int32_t>(below) + 1;
+    const float t = steps - below;
+    // A point within a ten-thousandth of a metre of a grid point stands on it.
+    if (t * DX < 0.0001f) return ordinate(Y, p);
+    if ((1 - t) * DX < 0.0001f) return ordinate(Y, p + 1);
+    return (1 - t) * ordinate(Y, p) + t * ordinate(Y, p + 1);
+}
+
 int32_t Grid::index_of(float x) const { return grid_index(x + X0, DX); }
 
-// The first grid index at or after the grid coordinate x (within 0.0001 m): a left placing
-// limit rounded towards the inside of the deck, as the right limits (INT of the last admissible
-// coordinate) are, so that a load never stands nearer a kerb than its clearance and a deck that
-// is its own mirror image gives mirror girders the same placings.
-int32_t first_index_from(float x, float DX) { return static_cast<int32_t>(std::ceil((x - 0.0001f) / DX)) + 1; }
+// The placing limits are rounded towards the inside of the deck: the first grid index at or
+// after the left limit, the last at or before the right one (a limit within 0.0001 m of a grid
+// point standing on it), so that a load keeps its clearance from both kerbs and, on the grid
+// centred on the deck, a deck that is its own mirror image gives mirror girders the same
+// placings.
+constexpr float kOnTheGrid = 0.0001f;
+int32_t first_index_from(float x, float DX) { return static_cast<int32_t>(std::ceil((x - kOnTheGrid) / DX)) + 1; }
+int32_t last_index_to(float x, float DX) { return static_cast<int32_t>(std::floor((x + kOnTheGrid) / DX)) + 1; }
 
 void Grid::set_limits(Limits limits) {
     // Left: the clearance from the left kerb; right: the clearance of the load's left wheel line
     // from the right kerb (the load's width and its right clearance).
-    float left = 0.5f, right = 2.2999f;
-    if (limits == Limits::crawler) left = 0.65f, right = 4.1999f;
-    if (limits == Limits::trailer) left = 1.0f, right = 3.6999f;
+    float left = 0.5f, right = 2.3f;
+    if (limits == Limits::crawler) left = 0.65f, right = 4.2f;
+    if (limits == Limits::trailer) left = 1.0f, right = 3.7f;
     KFIRST = first_index_from(XCEN - BL + left, DX);
-    KLAST = static_cast<int32_t>((XCEN + BR - right) / DX + 1.0f);
+    KLAST = last_index_to(XCEN + BR - right, DX);
 }
 
 void Grid::set_special_limits(float span) {
     KFIRST = first_index_from(XCEN - BL + 1.0f, DX);
-    KLAST = static_cast<int32_t>((XCEN - span + BR - 0.9999f) / DX + 1.0f);
+    KLAST = last_index_to(XCEN - span + BR - 1.0f, DX);
 }
 
 Grid section_grid(float XSC, const float* SC0, int32_t NG, float BL, float BR, float DX) {
@@ -56,16 +69,23 @@ Grid section_grid(float XSC, const float* SC0, int32_t NG, float BL, float BR, f
     g.DX = DX;
     g.NG = NG;
     g.BL = BL, g.BR = BR;
-    g.XCEN = -(XSC + SC0[0]);
-    g.X0 = -SC0[0];
-    for (int k = 1; k <= NG + 2; ++k) g.XP(k) = SC0[k - 1] - SC0[0];
-    g.NGRID = grid_index(g.XP(NG + 2), g.DX);
+    // The grid points every DX across the deck, as many as its width holds, centred on the
+    // deck: where the width is no whole number of steps, the remainder lies half at each edge,
+    // so that a deck that is its own mirror image has a grid that is too, and mirror girders
+    // get their lines sampled, and their loads placed, alike. Grid point 1 lies `half` inside
+    // the left deck edge.
+    const float width = SC0[NG + 1] - SC0[0];
+    g.NGRID = grid_index(width, g.DX);
+    const float half = 0.5f * (width - static_cast<float>(g.NGRID - 1) * g.DX);
+    g.XCEN = -(XSC + SC0[0]) - half;
+    g.X0 = -SC0[0] - half;
+    for (int k = 1; k <= NG + 2; ++k) g.XP(k) = SC0[k - 1] - SC0[0] - half;
     return g;
 }
 
-void deck_indices(const Grid& g, float XSC, const float* SC0, const float* XPAV, int32_t* KPAV, int32_t* KGIR) {
-    for (int j = 0; j < 10; ++j) KPAV[j] = grid_index(XPAV[j] + g.XCEN, g.DX);
-    for (int k = 1; k <= g.NG; ++k) KGIR[k - 1] = grid_index(XSC + SC0[k] + g.XCEN, g.DX);
+void deck_positions(const Grid& g, float XSC, const float* SC0, const float* XPAV, float* GPAV, float* GGIR) {
+    for (int j = 0; j < 10; ++j) GPAV[j] = XPAV[j] + g.XCEN;
+    for (int k = 1; k <= g.NG; ++k) GGIR[k - 1] = XSC + SC0[k] + g.XCEN;
 }
 
 float radius_ratio(float RSPAN, float e, int32_t span) {
@@ -83,12 +103,14 @@ void lever_rule_points(const Grid& g, int32_t IG, Vec& values) {
             engine::refuse(" 主梁" + std::to_string(IG) + " 与相邻主梁(或桥面边缘)横向位置重合, 无法按杠杆原理计算横向分配系数, 请检查截面主梁位置");
         return divisor;
     };
-    if (IG == 1) values(1) = g.XP(3) / chord(g.XP(3) - g.XP(2));
+    if (IG == 1) values(1) = (g.XP(3) - g.XP(1)) / chord(g.XP(3) - g.XP(2));
     if (IG == NG) values(NG + 2) = (g.XP(NG + 2) - g.XP(NG)) / chord(g.XP(NG + 1) - g.XP(NG));
 }
 
 void SPRI(int32_t N, const Vec& X, const Vec& Y, int32_t K, int32_t NOUT, float DX, Vec& OUT) {
-    engine::SPRI(OUT, DX, N, X, Y, K, NOUT);
+    // The line at every grid point, (i - 1)·DX: the grid lies within the transverse points,
+    // centred between the deck edges X(1) and X(N), so every point is on the splines.
+    engine::spline_samples(OUT.section(1, NOUT), 0.0f, 0, DX, N, X, Y, K);
 }
 
 float KC(int32_t N, int32_t code_edition) {
@@ -117,23 +139,20 @@ void read_girder_areas(const std::string& name, int32_t NODES, int32_t NG, std::
     }
 }
 
-Share MHH(const Grid& g, const Vec& Y, const float* PAV, const float* XPAV, const int32_t* KPAV,
-          const int32_t* KGIR, const float* GAA, float DG, float RSPAN, float XSC) {
+Share MHH(const Grid& g, const Vec& Y, const float* PAV, const float* GPAV, const float* GGIR, const float* GAA,
+          float DG, float RSPAN, float XSC) {
     float F = 0, M = 0, W = 0;
-    for (int j = 0; j < 10; ++j) {
-        W = W + PAV[j];
-        const float eta = g.ordinate(Y, KPAV[j]);
-        const float r = (RSPAN - XPAV[j] - XSC) / RSPAN;
-        F = F + PAV[j] * eta * r;
-        M = M + g.EFY(KPAV[j]) * PAV[j] * eta * r;
-    }
-    for (int k = 0; k < g.NG; ++k) {
-        W = W + GAA[k] * DG;
-        const float eta = g.ordinate(Y, KGIR[k]);
-        const float r = (static_cast<float>(1 - KGIR[k]) * g.DX + g.X0 + RSPAN) / RSPAN;
-        F = F + GAA[k] * eta * DG * r;
-        M = M + g.EFY(KGIR[k]) * GAA[k] * eta * DG * r;
-    }
+    // An item at grid coordinate x, with the radius ratio r, has the lever x - X0 about the
+    // section axis.
+    const auto add = [&](float load, float x, float r) {
+        W = W + load;
+        const float eta = g.ordinate_at(Y, x);
+        F = F + load * eta * r;
+        M = M + (x - g.X0) * load * eta * r;
+    };
+    // A deck item's radius is taken at XPAV + XSC; a girder's at its section coordinate.
+    for (int j = 0; j < 10; ++j) add(PAV[j], GPAV[j], (RSPAN - (GPAV[j] - g.XCEN) - XSC) / RSPAN);
+    for (int k = 0; k < g.NG; ++k) add(GAA[k] * DG, GGIR[k], (RSPAN - (GGIR[k] - g.X0)) / RSPAN);
     // Loads that weigh nothing in sum have no share to give.
     if (W == 0) return {};
     return {F / W, M / W};
@@ -161,11 +180,9 @@ Share MHH3(const Grid& g, const Vec& Y, int32_t NFL, const ftn::Array<float, 2>&
         const float P = force[static_cast<std::size_t>(i - 1)], x = across[static_cast<std::size_t>(i - 1)];
         const float w = span == ISPAN ? 3 * P : std::abs(span - ISPAN) == 1 ? 2 * P : P;
         W = W + w;
-        const int32_t p = grid_index(x + g.XCEN, g.DX);
-        const float eta = g.ordinate(Y, p);
-        const float r = (RSPAN - XSC - x) / RSPAN;
+        const float eta = g.ordinate_at(Y, x + g.XCEN), r = (RSPAN - XSC - x) / RSPAN;
         F = F + r * w * eta;
-        M = M + g.EFY(p) * w * r * eta;
+        M = M + (x + g.XCEN - g.X0) * w * r * eta;
     }
     if (W == 0) return {};
     return {F / W, M / W};

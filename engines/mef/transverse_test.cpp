@@ -46,10 +46,11 @@ TEST(MefGrid, LeverRuleAndGridSize) {
     EXPECT_FLOAT_EQ(two.EFY(1), -3.0f);
 }
 
-// On a deck that is its own mirror image, with kerbs off the 0.1 m grid, every load keeps at
-// least its clearance from either kerb, and less than a grid step more; a load whose two
-// clearances are equal (a vehicle train 0.5 m, a trailer 1.0 m, the special trailer 1.0 m)
-// keeps the same from both, so that mirror girders get mirror placings.
+// On a deck that is its own mirror image, of a width that is a whole number of grid steps or
+// not, with kerbs off the grid: the grid is its own mirror image (the section coordinates of
+// grid points i and NGRID + 1 - i are opposite), and every load keeps its clearance from either
+// kerb, less than a grid step more; a load whose two clearances are equal (a vehicle train 0.5 m, a trailer 1.0 m, the
+// special trailer 1.0 m) keeps the same from both, so that mirror girders get mirror placings.
 TEST(MefGrid, PlacingLimitsKeepTheClearancesOnBothSides) {
     struct Case {
         const char* load;
@@ -60,19 +61,26 @@ TEST(MefGrid, PlacingLimitsKeepTheClearancesOnBothSides) {
                           {"crawler", Limits::crawler, 0.65f, 1.0f, 3.2f},
                           {"trailer", Limits::trailer, 1.0f, 1.0f, 2.7f},
                           {"special trailer", Limits::vehicle_train, 1.0f, 1.0f, 1.8f}};
-    for (float kerb : {0.25f, 0.3f, 0.33f, 0.05f, 0.4f})
-        for (const Case& c : cases) {
-            Grid g = grid_of({-5, 5}, 5 - kerb, 5 - kerb);
-            if (std::string(c.load) == "special trailer") g.set_special_limits(c.width);
-            else g.set_limits(c.limits);
-            const float left = static_cast<float>(g.KFIRST - 1) * g.DX - (g.XCEN - g.BL);
-            const float right = g.XCEN + g.BR - (static_cast<float>(g.KLAST - 1) * g.DX + c.width);
-            const std::string what = std::string(c.load) + ", kerb " + std::to_string(kerb);
-            EXPECT_GE(left, c.left - 1e-4f) << what;
-            EXPECT_LT(left, c.left + g.DX - 1e-4f) << what;
-            EXPECT_GE(right, c.right - 1e-4f) << what;
-            EXPECT_LT(right, c.right + g.DX - 1e-4f) << what;
-            if (c.left == c.right) EXPECT_NEAR(left, right, 1e-4f) << what;
+    for (float deck : {10.0f, 10.03f, 12.5201f, 16.0032f})
+        for (float kerb : {0.25f, 0.3f, 0.33f, 0.05f, 0.4f}) {
+            const float half = deck / 2;
+            Grid g = grid_of({-half, half}, half - kerb, half - kerb);
+            for (int i = 1; i <= g.NGRID; ++i) ASSERT_NEAR(g.EFY(i), -g.EFY(g.NGRID + 1 - i), 1e-5f) << deck;
+            for (const Case& c : cases) {
+                if (std::string(c.load) == "special trailer") g.set_special_limits(c.width);
+                else g.set_limits(c.limits);
+                const float left = static_cast<float>(g.KFIRST - 1) * g.DX - (g.XCEN - g.BL);
+                const float right = g.XCEN + g.BR - (static_cast<float>(g.KLAST - 1) * g.DX + c.width);
+                const std::string what = std::string(c.load) + ", deck " + std::to_string(deck) + ", kerb " +
+                                         std::to_string(kerb);
+                EXPECT_GE(left, c.left - 1e-4f) << what;
+                EXPECT_LT(left, c.left + g.DX) << what;
+                EXPECT_GE(right, c.right - 1e-4f) << what;
+                EXPECT_LT(right, c.right + g.DX) << what;
+                if (c.left == c.right) {
+                    EXPECT_NEAR(left, right, 1e-4f) << what;
+                }
+            }
         }
 }
 
@@ -353,14 +361,14 @@ TEST(MefShares, DeckLoadAndConcentratedForces) {
     Vec Y{"Y", kGridPoints};
     for (int i = 1; i <= g.NGRID; ++i) Y(i) = 0.5f;
     const float none[10] = {};
-    int32_t KPAV[10] = {}, KGIR[2] = {};
+    float GPAV[10] = {}, GGIR[2] = {};
     const float GAA0[2] = {0, 0};
-    deck_indices(g, 0, std::vector<float>{-5, -2, 2, 5}.data(), none, KPAV, KGIR);
+    deck_positions(g, 0, std::vector<float>{-5, -2, 2, 5}.data(), none, GPAV, GGIR);
     // Nothing that weighs: no share, and no division.
-    Share s = MHH(g, Y, none, none, KPAV, KGIR, GAA0, 25, 1e6f, 0);
+    Share s = MHH(g, Y, none, GPAV, GGIR, GAA0, 25, 1e6f, 0);
     EXPECT_EQ(s.F, 0.0f);
     const float GAA[2] = {1, 1};
-    s = MHH(g, Y, none, none, KPAV, KGIR, GAA, 25, 1e8f, 0);
+    s = MHH(g, Y, none, GPAV, GGIR, GAA, 25, 1e8f, 0);
     EXPECT_NEAR(s.F, 0.5f, 1e-5f);
     // Two equal forces, one in the span and one two spans away, weigh 3 and 1.
     ftn::Array<float, 2> FLOAD{"FLOAD", 200, 3};
@@ -378,6 +386,38 @@ TEST(MefShares, DeckLoadAndConcentratedForces) {
     FLOAD(1, 3) = 10, FLOAD(2, 3) = -15;
     EXPECT_EQ(MHH3(g, Y, 2, FLOAD, force_spans(2, FLOAD, SN, 3).data(), 1, 1e8f, 0).F, 0.0f);
     EXPECT_EQ(MHH3(g, Y, 0, FLOAD, force_spans(0, FLOAD, SN, 3).data(), 1, 1e8f, 0).F, 0.0f);
+}
+
+// A deck that is its own mirror image, its items and girders off the 0.1 m grid (railings at
+// ±3.75 m, paving strips at ±1.25 and ±2.5 m, girders at ±1.1333 and ±3.4 m): a line and its
+// mirror image take the same share, with the first moment turned.
+TEST(MefShares, MirrorLinesTakeTheSameShares) {
+    const std::vector<float> SC0{-4.5f, -3.4f, -1.1333f, 1.1333f, 3.4f, 4.5f};
+    const Grid g = grid_of(SC0, 4, 4);
+    ASSERT_EQ(g.NGRID, 91);
+    Vec Y{"Y", kGridPoints}, mirrored{"mirrored", kGridPoints};
+    for (int i = 1; i <= g.NGRID; ++i) {
+        const float x = g.EFY(i);
+        Y(i) = 0.25f + 0.08f * x + 0.004f * x * x * x;  // a girder's line, larger towards the right
+    }
+    for (int i = 1; i <= g.NGRID; ++i) mirrored(i) = Y(g.NGRID + 1 - i);
+    const float PAV[10] = {0, 0, 4.3125f, 4.3125f, 4.3125f, 4.3125f, 7, 7, 0, 0};
+    const float XPAV[10] = {-3.75f, 3.75f, -2.5f, -1.25f, 1.25f, 2.5f, -3.75f, 3.75f, 0, 0};
+    const float GAA[4] = {0.8f, 0.8f, 0.8f, 0.8f};
+    float GPAV[10] = {}, GGIR[4] = {};
+    deck_positions(g, 0, SC0.data(), XPAV, GPAV, GGIR);
+    const Share a = MHH(g, Y, PAV, GPAV, GGIR, GAA, 25, 1e8f, 0);
+    const Share b = MHH(g, mirrored, PAV, GPAV, GGIR, GAA, 25, 1e8f, 0);
+    EXPECT_NEAR(a.F, b.F, 1e-6f * std::fabs(a.F));
+    EXPECT_NEAR(a.M, -b.M, 1e-5f * std::fabs(a.M));
+    // A force and its mirror image across the centre line, on the line and its mirror image.
+    ftn::Array<float, 2> FLOAD{"FLOAD", 200, 3};
+    FLOAD(1, 1) = 5, FLOAD(1, 2) = -3.75f, FLOAD(1, 3) = 10;
+    const int32_t SN[3] = {1, 11, 21};
+    const Share c = MHH3(g, Y, 1, FLOAD, force_spans(1, FLOAD, SN, 2).data(), 1, 1e8f, 0);
+    FLOAD(1, 2) = 3.75f;
+    const Share d = MHH3(g, mirrored, 1, FLOAD, force_spans(1, FLOAD, SN, 2).data(), 1, 1e8f, 0);
+    EXPECT_NEAR(c.F, d.F, 1e-6f * std::fabs(c.F));
 }
 
 TEST(MefShares, ForcesLieInTheSpanBetweenTheirSupportNodes) {

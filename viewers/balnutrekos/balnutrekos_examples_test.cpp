@@ -41,7 +41,7 @@ const Case kCases[] = {
      "mouse balnutrekos.Picture1 5000 2000\n"
      // Node 12 holds section 10: its largest moment is row 1 of the section's block of .666.
      "expect balnutrekos.Label7(5).Caption \" 12\"\n"
-     "expect balnutrekos.Label7(0).Caption \"2706.15\"\n"
+     "expect balnutrekos.Label7(0).Caption \"2721.63\"\n"
      "dump balnutrekos\n"
      "click balnutrekos.Option1(3)\n"
      "click balnutrekos.Command1\n"
