@@ -372,6 +372,35 @@ void expect_no_dead_load_axial_force(const std::vector<std::string>& stage_repor
     }
 }
 
+// The secondary prestress forces of the stage analysis are, girder by girder, the total
+// prestress forces of the stage accumulation less the primary forces of the girder's own
+// tendons: each moment and shear within 1 % of the largest of the girder's secondary forces.
+void expect_secondary_forces_are_total_less_primary(const process::testing::ProgramFolder& prog,
+                                                    const std::string& project) {
+    const std::vector<examples::SecondaryForces> girders = examples::secondary_forces(prog, project);
+    ASSERT_FALSE(girders.empty());
+    for (const examples::SecondaryForces& f : girders) {
+        const struct {
+            const char* what;
+            const std::vector<double>& listed;
+            const std::vector<double>& reference;
+        } quantities[] = {{"moment at node", f.moment, f.moment_reference}, {"shear at element end", f.shear, f.shear_reference}};
+        for (const auto& q : quantities) {
+            ASSERT_EQ(q.listed.size(), q.reference.size());
+            double largest = 0, worst = 0;
+            std::size_t at = 0;
+            for (std::size_t i = 0; i < q.reference.size(); ++i) {
+                largest = std::max(largest, std::fabs(q.reference[i]));
+                if (std::fabs(q.listed[i] - q.reference[i]) > worst) worst = std::fabs(q.listed[i] - q.reference[i]), at = i;
+            }
+            EXPECT_GT(largest, 0.0) << "girder " << f.girder << " " << q.what;
+            EXPECT_LE(worst, 0.01 * largest) << "girder " << f.girder << " " << q.what << " " << at + 1 << ": "
+                                             << q.listed[at] << " against " << q.reference[at] << " (largest "
+                                             << largest << ")";
+        }
+    }
+}
+
 // Each prestressed example, chosen and confirmed with both its bundles in EXAMPLE, splits into
 // the prestress files; after the service-load chain, the first pressure-line calculation
 // accepts it and starts its first program, which examines the prestress input, then the tendon
@@ -454,6 +483,7 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
         }
     }
     if (name == "WK" || name == "T02") expect_no_dead_load_axial_force(prog.read_lines("EXAMPLE/" + name + ".JX6"));
+    expect_secondary_forces_are_total_less_primary(prog, "EXAMPLE/" + name);
     // The second pressure-line calculation and the stresses and strengths, each to its
     // closing message with no other message before it.
     const auto later = later_prestress_chains(prog);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <regex>
 #include <sstream>
 
+#include "engines/jx/test_stage_report.h"
 #include "runtime/text/codepage.h"
 
 namespace examples {
@@ -241,6 +243,148 @@ void expect_sound_envelopes(const process::testing::ProgramFolder& prog, const s
         const Mirror m = mirror(e);
         EXPECT_LE(m.difference, 0.01) << "row " << m.row << " of " << e.rows.size();
     }
+}
+
+namespace {
+
+// `count` numbers from the records from `at` on (as many records as they take); fewer when the
+// file ends or a record holds something else first.
+std::vector<double> numbers_from(const std::vector<std::string>& lines, std::size_t at, std::size_t count) {
+    std::vector<double> values;
+    for (; at < lines.size() && values.size() < count; ++at) {
+        std::istringstream in(lines[at]);
+        for (double v = 0; values.size() < count && in >> v;) values.push_back(v);
+        if (!in.eof()) break;
+    }
+    return values;
+}
+
+const std::string kGirderBlock = "########  主梁";
+
+int girder_of_block(const std::string& line) { return std::atoi(line.c_str() + kGirderBlock.size()); }
+
+// The prestress shears and moments at the element ends (2M each) of girder `girder` at the end of
+// the last stage of the stage force file: the girder's block ("########  主梁"), its last stage
+// block ("第"), and there the fifth and seventh of its eight groups, each a title and its values.
+void last_stage_forces(const std::vector<std::string>& gel, int girder, std::size_t M, std::vector<double>& shear,
+                       std::vector<double>& moment) {
+    std::size_t at = 0, stage = gel.size();
+    while (at < gel.size() && !(gel[at].starts_with(kGirderBlock) && girder_of_block(gel[at]) == girder)) ++at;
+    for (++at; at < gel.size() && !gel[at].starts_with(kGirderBlock); ++at)
+        if (gel[at].starts_with("第")) stage = at;
+    at = stage;
+    for (int group = 1; group <= 8 && at < gel.size(); ++group) {
+        while (++at < gel.size() && !gel[at].starts_with(" 主梁")) {
+        }
+        const std::vector<double> values = numbers_from(gel, at + 1, group == 4 || group == 8 ? M : 2 * M);
+        if (group == 5) shear = values;
+        if (group == 7) moment = values;
+    }
+}
+
+// The tendon actions on every girder of the grid, added up over all stages of the action file:
+// per girder (from 1) and node the vertical force, the torque, the moment about the transverse
+// axis, the longitudinal and the radial force.
+std::vector<std::vector<std::array<double, 5>>> tendon_actions(const std::vector<std::string>& nag, std::size_t nodes) {
+    std::vector<std::vector<std::array<double, 5>>> sum(1);
+    std::size_t girder = 0;
+    for (std::size_t at = 0; at < nag.size(); ++at) {
+        if (nag[at].starts_with("#########  施工阶段")) girder = 0;
+        if (!nag[at].starts_with("    竖向力")) continue;
+        if (sum.size() <= ++girder) sum.resize(girder + 1, std::vector<std::array<double, 5>>(nodes, {0, 0, 0, 0, 0}));
+        const std::vector<double> values = numbers_from(nag, at + 1, 5 * nodes);
+        for (std::size_t k = 0; k < values.size(); ++k) sum[girder][k / 5][k % 5] += values[k];
+    }
+    return sum;
+}
+
+// The distances of girder `girder`'s nodes along its line of the grid model, from its first node.
+std::vector<double> girder_line(const std::vector<std::string>& grid, int girder, std::size_t nodes) {
+    std::vector<double> counts, numbers;
+    std::vector<std::array<double, 2>> xy;
+    for (std::size_t at = 0; at < grid.size(); ++at) {
+        const std::string& line = grid[at];
+        if (line.find("各横梁上节点数") != std::string::npos) counts = numbers_from(grid, at + 1, nodes);
+        if (line.starts_with(" 主梁") && line.find("上节点号") != std::string::npos &&
+            std::atoi(line.c_str() + std::string(" 主梁").size()) == girder)
+            numbers = numbers_from(grid, at + 1, nodes);
+        if (line.find("各节点坐标") == std::string::npos || counts.size() < nodes || numbers.size() < nodes) continue;
+        const std::size_t section = xy.size(), n = static_cast<std::size_t>(counts[section]);
+        const std::vector<double> values = numbers_from(grid, at + 1, 4 * n);
+        // The nodes of the section from its first one on; girder `girder`'s is the one numbered so.
+        std::size_t first = 1;
+        for (std::size_t j = 0; j < section; ++j) first += static_cast<std::size_t>(counts[j]);
+        const std::size_t k = static_cast<std::size_t>(numbers[section]) - first;
+        xy.push_back({values.size() == 4 * n ? values[k] : NAN, values.size() == 4 * n ? values[n + k] : NAN});
+        if (xy.size() == nodes) break;
+    }
+    std::vector<double> x(1, 0.0);
+    for (std::size_t j = 1; j < xy.size(); ++j)
+        x.push_back(x.back() + std::hypot(xy[j][0] - xy[j - 1][0], xy[j][1] - xy[j - 1][1]));
+    return x;
+}
+
+}  // namespace
+
+std::vector<SecondaryForces> secondary_forces(const process::testing::ProgramFolder& prog, const std::string& project) {
+    const std::vector<jx::stage_report::GirderForces> blocks =
+        jx::stage_report::secondary_forces(prog.read_lines(project + ".JX2"));
+    EXPECT_FALSE(blocks.empty()) << project << ".JX2";
+    if (blocks.empty()) return {};
+    const jx::stage_report::GirderForces& secondary = blocks.back();
+    const std::vector<std::string> gel = prog.read_lines(project + ".GEL"), grid = prog.read_lines(project + ".PMG");
+    const std::size_t M = secondary.back().size(), nodes = M + 1;
+    const auto actions = tendon_actions(prog.read_lines(project + ".NAG"), nodes);
+    std::vector<SecondaryForces> out;
+    for (const std::string& line : gel) {
+        if (!line.starts_with(kGirderBlock)) continue;
+        SecondaryForces f;
+        f.girder = girder_of_block(line);
+        const auto g = static_cast<std::size_t>(f.girder);
+        std::vector<double> shear, moment;
+        last_stage_forces(gel, f.girder, M, shear, moment);
+        f.x = girder_line(grid, f.girder, nodes);
+        EXPECT_EQ(shear.size(), 2 * M) << "girder " << f.girder;
+        EXPECT_EQ(moment.size(), 2 * M) << "girder " << f.girder;
+        EXPECT_EQ(f.x.size(), nodes) << "girder " << f.girder;
+        EXPECT_LT(g, secondary.size());
+        EXPECT_LT(g, actions.size());
+        if (shear.size() != 2 * M || moment.size() != 2 * M || f.x.size() != nodes || g >= secondary.size() ||
+            g >= actions.size() || secondary[g].size() != M)
+            continue;
+        // The primary forces: shear and moment at both ends of every element from the actions of
+        // the nodes up to its left end.
+        std::vector<double> primary_shear(2 * M), primary_moment(2 * M);
+        for (std::size_t e = 0; e < M; ++e) {
+            double V = 0, left = 0, right = 0;
+            for (std::size_t j = 0; j <= e; ++j) {
+                const auto& a = actions[g][j];
+                V -= a[0];
+                left -= a[2] + a[0] * (f.x[e] - f.x[j]);
+                right -= a[2] + a[0] * (f.x[e + 1] - f.x[j]);
+            }
+            primary_shear[2 * e] = primary_shear[2 * e + 1] = V;
+            primary_moment[2 * e] = left, primary_moment[2 * e + 1] = right;
+        }
+        const auto at_node = [&](const std::vector<double>& ends, std::size_t n) {
+            return n == 0 ? ends[0] : n == M ? ends[2 * M - 1] : 0.5 * (ends[2 * n - 1] + ends[2 * n]);
+        };
+        std::vector<double> listed_moment;
+        for (std::size_t e = 0; e < M; ++e) {
+            listed_moment.push_back(secondary[g][e][2]);
+            listed_moment.push_back(secondary[g][e][6]);
+            f.shear.push_back(secondary[g][e][0]);
+            f.shear.push_back(secondary[g][e][4]);
+            f.shear_reference.push_back(shear[2 * e] - primary_shear[2 * e]);
+            f.shear_reference.push_back(shear[2 * e + 1] - primary_shear[2 * e + 1]);
+        }
+        for (std::size_t n = 0; n <= M; ++n) {
+            f.moment.push_back(at_node(listed_moment, n));
+            f.moment_reference.push_back(at_node(moment, n) - at_node(primary_moment, n));
+        }
+        out.push_back(std::move(f));
+    }
+    return out;
 }
 
 std::map<std::string, std::string> readme_headlines(const std::string& name) {

@@ -84,6 +84,19 @@ MirrorGirders mirror_girders(const std::vector<Envelope>& envelopes);
 void expect_sound_envelopes(const process::testing::ProgramFolder& prog, const std::string& project, bool mirrored,
                             bool across = false);
 
+// The secondary prestress forces of the last stage of the stage analysis (.JX2) against the
+// total prestress forces of that stage (.GEL) less the primary forces of the girder's own
+// tendons: the statics, from the girder's first node, of the tendon actions of .NAG added up
+// over the stages, along the girder's line of the grid (.PMG) laid out straight. Per girder of
+// .GEL: at every node the moment (the mean of the two element ends there, as .GEL smooths it),
+// and at every element end the shear, each from .JX2 and as total less primary.
+struct SecondaryForces {
+    int girder = 0;
+    std::vector<double> x;  // the nodes' distances along the girder line, m
+    std::vector<double> moment, moment_reference, shear, shear_reference;
+};
+std::vector<SecondaryForces> secondary_forces(const process::testing::ProgramFolder& prog, const std::string& project);
+
 // The headline results of an example as the README's table of the examples states them, by
 // column: "span" and "support" (girder 1's largest and least moment of the service-load
 // envelopes, kN·m, as .RY5 prints them), "pier" (the largest vehicle force on a pier top of .555,

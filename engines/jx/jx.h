@@ -177,8 +177,10 @@ struct Common : engine::GeneralData, prestress::DesignData {
     ftn::Array<float, 3> DSUMD{"DSUMD", 1, 1, 3}, DSUMP{"DSUMP", 1, 1, 3};
     Vec CURV{"CURV", kMaxElements};
     // Per grid element r = (g-1)M + e: the mean bending moment and axial force of the last
-    // force recovery.
+    // force recovery; and its end forces under prestress (chord frame, 12 values) added up over
+    // the stages, the total prestress forces that the secondary forces are taken from.
     Vec MBAR{"MBAR", 1}, NBAR{"NBAR", 1};
+    ftn::Array<double, 2> PTOTAL{"PTOTAL", 1, 12};
 };
 
 // The stage key of the deck dead-load stage (16 bytes).
@@ -353,9 +355,13 @@ void TOSTAGE(Common& c);
 // The spring forces and displacements of the supports present, accumulated from pp.
 void SUPACC(Common& c);
 // The end forces of every installed element from the displacements of pp: kind 1 dead load
-// (.JX6), kind 2 prestress (.JX6, axial strains to .JX0), kind 3 secondary forces (.JX2, from
-// pp column 1). `curvature` is the creep curvature table of the case (kinds 1 and 2).
+// (.JX6), kind 2 prestress (.JX6, axial strains to .JX0, the forces added to PTOTAL).
+// `curvature` is the creep curvature table of the case.
 void MOMENT(Common& c, int32_t kind, const Vec& curvature);
+// The secondary forces of the prestress to .JX2: per installed element its total prestress
+// forces (PTOTAL) less the primary forces of its girder's tendons, whose accumulated actions
+// pp column 2 holds.
+void secondary_forces(Common& c);
 
 // The stage headings: "@@@@@@@@  计算阶段(...)" and "########  施工阶段".
 void write_stage_heading(const Common& c, int unit);

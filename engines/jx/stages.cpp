@@ -45,6 +45,7 @@ void prepare(Common& c) {
     c.WORK.fill(0);
     if (c.KSCAFFOLD == 1) c.SECREM.fill(0);
     c.NSUPL = 0;
+    c.PTOTAL = ftn::Array<double, 2>{"PTOTAL", elements, 12};
     int32_t NVMAX = 0, NHMAX = 0;  // the days of all stages
     READ3_LOAD12(c, NVMAX, NHMAX);
     // The creep record of every grid element starts from zero.
@@ -261,26 +262,14 @@ void force_heading(const Common& c, const char* title) {
     ftn::write_list(kJX6, c.WORK(0), "   个单元");
 }
 
-// The secondary forces of the prestress: the statically determinate base structure under the
-// negated prestress forces of the supports present.
-void secondary_forces(Common& c) {
+// The secondary forces of the prestress in a service stage: the tendon actions of every stage so
+// far gathered in the prestress column (its displacements are no longer needed), then the total
+// prestress forces less the primary forces of those actions.
+void secondary_stage_forces(Common& c) {
     write_stage_heading(c, kJX2);
-    // The assembly of the base structure adds no creep loads and leaves the creep records as
-    // they are; the project's own creep flag holds again afterwards.
-    const std::string creep = c.CREEPYN;
-    c.CREEPYN = "N";
-    FORMKK(c, c.ISTG);
-    KKTREAT2(c);
-    LTLD(c.NEQ, c.IAD, c.KK, c.ISTG, true);
-    for (int32_t i = 1; i <= c.NEQ; ++i) c.pp(i, 1) = 0;
-    for (int32_t s = 1; s <= c.MNS; ++s) {
-        const auto n = static_cast<int32_t>(c.SFORCEP(s, 1));
-        if (!present(c, n)) continue;
-        for (int32_t d = 1; d <= 6; ++d) c.pp(6 * n - 6 + d, 1) = -c.SFORCEP(s, d + 1);
-    }
-    SOLVE(c.NEQ, c.IAD, c.KK, c.pp.section(1, c.NEQ, 1));
-    MOMENT(c, 3, c.CRPK2);
-    c.CREEPYN = creep;
+    for (int32_t i = 1; i <= c.NEQ; ++i) c.pp(i, 2) = 0;
+    for (int32_t k = 1; k <= c.ISTG; ++k) NAGI(c, k);
+    secondary_forces(c);
 }
 
 void stage(Common& c) {
@@ -357,7 +346,7 @@ void stage(Common& c) {
     write_support_results(c);
     write_reactions(c);
     accumulate_scaffolds(c, 2, c.SCAFRP, c.SCAFRH);
-    if (service_stage(c)) secondary_forces(c);
+    if (service_stage(c)) secondary_stage_forces(c);
 }
 
 }  // namespace

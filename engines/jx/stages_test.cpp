@@ -20,15 +20,23 @@
 namespace jx {
 namespace {
 
+// A tendon tensioned in a stage: its girder, its anchorage sections, its force (the same all
+// along) and its depth below the centroid, constant, following the girder line in plan.
+struct Tendon {
+    int32_t girder = 1, from = 1, to = 1;
+    float P = 0, e = 0;
+};
+
 // One stage of the schedule: its piers (sections) put in, elements cast, vertical loads
 // (x, girder, P), sections whose scaffolding goes at its end, horizontal loads (section,
-// girder, depth, X across, Z along).
+// girder, depth, X across, Z along), tendons tensioned.
 struct StageSpec {
     int32_t day = 30;
     std::vector<int32_t> piers = {}, elements = {};
     std::vector<std::array<float, 3>> loads = {};
     std::vector<int32_t> scaffolds_removed = {};
     std::vector<std::array<float, 5>> horizontal = {};
+    std::vector<Tendon> tendons = {};
 };
 
 // The restraint of the pier at section j under the nodes a and b (three blocks a-a, b-a, b-b).
@@ -70,17 +78,17 @@ Pier lurko2_pier(const Common& c, int32_t j, int32_t a, int32_t b, bool along) {
     return pier;
 }
 
-// Two girders 3 m apart (or one girder) over spans of 24 m of n elements each, a bearing pair
-// (a bearing) under every pier, stiff vertically, the stages of `stages`, and the tendon
-// actions `tendon` (per section the five actions on each girder) in every stage that casts an
-// element.
+// Two girders 3 m apart (or NG girders) over spans of 24 m of n elements each, straight or on a
+// circle of the radius given, a bearing pair (a bearing) under every pier, stiff vertically,
+// the stages of `stages`, and the tendon actions `tendon` (per section the five actions on each
+// girder) in every stage that casts an element, with those of the stage's tendons.
 struct StagedSpans : Grid {
     static constexpr float kI = 0.6f, kA = 2.0f, kSpan = 24.0f, kEccentricity = 1.5f;
     int32_t n;
     StagedSpans(int32_t spans, int32_t elements, const std::vector<StageSpec>& stages, int32_t KDECK,
                 bool scaffolds = false, const std::vector<std::array<float, 5>>& tendon = {}, int32_t NG = 2,
-                const PierMaker& make = nullptr)
-        : Grid(spans * elements, NG, spans * kSpan, 3.0f), n(elements) {
+                const PierMaker& make = nullptr, float radius = 1.0e8f)
+        : Grid(spans * elements, NG, spans * kSpan, 3.0f, radius), n(elements) {
         c.KSCAFFOLD = scaffolds ? 1 : 0;
         sections(kI, 0.4f, kA, 1.5f, 0.02f, 0.03f, 0.2f, 0.4f);
         c.NSTAGE = static_cast<int32_t>(stages.size());
@@ -111,9 +119,11 @@ struct StagedSpans : Grid {
             nag += "#########  施工阶段\n";
             for (int32_t g = 1; g <= c.NG; ++g) {
                 nag += "    竖向力     绕纵轴力矩\n";
-                for (int32_t j = 1; j <= c.M + 1; ++j) {
-                    std::array<float, 5> a{};
-                    if (!st.elements.empty() && !tendon.empty()) a = tendon[static_cast<std::size_t>(j - 1)];
+                std::vector<std::array<float, 5>> actions(static_cast<std::size_t>(c.M + 1));
+                if (!st.elements.empty() && !tendon.empty()) actions = tendon;
+                for (const Tendon& t : st.tendons)
+                    if (t.girder == g) add_actions(t, actions);
+                for (const auto& a : actions) {
                     for (float v : a) nag += " " + std::to_string(v);
                     nag += "\n";
                 }
@@ -170,6 +180,19 @@ struct StagedSpans : Grid {
             t << "****************\n";
         }
         return t.str();
+    }
+    // The actions of a tendon on its girder as nagi works them out element by element: at each
+    // end of an element the force along the girder, its moment about the centroid, and half the
+    // turn of the tendon in plan as a radial force with its torque about the shear centre (here
+    // the centroid).
+    void add_actions(const Tendon& t, std::vector<std::array<float, 5>>& actions) const {
+        for (int32_t i = t.from; i < t.to; ++i) {
+            const float radial = 0.5f * t.P * c.LL(i) / c.RR0(i);
+            auto& a = actions[static_cast<std::size_t>(i - 1)];
+            auto& b = actions[static_cast<std::size_t>(i)];
+            a[1] -= t.e * radial, a[2] += t.e * t.P, a[3] += t.P, a[4] += radial;
+            b[1] -= t.e * radial, b[2] -= t.e * t.P, b[3] -= t.P, b[4] += radial;
+        }
     }
     void run() {
         const int code = stop_code([&] { TOSTAGE(c); });
@@ -346,6 +369,105 @@ TEST(Stages, SecondaryMomentOfAStraightTendon) {
     EXPECT_NEAR(std::fabs(moment), 1.5f * P * e, 2e-3f * P * e);
     EXPECT_EQ(jx2[0], "");
     EXPECT_EQ(jx2[1].substr(0, 10), "@@@@@@@@  ");
+}
+
+// The secondary forces of the prestress, per girder, are its total prestress forces (the
+// increments of .JX6 added up) less the primary forces of its own tendons, worked by hand: a
+// tendon of force P at the depth e below the centroid gives the elements it runs through the
+// moment -P·e and the axial force P, and nothing else (no torque on a curve either: the torque
+// of the tendon's radial forces balances the turn of its moment). So on
+// - three straight girders on two spans, the outer girders on bearings at all three piers, a
+//   tendon in girder 1 and a shorter one in girder 3 (the cross beams share their secondary
+//   forces among the girders);
+// - two girders on a circle of 40 m, two spans, each girder with its own tendon;
+// - balanced cantilevers: two girders cast from a pier fixed to them with a top tendon, then the
+//   end spans on bearings with a bottom tendon from end to end, the pier staying fixed.
+// The secondary forces are those of the support reactions alone: on the straight bridges the
+// girders together carry, at every section, the statics of the prestress reactions (.JX5) on
+// its left, and the reactions are in equilibrium among themselves.
+TEST(Stages, SecondaryForcesAreTheTotalLessThePrimaryForces) {
+    const PierMaker clamped_in_middle = [](const Common&, int32_t j, int32_t a, int32_t b) {
+        if (j != 5) return pier_pair(j, a, b, 1.0e9f, false);
+        const std::vector<float> fixed{1.0e9f, 1.0e9f, 1.0e9f, 0, 1.0e9f, 1.0e7f};
+        return Pier{j, 0.0f, 1, {{{a, a, fixed}, {b, a, std::vector<float>(6, 0.0f)}, {b, b, fixed}}}};
+    };
+    struct Case {
+        std::string bridge;
+        int32_t NG;
+        float radius;
+        std::vector<StageSpec> stages;
+        int32_t KDECK;
+        PierMaker make;
+    };
+    const std::vector<Case> cases{
+        {"three straight girders", 3, 1.0e8f,
+         {{30, {1, 5, 9}, range(1, 8), {}, {}, {}, {{1, 1, 9, 3000.0f, 0.5f}, {3, 3, 7, 2000.0f, 0.3f}}}, {90}},
+         1, nullptr},
+        {"two curved girders", 2, 40.0f,
+         {{30, {1, 5, 9}, range(1, 8), {}, {}, {}, {{1, 1, 9, 2500.0f, 0.4f}, {2, 2, 9, 1500.0f, 0.3f}}}, {90}},
+         1, nullptr},
+        {"balanced cantilevers", 2, 1.0e8f,
+         {{30, {5}, range(3, 6), {}, {}, {}, {{1, 3, 7, 3000.0f, -0.6f}, {2, 3, 7, 3000.0f, -0.6f}}},
+          {60, {1, 9}, {1, 2, 7, 8}, {}, {}, {}, {{1, 1, 9, 2000.0f, 0.5f}, {2, 1, 9, 1200.0f, 0.5f}}},
+          {90}},
+         2, clamped_in_middle},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.bridge);
+        StagedSpans s(2, 4, k.stages, k.KDECK, false, {}, k.NG, k.make, k.radius);
+        s.run();
+        const Common& c = s.c;
+        for (int unit : {kJX2, kJX6}) ftn::close(unit);
+        const auto total = stage_report::accumulated_forces(s.s.folder.read_lines("project/PS.JX6"),
+                                                            stage_report::kPrestressForces);
+        const auto blocks = stage_report::secondary_forces(s.s.folder.read_lines("project/PS.JX2"));
+        ASSERT_EQ(blocks.size(), 1u);
+        const stage_report::GirderForces& secondary = blocks[0];
+        ASSERT_EQ(secondary.size(), static_cast<std::size_t>(c.NG + 1));
+        ASSERT_EQ(total.size(), secondary.size());
+        for (int32_t g = 1; g <= c.NG; ++g) {
+            ASSERT_EQ(secondary[g].size(), static_cast<std::size_t>(c.M)) << g;
+            std::vector<stage_report::ElementForces> expected = total[g];
+            for (const StageSpec& st : k.stages)
+                for (const Tendon& t : st.tendons)
+                    for (int32_t e = t.from; e < t.to && t.girder == g; ++e)
+                        for (int end : {0, 4}) {
+                            expected[e - 1][end + 2] += t.P * t.e;
+                            expected[e - 1][end + 3] -= t.P;
+                        }
+            double largest = 0;
+            for (const auto& f : expected)
+                for (double v : f) largest = std::max(largest, std::fabs(v));
+            EXPECT_GT(largest, 100.0) << g;
+            for (int32_t e = 1; e <= c.M; ++e)
+                for (int v = 0; v < 8; ++v)
+                    EXPECT_NEAR(secondary[g][e - 1][v], expected[e - 1][v], 2e-3 * largest)
+                        << "girder " << g << " element " << e << " value " << v + 1;
+        }
+        if (k.radius < 1.0e6f) continue;
+        // The reactions: each vertical force at its section, each moment about the transverse axis.
+        double vertical = 0, largest = 0;
+        for (int32_t r = 1; r <= c.MNS; ++r) {
+            vertical += c.SFORCEP(r, 2);
+            largest = std::max(largest, static_cast<double>(std::fabs(c.SFORCEP(r, 2))));
+        }
+        EXPECT_GT(largest, 10.0);
+        EXPECT_NEAR(vertical, 0.0, 1e-3 * largest);
+        for (int32_t e = 1; e <= c.M; ++e) {
+            double shear = 0, moment = 0, statics_shear = 0, statics_moment = 0;
+            for (int32_t g = 1; g <= c.NG; ++g) {
+                shear += secondary[g][e - 1][0];
+                moment += secondary[g][e - 1][2];
+            }
+            for (int32_t r = 1; r <= c.MNS; ++r)
+                if (c.SUPSEC(r) <= e) {
+                    statics_shear += c.SFORCEP(r, 2);
+                    statics_moment += c.SFORCEP(r, 4) + c.SFORCEP(r, 2) * (c.SX(e) - c.SX(c.SUPSEC(r)));
+                }
+            EXPECT_NEAR(shear, statics_shear, 2e-3 * largest) << "element " << e;
+            EXPECT_NEAR(moment, statics_moment, 2e-3 * largest * 24.0) << "element " << e;
+        }
+    }
 }
 
 // One girder line: a section of one node has no width, its twist stays 0.

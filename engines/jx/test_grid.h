@@ -75,7 +75,8 @@ inline void write_sud(Scratch& s, const std::vector<Pier>& piers) {
 }
 
 // A grid of straight or curved girder lines, one node per girder on every section, plus
-// `tips` cantilever nodes to the right of the last girder.
+// `tips` cantilever nodes to the right of the last girder. Curved lines are concentric, turning
+// towards the girders of higher number (the centre of the curve on their side).
 struct Grid {
     Scratch s;
     Common& c = s.c;
@@ -93,11 +94,11 @@ struct Grid {
             for (int32_t k = 1; k <= NG + tips; ++k) {
                 ++n;
                 if (k <= NG) c.NL(j, k) = n;
-                const double offset = spacing * (k - 1.0), r = radius + offset;
+                const double offset = spacing * (k - 1.0), r = radius - offset;
                 c.R(n) = static_cast<float>(r);
                 c.XSS(n) = static_cast<float>(offset);
                 c.X(n) = static_cast<float>(r * std::sin(theta));
-                c.Y(n) = static_cast<float>(offset + r * (1 - std::cos(theta)));
+                c.Y(n) = static_cast<float>(radius - r * std::cos(theta));
             }
         }
         c.NNODE = n;

@@ -117,7 +117,7 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
                                        "mouse jasko.Picture1 10844.25 100\n" +
                                        read_out("25|102.941|84.275|.515", "|||") +
                                        "click jasko.Option1(1)\nmouse jasko.Picture1 4250 100\n" +
-                                       read_out("8|158.686|8.901|-2.493", "8|154.982|3.468|-1.185") +
+                                       read_out("8|176.672|8.319|-1.718", "8|174.105|3.651|-.693") +
                                        "picture jasko.Picture1 unchanged.svg\n"
                                        "click jasko.Command1\npicture jasko.Picture1 secondary.svg\n"
                                        "click jasko.Command2\n");
@@ -131,7 +131,7 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
     EXPECT_NE(t.find("GEL1     nst0= 5 \n 主梁 11 每单元左右截面累计恒载剪力(KN)   共计  48 个值\n", chosen), std::string::npos);
     EXPECT_NE(t.find("nst= 5      JJ= 3 \nQY1         TZ1         MX1\n-84.4431 -.516817  102.942 \n", chosen),
               std::string::npos);
-    EXPECT_NE(t.find("QY2        TZ2         MX2\n 1.83342 -.388248 -.485724 \n", chosen), std::string::npos);
+    EXPECT_NE(t.find("QY2        TZ2         MX2\n 2.61146 -.516839 -.531676 \n", chosen), std::string::npos);
 }
 
 // After the service-load combinations the stage list is hidden; without the stage file, or
