@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engines/jx/test_grid.h"
+#include "engines/nagi/actions.h"
+#include "engines/nagi/test_curved_girder.h"
 #include "runtime/fortran/io.h"
 
 namespace jx {
@@ -92,6 +94,42 @@ TEST(SingleStage, CurvedCantileverAtTwentyChordElements) {
         const double EI = g.c.E * I, GJ = g.c.G * J, s = std::sin(alpha), s2 = std::sin(2 * alpha);
         const double delta = P * R * R * R * ((alpha / 2 - s2 / 4) / EI + (1.5 * alpha - 2 * s + s2 / 4) / GJ);
         EXPECT_NEAR(g.w(tip), delta, 0.01 * delta) << alpha;
+    }
+}
+
+// A tendon and the girder it stresses hold each other in equilibrium: a girder curved in plan
+// either way (the web inclined, the principal axes turned), standing on one support at its
+// middle, under the actions of its tendon as nagi files them and the grid takes them, presses
+// the support with no force and no moment.
+TEST(SingleStage, CurvedGirderOnOneSupportTakesNothingThereFromItsTendon) {
+    const int32_t M = 32;
+    const float length = 40;
+    for (float R : {40.0f, -60.0f}) {
+        Grid g(M, 1, length, 4.0f, R);
+        g.c.DG = 0;
+        g.sections(1.5f, 0.9f, 2.0f, 3.0f, 0, 0, 0, 0);
+        const int32_t middle = g.c.NL(M / 2 + 1, 1);
+        const float spring = 1.0e8f;
+        g.supports({{M / 2 + 1, 0.0f, 1, {{{middle, middle, std::vector<float>(6, spring)}}}}});
+        nagi::testing::CurvedGirder curved(M, length, R, 0.0f);  // on the grid's nodes
+        g.solve([&] {
+            nagi::Friction f;
+            Vec TACT{"TACT", 5 * 251};
+            nagi::ACTION(1, curved.girder, curved.loss, {curved.tendon}, {1}, f, TACT);
+            ftn::open(kNAG, g.c.project.file(".NAG"), ftn::Status::Replace);
+            ftn::write(kNAG, "(/,'#########  施工阶段',1I6,'  #####################','#######################')", 1);
+            nagi::WACT(kNAG, 1, M, TACT);
+            ftn::close(kNAG);
+            NAGI(g.c, 1);
+        });
+        SOLVE(g.c.NEQ, g.c.IAD, g.c.KK, g.c.pp.section(1, g.c.NEQ, 2));
+        // The tendon shortened the girder; at the support the single-precision solution leaves
+        // some 1e-4 of the jacking force (and of it times the length).
+        EXPECT_GT(std::fabs(g.c.pp(6 * g.c.NL(M + 1, 1) - 1, 2)), 1e-4f) << R;
+        for (int32_t d = 1; d <= 6; ++d) {
+            const bool force = d == 1 || d >= 5;
+            EXPECT_NEAR(spring * g.c.pp(6 * middle - 6 + d, 2), 0.0f, force ? 0.5f : 10.0f) << R << " dof " << d;
+        }
     }
 }
 

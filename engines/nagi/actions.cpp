@@ -28,24 +28,32 @@ void ACTION(int32_t g, GirderLine& girder, const LossData& loss, const std::vect
             const float T = 0.5f * f.TTEN(i + 1) + 0.5f * f.TTEN(i);
             const float DY = (girder.VCI(ni) - Yi) - (girder.VCI(nj) - Yj);
             const float S = std::sqrt(LEN * LEN + DY * DY);
-            add_element_actions(g, girder, t, f.TX, i, T / S * LEN, TACT);
+            add_element_actions(g, girder, t, i, T / S * LEN, TACT);
         }
     }
 }
 
-void add_element_actions(int32_t g, const GirderLine& girder, const Tendon& t, const ftn::Array<float, 1>& TX,
-                         int32_t i, float P, ftn::Array<float, 1>& TACT) {
+void add_element_actions(int32_t g, const GirderLine& girder, const Tendon& t, int32_t i, float P,
+                         ftn::Array<float, 1>& TACT) {
     const int32_t ni = (g - 1) * (girder.M + 1) + i, nj = ni + 1;
-    const float Yi = t.YTEN(i), Yj = t.YTEN(i + 1), VCIi = girder.VCI(ni), VCIj = girder.VCI(nj);
     const float LEN = CL(girder, i, g);
-    // Depths along the principal axis V, shear-centre depths, the half turns of the tendon in plan.
-    const float P1 = Yi * std::cos(girder.THETA(i) - girder.ALPHA(ni)) / std::cos(girder.ALPHA(ni));
-    const float P2 = Yj * std::cos(girder.THETA(i + 1) - girder.ALPHA(nj)) / std::cos(girder.ALPHA(nj));
-    const float H1 = VCIi + girder.VSC(i), H2 = VCIj + girder.VSC(i + 1);
-    const float R1 = (girder.LL(i) / girder.RR0(i) + TX(i + 1) - TX(i)) * P * 0.5f;
-    const float R2 = (girder.LL(i) / girder.RR0(i + 1) + TX(i + 1) - TX(i)) * P * 0.5f;
-    const float V1 = ((VCIi - VCIj - P1 + P2) / LEN) * P;
-    const float values[10] = {V1, -(P1 - H1) * R1, (P1 - VCIi) * P, P, R1, -V1, -(P2 - H2) * R2, -(P2 - VCIj) * P, -P, R2};
+    // The tendon's depths along the principal axis V and its eccentricities below the centroid.
+    const float P1 = t.YTEN(i) * std::cos(girder.THETA(i) - girder.ALPHA(ni)) / std::cos(girder.ALPHA(ni));
+    const float P2 = t.YTEN(i + 1) * std::cos(girder.THETA(i + 1) - girder.ALPHA(nj)) / std::cos(girder.ALPHA(nj));
+    const float e1 = P1 - girder.VCI(ni), e2 = P2 - girder.VCI(nj);
+    // Along the chord of the element: P at node i towards node i+1 with the vertical component of
+    // the tendon's drop, the opposite at node i+1, and their moments about the centroid line, the
+    // one line on which the grid's element carries bending and torsion alike. The chord leaves the
+    // tangent of either node by half the girder line's turn over the element, 0.5 LEN / R to the
+    // inside of the curve, as the grid turns its elements: along the tangent P cos, across it
+    // P sin, and the moment e P turned the same way into bending and torsion. In plan the tendon
+    // lies on the girder line: the actions have no moment about the vertical, and a sideways
+    // slope of the tendon (in an inclined web) without it would leave a couple unbalanced; the
+    // friction pass counts that slope in the tendon's turn.
+    const float a1 = 0.5f * LEN / girder.RG(ni), a2 = 0.5f * LEN / girder.RG(nj);
+    const float c1 = P * std::cos(a1), s1 = P * std::sin(a1), c2 = P * std::cos(a2), s2 = P * std::sin(a2);
+    const float V = (e2 - e1) / LEN * P;
+    const float values[10] = {V, -e1 * s1, e1 * c1, c1, s1, -V, -e2 * s2, -e2 * c2, -c2, s2};
     for (int32_t n = 0; n < 10; ++n) TACT(5 * (i - 1) + 1 + n) += values[n];
 }
 

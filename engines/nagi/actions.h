@@ -15,10 +15,12 @@ namespace nagi {
 float CL(const GirderLine& girder, int32_t I, int32_t J);
 
 // The actions of a force P along tendon t in element i of girder g (P the horizontal tension
-// component, or a loss of tension), TX the tendon's transverse slopes, added to TACT at the
-// element's two nodes.
-void add_element_actions(int32_t g, const GirderLine& girder, const Tendon& t, const ftn::Array<float, 1>& TX,
-                         int32_t i, float P, ftn::Array<float, 1>& TACT);
+// component, or a loss of tension), added to TACT at the element's two nodes. The stretch of tendon
+// runs straight between its points at the two nodes and pulls them together: the two actions
+// are equal and opposite along one line, so those of every element, and of a whole tendon with
+// its anchorages, are in equilibrium.
+void add_element_actions(int32_t g, const GirderLine& girder, const Tendon& t, int32_t i, float P,
+                         ftn::Array<float, 1>& TACT);
 
 // ACTION: TACT(1..5(M+1)) receives the actions of the tendons of girder g whose numbers stand
 // in `list` (each tendon once, in increasing order; numbers that are no tendon of g are

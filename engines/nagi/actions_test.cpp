@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/nagi/test_curved_girder.h"
 #include "runtime/fortran/io.h"
 #include "runtime/process/testing/program_folder.h"
 
@@ -18,7 +19,7 @@ void straight(GirderLine& g, int32_t M, float h, float VCI) {
     g.NG = 1;
     g.kind = "BOX";
     for (int32_t J = 1; J <= M + 1; ++J) {
-        g.RR0(J) = 1.0e15f;
+        g.RR0(J) = g.RG(J) = 1.0e15f;
         g.KTS(J) = 1;
         g.VCI(J) = VCI;
         g.XG(J) = (J - 1) * h;
@@ -90,6 +91,42 @@ TEST(Actions, ParabolicTendonLiftsEveryInteriorNodeBy8PfhOverLSquared) {
         EXPECT_NEAR(at(TACT, node, 1), push(node) - push(node - 1), 2e-3) << node;
     EXPECT_NEAR(at(TACT, 11, 1), -10, 1e-3);
     EXPECT_NEAR(at(TACT, 1, 1) + at(TACT, 21, 1), 190, 1);  // the anchorages balance the lift
+}
+
+// A tendon pulls on the concrete at its anchorages and presses on it along its curves: forces
+// in equilibrium. Summed in plan over the nodes of a girder curved either way or straight, with
+// its web inclined and its principal axes turned, each node's values taken in the grid's frame
+// at that node (vertical force downwards; the moments about the tangent and the transverse axis
+// turning backwards and to the right, so that a tendon below the centroid gives its first
+// anchorage +eP; longitudinal force along the tangent, radial force to the left), they leave no
+// force and no moment.
+TEST(Actions, ATendonOnACurvedGirderIsInEquilibrium) {
+    const struct {
+        float R, offset;
+    } cases[] = {{40, 2}, {-60, -3}, {1.0e15f, 2}};
+    for (const auto& k : cases) {
+        testing::CurvedGirder c(32, 40, k.R, k.offset);
+        Friction f;
+        ftn::Array<float, 1> TACT{"TACT", 5 * 251};
+        ACTION(1, c.girder, c.loss, {c.tendon}, {1}, f, TACT);
+        double F[3] = {0, 0, 0}, Mo[3] = {0, 0, 0};
+        for (int32_t j = 1; j <= 33; ++j) {
+            const double a = c.tangent(j), t[2] = {std::cos(a), std::sin(a)}, n[2] = {-t[1], t[0]};
+            const double x = c.girder.XG(j), y = c.girder.YG(j);
+            const double Fv = at(TACT, j, 1), Mx = at(TACT, j, 2), My = at(TACT, j, 3), Fl = at(TACT, j, 4),
+                         Fr = at(TACT, j, 5);
+            const double fx = Fl * t[0] + Fr * n[0], fy = Fl * t[1] + Fr * n[1], fz = -Fv;
+            F[0] += fx, F[1] += fy, F[2] += fz;
+            Mo[0] += -Mx * t[0] - My * n[0] + y * fz;
+            Mo[1] += -Mx * t[1] - My * n[1] - x * fz;
+            Mo[2] += x * fy - y * fx;
+        }
+        EXPECT_GT(at(TACT, 1, 4), 800.0) << k.R;  // the anchorage force, after friction and the set
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(F[i], 0, 0.1) << k.R << " force " << i;
+            EXPECT_NEAR(Mo[i], 0, 4.0) << k.R << " moment " << i;
+        }
+    }
 }
 
 TEST(Actions, BlockOfOneGirderInTheStageFile) {

@@ -54,7 +54,7 @@ struct GirderLine {
     ftn::Array<float, 1> ALPHA{"ALPHA", 48 * 251};  // girder node (JG-1)*(M+1)+J
     ftn::Array<float, 1> VCI{"VCI", 48 * 251};      // centroid depth along V, by girder node
     ftn::Array<float, 1> XG{"XG", 48 * 251}, YG{"YG", 48 * 251};  // plan points of the girder lines
-    ftn::Array<float, 1> VSC{"VSC", 251};           // V coordinate of the shear centre
+    ftn::Array<float, 1> RG{"RG", 48 * 251};        // plan radius of the girder lines (the grid's R)
     ArcTables arcs;                                  // .002, read only for the outer arc webs
 };
 

@@ -42,6 +42,7 @@ struct Common : engine::GeneralData {
     Ints G_NUMBER{"G_NUMBER", prestress::kMaxGirders};
     Vec Z{"Z", 251};          // distance of each node section from section 1
     Vec XCC{"XCC", 50};       // centroid of each section type across the section (.SE1)
+    Vec RPLAN{"RPLAN", 251};  // radius of the road centre line at each node as .0AA gives it
     Ints ANCHOR{"ANCHOR", 251};
     Ints INSTAL{"INSTAL", 250};
     int32_t NINSTAL = 0, NSTAGE = 0, JXRUN = 0;
@@ -56,7 +57,8 @@ struct Common : engine::GeneralData {
 // Reads the general data, section values, node blocks and plan coordinates (steps of the
 // start of the run).
 void read_structure(Common& c);
-// XYXY: the plan coordinates XG, YG of every girder line at every node from .PDA.
+// XYXY: the plan coordinates XG, YG and the radius RG of every girder line at every node from
+// .PDA. A girder line on the centre of its curve (radius zero) ends the run.
 void XYXY(Common& c);
 // X0Y0: the next point and direction of the design centre line over one element.
 void X0Y0(float X, float Y, float R1, float R2, float L, float A, float& XN, float& YN, float& AN);

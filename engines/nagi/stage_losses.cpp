@@ -77,7 +77,6 @@ void ACT46(Common& c, int32_t g, int32_t s, ftn::Array<float, 1>& TACT) {
     }
     const std::vector<Tendon>& tendons = c.tendons[static_cast<std::size_t>(g - 1)];
     const float Ey = c.loss.Ey;
-    Friction f;
     ftn::Array<float, 1> DPLOSS{"DPLOSS", 251};
     for (int32_t p = 1; p <= c.GTEN(g); ++p) {
         const int32_t k = c.AGTEN(p, g);
@@ -85,14 +84,13 @@ void ACT46(Common& c, int32_t g, int32_t s, ftn::Array<float, 1>& TACT) {
         const Tendon& t = tendons[static_cast<std::size_t>(k - 1)];
         for (int32_t i = t.M1; i <= t.M2; ++i) DPLOSS(i) = 0;
         if (IPRINT) ftn::write(kACT, "(2I4,' ----老钢索',I3,' 的起点、终点, 下为张力损失 (KN):')", t.M1, t.M2, k);
-        FRIC(g, k, c.girder, c.loss, t, f);  // the transverse slopes of the tendon
         for (int32_t i = t.M1; i <= t.M2 - 1; ++i) {
             const int32_t ni = (g - 1) * (M + 1) + i, nj = ni + 1;
             // The shortening of the concrete at the tendon: the axial strain and the curvature
             // times the tendon's mean height above the centroid.
             const float rise = (c.girder.VCI(ni) - t.YTEN(i)) + (c.girder.VCI(nj) - t.YTEN(i + 1));
             DPLOSS(i) = -0.1f * Ey * t.AREA * strains.EPS1(i, g) - 0.05f * Ey * t.AREA * strains.EPS2(i, g) * rise;
-            add_element_actions(g, c.girder, t, f.TX, i, DPLOSS(i), TACT);
+            add_element_actions(g, c.girder, t, i, DPLOSS(i), TACT);
         }
         if (IPRINT) ftn::write(kACT, "(5F15.4)", DPLOSS.section(t.M1, t.M2 - 1));
     }

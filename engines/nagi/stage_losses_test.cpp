@@ -22,7 +22,7 @@ struct Girder {
         GirderLine& g = c.girder;
         g.M = 2, g.NG = 1, g.kind = "BOX";
         for (int32_t J = 1; J <= 3; ++J) {
-            g.RR0(J) = 1.0e15f, g.KTS(J) = 1, g.VCI(J) = kVCI, g.XG(J) = 10.0f * static_cast<float>(J - 1);
+            g.RR0(J) = g.RG(J) = 1.0e15f, g.KTS(J) = 1, g.VCI(J) = kVCI, g.XG(J) = 10.0f * static_cast<float>(J - 1);
             if (J <= 2) g.LL(J) = 10;
         }
         c.loss.Ey = 1.95e5f;

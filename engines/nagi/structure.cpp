@@ -40,9 +40,11 @@ void read_general_data(Common& c) {
                             g.KTS.section(1, c.M + 1), g.RR0.section(1, c.M + 1), g.LL.section(1, c.M));
     ftn::close(k0AA);
 
-    // A straight centre line carries a radius of 1.0E15 of either sign.
+    // A straight centre line carries a radius of 1.0E15 of either sign. The grid of the stage
+    // analysis bends its lines with the radius as given, however large.
     for (int32_t i = 1; i <= c.M + 1; ++i) {
         c.ANCHOR(i) = 0;
+        c.RPLAN(i) = g.RR0(i);
         if (g.RR0(i) > 999950) g.RR0(i) = 1.0E15f;
         if (g.RR0(i) < -999950) g.RR0(i) = -1.0E15f;
     }
@@ -82,8 +84,8 @@ void read_section_values(Common& c) {
     ftn::close(kSE1);
 }
 
-// .PDA: per node the angle of the principal axes, the web angle and centroid depth of every
-// girder and the shear centre's V coordinate.
+// .PDA: per node the angle of the principal axes and the web angle and centroid depth of every
+// girder.
 void read_node_blocks(Common& c) {
     const int32_t M = c.M, NG = c.NG;
     GirderLine& g = c.girder;
@@ -107,8 +109,7 @@ void read_node_blocks(Common& c) {
         skip(kPDA);
         pass_over(kPDA, 2 * NG);
         skip(kPDA);
-        float USC = 0;
-        ftn::read_list(kPDA, USC, g.VSC(j));
+        pass_over(kPDA, 2);  // the shear centre
         ++j;
     }
     ftn::close(kPDA);
@@ -158,6 +159,11 @@ void XYXY(Common& c) {
                                   [&](int32_t i, float X, float Y, float A, int32_t j, float D) {
                                       const int32_t n = i + (j - 1) * (c.M + 1);
                                       prestress::XJYJ(X, Y, A, D, g.XG(n), g.YG(n));
+                                      // The radius of the girder line, as the grid takes it.
+                                      g.RG(n) = c.RPLAN(i) - D;
+                                      if (g.RG(n) == 0)
+                                          engine::refuse(" 主梁" + std::to_string(j) + " 在截面" + std::to_string(i) +
+                                                         " 处位于平面曲线圆心, 其平面半径为零, 请检查平面线型");
                                   });
 }
 
