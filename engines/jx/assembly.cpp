@@ -14,14 +14,6 @@ namespace {
 
 // The end angle of a cross beam (a right angle in single precision, as the grid was built).
 constexpr float kCrossBeamAngle = 1.5708f;
-constexpr float kScaffoldSpring = 100000.0f;
-
-bool supported(const Common& c, int32_t n) {
-    for (int32_t k = 1; k <= c.MNS; ++k)
-        if (c.SNODE(k) == n) return true;
-    return false;
-}
-
 // The factor of the cross beams of section j: 0 when no element next to it is installed, half
 // at the free end of a cantilever, full otherwise.
 float cross_beam_factor(const Common& c, int32_t j) {
@@ -191,14 +183,11 @@ void FORMKK(Common& c, int32_t ISTG) {
         }
     }
 
-    if (c.KSCAFFOLD == 1)
-        for (int32_t j = 1; j <= c.M + 1; ++j) {
-            if (cross_beam_factor(c, j) == 0 || c.SECREM(j) >= 1) continue;
-            for (int32_t g = 1; g <= c.NG; ++g) {
-                const int32_t n = c.NL(j, g);
-                if (supported(c, n)) continue;
-                for (int32_t r : {6 * n - 5, 6 * n - 1, 6 * n}) c.KK(c.IAD(r)) += kScaffoldSpring;
-            }
+    for (int32_t j = 1; j <= c.M + 1; ++j)
+        for (int32_t g = 1; g <= c.NG; ++g) {
+            if (!falsework(c, j, g)) continue;
+            const int32_t n = c.NL(j, g);
+            for (int32_t r : {6 * n - 5, 6 * n - 1, 6 * n}) c.KK(c.IAD(r)) += kScaffoldSpring;
         }
 
     ftn::write_list(kLog, "总刚度矩阵形成");

@@ -170,6 +170,9 @@ struct Common : engine::GeneralData, prestress::DesignData {
     // longitudinal and transverse ones under prestress (SCAFRH) and under dead load (SCAFRHD).
     Vec SCAFRD{"SCAFRD", 1}, SCAFRP{"SCAFRP", 1};
     Mat SCAFRH{"SCAFRH", 1, 2}, SCAFRHD{"SCAFRHD", 1, 2};
+    // Per node: 1 once the girder has lifted off its scaffolding there (the scaffolding would
+    // have had to pull it down); from then on the node has no scaffold springs.
+    Ints LIFTED{"LIFTED", kMaxNodes};
     // The accumulated deflection of girder g at section j, (NG+1)(j-1)+g, and twist of section
     // j, (NG+1)j; the accumulated vertical, longitudinal and radial displacements per girder
     // and section under dead load and under prestress.
@@ -348,6 +351,12 @@ void NAGI(Common& c, int32_t ISTG);
 bool service_stage(const Common& c);
 // Section j carries an installed element.
 bool active_section(const Common& c, int32_t j);
+// The spring of the scaffolding at a girder node, vertical, along and across (kN/m).
+inline constexpr float kScaffoldSpring = 100000.0f;
+// The node of girder g at section j stands on scaffolding in the stage: scaffolding is in use
+// (KSCAFFOLD = 1), the section carries an installed element and its scaffolding is not struck,
+// the node is no support node and the girder has not lifted off the scaffolding there.
+bool falsework(const Common& c, int32_t j, int32_t g);
 // Node n is in the support list of the stage.
 bool present(const Common& c, int32_t n);
 // All stages one after the other, with their result files.

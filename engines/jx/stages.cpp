@@ -1,8 +1,10 @@
 // The construction-stage loop: every stage of the schedule is a linear analysis of the grid as
 // it stands in that stage (elements installed so far, supports present, scaffolding not yet
-// removed) under the stage's dead load and under its prestress. Displacements, support forces
-// and scaffold reactions accumulate over the stages; the reactions of a support or scaffold
-// that is removed load the next structure as released forces.
+// removed and still pressed by the girder) under the stage's dead load and under its
+// prestress. Displacements, support forces and scaffold reactions accumulate over the stages;
+// the reactions of a support or scaffold that is removed, of a support direction that is set
+// free and of scaffolding that the girder lifts off load the stage's structure as released
+// forces.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -14,8 +16,6 @@
 namespace jx {
 
 namespace {
-
-constexpr float kScaffoldSpring = 100000.0f;
 
 bool on_support(const Common& c, int32_t n) {
     for (int32_t k = 1; k <= c.MNS; ++k)
@@ -38,6 +38,7 @@ void prepare(Common& c) {
     c.SCAFRP = Vec{"SCAFRP", c.NNODE};
     c.SCAFRH = Mat{"SCAFRH", c.NNODE, 2};
     c.SCAFRHD = Mat{"SCAFRHD", c.NNODE, 2};
+    c.LIFTED.fill(0);
     c.DEFCUM = Vec{"DEFCUM", (c.NG + 1) * (c.M + 1)};
     c.DSUMD = ftn::Array<float, 3>{"DSUMD", c.NG, c.M + 1, 3};
     c.DSUMP = ftn::Array<float, 3>{"DSUMP", c.NG, c.M + 1, 3};
@@ -99,8 +100,41 @@ void update_supports(Common& c) {
     ftn::write(kJX6, "(10I6)", c.SUPL.section(1, c.NSUPL));
 }
 
-// The reactions of the supports removed in the stage load its structure; their accumulators
-// start again from zero.
+// Component d of the accumulated forces of support k (at node n) loads the stage's structure
+// and its accumulators start again from zero.
+void release_support_force(Common& c, int32_t k, int32_t n, int32_t d) {
+    c.pp(6 * n - 6 + d, 1) += c.SFORCED(k, d + 1);
+    c.pp(6 * n - 6 + d, 2) += c.SFORCEP(k, d + 1);
+    c.SFORCED(k, d + 1) = 0;
+    c.SFORCEP(k, d + 1) = 0;
+}
+
+// HELD(k, d) = 1 when a restraint of the stage holds support k in direction d: some block of
+// the stage's directory has a term in the support's row d (its spring matrix, or a coupling
+// with another support point of the pier).
+ftn::Array<int32_t, 2> held_directions(const Common& c) {
+    ftn::Array<int32_t, 2> HELD{"HELD", std::max(c.MNS, 1), 6};
+    for (int32_t k = 1; k <= c.NSUD; ++k) {
+        if (sud_support_count(c, k) == 0) continue;
+        walk_sud(c.KSUD(k), [&](SudMatrix& m) {
+            int32_t i = 0, j = 0;
+            B_SEQ(c, m.I, i);
+            B_SEQ(c, m.J, j);
+            for (int32_t d = 1; d <= 6; ++d)
+                for (int32_t b = 1; b <= 6; ++b) {
+                    if (i != 0 && m.S(d, b) != 0) HELD(i, d) = 1;
+                    if (j != 0 && m.I != m.J && m.S(b, d) != 0) HELD(j, d) = 1;
+                }
+        });
+    }
+    return HELD;
+}
+
+// The reactions of the supports removed in the stage load its structure, and so do those that
+// a support kept in the stage had in a direction its new restraint leaves free (a bearing held
+// along until the girder closes and then set to slide, a pier fixed to the girder and then
+// set on bearings): a support carries nothing in a direction it does not hold. Their
+// accumulators start again from zero.
 void release_supports(Common& c) {
     if (c.ISTG < 2) return;
     for (int32_t i = 1; i <= c.REMSUP(0); ++i) {
@@ -108,13 +142,39 @@ void release_supports(Common& c) {
         int32_t k = 0;
         B_SEQ(c, n, k);
         if (k == 0) continue;
-        for (int32_t d = 1; d <= 6; ++d) {
-            c.pp(6 * n - 6 + d, 1) += c.SFORCED(k, d + 1);
-            c.pp(6 * n - 6 + d, 2) += c.SFORCEP(k, d + 1);
-            c.SFORCED(k, d + 1) = 0;
-            c.SFORCEP(k, d + 1) = 0;
-        }
+        for (int32_t d = 1; d <= 6; ++d) release_support_force(c, k, n, d);
     }
+    const ftn::Array<int32_t, 2> HELD = held_directions(c);
+    std::vector<int32_t> freed;
+    for (int32_t s = 1; s <= c.NSUPL; ++s) {
+        const int32_t n = c.SUPL(s);
+        int32_t k = 0;
+        B_SEQ(c, n, k);
+        if (k == 0) continue;
+        bool released = false;
+        for (int32_t d = 1; d <= 6; ++d) {
+            if (HELD(k, d) != 0 || (c.SFORCED(k, d + 1) == 0 && c.SFORCEP(k, d + 1) == 0)) continue;
+            release_support_force(c, k, n, d);
+            released = true;
+        }
+        if (released) freed.push_back(n);
+    }
+    if (freed.empty()) return;
+    ftn::write_list(kLog, " 已计入下列支点在本阶段被放开方向上原有支座反力的放松力, 节点号:");
+    ftn::write(kLog, "(10I6)", freed);
+}
+
+// The scaffold reactions of node n, vertical, along and across, under dead load and under
+// prestress, load the stage's structure; they start again from zero.
+void release_scaffold(Common& c, int32_t n) {
+    c.pp(6 * n - 5, 1) += c.SCAFRD(n);
+    c.pp(6 * n - 1, 1) += c.SCAFRHD(n, 1);
+    c.pp(6 * n, 1) += c.SCAFRHD(n, 2);
+    c.pp(6 * n - 5, 2) += c.SCAFRP(n);
+    c.pp(6 * n - 1, 2) += c.SCAFRH(n, 1);
+    c.pp(6 * n, 2) += c.SCAFRH(n, 2);
+    c.SCAFRD(n) = c.SCAFRP(n) = 0;
+    c.SCAFRHD(n, 1) = c.SCAFRHD(n, 2) = c.SCAFRH(n, 1) = c.SCAFRH(n, 2) = 0;
 }
 
 // The reactions of the scaffolding removed at the end of the stage load its structure: the
@@ -125,32 +185,67 @@ void release_scaffolds(Common& c) {
     for (int32_t i = 1; i <= c.REMSEC(0); ++i)
         for (int32_t g = 1; g <= c.NG; ++g) {
             const int32_t n = c.NL(c.REMSEC(i), g);
-            if (on_support(c, n)) continue;
-            c.pp(6 * n - 5, 1) += c.SCAFRD(n);
-            c.pp(6 * n - 1, 1) += c.SCAFRHD(n, 1);
-            c.pp(6 * n, 1) += c.SCAFRHD(n, 2);
-            c.pp(6 * n - 5, 2) += c.SCAFRP(n);
-            c.pp(6 * n - 1, 2) += c.SCAFRH(n, 1);
-            c.pp(6 * n, 2) += c.SCAFRH(n, 2);
-            c.SCAFRD(n) = c.SCAFRP(n) = 0;
-            c.SCAFRHD(n, 1) = c.SCAFRHD(n, 2) = c.SCAFRH(n, 1) = c.SCAFRH(n, 2) = 0;
+            if (!on_support(c, n)) release_scaffold(c, n);
         }
     if (c.ISTG >= 2 && c.REMSEC(0) >= 1) ftn::write_list(kLog, "已计入被拆支架的放松力");
 }
 
-// The scaffold springs of the sections still on scaffolding take their share of load case
+// Scaffolding only pushes. Every node standing on scaffolding in the stage (see falsework())
+// is held by three springs, vertical, along and across; its scaffold force at the end of the
+// stage is the reaction it has carried so far, dead load and prestress together, plus the
+// spring times the stage's vertical displacement under both. A node whose force would pull
+// the girder down has lifted off: its three springs leave the stage's matrix, the reactions it
+// carried so far (vertical and horizontal, dead load and prestress) load the girder as
+// released forces, as struck scaffolding hands on its own, and the stage is solved again. The
+// node pulling hardest goes first, one node a solution, since lifting one off can press the
+// others back down; the stage ends on the first solution in which no node pulls, so after at
+// most one solution more than there are nodes on scaffolding. A node the girder has lifted
+// off stays off for the rest of the schedule, carrying nothing until its scaffolding is struck.
+// KK is factorised on return; pp holds the stage's loads with the released forces.
+void settle_on_scaffolds(Common& c) {
+    std::vector<int32_t> standing;
+    for (int32_t j = 1; j <= c.M + 1; ++j)
+        for (int32_t g = 1; g <= c.NG; ++g)
+            if (falsework(c, j, g)) standing.push_back(c.NL(j, g));
+    if (standing.empty()) return LTLD(c.NEQ, c.IAD, c.KK, c.ISTG);
+    const Vec assembled = c.KK;
+    std::vector<int32_t> lifted;
+    for (;;) {
+        LTLD(c.NEQ, c.IAD, c.KK, c.ISTG);
+        Mat trial = c.pp;
+        for (int32_t m = 1; m <= 2; ++m) SOLVE(c.NEQ, c.IAD, c.KK, trial.section(1, c.NEQ, m));
+        int32_t pulling = 0;
+        float least = 0;
+        for (int32_t n : standing) {
+            if (c.LIFTED(n) != 0) continue;
+            const float force = c.SCAFRD(n) + c.SCAFRP(n) + c.SCAFK * (trial(6 * n - 5, 1) + trial(6 * n - 5, 2));
+            if (force < least) least = force, pulling = n;
+        }
+        if (pulling == 0) break;
+        c.LIFTED(pulling) = 1;
+        lifted.push_back(pulling);
+        release_scaffold(c, pulling);
+        c.KK = assembled;
+        for (int32_t n : lifted)
+            for (int32_t r : {6 * n - 5, 6 * n - 1, 6 * n}) c.KK(c.IAD(r)) -= kScaffoldSpring;
+    }
+    if (lifted.empty()) return;
+    std::sort(lifted.begin(), lifted.end());
+    ftn::write_list(kLog, " 注意: 计算阶段", c.ISTG, " 主梁在下列节点离开支架 (支架只受压), 其支架反力已作为荷载放松, 节点号:");
+    ftn::write(kLog, "(10I6)", lifted);
+}
+
+// The scaffold springs of the nodes still on scaffolding take their share of load case
 // `col`: the vertical reaction and the longitudinal and transverse ones.
 void accumulate_scaffolds(Common& c, int32_t col, Vec& vertical, Mat& horizontal) {
-    for (int32_t j = 1; j <= c.M + 1; ++j) {
-        if (!active_section(c, j) || c.SECREM(j) != 0) continue;
+    for (int32_t j = 1; j <= c.M + 1; ++j)
         for (int32_t g = 1; g <= c.NG; ++g) {
+            if (!falsework(c, j, g)) continue;
             const int32_t n = c.NL(j, g);
-            if (on_support(c, n)) continue;
             vertical(n) += c.pp(6 * n - 5, col) * c.SCAFK;
             horizontal(n, 1) += c.pp(6 * n - 1, col) * c.SCAFK;
             horizontal(n, 2) += c.pp(6 * n, col) * c.SCAFK;
         }
-    }
 }
 
 // A service stage that still stands on scaffolding: the sections whose scaffold springs carry
@@ -158,14 +253,12 @@ void accumulate_scaffolds(Common& c, int32_t col, Vec& vertical, Mat& horizontal
 void report_standing_scaffolds(const Common& c) {
     if (c.KSCAFFOLD != 1 || !service_stage(c)) return;
     std::vector<int32_t> standing;
-    for (int32_t j = 1; j <= c.M + 1; ++j) {
-        if (!active_section(c, j) || c.SECREM(j) != 0) continue;
+    for (int32_t j = 1; j <= c.M + 1; ++j)
         for (int32_t g = 1; g <= c.NG; ++g)
-            if (!on_support(c, c.NL(j, g))) {
+            if (falsework(c, j, g)) {
                 standing.push_back(j);
                 break;
             }
-    }
     if (standing.empty()) return;
     ftn::write_list(kLog, " 注意: 计算阶段", c.ISTG, " 是使用阶段, 下列截面的支架仍未拆除, 支架弹簧仍支承主梁:");
     ftn::write(kLog, "(10I5)", standing);
@@ -302,15 +395,14 @@ void stage(Common& c) {
     I0E0K0(c, c.ISTG);
     FORMKK(c, c.ISTG);
     KKTREAT(c);
-    LTLD(c.NEQ, c.IAD, c.KK, c.ISTG);
+    release_supports(c);
+    release_scaffolds(c);
+    NAGI(c, c.ISTG);
+    settle_on_scaffolds(c);
     if (c.KGUALAN != 0) {
         for (int32_t m = 1; m <= 2; ++m) SOLVE(c.NEQ, c.IAD, c.KK, c.PSUN.section(1, c.NEQ, m));
         if (c.KGUALAN == 1) write_solar(c);
     }
-
-    release_supports(c);
-    release_scaffolds(c);
-    NAGI(c, c.ISTG);
     write_nodal_loads(c);
     float SUMV = 0;
     for (int32_t g = 1; g <= c.NG; ++g)
@@ -357,6 +449,12 @@ bool active_section(const Common& c, int32_t j) {
     if (j == 1) return c.WORK(1) != 0;
     if (j == c.M + 1) return c.WORK(c.M) != 0;
     return c.WORK(j - 1) != 0 || c.WORK(j) != 0;
+}
+
+bool falsework(const Common& c, int32_t j, int32_t g) {
+    if (c.KSCAFFOLD != 1 || !active_section(c, j) || c.SECREM(j) != 0) return false;
+    const int32_t n = c.NL(j, g);
+    return !on_support(c, n) && c.LIFTED(n) == 0;
 }
 
 bool present(const Common& c, int32_t n) {

@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,20 +28,24 @@ struct Tendon {
     float P = 0, e = 0;
 };
 
-// One stage of the schedule: its piers (sections) put in, elements cast, vertical loads
-// (x, girder, P), sections whose scaffolding goes at its end, horizontal loads (section,
-// girder, depth, X across, Z along), tendons tensioned.
+// One stage of the schedule: its piers (sections) put in or changed, elements cast, vertical
+// loads (x, girder, P), sections whose scaffolding goes at its end, horizontal loads (section,
+// girder, depth, X across, Z along), and the tendon actions of the stage: per section the five
+// actions on each girder (none given: those of the schedule when the stage casts an element),
+// to which the actions of the tendons tensioned are added.
 struct StageSpec {
     int32_t day = 30;
     std::vector<int32_t> piers = {}, elements = {};
     std::vector<std::array<float, 3>> loads = {};
     std::vector<int32_t> scaffolds_removed = {};
     std::vector<std::array<float, 5>> horizontal = {};
+    std::vector<std::array<float, 5>> tendon = {};
     std::vector<Tendon> tendons = {};
 };
 
-// The restraint of the pier at section j under the nodes a and b (three blocks a-a, b-a, b-b).
-using PierMaker = std::function<Pier(const Common& c, int32_t j, int32_t a, int32_t b)>;
+// The restraint of the pier at section j under the nodes a and b (three blocks a-a, b-a, b-b)
+// as stage `stage` puts it in or changes it.
+using PierMaker = std::function<Pier(const Common& c, int32_t j, int32_t a, int32_t b, int32_t stage)>;
 
 // A pier as lurko2 models it: a column 8 m high with two pot bearings 1.5 m either side of its
 // centre, the first held across, the second free across, both held along when `along`,
@@ -103,7 +108,7 @@ struct StagedSpans : Grid {
         for (int32_t st = 1; st <= c.NSTAGE; ++st)
             for (int32_t j : stages[st - 1].piers) {
                 const int32_t a = c.NL(j, 1), b = c.NL(j, c.NG);
-                Pier p = make          ? make(c, j, a, b)
+                Pier p = make          ? make(c, j, a, b, st)
                          : c.NG == 1 ? Pier{j, 0.0f, st, {{{a, a, bearing(1.0e9f, j == 1)}}}}
                                      : pier_pair(j, a, b, 1.0e9f, j == 1);
                 p.stage = st;
@@ -120,7 +125,8 @@ struct StagedSpans : Grid {
             for (int32_t g = 1; g <= c.NG; ++g) {
                 nag += "    竖向力     绕纵轴力矩\n";
                 std::vector<std::array<float, 5>> actions(static_cast<std::size_t>(c.M + 1));
-                if (!st.elements.empty() && !tendon.empty()) actions = tendon;
+                if (!st.tendon.empty()) actions = st.tendon;
+                else if (!st.elements.empty() && !tendon.empty()) actions = tendon;
                 for (const Tendon& t : st.tendons)
                     if (t.girder == g) add_actions(t, actions);
                 for (const auto& a : actions) {
@@ -270,13 +276,131 @@ TEST(Stages, LoadsBalanceSupportsAndScaffolding) {
     }
 }
 
+// Scaffolding only pushes. A span of 16 m on its two piers, its scaffolding struck as it is
+// cast, then a cantilever of 8 m beyond the second pier cast on scaffolding (sections 6 and 7);
+// in that stage either the cantilever's tendon (a moment pair on the cantilever) or a load in
+// the middle of the span lifts the cantilever off its scaffolding, which would have to pull it
+// down. No scaffolding pulls, the cantilever's carries nothing at the end of the stage, and the
+// girder stands on its piers as statics gives it (a span with a cantilever, per girder: the
+// span's 800 kN on its nodes, then the cantilever's 100, 200 and 100 kN at 16, 20 and 24 m and
+// the load at 8 m); the prestress, in equilibrium on the cantilever, leaves no reaction.
+TEST(Stages, TheGirderLiftsOffScaffoldingThatWouldPullItDown) {
+    struct Case {
+        const char* what;
+        float moment, load;
+        double first, second;  // reactions of the piers at sections 1 and 5, per girder
+    };
+    for (const Case& k :
+         {Case{"tendon", 6000.0f, 0.0f, 300.0, 900.0}, Case{"load on the span", 0.0f, 3000.0f, 1800.0, 2400.0}}) {
+        SCOPED_TRACE(k.what);
+        std::vector<std::array<float, 5>> tendon(7);
+        tendon[4] = {0, 0, -k.moment, 0, 0};
+        tendon[6] = {0, 0, k.moment, 0, 0};
+        std::vector<std::array<float, 3>> loads;
+        if (k.load != 0) loads = {{8.0f, 1, k.load}, {8.0f, 2, k.load}};
+        StagedSpans s(1, 6, {{30, {1, 5}, range(1, 4), {}, {2, 3, 4}}, {60, {}, {5, 6}, loads, {}, {}, tendon}}, 9,
+                      true);
+        s.run();
+        double scaffolds = 0;
+        for (int32_t n = 1; n <= s.c.NNODE; ++n) {
+            EXPECT_GE(s.c.SCAFRD(n) + s.c.SCAFRP(n), 0.0f) << n;
+            scaffolds += s.c.SCAFRD(n);
+        }
+        for (int32_t j : {6, 7})
+            for (int32_t g = 1; g <= 2; ++g) {
+                const int32_t n = s.c.NL(j, g);
+                EXPECT_EQ(s.c.SCAFRD(n), 0.0f) << n;
+                EXPECT_EQ(s.c.SCAFRP(n), 0.0f) << n;
+                EXPECT_EQ(s.c.SCAFRHD(n, 1), 0.0f) << n;
+                EXPECT_EQ(s.c.SCAFRH(n, 1), 0.0f) << n;
+            }
+        const double weight = 2 * (1200.0 + k.load);
+        EXPECT_NEAR(s.reaction(1, s.c.SFORCED), 2 * k.first, 1e-3 * weight);
+        EXPECT_NEAR(s.reaction(5, s.c.SFORCED), 2 * k.second, 1e-3 * weight);
+        EXPECT_NEAR(s.reaction(1, s.c.SFORCED) + s.reaction(5, s.c.SFORCED) + scaffolds, weight, 1e-4 * weight);
+        if (k.moment != 0)
+            for (int32_t j : {1, 5}) EXPECT_NEAR(s.reaction(j, s.c.SFORCEP), 0.0, 1e-3 * k.moment / 4) << j;
+    }
+}
+
+// The accumulated support forces of every stage of .JX5, per stage and support node: the six
+// components under dead load ("D") and under prestress ("P").
+using StageSupportForces = std::vector<std::map<std::pair<char, int32_t>, std::array<float, 6>>>;
+StageSupportForces support_forces(const std::vector<std::string>& jx5) {
+    StageSupportForces stages;
+    char load = 0;
+    for (const std::string& line : jx5) {
+        if (line.starts_with("########  施工阶段")) stages.emplace_back(), load = 0;
+        else if (line.starts_with("  本期恒载下支座受力累计:")) load = 'D';
+        else if (line.starts_with("  本期预应力作用下支座受力累计:")) load = 'P';
+        else if (line.starts_with(" 合计") || line.starts_with(" 主梁")) load = 0;
+        else if (load != 0 && line.size() == 77 && line[4] == '.') {
+            // A node listed twice (a pier whose restraint a later stage changes is a support of
+            // the list once more) has its forces in its first row.
+            std::array<float, 6>& f = stages.back()[{load, static_cast<int32_t>(std::stof(line.substr(0, 5)))}];
+            for (std::size_t d = 0; d < 6; ++d) f[d] += std::stof(line.substr(5 + 12 * d, 12));
+        }
+    }
+    return stages;
+}
+
+// Two spans on piers as lurko2 models them, the first pier held along for good, the middle one
+// held along in stage 1 only and set to slide in stage 2 (no other change), the last sliding. In
+// stage 1 a tendon compresses the first span of each girder (P at its two ends) and a load Z
+// pushes along it. Once the middle pier slides it carries nothing along: read from the support
+// forces of .JX5, stage by stage, the first pier takes Z and nothing of the prestress, which
+// stays in the girders (their first spans carry P), and the longitudinal reactions balance the
+// longitudinal loads (Z, and 0 under prestress) in every stage.
+TEST(Stages, ABearingSetToSlideReleasesWhatItHeldAlong) {
+    const float P = 3000.0f, Z = 200.0f;
+    const PierMaker make = [](const Common& c, int32_t j, int32_t a, int32_t b, int32_t stage) {
+        return lurko2_pier(c, j, a, b, j == 1 || (j == 5 && stage == 1));
+    };
+    std::vector<std::array<float, 5>> tendon(9);
+    tendon[0] = {0, 0, 0, P, 0};
+    tendon[4] = {0, 0, 0, -P, 0};
+    StagedSpans s(2, 4, {{30, {1, 5, 9}, range(1, 8), {}, {}, {{3, 1, 0, 0, Z}}, tendon}, {60, {5}}, {90}}, 9, false, {},
+                  2, make);
+    s.c.DG = 0;
+    s.run();
+    ftn::close(kJX5);
+    ftn::close(kJX6);
+    const StageSupportForces stages = support_forces(s.s.folder.read_lines("project/PS.JX5"));
+    ASSERT_EQ(stages.size(), 3u);
+    auto along = [&](std::size_t stage, char load, int32_t j) {
+        float sum = 0;
+        for (int32_t g : {1, 2}) sum += stages[stage].at({load, s.c.NL(j, g)})[4];
+        return sum;
+    };
+    for (std::size_t stage = 0; stage < 3; ++stage) {
+        SCOPED_TRACE("stage " + std::to_string(stage + 1));
+        EXPECT_NEAR(along(stage, 'D', 1) + along(stage, 'D', 5) + along(stage, 'D', 9), Z, 1e-3f * Z);
+        EXPECT_NEAR(along(stage, 'P', 1) + along(stage, 'P', 5) + along(stage, 'P', 9), 0.0f, 1e-4f * P);
+        if (stage == 0) {
+            EXPECT_GT(std::fabs(along(stage, 'P', 5)), 0.01f * P);  // the fixing holds a part of the tendon
+            continue;
+        }
+        EXPECT_EQ(along(stage, 'D', 5), 0.0f);
+        EXPECT_EQ(along(stage, 'P', 5), 0.0f);
+        EXPECT_NEAR(along(stage, 'D', 1), Z, 1e-3f * Z);
+        EXPECT_NEAR(along(stage, 'P', 1), 0.0f, 1e-4f * P);
+    }
+    const auto prestress = stage_report::accumulated_axial_forces(s.s.folder.read_lines("project/PS.JX6"),
+                                                                  stage_report::kPrestressForces);
+    ASSERT_EQ(prestress.size(), 3u);
+    for (std::size_t g = 1; g <= 2; ++g)
+        for (std::size_t e = 0; e < 4; ++e) EXPECT_NEAR(prestress[g][e], P, 1e-3 * P) << g << " " << e + 1;
+}
+
 // A straight bridge of two equal spans, its own mirror image end for end and side to side, on
 // piers as lurko2 models them (a bearing pair on a column, only the middle pier held along),
 // cast on scaffolding that the next stage strikes everywhere: the two bearings of a pier carry
 // the same load, the end piers the same, the supports all the weight, and across they take
 // nothing (the couplings of each pair balance what one bearing alone would push sideways).
 TEST(Stages, ASymmetricBridgeOnBearingPairsStruckFromItsScaffolding) {
-    const PierMaker make = [](const Common& c, int32_t j, int32_t a, int32_t b) { return lurko2_pier(c, j, a, b, j == 5); };
+    const PierMaker make = [](const Common& c, int32_t j, int32_t a, int32_t b, int32_t) {
+        return lurko2_pier(c, j, a, b, j == 5);
+    };
     StagedSpans s(2, 4, {{30, {1, 5, 9}, range(1, 8)}, {60, {}, {}, {}, range(1, 9)}}, 5, true, {}, 2, make);
     s.run();
     std::vector<float> V;
@@ -386,7 +510,7 @@ TEST(Stages, SecondaryMomentOfAStraightTendon) {
 // girders together carry, at every section, the statics of the prestress reactions (.JX5) on
 // its left, and the reactions are in equilibrium among themselves.
 TEST(Stages, SecondaryForcesAreTheTotalLessThePrimaryForces) {
-    const PierMaker clamped_in_middle = [](const Common&, int32_t j, int32_t a, int32_t b) {
+    const PierMaker clamped_in_middle = [](const Common&, int32_t j, int32_t a, int32_t b, int32_t) {
         if (j != 5) return pier_pair(j, a, b, 1.0e9f, false);
         const std::vector<float> fixed{1.0e9f, 1.0e9f, 1.0e9f, 0, 1.0e9f, 1.0e7f};
         return Pier{j, 0.0f, 1, {{{a, a, fixed}, {b, a, std::vector<float>(6, 0.0f)}, {b, b, fixed}}}};
@@ -401,14 +525,14 @@ TEST(Stages, SecondaryForcesAreTheTotalLessThePrimaryForces) {
     };
     const std::vector<Case> cases{
         {"three straight girders", 3, 1.0e8f,
-         {{30, {1, 5, 9}, range(1, 8), {}, {}, {}, {{1, 1, 9, 3000.0f, 0.5f}, {3, 3, 7, 2000.0f, 0.3f}}}, {90}},
+         {{30, {1, 5, 9}, range(1, 8), {}, {}, {}, {}, {{1, 1, 9, 3000.0f, 0.5f}, {3, 3, 7, 2000.0f, 0.3f}}}, {90}},
          1, nullptr},
         {"two curved girders", 2, 40.0f,
-         {{30, {1, 5, 9}, range(1, 8), {}, {}, {}, {{1, 1, 9, 2500.0f, 0.4f}, {2, 2, 9, 1500.0f, 0.3f}}}, {90}},
+         {{30, {1, 5, 9}, range(1, 8), {}, {}, {}, {}, {{1, 1, 9, 2500.0f, 0.4f}, {2, 2, 9, 1500.0f, 0.3f}}}, {90}},
          1, nullptr},
         {"balanced cantilevers", 2, 1.0e8f,
-         {{30, {5}, range(3, 6), {}, {}, {}, {{1, 3, 7, 3000.0f, -0.6f}, {2, 3, 7, 3000.0f, -0.6f}}},
-          {60, {1, 9}, {1, 2, 7, 8}, {}, {}, {}, {{1, 1, 9, 2000.0f, 0.5f}, {2, 1, 9, 1200.0f, 0.5f}}},
+         {{30, {5}, range(3, 6), {}, {}, {}, {}, {{1, 3, 7, 3000.0f, -0.6f}, {2, 3, 7, 3000.0f, -0.6f}}},
+          {60, {1, 9}, {1, 2, 7, 8}, {}, {}, {}, {}, {{1, 1, 9, 2000.0f, 0.5f}, {2, 1, 9, 1200.0f, 0.5f}}},
           {90}},
          2, clamped_in_middle},
     };
