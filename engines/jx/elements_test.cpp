@@ -229,23 +229,20 @@ TEST(ProfileSolver, RandomBandedSystemsEqualADenseSolve) {
 // A pivot worn down to round-off (two equal springs in series, the node between them carrying
 // nothing else in one direction, then a free end) ends the run naming the place.
 TEST(ProfileSolver, AMechanismEndsTheRunNamingStageNodeAndDegreeOfFreedom) {
-    for (bool base : {false, true}) {
-        Scratch s;
-        // Equations 1..8 of nodes 1 and 2; equation 8 (node 2, degree 2) equals equation 7
-        // with the sign reversed: singular.
-        Ints IAD{"IAD", 8};
-        for (int32_t j = 1; j <= 8; ++j) IAD(j) = j == 1 ? 1 : IAD(j - 1) + (j == 8 ? 2 : 1);
-        Vec KK{"KK", IAD(8)};
-        for (int32_t j = 1; j <= 7; ++j) KK(IAD(j)) = 5.0f;
-        KK(IAD(8) - 1) = -5.0f;
-        KK(IAD(8)) = 5.0f;
-        EXPECT_EQ(stop_code([&] { LTLD(8, IAD, KK, 3, base); }), 1);
-        const auto log = s.log();
-        ASSERT_EQ(log.size(), 3u);
-        EXPECT_EQ(log[0], std::string(" 计算阶段   3") + (base ? " (使用阶段静定基本结构)" : "") +
-                              " 总刚度矩阵分解出错: 结点     2 的第 2 个自由度");
-        EXPECT_EQ(log[2], "  结构在该自由度方向约束不足，请检查墩台、支座及施工阶段的约束条件");
-    }
+    Scratch s;
+    // Equations 1..8 of nodes 1 and 2; equation 8 (node 2, degree 2) equals equation 7 with the
+    // sign reversed: singular.
+    Ints IAD{"IAD", 8};
+    for (int32_t j = 1; j <= 8; ++j) IAD(j) = j == 1 ? 1 : IAD(j - 1) + (j == 8 ? 2 : 1);
+    Vec KK{"KK", IAD(8)};
+    for (int32_t j = 1; j <= 7; ++j) KK(IAD(j)) = 5.0f;
+    KK(IAD(8) - 1) = -5.0f;
+    KK(IAD(8)) = 5.0f;
+    EXPECT_EQ(stop_code([&] { LTLD(8, IAD, KK, 3); }), 1);
+    const auto log = s.log();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0], " 计算阶段   3 总刚度矩阵分解出错: 结点     2 的第 2 个自由度");
+    EXPECT_EQ(log[2], "  结构在该自由度方向约束不足，请检查墩台、支座及施工阶段的约束条件");
 }
 
 TEST(ProfileSolver, StiffButSoundMatricesRaiseNoAlarm) {

@@ -239,8 +239,8 @@ void FORMKK(Common& c, int32_t ISTG);
 void distribute_load(Common& c, const char* what, float x, int32_t g, float P);
 // LDLᵀ factorisation of KK in place. A pivot not above 1e-6 of its original diagonal term (the
 // grid can move there without strain) ends the run with a message naming the stage, the node
-// and the degree of freedom; `base_structure` names the base structure of a service stage.
-void LTLD(int32_t NEQ, const Ints& IAD, Vec& KK, int32_t ISTG, bool base_structure = false);
+// and the degree of freedom.
+void LTLD(int32_t NEQ, const Ints& IAD, Vec& KK, int32_t ISTG);
 // B := KK⁻¹ B with the factorised KK.
 void SOLVE(int32_t NEQ, const Ints& IAD, const Vec& KK, std::span<float> B);
 
@@ -304,9 +304,6 @@ void read_couplings(Common& c);
 // The restraint matrices of the directory, couplings included, added to KK; a diagonal term
 // still zero becomes 1.
 void KKTREAT(Common& c);
-// The same for the base structure of a service stage: the first and the last pier with
-// supports only, the first held along and across, the last across.
-void KKTREAT2(Common& c);
 // The arms of the supports above their bearings (ARMC to the centroid, ARMS to the shear
 // centre), with YSC and HHS per section type.
 void CSSUP_KNOW(Common& c);

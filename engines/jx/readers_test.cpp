@@ -142,9 +142,8 @@ TEST(Readers, ScaffoldSectionsAndSupportPlaces) {
 }
 
 // The directory keeps, per pier (section and exact eccentricity), its latest row valid in the
-// stage; the base structure of a service stage holds its first pier along and across, its last
-// across, each by at least the fixed restraint (a stiffer one keeps its own).
-TEST(Supports, DirectoryOfAStageAndTheBaseStructure) {
+// stage.
+TEST(Supports, DirectoryOfAStage) {
     Scratch s;
     ftn::open(kSUD, s.c.project.file(".SUD"), ftn::Status::Replace, {.access = ftn::Access::Direct});
     const int32_t rows[][3] = {{1, 1, 20}, {9, 1, 60}, {1, 3, 100}, {9, 5, 140}};  // section, stage, K0
@@ -153,16 +152,6 @@ TEST(Supports, DirectoryOfAStageAndTheBaseStructure) {
     for (int q = 1; q <= 4; ++q)
         ftn::write_rec(kSUD, 2 + q, "(1I6,1F8.4,4I6)", rows[q - 1][0], 0.0f, 1, 1, rows[q - 1][1], rows[q - 1][2]);
     ftn::write_rec(kSUD, 7, "(1I6,1F8.4,4I6)", 9, 0.25f, 1, 1, 2, 180);
-    for (int32_t K0 : {20, 60, 100, 140, 180}) {
-        ftn::write_rec(kSUD, K0 + 2, "(4I4)", 0, 1, K0 == 60 ? 0 : 1, 2);  // the pier of K0 60 has no support
-        ftn::write_rec(kSUD, K0 + 9, "(2I6)", 1, 1);
-        ftn::write_rec(kSUD, K0 + 16, "(2I6)", 1, 1);
-        for (int32_t row = 1; row <= 6; ++row) {
-            std::vector<float> v(6, 0.0f);
-            v[row - 1] = K0 == 100 ? 2.5e6f : 100.0f * static_cast<float>(K0);
-            ftn::write_rec(kSUD, K0 + 16 + row, "(6E13.6)", v);
-        }
-    }
     auto directory = [&](int32_t stage) {
         I0E0K0(s.c, stage);
         std::vector<int32_t> bases;
@@ -173,17 +162,6 @@ TEST(Supports, DirectoryOfAStageAndTheBaseStructure) {
     EXPECT_EQ(directory(2), (std::vector<int32_t>{180, 60, 20}));
     EXPECT_EQ(directory(4), (std::vector<int32_t>{180, 100, 60}));
     EXPECT_EQ(directory(5), (std::vector<int32_t>{180, 140, 100}));
-
-    // Stage 4: entries 180 (first with supports) and 100 (last); 60 has none.
-    I0E0K0(s.c, 4);
-    s.c.NEQ = 6;
-    s.c.IAD = Ints{"IAD", 6};
-    for (int32_t j = 1; j <= 6; ++j) s.c.IAD(j) = j == 1 ? 1 : s.c.IAD(j - 1) + j;
-    s.c.KK = Vec{"KK", s.c.IAD(6)};
-    KKTREAT2(s.c);
-    const std::vector<float> diagonal = {s.c.KK(s.c.IAD(1)), s.c.KK(s.c.IAD(2)), s.c.KK(s.c.IAD(3)),
-                                         s.c.KK(s.c.IAD(4)), s.c.KK(s.c.IAD(5)), s.c.KK(s.c.IAD(6))};
-    EXPECT_EQ(diagonal, (std::vector<float>{2518000, 2518000, 2518000, 2518000, 3.5e6f, 3.5e6f}));
 }
 
 // .NAG written by nagi's own block writer: per stage its heading and anchorage list, then the

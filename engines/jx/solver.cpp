@@ -19,19 +19,18 @@ int32_t at(const Ints& IAD, int32_t i, int32_t j) { return IAD(j) - (j - i); }
 // A pivot that elimination has worn down to the round-off of its own diagonal term means the
 // grid can move there without strain (a support or an element missing): the displacements
 // would be meaningless numbers, so the run ends naming the place.
-void check_pivot(float pivot, float diagonal, int32_t j, int32_t ISTG, bool base_structure) {
+void check_pivot(float pivot, float diagonal, int32_t j, int32_t ISTG) {
     if (pivot > 1.0e-6f * diagonal) return;
     const int32_t node = (j - 1) / 6 + 1, dof = (j - 1) % 6 + 1;
-    ftn::write(kLog, "(' 计算阶段',I4,A,' 总刚度矩阵分解出错: 结点',I6,' 的第',I2,' 个自由度')", ISTG,
-               base_structure ? " (使用阶段静定基本结构)" : "", node, dof);
+    ftn::write(kLog, "(' 计算阶段',I4,' 总刚度矩阵分解出错: 结点',I6,' 的第',I2,' 个自由度')", ISTG, node, dof);
     ftn::write(kLog, "(' 主元',E13.5,' 不大于原对角元',E13.5,' 的百万分之一')", pivot, diagonal);
     engine::refuse(" 结构在该自由度方向约束不足，请检查墩台、支座及施工阶段的约束条件");
 }
 
 }  // namespace
 
-void LTLD(int32_t NEQ, const Ints& IAD, Vec& KK, int32_t ISTG, bool base_structure) {
-    check_pivot(KK(IAD(1)), KK(IAD(1)), 1, ISTG, base_structure);
+void LTLD(int32_t NEQ, const Ints& IAD, Vec& KK, int32_t ISTG) {
+    check_pivot(KK(IAD(1)), KK(IAD(1)), 1, ISTG);
     for (int32_t j = 2; j <= NEQ; ++j) {
         const int32_t jf = first_row(IAD, j);
         const float diagonal = KK(IAD(j));
@@ -42,7 +41,7 @@ void LTLD(int32_t NEQ, const Ints& IAD, Vec& KK, int32_t ISTG, bool base_structu
             if (i == j) KK(IAD(j)) = KK(IAD(j)) - s;
             else KK(at(IAD, i, j)) = (KK(at(IAD, i, j)) - s) / KK(IAD(i));
         }
-        check_pivot(KK(IAD(j)), diagonal, j, ISTG, base_structure);
+        check_pivot(KK(IAD(j)), diagonal, j, ISTG);
     }
 }
 

@@ -114,27 +114,6 @@ void KKTREAT(Common& c) {
     unit_diagonal(c);
 }
 
-void KKTREAT2(Common& c) {
-    int32_t kf = 0, kl = 0;
-    for (int32_t k = 1; k <= c.NSUD; ++k)
-        if (sud_support_count(c, k) > 0) {
-            if (kf == 0) kf = k;
-            kl = k;
-        }
-    // The base structure of the service stage: one pier held along and across, one across. A
-    // restraint already stiffer than the fixed value keeps its own: lowered below the terms
-    // that couple it with the other directions of the pier, it would make the pier's matrix
-    // indefinite and the base structure unsolvable.
-    auto hold = [](Mat& S, int32_t d) { S(d, d) = std::max(S(d, d), kFixed); };
-    if (kf != 0)
-        add_restraints(c, kf, [&](Mat& S) {
-            hold(S, 5);
-            hold(S, 6);
-        });
-    if (kl != 0 && kl != kf) add_restraints(c, kl, [&](Mat& S) { hold(S, 6); });
-    unit_diagonal(c);
-}
-
 void CSSUP_KNOW(Common& c) {
     prestress::check_limit("截面类型数 NTS", c.NTS, kMaxTypes);
     Vec values{"BO", 6 * kMaxTypes};
