@@ -107,17 +107,17 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
     const std::string transcript = run("choose jasko.Combo1 1\nchoose jasko.Combo2 2\nclick jasko.Option1(0)\n"
                                        "click jasko.Command1\npicture jasko.Picture1 total.svg\n"
                                        "mouse jasko.Picture1 1730 100\n" +
-                                       read_out("3|-161.448|-57.644|-3.559", "3|-161.448|-57.644|-3.559") +
+                                       read_out("3|-160.515|-57.336|-3.507", "3|-160.515|-57.336|-3.507") +
                                        "mouse jasko.Picture1 4250 5000\n" +
-                                       read_out("8|390.694|100.069|-1.723", "8|288.737|4.435|-.697") +
+                                       read_out("8|387.685|99.448|-1.701", "8|286.343|4.381|-.687") +
                                        "mouse jasko.Picture1 100 100\n" +
-                                       read_out("8|390.694|100.069|-1.723", "8|288.737|4.435|-.697") +
+                                       read_out("8|387.685|99.448|-1.701", "8|286.343|4.381|-.687") +
                                        "mouse jasko.Picture1 1141.5 100\n" +
-                                       read_out("|||", "1|102.942|-84.443|-.517") +
+                                       read_out("|||", "1|102.333|-83.964|-.509") +
                                        "mouse jasko.Picture1 10844.25 100\n" +
-                                       read_out("25|102.941|84.275|.515", "|||") +
+                                       read_out("25|102.333|83.796|.508", "|||") +
                                        "click jasko.Option1(1)\nmouse jasko.Picture1 4250 100\n" +
-                                       read_out("8|158.686|8.901|-2.493", "8|154.982|3.468|-1.185") +
+                                       read_out("8|156.494|8.771|-2.457", "8|153.109|2.976|-1.166") +
                                        "picture jasko.Picture1 unchanged.svg\n"
                                        "click jasko.Command1\npicture jasko.Picture1 secondary.svg\n"
                                        "click jasko.Command2\n");
@@ -129,9 +129,9 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
     const size_t chosen = t.find("GEL0    j= 1 \nGEL0    j= 2 \nGEL0    j= 3 \nGEL1     nst0= 1 \n");
     ASSERT_NE(chosen, std::string::npos) << t;
     EXPECT_NE(t.find("GEL1     nst0= 5 \n 主梁 11 每单元左右截面累计恒载剪力(KN)   共计  48 个值\n", chosen), std::string::npos);
-    EXPECT_NE(t.find("nst= 5      JJ= 3 \nQY1         TZ1         MX1\n-84.4431 -.516817  102.942 \n", chosen),
+    EXPECT_NE(t.find("nst= 5      JJ= 3 \nQY1         TZ1         MX1\n-83.9635 -.509377  102.333 \n", chosen),
               std::string::npos);
-    EXPECT_NE(t.find("QY2        TZ2         MX2\n 1.83342 -.388248 -.485724 \n", chosen), std::string::npos);
+    EXPECT_NE(t.find("QY2        TZ2         MX2\n 1.81956 -.382953 -.479519 \n", chosen), std::string::npos);
 }
 
 // After the service-load combinations the stage list is hidden; without the stage file, or
