@@ -115,7 +115,8 @@ TEST(MoyxRoutines, SectionBlocksOfANode) {
 }
 
 // A hollow slab whose girder numbers skip (1, 3, 5): the stage losses of the girder in row 2
-// (girder 3) are those of the second row of each stage of .ACT.
+// (girder 3) are those of the second row of each stage of .ACT, the tendons of earlier stages
+// and, in the stage that tensions it, the loss of the tendon tensioned in turn with others.
 TEST(MoyxRoutines, StageLossesOfARowByItsPosition) {
     Scratch s;
     s.c.NG_TRUE = 3;
@@ -123,20 +124,20 @@ TEST(MoyxRoutines, StageLossesOfARowByItsPosition) {
     std::string act = " 分阶段输出每根钢索的:弹性压缩和收缩徐变张力损失 (KN)\n";
     for (int stage = 1; stage <= 2; ++stage) {
         act += "\n#########  施工阶段     " + std::to_string(stage) + "  ###\n";
-        act += "1\n1\n1 3\n-1 -1\n";        // row 1
-        act += "1\n1\n1 3\n-20 -40\n";      // row 2
-        act += "0\n";                      // row 3
+        act += "1\n1\n1 3\n-1 -1\n0\n";                                        // row 1
+        act += "1\n1\n1 3\n-20 -40\n" + std::string(stage == 1 ? "1\n1\n1 3\n-6 -8\n" : "0\n");  // row 2
+        act += "0\n1\n1\n1 3\n-3 -3\n";                                        // row 3
     }
     s.file(".ACT", act);
     prestress::Table TABLE{"TABLE", 1, 4};
     TABLE(1, 1) = 1, TABLE(1, 2) = 3;
     Vec DT{"DT", 3};
     FLOSS(s.c, 2, 2, TABLE, DT);
-    EXPECT_FLOAT_EQ(DT(1), -40);
-    EXPECT_FLOAT_EQ(DT(2), -60);
-    EXPECT_FLOAT_EQ(DT(3), -80);
+    EXPECT_FLOAT_EQ(DT(1), -46);
+    EXPECT_FLOAT_EQ(DT(2), -67);
+    EXPECT_FLOAT_EQ(DT(3), -88);
     FLOSS(s.c, 1, 3, TABLE, DT);
-    EXPECT_FLOAT_EQ(DT(2), 0);
+    EXPECT_FLOAT_EQ(DT(2), -3);
 }
 
 // READSTRESS takes the stress of the tendon asked for; a tendon the node block does not list

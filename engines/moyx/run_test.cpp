@@ -209,6 +209,7 @@ std::string tendon_report(const Project& p) {
                 o << p.M1 << " " << p.M2 << "\n";
                 values([&](int32_t i) { return Project::loss(s, i); }, p.nodes() - 1);
             }
+            o << "0\n";  // no tendon tensioned in turn with others
         }
     }
     return o.str();

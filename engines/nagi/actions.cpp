@@ -21,16 +21,18 @@ void ACTION(int32_t g, GirderLine& girder, const LossData& loss, const std::vect
         if (std::find(list.begin(), list.end(), k) == list.end()) continue;
         const Tendon& t = tendons[static_cast<std::size_t>(k - 1)];
         FRIC(g, k, girder, loss, t, f);
-        for (int32_t i = t.M1; i <= t.M2 - 1; ++i) {
-            const int32_t ni = (g - 1) * (M + 1) + i, nj = ni + 1;
-            const float Yi = t.YTEN(i), Yj = t.YTEN(i + 1);
-            const float LEN = CL(girder, i, g);
-            const float T = 0.5f * f.TTEN(i + 1) + 0.5f * f.TTEN(i);
-            const float DY = (girder.VCI(ni) - Yi) - (girder.VCI(nj) - Yj);
-            const float S = std::sqrt(LEN * LEN + DY * DY);
-            add_element_actions(g, girder, t, i, T / S * LEN, TACT);
-        }
+        for (int32_t i = t.M1; i <= t.M2 - 1; ++i)
+            add_element_actions(g, girder, t, i, horizontal_tension(g, girder, t, i, f.TTEN(i), f.TTEN(i + 1)), TACT);
     }
+}
+
+float horizontal_tension(int32_t g, const GirderLine& girder, const Tendon& t, int32_t i, float Ti, float Tj) {
+    const int32_t ni = (g - 1) * (girder.M + 1) + i, nj = ni + 1;
+    const float LEN = CL(girder, i, g);
+    const float T = 0.5f * Tj + 0.5f * Ti;
+    const float DY = (girder.VCI(ni) - t.YTEN(i)) - (girder.VCI(nj) - t.YTEN(i + 1));
+    const float S = std::sqrt(LEN * LEN + DY * DY);
+    return T / S * LEN;
 }
 
 void add_element_actions(int32_t g, const GirderLine& girder, const Tendon& t, int32_t i, float P,

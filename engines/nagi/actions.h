@@ -14,6 +14,11 @@ namespace nagi {
 // CL: the plan length of element I of girder line J.
 float CL(const GirderLine& girder, int32_t I, int32_t J);
 
+// The horizontal component of the mean of the tensions Ti and Tj that tendon t carries at the
+// two nodes of element i of girder g: the mean along the tendon's chord, projected on the plan
+// length of the element.
+float horizontal_tension(int32_t g, const GirderLine& girder, const Tendon& t, int32_t i, float Ti, float Tj);
+
 // The actions of a force P along tendon t in element i of girder g (P the horizontal tension
 // component, or a loss of tension), added to TACT at the element's two nodes. The stretch of tendon
 // runs straight between its points at the two nodes and pulls them together: the two actions

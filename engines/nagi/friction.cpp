@@ -282,7 +282,10 @@ void FRIC(int32_t JG, int32_t I, GirderLine& girder, const LossData& loss, const
             f.RELEASE[2] = 0;
         }
     }
-    for (int32_t J = M1; J <= M2; ++J) f.TTEN(J) = f.TTEN(J) * (1 - loss.RELAX);
+    for (int32_t J = M1; J <= M2; ++J) {
+        f.TANCH(J) = f.TTEN(J);
+        f.TTEN(J) = f.TTEN(J) * (1 - loss.RELAX);
+    }
 }
 
 }  // namespace nagi

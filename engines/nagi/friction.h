@@ -76,6 +76,7 @@ struct Friction {
     float ISHORT = 0, THL = 0, THR = 0;
     float SANG = 0, ELEN = 0;
     ftn::Array<float, 1> ATEN{"ATEN", 251}, TTEN{"TTEN", 251};
+    ftn::Array<float, 1> TANCH{"TANCH", 251};  // the tension at anchoring, before relaxation
 };
 
 // ANGLE: N segment values A(first+1..first+N-1) turned into section values in place.

@@ -22,7 +22,7 @@ using Vec = ftn::Array<float, 1>;
 // Units of the run.
 inline constexpr int kLog = engine::kLogUnit;  // NAGI.DAT
 inline constexpr int k0AA = 5, k0A4 = 29, kSE1 = 23, kPDA = 22, k0P1 = 11, k0P2 = 13, k0P5 = 15, k0P9 = 19;
-inline constexpr int kYYY = 16, kATR = 17, kACT = 8, kNAG = 9, kJX0 = 24, kJX6 = 25;
+inline constexpr int kYYY = 16, kATR = 17, kACT = 8, kNAG = 9, kJX0 = 24, kJX6 = 25, kSE3 = 26, k0A7 = 27;
 
 // The increments of one stage of the stage analysis (.JX0), per element and girder: the
 // curvature about the transverse axis EPS2 (1/m) and the axial strain EPS1 (compression +).
@@ -43,6 +43,11 @@ struct Common : engine::GeneralData {
     Vec Z{"Z", 251};          // distance of each node section from section 1
     Vec XCC{"XCC", 50};       // centroid of each section type across the section (.SE1)
     Vec RPLAN{"RPLAN", 251};  // radius of the road centre line at each node as .0AA gives it
+    float E = 0;              // modulus of the girder concrete (.0AA), kN/m²
+    int32_t edition = 0;      // code edition of .0A7: 0 "JTJ 023-85", 1 "JTG D62-2004"
+    // Moment of inertia for vertical bending (m⁴) and area (m²) of every girder at every node
+    // (.SE3): GIU(node, girder), GAA(node, girder).
+    ftn::Array<float, 2> GIU{"GIU", 1, 1}, GAA{"GAA", 1, 1};
     Ints ANCHOR{"ANCHOR", 251};
     Ints INSTAL{"INSTAL", 250};
     int32_t NINSTAL = 0, NSTAGE = 0, JXRUN = 0;
@@ -75,6 +80,13 @@ void decide_jxrun(Common& c);
 // The increments of every stage and girder from .JX0, read once. A stage, a block title or a
 // girder's values that the file lacks end the run with a message naming it.
 void read_stage_strains(Common& c);
+
+// The elastic shortening of the tendons of girder g tensioned one after another in a stage
+// (`tensioned`: the tendons of the stage that stay in it): in every element the m of them that
+// pass through it each lose (m - 1)/(2m) times the modular ratio times the concrete stress
+// that all m put at their centroid. The losses into TACT as actions; for a represented girder
+// the tendons and their losses per element to .ACT.
+void batch_losses(Common& c, int32_t g, const std::vector<int32_t>& tensioned, ftn::Array<float, 1>& TACT);
 
 // The report files: banners, principles, node distances, losses considered.
 void write_report_heads(Common& c);

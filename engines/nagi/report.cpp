@@ -16,12 +16,20 @@ void banner(int unit, const std::string& main_name, const char* extension) {
                main_name);
 }
 
-void losses_considered(int unit) {
+// The losses that the actions count; the rule of the tendons tensioned in turn in the symbols
+// of the project's code edition.
+void losses_considered(int unit, int32_t edition) {
+    const std::string rule = edition == 1 ? "按 JTG D62-2004 第 6.2.5 条: σl4 = (m-1)/(2m)·αEp·σpc, αEp = Ep/Ec"
+                                          : "按 JTJ 023-85: σs4 = (m-1)/(2m)·ny·σh, ny = Ey/Eh";
+    const std::string stress = edition == 1 ? "σpc" : "σh";
     ftn::write(unit,
                "(/,'  在计算每一主梁内钢索对该主梁的作用力时, 考虑了:',/,'  ①钢筋应力摩擦损失',/,"
                "'  ②锚具变形、钢筋回缩和接缝压缩值产生的钢筋应力损失',/,'  ③钢筋的松弛产生的钢筋应力损失',/,/,"
                "'  如果程序段 JX.EXE 已被运行过, 则还考虑了:',/,'  ④混凝土弹性压缩产生的钢筋应力损失 ',/,"
-               "'  ⑤混凝土收缩和徐变产生的钢筋应力损失 ')");
+               "'  ⑤混凝土收缩和徐变产生的钢筋应力损失 ',/,/,'  不论程序段 JX.EXE 是否已被运行过, 都考虑了:',/,"
+               "'  ⑥同一施工阶段内逐根张拉的钢索, 后张拉钢索使先张拉钢索产生的混凝土弹性压缩损失',/,'    " +
+                   rule + "',/,'    m 为通过该单元的本阶段钢索根数, " + stress +
+                   " 为这 m 根钢索(扣除摩擦、回缩损失后)在其重心处产生的混凝土法向应力')");
 }
 
 }  // namespace
@@ -37,8 +45,8 @@ void write_report_heads(Common& c) {
                "'  (2)钢索座标: 竖座标是从顶板顶面开始、垂直于梁底面向下量起',/,'为正, 横座标是沿桥梁设计中心线计算的。',/,/)");
     ftn::write_list(kACT, " 沿桥梁设计中心线, 各节点截面到截面 1 的距离 (M):");
     ftn::write(kACT, "(' Z=',5F10.4)", c.Z.section(1, c.M + 1));
-    losses_considered(kACT);
-    losses_considered(kNAG);
+    losses_considered(kACT, c.edition);
+    losses_considered(kNAG, c.edition);
 }
 
 void WTENDON(Common& c, int32_t g, bool IPRINT, Friction& f) {

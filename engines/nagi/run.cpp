@@ -97,6 +97,13 @@ void stage_of_girder(Common& c, int32_t s, int32_t g, const prestress::Stage& st
     for (int32_t n = 1; n <= 5 * (M + 1); ++n) GACT(n) += TACT(n);
     ACT46(c, g, s, TACT);
     for (int32_t n = 1; n <= 5 * (M + 1); ++n) GACT(n) += TACT(n);
+    // The tendons of the stage shorten one another as they are tensioned in turn; a tendon that
+    // the stage also takes out again leaves nothing behind.
+    std::vector<int32_t> staying;
+    for (int32_t k : added)
+        if (std::find(removed.begin(), removed.end(), k) == removed.end()) staying.push_back(k);
+    batch_losses(c, g, staying, TACT);
+    for (int32_t n = 1; n <= 5 * (M + 1); ++n) GACT(n) += TACT(n);
     ACTION(g, c.girder, c.loss, tendons, removed, f, TACT);
     for (int32_t n = 1; n <= 5 * (M + 1); ++n) GACT(n) -= TACT(n);
     WACT(kNAG, g, M, GACT);

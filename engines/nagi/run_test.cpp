@@ -28,6 +28,9 @@ using process::testing::ProgramFolder;
 // .0P1: μ 0.25, κ 0.0015, set 6 mm, no relaxation or over-tension; no travellers, no scaffolds.
 const char* k0P1 = "Y\n.5 .5\n12.5  -1.0\n.25  .0015\n6.0\n0\n1.0\n.0002\n1.2\n0\n1\n1\n0\n";
 
+// .0A7 as far as nagi reads it: the code edition, here the new one.
+const char* k0A7 = "依据规范:\n  1    --- =0 依据老公路规范 JTJ 023_85    =1 依据新公路规范 JTG D62-2004\n";
+
 // .0P9: the section line, twelve records and the steel modulus.
 std::string steel() {
     std::string text = "&&&&&&&&&&&&&&&&&&&&&&&&&&&  普通钢筋计算数据  &&&&&&&&&&&&&&&&&&&&&&&&&&&&\n";
@@ -54,16 +57,18 @@ std::string ordinates(int positions) {
     return text;
 }
 
-// .0P5: stage 1 installs `elements` and tensions tendon 1 of both girders; stage 2 removes it
-// from girder 2.
-std::string stages(const std::string& elements) {
+// .0P5: stage 1 installs `elements`, tensions the tendons `tensioned` and removes `removed` (per
+// girder the count and the numbers; by default it tensions tendon 1 of both girders and removes
+// none); stage 2 removes tendon 1 from girder 2.
+std::string stages(const std::string& elements, const std::string& tensioned = " 1\n1\n 1\n1\n",
+                   const std::string& removed = " 0\n 0\n") {
     std::istringstream in(elements);
     int count = 0;
     for (std::string e; in >> e;) ++count;
     return "$$$$  分阶段施工数据\n 2    2    1    --- 总计算阶段数\n"
            "#########  计算时段   1   ####\n 30   --- 第几天\n 0   --- 墩台个数\n " +
            std::to_string(count) + "   --- 新增加的梁段数\n梁段号：\n" + elements + "\n龄期：\n" + elements +
-           "\n 0   --- 竖向集中力\n 0   --- 水平力\n 1\n1\n 1\n1\n 0\n 0\n********************\n"
+           "\n 0   --- 竖向集中力\n 0   --- 水平力\n" + tensioned + removed + "********************\n"
            "#########  计算时段   2   ####\n 60   --- 第几天\n 0   --- 墩台个数\n 0   --- 新增加的梁段数\n"
            " 0   --- 竖向集中力\n 0   --- 水平力\n 0\n 0\n 0\n 1\n1\n********************\n";
 }
@@ -126,6 +131,7 @@ void prepare_project(ProgramFolder& folder, const Edit& edit) {
     folder.write_text("project/BX.YYY", ordinates(2));
     folder.write_text("project/BX.0P5", stages("1  2"));
     folder.write_text("project/BX.ATR", "");
+    folder.write_text("project/BX.0A7", k0A7);
     folder.write_text("project/BX.001", "\n##########  墩台身各竖向单元几何数据 ############\n 3  3.0E7  1.2E7     MC\n");
     if (edit) edit(folder);
 }
@@ -289,6 +295,69 @@ TEST(NagiRun, StageLossesFromTheIncrementsOfTheStageAnalysis) {
     EXPECT_NEAR(anchor[3], -1.1304f, 1e-3f);
 }
 
+// Two tendons of girder 1 tensioned one after another in stage 1, without friction, anchorage
+// set or relaxation: each keeps 1000 kN but for the shortening of the concrete by the other,
+// which pulls back at the anchorages; girder 2, whose tendon is tensioned alone, has the plain
+// actions of its tendon (the two girder lines are alike). When the stage takes the second tendon
+// out again, the first has been tensioned alone. The rule of the project's code edition heads
+// both reports.
+TEST(NagiRun, TendonsTensionedInTurnLoseToOneAnother) {
+    const struct {
+        const char* name;
+        std::string removed;  // in stage 1, per girder
+        int32_t staying;      // tendons of girder 1 that stay
+    } cases[] = {{"both stay", " 0\n 0\n", 2}, {"the second taken out again", " 1\n2\n 0\n", 1}};
+    for (const auto& k : cases) {
+        ProgramFolder folder;
+        NagiRun r = run_nagi(folder, [&](ProgramFolder& f) {
+            f.write_text("project/BX.0P1", "Y\n.5 .5\n12.5  -1.0\n0  0\n0\n0\n1.0\n.0002\n1.2\n0\n1\n1\n0\n");
+            const std::string tendon = "  索号 ---\n1  3  1  1\n1000.0  1000.0  10.0\n0    ----导线转点的个数\n1.2  1.2\n";
+            f.write_text("project/BX.0P2", "@@@@  全部钢索的位置、形状、张力、截面积\n3       钢索输入方式\n6.0     最小半径(m)\n"
+                                            "2     最大钢索数\n主梁 1 ===\n2    钢索数\n1" +
+                                                tendon + "2" + tendon + "主梁 2 ===\n1    钢索数\n1" + tendon);
+            const std::string separator = std::string(88, '%') + "\n", head = "Jg  K  M1  M2  ======\n";
+            f.write_text("project/BX.YYY", separator + "2    ------ 主梁   1 钢索数\n" + head + " 1  1  1  3\n 1.2  1.2  1.2\n" +
+                                               head + " 1  2  1  3\n 1.2  1.2  1.2\n" + separator +
+                                               "1    ------ 主梁   2 钢索数\n" + head + " 2  1  1  3\n 1.2  1.2  1.2\n");
+            f.write_text("project/BX.0P5", stages("1  2", " 2\n1 2\n 1\n1\n", k.removed));
+        });
+        ASSERT_EQ(r.result.status, 0) << k.name << r.result.err;
+        EXPECT_EQ(r.log.back(), " Stop - Program terminated") << k.name;
+        for (const auto* report : {&r.act, &r.nag})
+            EXPECT_TRUE(has(*report, "    按 JTG D62-2004 第 6.2.5 条: σl4 = (m-1)/(2m)·αEp·σpc, αEp = Ep/Ec")) << k.name;
+
+        // Stage 1 of girder 1: its tendons with one loss per element; girder 2: its tendon, no loss.
+        const auto block = std::find(r.act.begin(), r.act.end(),
+                                     "   " + std::to_string(k.staying) + " ----主梁  1 中本阶段分批张拉的钢索根数, 下为其索号");
+        ASSERT_NE(block, r.act.end()) << k.name;
+        EXPECT_EQ(block[1], k.staying == 2 ? "   1   2" : "   1") << k.name;
+        EXPECT_EQ(block[2], "   1   3 ----本阶段钢索  1 的起点、终点, 下为分批张拉混凝土弹性压缩损失 (KN):") << k.name;
+        if (k.staying == 2) {
+            EXPECT_EQ(block[4], "   1   3 ----本阶段钢索  2 的起点、终点, 下为分批张拉混凝土弹性压缩损失 (KN):");
+            EXPECT_EQ(block[3], block[5]);
+        }
+        std::istringstream printed(block[3]);
+        float loss[2] = {};
+        printed >> loss[0] >> loss[1];
+        if (k.staying == 2) {
+            EXPECT_LT(loss[0], -0.1f);
+        } else {
+            EXPECT_EQ(loss[0], 0.0f);
+        }
+        const auto alone_block = block + 2 * k.staying + 2;
+        EXPECT_EQ(alone_block[0], "   1 ----主梁  2 中本阶段分批张拉的钢索根数, 下为其索号") << k.name;
+        EXPECT_EQ(alone_block[3], "         0.0000         0.0000") << k.name;
+
+        const std::vector<float> alone = actions(r.nag, 1, 2, 1), pair = actions(r.nag, 1, 1, 1),
+                                 far = actions(r.nag, 1, 1, 3);
+        const auto n = static_cast<float>(k.staying);
+        EXPECT_NEAR(alone[3], 1000.0f, 0.5f) << k.name;
+        EXPECT_NEAR(pair[3], n * alone[3] + n * loss[0], 2e-3f) << k.name;
+        EXPECT_NEAR(far[3], -n * alone[3] - n * loss[1], 2e-3f) << k.name;
+        EXPECT_NEAR(pair[2], n * alone[2] * (1 + loss[0] / alone[3]), 2e-3f) << k.name;  // the same eccentricity
+    }
+}
+
 // A .JX0 that lacks what nagi reads: the log names it, the run ends without the stop line.
 TEST(NagiRun, StageIncrementsThatAreMissing) {
     const std::string full = stage_increments(0, 1.0e-5f);
@@ -336,6 +405,7 @@ TEST(NagiRun, FirstPressureLineChainRunsUpToTheStageAnalysis) {
     // The box girder's prestress input as the prestress input writes it, with the tendon
     // coordinate table that lurko2's tendon examination needs.
     lurko2::testing::write_prestressed_box_project(folder);
+    folder.write_text("project/BX.0A7", k0A7);
     const auto hob = folder.run(folder.copy_program("hob"));
     ASSERT_EQ(hob.status, 0) << hob.err;
     const std::string launcher = folder.copy_program("VYM_6.2");

@@ -2,6 +2,9 @@
 // increments that jx leaves in .JX0 for every stage, girder and element, read once per run,
 // turned into the tension losses of the tendons active in the stage (elastic shortening,
 // shrinkage and creep of the concrete, and the stage's curvature) and into their actions.
+// And the loss of the tendons tensioned one after another in a stage, which the stage analysis
+// cannot give: each tendon is shortened by the concrete under the tendons tensioned after it.
+#include <algorithm>
 #include <string>
 
 #include "engines/nagi/nagi.h"
@@ -93,6 +96,64 @@ void ACT46(Common& c, int32_t g, int32_t s, ftn::Array<float, 1>& TACT) {
             add_element_actions(g, c.girder, t, i, DPLOSS(i), TACT);
         }
         if (IPRINT) ftn::write(kACT, "(5F15.4)", DPLOSS.section(t.M1, t.M2 - 1));
+    }
+}
+
+void batch_losses(Common& c, int32_t g, const std::vector<int32_t>& tensioned, ftn::Array<float, 1>& TACT) {
+    const int32_t M = c.M;
+    for (int32_t n = 1; n <= 5 * (M + 1); ++n) TACT(n) = 0;
+    const std::vector<Tendon>& tendons = c.tendons[static_cast<std::size_t>(g - 1)];
+    std::vector<int32_t> batch;  // each tendon of the girder once, in increasing order
+    for (int32_t k = 1; k <= static_cast<int32_t>(tendons.size()); ++k)
+        if (std::find(tensioned.begin(), tensioned.end(), k) != tensioned.end()) batch.push_back(k);
+
+    // Per element: how many of the tendons pass through it, their horizontal force at anchoring
+    // and its moment about the centroid (below the centroid positive).
+    Ints m{"m", 250};
+    Vec N{"N", 250}, Ne{"Ne", 250};
+    std::vector<Friction> paths(batch.size());
+    for (std::size_t b = 0; b < batch.size(); ++b) {
+        const Tendon& t = tendons[static_cast<std::size_t>(batch[b] - 1)];
+        Friction& f = paths[b];
+        FRIC(g, batch[b], c.girder, c.loss, t, f);
+        for (int32_t i = t.M1; i <= t.M2 - 1; ++i) {
+            const int32_t ni = (g - 1) * (M + 1) + i, nj = ni + 1;
+            const float TH = horizontal_tension(g, c.girder, t, i, f.TANCH(i), f.TANCH(i + 1));
+            const float e = 0.5f * ((t.YTEN(i) - c.girder.VCI(ni)) + (t.YTEN(i + 1) - c.girder.VCI(nj)));
+            m(i) += 1;
+            N(i) += TH;
+            Ne(i) += TH * e;
+        }
+    }
+
+    const bool IPRINT = prestress::represented_position(c.G_NUMBER, c.NG_TRUE, g) != 0;
+    if (IPRINT) {
+        ftn::write(kACT, "(I4,' ----主梁',I3,' 中本阶段分批张拉的钢索根数, 下为其索号')", static_cast<int32_t>(batch.size()),
+                   g);
+        if (!batch.empty()) ftn::write(kACT, "(20I4)", batch);
+    }
+    Vec DPLOSS{"DPLOSS", 251};
+    for (std::size_t b = 0; b < batch.size(); ++b) {
+        const Tendon& t = tendons[static_cast<std::size_t>(batch[b] - 1)];
+        for (int32_t i = t.M1; i <= t.M2 - 1; ++i) {
+            DPLOSS(i) = 0;
+            if (m(i) < 2 || !(N(i) > 0)) continue;  // a tendon alone, or tendons without tension
+            const float A = 0.5f * (c.GAA(i, g) + c.GAA(i + 1, g)), I = 0.5f * (c.GIU(i, g) + c.GIU(i + 1, g));
+            if (!(A > 0 && I > 0))
+                engine::refuse(" 主梁" + std::to_string(g) + " 单元" + std::to_string(i) +
+                               " 的截面积或抗弯惯性矩不大于 0 (*.SE3), 无法计算分批张拉的混凝土弹性压缩损失");
+            // The concrete stress at the centroid of the tendons (kN/m², compression positive),
+            // over the modulus of the concrete: the strain that the steel there follows.
+            const float sigma = N(i) / A + Ne(i) * (Ne(i) / N(i)) / I;
+            const float share = static_cast<float>(m(i) - 1) / static_cast<float>(2 * m(i));
+            DPLOSS(i) = -0.1f * share * c.loss.Ey * (sigma / c.E) * t.AREA;
+            add_element_actions(g, c.girder, t, i, DPLOSS(i), TACT);
+        }
+        if (IPRINT) {
+            ftn::write(kACT, "(2I4,' ----本阶段钢索',I3,' 的起点、终点, 下为分批张拉混凝土弹性压缩损失 (KN):')", t.M1, t.M2,
+                       batch[b]);
+            ftn::write(kACT, "(5F15.4)", DPLOSS.section(t.M1, t.M2 - 1));
+        }
     }
 }
 

@@ -26,6 +26,10 @@ struct Girder {
             if (J <= 2) g.LL(J) = 10;
         }
         c.loss.Ey = 1.95e5f;
+        // E = 34.5 GPa, A = 5 m², I = 2.5 m⁴ at every node.
+        c.E = 3.45e7f;
+        c.GAA = ftn::Array<float, 2>{"GAA", 3, 1}, c.GIU = ftn::Array<float, 2>{"GIU", 3, 1};
+        for (int32_t J = 1; J <= 3; ++J) c.GAA(J, 1) = 5, c.GIU(J, 1) = 2.5f;
         c.AGTEN = ftn::Array<int32_t, 2>{"AGTEN", 2, 1};
         c.strains.emplace_back(2, 1);
         ftn::open(kLog, folder.project() + "/NAGI.DAT", ftn::Status::Replace);
@@ -81,6 +85,66 @@ TEST(StageLosses, ElasticShorteningOfTheOldTendon) {
         EXPECT_EQ(nag[0], " 本阶段末恒载和预加力作用下绕横轴曲率增量 EPS2:");
         EXPECT_EQ(nag[2], " 本阶段末轴向弹性压缩及收缩和徐变应变之和 EPS1:");
         EXPECT_EQ(nag[3], "    .579710E-05    .579710E-05");
+    }
+}
+
+// Tendons of 1000 kN at anchoring (relaxation comes after), 10 cm², tensioned one after another
+// in the stage: in an element that m of them pass through, each loses (m-1)/(2m) Ey/E σpc Ap,
+// σpc = N/A + N ep²/I the concrete stress that all m put at their centroid ep below the
+// centroid of the section. Three at 0.6 m: σpc = 3000/5 + 3000·0.36/2.5 = 1032 kN/m² and
+// 2/6·195000·1032/3.45e7 MPa on 10 cm² is 1.9443 kN; the third at the centroid: ep = 0.4 m,
+// σpc = 792, 1.4922 kN; the third ending at node 2: element 2 has m = 2, σpc = 688, 1/4 of
+// the stress, 0.9722 kN; one tendon alone loses nothing.
+TEST(StageLosses, TendonsTensionedInTurnShortenOneAnother) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<float, int32_t>> tendons;  // eccentricity below the centroid, last node
+        std::vector<std::string> losses;                  // printed per tendon
+        float end1, end3;                                 // longitudinal forces at nodes 1 and 3
+    } cases[] = {
+        {"three at 0.6 m", {{0.6f, 3}, {0.6f, 3}, {0.6f, 3}},
+         {"        -1.9443        -1.9443", "        -1.9443        -1.9443", "        -1.9443        -1.9443"},
+         -3 * 1.94435f, 3 * 1.94435f},
+        {"the third at the centroid", {{0.6f, 3}, {0.6f, 3}, {0, 3}},
+         {"        -1.4922        -1.4922", "        -1.4922        -1.4922", "        -1.4922        -1.4922"},
+         -3 * 1.49217f, 3 * 1.49217f},
+        {"the third ending at node 2", {{0.6f, 3}, {0.6f, 3}, {0.6f, 2}},
+         {"        -1.9443        -0.9722", "        -1.9443        -0.9722", "        -1.9443"}, -3 * 1.94435f,
+         2 * 0.97217f},
+        {"one tendon", {{0.6f, 3}}, {"         0.0000         0.0000"}, 0, 0},
+    };
+    for (const auto& k : cases) {
+        Girder g;
+        g.c.loss.RELAX = 0.05f;
+        std::vector<Tendon> tendons;
+        std::vector<int32_t> tensioned;
+        float moment = 0;  // of the losses at node 1 about the centroid
+        for (const auto& [e, M2] : k.tendons) {
+            Tendon t;
+            t.M1 = 1, t.M2 = M2, t.left = 1, t.PJACK[0] = 1000, t.AREA = 10;
+            for (int32_t J = 1; J <= M2; ++J) t.YTEN(J) = Girder::kVCI + e;
+            tendons.push_back(t);
+            tensioned.push_back(static_cast<int32_t>(tendons.size()));
+            moment += k.end1 / static_cast<float>(k.tendons.size()) * e;
+        }
+        g.c.tendons = {tendons};
+        ftn::Array<float, 1> TACT{"TACT", 15};
+        batch_losses(g.c, 1, tensioned, TACT);
+        EXPECT_NEAR(TACT(4), k.end1, 1e-3) << k.name;
+        EXPECT_NEAR(TACT(3), moment, 1e-3) << k.name;
+        EXPECT_NEAR(TACT(14), k.end3, 1e-3) << k.name;
+        EXPECT_NEAR(TACT(4) + TACT(9) + TACT(14), 0, 1e-4) << k.name;  // the losses pull within the girder
+        for (int32_t n : {1, 2, 5, 6, 7, 10, 11, 12, 15}) EXPECT_NEAR(TACT(n), 0, 1e-4) << k.name << " " << n;
+
+        std::vector<std::string> expected{
+            "   " + std::to_string(tendons.size()) + " ----主梁  1 中本阶段分批张拉的钢索根数, 下为其索号",
+            std::string("   1   2   3").substr(0, 4 * tendons.size())};
+        for (std::size_t i = 0; i < tendons.size(); ++i) {
+            expected.push_back("   1   " + std::to_string(tendons[i].M2) + " ----本阶段钢索  " + std::to_string(i + 1) +
+                               " 的起点、终点, 下为分批张拉混凝土弹性压缩损失 (KN):");
+            expected.push_back(k.losses[i]);
+        }
+        EXPECT_EQ(g.lines("PS.ACT"), expected) << k.name;
     }
 }
 

@@ -36,9 +36,20 @@ void read_general_data(Common& c) {
     skip(k0AA);
     if (c.LD3 == 1) engine::pass_special_vehicle(k0AA);
     Ints isup{"isup", 26}, isup_2{"isup_2", 26}, isup_1{"isup_1", 26};
+    Vec span{"Span", 26};
     engine::read_node_lists(k0AA, isup.section(1, c.NS), isup_2.section(1, c.NS_2), isup_1.section(1, c.NS_2),
-                            g.KTS.section(1, c.M + 1), g.RR0.section(1, c.M + 1), g.LL.section(1, c.M));
+                            g.KTS.section(1, c.M + 1), g.RR0.section(1, c.M + 1), g.LL.section(1, c.M),
+                            span.section(1, c.NSPAN), span.section(1, c.NSPAN_2));
+    // The modulus of the girder concrete, after the settlements.
+    engine::pass_settlements(k0AA, c.NS, c.NS_2);
+    skip(k0AA);
+    int32_t MC = 0;
+    float G = 0;
+    ftn::read_list(k0AA, MC, c.E, G);
     ftn::close(k0AA);
+    // The losses divide by the modulus: a damaged general data file must not end the run in a trap.
+    if (!(c.E > 0))
+        engine::refuse(" 主梁混凝土的弹性模量 E=" + ftn::write_text("(E12.4)", c.E) + " 应大于 0, 请检查总体数据 *.0AA");
 
     // A straight centre line carries a radius of 1.0E15 of either sign. The grid of the stage
     // analysis bends its lines with the radius as given, however large.
@@ -115,6 +126,24 @@ void read_node_blocks(Common& c) {
     ftn::close(kPDA);
 }
 
+// .SE3: the girders' inertia for vertical bending and area at every node.
+void read_girder_sections(Common& c) {
+    const int32_t M = c.M, NG = c.NG;
+    c.GIU = ftn::Array<float, 2>{"GIU", M + 1, NG};
+    c.GAA = ftn::Array<float, 2>{"GAA", M + 1, NG};
+    std::vector<float> values(static_cast<std::size_t>(4 * NG));  // GIU, GID, GAA, GIV of every girder
+    ftn::open(kSE3, c.project.file(".SE3"), ftn::Status::Old);
+    for (int32_t i = 1; i <= M + 1; ++i) {
+        ftn::scan_key(kSE3, 16, " (GIU(J),GID(J),");
+        ftn::read_list(kSE3, values);
+        for (int32_t j = 1; j <= NG; ++j) {
+            c.GIU(i, j) = values[static_cast<std::size_t>(4 * (j - 1))];
+            c.GAA(i, j) = values[static_cast<std::size_t>(4 * (j - 1) + 2)];
+        }
+    }
+    ftn::close(kSE3);
+}
+
 // The number of stages, record 2 of .0P5.
 int32_t stage_count(const engine::Project& project) {
     ftn::open(k0P5, project.file(".0P5"), ftn::Status::Old);
@@ -131,6 +160,8 @@ void read_structure(Common& c) {
     read_general_data(c);
     read_section_values(c);
     read_node_blocks(c);
+    read_girder_sections(c);
+    c.edition = engine::code_edition(c.project, k0A7);
     int32_t KCMODE = 0;
     prestress::M1M2READ2(k0P2, c.project.file(".0P2"), c.NG, KCMODE, c.MAXNT, c.M1M2, c.MAXDD);
     ftn::write_list(ftn::kConsole, " M1M2=", c.M1M2);

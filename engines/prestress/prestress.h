@@ -209,7 +209,9 @@ std::vector<InitialTension> read_initial_tensions(int unit, int32_t row);
 using TensionChange = std::function<void(int32_t tendon, int32_t node, float change)>;
 // The tension changes of the stages 1..stages of the girder in row `row` of `rows`, made node
 // values: the end nodes of a tendon take their element's change, an inner node the mean of its
-// two elements'. Read on from where read_initial_tensions stopped or from the top.
+// two elements'. A row of a stage holds two blocks of the same shape: the changes of the
+// tendons of earlier stages, then the losses of the tendons tensioned in turn in the stage.
+// Read on from where read_initial_tensions stopped or from the top.
 void read_stage_changes(int unit, int32_t stages, int32_t rows, int32_t row, const TensionChange& change);
 
 }  // namespace prestress

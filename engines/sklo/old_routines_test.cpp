@@ -162,8 +162,8 @@ TEST(SkloOldTendons, TensionsAtTheEndOfAStage) {
                       " 钢索竖座标 \n 1 1 1\n\n 钢索对水平座标轴的倾角 \n 0 0 0\n 钢索在各截面的初始张力 \n 900 900 900\n"
                       "  主梁号=   2\n 1\n     @@@@@@@\n 1\n 1 3\n 20\n 0\n 5\n"
                       " 钢索竖座标 \n 1 1 1\n\n 钢索对水平座标轴的倾角 \n 0 0 0\n 钢索在各截面的初始张力 \n 1000 1000 1000\n"
-                      " 分阶段输出每根钢索的:弹性压缩\n\n 阶段 1\n 1\n 1\n 1 3\n -100 -100\n 1\n 1\n 1 3\n -10 -20\n"
-                      "\n 阶段 2\n 0\n 1\n 1\n 1 3\n -4 -6\n");
+                      " 分阶段输出每根钢索的:弹性压缩\n\n 阶段 1\n 1\n 1\n 1 3\n -100 -100\n 0\n 1\n 1\n 1 3\n -10 -20\n 0\n"
+                      "\n 阶段 2\n 0\n 0\n 1\n 1\n 1 3\n -4 -6\n 0\n");
     engine::Project project;
     project.path = folder.project() + "/SK";
     project.LEN = static_cast<int32_t>(project.path.size());

@@ -53,7 +53,7 @@ std::string tendon_file() {
 std::string tendon_report() {
     return "  主梁号=   1\n 1\n     @@@@@@@\n 1\n 1 3\n 20.0\n 0.1\n 10.0\n 钢索竖座标 \n 0.9 1.2 0.9\n\n"
            " 钢索对水平座标轴的倾角 \n 0.05 0 -0.05\n 钢索在各截面的初始张力 \n 1000 1000 1000\n"
-           " 分阶段输出每根钢索的:弹性压缩及收缩徐变损失\n\n 阶段 1\n 1\n 1\n 1 3\n -50 -30\n\n 阶段 2\n 1\n 1\n 1 3\n -20 -20\n";
+           " 分阶段输出每根钢索的:弹性压缩及收缩徐变损失\n\n 阶段 1\n 1\n 1\n 1 3\n -50 -30\n 0\n\n 阶段 2\n 1\n 1\n 1 3\n -20 -20\n 0\n";
 }
 
 // The stage forces of .GEL: per stage the dead-load and the prestress blocks; the prestress

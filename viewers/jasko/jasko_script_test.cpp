@@ -107,17 +107,17 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
     const std::string transcript = run("choose jasko.Combo1 1\nchoose jasko.Combo2 2\nclick jasko.Option1(0)\n"
                                        "click jasko.Command1\npicture jasko.Picture1 total.svg\n"
                                        "mouse jasko.Picture1 1730 100\n" +
-                                       read_out("3|-161.449|-57.643|-3.559", "3|-161.449|-57.643|-3.559") +
+                                       read_out("3|-160.515|-57.335|-3.508", "3|-160.515|-57.335|-3.508") +
                                        "mouse jasko.Picture1 4250 5000\n" +
-                                       read_out("8|390.691|100.067|-1.723", "8|288.737|4.431|-.697") +
+                                       read_out("8|387.684|99.447|-1.701", "8|286.342|4.381|-.687") +
                                        "mouse jasko.Picture1 100 100\n" +
-                                       read_out("8|390.691|100.067|-1.723", "8|288.737|4.431|-.697") +
+                                       read_out("8|387.684|99.447|-1.701", "8|286.342|4.381|-.687") +
                                        "mouse jasko.Picture1 1141.5 100\n" +
-                                       read_out("|||", "1|102.944|-84.442|-.517") +
+                                       read_out("|||", "1|102.332|-83.95|-.509") +
                                        "mouse jasko.Picture1 10844.25 100\n" +
-                                       read_out("25|102.947|84.3|.515", "|||") +
+                                       read_out("25|102.333|83.815|.508", "|||") +
                                        "click jasko.Option1(1)\nmouse jasko.Picture1 4250 100\n" +
-                                       read_out("8|158.692|8.905|-2.492", "8|155.237|2.987|-1.183") +
+                                       read_out("8|174.231|8.21|-1.701", "8|171.698|3.597|-.687") +
                                        "picture jasko.Picture1 unchanged.svg\n"
                                        "click jasko.Command1\npicture jasko.Picture1 secondary.svg\n"
                                        "click jasko.Command2\n");
@@ -129,9 +129,9 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
     const size_t chosen = t.find("GEL0    j= 1 \nGEL0    j= 2 \nGEL0    j= 3 \nGEL1     nst0= 1 \n");
     ASSERT_NE(chosen, std::string::npos) << t;
     EXPECT_NE(t.find("GEL1     nst0= 5 \n 主梁 11 每单元左右截面累计恒载剪力(KN)   共计  48 个值\n", chosen), std::string::npos);
-    EXPECT_NE(t.find("nst= 5      JJ= 3 \nQY1         TZ1         MX1\n-84.442 -.516912  102.944 \n", chosen),
+    EXPECT_NE(t.find("nst= 5      JJ= 3 \nQY1         TZ1         MX1\n-83.9501 -.50947  102.332 \n", chosen),
               std::string::npos);
-    EXPECT_NE(t.find("QY2        TZ2         MX2\n 1.84442 -.387958 -.489742 \n", chosen), std::string::npos);
+    EXPECT_NE(t.find("QY2        TZ2         MX2\n 2.58927 -.50947 -.526353 \n", chosen), std::string::npos);
 }
 
 // After the service-load combinations the stage list is hidden; without the stage file, or
@@ -184,12 +184,15 @@ TEST_F(Jasko, AMissingOrShortResultFileIsReportedAndNothingIsDrawn) {
                               "UNLOAD jasko\n");
 }
 
-// The example's chains run afresh give the fixture's drawings: the fixture is what the engines
-// write today (rewritten with VIEWERS_REGENERATE set).
+// The example's chains run afresh give the fixture's results and drawings: the fixture is what
+// the engines write today (rewritten with VIEWERS_REGENERATE set).
 TEST(JaskoOnTheExample, DrawsWhatTheChainsOfHo1Write) {
     process::testing::ProgramFolder prog;
     const std::string program = prog.copy_program("jasko");
     ASSERT_NE(viewers::testing::run_example_chains(prog, "Ho1", true).find("首次计算压力线结束"), std::string::npos);
+    for (const char* ext : {".GEL", ".JX2"})
+        EXPECT_EQ(viewers::testing::compare_with_expected(prog.read(std::string("EXAMPLE/Ho1") + ext), kData + "/Ho1" + ext),
+                  "");
     const auto r = prog.run(program, {.script = "choose jasko.Combo1 1\nchoose jasko.Combo2 2\nclick jasko.Option1(0)\n"
                                                 "click jasko.Command1\npicture jasko.Picture1 total.svg\n"
                                                 "click jasko.Option1(1)\nclick jasko.Command1\n"
