@@ -484,6 +484,16 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     }
     if (name == "WK" || name == "T02") expect_no_dead_load_axial_force(prog.read_lines("EXAMPLE/" + name + ".JX6"));
     expect_secondary_forces_are_total_less_primary(prog, "EXAMPLE/" + name);
+    // Under prestress alone the reactions of every stage balance, scaffolding included (the
+    // tendon actions are a closed set), and no scaffold prop pulls the girder down.
+    double length = 0;
+    for (const examples::StageBalance& b : examples::prestress_balance(prog, "EXAMPLE/" + name, length)) {
+        SCOPED_TRACE("stage " + std::to_string(b.stage));
+        EXPECT_GT(b.largest, 0.0);
+        EXPECT_LE(b.force, 1e-3 * b.largest);
+        EXPECT_LE(b.moment, 1e-3 * b.largest * length);
+        EXPECT_GE(b.least_prop, -1e-4 * b.largest);
+    }
     // The second pressure-line calculation and the stresses and strengths, each to its
     // closing message with no other message before it.
     const auto later = later_prestress_chains(prog);

@@ -387,6 +387,113 @@ std::vector<SecondaryForces> secondary_forces(const process::testing::ProgramFol
     return out;
 }
 
+namespace {
+
+// A node of the grid model in plan: its position and the direction of its tangent (radians).
+struct PlanNode {
+    double x = 0, y = 0, angle = 0;
+};
+
+// The plan nodes of the grid (.PMG) by node number: section by section, the nodes listed across
+// the section line, whose normal is the tangent of every node of the section, turned to point
+// on along the bridge.
+std::map<int, PlanNode> plan_nodes(const std::vector<std::string>& grid) {
+    std::vector<double> counts;
+    std::vector<std::vector<PlanNode>> sections;
+    for (std::size_t at = 0; at < grid.size(); ++at) {
+        if (grid[at].find("各横梁上节点数") != std::string::npos) counts = numbers_from(grid, at + 1, 100000);
+        if (grid[at].find("各节点坐标") == std::string::npos || sections.size() >= counts.size()) continue;
+        const auto n = static_cast<std::size_t>(counts[sections.size()]);
+        const std::vector<double> values = numbers_from(grid, at + 1, 4 * n);
+        if (values.size() != 4 * n || n < 2) return {};
+        std::vector<PlanNode> nodes;
+        for (std::size_t k = 0; k < n; ++k) nodes.push_back({values[k], values[n + k], 0});
+        sections.push_back(nodes);
+    }
+    std::map<int, PlanNode> out;
+    int number = 1;
+    for (std::size_t j = 0; j < sections.size(); ++j) {
+        const std::vector<PlanNode>& s = sections[j];
+        double angle = std::atan2(-(s.back().x - s.front().x), s.back().y - s.front().y);
+        const std::vector<PlanNode>& a = sections[j == 0 ? 0 : j - 1];
+        const std::vector<PlanNode>& b = sections[j == 0 ? std::min<std::size_t>(1, sections.size() - 1) : j];
+        if (std::cos(angle) * (b.front().x - a.front().x) + std::sin(angle) * (b.front().y - a.front().y) < 0)
+            angle += M_PI;
+        for (const PlanNode& node : s) out[number++] = {node.x, node.y, angle};
+    }
+    return out;
+}
+
+// The rows of a table of the stage reaction file from the record after `at` on: the records of
+// seven numbers, up to the first record that is not one.
+std::vector<std::array<double, 7>> reaction_rows(const std::vector<std::string>& lines, std::size_t at) {
+    std::vector<std::array<double, 7>> rows;
+    for (; at < lines.size(); ++at) {
+        std::istringstream in(lines[at]);
+        std::array<double, 7> row{};
+        std::size_t k = 0;
+        for (; k < 7 && in >> row[k]; ++k) {}
+        if (k == 7) rows.push_back(row);
+        else if (!rows.empty()) break;
+        else if (lines[at].find("合计") != std::string::npos) break;
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::vector<StageBalance> prestress_balance(const process::testing::ProgramFolder& prog, const std::string& project,
+                                            double& length) {
+    const std::map<int, PlanNode> nodes = plan_nodes(prog.read_lines(project + ".PMG"));
+    EXPECT_FALSE(nodes.empty()) << project << ".PMG";
+    length = 0;
+    double cx = 0, cy = 0;
+    for (const auto& [n, p] : nodes) cx += p.x / static_cast<double>(nodes.size()), cy += p.y / static_cast<double>(nodes.size());
+    for (const auto& [n, p] : nodes) length = std::max(length, 2 * std::hypot(p.x - cx, p.y - cy));
+    const std::vector<std::string> jx5 = prog.read_lines(project + ".JX5");
+    std::vector<StageBalance> out;
+    // Force (x, y, vertical) and moment (about x, y, vertical) sums of the stage.
+    std::array<double, 6> sum{};
+    const auto add = [&](int node, double V, double Ml, double Mt, double Mv, double N, double T) {
+        const auto p = nodes.find(node);
+        EXPECT_NE(p, nodes.end()) << "node " << node;
+        if (p == nodes.end()) return;
+        const double c = std::cos(p->second.angle), s = std::sin(p->second.angle);
+        const double x = p->second.x - cx, y = p->second.y - cy, Fx = N * c - T * s, Fy = N * s + T * c;
+        // The vertical forces and the moments about the vertical point up, the other moments
+        // along the tangent and to the left of it.
+        sum[0] += Fx, sum[1] += Fy, sum[2] += V;
+        sum[3] += y * V + Ml * c - Mt * s;
+        sum[4] += -x * V + Ml * s + Mt * c;
+        sum[5] += x * Fy - y * Fx + Mv;
+    };
+    const auto largest = [&](double V, double N, double T) {
+        out.back().largest = std::max({out.back().largest, std::fabs(V), std::fabs(N), std::fabs(T)});
+    };
+    for (std::size_t at = 0; at < jx5.size(); ++at) {
+        const std::string& line = jx5[at];
+        if (line.starts_with("########  施工阶段")) {
+            out.push_back({static_cast<int>(out.size()) + 1});
+            sum.fill(0);
+        }
+        if (out.empty()) continue;
+        if (line.find("本期预应力作用下支座受力累计") != std::string::npos)
+            for (const auto& r : reaction_rows(jx5, at + 1))
+                add(static_cast<int>(r[0]), r[1], r[2], r[3], r[4], r[5], r[6]);
+        if (line.find("恒载和预应力联合作用下支座受力累计") != std::string::npos)
+            for (const auto& r : reaction_rows(jx5, at + 1)) largest(r[1], r[5], r[6]);
+        if (line.find("支架反力累计") != std::string::npos)
+            for (const auto& r : reaction_rows(jx5, at + 1)) {
+                add(static_cast<int>(r[0]), r[2], 0, 0, 0, r[4], r[6]);
+                largest(r[1] + r[2], r[3] + r[4], r[5] + r[6]);
+                out.back().least_prop = std::min(out.back().least_prop, r[1] + r[2]);
+            }
+        out.back().force = std::max({std::fabs(sum[0]), std::fabs(sum[1]), std::fabs(sum[2])});
+        out.back().moment = std::max({std::fabs(sum[3]), std::fabs(sum[4]), std::fabs(sum[5])});
+    }
+    return out;
+}
+
 std::map<std::string, std::string> readme_headlines(const std::string& name) {
     std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/README.md");
     const std::string start = "| " + name + " |";

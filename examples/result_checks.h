@@ -97,6 +97,21 @@ struct SecondaryForces {
 };
 std::vector<SecondaryForces> secondary_forces(const process::testing::ProgramFolder& prog, const std::string& project);
 
+// The balance of the reactions under prestress of each stage of the stage reaction file (.JX5):
+// the support forces and the scaffold reactions of the stage, turned from their node frames
+// into the plan by the grid's node positions (.PMG), against the tendon actions, which are a
+// closed set and balance on their own. Force: the largest of the three sums (kN); moment: the
+// largest of the three sums about the middle of the bridge (kN·m); the largest reaction force
+// of the stage under dead load and prestress together, supports and scaffolding; the least
+// force a scaffold prop carries under both (0 without scaffolding). `length` is twice the largest
+// distance of a node of the grid from their mean point in plan.
+struct StageBalance {
+    int stage = 0;
+    double force = 0, moment = 0, largest = 0, least_prop = 0;
+};
+std::vector<StageBalance> prestress_balance(const process::testing::ProgramFolder& prog, const std::string& project,
+                                            double& length);
+
 // The headline results of an example as the README's table of the examples states them, by
 // column: "span" and "support" (girder 1's largest and least moment of the service-load
 // envelopes, kN·m, as .RY5 prints them), "pier" (the largest vehicle force on a pier top of .555,

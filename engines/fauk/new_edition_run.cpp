@@ -250,7 +250,11 @@ void prestress_envelopes(const NodeValues& n, const Combinations& c, const SideF
     const float A = n.s.A;
     for (int p = 0; p < 3; ++p) {
         const int32_t K = kPoints[p];
-        const PointStress alone = stresses(n, K, prestress, cp.STR1, cp.STR2);
+        // σpc and σpt are the stresses of the prestress alone: the sunshine self-stresses belong
+        // to the combinations (σst, σlt, σkc take them), and counted here as well they would
+        // precompress the checks of the crack resistance and enter the compression check in
+        // the other temperature mode than σkc.
+        const PointStress alone = stresses(n, K, prestress, no_self_stress(), no_self_stress());
         e[p].spc = alone.largest;
         e[p].spt = alone.smallest;
         for (int32_t r = 1; r <= 6; ++r) {

@@ -32,6 +32,8 @@ struct Fixture {
     // between the slab centre lines), the slab thicknesses: by default the check points 1 m above
     // and below the centroid.
     float VCI = 1, HVI = 1.8f, HA4 = 1.8f, T1 = 0.2f, T2 = 0.2f;
+    // The sunshine self-stresses of .SE4 (kN/m²) at the five points, modes 1 and 2, at every node.
+    std::string mode1 = "0 0 0 0 0", mode2 = "0 0 0 0 0";
     int32_t M() const { return static_cast<int32_t>(Fxp.size()); }
 };
 
@@ -95,7 +97,8 @@ void write_project(ProgramFolder& folder, const Fixture& f) {
         pda += " THETA--主座标轴\n0\n YCI\n0.9\n ALPHA\n0\n HVI\n" + std::to_string(f.HVI) + "\n VCI\n" +
                std::to_string(f.VCI) + "\n T1T2\n" + std::to_string(f.T1) + " " + std::to_string(f.T2) + "\n USC VSC\n0 0\n";
         ha4 += std::to_string(f.HA4) + "\n";
-        se4 += " node\n girder 1\n0.2 0.3 0.5 0.3 0.2 0.5\n mode 1\n girder 1\n0 0 0 0 0\n mode 2\n girder 1\n0 0 0 0 0\n";
+        se4 += " node\n girder 1\n0.2 0.3 0.5 0.3 0.2 0.5\n mode 1\n girder 1\n" + f.mode1 + "\n mode 2\n girder 1\n" +
+               f.mode2 + "\n";
     }
     put(".SE3", se3);
     if (f.precast_tee) {
@@ -236,6 +239,26 @@ TEST(Fauk2Run, ReportsOfAClassAPrecastGirder) {
               }));
     EXPECT_EQ(lines_from(r.au3, " IANN:", 100).size(), 10u);
     EXPECT_EQ(lines_from(r.log, "  主应力验算结果列于文件  YL  .AU2", 1).size(), 1u);
+}
+
+// The sunshine self-stresses enter the combinations, not the prestress alone: with +0.5 MPa at
+// the top in mode 1 and -0.5 in mode 2, slot 1's top row (prestress 10000 kN alone, 2.0 MPa)
+// keeps σpt = σpc = 2.0 while σst and σlt take mode 2 (-0.7 - 0.5, -0.45 - 0.5), σkc mode 1
+// (1.2 + 0.5) and the combinations with prestress theirs (1.3 - 0.5, 2.7 + 0.5, 3.2 + 0.5). Counted
+// in σpc too, the self-stress would precompress the crack check (σst + σpc) by the mode that
+// σst does not take, and σkc + σpt would add the two modes.
+TEST(Fauk2Run, SunshineSelfStressesBelongToTheCombinations) {
+    ProgramFolder folder;
+    Fixture f;
+    f.mode1 = "500 0 0 0 0", f.mode2 = "-500 0 0 0 0";  // kN/m²
+    write_project(folder, f);
+    const EngineRun r = run_fauk_2(folder);
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    EXPECT_EQ(lines_from(r.au1, "  1  0.000", 1),
+              (std::vector<std::string>{
+                  "  1  0.000  -1.200  -0.950   2.000   2.000   0.800   3.200   3.700   1.700"}));
+    // The checks of the top: σst + σpc = 0.8, σlt + σpc = 1.05, σkc + σpt = 3.7.
+    EXPECT_EQ(lines_from(r.au2, "截面  1", 3).back(), "上沿   .800000E+00   .105000E+01   .800000E+00   .370000E+01   .370000E+01");
 }
 
 // The three check points on the top face, at the centroid and on the bottom face: the centroid

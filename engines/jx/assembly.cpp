@@ -145,7 +145,7 @@ void FORMKK(Common& c, int32_t ISTG) {
             Mat K = FORMKC12(c, c.CIX(e), c.CID(e), 0.0f, c.CIY(e), c.CA(e), L);
             float a2a = 0, a2b = 0;
             KC_ARM(c, na, nb, a2a, a2b, K);
-            const float A1 = 0.5f * L / R1, A2 = -0.5f * L / R2;
+            const float A1 = prestress::half_turn(L, R1, R2), A2 = -A1;
             ROTATION(A1, A2, K);
             INTO12(c, K, na, nb);
             if (creeps(c, e)) CREEP(c, ISTG, e, g, K, L, A1, A2, na, nb);

@@ -162,7 +162,7 @@ void ADAD(Common& c) {
         }
     }
     c.NTOT = c.IAD(c.NEQ);
-    c.KK = Vec{"KK", c.NTOT};
+    c.KK = ftn::Array<double, 1>{"KK", c.NTOT};
 }
 
 }  // namespace jx

@@ -148,7 +148,7 @@ TEST(ProfileLayout, ColumnHeightsFollowTheCouplings) {
 struct Profile {
     int32_t n;
     Ints IAD;
-    Vec KK{"KK", 1};
+    ftn::Array<double, 1> KK{"KK", 1};
     std::vector<std::vector<double>> dense;
     Profile(int32_t size, int32_t band, unsigned seed) : n(size), IAD("IAD", size), dense(size, std::vector<double>(size)) {
         std::mt19937 random(seed);
@@ -160,7 +160,7 @@ struct Profile {
             first[j] = std::max(1, j - height(random) + 1);
             IAD(j) = IAD(j - 1) + j - first[j] + 1;
         }
-        KK = Vec{"KK", IAD(n)};
+        KK = ftn::Array<double, 1>{"KK", IAD(n)};
         for (int32_t j = 1; j <= n; ++j) {
             double row_sum = 0;
             for (int32_t i = first[j]; i < j; ++i) {
@@ -199,7 +199,7 @@ struct Profile {
 TEST(ProfileSolver, TheTwoByTwoExample) {
     Ints IAD{"IAD", 2};
     IAD(1) = 1, IAD(2) = 3;
-    Vec KK{"KK", 3};
+    ftn::Array<double, 1> KK{"KK", 3};
     KK(1) = 4, KK(2) = 2, KK(3) = 3;
     LTLD(2, IAD, KK, 1);
     EXPECT_FLOAT_EQ(KK(1), 4);
@@ -234,7 +234,7 @@ TEST(ProfileSolver, AMechanismEndsTheRunNamingStageNodeAndDegreeOfFreedom) {
     // sign reversed: singular.
     Ints IAD{"IAD", 8};
     for (int32_t j = 1; j <= 8; ++j) IAD(j) = j == 1 ? 1 : IAD(j - 1) + (j == 8 ? 2 : 1);
-    Vec KK{"KK", IAD(8)};
+    ftn::Array<double, 1> KK{"KK", IAD(8)};
     for (int32_t j = 1; j <= 7; ++j) KK(IAD(j)) = 5.0f;
     KK(IAD(8) - 1) = -5.0f;
     KK(IAD(8)) = 5.0f;
@@ -250,7 +250,7 @@ TEST(ProfileSolver, StiffButSoundMatricesRaiseNoAlarm) {
     // matrix is sound.
     Ints IAD{"IAD", 2};
     IAD(1) = 1, IAD(2) = 3;
-    Vec KK{"KK", 3};
+    ftn::Array<double, 1> KK{"KK", 3};
     KK(1) = 1.0e10f + 100.0f, KK(2) = -100.0f, KK(3) = 100.0f;
     LTLD(2, IAD, KK, 1);
     EXPECT_NEAR(KK(3), 100.0f, 1e-3f);

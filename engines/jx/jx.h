@@ -110,7 +110,7 @@ struct Common : engine::GeneralData, prestress::DesignData {
 
     // The total stiffness in profile form and the two load columns (dead load, prestress).
     Ints IAD{"IAD", 1};
-    Vec KK{"KK", 1};
+    ftn::Array<double, 1> KK{"KK", 1};
     Mat pp{"pp", 1, 2}, PSUN{"PSUN", 1, 2};
     float TOTAL = 0;  // dead load of the stage, kN
 
@@ -240,9 +240,9 @@ void distribute_load(Common& c, const char* what, float x, int32_t g, float P);
 // LDLᵀ factorisation of KK in place. A pivot not above 1e-6 of its original diagonal term (the
 // grid can move there without strain) ends the run with a message naming the stage, the node
 // and the degree of freedom.
-void LTLD(int32_t NEQ, const Ints& IAD, Vec& KK, int32_t ISTG);
+void LTLD(int32_t NEQ, const Ints& IAD, ftn::Array<double, 1>& KK, int32_t ISTG);
 // B := KK⁻¹ B with the factorised KK.
-void SOLVE(int32_t NEQ, const Ints& IAD, const Vec& KK, std::span<float> B);
+void SOLVE(int32_t NEQ, const Ints& IAD, const ftn::Array<double, 1>& KK, std::span<float> B);
 
 // ---- Creep and shrinkage (.CRP, one record of 15 values per grid element).
 

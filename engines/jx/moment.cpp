@@ -36,8 +36,8 @@ void write_element(int unit, int32_t e, const F& f) {
 // The end angles between the chord of an element of length L from node na to node nb and the
 // frames of its end nodes.
 void end_angles(const Common& c, int32_t na, int32_t nb, float L, float& a1, float& a2) {
-    a1 = 0.5f * L / c.R(na);
-    a2 = -0.5f * L / c.R(nb);
+    a1 = prestress::half_turn(L, c.R(na), c.R(nb));
+    a2 = -a1;
 }
 
 // Six end forces turned by the end angle a between the node frame and the chord frame, as LTG

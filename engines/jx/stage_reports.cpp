@@ -5,6 +5,7 @@
 // live-load deflections of .555) and the deflections under the solar modes (.JX7).
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engines/jx/jx.h"
 #include "runtime/fortran/io.h"
@@ -123,6 +124,31 @@ void write_nodal_loads(const Common& c) {
     }
 }
 
+namespace {
+
+// The reactions the scaffolding carries at the end of the stage, node by node, under dead load
+// and under prestress: vertical, along and across the girder, in the frames of the nodes. With
+// the support forces they balance the loads of the stages so far; a prop only pushes.
+void write_scaffold_results(const Common& c) {
+    if (c.KSCAFFOLD != 1) return;
+    std::vector<int32_t> nodes;
+    for (int32_t j = 1; j <= c.M + 1; ++j)
+        for (int32_t g = 1; g <= c.NG; ++g)
+            if (falsework(c, j, g)) nodes.push_back(c.NL(j, g));
+    if (nodes.empty()) return;
+    ftn::write_list(kJX5);
+    ftn::write_list(kJX5, " 到本施工阶段末, 支架反力累计:");
+    ftn::write_list(kJX5, static_cast<int32_t>(nodes.size()), "     ----- 本期支架上的节点数");
+    ftn::write(kJX5, "('________________________________________','_____________________________________',/,"
+                     "' 节点   恒载竖向力  预应力竖向力 恒载纵向力  ','预应力纵向力 恒载横向力  预应力横向力',/,"
+                     "'         (KN)        (KN)        (KN)      ','  (KN)        (KN)        (KN)')");
+    for (int32_t n : nodes)
+        ftn::write(kJX5, "(1I5,6E12.5)", n, c.SCAFRD(n), c.SCAFRP(n), c.SCAFRHD(n, 1), c.SCAFRH(n, 1), c.SCAFRHD(n, 2),
+                   c.SCAFRH(n, 2));
+}
+
+}  // namespace
+
 void write_support_results(const Common& c) {
     ftn::write_list(kJX5);
     ftn::write_list(kJX5, " 本期恒载下支座受力累计:");
@@ -143,6 +169,8 @@ void write_support_results(const Common& c) {
     ftn::write(kJX5, kForceHeading);
     support_rows(c, kJX5, c.SFORCED, &c.SFORCEP);
     ftn::write(kJX5, "(' 合计',1E12.5)", S1 + S2);
+
+    write_scaffold_results(c);
 
     // A support pressed by little may lift off; one pulled has lifted.
     for (int32_t s = 1; s <= c.MNS; ++s) {

@@ -208,7 +208,7 @@ void settle_on_scaffolds(Common& c) {
         for (int32_t g = 1; g <= c.NG; ++g)
             if (falsework(c, j, g)) standing.push_back(c.NL(j, g));
     if (standing.empty()) return LTLD(c.NEQ, c.IAD, c.KK, c.ISTG);
-    const Vec assembled = c.KK;
+    const auto assembled = c.KK;
     std::vector<int32_t> lifted;
     for (;;) {
         LTLD(c.NEQ, c.IAD, c.KK, c.ISTG);
@@ -435,9 +435,9 @@ void stage(Common& c) {
     store_creep_forces(c, 2);
 
     SUPACC(c);
+    accumulate_scaffolds(c, 2, c.SCAFRP, c.SCAFRH);
     write_support_results(c);
     write_reactions(c);
-    accumulate_scaffolds(c, 2, c.SCAFRP, c.SCAFRH);
     if (service_stage(c)) secondary_stage_forces(c);
 }
 

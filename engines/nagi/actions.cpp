@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/prestress/prestress.h"
 #include "runtime/fortran/io.h"
 
 namespace nagi {
@@ -46,13 +47,13 @@ void add_element_actions(int32_t g, const GirderLine& girder, const Tendon& t, i
     // Along the chord of the element: P at node i towards node i+1 with the vertical component of
     // the tendon's drop, the opposite at node i+1, and their moments about the centroid line, the
     // one line on which the grid's element carries bending and torsion alike. The chord leaves the
-    // tangent of either node by half the girder line's turn over the element, 0.5 LEN / R to the
-    // inside of the curve, as the grid turns its elements: along the tangent P cos, across it
+    // tangent of either node by half the girder line's turn over the element, to the inside of
+    // the curve, as the grid turns its elements: along the tangent P cos, across it
     // P sin, and the moment e P turned the same way into bending and torsion. In plan the tendon
     // lies on the girder line: the actions have no moment about the vertical, and a sideways
     // slope of the tendon (in an inclined web) without it would leave a couple unbalanced; the
     // friction pass counts that slope in the tendon's turn.
-    const float a1 = 0.5f * LEN / girder.RG(ni), a2 = 0.5f * LEN / girder.RG(nj);
+    const float a1 = prestress::half_turn(LEN, girder.RG(ni), girder.RG(nj)), a2 = a1;
     const float c1 = P * std::cos(a1), s1 = P * std::sin(a1), c2 = P * std::cos(a2), s2 = P * std::sin(a2);
     const float V = (e2 - e1) / LEN * P;
     const float values[10] = {V, -e1 * s1, e1 * c1, c1, s1, -V, -e2 * s2, -e2 * c2, -c2, s2};

@@ -1,5 +1,6 @@
 // The plan geometry of the girder lines: the design centre line element by element and the
 // girder lines beside it at their offsets from the node blocks of .PDA.
+#include <algorithm>
 #include <cmath>
 
 #include "engines/prestress/prestress.h"
@@ -7,10 +8,22 @@
 
 namespace prestress {
 
+namespace {
+
+// The radius of the arc over an element with end radii R1 and R2: a reverse curve (end radii of
+// opposite signs) is taken as straight, as the structure input does: the mean radius could be
+// zero.
+float element_radius(float R1, float R2) { return R1 * R2 < 0 ? 999970.0f : (R1 + R2) * 0.5f; }
+
+}  // namespace
+
+float half_turn(float L, float R1, float R2) {
+    const float ratio = 0.5f * L / element_radius(R1, R2);
+    return std::asin(std::clamp(ratio, -1.0f, 1.0f));
+}
+
 void X0Y0(float X1, float Y1, float R1, float R2, float L, float A1, float& X2, float& Y2, float& A2) {
-    // A reverse curve (end radii of opposite signs) is taken as straight, as the structure
-    // input does: the mean radius could be zero.
-    const float R = R1 * R2 < 0 ? 999970.0f : (R1 + R2) * 0.5f;
+    const float R = element_radius(R1, R2);
     const float dA = L / R;
     A2 = A1 + dA;
     const float a = A1 + dA * 0.5f;

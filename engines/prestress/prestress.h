@@ -180,6 +180,12 @@ void Z_Y2_HH(float ZV, int32_t N, const Vec& Z, int32_t& IX);
 // X0Y0: the next point (X2, Y2) and direction A2 of the design centre line over an element of
 // length L whose end radii are R1 and R2; a reverse curve is taken as straight (radius 999970).
 void X0Y0(float X1, float Y1, float R1, float R2, float L, float A1, float& X2, float& Y2, float& A2);
+// The angle between the chord (length L) of an element of a girder line and the tangents at both
+// its ends, the line running over the element on an arc of the mean of its end radii R1 and R2
+// as X0Y0 lays the design centre line out (a reverse curve straight, radius 999970): half the
+// line's turn over the element, signed as the radii. The grid turns its elements and the tendon
+// actions by it, so that the element frames of a node meet in the node's own frame.
+float half_turn(float L, float R1, float R2);
 // XJYJ: the point at distance D across direction A from (X0, Y0), +D to the left.
 void XJYJ(float X0, float Y0, float A, float D, float& XJ, float& YJ);
 
