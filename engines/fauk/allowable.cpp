@@ -1,5 +1,6 @@
 // The allowable concrete stresses of the old code edition: half the standard compressive
-// strength, and a tensile stress by the prestress class.
+// strength, and a tensile stress by the prestress class (for class A the project's own).
+#include <cmath>
 #include <string>
 
 #include "engines/fauk/fauk.h"
@@ -22,7 +23,7 @@ StandardStrength RLB(int32_t MC) {
     return {true, strengths[i] + (strengths[i + 1] - strengths[i]) * t};
 }
 
-Allowable allowable_stresses(int32_t MC, int32_t Partial_p) {
+Allowable allowable_stresses(int32_t MC, int32_t Partial_p, float SIGTA) {
     const StandardStrength compression = RAB(MC), tension = RLB(MC);
     if (!compression.known || !tension.known) {
         const std::string message =
@@ -35,7 +36,7 @@ Allowable allowable_stresses(int32_t MC, int32_t Partial_p) {
     if (Partial_p == 0) {
         a.Rl = 0;
     } else if (Partial_p == 1) {
-        a.Rl = -0.8f * tension.value;
+        a.Rl = SIGTA != 0 ? -std::fabs(SIGTA) : -0.8f * tension.value;
     } else if (MC >= 50) {
         a.Rl = -5.0f;
     } else if (MC >= 40) {

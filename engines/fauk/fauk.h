@@ -42,8 +42,10 @@ struct Allowable {
     float Rl = 0;  // tensile, zero or negative
 };
 // Ra and Rl of the grade for the prestress class (0 full, 1 partial class A, else class B).
+// For class A the allowable tensile stress the project states (SIGTA, either sign) is Rl; a
+// project that states none takes 0.8 of the standard tensile strength.
 // A grade outside 15..60 ends the run with a message in the log and no stop line.
-Allowable allowable_stresses(int32_t MC, int32_t Partial_p);
+Allowable allowable_stresses(int32_t MC, int32_t Partial_p, float SIGTA = 0);
 
 // ---- the common data of the run -------------------------------------------------------------
 

@@ -13,7 +13,7 @@ using engine::skip;
 PrestressClass READ1(const engine::Project& project, int unit) {
     prestress::DesignData d;
     prestress::READ1(unit, project.file(".0P1"), d, 0.001f);
-    return {d.Partial_p, d.PreCast};
+    return {d.Partial_p, d.PreCast, d.SIGTA};
 }
 
 void check_girder_list(const engine::RepresentedGirders& girders) {

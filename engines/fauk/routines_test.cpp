@@ -111,8 +111,13 @@ TEST(Allowable, StressesOfTheOldEditionByGradeAndClass) {
     struct Case {
         int32_t MC, Partial_p;
         float Ra, Rl;
+        float SIGTA = 0;  // the project's allowable tension
     };
     for (const Case& c : {Case{40, 1, 14.0f, -2.08f},   // class A: -0.8 * 2.6
+                          Case{50, 1, 17.5f, -2.10f, -2.10f},  // class A: the project's value, not -2.40
+                          Case{50, 1, 17.5f, -2.10f, 2.10f},   // stated without its sign
+                          Case{40, 0, 14.0f, 0.0f, -2.10f},    // full prestress allows no tension
+                          Case{45, 2, 15.75f, -4.55f, -2.10f}, // class B keeps its own law
                           Case{40, 0, 14.0f, 0.0f},     // full prestress
                           Case{45, 2, 15.75f, -4.55f},  // class B: -(4.1 + 0.09 * 5)
                           Case{55, 2, 19.25f, -5.0f},
@@ -121,7 +126,7 @@ TEST(Allowable, StressesOfTheOldEditionByGradeAndClass) {
                           Case{15, 1, 5.25f, -1.04f},
                           Case{60, 1, 21.0f, -2.72f}}) {
         SCOPED_TRACE(c.MC);
-        const Allowable a = allowable_stresses(c.MC, c.Partial_p);
+        const Allowable a = allowable_stresses(c.MC, c.Partial_p, c.SIGTA);
         EXPECT_NEAR(a.Ra, c.Ra, 1e-5);
         EXPECT_NEAR(a.Rl, c.Rl, 1e-5);
     }
@@ -244,6 +249,7 @@ TEST(Readers, PrestressClassStagesAndVerticalBars) {
     const PrestressClass p = READ1(s.project, kUnit);
     EXPECT_EQ(p.Partial_p, 2);
     EXPECT_EQ(p.PreCast, 1);
+    EXPECT_EQ(p.SIGTA, -1.5f);
     const StageCounts c = READ3_NSTAGE(s.project, kUnit);
     EXPECT_EQ(c.NSTAGE, 5);
     EXPECT_EQ(c.NSTD2, 3);

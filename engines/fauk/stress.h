@@ -161,6 +161,7 @@ CombinationRows MAXMIN(int unit, const CombinationLayout& layout, int32_t s, int
 // 2 partial class B), and whether the members are precast.
 struct PrestressClass {
     int32_t Partial_p = 0, PreCast = 0;
+    float SIGTA = 0;  // the allowable tensile stress the project states (MPa, tension negative; 0: none)
 };
 PrestressClass READ1(const engine::Project& project, int unit);
 

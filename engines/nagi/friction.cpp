@@ -1,12 +1,15 @@
 #include "engines/nagi/friction.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engines/shared/frame.h"
 #include "runtime/fortran/io.h"
 
 namespace nagi {
 namespace {
+
+using Vec = ftn::Array<float, 1>;
 
 constexpr int kArcUnit = 12;
 
@@ -86,11 +89,6 @@ bool YYARC(const ArcTable& table, float Y1, float Y2, float& DARC) {
     if (!arc_length_at(table, Y1, S1) || !arc_length_at(table, Y2, S2)) return false;
     DARC = S2 - S1;
     return true;
-}
-
-void ANGLE(ftn::Array<float, 1>& A, int32_t first, int32_t N) {
-    A(first) = A(first + 1);
-    for (int32_t i = 2; i <= N - 1; ++i) A(first + i - 1) = (A(first + i - 1) + A(first + i)) / 2;
 }
 
 void FF(int side, float X, const Tendon& tendon, const LossData& loss, Friction& f) {
@@ -173,8 +171,46 @@ void FRIC(int32_t JG, int32_t I, GirderLine& girder, const LossData& loss, const
                            " 的设计中心线半径为零, 请检查平面线型");
         return sum;
     };
+    // The distance of every section from section 1 along the design centre line, the abscissa of
+    // the tendon's own curve; a tendon given by its ordinates alone follows the spline through them.
+    Vec Z{"Z", 251};
+    Z(1) = 0;
+    for (int32_t J = 2; J <= M2; ++J) Z(J) = Z(J - 1) + girder.LL(J - 1);
+    prestress::TendonCurve through_ordinates;
+    const prestress::TendonCurve* curve = &tendon.curve;
+    if (curve->empty()) {
+        std::vector<float> z, y;
+        for (int32_t J = M1; J <= M2; ++J) z.push_back(Z(J)), y.push_back(tendon.YTEN(J));
+        through_ordinates.lay_spline(z, y);
+        curve = &through_ordinates;
+    }
+    // The slopes at every section: the curve's slope in the web, turned into the principal axes
+    // and taken over the plan length of the girder's own line.
+    auto slope_factor = [&](int32_t j, float& toV, float& toU) {
+        const float alpha = girder.ALPHA((JG - 1) * (M + 1) + j);
+        const float own = girder.RR0(j) != 0 ? own_radius(j) / girder.RR0(j) : 1.0f;
+        toV = std::cos(girder.THETA(j) - alpha) / std::cos(alpha) / own;
+        toU = std::sin(girder.THETA(j) - alpha) / std::cos(alpha) / own;
+    };
+    Vec toV{"toV", 251};
+    for (int32_t J = M1; J <= M2; ++J) {
+        float toU = 0;
+        slope_factor(J, toV(J), toU);
+        const float slope = curve->slope(Z(J));
+        f.TY(J) = toV(J) * slope;
+        f.TX(J) = toU * slope;
+        f.ATEN(J) = f.TY(J);
+        f.PF(J, 1) = 0;
+        f.PF(J, 2) = 0;
+    }
+    // The turn of the tendon over element J..J+1: the curve's own turn in elevation, and in plan
+    // the centre line's turn with the change of the tendon's sideways slope.
+    auto turn = [&](int32_t J) {
+        const float dV = 0.5f * (toV(J) + toV(J + 1)) * curve->turn(Z(J), Z(J + 1));
+        const float dH = 2 * girder.LL(J) / radius_sum(J) + f.TX(J + 1) - f.TX(J);
+        return std::sqrt(dV * dV + dH * dH);
+    };
     for (int32_t J = M1; J <= M2; ++J) f.SL(J) = 0;
-    f.ELEN = 0;
     for (int32_t J = M1 + 1; J <= M2; ++J) {
         float u0, v0, u1, v1;
         principal(J - 1, u0, v0);
@@ -185,8 +221,6 @@ void FRIC(int32_t JG, int32_t I, GirderLine& girder, const LossData& loss, const
         if (DL == 0)
             engine::refuse(girder_tendon(JG, I) + " 截面" + std::to_string(J - 1) + "--" + std::to_string(J) +
                            " 的平面长度为零, 无法计算钢束斜率");
-        f.TY(J) = DY / DL;
-        f.TX(J) = DX / DL;
         if (arc_web) {
             // The outer webs of an arc-bottom box are arcs: the length along the web between the
             // two vertical coordinates; outside the arc table the straight difference stays.
@@ -198,23 +232,13 @@ void FRIC(int32_t JG, int32_t I, GirderLine& girder, const LossData& loss, const
         f.SL(J) = f.SL(J - 1) + std::sqrt(DX * DX + DY * DY + DL * DL);
     }
     f.ELEN = f.SL(M2);
-    const int32_t N = M2 - M1 + 1;
-    ANGLE(f.TX, M1, N);
-    ANGLE(f.TY, M1, N);
-    for (int32_t J = M1; J <= M2; ++J) {
-        f.ATEN(J) = J == M1 ? f.TY(M1 + 1) : J == M2 ? f.TY(M2) : (f.TY(J) + f.TY(J + 1)) / 2;
-        f.PF(J, 1) = 0;
-        f.PF(J, 2) = 0;
-    }
 
     // Duct friction from each jacked end.
     if (tendon.left >= 1) {
         f.PF(M1, 1) = loss.OVERT > 1.0f ? tendon.PJACK[0] * loss.OVERT : tendon.PJACK[0];
         float theta = 0;
         for (int32_t J = M1 + 1; J <= M2; ++J) {
-            const float dH = 2 * girder.LL(J - 1) / radius_sum(J - 1) + f.TX(J) - f.TX(J - 1);
-            const float dV = f.TY(J) - f.TY(J - 1);
-            theta = theta + std::sqrt(dV * dV + dH * dH);
+            theta = theta + turn(J - 1);
             f.PF(J, 1) = f.PF(M1, 1) * std::exp(-(loss.AKAPPA * f.SL(J) + loss.MU * theta));
         }
         f.THL = theta;
@@ -223,9 +247,7 @@ void FRIC(int32_t JG, int32_t I, GirderLine& girder, const LossData& loss, const
         f.PF(M2, 2) = loss.OVERT > 1.0f ? tendon.PJACK[1] * loss.OVERT : tendon.PJACK[1];
         float theta = 0;
         for (int32_t J = M2 - 1; J >= M1; --J) {
-            const float dH = 2 * girder.LL(J) / radius_sum(J) + f.TX(J + 1) - f.TX(J);
-            const float dV = f.TY(J + 1) - f.TY(J);
-            theta = theta + std::sqrt(dV * dV + dH * dH);
+            theta = theta + turn(J);
             f.PF(J, 2) = f.PF(M2, 2) * std::exp(-(loss.AKAPPA * (f.SL(M2) - f.SL(J)) + loss.MU * theta));
         }
         f.THR = theta;

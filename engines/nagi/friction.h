@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/prestress/tendon_curve.h"
 #include "runtime/fortran/array.h"
 
 namespace nagi {
@@ -59,16 +60,19 @@ struct GirderLine {
 };
 
 // One tendon: its first and last section, the jacking codes of its ends (>= 1: jacked), the
-// control forces at the two ends, its area and its ordinate at every section it spans.
+// control forces at the two ends, its area, its ordinate at every section it spans and the
+// curve of its layout (when empty, the spline through those ordinates).
 struct Tendon {
     int32_t M1 = 0, M2 = 0, left = 0, right = 0;
     float PJACK[2] = {0, 0};
     float AREA = 0;
     ftn::Array<float, 1> YTEN{"YTEN", 251};
+    prestress::TendonCurve curve;
 };
 
 // The working data and results of the friction pass of one tendon.
 struct Friction {
+    // Cumulative length along the tendon; its transverse and vertical slope at every section.
     ftn::Array<float, 1> SL{"SL", 251}, TX{"TX", 251}, TY{"TY", 251};
     ftn::Array<float, 2> PF{"PF", 251, 2}, PF0{"PF0", 251, 2};
     float ELONG[5] = {0, 0, 0, 0, 0};  // 1..4
@@ -78,9 +82,6 @@ struct Friction {
     ftn::Array<float, 1> ATEN{"ATEN", 251}, TTEN{"TTEN", 251};
     ftn::Array<float, 1> TANCH{"TANCH", 251};  // the tension at anchoring, before relaxation
 };
-
-// ANGLE: N segment values A(first+1..first+N-1) turned into section values in place.
-void ANGLE(ftn::Array<float, 1>& A, int32_t first, int32_t N);
 
 // FF1, FF2: release of the left (side 1) or right (side 2) jack from the force ratio X with
 // reverse friction near that end; rebuilds column `side` of PF from PF0 and sets RELEASE(side).

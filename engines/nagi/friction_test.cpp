@@ -65,31 +65,67 @@ std::vector<std::string> with_log(const std::function<void()>& f, int& stop) {
     return scratch.read_lines("project/NAGI.DAT");
 }
 
-TEST(Friction, ParabolicTendonLosesByChordLengthAndSlopeChange) {
-    GirderLine g;
-    line(g, 20, 2);
-    const double L = 40, f0 = 1, h = 2;
-    auto y = [&](float x) { return static_cast<float>(4 * f0 * x * (L - x) / (L * L)); };
-    auto slope = [&](double x) { return 4 * f0 * (L - 2 * x) / (L * L); };
-    Tendon t;
-    tendon_on(t, g, y, true, false);
-    Friction fr;
-    FRIC(1, 1, g, losses(0.25f, 0.0015f), t, fr);
-    double s = 0;
-    for (int32_t J = 1; J <= 21; ++J) {
-        const double x = (J - 1) * h;
-        if (J > 1) s += std::hypot(h, y(x) - y(x - h));
-        const double theta = std::fabs((J == 21 ? slope(L - h / 2) : slope(x)) - slope(h / 2));
-        const double expected = J == 1 ? 1000 : 1000 * std::exp(-0.0015 * s - 0.25 * theta);
-        EXPECT_NEAR(fr.TTEN(J) / expected, 1, 1e-5) << J;
+// The tendon of a 40 m girder (20 elements of 2 m) that dips by d = 1 m from 0.2 m at its ends
+// to 1.2 m at mid-span, laid out as the spline through those three points or as the polyline
+// through them with an arc of 30 m radius at the turning point. Both are symmetric: the
+// inclinations at the ends are equal and opposite, 0 at the middle.
+//
+// The spline through three equally spaced points has the second derivative -3d/h^2 at the middle
+// (h = 20 m) and 0 at the ends: its slope 1.5 d/h - 1.5 d x^2/h^3 on the first half runs from
+// 0.075 down to 0, and the curve turns 2 atan(0.075) in all. The polyline's legs have the slopes
+// +-0.05, and its arc turns 2 atan(0.05) between them, 1.5 m either side of the turning point.
+TEST(Friction, TendonTurnsAndSlopesAsItsOwnCurve) {
+    const double h = 20, d = 1;
+    auto spline_slope = [&](double x) {
+        const double u = x <= h ? x : 2 * h - x;
+        return (x <= h ? 1 : -1) * (1.5 * d / h - 1.5 * d * u * u / (h * h * h));
+    };
+    auto spline_y = [&](double x) {
+        const double u = x <= h ? x : 2 * h - x;
+        return 0.2 + 1.5 * d * u / h - 0.5 * d * u * u * u / (h * h * h);
+    };
+    struct Case {
+        const char* layout;
+        std::function<void(prestress::TendonCurve&)> lay;
+        std::function<double(double)> slope;  // of the curve at x
+        double end_slope;
+    };
+    const Case cases[] = {
+        {"spline", [](prestress::TendonCurve& c) { c.lay_spline({0, 20, 40}, {0.2f, 1.2f, 0.2f}); }, spline_slope,
+         0.075},
+        {"polyline",
+         [](prestress::TendonCurve& c) { c.lay_polyline({0, 20, 40}, {0.2f, 1.2f, 0.2f}, {0, 30, 0}); },
+         [](double x) {
+             // On the arc from 20 - 1.5 cos a to 20 + 1.5 cos a the sine of the inclination falls evenly.
+             const double a = std::atan(0.05), za = 20 - 1.5 * std::cos(a), zb = 20 + 1.5 * std::cos(a);
+             if (x <= za) return 0.05;
+             if (x >= zb) return -0.05;
+             return std::tan(std::asin(std::sin(a) * (1 - 2 * (x - za) / (zb - za))));
+         },
+         0.05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        GirderLine g;
+        line(g, 20, 2);
+        Tendon t;
+        tendon_on(t, g, [&](float x) { return static_cast<float>(spline_y(x)); }, true, false);
+        c.lay(t.curve);
+        Friction fr;
+        FRIC(1, 1, g, losses(0.25f, 0.0015f), t, fr);
+        EXPECT_NEAR(fr.ATEN(1), c.end_slope, 1e-6);
+        EXPECT_NEAR(fr.ATEN(21), -c.end_slope, 1e-6);
+        EXPECT_NEAR(fr.ATEN(11), 0, 1e-6);
+        for (int32_t J = 1; J <= 21; ++J) {
+            const double x = (J - 1) * 2.0;
+            EXPECT_NEAR(fr.ATEN(J), c.slope(x), 1e-6) << J;
+            // The curve turns one way only: its turn to x is the change of its inclination.
+            const double theta = std::atan(c.end_slope) - std::atan(c.slope(x));
+            EXPECT_NEAR(fr.TTEN(J) / (1000 * std::exp(-0.0015 * fr.SL(J) - 0.25 * theta)), 1, 1e-5) << J;
+        }
+        EXPECT_NEAR(fr.SANG, 2 * std::atan(c.end_slope), 1e-6);
+        EXPECT_FLOAT_EQ(fr.ELEN, fr.SL(21));
     }
-    EXPECT_NEAR(fr.TTEN(11), 947.62, 0.005);
-    EXPECT_NEAR(fr.TTEN(21), 897.99, 0.005);
-    // Inclinations: the slope at the second section at the first, then the mean of the next two.
-    EXPECT_NEAR(fr.ATEN(1), slope(h), 1e-5);
-    EXPECT_NEAR(fr.ATEN(11), slope(L / 2 + h / 2), 1e-5);
-    EXPECT_NEAR(fr.ATEN(21), slope(L - h / 2), 1e-5);
-    EXPECT_FLOAT_EQ(fr.ELEN, fr.SL(21));
 }
 
 TEST(Friction, PlanCurvedTendonTurnsWithTheCentreLine) {

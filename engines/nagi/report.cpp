@@ -9,6 +9,11 @@ namespace nagi {
 
 namespace {
 
+// A tendon to be jacked at both ends whose anchored tensions never change over.
+constexpr const char* kTooShort =
+    "(/,'  主梁',I3,' 钢索',I3,' 长度太短, 不须两端张拉,',' 请修改原始数据文件 *.PRE。',/,"
+    "'  程序暂时按节点号小的一端张拉计算钢索作用力和拉伸长度、','超张拉后放松长度。',/)";
+
 void banner(int unit, const std::string& main_name, const char* extension) {
     ftn::write(unit,
                std::string("(/,/,20X,'@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@',/,/,20X,'        文件名:  ',1A4,'") +
@@ -63,11 +68,7 @@ void WTENDON(Common& c, int32_t g, bool IPRINT, Friction& f) {
             ftn::write(kACT, "(' 钢索竖座标 Y (从顶板顶面开始并垂直梁底面向下量起为正):')");
             ftn::write(kACT, "(5F15.4)", t.YTEN.section(t.M1, t.M2));
         }
-        if (f.ISHORT != 0)
-            ftn::write(kLog,
-                       "(/,'  主梁',I3,' 钢索',I3,' 长度太短, 不须两端张拉,',' 请修改原始数据文件 *.PRE。',/,"
-                       "'  程序暂时按节点号小的一端张拉计算钢索作用力和拉伸长度、','超张拉后放松长度。',/)",
-                       g, k);
+        if (f.ISHORT != 0) ftn::write(kLog, kTooShort, g, k);
         if (!IPRINT) continue;
         ftn::write(kACT, "(' 钢索在各截面的初始张力 (此时仅扣除了摩擦、回缩、松弛损失):')");
         ftn::write(kACT, "(5F15.4)", f.TTEN.section(t.M1, t.M2));
@@ -83,6 +84,9 @@ void WTENDON(Common& c, int32_t g, bool IPRINT, Friction& f) {
                        "(' 张拉端伸长量( 按超张拉系数',F5.3,' 计算 ):',/,' 左端=',F10.4,' MM','  右端=',F10.4,' MM',/,"
                        "' 超张拉后放松量:',/,' 左端=',F10.4,' MM','  右端=',F10.4,' MM')",
                        c.loss.OVERT, f.ELONG[1], f.ELONG[2], f.RELEASE[1], f.RELEASE[2]);
+        // The tendon jacked from one end in place of two: said beside its elongations, where the
+        // user reads them (the log goes with a successful run).
+        if (f.ISHORT != 0) ftn::write(kACT, kTooShort, g, k);
         ftn::write(kACT, "(' 钢索对水平座标轴的倾角 (弧度)')");
         ftn::write(kACT, "(5E15.6)", f.ATEN.section(t.M1, t.M2));
     }

@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "engines/lurko2/box_project_fixture.h"
+#include "engines/prestress/prestress.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
+#include "runtime/fortran/io.h"
 #include "runtime/process/testing/program_folder.h"
 
 namespace fs = std::filesystem;
@@ -211,6 +213,36 @@ TEST(NagiRun, TendonReportAndStageActionsOfTheBoxGirder) {
     EXPECT_EQ(anchorage[1], "    1    0    3");
     EXPECT_EQ(anchorage[2], " CALCULATION WAS CORRECTLY ENDED");
 
+}
+
+TEST(NagiRun, TendonJackedFromOneEndInPlaceOfTwoIsSaidInTheReport) {
+    // The right jack of girder 1 pulls half as hard: its profile never overtakes the left one's.
+    ProgramFolder folder;
+    NagiRun r = run_nagi(folder, [](ProgramFolder& f) {
+        std::string text = tendons({"1  1", "1  0"});
+        text.replace(text.find("1000.0  1000.0"), 14, "1000.0  500.0");
+        f.write_text("project/BX.0P2", text);
+    });
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    const std::string note = "  主梁  1 钢索  1 长度太短, 不须两端张拉, 请修改原始数据文件 *.PRE。";
+    EXPECT_TRUE(has(r.log, note));
+    // In the tendon's block of .ACT, after its elongations and before its inclinations.
+    const auto at = std::find(r.act.begin(), r.act.end(), note);
+    ASSERT_NE(at, r.act.end());
+    EXPECT_EQ(at[1], "  程序暂时按节点号小的一端张拉计算钢索作用力和拉伸长度、超张拉后放松长度。");
+    EXPECT_NE(std::find(r.act.begin(), at, " 超张拉后放松量:"), at);
+    EXPECT_NE(std::find(at, r.act.end(), " 钢索对水平座标轴的倾角 (弧度)"), r.act.end());
+    EXPECT_EQ(std::count(r.act.begin(), r.act.end(), note), 1);
+    // The readers of the report still find both girders' tensions and the stage part.
+    ftn::open(31, folder.project() + "/BX.ACT", ftn::Status::Old);
+    for (int32_t row = 1; row <= 2; ++row) {
+        ftn::rewind(31);
+        const std::vector<prestress::InitialTension> t = prestress::read_initial_tensions(31, row);
+        ASSERT_EQ(t.size(), 1u);
+        EXPECT_EQ(t[0].values.size(), 3u);
+        EXPECT_GT(t[0].values[2], 800.0f);
+    }
+    ftn::close(31);
 }
 
 TEST(NagiRun, SegmentNotInstalledIsReportedAndTheRunGoesOn) {

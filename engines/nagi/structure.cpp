@@ -224,6 +224,8 @@ void read_tendons(Common& c) {
             t.PJACK[0] = s.PJACK(k, 1), t.PJACK[1] = s.PJACK(k, 2), t.AREA = s.AREA(k);
             if (represented)
                 for (int32_t n = t.M1; n <= t.M2; ++n) t.YTEN(n) = s.Y(prestress::IST(s.TABLE, k, n));
+            if (!prestress::lay_tendon(s, c.tendon_data.KCMODE, k, t.curve))
+                engine::refuse(girder_name(g) + " 钢索" + std::to_string(k) + " 的控制点横座标不是由小到大排列, 无法确定钢索曲线");
             list.push_back(t);
         }
         if (represented) {

@@ -68,7 +68,7 @@ struct TendonStore {
     ftn::Array<float, 2> PJACK;  // per tendon: jacking forces at the first and the last end, kN
     Vec AREA;                   // per tendon: cross-section area, cm2
     Ints NPT;                   // per tendon: control points, or turning points plus 2
-    Vec XP, YP, RP;             // polyline points, packed tendon after tendon (IDD)
+    Vec XP, YP, RP;             // control points (abscissa, ordinate; radius of a polyline's), packed by IDD
     Vec Y;                      // ordinates at sections M1..M2, packed tendon after tendon (IST)
     TendonStore(int32_t MAXNT, int32_t MAXDD, int32_t M1M2);
 };

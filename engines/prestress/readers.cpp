@@ -116,6 +116,8 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
                 d.ICP(j) = section;
                 d.YCP(j) = ordinate;
                 d.XCP(j) = XSEC(section);
+                t->XP(IDD(t->NPT, k, j)) = XSEC(section);
+                t->YP(IDD(t->NPT, k, j)) = ordinate;
             }
         } else {
             if (t) t->NPT(k) = count + 2;

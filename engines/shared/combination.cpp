@@ -20,10 +20,13 @@ float factor_III(float V, float S) {
     return 1.0f;
 }
 
-float CBI3(float V, float G, float limit) {
-    if (G * V < 0 && std::fabs(V) > limit) return 0.9f * G + 1.1f * V;
+float CBI3(float V, float G, float limit) { return CBI3(V, G, limit, V, G); }
+
+float CBI3(float V, float G, float limit, float Vg, float Gg) {
+    if (Gg * Vg < 0 && std::fabs(Vg) > limit) return 0.9f * G + 1.1f * V;
+    const float Sg = 1.2f * Gg + 1.1f * Vg;
     float S = 1.2f * G + 1.1f * V;
-    if (std::fabs(S) >= 1e-8f) S = S * factor_III(V, S);
+    if (std::fabs(Sg) >= 1e-8f) S = S * factor_III(Vg, Sg);
     return S;
 }
 

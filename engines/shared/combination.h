@@ -22,6 +22,9 @@ float factor_III(float V, float S);
 // 1.2·G + 1.1·V with its enhancement factor when they act in one sense or |V| is not above
 // `limit`, 0.9·G + 1.1·V else.
 float CBI3(float V, float G, float limit = 0);
+// The same combination of a concurrent V and G under the sense and the factor that the
+// governing values Vg and Gg decide.
+float CBI3(float V, float G, float limit, float Vg, float Gg);
 
 // The temperature action: element k (1-based) of four action vectors decides, whole vectors
 // travel together. The larger positive one of the rise A and the fall B (a tie takes B), plus the

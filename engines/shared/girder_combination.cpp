@@ -18,63 +18,98 @@ bool same_sense(float Q1, float G, float limit) { return G * Q1 >= 0 || std::fab
 
 }  // namespace
 
-float CBI1(float Q1, float Q2, float G, float limit) {
-    if (!same_sense(Q1, G, limit)) return 1.4f * (Q1 + Q2) + 0.9f * G;
-    float S = 1.4f * (Q1 + Q2) + 1.2f * G;
-    if (std::fabs(S) >= 1e-8f) S = S * engine::factor_I_II(Q1, S);
+namespace {
+
+// Each combination of set s under the decisions that the governing set g makes: whether the
+// vehicle (or trailer) acts with the permanent load, the enhancement factor, and which variable
+// actions count. On the governing set itself they are the kernels; a companion takes the same
+// factors on its own values, so that its result is the value concurrent with the governing one.
+float combination_I(const OldSet& s, const OldSet& g, float limit) {
+    if (!same_sense(g.Q1, g.G, limit)) return 1.4f * (s.Q1 + s.Q2) + 0.9f * s.G;
+    const float Sg = 1.4f * (g.Q1 + g.Q2) + 1.2f * g.G;
+    float S = 1.4f * (s.Q1 + s.Q2) + 1.2f * s.G;
+    if (std::fabs(Sg) >= 1e-8f) S = S * engine::factor_I_II(g.Q1, Sg);
     return S;
+}
+
+float combination_II(const OldSet& s, const OldSet& g, float limit) {
+    const float Kp = g.K > 0 ? s.K : 0.0f;  // the temperature counts when the governing one is positive
+    if (!same_sense(g.Q1, g.G, limit)) return 1.3f * (s.Q1 + s.Q2 + s.T + Kp) + 0.8f * s.G;
+    const float Sg = 1.3f * (g.Q1 + g.Q2 + g.T + positive(g.K)) + 1.1f * g.G;
+    const float B = s.Q1 + s.Q2, C = 1.1f * s.G;
+    float S = 1.3f * (B + s.T + Kp) + C;
+    // The factor, chosen against the whole, enhances the vehicle, crowd and permanent parts.
+    if (std::fabs(Sg) >= 1e-8f) S = (1.3f * B + C) * engine::factor_I_II(g.Q1, Sg) + 1.3f * (s.T + Kp);
+    return S;
+}
+
+// A variable action counts in an allowable-stress combination when the governing one is positive.
+float counted(float x, float governing) { return governing > 0 ? x : 0.0f; }
+
+float allowable_I(const OldSet& s, const OldSet& g) { return s.G + counted(s.Q1, g.Q1) + counted(s.Q2, g.Q2); }
+
+float allowable_II(const OldSet& s, const OldSet& g) {
+    return s.G + s.T + counted(s.Q1, g.Q1) + counted(s.Q2, g.Q2) + counted(s.K, g.K);
+}
+
+float allowable_III(float V, float G, float Vg) { return Vg <= 0 ? G : (G + V) * 0.8333333f; }
+
+}  // namespace
+
+float CBI1(float Q1, float Q2, float G, float limit) {
+    const OldSet s{Q1, Q2, G};
+    return combination_I(s, s, limit);
 }
 
 float CBI2(float Q1, float Q2, float G, float K, float T, float limit) {
-    const float Kp = positive(K);
-    if (!same_sense(Q1, G, limit)) return 1.3f * (Q1 + Q2 + T + Kp) + 0.8f * G;
-    const float B = Q1 + Q2, C = 1.1f * G;
-    float S = 1.3f * (B + T + Kp) + C;
-    // The factor, chosen against the whole, enhances the vehicle, crowd and permanent parts.
-    if (std::fabs(S) >= 1e-8f) S = (1.3f * B + C) * engine::factor_I_II(Q1, S) + 1.3f * (T + Kp);
-    return S;
+    const OldSet s{Q1, Q2, G, K, T};
+    return combination_II(s, s, limit);
 }
 
-float CCBI1(float Q1, float Q2, float G) { return G + positive(Q1) + positive(Q2); }
+float CCBI1(float Q1, float Q2, float G) {
+    const OldSet s{Q1, Q2, G};
+    return allowable_I(s, s);
+}
 
 float CCBI2(float Q1, float Q2, float G, float K, float T) {
-    return G + T + positive(Q1) + positive(Q2) + positive(K);
+    const OldSet s{Q1, Q2, G, K, T};
+    return allowable_II(s, s);
 }
 
-float CCBI3(float V, float G) { return V <= 0 ? G : (G + V) * 0.8333333f; }
+float CCBI3(float V, float G) { return allowable_III(V, G, V); }
 
 namespace {
 
-// The four candidates of one family on one set.
-using Kernel = std::function<float(const OldSet&, int)>;
+// The candidates of one family: combination k of a set under the governing set's decisions.
+using Kernel = std::function<float(const OldSet&, const OldSet&, int)>;
 
-float limit_state(const OldSet& s, int k, SenseLimits limits) {
+float limit_state(const OldSet& s, const OldSet& g, int k, SenseLimits limits) {
     switch (k) {
-    case 1: return CBI1(s.Q1, s.Q2, s.G, limits.vehicle);
-    case 2: return CBI2(s.Q1, s.Q2, s.G, s.K, s.T, limits.vehicle);
-    case 3: return engine::CBI3(s.V1, s.G, limits.trailer);
-    default: return engine::CBI3(s.V2, s.G, limits.trailer);
+    case 1: return combination_I(s, g, limits.vehicle);
+    case 2: return combination_II(s, g, limits.vehicle);
+    case 3: return engine::CBI3(s.V1, s.G, limits.trailer, g.V1, g.G);
+    default: return engine::CBI3(s.V2, s.G, limits.trailer, g.V2, g.G);
     }
 }
 
-float allowable_stress(const OldSet& s, int k) {
+float allowable_stress(const OldSet& s, const OldSet& g, int k) {
     switch (k) {
-    case 1: return CCBI1(s.Q1, s.Q2, s.G);
-    case 2: return CCBI2(s.Q1, s.Q2, s.G, s.K, s.T);
-    case 3: return CCBI3(s.V1, s.G);
-    default: return CCBI3(s.V2, s.G);
+    case 1: return allowable_I(s, g);
+    case 2: return allowable_II(s, g);
+    case 3: return allowable_III(s.V1, s.G, g.V1);
+    default: return allowable_III(s.V2, s.G, g.V2);
     }
 }
 
 // The governing combination of the first set, and every set's value under it.
 int32_t governing(const std::array<OldSet, 4>& sets, const Kernel& kernel, std::array<float, 4>& out) {
     int32_t k = 1;
-    float best = kernel(sets[0], 1);
+    float best = kernel(sets[0], sets[0], 1);
     for (int j = 2; j <= 4; ++j) {
-        const float s = kernel(sets[0], j);
+        const float s = kernel(sets[0], sets[0], j);
         if (s >= best) best = s, k = j;
     }
-    for (std::size_t i = 0; i < 4; ++i) out[i] = kernel(sets[i], k);
+    for (std::size_t i = 0; i < 4; ++i) out[i] = kernel(sets[i], sets[0], k);
     return k;
 }
 
@@ -82,7 +117,8 @@ int32_t governing(const std::array<OldSet, 4>& sets, const Kernel& kernel, std::
 
 OldResult COMBI(const std::array<OldSet, 4>& sets, SenseLimits limits) {
     OldResult r;
-    r.LS_number = governing(sets, [limits](const OldSet& s, int k) { return limit_state(s, k, limits); }, r.LS);
+    r.LS_number = governing(
+        sets, [limits](const OldSet& s, const OldSet& g, int k) { return limit_state(s, g, k, limits); }, r.LS);
     r.AS_number = governing(sets, allowable_stress, r.AS);
     return r;
 }

@@ -7,8 +7,10 @@
 // the shear and third-component cases is chosen.
 //
 // Each combination routine takes the action-effect sets of a governing force and its three
-// companion forces; the factors are decided by the governing force's effects and applied
-// unchanged to the companions, so that their results are the concurrent values.
+// companion forces; the factors (and, under the old code, the sense of the vehicle or trailer
+// against the permanent load and the variable actions that count) are decided by the governing
+// force's effects and applied unchanged to the companions, so that their results are the
+// concurrent values.
 #pragma once
 
 #include <array>

@@ -49,6 +49,41 @@ TEST(MefCombinations, GoverningOldCombination) {
     EXPECT_FLOAT_EQ(r.AS[0], 160 * 0.8333333f);
 }
 
+TEST(MefCombinations, CompanionsMirrorOnAMirrorImageSection) {
+    // At mirror sections the governing moment is the same and every concurrent shear has the
+    // other sign: the concurrent values must be mirror images under each combination that can
+    // govern (vehicle, temperature with settlement, trailer, special trailer).
+    struct Case {
+        const char* what;
+        OldSet governing, shear;
+        int32_t LS_number, AS_number;
+    };
+    const Case cases[] = {
+        {"vehicle and crowd", {300, 40, 500, 0, 0, 0, 0}, {60, 8, 90, 0, 0, 0, 0}, 1, 2},  // II ties I
+        {"temperature and settlement", {30, 0, 500, 200, 40, 0, 0}, {6, 0, 90, -15, 7, 0, 0}, 2, 2},
+        {"trailer", {10, 0, 500, 0, 0, 900, 0}, {2, 0, 90, 0, 0, 70, 0}, 3, 3},
+        {"special trailer", {10, 0, 500, 0, 0, 0, 1200}, {2, 0, 90, 0, 0, 0, 95}, 4, 4},
+    };
+    const auto negated = [](OldSet s) {
+        for (float* x : {&s.Q1, &s.Q2, &s.G, &s.K, &s.T, &s.V1, &s.V2}) *x = -*x;
+        return s;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OldResult left = COMBI({c.governing, c.shear, OldSet{}, OldSet{}});
+        const OldResult right = COMBI({c.governing, negated(c.shear), OldSet{}, OldSet{}});
+        EXPECT_EQ(left.LS_number, c.LS_number);
+        EXPECT_EQ(left.AS_number, c.AS_number);
+        EXPECT_EQ(right.LS, (std::array<float, 4>{left.LS[0], -left.LS[1], 0, 0}));
+        EXPECT_EQ(right.AS, (std::array<float, 4>{left.AS[0], -left.AS[1], 0, 0}));
+    }
+    // A concurrent vehicle shear against the governing sense still counts in the allowable-stress
+    // combination I, and under the governing force's factor in the limit-state one.
+    const OldResult r = COMBI({OldSet{300, 40, 500}, OldSet{-60, -8, 90}, OldSet{}, OldSet{}});
+    EXPECT_FLOAT_EQ(r.AS[1], 90 - 60 - 8);
+    EXPECT_FLOAT_EQ(r.LS[1], (1.4f * (-60 - 8) + 1.2f * 90) * engine::factor_I_II(300, 1.4f * 340 + 1.2f * 500));
+}
+
 TEST(MefCombinations, NewCodeCombinations) {
     std::array<NewSet, 4> sets{};
     sets[0] = {50, 10, 100, 20, 5, 80};
