@@ -67,7 +67,7 @@ const char* kPolyline0P2 =
     "1000.0  1000.0  10.0         左右端点初始张拉力(Kn)和钢索面积(CM**2)\n"
     "2    ----导线转点的个数 (不包括起点和终点)\n"
     "1  10.0000  .5000  10.0000   导线转点的 ZL, Y, R(M)\n"
-    "2  5.0000  .6000  10.0000   导线转点的 ZL, Y, R(M)\n"
+    "2  15.0000  .6000  10.0000   导线转点的 ZL, Y, R(M)\n"
     ".1000  .1500           导线起点和终点的竖座标 Y\n"
     "\nCable Comparing   各主梁钢索比较：\n     1     2\n";
 
@@ -112,7 +112,7 @@ TEST(PrestressReaders, PolylineTendonsWithTheirOrdinates) {
     EXPECT_FLOAT_EQ(first.RP(2), 15);
     EXPECT_FLOAT_EQ(first.Y(IST(first.TABLE, 1, 3)), .8f);
     EXPECT_FLOAT_EQ(first.Y(IST(first.TABLE, 2, 3)), .15f);
-    // Girder 2: turning point 2 lies at turning point 1 plus its own ZL.
+    // Girder 2: the turning points at their stations along the design centre line.
     EXPECT_FLOAT_EQ(second.XP(2), 10);
     EXPECT_FLOAT_EQ(second.XP(3), 15);
     EXPECT_FLOAT_EQ(second.XP(4), 40);

@@ -126,7 +126,11 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
                 ftn::read_list(unit, number, ZL, ordinate, radius);
                 if (!t) continue;
                 const int32_t q = IDD(t->NPT, k, j + 1);
-                t->XP(q) = (j == 1 ? XSEC(M1) : t->XP(IDD(t->NPT, k, j))) + ZL;
+                // The tendon input writes a turning point's station along the design centre
+                // line, as the section abscissae XSEC run, not its distance from the point
+                // before: taken as a distance, the second turning point of a tendon starting
+                // past the first node lands beyond its end.
+                t->XP(q) = ZL;
                 t->YP(q) = ordinate;
                 t->RP(q) = radius;
             }
