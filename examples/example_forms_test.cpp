@@ -53,11 +53,13 @@ std::vector<std::string> changed_files(const std::map<std::string, std::string>&
     return out;
 }
 
-// The time each file of the example's folder was last written, by name.
+// The time each file of the example's folder was last written, by name; the trace files left out.
 std::map<std::string, std::filesystem::file_time_type> write_times(const process::testing::ProgramFolder& program) {
     std::map<std::string, std::filesystem::file_time_type> out;
-    for (const auto& entry : std::filesystem::directory_iterator(program / "EXAMPLE"))
-        out[text::ascii_upper(entry.path().filename().string())] = entry.last_write_time();
+    for (const auto& entry : std::filesystem::directory_iterator(program / "EXAMPLE")) {
+        const std::string name = entry.path().filename().string();
+        if (name != "a.dat" && name != "p.dat") out[text::ascii_upper(name)] = entry.last_write_time();
+    }
     return out;
 }
 
@@ -202,6 +204,7 @@ struct Exit {
     std::string script;
     std::vector<std::string> changed{};
     std::vector<std::string> messages{};
+    bool untouched = false;   // not even written again as it was
 };
 
 const std::string kDropQuestion = "MSGBOX 关闭窗口 | 数据已经修改，尚未保存！";
@@ -228,8 +231,8 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
     const std::string design = "click p0.Command1\n" +
                                std::string(e.name == "A01" ? "click P11_guanlan.Command1\nclick P11_guanlan.Command2\n" : "");
     const std::string D = "P1_data.";
-    v.push_back({"design data: 返回", design + "click " + D + "Command2\n"});
-    v.push_back({"design data: close box", design + "close P1_data\n"});
+    v.push_back({"design data: 返回", design + "click " + D + "Command2\n", {}, {}, true});
+    v.push_back({"design data: close box", design + "close P1_data\n", {}, {}, true});
     v.push_back({"design data: typed, 返回 asks", design + "text " + D + "Text6 \"7\"\nanswer yes\nclick " + D + "Command2\n", {},
                  {kDropQuestion}});
     v.push_back({"design data: entered, close box asks", design + "text " + D + "Text6 \"7\"\nkey " + D + "Text6 Enter\nanswer no\nclose P1_data\nanswer yes\nclose P1_data\n", {},
@@ -243,12 +246,13 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
     const std::string T = "p2_cable.";
     const std::vector<std::string> hollow =
         e.name == "Ho1" ? std::vector<std::string>{"MSGBOX dalmetorn |     本桥为预制空心板梁"} : std::vector<std::string>{};
-    v.push_back({"tendons: 下一钢索, close box", tendons + "click " + T + "Command5\nclose p2_cable\n", {}, hollow});
+    v.push_back({"tendons: 下一钢索, close box", tendons + "click " + T + "Command5\nclose p2_cable\n", {}, hollow, true});
     const bool unlike_2 = std::find(e.unlike_girders.begin(), e.unlike_girders.end(), 2) != e.unlike_girders.end();
     v.push_back({"tendons: 下一个主梁, close box",
                  tendons + (unlike_2 ? "answer no\n" : "") + "click " + T + "Command1\nclose p2_cable\n", {},
                  with(hollow, unlike_2 ? std::initializer_list<std::string>{"MSGBOX 比较两个主梁的钢索"}
-                                       : std::initializer_list<std::string>{})});
+                                       : std::initializer_list<std::string>{}),
+                 true});
     v.push_back({"tendons: typed force, 下一钢索", tendons + "text " + T + "Text5 \"2000\"\nclick " + T + "Command5\nclose p2_cable\n",
                  changed({".02P"}), hollow});
     v.push_back({"tendons: typed force, close box asks", tendons + "text " + T + "Text5 \"2000\"\nanswer yes\nclose p2_cable\n", {},
@@ -262,7 +266,7 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
                                                        : std::vector<std::string>{};
     const auto stage_files = changed({".05P", ".0P5", ".PRE"});
     v.push_back({"stages: 下一计算阶段, 返回", stages + "click " + S + "Command1\nclick " + S + "Command3\n", {}, notice});
-    v.push_back({"stages: 下一计算阶段, close box", stages + "click " + S + "Command1\nclose P5_stage\n", {}, notice});
+    v.push_back({"stages: 下一计算阶段, close box", stages + "click " + S + "Command1\nclose P5_stage\n", {}, notice, true});
     v.push_back({"stages: typed day, 返回", stages + "text " + S + "Text1 \"5\"\nclick " + S + "Command3\n", stage_files, notice});
     v.push_back({"stages: typed day, 下一计算阶段, 返回",
                  stages + "text " + S + "Text1 \"5\"\nclick " + S + "Command1\nclick " + S + "Command3\n", stage_files, notice});
@@ -276,7 +280,7 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
 
     const std::string steel = "click p0.Command4\n";
     const std::string G = "P9_data.";
-    v.push_back({"steel data: close box", steel + "close P9_data\n"});
+    v.push_back({"steel data: close box", steel + "close P9_data\n", {}, {}, true});
     v.push_back({"steel data: typed, close box asks", steel + "text " + G + "Text1 \"14\"\nanswer yes\nclose P9_data\n", {},
                  {kDropQuestion}});
     v.push_back({"steel data: confirmed, close box asks",
@@ -330,7 +334,9 @@ void expect_exit(const std::string& name, const Exit& exit) {
     process::testing::ProgramFolder program;
     examples::lay_out_example(program, name, {".000", ".PRE"});
     const auto before = project_files(program);
+    const auto times = write_times(program);
     const auto run = program.run(program.copy_program("dalmetorn"), {.script = exit.script});
+    if (exit.untouched) EXPECT_EQ(write_times(program), times) << run.out;
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
     EXPECT_EQ(shown_messages(run.out, exit.messages), exit.messages) << run.out;

@@ -253,14 +253,24 @@ void save_tendons_on_the_way(int16_t jg, int16_t count) {
         e.kept_last = count;
     }
     const int16_t G = e.kept_girders;
-    const std::string path = project_file(".02P");
+    // Written aside first: a file that would come out as it is stays untouched.
+    const files::TempFolder folder("dalmetorn");
+    const std::string aside = folder / "tendons";
     if (e.kept_last >= t.NTEN(G)) {
         drop_rejected_tendons(1, G);
-        write_tendon_file(path, tendon_file_head(), t, G, tendon_exam());
+        write_tendon_file(aside, tendon_file_head(), t, G, tendon_exam());
         e.kept_last = t.NTEN(G);
     } else {
         drop_rejected_tendons(1, static_cast<int16_t>(G - 1));
-        write_tendon_file_to_tendon(path, tendon_file_head(), t, G, e.kept_last, tendon_exam());
+        write_tendon_file_to_tendon(aside, tendon_file_head(), t, G, e.kept_last, tendon_exam());
+    }
+    const std::string bytes = folder.read("tendons");
+    const auto stored = files::find_file(project_file(".02P"));
+    if (stored && files::read_file(*stored) == bytes) return;
+    try {
+        files::replace_file(project_file(".02P"), bytes);
+    } catch (const files::FileError& x) {
+        throw vb::FileError(x.what());
     }
 }
 
