@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <ostream>
 #include <map>
 #include <string>
@@ -361,10 +362,17 @@ TEST_P(ExampleForms, ConfirmedWithoutAnEditChangeNoFile) {
         for (const Visit& visit : dalmetorn_visits(e)) expect_nothing_changed(e.name, visit);
 }
 
-TEST_P(ExampleForms, EveryWayOutOfAPrestressFormTakesOrAsksAndARefusalWritesNothing) {
+class PrestressedExampleForms : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(PrestressedExampleForms, EveryWayOutTakesOrAsksAndARefusalWritesNothing) {
     const Layout& e = GetParam();
-    if (e.tendon_girders == 0) GTEST_SKIP() << "not prestressed";
     for (const Exit& exit : dalmetorn_exits(e)) expect_exit(e.name, exit);
+}
+
+std::vector<Layout> prestressed_layouts() {
+    std::vector<Layout> out;
+    std::copy_if(kLayouts.begin(), kLayouts.end(), std::back_inserter(out), [](const Layout& e) { return e.tendon_girders > 0; });
+    return out;
 }
 
 // Record `line` (from 1) of a CR LF file replaced, or the file cut after it when `cut`.
@@ -429,6 +437,8 @@ TEST(ExamplePrestressForms, ATendonCountWithoutItsListIsRefusedOnEveryWayOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleForms, ::testing::ValuesIn(kLayouts),
+                         [](const ::testing::TestParamInfo<Layout>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Examples, PrestressedExampleForms, ::testing::ValuesIn(prestressed_layouts()),
                          [](const ::testing::TestParamInfo<Layout>& info) { return info.param.name; });
 
 }  // namespace
