@@ -177,7 +177,7 @@ void p2_cable::on_load() {
     start_at_first_girder();
     Command4.set_enabled(false);
     loaded_ok_ = true;
-    saved_state_ = tendon_state();
+    saved_state_.reset();
 }
 
 // The close box leaves without a save: tendon data changed since the file was loaded or last
@@ -185,7 +185,7 @@ void p2_cable::on_load() {
 // engineer is asked first.
 void p2_cable::on_query_unload(bool& cancel, forms::UnloadMode mode) {
     if (mode != forms::UnloadMode::Form || !loaded_ok_) return;
-    if (tendon_state() == saved_state_ && !entry_pending()) return;
+    if (tendon_state() == saved_state_.value_or("") && !entry_pending()) return;
     cancel = !drop_changes_asked();
 }
 
@@ -229,6 +229,13 @@ bool p2_cable::load_tendon_file() {
 }
 
 void p2_cable::on_activate() {
+    show_stored_tendons();
+    // The tendons as loaded and first drawn (drawing completes the bends of a polyline tendon
+    // from its tangent lengths) are what an edit is measured against.
+    if (loaded_ok_ && !saved_state_) saved_state_ = tendon_state();
+}
+
+void p2_cable::show_stored_tendons() {
     TendonData& t = T();
     EditorState& e = E();
     if (!loaded_ok_ || t.k > 1 || t.NGIN > 1) return;

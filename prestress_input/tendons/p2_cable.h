@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "prestress_input/core/elevation.h"
@@ -91,6 +92,7 @@ public:
 private:
     void on_load() override;
     void on_activate() override;
+    void show_stored_tendons();
     void on_query_unload(bool& cancel, forms::UnloadMode mode) override;
     bool entry_pending();
     bool load_tendon_file();
@@ -131,7 +133,7 @@ private:
 
     ElevationScale scale_;
     bool loaded_ok_ = false;
-    std::string saved_state_;   // tendon_state() as last loaded or saved
+    std::optional<std::string> saved_state_;   // tendon_state() as first shown or last saved
     bool displaying_ = false;   // a relation button selected to show a stored tendon
     forms::FormOpener spline_dialog_{"spline point dialog"}, polyline_dialog_{"polyline point dialog"},
         error_dialog_{"tendon check dialog"};
