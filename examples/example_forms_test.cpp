@@ -268,6 +268,8 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
     const auto stage_files = changed({".05P", ".0P5", ".PRE"});
     v.push_back({"stages: 下一计算阶段, 返回", stages + "click " + S + "Command1\nclick " + S + "Command3\n", {}, notice});
     v.push_back({"stages: 下一计算阶段, close box", stages + "click " + S + "Command1\nclose P5_stage\n", {}, notice, true});
+    v.push_back({"stage piers: close box, then the stages' close box",
+                 stages + "key " + S + "Text2 Enter\nclose P6_pile\nclose P5_stage\n", {}, notice});
     v.push_back({"stages: typed day, 返回", stages + "text " + S + "Text1 \"5\"\nclick " + S + "Command3\n", stage_files, notice});
     v.push_back({"stages: typed day, 下一计算阶段, 返回",
                  stages + "text " + S + "Text1 \"5\"\nclick " + S + "Command1\nclick " + S + "Command3\n", stage_files, notice});
