@@ -1,12 +1,15 @@
 // Every input form of the shipped examples, opened on the example and confirmed without an
 // edit, leaves every file of the project as it was: qorvi's nine steps and its end of input on
-// every example, dalmetorn's four steps on every prestressed one. The trace files a.dat and
-// p.dat, rewritten at every start, are left out of the comparison.
+// every example, dalmetorn's four steps on every prestressed one. Every way out of dalmetorn's
+// forms, after a walk without an edit, leaves every file as it was too; after an edit it takes
+// the edit or asks first; after a refusal it writes nothing. The trace files a.dat and p.dat,
+// rewritten at every start, are left out of the comparison.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <ostream>
 #include <map>
 #include <string>
@@ -16,6 +19,7 @@
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
 #include "runtime/text/chars.h"
+#include "runtime/text/codepage.h"
 
 namespace {
 
@@ -50,11 +54,13 @@ std::vector<std::string> changed_files(const std::map<std::string, std::string>&
     return out;
 }
 
-// The time each file of the example's folder was last written, by name.
+// The time each file of the example's folder was last written, by name; the trace files left out.
 std::map<std::string, std::filesystem::file_time_type> write_times(const process::testing::ProgramFolder& program) {
     std::map<std::string, std::filesystem::file_time_type> out;
-    for (const auto& entry : std::filesystem::directory_iterator(program / "EXAMPLE"))
-        out[text::ascii_upper(entry.path().filename().string())] = entry.last_write_time();
+    for (const auto& entry : std::filesystem::directory_iterator(program / "EXAMPLE")) {
+        const std::string name = entry.path().filename().string();
+        if (name != "a.dat" && name != "p.dat") out[text::ascii_upper(name)] = entry.last_write_time();
+    }
     return out;
 }
 
@@ -190,6 +196,109 @@ std::vector<Visit> dalmetorn_visits(const Layout& e) {
     return v;
 }
 
+// A way out of a dalmetorn form after a walk through it: the script (opening the form
+// included), the files it must change (an edit taken; none: every file stays as it was) and
+// the beginnings of the message boxes it must show in order (the notices of the form, a
+// refusal, the question asked before an edit is dropped).
+struct Exit {
+    std::string name;
+    std::string script;
+    std::vector<std::string> changed{};
+    std::vector<std::string> messages{};
+    bool untouched = false;   // not even written again as it was
+};
+
+const std::string kDropQuestion = "MSGBOX 关闭窗口 | 数据已经修改，尚未保存！";
+const std::string kStageQuestion = "MSGBOX 关闭窗口 | 各施工、使用阶段数据已经修改，尚未保存！";
+const std::string kIllegalCharacter = "MSGBOX dalmetorn |  输入数据中只有 ‘0--9";
+
+// Every exit of every dalmetorn form of the example: walked without an edit and left by each
+// way out; edited and left by each way out, the edit taken or asked about; refused and then
+// the next page.
+std::vector<Exit> dalmetorn_exits(const Layout& e) {
+    const std::string n = e.name;
+    auto changed = [&n](std::initializer_list<const char*> extensions) {
+        std::vector<std::string> out;
+        for (const char* ext : extensions) out.push_back(text::ascii_upper(n + ext) + " changed");
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto with = [](std::vector<std::string> notices, std::initializer_list<std::string> more) {
+        notices.insert(notices.end(), more);
+        return notices;
+    };
+    std::vector<Exit> v;
+
+    const std::string design = "click p0.Command1\n" +
+                               std::string(e.name == "A01" ? "click P11_guanlan.Command1\nclick P11_guanlan.Command2\n" : "");
+    const std::string D = "P1_data.";
+    v.push_back({"design data: 返回", design + "click " + D + "Command2\n", {}, {}, true});
+    v.push_back({"design data: close box", design + "close P1_data\n", {}, {}, true});
+    v.push_back({"design data: typed, 返回 asks", design + "text " + D + "Text6 \"7\"\nanswer yes\nclick " + D + "Command2\n", {},
+                 {kDropQuestion}});
+    v.push_back({"design data: entered, close box asks", design + "text " + D + "Text6 \"7\"\nkey " + D + "Text6 Enter\nanswer no\nclose P1_data\nanswer yes\nclose P1_data\n", {},
+                 {kDropQuestion, kDropQuestion}});
+    v.push_back({"design data: confirmed, close box", design + "text " + D + "Text6 \"7\"\nclick " + D + "Command1\nclose P1_data\n",
+                 changed({".0P1", ".PRE"})});
+    v.push_back({"design data: refused, 确定", design + "text " + D + "Text6 \"1e30\"\nclick " + D + "Command1\nclick " + D + "Command2\n", {},
+                 {"MSGBOX dalmetorn | 单个张拉端锚具变形、钢筋回缩和接缝压缩值之和(mm)应在 0 至 50 之间"}});
+
+    const std::string tendons = "click p0.Command2\n";
+    const std::string T = "p2_cable.";
+    const std::vector<std::string> hollow =
+        e.name == "Ho1" ? std::vector<std::string>{"MSGBOX dalmetorn |     本桥为预制空心板梁"} : std::vector<std::string>{};
+    v.push_back({"tendons: 下一钢索, close box", tendons + "click " + T + "Command5\nclose p2_cable\n", {}, hollow, true});
+    const bool unlike_2 = std::find(e.unlike_girders.begin(), e.unlike_girders.end(), 2) != e.unlike_girders.end();
+    v.push_back({"tendons: 下一个主梁, close box",
+                 tendons + (unlike_2 ? "answer no\n" : "") + "click " + T + "Command1\nclose p2_cable\n", {},
+                 with(hollow, unlike_2 ? std::initializer_list<std::string>{"MSGBOX 比较两个主梁的钢索"}
+                                       : std::initializer_list<std::string>{}),
+                 true});
+    v.push_back({"tendons: typed force, 下一钢索", tendons + "text " + T + "Text5 \"2000\"\nclick " + T + "Command5\nclose p2_cable\n",
+                 changed({".02P"}), hollow});
+    v.push_back({"tendons: typed force, close box asks", tendons + "text " + T + "Text5 \"2000\"\nanswer yes\nclose p2_cable\n", {},
+                 with(hollow, {kDropQuestion})});
+    v.push_back({"tendons: refused, 下一钢索", tendons + "text " + T + "Text5 \"20x0\"\nclick " + T + "Command5\nclose p2_cable\n", {},
+                 with(hollow, {kIllegalCharacter})});
+
+    const std::string stages = "click p0.Command3\n";
+    const std::string S = "P5_stage.";
+    const std::vector<std::string> notice = precast(e) ? std::vector<std::string>{"MSGBOX dalmetorn |     对于预制 T 梁或预制空心板桥"}
+                                                       : std::vector<std::string>{};
+    const auto stage_files = changed({".05P", ".0P5", ".PRE"});
+    v.push_back({"stages: 下一计算阶段, 返回", stages + "click " + S + "Command1\nclick " + S + "Command3\n", {}, notice});
+    v.push_back({"stages: 下一计算阶段, close box", stages + "click " + S + "Command1\nclose P5_stage\n", {}, notice, true});
+    v.push_back({"stage piers: close box, then the stages' close box",
+                 stages + "key " + S + "Text2 Enter\nclose P6_pile\nclose P5_stage\n", {}, notice});
+    v.push_back({"stages: typed day, 返回", stages + "text " + S + "Text1 \"5\"\nclick " + S + "Command3\n", stage_files, notice});
+    v.push_back({"stages: typed day, 下一计算阶段, 返回",
+                 stages + "text " + S + "Text1 \"5\"\nclick " + S + "Command1\nclick " + S + "Command3\n", stage_files, notice});
+    v.push_back({"stages: typed day, close box asks", stages + "text " + S + "Text1 \"5\"\nanswer no\nclose P5_stage\n", {},
+                 with(notice, {kStageQuestion})});
+    v.push_back({"stages: typed day, close box saves", stages + "text " + S + "Text1 \"5\"\nanswer yes\nclose P5_stage\n", stage_files,
+                 with(notice, {kStageQuestion})});
+    // The box keeps what was refused, so the close box refuses it again and the window stays.
+    v.push_back({"stages: refused, 下一计算阶段", stages + "text " + S + "Text1 \"5x\"\nclick " + S + "Command1\nclose P5_stage\n", {},
+                 with(notice, {kIllegalCharacter, kIllegalCharacter})});
+
+    const std::string steel = "click p0.Command4\n";
+    const std::string G = "P9_data.";
+    v.push_back({"steel data: close box", steel + "close P9_data\n", {}, {}, true});
+    v.push_back({"steel data: typed, close box asks", steel + "text " + G + "Text1 \"14\"\nanswer yes\nclose P9_data\n", {},
+                 {kDropQuestion}});
+    v.push_back({"steel data: confirmed, close box asks",
+                 steel + "text " + G + "Text1 \"14\"\nclick " + G + "Command1\nanswer yes\nclose P9_data\n", {}, {kDropQuestion}});
+    v.push_back({"steel data: typed after 确定, 返回 asks",
+                 steel + "click " + G + "Command1\ntext " + G + "Text1 \"14\"\nanswer yes\nclick " + G + "Command2\n", {}, {kDropQuestion}});
+    v.push_back({"steel data: confirmed, 返回", steel + "text " + G + "Text1 \"14\"\nclick " + G + "Command1\nclick " + G + "Command2\n",
+                 changed({".0P9", ".PRE"})});
+    v.push_back({"steel data: refused, 确定", steel + "text " + G + "Text1 \"10.6\"\nclick " + G + "Command1\nclose P9_data\n", {},
+                 {"MSGBOX dalmetorn | 箍筋直径(mm)应在 6 至 40 之间，且为整数"}});
+    v.push_back({"steel data: refused modulus, 确定", steel + "text " + G + "Text9 \"1e30\"\nclick " + G + "Command1\nclose P9_data\n", {},
+                 {"MSGBOX dalmetorn | 预应力钢筋弹性模量(MPa)应在 100000 至 300000 之间"}});
+    return v;
+}
+
 // The message boxes of the transcript, each cut to the length of the expected beginning
 // beside it (the whole box when there is none).
 std::vector<std::string> shown_messages(const std::string& transcript, const std::vector<std::string>& expected) {
@@ -221,6 +330,31 @@ void expect_nothing_changed(const std::string& name, const Visit& visit) {
     EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
 }
 
+// Runs the way out on the laid-out example: the run must end cleanly with the expected message
+// boxes, and exactly the expected files may differ. The tendon file never loses a tendon.
+void expect_exit(const std::string& name, const Exit& exit) {
+    SCOPED_TRACE(exit.name);
+    process::testing::ProgramFolder program;
+    examples::lay_out_example(program, name, {".000", ".PRE"});
+    const auto before = project_files(program);
+    const auto times = write_times(program);
+    const auto run = program.run(program.copy_program("dalmetorn"), {.script = exit.script});
+    if (exit.untouched) EXPECT_EQ(write_times(program), times) << run.out;
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
+    EXPECT_EQ(shown_messages(run.out, exit.messages), exit.messages) << run.out;
+    const auto after = project_files(program);
+    EXPECT_EQ(changed_files(before, after), exit.changed) << run.out;
+    const std::string title = cp936::encode("号钢索形状特征");
+    auto tendons = [&](const std::map<std::string, std::string>& files) {
+        const auto it = files.find(text::ascii_upper(name + ".02P"));
+        size_t count = 0;
+        for (size_t at = 0; it != files.end() && (at = it->second.find(title, at)) != std::string::npos; at += title.size()) ++count;
+        return count;
+    };
+    EXPECT_EQ(tendons(after), tendons(before));
+}
+
 class ExampleForms : public ::testing::TestWithParam<Layout> {};
 
 TEST_P(ExampleForms, ConfirmedWithoutAnEditChangeNoFile) {
@@ -230,7 +364,83 @@ TEST_P(ExampleForms, ConfirmedWithoutAnEditChangeNoFile) {
         for (const Visit& visit : dalmetorn_visits(e)) expect_nothing_changed(e.name, visit);
 }
 
+class PrestressedExampleForms : public ::testing::TestWithParam<Layout> {};
+
+TEST_P(PrestressedExampleForms, EveryWayOutTakesOrAsksAndARefusalWritesNothing) {
+    const Layout& e = GetParam();
+    for (const Exit& exit : dalmetorn_exits(e)) expect_exit(e.name, exit);
+}
+
+std::vector<Layout> prestressed_layouts() {
+    std::vector<Layout> out;
+    std::copy_if(kLayouts.begin(), kLayouts.end(), std::back_inserter(out), [](const Layout& e) { return e.tendon_girders > 0; });
+    return out;
+}
+
+// Record `line` (from 1) of a CR LF file replaced, or the file cut after it when `cut`.
+std::string with_record(const std::string& bytes, size_t line, const std::string& record, bool cut = false) {
+    size_t begin = 0;
+    for (size_t i = 1; i < line; ++i) begin = bytes.find("\r\n", begin) + 2;
+    const size_t end = bytes.find("\r\n", begin);
+    return cut ? bytes.substr(0, end + 2) : bytes.substr(0, begin) + record + bytes.substr(end);
+}
+
+// Damaged step files on T02: a count beyond the Integer range, a file cut short. Opening the
+// step names the file as unusable and the program goes on; the end of input names it and
+// packs nothing; no file changes.
+TEST(ExamplePrestressForms, DamagedStepFilesAreNamedAndNeverPacked) {
+    struct Case {
+        std::string extension;
+        size_t line;
+        std::string record;   // empty: the file is cut after the line
+        std::string script;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {".05P", 2, " 9999999    10    8    --- 计算阶段数", "click p0.Command3\n", "MSGBOX dalmetorn |  各施工、使用阶段数据文件 "},
+        {".05P", 2, " 9999999    10    8    --- 计算阶段数", "click p0.Command5\n", "MSGBOX dalmetorn |  各施工、使用阶段数据文件 "},
+        {".0P9", 2, "9999999           -- 纵向抗弯钢筋的级号", "click p0.Command4\nclose P9_data\n", "MSGBOX dalmetorn |  钢筋材料数据文件 "},
+        {".0P9", 12, "", "click p0.Command5\n", "MSGBOX dalmetorn |  钢筋材料数据文件 "},
+        {".0P1", 9, "", "click p0.Command1\nclose P1_data\n", "MSGBOX dalmetorn |  预应力计算基本数据文件 "},
+        {".0P1", 9, "", "click p0.Command5\n", "MSGBOX dalmetorn |  预应力计算基本数据文件 "},
+        {".02P", 40, "", "click p0.Command5\n", "MSGBOX dalmetorn |  预应力钢索几何数据文件 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extension + " " + c.script);
+        process::testing::ProgramFolder program;
+        examples::lay_out_example(program, "T02", {".000", ".PRE"});
+        const std::string file = "EXAMPLE/T02" + c.extension;
+        program.write(file, with_record(program.read(file), c.line, cp936::encode(c.record), c.record.empty()));
+        const auto before = project_files(program);
+        const auto run = program.run(program.copy_program("dalmetorn"), {.script = c.script});
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find(c.message + (program / file)), std::string::npos) << run.out;
+        EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
+    }
+}
+
+// The stage editor on T02: the installed tendon count of girder 1 in stage 1 raised from 9 to
+// 10 with its list of nine left is refused by every way on, and nothing is written.
+TEST(ExamplePrestressForms, ATendonCountWithoutItsListIsRefusedOnEveryWayOn) {
+    const std::string S = "P5_stage.";
+    const std::string raise = "click p0.Command3\ntext " + S + "Text8 \"10\"\nkey " + S + "Text8 Enter\n";
+    for (const std::string& way : {"click " + S + "Command1\nclick " + S + "Command3\n", std::string("close P5_stage\n")}) {
+        SCOPED_TRACE(way);
+        process::testing::ProgramFolder program;
+        examples::lay_out_example(program, "T02", {".000", ".PRE"});
+        const auto before = project_files(program);
+        const auto run = program.run(program.copy_program("dalmetorn"), {.script = raise + "text " + S + "Text9 \"1-9\"\n" + way});
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("钢索编号的个数，不等于该主梁安装钢索根数"), std::string::npos) << run.out;
+        EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleForms, ::testing::ValuesIn(kLayouts),
+                         [](const ::testing::TestParamInfo<Layout>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Examples, PrestressedExampleForms, ::testing::ValuesIn(prestressed_layouts()),
                          [](const ::testing::TestParamInfo<Layout>& info) { return info.param.name; });
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "prestress_input/stage_editor/p5_stage.h"
 #include "prestress_input/stage_editor/traveller_dialogs.h"
 #include "prestress_input/stage_piers/p6_pile.h"
+#include "prestress_input/stages/stage_project.h"
 #include "prestress_input/steel_data/steel_form.h"
 #include "prestress_input/tendons/p21_cable.h"
 #include "prestress_input/tendons/p2_cable.h"
@@ -36,6 +37,7 @@ inline void connect_forms() {
     dalmetorn::P5_stage::set_pier_editor([]() -> forms::Form& { return forms::instance<dalmetorn::P6_pile>(); });
     forms::instance<dalmetorn::P6_pile>().set_return_step([] { forms::instance<dalmetorn::P5_stage>().pier_input_returned(); });
     start.set_step_form(4, []() -> forms::Form& { return forms::instance<dalmetorn::P9_data>(); });
+    start.set_end_check([] { return dalmetorn::stages::damaged_step_file(dalmetorn::data()); });
 }
 
 }  // namespace dalmetorn

@@ -3,6 +3,7 @@
 // project.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -68,8 +69,9 @@ TEST_F(Dalmetorn, StepFilesEnableTheirButtonsAndTheTendonStepNamesAMissingStruct
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].rfind("MSGBOX dalmetorn | 文件未找到：", 0), 0u) << shown[0];
     EXPECT_NE(shown[0].find("A01.0AA"), std::string::npos) << shown[0];
-    EXPECT_EQ(shown[1], msgbox("各施工、使用阶段数据尚未输入！"));
-    EXPECT_EQ(records(".PRE").size(), 3u + 1 + 3 + 3 + 1);
+    // The step files hold no data: the end of input names the first and packs nothing.
+    EXPECT_EQ(shown[1], msgbox(" 预应力计算基本数据文件 " + project + "/A01.0P1 无法使用：\\n 文件只有 1 行，应有 10 行"));
+    EXPECT_FALSE(std::filesystem::exists(project + "/A01.PRE"));
     EXPECT_EQ(qorvi::test::read_file(project + "/p.dat"), "FileName=A01\r\nFilePath=" + project + "\r\n");
 }
 
@@ -192,7 +194,7 @@ TEST_F(Dalmetorn, SteelDataWithZonesWrittenAndReloaded) {
         return "text P91_data.Text1" + i + " \"" + a + "\"\ntext P91_data.Text2" + i + " \"" + b +
                "\"\ntext P91_data.Text3" + i + " \"" + s + "\"\n";
     };
-    file(".0P9", {});   // an empty file: the step is offered, nothing is chosen
+    file(".0P9", {});   // an empty file: the step is offered, the file named as unusable, nothing chosen
     const Run r = run("click p0.Command4\n"
                       "expect " + F + "Frame3.Visible \"False\"\n"
                       "click " + F + "Command1\n"
@@ -211,7 +213,9 @@ TEST_F(Dalmetorn, SteelDataWithZonesWrittenAndReloaded) {
                       "expect " + F + "Text11.Text \"3\"\n"
                       "expect " + F + "Option4(1).Value \"True\"\n");
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
-    EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{msgbox("箍筋的级号未选择！"), msgbox("区段数不能超过 20 ！")}));
+    EXPECT_EQ(r.starting("MSGBOX"),
+              (std::vector<std::string>{msgbox(" 钢筋材料数据文件 " + project + "/A01.0P9 无法使用：\\n 文件只有 0 行，应有 19 行"),
+                                        msgbox("箍筋的级号未选择！"), msgbox("区段数不能超过 20 ！")}));
     const auto p9 = records(".0P9");
     ASSERT_EQ(p9.size(), 23u);
     EXPECT_EQ(p9[8], "0           -- 抗扭钢筋的级号 --------------------------");

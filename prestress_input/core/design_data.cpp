@@ -69,6 +69,21 @@ void RbaRbl(int16_t code, int16_t grade, double& Rba, double& Rbl) {
         forms::MsgBox("混凝土标号应选择 15、20、25、30、35、40、45、50、55、60、65、70、75 或 80");
 }
 
+std::optional<std::string> design_data_fault(const std::vector<std::string>& records) {
+    constexpr size_t kOlderRecords = 10, kRecords = 19;
+    const bool long_layout = records.size() > 10 && vb::Len(vb::Trim(records[10])) == kLongLayoutRecord11;
+    const size_t needed = long_layout ? kRecords : kOlderRecords;
+    if (records.size() < needed)
+        return "文件只有 " + std::to_string(records.size()) + " 行，应有 " + std::to_string(needed) + " 行";
+    try {
+        for (size_t line : {size_t{10}, size_t{12}, size_t{13}, size_t{18}, size_t{19}})
+            if (line <= needed) (void)vb::CInt(project::leading_numbers(records[line - 1], 1)[0]);
+    } catch (const vb::OverflowError& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
+}
+
 void read_design_data(const std::vector<std::string>& records, int16_t grade, DesignData& d) {
     auto record = [&](size_t line) { return line <= records.size() ? records[line - 1] : std::string(); };
     auto value = [&](size_t line) { return project::leading_numbers(record(line), 1)[0]; };

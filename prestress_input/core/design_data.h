@@ -40,6 +40,10 @@ void RbaRbl(int16_t code, int16_t grade, double& Rba, double& Rbl);
 // read as empty.
 void read_design_data(const std::vector<std::string>& records, int16_t grade, DesignData& d);
 
+// Why a design data file cannot be used, nothing when it can: fewer than the 10 records of the
+// older layout or the 19 of the later one, or a flag or count beyond the range of an Integer.
+std::optional<std::string> design_data_fault(const std::vector<std::string>& records);
+
 // Trimmed length of record 11 in the layout with records 12 to 19.
 constexpr int32_t kLongLayoutRecord11 = 52;
 

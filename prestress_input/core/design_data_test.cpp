@@ -107,6 +107,25 @@ TEST(DesignDataFile, OlderLayoutAndShortFilesReadTheLaterValuesAsZero) {
     EXPECT_EQ(read.KSCAFFOLD, 0);
 }
 
+// A file that cannot be used: cut before the end of its layout, or a flag beyond the range of
+// an Integer. The older layout of ten records is whole.
+TEST(DesignDataFile, DamagedFilesAreFound) {
+    const auto whole = design_data_records(example());
+    EXPECT_EQ(design_data_fault(whole), std::nullopt);
+    auto older = whole;
+    older.resize(10);
+    EXPECT_EQ(design_data_fault(older), std::nullopt);
+    auto cut = whole;
+    cut.resize(15);
+    EXPECT_EQ(design_data_fault(cut), "文件只有 15 行，应有 19 行");
+    cut.resize(8);
+    EXPECT_EQ(design_data_fault(cut), "文件只有 8 行，应有 10 行");
+    auto large = whole;
+    large[12] = " 9999999    ------是否采用挂蓝施工";
+    ASSERT_TRUE(design_data_fault(large).has_value());
+    EXPECT_NE(design_data_fault(large)->find("9999999"), std::string::npos);
+}
+
 TEST(DesignDataFile, AGradeOutsideTheOlderTableGivesRatiosOfZeroNotADivisionByZero) {
     qorvi::test::MessageCapture messages;
     for (int16_t grade : {35, 45, 55, 0}) {

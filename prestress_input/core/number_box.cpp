@@ -1,10 +1,12 @@
 #include "prestress_input/core/number_box.h"
 
+#include <cmath>
 #include <map>
 
 #include "prestress_input/core/number_list.h"
 #include "runtime/forms/app.h"
 #include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
 
 namespace dalmetorn {
 namespace {
@@ -75,6 +77,45 @@ std::optional<std::vector<double>> typed_numbers(const std::vector<forms::TextBo
         numbers.push_back(*n);
     }
     return numbers;
+}
+
+std::string range_message(const NumberRange& range) {
+    std::string text = range.name + "应在 " + vb::CStr(range.low) + " 至 " + vb::CStr(range.high) + " 之间";
+    if (range.whole) text += "，且为整数";
+    return text + "，请重新输入！";
+}
+
+std::optional<double> typed_number(forms::TextBox& box, const NumberRange& range) {
+    const Stored before = stored()[&box];
+    auto refuse = [&](const std::string& message) -> std::optional<double> {
+        forms::MsgBox(message);
+        stored()[&box] = before;
+        box.set_text(before.text);
+        if (box.can_focus()) box.set_focus();
+        return std::nullopt;
+    };
+    if (vb::Trim(box.text()).empty()) return refuse(range.name + "未输入！");
+    const std::optional<double> n = typed_number(box);
+    if (!n) return n;
+    if (!(*n >= range.low && *n <= range.high) || (range.whole && *n != std::floor(*n)))
+        return refuse(range_message(range));
+    return n;
+}
+
+bool box_edited(const forms::TextBox& box) {
+    const auto it = stored().find(&box);
+    return it == stored().end() ? !box.text().empty() : box.text() != it->second.text;
+}
+
+bool entries_pending(const std::vector<forms::TextBox*>& boxes) {
+    for (const forms::TextBox* box : boxes)
+        if (box->visible() && box_edited(*box)) return true;
+    return false;
+}
+
+bool drop_changes_asked() {
+    return forms::MsgBox("数据已经修改，尚未保存！\r\n关闭窗口将放弃这些修改。\r\n\r\n是否放弃修改，关闭窗口？", forms::vbYesNo,
+                         "关闭窗口") == forms::vbYes;
 }
 
 bool typed_integer(forms::TextBox& box, int16_t& value) {

@@ -39,6 +39,32 @@ std::optional<double> typed_number(forms::TextBox& box);
 // The numbers of several boxes, in their order; nothing at the first refusal.
 std::optional<std::vector<double>> typed_numbers(const std::vector<forms::TextBox*>& boxes);
 
+// What a designer can mean in a box: the least and the largest value, and whether only whole
+// numbers (a bar diameter in mm); `name` names the box in the refusal.
+struct NumberRange {
+    double low, high;
+    std::string name;
+    bool whole = false;
+};
+
+// The message that refuses a value outside the range; it names the range.
+std::string range_message(const NumberRange& range);
+
+// typed_number within the range. An empty box, a value outside the range or, for whole
+// numbers, a value with a fraction is refused with its message; the box gets its stored value
+// back and keeps the focus.
+std::optional<double> typed_number(forms::TextBox& box, const NumberRange& range);
+
+// Whether the box holds a text other than its stored value: an entry not yet taken.
+bool box_edited(const forms::TextBox& box);
+
+// Whether any of the visible boxes holds an entry not yet taken.
+bool entries_pending(const std::vector<forms::TextBox*>& boxes);
+
+// The close box of a form whose changes are not saved: asks whether to drop them; true when
+// the engineer agrees.
+bool drop_changes_asked();
+
 // A whole number of a box (a count, a node or section number): its number to the nearest
 // integer, a half to the even one. False after a refusal, which a number beyond the range of
 // an Integer also is (with kIntegerRangeMessage); value is then left as it was.

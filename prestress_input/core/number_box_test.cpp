@@ -105,6 +105,42 @@ TEST_F(NumberBoxes, WholeNumbersAreRoundedAndHeldToTheIntegerRange) {
     }
 }
 
+// A box with a range: what a designer cannot mean is refused with the range named, an empty box
+// as not entered; the box gets its stored value back, and a value shown rounded still stands.
+TEST_F(NumberBoxes, ValuesOutsideTheRangeOfTheBoxAreRefused) {
+    const NumberRange diameter{6, 40, "箍筋直径(mm)", true};
+    const NumberRange modulus{100000, 300000, "弹性模量(MPa)"};
+    struct Case {
+        const NumberRange* range;
+        const char* typed;
+        double value;   // -1: refused
+        const char* message;
+    };
+    const Case cases[] = {
+        {&diameter, "12", 12, ""},
+        {&diameter, "10.6", -1, "箍筋直径(mm)应在 6 至 40 之间，且为整数，请重新输入！"},
+        {&diameter, "5", -1, "箍筋直径(mm)应在 6 至 40 之间，且为整数，请重新输入！"},
+        {&diameter, "", -1, "箍筋直径(mm)未输入！"},
+        {&diameter, "  ", -1, "箍筋直径(mm)未输入！"},
+        {&modulus, "195000", 195000, ""},
+        {&modulus, "1e30", -1, "弹性模量(MPa)应在 100000 至 300000 之间，请重新输入！"},
+        {&modulus, "-0", -1, "弹性模量(MPa)应在 100000 至 300000 之间，请重新输入！"},
+    };
+    for (const Case& c : cases) {
+        show_number(form.Text1, c.range == &diameter ? 16.4 : 195000.5, "###.#");
+        const std::string shown = form.Text1.text();
+        forms::user::type_text(form.Text1, c.typed);
+        const std::optional<double> value = typed_number(form.Text1, *c.range);
+        EXPECT_EQ(value, c.value == -1 ? std::nullopt : std::optional<double>(c.value)) << c.typed;
+        EXPECT_EQ(test::shown(messages), c.value == -1 ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+            << c.typed;
+        if (c.value != -1) continue;
+        EXPECT_EQ(form.Text1.text(), shown) << c.typed;
+        // Back at the shown value, which still stands for the stored one.
+        EXPECT_EQ(typed_number(form.Text1), c.range == &diameter ? 16.4 : 195000.5) << c.typed;
+    }
+}
+
 // Several boxes are read in their order up to the first refusal.
 TEST_F(NumberBoxes, SeveralBoxesStopAtTheFirstRefusal) {
     form.Text1.set_text("1.5");

@@ -18,6 +18,15 @@ std::string project_file(const PrestressData& d, std::string_view extension) {
 
 std::string project_file(std::string_view extension) { return project_file(data(), extension); }
 
+std::string damaged_file_message(std::string_view extension, std::string_view reason) {
+    const std::string_view kind = extension == ".0P1"   ? "预应力计算基本数据文件"
+                                  : extension == ".02P" ? "预应力钢索几何数据文件"
+                                  : extension == ".05P" ? "各施工、使用阶段数据文件"
+                                  : extension == ".0P9" ? "钢筋材料数据文件"
+                                                        : "数据文件";
+    return " " + std::string(kind) + " " + project_file(extension) + " 无法使用：\r\n " + std::string(reason);
+}
+
 std::optional<std::vector<std::string>> project_records(std::string_view extension) {
     return project_records(data(), extension);
 }

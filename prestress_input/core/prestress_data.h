@@ -52,6 +52,10 @@ std::string project_file(const PrestressData& d, std::string_view extension);
 std::optional<std::vector<std::string>> project_records(std::string_view extension);
 std::optional<std::vector<std::string>> project_records(const PrestressData& d, std::string_view extension);
 
+// The message of a step file that cannot be used: the file's kind and path, "无法使用" and the
+// reason (".0P1", ".02P", ".05P", ".0P9").
+std::string damaged_file_message(std::string_view extension, std::string_view reason);
+
 // The design of a control of the forms: name, index (-1 outside an array), caption, place and
 // size in twips, container.
 forms::Design at(const std::string& name, int16_t index, const std::string& caption, float left, float top, float width,

@@ -101,6 +101,11 @@ void p0::open_step(int step) {
 
 void p0::end_input() {
     PrestressData& d = data();
+    if (end_check_)
+        if (std::optional<std::string> damaged = end_check_()) {
+            forms::MsgBox(*damaged);
+            return;
+        }
     assemble_pre_file(d.ProjectFolder, d.MainName);
     for (const Step& s : kSteps) {
         if (exists(s.extension)) continue;

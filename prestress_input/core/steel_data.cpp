@@ -1,5 +1,8 @@
 #include "prestress_input/core/steel_data.h"
 
+#include <algorithm>
+#include <string>
+
 #include "project/records.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
@@ -45,13 +48,37 @@ std::vector<std::string> steel_data_records(const SteelData& s) {
     return r;
 }
 
+std::optional<std::string> steel_data_fault(const std::vector<std::string>& records) {
+    auto short_of = [&](size_t needed) {
+        return "文件只有 " + std::to_string(records.size()) + " 行，应有 " + std::to_string(needed) + " 行";
+    };
+    constexpr size_t kZoneCountRecord = 19;
+    if (records.size() < kZoneCountRecord) return short_of(kZoneCountRecord);
+    try {
+        for (size_t line : {size_t{2}, size_t{3}, size_t{6}, size_t{7}, size_t{9}, size_t{10}})
+            (void)vb::CInt(project::leading_numbers(records[line - 1], 1)[0]);
+        const int16_t zones = vb::CInt(project::leading_numbers(records[kZoneCountRecord - 1], 1)[0]);
+        if (zones > kMaxVerticalZones) return kTooManyZonesMessage;
+        const size_t needed = kZoneCountRecord + static_cast<size_t>(std::max<int16_t>(zones, 0));
+        if (records.size() < needed) return short_of(needed);
+        for (size_t line = kZoneCountRecord + 1; line <= needed; ++line) {
+            const auto zone = project::leading_numbers(records[line - 1], 2);
+            (void)vb::CInt(zone[0]);
+            (void)vb::CInt(zone[1]);
+        }
+    } catch (const vb::OverflowError& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> read_steel_data(const std::vector<std::string>& records, SteelData& s) {
+    if (std::optional<std::string> fault = steel_data_fault(records)) return fault;
     auto record = [&](size_t line) { return line <= records.size() ? records[line - 1] : std::string(); };
     auto value = [&](size_t line) { return project::leading_numbers(record(line), 1)[0]; };
     auto integer = [&](size_t line) { return vb::CInt(value(line)); };
 
     const int16_t zones = integer(19);
-    if (zones > kMaxVerticalZones) return kTooManyZonesMessage;
     s.bending_grade = integer(2);
     s.bending_diameter = value(3);
     s.top_distance = value(4);

@@ -35,6 +35,12 @@ std::vector<std::string> steel_data_records(const SteelData& s);
 // file that ends before it leaves KSTEEL as it was.
 std::optional<std::string> read_steel_data(const std::vector<std::string>& records, SteelData& s);
 
+// Why a steel data file cannot be used, nothing when it can: records missing before the
+// steel kind's place (the zones the file announces included), a grade, diameter or zone count
+// beyond the range of an Integer, more than 20 zones. read_steel_data refuses such a file with
+// this reason.
+std::optional<std::string> steel_data_fault(const std::vector<std::string>& records);
+
 inline const std::string kTooManyZonesMessage = "竖向预应力钢筋的区段数不能超过 20 ！";
 
 }  // namespace dalmetorn

@@ -105,6 +105,34 @@ TEST(SteelDataFile, SteelKindRecordEmptyOrMissing) {
     EXPECT_EQ(read.KSTEEL, 1);   // the file ends before it: unchanged
 }
 
+// A damaged file is refused with its reason and nothing is taken: records cut before a zone or
+// before the zone count, a grade or a zone count beyond the range of an Integer.
+TEST(SteelDataFile, DamagedFilesAreRefusedWithTheirReason) {
+    struct Case {
+        size_t keep;          // records kept (0: all)
+        size_t line;          // record replaced (0: none)
+        const char* record;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {12, 0, "", "文件只有 12 行，应有 19 行"},
+        {21, 0, "", "文件只有 21 行，应有 22 行"},
+        {0, 2, "9999999           -- 纵向抗弯钢筋的级号", "9999999"},
+        {0, 19, " 9999999        -- 按竖向预应力钢筋的布置密度划分的区段数", "9999999"},
+    };
+    for (const Case& c : cases) {
+        auto records = steel_data_records(three_zones());
+        if (c.keep) records.resize(c.keep);
+        if (c.line) records[c.line - 1] = c.record;
+        SteelData read;
+        const std::optional<std::string> refusal = read_steel_data(records, read);
+        ASSERT_TRUE(refusal.has_value()) << c.reason;
+        EXPECT_NE(refusal->find(c.reason), std::string::npos) << *refusal;
+        EXPECT_EQ(read.bending_grade, 0) << c.reason;
+    }
+    EXPECT_EQ(steel_data_fault(steel_data_records(three_zones())), std::nullopt);
+}
+
 TEST(SteelDataFile, MoreThanTwentyZonesAreRefused) {
     auto records = steel_data_records(three_zones());
     records[18] = " 21        -- 按竖向预应力钢筋的布置密度划分的区段数";

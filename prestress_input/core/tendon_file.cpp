@@ -1,6 +1,8 @@
 #include "prestress_input/core/tendon_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include "prestress_input/core/number_list.h"
 #include "prestress_input/core/tendon_geometry.h"
@@ -122,9 +124,8 @@ void write_tendon_file(const std::string& path, const TendonFileHead& head, Tend
     });
 }
 
-void write_tendon_file_to_tendon(const std::string& path, const TendonFileHead& head, TendonData& td,
-                                 const TendonExam& exam) {
-    const int16_t G = td.NGIN;
+void write_tendon_file_to_tendon(const std::string& path, const TendonFileHead& head, TendonData& td, int16_t G,
+                                 int16_t count, const TendonExam& exam) {
     write_through_temporary(path, [&](vb::TextFiles& files, int file) {
         write_tendon_head(files, file, head, td, true);
         files.print(file, {I(G), "    --- 钢索已经输入的主梁根数"});
@@ -132,7 +133,7 @@ void write_tendon_file_to_tendon(const std::string& path, const TendonFileHead& 
         for (int16_t jg = 1; jg < G; ++jg) write_girder_tendons(files, file, td, jg, exam);
         files.print(file, {I(G), kGirderTitle});
         files.print(file, {I(td.NTEN(G)), "      钢索数"});
-        write_tendon_records(files, file, td, G, td.k, true);
+        write_tendon_records(files, file, td, G, count, true);
     });
 }
 
@@ -154,6 +155,34 @@ void read_tendon_head(TendonReader& r, TendonFileState& state, TendonData& td) {
     td.NTENMAX = vb::CInt(project::leading_numbers(files.line_input(file), 1)[0]);
     state.G = vb::CInt(project::leading_numbers(files.line_input(file), 1)[0]);
     state.last_count = vb::CInt(project::leading_numbers(files.line_input(file), 1)[0]);
+}
+
+std::optional<std::string> tendon_file_fault(const std::string& path) {
+    try {
+        vb::TextFiles files;
+        files.open(files::native_path(path), vb::OpenMode::Input, 1);
+        TendonReader reader{files, 1};
+        TendonFileState state;
+        TendonData td;
+        read_tendon_head(reader, state, td);
+        // Far beyond any bridge: a count this large is damage, not data.
+        constexpr int16_t kGirderBound = 200, kTendonBound = 1000;
+        if (state.G < 0 || state.G > kGirderBound || td.NTENMAX < 0 || td.NTENMAX > kTendonBound)
+            return "钢索已经输入的主梁根数或计划布置的最大钢索数超出范围";
+        vb::Array<double> XNODE;
+        XNODE.redim(1, state.head.M + 1);
+        for (int i = 1; i <= state.head.M; ++i) XNODE(i + 1) = XNODE(i) + state.head.LL(i);
+        td.size(td.NTENMAX, std::max<int16_t>(state.G, 1));
+        std::vector<std::string> reports;
+        for (int16_t jg = 1; jg <= state.G; ++jg) {
+            if (files.eof(1) && !reader.title_read) return "文件在主梁" + vb::Str(int32_t{jg}) + " 的钢索之前结束";
+            read_girder_tendons(reader, td, XNODE, jg, reports, jg == state.G ? state.last_count : int16_t{-1});
+            if (!reports.empty()) return reports.front();
+        }
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
 }
 
 std::string short_block_report(int16_t jg, int16_t announced, int16_t read) {

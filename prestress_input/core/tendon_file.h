@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,10 +69,10 @@ void write_girder_tendons(vb::TextFiles& files, int file, TendonData& td, int16_
 void write_tendon_file(const std::string& path, const TendonFileHead& head, TendonData& td, int16_t G,
                        const TendonExam& exam = {});
 
-// The save after tendon k of girder NGIN: girders 1..NGIN - 1 examined and written, then the
-// current girder's G1, G2 with NTEN(NGIN) and tendons 1..k unexamined.
-void write_tendon_file_to_tendon(const std::string& path, const TendonFileHead& head, TendonData& td,
-                                 const TendonExam& exam = {});
+// A file that ends inside girder G: girders 1..G - 1 examined and written, then girder G's G1,
+// G2 with NTEN(G) and its tendons 1..count unexamined (the save after tendon `count` of G).
+void write_tendon_file_to_tendon(const std::string& path, const TendonFileHead& head, TendonData& td, int16_t G,
+                                 int16_t count, const TendonExam& exam = {});
 
 // The head as read: the structure, the number of girder blocks G and the tendon count of the
 // last block (H7).
@@ -105,6 +106,11 @@ void read_girder_tendons(TendonReader& reader, TendonData& td, const vb::Array<d
 // The lines T3 to the end of a record in whichever layout it has.
 void read_tendon_record(TendonReader& reader, TendonData& td, const vb::Array<double>& XNODE, int16_t jg,
                         int16_t k);
+
+// Why the tendon file at `path` cannot be read back, nothing when it can: a record that is not
+// what its place needs, a girder block cut short or missing, a count beyond its range. The
+// node abscissae come from the element lengths of the file's own head.
+std::optional<std::string> tendon_file_fault(const std::string& path);
 
 // The report of a girder block that holds fewer tendon records than it announces.
 std::string short_block_report(int16_t jg, int16_t announced, int16_t read);

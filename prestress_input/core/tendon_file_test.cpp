@@ -203,7 +203,7 @@ TEST_F(TendonFile, IntermediateSaveAfterATendon) {
     for (int16_t k = 1; k <= 3; ++k) polyline_tendon(t, k, 2, "T");
     t.NGIN = 2;
     t.k = 2;
-    write_tendon_file_to_tendon(path(), head(), t);
+    write_tendon_file_to_tendon(path(), head(), t, t.NGIN, t.k);
     const auto l = lines();
     EXPECT_EQ(l[3], " 8  5.3     默认的钢索竖向弯曲半径(m)");
     EXPECT_EQ(l[6], " 3     --- 最后一个主梁里已经输入的钢索根数");

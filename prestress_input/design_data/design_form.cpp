@@ -1,6 +1,9 @@
 #include "prestress_input/design_data/design_form.h"
 
+#include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "prestress_input/core/design_data.h"
 #include "prestress_input/core/number_box.h"
@@ -119,6 +122,22 @@ bool stage_data_changed(const DesignData& a, const DesignData& b) {
            a.GL_Z1 != b.GL_Z1 || a.GL_Z2 != b.GL_Z2 || a.NLbsk != b.NLbsk || a.NRbsk != b.NRbsk;
 }
 
+// What a designer can mean in each number box, by the box's number.
+const NumberRange& design_range(int box) {
+    static const std::map<int, NumberRange> ranges = {
+        {1, {0.1, 1, "许可压应力与设计强度之比"}},
+        {2, {0, 1, "许可拉应力与设计强度之比"}},
+        {4, {0, 1, "预应力钢筋与管道壁间摩擦系数"}},
+        {5, {0, 0.1, "预应力管道局部偏差对摩擦的影响系数"}},
+        {6, {0, 50, "单个张拉端锚具变形、钢筋回缩和接缝压缩值之和(mm)"}},
+        {7, {0, 0.5, "预应力钢筋的松弛系数"}},
+        {8, {1, 1.2, "预应力钢筋的超张拉系数"}},
+        {9, {0, 0.002, "混凝土收缩应变的终极值"}},
+        {10, {0.1, 5, "徐变的综合修正系数"}},
+    };
+    return ranges.at(box);
+}
+
 }  // namespace
 
 void P1_data::strengths() { RbaRbl(Code, data().MBCG, Rba, Rbl); }
@@ -140,10 +159,19 @@ void P1_data::on_load() {
     }
     P_DATA = false;
     if (auto stored = project_records(".0P1")) {
-        P_DATA = true;
-        read_design_data(*stored, d.MBCG, d.design);
+        // A damaged file is reported and the data are entered anew; the file stays until a
+        // confirmation replaces it.
+        if (std::optional<std::string> fault = design_data_fault(*stored)) {
+            forms::MsgBox(damaged_file_message(".0P1", *fault));
+        } else {
+            P_DATA = true;
+            read_design_data(*stored, d.MBCG, d.design);
+        }
     }
     loaded_ = d.design;
+    confirmed_ = design_data_records(loaded_);
+    shown_ = false;
+    written_ = false;
     for (int16_t i = 0; i < 2; ++i) Option1(i).set_value(false);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&Label4, &Label5, &Label6, &Label7, &Label8, &Label9,
                                                                    &Label10, &Label12, &Label15, &Label16, &Text4, &Text5,
@@ -166,7 +194,7 @@ void P1_data::enter(int box, forms::TextBox& text) {
         for (forms::Control* c : controls) c->set_visible(true);
     };
     if (box == 10 && text.text().empty()) return;
-    const std::optional<double> typed = typed_number(text);
+    const std::optional<double> typed = typed_number(text, design_range(box));
     if (!typed) return;
     switch (box) {
     case 1:
@@ -258,15 +286,22 @@ void P1_data::P1_show() {
     if (g.KPRECAST >= 0 && g.KPRECAST <= 1) Option4(g.KPRECAST).set_value(true);
     Command1.set_enabled(true);
     Command2.set_enabled(true);
+    // The stored data as the form shows them first are what an edit is measured against.
+    if (!shown_) confirmed_ = design_data_records(g);
+    shown_ = true;
 }
 
 void P1_data::confirm() {
     DesignData& g = data().design;
     // Every box first: a refused one ends the confirmation before anything is taken.
-    const std::optional<std::vector<double>> typed =
-        typed_numbers({&Text1, &Text2, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10});
-    if (!typed) return;
-    const std::vector<double>& v = *typed;
+    std::vector<double> v;
+    const std::pair<int, forms::TextBox*> boxes[] = {{1, &Text1}, {2, &Text2}, {4, &Text4},  {5, &Text5}, {6, &Text6},
+                                                     {7, &Text7}, {8, &Text8}, {9, &Text9}, {10, &Text10}};
+    for (const auto& [number, box] : boxes) {
+        const std::optional<double> typed = typed_number(*box, design_range(number));
+        if (!typed) return;
+        v.push_back(*typed);
+    }
     if (Option1(0).value()) g.KCREEP = kCreepYes;
     if (Option1(1).value()) g.KCREEP = kCreepNo;
     g.RATIO_C = v[0];
@@ -301,12 +336,32 @@ void P1_data::confirm() {
     }
     if (stage_data_changed(loaded_, g)) stages::rewrite_stage_files(data());
     loaded_ = g;
+    confirmed_ = design_data_records(g);
+    written_ = true;
     Command2.set_enabled(true);
 }
 
+// Values entered or chosen since the last confirmation, or typed and not yet entered.
+bool P1_data::changes_pending() {
+    return design_data_records(data().design) != confirmed_ ||
+           entries_pending({&Text1, &Text2, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10});
+}
+
+// 返回 leaves what 确定 wrote; changes not confirmed are dropped only when the engineer agrees.
 void P1_data::leave() {
-    assemble_pre_file(data().ProjectFolder, data().MainName);
+    if (changes_pending() && !drop_changes_asked()) return;
     unload();
+}
+
+// The close box takes the way 返回 takes.
+void P1_data::on_query_unload(bool& cancel, forms::UnloadMode mode) {
+    if (mode == forms::UnloadMode::Form && changes_pending()) cancel = !drop_changes_asked();
+}
+
+// Leaving by 返回 or the close box: the bundle takes the design data confirmed here; without a
+// confirmation nothing was written and the bundle stays as it is.
+void P1_data::on_unload(bool&) {
+    if (written_) assemble_pre_file(data().ProjectFolder, data().MainName);
 }
 
 }  // namespace dalmetorn

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "prestress_input/core/design_data.h"
 #include "runtime/forms/forms.h"
@@ -70,7 +71,13 @@ private:
     // The design data as loaded: the stage files are rewritten when a confirmation changes
     // what the engine stage file holds of them.
     DesignData loaded_;
+    bool written_ = false;   // .0P1 written since the form was loaded
+    bool shown_ = false;     // the stored data shown by P1_show
+    std::vector<std::string> confirmed_;   // the records of the design data last stored or confirmed
+    bool changes_pending();
     void on_load() override;
+    void on_query_unload(bool& cancel, forms::UnloadMode mode) override;
+    void on_unload(bool& cancel) override;
     void on_activate() override;
     // Enter in the box of the entry chain numbered `box` (TextN).
     void enter(int box, forms::TextBox& text);

@@ -220,6 +220,32 @@ void P5_stage::on_load() {
         for (int jg = 1; jg <= S().tendon_girders(); ++jg) S().NCOUT(jg, 1) = 0;
     }
     set_visible({&Command10, &Label16, &Text13}, false);
+    saved_records_ = stage_records();
+}
+
+std::vector<std::string> P5_stage::stage_records() {
+    if (S().NDONE < 1) return {};
+    StageData copy = S();
+    std::vector<std::string> reports;
+    return stages::stage_file_records(D(), copy, stages::structure_piers(), reports).editable;
+}
+
+// The close box takes the way 返回 takes: the shown stage is stored (a refused box keeps the
+// window open), and stage data that differ from those loaded are saved, or dropped, as the
+// engineer answers.
+void P5_stage::on_query_unload(bool& cancel, forms::UnloadMode mode) {
+    if (mode != forms::UnloadMode::Form || !loaded_ok_) return;
+    if (!store_shown_stage(false)) {
+        cancel = true;
+        return;
+    }
+    if (stage_records() == saved_records_) return;
+    const int answer = forms::MsgBox("各施工、使用阶段数据已经修改，尚未保存！" + nl + nl + "是否保存修改？（选择“否”将放弃修改）",
+                                     forms::vbYesNoCancel, "关闭窗口");
+    if (answer == forms::vbYes)
+        cancel = !stages::save_stage_input(D(), S(), stages::structure_piers());
+    else
+        cancel = answer != forms::vbNo;
 }
 
 // The structure, design, tendon and pier data of the project, the precast note and the scales
@@ -900,14 +926,16 @@ bool P5_stage::store_shown_stage(bool next) {
         forms::MsgBox("请选择本阶段是否安装桥面恒载");
         return false;
     }
-    if (!next && Frame1.visible() && filled(Text8) && filled(Text12)) {
-        // The tendon lists shown for the current girder are stored with it.
+    if (Frame1.visible() && filled(Text8)) {
+        // The tendon lists shown for the current girder are stored with it, each count only
+        // with a list of as many tendons.
         const std::string girder = "主梁 " + blank_led(NGIN);
         auto fixed = [](const std::string& text) { return [text](int16_t) { return text; }; };
         if (!store_girder(Lists::installed, Text8, Text9, NGIN, k,
                           fixed(girder + " 钢索编号的个数，不等于该主梁安装钢索根数！" + nl + "请修改数据！")) ||
-            !store_girder(Lists::removed, Text12, Text13, NGIN, k,
-                          fixed(girder + " 拆除钢索编号的个数，不等于该主梁拆除钢索根数！" + nl + "请修改数据！")))
+            (filled(Text12) &&
+             !store_girder(Lists::removed, Text12, Text13, NGIN, k,
+                           fixed(girder + " 拆除钢索编号的个数，不等于该主梁拆除钢索根数！" + nl + "请修改数据！"))))
             return false;
     }
     if ((d.design.KSCAFFOLD == 1 || s.KSCAFFOLD_05P == 1) && Text10.visible() && !store_scaffold(Text10, nullptr))
@@ -1013,7 +1041,8 @@ void P5_stage::delete_stage() {
 }
 
 void P5_stage::save_and_return() {
-    if (!stages::save_stage_input(D(), S(), stages::structure_piers())) return;
+    // What the boxes show is taken first, as on the way to another stage.
+    if (!store_shown_stage(false) || !stages::save_stage_input(D(), S(), stages::structure_piers())) return;
     unload();
 }
 

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "runtime/forms/forms.h"
 #include "runtime/text/vb_array.h"
@@ -88,6 +90,7 @@ public:
 
 private:
     void on_load() override;
+    void on_query_unload(bool& cancel, forms::UnloadMode mode) override;
     void on_activate() override;
     bool load_project();
     void start_state();
@@ -123,6 +126,8 @@ private:
 
     // Moving between stages, inserting, deleting and saving.
     bool store_shown_stage(bool next);
+    // The editable stage file the stage data in memory would give.
+    std::vector<std::string> stage_records();
     void next_stage();
     void previous_stage();
     void insert_stage();
@@ -137,6 +142,7 @@ private:
     vb::Array<int16_t> ISCAFFOLD;
     double XSCALE = 0, YSCALE = 0, XORIGIN = 0, YTOP = 0;
     bool loaded_ok_ = false;
+    std::vector<std::string> saved_records_;   // stage_records() as loaded
     forms::FormOpener vertical_dialog_{"vertical load dialog"}, horizontal_dialog_{"horizontal load dialog"},
         traveller_dialog_{"form traveller dialog"};
 };

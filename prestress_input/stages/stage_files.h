@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,5 +54,9 @@ bool write_stage_files_reported(const PrestressData& d, StageData& s, const Stru
 // start state. Returns whether stage data were read.
 bool read_stage_file(PrestressData& d, StageData& s, const StructurePiers& piers,
                      StageFileChecks checks = StageFileChecks::all);
+
+// Why the project's .05P cannot be read as read_stage_file reads it, nothing when it can or
+// there is none; nothing is shown and `d` keeps its stages.
+std::optional<std::string> stage_file_fault(PrestressData& d, const StructurePiers& piers);
 
 }  // namespace dalmetorn::stages

@@ -1,5 +1,7 @@
 #include "prestress_input/stages/stage_project.h"
 
+#include "prestress_input/core/design_data.h"
+#include "prestress_input/core/steel_data.h"
 #include "prestress_input/core/tendon_file.h"
 #include "prestress_input/stages/item_cursor.h"
 #include "prestress_input/stages/pier_files.h"
@@ -148,6 +150,28 @@ bool rewrite_stage_files(const PrestressData& project) {
     StageData s;
     if (!read_stage_file(d, s, piers, StageFileChecks::none)) return false;
     return write_stage_files_reported(d, s, piers);
+}
+
+std::optional<std::string> damaged_step_file(const PrestressData& project) {
+    if (auto records = project_records(project, ".0P1"))
+        if (std::optional<std::string> fault = design_data_fault(*records)) return damaged_file_message(".0P1", *fault);
+    if (auto path = files::find_file(project_file(project, ".02P")))
+        if (std::optional<std::string> fault = tendon_file_fault(*path)) return damaged_file_message(".02P", *fault);
+    if (files::find_file(project_file(project, ".05P"))) {
+        PrestressData d = project;
+        StructurePiers piers;
+        int16_t t_method = kCastInPlaceT;
+        bool structure = false;
+        try {
+            structure = !load_stage_structure(d, piers, t_method);
+        } catch (const std::exception&) {
+        }
+        if (structure)
+            if (std::optional<std::string> fault = stage_file_fault(d, piers)) return fault;
+    }
+    if (auto records = project_records(project, ".0P9"))
+        if (std::optional<std::string> fault = steel_data_fault(*records)) return damaged_file_message(".0P9", *fault);
+    return std::nullopt;
 }
 
 }  // namespace dalmetorn::stages

@@ -30,4 +30,10 @@ std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers
 // or written is reported.
 bool rewrite_stage_files(const PrestressData& project);
 
+// The message of the first step file of the project (.0P1, .02P, .05P, .0P9) that is there but
+// cannot be read back, nothing when every one there can: the end of input packs none of them
+// then. The stage file is read against the project's structure, in a copy of `project`; when
+// the structure itself is missing there is nothing to read it against.
+std::optional<std::string> damaged_step_file(const PrestressData& project);
+
 }  // namespace dalmetorn::stages

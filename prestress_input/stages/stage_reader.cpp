@@ -265,17 +265,38 @@ void check_installed_tendons(const PrestressData& d, StageData& s) {
 
 }  // namespace
 
+namespace {
+
+// Reads the records into `s`; the message of a file that cannot be taken, nothing when read.
+std::optional<std::string> read_stage_records(PrestressData& d, StageData& s, const StructurePiers& piers,
+                                              std::vector<std::string> records) {
+    try {
+        Reader(d, s, piers, std::move(records)).read();
+    } catch (const Refused& refused) {
+        return refused.message;
+    } catch (const std::out_of_range&) {
+        return " 阶段数据文件 " + project_file(d, ".05P") + " 中的数据与结构不符，无法读入！";
+    } catch (const std::runtime_error& e) {
+        // A number beyond its range or a record cut short: the file is damaged.
+        return damaged_file_message(".05P", e.what());
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> stage_file_fault(PrestressData& d, const StructurePiers& piers) {
+    std::optional<std::vector<std::string>> records = project_records(d, ".05P");
+    if (!records) return std::nullopt;
+    StageData s;
+    return read_stage_records(d, s, piers, std::move(*records));
+}
+
 bool read_stage_file(PrestressData& d, StageData& s, const StructurePiers& piers, StageFileChecks checks) {
     std::optional<std::vector<std::string>> records = project_records(d, ".05P");
     if (!records) return false;
-    try {
-        Reader(d, s, piers, std::move(*records)).read();
-    } catch (const Refused& refused) {
-        forms::MsgBox(refused.message);
-        s = StageData{};
-        return false;
-    } catch (const std::out_of_range&) {
-        forms::MsgBox(" 阶段数据文件 " + project_file(d, ".05P") + " 中的数据与结构不符，无法读入！");
+    if (std::optional<std::string> refusal = read_stage_records(d, s, piers, std::move(*records))) {
+        forms::MsgBox(*refusal);
         s = StageData{};
         return false;
     }

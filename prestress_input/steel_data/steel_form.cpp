@@ -1,6 +1,7 @@
 #include "prestress_input/steel_data/steel_form.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -115,7 +116,8 @@ void P9_data::on_load() {
 
     if (auto stored = project_records(".0P9")) {
         d.P9_READ = -1;
-        if (std::optional<std::string> refusal = read_steel_data(*stored, s)) forms::MsgBox(*refusal);
+        if (std::optional<std::string> refusal = read_steel_data(*stored, s))
+            forms::MsgBox(damaged_file_message(".0P9", *refusal));
         auto choose = [](forms::ControlArray<forms::OptionButton>& group, int16_t grade) {
             if (grade >= 1 && grade <= 4) group(static_cast<int16_t>(grade - 1)).set_value(true);
         };
@@ -137,7 +139,7 @@ void P9_data::on_load() {
         show_number(Text13, s.xi_jy, "##0.##");
         show_number(Text10, s.VBAR_FORCE, "####0.#");
         if (s.VBAR_FORCE >= 0.0001) {
-            Text11.set_text(vb::Format(int32_t{s.NVZONE}, "##0"));
+            show_number(Text11, vb::Format(int32_t{s.NVZONE}, "##0"), s.NVZONE);
         } else {
             Text11.set_visible(false);
             Label14.set_visible(false);
@@ -147,6 +149,31 @@ void P9_data::on_load() {
     Command2.set_enabled(false);
 }
 
+namespace {
+
+// What a designer can mean in each number box of the form, by the box's number: bar diameters
+// are whole millimetres, covers and distances a few centimetres, the prestressing steel's
+// strengths and modulus those of strands, wires and bars.
+const NumberRange& steel_range(int i) {
+    static const std::map<int, NumberRange> ranges = {
+        {1, {6, 40, "箍筋直径(mm)", true}},
+        {2, {1, 10, "箍筋保护层厚度(cm)"}},
+        {3, {6, 50, "抗弯钢筋直径(mm)", true}},
+        {4, {1, 50, "上缘抗弯钢筋重心到上表面的距离(CM)"}},
+        {5, {1, 50, "下缘抗弯钢筋重心到下表面的距离(CM)"}},
+        {12, {6, 50, "抗扭钢筋直径(mm)", true}},
+        {6, {100, 3000, "预应力钢筋抗拉设计强度(MPa)"}},
+        {7, {0, 3000, "预应力钢筋抗压设计强度(MPa)"}},
+        {8, {100, 3000, "预应力钢筋标准强度(MPa)"}},
+        {9, {100000, 300000, "预应力钢筋弹性模量(MPa)"}},
+        {13, {0.1, 0.9, "预应力混凝土截面受压高度界限系数 ξjy "}},
+        {10, {0, 5000, "每根竖向预应力钢筋的张拉力(KN)"}},
+    };
+    return ranges.at(i);
+}
+
+}  // namespace
+
 void P9_data::enter(int i) {
     forms::TextBox& b = box(i);
     if (b.text().empty()) return;
@@ -155,7 +182,7 @@ void P9_data::enter(int i) {
         enter_zone_count();
         return;
     }
-    const std::optional<double> typed = typed_number(b);
+    const std::optional<double> typed = typed_number(b, steel_range(i));
     if (!typed) return;
     const double v = *typed;
     switch (i) {
@@ -223,13 +250,15 @@ void P9_data::confirm() {
             return;
         }
     }
-    const std::optional<std::vector<double>> typed =
-        typed_numbers({&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text13, &Text10});
-    if (!typed) return;
-    const std::vector<double>& v = *typed;
+    std::vector<double> v;
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 10}) {
+        const std::optional<double> typed = typed_number(box(i), steel_range(i));
+        if (!typed) return;
+        v.push_back(*typed);
+    }
     double torsion_diameter = 0;
     if (torsion_needed()) {
-        const std::optional<double> diameter = typed_number(Text12);
+        const std::optional<double> diameter = typed_number(Text12, steel_range(12));
         if (!diameter) return;
         torsion_diameter = *diameter;
     }
@@ -266,7 +295,23 @@ void P9_data::confirm() {
     Command2.set_enabled(true);
 }
 
+// The close box: steel data taken in the form but not written by 返回, or an entry not yet
+// taken, are dropped only when the engineer agrees.
+void P9_data::on_query_unload(bool& cancel, forms::UnloadMode mode) {
+    if (mode != forms::UnloadMode::Form) return;
+    const std::optional<std::vector<std::string>> stored = project_records(".0P9");
+    const bool taken = stored ? *stored != steel_data_records(data().steel) : Command2.enabled();
+    if (taken || entries_pending(boxes())) cancel = !drop_changes_asked();
+}
+
+std::vector<forms::TextBox*> P9_data::boxes() {
+    return {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12, &Text13};
+}
+
+// 返回 writes what the form took; a text typed and not yet taken is dropped only when the
+// engineer agrees.
 void P9_data::leave() {
+    if (entries_pending(boxes()) && !drop_changes_asked()) return;
     const SteelData& s = data().steel;
     trace("MTM=" + vb::print_number(int32_t{s.torsion_grade}) + "   DT=" + vb::print_number(s.torsion_diameter));
     std::string bytes;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "runtime/forms/forms.h"
 
@@ -48,6 +49,7 @@ public:
 
 private:
     void on_load() override;
+    void on_query_unload(bool& cancel, forms::UnloadMode mode) override;
     void enter(int box);
     // The zone count of Text11, refused above 20 zones.
     bool zone_count(int16_t& zones);
@@ -56,6 +58,7 @@ private:
     void leave();
     bool torsion_needed() const { return SectionKind == "PLA" || SectionKind == "TTT"; }
     forms::TextBox& box(int i);
+    std::vector<forms::TextBox*> boxes();
 
     bool grade_chosen_[3] = {false, false, false};
 };

@@ -8,6 +8,7 @@
 #include "prestress_input/core/symmetry.h"
 #include "project/records.h"
 #include "runtime/files/files.h"
+#include "runtime/files/temp_folder.h"
 #include "runtime/forms/app.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
@@ -159,6 +160,8 @@ std::vector<std::string> read_editor_tendon_file() {
     for (int16_t jg = 1; jg < e.NGFILE; ++jg) read_girder_tendons(reader, t, d.XNODE, jg, reports);
     if (e.NGFILE >= 1) read_girder_tendons(reader, t, d.XNODE, e.NGFILE, reports, e.NTENFILE);
     e.KFILE = e.NGFILE == d.NG_TRUE && t.NTEN(d.NG_TRUE) == e.NTENFILE ? 2 : 1;
+    e.kept_girders = e.NGFILE;
+    e.kept_last = e.NGFILE >= 1 ? t.NTEN(e.NGFILE) : int16_t{0};
     return reports;
 }
 
@@ -167,6 +170,8 @@ void start_new_tendon_input() {
     TendonData& t = d.tendons;
     EditorState& e = editor();
     e.KFILE = 0;
+    e.kept_girders = 0;
+    e.kept_last = 0;
     t.size(t.NTENMAX, d.NG_TRUE);
     d.NTENREQ.redim(1, d.M + 1, 1, d.NG_TRUE);
     e.capacity = static_cast<int16_t>(t.NTENMAX + kExtraTendons);
@@ -238,6 +243,42 @@ TendonFileHead tendon_file_head() {
     head.HMAX = editor().HMAX;
     head.LL = d.LL;
     return head;
+}
+
+void save_tendons_on_the_way(int16_t jg, int16_t count) {
+    TendonData& t = data().tendons;
+    EditorState& e = editor();
+    if (jg > e.kept_girders || (jg == e.kept_girders && count > e.kept_last)) {
+        e.kept_girders = jg;
+        e.kept_last = count;
+    }
+    const int16_t G = e.kept_girders;
+    // Written aside first: a file that would come out as it is stays untouched.
+    const files::TempFolder folder("dalmetorn");
+    const std::string aside = folder / "tendons";
+    if (e.kept_last >= t.NTEN(G)) {
+        drop_rejected_tendons(1, G);
+        write_tendon_file(aside, tendon_file_head(), t, G, tendon_exam());
+        e.kept_last = t.NTEN(G);
+    } else {
+        drop_rejected_tendons(1, static_cast<int16_t>(G - 1));
+        write_tendon_file_to_tendon(aside, tendon_file_head(), t, G, e.kept_last, tendon_exam());
+    }
+    const std::string bytes = folder.read("tendons");
+    const auto stored = files::find_file(project_file(".02P"));
+    if (stored && files::read_file(*stored) == bytes) return;
+    try {
+        files::replace_file(project_file(".02P"), bytes);
+    } catch (const files::FileError& x) {
+        throw vb::FileError(x.what());
+    }
+}
+
+std::string tendon_state() {
+    TendonData copy = data().tendons;
+    const files::TempFolder folder("dalmetorn");
+    write_tendon_file(folder / "tendons", tendon_file_head(), copy, copy.girders());
+    return folder.read("tendons");
 }
 
 std::string tendon_name(int16_t jg, int16_t k) {
@@ -330,6 +371,8 @@ void Cable_Delete(int16_t k, int16_t jg) {
     TendonData& t = data().tendons;
     for (int16_t i = k; i <= t.NTEN(jg) - 1; ++i) copy_tendon(t, static_cast<int16_t>(i + 1), jg, i, jg);
     --t.NTEN(jg);
+    EditorState& e = editor();
+    if (jg == e.kept_girders && k <= e.kept_last) --e.kept_last;
     for (int16_t i = 1; i <= t.NTEN(jg); ++i) {
         if (!related(t, i, jg)) continue;
         if (t.Ntext7(i, jg) == k) {
@@ -432,6 +475,8 @@ bool insert_tendon_after(int16_t k, int16_t jg) {
         if (related(t, i, jg) && t.Ntext7(i, jg) > k) ++t.Ntext7(i, jg);
     t.inserted(k + 1, jg) = 1;
     KADDED = true;
+    EditorState& e = editor();
+    if (jg == e.kept_girders && k < e.kept_last) ++e.kept_last;
     return true;
 }
 

@@ -19,6 +19,9 @@ struct EditorState {
     int16_t KFILE = 0;           // 0 new input, 1 tendon file loaded in part, 2 loaded complete
     int16_t NGLAST = 0;          // girder last left forward
     int16_t NGFILE = 0, NTENFILE = 0;  // girder blocks and last block's tendon count of the loaded file
+    // The tendons the editable tendon file holds, loaded or saved since: girders 1..kept_girders
+    // - 1 whole and tendons 1..kept_last of girder kept_girders. A save never writes less.
+    int16_t kept_girders = 0, kept_last = 0;
     int16_t IHH_M = 0;           // integer-metre stations along the design centre line
     double HMAX = 0;             // largest full girder depth
     std::vector<double> stations;  // 1..IHH_M: 0, 1, 2, ..., IHH_M - 2 and the girder end
@@ -58,6 +61,16 @@ void read_required_counts();
 
 // The head of the editable tendon file as the editor writes it.
 TendonFileHead tendon_file_head();
+
+// The save on the way through the editor, at tendon `count` of girder jg (count NTEN(jg): the
+// whole girder): the file holds what it held before and the tendons up to this place, so
+// tendons and girders further on, loaded or entered earlier, are never dropped. Rejected
+// tendons of the whole girders are listed and removed first. Throws vb::FileError.
+void save_tendons_on_the_way(int16_t jg, int16_t count);
+
+// Every tendon in memory as the editable tendon file would hold it complete, unexamined: two
+// states are the same tendon data when these are equal.
+std::string tendon_state();
 
 // A tendon as the messages name it: "主梁 ", the bridge girder number, " 钢索 " and k.
 std::string tendon_name(int16_t jg, int16_t k);

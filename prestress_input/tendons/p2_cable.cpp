@@ -177,6 +177,38 @@ void p2_cable::on_load() {
     start_at_first_girder();
     Command4.set_enabled(false);
     loaded_ok_ = true;
+    saved_state_.reset();
+}
+
+// The close box leaves without a save: tendon data changed since the file was loaded or last
+// saved, or an entry typed into the boxes and not yet confirmed, would be lost, so the
+// engineer is asked first.
+void p2_cable::on_query_unload(bool& cancel, forms::UnloadMode mode) {
+    if (mode != forms::UnloadMode::Form || !loaded_ok_) return;
+    if (tendon_state() == saved_state_.value_or("") && !entry_pending()) return;
+    cancel = !drop_changes_asked();
+}
+
+// Whether a visible box holds a text other than what it shows of the stored data.
+bool p2_cable::entry_pending() {
+    const TendonData& t = T();
+    const int16_t k = t.k, jg = t.NGIN;
+    auto differs = [](const forms::TextBox& box, const std::string& shown) {
+        return box.visible() && vb::Trim(box.text()) != vb::Trim(shown);
+    };
+    if (differs(Text1, S(t.NTENMAX))) return true;
+    if (t.KMETHOD == kPolyline && differs(Text8, vb::Str(t.RDEFAULT))) return true;
+    if (!Frame1.visible() || jg < 1 || jg > t.girders()) return false;
+    if (Text3.visible() && differs(Text3, S(t.NTEN(jg)))) return true;
+    if (!Frame3.visible() || k < 1 || k > t.slots() || k > t.NTEN(jg)) return false;
+    if (Frame5.visible()) {
+        const double force = t.FANCHO(k, 1, jg) > 0.1 ? t.FANCHO(k, 1, jg) : t.FANCHO(k, 2, jg) > 0.1 ? t.FANCHO(k, 2, jg) : t.FANCHO(k, 1, jg);
+        if (differs(Text5, vb::Format(force, "####0.0#")) || differs(Text6, vb::Format(t.AY(k, jg), "####0.0#"))) return true;
+        if (differs(Text4(0), S(t.ANCHO(k, 1, jg)))) return true;
+        if (!related(t.KTEN(k, jg)) && differs(Text4(1), S(t.ANCHO(k, 2, jg)))) return true;
+        if (Check1.value() != t.ANCHO(k, 3, jg) || Check2.value() != t.ANCHO(k, 4, jg)) return true;
+    }
+    return Frame6.visible() && differs(Text7, S(t.Ntext7(k, jg)));
 }
 
 bool p2_cable::load_tendon_file() {
@@ -197,6 +229,13 @@ bool p2_cable::load_tendon_file() {
 }
 
 void p2_cable::on_activate() {
+    show_stored_tendons();
+    // The tendons as loaded and first drawn (drawing completes the bends of a polyline tendon
+    // from its tangent lengths) are what an edit is measured against.
+    if (loaded_ok_ && !saved_state_) saved_state_ = tendon_state();
+}
+
+void p2_cable::show_stored_tendons() {
     TendonData& t = T();
     EditorState& e = E();
     if (!loaded_ok_ || t.k > 1 || t.NGIN > 1) return;
@@ -301,6 +340,8 @@ void p2_cable::choose_method(int16_t index) {
         std::filesystem::remove(files::native_path(*file), ignored);
     }
     e.KFILE = 0;
+    e.kept_girders = 0;
+    e.kept_last = 0;
     t.NGIN = 1;
     t.k = 1;
     Label12.set_visible(polyline);
@@ -784,27 +825,18 @@ bool p2_cable::check_tendon() {
     return true;
 }
 
-bool p2_cable::save_to_current_tendon() {
-    TendonData& t = T();
-    drop_rejected_tendons(1, static_cast<int16_t>(t.NGIN - 1));
-    try {
-        write_tendon_file_to_tendon(project_file(".02P"), tendon_file_head(), t, tendon_exam());
-    } catch (const vb::FileError& x) {
-        forms::MsgBox(x.what());
-        return false;
-    }
-    return true;
-}
+bool p2_cable::save_to_current_tendon() { return save_on_the_way(T().k); }
 
-bool p2_cable::save_to_current_girder() {
-    TendonData& t = T();
-    drop_rejected_tendons(1, t.NGIN);
+bool p2_cable::save_to_current_girder() { return save_on_the_way(T().NTEN(T().NGIN)); }
+
+bool p2_cable::save_on_the_way(int16_t count) {
     try {
-        write_tendon_file(project_file(".02P"), tendon_file_head(), t, t.NGIN, tendon_exam());
+        save_tendons_on_the_way(T().NGIN, count);
     } catch (const vb::FileError& x) {
         forms::MsgBox(x.what());
         return false;
     }
+    saved_state_ = tendon_state();
     return true;
 }
 

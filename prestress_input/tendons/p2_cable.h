@@ -10,6 +10,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "prestress_input/core/elevation.h"
 #include "runtime/forms/forms.h"
@@ -90,6 +92,9 @@ public:
 private:
     void on_load() override;
     void on_activate() override;
+    void show_stored_tendons();
+    void on_query_unload(bool& cancel, forms::UnloadMode mode) override;
+    bool entry_pending();
     bool load_tendon_file();
 
     void choose_method(int16_t index);
@@ -121,11 +126,14 @@ private:
                     const std::vector<double>& fz, const std::vector<double>& fy, int16_t color, bool marks_first);
     bool save_to_current_girder();
     bool save_to_current_tendon();
+    // The save on the way at tendon `count` of the current girder; false (reported) on failure.
+    bool save_on_the_way(int16_t count);
     // A number box holding an integer (typed_integer); false after its refusal.
     bool integer_box(forms::TextBox& box, int16_t& value);
 
     ElevationScale scale_;
     bool loaded_ok_ = false;
+    std::optional<std::string> saved_state_;   // tendon_state() as first shown or last saved
     bool displaying_ = false;   // a relation button selected to show a stored tendon
     forms::FormOpener spline_dialog_{"spline point dialog"}, polyline_dialog_{"polyline point dialog"},
         error_dialog_{"tendon check dialog"};

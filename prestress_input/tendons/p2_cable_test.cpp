@@ -48,6 +48,10 @@ protected:
     static std::string msgbox(const std::string& text, const std::string& answer = "ok", const std::string& title = "dalmetorn") {
         return "MSGBOX " + title + " | " + text + " | " + answer;
     }
+    // The close box asking before tendon data not saved are dropped, answered yes.
+    static std::string drop_question() {
+        return msgbox("数据已经修改，尚未保存！\\n关闭窗口将放弃这些修改。\\n\\n是否放弃修改，关闭窗口？", "yes", "关闭窗口");
+    }
     static std::string entered(const std::string& box, const std::string& text) { return type(F + box, text) + enter(F + box); }
     // The spline fixture with a tendon file that holds girder 1 only.
     void first_girder_only() const {
@@ -155,7 +159,7 @@ TEST_F(TendonEditor, NewSplineInputRefusesWhatCannotBeUsed) {
         click(F + "Command2") + click(F + "Check1") + click(F + "Command2") + expect(F + "Frame6.Visible", "True") +
         expect(F + "Label10.Caption", "样条法") + entered("Text7", "76") + expect(F + "Text7.Text", "") +
         entered("Text7", "4") + "close p3_cable\n" + click(F + "Command5") + expect(F + "Frame3.Caption", "钢索  1") +
-        expect(F + "Command9.Enabled", "False") + "close p2_cable\n";
+        expect(F + "Command9.Enabled", "False") + "answer yes\nclose p2_cable\n";
     const Run r = program.run(script);
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
     EXPECT_EQ(r.starting("MSGBOX"),
@@ -167,6 +171,7 @@ TEST_F(TendonEditor, NewSplineInputRefusesWhatCannotBeUsed) {
                   msgbox("钢索至少要有一端张拉！\\n请选择[左端张拉]，或[右端张拉]，或两者都选"),
                   msgbox("样条法输入钢索时, 控制点个数不能大于 75!\\n导线法输入钢索时, 中间转点个数不能大于 20!\\n请重新输入!"),
                   msgbox("主梁  1 钢索  1 的控制点节点号不在 1 至 11 之间\\n请重新输入本钢索的控制点"),
+                  drop_question(),
               }));
     EXPECT_FALSE(std::filesystem::exists(project + "/A01.02P"));
 }
@@ -182,12 +187,13 @@ TEST_F(TendonEditor, PolylineTendonRemovedAndInserted) {
                               expect(F + "Text5.Text", "1800.0") + "answer yes\n" + click(F + "Command8") +
                               expect(F + "Text3.Text", " 4") + expect(F + "Text1.Text", " 4") +
                               expect(F + "Frame3.Caption", "钢索 2") + expect(F + "Frame5.Visible", "False") +
-                              "close p2_cable\n");
+                              "answer yes\nclose p2_cable\n");
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
     EXPECT_EQ(r.starting("MSGBOX"),
               (std::vector<std::string>{
                   msgbox("撤消当前钢索  1\\n则原来第  2 号及其以后各钢索，除编号均减少 1 外，其它数据不变\\n是否决定撤消当前钢索？", "yes", "撤消当前钢索"),
-                  msgbox("在当前钢索  1 后面新增一根钢索，\\n则原来第  2 号及其以后各钢索，除编号均增加 1 外，其它数据不变\\n是否决定新增一根钢索？", "yes", "新增一根钢索")}));
+                  msgbox("在当前钢索  1 后面新增一根钢索，\\n则原来第  2 号及其以后各钢索，除编号均增加 1 外，其它数据不变\\n是否决定新增一根钢索？", "yes", "新增一根钢索"),
+                  drop_question()}));
     // Nothing is saved before the next tendon is confirmed.
     EXPECT_EQ(qorvi::test::read_file(project + "/A01.02P"), qorvi::test::read_file(kFixtures + "P01.02P"));
 }

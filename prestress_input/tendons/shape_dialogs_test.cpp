@@ -34,6 +34,12 @@ protected:
     static std::string msgbox(const std::string& text, const std::string& answer = "ok", const std::string& title = "dalmetorn") {
         return "MSGBOX " + title + " | " + text + " | " + answer;
     }
+    // The editor closed after its tendons were edited: the close box asks, and the edits are
+    // dropped.
+    static constexpr const char* kLeave = "answer yes\nclose p2_cable\n";
+    static std::string dropped() {
+        return msgbox("数据已经修改，尚未保存！\\n关闭窗口将放弃这些修改。\\n\\n是否放弃修改，关闭窗口？", "yes", "关闭窗口");
+    }
     static std::string add(const std::string& section, const std::string& y) {
         return click(S + "Command1") + type(A + "Text1", section) + type(A + "Text2", y) + click(A + "Command1");
     }
@@ -67,7 +73,7 @@ TEST_F(ShapeDialogs, SplinePointsAddedAndRemoved) {
     script += expect(E + "Command6.Enabled", "True") + click(E + "Command10");
     for (const char* s : {"2", "3", "5", "7", "9"}) script += add(s, "1");
     script += expect(S + "Height", "5585.455") + expect(E + "Text7.Text", " 10") + remove("5") + remove("5") + click(R + "Command2") +
-              remove("2.5") + rows({"1/.3", "3/1.0", "4/1.45", "6/1.2", "7/1.0", "8/1.5", "9/1.0", "11/.35"}) + remove("1") + "close p2_cable\n";
+              remove("2.5") + rows({"1/.3", "3/1.0", "4/1.45", "6/1.2", "7/1.0", "8/1.5", "9/1.0", "11/.35"}) + remove("1") + kLeave;
     const Run r = program.run(script);
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
     EXPECT_EQ(r.starting("MSGBOX"),
@@ -76,6 +82,7 @@ TEST_F(ShapeDialogs, SplinePointsAddedAndRemoved) {
                   msgbox("新增控制点截面号在本钢索范围之外。\\n应当按下述顺序操作：\\n修改左或右端点截面号/确定/显示本钢索几何数据/增加一个控制点....。\\n请重新输入！"),
                   msgbox("输入截面号不是已有控制点截面号，取消控制点无效。请重新输入！"),
                   msgbox("取消的控制点截面号不能是本钢索的左右端点。\\n应当按下述顺序操作：\\n修改左或右端点截面号/确定/显示本钢索几何数据/取消一个控制点....。\\n请重新输入！"),
+                  dropped(),
               }));
 }
 
@@ -108,25 +115,29 @@ TEST_F(ShapeDialogs, CheckDialogAnswers) {
                                expect(C + "Label1.Caption", "主梁 1 钢索 3 错误信息:") +
                                expect(C + "Option1(2).Caption", "取消该钢索与参照钢索 2 的相同特性") +
                                expect(C + "Option1(3).Caption", "强制该钢索与参照钢索 2 相同");
+    // `edits`: the answer leaves tendon data other than stored, so closing the editor asks.
     struct Case {
         std::string answer, after;
         std::vector<std::string> messages;
+        bool edits;
     } cases[] = {
         {click(C + "Command1") + click(C + "Option1(3)") + click(C + "Command1"), expect(E + "Frame3.Caption", "钢索 3"),
-         {msgbox("对于指出的钢索错误，必须作处选择处理！")}},
+         {msgbox("对于指出的钢索错误，必须作处选择处理！")}, false},
         {click(C + "Option1(2)") + click(C + "Command1"),
          expect(E + "Option2(0).Value", "True") + expect(E + "Text7.Text", " 3") + expect(E + "Text4(1).Visible", "True") +
              expect(E + "Label9.Caption", "输入钢索全部控制点的个数："),
-         {}},
+         {}, true},
         {"answer yes\n" + click(C + "Option1(1)") + click(C + "Command1"), expect(E + "Text3.Text", " 2"),
-         {msgbox("撤消当前钢索  3\\n是否决定撤消当前钢索？", "yes", "撤消当前钢索")}},
-        {click(C + "Option1(0)") + click(C + "Command1"), rows({"3/.5", "7/1.6", "11/.5"}) + "close p3_cable\n", {}},
+         {msgbox("撤消当前钢索  3\\n是否决定撤消当前钢索？", "yes", "撤消当前钢索")}, true},
+        {click(C + "Option1(0)") + click(C + "Command1"), rows({"3/.5", "7/1.6", "11/.5"}) + "close p3_cable\n", {}, false},
     };
     for (const Case& c : cases) {
         fixture();
-        const Run r = program.run(arrive + c.answer + c.after + "close p2_cable\n");
+        const Run r = program.run(arrive + c.answer + c.after + (c.edits ? kLeave : "close p2_cable\n"));
         EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
-        EXPECT_EQ(r.starting("MSGBOX"), c.messages);
+        std::vector<std::string> messages = c.messages;
+        if (c.edits) messages.push_back(dropped());
+        EXPECT_EQ(r.starting("MSGBOX"), messages);
     }
 }
 
@@ -155,7 +166,7 @@ TEST_F(ShapeDialogs, PolylineTurningPointsAndConfirmations) {
         remove("0") + click(PR + "Command2") + expect(E + "Text7.Text", " 2") + click(E + "Command10") +
         click(P + "Command1(0)") + expect(P + "Text6(1).Text", ".815") + type(P + "Text1(0)", "0") + click(P + "Command5") +
         type(P + "Text1(0)", "12.5") + type(P + "Text2(0)", "") + click(P + "Command5") + type(P + "Text2(0)", "1.6") +
-        click(P + "Command5") + expect(P + "Text3(1).Text", "24.989") + click(P + "Command4") + "close p2_cable\n";
+        click(P + "Command5") + expect(P + "Text3(1).Text", "24.989") + click(P + "Command4") + kLeave;
     const Run r = program.run(script);
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.starting("FAIL"));
     EXPECT_EQ(r.starting("MSGBOX"),
@@ -165,6 +176,7 @@ TEST_F(ShapeDialogs, PolylineTurningPointsAndConfirmations) {
                   msgbox("被取消的转点序号不存在！\\n\\n请重新输入！"),
                   msgbox("第 1 个中间转点的纵坐标不大于左端点的纵坐标，请予修改！"),
                   msgbox("第 1 个转点竖坐标未输入！"),
+                  dropped(),
               }));
 }
 
@@ -178,11 +190,11 @@ TEST_F(ShapeDialogs, SelfSymmetricPolylineMirrored) {
         expect(P + "Text5.Visible", "False") + type(P + "Text1(0)", "21") + enter(P + "Text1(0)") +
         type(P + "Text1(0)", "12") + type(P + "Text2(0)", "1.7") + click(P + "Command1(0)") + click(P + "Command4") +
         click(E + "Option2(0)") + click(E + "Command2") + click(E + "Command10") + turning({"12.0", "28.0"}) +
-        expect(P + "Text2(1).Text", "1.7") + expect(P + "Text5.Text", ".4") + "close p4_cable\nclose p2_cable\n";
+        expect(P + "Text2(1).Text", "1.7") + expect(P + "Text5.Text", ".4") + "close p4_cable\n" + kLeave;
     const Run r = program.run(script);
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.starting("FAIL"));
     EXPECT_EQ(r.starting("MSGBOX"),
-              std::vector<std::string>{msgbox("第  1 个中间转点的纵坐标 21.0超过了对称中心的纵坐标 20.0\\n请据此修改数据")});
+              (std::vector<std::string>{msgbox("第  1 个中间转点的纵坐标 21.0超过了对称中心的纵坐标 20.0\\n请据此修改数据"), dropped()}));
 }
 
 }  // namespace
