@@ -16,6 +16,7 @@
 
 #include "examples/built_examples.h"
 #include "engines/jx/test_stage_report.h"
+#include "examples/extract_checks.h"
 #include "examples/result_checks.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
@@ -119,6 +120,19 @@ std::string edition_program(const process::testing::ProgramFolder& prog, const s
     return new_edition ? base + "_2" : base;
 }
 
+// The combination kinds of the text viewer for the example's files, the prestress kinds ("P666")
+// after the prestress combination: those of .666 and .664, under the new code edition also .663
+// and .665, and .667 where special vehicles give it.
+std::vector<std::string> combination_kinds(const process::testing::ProgramFolder& prog, const std::string& name,
+                                           const std::string& prefix) {
+    std::vector<std::string> kinds;
+    for (const char* number : {"666", "664", "663", "665", "667"})
+        if (files::path_exists(prog / ("EXAMPLE/" + name + "." + number))) kinds.push_back(prefix + number);
+    const bool new_edition = edition_program(prog, name, "fauk") == "fauk_2";
+    EXPECT_EQ(kinds.size(), new_edition ? 4u + files::path_exists(prog / ("EXAMPLE/" + name + ".667")) : 2u);
+    return kinds;
+}
+
 // The files of the example's folder by name, with their bytes.
 std::map<std::string, std::string> example_files(const process::testing::ProgramFolder& prog) {
     std::map<std::string, std::string> files;
@@ -218,6 +232,10 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kMirrorImages.count(name) > 0,
                                      kMirrorImages.count(name) > 0);
     expect_strength_viewer(prog, "form2_m33");
+    // The text viewer's extracts of the service-load results show the girder, section or pier chosen.
+    std::vector<std::string> kinds = combination_kinds(prog, name, "");
+    kinds.insert(kinds.end(), {"CB1", "555", "RY5", "773"});
+    examples::expect_extracts_show_the_choice(prog / ("EXAMPLE/" + name), kinds);
     const long failures = count("不满足") + count("开平方出错") + count("大于许可值");
     if (failures == 0) {
         EXPECT_EQ(count("999999") + count("E+10"), 0);
@@ -445,6 +463,8 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".GEL").empty());
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".660").empty());
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".HIR").empty());
+    for (const char* drawing : {"HIR1", "HIR2"})
+        examples::expect_whole_pressure_lines(prog.read_lines("EXAMPLE/" + name + drawing + ".SCR"), drawing);
     // The envelopes of the service stages, and the dead load on the pier tops of the pier
     // summary: the dead load the stage analysis puts on all supports, in both stages it shows.
     examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kBuiltAsMirrorImages.count(name) > 0,
@@ -511,6 +531,12 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
               examples::check_summary(examples::prestress_check_failures(prog, "EXAMPLE/" + name)))
         << "check";
     expect_title_in(prog, name, {".MOY", ".SKL"});
+    // The text viewer's extracts of the prestress results show the girder, section, stage or pier
+    // chosen.
+    std::vector<std::string> kinds = combination_kinds(prog, name, "P");
+    kinds.insert(kinds.end(), {"CB1", "P555", "PRY5", "ACT", "SUO", "JX4", "JX5", "JX3", "FR5", "NAG", "GEL", "MOY",
+                               "AUK", "SKL"});
+    examples::expect_extracts_show_the_choice(prog / ("EXAMPLE/" + name), kinds);
     expect_strength_viewer(prog, "form2_m71");
     expect_stress_viewer_draws_every_stage(prog, name);
     expect_failed_runs_keep_results(prog, name,

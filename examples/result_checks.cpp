@@ -566,4 +566,64 @@ long prestress_check_failures(const process::testing::ProgramFolder& prog, const
     return failures;
 }
 
+void expect_whole_pressure_lines(const std::vector<std::string>& drawing, const std::string& what) {
+    SCOPED_TRACE(what);
+    struct Line {
+        int band;
+        std::string layer;
+        std::vector<std::array<double, 2>> points;
+    };
+    std::vector<Line> lines;
+    std::vector<double> axes;  // of the bands, from their label "Z" half a unit below
+    double head = 1e30;
+    std::string layer;
+    const auto point = [](const std::string& record) {
+        std::array<double, 2> p{};
+        EXPECT_EQ(std::sscanf(record.c_str(), "%lf,%lf", &p[0], &p[1]), 2) << record;
+        return p;
+    };
+    for (std::size_t i = 0; i < drawing.size(); ++i) {
+        if (drawing[i] == "SET" && i + 1 < drawing.size()) layer = drawing[i + 1];
+        if (drawing[i] == "text" && i + 4 < drawing.size()) {
+            const std::string text = drawing[i + 4].substr(0, drawing[i + 4].find_last_not_of(' ') + 1);
+            if (text == "Z") axes.push_back(point(drawing[i + 1])[1] + 0.5);  // the first text of a band
+            if (text == "第") head = std::min(head, point(drawing[i + 1])[1]);  // the lower title row
+        }
+        if (drawing[i] != "LINE" || axes.empty() || layer < "1" || layer > "3") continue;
+        Line line{static_cast<int>(axes.size()), layer, {}};
+        for (++i; i < drawing.size(); ++i) {
+            line.points.push_back(point(drawing[i]));
+            if (drawing[i].ends_with(' ')) break;  // the last point of the polyline
+        }
+        lines.push_back(line);
+    }
+    ASSERT_GE(axes.size(), 2u);
+    ASSERT_LT(head, 1e30);
+    ASSERT_FALSE(lines.empty());
+    const double room = axes[0] - axes[1];  // a band's spacing, the room of its lines above and below
+    std::size_t ends = 0;                    // the element ends of a whole line
+    for (const Line& l : lines) ends = std::max(ends, l.points.size());
+    const double first = lines.front().points.front()[0], last = lines.front().points.back()[0];
+    for (std::size_t b = 1; b <= axes.size(); ++b) {
+        const double axis = axes[b - 1];
+        int pressure = 0;
+        for (const Line& l : lines) {
+            if (l.band != static_cast<int>(b)) continue;
+            SCOPED_TRACE("band " + std::to_string(b) + " layer " + l.layer);
+            if (l.layer == "1") EXPECT_EQ(l.points.size(), ends) << "the pressure line is not whole";
+            pressure += l.layer == "1";
+            for (const auto& p : l.points) {
+                EXPECT_LT(p[1], head) << "a line runs into the title rows";
+                EXPECT_LE(std::fabs(p[1] - axis), room + 1e-3) << "a line beyond its band's room";
+            }
+            // A limit line far off its girder is cut, only where it leaves its band's room.
+            for (const auto& p : {l.points.front(), l.points.back()}) {
+                const bool line_end = std::fabs(p[0] - first) < 1e-3 || std::fabs(p[0] - last) < 1e-3;
+                EXPECT_TRUE(line_end || std::fabs(std::fabs(p[1] - axis) - room) < 1e-3) << p[0] << "," << p[1];
+            }
+        }
+        EXPECT_EQ(pressure, 1) << "band " << b;
+    }
+}
+
 }  // namespace examples

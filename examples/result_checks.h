@@ -112,6 +112,13 @@ struct StageBalance {
 std::vector<StageBalance> prestress_balance(const process::testing::ProgramFolder& prog, const std::string& project,
                                             double& length);
 
+// The pressure-line drawings of a project (`drawing` the lines of HIR1.SCR or HIR2.SCR): in each
+// girder's band (from the label "Z" of its axis on) the pressure line (layer 1) is drawn whole,
+// one polyline through the 2M element ends, and the limit lines (layers 2 and 3) whole within a
+// band's spacing above and below the axis, cut only where they leave that room, every band alike
+// (the first too); and no line of any band reaches the title rows of the head.
+void expect_whole_pressure_lines(const std::vector<std::string>& drawing, const std::string& what);
+
 // The headline results of an example as the README's table of the examples states them, by
 // column: "span" and "support" (girder 1's largest and least moment of the service-load
 // envelopes, kN·m, as .RY5 prints them), "pier" (the largest vehicle force on a pier top of .555,

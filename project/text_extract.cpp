@@ -1,6 +1,7 @@
 #include "project/text_extract.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 
 #include "runtime/files/files.h"
@@ -77,10 +78,15 @@ void read_stages(const std::string& path, ExtractProject& p) {
 bool begins(std::string_view line, std::string_view text) { return vb::LTrim(line).starts_with(text); }
 bool raw_begins(std::string_view line, std::string_view text) { return line.starts_with(text); }
 
-// The number in the two characters after a leading text ("主梁 3" -> 3).
-int32_t number_after(std::string_view line, std::string_view lead, int32_t width = 2) {
+// The girder or stage number that a heading carries after its leading text: the integer that
+// follows once blanks are skipped ("主梁号=     2" -> 2, "主梁  3      @@@" -> 3); 0 when none.
+int32_t number_after(std::string_view line, std::string_view lead) {
     const std::string trimmed = vb::LTrim(line);
-    return static_cast<int32_t>(vb::Val(vb::Mid(trimmed, vb::Len(lead) + 1, width)));
+    std::string_view rest = std::string_view(trimmed).substr(std::min(trimmed.size(), lead.size()));
+    rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(' ')));
+    int32_t number = 0;
+    std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    return number;
 }
 
 // Reading a result file line by line, as the viewer's rules walk it.
@@ -94,6 +100,8 @@ public:
         for (size_t k = 0; k < n && !done(); ++k) out.push_back(next());
     }
     void skip(size_t n) { i_ = std::min(lines_.size(), i_ + n); }
+    size_t at() const { return i_; }
+    void rewind(size_t at) { i_ = at; }
     // Reads on to the count-th line that passes the test; false at the end of the file.
     template <class Test>
     bool find(int32_t count, Test test) {
@@ -129,13 +137,14 @@ void combination(Walk& w, int64_t block) {
 }
 
 // Single actions before combination: the block whose separator record names the girder by its
-// number (as the combination engines write it) and the section.
+// number and the section after its "=" ("=====...=   2   5", as the combination engines write
+// it), up to the next separator.
 void single_actions(Walk& w, const ExtractChoice& c) {
     auto separator = [](const std::string& line) { return raw_begins(line, "=========="); };
     while (w.find(1, separator)) {
-        w.next();
-        if (w.done()) return;
-        const auto numbers = vb::parse_number_list(w.next(), {.empty_first_item = false}).values;
+        const std::string& line = w.next();
+        const auto numbers =
+            vb::parse_number_list(line.substr(std::min(line.size(), line.find_first_not_of('='))), {.empty_first_item = false}).values;
         if (numbers.size() >= 2 && numbers[0] == c.G && numbers[1] == c.S) {
             w.show_until(separator);
             return;
@@ -162,50 +171,40 @@ void camber(Walk& w) {
     w.show_until(beginning(std::string(20, '=')));
 }
 
+// The blocks of the chosen girder among blocks that each open with a heading naming their girder
+// (`heading`, then the number): every line read while the last heading seen names girder G. The
+// girder is found by its own heading, whatever the order of the girders in the file; a girder
+// with its tables in several places (one table of every girder per quantity) shows all of them.
+// `end` ends the extract.
+template <class End>
+void girder_blocks(Walk& w, std::string_view heading, int32_t G, End end, bool raw = false) {
+    const std::string lead = vb::LTrim(heading);
+    int32_t girder = 0;
+    while (!w.done()) {
+        const std::string& line = w.next();
+        if (end(line)) return;
+        if (raw ? raw_begins(line, heading) : begins(line, heading)) girder = number_after(line, lead);
+        if (girder == G) w.out.push_back(line);
+    }
+}
+
 void envelope(Walk& w, std::string_view kind, const ExtractProject& p, const ExtractChoice& c) {
-    w.show(35);
+    // The head is everything before the first stage or girder: the new code edition adds its
+    // note on the secondary forces to it.
+    w.show_until([](const std::string& l) { return begins(l, "@@@@@@@@@@") || begins(l, "主梁"); });
     if (kind == "PRY5") {
         const int32_t count = c.t - p.KDECK;
         if (count < 1 || !w.find(count, beginning("@@@@@@@@@@"))) return;
         w.show(4);
     }
-    int32_t girder = 0;
-    while (!w.done()) {
-        const std::string& line = w.next();
-        if (begins(line, "主梁")) girder = number_after(line, "主梁");
-        if (begins(line, "@@")) return;
-        if (girder == c.G) w.out.push_back(line);
-    }
-}
-
-// Blocks counted by a heading line: the lines from the count-th heading on while the count
-// stays there; `end` ends the extract.
-template <class End>
-void counted_block(Walk& w, std::string_view heading, int32_t wanted, End end, bool raw = false) {
-    int32_t count = 0;
-    while (!w.done()) {
-        const std::string& line = w.next();
-        if (end(line)) return;
-        if (raw ? raw_begins(line, heading) : begins(line, heading)) ++count;
-        if (count > wanted) return;
-        if (count == wanted) w.out.push_back(line);
-    }
+    girder_blocks(w, "主梁", c.G, beginning("@@"));
 }
 
 void reinforcement(Walk& w, const ExtractChoice& c) {
     // The head of the report is everything before its first girder heading: its length differs
     // with the code edition and the section kind.
     w.show_until(beginning(kGirderHeading));
-    bool started = false;
-    while (!w.done()) {
-        const std::string& line = w.next();
-        if (begins(line, kGirderHeading)) {
-            const bool chosen = number_after(line, kGirderHeading) == c.G;
-            if (started && !chosen) return;
-            started = started || chosen;
-        }
-        if (started) w.out.push_back(line);
-    }
+    girder_blocks(w, kGirderHeading, c.G, [](const std::string&) { return false; });
 }
 
 void stage_support(Walk& w, std::string_view kind, const ExtractChoice& c) {
@@ -260,12 +259,18 @@ void principal_stresses(Walk& w, const ExtractProject& p, const ExtractChoice& c
     }
     w.show(1);
     // The next stage ends the last girder's block.
-    counted_block(w, "    主梁", c.g, beginning("@@@@@@@@"), true);
+    girder_blocks(w, "    主梁", c.G, beginning("@@@@@@@@"), true);
 }
 
 void accumulated(Walk& w, const ExtractChoice& c) {
+    // The girders follow one another by number, each under "########  主梁   2  ####".
     auto girder = beginning("########");
-    if (!w.find(c.g, girder)) return;
+    auto chosen = [&](const std::string& l) {
+        if (!girder(l)) return false;
+        const std::string trimmed = vb::LTrim(l);
+        return number_after(trimmed.substr(std::min(trimmed.size(), trimmed.find_first_not_of('#'))), "主梁") == c.G;
+    };
+    if (!w.find(1, chosen)) return;
     w.show(1);
     bool started = false;
     while (!w.done()) {
@@ -278,6 +283,28 @@ void accumulated(Walk& w, const ExtractChoice& c) {
             if (stage < c.t) continue;
         }
         if (started) w.out.push_back(line);
+    }
+}
+
+// The tendon table: the head, then the girder's block, found by its count record
+// ("15    ------ 主梁 1 钢索数") after the "%" line that opens it, up to and including the "%"
+// line that closes it. A hollow-slab project lists only some girders, by number.
+void suo(Walk& w, const ExtractChoice& c) {
+    auto mark = beginning("%%%%%%%%%%");
+    w.show_until(mark);
+    while (w.find(1, mark)) {
+        const size_t at = w.at();
+        w.next();
+        if (w.done()) return;
+        const std::string& count = w.next();
+        const size_t lead = count.find("------ 主梁");
+        if (lead != std::string::npos && number_after(count.substr(lead), "------ 主梁") == c.G) {
+            w.rewind(at);
+            w.show(1);
+            w.show_until(mark);
+            w.show(1);
+            return;
+        }
     }
 }
 
@@ -424,15 +451,12 @@ std::vector<std::string> text_extract(std::string_view kind, const std::vector<s
         w.show(13);
         if (w.find(1, beginning("最小有效预加力估算公式"))) w.show(lines.size());
     } else if (kind == "ACT") {
-        w.show(36);
-        counted_block(w, "主梁号", c.g, beginning("分阶段"));
+        // The head (its distances of the nodes take a line per five nodes) is everything before
+        // the first girder; the stage losses end the girders' tendons.
+        w.show_until(beginning("主梁号"));
+        girder_blocks(w, "主梁号=", c.G, beginning("分阶段"));
     } else if (kind == "SUO") {
-        w.show(19);
-        auto mark = beginning("%%%%%%%%%%");
-        if (!w.find(c.g, mark)) return w.out;
-        w.show(1);
-        w.show_until(mark);
-        w.show(1);
+        suo(w, c);
     } else if (kind == "SKL" || kind == "773") {
         reinforcement(w, c);
     } else if (kind == "JX4" || kind == "JX5") {
@@ -442,16 +466,17 @@ std::vector<std::string> text_extract(std::string_view kind, const std::vector<s
     } else if (kind == "FR5") {
         displacements(w, c);
     } else if (kind == "NAG") {
-        w.show(20);
+        w.show_until(beginning("#########"));
         if (!w.find(c.t, beginning("#########"))) return w.out;
         w.show(1);
-        counted_block(w, "主梁号", c.G, [](const std::string& l) { return begins(l, "ANC") || begins(l, "###"); });
+        // Each girder of the stage has two headings, of the tendons tensioned and removed.
+        girder_blocks(w, "主梁号=", c.G, [](const std::string& l) { return begins(l, "ANC") || begins(l, "###"); });
     } else if (kind == "MOY") {
         w.show(12);
         if (!w.find(c.t, beginning("#########"))) return w.out;
         w.show(2);
         // The next stage ends the last girder's block.
-        counted_block(w, "主梁", c.g, beginning("#########"));
+        girder_blocks(w, "主梁", c.G, beginning("#########"));
     } else if (kind == "AUK") {
         principal_stresses(w, p, c);
     } else if (kind == "GEL") {

@@ -64,6 +64,7 @@ struct ExtractCase {
 };
 
 TEST(TextExtract, EachKindShowsTheChosenBlock) {
+    const std::string kRule = "━━━━━━━━━━━━━━━━━━━━━━━━━━━━━━━━━━━━━", kPercents(88, '%');
     const std::vector<std::string> head666 = numbered("H", 1, 18) + std::vector<std::string>{""};
     const ExtractCase cases[] = {
         // First girder, first section: records 1 to 46.
@@ -73,9 +74,9 @@ TEST(TextExtract, EachKindShowsTheChosenBlock) {
         {"666", "T01.666", {.g = 2, .G = 2, .s = 2, .S = 9}, head666 + block(3)},
         // Stage 4 of a prestress run with KDECK 2 is the second stage of blocks.
         {"P666", "T01.666", {.g = 2, .G = 2, .s = 1, .S = 5, .t = 4}, head666 + block(6)},
-        // The separator record names the girder by its number.
-        {"CB1", "T01.CB1", {.g = 2, .G = 2, .s = 1, .S = 5}, {" 单项 2-5 a", " 单项 2-5 b"}},
-        {"CB1", "T01.CB1", {.g = 1, .G = 1, .s = 2, .S = 9}, {" 单项 1-9 a", " 单项 1-9 b"}},
+        // The separator record names the girder by its number and the section after its "=".
+        {"CB1", "T01.CB1", {.g = 2, .G = 2, .s = 1, .S = 5}, {" ", "              主梁号=   2       计算截面号 =   5", " 单项 2-5 a", " 单项 2-5 b"}},
+        {"CB1", "T01.CB1", {.g = 1, .G = 1, .s = 2, .S = 9}, {" ", "              主梁号=   1       计算截面号 =   9", " 单项 1-9 a", " 单项 1-9 b"}},
         {"CB1", "T01.CB1", {.g = 1, .G = 3, .s = 2, .S = 9}, {}},
         // The head of .555 has 2 x NS_2 + 38 lines.
         {"555", "T01.555", {.n = 2}, numbered("P", 1, 44) + std::vector<std::string>{"", " 墩台号 =  2  ~~~", " pier 2 row", ""}},
@@ -86,8 +87,14 @@ TEST(TextExtract, EachKindShowsTheChosenBlock) {
          numbered("R", 1, 35) + std::vector<std::string>{"@@@@@@@@@@ 阶段 4", "s4 a", "s4 b", "s4 c", "主梁 1", " g1 s4"}},
         {"AUB", "T01.AUB", {}, {" AUB 1", " AUB 2"}},
         {"min", "T01.min", {}, numbered("M", 1, 13) + std::vector<std::string>{"最小有效预加力估算公式", "formula"}},
-        {"ACT", "T01.ACT", {.g = 2, .G = 2}, numbered("A", 1, 36) + std::vector<std::string>{"主梁号 2", " a2"}},
-        {"SUO", "T01.SUO", {.g = 2, .G = 2}, numbered("U", 1, 19) + std::vector<std::string>{"%%%%%%%%%%", " u2", "%%%%%%%%%%"}},
+        // The head of .ACT is everything before the first girder, however many nodes; the girder
+        // is found by its number, and the stage losses end the last one.
+        {"ACT", "T01.ACT", {.g = 2, .G = 2},
+         numbered("A", 1, 38) + std::vector<std::string>{"", kRule, "  主梁号=     2", "     1  -------该主梁钢索数", " a2", "", kRule}},
+        {"ACT", "T01.ACT", {.g = 1, .G = 3},
+         numbered("A", 1, 38) + std::vector<std::string>{"", kRule, "  主梁号=     3", "     1  -------该主梁钢索数", " a3", "", ""}},
+        {"SUO", "T01.SUO", {.g = 1, .G = 2},
+         numbered("U", 1, 19) + std::vector<std::string>{kPercents, "8    ------ 主梁 2 钢索数", " u2", kPercents}},
         {"SKL", "T01.SKL", {.g = 2, .G = 2},
          numbered("K", 1, 44) + std::vector<std::string>{"主  梁  号  = 2", " skl 2-5", "主  梁  号  = 2", " skl 2-9"}},
         // The head of .773 is everything before its first girder heading.
@@ -101,7 +108,11 @@ TEST(TextExtract, EachKindShowsTheChosenBlock) {
         {"JX3", "T01.JX3", {.t = 1}, {"@@@@@@@@ 1", " x1"}},
         {"FR5", "T01.FR5", {.t = 2},
          std::vector<std::string>{"@@@@@@@@ 2", " a", " b", " 1 supports"} + numbered(" f2 ", 1, 16)},
-        {"NAG", "T01.NAG", {.g = 2, .G = 2, .t = 2}, numbered("N", 1, 20) + std::vector<std::string>{"######### 2", "主梁号 2", " n2 g2"}},
+        // The head of .NAG is everything before the first stage; a girder has two headings a stage.
+        {"NAG", "T01.NAG", {.g = 2, .G = 2, .t = 2},
+         numbered("N", 1, 23) + std::vector<std::string>{"", "#########  施工阶段     2  #####################################################",
+                                                         " 主梁号=     2  该主梁新增钢索数=     1", "     1",
+                                                         " 主梁号=     2  该主梁拆除钢索数=     0", "", " n2 g2"}},
         {"MOY", "T01.MOY", {.g = 1, .G = 1, .t = 2},
          numbered("Y", 1, 12) + std::vector<std::string>{"######### 2", " after 2", "主梁 1", " m2 g1"}},
         // Stages after KDECK: the head, the part between the two "%" lines and the stage.

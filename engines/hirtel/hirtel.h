@@ -46,8 +46,8 @@ inline constexpr int kMaxSections = 125;
 inline constexpr int kMaxTendons = 80;
 
 // The drawing layout: a band of 15 units per listed girder, the girder 82 units long from x = 8,
-// in a frame 96 units wide.
-inline constexpr float kBand = 15, kOriginX = 8, kLength = 82, kFrameWidth = 96;
+// in a frame 96 units wide; the two title rows take the top 6 units, above the first band's room.
+inline constexpr float kBand = 15, kOriginX = 8, kLength = 82, kFrameWidth = 96, kHead = 6;
 
 // The section geometry of every node and girder, read once: the principal-axis angle THETA,
 // the centroid depth YCI and the kern depths KT, KB (.PDA), the moment of inertia GIU (.SE3),

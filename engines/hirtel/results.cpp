@@ -45,7 +45,11 @@ void write_axial_forces(const Hirtel& h, int32_t ISTAGE, int32_t IGP, const Gird
 
 namespace {
 
-float frame_height(const Hirtel& h) { return kBand * static_cast<float>(h.girders.NG_TRUE) + 21; }
+// The frame holds the head and a band's spacing above every axis and below the last one.
+float frame_height(const Hirtel& h) { return kHead + kBand * static_cast<float>(h.girders.NG_TRUE + 1); }
+
+// The axis of the band of list place IGP: the first one a band's spacing below the head.
+float axis_level(const Hirtel& h, int32_t IGP) { return frame_height(h) - kHead - kBand * static_cast<float>(IGP); }
 
 void text(float x, float y, float height, const std::string& t) {
     engine::SYMBOL(kDrawing, x, y, height, t, 0, static_cast<int32_t>(ftn::width(t)));
@@ -60,9 +64,10 @@ float node_x(const Hirtel& h, int32_t n) {
     return kOriginX + (length > 0 ? h.XN(n) * (kLength / length) : 0.0f);
 }
 
-// One polyline through the 2M element ends at the depths `v`, cut at the frame: a limit line
-// far off its girder (a small axial force makes the limit eccentricities large) does not run
-// through the head or off the drawing.
+// One polyline through the 2M element ends at the depths `v`, whole within a band's spacing above
+// and below the axis, the same room for every girder, and cut beyond it: a limit line far off its
+// girder (a small axial force makes the limit eccentricities large) does not run through the
+// head, across other bands or off the drawing.
 void end_line(const Hirtel& h, float YG, const Vec& v) {
     Vec xs{"xs", 2 * kMaxElements}, ys{"ys", 2 * kMaxElements};
     const float VSCALE = vertical_scale(h);
@@ -71,7 +76,7 @@ void end_line(const Hirtel& h, float YG, const Vec& v) {
         xs(l) = node_x(h, n);
         ys(l) = YG - v(l) * VSCALE;
     }
-    PLOTS_within(kDrawing, &xs(1), &ys(1), 2 * h.M, {0, 0, kFrameWidth, frame_height(h)});
+    PLOTS_within(kDrawing, &xs(1), &ys(1), 2 * h.M, {0, YG - kBand, kFrameWidth, YG + kBand});
 }
 
 void write_zone_table(const Hirtel& h, int32_t ISTAGE, int32_t IGP, const GirderState& g) {
@@ -90,7 +95,7 @@ void write_zone_table(const Hirtel& h, int32_t ISTAGE, int32_t IGP, const Girder
 }
 
 void draw_band(const Hirtel& h, int32_t IGP, const GirderState& g) {
-    const float YG = frame_height(h) - kBand * static_cast<float>(IGP - 1);
+    const float YG = axis_level(h, IGP);
     const float VSCALE = vertical_scale(h);
     LAYER(kDrawing, 7, 7);
     engine::ARROW(kDrawing, kOriginX, YG, 91.5f, YG, 1);

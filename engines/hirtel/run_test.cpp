@@ -282,9 +282,10 @@ TEST(Hirtel, PressureLineFileByHand) {
     EXPECT_NE(std::find(r.log.begin(), r.log.end(), "  开始画第  4 阶段末 (第 1000 天)的压力线及其限制区图"), r.log.end());
     EXPECT_EQ(std::count(r.log.begin(), r.log.end(), "               ----------主梁  2 的压力线及其限制区图已完成"), 2);
 
-    // The drawings: two bands in a frame 51 high, the axes at 51 and 36; readable throughout, and
-    // the pressure line and limit lines (layers 1 to 3) within the frame, though the limit lines
-    // of girder 2 at the right end of its element 1 (N = -50 + 30 kN) lie tens of metres off.
+    // The drawings: two bands in a frame 51 high, the title rows at 49 and 47, the axes at 30 and
+    // 15; readable throughout, and the pressure line and limit lines (layers 1 to 3) within a
+    // band's spacing of their axis, below the title rows, though the limit lines of girder 2 at
+    // the right end of its element 1 (N = -50 + 30 kN) lie tens of metres off.
     for (const char* name : {"HIR1", "HIR2"}) {
         const std::vector<std::string> script = folder.read_lines(std::string("project/HT") + name + ".SCR");
         ASSERT_FALSE(script.empty()) << name;
@@ -294,16 +295,20 @@ TEST(Hirtel, PressureLineFileByHand) {
                                             ".96000E+02,.00000E+00", ".00000E+00,.00000E+00 "}))
             << name;
         EXPECT_NE(std::find(script.begin(), script.end(), std::string("HT  ") + name + ".SCR"), script.end()) << name;
-        EXPECT_NE(std::find(script.begin(), script.end(), ".80000E+01,.36000E+02"), script.end()) << name;
+        EXPECT_NE(std::find(script.begin(), script.end(), ".80000E+01,.30000E+02"), script.end()) << name;
+        EXPECT_NE(std::find(script.begin(), script.end(), ".80000E+01,.15000E+02"), script.end()) << name;
+        EXPECT_NE(std::find(script.begin(), script.end(), ".10000E+02,.47000E+02"), script.end()) << name;
         EXPECT_NE(std::find(script.begin(), script.end(), "C"), script.end()) << name;
         std::string layer;
+        float axis = 0;
         for (std::size_t i = 0; i < script.size(); ++i) {
             const std::string& line = script[i];
             EXPECT_EQ(line.find('*'), std::string::npos) << name << line;
             if (line == "SET" && i + 1 < script.size()) layer = script[i + 1];
+            if (line == "GIRDER") axis = axis == 0 ? 30 : 15;  // the label of the next band
             float x = 0, y = 0;
             if (layer < "1" || layer > "3" || std::sscanf(line.c_str(), "%f,%f", &x, &y) != 2) continue;
-            EXPECT_TRUE(x >= 0 && x <= 96 && y >= 0 && y <= 51) << name << " " << line;
+            EXPECT_TRUE(x >= 0 && x <= 96 && y >= axis - 15 && y <= axis + 15 && y < 47) << name << " " << line;
         }
     }
 }

@@ -77,7 +77,7 @@ click Form4.Command1
 expect Form4.Text2.Text ""
 choose Form4.Combo3 0
 click Form4.Command1
-expect Form4.Text2.Text " 单项 2-5 a\n 单项 2-5 b\n"
+expect Form4.Text2.Text " \n              主梁号=   2       计算截面号 =   5\n 单项 2-5 a\n 单项 2-5 b\n"
 click Form4.Command2
 click Form2.form2_m265
 expect Form4.Text2.Text " AUB 1\n AUB 2\n"
