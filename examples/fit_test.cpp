@@ -36,6 +36,7 @@
 #include "runtime/forms/user.h"
 #include "runtime/qt/fit_walk.h"
 #include "runtime/qt/offscreen_testing.h"
+#include "runtime/qt/qt_desktop.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/arc_box/arc_detail.h"
 #include "structure_input/arc_box/arc_dialog.h"
@@ -65,8 +66,14 @@
 #include "viewers/balnutrekos/force_viewer.h"
 #include "viewers/jasko/jasko_form.h"
 #include "viewers/plexorvandigutem/stress_form.h"
+#include "viewers/testing/example_results.h"
 #include "viewers/trelvimoskand/flange_viewer.h"
 #include "viewers/vostrigal/vostrigal_form.h"
+
+// After the programs' headers: Qt makes macros of words they use as names ("slots").
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
 
 namespace {
 
@@ -130,12 +137,14 @@ forms::qt::testing::Walked walk_on_fixture(const std::string& name, const std::s
         visits);
 }
 
-// A viewer of class F on which the user first does `act`: chooses what to draw, draws it and
-// moves the mouse over it, so that its read-out boxes show the values there.
+// A viewer of class F, the texts it draws looked at too, on which the user first does `act`:
+// chooses what to draw, draws it and moves the mouse over it, so that its read-out boxes show
+// the values there.
 template <class F>
-Visit view(std::function<void(forms::Form&)> act) {
+Visit view(std::function<void(forms::Form&)> act = nullptr) {
     Visit v = show<F>();
     v.then = std::move(act);
+    v.drawn_texts = true;
     return v;
 }
 
@@ -187,7 +196,7 @@ TEST(FormsFit, PrestressInput) {
 // One of the launcher's viewers of class F on the inputs.
 template <class F>
 Visit launcher_view(const launcher::ViewerInputs& inputs) {
-    Visit v = show<F>();
+    Visit v = view<F>();
     v.open = [inputs]() -> forms::Form& {
         F& viewer = forms::instance<F>();
         viewer.inputs = inputs;
@@ -219,6 +228,39 @@ TEST(FormsFit, Launcher) {
     EXPECT_TRUE(walked.misfits.empty()) << lines(walked.misfits);
     EXPECT_EQ(lines(walked.looked_at), "form1\nForm1_1\nForm2\nForm4\nForm3\nL_Distribution\n")
         << lines(walked.message_boxes);
+}
+
+// The start window's project list, opened at its full height (more projects than it shows at
+// once), leaves the buttons below it free, whichever project was picked before.
+TEST(FormsFit, StartWindowListLeavesTheButtonsFree) {
+    std::vector<std::string> covered;
+    const auto open_list = [&covered](int picked) {
+        return [&covered, picked](forms::Form& start) {
+            forms::user::click(*start.find("Command2"));
+            forms::user::choose(*start.find("Combo1"), picked);
+            auto* list = qobject_cast<QComboBox*>(forms::qt::object_of(*start.find("Combo1")));
+            list->showPopup();
+            QCoreApplication::processEvents();
+            const QRect popup = list->view()->window()->frameGeometry();
+            for (const auto& [name, index] : std::vector<std::pair<const char*, int16_t>>{
+                     {"Command8", -1}, {"Command6", -1}, {"Command5", -1}, {"Command1", 0}, {"Command1", 2}}) {
+                auto* button = qobject_cast<QWidget*>(forms::qt::object_of(*start.find(name, index)));
+                if (button->isVisible() && popup.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                    covered.push_back(std::to_string(picked) + ": " + start.find(name, index)->ref());
+            }
+            list->hidePopup();
+        };
+    };
+    const auto walked = walk_in(
+        [](const process::testing::ProgramFolder& program) {
+            std::vector<project::ProjectEntry> list;
+            for (int k = 1; k <= 14; ++k)
+                list.push_back(project::make_entry("P" + std::to_string(k), "工程" + std::to_string(k), program.project()));
+            program.write("GuestTitle", project::project_list_bytes(list));
+        },
+        {view<form1>(open_list(0)), view<form1>(open_list(6)), view<form1>(open_list(13))});
+    EXPECT_TRUE(walked.misfits.empty()) << lines(walked.misfits);
+    EXPECT_EQ(covered, std::vector<std::string>{});
 }
 
 TEST(FormsFit, Viewers) {
@@ -265,11 +307,69 @@ TEST(FormsFit, Viewers) {
              click(f, "Command1");
              mouse(f, 5000, 2000);
          }),
-         show<trelvimoskand::FlangeViewer>()});
+         view<trelvimoskand::FlangeViewer>()});
     EXPECT_TRUE(walked.misfits.empty()) << lines(walked.misfits);
     EXPECT_EQ(walked.message_boxes, std::vector<std::string>{});
     looked_at.insert(looked_at.end(), walked.looked_at.begin(), walked.looked_at.end());
     EXPECT_EQ(lines(looked_at), "vostrigal\nplexorvandigutem\nplexorvandigutem\njasko\nbalnutrekos\ntrelvimoskand\n");
+}
+
+// Every display of the viewers on what the chains compute for the examples: a box girder of
+// the old code edition (F03) and a hollow slab of the new (Ho1), each through the service-load,
+// pressure-line and stress chains. A visit draws one display, so the drawing looked at is the
+// one the user sees after choosing it.
+TEST(FormsFit, ViewersOnTheExamplesResults) {
+    const auto last = [](forms::Form& f, const char* combo) {
+        return static_cast<int>(static_cast<forms::ComboBox*>(f.find(combo))->list_count()) - 1;
+    };
+    // A stress display: the first stage (a construction stage) or the last (a service stage).
+    const auto stresses = [&](int16_t option, bool last_stage) -> Visit {
+        return view<plexorvandigutem::StressForm>([=](forms::Form& f) {
+            choose(f, "Combo1", last_stage ? last(f, "Combo1") : 0);
+            choose(f, "Combo2", 0);
+            click(f, "Option1", option);
+            click(f, "Command1");
+            mouse(f, 4203, 100);
+        });
+    };
+    const auto strengths = [](int16_t option) -> Visit {
+        return view<vostrigal::vostrigal>([=](forms::Form& f) {
+            choose(f, "Combo2", 0);
+            click(f, "Option1", option);
+            click(f, "Command1");
+            mouse(f, 6000, 100);
+        });
+    };
+    std::vector<Visit> visits{strengths(0), strengths(1)};
+    for (int16_t option : {0, 1, 2}) visits.push_back(stresses(option, false));
+    for (int16_t option : {0, 1, 2, 10, 11}) visits.push_back(stresses(option, true));
+    visits.push_back(view<balnutrekos::ForceViewer>([&](forms::Form& f) {
+        choose(f, "Combo1", last(f, "Combo1"));
+        choose(f, "Combo2", 0);
+        for (int16_t c = 0; c < 5; ++c)
+            if (f.find("Check1", c)->visible()) click(f, "Check1", c);
+        click(f, "Command1");
+        mouse(f, 5000, 2000);
+    }));
+    visits.push_back(view<trelvimoskand::FlangeViewer>());
+    visits.push_back(view<jasko::jasko>([](forms::Form& f) {
+        choose(f, "Combo1", 0);
+        choose(f, "Combo2", 0);
+        click(f, "Option1", 0);
+        click(f, "Command1");
+        mouse(f, 1730, 100);
+    }));
+    for (const char* example : {"F03", "Ho1"}) {
+        const auto walked = walk_in(
+            [&](const process::testing::ProgramFolder& program) {
+                const std::string chains = viewers::testing::run_example_chains(program, example, true, true);
+                EXPECT_NE(chains.find("首次计算压力线结束"), std::string::npos) << chains;
+            },
+            visits);
+        EXPECT_TRUE(walked.misfits.empty()) << example << "\n" << lines(walked.misfits);
+        EXPECT_EQ(not_looked_at(visits, walked), "") << example << "\n" << lines(walked.message_boxes);
+        EXPECT_EQ(lines(walked.message_boxes), "") << example;
+    }
 }
 
 }  // namespace

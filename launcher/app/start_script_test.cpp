@@ -109,6 +109,43 @@ expect form1.Command1(0).Visible "True"
     EXPECT_EQ(list_names().size(), 10u);
 }
 
+// In the session that made a new project in a new folder, a second OK confirms it again and
+// a project picked from the list is confirmed without the folder test of the new one; the
+// heading counts the list as it now stands. "下页" after a pick that OK has not confirmed
+// says so and opens nothing, so the main window never works on another project than the
+// boxes show.
+TEST_F(StartWindow, AfterANewProjectTheListIsUsedInTheSameSession) {
+    make_folder("p");
+    write_list({{"A1", "一", "p"}, {"B2", "二", "p"}});
+    const std::string transcript = run(R"script(
+expect form1.Label9.Caption "    已建文件列表 (共有  2 个已建数据文件文件)"
+click form1.Command9
+text form1.Text1 "NB12"
+key form1.Text1 Enter
+text form1.Text2 "新桥"
+key form1.Text2 Enter
+click form1.Command4
+text form1.Text3 "$PROG/NEWF"
+click form1.Command5
+click form1.Command5
+click form1.Command2
+expect form1.Label9.Caption "    已建文件列表 (共有  3 个已建数据文件文件)"
+expect form1.Combo1.ListCount "3"
+choose form1.Combo1 2
+click form1.Command1(0)
+expect form1.Visible "True"
+click form1.Command5
+click form1.Command1(0)
+expect Form2.Caption "梁式桥设计计算程序 VYM_6.2    计算文件：$PROG/p/B2"
+close Form2
+)script");
+    EXPECT_EQ(transcript, "SHOW form1\n"
+                          "MSGBOX VYM_6.2 | 所选文件尚未确定！请按 [确定] 按钮确定后，再按 [下页] | ok\n"
+                          "HIDE form1\nSHOW Form2\n");
+    EXPECT_EQ(exit_status, 0);
+    EXPECT_EQ(list_names(), (std::vector<std::string>{"B2", "NB12", "A1"}));
+}
+
 // The list offered follows the list as the confirmation reordered it: back from the main
 // window, the project picked from the list still open is the project filled in.
 TEST_F(StartWindow, ExistingProjectChosenFromTheListMovesToEntry1) {
@@ -236,6 +273,7 @@ click form1.Command3
 choose form1.Dir1 "dst"
 answer no
 answer yes
+click form1.Command5
 click form1.Command5
 )script");
     EXPECT_EQ(transcript,

@@ -99,7 +99,7 @@ void form1::on_load() {
     const project::OpenedList opened = project::open_project_list(s.ProgramFolder);
     show_messages(opened.messages);
     list_ = opened.list.entries;
-    show_list_count(opened.list.count_read);
+    show_list_count();
 
     Command3.set_visible(false);
     Command4.set_visible(false);
@@ -116,7 +116,10 @@ void form1::on_load() {
     SaveAsFlag = false;
 }
 
-void form1::show_list_count(int32_t count) {
+// The heading counts the projects the list offers, so that it stays true when a confirmation
+// inserts one or a deletion drops one.
+void form1::show_list_count() {
+    const auto count = static_cast<int32_t>(list_.size());
     Label9.set_caption("    已建文件列表 (共有 " + vb::Str(count) + " 个已建数据文件文件)");
 }
 
@@ -199,7 +202,10 @@ void form1::Dir1_Change() {
     if (FolderMode == "NEW") Text3.set_focus();
 }
 
+// Choosing a project from the list withdraws a folder choice made before: the project's folder
+// is the one the list holds.
 void form1::Command2_Click() {
+    FolderMode.clear();
     Command3.set_visible(false);
     Command4.set_visible(false);
     Drive1.set_visible(false);
@@ -277,6 +283,10 @@ void form1::Command5_Click() {
     }
     split_bundles();
     ++s.ConfirmCount;
+    // The new folder is made and the copy done: confirming again confirms the project as it
+    // now stands, without making the folder or the copy a second time.
+    FolderMode.clear();
+    SaveAsFlag = false;
     Command1_0.set_visible(true);
 }
 
@@ -345,6 +355,7 @@ bool form1::make_project_current() {
     }
     list_ = updated;
     fill_project_list();
+    show_list_count();
     return true;
 }
 
@@ -390,8 +401,15 @@ void form1::Command6_Click() {
     }
     list_ = remaining;
     fill_project_list();
-    show_list_count(static_cast<int32_t>(list_.size()));
+    show_list_count();
     show_entry_1();
+}
+
+// Whether the boxes name the project the last OK confirmed, on which the main window works.
+bool form1::boxes_confirmed() const {
+    const auto& s = session();
+    return Text1.text() == s.MainName && Text2.text() == s.ProjectTitle &&
+           project::join_path(Text3.text(), "") == project::join_path(s.ProjectFolder, "");   // "下页" adds a separator
 }
 
 void form1::Command1_Click(int16_t index) {
@@ -399,6 +417,11 @@ void form1::Command1_Click(int16_t index) {
     if (index != 0) return;
     if (Text1.text().empty() || Text2.text().empty() || Text3.text().empty()) {
         MsgBox("请首先通过 [新建文件] 或 [已建文件] 按钮输入或选择文件名、工程名及文件存放位置！");
+        return;
+    }
+    if (!boxes_confirmed()) {
+        MsgBox("所选文件尚未确定！请按 [确定] 按钮确定后，再按 [下页]");
+        Command5.set_focus();
         return;
     }
     hide();

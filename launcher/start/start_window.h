@@ -50,7 +50,8 @@ private:
 
     bool may_write_project();
     void fill_project_list();
-    void show_list_count(int32_t count);
+    void show_list_count();
+    bool boxes_confirmed() const;
     void show_entry_1();
     void show_messages(const std::vector<std::string>& messages);
 
@@ -82,11 +83,12 @@ private:
     forms::ComboBox& Combo1 = add<forms::ComboBox>(
         {.name = "Combo1", .left = 7200, .top = 4200, .width = 7200, .height = 300});
     forms::ControlArray<Button>& Command1 = array<Button>("Command1");
-    Button& Command8 = button("Command8", -1, "另外存放", 960, 7200, 2160);
-    Button& Command6 = button("Command6", -1, "将当前文件部分或全部删除", 3360, 7200, 3600);
-    Button& Command5 = button("Command5", -1, "确定", 7200, 7200, 2160);
-    Button& Command1_0 = button("Command1", 0, "下页", 9600, 7200, 2160);
-    Button& Command1_2 = button("Command1", 2, "退 出", 12000, 7200, 2160);
+    // Below the project list opened at its full height, so that it covers none of them.
+    Button& Command8 = button("Command8", -1, "另外存放", 960, 8880, 2160);
+    Button& Command6 = button("Command6", -1, "将当前文件部分或全部删除", 3360, 8880, 3600);
+    Button& Command5 = button("Command5", -1, "确定", 7200, 8880, 2160);
+    Button& Command1_0 = button("Command1", 0, "下页", 9600, 8880, 2160);
+    Button& Command1_2 = button("Command1", 2, "退 出", 12000, 8880, 2160);
     forms::Timer& Timer1 = add<forms::Timer>({.name = "Timer1"});
     forms::Timer& Timer2 = add<forms::Timer>({.name = "Timer2"});
 

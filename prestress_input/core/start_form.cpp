@@ -25,9 +25,11 @@ const Step kSteps[4] = {
     {"钢筋材料数据输入", ".0P9", "钢筋材料数据尚未输入！"},
 };
 
+// The five buttons one under another below the project's labels, the last clear of the form's
+// bottom edge.
 forms::Design button(int i, const char* caption) {
     return {.name = "Command" + std::to_string(i), .caption = caption, .left = 480,
-            .top = static_cast<float>(1800 + 600 * (i - 1)), .width = 3615, .height = 495};
+            .top = static_cast<float>(1740 + 570 * (i - 1)), .width = 3615, .height = 495};
 }
 
 bool exists(std::string_view extension) { return files::find_file(project_file(extension)).has_value(); }

@@ -136,6 +136,16 @@ void draw(QPainter& p, const CircleItem& item) {
     if (item.pie_end) radius_to(*item.end);
 }
 
+// A text stands with the top-left corner of its line at its point, turned about that point by
+// its angle.
+QTransform text_placement(const TextItem& item) {
+    const QPointF corner = at(item.x, item.y);
+    QTransform placement;
+    placement.translate(corner.x(), corner.y());
+    if (item.font.angle != 0) placement.rotate(-item.font.angle);
+    return placement;
+}
+
 void draw(QPainter& p, const TextItem& item) {
     Pen pen{item.color, 1, vbSolid, vbCopyPen};
     QColor c;
@@ -143,13 +153,18 @@ void draw(QPainter& p, const TextItem& item) {
     QFont font = to_qfont(item.font);
     p.setFont(font);
     p.save();
-    p.translate(at(item.x, item.y));
-    if (item.font.angle != 0) p.rotate(-item.font.angle);
+    p.setTransform(text_placement(item), true);
     p.drawText(QPointF(0, QFontMetricsF(font).ascent()), to_qtext(item.text));
     p.restore();
 }
 
 }  // namespace
+
+QRectF text_ink(const TextItem& item) {
+    QFontMetricsF metrics(to_qfont(item.font));
+    QRectF ink = metrics.tightBoundingRect(to_qtext(item.text)).translated(0, metrics.ascent());
+    return ink.isEmpty() ? QRectF() : text_placement(item).mapRect(ink);
+}
 
 int picture_border(const PictureBox& picture) { return picture.state().border_style == 1 ? 2 : 0; }
 

@@ -12,6 +12,10 @@ namespace forms::qt {
 // The width of the border of a picture box in pixels (BorderStyle 1: 2 pixels each side).
 int picture_border(const PictureBox& picture);
 
+// Where a text of the display list leaves ink, in pixels from the inner top-left corner (the
+// bounds of its glyphs, turned with the text); empty for a text of blanks.
+QRectF text_ink(const TextItem& item);
+
 // Paints the display list with the painter's origin at the inner top-left corner,
 // one pixel = 15 twips.
 void paint_display_list(QPainter& painter, const std::vector<DrawItem>& items);

@@ -13,10 +13,13 @@ namespace forms::qt {
 // reference), its text and the room it needs against the room it has, in pixels; empty when
 // all fits. Looked at: the captions of labels, command buttons, option buttons, check boxes
 // and frames, and one line of the font in a single-line text or combo box (its text is the
-// user's to scroll through); and a control above a caption (a later one in the same
-// container) that hides part of it. The window's frame must lie inside the screen and its
-// inner area have the form's ScaleWidth and ScaleHeight. Hidden controls, and controls that
-// lie outside the inner area of their container (put away by the program), are not looked at.
-std::vector<std::string> misfits(const Form& form);
+// user's to scroll through); a control above a caption (a later one in the same container)
+// that hides part of it; command buttons that touch each other; and with `drawn_texts` the
+// texts drawn on the picture boxes, each whole inside its box and clear of the others. The
+// window's frame (the one the window system reports, and the one the form places: Left, Top,
+// Width, Height) must lie inside the screen and its inner area have the form's ScaleWidth and
+// ScaleHeight. Hidden controls, and controls that lie outside the inner area of their
+// container (put away by the program), are not looked at.
+std::vector<std::string> misfits(const Form& form, bool drawn_texts = false);
 
 }  // namespace forms::qt

@@ -1,5 +1,7 @@
 #include "viewers/plexorvandigutem/stress_form.h"
 
+#include <cmath>
+
 #include "project/naming.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/textfile.h"
@@ -312,6 +314,15 @@ void StressForm::text_at(double y, const std::string& text) {
     Picture1.print(text);
 }
 
+// The height of a limit's text, which stands 100 twips above its line like the zero line's
+// text at `zero_text_y`. A limit so near the zero line that the two texts would overlap has
+// its text moved clear of the zero line's, to the side the limit lies on.
+double StressForm::limit_text_y(double text_y, double zero_text_y, double limit) const {
+    const double line = Picture1.text_height();
+    if (std::abs(text_y - zero_text_y) >= line) return text_y;
+    return limit < 0 ? zero_text_y + line : zero_text_y - line;
+}
+
 // A vertical mark at every node over each band (fractions of the picture's height).
 void StressForm::node_marks(std::initializer_list<std::pair<double, double>> bands) {
     const double H = Picture1.height();
@@ -389,7 +400,8 @@ void StressForm::STRESS_ENV_DRAWING(int32_t IANN, const vb::Array<double>& STmax
         const int16_t item = ITEM[N_ITEM - 2];
         const double V = limits_.STANDARD[item];
         limit_line(Y2 - V * SLscale, 12);
-        text_at(Y2 - V * SLscale - 100, "    " + limits_.STANDARD_NAME[item] + "=" + vb::Format(V, " ##.0#"));
+        text_at(limit_text_y(Y2 - V * SLscale - 100, Y2 - 100, V),
+                "    " + limits_.STANDARD_NAME[item] + "=" + vb::Format(V, " ##.0#"));
         colour_text(10, Y1 - 500, "  上缘最小法向应力");
         colour_text(9, Y2 - 0.5 * TPFACTOR_ * ftk * SLscale - 500, "  形心最小主应力");
         colour_text(11, Y3 - 500, "  下缘最小法向应力");

@@ -48,6 +48,7 @@ private:
     void common_steps();
     void limit_line(double y, int colour);
     void text_at(double y, const std::string& text);
+    double limit_text_y(double text_y, double zero_text_y, double limit) const;
     void node_marks(std::initializer_list<std::pair<double, double>> bands);
     void curve(int32_t count, const vb::Array<double>& values, double base, double scale, int colour);
     void curve_segment(int32_t i, const vb::Array<double>& values, double base, double scale, int colour);

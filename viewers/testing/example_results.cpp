@@ -7,12 +7,15 @@
 
 namespace viewers::testing {
 
-std::string run_example_chains(const process::testing::ProgramFolder& prog, const std::string& name, bool prestress) {
+std::string run_example_chains(const process::testing::ProgramFolder& prog, const std::string& name, bool prestress,
+                               bool stresses) {
     const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
     const std::string launcher = prog.copy_program("VYM_6.2");
     for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub"}) prog.copy_program(engine);
     if (prestress)
         for (const char* engine : {"lurko2", "nagi", "jx", "gelt", "yelmat", "hirtel"}) prog.copy_program(engine);
+    if (stresses)
+        for (const char* engine : {"fauk", "fauk_2", "moyx", "sklo", "sklo_2"}) prog.copy_program(engine);
     prog.write("EXAMPLE/" + name + ".000", files::read_file(examples + name + ".000"));
     if (prestress) prog.write("EXAMPLE/" + name + ".PRE", files::read_file(examples + name + ".PRE"));
     int index = 0;
@@ -23,6 +26,7 @@ std::string run_example_chains(const process::testing::ProgramFolder& prog, cons
     std::string script = "click form1.Command2\nchoose form1.Combo1 " + std::to_string(index) +
                          "\nclick form1.Command5\nclick form1.Command1(0)\nclick Form2.form2_m21\nwait msgbox\n";
     if (prestress) script += "click Form2.form2_m43\nwait msgbox\n";
+    if (stresses) script += "click Form2.form2_m46\nwait msgbox\n";
     script += "close Form2\n";
     const auto run = prog.run(launcher, {.script = script, .time_limit = std::chrono::seconds(300)});
     return run.out + run.err;

@@ -10,9 +10,11 @@
 
 namespace viewers::testing {
 
-// The service-load chain on the example, and with `prestress` also the first pressure-line
-// chain; the example is then entry 1 of GuestTitle. Returns the launcher's transcript.
-std::string run_example_chains(const process::testing::ProgramFolder& prog, const std::string& name, bool prestress);
+// The service-load chain on the example, with `prestress` also the first pressure-line chain
+// and with `stresses` after it the stress and strength chain; the example is then entry 1 of
+// GuestTitle. Returns the launcher's transcript.
+std::string run_example_chains(const process::testing::ProgramFolder& prog, const std::string& name, bool prestress,
+                               bool stresses = false);
 
 // What a viewer gave (a transcript, a saved drawing) compared with the expected file at the
 // path. With VIEWERS_REGENERATE set in the environment the expected file is written anew

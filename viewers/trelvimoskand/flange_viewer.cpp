@@ -144,12 +144,14 @@ void FlangeViewer::draw_section() {
         }
     }
 
-    // The bridge design centre line.
+    // The bridge design centre line, its name centred above its upper end: the line and the
+    // principal axis V, which both begin at that height, run below the name, not through it.
+    const std::string centre_line = "桥梁设计中线";
     Picture1.line({X0, 0.1f * H}, {X0, Y0}, kLightCyan);
     Picture1.set_fore_color(kLightCyan);
-    Picture1.set_current_x(X0 - 550);
-    Picture1.set_current_y(0.1f * H);
-    Picture1.print("桥梁设计中线");
+    Picture1.set_current_x(X0 - Picture1.text_width(centre_line) / 2);
+    Picture1.set_current_y(0.1f * H - Picture1.text_height());
+    Picture1.print(centre_line);
     Picture1.set_fore_color(kBlack);
 
     // The principal axes through the centroid, each with its arrowhead and name.
