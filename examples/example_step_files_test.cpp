@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,13 @@ public:
     void put(const std::string& ext, const std::string& bytes) const { program_.write("EXAMPLE/" + name_ + ext, bytes); }
     // The file cut to the part before `at` (an offset, or the first place of a text).
     void cut(const std::string& ext, size_t at) const { put(ext, file(ext).substr(0, at)); }
-    // Every file of the project but the trace file, by name.
-    std::map<std::string, std::string> files_now() const {
-        std::map<std::string, std::string> out;
+    // Every file of the project but the trace file, by name, with the time it was last written
+    // (a file written again with the same bytes has been written all the same).
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> files_now() const {
+        std::map<std::string, std::pair<std::string, fs::file_time_type>> out;
         for (const auto& entry : fs::directory_iterator(program_ / "EXAMPLE"))
-            if (entry.path().filename() != "a.dat") out[entry.path().filename().string()] = files::read_file(entry.path().string());
+            if (entry.path().filename() != "a.dat")
+                out[entry.path().filename().string()] = {files::read_file(entry.path().string()), entry.last_write_time()};
         return out;
     }
     // Runs qorvi with the script; the transcript.
@@ -103,9 +106,11 @@ TEST(ExampleEndOfInput, RefusesBeforeItWritesAnything) {
         c.spoil(e);
         const auto before = e.files_now();
         const std::vector<std::string> shown = messages(e.run("click b_menu.Command10\nexpect b_menu.Visible \"True\"\n"));
-        ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
-        for (const std::string& part : c.told) EXPECT_NE(shown[0].find(part), std::string::npos) << shown[0];
         EXPECT_EQ(e.files_now(), before);
+        EXPECT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+        std::string all;
+        for (const std::string& message : shown) all += message + "\n";
+        for (const std::string& part : c.told) EXPECT_NE(all.find(part), std::string::npos) << all;
     }
 }
 
