@@ -1,5 +1,6 @@
 #include "structure_input/core/section_inputs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -18,6 +19,25 @@ namespace qorvi {
 void skip_to_record(int file, int letters, const std::string& key) {
     while (vb::Left(vb::program_files().line_input(file), letters) != key) {
     }
+}
+
+int16_t read_elevation_depths(int file, int16_t M) {
+    vb::TextFiles& in = vb::program_files();
+    RealArray depths;
+    depths.redim(1, M + 1);
+    skip_to_record(file, 6, "(HH(i)");
+    read_double10(static_cast<int16_t>(M + 1), depths, file);
+    skip_to_record(file, 5, "IHH_M");
+    int16_t IHH_M = 0;
+    in.read(file, IHH_M);
+    if (IHH_M < 0) throw vb::FileError("整米点加密点数小于 0");
+    skip_to_record(file, 6, "(HH_M(");
+    depths.redim(1, std::max<int16_t>(IHH_M, 1));
+    read_double10(IHH_M, depths, file);
+    std::string record;
+    while (!in.eof(file) && vb::Trim(record).empty()) record = in.line_input(file);
+    if (vb::Left(vb::Trim(record), 6) != "END0A1") throw vb::FileError("文件在结束记录 END0A1 之前中断");
+    return IHH_M;
 }
 
 bool open_if_exists(const std::string& path, int file) {

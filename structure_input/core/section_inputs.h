@@ -44,6 +44,12 @@ enum class SupportDiaphragms { Wider, Every };
 // hold more than 100 diaphragms or a diaphragm lies at a node outside 1..M+1.
 void read_girder_line_for_sections(int file, SupportDiaphragms supports = SupportDiaphragms::Wider);
 
+// Reads the depth blocks that close .0A1 (open for input anywhere before them): the M + 1 node
+// depths, IHH_M and the IHH_M whole-metre depths, each after its label, and the closing record
+// "END0A1"; returns IHH_M. Throws vb::FileError when a block is missing or short, holds text
+// where numbers belong, or the file ends before its closing record.
+int16_t read_elevation_depths(int file, int16_t M);
+
 // The message for a section law file that cannot serve the form that reads it.
 std::string section_laws_unusable(const std::string& reason);
 

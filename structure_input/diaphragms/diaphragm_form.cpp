@@ -153,8 +153,9 @@ bool i0_HGB::read_inputs() {
     return true;
 }
 
-// Loads .0A5 when it fits the bridge; a file that does not fit, or cannot be read, is removed
-// with a message, and the deck dead load step waits until a new one is written.
+// Loads .0A5 when it fits the bridge. A file that does not fit, or cannot be read, is reported
+// and the diaphragms start from their defaults; the file stays as it is until "下页" writes the
+// new one, and the deck dead load step waits until then.
 void i0_HGB::read_diaphragm_file() {
     StructureData& d = data();
     const std::string path = project_file(".0A5");
@@ -162,7 +163,7 @@ void i0_HGB::read_diaphragm_file() {
         default_diaphragm_data();
         return;
     }
-    std::string reason;
+    std::string problem;
     try {
         const DiaphragmFileHead head = closing_after(kInputFile, [] {
             const DiaphragmFileHead head = read_0A5_head(kInputFile);
@@ -171,19 +172,17 @@ void i0_HGB::read_diaphragm_file() {
         });
         HgbLoaded = head.fits();
         if (!HgbLoaded)
-            reason = "文件中有" + number(head.NHG) + " 道横隔板、" + number(head.NG) + " 根主梁，当前桥梁有" +
-                     number(d.NHG) + " 道横隔板、" + number(d.NG) + " 根主梁";
+            problem = " 与当前桥梁不符：\r\n 文件中有" + number(head.NHG) + " 道横隔板、" + number(head.NG) +
+                      " 根主梁，当前桥梁有" + number(d.NHG) + " 道横隔板、" + number(d.NG) + " 根主梁";
     } catch (const std::exception& e) {
-        reason = e.what();
+        problem = std::string(" 不完整或已损坏：\r\n ") + e.what();
     }
     if (HgbLoaded) return;
     size_diaphragm_data();
-    remove_project_file(".0A5");
     b_menu& menu = forms::instance<b_menu>();
     menu.StepFileFound[5] = false;
     menu.Command6.set_enabled(false);
-    forms::MsgBox(" 横隔板文件 " + path + " 与当前桥梁不符：\r\n " + reason +
-                  "\r\n 该文件已删除，请逐道输入各横隔板的厚度");
+    forms::MsgBox(" 横隔板文件 " + path + problem + "\r\n 请逐道输入各横隔板的厚度，点击[下页]后该文件才被重写");
 }
 
 void i0_HGB::on_activate() {

@@ -72,19 +72,37 @@ TEST_F(BoxDiaphragms, WalkThroughEveryDiaphragm) {
     EXPECT_EQ(file(".0A5"), stored);
 }
 
-// A diaphragm file of another bridge is removed with a message; the dead load step is closed
-// until a new file is written, and "下页" refuses to leave before every diaphragm is reached.
-TEST_F(BoxDiaphragms, AFileOfAnotherBridgeIsRemoved) {
-    test::write_file(project + "/A01.0A5", test::records({"NHG,NG:", " 6             4 ", ".4000  .4000  .4000  "}));
+// A diaphragm file of another bridge, or a damaged one, is reported as what it is; the dead
+// load step is closed until a new file is written, and "下页" refuses to leave before every
+// diaphragm is reached. The file stays as it was until the new one is written.
+TEST_F(BoxDiaphragms, AFileOfAnotherBridgeOrDamagedStaysUntilTheNewOneIsWritten) {
+    std::vector<std::string> eight_diaphragms = {"NHG,NG:", " 7             4 "};
+    eight_diaphragms.insert(eight_diaphragms.end(), 8, ".4000  .4000  .4000  ");
+    const std::string kept = "\r\n 请逐道输入各横隔板的厚度，点击[下页]后该文件才被重写";
+    const struct {
+        std::string name, file, problem;
+    } cases[] = {
+        {"another bridge", test::records({"NHG,NG:", " 6             4 ", ".4000  .4000  .4000  "}),
+         " 与当前桥梁不符：\r\n 文件中有 6 道横隔板、 4 根主梁，当前桥梁有 7 道横隔板、 4 根主梁"},
+        {"damaged", test::records(eight_diaphragms), " 不完整或已损坏：\r\n 文件中的数值多于每道横隔板 3 个间隔所需"},
+    };
     test::write_file(project + "/A01.0A6", "dead load\r\n");
-    Run r = run(expect("b_menu.Command6.Enabled", "True") + kOpen + shows(" 3*1.5  ") +
-                expect("b_menu.Command6.Enabled", "False") + kFinish + expect("i0_HGB.Visible", "True"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::write_file(project + "/A01.0A5", c.file);
+        Run r = run(expect("b_menu.Command6.Enabled", "True") + kOpen + shows(" 3*1.5  ") +
+                    expect("b_menu.Command6.Enabled", "False") + kFinish + expect("i0_HGB.Visible", "True") +
+                    "close i0_HGB\n");
+        no_failures(r);
+        EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox(" 横隔板文件 " + project + "/A01.0A5" + c.problem + kept),
+                                                          msgbox(i0_HGB::unfinished_message(1, 7))}));
+        EXPECT_EQ(file(".0A5"), c.file);
+    }
+    std::string walk;
+    for (int j = 1; j < 7; ++j) walk += kConfirm + kNextDiaphragm;
+    const Run r = run(kOpen + walk + kFinish + expect("b_menu.Command6.Enabled", "True"));
     no_failures(r);
-    EXPECT_EQ(r.messages(),
-              (std::vector<std::string>{
-                  msgbox(" 横隔板文件 " + project + "/A01.0A5" + " 与当前桥梁不符：\r\n 文件中有 6 道横隔板、 4 根主梁，当前桥梁有 7 道横隔板、 4 根主梁\r\n 该文件已删除，请逐道输入各横隔板的厚度"),
-                  msgbox(i0_HGB::unfinished_message(1, 7))}));
-    EXPECT_FALSE(exists(".0A5"));
+    EXPECT_EQ(lines(".0A5")[1], " 7             4 ");
 }
 
 // The section files must be those of the section laws: a section parameter file of another

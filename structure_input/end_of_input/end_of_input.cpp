@@ -1,6 +1,7 @@
 #include "structure_input/end_of_input/end_of_input.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "structure_input/end_of_input/general_data_file.h"
 #include "structure_input/end_of_input/girder_depths.h"
 #include "structure_input/end_of_input/girder_shapes.h"
+#include "structure_input/end_of_input/step_files.h"
+#include "structure_input/girder_line/plan/plan_file.h"
 #include "structure_input/piers/pier_file.h"
 
 namespace qorvi {
@@ -33,52 +36,11 @@ void open_input(const std::string& ext, int file) {
     if (!open_if_exists(project_file(ext), file)) throw vb::FileError("文件未找到：" + project_file(ext));
 }
 
-// .0A1: the girder line, the diaphragm list (supports first, then the mid-span diaphragms),
-// the support nodes and the span lengths.
-void read_girder_line() {
-    StructureData& d = data();
-    read_girder_line_for_sections(kInput, SupportDiaphragms::Every);
-    d.isup.redim(1, d.NSPAN + 1);
-    for (int t = 1; t <= d.NSPAN + 1; ++t) d.isup(t) = d.NODEHG(t);
-    open_input(".0A1", kInput);
-    skip_to_record(kInput, 5, "(span");
-    d.Span.redim(1, d.NSPAN);
-    read_double10(d.NSPAN, d.Span, kInput);
-    files().close(kInput);
-}
-
-void read_radii() {
-    StructureData& d = data();
-    open_input(".0A2", kInput);
-    skip_to_record(kInput, 10, "(RR0(i),i=");
-    d.RR0.redim(1, d.M + 1);
-    read_double10(static_cast<int16_t>(d.M + 1), d.RR0, kInput);
-    files().close(kInput);
-}
-
-void read_section_head_file() {
-    StructureData& d = data();
-    open_input(".0A4", kInput);
-    d.SECTION = vb::Left(vb::Trim(files().line_input(kInput)), 3);
-    files().close(kInput);
-    open_input(".0A4", kInput);
-    read_section_head(kInput);
-    files().close(kInput);
-}
-
-void read_diaphragms() {
-    StructureData& d = data();
-    if (section_is("PLA")) {
-        d.NHG = 0;
-        return;
-    }
-    open_input(".0A5", kInput);
-    d.NHG = read_0A5_head(kInput).NHG;
-    if (d.NHG < 0 || d.NHG > d.NODEHG.ubound()) throw vb::FileError("横隔板道数不在 0 至 100 之间");
-    size_diaphragm_data();
-    read_0A5_values(kInput);
-    files().close(kInput);
-}
+// What the end of input has read of the input files for the files it writes.
+struct Inputs {
+    GeneralInputs general;
+    int16_t IHH_M = 0;  // whole-metre depth points of .0A1
+};
 
 // A step file written for another girder layout: the user is told what it was written for and
 // which step to enter again, and the end of input stops before it writes anything.
@@ -89,11 +51,80 @@ void read_diaphragms() {
 
 std::string count(int n) { return vb::Str(static_cast<int32_t>(n)); }
 
+// .0A1: the girder line, the diaphragm list (supports first, then the mid-span diaphragms),
+// the support nodes and the span lengths, and the depth blocks that close the file.
+void read_girder_line(Inputs& in) {
+    StructureData& d = data();
+    read_girder_line_for_sections(kInput, SupportDiaphragms::Every);
+    d.isup.redim(1, d.NSPAN + 1);
+    for (int t = 1; t <= d.NSPAN + 1; ++t) d.isup(t) = d.NODEHG(t);
+    open_input(".0A1", kInput);
+    closing_after(kInput, [&] {
+        skip_to_record(kInput, 5, "(span");
+        d.Span.redim(1, d.NSPAN);
+        read_double10(d.NSPAN, d.Span, kInput);
+        in.IHH_M = read_elevation_depths(kInput, d.M);
+    });
+}
+
+// .0A2: the plan segments and the radius of every node. The plan must reach the end of the
+// girder and hold a radius for each of its nodes, else it was entered for another girder line.
+void read_plan() {
+    StructureData& d = data();
+    open_input(".0A2", kInput);
+    PlanSegments plan;
+    std::vector<double> radii;
+    closing_after(kInput, [&] {
+        read_0A2(plan, kInput);
+        while (!files().eof(kInput)) files().read(kInput, radii.emplace_back());
+    });
+    double girder_length = 0;
+    for (int j = 1; j <= d.NSPAN; ++j) girder_length += d.Span(j);
+    const double length = plan_length(plan);
+    if (length + kPlanAllowance < girder_length)
+        step_out_of_date(2, "平面线型数据的曲线段总长" + vb::Format(length, "####.0000") + " 米，而桥梁现长" +
+                                vb::Format(girder_length, "####.0000") + " 米。");
+    if (radii.size() != static_cast<size_t>(d.M + 1)) {
+        // A file written for another girder line ends with its record end; one cut short ends
+        // inside a record.
+        const std::string bytes = files::read_file(*files::find_file(project_file(".0A2")));
+        if (bytes.empty() || bytes.back() != '\n') throw vb::FileError("平面半径的记录中断");
+        step_out_of_date(2, "平面线型数据是按" + count(static_cast<int>(radii.size())) + " 个截面输入的，而桥梁现有" +
+                                count(d.M + 1) + " 个截面。");
+    }
+    d.RR0.redim(1, d.M + 1);
+    for (int i = 1; i <= d.M + 1; ++i) d.RR0(i) = radii[static_cast<size_t>(i - 1)];
+}
+
+void read_section_head_file() {
+    StructureData& d = data();
+    open_input(".0A4", kInput);
+    d.SECTION = vb::Left(vb::Trim(files().line_input(kInput)), 3);
+    files().close(kInput);
+    open_input(".0A4", kInput);
+    closing_after(kInput, [] { read_section_head(kInput); });
+}
+
+// .0A5 for the diaphragms of the girder line and the girders of the section.
+void read_diaphragms() {
+    const StructureData& d = data();
+    open_input(".0A5", kInput);
+    const DiaphragmFileHead head = closing_after(kInput, [] {
+        const DiaphragmFileHead head = read_0A5_head(kInput);
+        if (!head.fits()) return head;
+        size_diaphragm_data();
+        read_0A5_values(kInput);
+        return head;
+    });
+    if (!head.fits())
+        step_out_of_date(5, "横隔板数据是按" + count(head.NHG) + " 道横隔板、" + count(head.NG) + " 根主梁输入的，而桥梁现有" +
+                                count(d.NHG) + " 道横隔板、" + count(d.NG) + " 根主梁。");
+}
+
 void read_dead_loads(GeneralInputs& g) {
     StructureData& d = data();
     open_input(".0A6", kInput);
-    const int16_t elements = read_dead_load(kInput, g.dead, d);
-    files().close(kInput);
+    const int16_t elements = closing_after(kInput, [&] { return read_dead_load(kInput, g.dead, d); });
     if (elements != d.M)
         step_out_of_date(6, "桥面静荷载数据是按" + count(elements) + " 个单元输入的，而桥梁现有" + count(d.M) + " 个单元。");
 }
@@ -109,8 +140,7 @@ void read_settlement_cases(GeneralInputs& g) {
     const StructureData& d = data();
     open_input(".0A8", kInput);
     g.subside.redim(0, kMaxSettlementSupports, 0, 30);
-    const SettlementCounts counts = read_settlements(kInput, g.subside);
-    files().close(kInput);
+    const SettlementCounts counts = closing_after(kInput, [&] { return read_settlements(kInput, g.subside); });
     if (counts.NSPAN != d.NSPAN)
         step_out_of_date(8, "墩台沉降组合数据是按" + count(counts.NSPAN) + " 跨输入的，而桥梁现有" + count(d.NSPAN) + " 跨。");
     g.ksubside = counts.cases;
@@ -132,46 +162,106 @@ void read_piers() {
 }
 
 // Reads the inputs in their order up to the first that is missing; returns how many were read.
-int read_inputs(GeneralInputs& g) {
+int read_inputs(Inputs& in) {
     static const char* const extensions[] = {".0A1", ".0A2", ".0A3", ".0A4", ".0A5", ".0A6", ".0A7", ".0A8", ".0A9"};
+    GeneralInputs& g = in.general;
     for (int n = 0; n < 9; ++n) {
         if (n == 4 && section_is("PLA")) {
             data().NHG = 0;
             continue;
         }
         if (!file_found(project_file(extensions[n]))) return n;
-        switch (n) {
-            case 0: read_girder_line(); break;
-            case 1: read_radii(); break;
-            case 2: read_section_laws_for_sections(kInput, 0), files().close(kInput); break;
-            case 3: read_section_head_file(); break;
-            case 4: read_diaphragms(); break;
-            case 5: read_dead_loads(g); break;
-            case 6: read_live_loads(g); break;
-            case 7: read_settlement_cases(g); break;
-            case 8: read_piers(); break;
-        }
+        read_step_file(extensions[n], [&] {
+            switch (n) {
+                case 0: read_girder_line(in); break;
+                case 1: read_plan(); break;
+                case 2: read_section_laws_for_sections(kInput, 0), files().close(kInput); break;
+                case 3: read_section_head_file(); break;
+                case 4: read_diaphragms(); break;
+                case 5: read_dead_loads(g); break;
+                case 6: read_live_loads(g); break;
+                case 7: read_settlement_cases(g); break;
+                case 8: read_piers(); break;
+            }
+        });
     }
     return 9;
 }
 
-// Writes a derived file whole; a failure is shown and ends the run of the end of input.
-void write_file(const std::string& ext, int file, const std::function<void()>& write) {
-    const std::optional<std::string> failure = write_replacing(project_file(ext), file, write);
-    if (!failure) return;
-    // A writer that stops with EndStopped has shown its reason already.
-    if (*failure != EndStopped().what()) forms::MsgBox(*failure);
-    throw EndStopped();
+// What the end of input derives of the section before it writes: the outline file, the
+// arc-bottom splits and the girder I-shapes of every node.
+struct SectionData {
+    SectionFile outline;
+    std::optional<ArcSplits> arc;
+    std::vector<GirderShapes> shapes;  // node i at i - 1; none for the hollow slab
+    int16_t girders = 0;
+};
+
+SectionData derive_section() {
+    const StructureData& d = data();
+    SectionData s;
+    const std::string kind = section_kind();
+    s.girders = kind == "HOL" ? static_cast<int16_t>(d.NG * (d.nhol + 1)) : d.NG;
+    open_input(".002", kOutline);
+    read_step_file(".002", [&] { s.outline = closing_after(kOutline, [&] { return read_002(kind, s.girders, kOutline); }); });
+    if (kind == "HOL")
+        for (int k = 1; k <= s.girders - 1; ++k) s.outline.OpenCell(k) = d.GapFlag(k);
+    if (kind == "BOX") check_box_spaces(s.outline);
+    if (kind == "QAR")
+        read_step_file(".0A4", [&] {
+            open_input(".0A4", kInput);
+            open_input(".04A", kArcArrays);
+            s.arc = closing_after(kInput, [&] {
+                return closing_after(kArcArrays, [&] { return read_arc_splits(d.NTS, s.girders, kInput, kArcArrays); });
+            });
+        });
+    if (kind != "HOL")
+        for (int16_t i = 1; i <= d.M + 1; ++i) s.shapes.push_back(split_section(s.outline, d.KTS(i), s.arc ? &*s.arc : nullptr));
+    return s;
 }
 
-// A file of the same name in another case is removed, so that the file is found under the
-// name it is written with.
-void remove_other_case(const std::string& ext) {
-    const std::string path = project_file(ext);
-    const std::optional<std::string> found = files::find_file(path);
-    if (found && std::filesystem::path(*found).filename() != std::filesystem::path(files::native_path(path)).filename())
-        std::filesystem::remove(*found);
-}
+// The derived files, each written beside its file under a temporary name and put in place with
+// the others once every one of them is written; those not put in place are removed.
+class DerivedFiles {
+public:
+    ~DerivedFiles() {
+        for (const Staged& f : staged_) {
+            std::error_code ignored;
+            std::filesystem::remove(f.temporary, ignored);
+        }
+    }
+    // Writes the file of the extension under its temporary name, whose path it returns. A
+    // failure is shown (a writer that stops with EndStopped has shown its reason already) and
+    // stops the end of input.
+    std::string write(const std::string& ext, int file, const std::function<void()>& write) {
+        const std::string temporary = files::native_path(project_file(ext)) + ".tmp";
+        staged_.push_back({temporary, project_file(ext)});
+        try {
+            files().open(temporary, vb::OpenMode::Output, file);
+            write();
+            files().close(file);
+        } catch (const EndStopped&) {
+            files().drop(file);
+            throw;
+        } catch (const std::exception& e) {
+            files().drop(file);
+            forms::MsgBox(" 文件 " + project_file(ext) + " 无法写入：\r\n " + e.what());
+            throw EndStopped();
+        }
+        return temporary;
+    }
+    // Puts every file written in place.
+    void put_in_place() {
+        for (const Staged& f : staged_) files::move_file(f.temporary, f.target);
+        staged_.clear();
+    }
+
+private:
+    struct Staged {
+        std::string temporary, target;
+    };
+    std::vector<Staged> staged_;
+};
 
 void trace_program_supports(const ProgramSupports& s) {
     try {
@@ -182,91 +272,80 @@ void trace_program_supports(const ProgramSupports& s) {
 
 // The derived files of the section: .GRD, .Bm4 (when the program supports are known or the
 // section is a hollow slab) and .HA4.
-void write_section_files(int inputs_read, const GeneralInputs& g, EndOfInputResult& result) {
-    StructureData& d = data();
+void write_section_files(const Inputs& in, const SectionData& s, bool supports_known, DerivedFiles& derived,
+                         EndOfInputResult& result) {
+    const StructureData& d = data();
     const std::string kind = section_kind();
-    const int16_t girders = kind == "HOL" ? static_cast<int16_t>(d.NG * (d.nhol + 1)) : d.NG;
-    open_input(".002", kOutline);
-    SectionFile f = read_002(kind, girders, kOutline);
-    files().close(kOutline);
-    if (kind == "HOL")
-        for (int k = 1; k <= girders - 1; ++k) f.OpenCell(k) = d.GapFlag(k);
-    if (kind == "BOX") check_box_spaces(f);
-    std::optional<ArcSplits> arc;
-    if (kind == "QAR") {
-        open_input(".0A4", kInput);
-        open_input(".04A", kArcArrays);
-        arc = read_arc_splits(d.NTS, girders, kInput, kArcArrays);
-        files().close(kInput);
-        files().close(kArcArrays);
-    }
+    std::string slab_lines;
     if (kind == "HOL") {
-        write_file(".GRD", kSlabLines, [&] {
-            remove_other_case(".Bm4");
-            write_file(".Bm4", kWidths, [&] { write_hollow_files(kSlabLines, kWidths, f); });
+        slab_lines = derived.write(".GRD", kSlabLines, [&] {
+            derived.write(".Bm4", kWidths, [&] { write_hollow_files(kSlabLines, kWidths, s.outline); });
         });
         result.slab_lines = result.flange_widths = true;
     } else {
-        write_file(".GRD", kSlabLines, [&] {
-            for (int16_t i = 1; i <= d.M + 1; ++i) {
-                const GirderShapes shapes = split_section(f, d.KTS(i), arc ? &*arc : nullptr);
-                I_Shape_print(kSlabLines, i, d.KTS(i), f, shapes);
-            }
+        slab_lines = derived.write(".GRD", kSlabLines, [&] {
+            for (int16_t i = 1; i <= d.M + 1; ++i) I_Shape_print(kSlabLines, i, d.KTS(i), s.outline, s.shapes[i - 1]);
         });
         result.slab_lines = true;
-        if (inputs_read == 9) {
-            const RealTable XGIRDER = girder_abscissae(d, f);
-            const WidthRules rules(g.supports, d.NSPAN, XGIRDER, kind == "PLA");
-            files().open(files::native_path(project_file(".GRD")), vb::OpenMode::Input, kSlabLines);
-            remove_other_case(".Bm4");
-            write_file(".Bm4", kWidths, [&] { write_Bm4(kSlabLines, kWidths, f, rules); });
-            files().close(kSlabLines);
+        if (supports_known) {
+            const RealTable XGIRDER = girder_abscissae(d, s.outline);
+            const WidthRules rules(in.general.supports, d.NSPAN, XGIRDER, kind == "PLA");
+            files().open(slab_lines, vb::OpenMode::Input, kSlabLines);
+            closing_after(kSlabLines, [&] {
+                derived.write(".Bm4", kWidths, [&] { write_Bm4(kSlabLines, kWidths, s.outline, rules); });
+            });
             result.flange_widths = true;
         }
     }
-    open_input(".0A1", kInput);
-    const int16_t IHH_M = read_IHH_M(kInput);
-    files().close(kInput);
     const RealArray XCL = centre_line_abscissae(d);
-    write_file(".HA4", kWidths, [&] {
-        write_HA4(files::native_path(project_file(".GRD")), kSlabLines, kWidths, girders, IHH_M, XCL);
-    });
+    derived.write(".HA4", kWidths, [&] { write_HA4(slab_lines, kSlabLines, kWidths, s.girders, in.IHH_M, XCL); });
     result.girder_depths = true;
 }
 
 void drop_inputs() {
-    for (int file : {kInput, kOutline, kArcArrays, kSlabLines}) files().drop(file);
+    for (int file : {kInput, kOutline, kArcArrays, kSlabLines, kWidths}) files().drop(file);
 }
 
 }  // namespace
 
 EndOfInputResult end_structure_input() {
     EndOfInputResult result;
-    GeneralInputs g;
+    Inputs in;
     try {
-        const int inputs_read = read_inputs(g);
+        // Everything is read and worked out first: a file that cannot be used stops the end of
+        // input before it writes anything.
+        const int inputs_read = read_inputs(in);
         if (inputs_read == 9) {
             try {
-                g.supports = derive_program_supports(data(), centre_line_abscissae(data()));
+                in.general.supports = derive_program_supports(data(), centre_line_abscissae(data()));
             } catch (const vb::FileError& e) {  // more program supports than the analysis takes
                 forms::MsgBox(e.what());
                 return result;
             }
-            trace_program_supports(g.supports);
-            write_file(".0AA", kWidths, [&] { write_0AA(g, kWidths); });
-            result.general_data = true;
-        } else if (forms::MsgBox(kEndIncompleteMessage, forms::vbYesNo, kEndTitle) != forms::vbYes) {
-            return result;
         }
+        read_other_step_files();
         // The section files need the girder line, the section laws and the section parameters.
-        if (inputs_read >= 4 && file_found(project_file(".002"))) write_section_files(inputs_read, g, result);
+        std::optional<SectionData> section;
+        if (inputs_read >= 4 && file_found(project_file(".002"))) section = derive_section();
+        if (inputs_read < 9 && forms::MsgBox(kEndIncompleteMessage, forms::vbYesNo, kEndTitle) != forms::vbYes)
+            return result;
+
+        DerivedFiles derived;
+        if (inputs_read == 9) {
+            trace_program_supports(in.general.supports);
+            derived.write(".0AA", kWidths, [&] { write_0AA(in.general, kWidths); });
+        }
+        if (section) write_section_files(in, *section, inputs_read == 9, derived, result);
+        derived.put_in_place();
+        result.general_data = inputs_read == 9;
     } catch (const EndStopped&) {
         drop_inputs();
+        result = EndOfInputResult();
         return result;
     } catch (const std::exception& e) {
         drop_inputs();
-        forms::MsgBox(std::string("结束输入时项目文件无法使用：\r\n ") + e.what());
-        return result;
+        forms::MsgBox(std::string("结束输入时项目文件无法使用：\r\n") + e.what());
+        return EndOfInputResult();
     }
     write_000();
     result.ended = true;

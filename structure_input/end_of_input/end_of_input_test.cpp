@@ -91,6 +91,13 @@ TEST_F(EndButton, StepFilesOfAnotherGirderLayoutAreRefused) {
              }));
          },
          "桥面静荷载数据是按 19 个单元输入的，而桥梁现有 20 个单元。\r\n请点击 [ 输入桥面静荷载 ] 重新输入！"},
+        {"diaphragms of another girder line",
+         [](const test::BridgeProject& p) {
+             std::string text = p.file(".0A5");
+             text.replace(text.find(" 7 "), 3, " 6 ");
+             p.put_bytes(".0A5", text);
+         },
+         "横隔板数据是按 6 道横隔板、 4 根主梁输入的，而桥梁现有 7 道横隔板、 4 根主梁。\r\n请点击 [ 输入横隔板横向厚度变化 ] 重新输入！"},
         {"settlements of 2 spans", settlements_for_two_spans,
          "墩台沉降组合数据是按 2 跨输入的，而桥梁现有 3 跨。\r\n请点击 [ 输入墩台沉降组合 ] 重新输入！"},
         {"piers of 2 spans",
@@ -108,7 +115,7 @@ TEST_F(EndButton, StepFilesOfAnotherGirderLayoutAreRefused) {
         for (const char* ext : {".0AA", ".GRD", ".Bm4", ".HA4", ".000"}) std::filesystem::remove(p.path(ext));
         c.stale(p);
         std::map<std::string, std::string> inputs;
-        for (const char* ext : {".0A6", ".0A8", ".0A9"}) inputs[ext] = p.file(ext);
+        for (const char* ext : {".0A5", ".0A6", ".0A8", ".0A9"}) inputs[ext] = p.file(ext);
         test::MessageCapture messages;
         const EndOfInputResult result = end_structure_input();
         if (c.message.empty()) {

@@ -5,15 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "runtime/files/temp_folder.h"
+#include "structure_input/box_section/box_files.h"
+#include "structure_input/box_section/box_outline.h"
+#include "structure_input/core/section_files.h"
 #include "structure_input/core/structure_data.h"
 #include "structure_input/core/test_support.h"
 #include "structure_input/live_load/live_load_file.h"
 #include "structure_input/loads/load_files.h"
 #include "structure_input/loads/loads_test_support.h"
+#include "structure_input/solid_slab/slab_files.h"
+#include "structure_input/t_section/t_files.h"
+#include "structure_input/t_section/t_outline.h"
 
 namespace qorvi::test {
 
@@ -211,28 +218,58 @@ public:
         return out;
     }
 
+    // The box parameters .0A4 as the box form writes them for the webs given, every plate value
+    // 0; the gaps listed have no bottom slab.
+    void put_box_parameters(int16_t webs, const std::vector<int>& open_gaps) const {
+        put_parameters([&] {
+            BoxLayout box;
+            box.ng = webs;
+            for (int gap : open_gaps) box.KOPEN(gap) = 1;
+            write_0A4_head("BOX SECTION TYPE", 2, webs, 9);
+            write_0A4_BOX_body(box, 9);
+        });
+    }
+
     files::TempFolder folder{"end_of_input"};
     std::string dir;
 
 private:
+    // .0A4 of the two section types as `write` prints it to file 9.
+    void put_parameters(const std::function<void()>& write) const {
+        put_bytes(".0A4", written(path(".0A4"), 9, [&] {
+            data().NTS = 2;
+            size_plate_arrays(2);
+            write();
+        }));
+    }
+
     void write_steps(const BridgeOptions& o) {
         put_bytes(".0A1", source("girder_line/elevation/testdata/constant.0A1"));
-        std::vector<std::string> radii = {"(RR0(i),i=1,M+1):    "};
+        // One straight of 100 m.
+        std::vector<std::string> radii = {"NQX:", " 1 ", "(QX(I),I=1,NQX):", " 3 ", "(Rsk(I),Skk(i),Lsk(i),I=1,NQX):",
+                                          " 100 ", "(RR0(i),i=1,M+1):    "};
         for (const std::string& l : value_records(std::vector<std::string>(21, "999970.0000  "))) radii.push_back(l);
         put(".0A2", radii);
         const std::string& k = o.kind;
         const int gaps = k == "BOX" || k == "QAR" ? 3 : k == "HOL" ? 5 : 1;
         if (k == "BOX") {
             put(".0A3", section_laws("BOX 箱形"));
-            put(".0A4", {"BOX SECTION TYPE ", " 2               --NTS", " 4           -- ng", " 0  1  0 "});
+            put_box_parameters(4, {2});
             put(".002", box_002());
         } else if (k == "PLA") {
             put(".0A3", section_laws("PLAT 板"));
-            put(".0A4", {"PLATE SECTION TYPE", " 2               --NTS", " 2           -- ng"});
+            put_parameters([] {
+                write_0A4_head(kSlab0A4Head, 2, 2, 9);
+                write_0A4_PLAT(9);
+            });
             put(".002", slab_002());
         } else if (k == "TTT") {
             put(".0A3", section_laws("TTT T梁"));
-            put(".0A4", {"TTT SECTION TYPE", " 2               --NTS", " 2           -- ng"});
+            put_parameters([] {
+                size_t_plates(2);
+                write_0A4_head("TTT SECTION TYPE", 2, 2, 9);
+                write_0A4_TTT_body(1, 2, 9);
+            });
             put(".002", t_002());
         } else if (k == "QAR") {
             put(".0A3", section_laws("QARC 圆弧底"));

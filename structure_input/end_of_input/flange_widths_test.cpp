@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "structure_input/core/section_inputs.h"
 #include "structure_input/end_of_input/end_of_input.h"
 #include "structure_input/end_of_input/end_of_input_test_support.h"
 #include "structure_input/end_of_input/girder_depths.h"
@@ -195,12 +196,25 @@ TEST(GirderDepthFile, WholeMetrePoints) {
     }
 }
 
+// The point count comes from the depth blocks that close the elevation file, which must be
+// whole: a file cut inside a block or before its closing record is damaged.
 TEST(GirderDepthFile, PointCountFromTheElevationFile) {
     files::TempFolder folder("end_of_input");
-    test::write_file(folder / "A01.0A1", test::source("girder_line/elevation/testdata/constant.0A1"));
+    const std::string elevation = test::source("girder_line/elevation/testdata/constant.0A1");
+    test::write_file(folder / "A01.0A1", elevation);
     int16_t n = 0;
-    test::reading(folder / "A01.0A1", 5, [&] { n = read_IHH_M(5); });
+    test::reading(folder / "A01.0A1", 5, [&] { n = read_elevation_depths(5, 20); });
     EXPECT_EQ(n, 101);
+    // Cut before each label, inside the node depths and inside the whole-metre depths.
+    const std::pair<const char*, size_t> cuts[] = {{"(HH(i)", 0}, {"IHH_M", 12}, {"IHH_M", 0},
+                                                   {"(HH_M(", 0}, {"END0A1", 20}, {"END0A1", 0}};
+    for (const auto& [label, before] : cuts) {
+        const size_t at = elevation.find(label);
+        ASSERT_NE(at, std::string::npos) << label;
+        test::write_file(folder / "A01.0A1", elevation.substr(0, at - before));
+        EXPECT_THROW(test::reading(folder / "A01.0A1", 5, [&] { read_elevation_depths(5, 20); }), vb::FileError)
+            << label << " less " << before;
+    }
     EXPECT_EQ(AMAX(-2e10, -3, -1), -1);
     EXPECT_EQ(AMAX(-2e10, -2e10, -2e10), -1e10);
 }

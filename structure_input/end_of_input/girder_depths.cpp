@@ -39,16 +39,6 @@ RealArray read_GRD_node(int file, int16_t NG) {
 
 }  // namespace
 
-int16_t read_IHH_M(int file) {
-    while (!files().eof(file)) {
-        if (vb::Left(vb::Trim(files().line_input(file)), 5) != "IHH_M") continue;
-        int16_t n = 0;
-        files().read(file, n);
-        return n;
-    }
-    return 0;
-}
-
 double AMAX(double y1, double y2, double y3) {
     double Ymax = -1e10;
     if (!(y1 <= -1e10)) Ymax = y1;

@@ -10,10 +10,6 @@
 
 namespace qorvi {
 
-// IHH_M of the elevation file (open for input under the file number, at its start): the value
-// on the record after the first one that begins, blanks removed, with "IHH_M"; 0 without one.
-int16_t read_IHH_M(int file);
-
 // AMAX: the largest of the three values above -1e10.
 double AMAX(double y1, double y2, double y3);
 

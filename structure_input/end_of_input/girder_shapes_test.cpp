@@ -109,7 +109,7 @@ const double kBoxCells[2][10][2] = {
      {3.5, 1.63}, {3.1, 1.78}}};
 
 void put_three_web_box(test::BridgeProject& p, const std::string& edge) {
-    p.put(".0A4", {"BOX SECTION TYPE ", " 2               --NTS", " 3           -- ng", " 0  0 "});
+    p.put_box_parameters(3, {});
     std::vector<std::string> diaphragms = {"NHG,NG:", " 7             3 "};
     for (int i = 1; i <= 7; ++i) diaphragms.push_back(".5000  .5000  ");
     p.put(".0A5", diaphragms);

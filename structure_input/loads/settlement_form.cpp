@@ -74,6 +74,7 @@ void k_沉降组合::on_load() {
     CaseCount = 0;
     FileRead = false;
     StoredCases = 0;
+    RowsLaidOut = false;
     elevation_read_ = false;
     vb::TextFiles& in = vb::program_files();
     try {
@@ -136,30 +137,41 @@ void k_沉降组合::on_activate() {
 
 void k_沉降组合::Text2_KeyDown(int16_t& key) {
     if (key != forms::vbKeyReturn) return;
-    if (Text2.text().empty()) {
-        Text2.set_focus();
-        return;
-    }
-    const int16_t count = typed_count(Text2.text());
-    if (count > kMaxSettlementCases || count < 0) {
-        Command3_Click();  // refuses it
-        return;
-    }
     // A count of 0 waits for the "确定" beside the box.
-    if (count >= 1) Command3_Click();
+    const std::optional<int16_t> count = typed_case_count();
+    if (count && *count != 0) lay_out(*count);
 }
 
-k_沉降组合::Layout k_沉降组合::Command3_Click() {
+std::optional<int16_t> k_沉降组合::typed_case_count() {
     if (Text2.text().empty()) {
         Text2.set_focus();
-        return Layout::refused;
+        return std::nullopt;
     }
-    const int16_t count = typed_count(Text2.text());
+    // One number only: the list parser refuses letters and a second number with its message.
+    RealArray typed;
+    typed.redim(1, 1);
+    int16_t values = 0;
+    const bool taken = input_real(Text2.text(), values, typed);
+    if (!taken || values != 1) {
+        if (taken) forms::MsgBox(std::string(kCaseCountMessage));
+        Text2.set_focus();
+        return std::nullopt;
+    }
+    const double count = vb::round_half_even(typed(1));
     if (count > kMaxSettlementCases || count < 0) {
         forms::MsgBox(std::string(count < 0 ? kNegativeCasesMessage : kTooManyCasesMessage));
         Text2.set_focus();
-        return Layout::refused;
+        return std::nullopt;
     }
+    return static_cast<int16_t>(count);
+}
+
+k_沉降组合::Layout k_沉降组合::Command3_Click() {
+    const std::optional<int16_t> count = typed_case_count();
+    return count ? lay_out(*count) : Layout::refused;
+}
+
+k_沉降组合::Layout k_沉降组合::lay_out(int16_t count) {
     CaseCount = count;
     if (CaseCount == 0) {
         if (!write_cases(false)) return Layout::refused;
@@ -179,6 +191,7 @@ void k_沉降组合::lay_out_rows() {
     Command1.set_top(buttons_top);
     Command2.set_top(buttons_top);
     Command2.set_enabled(false);
+    RowsLaidOut = true;
     Text1(0).set_focus();
     if (!FileRead) return;
     // The stored cases fill their rows; "返回" may leave at once when every row is stored.
@@ -200,6 +213,14 @@ void k_沉降组合::Text1_KeyDown(int16_t index, int16_t& key) {
 
 void k_沉降组合::Command1_Click() {
     StructureData& d = data();
+    // The cases are those of the count in the box: a count not laid out yet is laid out first
+    // (a count of 0 is stored as "确定" beside the box stores it), and its rows wait for input.
+    const std::optional<int16_t> count = typed_case_count();
+    if (!count) return;
+    if (!RowsLaidOut || *count != CaseCount) {
+        lay_out(*count);
+        return;
+    }
     const int supports = d.NSPAN + 1;
     RealArray values;
     values.redim(1, kMaxSettlementSupports);

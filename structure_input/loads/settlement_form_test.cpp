@@ -63,12 +63,14 @@ TEST_F(SettlementForm, ThreeSpansWithTwoCases) {
 }
 
 TEST_F(SettlementForm, CountZeroWritesTheFileWithoutCases) {
-    // Confirmed beside the box: the counts only. Left through "返回": the case label too.
+    // Confirmed beside the box or below the rows: the counts only. Left through "返回": the case
+    // label too.
     const struct {
         std::string leave;
         std::vector<std::string> lines;
     } cases[] = {
         {kLayOut, {"沉降组合", counts("3", "0")}},
+        {kStore, {"沉降组合", counts("3", "0")}},
         {kReturn, {"沉降组合", counts("3", "0"), kCaseLabel}},
     };
     for (const auto& c : cases) {
@@ -82,7 +84,8 @@ TEST_F(SettlementForm, CountZeroWritesTheFileWithoutCases) {
 
 TEST_F(SettlementForm, RefusalsOfCountsAndCases) {
     const std::string too_many_values = "27*0";
-    Run r = run(kOpen + count("16") + test::enter(F + "Text2") + count("-1") + kLayOut + count("15") + kLayOut +
+    Run r = run(kOpen + count("16") + test::enter(F + "Text2") + count("-1") + kLayOut + count("2a") +
+                test::enter(F + "Text2") + count("2 3") + kLayOut + expect("Text1(0).Visible", "False") + count("15") + kLayOut +
                 expect("Text1(14).Visible", "True") + expect("Command1.Top", "5625") + count("2") + kLayOut +
                 kStore + row(0, ".01 0 0") + kStore + row(0, "5*0") + kStore + row(0, too_many_values) + kStore +
                 row(0, "4*0") + kStore + expect("Text1(1).HasFocus", "True") + row(1, "4*.02") + kStore +
@@ -94,6 +97,7 @@ TEST_F(SettlementForm, RefusalsOfCountsAndCases) {
     EXPECT_EQ(r.messages(),
               (std::vector<std::string>{
                   message(std::string(kTooManyCasesMessage)), message(std::string(kNegativeCasesMessage)),
+                  message(" 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n a (ASCII= 97) 是非法字符\r\n 请检查、修改输入"), message(" 输入数据个数超过 1 个，请检查、修改输入"),
                   message(std::string(kCaseMissingMessage)),
                   "MSGBOX qorvi |  第1 沉降情况输入数据个数 3, 少于墩台个数 4!!!\\n 请修改! | ok",
                   "MSGBOX qorvi |  第1 沉降情况输入数据个数 5, 多于墩台个数 4!!!\\n 请修改! | ok",

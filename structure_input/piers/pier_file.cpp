@@ -1,7 +1,9 @@
 #include "structure_input/piers/pier_file.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,35 @@ int16_t read_whole(int file) {
 }
 
 void skip_record(int file) { vb::program_files().line_input(file); }
+
+// The numbers a record begins with, up to its first item that is not a number.
+std::vector<double> leading_numbers(const std::string& record) {
+    std::vector<double> numbers;
+    std::istringstream items(record);
+    for (std::string item; items >> item;) {
+        char* end = nullptr;
+        const double v = std::strtod(item.c_str(), &end);
+        if (end == item.c_str() || *end != '\0') break;
+        numbers.push_back(v);
+    }
+    return numbers;
+}
+
+// The next record, which must begin with at least `count` numbers.
+std::vector<double> number_record(int file, size_t count, const std::string& what) {
+    const std::string record = vb::program_files().line_input(file);
+    std::vector<double> numbers = leading_numbers(record);
+    if (numbers.size() < count) throw vb::FileError(what + "的记录不完整：" + vb::Trim(record));
+    return numbers;
+}
+
+// A count that must lie within low..high.
+int16_t count_within(double value, int low, int high, const std::string& what) {
+    if (!(value >= low && value <= high))
+        throw vb::FileError(what + vb::Str(value) + " 不在" + vb::Str(static_cast<int32_t>(low)) + " 至" +
+                            vb::Str(static_cast<int32_t>(high)) + " 之间");
+    return vb::CInt(value);
+}
 
 // The bearings of support i after the kind and count record.
 void read_bearings(int i, int16_t count, int file) {
@@ -275,6 +306,40 @@ void write_001(int file, double E, double G) {
     print(file);
     print(file);
     for (int16_t k = 1; k <= d.NSPAN + 1; ++k) write_001_support(k, E, G, file);
+}
+
+void read_001(int file, int16_t supports) {
+    vb::TextFiles& in = vb::program_files();
+    skip_record(file);
+    skip_record(file);
+    number_record(file, 3, "墩台混凝土标号及弹性模量");
+    for (int k = 1; k <= supports; ++k) {
+        const std::string support = support_text(k);
+        std::string title;
+        while (vb::Trim(title).empty()) title = in.line_input(file);
+        if (vb::Left(vb::Trim(title), 2) != "墩台") throw vb::FileError(support + "的标题记录不以“墩台”开始");
+        number_record(file, 1, support + "所在截面");
+        const int16_t columns = count_within(number_record(file, 1, support + "独立柱个数")[0], 1, kMaxColumns,
+                                             support + "的独立柱个数");
+        skip_record(file);
+        for (int c = 1; c <= columns; ++c) {
+            double offset = 0;
+            in.read(file, offset);
+        }
+        const int16_t elements = count_within(number_record(file, 1, support + "墩身单元数")[0], 0, 10,
+                                              support + "的墩身单元数");
+        for (int i = 0; i < 3; ++i) skip_record(file);
+        for (int e = 1; e <= elements; ++e) number_record(file, 6, support + "墩身单元");
+        const std::vector<double> bearings = number_record(file, 2, support + "支点个数");
+        const int16_t count = count_within(bearings[0], 0, kMaxBearings, support + "的支点个数");
+        if (count == 0 || vb::CInt(bearings[1]) == 4) continue;
+        skip_record(file);
+        skip_record(file);
+        for (int j = 1; j <= count; ++j) number_record(file, 8, support + "支点");
+        if (columns < 2) continue;
+        skip_record(file);
+        for (int c = 1; c <= columns; ++c) number_record(file, 4, support + "独立柱与支座关系");
+    }
 }
 
 void size_support_arrays(int16_t n) {

@@ -62,6 +62,14 @@ void write_0A9(int file);
 // then per support its section and eccentricity, columns, pier-body elements and bearing rows.
 void write_001(int file, double E, double G);
 
+// Reads .001 (open for input at its start) as the analysis reads it, for `supports` supports:
+// the grade and moduli, then per support its section, columns and their offsets, pier-body
+// elements and bearing rows. Nothing is kept. Throws vb::FileError when the file ends early, a
+// record holds fewer numbers than the analysis reads from it, or a count lies beyond what the
+// analysis takes. A support record of an older file, without the eccentricity that the
+// launcher fills in when the project is opened, is taken.
+void read_001(int file, int16_t supports);
+
 // The outer outline of section type t from the section outline file .002: the block after the
 // t-th record that begins with ten "#", its point count on the second record and then, each
 // after a label record, the x and the y values (m). Throws vb::FileError when the file is

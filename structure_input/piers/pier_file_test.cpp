@@ -133,6 +133,45 @@ TEST_F(PierFiles, DamagedPierFileIsRefused) {
     }
 }
 
+// The pier element file is read as the analysis reads it: the files the bearing step writes for
+// every shape and bearing kind are taken, and so is a support record of an older file without
+// its eccentricity; a file cut short, a record with too few numbers or a count beyond the
+// analysis are refused.
+TEST_F(PierFiles, PierElementFileReadAsTheAnalysisReadsIt) {
+    const std::string every_shape = fixture("every_shape.001");
+    auto with = [&](const std::string& record, const std::string& replacement) {
+        std::string text = cp936::decode(every_shape);
+        text.replace(text.find(record), record.size(), replacement);
+        return cp936::encode(text);
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int16_t supports;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"every shape and bearing kind", every_shape, 12, true},
+        {"three supports", fixture("three_supports.001"), 3, true},
+        {"an older support record", with(" 3  .25     ----", " 3       ----"), 12, true},
+        {"more supports than the file holds", every_shape, 13, false},
+        {"cut inside a column-bearing relation", every_shape.substr(0, every_shape.find(" 1  2  0  0 ") + 5), 12, false},
+        {"a bearing row of seven numbers", with("1    1.0  2200.0   2200.0   1200000.0   .0   .0   .0   ",
+                                                "1    1.0  2200.0   2200.0   1200000.0   .0   .0   "), 12, false},
+        {"eleven pier-body elements", with(" 5     ---- 墩身单元数", " 11     ---- 墩身单元数"), 12, false},
+        {"text where a column offset belongs", with("偏心距：\r\n 0 ", "偏心距：\r\n x "), 12, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        project_file_bytes(".001", c.bytes);
+        auto read = [&] { test::reading(folder.path() + "/A01.001", kFile, [&] { read_001(kFile, c.supports); }); };
+        if (c.taken)
+            EXPECT_NO_THROW(read());
+        else
+            EXPECT_THROW(read(), vb::FileError);
+    }
+}
+
 TEST_F(PierFiles, OutlineOfTheSectionTypeIsTheBlockOfItsNumber) {
     project_file_bytes(".002", fixture("two_types.002"));
     std::vector<double> x, y;

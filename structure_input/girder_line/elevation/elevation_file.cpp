@@ -14,6 +14,7 @@
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
 #include "structure_input/core/number_list.h"
+#include "structure_input/core/section_inputs.h"
 #include "structure_input/girder_line/elevation/girder_depth.h"
 
 namespace qorvi {
@@ -172,6 +173,8 @@ bool read_elevation_file(ElevationData& e, const std::string& path) {
     try {
         f.open(path, vb::OpenMode::Input, kFile);
         read_records(e, f);
+        // The depths the form works out again are read too: a file cut short is damaged.
+        read_elevation_depths(kFile, data().M);
         f.close(kFile);
         return true;
     } catch (const std::exception& failure) {

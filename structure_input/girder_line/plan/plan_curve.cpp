@@ -26,22 +26,28 @@ double spiral_radius(double R, double Ls, double distance) {
 
 }  // namespace
 
+double segment_end(int16_t kind, double start, double S, double Ls) {
+    return start + S + (kind == kStraightToCircle ? Ls : 0);
+}
+
 void radius_circle(PlanWalk& w, StructureData& d) {
-    walk_to(w.SegStart + w.SegS, kCircleTolerance, w, d, [&](double) { return w.SegR; });
+    walk_to(segment_end(kCircle, w.SegStart, w.SegS, w.SegLs), kCircleTolerance, w, d, [&](double) { return w.SegR; });
 }
 
 void radius_circle_to_straight(PlanWalk& w, StructureData& d) {
-    const double hz = w.SegStart + w.SegS;
+    const double hz = segment_end(kCircleToStraight, w.SegStart, w.SegS, w.SegLs);
     walk_to(hz, kTolerance, w, d, [&](double x) { return spiral_radius(w.SegR, w.SegLs, hz - x); });
 }
 
 void radius_straight_to_circle(PlanWalk& w, StructureData& d) {
     const double zh = w.SegStart + w.SegS;
-    walk_to(zh + w.SegLs, kTolerance, w, d, [&](double x) { return spiral_radius(w.SegR, w.SegLs, x - zh); });
+    walk_to(segment_end(kStraightToCircle, w.SegStart, w.SegS, w.SegLs), kTolerance, w, d,
+            [&](double x) { return spiral_radius(w.SegR, w.SegLs, x - zh); });
 }
 
 void radius_straight(PlanWalk& w, StructureData& d) {
-    walk_to(w.SegStart + w.SegS, kTolerance, w, d, [](double) { return kStraightRadius; });
+    walk_to(segment_end(kStraight, w.SegStart, w.SegS, w.SegLs), kTolerance, w, d,
+            [](double) { return kStraightRadius; });
 }
 
 void apply_segment_radii(int16_t kind, PlanWalk& w, StructureData& d) {

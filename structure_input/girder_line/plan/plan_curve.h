@@ -44,4 +44,8 @@ void radius_straight(PlanWalk& w, StructureData& d);
 // The radius operation of a kind code.
 void apply_segment_radii(int16_t kind, PlanWalk& w, StructureData& d);
 
+// The station where a segment of the kind that starts at `start` ends: S beyond its start, a
+// straight-to-circle spiral its length Ls further (its ZH point lies S beyond the start).
+double segment_end(int16_t kind, double start, double S, double Ls);
+
 }  // namespace qorvi

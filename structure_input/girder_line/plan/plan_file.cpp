@@ -96,6 +96,12 @@ void complete_segment(PlanSegments& s, int k) {
     }
 }
 
+double plan_length(const PlanSegments& s) {
+    double end = 0;
+    for (int k = 1; k <= s.NQX; ++k) end = segment_end(s.QX(k), end, s.Skk(k), s.Lsk(k));
+    return end;
+}
+
 void write_0A2(const PlanSegments& s, const StructureData& d, int file) {
     vb::TextFiles& out = vb::program_files();
     out.print(file, {kCountTitle});

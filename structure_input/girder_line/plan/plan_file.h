@@ -17,6 +17,8 @@ namespace qorvi {
 
 // The plan alignment form handles at most this many segments.
 constexpr int16_t kMaxPlanSegments = 10;
+// A plan counts as reaching the end of the bridge when it ends at most this far before it (m).
+constexpr double kPlanAllowance = 0.0000001;
 
 struct PlanSegments {
     PlanSegments();             // QX 1..10, Rsk, Lsk, Skk 1..30, all zero
@@ -52,6 +54,9 @@ RealArray PlanSegments::*segment_list(SegmentValue v);
 // spiral takes the radius before it and its length as S; a straight-to-circle spiral has S = 0;
 // a circle after a straight-to-circle spiral takes that spiral's radius.
 void complete_segment(PlanSegments& s, int k);
+
+// The length of the plan: the station where the last of the segments 1..NQX ends.
+double plan_length(const PlanSegments& s);
 
 // Writes the whole .0A2 to a file open for output under the number: the segments 1..NQX of s,
 // then RR0(1..M + 1) of d.

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kInputFile = 7;     // .0A1 and .0A2 while they are read
 constexpr int kOutputFile = 22;   // .0A2 while it is written
-constexpr double kAllowance = 0.0000001;
 constexpr double kResetValue = 1.0E8;
 
 const char* const kKindCaptions[4] = {"圆曲线", "圆直缓和曲线", "直圆缓和曲线", "直线"};
@@ -377,7 +376,7 @@ void d_平面线型::confirm_segment() {
         }
         return;
     }
-    if (Walk.SegEnd + kAllowance >= BridgeLength) {
+    if (Walk.SegEnd + kPlanAllowance >= BridgeLength) {
         Command1.set_enabled(false);
         for (int16_t i = 0; i < 4; ++i) Option1(i).set_enabled(false);
         draw_plan_sketch(step_menu().Picture1, Sketch, d, forms::QBColor(2));
@@ -386,6 +385,9 @@ void d_平面线型::confirm_segment() {
     }
     trace({"s2=", Walk.SegEnd, "   ss=", BridgeLength});
     show_shortfall();
+    // The message offers to correct the last segment and confirm it again: the page stays
+    // open for that, whether it was confirmed by "确定" or by Enter.
+    Command1.set_enabled(true);
 }
 
 // The first two lines of the shortfall message: the count and the two lengths.

@@ -214,25 +214,30 @@ TEST_F(PlanForm, ShortSegmentsAreReportedAndNeverWritten) {
     elevation("straight120.0A1");
     test::write_file(project + "/A01.0A2", testdata("straight120.0A2"));
     const std::string shortfall = " 2 个曲线段已输入完毕。\\n但是已输入曲线段的总长100.0000 小于各单元长度之和120.0000";
-    // Two segments of 100 m fall short; the last one corrected reaches the end.
-    Run r = run(kOpen + count("2") + kind(3) + type({{8, "60"}}) + kConfirm + kind(0) +
-                type({{0, "300"}, {1, "40"}}) + kConfirm + expect("Command1.Enabled", "True") +
-                type({{1, "60"}}) + kConfirm + expect("Command1.Enabled", "False") + kReturn);
-    EXPECT_EQ(r.messages(),
-              (std::vector<std::string>{msgbox(
-                  shortfall + "\\n\\n如果是最后一段曲线长度输入错，请修改后点击[确定]\\n"
-                              "如果是前面几段曲线长度输入错，请点击[取消]，然后重新输入各曲线段长度\\n"
-                              "如果是跨长输入错，请点击[返回]，然后点击[输入上部结构立面]，重新输入各跨长度")}));
-    no_failures(r);
-    const std::string written = plan_file();
-    EXPECT_NE(written.find(" 60 \r\n 300           60 \r\n(RR0(i),i=1,M+1):    \r\n999970.0000  999970.0000  "
-                           "999970.0000  999970.0000  999970.0000  999970.0000  999970.0000  300.0000  "
-                           "300.0000  300.0000  \r\n300.0000  300.0000  300.0000  \r\n"),
-              std::string::npos)
-        << written;
+    // Two segments of 100 m fall short; the last one corrected reaches the end, whether the
+    // page is confirmed by "确定" or by Enter in its last box.
+    std::string written;
+    for (const std::string& confirm : {kConfirm, "key " + F + "Text2(1) Enter\n"}) {
+        const Run r = run(kOpen + count("2") + kind(3) + type({{8, "60"}}) + kConfirm + kind(0) +
+                          type({{0, "300"}, {1, "40"}}) + confirm + expect("Command1.Enabled", "True") +
+                          type({{1, "60"}}) + confirm + expect("Command1.Enabled", "False") + kReturn);
+        EXPECT_EQ(r.messages(),
+                  (std::vector<std::string>{msgbox(
+                      shortfall + "\\n\\n如果是最后一段曲线长度输入错，请修改后点击[确定]\\n"
+                                  "如果是前面几段曲线长度输入错，请点击[取消]，然后重新输入各曲线段长度\\n"
+                                  "如果是跨长输入错，请点击[返回]，然后点击[输入上部结构立面]，重新输入各跨长度")}))
+            << confirm;
+        no_failures(r, confirm);
+        written = plan_file();
+        EXPECT_NE(written.find(" 60 \r\n 300           60 \r\n(RR0(i),i=1,M+1):    \r\n999970.0000  999970.0000  "
+                               "999970.0000  999970.0000  999970.0000  999970.0000  999970.0000  300.0000  "
+                               "300.0000  300.0000  \r\n300.0000  300.0000  300.0000  \r\n"),
+                  std::string::npos)
+            << confirm << written;
+    }
 
     // Leaving while short: the message, and the file of the last complete plan stays.
-    r = run(kOpen + count("2") + kind(3) + type({{8, "60"}}) + kConfirm + kind(0) + type({{0, "300"}, {1, "40"}}) +
+    const Run r = run(kOpen + count("2") + kind(3) + type({{8, "60"}}) + kConfirm + kind(0) + type({{0, "300"}, {1, "40"}}) +
             kConfirm + kReturn + "expect b_menu.Command3.Enabled \"True\"\n");
     ASSERT_EQ(r.messages().size(), 2u);
     EXPECT_EQ(r.messages()[1], msgbox(shortfall + "\\n平面线型文件未写入，请重新输入平面线型"));
