@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "engines/jx/test_stage_report.h"
 #include "examples/extract_checks.h"
 #include "examples/result_checks.h"
+#include "launcher/core/chain_table.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
@@ -43,6 +45,17 @@ const std::set<std::string> kBuiltAsMirrorImages = {"T02"};
 const std::set<std::string> kStagesAlikeAcross = {"T02", "WK", "F03"};
 
 
+// The programs of the chains, each once, in the order of the chains: the programs of both code
+// editions where a step chooses by it.
+std::vector<std::string> programs_of(std::initializer_list<launcher::ChainId> chains) {
+    std::vector<std::string> programs;
+    for (launcher::ChainId id : chains)
+        for (int16_t edition : {0, 1})
+            for (const std::string& program : launcher::chain_programs(id, edition))
+                if (std::find(programs.begin(), programs.end(), program) == programs.end()) programs.push_back(program);
+    return programs;
+}
+
 // The start-window script that chooses the example `name` from the list the launcher writes at
 // its first start (the nine examples) and confirms it.
 std::string choose_example(const process::testing::ProgramFolder& prog, const std::string& name) {
@@ -53,6 +66,60 @@ std::string choose_example(const process::testing::ProgramFolder& prog, const st
     }
     return "click form1.Command2\nchoose form1.Combo1 " + std::to_string(index) + "\nexpect form1.Text1.Text \"" + name +
            "\"\nclick form1.Command5\nclick form1.Command1(0)\n";
+}
+
+// The failures of the stress checks count every girder of every stage of the stage forces
+// that its report leaves without a verdict: an empty or cut report does not pass. Two girders
+// and two stages (one of construction, one of service) in .GEL.
+TEST(StressCheckFailures, EveryGirderOfEveryStageNeedsItsVerdict) {
+    const std::string gel =
+        "########  主梁   1  ####\n第  1 计算时段末\n第  2 计算时段末\n"
+        "########  主梁   2  ####\n第  1 计算时段末\n第  2 计算时段末\n";
+    const std::string old_stage1 =
+        "@@@@@@@@@@@ 计算时段  1 (施工阶段) 应力检算 @@@@\n 本主梁   1 没有超限应力。  \n"
+        " 本主梁   2 没有超限应力。  \n";
+    const std::string old_stage2 =
+        "@@@@@@@@@@@ 计算时段  2 (使用阶段) 应力检算 @@@@\n 本主梁   1 没有超限应力。  \n"
+        " 本主梁   2 主压应力超限截面:  \n     4     5\n 本主梁   2 主拉应力超限截面:  \n     5\n";
+    const std::string new_heads =
+        "以下为使用阶段应力检算\n   1     1.000\n正截面拉应力应满足:\n   5     9.000\n主压应力应满足:\n";
+    const std::string new_stage1 =
+        "@@@@@@@@@@@ 计算时段  1 (施工阶段) 应力检算 @@@@\n 本主梁   1 没有超限应力。  \n"
+        " 本主梁   2 法向压应力超限(0.7*fck=  22.680Mpa)截面:  \n     3\n";
+    const std::string new_girder1 =
+        "@@@@@@@@@@@ 计算时段  2 (使用阶段) 应力检算 @@@@\n本主梁   1 应力检查结果：\n\n所有截面的拉应力都满足\n"
+        "\n所有截面的主压应力都满足\n";
+    const std::string new_girder2 = "本主梁   2 应力检查结果：\n\n所有截面的拉应力都满足\n\n所有截面的主压应力都满足\n";
+    struct Case {
+        const char* name;
+        const char* report;  // AUK or AU2
+        std::string text;
+        long failures;
+    };
+    const Case cases[] = {
+        {"old edition: one girder passes nothing in stage 2 (two lists)", "AUK", old_stage1 + old_stage2, 2},
+        {"old edition: the report cut after stage 1", "AUK", old_stage1, 2},
+        {"old edition: an empty report", "AUK", "", 4},
+        {"new edition: a list in stage 1, every item met in stage 2", "AU2",
+         new_heads + new_stage1 + new_girder1 + new_girder2, 1},
+        {"new edition: cut within the items of girder 2", "AU2",
+         new_heads + new_stage1 + new_girder1 + "本主梁   2 应力检查结果：\n\n所有截面的拉应力都满足\n", 2},
+        {"new edition: an empty report", "AU2", "", 4},
+    };
+    {
+        SCOPED_TRACE("no stage forces to count against");
+        process::testing::ProgramFolder prog;
+        prog.write_text("EXAMPLE/P.AUK", old_stage1);
+        EXPECT_EQ(examples::prestress_check_failures(prog, "EXAMPLE/P"), 1);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        process::testing::ProgramFolder prog;
+        prog.write_text("EXAMPLE/P.GEL", gel);
+        prog.write_text(std::string("EXAMPLE/P.") + c.report, c.text);
+        prog.write_text("EXAMPLE/P.MOY", "");
+        EXPECT_EQ(examples::prestress_check_failures(prog, "EXAMPLE/P"), c.failures);
+    }
 }
 
 TEST(ExampleProjects, EachIsChosenConfirmedAndOpenedInQorvi) {
@@ -192,9 +259,10 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     const std::string& name = GetParam();
     process::testing::ProgramFolder prog;
     const std::string launcher = prog.copy_program("VYM_6.2");
-    for (const char* engine :
-         {"hob", "tuz", "wul", "mef", "ry5", "aub", "z_tresk1", "tresk", "fimbrulotsan", "zonx", "zonx_2", "ry4"})
+    for (const std::string& engine : programs_of({launcher::ChainId::ServiceLoadRun, launcher::ChainId::TendonEstimateRun,
+                                                     launcher::ChainId::RcReinforcementRun}))
         prog.copy_program(engine);
+    prog.copy_program("ry4");
     prog.write("EXAMPLE/" + name + ".000", files::read_file(examples::folder + name + ".000"));
     const auto run = prog.run(launcher, {.script = choose_example(prog, name) +
                                                    "click Form2.form2_m21\nwait msgbox\n"
@@ -270,8 +338,8 @@ INSTANTIATE_TEST_SUITE_P(ExampleProjects, ServiceLoadAndReinforcedConcreteChains
 // folder. The script waits in real time for the chains' messages.
 process::testing::RunResult prestress_chains(const process::testing::ProgramFolder& prog, const std::string& name) {
     const std::string launcher = prog.copy_program("VYM_6.2");
-    for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "lurko2", "nagi", "jx", "gelt", "yelmat",
-                               "hirtel", "fauk", "fauk_2", "moyx", "sklo", "sklo_2"})
+    for (const std::string& engine : programs_of({launcher::ChainId::ServiceLoadRun, launcher::ChainId::PressureLineRun,
+                                                     launcher::ChainId::StressStrengthRun}))
         prog.copy_program(engine);
     for (const char* ext : {".000", ".PRE"})
         prog.write("EXAMPLE/" + name + ext, files::read_file(examples::folder + name + ext));
@@ -454,7 +522,8 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     for (const char* ext : {"ACT", "NAG"}) EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
     // The stage analysis ran three times, each to its end, and the engines after it.
     size_t at = started;
-    for (const char* engine : {"nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt", "yelmat", "ry5", "aub", "hirtel"}) {
+    const std::vector<std::string> chain = launcher::chain_programs(launcher::ChainId::PressureLineRun);
+    for (const std::string& engine : std::vector(chain.begin() + 1, chain.end())) {
         at = run.out.find("START " + prog / engine + " hidden\n", at);
         ASSERT_NE(at, std::string::npos) << engine << "\n" << run.out;
         ++at;
@@ -490,8 +559,19 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
         examples::service_reactions(prog.read_lines("EXAMPLE/" + name + ".JX4"));
     EXPECT_EQ(service.mismatches, 0);
     ASSERT_FALSE(service.stages.empty());
+    // The live loading's reactions are those of the bearings the stage analysis holds in its
+    // service stages, block by block.
+    const std::vector<examples::NamedBearing> live_load =
+        examples::live_load_bearings(prog.read_lines("EXAMPLE/" + name + ".TR2"));
+    ASSERT_FALSE(live_load.empty());
     for (const examples::ServiceStage& stage : service.stages) {
         SCOPED_TRACE("stage " + std::to_string(stage.stage));
+        ASSERT_EQ(stage.named.size(), stage.bearings.size());
+        ASSERT_EQ(stage.named.size(), live_load.size());
+        for (std::size_t b = 0; b < live_load.size(); ++b) {
+            EXPECT_EQ(stage.named[b].pier, live_load[b].pier) << "bearing " << b + 1;
+            EXPECT_NEAR(stage.named[b].ecc, live_load[b].ecc, 1e-3) << "bearing " << b + 1;
+        }
         EXPECT_GT(stage.count, 0);
         EXPECT_GE(static_cast<int>(stage.bearings.size()), stage.count);
         for (std::size_t b = 0; b < stage.bearings.size(); ++b) {
@@ -539,9 +619,11 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     examples::expect_extracts_show_the_choice(prog / ("EXAMPLE/" + name), kinds);
     expect_strength_viewer(prog, "form2_m71");
     expect_stress_viewer_draws_every_stage(prog, name);
-    expect_failed_runs_keep_results(prog, name,
-                                    {"lurko2", "nagi", "jx", "gelt", "yelmat", "ry5", "aub", "hirtel",
-                                     edition_program(prog, name, "fauk"), "moyx", edition_program(prog, name, "sklo")});
+    std::vector<std::string> later_programs = launcher::chain_programs(launcher::ChainId::PressureLineRerun);
+    for (const std::string& program :
+         launcher::chain_programs(launcher::ChainId::StressStrengthRun, edition_program(prog, name, "fauk") == "fauk_2"))
+        later_programs.push_back(program);
+    expect_failed_runs_keep_results(prog, name, later_programs);
     expect_settling_passes(prog, name);
 }
 

@@ -12,6 +12,7 @@
 
 #include "examples/built_examples.h"
 #include "examples/result_checks.h"
+#include "launcher/core/chain_table.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
@@ -22,7 +23,7 @@ TEST(MirrorImageBridge, ServiceLoadEnvelopesAreMirrorImages) {
     process::testing::ProgramFolder prog;
     const std::string launcher = prog.copy_program("VYM_6.2");
     const std::string qorvi = prog.copy_program("qorvi");
-    for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub"}) prog.copy_program(engine);
+    for (const std::string& engine : launcher::chain_programs(launcher::ChainId::ServiceLoadRun)) prog.copy_program(engine);
     project::write_project_list(prog / "GuestTitle", {project::make_entry("SYM", "三跨对称箱梁", prog.project())});
 
     const auto input = prog.run(qorvi, {.script = files::read_file(examples::folder + "testdata/SYM.script"),

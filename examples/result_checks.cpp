@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "engines/jx/test_stage_report.h"
@@ -168,19 +169,33 @@ ServiceReactions service_reactions(const std::vector<std::string>& stage_reactio
     bool in_stage = false;
     for (const std::string& line : stage_reactions) {
         std::smatch m;
-        if (line.find("不相等") != std::string::npos) ++r.mismatches;
+        if (line.find("不相等") != std::string::npos || line.find("不符") != std::string::npos) ++r.mismatches;
         if (line.rfind("####", 0) == 0 || line.rfind("计算阶段", 0) == 0) in_stage = false;
         if (std::regex_search(line, m, heading)) {
             r.stages.push_back({std::stoi(m[1].str()), std::stoi(m[2].str()), {}});
             in_stage = true;
         } else if (in_stage && line.find("本阶段支座") != std::string::npos) {
+            static const std::regex named(R"(所属墩台\s*(\d+) 对桥中线偏心\s*(\S+))");
             r.stages.back().bearings.emplace_back();
+            if (std::regex_search(line, m, named))
+                r.stages.back().named.push_back({std::stoi(m[1].str()), std::strtod(m[2].str().c_str(), nullptr)});
         } else if (in_stage && !r.stages.back().bearings.empty() && std::regex_match(line, m, row)) {
             r.stages.back().bearings.back()[m[1].str()] = {std::strtod(m[2].str().c_str(), nullptr),
                                                          std::strtod(m[3].str().c_str(), nullptr)};
         }
     }
     return r;
+}
+
+std::vector<NamedBearing> live_load_bearings(const std::vector<std::string>& live_load_reactions) {
+    static const std::regex heading(R"(^  恒载集中力\s+支座\s*\d+\s+截面\s*(\d+)\s+偏心\s*(\S+)\s+墩台\s*(\d+))");
+    std::vector<NamedBearing> bearings;
+    for (const std::string& line : live_load_reactions) {
+        std::smatch m;
+        if (std::regex_search(line, m, heading))
+            bearings.push_back({std::stoi(m[3].str()), std::strtod(m[2].str().c_str(), nullptr)});
+    }
+    return bearings;
 }
 
 MirrorGirders mirror_girders(const std::vector<Envelope>& envelopes) {
@@ -551,18 +566,71 @@ std::string check_summary(long failures) {
     return failures == 0 ? "passes" : std::to_string(failures) + (failures == 1 ? " failure" : " failures");
 }
 
+namespace {
+
+// The number after `word` in a line, or 0.
+int number_after(const std::string& line, const std::string& word) {
+    const std::size_t at = line.find(word);
+    return at == std::string::npos ? 0 : std::atoi(line.c_str() + at + word.size());
+}
+
+}  // namespace
+
+StressVerdicts stress_verdicts(const std::vector<std::string>& report) {
+    StressVerdicts v;
+    // Girder by girder of a service stage of the new code edition, one line per check item; the
+    // heading of the service stages lists the items ("...应满足:").
+    std::map<std::pair<int, int>, int> items_passed;
+    int stage = 0, girder = 0, items = 0;
+    bool in_items = false;
+    for (const std::string& line : report) {
+        if (line.find("应满足:") != std::string::npos) ++items;
+        if (line.find("计算时段") != std::string::npos && line.find("应力检算") != std::string::npos) {
+            stage = number_after(line, "计算时段");
+            in_items = false;
+        }
+        const int named = number_after(line, "本主梁");
+        if (named != 0) girder = named;
+        const std::pair key{stage, girder};
+        if (named != 0 && line.find("没有超限应力") != std::string::npos) {
+            v.verdicts.try_emplace(key, true);
+        } else if (line.find("超限截面") != std::string::npos || line.find("超限(") != std::string::npos) {
+            v.verdicts[key] = false;
+            ++v.failure_lists;
+        } else if (named != 0 && line.find("应力检查结果") != std::string::npos) {
+            in_items = true;
+            items_passed[key] = 0;
+        } else if (in_items && line.find("不满足") != std::string::npos) {
+            v.verdicts[key] = false;
+            ++v.failure_lists;
+        } else if (in_items && line.find("都满足") != std::string::npos) {
+            ++items_passed[key];
+        }
+    }
+    for (const auto& [key, passed] : items_passed)
+        if (!v.verdicts.count(key) && items > 0 && passed == items) v.verdicts[key] = true;
+    return v;
+}
+
 long prestress_check_failures(const process::testing::ProgramFolder& prog, const std::string& project) {
-    const auto count = [](const std::vector<std::string>& lines, std::initializer_list<const char*> marks) {
-        return std::count_if(lines.begin(), lines.end(), [&marks](const std::string& line) {
-            return std::any_of(marks.begin(), marks.end(),
-                               [&line](const char* mark) { return line.find(mark) != std::string::npos; });
-        });
+    const auto count = [](const std::vector<std::string>& lines, const char* mark) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&mark](const std::string& line) { return line.find(mark) != std::string::npos; });
     };
-    long failures = count(prog.read_lines(project + ".MOY"), {"超过了许可拉应力"});
-    if (std::filesystem::exists(prog.path() + "/" + project + ".AUK"))
-        failures += count(prog.read_lines(project + ".AUK"), {"超限截面"});
-    else
-        failures += count(prog.read_lines(project + ".AU2"), {"超限(", "不满足"});
+    long failures = count(prog.read_lines(project + ".MOY"), "超过了许可拉应力");
+    const bool old_edition = std::filesystem::exists(prog.path() + "/" + project + ".AUK");
+    const StressVerdicts report = stress_verdicts(prog.read_lines(project + (old_edition ? ".AUK" : ".AU2")));
+    failures += report.failure_lists;
+    // Every girder in every stage of the accumulated stage forces has its verdict in the report;
+    // one that has none (an empty or cut report) counts as a failure.
+    const std::vector<std::string> stage_forces = prog.read_lines(project + ".GEL");
+    std::set<int> stages;
+    for (const std::string& line : stage_forces)
+        if (line.find("计算时段末") != std::string::npos) stages.insert(number_after(line, "第"));
+    const long girders = count(stage_forces, "########  主梁");
+    const long verdicts = static_cast<long>(report.verdicts.size());
+    failures += std::max(0L, girders * static_cast<long>(stages.size()) - verdicts);
+    if (girders == 0 || stages.empty()) ++failures;  // nothing to count the verdicts against
     return failures;
 }
 

@@ -53,16 +53,26 @@ double stage_dead_load(const std::vector<std::string>& stage_report);
 // The vertical reactions of the service stages of the stage analysis .JX4: per service stage
 // the number of supports it counts and, per bearing it names, the largest and least reaction
 // of each row by its label ("汽    车", "合计", ...); and the number of service stages that
-// report a support count other than that of the live loading instead of their table.
+// report a support count or bearings other than those of the live loading instead of their table.
+// A bearing as a report names it: its pier (the support number of the service-load analysis)
+// and its eccentricity from the design centre line (m).
+struct NamedBearing {
+    int pier = 0;
+    double ecc = 0;
+};
 struct ServiceStage {
     int stage = 0, count = 0;
     std::vector<std::map<std::string, std::array<double, 2>>> bearings;
+    std::vector<NamedBearing> named;  // the bearings in the same order
 };
 struct ServiceReactions {
     std::vector<ServiceStage> stages;
     int mismatches = 0;
 };
 ServiceReactions service_reactions(const std::vector<std::string>& stage_reactions);
+// The bearings of the live loading's reactions .TR2 of a project with stages, one per block,
+// as the block headings name them.
+std::vector<NamedBearing> live_load_bearings(const std::vector<std::string>& live_load_reactions);
 
 // How far the envelopes of mirror girders are apart on a deck that is its own mirror image
 // across: girder i against girder n + 1 - i (n the highest girder number of the report) of the
@@ -130,10 +140,22 @@ std::map<std::string, std::string> service_headlines(const process::testing::Pro
                                                      const std::string& project);
 // The check summary of the table: "passes", or the number of failures ("3 failures").
 std::string check_summary(long failures);
+// The verdicts of a stress report (.AUK or .AU2) by stage and girder number: true when the
+// girder passes every check of the stage, false when a list of sections beyond the allowable
+// stresses or a requirement not met is reported; and the number of those lists. A girder of a
+// service stage of the new code edition passes when every check item listed in the heading of
+// the service stages is met.
+struct StressVerdicts {
+    std::map<std::pair<int, int>, bool> verdicts;
+    long failure_lists = 0;
+};
+StressVerdicts stress_verdicts(const std::vector<std::string>& report);
 // The failures of the checks of the stresses-and-strength chain of a prestressed project: the
 // lists of sections beyond the allowable stresses in the stress report (.AUK under the old code
 // edition, .AU2 under the new one), the requirements sections do not meet, and the tendons
-// stressed beyond the allowable stress of .MOY.
+// stressed beyond the allowable stress of .MOY; and every girder of every stage of the stage
+// forces (.GEL) that has no verdict in the report (an empty or cut report), and one more when
+// .GEL names no girder or stage.
 long prestress_check_failures(const process::testing::ProgramFolder& prog, const std::string& project);
 
 }  // namespace examples

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engines/jx/jx.h"
+#include "engines/prestress/bearings.h"
 #include "engines/prestress/prestress.h"
 #include "runtime/fortran/io.h"
 
@@ -13,8 +14,6 @@ namespace jx {
 using engine::skip;
 
 namespace {
-
-constexpr int32_t kBlock = 120;  // records of a pier block of .PM3
 
 // What a walk over a stage block keeps besides the stage's own data.
 struct Walk {
@@ -167,33 +166,12 @@ void READ3(Common& c, int32_t ISTG) {
 
 void NODE(const Common& c, int32_t KPSEC, float PECC, int32_t KSSEC, float SECC, int32_t& NODENO) {
     ftn::open(kPM3, c.project.file(".PM3"), ftn::Status::Unknown, {.access = ftn::Access::Direct});
-    int32_t blocks = 0;
-    ftn::read_rec(kPM3, 2, "(10I4)", blocks);
-    // lurko2 gives supports less than 0.02 m apart one node; a nearer tolerance would miss a
-    // support it moved onto its neighbour's node and keep the node of the support before.
-    float nearest = 0.02f;
-    bool found = false;
-    for (int32_t i = 1; i <= blocks; ++i) {
-        const int32_t B = (i - 1) * kBlock + 2;
-        int32_t section = 0, n = 0;
-        float eccentricity = 0;
-        ftn::read_rec(kPM3, B + 1, "(1I4,1F8.3)", section, eccentricity);
-        if (section != KPSEC || std::fabs(eccentricity - PECC) >= 0.1f) continue;
-        ftn::read_rec(kPM3, B + 15, "(10I4)", n);
-        for (int32_t j = 1; j <= n; ++j) {
-            int32_t at = 0, node = 0;
-            float EY = 0;
-            ftn::read_rec(kPM3, B + 15 + j, "(1I4,1F9.4,1I6)", at, EY, node);
-            const float off = std::fabs(EY - SECC);
-            if (at == KSSEC && off < nearest) {
-                nearest = off;
-                NODENO = node;
-                found = true;
-            }
-        }
-    }
+    const std::vector<prestress::PierBlock> blocks = prestress::read_pier_blocks(kPM3);
     ftn::close(kPM3);
-    if (found) return;
+    if (const auto at = prestress::find_point(blocks, KPSEC, PECC, {KSSEC, SECC})) {
+        NODENO = blocks[at->block].points[at->point].node;
+        return;
+    }
     ftn::write_list(kLog, " 墩台中心截面", KPSEC, " 偏心", PECC, " 的支座(截面", KSSEC, " 偏心", SECC,
                     ")在平面网格中找不到 0.02m 以内的节点");
     engine::refuse("请检查施工阶段墩台数据, 并重新运行 LURKO2");

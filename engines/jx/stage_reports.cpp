@@ -4,7 +4,10 @@
 // deflections on the design centre line at the influence-line stations (.JX3, with the
 // live-load deflections of .555) and the deflections under the solar modes (.JX7).
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engines/jx/jx.h"
@@ -65,6 +68,41 @@ void service_rows(float V, float& VMAX, float& VMIN) {
     else if (B[4] + B[7] > B[5] && B[5] < 0) VMIN += B[5];
     if (A[6] > 0 && A[4] < A[6]) VMAX += A[6] - A[4];
     if (B[6] < 0 && B[4] > B[6]) VMIN += B[6] - B[4];
+}
+
+// The number after `label` in a .TR2 block heading ("  截面   5  偏心    1.500"), when it has one.
+std::optional<double> heading_value(const std::string& heading, std::string_view label) {
+    const std::size_t at = heading.find(label);
+    if (at == std::string::npos) return std::nullopt;
+    const char* begin = heading.c_str() + at + label.size();
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    if (end == begin) return std::nullopt;
+    return value;
+}
+
+// The blocks of .TR2 follow the supports present, block k the k-th, and each heading names
+// the bearing's section and eccentricity. A .TR2 written before the stage piers last changed
+// has other bearings: the first block that names another bearing (or none) is reported in .JX4
+// and in the log, with the service-load chain to run again, and the stage's table is left out.
+bool tr2_matches_supports(const Common& c) {
+    ftn::rewind(kTR2);
+    engine::skip(kTR2);
+    int32_t k = 0;
+    for (int32_t s = 1; s <= c.MNS; ++s) {
+        if (!present(c, c.SNODE(s))) continue;
+        ++k;
+        const std::string heading = ftn::scan_key(kTR2, 12, "  恒载集中力");
+        const auto section = heading_value(heading, "截面"), ecc = heading_value(heading, "偏心");
+        if (section && ecc && std::lround(*section) == c.SUPSEC(s) && std::fabs(*ecc - c.SUPECC(s)) < 0.001) continue;
+        const char* message =
+            "('计算阶段',1I4,' 是使用阶段，使用荷载计算文件 .TR2 的第',1I4,' 个支座块',/,A,/,"
+            "'与本阶段支座',1I4,' (截面',1I4,' 对桥中线偏心',1F10.4,') 不符:',/,"
+            "'.TR2 早于施工阶段的墩台数据，请重新进行使用荷载计算(首次计算或再次计算)之后再计算压力线')";
+        for (int unit : {kJX4, kLog}) ftn::write(unit, message, c.ISTG, k, heading, k, c.SUPSEC(s), c.SUPECC(s));
+        return false;
+    }
+    return true;
 }
 
 // The rows of .555 for one station: the solar row and three rows each of vehicle, trailer and
@@ -224,6 +262,9 @@ void write_reactions(const Common& c) {
                    c.ISTG, c.NSUPL, supports);
         return;
     }
+    if (!tr2_matches_supports(c)) return;
+    ftn::rewind(kTR2);
+    ftn::read_list(kTR2, first, supports);
     ftn::write(kJX4,
                "('####################################################',/,'计算阶段',1I4,' (使用阶段)',1I4,"
                "' 个支座的竖向力:',/,'__________________________________________________',/)",

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engines/jx/jx.h"
+#include "engines/prestress/bearings.h"
 #include "runtime/fortran/io.h"
 
 namespace jx {
@@ -81,19 +82,11 @@ void update_supports(Common& c) {
     ftn::write_list(kJX6, " \t本阶段拆除支点的节点号：");
     ftn::write(kJX6, "(10I6)", c.REMSUP.section(1, c.REMSUP(0)));
 
-    for (int32_t i = 1; i <= c.REMSUP(0); ++i)
-        for (int32_t k = 1; k <= c.NSUPL; ++k)
-            if (c.SUPL(k) == c.REMSUP(i)) {
-                for (int32_t m = k; m < c.NSUPL; ++m) c.SUPL(m) = c.SUPL(m + 1);
-                --c.NSUPL;
-                break;
-            }
-    for (int32_t i = 1; i <= c.NEWSUP(0); ++i)
-        if (!present(c, c.NEWSUP(i))) {
-            prestress::check_limit("本阶段支座数 NSUPL", c.NSUPL + 1, kMaxSupportNodes);
-            c.SUPL(++c.NSUPL) = c.NEWSUP(i);
-        }
-    std::sort(c.SUPL.section(1, c.NSUPL).begin(), c.SUPL.section(1, c.NSUPL).end());
+    std::vector<int32_t> present(c.SUPL.section(1, c.NSUPL).begin(), c.SUPL.section(1, c.NSUPL).end());
+    prestress::install_and_remove(present, c.NEWSUP.section(1, c.NEWSUP(0)), c.REMSUP.section(1, c.REMSUP(0)));
+    c.NSUPL = static_cast<int32_t>(present.size());
+    prestress::check_limit("本阶段支座数 NSUPL", c.NSUPL, kMaxSupportNodes);
+    std::copy(present.begin(), present.end(), c.SUPL.section(1, c.NSUPL).begin());
 
     ftn::write_list(kJX6, " \t本阶段安装的支点数：", c.NSUPL);
     ftn::write_list(kJX6, " \t本阶段安装支点的节点号：");

@@ -626,6 +626,62 @@ TEST(Stages, SupportWarnings) {
                                                   " 注意: 本施工阶段中第  3 个支座受到的上拔力   -.500000E+00 KN "}));
 }
 
+// A service stage takes its live-load rows from .TR2 block by block, each block headed by the
+// bearing it belongs to: a .TR2 whose headings name other bearings than the stage holds (written
+// before the stage piers changed, or for a project without stages) is reported in .JX4 and the
+// log, naming the first block that differs, with the service-load chain to run again, and the
+// stage's table is left out. Two bearings 1 m either side of the centre of the pier at section 5.
+TEST(Stages, TheLiveLoadBlocksMustNameTheStagesBearings) {
+    const auto block = [](const std::string& heading) {
+        std::string text = heading + "\n";
+        for (int row = 1; row <= 7; ++row) text += "  row " + std::to_string(row) + "     " + std::string(15, ' ') + "1.000" +
+                                                   std::string(14, ' ') + "-1.000\n";
+        return text;
+    };
+    const std::string left = "  恒载集中力  支座   1  截面   5  偏心   -1.000  墩台   2";
+    const std::string right = "  恒载集中力  支座   2  截面   5  偏心    1.000  墩台   2";
+    struct Case {
+        const char* name;
+        std::string first, second;
+        int differing;  // the first block that names another bearing; 0: none
+    };
+    const Case cases[] = {
+        {"the stage's bearings", left, right, 0},
+        {"the second bearing moved by 0.5 m", left, "  恒载集中力  支座   2  截面   5  偏心    1.500  墩台   2", 2},
+        {"the first on another section", "  恒载集中力  支座   1  截面   6  偏心   -1.000  墩台   2", right, 1},
+        {"a project without stages", "  恒载集中力  支座   1  节点   5", "  恒载集中力  支座   2  节点   9", 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Scratch s;
+        Common& c = s.c;
+        c.ISTG = 2, c.KDECK = 1, c.MNS = 2, c.NSUPL = 2;
+        for (Mat* m : {&c.SFORCED, &c.SFORCEP}) *m = Mat{"F", 2, 7};
+        for (int32_t k2 = 1; k2 <= 2; ++k2) {
+            c.SNODE(k2) = c.SUPL(k2) = 10 + k2;
+            c.SUPSEC(k2) = 5, c.SUPPIER(k2) = 2;
+            c.SUPECC(k2) = k2 == 1 ? -1.0f : 1.0f;
+        }
+        s.file(".TR2", "     3     2\n 各支座竖向反力 (KN):  最大  最小\n" + block(k.first) + block(k.second));
+        ftn::open(kTR2, c.project.file(".TR2"), ftn::Status::Old);
+        ftn::open(kJX4, c.project.file(".JX4"), ftn::Status::Replace);
+        write_reactions(c);
+        ftn::close(kJX4);
+        ftn::close(kTR2);
+        const std::vector<std::string> report = s.folder.read_lines("project/PS.JX4"), log = s.log();
+        const auto has = [](const std::vector<std::string>& lines, const std::string& text) {
+            return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        };
+        EXPECT_EQ(has(report, "个支座的竖向力"), k.differing == 0);
+        if (k.differing == 0) continue;
+        const std::string named = "的第   " + std::to_string(k.differing) + " 个支座块";
+        for (const auto* lines : {&report, &log}) {
+            EXPECT_TRUE(has(*lines, named));
+            EXPECT_TRUE(has(*lines, "请重新进行使用荷载计算"));
+        }
+    }
+}
+
 // The deflection on the design centre line: interpolated between the girders on either side,
 // else that of the girder nearest the line (on it, the only one, all on one side).
 TEST(Stages, DeflectionOnTheCentreLine) {

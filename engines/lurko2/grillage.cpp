@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engines/lurko2/lurko2.h"
+#include "engines/prestress/bearings.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
 
@@ -21,145 +22,36 @@ constexpr const char* kStageList = "(' 计算时段号=',I6,'   ################
 
 int32_t base(int32_t p) { return 120 * (p - 1) + 2; }
 
-struct Head {
-    int32_t I0P = 0, INDEPEN = 0, KPILE = 0;
-    float E0P = 0;
-};
-
-Head read_head(int32_t p) {
-    Head h;
-    ftn::read_rec(kPM3, base(p) + 1, "(1I4,1F8.3,2I4)", h.I0P, h.E0P, h.INDEPEN, h.KPILE);
-    return h;
-}
-
-int32_t block_count() {
-    int32_t n = 0;
-    ftn::read_rec(kPM3, 2, "(10I4)", n);
-    return n;
-}
-
-void read_count(int32_t p, int32_t& count, int32_t& KTYPE) { ftn::read_rec(kPM3, base(p) + 15, "(10I4)", count, KTYPE); }
-
-// Section and eccentricity of support row s of block p.
-void read_key(int32_t p, int32_t s, int32_t& section, float& EY) {
-    ftn::read_rec(kPM3, base(p) + 15 + s, "(1I4,1F9.4)", section, EY);
-}
-
-void write_support(int32_t p, int32_t s, const StagePier& pier, int32_t j) {
-    ftn::write_rec(kPM3, base(p) + 15 + s, kSupportRow, pier.section(j), pier.EY(j), 0, pier.spring(j, 1),
-                   pier.spring(j, 2), pier.spring(j, 3), pier.spring(j, 4), pier.spring(j, 5), pier.spring(j, 6));
-}
-
-// Records are exchanged and edited as text, so that a field another reader never uses (a
-// rotational spring too large for its four columns) passes through unchanged.
+// Records are edited as text, so that a field another reader never uses (a rotational spring
+// too large for its four columns) passes through unchanged.
 std::string record(int32_t rec) {
     std::string text;
     ftn::read_rec(kPM3, rec, "(A80)", text);
     return ftn::pad(text, 80);
 }
 void put(int32_t rec, const std::string& text) { ftn::write_rec(kPM3, rec, "(A80)", text); }
-void exchange(int32_t a, int32_t b) {
-    const std::string first = record(a), second = record(b);
-    put(a, second);
-    put(b, first);
-}
 
-void BLANKPIER(int32_t p) {
-    for (int32_t r = 1; r <= 120; ++r) ftn::write_rec(kPM3, base(p) + r, "(A45)", std::string(45, ' '));
-}
-
-void SWAPPIER(int32_t p, int32_t q) {
-    for (int32_t r = 1; r <= 120; ++r) exchange(base(p) + r, base(q) + r);
-}
-
-void SORTPIER() {
-    const int32_t n = block_count();
-    for (int32_t i = 1; i <= n - 1; ++i) {
-        Head hi = read_head(i);
-        for (int32_t j = i + 1; j <= n; ++j) {
-            const Head hj = read_head(j);
-            if (hj.I0P < hi.I0P || (hj.I0P == hi.I0P && hi.E0P > hj.E0P)) {
-                SWAPPIER(i, j);
-                hi = read_head(i);
-            }
-        }
-    }
-}
-
-void SORTSUPP(int32_t p) {
-    int32_t count = 0, KTYPE = 0;
-    read_count(p, count, KTYPE);
-    for (int32_t i = 1; i <= count - 1; ++i) {
-        int32_t si = 0, sj = 0;
-        float ei = 0, ej = 0;
-        read_key(p, i, si, ei);
-        for (int32_t j = i + 1; j <= count; ++j) {
-            read_key(p, j, sj, ej);
-            if (sj < si || (sj == si && ei > ej)) {
-                exchange(base(p) + 15 + i, base(p) + 15 + j);
-                read_key(p, i, si, ei);
-            }
-        }
-    }
-}
-
-// A pier first entered: a new block with its body and its support points.
-void file_new_pier(const StagePier& pier) {
+// Block p: the pier as first entered, with its body, and every support point it has had.
+void write_block(int32_t p, const prestress::PierBlock& b, const std::vector<std::vector<StagePier>>& stages) {
+    const StagePier& pier = stages[static_cast<std::size_t>(b.stage)][static_cast<std::size_t>(b.pier)];
     check_limit("MDT", pier.MDT, 6);
-    const int32_t p = block_count() + 1;
-    ftn::write_rec(kPM3, 2, "(10I4)", p);
-    BLANKPIER(p);
+    const int32_t count = static_cast<int32_t>(b.points.size());
+    check_limit("NSUP", count, kMaxPierSupports);
     const int32_t K0 = base(p);
+    for (int32_t r = 1; r <= 120; ++r) ftn::write_rec(kPM3, K0 + r, "(A45)", std::string(45, ' '));
     ftn::write_rec(kPM3, K0 + 1, "(1I4,1F8.3,2I4)", pier.I0P, pier.E0P, pier.INDEPEN, pier.KPILE);
     ftn::write_rec(kPM3, K0 + 2, "(10I4)", pier.MDT);
     for (int32_t m = 1; m <= pier.MDT; ++m)
         ftn::write_rec(kPM3, K0 + 2 + m, "(10F8.3)", pier.body(m, 1), pier.body(m, 2), pier.body(m, 3), pier.body(m, 4),
                        pier.body(m, 5), pier.body(m, 6));
-    ftn::write_rec(kPM3, K0 + 15, "(10I4)", pier.NSUP, pier.KTYPE);
-    for (int32_t j = 1; j <= pier.NSUP; ++j) write_support(p, j, pier, j);
-}
-
-// A pier that comes again: its new support points are added to its block.
-void file_pier_again(const StagePier& pier) {
-    int32_t p = block_count();
-    for (; p >= 1; --p) {
-        const Head h = read_head(p);
-        if (h.I0P == pier.I0P && std::fabs(pier.E0P - h.E0P) < 0.03f) break;
+    ftn::write_rec(kPM3, K0 + 15, "(10I4)", count, pier.KTYPE);
+    for (int32_t s = 1; s <= count; ++s) {
+        const prestress::FiledPoint& f = b.points[static_cast<std::size_t>(s - 1)];
+        const StagePier& from = stages[static_cast<std::size_t>(f.stage)][static_cast<std::size_t>(f.pier)];
+        const int32_t j = f.j;
+        ftn::write_rec(kPM3, K0 + 15 + s, kSupportRow, from.section(j), from.EY(j), 0, from.spring(j, 1),
+                       from.spring(j, 2), from.spring(j, 3), from.spring(j, 4), from.spring(j, 5), from.spring(j, 6));
     }
-    if (p < 1) {
-        ftn::write_list(kLog, " 墩台中心截面", pier.I0P, " 偏心", pier.E0P, " 标为再次出现, 此前各阶段却没有该墩台");
-        engine::refuse("请检查施工阶段墩台数据");
-    }
-    int32_t count = 0, KTYPE = 0;
-    read_count(p, count, KTYPE);
-    for (int32_t j = 1; j <= pier.NSUP; ++j) {
-        bool filed = false;
-        for (int32_t s = 1; s <= count && !filed; ++s) {
-            int32_t section = 0;
-            float EY = 0;
-            read_key(p, s, section, EY);
-            filed = section == pier.section(j) && std::fabs(pier.EY(j) - EY) < 0.02f;
-        }
-        if (filed) continue;
-        check_limit("NSUP", ++count, kMaxPierSupports);
-        write_support(p, count, pier, j);
-        ftn::write_rec(kPM3, base(p) + 15, "(10I4)", count, KTYPE);
-    }
-}
-
-void STAGEPIER(int unit, int32_t s) {
-    ftn::write_rec(kPM3, 1, "(10I4)", s);
-    engine::skip(unit);
-    int32_t piers = 0;
-    ftn::read_list(unit, piers);
-    StagePier pier;
-    for (int32_t i = 1; i <= piers; ++i) {
-        read_stage_pier(unit, pier);
-        if (pier.KPILE == 1) file_new_pier(pier);
-        else if (pier.KPILE == 2) file_pier_again(pier);
-    }
-    SORTPIER();
-    for (int32_t p = 1; p <= block_count(); ++p) SORTSUPP(p);
 }
 
 // ---- The model file.
@@ -177,56 +69,65 @@ void read_centroids(Common& c) {
     ftn::close(kSE1);
 }
 
+// The piers of every stage filed into the blocks of .PM3; record 1 holds the last stage.
 void file_piers(Common& c) {
     ftn::open(kPM3, c.project.file(".PM3"), ftn::Status::Replace, {.access = ftn::Access::Direct});
-    ftn::write_rec(kPM3, 1, "(10I4)", 0);
-    ftn::write_rec(kPM3, 2, "(10I4)", 0);
     ftn::open(k0P5, c.project.file(".0P5"), ftn::Status::Old);
     engine::skip(k0P5);
     ftn::read_list(k0P5, c.NSTAGE);
     check_limit("NSTAGE", c.NSTAGE, kMaxStages);
+    std::vector<std::vector<StagePier>> stages;
+    std::vector<prestress::PierBlock> blocks;
     for (int32_t s = 1; s <= c.NSTAGE; ++s) {
         ftn::scan_key(k0P5, 21, kStageKey);
-        STAGEPIER(k0P5, s);
-    }
-    ftn::close(k0P5);
-}
-
-void support_table(Common& c) {
-    const int32_t n = block_count();
-    c.MNS = 0;
-    for (int32_t p = 1; p <= n; ++p) {
-        int32_t count = 0, KTYPE = 0;
-        read_count(p, count, KTYPE);
-        c.MNS += count;
-    }
-    ftn::write_rec(kPM3, 2, "(10I4)", n, c.MNS);
-    check_limit("MNS", c.MNS, kMaxTable);
-    int32_t k = 0;
-    for (int32_t p = 1; p <= n; ++p) {
-        const Head h = read_head(p);
-        int32_t count = 0, KTYPE = 0;
-        read_count(p, count, KTYPE);
-        for (int32_t s = 1; s <= count; ++s) {
-            float EY = 0;
-            read_key(p, s, c.SUPSEC(++k), EY);
-            c.SUPECC(k) = h.E0P + EY;
+        engine::skip(k0P5);
+        int32_t piers = 0;
+        ftn::read_list(k0P5, piers);
+        std::vector<StagePier>& stage = stages.emplace_back(static_cast<std::size_t>(std::max(piers, 0)));
+        std::vector<prestress::PierEntry> entries;
+        for (StagePier& pier : stage) {
+            read_stage_pier(k0P5, pier);
+            entries.push_back(prestress::pier_entry(pier));
+        }
+        if (const auto unfiled = prestress::file_stage(blocks, entries, s - 1)) {
+            const StagePier& pier = stage[*unfiled];
+            ftn::write_list(kLog, " 墩台中心截面", pier.I0P, " 偏心", pier.E0P, " 标为再次出现, 此前各阶段却没有该墩台");
+            engine::refuse("请检查施工阶段墩台数据");
         }
     }
+    ftn::close(k0P5);
+    ftn::write_rec(kPM3, 1, "(10I4)", c.NSTAGE);
+    ftn::write_rec(kPM3, 2, "(10I4)", static_cast<int32_t>(blocks.size()));
+    for (std::size_t p = 0; p < blocks.size(); ++p) write_block(static_cast<int32_t>(p + 1), blocks[p], stages);
+}
+
+// The support table: the points of every block in order, their eccentricities from the design
+// centre line.
+void support_table(Common& c) {
+    const std::vector<prestress::PierBlock> blocks = prestress::read_pier_blocks(kPM3);
+    c.MNS = 0;
+    for (const prestress::PierBlock& b : blocks) c.MNS += static_cast<int32_t>(b.points.size());
+    ftn::write_rec(kPM3, 2, "(10I4)", static_cast<int32_t>(blocks.size()), c.MNS);
+    check_limit("MNS", c.MNS, kMaxTable);
+    int32_t k = 0;
+    for (const prestress::PierBlock& b : blocks)
+        for (const prestress::FiledPoint& f : b.points) {
+            c.SUPSEC(++k) = f.point.section;
+            c.SUPECC(k) = b.E0P + f.point.EY;
+        }
 }
 
 // The grillage node of every support row into its node field (columns 14 to 19).
 void number_supports(const Common& c) {
     int32_t k = 0;
-    for (int32_t p = 1; p <= block_count(); ++p) {
-        int32_t count = 0, KTYPE = 0;
-        read_count(p, count, KTYPE);
-        for (int32_t s = 1; s <= count; ++s) {
-            std::string row = record(base(p) + 15 + s);
+    const std::vector<prestress::PierBlock> blocks = prestress::read_pier_blocks(kPM3);
+    for (std::size_t p = 1; p <= blocks.size(); ++p)
+        for (std::size_t s = 1; s <= blocks[p - 1].points.size(); ++s) {
+            const int32_t rec = base(static_cast<int32_t>(p)) + 15 + static_cast<int32_t>(s);
+            std::string row = record(rec);
             row.replace(13, 6, ftn::write_text("(I6)", c.SNODE(++k)));
-            put(base(p) + 15 + s, row);
+            put(rec, row);
         }
-    }
 }
 
 void write_reals(const Vec& v, const Ints* at, int32_t from, int32_t to) {
@@ -410,11 +311,9 @@ void PLANEGRID(Common& c) {
     file_piers(c);
     support_table(c);
     FORPPSUP(c);
-    NTNNTN(c);
-    NLNL(c);
+    number_nodes(c);
     c.NNODE = 0;
     for (int32_t i = 1; i <= c.M + 1; ++i) c.NNODE += c.NTN(i);
-    SUP1(c);
     write_model(c);
     number_supports(c);
     write_nodes(c);

@@ -115,10 +115,10 @@ inline void Z2_Y2_HH(const Common& c, int IUNIT, int32_t JP, int32_t K, int32_t&
 
 // The plane grillage pass: .PM3, .PMG and the drawing PMGG.SCR.
 void PLANEGRID(Common& c);
+// The girder lines each support of the table stands on or between (SUPGL, SUPGR, SUPDST).
 void FORPPSUP(Common& c);
-void NTNNTN(Common& c);
-void NLNL(Common& c);
-void SUP1(Common& c);
+// The node numbers of the grid: NTN, NL and the node of every support SNODE.
+void number_nodes(Common& c);
 void XYXYXY(Common& c);
 void XYXY(Common& c);
 using prestress::X0Y0;

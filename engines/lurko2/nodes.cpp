@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engines/lurko2/lurko2.h"
+#include "engines/prestress/bearings.h"
 #include "runtime/fortran/io.h"
 
 namespace lurko2 {
@@ -25,69 +26,30 @@ void FORPPSUP(Common& c) {
             if (head == std::string(kUUG7).substr(0, 12)) ++found;
         }
         ftn::read_list(kPDA, UUG7.section(1, c.NG));
-        // A support outside the outer girder lines stands on the outer girder line.
-        float E = c.SUPECC(k) - c.XCC(c.KTS(c.SUPSEC(k)));
-        if (E < UUG7(1)) E = UUG7(1);
-        if (E > UUG7(c.NG)) E = UUG7(c.NG);
-        bool placed = false;
-        for (int32_t l = 1; l <= c.NG && !placed; ++l)
-            if (std::fabs(E - UUG7(l)) < 0.01f) {
-                c.SUPGL(k) = c.SUPGR(k) = l;
-                c.SUPDST(k) = 0;
-                placed = true;
-            }
-        for (int32_t j = 2; j <= c.NG && !placed; ++j)
-            if ((j == 2 && UUG7(2) > E) || (j == c.NG && UUG7(c.NG - 1) < E) || (UUG7(j - 1) < E && E < UUG7(j))) {
-                c.SUPGL(k) = j - 1;
-                c.SUPGR(k) = j;
-                c.SUPDST(k) = E - UUG7(j - 1);
-                placed = true;
-            }
+        const prestress::Place p =
+            prestress::place_support(UUG7.section(1, c.NG), c.SUPECC(k) - c.XCC(c.KTS(c.SUPSEC(k))));
+        c.SUPGL(k) = p.GL;
+        c.SUPGR(k) = p.GR;
+        c.SUPDST(k) = p.distance;
     }
     ftn::close(kPDA);
 }
 
-void NTNNTN(Common& c) {
-    for (int32_t i = 1; i <= c.M + 1; ++i) {
-        c.NTN(i) = c.NG;
-        for (int32_t k = 1; k <= c.MNS; ++k)
-            if (c.SUPSEC(k) == i && c.SUPGL(k) != c.SUPGR(k)) ++c.NTN(i);
+void number_nodes(Common& c) {
+    std::vector<prestress::PlacedSupport> supports;
+    for (int32_t k = 1; k <= c.MNS; ++k) {
+        supports.push_back({c.SUPSEC(k), {c.SUPGL(k), c.SUPGR(k), c.SUPDST(k)}});
+        if (c.SUPGL(k) == c.SUPGR(k)) continue;
+        int32_t between = 0;
+        for (int32_t j = 1; j <= k; ++j) between += c.SUPSEC(j) == c.SUPSEC(k) && c.SUPGL(j) != c.SUPGR(j);
+        check_limit("支座数(横梁上)", between, kMaxBeamSupports);
     }
-}
-
-void NLNL(Common& c) {
-    c.NL(1, 1) = 1;
-    for (int32_t i = 2; i <= c.M + 1; ++i) c.NL(i, 1) = c.NL(i - 1, 1) + c.NTN(i - 1);
-    int32_t sum = 0;
+    const prestress::GridNodes g = prestress::number_nodes(supports, c.M + 1, c.NG);
     for (int32_t i = 1; i <= c.M + 1; ++i) {
-        sum += c.NTN(i);
-        c.NL(i, c.NG) = sum;
+        c.NTN(i) = g.NTN[static_cast<std::size_t>(i - 1)];
+        for (int32_t l = 1; l <= c.NG; ++l) c.NL(i, l) = g.NL[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(l - 1)];
     }
-    for (int32_t i = 1; i <= c.M + 1; ++i)
-        for (int32_t m = 2; m <= c.NG - 1; ++m) {
-            int32_t u = 0;
-            for (int32_t k = 1; k <= c.MNS; ++k)
-                if (c.SUPSEC(k) == i && c.SUPGL(k) == m - 1 && c.SUPGR(k) == m) ++u;
-            c.NL(i, m) = c.NL(i, m - 1) + u + 1;
-        }
-}
-
-void SUP1(Common& c) {
-    for (int32_t i = 1; i <= c.M + 1; ++i) {
-        int32_t count = 0, pl = 0, pr = 0, between = 0;
-        for (int32_t k = 1; k <= c.MNS; ++k) {
-            if (c.SUPSEC(k) != i) continue;
-            if (c.SUPGL(k) == c.SUPGR(k)) {
-                c.SNODE(k) = c.NL(i, c.SUPGL(k));
-                continue;
-            }
-            check_limit("支座数(横梁上)", ++between, kMaxBeamSupports);
-            count = c.SUPGL(k) == pl || c.SUPGR(k) == pr ? count + 1 : 1;
-            c.SNODE(k) = c.NL(i, c.SUPGL(k)) + count;
-            pl = c.SUPGL(k);
-            pr = c.SUPGR(k);
-        }
-    }
+    for (int32_t k = 1; k <= c.MNS; ++k) c.SNODE(k) = g.node[static_cast<std::size_t>(k - 1)];
 }
 
 void XYXY(Common& c) {

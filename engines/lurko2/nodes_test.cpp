@@ -29,9 +29,7 @@ struct Grid {
     }
     void number() {
         FORPPSUP(s.c);
-        NTNNTN(s.c);
-        NLNL(s.c);
-        SUP1(s.c);
+        number_nodes(s.c);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engines/lurko2/lurko2.h"
+#include "engines/prestress/bearings.h"
 #include "runtime/fortran/io.h"
 
 namespace lurko2 {
@@ -132,21 +133,9 @@ int32_t matrix_count(int32_t KTYPE, int32_t n, int32_t I0P) {
 }
 
 int32_t NODE(int32_t I0P, float E0P, int32_t section, float EY) {
-    int32_t blocks = 0;
-    ftn::read_rec(kPM3, 2, "(10I4)", blocks);
-    for (int32_t p = 1; p <= blocks; ++p) {
-        int32_t center = 0, count = 0;
-        float eccentricity = 0;
-        ftn::read_rec(kPM3, base(p) + 1, "(1I4,1F8.3)", center, eccentricity);
-        if (center != I0P || std::fabs(eccentricity - E0P) >= 0.1f) continue;
-        ftn::read_rec(kPM3, base(p) + 15, "(10I4)", count);
-        for (int32_t j = 1; j <= count; ++j) {
-            int32_t at = 0, node = 0;
-            float ey = 0;
-            ftn::read_rec(kPM3, base(p) + 15 + j, "(1I4,1F9.4,1I6)", at, ey, node);
-            if (at == section && std::fabs(ey - EY) < 0.1f) return node;
-        }
-    }
+    const std::vector<prestress::PierBlock> blocks = prestress::read_pier_blocks(kPM3);
+    if (const auto at = prestress::find_point(blocks, I0P, E0P, {section, EY}))
+        return blocks[at->block].points[at->point].node;
     // Without its node the restraint would tie the grid at a wrong place.
     ftn::write_list(kLog, " 墩台中心截面", I0P, " 偏心", E0P, " 的支座(截面", section, " 偏心", EY, ")在平面网格中找不到节点");
     engine::refuse("请检查施工阶段墩台数据");

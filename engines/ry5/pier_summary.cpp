@@ -19,6 +19,7 @@
 #include "engines/ry5/pier.h"
 #include "engines/shared/frame.h"
 #include "engines/shared/general_data.h"
+#include "engines/shared/pier_weight.h"
 #include "engines/shared/transverse_placing.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/items.h"
@@ -264,8 +265,8 @@ void read_se1(Summary& s) {
     ftn::close(k7);
 }
 
-// Height and self-weight of every pier body (.001): the sums over its body elements. The
-// elements are those of one column; a pier of independent columns weighs all of them.
+// Height and self-weight of every pier body (.001): the sums over its body elements, all its
+// columns.
 void read_pier_bodies(Summary& s) {
     ftn::open(k11, s.c.project.file(".001"), ftn::Status::Old);
     for (int k = 1; k <= s.NS; ++k) {
@@ -282,9 +283,9 @@ void read_pier_bodies(Summary& s) {
             float v[6] = {};
             ftn::read_list(k11, v[0], v[1], v[2], v[3], v[4], v[5]);
             H += v[0];
-            G += v[0] * v[1] * 25.0f;
+            G += engine::pier_element_weight(v[0], v[1], NCOL);
         }
-        s.HPIER(k) = H, s.GPIER(k) = G * static_cast<float>(std::max(NCOL, 1));
+        s.HPIER(k) = H, s.GPIER(k) = G;
     }
     ftn::close(k11);
 }

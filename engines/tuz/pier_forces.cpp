@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/shared/pier_weight.h"
 #include "engines/tuz/tuz.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
@@ -25,8 +26,7 @@ void BFORCE(const Common& c, int K, int N1, int N2, const PierBody& p, const DMa
                      "'         (KN)        (KN)        (KN)     ','   (KNM)       (KNM)       (KNM)   ')");
     ftn::write(k334, "(I3,2X,6E12.5)", 1, T[0], T[1], T[2], T[3], T[4], T[5]);
     for (int e = 1; e <= p.NE; ++e) {
-        // The element values are those of one column; the body weighs all its columns.
-        if (FLAG == 1) T[0] += 25.0f * p.A(e) * p.H(e) * static_cast<float>(p.NCOL);
+        if (FLAG == 1) T[0] += engine::pier_element_weight(p.H(e), p.A(e), p.NCOL);
         T[4] += T[2] * p.H(e);
         T[5] -= T[1] * p.H(e);
         ftn::write(k334, "(I3,2X,6E12.5)", e + 1, T[0], T[1], T[2], T[3], T[4], T[5]);

@@ -138,20 +138,21 @@ expect Form2.Label2.Visible "True"
 }
 
 // The step of an engine that has ended without its stop line fails at the poll after its end,
-// long before its window of 101 polls (50 s) is used up, and so does the step of one that
-// cannot be started, at once: the step's own message, then its log in the text viewer.
+// long before its window of 101 polls (50 s) is used up: the step's own message, then its log
+// in the text viewer. One that cannot be started stops the chain at once with its reason.
 TEST_F(MainWindow, AFailedEngineFailsItsStepAtThePollAfterItsEnd) {
     struct Case {
         const char* what;
         std::optional<std::string> tuz;  // its script; none: no such program
         bool starts;
         bool log;
+        const char* reason;  // why it cannot start
     };
     const Case cases[] = {
-        {"missing", std::nullopt, false, false},
-        {"not a program", "not a program\n", false, false},
-        {"ends with an error", "printf ' file not found: T01.SE1\\r\\n' > \"$folder/TUZ.DAT\"\nexit 2\n", true, true},
-        {"ends before its log", "exit 2\n", true, false},
+        {"missing", std::nullopt, false, false, "程序文件不存在"},
+        {"not a program", "not a program\n", false, false, "cannot start $PROG/tuz: Permission denied"},
+        {"ends with an error", "printf ' file not found: T01.SE1\\r\\n' > \"$folder/TUZ.DAT\"\nexit 2\n", true, true, ""},
+        {"ends before its log", "exit 2\n", true, false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -160,13 +161,18 @@ TEST_F(MainWindow, AFailedEngineFailsItsStepAtThePollAfterItsEnd) {
         if (c.tuz && c.starts) fake_program("tuz", *c.tuz);
         if (c.tuz && !c.starts) prog.write("tuz", *c.tuz);
         write_list({{"T01", "p"}});
-        const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m21\nwait msgbox 20000\n"
-                                                          "expect Form2.prb.Visible \"False\"\n"
-                                                          "expect Form4.Text1.Text \"$PROG/p/tuz.dat\"\n");
-        EXPECT_EQ(transcript, expected(std::string("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n") +
-                                       (c.tuz ? "START $PROG/tuz hidden\n" : "") + "MSGBOX VYM_6.2 | TUZ.EXE运行出错！ | ok\n" +
-                                       (c.log ? "" : "MSGBOX VYM_6.2 | 文件 $PROG/p/tuz.dat 不能读入！ | ok\n") +
-                                       "SHOW Form4\nUNLOAD Form4\nUNLOAD Form2\nUNLOAD form1\n"));
+        std::string script = kOpenEntry1 + "click Form2.form2_m21\nwait msgbox 20000\nexpect Form2.prb.Visible \"False\"\n";
+        std::string shown = std::string("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n") +
+                            (c.tuz ? "START $PROG/tuz hidden\n" : "");
+        if (c.starts) {
+            script += "expect Form4.Text1.Text \"$PROG/p/tuz.dat\"\n";
+            shown += std::string("MSGBOX VYM_6.2 | TUZ.EXE运行出错！ | ok\n") +
+                     (c.log ? "" : "MSGBOX VYM_6.2 | 文件 $PROG/p/tuz.dat 不能读入！ | ok\n") + "SHOW Form4\nUNLOAD Form4\n";
+        } else {
+            shown += std::string("MSGBOX VYM_6.2 | 程序 $PROG/tuz 无法启动！\\n") + c.reason + " | ok\n";
+        }
+        const std::string transcript = run(script);
+        EXPECT_EQ(transcript, expected(shown + "UNLOAD Form2\nUNLOAD form1\n"));
         EXPECT_EQ(exit_status, 0);
         EXPECT_EQ(prog.read("p/started.txt"), c.starts ? "hob\ntuz\n" : "hob\n");
         EXPECT_EQ(fs::exists(prog / "p/TUZ.DAT"), c.log) << "the failing log stays until the viewer's return";

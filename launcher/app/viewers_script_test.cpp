@@ -56,7 +56,7 @@ TEST_F(Viewers, ProgramCommandsStartFromTheProgramFolder) {
     prog.write("qorvi", "");
     const std::string transcript = run("click Form2.form2_m11\nclick Form2.form2_m22\nclick Form2.form2_m12\n");
     EXPECT_EQ(transcript, expected(kOpened + "START $PROG/qorvi normal\nSTART $PROG/qorvi hidden\n"
-                                             "MSGBOX VYM_6.2 | 程序 $PROG/dalmetorn 无法启动！ | ok\n" + kEnd));
+                                             "MSGBOX VYM_6.2 | 程序 $PROG/dalmetorn 无法启动！\\n程序文件不存在 | ok\n" + kEnd));
     EXPECT_EQ(exit_status, 0);
 }
 

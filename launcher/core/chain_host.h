@@ -33,15 +33,19 @@ public:
 
     // Starts the program at `program_path` (name matched without regard to case) with a hidden
     // window, no arguments and `working_folder` as its current directory; does not wait.
-    // Nothing when it could not be started.
-    virtual std::optional<ProgramId> start_hidden(const std::string& program_path,
-                                                  const std::string& working_folder) = 0;
+    // Nothing when it could not be started, and `why_not` tells the reason.
+    virtual std::optional<ProgramId> start_hidden(const std::string& program_path, const std::string& working_folder,
+                                                  std::string& why_not) = 0;
     // Whether a program started by start_hidden still runs; false once it has ended, and the
     // host then forgets it.
     virtual bool program_running(ProgramId program) = 0;
+    // Ends a program started by start_hidden that still runs. An engine commits its results
+    // only with its stop line, so one ended before leaves the project as it was.
+    virtual void end_program(ProgramId program) = 0;
 
     // Main window.
     virtual void message(const std::string& text) = 0;  // modal box with an OK button
+    virtual bool ask(const std::string& text) = 0;      // modal box with Yes and No: true for Yes
     // The text viewer on a file: sets MYFILE25 and FileKind and shows Form4 without waiting.
     virtual void show_text_viewer(const std::string& path, const std::string& kind) = 0;
     virtual int progress_value() = 0;             // the progress bar prb, 0 to 100

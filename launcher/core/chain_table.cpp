@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "runtime/text/chars.h"
+
 namespace launcher {
 namespace {
 
@@ -187,5 +189,15 @@ const std::array kChains{
 }  // namespace
 
 const ChainSpec& chain_spec(ChainId id) { return kChains[static_cast<size_t>(id)]; }
+
+std::vector<std::string> chain_programs(ChainId id, int16_t design_code) {
+    std::vector<std::string> programs;
+    for (const StepSpec& step : chain_spec(id).steps) {
+        std::string name = text::ascii_lower(step.program.pick(design_code));
+        if (name.ends_with(".exe")) name.resize(name.size() - 4);
+        programs.push_back(name);
+    }
+    return programs;
+}
 
 }  // namespace launcher

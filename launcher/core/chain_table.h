@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace launcher {
 
@@ -110,5 +112,10 @@ struct ChainSpec {
 };
 
 const ChainSpec& chain_spec(ChainId id);
+
+// The programs a chain starts, in order, as the program folder names them ("hob", "yelmat",
+// "zonx_2"): where a step chooses by the code edition, the program of `design_code`. The one
+// list of the chains' orders that the tests and the fuzz targets take theirs from.
+std::vector<std::string> chain_programs(ChainId id, int16_t design_code = 0);
 
 }  // namespace launcher

@@ -25,6 +25,7 @@ inline std::string lower(const std::string& s) { return text::ascii_lower(s); }
 inline const std::string kProgramFolder = "/suite/bin/";
 inline const std::string kProjectFolder = "/work/proj/";
 inline const std::string kStem = "/work/proj/T01";
+inline const std::string kCannotStart = "Permission denied";
 
 // How one start of a program behaves.
 struct ProgramRun {
@@ -71,6 +72,10 @@ public:
     struct Start { std::string program; std::string working_folder; int tick; };
     std::vector<Start> starts;
     std::vector<std::string> messages, kel, viewers;  // viewers: "path kind"
+    std::vector<std::string> questions;
+    std::deque<bool> answers;      // to the questions in turn; No when none is left
+    std::function<void()> while_asking;  // what happens while a question is open
+    std::vector<ProgramId> ended;  // the programs the chains ended
     std::vector<int> bar_values;
     int viewer_tick = -1;
 
@@ -114,7 +119,8 @@ public:
         if (undeletable.count(lower(path))) return false;
         return files.erase(lower(path)) != 0;
     }
-    std::optional<ProgramId> start_hidden(const std::string& program, const std::string& working_folder) override {
+    std::optional<ProgramId> start_hidden(const std::string& program, const std::string& working_folder,
+                                          std::string& why_not) override {
         starts.push_back({program, working_folder, now});
         const std::string name = lower(program.substr(program.rfind('/') + 1));
         ProgramRun run;
@@ -122,7 +128,10 @@ public:
             run = it->second.front();
             it->second.pop_front();
         }
-        if (!run.starts) return std::nullopt;
+        if (!run.starts) {
+            why_not = kCannotStart;
+            return std::nullopt;
+        }
         const ProgramId id = static_cast<ProgramId>(starts.size());
         running.insert(id);
         std::optional<int> end = run.ends_after;
@@ -140,7 +149,19 @@ public:
         return id;
     }
     bool program_running(ProgramId program) override { return running.count(program) != 0; }
+    void end_program(ProgramId program) override {
+        ended.push_back(program);
+        running.erase(program);
+    }
     void message(const std::string& text) override { messages.push_back(text); }
+    bool ask(const std::string& text) override {
+        questions.push_back(text);
+        if (while_asking) while_asking();
+        if (answers.empty()) return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
     void show_text_viewer(const std::string& path, const std::string& kind) override {
         viewers.push_back(path + " " + kind);
         viewer_tick = now;

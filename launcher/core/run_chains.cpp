@@ -121,12 +121,14 @@ void RunChains::launch(const ChainSpec& chain, size_t index) {
     else if (step.run_log_at_launch == RunLogAtLaunch::DesignCode)
         host_.run_log("Code=" + vb::print_number(int32_t{code}));
 
-    // A program that cannot be started fails its step at once, as one that ended without its
-    // stop line.
+    // A program that cannot be started stops its chain at once and says why; it has no log.
     const char* name = step.program.pick(code);
-    const auto started = host_.start_hidden(program_path(host_.program_folder(), name), host_.program_folder());
+    const std::string path = program_path(host_.program_folder(), name);
+    std::string why_not;
+    const auto started = host_.start_hidden(path, host_.program_folder(), why_not);
     if (!started) {
-        fail(chain, index);
+        stop_chain(chain, index);
+        host_.message("程序 " + path + " 无法启动！\r\n" + why_not);
         return;
     }
     started_.push_back({*started, name});
@@ -171,11 +173,36 @@ void RunChains::poll(const StepSpec& step) {
     if (ended) pos = end_value(step);
 }
 
+// The window used up while the program still runs: the user chooses between a new window and
+// the end of the program, which fails the step. A program that ends while the question is open
+// has its log read once more.
 void RunChains::end_step(const ChainSpec& chain, size_t index) {
-    if (StopLineFound)
+    if (StopLineFound) {
         succeed(chain, index);
-    else
-        fail(chain, index);
+        return;
+    }
+    const StepSpec& step = chain.steps[index];
+    if (const auto program = step_program(step.slot); program && host_.program_running(*program)) {
+        const bool wait = host_.ask(still_running_question(step));
+        if (!host_.program_running(*program)) {
+            position(step.slot) = step.last;
+            return;
+        }
+        if (wait) {
+            position(step.slot) = step.first;
+            return;
+        }
+        host_.end_program(*program);
+    }
+    fail(chain, index);
+}
+
+std::string RunChains::still_running_question(const StepSpec& step) const {
+    return "程序 " + std::string(step.program.pick(host_.design_code())) +
+           " 在预定的时间内尚未结束，仍在计算。\r\n"
+           "是否继续等待？\r\n\r\n"
+           "是：再等待一段时间；\r\n"
+           "否：结束该程序，本项计算失败，项目文件保持该程序运行之前的状态";
 }
 
 void RunChains::succeed(const ChainSpec& chain, size_t index) {

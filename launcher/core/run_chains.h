@@ -14,8 +14,12 @@
 //   - a step whose program has ended is decided at the first poll after the end: the log, read
 //     after the end, holds all the program wrote, so without the stop line the step fails
 //     there, with its failure message and its log, instead of waiting out its window; a log
-//     that never came fails the step too. A program that cannot be started fails its step at
-//     once in the same way.
+//     that never came fails the step too. A program that cannot be started stops its chain at
+//     once with a message naming it and the reason.
+//   - a step whose window is used up while its program still runs asks the user whether to
+//     wait longer (a new window) or to end the program (the step then fails with its message
+//     and its log). An engine commits its results only with its stop line, so ending it leaves
+//     the project as it was.
 //   - one calculation at a time: while a chain is in progress, or a program a chain started
 //     still runs (also when activating the main window abandoned its chain), every chain
 //     command, and every other command that writes the project (ensure_idle), is refused with
@@ -112,6 +116,7 @@ private:
     void launch(const ChainSpec& chain, size_t step);
     void poll(const StepSpec& step);
     void end_step(const ChainSpec& chain, size_t step);
+    std::string still_running_question(const StepSpec& step) const;
     void succeed(const ChainSpec& chain, size_t step);
     void fail(const ChainSpec& chain, size_t step);
     void stop_chain(const ChainSpec& chain, size_t step);

@@ -294,31 +294,60 @@ TEST_P(EveryStep, StopLineAtTheLastCountedPollEndsInOrder) {
     }
 }
 
-// A program still at work when the window is used up.
+// A program still at work when the window is used up: the user is asked, and ending it fails
+// the step.
 TEST_P(EveryStep, StopLineOnePollLaterComesTooLate) {
     const StepCase& c = GetParam();
     FakeHost host = run_step(c, c.window + 1);
     EXPECT_TRUE(host.has_file(kProjectFolder + c.log + ".DAT")) << "the failing log stays";
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_NE(lower(host.questions[0]).find(lower("程序 " + c.program + ".exe 在预定的时间内尚未结束")), std::string::npos)
+        << host.questions[0];
+    EXPECT_THAT(host.ended, ElementsAre(static_cast<ProgramId>(c.before.size() + 1)));
     // Failed at the window-th counted poll; the first counted poll came 3 ticks after the start.
     expect_failed_at(host, c, 3 + c.window - 1);
 }
 
-// A program that has ended without its stop line (a run-time error) fails its step at the
-// first poll after its end, with or without a log, instead of after its window.
-TEST_P(EveryStep, AProgramThatEndedWithoutItsStopLineFailsAtThePollAfter) {
+// Waiting longer gives the program a new window: its stop line at the first poll after the
+// window ends the step in order. A program that ends with its stop line while the question is
+// open has its log read once more and is not ended, whatever the answer.
+TEST_P(EveryStep, AProgramStillAtWorkMayBeWaitedFor) {
     const StepCase& c = GetParam();
-    for (const std::optional<int> log_after : {std::optional<int>(3), std::optional<int>()}) {
-        SCOPED_TRACE(log_after ? "with its log" : "without a log");
-        FakeHost host = run_step(c, ProgramRun{.log_after = log_after, .stop_at_poll = std::nullopt, .ends_after = 7});
-        EXPECT_EQ(host.has_file(kProjectFolder + c.log + ".DAT"), log_after.has_value());
-        expect_failed_at(host, c, 7);
+    for (const bool wait : {true, false}) {
+        SCOPED_TRACE(wait ? "wait" : "end, but the program ended meanwhile");
+        FakeHost host;
+        prepare_project(host, c.code);
+        program_behaves(host, c.before, c.program, ProgramRun{.log_after = 3, .stop_at_poll = wait ? c.window + 1 : std::optional<int>()});
+        host.answers = {wait};
+        if (!wait)
+            host.while_asking = [&host, &c] {
+                host.files[lower(kProjectFolder + c.log + ".DAT")].push_back(" Stop - Program terminated");
+                host.running.clear();
+            };
+        ASSERT_TRUE(c.command.start(host.chains));
+        host.run(3000);
+        EXPECT_EQ(host.questions.size(), 1u);
+        EXPECT_TRUE(host.ended.empty());
+        EXPECT_THAT(host.viewers, ::testing::Not(::testing::Contains(kProjectFolder + c.log + ".dat " + c.kind)));
+        EXPECT_TRUE(host.starts.size() > c.before.size() + 1 || host.messages.size() == 1u);
     }
 }
 
-TEST_P(EveryStep, AProgramThatCannotStartFailsItsStepAtOnce) {
+// A program that cannot start says so with its reason, and its chain stops: there is no log to
+// show. The chain's command runs it again from its first program.
+TEST_P(EveryStep, AProgramThatCannotStartStopsItsChainWithTheReason) {
     const StepCase& c = GetParam();
     FakeHost host = run_step(c, ProgramRun{.starts = false});
-    expect_failed_at(host, c, 0);
+    const size_t n = c.before.size();
+    ASSERT_EQ(host.starts.size(), n + 1);
+    EXPECT_THAT(host.messages, ElementsAre("程序 " + kProgramFolder + c.program + " 无法启动！\r\n" + kCannotStart));
+    EXPECT_TRUE(host.viewers.empty());
+    EXPECT_EQ(host.busy, c.command.name == kTendon.name ? 99 : 0);
+    host.messages.clear();
+    ASSERT_TRUE(c.command.start(host.chains));
+    host.run(100);
+    ASSERT_GT(host.starts.size(), n + 1);
+    EXPECT_EQ(host.started()[n + 1], host.started()[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, EveryStep, ::testing::ValuesIn(kStepCases),
@@ -484,6 +513,18 @@ TEST(UnreadableLog, ALaterReadableStopLineStillCounts) {
     host.tick();
     EXPECT_THAT(host.bar_values, ElementsAre(0, 1, 2, 3, 23));
     EXPECT_THAT(host.started(), ElementsAre("hob", "tuz"));
+}
+
+// ---- the chains' programs ----
+
+// Each chain's programs in order as the program folder names them, the code edition choosing
+// where a step names two.
+TEST(ChainPrograms, AsTheProgramFolderNamesThem) {
+    EXPECT_THAT(chain_programs(ChainId::StressStrengthRun, 1), ElementsAre("fauk_2", "moyx", "sklo_2"));
+    EXPECT_THAT(chain_programs(ChainId::RcReinforcementRun), ElementsAre("fimbrulotsan", "zonx"));
+    const std::vector<std::string> pressure = chain_programs(ChainId::PressureLineRun);
+    ASSERT_EQ(pressure.size(), 12u);
+    EXPECT_EQ(pressure[8], "yelmat");
 }
 
 }  // namespace

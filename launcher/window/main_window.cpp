@@ -260,13 +260,25 @@ void Form2::result_command(const char* name) {
 
 // A program of the suite from the program folder (its name matched without regard to case),
 // with the program folder as its working folder, not awaited.
+// An input program is followed while it runs, and not started a second time on the project.
 void Form2::start_program(const std::string& path, bool hidden) {
+    const bool input = launcher::OpenInputs::is_input(path);
+    if (input && open_inputs_.open(path, session().ProjectStem)) {
+        MsgBox(launcher::OpenInputs::refusal(path));
+        return;
+    }
     const auto found = files::find_file(path);
+    const forms::WindowMode window = hidden ? forms::WindowMode::Hidden : forms::WindowMode::Normal;
     try {
-        if (!found) throw std::runtime_error("missing");
-        forms::Shell(*found, hidden ? forms::WindowMode::Hidden : forms::WindowMode::Normal, session().ProgramFolder);
-    } catch (const std::exception&) {
-        MsgBox("程序 " + path + " 无法启动！");
+        if (!found) throw std::runtime_error("程序文件不存在");
+        if (!input) {
+            forms::Shell(*found, window, session().ProgramFolder);
+            return;
+        }
+        std::shared_ptr<forms::RunningProgram> started = forms::ShellFollowed(*found, window, session().ProgramFolder);
+        open_inputs_.started(path, session().ProjectStem, [started] { return started->running(); });
+    } catch (const std::exception& e) {
+        MsgBox("程序 " + path + " 无法启动！\r\n" + e.what());
     }
 }
 
@@ -304,14 +316,18 @@ bool Form2::delete_file(const std::string& path) {
 }
 
 // The program is looked up in its folder without regard to case ("YELMAT.EXE" is bin/yelmat).
-std::optional<launcher::ProgramId> Form2::start_hidden(const std::string& program_path,
-                                                       const std::string& working_folder) {
+std::optional<launcher::ProgramId> Form2::start_hidden(const std::string& program_path, const std::string& working_folder,
+                                                       std::string& why_not) {
     const auto found = files::find_file(program_path);
-    if (!found) return std::nullopt;
+    if (!found) {
+        why_not = "程序文件不存在";
+        return std::nullopt;
+    }
     std::unique_ptr<forms::RunningProgram> started;
     try {
         started = forms::ShellFollowed(*found, forms::WindowMode::Hidden, working_folder);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        why_not = e.what();
         return std::nullopt;
     }
     programs_.emplace(next_program_, std::move(started));
@@ -326,7 +342,13 @@ bool Form2::program_running(launcher::ProgramId program) {
     return false;
 }
 
+void Form2::end_program(launcher::ProgramId program) {
+    if (const auto it = programs_.find(program); it != programs_.end()) it->second->end();
+}
+
 void Form2::message(const std::string& text) { MsgBox(text); }
+
+bool Form2::ask(const std::string& text) { return MsgBox(text, forms::vbYesNo) == forms::vbYes; }
 
 // A run chain shows its result, or the log of a step that failed.
 void Form2::show_text_viewer(const std::string& path, const std::string& kind) {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "launcher/core/chain_host.h"
+#include "launcher/core/open_inputs.h"
 #include "launcher/core/run_chains.h"
 #include "launcher/results/result_commands.h"
 #include "runtime/forms/forms.h"
@@ -61,10 +62,12 @@ public:
     bool path_exists(const std::string& path) override;
     std::optional<std::vector<std::string>> read_lines(const std::string& path) override;
     bool delete_file(const std::string& path) override;
-    std::optional<launcher::ProgramId> start_hidden(const std::string& program_path,
-                                                    const std::string& working_folder) override;
+    std::optional<launcher::ProgramId> start_hidden(const std::string& program_path, const std::string& working_folder,
+                                                    std::string& why_not) override;
     bool program_running(launcher::ProgramId program) override;
+    void end_program(launcher::ProgramId program) override;
     void message(const std::string& text) override;
+    bool ask(const std::string& text) override;
     void show_text_viewer(const std::string& path, const std::string& kind) override;
     int progress_value() override;
     void set_progress_value(int value) override;
@@ -120,6 +123,7 @@ private:
     launcher::RunChains chains_{*this};
     // The programs the chains started, until they have ended.
     std::map<launcher::ProgramId, std::unique_ptr<forms::RunningProgram>> programs_;
+    launcher::OpenInputs open_inputs_;
     launcher::ProgramId next_program_ = 0;
     // The confirmation of a project in the start window whose state the menus hold.
     int32_t state_confirmation_ = -1;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engines/prestress/bearings.h"
 #include "engines/shared/general_data.h"
 #include "engines/shared/vehicle_placing.h"
 
@@ -155,21 +156,12 @@ Matrix lever_rule(const std::vector<float>& x);
 
 // ---- the bearings of the stage analysis ------------------------------------------------------
 
-// A pier of one construction stage as the stage file .0P5 gives it: its centre section and
-// eccentricity from the design centre line, entered for the first time (KPILE 1) or again (2),
-// and its support points, each a section and an eccentricity from the pier centre (m), the
-// last NREM of them removed in the stage.
-struct StageSupport {
-    int32_t section = 0;
-    float EY = 0;
-};
-struct StagePier {
-    int32_t I0P = 0, KPILE = 0, NREM = 0;
-    float E0P = 0;
-    std::vector<StageSupport> supports;
-};
+// The piers of every stage of the stage file on `unit`: per pier its centre section and
+// eccentricity from the design centre line, whether it is entered for the first time (KPILE 1)
+// or again (2), and its support points, the last NREM of them removed in the stage.
+using StagePier = prestress::PierEntry;
+using StageSupport = prestress::SupportPoint;
 using Stage = std::vector<StagePier>;
-// The piers of every stage of the stage file on `unit`.
 std::vector<Stage> read_stage_piers(int unit, const std::string& file);
 
 // A bearing: its section and its eccentricity from the design centre line (m, to the right).
@@ -180,13 +172,16 @@ struct Bearing {
 // The bearings that the stage analysis holds in its last stage, in its order of supports (by
 // pier section and eccentricity, then by section and eccentricity within the pier), and the
 // number of grillage nodes they stand on, which the stage analysis counts as its supports (two
-// bearings on one girder line of one section share a node). `offsets`[i − 1] holds the
-// offsets of the girder lines from the design centre line at section i, increasing.
+// bearings on one girder line of one section share a node): the bearing model of the stage
+// engines (engines/prestress/bearings.h). `lines`[i − 1] holds the offsets of the girder lines
+// from the centroid of section i, increasing, and `XCC`[i − 1] the centroid's offset from the
+// design centre line.
 struct LastStage {
     std::vector<Bearing> bearings;
     int32_t count = 0;
 };
-LastStage last_stage_bearings(const std::vector<Stage>& stages, const std::vector<std::vector<float>>& offsets);
+LastStage last_stage_bearings(const std::vector<Stage>& stages, const std::vector<std::vector<float>>& lines,
+                              const std::vector<float>& XCC);
 
 // The bearings of one support as a rigid cap: bearing i at a[i] (m, to the right of the point
 // where the support's vertical force V acts, about which its moment T about the longitudinal

@@ -984,6 +984,10 @@ TEST(Bearings, LastStageInTheOrderOfTheStageAnalysis) {
          {{pier(5, 0, 1, {{5, -1.495f}, {5, -1.5f}})}},
          {{5, -1.5f}, {5, -1.495f}},
          1},
+        {"a stage removes the bearing nearest to the point it gives, within 0.02 m",
+         {{pier(5, 0, 1, {{5, -1}, {5, 1}})}, {pier(5, 0, 2, {{5, 1.015f}}, 1)}},
+         {{5, -1}},
+         1},
         {"0.02 m from it a bearing has a node of its own",
          {{pier(5, 0, 1, {{5, -1.48f}, {5, -1.5f}})}},
          {{5, -1.5f}, {5, -1.48f}},
@@ -991,7 +995,7 @@ TEST(Bearings, LastStageInTheOrderOfTheStageAnalysis) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const LastStage last = last_stage_bearings(c.stages, offsets);
+        const LastStage last = last_stage_bearings(c.stages, offsets, std::vector<float>(13, 0));
         EXPECT_EQ(last.count, c.count);
         ASSERT_EQ(last.bearings.size(), c.bearings.size());
         for (std::size_t b = 0; b < c.bearings.size(); ++b) {

@@ -348,15 +348,15 @@ void read_tuz_results(Data& d) {
 // stage file, placed on the girder lines of the section file .PDA as the grillage pass places
 // them.
 void read_stage_bearings(Data& d) {
-    const std::string stages = d.project.file(".0P5"), lines = d.project.file(".PDA");
-    if (!ftn::exists(stages) || !ftn::exists(lines)) return;
-    std::vector<Floats> offsets;
-    ftn::open(kPDA, lines, ftn::Status::Old);
+    const std::string stages = d.project.file(".0P5"), lines_file = d.project.file(".PDA");
+    if (!ftn::exists(stages) || !ftn::exists(lines_file)) return;
+    std::vector<Floats> lines;
+    Floats XCC;
+    ftn::open(kPDA, lines_file, ftn::Status::Old);
     for (int node = 1; node <= d.g.M + 1; ++node) {
         ftn::scan_key(kPDA, 16, " (UUG7(I),I=1,NG");
-        Floats D = read_floats(kPDA, d.g.NG);
-        for (float& x : D) x += d.XCC[z(d.type_of(node) - 1)];
-        offsets.push_back(D);
+        lines.push_back(read_floats(kPDA, d.g.NG));
+        XCC.push_back(d.XCC[z(d.type_of(node) - 1)]);
     }
     ftn::close(kPDA);
     const std::vector<Stage> piers = read_stage_piers(kIn, stages);
@@ -366,7 +366,7 @@ void read_stage_bearings(Data& d) {
                 if (s.section < 1 || s.section > d.g.M + 1)
                     engine::refuse("施工阶段墩台" + std::to_string(p.I0P) + " 的支座截面" + std::to_string(s.section) +
                                    " 不在主梁上");
-    d.last = last_stage_bearings(piers, offsets);
+    d.last = last_stage_bearings(piers, lines, XCC);
     d.staged = true;
     ftn::write_list(kLog, "最后施工阶段的支座数:", static_cast<int32_t>(d.last.bearings.size()), "  节点数:",
                     d.last.count);

@@ -83,6 +83,7 @@ class FollowedProcess : public RunningProgram {
 public:
     explicit FollowedProcess(process::Followed followed) : followed_(std::move(followed)) {}
     bool running() override { return followed_.running(); }
+    void end() override { followed_.end(); }
 
 private:
     process::Followed followed_;

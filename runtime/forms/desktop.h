@@ -54,6 +54,8 @@ public:
     virtual ~RunningProgram();
     // True while the program runs; false once it has ended.
     virtual bool running() = 0;
+    // Ends the program at once; running() tells when it has gone.
+    virtual void end() = 0;
 };
 
 // The fixed text metrics used without a window system (and by the script desktop):

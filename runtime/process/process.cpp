@@ -209,6 +209,10 @@ bool Followed::running() {
     return false;
 }
 
+void Followed::end() {
+    if (pid_ > 0) ::kill(pid_, SIGKILL);
+}
+
 int run_and_wait(const Launch& launch) {
     const pid_t pid = spawn(launch, Mode::Waited);
     int status = 0;

@@ -61,6 +61,8 @@ public:
 
     // True while the program runs; false once it has ended.
     bool running();
+    // Ends the program at once (SIGKILL); running() tells when it has gone.
+    void end();
 
 private:
     int pid_ = -1;  // -1: ended and collected

@@ -163,6 +163,22 @@ TEST_F(ProcessTest, AFollowedProgramIsRunningUntilItEnds) {
     EXPECT_FALSE(moved.running());
 }
 
+// A followed program that does not end of itself is ended on request; once it has gone it leaves
+// no zombie behind, and ending it again does nothing.
+TEST_F(ProcessTest, AFollowedProgramIsEndedOnRequest) {
+    const std::string program = script("engine", "echo started > started; while :; do sleep 0.05; done");
+    const std::string work = dir + "/work";
+    process::Followed followed = process::start_followed({program, work, process::Window::Hidden, {}, {}, ""});
+    for (int i = 0; i < 1000 && !fs::exists(work + "/started"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(followed.running());
+    followed.end();
+    for (int i = 0; i < 1000 && followed.running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(followed.running());
+    EXPECT_EQ(children(), "");
+    followed.end();
+}
+
 TEST_F(ProcessTest, RunAndWaitGivesTheExitStatus) {
     const struct { const char* body; int status; const char* output; } cases[] = {
         {"sleep 0.2; echo done > finished; exit 0", 0, ""},

@@ -320,6 +320,7 @@ void ScriptDesktop::start_program(const ProgramStart& start) {
 std::unique_ptr<RunningProgram> ScriptDesktop::start_followed(const ProgramStart& start) {
     struct Ended : RunningProgram {
         bool running() override { return false; }
+        void end() override {}
     };
     if (const auto child = logged_start(start)) return Desktop::start_followed(*child);
     return std::make_unique<Ended>();
