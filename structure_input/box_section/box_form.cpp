@@ -226,8 +226,24 @@ void f_BOX::Text1_KeyDown(int16_t index, int16_t& key) {
 
 // ---- Paging ------------------------------------------------------------------------------
 
+// Lists typed on the page but not confirmed: the user is asked to confirm them before the page
+// is left (是 confirms; a refused confirmation, or 否, stays on the page).
+bool f_BOX::page_left_confirmed() {
+    if (page_unedited()) return true;
+    if (forms::MsgBox(std::string(kPageNotConfirmedQuestion), forms::vbYesNo, "箱型截面") != forms::vbYes) return false;
+    Command5_Click();
+    return Types.confirmed(data().KS) && page_unedited();
+}
+
+bool f_BOX::page_unedited() const {
+    for (int16_t box = 9; box <= 12; ++box)
+        if (!shown_.unedited(Text1(box))) return false;
+    return true;
+}
+
 void f_BOX::Command2_Click() {
     StructureData& d = data();
+    if (!page_left_confirmed()) return;
     if (d.KS < d.NTS) ++d.KS;
     if (d.KS > 1) Command3.set_enabled(true);
     Text1(0).set_visible(false);
@@ -264,6 +280,7 @@ void f_BOX::Command2_Click() {
 
 void f_BOX::Command3_Click() {
     StructureData& d = data();
+    if (!page_left_confirmed()) return;
     if (d.KS > 1) {
         --d.KS;
         Command2.set_enabled(true);
@@ -461,6 +478,7 @@ std::string f_BOX::type_message(int16_t k, std::string_view suffix) const {
 void f_BOX::Command4_Click() {
     StructureData& d = data();
     trace({"Command4  下页  KSMAX =", KSMAX, "  NTS=", d.NTS});
+    if (!page_left_confirmed()) return;
     if (const int16_t k = Types.first_unconfirmed()) {
         message(type_message(k, kUnconfirmedSuffix));
         return;
