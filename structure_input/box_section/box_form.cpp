@@ -229,16 +229,9 @@ void f_BOX::Text1_KeyDown(int16_t index, int16_t& key) {
 // Lists typed on the page but not confirmed: the user is asked to confirm them before the page
 // is left (是 confirms; a refused confirmation, or 否, stays on the page).
 bool f_BOX::page_left_confirmed() {
-    if (page_unedited()) return true;
-    if (forms::MsgBox(std::string(kPageNotConfirmedQuestion), forms::vbYesNo, "箱型截面") != forms::vbYes) return false;
-    Command5_Click();
-    return Types.confirmed(data().KS) && page_unedited();
-}
-
-bool f_BOX::page_unedited() const {
-    for (int16_t box = 9; box <= 12; ++box)
-        if (!shown_.unedited(Text1(box))) return false;
-    return true;
+    return typed_lists_confirmed(
+        shown_, {&Text1(9), &Text1(10), &Text1(11), &Text1(12)}, kPageNotConfirmedQuestion, "箱型截面",
+        [this] { Command5_Click(); }, [this] { return Types.confirmed(data().KS); });
 }
 
 void f_BOX::Command2_Click() {

@@ -77,7 +77,6 @@ private:
     // Lists typed on the page and not confirmed are confirmed first with the user's consent;
     // false when the page is to stay.
     bool page_left_confirmed();
-    bool page_unedited() const;
 
     bool inputs_read_ = false;
     ShownValues shown_;

@@ -258,8 +258,15 @@ void g_TTT::Text1_KeyDown(int16_t index, int16_t& key) {
 
 // ---- Paging ------------------------------------------------------------------------------
 
+bool g_TTT::page_left_confirmed() {
+    return typed_lists_confirmed(
+        shown_, {&Text1(7), &Text1(8), &Text1(9), &Text1(10), &Text1(11)}, kTPageNotConfirmedQuestion, " T 型截面",
+        [this] { Command1_Click(); }, [this] { return Types.confirmed(data().KS); });
+}
+
 void g_TTT::Command2_Click() {
     StructureData& d = data();
+    if (!page_left_confirmed()) return;
     if (d.KS < d.NTS) ++d.KS;
     const int16_t k = d.KS;
     if (k > 1) {
@@ -285,6 +292,7 @@ void g_TTT::Command2_Click() {
 
 void g_TTT::Command3_Click() {
     StructureData& d = data();
+    if (!page_left_confirmed()) return;
     if (d.KS > 1) {
         --d.KS;
         Command2.set_enabled(true);
@@ -376,6 +384,7 @@ void g_TTT::Command1_Click() {
     outline(k);
     DRAWTTTT();
     datashow1();
+    LISTSHOW();   // the page shows what is now confirmed
     if (k < d.NTS) Command2.set_enabled(true);
     KSMAX = std::max(KSMAX, k);
     Types.confirm(k);
@@ -421,6 +430,7 @@ void g_TTT::outline(int16_t KS) {
 
 void g_TTT::Command4_Click() {
     StructureData& d = data();
+    if (!page_left_confirmed()) return;
     if (const int16_t k = Types.first_unconfirmed()) {
         message(" 截面类型" + with_blank(k) + std::string(kTypeUnconfirmedSuffix));
         return;

@@ -25,6 +25,10 @@ inline constexpr std::string_view kCountNotEnteredMessage = " T 梁个数改变�
 // " 截面类型" + type + this.
 inline constexpr std::string_view kTypeUnconfirmedSuffix = " 的数据尚未确定！\r\n 请翻到该截面类型，修改后点击“确定”";
 
+// Leaving a page whose lists were typed but not confirmed: 是 confirms them first.
+inline constexpr std::string_view kTPageNotConfirmedQuestion =
+    "本页输入的数据尚未确定。\r\n离开本页前必须按[确定]确定本页数据\r\n是否现在确定本页数据？";
+
 class g_TTT : public forms::Form {
 public:
     g_TTT();
@@ -67,6 +71,9 @@ private:
     void show_dialog();
     bool spacings_fill_deck(int16_t k, double& required, double& sum) const;
     void withdraw_unfitting_types();
+    // Lists typed on the page and not confirmed are confirmed first with the user's consent;
+    // false when the page is to stay.
+    bool page_left_confirmed();
 
     bool inputs_read_ = false;
     bool count_entered_ = false;  // T.NG holds a count taken by Enter or from .0A4
