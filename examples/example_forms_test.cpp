@@ -4,6 +4,11 @@
 // forms, after a walk without an edit, leaves every file as it was too; after an edit it takes
 // the edit or asks first; after a refusal it writes nothing. The trace files a.dat and p.dat,
 // rewritten at every start, are left out of the comparison.
+//
+// Every window of qorvi is also left by its other ways out: walked without an edit and closed
+// (or, beside the step menu, left open at 结束), nothing changes; an edit left by them is asked
+// about, never dropped silently; a refused text followed by the button that goes on writes
+// nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,6 +131,24 @@ std::string repeated(const std::string& line, int times) {
     return out;
 }
 
+// The pier window confirmed and the bearings of every support walked to the end, which writes
+// the pier files.
+std::string pier_walk(const Layout& e) {
+    std::string walk = "click L_墩台.Command4\n";
+    for (size_t k = 0; k < e.bearings.size(); ++k) {
+        if (e.bearings[k] <= '2') walk += "click L_支座.Command5\nclick L_支座.Command1\n";
+        walk += k + 1 < e.bearings.size() ? "click L_支座.Command2\n" : "click L_支座.Command4\n";
+    }
+    return walk;
+}
+
+// The live load step opened: the special vehicles confirmed where the example has them and the
+// temperature curves accepted, so that the live load window stands beside the step menu.
+std::string live_load_open(const Layout& e) {
+    return "click b_menu.Command7\n" + std::string(e.name == "F03" ? "click j_特种车辆.Command2\n" : "") +
+           "click j_竖向温度.Command1\nclick j_竖向温度.Command2\n";
+}
+
 std::vector<Visit> qorvi_visits(const Layout& e) {
     const std::string elevation = "c_桥梁立面.";
     std::vector<Visit> v;
@@ -149,19 +172,11 @@ std::vector<Visit> qorvi_visits(const Layout& e) {
                          "click i0_HGB.Command3\nclick i0_HGB.Command4\n",
                      ".0A5"});
     v.push_back({"dead load", "qorvi", "click b_menu.Command6\nclick i_桥面恒载.Command1\n", ".0A6"});
-    v.push_back({"live load", "qorvi",
-                 "click b_menu.Command7\n" + std::string(e.name == "F03" ? "click j_特种车辆.Command2\n" : "") +
-                     "click j_竖向温度.Command1\nclick j_竖向温度.Command2\nclick j_可变荷载.Command2\n",
-                 ".0A7"});
+    v.push_back({"live load", "qorvi", live_load_open(e) + "click j_可变荷载.Command2\n", ".0A7"});
     v.push_back({"settlement", "qorvi",
                  "click b_menu.Command8\nkey k_沉降组合.Text2 Enter\nclick k_沉降组合.Command1\nclick k_沉降组合.Command2\n",
                  ".0A8"});
-    std::string bearings = "click b_menu.Command9\nclick L_墩台.Command4\n";
-    for (size_t k = 0; k < e.bearings.size(); ++k) {
-        if (e.bearings[k] <= '2') bearings += "click L_支座.Command5\nclick L_支座.Command1\n";
-        bearings += k + 1 < e.bearings.size() ? "click L_支座.Command2\n" : "click L_支座.Command4\n";
-    }
-    v.push_back({"piers and bearings", "qorvi", bearings, ".0A9"});
+    v.push_back({"piers and bearings", "qorvi", "click b_menu.Command9\n" + pier_walk(e), ".0A9"});
     v.push_back({"end of input", "qorvi", "click b_menu.Command10\n", ".0AA"});
     return v;
 }
@@ -355,7 +370,136 @@ void expect_exit(const std::string& name, const Exit& exit) {
     EXPECT_EQ(tendons(after), tendons(before));
 }
 
+// A window of qorvi on an example: the script that opens it and walks it without an edit, the
+// window then shown, whether it stays open beside the step menu, an edit typed in it (empty:
+// none), the button that takes the window's data, and a refused text followed by the buttons
+// that go on.
+struct Window {
+    std::string form;
+    std::string open;
+    std::string window;
+    bool beside_menu = false;
+    std::string edit{};
+    std::string take{};
+    std::string refused_then_on{};
+    std::vector<std::string> notices{};   // the messages of opening
+};
+
+std::string typed(const std::string& ref, const std::string& text) { return "text " + ref + " \"" + text + "\"\n"; }
+
+std::vector<Window> qorvi_windows(const Layout& e) {
+    const std::string L = "e_截面沿纵向变化规律.";
+    const std::string D = "i_桥面恒载.";
+    std::vector<Window> w;
+    w.push_back({"elevation", "click b_menu.Command1\n", "c_桥梁立面"});
+    // The plan's 返回 before its last segment is the plan window's own matter (it keeps the
+    // stored plan); its edit is checked at the close box.
+    w.push_back({"plan", "click b_menu.Command2\n", "d_平面线型", false, typed("d_平面线型.Text1", "2"), "",
+                 typed("d_平面线型.Text1", "1.5") + "click d_平面线型.Command4\n" +
+                     repeated("click d_平面线型.Command1\n", e.plan_segments) + "click d_平面线型.Command3\n"});
+    w.push_back({"section laws", "click b_menu.Command3\n", "e_截面沿纵向变化规律", false,
+                 "click " + L + "Option1\n" + typed(L + "Text1", "7.5"), "click " + L + "Command1\n",
+                 "click " + L + "Option1\n" + typed(L + "Text1", "-5") + "click " + L + "Command1\nanswer yes\nclick " + L +
+                     "Command2\n",
+                 precast(e) ? std::vector<std::string>{kPrecastNotice} : std::vector<std::string>{}});
+    if (e.section == kBox)
+        w.push_back({"box section", "click b_menu.Command4\n", "f_BOX", false, typed("f_BOX.Text1(11)", ".61 .61 .61"),
+                     "click f_BOX.Command4\n",
+                     typed("f_BOX.Text1(11)", "x") + "click f_BOX.Command5\nanswer yes\nclick f_BOX.Command4\n"});
+    else if (e.name == "T01" || e.name == "T02")
+        w.push_back({"T section", e.section.substr(0, e.section.rfind("click g_TTT.Command4\n")), "g_TTT", true,
+                     typed("g_TTT.Text1(8)", ".3"), "click g_TTT.Command4\n",
+                     typed("g_TTT.Text1(9)", "1 1 1") + "click g_TTT.Command1\nclick g_TTT.Command4\n"});
+    else
+        w.push_back({"section", "click b_menu.Command4\n", e.name == "PLAT" ? "h_plat" : e.name == "Ho1" ? "h0_plat0" : "fcb_box"});
+    if (e.name != "PLAT") w.push_back({"diaphragms", "click b_menu.Command5\n", "i0_HGB"});
+    w.push_back({"dead load", "click b_menu.Command6\n", "i_桥面恒载", false, typed(D + "Text6(0)", "9"), "click " + D + "Command1\n",
+                 typed(D + "Text6(15)", "C30") + "click " + D + "Command1\n" + typed(D + "Text6(15)", "61") + "click " + D +
+                     "Command1\n" + typed(D + "Text6(0)", "1,5") + "click " + D + "Command1\n"});
+    w.push_back({"live load", live_load_open(e), "j_可变荷载", true});
+    w.push_back({"settlement", "click b_menu.Command8\n", "k_沉降组合", false, typed("k_沉降组合.Text2", "7")});
+    w.push_back({"piers", "click b_menu.Command9\n", "L_墩台", true, typed("L_墩台.Text12", "0.5") + "click L_墩台.Command1\n",
+                 pier_walk(e), typed("L_墩台.Text9", "C30") + "click L_墩台.Command4\n"});
+    return w;
+}
+
+const std::string kDropQuestion = "本窗口中输入或修改的数据尚未确定、保存。";
+const std::string kOpenWindowsQuestion = "下列输入窗口尚未关闭";
+
+// Runs the script on the laid-out example: the run must end cleanly and change no file; gives
+// the message boxes shown.
+std::vector<std::string> run_changing_nothing(const std::string& name, const std::string& script) {
+    process::testing::ProgramFolder program;
+    examples::lay_out_example(program, name,
+                              has_prestress_bundle(name) ? std::vector<std::string>{".000", ".PRE"} : std::vector<std::string>{".000"});
+    const auto before = project_files(program);
+    const auto run = program.run(program.copy_program("qorvi"), {.script = script});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
+    EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
+    return shown_messages(run.out, {});
+}
+
+// Whether one of the messages begins with the text (after its title).
+bool asked(const std::vector<std::string>& messages, const std::string& text) {
+    return std::any_of(messages.begin(), messages.end(),
+                       [&](const std::string& m) { return m.find("| " + text) != std::string::npos; });
+}
+
 class ExampleForms : public ::testing::TestWithParam<Layout> {};
+
+// Walked without an edit and closed, or left open beside the step menu at 结束 (answered 否,
+// then 是): no question about data, and no file changes.
+TEST_P(ExampleForms, WindowsWalkedWithoutAnEditAndLeftChangeNoFile) {
+    const Layout& e = GetParam();
+    for (const Window& w : qorvi_windows(e)) {
+        SCOPED_TRACE(w.form);
+        const std::vector<std::string> closed = run_changing_nothing(e.name, w.open + "close " + w.window + "\n");
+        EXPECT_FALSE(asked(closed, kDropQuestion)) << testing::PrintToString(closed);
+        if (!w.beside_menu) continue;
+        const std::vector<std::string> ended =
+            run_changing_nothing(e.name, w.open + "answer no\nclick b_menu.Command10\nanswer yes\nclick b_menu.Command10\n");
+        EXPECT_TRUE(asked(ended, kOpenWindowsQuestion)) << testing::PrintToString(ended);
+    }
+}
+
+// An edit left by the close box, or by 结束 while the window stands beside the step menu, is
+// asked about (answered 否 here, so nothing changes); left by the button that takes the window's
+// data (its questions answered as they come), it is taken or asked about.
+TEST_P(ExampleForms, AnEditLeftByEveryExitIsTakenOrAsked) {
+    const Layout& e = GetParam();
+    for (const Window& w : qorvi_windows(e)) {
+        if (w.edit.empty()) continue;
+        SCOPED_TRACE(w.form);
+        const std::vector<std::string> closed = run_changing_nothing(e.name, w.open + w.edit + "answer no\nclose " + w.window + "\n");
+        EXPECT_GT(closed.size(), w.notices.size()) << testing::PrintToString(closed);
+        if (w.beside_menu) {
+            const std::vector<std::string> ended = run_changing_nothing(e.name, w.open + w.edit + "answer no\nclick b_menu.Command10\n");
+            EXPECT_TRUE(asked(ended, kOpenWindowsQuestion)) << testing::PrintToString(ended);
+        }
+        if (w.take.empty()) continue;
+        process::testing::ProgramFolder program;
+        examples::lay_out_example(program, e.name, has_prestress_bundle(e.name) ? std::vector<std::string>{".000", ".PRE"}
+                                                                                : std::vector<std::string>{".000"});
+        const auto before = project_files(program);
+        const auto run = program.run(program.copy_program("qorvi"), {.script = w.open + w.edit + w.take});
+        EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
+        const bool taken = !changed_files(before, project_files(program)).empty();
+        const std::vector<std::string> shown = shown_messages(run.out, {});
+        EXPECT_TRUE(taken || shown.size() > w.notices.size()) << run.out;
+    }
+}
+
+// A refused text followed by the buttons that go on writes nothing.
+TEST_P(ExampleForms, ARefusalFollowedByTheNextPageWritesNothing) {
+    const Layout& e = GetParam();
+    for (const Window& w : qorvi_windows(e)) {
+        if (w.refused_then_on.empty()) continue;
+        SCOPED_TRACE(w.form);
+        const std::vector<std::string> shown = run_changing_nothing(e.name, w.open + w.refused_then_on);
+        EXPECT_GT(shown.size(), w.notices.size()) << testing::PrintToString(shown);
+    }
+}
 
 TEST_P(ExampleForms, ConfirmedWithoutAnEditChangeNoFile) {
     const Layout& e = GetParam();

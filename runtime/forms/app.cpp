@@ -57,6 +57,15 @@ bool ending() { return state().ending; }
 int exit_status() { return state().status; }
 void set_exit_status(int status) { state().status = status; }
 
+void set_close_box_guard(std::function<bool(Form&)> guard) { state().close_box_guard = std::move(guard); }
+
+std::vector<Form*> shown_forms() {
+    std::vector<Form*> out;
+    for (Form* form : state().loaded)
+        if (form->visible()) out.push_back(form);
+    return out;
+}
+
 void unload_all() {
     auto forms = state().loaded;
     for (auto it = forms.rbegin(); it != forms.rend(); ++it)

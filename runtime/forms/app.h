@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "runtime/forms/desktop.h"
 
@@ -31,6 +32,13 @@ void set_exit_status(int status);
 // left behind (run_with_desktop does this; tests that drive forms in their own process call it
 // before each case, since the end of one case's last form ends that run).
 void begin_run();
+
+// The question a program asks before the close box unloads a window: guard(form) false keeps
+// the window open. Asked after the form's QueryUnload let it go; an empty guard asks nothing.
+void set_close_box_guard(std::function<bool(Form&)> guard);
+
+// The forms loaded and shown, in the order they were loaded.
+std::vector<Form*> shown_forms();
 
 // Unloads every loaded form, the last loaded first, running QueryUnload and Unload but
 // ignoring Cancel (the end of a script run).

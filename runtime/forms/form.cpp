@@ -50,6 +50,7 @@ void Form::load() {
         design_saved_ = true;
     }
     loaded_ = true;
+    user_edited_ = false;
     shown_since_load_ = false;
     state().loaded.push_back(this);
     if (has_desktop()) {
@@ -108,6 +109,9 @@ bool Form::unload(UnloadMode mode, bool ignore_cancel) {
     bool cancel = false;
     on_query_unload(cancel, mode);
     if (cancel && !ignore_cancel) return false;
+    // The close box of a window the user edited: the program's guard may keep it open.
+    if (mode == UnloadMode::Form && !ignore_cancel && state().close_box_guard && !state().close_box_guard(*this))
+        return false;
     cancel = false;
     on_unload(cancel);
     if (cancel && !ignore_cancel) return false;

@@ -78,6 +78,11 @@ public:
     // Runs QueryUnload and Unload; either may cancel (unless ignore_cancel). True when unloaded.
     bool unload(UnloadMode mode = UnloadMode::Code, bool ignore_cancel = false);
     bool loaded() const { return loaded_; }
+    // Whether the user has typed in a box or chosen an option, a check or a list item of the
+    // form since it was loaded (or since the form cleared the mark, having saved what it holds).
+    bool user_edited() const { return user_edited_; }
+    void note_user_edit() { user_edited_ = true; }
+    void clear_user_edited() { user_edited_ = false; }
     bool visible() const { return visible_; }
     bool modal() const { return modal_; }          // shown modally and not yet hidden
     void set_result(int value) { result_ = value; }
@@ -206,7 +211,7 @@ private:
     std::vector<Control*> loaded_at_run_time_;
     std::vector<Control*> tab_order_;
     Control* active_ = nullptr;
-    bool loaded_ = false, visible_ = false, modal_ = false;
+    bool loaded_ = false, visible_ = false, modal_ = false, user_edited_ = false;
     int result_ = 0;
     Color back_color_ = vbButtonFace, fore_color_ = vbButtonText;
     Font font_;

@@ -1,6 +1,7 @@
 // Run-time state shared by the form runtime's own files (not for programs).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct State {
     bool ending = false;
     int status = 0;
     std::string title;             // App::title when set
+    std::function<bool(Form&)> close_box_guard;   // set_close_box_guard
 };
 
 State& state();

@@ -38,10 +38,12 @@ CommandButton* button_with(Form& f, bool CommandButton::*which) {
 void raise_click(Control& c) {
     switch (c.kind()) {
     case Kind::OptionButton:
+        if (!static_cast<OptionButton&>(c).value()) c.form().note_user_edit();
         static_cast<OptionButton&>(c).set_value(true);
         break;
     case Kind::CheckBox: {
         auto& box = static_cast<CheckBox&>(c);
+        c.form().note_user_edit();
         box.set_value(box.value() == 1 ? 0 : 1);
         break;
     }
@@ -113,6 +115,7 @@ bool edit(Control& c, int16_t key_code, int16_t ascii, const std::string& typed)
     bool takes = ascii == 8 || (ascii == 13 && c.state().multi_line) || (ascii == 0 && key_code == vbKeyDelete) ||
                  !typed.empty();
     if (!takes || c.state().locked) return takes;
+    c.form().note_user_edit();
     with_text(c, [&](auto& box) {
         if (ascii == 8) delete_char(box, true);
         else if (ascii == 0 && key_code == vbKeyDelete) delete_char(box, false);
@@ -210,7 +213,8 @@ void type_text(Control& c, const std::string& text) {
     if (!can_act(c, why) || !is_text_kind(c) || c.state().locked) return;
     act([&c, &text] {
         take_focus(c);
-        with_text(c, [&text](auto& box) {
+        with_text(c, [&c, &text](auto& box) {
+            if (box.text() != text) c.form().note_user_edit();
             box.set_text(text);
             box.set_sel_start(INT32_MAX);
         });
@@ -299,6 +303,7 @@ void choose(Control& c, int32_t index) {
             if (list.list_index() == index) {
                 if (list.Click) list.Click();
             } else {
+                c.form().note_user_edit();
                 list.set_list_index(index);
             }
         }

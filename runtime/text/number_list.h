@@ -49,6 +49,22 @@ struct NumberList {
 
 NumberList parse_number_list(std::string_view text, const NumberListRules& rules = {});
 
+// A box that takes one number: its text must be one number of the list syntax (the same
+// characters and range), not empty and not a list. Within [low, high] when bounds are given,
+// and a whole number when `whole`; the refusal names the range.
+struct NumberBounds {
+    double low = -1.0e300, high = 1.0e300;
+    bool whole = false;
+};
+struct SingleNumber {
+    double value = 0;
+    std::string error;   // empty when the text was taken
+};
+SingleNumber parse_single_number(std::string_view text, const NumberBounds& bounds = {},
+                                 IllegalWording wording = IllegalWording::with_code);
+// The refusal of a value outside [low, high] (the bounds written as the boxes write numbers).
+std::string range_message(const NumberBounds& bounds);
+
 inline constexpr std::string_view kAsteriskBlankMessage = " * 号右边不能是空格！";
 inline constexpr std::string_view kTooManyItemsMessage = " 输入数据项数超过 251 个，请检查、修改输入";
 inline constexpr std::string_view kTooManyValuesMessage = " 输入数据个数超过 ";  // + capacity + suffix
@@ -57,5 +73,8 @@ inline constexpr std::string_view kBadRepeatMessage = " * 号左边的重复次�
 inline constexpr std::string_view kBadRangeMessage = " 输入数据中的范围不能递减： ";          // + item
 inline constexpr std::string_view kSmallRepeatMessage = " * 号左边的重复次数必须不小于 1： ";    // + item
 inline constexpr std::string_view kOutOfRangeMessage = " 输入数据超出数值范围： ";          // + item
+inline constexpr std::string_view kNoNumberMessage = " 未输入数据！请输入一个数！";
+inline constexpr std::string_view kNotOneNumberMessage = " 此处只能输入一个数，请检查、修改输入： ";  // + text
+inline constexpr std::string_view kNotWholeMessage = " 此处应输入整数，请检查、修改输入： ";         // + text
 
 }  // namespace vb

@@ -92,5 +92,45 @@ TEST(NumberList, RefusedTexts) {
     }
 }
 
+// A box of one number: what the list syntax refuses, and besides an empty text, a list, a
+// value out of its bounds and a fraction where a whole number is asked.
+TEST(SingleNumber, TakenAndRefusedTexts) {
+    const NumberBounds grade{.low = 15, .high = 60, .whole = true};
+    const NumberBounds width{.low = 0, .high = 100};
+    struct Case {
+        std::string text;
+        NumberBounds bounds;
+        double value;
+        std::string error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"30", grade, 30, ""},
+             {" 60 ", grade, 60, ""},
+             {"-0", width, 0, ""},
+             {"5*", width, 5, ""},
+             {".5e1", width, 5, ""},
+             {"1e30", {}, 1e30, ""},
+             {"C30", grade, 0, illegal("C", " 67")},
+             {"\xef\xbc\x95", width, 0, illegal("\xef\xbc\x95", "-23627")},
+             {"5 kN", width, 0, illegal("k", " 107")},
+             {"1,5", width, 0, " 此处只能输入一个数，请检查、修改输入： 1,5"},
+             {"25*-.1", width, 0, " 此处只能输入一个数，请检查、修改输入： 25*-.1"},
+             {"1 2 3", width, 0, " 此处只能输入一个数，请检查、修改输入： 1 2 3"},
+             {"", width, 0, " 未输入数据！请输入一个数！"},
+             {"  ", width, 0, " 未输入数据！请输入一个数！"},
+             {",", width, 0, " 未输入数据！请输入一个数！"},
+             {"61", grade, 0, " 输入的数超出范围（15 至 60），请重新输入！"},
+             {"14.5", grade, 0, " 此处应输入整数，请检查、修改输入： 14.5"},
+             {"-5", width, 0, " 输入的数超出范围（0 至 100），请重新输入！"},
+             {"1e30", width, 0, " 输入的数超出范围（0 至 100），请重新输入！"},
+             {"1e400", width, 0, " 输入数据超出数值范围： 1e400"},
+         }) {
+        const SingleNumber n = parse_single_number(c.text, c.bounds);
+        EXPECT_EQ(n.error, c.error) << c.text;
+        EXPECT_EQ(n.value, c.value) << c.text;
+    }
+    EXPECT_EQ(range_message({.low = 0.001, .high = 1.5}), " 输入的数超出范围（.001 至 1.5），请重新输入！");
+}
+
 }  // namespace
 }  // namespace vb

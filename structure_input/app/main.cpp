@@ -39,6 +39,7 @@ int main() {
         forms::instance<qorvi::L_墩台>().set_bearing_form(
             []() -> forms::Form& { return forms::instance<qorvi::L_支座>(); });
         menu.set_end_of_input(qorvi::end_of_input_clicked);
+        forms::set_close_box_guard(qorvi::close_box_drops_edits);
         menu.show();
     }, project::interactive_programs());
 }

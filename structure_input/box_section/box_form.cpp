@@ -226,8 +226,17 @@ void f_BOX::Text1_KeyDown(int16_t index, int16_t& key) {
 
 // ---- Paging ------------------------------------------------------------------------------
 
+// Lists typed on the page but not confirmed: the user is asked to confirm them before the page
+// is left (是 confirms; a refused confirmation, or 否, stays on the page).
+bool f_BOX::page_left_confirmed() {
+    return typed_lists_confirmed(
+        shown_, {&Text1(9), &Text1(10), &Text1(11), &Text1(12)}, kPageNotConfirmedQuestion, "箱型截面",
+        [this] { Command5_Click(); }, [this] { return Types.confirmed(data().KS); });
+}
+
 void f_BOX::Command2_Click() {
     StructureData& d = data();
+    if (!page_left_confirmed()) return;
     if (d.KS < d.NTS) ++d.KS;
     if (d.KS > 1) Command3.set_enabled(true);
     Text1(0).set_visible(false);
@@ -264,6 +273,7 @@ void f_BOX::Command2_Click() {
 
 void f_BOX::Command3_Click() {
     StructureData& d = data();
+    if (!page_left_confirmed()) return;
     if (d.KS > 1) {
         --d.KS;
         Command2.set_enabled(true);
@@ -461,6 +471,7 @@ std::string f_BOX::type_message(int16_t k, std::string_view suffix) const {
 void f_BOX::Command4_Click() {
     StructureData& d = data();
     trace({"Command4  下页  KSMAX =", KSMAX, "  NTS=", d.NTS});
+    if (!page_left_confirmed()) return;
     if (const int16_t k = Types.first_unconfirmed()) {
         message(type_message(k, kUnconfirmedSuffix));
         return;

@@ -4,7 +4,8 @@
 // widths; the cantilevers, haunches and the slope of the exposed webs are edited in the dialog
 // f_box1. Every confirmed type is outlined and drawn. "下页" writes the section outline file
 // .002, the section parameter file .0A4 and the section type array file .04A once every type
-// is confirmed, rewrites the bundle and opens the diaphragm step.
+// is confirmed, rewrites the bundle and opens the diaphragm step. Lists typed on a page are not
+// left behind unconfirmed without a question.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,10 @@ inline constexpr std::string_view kBottomCountSuffix = " 个！！！";
 // " 截面类型" + type + this.
 inline constexpr std::string_view kUnconfirmedSuffix = " 的数据尚未确定！\r\n 请翻到该截面类型，修改后按[对左边数据修改的确定]";
 inline constexpr std::string_view kOutlineFailedSuffix = " 的截面轮廓求不出来！\r\n 请检查、修改该截面类型的数据";
+
+// Leaving a page whose lists were typed but not confirmed: 是 confirms them first.
+inline constexpr std::string_view kPageNotConfirmedQuestion =
+    "本页输入的数据尚未确定。\r\n离开本页前必须按[对左边数据修改的确定]确定本页数据\r\n是否现在确定本页数据？";
 
 class f_BOX : public forms::Form {
 public:
@@ -68,6 +73,10 @@ private:
     bool list_of(forms::TextBox& box, int16_t& count, std::vector<double>& values);
     void automatic_bottom_widths();
     std::string type_message(int16_t k, std::string_view suffix) const;
+
+    // Lists typed on the page and not confirmed are confirmed first with the user's consent;
+    // false when the page is to stay.
+    bool page_left_confirmed();
 
     bool inputs_read_ = false;
     ShownValues shown_;

@@ -11,6 +11,7 @@
 #include "runtime/text/codepage.h"
 #include "runtime/text/number_list.h"
 #include "structure_input/box_section/box_form.h"
+#include "structure_input/core/step_menu.h"
 #include "structure_input/core/test_support.h"
 
 namespace qorvi {
@@ -131,12 +132,14 @@ TEST_F(BoxForm, AChangedWebSlopeAsksForTheTypesAgain) {
     const std::string dialog = click("f_BOX.Command6") + click("f_box1.Command3");
     const std::string accept = click("f_box1.Command1") + click("f_box1.Command2");
 
-    Run r = run(kOpen + type("f_BOX.Text1(12)", "4 3.9") + kConfirm + kFinish);
+    Run r = run(kOpen + type("f_BOX.Text1(12)", "4 3.9") + kConfirm + "answer no\n" + kFinish);
     no_failures(r);
     EXPECT_EQ(r.messages(), (std::vector<std::string>{
                                 msgbox(" 当外露腹板的倾斜度确定之后，各底板的宽度之和，\r\n 即底板最左最右两个角点的间距 8.0000 不能改变！\r\n"
                                        " 输入的各底板的宽度之和是 7.9000\r\n 请重新输入！"),
-                                msgbox(" 截面类型 1" + std::string(kUnconfirmedSuffix))}));
+                                test::msgbox(std::string(kPageNotConfirmedQuestion), "箱型截面", "no")}));
+    EXPECT_EQ(file(".002"), a002);
+    EXPECT_EQ(file(".0A4"), a4);
     r = run(kOpen + dialog + accept + kFinish);
     no_failures(r);
     EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
@@ -160,6 +163,49 @@ TEST_F(BoxForm, AChangedWebSlopeAsksForTheTypesAgain) {
     EXPECT_EQ(written[17], "3.6125  3.6125  ");
     EXPECT_EQ(written[23], ".3000  .3000  ");
     EXPECT_EQ(written.back(), "3.5000  3.5000  ");
+}
+
+// Lists typed on a page are never left behind unconfirmed without a question: 下页, 下一个 and
+// 上一个 ask to confirm them (否 stays on the page, 是 confirms and goes on), and the close box
+// asks before it drops what was typed.
+TEST_F(BoxForm, TypedListsAreConfirmedOrAskedForOnEveryWayOut) {
+    no_failures(run(kOpen + webs("3") + kConfirm + kNext + kConfirm + kFinish));
+    const std::string a002 = file(".002"), a4 = file(".0A4");
+    const std::string webs6 = type("f_BOX.Text1(11)", ".6 .6 .6");
+    const std::string question = test::msgbox(std::string(kPageNotConfirmedQuestion), "箱型截面", "no");
+    const std::string yes = question.substr(0, question.size() - 2) + "yes";
+    const std::string close_question = test::msgbox(std::string(kDropEditsQuestion), "箱型截面", "no");
+    const std::string kClose = "close f_BOX\n";
+
+    // Walked without an edit and closed: nothing asked, nothing written.
+    Run r = run(kOpen + kNext + click("f_BOX.Command3") + kClose);
+    no_failures(r);
+    EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
+    EXPECT_EQ(file(".0A4"), a4);
+
+    // Typed, then each way of leaving the page answered 否: the page stays and nothing is written.
+    r = run(kOpen + webs6 + "answer no\n" + kFinish + "answer no\n" + kNext + expect("f_BOX.Label2(1).Caption", " 1") +
+            "answer yes\n" + kClose + expect("f_BOX.Visible", "False"));
+    no_failures(r);
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{question, question,
+                                                      close_question.substr(0, close_question.size() - 2) + "yes"}));
+    EXPECT_EQ(file(".002"), a002);
+    EXPECT_EQ(file(".0A4"), a4);
+
+    // 是 at 下页 confirms the typed webs and writes them.
+    r = run(kOpen + webs6 + "answer yes\n" + kFinish + expect("b_menu.Command5.Enabled", "True"));
+    no_failures(r);
+    EXPECT_EQ(r.messages(), std::vector<std::string>{yes});
+    EXPECT_NE(file(".0A4"), a4);
+    EXPECT_NE(file(".0A4").find(".6000  .6000  .6000"), std::string::npos) << file(".0A4");
+
+    // A type confirmed on 下一个's question and the window closed: asked, 否 keeps it open.
+    r = run(kOpen + type("f_BOX.Text1(11)", ".5 .5 .5") + "answer yes\n" + kNext + "answer no\n" + kClose +
+            expect("f_BOX.Visible", "True") + kFinish);
+    no_failures(r);
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{yes, close_question}));
+    EXPECT_EQ(file(".0A4"), a4);
+    EXPECT_EQ(file(".002"), a002);
 }
 
 // A refused list stops the confirmation; what earlier lists stored stays.

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/forms/forms.h"
@@ -38,5 +40,13 @@ private:
     };
     std::map<const forms::TextBox*, Kept> kept_;
 };
+
+// Leaving a page whose list boxes were typed in but not confirmed: the user is asked the
+// question (a Yes/No box with the title); 是 runs confirm. True when the page may be left:
+// nothing was typed, or the confirmation took every box (confirmed() holds and no box is
+// edited any more); false after 否 or a refused confirmation.
+bool typed_lists_confirmed(const ShownValues& shown, const std::vector<forms::TextBox*>& boxes,
+                           std::string_view question, const std::string& title, const std::function<void()>& confirm,
+                           const std::function<bool()>& confirmed);
 
 }  // namespace qorvi

@@ -174,9 +174,27 @@ void b_menu::open_section_step() {
     }
 }
 
+// Windows that stay open beside the menu (the T-beam, live load, pier and bearing windows and
+// what they open) hold what the user confirmed there until they save it. The end of input
+// reads the files only, so it asks before it ends without them.
+bool b_menu::open_windows_left() {
+    std::string captions;
+    for (forms::Form* form : forms::shown_forms())
+        if (form != this) captions += "\r\n    " + vb::Trim(form->caption());
+    if (captions.empty()) return true;
+    return forms::MsgBox(std::string(kOpenWindowsQuestion) + captions + std::string(kOpenWindowsQuestionEnd),
+                         forms::vbYesNo, "结束") == forms::vbYes;
+}
+
 void b_menu::end_input() {
     if (!end_of_input_) throw std::logic_error("no end of input is registered with the program");
+    if (!open_windows_left()) return;
     end_of_input_();
+}
+
+bool close_box_drops_edits(forms::Form& form) {
+    if (!form.user_edited()) return true;
+    return forms::MsgBox(std::string(kDropEditsQuestion), forms::vbYesNo, vb::Trim(form.caption())) == forms::vbYes;
 }
 
 void finish_section_form(forms::Form& form) {

@@ -26,6 +26,12 @@ constexpr int kTraceFile = 33;
 void trace(std::initializer_list<vb::PrintItem> items);
 
 
+// The end button while input windows stand open beside the menu: their names follow, then the
+// question; 是 ends without what they hold, 否 goes back to them.
+inline constexpr std::string_view kOpenWindowsQuestion = "下列输入窗口尚未关闭，其中已经输入的数据尚未保存：";
+inline constexpr std::string_view kOpenWindowsQuestionEnd =
+    "\r\n现在结束输入，这些数据将不被保存。\r\n请先在这些窗口中完成输入（按其[确定]或[输入结束]按钮）。\r\n是否仍然现在结束输入？";
+
 class b_menu : public forms::Form {
 public:
     b_menu();
@@ -60,6 +66,8 @@ private:
     void open_step(int step);
     void open_section_step();
     void end_input();
+    // False when input windows stand open and the user goes back to them.
+    bool open_windows_left();
 
     std::map<int, forms::FormOpener> step_forms_;
     std::map<std::string, forms::FormOpener> section_forms_;
@@ -73,6 +81,13 @@ std::string step_name(int step);
 // The section kind code of the first record of .0A3 (after the option index), its first
 // `letters`. Throws vb::FileError when the file is missing or cannot be read.
 std::string read_section_code(int letters);
+
+// The close box of an input window in which the user typed or chose something that the window
+// has not saved: asks before it is dropped (the question of close_box_drops_edits, titled by
+// the window's caption); false keeps the window open.
+inline constexpr std::string_view kDropEditsQuestion =
+    "本窗口中输入或修改的数据尚未确定、保存。\r\n关闭窗口将放弃这些数据\r\n是否放弃这些数据并关闭窗口？";
+bool close_box_drops_edits(forms::Form& form);
 
 // The end of a section form's "下页" once its files are written: rewrites the bundle, unloads
 // the form and opens the diaphragm step of the step menu.

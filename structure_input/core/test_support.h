@@ -141,10 +141,10 @@ inline std::string enter(const std::string& ref) { return "key " + ref + " Enter
 inline std::string expect(const std::string& ref, const std::string& value) {
     return "expect " + ref + " \"" + value + "\"\n";
 }
-// A message box of the transcript, answered with OK; line breaks as \n.
-inline std::string msgbox(std::string text, const std::string& title) {
+// A message box of the transcript, answered with OK unless told; line breaks as \n.
+inline std::string msgbox(std::string text, const std::string& title, const std::string& answer = "ok") {
     for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\\n");
-    return "MSGBOX " + title + " | " + text + " | ok";
+    return "MSGBOX " + title + " | " + text + " | " + answer;
 }
 
 // A section form as the user meets it: qorvi in a temporary program folder with the project

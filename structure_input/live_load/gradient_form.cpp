@@ -275,6 +275,8 @@ void j_竖向温度::confirm() {
         store(upper[k], d.TempCurvePoints, d.TempCurveSpacing, d.TempCurveValue, k);
         if (model == 3) store(lower[k], d.TempLowerPoints, d.TempLowerSpacing, d.TempLowerValue, k);
     }
+    // Taken into the live load window's data, which that window saves.
+    clear_user_edited();
     Command2.set_enabled(true);
 }
 

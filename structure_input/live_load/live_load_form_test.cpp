@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/text/vb_array.h"
+#include "structure_input/core/step_menu.h"
 #include "structure_input/core/test_support.h"
 #include "structure_input/live_load/gradient_form.h"
 #include "structure_input/live_load/live_load_file.h"
@@ -267,12 +268,14 @@ TEST_F(LiveLoadWindow, GradientIsStoredOnlyWhenEveryBoxPasses) {
     cases[5].boxes[4] = "51*1";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // Refused: nothing stored, so the reopened window shows the counts of before.
+        // Refused: nothing stored, so the reopened window shows the counts of before; the close
+        // box asks before it drops what was typed.
         const Run r = run_script(kOpen + model3 + fill(c.boxes) + click(G + "Command1") +
                                  expect(G + "Command2.Enabled", "False") + "close j_竖向温度\n" + click(W + "Command3") +
                                  expect(G + "Text4(0).Text", "0") + expect(G + "Text4(7).Text", "0"));
         no_failures(r);
-        EXPECT_EQ(r.messages(), std::vector<std::string>{msgbox(c.message)});
+        EXPECT_EQ(r.messages(), (std::vector<std::string>{
+                                    msgbox(c.message), test::msgbox(std::string(kDropEditsQuestion), "输入竖向温度梯度", "yes")}));
     }
     // Accepted: the counts and lists together; four lower points store three spacings.
     const Run r = run_script(kOpen + model3 + fill(good) + click(G + "Command1") + expect(G + "Command2.Enabled", "True") +

@@ -10,6 +10,7 @@
 #include "runtime/text/textfile.h"
 #include "structure_input/core/bundle.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/step_menu.h"
 
@@ -48,6 +49,15 @@ const BoxDesign kBoxes[kBoxCount] = {
     {"Label6", 12, "梁体材料容重(kn/m**3)"},
     {"Label4", -1, "         梁体混凝土标号             (≥15，≤60)"},
 };
+// What each box takes: weights of railings, sidewalks and line loads (kN/m), sidewalk widths
+// (m), eccentricities (m), unit weights (kN/m³), pavement thicknesses (m) and the grade.
+// A line load may take weight off as well as add it.
+const vb::NumberBounds kWeight{0, 1000}, kLineLoad{-1000, 1000}, kWidth{0, 50}, kEccentricity{-100, 100},
+    kUnitWeight{1, 100}, kThickness{0, 2}, kGrade{15, 60, true};
+const vb::NumberBounds kBounds[kBoxCount] = {
+    kWeight,   kWeight,       kWeight,     kWeight,    kWidth,     kWidth,     kLineLoad,   kEccentricity,
+    kLineLoad, kEccentricity, kUnitWeight, kThickness, kThickness, kThickness, kUnitWeight, kGrade};
+
 // Rows of the boxes inside the load frame (0..13) and below it (14, 15); the pavement
 // heading stands on row 11.
 const int kRow[kBoxCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 16, 17};
@@ -219,7 +229,9 @@ void i_桥面恒载::Text6_KeyDown(int16_t index, int16_t& key) {
     if (key != forms::vbKeyReturn) return;
     if (index <= 6 || index == 8) {
         if (refuse_empty(index)) return;
-        const double value = leading_number(Text6(index).text());
+        const std::optional<double> typed = single_value(index);
+        if (!typed) return;
+        const double value = *typed;
         if (index < 6) {
             edge_value(index) = value;
         } else {
@@ -239,6 +251,10 @@ void i_桥面恒载::Text6_KeyDown(int16_t index, int16_t& key) {
 
 // ---- Confirmation ------------------------------------------------------------------------
 
+std::optional<double> i_桥面恒载::single_value(int box) {
+    return box_number(Text6(static_cast<int16_t>(box)), kBounds[box]);
+}
+
 bool i_桥面恒载::take_node_list(int box, RealArray& values, std::string_view message) {
     StructureData& d = data();
     forms::TextBox& text = Text6(static_cast<int16_t>(box));
@@ -247,6 +263,7 @@ bool i_桥面恒载::take_node_list(int box, RealArray& values, std::string_view
         if (text.visible()) text.set_focus();
         return false;
     }
+    if (!values_within(buffer_, count, kBounds[box], text)) return false;
     if (count != d.M + 1) {
         forms::MsgBox(std::string(message) + node_count_text() + kCountSuffix);
         // The pavement boxes take the focus; an eccentricity refusal leaves it where it is.
@@ -267,13 +284,21 @@ void i_桥面恒载::Command1_Click() {
     StructureData& d = data();
     for (int box = 0; box < 6; ++box) {
         if (refuse_empty(box)) return;
-        edge_value(box) = leading_number(Text6(static_cast<int16_t>(box)).text());
+        const std::optional<double> value = single_value(box);
+        if (!value) return;
+        edge_value(box) = *value;
     }
-    Load.P5 = leading_number(Text6(6).text());
+    const std::optional<double> P5 = single_value(6);
+    if (!P5) return;
+    Load.P5 = *P5;
     if (!take_eccentricities(Load.P5, 7, d.XP5, kEccentricity1Count)) return;
-    Load.P6 = leading_number(Text6(8).text());
+    const std::optional<double> P6 = single_value(8);
+    if (!P6) return;
+    Load.P6 = *P6;
     if (!take_eccentricities(Load.P6, 9, d.XP6, kEccentricity2Count)) return;
-    Load.DP = leading_number(Text6(10).text());
+    const std::optional<double> DP = single_value(10);
+    if (!DP) return;
+    Load.DP = *DP;
     if (!take_node_list(11, d.HL, "桥面铺装层的左厚度,应当输入 ")) return;
     if (!take_node_list(12, d.H0, "桥面铺装层的中厚度,应当输入 ")) return;
     if (!take_node_list(13, d.HR, "桥面铺装层的右厚度,应当输入 ")) return;
@@ -282,13 +307,17 @@ void i_桥面恒载::Command1_Click() {
     for (int i = 1; i <= d.M + 1; ++i) thickest = std::max({thickest, d.HL(i), d.H0(i), d.HR(i)});
     if (thickest > kThickestPavement) forms::MsgBox(std::string(kDeadLoadThicknessWarning));
 
-    Load.DG = leading_number(Text6(14).text());
+    const std::optional<double> DG = single_value(14);
+    if (!DG) return;
+    Load.DG = *DG;
     if (Text6(15).text().empty()) {
         forms::MsgBox(kGradeMissing);
         Text6(15).set_focus();
         return;
     }
-    Load.MC = typed_count(Text6(15).text());
+    const std::optional<double> MC = single_value(15);
+    if (!MC) return;
+    Load.MC = static_cast<int16_t>(*MC);
     if (!StiffnessChosen) {
         forms::MsgBox(kStiffnessMissing);
         return;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "runtime/forms/forms.h"
@@ -40,6 +41,8 @@ private:
     // Takes the list of a box of M + 1 values into `values`; false after a refusal.
     bool take_node_list(int box, RealArray& values, std::string_view message);
     bool refuse_empty(int box);
+    // The number of single box 0..15 within its bounds; nothing after a refusal.
+    std::optional<double> single_value(int box);
     // The railing and sidewalk value of box 0..5.
     double& edge_value(int box);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "structure_input/core/step_menu.h"
 #include "structure_input/core/test_support.h"
 #include "structure_input/loads/dead_load_form.h"
 #include "structure_input/loads/loads_test_support.h"
@@ -68,9 +69,10 @@ TEST_F(DeadLoadForm, ConfirmationRefusesEachProblemInTurnAndWritesOnlyWhenAllPas
                 // Line load 1 of .002 wants 21 eccentricities; an illegal list ends the confirmation at once.
                 type(6, ".002") + enter(6) + type(7, "20*1") + kConfirm + type(7, "21*1a") + kConfirm +
                 // A nil line load needs none.
-                type(6, ".0005") + type(11, "20*.1") + kConfirm + has_focus(11) + type(11, "22*.1") + kConfirm +
-                type(11, "21*.1") + type(12, "21*8") + type(13, "21*.1") + kConfirm + has_focus(15) +
-                type(15, "40.5") + kConfirm + "click " + F + "Option1(1)\n" + kConfirm +
+                type(6, ".0005") + type(11, "20*.1") + kConfirm + has_focus(8) + type(8, "0") + kConfirm + has_focus(11) + type(11, "22*.1") + kConfirm +
+                type(11, "21*.1") + type(12, "21*.8") + type(13, "21*.1") + kConfirm + has_focus(15) +
+                type(15, "40.5") + kConfirm + has_focus(15) + type(15, "40") + kConfirm + "click " + F +
+                "Option1(1)\n" + kConfirm +
                 "expect b_menu.Command7.Enabled \"True\"\n");
     no_failures(r);
     EXPECT_EQ(r.messages(),
@@ -81,24 +83,70 @@ TEST_F(DeadLoadForm, ConfirmationRefusesEachProblemInTurnAndWritesOnlyWhenAllPas
                   message("右人行道每延米重未输入！"), message("左人行道宽度未输入！"), message("右人行道宽度未输入！"),
                   message("线分布荷载 1 相对桥梁中线的偏心距(m),应当输入  21 个！"),
                   message(" 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n a (ASCII= 97) 是非法字符\r\n 请检查、修改输入"),
-                  message("桥面铺装层的左厚度,应当输入  21 个！"), message(" 输入数据个数超过 21 个，请检查、修改输入"),
-                  kThickness, message("梁体混凝土标号未输入！"), kThickness, message("计算梁变形时刚度折减系数未选定！"),
-                  kThickness}));
+                  message(" 未输入数据！请输入一个数！"), message("桥面铺装层的左厚度,应当输入  21 个！"), message(" 输入数据个数超过 21 个，请检查、修改输入"),
+                  kThickness, message("梁体混凝土标号未输入！"), kThickness,
+                  message(" 此处应输入整数，请检查、修改输入： 40.5"), kThickness,
+                  message("计算梁变形时刚度折减系数未选定！"), kThickness}));
     const std::string written = file(".0A6");
-    // Grade 40.5 rounds to the even 40; case 1 writes FC .67; the nil load 1 keeps no eccentricities.
+    // Case 1 writes FC .67; the nil load 1 keeps no eccentricities.
     EXPECT_NE(written.find(test::records({test::zoned({"1.0", "1.0", "1.0", "1.0", "1.0", "1.0"})})), std::string::npos);
     EXPECT_NE(written.find(test::records({".0", test::repeated(".0000  ", 10)})), std::string::npos);
-    EXPECT_NE(written.find(test::records({test::repeated("8.0000  ", 10)})), std::string::npos);
+    EXPECT_NE(written.find(test::records({test::repeated(".8000  ", 10)})), std::string::npos);
     EXPECT_NE(written.find(test::records({"DP      DG", test::zoned({"20.0", "26.0", " 40 ", " 1 ", ".67"})})),
               std::string::npos);
+}
+
+// Every box goes through the one number check with its range: a text that is not one number
+// of the box's range is refused with its message, the focus back in the box, and nothing is
+// written however often 确定 is clicked.
+TEST_F(DeadLoadForm, NumbersOutsideTheSyntaxOrTheRangeOfTheirBoxAreRefused) {
+    const std::string illegal = " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n ";
+    const std::string illegal_end = " 是非法字符\r\n 请检查、修改输入";
+    const std::string not_one = " 此处只能输入一个数，请检查、修改输入： ";
+    auto range = [](const std::string& low, const std::string& high) {
+        return " 输入的数超出范围（" + low + " 至 " + high + "），请重新输入！";
+    };
+    struct Case {
+        int box;
+        std::string text, valid, message;
+    };
+    const std::vector<Case> cases = {
+        {15, "C30", "40", illegal + "C (ASCII= 67)" + illegal_end},
+        {15, "61", "40", range("15", "60")},
+        {15, "14", "40", range("15", "60")},
+        {0, "\xef\xbc\x95", "8.5", illegal + "\xef\xbc\x95 (ASCII=-23627)" + illegal_end},
+        {4, "1,5", "1.5", not_one + "1,5"},
+        {0, "5 kN", "8.5", illegal + "k (ASCII= 107)" + illegal_end},
+        {0, "1e30", "8.5", range("0", "1000")},
+        {5, "-1", "0", range("0", "50")},
+        {11, "21*-.1", "21*.1", range("0", "2")},
+        {10, "0", "20", range("1", "100")},
+        {14, "0", "26", range("1", "100")},
+        {10, "", "20", " 未输入数据！请输入一个数！"},
+    };
+    std::string script = kOpen + edges({"8.5", "8.5", "3", "0", "1.5", "0"}) + type(6, "0") + type(8, "0") +
+                         type(11, "21*.1") + type(12, "21*.08") + type(13, "21*.1") + type(15, "40") + "click " + F +
+                         "Option1(2)\n";
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        script += type(c.box, c.text) + kConfirm + has_focus(c.box) + type(c.box, c.valid);
+        expected.push_back(message(c.message));
+    }
+    // Closed, the window asks before the typed values are dropped.
+    expected.push_back(test::msgbox(std::string(kDropEditsQuestion), "桥面恒载、材料容重", "yes"));
+    Run r = run(script + "close i_桥面恒载\n");
+    no_failures(r);
+    EXPECT_EQ(r.messages(), expected);
+    EXPECT_FALSE(exists(".0A6"));
 }
 
 TEST_F(DeadLoadForm, RefusedConfirmationLeavesTheStoredFileAsItWas) {
     write(".0A6", test::twenty_element_dead_load());
     const std::string before = file(".0A6");
-    Run r = run(kOpen + type(13, "20*.1") + kConfirm + "close i_桥面恒载\n");
+    Run r = run(kOpen + type(13, "20*.1") + kConfirm + "answer yes\n" + "close i_桥面恒载\n");
     no_failures(r);
-    EXPECT_EQ(r.messages(), (std::vector<std::string>{message("桥面铺装层的右厚度,应当输入  21 个！")}));
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{message("桥面铺装层的右厚度,应当输入  21 个！"),
+                                                      test::msgbox(std::string(kDropEditsQuestion), "桥面恒载、材料容重", "yes")}));
     EXPECT_EQ(file(".0A6"), before);
 }
 

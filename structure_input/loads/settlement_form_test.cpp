@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "structure_input/core/step_menu.h"
 #include "structure_input/core/test_support.h"
 #include "structure_input/loads/loads_test_support.h"
 #include "structure_input/loads/settlement_form.h"
@@ -111,8 +112,10 @@ TEST_F(SettlementForm, FileOfAnotherSpanCountIsNotTaken) {
     Run r = run(kOpen + expect("Text2.Text", "") + count("1") + kLayOut + expect("Text1(0).Text", "") +
                 expect("Command2.Enabled", "False") + "close k_沉降组合\n");
     no_failures(r);
-    ASSERT_EQ(r.messages().size(), 1u);
+    ASSERT_EQ(r.messages().size(), 2u);
     EXPECT_NE(r.messages()[0].find("是按 2 跨输入的，现在的桥梁是 3 跨"), std::string::npos) << r.messages()[0];
+    // The count typed is not kept without a question.
+    EXPECT_NE(r.messages()[1].find(std::string(kDropEditsQuestion).substr(0, 30)), std::string::npos) << r.messages()[1];
 }
 
 class TwelveSpans : public SettlementForm {

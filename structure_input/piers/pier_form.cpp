@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "structure_input/core/array_io.h"
 #include "structure_input/core/design_code.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/structure_data.h"
@@ -601,16 +603,12 @@ void L_墩台::Text9_KeyDown(int16_t& key) {
     if (take_grade()) Text13.set_focus();
 }
 
-// MC from the grade box, rounded to a whole number; false after a message when the number
-// lies beyond the range of a whole number.
+// MC from the grade box, a whole number from 15 to 60 as its label says; false after the
+// refusal's message.
 bool L_墩台::take_grade() {
-    const double grade = vb::round_half_even(shown_.value(Text9));
-    if (grade < -32768 || grade > 32767) {
-        message(std::string(kGradeRangeMessage));
-        Text9.set_focus();
-        return false;
-    }
-    data().MC = static_cast<int16_t>(grade);
+    const std::optional<double> grade = box_number(Text9, {15, 60, true}, shown_);
+    if (!grade) return false;
+    data().MC = static_cast<int16_t>(*grade);
     return true;
 }
 

@@ -24,7 +24,6 @@ namespace qorvi {
 // Refusals of this form that the system's own texts do not cover.
 inline constexpr std::string_view kTooManyColumnsMessage = "独立柱个数不得超过 12 个！请修改输入！";
 inline constexpr std::string_view kNoColumnMessage = "柱的个数至少为 1 ！请修改输入！";
-inline constexpr std::string_view kGradeRangeMessage = "墩身混凝土标号超出范围！请重新输入！";
 
 class L_墩台 : public forms::Form {
 public:

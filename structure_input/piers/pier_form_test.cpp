@@ -123,9 +123,12 @@ TEST_F(PierForm, NewProjectAsksForGradeHeightAndEccentricityFirst) {
     EXPECT_EQ(said(), (std::vector<std::string>{"请输入墩身混凝土标号！"}));
     type("Text9", "99999");
     enter("Text9");
-    EXPECT_EQ(said(), (std::vector<std::string>{std::string(kGradeRangeMessage)}));
+    EXPECT_EQ(said(), (std::vector<std::string>{" 输入的数超出范围（15 至 60），请重新输入！"}));
     EXPECT_TRUE(focused("Text9"));
-    bridge("30.5", "10", ".25");
+    type("Text9", "30.5");
+    enter("Text9");
+    EXPECT_EQ(said(), (std::vector<std::string>{" 此处应输入整数，请检查、修改输入： 30.5"}));
+    bridge("30", "10", ".25");
     EXPECT_EQ(d.MC, 30);
     EXPECT_EQ(d.MaxPierHeight, 10);
     EXPECT_EQ(d.Edun(1), 0.25);

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/text/number_list.h"
+
 namespace qorvi {
 
 struct PageTexts {
@@ -26,6 +28,10 @@ PageTexts page_texts(int16_t KindIndex, int16_t page, bool precast_notes);
 // The restriction of a page of the precast T-beam on which the law may not vary; empty for a
 // page that may vary.
 std::string_view precast_restriction(int16_t page);
+
+// What the values of a page may be: a cross slope lies within -1 and 1, a width, thickness or
+// height within 0 and 100 m.
+vb::NumberBounds page_bounds(int16_t KindIndex, int16_t page);
 
 // "输入 " n - 1 " 个变化点间距".
 std::string spacing_prompt(int16_t n);

@@ -9,6 +9,7 @@
 #include "structure_input/core/array_io.h"
 #include "structure_input/core/bundle.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/section_layout/kind_sketches.h"
@@ -441,6 +442,7 @@ void e_截面沿纵向变化规律::accept_page() {
             Text4.set_focus();
             return;
         }
+        if (!values_within(d.InputValues, n, page_bounds(Laws.KindIndex, q), Text4)) return;
         Laws.PointCount(q) = n;
         for (int k = 1; k < n; ++k) Laws.PointSpacing(q, k) = spacing(k);
         for (int k = 1; k <= n; ++k) Laws.PointValue(q, k) = d.InputValues(k);
@@ -448,14 +450,9 @@ void e_截面沿纵向变化规律::accept_page() {
             for (int k = 1; k <= n; ++k) slope_warning(Laws.PointValue(q, k), k, true);
         Laws.ConstValue(q) = 0;
     } else {
-        double v = 0;
-        try {
-            v = vb::Val(Text1.text());
-        } catch (const vb::OverflowError& e) {
-            forms::MsgBox(e.what());
-            Text1.set_focus();
-            return;
-        }
+        const std::optional<double> typed = box_number(Text1, page_bounds(Laws.KindIndex, q));
+        if (!typed) return;
+        const double v = *typed;
         Laws.PointCount(q) = 1;
         if (slope) slope_warning(v, 1, false);
         Laws.ConstValue(q) = v;
@@ -520,28 +517,38 @@ bool e_截面沿纵向变化规律::confirm_return() {
 }
 
 void e_截面沿纵向变化规律::finish_section_laws() {
+    if (leave()) unload();
+}
+
+// The close box leaves the window as "返回" does, with its questions; a refusal keeps it open.
+void e_截面沿纵向变化规律::on_query_unload(bool& cancel, forms::UnloadMode mode) {
+    if (mode == forms::UnloadMode::Form && elevation_read_ && !leave()) cancel = true;
+}
+
+bool e_截面沿纵向变化规律::leave() {
     StructureData& d = data();
-    if (!confirm_return()) return;
+    if (!confirm_return()) return false;
     // The section types come only from laws accepted on every page.
     const bool make_types = Laws.kmax >= Laws.NSUBJECT && (d.ISUBJECT >= Laws.NSUBJECT || accepted_since_opened_);
     if (make_types) {
         if (d.ISUBJECT > Laws.NSUBJECT) d.ISUBJECT = Laws.NSUBJECT;
         if (const std::optional<std::string> failure = write_progress()) {
             forms::MsgBox(*failure);
-            return;
+            return false;
         }
         Nodes.reset(d.M + 1);
         evaluate_laws(Laws, d, Nodes);
         form_section_types(d, Nodes);
         if (const std::optional<std::string> failure = write_section_laws()) {
             forms::MsgBox(*failure);
-            return;
+            return false;
         }
     }
     write_000();
-    unload();
     // The section step reads .0A3: it opens only once the file is there.
     if (file_found(project_file(".0A3"))) step_menu().Command4.set_enabled(true);
+    clear_user_edited();   // everything is saved
+    return true;
 }
 
 std::optional<std::string> e_截面沿纵向变化规律::write_progress() {

@@ -5,7 +5,7 @@
 // with every page accepted evaluates the laws at the nodes, groups the nodes into section types
 // and writes the section law file .0A3, then rewrites the bundle, closes and opens the next
 // step. It asks first when the page shown holds a law not accepted, or when the laws were
-// changed and the section types would not follow them.
+// changed and the section types would not follow them. The close box takes the way "返回" takes.
 #pragma once
 
 #include <cstdint>
@@ -65,6 +65,10 @@ private:
     void previous_page();
     void accept_page();
     void finish_section_laws();
+    void on_query_unload(bool& cancel, forms::UnloadMode mode) override;
+    // The way out of "返回" and the close box: its questions, then the files; false when the
+    // window stays open.
+    bool leave();
     bool confirm_return();
     std::string page_inputs() const;
 

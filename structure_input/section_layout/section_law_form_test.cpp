@@ -147,9 +147,9 @@ TEST_F(SectionLawForm, VaryingLawIsCheckedBeforeAnythingIsStored) {
 }
 
 TEST_F(SectionLawForm, EmptyBoxesAndSlopeWarnings) {
-    // A constant slope of 5 warns; a varying slope warns once per value beyond 0.1 and traces it.
+    // A constant slope of .5 warns; a varying slope warns once per value beyond 0.1 and traces it.
     Run r = run(kOpen + kind(0) + click("Option1") + enter("Text1") + type("Text1", "6") + enter("Text1") +
-                constant("6") + constant("5") + varying("3", "50 50", "-.02 .15 .2"));
+                constant("6") + constant(".5") + varying("3", "50 50", "-.02 .15 .2"));
     no_failures(r);
     EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox(" 请按提示输入数据！"), kSlopeWarning, kSlopeWarning,
                                                       kSlopeWarning}));
@@ -329,16 +329,61 @@ TEST_F(SectionLawForm, LastPageLawsAtReturn) {
 
     // A fresh entry left on its last page with the varying law chosen but no points: accepting
     // it at 返回 is refused until the page has a law; the constant law chosen with an empty box
-    // is accepted as 0.
+    // is refused too, and 0 typed is accepted.
     fs::remove(project + "/A01.03A");
     fs::remove(project + "/A01.0A3");
     r = run(kOpen + kind(3) + constant("6") + constant("6") + constant("1") + constant("1") + constant("5") +
             click("Option2") + "answer yes\n" + kReturn + expect("Frame1.Visible", "True") + click("Option1") +
-            "answer yes\n" + kReturn + "expect b_menu.Command4.Enabled \"True\"\n");
+            "answer yes\n" + kReturn + expect("Frame1.Visible", "True") + type("Text1", "0") + "answer yes\n" +
+            kReturn + "expect b_menu.Command4.Enabled \"True\"\n");
     no_failures(r);
     EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox(std::string(kHollowSlabLimits)), question,
-                                                      msgbox(std::string(kPointCountRangeMessage)), question}));
+                                                      msgbox(std::string(kPointCountRangeMessage)), question,
+                                                      msgbox(" 未输入数据！请输入一个数！"), question}));
     EXPECT_NE(file(".0A3").find(records({"BRXS:", ".0000  "})), std::string::npos);
+}
+
+TEST_F(SectionLawForm, ValuesOutsideWhatThePageMeasuresAreRefused) {
+    const std::string widths = msgbox(" 输入的数超出范围（0 至 100），请重新输入！");
+    const std::string slopes = msgbox(" 输入的数超出范围（-1 至 1），请重新输入！");
+    Run r = run(kOpen + kind(0) + constant("") + constant("-5") + constant("1e30") + constant("6 kN") +
+                expect("Frame1.Caption", "截面左宽度沿桥长变化情况") + varying("2", "100", "6 -1") +
+                expect("Frame1.Caption", "截面左宽度沿桥长变化情况") + constant("6") + constant("6") + constant("2") +
+                expect("Frame1.Caption", "截面左横坡沿桥长变化情况") + constant("-.02"));
+    no_failures(r);
+    EXPECT_EQ(r.messages(),
+              (std::vector<std::string>{
+                  msgbox(" 未输入数据！请输入一个数！"), widths, widths,
+                  msgbox(" 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n k (ASCII= 107) 是非法字符\r\n 请检查、修改输入"),
+                  widths, slopes}));
+    EXPECT_NE(file(".03A").find(records({"截面左宽度沿桥长变化情况", " 0 ", " 6 "})), std::string::npos) << file(".03A");
+}
+
+// The close box leaves the window as 返回 does: nothing asked and nothing changed after a walk
+// without an edit; a page accepted since opening makes the section types anew, or is kept from
+// them only with the user's answer, which also keeps the window open.
+TEST_F(SectionLawForm, TheCloseBoxTakesTheWayOfReturn) {
+    const std::string kClose = "close e_截面沿纵向变化规律\n";
+    const std::string changed = msgbox(std::string(kLawsChangedQuestion), std::string(kReturnTitle), "no");
+    std::string all11;
+    for (const char* v : {"6.25", "6.25", ".02", "-.02", "2.5", "2.5", ".25", ".22", ".5", "5.5", "5.5"})
+        all11 += constant(v);
+    Run r = run(kOpen + kind(0) + all11 + kReturn);
+    no_failures(r);
+    const std::string progress = file(".03A"), laws = file(".0A3");
+
+    r = run(kOpen + kClose + "expect b_menu.Command4.Enabled \"True\"\n");
+    no_failures(r);
+    EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
+    EXPECT_EQ(file(".03A"), progress);
+    EXPECT_EQ(file(".0A3"), laws);
+
+    r = run(kOpen + constant("6") + "answer no\n" + kClose + expect("Frame1.Visible", "True") + "answer yes\n" + kClose +
+            "expect b_menu.Command4.Enabled \"True\"\n");
+    no_failures(r);
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{changed, changed.substr(0, changed.size() - 2) + "yes"}));
+    EXPECT_NE(file(".03A").find(records({"截面左宽度沿桥长变化情况", " 0 ", " 6 "})), std::string::npos);
+    EXPECT_NE(file(".0A3").find(records({"BILS:", "6.0000  "})), std::string::npos) << file(".0A3");
 }
 
 }  // namespace

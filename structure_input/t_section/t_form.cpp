@@ -108,6 +108,10 @@ void g_TTT::on_load() {
     d.KS = 1;
     SCALE = XYSCALEMIN(Picture1);
     KSMAX = LOADED ? d.NTS : 0;
+    Types.reset(d.NTS, LOADED);
+    // Stored types whose spacings no longer fill the deck the section laws now give must be
+    // confirmed again.
+    withdraw_unfitting_types();
     Text1(0).set_text(LOADED ? plain(T.NG) : "");
     Command4.set_enabled(!LOADED);
     Text1(0).set_visible(true);
@@ -232,6 +236,7 @@ void g_TTT::Text1_KeyDown(int16_t index, int16_t& key) {
         count_entered_ = true;
         LOADED = false;
         KSMAX = 0;
+        Types.reset(d.NTS, false);
         d.NG = ng;
         T.size_for(ng);
         section_law_lists(1);
@@ -253,8 +258,15 @@ void g_TTT::Text1_KeyDown(int16_t index, int16_t& key) {
 
 // ---- Paging ------------------------------------------------------------------------------
 
+bool g_TTT::page_left_confirmed() {
+    return typed_lists_confirmed(
+        shown_, {&Text1(7), &Text1(8), &Text1(9), &Text1(10), &Text1(11)}, kTPageNotConfirmedQuestion, " T 型截面",
+        [this] { Command1_Click(); }, [this] { return Types.confirmed(data().KS); });
+}
+
 void g_TTT::Command2_Click() {
     StructureData& d = data();
+    if (!page_left_confirmed()) return;
     if (d.KS < d.NTS) ++d.KS;
     const int16_t k = d.KS;
     if (k > 1) {
@@ -280,6 +292,7 @@ void g_TTT::Command2_Click() {
 
 void g_TTT::Command3_Click() {
     StructureData& d = data();
+    if (!page_left_confirmed()) return;
     if (d.KS > 1) {
         --d.KS;
         Command2.set_enabled(true);
@@ -305,6 +318,26 @@ void g_TTT::show_dialog() {
         forms::instance<g_TTT1>().show(forms::vbModal);
     else if (data().KS == 1)
         forms::instance<g_TTT0>().show(forms::vbModal);
+    withdraw_unfitting_types();
+}
+
+// The web spacings of type k add up to the width the cantilevers and the deck leave them
+// (within 0.001); gives both.
+bool g_TTT::spacings_fill_deck(int16_t k, double& required, double& sum) const {
+    const StructureData& d = data();
+    sum = 0;
+    for (int j = 1; j <= T.NG - 1; ++j) sum += d.XWW(j, k);
+    required = d.BIRS(k) + d.BILS(k) - d.XBLS(k) - d.XBRS(k);
+    return std::abs(sum - required) <= 0.001;
+}
+
+// Other cantilevers or deck widths move the outer webs: a confirmed type whose spacings no
+// longer fill the deck must be confirmed again, so that 下页 never writes a refused section.
+void g_TTT::withdraw_unfitting_types() {
+    Types.withdraw_unfitting([this](int16_t k) {
+        double required = 0, sum = 0;
+        return spacings_fill_deck(k, required, sum);
+    });
 }
 
 // ---- Confirmation ------------------------------------------------------------------------
@@ -332,13 +365,13 @@ void g_TTT::Command1_Click() {
     }
     const int16_t ng = T.NG;
     d.NG = ng;
+    // Whatever is refused below leaves the type unconfirmed.
+    Types.withdraw(k);
     if (!take_list(7, static_cast<int16_t>(ng - 1), " 顶板的个数应当有", d.T1)) return;
     if (!take_list(8, ng, " 腹板的个数应当有", d.TW)) return;
     if (!take_list(9, static_cast<int16_t>(ng - 1), " 腹板的中心距个数应当有", d.XWW)) return;
-    double sum = 0;
-    for (int j = 1; j <= ng - 1; ++j) sum += d.XWW(j, k);
-    const double required = d.BIRS(k) + d.BILS(k) - d.XBLS(k) - d.XBRS(k);
-    if (std::abs(sum - required) > 0.001) {
+    double required = 0, sum = 0;
+    if (!spacings_fill_deck(k, required, sum)) {
         message(" 当左右悬臂长度及左右边腹板厚度确定之后，各腹板的中心距之和应当是 " + vb::Format(required, "##.000") +
                 "\r\n 现修改后的腹板的中心距之和是 " + vb::Format(sum, "##.000") + "\r\n 后者减前者之差为" +
                 vb::Format(sum - required, "##.000") + "\r\n      请重新修改 ！！！");
@@ -351,8 +384,10 @@ void g_TTT::Command1_Click() {
     outline(k);
     DRAWTTTT();
     datashow1();
+    LISTSHOW();   // the page shows what is now confirmed
     if (k < d.NTS) Command2.set_enabled(true);
     KSMAX = std::max(KSMAX, k);
+    Types.confirm(k);
 }
 
 // The program limits of T-beam bridges, each reported with its hint.
@@ -395,8 +430,9 @@ void g_TTT::outline(int16_t KS) {
 
 void g_TTT::Command4_Click() {
     StructureData& d = data();
-    if (KSMAX < d.NTS) {
-        message(" 截面类型" + with_blank(KSMAX + 1) + std::string(kTypeUnconfirmedSuffix));
+    if (!page_left_confirmed()) return;
+    if (const int16_t k = Types.first_unconfirmed()) {
+        message(" 截面类型" + with_blank(k) + std::string(kTypeUnconfirmedSuffix));
         return;
     }
     // New data take the equal spacings; the outlines are then built from the lists as .0A4

@@ -5,7 +5,8 @@
 // place, dialog g_TTT1) or the precast flanges (dialog g_TTT0) are edited in the dialogs.
 // Every confirmed type is outlined and drawn. "下页" writes the section outline file .002 and
 // the section parameter file .0A4 once every type is confirmed, rewrites the bundle and opens
-// the diaphragm step.
+// the diaphragm step. A type whose confirmation was refused, or whose spacings no longer fill
+// the deck, is not confirmed.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "runtime/forms/forms.h"
 #include "structure_input/core/shown_values.h"
+#include "structure_input/core/type_confirmations.h"
 #include "structure_input/t_section/t_outline.h"
 
 namespace qorvi {
@@ -23,6 +25,10 @@ inline constexpr std::string_view kCountNotEnteredMessage = " T 梁个数改变�
 // " 截面类型" + type + this.
 inline constexpr std::string_view kTypeUnconfirmedSuffix = " 的数据尚未确定！\r\n 请翻到该截面类型，修改后点击“确定”";
 
+// Leaving a page whose lists were typed but not confirmed: 是 confirms them first.
+inline constexpr std::string_view kTPageNotConfirmedQuestion =
+    "本页输入的数据尚未确定。\r\n离开本页前必须按[确定]确定本页数据\r\n是否现在确定本页数据？";
+
 class g_TTT : public forms::Form {
 public:
     g_TTT();
@@ -30,6 +36,7 @@ public:
     int16_t OPT4 = 1;      // construction method: 0 precast, 1 cast in place
     bool LOADED = false;   // a fitting .0A4 was read at opening
     int16_t KSMAX = 0;     // highest section type confirmed
+    TypeConfirmations Types;  // which section types are confirmed
     double SCALE = 0;      // drawing scale of Picture1, twips per metre
     TLayout T;             // the outline of the type built last
 
@@ -62,6 +69,11 @@ private:
     void LISTSHOW();
     void draw_elevation();
     void show_dialog();
+    bool spacings_fill_deck(int16_t k, double& required, double& sum) const;
+    void withdraw_unfitting_types();
+    // Lists typed on the page and not confirmed are confirmed first with the user's consent;
+    // false when the page is to stay.
+    bool page_left_confirmed();
 
     bool inputs_read_ = false;
     bool count_entered_ = false;  // T.NG holds a count taken by Enter or from .0A4

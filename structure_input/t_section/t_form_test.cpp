@@ -159,6 +159,26 @@ TEST_F(TForm, StoredDataSurviveEnterWithTheSameCount) {
     EXPECT_EQ(file(".0A4"), stored);
 }
 
+// Section laws widened after the types were stored: the stored spacings no longer fill the
+// deck, so no type counts as confirmed; a confirmation refused for it leaves it so, and 下页
+// refuses instead of writing the refused section.
+TEST_F(TForm, ARefusedOrNoLongerFittingTypeIsNotWritten) {
+    no_failures(run(kOpen + girders("4") + kDialog1 + type("g_TTT.Text1(7)", ".18 .18 .18") + kConfirm + kNext +
+                    kDialog1 + kConfirm + kFinish));
+    const std::string a002 = file(".002"), a4 = file(".0A4");
+    std::string wider = section_laws(true);
+    wider.replace(wider.find("6.0000  6.0000  "), 16, "7.5000  7.5000  ");
+    test::write_file(project + "/A01.0A3", wider);
+    Run r = run(kOpen + girders("4") + kDialog1 + kFinish + kConfirm + kFinish);
+    no_failures(r);
+    ASSERT_EQ(r.messages().size(), 3u) << testing::PrintToString(r.messages());
+    EXPECT_EQ(r.messages()[0], msgbox(" 截面类型 1" + std::string(kTypeUnconfirmedSuffix)));
+    EXPECT_NE(r.messages()[1].find("各腹板的中心距之和应当是 10.500"), std::string::npos) << r.messages()[1];
+    EXPECT_EQ(r.messages()[2], msgbox(" 截面类型 1" + std::string(kTypeUnconfirmedSuffix)));
+    EXPECT_EQ(file(".002"), a002);
+    EXPECT_EQ(file(".0A4"), a4);
+}
+
 // Precast: the details dialog opens on the confirmation of type 1 and checks its outer widths;
 // the file gets the precast head, the trailer and the cut girders. Read under the other method
 // the file is refused with a message and the defaults are used.

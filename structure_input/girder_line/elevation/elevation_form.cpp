@@ -9,6 +9,7 @@
 #include "runtime/text/numbers.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/bundle.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/girder_line/elevation/element_division.h"
@@ -155,6 +156,9 @@ void c_桥梁立面::make_position_options() {
 
 // ---- Helpers ---------------------------------------------------------------------------
 
+// Girder depths (m) and the horizontal stretches of the girder bottom at the supports (m).
+const vb::NumberBounds kDepthBounds{0.1, 20}, kFlatBounds{0, 1000};
+
 int16_t c_桥梁立面::parse(const Text& box, bool v_wording) {
     int16_t count = 0;
     RealArray& values = data().InputValues;
@@ -162,11 +166,13 @@ int16_t c_桥梁立面::parse(const Text& box, bool v_wording) {
     return count;
 }
 
-bool c_桥梁立面::take_list(const Text& box, int count, RealArray& into, const char* count_message) {
+bool c_桥梁立面::take_list(Text& box, int count, RealArray& into, const char* count_message,
+                           const vb::NumberBounds& bounds) {
     if (parse(box, false) != count) {
         message(count_message, kTitle);
         return false;
     }
+    if (!values_within(data().InputValues, count, bounds, box)) return false;
     for (int i = 1; i <= count; ++i) into(i) = data().InputValues(i);
     return true;
 }
@@ -374,6 +380,7 @@ void c_桥梁立面::Command8_Click() {
         Text3.set_focus();
         return;
     }
+    if (!values_within(d.InputValues, 1, kDepthBounds, Text3)) return;
     for (int i = 1; i <= d.NSPAN + 1; ++i) e.HSUP(i) = d.InputValues(1);
     draw2(sketch(), e, kGreen);
     show_panel(6, true);
@@ -453,6 +460,7 @@ void c_桥梁立面::Command6_Click() {
         message(" 输入的梁高个数不对！ 请重新输入！", kTitle);
         return;
     }
+    if (!values_within(d.InputValues, e.NTURN, kDepthBounds, Text6)) return;
     for (int i = 1; i <= e.NTURN; ++i) {
         e.XTURN(i) = x(i);
         e.HTURN(i) = d.InputValues(i);
@@ -475,11 +483,12 @@ void c_桥梁立面::Command11_Click() { cancel_law(3, {&Text4, &Text5, &Text6},
 void c_桥梁立面::Command7_Click() {
     const StructureData& d = data();
     const int N = d.NSPAN;
-    if (!take_list(Text7, N + 1, e.LFLAT, " 输入的墩台处梁底纵向水平线段长度个数不对！ 请重新输入！")) return;
-    if (!take_list(Text8, N + 1, e.HSUP, " 输入的墩台处梁高个数不对！ 请重新输入！")) return;
+    if (!take_list(Text7, N + 1, e.LFLAT, " 输入的墩台处梁底纵向水平线段长度个数不对！ 请重新输入！", kFlatBounds))
+        return;
+    if (!take_list(Text8, N + 1, e.HSUP, " 输入的墩台处梁高个数不对！ 请重新输入！", kDepthBounds)) return;
     RealArray smallest;
     smallest.redim(1, kMaxSpans);
-    if (!take_list(Text9, N, smallest, " 输入的跨间最小梁高个数不对！ 请重新输入！")) return;
+    if (!take_list(Text9, N, smallest, " 输入的跨间最小梁高个数不对！ 请重新输入！", kDepthBounds)) return;
     e.XI = leading_number(Text15.text());
     if (!(e.XI > 1)) {
         message(" 输入的抛物线的方次必须大于 1 ！ 请重新输入！", kTitle);
@@ -518,7 +527,8 @@ void c_桥梁立面::Command12_Click() { cancel_law(4, {&Text7, &Text8, &Text9, 
 
 void c_桥梁立面::Command5_Click() {
     const StructureData& d = data();
-    if (!take_list(Text13, d.NSPAN + 1, e.TransPlatWidth, " 输入的墩台截面横隔板个数不对！ 请重新输入！")) return;
+    if (!take_list(Text13, d.NSPAN + 1, e.TransPlatWidth, " 输入的墩台截面横隔板个数不对！ 请重新输入！", kFlatBounds))
+        return;
     draw3(sketch(), e, kGreen);
     e.KSPAN = 1;
     Frame1_5.set_caption(" 第" + digits(1) + " 跨");

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "runtime/forms/forms.h"
+#include "runtime/text/number_list.h"
 #include "structure_input/girder_line/elevation/elevation_data.h"
 
 namespace qorvi {
@@ -71,7 +72,7 @@ private:
     // Helpers.
     int16_t parse(const Text& box, bool v_wording);  // the count; 0 when refused
     // A list of exactly `count` values from a box into into(1..count); else the count message.
-    bool take_list(const Text& box, int count, RealArray& into, const char* count_message);
+    bool take_list(Text& box, int count, RealArray& into, const char* count_message, const vb::NumberBounds& bounds);
     // Cancel of a law panel: its sketch erased, its boxes emptied, back to the law choice.
     void cancel_law(int panel, std::initializer_list<Text*> boxes, Button& ok);
     // A single count typed into a box and confirmed with Enter, rounded; nullopt (after the

@@ -282,6 +282,17 @@ TEST_F(ElevationForm, BadLawDataIsRefusedAtItsOk) {
          {"MSGBOX qorvi | 如果选择非2次抛物线，则中间各墩处的梁高必须相同，从而每个中间跨的梁底\\n"
           "都能够形成对称的抛物线形。\\n如果中间各墩处的梁高不相同，请选择2次抛物线\\n | ok"},
          "Frame1(4)"},
+        {"negative constant depth",
+         Script().spans("3", "30 40 30").click("Option1(0)").enter("Text3", "-2"),
+         {"MSGBOX qorvi |  输入的数超出范围（.1 至 20），请重新输入！ | ok"}, "Frame1(2)"},
+        {"polyline depth of nothing",
+         Script().spans("3", "30 40 30").click("Option1(1)").enter("Text4", "3").enter("Text5", "40 60")
+             .enter("Text6", "2 0 2"),
+         {"MSGBOX qorvi |  输入的数超出范围（.1 至 20），请重新输入！ | ok"}, "Frame1(3)"},
+        {"parabola depth beyond any girder",
+         Script().spans("2", "10 10").click("Option1(2)").enter("Text7", "3*1").enter("Text8", "2 1e30 2")
+             .enter("Text9", "2*1").enter("Text15", "2"),
+         {"MSGBOX qorvi |  输入的数超出范围（.1 至 20），请重新输入！ | ok"}, "Frame1(4)"},
         {"power 1 and empty power",
          Script().spans("1", "30").click("Option1(2)").enter("Text7", "2*1").enter("Text8", "2*2")
              .enter("Text9", "1").enter("Text15", "1").type("Text15", "").click("Command7")

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "runtime/files/files.h"
+#include "runtime/text/number_list.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
@@ -226,16 +227,19 @@ void d_平面线型::on_activate() {
 // ---- The number of segments --------------------------------------------------------------
 
 void d_平面线型::confirm_count() {
-    StructureData& d = data();
     if (Text1.text().empty()) {
         forms::MsgBox(kEmptyCountMessage);
         Text1.set_focus();
         return;
     }
-    int16_t count = 0;
-    if (!input_real_v(Text1.text(), count, d.InputValues)) return;
-    const double typed = d.InputValues(1);
-    NQX1 = std::abs(typed) < 32767 ? vb::CInt(typed) : 0;
+    const vb::SingleNumber typed = vb::parse_single_number(Text1.text(), {}, vb::IllegalWording::compact_without_code);
+    if (!typed.error.empty()) {
+        forms::MsgBox(typed.error);
+        Text1.set_focus();
+        return;
+    }
+    // A count is a whole number: a fraction is refused, not rounded.
+    NQX1 = typed.value == std::floor(typed.value) && std::abs(typed.value) < 32767 ? static_cast<int16_t>(typed.value) : 0;
     trace({"NQX=", Segments.NQX});
     trace({"NQX1=", NQX1});
     if (NQX1 < 1 || NQX1 > kMaxPlanSegments) {

@@ -201,12 +201,12 @@ TEST_F(PlanForm, CountsOutsideOneToTenAreRefused) {
     elevation("straight120.0A1");
     const std::string range = msgbox("'平面曲线分段数'框内，必须输入 1 至 10 之间的整数！请重新输入，然后回车");
     const Run r = run(kOpen + "click " + F + "Command4\n" + count("11") + expect("Frame1(1).Visible", "False") +
-                      count("0") + count("-2") + count("10") + expect("Frame1(1).Visible", "True") +
-                      expect("Frame1(1).Caption", " 第   1  段平面线型"));
+                      count("0") + count("-2") + count("1.5") + count("1,2") + count("10") +
+                      expect("Frame1(1).Visible", "True") + expect("Frame1(1).Caption", " 第   1  段平面线型"));
     EXPECT_EQ(r.messages(),
               (std::vector<std::string>{
                   msgbox("'平面曲线分段数'框内，必须输入一个、并且只能输入一个正整数！请重新输入，然后回车"), range,
-                  range, range}));
+                  range, range, range, msgbox(" 此处只能输入一个数，请检查、修改输入： 1,2")}));
     no_failures(r);
 }
 

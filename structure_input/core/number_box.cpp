@@ -1,0 +1,34 @@
+#include "structure_input/core/number_box.h"
+
+namespace qorvi {
+namespace {
+
+void refuse(forms::TextBox& box, const std::string& message) {
+    forms::MsgBox(message);
+    if (box.can_focus()) box.set_focus();
+}
+
+}  // namespace
+
+std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bounds) {
+    const vb::SingleNumber n = vb::parse_single_number(box.text(), bounds);
+    if (n.error.empty()) return n.value;
+    refuse(box, n.error);
+    return std::nullopt;
+}
+
+std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bounds, const ShownValues& shown) {
+    if (const std::vector<double>* kept = shown.unedited(box); kept && kept->size() == 1) return kept->front();
+    return box_number(box, bounds);
+}
+
+bool values_within(const RealArray& values, int count, const vb::NumberBounds& bounds, forms::TextBox& box) {
+    for (int i = 1; i <= count; ++i) {
+        if (values(i) >= bounds.low && values(i) <= bounds.high) continue;
+        refuse(box, vb::range_message(bounds));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qorvi
