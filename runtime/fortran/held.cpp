@@ -43,7 +43,7 @@ Results& results() {
 // part, which is taken as given, and the last component in capitals.
 std::string key(std::string_view name) {
     const std::filesystem::path p = std::filesystem::path(files::native_path(name)).lexically_normal();
-    return p.parent_path().string() + "/" + text::ascii_upper(p.filename().string());
+    return (p.parent_path() / text::ascii_upper(p.filename().string())).string();
 }
 
 bool is_file(const std::string& path) {
@@ -51,9 +51,10 @@ bool is_file(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// Every run that holds its results keeps a shared lock on the folder of its files, so that a run
-// that starts there while another is at work leaves that one's part files alone. A run that is
-// alone there removes the part files that a run ended by a signal left (they match `pattern`).
+// A run that looks for stale part files keeps a shared lock on their folder while it holds its
+// results, so that a run that starts there while another is at work leaves that one's part
+// files alone. A run that is alone there removes the part files that a run ended by a signal
+// or a kill left (those of the files that match `pattern`).
 void lock_folder_and_remove_stale_parts(const std::string& pattern) {
     Results& r = results();
     const std::string folder = std::filesystem::path(files::native_path(pattern)).parent_path().string();
