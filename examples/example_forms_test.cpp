@@ -423,7 +423,7 @@ std::vector<Window> qorvi_windows(const Layout& e) {
     return w;
 }
 
-const std::string kDropQuestion = "本窗口中输入或修改的数据尚未确定、保存。";
+const std::string kQorviDropQuestion = "本窗口中输入或修改的数据尚未确定、保存。";
 const std::string kOpenWindowsQuestion = "下列输入窗口尚未关闭";
 
 // Runs the script on the laid-out example: the run must end cleanly and change no file; gives
@@ -455,7 +455,7 @@ TEST_P(ExampleForms, WindowsWalkedWithoutAnEditAndLeftChangeNoFile) {
     for (const Window& w : qorvi_windows(e)) {
         SCOPED_TRACE(w.form);
         const std::vector<std::string> closed = run_changing_nothing(e.name, w.open + "close " + w.window + "\n");
-        EXPECT_FALSE(asked(closed, kDropQuestion)) << testing::PrintToString(closed);
+        EXPECT_FALSE(asked(closed, kQorviDropQuestion)) << testing::PrintToString(closed);
         if (!w.beside_menu) continue;
         const std::vector<std::string> ended =
             run_changing_nothing(e.name, w.open + "answer no\nclick b_menu.Command10\nanswer yes\nclick b_menu.Command10\n");

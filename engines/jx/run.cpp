@@ -179,15 +179,9 @@ void read_grid(Common& c) {
 }
 
 // nagi takes a .JX0 with its end mark for a completed stage analysis. Before anything can fail,
-// record 1 is made blank and .JX0 is marked to go with a run that fails, whatever stops it:
-// the end mark of the run before never outlives this one.
-void clear_end_mark(const Common& c) {
-    const std::string file = c.project.file(".JX0");
-    ftn::drop_on_failure(file);
-    ftn::open(kJX0, file, ftn::Status::Unknown, {.access = ftn::Access::Direct});
-    ftn::write_rec(kJX0, 1, "(A)", std::string());
-    ftn::close(kJX0);
-}
+// the .JX0 of the run before is removed, and this run's reaches its name only after every other
+// result file: however the run stops early, no end mark is left for nagi.
+void clear_end_mark(const Common& c) { engine::drop_on_failure(c.project.file(".JX0")); }
 
 // The node numbering and the profile layout, to the head of .JX6.
 void write_grid(const Common& c) {

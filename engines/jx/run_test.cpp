@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -58,6 +59,10 @@ const char* kSE1 =
     " (BO,BL,BR,XCC,YCC,YSC(I),I=1,NTS)\n 10 5 5 0 0.8 0.9\n"
     " ((SIR,SIRC,SARY(I,J),J=1,NG+1),I=1,NTS)\n 0 0 0 .1 .2 .3 0 0 0\n"
     " ((SC0(K,J),J=1,NG+2),K=1,NTS)\n -5 -1 1 5 0 0 0 0 0 0 0\n";
+
+// Record 1 of a .JX0 after a complete run, then the start of its first stage.
+const std::string kEndMark = " --#--#--#--#--#--#--#--#--#--#--#--#--#--" + std::string(39, ' ') + "\n" +
+                             std::string(80, ' ') + "\n########  施工阶段     1\n";
 
 struct JxRun {
     process::testing::RunResult result;
@@ -190,21 +195,39 @@ TEST(JxRun, DataBeyondTheLimitsOrOffTheGirdersEndBeforeTheFirstStage) {
 
 // A run that fails before its first stage, early (a section file without its centroid block)
 // or at the support restraints (.SUD without a record), leaves no end mark of the run before:
-// .JX0 is removed and the log says so, and record 1 of what the run wrote was made blank first.
+// .JX0, whatever the spelling on disk, is removed and the log says so.
 TEST(JxRun, AFailedRunLeavesNoEndMark) {
     for (const Edit& edit : {replace(".SE1", " (BO,BL,BR,XCC,YCC", " (XX"), replace(".SUD", "     0", "")}) {
         ProgramFolder folder;
-        folder.write_text("project/BX.JX0", " --#--#--#--#--#--#--#--#--#--#--#--#--#--" + std::string(39, ' ') + "\n" +
-                                                std::string(80, ' ') + "\n########  施工阶段     1\n");
+        folder.write_text("project/bx.jx0", kEndMark);
         const JxRun r = run_jx(folder, edit);
         EXPECT_EQ(r.result.status, 2) << r.result.err;
         EXPECT_FALSE(has_stop_line(r.log));
         EXPECT_FALSE(files::path_exists(folder.project() + "/BX.JX0"));
-        EXPECT_NE(std::find(r.log.begin(), r.log.end(), "  计算未正常结束，已删除文件 " + folder.project() + "/BX.JX0"),
+        EXPECT_NE(std::find(r.log.begin(), r.log.end(), "  计算未正常结束，已删除文件 " + folder.project() + "/bx.jx0"),
                   r.log.end());
-        const std::vector<std::string> part = folder.read_lines("project/BX.JX0.part");
-        ASSERT_FALSE(part.empty());
-        EXPECT_EQ(part[0], std::string(80, ' '));
+    }
+}
+
+// A run ended by a signal part-way through its results (a crash, or a kill) leaves no end mark
+// of the run before either: .JX0 went at the start. Its part files stay until the next start
+// of jx, which removes them even when it fails before writing a result of its own.
+TEST(JxRun, ARunEndedByASignalLeavesNoEndMarkAndItsPartFilesGoAtTheNextStart) {
+    for (const int signal : {SIGSEGV, SIGKILL}) {
+        ProgramFolder folder;
+        folder.write_text("project/BX.JX0", kEndMark);
+        ::setenv("ENGINE_FAIL_AFTER_RECORDS", "5", 1);
+        ::setenv("ENGINE_FAIL_SIGNAL", std::to_string(signal).c_str(), 1);
+        const JxRun killed = run_jx(folder);
+        ::unsetenv("ENGINE_FAIL_AFTER_RECORDS");
+        ::unsetenv("ENGINE_FAIL_SIGNAL");
+        EXPECT_EQ(killed.result.status, 128 + signal) << killed.result.err;
+        EXPECT_FALSE(files::path_exists(folder.project() + "/BX.JX0"));
+        EXPECT_TRUE(files::path_exists(folder.project() + "/BX.JX6.part"));
+
+        const JxRun next = run_jx(folder, replace(".SE1", " (BO,BL,BR,XCC,YCC", " (XX"));
+        EXPECT_EQ(next.result.status, 2) << next.result.err;
+        EXPECT_EQ(files::matching_files(folder.project() + "/*.part"), std::vector<std::string>{});
     }
 }
 

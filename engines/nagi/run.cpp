@@ -120,7 +120,7 @@ void decide_jxrun(Common& c) {
     c.loss.RELAX = c.design.RELAX, c.loss.OVERT = c.design.OVERT;
     // A stage analysis that ended before writing anything leaves an empty .JX0 (and perhaps no
     // .JX6): it has not run.
-    if (c.JXRUN == 1 && (std::filesystem::file_size(c.project.file(".JX0")) == 0 || !ftn::exists(c.project.file(".JX6"))))
+    if (c.JXRUN == 1 && (std::filesystem::file_size(ftn::resolve(c.project.file(".JX0"))) == 0 || !ftn::exists(c.project.file(".JX6"))))
         c.JXRUN = 0;
     if (c.JXRUN == 1) {
         std::string mark;

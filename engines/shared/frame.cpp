@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
@@ -11,6 +12,12 @@ namespace engine {
 
 namespace {
 constexpr int kGuestUnit = 99;
+
+// The log records that say which end marks of the run before a failed run has removed.
+std::vector<std::string>& dropped_notes() {
+    static std::vector<std::string> notes;
+    return notes;
+}
 
 // The unit for MAIN_NAME's messages: the log once it is open, else the console.
 int message_unit() { return ftn::is_open(kLogUnit) ? kLogUnit : ftn::kConsole; }
@@ -101,10 +108,23 @@ Project start(std::string_view stem) {
     ftn::open(kLogUnit, p.log_name, ftn::Status::Replace);
     MAIN_NAME(p.entry.folder, p.entry.main_name, p.path, p.LEN);
     // The results reach their names only with the stop line: a run that fails leaves those of
-    // the run before. A test makes the run fail part-way with ENGINE_FAIL_AFTER_RECORDS.
-    ftn::hold_results();
-    if (const char* n = std::getenv("ENGINE_FAIL_AFTER_RECORDS")) ftn::fail_after_records(std::atol(n));
+    // the run before. Part files that a run of the project ended by a signal left go now. A
+    // test makes the run fail part-way with ENGINE_FAIL_AFTER_RECORDS (by a signal with
+    // ENGINE_FAIL_SIGNAL), and keeps a failed run's part files with ENGINE_KEEP_FAILED_RESULTS.
+    ftn::hold_results({.stale_parts = p.path + "*", .keep_parts = std::getenv("ENGINE_KEEP_FAILED_RESULTS") != nullptr});
+    if (const char* n = std::getenv("ENGINE_FAIL_AFTER_RECORDS")) {
+        const char* signal = std::getenv("ENGINE_FAIL_SIGNAL");
+        ftn::fail_after_records(std::atol(n), signal ? std::atoi(signal) : 0);
+    }
     return p;
+}
+
+void drop_on_failure(const std::string& file) {
+    for (const std::string& removed : ftn::drop_on_failure(file)) {
+        const std::string note = " 计算未正常结束，已删除文件 " + removed;
+        dropped_notes().push_back(note);
+        ftn::add_trap_record(note);
+    }
 }
 
 void refuse(const std::string& reason) {
@@ -114,6 +134,7 @@ void refuse(const std::string& reason) {
 
 void write_stop_line(bool keep_log_open) {
     ftn::commit_results();
+    dropped_notes().clear();
     ftn::write_list(kLogUnit, "Stop - Program terminated");
     if (!keep_log_open) ftn::close(kLogUnit);
 }
@@ -135,11 +156,13 @@ int run(const std::function<void()>& body) {
         } catch (const std::exception&) {
         }
     }
-    // Results that the stop line did not give their names are dropped; the log names a file
-    // the run removed because a later program would take it for this run's result.
-    for (const std::string& dropped : ftn::discard_results(std::getenv("ENGINE_KEEP_FAILED_RESULTS") != nullptr)) {
+    // Results that the stop line did not give their names are dropped; the log names an end
+    // mark of the run before that the run removed, because a later program would take it for
+    // this run's.
+    ftn::discard_results();
+    for (const std::string& note : dropped_notes()) {
         try {
-            if (ftn::is_open(kLogUnit)) ftn::write_list(kLogUnit, " 计算未正常结束，已删除文件 " + dropped);
+            if (ftn::is_open(kLogUnit)) ftn::write_list(kLogUnit, note);
         } catch (const std::exception&) {
         }
     }

@@ -59,9 +59,17 @@ struct Project {
 // in a 4-byte field, with ".DAT", new or replaced) on unit 40, then MAIN_NAME for the project.
 // A folder too deep for MAIN_NAME still gets its log, so that the refusal reaches the launcher,
 // which waits for the log; only a blank folder leaves the refusal on the console. From here on
-// the files the engine writes are held back until the stop line (ftn::hold_results); with
-// ENGINE_FAIL_AFTER_RECORDS=n in the environment the run fails at the n-th record of its results.
+// the files the engine writes are held back until the stop line (ftn::hold_results), and part
+// files that a run of the project ended by a signal or a kill left are removed. For tests, with
+// ENGINE_FAIL_AFTER_RECORDS=n in the environment the run fails at the n-th record of its results
+// (ended by the signal numbered ENGINE_FAIL_SIGNAL when that is given too).
 Project start(std::string_view stem);
+
+// Marks a result file as an end mark of the run (ftn::drop_on_failure): the file of the run
+// before is removed at once, so that however this run stops early no later program takes it
+// for this run's; a run that fails (a run-time error, STOP or a floating-point trap) names
+// it in the log, " 计算未正常结束，已删除文件 " and the path.
+void drop_on_failure(const std::string& file);
 
 // Ends the run of a project the program cannot serve: the reason goes to the log, and the
 // program stops with status 1 without the stop line.
@@ -77,9 +85,9 @@ void write_stop_line(bool keep_log_open = false);
 // "STOP n" goes to standard error for n != 0), 2 after a run-time error, whose message goes to
 // standard error and, when the log is open, to the end of the log (a floating-point trap only
 // to standard error). Every unit is closed before it returns, and results the stop line did not
-// give their names are removed: the files are as the run before left them. With
-// ENGINE_KEEP_FAILED_RESULTS in the environment they stay beside them as NAME.part, for tests
-// that look at how far a failed run got.
+// give their names are removed: the files are as the run before left them, its end marks
+// aside. With ENGINE_KEEP_FAILED_RESULTS in the environment they stay beside them as
+// NAME.part, for tests that look at how far a failed run got.
 int run(const std::function<void()>& body);
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 #include "runtime/files/files.h"
-#include "runtime/text/codepage.h"
 
 namespace fim {
 
@@ -69,10 +68,11 @@ Reinforcement read_hul(const std::string& path, bool open) {
     return r;
 }
 
+// Written as the run's result: the file reaches its name with the stop line.
 void write_hul(const std::string& path, const std::string& kind, const Reinforcement& r) {
-    std::string text;
-    for (const std::string& rec : hul_records_text(kind, r)) text += rec + "\r\n";
-    files::replace_file(path, cp936::encode(text));
+    ftn::open(kUnit, path, ftn::Status::Replace);
+    for (const std::string& rec : hul_records_text(kind, r)) ftn::write(kUnit, "(A)", rec);
+    ftn::close(kUnit);
 }
 
 }  // namespace

@@ -242,6 +242,12 @@ void move_file(std::string_view source, std::string_view target) {
     const std::string target_path = to.prefix + to.name;
     if (to.name.empty()) throw FileError("cannot write " + target_path + ": no file name");
     const std::string from = native_path(source);
+    // The content reaches the disk before the name, as in replace_file.
+    const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw error_at("cannot move " + from + " to", target_path, errno);
+    const int error = ::fsync(fd) != 0 ? errno : 0;
+    ::close(fd);
+    if (error != 0) throw error_at("cannot move " + from + " to", target_path, error);
     if (::rename(from.c_str(), target_path.c_str()) != 0)
         throw error_at("cannot move " + from + " to", target_path, errno);
     remove_other_spellings(to);

@@ -67,7 +67,8 @@ void replace_file(std::string_view path, std::string_view bytes);
 
 // Gives a finished file (a temporary one written beside it) the target name in one rename,
 // replacing the target, and removes the other spellings of the target's name as replace_file
-// does. Throws FileError when the rename fails; the source is then left as it was.
+// does; the file is synced to the disk before the rename. Throws FileError when the sync or
+// the rename fails; the source is then left as it was.
 void move_file(std::string_view source, std::string_view target);
 
 // Copies an ordinary file (source looked up without regard to case) to the target name as

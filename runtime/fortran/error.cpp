@@ -1,9 +1,12 @@
 #include "runtime/fortran/error.h"
 
+#include <unistd.h>
+
 #include <cfenv>
 #include <csignal>
 #include <cstring>
-#include <unistd.h>
+
+#include "runtime/fortran/text.h"
 
 namespace ftn {
 
@@ -14,8 +17,9 @@ void stop(int code) { throw Stop(code); }
 namespace {
 constexpr int kTraps = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 
-// The unit the trap is told in, when there is one.
+// The unit the trap is told in, when there is one, and the records it writes there after its own.
 int trap_log_unit = -1;
+std::vector<std::string> trap_records;
 
 void write_stderr(const char* text) {
     ssize_t ignored = ::write(STDERR_FILENO, text, std::strlen(text));
@@ -26,7 +30,7 @@ void write_stderr(const char* text) {
 // results held back) and _exit.
 void on_sigfpe(int, siginfo_t* info, void*) {
     detail::write_pending_records();
-    detail::remove_held_files();
+    detail::discard_held_results_at_trap();
     const char* what = "floating-point exception";
     switch (info->si_code) {
         case FPE_FLTDIV: what = "floating-point division by zero"; break;
@@ -43,7 +47,7 @@ void on_sigfpe(int, siginfo_t* info, void*) {
         // A list-directed record: a blank before the text.
         char record[64] = " run-time error: ";
         std::strncat(record, what, sizeof record - std::strlen(record) - 1);
-        detail::write_last_record(trap_log_unit, record);
+        detail::write_last_records(trap_log_unit, record, trap_records);
     }
     _exit(kRuntimeErrorStatus);
 }
@@ -58,8 +62,11 @@ QuietFloatingPoint::~QuietFloatingPoint() {
     feenableexcept(saved_mask_);
 }
 
+void add_trap_record(std::string_view text) { trap_records.push_back(" " + detail::to_cp936(text)); }
+
 void enable_floating_point_traps(int log_unit) {
     trap_log_unit = log_unit;
+    trap_records.clear();
     struct sigaction action {};
     action.sa_sigaction = on_sigfpe;
     action.sa_flags = SA_SIGINFO;

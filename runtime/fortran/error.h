@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace ftn {
 
@@ -40,14 +42,13 @@ private:
 // that overflows is a read error, not a trap). Restores the caller's trap mask on exit.
 namespace detail {
 // Writes the records that the units still hold to their files, at a trap (units.cpp); not
-// those of held result files, which the trap removes.
+// those of held result files, which the trap discards.
 void write_pending_records() noexcept;
-// Removes the part files of held results, and the files a failed run must not leave, at a trap
-// (units.cpp).
-void remove_held_files() noexcept;
-// Writes one more record after the last one of a sequential formatted unit, at a trap; only
-// calls that are safe in a signal handler (units.cpp).
-void write_last_record(int unit, const char* text) noexcept;
+// Removes the part files of held results at a trap, unless they are to be kept (held.cpp).
+void discard_held_results_at_trap() noexcept;
+// Writes records (code page 936) after the last one of a sequential formatted unit, at a trap;
+// only calls that are safe in a signal handler (units.cpp).
+void write_last_records(int unit, std::string_view first, const std::vector<std::string>& more) noexcept;
 }  // namespace detail
 
 class QuietFloatingPoint {
@@ -63,9 +64,13 @@ private:
 
 // Turns on the traps for division by zero, overflow and invalid operations and installs a
 // SIGFPE handler that ends the program as a run-time error naming the trap (integer division
-// by zero included). Output already written stays on disk: units write every finished record
-// through to the file at once. With a log unit, the trap is told there too, as the last record
-// " run-time error: ...", as other run-time errors are.
+// by zero included). The records the units still hold reach their files; held results are
+// discarded. With a log unit, the trap is told there too, as the record " run-time error: ...",
+// as other run-time errors are, followed by the records given to add_trap_record.
 void enable_floating_point_traps(int log_unit = -1);
+
+// A list-directed record (a blank, then the text) that a trap writes to the log after its own,
+// in the order given: what the run's failure left undone or removed.
+void add_trap_record(std::string_view text);
 
 }  // namespace ftn

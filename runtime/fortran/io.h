@@ -2,8 +2,9 @@
 //
 // Files are addressed by unit numbers, as in the engines. Names are looked up without regard
 // to case; text files are code page 936 with CR LF record ends (LF alone is read too); the
-// records written reach the file before any read, at CLOSE and at a run-time error or trap, so
-// a failing run leaves on disk what was written before it.
+// records written reach the file before any read, at CLOSE and at a run-time error or trap.
+// While a run holds its results (hold_results), the files it writes reach their names only
+// at the commit.
 //
 //     ftn::open(5, FLNAME, ftn::Status::Old);                 // OPEN(5,FILE=..,STATUS='OLD')
 //     ftn::read(5, "(2A16)", T1, T2);                          // READ(5,'(2A16)') T1,T2
@@ -52,31 +53,48 @@ bool is_open(int unit);
 // Closes every unit (a record left open by "\" is ended). The engine wrapper calls it.
 void close_all();
 
-// The results of a run, written as one piece. After hold_results, a file opened to be written
-// (status NEW, UNKNOWN or REPLACE) is written to a file beside it, its name with ".part"
-// added (an UNKNOWN file that exists starts as a copy of it), and whatever later opens, asks
-// for, resolves or deletes the file by its name reaches that one: the run reads back what it
-// wrote. commit_results gives each such file its name, replacing the file before it (a file
-// the run deleted is removed); discard_results removes them, so the files are left as they
-// were before the run. A floating-point trap discards them too. The units stay open across a
-// commit.
-void hold_results();
+// Held results: the results of a run reach their names only at its end. After hold_results,
+// a file the run writes (opened NEW or REPLACE, opened UNKNOWN where it does not exist, or
+// written through a unit opened on it in any other way) is written to a file beside it, its
+// name with ".part" added, which starts as a copy of the file when the run writes into a file
+// that exists; whatever later opens, asks for, resolves, copies or deletes the file by its name
+// reaches that one: the run reads back what it wrote. A file the run only reads is not held.
+// One file is one name however it is spelled: the case of the last component aside, and "."
+// and ".." taken out of the folder part. Messages name the file, never its part file.
+//
+// commit_results gives the held files their names. The commit is per file, not one piece:
+// each part file is synced and renamed over its file (a file the run deleted is removed), one
+// after another, the end marks last. discard_results removes the part files, so the files are
+// left as they were before the run, except the end marks, which went at its start. A
+// floating-point trap discards them too. The units stay open across a commit.
+struct HoldOptions {
+    // The files whose part files a run ended by a signal or a kill may have left ("folder/WK*",
+    // the name with wildcards): they are removed unless another run holds its results in the
+    // folder now. Empty: none.
+    std::string stale_parts;
+    // The part files stay beside the files after a failure (discard or trap), for tests that look
+    // at how far a failed run got; the next run's start removes them.
+    bool keep_parts = false;
+};
+void hold_results(const HoldOptions& options = {});
 void commit_results();
-// Returns the files it removed as drop_on_failure asked. With keep_parts, the part files stay
-// beside the files for a test to look at how far the run got.
-std::vector<std::string> discard_results(bool keep_parts = false);
-// A held result file whose earlier version must not outlive a failed run either (a later
-// program would take it for this run's result): discard_results removes it.
-void drop_on_failure(std::string_view name);
-// Copies a file as the run sees it (a held result is copied as written so far) to the target,
-// which, while results are held, becomes a held result too. A failure is a run-time error.
+void discard_results();
+// An end mark of the run: a held result that a later program takes for the proof of a complete
+// run, so one from the run before must not outlive this run if it stops early, however it
+// stops (run-time error, STOP, trap, signal or kill). The file is removed at once, under every
+// spelling found on disk, and the run writes its part (a copy of the file before); the commit
+// gives it its name after every other file. Returns the files removed.
+std::vector<std::string> drop_on_failure(std::string_view name);
+// Copies a file as the run sees it (a held result is copied as written so far; one the run
+// deleted is missing) to the target, which, while results are held, becomes a held result too.
+// A failure is a run-time error.
 void copy_file(std::string_view source, std::string_view target);
 // Deletes the file (its name matched without regard to case); while results are held, the
 // deletion is held with them. A failure is a run-time error.
 void delete_file(std::string_view name);
-// Makes the run fail part-way, for tests: a run-time error when the n-th record (n > 0) is
-// written to a held file; 0 turns it off.
-void fail_after_records(long n);
+// Makes the run fail part-way, for tests: at the n-th record (n > 0) written to a held file,
+// a run-time error, or the signal given (the run then ends as a signal ends it); 0 turns it off.
+void fail_after_records(long n, int signal = 0);
 
 // INQUIRE(FILE=name, EXIST=): an ordinary file of that name, found without regard to case.
 bool exists(std::string_view name);

@@ -15,6 +15,7 @@
 #include "runtime/files/files.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/format.h"
+#include "runtime/fortran/held.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
 #include "runtime/text/chars.h"
@@ -33,6 +34,10 @@ struct Unit {
     int number = 0;
     std::string path;    // as opened, for CLOSE DELETE
     std::string target;  // a held result file: the name it gets at the commit (path is the part file)
+    // Opened while the run holds its results: the unit holds its file (by the name given)
+    // when it first changes it.
+    bool holdable = false;
+    std::string given;
     int fd = -1;
     bool console = false;
     Access access = Access::Sequential;
@@ -74,61 +79,6 @@ struct Unit {
         return "unit " + std::to_string(number) + ", file " + (target.empty() ? path : target);
     }
 };
-
-// ---------------------------------------------------------------------------------------
-// Held results
-
-constexpr const char* kPartSuffix = ".part";
-
-// A result file of the run: the name it gets at the commit, the part file written meanwhile,
-// and whether the run deleted it.
-struct Held {
-    std::string target;
-    std::string part;
-    bool deleted = false;
-    bool drop_on_failure = false;   // the file itself goes when the run fails
-};
-
-struct HeldResults {
-    bool holding = false;
-    std::map<std::string, Held> files;   // by the target's name in capitals
-    long records = 0;                    // written to held files
-    long fail_after = 0;
-};
-
-HeldResults& held() {
-    static HeldResults h;
-    return h;
-}
-
-std::string held_key(std::string_view name) { return text::ascii_upper(name); }
-
-// The held file of that name, when the run holds one.
-Held* held_file(std::string_view name) {
-    if (!held().holding) return nullptr;
-    const auto it = held().files.find(held_key(name));
-    return it == held().files.end() ? nullptr : &it->second;
-}
-
-bool is_file(const std::string& path);
-
-// The held file of that name, made when the run has none yet: its part file starts empty, or as
-// a copy of the file when `keep` is set and the file exists. A file the run deleted starts
-// anew, unless it is only to be read (`reading`).
-Held& hold_file(const std::string& name, bool keep, bool reading) {
-    Held* h = held_file(name);
-    if (!h) {
-        h = &held().files[held_key(name)];
-        *h = {name, name + kPartSuffix};
-        const std::optional<std::string> found = files::find_file(name);
-        if (keep && found) files::copy_file(*found, h->part);
-        else ::unlink(h->part.c_str());
-    } else if (h->deleted && !reading) {
-        h->deleted = false;
-        ::unlink(h->part.c_str());
-    }
-    return *h;
-}
 
 std::map<int, std::unique_ptr<Unit>>& table() {
     static std::map<int, std::unique_ptr<Unit>> units;
@@ -215,6 +165,30 @@ std::size_t file_size(const Unit& u) {
     return static_cast<std::size_t>(st.st_size);
 }
 
+// A unit opened while the run holds its results, on a file the run has not held yet, holds the
+// file when it first changes it: every unit open on the file goes on where it stood, in the
+// part file, a copy of the file. A file only read stays as it is.
+void hold_when_written(Unit& u) {
+    if (!u.holdable || !u.target.empty() || !held::holding()) return;
+    flush_all();
+    const held::File& h = held::hold(u.given, true);
+    Shared* const before = u.shared;
+    for (auto& [number, other] : table()) {
+        Unit& o = *other;
+        if (&o != &u && (!before || o.shared != before)) continue;
+        const int fd = ::open(h.part.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) fail("cannot write " + h.target + " on " + o.where() + ": " + std::strerror(errno));
+        ::close(o.fd);
+        o.fd = fd;
+        if (o.shared) --o.shared->units;
+        o.shared = shared_state(fd);
+        if (o.shared) ++o.shared->units;
+        o.path = h.part;
+        o.target = h.target;
+        o.cache.clear();
+    }
+}
+
 // Records are gathered while they follow one another; a write elsewhere sends the gathered
 // ones first.
 constexpr std::size_t kGathered = 1 << 16;
@@ -222,8 +196,8 @@ constexpr std::size_t kGathered = 1 << 16;
 // The unit's pending bytes, ready to take what is written at the offset (bytes pending
 // elsewhere go to the file first). The caller appends and then calls gathered.
 std::string& pending_at(Unit& u, std::size_t offset) {
-    if (!u.target.empty() && held().fail_after > 0 && ++held().records >= held().fail_after)
-        fail("the run is made to fail at record " + std::to_string(held().records) + " of its results (" + u.where() + ")");
+    hold_when_written(u);
+    if (!u.target.empty()) held::count_record(u.where());
     changed(u);
     if (!u.out.empty() && offset != u.out_at + u.out.size()) flush(u);
     if (u.out.empty()) u.out_at = offset;
@@ -265,6 +239,7 @@ void read_into(const Unit& u, std::size_t offset, std::size_t count, std::string
 // Records with their CR LF at the unit's position: a sequential write ends the file after them.
 void put_lines(Unit& u, std::string_view lines, long count) {
     if (u.access == Access::Direct) fail("sequential write on direct-access " + u.where());
+    hold_when_written(u);
     if (u.pos != u.written_end && u.pos < file_size(u)) {
         changed(u);
         if (::ftruncate(u.fd, static_cast<off_t>(u.pos)) != 0) fail("cannot shorten " + u.where());
@@ -495,38 +470,39 @@ void write_pending_records() noexcept {
         if (!u->out.empty() && u->target.empty()) write_through(u->fd, u->out.data(), u->out.size(), u->out_at);
 }
 
-void remove_held_files() noexcept {
-    for (auto& [key, h] : held().files) {
-        ::unlink(h.part.c_str());
-        if (h.drop_on_failure) ::unlink(h.target.c_str());
-    }
-}
-
-void write_last_record(int unit, const char* text) noexcept {
+void write_last_records(int unit, std::string_view first, const std::vector<std::string>& more) noexcept {
     const auto it = table().find(unit);
     if (it == table().end()) return;
     const Unit& u = *it->second;
     if (u.access != Access::Sequential || u.form != Form::Formatted) return;
     std::size_t at = u.pos;
-    if (u.has_pending) {
-        write_through(u.fd, u.pending.data(), u.pending.size(), at);
-        at += u.pending.size();
-        write_through(u.fd, "\r\n", 2, at);
-        at += 2;
+    const auto put = [&](std::string_view record) {
+        write_through(u.fd, record.data(), record.size(), at);
+        write_through(u.fd, "\r\n", 2, at + record.size());
+        at += record.size() + 2;
+    };
+    if (u.has_pending) put(u.pending);
+    put(first);
+    for (const std::string& record : more) put(record);
+}
+
+void flush_units() { flush_all(); }
+
+void release_units(bool committed) {
+    for (auto& [number, u] : table()) {
+        u->holdable = false;
+        if (committed && !u->target.empty()) u->path = u->target, u->target.clear();
     }
-    const std::size_t size = std::strlen(text);
-    write_through(u.fd, text, size, at);
-    write_through(u.fd, "\r\n", 2, at + size);
 }
 }  // namespace detail
 
 std::string resolve(std::string_view name) {
-    if (const Held* h = held_file(name)) return h->deleted ? std::string(name) : h->part;
+    if (const held::File* h = held::find(name)) return h->deleted ? std::string(name) : h->part;
     return files::find_file(name).value_or(std::string(name));
 }
 
 bool exists(std::string_view name) {
-    if (const Held* h = held_file(name)) return !h->deleted && is_file(h->part);
+    if (const held::File* h = held::find(name)) return !h->deleted && is_file(h->part);
     return is_file(resolve(name));
 }
 
@@ -543,33 +519,40 @@ void open(int number, std::string_view name, Status status, OpenOptions options)
     std::string given(name);
     std::string found = resolve(given);
     bool present = exists(given);
-    // A result file of a held run is written beside its file; one the run has written already
-    // is opened again as the run left it.
-    std::string target;
-    if (held().holding && status != Status::Scratch && (held_file(given) || status != Status::Old)) {
-        if (status == Status::New && present)
-            fail("file already exists: " + found + " (unit " + std::to_string(number) + ", status NEW)");
-        const Held& h = hold_file(given, status == Status::Unknown, status == Status::Old);
-        target = h.target;
-        given = found = h.part;
-        present = is_file(h.part);
+    // The file as the messages name it: the user's file, never a part file.
+    std::string shown = present ? found : given;
+    // While the run holds its results, a file it has written is opened as the run left it, and
+    // one it writes from the start is held at once; any other file is held when written.
+    const bool holding = held::holding() && status != Status::Scratch;
+    if (holding) {
+        u->holdable = true;
+        u->given = given;
+        const held::File* h = held::find(given);
+        if (h) shown = h->target;
+        const bool written = (h && !h->deleted) || status == Status::Replace ||
+                             ((status == Status::New || status == Status::Unknown) && !present);
+        if (written && !(status == Status::New && present)) {
+            const held::File& part = held::hold(given, false);
+            u->target = part.target;
+            given = found = part.part;
+            present = is_file(part.part);
+        }
     }
     int flags = O_RDWR | O_CLOEXEC;
     switch (status) {
         case Status::Old:
-            if (!present)
-                fail("file not found: " + (target.empty() ? given : target) + " (unit " + std::to_string(number) +
-                     ", status OLD)");
+            if (!present) fail("file not found: " + shown + " (unit " + std::to_string(number) + ", status OLD)");
             u->path = found;
             break;
         case Status::New:
-            if (present) fail("file already exists: " + found + " (unit " + std::to_string(number) + ", status NEW)");
+            if (present) fail("file already exists: " + shown + " (unit " + std::to_string(number) + ", status NEW)");
             u->path = given;
             flags |= O_CREAT | O_EXCL;
             break;
         case Status::Unknown:
-            // A file found under another case takes the name as the engine writes it.
-            if (present && found != given && ::rename(found.c_str(), given.c_str()) != 0) given = found;
+            // A file found under another case takes the name as the engine writes it (not while
+            // the run holds its results: a file only read stays as it is).
+            if (present && found != given && (holding || ::rename(found.c_str(), given.c_str()) != 0)) given = found;
             u->path = given;
             flags |= O_CREAT;
             break;
@@ -591,9 +574,8 @@ void open(int number, std::string_view name, Status status, OpenOptions options)
     if (u->fd < 0) {
         u->fd = ::open(u->path.c_str(), flags, 0666);
         if (u->fd < 0 && errno == EACCES && status == Status::Old) u->fd = ::open(u->path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (u->fd < 0) fail("cannot open " + u->path + " on unit " + std::to_string(number) + ": " + std::strerror(errno));
+        if (u->fd < 0) fail("cannot open " + shown + " on unit " + std::to_string(number) + ": " + std::strerror(errno));
     }
-    u->target = target;
     u->shared = shared_state(u->fd);
     if (u->shared) ++u->shared->units;
     changed(*u);  // opening may have shortened a file that another unit reads
@@ -621,74 +603,11 @@ void close(int number, Disposition disposition) {
     }
     ::close(u.fd);
     if (disposition == Disposition::Delete && u.path != "(scratch)") {
-        ::unlink(u.path.c_str());
-        if (Held* h = u.target.empty() ? nullptr : held_file(u.target)) h->deleted = true;
+        // While the run holds its results, the deletion is held with them.
+        if (u.holdable && held::holding()) held::remove(u.given);
+        else ::unlink(u.path.c_str());
     }
     table().erase(it);
-}
-
-void hold_results() {
-    held() = {};
-    held().holding = true;
-}
-
-void commit_results() {
-    flush_all();
-    for (auto& [key, h] : held().files) {
-        if (!h.deleted && is_file(h.part)) {
-            files::move_file(h.part, h.target);
-        } else {
-            for (const std::string& old : files::matching_files(h.target)) ::unlink(old.c_str());
-        }
-    }
-    for (auto& [number, u] : table())
-        if (!u->target.empty()) u->path = u->target, u->target.clear();
-    held() = {};
-}
-
-std::vector<std::string> discard_results(bool keep_parts) {
-    std::vector<std::string> dropped;
-    for (auto& [key, h] : held().files) {
-        if (!keep_parts) ::unlink(h.part.c_str());
-        if (!h.drop_on_failure) continue;
-        for (const std::string& old : files::matching_files(h.target)) {
-            ::unlink(old.c_str());
-            dropped.push_back(old);
-        }
-    }
-    held() = {};
-    return dropped;
-}
-
-void delete_file(std::string_view name) {
-    if (!held().holding) {
-        try {
-            files::delete_matching(name);
-        } catch (const files::FileError& e) {
-            fail(e.what());
-        }
-        return;
-    }
-    Held& h = hold_file(std::string(name), false, false);
-    ::unlink(h.part.c_str());
-    h.deleted = true;
-}
-
-void drop_on_failure(std::string_view name) {
-    if (held().holding) hold_file(std::string(name), true, true).drop_on_failure = true;
-}
-
-void fail_after_records(long n) { held().fail_after = n; }
-
-void copy_file(std::string_view source, std::string_view target) {
-    flush_all();
-    const std::string from = resolve(source);
-    const std::string to = held().holding ? hold_file(std::string(target), false, false).part : std::string(target);
-    try {
-        files::copy_file(from, to);
-    } catch (const files::FileError& e) {
-        fail(e.what());
-    }
 }
 
 void close_all() {

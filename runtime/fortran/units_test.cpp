@@ -1,6 +1,7 @@
 #include "runtime/fortran/io.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -225,34 +226,134 @@ TEST_F(Units, HeldResultsReachTheirNamesOnlyAtTheCommit) {
     EXPECT_FALSE(fs::exists(dir_ / "WK.556"));
     EXPECT_EQ(part_files(), std::vector<std::string>{});
 
-    // Made to fail at its third record; a file that must not outlive a failed run goes with it.
+    // Made to fail at its third record. An end mark goes at the start, under its spelling on
+    // disk, and does not come back with the discard.
     fs::remove(dir_ / "wk.se1");
     lay_out_previous();
+    fs::rename(dir_ / "WK.CB1", dir_ / "wk.cb1");
     hold_results();
     fail_after_records(3);
+    EXPECT_EQ(drop_on_failure(path("WK.CB1")), std::vector<std::string>{path("wk.cb1")});
+    EXPECT_FALSE(fs::exists(dir_ / "wk.cb1"));
     open(8, path("WK.SE1"), Status::Replace);
     write_list(8, 1);
     write_list(8, 2);
     EXPECT_NE(error_of([] { write_list(8, 3); }).find("made to fail at record 3"), std::string::npos);
-    drop_on_failure(path("WK.CB1"));
     close_all();
-    EXPECT_EQ(discard_results(), std::vector<std::string>{path("WK.CB1")});
+    discard_results();
     EXPECT_EQ(bytes_of("WK.SE1"), previous[0]);
-    EXPECT_FALSE(fs::exists(dir_ / "WK.CB1"));
-    // A trap removes the part files too.
+    EXPECT_FALSE(fs::exists(dir_ / "wk.cb1"));
+    EXPECT_EQ(part_files(), std::vector<std::string>{});
+}
+
+// A trap discards the held results as a run-time error does, or keeps their part files when
+// asked to, and ends the log with its message and the records given for it.
+TEST_F(Units, ATrapDiscardsTheHeldResultsAndSaysSoInTheLog) {
+    for (const bool keep : {false, true}) {
+        put("WK.SE1", "old\r\n");
+        put("WK.JX0", "mark\r\n");
+        EXPECT_EXIT(
+            {
+                open(40, path("TRAP.DAT"), Status::Replace);
+                enable_floating_point_traps(40);
+                hold_results({.stale_parts = {}, .keep_parts = keep});
+                drop_on_failure(path("wk.jx0"));
+                add_trap_record(" removed WK.JX0");
+                write_list(40, "log");
+                open(8, path("WK.SE1"), Status::Replace);
+                write_list(8, 1);
+                volatile float zero = 0;
+                volatile float broken = 1 / zero;
+                (void)broken;
+            },
+            ::testing::ExitedWithCode(kRuntimeErrorStatus), "division by zero");
+        EXPECT_EQ(bytes_of("WK.SE1"), "old\r\n");
+        EXPECT_FALSE(fs::exists(dir_ / "WK.JX0"));
+        EXPECT_EQ(fs::exists(dir_ / "WK.SE1.part"), keep);
+        EXPECT_EQ(bytes_of("TRAP.DAT"), " log\r\n run-time error: floating-point division by zero\r\n  removed WK.JX0\r\n");
+        fs::remove(dir_ / "WK.SE1.part");
+        fs::remove(dir_ / "WK.JX0.part");
+    }
+}
+
+// Where a name leads while results are held: a file only read stays untouched, a path spelled
+// with "." reaches the file the run wrote, a file the run deleted cannot be copied, and a
+// refused NEW open names the file, not its part file.
+TEST_F(Units, HeldResultsAreFoundByTheFileTheyStandFor) {
+    fs::create_directory(dir_ / "d");
+    put("d/IN.TR2", " 7\r\n");
+    put("d/OLD.556", "old\r\n");
+    struct stat before {};
+    ASSERT_EQ(::stat(path("d/IN.TR2").c_str(), &before), 0);
+    hold_results();
+    open(5, path("d/in.tr2"), Status::Unknown);  // read only: not held, not renamed
+    int32_t seven = 0;
+    read_list(5, seven);
+    EXPECT_EQ(seven, 7);
+    close(5);
+    EXPECT_FALSE(fs::exists(dir_ / "d/IN.TR2.part"));
+    open(8, path("d/Z.CB1"), Status::Replace);
+    write_list(8, 1);
+    close(8);
+    open(9, path("d/./z.cb1"), Status::Old);
+    read_list(9, seven);
+    EXPECT_EQ(seven, 1);
+    close(9);
+    EXPECT_TRUE(exists(path("d//Z.CB1")));
+    const std::string refused = error_of([&] { open(10, path("d/../d/Z.CB1"), Status::New); });
+    EXPECT_NE(refused.find("file already exists: " + path("d/Z.CB1") + " (unit 10"), std::string::npos) << refused;
+    delete_file(path("d/old.556"));
+    const std::string copy = error_of([&] { copy_file(path("d/OLD.556"), path("d/NEW.556")); });
+    EXPECT_NE(copy.find("cannot copy " + path("d/OLD.556")), std::string::npos) << copy;
+    commit_results();
+    struct stat after {};
+    ASSERT_EQ(::stat(path("d/IN.TR2").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(bytes_of("d/Z.CB1"), "            1\r\n");
+    EXPECT_FALSE(fs::exists(dir_ / "d/OLD.556"));
+    EXPECT_FALSE(fs::exists(dir_ / "d/NEW.556"));
+}
+
+// The commit is per file, the end marks last: a commit that stops at a file leaves the end mark
+// without its name, whatever the order of the names.
+TEST_F(Units, TheEndMarksAreCommittedLast) {
+    fs::create_directory(dir_ / "B.JX1");  // its part file cannot take this name
+    hold_results();
+    drop_on_failure(path("A.JX0"));
+    for (const char* name : {"A.JX0", "B.JX1", "C.JX2"}) {
+        open(8, path(name), Status::Replace);
+        write_list(8, name);
+        close(8);
+    }
+    EXPECT_NE(error_of([] { commit_results(); }).find("cannot move"), std::string::npos);
+    discard_results();
+    EXPECT_FALSE(fs::exists(dir_ / "A.JX0"));
+    EXPECT_FALSE(fs::exists(dir_ / "A.JX0.part"));
+    fs::remove(dir_ / "B.JX1");
+    fs::remove(dir_ / "C.JX2");
+}
+
+// A run that holds its results removes the part files that a run of the project ended by a
+// signal left, but not while another run holds its results in the folder.
+TEST_F(Units, StalePartFilesGoAtTheNextStartUnlessARunIsAtWork) {
+    for (const char* name : {"WK.JX0.part", "WKMX01.SCR.part", "T1.SE1.part"}) put(name, "stale");
+    hold_results({.stale_parts = path("WK*")});
+    EXPECT_FALSE(fs::exists(dir_ / "WK.JX0.part"));
+    EXPECT_FALSE(fs::exists(dir_ / "WKMX01.SCR.part"));
+    EXPECT_TRUE(fs::exists(dir_ / "T1.SE1.part"));  // another project's
+    open(8, path("WK.SE1"), Status::Replace);
+    write_list(8, 1);
+    close(8);
+    // Another program starting on the project now leaves this run's part file alone.
     EXPECT_EXIT(
         {
-            enable_floating_point_traps();
-            hold_results();
-            open(8, path("WK.SE1"), Status::Replace);
-            write_list(8, 1);
-            volatile float zero = 0;
-            volatile float broken = 1 / zero;
-            (void)broken;
+            hold_results({.stale_parts = path("WK*")});
+            std::exit(fs::exists(dir_ / "WK.SE1.part") ? 0 : 1);
         },
-        ::testing::ExitedWithCode(kRuntimeErrorStatus), "division by zero");
-    EXPECT_EQ(bytes_of("WK.SE1"), previous[0]);
-    EXPECT_EQ(part_files(), std::vector<std::string>{});
+        ::testing::ExitedWithCode(0), "");
+    commit_results();
+    EXPECT_EQ(bytes_of("WK.SE1"), "            1\r\n");
+    fs::remove(dir_ / "T1.SE1.part");
 }
 
 // A write to several units leaves each file as the same write to each unit in turn: a direct-

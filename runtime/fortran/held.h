@@ -1,0 +1,51 @@
+// The held results of a run, as the units see them (held.cpp; the statements are in io.h).
+// Internal to runtime/fortran: units.cpp asks here where a name leads while a run holds its
+// results, and held.cpp asks units.cpp to write out and re-point its units at the commit.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ftn::held {
+
+constexpr const char* kPartSuffix = ".part";
+
+// A result file of the run: the name it gets at the commit (as the run first spelled it), the
+// part file written meanwhile, whether the run deleted it, and whether it is an end mark (a
+// later program takes it for the proof of a complete run).
+struct File {
+    std::string target;
+    std::string part;
+    bool deleted = false;
+    bool end_mark = false;
+};
+
+// Whether the run holds its results (from hold_results to the commit or discard).
+bool holding();
+
+// The held file of that name (any spelling of the same path, the name's case aside), when the
+// run holds one.
+File* find(std::string_view name);
+
+// The held file of that name, made when the run has none yet; its part file starts as a copy
+// of the file when `copy` is set and the file exists, else empty. A file the run deleted
+// starts anew. Only while holding.
+File& hold(std::string_view name, bool copy);
+
+// The file deleted by the run: its part file goes, and the file itself at the commit.
+void remove(std::string_view name);
+
+// Counts a record written to a held file (`where` names the unit and file): the run is made to
+// fail at the record that fail_after_records asked for.
+void count_record(const std::string& where);
+
+}  // namespace ftn::held
+
+namespace ftn::detail {
+// units.cpp: every unit's pending bytes go to its file.
+void flush_units();
+// units.cpp: after the commit, the units open on part files go on under the files' names;
+// no unit is held any longer.
+void release_units(bool committed);
+}  // namespace ftn::detail
