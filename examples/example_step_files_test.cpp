@@ -153,8 +153,10 @@ TEST(ExampleSettlements, TheCountInTheBoxIsWhatIsConfirmed) {
     const std::vector<std::string> shown = messages(
         e.run(open + "text k_沉降组合.Text2 \"2a\"\nkey k_沉降组合.Text2 Enter\nclick k_沉降组合.Command3\n"
                      "expect k_沉降组合.Text1(0).Visible \"False\"\nclose k_沉降组合\n"));
-    ASSERT_EQ(shown.size(), 2u) << testing::PrintToString(shown);
+    // Both refusals name the letter; the close box then asks before it drops the typed count.
+    ASSERT_EQ(shown.size(), 3u) << testing::PrintToString(shown);
     EXPECT_NE(shown[0].find(" a (ASCII= 97) 是非法字符"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[2].find("尚未确定、保存"), std::string::npos) << shown[2];
     EXPECT_EQ(e.file(".0A8"), stored);
 }
 
