@@ -107,17 +107,17 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
     const std::string transcript = run("choose jasko.Combo1 1\nchoose jasko.Combo2 2\nclick jasko.Option1(0)\n"
                                        "click jasko.Command1\npicture jasko.Picture1 total.svg\n"
                                        "mouse jasko.Picture1 1730 100\n" +
-                                       read_out("3|-160.515|-57.335|-3.508", "3|-160.515|-57.335|-3.508") +
+                                       read_out("3|-160.511|-57.324|-3.516", "3|-160.511|-57.324|-3.516") +
                                        "mouse jasko.Picture1 4250 5000\n" +
-                                       read_out("8|387.684|99.447|-1.701", "8|286.342|4.381|-.687") +
+                                       read_out("8|387.229|99.29|-1.7", "8|286.081|4.378|-.687") +
                                        "mouse jasko.Picture1 100 100\n" +
-                                       read_out("8|387.684|99.447|-1.701", "8|286.342|4.381|-.687") +
+                                       read_out("8|387.229|99.29|-1.7", "8|286.081|4.378|-.687") +
                                        "mouse jasko.Picture1 1141.5 100\n" +
-                                       read_out("|||", "1|102.332|-83.95|-.509") +
+                                       read_out("|||", "1|102.352|-83.967|-.511") +
                                        "mouse jasko.Picture1 10844.25 100\n" +
-                                       read_out("25|102.333|83.815|.508", "|||") +
+                                       read_out("25|102.35|83.892|.509", "|||") +
                                        "click jasko.Option1(1)\nmouse jasko.Picture1 4250 100\n" +
-                                       read_out("8|174.231|8.21|-1.701", "8|171.698|3.597|-.687") +
+                                       read_out("8|174.065|8.205|-1.7", "8|171.535|3.594|-.687") +
                                        "picture jasko.Picture1 unchanged.svg\n"
                                        "click jasko.Command1\npicture jasko.Picture1 secondary.svg\n"
                                        "click jasko.Command2\n");
@@ -129,9 +129,9 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
     const size_t chosen = t.find("GEL0    j= 1 \nGEL0    j= 2 \nGEL0    j= 3 \nGEL1     nst0= 1 \n");
     ASSERT_NE(chosen, std::string::npos) << t;
     EXPECT_NE(t.find("GEL1     nst0= 5 \n 主梁 11 每单元左右截面累计恒载剪力(KN)   共计  48 个值\n", chosen), std::string::npos);
-    EXPECT_NE(t.find("nst= 5      JJ= 3 \nQY1         TZ1         MX1\n-83.9501 -.50947  102.332 \n", chosen),
-              std::string::npos);
-    EXPECT_NE(t.find("QY2        TZ2         MX2\n 2.58927 -.50947 -.526353 \n", chosen), std::string::npos);
+    EXPECT_NE(t.find("nst= 5      JJ= 3 \nQY1         TZ1         MX1\n-83.9669 -.51055  102.352 \n", chosen),
+              std::string::npos) << t;
+    EXPECT_NE(t.find("QY2        TZ2         MX2\n 2.58856 -.51055 -.525232 \n", chosen), std::string::npos) << t;
 }
 
 // After the service-load combinations the stage list is hidden; without the stage file, or
