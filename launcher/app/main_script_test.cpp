@@ -13,6 +13,8 @@
 #include <optional>
 #include <sstream>
 
+#include <signal.h>
+
 #include "engines/lurko2/box_project_fixture.h"
 #include "engines/mef/box_chain_fixture.h"
 #include "project/project_list.h"
@@ -181,13 +183,23 @@ TEST_F(MainWindow, AFailedEngineFailsItsStepAtThePollAfterItsEnd) {
     }
 }
 
+const std::string kRefused =
+    "MSGBOX VYM_6.2 | 程序 hob.exe 正在运行，前一项计算尚未结束！\\n请等待计算结束之后再进行本项操作 | ok\n";
+// The offer to end the engine of an abandoned chain, and the answer.
+std::string offer_to_end_hob(const char* answer) {
+    return std::string("MSGBOX VYM_6.2 | 程序 hob.exe 仍在运行，但它所属的计算已经中断。\\n是否结束该程序？\\n\\n"
+                       "是：结束该程序，该项计算失败，项目文件保持该程序运行之前的状态；\\n否：等待该程序自行结束 | ") +
+           answer + "\n";
+}
+
 // One calculation at a time. hob works until the script gives it the go-ahead (a file the
 // script writes), and the first hob has a watcher that notes when it is gone. While it works, a
 // second chain and an input program are refused and a viewer program may start; closing the
 // text viewer activates the main window, which abandons the chain but not its engine, which
-// still holds the project, also against confirming a project. Once hob has ended (the watcher's
-// file, written after the launcher has collected it), the chain runs again; its hob, given the
-// go-ahead already, ends at once without its log and fails the step.
+// still holds the project, also against confirming a project: the user, offered to end it,
+// waits. Once hob has ended (the watcher's file, written after the launcher has collected it),
+// the chain runs again; its hob, given the go-ahead already, ends at once without its log and
+// fails the step.
 TEST_F(MainWindow, OneChainAtATimeAlsoAfterAViewerReactivatedTheWindow) {
     fake_program("hob", "if [ \"$(wc -l < \"$folder/started.txt\")\" -eq 1 ]; then\n"
                         "  ( while kill -0 $$ 2>/dev/null; do sleep 0.01; done; : > \"$folder/collected\" ) >/dev/null 2>&1 &\n"
@@ -206,8 +218,10 @@ click Form2.form2_m291
 click Form2.form2_m265
 click Form4.Command2
 expect Form2.prb.Visible "False"
+answer no
 click Form2.form2_m43
 click Form2.form2_m7
+answer no
 click form1.Command5
 click form1.Command1(0)
 picture Form2.Ring $PROG/p/go.svg
@@ -215,16 +229,55 @@ wait file $PROG/p/collected 30000
 click Form2.form2_m21
 wait msgbox 20000
 )script");
-    const std::string refused = "MSGBOX VYM_6.2 | 程序 hob.exe 正在运行，前一项计算尚未结束！\\n请等待计算结束之后再进行本项操作 | ok\n";
-    EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n" + refused + refused +
-                                   "START $PROG/trelvimoskand normal\nSHOW Form4\nUNLOAD Form4\n" + refused +
-                                   "HIDE Form2\nSHOW form1\n" + refused + "HIDE form1\nSHOW Form2\n"
+    const std::string waits = offer_to_end_hob("no") + kRefused;
+    EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n" + kRefused + kRefused +
+                                   "START $PROG/trelvimoskand normal\nSHOW Form4\nUNLOAD Form4\n" + waits +
+                                   "HIDE Form2\nSHOW form1\n" + waits + "HIDE form1\nSHOW Form2\n"
                                    "START $PROG/hob hidden\nMSGBOX VYM_6.2 | HOB.EXE运行出错！\\n再见！ | ok\n"
                                    "MSGBOX VYM_6.2 | 首次计算出错 | ok\n"
                                    "MSGBOX VYM_6.2 | 文件 $PROG/p/hob.dat 不能读入！ | ok\n"
                                    "SHOW Form4\nUNLOAD Form4\nUNLOAD Form2\nUNLOAD form1\n"));
     EXPECT_EQ(exit_status, 0);
     EXPECT_EQ(prog.read("p/started.txt"), "hob\nhob\n");
+}
+
+// An engine that does not end (hob's first start here: it notes its process id and works on)
+// holds the project after a viewer's close abandoned its chain. The next command offers to end
+// it; answered yes, the engine has gone when the command goes on, and the chain runs anew.
+TEST_F(MainWindow, AnAbandonedChainsEngineIsEndedOnRequestAndTheCommandGoesOn) {
+    service_load_engines();
+    fake_program("hob", "if [ \"$(wc -l < \"$folder/started.txt\")\" -eq 1 ]; then\n"
+                        "  echo $$ > \"$folder/hob.pid\"\n"
+                        "  i=0; while [ $i -lt 3000 ]; do sleep 0.1; i=$((i+1)); done\n"
+                        "  exit 0\n"
+                        "fi\n"
+                        "printf ' running\\r\\n Stop - Program terminated\\r\\n' > \"$folder/HOB.DAT\"\n");
+    write_list({{"T01", "p"}});
+    prog.write("p/T01.AUB", gbk_records({" ZELMAT  运行之后生成本文件"}));
+    const std::string transcript = run(kOpenEntry1 + R"script(
+click Form2.form2_m21
+run 500
+wait file $PROG/p/hob.pid 30000
+click Form2.form2_m265
+click Form4.Command2
+answer yes
+click Form2.form2_m21
+wait msgbox 20000
+)script");
+    EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\nSHOW Form4\nUNLOAD Form4\n" +
+                                   offer_to_end_hob("yes") +
+                                   "START $PROG/hob hidden\nSTART $PROG/tuz hidden\nSTART $PROG/wul hidden\n"
+                                   "START $PROG/mef hidden\nSTART $PROG/ry5 hidden\nSTART $PROG/aub hidden\n"
+                                   "MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束\\n"
+                                   "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算 | ok\n"
+                                   "UNLOAD Form2\nUNLOAD form1\n"));
+    EXPECT_EQ(exit_status, 0);
+    EXPECT_EQ(prog.read("p/started.txt"), "hob\nhob\ntuz\nwul\nmef\nry5\naub\n");
+    ASSERT_TRUE(fs::exists(prog / "p/hob.pid"));
+    const pid_t first_hob = std::stoi(prog.read("p/hob.pid"));
+    const bool gone = ::kill(first_hob, 0) != 0;
+    if (!gone) ::kill(first_hob, SIGKILL);
+    EXPECT_TRUE(gone) << "the first hob was ended";
 }
 
 // On a change of project the main window takes the new project's state afresh. F03 is a

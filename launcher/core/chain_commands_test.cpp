@@ -236,6 +236,7 @@ TEST(OneCalculation, EveryCommandIsRefusedWhileAChainIsInProgress) {
         EXPECT_EQ(host.chains.RcPos, 400);
         EXPECT_EQ(host.chains.TendonPos, 0);
         EXPECT_EQ(logs_left(host), left) << "no log deleted";
+        EXPECT_TRUE(host.questions.empty()) << "the chain's own window ends its program";
     }
     host.messages.clear();
     host.run(20);
@@ -249,20 +250,47 @@ TEST(OneCalculation, EveryCommandIsRefusedWhileAChainIsInProgress) {
 }
 
 // A viewer that closes activates the main window, which abandons the chain; its program still
-// works on the project, so the commands wait for its end, and only for that.
+// works on the project, so the commands wait for its end, and only for that. The user, asked
+// whether to end it, chose to wait.
 TEST(OneCalculation, AnAbandonedChainsProgramHoldsTheProjectUntilItEnds) {
     FakeHost host;
     host.runs["hob"] = {ProgramRun{.log_after = std::nullopt, .ends_after = 10}, ProgramRun{}};
     ASSERT_TRUE(host.chains.start_service_load(true));
     host.run(2);  // hob started at tick 1, at work until tick 11
     host.chains.reset_on_activate();
+    host.answers = {false};
     EXPECT_FALSE(host.chains.start_service_load(false));
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_TRUE(host.questions[0].starts_with("程序 hob.exe 仍在运行，")) << host.questions[0];
     EXPECT_THAT(host.messages, ElementsAre("程序 hob.exe 正在运行，" + kWaitForTheEnd));
+    EXPECT_TRUE(host.ended.empty());
     host.run(8);
     EXPECT_FALSE(host.chains.ensure_idle());
     host.tick();
     EXPECT_TRUE(host.chains.start_service_load(false));
     host.run(20);
+    EXPECT_THAT(host.started(), ElementsAre("hob", "hob", "tuz", "wul", "mef", "ry5", "aub"));
+    EXPECT_TRUE(host.messages.back().starts_with("调整中墩偏心后结构计算结束"));
+}
+
+// An abandoned chain's program that never ends, ended on request: the command that met it goes
+// on at once. Its log stays; the chain command deletes it as any earlier run's, and runs.
+TEST(OneCalculation, AnAbandonedChainsProgramIsEndedOnRequest) {
+    FakeHost host;
+    host.runs["hob"] = {ProgramRun{.stop_at_poll = std::nullopt}, ProgramRun{}};
+    ASSERT_TRUE(host.chains.start_service_load(true));
+    host.run(3);
+    host.chains.reset_on_activate();
+    host.run(200);
+    host.answers = {true};
+    EXPECT_TRUE(host.chains.ensure_idle());
+    EXPECT_EQ(host.questions.size(), 1u);
+    EXPECT_THAT(host.ended, ElementsAre(1));
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.has_file(kProjectFolder + "HOB.DAT"));
+    EXPECT_TRUE(host.chains.start_service_load(false));
+    host.run(20);
+    EXPECT_EQ(host.questions.size(), 1u);
     EXPECT_THAT(host.started(), ElementsAre("hob", "hob", "tuz", "wul", "mef", "ry5", "aub"));
     EXPECT_TRUE(host.messages.back().starts_with("调整中墩偏心后结构计算结束"));
 }

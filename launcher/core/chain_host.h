@@ -39,8 +39,9 @@ public:
     // Whether a program started by start_hidden still runs; false once it has ended, and the
     // host then forgets it.
     virtual bool program_running(ProgramId program) = 0;
-    // Ends a program started by start_hidden that still runs. An engine commits its results
-    // only with its stop line, so one ended before leaves the project as it was.
+    // Ends a program started by start_hidden that still runs, and returns when it has gone. An
+    // engine commits its results only with its stop line, so one ended before leaves the
+    // project as it was.
     virtual void end_program(ProgramId program) = 0;
 
     // Main window.

@@ -302,8 +302,24 @@ bool RunChains::ensure_idle() {
                                std::any_of(std::begin(kTimer3Chains), std::end(kTimer3Chains),
                                            [this](ChainId id) { return in_progress(chain_spec(id)); });
     if (running.empty() && !chain_running) return true;
+    if (!chain_running && end_abandoned_programs(running)) return true;
     return refuse((running.empty() ? std::string() : "程序 " + running + " 正在运行，") +
                   "前一项计算尚未结束！\r\n请等待计算结束之后再进行本项操作");
+}
+
+// The programs still at work, `names`, belong to chains that activation abandoned: no window
+// of theirs ends any more. Ending them is safe, as at the end of a step's window; their logs
+// stay. True when the user chose to end them and they have gone.
+bool RunChains::end_abandoned_programs(const std::string& names) {
+    const bool end = host_.ask("程序 " + names + " 仍在运行，但它所属的计算已经中断。\r\n"
+                               "是否结束该程序？\r\n\r\n"
+                               "是：结束该程序，该项计算失败，项目文件保持该程序运行之前的状态；\r\n"
+                               "否：等待该程序自行结束");
+    if (!end) return false;
+    for (const Started& s : started_)
+        if (!s.done && host_.program_running(s.id)) host_.end_program(s.id);
+    forget_ended_programs();
+    return std::none_of(started_.begin(), started_.end(), [](const Started& s) { return !s.done; });
 }
 
 void RunChains::reset_on_activate() {

@@ -24,6 +24,9 @@
 //     still runs (also when activating the main window abandoned its chain), every chain
 //     command, and every other command that writes the project (ensure_idle), is refused with
 //     a message. A program whose step found its stop line has done its work and counts no more.
+//     The programs of abandoned chains have no step whose window could end them, so the
+//     refusal they cause first offers to end them: ended, their steps have failed (their logs
+//     stay) and the command goes on.
 // A DesignCode other than 0 or 1 makes the commands and steps that choose a program by it
 // refuse with a message naming the code edition record of .0A7 (instead of repeating the
 // launch on every tick).
@@ -83,8 +86,9 @@ public:
     void reset_on_activate();
 
     // True when no chain is in progress and no program a chain started is still at work;
-    // otherwise tells the user which calculation runs and returns false. Every command that
-    // writes the project asks it first.
+    // otherwise tells the user which calculation runs and returns false. When only programs of
+    // abandoned chains are at work, the user is first asked whether to end them; ended, the
+    // answer is true. Every command that writes the project asks it first.
     bool ensure_idle();
 
     // The message for a DesignCode other than 0 or 1, naming the code edition record of .0A7.
@@ -117,6 +121,7 @@ private:
     void poll(const StepSpec& step);
     void end_step(const ChainSpec& chain, size_t step);
     std::string still_running_question(const StepSpec& step) const;
+    bool end_abandoned_programs(const std::string& names);
     void succeed(const ChainSpec& chain, size_t step);
     void fail(const ChainSpec& chain, size_t step);
     void stop_chain(const ChainSpec& chain, size_t step);

@@ -54,7 +54,7 @@ public:
     virtual ~RunningProgram();
     // True while the program runs; false once it has ended.
     virtual bool running() = 0;
-    // Ends the program at once; running() tells when it has gone.
+    // Ends the program at once and returns when it has gone.
     virtual void end() = 0;
 };
 

@@ -210,7 +210,11 @@ bool Followed::running() {
 }
 
 void Followed::end() {
-    if (pid_ > 0) ::kill(pid_, SIGKILL);
+    if (pid_ < 0) return;
+    ::kill(pid_, SIGKILL);
+    int status = 0;
+    wait_for(pid_, status);
+    pid_ = -1;
 }
 
 int run_and_wait(const Launch& launch) {

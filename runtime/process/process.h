@@ -61,7 +61,7 @@ public:
 
     // True while the program runs; false once it has ended.
     bool running();
-    // Ends the program at once (SIGKILL); running() tells when it has gone.
+    // Ends the program at once (SIGKILL) and returns when it has gone.
     void end();
 
 private:

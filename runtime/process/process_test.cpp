@@ -163,8 +163,8 @@ TEST_F(ProcessTest, AFollowedProgramIsRunningUntilItEnds) {
     EXPECT_FALSE(moved.running());
 }
 
-// A followed program that does not end of itself is ended on request; once it has gone it leaves
-// no zombie behind, and ending it again does nothing.
+// A followed program that does not end of itself is ended on request, and has gone when the
+// request returns, leaving no zombie behind; ending it again does nothing.
 TEST_F(ProcessTest, AFollowedProgramIsEndedOnRequest) {
     const std::string program = script("engine", "echo started > started; while :; do sleep 0.05; done");
     const std::string work = dir + "/work";
@@ -173,7 +173,6 @@ TEST_F(ProcessTest, AFollowedProgramIsEndedOnRequest) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(followed.running());
     followed.end();
-    for (int i = 0; i < 1000 && followed.running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_FALSE(followed.running());
     EXPECT_EQ(children(), "");
     followed.end();
