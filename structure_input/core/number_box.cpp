@@ -23,8 +23,14 @@ std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bo
 }
 
 bool values_within(const RealArray& values, int count, const vb::NumberBounds& bounds, forms::TextBox& box) {
-    for (int i = 1; i <= count; ++i) {
-        if (values(i) >= bounds.low && values(i) <= bounds.high) continue;
+    std::vector<double> listed;
+    for (int i = 1; i <= count; ++i) listed.push_back(values(i));
+    return values_within(listed, bounds, box);
+}
+
+bool values_within(const std::vector<double>& values, const vb::NumberBounds& bounds, forms::TextBox& box) {
+    for (double value : values) {
+        if (value >= bounds.low && value <= bounds.high) continue;
         refuse(box, vb::range_message(bounds));
         return false;
     }
