@@ -22,6 +22,17 @@ std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bo
     return box_number(box, bounds);
 }
 
+bool take_numbers(const std::vector<BoxValue>& boxes, const vb::NumberBounds& bounds, const ShownValues& shown) {
+    std::vector<double> taken;
+    for (const BoxValue& b : boxes) {
+        const std::optional<double> n = box_number(b.box, bounds, shown);
+        if (!n) return false;
+        taken.push_back(*n);
+    }
+    for (size_t i = 0; i < boxes.size(); ++i) boxes[i].value = taken[i];
+    return true;
+}
+
 bool values_within(const RealArray& values, int count, const vb::NumberBounds& bounds, forms::TextBox& box) {
     std::vector<double> listed;
     for (int i = 1; i <= count; ++i) listed.push_back(values(i));
