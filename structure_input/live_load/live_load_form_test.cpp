@@ -105,6 +105,17 @@ TEST_F(LiveLoadWindow, ConfirmationRefusalsWriteNothing) {
     const Case cases[] = {
         {"speed", ready + type(W + "Text6", "1") + type(W + "Text8", "") + click(W + "Option6(0)"), "设计车速未输入！"},
         {"crowd", ready + type(W + "Text1", ""), "人群荷载密度未输入！"},
+        // Every box within its range, counts whole.
+        {"half a lane", ready + type(W + "Text6", "1") + click(W + "Option6(0)") + type(W + "Text10", "2.5"),
+         " 此处应输入整数，请检查、修改输入： 2.5"},
+        {"a falling rise", ready + type(W + "Text6", "1") + click(W + "Option6(0)") + type(W + "Text2", "-5"),
+         " 输入的数超出范围（0 至 100），请重新输入！"},
+        {"a rising fall", ready + type(W + "Text6", "1") + click(W + "Option6(0)") + type(W + "Text3", "20"),
+         " 输入的数超出范围（-100 至 0），请重新输入！"},
+        {"an emptied barrier", ready + type(W + "Text6", "1") + click(W + "Option6(0)") + type(W + "Text5", ""),
+         " 未输入数据！请输入一个数！"},
+        {"a speed of nothing", ready + type(W + "Text6", "1") + click(W + "Option6(0)") + type(W + "Text8", "0"),
+         " 输入的数超出范围（10 至 200），请重新输入！"},
         {"code edition", ready + type(W + "Text6", "1") + click(W + "Option2(2)"), "内力计算依据的规范必须选择！"},
         // 公路-II shows the importance frame and asks for a factor.
         {"importance", ready + type(W + "Text6", "1") + click(W + "Option6(1)") + click(W + "Option2(8)") +
@@ -294,7 +305,8 @@ TEST_F(LiveLoadWindow, SpecialVehicleIsStoredOnlyWhenEveryBoxPasses) {
     };
     const std::string script =
         kOpen + click(W + "Option5(1)") + vehicle("3", "1.4 6", "300 300 450", "2", "1.8") +
-        vehicle("1", " ", "300", "2", "1.8") + vehicle("81", "80*1", "81*1", "2", "1.8") +
+        vehicle("2.5", "1.4 6", "300 300 450", "2", "1.8") + vehicle("3", "1.4 0", "300 300 450", "2", "1.8") +
+        vehicle("3", "1.4 6", "300 300 -450", "2", "1.8") + vehicle("1", " ", "300", "2", "1.8") + vehicle("81", "80*1", "81*1", "2", "1.8") +
         vehicle("4", "1 2 3", "1 1 1 1", "18", "17*1") + vehicle("2", "1", "100 100", "1", " ") +
         vehicle("4", "1 2 3 4", "1 1 1 1", "2", "1.8") + vehicle("4", "1 2 3", "1 1 1", "2", "1.8") +
         vehicle("4", "1 2 3", "1 1 1 1", "2", "1 2") + vehicle("4", "", "1 1 1 1", "2", "1 2") + click(V + "Command2") +
@@ -303,6 +315,8 @@ TEST_F(LiveLoadWindow, SpecialVehicleIsStoredOnlyWhenEveryBoxPasses) {
     const Run r = run_script(script);
     no_failures(r);
     const std::vector<std::string> expected = {
+        msgbox(" 此处应输入整数，请检查、修改输入： 2.5"), msgbox(" 输入的数超出范围（.1 至 30），请重新输入！"),
+        msgbox(" 输入的数超出范围（0 至 2000），请重新输入！"),
         msgbox(std::string(kAxleCountMessage)), msgbox(std::string(kAxleCountMessage)),
         msgbox(std::string(kWheelCountMessage)), msgbox(std::string(kWheelCountMessage)),
         msgbox("输入的轴距个数 不等于 轴数-1 ！"), msgbox("输入的轴重个数 不等于 轴数 ！"),
