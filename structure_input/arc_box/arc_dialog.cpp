@@ -8,7 +8,9 @@
 #include "structure_input/arc_box/arc_drawings.h"
 #include "structure_input/arc_box/arc_form.h"
 #include "structure_input/arc_box/arc_polyline.h"
+#include "structure_input/core/cantilever_boxes.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/sketches.h"
 #include "structure_input/core/structure_data.h"
 
@@ -16,6 +18,9 @@ namespace qorvi {
 namespace {
 
 const char* const kCurveNames[8] = {"", "悬臂端厚度      H0", "转点 1 数据     H1", "B1", "R1", "转点 2 数据     H2", "B2", "R2"};
+// What a designer can mean in the curve's boxes, in metres: heights and widths within a
+// girder's depth and width, radii up to a nearly straight bottom.
+const vb::NumberBounds kArcBounds[8] = {{}, {0, 20}, {0, 20}, {0, 30}, {0, 1000}, {0, 20}, {0, 30}, {0, 1000}};
 
 std::string assumptions() {
     return "截面假定：\r\n"
@@ -124,8 +129,9 @@ bool fcb_box1::read_box(int i, double& v) {
         Text[i]->set_focus();
         return false;
     }
-    v = shown_.value(*Text[i]);
-    return true;
+    const std::optional<double> n = box_number(*Text[i], kArcBounds[i], shown_);
+    if (n) v = *n;
+    return n.has_value();
 }
 
 void fcb_box1::Command1_Click() {
@@ -174,19 +180,19 @@ void fcb_box1::Command1_Click() {
     for (int16_t i = 0; i < 6; ++i) shown_.show(Text8(i), vb::Format(haunches[i], "#.000"), {haunches[i]});
 }
 
-void fcb_box1::read_haunches() {
+bool fcb_box1::read_haunches() {
     StructureData& d = data();
-    double* haunches[6] = {&d.TBJY1, &d.THJY1, &d.TBJY2, &d.THJY2, &d.BBJY, &d.BHJY};
-    for (int16_t i = 0; i < 6; ++i) *haunches[i] = shown_.value(Text8(i));
+    return take_numbers({{Text8(0), d.TBJY1}, {Text8(1), d.THJY1}, {Text8(2), d.TBJY2}, {Text8(3), d.THJY2},
+                         {Text8(4), d.BBJY}, {Text8(5), d.BHJY}},
+                        kSlabThickness, shown_);
 }
 
 void fcb_box1::Command3_Click() {
-    read_haunches();
-    Command2.set_enabled(true);
+    if (read_haunches()) Command2.set_enabled(true);
 }
 
 void fcb_box1::Command2_Click() {
-    if (data().KS == 1) read_haunches();
+    if (data().KS == 1 && !read_haunches()) return;
     unload();
 }
 

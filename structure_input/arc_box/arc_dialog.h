@@ -30,7 +30,7 @@ private:
     double show_cantilever_height();
     // Reads box i (Text1..Text7) into v; false with the focus in the box when it is empty.
     bool read_box(int i, double& v);
-    void read_haunches();
+    bool read_haunches();
 
     ShownValues shown_;
     forms::TextBox* Text[8] = {};   // Text1..Text7

@@ -3,6 +3,7 @@
 #include "runtime/text/numbers.h"
 #include "structure_input/box_section/box_form.h"
 #include "structure_input/core/cantilever_boxes.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/sketches.h"
 #include "structure_input/core/structure_data.h"
 
@@ -110,7 +111,7 @@ void f_box1::Command3_Click() {
         shown_.show(Text1(1), three_decimals(d.BHJY), {d.BHJY});
         draw_web_slope_sketch(*Picture1);
     }
-    store_cantilevers(shown_, Text3);
+    if (!store_cantilevers(shown_, Text3)) return;
     int16_t kd = 1;
     for (int16_t t = 2; t <= d.NTS; ++t)
         if (d.HHS(t) > d.HHS(kd)) kd = t;
@@ -130,13 +131,13 @@ void f_box1::Command3_Click() {
 
 void f_box1::Command1_Click() {
     StructureData& d = data();
-    d.TBJY1 = shown_.value(Text4(0));
-    d.THJY1 = shown_.value(Text4(1));
-    d.TBJY2 = shown_.value(Text4(2));
-    d.THJY2 = shown_.value(Text4(3));
-    d.BBJY = shown_.value(Text1(0));
-    d.BHJY = shown_.value(Text1(1));
-    d.BXF = shown_.value(*Text2);
+    double projection = 0;
+    if (!take_numbers({{Text4(0), d.TBJY1}, {Text4(1), d.THJY1}, {Text4(2), d.TBJY2}, {Text4(3), d.THJY2},
+                       {Text1(0), d.BBJY}, {Text1(1), d.BHJY}},
+                      kSlabThickness, shown_) ||
+        !take_numbers({{*Text2, projection}}, kWebProjection, shown_))
+        return;
+    d.BXF = projection;
     d.BHXF = d.HXF > 0 ? d.BXF / d.HXF : 0;
     Command2->set_enabled(true);
 }

@@ -3,6 +3,7 @@
 // elements whose section laws give two box section types, the form opened from the step menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -239,16 +240,58 @@ TEST_F(BoxForm, ListsAreCheckedBeforeTheOutline) {
     }
 }
 
-// Lines that cannot meet refuse the confirmation, naming the section type.
+// The dialog's boxes take numbers within their ranges: a refusal names the range, the focus
+// goes back to the box and the dialog goes no further.
+TEST_F(BoxForm, DialogBoxesOutOfRangeAreRefused) {
+    struct Case {
+        const char* box;
+        const char* typed;
+        std::string said;
+        const char* button;  // the one that confirms the box
+        const char* next;    // the button it would have enabled
+    };
+    const Case cases[] = {
+        {"f_box1.Text3(0)", "3", " 输入的数超出范围（0 至 2），请重新输入！", "f_box1.Command3", "f_box1.Command1"},
+        {"f_box1.Text3(2)", "-.2", " 输入的数超出范围（0 至 5），请重新输入！", "f_box1.Command3", "f_box1.Command1"},
+        {"f_box1.Text2", "-1", " 输入的数超出范围（0 至 10），请重新输入！", "f_box1.Command1", "f_box1.Command2"},
+        {"f_box1.Text4(1)", "", std::string(vb::kNoNumberMessage), "f_box1.Command1", "f_box1.Command2"},
+        {"f_box1.Text1(0)", ".4m", "", "f_box1.Command1", "f_box1.Command2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        const bool in_dialog = std::string(c.button) == "f_box1.Command1";
+        Run r = run(kOpen + type("f_BOX.Text1(0)", "3") + enter("f_BOX.Text1(0)") +
+                    (in_dialog ? click("f_box1.Command3") : "") + type(c.box, c.typed) + click(c.button) +
+                    expect(std::string(c.next) + ".Enabled", "False") + expect(std::string(c.box) + ".HasFocus", "True"));
+        no_failures(r);
+        const std::vector<std::string> messages = r.messages();
+        ASSERT_EQ(messages.size(), 1u);
+        if (!c.said.empty()) {
+            EXPECT_NE(messages[0].find(c.said), std::string::npos) << messages[0];
+        }
+    }
+}
+
+// Lines that cannot meet refuse the confirmation, naming the section type; the exposed web's
+// projection that makes them is beyond what its box takes, so it comes from a file here.
 TEST_F(BoxForm, AnOutlineThatCannotBeFoundIsRefused) {
-    Run r = run(kOpen + webs("2", "2000000") + kConfirm + kFinish);
+    no_failures(run(kOpen + webs("2") + kConfirm + kNext + kConfirm + kFinish));
+    std::vector<std::string> a4 = lines(".0A4");
+    const auto label = std::find(a4.begin(), a4.end(), "TBJY1,THJY1,TBJY2,THJY2,BBJY,BHJY,BXF,BHXF");
+    ASSERT_NE(label, a4.end());
+    *(label + 1) = " .6  .15  .4  .15  .4  .15  2000000  1000000";
+    std::string text;
+    for (const std::string& line : a4) text += line + "\r\n";
+    test::write_file(project + "/A01.0A4", text);
+    fs::remove(project + "/A01.002");
+    Run r = run(kOpen + kConfirm + kFinish);
     no_failures(r);
     const std::vector<std::string> messages = r.messages();
     ASSERT_GE(messages.size(), 2u);
     EXPECT_EQ(messages[0], msgbox(" 求两直线交点坐标出错！"));
     EXPECT_EQ(messages[1], msgbox(" 截面类型 1" + std::string(kOutlineFailedSuffix)));
     EXPECT_FALSE(exists(".002"));
-    EXPECT_FALSE(exists(".0A4"));
+    EXPECT_EQ(file(".0A4"), text);
 }
 
 }  // namespace

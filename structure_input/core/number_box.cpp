@@ -22,9 +22,26 @@ std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bo
     return box_number(box, bounds);
 }
 
+bool take_numbers(const std::vector<BoxValue>& boxes, const vb::NumberBounds& bounds, const ShownValues& shown) {
+    std::vector<double> taken;
+    for (const BoxValue& b : boxes) {
+        const std::optional<double> n = box_number(b.box, bounds, shown);
+        if (!n) return false;
+        taken.push_back(*n);
+    }
+    for (size_t i = 0; i < boxes.size(); ++i) boxes[i].value = taken[i];
+    return true;
+}
+
 bool values_within(const RealArray& values, int count, const vb::NumberBounds& bounds, forms::TextBox& box) {
-    for (int i = 1; i <= count; ++i) {
-        if (values(i) >= bounds.low && values(i) <= bounds.high) continue;
+    std::vector<double> listed;
+    for (int i = 1; i <= count; ++i) listed.push_back(values(i));
+    return values_within(listed, bounds, box);
+}
+
+bool values_within(const std::vector<double>& values, const vb::NumberBounds& bounds, forms::TextBox& box) {
+    for (double value : values) {
+        if (value >= bounds.low && value <= bounds.high) continue;
         refuse(box, vb::range_message(bounds));
         return false;
     }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "runtime/forms/forms.h"
 #include "runtime/text/number_list.h"
@@ -22,8 +23,17 @@ std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bo
 // it was given, the kept value.
 std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bounds, const ShownValues& shown);
 
-// Whether values(1..count) all lie within the bounds; else the range message is shown, the
-// focus goes to the box (when it can take it) and false.
+// A group of boxes confirmed together: each box's number is put into its value when every box
+// holds a number within the bounds; else the first refusal, and no value changes.
+struct BoxValue {
+    forms::TextBox& box;
+    double& value;
+};
+bool take_numbers(const std::vector<BoxValue>& boxes, const vb::NumberBounds& bounds, const ShownValues& shown);
+
+// Whether values(1..count) (or every value listed) lie within the bounds; else the range
+// message is shown, the focus goes to the box (when it can take it) and false.
 bool values_within(const RealArray& values, int count, const vb::NumberBounds& bounds, forms::TextBox& box);
+bool values_within(const std::vector<double>& values, const vb::NumberBounds& bounds, forms::TextBox& box);
 
 }  // namespace qorvi

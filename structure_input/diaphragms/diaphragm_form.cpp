@@ -10,6 +10,7 @@
 #include "structure_input/core/bundle.h"
 #include "structure_input/core/elevation_profile.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/section_scale.h"
@@ -18,6 +19,10 @@
 
 namespace qorvi {
 namespace {
+
+// What a designer can mean by a diaphragm's thickness (0: none in that gap) and by the height
+// of its lower edge above the girder's bottom, in metres.
+const vb::NumberBounds kThickness{0, 5}, kHeightAboveBottom{0, 20};
 
 constexpr int kInputFile = 7;    // the files of the earlier steps and .0A5 while they are read
 constexpr int kOutputFile = 22;  // .0A5 while it is written
@@ -280,6 +285,7 @@ void i0_HGB::Command3_Click() {
         Text1.set_focus();
         return;
     }
+    if (!values_within(ListBuffer, n, kThickness, Text1)) return;
     for (int i = 1; i <= n; ++i) d.THG(i, CurHG) = ListBuffer(i);
     if (section_is("TTT")) {
         const auto heights = static_cast<int16_t>(d.NG - 1);
@@ -288,6 +294,7 @@ void i0_HGB::Command3_Click() {
             forms::MsgBox("横隔板下沿到梁底之间高度个数必须是 " + number(heights) + " 个！！");
             return;
         }
+        if (!values_within(ListBuffer, heights, kHeightAboveBottom, Text2)) return;
         for (int i = 1; i <= heights; ++i) d.HHG(i, CurHG) = ListBuffer(i);
     }
     draw_section();

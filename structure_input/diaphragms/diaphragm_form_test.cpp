@@ -45,7 +45,8 @@ TEST_F(BoxDiaphragms, WalkThroughEveryDiaphragm) {
     Run r = run(kOpen + expect("i0_HGB.Caption", "横隔板厚度变化") + expect("i0_HGB.Label1.Caption", " 3 块横隔板的厚度(M)") +
                 expect("i0_HGB.Label2.Visible", "False") + expect("i0_HGB.Text2.Visible", "False") + shows(" 3*1.5  ") +
                 expect("i0_HGB.Command1.Enabled", "False") + expect("i0_HGB.Command2.Enabled", "False") +
-                thicknesses(".3") + thicknesses(".3 .3 .3 .3") + expect("i0_HGB.Command1.Enabled", "False") +
+                thicknesses(".3") + thicknesses(".3 .3 .3 .3") + thicknesses(".4 -.4 .4") + thicknesses("3*6") +
+                expect("i0_HGB.Command1.Enabled", "False") + expect("i0_HGB.Text1.HasFocus", "True") +
                 thicknesses("3*.4") + expect("i0_HGB.Command1.Enabled", "True") + kFinish +
                 kNextDiaphragm + shows(" 3*2.  ") + expect("i0_HGB.Command1.Enabled", "False") +
                 expect("i0_HGB.Command2.Enabled", "True") + thicknesses(".5 .6 .7") + kPrevious + shows(" 3*.4  ") +
@@ -57,6 +58,8 @@ TEST_F(BoxDiaphragms, WalkThroughEveryDiaphragm) {
               (std::vector<std::string>{msgbox("横隔板的厚度个数必须是  3 个！！\r\n 1"),
                                         msgbox(" 输入数据个数超过 3 个，请检查、修改输入"),
                                         msgbox("横隔板的厚度个数必须是  3 个！！\r\n 0"),
+                                        msgbox(" 输入的数超出范围（0 至 5），请重新输入！"),
+                                        msgbox(" 输入的数超出范围（0 至 5），请重新输入！"),
                                         msgbox(i0_HGB::unfinished_message(1, 7))}));
     EXPECT_EQ(lines(".0A5"), (std::vector<std::string>{"NHG,NG:", " 7             4 ", ".4000  .4000  .4000  ",
                                                        ".5000  .6000  .7000  ", "2.0000  2.0000  2.0000  ",
@@ -164,9 +167,11 @@ TEST_F(TDiaphragms, HeightsAreEnteredAndStored) {
     for (int j = 2; j <= 7; ++j) rest += kNextDiaphragm + expect("i0_HGB.Text2.Text", " 3*.3  ") + kConfirm;
     Run r = run(kOpen + expect("i0_HGB.Label2.Visible", "True") + expect("i0_HGB.Label2.Caption", " 3 块横隔板下沿到梁底之间高度(M)") +
                 expect("i0_HGB.Text2.Text", " 3*.3  ") + type("i0_HGB.Text2", ".3 .3") + thicknesses(".2 .2 .2") +
-                type("i0_HGB.Text1", "3*.1") + type("i0_HGB.Text2", ".4 .5 .6") + kConfirm + rest + kFinish);
+                type("i0_HGB.Text1", "3*.1") + type("i0_HGB.Text2", ".4 .5 -.6") + kConfirm +
+                expect("i0_HGB.Text2.HasFocus", "True") + type("i0_HGB.Text2", ".4 .5 .6") + kConfirm + rest + kFinish);
     no_failures(r);
-    EXPECT_EQ(r.messages(), std::vector<std::string>{msgbox("横隔板下沿到梁底之间高度个数必须是  3 个！！")});
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox("横隔板下沿到梁底之间高度个数必须是  3 个！！"),
+                                                      msgbox(" 输入的数超出范围（0 至 20），请重新输入！")}));
     const std::vector<std::string> a5 = lines(".0A5");
     ASSERT_EQ(a5.size(), 2u + 7 * 2);
     EXPECT_EQ(a5[1], " 7             4 ");

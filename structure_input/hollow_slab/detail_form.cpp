@@ -3,10 +3,13 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/text/numbers.h"
 #include "runtime/text/textfile.h"
+#include "structure_input/core/cantilever_boxes.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/structure_data.h"
@@ -21,6 +24,9 @@ constexpr int kInputFile = 18;
 constexpr int kOutputFile = 18;
 
 double number(const forms::TextBox& box) { return leading_number(box.text()); }
+
+// What a designer can mean by the slab's and its holes' depths, widths and distances, in metres.
+const vb::NumberBounds kSlabDimension{0, 50};
 
 // The defaults of a hole shape, from the slab depth H.
 void type_defaults(HollowSlab& s, int16_t type) {
@@ -360,14 +366,23 @@ void h0_plat0::Command1_Click() {
             return;
         }
     HollowSlab entered = Slab;
-    double* slab_values[5] = {&entered.DH, &entered.DW, &entered.B1, &entered.B2, &entered.B};
-    for (int16_t i = 0; i <= 4; ++i) *slab_values[i] = number(Text2(i));
-    double* thicknesses[4] = {&entered.HL1, &entered.HL2, &entered.HR1, &entered.HR2};
-    for (int16_t k = 0; k <= 3; ++k) *thicknesses[k] = number(Text1(k));
+    std::vector<BoxValue> dimensions = {{Text2(0), entered.DH}, {Text2(1), entered.DW}, {Text2(2), entered.B1},
+                                        {Text2(3), entered.B2}, {Text2(4), entered.B}};
+    std::vector<BoxValue> thicknesses;
+    double* thickness[4] = {&entered.HL1, &entered.HL2, &entered.HR1, &entered.HR2};
+    for (int16_t k = 0; k <= 3; ++k) {
+        if (cantilever[k])
+            thicknesses.push_back({Text1(k), *thickness[k]});
+        else
+            *thickness[k] = number(Text1(k));
+    }
     const int16_t n = hole_count(entered.hol_type);
-    if (n == 0) return;
     int16_t i = 5;
-    for (const HoleEntry& e : hole_entries(entered.hol_type)) entered.*e.value = number(Text2(i++));
+    for (const HoleEntry& e : hole_entries(entered.hol_type)) dimensions.push_back({Text2(i++), entered.*e.value});
+    if (!take_numbers(dimensions, kSlabDimension, ShownValues()) ||
+        !take_numbers(thicknesses, kSlabThickness, ShownValues()))
+        return;
+    if (n == 0) return;
     if (!(entered.B > 0)) {
         forms::MsgBox(std::string(kWidthMessage));
         return;

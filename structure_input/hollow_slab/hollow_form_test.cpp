@@ -104,6 +104,31 @@ TEST_F(HollowForms, NewDeckWalk) {
     EXPECT_TRUE(exists(".000"));
 }
 
+// A box out of its range or not a number refuses the confirmation with the focus back in the box.
+TEST_F(HollowForms, DetailBoxesOutOfRangeAreRefused) {
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* said;  // the text the message holds
+    };
+    const Case cases[] = {
+        {"h0_plat0.Text2(0)", "-.2", " 输入的数超出范围（0 至 50），请重新输入！"},
+        {"h0_plat0.Text2(7)", "420", " 输入的数超出范围（0 至 50），请重新输入！"},
+        {"h0_plat0.Text1(1)", "5.5", " 输入的数超出范围（0 至 5），请重新输入！"},
+        {"h0_plat0.Text2(5)", ".09 .1", " 此处只能输入一个数，请检查、修改输入： .09 .1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        Run r = run(kOpen + click("h0_plat0.Option1(1)") + click("h0_plat0.Option2(3)") + two_chamfered_holes() +
+                    cantilevers() + type(c.box, c.typed) + click("h0_plat0.Command1") +
+                    expect("h0_plat0.Command2.Enabled", "False") + expect(std::string(c.box) + ".HasFocus", "True"));
+        no_failures(r);
+        const std::vector<std::string> messages = r.messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find(c.said), std::string::npos) << messages[0];
+    }
+}
+
 // A project whose .004 and .0A4 exist: the detail form opens confirmed on the stored entries,
 // "返回" writes the same file again, the list form shows the stored counts and writes the
 // files of the section laws' two types.

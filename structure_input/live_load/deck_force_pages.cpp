@@ -1,15 +1,21 @@
 #include "structure_input/live_load/deck_force_pages.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "runtime/text/numbers.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/core/structure_data.h"
 #include "structure_input/live_load/live_load_form.h"
 
 namespace qorvi {
 namespace {
+
+// What a designer can mean in the columns: a whole section number, the eccentricity in m to
+// either side of the centre line, the force in kN.
+const vb::NumberBounds kColumnBounds[3] = {{1, 9999, true}, {-50, 50}, {-100000, 100000}};
 
 constexpr int kRows = 30;
 constexpr float kRowHeight = 330;
@@ -107,7 +113,13 @@ void DeckForcePage::store_page() {
                 boxes[j]->set_focus();
                 return;
             }
-        for (int j = 0; j < 3; ++j) d.PLOAD(n, j + 1) = shown_.value(*boxes[j]);
+        double row[3];
+        for (int j = 0; j < 3; ++j) {
+            const std::optional<double> v = box_number(*boxes[j], kColumnBounds[j], shown_);
+            if (!v) return;
+            row[j] = *v;
+        }
+        for (int j = 0; j < 3; ++j) d.PLOAD(n, j + 1) = row[j];
         window.ForcesHeld = static_cast<int16_t>(std::max<int>(window.ForcesHeld, n));
     }
     Command2.set_enabled(true);

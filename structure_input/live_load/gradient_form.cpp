@@ -1,15 +1,21 @@
 #include "structure_input/live_load/gradient_form.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "runtime/text/numbers.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/live_load/live_load_file.h"
 #include "structure_input/live_load/live_load_form.h"
 
 namespace qorvi {
 namespace {
+
+// What a designer can mean by the temperature difference at the top face, in °C.
+const vb::NumberBounds kTopFace{-60, 60};
 
 const char* const kTopFaceMissing = " 顶板顶面温度未输入！";
 const char* const kPointsMissing = " 温度曲线点数未输入！";
@@ -171,7 +177,10 @@ void j_竖向温度::enter_in_box(int16_t q) {
 
 std::optional<int16_t> j_竖向温度::point_count(int q) {
     forms::TextBox& box = Text4(static_cast<int16_t>(q));
-    const int16_t points = typed_count(box.text());
+    // A whole count; its range has its own message.
+    const std::optional<double> typed = box_number(box, {-1.0e9, 1.0e9, true}, shown_);
+    if (!typed) return std::nullopt;
+    const auto points = static_cast<int16_t>(std::clamp(*typed, -1.0, live_load::kMaxCurvePoints + 1.0));
     if (points < 2 || points > live_load::kMaxCurvePoints) {
         forms::MsgBox(std::string(kCurvePointRangeMessage));
         box.set_focus();
@@ -214,8 +223,8 @@ void j_竖向温度::confirm() {
 
     if (model <= 1) {
         if (refuse_empty({0, 6}, kTopFaceMissing, true)) return;
-        d.TempCurveValue(1, 1) = shown_.value(Text4(0));
-        d.TempCurveValue(1, 2) = shown_.value(Text4(6));
+        if (!take_numbers({{Text4(0), d.TempCurveValue(1, 1)}, {Text4(6), d.TempCurveValue(1, 2)}}, kTopFace, shown_))
+            return;
         Command2.set_enabled(true);
         return;
     }

@@ -10,6 +10,7 @@
 #include "runtime/text/textfile.h"
 #include "structure_input/core/bundle.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/core/structure_data.h"
@@ -48,6 +49,12 @@ struct BoxDesign {
     const char* label;
     const char* text;
 };
+// What a designer can mean in the boxes: crowd and wind in kN/m², the barrier's height in m,
+// temperatures in °C (a rise not below 0, falls not above 0, as the labels say), the speed in
+// km/h; whole lanes, and a whole force count whose range has its own message.
+const vb::NumberBounds kLanes{1, 10, true}, kSpeed{10, 200}, kLoadDensity{0, 20}, kBarrierHeight{0, 10},
+    kTemperatureRise{0, 100}, kTemperatureFall{-100, 0}, kVehicleFactor{0, 5}, kForceCount{-1.0e9, 1.0e9, true};
+
 const BoxDesign kBoxes[10] = {
     {"Text10", "车道数", "1"},
     {"Text8", "设计车速(km/h)", "60"},
@@ -319,8 +326,10 @@ void j_可变荷载::enter_in_box(forms::TextBox& box) {
 
 void j_可变荷载::enter_force_count() {
     StructureData& d = data();
-    const double count = leading_number(Text12.text());
-    const int16_t whole = typed_count(Text12.text());
+    const std::optional<double> typed = box_number(Text12, kForceCount);
+    if (!typed) return;
+    const double count = *typed;
+    const int16_t whole = static_cast<int16_t>(std::clamp(count, -1.0, live_load::kMaxForces + 1.0));
     if (whole < 0 || whole > live_load::kMaxForces) {
         forms::MsgBox(std::string(kForceCountMessage));
         return;
@@ -373,15 +382,16 @@ void j_可变荷载::confirm() {
         forms::TextBox& box;
         const char* message;  // nullptr: the focus only
         double* value;        // nullptr: the lanes, taken as a count
+        vb::NumberBounds bounds;
     };
     Required required[] = {
-        {Text1, "人群荷载密度未输入！", &QREN},
-        {Text10, "车道数未输入！", nullptr},
-        {Text2, "相对合拢温度的最大温升未输入！", &THEIGHT},
-        {Text3, "相对合拢温度的最大温降未输入！", &TLOW},
-        {Text4, nullptr, &TCON},
-        {Text6, nullptr, &d.LD1_zd},
-        {Text8, "设计车速未输入！", &VEL},
+        {Text1, "人群荷载密度未输入！", &QREN, kLoadDensity},
+        {Text10, "车道数未输入！", nullptr, kLanes},
+        {Text2, "相对合拢温度的最大温升未输入！", &THEIGHT, kTemperatureRise},
+        {Text3, "相对合拢温度的最大温降未输入！", &TLOW, kTemperatureFall},
+        {Text4, nullptr, &TCON, kTemperatureFall},
+        {Text6, nullptr, &d.LD1_zd, kVehicleFactor},
+        {Text8, "设计车速未输入！", &VEL, kSpeed},
     };
     for (Required& r : required) {
         if (r.box.text().empty()) {
@@ -389,11 +399,17 @@ void j_可变荷载::confirm() {
             r.box.set_focus();
             return;
         }
-        if (r.value) *r.value = leading_number(r.box.text());
+        const std::optional<double> value = box_number(r.box, r.bounds);
+        if (!value) return;
+        if (r.value) *r.value = *value;
         if (&r.box == &Text10) {
-            KQI = typed_count(Text10.text());
-            WIND = leading_number(Text9.text());
-            d.AH = leading_number(Text5.text());
+            const std::optional<double> wind = box_number(Text9, kLoadDensity);
+            if (!wind) return;
+            const std::optional<double> height = box_number(Text5, kBarrierHeight);
+            if (!height) return;
+            KQI = static_cast<int16_t>(*value);
+            WIND = *wind;
+            d.AH = *height;
         }
     }
     if (!any_chosen(Option6)) {

@@ -105,6 +105,17 @@ TEST_F(LiveLoadWindow, ConfirmationRefusalsWriteNothing) {
     const Case cases[] = {
         {"speed", ready + type(W + "Text6", "1") + type(W + "Text8", "") + click(W + "Option6(0)"), "设计车速未输入！"},
         {"crowd", ready + type(W + "Text1", ""), "人群荷载密度未输入！"},
+        // Every box within its range, counts whole.
+        {"half a lane", ready + type(W + "Text6", "1") + click(W + "Option6(0)") + type(W + "Text10", "2.5"),
+         " 此处应输入整数，请检查、修改输入： 2.5"},
+        {"a falling rise", ready + type(W + "Text6", "1") + click(W + "Option6(0)") + type(W + "Text2", "-5"),
+         " 输入的数超出范围（0 至 100），请重新输入！"},
+        {"a rising fall", ready + type(W + "Text6", "1") + click(W + "Option6(0)") + type(W + "Text3", "20"),
+         " 输入的数超出范围（-100 至 0），请重新输入！"},
+        {"an emptied barrier", ready + type(W + "Text6", "1") + click(W + "Option6(0)") + type(W + "Text5", ""),
+         " 未输入数据！请输入一个数！"},
+        {"a speed of nothing", ready + type(W + "Text6", "1") + click(W + "Option6(0)") + type(W + "Text8", "0"),
+         " 输入的数超出范围（10 至 200），请重新输入！"},
         {"code edition", ready + type(W + "Text6", "1") + click(W + "Option2(2)"), "内力计算依据的规范必须选择！"},
         // 公路-II shows the importance frame and asks for a factor.
         {"importance", ready + type(W + "Text6", "1") + click(W + "Option6(1)") + click(W + "Option2(8)") +
@@ -229,11 +240,17 @@ TEST_F(LiveLoadWindow, ForceCountsBeyondTheTableAreRefused) {
                              enter(W + "Text12") + type(W + "Text12", "2") + enter(W + "Text12") +
                              expect(P1 + "Label1(3).Visible", "False") + expect(P1 + "Text1(0).Text", "") +
                              type(P1 + "Text1(0)", "1") + type(P1 + "Text3(1)", "5") + enter(P1 + "Text3(1)") +
-                             click(P1 + "Command1"));
+                             click(P1 + "Command1") + type(P1 + "Text2(0)", "0") + type(P1 + "Text3(0)", "60") +
+                             type(P1 + "Text1(1)", "2.5") + type(P1 + "Text2(1)", "0") + click(P1 + "Command1") +
+                             expect(P1 + "Text1(1).HasFocus", "True") + type(P1 + "Text1(1)", "2") +
+                             type(P1 + "Text2(1)", "-60") + click(P1 + "Command1") +
+                             expect(P1 + "Text2(1).HasFocus", "True") + expect(P1 + "Command2.Enabled", "False"));
     no_failures(r);
     const std::vector<std::string> expected = {msgbox(std::string(kForceCountMessage)),
                                                msgbox(std::string(kForceCountMessage)),
-                                               msgbox("第 1 个集中力相对桥梁中线偏心未输入！")};
+                                               msgbox("第 1 个集中力相对桥梁中线偏心未输入！"),
+                                               msgbox(" 此处应输入整数，请检查、修改输入： 2.5"),
+                                               msgbox(" 输入的数超出范围（-50 至 50），请重新输入！")};
     EXPECT_EQ(r.messages(), expected);
 }
 
@@ -258,6 +275,7 @@ TEST_F(LiveLoadWindow, GradientIsStoredOnlyWhenEveryBoxPasses) {
         {"empty spacing", good, " 温度曲线点间距未输入！"},
         {"negative temperatures", good, " 输入的下段曲线温度个数应等于曲线点数 ！请重新输入"},
         {"51 values", good, " 输入数据个数超过 50 个，请检查、修改输入"},
+        {"a fraction of a point", good, " 此处应输入整数，请检查、修改输入： 3.5"},
     };
     cases[0].boxes[7] = "1";
     cases[0].boxes[9] = " ";
@@ -266,6 +284,7 @@ TEST_F(LiveLoadWindow, GradientIsStoredOnlyWhenEveryBoxPasses) {
     cases[3].boxes[3] = "";
     cases[4].boxes[11] = "-1 0 0";
     cases[5].boxes[4] = "51*1";
+    cases[6].boxes[6] = "3.5";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Refused: nothing stored, so the reopened window shows the counts of before; the close
@@ -294,7 +313,8 @@ TEST_F(LiveLoadWindow, SpecialVehicleIsStoredOnlyWhenEveryBoxPasses) {
     };
     const std::string script =
         kOpen + click(W + "Option5(1)") + vehicle("3", "1.4 6", "300 300 450", "2", "1.8") +
-        vehicle("1", " ", "300", "2", "1.8") + vehicle("81", "80*1", "81*1", "2", "1.8") +
+        vehicle("2.5", "1.4 6", "300 300 450", "2", "1.8") + vehicle("3", "1.4 0", "300 300 450", "2", "1.8") +
+        vehicle("3", "1.4 6", "300 300 -450", "2", "1.8") + vehicle("1", " ", "300", "2", "1.8") + vehicle("81", "80*1", "81*1", "2", "1.8") +
         vehicle("4", "1 2 3", "1 1 1 1", "18", "17*1") + vehicle("2", "1", "100 100", "1", " ") +
         vehicle("4", "1 2 3 4", "1 1 1 1", "2", "1.8") + vehicle("4", "1 2 3", "1 1 1", "2", "1.8") +
         vehicle("4", "1 2 3", "1 1 1 1", "2", "1 2") + vehicle("4", "", "1 1 1 1", "2", "1 2") + click(V + "Command2") +
@@ -303,6 +323,8 @@ TEST_F(LiveLoadWindow, SpecialVehicleIsStoredOnlyWhenEveryBoxPasses) {
     const Run r = run_script(script);
     no_failures(r);
     const std::vector<std::string> expected = {
+        msgbox(" 此处应输入整数，请检查、修改输入： 2.5"), msgbox(" 输入的数超出范围（.1 至 30），请重新输入！"),
+        msgbox(" 输入的数超出范围（0 至 2000），请重新输入！"),
         msgbox(std::string(kAxleCountMessage)), msgbox(std::string(kAxleCountMessage)),
         msgbox(std::string(kWheelCountMessage)), msgbox(std::string(kWheelCountMessage)),
         msgbox("输入的轴距个数 不等于 轴数-1 ！"), msgbox("输入的轴重个数 不等于 轴数 ！"),

@@ -6,12 +6,16 @@
 
 #include "runtime/text/numbers.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/stroke_font.h"
 #include "structure_input/live_load/live_load_file.h"
 
 namespace qorvi {
 namespace {
+
+// What a designer can mean by the vehicle's axle and wheel spacings (m) and axle loads (kN).
+const vb::NumberBounds kAxleSpacing{0.1, 30}, kAxleLoad{0, 2000}, kWheelSpacing{0.1, 10};
 
 const char* const kSideCaption = "顺桥向：轴数、轴距、轴重";
 const char* const kEndCaption = "横桥向：轮数、轮距";
@@ -164,7 +168,8 @@ void j_特种车辆::store_vehicle() {
         if (box->text().empty()) return;
     d.InputValues.redim(0, live_load::kMaxAxles);
     // A list of exactly `count` values, or nothing after its message.
-    auto list = [this](forms::TextBox& box, int count, const char* message) -> std::optional<std::vector<double>> {
+    auto list = [this](forms::TextBox& box, int count, const char* message,
+                       const vb::NumberBounds& bounds) -> std::optional<std::vector<double>> {
         int16_t c = 0;
         std::vector<double> values;
         if (!shown_.list(box, c, values)) return std::nullopt;
@@ -172,25 +177,36 @@ void j_特种车辆::store_vehicle() {
             forms::MsgBox(message);
             return std::nullopt;
         }
+        if (!values_within(values, bounds, box)) return std::nullopt;
         return values;
     };
-    const int16_t axles = typed_count(Text1.text());
+    // A whole count; its range has its own message.
+    auto count = [this](forms::TextBox& box) -> std::optional<int16_t> {
+        const std::optional<double> n = box_number(box, {-1.0e9, 1.0e9, true}, shown_);
+        if (!n) return std::nullopt;
+        return static_cast<int16_t>(std::clamp(*n, -1.0, 1000.0));
+    };
+    const std::optional<int16_t> typed_axles = count(Text1);
+    if (!typed_axles) return;
+    const int16_t axles = *typed_axles;
     if (axles < 2 || axles > live_load::kMaxAxles) {
         forms::MsgBox(std::string(kAxleCountMessage));
         Text1.set_focus();
         return;
     }
-    const auto spacing = list(Text2, axles - 1, "输入的轴距个数 不等于 轴数-1 ！");
+    const auto spacing = list(Text2, axles - 1, "输入的轴距个数 不等于 轴数-1 ！", kAxleSpacing);
     if (!spacing) return;
-    const auto loads = list(Text3, axles, "输入的轴重个数 不等于 轴数 ！");
+    const auto loads = list(Text3, axles, "输入的轴重个数 不等于 轴数 ！", kAxleLoad);
     if (!loads) return;
-    const int16_t wheels = typed_count(Text4.text());
+    const std::optional<int16_t> typed_wheels = count(Text4);
+    if (!typed_wheels) return;
+    const int16_t wheels = *typed_wheels;
     if (wheels < 2 || wheels > live_load::kMaxWheels) {
         forms::MsgBox(std::string(kWheelCountMessage));
         Text4.set_focus();
         return;
     }
-    const auto wheel_spacing = list(Text5, wheels - 1, "输入的轮距个数 不等于 轮数-1 ！");
+    const auto wheel_spacing = list(Text5, wheels - 1, "输入的轮距个数 不等于 轮数-1 ！", kWheelSpacing);
     if (!wheel_spacing) return;
 
     // Every box passed: the counts are stored together with their lists.

@@ -31,6 +31,19 @@ std::string text(double x) { return vb::Str(x); }
 
 void message(const std::string& text) { forms::MsgBox(text); }
 
+// What a designer can mean in the boxes, in metres: the largest pier height, the heights of
+// the parts of a shape (0 leaves a part out), widths, thicknesses and distances above nothing,
+// the eccentricity to either side of the centre line; the column count a whole number, whose
+// own messages tell too few or too many columns.
+const vb::NumberBounds kPierHeight{0.5, 300}, kPartHeight{0, 300}, kWidth{0.05, 50}, kEccentricity{-50, 50},
+    kWallThickness{0.05, 5}, kColumnDistance{0.1, 100}, kColumnCount{-32768, 32767, true};
+
+vb::NumberBounds field_bounds(int16_t shape, int k) {
+    if (has_columns(shape) && k == 1) return kColumnCount;
+    const std::string_view name = field_label(shape, k);
+    return name == "  H1" || name == "  H2" || name == "  H" || name == "  VH" ? kPartHeight : kWidth;
+}
+
 const float kOptionTop[kShapeCount] = {270, 600, 900, 1230, 2010, 3120, 3480, 4320, 4680, 5520, 5820, 6930};
 const float kLabelLeft[9] = {0, 4920, 6030, 7200, 8430, 9630, 10710, 4920, 6030};
 const float kBoxLeft[9] = {0, 5370, 6480, 7740, 8940, 10080, 11160, 5370, 6480};
@@ -407,12 +420,17 @@ void L_墩台::Command1_Click() {
     StructureData& d = data();
     const int16_t kp = d.kp;
     set_support_values();
-    d.PILEDATA(kp, 11) = d.Edun(kp) = shown_.value(Text12);
+    const std::optional<double> eccentricity = box_number(Text12, kEccentricity, shown_);
+    if (!eccentricity) return;
+    d.PILEDATA(kp, 11) = d.Edun(kp) = *eccentricity;
     const int16_t s = chosen_shape();
+    const bool hollow = has_body_choice(s) && !Option2(0).value();
+    std::optional<double> wall;
+    if (hollow && !(wall = box_number(Text10, kWallThickness, shown_))) return;
     if (s >= 0 && !confirm_shape(s)) return;
-    if (has_body_choice(s) && !Option2(0).value()) {
+    if (hollow) {
         d.PILEDATA(kp, 9) = 1;
-        d.PILEDATA(kp, 10) = shown_.value(Text10);
+        d.PILEDATA(kp, 10) = *wall;
     } else {
         d.PILEDATA(kp, 9) = 0;
         d.PILEDATA(kp, 10) = 0;
@@ -430,18 +448,19 @@ bool L_墩台::confirm_shape(int16_t s) {
     std::vector<int> shown;
     for (int k = 1; k <= 8; ++k)
         if (!field_label(s, k).empty()) shown.push_back(k);
-    if (!filled(shown, true)) return false;
-    if ((s == H_TWIN_CIRCLE || s == H_TWIN_RECT) && value(4) <= 0.001) {
+    std::array<double, 9> v{};
+    if (!filled(shown, true) || !take_fields(s, shown, v)) return false;
+    if ((s == H_TWIN_CIRCLE || s == H_TWIN_RECT) && v[4] <= 0.001) {
         message("H 形墩墩顶横梁到墩顶面的距离 H1，必须大于 0\r\n请重新输入！");
         return false;
     }
-    const std::string_view heights = pier_height_refusal(s, value(s == H_TWIN_CIRCLE || s == H_TWIN_RECT ? 3 : 4), value(4));
+    const std::string_view heights = pier_height_refusal(s, v[s == H_TWIN_CIRCLE || s == H_TWIN_RECT ? 3 : 4], v[4]);
     if (!heights.empty()) {
         message(std::string(heights));
         return false;
     }
     if (has_columns(s)) {
-        const int16_t n = typed_count(field(1).text());
+        const double n = v[1];
         if (n > kMaxColumns || n < 1) {
             message(std::string(n > kMaxColumns ? kTooManyColumnsMessage : kNoColumnMessage));
             field(1).set_focus();
@@ -451,8 +470,8 @@ bool L_墩台::confirm_shape(int16_t s) {
     if (s != EMBANKMENT_ABUTMENT) {
         d.PILETYPE(kp) = s;
         sketch_dims = SketchDims();
-        for (int k : shown) d.PILEDATA(kp, k) = sketch_dims.P[static_cast<size_t>(k)] = value(k);
-        if (has_columns(s)) d.PILEDATA(kp, 1) = sketch_dims.P[1] = sketch_dims.N = typed_count(field(1).text());
+        for (int k : shown) d.PILEDATA(kp, k) = sketch_dims.P[static_cast<size_t>(k)] = v[static_cast<size_t>(k)];
+        if (has_columns(s)) sketch_dims.N = static_cast<int16_t>(v[1]);
     }
     Picture2.cls();
     draw_sketch(s);
@@ -464,8 +483,10 @@ bool L_墩台::confirm_shape(int16_t s) {
 bool L_墩台::confirm_columns(int16_t s) {
     StructureData& d = data();
     const int16_t kp = d.kp;
-    if (!filled(s == MULTI_RECT ? std::vector<int>{1, 2, 4, 7} : std::vector<int>{1, 2, 4}, false)) return false;
-    const int16_t N = typed_count(field(1).text());
+    const std::vector<int> shown = s == MULTI_RECT ? std::vector<int>{1, 2, 4, 7} : std::vector<int>{1, 2, 4};
+    std::array<double, 9> v{};
+    if (!filled(shown, false) || !take_fields(s, shown, v)) return false;
+    const int16_t N = static_cast<int16_t>(std::clamp(v[1], -1.0, kMaxColumns + 1.0));
     if (N < 2) {
         message(kSingleColumnMessage);
         field(1).set_text("");
@@ -489,12 +510,11 @@ bool L_墩台::confirm_columns(int16_t s) {
         Text11.set_focus();
         return false;
     }
+    if (!values_within(distances, kColumnDistance, Text11)) return false;
     d.PILETYPE(kp) = s;
     sketch_dims = SketchDims();
-    for (int k : {2, 4, 7}) {
-        if (k == 7 && s != MULTI_RECT) continue;
-        d.PILEDATA(kp, k) = sketch_dims.P[static_cast<size_t>(k)] = value(k);
-    }
+    for (int k : shown)
+        if (k != 1) d.PILEDATA(kp, k) = sketch_dims.P[static_cast<size_t>(k)] = v[static_cast<size_t>(k)];
     d.PILEDATA(kp, 1) = sketch_dims.P[1] = N;
     sketch_dims.N = N;
     sketch_dims.spacing = distances;
@@ -582,7 +602,7 @@ void L_墩台::Command4_Click() {
         Text13.set_focus();
         return;
     }
-    d.MaxPierHeight = shown_.value(Text13);
+    if (!take_height()) return;
     Command2_Click();
     for (int i = 1; i <= d.NSPAN + 1; ++i) d.Edun(i) = d.PILEDATA(i, 11);
     hide();
@@ -612,9 +632,32 @@ bool L_墩台::take_grade() {
     return true;
 }
 
+// MaxPierHeight from its box; false after the refusal's message.
+bool L_墩台::take_height() {
+    const std::optional<double> height = box_number(Text13, kPierHeight, shown_);
+    if (!height) return false;
+    data().MaxPierHeight = *height;
+    return true;
+}
+
+// The dimensions of the shape typed in the fields given, each within its range (values[k] for
+// field k); false after a refusal.
+bool L_墩台::take_fields(int16_t shape, const std::vector<int>& fields, std::array<double, 9>& values) {
+    for (int k : fields) {
+        const std::optional<double> v = box_number(field(k), field_bounds(shape, k), shown_);
+        if (!v) return false;
+        values[static_cast<size_t>(k)] = *v;
+    }
+    return true;
+}
+
 void L_墩台::Text13_KeyDown(int16_t& key) {
     if (key != forms::vbKeyReturn) return;
-    (Text13.text().empty() ? Text13 : Text12).set_focus();
+    if (Text13.text().empty()) {
+        Text13.set_focus();
+        return;
+    }
+    if (take_height()) Text12.set_focus();
 }
 
 void L_墩台::Text12_KeyDown(int16_t& key) {
@@ -624,9 +667,10 @@ void L_墩台::Text12_KeyDown(int16_t& key) {
         Text12.set_focus();
         return;
     }
-    d.Edun(d.kp) = shown_.value(Text12);
+    const std::optional<double> eccentricity = box_number(Text12, kEccentricity, shown_);
+    if (!eccentricity || !take_height()) return;
+    d.Edun(d.kp) = *eccentricity;
     Picture2.set_visible(true);
-    d.MaxPierHeight = shown_.value(Text13);
     picture.sketch_scale = sketch_scale_for(d.DKMAX, d.HHMAX + d.MaxPierHeight + 0.2);
     draw_icons();
     for (int16_t s = 0; s < kShapeCount; ++s) Option1(s).set_value(false);

@@ -78,6 +78,8 @@ private:
     bool confirm_columns(int16_t shape);
     bool filled(const std::vector<int>& fields, bool focus_first_field);
     bool take_grade();
+    bool take_height();
+    bool take_fields(int16_t shape, const std::vector<int>& fields, std::array<double, 9>& values);
     double value(int k) const;
     forms::TextBox& field(int k) const { return *fields_[static_cast<size_t>(k)]; }
     forms::Label& label(int k) const { return *labels_[static_cast<size_t>(k)]; }

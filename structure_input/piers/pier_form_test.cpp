@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "runtime/files/temp_folder.h"
@@ -128,6 +129,26 @@ TEST_F(PierForm, NewProjectAsksForGradeHeightAndEccentricityFirst) {
     type("Text9", "30.5");
     enter("Text9");
     EXPECT_EQ(said(), (std::vector<std::string>{" 此处应输入整数，请检查、修改输入： 30.5"}));
+    // The largest pier height and the eccentricity within their ranges; no sketch before.
+    type("Text9", "30");
+    enter("Text9");
+    for (const auto& [box, typed, refusal] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"Text13", "0", " 输入的数超出范围（.5 至 300），请重新输入！"},
+             {"Text13", "10 m", ""},
+             {"Text12", "-60", " 输入的数超出范围（-50 至 50），请重新输入！"},
+         }) {
+        SCOPED_TRACE(typed);
+        type("Text13", "10");
+        type(box, typed);
+        enter(box);
+        const std::vector<std::string> texts = said();
+        ASSERT_EQ(texts.size(), 1u);
+        if (!refusal.empty()) {
+            EXPECT_EQ(texts[0], refusal);
+        }
+        EXPECT_TRUE(focused(box));
+        EXPECT_EQ(form.picture.sketch_scale, 0);
+    }
     bridge("30", "10", ".25");
     EXPECT_EQ(d.MC, 30);
     EXPECT_EQ(d.MaxPierHeight, 10);
@@ -181,7 +202,7 @@ TEST_F(PierForm, EveryShapeStoresItsFields) {
         {5, {{1, "1.5"}, {2, "2.5"}, {3, "7.2"}, {4, "1.2"}}, 0, {1.5, 2.5, 7.2, 1.2, 2, 3, 1.5, 1.2, 0, 0, .25}},
         {6, {{1, "1.4"}, {2, "3"}, {3, "7"}, {4, "1"}, {7, "1.1"}}, 1, {1.4, 3, 7, 1, 2, 3, 1.1, 1.2, 1, .3, .25}},
         {7, {{1, "3"}, {2, "1.5"}, {4, "7.2"}, {11, "4 6"}}, 0, {3, 1.5, 7, 7.2, 2, 3, 1.1, 1.2, 0, 0, .25}, {4, 6}},
-        {8, {{1, "2.4"}, {2, "1.2"}, {4, "6"}, {7, "1.3"}, {11, "5.5"}}, 1, {2, 1.2, 7, 6, 2, 3, 1.3, 1.2, 1, .3, .25},
+        {8, {{1, "2"}, {2, "1.2"}, {4, "6"}, {7, "1.3"}, {11, "5.5"}}, 1, {2, 1.2, 7, 6, 2, 3, 1.3, 1.2, 1, .3, .25},
          {5.5}},
         {9, {{1, "4"}, {2, "1.5"}, {3, "2.5"}, {4, "7.2"}, {7, "1.5"}}, 0, {4, 1.5, 2.5, 7.2, 2, 3, 1.5, 1.2, 0, 0, .25}},
         {10, {{1, "2"}, {2, "1.4"}, {3, "3"}, {4, "7"}, {7, "1.4"}, {8, "1.1"}}, 1,
@@ -237,6 +258,17 @@ TEST_F(PierForm, RefusedDimensionsAreNotStored) {
         {"thirteen columns under a cap beam", 9, {{1, "13"}, {2, "1.5"}, {3, "2.5"}, {4, "7.2"}, {7, "1.5"}},
          {std::string(kTooManyColumnsMessage)}, "Text1"},
         {"no distances", 8, {{1, "3"}, {2, "1.5"}, {4, "7.2"}, {7, "1.2"}, {11, ""}}, {}, "Text11"},
+        {"letters in a width", 1, {{1, "2"}, {2, "1.8m"}, {3, "1"}, {4, "9"}, {7, "1.5"}, {8, "1.2"}}, {"*"}, "Text2"},
+        {"a negative width", 3, {{1, "4"}, {2, "3"}, {3, "1.2"}, {4, "8.8"}, {7, "-1.6"}, {8, "1.3"}},
+         {" 输入的数超出范围（.05 至 50），请重新输入！"}, "Text7"},
+        {"a height beyond any pier", 0, {{1, "1.6"}, {2, "1.3"}, {3, "1.1"}, {4, "800"}, {7, "1.4"}},
+         {" 输入的数超出范围（0 至 300），请重新输入！"}, "Text4"},
+        {"a fraction of a column", 9, {{1, "2.5"}, {2, "1.5"}, {3, "2.5"}, {4, "7.2"}, {7, "1.5"}},
+         {" 此处应输入整数，请检查、修改输入： 2.5"}, "Text1"},
+        {"a fraction of a free column", 7, {{1, "2.4"}, {2, "1.5"}, {4, "7.2"}, {11, "2.5"}},
+         {" 此处应输入整数，请检查、修改输入： 2.4"}, "Text1"},
+        {"columns at no distance", 8, {{1, "3"}, {2, "1.5"}, {4, "7.2"}, {7, "1.2"}, {11, "2.5 0"}},
+         {" 输入的数超出范围（.1 至 100），请重新输入！"}, "Text11"},
         {"thirteen distances", 8, {{1, "3"}, {2, "1.5"}, {4, "7.2"}, {7, "1.2"}, {11, "13*1"}},
          {"*", "应当输入 2 个独立柱中心距！请修改输入！"}, "Text11"},
     };
@@ -258,6 +290,22 @@ TEST_F(PierForm, RefusedDimensionsAreNotStored) {
             EXPECT_TRUE(focused(c.focus));
         }
     }
+    // An emptied eccentricity and a hollow body without wall are refused before any dimension.
+    for (const auto& [box, body, refusal] : std::vector<std::tuple<std::string, int16_t, std::string>>{
+             {"Text12", 0, " 未输入数据！请输入一个数！"},
+             {"Text10", 1, " 输入的数超出范围（.05 至 5），请重新输入！"},
+         }) {
+        SCOPED_TRACE(box);
+        click("Option1", 0);
+        click("Option2", body);
+        fields({{1, "1.6"}, {2, "1.3"}, {3, "1.1"}, {4, "8"}, {7, "1.4"}, {10, "0"}, {12, "0"}});
+        type(box, box == "Text12" ? "" : "0");
+        click("Command1");
+        EXPECT_EQ(said(), std::vector<std::string>{refusal});
+        EXPECT_TRUE(focused(box));
+        for (int k = 1; k <= 11; ++k) EXPECT_EQ(d.PILEDATA(1, k), 0) << k;
+    }
+    type("Text12", "0");
     // The limits themselves are taken: H1 just above 0.001, one column under a cap beam.
     click("Option1", 5);
     click("Option2", 0);

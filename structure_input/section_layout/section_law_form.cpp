@@ -366,14 +366,16 @@ void e_截面沿纵向变化规律::enter_in_box(int box) {
     }
 }
 
+// The count of change points: a whole number, whose range has its own message.
 std::optional<int16_t> e_截面沿纵向变化规律::point_count() {
-    const double typed = leading_number(Text2.text());
-    if (!(typed >= 1.5 && typed <= kMaxLawPoints + 0.5) || vb::CInt(typed) < 2 || vb::CInt(typed) > kMaxLawPoints) {
+    const std::optional<double> typed = box_number(Text2, {-1.0e9, 1.0e9, true});
+    if (!typed) return std::nullopt;
+    if (*typed < 2 || *typed > kMaxLawPoints) {
         forms::MsgBox(std::string(kPointCountRangeMessage));
         Text2.set_focus();
         return std::nullopt;
     }
-    return vb::CInt(typed);
+    return static_cast<int16_t>(*typed);
 }
 
 // ---- Paging ------------------------------------------------------------------------------

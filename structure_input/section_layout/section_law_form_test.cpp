@@ -125,7 +125,8 @@ TEST_F(SectionLawForm, VaryingLawIsCheckedBeforeAnythingIsStored) {
     Run r = run(
         kOpen + first7 + click("Option2") + expect("Text2.HasFocus", "True") +
         expect("Label5.Caption", "输入厚度变化点数（≥2，包括梁的起点和终点）") + enter("Text2") +
-        type("Text2", "1") + enter("Text2") + type("Text2", "101") + kAccept + type("Text2", "4") + enter("Text2") +
+        type("Text2", "1") + enter("Text2") + type("Text2", "101") + kAccept + type("Text2", "2.5") + enter("Text2") +
+        expect("Text2.HasFocus", "True") + type("Text2", "4") + enter("Text2") +
         expect("Label6.Caption", "输入 3 个变化点间距") + expect("Label7.Caption", "输入 4 个变化点处厚度") +
         expect("Text3.HasFocus", "True") + enter("Text3") + type("Text3", "30 40") + kAccept +
         type("Text3", "30 40 29.9999") + kAccept + type("Text3", "30,40,29.999995") + enter("Text3") +
@@ -136,6 +137,7 @@ TEST_F(SectionLawForm, VaryingLawIsCheckedBeforeAnythingIsStored) {
     no_failures(r);
     EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox(" 请输入变化点个数！"), msgbox(std::string(kPointCountRangeMessage)),
                                                       msgbox(std::string(kPointCountRangeMessage)),
+                                                      msgbox(" 此处应输入整数，请检查、修改输入： 2.5"),
                                                       msgbox(" 请按提示输入变化点间距！"),
                                                       msgbox(" 输入的变化点间距个数，应等于变化点数-1 ！请重新输入！"),
                                                       sum_message, msgbox(" 请按提示输入各变化点数值！"),
@@ -328,8 +330,8 @@ TEST_F(SectionLawForm, LastPageLawsAtReturn) {
         << laws;
 
     // A fresh entry left on its last page with the varying law chosen but no points: accepting
-    // it at 返回 is refused until the page has a law; the constant law chosen with an empty box
-    // is refused too, and 0 typed is accepted.
+    // it at 返回 is refused until the page has a law (no point count: no number); the constant
+    // law chosen with an empty box is refused too, and 0 typed is accepted.
     fs::remove(project + "/A01.03A");
     fs::remove(project + "/A01.0A3");
     r = run(kOpen + kind(3) + constant("6") + constant("6") + constant("1") + constant("1") + constant("5") +
@@ -338,7 +340,7 @@ TEST_F(SectionLawForm, LastPageLawsAtReturn) {
             kReturn + "expect b_menu.Command4.Enabled \"True\"\n");
     no_failures(r);
     EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox(std::string(kHollowSlabLimits)), question,
-                                                      msgbox(std::string(kPointCountRangeMessage)), question,
+                                                      msgbox(" 未输入数据！请输入一个数！"), question,
                                                       msgbox(" 未输入数据！请输入一个数！"), question}));
     EXPECT_NE(file(".0A3").find(records({"BRXS:", ".0000  "})), std::string::npos);
 }

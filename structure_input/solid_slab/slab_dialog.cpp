@@ -2,6 +2,7 @@
 
 #include "runtime/text/numbers.h"
 #include "structure_input/core/cantilever_boxes.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/sketches.h"
 #include "structure_input/core/structure_data.h"
 #include "structure_input/solid_slab/slab_form.h"
@@ -91,7 +92,7 @@ void h_plat1::show_face_height() {
 void h_plat1::Command3_Click() {
     StructureData& d = data();
     const int16_t k = d.KS;
-    store_cantilevers(shown_, Text3);
+    if (!store_cantilevers(shown_, Text3)) return;
     if (k == 1) {
         show_face_height();
         if (stored_data())
@@ -107,7 +108,7 @@ void h_plat1::Command3_Click() {
 
 void h_plat1::Command1_Click() {
     StructureData& d = data();
-    d.BXF = shown_.value(*Text2);
+    if (!take_numbers({{*Text2, d.BXF}}, kWebProjection, shown_)) return;
     d.BHXF = d.HXF > 0 ? d.BXF / d.HXF : 0;
     Command2->set_enabled(true);
 }

@@ -2,10 +2,13 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "runtime/forms/color.h"
 #include "runtime/text/numbers.h"
+#include "structure_input/core/cantilever_boxes.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/sketches.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/core/structure_data.h"
@@ -17,6 +20,9 @@ namespace {
 std::string three_decimals(double v) { return vb::Format(v, "#.000"); }
 
 // The values of g_TTT0's boxes, in box order.
+// What a designer can mean by a depth, width or length of the precast girder, in metres.
+const vb::NumberBounds kGirderDimension{0, 20};
+
 std::array<double*, 14> edge_girder_values(StructureData& d) {
     return {&d.HL11, &d.HL21, &d.HL31, &d.BL11, &d.BL21, &d.HR11, &d.HR21,
             &d.HR31, &d.BR11, &d.BR21, &d.BHJY, &d.BBJY, &d.BL_cast1, &d.BR_cast1};
@@ -94,7 +100,10 @@ void g_TTT0::Text_KeyDown(bool second, int16_t index, int16_t& key) {
 void g_TTT0::Command1_Click() {
     StructureData& d = data();
     const std::array<double*, 14> edge = edge_girder_values(d);
-    for (int16_t i = 0; i < 14; ++i) *edge[i] = shown_.value(Text1(i));
+    const std::array<double*, 6> middle = middle_girder_values(d);
+    std::vector<BoxValue> boxes;
+    for (int16_t i = 0; i < 14; ++i) boxes.push_back({Text1(i), *edge[i]});
+    if (!take_numbers(boxes, kGirderDimension, shown_)) return;
     if (d.BL11 < 0.01) {
         forms::MsgBox("水平长度 BL1 不得等于 0 ！  ");
         return;
@@ -103,8 +112,9 @@ void g_TTT0::Command1_Click() {
         forms::MsgBox("水平长度 BR1 不得等于 0 ！  ");
         return;
     }
-    const std::array<double*, 6> middle = middle_girder_values(d);
-    for (int16_t i = 0; i < 6; ++i) *middle[i] = shown_.value(Text2(i));
+    boxes.clear();
+    for (int16_t i = 0; i < 6; ++i) boxes.push_back({Text2(i), *middle[i]});
+    if (!take_numbers(boxes, kGirderDimension, shown_)) return;
     if (d.B10 < 0.01) {
         forms::MsgBox("水平长度 B1 不得等于 0 ！  ");
         return;
@@ -278,24 +288,17 @@ void g_TTT1::on_activate() {
 void g_TTT1::Command3_Click() {
     StructureData& d = data();
     const int16_t k = d.KS;
-    d.LXB(1, k) = shown_.value(Text3(0));
-    d.LXB(2, k) = d.XBLS(k) - d.LXB(1, k) - d.WFBS(k) / 2;
-    for (int16_t i = 1; i <= 3; ++i) d.LXH(i, k) = shown_.value(Text3(i));
-    d.RXB(1, k) = shown_.value(Text3(4));
-    d.RXB(2, k) = d.XBRS(k) - d.RXB(1, k) - d.WFBS(k) / 2;
-    for (int16_t i = 1; i <= 3; ++i) d.RXH(i, k) = shown_.value(Text3(static_cast<int16_t>(4 + i)));
+    if (!store_cantilevers(shown_, Text3, d.WFBS(k) / 2)) return;
     if (k == 1) {
-        d.TBJY1 = shown_.value(Text4(0));
-        d.THJY1 = shown_.value(Text4(1));
-        d.TBJY2 = shown_.value(Text4(2));
-        d.THJY2 = shown_.value(Text4(3));
+        if (!take_numbers({{Text4(0), d.TBJY1}, {Text4(1), d.THJY1}, {Text4(2), d.TBJY2}, {Text4(3), d.THJY2},
+                           {Text1(0), d.BBJY}, {Text1(1), d.BHJY}},
+                          kSlabThickness, shown_))
+            return;
         if (d.TBJY1 + d.TBJY2 == 0) {
             forms::MsgBox("顶板加腋宽度之和 B1+B2 不得为 0 ，请重新输入！");
             Text4(1).set_focus();
             return;
         }
-        d.BHJY = shown_.value(Text1(1));
-        d.BBJY = shown_.value(Text1(0));
         if (d.BBJY == 0) {
             forms::MsgBox("底板加腋宽度 B 不得为 0 ，请重新输入！");
             Text1(0).set_focus();
