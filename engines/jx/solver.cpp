@@ -13,12 +13,6 @@ namespace jx {
 
 namespace {
 
-// The first row that column j of the profile holds.
-int32_t first_row(const Ints& IAD, int32_t j) { return j == 1 ? 1 : j - (IAD(j) - IAD(j - 1)) + 1; }
-
-// The place of term (i, j), i ≤ j, inside column j.
-int32_t at(const Ints& IAD, int32_t i, int32_t j) { return IAD(j) - (j - i); }
-
 // A pivot that elimination has worn down to the round-off of its own diagonal term means the
 // grid can move there without strain (a support or an element missing): the displacements
 // would be meaningless numbers, so the run ends naming the place.
@@ -32,41 +26,53 @@ void check_pivot(double pivot, double diagonal, int32_t j, int32_t ISTG) {
 
 }  // namespace
 
+// The profile is walked through plain pointers: the factorisation and the substitutions are
+// the run's one long loop, and every term of KK they touch is inside the profile that IAD lays
+// out (checked when it is laid out). Positions are 1-based as the profile numbers them: term
+// (i, j), i ≤ j, of column j stands at IAD(j) - j + i.
 void LTLD(int32_t NEQ, const Ints& IAD, ftn::Array<double, 1>& KK, int32_t ISTG) {
-    check_pivot(KK(IAD(1)), KK(IAD(1)), 1, ISTG);
+    const int32_t* iad = IAD.section(1, NEQ).data();
+    double* kk = KK.all().data();
+    const auto diag = [&](int32_t j) -> double& { return kk[iad[j - 1] - 1]; };
+    const auto first = [&](int32_t j) { return j == 1 ? 1 : j - (iad[j - 1] - iad[j - 2]) + 1; };
+    check_pivot(diag(1), diag(1), 1, ISTG);
     for (int32_t j = 2; j <= NEQ; ++j) {
-        const int32_t jf = first_row(IAD, j);
-        const double diagonal = KK(IAD(j));
+        const int32_t jf = first(j);
+        const double diagonal = diag(j);
+        double* column_j = kk + (iad[j - 1] - j - 1);  // column_j[i] is term (i, j)
         for (int32_t i = jf; i <= j; ++i) {
-            const int32_t k0 = std::max(first_row(IAD, i), jf);
+            const double* column_i = kk + (iad[i - 1] - i - 1);
+            const int32_t k0 = std::max(first(i), jf);
             double s = 0;
-            for (int32_t k = k0; k <= i - 1; ++k) s += KK(IAD(k)) * KK(at(IAD, k, j)) * KK(at(IAD, k, i));
-            if (i == j) KK(IAD(j)) = KK(IAD(j)) - s;
-            else KK(at(IAD, i, j)) = (KK(at(IAD, i, j)) - s) / KK(IAD(i));
+            for (int32_t k = k0; k <= i - 1; ++k) s += kk[iad[k - 1] - 1] * column_j[k] * column_i[k];
+            if (i == j) column_j[j] -= s;
+            else column_j[i] = (column_j[i] - s) / diag(i);
         }
-        check_pivot(KK(IAD(j)), diagonal, j, ISTG);
+        check_pivot(diag(j), diagonal, j, ISTG);
     }
 }
 
 void SOLVE(int32_t NEQ, const Ints& IAD, const ftn::Array<double, 1>& KK, std::span<float> B) {
+    const int32_t* iad = IAD.section(1, NEQ).data();
+    const double* kk = KK.section(KK.dim(1).lo, KK.dim(1).hi).data();
+    const auto first = [&](int32_t j) { return j == 1 ? 1 : j - (iad[j - 1] - iad[j - 2]) + 1; };
     std::vector<double> x(B.begin(), B.begin() + NEQ);
-    auto b = [&](int32_t i) -> double& { return x[static_cast<std::size_t>(i - 1)]; };
-    for (int32_t j = 2; j <= NEQ; ++j)
-        for (int32_t k = first_row(IAD, j); k <= j - 1; ++k) b(j) -= KK(IAD(j) + k - j) * b(k);
-    for (int32_t i = 1; i <= NEQ; ++i) b(i) /= KK(IAD(i));
-    // The back substitution sums, for every row, the terms of the columns to its right that
-    // reach it, in increasing column order; the last column reaching a row bounds the sum, so
-    // a solution costs the profile and not the square of the equation count.
-    std::vector<int32_t> last(static_cast<std::size_t>(NEQ) + 1, 0);
-    for (int32_t j = 2; j <= NEQ; ++j)
-        for (int32_t row = first_row(IAD, j); row < j; ++row) last[static_cast<std::size_t>(row)] = j;
-    for (int32_t i = NEQ - 1; i >= 1; --i) {
+    double* b = x.data();  // b[i - 1] is unknown i
+    for (int32_t j = 2; j <= NEQ; ++j) {
+        const double* column_j = kk + (iad[j - 1] - j - 1);
         double s = 0;
-        for (int32_t j = i + 1; j <= last[static_cast<std::size_t>(i)]; ++j)
-            if (first_row(IAD, j) <= i) s += b(j) * KK(IAD(j) + i - j);
-        b(i) -= s;
+        for (int32_t k = first(j); k <= j - 1; ++k) s += column_j[k] * b[k - 1];
+        b[j - 1] -= s;
     }
-    for (int32_t i = 1; i <= NEQ; ++i) B[static_cast<std::size_t>(i - 1)] = static_cast<float>(b(i));
+    for (int32_t i = 1; i <= NEQ; ++i) b[i - 1] /= kk[iad[i - 1] - 1];
+    // The back substitution takes the columns from the last one back, each column's terms
+    // taken off the unknowns above its diagonal once its own unknown is final.
+    for (int32_t j = NEQ; j >= 2; --j) {
+        const double* column_j = kk + (iad[j - 1] - j - 1);
+        const double bj = b[j - 1];
+        for (int32_t k = first(j); k <= j - 1; ++k) b[k - 1] -= column_j[k] * bj;
+    }
+    for (int32_t i = 1; i <= NEQ; ++i) B[static_cast<std::size_t>(i - 1)] = static_cast<float>(b[i - 1]);
 }
 
 }  // namespace jx
