@@ -43,6 +43,9 @@ const std::set<std::string> kBuiltAsMirrorImages = {"T02"};
 // Of the prestressed ones, those whose mirror girders carry the same after the stage analysis
 // too. Ho1's stages leave its edge slabs' light shears some 0.7 % apart, as they do end for end.
 const std::set<std::string> kStagesAlikeAcross = {"T02", "WK", "F03"};
+// Of the prestressed ones, those whose stresses by points (.AUK, .AU1) mirror end for end and
+// across within 1 %: their stages, tendons and ages are alike from either end.
+const std::set<std::string> kStressesAsMirrorImages = {"T02", "Ho1"};
 
 
 // The programs of the chains, each once, in the order of the chains: the programs of both code
@@ -606,6 +609,15 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     }
     for (const char* ext : {"MOY", "MO1", "SKL"})
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
+    if (kStressesAsMirrorImages.count(name)) {
+        const bool old_edition = edition_program(prog, name, "fauk") == "fauk";
+        long points = 0;
+        const std::vector<std::string> mismatches = examples::stress_mirror_mismatches(
+            prog.read_lines("EXAMPLE/" + name + (old_edition ? ".AUK" : ".AU1")), points);
+        EXPECT_GT(points, 1000);
+        EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " stresses unlike their mirror's, first: "
+                                        << mismatches.front();
+    }
     // The README's table of the examples states the outcome of the stress checks.
     EXPECT_EQ(examples::readme_headlines(name)["check"],
               examples::check_summary(examples::prestress_check_failures(prog, "EXAMPLE/" + name)))

@@ -158,4 +158,11 @@ StressVerdicts stress_verdicts(const std::vector<std::string>& report);
 // .GEL names no girder or stage.
 long prestress_check_failures(const process::testing::ProgramFolder& prog, const std::string& project);
 
+// The stresses of a stress report by points (.AUK, or .AU1 under the new code edition) that
+// differ from those of their mirror point by more than 1 % and 0.01 MPa: end for end, section
+// j against section first + last - j (a section given twice, its left side against the right
+// side of its mirror); across, girder g against girder lowest + highest - g. Each names the
+// stage, girder, section, point and value of both. `points` counts the stresses compared.
+std::vector<std::string> stress_mirror_mismatches(const std::vector<std::string>& report, long& points);
+
 }  // namespace examples

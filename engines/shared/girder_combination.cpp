@@ -195,7 +195,15 @@ CaseRows combine_cases(const CombinationInput& in) {
                                     : std::min(act.settle_min[p], act.settle_max[p]);
             take_max = t == act.settle_max[p];
         }
-        const Effects& T = take_max ? act.settle_max : act.settle_min;
+        // The settlement rows are envelopes, component by component, of the settlement
+        // combinations: the governing component takes the row of its sense; a companion, whose
+        // value concurrent with the governing one no row holds, takes the middle of its own two
+        // values (taking the same row would pair a largest shear with a largest moment at one
+        // end of a span and with a least one at the other).
+        const Effects& row = take_max ? act.settle_max : act.settle_min;
+        Effects T{};
+        for (std::size_t c = 0; c < 4; ++c)
+            T[c] = static_cast<int>(c) == p ? row[c] : 0.5f * (act.settle_max[c] + act.settle_min[c]);
         const std::size_t a = static_cast<std::size_t>(k.a - 1);
         const Effects q1 = scaled(in.vehicle[a], k.s, o), q2 = scaled(in.crowd[a], k.s, o);
         const Effects g = scaled(G, k.s, o), t = scaled(T, k.s, o);

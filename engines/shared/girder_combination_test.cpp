@@ -84,6 +84,54 @@ TEST(MefCombinations, CompanionsMirrorOnAMirrorImageSection) {
     EXPECT_FLOAT_EQ(r.LS[1], (1.4f * (-60 - 8) + 1.2f * 90) * engine::factor_I_II(300, 1.4f * 340 + 1.2f * 500));
 }
 
+TEST(MefCombinations, CaseRowsMirrorOnAMirrorImageSection) {
+    // A section and its mirror image across the span: every moment the same, every shear of the
+    // other sign. The sunshine rows are the two gradient modes; the settlement rows are
+    // envelopes component by component, so the largest settlement shear of one section mirrors
+    // the least of the other. The largest shear of one section must then carry the moment of the least
+    // shear of the other, under every combination of both editions.
+    const auto section = [](float q, float low) {
+        CombinationInput in;
+        in.actions.dead = {500, 40 * q, 0, 0};
+        in.actions.rise = {0, 0, 0, 0};
+        in.actions.sun_max = {30, 6 * q, 0, 0};
+        in.actions.sun_min = {-15, -3 * q, 0, 0};
+        in.actions.settle_max = {40, q > 0 ? 5.0f : -low, 0, 0};
+        in.actions.settle_min = {-25, q > 0 ? low : -5.0f, 0, 0};
+        const Effects most_shear = {250, 35, 0, 0}, least_shear = {200, -30, 0, 0};
+        in.vehicle[0] = {300, 20 * q, 0, 0};
+        in.vehicle[3] = {-50, 4 * q, 0, 0};
+        in.vehicle[1] = q > 0 ? most_shear : Effects{least_shear[0], -least_shear[1], 0, 0};
+        in.vehicle[4] = q > 0 ? least_shear : Effects{most_shear[0], -most_shear[1], 0, 0};
+        in.crowd[1] = in.vehicle[1], in.crowd[4] = in.vehicle[4];
+        for (Effects* e : {&in.crowd[1], &in.crowd[4]})
+            for (float& x : *e) x *= 0.1f;
+        return in;
+    };
+    // The least settlement shear: less than the largest by magnitude, or as large.
+    for (const float low : {-3.0f, -5.0f})
+    for (const int edition : {0, 1})
+        for (const bool by_sense : {false, true}) {
+            SCOPED_TRACE("edition " + std::to_string(edition) + (by_sense ? ", settlement by sense" : "") +
+                         ", least settlement shear " + std::to_string(low));
+            CombinationInput left = section(1, low), right = section(-1, low);
+            left.code_edition = right.code_edition = edition;
+            left.settlement_by_sense = right.settlement_by_sense = by_sense;
+            const CaseRows a = combine_cases(left), b = combine_cases(right);
+            const std::pair<int, int> mirrored[] = {{0, 0}, {1, 1}, {4, 5}, {5, 4}};
+            for (const std::size_t file : edition == 1 ? std::vector<std::size_t>{0, 1, 2, 3, 4}
+                                                       : std::vector<std::size_t>{0, 3})
+                for (const auto& [ca, cb] : mirrored) {
+                    SCOPED_TRACE("file " + std::to_string(file + 1) + ", case " + std::to_string(ca + 1));
+                    const CaseRow& ra = a[file][static_cast<std::size_t>(ca)];
+                    const CaseRow& rb = b[file][static_cast<std::size_t>(cb)];
+                    EXPECT_FLOAT_EQ(rb.values[0], ra.values[0]);
+                    EXPECT_FLOAT_EQ(rb.values[1], -ra.values[1]);
+                    EXPECT_EQ(rb.number, ra.number);
+                }
+        }
+}
+
 TEST(MefCombinations, NewCodeCombinations) {
     std::array<NewSet, 4> sets{};
     sets[0] = {50, 10, 100, 20, 5, 80};
@@ -164,14 +212,15 @@ TEST(MefCombinations, CasesOfTheOldCode) {
 TEST(MefCombinations, CasesOfTheNewCode) {
     CombinationInput in = dead_load_only(1);
     in.cR = 1;
-    // Equal settlements in the governing shear take the whole maximum row.
+    // Equal settlements in the governing shear take the maximum row; the companion moment takes
+    // the middle of its two settlement values.
     in.actions.settle_max = {1, 5, 0, 0};
     in.actions.settle_min = {2, 5, 0, 0};
     // The special trailer counts only when the project has one.
     in.special[1] = {0, 30, 0, 0};
     CaseRows rows = combine_cases(in);
-    EXPECT_FLOAT_EQ(rows[3][4].values[0], 100 + 1.0f);
-    EXPECT_FLOAT_EQ(rows[3][5].values[0], 100 + 1.0f);
+    EXPECT_FLOAT_EQ(rows[3][4].values[0], 100 + 1.5f);
+    EXPECT_FLOAT_EQ(rows[3][5].values[0], 100 + 1.5f);
     EXPECT_FLOAT_EQ(rows[4][4].values[1], 55.0f);
     in.LD3 = 1;
     rows = combine_cases(in);

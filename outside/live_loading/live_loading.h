@@ -112,9 +112,9 @@ private:
     float L_ = 0;
     Impact impact_;
     // The lines of the set resampled with a load at the break station taken just before it
-    // (side 0) or just after it (side 1): they differ only at that grid point, in the lines
-    // that jump there.
-    std::array<std::vector<engine::Grid>, 2> grids_;
+    // (side 0), just after it (side 1) or as the mean of both (2): they differ only at that
+    // grid point, in the lines that jump there.
+    std::array<std::vector<engine::Grid>, 3> grids_;
     int break_ = 0;  // the grid point of the break station
     // Worked out once per set of lines: the reach of each train on a line (by load, line and
     // side), the covered sums of an arrangement (by line and sign).

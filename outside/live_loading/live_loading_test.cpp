@@ -736,6 +736,28 @@ TEST(WulRun, SunshineReactionsAreSelfEquilibrated) {
     EXPECT_NEAR(mode_one[0], mode_one[3], 1e-3 * size);
     EXPECT_NEAR(mode_one[1], mode_one[2], 1e-3 * size);
     EXPECT_LT(uniform, 1e-3 * size);
+    // .LD2 gives each girder the two modes, each with its own components (mode two minus half
+    // mode one throughout), not their larger and smaller values component by component.
+    std::vector<std::string> ld2;
+    std::istringstream text(files::read_file(r.file(".LD2")));
+    for (std::string line; std::getline(text, line);) ld2.push_back(line);
+    const auto values = [](const std::string& line, float* v) {
+        return std::sscanf(line.c_str(), "%f %f %f %f", &v[0], &v[1], &v[2], &v[3]) == 4;
+    };
+    int girders = 0, signs = 0;
+    for (std::size_t i = 0; i + 5 < ld2.size(); ++i) {
+        float one[4], two[4];
+        // A girder's record, then its five rows: 1 °C, mode one, mode two, the settlements.
+        if (values(ld2[i], one) || !values(ld2[i + 1], one)) continue;
+        ASSERT_TRUE(values(ld2[i + 2], one) && values(ld2[i + 3], two)) << i;
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_NEAR(two[c], -one[c] / 2, 1e-4 * std::fabs(one[c]) + 1e-3) << i << " " << c;
+            signs += one[c] < -1e-3;
+        }
+        ++girders;
+    }
+    EXPECT_GT(girders, 0);
+    EXPECT_GT(signs, 0);  // some component of mode one is negative: a larger-value row would differ
 }
 
 // ---- placing by hand on the closed-form lines of two equal spans ------------------------
@@ -925,6 +947,40 @@ TEST(Placing, ExtremesAtAJumpDoNotDependOnTheGrid) {
             EXPECT_NEAR(min, c.min, 1e-5 * std::fabs(c.min));
         }
     }
+}
+
+// The largest moment of a section puts the concentrated lane load on the section, where the
+// shear line jumps: the concurrent shear takes the mean of its two sides, so that a section
+// and its mirror image across the span carry the same moment with shears of the other sign.
+// By hand, in a simple span of 20 m with the section at a: the uniform load covers the whole
+// moment line, and the shear line sums to (L - 2a)/2 over it; the concentrated load meets the
+// mean of -a/L and 1 - a/L.
+TEST(Placing, ShearConcurrentWithTheLargestMomentMirrors) {
+    const float L = 20;
+    const auto moment_line = [L](float a) {
+        Line line = shear_line(a);
+        for (std::size_t i = 0; i < line.X.size(); ++i) {
+            const float x = line.X[i];
+            line.Y[i] = x <= a ? x * (L - a) / L : a * (L - x) / L;
+        }
+        return line;
+    };
+    engine::GeneralData g;
+    g.LD1 = 3, g.KQI = 2;
+    engine::VehicleData lane;
+    engine::PAB(3, 0.2f, 20, 2, lane);
+    const double mu = impact(20);
+    std::array<float, 2> moment{}, shear{};
+    for (const int i : {0, 1}) {
+        const float a = i == 0 ? 8.0f : 12.0f;
+        Placer placer(g, nullptr, L, 20, span_impact(20));
+        placer.set_lines({moment_line(a), shear_line(a)});
+        const Placed p = placer.place(kVehicle, {0, 1, false});
+        moment[i] = p.effect[0], shear[i] = p.effect[1];
+        EXPECT_NEAR(shear[i], mu * (lane.P1 * (L - 2 * a) / 2 + lane.P3 * (0.5 - a / L)), 1e-3 * lane.P3) << a;
+    }
+    EXPECT_NEAR(moment[1], moment[0], 1e-5 * moment[0]);
+    EXPECT_NEAR(shear[1], -shear[0], 1e-3 * lane.P3);
 }
 
 // The girders' shares of a unit load at the deck edges and at the girders.

@@ -111,6 +111,8 @@ void Placer::set_lines(const std::vector<Line>& lines) {
         G(break_) = line.Y[k];
         grids_[1][l] = G;
         grids_[1][l](break_) = line.Y[jumps ? k + 1 : k];
+        grids_[2][l] = G;
+        grids_[2][l](break_) = 0.5f * (grids_[0][l](break_) + grids_[1][l](break_));
     }
     reach_.clear();
     covered_.clear();
@@ -118,10 +120,14 @@ void Placer::set_lines(const std::vector<Line>& lines) {
 
 // A load standing at the break station counts on the side where the governing line is the
 // worse for the arrangement: the larger ordinate for the largest value, the smaller for the
-// least; before the station when both are equal.
+// least (0 before the station, 1 after it). Where the governing line does not jump there, the
+// load stands on the station itself and the other lines take the mean of their two sides
+// (2): a shear concurrent with a largest moment is then the same, turned, at a section and at
+// its mirror image.
 int Placer::side(const Arrangement& a) const {
     const auto l = static_cast<std::size_t>(a.line);
     const float before = grids_[0].at(l)(break_), after = grids_[1].at(l)(break_);
+    if (after == before) return 2;
     return (a.sign < 0 ? after < before : after > before) ? 1 : 0;
 }
 

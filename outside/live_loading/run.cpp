@@ -643,14 +643,16 @@ void write_ld2(const Data& d) {
     const int NG = d.g.NG;
     for (int I = 0; I < d.NI; ++I) {
         ftn::write(kLD2, "(' 截面',I4,'  温度、沉降作用 (MX,QY,QL,QR)')", d.INF1[z(I)]);
-        // Whole-section values: 1 °C, the vertical gradient (its larger and smaller mode value,
-        // component by component), the settlement combinations (largest and least).
+        // Whole-section values: 1 °C, the vertical gradient (mode one, the sunshine's larger
+        // effect, and mode two, each with its own components, so that the values of a mode
+        // travel together into the combinations), the settlement combinations (largest and
+        // least, component by component).
         std::array<std::array<float, 4>, 5> whole{};
         const auto& t = d.temperature;
         for (int c = 0; c < 3; ++c) {
             whole[0][z(c)] = t[0][z(I)][z(c)];
-            whole[1][z(c)] = std::max(t[1][z(I)][z(c)], t[2][z(I)][z(c)]);
-            whole[2][z(c)] = std::min(t[1][z(I)][z(c)], t[2][z(I)][z(c)]);
+            whole[1][z(c)] = t[1][z(I)][z(c)];
+            whole[2][z(c)] = t[2][z(I)][z(c)];
             for (int k = 0; k < d.ncomb; ++k) {
                 float v = 0;
                 for (int s = 0; s < d.g.NS_2; ++s) v += d.SUB[z(k)][z(s)] * d.settle_force[z(s)][z(I)][z(c)];
