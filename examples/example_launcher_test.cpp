@@ -618,6 +618,9 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
         EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " stresses unlike their mirror's, first: "
                                         << mismatches.front();
     }
+    // A checking engineer's recomputation of the new edition's stress checks from the project's
+    // files agrees with every printed stress and verdict of the reports.
+    if (edition_program(prog, name, "fauk") == "fauk_2") examples::expect_new_edition_checks_agree(prog, "EXAMPLE/" + name);
     // The README's table of the examples states the outcome of the stress checks.
     EXPECT_EQ(examples::readme_headlines(name)["check"],
               examples::check_summary(examples::prestress_check_failures(prog, "EXAMPLE/" + name)))

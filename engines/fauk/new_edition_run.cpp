@@ -247,7 +247,6 @@ void combination_envelopes(const NodeValues& n, const Combinations& c, SlotEnvel
 void prestress_envelopes(const NodeValues& n, const Combinations& c, const SideForces& prestress,
                          SlotEnvelopes& e) {
     const CheckPoints& cp = *n.points;
-    const float A = n.s.A;
     for (int p = 0; p < 3; ++p) {
         const int32_t K = kPoints[p];
         // σpc and σpt are the stresses of the prestress alone: the sunshine self-stresses belong
@@ -257,15 +256,18 @@ void prestress_envelopes(const NodeValues& n, const Combinations& c, const SideF
         const PointStress alone = stresses(n, K, prestress, no_self_stress(), no_self_stress());
         e[p].spc = alone.largest;
         e[p].spt = alone.smallest;
+        // The axial force of the combination (the least for the principal tension, the largest
+        // for the principal compression) joins the prestress in the normal stress before the
+        // principal stresses are formed: added to a principal stress afterwards it would count
+        // in full where, beside a shear stress, it changes the principal stress by a part only.
         for (int32_t r = 1; r <= 6; ++r) {
-            const auto with = [&](const CombinationRows& comb) {
-                return stresses(n, K, {prestress.N, comb.Q(r) + prestress.Q, comb.M(r) + prestress.M},
+            const auto with = [&](const CombinationRows& comb, float axial) {
+                return stresses(n, K, {prestress.N + axial, comb.Q(r) + prestress.Q, comb.M(r) + prestress.M},
                                 cp.STR1, cp.STR2);
             };
-            const PointStress s = with(c.short_term);
-            e[p].stps = std::min(e[p].stps, s.SZL + c.short_term.Fmin / A / 1000);
-            e[p].scps = std::max(e[p].scps, s.SZA + c.short_term.Fmax / A / 1000);
-            e[p].scpk = std::max(e[p].scpk, with(c.standard).SZA + c.standard.Fmax / A / 1000);
+            e[p].stps = std::min(e[p].stps, with(c.short_term, c.short_term.Fmin).SZL);
+            e[p].scps = std::max(e[p].scps, with(c.short_term, c.short_term.Fmax).SZA);
+            e[p].scpk = std::max(e[p].scpk, with(c.standard, c.standard.Fmax).SZA);
         }
     }
 }

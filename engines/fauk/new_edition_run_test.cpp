@@ -212,7 +212,7 @@ TEST(Fauk2Run, ReportsOfAClassAPrecastGirder) {
     EXPECT_EQ(lines_from(r.au1, "  1  0.000", 3),
               (std::vector<std::string>{
                   "  1  0.000  -0.700  -0.450   2.000   2.000   1.300   2.700   3.200   1.200",
-                  "     1.000  -0.200  -0.200   2.000   2.000  -0.231   2.231   2.318   0.200",
+                  "     1.000  -0.200  -0.200   2.000   2.000  -0.034   2.228   2.308   0.200",
                   "     2.000  -0.700  -0.450   2.000   2.000   1.300   2.700   3.200   1.200",
               }));
     EXPECT_EQ(lines_from(r.au2, "截面  1", 5),
@@ -220,7 +220,7 @@ TEST(Fauk2Run, ReportsOfAClassAPrecastGirder) {
                   "截面  1 正拉≧-1.680  正拉≧ 0.000  主拉≧-1.680  正压≦13.400  主压≦16.080",
                   "公式    (6.3.1-3)     (6.3.1-4)     (6.3.1-7)     (7.1.5-1)     (7.1.6-1)",
                   "上沿   .130000E+01   .155000E+01   .130000E+01   .320000E+01   .320000E+01",
-                  "形心   .180000E+01   .180000E+01  -.230776E+00   .220000E+01   .231803E+01",
+                  "形心   .180000E+01   .180000E+01  -.340771E-01   .220000E+01   .230830E+01",
                   "下沿   .130000E+01   .155000E+01   .130000E+01   .320000E+01   .320000E+01",
               }));
     // Both sides of the anchored node 2 have their tables, with the same node number.
@@ -259,6 +259,24 @@ TEST(Fauk2Run, SunshineSelfStressesBelongToTheCombinations) {
                   "  1  0.000  -1.200  -0.950   2.000   2.000   0.800   3.200   3.700   1.700"}));
     // The checks of the top: σst + σpc = 0.8, σlt + σpc = 1.05, σkc + σpt = 3.7.
     EXPECT_EQ(lines_from(r.au2, "截面  1", 3).back(), "上沿   .800000E+00   .105000E+01   .800000E+00   .370000E+01   .370000E+01");
+}
+
+// The principal stresses of combination and prestress take the axial force of the combination
+// into the normal stress before they are formed. Slot 1 without prestress: at the centroid the
+// least axial force -1000 kN over 5 m² gives σx = -0.2 MPa, rows 5 and 6 a shear stress of
+// 0.25 (0.5 under the standard combination of twice the shears), so σtps = -0.1 - √(0.01 +
+// 0.0625) = -0.369; with +1000 kN σcps = 0.1 + √(0.01 + 0.0625) = 0.369 and σcpk = 0.1 + √(0.01 +
+// 0.25) = 0.610. The axial stress added to the principal stresses of the shear alone would give
+// -0.45, 0.45 and 0.7: in full, where beside a shear stress it counts by a part only.
+TEST(Fauk2Run, PrincipalStressesTakeTheAxialForceOfTheCombination) {
+    ProgramFolder folder;
+    Fixture f;
+    f.Fxp = {0, 5000};
+    write_project(folder, f);
+    const EngineRun r = run_fauk_2(folder);
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    EXPECT_EQ(lines_from(r.au1, "  1  0.000", 2).back(),
+              "     1.000  -0.200  -0.200   0.000   0.000  -0.369   0.369   0.610   0.200");
 }
 
 // The three check points on the top face, at the centroid and on the bottom face: the centroid
