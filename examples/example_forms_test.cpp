@@ -387,14 +387,32 @@ struct Window {
 
 std::string typed(const std::string& ref, const std::string& text) { return "text " + ref + " \"" + text + "\"\n"; }
 
+// The number of values of each list of the example's diaphragms (the gaps between girders),
+// of its box webs and cells.
+int diaphragm_gaps(const Layout& e) {
+    const std::map<std::string, int> gaps = {{"T01", 3}, {"T02", 4}, {"Ho1", 23}, {"WK3", 3}, {"WK", 7}};
+    const auto it = gaps.find(e.name);
+    return it == gaps.end() ? 2 : it->second;
+}
+int arc_cells(const Layout& e) { return e.name == "WK" ? 7 : 3; }
+
 std::vector<Window> qorvi_windows(const Layout& e) {
     const std::string L = "e_截面沿纵向变化规律.";
     const std::string D = "i_桥面恒载.";
+    const std::string C = "c_桥梁立面.";
+    const std::string H = "i0_HGB.";
+    const std::string V = "j_可变荷载.";
     std::vector<Window> w;
-    w.push_back({"elevation", "click b_menu.Command1\n", "c_桥梁立面"});
-    // The plan's 返回 before its last segment is the plan window's own matter (it keeps the
-    // stored plan); its edit is checked at the close box.
-    w.push_back({"plan", "click b_menu.Command2\n", "d_平面线型", false, typed("d_平面线型.Text1", "2"), "",
+    // The elevation walked to its support diaphragms; on to the mid-span diaphragm page.
+    const std::string to_diaphragms = "click " + C + "Command4\nclick " + C + e.depth_law + "\n";
+    const std::string to_question = "click " + C + "Command5\n" + repeated("click " + C + "Command1\n", 3);
+    w.push_back({"elevation", "click b_menu.Command1\n", "c_桥梁立面", false, to_diaphragms + typed(C + "Text13", "4*.5"),
+                 to_question + "click " + C + "Command21\n",
+                 to_diaphragms + to_question + "click " + C + "Option2(0)\nclick " + C + "Command21\n" +
+                     typed(C + "Text12", "1.5") + "key " + C + "Text12 Enter\nanswer no\nclick " + C + "Command17\n"});
+    // 返回 before the last segment keeps the stored plan: it asks before the edit is dropped.
+    w.push_back({"plan", "click b_menu.Command2\n", "d_平面线型", false, typed("d_平面线型.Text1", "2"),
+                 "click d_平面线型.Command3\n",
                  typed("d_平面线型.Text1", "1.5") + "click d_平面线型.Command4\n" +
                      repeated("click d_平面线型.Command1\n", e.plan_segments) + "click d_平面线型.Command3\n"});
     w.push_back({"section laws", "click b_menu.Command3\n", "e_截面沿纵向变化规律", false,
@@ -410,13 +428,30 @@ std::vector<Window> qorvi_windows(const Layout& e) {
         w.push_back({"T section", e.section.substr(0, e.section.rfind("click g_TTT.Command4\n")), "g_TTT", true,
                      typed("g_TTT.Text1(8)", ".3"), "click g_TTT.Command4\n",
                      typed("g_TTT.Text1(9)", "1 1 1") + "click g_TTT.Command1\nclick g_TTT.Command4\n"});
+    else if (e.name == "PLAT")
+        w.push_back({"solid slab", "click b_menu.Command4\n", "h_plat", false, typed("h_plat.Text1", "5"),
+                     "click h_plat.Command4\n",
+                     typed("h_plat.Text1", "4a") + "key h_plat.Text1 Enter\nanswer no\nclick h_plat.Command4\n"});
+    else if (e.name == "Ho1")
+        w.push_back({"hollow slab", "click b_menu.Command4\n", "h0_plat0", false, typed("h0_plat0.Text2(0)", ".3"),
+                     "click h0_plat0.Command2\n",
+                     typed("h0_plat0.Text2(0)", "-1") + "click h0_plat0.Command1\nanswer no\nclick h0_plat0.Command2\n"});
     else
-        w.push_back({"section", "click b_menu.Command4\n", e.name == "PLAT" ? "h_plat" : e.name == "Ho1" ? "h0_plat0" : "fcb_box"});
-    if (e.name != "PLAT") w.push_back({"diaphragms", "click b_menu.Command5\n", "i0_HGB"});
+        w.push_back({"arc-bottom box", "click b_menu.Command4\n", "fcb_box", false,
+                     typed("fcb_box.Text1(11)", std::to_string(arc_cells(e) + 1) + "*.45"), "click fcb_box.Command4\n",
+                     typed("fcb_box.Text1(11)", "x") + "click fcb_box.Command5\nanswer yes\nclick fcb_box.Command4\n"});
+    // The first diaphragm confirmed as shown, then typed in; taken on by 下一个 and the walk to 下页.
+    if (e.name != "PLAT")
+        w.push_back({"diaphragms", "click b_menu.Command5\n", "i0_HGB", false,
+                     "click " + H + "Command3\n" + typed(H + "Text1", std::to_string(diaphragm_gaps(e)) + "*.4"),
+                     "click " + H + "Command1\n" + repeated("click " + H + "Command3\nclick " + H + "Command1\n", 2) +
+                         "click " + H + "Command3\nclick " + H + "Command4\n",
+                     typed(H + "Text1", "x") + "click " + H + "Command3\nanswer no\nclick " + H + "Command4\n"});
     w.push_back({"dead load", "click b_menu.Command6\n", "i_桥面恒载", false, typed(D + "Text6(0)", "9"), "click " + D + "Command1\n",
                  typed(D + "Text6(15)", "C30") + "click " + D + "Command1\n" + typed(D + "Text6(15)", "61") + "click " + D +
                      "Command1\n" + typed(D + "Text6(0)", "1,5") + "click " + D + "Command1\n"});
-    w.push_back({"live load", live_load_open(e), "j_可变荷载", true});
+    w.push_back({"live load", live_load_open(e), "j_可变荷载", true, typed(V + "Text8", "77"), "click " + V + "Command2\n",
+                 typed(V + "Text8", "6o") + "click " + V + "Command2\n"});
     w.push_back({"settlement", "click b_menu.Command8\n", "k_沉降组合", false, typed("k_沉降组合.Text2", "7")});
     w.push_back({"piers", "click b_menu.Command9\n", "L_墩台", true, typed("L_墩台.Text12", "0.5") + "click L_墩台.Command1\n",
                  pier_walk(e), typed("L_墩台.Text9", "C30") + "click L_墩台.Command4\n"});

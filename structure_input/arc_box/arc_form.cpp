@@ -225,8 +225,17 @@ void fcb_box::Text1_KeyDown(int16_t index, int16_t& key) {
 
 // ---- Paging ------------------------------------------------------------------------------
 
+// Lists typed on the page but not confirmed: the user is asked to confirm them before the page
+// is left (是 confirms; a refused confirmation, or 否, stays on the page).
+bool fcb_box::page_left_confirmed() {
+    return typed_lists_confirmed(
+        shown_, {&Text1(9), &Text1(10), &Text1(11), &Text1(12)}, kPageNotConfirmedQuestion, kTitle,
+        [this] { Command5_Click(); }, [this] { return Types.confirmed(data().KS); });
+}
+
 void fcb_box::Command2_Click() {
     StructureData& d = data();
+    if (!page_left_confirmed()) return;
     if (d.KS < d.NTS) ++d.KS;
     if (d.KS > 1) Command3.set_enabled(true);
     Text1(0).set_visible(false);
@@ -249,6 +258,7 @@ void fcb_box::Command2_Click() {
 
 void fcb_box::Command3_Click() {
     StructureData& d = data();
+    if (!page_left_confirmed()) return;
     if (d.KS > 1) {
         --d.KS;
         Command2.set_enabled(true);
@@ -423,6 +433,7 @@ void fcb_box::default_cell_widths() {
 // ---- Finishing ---------------------------------------------------------------------------
 
 void fcb_box::Command4_Click() {
+    if (!page_left_confirmed()) return;
     if (const int16_t k = Types.first_unconfirmed()) {
         message(" 截面类型" + count_text(k) + std::string(kUnconfirmedSuffix), kTitle);
         return;

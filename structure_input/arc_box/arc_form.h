@@ -61,6 +61,9 @@ private:
     void draw_type();
     void draw_elevation();
     void message(const std::string& text, const char* title) const;
+    // Lists typed on the page and not confirmed are confirmed first with the user's consent;
+    // false when the page is to stay.
+    bool page_left_confirmed();
 
     bool inputs_read_ = false;
     bool cell_widths_caption_ = false;  // the width label names cells (after a count was entered)

@@ -170,6 +170,7 @@ TEST_F(ArcForm, ListsAreChecked) {
         std::string box;  // the list box typed in
         std::string text;
         std::string message;
+        bool still_typed = true;  // the refusal leaves the list as typed (else shown as taken)
     };
     const Case cases[] = {
         {"top slab count", "3", "Text1(9)", ".25 .25", msgbox(" 顶板的厚度值应当有 3 个！！！")},
@@ -180,12 +181,17 @@ TEST_F(ArcForm, ListsAreChecked) {
         {"cell width count", "3", "Text1(12)", "4.5 4.5", msgbox(" 底板的宽度值应当有3 个！\r\n 请修改底板的宽度")},
         {"cell width sum", "3", "Text1(12)", "3 3 2.99",
          msgbox("\r\n 输入的各室宽度之和（即底圆弧的左转点1到右转点1的距离）是 8.9900 应当等于  9.0000\r\n 请重新输入！",
-                "下圆弧箱型截面")},
+                "下圆弧箱型截面"),
+         false},
     };
+    // A list refused as typed stays typed: 下页 asks to confirm it (否 stays on the page); cell
+    // widths refused by their sum are shown as taken, and the type stays unconfirmed.
+    const std::string question = test::msgbox(std::string(kPageNotConfirmedQuestion), "下圆弧箱型截面", "no");
     for (const Case& c : cases) {
-        Run r = run(kOpen + cells(c.cells) + type("fcb_box." + c.box, c.text) + kConfirm + kFinish);
+        Run r = run(kOpen + cells(c.cells) + type("fcb_box." + c.box, c.text) + kConfirm +
+                    (c.still_typed ? "answer no\n" : "") + kFinish);
         no_failures(r);
-        EXPECT_EQ(r.messages(), (std::vector<std::string>{c.message, unconfirmed(1)})) << c.what;
+        EXPECT_EQ(r.messages(), (std::vector<std::string>{c.message, c.still_typed ? question : unconfirmed(1)})) << c.what;
         EXPECT_FALSE(exists(".0A4")) << c.what;
     }
     // A cell without bottom slab between two with one is taken, and marked in the files. The
@@ -197,6 +203,26 @@ TEST_F(ArcForm, ListsAreChecked) {
     EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
     EXPECT_EQ(lines(".002")[1], " 0  1  0 ");
     EXPECT_EQ(lines(".0A4")[3], " 0  1  0 ");
+}
+
+// The boxes of the bottom curve and the haunches go through the one number check with their
+// ranges: the refusal names the range, the box keeps the focus and the dialog does not go on.
+TEST_F(ArcForm, DialogBoxesOutOfRangeAreRefused) {
+    const test::BoxRefusal cases[] = {
+        {"fcb_box1.Text1", "-.2", " 输入的数超出范围（0 至 20），请重新输入！", "fcb_box1.Command1", "fcb_box1.Command2"},
+        {"fcb_box1.Text3", "31", " 输入的数超出范围（0 至 30），请重新输入！", "fcb_box1.Command1", "fcb_box1.Command2"},
+        {"fcb_box1.Text4", "1e30", " 输入的数超出范围（0 至 1000），请重新输入！", "fcb_box1.Command1", "fcb_box1.Command2"},
+        {"fcb_box1.Text7", "3m", " (ASCII= 109) 是非法字符", "fcb_box1.Command1", "fcb_box1.Command2"},
+        {"fcb_box1.Text8(0)", "6", " 输入的数超出范围（0 至 5），请重新输入！", "fcb_box1.Command3", "fcb_box1.Command2"},
+        {"fcb_box1.Text8(5)", "-.1", " 输入的数超出范围（0 至 5），请重新输入！", "fcb_box1.Command3", "fcb_box1.Command2"},
+    };
+    for (const test::BoxRefusal& c : cases) {
+        // The haunches are shown once the bottom curve is drawn.
+        const bool haunch = c.button == "fcb_box1.Command3";
+        test::expect_box_refused(qorvi, kOpen + type("fcb_box.Text1(0)", "3") + enter("fcb_box.Text1(0)") + curve() +
+                                            (haunch ? click("fcb_box1.Command1") : ""),
+                                 c);
+    }
 }
 
 // Confirmation counts per type: a type passed over must still be confirmed before "下页"

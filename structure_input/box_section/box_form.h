@@ -28,9 +28,6 @@ inline constexpr std::string_view kBottomCountSuffix = " 个！！！";
 inline constexpr std::string_view kUnconfirmedSuffix = " 的数据尚未确定！\r\n 请翻到该截面类型，修改后按[对左边数据修改的确定]";
 inline constexpr std::string_view kOutlineFailedSuffix = " 的截面轮廓求不出来！\r\n 请检查、修改该截面类型的数据";
 
-// Leaving a page whose lists were typed but not confirmed: 是 confirms them first.
-inline constexpr std::string_view kPageNotConfirmedQuestion =
-    "本页输入的数据尚未确定。\r\n离开本页前必须按[对左边数据修改的确定]确定本页数据\r\n是否现在确定本页数据？";
 
 class f_BOX : public forms::Form {
 public:

@@ -243,32 +243,18 @@ TEST_F(BoxForm, ListsAreCheckedBeforeTheOutline) {
 // The dialog's boxes take numbers within their ranges: a refusal names the range, the focus
 // goes back to the box and the dialog goes no further.
 TEST_F(BoxForm, DialogBoxesOutOfRangeAreRefused) {
-    struct Case {
-        const char* box;
-        const char* typed;
-        std::string said;
-        const char* button;  // the one that confirms the box
-        const char* next;    // the button it would have enabled
-    };
-    const Case cases[] = {
+    const test::BoxRefusal cases[] = {
         {"f_box1.Text3(0)", "3", " 输入的数超出范围（0 至 2），请重新输入！", "f_box1.Command3", "f_box1.Command1"},
         {"f_box1.Text3(2)", "-.2", " 输入的数超出范围（0 至 5），请重新输入！", "f_box1.Command3", "f_box1.Command1"},
         {"f_box1.Text2", "-1", " 输入的数超出范围（0 至 10），请重新输入！", "f_box1.Command1", "f_box1.Command2"},
         {"f_box1.Text4(1)", "", std::string(vb::kNoNumberMessage), "f_box1.Command1", "f_box1.Command2"},
         {"f_box1.Text1(0)", ".4m", "", "f_box1.Command1", "f_box1.Command2"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.box);
-        const bool in_dialog = std::string(c.button) == "f_box1.Command1";
-        Run r = run(kOpen + type("f_BOX.Text1(0)", "3") + enter("f_BOX.Text1(0)") +
-                    (in_dialog ? click("f_box1.Command3") : "") + type(c.box, c.typed) + click(c.button) +
-                    expect(std::string(c.next) + ".Enabled", "False") + expect(std::string(c.box) + ".HasFocus", "True"));
-        no_failures(r);
-        const std::vector<std::string> messages = r.messages();
-        ASSERT_EQ(messages.size(), 1u);
-        if (!c.said.empty()) {
-            EXPECT_NE(messages[0].find(c.said), std::string::npos) << messages[0];
-        }
+    for (const test::BoxRefusal& c : cases) {
+        const bool in_dialog = c.button == "f_box1.Command1";
+        test::expect_box_refused(qorvi, kOpen + type("f_BOX.Text1(0)", "3") + enter("f_BOX.Text1(0)") +
+                                            (in_dialog ? click("f_box1.Command3") : ""),
+                                 c);
     }
 }
 

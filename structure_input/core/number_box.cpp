@@ -1,5 +1,9 @@
 #include "structure_input/core/number_box.h"
 
+#include <algorithm>
+
+#include "runtime/text/numbers.h"
+
 namespace qorvi {
 namespace {
 
@@ -20,6 +24,12 @@ std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bo
 std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bounds, const ShownValues& shown) {
     if (const std::vector<double>* kept = shown.unedited(box); kept && kept->size() == 1) return kept->front();
     return box_number(box, bounds);
+}
+
+std::optional<int16_t> box_count(forms::TextBox& box) {
+    const std::optional<double> typed = box_number(box, {});
+    if (!typed) return std::nullopt;
+    return static_cast<int16_t>(std::clamp(vb::round_half_even(*typed), -32768.0, 32767.0));
 }
 
 bool take_numbers(const std::vector<BoxValue>& boxes, const vb::NumberBounds& bounds, const ShownValues& shown) {

@@ -7,6 +7,7 @@
 // focus goes back to the box, and nothing is taken.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,11 @@ std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bo
 // The same for a box that shows a stored value kept by `shown`: while the box holds the text
 // it was given, the kept value.
 std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bounds, const ShownValues& shown);
+
+// A count whose box rounds what is typed (a half to the even whole number), through the same
+// check: one number, held to the Integer range so that every upper or lower limit refuses it;
+// nothing after a refusal.
+std::optional<int16_t> box_count(forms::TextBox& box);
 
 // A group of boxes confirmed together: each box's number is put into its value when every box
 // holds a number within the bounds; else the first refusal, and no value changes.

@@ -41,6 +41,15 @@ private:
     std::map<const forms::TextBox*, Kept> kept_;
 };
 
+// The question of the box section forms (box and arc-bottom box), whose lists are confirmed by
+// [对左边数据修改的确定]: 是 confirms them first.
+inline constexpr std::string_view kPageNotConfirmedQuestion =
+    "本页输入的数据尚未确定。\r\n离开本页前必须按[对左边数据修改的确定]确定本页数据\r\n是否现在确定本页数据？";
+
+// The same for the forms whose page is confirmed by [确定] (T section, hollow-slab details).
+inline constexpr std::string_view kPageNotConfirmedByOkQuestion =
+    "本页输入的数据尚未确定。\r\n离开本页前必须按[确定]确定本页数据\r\n是否现在确定本页数据？";
+
 // Leaving a page whose list boxes were typed in but not confirmed: the user is asked the
 // question (a Yes/No box with the title); 是 runs confirm. True when the page may be left:
 // nothing was typed, or the confirmation took every box (confirmed() holds and no box is

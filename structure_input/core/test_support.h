@@ -147,6 +147,24 @@ inline std::string msgbox(std::string text, const std::string& title, const std:
     return "MSGBOX " + title + " | " + text + " | " + answer;
 }
 
+// A box of a form's dialog typed and confirmed by its button, after the script that opens the
+// dialog: the one message shown says `said` (any refusal when it is empty), the box keeps the
+// focus and `next`, the button the confirmation would have enabled, stays off (when given).
+struct BoxRefusal {
+    std::string box, typed, said, button, next{};
+};
+inline void expect_box_refused(QorviProgram& qorvi, const std::string& open, const BoxRefusal& c) {
+    SCOPED_TRACE(c.box + " " + c.typed);
+    const QorviProgram::Run r =
+        qorvi.run(open + "text " + c.box + " \"" + c.typed + "\"\nclick " + c.button + "\n" +
+                  (c.next.empty() ? "" : expect(c.next + ".Enabled", "False")) + expect(c.box + ".HasFocus", "True"));
+    EXPECT_TRUE(r.starting("FAIL").empty()) << testing::PrintToString(r.starting("FAIL"));
+    EXPECT_EQ(r.status, 0);
+    const std::vector<std::string> messages = r.messages();
+    ASSERT_EQ(messages.size(), 1u) << testing::PrintToString(messages);
+    EXPECT_NE(messages[0].find(c.said), std::string::npos) << messages[0];
+}
+
 // A section form as the user meets it: qorvi in a temporary program folder with the project
 // A01 holding a 100 m girder in 20 elements, a plan and the section laws given.
 class SectionFormTest : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <vector>
 
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
@@ -231,11 +232,13 @@ void i0_HGB::HGBSHOW() {
     Picture3.set_draw_width(1);
 
     const int16_t n = gap_count();
-    for (int i = 1; i <= n; ++i) ListBuffer(i) = d.THG(i, CurHG);
-    Text1.set_text(format_value_list(n, ListBuffer));
+    std::vector<double> values;
+    for (int i = 1; i <= n; ++i) values.push_back(ListBuffer(i) = d.THG(i, CurHG));
+    shown_.show(Text1, format_value_list(n, ListBuffer), values);
     if (section_is("TTT")) {
-        for (int i = 1; i <= d.NG - 1; ++i) ListBuffer(i) = d.HHG(i, CurHG);
-        Text2.set_text(format_value_list(static_cast<int16_t>(d.NG - 1), ListBuffer));
+        values.clear();
+        for (int i = 1; i <= d.NG - 1; ++i) values.push_back(ListBuffer(i) = d.HHG(i, CurHG));
+        shown_.show(Text2, format_value_list(static_cast<int16_t>(d.NG - 1), ListBuffer), values);
     }
     Label1.set_caption(number(n) + " 块横隔板的厚度(M)");
     Label2.set_caption(number(n) + " 块横隔板下沿到梁底之间高度(M)");
@@ -253,7 +256,18 @@ void i0_HGB::draw_section() {
 
 // ---- Buttons -----------------------------------------------------------------------------
 
+// Lists typed for the diaphragm on show but not confirmed: the user is asked to confirm them
+// before another diaphragm is shown or the form is left (是 confirms; a refused confirmation, or
+// 否, keeps the diaphragm on show).
+bool i0_HGB::diaphragm_left_confirmed() {
+    std::vector<forms::TextBox*> boxes = {&Text1};
+    if (section_is("TTT")) boxes.push_back(&Text2);
+    return typed_lists_confirmed(shown_, boxes, kDiaphragmNotConfirmedQuestion, caption(), [this] { Command3_Click(); },
+                                 [] { return true; });
+}
+
 void i0_HGB::Command1_Click() {
+    if (!diaphragm_left_confirmed()) return;
     CurHG = static_cast<int16_t>(CurHG + 1);
     Command1.set_enabled(false);
     // Only a diaphragm reached for the first time starts from its default thickness.
@@ -264,6 +278,7 @@ void i0_HGB::Command1_Click() {
 }
 
 void i0_HGB::Command2_Click() {
+    if (!diaphragm_left_confirmed()) return;
     CurHG = static_cast<int16_t>(CurHG - 1);
     show_current();
     if (CurHG == 1) Command2.set_enabled(false);
@@ -286,7 +301,11 @@ void i0_HGB::Command3_Click() {
         return;
     }
     if (!values_within(ListBuffer, n, kThickness, Text1)) return;
-    for (int i = 1; i <= n; ++i) d.THG(i, CurHG) = ListBuffer(i);
+    // Each list taken counts as confirmed: a refused height list keeps the thicknesses just
+    // taken, and only the heights stay to be confirmed.
+    std::vector<double> taken;
+    for (int i = 1; i <= n; ++i) taken.push_back(d.THG(i, CurHG) = ListBuffer(i));
+    shown_.show(Text1, Text1.text(), taken);
     if (section_is("TTT")) {
         const auto heights = static_cast<int16_t>(d.NG - 1);
         if (take_list(Text2) != heights) {
@@ -295,7 +314,9 @@ void i0_HGB::Command3_Click() {
             return;
         }
         if (!values_within(ListBuffer, heights, kHeightAboveBottom, Text2)) return;
-        for (int i = 1; i <= heights; ++i) d.HHG(i, CurHG) = ListBuffer(i);
+        taken.clear();
+        for (int i = 1; i <= heights; ++i) taken.push_back(d.HHG(i, CurHG) = ListBuffer(i));
+        shown_.show(Text2, Text2.text(), taken);
     }
     draw_section();
     if (CurHG < d.NHG) Command1.set_enabled(true);
@@ -303,6 +324,7 @@ void i0_HGB::Command3_Click() {
 
 void i0_HGB::Command4_Click() {
     const StructureData& d = data();
+    if (!diaphragm_left_confirmed()) return;
     if (MaxHG < d.NHG) {
         forms::MsgBox(unfinished_message(MaxHG, d.NHG));
         return;

@@ -8,13 +8,19 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/forms/forms.h"
+#include "structure_input/core/shown_values.h"
 #include "structure_input/core/structure_data.h"
 #include "structure_input/diaphragms/diaphragm_outline.h"
 
 namespace qorvi {
+
+// Leaving a diaphragm whose lists were typed but not confirmed: 是 confirms them first.
+inline constexpr std::string_view kDiaphragmNotConfirmedQuestion =
+    "本道横隔板输入的数据尚未确定。\r\n离开本道横隔板前必须按[确定]确定其数据\r\n是否现在确定本道横隔板数据？";
 
 class i0_HGB : public forms::Form {
 public:
@@ -51,7 +57,12 @@ private:
     // values taken, 0 after the parser refused the text.
     int16_t take_list(forms::TextBox& box);
 
+    // Lists typed for the diaphragm on show and not confirmed are confirmed first with the
+    // user's consent; false when the diaphragm is to stay on show.
+    bool diaphragm_left_confirmed();
+
     bool inputs_read_ = false;
+    ShownValues shown_;
     std::vector<SectionOutline> outlines_;  // section types 1..NTS at 0..NTS-1
     RealArray ListBuffer;
 

@@ -75,6 +75,26 @@ TEST_F(BoxDiaphragms, WalkThroughEveryDiaphragm) {
     EXPECT_EQ(file(".0A5"), stored);
 }
 
+// A list typed and not confirmed is asked about before another diaphragm is shown or the form
+// is left: 否 stays, 是 confirms it first and goes on only when it was taken.
+TEST_F(BoxDiaphragms, ListsTypedAndNotConfirmedAreAskedAboutBeforeLeaving) {
+    auto question = [](const std::string& answer) {
+        return test::msgbox(std::string(kDiaphragmNotConfirmedQuestion), "横隔板厚度变化", answer);
+    };
+    Run r = run(kOpen + kConfirm + type("i0_HGB.Text1", "3*.6") + "answer no\n" + kNextDiaphragm + shows("3*.6") +
+                expect("i0_HGB.Command2.Enabled", "False") + "answer yes\n" + kNextDiaphragm + shows(" 3*2.  ") +
+                type("i0_HGB.Text1", "x") + "answer yes\n" + kPrevious + expect("i0_HGB.Command1.Enabled", "False") +
+                type("i0_HGB.Text1", "3*2.5") + "answer yes\n" + kPrevious + shows(" 3*.6  ") + kNextDiaphragm +
+                shows(" 3*2.5  ") + type("i0_HGB.Text1", "3*.7") + "answer no\n" + kFinish);
+    no_failures(r);
+    EXPECT_EQ(r.messages(),
+              (std::vector<std::string>{
+                  question("no"), question("yes"), question("yes"),
+                  msgbox(" 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n x (ASCII= 120) 是非法字符\r\n 请检查、修改输入"),
+                  msgbox("横隔板的厚度个数必须是  3 个！！\r\n 0"), question("yes"), question("no")}));
+    EXPECT_FALSE(exists(".0A5"));
+}
+
 // A diaphragm file of another bridge, or a damaged one, is reported as what it is; the dead
 // load step is closed until a new file is written, and "下页" refuses to leave before every
 // diaphragm is reached. The file stays as it was until the new one is written.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/cantilever_boxes.h"
 #include "structure_input/core/form_layout.h"
@@ -393,6 +394,8 @@ void h0_plat0::Command1_Click() {
     }
     entered.nhol = n;
     Slab = entered;
+    for (int16_t k = 0; k <= 11; ++k) confirmed_.show(Text2(k), Text2(k).text(), {});
+    for (int16_t k = 0; k <= 3; ++k) confirmed_.show(Text1(k), Text1(k).text(), {});
     Picture2.cls();
     Picture1.cls();
     fit_draw_scale();
@@ -402,6 +405,16 @@ void h0_plat0::Command1_Click() {
 
 void h0_plat0::Command2_Click() {
     const StructureData& d = data();
+    // Boxes typed in since the last confirmation: the user is asked to confirm them first (是
+    // confirms; a refused confirmation, or 否, stays on the page).
+    std::vector<forms::TextBox*> boxes;
+    for (int16_t k = 0; k <= 11; ++k)
+        if (Text2(k).visible()) boxes.push_back(&Text2(k));
+    for (int16_t k = 0; k <= 3; ++k)
+        if (Text1(k).visible()) boxes.push_back(&Text1(k));
+    if (!typed_lists_confirmed(confirmed_, boxes, kPageNotConfirmedByOkQuestion, vb::Trim(caption()),
+                               [this] { Command1_Click(); }, [this] { return Command2.enabled(); }))
+        return;
     work_out_slab(Slab, d.XBLS(1), d.XBRS(1));
     const std::optional<std::string> refusal =
         write_replacing(project_file(".004"), kOutputFile, [this] { write_004(Slab, kOutputFile); });

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "runtime/forms/forms.h"
+#include "structure_input/core/shown_values.h"
 #include "structure_input/hollow_slab/hollow_geometry.h"
 
 namespace qorvi {
@@ -50,6 +51,9 @@ private:
 
     bool inputs_read_ = false;
     bool filled_ = false;   // the stored entries have been put into the boxes
+    // The texts of the boxes as the last confirmation took them: a box whose text differs was
+    // typed in since.
+    ShownValues confirmed_;
     HollowSlab stored_;     // the entries of .004
     double icon_depth_len = 0, icon_scale = 0, detail_depth_len = 0;
     double centre_x = 0, top_y = 0, section_top_y = 0, section_low_y = 0;

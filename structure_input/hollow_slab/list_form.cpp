@@ -8,6 +8,7 @@
 #include "runtime/text/textfile.h"
 #include "structure_input/core/elevation_profile.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/section_files.h"
 #include "structure_input/core/section_inputs.h"
@@ -106,7 +107,8 @@ void h0_plat01::on_activate() {
 
 // ---- Slab count ------------------------------------------------------------------------
 
-// The slab count typed, taken to the nearest whole number (halves to even); 0 for none.
+// The slab count the drawing takes from its box: its leading number to the nearest whole number
+// (halves to even), 0 for none; Enter and 下页 take it through the number check (box_count).
 int16_t h0_plat01::typed_slabs() const { return typed_count(Text1.text()); }
 
 // Whether a deck of NG slabs can be described: at least 3 slabs, so that a middle slab lies
@@ -128,7 +130,9 @@ void h0_plat01::Text1_KeyDown(int16_t& key) {
     StructureData& d = data();
     if (key != forms::vbKeyReturn) return;
     key = 0;
-    d.NG = typed_slabs();
+    const std::optional<int16_t> count = box_count(Text1);
+    if (!count) return;
+    d.NG = *count;
     if (!slab_count_accepted(d.NG)) return;
     d.KS = 1;
     Command1.set_enabled(true);
@@ -149,7 +153,9 @@ void h0_plat01::Command1_Click() {
 
 void h0_plat01::Command4_Click() {
     StructureData& d = data();
-    d.NG = typed_slabs();
+    const std::optional<int16_t> slabs = box_count(Text1);
+    if (!slabs) return;
+    d.NG = *slabs;
     if (!slab_count_accepted(d.NG)) return;
     if (Text2.text().empty()) {
         Text2.set_focus();

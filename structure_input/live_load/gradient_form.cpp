@@ -14,8 +14,9 @@
 namespace qorvi {
 namespace {
 
-// What a designer can mean by the temperature difference at the top face, in °C.
-const vb::NumberBounds kTopFace{-60, 60};
+// What a designer can mean by a temperature difference of the gradient (the top face and every
+// point of a curve), in °C.
+const vb::NumberBounds kTemperature{-60, 60};
 
 const char* const kTopFaceMissing = " 顶板顶面温度未输入！";
 const char* const kPointsMissing = " 温度曲线点数未输入！";
@@ -189,14 +190,18 @@ std::optional<int16_t> j_竖向温度::point_count(int q) {
     return points;
 }
 
-std::optional<std::vector<double>> j_竖向温度::list_of(int q, int count, std::string_view message) {
+std::optional<std::vector<double>> j_竖向温度::list_of(int q, int count, std::string_view message,
+                                                   const vb::NumberBounds& bounds) {
     int16_t c = 0;
     std::vector<double> values;
-    if (!shown_.list(Text4(static_cast<int16_t>(q)), c, values)) return std::nullopt;
+    forms::TextBox& box = Text4(static_cast<int16_t>(q));
+    if (!shown_.list(box, c, values)) return std::nullopt;
     if (c != count) {
         forms::MsgBox(std::string(message));
         return std::nullopt;
     }
+    values.resize(static_cast<size_t>(count));
+    if (!values_within(values, bounds, box)) return std::nullopt;
     return values;
 }
 
@@ -223,7 +228,7 @@ void j_竖向温度::confirm() {
 
     if (model <= 1) {
         if (refuse_empty({0, 6}, kTopFaceMissing, true)) return;
-        if (!take_numbers({{Text4(0), d.TempCurveValue(1, 1)}, {Text4(6), d.TempCurveValue(1, 2)}}, kTopFace, shown_))
+        if (!take_numbers({{Text4(0), d.TempCurveValue(1, 1)}, {Text4(6), d.TempCurveValue(1, 2)}}, kTemperature, shown_))
             return;
         Command2.set_enabled(true);
         return;
@@ -246,7 +251,7 @@ void j_竖向温度::confirm() {
         }
         for (int k = 1; k <= 2; ++k) {
             if (refuse_empty({value_box(k, false)}, kTemperaturesMissing, true)) return;
-            auto values = list_of(value_box(k, false), upper[k].points, kTemperatureCount);
+            auto values = list_of(value_box(k, false), upper[k].points, kTemperatureCount, kTemperature);
             if (!values) return;
             upper[k].values = *values;
         }
@@ -272,9 +277,9 @@ void j_竖向温度::confirm() {
         }
         for (int k = 1; k <= 2; ++k) {
             if (refuse_empty({value_box(k, false), value_box(k, true)}, kPointTemperaturesMissing, true)) return;
-            auto up = list_of(value_box(k, false), upper[k].points, kUpperTemperatureCount);
+            auto up = list_of(value_box(k, false), upper[k].points, kUpperTemperatureCount, kTemperature);
             if (!up) return;
-            auto low = list_of(value_box(k, true), lower[k].points, kLowerTemperatureCount);
+            auto low = list_of(value_box(k, true), lower[k].points, kLowerTemperatureCount, kTemperature);
             if (!low) return;
             upper[k].values = *up;
             lower[k].values = *low;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "runtime/forms/forms.h"
+#include "runtime/text/number_list.h"
 #include "structure_input/core/shown_values.h"
 #include "structure_input/core/structure_data.h"
 
@@ -44,7 +45,9 @@ private:
     // A count box of 2 to 20 points; nothing after the message.
     std::optional<int16_t> point_count(int q);
     // The list of box q when it holds `count` values; nothing after the message.
-    std::optional<std::vector<double>> list_of(int q, int count, std::string_view message);
+    // The list of box q when it holds `count` values within the bounds.
+    std::optional<std::vector<double>> list_of(int q, int count, std::string_view message,
+                                               const vb::NumberBounds& bounds = {});
 
     ShownValues shown_;
 };

@@ -276,6 +276,8 @@ TEST_F(LiveLoadWindow, GradientIsStoredOnlyWhenEveryBoxPasses) {
         {"negative temperatures", good, " 输入的下段曲线温度个数应等于曲线点数 ！请重新输入"},
         {"51 values", good, " 输入数据个数超过 50 个，请检查、修改输入"},
         {"a fraction of a point", good, " 此处应输入整数，请检查、修改输入： 3.5"},
+        {"an upper temperature beyond any deck", good, " 输入的数超出范围（-60 至 60），请重新输入！"},
+        {"a lower temperature beyond any deck", good, " 输入的数超出范围（-60 至 60），请重新输入！"},
     };
     cases[0].boxes[7] = "1";
     cases[0].boxes[9] = " ";
@@ -285,6 +287,8 @@ TEST_F(LiveLoadWindow, GradientIsStoredOnlyWhenEveryBoxPasses) {
     cases[4].boxes[11] = "-1 0 0";
     cases[5].boxes[4] = "51*1";
     cases[6].boxes[6] = "3.5";
+    cases[7].boxes[4] = "14 8 4 1e30";
+    cases[8].boxes[11] = "-61 0";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Refused: nothing stored, so the reopened window shows the counts of before; the close

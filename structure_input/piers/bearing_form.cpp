@@ -1,10 +1,12 @@
 #include "structure_input/piers/bearing_form.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "runtime/text/numbers.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/structure_data.h"
 #include "structure_input/piers/bearing_drawings.h"
 #include "structure_input/piers/bearing_position_form.h"
@@ -17,6 +19,9 @@ namespace qorvi {
 namespace {
 
 constexpr const char* kNoKindMessage = "当前墩台的支座类型尚未选择！";
+// What a designer can mean by the sizes of a rubber bearing (m): its length along the bridge
+// (or diameter) and width, and its rubber thickness; a size of 0 has its own message.
+const vb::NumberBounds kBearingSize{0, 10}, kRubberThickness{0, 1};
 constexpr const char* kRectLength = "矩形橡胶支座的顺桥长(m)";
 constexpr const char* kRoundDiameter = "圆板式橡胶支座的直径(m)";
 const char* const kKinds[5] = {"板式橡胶支座", "圆板式及球冠圆板式橡胶支座", "盆式橡胶支座", "墩梁固接", "墩梁脱空"};
@@ -165,13 +170,15 @@ void L_支座::Option1_Click(int16_t i) {
 void L_支座::Text1_KeyDown(int16_t& key) {
     StructureData& d = data();
     if (key != forms::vbKeyReturn || Text1.text().empty()) return;
-    const double count = vb::round_half_even(vb::Val(Text1.text()));
-    if (count < 1 || count > kMaxBearings) {
+    // A whole number of bearings; its range has its own message.
+    const std::optional<double> count = box_number(Text1, {-1.0e9, 1.0e9, true});
+    if (!count) return;
+    if (*count < 1 || *count > kMaxBearings) {
         forms::MsgBox(std::string(kBearingCountMessage));
         Text1.set_focus();
         return;
     }
-    BearingCount = static_cast<int16_t>(count);
+    BearingCount = static_cast<int16_t>(*count);
     d.BERINGNUMBER(CurrentPier) = BearingCount;
     forms::instance<L_支座1>().show(forms::vbModal);
     Label9.set_caption(bearing_header(CurrentPier));
@@ -203,15 +210,17 @@ void L_支座::Command5_Click() {
         forms::MsgBox(kNoKindMessage);
         return;
     }
-    if (kind == 0) {
-        d.BERINGABH(k, 1) = vb::Val(Text3.text());
-        d.BERINGABH(k, 2) = vb::Val(Text4.text());
-        d.BERINGABH(k, 3) = vb::Val(Text5.text());
-    } else if (kind == 1) {
-        d.BERINGABH(k, 1) = vb::Val(Text3.text());
-        d.BERINGABH(k, 3) = vb::Val(Text5.text());
-    }
     if (kind <= 1) {
+        // Every size box is checked before any size is stored.
+        const std::optional<double> length = box_number(Text3, kBearingSize);
+        if (!length) return;
+        std::optional<double> width = d.BERINGABH(k, 2);
+        if (kind == 0 && !(width = box_number(Text4, kBearingSize))) return;
+        const std::optional<double> thickness = box_number(Text5, kRubberThickness);
+        if (!thickness) return;
+        d.BERINGABH(k, 1) = *length;
+        d.BERINGABH(k, 2) = *width;
+        d.BERINGABH(k, 3) = *thickness;
         if (d.BERINGABH(k, 3) < 0.0001) {
             forms::MsgBox("橡胶支座厚度不得小于 0 ！请重新输入");
             return;

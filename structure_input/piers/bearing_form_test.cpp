@@ -116,6 +116,54 @@ TEST_F(BearingForms, NewBridgeWalkedToItsPierFiles) {
     EXPECT_EQ(file(".001"), fixture("three_supports.001"));
 }
 
+// The bearing count, the section and offset of each bearing and the rubber sizes go through the
+// one number check: a fraction or a value outside what a designer can mean is refused with its
+// range, and nothing goes on.
+TEST_F(BearingForms, BearingValuesOutOfRangeAreRefused) {
+    using test::enter;
+    using test::expect;
+    using test::type;
+    std::string open = test::click("b_menu.Command9");
+    for (const auto& [box, value] : {std::pair{"Text9", "30"}, {"Text13", "10"}, {"Text12", "0"}})
+        open += type(std::string("L_墩台.") + box, value) + enter(std::string("L_墩台.") + box);
+    open += P("Option1(11)") + P("Command1") + P("Command2") + P("Option1(1)");
+    for (const auto& [box, value] : {std::pair{"Text1", "2"}, {"Text2", "1.6"}, {"Text3", "1"}, {"Text4", "8"},
+                                     {"Text7", "1.5"}, {"Text8", "1.2"}})
+        open += type(std::string("L_墩台.") + box, value);
+    open += P("Option2(0)") + P("Command1") + P("Command2") + P("Command4") + B("Option1(0)");
+    const std::string count = type("L_支座.Text1", "2") + enter("L_支座.Text1");
+    auto positions = [](const std::string& section, const std::string& left) {
+        return type("L_支座1.Text6(0)", section) + type("L_支座1.Text6(1)", "1") + type("L_支座1.Text2(0)", left) +
+               type("L_支座1.Text2(1)", "2") + R("Command1");
+    };
+    auto sizes = [](const std::string& length, const std::string& thickness) {
+        return type("L_支座.Text3", length) + type("L_支座.Text4", ".2") + type("L_支座.Text5", thickness) + B("Command5") +
+               expect("L_支座.Command1.Enabled", "False");
+    };
+    const std::string placed = count + positions("1", "-2") + R("Command2");
+    const std::string range = " 输入的数超出范围（";
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"a fraction of a bearing", type("L_支座.Text1", "2.5") + enter("L_支座.Text1"),
+         " 此处应输入整数，请检查、修改输入： 2.5"},
+        {"a fraction of a section", count + positions("1.5", "-2") + R("Command2"), " 此处应输入整数，请检查、修改输入： 1.5"},
+        {"an offset beyond any deck", count + positions("1", "-60") + R("Command2"), range + "-50 至 50），请重新输入！"},
+        {"an offset with a unit", count + positions("1", "-2m") + R("Command2"),
+         " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n m (ASCII= 109) 是非法字符\r\n 请检查、修改输入"},
+        {"a bearing beyond any size", placed + sizes("1e30", ".042"), range + "0 至 10），请重新输入！"},
+        {"a rubber thicker than any bearing", placed + sizes(".3", "2"), range + "0 至 1），请重新输入！"},
+    };
+    for (const Case& c : cases) {
+        const test::QorviProgram::Run r = qorvi.run(open + c.script);
+        EXPECT_TRUE(r.starting("FAIL").empty()) << c.name << testing::PrintToString(r.starting("FAIL"));
+        EXPECT_EQ(r.messages(), std::vector<std::string>{test::msgbox(c.message, "qorvi")}) << c.name;
+    }
+}
+
 // A pier file of fewer supports than the bridge has: those it holds show their bearings, the
 // others start as new ones, and the end command waits for the last support.
 TEST_F(BearingForms, SupportsBeyondAShortPierFileStartAsNew) {

@@ -1,10 +1,13 @@
 #include "structure_input/piers/bearing_position_form.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 #include <tuple>
 
 #include "runtime/text/numbers.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/structure_data.h"
 #include "structure_input/piers/bearing_form.h"
 #include "structure_input/piers/pier_file.h"
@@ -14,6 +17,10 @@ namespace {
 
 constexpr int16_t kRows = kMaxBearings;
 constexpr int16_t kRowsPerBand = 12;
+// What a designer can mean by the transverse offset of a bearing from the support centre (m).
+const vb::NumberBounds kEccentricity{-50, 50};
+// A section number is whole; its range, which depends on the support, has its own message.
+const vb::NumberBounds kSection{-1.0e9, 1.0e9, true};
 constexpr const char* kOrderMessage = "支座相对墩台中心的横向偏心距的输入顺序，应当由左向右、由负到正";
 const char* const kRowLabels[5][2] = {{"Label11", "支座编号:"},
                                       {"Label3", "各支座所在截面号"},
@@ -124,8 +131,13 @@ void L_支座1::order_check(const std::string& second_line) {
 void L_支座1::Command1_Click() {
     StructureData& d = data();
     const std::string sections = " 1 至" + vb::Str(static_cast<int32_t>(d.M + 1));
+    // Every row is checked before any is stored.
+    std::vector<double> typed_sections, offsets;
     for (int16_t i = 0; i < n; ++i) {
-        const double section = vb::Val(Text6(i).text());
+        const std::optional<double> typed = box_number(Text6(i), kSection);
+        if (!typed) return;
+        const double section = *typed;
+        typed_sections.push_back(section);
         std::string refusal;
         if (k == 1 && section > 1)
             refusal = "墩台 1 的支座必须位于截面 1，否则程序运算将出错";
@@ -138,10 +150,16 @@ void L_支座1::Command1_Click() {
         forms::MsgBox(refusal + "\r\n请修改输入数据！");
         return;
     }
+    // An offset left empty is a bearing on the support centre, as the form has always taken it.
+    for (int16_t i = 0; i < n; ++i) {
+        const std::optional<double> offset = Text2(i).text().empty() ? 0.0 : box_number(Text2(i), kEccentricity);
+        if (!offset) return;
+        offsets.push_back(*offset);
+    }
     for (int16_t i = 0; i < n; ++i) {
         const int j = i + 1;
-        d.BERINGECCENT(k, j) = vb::Val(Text2(i).text());
-        d.BERINGSECTION(k, j) = vb::CInt(vb::Val(Text6(i).text()));
+        d.BERINGECCENT(k, j) = offsets[i];
+        d.BERINGSECTION(k, j) = static_cast<int16_t>(typed_sections[i]);
         d.BERINGSLIDE(k, j, 1) = Check1(i).value();
         d.BERINGSLIDE(k, j, 2) = Check2(i).value();
     }

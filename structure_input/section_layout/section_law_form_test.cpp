@@ -350,6 +350,7 @@ TEST_F(SectionLawForm, ValuesOutsideWhatThePageMeasuresAreRefused) {
     const std::string slopes = msgbox(" 输入的数超出范围（-1 至 1），请重新输入！");
     Run r = run(kOpen + kind(0) + constant("") + constant("-5") + constant("1e30") + constant("6 kN") +
                 expect("Frame1.Caption", "截面左宽度沿桥长变化情况") + varying("2", "100", "6 -1") +
+                varying("3", "-5 105", "6 6 6") +
                 expect("Frame1.Caption", "截面左宽度沿桥长变化情况") + constant("6") + constant("6") + constant("2") +
                 expect("Frame1.Caption", "截面左横坡沿桥长变化情况") + constant("-.02"));
     no_failures(r);
@@ -357,7 +358,7 @@ TEST_F(SectionLawForm, ValuesOutsideWhatThePageMeasuresAreRefused) {
               (std::vector<std::string>{
                   msgbox(" 未输入数据！请输入一个数！"), widths, widths,
                   msgbox(" 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n k (ASCII= 107) 是非法字符\r\n 请检查、修改输入"),
-                  widths, slopes}));
+                  widths, msgbox(" 输入的数超出范围（0 至 1000），请重新输入！"), slopes}));
     EXPECT_NE(file(".03A").find(records({"截面左宽度沿桥长变化情况", " 0 ", " 6 "})), std::string::npos) << file(".03A");
 }
 

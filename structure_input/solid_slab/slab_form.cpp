@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "runtime/text/numbers.h"
@@ -9,6 +10,7 @@
 #include "runtime/text/textfile.h"
 #include "structure_input/core/bundle.h"
 #include "structure_input/core/elevation_profile.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/section_files.h"
 #include "structure_input/core/section_inputs.h"
@@ -138,7 +140,7 @@ void h_plat::on_activate() {
         return;
     }
     if (PLATE && d.KS == 1) {
-        Text1.set_text(vb::CStr(static_cast<int32_t>(d.NG)));
+        show_girder_count();
         draw_type();
         datashow_plat();
         draw_elevation();
@@ -152,7 +154,9 @@ void h_plat::Text1_KeyDown(int16_t& key) {
     StructureData& d = data();
     if (key != forms::vbKeyReturn) return;
     key = 0;
-    const double typed = leading_number(Text1.text());
+    const std::optional<double> count = box_number(Text1, {});
+    if (!count) return;
+    const double typed = *count;
     if (!(typed >= 1.5)) {
         forms::MsgBox(std::string(kGirderCountTooSmall));
         return;
@@ -162,6 +166,7 @@ void h_plat::Text1_KeyDown(int16_t& key) {
         return;
     }
     d.NG = vb::CInt(typed);
+    shown_.show(Text1, Text1.text(), {static_cast<double>(d.NG)});
     d.KS = 1;
     Outline.NOUT = 11;
     Command1.set_enabled(true);
@@ -181,9 +186,24 @@ void h_plat::Command1_Click() {
     Command2.set_enabled(true);
 }
 
+void h_plat::show_girder_count() {
+    shown_.show(Text1, vb::CStr(static_cast<int32_t>(data().NG)), {static_cast<double>(data().NG)});
+}
+
+bool h_plat::typed_count_settled() {
+    if (!Text1.visible() || Text1.text().empty() || shown_.unedited(Text1)) return true;
+    if (forms::MsgBox(std::string(kGirderCountNotEnteredQuestion), forms::vbYesNo, vb::Trim(caption())) != forms::vbYes) {
+        Text1.set_focus();
+        return false;
+    }
+    show_girder_count();
+    return true;
+}
+
 void h_plat::Command2_Click() {
     StructureData& d = data();
     if (d.KS >= d.NTS) return;
+    if (!typed_count_settled()) return;
     ++d.KS;
     const int k = d.KS;
     Text1.set_visible(false);
@@ -210,7 +230,7 @@ void h_plat::Command3_Click() {
     Command2.set_enabled(true);
     const bool first = d.KS == 1;
     Text1.set_visible(first);
-    if (first) Text1.set_text(vb::CStr(static_cast<int32_t>(d.NG)));
+    if (first) show_girder_count();
     Command6.set_enabled(first);
     draw_type();
     datashow_plat();
@@ -226,6 +246,7 @@ void h_plat::Command3_Click() {
 
 void h_plat::Command4_Click() {
     StructureData& d = data();
+    if (!typed_count_settled()) return;
     if (KSMAX != d.NTS) {
         forms::MsgBox(" 截面类型" + count_text(KSMAX + 1) + std::string(kSlabUnconfirmedSuffix));
         return;

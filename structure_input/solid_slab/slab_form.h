@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "runtime/forms/forms.h"
+#include "structure_input/core/shown_values.h"
 #include "structure_input/core/structure_data.h"
 #include "structure_input/solid_slab/slab_outline.h"
 
@@ -18,6 +19,9 @@ namespace qorvi {
 inline constexpr std::string_view kGirderCountTooSmall = "划分的主梁个数必须大于 1";
 // Refusals of this form that the system's own texts do not cover.
 inline constexpr std::string_view kGirderCountTooLarge = "划分的主梁个数不得多于 21";
+// Leaving type 1 (下一个, 下页) while a girder count is typed but not entered: 是 drops it.
+inline constexpr std::string_view kGirderCountNotEnteredQuestion =
+    "划分主梁个数已经修改，尚未回车确定。\r\n离开前必须回车确定，或者放弃这个修改\r\n是否放弃这个修改？";
 // " 截面类型" + type + this.
 inline constexpr std::string_view kSlabUnconfirmedSuffix = " 的数据尚未确定！\r\n 请翻到该截面类型，按[确定]";
 
@@ -40,6 +44,11 @@ private:
     void set_proposals();
 
     void Text1_KeyDown(int16_t& key);
+    // False when a girder count typed and not entered is to stay (the user's answer); a count
+    // dropped gives way to the one in force.
+    bool typed_count_settled();
+    // The girder count in force shown in its box.
+    void show_girder_count();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -50,6 +59,7 @@ private:
     void draw_type();
 
     bool inputs_read_ = false;
+    ShownValues shown_;   // the girder count in force as its box shows it
 
     forms::PictureBox& Picture3;
     forms::Label& Label1;

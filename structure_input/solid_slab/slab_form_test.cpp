@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/text/codepage.h"
+#include "runtime/text/number_list.h"
 #include "structure_input/core/test_support.h"
 
 namespace qorvi {
@@ -85,8 +86,8 @@ TEST_F(SlabForm, NewSlabOfTwoTypes) {
                 expect("b_menu.Command6.Enabled", "False") + kFinish + expect("b_menu.Command5.Enabled", "False") +
                 expect("b_menu.Command6.Enabled", "True"));
     no_failures(r);
-    std::vector<std::string> expected = {unconfirmed(1)};
-    for (int i = 0; i < 5; ++i) expected.push_back(msgbox(std::string(kGirderCountTooSmall)));
+    std::vector<std::string> expected = {unconfirmed(1), msgbox(std::string(vb::kNoNumberMessage))};
+    for (int i = 0; i < 4; ++i) expected.push_back(msgbox(std::string(kGirderCountTooSmall)));
     for (int i = 0; i < 3; ++i) expected.push_back(msgbox(std::string(kGirderCountTooLarge)));
     expected.push_back(unconfirmed(2));
     EXPECT_EQ(r.messages(), expected);
@@ -101,6 +102,23 @@ TEST_F(SlabForm, NewSlabOfTwoTypes) {
     EXPECT_EQ(std::count(a002.begin(), a002.end(), std::string(60, '#')), 2);
     EXPECT_EQ(std::count(a002.begin(), a002.end(), " 3 个顶板宽："), 2);
     EXPECT_NE(file(".000").find(file(".002")), std::string::npos);
+}
+
+// The dialog's boxes go through the one number check with their ranges: the refusal names the
+// range, the box keeps the focus and the dialog does not go on.
+TEST_F(SlabForm, DialogBoxesOutOfRangeAreRefused) {
+    const test::BoxRefusal cases[] = {
+        {"h_plat1.Text3(0)", "1.6", " 输入的数超出范围（0 至 1.5），请重新输入！", "h_plat1.Command3", "h_plat1.Command1"},
+        {"h_plat1.Text3(4)", "-.1", " 输入的数超出范围（0 至 1.5），请重新输入！", "h_plat1.Command3", "h_plat1.Command1"},
+        {"h_plat1.Text3(7)", "6", " 输入的数超出范围（0 至 5），请重新输入！", "h_plat1.Command3", "h_plat1.Command1"},
+        {"h_plat1.Text3(1)", "", std::string(vb::kNoNumberMessage), "h_plat1.Command3", "h_plat1.Command1"},
+        {"h_plat1.Text2", "11", " 输入的数超出范围（0 至 10），请重新输入！", "h_plat1.Command1", "h_plat1.Command2"},
+        {"h_plat1.Text2", "-.2", " 输入的数超出范围（0 至 10），请重新输入！", "h_plat1.Command1", "h_plat1.Command2"},
+    };
+    for (const test::BoxRefusal& c : cases) {
+        const bool web = c.button == "h_plat1.Command1";
+        test::expect_box_refused(qorvi, kOpen + girders("2") + (web ? click("h_plat1.Command3") : ""), c);
+    }
 }
 
 // Stored data: type 1 is drawn with the stored count, the dialog shows the stored values and

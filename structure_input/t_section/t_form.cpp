@@ -260,7 +260,7 @@ void g_TTT::Text1_KeyDown(int16_t index, int16_t& key) {
 
 bool g_TTT::page_left_confirmed() {
     return typed_lists_confirmed(
-        shown_, {&Text1(7), &Text1(8), &Text1(9), &Text1(10), &Text1(11)}, kTPageNotConfirmedQuestion, " T 型截面",
+        shown_, {&Text1(7), &Text1(8), &Text1(9), &Text1(10), &Text1(11)}, kPageNotConfirmedByOkQuestion, " T 型截面",
         [this] { Command1_Click(); }, [this] { return Types.confirmed(data().KS); });
 }
 

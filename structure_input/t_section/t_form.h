@@ -25,9 +25,6 @@ inline constexpr std::string_view kCountNotEnteredMessage = " T 梁个数改变�
 // " 截面类型" + type + this.
 inline constexpr std::string_view kTypeUnconfirmedSuffix = " 的数据尚未确定！\r\n 请翻到该截面类型，修改后点击“确定”";
 
-// Leaving a page whose lists were typed but not confirmed: 是 confirms them first.
-inline constexpr std::string_view kTPageNotConfirmedQuestion =
-    "本页输入的数据尚未确定。\r\n离开本页前必须按[确定]确定本页数据\r\n是否现在确定本页数据？";
 
 class g_TTT : public forms::Form {
 public:

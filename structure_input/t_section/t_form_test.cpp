@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/text/codepage.h"
+#include "runtime/text/number_list.h"
 #include "structure_input/core/test_support.h"
 #include "structure_input/t_section/t_form.h"
 
@@ -182,6 +183,28 @@ TEST_F(TForm, ARefusedOrNoLongerFittingTypeIsNotWritten) {
 // Precast: the details dialog opens on the confirmation of type 1 and checks its outer widths;
 // the file gets the precast head, the trailer and the cut girders. Read under the other method
 // the file is refused with a message and the defaults are used.
+// The boxes of both dialogs go through the one number check with their ranges: the refusal
+// names the range, the box keeps the focus and the dialog does not go on.
+TEST_F(TForm, DialogBoxesOutOfRangeAreRefused) {
+    const test::BoxRefusal cases[] = {
+        // The left cantilever within the deck edge less the half web: 1.5 - 0.1.
+        {"g_TTT1.Text3(0)", "-.1", " 输入的数超出范围（0 至 1.4），请重新输入！", "g_TTT1.Command3", "g_TTT1.Command1"},
+        {"g_TTT1.Text3(2)", "1e30", " 输入的数超出范围（0 至 5），请重新输入！", "g_TTT1.Command3", "g_TTT1.Command1"},
+        {"g_TTT1.Text4(1)", "-.055", " 输入的数超出范围（0 至 5），请重新输入！", "g_TTT1.Command3", "g_TTT1.Command1"},
+        {"g_TTT1.Text1(0)", ".13m", " (ASCII= 109) 是非法字符", "g_TTT1.Command3", "g_TTT1.Command1"},
+        {"g_TTT0.Text1(0)", "25", " 输入的数超出范围（0 至 20），请重新输入！", "g_TTT0.Command1"},
+        {"g_TTT0.Text2(3)", "-.7", " 输入的数超出范围（0 至 20），请重新输入！", "g_TTT0.Command1"},
+        {"g_TTT0.Text1(13)", "", std::string(vb::kNoNumberMessage), "g_TTT0.Command1"},
+    };
+    for (const test::BoxRefusal& c : cases) {
+        // The cast-in-place dialog opens with the girder count, the precast one at 确定.
+        const bool cast_in_place = c.box.starts_with("g_TTT1.");
+        laws(cast_in_place);
+        fs::remove(project + "/A01.0A4");
+        test::expect_box_refused(qorvi, kOpen + girders("3") + (cast_in_place ? "" : kConfirm), c);
+    }
+}
+
 TEST_F(TForm, PrecastWalkAndAFileOfTheOtherMethod) {
     laws(false);
     Run r = run(kOpen + girders("2") + expect("g_TTT.Command2.Enabled", "False") + kConfirm +

@@ -1,5 +1,6 @@
 #include "structure_input/girder_line/elevation/elevation_form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -156,8 +157,14 @@ void c_桥梁立面::make_position_options() {
 
 // ---- Helpers ---------------------------------------------------------------------------
 
-// Girder depths (m) and the horizontal stretches of the girder bottom at the supports (m).
+// Girder depths (m) and the horizontal stretches of the girder bottom at the supports and the
+// diaphragm thicknesses (m).
 const vb::NumberBounds kDepthBounds{0.1, 20}, kFlatBounds{0, 1000};
+// The power of the parabola: above 1 (which has its own message) and within what a girder
+// bottom can follow.
+const vb::NumberBounds kPowerBounds{1, 10};
+// A count typed into a box: a whole number; its range has its own messages.
+const vb::NumberBounds kWholeCount{-1.0e9, 1.0e9, true};
 
 int16_t c_桥梁立面::parse(const Text& box, bool v_wording) {
     int16_t count = 0;
@@ -489,7 +496,9 @@ void c_桥梁立面::Command7_Click() {
     RealArray smallest;
     smallest.redim(1, kMaxSpans);
     if (!take_list(Text9, N, smallest, " 输入的跨间最小梁高个数不对！ 请重新输入！", kDepthBounds)) return;
-    e.XI = leading_number(Text15.text());
+    const std::optional<double> power = box_number(Text15, kPowerBounds);
+    if (!power) return;
+    e.XI = *power;
     if (!(e.XI > 1)) {
         message(" 输入的抛物线的方次必须大于 1 ！ 请重新输入！", kTitle);
         return;
@@ -627,6 +636,8 @@ void c_桥梁立面::Command1_Click() {
     draw4(sketch(), e, kLightRed);
     if (K == d.NSPAN) {
         show_panel(7, true);
+        confirmed_count_text_ = Text10.text();
+        confirmed_lengths_text_ = Text11.text();
         if (e.FileLoaded) {
             int total = 0;
             for (int j = 1; j <= d.NSPAN; ++j) total += d.nmhg(j);
@@ -674,6 +685,7 @@ void c_桥梁立面::Command3_Click() {
 
 void c_桥梁立面::Command21_Click() {
     StructureData& d = data();
+    if (!typed_values_dropped(division_typed())) return;
     if (e.MhgAnswer == 1) {
         for (int j = 1; j <= d.NSPAN; ++j) d.nmhg(j) = 0;
         Command17_Click();
@@ -700,20 +712,25 @@ void c_桥梁立面::Command21_Click() {
     if (d.NSPAN > 1) Command19.set_enabled(true);
 }
 
-bool c_桥梁立面::refuse_span_diaphragm_count(int n) {
+// The number of diaphragms typed for the span shown: one whole number within what the span can
+// take; nothing after a refusal.
+std::optional<int> c_桥梁立面::span_diaphragm_count() {
+    const std::optional<double> typed = box_number(Text12, kWholeCount);
+    if (!typed) return std::nullopt;
+    const int n = static_cast<int>(std::clamp(*typed, -1.0, kMaxSpanDiaphragms + 1.0));
     const std::string refusal = n < 0 ? std::string("跨间横隔板个数不得小于 0 ！") : span_diaphragm_count_refusal(e, e.jmhg, n);
-    if (refusal.empty()) return false;
+    if (refusal.empty()) return n;
     message(refusal);
     Text12.set_text("");
     Text12.set_focus();
-    return true;
+    return std::nullopt;
 }
 
 void c_桥梁立面::Text12_Enter() {
     StructureData& d = data();
-    if (parse(Text12, true) == 0) return;
-    const int n = rounded(d.InputValues(1));
-    if (refuse_span_diaphragm_count(n)) return;
+    const std::optional<int> count = span_diaphragm_count();
+    if (!count) return;
+    const int n = *count;
     e.kmhg = static_cast<int16_t>(n);
     if (n > 0) {
         d.nmhg(e.jmhg) = static_cast<int16_t>(n);
@@ -741,28 +758,22 @@ void c_桥梁立面::Command16_Click() {
         Text12.set_focus();
         return;
     }
-    if (e.imhg == 1) {
-        const int n = rounded(leading_number(Text12.text()));
-        if (refuse_span_diaphragm_count(n)) return;
-        d.nmhg(j) = static_cast<int16_t>(n);
-    }
+    // Count and thickness are both checked before either is stored.
+    std::optional<int> count;
+    if (e.imhg == 1 && !(count = span_diaphragm_count())) return;
     if (Text14.text().empty()) {
         Text14.set_focus();
         return;
     }
-    const double t = leading_number(Text14.text());
-    if (t < 0) {
-        message("横隔板厚度不得小于 0！");
-        Text14.set_text("");
-        Text14.set_focus();
-        return;
-    }
-    d.bmhg(j, e.imhg) = t;
+    const std::optional<double> t = box_number(Text14, kFlatBounds);
+    if (!t) return;
+    if (count) d.nmhg(j) = static_cast<int16_t>(*count);
+    d.bmhg(j, e.imhg) = *t;
     e.StoredDiaphragm(j, e.imhg) = 1;
     const int16_t o = diaphragm_node(e, j, position_fraction(d.smhg(j, e.imhg)));
     d.nodemhg(j, e.imhg) = static_cast<int16_t>(nodes_before(e, j) + o);
     rebuild_diaphragm_list(e);
-    if (o > 0) drawmhg(sketch(), e, o, t);
+    if (o > 0) drawmhg(sketch(), e, o, *t);
     if (e.imhgmax < e.imhg) e.imhgmax = static_cast<int16_t>(e.imhgmax + 1);
     if (e.imhg == e.kmhg) {
         Command19.set_enabled(j < d.NSPAN);
@@ -890,8 +901,41 @@ bool c_桥梁立面::all_diaphragms_stored() {
     return true;
 }
 
+bool c_桥梁立面::division_typed() const {
+    return Frame1_7.visible() && Frame1_5.visible() &&
+           (Text10.text() != confirmed_count_text_ || Text11.text() != confirmed_lengths_text_);
+}
+
+bool c_桥梁立面::diaphragm_typed() const {
+    if (!Frame1_8.visible()) return false;
+    const StructureData& d = data();
+    const int j = e.jmhg;
+    // A box differs from what is stored when its text is not one number or not the stored one.
+    auto differs = [](const Text& box, double stored) {
+        if (box.text().empty()) return false;
+        const vb::SingleNumber n = vb::parse_single_number(box.text());
+        return !n.error.empty() || n.value != stored;
+    };
+    if (j < 1 || j > d.NSPAN) return false;
+    if (differs(Text12, d.nmhg(j))) return true;
+    const int i = e.imhg;
+    if (i < 1 || i > d.nmhg(j) || i > kMaxSpanDiaphragms) return false;
+    return differs(Text14, d.bmhg(j, i)) || (!Text14.text().empty() && !e.StoredDiaphragm(j, i));
+}
+
+bool c_桥梁立面::typed_values_dropped(bool typed) {
+    if (!typed) return true;
+    if (forms::MsgBox(kUnconfirmedTypingQuestion, forms::vbYesNo, kTitle) != forms::vbYes) return false;
+    if (division_typed()) {
+        Text10.set_text(confirmed_count_text_);
+        Text11.set_text(confirmed_lengths_text_);
+    }
+    return true;
+}
+
 void c_桥梁立面::Command17_Click() {
     if (!all_diaphragms_stored()) return;
+    if (!typed_values_dropped(division_typed() || diaphragm_typed())) return;
     rebuild_diaphragm_list(e);
     if (!write_elevation_file(e)) return;
     write_000();

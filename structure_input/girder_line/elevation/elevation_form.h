@@ -19,6 +19,10 @@ namespace qorvi {
 // Messages of the refusals that the form's own texts do not cover.
 inline constexpr const char* kSpanCountRangeMessage = " 本桥跨数必须在 1 至 25 之间！ 请重新输入！";
 inline constexpr const char* kTurningPointLimitMessage = " 折线转点个数不得超过 60 ！ 请重新输入！";
+// 返回 or going on to the mid-span diaphragms while the last span's division or the diaphragm on
+// show was typed and not confirmed: 是 drops what was typed.
+inline constexpr const char* kUnconfirmedTypingQuestion =
+    "输入或修改的数据尚未确定（尚未按[确定]或回车）。\r\n继续将放弃这些数据\r\n是否放弃这些数据并继续？";
 
 class c_桥梁立面 : public forms::Form {
 public:
@@ -87,11 +91,20 @@ private:
     void clear_position_options();
     void select_position(int16_t option);
     void show_span_division(bool last_caption_blank);
-    bool refuse_span_diaphragm_count(int n);
+    std::optional<int> span_diaphragm_count();
     void diaphragm_label(int i);
     int law_panel() const;
     Button& law_ok();
     bool all_diaphragms_stored();
+    // What was typed and not confirmed beside the mid-span diaphragm question (the last span's
+    // division) or on the diaphragm page (the count or thickness on show).
+    bool division_typed() const;
+    bool diaphragm_typed() const;
+    // Asks before typed values are dropped; false keeps the panel. A division dropped is shown
+    // again as it was confirmed.
+    bool typed_values_dropped(bool typed);
+    // The element division of the last span as its confirmation took it.
+    std::string confirmed_count_text_, confirmed_lengths_text_;
 
     bool TurnsAreAbscissae = false;  // XTURN holds abscissae (after the polyline's OK)
 

@@ -10,6 +10,7 @@
 
 #include "runtime/text/codepage.h"
 #include "structure_input/core/test_support.h"
+#include "structure_input/girder_line/elevation/elevation_form.h"
 
 namespace qorvi {
 namespace {
@@ -230,6 +231,52 @@ TEST_F(ElevationForm, LimitsAreRefusedWhereTheValueIsEntered) {
     expect_clean(r);
 }
 
+// The count and the thickness of mid-span diaphragms go through the one number check: a refused
+// count announces no diaphragm, a refused thickness stores none, so 返回 still asks for it.
+TEST_F(ElevationForm, DiaphragmCountsAndThicknessesOutOfRangeAreRefused) {
+    const std::string range = "MSGBOX qorvi |  输入的数超出范围（0 至 1000），请重新输入！ | ok";
+    const std::string missing =
+        "MSGBOX 桥梁立面数据 | 第1 跨的第 1 个跨间横隔板尚未存储，请输入其厚度、选择其位置后按[确定]，然后再返回！ | ok";
+    struct Case {
+        const char* name;
+        const char* count;
+        const char* thickness;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"a fraction of a diaphragm", "1.5", "", {"MSGBOX qorvi |  此处应输入整数，请检查、修改输入： 1.5 | ok"}},
+        {"fewer than none", "-1", "", {"MSGBOX qorvi | 跨间横隔板个数不得小于 0 ！ | ok"}},
+        {"a negative thickness", "1", "-.3", {range, missing}},
+        {"a thickness beyond any girder", "1", "1e30", {range, missing}},
+    };
+    for (const Case& c : cases) {
+        Script s = Script().spans("1", "20").click("Option1(0)").enter("Text3", "1.5").enter("Text13", "2*1");
+        s.enter("Text10", "4").click("Command1").click("Option2(0)").click("Command21").enter("Text12", c.count);
+        if (*c.thickness) s.type("Text14", c.thickness).click("Option3(0)").click("Command16").click("Command17");
+        s.expect("Frame1(8).Visible", "True");
+        const Run r = run(s);
+        expect_clean(r);
+        EXPECT_EQ(r.messages(), c.messages) << c.name;
+        EXPECT_FALSE(fs::exists(project + "/A01.0A1")) << c.name;
+    }
+}
+
+// The last span's division typed again beside the mid-span diaphragm question and not
+// confirmed: 返回 asks before it is dropped; 否 stays, 是 shows and writes the confirmed one.
+TEST_F(ElevationForm, ADivisionTypedAndNotConfirmedIsAskedAboutAtReturn) {
+    const std::string question = test::msgbox(kUnconfirmedTypingQuestion, "桥梁立面数据", "no");
+    Script s = Script().spans("1", "20").click("Option1(0)").enter("Text3", "1.5").enter("Text13", "2*1");
+    s.enter("Text10", "4").click("Command1").expect("Frame1(7).Visible", "True").type("Text11", "2 6 6 6");
+    s.click("Option2(1)").answer("no").click("Command21").expect("Frame1(7).Visible", "True");
+    s.answer("yes").click("Command21");
+    const Run r = run(s);
+    expect_clean(r);
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{question, question.substr(0, question.size() - 2) + "yes"}));
+    EXPECT_NE(elevation_file().find("(mk(j),j=1,nspan):\r\n 4 \r\n(ll(i),i=1,m):\r\n5.0000  5.0000  5.0000  5.0000  \r\n"),
+              std::string::npos)
+        << elevation_file();
+}
+
 TEST_F(ElevationForm, ReturnRefusesWhileAnAnnouncedDiaphragmIsNotStored) {
     Script s = Script().spans("1", "20").click("Option1(0)").enter("Text3", "1.5").enter("Text13", "2*1");
     s.enter("Text10", "4").click("Command1").click("Option2(0)").click("Command21");
@@ -297,9 +344,12 @@ TEST_F(ElevationForm, BadLawDataIsRefusedAtItsOk) {
          Script().spans("1", "30").click("Option1(2)").enter("Text7", "2*1").enter("Text8", "2*2")
              .enter("Text9", "1").enter("Text15", "1").type("Text15", "").click("Command7")
              .enter("Text15", "1.0001"),
-         {title + " 输入的抛物线的方次必须大于 1 ！ 请重新输入！ | ok",
-          title + " 输入的抛物线的方次必须大于 1 ！ 请重新输入！ | ok"},
+         {title + " 输入的抛物线的方次必须大于 1 ！ 请重新输入！ | ok", "MSGBOX qorvi |  未输入数据！请输入一个数！ | ok"},
          "Frame1(6)"},
+        {"power beyond a girder bottom",
+         Script().spans("1", "30").click("Option1(2)").enter("Text7", "2*1").enter("Text8", "2*2")
+             .enter("Text9", "1").enter("Text15", "1e30"),
+         {"MSGBOX qorvi |  输入的数超出范围（1 至 10），请重新输入！ | ok"}, "Frame1(4)"},
     };
     for (const Case& c : cases) {
         Script s = c.script;
@@ -367,16 +417,24 @@ TEST_F(ElevationForm, TheDiaphragmQuestionIsOfferedOnlyAfterTheLastSpanIsConfirm
     EXPECT_NE(elevation_file().find("(mk(j),j=1,nspan):\r\n 4  5 \r\n"), std::string::npos) << elevation_file();
 }
 
-TEST_F(ElevationForm, StoredDiaphragmsAreShownAgainAndThicknessesAreReadFromTheirStart) {
+// A thickness is one number: "0.3m" and "a0.3" are refused with the character named and taken
+// once corrected.
+TEST_F(ElevationForm, StoredDiaphragmsAreShownAgainAndThicknessesAreTakenOnlyAsNumbers) {
     Script s = Script().spans("2", "20 20").click("Option1(0)").enter("Text3", "1.5").enter("Text13", "3*1");
     s.divide(2, "4").click("Option2(0)").click("Command21");
     s.enter("Text12", "2").type("Text14", "0.3m").click("Option3(0)").click("Command16");
-    s.type("Text14", "a0.3").click("Option3(6)").click("Command16").click("Command18");
+    s.expect("Label15.Caption", "第 1 个跨间横隔板的厚度(m)：").type("Text14", "0.3").click("Command16");
+    s.type("Text14", "a0.3").click("Option3(6)").click("Command16").type("Text14", "0").click("Command16");
+    s.click("Command18");
     s.expect("Label15.Caption", "第 1 个跨间横隔板的厚度(m)：").expect("Text14.Text", " .3");
     s.expect("Option3(0).Value", "True").expect("Command19.Enabled", "False").click("Command17");
     const Run r = run(s);
     expect_clean(r);
-    EXPECT_EQ(r.messages(), std::vector<std::string>{});
+    auto illegal = [](const std::string& c, const std::string& code) {
+        return "MSGBOX qorvi |  输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n " + c + " (ASCII= " + code +
+               ") 是非法字符\\n 请检查、修改输入 | ok";
+    };
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{illegal("m", "109"), illegal("a", "97")}));
     // Span of 4 elements of 5 m: L/8 at node 2, 7L/8 at node 4.
     EXPECT_NE(elevation_file().find("\r\n 2 \r\n .3  0  2 \r\n 0  6  4 \r\n 0 \r\n"), std::string::npos)
         << elevation_file();

@@ -232,14 +232,15 @@ void d_平面线型::confirm_count() {
         Text1.set_focus();
         return;
     }
-    const vb::SingleNumber typed = vb::parse_single_number(Text1.text(), {}, vb::IllegalWording::compact_without_code);
+    // A count is a whole number: a fraction is refused, not rounded; its range has its own message.
+    const vb::SingleNumber typed =
+        vb::parse_single_number(Text1.text(), {-1.0e9, 1.0e9, true}, vb::IllegalWording::compact_without_code);
     if (!typed.error.empty()) {
         forms::MsgBox(typed.error);
         Text1.set_focus();
         return;
     }
-    // A count is a whole number: a fraction is refused, not rounded.
-    NQX1 = typed.value == std::floor(typed.value) && std::abs(typed.value) < 32767 ? static_cast<int16_t>(typed.value) : 0;
+    NQX1 = static_cast<int16_t>(std::clamp(typed.value, -1.0, kMaxPlanSegments + 1.0));
     trace({"NQX=", Segments.NQX});
     trace({"NQX1=", NQX1});
     if (NQX1 < 1 || NQX1 > kMaxPlanSegments) {
@@ -457,6 +458,11 @@ void d_平面线型::cancel_segments() {
 }
 
 void d_平面线型::leave() {
+    // Before the last segment nothing is written: what the user typed or confirmed here would be
+    // dropped, so 返回 asks first (否 stays in the window).
+    if (SegNo <= Segments.NQX && user_edited() &&
+        forms::MsgBox(std::string(kPlanUnfinishedQuestion), forms::vbYesNo, "返回") != forms::vbYes)
+        return;
     if (SegNo > Segments.NQX) {
         if (plan_drawn_) {
             if (const std::optional<std::string> failure = write_plan_file()) {

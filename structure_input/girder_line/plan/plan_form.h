@@ -24,6 +24,11 @@ inline constexpr std::string_view kSegmentCountRangeMessage =
     "'平面曲线分段数'框内，必须输入 1 至 10 之间的整数！请重新输入，然后回车";
 inline constexpr std::string_view kRadiusZeroMessage = "'半径'框内，不能输入 0！请重新输入，然后回车";
 inline constexpr std::string_view kPlanNotSavedMessage = "平面线型文件未写入，请重新输入平面线型";
+// 返回 before the last segment is confirmed, after the user typed or chose something: 是 leaves
+// without writing, 否 stays.
+inline constexpr std::string_view kPlanUnfinishedQuestion =
+    "平面线型尚未输入完毕，本窗口中输入或修改的数据尚未保存。\r\n返回将放弃这些数据，已经保存的平面线型保持不变\r\n"
+    "是否现在返回？";
 
 class d_平面线型 : public forms::Form {
 public:

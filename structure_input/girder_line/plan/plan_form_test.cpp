@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "structure_input/core/test_support.h"
+#include "structure_input/girder_line/plan/plan_form.h"
 
 namespace qorvi {
 namespace {
@@ -31,7 +32,10 @@ std::string count(const std::string& n) { return "text " + F + "Text1 \"" + n + 
 std::string expect(const std::string& ref, const std::string& value) {
     return "expect " + F + ref + " \"" + value + "\"\n";
 }
-std::string msgbox(const std::string& text) { return "MSGBOX qorvi | " + text + " | ok"; }
+std::string msgbox(std::string text, const std::string& title = "qorvi", const std::string& answer = "ok") {
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\\n");
+    return "MSGBOX " + title + " | " + text + " | " + answer;
+}
 
 // The ten segments of the 160 m bridge: every kind first or later, nine successions.
 const std::string kTenSegments =
@@ -206,7 +210,8 @@ TEST_F(PlanForm, CountsOutsideOneToTenAreRefused) {
     EXPECT_EQ(r.messages(),
               (std::vector<std::string>{
                   msgbox("'平面曲线分段数'框内，必须输入一个、并且只能输入一个正整数！请重新输入，然后回车"), range,
-                  range, range, range, msgbox(" 此处只能输入一个数，请检查、修改输入： 1,2")}));
+                  range, range, msgbox(" 此处应输入整数，请检查、修改输入： 1.5"),
+                  msgbox(" 此处只能输入一个数，请检查、修改输入： 1,2")}));
     no_failures(r);
 }
 
@@ -289,15 +294,32 @@ TEST_F(PlanForm, TheCountBoxNamesAnIllegalCharacterWithoutItsCode) {
     no_failures(r);
 }
 
-TEST_F(PlanForm, ReturnBeforeTheLastSegmentLeavesThePlanFileAsItWas) {
+// 返回 before the last segment writes no plan: after an edit (a count, a confirmed segment, a
+// value typed and not confirmed) it asks first, 否 staying in the window; after a walk through
+// the stored pages without an edit it leaves at once.
+TEST_F(PlanForm, ReturnBeforeTheLastSegmentLeavesThePlanFileAsItWasAndAsksAfterAnEdit) {
     elevation("straight120.0A1");
     test::write_file(project + "/A01.0A2", testdata("straight120.0A2"));
-    const Run r = run(kOpen + count("2") + kind(3) + type({{8, "60"}}) + kConfirm + kReturn +
-                      "expect b_menu.Command3.Enabled \"True\"\n");
-    EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
-    no_failures(r);
-    EXPECT_EQ(plan_file(), testdata("straight120.0A2"));
-    EXPECT_NE(test::read_file(project + "/A01.000").find(testdata("straight120.0A2")), std::string::npos);
+    const std::string question = msgbox(std::string(kPlanUnfinishedQuestion), "返回", "no");
+    const std::string left = question.substr(0, question.size() - 2) + "yes";
+    struct Case {
+        std::string name, edit;
+        std::vector<std::string> messages;
+    };
+    const std::vector<Case> cases = {
+        {"a confirmed segment", count("2") + kind(3) + type({{8, "60"}}) + kConfirm, {question, left}},
+        {"a value typed", count("2") + kind(3) + type({{8, "60"}}), {question, left}},
+        {"a count typed and not confirmed", "text " + F + "Text1 \"2\"\n", {question, left}},
+    };
+    for (const Case& c : cases) {
+        const Run r = run(kOpen + c.edit + "answer no\n" + kReturn + expect("Visible", "True") + "answer yes\n" + kReturn +
+                          "expect b_menu.Command3.Enabled \"True\"\n");
+        EXPECT_EQ(r.messages(), c.messages) << c.name;
+        EXPECT_EQ(r.starting("UNLOAD d_平面线型").size(), 1u) << c.name;
+        no_failures(r, c.name);
+        EXPECT_EQ(plan_file(), testdata("straight120.0A2")) << c.name;
+        EXPECT_NE(test::read_file(project + "/A01.000").find(testdata("straight120.0A2")), std::string::npos) << c.name;
+    }
 }
 
 TEST_F(PlanForm, PrefilledValuesBelowOneHaveNoDigitBeforeThePoint) {
