@@ -205,10 +205,12 @@ std::vector<SideForces> prestress_sides(const Fauk2& f, const StageForces& s, in
 float row_axial(const CombinationRows& c, int32_t r) { return (r == 2 || r == 4) ? c.Fmin : c.Fmax; }
 
 // STSZSB: the extremes of the slot under the standard combination of row r plus the prestress
-// of the side, with the prestress axial force alone and no self-stress.
+// of the side, no self-stress. The axial force is the prestress's and the combination's of the
+// row: a moment extreme meets each axial extreme once, as in the envelopes of the combinations.
 void STSZSB(const NodeValues& n, int32_t K, const CombinationRows& standard, int32_t r,
             const SideForces& prestress, SlotExtremes& x) {
-    const SideForces side{prestress.N, standard.Q(r) + prestress.Q, standard.M(r) + prestress.M};
+    const SideForces side{prestress.N + row_axial(standard, r), standard.Q(r) + prestress.Q,
+                          standard.M(r) + prestress.M};
     const PointStress p = stresses(n, K, side, no_self_stress(), no_self_stress());
     if (K == 1) {
         x.STMIN = std::min(x.STMIN, p.smallest);

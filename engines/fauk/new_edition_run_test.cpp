@@ -230,12 +230,14 @@ TEST(Fauk2Run, ReportsOfAClassAPrecastGirder) {
               (std::vector<std::string>{"本主梁   1 应力检查结果：", "", "所有截面的正截面拉应力都满足抗裂性要求:",
                                         "部分预应力 A 类  构件,短期效应组合下"}));
 
-    // .AU3: the count, the nodes of the slots, the extremes of slot 1.
+    // .AU3: the count, the nodes of the slots, the extremes of slot 1: the prestress (2.0 MPa)
+    // with the standard combination's moments (±1.0 at the faces) and its axial force of the row
+    // (±0.2): 3.2 and 0.8; at the centroid, a shear stress of 0.5 with 2.2: 1.1 ± √(1.21 + 0.25).
     EXPECT_EQ(lines_from(r.au3, " IANN:", 7),
               (std::vector<std::string>{
                   " IANN:", "     4", " (IIII(I),I=1,IANN)", "     1     2     2     3", " ",
                   "        STMAX        STMIN        SZMAX        SZMIN        SBMAX        SBMIN",
-                  "  .300000E+01  .100000E+01  .211803E+01 -.118034E+00  .300000E+01  .100000E+01",
+                  "  .320000E+01  .800000E+00  .230830E+01 -.108305E+00  .320000E+01  .800000E+00",
               }));
     EXPECT_EQ(lines_from(r.au3, " IANN:", 100).size(), 10u);
     EXPECT_EQ(lines_from(r.log, "  主应力验算结果列于文件  YL  .AU2", 1).size(), 1u);
