@@ -22,6 +22,7 @@
 
 #include "examples/example_folder.h"
 #include "runtime/files/files.h"
+#include "runtime/forms/drop_edits.h"
 #include "runtime/process/testing/program_folder.h"
 #include "runtime/text/chars.h"
 #include "runtime/text/codepage.h"
@@ -223,7 +224,7 @@ struct Exit {
     bool untouched = false;   // not even written again as it was
 };
 
-const std::string kDropQuestion = "MSGBOX 关闭窗口 | 数据已经修改，尚未保存！";
+const std::string kDropQuestion = "MSGBOX 关闭窗口 | " + std::string(forms::kDropEditsQuestion.substr(0, forms::kDropEditsQuestion.find('\r')));
 const std::string kStageQuestion = "MSGBOX 关闭窗口 | 各施工、使用阶段数据已经修改，尚未保存！";
 const std::string kIllegalCharacter = "MSGBOX dalmetorn |  输入数据中只有 ‘0--9";
 
@@ -256,7 +257,7 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
     v.push_back({"design data: confirmed, close box", design + "text " + D + "Text6 \"7\"\nclick " + D + "Command1\nclose P1_data\n",
                  changed({".0P1", ".PRE"})});
     v.push_back({"design data: refused, 确定", design + "text " + D + "Text6 \"1e30\"\nclick " + D + "Command1\nclick " + D + "Command2\n", {},
-                 {"MSGBOX dalmetorn | 单个张拉端锚具变形、钢筋回缩和接缝压缩值之和(mm)应在 0 至 50 之间"}});
+                 {"MSGBOX dalmetorn | 单个张拉端锚具变形、钢筋回缩和接缝压缩值之和(mm) 输入的数超出范围（0 至 50）"}});
 
     const std::string tendons = "click p0.Command2\n";
     const std::string T = "p2_cable.";
@@ -308,9 +309,9 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
     v.push_back({"steel data: confirmed, 返回", steel + "text " + G + "Text1 \"14\"\nclick " + G + "Command1\nclick " + G + "Command2\n",
                  changed({".0P9", ".PRE"})});
     v.push_back({"steel data: refused, 确定", steel + "text " + G + "Text1 \"10.6\"\nclick " + G + "Command1\nclose P9_data\n", {},
-                 {"MSGBOX dalmetorn | 箍筋直径(mm)应在 6 至 40 之间，且为整数"}});
+                 {"MSGBOX dalmetorn | 箍筋直径(mm) 此处应输入整数，请检查、修改输入： 10.6"}});
     v.push_back({"steel data: refused modulus, 确定", steel + "text " + G + "Text9 \"1e30\"\nclick " + G + "Command1\nclose P9_data\n", {},
-                 {"MSGBOX dalmetorn | 预应力钢筋弹性模量(MPa)应在 100000 至 300000 之间"}});
+                 {"MSGBOX dalmetorn | 预应力钢筋弹性模量(MPa) 输入的数超出范围（100000 至 300000）"}});
     return v;
 }
 
@@ -423,7 +424,7 @@ std::vector<Window> qorvi_windows(const Layout& e) {
     return w;
 }
 
-const std::string kQorviDropQuestion = "本窗口中输入或修改的数据尚未确定、保存。";
+const std::string kQorviDropQuestion(forms::kDropEditsQuestion.substr(0, forms::kDropEditsQuestion.find('\r')));
 const std::string kOpenWindowsQuestion = "下列输入窗口尚未关闭";
 
 // Runs the script on the laid-out example: the run must end cleanly and change no file; gives

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/forms/drop_edits.h"
 #include "structure_input/core/test_support.h"
 
 namespace dalmetorn {
@@ -38,7 +39,7 @@ protected:
     // dropped.
     static constexpr const char* kLeave = "answer yes\nclose p2_cable\n";
     static std::string dropped() {
-        return msgbox("数据已经修改，尚未保存！\\n关闭窗口将放弃这些修改。\\n\\n是否放弃修改，关闭窗口？", "yes", "关闭窗口");
+        return qorvi::test::msgbox(std::string(forms::kDropEditsQuestion), "关闭窗口", "yes");
     }
     static std::string add(const std::string& section, const std::string& y) {
         return click(S + "Command1") + type(A + "Text1", section) + type(A + "Text2", y) + click(A + "Command1");
