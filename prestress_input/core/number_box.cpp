@@ -111,6 +111,34 @@ bool drop_changes_asked() {
                          "关闭窗口") == forms::vbYes;
 }
 
+namespace {
+
+// The texts each dialog's boxes showed when it last held its stored data, per dialog.
+std::map<const forms::Form*, std::map<const forms::Control*, std::string>>& kept_entries() {
+    static std::map<const forms::Form*, std::map<const forms::Control*, std::string>> dialogs;
+    return dialogs;
+}
+
+}  // namespace
+
+void keep_entries(const forms::Form& dialog) {
+    auto& kept = kept_entries()[&dialog];
+    kept.clear();
+    for (const auto& control : dialog.controls())
+        if (control->kind() == forms::Kind::TextBox) kept[control.get()] = static_cast<const forms::TextBox&>(*control).text();
+}
+
+bool leaving_allowed(const forms::Form& dialog) {
+    const auto& kept = kept_entries()[&dialog];
+    for (const auto& control : dialog.controls()) {
+        if (control->kind() != forms::Kind::TextBox || !control->visible()) continue;
+        const auto it = kept.find(control.get());
+        if (static_cast<const forms::TextBox&>(*control).text() != (it == kept.end() ? "" : it->second))
+            return drop_changes_asked();
+    }
+    return true;
+}
+
 bool typed_integer(forms::TextBox& box, int16_t& value) {
     const std::optional<double> n = box_number(box, {}, true, true);
     if (n) value = static_cast<int16_t>(*n);

@@ -55,6 +55,13 @@ bool entries_pending(const std::vector<forms::TextBox*>& boxes);
 // the engineer agrees.
 bool drop_changes_asked();
 
+// A dialog whose boxes are taken only by its "确定": keep_entries records what its boxes show
+// once they show the stored data (after loading, after an accepted "确定"); leaving_allowed,
+// for its return button or its close box, is true when no visible box shows anything else, or
+// when the engineer agrees to drop what was typed.
+void keep_entries(const forms::Form& dialog);
+bool leaving_allowed(const forms::Form& dialog);
+
 // A whole number of a box (a count, a node or section number): its number to the nearest
 // integer, a half to the even one (0 for an empty box). False after a refusal, which a number beyond the range of
 // an Integer also is; value is then left as it was.

@@ -344,8 +344,15 @@ P91_data::P91_data()
     Text2.on_keypress([this](int16_t row, int16_t& key) { if (key == forms::vbKeyReturn) key = 0, enter(2, row); });
     Text3.on_keypress([this](int16_t row, int16_t& key) { if (key == forms::vbKeyReturn) key = 0, enter(3, row); });
     Command1.Click = [this] { confirm(); };
-    Command2.Click = [this] { unload(); };
+    Command2.Click = [this] {
+        if (leaving_allowed(*this)) unload();
+    };
     watch_number_boxes(*this);
+}
+
+// Zones typed and not taken by "确定" are dropped only when the engineer agrees.
+void P91_data::on_query_unload(bool& cancel, forms::UnloadMode mode) {
+    if (mode == forms::UnloadMode::Form) cancel = !leaving_allowed(*this);
 }
 
 void P91_data::confirm() {
@@ -366,6 +373,7 @@ void P91_data::confirm() {
         s.VZ_END[i] = ends[i - 1];
         s.VZ_SPACING[i] = spacings[i - 1];
     }
+    keep_entries(*this);
 }
 
 void P91_data::on_load() {
@@ -378,17 +386,15 @@ void P91_data::on_load() {
         for (forms::Control* c : std::initializer_list<forms::Control*>{&Label1(i), &Text1(i), &Text2(i), &Text3(i)})
             c->set_visible(shown);
         if (!shown) continue;
-        Text1(i).set_text("");
-        Text2(i).set_text("");
-        Text3(i).set_text("");
-        if (d.P9_READ) {
-            Text1(i).set_text(vb::Format(int32_t{d.steel.VZ_START[i + 1]}, "###"));
-            Text2(i).set_text(vb::Format(int32_t{d.steel.VZ_END[i + 1]}, "###"));
-            Text3(i).set_text(vb::Format(d.steel.VZ_SPACING[i + 1], "###.0#"));
-        }
+        // The stored zones, each value kept behind its rounded text until the box is edited.
+        const bool stored = d.P9_READ != 0;
+        show_number(Text1(i), stored ? vb::Format(int32_t{d.steel.VZ_START[i + 1]}, "###") : "", stored ? d.steel.VZ_START[i + 1] : 0);
+        show_number(Text2(i), stored ? vb::Format(int32_t{d.steel.VZ_END[i + 1]}, "###") : "", stored ? d.steel.VZ_END[i + 1] : 0);
+        show_number(Text3(i), stored ? vb::Format(d.steel.VZ_SPACING[i + 1], "###.0#") : "", stored ? d.steel.VZ_SPACING[i + 1] : 0);
     }
     Command1.move(1560, n * 360.0f + 680);
     Command2.move(2900, n * 360.0f + 680);
+    keep_entries(*this);
 }
 
 void P91_data::enter(int column, int16_t row) {
