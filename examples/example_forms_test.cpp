@@ -410,6 +410,10 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
                  shown + "text " + P + ordinate + " \".7x\"\nclick " + P + (spline ? "Command3" : "Command1(0)") + "\nclose " + shape +
                      "\nclose p2_cable\n",
                  {}, with(hollow, {kIllegalCharacter})});
+    v.push_back({"tendons: typed force, 上一钢索 asks",
+                 tendons + "click " + T + "Command5\ntext " + T + "Text5 \"2000\"\nanswer no\nclick " + T +
+                     "Command7\nanswer yes\nclose p2_cable\n",
+                 {}, with(hollow, {kDropQuestion, kDropQuestion})});
     v.push_back({"tendons: typed end node, 下一钢索 asks",
                  tendons + "text " + T + "Text4(0) \"2\"\nanswer no\nclick " + T + "Command5\nanswer yes\nclose p2_cable\n", {},
                  with(hollow, {kDropQuestion, kDropQuestion})});
