@@ -18,10 +18,12 @@
 #include <ostream>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "examples/example_folder.h"
 #include "runtime/files/files.h"
+#include "runtime/forms/drop_edits.h"
 #include "runtime/process/testing/program_folder.h"
 #include "runtime/text/chars.h"
 #include "runtime/text/codepage.h"
@@ -96,6 +98,7 @@ struct Layout {
     int tendon_girders = 0;      // the girders of the tendon editor (0: not prestressed)
     int stage_supports = 0;      // the supports of the first construction stage
     std::vector<int> unlike_girders{};   // girders whose tendons differ from the girder's before
+    bool bar_zones = false;              // vertical prestressing bars laid out in zones
 };
 
 void PrintTo(const Layout& e, std::ostream* out) { *out << e.name; }
@@ -116,10 +119,10 @@ const std::vector<Layout> kLayouts = {
      "click g_TTT.Command4\n",
      "0110", 5, 4},
     {"WK3", "Command8", 1, 9, kArcBox, "2222"},
-    {"WK", "Command8", 1, 9, kArcBox, "2222", 8, 2, {2, 8}},
+    {"WK", "Command8", 1, 9, kArcBox, "2222", 8, 2, {2, 8}, true},
     {"F03", "Command6", 1, 11, kBox, "2222", 3, 2},
     {"CU01", "Command8", 5, 11, kBox, "2222", 3, 2, {2, 3}},
-    {"A01", "Command7", 5, 11, kBox, "2322", 3, 1},
+    {"A01", "Command7", 5, 11, kBox, "2322", 3, 1, {}, true},
 };
 
 // The precast examples, whose section laws and stages open with the precast notice.
@@ -223,7 +226,7 @@ struct Exit {
     bool untouched = false;   // not even written again as it was
 };
 
-const std::string kDropQuestion = "MSGBOX 关闭窗口 | 数据已经修改，尚未保存！";
+const std::string kDropQuestion = "MSGBOX 关闭窗口 | " + std::string(forms::kDropEditsQuestion.substr(0, forms::kDropEditsQuestion.find('\r')));
 const std::string kStageQuestion = "MSGBOX 关闭窗口 | 各施工、使用阶段数据已经修改，尚未保存！";
 const std::string kIllegalCharacter = "MSGBOX dalmetorn |  输入数据中只有 ‘0--9";
 
@@ -256,7 +259,7 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
     v.push_back({"design data: confirmed, close box", design + "text " + D + "Text6 \"7\"\nclick " + D + "Command1\nclose P1_data\n",
                  changed({".0P1", ".PRE"})});
     v.push_back({"design data: refused, 确定", design + "text " + D + "Text6 \"1e30\"\nclick " + D + "Command1\nclick " + D + "Command2\n", {},
-                 {"MSGBOX dalmetorn | 单个张拉端锚具变形、钢筋回缩和接缝压缩值之和(mm)应在 0 至 50 之间"}});
+                 {"MSGBOX dalmetorn | 单个张拉端锚具变形、钢筋回缩和接缝压缩值之和(mm) 输入的数超出范围（0 至 50）"}});
 
     const std::string tendons = "click p0.Command2\n";
     const std::string T = "p2_cable.";
@@ -296,6 +299,64 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
     v.push_back({"stages: refused, 下一计算阶段", stages + "text " + S + "Text1 \"5x\"\nclick " + S + "Command1\nclose P5_stage\n", {},
                  with(notice, {kIllegalCharacter, kIllegalCharacter})});
 
+    // The concentrated loads of stage 1, opened by a load count typed in the stage form (the
+    // examples have none): whatever the dialog does, the raised count is the stage form's
+    // question at its close box.
+    for (const auto& [what, count_box, dialog] : {std::tuple{"vertical loads", "Text6", "P7_Vforce"},
+                                                   std::tuple{"horizontal loads", "Text7", "P8_Hforce"}}) {
+        const std::string L = std::string(dialog) + ".";
+        const std::string open = stages + "text " + S + count_box + " \"1\"\nkey " + S + count_box + " Enter\n";
+        const std::string stage_closed = "answer no\nclose P5_stage\n";
+        const std::string w = what;
+        v.push_back({w + ": 返回, the stages' close box asks", open + "click " + L + "Command2\n" + stage_closed, {},
+                     with(notice, {kStageQuestion})});
+        v.push_back({w + ": typed, 返回 asks", open + "text " + L + "Text1(0) \"5\"\nanswer yes\nclick " + L + "Command2\n" + stage_closed,
+                     {}, with(notice, {kDropQuestion, kStageQuestion})});
+        v.push_back({w + ": typed, close box asks", open + "text " + L + "Text1(0) \"5\"\nanswer yes\nclose " + dialog + "\n" + stage_closed,
+                     {}, with(notice, {kDropQuestion, kStageQuestion})});
+        v.push_back({w + ": confirmed, the stages' 返回",
+                     open + "text " + L + "Text1(0) \"5\"\ntext " + L + "Text2(0) \"1\"\ntext " + L + "Text3(0) \"100\"\nclick " + L +
+                         "Command1\nclick " + L + "Command2\nclick " + S + "Command3\n",
+                     stage_files, notice});
+        v.push_back({w + ": refused, 确定", open + "text " + L + "Text3(0) \"1x0\"\nclick " + L + "Command1\nclick " + L + "Command2\n" + stage_closed,
+                     {}, with(notice, {kIllegalCharacter, kStageQuestion})});
+    }
+
+    // The form travellers of stage 1 (an example built with travellers).
+    if (e.name == "A01") {
+        const std::string R = "P70_gualan.";
+        const std::string travellers = stages + repeated("click " + S + "Command6\nclick " + S + "Command5\n", e.tendon_girders - 1) +
+                                       "click " + S + "Command6\nclick " + S + "Command10\n";
+        v.push_back({"travellers: 返回, the stages' close box", travellers + "click " + R + "Command3\nclose P5_stage\n", {}, notice, true});
+        v.push_back({"travellers: close box, the stages' 返回", travellers + "close P70_gualan\nclick " + S + "Command3\n", {}, notice});
+        v.push_back({"travellers: typed, 返回 asks", travellers + "text " + R + "Text2(0) \"7\"\nanswer yes\nclick " + R + "Command3\nclose P5_stage\n",
+                     {}, with(notice, {kDropQuestion})});
+        v.push_back({"travellers: typed, close box asks", travellers + "text " + R + "Text2(0) \"7\"\nanswer yes\nclose P70_gualan\nclose P5_stage\n",
+                     {}, with(notice, {kDropQuestion})});
+        v.push_back({"travellers: confirmed, the stages' close box asks",
+                     travellers + "text " + R + "Text2(0) \"7\"\nclick " + R + "Command1\nclick " + R + "Command3\nanswer no\nclose P5_stage\n", {},
+                     with(notice, {kStageQuestion})});
+        v.push_back({"travellers: refused, 确定",
+                     travellers + "text " + R + "Text2(0) \"7x\"\nclick " + R + "Command1\nclick " + R + "Command3\nclose P5_stage\n", {},
+                     with(notice, {kIllegalCharacter})});
+
+        const std::string description = "click p0.Command1\n";
+        const std::string N = "P11_guanlan.";
+        v.push_back({"traveller description: 返回, the design data's close box", description + "click " + N + "Command2\nclose P1_data\n", {}, {}, true});
+        v.push_back({"traveller description: close box, the design data's 返回", description + "close P11_guanlan\nclick " + D + "Command2\n", {}, {}, true});
+        v.push_back({"traveller description: typed, 返回 asks",
+                     description + "text " + N + "Text1(0) \"300\"\nanswer yes\nclick " + N + "Command2\nclose P1_data\n", {}, {kDropQuestion}});
+        v.push_back({"traveller description: typed, close box asks",
+                     description + "text " + N + "Text1(0) \"300\"\nanswer yes\nclose P11_guanlan\nclose P1_data\n", {}, {kDropQuestion}});
+        v.push_back({"traveller description: confirmed, the design data confirmed",
+                     description + "text " + N + "Text1(0) \"300\"\nclick " + N + "Command1\nclick " + N + "Command2\nclick " + D + "Command1\nclick " + D +
+                         "Command2\n",
+                     changed({".0P1", ".0P5", ".PRE"})});
+        v.push_back({"traveller description: refused, 确定",
+                     description + "text " + N + "Text1(0) \"3x0\"\nclick " + N + "Command1\nclick " + N + "Command2\nclick " + D + "Command2\n", {},
+                     {kIllegalCharacter}});
+    }
+
     const std::string steel = "click p0.Command4\n";
     const std::string G = "P9_data.";
     v.push_back({"steel data: close box", steel + "close P9_data\n", {}, {}, true});
@@ -308,9 +369,68 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
     v.push_back({"steel data: confirmed, 返回", steel + "text " + G + "Text1 \"14\"\nclick " + G + "Command1\nclick " + G + "Command2\n",
                  changed({".0P9", ".PRE"})});
     v.push_back({"steel data: refused, 确定", steel + "text " + G + "Text1 \"10.6\"\nclick " + G + "Command1\nclose P9_data\n", {},
-                 {"MSGBOX dalmetorn | 箍筋直径(mm)应在 6 至 40 之间，且为整数"}});
+                 {"MSGBOX dalmetorn | 箍筋直径(mm) 此处应输入整数，请检查、修改输入： 10.6"}});
     v.push_back({"steel data: refused modulus, 确定", steel + "text " + G + "Text9 \"1e30\"\nclick " + G + "Command1\nclose P9_data\n", {},
-                 {"MSGBOX dalmetorn | 预应力钢筋弹性模量(MPa)应在 100000 至 300000 之间"}});
+                 {"MSGBOX dalmetorn | 预应力钢筋弹性模量(MPa) 输入的数超出范围（100000 至 300000）"}});
+    // The zones of the vertical bars, opened by Enter in the zone count.
+    if (e.bar_zones) {
+        const std::string Z = "P91_data.";
+        const std::string zones = steel + "key " + G + "Text11 Enter\n";
+        v.push_back({"bar zones: 返回, the steel data's close box", zones + "click " + Z + "Command2\nclose P9_data\n", {}, {}, true});
+        v.push_back({"bar zones: close box, the steel data's close box", zones + "close P91_data\nclose P9_data\n", {}, {}, true});
+        v.push_back({"bar zones: typed, 返回 asks", zones + "text " + Z + "Text3(0) \".7\"\nanswer yes\nclick " + Z + "Command2\nclose P9_data\n", {},
+                     {kDropQuestion}});
+        v.push_back({"bar zones: typed, close box asks", zones + "text " + Z + "Text3(0) \".7\"\nanswer yes\nclose P91_data\nclose P9_data\n", {},
+                     {kDropQuestion}});
+        v.push_back({"bar zones: confirmed, the steel data's close box asks",
+                     zones + "text " + Z + "Text3(0) \".7\"\nclick " + Z + "Command1\nclick " + Z + "Command2\nanswer yes\nclose P9_data\n", {},
+                     {kDropQuestion}});
+        v.push_back({"bar zones: confirmed, the steel data confirmed",
+                     zones + "text " + Z + "Text3(0) \".7\"\nclick " + Z + "Command1\nclick " + Z + "Command2\nclick " + G + "Command1\nclick " + G +
+                         "Command2\n",
+                     changed({".0P9", ".PRE"})});
+        v.push_back({"bar zones: refused, 确定",
+                     zones + "text " + Z + "Text3(0) \".7x\"\nclick " + Z + "Command1\nclick " + Z + "Command2\nclose P9_data\n", {},
+                     {kIllegalCharacter}, true});
+    }
+
+    // The shape dialog of the current tendon (spline or polyline, as the example's tendons were
+    // entered) and the check dialog that a faulty tendon opens.
+    const bool spline = e.name == "CU01" || e.name == "Ho1" || e.name == "T02" || e.name == "WK";
+    const std::string shape = spline ? "p3_cable" : "p4_cable";
+    const std::string P = shape + ".";
+    const std::string ordinate = spline ? "Text2(0)" : "Text4";
+    const std::string shown = tendons + "click " + T + "Command10\n";
+    v.push_back({"tendon shape: close box, the editor's close box", shown + "close " + shape + "\nclose p2_cable\n", {}, hollow, true});
+    v.push_back({spline ? "tendon shape: 确定, the editor's close box" : "tendon shape: 返回, the editor's close box",
+                 shown + "click " + P + (spline ? "Command3" : "Command4") + "\nclose p2_cable\n", {}, hollow, true});
+    v.push_back({"tendon shape: typed, close box asks", shown + "text " + P + ordinate + " \".77\"\nanswer yes\nclose " + shape + "\nclose p2_cable\n",
+                 {}, with(hollow, {kDropQuestion})});
+    v.push_back({"tendon shape: refused, 确定",
+                 shown + "text " + P + ordinate + " \".7x\"\nclick " + P + (spline ? "Command3" : "Command1(0)") + "\nclose " + shape +
+                     "\nclose p2_cable\n",
+                 {}, with(hollow, {kIllegalCharacter})});
+    v.push_back({"tendons: typed force, 上一钢索 asks",
+                 tendons + "click " + T + "Command5\ntext " + T + "Text5 \"2000\"\nanswer no\nclick " + T +
+                     "Command7\nanswer yes\nclose p2_cable\n",
+                 {}, with(hollow, {kDropQuestion, kDropQuestion})});
+    v.push_back({"tendons: typed end node, 下一钢索 asks",
+                 tendons + "text " + T + "Text4(0) \"2\"\nanswer no\nclick " + T + "Command5\nanswer yes\nclose p2_cable\n", {},
+                 with(hollow, {kDropQuestion, kDropQuestion})});
+    if (!spline) return v;
+    // End nodes in the wrong order, confirmed in the end-data frame: 下一钢索 opens the check
+    // (of a spline tendon; a polyline tendon is refused as incomplete before).
+    const std::string faulty =
+        tendons + "text " + T + "Text4(0) \"2\"\ntext " + T + "Text4(1) \"1\"\nclick " + T + "Command2\nclick " + T + "Command5\n";
+    const std::string C = "p21_cable.";
+    v.push_back({"tendon check: close box, the editor's close box asks", faulty + "close p21_cable\nanswer yes\nclose p2_cable\n", {},
+                 with(hollow, {kDropQuestion})});
+    v.push_back({"tendon check: 确定 without a choice, then 修改该钢索",
+                 faulty + "click " + C + "Command1\nclick " + C + "Option1(0)\nclick " + C + "Command1\nanswer yes\nclose p2_cable\n", {},
+                 with(hollow, {"MSGBOX dalmetorn | 对于指出的钢索错误，必须作处选择处理！", kDropQuestion})});
+    v.push_back({"tendon check: 删除该钢索, the editor's close box asks",
+                 faulty + "click " + C + "Option1(1)\nanswer yes\nclick " + C + "Command1\nanswer yes\nclose p2_cable\n", {},
+                 with(hollow, {"MSGBOX", kDropQuestion})});
     return v;
 }
 
@@ -458,7 +578,7 @@ std::vector<Window> qorvi_windows(const Layout& e) {
     return w;
 }
 
-const std::string kQorviDropQuestion = "本窗口中输入或修改的数据尚未确定、保存。";
+const std::string kQorviDropQuestion(forms::kDropEditsQuestion.substr(0, forms::kDropEditsQuestion.find('\r')));
 const std::string kOpenWindowsQuestion = "下列输入窗口尚未关闭";
 
 // Runs the script on the laid-out example: the run must end cleanly and change no file; gives

@@ -169,9 +169,9 @@ TEST_F(Dalmetorn, StoredDesignDataIsShownInTheFormsPatternsAndWrittenBackAsStore
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
     const std::string allowed = " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n ";
     EXPECT_EQ(r.starting("MSGBOX"),
-              (std::vector<std::string>{msgbox(allowed + "o 是非法字符\\n 请检查、修改输入"),
-                                        msgbox(allowed + "o 是非法字符\\n 请检查、修改输入"),
-                                        msgbox(allowed + "x 是非法字符\\n 请检查、修改输入")}));
+              (std::vector<std::string>{msgbox("许可压应力与设计强度之比" + allowed + "o 是非法字符\\n 请检查、修改输入"),
+                                        msgbox("许可压应力与设计强度之比" + allowed + "o 是非法字符\\n 请检查、修改输入"),
+                                        msgbox("混凝土收缩应变的终极值" + allowed + "x 是非法字符\\n 请检查、修改输入")}));
     EXPECT_EQ(records(".0P1"), stored);
 
     const Run edited = run("click p0.Command1\n" + typed("Text9", ".0003", false) + typed("Text6", "6.4", false) +
@@ -251,7 +251,8 @@ TEST_F(Dalmetorn, StoredSteelDataWrittenBackAsStored) {
                       "click " + Z + "Command2\nclick " + F + "Command1\nclick " + F + "Command2\n");
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
     const std::string allowed = " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n x 是非法字符\\n 请检查、修改输入";
-    EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{msgbox(allowed), msgbox("输入的数超出整数范围（-32768 至 32767），请重新输入！"),
+    EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{msgbox("箍筋保护层厚度(cm)" + allowed),
+                                                               msgbox(" 输入的数超出范围（-32768 至 32767），请重新输入！"),
                                                                msgbox(allowed)}));
     EXPECT_EQ(records(".0P9"), stored);
 }

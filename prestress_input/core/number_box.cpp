@@ -3,8 +3,8 @@
 #include <cmath>
 #include <map>
 
-#include "prestress_input/core/number_list.h"
 #include "runtime/forms/app.h"
+#include "runtime/forms/drop_edits.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 
@@ -24,24 +24,36 @@ std::map<const forms::TextBox*, Stored>& stored() {
     return boxes;
 }
 
-// The number of a box; a whole number (rounded, within the Integer range) when `whole`.
-std::optional<double> box_number(forms::TextBox& box, bool whole) {
+// The number of a box within the bounds; rounded to a whole number within the range of an
+// Integer when `integer`. A box without bounds reads an empty text as 0, as the boxes that are
+// stored whole ("确定" of a load row) take it. A refusal is shown, the box gets its stored
+// value back and the focus.
+std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bounds, bool integer, bool empty_is_zero) {
     const Stored s = stored()[&box];
-    std::optional<double> typed = s.value && box.text() == s.text ? s.value : input_real_value(box.text());
-    if (typed && whole) {
-        *typed = vb::round_half_even(*typed);
-        if (!(*typed >= -32768 && *typed <= 32767)) {
-            forms::MsgBox(kIntegerRangeMessage);
-            typed.reset();
-        }
+    const bool kept = s.value && box.text() == s.text;
+    vb::SingleNumber n{kept ? *s.value : 0.0, ""};
+    if (!kept && empty_is_zero && vb::Trim(box.text()).empty()) {
+        n.value = 0;
+    } else if (!kept) {
+        n = vb::parse_single_number(box.text(), bounds, vb::IllegalWording::without_code);
+    } else if (bounds.whole && n.value != std::floor(n.value)) {
+        n.error = bounds.name + std::string(vb::kNotWholeMessage) + vb::Trim(box.text());
+    } else if (!(n.value >= bounds.low && n.value <= bounds.high)) {
+        n.error = vb::range_message(bounds);
     }
-    if (!typed) {
+    if (n.error.empty() && integer) {
+        n.value = vb::round_half_even(n.value);
+        const vb::NumberBounds integers{.low = -32768, .high = 32767};
+        if (!(n.value >= integers.low && n.value <= integers.high)) n.error = vb::range_message(integers);
+    }
+    if (!n.error.empty()) {
+        forms::MsgBox(n.error);
         box.set_text(s.text);
         if (box.can_focus()) box.set_focus();
         return std::nullopt;
     }
-    if (box.text() != s.text) stored()[&box] = {box.text(), std::nullopt};
-    return typed;
+    if (!kept) stored()[&box] = {box.text(), std::nullopt};
+    return n.value;
 }
 
 }  // namespace
@@ -67,7 +79,7 @@ void show_number(forms::TextBox& box, double value, std::string_view pattern) {
     show_number(box, vb::Format(value, pattern), value);
 }
 
-std::optional<double> typed_number(forms::TextBox& box) { return box_number(box, false); }
+std::optional<double> typed_number(forms::TextBox& box) { return box_number(box, {}, false, true); }
 
 std::optional<std::vector<double>> typed_numbers(const std::vector<forms::TextBox*>& boxes) {
     std::vector<double> numbers;
@@ -79,27 +91,8 @@ std::optional<std::vector<double>> typed_numbers(const std::vector<forms::TextBo
     return numbers;
 }
 
-std::string range_message(const NumberRange& range) {
-    std::string text = range.name + "应在 " + vb::CStr(range.low) + " 至 " + vb::CStr(range.high) + " 之间";
-    if (range.whole) text += "，且为整数";
-    return text + "，请重新输入！";
-}
-
-std::optional<double> typed_number(forms::TextBox& box, const NumberRange& range) {
-    const Stored before = stored()[&box];
-    auto refuse = [&](const std::string& message) -> std::optional<double> {
-        forms::MsgBox(message);
-        stored()[&box] = before;
-        box.set_text(before.text);
-        if (box.can_focus()) box.set_focus();
-        return std::nullopt;
-    };
-    if (vb::Trim(box.text()).empty()) return refuse(range.name + "未输入！");
-    const std::optional<double> n = typed_number(box);
-    if (!n) return n;
-    if (!(*n >= range.low && *n <= range.high) || (range.whole && *n != std::floor(*n)))
-        return refuse(range_message(range));
-    return n;
+std::optional<double> typed_number(forms::TextBox& box, const vb::NumberBounds& bounds) {
+    return box_number(box, bounds, false, false);
 }
 
 bool box_edited(const forms::TextBox& box) {
@@ -114,12 +107,40 @@ bool entries_pending(const std::vector<forms::TextBox*>& boxes) {
 }
 
 bool drop_changes_asked() {
-    return forms::MsgBox("数据已经修改，尚未保存！\r\n关闭窗口将放弃这些修改。\r\n\r\n是否放弃修改，关闭窗口？", forms::vbYesNo,
+    return forms::MsgBox(std::string(forms::kDropEditsQuestion), forms::vbYesNo,
                          "关闭窗口") == forms::vbYes;
 }
 
+namespace {
+
+// The texts each dialog's boxes showed when it last held its stored data, per dialog.
+std::map<const forms::Form*, std::map<const forms::Control*, std::string>>& kept_entries() {
+    static std::map<const forms::Form*, std::map<const forms::Control*, std::string>> dialogs;
+    return dialogs;
+}
+
+}  // namespace
+
+void keep_entries(const forms::Form& dialog) {
+    auto& kept = kept_entries()[&dialog];
+    kept.clear();
+    for (const auto& control : dialog.controls())
+        if (control->kind() == forms::Kind::TextBox) kept[control.get()] = static_cast<const forms::TextBox&>(*control).text();
+}
+
+bool leaving_allowed(const forms::Form& dialog) {
+    const auto& kept = kept_entries()[&dialog];
+    for (const auto& control : dialog.controls()) {
+        if (control->kind() != forms::Kind::TextBox || !control->visible()) continue;
+        const auto it = kept.find(control.get());
+        if (static_cast<const forms::TextBox&>(*control).text() != (it == kept.end() ? "" : it->second))
+            return drop_changes_asked();
+    }
+    return true;
+}
+
 bool typed_integer(forms::TextBox& box, int16_t& value) {
-    const std::optional<double> n = box_number(box, true);
+    const std::optional<double> n = box_number(box, {}, true, true);
     if (n) value = static_cast<int16_t>(*n);
     return n.has_value();
 }

@@ -1,11 +1,11 @@
 // Number boxes of the prestress input: the text boxes that each take one number.
 //
-// A typed number is the number its text begins with (vb::Val), once the text passes the check
-// of the real number lists (number_list.h): only 0-9 , . * - e E and the blank, no blank after
-// "*", numbers within the range of a Double. A text that fails is refused with the list
-// parser's message, which names the character; the box gets its stored value back and keeps
-// the focus. A box's stored value is the text it held when the user went into it (it got the
-// focus), the text a form showed in it with show_number, or the text last taken from it.
+// A typed number goes through the suite's one number check (runtime/text/number_list.h): only
+// 0-9 , . * - e E and the blank, no blank after "*", one number (not empty, not a list) within
+// the range of a Double, and within the box's bounds where it has them. A text that fails is
+// refused with that check's message; the box gets its stored value back and keeps the focus.
+// A box's stored value is the text it held when the user went into it (it got the focus), the
+// text a form showed in it with show_number, or the text last taken from it.
 //
 // A box that shows a stored value rounded to a few decimals stands for the value itself until
 // the user edits it: confirming the box as shown keeps the value at its stored precision, and
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "runtime/forms/forms.h"
+#include "runtime/text/number_list.h"
 
 namespace dalmetorn {
 
@@ -32,28 +33,17 @@ void show_number(forms::TextBox& box, const std::string& text, double value);
 void show_number(forms::TextBox& box, double value, std::string_view pattern);
 
 // The number of a box: the kept value while the box shows the text show_number gave it,
-// otherwise the typed number. Nothing after a refusal (reported, the box back at its stored
+// otherwise the typed number (0 for an empty box). Nothing after a refusal (reported, the box back at its stored
 // value, the focus in it).
 std::optional<double> typed_number(forms::TextBox& box);
 
 // The numbers of several boxes, in their order; nothing at the first refusal.
 std::optional<std::vector<double>> typed_numbers(const std::vector<forms::TextBox*>& boxes);
 
-// What a designer can mean in a box: the least and the largest value, and whether only whole
-// numbers (a bar diameter in mm); `name` names the box in the refusal.
-struct NumberRange {
-    double low, high;
-    std::string name;
-    bool whole = false;
-};
-
-// The message that refuses a value outside the range; it names the range.
-std::string range_message(const NumberRange& range);
-
-// typed_number within the range. An empty box, a value outside the range or, for whole
-// numbers, a value with a fraction is refused with its message; the box gets its stored value
-// back and keeps the focus.
-std::optional<double> typed_number(forms::TextBox& box, const NumberRange& range);
+// typed_number held to what a designer can mean in the box: the bounds, whole numbers only
+// where asked (a bar diameter in mm), the box named in the refusal by the bounds' name. A value
+// kept behind a rounded text is held to them too.
+std::optional<double> typed_number(forms::TextBox& box, const vb::NumberBounds& bounds);
 
 // Whether the box holds a text other than its stored value: an entry not yet taken.
 bool box_edited(const forms::TextBox& box);
@@ -65,10 +55,16 @@ bool entries_pending(const std::vector<forms::TextBox*>& boxes);
 // the engineer agrees.
 bool drop_changes_asked();
 
+// A dialog whose boxes are taken only by its "确定": keep_entries records what its boxes show
+// once they show the stored data (after loading, after an accepted "确定"); leaving_allowed,
+// for its return button or its close box, is true when no visible box shows anything else, or
+// when the engineer agrees to drop what was typed.
+void keep_entries(const forms::Form& dialog);
+bool leaving_allowed(const forms::Form& dialog);
+
 // A whole number of a box (a count, a node or section number): its number to the nearest
-// integer, a half to the even one. False after a refusal, which a number beyond the range of
-// an Integer also is (with kIntegerRangeMessage); value is then left as it was.
+// integer, a half to the even one (0 for an empty box). False after a refusal, which a number beyond the range of
+// an Integer also is; value is then left as it was.
 bool typed_integer(forms::TextBox& box, int16_t& value);
-inline constexpr const char* kIntegerRangeMessage = "输入的数超出整数范围（-32768 至 32767），请重新输入！";
 
 }  // namespace dalmetorn

@@ -100,7 +100,7 @@ TEST_F(NumberBoxes, WholeNumbersAreRoundedAndHeldToTheIntegerRange) {
         const std::vector<std::string> shown = test::shown(messages);
         EXPECT_EQ(shown.size(), c.value == -1 ? 1u : 0u) << c.typed;
         if (std::string(c.typed) == "40000") {
-            EXPECT_EQ(shown, std::vector<std::string>{kIntegerRangeMessage});
+            EXPECT_EQ(shown, std::vector<std::string>{" 输入的数超出范围（-32768 至 32767），请重新输入！"});
         }
     }
 }
@@ -108,23 +108,24 @@ TEST_F(NumberBoxes, WholeNumbersAreRoundedAndHeldToTheIntegerRange) {
 // A box with a range: what a designer cannot mean is refused with the range named, an empty box
 // as not entered; the box gets its stored value back, and a value shown rounded still stands.
 TEST_F(NumberBoxes, ValuesOutsideTheRangeOfTheBoxAreRefused) {
-    const NumberRange diameter{6, 40, "箍筋直径(mm)", true};
-    const NumberRange modulus{100000, 300000, "弹性模量(MPa)"};
+    const vb::NumberBounds diameter{.low = 6, .high = 40, .whole = true, .name = "箍筋直径(mm)"};
+    const vb::NumberBounds modulus{.low = 100000, .high = 300000, .name = "弹性模量(MPa)"};
     struct Case {
-        const NumberRange* range;
+        const vb::NumberBounds* range;
         const char* typed;
         double value;   // -1: refused
         const char* message;
     };
     const Case cases[] = {
         {&diameter, "12", 12, ""},
-        {&diameter, "10.6", -1, "箍筋直径(mm)应在 6 至 40 之间，且为整数，请重新输入！"},
-        {&diameter, "5", -1, "箍筋直径(mm)应在 6 至 40 之间，且为整数，请重新输入！"},
-        {&diameter, "", -1, "箍筋直径(mm)未输入！"},
-        {&diameter, "  ", -1, "箍筋直径(mm)未输入！"},
+        {&diameter, "10.6", -1, "箍筋直径(mm) 此处应输入整数，请检查、修改输入： 10.6"},
+        {&diameter, "5", -1, "箍筋直径(mm) 输入的数超出范围（6 至 40），请重新输入！"},
+        {&diameter, "", -1, "箍筋直径(mm) 未输入数据！请输入一个数！"},
+        {&diameter, "  ", -1, "箍筋直径(mm) 未输入数据！请输入一个数！"},
+        {&diameter, "12 14", -1, "箍筋直径(mm) 此处只能输入一个数，请检查、修改输入： 12 14"},
         {&modulus, "195000", 195000, ""},
-        {&modulus, "1e30", -1, "弹性模量(MPa)应在 100000 至 300000 之间，请重新输入！"},
-        {&modulus, "-0", -1, "弹性模量(MPa)应在 100000 至 300000 之间，请重新输入！"},
+        {&modulus, "1e30", -1, "弹性模量(MPa) 输入的数超出范围（100000 至 300000），请重新输入！"},
+        {&modulus, "-0", -1, "弹性模量(MPa) 输入的数超出范围（100000 至 300000），请重新输入！"},
     };
     for (const Case& c : cases) {
         show_number(form.Text1, c.range == &diameter ? 16.4 : 195000.5, "###.#");

@@ -63,12 +63,6 @@ bool input_real_list(std::string_view text, int16_t& count, RealArray& values) {
     return input_real_list(text, count, values, values.ubound());
 }
 
-std::optional<double> input_real_value(std::string_view text) {
-    if (!parse(text, vb::IllegalWording::without_code, false, 32767)) return std::nullopt;
-    // The check has taken every number of the text, so its leading one is within range.
-    return vb::Val(text);
-}
-
 std::string format_int_list(int16_t count, const IntArray& values) {
     std::string text;
     for (int b = 1; b <= count;) {

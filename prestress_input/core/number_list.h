@@ -26,10 +26,6 @@ bool input_real_list(std::string_view text, int16_t& count, RealArray& values);
 // The same with an explicit capacity (the stage editor's buffer of 48 reals).
 bool input_real_list(std::string_view text, int16_t& count, RealArray& values, int capacity);
 
-// The number a text of one value begins with, once the text passes the checks of
-// input_real_list; nothing after that parser's message box.
-std::optional<double> input_real_value(std::string_view text);
-
 // The text of values(1..count): runs of equal values as " n*v ", runs of consecutive values
 // as " a-b ", single values as " v ". A value 0 is written "0", so the parser reads every
 // text back.

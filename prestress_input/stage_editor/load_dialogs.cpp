@@ -69,9 +69,10 @@ void LoadDialog::on_load() {
             forms::TextBox& b = box(c, row);
             b.set_visible(row < n);
             if (row >= n) continue;
-            // Every opening starts from the loads stored for the stage.
+            // Every opening starts from the loads stored for the stage, each kept behind its
+            // rounded text until the box is edited.
             const double v = value(S().Kstage, static_cast<int16_t>(row + 1), c);
-            b.set_text(vb::Format(v, layout_.masks[static_cast<size_t>(c - 1)]));
+            show_number(b, v, layout_.masks[static_cast<size_t>(c - 1)]);
         }
     }
     for (int16_t side = 0; side < 2; ++side)
@@ -82,6 +83,7 @@ void LoadDialog::on_load() {
         Command1.move(1560, top);
         Command2.move(2900, top);
     }
+    keep_entries(*this);
 }
 
 void LoadDialog::on_activate() {
@@ -124,11 +126,18 @@ void LoadDialog::confirm() {
     for (int16_t row = 0; row < count(); ++row)
         for (int16_t c = 1; c <= values; ++c)
             value(S().Kstage, static_cast<int16_t>(row + 1), c) = loads[static_cast<size_t>(row)][static_cast<size_t>(c - 1)];
+    keep_entries(*this);
 }
 
+// Loads typed and not stored with "确定" are dropped only when the engineer agrees.
 void LoadDialog::leave() {
+    if (!leaving_allowed(*this)) return;
     if (!S().HAS_05P) prepare_stage_form();
     unload();
+}
+
+void LoadDialog::on_query_unload(bool& cancel, forms::UnloadMode mode) {
+    if (mode == forms::UnloadMode::Form) cancel = !leaving_allowed(*this);
 }
 
 // ---- the vertical loads ----

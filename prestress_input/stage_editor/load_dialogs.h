@@ -1,7 +1,7 @@
 // The concentrated loads of the current stage: P7_Vforce ("竖向集中力") the vertical loads,
 // P8_Hforce ("水平集中力") the horizontal ones. One row of boxes per load, at most 40 rows in two
 // columns of 20; the rows start from the stored loads, "确定" stores every row and "返回"
-// closes the dialog.
+// closes the dialog (asking first when a typed load has not been stored).
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,7 @@ public:
 protected:
     void on_load() override;
     void on_activate() override;
+    void on_query_unload(bool& cancel, forms::UnloadMode mode) override;
     // The stored loads of stage k as value (row, c), and their count.
     virtual double& value(int16_t k, int16_t row, int16_t c) = 0;
     virtual int16_t count() const = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "project/records.h"
+#include "runtime/forms/drop_edits.h"
 #include "runtime/text/codepage.h"
 #include "structure_input/core/test_support.h"
 
@@ -227,7 +228,8 @@ TEST_F(StageEditor, PrecastTGirdersAreRemindedOfTheFirstStage) {
 
 // Horizontal loads: the dialog sized for two rows, stored with "确定" once every load stands on a
 // girder of the bridge (an empty girder box and a girder beyond the two are refused), and shown
-// again from the stored loads when it is opened again.
+// again from the stored loads when it is opened again; a load typed and not stored is dropped
+// by 返回 only once asked.
 TEST_F(StageEditor, HorizontalLoadsStoredAndShownAgain) {
     const std::string H = "P8_Hforce.";
     auto row = [&](int i, std::vector<std::string> values) {
@@ -244,16 +246,18 @@ TEST_F(StageEditor, HorizontalLoadsStoredAndShownAgain) {
         click(H + "Command1") + row(0, {"3", "1"}) + click(H + "Command1") + row(1, {"4", "2"}) +
         click(H + "Command1") + click(H + "Command2") + expect(F + "Frame1.Visible", "True") + entered("Text7", "2") +
         expect(H + "Text1(0).Text", "3") + expect(H + "Text3(0).Text", ".5") + expect(H + "Text5(0).Text", "-20.0") +
-        expect(H + "Text4(1).Text", "-12.5") + expect(H + "Text2(1).Text", "2") + row(0, {"9"}) + click(H + "Command2") +
+        expect(H + "Text4(1).Text", "-12.5") + expect(H + "Text2(1).Text", "2") + row(0, {"9"}) + "answer yes\n" + click(H + "Command2") +
         entered("Text7", "2") + expect(H + "Text1(0).Text", "3") + click(H + "Command2"));
     EXPECT_EQ(r.status, 0) << transcript(r);
     EXPECT_EQ(messages(r), (std::vector<std::string>{msgbox("第 1 个水平集中力的主梁号不在 1 至 2 之间，请重新输入！"),
-                                                     msgbox("第 2 个水平集中力的主梁号不在 1 至 2 之间，请重新输入！")}))
+                                                     msgbox("第 2 个水平集中力的主梁号不在 1 至 2 之间，请重新输入！"),
+                                                     msgbox(std::string(forms::kDropEditsQuestion), "yes", "关闭窗口")}))
         << transcript(r);
 }
 
 // A letter in a number box of the stage editor or of its load dialog is refused with the
-// character named, and the box gets its stored value back; nothing refused is stored.
+// character named, and the box gets its stored value back; nothing refused is stored, and the
+// loads typed and not stored are dropped by 返回 only once asked.
 TEST_F(StageEditor, LettersInNumberBoxesRefused) {
     const std::string V = "P7_Vforce.";
     const Run r = program.run(
@@ -262,10 +266,12 @@ TEST_F(StageEditor, LettersInNumberBoxesRefused) {
         entered("Text1", "10") + entered("Text2", "0") + entered("Text3", "0") + entered("Text6", "1") +
         type(V + "Text1(0)", "15m") + enter(V + "Text1(0)") + expect(V + "Text1(0).Text", ".0") +
         type(V + "Text1(0)", "15") + type(V + "Text2(0)", "2") + type(V + "Text3(0)", "-5O") + click(V + "Command1") +
-        expect(V + "Text3(0).Text", ".0") + click(V + "Command2") + entered("Text6", "1") +
+        expect(V + "Text3(0).Text", ".0") + "answer yes\n" + click(V + "Command2") + entered("Text6", "1") +
         expect(V + "Text1(0).Text", ".0") + click(V + "Command2"));
     EXPECT_EQ(r.status, 0) << transcript(r);
-    EXPECT_EQ(messages(r), (std::vector<std::string>{illegal("x"), illegal("o"), illegal("m"), illegal("O")})) << transcript(r);
+    EXPECT_EQ(messages(r), (std::vector<std::string>{illegal("x"), illegal("o"), illegal("m"), illegal("O"),
+                                                     msgbox(std::string(forms::kDropEditsQuestion), "yes", "关闭窗口")}))
+        << transcript(r);
 }
 
 // Travellers installed in stage 1 at both ends of the girder, proposed and moved in stage 2 (a

@@ -49,8 +49,15 @@ P11_guanlan::P11_guanlan()
         if (key == forms::vbKeyReturn && typed_number(Text1(j)) && j < 5) Text1(static_cast<int16_t>(j + 1)).set_focus();
     });
     Command1.Click = [this] { confirm(); };
-    Command2.Click = [this] { unload(); };
+    Command2.Click = [this] {
+        if (leaving_allowed(*this)) unload();
+    };
     watch_number_boxes(*this);
+}
+
+// What was typed and not taken by "确定" is dropped only when the engineer agrees.
+void P11_guanlan::on_query_unload(bool& cancel, forms::UnloadMode mode) {
+    if (mode == forms::UnloadMode::Form) cancel = !leaving_allowed(*this);
 }
 
 void P11_guanlan::on_load() {
@@ -60,11 +67,13 @@ void P11_guanlan::on_load() {
                        "    1。在纵向立面上，挂蓝自重应被简化为P1、P2两个集中力，P1到采用本挂蓝新安装悬臂端面的距离为Z1,P1、P2的距离为Z2（均沿桥梁设计中线量取） " +
                        nl + nl + "    2。若主梁数为n,P1将被程序化为n个相等的集中力P1/n，它们位于同一条水平弯曲半径上。P2也被同样处理。" + nl + nl +
                        "    3。应用挂篮新安装的梁段 I, 也用于挂篮的定位，称为挂篮的到达位置");
-    if (!forms::instance<P1_data>().P_DATA) return;
-    const double values[] = {G().GL_P1, G().GL_P2, G().GL_Z1, G().GL_Z2};
-    for (int16_t j = 0; j < 4; ++j) Text1(j).set_text(vb::Format(values[j], "####.0##"));
-    Text1(4).set_text(vb::Format(int32_t{G().NLbsk}, "#0"));
-    Text1(5).set_text(vb::Format(int32_t{G().NRbsk}, "#0"));
+    if (forms::instance<P1_data>().P_DATA) {
+        const double values[] = {G().GL_P1, G().GL_P2, G().GL_Z1, G().GL_Z2};
+        for (int16_t j = 0; j < 4; ++j) show_number(Text1(j), values[j], "####.0##");
+        show_number(Text1(4), G().NLbsk, "#0");
+        show_number(Text1(5), G().NRbsk, "#0");
+    }
+    keep_entries(*this);
 }
 
 void P11_guanlan::on_activate() {
@@ -129,6 +138,7 @@ void P11_guanlan::confirm() {
     S().LBsk_first.redim(1, std::max<int>(left, 1));
     S().RBsk_first.redim(1, std::max<int>(right, 1));
     g.KGUALAN = 1;
+    keep_entries(*this);
     if (g.GL_P1 == 0 && g.GL_P2 == 0) {
         forms::MsgBox("P1=0 且 P2=0 等同于没有采用挂蓝");
         g.KGUALAN = 0;
@@ -176,8 +186,15 @@ P70_gualan::P70_gualan()
         });
     }
     Command1.Click = [this] { confirm(); };
-    Command3.Click = [this] { unload(); };
+    Command3.Click = [this] {
+        if (leaving_allowed(*this)) unload();
+    };
     watch_number_boxes(*this);
+}
+
+// What was typed and not taken by "确定" is dropped only when the engineer agrees.
+void P70_gualan::on_query_unload(bool& cancel, forms::UnloadMode mode) {
+    if (mode == forms::UnloadMode::Form) cancel = !leaving_allowed(*this);
 }
 
 void P70_gualan::on_load() {
@@ -201,6 +218,7 @@ void P70_gualan::on_load() {
         trace("i=" + vb::Str(int32_t{i}) + " " + "  IMEM(I)=" + vb::Str(int32_t{IMEM(i)}) + " ");
     for (int16_t i = 1; i <= std::min<int16_t>(G().NLbsk, kRows); ++i) show_traveller(true, i);
     for (int16_t i = 1; i <= std::min<int16_t>(G().NRbsk, kRows); ++i) show_traveller(false, i);
+    keep_entries(*this);
 }
 
 // Row i - 1 of a column: an installed traveller shows where it was and where it goes; another
@@ -233,16 +251,19 @@ void P70_gualan::show_traveller(bool leftwards, int16_t i) {
         const int16_t p = at(k - 1, i);
         first_shown.set_caption(vb::Str(int32_t{at(f, i)}));
         previous_shown.set_caption(vb::Str(int32_t{p}));
+        // The stored or proposed segment stands as the box's own entry: a proposal taken as
+        // shown is no edit.
         if ((s.HAS_05P && k <= s.NSTAGE_DONE) || set(k, i) != 0) {
-            reached_box.set_text(vb::Str(int32_t{at(k, i)}));
+            show_number(reached_box, vb::Str(int32_t{at(k, i)}), at(k, i));
         } else {
             const int16_t J = proposed_segment(leftwards, p, forms::instance<P5_stage>().IMEM, data().M);
-            reached_box.set_text(J > 0 ? vb::Str(int32_t{J}) : "");
+            show_number(reached_box, J > 0 ? vb::Str(int32_t{J}) : "", J);
         }
         return;
     }
     first_box.set_left(first_shown.left());
-    first_box.set_text(f == k && s.HAS_05P && i <= at.ubound(2) ? vb::Str(int32_t{at(k, i)}) : "");
+    const bool first_on_file = f == k && s.HAS_05P && i <= at.ubound(2);
+    show_number(first_box, first_on_file ? vb::Str(int32_t{at(k, i)}) : "", first_on_file ? at(k, i) : 0);
 }
 
 // Enter passes the focus across the row, then down to the next row, to the box shown there.
@@ -264,7 +285,7 @@ void P70_gualan::enter(forms::TextBox& box, bool left_column, int16_t j) {
 }
 
 void P70_gualan::confirm() {
-    if (confirm_direction(true)) confirm_direction(false);
+    if (confirm_direction(true) && confirm_direction(false)) keep_entries(*this);
 }
 
 bool P70_gualan::confirm_direction(bool leftwards) {

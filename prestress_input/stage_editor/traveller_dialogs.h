@@ -26,6 +26,7 @@ public:
 private:
     void on_load() override;
     void on_activate() override;
+    void on_query_unload(bool& cancel, forms::UnloadMode mode) override;
     void confirm();
 };
 
@@ -46,6 +47,7 @@ public:
 
 private:
     void on_load() override;
+    void on_query_unload(bool& cancel, forms::UnloadMode mode) override;
     void show_traveller(bool leftwards, int16_t i);
     void enter(forms::TextBox& box, bool left_column, int16_t j);
     void confirm();

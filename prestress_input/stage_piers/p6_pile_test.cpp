@@ -301,7 +301,7 @@ TEST_F(StagePierEditor, LettersInBearingBoxesRefused) {
     auto illegal = [](const std::string& c) {
         return " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n " + c + " 是非法字符\\n 请检查、修改输入";
     };
-    EXPECT_EQ(r.messages, (std::vector<std::string>{illegal("c"), "输入的数超出整数范围（-32768 至 32767），请重新输入！",
+    EXPECT_EQ(r.messages, (std::vector<std::string>{illegal("c"), " 输入的数超出范围（-32768 至 32767），请重新输入！",
                                                     illegal("a"), illegal("b")}));
     EXPECT_EQ(stage_data().KBERINGNUMBER(1, 1), 2);
     EXPECT_EQ(stage_data().KBERINGECCENT(1, 1, 1), -0.6);

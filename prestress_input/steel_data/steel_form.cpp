@@ -154,20 +154,20 @@ namespace {
 // What a designer can mean in each number box of the form, by the box's number: bar diameters
 // are whole millimetres, covers and distances a few centimetres, the prestressing steel's
 // strengths and modulus those of strands, wires and bars.
-const NumberRange& steel_range(int i) {
-    static const std::map<int, NumberRange> ranges = {
-        {1, {6, 40, "箍筋直径(mm)", true}},
-        {2, {1, 10, "箍筋保护层厚度(cm)"}},
-        {3, {6, 50, "抗弯钢筋直径(mm)", true}},
-        {4, {1, 50, "上缘抗弯钢筋重心到上表面的距离(CM)"}},
-        {5, {1, 50, "下缘抗弯钢筋重心到下表面的距离(CM)"}},
-        {12, {6, 50, "抗扭钢筋直径(mm)", true}},
-        {6, {100, 3000, "预应力钢筋抗拉设计强度(MPa)"}},
-        {7, {0, 3000, "预应力钢筋抗压设计强度(MPa)"}},
-        {8, {100, 3000, "预应力钢筋标准强度(MPa)"}},
-        {9, {100000, 300000, "预应力钢筋弹性模量(MPa)"}},
-        {13, {0.1, 0.9, "预应力混凝土截面受压高度界限系数 ξjy "}},
-        {10, {0, 5000, "每根竖向预应力钢筋的张拉力(KN)"}},
+const vb::NumberBounds& steel_range(int i) {
+    static const std::map<int, vb::NumberBounds> ranges = {
+        {1, {.low = 6, .high = 40, .whole = true, .name = "箍筋直径(mm)"}},
+        {2, {.low = 1, .high = 10, .name = "箍筋保护层厚度(cm)"}},
+        {3, {.low = 6, .high = 50, .whole = true, .name = "抗弯钢筋直径(mm)"}},
+        {4, {.low = 1, .high = 50, .name = "上缘抗弯钢筋重心到上表面的距离(CM)"}},
+        {5, {.low = 1, .high = 50, .name = "下缘抗弯钢筋重心到下表面的距离(CM)"}},
+        {12, {.low = 6, .high = 50, .whole = true, .name = "抗扭钢筋直径(mm)"}},
+        {6, {.low = 100, .high = 3000, .name = "预应力钢筋抗拉设计强度(MPa)"}},
+        {7, {.low = 0, .high = 3000, .name = "预应力钢筋抗压设计强度(MPa)"}},
+        {8, {.low = 100, .high = 3000, .name = "预应力钢筋标准强度(MPa)"}},
+        {9, {.low = 100000, .high = 300000, .name = "预应力钢筋弹性模量(MPa)"}},
+        {13, {.low = 0.1, .high = 0.9, .name = "预应力混凝土截面受压高度界限系数 ξjy"}},
+        {10, {.low = 0, .high = 5000, .name = "每根竖向预应力钢筋的张拉力(KN)"}},
     };
     return ranges.at(i);
 }
@@ -344,8 +344,15 @@ P91_data::P91_data()
     Text2.on_keypress([this](int16_t row, int16_t& key) { if (key == forms::vbKeyReturn) key = 0, enter(2, row); });
     Text3.on_keypress([this](int16_t row, int16_t& key) { if (key == forms::vbKeyReturn) key = 0, enter(3, row); });
     Command1.Click = [this] { confirm(); };
-    Command2.Click = [this] { unload(); };
+    Command2.Click = [this] {
+        if (leaving_allowed(*this)) unload();
+    };
     watch_number_boxes(*this);
+}
+
+// Zones typed and not taken by "确定" are dropped only when the engineer agrees.
+void P91_data::on_query_unload(bool& cancel, forms::UnloadMode mode) {
+    if (mode == forms::UnloadMode::Form) cancel = !leaving_allowed(*this);
 }
 
 void P91_data::confirm() {
@@ -366,6 +373,7 @@ void P91_data::confirm() {
         s.VZ_END[i] = ends[i - 1];
         s.VZ_SPACING[i] = spacings[i - 1];
     }
+    keep_entries(*this);
 }
 
 void P91_data::on_load() {
@@ -378,17 +386,15 @@ void P91_data::on_load() {
         for (forms::Control* c : std::initializer_list<forms::Control*>{&Label1(i), &Text1(i), &Text2(i), &Text3(i)})
             c->set_visible(shown);
         if (!shown) continue;
-        Text1(i).set_text("");
-        Text2(i).set_text("");
-        Text3(i).set_text("");
-        if (d.P9_READ) {
-            Text1(i).set_text(vb::Format(int32_t{d.steel.VZ_START[i + 1]}, "###"));
-            Text2(i).set_text(vb::Format(int32_t{d.steel.VZ_END[i + 1]}, "###"));
-            Text3(i).set_text(vb::Format(d.steel.VZ_SPACING[i + 1], "###.0#"));
-        }
+        // The stored zones, each value kept behind its rounded text until the box is edited.
+        const bool stored = d.P9_READ != 0;
+        show_number(Text1(i), stored ? vb::Format(int32_t{d.steel.VZ_START[i + 1]}, "###") : "", stored ? d.steel.VZ_START[i + 1] : 0);
+        show_number(Text2(i), stored ? vb::Format(int32_t{d.steel.VZ_END[i + 1]}, "###") : "", stored ? d.steel.VZ_END[i + 1] : 0);
+        show_number(Text3(i), stored ? vb::Format(d.steel.VZ_SPACING[i + 1], "###.0#") : "", stored ? d.steel.VZ_SPACING[i + 1] : 0);
     }
     Command1.move(1560, n * 360.0f + 680);
     Command2.move(2900, n * 360.0f + 680);
+    keep_entries(*this);
 }
 
 void P91_data::enter(int column, int16_t row) {

@@ -76,6 +76,7 @@ public:
 
 private:
     void on_load() override;
+    void on_query_unload(bool& cancel, forms::UnloadMode mode) override;
     void enter(int column, int16_t row);
     void confirm();
 };

@@ -189,13 +189,30 @@ void p2_cable::on_query_unload(bool& cancel, forms::UnloadMode mode) {
     cancel = !drop_changes_asked();
 }
 
+namespace {
+
+// Whether a visible box holds a text other than what it shows of the stored data.
+bool differs(const forms::TextBox& box, const std::string& shown) {
+    return box.visible() && vb::Trim(box.text()) != vb::Trim(shown);
+}
+
+}  // namespace
+
+// The end nodes are stored only by the end-data frame's "确定": end nodes typed and not
+// confirmed are left behind by a move to another tendon only when the engineer agrees.
+bool p2_cable::typed_ends_dropped() {
+    const TendonData& t = T();
+    const int16_t k = t.k, jg = t.NGIN;
+    if (!Frame5.visible() || jg < 1 || jg > t.girders() || k < 1 || k > t.slots() || k > t.NTEN(jg)) return true;
+    const bool pending = differs(Text4(0), S(t.ANCHO(k, 1, jg))) ||
+                         (!related(t.KTEN(k, jg)) && differs(Text4(1), S(t.ANCHO(k, 2, jg))));
+    return !pending || drop_changes_asked();
+}
+
 // Whether a visible box holds a text other than what it shows of the stored data.
 bool p2_cable::entry_pending() {
     const TendonData& t = T();
     const int16_t k = t.k, jg = t.NGIN;
-    auto differs = [](const forms::TextBox& box, const std::string& shown) {
-        return box.visible() && vb::Trim(box.text()) != vb::Trim(shown);
-    };
     if (differs(Text1, S(t.NTENMAX))) return true;
     if (t.KMETHOD == kPolyline && differs(Text8, vb::Str(t.RDEFAULT))) return true;
     if (!Frame1.visible() || jg < 1 || jg > t.girders()) return false;
@@ -866,7 +883,7 @@ void p2_cable::next_tendon() {
             forms::MsgBox(unentered_tendons_message({{jg, t.k}}));
             return;
         }
-        if (!check_tendon() || !save_to_current_tendon()) return;
+        if (!typed_ends_dropped() || !check_tendon() || !save_to_current_tendon()) return;
         if (t.NTEN(jg) > 1) {
             A_cable_drawing(t.k, jg, kOther);
             if (related(t.KTEN(t.k, jg))) A_cable_drawing(t.Ntext7(t.k, jg), jg, kOther);
@@ -908,6 +925,9 @@ void p2_cable::previous_tendon() {
         Command7.set_enabled(false);
         return;
     }
+    // The tendon left behind keeps what it had stored: what was typed for it and not taken is
+    // dropped only when the engineer agrees.
+    if (entry_pending() && !drop_changes_asked()) return;
     A_cable_drawing(t.k, jg, kOther);
     A_cable_drawing(static_cast<int16_t>(t.k - 1), jg, kCurrent);
     if (related(t.KTEN(t.k - 1, jg))) A_cable_drawing(t.Ntext7(t.k - 1, jg), jg, kReference);

@@ -95,6 +95,7 @@ private:
     void show_stored_tendons();
     void on_query_unload(bool& cancel, forms::UnloadMode mode) override;
     bool entry_pending();
+    bool typed_ends_dropped();
     bool load_tendon_file();
 
     void choose_method(int16_t index);

@@ -9,6 +9,7 @@
 #include "project/bundle.h"
 #include "project/records.h"
 #include "runtime/text/codepage.h"
+#include "runtime/forms/drop_edits.h"
 #include "structure_input/core/test_support.h"
 
 namespace dalmetorn {
@@ -50,7 +51,7 @@ protected:
     }
     // The close box asking before tendon data not saved are dropped, answered yes.
     static std::string drop_question() {
-        return msgbox("数据已经修改，尚未保存！\\n关闭窗口将放弃这些修改。\\n\\n是否放弃修改，关闭窗口？", "yes", "关闭窗口");
+        return qorvi::test::msgbox(std::string(forms::kDropEditsQuestion), "关闭窗口", "yes");
     }
     static std::string entered(const std::string& box, const std::string& text) { return type(F + box, text) + enter(F + box); }
     // The spline fixture with a tendon file that holds girder 1 only.
@@ -165,7 +166,7 @@ TEST_F(TendonEditor, NewSplineInputRefusesWhatCannotBeUsed) {
     EXPECT_EQ(r.starting("MSGBOX"),
               (std::vector<std::string>{
                   msgbox("主梁  1 的钢索根数，此处不应大于前面输入的“一片主梁内计划布置的最大钢索数” 8\\n\\n应先按“一片主梁内计划布置的最大钢索数”作为本主梁的钢索根数输入，\\n\\n然后在各主梁全部钢索输入结束（点选[钢索输入结束]键）后，\\n再次进入“输入钢索数据”流程，利用[在当前钢索后面新增一根钢索] 或者 [撤消当前钢索]键增减钢索"),
-                  msgbox("输入的数超出整数范围（-32768 至 32767），请重新输入！"),
+                  msgbox(" 输入的数超出范围（-32768 至 32767），请重新输入！"),
                   msgbox("钢索的端点号不能小于 1，也不能大于  11\\n请重新输入"),
                   msgbox("钢索控制张拉力未输入！"),
                   msgbox("钢索至少要有一端张拉！\\n请选择[左端张拉]，或[右端张拉]，或两者都选"),

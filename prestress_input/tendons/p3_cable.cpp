@@ -98,9 +98,10 @@ void p3_cable::on_activate() {
         Text1(i).set_visible(true);
         Text2(i).set_visible(true);
         Label4(i).set_caption(vb::CStr(int32_t{i + 1}));
+        // A stored point keeps its ordinate behind the rounded text.
         if (known) {
-            Text1(i).set_text(vb::Format(int32_t{t.KSECT(k, i + 1, jg)}, "##0"));
-            Text2(i).set_text(vb::Format(t.YY(k, i + 1, jg), "##.0##"));
+            show_number(Text1(i), t.KSECT(k, i + 1, jg), "##0");
+            show_number(Text2(i), t.YY(k, i + 1, jg), "##.0##");
         }
     }
     for (int16_t i = n_; i < kRows; ++i) {
@@ -115,15 +116,21 @@ void p3_cable::on_activate() {
         Label2(c).set_visible(shown);
     }
     if (n_ >= 1) {
-        Text1(0).set_text(vb::Format(int32_t{t.ANCHO(k, 1, jg)}, "##0"));
+        show_number(Text1(0), t.ANCHO(k, 1, jg), "##0");
         const int ends = t.ANCHO(k, 1, jg) + t.ANCHO(k, 2, jg);
         if (editor_form().Option2(0).value())
-            Text1(n_ - 1).set_text(vb::Format(int32_t{t.ANCHO(k, 2, jg)}, "##0"));
+            show_number(Text1(n_ - 1), t.ANCHO(k, 2, jg), "##0");
         else if (self_symmetric_chosen() && 2 * n_ > t.NNT(k, jg) && ends % 2 == 0)
-            Text1(n_ - 1).set_text(vb::Format(int32_t{ends / 2}, "##0"));
+            show_number(Text1(n_ - 1), ends / 2, "##0");
     }
+    keep_entries(*this);
     // The focus last, once the first row shows what it stands for.
     focus(Text1(0));
+}
+
+// Points typed and not confirmed are dropped only when the engineer agrees.
+void p3_cable::on_query_unload(bool& cancel, forms::UnloadMode mode) {
+    if (mode == forms::UnloadMode::Form) cancel = !leaving_allowed(*this);
 }
 
 void p3_cable::enter_section(int16_t i) {

@@ -31,6 +31,7 @@ public:
 private:
     void on_load() override;
     void on_activate() override;
+    void on_query_unload(bool& cancel, forms::UnloadMode mode) override;
     void enter_section(int16_t i);
     void enter_depth(int16_t i);
     int16_t n_ = 0;

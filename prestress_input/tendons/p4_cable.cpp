@@ -25,6 +25,10 @@ void focus(forms::Control& c) {
 }
 
 std::string shown(double v) { return vb::Format(v, "##.0##"); }
+// A box shows a stored value in that form and keeps the value behind the rounded text, so that
+// a confirmation without an edit takes the value as stored.
+void show_value(forms::TextBox& box, double v) { show_number(box, v, "##.0##"); }
+void show_empty(forms::TextBox& box) { show_number(box, "", 0); }
 std::string blank_led(int v) { return vb::Str(int32_t{v}); }
 float row_top(int16_t i) { return 1260.0f + 375.0f * i; }
 
@@ -117,34 +121,35 @@ void p4_cable::on_activate() {
         for (forms::Control* c : std::initializer_list<forms::Control*>{&Text1(i), &Text2(i), &Text3(i), &Text6(i), &Label8(i)})
             c->set_visible(used);
         if (!used) continue;
-        Text1(i).set_text("");
-        Text2(i).set_text("");
-        Text6(i).set_text("");
-        Text3(i).set_text(shown(t.RDEFAULT));
+        show_empty(Text1(i));
+        show_empty(Text2(i));
+        show_empty(Text6(i));
+        show_value(Text3(i), t.RDEFAULT);
         Label8(i).set_caption("中转点" + vb::Format(int32_t{i + 1}, " ##"));
         if (known) {
-            Text1(i).set_text(shown(t.ZZ(k, i + 2, jg)));
-            Text2(i).set_text(shown(t.YY(k, i + 2, jg)));
-            Text3(i).set_text(shown(t.RRT(k, i + 2, jg)));
-            Text6(i).set_text(shown(t.TT(k, i + 2, jg)));
+            show_value(Text1(i), t.ZZ(k, i + 2, jg));
+            show_value(Text2(i), t.YY(k, i + 2, jg));
+            show_value(Text3(i), t.RRT(k, i + 2, jg));
+            show_value(Text6(i), t.TT(k, i + 2, jg));
         }
     }
-    if (self && n >= 1 && t.NNT(k, jg) % 2 == 1) Text1(n - 1).set_text(shown(centre()));
-    Text4.set_text("");
+    if (self && n >= 1 && t.NNT(k, jg) % 2 == 1) show_value(Text1(n - 1), centre());
+    show_empty(Text4);
     Label5.set_visible(!self);
     Label13.set_visible(!self);
     Text5.set_visible(!self);
     if (!self) {
-        Text5.set_text("");
+        show_empty(Text5);
         Label13.set_caption(shown(t.ZANCHO(k, 2, jg)));
     }
     if (known) {
-        Text4.set_text(shown(t.YY(k, 1, jg)));
-        Text5.set_text(shown(t.YY(k, t.NNT(k, jg) + 2, jg)));
+        show_value(Text4, t.YY(k, 1, jg));
+        show_value(Text5, t.YY(k, t.NNT(k, jg) + 2, jg));
         Label13.set_caption(shown(t.ZANCHO(k, 2, jg)));
     }
     const float top = row_top(std::min(n, kRows));
     for (forms::Control* c : std::initializer_list<forms::Control*>{&Text5, &Label5, &Label13}) c->set_top(top);
+    keep_entries(*this);
     // The focus last, once the boxes show what they stand for.
     focus(n < 1 ? static_cast<forms::Control&>(Text4) : Text1(0));
 }
@@ -278,10 +283,20 @@ void p4_cable::confirm(bool radius) {
     confirm_tendon_shape(k, jg);
     ed.NTEXT72_DATA_SHOW(k, jg);
     for (int16_t i = 0; i < std::min(t.NNT(k, jg), kRows); ++i)
-        (radius ? Text6(i) : Text3(i)).set_text(shown((radius ? t.TT : t.RRT)(k, i + 2, jg)));
+        show_value(radius ? Text6(i) : Text3(i), (radius ? t.TT : t.RRT)(k, i + 2, jg));
+    keep_entries(*this);
 }
 
+// The close box takes the way "返回" takes.
+void p4_cable::on_query_unload(bool& cancel, forms::UnloadMode mode) {
+    if (mode != forms::UnloadMode::Form) return;
+    cancel = true;
+    back();
+}
+
+// Points typed and not confirmed are dropped only when the engineer agrees.
 void p4_cable::back() {
+    if (!leaving_allowed(*this)) return;
     TendonData& t = T();
     const int16_t k = t.k, jg = t.NGIN, n = rows();
     int16_t& faults = t.N_C_Error2(k, jg);

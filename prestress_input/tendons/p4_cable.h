@@ -42,6 +42,7 @@ private:
     void enter(forms::TextBox& box);
     void check_centre(int16_t i);
     void confirm(bool radius);
+    void on_query_unload(bool& cancel, forms::UnloadMode mode) override;
     void back();
     int16_t rows() const;
     // Failures of the order of the stored turning points (Z of turning point j against the left

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/forms/drop_edits.h"
 #include "structure_input/core/test_support.h"
 
 namespace dalmetorn {
@@ -38,7 +39,7 @@ protected:
     // dropped.
     static constexpr const char* kLeave = "answer yes\nclose p2_cable\n";
     static std::string dropped() {
-        return msgbox("数据已经修改，尚未保存！\\n关闭窗口将放弃这些修改。\\n\\n是否放弃修改，关闭窗口？", "yes", "关闭窗口");
+        return qorvi::test::msgbox(std::string(forms::kDropEditsQuestion), "关闭窗口", "yes");
     }
     static std::string add(const std::string& section, const std::string& y) {
         return click(S + "Command1") + type(A + "Text1", section) + type(A + "Text2", y) + click(A + "Command1");
@@ -149,7 +150,9 @@ static std::string turning(const std::vector<std::string>& zs) {
 
 // Tendon 1 of the polyline fixture (turning points at Z 12.5 and 27.5 between the ends at 0 and
 // 40): turning points added by Z and removed by number, refusals of a Z too near or outside and
-// of a number that does not exist; then the confirmations under radius and tangent control.
+// of a number that does not exist; then the confirmations under radius and tangent control, the
+// tangent computed under radius control taken as computed, not as shown rounded (the radius of
+// 25 stays 24.999 after the first point moved).
 TEST_F(ShapeDialogs, PolylineTurningPointsAndConfirmations) {
     fixture("P01");
     auto add = [](const std::string& z) {
@@ -166,7 +169,7 @@ TEST_F(ShapeDialogs, PolylineTurningPointsAndConfirmations) {
         remove("0") + click(PR + "Command2") + expect(E + "Text7.Text", " 2") + click(E + "Command10") +
         click(P + "Command1(0)") + expect(P + "Text6(1).Text", ".815") + type(P + "Text1(0)", "0") + click(P + "Command5") +
         type(P + "Text1(0)", "12.5") + type(P + "Text2(0)", "") + click(P + "Command5") + type(P + "Text2(0)", "1.6") +
-        click(P + "Command5") + expect(P + "Text3(1).Text", "24.989") + click(P + "Command4") + kLeave;
+        click(P + "Command5") + expect(P + "Text3(1).Text", "24.999") + click(P + "Command4") + kLeave;
     const Run r = program.run(script);
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.starting("FAIL"));
     EXPECT_EQ(r.starting("MSGBOX"),

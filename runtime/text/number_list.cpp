@@ -124,20 +124,21 @@ std::string bound_text(double x) { return Trim(Str(x)); }
 }  // namespace
 
 std::string range_message(const NumberBounds& bounds) {
-    return " 输入的数超出范围（" + bound_text(bounds.low) + " 至 " + bound_text(bounds.high) + "），请重新输入！";
+    return bounds.name + " 输入的数超出范围（" + bound_text(bounds.low) + " 至 " + bound_text(bounds.high) + "），请重新输入！";
 }
 
 SingleNumber parse_single_number(std::string_view text, const NumberBounds& bounds, IllegalWording wording) {
+    const auto refused = [&bounds](std::string message) { return SingleNumber{0, bounds.name + message}; };
     const std::string t = Trim(text);
-    if (t.empty()) return {0, std::string(kNoNumberMessage)};
+    if (t.empty()) return refused(std::string(kNoNumberMessage));
     // Room for a second value, so that a list is told from one number without being unrolled.
     const NumberList list = parse_number_list(t, {.wording = wording, .empty_first_item = false, .capacity = 2});
     const bool list_typed = list.error.starts_with(kTooManyValuesMessage) || list.values.size() > 1;
-    if (list_typed) return {0, std::string(kNotOneNumberMessage) + t};
-    if (!list.error.empty()) return {0, list.error};
-    if (list.values.size() != 1) return {0, std::string(kNoNumberMessage)};
+    if (list_typed) return refused(std::string(kNotOneNumberMessage) + t);
+    if (!list.error.empty()) return refused(list.error);
+    if (list.values.size() != 1) return refused(std::string(kNoNumberMessage));
     const double value = list.values.front() == 0 ? 0.0 : list.values.front();  // "-0" is 0
-    if (bounds.whole && value != std::floor(value)) return {0, std::string(kNotWholeMessage) + t};
+    if (bounds.whole && value != std::floor(value)) return refused(std::string(kNotWholeMessage) + t);
     if (!(value >= bounds.low && value <= bounds.high)) return {0, range_message(bounds)};
     return {value, ""};
 }

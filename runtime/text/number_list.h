@@ -51,10 +51,12 @@ NumberList parse_number_list(std::string_view text, const NumberListRules& rules
 
 // A box that takes one number: its text must be one number of the list syntax (the same
 // characters and range), not empty and not a list. Within [low, high] when bounds are given,
-// and a whole number when `whole`; the refusal names the range.
+// and a whole number when `whole`; the refusal names the range. A form whose boxes are not
+// told apart by their place names the box: `name` then stands before every refusal of it.
 struct NumberBounds {
     double low = -1.0e300, high = 1.0e300;
     bool whole = false;
+    std::string name{};
 };
 struct SingleNumber {
     double value = 0;
@@ -62,7 +64,8 @@ struct SingleNumber {
 };
 SingleNumber parse_single_number(std::string_view text, const NumberBounds& bounds = {},
                                  IllegalWording wording = IllegalWording::with_code);
-// The refusal of a value outside [low, high] (the bounds written as the boxes write numbers).
+// The refusal of a value outside [low, high] (the bounds written as the boxes write numbers),
+// behind the box's name when it has one.
 std::string range_message(const NumberBounds& bounds);
 
 inline constexpr std::string_view kAsteriskBlankMessage = " * 号右边不能是空格！";

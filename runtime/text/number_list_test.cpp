@@ -132,5 +132,27 @@ TEST(SingleNumber, TakenAndRefusedTexts) {
     EXPECT_EQ(range_message({.low = 0.001, .high = 1.5}), " 输入的数超出范围（.001 至 1.5），请重新输入！");
 }
 
+// A named box: every refusal begins with its name, what it takes is as without one.
+TEST(SingleNumber, ANamedBoxIsNamedInEveryRefusal) {
+    const NumberBounds diameter{.low = 6, .high = 40, .whole = true, .name = "箍筋直径(mm)"};
+    struct Case {
+        std::string text;
+        double value;
+        std::string error;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"12", 12, ""},
+             {"10.6", 0, "箍筋直径(mm) 此处应输入整数，请检查、修改输入： 10.6"},
+             {"5", 0, "箍筋直径(mm) 输入的数超出范围（6 至 40），请重新输入！"},
+             {"", 0, "箍筋直径(mm) 未输入数据！请输入一个数！"},
+             {"1 2", 0, "箍筋直径(mm) 此处只能输入一个数，请检查、修改输入： 1 2"},
+             {"1x", 0, "箍筋直径(mm)" + illegal("x", " 120")},
+         }) {
+        const SingleNumber n = parse_single_number(c.text, diameter);
+        EXPECT_EQ(n.error, c.error) << c.text;
+        EXPECT_EQ(n.value, c.value) << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace vb

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/forms/drop_edits.h"
 #include "runtime/forms/forms.h"
 #include "runtime/text/textfile.h"
 
@@ -83,10 +84,9 @@ std::string step_name(int step);
 std::string read_section_code(int letters);
 
 // The close box of an input window in which the user typed or chose something that the window
-// has not saved: asks before it is dropped (the question of close_box_drops_edits, titled by
-// the window's caption); false keeps the window open.
-inline constexpr std::string_view kDropEditsQuestion =
-    "本窗口中输入或修改的数据尚未确定、保存。\r\n关闭窗口将放弃这些数据\r\n是否放弃这些数据并关闭窗口？";
+// has not saved: asks before it is dropped (the suite's question, titled by the window's
+// caption); false keeps the window open.
+using forms::kDropEditsQuestion;
 bool close_box_drops_edits(forms::Form& form);
 
 // The end of a section form's "下页" once its files are written: rewrites the bundle, unloads
