@@ -570,6 +570,16 @@ std::vector<Window> qorvi_windows(const Layout& e) {
     w.push_back({"dead load", "click b_menu.Command6\n", "i_桥面恒载", false, typed(D + "Text6(0)", "9"), "click " + D + "Command1\n",
                  typed(D + "Text6(15)", "C30") + "click " + D + "Command1\n" + typed(D + "Text6(15)", "61") + "click " + D +
                      "Command1\n" + typed(D + "Text6(0)", "1,5") + "click " + D + "Command1\n"});
+    // The special vehicle (F03 only) and the temperature curves open before the live load window.
+    const std::string T = "j_竖向温度.";
+    const std::string to_curves = "click b_menu.Command7\n" + std::string(e.name == "F03" ? "click j_特种车辆.Command2\n" : "");
+    if (e.name == "F03")
+        w.push_back({"special vehicle", "click b_menu.Command7\n", "j_特种车辆", false, typed("j_特种车辆.Text1", "5"),
+                     "click j_特种车辆.Command1\nclick j_特种车辆.Command2\n",
+                     typed("j_特种车辆.Text1", "4a") + "click j_特种车辆.Command1\nclick j_特种车辆.Command2\n"});
+    w.push_back({"temperature curves", to_curves, "j_竖向温度", false, typed(T + "Text4(0)", "21"),
+                 "click " + T + "Command1\n",
+                 typed(T + "Text4(0)", "99") + "click " + T + "Command1\nanswer no\nclose j_竖向温度\n"});
     w.push_back({"live load", live_load_open(e), "j_可变荷载", true, typed(V + "Text8", "77"), "click " + V + "Command2\n",
                  typed(V + "Text8", "6o") + "click " + V + "Command2\n"});
     w.push_back({"settlement", "click b_menu.Command8\n", "k_沉降组合", false, typed("k_沉降组合.Text2", "7")});
