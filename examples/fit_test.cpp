@@ -1,7 +1,8 @@
 // Every form of the launcher, the two input programs and the five viewers opened on the Qt
 // desktop (Qt's offscreen platform, a screen of 1600 x 1000 pixels, the fonts the set-up
-// installs) on an example project: each control's text must fit its box and each window lie
-// inside the screen.
+// installs) on an example project: each control's text, and each text drawn on a picture box,
+// must fit with room to spare for a desktop that draws it a little larger, and each window,
+// framed by a window manager, lie inside the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,14 +138,13 @@ forms::qt::testing::Walked walk_on_fixture(const std::string& name, const std::s
         visits);
 }
 
-// A viewer of class F, the texts it draws looked at too, on which the user first does `act`:
+// A viewer of class F on which the user first does `act`:
 // chooses what to draw, draws it and moves the mouse over it, so that its read-out boxes show
 // the values there.
 template <class F>
 Visit view(std::function<void(forms::Form&)> act = nullptr) {
     Visit v = show<F>();
     v.then = std::move(act);
-    v.drawn_texts = true;
     return v;
 }
 

@@ -57,7 +57,7 @@ p0::p0()
     for (int16_t i = 0; i < 3; ++i) {
         const float top = 240 + 480.0f * i;
         add<forms::Label>({.name = "Label1", .index = i, .caption = names[i], .left = 240, .top = top, .width = 975, .height = 375});
-        add<forms::Label>({.name = "Label2", .index = i, .left = 1320, .top = top, .width = 3015, .height = 375});
+        add<forms::Label>({.name = "Label2", .index = i, .left = 1320, .top = top, .width = 3015, .height = 405});
     }
     for (int i = 1; i <= 4; ++i) step_button(i).Click = [this, i] { open_step(i); };
     Command5.Click = [this] { end_input(); };

@@ -61,7 +61,7 @@ P1_data::P1_data()
     add<forms::Label>(at("Label3", 1, "许可拉应力(Mpa)", 4800, 840, 1935, 375, &Frame2));
     add<forms::Label>(at("Label13", 1, "", 6840, 840, 1215, 375, &Frame2));
     const char* partial[] = {"全预应力", "部分预应力 A 类", "部分预应力 B 类"};
-    for (int16_t i = 0; i < 3; ++i) add<forms::OptionButton>(at("Option2", i, partial[i], 240 + 1800.0f * i, 480, 1700, 375, &Frame3));
+    for (int16_t i = 0; i < 3; ++i) add<forms::OptionButton>(at("Option2", i, partial[i], 240 + 1800.0f * i, 480, 1785, 375, &Frame3));
     add<forms::OptionButton>(at("Option4", 0, "现浇或砂浆接缝的纵向分块构件", 240, 480, 3135, 375, &Frame4));
     add<forms::OptionButton>(at("Option4", 1, "预制构件", 3480, 480, 1695, 375, &Frame4));
     add<forms::Label>(at("Label21", -1, "支架的拆除顺序对结构内力： ", 240, 300, 2895, 375, &Frame5));

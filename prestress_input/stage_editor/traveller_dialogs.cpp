@@ -153,7 +153,7 @@ P70_gualan::P70_gualan()
     : Form("P70_gualan", "挂篮的安装、移动、拆除"),
       Command1(add<forms::CommandButton>(at("Command1", -1, " 确定", 1800, 7900, 1575, 495))),
       Command3(add<forms::CommandButton>(at("Command3", -1, "返回", 5400, 7900, 1575, 495))),
-      Label13(add<forms::Label>(at("Label13", -1, "", 600, 8740, 7935, 1335))) {
+      Label13(add<forms::Label>(at("Label13", -1, "", 600, 8740, 7935, 1380))) {
     struct Column {
         const char* frame;
         const char* caption;

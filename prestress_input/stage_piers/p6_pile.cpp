@@ -52,11 +52,11 @@ P6_pile::P6_pile()
     : Form("P6_pile", "墩台与支座"),
       Picture2(add<forms::PictureBox>(at("Picture2", -1, "", 240, 240, 6375, 3255))),
       Label2(add<forms::Label>(at("Label2", -1, "Label2", 1440, 2880, 3735, 255, &Picture2))),
-      Label1(add<forms::Label>(at("Label1", -1, "输入本阶段内新增加或约束条件改变了的墩台所在的截面号：", 6720, 240, 5055, 255))),
+      Label1(add<forms::Label>(at("Label1", -1, "输入本阶段内新增加或约束条件改变了的墩台所在的截面号：", 6720, 240, 5100, 255))),
       Text1(add<forms::TextBox>(at("Text1", -1, "Text1", 6720, 480, 4575, 270))),
-      Label3(add<forms::Label>(at("Label3", -1, kNotice, 6720, 840, 4935, 975))),
-      Label4(add<forms::Label>(at("Label4", -1, "墩台中心相对桥梁设计中线的初始偏心：", 6720, 1800, 3255, 255))),
-      Label5(add<forms::Label>(at("Label5", -1, "", 10080, 1800, 1455, 255))),
+      Label3(add<forms::Label>(at("Label3", -1, kNotice, 6720, 810, 5055, 990))),
+      Label4(add<forms::Label>(at("Label4", -1, "墩台中心相对桥梁设计中线的初始偏心：", 6720, 1800, 3540, 255))),
+      Label5(add<forms::Label>(at("Label5", -1, "", 10290, 1800, 1365, 255))),
       Label8(add<forms::Label>(at("Label8", -1, "支座个数：", 240, 3600, 975, 255))),
       Text2(add<forms::TextBox>(at("Text2", -1, "", 1200, 3600, 495, 270))),
       Label18(add<forms::Label>(at("Label18", -1, "(回车)", 1680, 3600, 615, 255))),
@@ -66,7 +66,7 @@ P6_pile::P6_pile()
       Label9(add<forms::Label>(at("Label9", -1, "各支座相对墩中心的偏心(m)", 120, 960, 2400, 255, &Frame2))),
       Label11(add<forms::Label>(at("Label11", -1, "横桥向自由滑动", 120, 1320, 2400, 255, &Frame2))),
       Label12(add<forms::Label>(at("Label12", -1, "顺桥向自由滑动", 120, 1680, 2400, 255, &Frame2))),
-      Frame1(add<forms::Frame>(at("Frame1", -1, "支座类型", 240, 4080, 2340, 1965))),
+      Frame1(add<forms::Frame>(at("Frame1", -1, "支座类型", 240, 4080, 2340, 2235))),
       Label14(add<forms::Label>(at("Label14", -1, "单个橡胶支座的：  顺桥长(m)", 2640, 5760, 2415, 255))),
       Text4(add<forms::TextBox>(at("Text4", -1, "", 5040, 5760, 615, 270))),
       Label15(add<forms::Label>(at("Label15", -1, "横桥宽(m)", 5760, 5760, 975, 255))),
@@ -102,7 +102,7 @@ P6_pile::P6_pile()
         add<forms::CheckBox>(at("Check2", c, "", left + 120, 1680, 255, 255, &Frame2));
     }
     const char* kinds[] = {"板式橡胶支座", "圆板式及球冠圆板式橡胶支座", "盆式橡胶支座", "墩梁固接", "墩梁脱空"};
-    for (int16_t i = 0; i < 5; ++i) add<forms::OptionButton>(at("Option1", i, kinds[i], 120, 200 + 350.0f * i, 2175, 345, &Frame1));
+    for (int16_t i = 0; i < 5; ++i) add<forms::OptionButton>(at("Option1", i, kinds[i], 120, 150 + 405.0f * i, 2175, 405, &Frame1));
 
     Text1.KeyDown = [this](int16_t& k, int16_t) { Text1_KeyDown(k); };
     Command1.Click = [this] { Command1_Click(); };

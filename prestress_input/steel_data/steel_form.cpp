@@ -42,7 +42,7 @@ P9_data::P9_data()
       Text11(add<forms::TextBox>(at("Text11", -1, "", 3600, 660, 1215, 375, &Frame5))),
       Text12(add<forms::TextBox>(at("Text12", -1, "", 3600, 1200, 1215, 375, &Frame3))),
       Text13(add<forms::TextBox>(at("Text13", -1, "0.45", 9000, 780, 1575, 375, &Frame4))),
-      Label14(add<forms::Label>(at("Label14", -1, "按竖向预应力钢筋的布置密度划分的区段数", 120, 720, 3375, 375, &Frame5))),
+      Label14(add<forms::Label>(at("Label14", -1, "按竖向预应力钢筋的布置密度划分的区段数", 120, 720, 3375, 405, &Frame5))),
       Command1(add<forms::CommandButton>(at("Command1", -1, "确定", 3600, 8040, 1575, 495))),
       Command2(add<forms::CommandButton>(at("Command2", -1, "返回", 6000, 8040, 1575, 495))) {
     forms::Frame* grade_frames[3] = {&Frame1, &Frame2, &Frame3};
@@ -51,7 +51,7 @@ P9_data::P9_data()
         add<forms::Label>(at(g == 0 ? "Label1" : g == 1 ? "Label4" : "Label6", -1, g == 0 ? "选择箍筋种类" : "选择钢筋钢号", 120,
                              300, 1575, 375, grade_frames[g]));
         for (int16_t i = 0; i < 4; ++i)
-            add<forms::OptionButton>(at(grade_arrays[g], i, kGrades[i], 120 + 1300.0f * i, 720, 1260, 375, grade_frames[g]));
+            add<forms::OptionButton>(at(grade_arrays[g], i, kGrades[i], 120 + 1300.0f * i, 720, 1290, 405, grade_frames[g]));
     }
     add<forms::Label>(at("Label2", -1, "箍筋直径(mm)", 120, 1260, 3375, 375, &Frame1));
     add<forms::Label>(at("Label3", -1, "箍筋保护层厚度(cm)", 120, 1800, 3375, 375, &Frame1));

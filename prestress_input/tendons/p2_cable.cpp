@@ -44,9 +44,9 @@ p2_cable::p2_cable()
     : Form("p2_cable", "输入钢索数据"),
       Picture2(add<forms::PictureBox>(at("Picture2", -1, "", 120, 120, 11175, 2175))),
       Frame7(add<forms::Frame>(at("Frame7", -1, "指定钢索的输入方式", 120, 2400, 3600, 1575))),
-      Label12(add<forms::Label>(at("Label12", -1, "输入默认的钢索竖向弯曲半径(m):", 120, 1020, 2400, 375, &Frame7))),
+      Label12(add<forms::Label>(at("Label12", -1, "输入默认的钢索竖向弯曲半径(m):", 120, 1020, 2400, 405, &Frame7))),
       Text8(add<forms::TextBox>(at("Text8", -1, "", 2580, 960, 855, 375, &Frame7))),
-      Label4(add<forms::Label>(at("Label4", -1, "一片主梁内可能布置的最大钢索数          （可略为偏大估计） ：", 3900, 2520, 5655, 375))),
+      Label4(add<forms::Label>(at("Label4", -1, "一片主梁内可能布置的最大钢索数          （可略为偏大估计） ：", 3900, 2520, 5655, 405))),
       Text1(add<forms::TextBox>(at("Text1", -1, "", 9660, 2460, 855, 375))),
       Frame1(add<forms::Frame>(at("Frame1", -1, "主梁 j", 3840, 2940, 7455, 6975))),
       Frame2(add<forms::Frame>(at("Frame2", -1, "", 120, 240, 7215, 735, &Frame1))),
@@ -67,7 +67,7 @@ p2_cable::p2_cable()
       Label10(add<forms::Label>(at("Label10", -1, "", 120, 900, 975, 375, &Frame6))),
       Text7(add<forms::TextBox>(at("Text7", -1, "", 1200, 900, 855, 375, &Frame6))),
       Command5(add<forms::CommandButton>(at("Command5", -1, "下一钢索", 120, 1380, 1575, 375, &Frame6))),
-      Command6(add<forms::CommandButton>(at("Command6", -1, "本钢索  重新输入", 1800, 1380, 1575, 375, &Frame6))),
+      Command6(add<forms::CommandButton>(at("Command6", -1, "本钢索  重新输入", 1800, 1380, 1620, 375, &Frame6))),
       Command7(add<forms::CommandButton>(at("Command7", -1, "上一钢索", 120, 1800, 1575, 375, &Frame6))),
       Command8(add<forms::CommandButton>(at("Command8", -1, "在当前钢索后面新增一根钢索", 120, 2220, 3255, 315, &Frame6))),
       Command9(add<forms::CommandButton>(at("Command9", -1, "撤消当前钢索", 1800, 1800, 1575, 375, &Frame6))),
@@ -83,7 +83,7 @@ p2_cable::p2_cable()
     const char* relations[] = {"本钢索与已有钢索无对称性，形状也不相同，自身也不对称", "本钢索与已有钢索形状对称",
                                "本钢索与已有钢索形状相同", "本钢索对称于自身的中点"};
     for (int16_t i = 0; i < 4; ++i)
-        add<forms::OptionButton>(at("Option2", i, relations[i], 120, 240 + 330.0f * i, 4935, 315, &Frame4));
+        add<forms::OptionButton>(at("Option2", i, relations[i], 120, 240 + 330.0f * i, 5400, 315, &Frame4));
     for (int16_t i = 0; i < 3; ++i)
         add<forms::PictureBox>(at("Picture1", i, "", 5160, 570 + 330.0f * i, 1695, 315, &Frame4));
     const char* node_labels[] = {"左端节点号：", "右端节点号："};
@@ -92,7 +92,7 @@ p2_cable::p2_cable()
         add<forms::TextBox>(at("Text4", i, "", 2160, 180 + 420.0f * i, 1095, 375, &Frame5));
     }
     add<forms::Label>(at("Label6", -1, "控制张拉力（Kn）", 120, 1020, 1935, 375, &Frame5));
-    add<forms::Label>(at("Label8", -1, "钢索横截面积（cm**2）", 120, 1440, 1935, 375, &Frame5));
+    add<forms::Label>(at("Label8", -1, "钢索横截面积（cm**2）", 120, 1440, 1935, 405, &Frame5));
     Label4.set_back_color(forms::RGB(192, 192, 192));
     watch_number_boxes(*this);
     Picture2.set_auto_redraw(true);

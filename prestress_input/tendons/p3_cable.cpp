@@ -53,7 +53,7 @@ p3_cable::p3_cable()
         const float x = column_left(c);
         add<forms::Label>(at("Label5", c, "控制点顺号", x, 120, 700, 700));
         add<forms::Label>(at("Label1", c, "控制点所在截面号", x + 760, 120, 1100, 700));
-        add<forms::Label>(at("Label2", c, "控制点竖坐标  （从梁顶面    向下为正）     （m）", x + 1920, 120, 1300, 700));
+        add<forms::Label>(at("Label2", c, "控制点竖坐标  （从梁顶面    向下为正）     （m）", x + 1920, 120, 1300, 780));
     }
     for (int16_t i = 0; i < kRows; ++i) {
         const float x = column_left(static_cast<int16_t>(i / kRowsPerColumn));

@@ -173,8 +173,6 @@ void Form::move(float left, float top, float width, float height) {
 void Form::user_resized(float width, float height) { set_geometry(f_.left, f_.top, width, height, false); }
 void Form::user_moved(float left, float top) { set_geometry(left, top, f_.width, f_.height, false); }
 
-namespace {
-
 // Frame and caption bar of a form in pixels.
 int frame_px(int16_t border) {
     switch (border) {
@@ -190,8 +188,6 @@ int caption_px(int16_t border) {
     default: return 23;
     }
 }
-
-}  // namespace
 
 float Form::scale_width() const { return std::max(0.0f, f_.width - 2 * frame_px(f_.border_style) * kTwipsPerPixel); }
 

@@ -56,6 +56,11 @@ constexpr int16_t vbBSNone = 0, vbFixedSingle = 1, vbSizable = 2, vbFixedDialog 
 // WindowState
 constexpr int16_t vbNormal = 0, vbMinimized = 1, vbMaximized = 2;
 
+// The room a form of a BorderStyle keeps, in pixels, for its border on each side and for its
+// caption bar: Width and Height less ScaleWidth and ScaleHeight.
+int frame_px(int16_t border);
+int caption_px(int16_t border);
+
 // Property changes of a form, for the desktop.
 enum class FormProperty { Caption, Geometry, Style, Colors, Font, WindowState, Menus };
 
@@ -106,8 +111,9 @@ public:
     void move(float left, float top);
     void move(float left, float top, float width, float height);   // runs Resize when the size changes
     // Inner (client) size in twips: Width/Height less the frame (4 pixels each side for a
-    // sizable form, 3 for a fixed one, none without border), the caption bar (23 pixels; 18
-    // for a tool window) and the menu bar (20 pixels when a top-level menu is visible).
+    // sizable form, 3 for a fixed one, none without border: frame_px), the caption bar (23
+    // pixels; 18 for a tool window: caption_px) and the menu bar (20 pixels when a top-level
+    // menu is visible).
     float scale_width() const;
     float scale_height() const;
     int16_t window_state() const { return f_.window_state; }

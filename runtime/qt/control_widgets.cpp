@@ -693,12 +693,15 @@ QRect text_drawn(const QWidget& w) {
     return w.fontMetrics().boundingRect(c.flags & Qt::AlignVCenter ? c.room : open_below, c.flags, c.text);
 }
 
-QSize text_needs(const QWidget& w) {
+QSize text_needs(const QWidget& w, int larger) {
     Caption c = caption_of(w);
-    if (c.line_only) return {0, w.fontMetrics().height()};
+    QFont font = w.font();
+    if (larger > 0) font.setPixelSize(font.pixelSize() + larger);
+    QFontMetrics metrics(font);
+    if (c.line_only) return {0, metrics.height()};
     if (c.text.isEmpty()) return {};
     QRect open_below(c.room.left(), c.room.top(), c.room.width(), QWIDGETSIZE_MAX);
-    return w.fontMetrics().boundingRect(open_below, c.flags, c.text).size();
+    return metrics.boundingRect(open_below, c.flags, c.text).size();
 }
 
 int container_offset(const Control& container) {
@@ -719,8 +722,10 @@ QWidget* make_widget(Control& c, QWidget* parent, Reporter& r) {
     return w;
 }
 
-bool text_fits(const QWidget& w) {
-    QSize needs = text_needs(w), room = text_room(w);
+int text_spare_px(int font_px) { return std::max(1, (font_px + 5) / 10); }
+
+bool text_fits(const QWidget& w, int larger) {
+    QSize needs = text_needs(w, larger), room = text_room(w);
     return needs.width() <= room.width() && needs.height() <= room.height();
 }
 
@@ -728,18 +733,23 @@ namespace {
 
 // The faces that stand in for the system's are here and there a little wider: a caption, or a
 // line of a text box, that does not fit its control in the control's font is drawn in the
-// largest size down to four fifths of it at which it fits (else in its own size).
+// largest size down to four fifths of it at which it fits with its spare room, else at which
+// it fits at all (else in its own size).
 void fit_font(QWidget* w) {
+    if (text_fits(*w)) return;
     QFont font = w->font();
     const int size = font.pixelSize();
-    for (int smaller = size; !text_fits(*w) && (smaller - 1) * 5 >= size * 4;) {
-        font.setPixelSize(--smaller);
-        w->setFont(font);
-    }
-    if (!text_fits(*w)) {
-        font.setPixelSize(size);
-        w->setFont(font);
-    }
+    auto largest_fitting = [&](bool spare) {
+        for (int smaller = size - 1; smaller * 5 >= size * 4; --smaller) {
+            font.setPixelSize(smaller);
+            w->setFont(font);
+            if (text_fits(*w, spare ? text_spare_px(smaller) : 0)) return true;
+        }
+        return false;
+    };
+    if (largest_fitting(true) || largest_fitting(false)) return;
+    font.setPixelSize(size);
+    w->setFont(font);
 }
 
 }  // namespace

@@ -43,10 +43,16 @@ void sync_widget(const Control& control, QWidget* widget, bool selection = false
 // The room a widget gives its caption (a label, command button, option button, check box or
 // frame) or, in a single-line text or combo box, a line of its font; and the room that caption
 // or line takes in the widget's font, laid out as the widget draws it (a label's or command
-// button's caption wrapped at its width). Pixels; both empty for other widgets.
+// button's caption wrapped at its width). Pixels; both empty for other widgets. With `larger`,
+// the room the caption or line would take in the widget's font that many pixels larger.
 QSize text_room(const QWidget& widget);
-QSize text_needs(const QWidget& widget);
-bool text_fits(const QWidget& widget);
+QSize text_needs(const QWidget& widget, int larger = 0);
+bool text_fits(const QWidget& widget, int larger = 0);
+// The room a text in a font of `font_px` pixels keeps to spare for a desktop that draws it a
+// little larger (hinting rounds every glyph and the line to whole pixels, another build of a
+// face is wider here and there): it fits in its font that many pixels larger, a tenth of its
+// size (at least a pixel).
+int text_spare_px(int font_px);
 // Where in the widget its caption is drawn (empty for a text or combo box).
 QRect text_drawn(const QWidget& widget);
 

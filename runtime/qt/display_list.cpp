@@ -160,10 +160,16 @@ void draw(QPainter& p, const TextItem& item) {
 
 }  // namespace
 
-QRectF text_ink(const TextItem& item) {
-    QFontMetricsF metrics(to_qfont(item.font));
+QRectF text_ink(const TextItem& item, int larger) {
+    QFont font = to_qfont(item.font);
+    QFontMetricsF metrics(font);
     QRectF ink = metrics.tightBoundingRect(to_qtext(item.text)).translated(0, metrics.ascent());
-    return ink.isEmpty() ? QRectF() : text_placement(item).mapRect(ink);
+    if (ink.isEmpty()) return {};
+    if (larger > 0) {
+        font.setPixelSize(font.pixelSize() + larger);
+        ink.setSize(QFontMetricsF(font).tightBoundingRect(to_qtext(item.text)).size());
+    }
+    return text_placement(item).mapRect(ink);
 }
 
 int picture_border(const PictureBox& picture) { return picture.state().border_style == 1 ? 2 : 0; }

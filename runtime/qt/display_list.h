@@ -13,8 +13,10 @@ namespace forms::qt {
 int picture_border(const PictureBox& picture);
 
 // Where a text of the display list leaves ink, in pixels from the inner top-left corner (the
-// bounds of its glyphs, turned with the text); empty for a text of blanks.
-QRectF text_ink(const TextItem& item);
+// bounds of its glyphs, turned with the text); empty for a text of blanks. With `larger`, the
+// ink the text would leave in its font that many pixels larger, from the same top-left corner
+// of its ink (growing as the text reads, to the right and down).
+QRectF text_ink(const TextItem& item, int larger = 0);
 
 // Paints the display list with the painter's origin at the inner top-left corner,
 // one pixel = 15 twips.

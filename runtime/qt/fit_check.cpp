@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <map>
 
 #include "runtime/forms/picture.h"
@@ -32,13 +33,25 @@ QString shown_text(QWidget* w) {
 }
 
 // Labels, buttons and frames with no caption have nothing to cut; an option button or check
-// box with no room beside its mark is meant to show the mark alone.
+// box with no room beside its mark is meant to show the mark alone. A caption must fit with
+// its spare room (text_spare_px), as a desktop with a window manager may draw it that much
+// larger; a single-line text or combo box needs one line of its font as it is: its text is
+// the user's to scroll through.
 QString text_misfit(QWidget* w) {
     bool line_box = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
     if (!line_box && shown_text(w).isEmpty()) return {};
     bool mark = qobject_cast<QAbstractButton*>(w) && !qobject_cast<QPushButton*>(w);
     if (mark && text_room(*w).width() <= 0) return {};
-    return text_fits(*w) ? QString() : cut(text_needs(*w), text_room(*w));
+    const int spare = line_box ? 0 : text_spare_px(w->font().pixelSize());
+    if (text_fits(*w, spare)) return {};
+    if (line_box) return cut(text_needs(*w), text_room(*w));
+    // How wide its longest line is unwrapped, in the larger font: the room that keeps its lines.
+    QFont larger = w->font();
+    larger.setPixelSize(larger.pixelSize() + spare);
+    int widest = 0;
+    for (const QString& line : shown_text(w).split('\n'))
+        widest = std::max(widest, QFontMetrics(larger).horizontalAdvance(QString(line).remove(QChar(u'\r'))));
+    return cut(text_needs(*w, spare), text_room(*w)) + QString(" (its longest line %1 wide)").arg(widest);
 }
 
 // A control the program put away outside its container, or hidden, is not the user's to read.
@@ -73,25 +86,31 @@ QString rect_text(const QRectF& r) {
     return QString("%1,%2 %3x%4").arg(r.x(), 0, 'f', 1).arg(r.y(), 0, 'f', 1).arg(r.width(), 0, 'f', 1).arg(r.height(), 0, 'f', 1);
 }
 
-// The texts drawn on a picture box that are cut by its edge or drawn over one another. Ink
-// that only touches (the glyphs' antialiased edges, up to a pixel) is not an overlap.
+// The texts drawn on a picture box that are cut by its edge, with their spare room, or drawn
+// over one another. Texts printed one after another move apart with the face's measure
+// (CurrentX and CurrentY advance by it), the edge does not: so the spare room counts at the
+// edge only. Ink that only touches (the glyphs' antialiased edges, up to a pixel) is not an
+// overlap.
 std::vector<QString> drawn_text_misfits(const PictureBox& picture) {
     struct Drawn {
         QString text;
         QRectF ink;
+        QRectF spare;   // the ink in the font a tenth larger
     };
     std::vector<Drawn> drawn;
     for (const DrawItem& item : picture.display_list())
         if (const auto* text = std::get_if<TextItem>(&item)) {
             QRectF ink = text_ink(*text);
-            if (!ink.isEmpty()) drawn.push_back({QString::fromStdString(text->text).trimmed(), ink});
+            if (!ink.isEmpty())
+                drawn.push_back({QString::fromStdString(text->text).trimmed(), ink,
+                                 text_ink(*text, text_spare_px(to_qfont(text->font).pixelSize()))});
         }
     std::vector<QString> out;
     const QRectF inner(0, 0, px(picture.inner_width()), px(picture.inner_height()));
     for (size_t i = 0; i < drawn.size(); ++i) {
         const Drawn& a = drawn[i];
-        if (!inner.contains(a.ink))
-            out.push_back("draws \"" + a.text + "\" at " + rect_text(a.ink) + " cut by its edge " + rect_text(inner));
+        if (!inner.contains(a.spare))
+            out.push_back("draws \"" + a.text + "\" at " + rect_text(a.spare) + " cut by its edge " + rect_text(inner));
         for (size_t j = i + 1; j < drawn.size(); ++j) {
             const QRectF both = a.ink.intersected(drawn[j].ink);
             if (both.width() > 1 && both.height() > 1 && !(a.text == drawn[j].text && a.ink == drawn[j].ink))
@@ -103,7 +122,7 @@ std::vector<QString> drawn_text_misfits(const PictureBox& picture) {
 
 }  // namespace
 
-std::vector<std::string> misfits(const Form& form, bool drawn_texts) {
+std::vector<std::string> misfits(const Form& form) {
     std::vector<std::string> out;
     auto* window = dynamic_cast<FormWindow*>(window_of(form));
     if (!window) return out;
@@ -114,14 +133,21 @@ std::vector<std::string> misfits(const Form& form, bool drawn_texts) {
     if (screen && !screen->geometry().contains(frame))
         say("window at " + QString("%1,%2 ").arg(frame.x()).arg(frame.y()) + size_text(frame.size()) +
             " outside the screen " + size_text(screen->geometry().size()));
-    // The whole window as the form places it, frame and caption bar included.
-    QRect outer(px(form.left()), px(form.top()), px(form.width()), px(form.height()));
+    // The whole window as a window manager frames it at the place the form gives its frame.
+    QRect outer(QPoint(px(form.left()), px(form.top())), managed_frame(form, window->size()));
     if (screen && form.window_state() == vbNormal && !screen->geometry().contains(outer))
         say("window frame at " + QString("%1,%2 ").arg(outer.x()).arg(outer.y()) + size_text(outer.size()) +
             " outside the screen " + size_text(screen->geometry().size()));
     QSize inner(px(form.scale_width()), px(form.scale_height()));
     if (form.window_state() == vbNormal && window->client()->size() != inner)
         say("inner area " + size_text(window->client()->size()) + " instead of " + size_text(inner));
+    // Nothing of the window's own (a status bar, a size grip, a layout's margin) below or
+    // beside the inner area takes room of the form.
+    const QRect client_at = window->client()->geometry();
+    if (form.window_state() == vbNormal &&
+        (client_at.bottom() + 1 != window->height() || client_at.right() + 1 != window->width()))
+        say("window " + size_text(window->size()) + " round an inner area at " +
+            QString("%1,%2 ").arg(client_at.x()).arg(client_at.y()) + size_text(client_at.size()));
 
     std::map<const QWidget*, QString> refs;
     for (const auto& c : form.controls())
@@ -132,7 +158,6 @@ std::vector<std::string> misfits(const Form& form, bool drawn_texts) {
         if (misfit.isEmpty()) misfit = touched_by(w, refs);
         if (!misfit.isEmpty()) say(ref + " \"" + shown_text(const_cast<QWidget*>(w)) + "\" " + misfit);
     }
-    if (!drawn_texts) return out;
     for (const auto& c : form.controls())
         if (const auto* picture = dynamic_cast<const PictureBox*>(c.get());
             picture && refs.contains(qobject_cast<QWidget*>(object_of(*c))))

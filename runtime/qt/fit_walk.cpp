@@ -19,9 +19,9 @@ void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void look_at(const Form& form, Walked& walked, bool drawn_texts = false) {
+void look_at(const Form& form, Walked& walked) {
     walked.looked_at.push_back(form.name());
-    for (std::string& m : misfits(form, drawn_texts)) walked.misfits.push_back(std::move(m));
+    for (std::string& m : misfits(form)) walked.misfits.push_back(std::move(m));
 }
 
 // What the walk does while a modal window waits: a message box is answered, a modal form is
@@ -58,7 +58,7 @@ Walked walk(const std::vector<Visit>& visits) {
             settle();
             if (v.then) v.then(form);
             settle();
-            if (form.loaded() && form.visible()) look_at(form, walked, v.drawn_texts);
+            if (form.loaded() && form.visible()) look_at(form, walked);
         } catch (const EndProgram&) {
             walked.misfits.push_back(v.what + ": the program ended");
         } catch (const std::exception& e) {

@@ -19,7 +19,6 @@ struct Visit {
     std::string what;                    // names the visit in the result
     std::function<Form&()> open;         // opens the form (shows it without waiting) and gives it
     std::function<void(Form&)> then{};   // what the user does on it before it is looked at
-    bool drawn_texts = false;            // the texts drawn on its picture boxes are looked at too
 };
 
 struct Walked {

@@ -37,6 +37,11 @@ Qt::WindowFlags window_flags(const Form& f, bool modal) {
 
 }  // namespace
 
+QSize managed_frame(const Form& form, QSize size) {
+    if (form.border_style() == vbBSNone) return size;
+    return size + QSize(2 * kManagedBorder, kManagedCaption + 2 * kManagedBorder);
+}
+
 FormWindow::FormWindow(Form& form, Reporter& reporter)
     : QMainWindow(nullptr), form_(form), reporter_(reporter), client_(new QWidget(this)) {
     setObjectName(QString::fromStdString(form.name()));

@@ -14,6 +14,14 @@ class QWindow;
 
 namespace forms::qt {
 
+// A usual window manager's frame round a window: a caption bar of 30 pixels and a border of 4
+// on each side, none round a form without border. It is larger than a form's own allowance
+// for its caption and border (frame_px, caption_px).
+constexpr int kManagedCaption = 30;
+constexpr int kManagedBorder = 4;
+// The size of that frame round a form's window of `size` (its menu bar and inner area).
+QSize managed_frame(const Form& form, QSize size);
+
 class FormWindow : public QMainWindow {
 public:
     FormWindow(Form& form, Reporter& reporter);

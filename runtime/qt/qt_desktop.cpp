@@ -360,8 +360,16 @@ public:
 
     // ---- Screen and text ----------------------------------------------------------------
 
-    float screen_width() const override { return twips(screen().width()); }
-    float screen_height() const override { return twips(screen().height()); }
+    // The screen as the forms may fill it: a window manager frames a window more broadly than
+    // a form with a fixed border allows for, and a form that fills the screen keeps that
+    // much room so that its frame stays whole on the screen.
+    float screen_width() const override {
+        return twips(screen().width() - 2 * (kManagedBorder - frame_px(vbFixedSingle)));
+    }
+    float screen_height() const override {
+        return twips(screen().height() - (kManagedCaption + 2 * kManagedBorder) +
+                     (caption_px(vbFixedSingle) + 2 * frame_px(vbFixedSingle)));
+    }
 
     float text_width(const Font& font, const std::string& text) const override {
         QFontMetricsF metrics(to_qfont(font));

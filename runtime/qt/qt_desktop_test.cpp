@@ -686,8 +686,10 @@ TEST(QtDesktop, TextMetricsComeFromTheCjkFontAndTheScreenIsInTwips) {
     EXPECT_GE(desktop->text_height(song), 12 * 15);
     QScreen* screen = QGuiApplication::primaryScreen();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(desktop->screen_width(), screen->geometry().width() * 15);
-    EXPECT_EQ(desktop->screen_height(), screen->geometry().height() * 15);
+    // Less what a window manager's frame takes beyond a fixed form's own: 1 pixel each side, 7
+    // more for the caption bar.
+    EXPECT_EQ(desktop->screen_width(), (screen->geometry().width() - 2) * 15);
+    EXPECT_EQ(desktop->screen_height(), (screen->geometry().height() - 9) * 15);
 }
 
 // A form with a label and an option button of the size the forms give one line of 宋体 9
@@ -702,6 +704,10 @@ public:
         add<forms::Label>({.name = "Label2", .caption = "盆式橡胶支座", .left = 120, .top = 1080, .width = 600,
                            .height = 195});
         add<forms::Label>({.name = "Label3", .caption = "收起的", .left = -6000, .top = 120, .width = 90, .height = 90});
+        // Three characters of 12 pixels in 36: whole, but with nothing to spare.
+        add<forms::Label>({.name = "Label4", .caption = "最小值", .left = 120, .top = 1440, .width = 540, .height = 255});
+        // Too wide at its own size: drawn smaller, with its room to spare.
+        add<forms::Label>({.name = "Label5", .caption = "最大值", .left = 120, .top = 1800, .width = 510, .height = 255});
     }
 };
 
@@ -712,10 +718,52 @@ TEST(QtDesktop, TheFitCheckNamesTheCaptionsThatAreCut) {
                                                        return form;
                                                    }}});
     // The option's caption wraps beside its mark; Label2 would need two lines of 12 pixels in
-    // its 13 (no smaller size makes it one); the label put away off the form is not looked at.
-    ASSERT_EQ(walked.misfits.size(), 1u) << ::testing::PrintToString(walked.misfits);
+    // its 13 (no smaller size makes it one); Label4 fits its 12-pixel font but not one a pixel
+    // larger; the label put away off the form is not looked at.
+    ASSERT_EQ(walked.misfits.size(), 2u) << ::testing::PrintToString(walked.misfits);
     EXPECT_EQ(walked.misfits[0].rfind("crowded: crowded.Label2 \"盆式橡胶支座\" needs ", 0), 0u) << walked.misfits[0];
+    EXPECT_EQ(walked.misfits[1].rfind("crowded: crowded.Label4 \"最小值\" needs ", 0), 0u) << walked.misfits[1];
+    EXPECT_NE(walked.misfits[1].find("(its longest line 39 wide)"), std::string::npos) << walked.misfits[1];
     EXPECT_EQ(walked.looked_at, std::vector<std::string>{"crowded"});
+}
+
+// A form the program places on the screen as Screen.Width and Screen.Height allow.
+class Placed : public forms::Form {
+public:
+    Placed() : Form("placed", "位置") {}
+    std::function<void(Placed&)> place;
+
+protected:
+    void on_load() override { place(*this); }
+};
+
+// The screen the forms are told of leaves room for a window manager's caption bar and border
+// round a form that fills it; a form that takes the whole real screen does not keep its frame
+// on it.
+TEST(QtDesktop, TheFitCheckKeepsAWindowManagersFrameOnTheScreen) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    struct Case {
+        const char* what;
+        std::function<void(Placed&)> place;
+        bool fits;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"the screen it is told of", [](Placed& f) { f.move(0, 0, forms::Screen::Width(), forms::Screen::Height()); }, true},
+             {"its lower part",
+              [](Placed& f) { f.move(0, 0.7f * forms::Screen::Height(), forms::Screen::Width(), 0.3f * forms::Screen::Height()); },
+              true},
+             {"the whole screen",
+              [&](Placed& f) { f.move(0, 0, screen.width() * 15.0f, screen.height() * 15.0f); }, false}}) {
+        auto& form = instance<Placed>();
+        form.place = c.place;
+        const auto walked = forms::qt::testing::walk({{"placed", [&form]() -> forms::Form& {
+                                                           form.show();
+                                                           return form;
+                                                       }}});
+        const bool outside = walked.misfits.size() == 1 && walked.misfits[0].find("window frame at 0,0") != std::string::npos;
+        EXPECT_EQ(walked.misfits.empty(), c.fits) << c.what << ::testing::PrintToString(walked.misfits);
+        EXPECT_EQ(outside, !c.fits) << c.what << ::testing::PrintToString(walked.misfits);
+    }
 }
 
 }  // namespace

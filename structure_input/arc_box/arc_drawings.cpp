@@ -82,7 +82,9 @@ void draw_arc_box_section(PictureBox& p, double s, ArcBoxLayout& L) {
     const StructureData& d = data();
     const int16_t k = d.KS;
     const double W = p.width(), H = p.height();
-    const double X0 = W * 0.5 - (d.BIRS(k) - d.BILS(k)) * 0.5 * s, Y0 = H * 0.3;
+    // 0.15 of the height above the section keeps the deck width and its texts; the rest below
+    // it holds the cell widths, the overall bottom dimension and the sum of the cells.
+    const double X0 = W * 0.5 - (d.BIRS(k) - d.BILS(k)) * 0.5 * s, Y0 = H * 0.15;
     const auto X = [&](double x) { return X0 + x * s; };
     const auto Y = [&](double y) { return Y0 + y * s; };
     p.cls();

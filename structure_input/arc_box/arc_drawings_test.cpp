@@ -200,7 +200,7 @@ TEST(ArcSectionDrawing, WidthTexts) {
     forms::PictureBox& p = pictures().section;
     const double s = 1000;
     draw_arc_box_section(p, s, L);
-    const double Y0 = 2775 * 0.3, Yb = Y0 + 2 * s;
+    const double Y0 = 2775 * 0.15, Yb = Y0 + 2 * s;
     std::vector<Text> ts = texts(p);
     EXPECT_EQ(words(ts), (std::vector<std::string>{"6.000", "6.000", "3.000", "3.000", "3.000", "1.500", "1.500",
                                                    "各室宽度之和 9.000"}));

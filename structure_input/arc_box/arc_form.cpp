@@ -62,8 +62,8 @@ fcb_box::fcb_box()
     const int16_t value_index[7] = {1, 3, 5, 7, 23, 24, 10};
     for (int16_t i = 0; i < 7; ++i) {
         const float left = 120.0f + 1600 * i;
-        add<forms::Label>(at("Label2", caption_index[i], captions[i], left, 4680, i == 6 ? 1700 : 900, 240));
-        add<forms::Label>(at("Label2", value_index[i], "", left + (i == 6 ? 1700 : 900), 4680, 660, 240));
+        add<forms::Label>(at("Label2", caption_index[i], captions[i], left, 4680, i == 6 ? 1700 : 975, 240));
+        add<forms::Label>(at("Label2", value_index[i], "", left + (i == 6 ? 1700 : 975), 4680, i == 6 ? 660 : 615, 240));
     }
     Picture1.set_back_color(forms::RGB(255, 255, 255));
     Picture1.set_auto_redraw(true);

@@ -1,5 +1,6 @@
 #include "structure_input/core/sketches.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -36,9 +37,7 @@ public:
     }
     void label(Point p, const std::string& text) {
         const forms::Pt q = at(p);
-        box_.set_current_x(q.x);
-        box_.set_current_y(q.y);
-        box_.print(text);
+        print_inside(box_, q.x, q.y, text);
     }
     void width(int16_t px) { box_.set_draw_width(px); }
 
@@ -47,6 +46,17 @@ private:
     forms::PictureBox& box_;
     std::function<forms::Pt(double, double)> map_;
 };
+
+}  // namespace
+
+void print_inside(forms::PictureBox& box, double x, double y, const std::string& text) {
+    const double left = box.scale_left(), right = left + box.scale_width() - 1.1 * box.text_width(text);
+    box.set_current_x(static_cast<float>(std::max(left, std::min(x, right))));
+    box.set_current_y(static_cast<float>(y));
+    box.print(text);
+}
+
+namespace {
 
 forms::Pt pt(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 

@@ -5,6 +5,8 @@
 // Sizes come from the box's width (and, for the web sketch, its height), read at each call.
 #pragma once
 
+#include <string>
+
 #include "runtime/forms/picture.h"
 
 namespace qorvi {
@@ -16,5 +18,10 @@ void draw_cantilever_sketch_left(forms::PictureBox& box);
 void draw_cantilever_sketch_right(forms::PictureBox& box);
 void draw_top_haunch_sketch(forms::PictureBox& box);
 void draw_bottom_haunch_sketch(forms::PictureBox& box);
+
+// Prints a label of a drawing at (x, y) in the box's scale, moved left or right just enough
+// to lie whole across the box with a tenth of its width to spare, as a desktop may draw it
+// that much wider.
+void print_inside(forms::PictureBox& box, double x, double y, const std::string& text);
 
 }  // namespace qorvi

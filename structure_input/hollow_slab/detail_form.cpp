@@ -86,9 +86,9 @@ h0_plat0::h0_plat0()
     };
     const Box boxes[5] = {{2, 0, "DH", 120, 360, 4440},
                           {3, 1, "DW", 1320, 1560, 4440},
-                          {0, 2, "上部预制宽度 B1", 120, 1560, 4800},
-                          {1, 3, "下部预制宽度 B2", 120, 1560, 5160},
-                          {4, 4, "   安装宽度 B", 120, 1560, 5520}};
+                          {0, 2, "上部预制宽度 B1", 60, 1560, 4800},
+                          {1, 3, "下部预制宽度 B2", 60, 1560, 5160},
+                          {4, 4, "   安装宽度 B", 60, 1560, 5520}};
     for (const Box& b : boxes) {
         add<forms::Label>(at("Label4", b.label, b.caption, b.label_left, b.top, b.text_left - b.label_left, 255, &Frame1));
         add<forms::TextBox>(at("Text2", b.text, "", b.text_left, b.top, 855, 270, &Frame1));

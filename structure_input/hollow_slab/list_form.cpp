@@ -14,6 +14,7 @@
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/section_scale.h"
 #include "structure_input/core/section_type_row.h"
+#include "structure_input/core/sketches.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/core/structure_data.h"
 #include "structure_input/hollow_slab/detail_form.h"
@@ -37,7 +38,7 @@ h0_plat01::h0_plat01()
       Label3(add<forms::Label>(at("Label3", -1,
                                   "    为减少计算输出数据，减少用户工作量，程序只对最左边、最右边和中间任意一个空心板的"
                                   "计算成果进行输出。   请指定一个中间空心板的板号：\r\n",
-                                  120, 7440, 9000, 495))),
+                                  120, 7440, 9000, 585))),
       Text2(add<forms::TextBox>(at("Text2", -1, "", 9240, 7560, 975, 330))),
       Command1(add<forms::CommandButton>(at("Command1", -1, "画横截面图", 11760, 3120, 1455, 495))),
       Command4(add<forms::CommandButton>(at("Command4", -1, "下页", 11760, 3720, 1455, 495))) {
@@ -229,11 +230,7 @@ void h0_plat01::draw_cross_section() {
     line(xo - s * CL, y0 + 2 * s * H, xo + s * (R + L - CL), y0 + 2 * s * H, 12);
     for (double x : {xo - s * CL, xo, xo + s * (L - CL), xo + s * (R + L - CL - CR), xo + s * (R + L - CL)})
         line(x, y0 + 1.5 * s * H, x, y0 + 2.2 * s * H, 12);
-    const auto text = [&](double x, double value) {
-        Picture1.set_current_x(static_cast<float>(x));
-        Picture1.set_current_y(static_cast<float>(y0 + 1.5 * s * H));
-        Picture1.print(vb::Format(value, "##.00"));
-    };
+    const auto text = [&](double x, double value) { print_inside(Picture1, x, y0 + 1.5 * s * H, vb::Format(value, "##.00")); };
     if (CL > 0.01) text(xo - s * CL, CL);
     text(xo + s * (0.4 * L - CL), L - CL);
     text(xo + s * (0.4 * R + L - CL - CR), R - CR);

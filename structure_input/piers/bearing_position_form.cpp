@@ -42,7 +42,7 @@ L_支座1::L_支座1()
     forms::CommandButton& back = add<forms::CommandButton>(at("Command2", -1, "返回", 10560, 60, 1335, 435));
     for (int16_t band = 0; band < 4; ++band)
         for (int line = 0; line < 5; ++line)
-            add<forms::Label>(at(kRowLabels[line][0], band, kRowLabels[line][1], 120, line_top(band, line), 2775, 285));
+            add<forms::Label>(at(kRowLabels[line][0], band, kRowLabels[line][1], 45, line_top(band, line), 2940, 285));
     for (int16_t i = 0; i < kRows; ++i) {
         const int band = i / kRowsPerBand;
         const float left = column_left(i);

@@ -71,9 +71,9 @@ L_墩台::L_墩台()
       Label11(add<forms::Label>(at("Label11", -1, "空心截面平均壁厚(m):", 1560, 480, 1935, 255, &Frame2))),
       Label12(add<forms::Label>(at("Label12", -1, "各独立柱中心距(m)", 5040, 5520, 1695, 255))),
       Label14(add<forms::Label>(at("Label14", -1, "", 5400, 60, 1665, 405))) {
-    add<forms::Label>(at("Label10", -1, "  墩身混凝土标号      (≥15，≤60)", 120, 90, 1695, 375));
+    add<forms::Label>(at("Label10", -1, "  墩身混凝土标号      (≥15，≤60)", 120, 90, 1695, 405));
     add<forms::Label>(at("Label15", -1, " 本桥最大墩高       (m)", 2880, 60, 1335, 405));
-    add<forms::Label>(at("Label16", -1, "  墩台中心相对桥梁设计中心线的               初始偏心 (m)", 7440, 60, 3015, 375));
+    add<forms::Label>(at("Label16", -1, "  墩台中心相对桥梁设计中心线的               初始偏心 (m)", 7440, 60, 3015, 405));
     add<forms::Label>(at("Label9", -1,
                          "说明：                    "
                          "对于新建数据文件，为减少数据输入，后一墩台自动取前一墩台的数据，由用户默认或修改。",
@@ -87,7 +87,7 @@ L_墩台::L_墩台()
     }
     for (int16_t s = 0; s < kShapeCount; ++s)
         add<forms::OptionButton>(
-            at("Option1", s, std::string(shape_caption(s)), 2850, kOptionTop[s], 1815, s == 4 ? 495 : 300, &Frame1));
+            at("Option1", s, std::string(shape_caption(s)), 2685, kOptionTop[s], 2085, s == 4 ? 495 : 300, &Frame1));
     for (int16_t i = 0; i < 6; ++i)
         add<forms::PictureBox>(at("Picture1", i, "", 120, kIconPlace[i][0], 2600, kIconPlace[i][1], &Frame1));
     add<forms::OptionButton>(at("Option2", 0, "实心截面", 120, 240, 1095, 255, &Frame2));

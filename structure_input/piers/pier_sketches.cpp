@@ -197,7 +197,7 @@ void draw_pier_frame(PierPicture& p) {
     }
     f.segment(120 * u, 10 * u, 180 * u, 10 * u, kCyan);
     f.polyline({{180 * u, 10 * u}, {177 * u, 11 * u}, {177 * u, 9 * u}, {180 * u, 10 * u}}, kCyan);
-    f.label(145 * u, 3 * u, "顺桥向，线路前进方向 Z");
+    f.label(130 * u, 3 * u, "顺桥向，线路前进方向 Z");
 }
 
 void draw_support_outline(PierPicture& p, double x0, double y0) {

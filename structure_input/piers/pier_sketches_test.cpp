@@ -110,7 +110,7 @@ TEST_F(PierSketches, FrameDrawsTheAxesAndTheGirderAtTheDesignCentreLine) {
     expect_labels({{Xp + 40 * u, 3 * u, "横桥向 X"},
                    {Xc + 1.5 * u, Yt + 65 * u, "Y"},
                    {131.5 * u, Yt + 65 * u, "Y"},
-                   {145 * u, 3 * u, "顺桥向，线路前进方向 Z"}});
+                   {130 * u, 3 * u, "顺桥向，线路前进方向 Z"}});
 }
 
 // The base sketch: transverse outline, D1 over the top, D2 under the bottom, the heights right

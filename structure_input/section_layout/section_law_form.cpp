@@ -58,7 +58,7 @@ e_截面沿纵向变化规律::e_截面沿纵向变化规律()
       Label8(add<forms::Label>(at("Label8", -1, "采用什么施工方法？", 240, 240, 2400, 255, &Frame3))),
       Frame1(add<forms::Frame>(at("Frame1", -1, "", 120, 1620, 14880, 5700, nullptr))),
       Picture3(add<forms::PictureBox>(at("Picture3", -1, "", 120, 300, 3255, 2685, &Frame1))),
-      Picture4(add<forms::PictureBox>(at("Picture4", -1, "", 3495, 300, 8140, 2685, &Frame1))),
+      Picture4(add<forms::PictureBox>(at("Picture4", -1, "", 3495, 300, 11325, 2685, &Frame1))),
       Option1(add<forms::OptionButton>(at("Option1", -1, "", 240, 3240, 255, 255, &Frame1))),
       Label2(add<forms::Label>(at("Label2", -1, "", 600, 3240, 1095, 255, &Frame1))),
       Label3(add<forms::Label>(at("Label3", -1, "", 1800, 3240, 3600, 255, &Frame1))),

@@ -48,7 +48,7 @@ g_TTT0::g_TTT0() : Form("g_TTT0", "单片 T 梁预制、拼装法施工") {
     // The titles stand in the gaps above rows 10 and 12.
     add<forms::Label>(at("Label4", 1, "马蹄", 120, 3960, 1000, 240, &frame));
     add<forms::Label>(at("Label4", 2, "预制宽度", 120, 4800, 1000, 240, &frame));
-    add<forms::Label>(at("Label5", 0, "左边主梁细部及预制宽度（右边主梁与之对称）", 1680, 240, 3975, 240, &frame));
+    add<forms::Label>(at("Label5", 0, "左边主梁细部及预制宽度（右边主梁与之对称）", 1620, 240, 4110, 240, &frame));
     add<forms::Label>(at("Label5", 1, "各中间主梁细部及预制宽度", 5760, 240, 3975, 240, &frame));
     Picture1 = &add<forms::PictureBox>(at("Picture1", -1, "", 1680, 480, 3975, 5415, &frame));
     Picture2 = &add<forms::PictureBox>(at("Picture2", -1, "", 5760, 480, 3975, 5415, &frame));

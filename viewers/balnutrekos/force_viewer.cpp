@@ -61,15 +61,15 @@ ForceViewer::ForceViewer() : Form("balnutrekos", "各种组合下计算内力比
     const float option_x[] = {1080, 2085, 3075, 4080};
     for (int16_t i = 0; i < 4; ++i)
         add<forms::OptionButton>({.name = "Option1", .index = i, .caption = forces[i], .left = option_x[i], .top = 120,
-                                  .width = 735, .height = 375, .container = &Frame1});
+                                  .width = 735, .height = 420, .container = &Frame1});
     const char* titles[] = {" 极限状态组合", "   弹性组合", " 长期效应组合", " 短期效应组合", "   偶然组合"};
     for (int16_t c = 0; c < 5; ++c) {
         add<forms::CheckBox>({.name = "Check1", .index = c, .left = kColumnX[c] + 480, .top = 6000, .width = 255, .height = 255});
-        add<forms::Label>({.name = "Label5", .index = c, .caption = titles[c], .left = kColumnX[c], .top = 6360, .width = 1335, .height = 255});
+        add<forms::Label>({.name = "Label5", .index = c, .caption = titles[c], .left = kColumnX[c], .top = 6360, .width = 1395, .height = 255});
     }
     add<forms::Label>({.name = "Label5", .index = 5, .caption = " 截面", .left = 1200, .top = 6360, .width = 735, .height = 255});
     for (int16_t c = 0; c <= 5; ++c) {
-        const float left = c < 5 ? kColumnX[c] : 1200, width = c < 5 ? 1335 : 735;
+        const float left = c < 5 ? kColumnX[c] : 1200, width = c < 5 ? 1395 : 735;
         add<forms::Label>({.name = "Label6", .index = c, .left = left, .top = 6720, .width = width, .height = 255});
         add<forms::Label>({.name = "Label7", .index = c, .left = left, .top = 7080, .width = width, .height = 255});
     }

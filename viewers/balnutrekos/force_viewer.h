@@ -49,9 +49,9 @@ private:
     forms::ControlArray<forms::Label>& Label5 = array<forms::Label>("Label5");
     forms::ControlArray<forms::Label>& Label6 = array<forms::Label>("Label6");
     forms::ControlArray<forms::Label>& Label7 = array<forms::Label>("Label7");
-    forms::Label& Label8 = add<forms::Label>({.name = "Label8", .caption = "请选择要显示的图形", .left = 840, .top = 6000, .width = 1695, .height = 255});
-    forms::Label& Label3 = add<forms::Label>({.name = "Label3", .caption = " 最小值", .left = 360, .top = 6720, .width = 735, .height = 255});
-    forms::Label& Label4 = add<forms::Label>({.name = "Label4", .caption = " 最大值", .left = 360, .top = 7080, .width = 735, .height = 255});
+    forms::Label& Label8 = add<forms::Label>({.name = "Label8", .caption = "请选择要显示的图形", .left = 750, .top = 6000, .width = 1770, .height = 255});
+    forms::Label& Label3 = add<forms::Label>({.name = "Label3", .caption = " 最小值", .left = 360, .top = 6720, .width = 810, .height = 255});
+    forms::Label& Label4 = add<forms::Label>({.name = "Label4", .caption = " 最大值", .left = 360, .top = 7080, .width = 810, .height = 255});
     forms::CommandButton& Command1 = add<forms::CommandButton>({.name = "Command1", .caption = "确定", .left = 9960, .top = 6120, .width = 1455, .height = 615});
     forms::CommandButton& Command2 = add<forms::CommandButton>({.name = "Command2", .caption = "退出", .left = 9960, .top = 6840, .width = 1455, .height = 495});
 

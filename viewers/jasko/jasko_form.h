@@ -35,8 +35,8 @@ private:
     forms::ControlArray<forms::Label>& Label5 = array<forms::Label>("Label5");
     forms::ControlArray<forms::Label>& Label6 = array<forms::Label>("Label6");
     forms::ControlArray<forms::Label>& Label7 = array<forms::Label>("Label7");
-    forms::Label& Label3 = add<forms::Label>({.name = "Label3", .caption = " 截面左", .left = 4320, .top = 6720, .width = 735, .height = 255});
-    forms::Label& Label4 = add<forms::Label>({.name = "Label4", .caption = " 截面右", .left = 4320, .top = 7080, .width = 735, .height = 255});
+    forms::Label& Label3 = add<forms::Label>({.name = "Label3", .caption = " 截面左", .left = 4320, .top = 6720, .width = 810, .height = 255});
+    forms::Label& Label4 = add<forms::Label>({.name = "Label4", .caption = " 截面右", .left = 4320, .top = 7080, .width = 810, .height = 255});
 
     Model m_;
     Scales scales_;

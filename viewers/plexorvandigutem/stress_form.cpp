@@ -26,7 +26,7 @@ StressForm::StressForm() : Form("plexorvandigutem", "图示应力检算结果") 
                              "抗裂验算", "正压、主压应力验算"};
     const float option_left[] = {1680, 1680, 1680, 120, 960, 1800, 120, 960, 1800, 120, 4680, 4680};
     const float option_top[] = {120, 420, 720, 120, 120, 120, 480, 480, 480, 840, 120, 480};
-    const float option_width[] = {1095, 1215, 1095, 735, 735, 735, 735, 735, 735, 735, 1695, 1695};
+    const float option_width[] = {1095, 1290, 1095, 735, 735, 735, 735, 735, 735, 735, 1695, 1695};
     const float option_height[] = {375, 375, 375, 375, 375, 375, 375, 375, 375, 375, 375, 615};
     for (int16_t i = 0; i < 12; ++i)
         add<forms::OptionButton>(at("Option1", i, options[i], option_left[i], option_top[i], option_width[i],
@@ -41,7 +41,7 @@ StressForm::StressForm() : Form("plexorvandigutem", "图示应力检算结果") 
     const forms::Color row_colours[] = {forms::RGB(0, 255, 0), forms::RGB(0, 0, 255), forms::RGB(0, 255, 255)};
     const float column_left[] = {2760, 4200, 5880, 7320};
     for (int r = 0; r < 3; ++r) {
-        add<forms::Label>(at(row_names[r], 0, "", 1680, row_top[r], 1095, 255));
+        add<forms::Label>(at(row_names[r], 0, "", 1530, row_top[r], 1200, 255));
         for (int16_t c = 1; c <= (r == 2 ? 2 : 4); ++c) {
             forms::Label& l = add<forms::Label>(at(row_names[r], c, "", column_left[c - 1], row_top[r], 1335, 255));
             l.set_fore_color(row_colours[r]);

@@ -55,7 +55,7 @@ private:
     bool joined(int32_t i) const;
     double x_of(int32_t i) const;
 
-    forms::Label& Label1 = add<forms::Label>({.name = "Label1", .caption = "计算阶段", .left = 720, .top = 120, .width = 735, .height = 255});
+    forms::Label& Label1 = add<forms::Label>({.name = "Label1", .caption = "计算阶段", .left = 720, .top = 120, .width = 795, .height = 255});
     forms::ComboBox& Combo1 = add<forms::ComboBox>({.name = "Combo1", .left = 720, .top = 480, .width = 735, .height = 300});
     forms::Label& Label2 = add<forms::Label>({.name = "Label2", .caption = " 主梁", .left = 1560, .top = 120, .width = 495, .height = 255});
     forms::ComboBox& Combo2 = add<forms::ComboBox>({.name = "Combo2", .left = 1440, .top = 480, .width = 735, .height = 300});
@@ -63,7 +63,7 @@ private:
     forms::Label& Label8 = add<forms::Label>({.name = "Label8", .caption = "使用荷载弹性组合和预加力效应下，  应力包络图", .left = 120, .top = 240, .width = 1575, .height = 735, .container = &Frame1});
     forms::ControlArray<forms::OptionButton>& Option1 = array<forms::OptionButton>("Option1");
     forms::Label& Label10 = add<forms::Label>({.name = "Label10", .left = 3120, .top = 120, .width = 15, .height = 1095, .container = &Frame1});
-    forms::Label& Label9 = add<forms::Label>({.name = "Label9", .caption = "依照新公路规范  JTG D62-2004 进行抗裂验算、压应力验算", .left = 3360, .top = 240, .width = 1335, .height = 855, .container = &Frame1});
+    forms::Label& Label9 = add<forms::Label>({.name = "Label9", .caption = "依照新公路规范  JTG D62-2004 进行抗裂验算、压应力验算", .left = 3360, .top = 180, .width = 1335, .height = 990, .container = &Frame1});
     forms::CommandButton& Command1 = add<forms::CommandButton>({.name = "Command1", .caption = "确定", .left = 8880, .top = 120, .width = 975, .height = 1095});
     forms::CommandButton& Command2 = add<forms::CommandButton>({.name = "Command2", .caption = "退出", .left = 9960, .top = 120, .width = 975, .height = 1095});
     forms::PictureBox& Picture1 = add<forms::PictureBox>({.name = "Picture1", .left = 600, .top = 1320, .width = 11415, .height = 5055});
@@ -73,8 +73,8 @@ private:
     forms::Label& Label3 = add<forms::Label>({.name = "Label3", .caption = " 截面左应力值", .left = 2760, .top = 6600, .width = 1335, .height = 255});
     forms::Label& Label4 = add<forms::Label>({.name = "Label4", .caption = " 截面右应力值", .left = 4200, .top = 6600, .width = 1335, .height = 255});
     forms::Label& Label13 = add<forms::Label>({.name = "Label13", .left = 5760, .top = 6600, .width = 1575, .height = 255});
-    forms::Label& Label14 = add<forms::Label>({.name = "Label14", .left = 7320, .top = 6600, .width = 1455, .height = 255});
-    forms::Label& Label11 = add<forms::Label>({.name = "Label11", .left = 5640, .top = 6480, .width = 5775, .height = 735});
+    forms::Label& Label14 = add<forms::Label>({.name = "Label14", .left = 7320, .top = 6600, .width = 1500, .height = 255});
+    forms::Label& Label11 = add<forms::Label>({.name = "Label11", .left = 5640, .top = 6480, .width = 5775, .height = 810});
     forms::Label& Label12 = add<forms::Label>({.name = "Label12", .left = 5640, .top = 7320, .width = 5775, .height = 615});
 
     // The project as loaded; empty after a refusal.

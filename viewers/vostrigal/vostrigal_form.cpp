@@ -14,12 +14,12 @@ constexpr float kColumns[] = {3960, 5520, 7080, 8640, 10200};
 vostrigal::vostrigal() : Form("vostrigal", "图示强度验算结果") {
     for (int16_t c = 0; c < 5; ++c) {
         const float x = kColumns[c];
-        Label5[c] = &add<forms::Label>({.name = "Label5", .index = c, .left = x, .top = 6120, .width = 1335, .height = 255});
-        Label6[c] = &add<forms::Label>({.name = "Label6", .index = c, .left = x, .top = 6480, .width = 1335, .height = 255});
-        Label7[c] = &add<forms::Label>({.name = "Label7", .index = c, .left = x, .top = 6840, .width = 1335, .height = 255});
+        Label5[c] = &add<forms::Label>({.name = "Label5", .index = c, .left = x, .top = 6120, .width = 1455, .height = 255});
+        Label6[c] = &add<forms::Label>({.name = "Label6", .index = c, .left = x, .top = 6480, .width = 1455, .height = 255});
+        Label7[c] = &add<forms::Label>({.name = "Label7", .index = c, .left = x, .top = 6840, .width = 1455, .height = 255});
     }
-    Label5[5] = &add<forms::Label>({.name = "Label5", .index = 5, .caption = "截面号：", .left = 960, .top = 6120, .width = 735, .height = 255});
-    Label6[5] = &add<forms::Label>({.name = "Label6", .index = 5, .left = 1680, .top = 6120, .width = 855, .height = 255});
+    Label5[5] = &add<forms::Label>({.name = "Label5", .index = 5, .caption = "截面号：", .left = 960, .top = 6120, .width = 795, .height = 255});
+    Label6[5] = &add<forms::Label>({.name = "Label6", .index = 5, .left = 1755, .top = 6120, .width = 855, .height = 255});
     Label5[5]->set_back_color(kReadoutBack);
     Label6[5]->set_back_color(kReadoutBack);
     for (forms::Label* l : {&Label3, &Label4, &Label1, &Label8, Label6[5]}) l->set_border_style(1);

@@ -28,9 +28,9 @@ private:
 
     forms::Label& Label2 = add<forms::Label>({.name = "Label2", .caption = "   主梁", .left = 2280, .top = 120, .width = 855, .height = 255});
     forms::ComboBox& Combo2 = add<forms::ComboBox>({.name = "Combo2", .left = 2160, .top = 360, .width = 1095, .height = 300});
-    forms::Frame& Frame1 = add<forms::Frame>({.name = "Frame1", .caption = "显示选择", .left = 3360, .top = 120, .width = 5055, .height = 615});
+    forms::Frame& Frame1 = add<forms::Frame>({.name = "Frame1", .caption = "显示选择", .left = 3360, .top = 120, .width = 5175, .height = 615});
     forms::OptionButton& Option1_0 = add<forms::OptionButton>({.name = "Option1", .index = 0, .caption = "抗弯钢筋", .left = 960, .top = 120, .width = 1095, .height = 375, .container = &Frame1});
-    forms::OptionButton& Option1_1 = add<forms::OptionButton>({.name = "Option1", .index = 1, .caption = "抗剪箍筋、抗扭箍筋、抗扭纵筋", .left = 2040, .top = 120, .width = 2895, .height = 375, .container = &Frame1});
+    forms::OptionButton& Option1_1 = add<forms::OptionButton>({.name = "Option1", .index = 1, .caption = "抗剪箍筋、抗扭箍筋、抗扭纵筋", .left = 2040, .top = 120, .width = 3045, .height = 375, .container = &Frame1});
     forms::CommandButton& Command1 = add<forms::CommandButton>({.name = "Command1", .caption = "确定", .left = 8640, .top = 120, .width = 1335, .height = 495});
     forms::CommandButton& Command2 = add<forms::CommandButton>({.name = "Command2", .caption = "退出", .left = 10080, .top = 120, .width = 1335, .height = 495});
     forms::PictureBox& Picture1 = add<forms::PictureBox>({.name = "Picture1", .left = 120, .top = 720, .width = 11415, .height = 5295});
