@@ -741,7 +741,8 @@ protected:
 // round a form that fills it; a form that takes the whole real screen does not keep its frame
 // on it.
 TEST(QtDesktop, TheFitCheckKeepsAWindowManagersFrameOnTheScreen) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // The real screen, asked once the walk has made the application.
+    const auto screen = [] { return QGuiApplication::primaryScreen()->geometry(); };
     struct Case {
         const char* what;
         std::function<void(Placed&)> place;
@@ -753,7 +754,7 @@ TEST(QtDesktop, TheFitCheckKeepsAWindowManagersFrameOnTheScreen) {
               [](Placed& f) { f.move(0, 0.7f * forms::Screen::Height(), forms::Screen::Width(), 0.3f * forms::Screen::Height()); },
               true},
              {"the whole screen",
-              [&](Placed& f) { f.move(0, 0, screen.width() * 15.0f, screen.height() * 15.0f); }, false}}) {
+              [&](Placed& f) { f.move(0, 0, screen().width() * 15.0f, screen().height() * 15.0f); }, false}}) {
         auto& form = instance<Placed>();
         form.place = c.place;
         const auto walked = forms::qt::testing::walk({{"placed", [&form]() -> forms::Form& {
