@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "runtime/forms/picture.h"
 #include "runtime/qt/control_widgets.h"
@@ -149,10 +151,15 @@ std::vector<std::string> misfits(const Form& form) {
         say("window " + size_text(window->size()) + " round an inner area at " +
             QString("%1,%2 ").arg(client_at.x()).arg(client_at.y()) + size_text(client_at.size()));
 
+    // The controls on view, looked at and reported in the order of the form.
     std::map<const QWidget*, QString> refs;
+    std::vector<std::pair<const QWidget*, QString>> in_order;
     for (const auto& c : form.controls())
-        if (auto* w = qobject_cast<QWidget*>(object_of(*c)); w && on_view(w)) refs[w] = QString::fromStdString(c->ref());
-    for (const auto& [w, ref] : refs) {
+        if (auto* w = qobject_cast<QWidget*>(object_of(*c)); w && on_view(w)) {
+            refs[w] = QString::fromStdString(c->ref());
+            in_order.emplace_back(w, refs[w]);
+        }
+    for (const auto& [w, ref] : in_order) {
         QString misfit = text_misfit(const_cast<QWidget*>(w));
         if (misfit.isEmpty()) misfit = covered_by(w, refs);
         if (misfit.isEmpty()) misfit = touched_by(w, refs);
