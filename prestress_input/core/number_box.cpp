@@ -36,15 +36,12 @@ std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bo
         n.value = 0;
     } else if (!kept) {
         n = vb::parse_single_number(box.text(), bounds, vb::IllegalWording::without_code);
-    } else if (bounds.whole && n.value != std::floor(n.value)) {
-        n.error = bounds.name + std::string(vb::kNotWholeMessage) + vb::Trim(box.text());
-    } else if (!(n.value >= bounds.low && n.value <= bounds.high)) {
-        n.error = vb::range_message(bounds);
+    } else {
+        n.error = vb::bounds_refusal(n.value, bounds, box.text());
     }
     if (n.error.empty() && integer) {
         n.value = vb::round_half_even(n.value);
-        const vb::NumberBounds integers{.low = -32768, .high = 32767};
-        if (!(n.value >= integers.low && n.value <= integers.high)) n.error = vb::range_message(integers);
+        n.error = vb::bounds_refusal(n.value, {.low = -32768, .high = 32767}, box.text());
     }
     if (!n.error.empty()) {
         forms::MsgBox(n.error);

@@ -127,6 +127,12 @@ std::string range_message(const NumberBounds& bounds) {
     return bounds.name + " 输入的数超出范围（" + bound_text(bounds.low) + " 至 " + bound_text(bounds.high) + "），请重新输入！";
 }
 
+std::string bounds_refusal(double value, const NumberBounds& bounds, std::string_view text) {
+    if (bounds.whole && value != std::floor(value)) return bounds.name + std::string(kNotWholeMessage) + Trim(text);
+    if (!(value >= bounds.low && value <= bounds.high)) return range_message(bounds);
+    return {};
+}
+
 SingleNumber parse_single_number(std::string_view text, const NumberBounds& bounds, IllegalWording wording) {
     const auto refused = [&bounds](std::string message) { return SingleNumber{0, bounds.name + message}; };
     const std::string t = Trim(text);
@@ -138,8 +144,7 @@ SingleNumber parse_single_number(std::string_view text, const NumberBounds& boun
     if (!list.error.empty()) return refused(list.error);
     if (list.values.size() != 1) return refused(std::string(kNoNumberMessage));
     const double value = list.values.front() == 0 ? 0.0 : list.values.front();  // "-0" is 0
-    if (bounds.whole && value != std::floor(value)) return refused(std::string(kNotWholeMessage) + t);
-    if (!(value >= bounds.low && value <= bounds.high)) return {0, range_message(bounds)};
+    if (std::string refusal = bounds_refusal(value, bounds, t); !refusal.empty()) return {0, refusal};
     return {value, ""};
 }
 

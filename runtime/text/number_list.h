@@ -67,6 +67,9 @@ SingleNumber parse_single_number(std::string_view text, const NumberBounds& boun
 // The refusal of a value outside [low, high] (the bounds written as the boxes write numbers),
 // behind the box's name when it has one.
 std::string range_message(const NumberBounds& bounds);
+// The refusal of a value that is not whole where the bounds want it whole (naming the text the
+// box shows), or that lies outside them; empty when the bounds take it.
+std::string bounds_refusal(double value, const NumberBounds& bounds, std::string_view text);
 
 inline constexpr std::string_view kAsteriskBlankMessage = " * 号右边不能是空格！";
 inline constexpr std::string_view kTooManyItemsMessage = " 输入数据项数超过 251 个，请检查、修改输入";
