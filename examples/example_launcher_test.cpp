@@ -302,6 +302,14 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     // mirror image each envelope its own mirror image.
     examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kMirrorImages.count(name) > 0,
                                      kMirrorImages.count(name) > 0);
+    // On a deck that is its own mirror image across, mirror girders carry the same live loads
+    // arrangement by arrangement (with the forces that go with the largest and least torque),
+    // and every pier top's least torque is its largest turned over.
+    if (kMirrorImages.count(name) > 0) {
+        const examples::MirrorGirders rows = examples::mirror_girder_rows(prog.read_lines("EXAMPLE/" + name + ".CB1"));
+        EXPECT_LE(rows.difference, 0.005) << rows.what << ", arrangement " << rows.row;
+        EXPECT_LE(examples::pier_torque_asymmetry(prog.read_lines("EXAMPLE/" + name + ".555")), 0.001);
+    }
     expect_strength_viewer(prog, "form2_m33");
     // The text viewer's extracts of the service-load results show the girder, section or pier chosen.
     std::vector<std::string> kinds = combination_kinds(prog, name, "");

@@ -240,6 +240,88 @@ MirrorGirders mirror_girders(const std::vector<Envelope>& envelopes) {
     return worst;
 }
 
+namespace {
+
+// The numbers of a record after its label, which ends with "时" (the arrangement labels).
+std::vector<double> after_label(const std::string& line) {
+    const std::string end = "时";
+    const std::size_t at = line.find(end);
+    std::istringstream in(at == std::string::npos ? std::string() : line.substr(at + end.size()));
+    std::vector<double> v;
+    for (double x = 0; in >> x;) v.push_back(x);
+    return v;
+}
+
+}  // namespace
+
+MirrorGirders mirror_girder_rows(const std::vector<std::string>& cb1) {
+    // [girder, section][load heading] -> six rows of (moment, shear)
+    using Table = std::vector<std::array<double, 2>>;
+    std::map<std::pair<int, int>, std::map<std::string, Table>> blocks;
+    std::map<std::string, Table>* block = nullptr;
+    Table* table = nullptr;
+    int highest = 0;
+    for (const std::string& line : cb1) {
+        if (line.rfind(std::string(20, '='), 0) == 0) {
+            std::istringstream in(line.substr(std::min(line.size(), line.find_first_not_of('='))));
+            int girder = 0, section = 0;
+            block = in >> girder >> section ? &blocks[{girder, section}] : nullptr;
+            highest = std::max(highest, girder);
+            table = nullptr;
+        } else if (block && line.rfind(" 荷载: ", 0) == 0) {
+            std::istringstream in(line.substr(std::string(" 荷载: ").size()));
+            std::string load;
+            in >> load;
+            table = &(*block)[load];
+        } else if (table && line.find("为最") != std::string::npos) {
+            const std::vector<double> v = after_label(line);
+            if (v.size() >= 2) table->push_back({v[0], v[1]});
+        }
+    }
+    MirrorGirders worst;
+    for (const auto& [key, tables] : blocks) {
+        const auto other = blocks.find({highest + 1 - key.first, key.second});
+        if (key.first >= highest + 1 - key.first || other == blocks.end()) continue;
+        for (const auto& [load, rows] : tables) {
+            const auto found = other->second.find(load);
+            if (found == other->second.end() || rows.size() != 6 || found->second.size() != 6) continue;
+            const Table& mirrored = found->second;
+            for (std::size_t c = 0; c < 2; ++c) {
+                double largest = 0;
+                for (const Table* t : {&rows, &mirrored})
+                    for (const auto& r : *t) largest = std::max(largest, std::fabs(r[c]));
+                for (std::size_t J = 0; J < 6; ++J) {
+                    const std::size_t M = J == 2 ? 5 : J == 5 ? 2 : J;
+                    const double d = std::fabs(rows[J][c] - mirrored[M][c]);
+                    const double relative = largest > 0 ? d / largest : d;
+                    if (relative > worst.difference || std::isnan(relative))
+                        worst = {relative,
+                                 load + (c == 0 ? " moment" : " shear") + ", girders " + std::to_string(key.first) +
+                                     " and " + std::to_string(highest + 1 - key.first) + ", section " +
+                                     std::to_string(key.second),
+                                 static_cast<int>(J) + 1};
+                }
+            }
+        }
+    }
+    return worst;
+}
+
+double pier_torque_asymmetry(const std::vector<std::string>& pier_results) {
+    double worst = 0;
+    for (std::size_t i = 0; i < pier_results.size(); ++i) {
+        if (pier_results[i].find("对墩顶") == std::string::npos) continue;
+        std::vector<double> TZ;
+        for (std::size_t k = i + 1; k < pier_results.size() && TZ.size() < 8; ++k)
+            if (pier_results[k].find("为最") != std::string::npos) {
+                const std::vector<double> v = after_label(pier_results[k]);
+                TZ.push_back(v.size() >= 2 ? v[1] : 0.0);
+            }
+        if (TZ.size() == 8 && TZ[2] != 0) worst = std::max(worst, std::fabs(TZ[2] + TZ[6]) / std::fabs(TZ[2]));
+    }
+    return worst;
+}
+
 void expect_sound_envelopes(const process::testing::ProgramFolder& prog, const std::string& project, bool mirrored,
                             bool across) {
     std::vector<Envelope> envelopes = report_envelopes(prog.read_lines(project + ".RY5"));

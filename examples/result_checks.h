@@ -87,6 +87,16 @@ struct MirrorGirders {
 };
 MirrorGirders mirror_girders(const std::vector<Envelope>& envelopes);
 
+// The same for the live-load tables of the distribution file .CB1 (its lines): girder i against
+// girder n + 1 - i at each computing section, every load's six arrangements, moment and shear,
+// the largest and the least torque exchanged (the mirror image turns the torque over); relative
+// to the largest magnitude of the column in the two tables. `row` is the arrangement.
+MirrorGirders mirror_girder_rows(const std::vector<std::string>& cb1);
+// How far the least pier-top torque of each load of the first pier result file .555 (its
+// lines) is from its largest turned over, relative to the largest; 0 when no load turns the
+// pier tops.
+double pier_torque_asymmetry(const std::vector<std::string>& pier_results);
+
 // The checks on the results of a project (`project` its folder in the program folder, a slash
 // and its main name: "EXAMPLE/T01"): every row of every envelope of .RY5 and .AUB in order;
 // when `mirrored`, every envelope within 1 % of its mirror image end for end; when `across`,

@@ -19,7 +19,6 @@ Loads loads_of(const Mef& m) {
     l.code_edition = m.CODE_EDITION;
     l.NWH = m.NWH;
     for (int k = 1; k <= 2 * kMaxWheels; ++k) l.WSP[static_cast<std::size_t>(k - 1)] = m.WSP(k);
-    for (int k = 1; k <= kMaxWheels; ++k) l.IWH[static_cast<std::size_t>(k - 1)] = m.IWH(k);
     return l;
 }
 
@@ -81,7 +80,7 @@ void lever_rule_shear(const Mef& m, float lever, LiveLoad& l) {
 // The trailer and the special trailer share every step but their routines and limits.
 struct SingleVehicle {
     VehiclePlacing (*search)(const Grid&, const Loads&, const Vec&);
-    Share (*evaluate)(const Grid&, const Loads&, const Vec&, int32_t);
+    Share (*evaluate)(const Grid&, const Loads&, const Vec&, const VehiclePlacing&);
     Share (*centre)(const Grid&, const Loads&, const Vec&, float);
     float offset;  // from the start index to the vehicle's centre line
 };
@@ -92,18 +91,17 @@ void single_vehicle_block(Mef& m, const SingleVehicle& v, float lever, const Vec
     const VehiclePlacing pm = v.search(g, loads, m.Y_M), pq = v.search(g, loads, m.Y_Q);
     set_pair(l.MMX, l.MMXE, 1, {pm.S, pm.SX});
     set_pair(l.MQY, l.MQYE, 2, {pq.S, pq.SX});
-    set_pair(l.MMX, l.MMXE, 2, v.evaluate(g, loads, m.Y_M, pq.POS));
-    set_pair(l.MQY, l.MQYE, 1, v.evaluate(g, loads, m.Y_Q, pm.POS));
+    set_pair(l.MMX, l.MMXE, 2, v.evaluate(g, loads, m.Y_M, pq));
+    set_pair(l.MQY, l.MQYE, 1, v.evaluate(g, loads, m.Y_Q, pm));
     copy_to_minima(l);
     for (const auto& [J, e] : {std::pair{3, 1}, {6, 2}}) {
         set_pair(l.MMX, l.MMXE, J, v.centre(g, loads, m.Y_M, E(e)));
         set_pair(l.MQY, l.MQYE, J, v.centre(g, loads, m.Y_Q, E(e)));
     }
     const float XSC = m.XSC(m.IT);
-    const auto eccentricity = [&](int32_t POS) {
-        return static_cast<float>(POS - 1) * g.DX + v.offset - g.XCEN - XSC;
-    };
-    const float eM = eccentricity(pm.POS), eQ = eccentricity(pq.POS);
+    // The vehicle's centre line from the shear centre; a vehicle not placed stands nowhere (0).
+    const auto eccentricity = [&](const VehiclePlacing& p) { return p.placed ? p.POS + v.offset - g.XCEN - XSC : 0.0f; };
+    const float eM = eccentricity(pm), eQ = eccentricity(pq);
     const float EEE[6] = {eM, eQ, E(1), eM, eQ, E(2)};
     for (int J = 1; J <= kArrangements; ++J) l.EEE(J) = EEE[J - 1];
     std::array<float, 6> X{};
@@ -141,7 +139,8 @@ void single_actions(Mef& m) {
     lever_rule_points(m.grid, IG, points);
     resample(m, points, lever);
     m.grid.set_limits(Limits::vehicle_train);
-    m.K_VEHICLE = TRQI(m.grid, loads, lever).SUM;
+    const TrainPlacing on_lever = TRQI(m.grid, loads, lever);
+    m.K_VEHICLE = on_lever.SUM * KC(on_lever.NV, m.CODE_EDITION);
     set_trailer_limits(m.grid, m.LD2);
     m.K_TRAILER = TRGUA(m.grid, loads, lever).S;
     m.K_SPECIAL = TRTEGUA(m.grid, loads, lever).S;
@@ -276,6 +275,10 @@ void combination_cases(Mef& m) {
     in.cL = m.W(m.IG), in.cR = m.W(m.IG + 1);
     in.code_edition = m.CODE_EDITION, in.LD3 = m.LD3;
     in.IMPORTANCE = m.IMPORTANCE, in.VF = m.VEHICLE_FACTOR;
+    // The least moment's vehicle forces hold the impact of hogging moments, the others that of
+    // sagging moments and shears.
+    const float sag = m.IMPACT.sagging, hog = m.IMPACT.hogging;
+    in.impact = {sag, sag, sag, hog, sag, sag};
     const CaseRows result = combine_cases(in);
     for (int n = 1; n <= kResultFiles; ++n)
         for (int c = 1; c <= kCases; ++c) {

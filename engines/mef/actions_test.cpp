@@ -49,10 +49,10 @@ TEST(MefActions, SingleActionsAndAxialTotals) {
     for (int r = 1; r <= 5; ++r)
         for (int c = 1; c <= 4; ++c) m.LD2R(c, r) = static_cast<float>(10 * r + c);
 
-    for (const auto& [LD2, KFIRST] : {std::pair{20, 16}, {50, 18}, {100, 21}}) {
+    for (const auto& [LD2, XFIRST] : {std::pair{20, 1.5f}, {50, 1.65f}, {100, 2.0f}}) {
         m.LD2 = LD2;
         single_actions(m);
-        EXPECT_EQ(m.grid.KFIRST, KFIRST) << "the trailer's limits stay in force for class " << LD2;
+        EXPECT_NEAR(m.grid.XFIRST, XFIRST, 1e-5f) << "the trailer's limits stay in force for class " << LD2;
     }
     EXPECT_FLOAT_EQ(m.FMAX, 3 + 5 + 2 + 1 + 100.0f);
     EXPECT_FLOAT_EQ(m.FMIN, 1 + 100.0f);
@@ -132,15 +132,14 @@ TEST(MefActions, CrawlerBlock) {
     for (int J = 1; J <= kArrangements; ++J) t.C(5, J) = 1, t.C(6, J) = 2;
     m.GEE(1) = 0.5f, m.GEE(2) = -0.5f, m.TZTZG(1) = 7, m.TZTZG(2) = -7;
     trailer_block(m);
-    // The crawler from 0.65 m inside the left kerb (1.65 m from the left deck edge), at the
-    // first grid point not nearer the kerb (index 18, 1.7 m), its centre 1.6 m further: 3.3 m
-    // from the left deck edge, 1.7 m left of the carriageway centre.
+    // The crawler from 0.65 m inside the left kerb (1.65 m from the left deck edge), its centre
+    // 1.6 m further: 3.25 m from the left deck edge, 1.75 m left of the carriageway centre.
     EXPECT_FLOAT_EQ(t.MMX(1), 1.0f);
-    EXPECT_NEAR(t.EEE(1), -1.7f, 1e-5f);
+    EXPECT_NEAR(t.EEE(1), -1.75f, 1e-5f);
     EXPECT_EQ(t.EEE(4), t.EEE(1));
     EXPECT_FLOAT_EQ(t.EEE(3), 0.5f);
     EXPECT_FLOAT_EQ(t.EEE(6), -0.5f);
-    EXPECT_NEAR(t.QL(1), 0.5f * (-1.7f * 2 + 1), 1e-5f);
+    EXPECT_NEAR(t.QL(1), 0.5f * (-1.75f * 2 + 1), 1e-5f);
     EXPECT_FLOAT_EQ(t.QR(3), 0.5f * 7);
 }
 

@@ -39,7 +39,8 @@ void read_LD1_head(Mef& m) {
     ftn::read(kInput, "(2A16)", t1, t2);
     m.title = t1 + t2;
     titled(kInput, m.M, m.NS, m.NS_2, m.NI, m.NSPAN, m.NSPAN_2, m.NTS, m.NG);
-    titled(kInput, m.LD1, m.IMPORTANCE, m.LD2, m.KQI, m.QREN, m.LD3);
+    m.IMPACT = engine::titled_impact(kInput);
+    ftn::read_list(kInput, m.LD1, m.IMPORTANCE, m.LD2, m.KQI, m.QREN, m.LD3);
     titled(kInput, m.T.all());
     if (m.LD3 == 1) read_special_vehicle(kInput, m);
     titled_pass_over(kInput, m.NS);

@@ -26,6 +26,7 @@
 #include "engines/mef/transverse.h"
 #include "engines/shared/frame.h"
 #include "engines/shared/girder_combination.h"
+#include "engines/shared/vehicle_impact.h"
 #include "runtime/fortran/array.h"
 
 namespace mef {
@@ -119,6 +120,7 @@ struct Mef {
     // Live-load parameters of .LD1.
     int32_t LD1 = 0, LD2 = 0, KQI = 0, LD3 = 0;
     float IMPORTANCE = 0, QREN = 0;
+    engine::VehicleImpact IMPACT;  // the vehicle's impact factors, after the title of the load switches
     Vec T{"T", 10};  // t1 to t10: t2 axial, t3 uniform rise, t4 uniform fall
     float DL = 0, DR = 0, DG = 0;
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/shared/transverse_placing.h"
 #include "runtime/fortran/array.h"
 
 namespace mef {
@@ -48,7 +49,9 @@ struct Grid {
     int32_t NG = 0;
     Vec XP{"XP", kMaxPoints};  // grid coordinates of the transverse points (left deck edge, girders, right edge)
     int32_t NGRID = 0;
-    int32_t KFIRST = 0, KLAST = 0;
+    // The grid coordinates of the first and the last admissible position of the current load's
+    // left wheel line (or track), on its clearances from the kerbs.
+    float XFIRST = 0, XLAST = -1;
 
     // The section coordinate of grid index I.
     float EFY(int32_t I) const;
@@ -56,11 +59,14 @@ struct Grid {
     float ordinate(const Vec& Y, int32_t p) const;
     // The ordinate of Y at the grid coordinate x, straight between the grid points.
     float ordinate_at(const Vec& Y, float x) const;
-    // The grid index of a section coordinate: INT((x + X0 + 0.0001)/DX + 1).
-    int32_t index_of(float x) const;
     void set_limits(Limits limits);
     // The limits of the special trailer, whose last wheel line lies `span` from its first.
     void set_special_limits(float span);
+    // The positions a load is placed at, left to right: every DX from either limit (from the
+    // left one rightwards and from the right one leftwards) within the limits, so that the
+    // outermost wheel lines stand on their limits and a deck that is its own mirror image gets
+    // mirror positions; none when the load does not fit.
+    std::vector<float> starts() const;
 };
 
 // The grid of a section type: XSC its shear centre, SC0(1..NG+2) the section coordinates of
@@ -76,9 +82,8 @@ void lever_rule_points(const Grid& g, int32_t IG, Vec& values);
 // natural splines meeting at point K (the girder's own point).
 void SPRI(int32_t N, const Vec& X, const Vec& Y, int32_t K, int32_t NOUT, float DX, Vec& OUT);
 
-// The lane factor of N vehicle trains side by side, by code edition (0 old, 1 new; another
-// value gives 1.0).
-float KC(int32_t N, int32_t code_edition);
+// The lane factor of N vehicle trains side by side, by code edition: the suite's one table.
+using engine::KC;
 
 // The live-load switches and sizes that the placing routines read.
 struct Loads {
@@ -91,7 +96,6 @@ struct Loads {
     int32_t code_edition = 0;
     int32_t NWH = 0;                       // wheel lines of the special trailer
     std::array<float, 16> WSP{};           // their positions from the first one
-    std::array<int32_t, 8> IWH{};          // their grid offsets
 };
 
 // ---- permanent-load shares
@@ -130,13 +134,15 @@ std::vector<int32_t> force_spans(int32_t NFL, const ftn::Array<float, 2>& FLOAD,
 // ---- vehicle trains
 
 // A placing of vehicle trains: SUM the share (half the wheel-line ordinates), SUMX its first
-// moment, POS the left wheel-line indices (rightmost train first; 0 an empty slot), NV trains.
+// moment, POS the grid coordinates of the left wheel lines of the NV trains, rightmost first.
 struct TrainPlacing {
     float SUM = 0, SUMX = 0;
-    std::array<int32_t, kMaxTrains> POS{};
+    std::array<float, kMaxTrains> POS{};
     int32_t NV = 0;
 };
-// The best placing of 1..KQI trains on Y within KFIRST..KLAST (lane factor not applied).
+// The placing of 1..KQI trains on Y within KFIRST..KLAST whose effect after the lane reduction
+// KC(NV) is the largest (a tie keeps the smaller number of trains); SUM is the sum before the
+// reduction, which the caller applies.
 TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y);
 // A placing found on another line, evaluated on Y with the lane factor KCF: {S, SX}.
 Share EYQ(const Grid& g, const Loads& loads, const Vec& Y, const TrainPlacing& p, float KCF);
@@ -147,17 +153,19 @@ float mean_centreline(const Grid& g, const TrainPlacing& p);
 
 // ---- trailer or crawler (class LD2), special trailer, crowd
 
-// A single vehicle: its share, first moment and start index (0 when not placed).
+// A single vehicle: its share, first moment and the grid coordinate of its start (its left
+// wheel line or track), when placed.
 struct VehiclePlacing {
     float S = 0, SX = 0;
-    int32_t POS = 0;
+    float POS = 0;
+    bool placed = false;
 };
 VehiclePlacing TRGUA(const Grid& g, const Loads& loads, const Vec& Y);
-Share EYG(const Grid& g, const Loads& loads, const Vec& Y, int32_t POS);
+Share EYG(const Grid& g, const Loads& loads, const Vec& Y, const VehiclePlacing& p);
 Share GMM(const Grid& g, const Loads& loads, const Vec& Y, float XC);
 
 VehiclePlacing TRTEGUA(const Grid& g, const Loads& loads, const Vec& Y);
-Share EYTG(const Grid& g, const Loads& loads, const Vec& Y, int32_t POS);
+Share EYTG(const Grid& g, const Loads& loads, const Vec& Y, const VehiclePlacing& p);
 Share TGMM(const Grid& g, const Loads& loads, const Vec& Y, float XC);
 
 // The sidewalks loaded: IFL = (left loaded, left index, right loaded, right index).

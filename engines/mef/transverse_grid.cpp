@@ -38,30 +38,35 @@ float Grid::ordinate_at(const Vec& Y, float x) const {
     return (1 - t) * ordinate(Y, p) + t * ordinate(Y, p + 1);
 }
 
-int32_t Grid::index_of(float x) const { return grid_index(x + X0, DX); }
-
-// The placing limits are rounded towards the inside of the deck: the first grid index at or
-// after the left limit, the last at or before the right one (a limit within 0.0001 m of a grid
-// point standing on it), so that a load keeps its clearance from both kerbs and, on the grid
-// centred on the deck, a deck that is its own mirror image gives mirror girders the same
-// placings.
-constexpr float kOnTheGrid = 0.0001f;
-int32_t first_index_from(float x, float DX) { return static_cast<int32_t>(std::ceil((x - kOnTheGrid) / DX)) + 1; }
-int32_t last_index_to(float x, float DX) { return static_cast<int32_t>(std::floor((x + kOnTheGrid) / DX)) + 1; }
-
 void Grid::set_limits(Limits limits) {
     // Left: the clearance from the left kerb; right: the clearance of the load's left wheel line
     // from the right kerb (the load's width and its right clearance).
     float left = 0.5f, right = 2.3f;
     if (limits == Limits::crawler) left = 0.65f, right = 4.2f;
     if (limits == Limits::trailer) left = 1.0f, right = 3.7f;
-    KFIRST = first_index_from(XCEN - BL + left, DX);
-    KLAST = last_index_to(XCEN + BR - right, DX);
+    XFIRST = XCEN - BL + left;
+    XLAST = XCEN + BR - right;
 }
 
 void Grid::set_special_limits(float span) {
-    KFIRST = first_index_from(XCEN - BL + 1.0f, DX);
-    KLAST = last_index_to(XCEN - span + BR - 1.0f, DX);
+    XFIRST = XCEN - BL + 1.0f;
+    XLAST = XCEN - span + BR - 1.0f;
+}
+
+std::vector<float> Grid::starts() const {
+    constexpr float kSame = 0.0001f;  // positions closer than this are one
+    std::vector<float> x;
+    if (XLAST < XFIRST - kSame) return x;
+    const auto steps = static_cast<int>(std::floor((XLAST - XFIRST + kSame) / DX));
+    for (int k = 0; k <= steps; ++k) {
+        x.push_back(XFIRST + static_cast<float>(k) * DX);
+        x.push_back(XLAST - static_cast<float>(k) * DX);
+    }
+    std::sort(x.begin(), x.end());
+    std::vector<float> out;
+    for (float v : x)
+        if (out.empty() || v - out.back() > kSame) out.push_back(v);
+    return out;
 }
 
 Grid section_grid(float XSC, const float* SC0, int32_t NG, float BL, float BR, float DX) {
@@ -111,14 +116,6 @@ void SPRI(int32_t N, const Vec& X, const Vec& Y, int32_t K, int32_t NOUT, float 
     // The line at every grid point, (i - 1)·DX: the grid lies within the transverse points,
     // centred between the deck edges X(1) and X(N), so every point is on the splines.
     engine::spline_samples(OUT.section(1, NOUT), 0.0f, 0, DX, N, X, Y, K);
-}
-
-float KC(int32_t N, int32_t code_edition) {
-    static constexpr float old_code[] = {0.8f, 0.67f, 0.6f, 0.55f, 0.55f, 0.55f};
-    static constexpr float new_code[] = {0.78f, 0.67f, 0.6f, 0.55f, 0.52f, 0.5f};
-    if (N <= 2 || (code_edition != 0 && code_edition != 1)) return 1.0f;
-    const int row = std::min(N, 8) - 3;
-    return code_edition == 0 ? old_code[row] : new_code[row];
 }
 
 void read_girder_areas(const std::string& name, int32_t NODES, int32_t NG, std::vector<std::vector<float>>& GAA) {

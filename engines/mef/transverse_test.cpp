@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <random>
 #include <string>
@@ -48,9 +49,10 @@ TEST(MefGrid, LeverRuleAndGridSize) {
 
 // On a deck that is its own mirror image, of a width that is a whole number of grid steps or
 // not, with kerbs off the grid: the grid is its own mirror image (the section coordinates of
-// grid points i and NGRID + 1 - i are opposite), and every load keeps its clearance from either
-// kerb, less than a grid step more; a load whose two clearances are equal (a vehicle train 0.5 m, a trailer 1.0 m, the
-// special trailer 1.0 m) keeps the same from both, so that mirror girders get mirror placings.
+// grid points i and NGRID + 1 - i are opposite); every load's outermost positions stand on its
+// clearances from the kerbs (a vehicle train 0.5 m, a crawler 0.65 m and 1.0 m, a trailer and
+// the special trailer 1.0 m), its positions lie a grid step apart or less, and a load whose two
+// clearances are equal has mirror positions, so that mirror girders get mirror placings.
 TEST(MefGrid, PlacingLimitsKeepTheClearancesOnBothSides) {
     struct Case {
         const char* load;
@@ -69,17 +71,19 @@ TEST(MefGrid, PlacingLimitsKeepTheClearancesOnBothSides) {
             for (const Case& c : cases) {
                 if (std::string(c.load) == "special trailer") g.set_special_limits(c.width);
                 else g.set_limits(c.limits);
-                const float left = static_cast<float>(g.KFIRST - 1) * g.DX - (g.XCEN - g.BL);
-                const float right = g.XCEN + g.BR - (static_cast<float>(g.KLAST - 1) * g.DX + c.width);
+                const std::vector<float> x = g.starts();
                 const std::string what = std::string(c.load) + ", deck " + std::to_string(deck) + ", kerb " +
                                          std::to_string(kerb);
-                EXPECT_GE(left, c.left - 1e-4f) << what;
-                EXPECT_LT(left, c.left + g.DX) << what;
-                EXPECT_GE(right, c.right - 1e-4f) << what;
-                EXPECT_LT(right, c.right + g.DX) << what;
-                if (c.left == c.right) {
-                    EXPECT_NEAR(left, right, 1e-4f) << what;
+                ASSERT_FALSE(x.empty()) << what;
+                EXPECT_NEAR(x.front() - (g.XCEN - g.BL), c.left, 2e-4f) << what;
+                EXPECT_NEAR(g.XCEN + g.BR - (x.back() + c.width), c.right, 2e-4f) << what;
+                for (std::size_t i = 1; i < x.size(); ++i) {
+                    EXPECT_GT(x[i] - x[i - 1], 1e-4f) << what;
+                    EXPECT_LE(x[i] - x[i - 1], g.DX + 1e-4f) << what;
                 }
+                if (c.left == c.right)
+                    for (std::size_t i = 0; i < x.size(); ++i)
+                        EXPECT_NEAR(x[i] - g.X0, -(x[x.size() - 1 - i] + c.width - g.X0), 2e-4f) << what;
             }
         }
 }
@@ -135,21 +139,6 @@ TEST(MefGrid, SplineOfTheLeverRuleLine) {
     EXPECT_FLOAT_EQ(Y(51), 3.5f);
 }
 
-TEST(MefGrid, LaneFactorsOfBothEditions) {
-    struct Case {
-        int N;
-        float old_code, new_code;
-    };
-    const Case cases[] = {{0, 1, 1},         {1, 1, 1},         {2, 1, 1},       {3, 0.8f, 0.78f},
-                          {4, 0.67f, 0.67f}, {5, 0.6f, 0.6f},   {6, 0.55f, 0.55f}, {7, 0.55f, 0.52f},
-                          {8, 0.55f, 0.5f},  {9, 0.55f, 0.5f}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(KC(c.N, 0), c.old_code) << c.N;
-        EXPECT_EQ(KC(c.N, 1), c.new_code) << c.N;
-        EXPECT_EQ(KC(c.N, 2), 1.0f) << c.N;
-    }
-}
-
 // ---- vehicle trains
 
 Loads trains(int KQI) {
@@ -158,12 +147,16 @@ Loads trains(int KQI) {
     return l;
 }
 
-// The best value of exactly n trains (left wheel lines at least 31 apart within KFIRST..KLAST),
+// The grid indices of the limits of a load, which these tests keep on grid points.
+int first_index(const Grid& g) { return static_cast<int>(std::lround(g.XFIRST / g.DX)) + 1; }
+int last_index(const Grid& g) { return static_cast<int>(std::lround(g.XLAST / g.DX)) + 1; }
+
+// The best value of exactly n trains (left wheel lines at least 31 apart within the limits),
 // by enumeration; -1e30 when n trains do not fit.
 float exact_best(const Grid& g, const Vec& Y, int n, int from) {
     if (n == 0) return 0;
     float best = -1e30f;
-    for (int b = from; b <= g.KLAST; ++b) {
+    for (int b = from; b <= last_index(g); ++b) {
         const float rest = exact_best(g, Y, n - 1, b + 31);
         if (rest > -1e29f) best = std::max(best, 0.5f * (Y(b) + Y(b + 18)) + rest);
     }
@@ -188,26 +181,35 @@ TEST(MefTrains, SearchAgreesWithBruteForceOnRandomLines) {
             Y(i) = knots[j] + (knots[j + 1] - knots[j]) * (t - static_cast<float>(j));
         }
         const int KQI = 1 + trial % 4;
-        const TrainPlacing p = TRQI(g, trains(KQI), Y);
-        // The same choice on the brute-force values: the best of up to l trains, a tie keeps
-        // the smaller count, a single train under 0.01 is not counted.
+        const int edition = trial % 2;
+        Loads l = trains(KQI);
+        l.code_edition = edition;
+        const TrainPlacing p = TRQI(g, l, Y);
+        // The same choice on the brute-force values: the largest effect after the lane
+        // reduction over the numbers of trains that fit, a tie keeping the smaller number, a
+        // single train under 0.01 not counted.
         std::vector<float> best(KQI + 1, 0.0f);
-        for (int l = 1; l <= KQI; ++l) best[l] = std::max(best[l - 1], exact_best(g, Y, l, g.KFIRST));
+        for (int n = 1; n <= KQI; ++n) best[n] = exact_best(g, Y, n, first_index(g));
         int NV = best[1] < 0.01f ? 0 : 1;
-        float SUM = best[1];
-        for (int l = 2; l <= KQI; ++l)
-            if (best[l] > SUM + 1e-5f) NV = l, SUM = best[l];
-        EXPECT_NEAR(p.SUM, SUM, 1e-5f) << trial;
-        // Counts whose values lie within rounding of each other may fall either way.
-        if (std::fabs(best[p.NV] - best[NV]) > 1e-5f) {
-            EXPECT_EQ(p.NV, NV) << trial;
+        float reduced = best[1];
+        for (int n = 2; n <= KQI && best[n] > -1e29f; ++n)
+            if (KC(n, edition) * best[n] > reduced + 1e-5f) NV = n, reduced = KC(n, edition) * best[n];
+        // Numbers whose reduced values lie within rounding of each other may fall either way.
+        if (NV != p.NV) {
+            EXPECT_NEAR(KC(p.NV, edition) * best[p.NV], reduced, 1e-5f) << trial;
         }
+        EXPECT_NEAR(p.SUM, best[p.NV == 0 ? 1 : p.NV], 1e-5f) << trial;
+        // The positions give that sum, within the limits, a train's width apart.
+        float sum = 0;
         for (int o = 0; o < p.NV; ++o) {
-            const int b = p.POS[static_cast<std::size_t>(o)];
-            if (b == 0) continue;
-            EXPECT_GE(b, g.KFIRST) << trial;
-            EXPECT_LE(b, g.KLAST) << trial;
+            const float x = p.POS[static_cast<std::size_t>(o)];
+            const int b = static_cast<int>(std::lround(x / g.DX)) + 1;
+            sum += 0.5f * (Y(b) + Y(b + 18));
+            EXPECT_GE(b, first_index(g)) << trial;
+            EXPECT_LE(b, last_index(g)) << trial;
+            if (o > 0) EXPECT_GE(p.POS[static_cast<std::size_t>(o - 1)] - x, 3.1f - 1e-4f) << trial;
         }
+        if (p.NV > 0) EXPECT_NEAR(sum, p.SUM, 1e-5f) << trial;
         ++compared;
     }
     EXPECT_EQ(compared, 60);
@@ -219,7 +221,7 @@ TEST(MefTrains, CountRulesAndNarrowCarriageway) {
     Vec Y{"Y", kGridPoints};
     // One small bump under one train only: 0.005 is below the 0.01 of a counted train.
     for (int i = 1; i <= g.NGRID; ++i) Y(i) = 0;
-    Y(g.KFIRST) = 0.01f;
+    Y(first_index(g)) = 0.01f;
     TrainPlacing p = TRQI(g, trains(2), Y);
     EXPECT_EQ(p.NV, 0);
     EXPECT_FLOAT_EQ(p.SUM, 0.005f);
@@ -229,15 +231,15 @@ TEST(MefTrains, CountRulesAndNarrowCarriageway) {
     p = TRQI(g, trains(3), Y);
     EXPECT_EQ(p.NV, 2);
     EXPECT_FLOAT_EQ(p.SUM, 1.0f);
-    EXPECT_EQ(p.POS[0], 42);
-    EXPECT_EQ(p.POS[1], 11);
+    EXPECT_NEAR(p.POS[0], 4.1f, 1e-5f);
+    EXPECT_NEAR(p.POS[1], 1.0f, 1e-5f);
     // The concurrent values on another line, with a lane factor.
     const Share s = EYQ(g, trains(3), Y, p, 0.8f);
     EXPECT_FLOAT_EQ(s.F, 0.8f);
     // Too narrow for one train, and no vehicle train at all.
     Grid narrow = grid_of({-2, 2}, 1.3f, 1.3f);
     narrow.set_limits(Limits::vehicle_train);
-    EXPECT_LT(narrow.KLAST, narrow.KFIRST);
+    EXPECT_LT(narrow.XLAST, narrow.XFIRST);
     p = TRQI(narrow, trains(2), Y);
     EXPECT_EQ(p.NV, 0);
     EXPECT_EQ(p.SUM, 0.0f);
@@ -247,14 +249,46 @@ TEST(MefTrains, CountRulesAndNarrowCarriageway) {
     EXPECT_EQ(EYQ(g, none, Y, p, 1).F, 0.0f);
 }
 
+// The lane count after the reduction, by hand on a rigid cross-beam: five girders at 0, ±2.625
+// and ±5.25 m, kerbs at ±5.5 m. The outer girder's line is 0.2 + 5.25·x/68.90625, straight, so
+// each train stands as far right as it may: one train (wheels at 3.2 and 5.0 m) gives
+// 0.2 + 0.07619·4.1 = 0.5124, two 0.7886 (the second at 1.0 m), three 0.8286 raw but
+// 0.8 × 0.8286 = 0.6629 (old code) or 0.78 × 0.8286 = 0.6463 (new): two trains govern.
+// With fewer trains allowed the effect is never larger.
+TEST(MefTrains, LaneCountTakenAfterTheReduction) {
+    const Grid g0 = grid_of({-6, -5.25f, -2.625f, 0, 2.625f, 5.25f, 6}, 5.5f, 5.5f);
+    Grid g = g0;
+    g.set_limits(Limits::vehicle_train);
+    Vec Y{"Y", kGridPoints};
+    const float slope = 5.25f / (2 * (5.25f * 5.25f + 2.625f * 2.625f));
+    for (int i = 1; i <= g.NGRID; ++i) Y(i) = 0.2f + slope * g.EFY(i);
+    for (int edition : {0, 1}) {
+        Loads l = trains(3);
+        l.code_edition = edition;
+        const TrainPlacing p = TRQI(g, l, Y);
+        EXPECT_EQ(p.NV, 2) << edition;
+        EXPECT_NEAR(p.SUM, 0.4f + slope * (4.1f + 1.0f), 1e-5f) << edition;
+        EXPECT_NEAR(p.SUM, 0.78857f, 1e-4f);
+        EXPECT_NEAR(p.POS[0] - g.X0, 3.2f, 1e-5f);
+        EXPECT_NEAR(p.POS[1] - g.X0, 0.1f, 1e-5f);
+        float previous = 1e9f;
+        for (int KQI = 3; KQI >= 1; --KQI) {
+            l.KQI = KQI;
+            const TrainPlacing q = TRQI(g, l, Y);
+            const float reduced = q.SUM * KC(q.NV, edition);
+            EXPECT_LE(reduced, previous + 1e-6f) << KQI;
+            previous = reduced;
+        }
+    }
+}
+
 TEST(MefTrains, MeanCentrelineAndFixedLayouts) {
     Grid g = grid_of({-5, 5}, 4.5f, 4.5f);
     TrainPlacing p;
-    p.NV = 2, p.POS = {11, 42};
+    p.NV = 2, p.POS = {4.1f, 1.0f};
     EXPECT_FLOAT_EQ(mean_centreline(g, p), 3.45f);
-    // An empty slot is no train: the mean is over the trains that have a position.
-    p.POS = {11, 0};
-    EXPECT_FLOAT_EQ(mean_centreline(g, p), 1.9f);
+    p.NV = 1;
+    EXPECT_FLOAT_EQ(mean_centreline(g, p), 5.0f);
     Vec ones{"ones", kGridPoints};
     for (int i = 1; i <= g.NGRID; ++i) ones(i) = 1;
     EXPECT_FLOAT_EQ(EYQ(g, trains(2), ones, p, 1).F, 1.0f);  // one train on the line
@@ -283,50 +317,74 @@ TEST(MefVehicles, TrailerAndCrawlerPlacing) {
     crawler.LD2 = 50;
     g.set_limits(Limits::crawler);
     EXPECT_FLOAT_EQ(TRGUA(g, crawler, ones).S, 2.0f);
-    EXPECT_EQ(TRGUA(g, crawler, ones).POS, g.KFIRST);  // the leftmost of equal values
+    EXPECT_FLOAT_EQ(TRGUA(g, crawler, ones).POS, g.XFIRST);  // the leftmost of equal values
     const VehiclePlacing c = TRGUA(g, crawler, ramp);
-    EXPECT_EQ(c.POS, g.KLAST);
-    EXPECT_FLOAT_EQ(EYG(g, crawler, ramp, c.POS).F, c.S);
+    EXPECT_FLOAT_EQ(c.POS, g.XLAST);
+    EXPECT_FLOAT_EQ(EYG(g, crawler, ramp, c).F, c.S);
     // Centred on the section coordinate of the placed crawler's centre line: the same tracks.
-    EXPECT_FLOAT_EQ(GMM(g, crawler, ramp, g.EFY(c.POS) + 1.6f).F, c.S);
+    EXPECT_NEAR(GMM(g, crawler, ramp, c.POS - g.X0 + 1.6f).F, c.S, 1e-5f);
     Loads trailer;
     trailer.LD2 = 100;
     g.set_limits(Limits::trailer);
     EXPECT_FLOAT_EQ(TRGUA(g, trailer, ones).S, 1.0f);
     const VehiclePlacing t = TRGUA(g, trailer, ramp);
-    EXPECT_FLOAT_EQ(GMM(g, trailer, ramp, g.EFY(t.POS) + 1.35f).F, t.S);
+    EXPECT_NEAR(GMM(g, trailer, ramp, t.POS - g.X0 + 1.35f).F, t.S, 1e-5f);
     // A carriageway narrower than the trailer: not placed, so nothing on the companion line.
     Grid narrow = grid_of({-2.5f, 2.5f}, 2, 2);
     narrow.set_limits(Limits::trailer);
-    ASSERT_LT(narrow.KLAST, narrow.KFIRST);
+    ASSERT_LT(narrow.XLAST, narrow.XFIRST);
     const VehiclePlacing none = TRGUA(narrow, trailer, ones);
-    EXPECT_EQ(none.POS, 0);
+    EXPECT_FALSE(none.placed);
     EXPECT_EQ(none.S, 0.0f);
-    EXPECT_EQ(EYG(narrow, trailer, ones, none.POS).F, 0.0f);
+    EXPECT_EQ(EYG(narrow, trailer, ones, none).F, 0.0f);
     // A line with no positive value places nothing either; without trailer everything is 0.
     Vec negative{"negative", kGridPoints};
     for (int i = 1; i <= g.NGRID; ++i) negative(i) = -1;
-    EXPECT_EQ(TRGUA(g, trailer, negative).POS, 0);
+    EXPECT_FALSE(TRGUA(g, trailer, negative).placed);
     Loads no_trailer;
     EXPECT_EQ(TRGUA(g, no_trailer, ones).S, 0.0f);
     EXPECT_EQ(GMM(g, no_trailer, ones, 0).F, 0.0f);
 }
 
-TEST(MefVehicles, SpecialTrailer) {
+// The special trailer stands within its limits: its first wheel line 1.0 m from the left kerb
+// at the leftmost placing, its last 1.0 m from the right kerb at the rightmost. Two wheel lines
+// 1.8 m apart between kerbs at ±5.5 m: on the line y = x the best placing has wheels at 2.7 and
+// 4.5 m (value 3.6), on y = -x at -4.5 and -2.7 m; centred on its centre line (3.6 m) the same.
+TEST(MefVehicles, SpecialTrailerWithinItsClearances) {
     Grid g = grid_of({-6, 6}, 5.5f, 5.5f);
     Loads l;
-    l.LD3 = 1, l.NWH = 2, l.WSP = {0, 1.8f}, l.IWH = {1, 19};
+    l.LD3 = 1, l.NWH = 2, l.WSP = {0, 1.8f};
     g.set_special_limits(1.8f);
-    Vec Y{"Y", kGridPoints};
-    for (int i = 1; i <= g.NGRID; ++i) Y(i) = 0;
-    Y(g.KFIRST + 1) = 1, Y(g.KFIRST + 19) = 3;
-    const VehiclePlacing p = TRTEGUA(g, l, Y);
-    EXPECT_EQ(p.POS, g.KFIRST);
-    EXPECT_FLOAT_EQ(p.S, 2.0f);
-    EXPECT_FLOAT_EQ(EYTG(g, l, Y, p.POS).F, 2.0f);
-    EXPECT_EQ(EYTG(g, l, Y, 0).F, 0.0f);
+    Vec up{"up", kGridPoints}, down{"down", kGridPoints};
+    for (int i = 1; i <= g.NGRID; ++i) up(i) = g.EFY(i), down(i) = -g.EFY(i);
+    const VehiclePlacing right = TRTEGUA(g, l, up), left = TRTEGUA(g, l, down);
+    EXPECT_NEAR(right.POS - g.X0, 2.7f, 1e-5f);
+    EXPECT_NEAR(right.S, 3.6f, 1e-5f);
+    EXPECT_NEAR(right.SX, (2.7f * 2.7f + 4.5f * 4.5f) / 2, 1e-4f);
+    EXPECT_NEAR(left.POS - g.X0, -4.5f, 1e-5f);
+    EXPECT_NEAR(left.S, 3.6f, 1e-5f);
+    EXPECT_NEAR(TGMM(g, l, up, 3.6f).F, 3.6f, 1e-5f);
+    EXPECT_NEAR(EYTG(g, l, down, right).F, -3.6f, 1e-5f);
+    EXPECT_EQ(EYTG(g, l, up, VehiclePlacing{}).F, 0.0f);
     l.LD3 = 0;
-    EXPECT_EQ(TRTEGUA(g, l, Y).S, 0.0f);
+    EXPECT_EQ(TRTEGUA(g, l, up).S, 0.0f);
+}
+
+// A fixed layout takes each wheel line's ordinate where it stands, straight between the grid
+// points: one train about 0.05 m on the line y = x² has wheel lines at -0.85 and 0.95 m,
+// ordinates (0.81 + 0.64)/2 = 0.725 and (0.81 + 1.0)/2 = 0.905, share 0.815 (not the 0.81 of
+// the grid points below them).
+TEST(MefVehicles, WheelsBetweenGridPoints) {
+    const Grid g = grid_of({-5, 5}, 4.5f, 4.5f);
+    Vec Y{"Y", kGridPoints};
+    for (int i = 1; i <= g.NGRID; ++i) Y(i) = g.EFY(i) * g.EFY(i);
+    const Share s = QMM(g, trains(1), Y, 0.05f, 1.0f);
+    EXPECT_NEAR(s.F, 0.815f, 1e-5f);
+    EXPECT_NEAR(s.M, 0.5f * (-0.85f * 0.725f + 0.95f * 0.905f), 1e-5f);
+    // The trailer centred at 0.05 m: wheels at -1.3, -0.4, 0.5, 1.4 m.
+    Loads trailer;
+    trailer.LD2 = 100;
+    EXPECT_NEAR(GMM(g, trailer, Y, 0.05f).F, (1.69f + 0.16f + 0.25f + 1.96f) / 4, 1e-4f);
 }
 
 TEST(MefVehicles, Crowd) {

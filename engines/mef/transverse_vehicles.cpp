@@ -1,6 +1,7 @@
 // Vehicle trains across the deck. A train stands on two wheel lines 1.8 m apart (18 grid
 // steps); trains side by side keep 1.3 m between their wheel lines, so their left wheel lines
 // are at least 3.1 m (31 steps) apart.
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <vector>
@@ -14,56 +15,80 @@ namespace {
 
 constexpr int kWheelSpan = 18, kTrainSpan = 31;
 
-// The value of a train whose left wheel line stands at grid index b.
-float train_value(const Vec& Y, int32_t b) { return 0.5f * (Y(b) + Y(b + kWheelSpan)); }
+float wheel_gap(const Grid& g) { return static_cast<float>(kWheelSpan) * g.DX; }
+
+// The value of a train whose left wheel line stands at grid coordinate x.
+float train_value(const Grid& g, const Vec& Y, float x) {
+    return 0.5f * (g.ordinate_at(Y, x) + g.ordinate_at(Y, x + wheel_gap(g)));
+}
 
 }  // namespace
 
 TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     TrainPlacing p;
-    // A carriageway narrower than one train takes none.
-    if (loads.LD1 == 0 || g.KLAST < g.KFIRST) return p;
+    if (loads.LD1 == 0) return p;
     if (loads.KQI > kMaxTrains) ftn::fail("vehicle trains side by side KQI=" + std::to_string(loads.KQI) + " above 8");
-    const int32_t first = g.KFIRST, last = g.KLAST;
-    // Tables over the left wheel line b = first-1 .. last, element b - first + 1: the value of a
-    // train at b (each taken once), A(b) the best value of the trains placed so far with the
-    // rightmost one at b or further left, B the same with one train more.
-    const auto at = [first](int32_t b) { return static_cast<std::size_t>(b - first + 1); };
-    std::vector<float> value(at(last) + 1), A(at(last) + 1), B;
-    std::array<float, kMaxTrains> BEST{};
-    for (int32_t b = first; b <= last; ++b) value[at(b)] = train_value(Y, b);
-    A[0] = 0;
-    for (int32_t b = first; b <= last; ++b) A[at(b)] = A[at(b) - 1] < value[at(b)] ? value[at(b)] : A[at(b) - 1];
-    B = A;
-    BEST[0] = A[at(last)];
-    for (int32_t l = 2; l <= loads.KQI; ++l) {
-        const int32_t s = first + kTrainSpan * (l - 1);
-        if (s > last) break;
-        for (int32_t C = s; C <= last; ++C) {
-            const float t = A[at(C - kTrainSpan)] + value[at(C)];
-            B[at(C)] = t > B[at(C) - 1] ? t : B[at(C) - 1];
-        }
-        A = B;
-        BEST[static_cast<std::size_t>(l - 1)] = B[at(last)];
+    const std::vector<float> x = g.starts();
+    // A carriageway narrower than one train takes none.
+    if (x.empty()) return p;
+    const auto n = static_cast<int>(x.size());
+    // Neighbouring trains keep their left wheel lines a train's width apart: before[i] is the
+    // last position left of position i by that much (-1: none).
+    const float apart = static_cast<float>(kTrainSpan) * g.DX - 0.0001f;
+    std::vector<int> before(static_cast<std::size_t>(n), -1);
+    for (int i = 0, j = -1; i < n; ++i) {
+        while (j + 1 < i && x[static_cast<std::size_t>(i)] - x[static_cast<std::size_t>(j + 1)] >= apart) ++j;
+        before[static_cast<std::size_t>(i)] = j;
     }
-    // The number of trains: the smallest count of the best value; a single train worth less than
-    // 0.01 is not counted.
+    std::vector<float> value(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) value[static_cast<std::size_t>(i)] = train_value(g, Y, x[static_cast<std::size_t>(i)]);
+    // T[l - 1][i]: the best value of exactly l trains with the rightmost at position i or left of
+    // it (a lower value than any placing where l trains do not fit); a train moves right only
+    // for a larger value, so equal values keep the leftmost placing.
+    constexpr float none = -1.0E30f;
+    const int counts = std::max(loads.KQI, 0);
+    std::vector<std::vector<float>> T(static_cast<std::size_t>(counts), std::vector<float>(static_cast<std::size_t>(n), none));
+    for (int l = 1; l <= counts; ++l) {
+        std::vector<float>& t = T[static_cast<std::size_t>(l - 1)];
+        for (int i = 0; i < n; ++i) {
+            float with = value[static_cast<std::size_t>(i)];
+            if (l > 1) {
+                const int j = before[static_cast<std::size_t>(i)];
+                with = j < 0 || T[static_cast<std::size_t>(l - 2)][static_cast<std::size_t>(j)] <= none
+                           ? none
+                           : with + T[static_cast<std::size_t>(l - 2)][static_cast<std::size_t>(j)];
+            }
+            const float carried = i > 0 ? t[static_cast<std::size_t>(i - 1)] : none;
+            t[static_cast<std::size_t>(i)] = with > carried ? with : carried;
+        }
+    }
+    // The number of trains: the largest effect after the lane reduction of the code edition,
+    // taken over every number that fits (so more trains never give less than two would); a tie
+    // keeps the smaller number, and a single train worth less than 0.01 is not counted (nor one
+    // that would take from the girder: no train is worth 0).
+    const auto best = [&](int l) { return T[static_cast<std::size_t>(l - 1)][static_cast<std::size_t>(n - 1)]; };
+    if (counts == 0) return p;
     p.NV = 1;
-    p.SUM = BEST[0];
-    if (BEST[0] < 0.01f) p.NV = 0;
-    for (int32_t l = 2; l <= loads.KQI; ++l)
-        if (BEST[static_cast<std::size_t>(l - 1)] > p.SUM) p.NV = l, p.SUM = BEST[static_cast<std::size_t>(l - 1)];
-    // The positions, read back from the rises of the last table from the right.
-    int32_t m = 0, L = last;
-    for (int32_t j = last; j >= first && m < p.NV; --j) {
-        if (!(B[at(j) - 1] < B[at(j)])) continue;
-        if (m == 0 || std::abs(j - L) >= kTrainSpan) p.POS[static_cast<std::size_t>(m++)] = j, L = j;
+    p.SUM = std::max(best(1), 0.0f);
+    if (best(1) < 0.01f) p.NV = 0;
+    float reduced = p.SUM;
+    for (int l = 2; l <= counts; ++l) {
+        if (best(l) <= none) break;
+        const float r = KC(l, loads.code_edition) * best(l);
+        if (r > reduced) p.NV = l, p.SUM = best(l), reduced = r;
+    }
+    // The positions of that number, from the right: where the table of l trains rises, the l-th
+    // train stands; the others stand a train's width further left or more.
+    for (int l = p.NV, i = n - 1; l >= 1 && i >= 0; --l) {
+        const std::vector<float>& t = T[static_cast<std::size_t>(l - 1)];
+        while (i > 0 && !(t[static_cast<std::size_t>(i)] > t[static_cast<std::size_t>(i - 1)])) --i;
+        p.POS[static_cast<std::size_t>(p.NV - l)] = x[static_cast<std::size_t>(i)];
+        i = before[static_cast<std::size_t>(i)];
     }
     if (std::abs(p.SUM) >= 0.00001f) {
-        for (int32_t o = 0; o < p.NV; ++o) {
-            const int32_t b = p.POS[static_cast<std::size_t>(o)];
-            if (b == 0) continue;  // an empty slot: fewer rises than trains counted
-            p.SUMX = p.SUMX + 0.5f * Y(b + kWheelSpan) * g.EFY(b + kWheelSpan) + 0.5f * Y(b) * g.EFY(b);
+        for (int o = 0; o < p.NV; ++o) {
+            const float b = p.POS[static_cast<std::size_t>(o)], c = b + wheel_gap(g);
+            p.SUMX = p.SUMX + 0.5f * g.ordinate_at(Y, c) * (c - g.X0) + 0.5f * g.ordinate_at(Y, b) * (b - g.X0);
         }
     }
     return p;
@@ -72,12 +97,11 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
 Share EYQ(const Grid& g, const Loads& loads, const Vec& Y, const TrainPlacing& p, float KCF) {
     if (loads.LD1 == 0) return {};
     float S = 0, SX = 0;
-    for (int32_t o = 0; o < p.NV; ++o) {
-        const int32_t b = p.POS.at(static_cast<std::size_t>(o));
-        if (b == 0) continue;
-        const int32_t c = b + kWheelSpan;
-        S = S + (Y(b) + Y(c));
-        SX = SX + (Y(b) * g.EFY(b) + Y(c) * g.EFY(c));
+    for (int o = 0; o < p.NV; ++o) {
+        const float b = p.POS.at(static_cast<std::size_t>(o)), c = b + wheel_gap(g);
+        const float yb = g.ordinate_at(Y, b), yc = g.ordinate_at(Y, c);
+        S = S + (yb + yc);
+        SX = SX + (yb * (b - g.X0) + yc * (c - g.X0));
     }
     return {KCF * 0.5f * S, KCF * 0.5f * SX};
 }
@@ -100,8 +124,9 @@ Share QMM(const Grid& g, const Loads& loads, const Vec& Y, float XC, float RNL) 
     if (N < 1 || N > kMaxTrains) ftn::fail("fixed vehicle layout of " + std::to_string(RNL) + " trains");
     const float* off = offsets[N - 1];
     float S0 = 0, SX0 = 0;
+    // Each wheel line takes the line where it stands.
     const auto add = [&](float w) {
-        const float y = Y(g.index_of(w));
+        const float y = g.ordinate_at(Y, w + g.X0);
         S0 = S0 + y;
         SX0 = SX0 + y * w;
     };
@@ -112,16 +137,9 @@ Share QMM(const Grid& g, const Loads& loads, const Vec& Y, float XC, float RNL) 
 }
 
 float mean_centreline(const Grid& g, const TrainPlacing& p) {
-    // The mean is taken over the trains that have a position; none gives 0.
     float E = 0;
-    int32_t n = 0;
-    for (int32_t o = 0; o < p.NV; ++o) {
-        const int32_t b = p.POS.at(static_cast<std::size_t>(o));
-        if (b == 0) continue;
-        E = E + (static_cast<float>(b - 1) * g.DX + 0.9f);
-        ++n;
-    }
-    return n == 0 ? 0.0f : E / static_cast<float>(n);
+    for (int o = 0; o < p.NV; ++o) E = E + (p.POS.at(static_cast<std::size_t>(o)) + 0.5f * wheel_gap(g));
+    return p.NV == 0 ? 0.0f : E / static_cast<float>(p.NV);
 }
 
 }  // namespace mef

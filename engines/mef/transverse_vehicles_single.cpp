@@ -10,144 +10,121 @@
 
 #include "engines/mef/transverse.h"
 #include "engines/shared/frame.h"
-#include "engines/shared/vehicle_placing.h"
+#include "runtime/fortran/error.h"
 
 namespace mef {
 
 namespace {
 
-constexpr int kTrackPoints = 8, kTrackStart = 25, kTrailerWheels = 4, kTrailerStep = 9;
+constexpr int kTrackPoints = 8, kTrailerWheels = 4;
+constexpr float kTrackStart = 2.5f, kTrackStep = 0.1f, kTrailerStep = 0.9f;
 
 bool crawler_class(int32_t LD2) { return LD2 < 80; }
 
-// A footprint: the grid offsets of its points from its start, in the order they are summed, and
+// A footprint: the offsets (m) of its points from its start, in the order they are summed, and
 // the divisor of its sum.
 struct Footprint {
-    std::array<int32_t, 2 * kTrackPoints> at{};
+    std::array<float, 2 * kTrackPoints> at{};
     int n = 0;
     float divisor = 1;
 };
 
-// The crawler: both tracks point by point, the first track kTrackStart points from the start.
+// The crawler: both tracks point by point, 0.1 m apart, the second track 2.5 m from the start.
 Footprint crawler_points() {
     Footprint f;
     f.n = 2 * kTrackPoints, f.divisor = kTrackPoints;
-    for (int i = 0; i < f.n; ++i) f.at[static_cast<std::size_t>(i)] = i / 2 + (i % 2 == 0 ? kTrackStart : 0);
+    for (int i = 0; i < f.n; ++i)
+        f.at[static_cast<std::size_t>(i)] = static_cast<float>(i / 2) * kTrackStep + (i % 2 == 0 ? kTrackStart : 0.0f);
     return f;
 }
 
 Footprint trailer_points() {
     Footprint f;
     f.n = kTrailerWheels, f.divisor = kTrailerWheels;
-    for (int i = 0; i < f.n; ++i) f.at[static_cast<std::size_t>(i)] = kTrailerStep * i;
+    for (int i = 0; i < f.n; ++i) f.at[static_cast<std::size_t>(i)] = kTrailerStep * static_cast<float>(i);
     return f;
 }
 
+// The special trailer: its first wheel line at the start, the others at their spacings.
 Footprint special_points(const Loads& loads) {
+    if (loads.NWH < 1 || loads.NWH > 8) ftn::fail("special trailer wheel lines NWH=" + std::to_string(loads.NWH));
     Footprint f;
     f.n = loads.NWH, f.divisor = static_cast<float>(loads.NWH);
-    for (int i = 0; i < f.n; ++i) f.at.at(static_cast<std::size_t>(i)) = loads.IWH.at(static_cast<std::size_t>(i));
+    for (int i = 0; i < f.n; ++i) f.at[static_cast<std::size_t>(i)] = loads.WSP.at(static_cast<std::size_t>(i));
     return f;
 }
 
-// The value and first moment of a footprint starting at grid index b.
-Share footprint(const Grid& g, const Vec& Y, const Footprint& f, int32_t b) {
+// A wheel beyond the deck edge means the carriageway cannot hold the vehicle: the run ends with
+// that reason instead of reading beyond the line. x is a grid coordinate.
+void on_the_deck(const Grid& g, float x, const char* vehicle) {
+    constexpr float kSlack = 0.0001f;
+    if (x >= -kSlack && x <= static_cast<float>(g.NGRID - 1) * g.DX + kSlack) return;
+    char at[32];
+    std::snprintf(at, sizeof at, "%.2f", x - g.X0);
+    engine::refuse(std::string(vehicle) + "的车轮 (横向位置 " + at + " M) 落在桥面之外, 车行道宽度不足以布置" + vehicle +
+                   ", 请检查车行道宽度或车辆的车轮间距");
+}
+
+// The value and first moment of a footprint starting at grid coordinate x, each point taking
+// the line where it stands.
+Share footprint(const Grid& g, const Vec& Y, const Footprint& f, float x, const char* vehicle = nullptr) {
     float S = 0, SX = 0;
     for (int i = 0; i < f.n; ++i) {
-        const int32_t k = b + f.at[static_cast<std::size_t>(i)];
-        S = S + Y(k);
-        SX = SX + g.EFY(k) * Y(k);
+        const float k = x + f.at[static_cast<std::size_t>(i)];
+        if (vehicle) on_the_deck(g, k, vehicle);
+        const float y = g.ordinate_at(Y, k);
+        S = S + y;
+        SX = SX + (k - g.X0) * y;
     }
     return {S / f.divisor, SX / f.divisor};
 }
 
-// The best start index within KFIRST..KLAST: the leftmost of the largest positive values; 0
-// when no start gives a positive value or the load does not fit. The values of every start are
-// summed at once, one pass per point of the footprint (each sum still takes its points in
-// order); the moment is taken only for the start found.
+// The best start within the limits: the leftmost of the largest positive values; not placed
+// when no start gives a positive value or the load does not fit.
 VehiclePlacing search(const Grid& g, const Vec& Y, const Footprint& f) {
     VehiclePlacing p;
-    if (g.KLAST < g.KFIRST) return p;
-    const auto starts = static_cast<std::size_t>(g.KLAST - g.KFIRST + 1);
-    std::vector<float> S(starts, 0.0f);
-    for (int i = 0; i < f.n; ++i) {
-        const int32_t o = f.at[static_cast<std::size_t>(i)];
-        // Y.section checks both ends: a footprint beyond the line ends the run as a single
-        // point beyond it would.
-        engine::add_scaled(S.data(), Y.section(g.KFIRST + o, g.KLAST + o).data(), 1.0f, starts);
+    for (const float x : g.starts()) {
+        const Share v = footprint(g, Y, f, x);
+        if (v.F > p.S) p.S = v.F, p.SX = v.M, p.POS = x, p.placed = true;
     }
-    for (std::size_t b = 0; b < starts; ++b) {
-        const float V = S[b] / f.divisor;
-        if (V > p.S) p.S = V, p.POS = g.KFIRST + static_cast<int32_t>(b);
-    }
-    if (p.POS != 0) p.SX = footprint(g, Y, f, p.POS).M;
     return p;
-}
-
-// The ordinate under the wheel line at section coordinate w of a vehicle centred where the
-// live-loading program placed it. A wheel beyond the deck edge means the carriageway cannot
-// hold the vehicle: the run ends with that reason instead of reading outside the line.
-float wheel_ordinate(const Grid& g, const Vec& Y, float w, const char* vehicle) {
-    const int32_t p = g.index_of(w);
-    if (p < 1 || p > g.NGRID) {
-        char at[32];
-        std::snprintf(at, sizeof at, "%.2f", w);
-        engine::refuse(std::string(vehicle) + "的车轮 (横向位置 " + at +
-                       " M) 落在桥面之外, 车行道宽度不足以布置" + vehicle + ", 请检查车行道宽度或车辆的车轮间距");
-    }
-    return Y(p);
 }
 
 }  // namespace
 
 VehiclePlacing TRGUA(const Grid& g, const Loads& loads, const Vec& Y) {
-    if (loads.LD2 == 0) return {0, 0, 1};
-    // A carriageway narrower than the vehicle leaves it unplaced (start index 0).
+    if (loads.LD2 == 0) return {};
+    // A carriageway narrower than the vehicle leaves it unplaced.
     return search(g, Y, crawler_class(loads.LD2) ? crawler_points() : trailer_points());
 }
 
-Share EYG(const Grid& g, const Loads& loads, const Vec& Y, int32_t POS) {
-    if (POS == 0 || loads.LD2 == 0) return {};
-    return footprint(g, Y, loads.LD2 == 50 ? crawler_points() : trailer_points(), POS);
+Share EYG(const Grid& g, const Loads& loads, const Vec& Y, const VehiclePlacing& p) {
+    if (!p.placed || loads.LD2 == 0) return {};
+    return footprint(g, Y, loads.LD2 == 50 ? crawler_points() : trailer_points(), p.POS);
 }
 
 Share GMM(const Grid& g, const Loads& loads, const Vec& Y, float XC) {
-    if (loads.LD2 == 50) {
-        // The first track from XC - 1.6 m, the second 2.5 m further.
-        return footprint(g, Y, crawler_points(), static_cast<int32_t>((XC + g.X0 - 1.5999f) / g.DX + 1.0f));
-    }
+    // The crawler's first track from XC - 1.6 m, the trailer's wheel lines from XC - 1.35 m.
+    if (loads.LD2 == 50) return footprint(g, Y, crawler_points(), XC + g.X0 - 1.6f, "履带车");
     if (loads.LD2 < 80) return {};
-    float S = 0, SX = 0;
-    for (const float off : {-1.35f, -0.45f, 0.45f, 1.35f}) {
-        const float w = XC + off;
-        const float y = wheel_ordinate(g, Y, w, "挂车");
-        S = S + y;
-        SX = SX + y * w;
-    }
-    return {S / kTrailerWheels, SX / kTrailerWheels};
+    return footprint(g, Y, trailer_points(), XC + g.X0 - 1.35f, "挂车");
 }
 
 VehiclePlacing TRTEGUA(const Grid& g, const Loads& loads, const Vec& Y) {
-    if (loads.LD3 == 0) return {0, 0, 1};
+    if (loads.LD3 == 0) return {};
     return search(g, Y, special_points(loads));
 }
 
-Share EYTG(const Grid& g, const Loads& loads, const Vec& Y, int32_t POS) {
-    if (loads.LD3 == 0 || POS == 0) return {};
-    return footprint(g, Y, special_points(loads), POS);
+Share EYTG(const Grid& g, const Loads& loads, const Vec& Y, const VehiclePlacing& p) {
+    if (loads.LD3 == 0 || !p.placed) return {};
+    return footprint(g, Y, special_points(loads), p.POS);
 }
 
 Share TGMM(const Grid& g, const Loads& loads, const Vec& Y, float XC) {
     if (loads.LD3 == 0) return {};
-    float S = 0, SX = 0;
+    const Footprint f = special_points(loads);
     const float half = loads.WSP.at(static_cast<std::size_t>(loads.NWH - 1)) / 2;
-    for (int k = 0; k < loads.NWH; ++k) {
-        const float w = loads.WSP.at(static_cast<std::size_t>(k)) - half + XC;
-        const float y = wheel_ordinate(g, Y, w, "特种挂车");
-        S = S + y;
-        SX = SX + y * w;
-    }
-    return {S / static_cast<float>(loads.NWH), SX / static_cast<float>(loads.NWH)};
+    return footprint(g, Y, f, XC - half + g.X0, "特种挂车");
 }
 
 }  // namespace mef

@@ -64,6 +64,7 @@ struct Summary {
     float IMPORTANCE = 0, QREN = 0;
     float VEL = 0, TCON = 0, THIGH = 0, TLOW = 0, divisor = 0;
     float wheel_span = 0;
+    int32_t code_edition = 0;  // of .0A7: the lane reduction factors
     Ints isup{"isup", kMaxSupports}, isup_2{"isup_2", kMaxSupports}, isup_1{"isup_1", kMaxSupports};
     Ints KINDP{"KINDP", kMaxSupports};
     Table RPIER{"RPIER", kMaxSupports, 5};
@@ -710,7 +711,7 @@ engine::LoadBlock read_load_block() {
 }
 
 engine::TorqueLoads torque_loads(const Summary& s) {
-    return {s.LD1, s.LD2, s.LD3, s.KQI, s.QREN, s.PA, s.PB, s.wheel_span};
+    return {s.LD1, s.LD2, s.LD3, s.KQI, s.QREN, s.PA, s.PB, s.wheel_span, s.code_edition};
 }
 
 // The carriageway widths left and right of the shear centre of a node's section type.
@@ -791,12 +792,13 @@ void deflection_section(const Summary& s, int I, const Vec& DD, const Vec& DP, c
     Results r{};
     {  // vehicle lanes
         std::array<float, 4> E{};
-        engine::Extremes x = engine::QMAXMIN(s.KQI, at(DLQ, 1, 1), at(DLQ, 1, 2), BSC1, BSC2, E);
-        const auto lanes = [](float n) { return engine::KCI(static_cast<int32_t>(n)) * n; };
+        const int32_t edition = s.code_edition;
+        engine::Extremes x = engine::QMAXMIN(s.KQI, at(DLQ, 1, 1), at(DLQ, 1, 2), BSC1, BSC2, E, edition);
+        const auto lanes = [edition](float n) { return engine::lanes_factor(n, edition); };
         r[0] = {x.max, lanes(E[1]) * line(DLQ, 1, 3, E[0])};
-        x = engine::QMAXMIN(s.KQI, at(DLQ, 2, 3), at(DLQ, 2, 4), BSC1, BSC2, E);
+        x = engine::QMAXMIN(s.KQI, at(DLQ, 2, 3), at(DLQ, 2, 4), BSC1, BSC2, E, edition);
         r[1] = {lanes(E[1]) * line(DLQ, 2, 1, E[0]), x.max};
-        x = engine::QMAXMIN(s.KQI, at(DLQ, 3, 3), at(DLQ, 3, 4), BSC1, BSC2, E);
+        x = engine::QMAXMIN(s.KQI, at(DLQ, 3, 3), at(DLQ, 3, 4), BSC1, BSC2, E, edition);
         r[2] = {lanes(E[3]) * line(DLQ, 3, 1, E[2]), x.min};
         const char* const labels[3] = {" 汽 挠度最大 ", "    转角最大 ", "    转角最小 "};
         write_results(r, labels);
@@ -843,6 +845,9 @@ void write_deflections(const Summary& s) {
 void summary(Summary& s) {
     Common& c = s.c;
     ftn::write_list(ftn::kConsole, "CALL TRANS...........");
+    // The lane reduction factors are those of the project's code edition; a project folder
+    // without the live-load file takes the old edition's.
+    if (ftn::exists(c.project.file(".0A7"))) s.code_edition = engine::code_edition(c.project, k11);
     ftn::open(kLD1p, c.project.file(".LD1"), ftn::Status::Old);
     read_ld1_head(s);
     ftn::open(kTR1, s.nameTR1, ftn::Status::Replace);

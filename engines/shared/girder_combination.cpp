@@ -123,7 +123,7 @@ OldResult COMBI(const std::array<OldSet, 4>& sets, SenseLimits limits) {
     return r;
 }
 
-NewResult COMBI_34(const std::array<NewSet, 4>& sets, float gamma0, float VF) {
+NewResult COMBI_34(const std::array<NewSet, 4>& sets, float gamma0, float VF, float impact) {
     const NewSet& g = sets[0];
     // A variable action of the governing force counts when it is greater than 0.
     const auto present = [](float x, float factor) { return x > 0 ? factor : 0.0f; };
@@ -137,8 +137,9 @@ NewResult COMBI_34(const std::array<NewSet, 4>& sets, float gamma0, float VF) {
     for (std::size_t i = 0; i < 4; ++i) {
         const NewSet& s = sets[i];
         r[0][i] = gamma0 * (gG * s.G + gQ1 * VF * s.Q1 + psi * (gQ2 * s.Q2 + gK * s.K + 0.5f * s.T));
-        r[1][i] = s.G + s.T + present(g.Q1, 0.7f) * s.Q1 + present(g.Q2, 1.0f) * s.Q2 + present(g.K, 0.8f) * s.K;
-        r[2][i] = s.G + s.T + present(g.Q1, 0.4f) * s.Q1 + present(g.Q2, 0.4f) * s.Q2 + present(g.K, 0.8f) * s.K;
+        const float static_Q1 = s.Q1 / impact;
+        r[1][i] = s.G + s.T + present(g.Q1, 0.7f) * static_Q1 + present(g.Q2, 1.0f) * s.Q2 + present(g.K, 0.8f) * s.K;
+        r[2][i] = s.G + s.T + present(g.Q1, 0.4f) * static_Q1 + present(g.Q2, 0.4f) * s.Q2 + present(g.K, 0.8f) * s.K;
         r[3][i] = s.G + s.T + present(g.Q1, 1.0f) * VF * s.Q1 + present(g.Q2, 1.0f) * s.Q2 + present(g.K, 1.0f) * s.K;
         r[4][i] = s.G + s.T + present(g.K, 1.0f) * s.K + present(g.V2, 1.0f) * s.V2;
     }
@@ -217,7 +218,7 @@ CaseRows combine_cases(const CombinationInput& in) {
         if (new_code) {
             std::array<NewSet, 4> sets;
             for (std::size_t i = 0; i < 4; ++i) sets[i] = {q1[i], q2[i], g[i], K[i], t[i], v2[i]};
-            const NewResult r = COMBI_34(sets, in.IMPORTANCE, in.VF);
+            const NewResult r = COMBI_34(sets, in.IMPORTANCE, in.VF, in.impact[a]);
             for (std::size_t n = 1; n <= 5; ++n) store(n, r[n - 1], static_cast<int32_t>(n));
         } else {
             std::array<OldSet, 4> sets;

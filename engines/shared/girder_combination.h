@@ -60,9 +60,11 @@ struct NewSet {
 };
 // Combinations 1 (basic, with the importance factor gamma0 and the vehicle factor VF), 2
 // (short-term), 3 (long-term), 4 (standard values, with VF) and 5 (accidental, special
-// trailer): result[combination - 1][force].
+// trailer): result[combination - 1][force]. Q1 holds the vehicle's impact 1 + μ = `impact`;
+// the short-term and long-term combinations take ψ1 = 0.7 and ψ2 = 0.4 of the vehicle effect
+// without it (JTG D60-2004 4.1.7).
 using NewResult = std::array<std::array<float, 4>, 5>;
-NewResult COMBI_34(const std::array<NewSet, 4>& sets, float gamma0, float VF);
+NewResult COMBI_34(const std::array<NewSet, 4>& sets, float gamma0, float VF, float impact = 1.0f);
 
 // ---- the combination cases of a section
 
@@ -93,6 +95,8 @@ struct CombinationInput {
     int32_t code_edition = 0;
     int32_t LD3 = 0;
     float IMPORTANCE = 1, VF = 1;
+    // The impact factor 1 + μ that the vehicle forces of each arrangement hold (new code).
+    std::array<float, 6> impact{1, 1, 1, 1, 1, 1};
     SenseLimits limits{};
     // The settlement row of every case follows its sense (the maximum row for the cases of a
     // largest value, the minimum row for those of a least value); otherwise only the moment

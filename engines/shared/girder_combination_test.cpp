@@ -232,5 +232,36 @@ TEST(MefCombinations, CasesOfTheNewCode) {
         for (const CaseRow& row : rows[n - 1]) EXPECT_EQ(row.number, static_cast<int32_t>(n));
 }
 
+// JTG D60-2004 4.1.7: the short-term and long-term combinations take ψ1 = 0.7 and ψ2 = 0.4 of
+// the vehicle effect without its impact. The set above with a vehicle of 50 that holds an
+// impact of 1.25 (40 without): combination 2 = 100 + 5 + 0.7·40 + 10 + 0.8·20 = 159,
+// combination 3 = 100 + 5 + 0.4·40 + 0.4·10 + 0.8·20 = 141; combinations 1, 4 and 5 keep the
+// impact.
+TEST(MefCombinations, FrequentAndQuasiPermanentVehicleWithoutImpact) {
+    std::array<NewSet, 4> sets{};
+    sets[0] = {50, 10, 100, 20, 5, 80};
+    sets[1] = {25, 0, 0, 0, 0, 0};
+    const NewResult r = COMBI_34(sets, 1.0f, 1.0f, 1.25f);
+    EXPECT_FLOAT_EQ(r[0][0], 212.25f);
+    EXPECT_FLOAT_EQ(r[1][0], 159.0f);
+    EXPECT_FLOAT_EQ(r[2][0], 141.0f);
+    EXPECT_FLOAT_EQ(r[3][0], 185.0f);
+    EXPECT_FLOAT_EQ(r[4][0], 205.0f);
+    EXPECT_FLOAT_EQ(r[1][1], 0.7f * 20);
+    EXPECT_FLOAT_EQ(r[2][1], 0.4f * 20);
+    // Each case divides by the impact of its arrangement: the least moment (arrangement 4) by
+    // the hogging moments' 1.5, the largest (arrangement 1) by 1.2.
+    CombinationInput in = dead_load_only(1);
+    in.impact = {1.2f, 1.2f, 1.2f, 1.5f, 1.2f, 1.2f};
+    in.vehicle[0] = {120, 0, 0, 0};
+    in.vehicle[3] = {-60, 0, 0, 0};
+    const CaseRows rows = combine_cases(in);
+    EXPECT_FLOAT_EQ(rows[1][0].values[0], 100 + 0.7f * 100);
+    EXPECT_FLOAT_EQ(rows[2][0].values[0], 100 + 0.4f * 100);
+    EXPECT_FLOAT_EQ(rows[1][1].values[0], 100 - 0.7f * 40);
+    EXPECT_FLOAT_EQ(rows[2][1].values[0], 100 - 0.4f * 40);
+    EXPECT_FLOAT_EQ(rows[3][0].values[0], 100 + 120.0f);
+}
+
 }  // namespace
 }  // namespace engine::girder

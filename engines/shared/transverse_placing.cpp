@@ -1,47 +1,84 @@
 #include "engines/shared/transverse_placing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "runtime/fortran/io.h"
 
 namespace engine {
 
-float KCI(int32_t i) {
-    if (i <= 2) return 1.0f;
-    if (i == 3) return 0.8f;
-    if (i == 4) return 0.7f;
-    return 0.6f;
+float KC(int32_t N, int32_t code_edition) {
+    static constexpr float old_code[] = {0.8f, 0.7f, 0.6f, 0.55f, 0.55f, 0.55f};
+    static constexpr float new_code[] = {0.78f, 0.67f, 0.6f, 0.55f, 0.52f, 0.5f};
+    if (N <= 2 || (code_edition != 0 && code_edition != 1)) return 1.0f;
+    const int row = std::min(N, 8) - 3;
+    return code_edition == 0 ? old_code[row] : new_code[row];
 }
 
-Extremes QMAXMIN(int32_t KQI, float TP, float TT, float BSC1, float BSC2, std::array<float, 4>& EKQ3) {
-    EKQ3 = {0, 0, 0, 0};
-    const float x0 = 1.4f - BSC1, e0 = BSC2 - 1.4f;
-    if (KQI == 0 || e0 < x0) return {};
-    Extremes r{-1e15f, 1e15f};
+float lanes_factor(float n, int32_t code_edition) { return KC(static_cast<int32_t>(n), code_edition) * n; }
+
+std::vector<Placing> vehicle_placings(int32_t KQI, float BSC1, float BSC2, int32_t code_edition) {
+    std::vector<Placing> p;
+    if (KQI == 0 || BSC2 - 1.4f < 1.4f - BSC1) return p;
     for (int32_t i = 1; i <= KQI; ++i) {
         const float xL = static_cast<float>(i - 1) * 1.55f - BSC1 + 1.4f;
         const float xR = BSC2 - 1.4f - static_cast<float>(i - 1) * 1.55f;
         if (xR < xL) continue;
-        const float n = static_cast<float>(i);
-        const float eL = KCI(i) * (TP + TT * xL) * n;
-        const float eR = KCI(i) * (TP + TT * xR) * n;
-        if (eL >= r.max) r.max = eL, EKQ3[0] = xL, EKQ3[1] = n;
-        if (eR >= r.max) r.max = eR, EKQ3[0] = xR, EKQ3[1] = n;
-        if (eR <= r.min) r.min = eR, EKQ3[2] = xR, EKQ3[3] = n;
-        if (eL <= r.min) r.min = eL, EKQ3[2] = xL, EKQ3[3] = n;
+        const float n = static_cast<float>(i), f = lanes_factor(n, code_edition);
+        p.push_back({xL, f, n});
+        p.push_back({xR, f, n});
+    }
+    return p;
+}
+
+Extremes QMAXMIN(int32_t KQI, float TP, float TT, float BSC1, float BSC2, std::array<float, 4>& EKQ3,
+                 int32_t code_edition) {
+    EKQ3 = {0, 0, 0, 0};
+    const std::vector<Placing> p = vehicle_placings(KQI, BSC1, BSC2, code_edition);
+    if (p.empty()) return {};
+    Extremes r{-1e15f, 1e15f};
+    // Count by count: the largest from the left placing on, the least from the right one on.
+    for (std::size_t k = 0; k < p.size(); k += 2) {
+        const Placing &L = p[k], &R = p[k + 1];
+        const float eL = L.factor * (TP + TT * L.e), eR = R.factor * (TP + TT * R.e);
+        if (eL >= r.max) r.max = eL, EKQ3[0] = L.e, EKQ3[1] = L.amount;
+        if (eR >= r.max) r.max = eR, EKQ3[0] = R.e, EKQ3[1] = R.amount;
+        if (eR <= r.min) r.min = eR, EKQ3[2] = R.e, EKQ3[3] = R.amount;
+        if (eL <= r.min) r.min = eL, EKQ3[2] = L.e, EKQ3[3] = L.amount;
     }
     return r;
 }
 
+std::vector<Placing> edge_placings(float h, float BSC1, float BSC2) { return {{h - BSC1, 1, 1}, {BSC2 - h, 1, 1}}; }
+
+// The heavy trailers (class 80 and above) keep 2.35 m from the edge, the lighter ones 2.25 m.
+std::vector<Placing> trailer_placings(int32_t LD2, float BSC1, float BSC2) {
+    if (LD2 == 0) return {};
+    return edge_placings(LD2 >= 80 ? 2.35f : 2.25f, BSC1, BSC2);
+}
+
+std::vector<Placing> special_placings(int32_t LD3, float wheel_span, float BSC1, float BSC2) {
+    if (LD3 <= 0) return {};
+    return edge_placings(wheel_span * 0.5f + 1.0f, BSC1, BSC2);
+}
+
+std::vector<Placing> crowd_placings(float w1, float w2, float BSC1, float BSC2) {
+    const float xL = -BSC1 - 0.5f * w1, xR = BSC2 + 0.5f * w2;
+    const float g = w1 + w2;
+    const float xC = g < 1e-10f ? 0.0f : (w2 * xR + w1 * xL) / g;
+    return {{xL, w1, w1}, {xR, w2, w2}, {xC, g, g}};
+}
+
 namespace {
 
-// A single vehicle at either edge, its centre line h inside the carriageway.
-Extremes edge_extremes(float h, float TP, float TT, float BSC1, float BSC2, std::array<float, 2>& E) {
-    const float xL = h - BSC1, xR = BSC2 - h;
+// A single vehicle at either edge (the two placings of `p`, left then right).
+Extremes edge_extremes(const std::vector<Placing>& p, float TP, float TT, std::array<float, 2>& E) {
+    E = {0, 0};
+    if (p.empty()) return {};
+    const float xL = p[0].e, xR = p[1].e;
     const float eL = TP + TT * xL, eR = TP + TT * xR;
     Extremes r;
-    E = {0, 0};
     const float M = std::max({eL, eR, -1e7f});
     if (M != -1e7f) {
         if (eL == M) r.max = eL, E[0] = xL;
@@ -58,32 +95,25 @@ Extremes edge_extremes(float h, float TP, float TT, float BSC1, float BSC2, std:
 }  // namespace
 
 Extremes GMAXMIN(int32_t LD2, float TP, float TT, float BSC1, float BSC2, std::array<float, 2>& E) {
-    E = {0, 0};
-    if (LD2 == 0) return {};
-    // The heavy trailers (class 80 and above) keep 2.35 m from the edge, the lighter ones 2.25 m.
-    return edge_extremes(LD2 >= 80 ? 2.35f : 2.25f, TP, TT, BSC1, BSC2, E);
+    return edge_extremes(trailer_placings(LD2, BSC1, BSC2), TP, TT, E);
 }
 
 Extremes TGMAXMIN(int32_t LD3, float wheel_span, float TP, float TT, float BSC1, float BSC2,
                   std::array<float, 2>& E) {
-    E = {0, 0};
-    if (LD3 <= 0) return {};
-    return edge_extremes(wheel_span * 0.5f + 1.0f, TP, TT, BSC1, BSC2, E);
+    return edge_extremes(special_placings(LD3, wheel_span, BSC1, BSC2), TP, TT, E);
 }
 
 Extremes RMAXMIN(float TP, float TT, float w1, float w2, float BSC1, float BSC2, std::array<float, 4>& EDR) {
     EDR = {0, 0, 0, 0};
-    const float xL = -BSC1 - 0.5f * w1, xR = BSC2 + 0.5f * w2;
-    const float g = w1 + w2;
-    const float xC = g < 1e-10f ? 0.0f : (w2 * xR + w1 * xL) / g;
-    const float e[3] = {(TP + TT * xL) * w1, (TP + TT * xR) * w2, (TP + TT * xC) * g};
-    const float x[3] = {xL, xR, xC}, w[3] = {w1, w2, g};
+    const std::vector<Placing> p = crowd_placings(w1, w2, BSC1, BSC2);
+    std::array<float, 3> e{};
+    for (std::size_t k = 0; k < 3; ++k) e[k] = (TP + TT * p[k].e) * p[k].factor;
     Extremes r;
     const float M = std::max({0.0f, e[0], e[1], e[2]});
     const float m = std::min({0.0f, e[0], e[1], e[2]});
-    for (int k = 0; k < 3; ++k) {
-        if (M != 0 && e[k] == M) r.max = e[k], EDR[0] = x[k], EDR[1] = w[k];
-        if (m != 0 && e[k] == m) r.min = e[k], EDR[2] = x[k], EDR[3] = w[k];
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (M != 0 && e[k] == M) r.max = e[k], EDR[0] = p[k].e, EDR[1] = p[k].amount;
+        if (m != 0 && e[k] == m) r.min = e[k], EDR[2] = p[k].e, EDR[3] = p[k].amount;
     }
     return r;
 }
@@ -97,7 +127,10 @@ float at(const LoadBlock& b, int J, int column, float e) { return b[J - 1][colum
 // torque, each row's torque line TP + TT·e loaded across the deck by `place`, which returns the
 // extremes and their placings (the first half of the N values for the largest, the second half
 // for the least). The largest is row 3's unless row 6 gives more, the least row 6's unless row
-// 3 gives less; `row` tells which row gave each, `placing` holds the placing of each.
+// 3 gives as little: where both rows give as much (the middle of a span that is its own mirror
+// image, within a ten-thousandth, the rounding of the influence lines), both extremes take row
+// 3, whose least placing is then the mirror image of its largest, so that mirror girders get
+// mirror forces with them. `row` tells which row gave each, `placing` holds the placing of each.
 template <std::size_t N>
 struct TorqueExtremes {
     Extremes torque;
@@ -109,7 +142,8 @@ template <std::size_t N, class Place>
 TorqueExtremes<N> over_torque_rows(const LoadBlock& b, Place place) {
     std::array<float, N> p3{}, p6{};
     const Extremes e3 = place(b[2][4], b[2][5], p3), e6 = place(b[5][4], b[5][5], p6);
-    const bool largest6 = e6.max > e3.max, least3 = e3.min < e6.min;
+    const float alike = 1.0E-4f * std::max({std::fabs(e3.max), std::fabs(e6.max), std::fabs(e3.min), std::fabs(e6.min)});
+    const bool largest6 = e6.max > e3.max + alike, least3 = e3.min <= e6.min + alike;
     TorqueExtremes<N> t;
     t.torque = {largest6 ? e6.max : e3.max, least3 ? e3.min : e6.min};
     t.row = {largest6 ? 6 : 3, least3 ? 3 : 6};
@@ -134,15 +168,15 @@ SectionTorques section_torques(const TorqueLoads& loads, float BSC1, float BSC2,
     SectionTorques t;
     if (loads.LD1 != 0) {
         const auto q = over_torque_rows<4>(LDQ, [&](float TP, float TT, std::array<float, 4>& E) {
-            return QMAXMIN(loads.KQI, TP, TT, BSC1, BSC2, E);
+            return QMAXMIN(loads.KQI, TP, TT, BSC1, BSC2, E, loads.code_edition);
         });
         t.QEK = q.placing;
         ftn::write(log_unit, "(' KQI,TP(3),TT(3),BSC1,BSC2,TTQ2,TTQ3,EKQ3:',/,I3,6F12.3,/,3X,4F12.3)", loads.KQI,
                    LDQ[2][4], LDQ[2][5], BSC1, BSC2, q.torque.max, q.torque.min, t.QEK[0], t.QEK[1], t.QEK[2], t.QEK[3]);
         t.TZTZQ = {q.torque.max, q.torque.min};
         for (std::size_t I = 0; I < 2; ++I) {
-            const float lanes = t.QEK[2 * I + 1];
-            concurrent(LDQ, q.row, I, t.QEK[2 * I], KCI(static_cast<int32_t>(lanes)) * lanes, t.TZMXQ, t.TZQYQ);
+            concurrent(LDQ, q.row, I, t.QEK[2 * I], lanes_factor(t.QEK[2 * I + 1], loads.code_edition), t.TZMXQ,
+                       t.TZQYQ);
         }
     }
     // A single vehicle at either edge: the trailer and the special vehicle.

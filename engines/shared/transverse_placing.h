@@ -7,22 +7,46 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
-// The lane reduction factor for i vehicle columns: 1.0 up to two, 0.8 for three, 0.7 for
-// four, 0.6 for five and more.
-float KCI(int32_t i);
+// The lane reduction factor of N vehicle columns side by side, by code edition (0 "JTJ 023-85",
+// 1 "JTG D62-2004"; any other value gives 1.0): 1.0 up to two columns; the old edition 0.8 for
+// three, 0.7 for four, 0.6 for five, 0.55 for more; the new one 0.78, 0.67, 0.6, 0.55, 0.52
+// and 0.5 for eight and more. Every placing across the deck takes the largest reduced effect
+// over the column counts that fit, so more columns never give less than two.
+float KC(int32_t N, int32_t code_edition);
 
 struct Extremes {
     float max = 0, min = 0;
 };
 
+// A placing of a load across the deck: the eccentricity e (m from the shear centre) of its
+// resultant, the factor of a unit quantity there (lanes times their reduction, 1 for a single
+// vehicle, the loaded width for the crowd) and the lanes or loaded width it stands for. The
+// routines below choose among these placings.
+struct Placing {
+    float e = 0, factor = 0, amount = 0;
+};
+// Vehicle columns: for each count of 1 to KQI that fits, its leftmost and its rightmost placing.
+std::vector<Placing> vehicle_placings(int32_t KQI, float BSC1, float BSC2, int32_t code_edition);
+// A single vehicle whose centre line keeps h from either edge: left, then right.
+std::vector<Placing> edge_placings(float h, float BSC1, float BSC2);
+// The trailer of class LD2 (none for 0) and the special vehicle (LD3 above 0).
+std::vector<Placing> trailer_placings(int32_t LD2, float BSC1, float BSC2);
+std::vector<Placing> special_placings(int32_t LD3, float wheel_span, float BSC1, float BSC2);
+// The crowd on the left footway, the right one, and both.
+std::vector<Placing> crowd_placings(float w1, float w2, float BSC1, float BSC2);
+
 // Vehicle columns, 1 to KQI of them, the first resultant 1.4 m inside the carriageway edge
-// and the next ones 1.55 m apart, each count with its lane reduction factor. EKQ3: position
-// and count of the maximum, then of the minimum. All zero when KQI is 0 or one column does
-// not fit.
-Extremes QMAXMIN(int32_t KQI, float TP, float TT, float BSC1, float BSC2, std::array<float, 4>& EKQ3);
+// and the next ones 1.55 m apart, each count with its lane reduction factor of the code
+// edition. EKQ3: position and count of the maximum, then of the minimum. All zero when KQI is
+// 0 or one column does not fit.
+Extremes QMAXMIN(int32_t KQI, float TP, float TT, float BSC1, float BSC2, std::array<float, 4>& EKQ3,
+                 int32_t code_edition);
+// The factor of a placing of n columns: n times their lane reduction factor.
+float lanes_factor(float n, int32_t code_edition);
 
 // The trailer of class LD2 (0: none) at either carriageway edge, its centre line 2.25 m
 // inside for class 50 and 2.35 m for 80 and above. E: the positions of maximum and minimum.
@@ -51,6 +75,7 @@ struct TorqueLoads {
     float QREN = 0;
     float PA = 0, PB = 0;     // widths of the left and right footways
     float wheel_span = 0;     // sum of the wheel-line spacings of the special vehicle
+    int32_t code_edition = 0;  // of the lane reduction factors
 };
 
 // The .TR1 values of one computing section: index 0 the placing of largest torque, 1 of least.
@@ -65,8 +90,8 @@ struct SectionTorques {
 
 // The torque extremes of the section: for each load the largest and the least torque over its
 // arrangements of largest (row 3) and least (row 6) torque, each with the placing across and the
-// concurrent moment and shear of the row that gave it (row 3 kept for the largest and row 6 for
-// the least when both give as much). Writes the vehicle placing to the log unit when LD1 is not
+// concurrent moment and shear of the row that gave it (row 3 kept for both when both give as
+// much). Writes the vehicle placing to the log unit when LD1 is not
 // 0 (after the " SECTION=" and " LD1=" lines, which the caller writes).
 SectionTorques section_torques(const TorqueLoads& loads, float BSC1, float BSC2, const LoadBlock& LDQ,
                                const LoadBlock& LDG, const LoadBlock& LDTG, const LoadBlock& LDR, int log_unit);

@@ -33,13 +33,32 @@ TEST(TransversePlacing, VehicleColumns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::array<float, 4> E{9, 9, 9, 9};
-        const Extremes r = QMAXMIN(c.KQI, c.TP, c.TT, c.BSC1, c.BSC2, E);
+        const Extremes r = QMAXMIN(c.KQI, c.TP, c.TT, c.BSC1, c.BSC2, E, 0);
         EXPECT_FLOAT_EQ(r.max, c.expected.max);
         EXPECT_FLOAT_EQ(r.min, c.expected.min);
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(E[i], c.EKQ3[i], 1e-6) << i;
     }
-    const float factors[] = {1, 1, 1, 0.8f, 0.7f, 0.6f, 0.6f};
-    for (int i = 0; i <= 6; ++i) EXPECT_EQ(KCI(i), factors[i]) << i;
+    // The new edition reduces three columns to 0.78 each: 2.34 on the flat line.
+    std::array<float, 4> E{};
+    EXPECT_FLOAT_EQ(QMAXMIN(4, 1, 0, 5, 5, E, 1).max, 3 * 0.78f);
+    EXPECT_FLOAT_EQ(lanes_factor(3, 1), 3 * 0.78f);
+}
+
+// The lane reduction of both editions: JTJ 021-89 2.3.1 (three columns 20 %, four 30 %) and
+// JTG D60-2004 table 4.3.1-4 (with the two-column value for one column).
+TEST(TransversePlacing, LaneFactorsOfBothEditions) {
+    struct Case {
+        int N;
+        float old_code, new_code;
+    };
+    const Case cases[] = {{0, 1, 1},        {1, 1, 1},         {2, 1, 1},         {3, 0.8f, 0.78f},
+                          {4, 0.7f, 0.67f}, {5, 0.6f, 0.6f},   {6, 0.55f, 0.55f}, {7, 0.55f, 0.52f},
+                          {8, 0.55f, 0.5f}, {9, 0.55f, 0.5f}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(KC(c.N, 0), c.old_code) << c.N;
+        EXPECT_EQ(KC(c.N, 1), c.new_code) << c.N;
+        EXPECT_EQ(KC(c.N, 2), 1.0f) << c.N;
+    }
 }
 
 TEST(TransversePlacing, TrailerSpecialVehicleAndCrowd) {
@@ -120,6 +139,9 @@ TEST(TransversePlacing, TorqueExtremesOverBothTorqueArrangements) {
     ftn::open(31, folder / "LOG.DAT", ftn::Status::Replace);
     const auto torques = [&](const LoadBlock& b) { return section_torques(loads, 5, 5, b, b, b, b, 31); };
     const SectionTorques here = torques(block(2, -1)), mirror = torques(block(1, -2));
+    // The middle of a symmetric span: both rows give as much, and both extremes take row 3, the
+    // least at the mirror image of the largest's placing.
+    const SectionTorques middle = torques(block(2, -2));
     ftn::close(31);
 
     // Per load: its torques, concurrent moments, the eccentricities of the two placings and the
@@ -157,6 +179,10 @@ TEST(TransversePlacing, TorqueExtremesOverBothTorqueArrangements) {
             EXPECT_FLOAT_EQ((here.*l.MX)[I], f[I] * (10 + e[I])) << I;
             EXPECT_FLOAT_EQ((mirror.*l.MX)[I], g[I] * (20 + m[I])) << I;
         }
+        const auto c = l.placing(middle);
+        EXPECT_FLOAT_EQ((middle.*l.TZ)[0], -(middle.*l.TZ)[1]);
+        EXPECT_FLOAT_EQ(c[1], -c[0]);
+        for (std::size_t I = 0; I < 2; ++I) EXPECT_FLOAT_EQ((middle.*l.MX)[I], l.factor(middle)[I] * (10 + c[I])) << I;
     }
 }
 

@@ -149,6 +149,8 @@ engine::girder::CaseRows combine(const Yelmat& y, const std::array<float, 5>& de
     in.LD3 = y.LD3;
     in.IMPORTANCE = y.IMPORTANCE;
     in.VF = 1.0f;
+    // The least moment's vehicle forces hold the impact of hogging moments.
+    in.impact = {y.IMPACT.sagging, y.IMPACT.sagging, y.IMPACT.sagging, y.IMPACT.hogging, y.IMPACT.sagging, y.IMPACT.sagging};
     in.limits = kSenseLimits;
     in.settlement_by_sense = true;
     return engine::girder::combine_cases(in);

@@ -24,6 +24,7 @@
 #include "engines/shared/general_data.h"
 #include "engines/shared/girder_combination.h"
 #include "engines/shared/stage_data.h"
+#include "engines/shared/vehicle_impact.h"
 #include "runtime/fortran/array.h"
 
 namespace yelmat {
@@ -73,6 +74,7 @@ struct Yelmat {
     int32_t M = 0, NS = 0, NS_2 = 0, NI = 0, NSPAN = 0, NSPAN_2 = 0, NTS = 0, NG = 0;
     int32_t LD1 = 0, LD2 = 0, LD3 = 0;  // vehicle, trailer and special-trailer flags
     float IMPORTANCE = 1, QREN = 0;     // gamma0, crowd intensity
+    engine::VehicleImpact IMPACT;       // the vehicle's impact factors in .LD1 (and so in .CB1)
     float r2 = 0, r3 = 0;
     Ints KTS{"KTS", kMaxElements + 1};
     Ints ISEC{"ISEC", kMaxSections};

@@ -86,12 +86,12 @@ std::vector<Share> rigid_cap(const std::vector<float>& a) {
 
 std::array<float, 2> bearing_reaction(Load load, const engine::GeneralData& g, float wheel_span, float PA, float PB,
                                       const std::vector<std::vector<float>>& placings, Share share, float BSC1,
-                                      float BSC2) {
+                                      float BSC2, int32_t code_edition) {
     std::array<float, 2> r{};
     bool first = true;
     for (const std::vector<float>& e : placings) {
         const AcrossPair a = across(load, g, wheel_span, PA, PB, share.V * e[0] + share.T * e[4],
-                                    share.V * e[1] + share.T * e[5], BSC1, BSC2);
+                                    share.V * e[1] + share.T * e[5], BSC1, BSC2, code_edition);
         r = {first ? a.max : std::max(r[0], a.max), first ? a.min : std::min(r[1], a.min)};
         first = false;
     }

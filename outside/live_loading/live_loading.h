@@ -14,6 +14,7 @@
 
 #include "engines/prestress/bearings.h"
 #include "engines/shared/general_data.h"
+#include "engines/shared/vehicle_impact.h"
 #include "engines/shared/vehicle_placing.h"
 
 namespace wul {
@@ -36,6 +37,7 @@ struct Arrangement {
     int sign = 1;
     bool shear = false;
     bool hogging = false;  // the least moment of a girder section: its vehicles take the hogging impact
+    bool without_impact = false;  // a deflection: the vehicles without impact
 };
 
 // The effects of one load, placed for one arrangement, on every line of the set; `concentrated`
@@ -65,16 +67,13 @@ float impact(float Lmax);
 // μ = 0.1767 ln f − 0.0157 for 1.5 ≤ f ≤ 14 Hz (0.05 below, 0.45 above), with the two
 // frequencies of a continuous girder of span L, flexural rigidity E·Ic and mass mc = G/g a
 // metre of its mid-span section: f1 = 13.616/(2πL²)·√(E·Ic/mc) for the sagging moments and the
-// shears, f2 = 23.651/(2πL²)·√(E·Ic/mc) for the hogging moments.
-struct Impact {
-    float sagging = 1, hogging = 1;
-    bool by_frequency = false;
-    float f1 = 0, f2 = 0;  // Hz, when by frequency
-    float L = 0;           // the span of the rule (m)
-};
+// shears, f2 = 23.651/(2πL²)·√(E·Ic/mc) for the hogging moments; a simply supported span has
+// the one frequency f1 = π/(2L²)·√(E·Ic/mc) for all (JTG D60-2004 4.3.2, note).
+using Impact = engine::VehicleImpact;
 Impact span_impact(float Lmax);
-// E in kN/m², Ic in m⁴, the weight G of a metre of girder in kN/m.
-Impact frequency_impact(float L, float E, float Ic, float G);
+// E in kN/m², Ic in m⁴, the weight G of a metre of girder in kN/m; `one_span` for a simply
+// supported span.
+Impact frequency_impact(float L, float E, float Ic, float G, bool one_span = false);
 float impact_of_frequency(float f);
 
 // Places the loads along the girder of length L (the largest span Lmax): each load is placed
@@ -143,9 +142,10 @@ struct AcrossPair {
     Across at_max, at_min;
 };
 // The placings of largest and least value of TP + TT·e for a load on the carriageway from
-// −BSC1 to BSC2 (vehicle columns with their lane reduction, the crowd on the footways PA, PB).
+// −BSC1 to BSC2 (vehicle columns with the lane reduction of the code edition, the crowd on the
+// footways PA, PB).
 AcrossPair across(Load load, const engine::GeneralData& g, float wheel_span, float PA, float PB, float TP, float TT,
-                  float BSC1, float BSC2);
+                  float BSC1, float BSC2, int32_t code_edition);
 
 // The girder's shares of a load standing across the deck at the transverse points x (left
 // edge, girders, right edge), girder i at x[i]: by the rigid cross-beam (moments) and by the
@@ -201,7 +201,7 @@ std::vector<Share> rigid_cap(const std::vector<float>& a);
 // and T.
 std::array<float, 2> bearing_reaction(Load load, const engine::GeneralData& g, float wheel_span, float PA, float PB,
                                       const std::vector<std::vector<float>>& placings, Share share, float BSC1,
-                                      float BSC2);
+                                      float BSC2, int32_t code_edition);
 
 // The run: project, inputs, the five files, the stop line.
 void run();

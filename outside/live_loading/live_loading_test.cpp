@@ -619,6 +619,67 @@ TEST(WulRun, ImpactByTheCodeEdition) {
     EXPECT_NEAR(n[72] / o[72], 1.0, 1e-6) << "crowd";
 }
 
+// The pier-top torques of .555 on the two-span girder of kTwoSupports, its own mirror image
+// across (shear centre on the carriageway's centre line, kerbs at ±4 m), so that a load at the
+// shear centre gives no torque: for every pier and load the row "TZ 为最小时" is the row
+// "TZ 为最大时" turned over, and no row has a larger or smaller torque. The crowd's largest
+// torque by hand: one footway loaded, at e = 4.5 m, 1 m wide, placed along the girder on the
+// pier's line of a unit torque, the largest value of that line being the crowd's second
+// arrangement of the pier block of .LD1 (TST of the largest TST): 4.5 times it.
+TEST(WulRun, PierTorquesOfADeckThatIsItsOwnMirrorImage) {
+    const WulRun r = run_chain(kTwoSupports);
+    ASSERT_EQ(r.wul.status, 0) << r.wul.err << join(r.log);
+    const auto lines = r.folder->read_lines("project/TS.555");
+    const auto ld1 = r.folder->read_lines("project/TS.LD1");
+    const char* const titles[] = {"(5-1) 汽车对墩顶", "(5-4) 人群对墩顶"};
+    int blocks = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        for (const char* title : titles) {
+            if (lines[i].rfind(title, 0) != 0) continue;
+            ++blocks;
+            const int pier = std::atoi(lines[i].c_str() + std::string(title).size());
+            SCOPED_TRACE(lines[i]);
+            std::vector<double> TZ;
+            for (std::size_t k = i + 1; k < lines.size() && TZ.size() < 8; ++k)
+                if (const std::size_t at = lines[k].find("时 "); lines[k].find("为最") != std::string::npos)
+                    TZ.push_back(numbers(lines[k].substr(at + std::string("时").size())).at(1));
+            ASSERT_EQ(TZ.size(), 8u);
+            const double largest = *std::max_element(TZ.begin(), TZ.end());
+            const double least = *std::min_element(TZ.begin(), TZ.end());
+            EXPECT_GT(TZ[2], 0);
+            EXPECT_NEAR(TZ[6], -TZ[2], 1e-4 * TZ[2]);
+            EXPECT_NEAR(TZ[2], largest, 1e-5 * TZ[2]);
+            EXPECT_NEAR(TZ[6], least, 1e-5 * TZ[2]);
+            if (std::string(title) != titles[1]) continue;
+            std::size_t at = 0;
+            const std::string crowd = " 墩台" + std::string(pier < 10 ? "  " : " ") + std::to_string(pier) + "  人群";
+            while (at < ld1.size() && ld1[at] != crowd) ++at;
+            std::vector<double> v;
+            for (at += 2; at < ld1.size() && v.size() < 48; ++at)
+                for (double x : numbers(ld1[at])) v.push_back(x);
+            ASSERT_EQ(v.size(), 48u) << crowd;
+            EXPECT_NEAR(TZ[2], 4.5 * v[8 + 5], 1e-4 * TZ[2]);
+        }
+    }
+    EXPECT_EQ(blocks, 3 * 2);
+}
+
+// A girder without a program span has nothing to load and no frequency: refused with the
+// reason and no stop line, not ended by an exception.
+TEST(WulRun, ProjectWithoutProgramSpanIsRefused) {
+    const WulRun r = run_chain(kTwoSupports);
+    ASSERT_EQ(r.wul.status, 0) << r.wul.err << join(r.log);
+    auto a = r.folder->read_lines("project/TS.0AA");
+    ASSERT_EQ(a.at(5), "3");
+    a.at(5) = "0";
+    r.folder->write_text("project/TS.0AA", join(a));
+    const auto run = r.folder->run(r.folder->copy_program("wul"));
+    EXPECT_NE(run.status, 0);
+    const auto log = r.folder->read_lines("project/WUL.DAT");
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(), " 程序跨数 NSPAN_2=0 小于 1, 没有可加载的跨");
+}
+
 // A project without the results of tuz is refused with its reason and no stop line.
 TEST(WulRun, ProjectWithoutInfluenceLinesIsRefused) {
     ProgramFolder folder;
@@ -921,6 +982,13 @@ TEST(Placing, ImpactFactors) {
     // The rule's ends: 0.05 below 1.5 Hz, 0.45 above 14 Hz, the logarithm between.
     const std::pair<float, double> rule[] = {{1.0f, 1.05}, {1.5f, 1.0559}, {5.0f, 1.2687}, {14.0f, 1.4506}, {20.0f, 1.45}};
     for (const auto& [f, factor] : rule) EXPECT_NEAR(impact_of_frequency(f), factor, 1e-4) << f << " Hz";
+    // The same section on one simply supported span of 16 m: f = π/(2·256)·941.8 = 5.779 Hz,
+    // 1 + μ = 1.2943 for every effect.
+    const Impact one = frequency_impact(16, 3.0e7f, 0.350379f, 116.25f, true);
+    EXPECT_TRUE(one.one_span);
+    EXPECT_NEAR(one.f1, 5.779, 0.002);
+    EXPECT_NEAR(one.sagging, 1.2943, 1e-4);
+    EXPECT_EQ(one.hogging, one.sagging);
 }
 
 TEST(Placing, ExtremesAtAJumpDoNotDependOnTheGrid) {
@@ -1104,8 +1172,8 @@ TEST(Bearings, LiveLoadReactionsOfTwoBearingsByHand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<std::vector<float>> placings{{c.P, 0, 0, 0, 0, c.P, 0, 0}};
-        const auto left = bearing_reaction(c.load, g, 0, 1, 1, placings, shares[0], 5, 5);
-        const auto right = bearing_reaction(c.load, g, 0, 1, 1, placings, shares[1], 5, 5);
+        const auto left = bearing_reaction(c.load, g, 0, 1, 1, placings, shares[0], 5, 5, 1);
+        const auto right = bearing_reaction(c.load, g, 0, 1, 1, placings, shares[1], 5, 5, 1);
         EXPECT_NEAR(right[0], c.max, 1e-3 * c.P);
         EXPECT_NEAR(right[1], c.min, 1e-3 * c.P);
         EXPECT_NEAR(left[0], c.max, 1e-3 * c.P);
@@ -1115,7 +1183,7 @@ TEST(Bearings, LiveLoadReactionsOfTwoBearingsByHand) {
     // Of two placings along the girder the worse one counts: a second placing with half the
     // force and a larger moment raises the right bearing's largest reaction to 200 + 600·2.65.
     const std::vector<std::vector<float>> placings{{800, 0, 0, 0, 0, 800, 0, 0}, {400, 0, 0, 0, 0, 1200, 0, 0}};
-    const auto right = bearing_reaction(kTrailer, g, 0, 1, 1, placings, shares[1], 5, 5);
+    const auto right = bearing_reaction(kTrailer, g, 0, 1, 1, placings, shares[1], 5, 5, 1);
     EXPECT_NEAR(right[0], 200 + 600 * 2.65, 1);
     EXPECT_NEAR(right[1], 200 - 600 * 2.65, 1);
 }

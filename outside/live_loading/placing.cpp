@@ -61,14 +61,20 @@ float impact_of_frequency(float f) {
     return 1 + 0.1767f * std::log(f) - 0.0157f;
 }
 
-Impact frequency_impact(float L, float E, float Ic, float G) {
+Impact frequency_impact(float L, float E, float Ic, float G, bool one_span) {
     constexpr double g = 9.81, pi = 3.14159265358979;
     Impact i;
     i.by_frequency = true;
+    i.one_span = one_span;
     i.L = L;
-    const double root = std::sqrt(double(E) * Ic / (G / g)) / (2 * pi * double(L) * L);
-    i.f1 = static_cast<float>(13.616 * root);
-    i.f2 = static_cast<float>(23.651 * root);
+    const double root = std::sqrt(double(E) * Ic / (G / g)) / (double(L) * L);
+    if (one_span) {
+        i.f1 = static_cast<float>(pi / 2 * root);
+        i.sagging = i.hogging = impact_of_frequency(i.f1);
+        return i;
+    }
+    i.f1 = static_cast<float>(13.616 / (2 * pi) * root);
+    i.f2 = static_cast<float>(23.651 / (2 * pi) * root);
     i.sagging = impact_of_frequency(i.f1);
     i.hogging = impact_of_frequency(i.f2);
     return i;
@@ -261,7 +267,7 @@ Placed Placer::place(Load load, const Arrangement& a) {
     switch (load) {
     case kVehicle: {
         if (g_.LD1 != 0) p = vehicle(a);
-        const float factor = a.hogging ? impact_.hogging : impact_.sagging;
+        const float factor = a.without_impact ? 1.0f : a.hogging ? impact_.hogging : impact_.sagging;
         for (float& e : p.effect) e *= factor;
         p.concentrated *= factor;
         break;
@@ -282,17 +288,16 @@ Placed Placer::place(Load load, const Arrangement& a) {
 }
 
 AcrossPair across(Load load, const engine::GeneralData& g, float wheel_span, float PA, float PB, float TP, float TT,
-                  float BSC1, float BSC2) {
+                  float BSC1, float BSC2, int32_t code_edition) {
     AcrossPair r;
     engine::Extremes x;
     switch (load) {
     case kVehicle: {
         if (g.LD1 == 0) return r;
         std::array<float, 4> E{};
-        x = engine::QMAXMIN(g.KQI, TP, TT, BSC1, BSC2, E);
-        const int n1 = static_cast<int>(E[1]), n2 = static_cast<int>(E[3]);
-        r.at_max = {E[0], engine::KCI(n1) * static_cast<float>(n1)};
-        r.at_min = {E[2], engine::KCI(n2) * static_cast<float>(n2)};
+        x = engine::QMAXMIN(g.KQI, TP, TT, BSC1, BSC2, E, code_edition);
+        r.at_max = {E[0], engine::lanes_factor(E[1], code_edition)};
+        r.at_min = {E[2], engine::lanes_factor(E[3], code_edition)};
         break;
     }
     case kTrailer:

@@ -180,6 +180,7 @@ void check_limits(const Data& d) {
         refuse_over("特种车辆轴数", d.special.axles, 20);
         refuse_over("特种车辆横向轮数", d.special.wheels, 8);
     }
+    if (g.NSPAN_2 < 1) engine::refuse("程序跨数 NSPAN_2=" + std::to_string(g.NSPAN_2) + " 小于 1, 没有可加载的跨");
     if (g.NSPAN_2 != g.NS_2 - 1) engine::refuse("程序跨数 NSPAN_2 应比程序墩台数 NS_2 少 1");
     if (d.X.back() > 440) engine::refuse("桥长超过 440 M, 无法加载");
 }
@@ -377,9 +378,15 @@ void read_stage_bearings(Data& d) {
 // The values of one load for one set of arrangements: [arrangement][line].
 using Block = std::vector<Floats>;
 
+// The four values of a pier row: VS, TZ, MS, QZ.
+using PierRow = std::array<float, 4>;
+
 struct Loaded {
     std::array<Block, 4> block;
     std::array<std::array<float, 2>, 4> F{};  // the concentrated shares of arrangements 2 and 5
+    // Of a pier, per load: the rows of the largest and the least torque about the longitudinal
+    // axis (placed along the girder and across the deck together).
+    std::array<std::array<PierRow, 2>, 4> torque{};
 };
 
 Line node_line(const Data& d, const Floats& Y, int IBRK) {
@@ -419,31 +426,91 @@ Loaded load_section(const Data& d, Placer& placer, int I) {
                     {{0, 1, false}, {2, 1, true}, {5, 1, false}, {0, -1, false, true}, {2, -1, true}, {5, -1, false}});
 }
 
-// The eight pier lines of a set of supports (their sum), loaded for VS, TZ and MS.
-Loaded load_supports(const Data& d, Placer& placer, const Ints& supports) {
+// The placings across the deck that a load chooses from at a section of the carriageway
+// from −BSC1 to BSC2 (none for a load the project does not have).
+std::vector<engine::Placing> placings_of(const Data& d, Load load, float BSC1, float BSC2) {
+    switch (load) {
+    case kVehicle: return d.g.LD1 == 0 ? std::vector<engine::Placing>{} : engine::vehicle_placings(d.g.KQI, BSC1, BSC2, d.code_edition);
+    case kTrailer: return engine::trailer_placings(d.g.LD2, BSC1, BSC2);
+    case kSpecial:
+        return d.g.LD3 == 0 || d.wheel_span <= 0 ? std::vector<engine::Placing>{}
+                                                 : engine::special_placings(d.g.LD3, d.wheel_span, BSC1, BSC2);
+    case kCrowd: return d.g.QREN == 0 ? std::vector<engine::Placing>{} : engine::crowd_placings(d.DL, d.DR, BSC1, BSC2);
+    }
+    return {};
+}
+
+// The pier values VS, TZ, MS, QZ of a load placed along the girder with the effects e on the
+// eight pier lines and across the deck at p.
+PierRow pier_row(const Floats& e, const engine::Placing& p) {
+    static const int column[4] = {0, 4, 2, 6};  // VS, TZ, MS, QZ: the P line of each
+    PierRow row{};
+    for (int c = 0; c < 4; ++c) row[z(c)] = p.factor * (e[z(column[c])] + e[z(column[c] + 1)] * p.e);
+    return row;
+}
+
+// The rows of the largest and the least torque of each load: the torque of a load at
+// eccentricity e is TSP + e·TST, so for every placing across the deck the load is placed along
+// the girder on that line (with the shear intensities of a reaction), and the placing of the
+// largest (least) torque over all of them is taken; the first of equal values is kept. On a
+// deck that is its own mirror image the least is then the largest turned over.
+void torque_rows(const Data& d, Placer& placer, const std::vector<Line>& lines, float BSC1, float BSC2, Loaded& r) {
+    std::vector<Line> set = lines;
+    std::array<std::vector<std::pair<engine::Placing, int>>, 4> placings;
+    for (int load = 0; load < 4; ++load)
+        for (const engine::Placing& p : placings_of(d, static_cast<Load>(load), BSC1, BSC2)) {
+            Line l = lines[4];
+            for (std::size_t n = 0; n < l.Y.size(); ++n) l.Y[n] = lines[4].Y[n] + p.e * lines[5].Y[n];
+            set.push_back(l);
+            placings[z(load)].push_back({p, static_cast<int>(set.size()) - 1});
+        }
+    placer.set_lines(set);
+    for (int load = 0; load < 4; ++load) {
+        bool first = true;
+        for (const auto& [p, line] : placings[z(load)]) {
+            const PierRow largest = pier_row(placer.place(static_cast<Load>(load), {line, 1, true}).effect, p);
+            const PierRow least = pier_row(placer.place(static_cast<Load>(load), {line, -1, true}).effect, p);
+            auto& rows = r.torque[z(load)];
+            if (first || largest[1] > rows[0][1]) rows[0] = largest;
+            if (first || least[1] < rows[1][1]) rows[1] = least;
+            first = false;
+        }
+    }
+}
+
+// The eight pier lines of a set of supports (their sum), loaded for VS, TZ and MS; for a pier
+// (`torques`) also the rows of its largest and least torque across the carriageway from −BSC1
+// to BSC2.
+Loaded load_supports(const Data& d, Placer& placer, const Ints& supports, bool torques = false) {
     std::vector<Line> lines;
+    const int node = d.isup_2[z(supports.front() - 1)];
     for (int l = 0; l < 8; ++l) {
         Floats sum(z(d.g.M + 1), 0.0f);
         for (int s : supports)
             for (std::size_t n = 0; n < sum.size(); ++n) sum[n] += d.support_lines[z(s - 1)][z(l)][n];
-        lines.push_back(node_line(d, sum, d.isup_2[z(supports.front() - 1)]));
+        lines.push_back(node_line(d, sum, node));
     }
-    return load_all(placer, lines,
-                    {{0, 1, true}, {5, 1, false}, {2, 1, false}, {0, -1, true}, {5, -1, false}, {2, -1, false}});
+    Loaded r = load_all(placer, lines,
+                        {{0, 1, true}, {5, 1, false}, {2, 1, false}, {0, -1, true}, {5, -1, false}, {2, -1, false}});
+    if (torques) torque_rows(d, placer, lines, d.bsc1(node), d.bsc2(node), r);
+    return r;
 }
 
 Loaded load_deflection(const Data& d, Placer& placer, int i) {
     const int node = d.MIDISUP_2[z(i)];
     std::vector<Line> lines;
     for (const Floats& y : d.deflection_lines[z(i)]) lines.push_back(node_line(d, y, node));
-    return load_all(placer, lines, {{0, 1, false}, {3, 1, false}, {3, -1, false}});
+    // The live-load deflections are checked without the vehicle's impact.
+    return load_all(placer, lines, {{0, 1, false, false, true}, {3, 1, false, false, true}, {3, -1, false, false, true}});
 }
 
 // The eight pier rows of one load (VS, TZ, MS, QZ): the longitudinal arrangement of each row
-// with its placing across the deck.
-using Rows = std::array<std::array<float, 4>, 8>;
+// with its placing across the deck; the torque rows 3 and 7 those of the largest and least
+// torque.
+using Rows = std::array<PierRow, 8>;
 
-Rows pier_rows(const Data& d, Load load, const Block& b, float BSC1, float BSC2) {
+Rows pier_rows(const Data& d, Load load, const Loaded& pier, float BSC1, float BSC2) {
+    const Block& b = pier.block[z(load)];
     // Row: arrangement, quantity placed for (0 VS, 1 TZ, 2 MS), largest or least.
     struct Row {
         int arrangement, quantity;
@@ -456,10 +523,13 @@ Rows pier_rows(const Data& d, Load load, const Block& b, float BSC1, float BSC2)
     for (int r = 0; r < 8; ++r) {
         const Floats& e = b[z(rows[r].arrangement)];
         const int q = column[rows[r].quantity];
-        const AcrossPair a = across(load, d.g, d.wheel_span, d.DL, d.DR, e[z(q)], e[z(q + 1)], BSC1, BSC2);
+        const AcrossPair a =
+            across(load, d.g, d.wheel_span, d.DL, d.DR, e[z(q)], e[z(q + 1)], BSC1, BSC2, d.code_edition);
         const Across& at = rows[r].largest ? a.at_max : a.at_min;
         for (int c = 0; c < 4; ++c) out[z(r)][z(c)] = at.of(e[z(column[c])], e[z(column[c] + 1)]);
     }
+    out[2] = pier.torque[z(load)][0];
+    out[6] = pier.torque[z(load)][1];
     return out;
 }
 
@@ -479,11 +549,7 @@ void write_ints(int unit, const Ints& v) {
 
 // A record with the impact factors of the vehicles after its text.
 void write_impact(int unit, const std::string& text, const Impact& i) {
-    if (i.by_frequency)
-        ftn::write(unit, "(A,'  汽车冲击系数 1+μ: 正弯矩、剪力',F7.4,' (基频 f1=',F7.3,' Hz), 负弯矩',F7.4,' (f2=',F7.3,' Hz), 跨径',F7.2,' M')",
-                   text, i.sagging, i.f1, i.hogging, i.f2, i.L);
-    else
-        ftn::write(unit, "(A,'  汽车冲击系数 1+μ=',F7.4,' (跨径',F7.2,' M)')", text, i.sagging, i.L);
+    ftn::write(unit, "(A)", engine::impact_record(text, i));
 }
 
 void write_ld1_head(const Data& d) {
@@ -569,7 +635,8 @@ float largest_span(const Data& d) {
 
 // The impact factors of the project's code edition. Under the new one the girder's rigidity
 // and weight are those of the standard section (the middle node) of its largest span, read
-// from .SE3: the bending inertia SIUU and the dead load PH a metre, with the deck.
+// from .SE3: the bending inertia SIUU and the dead load PH a metre, with the deck; a girder of
+// one program span takes the frequency of a simply supported span.
 Impact impact_factors(const Data& d) {
     const float L = largest_span(d);
     if (d.code_edition == 0) return span_impact(L);
@@ -586,7 +653,8 @@ Impact impact_factors(const Data& d) {
         engine::refuse("截面 " + std::to_string(node) + " 的恒载集度 PH=" + ftn::write_text("(E12.4)", PH) + "、惯矩 SIUU=" +
                        ftn::write_text("(E12.4)", SIUU) + " 或弹性模量 E=" + ftn::write_text("(E12.4)", d.E) +
                        " 不大于 0, 无法计算结构基频和汽车冲击系数");
-    return frequency_impact(L, d.E, SIUU, PH);
+    // A girder of one span is simply supported: it has the one frequency of that span.
+    return frequency_impact(L, d.E, SIUU, PH, d.Span_2.size() == 1);
 }
 
 Results place_everything(const Data& d) {
@@ -598,7 +666,7 @@ Results place_everything(const Data& d) {
         for (int s = 1; s <= d.g.NS_2; ++s)
             if (d.isup_1[z(s - 1)] == u) supports.push_back(s);
         if (supports.empty()) engine::refuse("墩台 " + std::to_string(u) + " 没有对应的程序墩台");
-        r.piers.push_back(load_supports(d, placer, supports));
+        r.piers.push_back(load_supports(d, placer, supports, true));
     }
     for (int s = 1; s <= d.g.NS_2; ++s) r.supports.push_back(load_supports(d, placer, {s}));
     for (int i = 0; i < d.listed(); ++i) r.deflections.push_back(load_deflection(d, placer, i));
@@ -710,7 +778,8 @@ ReactionRows reaction_rows(const Data& d, const Results& r, int s, Share share) 
     const int node = d.isup_2[z(s - 1)];
     for (int load = 0; load < 4; ++load)
         rows[z(3 + load)] = bearing_reaction(static_cast<Load>(load), d.g, d.wheel_span, d.DL, d.DR,
-                                             r.supports[z(s - 1)].block[z(load)], share, d.bsc1(node), d.bsc2(node));
+                                             r.supports[z(s - 1)].block[z(load)], share, d.bsc1(node), d.bsc2(node),
+                                             d.code_edition);
     return rows;
 }
 
@@ -792,7 +861,7 @@ engine::LoadBlock load_block(const Block& b) {
 
 void write_tr1(const Data& d, const Results& r) {
     engine::TorqueLoads loads{.LD1 = d.g.LD1, .LD2 = d.g.LD2, .LD3 = d.g.LD3, .KQI = d.g.KQI, .QREN = d.g.QREN,
-                              .PA = d.DL, .PB = d.DR, .wheel_span = d.wheel_span};
+                              .PA = d.DL, .PB = d.DR, .wheel_span = d.wheel_span, .code_edition = d.code_edition};
     for (int I = 0; I < d.NI; ++I) {
         const int node = d.INF1[z(I)];
         const auto& b = r.sections[z(I)].block;
@@ -820,7 +889,7 @@ void write_555_head(const Data& d) {
                      "'   其中，墩台顶作用力符号定义如下：')");
     ftn::write(k555, "('   坐标轴: 与上部结构相同, 即',/,'     Y --- 竖轴, 向下为正;',/,'     Z --- 纵轴, 沿道路前进方向为正;',/,"
                      "'     X --- 横轴, 面向道路前进方向, 指向右为正;',/,/,'   对墩顶作用力或力矩矢量，与坐标轴方向一致者为正。',/,/,"
-                     "'   汽车、挂车、特种挂车和人群按影响线最不利布置，','汽车已计入冲击;',/,"
+                     "'   汽车、挂车、特种挂车和人群按影响线最不利布置，','汽车已计入冲击 (挠度不计);',/,"
                      "'   VS 竖向力, TZ 绕纵轴弯矩, MS 绕横轴弯矩, QZ 沿纵轴剪力;',/,"
                      "'   每一行为同一种布置下的四个作用力;',/,'   第 1、2 行均为竖向力最大的候选布置,',/,"
                      "'   第 5、6 行均为竖向力最小的候选布置。',/,'   挠度以向下为正, 转角为截面绕纵轴的扭转角。',/)");
@@ -848,8 +917,7 @@ void write_555_piers(const Data& d, const Results& r) {
             ftn::write(k555, titles[load], u);
             ftn::write(k555, "(/,'                     竖向力 VS    绕纵轴弯矩TZ  ','绕横轴弯矩MS  沿纵轴剪力QZ',/,"
                              "'                      (KN)           (KN*M)      ','  (KN*M)         (KN)')");
-            const Rows rows =
-                pier_rows(d, static_cast<Load>(load), r.piers[z(u - 1)].block[z(load)], d.bsc1(node), d.bsc2(node));
+            const Rows rows = pier_rows(d, static_cast<Load>(load), r.piers[z(u - 1)], d.bsc1(node), d.bsc2(node));
             for (int j = 0; j < 8; ++j) {
                 const auto& w = rows[z(j)];
                 ftn::write(k555, "(2X,A13,2X,4E14.6)", labels[j], w[0], w[1], w[2], w[3]);
@@ -864,7 +932,9 @@ void write_555_piers(const Data& d, const Results& r) {
 // the shear centre to the design centre line.
 std::array<std::array<float, 2>, 3> deflection_rows(const Data& d, Load load, const Block& b, int node) {
     const float B1 = d.bsc1(node), B2 = d.bsc2(node), OFFS = d.XSC[z(d.type_of(node) - 1)];
-    auto at = [&](const Floats& e, int q) { return across(load, d.g, d.wheel_span, d.DL, d.DR, e[z(q)], e[z(q + 1)], B1, B2); };
+    auto at = [&](const Floats& e, int q) {
+        return across(load, d.g, d.wheel_span, d.DL, d.DR, e[z(q)], e[z(q + 1)], B1, B2, d.code_edition);
+    };
     std::array<std::array<float, 2>, 3> L{};
     const AcrossPair a1 = at(b[0], 0), a2 = at(b[1], 2), a3 = at(b[2], 2);
     L[0] = {a1.max, a1.at_max.of(b[0][2], b[0][3])};
