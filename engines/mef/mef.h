@@ -207,7 +207,7 @@ struct Mef {
     std::vector<int32_t> force_span;  // the span of each permanent force (0 none)
 
     // ---- Transverse grid of the section and lines of the girder ----------------------------
-    Grid grid;  // XCEN, X0, XP, NGRID and the placing limits KFIRST, KLAST
+    Grid grid;  // XCEN, X0, XP, NGRID and the placing limits XFIRST, XLAST
     std::array<float, 10> GPAV{};           // grid coordinates of the deck load items
     std::array<float, kMaxGirders> GGIR{};  // grid coordinates of the girders
     Vec Y_M{"Y_M", kGridPoints}, Y_Q{"Y_Q", kGridPoints};

@@ -140,7 +140,7 @@ struct TrainPlacing {
     std::array<float, kMaxTrains> POS{};
     int32_t NV = 0;
 };
-// The placing of 1..KQI trains on Y within KFIRST..KLAST whose effect after the lane reduction
+// The placing of 1..KQI trains on Y within the limits whose effect after the lane reduction
 // KC(NV) is the largest (a tie keeps the smaller number of trains); SUM is the sum before the
 // reduction, which the caller applies.
 TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y);
