@@ -68,10 +68,11 @@ namespace new_edition {
 float V529(int32_t GRADE, float B, float H0, float GAMA0) { return zonx::new_edition::V529(GRADE, B, H0, GAMA0); }
 
 float VV5271(float V, int32_t GRADE, float B, float H0, float GAMA0, float FPD, float APBSIN, float FSV,
-             int32_t IALPHA) {
-    const float alpha1 = IALPHA == 1 ? 1.0f : 0.9f;
-    const float m = (GAMA0 * V - 0.75f * FPD * APBSIN) / (0.495f * alpha1 * B * H0);
-    return B / (std::sqrt(static_cast<float>(GRADE)) * FSV) * m * m * 0.3125f;
+             int32_t IALPHA, float P) {
+    // γ0·Vd ≤ Vcs + Vpb: the stirrups take what the bent tendons leave, and nothing where they
+    // carry the whole shear.
+    const float left = std::max(GAMA0 * V - 0.75f * FPD * std::max(APBSIN, 0.0f), 0.0f);
+    return zonx::new_edition::VV5271(left, GRADE, B, H0, 1.0f, FSV, IALPHA, P);
 }
 
 void SECT10(int32_t ICASE, int32_t K, float GAMA0, float V, float B, float H0, int32_t GRADE) {
@@ -90,7 +91,7 @@ void SECT12(int32_t ICASE, int32_t K, float T, float V, float GAMA0, float B, fl
 
 PanelSteel TVACT(int32_t ICASE, int32_t K, float T, float V, float GAMA0, float B, float H0, float H, float WT,
                  int32_t GRADE, float C, float fcd, float ftd, float FPD, float APBSIN, float FSV, float FSDL,
-                 int32_t IALPHA) {
+                 int32_t IALPHA, float P) {
     namespace z = zonx::new_edition;
     PanelSteel s;
     const zonx::Core core = zonx::torsion_core(B, H, C);
@@ -102,10 +103,10 @@ PanelSteel TVACT(int32_t ICASE, int32_t K, float T, float V, float GAMA0, float 
         if (z::V5210(ftd, B, H0, GAMA0) >= V) {
             s.AVS = 0.0f;
         } else if (limit >= V) {
-            s.AVS = VV5271(V, GRADE, B, H0, GAMA0, FPD, APBSIN, FSV, IALPHA);
+            s.AVS = VV5271(V, GRADE, B, H0, GAMA0, FPD, APBSIN, FSV, IALPHA, P);
         } else if (1.05f * limit >= V) {
             SECT10(ICASE, K, GAMA0, V, B, H0, GRADE);
-            s.AVS = VV5271(V, GRADE, B, H0, GAMA0, FPD, APBSIN, FSV, IALPHA);
+            s.AVS = VV5271(V, GRADE, B, H0, GAMA0, FPD, APBSIN, FSV, IALPHA, P);
         } else {
             s.AVS = kFailed;
             SECT10(ICASE, K, GAMA0, V, B, H0, GRADE);
@@ -119,7 +120,7 @@ PanelSteel TVACT(int32_t ICASE, int32_t K, float T, float V, float GAMA0, float 
             s = {kFailed, kFailed, kFailed};
             SECT12(ICASE, K, T, V, GAMA0, B, H0, WT, GRADE);
         } else {
-            z::TV554(T, V, GAMA0, B, H0, GRADE, FSV, IALPHA, WT, core, ftd, FSDL, s);
+            z::TV554(T, V, GAMA0, B, H0, GRADE, FSV, IALPHA, WT, core, ftd, FSDL, P, s);
         }
     }
     return s;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,16 @@ std::string combinations(float moment, float shear, bool box = false) {
     return out;
 }
 
+// .JX2 of the service stage: the secondary moment and shear at both ends of both elements.
+std::string secondary_forces(float moment, float shear) {
+    std::string out = "@@@@@@@@  计算阶段(使用阶段)   2 1000\n";
+    out += ftn::write_text("(' 主梁',I4,'  预应力作用下各单元的次内力:')", 1) + "\n 单元 左端\n      右端\n";
+    for (int e = 1; e <= 2; ++e)
+        out += ftn::write_text("(1I3,2X,4E15.6)", e, shear, 0.0f, moment, 0.0f) + "\n" +
+               ftn::write_text("(5X,4E15.6)", shear, 0.0f, moment, 0.0f) + "\n";
+    return out;
+}
+
 struct SkloRun {
     process::testing::RunResult result;
     std::vector<std::string> log, report;
@@ -140,6 +151,7 @@ SkloRun run_sklo(const Edit& edit = {}) {
         {".SE3", section_properties()},
         {".111", i_sections()},
         {".666", combinations(3000, 600)},
+        {".JX2", secondary_forces(0, 0)},
     };
     for (auto [ext, text] : files) {
         if (edit) edit(ext, text);
@@ -212,6 +224,30 @@ TEST(SkloOldRun, WebTooSmallForItsShear) {
     const std::size_t table = line_of(r.report, "截面  上沿抗弯  下沿抗弯  腹板剪箍");
     ASSERT_LT(table + 4, r.report.size());
     EXPECT_NE(r.report[table + 4].find("999999.00"), std::string::npos) << r.report[table + 4];
+}
+
+// The secondary forces of the prestress in the strength combination, a permanent action: 1.2
+// where they go with the combined moment, 0.9 where they act against it. A secondary moment of
+// +500 kN·m: node 1's left row (no tendon) designs the sagging 3000 + 1.2·500 = 3600 kN·m over
+// the flanges 1800 wide, h0 = 1450 (x = h0·(1 − √(1 − 2.5·M/(Ra·b·h0²))), As = Ra·b·x/Rg) and the
+// hogging −750 + 0.9·500 = −300 kN·m over the web 200 wide.
+TEST(SkloOldRun, SecondaryMomentsInTheStrengthCombination) {
+    const SkloRun r = run_sklo([](const std::string& name, std::string& text) {
+        if (name == ".JX2") text = secondary_forces(500, 0);
+    });
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    const std::size_t table = line_of(r.report, "截面  上沿抗弯  下沿抗弯  腹板剪箍");
+    ASSERT_LT(table + 2, r.report.size());
+    const auto area = [](double M, double b) {
+        const double h0 = 1450, x = h0 * (1 - std::sqrt(1 - 2.5 * M / (23.0 * b * h0 * h0)));
+        return 23.0 * b * x / 340.0;
+    };
+    int32_t node = 0;
+    float top = 0, bottom = 0;
+    ftn::read_text(r.report[table + 2], "(I4,2F10.0)", node, top, bottom);
+    EXPECT_EQ(node, 1);
+    EXPECT_NEAR(bottom, area(3.6e9, 1800), 1.0);  // 9377
+    EXPECT_NEAR(top, area(3.0e8, 200), 1.0);      // 776
 }
 
 // A tendon tensioned and taken out again before the service stage: the log reminds of it and the

@@ -19,12 +19,26 @@ float SMAX(int32_t N, const float* V);
 // <= width. No bars always fit.
 bool fit_in_one_layer(int32_t n, float d, float width);
 
+// The bottom bars of a T girder's web laid in layers: the clear spacing across and between the
+// layers at least 30 mm and the bar diameter (JTG D62-2004 9.3, for up to three layers), the
+// layers filled from the bottom, `width` the room between the stirrups. `shift` is how far the
+// centroid of the bars lies above that of the lowest layer; more than three layers, or no room
+// for one bar, cannot be laid (`fits` false).
+struct BarLayers {
+    int32_t per_layer = 0, layers = 0;
+    float shift = 0;
+    bool fits = true;
+};
+inline constexpr int32_t kMaxBarLayers = 3;
+BarLayers lay_in_layers(int32_t n, float d, float width);
+
 // Bending bars of one edge of a section that do not fit their placing range in one layer.
 struct UnplacedBars {
     int32_t node = 0;  // of the section
     bool top = false;  // the top edge, else the bottom edge
     int32_t count = 0;
     float range = 0;   // width of the placing range, mm
+    int32_t layers = 1;  // layers the note speaks of: one, or the most that may be laid
 };
 
 // Bars of diameter d whose count does not fit the range in one layer get the failure count
@@ -36,8 +50,8 @@ void mark_unplaced(int32_t node, bool top, float d, float range, int32_t& count,
 // and the range. Written after the girder's tables, so that the tables keep their rows in place.
 void write_unplaced_notes(int unit, int32_t girder, float d, const std::vector<UnplacedBars>& unplaced);
 
-// DD: the diameter of a bar of the mean bar area of two groups (areas A1, A2 of bars of
-// diameters D1, D2); 0 when both areas are 0.
+// DD: the equivalent diameter Σn·d²/Σn·d of two groups of bars (areas A1, A2 of bars of
+// diameters D1, D2; n the bar count area/(π·d²/4)), JTG D62-2004 6.4.3; 0 when both areas are 0.
 float DD(float A1, float D1, float A2, float D2);
 
 }  // namespace zonx

@@ -132,9 +132,9 @@ TEST(ZonxRun, AFailedTopSteelKeepsTheCrackQuantitiesNumeric) {
 // top), 650 (right top) and 650 (right bottom) wide, of C50 (ftd 1.83), γ0 = 1; a plate carries
 // its shear flow q over its width B, so its limit is q = 0.5 × 1.83 × 200 = 183 N/mm whatever B.
 // With no vertical shear, q = 100 on the left and 300 on the right: the left plate needs none
-// (the formula would give a spacing of 3396 mm); a right plate has R = 300 / (0.495 × 200),
-// Asv/s = 0.3125 × 200 R² / (√50 × 195) = 0.41623 and, with stirrups of 10, a spacing of
-// 2 × 78.540 / 0.41623 = 377 mm.
+// (the formula would give a spacing of 3396 mm); a right plate has R = 300 / (0.495 × 200) and
+// no longitudinal tension steel of its own (P = 0 in 2 + 0.6P), Asv/s = 200 R² / (2 × √50 × 195)
+// = 0.66597 and, with stirrups of 10, a spacing of 2 × 78.540 / 0.66597 = 236 mm.
 TEST(ZonxRun, BoxPlatesTheConcreteCarriesNeedNoStirrups) {
     ProgramFolder folder;
     run_chain(folder, 1);
@@ -146,7 +146,7 @@ TEST(ZonxRun, BoxPlatesTheConcreteCarriesNeedNoStirrups) {
     }
     const auto r = folder.run(folder.copy_program("zonx_2"));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(has_line(folder.read_lines("project/BX.773"), "   2    9999.      9999.       377.      9999.       377."))
+    EXPECT_TRUE(has_line(folder.read_lines("project/BX.773"), "   2    9999.      9999.       236.      9999.       236."))
         << folder.read("project/BX.773");
 }
 

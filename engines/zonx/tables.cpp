@@ -93,9 +93,15 @@ std::string bending_bar_table(Common& c, const std::string& last_kind, std::vect
         int32_t NT = 0, NB = 0;
         float ST = 0, SB = 0;
         if (kind == "TTTT") {
-            // The bottom bars of a T girder have no placing range of their own: only counted.
+            // The bottom bars of a T girder lie in its web, in layers (the design took their depth):
+            // counted, and noted where even three layers cannot hold them.
             edge_bars(c, true, STL2 - STL1, STL2 - STL1, NT, ST, unplaced);
             NB = bars(c.A_BOT(c.J), c.ASM);
+            const float room = c.web_room(T(5));
+            if (!failed(c.A_BOT(c.J)) && !lay_in_layers(NB, c.DM, room).fits) {
+                unplaced.push_back({ISEC, false, NB, room, kMaxBarLayers});
+                NB = static_cast<int32_t>(kFailed);
+            }
             ftn::write(R, "(I5,2X,I6,2X,F5.0,2F9.0,4X,I6)", ISEC, NT, ST, STL1, STL2, NB);
         } else {
             edge_bars(c, true, STL2 - STL1, 0.0f, NT, ST, unplaced);
