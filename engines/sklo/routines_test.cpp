@@ -350,5 +350,36 @@ TEST(SkloShear2, EffectiveDepthToTheTensionSteel) {
     EXPECT_FLOAT_EQ(none.area, 0);
 }
 
+// The tendons of the compression zone (JTG D62-2004 5.2.2): a rectangle 500 wide and 1,000
+// deep (A = 5e5 mm², I = 4.1667e10 mm⁴, centroid 500 below the top), a tendon of 1,000 mm² at
+// 60 mm below the top with 1,000 kN effective, the prestress N = 2,000 kN and Mp = −100 kN·m,
+// αEp = 6, f'pd = 390: σ'pc = 4 − (−1e8)(−440)/I = 2.944 MPa, σ'p0 = 1000 + 6·2.944 =
+// 1017.66 MPa and the tendon pulls (390 − 1017.66)·1000 = −627.7 kN on the compression side.
+// Under 800 kN·m with h0 = 950: fcd·b·x·(h0 − x/2) = M − F'·(h0 − 60), x = 137.7 mm, and
+// As = (fcd·b·x + F')/fsd = 2,770 mm².
+TEST(SkloFlexure, TendonsOfTheCompressionZone) {
+    using namespace new_edition;
+    const PrestressedSection ps{5.0e5f, 500.0f * 1000 * 1000 * 1000 / 12, 500, 2.0e6f, -1.0e8f, 6, 390};
+    const std::vector<GroupTendon> group{{60, 1000, 1.0e6f}};
+    const CompressionTendons c = compression_tendons(1, 100, 1000, group, ps);
+    const double I = 500.0 * 1e9 / 12, sigma_pc = 2.0e6 / 5.0e5 - (-1.0e8) * (60.0 - 500) / I;
+    const double sigma0 = 1000 + 6 * sigma_pc, F = (390 - sigma0) * 1000;
+    EXPECT_NEAR(c.sigma0, sigma0, 1e-3);
+    EXPECT_FLOAT_EQ(c.area, 1000);
+    EXPECT_FLOAT_EQ(c.depth, 60);
+    EXPECT_NEAR(c.force(390), F, 1.0);
+    const double fcd = 22.4, b = 500, h0 = 950, M = 8.0e8 - F * (h0 - 60);
+    const double x = h0 - std::sqrt(h0 * h0 - 2 * M / (fcd * b));
+    const double As = (fcd * b * x + F) / 330;
+    const CompressionZone rectangle{500, 0, 0, 0, 0};
+    float area = 0;
+    const ZoneDepth zone = MM5(1, 1.0f, 8.0e8f, rectangle, 1000, 50, 22.4f, 330, 1260, group, area, ps);
+    EXPECT_NEAR(zone.x, x, 0.05);
+    EXPECT_FLOAT_EQ(zone.h0, 950);
+    EXPECT_NEAR(area, As, 0.5);
+    // Without the tendon the zone is shallower: its pull adds to what the concrete carries.
+    EXPECT_LT(MM5(1, 1.0f, 8.0e8f, rectangle, 1000, 50, 22.4f, 330, 1260, {}, area).x, x);
+}
+
 }  // namespace
 }  // namespace sklo

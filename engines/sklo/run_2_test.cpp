@@ -356,6 +356,27 @@ TEST(Sklo2Run, BendingBarsThatCannotBePlacedInOneLayer) {
     }
 }
 
+// A compression zone deeper than ξb·h0 (JTG D62-2004 5.2.2, ξb 0.40 here): the T girders under a
+// sagging 20,000 kN·m need a zone far below their flange; the report and the log say so for
+// the bottom face and the area table marks its steel as failing.
+TEST(Sklo2Run, CompressionZoneDeeperThanTheLimit) {
+    ProgramFolder folder;
+    Project p = tbeam();
+    const auto rows = p.row;
+    p.row = [rows](int pos, int i, int row) { return row == 1 ? std::vector<float>{20000, 0, 0} : rows(pos, i, row); };
+    const EngineRun r = run_sklo_2(folder, p);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    const Lines& s = r.report;
+    const std::size_t note = find_line(s, " 情况 1 下缘 受压区高度 x=");
+    ASSERT_LT(note, s.size());
+    EXPECT_NE(s[note].find("大于 ξb*h0="), std::string::npos) << s[note];
+    EXPECT_NE(find_line(r.log, " 情况 1 下缘 受压区高度 x="), r.log.size());
+    const std::size_t area = find_line(s, " 截面  上沿抗弯  下沿抗弯  腹板剪箍");
+    ASSERT_LT(area + 2, s.size());
+    EXPECT_NE(s[area + 2].find("999999."), std::string::npos) << s[area + 2];
+}
+
 // With the deck stage last no stage is checked: every girder's tables show zeros, the bar
 // table the whole width of a range as the spacing of a T-beam row.
 TEST(Sklo2Run, NoServiceStage) {
