@@ -280,11 +280,11 @@ TEST(SkloOldRun, ReportOfABoxGirder) {
     EXPECT_NE(line_of(r.report, " 截面  腹板剪箍   左上剪箍   右上剪箍   左下剪箍   右下剪箍", bars), r.report.size());
 }
 
-// Bending bars must lie in one layer within their placing range, the clear spacing at least the
-// bar diameter: n d + (n - 1) d within the range. The box girder with bottom flanges of 0.3 m
-// lays its bottom bars from 700 to 1300 mm; its bottom steel at node 2 (between 3,820 and
-// 3,927 mm², as the counts below show) takes 8 bars of 25, which need 375 mm and fit, or 20 bars
-// of 16, which need 624 mm and do not: the failure count 999999 with spacing 0 at the strength
+// Bending bars must lie in one layer within their placing range, the clear spacing s at least
+// 30 mm and the bar diameter: n d + (n - 1) s within the range. The box girder with bottom
+// flanges of 0.3 m lays its bottom bars from 700 to 1300 mm; its bottom steel at node 2 (between
+// 3,820 and 3,927 mm², as the counts below show) takes 8 bars of 25, which need 410 mm and fit,
+// or 20 bars of 16, which need 890 mm and do not: the failure count 999999 with spacing 0 at the strength
 // viewer's columns, and after the girder's tables a line that names them.
 TEST(SkloOldRun, BendingBarsThatCannotBePlacedInOneLayer) {
     struct Case {
@@ -296,7 +296,7 @@ TEST(SkloOldRun, BendingBarsThatCannotBePlacedInOneLayer) {
         {"25", "         8    75.     700.    1300.", ""},
         {"16", "    999999     0.     700.    1300.",
          " 主梁  1 截面    2 下沿抗弯钢筋     20 根直径 16. MM, 在   600. MM 宽的布筋范围内单层排不下 "
-         "(钢筋净距不小于钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
+         "(钢筋净距不小于 30 MM 及钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.diameter);

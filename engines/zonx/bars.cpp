@@ -20,14 +20,16 @@ float SMAX(int32_t N, const float* V) {
     return largest;
 }
 
+float least_clear_spacing(float d) { return d > 30.0f ? d : 30.0f; }
+
 bool fit_in_one_layer(int32_t n, float d, float width) {
-    return n <= 0 || (2.0 * n - 1.0) * d <= width;
+    return n <= 0 || static_cast<double>(n) * d + (n - 1.0) * least_clear_spacing(d) <= width;
 }
 
 BarLayers lay_in_layers(int32_t n, float d, float width) {
     BarLayers b;
     if (n <= 0) return b;
-    const float clear = d > 30.0f ? d : 30.0f;
+    const float clear = least_clear_spacing(d);
     b.per_layer = width >= d ? static_cast<int32_t>((width + clear) / (d + clear)) : 0;
     if (b.per_layer < 1) {
         b.fits = false;
@@ -62,7 +64,7 @@ void write_unplaced_notes(int unit, int32_t girder, float d, const std::vector<U
             continue;
         }
         ftn::write(unit, "(' 主梁',I3,' 截面',I5,1X,A,'抗弯钢筋',I7,' 根直径',F4.0,' MM, 在',F7.0,' MM 宽的布筋范围内',"
-                         "'单层排不下 (钢筋净距不小于钢筋直径), 不满足布筋要求, 表中根数记为 999999')",
+                         "'单层排不下 (钢筋净距不小于 30 MM 及钢筋直径), 不满足布筋要求, 表中根数记为 999999')",
                    girder, u.node, std::string(u.top ? "上沿" : "下沿"), u.count, d, u.range);
     }
 }

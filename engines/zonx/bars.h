@@ -14,9 +14,12 @@ int32_t NGANG(float A, float B);
 // SMAX: the largest of V[0..N-1]; -1e10 when N <= 0.
 float SMAX(int32_t N, const float* V);
 
+// The least clear spacing of main bars side by side and between layers (both code editions, up
+// to three layers): 30 mm and the bar diameter.
+float least_clear_spacing(float d);
 // Whether n bars of diameter d lie side by side in one layer within the width, the clear
-// spacing between neighbours at least the bar diameter (both code editions): n d + (n - 1) d
-// <= width. No bars always fit.
+// spacing between neighbours at least least_clear_spacing(d): n d + (n - 1) s <= width. No
+// bars always fit.
 bool fit_in_one_layer(int32_t n, float d, float width);
 
 // The bottom bars of a T girder's web laid in layers: the clear spacing across and between the

@@ -328,14 +328,15 @@ TEST(ZonxBars, CountsMaximaAndDiameters) {
     // 881/41, four of 25 and two of 12 give (4·625 + 2·144)/(4·25 + 2·12) = 2788/124.
     EXPECT_NEAR(DD(bar_area(25), 25, bar_area(16), 16), 881.0 / 41.0, 1e-3);
     EXPECT_NEAR(DD(4 * bar_area(25), 25, 2 * bar_area(12), 12), 2788.0 / 124.0, 1e-3);
-    // n bars of d in one layer take n d + (n - 1) d: 13 bars of 25 take 625 mm.
+    // n bars of d in one layer take n d + (n - 1) s, the clear spacing s at least 30 mm and d:
+    // 13 bars of 25 take 325 + 12 × 30 = 685 mm, 3 bars of 32 take 96 + 2 × 32 = 160 mm.
     struct Fit {
         int32_t n;
         float d, width;
         bool fits;
     };
-    const Fit fits[] = {{13, 25, 625, true}, {13, 25, 624.9f, false}, {14, 25, 667, false},
-                        {1, 25, 25, true},   {1, 25, 24, false},      {0, 25, 0, true}};
+    const Fit fits[] = {{13, 25, 685, true}, {13, 25, 684.9f, false}, {14, 25, 739, false}, {1, 25, 25, true},
+                        {1, 25, 24, false},  {0, 25, 0, true},         {3, 32, 160, true},  {3, 32, 159.9f, false}};
     for (const Fit& f : fits) EXPECT_EQ(fit_in_one_layer(f.n, f.d, f.width), f.fits) << f.n << " " << f.width;
 }
 

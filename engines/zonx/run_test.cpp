@@ -150,11 +150,12 @@ TEST(ZonxRun, BoxPlatesTheConcreteCarriesNeedNoStirrups) {
         << folder.read("project/BX.773");
 }
 
-// Bending bars must fit their placing range in one layer with a clear spacing of at least the bar
-// diameter, n d + (n - 1) d within the range; bars that do not are marked with the failure count
-// and spacing 0, and a line after the girder's tables names them, where the tables' readers do
-// not look. The bottom steel of girder 1 (5063 mm² by the new edition, 5126 by the old) over its
-// range of 150 to 900 mm: 11 bars of 25 need 525 mm and fit, 26 bars of 16 need 816 mm.
+// Bending bars must fit their placing range in one layer with a clear spacing s of at least 30 mm
+// and the bar diameter, n d + (n - 1) s within the range; bars that do not are marked with the
+// failure count and spacing 0, and a line after the girder's tables names them, where the
+// tables' readers do not look. The bottom steel of girder 1 (5063 mm² by the new edition, 5126
+// by the old) over its range of 150 to 900 mm: 11 bars of 25 need 575 mm and fit, 26 bars of
+// 16 need 1,166 mm.
 TEST(ZonxRun, BendingBarsThatCannotBePlacedInOneLayer) {
     struct Case {
         const char* diameter;  // of the bending bars in .HUL, mm
@@ -165,7 +166,7 @@ TEST(ZonxRun, BendingBarsThatCannotBePlacedInOneLayer) {
         {"25.0", "    2       0     0.     100.     800.        11    68.     150.     900.", ""},
         {"16.0", "    2       0     0.     100.     800.    999999     0.     150.     900.",
          " 主梁  1 截面    2 下沿抗弯钢筋     26 根直径 16. MM, 在   750. MM 宽的布筋范围内单层排不下 "
-         "(钢筋净距不小于钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
+         "(钢筋净距不小于 30 MM 及钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
     };
     for (int code : {1, 0}) {
         ProgramFolder folder;

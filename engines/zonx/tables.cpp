@@ -78,7 +78,10 @@ std::string bending_bar_table(Common& c, const std::string& last_kind, std::vect
         auto T = [&](int k) { return c.T(k, g) * 1000.0f; };
         const float UUL = c.B(1, 1) * 1000.0f - c.Bm(1, 1) * 1000.0f - c.U(1, 1) * 1000.0f;
         kind = girder_kind(c);
-        const float STL1 = UUL + U(2) - Bm(1), STL2 = UUL + U(2) + Bm(2);
+        // A solid slab's strip lays its bars over the strip itself, from its node 1 to its node 3:
+        // the strips meet without gaps and stay on the deck.
+        const bool slab = kind == "PLAT";
+        const float STL1 = slab ? UUL + U(1) : UUL + U(2) - Bm(1), STL2 = slab ? UUL + U(3) : UUL + U(2) + Bm(2);
         float STL3 = STL1, STL4 = STL2;
         if (kind == "BOX2") {
             STL3 = UUL + U(5) - Bm(3);
