@@ -97,6 +97,12 @@ PanelSteel TVACT(int32_t ICASE, int32_t K, float T, float V, float GAMA0, float 
     const zonx::Core core = zonx::torsion_core(B, H, C);
     if (z::V4381(fcd, B, H0, GAMA0) >= V) {
         if (z::T4382(ftd, WT, GAMA0) >= T) return s;  // neither shear nor torque asks for steel
+        // The section limit of formula 5.5.3-1 holds for a torque alone as well.
+        if (z::VT553(V, T, B, H0, WT, GAMA0) > 0.51f * std::sqrt(static_cast<float>(GRADE))) {
+            s = {kFailed, kFailed, kFailed};
+            SECT12(ICASE, K, T, V, GAMA0, B, H0, WT, GRADE);
+            return s;
+        }
         z::TT5511(T, ftd, FSV, FSDL, WT, core, GAMA0, s);
     } else if (z::T4382(ftd, WT, GAMA0) >= T) {
         const float limit = V529(GRADE, B, H0, GAMA0);
@@ -182,6 +188,12 @@ PanelSteel TVACT(int32_t ICASE, int32_t K, float T, float V, float B, float H0, 
     const zonx::Core core = zonx::torsion_core(B, H, C);
     if (z::V4381(Ra, B, H0, KGC) >= V) {
         if (z::T4382(Rl, WT, KGC) >= T) return s;
+        // The section limit of formula 4.3.1-1 holds for a torque alone as well.
+        if (z::VT431(V, T, B, H0, WT) > 0.25f * Ra * KGC) {
+            s = {kFailed, kFailed, kFailed};
+            SECT12(ICASE, K, T, V, B, H0, WT, Ra, KGC);
+            return s;
+        }
         TT4331(T, Rl, FSV, FYL, WT, core, KGC, KGS, NP0, A0, s);
     } else if (z::T4382(Rl, WT, KGC) >= T) {
         if (V421(Ra, B, H0, KGC) >= V) {

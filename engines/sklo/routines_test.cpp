@@ -193,6 +193,14 @@ TEST(SkloPanels, NewEditionShearWithTorsion) {
     EXPECT_NE(failed.find("  情况 8   腹板不满足 GAMA0*(V/B/H0+T/WT) <= 0.25*SQRT(fcu_k) (新公规公式 5.5.3-1)"),
               std::string::npos)
         << failed;
+    // A torque alone beyond the section limit (5.0e7 / 1.0e7 = 5 > 0.51·√40): marked as well.
+    PanelSteel twisted;
+    const std::string torque_only = report_of([&] {
+        twisted = new_edition::TVACT(6, 2, 5.0e7f, 0, 1.0f, 200, 1000, 1000, 1.0e7f, grade, 40, fcd, ftd, 1260, 0,
+                                     280, 330, 1, 2);
+    });
+    EXPECT_EQ(twisted.ATS, kFailed);
+    EXPECT_NE(torque_only.find("  情况 6 右上翼不满足 GAMA0*(V/B/H0+T/WT) <="), std::string::npos) << torque_only;
     // Within the limits both steels are designed; the shear term carries no tendon share.
     const PanelSteel both = new_edition::TVACT(5, 5, 2.0e7f, 6.0e5f, 1.0f, 400, 1000, 1100, 5.0e7f, grade, 40, fcd,
                                                ftd, 1260, 500, 280, 330, 1, 2);

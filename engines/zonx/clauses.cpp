@@ -136,6 +136,12 @@ PieceSteel TVACT(int32_t IC, int32_t IPANEL, float T, float V, float GAMA0, floa
     const Core core = torsion_core(b, h, AS_CORE);
     if (V4381(FCD, b, h0, GAMA0) >= V) {
         if (T4382(FTD, Wt, GAMA0) >= T) return s;  // neither shear nor torque asks for steel
+        // The section limit of formula 5.5.3-1 holds for a torque alone as well.
+        if (VT553(V, T, b, h0, Wt, GAMA0) > 0.51f * std::sqrt(static_cast<float>(MC))) {
+            s = {kFailed, kFailed, kFailed};
+            SECT12(IC, IPANEL, T, V, GAMA0, b, h0, Wt, MC);
+            return s;
+        }
         TT5511(T, FTD, FSV, FST, Wt, core, GAMA0, s);
     } else if (T4382(FTD, Wt, GAMA0) >= T) {
         if (V5210(FTD, b, h0, GAMA0) >= V) {
@@ -225,6 +231,12 @@ PieceSteel TVACT(int32_t IC, int32_t IPANEL, float T, float V, float b, float h0
     const Core core = torsion_core(b, h, AS_CORE);
     if (V4381(RA, b, h0, GAMABC) >= V) {
         if (T4382(RL, Wt, GAMABC) >= T) return s;
+        // The section limit of formula 4.3.1-1 holds for a torque alone as well.
+        if (VT431(V, T, b, h0, Wt) > 0.25f * GAMABC * RA) {
+            s = {kFailed, kFailed, kFailed};
+            SECT12(IC, IPANEL, T, V, b, h0, Wt, RA, GAMABC);
+            return s;
+        }
         TT4331(T, RL, RGK, RGT, Wt, core, GAMABC, GAMABS, s);
     } else if (T4382(RL, Wt, GAMABC) >= T) {
         if (V421(RA, b, h0, GAMABC) >= V) {

@@ -116,6 +116,8 @@ TEST(ZonxClauses, NewEdition) {
         {0, 300000, b, -1, 0.3080046, 0, 0, ""},                     // a hogging section: alpha1 0.9
         {0, 900000, b, 1, fail, 0, 0, "  情况 3   腹板不满足 γ0*V < 0.51*SQRT(fcu,k)*b*h0"},
         {50.0e6f, 0, b, 1, 0, 0.3403059, 1012.7503, ""},             // torsion alone
+        // a torque alone beyond the section limit: T/Wt = 130/45 = 2.889 > 0.51·√30 = 2.793
+        {130.0e6f, 0, b, 1, fail, fail, fail, "  情况 3   腹板不满足 γ0*(V/b/h0+T/Wt)<0.51*sqrt(fcu,k)"},
         {30.0e6f, 300000, b, 1, 0.2494837, 0.1360255, 404.81188, ""},  // shear and torsion
         {200.0e6f, 300000, b, 1, fail, fail, fail, "  情况 3   腹板不满足 γ0*(V/b/h0+T/Wt)<0.51*sqrt(fcu,k)"},
         {30.0e6f, 300000, 140, 1, 0, 0, 0, "  腹板的厚度与高度之比<0.15,不满足新公规第5.5.5条注"},
@@ -152,6 +154,8 @@ TEST(ZonxClauses, OldEdition) {
         {0, 300000, b, 0.07565789, 0, 0, ""},
         {0, 1.2e6f, b, fail, 0, 0, "  情况 4   腹板不满足 V < 0.25fc*b*h0*γb/γc(混规第 4.2.1 条)"},
         {50.0e6f, 0, b, 0, 0.53996294, 1606.9297, ""},
+        // a torque alone beyond the section limit: 160/45 = 3.556 > 0.25·17.5·0.76 = 3.325
+        {160.0e6f, 0, b, fail, fail, fail, "  情况 4   腹板不满足 V/b/h0+T/Wt < 0.25*fc*γb/γc (混规公式 4.3.1-1)"},
         {30.0e6f, 300000, b, 0.44024123, 0.22386554, 666.22385, ""},
         {200.0e6f, 300000, b, fail, fail, fail, "  情况 4   腹板不满足 V/b/h0+T/Wt < 0.25*fc*γb/γc (混规公式 4.3.1-1)"},
         {30.0e6f, 300000, 1000.0f / 6, 0, 0, 0, ""},  // h0/b of 6 under shear and torque: nothing designed
@@ -168,7 +172,7 @@ TEST(ZonxClauses, OldEdition) {
 
 TEST(ZonxClauses, EmptyTorsionCoreCarriesTheMark) {
     // A flange 60 thick has no core inside covers of 40: its torsion steel cannot be placed.
-    const PieceSteel s = new_edition::TVACT(1, 1, 50.0e6f, 0, 1.0f, 60, 800, 800, 3.0e6f, 30, 40, 13.8f, 1.39f,
+    const PieceSteel s = new_edition::TVACT(1, 1, 5.0e6f, 0, 1.0f, 60, 800, 800, 3.0e6f, 30, 40, 13.8f, 1.39f,
                                             280, 280, 1, 2.0f);
     EXPECT_EQ(s.ATS, kFailed);
     EXPECT_EQ(s.ATL, kFailed);
