@@ -62,8 +62,9 @@ void t_beam(const ShearInput& in, int32_t row, float V, float T, SideDesign& lef
     const PanelSplit f1 = flange(1, b1, s.t(1), Wt1), f2 = flange(2, b2, s.t(2), Wt2);
     for (auto [side, w, a, b] : {std::tuple{&left, web.left, f1.left, f2.left}, std::tuple{&right, web.right, f1.right, f2.right}}) {
         side->web_shear = w.AVS, side->web_torsion = w.ATS, side->web_bars = w.ATL;
-        side->flange[0] = (a.ATS + b.ATS) / 2;
-        side->flange[1] = a.ATL + b.ATL;
+        const PanelSteel flanges = zonx::flange_halves(a, b);
+        side->flange[0] = flanges.ATS;
+        side->flange[1] = flanges.ATL;
     }
 }
 

@@ -354,7 +354,8 @@ SideDesign shear_torsion(const Engine& e, const ISection& s, const Geometry& geo
             const PanelSteel web = panel(k, 5, std::fabs(torque * Ww / W), V, T[4], steel.h0, h, Ww, relief, P);
             const PanelSteel f1 = panel(k, 1, std::fabs(torque * W1 / W), 0, T[0], bw1, bw1, W1, 0, 0);
             const PanelSteel f2 = panel(k, 2, std::fabs(torque * W2 / W), 0, T[1], bw2, bw2, W2, 0, 0);
-            d.raise({0, 0, web.AVS, web.ATS, web.ATL, {(f1.ATS + f2.ATS) / 2, f1.ATL + f2.ATL, 0, 0}});
+            const PanelSteel flanges = zonx::flange_halves(f1, f2);
+            d.raise({0, 0, web.AVS, web.ATS, web.ATL, {flanges.ATS, flanges.ATL, 0, 0}});
         } else {
             const float h0 = steel.h0;
             float b = geo.b;

@@ -27,6 +27,13 @@ void write_supports_left_out(int unit, int32_t girder, const std::vector<int32_t
                        girder, node);
 }
 
+PieceSteel flange_halves(const PieceSteel& left, const PieceSteel& right) {
+    PieceSteel s;
+    s.ATS = left.ATS >= kFailed || right.ATS >= kFailed ? kFailed : (left.ATS + right.ATS) / 2.0f;
+    s.ATL = left.ATL >= kFailed || right.ATL >= kFailed ? kFailed : left.ATL + right.ATL;
+    return s;
+}
+
 float rectangle_modulus(float b, float h) {
     const float shorter = b < h ? b : h, longer = b < h ? h : b;
     return shorter * shorter * (3.0f * longer - shorter) / 6.0f;

@@ -16,6 +16,10 @@ struct PieceSteel {
     float AVS = 0, ATS = 0, ATL = 0;
 };
 
+// The two top-flange halves of a T girder in one column: the mean of their torsion stirrups and
+// the sum of their torsion bars; a half that failed marks both as failing.
+PieceSteel flange_halves(const PieceSteel& left, const PieceSteel& right);
+
 // The name of panel K (1 left top flange .. 4 right bottom flange, 5 web); NAME stays for
 // any other K.
 void PLATE(int32_t K, std::string& NAME);

@@ -269,8 +269,9 @@ void t_pieces(Common& c) {
         c.SLC(cs) = web.ATL;
         const PieceSteel left = piece(c, cs, 1, std::fabs(c.TZ(cs) / Wt * Wt1), 0.0f, T(1), w1, w1, Wt1, 0.0f);
         const PieceSteel right = piece(c, cs, 2, std::fabs(c.TZ(cs) / Wt * Wt2), 0.0f, T(2), w2, w2, Wt2, 0.0f);
-        c.SPC(cs, 1) = (left.ATS + right.ATS) / 2.0f;
-        c.SPC(cs, 2) = left.ATL + right.ATL;
+        const PieceSteel flanges = flange_halves(left, right);
+        c.SPC(cs, 1) = flanges.ATS;
+        c.SPC(cs, 2) = flanges.ATL;
         c.SPC(cs, 3) = right.ATS;
         c.SPC(cs, 4) = right.ATL;
     }

@@ -317,6 +317,15 @@ TEST(ZonxClauses, TBeamTorsionModuli) {
     EXPECT_FLOAT_EQ(W.flange2, 11.8125e6f);
     EXPECT_FLOAT_EQ(W.total(), W.web + W.flange1 + W.flange2);
     EXPECT_FLOAT_EQ(rectangle_modulus(1200, 400), rectangle_modulus(400, 1200));
+    // The flange halves in one column: mean stirrups, summed bars; a failed half stays failed
+    // (not a mean of half the mark, nor a sum of two marks that overflows the report's field).
+    const PieceSteel both = flange_halves({0, 1.0f, 800}, {0, 3.0f, 1200});
+    EXPECT_FLOAT_EQ(both.ATS, 2.0f);
+    EXPECT_FLOAT_EQ(both.ATL, 2000);
+    const PieceSteel failed_half = flange_halves({0, kFailed, kFailed}, {0, kFailed, kFailed});
+    EXPECT_EQ(failed_half.ATS, kFailed);
+    EXPECT_EQ(failed_half.ATL, kFailed);
+    EXPECT_EQ(flange_halves({0, kFailed, kFailed}, {0, 1.0f, 10}).ATS, kFailed);
 }
 
 TEST(ZonxBars, CountsMaximaAndDiameters) {
