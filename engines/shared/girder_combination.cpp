@@ -132,11 +132,13 @@ NewResult COMBI_34(const std::array<NewSet, 4>& sets, float gamma0, float VF, fl
     float psi = 0.8f;
     if (g.Q2 > 0) psi = 0.7f;
     if (g.K > 0) psi = psi - 0.1f;
-    if (g.T > 0) psi = psi - 0.1f;
+    // The settlement is a foundation displacement, a permanent action of JTG D60-2004 4.1.6 with
+    // its own factor (0.5 for concrete) and no combination factor ψ; it does not lower ψ of the
+    // variable actions either.
     NewResult r{};
     for (std::size_t i = 0; i < 4; ++i) {
         const NewSet& s = sets[i];
-        r[0][i] = gamma0 * (gG * s.G + gQ1 * VF * s.Q1 + psi * (gQ2 * s.Q2 + gK * s.K + 0.5f * s.T));
+        r[0][i] = gamma0 * (gG * s.G + 0.5f * s.T + gQ1 * VF * s.Q1 + psi * (gQ2 * s.Q2 + gK * s.K));
         const float static_Q1 = s.Q1 / impact;
         r[1][i] = s.G + s.T + present(g.Q1, 0.7f) * static_Q1 + present(g.Q2, 1.0f) * s.Q2 + present(g.K, 0.8f) * s.K;
         r[2][i] = s.G + s.T + present(g.Q1, 0.4f) * static_Q1 + present(g.Q2, 0.4f) * s.Q2 + present(g.K, 0.8f) * s.K;

@@ -136,24 +136,30 @@ TEST(MefCombinations, NewCodeCombinations) {
     std::array<NewSet, 4> sets{};
     sets[0] = {50, 10, 100, 20, 5, 80};
     NewResult r = COMBI_34(sets, 1.0f, 1.0f);
-    EXPECT_FLOAT_EQ(r[0][0], 212.25f);
+    // 1.2·100 + 0.5·5 + 1.4·50 + 0.6·(1.4·10 + 1.4·20): the settlement is permanent, factor 0.5.
+    EXPECT_FLOAT_EQ(r[0][0], 217.7f);
     EXPECT_FLOAT_EQ(r[1][0], 166.0f);
     EXPECT_FLOAT_EQ(r[2][0], 145.0f);
     EXPECT_FLOAT_EQ(r[3][0], 185.0f);
     EXPECT_FLOAT_EQ(r[4][0], 205.0f);
     r = COMBI_34(sets, 1.1f, 1.0f);
-    EXPECT_FLOAT_EQ(r[0][0], 233.475f);
+    EXPECT_FLOAT_EQ(r[0][0], 1.1f * 217.7f);
     EXPECT_FLOAT_EQ(r[1][0], 166.0f);
     // The factors follow the governing force: its absent temperature leaves a companion's out,
     // its non-positive permanent load gives every group 1.0, a negative settlement still enters.
     sets[0] = {10, 0, -1, 0, -4, 0};
     sets[1] = {0, 0, 10, 7, 0, 0};
     r = COMBI_34(sets, 1.0f, 1.0f);
-    EXPECT_FLOAT_EQ(r[0][0], -1 + 14 + 0.8f * 0.5f * -4);
+    EXPECT_FLOAT_EQ(r[0][0], -1 + 14 + 0.5f * -4);
     EXPECT_FLOAT_EQ(r[0][1], 10.0f);
     EXPECT_FLOAT_EQ(r[1][1], 10.0f);
     EXPECT_FLOAT_EQ(r[3][0], -1 - 4 + 10.0f);
     EXPECT_EQ(COMBI_34({}, 1.0f, 1.0f), NewResult{});
+    // With the vehicle alone beside the settlement, the settlement keeps its factor 0.5 and
+    // leaves the vehicle's 1.4 whole (JTG D60-2004 4.1.6): 1.2·100 + 0.5·8 + 1.4·50.
+    sets = {};
+    sets[0] = {50, 0, 100, 0, 8, 0};
+    EXPECT_FLOAT_EQ(COMBI_34(sets, 1.0f, 1.0f)[0][0], 194.0f);
 }
 
 TEST(MefCombinations, TemperatureChoice) {

@@ -68,10 +68,11 @@ namespace new_edition {
 float V529(int32_t GRADE, float B, float H0, float GAMA0) { return zonx::new_edition::V529(GRADE, B, H0, GAMA0); }
 
 float VV5271(float V, int32_t GRADE, float B, float H0, float GAMA0, float FPD, float APBSIN, float FSV,
-             int32_t IALPHA) {
-    const float alpha1 = IALPHA == 1 ? 1.0f : 0.9f;
-    const float m = (GAMA0 * V - 0.75f * FPD * APBSIN) / (0.495f * alpha1 * B * H0);
-    return B / (std::sqrt(static_cast<float>(GRADE)) * FSV) * m * m * 0.3125f;
+             int32_t IALPHA, float P) {
+    // γ0·Vd ≤ Vcs + Vpb: the stirrups take what the bent tendons leave, and nothing where they
+    // carry the whole shear.
+    const float left = std::max(GAMA0 * V - 0.75f * FPD * std::max(APBSIN, 0.0f), 0.0f);
+    return zonx::new_edition::VV5271(left, GRADE, B, H0, 1.0f, FSV, IALPHA, P);
 }
 
 void SECT10(int32_t ICASE, int32_t K, float GAMA0, float V, float B, float H0, int32_t GRADE) {
@@ -90,22 +91,28 @@ void SECT12(int32_t ICASE, int32_t K, float T, float V, float GAMA0, float B, fl
 
 PanelSteel TVACT(int32_t ICASE, int32_t K, float T, float V, float GAMA0, float B, float H0, float H, float WT,
                  int32_t GRADE, float C, float fcd, float ftd, float FPD, float APBSIN, float FSV, float FSDL,
-                 int32_t IALPHA) {
+                 int32_t IALPHA, float P) {
     namespace z = zonx::new_edition;
     PanelSteel s;
     const zonx::Core core = zonx::torsion_core(B, H, C);
     if (z::V4381(fcd, B, H0, GAMA0) >= V) {
         if (z::T4382(ftd, WT, GAMA0) >= T) return s;  // neither shear nor torque asks for steel
+        // The section limit of formula 5.5.3-1 holds for a torque alone as well.
+        if (z::VT553(V, T, B, H0, WT, GAMA0) > 0.51f * std::sqrt(static_cast<float>(GRADE))) {
+            s = {kFailed, kFailed, kFailed};
+            SECT12(ICASE, K, T, V, GAMA0, B, H0, WT, GRADE);
+            return s;
+        }
         z::TT5511(T, ftd, FSV, FSDL, WT, core, GAMA0, s);
     } else if (z::T4382(ftd, WT, GAMA0) >= T) {
         const float limit = V529(GRADE, B, H0, GAMA0);
         if (z::V5210(ftd, B, H0, GAMA0) >= V) {
             s.AVS = 0.0f;
         } else if (limit >= V) {
-            s.AVS = VV5271(V, GRADE, B, H0, GAMA0, FPD, APBSIN, FSV, IALPHA);
+            s.AVS = VV5271(V, GRADE, B, H0, GAMA0, FPD, APBSIN, FSV, IALPHA, P);
         } else if (1.05f * limit >= V) {
             SECT10(ICASE, K, GAMA0, V, B, H0, GRADE);
-            s.AVS = VV5271(V, GRADE, B, H0, GAMA0, FPD, APBSIN, FSV, IALPHA);
+            s.AVS = VV5271(V, GRADE, B, H0, GAMA0, FPD, APBSIN, FSV, IALPHA, P);
         } else {
             s.AVS = kFailed;
             SECT10(ICASE, K, GAMA0, V, B, H0, GRADE);
@@ -119,7 +126,7 @@ PanelSteel TVACT(int32_t ICASE, int32_t K, float T, float V, float GAMA0, float 
             s = {kFailed, kFailed, kFailed};
             SECT12(ICASE, K, T, V, GAMA0, B, H0, WT, GRADE);
         } else {
-            z::TV554(T, V, GAMA0, B, H0, GRADE, FSV, IALPHA, WT, core, ftd, FSDL, s);
+            z::TV554(T, V, GAMA0, B, H0, GRADE, FSV, IALPHA, WT, core, ftd, FSDL, P, s);
         }
     }
     return s;
@@ -181,6 +188,12 @@ PanelSteel TVACT(int32_t ICASE, int32_t K, float T, float V, float B, float H0, 
     const zonx::Core core = zonx::torsion_core(B, H, C);
     if (z::V4381(Ra, B, H0, KGC) >= V) {
         if (z::T4382(Rl, WT, KGC) >= T) return s;
+        // The section limit of formula 4.3.1-1 holds for a torque alone as well.
+        if (z::VT431(V, T, B, H0, WT) > 0.25f * Ra * KGC) {
+            s = {kFailed, kFailed, kFailed};
+            SECT12(ICASE, K, T, V, B, H0, WT, Ra, KGC);
+            return s;
+        }
         TT4331(T, Rl, FSV, FYL, WT, core, KGC, KGS, NP0, A0, s);
     } else if (z::T4382(Rl, WT, KGC) >= T) {
         if (V421(Ra, B, H0, KGC) >= V) {

@@ -34,15 +34,18 @@ float HBOX(const float VS[7], const float TS[5], bool arc_bottom);
 namespace new_edition {
 // The upper shear limit 0.51·√fcu,k·b·h0/γ0.
 float V529(int32_t GRADE, float B, float H0, float GAMA0);
-// Stirrups of a panel under shear alone, with the bent tendons' share 0.75·fpd·ΣAp·sinθ.
+// Stirrups of a panel under shear alone, with the bent tendons' share 0.75·fpd·ΣApb·sinθp:
+// APBSIN is that sum taken in the sense that opposes the shear (a bent tendon helps only where
+// its vertical component acts against the shear; a sum that goes with it counts 0). P = 100·ρ
+// of the longitudinal tension steel (tendons and bars), capped at 2.5.
 float VV5271(float V, int32_t GRADE, float B, float H0, float GAMA0, float FPD, float APBSIN, float FSV,
-             int32_t IALPHA);
+             int32_t IALPHA, float P);
 void SECT10(int32_t ICASE, int32_t K, float GAMA0, float V, float B, float H0, int32_t GRADE);
 void SECT12(int32_t ICASE, int32_t K, float T, float V, float GAMA0, float B, float H0, float WT, int32_t GRADE);
 // The check of one panel for load case ICASE; IALPHA 1 gives α1 = 1.0, any other 0.9.
 PanelSteel TVACT(int32_t ICASE, int32_t K, float T, float V, float GAMA0, float B, float H0, float H, float WT,
                  int32_t GRADE, float C, float fcd, float ftd, float FPD, float APBSIN, float FSV, float FSDL,
-                 int32_t IALPHA);
+                 int32_t IALPHA, float P);
 }  // namespace new_edition
 
 // "JTJ 023-85" with the shear and torsion clauses of "GBJ 10-89"; KGC = γb/γc, KGS = γb/γs.

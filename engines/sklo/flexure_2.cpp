@@ -18,15 +18,41 @@ float XXX(float M, float h0, float b, float bf, float hf, float fcd) {
     return x;
 }
 
-float X_NEW(float GAMA0, float Md, const CompressionZone& z, float h0, float fcd) {
-    return XXX(GAMA0 * Md, h0, z.b, z.b + z.bf1 + z.bf2, mean_flange(z), fcd);
+float X_NEW(float GAMA0, float Md, const CompressionZone& z, float h0, float fcd, const CompressionTendons& pc,
+            float fpd_c) {
+    const float M = GAMA0 * Md - pc.force(fpd_c) * (h0 - pc.depth);
+    return XXX(M, h0, z.b, z.b + z.bf1 + z.bf2, mean_flange(z), fcd);
 }
 
-float AGCASE(float x, const CompressionZone& z, float fcd, float fsd, float Apt, float fpd) {
+float AGCASE(float x, const CompressionZone& z, float fcd, float fsd, float Apt, float fpd,
+             const CompressionTendons& pc, float fpd_c) {
     const float hf = mean_flange(z);
     const float Ac = hf >= x ? (z.b + z.bf1 + z.bf2) * x : z.b * x + z.bf1 * z.hf1 + z.bf2 * z.hf2;
-    const float As = (fcd * Ac - fpd * Apt) / fsd;
+    const float As = (fcd * Ac + pc.force(fpd_c) - fpd * Apt) / fsd;
     return As < 0.0f ? 0.0f : As;
+}
+
+CompressionTendons compression_tendons(int32_t KS, float x, float h, const std::vector<GroupTendon>& group,
+                                       const PrestressedSection& s) {
+    CompressionTendons c;
+    if (KS == 0) return c;
+    double moment = 0, tension = 0, below_top = 0;
+    for (const GroupTendon& g : group) {
+        const float d = KS == 1 ? g.Y : h - g.Y;
+        if (d > x) continue;
+        c.area += g.area;
+        moment += static_cast<double>(g.area) * d;
+        below_top += static_cast<double>(g.area) * g.Y;
+        tension += g.P;
+    }
+    if (!(c.area > 0.0f)) return c;
+    c.depth = static_cast<float>(moment / c.area);
+    // The concrete stress at their centroid under the prestress (compression positive) and the
+    // tendons' stress when that stress is taken off.
+    const float y = static_cast<float>(below_top / c.area) - s.yc;
+    const float sigma_pc = (s.A > 0.0f ? s.N / s.A : 0.0f) - (s.I > 0.0f ? s.Mp * y / s.I : 0.0f);
+    c.sigma0 = static_cast<float>(tension / c.area) + s.alpha * sigma_pc;
+    return c;
 }
 
 TensionTendons AYAY1(int32_t KS, float x, float h, const std::vector<GroupTendon>& group) {
@@ -44,18 +70,21 @@ TensionTendons AYAY1(int32_t KS, float x, float h, const std::vector<GroupTendon
     return t;
 }
 
-void MM5(int32_t KS, float GAMA0, float Md, const CompressionZone& z, float h, float cover, float fcd, float fsd,
-         float fpd, const std::vector<GroupTendon>& group, float& As) {
-    float x = X_NEW(GAMA0, Md, z, h - cover, fcd);
+ZoneDepth MM5(int32_t KS, float GAMA0, float Md, const CompressionZone& z, float h, float cover, float fcd, float fsd,
+              float fpd, const std::vector<GroupTendon>& group, float& As, const PrestressedSection& ps) {
+    float h0 = h - cover;
+    float x = X_NEW(GAMA0, Md, z, h0, fcd);
     for (int pass = 1; pass < 20; ++pass) {
         const float x_old = x;
         const TensionTendons t = AYAY1(KS, x, h, group);
-        float h0 = h - cover;
+        const CompressionTendons c = compression_tendons(KS, x, h, group, ps);
+        h0 = h - cover;
         if (As + t.area > 0.0f) h0 = (t.area * t.depth + As * (h - cover)) / (As + t.area);
-        x = X_NEW(GAMA0, Md, z, h0, fcd);
-        As = AGCASE(x, z, fcd, fsd, t.area, fpd);
+        x = X_NEW(GAMA0, Md, z, h0, fcd, c, ps.fpd_c);
+        As = AGCASE(x, z, fcd, fsd, t.area, fpd, c, ps.fpd_c);
         if (std::fabs(x_old - x) <= 0.001f) break;
     }
+    return {x, h0};
 }
 
 }  // namespace sklo::new_edition

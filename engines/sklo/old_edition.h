@@ -27,11 +27,6 @@ inline constexpr int kMaxTendonNodes = 8000;  // M2 - M1 + 1 over the tendons of
 // A girder beyond the tendon storage ends the run with its message in the log, no stop line.
 void check_tendon_limits(const std::vector<Tendon>& tendons);
 
-// FLFL: the tensions (kN) of the girder's tendons at their nodes M1..M2 at the end of stage s,
-// from .ACT: the initial tensions plus the changes of stages 1..s, element values made node
-// values. Entry t - 1 holds tendon t.
-std::vector<std::vector<float>> FLFL(const engine::Project& project, const engine::RepresentedGirders& girders,
-                                     int32_t girder, int32_t stage, const std::vector<Tendon>& tendons);
 
 // READ4 of the old edition: the ordinary and prestressing steel of .0P9 up to the depth limit
 // (fpd, fpd_c, fpk, Ep hold Ry, Ry', Ryb, Ey).

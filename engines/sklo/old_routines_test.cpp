@@ -113,17 +113,24 @@ ShearInput t_beam(float radius) {
     return in;
 }
 
-// The torque of a T-beam counts on a curve of 800 m or less; on a straighter girder only the
-// shear asks for stirrups.
-TEST(SkloOldShear, TBeamTorqueOnACurve) {
+// The torque of a T-beam is designed wherever it exceeds the threshold 0.175·Rl·Wt·γb/γc, on a
+// straight girder as on a curve; a torque below it asks for no torsion steel.
+TEST(SkloOldShear, TBeamTorqueWhereverItExceedsTheThreshold) {
     const sklo::SectionDesign curved = shear_torsion(t_beam(500));
     const sklo::SectionDesign straight = shear_torsion(t_beam(1.0E6f));
-    EXPECT_GT(curved.left.web_torsion, 0.0f);
-    EXPECT_GT(curved.left.flange[0], 0.0f);
-    EXPECT_GT(straight.left.web_shear, 0.0f);
-    EXPECT_EQ(straight.left.web_torsion, 0.0f);
-    EXPECT_EQ(straight.left.flange[0], 0.0f);
+    EXPECT_GT(straight.left.web_torsion, 0.0f);
+    EXPECT_GT(straight.left.flange[0], 0.0f);
+    EXPECT_EQ(straight.left.web_torsion, curved.left.web_torsion);
+    EXPECT_EQ(straight.left.flange[0], curved.left.flange[0]);
     EXPECT_EQ(straight.right.web_shear, 0.0f);  // not an anchorage node
+    // The web of 300 × 1000 (Wt = 300²·(3·1000 − 300)/6 = 40.5e6 mm³) takes 40.5/(40.5 + 2·3.96)
+    // of the torque; 1.0e6 N·mm on the whole section stays below 0.175·2.15·40.5e6·0.76.
+    ShearInput small = t_beam(1.0E6f);
+    for (float& T : small.T) T = 1.0E6f;
+    const sklo::SectionDesign none = shear_torsion(small);
+    EXPECT_EQ(none.left.web_torsion, 0.0f);
+    EXPECT_EQ(none.left.flange[0], 0.0f);
+    EXPECT_GT(none.left.web_shear, 0.0f);
 }
 
 // At an anchorage node the web is designed twice: with the axial force of the element before
@@ -175,9 +182,9 @@ TEST(SkloOldTendons, TensionsAtTheEndOfAStage) {
     tendon.number = 1;
     tendon.M1 = 1;
     tendon.M2 = 3;
-    EXPECT_EQ(FLFL(project, girders, 2, 1, {tendon}), (std::vector<std::vector<float>>{{990, 985, 980}}));
-    EXPECT_EQ(FLFL(project, girders, 2, 2, {tendon}), (std::vector<std::vector<float>>{{986, 980, 974}}));
-    EXPECT_EQ(FLFL(project, girders, 1, 2, {tendon}), (std::vector<std::vector<float>>{{800, 800, 800}}));
+    EXPECT_EQ(sklo::FLFL(project, girders, 2, 1, {tendon}), (std::vector<std::vector<float>>{{990, 985, 980}}));
+    EXPECT_EQ(sklo::FLFL(project, girders, 2, 2, {tendon}), (std::vector<std::vector<float>>{{986, 980, 974}}));
+    EXPECT_EQ(sklo::FLFL(project, girders, 1, 2, {tendon}), (std::vector<std::vector<float>>{{800, 800, 800}}));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ struct Sklo {
     engine::RepresentedGirders girders;
     Vec RR0{"RR0", kMaxElements + 1}, LL{"LL", kMaxElements};
     Ints INF{"INF", kMaxSections}, anchorage{"ANCHOR", kMaxElements + 1};
+    std::vector<int32_t> supports;  // the support nodes of the analysis
     StageScan stages;
     SteelData steel;
     float Ra = 0, Rl = 0, Rgm = 0, Rgc = 0, Rgk = 0, Rgt = 0;
@@ -68,6 +69,7 @@ void read_general_data(Sklo& c) {
                             isup_1.section(1, c.general.NS_2), KTS.section(1, c.M + 1), c.RR0.section(1, c.M + 1),
                             c.LL.section(1, c.M), Span.section(1, c.general.NSPAN),
                             Span_2.section(1, c.general.NSPAN_2));
+    for (int32_t k = 1; k <= c.general.NS_2; ++k) c.supports.push_back(isup_2(k));
     engine::pass_settlements(k0AA, c.general.NS, c.general.NS_2);
     engine::skip(k0AA);
     ftn::read_list(k0AA, c.MC, c.EH);
@@ -187,10 +189,16 @@ void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
     const ISection sec = UVSBTG(g, k);
     const std::string kind = section_kind(sec);
     c.last_kind = kind;
+    zonx::write_supports_left_out(kReportUnit, g, c.supports, k > 1 ? c.INF(k - 1) : 0, n);
     ftn::write(kReportUnit, "(10X,'主  梁  号  =',I2,5X,'截   面  号  =',I4)", g, n);
 
     const bool box = kind == "BOX1" || kind == "BOX2";
     const CombinationRows rows = read_rows(block_base(s, c.stages.NSTD2, c.girders.NG_TRUE, c.NI, P, k), box);
+    // The secondary forces of the prestress in a statically indeterminate girder enter the
+    // strength combination as a permanent action: factor 1.2 where they go with the combined
+    // force, 0.9 where they act against it.
+    const SecondaryForces secondary = PFORCE_2(s, c.stages.NSTD2, g, n, c.M);
+    const auto with = [](float S, float Ps) { return with_secondary(S, Ps, 1.2f, 0.9f); };
     // The prestress on the two sides of the node; at the first and the last node the side that
     // exists stands for both.
     const Sides Mp = node_sides(c.forces.moment, n, c.M), N = element_sides(c.forces.axial, n, c.M);
@@ -200,8 +208,9 @@ void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
     f.arc = c.arc();
     f.first = first;
     f.last = last;
-    f.moment[0] = rows.moment[0];
-    f.moment[1] = rows.moment[1];
+    const float Pm = (secondary.left.moment + secondary.right.moment) / 2;
+    f.moment[0] = with(rows.moment[0], Pm);
+    f.moment[1] = with(rows.moment[1], Pm);
     f.groups = tendon_groups(c.tendons, c.tensions, c.stages, g, n);
     f.groups.left.Mp = Mp.left * 1.0E6f;
     f.groups.right.Mp = Mp.right * 1.0E6f;
@@ -235,7 +244,17 @@ void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
     in.a_bot = c.a_bot;
     in.m = {c.Ra, c.Rl, c.Rgk, c.Rgt, c.core};
 
-    SectionDesign design = shear_torsion(in);
+    // Each side of the node with its own secondary shear and torque (they differ at a support).
+    const auto side = [&](const EndForces& p) {
+        ShearInput at = in;
+        for (int r = 0; r < 8; ++r) {
+            at.V[r] = with(in.V[r], p.shear);
+            if (!box) at.T[r] = with(in.T[r], p.torque);
+        }
+        return shear_torsion(at);
+    };
+    SectionDesign design = side(secondary.left);
+    design.right = side(secondary.right).right;
     design.left.top = steel.top_left;
     design.left.bottom = steel.bottom_left;
     design.right.top = steel.top_right;
@@ -281,6 +300,7 @@ void girder(Sklo& c, int32_t g, int32_t P) {
         MXFC(c.project, c.girders, c.M, c.stages.NSTAGE, g, s, c.forces);
         c.tensions = FLFL(c.project, c.girders, g, s, c.tendons);
         for (int32_t k = 1; k <= c.NI; ++k) section(c, g, P, s, k);
+        zonx::write_supports_left_out(kReportUnit, g, c.supports, c.NI > 0 ? c.INF(c.NI) : 0, c.M + 1, true);
     }
     tables(c, g);
 }
@@ -308,10 +328,12 @@ void run() {
     materials(*c);
     ftn::open(kUnit111, c->project.file(".111"), ftn::Status::Old);
     ftn::open(kUnit666, c->project.file(".666"), ftn::Status::Old, {ftn::Access::Direct, ftn::Form::Formatted, 80});
+    ftn::open(kUnitJX2, c->project.file(".JX2"), ftn::Status::Old);
     for (int32_t g = 1; g <= c->NG; ++g) {
         const int32_t P = prestress::represented_position(c->girders.G_NUMBER, c->girders.NG_TRUE, g);
         if (P != 0) girder(*c, g, P);
     }
+    ftn::close(kUnitJX2);
     ftn::close(kUnit666);
     ftn::close(kUnit111);
     ftn::close(kReportUnit);

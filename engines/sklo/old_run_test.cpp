@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,16 @@ std::string combinations(float moment, float shear, bool box = false) {
     return out;
 }
 
+// .JX2 of the service stage: the secondary moment and shear at both ends of both elements.
+std::string secondary_forces(float moment, float shear) {
+    std::string out = "@@@@@@@@  计算阶段(使用阶段)   2 1000\n";
+    out += ftn::write_text("(' 主梁',I4,'  预应力作用下各单元的次内力:')", 1) + "\n 单元 左端\n      右端\n";
+    for (int e = 1; e <= 2; ++e)
+        out += ftn::write_text("(1I3,2X,4E15.6)", e, shear, 0.0f, moment, 0.0f) + "\n" +
+               ftn::write_text("(5X,4E15.6)", shear, 0.0f, moment, 0.0f) + "\n";
+    return out;
+}
+
 struct SkloRun {
     process::testing::RunResult result;
     std::vector<std::string> log, report;
@@ -140,6 +151,7 @@ SkloRun run_sklo(const Edit& edit = {}) {
         {".SE3", section_properties()},
         {".111", i_sections()},
         {".666", combinations(3000, 600)},
+        {".JX2", secondary_forces(0, 0)},
     };
     for (auto [ext, text] : files) {
         if (edit) edit(ext, text);
@@ -214,6 +226,30 @@ TEST(SkloOldRun, WebTooSmallForItsShear) {
     EXPECT_NE(r.report[table + 4].find("999999.00"), std::string::npos) << r.report[table + 4];
 }
 
+// The secondary forces of the prestress in the strength combination, a permanent action: 1.2
+// where they go with the combined moment, 0.9 where they act against it. A secondary moment of
+// +500 kN·m: node 1's left row (no tendon) designs the sagging 3000 + 1.2·500 = 3600 kN·m over
+// the flanges 1800 wide, h0 = 1450 (x = h0·(1 − √(1 − 2.5·M/(Ra·b·h0²))), As = Ra·b·x/Rg) and the
+// hogging −750 + 0.9·500 = −300 kN·m over the web 200 wide.
+TEST(SkloOldRun, SecondaryMomentsInTheStrengthCombination) {
+    const SkloRun r = run_sklo([](const std::string& name, std::string& text) {
+        if (name == ".JX2") text = secondary_forces(500, 0);
+    });
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    const std::size_t table = line_of(r.report, "截面  上沿抗弯  下沿抗弯  腹板剪箍");
+    ASSERT_LT(table + 2, r.report.size());
+    const auto area = [](double M, double b) {
+        const double h0 = 1450, x = h0 * (1 - std::sqrt(1 - 2.5 * M / (23.0 * b * h0 * h0)));
+        return 23.0 * b * x / 340.0;
+    };
+    int32_t node = 0;
+    float top = 0, bottom = 0;
+    ftn::read_text(r.report[table + 2], "(I4,2F10.0)", node, top, bottom);
+    EXPECT_EQ(node, 1);
+    EXPECT_NEAR(bottom, area(3.6e9, 1800), 1.0);  // 9377
+    EXPECT_NEAR(top, area(3.0e8, 200), 1.0);      // 776
+}
+
 // A tendon tensioned and taken out again before the service stage: the log reminds of it and the
 // run goes on without it.
 TEST(SkloOldRun, TendonRemovedAgain) {
@@ -244,11 +280,11 @@ TEST(SkloOldRun, ReportOfABoxGirder) {
     EXPECT_NE(line_of(r.report, " 截面  腹板剪箍   左上剪箍   右上剪箍   左下剪箍   右下剪箍", bars), r.report.size());
 }
 
-// Bending bars must lie in one layer within their placing range, the clear spacing at least the
-// bar diameter: n d + (n - 1) d within the range. The box girder with bottom flanges of 0.3 m
-// lays its bottom bars from 700 to 1300 mm; its bottom steel at node 2 (between 3,820 and
-// 3,927 mm², as the counts below show) takes 8 bars of 25, which need 375 mm and fit, or 20 bars
-// of 16, which need 624 mm and do not: the failure count 999999 with spacing 0 at the strength
+// Bending bars must lie in one layer within their placing range, the clear spacing s at least
+// 30 mm and the bar diameter: n d + (n - 1) s within the range. The box girder with bottom
+// flanges of 0.3 m lays its bottom bars from 700 to 1300 mm; its bottom steel at node 2 (between
+// 3,820 and 3,927 mm², as the counts below show) takes 8 bars of 25, which need 410 mm and fit,
+// or 20 bars of 16, which need 890 mm and do not: the failure count 999999 with spacing 0 at the strength
 // viewer's columns, and after the girder's tables a line that names them.
 TEST(SkloOldRun, BendingBarsThatCannotBePlacedInOneLayer) {
     struct Case {
@@ -260,7 +296,7 @@ TEST(SkloOldRun, BendingBarsThatCannotBePlacedInOneLayer) {
         {"25", "         8    75.     700.    1300.", ""},
         {"16", "    999999     0.     700.    1300.",
          " 主梁  1 截面    2 下沿抗弯钢筋     20 根直径 16. MM, 在   600. MM 宽的布筋范围内单层排不下 "
-         "(钢筋净距不小于钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
+         "(钢筋净距不小于 30 MM 及钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.diameter);

@@ -43,12 +43,8 @@ void t_beam(const ShearInput& in, int32_t row, float V, float T, SideDesign& lef
     const Points s{in.section};
     const float t = std::min(s.t(1), s.t(2));
     const float h = s.v(5) - s.v(2) + t / 2;
-    const float Wtw = (3 * h - s.t(5)) * s.t(5) * s.t(5) / 6;
-    const float b1 = std::min(s.bm(1), 6 * s.t(1) + s.t(5) / 2);
-    const float b2 = std::min(s.bm(2), 6 * s.t(2) + s.t(5) / 2);
-    const float Wt1 = (3 * b1 - s.t(1)) * s.t(1) * s.t(1) / 2;
-    const float Wt2 = (3 * b2 - s.t(2)) * s.t(2) * s.t(2) / 2;
-    const float Wt = Wtw + Wt1 + Wt2;
+    const zonx::TBeamModuli W = zonx::t_beam_moduli(h, s.t(5), s.t(1), s.t(2), s.bm(1), s.bm(2));
+    const float Wtw = W.web, Wt1 = W.flange1, Wt2 = W.flange2, Wt = W.total(), b1 = W.b1, b2 = W.b2;
     // Away from an anchorage the web and the flanges are designed without axial force; at an
     // anchorage node each panel takes its share of the element forces on either side.
     auto share = [&](float N, float area) { return in.anchored ? N * area / in.A : 0.0f; };
@@ -66,8 +62,9 @@ void t_beam(const ShearInput& in, int32_t row, float V, float T, SideDesign& lef
     const PanelSplit f1 = flange(1, b1, s.t(1), Wt1), f2 = flange(2, b2, s.t(2), Wt2);
     for (auto [side, w, a, b] : {std::tuple{&left, web.left, f1.left, f2.left}, std::tuple{&right, web.right, f1.right, f2.right}}) {
         side->web_shear = w.AVS, side->web_torsion = w.ATS, side->web_bars = w.ATL;
-        side->flange[0] = (a.ATS + b.ATS) / 2;
-        side->flange[1] = a.ATL + b.ATL;
+        const PanelSteel flanges = zonx::flange_halves(a, b);
+        side->flange[0] = flanges.ATS;
+        side->flange[1] = flanges.ATL;
     }
 }
 
@@ -111,10 +108,10 @@ void box(const ShearInput& in, int32_t row, float V, float q3, float q4, SideDes
 
 SectionDesign shear_torsion(const ShearInput& in) {
     SectionDesign r;
-    const bool straight_t_beam = in.kind == "TTTT" && std::fabs(in.radius) > 800.0f;
+    // The torque is designed wherever it exceeds the clauses' threshold, on straight girders too.
     for (int32_t row = 5; row <= 8; ++row) {
         const float V = std::fabs(in.V[row - 1]);
-        const float T = straight_t_beam ? 0.0f : std::fabs(in.T[row - 1]);
+        const float T = std::fabs(in.T[row - 1]);
         SideDesign left, right;
         if (in.kind == "PLAT") slab(in, row, V, T, left, right);
         else if (in.kind == "TTTT") t_beam(in, row, V, T, left, right);

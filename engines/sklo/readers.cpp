@@ -193,6 +193,33 @@ SteelData READ4(const engine::Project& project) {
 
 }  // namespace new_edition
 
+std::vector<std::vector<float>> FLFL(const engine::Project& project, const engine::RepresentedGirders& girders,
+                                     int32_t girder, int32_t stage, const std::vector<Tendon>& tendons) {
+    const int u = kUnitInput;
+    const int32_t position = list_position(girders, girder);
+    const auto NT = static_cast<int32_t>(tendons.size());
+    std::vector<std::vector<float>> P(tendons.size());
+    ftn::open(u, project.file(".ACT"), ftn::Status::Old);
+    const std::vector<prestress::InitialTension> initial = prestress::read_initial_tensions(u, position);
+    for (int32_t t = 1; t <= NT; ++t) {
+        const Tendon& tendon = tendons[static_cast<std::size_t>(t - 1)];
+        std::vector<float>& values = P[static_cast<std::size_t>(t - 1)];
+        values.assign(static_cast<std::size_t>(std::max(tendon.M2 - tendon.M1 + 1, 0)), 0.0f);
+        if (t <= static_cast<int32_t>(initial.size()))
+            std::copy_n(initial[static_cast<std::size_t>(t - 1)].values.begin(),
+                        std::min(values.size(), initial[static_cast<std::size_t>(t - 1)].values.size()), values.begin());
+    }
+    prestress::read_stage_changes(u, stage, girders.NG_TRUE, position, [&](int32_t number, int32_t n, float change) {
+        if (number < 1 || number > NT)
+            ftn::fail(".ACT: tendon " + std::to_string(number) + " of girder " + std::to_string(girder));
+        const Tendon& tendon = tendons[static_cast<std::size_t>(number - 1)];
+        if (n < tendon.M1 || n > tendon.M2) return;
+        P[static_cast<std::size_t>(number - 1)][static_cast<std::size_t>(n - tendon.M1)] += change;
+    });
+    ftn::close(u);
+    return P;
+}
+
 // ---- secondary forces (.JX2) ----------------------------------------------------------------
 
 SecondaryForces PFORCE_2(int32_t stage, int32_t NSTD2, int32_t girder, int32_t node, int32_t M) {
@@ -220,6 +247,10 @@ SecondaryForces PFORCE_2(int32_t stage, int32_t NSTD2, int32_t girder, int32_t n
         end->moment *= 1.0e6f;
     }
     return f;
+}
+
+float with_secondary(float S, float P, float unfavourable, float favourable) {
+    return S + (P * S > 0.0f ? unfavourable : favourable) * P;
 }
 
 // ---- I-section (.111) ---------------------------------------------------------------------

@@ -103,6 +103,12 @@ std::vector<Tendon> READ2(const engine::Project& project, int32_t NG, int32_t gi
 std::vector<Tendon> YYAYCITA(const engine::Project& project, const engine::RepresentedGirders& girders,
                              const StageScan& stages, int32_t girder, int32_t count);
 
+// FLFL: the tensions (kN) of the girder's tendons at their nodes M1..M2 at the end of stage s,
+// from .ACT: the initial tensions plus the changes of stages 1..s, element values made node
+// values. Entry t - 1 holds tendon t.
+std::vector<std::vector<float>> FLFL(const engine::Project& project, const engine::RepresentedGirders& girders,
+                                     int32_t girder, int32_t stage, const std::vector<Tendon>& tendons);
+
 // ---- steel data (.0P9) -------------------------------------------------------------------
 
 struct SteelData {
@@ -135,6 +141,10 @@ struct SecondaryForces {
 // and girder `girder` of .JX2, open on kUnitJX2. At node 1 and node M + 1, where one side has
 // no element, both sides take the side that exists.
 SecondaryForces PFORCE_2(int32_t stage, int32_t NSTD2, int32_t girder, int32_t node, int32_t M);
+
+// A design value S of the strength combination with the secondary effect P of the prestress:
+// P times `unfavourable` where it goes with S, times `favourable` where it acts against it.
+float with_secondary(float S, float P, float unfavourable, float favourable);
 
 // ---- I-section (.111) ---------------------------------------------------------------------
 

@@ -85,7 +85,9 @@ void bar_table(const GirderTables& t, std::vector<zonx::UnplacedBars>& unplaced)
         const ISection& first = t.first_girder[k];
         const std::string kind = table_kind(s);
         const float z = first.B[0] - first.Bm[0] - first.U[0];
-        const float top_start = s.U[1] - s.Bm[0] + z, top_end = s.U[1] + s.Bm[1] + z;
+        // A solid slab's strip lays its bars over the strip itself, from its node 1 to its node 3.
+        const bool slab = kind == "PLAT";
+        const float top_start = (slab ? s.U[0] : s.U[1] - s.Bm[0]) + z, top_end = (slab ? s.U[2] : s.U[1] + s.Bm[1]) + z;
         // A slab lays its bottom bars over the width of its top bars.
         float bottom_start = top_start, bottom_end = top_end;
         if (kind == "BOX0") bottom_start = s.U[4] - s.Bm[2] + z, bottom_end = s.U[4] + s.Bm[3] + z;

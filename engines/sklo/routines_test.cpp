@@ -9,6 +9,7 @@
 #include "engines/sklo/clauses.h"
 #include "engines/sklo/flexure_2.h"
 #include "engines/sklo/materials.h"
+#include "engines/sklo/shear_2.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/fortran/io.h"
 #include "runtime/text/codepage.h"
@@ -87,29 +88,38 @@ TEST(SkloMaterials, SteelByKind) {
     EXPECT_EQ(old_edition::steel_name(3), "III ");
 }
 
-// The shear capacity of the new edition with the stirrup ratio that VV5271 gives: α1·α2·α3·0.45·
-// b·h0·√((2 + 0.6P)·√fcu,k·ρsv·fsv) + 0.75·fpd·ΣApb·sinθp with α2 = 1, α3 = 1.1 and P = 2 must
-// equal γ0·V.
+// The shear capacity of the new edition (JTG D62-2004 5.2.7) with the stirrup ratio that VV5271
+// gives: α1·α2·α3·0.45·b·h0·√((2 + 0.6P)·√fcu,k·ρsv·fsv) + 0.75·fpd·ΣApb·sinθp with α2 = 1,
+// α3 = 1.1 and P = 100ρ of the section (at most 2.5) must equal γ0·V.
 TEST(SkloFormulas, StirrupsMeetTheShearCapacity) {
     struct Case {
         float V, B, H0, GAMA0, FPD, APBSIN;
         int32_t IALPHA;
+        float P, P_used;
     };
-    const Case cases[] = {{900000, 400, 1600, 1.1f, 1260, 0, 1},
-                          {900000, 400, 1600, 1.0f, 1260, 300, 1},
-                          {1200000, 500, 1800, 1.1f, 1260, 500, -1}};
+    const Case cases[] = {{900000, 400, 1600, 1.1f, 1260, 0, 1, 2.0f, 2.0f},
+                          {900000, 400, 1600, 1.0f, 1260, 300, 1, 1.18f, 1.18f},
+                          {1200000, 500, 1800, 1.1f, 1260, 500, -1, 0.27f, 0.27f},
+                          {1200000, 500, 1800, 1.1f, 1260, 0, 1, 3.4f, 2.5f}};
     const int32_t grade = 50;
     const float fsv = 280;
     for (const Case& c : cases) {
-        const float asv_s = new_edition::VV5271(c.V, grade, c.B, c.H0, c.GAMA0, c.FPD, c.APBSIN, fsv, c.IALPHA);
+        const float asv_s = new_edition::VV5271(c.V, grade, c.B, c.H0, c.GAMA0, c.FPD, c.APBSIN, fsv, c.IALPHA, c.P);
         const double rho = asv_s / c.B, alpha1 = c.IALPHA == 1 ? 1.0 : 0.9;
         const double capacity = alpha1 * 1.0 * 1.1 * 0.45 * c.B * c.H0 *
-                                    std::sqrt((2 + 0.6 * 2) * std::sqrt(double(grade)) * rho * fsv) +
+                                    std::sqrt((2 + 0.6 * c.P_used) * std::sqrt(double(grade)) * rho * fsv) +
                                 0.75 * c.FPD * c.APBSIN;
-        EXPECT_NEAR(capacity, c.GAMA0 * c.V, c.GAMA0 * c.V * 1e-5) << c.V;
+        EXPECT_NEAR(capacity, c.GAMA0 * c.V, c.GAMA0 * c.V * 1e-5) << c.V << " P " << c.P;
     }
-    // The bent tendons carrying the whole shear need no stirrups.
-    EXPECT_FLOAT_EQ(new_edition::VV5271(900000, 50, 400, 1600, 1.0f, 1200, 1000, fsv, 1), 0.0f);
+    // The bent tendons carrying the whole shear need no stirrups, and a sum that goes with the
+    // shear (negative here) helps nothing: the stirrups of the concrete alone.
+    EXPECT_FLOAT_EQ(new_edition::VV5271(900000, 50, 400, 1600, 1.0f, 1200, 1000, fsv, 1, 2), 0.0f);
+    EXPECT_FLOAT_EQ(new_edition::VV5271(900000, 50, 400, 1600, 1.0f, 1200, -300, fsv, 1, 2),
+                    new_edition::VV5271(900000, 50, 400, 1600, 1.0f, 1200, 0, fsv, 1, 2));
+    // The ratio of the section: 100·As/(b·h0), capped at 2.5.
+    EXPECT_FLOAT_EQ(zonx::new_edition::steel_percentage(1600, 400, 1000), 0.4f);
+    EXPECT_FLOAT_EQ(zonx::new_edition::steel_percentage(16000, 400, 1000), 2.5f);
+    EXPECT_FLOAT_EQ(zonx::new_edition::steel_percentage(0, 400, 1000), 0.0f);
 }
 
 // The pure torsion formula of the new edition: γ0·T = 0.35·ftd·Wt + 1.2·√ζ·fsv·Ast1·Acor/s with
@@ -140,7 +150,7 @@ TEST(SkloPanels, NewEditionShearLimits) {
         PanelSteel s;
         const std::string report = report_of([&] {
             s = new_edition::TVACT(6, 5, 0, c.factor * limit, GAMA0, B, H0, 1100, 1.0e8f, grade, 45, fcd, ftd,
-                                   1260, 0, 280, 330, 1);
+                                   1260, 0, 280, 330, 1, 2);
         });
         EXPECT_EQ(report.find("  情况 6   腹板不满足 γ0*V < 0.51*SQRT(FCU_K)*b*h0(N)(新公规第 5.2.9 条)") !=
                       std::string::npos,
@@ -149,14 +159,14 @@ TEST(SkloPanels, NewEditionShearLimits) {
         if (c.failed) {
             EXPECT_EQ(s.AVS, kFailed);
         } else {
-            EXPECT_FLOAT_EQ(s.AVS, new_edition::VV5271(c.factor * limit, grade, B, H0, GAMA0, 1260, 0, 280, 1));
+            EXPECT_FLOAT_EQ(s.AVS, new_edition::VV5271(c.factor * limit, grade, B, H0, GAMA0, 1260, 0, 280, 1, 2));
         }
         EXPECT_EQ(s.ATS, 0.0f);
         EXPECT_EQ(s.ATL, 0.0f);
     }
     // Below the lower limit 0.5·ftd·b·h0/γ0 no stirrups are computed.
     const PanelSteel none = new_edition::TVACT(5, 5, 0, 0.4f * ftd * B * H0, GAMA0, B, H0, 1100, 1.0e8f, grade, 45,
-                                               fcd, ftd, 1260, 0, 280, 330, 1);
+                                               fcd, ftd, 1260, 0, 280, 330, 1, 2);
     EXPECT_EQ(none.AVS, 0.0f);
 }
 
@@ -167,7 +177,7 @@ TEST(SkloPanels, NewEditionShearWithTorsion) {
     PanelSteel thin;
     const std::string report = report_of([&] {
         thin = new_edition::TVACT(7, 1, 5.0e7f, 3.0e5f, 1.0f, 100, 1000, 1100, 1.0e7f, grade, 40, fcd, ftd, 1260, 0,
-                                  280, 330, 1);
+                                  280, 330, 1, 2);
     });
     EXPECT_NE(report.find("剪扭构件的高厚比大于 6，H= 1000.00 B=  100.00 H0/B=   10.00"), std::string::npos) << report;
     EXPECT_EQ(thin.AVS + thin.ATS + thin.ATL, 0.0f);
@@ -175,7 +185,7 @@ TEST(SkloPanels, NewEditionShearWithTorsion) {
     PanelSteel small;
     const std::string failed = report_of([&] {
         small = new_edition::TVACT(8, 5, 4.0e8f, 2.0e6f, 1.0f, 400, 1000, 1100, 5.0e7f, grade, 40, fcd, ftd, 1260, 0,
-                                   280, 330, 1);
+                                   280, 330, 1, 2);
     });
     EXPECT_EQ(small.AVS, kFailed);
     EXPECT_EQ(small.ATS, kFailed);
@@ -183,10 +193,18 @@ TEST(SkloPanels, NewEditionShearWithTorsion) {
     EXPECT_NE(failed.find("  情况 8   腹板不满足 GAMA0*(V/B/H0+T/WT) <= 0.25*SQRT(fcu_k) (新公规公式 5.5.3-1)"),
               std::string::npos)
         << failed;
+    // A torque alone beyond the section limit (5.0e7 / 1.0e7 = 5 > 0.51·√40): marked as well.
+    PanelSteel twisted;
+    const std::string torque_only = report_of([&] {
+        twisted = new_edition::TVACT(6, 2, 5.0e7f, 0, 1.0f, 200, 1000, 1000, 1.0e7f, grade, 40, fcd, ftd, 1260, 0,
+                                     280, 330, 1, 2);
+    });
+    EXPECT_EQ(twisted.ATS, kFailed);
+    EXPECT_NE(torque_only.find("  情况 6 右上翼不满足 GAMA0*(V/B/H0+T/WT) <="), std::string::npos) << torque_only;
     // Within the limits both steels are designed; the shear term carries no tendon share.
     const PanelSteel both = new_edition::TVACT(5, 5, 2.0e7f, 6.0e5f, 1.0f, 400, 1000, 1100, 5.0e7f, grade, 40, fcd,
-                                               ftd, 1260, 500, 280, 330, 1);
-    EXPECT_FLOAT_EQ(both.AVS, new_edition::VV5271(6.0e5f, grade, 400, 1000, 1.0f, 1260, 0, 280, 1));
+                                               ftd, 1260, 500, 280, 330, 1, 2);
+    EXPECT_FLOAT_EQ(both.AVS, new_edition::VV5271(6.0e5f, grade, 400, 1000, 1.0f, 1260, 0, 280, 1, 2));
     EXPECT_GT(both.ATS, 0.0f);
     EXPECT_GT(both.ATL, 0.0f);
 }
@@ -289,6 +307,86 @@ TEST(SkloFlexure, ZoneShapesAndTendons) {
     float none = 0;
     MM5(1, 1.0f, 1.0e8f, t, 1450, 50, 18.4f, 280, 1260, {{1300, 2000}}, none);
     EXPECT_EQ(none, 0.0f);
+}
+
+// The shear demand of a side of a prestressed section by JTG D62-2004 5.2.7 and JTG D60-2004
+// 4.1.6. F03's side span, girder 1 node 2: .666 gives γ0·Vd = 1,666 kN with γ0 = 1.1 in it, the
+// secondary shear of .JX2 is 682 kN in the same sense: γ0·(1666/1.1 + 1.2·682) = 2,566 kN. A
+// secondary shear against the combined one enters with 1.0, and so does a secondary moment
+// that turns the row's moment over to the other face.
+TEST(SkloShear2, DesignShearWithTheSecondaryEffect) {
+    using namespace new_edition;
+    const float g0 = 1.1f;
+    const RowShear with = row_shear(1666.0e3f / g0, 5.0e9f, EndForces{0, 682.0e3f, 0, 0}, 0);
+    EXPECT_NEAR(g0 * with.V, 2566.2e3, 100.0);
+    EXPECT_FALSE(with.hogging);
+    const RowShear against = row_shear(-1666.0e3f / g0, -5.0e9f, EndForces{6.0e9f, 682.0e3f, 0, 0}, 0);
+    EXPECT_NEAR(against.V, 1666.0e3 / 1.1 - 682.0e3, 1.0);
+    EXPECT_FALSE(against.hogging);  // -5000 + 6000 kN·m: sagging
+    // The bent tendons (ΣApb·sinθp = 300 mm², falling along the girder) carry a positive shear's
+    // share and add to a negative shear: mirror sections get mirror requirements.
+    EXPECT_FLOAT_EQ(row_shear(1.0e6f, 0, {}, 300).relief, 300.0f);
+    EXPECT_FLOAT_EQ(row_shear(-1.0e6f, 0, {}, -300).relief, 300.0f);
+    EXPECT_FLOAT_EQ(row_shear(-1.0e6f, 0, {}, 300).relief, -300.0f);
+    const int32_t grade = 50;
+    EXPECT_FLOAT_EQ(VV5271(1.0e6f, grade, 400, 1600, 1.0f, 1260, row_shear(1.0e6f, 0, {}, 300).relief, 280, 1, 2),
+                    VV5271(-(-1.0e6f), grade, 400, 1600, 1.0f, 1260, row_shear(-1.0e6f, 0, {}, -300).relief, 280, 1,
+                           2));
+}
+
+// h0 to the resultant of the longitudinal tension steel (JTG D62-2004 5.2.7): over a pier of
+// depth 3,200 mm with its centroid 1,400 mm below the top, a hogging row puts in tension the
+// tendons above the centroid (2,000 mm² at 200 and 3,000 mm² at 300 mm below the top; the one
+// at 2,500 mm is in the compression zone) and 5,000 mm² of bars 60 mm below the top:
+// h0 = (1260·2000·3000 + 1260·3000·2900 + 330·5000·3140) / (1260·5000 + 330·5000) = 2,981.5 mm.
+TEST(SkloShear2, EffectiveDepthToTheTensionSteel) {
+    using namespace new_edition;
+    const std::vector<GroupTendon> group{{200, 2000}, {300, 3000}, {2500, 4000}};
+    const TensionSteel top = tension_steel(true, 3200, 1400, group, 5000, 60, 1260, 330);
+    EXPECT_NEAR(top.h0, (1260.0 * 2000 * 3000 + 1260.0 * 3000 * 2900 + 330.0 * 5000 * 3140) /
+                            (1260.0 * 5000 + 330.0 * 5000),
+                0.01);
+    EXPECT_NEAR(top.h0, 2981.5, 0.1);
+    EXPECT_FLOAT_EQ(top.area, 10000);
+    // A sagging row: the tendon at 2,500 mm alone, no bars yet.
+    const TensionSteel bottom = tension_steel(false, 3200, 1400, group, 0, 60, 1260, 330);
+    EXPECT_FLOAT_EQ(bottom.h0, 2500);
+    EXPECT_FLOAT_EQ(bottom.area, 4000);
+    // Neither tendons nor bars: the depth of the bars to be laid.
+    const TensionSteel none = tension_steel(false, 3200, 1400, {}, 0, 60, 1260, 330);
+    EXPECT_FLOAT_EQ(none.h0, 3140);
+    EXPECT_FLOAT_EQ(none.area, 0);
+}
+
+// The tendons of the compression zone (JTG D62-2004 5.2.2): a rectangle 500 wide and 1,000
+// deep (A = 5e5 mm², I = 4.1667e10 mm⁴, centroid 500 below the top), a tendon of 1,000 mm² at
+// 60 mm below the top with 1,000 kN effective, the prestress N = 2,000 kN and Mp = −100 kN·m,
+// αEp = 6, f'pd = 390: σ'pc = 4 − (−1e8)(−440)/I = 2.944 MPa, σ'p0 = 1000 + 6·2.944 =
+// 1017.66 MPa and the tendon pulls (390 − 1017.66)·1000 = −627.7 kN on the compression side.
+// Under 800 kN·m with h0 = 950: fcd·b·x·(h0 − x/2) = M − F'·(h0 − 60), x = 137.7 mm, and
+// As = (fcd·b·x + F')/fsd = 2,770 mm².
+TEST(SkloFlexure, TendonsOfTheCompressionZone) {
+    using namespace new_edition;
+    const PrestressedSection ps{5.0e5f, 500.0f * 1000 * 1000 * 1000 / 12, 500, 2.0e6f, -1.0e8f, 6, 390};
+    const std::vector<GroupTendon> group{{60, 1000, 1.0e6f}};
+    const CompressionTendons c = compression_tendons(1, 100, 1000, group, ps);
+    const double I = 500.0 * 1e9 / 12, sigma_pc = 2.0e6 / 5.0e5 - (-1.0e8) * (60.0 - 500) / I;
+    const double sigma0 = 1000 + 6 * sigma_pc, F = (390 - sigma0) * 1000;
+    EXPECT_NEAR(c.sigma0, sigma0, 1e-3);
+    EXPECT_FLOAT_EQ(c.area, 1000);
+    EXPECT_FLOAT_EQ(c.depth, 60);
+    EXPECT_NEAR(c.force(390), F, 1.0);
+    const double fcd = 22.4, b = 500, h0 = 950, M = 8.0e8 - F * (h0 - 60);
+    const double x = h0 - std::sqrt(h0 * h0 - 2 * M / (fcd * b));
+    const double As = (fcd * b * x + F) / 330;
+    const CompressionZone rectangle{500, 0, 0, 0, 0};
+    float area = 0;
+    const ZoneDepth zone = MM5(1, 1.0f, 8.0e8f, rectangle, 1000, 50, 22.4f, 330, 1260, group, area, ps);
+    EXPECT_NEAR(zone.x, x, 0.05);
+    EXPECT_FLOAT_EQ(zone.h0, 950);
+    EXPECT_NEAR(area, As, 0.5);
+    // Without the tendon the zone is shallower: its pull adds to what the concrete carries.
+    EXPECT_LT(MM5(1, 1.0f, 8.0e8f, rectangle, 1000, 50, 22.4f, 330, 1260, {}, area).x, x);
 }
 
 }  // namespace

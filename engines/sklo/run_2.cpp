@@ -4,14 +4,17 @@
 // the stirrups and torsion steel of the web and the flanges; the largest requirement of every
 // section over the stages goes to the girder's tables in .SKL.
 #include <cmath>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "engines/fauk/stress.h"
 #include "engines/sklo/clauses.h"
 #include "engines/sklo/flexure_2.h"
 #include "engines/sklo/materials.h"
 #include "engines/sklo/readers.h"
 #include "engines/sklo/report.h"
+#include "engines/sklo/shear_2.h"
 #include "engines/sklo/sklo.h"
 #include "engines/shared/stage_data.h"
 #include "runtime/fortran/io.h"
@@ -34,6 +37,7 @@ struct Engine {
     float E = 0;
     int32_t NI = 0;
     std::vector<int32_t> nodes;
+    std::vector<int32_t> supports;  // the support nodes of the analysis
     int32_t second_flag = 0;
     Ints anchorage{"NAG", kMaxElements + 1};
     prestress::DesignData design;
@@ -75,6 +79,7 @@ void read_general_data(Engine& e) {
     engine::read_node_lists(u, isup.section(1, e.g.NS), isup_2.section(1, e.g.NS_2), isup_1.section(1, e.g.NS_2),
                             KTS.section(1, e.g.M + 1), e.RR0.section(1, e.g.M + 1), LL.section(1, e.g.M),
                             span.section(1, e.g.NSPAN), span_2.section(1, e.g.NSPAN_2));
+    for (int32_t k = 1; k <= e.g.NS_2; ++k) e.supports.push_back(isup_2(k));
     engine::pass_settlements(u, e.g.NS, e.g.NS_2);
     skip(u);
     ftn::read_list(u, e.MC, e.E);
@@ -176,11 +181,16 @@ struct Groups {
     std::vector<GroupTendon> left, right;
     float APBSIN = 0;
 };
-Groups tendon_groups(const std::vector<Tendon>& tendons, int32_t node) {
+Groups tendon_groups(const std::vector<Tendon>& tendons, const std::vector<std::vector<float>>& tensions,
+                     int32_t node) {
     Groups g;
-    for (const Tendon& t : tendons) {
+    for (std::size_t i = 0; i < tendons.size(); ++i) {
+        const Tendon& t = tendons[i];
         if (t.area == 0.0f || !t.reaches(node)) continue;
-        const GroupTendon entry{t.ordinate(node) * 1000.0f, t.area * 100.0f};
+        const float P = i < tensions.size() && static_cast<std::size_t>(node - t.M1) < tensions[i].size()
+                            ? tensions[i][static_cast<std::size_t>(node - t.M1)] * 1000.0f
+                            : 0.0f;
+        const GroupTendon entry{t.ordinate(node) * 1000.0f, t.area * 100.0f, P};
         if (t.M1 < node && node < t.M2) {
             g.left.push_back(entry);
             g.right.push_back(entry);
@@ -233,10 +243,18 @@ float outer_web(const ISection& s, int32_t girder, int32_t NG, float b) {
     return b;
 }
 
+// The rows of a section's block divided by the importance factor they carry.
+CombinationRows without_importance(CombinationRows r, float gamma0) {
+    for (float* values : {r.moment, r.shear, r.torque, r.left_flow, r.right_flow})
+        for (int k = 0; k < 8; ++k) values[k] /= gamma0 > 0.0f ? gamma0 : 1.0f;
+    return r;
+}
+
 // The bending steel of moment rows 1 and 2 into `left` and `right` (the larger row).
 void flexure(Engine& e, const ISection& s, const Geometry& geo, const std::string& code, int32_t girder,
              const CombinationRows& rows, const SecondaryForces& P, const Groups& groups, bool anchored,
-             SideDesign& left, SideDesign& right) {
+             const PrestressedSection& ps_left, const PrestressedSection& ps_right, SideDesign& left,
+             SideDesign& right) {
     for (int k = 0; k < 2; ++k) {
         const float M = rows.moment[k];
         const bool hogging = M < 0.0f;
@@ -258,16 +276,29 @@ void flexure(Engine& e, const ISection& s, const Geometry& geo, const std::strin
             return Pm <= 0.0f ? -1.2f * Pm - M : -(M + Pm);
         };
         const int32_t KS = hogging ? 2 : 1;
-        const auto area = [&](float Pm, const std::vector<GroupTendon>& group) {
-            MM5(KS, e.g.IMPORTANCE, design_moment(Pm), z, geo.h, cover, e.fcd, e.fsd, e.steel.fpd, group, e.As);
+        const auto area = [&](float Pm, const std::vector<GroupTendon>& group, const char* side,
+                              const PrestressedSection& ps) {
+            const ZoneDepth zone = MM5(KS, e.g.IMPORTANCE, design_moment(Pm), z, geo.h, cover, e.fcd, e.fsd,
+                                       e.steel.fpd, group, e.As, ps);
+            // A compression zone deeper than ξb·h0 (JTG D62-2004 5.2.2): the section cannot take the
+            // moment with tension steel alone; the area is marked as failing.
+            if (zone.x > e.xib * zone.h0) {
+                for (int unit : {kReportUnit, kLog})
+                    ftn::write(unit,
+                               "(' 情况',I2,1X,A,' 受压区高度 x=',F8.1,' MM 大于 ξb*h0=',F8.1,' MM, ',"
+                               "'不满足新公规第 5.2.2 条, 需加大截面或配置受压钢筋')",
+                               k + 1, side, zone.x, e.xib * zone.h0);
+                return kFailed;
+            }
             return e.As;
         };
         float a_left = 0, a_right = 0;
         if (anchored) {
-            a_left = area(P.left.moment, groups.left);
-            a_right = area(P.right.moment, groups.right);
+            a_left = area(P.left.moment, groups.left, hogging ? "左侧上缘" : "左侧下缘", ps_left);
+            a_right = area(P.right.moment, groups.right, hogging ? "右侧上缘" : "右侧下缘", ps_right);
         } else {
-            a_left = a_right = area((P.left.moment + P.right.moment) / 2.0f, groups.left);
+            a_left = a_right =
+                area((P.left.moment + P.right.moment) / 2.0f, groups.left, hogging ? "上缘" : "下缘", ps_left);
         }
         float& held_left = hogging ? left.top : left.bottom;
         float& held_right = hogging ? right.top : right.bottom;
@@ -276,50 +307,70 @@ void flexure(Engine& e, const ISection& s, const Geometry& geo, const std::strin
     }
 }
 
-// The stirrups and torsion steel of rows 5 to 8, by the kind of the section.
+// What one side of the section brings to the shear and torsion design: the secondary forces of
+// the prestress there, the tendons that reach it and the bending bars this stage gives its faces.
+struct ShearSide {
+    EndForces secondary;
+    const std::vector<GroupTendon>* group = nullptr;
+    float top_bars = 0, bottom_bars = 0;
+};
+
+// The stirrups and torsion steel of rows 5 to 8, by the kind of the section; `rows` hold the
+// combined forces without γ0 (the clauses apply it).
 SideDesign shear_torsion(const Engine& e, const ISection& s, const Geometry& geo, const std::string& kind,
-                         const std::string& code, int32_t girder, int32_t node, CombinationRows rows,
-                         float APBSIN, int32_t IALPHA) {
+                         const std::string& code, int32_t girder, int32_t node, const CombinationRows& rows,
+                         float APBSIN, int32_t IALPHA, const ShearSide& side) {
     SideDesign d;
     const float cb = e.steel.bottom_cover, ct = e.steel.top_cover, c = e.stirrup_line, g0 = e.g.IMPORTANCE;
-    const auto panel = [&](int32_t k, int32_t K, float T, float V, float b, float h0, float h, float WT) {
-        return TVACT(k, K, T, V, g0, b, h0, h, WT, e.MC, c, e.fcd, e.ftd, e.steel.fpd, APBSIN, e.fsv, e.fsdl, IALPHA);
+    const auto panel = [&](int32_t k, int32_t K, float T, float V, float b, float h0, float h, float WT, float relief,
+                           float P) {
+        return TVACT(k, K, T, V, g0, b, h0, h, WT, e.MC, c, e.fcd, e.ftd, e.steel.fpd, relief, e.fsv, e.fsdl, IALPHA,
+                     P);
     };
     const float* T = s.T;
     for (int32_t k = 5; k <= 8; ++k) {
-        const float V = std::fabs(rows.shear[k - 1]);
+        const RowShear row_v = row_shear(rows.shear[k - 1], rows.moment[k - 1], side.secondary, APBSIN);
+        const float V = row_v.V, relief = row_v.relief;
+        const float Td = with_secondary(rows.torque[k - 1], side.secondary.torque);
+        // The tension face of the row's concurrent moment gives h0 and the steel ratio.
+        const bool hogging = row_v.hogging;
+        const TensionSteel steel =
+            tension_steel(hogging, geo.h, geo.yc, *side.group, hogging ? side.top_bars : side.bottom_bars,
+                          hogging ? ct : cb, e.steel.fpd, e.fsd);
         if (kind == "PLAT") {
             const float h = (T[0] + T[1]) / 2, b = s.Bm[0] + s.Bm[1];
             const float WT = (3 * b - h) * h * h / 6;
-            const PanelSteel p = panel(k, 5, std::fabs(rows.torque[k - 1]), V, b, h - cb / 2 - ct / 2, h, WT);
+            const float P = zonx::new_edition::steel_percentage(steel.area, b, steel.h0);
+            const PanelSteel p = panel(k, 5, std::fabs(Td), V, b, steel.h0, h, WT, relief, P);
             d.raise({0, 0, p.AVS, p.ATS, p.ATL, {}});
         } else if (kind == "TTTT") {
-            const float torque = std::fabs(e.RR0(node)) > 800.0f ? 0.0f : rows.torque[k - 1];
+            // The torque is designed wherever it exceeds the clauses' threshold, straight girders too.
+            const float torque = Td;
             const float tf = std::max(T[0], T[1]);
             const float h = s.V[4] - s.V[1] + tf / 2;
-            const float Ww = (3 * h - T[4]) * T[4] * T[4] / 6;
-            const float bw1 = std::min(s.Bm[0], T[4] / 2 + 6 * T[0]), bw2 = std::min(s.Bm[1], T[4] / 2 + 6 * T[1]);
-            const float W1 = (3 * bw1 - T[0]) * T[0] * T[0] / 2, W2 = (3 * bw2 - T[1]) * T[1] * T[1] / 2;
-            const float W = Ww + W1 + W2;
-            const PanelSteel web = panel(k, 5, std::fabs(torque * Ww / W), V, T[4], h - cb / 2 - ct / 2, h, Ww);
-            const PanelSteel f1 = panel(k, 1, std::fabs(torque * W1 / W), 0, T[0], bw1, bw1, W1);
-            const PanelSteel f2 = panel(k, 2, std::fabs(torque * W2 / W), 0, T[1], bw2, bw2, W2);
-            d.raise({0, 0, web.AVS, web.ATS, web.ATL, {(f1.ATS + f2.ATS) / 2, f1.ATL + f2.ATL, 0, 0}});
+            const zonx::TBeamModuli Wm = zonx::t_beam_moduli(h, T[4], T[0], T[1], s.Bm[0], s.Bm[1]);
+            const float Ww = Wm.web, W1 = Wm.flange1, W2 = Wm.flange2, W = Wm.total(), bw1 = Wm.b1, bw2 = Wm.b2;
+            const float P = zonx::new_edition::steel_percentage(steel.area, T[4], steel.h0);
+            const PanelSteel web = panel(k, 5, std::fabs(torque * Ww / W), V, T[4], steel.h0, h, Ww, relief, P);
+            const PanelSteel f1 = panel(k, 1, std::fabs(torque * W1 / W), 0, T[0], bw1, bw1, W1, 0, 0);
+            const PanelSteel f2 = panel(k, 2, std::fabs(torque * W2 / W), 0, T[1], bw2, bw2, W2, 0, 0);
+            const PanelSteel flanges = zonx::flange_halves(f1, f2);
+            d.raise({0, 0, web.AVS, web.ATS, web.ATL, {flanges.ATS, flanges.ATL, 0, 0}});
         } else {
-            const float h = HBOX(s.V, s.T, code == "QAR");
-            const float h0 = h - cb / 2 - ct / 2;
+            const float h0 = steel.h0;
             float b = geo.b;
             if (code == "QAR") b = outer_web(s, girder, e.girders.NG, b);
+            const float P = zonx::new_edition::steel_percentage(steel.area, b, h0);
             SideDesign row;
             const float limit = V529(e.MC, b, h0, g0);
             if (V <= 1.05f * limit) {
                 if (V > limit) SECT10(k, 5, g0, V, b, h0, e.MC);
-                row.web_shear = VV5271(V, e.MC, b, h0, g0, e.steel.fpd, APBSIN, e.fsv, IALPHA);
+                row.web_shear = VV5271(V, e.MC, b, h0, g0, e.steel.fpd, relief, e.fsv, IALPHA, P);
             } else {
                 row.web_shear = kFailed;
                 SECT10(k, 5, g0, V, b, h0, e.MC);
             }
-            const float Q = rows.shear[k - 1], QL = rows.left_flow[k - 1], QR = rows.right_flow[k - 1];
+            const float Q = with_secondary(rows.shear[k - 1], side.secondary.shear), QL = rows.left_flow[k - 1], QR = rows.right_flow[k - 1];
             const float r2 = s.V[1] / s.Iu, r5 = s.V[4] / s.Iu;
             const float plate_shear[4] = {r2 * Q * s.Bm[0] * s.Bm[0] * T[0] / 2 + QL * s.B[0],
                                           -r2 * Q * s.Bm[1] * s.Bm[1] * T[1] / 2 + QR * s.B[1],
@@ -331,9 +382,10 @@ SideDesign shear_torsion(const Engine& e, const ISection& s, const Geometry& geo
                 const float plate_limit = V529(e.MC, t, w, g0);
                 if (Vj <= plate_limit) continue;
                 SECT10(k, j, g0, Vj, t, w, e.MC);
-                row.flange[j - 1] = Vj <= 1.05f * plate_limit
-                                        ? VV5271(Vj, e.MC, t, w, g0, e.steel.fpd, APBSIN, e.fsv, IALPHA)
-                                        : kFailed;
+                // A flange plate has no longitudinal tension steel of its own to count: no bent
+                // tendon and the ratio 0.
+                row.flange[j - 1] =
+                    Vj <= 1.05f * plate_limit ? VV5271(Vj, e.MC, t, w, g0, e.steel.fpd, 0, e.fsv, IALPHA, 0) : kFailed;
             }
             d.raise(row);
         }
@@ -344,6 +396,9 @@ SideDesign shear_torsion(const Engine& e, const ISection& s, const Geometry& geo
 struct Girder {
     int32_t number = 0, position = 0;
     std::vector<Tendon> tendons;
+    std::vector<std::vector<float>> tensions;  // of the stage in hand, kN, per tendon at M1..M2
+    fauk::GirderSections properties;           // GIU (m⁴), GAA (m²) at every node
+    StagePrestress prestress;                  // of the stage in hand
     std::vector<SectionDesign> design;
     std::string held_kind;  // the kind of the last section checked
 };
@@ -353,23 +408,39 @@ void check_section(Engine& e, Girder& gd, int32_t stage, int32_t i, int32_t IALP
     const ISection s = UVSBTG(gd.number, i);
     const std::string kind = section_kind(s);
     gd.held_kind = kind;
+    zonx::write_supports_left_out(kReportUnit, gd.number, e.supports, i > 1 ? e.nodes[static_cast<std::size_t>(i - 2)] : 0,
+                                  node);
     for (int unit : {kReportUnit, kLog})
         ftn::write(unit, "(10X,'主  梁  号  =',I2,5X,'截   面  号  =',I4)", gd.number, node);
     const bool box = kind != "PLAT" && kind != "TTTT";
     const int32_t base = block_base(stage, e.stages.NSTD2, e.girders.NG_TRUE, e.NI, gd.position, i);
-    const CombinationRows rows = read_rows(base, box);
+    // The basic combination of .666 carries γ0; the design values here are without it, and the
+    // clauses apply it once, to the secondary effects of the prestress as well.
+    const CombinationRows rows = without_importance(read_rows(base, box), e.g.IMPORTANCE);
     const SecondaryForces P = e.second_flag == 1 ? PFORCE_2(stage, e.stages.NSTD2, gd.number, node, e.g.M)
                                                  : SecondaryForces{};
     const Geometry geo = section_geometry(s, kind, e.girders.kind, gd.number, e.girders.NG);
-    const Groups groups = tendon_groups(gd.tendons, node);
+    const Groups groups = tendon_groups(gd.tendons, gd.tensions, node);
     const bool anchored = e.anchorage(node) != 0;
+    // The section the compression-zone tendons act in, with the stage's prestress of each side.
+    const Sides Mp = node_sides(gd.prestress.moment, node, e.g.M), Np = element_sides(gd.prestress.axial, node, e.g.M);
+    PrestressedSection ps{gd.properties.GAA(node) * 1.0e6f, gd.properties.GIU(node) * 1.0e12f, geo.yc,
+                          (Np.left + Np.right) / 2 * 1000.0f, Mp.left * 1.0e6f,
+                          e.E > 0.0f ? e.steel.Ep / (e.E / 1000.0f) : 0.0f, e.steel.fpd_c};
+    PrestressedSection ps_right = ps;
+    ps_right.Mp = Mp.right * 1.0e6f;
     SectionDesign now;
-    flexure(e, s, geo, e.girders.kind, gd.number, rows, P, groups, anchored, now.left, now.right);
-    const SideDesign st =
-        shear_torsion(e, s, geo, kind, e.girders.kind, gd.number, node, rows, groups.APBSIN, IALPHA);
-    for (SideDesign* side : {&now.left, &now.right}) {
+    flexure(e, s, geo, e.girders.kind, gd.number, rows, P, groups, anchored, ps, ps_right, now.left, now.right);
+    // Left and right of the node the secondary forces and the tendons may differ (at a support,
+    // at an anchorage); each side gets its own stirrups.
+    // A face whose bending design failed counts no bars.
+    const auto bars = [](float area) { return area >= kFailed ? 0.0f : area; };
+    const ShearSide left{P.left, &groups.left, bars(now.left.top), bars(now.left.bottom)};
+    const ShearSide right{P.right, anchored ? &groups.right : &groups.left, bars(now.right.top),
+                          bars(now.right.bottom)};
+    for (auto [side, from] : {std::pair{&now.left, &left}, std::pair{&now.right, &right}}) {
         const float top = side->top, bottom = side->bottom;
-        *side = st;
+        *side = shear_torsion(e, s, geo, kind, e.girders.kind, gd.number, node, rows, groups.APBSIN, IALPHA, *from);
         side->top = top, side->bottom = bottom;
     }
     SectionDesign& held = gd.design[static_cast<std::size_t>(i - 1)];
@@ -437,7 +508,10 @@ void run() {
         gd.tendons = YYAYCITA(e.project, e.girders, e.stages, number,
                               static_cast<int32_t>(READ2(e.project, e.girders.NG, number).size()));
         gd.design.resize(static_cast<std::size_t>(e.NI));
+        fauk::IAVC(e.project, kUnitInput, e.g.M, e.girders.NG, number, gd.properties);
         for (int32_t stage = e.stages.NSTD2 + 1; stage <= e.stages.NSTAGE; ++stage) {
+            MXFC(e.project, e.girders, e.g.M, e.stages.NSTAGE, number, stage, gd.prestress);
+            gd.tensions = FLFL(e.project, e.girders, number, stage, gd.tendons);
             const std::string rule(63, '#');
             ftn::write(kLog, "(A)", rule);
             ftn::write(kLog, "('     对主梁',I3,' 在计算阶段=',I3,' 的强度进行验算')", number, stage);
@@ -449,6 +523,8 @@ void run() {
                                      ? -1
                                      : 1);
             for (int32_t i = 1; i <= e.NI; ++i) check_section(e, gd, stage, i, IALPHA[static_cast<std::size_t>(i - 1)]);
+            zonx::write_supports_left_out(kReportUnit, number, e.supports, e.nodes.empty() ? 0 : e.nodes.back(),
+                                          e.g.M + 1, true);
         }
         girder_tables(e, gd);
     }

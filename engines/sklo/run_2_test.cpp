@@ -104,9 +104,10 @@ std::string tendon_file(const Project& p) {
 }
 
 std::string tendon_report(const Project& p) {
-    std::string nodes, sags, angles;
+    std::string nodes, sags, angles, tensions;
     for (int n = 1; n <= p.M + 1; ++n) {
         const bool end = n == 1 || n == p.M + 1;
+        tensions += " 1500";
         sags += end ? " 0.3" : " 1.2";
         angles += n == 1 ? " 0.1" : n == p.M + 1 ? " -0.1" : " 0.05";
     }
@@ -116,7 +117,35 @@ std::string tendon_report(const Project& p) {
         out += "  主梁号=   " + std::to_string(g) + "\n " + std::to_string(count) + "\n";
         for (int t = 1; t <= count; ++t)
             out += "     @@@@@@@\n " + std::to_string(t) + "\n 1 " + std::to_string(p.M + 1) +
-                   "\n 15.0\n 0.2\n 30.0\n 钢索竖座标 \n" + sags + "\n\n 钢索对水平座标轴的倾角 \n" + angles + "\n";
+                   "\n 15.0\n 0.2\n 30.0\n 钢索竖座标 \n" + sags + "\n\n 钢索对水平座标轴的倾角 \n" + angles +
+                   "\n 钢索在各截面的初始张力 \n" + tensions + "\n";
+    }
+    // No tension changes in the two stages: every row lists no tendon.
+    out += " 分阶段输出每根钢索的:弹性压缩及收缩徐变损失\n";
+    for (int s = 1; s <= 2; ++s) {
+        out += "\n 阶段 " + std::to_string(s) + "\n";
+        for (int g = 1; g <= p.NG; ++g) out += " 0\n 0\n";
+    }
+    return out;
+}
+
+// The stage forces of .GEL: per girder and stage the dead-load and the prestress blocks, a
+// prestress moment of -300 kN·m at every element end and an axial force of 950 kN.
+std::string stage_forces(const Project& p) {
+    const auto values = [](int n, const char* v) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += std::string(" ") + v;
+        return out + "\n";
+    };
+    std::string out = " GELT\n 桥名\n 阶段累计内力\n\n";
+    for (int g = 1; g <= p.NG; ++g) {
+        out += "  主梁   " + std::to_string(g) + "\n\n";
+        for (int s = 1; s <= 2; ++s) {
+            out += "\n 阶段 " + std::to_string(s) + "\n 累计恒载剪力\n" + values(2 * p.M, "0") + " 扭矩\n" +
+                   values(2 * p.M, "0") + " 弯矩\n" + values(2 * p.M, "0") + " 轴力\n" + values(p.M, "0");
+            out += " 预应力剪力\n" + values(2 * p.M, "0") + " 扭矩\n" + values(2 * p.M, "0") + " 弯矩\n" +
+                   values(2 * p.M, "-300") + " 轴力\n" + values(p.M, "950");
+        }
     }
     return out;
 }
@@ -178,6 +207,7 @@ void write_project(ProgramFolder& folder, const Project& p, const Edit& edit = {
     put(at + ".666", combination_file(p));
     put(at + ".MO1", record80("") + record80(""));
     put(at + ".JX2", secondary_forces(p));
+    put(at + ".GEL", stage_forces(p));
 }
 
 struct EngineRun {
@@ -225,15 +255,18 @@ TEST(Sklo2Run, TBeamReport) {
     EXPECT_EQ(s[24], " 箍筋的钢种=        R235     抗拉强度设计值 fsd=  195.00 (Mpa)");
     EXPECT_EQ(s[28], " 纵向抗扭钢筋的钢种=HRB335   抗拉强度设计值 fsd=  280.00 (Mpa)");
     EXPECT_EQ(s[38], " 本桥是开口截面梁桥.");
-    EXPECT_EQ(s[44], "          主  梁  号  = 1     截   面  号  =   2");
+    // The support at node 1 is no computing section: the report says so where it stands.
+    EXPECT_EQ(s[44], "          主  梁  号  = 1     支点节点号 =   1  支点截面不是计算截面, 本程序未对其配筋");
+    EXPECT_EQ(s[45], "          主  梁  号  = 1     截   面  号  =   2");
 
     // Per girder: the section headings of the service stage, the three tables.
     for (int g = 1; g <= 2; ++g) {
         SCOPED_TRACE(g);
         const std::string heading = "          主  梁  号  =" + ftn::write_text("(I2)", g);
-        const std::size_t first = find_line(s, heading);
-        ASSERT_LT(first, s.size());
+        const std::size_t first = find_line(s, heading + "     截   面  号  =   2");
+        ASSERT_LT(first + 2, s.size());
         EXPECT_EQ(s[first + 1], heading + "     截   面  号  =   3");
+        EXPECT_EQ(s[first + 2], heading + "     支点节点号 =   4  支点截面不是计算截面, 本程序未对其配筋");
         const std::size_t area = find_line(s, " 截面  上沿抗弯  下沿抗弯  腹板剪箍  腹板扭箍  腹板扭纵  顶板扭箍  顶板扭纵", first);
         ASSERT_LT(area + 4, s.size());
         // Node 2, then node 3 twice (an anchorage node: left and right, each with the secondary
@@ -265,8 +298,8 @@ TEST(Sklo2Run, BoxSectionTooSmallForItsShear) {
     EXPECT_TRUE(has_stop_line(r.log));
     const Lines& s = r.report;
     EXPECT_EQ(find_line(s, " 本桥是箱形截面梁桥."), 34u);
-    EXPECT_EQ(s.at(39), "          主  梁  号  = 1     截   面  号  =   2");
-    EXPECT_EQ(s.at(40), "  情况 5   腹板不满足 γ0*V < 0.51*SQRT(FCU_K)*b*h0(N)(新公规第 5.2.9 条)");
+    EXPECT_EQ(s.at(40), "          主  梁  号  = 1     截   面  号  =   2");
+    EXPECT_EQ(s.at(41), "  情况 5   腹板不满足 γ0*V < 0.51*SQRT(FCU_K)*b*h0(N)(新公规第 5.2.9 条)");
     const std::size_t area = find_line(s, "截面  顶板抗弯    底板抗弯   腹板剪箍  左上剪箍  右上剪箍   左下剪箍  右下剪箍");
     ASSERT_LT(area + 2, s.size());
     EXPECT_NE(s[area + 2].find("999999.00"), std::string::npos) << s[area + 2];
@@ -274,16 +307,17 @@ TEST(Sklo2Run, BoxSectionTooSmallForItsShear) {
     ASSERT_LT(stirrups + 2, s.size());
     EXPECT_TRUE(begins(s[stirrups + 2], "   2       0.")) << s[stirrups + 2];
     // Girder 2 holds its shear.
-    const std::size_t second = find_line(s, "          主  梁  号  = 2");
+    const std::size_t second = find_line(s, "          主  梁  号  = 2     截   面  号  =   2");
     ASSERT_LT(second + 1, s.size());
     EXPECT_FALSE(begins(s[second + 1], "  情况"));
 }
 
-// Bending bars must lie in one layer within their placing range, the clear spacing at least the
-// bar diameter: n d + (n - 1) d within the range. The box girders under a hogging 1500 kN·m need
-// 5480 mm² of top steel over the 700 mm of their top range: 12 bars of 25 need 575 mm and fit;
-// 28 bars of 16 need 880 mm and do not: the failure count 999999 with spacing 0 at the strength
-// viewer's columns, and after the girder's tables a line that names them.
+// Bending bars must lie in one layer within their placing range, the clear spacing s at least
+// 30 mm and the bar diameter: n d + (n - 1) s within the range. The box girders under a hogging
+// 1500 kN·m need about 6,100 mm² of top steel over the 700 mm of their top range (their tendon,
+// low in the section, lies in the compression zone and pulls with σ'p0 − f'pd): 13 bars of 25
+// need 685 mm and fit; 31 bars of 16 need 1,396 mm and do not: the failure count 999999 with spacing 0 at the
+// strength viewer's columns, and after the girder's tables a line that names them.
 TEST(Sklo2Run, BendingBarsThatCannotBePlacedInOneLayer) {
     struct Case {
         const char* diameter;  // of the bending bars in .0P9, mm
@@ -291,10 +325,10 @@ TEST(Sklo2Run, BendingBarsThatCannotBePlacedInOneLayer) {
         std::string note;      // the line naming its top bars, empty for none
     };
     const Case cases[] = {
-        {"25", "    2      12    58.    1200.    1900.         0  9999.    1100.    1850.", ""},
+        {"25", "    2      13    54.    1200.    1900.         0  9999.    1100.    1850.", ""},
         {"16", "    2  999999     0.    1200.    1900.         0  9999.    1100.    1850.",
-         " 主梁  2 截面    2 上沿抗弯钢筋     28 根直径 16. MM, 在   700. MM 宽的布筋范围内单层排不下 "
-         "(钢筋净距不小于钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
+         " 主梁  2 截面    2 上沿抗弯钢筋     31 根直径 16. MM, 在   700. MM 宽的布筋范围内单层排不下 "
+         "(钢筋净距不小于 30 MM 及钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.diameter);
@@ -320,6 +354,27 @@ TEST(Sklo2Run, BendingBarsThatCannotBePlacedInOneLayer) {
         // Right after the stirrup table (title, rule, two header lines, one row), the girder's last.
         EXPECT_EQ(note, find_line(s, "         主梁  2 抗剪箍筋、抗扭箍筋间距及抗扭纵筋根数", bars) + 5);
     }
+}
+
+// A compression zone deeper than ξb·h0 (JTG D62-2004 5.2.2, ξb 0.40 here): the T girders under a
+// sagging 20,000 kN·m need a zone far below their flange; the report and the log say so for
+// the bottom face and the area table marks its steel as failing.
+TEST(Sklo2Run, CompressionZoneDeeperThanTheLimit) {
+    ProgramFolder folder;
+    Project p = tbeam();
+    const auto rows = p.row;
+    p.row = [rows](int pos, int i, int row) { return row == 1 ? std::vector<float>{20000, 0, 0} : rows(pos, i, row); };
+    const EngineRun r = run_sklo_2(folder, p);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    const Lines& s = r.report;
+    const std::size_t note = find_line(s, " 情况 1 下缘 受压区高度 x=");
+    ASSERT_LT(note, s.size());
+    EXPECT_NE(s[note].find("大于 ξb*h0="), std::string::npos) << s[note];
+    EXPECT_NE(find_line(r.log, " 情况 1 下缘 受压区高度 x="), r.log.size());
+    const std::size_t area = find_line(s, " 截面  上沿抗弯  下沿抗弯  腹板剪箍");
+    ASSERT_LT(area + 2, s.size());
+    EXPECT_NE(s[area + 2].find("999999."), std::string::npos) << s[area + 2];
 }
 
 // With the deck stage last no stage is checked: every girder's tables show zeros, the bar

@@ -1,7 +1,9 @@
 // The run of tresk: the general data, the supports and computing sections, the support
 // reactions, then per represented girder the kern and envelope tables and the prestress and
 // bundle tables of .MIN.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <string>
 
 #include "engines/shared/curves.h"
@@ -99,6 +101,7 @@ void write_rows(int32_t n, int per, const std::string& values_format, Values& va
 void write_prestress_tables(Tresk& t, int32_t A, float P, float PW) {
     Vec F{"F", kMaxNodes};
     Ints NB{"NB", kMaxNodes};
+    std::vector<int32_t> limited;
     ftn::write(kMIN,
                "(/,' 主梁',I4,' 各截面所需最小有效预加力 F (KN)',/,' 截面--截面                     最小有效预加力')",
                A);
@@ -106,16 +109,40 @@ void write_prestress_tables(Tresk& t, int32_t A, float P, float PW) {
         if (!(t.KTKB(J, 2) > t.KTKB(J, 1)))
             engine::refuse(" 主梁" + std::to_string(t.girders.G_NUMBER(A)) + " 截面" + std::to_string(J) +
                            " 的下核心 KB 不低于上核心 KT, 上下核心距不大于零, 无法估算最小有效预加力");
-        F(J) = (t.MMAX(J) - t.MMIN(J)) / (t.KTKB(J, 2) - t.KTKB(J, 1));
+        const LeastForce least = least_force(t.MMAX(J), t.MMIN(J), t.KTKB(J, 1), t.KTKB(J, 2), t.H(J));
+        F(J) = least.F;
+        if (least.limited) limited.push_back(J);
         if (t.LD1 == 3 || t.LD1 == 4) F(J) = F(J) * 1.1764705f;
         NB(J) = NGANG(F(J), PW);
     }
     write_rows(t.M + 1, 5, "5F13.1", F);
     ftn::write(kMIN, "(/,' 各截面所需束数( 控制张拉力',F9.1,' KN  预估损失30%)',/,' 截面--截面              最少束数')", P);
     write_rows(t.M + 1, 10, "10I6", NB);
+    ftn::write(kMIN, "(/,' 钢束重心须在梁内 (距梁顶、梁底各不小于',F5.2,' M), 由此控制最小有效预加力的截面:')",
+               kTendonCover);
+    if (limited.empty()) ftn::write(kMIN, "('    无')");
+    for (std::size_t i = 0; i < limited.size(); i += 10) {
+        std::string line;
+        for (std::size_t k = i; k < std::min(limited.size(), i + 10); ++k)
+            line += ftn::write_text("(I6)", limited[k]);
+        ftn::write(kMIN, "(A)", line);
+    }
 }
 
 }  // namespace
+
+LeastForce least_force(float Mmax, float Mmin, float KT, float KB, float h) {
+    LeastForce r{(Mmax - Mmin) / (KB - KT), false};
+    if (!(h > 0.0f)) return r;
+    // dp ≤ h - cover under the largest moment, dp ≥ cover under the least one.
+    const float deepest = h - kTendonCover, highest = kTendonCover;
+    const auto raise = [&](float F) {
+        if (F > r.F) r = {F, true};
+    };
+    if (Mmax > 0.0f && deepest > KT) raise(Mmax / (deepest - KT));
+    if (Mmin < 0.0f && KB > highest) raise(-Mmin / (KB - highest));
+    return r;
+}
 
 int32_t NGANG(float A, float B) {
     const float q = A / B;
@@ -131,9 +158,17 @@ void KERN12(Tresk& t, int32_t JGN) {
         ftn::scan_key(kPDA, 16, " THETA--主座标轴");
         float THETA = 0;
         ftn::read_list(kPDA, THETA);
+        float HVI = 0;
+        int list = 0;
         for (int32_t count : {NG, NG, NG, NG, 2 * NG, 2}) {  // YCI, ALPHA, HVI, VCI, T1T2, USC VSC
             skip(kPDA);
             ftn::read_list(kPDA, values.section(1, count));
+            ++list;
+            if (list == 3) HVI = values(JGN);
+            if (list == 5) {  // the girders' pairs of top and bottom slab thickness
+                const float h = HVI + 0.5f * (values(2 * JGN - 1) + values(2 * JGN));
+                t.H(node) = h > 0.0f ? h : 0.0f;
+            }
         }
         skip(kPDA);
         ftn::read_list(kPDA, values.section(1, NG));

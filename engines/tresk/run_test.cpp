@@ -40,6 +40,8 @@ struct Bridge {
     std::vector<float> KT, KB;               // kern depths at every node
     int32_t LD1 = 3;
     float P = 200;
+    float HVI = 2.0f;  // height between the slabs' mid-planes; slabs of 0.2: depth HVI + 0.2
+
 
     int32_t M() const { return static_cast<int32_t>(LL.size()); }
 };
@@ -76,7 +78,8 @@ std::string section_properties(const Bridge& b) {
     std::ostringstream out;
     for (int32_t J = 0; J <= b.M(); ++J) {
         out << " (UUG7(I),I=1,NG)\n 0.0\n THETA--主座标轴U相对于初座标轴X的转角(顺时针为正)\n 0.0\n"
-            << " (YCI(I),I=1,NG)\n 0.5\n (ALPHA(I),I=1,NG)\n 0.0\n (HVI(I),I=1,NG)\n 1.2\n (VCI(I),I=1,NG)\n 0.5\n"
+            << " (YCI(I),I=1,NG)\n 0.5\n (ALPHA(I),I=1,NG)\n 0.0\n (HVI(I),I=1,NG)\n " << b.HVI
+            << "\n (VCI(I),I=1,NG)\n 0.5\n"
             << " ((T1T2(I,J),J=1,2),I=1,NG)\n 0.2 0.2\n USC(IKTS),VSC(IKTS)\n 0.0 0.5\n"
             << " KT---从顶面向下量起, 上核心的位置\n " << b.KT[J] << "\n KB---从顶面向下量起, 下核心的位置\n " << b.KB[J]
             << "\n SECOND DEAD LOAD PV,PVT FOR EACH GIRGER(KN/M)\n 0.0 0.0\n";
@@ -185,12 +188,34 @@ TEST(Tresk, EnvelopeOverSupportsAndRowsOfFiveAndTen) {
     const auto rows = table_after(r.min, "  截面   梁顶到上核心");
     EXPECT_EQ(rows[1], ftn::write_text("(I6,1F13.4,1F14.4,2F16.4)", 1, 0.5f, 1.5f, 100.0f, -300.0f));
     EXPECT_EQ(rows[6], ftn::write_text("(I6,1F13.4,1F14.4,2F16.4)", 6, 0.5f, 1.5f, -300.0f, -700.0f));
+    // Over the middle support the kern rule's 400 would need the tendon at KB + Mmin/F =
+    // 1.5 − 1.75 m, above the top: kept 0.1 m under it, F = 700 / (1.5 − 0.1) = 500.
     EXPECT_EQ(table_after(r.min, " 截面--截面                     最小有效预加力"),
               (std::vector<std::string>{ftn::write_text("(I3,'--',I3,5F13.1)", 1, 5, 400.0f, 400.0f, 400.0f, 400.0f, 400.0f),
-                                        ftn::write_text("(I3,'--',I3,5F13.1)", 6, 10, 400.0f, 400.0f, 400.0f, 400.0f, 400.0f),
+                                        ftn::write_text("(I3,'--',I3,5F13.1)", 6, 10, 500.0f, 400.0f, 400.0f, 400.0f, 400.0f),
                                         ftn::write_text("(I3,'--',I3,5F13.1)", 11, 11, 400.0f)}));
+    EXPECT_EQ(table_after(r.min, " 钢束重心须在梁内"), std::vector<std::string>{"     6"});
     // 400 / 70 = 5.7: six bundles everywhere.
     EXPECT_EQ(table_after(r.min, " 各截面所需束数( 控制张拉力")[2], " 11-- 11     6");
+}
+
+// The least force with the tendon kept 0.1 m inside a section 1.4 m deep (kern points 0.3 and
+// 1.2 m below the top). Under 1000 / 250 kN·m the kern rule's F = 750 / 0.9 = 833.3 needs the
+// tendon at 0.3 + 1000 / 833.3 = 1.5 m, below the soffit: at 1.3 m, F = 1000 / (1.3 − 0.3) =
+// 1000 (× 1/0.85 = 1176.5 for highway class I; 1176.5 / 140 = 8.4, nine bundles). At node 2,
+// 800 / 200: F = 800 (941.2, seven bundles).
+TEST(Tresk, TendonKeptWithinTheSection) {
+    Bridge b = hand_case();
+    b.HVI = 1.2f;
+    const TreskRun r = run_tresk(b);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(table_after(r.min, " 截面--截面                     最小有效预加力"),
+              std::vector<std::string>{ftn::write_text("(I3,'--',I3,5F13.1)", 1, 5, 0.0f, 941.2f, 1176.5f, 941.2f, 0.0f)});
+    EXPECT_EQ(table_after(r.min, " 各截面所需束数( 控制张拉力"),
+              (std::vector<std::string>{" 截面--截面              最少束数", "  1--  5     0     7     9     7     0"}));
+    EXPECT_EQ(table_after(r.min, " 钢束重心须在梁内"), std::vector<std::string>{"     2     3     4"});
+    // Where the kern rule's tendon lies within the section, it stands: none named.
+    EXPECT_EQ(table_after(run_tresk(hand_case()).min, " 钢束重心须在梁内"), std::vector<std::string>{"    无"});
 }
 
 TEST(Tresk, SupportPeaksOfUnequalElementsAreMirrorImages) {

@@ -14,10 +14,26 @@ int32_t NGANG(float A, float B);
 // SMAX: the largest of V[0..N-1]; -1e10 when N <= 0.
 float SMAX(int32_t N, const float* V);
 
+// The least clear spacing of main bars side by side and between layers (both code editions, up
+// to three layers): 30 mm and the bar diameter.
+float least_clear_spacing(float d);
 // Whether n bars of diameter d lie side by side in one layer within the width, the clear
-// spacing between neighbours at least the bar diameter (both code editions): n d + (n - 1) d
-// <= width. No bars always fit.
+// spacing between neighbours at least least_clear_spacing(d): n d + (n - 1) s <= width. No
+// bars always fit.
 bool fit_in_one_layer(int32_t n, float d, float width);
+
+// The bottom bars of a T girder's web laid in layers: the clear spacing across and between the
+// layers at least 30 mm and the bar diameter (JTG D62-2004 9.3, for up to three layers), the
+// layers filled from the bottom, `width` the room between the stirrups. `shift` is how far the
+// centroid of the bars lies above that of the lowest layer; more than three layers, or no room
+// for one bar, cannot be laid (`fits` false).
+struct BarLayers {
+    int32_t per_layer = 0, layers = 0;
+    float shift = 0;
+    bool fits = true;
+};
+inline constexpr int32_t kMaxBarLayers = 3;
+BarLayers lay_in_layers(int32_t n, float d, float width);
 
 // Bending bars of one edge of a section that do not fit their placing range in one layer.
 struct UnplacedBars {
@@ -25,6 +41,7 @@ struct UnplacedBars {
     bool top = false;  // the top edge, else the bottom edge
     int32_t count = 0;
     float range = 0;   // width of the placing range, mm
+    int32_t layers = 1;  // layers the note speaks of: one, or the most that may be laid
 };
 
 // Bars of diameter d whose count does not fit the range in one layer get the failure count
@@ -36,8 +53,8 @@ void mark_unplaced(int32_t node, bool top, float d, float range, int32_t& count,
 // and the range. Written after the girder's tables, so that the tables keep their rows in place.
 void write_unplaced_notes(int unit, int32_t girder, float d, const std::vector<UnplacedBars>& unplaced);
 
-// DD: the diameter of a bar of the mean bar area of two groups (areas A1, A2 of bars of
-// diameters D1, D2); 0 when both areas are 0.
+// DD: the equivalent diameter Σn·d²/Σn·d of two groups of bars (areas A1, A2 of bars of
+// diameters D1, D2; n the bar count area/(π·d²/4)), JTG D62-2004 6.4.3; 0 when both areas are 0.
 float DD(float A1, float D1, float A2, float D2);
 
 }  // namespace zonx

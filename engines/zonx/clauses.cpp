@@ -1,5 +1,6 @@
 #include "engines/zonx/clauses.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engines/zonx/units.h"
@@ -16,6 +17,36 @@ Core torsion_core(float b, float h, float AS_CORE) {
     const float bcor = b - 2.0f * AS_CORE;
     const float hcor = h - 2.0f * AS_CORE;
     return {bcor * hcor, 2.0f * (bcor + hcor)};
+}
+
+void write_supports_left_out(int unit, int32_t girder, const std::vector<int32_t>& supports, int32_t after,
+                             int32_t upto, bool upto_is_end) {
+    for (int32_t node : supports)
+        if (node > after && (node < upto || (upto_is_end && node == upto)))
+            ftn::write(unit, "(10X,'主  梁  号  =',I2,5X,'支点节点号 =',I4,'  支点截面不是计算截面, 本程序未对其配筋')",
+                       girder, node);
+}
+
+PieceSteel flange_halves(const PieceSteel& left, const PieceSteel& right) {
+    PieceSteel s;
+    s.ATS = left.ATS >= kFailed || right.ATS >= kFailed ? kFailed : (left.ATS + right.ATS) / 2.0f;
+    s.ATL = left.ATL >= kFailed || right.ATL >= kFailed ? kFailed : left.ATL + right.ATL;
+    return s;
+}
+
+float rectangle_modulus(float b, float h) {
+    const float shorter = b < h ? b : h, longer = b < h ? h : b;
+    return shorter * shorter * (3.0f * longer - shorter) / 6.0f;
+}
+
+TBeamModuli t_beam_moduli(float h, float web, float t1, float t2, float Bm1, float Bm2) {
+    TBeamModuli m;
+    m.b1 = Bm1 < 0.5f * web + 6.0f * t1 ? Bm1 : 0.5f * web + 6.0f * t1;
+    m.b2 = Bm2 < 0.5f * web + 6.0f * t2 ? Bm2 : 0.5f * web + 6.0f * t2;
+    m.web = rectangle_modulus(web, h);
+    m.flange1 = rectangle_modulus(t1, m.b1);
+    m.flange2 = rectangle_modulus(t2, m.b2);
+    return m;
 }
 
 namespace {
@@ -56,10 +87,16 @@ float V529(int32_t MC, float b, float h0, float GAMA0) {
 }
 float VT553(float V, float T, float b, float h0, float Wt, float GAMA0) { return GAMA0 * (V / (b * h0) + T / Wt); }
 
-float VV5271(float V, int32_t MC, float b, float h0, float GAMA0, float FSV, int32_t ISIGN) {
+float steel_percentage(float As, float b, float h0) {
+    if (!(b > 0.0f && h0 > 0.0f) || !(As > 0.0f)) return 0.0f;
+    return std::min(100.0f * As / (b * h0), 2.5f);
+}
+
+float VV5271(float V, int32_t MC, float b, float h0, float GAMA0, float FSV, int32_t ISIGN, float P) {
     const float alpha1 = ISIGN == 1 ? 1.0f : 0.9f;
     const float R = GAMA0 * V / (0.495f * alpha1 * b * h0);
-    return 0.3125f * b * R * R / (std::sqrt(static_cast<float>(MC)) * FSV);
+    const float ratio = std::clamp(P, 0.0f, 2.5f);
+    return b * R * R / ((2.0f + 0.6f * ratio) * std::sqrt(static_cast<float>(MC)) * FSV);
 }
 
 void TT5511(float T, float FTD, float FSV, float FST, float Wt, const Core& core, float GAMA0, PieceSteel& s) {
@@ -70,10 +107,10 @@ void TT5511(float T, float FTD, float FSV, float FST, float Wt, const Core& core
 }
 
 void TV554(float T, float V, float GAMA0, float b, float h0, int32_t MC, float FSV, int32_t ISIGN, float Wt,
-           const Core& core, float FTD, float FST, PieceSteel& s) {
+           const Core& core, float FTD, float FST, float P, PieceSteel& s) {
     const float beta = clamp_beta(1.5f / (1.0f + 0.5f * V * Wt / (T * b * h0)));
     const float alphah = (b >= 0.1f * h0 && b <= 0.25f * h0) ? 4.0f * b / h0 : 1.0f;
-    s.AVS = VV5271(V, MC, b, h0, GAMA0, FSV, ISIGN);
+    s.AVS = VV5271(V, MC, b, h0, GAMA0, FSV, ISIGN, P);
     if (!core_missing(core, s)) {
         s.ATS = (GAMA0 * T - 0.35f * beta * alphah * FTD * Wt) / (std::sqrt(1.2f) * FSV * core.Acor) *
                 kOneOverOnePointTwo;
@@ -101,17 +138,23 @@ void SECT12(int32_t IC, int32_t IPANEL, float T, float V, float, float b, float 
 }
 
 PieceSteel TVACT(int32_t IC, int32_t IPANEL, float T, float V, float GAMA0, float b, float h0, float h, float Wt,
-                 int32_t MC, float AS_CORE, float FCD, float FTD, float FSV, float FST, int32_t ISIGN) {
+                 int32_t MC, float AS_CORE, float FCD, float FTD, float FSV, float FST, int32_t ISIGN, float P) {
     PieceSteel s;
     const Core core = torsion_core(b, h, AS_CORE);
     if (V4381(FCD, b, h0, GAMA0) >= V) {
         if (T4382(FTD, Wt, GAMA0) >= T) return s;  // neither shear nor torque asks for steel
+        // The section limit of formula 5.5.3-1 holds for a torque alone as well.
+        if (VT553(V, T, b, h0, Wt, GAMA0) > 0.51f * std::sqrt(static_cast<float>(MC))) {
+            s = {kFailed, kFailed, kFailed};
+            SECT12(IC, IPANEL, T, V, GAMA0, b, h0, Wt, MC);
+            return s;
+        }
         TT5511(T, FTD, FSV, FST, Wt, core, GAMA0, s);
     } else if (T4382(FTD, Wt, GAMA0) >= T) {
         if (V5210(FTD, b, h0, GAMA0) >= V) {
             s.AVS = 0.0f;
         } else if (V529(MC, b, h0, GAMA0) >= V) {
-            s.AVS = VV5271(V, MC, b, h0, GAMA0, FSV, ISIGN);
+            s.AVS = VV5271(V, MC, b, h0, GAMA0, FSV, ISIGN, P);
         } else {
             s.AVS = kFailed;
             SECT10(IC, IPANEL, V, GAMA0, MC, b, h0);
@@ -122,7 +165,7 @@ PieceSteel TVACT(int32_t IC, int32_t IPANEL, float T, float V, float GAMA0, floa
         const float S = VT553(V, T, b, h0, Wt, GAMA0);
         if (S <= 0.5f * FTD) return s;  // within the concrete's own share
         if (S <= 0.51f * std::sqrt(static_cast<float>(MC))) {
-            TV554(T, V, GAMA0, b, h0, MC, FSV, ISIGN, Wt, core, FTD, FST, s);
+            TV554(T, V, GAMA0, b, h0, MC, FSV, ISIGN, Wt, core, FTD, FST, P, s);
         } else {
             s = {kFailed, kFailed, kFailed};
             SECT12(IC, IPANEL, T, V, GAMA0, b, h0, Wt, MC);
@@ -195,6 +238,12 @@ PieceSteel TVACT(int32_t IC, int32_t IPANEL, float T, float V, float b, float h0
     const Core core = torsion_core(b, h, AS_CORE);
     if (V4381(RA, b, h0, GAMABC) >= V) {
         if (T4382(RL, Wt, GAMABC) >= T) return s;
+        // The section limit of formula 4.3.1-1 holds for a torque alone as well.
+        if (VT431(V, T, b, h0, Wt) > 0.25f * GAMABC * RA) {
+            s = {kFailed, kFailed, kFailed};
+            SECT12(IC, IPANEL, T, V, b, h0, Wt, RA, GAMABC);
+            return s;
+        }
         TT4331(T, RL, RGK, RGT, Wt, core, GAMABC, GAMABS, s);
     } else if (T4382(RL, Wt, GAMABC) >= T) {
         if (V421(RA, b, h0, GAMABC) >= V) {

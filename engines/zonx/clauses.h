@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zonx {
 
@@ -14,6 +15,10 @@ namespace zonx {
 struct PieceSteel {
     float AVS = 0, ATS = 0, ATL = 0;
 };
+
+// The two top-flange halves of a T girder in one column: the mean of their torsion stirrups and
+// the sum of their torsion bars; a half that failed marks both as failing.
+PieceSteel flange_halves(const PieceSteel& left, const PieceSteel& right);
 
 // The name of panel K (1 left top flange .. 4 right bottom flange, 5 web); NAME stays for
 // any other K.
@@ -25,6 +30,25 @@ struct Core {
 };
 Core torsion_core(float b, float h, float AS_CORE);
 
+// The torsion moduli of a T girder's pieces that share its torque: the web, h deep and `web`
+// thick, and the two top-flange overhangs (thicknesses t1, t2; widths b1, b2: the effective
+// widths Bm1, Bm2, at most half the web and six times the thickness). Each is the rectangle's
+// b²(3h − b)/6 with b its shorter side.
+struct TBeamModuli {
+    float web = 0, flange1 = 0, flange2 = 0;
+    float b1 = 0, b2 = 0;
+    float total() const { return web + flange1 + flange2; }
+};
+float rectangle_modulus(float b, float h);
+TBeamModuli t_beam_moduli(float h, float web, float t1, float t2, float Bm1, float Bm2);
+
+// The reports design the computing sections only: a support node that is none of them gets a
+// line where it stands in the report, after the section at node `after` and before the one at
+// node `upto` (each support n with after < n < upto, or n = upto when that is the girder's end
+// node M + 1 and `upto_is_end`), so that no reader takes the support for designed.
+void write_supports_left_out(int unit, int32_t girder, const std::vector<int32_t>& supports, int32_t after,
+                             int32_t upto, bool upto_is_end = false);
+
 // "JTG D62-2004".
 namespace new_edition {
 float V4381(float F, float b, float h0, float GAMA0);
@@ -32,15 +56,20 @@ float T4382(float F, float Wt, float GAMA0);
 float V5210(float F, float b, float h0, float GAMA0);
 float V529(int32_t MC, float b, float h0, float GAMA0);
 float VT553(float V, float T, float b, float h0, float Wt, float GAMA0);
-float VV5271(float V, int32_t MC, float b, float h0, float GAMA0, float FSV, int32_t ISIGN);
+// The stirrups per mm (both legs) for the shear V by formula 5.2.7-1; P = 100·ρ, the section's
+// longitudinal tension steel ratio in per cent (taken at 2.5 when larger).
+float VV5271(float V, int32_t MC, float b, float h0, float GAMA0, float FSV, int32_t ISIGN, float P);
+// The longitudinal steel ratio P = 100·As/(b·h0) of formula 5.2.7-1, capped at 2.5; none
+// without a section.
+float steel_percentage(float As, float b, float h0);
 void TT5511(float T, float FTD, float FSV, float FST, float Wt, const Core& core, float GAMA0, PieceSteel& s);
 void TV554(float T, float V, float GAMA0, float b, float h0, int32_t MC, float FSV, int32_t ISIGN, float Wt,
-           const Core& core, float FTD, float FST, PieceSteel& s);
+           const Core& core, float FTD, float FST, float P, PieceSteel& s);
 void SECT5(int32_t IPANEL);
 void SECT10(int32_t IC, int32_t IPANEL, float V, float GAMA0, int32_t MC, float b, float h0);
 void SECT12(int32_t IC, int32_t IPANEL, float T, float V, float GAMA0, float b, float h0, float Wt, int32_t MC);
 PieceSteel TVACT(int32_t IC, int32_t IPANEL, float T, float V, float GAMA0, float b, float h0, float h, float Wt,
-                 int32_t MC, float AS_CORE, float FCD, float FTD, float FSV, float FST, int32_t ISIGN);
+                 int32_t MC, float AS_CORE, float FCD, float FTD, float FSV, float FST, int32_t ISIGN, float P);
 }  // namespace new_edition
 
 // "JTJ 023-85" with the shear and torsion clauses of "GBJ 10-89"; G is GAMABC.

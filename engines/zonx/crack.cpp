@@ -16,15 +16,17 @@ Edge edge(bool top, float H, float AT, float AB, const Plates& p, const std::str
     const float* Bm = p.Bm;
     Edge e;
     e.top = top;
+    // b·h0 + (bf − b)·hf of the tension edge (JTG D62-2004 6.4.3): the effective widths Bm are
+    // the flanges' net overhangs beyond the web, so the flanges add their own areas whole.
     if (top) {
         e.h0 = H - AT;
-        e.A = T[1] * Bm[1] + T[0] * Bm[0] + T[4] * e.h0 - 0.25f * T[4] * (T[0] + T[1]);
+        e.A = T[1] * Bm[1] + T[0] * Bm[0] + T[4] * e.h0;
     } else {
         e.h0 = H - AB;
         if (GKIND == "PLAT")
             e.A = T[1] * Bm[1] + T[0] * Bm[0];
         else
-            e.A = T[3] * Bm[3] + T[2] * Bm[2] + T[4] * e.h0 - 0.25f * T[4] * (T[2] + T[3]);
+            e.A = T[3] * Bm[3] + T[2] * Bm[2] + T[4] * e.h0;
     }
     return e;
 }

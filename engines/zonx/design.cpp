@@ -1,6 +1,7 @@
 // The design of girder IGIR at section J: the bending steel of the four strength cases, the
 // crack width of the service moments with its crack-control steel, the stirrups and the
 // longitudinal torsion bars of the pieces of the section.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -36,6 +37,7 @@ void flexural_design(Common& c) {
     auto T = [&](int k) { return c.T(k, c.IGIR); };
     auto Bm = [&](int k) { return c.Bm(k, c.IGIR); };
     for (int k = 1; k <= 8; ++k) c.AS_TOP(k) = c.AS_BOT(k) = 0.0f;
+    c.BOT_SHIFT(c.J) = 0.0f;
     for (int cs = 1; cs <= 4; ++cs) {
         const float N = c.FN(cs);
         c.BW = T(5) * c.WEBFAC;
@@ -78,15 +80,31 @@ void flexural_design(Common& c) {
         }
         float AS = 0;
         const float KC = c.XIB;
-        if (c.new_code())
-            new_edition::MM52212(Md, N, c.IMPORTANCE, bf, h0, Y1, c.FCD, c.FSD, KC, c.KC1, AS);
-        else
-            old_edition::MM41612(Md, N, bf, h0, Y1, old_edition::GAMAC, c.RA, c.RGM, KC, c.KC1, AS);
-        if (c.KC1 * h0 > hf) {
+        const auto design = [&](float depth) {
             if (c.new_code())
-                new_edition::MM52323(Md, N, c.IMPORTANCE, c.BW, h0, Y1, bf, hf, c.FCD, c.FSD, KC, c.KC1, AS);
+                new_edition::MM52212(Md, N, c.IMPORTANCE, bf, depth, Y1, c.FCD, c.FSD, KC, c.KC1, AS);
             else
-                old_edition::MM41734(Md, N, c.BW, h0, Y1, old_edition::GAMAC, bf, hf, c.RA, c.RGM, KC, c.KC1, AS);
+                old_edition::MM41612(Md, N, bf, depth, Y1, old_edition::GAMAC, c.RA, c.RGM, KC, c.KC1, AS);
+            if (c.KC1 * depth > hf) {
+                if (c.new_code())
+                    new_edition::MM52323(Md, N, c.IMPORTANCE, c.BW, depth, Y1, bf, hf, c.FCD, c.FSD, KC, c.KC1, AS);
+                else
+                    old_edition::MM41734(Md, N, c.BW, depth, Y1, old_edition::GAMAC, bf, hf, c.RA, c.RGM, KC, c.KC1,
+                                         AS);
+            }
+        };
+        design(h0);
+        // The bottom bars of a T girder lie in its web, in as many layers as they need: the
+        // design takes the depth to their centroid, which moves up with every further layer.
+        if (!top && c.GKIND == "TTTT") {
+            float shift = 0;
+            for (int pass = 0; pass < 10; ++pass) {
+                const BarLayers layers = lay_in_layers(NGANG(AS, c.ASM), c.DM, c.web_room(T(5)));
+                if (layers.shift == shift || !layers.fits) break;
+                shift = layers.shift;
+                design(h0 - shift);
+            }
+            if (shift > c.BOT_SHIFT(c.J)) c.BOT_SHIFT(c.J) = shift;
         }
         (top ? c.AS_TOP(cs) : c.AS_BOT(cs)) = AS;
         if (c.KC1 > KC) {
@@ -117,8 +135,12 @@ void write_quantities_new(const Common& c, const Edge& e, float C1, float Ml, fl
                c.ISEC, C1, Ml, Ms, C2, C3, e.h0, e.A, p.sigma, c.ES, p.DAS, As, p.d, p.rho.computed, p.rho.adopted, p.W);
 }
 
+// The distance of the bending bars' centroid from the bottom face: a T girder's bars in layers
+// lie higher than one layer's.
+float bottom_cover(const Common& c) { return c.AB + (c.GKIND == "TTTT" ? c.BOT_SHIFT(c.J) : 0.0f); }
+
 void crack_edge_new(Common& c, bool top, float Ms, float Ml, float C2, float C1, float C3) {
-    const Edge e = edge(top, c.H, c.AT, c.AB, c.plates(), c.GKIND);
+    const Edge e = edge(top, c.H, c.AT, bottom_cover(c), c.plates(), c.GKIND);
     // A section whose bending design failed enters with the failure value as its steel.
     const float As = shown(top ? c.A_TOP(c.J) : c.A_BOT(c.J));
     const float M = top ? -Ms : Ms;
@@ -135,7 +157,7 @@ void crack_row_old(Common& c, int I, float C1, float C3) {
     const float M0 = c.M0D + (I == 1 ? c.M0SMAX : c.M0SMIN);
     const float C2 = long_term_coefficient_old(M0, M);
     const bool top = M < 0.0f;
-    const Edge e = edge(top, c.H, c.AT, c.AB, c.plates(), c.GKIND);
+    const Edge e = edge(top, c.H, c.AT, bottom_cover(c), c.plates(), c.GKIND);
     const float As = shown(top ? c.A_TOP(c.J) : c.A_BOT(c.J));
     const float size = top ? -M : M;
     const Ratio rho = ratio(As, e.A);
@@ -175,12 +197,22 @@ void crack_design(Common& c) {
 
 namespace {
 
-// One piece by the clauses of the edition.
-PieceSteel piece(const Common& c, int IC, int IPANEL, float T, float V, float b, float h0, float h, float Wt) {
+// The longitudinal steel ratio P of the shear formula for case IC of a piece of width b and
+// effective depth h0: the bending steel the section's design gives the face that the case's
+// moment puts in tension (none counted where that design failed).
+float steel_percentage(const Common& c, int IC, float b, float h0) {
+    const float As = c.MX(IC) < 0.0f ? c.A_TOP(c.J) : c.A_BOT(c.J);
+    return new_edition::steel_percentage(failed(As) ? 0.0f : As, b, h0);
+}
+
+// One piece by the clauses of the edition; P the longitudinal steel ratio of the new edition's
+// shear formula.
+PieceSteel piece(const Common& c, int IC, int IPANEL, float T, float V, float b, float h0, float h, float Wt,
+                 float P) {
     const float core = c.CSV + c.DSV;
     if (c.new_code())
         return new_edition::TVACT(IC, IPANEL, T, V, c.IMPORTANCE, b, h0, h, Wt, c.MC, core, c.FCD, c.FTD, c.FSV,
-                                  c.FST, c.ISIGN(c.J));
+                                  c.FST, c.ISIGN(c.J), P);
     return old_edition::TVACT(IC, IPANEL, T, V, b, h0, h, Wt, core, c.RA, c.RL, c.RGK, c.RGT, old_edition::GAMABC,
                               old_edition::GAMABS);
 }
@@ -188,12 +220,12 @@ PieceSteel piece(const Common& c, int IC, int IPANEL, float T, float V, float b,
 // The shear stirrups of a box web or plate. By the new edition a web or plate whose shear the
 // concrete carries alone (0.5 ftd b h0 / γ0 at least V) needs none by calculation; the old
 // edition's stirrup formula comes to 0 below its own limit (0.07 Ra b h0 γb/γc).
-float box_shear(const Common& c, int IC, int IPANEL, float V, float b, float h0) {
+float box_shear(const Common& c, int IC, int IPANEL, float V, float b, float h0, float P) {
     if (c.new_code()) {
         const float g0 = c.IMPORTANCE;
         if (new_edition::V5210(c.FTD, b, h0, g0) >= V) return 0.0f;
         if (new_edition::V529(c.MC, b, h0, g0) >= V)
-            return new_edition::VV5271(V, c.MC, b, h0, g0, c.FSV, c.ISIGN(c.J));
+            return new_edition::VV5271(V, c.MC, b, h0, g0, c.FSV, c.ISIGN(c.J), P);
         new_edition::SECT10(IC, IPANEL, V, g0, c.MC, b, h0);
         return kFailed;
     }
@@ -212,7 +244,8 @@ void slab_pieces(Common& c) {
     const float h0 = h - (c.AT + c.AB) / 2.0f;
     const float Wt = (3.0f * b - h) * h * h / 6.0f;
     for (int cs = 5; cs <= 8; ++cs) {
-        const PieceSteel s = piece(c, cs, 5, std::fabs(c.TZ(cs)), std::fabs(c.QY(cs)), b, h0, h, Wt);
+        const PieceSteel s =
+            piece(c, cs, 5, std::fabs(c.TZ(cs)), std::fabs(c.QY(cs)), b, h0, h, Wt, steel_percentage(c, cs, b, h0));
         c.SVC(cs) = s.AVS;
         c.STC(cs) = s.ATS;
         c.SLC(cs) = s.ATL;
@@ -222,27 +255,23 @@ void slab_pieces(Common& c) {
 void t_pieces(Common& c) {
     auto T = [&](int k) { return c.T(k, c.IGIR); };
     auto Bm = [&](int k) { return c.Bm(k, c.IGIR); };
-    if (std::fabs(c.RR0(c.ISEC)) > 800.0f)
-        for (int cs = 1; cs <= 8; ++cs) c.TZ(cs) = 0.0f;
+    // The torque is designed wherever it exceeds the clauses' threshold, on straight girders too.
     const float tf = std::min(T(1), T(2));
     const float hw = c.V(5, c.IGIR) - c.V(2, c.IGIR) + tf / 2.0f;
-    const float Wt5 = (3.0f * hw - T(5)) * T(5) * T(5) / 6.0f;
-    float w1 = Bm(1), w2 = Bm(2);
-    if (0.5f * T(5) + 6.0f * T(1) < w1) w1 = 0.5f * T(5) + 6.0f * T(1);
-    if (6.0f * T(2) + 0.5f * T(5) < w2) w2 = 6.0f * T(2) + 0.5f * T(5);
-    const float Wt1 = (3.0f * w1 - T(1)) * T(1) * T(1) * 0.5f;
-    const float Wt2 = (3.0f * w2 - T(2)) * T(2) * T(2) * 0.5f;
-    const float Wt = Wt5 + Wt1 + Wt2;
+    const TBeamModuli W = t_beam_moduli(hw, T(5), T(1), T(2), Bm(1), Bm(2));
+    const float Wt5 = W.web, Wt1 = W.flange1, Wt2 = W.flange2, Wt = W.total(), w1 = W.b1, w2 = W.b2;
     const float h0 = hw - (c.AT + c.AB) / 2.0f;
     for (int cs = 1; cs <= 8; ++cs) {
-        const PieceSteel web = piece(c, cs, 5, std::fabs(c.TZ(cs) / Wt * Wt5), std::fabs(c.QY(cs)), T(5), h0, hw, Wt5);
+        const PieceSteel web = piece(c, cs, 5, std::fabs(c.TZ(cs) / Wt * Wt5), std::fabs(c.QY(cs)), T(5), h0, hw, Wt5,
+                                     steel_percentage(c, cs, T(5), h0));
         c.SVC(cs) = web.AVS;
         c.STC(cs) = web.ATS;
         c.SLC(cs) = web.ATL;
-        const PieceSteel left = piece(c, cs, 1, std::fabs(c.TZ(cs) / Wt * Wt1), 0.0f, T(1), w1, w1, Wt1);
-        const PieceSteel right = piece(c, cs, 2, std::fabs(c.TZ(cs) / Wt * Wt2), 0.0f, T(2), w2, w2, Wt2);
-        c.SPC(cs, 1) = (left.ATS + right.ATS) / 2.0f;
-        c.SPC(cs, 2) = left.ATL + right.ATL;
+        const PieceSteel left = piece(c, cs, 1, std::fabs(c.TZ(cs) / Wt * Wt1), 0.0f, T(1), w1, w1, Wt1, 0.0f);
+        const PieceSteel right = piece(c, cs, 2, std::fabs(c.TZ(cs) / Wt * Wt2), 0.0f, T(2), w2, w2, Wt2, 0.0f);
+        const PieceSteel flanges = flange_halves(left, right);
+        c.SPC(cs, 1) = flanges.ATS;
+        c.SPC(cs, 2) = flanges.ATL;
         c.SPC(cs, 3) = right.ATS;
         c.SPC(cs, 4) = right.ATL;
     }
@@ -257,7 +286,7 @@ void box_pieces(Common& c) {
     if (c.SKIND == "QAR" && (c.IGIR == 1 || c.IGIR == c.NG)) b = arc_web_width(c);
     const float s[4] = {0.5f, -0.5f, -0.5f, 0.5f};
     for (int cs = 1; cs <= 8; ++cs) {
-        c.SVC(cs) = box_shear(c, cs, 5, std::fabs(c.QY(cs)), b, h0);
+        c.SVC(cs) = box_shear(c, cs, 5, std::fabs(c.QY(cs)), b, h0, steel_percentage(c, cs, b, h0));
         for (int p = 1; p <= 4; ++p) {
             c.SPC(cs, p) = 0.0f;
             if (T(p) < 1.0e-5f || B(p) < 1.0e-5f) continue;
@@ -265,7 +294,8 @@ void box_pieces(Common& c) {
             const float y = p <= 2 ? c.V(2, c.IGIR) : c.V(5, c.IGIR);
             const float q = (p == 1 || p == 3) ? c.QL(cs) : c.QR(cs);
             const float F = (c.QY(cs) / c.Iu(c.IGIR)) * y * T(p) * Bm(p) * Bm(p) * s[p - 1] + q * B(p);
-            c.SPC(cs, p) = box_shear(c, cs, p, std::fabs(F), T(p), B(p));
+            // A plate has no longitudinal tension steel of its own to count.
+            c.SPC(cs, p) = box_shear(c, cs, p, std::fabs(F), T(p), B(p), 0.0f);
         }
     }
 }

@@ -90,6 +90,7 @@ void read_general_data(Common& c) {
     engine::read_node_lists(k0AA, isup.section(1, c.NS), isup_2.section(1, c.NS_2), isup_1.section(1, c.NS_2),
                             KTS.section(1, c.M + 1), c.RR0.section(1, c.M + 1), c.LL.section(1, c.M),
                             Span.section(1, c.NSPAN), Span_2.section(1, c.NSPAN_2));
+    for (int k = 1; k <= c.NS_2; ++k) c.SUPPORTS.push_back(isup_2(k));
     engine::pass_settlements(k0AA, c.NS, c.NS_2);
     skip(k0AA);
     ftn::read_list(k0AA, c.MC);

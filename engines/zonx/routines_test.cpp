@@ -116,6 +116,8 @@ TEST(ZonxClauses, NewEdition) {
         {0, 300000, b, -1, 0.3080046, 0, 0, ""},                     // a hogging section: alpha1 0.9
         {0, 900000, b, 1, fail, 0, 0, "  情况 3   腹板不满足 γ0*V < 0.51*SQRT(fcu,k)*b*h0"},
         {50.0e6f, 0, b, 1, 0, 0.3403059, 1012.7503, ""},             // torsion alone
+        // a torque alone beyond the section limit: T/Wt = 130/45 = 2.889 > 0.51·√30 = 2.793
+        {130.0e6f, 0, b, 1, fail, fail, fail, "  情况 3   腹板不满足 γ0*(V/b/h0+T/Wt)<0.51*sqrt(fcu,k)"},
         {30.0e6f, 300000, b, 1, 0.2494837, 0.1360255, 404.81188, ""},  // shear and torsion
         {200.0e6f, 300000, b, 1, fail, fail, fail, "  情况 3   腹板不满足 γ0*(V/b/h0+T/Wt)<0.51*sqrt(fcu,k)"},
         {30.0e6f, 300000, 140, 1, 0, 0, 0, "  腹板的厚度与高度之比<0.15,不满足新公规第5.5.5条注"},
@@ -123,7 +125,7 @@ TEST(ZonxClauses, NewEdition) {
     for (const Case& c : cases) {
         PieceSteel s;
         const std::string report = report_of([&] {
-            s = new_edition::TVACT(3, 5, c.T, c.V, 1.0f, c.b, h0, h, Wt, 30, core, 13.8f, 1.39f, 280, 280, c.ISIGN);
+            s = new_edition::TVACT(3, 5, c.T, c.V, 1.0f, c.b, h0, h, Wt, 30, core, 13.8f, 1.39f, 280, 280, c.ISIGN, 2.0f);
         });
         expect_piece(c, s, report);
     }
@@ -152,6 +154,8 @@ TEST(ZonxClauses, OldEdition) {
         {0, 300000, b, 0.07565789, 0, 0, ""},
         {0, 1.2e6f, b, fail, 0, 0, "  情况 4   腹板不满足 V < 0.25fc*b*h0*γb/γc(混规第 4.2.1 条)"},
         {50.0e6f, 0, b, 0, 0.53996294, 1606.9297, ""},
+        // a torque alone beyond the section limit: 160/45 = 3.556 > 0.25·17.5·0.76 = 3.325
+        {160.0e6f, 0, b, fail, fail, fail, "  情况 4   腹板不满足 V/b/h0+T/Wt < 0.25*fc*γb/γc (混规公式 4.3.1-1)"},
         {30.0e6f, 300000, b, 0.44024123, 0.22386554, 666.22385, ""},
         {200.0e6f, 300000, b, fail, fail, fail, "  情况 4   腹板不满足 V/b/h0+T/Wt < 0.25*fc*γb/γc (混规公式 4.3.1-1)"},
         {30.0e6f, 300000, 1000.0f / 6, 0, 0, 0, ""},  // h0/b of 6 under shear and torque: nothing designed
@@ -168,8 +172,8 @@ TEST(ZonxClauses, OldEdition) {
 
 TEST(ZonxClauses, EmptyTorsionCoreCarriesTheMark) {
     // A flange 60 thick has no core inside covers of 40: its torsion steel cannot be placed.
-    const PieceSteel s = new_edition::TVACT(1, 1, 50.0e6f, 0, 1.0f, 60, 800, 800, 3.0e6f, 30, 40, 13.8f, 1.39f,
-                                            280, 280, 1);
+    const PieceSteel s = new_edition::TVACT(1, 1, 5.0e6f, 0, 1.0f, 60, 800, 800, 3.0e6f, 30, 40, 13.8f, 1.39f,
+                                            280, 280, 1, 2.0f);
     EXPECT_EQ(s.ATS, kFailed);
     EXPECT_EQ(s.ATL, kFailed);
 }
@@ -183,7 +187,8 @@ TEST(ZonxCrack, WidthAndAdditionalSteel) {
     EXPECT_FLOAT_EQ(bottom.h0, 1250);
     EXPECT_FLOAT_EQ(bottom.A, 375000);  // the web alone
     const Edge top = edge(true, 1300, 45, 50, p, "TTTT");
-    EXPECT_FLOAT_EQ(top.A, 200 * 800 * 2 + 300 * 1255 - 0.25f * 300 * 400);
+    // b·h0 + (bf − b)·hf with bf − b the two net overhangs of 800: nothing taken off at the web.
+    EXPECT_FLOAT_EQ(top.A, 200 * 800 * 2 + 300 * 1255);
 
     // W = C1 C2 C3 σ / Es (30 + d) / (0.28 + 10 ρ), σ = M / (0.87 As h0).
     const float sigma = steel_stress(500e6f, 3000, 1250);
@@ -212,8 +217,13 @@ TEST(ZonxCrack, WidthAndAdditionalSteel) {
     EXPECT_TRUE(search.settled);
     expect_close(933.58875, search.passes[0].DASREQ, "DASREQ 1");
     expect_close(466.79437, search.passes[1].DAS, "DAS 2");
-    expect_close(22.878262, search.passes[1].d, "d 2");
-    EXPECT_NEAR(search.additional, 593.54568, 0.01);
+    // The equivalent diameter of 3000 mm² of 25 and 466.79 of 16: Σnd²/Σnd = ΣA / Σ(A/d).
+    expect_close((3000 + 466.79437) / (3000 / 25.0 + 466.79437 / 16.0), search.passes[1].d, "d 2");
+    // The settled area keeps the width at the limit (within the search's half per cent).
+    const float total = 3000 + search.additional;
+    const float W = crack_width(1.4f, 1.2f, 1.0f, steel_stress(500e6f, total, bottom.h0), 2e5f,
+                                DD(3000, 25, search.additional, 16), ratio(total, bottom.A).adopted);
+    EXPECT_NEAR(W, 0.15, 0.15 * 0.01);
     // Steel that already keeps the width: one pass, nothing added.
     const CrackSearch enough = search_crack_steel(3000, 500e6f, 1.4f, 1.2f, 1.0f, bottom, 2e5f, 25, 16, 0.2f);
     EXPECT_EQ(enough.passes.size(), 1u);
@@ -222,7 +232,7 @@ TEST(ZonxCrack, WidthAndAdditionalSteel) {
     const CrackSearch cut = search_crack_steel(3000, 500e6f, 1.4f, 1.2f, 1.0f, bottom, 2e5f, 25, 16, 0.15f, 3);
     EXPECT_EQ(cut.passes.size(), 3u);
     EXPECT_FALSE(cut.settled);
-    EXPECT_NEAR(cut.additional, (561.12060 + 609.63259) / 2, 0.01);
+    EXPECT_NEAR(cut.additional, (cut.passes[2].DAS + cut.passes[2].DASREQ) / 2, 0.01);
 
     // Old edition: the area at which the formula gives exactly the allowed width.
     expect_close(3731.4224, required_area_old(500e6f, 1.4f, 1.2f, 1.0f, bottom, 2e5f, 25, 0.15f), "Areq");
@@ -295,6 +305,29 @@ TEST(ZonxFlexure, EccentricAxialForce) {
     EXPECT_NEAR(AS, 24882.231, 0.5);
 }
 
+// The torsion moduli of a T girder's pieces, each rectangle's b²(3h − b)/6: a web 400 thick and
+// 1,200 deep, 400²·(3·1200 − 400)/6 = 85.333e6 mm³; a flange 150 thick over its effective
+// overhang of 1,000 (under the cap 400/2 + 6·150 = 1,100), 150²·(3·1000 − 150)/6 = 10.6875e6;
+// an overhang of 2,000 capped at 1,100: 150²·(3300 − 150)/6 = 11.8125e6.
+TEST(ZonxClauses, TBeamTorsionModuli) {
+    const TBeamModuli W = t_beam_moduli(1200, 400, 150, 150, 1000, 2000);
+    EXPECT_FLOAT_EQ(W.web, 85.333333e6f);
+    EXPECT_FLOAT_EQ(W.flange1, 10.6875e6f);
+    EXPECT_FLOAT_EQ(W.b2, 1100);
+    EXPECT_FLOAT_EQ(W.flange2, 11.8125e6f);
+    EXPECT_FLOAT_EQ(W.total(), W.web + W.flange1 + W.flange2);
+    EXPECT_FLOAT_EQ(rectangle_modulus(1200, 400), rectangle_modulus(400, 1200));
+    // The flange halves in one column: mean stirrups, summed bars; a failed half stays failed
+    // (not a mean of half the mark, nor a sum of two marks that overflows the report's field).
+    const PieceSteel both = flange_halves({0, 1.0f, 800}, {0, 3.0f, 1200});
+    EXPECT_FLOAT_EQ(both.ATS, 2.0f);
+    EXPECT_FLOAT_EQ(both.ATL, 2000);
+    const PieceSteel failed_half = flange_halves({0, kFailed, kFailed}, {0, kFailed, kFailed});
+    EXPECT_EQ(failed_half.ATS, kFailed);
+    EXPECT_EQ(failed_half.ATL, kFailed);
+    EXPECT_EQ(flange_halves({0, kFailed, kFailed}, {0, 1.0f, 10}).ATS, kFailed);
+}
+
 TEST(ZonxBars, CountsMaximaAndDiameters) {
     EXPECT_EQ(NGANG(600, 200), 3);
     EXPECT_EQ(NGANG(601, 200), 4);
@@ -304,16 +337,52 @@ TEST(ZonxBars, CountsMaximaAndDiameters) {
     EXPECT_EQ(SMAX(0, v), -1e10f);
     EXPECT_EQ(DD(0, 25, 0, 16), 0);
     EXPECT_NEAR(DD(1000, 25, 0, 16), 25, 1e-4);
-    EXPECT_NEAR(DD(bar_area(25), 25, bar_area(16), 16), std::sqrt((625.0 + 256.0) / 2), 1e-4);
-    // n bars of d in one layer take n d + (n - 1) d: 13 bars of 25 take 625 mm.
+    // The equivalent diameter Σn·d²/Σn·d (JTG D62-2004 6.4.3): one bar of 25 and one of 16 give
+    // 881/41, four of 25 and two of 12 give (4·625 + 2·144)/(4·25 + 2·12) = 2788/124.
+    EXPECT_NEAR(DD(bar_area(25), 25, bar_area(16), 16), 881.0 / 41.0, 1e-3);
+    EXPECT_NEAR(DD(4 * bar_area(25), 25, 2 * bar_area(12), 12), 2788.0 / 124.0, 1e-3);
+    // n bars of d in one layer take n d + (n - 1) s, the clear spacing s at least 30 mm and d:
+    // 13 bars of 25 take 325 + 12 × 30 = 685 mm, 3 bars of 32 take 96 + 2 × 32 = 160 mm.
     struct Fit {
         int32_t n;
         float d, width;
         bool fits;
     };
-    const Fit fits[] = {{13, 25, 625, true}, {13, 25, 624.9f, false}, {14, 25, 667, false},
-                        {1, 25, 25, true},   {1, 25, 24, false},      {0, 25, 0, true}};
+    const Fit fits[] = {{13, 25, 685, true}, {13, 25, 684.9f, false}, {14, 25, 739, false}, {1, 25, 25, true},
+                        {1, 25, 24, false},  {0, 25, 0, true},         {3, 32, 160, true},  {3, 32, 159.9f, false}};
     for (const Fit& f : fits) EXPECT_EQ(fit_in_one_layer(f.n, f.d, f.width), f.fits) << f.n << " " << f.width;
+}
+
+// T01 girder 1 section 5: 15 bars of 25 in a web of 400 between stirrups of 10 under a clear
+// cover of 30, 320 mm of room. At 30 mm clear (more than the diameter) a layer holds six
+// (6·25 + 5·30 = 300 ≤ 320 < 355): layers of 6, 6 and 3, 55 mm apart, their centroid
+// (6·0 + 6·55 + 3·110)/15 = 44 mm above the lowest layer's (984.5 → 940.5 mm).
+TEST(ZonxBars, BottomBarsOfAWebInLayers) {
+    struct Case {
+        int32_t n;
+        float d, width;
+        int32_t per_layer, layers;
+        float shift;
+        bool fits;
+    };
+    const Case cases[] = {
+        {15, 25, 320, 6, 3, 44.0f, true},
+        {6, 25, 320, 6, 1, 0.0f, true},
+        {12, 25, 320, 6, 2, 27.5f, true},
+        {19, 25, 320, 6, 4, 0, false},          // a fourth layer: cannot be laid
+        {4, 32, 200, 3, 2, 16.0f, true},        // bars of 32: clear spacing 32, layers 64 apart
+        {1, 25, 20, 0, 0, 0, false},            // no room for one bar
+        {0, 25, 320, 0, 0, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        const BarLayers b = lay_in_layers(c.n, c.d, c.width);
+        EXPECT_EQ(b.fits, c.fits);
+        if (!c.fits) continue;
+        EXPECT_EQ(b.per_layer, c.per_layer);
+        EXPECT_EQ(b.layers, c.layers);
+        EXPECT_NEAR(b.shift, c.shift, 1e-4);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The run of the check: the start, the loops over girders and sections, the end of the log.
 #include <memory>
+#include "engines/zonx/clauses.h"
 #include "engines/zonx/units.h"
 #include "engines/zonx/zonx.h"
 #include "runtime/fortran/io.h"
@@ -41,6 +42,7 @@ void girder(Common& c) {
     if (c.new_code()) read_signs(c);
     for (c.J = 1; c.J <= c.NI; ++c.J) {
         c.ISEC = c.INF(c.J, 1);
+        write_supports_left_out(kReportUnit, c.IGIR, c.SUPPORTS, c.J > 1 ? c.INF(c.J - 1, 1) : 0, c.ISEC);
         clear_cases(c);
         if (!c.new_code()) section_heading(c);
         read_section(c);
@@ -50,6 +52,7 @@ void girder(Common& c) {
         crack_design(c);
         shear_torsion_design(c);
     }
+    write_supports_left_out(kReportUnit, c.IGIR, c.SUPPORTS, c.NI > 0 ? c.INF(c.NI, 1) : 0, c.M + 1, true);
     ftn::close(k111);
     const std::string last_kind = c.GKIND;
     if (!c.new_code() && last_kind == "PLAT")

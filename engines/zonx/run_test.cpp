@@ -132,9 +132,9 @@ TEST(ZonxRun, AFailedTopSteelKeepsTheCrackQuantitiesNumeric) {
 // top), 650 (right top) and 650 (right bottom) wide, of C50 (ftd 1.83), γ0 = 1; a plate carries
 // its shear flow q over its width B, so its limit is q = 0.5 × 1.83 × 200 = 183 N/mm whatever B.
 // With no vertical shear, q = 100 on the left and 300 on the right: the left plate needs none
-// (the formula would give a spacing of 3396 mm); a right plate has R = 300 / (0.495 × 200),
-// Asv/s = 0.3125 × 200 R² / (√50 × 195) = 0.41623 and, with stirrups of 10, a spacing of
-// 2 × 78.540 / 0.41623 = 377 mm.
+// (the formula would give a spacing of 3396 mm); a right plate has R = 300 / (0.495 × 200) and
+// no longitudinal tension steel of its own (P = 0 in 2 + 0.6P), Asv/s = 200 R² / (2 × √50 × 195)
+// = 0.66597 and, with stirrups of 10, a spacing of 2 × 78.540 / 0.66597 = 236 mm.
 TEST(ZonxRun, BoxPlatesTheConcreteCarriesNeedNoStirrups) {
     ProgramFolder folder;
     run_chain(folder, 1);
@@ -146,15 +146,16 @@ TEST(ZonxRun, BoxPlatesTheConcreteCarriesNeedNoStirrups) {
     }
     const auto r = folder.run(folder.copy_program("zonx_2"));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_TRUE(has_line(folder.read_lines("project/BX.773"), "   2    9999.      9999.       377.      9999.       377."))
+    EXPECT_TRUE(has_line(folder.read_lines("project/BX.773"), "   2    9999.      9999.       236.      9999.       236."))
         << folder.read("project/BX.773");
 }
 
-// Bending bars must fit their placing range in one layer with a clear spacing of at least the bar
-// diameter, n d + (n - 1) d within the range; bars that do not are marked with the failure count
-// and spacing 0, and a line after the girder's tables names them, where the tables' readers do
-// not look. The bottom steel of girder 1 (5063 mm² by the new edition, 5126 by the old) over its
-// range of 150 to 900 mm: 11 bars of 25 need 525 mm and fit, 26 bars of 16 need 816 mm.
+// Bending bars must fit their placing range in one layer with a clear spacing s of at least 30 mm
+// and the bar diameter, n d + (n - 1) s within the range; bars that do not are marked with the
+// failure count and spacing 0, and a line after the girder's tables names them, where the
+// tables' readers do not look. The bottom steel of girder 1 (5063 mm² by the new edition, 5126
+// by the old) over its range of 150 to 900 mm: 11 bars of 25 need 575 mm and fit, 26 bars of
+// 16 need 1,166 mm.
 TEST(ZonxRun, BendingBarsThatCannotBePlacedInOneLayer) {
     struct Case {
         const char* diameter;  // of the bending bars in .HUL, mm
@@ -165,7 +166,7 @@ TEST(ZonxRun, BendingBarsThatCannotBePlacedInOneLayer) {
         {"25.0", "    2       0     0.     100.     800.        11    68.     150.     900.", ""},
         {"16.0", "    2       0     0.     100.     800.    999999     0.     150.     900.",
          " 主梁  1 截面    2 下沿抗弯钢筋     26 根直径 16. MM, 在   750. MM 宽的布筋范围内单层排不下 "
-         "(钢筋净距不小于钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
+         "(钢筋净距不小于 30 MM 及钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
     };
     for (int code : {1, 0}) {
         ProgramFolder folder;

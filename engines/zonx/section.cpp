@@ -103,6 +103,19 @@ void read_forces(Common& c) {
         c.M0SMAX = permanent(11);
         c.M0SMIN = permanent(12);
     }
+    // The new edition's basic combination carries γ0; the design values are without it, and the
+    // clauses apply it once.
+    const float g0 = c.new_code() && c.IMPORTANCE > 0.0f ? c.IMPORTANCE : 1.0f;
+    for (int i = 1; i <= 8; ++i) {
+        c.MX(i) /= g0;
+        c.QY(i) /= g0;
+        if (c.box_kind()) {
+            c.QL(i) /= g0;
+            c.QR(i) /= g0;
+        } else {
+            c.TZ(i) /= g0;
+        }
+    }
     for (int i = 1; i <= 8; ++i) {
         c.MX(i) *= 1.0e6f;
         c.QY(i) *= 1.0e3f;

@@ -78,7 +78,10 @@ std::string bending_bar_table(Common& c, const std::string& last_kind, std::vect
         auto T = [&](int k) { return c.T(k, g) * 1000.0f; };
         const float UUL = c.B(1, 1) * 1000.0f - c.Bm(1, 1) * 1000.0f - c.U(1, 1) * 1000.0f;
         kind = girder_kind(c);
-        const float STL1 = UUL + U(2) - Bm(1), STL2 = UUL + U(2) + Bm(2);
+        // A solid slab's strip lays its bars over the strip itself, from its node 1 to its node 3:
+        // the strips meet without gaps and stay on the deck.
+        const bool slab = kind == "PLAT";
+        const float STL1 = slab ? UUL + U(1) : UUL + U(2) - Bm(1), STL2 = slab ? UUL + U(3) : UUL + U(2) + Bm(2);
         float STL3 = STL1, STL4 = STL2;
         if (kind == "BOX2") {
             STL3 = UUL + U(5) - Bm(3);
@@ -93,9 +96,15 @@ std::string bending_bar_table(Common& c, const std::string& last_kind, std::vect
         int32_t NT = 0, NB = 0;
         float ST = 0, SB = 0;
         if (kind == "TTTT") {
-            // The bottom bars of a T girder have no placing range of their own: only counted.
+            // The bottom bars of a T girder lie in its web, in layers (the design took their depth):
+            // counted, and noted where even three layers cannot hold them.
             edge_bars(c, true, STL2 - STL1, STL2 - STL1, NT, ST, unplaced);
             NB = bars(c.A_BOT(c.J), c.ASM);
+            const float room = c.web_room(T(5));
+            if (!failed(c.A_BOT(c.J)) && !lay_in_layers(NB, c.DM, room).fits) {
+                unplaced.push_back({ISEC, false, NB, room, kMaxBarLayers});
+                NB = static_cast<int32_t>(kFailed);
+            }
             ftn::write(R, "(I5,2X,I6,2X,F5.0,2F9.0,4X,I6)", ISEC, NT, ST, STL1, STL2, NB);
         } else {
             edge_bars(c, true, STL2 - STL1, 0.0f, NT, ST, unplaced);

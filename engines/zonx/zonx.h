@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engines/shared/frame.h"
 #include "engines/shared/general_data.h"
@@ -37,6 +38,7 @@ struct Common : engine::GeneralData {
     int32_t MC = 0;
     int32_t NI = 0;
     ftn::Array<int32_t, 2> INF{"INF", kMaxSectionList, 2};
+    std::vector<int32_t> SUPPORTS;  // the support nodes of the analysis
 
     // Reinforcement input (lengths in mm after conversion) and materials.
     int32_t KSV = 0, KSM = 0, KST = 0, KSURF = 0;
@@ -67,6 +69,12 @@ struct Common : engine::GeneralData {
         A_ST{"A_ST", kMaxSections}, A_SL{"A_SL", kMaxSections}, A_P1{"A_P1", kMaxSections},
         A_P2{"A_P2", kMaxSections}, A_P3{"A_P3", kMaxSections}, A_P4{"A_P4", kMaxSections},
         AC_TOP{"AC_TOP", kMaxSections}, AC_BOT{"AC_BOT", kMaxSections};
+    // The bottom bars of a T girder's web in layers: how far their centroid lies above the
+    // lowest layer's (mm), and whether they can be laid at all.
+    Vec BOT_SHIFT{"BOT_SHIFT", kMaxSections};
+    Ints BOT_LAID{"BOT_LAID", kMaxSections};
+    // The room between the stirrups of a web of thickness b.
+    float web_room(float b) const { return b - 2.0f * (CSV + DSV); }
 
     // The plates of girder IGIR at the section.
     Plates plates() const;
