@@ -361,6 +361,28 @@ process::testing::RunResult later_prestress_chains(const process::testing::Progr
                                        .time_limit = std::chrono::seconds(300)});
 }
 
+// The first pressure-line calculation starts from the project's data alone, not from the stage
+// analysis of the run before: pressed again on the same data it gives the same files byte for
+// byte. (The first run after the service-load chain reads the pier file .555 of that chain,
+// which the chain's ry5 then rewrites, so the runs compared are the second and the third.)
+void expect_first_pressure_line_chain_repeats(const process::testing::ProgramFolder& prog) {
+    std::vector<std::map<std::string, std::string>> runs;
+    for (int run = 0; run < 2; ++run) {
+        const auto r = prog.run(prog / "VYM_6.2", {.script = "click form1.Command5\nclick form1.Command1(0)\n"
+                                                             "click Form2.form2_m43\nwait msgbox\nclose Form2\n",
+                                                   .time_limit = std::chrono::seconds(300)});
+        EXPECT_NE(r.out.find("MSGBOX VYM_6.2 | 首次计算压力线结束"), std::string::npos) << r.out << r.err;
+        runs.push_back(example_files(prog));
+    }
+    std::vector<std::string> differing;
+    for (const auto& [file, bytes] : runs[1]) {
+        const auto before = runs[0].find(file);
+        if (before == runs[0].end() || before->second != bytes) differing.push_back(file);
+    }
+    EXPECT_TRUE(differing.empty()) << testing::PrintToString(differing);
+    EXPECT_EQ(runs[0].size(), runs[1].size());
+}
+
 // The stress viewer started from the launcher's menu item "上下缘应力、主应力图" on the project the
 // launcher opened last, and then run on it: for every stage the first girder's envelopes (or edge
 // stresses) of the top edge, the centroid and the bottom edge, and under the new code edition the
@@ -597,6 +619,7 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
         EXPECT_LE(b.moment, 1e-3 * b.largest * length);
         EXPECT_GE(b.least_prop, -1e-4 * b.largest);
     }
+    if (name == "F03") expect_first_pressure_line_chain_repeats(prog);
     // The second pressure-line calculation and the stresses and strengths, each to its
     // closing message with no other message before it.
     const auto later = later_prestress_chains(prog);
