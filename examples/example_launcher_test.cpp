@@ -273,10 +273,10 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
                                                    "click Form2.form2_m31\nwait msgbox\nclose Form2\n"});
     EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束"), std::string::npos)
         << run.out << run.err;
-    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数 | ok"),
+    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数 | 确定"),
               std::string::npos)
         << run.out << run.err;
-    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | ok"), std::string::npos) << run.out << run.err;
+    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | 确定"), std::string::npos) << run.out << run.err;
     // The check wrote a block for every girder of the combination at every computing section.
     const std::vector<std::string> report = prog.read_lines("EXAMPLE/" + name + ".773");
     const auto count = [&report](const std::string& text) {
@@ -624,7 +624,7 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     // closing message with no other message before it.
     const auto later = later_prestress_chains(prog);
     size_t at_message = 0;
-    for (const char* closing : {"再次计算压力线结束\\n", "应力计算、强度计算结束 | ok"}) {
+    for (const char* closing : {"再次计算压力线结束\\n", "应力计算、强度计算结束 | 确定"}) {
         const size_t message = later.out.find("MSGBOX", at_message);
         ASSERT_NE(message, std::string::npos) << closing << "\n" << later.out << later.err;
         EXPECT_EQ(later.out.find(std::string("MSGBOX VYM_6.2 | ") + closing, at_message), message) << later.out;
