@@ -305,7 +305,7 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     expect_strength_viewer(prog, "form2_m33");
     // The text viewer's extracts of the service-load results show the girder, section or pier chosen.
     std::vector<std::string> kinds = combination_kinds(prog, name, "");
-    kinds.insert(kinds.end(), {"CB1", "555", "RY5", "773"});
+    kinds.insert(kinds.end(), {"CB1", "555", "556", "RY5", "773"});
     examples::expect_extracts_show_the_choice(prog / ("EXAMPLE/" + name), kinds);
     const long failures = count("不满足") + count("开平方出错") + count("大于许可值");
     if (failures == 0) {
@@ -652,7 +652,7 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     // The text viewer's extracts of the prestress results show the girder, section, stage or pier
     // chosen.
     std::vector<std::string> kinds = combination_kinds(prog, name, "P");
-    kinds.insert(kinds.end(), {"CB1", "P555", "PRY5", "ACT", "SUO", "JX4", "JX5", "JX3", "FR5", "NAG", "GEL", "MOY",
+    kinds.insert(kinds.end(), {"CB1", "P555", "P556", "PRY5", "ACT", "SUO", "JX4", "JX5", "JX3", "FR5", "NAG", "GEL", "MOY",
                                "AUK", "SKL"});
     examples::expect_extracts_show_the_choice(prog / ("EXAMPLE/" + name), kinds);
     expect_strength_viewer(prog, "form2_m71");

@@ -60,8 +60,9 @@ TEST_F(Viewers, ProgramCommandsStartFromTheProgramFolder) {
     EXPECT_EQ(exit_status, 0);
 }
 
-// The text viewer lists the project's girders and sections; "确定" without a choice does
-// nothing; "返回" keeps a result file even when its path holds ".dat".
+// The text viewer lists the project's girders and sections; "确定" without a choice names the
+// list still to be chosen from and shows nothing; "返回" keeps a result file even when its path
+// holds ".dat".
 TEST_F(Viewers, TextViewerShowsTheChosenBlockAndKeepsResultFiles) {
     project("T01", "r.dat", LAUNCHER_RESULTS_TESTDATA);
     const std::string transcript = run(R"script(
@@ -72,6 +73,7 @@ expect Form4.Label3.Caption "主梁"
 expect Form4.Label4.Caption "截面"
 expect Form4.Combo1.Visible "False"
 expect Form4.Combo3.List(1) "9"
+click Form4.Command1
 choose Form4.Combo2 1
 click Form4.Command1
 expect Form4.Text2.Text ""
@@ -83,7 +85,10 @@ click Form2.form2_m265
 expect Form4.Text2.Text " AUB 1\n AUB 2\n"
 click Form4.Command2
 )script");
-    EXPECT_EQ(transcript, expected(kOpened + "SHOW Form4\nUNLOAD Form4\nSHOW Form4\nUNLOAD Form4\n" + kEnd));
+    EXPECT_EQ(transcript, expected(kOpened + "SHOW Form4\n"
+                                             "MSGBOX VYM_6.2 | 请先在“主梁”中选择，再按[确定]！ | 确定\n"
+                                             "MSGBOX VYM_6.2 | 请先在“截面”中选择，再按[确定]！ | 确定\n"
+                                             "UNLOAD Form4\nSHOW Form4\nUNLOAD Form4\n" + kEnd));
     EXPECT_EQ(exit_status, 0);
     EXPECT_FALSE(prog.read("r.dat/T01.CB1").empty());
 }
