@@ -421,6 +421,11 @@ TEST(QtDesktop, ModalFormsBlockTheirCallerUntilHidden) {
                                    EXPECT_EQ(box->parentWidget(), forms::qt::window_of(d));
                                    EXPECT_EQ(box->buttons().size(), 3);
                                    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+                                   // The buttons speak the language of the text, with the access
+                                   // keys of a Chinese desktop.
+                                   EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QString::fromUtf8("是(&Y)"));
+                                   EXPECT_EQ(box->button(QMessageBox::No)->text(), QString::fromUtf8("否(&N)"));
+                                   EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), QString::fromUtf8("取消"));
                                    EXPECT_EQ(box->icon(), QMessageBox::Question);
                                    answer_message_box(QMessageBox::Yes, "继续？\n第二行");
                                },
