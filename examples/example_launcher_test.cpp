@@ -273,10 +273,10 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
                                                    "click Form2.form2_m31\nwait msgbox\nclose Form2\n"});
     EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束"), std::string::npos)
         << run.out << run.err;
-    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数 | ok"),
+    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数 | 确定"),
               std::string::npos)
         << run.out << run.err;
-    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | ok"), std::string::npos) << run.out << run.err;
+    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | 确定"), std::string::npos) << run.out << run.err;
     // The check wrote a block for every girder of the combination at every computing section.
     const std::vector<std::string> report = prog.read_lines("EXAMPLE/" + name + ".773");
     const auto count = [&report](const std::string& text) {
@@ -313,7 +313,7 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     expect_strength_viewer(prog, "form2_m33");
     // The text viewer's extracts of the service-load results show the girder, section or pier chosen.
     std::vector<std::string> kinds = combination_kinds(prog, name, "");
-    kinds.insert(kinds.end(), {"CB1", "555", "RY5", "773"});
+    kinds.insert(kinds.end(), {"CB1", "555", "556", "RY5", "773"});
     examples::expect_extracts_show_the_choice(prog / ("EXAMPLE/" + name), kinds);
     const long failures = count("不满足") + count("开平方出错") + count("大于许可值");
     if (failures == 0) {
@@ -367,6 +367,28 @@ process::testing::RunResult later_prestress_chains(const process::testing::Progr
                                                  "click Form2.form2_m45\nwait msgbox\n"
                                                  "click Form2.form2_m46\nwait msgbox\nclose Form2\n",
                                        .time_limit = std::chrono::seconds(300)});
+}
+
+// The first pressure-line calculation starts from the project's data alone, not from the stage
+// analysis of the run before: pressed again on the same data it gives the same files byte for
+// byte. (The first run after the service-load chain reads the pier file .555 of that chain,
+// which the chain's ry5 then rewrites, so the runs compared are the second and the third.)
+void expect_first_pressure_line_chain_repeats(const process::testing::ProgramFolder& prog) {
+    std::vector<std::map<std::string, std::string>> runs;
+    for (int run = 0; run < 2; ++run) {
+        const auto r = prog.run(prog / "VYM_6.2", {.script = "click form1.Command5\nclick form1.Command1(0)\n"
+                                                             "click Form2.form2_m43\nwait msgbox\nclose Form2\n",
+                                                   .time_limit = std::chrono::seconds(300)});
+        EXPECT_NE(r.out.find("MSGBOX VYM_6.2 | 首次计算压力线结束"), std::string::npos) << r.out << r.err;
+        runs.push_back(example_files(prog));
+    }
+    std::vector<std::string> differing;
+    for (const auto& [file, bytes] : runs[1]) {
+        const auto before = runs[0].find(file);
+        if (before == runs[0].end() || before->second != bytes) differing.push_back(file);
+    }
+    EXPECT_TRUE(differing.empty()) << testing::PrintToString(differing);
+    EXPECT_EQ(runs[0].size(), runs[1].size());
 }
 
 // The stress viewer started from the launcher's menu item "上下缘应力、主应力图" on the project the
@@ -605,11 +627,12 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
         EXPECT_LE(b.moment, 1e-3 * b.largest * length);
         EXPECT_GE(b.least_prop, -1e-4 * b.largest);
     }
+    if (name == "F03") expect_first_pressure_line_chain_repeats(prog);
     // The second pressure-line calculation and the stresses and strengths, each to its
     // closing message with no other message before it.
     const auto later = later_prestress_chains(prog);
     size_t at_message = 0;
-    for (const char* closing : {"再次计算压力线结束\\n", "应力计算、强度计算结束 | ok"}) {
+    for (const char* closing : {"再次计算压力线结束\\n", "应力计算、强度计算结束 | 确定"}) {
         const size_t message = later.out.find("MSGBOX", at_message);
         ASSERT_NE(message, std::string::npos) << closing << "\n" << later.out << later.err;
         EXPECT_EQ(later.out.find(std::string("MSGBOX VYM_6.2 | ") + closing, at_message), message) << later.out;
@@ -637,7 +660,7 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     // The text viewer's extracts of the prestress results show the girder, section, stage or pier
     // chosen.
     std::vector<std::string> kinds = combination_kinds(prog, name, "P");
-    kinds.insert(kinds.end(), {"CB1", "P555", "PRY5", "ACT", "SUO", "JX4", "JX5", "JX3", "FR5", "NAG", "GEL", "MOY",
+    kinds.insert(kinds.end(), {"CB1", "P555", "P556", "PRY5", "ACT", "SUO", "JX4", "JX5", "JX3", "FR5", "NAG", "GEL", "MOY",
                                "AUK", "SKL"});
     examples::expect_extracts_show_the_choice(prog / ("EXAMPLE/" + name), kinds);
     expect_strength_viewer(prog, "form2_m71");

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
+#include <set>
+#include <string_view>
 
 #include "project/records.h"
 #include "project/text_extract.h"
@@ -23,12 +26,15 @@ struct Heading {
 };
 
 // A kind of extract: the file it is built from, where the file's head ends (the first record
-// that matches; empty when the extract shows no head) and the headings that name the choice.
+// that matches; empty for a file without a head), the headings that name the choice, and
+// whether the extracts of all the choices together show the whole file (every line that is
+// not blank), so that no part of it is left out of every view.
 struct ExtractKind {
     const char* kind;
     const char* extension;
     const char* head_end;
     std::vector<Heading> headings;
+    bool whole = true;
 };
 
 const std::vector<ExtractKind>& extract_kinds() {
@@ -50,21 +56,27 @@ const std::vector<ExtractKind>& extract_kinds() {
         {"CB1", ".CB1", "", {}},
         {"555", ".555", "^ @{9}", {{R"(墩台号 =\s*(\d+))", Pier}}},
         {"P555", ".555", "^ @{9}", {{R"(墩台号 =\s*(\d+))", Pier}}},
+        {"556", ".555", "", {}},
+        {"P556", ".555", "", {}},
         {"RY5", ".RY5", R"(^ *(@{10}|主梁\s*\d))", {envelope}},
         {"PRY5", ".RY5", R"(^ *(@{10}|主梁\s*\d))", {envelope, {R"(对第\s*(\d+)\s*计算阶段)", Stage}}},
-        {"ACT", ".ACT", "主梁号=", {{R"(^  主梁号=\s*(\d+))", Girder}}},
+        {"ACT", ".ACT", "主梁号=", {{R"(^  主梁号=\s*(\d+))", Girder}, {R"(----主梁\s*(\d+) 中)", Girder}}},
         {"SUO", ".SUO", "^%{10}", {{R"(------ 主梁 (\d+))", Girder}}},
         {"SKL", ".SKL", "主  梁  号  =", {strength}},
         {"773", ".773", "主  梁  号  =", {strength}},
         {"JX4", ".JX4", "^={10}", {{R"(^计算阶段\s*(\d+) \()", Stage}}},
-        {"JX5", ".JX5", "^={10}", {{R"(^########  施工阶段\s*(\d+))", Stage}}},
+        // The stage's support forces begin at "本期恒载下支座受": the girders' dead-load tables
+        // before them are in no extract.
+        {"JX5", ".JX5", "^={10}", {{R"(^########  施工阶段\s*(\d+))", Stage}}, false},
         {"JX3", ".JX3", "", {stage_table}},
         {"FR5", ".FR5", "", {stage_table}},
-        {"NAG", ".NAG", "^#{9}", {{R"(^ 主梁号=\s*(\d+))", Girder}, {R"(^#########  施工阶段\s*(\d+))", Stage}}},
+        // The anchorage list after the last stage is in no extract, nor, on hollow slabs, the
+        // girders that the girder list of .0A4 leaves out.
+        {"NAG", ".NAG", "^#{9}", {{R"(^ 主梁号=\s*(\d+))", Girder}, {R"(^#########  施工阶段\s*(\d+))", Stage}}, false},
         {"MOY", ".MOY", "^={10}", {{R"(^ 主梁\s*(\d+)\s+@)", Girder}, {R"(^ 计算时段:\s*(\d+))", Stage}}},
-        {"AUK", ".AUK", "", {{R"(^    主梁\s*(\d+))", Girder}, {R"(计算时段\s*(\d+) \()", Stage}}},
-        {"AUK", ".AU2", "", {{R"(^    主梁\s*(\d+))", Girder}, {R"(计算时段\s*(\d+) \()", Stage}}},
-        {"GEL", ".GEL", "", {{R"(^########  主梁\s*(\d+))", Girder}, {R"(^第\s*(\d+) 计算时段末)", Stage}}},
+        {"AUK", ".AUK", "^\\$\\$\\$\\$\\$\\$", {{R"(^    主梁\s*(\d+))", Girder}, {R"(计算时段\s*(\d+) \()", Stage}}},
+        {"AUK", ".AU2", "^\\$\\$\\$\\$\\$\\$", {{R"(^    主梁\s*(\d+))", Girder}, {R"(计算时段\s*(\d+) \()", Stage}}},
+        {"GEL", ".GEL", "^#{8}", {{R"(^########  主梁\s*(\d+))", Girder}, {R"(^第\s*(\d+) 计算时段末)", Stage}}},
     };
     return kinds;
 }
@@ -132,12 +144,30 @@ void expect_extract(const ExtractKind& kind, const std::vector<std::string>& fil
     }
 }
 
+// A rule between blocks: marks (=, #, @, %, $, -, *, ━) with nothing but blanks and numbers
+// beside them; it holds nothing a view must show.
+bool is_rule(const std::string& line) {
+    std::size_t marks = 0;
+    for (std::size_t at = 0; at < line.size();) {
+        if (line.compare(at, 3, "━") == 0) {
+            ++marks, at += 3;
+            continue;
+        }
+        const char c = line[at++];
+        if (std::string_view("=#@%$-*").find(c) != std::string_view::npos) ++marks;
+        else if (c != ' ' && !(c >= '0' && c <= '9')) return false;
+    }
+    return marks >= 10;
+}
+
 }  // namespace
 
 void expect_extracts_show_the_choice(const std::string& stem, const std::vector<std::string>& kinds) {
     std::vector<std::string> problems;
     const project::ExtractProject p = project::read_extract_project(stem, problems);
     EXPECT_TRUE(problems.empty()) << testing::PrintToString(problems);
+    std::map<std::string, std::set<std::string>> shown;         // by extension: what any extract shows
+    std::map<std::string, std::vector<std::string>> whole_files;  // the files that must be shown whole
     for (const std::string& name : kinds) {
         int files_read = 0;
         for (const ExtractKind& kind : extract_kinds()) {
@@ -146,10 +176,23 @@ void expect_extracts_show_the_choice(const std::string& stem, const std::vector<
             const std::vector<std::string> file = project::records_of(cp936::decode(files::read_file(stem + kind.extension)));
             const auto layout = project::viewer_layout(name, 0);
             ASSERT_TRUE(layout.has_value()) << name;
-            for (const project::ExtractChoice& c : choices(*layout, p))
-                expect_extract(kind, file, project::text_extract(name, file, p, c), c);
+            for (const project::ExtractChoice& c : choices(*layout, p)) {
+                const std::vector<std::string> extract = project::text_extract(name, file, p, c);
+                expect_extract(kind, file, extract, c);
+                shown[kind.extension].insert(extract.begin(), extract.end());
+            }
+            if (kind.whole) whole_files[kind.extension] = file;
         }
         EXPECT_EQ(files_read, 1) << name;
+    }
+    // Together the extracts of a file (of every kind that reads it) show every line of it.
+    for (const auto& [extension, file] : whole_files) {
+        std::vector<std::string> left_out;
+        for (const std::string& line : file)
+            if (line.find_first_not_of(' ') != std::string::npos && !is_rule(line) && !shown[extension].count(line))
+                left_out.push_back(line);
+        EXPECT_TRUE(left_out.empty()) << extension << ": " << left_out.size() << " lines in no extract, the first: "
+                                      << left_out.front();
     }
 }
 

@@ -242,7 +242,8 @@ void displacements(Walk& w, const ExtractChoice& c) {
 
 void principal_stresses(Walk& w, const ExtractProject& p, const ExtractChoice& c) {
     if (c.t > p.KDECK) {
-        w.show(9);
+        // The head: the banner, the strengths and the principles, up to the first "$" line.
+        w.show_until([](const std::string& l) { return raw_begins(l, "$$$$$$"); });
         if (!w.find(1, beginning("%%%%%%%%"))) return;
         w.show(1);
         w.show_until(beginning("%%%%%%%%"));
@@ -263,8 +264,10 @@ void principal_stresses(Walk& w, const ExtractProject& p, const ExtractChoice& c
 }
 
 void accumulated(Walk& w, const ExtractChoice& c) {
-    // The girders follow one another by number, each under "########  主梁   2  ####".
+    // The head (the file's banner) is everything before the first girder; the girders follow
+    // one another by number, each under "########  主梁   2  ####".
     auto girder = beginning("########");
+    w.show_until(girder);
     auto chosen = [&](const std::string& l) {
         if (!girder(l)) return false;
         const std::string trimmed = vb::LTrim(l);
@@ -283,6 +286,34 @@ void accumulated(Walk& w, const ExtractChoice& c) {
             if (stage < c.t) continue;
         }
         if (started) w.out.push_back(line);
+    }
+}
+
+// The tendon report: the head (its distances of the nodes take a line per five nodes) is
+// everything before the first girder; then the girder's tendons, up to the heading of the stage
+// losses, and that heading; then, stage by stage, the stage heading and the girder's block of
+// losses ("   5 ----主梁  2 中老钢索根数, ..." and its tendons), up to the next girder's.
+void tendons(Walk& w, const ExtractChoice& c) {
+    w.show_until(beginning("主梁号"));
+    auto losses = beginning("分阶段");
+    girder_blocks(w, "主梁号=", c.G, [&w, &losses](const std::string& line) {
+        if (losses(line)) w.out.push_back(line);
+        return losses(line);
+    });
+    constexpr std::string_view kLossGirder = "----主梁";
+    auto stage = beginning("#########");
+    int32_t girder = 0;
+    while (!w.done()) {
+        const std::string& line = w.next();
+        if (stage(line)) {
+            girder = 0;
+            if (!w.out.empty() && !vb::Trim(w.out.back()).empty()) w.out.emplace_back();
+            w.out.push_back(line);
+            continue;
+        }
+        if (const size_t at = line.find(kLossGirder); at != std::string::npos)
+            girder = number_after(std::string_view(line).substr(at), kLossGirder);
+        if (girder == c.G) w.out.push_back(line);
     }
 }
 
@@ -451,10 +482,7 @@ std::vector<std::string> text_extract(std::string_view kind, const std::vector<s
         w.show(13);
         if (w.find(1, beginning("最小有效预加力估算公式"))) w.show(lines.size());
     } else if (kind == "ACT") {
-        // The head (its distances of the nodes take a line per five nodes) is everything before
-        // the first girder; the stage losses end the girders' tendons.
-        w.show_until(beginning("主梁号"));
-        girder_blocks(w, "主梁号=", c.G, beginning("分阶段"));
+        tendons(w, c);
     } else if (kind == "SUO") {
         suo(w, c);
     } else if (kind == "SKL" || kind == "773") {

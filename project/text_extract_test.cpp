@@ -65,6 +65,10 @@ struct ExtractCase {
 
 TEST(TextExtract, EachKindShowsTheChosenBlock) {
     const std::string kRule = "━━━━━━━━━━━━━━━━━━━━━━━━━━━━━━━━━━━━━", kPercents(88, '%');
+    const std::string kLosses = " 分阶段输出每根钢索的:弹性压缩和收缩徐变张力损失 (KN)",
+                      kStage1 = "#########  施工阶段     1  ############################################",
+                      kStage2 = "#########  施工阶段     2  ############################################",
+                      kOldTendon = "   1   5 ----老钢索  1 的起点、终点, 下为张力损失 (KN):";
     const std::vector<std::string> head666 = numbered("H", 1, 18) + std::vector<std::string>{""};
     const ExtractCase cases[] = {
         // First girder, first section: records 1 to 46.
@@ -88,11 +92,19 @@ TEST(TextExtract, EachKindShowsTheChosenBlock) {
         {"AUB", "T01.AUB", {}, {" AUB 1", " AUB 2"}},
         {"min", "T01.min", {}, numbered("M", 1, 13) + std::vector<std::string>{"最小有效预加力估算公式", "formula"}},
         // The head of .ACT is everything before the first girder, however many nodes; the girder
-        // is found by its number, and the stage losses end the last one.
+        // is found by its number, and the heading of the stage losses ends the last one; then each
+        // stage's heading and the girder's losses in that stage, found by its number.
         {"ACT", "T01.ACT", {.g = 2, .G = 2},
-         numbered("A", 1, 38) + std::vector<std::string>{"", kRule, "  主梁号=     2", "     1  -------该主梁钢索数", " a2", "", kRule}},
+         numbered("A", 1, 38) +
+             std::vector<std::string>{"", kRule, "  主梁号=     2", "     1  -------该主梁钢索数", " a2", "", kRule, kLosses, "",
+                                      kStage1, "   1 ----主梁  2 中老钢索根数, 下为老钢索的索号", "   1",
+                                      "   1 ----主梁  2 中本阶段分批张拉的钢索根数, 下为其索号", "   1", "", kStage2,
+                                      "   1 ----主梁  2 中老钢索根数, 下为老钢索的索号", "   1", kOldTendon, "       -3.0000       -4.0000"}},
         {"ACT", "T01.ACT", {.g = 1, .G = 3},
-         numbered("A", 1, 38) + std::vector<std::string>{"", kRule, "  主梁号=     3", "     1  -------该主梁钢索数", " a3", "", ""}},
+         numbered("A", 1, 38) +
+             std::vector<std::string>{"", kRule, "  主梁号=     3", "     1  -------该主梁钢索数", " a3", "", "", kLosses, "",
+                                      kStage1, "   1 ----主梁  3 中老钢索根数, 下为老钢索的索号", "   1", kOldTendon,
+                                      "       -1.0000       -2.0000", "", kStage2, "   1 ----主梁  3 中老钢索根数, 下为老钢索的索号", "   1"}},
         {"SUO", "T01.SUO", {.g = 1, .G = 2},
          numbered("U", 1, 19) + std::vector<std::string>{kPercents, "8    ------ 主梁 2 钢索数", " u2", kPercents}},
         {"SKL", "T01.SKL", {.g = 2, .G = 2},
@@ -121,7 +133,8 @@ TEST(TextExtract, EachKindShowsTheChosenBlock) {
         // Construction stages: the part before the second "$" line, then the stage.
         {"AUK", "T01.AUK", {.g = 1, .G = 1, .t = 1},
          numbered("Q", 1, 9) + std::vector<std::string>{"$$$$$$ a", "open", "@@@@@@@@ 1", "    主梁 1", " k1 g1"}},
-        {"GEL", "T01.GEL", {.g = 2, .G = 2, .t = 2}, {"########  主梁   2  ####", "第  2 计算时段末", " v2-2", ""}},
+        {"GEL", "T01.GEL", {.g = 2, .G = 2, .t = 2},
+         {"G1", "G2", "G3", "G4", "", "########  主梁   2  ####", "第  2 计算时段末", " v2-2", ""}},
     };
     std::vector<std::string> problems;
     const ExtractProject p = read_extract_project(kData + "/T01", problems);

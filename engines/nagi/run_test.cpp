@@ -445,7 +445,7 @@ TEST(NagiRun, FirstPressureLineChainRunsUpToTheStageAnalysis) {
     const auto run = folder.run(launcher, {.script = "click form1.Command5\nclick form1.Command1(0)\n"
                                                      "click Form2.form2_m43\nwait msgbox\nclose Form2\n"});
     // jx is not in the program folder: the chain stops at once, saying so.
-    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 程序 " + folder / "jx" + " 无法启动！\\n程序文件不存在 | ok"), std::string::npos)
+    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 程序 " + folder / "jx" + " 无法启动！\\n程序文件不存在 | 确定"), std::string::npos)
         << run.out << run.err << folder.read("project/LUR2.DAT");
     EXPECT_FALSE(folder.read("project/BX.NAG").empty());
     EXPECT_FALSE(folder.read("project/BX.ACT").empty());

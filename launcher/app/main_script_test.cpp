@@ -122,11 +122,11 @@ expect Form2.Label2.Visible "True"
 )script");
     EXPECT_EQ(transcript,
               expected("SHOW form1\nHIDE form1\nSHOW Form2\n"
-                       "MSGBOX VYM_6.2 | 前一项计算尚未结束！\\n请等待计算结束之后再进行本项操作 | ok\n"
+                       "MSGBOX VYM_6.2 | 前一项计算尚未结束！\\n请等待计算结束之后再进行本项操作 | 确定\n"
                        "START $PROG/hob hidden\nSTART $PROG/tuz hidden\nSTART $PROG/wul hidden\nSTART $PROG/mef hidden\n"
                        "START $PROG/ry5 hidden\nSTART $PROG/aub hidden\n"
                        "MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束\\n"
-                       "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算 | ok\n"
+                       "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算 | 确定\n"
                        "UNLOAD Form2\nUNLOAD form1\n"));
     EXPECT_EQ(exit_status, 0);
     EXPECT_EQ(prog.read("p/started.txt"), "hob\ntuz\nwul\nmef\nry5\naub\n");
@@ -168,10 +168,10 @@ TEST_F(MainWindow, AFailedEngineFailsItsStepAtThePollAfterItsEnd) {
                             (c.tuz ? "START $PROG/tuz hidden\n" : "");
         if (c.starts) {
             script += "expect Form4.Text1.Text \"$PROG/p/tuz.dat\"\n";
-            shown += std::string("MSGBOX VYM_6.2 | TUZ.EXE运行出错！ | ok\n") +
-                     (c.log ? "" : "MSGBOX VYM_6.2 | 文件 $PROG/p/tuz.dat 不能读入！ | ok\n") + "SHOW Form4\nUNLOAD Form4\n";
+            shown += std::string("MSGBOX VYM_6.2 | TUZ.EXE运行出错！ | 确定\n") +
+                     (c.log ? "" : "MSGBOX VYM_6.2 | 文件 $PROG/p/tuz.dat 不能读入！ | 确定\n") + "SHOW Form4\nUNLOAD Form4\n";
         } else {
-            shown += std::string("MSGBOX VYM_6.2 | 程序 $PROG/tuz 无法启动！\\n") + c.reason + " | ok\n";
+            shown += std::string("MSGBOX VYM_6.2 | 程序 $PROG/tuz 无法启动！\\n") + c.reason + " | 确定\n";
         }
         const std::string transcript = run(script);
         EXPECT_EQ(transcript, expected(shown + "UNLOAD Form2\nUNLOAD form1\n"));
@@ -184,7 +184,7 @@ TEST_F(MainWindow, AFailedEngineFailsItsStepAtThePollAfterItsEnd) {
 }
 
 const std::string kRefused =
-    "MSGBOX VYM_6.2 | 程序 hob.exe 正在运行，前一项计算尚未结束！\\n请等待计算结束之后再进行本项操作 | ok\n";
+    "MSGBOX VYM_6.2 | 程序 hob.exe 正在运行，前一项计算尚未结束！\\n请等待计算结束之后再进行本项操作 | 确定\n";
 // The offer to end the engine of an abandoned chain, and the answer.
 std::string offer_to_end_hob(const char* answer) {
     return std::string("MSGBOX VYM_6.2 | 程序 hob.exe 仍在运行，但它所属的计算已经中断。\\n是否结束该程序？\\n\\n"
@@ -229,13 +229,13 @@ wait file $PROG/p/collected 30000
 click Form2.form2_m21
 wait msgbox 20000
 )script");
-    const std::string waits = offer_to_end_hob("no") + kRefused;
+    const std::string waits = offer_to_end_hob("否") + kRefused;
     EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n" + kRefused + kRefused +
                                    "START $PROG/trelvimoskand normal\nSHOW Form4\nUNLOAD Form4\n" + waits +
                                    "HIDE Form2\nSHOW form1\n" + waits + "HIDE form1\nSHOW Form2\n"
-                                   "START $PROG/hob hidden\nMSGBOX VYM_6.2 | HOB.EXE运行出错！\\n再见！ | ok\n"
-                                   "MSGBOX VYM_6.2 | 首次计算出错 | ok\n"
-                                   "MSGBOX VYM_6.2 | 文件 $PROG/p/hob.dat 不能读入！ | ok\n"
+                                   "START $PROG/hob hidden\nMSGBOX VYM_6.2 | HOB.EXE运行出错！\\n再见！ | 确定\n"
+                                   "MSGBOX VYM_6.2 | 首次计算出错 | 确定\n"
+                                   "MSGBOX VYM_6.2 | 文件 $PROG/p/hob.dat 不能读入！ | 确定\n"
                                    "SHOW Form4\nUNLOAD Form4\nUNLOAD Form2\nUNLOAD form1\n"));
     EXPECT_EQ(exit_status, 0);
     EXPECT_EQ(prog.read("p/started.txt"), "hob\nhob\n");
@@ -265,11 +265,11 @@ click Form2.form2_m21
 wait msgbox 20000
 )script");
     EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\nSHOW Form4\nUNLOAD Form4\n" +
-                                   offer_to_end_hob("yes") +
+                                   offer_to_end_hob("是") +
                                    "START $PROG/hob hidden\nSTART $PROG/tuz hidden\nSTART $PROG/wul hidden\n"
                                    "START $PROG/mef hidden\nSTART $PROG/ry5 hidden\nSTART $PROG/aub hidden\n"
                                    "MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束\\n"
-                                   "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算 | ok\n"
+                                   "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算 | 确定\n"
                                    "UNLOAD Form2\nUNLOAD form1\n"));
     EXPECT_EQ(exit_status, 0);
     EXPECT_EQ(prog.read("p/started.txt"), "hob\nhob\ntuz\nwul\nmef\nry5\naub\n");
@@ -354,9 +354,9 @@ TEST_F(MainWindow, TheServiceLoadAndTendonCountChainsRunOnABoxGirder) {
                                 "START $PROG/tuz hidden\nSTART $PROG/wul hidden\nSTART $PROG/mef hidden\n"
                                 "START $PROG/ry5 hidden\nSTART $PROG/aub hidden\n"
                                 "MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束\\n"
-                                "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算 | ok\n"
+                                "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算 | 确定\n"
                                 "START $PROG/z_tresk1 hidden\nSTART $PROG/tresk hidden\n"
-                                "MSGBOX VYM_6.2 | 估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数 | ok\n"
+                                "MSGBOX VYM_6.2 | 估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数 | 确定\n"
                                 "SHOW Form4\nUNLOAD Form4\nUNLOAD Form2\nUNLOAD form1\n"));
     for (const char* ext : {".SE1", ".SE3", ".SE4", ".SE5", ".SE6", ".PDA", ".111", ".PIL", ".333", ".IN1", ".TUZ",
                             ".331", ".332", ".334", ".222", ".LD1", ".LD2", ".TR2", ".TR1", ".555", ".666", ".664",
@@ -377,7 +377,7 @@ TEST_F(MainWindow, LogThatCannotBeDeletedStopsTheCommand) {
     std::system(("chattr -i '" + log + "'").c_str());
     EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\n"
                                    "MSGBOX VYM_6.2 | 文件 $PROG/p/hob.dat 无法删除！\\n"
-                                   "前一次运行的程序可能尚未结束，请稍后再试。 | ok\n"
+                                   "前一次运行的程序可能尚未结束，请稍后再试。 | 确定\n"
                                    "UNLOAD Form2\nUNLOAD form1\n"));
     EXPECT_FALSE(fs::exists(prog / "p/started.txt"));
 }
@@ -407,7 +407,7 @@ expect Form2.form2_m5150.Enabled "True"
 expect Form2.form2_m2650.Enabled "True"
 expect Form2.form2_m5130.Enabled "True"
 )script");
-    EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\nMSGBOX VYM_6.2 | 文件 $PROG/a/A0.666 尚未生成！ | ok\n"
+    EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\nMSGBOX VYM_6.2 | 文件 $PROG/a/A0.666 尚未生成！ | 确定\n"
                                    "HIDE Form2\nSHOW form1\nHIDE form1\nSHOW Form2\nUNLOAD Form2\nUNLOAD form1\n"));
     EXPECT_EQ(exit_status, 0);
 }
@@ -433,18 +433,18 @@ run 1200
 )script");
     EXPECT_EQ(transcript,
               expected("SHOW form1\nHIDE form1\nSHOW Form2\n"
-                       "MSGBOX VYM_6.2 | 必须在[使用荷载计算]\\[首次计算]或[调整中墩偏心]之后运行[估计钢索根数] | ok\n"
+                       "MSGBOX VYM_6.2 | 必须在[使用荷载计算]\\[首次计算]或[调整中墩偏心]之后运行[估计钢索根数] | 确定\n"
                        "MSGBOX VYM_6.2 | 必须在完成了使用荷载计算之后，才能进行本项计算。\\n\\n"
-                       "请选择菜单 [使用荷载计算]\\[首次计算] | ok\n"
-                       "MSGBOX VYM_6.2 | 尚未计算压力线！\\n请点选菜单项:预应力计算\\首次或再次计算压力线 | ok\n"
+                       "请选择菜单 [使用荷载计算]\\[首次计算] | 确定\n"
+                       "MSGBOX VYM_6.2 | 尚未计算压力线！\\n请点选菜单项:预应力计算\\首次或再次计算压力线 | 确定\n"
                        "HIDE Form2\nSHOW form1\nHIDE form1\nSHOW Form2\n"
-                       "MSGBOX VYM_6.2 | 这是一个预应力梁，\\n请选择菜单 [预应力计算]\\[强度计算] | ok\n"
+                       "MSGBOX VYM_6.2 | 这是一个预应力梁，\\n请选择菜单 [预应力计算]\\[强度计算] | 确定\n"
                        "MSGBOX VYM_6.2 | 预应力计算的原始数据文件尚未生成！\\n"
-                       "请点选菜单项:原始数据\\新建或已建 PRE 文件 | ok\n"
-                       "MSGBOX VYM_6.2 | 尚未进行首次压力线计算！\\n请点选菜单项:预应力计算\\首次计算压力线 | ok\n"
+                       "请点选菜单项:原始数据\\新建或已建 PRE 文件 | 确定\n"
+                       "MSGBOX VYM_6.2 | 尚未进行首次压力线计算！\\n请点选菜单项:预应力计算\\首次计算压力线 | 确定\n"
                        "MSGBOX VYM_6.2 | 文件 $PROG/r1/R1.0A7 中“依据规范:”下一行的规范代码为 2，\\n"
                        "只能是 0 (JTJ 023-85) 或 1 (JTG D62-2004)！\\n"
-                       "请点选菜单项:原始数据\\新建或已建 000 文件，在可变荷载中重新选择内力计算依据规范 | ok\n"
+                       "请点选菜单项:原始数据\\新建或已建 000 文件，在可变荷载中重新选择内力计算依据规范 | 确定\n"
                        "UNLOAD Form2\nUNLOAD form1\n"));
     EXPECT_EQ(exit_status, 0);
 }
@@ -461,7 +461,7 @@ click Form2.form2_m31
 click Form2.form2_m31
 )script");
     EXPECT_EQ(transcript, "SHOW form1\nHIDE form1\nSHOW Form2\n"
-                          "MSGBOX VYM_6.2 | 这是一个预应力梁，\\n请选择菜单 [预应力计算]\\[强度计算] | ok\n"
+                          "MSGBOX VYM_6.2 | 这是一个预应力梁，\\n请选择菜单 [预应力计算]\\[强度计算] | 确定\n"
                           "HIDE Form2\nSHOW form1\nHIDE form1\nSHOW Form2\nUNLOAD Form2\nUNLOAD form1\n");
     EXPECT_EQ(exit_status, 0);
 }
@@ -480,8 +480,8 @@ TEST_F(MainWindow, ReinforcementAndTendonInputsAreTheFirstStepsOfTheirChains) {
     prog.write("p/T01.MIN", gbk_records({" 各截面所需束数"}));
     const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m31\nwait msgbox\n"
                                                       "click Form2.form2_m10\nwait msgbox\nrun 1200\n");
-    EXPECT_NE(transcript.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | ok"), std::string::npos) << transcript;
-    EXPECT_NE(transcript.find("MSGBOX VYM_6.2 | 估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数 | ok"),
+    EXPECT_NE(transcript.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | 确定"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("MSGBOX VYM_6.2 | 估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数 | 确定"),
               std::string::npos)
         << transcript;
     EXPECT_EQ(prog.read("p/started.txt"), "zonx\ntresk\n");
@@ -497,7 +497,7 @@ TEST_F(MainWindow, ReinforcedConcreteChainRunsTheCheckOfTheCodeEdition) {
     for (const char* engine : {"hob", "tuz", "mef"}) ASSERT_EQ(prog.run(prog.copy_program(engine)).status, 0) << engine;
     for (const char* engine : {"fimbrulotsan", "zonx", "zonx_2"}) prog.copy_program(engine);
     const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m31\nwait msgbox\n");
-    EXPECT_NE(transcript.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | ok"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | 确定"), std::string::npos) << transcript;
     EXPECT_NE(transcript.find("START " + prog / "zonx_2"), std::string::npos) << transcript;
     const std::vector<std::string> report = prog.read_lines("project/BX.773");
     EXPECT_NE(std::find(report.begin(), report.end(), "          主  梁  号  = 2     截  面  号  =   2"), report.end());

@@ -101,7 +101,7 @@ expect form1.Command1(0).Visible "True"
 )script");
     EXPECT_EQ(transcript, expected("SHOW form1\n"
                                    "MSGBOX VYM_6.2 | 在存放位置框的末尾，尚未输入新建文件夹名, 或者已输入的文件夹名已经存在"
-                                   "\\n请重新输入！ | ok\n"
+                                   "\\n请重新输入！ | 确定\n"
                                    "UNLOAD form1\n"));
     EXPECT_TRUE(fs::is_directory(prog / "NEWF"));
     const std::string list = prog.read("GuestTitle");
@@ -140,7 +140,7 @@ expect Form2.Caption "梁式桥设计计算程序 VYM_6.2    计算文件：$PRO
 close Form2
 )script");
     EXPECT_EQ(transcript, "SHOW form1\n"
-                          "MSGBOX VYM_6.2 | 所选文件尚未确定！请按 [确定] 按钮确定后，再按 [下页] | ok\n"
+                          "MSGBOX VYM_6.2 | 所选文件尚未确定！请按 [确定] 按钮确定后，再按 [下页] | 确定\n"
                           "HIDE form1\nSHOW Form2\n");
     EXPECT_EQ(exit_status, 0);
     EXPECT_EQ(list_names(), (std::vector<std::string>{"B2", "NB12", "A1"}));
@@ -172,7 +172,7 @@ click form1.Command1(0)
 )script");
     EXPECT_EQ(transcript, "SHOW form1\nHIDE form1\nSHOW Form2\nHIDE Form2\nSHOW form1\n"
                           "MSGBOX VYM_6.2 | 请首先通过 [新建文件] 或 [已建文件] 按钮输入或选择文件名、工程名及文件"
-                          "存放位置！ | ok\n"
+                          "存放位置！ | 确定\n"
                           "UNLOAD Form2\nUNLOAD form1\n");
     EXPECT_EQ(exit_status, 0);
     EXPECT_EQ(list_names(), (std::vector<std::string>{"C3", "A1", "B2", "D4"}));
@@ -279,9 +279,9 @@ click form1.Command5
     EXPECT_EQ(transcript,
               "SHOW form1\n"
               "MSGBOX 文件另存 | 另存文件夹里已经存在 B1.000 文件\\n\\n选择[Yes],当前文件将覆盖已经存在的文件"
-              "\\n选择[No],将放弃另存 | no\n"
+              "\\n选择[No],将放弃另存 | 否\n"
               "MSGBOX 文件另存 | 另存文件夹里已经存在 B1.pre 文件\\n\\n选择[Yes],当前文件将覆盖已经存在的文件"
-              "\\n选择[No],将放弃另存 | yes\n"
+              "\\n选择[No],将放弃另存 | 是\n"
               "UNLOAD form1\n");
     EXPECT_EQ(prog.read("dst/B1.000"), "older structure bundle\r\n");
     EXPECT_EQ(prog.read("dst/B1.pre"), fixture("bundle.PRE"));
@@ -333,17 +333,17 @@ text form1.Text3 "$PROG/afile"
 click form1.Command5
 expect form1.Command1(0).Visible "False"
 )script");
-    const std::string name_message = "MSGBOX VYM_6.2 | 文件主名必须由不超过 4 个字母或数字组成！\\n请重新输入 | ok\n";
+    const std::string name_message = "MSGBOX VYM_6.2 | 文件主名必须由不超过 4 个字母或数字组成！\\n请重新输入 | 确定\n";
     EXPECT_EQ(transcript, expected("SHOW form1\n"
-                                   "MSGBOX VYM_6.2 | 在存放位置框的末尾，尚未输入新建文件夹名！\\n请重新输入！ | ok\n"
-                                   "MSGBOX VYM_6.2 | 在存放位置框的末尾，尚未输入新建文件夹名, 请输入！\\n请重新输入！ | ok\n" +
+                                   "MSGBOX VYM_6.2 | 在存放位置框的末尾，尚未输入新建文件夹名！\\n请重新输入！ | 确定\n"
+                                   "MSGBOX VYM_6.2 | 在存放位置框的末尾，尚未输入新建文件夹名, 请输入！\\n请重新输入！ | 确定\n" +
                                    name_message + name_message + name_message +
                                    "MSGBOX VYM_6.2 | 不能建立文件夹 $PROG/missing/new\\n"
-                                   "cannot create folder $PROG/missing/new: No such file or directory | ok\n"
+                                   "cannot create folder $PROG/missing/new: No such file or directory | 确定\n"
                                    "MSGBOX VYM_6.2 | 另存文件与原文件是同一个文件：$PROG/src/A01"
-                                   "\\n请重新输入另存文件主名或存放位置！ | ok\n"
+                                   "\\n请重新输入另存文件主名或存放位置！ | 确定\n"
                                    "MSGBOX VYM_6.2 | 文件 $PROG/src/A01.000 不能另存为 $PROG/afile/B1.000\\n"
-                                   "cannot write $PROG/afile/B1.000: Not a directory | ok\n"
+                                   "cannot write $PROG/afile/B1.000: Not a directory | 确定\n"
                                    "UNLOAD form1\n"));
     EXPECT_EQ(prog.read("GuestTitle"), list_before);
     EXPECT_EQ(prog.read("src/A01.000"), fixture("old.000"));
@@ -353,13 +353,13 @@ expect form1.Command1(0).Visible "False"
 TEST_F(StartWindow, EmptyOrDamagedListIsReported) {
     prog.write("GuestTitle", " 0 \r\n");
     EXPECT_EQ(run("click form1.Command2\nexpect form1.Combo1.Visible \"False\"\n"),
-              "SHOW form1\nMSGBOX VYM_6.2 | 没有已建文件记录！请选择[新建文件] | ok\nUNLOAD form1\n");
+              "SHOW form1\nMSGBOX VYM_6.2 | 没有已建文件记录！请选择[新建文件] | 确定\nUNLOAD form1\n");
 
     make_folder("p");
     prog.write("GuestTitle", gbk(" 3 \r\nA1\r\nA1    一\r\n" + (prog / "p") + "\r\nB2\r\n"));
     EXPECT_EQ(run("expect form1.Text1.Text \"A1\"\n"),
               expected("MSGBOX VYM_6.2 | 已建文件列表 $PROG/GuestTitle 已经损坏，只能读出 1 个已建数据文件记录。"
-                       "\\n该列表将按读出的记录重写 | ok\nSHOW form1\nUNLOAD form1\n"));
+                       "\\n该列表将按读出的记录重写 | 确定\nSHOW form1\nUNLOAD form1\n"));
     EXPECT_EQ(prog.read("GuestTitle"), gbk(" 1 \r\nA1\r\nA1    一\r\n" + (prog / "p") + "\r\n"));
 }
 
@@ -370,7 +370,7 @@ TEST_F(StartWindow, BundleWithoutEndMarkerIsReportedOnConfirmation) {
     prog.write("p/A1.000", bundle);
     write_list({{"A1", "一", "p"}});
     EXPECT_EQ(run("click form1.Command5\n"),
-              expected("SHOW form1\nMSGBOX VYM_6.2 | 文件 $PROG/p/A1.000 没有结束标记，可能不完整。\\n没有分解该文件 | ok\n"
+              expected("SHOW form1\nMSGBOX VYM_6.2 | 文件 $PROG/p/A1.000 没有结束标记，可能不完整。\\n没有分解该文件 | 确定\n"
                        "UNLOAD form1\n"));
     EXPECT_EQ(prog.names(), (Names{"GuestTitle", "VYM_6.2", "kel.dat", "p"}));
     EXPECT_EQ(fs::directory_iterator(prog / "p")->path().filename(), "A1.000");
@@ -473,10 +473,10 @@ click form1.Command6
 text form1.Text1 "."
 click form1.Command6
 )script");
-    const std::string name_message = "MSGBOX VYM_6.2 | 文件主名必须由不超过 4 个字母或数字组成！\\n请重新输入 | ok\n";
+    const std::string name_message = "MSGBOX VYM_6.2 | 文件主名必须由不超过 4 个字母或数字组成！\\n请重新输入 | 确定\n";
     EXPECT_EQ(transcript, "SHOW form1\n"
                           "MSGBOX VYM_6.2 | 请首先通过 [新建文件] 或 [已建文件] 按钮输入或选择文件名、工程名及文件"
-                          "存放位置！ | ok\n" +
+                          "存放位置！ | 确定\n" +
                               name_message + name_message + "UNLOAD form1\n");
     EXPECT_EQ(project_files(), all());
 }

@@ -56,12 +56,13 @@ TEST_F(Viewers, ProgramCommandsStartFromTheProgramFolder) {
     prog.write("qorvi", "");
     const std::string transcript = run("click Form2.form2_m11\nclick Form2.form2_m22\nclick Form2.form2_m12\n");
     EXPECT_EQ(transcript, expected(kOpened + "START $PROG/qorvi normal\nSTART $PROG/qorvi hidden\n"
-                                             "MSGBOX VYM_6.2 | 程序 $PROG/dalmetorn 无法启动！\\n程序文件不存在 | ok\n" + kEnd));
+                                             "MSGBOX VYM_6.2 | 程序 $PROG/dalmetorn 无法启动！\\n程序文件不存在 | 确定\n" + kEnd));
     EXPECT_EQ(exit_status, 0);
 }
 
-// The text viewer lists the project's girders and sections; "确定" without a choice does
-// nothing; "返回" keeps a result file even when its path holds ".dat".
+// The text viewer lists the project's girders and sections; "确定" without a choice names the
+// list still to be chosen from and shows nothing; "返回" keeps a result file even when its path
+// holds ".dat".
 TEST_F(Viewers, TextViewerShowsTheChosenBlockAndKeepsResultFiles) {
     project("T01", "r.dat", LAUNCHER_RESULTS_TESTDATA);
     const std::string transcript = run(R"script(
@@ -72,6 +73,7 @@ expect Form4.Label3.Caption "主梁"
 expect Form4.Label4.Caption "截面"
 expect Form4.Combo1.Visible "False"
 expect Form4.Combo3.List(1) "9"
+click Form4.Command1
 choose Form4.Combo2 1
 click Form4.Command1
 expect Form4.Text2.Text ""
@@ -83,7 +85,10 @@ click Form2.form2_m265
 expect Form4.Text2.Text " AUB 1\n AUB 2\n"
 click Form4.Command2
 )script");
-    EXPECT_EQ(transcript, expected(kOpened + "SHOW Form4\nUNLOAD Form4\nSHOW Form4\nUNLOAD Form4\n" + kEnd));
+    EXPECT_EQ(transcript, expected(kOpened + "SHOW Form4\n"
+                                             "MSGBOX VYM_6.2 | 请先在“主梁”中选择，再按[确定]！ | 确定\n"
+                                             "MSGBOX VYM_6.2 | 请先在“截面”中选择，再按[确定]！ | 确定\n"
+                                             "UNLOAD Form4\nSHOW Form4\nUNLOAD Form4\n" + kEnd));
     EXPECT_EQ(exit_status, 0);
     EXPECT_FALSE(prog.read("r.dat/T01.CB1").empty());
 }
@@ -102,8 +107,8 @@ expect Form4.Text2.Text " section 3: bad data\n"
 click Form4.Command2
 )script");
     EXPECT_EQ(transcript, expected(kOpened + "START $PROG/hob hidden\n"
-                                             "MSGBOX VYM_6.2 | HOB.EXE运行出错！\\n再见！ | ok\n"
-                                             "MSGBOX VYM_6.2 | 首次计算出错 | ok\n"
+                                             "MSGBOX VYM_6.2 | HOB.EXE运行出错！\\n再见！ | 确定\n"
+                                             "MSGBOX VYM_6.2 | 首次计算出错 | 确定\n"
                                              "SHOW Form4\nUNLOAD Form4\n" + kEnd));
     EXPECT_EQ(prog.read("p/HOB.DAT"), "");
 }
@@ -128,7 +133,7 @@ click Form3.mymenu38
 )script");
     EXPECT_EQ(transcript, expected(kOpened + "HIDE Form2\nSHOW Form3\n"
                                              "MSGBOX VYM_6.2 | 图形文件 $PROG/p/D01QY01.SCR 的第 15 行不能识别，"
-                                             "图形只画到这一行之前。 | ok\n"
+                                             "图形只画到这一行之前。 | 确定\n"
                                              "UNLOAD Form3\nSHOW Form2\n" + kEnd));
     EXPECT_EQ(exit_status, 0);
     EXPECT_EQ(svg("mx01.svg"), read_bytes(std::string(LAUNCHER_VIEWERS_TESTDATA) + "/mx01.svg"));

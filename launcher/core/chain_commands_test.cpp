@@ -361,7 +361,7 @@ public:
 
 TEST(MessageBox, TicksWhileItIsOpenDoNotRepeatTheFailure) {
     ReentrantHost host;
-    host.runs["hob"] = {ProgramRun{.stop_at_poll = std::nullopt}};
+    host.runs["hob"] = {ProgramRun{.stop_at_poll = std::nullopt, .ends_after = 10}};
     host.chains.start_service_load(true);
     host.run(60);
     EXPECT_EQ(host.messages.size(), 2u);

@@ -57,9 +57,12 @@ const std::array kPressureLineSteps{
              .launch = -10, .first = 31, .last = 301,
              .failure_message = {"lurko2.EXE运行出错！\r\n再见！"}, .failure_kind = "ex2",
              .bar_at_launch = B::Show, .bar_value_at_launch = 12, .keep_log_at_success = true},
+    // The first tendon pass starts from the project's data alone: the stage analysis of the run
+    // before (.JX0 with its end mark) would put that run's stage losses into this one, so that
+    // every run on the same data gave other results.
     StepSpec{.slot = Slot::Sta3, .program = {"nagi.exe"}, .log = "nagi.dat",
              .launch = -10, .first = 1, .last = 21, .bar_at_success = 12,
-             .failure_message = {"nagi.EXE运行出错！\r\n再见！"}},
+             .failure_message = {"nagi.EXE运行出错！\r\n再见！"}, .remove_before_start = ".JX0"},
     StepSpec{.slot = Slot::Sta3, .program = {"jx.exe"}, .log = "jxjx.dat",
              .launch = -20, .first = 31, .last = 351, .bar_at_success = 12,
              .failure_message = {"jx.EXE运行出错！\r\n再见！"}},

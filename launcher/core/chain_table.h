@@ -85,6 +85,9 @@ struct StepSpec {
     BarAtLaunch bar_at_launch = BarAtLaunch::Keep;
     int16_t bar_value_at_launch = -1;  // -1: the value is left alone
     bool delete_log_at_launch = false;
+    // A project file (by its extension) removed before the program starts, so that the program
+    // does not take the result of an earlier run for this run's.
+    const char* remove_before_start = nullptr;
     RunLogAtLaunch run_log_at_launch = RunLogAtLaunch::None;
     ByEdition run_log_after_start{};
 

@@ -116,6 +116,14 @@ void RunChains::launch(const ChainSpec& chain, size_t index) {
     if (step.bar_value_at_launch >= 0) host_.set_progress_value(step.bar_value_at_launch);
     if (step.delete_log_at_launch && host_.path_exists(log_path(step)))
         host_.delete_file(log_path(step));
+    if (step.remove_before_start != nullptr) {
+        const std::string file = project_file(step.remove_before_start);
+        if (host_.path_exists(file) && !host_.delete_file(file)) {
+            stop_chain(chain, index);
+            host_.message("文件 " + file + " 无法删除！\r\n本项计算必须从项目的原始数据开始，请关闭使用该文件的程序后再试。");
+            return;
+        }
+    }
     if (step.run_log_at_launch == RunLogAtLaunch::ProgramName)
         host_.run_log(step.program.pick(code));
     else if (step.run_log_at_launch == RunLogAtLaunch::DesignCode)
@@ -193,6 +201,8 @@ void RunChains::end_step(const ChainSpec& chain, size_t index) {
             return;
         }
         host_.end_program(*program);
+        fail(chain, index, true);
+        return;
     }
     fail(chain, index);
 }
@@ -232,6 +242,11 @@ void RunChains::succeed(const ChainSpec& chain, size_t index) {
         host_.run_log(chain.position_run_log + vb::print_number(int32_t{position(step.slot)}));
     if (!last) return;
 
+    // A chain that shows its progress ends with a full bar, whatever its advances added up to
+    // (those of the first pressure-line calculation reach 96 only).
+    const bool shows_bar = std::any_of(chain.steps.begin(), chain.steps.end(),
+                                       [](const StepSpec& s) { return s.bar_at_launch == BarAtLaunch::Show; });
+    if (shows_bar) host_.set_progress_value(100);
     if (chain.stops_busy_indicator) host_.set_busy_ticks(0);
     const bool recalculation = chain.end_message_recalculation != nullptr && !FirstRun;
     host_.message(recalculation ? chain.end_message_recalculation : chain.end_message);
@@ -239,15 +254,35 @@ void RunChains::succeed(const ChainSpec& chain, size_t index) {
         host_.show_text_viewer(project_file(chain.result_extension), chain.result_kind);
 }
 
-// The window was used up without a stop line. The failing log is not deleted: the text viewer
-// deletes it when the user closes it.
-void RunChains::fail(const ChainSpec& chain, size_t index) {
+// The window was used up without a stop line, or the user ended the program. The failing log
+// is not deleted: the text viewer deletes it when the user closes it.
+void RunChains::fail(const ChainSpec& chain, size_t index, bool ended_by_user) {
     const StepSpec& step = chain.steps[index];
     stop_chain(chain, index);
-    if (step.failure_message.old_code != nullptr)
-        host_.message(step.failure_message.pick(host_.design_code()));
-    if (step.second_failure_message != nullptr) host_.message(step.second_failure_message);
+    if (ended_by_user) {
+        host_.message(ended_message(chain, index));
+    } else {
+        if (step.failure_message.old_code != nullptr)
+            host_.message(step.failure_message.pick(host_.design_code()));
+        if (step.second_failure_message != nullptr) host_.message(step.second_failure_message);
+    }
     host_.show_text_viewer(log_path(step), step.failure_kind);
+}
+
+// What the project holds after the user ended the program of a step: the program has left its
+// results as they were, but the programs before it in the chain have committed this run's, so
+// that the results no longer belong together until the chain runs again.
+std::string RunChains::ended_message(const ChainSpec& chain, size_t index) const {
+    const std::vector<std::string> programs = chain_programs(chain.id, host_.design_code());
+    std::string text = "程序 " + programs[index] + " 已按您的选择结束，本项计算没有完成。\r\n";
+    std::string before;
+    for (size_t i = 0; i < index; ++i)
+        if (std::find(programs.begin(), programs.begin() + static_cast<std::ptrdiff_t>(i), programs[i]) ==
+            programs.begin() + static_cast<std::ptrdiff_t>(i))
+            before += (before.empty() ? "" : "、") + programs[i];
+    if (before.empty()) return text + "它的结果文件保持本项计算之前的状态。";
+    return text + "在它之前运行的程序 " + before + " 已写入本次计算的结果，其余结果文件仍是以前计算的，\r\n" +
+           "项目中的结果因此互不配套。请重新运行本项计算，然后再查看或使用这些结果。";
 }
 
 // The state a failing step leaves behind; set before any message box is shown.

@@ -123,7 +123,8 @@ private:
     std::string still_running_question(const StepSpec& step) const;
     bool end_abandoned_programs(const std::string& names);
     void succeed(const ChainSpec& chain, size_t step);
-    void fail(const ChainSpec& chain, size_t step);
+    void fail(const ChainSpec& chain, size_t step, bool ended_by_user = false);
+    std::string ended_message(const ChainSpec& chain, size_t step) const;
     void stop_chain(const ChainSpec& chain, size_t step);
     void advance_bar(int amount);
 

@@ -90,7 +90,7 @@ const ChainCase kChainCases[] = {
      {kStem + ".min min"}, 50, false, 99, {}},
     {kPressureLine, 0,
      {"lurko2", "nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt", "YELMAT", "ry5", "aub", "hirtel"},
-     {}, "首次计算压力线结束\r\n" + kPressureLineHint, {}, 96, true, 0, {kProjectFolder + "LUR2.DAT"}},
+     {}, "首次计算压力线结束\r\n" + kPressureLineHint, {}, 100, true, 0, {kProjectFolder + "LUR2.DAT"}},
     {kRerun, 0, {"lurko2", "nagi", "jx", "gelt", "yelmat", "ry5", "aub", "hirtel"},
      {"sta(5)=-20 ", "nagi.exe", "sta(5)=-70 ", "jx.exe", "sta(5)=-90 ", "gelt.exe",
       "sta(5)=-100 ", "yelmat.exe", "sta(5)=-110 ", "ry5.exe", "sta(5)=-120 ", "aub.exe",
@@ -154,8 +154,9 @@ TEST(ServiceLoadRun, BarCountsTheFirstStepsPollsThenAdvances) {
     host.chains.start_service_load(true);
     host.run(40);
     // 0 from the command; 1, 2, 3 while hob is polled; 23 at its success; then tuz +21, wul +20,
-    // mef +20; ry5 adds 20 per counted poll until that would pass 100; +8; aub's +10 is refused.
-    EXPECT_THAT(host.bar_values, ElementsAre(0, 1, 2, 3, 23, 44, 64, 84, 92));
+    // mef +20; ry5 adds 20 per counted poll until that would pass 100; +8; aub's +10 is refused;
+    // the chain's end fills the bar.
+    EXPECT_THAT(host.bar_values, ElementsAre(0, 1, 2, 3, 23, 44, 64, 84, 92, 100));
     EXPECT_TRUE(host.bar_visible);
 }
 
@@ -259,11 +260,12 @@ FakeHost run_step(const StepCase& c, int stop_at_poll) {
 
 // The step failed at the given tick after its program's start: its messages, its log shown,
 // the chain idle, so that its command runs it again from its first program.
-void expect_failed_at(FakeHost& host, const StepCase& c, int ticks_after_start) {
+void expect_failed_at(FakeHost& host, const StepCase& c, int ticks_after_start,
+                      const std::vector<std::string>& messages) {
     const size_t n = c.before.size();
     ASSERT_EQ(host.starts.size(), n + 1) << "no program after a failed step";
     EXPECT_EQ(host.started()[n], c.program);
-    EXPECT_THAT(host.messages, ElementsAreArray(c.failure_messages));
+    EXPECT_THAT(host.messages, ElementsAreArray(messages));
     EXPECT_THAT(host.viewers, ElementsAre(kProjectFolder + c.log + ".dat " + c.kind));
     EXPECT_EQ(host.viewer_tick, host.start_tick(n) + ticks_after_start);
     EXPECT_EQ(host.busy, c.command.name == kTendon.name ? 99 : 0);
@@ -275,6 +277,20 @@ void expect_failed_at(FakeHost& host, const StepCase& c, int ticks_after_start) 
     ASSERT_GT(host.starts.size(), n + 1);
     EXPECT_EQ(host.started()[n + 1], host.started()[0]);
     EXPECT_EQ(host.messages.size(), 1u) << "the chain runs through to its end message";
+}
+
+// The message after the user ended the step's program: not its failure, but what the project
+// holds now: the results of the programs before it in this run (each named once), the others
+// from before.
+std::vector<std::string> ended_by_user(const StepCase& c) {
+    std::string before;
+    for (size_t i = 0; i < c.before.size(); ++i)
+        if (std::find(c.before.begin(), c.before.begin() + i, c.before[i]) == c.before.begin() + i)
+            before += (before.empty() ? "" : "、") + lower(c.before[i]);
+    const std::string ended = "程序 " + lower(c.program) + " 已按您的选择结束，本项计算没有完成。\r\n";
+    if (before.empty()) return {ended + "它的结果文件保持本项计算之前的状态。"};
+    return {ended + "在它之前运行的程序 " + before + " 已写入本次计算的结果，其余结果文件仍是以前计算的，\r\n" +
+            "项目中的结果因此互不配套。请重新运行本项计算，然后再查看或使用这些结果。"};
 }
 
 class EveryStep : public ::testing::TestWithParam<StepCase> {};
@@ -305,7 +321,7 @@ TEST_P(EveryStep, StopLineOnePollLaterComesTooLate) {
         << host.questions[0];
     EXPECT_THAT(host.ended, ElementsAre(static_cast<ProgramId>(c.before.size() + 1)));
     // Failed at the window-th counted poll; the first counted poll came 3 ticks after the start.
-    expect_failed_at(host, c, 3 + c.window - 1);
+    expect_failed_at(host, c, 3 + c.window - 1, ended_by_user(c));
 }
 
 // Waiting longer gives the program a new window: its stop line at the first poll after the
@@ -412,7 +428,10 @@ TEST(LogProtocol, AnEmptyLogCountsPollsUntilTheWindowIsUsedUp) {
     EXPECT_TRUE(host.viewers.empty());
     host.tick();
     EXPECT_THAT(host.viewers, ElementsAre(kProjectFolder + "trs1.dat min"));
-    EXPECT_TRUE(host.messages.empty());
+    // Still at work when its window was used up, the program was ended: no failure message,
+    // only what the project holds.
+    EXPECT_THAT(host.messages, ElementsAre("程序 z_tresk1 已按您的选择结束，本项计算没有完成。\r\n"
+                                           "它的结果文件保持本项计算之前的状态。"));
 }
 
 TEST(LogProtocol, AStaleLogWithAStopLineEndsTheStepAtItsFirstPoll) {
@@ -455,6 +474,56 @@ TEST(LogProtocol, AFailedDeleteAfterSuccessLeavesTheLogAndGoesOn) {
     host.run(20);
     EXPECT_EQ(host.started().size(), 6u);
     EXPECT_TRUE(host.has_file(kProjectFolder + "HOB.DAT"));
+}
+
+// ---- what the pressure-line chains start from ----
+
+// The first pressure-line calculation starts from the project's data alone: the stage analysis
+// of the run before (.JX0) is gone when its first tendon pass starts, and only then, so that a
+// refused examination leaves the project as it was; the recalculation starts from it. A .JX0
+// that cannot be removed stops the chain before the tendon pass.
+TEST(PressureLineChains, OnlyTheFirstCalculationStartsWithoutTheLastStageAnalysis) {
+    const std::string jx0 = kStem + ".JX0";
+    struct Case {
+        const char* name;
+        Command command;
+        ProgramRun examination;
+        bool undeletable;
+        bool kept;
+        std::vector<std::string> programs;
+    };
+    const std::vector<std::string> rerun = {"lurko2", "nagi", "jx", "gelt", "yelmat", "ry5", "aub", "hirtel"};
+    const Case cases[] = {
+        {"first calculation", kPressureLine, {}, false, false,
+         {"lurko2", "nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt", "YELMAT", "ry5", "aub", "hirtel"}},
+        {"examination fails", kPressureLine, {.stop_at_poll = std::nullopt, .ends_after = 2}, false, true, {"lurko2"}},
+        {"recalculation", kRerun, {}, false, true, rerun},
+        {"cannot be removed", kPressureLine, {}, true, true, {"lurko2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHost host;
+        prepare_project(host);
+        host.put_file(jx0, {" --#--#--#--#--#--#--#--#--#--#--#--#--#--"});
+        if (c.undeletable) host.undeletable.insert(lower(jx0));
+        host.runs["lurko2"] = {c.examination};
+        // The stage analysis of this run is not made by the fake programs: what is there when a
+        // tendon pass starts is what the chain left.
+        std::vector<bool> at_tendon_pass;
+        ASSERT_TRUE(c.command.start(host.chains));
+        for (int i = 0; i < 100; ++i) {
+            const size_t before = host.starts.size();
+            host.tick();
+            for (size_t n = before; n < host.starts.size(); ++n)
+                if (host.started()[n] == "nagi") at_tendon_pass.push_back(host.has_file(jx0));
+        }
+        EXPECT_THAT(host.started(), ElementsAreArray(c.programs));
+        EXPECT_EQ(host.has_file(jx0), c.kept);
+        if (!at_tendon_pass.empty()) EXPECT_EQ(at_tendon_pass[0], c.kept);
+        if (c.undeletable)
+            EXPECT_THAT(host.messages, ElementsAre("文件 " + jx0 +
+                                                   " 无法删除！\r\n本项计算必须从项目的原始数据开始，请关闭使用该文件的程序后再试。"));
+    }
 }
 
 // ---- activation ----

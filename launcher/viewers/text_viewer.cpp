@@ -54,14 +54,18 @@ void Form4::on_load() {
     }
 }
 
-// The choices behind the lists; false when a list offered has no choice yet.
-bool Form4::choices_made(project::ExtractChoice& choice) const {
+// The choices behind the lists, as far as they are made.
+std::string Form4::missing_choice(project::ExtractChoice& choice) const {
     const forms::ComboBox* combos[] = {&Combo1, &Combo2, &Combo3};
+    std::string missing;
     for (size_t i = 0; i < 3; ++i) {
         const project::ChoiceList list = layout_.lists[i];
         if (list == project::ChoiceList::None) continue;
         const int32_t index = combos[i]->list_index();
-        if (index < 0) return false;
+        if (index < 0) {
+            if (missing.empty()) missing = project::list_label(list);
+            continue;
+        }
         const auto number = static_cast<int32_t>(vb::Val(combos[i]->list(index)));
         switch (list) {
         case project::ChoiceList::Girder: choice.g = index + 1; choice.G = number; break;
@@ -70,19 +74,23 @@ bool Form4::choices_made(project::ExtractChoice& choice) const {
         default: choice.t = number; break;
         }
     }
-    return true;
+    return missing;
 }
 
-// "确定": the extract of the current choices; nothing happens until every list has a choice.
+// "确定": the extract of the current choices; a list without a choice is named instead.
 void Form4::Command1_Click() {
     project::ExtractChoice choice;
-    if (!choices_made(choice)) return;
+    const std::string missing = missing_choice(choice);
+    if (!missing.empty()) {
+        MsgBox("请先在“" + missing + "”中选择，再按[确定]！");
+        return;
+    }
     build_extract();
 }
 
 void Form4::build_extract() {
     project::ExtractChoice choice;
-    choices_made(choice);
+    missing_choice(choice);
     const auto records = launcher::read_project_records(inputs.MYFILE25);
     if (!records) {
         Text2.set_text("");

@@ -18,7 +18,8 @@ private:
     void Command1_Click();
     void Command2_Click();
     void build_extract();
-    bool choices_made(project::ExtractChoice& choice) const;
+    // The label of the first list offered that has no choice yet; empty when every list has one.
+    std::string missing_choice(project::ExtractChoice& choice) const;
 
     forms::Label& Label1 = add<forms::Label>({.name = "Label1", .caption = "读入文件名：", .left = 120, .top = 120, .width = 1200, .height = 300});
     forms::TextBox& Text1 = add<forms::TextBox>({.name = "Text1", .left = 1320, .top = 120, .width = 6500, .height = 300});

@@ -39,7 +39,7 @@ protected:
             s += "expect p0.Command" + std::to_string(i) + ".Enabled \"" + (on.count(i) ? "True" : "False") + "\"\n";
         return s;
     }
-    static std::string msgbox(const std::string& text) { return "MSGBOX dalmetorn | " + text + " | ok"; }
+    static std::string msgbox(const std::string& text) { return "MSGBOX dalmetorn | " + text + " | 确定"; }
     // A box project: four elements, two girders, girder concrete grade 40.
     void structure() const {
         file(".0AA", {" 总体数据", " 4       ---- M", " 2  NS", " 1", " 2", " 1", " 1   NTS", " 2       ---- NG"});

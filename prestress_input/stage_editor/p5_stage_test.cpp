@@ -96,7 +96,7 @@ protected:
     }
     static std::string msgbox(std::string text, const std::string& answer = "ok", const std::string& title = "dalmetorn") {
         for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\\n");
-        return "MSGBOX " + title + " | " + text + " | " + answer;
+        return "MSGBOX " + title + " | " + text + " | " + forms::button_caption(forms::answer_of_word(answer).value());
     }
 
     qorvi::test::QorviProgram program{"dalmetorn"};
@@ -222,7 +222,7 @@ TEST_F(StageEditor, PrecastTGirdersAreRemindedOfTheFirstStage) {
         ASSERT_EQ(shown.size(), notes) << method << transcript(r);
         if (notes == 0) continue;
         EXPECT_EQ(shown[0].rfind("MSGBOX dalmetorn |     对于预制 T 梁或预制空心板桥，有两个问题必须注意。\\n\\n", 0), 0u);
-        EXPECT_NE(shown[0].find("\\n座改为与成桥后的使用状态一致。\\n | ok"), std::string::npos) << shown[0];
+        EXPECT_NE(shown[0].find("\\n座改为与成桥后的使用状态一致。\\n | 确定"), std::string::npos) << shown[0];
     }
 }
 
@@ -351,7 +351,7 @@ TEST_F(StageEditor, StagesInsertedAndDeleted) {
                                "no", "撤消当前阶段"));
     // The message breaks its lines with LF CR, which the transcript shows as two breaks.
     EXPECT_EQ(shown.back(), "MSGBOX dalmetorn | 运行一次本程序，只能再增加 5 个计算阶段。\\n\\n"
-                            "如果还想再多增加计算阶段，请点击[下页]、[确定]、[预应力数据输入结束]；\\n\\n然后重新运行本程序即可。 | ok");
+                            "如果还想再多增加计算阶段，请点击[下页]、[确定]、[预应力数据输入结束]；\\n\\n然后重新运行本程序即可。 | 确定");
 }
 
 }  // namespace

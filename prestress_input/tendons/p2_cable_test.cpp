@@ -47,7 +47,7 @@ protected:
         return out;
     }
     static std::string msgbox(const std::string& text, const std::string& answer = "ok", const std::string& title = "dalmetorn") {
-        return "MSGBOX " + title + " | " + text + " | " + answer;
+        return "MSGBOX " + title + " | " + text + " | " + forms::button_caption(forms::answer_of_word(answer).value());
     }
     // The close box asking before tendon data not saved are dropped, answered yes.
     static std::string drop_question() {

@@ -33,7 +33,7 @@ protected:
             qorvi::test::write_file(program.project + "/A01" + ext, qorvi::test::read_file(kFixtures + main + ext));
     }
     static std::string msgbox(const std::string& text, const std::string& answer = "ok", const std::string& title = "dalmetorn") {
-        return "MSGBOX " + title + " | " + text + " | " + answer;
+        return "MSGBOX " + title + " | " + text + " | " + forms::button_caption(forms::answer_of_word(answer).value());
     }
     // The editor closed after its tendons were edited: the close box asks, and the edits are
     // dropped.

@@ -41,6 +41,25 @@ const char* answer_word(int16_t answer) {
     }
 }
 
+std::optional<int16_t> answer_of_word(std::string_view word) {
+    for (int16_t answer : {vbOK, vbCancel, vbAbort, vbRetry, vbIgnore, vbYes, vbNo})
+        if (word == answer_word(answer)) return answer;
+    return std::nullopt;
+}
+
+const char* button_caption(int16_t answer) {
+    switch (answer) {
+    case vbOK: return "确定";
+    case vbCancel: return "取消";
+    case vbAbort: return "中止";
+    case vbRetry: return "重试";
+    case vbIgnore: return "忽略";
+    case vbYes: return "是";
+    case vbNo: return "否";
+    default: return "?";
+    }
+}
+
 namespace {
 
 // One em in twips: the font size in points x 20, rounded to whole pixels of 15 twips.

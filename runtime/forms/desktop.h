@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/forms/control.h"
@@ -37,6 +38,12 @@ constexpr int16_t vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5
 std::vector<int16_t> msgbox_buttons(int16_t style);
 int16_t msgbox_default(int16_t style);
 const char* answer_word(int16_t answer);   // "ok", "cancel", "abort", "retry", "ignore", "yes", "no"
+// The answer of a word of answer_word (lower case); nothing for another word.
+std::optional<int16_t> answer_of_word(std::string_view word);
+// The caption of the button of an answer, in the language of the programs' texts ("确定", "取消",
+// "中止", "重试", "忽略", "是", "否"), which their questions name ("是：再等待一段时间"). Every desktop
+// shows these and the script desktop's transcript writes them.
+const char* button_caption(int16_t answer);
 
 enum class WindowMode { Normal, Hidden };
 

@@ -71,7 +71,7 @@ expect testdialog.Text1.Text ""
     EXPECT_EQ(run.transcript,
               "SHOW testform\n"
               "SHOW testdialog modal\n"
-              "MSGBOX rt_forms_tests | 继续？\\n第二行 | yes\n"
+              "MSGBOX rt_forms_tests | 继续？\\n第二行 | 是\n"
               "INPUTBOX 数值 | 输入数值 | 7\n"
               "SHOW testnested modal\n"
               "UNLOAD testnested\n"
@@ -219,7 +219,7 @@ run 1
 expect testform.ProgressBar1.Value "10"
 )");
     EXPECT_EQ(run.status, 0) << run.transcript;
-    EXPECT_NE(run.transcript.find("MSGBOX rt_forms_tests | 计时 3 次 | ok\n"), std::string::npos) << run.transcript;
+    EXPECT_NE(run.transcript.find("MSGBOX rt_forms_tests | 计时 3 次 | 确定\n"), std::string::npos) << run.transcript;
     EXPECT_EQ(instance<TestForm>().ticks, 1);
 }
 
@@ -235,7 +235,7 @@ TEST(ScriptRun, WaitForAnEventWithALimit) {
     std::ofstream(present) << "x";
     for (const Case& c : std::vector<Case>{
              {"click testform.Check1\nwait msgbox\nexpect testform.ProgressBar1.Value \"30\"\n",
-              "MSGBOX rt_forms_tests | 计时 3 次 | ok\n", 0},
+              "MSGBOX rt_forms_tests | 计时 3 次 | 确定\n", 0},
              {"wait file \"" + (temp_folder() / "present.txt").string() + "\"\nclose testform\n", "MSGBOX 测试 | 退出测试？", 0},
              {"wait show testdialog 50\n", "FAIL line 1: waited 50 ms for show testdialog\n", 1},
              {"wait file \"" + file + "\" 30\n", "FAIL line 1: waited 30 ms for the file " + file + "\n", 1},
@@ -311,8 +311,8 @@ close testform                         # no answer: the default button, yes
 )");
     EXPECT_EQ(run.transcript,
               "SHOW testform\n"
-              "MSGBOX 测试 | 退出测试？ | no\n"
-              "MSGBOX 测试 | 退出测试？ | yes\n"
+              "MSGBOX 测试 | 退出测试？ | 否\n"
+              "MSGBOX 测试 | 退出测试？ | 是\n"
               "UNLOAD testform\n");
     EXPECT_EQ(run.status, 0);
 }

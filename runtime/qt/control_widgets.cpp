@@ -759,6 +759,7 @@ void sync_widget(const Control& c, QWidget* w, bool selection) {
     int offset = c.container() ? container_offset(*c.container()) : 0;
     w->setGeometry(px(s.left) + offset, px(s.top) + offset, px(s.width), px(s.height));
     w->setFont(to_qfont(s.font));
+    if (qobject_cast<QPlainTextEdit*>(w) && (s.scroll_bars & 2)) w->setFont(with_line_room(w->font()));
     if (c.kind() != Kind::HScrollBar && c.kind() != Kind::VScrollBar && c.kind() != Kind::ProgressBar)
         set_colors(w, s);
     w->setEnabled(s.enabled);

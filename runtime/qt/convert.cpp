@@ -1,6 +1,7 @@
 #include "runtime/qt/convert.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -60,6 +61,14 @@ QFont to_qfont(const Font& font) {
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
+    return f;
+}
+
+QFont with_line_room(const QFont& font) {
+    const QString roomy = "Noto Sans Mono CJK SC";
+    if (QFontMetrics(font).lineSpacing() * 10 >= font.pixelSize() * 12 || !QFontDatabase::hasFamily(roomy)) return font;
+    QFont f = font;
+    f.setFamilies({roomy, "Noto Sans CJK SC"});
     return f;
 }
 

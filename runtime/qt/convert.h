@@ -28,6 +28,10 @@ Color from_qcolor(const QColor& c);
 // the CJK fonts that are installed: the Chinese system faces to the Ming face, whose line
 // is one em high as theirs is, the others to the Noto CJK faces.
 QFont to_qfont(const Font& font);
+// The font of a text box of many lines that scrolls: the same font, where its face sets its
+// lines one em apart (the Ming face, whose Chinese glyphs fill their em, so that the lines
+// touch) in the monospaced CJK face, which keeps the widths and has room between lines.
+QFont with_line_room(const QFont& font);
 
 // UTF-8 text of the runtime <-> Qt text. Line breaks are "\r\n" in the runtime and "\n" in Qt.
 QString to_qtext(const std::string& text);

@@ -60,6 +60,19 @@ QMessageBox::StandardButton standard_button(int16_t answer) {
     }
 }
 
+// The access key that a Chinese desktop gives a message box button beside its caption: "是(Y)"
+// and "否(N)" answer to the keys Y and N, as some texts name them ("选择[Yes],...").
+QString access_key(int16_t answer) {
+    switch (answer) {
+        case vbYes: return "(&Y)";
+        case vbNo: return "(&N)";
+        case vbAbort: return "(&A)";
+        case vbRetry: return "(&R)";
+        case vbIgnore: return "(&I)";
+        default: return {};
+    }
+}
+
 QMessageBox::Icon message_icon(int16_t style) {
     switch (style & 0x70) {
         case vbCritical: return QMessageBox::Critical;
@@ -294,7 +307,11 @@ public:
                         owner_window());
         std::map<QAbstractButton*, int16_t> answers;
         std::vector<int16_t> buttons = msgbox_buttons(style);
-        for (int16_t answer : buttons) answers[box.addButton(standard_button(answer))] = answer;
+        for (int16_t answer : buttons) {
+            QAbstractButton* button = box.addButton(standard_button(answer));
+            button->setText(to_qtext(button_caption(answer)) + access_key(answer));
+            answers[button] = answer;
+        }
         box.setDefaultButton(standard_button(msgbox_default(style)));
         // Escape and the close box answer Cancel where there is one; a box without Cancel
         // (OK only excepted) has to be answered with its buttons.

@@ -38,6 +38,7 @@
 #include "runtime/qt/display_list.h"
 #include "runtime/qt/fit_check.h"
 #include "runtime/qt/fit_walk.h"
+#include "runtime/qt/convert.h"
 #include "runtime/qt/offscreen_testing.h"
 
 namespace {
@@ -420,6 +421,11 @@ TEST(QtDesktop, ModalFormsBlockTheirCallerUntilHidden) {
                                    EXPECT_EQ(box->parentWidget(), forms::qt::window_of(d));
                                    EXPECT_EQ(box->buttons().size(), 3);
                                    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Yes));
+                                   // The buttons speak the language of the text, with the access
+                                   // keys of a Chinese desktop.
+                                   EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QString::fromUtf8("是(&Y)"));
+                                   EXPECT_EQ(box->button(QMessageBox::No)->text(), QString::fromUtf8("否(&N)"));
+                                   EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), QString::fromUtf8("取消"));
                                    EXPECT_EQ(box->icon(), QMessageBox::Question);
                                    answer_message_box(QMessageBox::Yes, "继续？\n第二行");
                                },
@@ -690,6 +696,20 @@ TEST(QtDesktop, TextMetricsComeFromTheCjkFontAndTheScreenIsInTwips) {
     // more for the caption bar.
     EXPECT_EQ(desktop->screen_width(), (screen->geometry().width() - 2) * 15);
     EXPECT_EQ(desktop->screen_height(), (screen->geometry().height() - 9) * 15);
+}
+
+// A text box of many lines that scrolls (the result viewer's) keeps the widths of the system
+// face, half an em for a digit, but has room between its lines: a line of the Ming face is one
+// em high, and its Chinese lines would touch.
+TEST(QtDesktop, ATextBoxOfManyLinesHasRoomBetweenItsLines) {
+    auto desktop = forms::make_qt_desktop();
+    const QFont song = forms::qt::to_qfont(forms::Font{});
+    const QFont roomy = forms::qt::with_line_room(song);
+    const QFontMetrics metrics(roomy);
+    EXPECT_GE(metrics.lineSpacing() * 10, roomy.pixelSize() * 12);
+    EXPECT_EQ(metrics.horizontalAdvance("0") * 2, metrics.horizontalAdvance(QString::fromUtf8("梁")));
+    EXPECT_EQ(roomy.pixelSize(), song.pixelSize());
+    EXPECT_EQ(forms::qt::with_line_room(roomy), roomy) << "a face with room stays";
 }
 
 // A form with a label and an option button of the size the forms give one line of 宋体 9

@@ -283,7 +283,7 @@ int16_t ScriptDesktop::message_box(const std::string& text, int16_t style, const
     }
     msgbox_seen_ = true;
     record_event("msgbox");
-    out_ << "MSGBOX " << one_line(title) << " | " << one_line(text) << " | " << answer_word(answer) << std::endl;
+    out_ << "MSGBOX " << one_line(title) << " | " << one_line(text) << " | " << button_caption(answer) << std::endl;
     return answer;
 }
 
@@ -520,13 +520,9 @@ void ScriptDesktop::execute(const std::string& line) {
             user::close(f);
         } else if (action == "answer") {
             expect_args(1);
-            static const std::pair<const char*, int16_t> words[] = {
-                {"yes", vbYes}, {"no", vbNo}, {"ok", vbOK}, {"cancel", vbCancel},
-                {"abort", vbAbort}, {"retry", vbRetry}, {"ignore", vbIgnore}};
-            auto it = std::find_if(std::begin(words), std::end(words),
-                                   [&](auto& w) { return lower(arg(1).text) == w.first; });
-            if (it == std::end(words)) throw ScriptError("unknown answer " + arg(1).text);
-            answers_.emplace_back(current_line_, it->second);
+            const std::optional<int16_t> answer = answer_of_word(lower(arg(1).text));
+            if (!answer) throw ScriptError("unknown answer " + arg(1).text);
+            answers_.emplace_back(current_line_, *answer);
         } else if (action == "input") {
             expect_args(1);
             replies_.emplace_back(current_line_, arg(1).text);

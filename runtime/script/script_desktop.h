@@ -37,7 +37,8 @@
 //   picture REF FILE             the display list as SVG (FILE relative to the script's folder)
 // Transcript lines:
 //   SHOW form [modal] | HIDE form | UNLOAD form
-//   MSGBOX title | text | answer      (line breaks written as \n)
+//   MSGBOX title | text | button      (line breaks written as \n; the caption of the button
+//                                     answered: 确定, 取消, 中止, 重试, 忽略, 是 or 否)
 //   INPUTBOX title | prompt | reply   (reply "cancel" without quotes when cancelled)
 //   START path hidden|normal
 //   DIALOG kind | cancel

@@ -174,7 +174,7 @@ TEST_F(BoxForm, TypedListsAreConfirmedOrAskedForOnEveryWayOut) {
     const std::string a002 = file(".002"), a4 = file(".0A4");
     const std::string webs6 = type("f_BOX.Text1(11)", ".6 .6 .6");
     const std::string question = test::msgbox(std::string(kPageNotConfirmedQuestion), "箱型截面", "no");
-    const std::string yes = question.substr(0, question.size() - 2) + "yes";
+    const std::string yes = question.substr(0, question.rfind("| ")) + "| 是";
     const std::string close_question = test::msgbox(std::string(kDropEditsQuestion), "箱型截面", "no");
     const std::string kClose = "close f_BOX\n";
 
@@ -189,7 +189,7 @@ TEST_F(BoxForm, TypedListsAreConfirmedOrAskedForOnEveryWayOut) {
             "answer yes\n" + kClose + expect("f_BOX.Visible", "False"));
     no_failures(r);
     EXPECT_EQ(r.messages(), (std::vector<std::string>{question, question,
-                                                      close_question.substr(0, close_question.size() - 2) + "yes"}));
+                                                      close_question.substr(0, close_question.rfind("| ")) + "| 是"}));
     EXPECT_EQ(file(".002"), a002);
     EXPECT_EQ(file(".0A4"), a4);
 

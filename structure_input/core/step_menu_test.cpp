@@ -96,13 +96,13 @@ TEST_F(StepMenu, FileSetsDecideTheButtonsAndTheMessage) {
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {"new project", {}, "BOX ", {1, 10}, {"MSGBOX qorvi | 数据不完整，请点击 [ 输入上部结构立面 ] | ok"}},
+        {"new project", {}, "BOX ", {1, 10}, {"MSGBOX qorvi | 数据不完整，请点击 [ 输入上部结构立面 ] | 确定"}},
         {"all nine", all, "BOX ", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {}},
         {"section law missing",
          {".0A1", ".0A2", ".0A4", ".0A5", ".0A6", ".0A7", ".0A8", ".0A9"},
          "BOX ",
          {1, 2, 3, 10},
-         {"MSGBOX qorvi | 数据不完整，请点击 [ 输入截面沿纵向变化规律 ] | ok"}},
+         {"MSGBOX qorvi | 数据不完整，请点击 [ 输入截面沿纵向变化规律 ] | 确定"}},
         {"solid slab without diaphragms",
          {".0A1", ".0A2", ".0A3", ".0A4", ".0A6", ".0A7", ".0A8", ".0A9"},
          "PLAT",
@@ -112,12 +112,12 @@ TEST_F(StepMenu, FileSetsDecideTheButtonsAndTheMessage) {
          {".0A1", ".0A2", ".0A3", ".0A4", ".0A6", ".0A7", ".0A8", ".0A9"},
          "BOX ",
          {1, 2, 3, 4, 5, 10},
-         {"MSGBOX qorvi | 数据不完整，请点击 [ 输入横隔板横向厚度变化 ] | ok"}},
+         {"MSGBOX qorvi | 数据不完整，请点击 [ 输入横隔板横向厚度变化 ] | 确定"}},
         {"piers missing",
          {".0A1", ".0A2", ".0A3", ".0A4", ".0A5", ".0A6", ".0A7", ".0A8"},
          "TTTT",
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-         {"MSGBOX qorvi | 数据不完整，请点击 [ 输入墩台约束条件 ] | ok"}},
+         {"MSGBOX qorvi | 数据不完整，请点击 [ 输入墩台约束条件 ] | 确定"}},
     };
     for (const Case& c : cases) {
         fs::remove_all(project);
@@ -139,7 +139,7 @@ TEST_F(StepMenu, AnUnknownKindOpensNothing) {
     guest_title(project);
     step_files({".0A1", ".0A2", ".0A3"}, "XYZW");
     const Run r = run("click b_menu.Command4\n");
-    EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{"MSGBOX qorvi | 数据不完整，请点击 [ 确定截面尺寸 ] | ok"}));
+    EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{"MSGBOX qorvi | 数据不完整，请点击 [ 确定截面尺寸 ] | 确定"}));
 }
 
 // With steps missing the end button asks first (the end of input has tests of its own); a Yes
@@ -166,11 +166,11 @@ TEST_F(StepMenu, WithoutACurrentProjectTheProgramEndsWithAMessage) {
     };
     const std::string list = program / "GuestTitle";
     const Case cases[] = {
-        {"no list", "", "MSGBOX qorvi |  找不到项目列表文件 " + program.path() + "/GuestTitle，\\n 请先在主控程序中建立或选择项目！ | ok"},
-        {"empty list", " 0 \r\n", "MSGBOX qorvi |  项目列表文件 " + program.path() + "/GuestTitle 中没有项目，\\n 请先在主控程序中建立或选择项目！ | ok"},
-        {"empty file", "", "MSGBOX qorvi |  项目列表文件 " + program.path() + "/GuestTitle 中没有项目，\\n 请先在主控程序中建立或选择项目！ | ok"},
+        {"no list", "", "MSGBOX qorvi |  找不到项目列表文件 " + program.path() + "/GuestTitle，\\n 请先在主控程序中建立或选择项目！ | 确定"},
+        {"empty list", " 0 \r\n", "MSGBOX qorvi |  项目列表文件 " + program.path() + "/GuestTitle 中没有项目，\\n 请先在主控程序中建立或选择项目！ | 确定"},
+        {"empty file", "", "MSGBOX qorvi |  项目列表文件 " + program.path() + "/GuestTitle 中没有项目，\\n 请先在主控程序中建立或选择项目！ | 确定"},
         {"missing folder", " 1 \r\nA01\r\nA01   示例\r\n" + program.path() + "/gone\r\n",
-         "MSGBOX qorvi |  项目文件夹 " + program.path() + "/gone 不存在，\\n 请先在主控程序中检查项目！ | ok"},
+         "MSGBOX qorvi |  项目文件夹 " + program.path() + "/gone 不存在，\\n 请先在主控程序中检查项目！ | 确定"},
     };
     for (const Case& c : cases) {
         fs::remove(list);

@@ -144,7 +144,7 @@ inline std::string expect(const std::string& ref, const std::string& value) {
 // A message box of the transcript, answered with OK unless told; line breaks as \n.
 inline std::string msgbox(std::string text, const std::string& title, const std::string& answer = "ok") {
     for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\\n");
-    return "MSGBOX " + title + " | " + text + " | " + answer;
+    return "MSGBOX " + title + " | " + text + " | " + forms::button_caption(forms::answer_of_word(answer).value());
 }
 
 // A box of a form's dialog typed and confirmed by its button, after the script that opens the

@@ -53,12 +53,12 @@ TEST_F(EndButton, WithAnInputMissingAsksFirst) {
         test::msgbox(kEndIncompleteMessage, kEndTitle).substr(0, test::msgbox(kEndIncompleteMessage, kEndTitle).rfind(" | "));
     test::QorviProgram::Run r = qorvi.run("answer no\nclick b_menu.Command10\nexpect b_menu.Visible \"True\"\n");
     EXPECT_TRUE(r.starting("FAIL").empty()) << testing::PrintToString(r.lines);
-    EXPECT_EQ(r.messages(), std::vector<std::string>{question + " | no"});
+    EXPECT_EQ(r.messages(), std::vector<std::string>{question + " | 否"});
     for (const char* ext : {".0AA", ".GRD", ".Bm4", ".HA4", ".000"}) EXPECT_FALSE(exists(ext)) << ext;
 
     r = qorvi.run("answer yes\nclick b_menu.Command10\n");
     EXPECT_TRUE(r.starting("FAIL").empty()) << testing::PrintToString(r.lines);
-    EXPECT_EQ(r.messages(), std::vector<std::string>{question + " | yes"});
+    EXPECT_EQ(r.messages(), std::vector<std::string>{question + " | 是"});
     for (const char* ext : {".0AA", ".Bm4"}) EXPECT_FALSE(exists(ext)) << ext;
     for (const char* ext : {".GRD", ".HA4", ".000"}) EXPECT_TRUE(exists(ext)) << ext;
 }

@@ -100,8 +100,8 @@ TEST_F(SettlementForm, RefusalsOfCountsAndCases) {
                   message(std::string(kTooManyCasesMessage)), message(std::string(kNegativeCasesMessage)),
                   message(" 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n a (ASCII= 97) 是非法字符\r\n 请检查、修改输入"), message(" 输入数据个数超过 1 个，请检查、修改输入"),
                   message(std::string(kCaseMissingMessage)),
-                  "MSGBOX qorvi |  第1 沉降情况输入数据个数 3, 少于墩台个数 4!!!\\n 请修改! | ok",
-                  "MSGBOX qorvi |  第1 沉降情况输入数据个数 5, 多于墩台个数 4!!!\\n 请修改! | ok",
+                  "MSGBOX qorvi |  第1 沉降情况输入数据个数 3, 少于墩台个数 4!!!\\n 请修改! | 确定",
+                  "MSGBOX qorvi |  第1 沉降情况输入数据个数 5, 多于墩台个数 4!!!\\n 请修改! | 确定",
                   message(" 输入数据个数超过 26 个，请检查、修改输入"), message(std::string(kCaseMissingMessage)),
                   message(" 第3" + std::string(kCaseNotStoredMessage))}));
     EXPECT_EQ(file(".0A8"), test::records({"沉降组合", counts("3", "1"), kCaseLabel, ".0000  .0000  .0000  .0000  "}));

@@ -39,7 +39,7 @@ std::string varying(const std::string& n, const std::string& spacings, const std
 // A message box as the transcript shows it.
 std::string msgbox(std::string text, const std::string& title = "qorvi", const std::string& answer = "ok") {
     for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\\n");
-    return "MSGBOX " + title + " | " + text + " | " + answer;
+    return "MSGBOX " + title + " | " + text + " | " + forms::button_caption(forms::answer_of_word(answer).value());
 }
 std::string records(const std::vector<std::string>& lines) {
     std::string text;
@@ -242,7 +242,7 @@ TEST_F(SectionLawForm, ChangingTheKindRestartsAtOnce) {
     const std::string question = msgbox(
         "你现在选择的截面类型与已经建立的截面类型不同。\r\n改变截面类型将使已经建立的截面类型数据消失\r\n是否坚持新的选择？",
         "选择截面类型", "no");
-    EXPECT_EQ(r.messages(), (std::vector<std::string>{question, question.substr(0, question.size() - 2) + "yes"}));
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{question, question.substr(0, question.rfind("| ")) + "| 是"}));
     EXPECT_EQ(file(".03A"), records({" 2   PLAT", " 1                  整体现浇", " 20       单元数",
                                      " 8        NSUBJECT", " 1         kmax", "截面左宽度沿桥长变化情况", " 0 ", " 4 "}));
 }
@@ -253,7 +253,7 @@ TEST_F(SectionLawForm, ReturnAsksBeforeALawIsDroppedOrLeftOutOfTheSectionTypes) 
     const std::string not_accepted = msgbox(std::string(kPageNotAcceptedQuestion), std::string(kReturnTitle), "no");
     const std::string changed = msgbox(std::string(kLawsChangedQuestion), std::string(kReturnTitle), "no");
     const std::string unfinished = msgbox(std::string(kLawsUnfinishedQuestion), std::string(kReturnTitle), "no");
-    auto yes = [](const std::string& no) { return no.substr(0, no.size() - 2) + "yes"; };
+    auto yes = [](const std::string& no) { return no.substr(0, no.rfind("| ")) + "| 是"; };
     const std::string kNextStep = "expect b_menu.Command4.Enabled \"True\"\n";
     const std::string kStays = expect("Frame1.Visible", "True");
     std::string first10;
@@ -384,7 +384,7 @@ TEST_F(SectionLawForm, TheCloseBoxTakesTheWayOfReturn) {
     r = run(kOpen + constant("6") + "answer no\n" + kClose + expect("Frame1.Visible", "True") + "answer yes\n" + kClose +
             "expect b_menu.Command4.Enabled \"True\"\n");
     no_failures(r);
-    EXPECT_EQ(r.messages(), (std::vector<std::string>{changed, changed.substr(0, changed.size() - 2) + "yes"}));
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{changed, changed.substr(0, changed.rfind("| ")) + "| 是"}));
     EXPECT_NE(file(".03A").find(records({"截面左宽度沿桥长变化情况", " 0 ", " 6 "})), std::string::npos);
     EXPECT_NE(file(".0A3").find(records({"BILS:", "6.0000  "})), std::string::npos) << file(".0A3");
 }

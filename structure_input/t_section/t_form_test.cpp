@@ -25,7 +25,7 @@ std::string enter(const std::string& ref) { return "key " + ref + " Enter\n"; }
 std::string expect(const std::string& ref, const std::string& value) { return "expect " + ref + " \"" + value + "\"\n"; }
 std::string msgbox(std::string text, const std::string& title = "T 型截面") {
     for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\\n");
-    return "MSGBOX " + title + " | " + text + " | ok";
+    return "MSGBOX " + title + " | " + text + " | 确定";
 }
 
 // The girder count entered on type 1.

@@ -112,7 +112,7 @@ TEST(InputReal, TakesNumberListsAndRefusesWithTheViewersWording) {
             ASSERT_EQ(count, static_cast<int16_t>(c.values.size())) << c.text;
             for (size_t i = 0; i < c.values.size(); ++i) EXPECT_EQ(values(static_cast<int>(i) + 1), c.values[i]) << c.text;
         } else {
-            EXPECT_NE(transcript.str().find("| " + c.message + " | ok"), std::string::npos) << transcript.str();
+            EXPECT_NE(transcript.str().find("| " + c.message + " | 确定"), std::string::npos) << transcript.str();
             EXPECT_EQ(count, -1) << c.text;
             EXPECT_EQ(values(1), 99) << c.text;
         }
@@ -124,7 +124,7 @@ TEST(InputReal, TakesNumberListsAndRefusesWithTheViewersWording) {
     vb::Array<double> values;
     values.redim(0, 10);
     input_real(text, count, values, vb::IllegalWording::without_code);
-    EXPECT_NE(transcript.str().find("| " + legal + "a 是非法字符\\n 请检查、修改输入 | ok"), std::string::npos)
+    EXPECT_NE(transcript.str().find("| " + legal + "a 是非法字符\\n 请检查、修改输入 | 确定"), std::string::npos)
         << transcript.str();
     forms::set_desktop(nullptr);
 }

@@ -88,9 +88,9 @@ expect jasko.Label6(5).Caption "3"
 expect jasko.Label6(0).Caption ""
 )");
     EXPECT_EQ(transcript, "SHOW jasko\n"
-                          "MSGBOX jasko | 计算阶段必须选择！ | ok\n"
-                          "MSGBOX jasko | 主梁号必须选择！ | ok\n"
-                          "MSGBOX jasko | 必须选择显示总预内力或者次预内力！ | ok\n"
+                          "MSGBOX jasko | 计算阶段必须选择！ | 确定\n"
+                          "MSGBOX jasko | 主梁号必须选择！ | 确定\n"
+                          "MSGBOX jasko | 必须选择显示总预内力或者次预内力！ | 确定\n"
                           "UNLOAD jasko\n");
     // The scales cover both kinds of every listed girder at stages 4 and 5.
     const std::string t = trace();
@@ -158,7 +158,7 @@ TEST_F(Jasko, WithoutStagesNothingIsDrawn) {
             run(std::string("expect jasko.Combo1.Visible \"") + c.shown + "\"\nexpect jasko.Label1.Visible \"" + c.shown +
                 "\"\nexpect jasko.Combo1.ListCount \"0\"\nchoose jasko.Combo2 0\nclick jasko.Option1(1)\n"
                 "click jasko.Command1\nexpect jasko.Picture1.Items \"0\"\n");
-        EXPECT_EQ(transcript, "SHOW jasko\nMSGBOX jasko | 计算阶段必须选择！ | ok\nUNLOAD jasko\n");
+        EXPECT_EQ(transcript, "SHOW jasko\nMSGBOX jasko | 计算阶段必须选择！ | 确定\nUNLOAD jasko\n");
     }
 }
 
@@ -171,7 +171,7 @@ TEST_F(Jasko, AMissingOrShortResultFileIsReportedAndNothingIsDrawn) {
                "mouse jasko.Picture1 1730 100\nexpect jasko.Label6(0).Caption \".0\"\n";
     };
     fs::remove(prog.project() + "/Ho1.JX2");
-    const std::string missing = "MSGBOX jasko | 文件未找到：" + prog.project() + "/Ho1.JX2 | ok\n";
+    const std::string missing = "MSGBOX jasko | 文件未找到：" + prog.project() + "/Ho1.JX2 | 确定\n";
     EXPECT_EQ(run(choose("0")), missing + "SHOW jasko\n" + missing + "UNLOAD jasko\n");
 
     // Half of .GEL: the load ends in a block of the fourth girder, the last one is not there.
@@ -179,8 +179,8 @@ TEST_F(Jasko, AMissingOrShortResultFileIsReportedAndNothingIsDrawn) {
     const std::string gel = files::read_file(kData + "/Ho1.GEL");
     prog.write("project/Ho1.GEL", gel.substr(0, gel.size() / 2));
     const std::string transcript = run(choose("5"));
-    EXPECT_EQ(transcript, "MSGBOX jasko | 输入超出文件尾：" + prog.project() + "/Ho1.GEL | ok\nSHOW jasko\n" +
-                              "MSGBOX jasko | 文件 " + prog.project() + "/Ho1.GEL 中找不到主梁记录“########  主梁” | ok\n" +
+    EXPECT_EQ(transcript, "MSGBOX jasko | 输入超出文件尾：" + prog.project() + "/Ho1.GEL | 确定\nSHOW jasko\n" +
+                              "MSGBOX jasko | 文件 " + prog.project() + "/Ho1.GEL 中找不到主梁记录“########  主梁” | 确定\n" +
                               "UNLOAD jasko\n");
 }
 

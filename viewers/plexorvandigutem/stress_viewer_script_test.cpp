@@ -102,9 +102,9 @@ choose plexorvandigutem.Combo2 1
 click plexorvandigutem.Command1
 click plexorvandigutem.Command2
 )script");
-    EXPECT_EQ(r.out, transcript(std::string(kMessage) + "计算阶段必须选择！ | ok\n" + kMessage + "主梁号必须选择！ | ok\n" +
-                                kMessage + "第  3 阶段是施工阶段，不进行使用阶段的抗裂验算、压应力验算 | ok\n" + kMessage +
-                                "文件 $PROG/p/Ho1.au3 中没有第 4 阶段第 2 个主梁的应力检算结果 | ok\n"))
+    EXPECT_EQ(r.out, transcript(std::string(kMessage) + "计算阶段必须选择！ | 确定\n" + kMessage + "主梁号必须选择！ | 确定\n" +
+                                kMessage + "第  3 阶段是施工阶段，不进行使用阶段的抗裂验算、压应力验算 | 确定\n" + kMessage +
+                                "文件 $PROG/p/Ho1.au3 中没有第 4 阶段第 2 个主梁的应力检算结果 | 确定\n"))
         << r.err;
     EXPECT_EQ(r.status, 0);
     for (const char* picture : {"ho1_stage1.svg", "ho1_crack.svg", "ho1_compression.svg", "ho1_envelope.svg"})
@@ -173,20 +173,20 @@ TEST_F(StressViewer, RefusalsAndMissingOrShortFilesGiveAMessage) {
         };
     };
     const std::string m = kMessage;
-    const std::string refused = m + "必须在预应力计算完成之后，才能图示其应力检算结果 | ok\nSHOW plexorvandigutem\n";
+    const std::string refused = m + "必须在预应力计算完成之后，才能图示其应力检算结果 | 确定\nSHOW plexorvandigutem\n";
     const std::string service =
         "choose plexorvandigutem.Combo1 3\nchoose plexorvandigutem.Combo2 0\nclick plexorvandigutem.Command1\n";
     const Case cases[] = {
         {"service-load combination only",
          [](const process::testing::ProgramFolder& p) { p.write_text("p/Ho1.CB2", "ZELMAT  运行结果\n"); },
          "expect plexorvandigutem.Combo2.ListCount \"0\"\nclick plexorvandigutem.Command1\n",
-         refused + m + "计算阶段必须选择！ | ok\n"},
+         refused + m + "计算阶段必须选择！ | 确定\n"},
         {"no combination marker", remove("p/Ho1.CB2"), "", refused},
         {"report without the strengths", shorten("p/Ho1.AU2", "强度标准值", 0), "expect plexorvandigutem.Combo1.ListCount \"0\"\n",
-         m + "文件 $PROG/p/Ho1.au2 中没有混凝土的强度，无法图示其应力检算结果 | ok\nSHOW plexorvandigutem\n"},
-        {"no tendon file", remove("p/Ho1.NAG"), "", m + "文件未找到：$PROG/p/Ho1.NAG | ok\nSHOW plexorvandigutem\n"},
+         m + "文件 $PROG/p/Ho1.au2 中没有混凝土的强度，无法图示其应力检算结果 | 确定\nSHOW plexorvandigutem\n"},
+        {"no tendon file", remove("p/Ho1.NAG"), "", m + "文件未找到：$PROG/p/Ho1.NAG | 确定\nSHOW plexorvandigutem\n"},
         {"no extremes table", remove("p/Ho1.AU3"), service,
-         "SHOW plexorvandigutem\n" + m + "文件未找到：$PROG/p/Ho1.au3 | ok\n"},
+         "SHOW plexorvandigutem\n" + m + "文件未找到：$PROG/p/Ho1.au3 | 确定\n"},
         {"more section blocks than room",
          [](const process::testing::ProgramFolder& p) {
              // No anchorage points and one support: room for the 19 influence-line sections only.
@@ -200,11 +200,11 @@ TEST_F(StressViewer, RefusalsAndMissingOrShortFilesGiveAMessage) {
              p.write_text("p/Ho1.LD1", text);
          },
          "choose plexorvandigutem.Combo1 0\nchoose plexorvandigutem.Combo2 0\nclick plexorvandigutem.Command1\n",
-         "SHOW plexorvandigutem\n" + m + "第 1 阶段第 1 个主梁的截面多于 19 个，只图示了前 19 个截面 | ok\n"},
+         "SHOW plexorvandigutem\n" + m + "第 1 阶段第 1 个主梁的截面多于 19 个，只图示了前 19 个截面 | 确定\n"},
         {"service table cut in a block", shorten("p/Ho1.AU1", "", 3),
          "click plexorvandigutem.Option1(10)\nchoose plexorvandigutem.Combo1 4\nchoose plexorvandigutem.Combo2 0\n"
          "click plexorvandigutem.Command1\n",
-         "SHOW plexorvandigutem\n" + m + "输入超出文件尾：$PROG/p/Ho1.AU1 | ok\n"},
+         "SHOW plexorvandigutem\n" + m + "输入超出文件尾：$PROG/p/Ho1.AU1 | 确定\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -142,11 +142,11 @@ TEST_F(Vostrigal, RefusalsAndShortFilesGiveTheirMessages) {
     hand_project(prog, kHandRows);
     current("H");
     std::string out = run("click vostrigal.Command1\nclick vostrigal.Command2\n");
-    EXPECT_EQ(out, "SHOW vostrigal\nMSGBOX vostrigal | 主梁号必须选择！ | ok\nUNLOAD vostrigal\n");
+    EXPECT_EQ(out, "SHOW vostrigal\nMSGBOX vostrigal | 主梁号必须选择！ | 确定\nUNLOAD vostrigal\n");
 
     fs::remove(prog / "p/H.773");
     out = run("choose vostrigal.Combo2 0\nclick vostrigal.Command1\n");
-    EXPECT_EQ(out, "SHOW vostrigal\nMSGBOX vostrigal | 强度计算结果文件尚未生成！ | ok\nUNLOAD vostrigal\n");
+    EXPECT_EQ(out, "SHOW vostrigal\nMSGBOX vostrigal | 强度计算结果文件尚未生成！ | 确定\nUNLOAD vostrigal\n");
 
     // A result file cut within the stirrup table, which only the girder's reading reaches: the
     // message of the short file, no drawing.
@@ -154,18 +154,18 @@ TEST_F(Vostrigal, RefusalsAndShortFilesGiveTheirMessages) {
     const std::string whole = prog.read("p/H.773");
     prog.write("p/H.773", whole.substr(0, whole.find("  2  200 210")));
     out = run("choose vostrigal.Combo2 0\nclick vostrigal.Command1\npicture vostrigal.Picture1 short.svg\n");
-    EXPECT_EQ(out, prog.expand("SHOW vostrigal\nMSGBOX vostrigal | 输入超出文件尾：$PROG/p/H.773 | ok\nUNLOAD vostrigal\n"));
+    EXPECT_EQ(out, prog.expand("SHOW vostrigal\nMSGBOX vostrigal | 输入超出文件尾：$PROG/p/H.773 | 确定\nUNLOAD vostrigal\n"));
     EXPECT_EQ(svg("short.svg").find("<line"), std::string::npos);
 
     // Without the live-load file the viewer cannot place a section: it says so and ends.
     fs::remove(prog / "p/H.LD1");
     out = run("");
-    EXPECT_EQ(out, prog.expand("MSGBOX vostrigal | 文件未找到：$PROG/p/H.LD1 | ok\n"));
+    EXPECT_EQ(out, prog.expand("MSGBOX vostrigal | 文件未找到：$PROG/p/H.LD1 | 确定\n"));
 
     // Without a current project.
     fs::remove(prog / "GuestTitle");
     out = run("");
-    EXPECT_EQ(out, prog.expand("MSGBOX vostrigal |  找不到项目列表文件 $PROG/GuestTitle，\\n 请先在主控程序中建立或选择项目！ | ok\n"));
+    EXPECT_EQ(out, prog.expand("MSGBOX vostrigal |  找不到项目列表文件 $PROG/GuestTitle，\\n 请先在主控程序中建立或选择项目！ | 确定\n"));
 }
 
 // ---- The examples' results ----
@@ -252,9 +252,9 @@ TEST_F(Vostrigal, LauncherMenuItemsStartItOrRefuse) {
     };
     const Case cases[] = {
         {"T01", "form2_m33", "START $PROG/vostrigal normal"},
-        {"T01", "form2_m71", "MSGBOX VYM_6.2 | 这是一个钢筋混凝土梁，\\n请选择菜单 [普通配筋]\\[配筋计算结果图示] | ok"},
+        {"T01", "form2_m71", "MSGBOX VYM_6.2 | 这是一个钢筋混凝土梁，\\n请选择菜单 [普通配筋]\\[配筋计算结果图示] | 确定"},
         {"T02", "form2_m71", "START $PROG/vostrigal normal"},
-        {"T02", "form2_m33", "MSGBOX VYM_6.2 | 这是一个预应力梁，\\n请选择菜单 [预应力生成图形]\\[强度验算结果图] | ok"},
+        {"T02", "form2_m33", "MSGBOX VYM_6.2 | 这是一个预应力梁，\\n请选择菜单 [预应力生成图形]\\[强度验算结果图] | 确定"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.project + " " + c.item);

@@ -158,7 +158,7 @@ TEST_F(ElevationForm, ASpanWithAStoredDiaphragmKeepsAtLeastTwoElements) {
     expect_clean(r);
     EXPECT_EQ(r.messages(),
               std::vector<std::string>{"MSGBOX 桥梁立面数据 | 本跨有跨间横隔板，一跨内划分的单元数至少是 2 ！\\n"
-                                       "请重新输入，或先把本跨的跨间横隔板个数改为 0 | ok"});
+                                       "请重新输入，或先把本跨的跨间横隔板个数改为 0 | 确定"});
     EXPECT_EQ(elevation_file(), expected("constant.0A1"));
 }
 
@@ -221,22 +221,22 @@ TEST_F(ElevationForm, LimitsAreRefusedWhereTheValueIsEntered) {
     const Run r = run(s);
     const std::vector<std::string> messages = r.messages();
     ASSERT_EQ(messages.size(), 5u) << testing::PrintToString(r.lines);
-    EXPECT_EQ(messages[0], title + " 本桥跨数必须在 1 至 25 之间！ 请重新输入！ | ok");
-    EXPECT_EQ(messages[1], title + " 折线转点个数不得超过 60 ！ 请重新输入！ | ok");
-    EXPECT_EQ(messages[2], title + "本程序规定：一跨内划分的单元数不得超过 150 ！\\n请重新输入 | ok");
+    EXPECT_EQ(messages[0], title + " 本桥跨数必须在 1 至 25 之间！ 请重新输入！ | 确定");
+    EXPECT_EQ(messages[1], title + " 折线转点个数不得超过 60 ！ 请重新输入！ | 确定");
+    EXPECT_EQ(messages[2], title + "本程序规定：一跨内划分的单元数不得超过 150 ！\\n请重新输入 | 确定");
     EXPECT_EQ(messages[3], title +
                                "本程序规定：全桥单元总数不得超过 250 ！\\n前面各跨已划分 150 个单元，本跨最多可划分 "
-                               "100 个单元，请重新输入 | ok");
-    EXPECT_EQ(messages[4], "MSGBOX qorvi | 本程序规定：一跨内的跨间横隔板不得超过 10 个！请重新输入 | ok");
+                               "100 个单元，请重新输入 | 确定");
+    EXPECT_EQ(messages[4], "MSGBOX qorvi | 本程序规定：一跨内的跨间横隔板不得超过 10 个！请重新输入 | 确定");
     expect_clean(r);
 }
 
 // The count and the thickness of mid-span diaphragms go through the one number check: a refused
 // count announces no diaphragm, a refused thickness stores none, so 返回 still asks for it.
 TEST_F(ElevationForm, DiaphragmCountsAndThicknessesOutOfRangeAreRefused) {
-    const std::string range = "MSGBOX qorvi |  输入的数超出范围（0 至 1000），请重新输入！ | ok";
+    const std::string range = "MSGBOX qorvi |  输入的数超出范围（0 至 1000），请重新输入！ | 确定";
     const std::string missing =
-        "MSGBOX 桥梁立面数据 | 第1 跨的第 1 个跨间横隔板尚未存储，请输入其厚度、选择其位置后按[确定]，然后再返回！ | ok";
+        "MSGBOX 桥梁立面数据 | 第1 跨的第 1 个跨间横隔板尚未存储，请输入其厚度、选择其位置后按[确定]，然后再返回！ | 确定";
     struct Case {
         const char* name;
         const char* count;
@@ -244,8 +244,8 @@ TEST_F(ElevationForm, DiaphragmCountsAndThicknessesOutOfRangeAreRefused) {
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {"a fraction of a diaphragm", "1.5", "", {"MSGBOX qorvi |  此处应输入整数，请检查、修改输入： 1.5 | ok"}},
-        {"fewer than none", "-1", "", {"MSGBOX qorvi | 跨间横隔板个数不得小于 0 ！ | ok"}},
+        {"a fraction of a diaphragm", "1.5", "", {"MSGBOX qorvi |  此处应输入整数，请检查、修改输入： 1.5 | 确定"}},
+        {"fewer than none", "-1", "", {"MSGBOX qorvi | 跨间横隔板个数不得小于 0 ！ | 确定"}},
         {"a negative thickness", "1", "-.3", {range, missing}},
         {"a thickness beyond any girder", "1", "1e30", {range, missing}},
     };
@@ -271,7 +271,7 @@ TEST_F(ElevationForm, ADivisionTypedAndNotConfirmedIsAskedAboutAtReturn) {
     s.answer("yes").click("Command21");
     const Run r = run(s);
     expect_clean(r);
-    EXPECT_EQ(r.messages(), (std::vector<std::string>{question, question.substr(0, question.size() - 2) + "yes"}));
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{question, question.substr(0, question.rfind("| ")) + "| 是"}));
     EXPECT_NE(elevation_file().find("(mk(j),j=1,nspan):\r\n 4 \r\n(ll(i),i=1,m):\r\n5.0000  5.0000  5.0000  5.0000  \r\n"),
               std::string::npos)
         << elevation_file();
@@ -287,7 +287,7 @@ TEST_F(ElevationForm, ReturnRefusesWhileAnAnnouncedDiaphragmIsNotStored) {
     expect_clean(r);
     EXPECT_EQ(r.messages(),
               std::vector<std::string>{"MSGBOX 桥梁立面数据 | 第1 跨的第 2 个跨间横隔板尚未存储，请输入其厚度、"
-                                       "选择其位置后按[确定]，然后再返回！ | ok"});
+                                       "选择其位置后按[确定]，然后再返回！ | 确定"});
     // Span of 4 elements of 5 m: L/8 lies at node 2, 7L/8 at node 4.
     const std::string file = elevation_file();
     EXPECT_NE(file.find("\r\n 2 \r\n .3  0  2 \r\n .4  6  4 \r\n"), std::string::npos) << file;
@@ -302,7 +302,7 @@ TEST_F(ElevationForm, BadLawDataIsRefusedAtItsOk) {
         const char* shown;  // the panel still shown
     };
     const Case cases[] = {
-        {"zero span", Script().spans("3", "30 0 30"), {title + " 第 2 跨跨长必须大于 0 ！ 请重新输入！ | ok"}, "Frame1(0)"},
+        {"zero span", Script().spans("3", "30 0 30"), {title + " 第 2 跨跨长必须大于 0 ！ 请重新输入！ | 确定"}, "Frame1(0)"},
         {"polyline short of the end within 0.01",
          Script().spans("3", "30 40 30").click("Option1(1)").enter("Text4", "3").enter("Text5", "40 59.995")
              .enter("Text6", "2 3 2"),
@@ -314,42 +314,42 @@ TEST_F(ElevationForm, BadLawDataIsRefusedAtItsOk) {
         {"polyline off by more than 0.01",
          Script().spans("3", "30 40 30").click("Option1(1)").enter("Text4", "3").enter("Text5", "40 59.98")
              .enter("Text6", "2 3 2"),
-         {title + " 输入的各转折点间距之和不等于桥梁总长！ 请重新输入！ | ok"}, "Frame1(3)"},
+         {title + " 输入的各转折点间距之和不等于桥梁总长！ 请重新输入！ | 确定"}, "Frame1(3)"},
         {"turning points at one abscissa",
          Script().spans("3", "30 40 30").click("Option1(1)").enter("Text4", "3").enter("Text5", "0 100")
              .enter("Text6", "2 3 2"),
-         {title + " 第 1 个转折点间距必须大于 0 ！ 请重新输入！ | ok"}, "Frame1(3)"},
+         {title + " 第 1 个转折点间距必须大于 0 ！ 请重新输入！ | 确定"}, "Frame1(3)"},
         {"no curved part",
          Script().spans("2", "10 10").click("Option1(2)").enter("Text7", "4 12 1").enter("Text8", "3*2")
              .enter("Text9", "2*1").enter("Text15", "2"),
-         {title + " 第 1 跨两端梁底水平线段长度之和不小于跨长，抛物线段长度为 0 ！ 请重新输入！ | ok"}, "Frame1(4)"},
+         {title + " 第 1 跨两端梁底水平线段长度之和不小于跨长，抛物线段长度为 0 ！ 请重新输入！ | 确定"}, "Frame1(4)"},
         {"power with unequal pier depths",
          Script().spans("4", "4*20").click("Option1(2)").enter("Text7", "5*1").enter("Text8", "1 2 3 2 1")
              .enter("Text9", "4*1").enter("Text15", "1.5"),
          {"MSGBOX qorvi | 如果选择非2次抛物线，则中间各墩处的梁高必须相同，从而每个中间跨的梁底\\n"
-          "都能够形成对称的抛物线形。\\n如果中间各墩处的梁高不相同，请选择2次抛物线\\n | ok"},
+          "都能够形成对称的抛物线形。\\n如果中间各墩处的梁高不相同，请选择2次抛物线\\n | 确定"},
          "Frame1(4)"},
         {"negative constant depth",
          Script().spans("3", "30 40 30").click("Option1(0)").enter("Text3", "-2"),
-         {"MSGBOX qorvi |  输入的数超出范围（.1 至 20），请重新输入！ | ok"}, "Frame1(2)"},
+         {"MSGBOX qorvi |  输入的数超出范围（.1 至 20），请重新输入！ | 确定"}, "Frame1(2)"},
         {"polyline depth of nothing",
          Script().spans("3", "30 40 30").click("Option1(1)").enter("Text4", "3").enter("Text5", "40 60")
              .enter("Text6", "2 0 2"),
-         {"MSGBOX qorvi |  输入的数超出范围（.1 至 20），请重新输入！ | ok"}, "Frame1(3)"},
+         {"MSGBOX qorvi |  输入的数超出范围（.1 至 20），请重新输入！ | 确定"}, "Frame1(3)"},
         {"parabola depth beyond any girder",
          Script().spans("2", "10 10").click("Option1(2)").enter("Text7", "3*1").enter("Text8", "2 1e30 2")
              .enter("Text9", "2*1").enter("Text15", "2"),
-         {"MSGBOX qorvi |  输入的数超出范围（.1 至 20），请重新输入！ | ok"}, "Frame1(4)"},
+         {"MSGBOX qorvi |  输入的数超出范围（.1 至 20），请重新输入！ | 确定"}, "Frame1(4)"},
         {"power 1 and empty power",
          Script().spans("1", "30").click("Option1(2)").enter("Text7", "2*1").enter("Text8", "2*2")
              .enter("Text9", "1").enter("Text15", "1").type("Text15", "").click("Command7")
              .enter("Text15", "1.0001"),
-         {title + " 输入的抛物线的方次必须大于 1 ！ 请重新输入！ | ok", "MSGBOX qorvi |  未输入数据！请输入一个数！ | ok"},
+         {title + " 输入的抛物线的方次必须大于 1 ！ 请重新输入！ | 确定", "MSGBOX qorvi |  未输入数据！请输入一个数！ | 确定"},
          "Frame1(6)"},
         {"power beyond a girder bottom",
          Script().spans("1", "30").click("Option1(2)").enter("Text7", "2*1").enter("Text8", "2*2")
              .enter("Text9", "1").enter("Text15", "1e30"),
-         {"MSGBOX qorvi |  输入的数超出范围（1 至 10），请重新输入！ | ok"}, "Frame1(4)"},
+         {"MSGBOX qorvi |  输入的数超出范围（1 至 10），请重新输入！ | 确定"}, "Frame1(4)"},
     };
     for (const Case& c : cases) {
         Script s = c.script;
@@ -372,8 +372,8 @@ TEST_F(ElevationForm, ElementCountOfTwoAsksAndThePreviousSpanShowsItsLengths) {
     const Run r = run(s);
     expect_clean(r);
     const std::string question = "MSGBOX 请确认此数据是否正确 | 本跨内只划分 2 个单元吗 ？\\n提示：仅对于顺桥向的双柱墩或双薄臂墩的双墩之间，可只划分 2 个单元 | ";
-    EXPECT_EQ(r.messages(), (std::vector<std::string>{question + "no", question + "yes",
-                                                       "MSGBOX qorvi | 本程序规定：一跨内划分的单元数至少是 2 ！\\n请重新输入 | ok"}));
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{question + "否", question + "是",
+                                                       "MSGBOX qorvi | 本程序规定：一跨内划分的单元数至少是 2 ！\\n请重新输入 | 确定"}));
 }
 
 TEST_F(ElevationForm, SpansAndLawEntryRefusals) {
@@ -393,11 +393,11 @@ TEST_F(ElevationForm, SpansAndLawEntryRefusals) {
     expect_clean(r);
     EXPECT_EQ(r.messages(),
               (std::vector<std::string>{
-                  "MSGBOX qorvi | '本桥跨数'框内，必须输入一个、并且只能输入一个正整数！请重新输入，然后回车 | ok",
-                  title + " 输入的跨长个数不等于跨数！ 请重新输入！ | ok",
-                  "MSGBOX qorvi | 输入的折线转点个数必须≥2，请重新输入！ | ok",
+                  "MSGBOX qorvi | '本桥跨数'框内，必须输入一个、并且只能输入一个正整数！请重新输入，然后回车 | 确定",
+                  title + " 输入的跨长个数不等于跨数！ 请重新输入！ | 确定",
+                  "MSGBOX qorvi | 输入的折线转点个数必须≥2，请重新输入！ | 确定",
                   "MSGBOX qorvi | 与第 2 和第 3 个墩台处梁高相比，第 2 个跨间最小梁高不是最小的。\\n"
-                  "显然是输入错误。请修改后再[回车]或[确定]。 | ok"}));
+                  "显然是输入错误。请修改后再[回车]或[确定]。 | 确定"}));
 }
 
 TEST_F(ElevationForm, TheDiaphragmQuestionIsOfferedOnlyAfterTheLastSpanIsConfirmed) {
@@ -432,7 +432,7 @@ TEST_F(ElevationForm, StoredDiaphragmsAreShownAgainAndThicknessesAreTakenOnlyAsN
     expect_clean(r);
     auto illegal = [](const std::string& c, const std::string& code) {
         return "MSGBOX qorvi |  输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n " + c + " (ASCII= " + code +
-               ") 是非法字符\\n 请检查、修改输入 | ok";
+               ") 是非法字符\\n 请检查、修改输入 | 确定";
     };
     EXPECT_EQ(r.messages(), (std::vector<std::string>{illegal("m", "109"), illegal("a", "97")}));
     // Span of 4 elements of 5 m: L/8 at node 2, 7L/8 at node 4.

@@ -34,7 +34,7 @@ std::string expect(const std::string& ref, const std::string& value) {
 }
 std::string msgbox(std::string text, const std::string& title = "qorvi", const std::string& answer = "ok") {
     for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\\n");
-    return "MSGBOX " + title + " | " + text + " | " + answer;
+    return "MSGBOX " + title + " | " + text + " | " + forms::button_caption(forms::answer_of_word(answer).value());
 }
 
 // The ten segments of the 160 m bridge: every kind first or later, nine successions.
@@ -301,7 +301,7 @@ TEST_F(PlanForm, ReturnBeforeTheLastSegmentLeavesThePlanFileAsItWasAndAsksAfterA
     elevation("straight120.0A1");
     test::write_file(project + "/A01.0A2", testdata("straight120.0A2"));
     const std::string question = msgbox(std::string(kPlanUnfinishedQuestion), "返回", "no");
-    const std::string left = question.substr(0, question.size() - 2) + "yes";
+    const std::string left = question.substr(0, question.rfind("| ")) + "| 是";
     struct Case {
         std::string name, edit;
         std::vector<std::string> messages;
