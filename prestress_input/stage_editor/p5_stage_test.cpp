@@ -355,9 +355,10 @@ TEST_F(StageEditor, StagesInsertedAndDeleted) {
                             "如果还想再多增加计算阶段，请点击[下页]、[确定]、[预应力数据输入结束]；\\n\\n然后重新运行本程序即可。 | ok");
 }
 
-// The example A01 with its stage file damaged in every way a file gets damaged: the stage editor
-// says which file it cannot use and shows nothing to save over it, its close box ends nothing
-// and writes nothing, and the end of input refuses to pack the file.
+// The example A01 with its stage file damaged in every way a file gets damaged, or taken from
+// another structure: the stage editor says which file it cannot use and shows nothing to save
+// over it, its close box ends nothing and writes nothing, and the end of input refuses to pack
+// the file.
 TEST(StageEditorOnADamagedFile, NamesTheFileAndWritesNothing) {
     qorvi::test::QorviProgram program{"dalmetorn"};
     const std::string project = program.project;
@@ -373,6 +374,12 @@ TEST(StageEditorOnADamagedFile, NamesTheFileAndWritesNothing) {
     for (const char* count : {" 9999999    10    8 ", " -10    10    8 "}) {
         std::string bytes = stages;
         versions.emplace_back(count, bytes.replace(bytes.find(counts), counts.size(), count));
+    }
+    // The stage file of another structure: other elements, more girders, other supports.
+    const std::string structure = " 28    3    4    15 ";
+    for (const char* other : {" 30    3    4    15 ", " 28    5    4    15 ", " 28    3    5    15 "}) {
+        std::string bytes = stages;
+        versions.emplace_back(other, bytes.replace(bytes.find(structure), structure.size(), other));
     }
     const std::vector<std::string> kept = {".05P", ".0P5", ".PRE"};
     std::vector<std::string> before;
