@@ -143,8 +143,11 @@ TEST(ExampleSettlements, TheCountInTheBoxIsWhatIsConfirmed) {
     {
         const Example e("PLAT");
         const std::vector<std::string> shown =
-            messages(e.run(open + "text k_沉降组合.Text2 \"0\"\nclick k_沉降组合.Command1\nexpect b_menu.Command9.Enabled \"True\"\n"));
-        EXPECT_TRUE(shown.empty()) << testing::PrintToString(shown);
+            messages(e.run(open + "text k_沉降组合.Text2 \"0\"\nanswer yes\nclick k_沉降组合.Command1\n"
+                                  "expect b_menu.Command9.Enabled \"True\"\n"));
+        // The stored cases go only on the user's yes.
+        ASSERT_EQ(shown.size(), 1u) << testing::PrintToString(shown);
+        EXPECT_NE(shown[0].find("组合数改为0 将删除"), std::string::npos) << shown[0];
         const std::string counts = " 3 " + std::string(11, ' ') + " 0 " + std::string(11, ' ') + "           ----跨数，沉降组合数";
         EXPECT_EQ(decoded(e.file(".0A8")), "沉降组合\r\n" + counts + "\r\n");
     }

@@ -8,6 +8,8 @@
 #include "runtime/files/files.h"
 #include "runtime/text/codepage.h"
 #include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
+#include "runtime/text/textfile.h"
 
 namespace project {
 
@@ -44,19 +46,30 @@ struct Member {
     std::vector<std::string> records;
 };
 
-std::vector<std::string> split_bundle(const std::string& folder, const std::string& main_name, BundleKind kind,
-                                      std::string_view extension, const std::string& missing_message,
-                                      bool needs_marker_first) {
-    const std::string_view marker = marker_head(kind);
-    std::vector<std::string> messages;
-    const std::string path = join_path(folder, main_name + "." + std::string(extension));
-    if (!files::path_exists(path)) return {missing_message};
-    const std::optional<RecordFile> bundle = read_record_file(path, messages);
-    if (!bundle) return messages;
-    const std::vector<std::string>& records = bundle->records;
-    if (needs_marker_first && (records.empty() || !is_marker(records[0], marker))) return messages;
-
+// A bundle read as its members, or the faults that keep it from being read: a member is put in
+// place only when every member of the bundle reads.
+struct ParsedBundle {
     std::vector<Member> members;
+    std::vector<std::string> faults;
+};
+
+bool ends_with_extension(std::string_view path, std::string_view tag) {
+    const std::string trimmed = vb::RTrim(path);
+    if (trimmed.size() < tag.size() + 1 || trimmed[trimmed.size() - tag.size() - 1] != '.') return false;
+    return files::name_matches(tag, std::string_view(trimmed).substr(trimmed.size() - tag.size()));
+}
+
+// A text of code page 936, every marker with its extension and its path record, and the end
+// marker. The records before the first marker belong to no member and are skipped.
+ParsedBundle parse_bundle(const RecordFile& bundle, BundleKind kind) {
+    const std::string_view marker = marker_head(kind);
+    const std::vector<std::string>& records = bundle.records;
+    ParsedBundle parsed;
+    auto fault = [&](size_t i, const std::string& what) {
+        parsed.faults.push_back("文件 " + bundle.path + " 第 " + vb::CStr(static_cast<int32_t>(i + 1)) + " 行" + what);
+    };
+    if (const std::string text = vb::text_fault(join_records(records), kLongestRecord); !text.empty())
+        parsed.faults.push_back("文件 " + bundle.path + " 无法使用：" + text);
     Member* current = nullptr;   // nullptr: the records belong to no member and are skipped
     bool ended = false;
     for (size_t i = 0; i < records.size() && !ended; ++i) {
@@ -72,20 +85,41 @@ std::vector<std::string> split_bundle(const std::string& folder, const std::stri
         if (tag == "END") {
             ended = true;
         } else if (valid_extension(tag)) {
-            members.push_back({tag, {}});
-            current = &members.back();
+            // The path record names the member's file: without it the member's first record
+            // would be taken for its path and lost.
+            if (i + 1 >= records.size() || is_marker(records[i + 1], marker) || !ends_with_extension(records[i + 1], tag))
+                fault(i + 1, "应是 ." + tag + " 文件的路径，该文件的数据不完整");
+            parsed.members.push_back({tag, {}});
+            current = &parsed.members.back();
             ++i;   // the member's path as packed
         } else {
-            messages.push_back("文件 " + bundle->path + " 第 " + vb::CStr(static_cast<int32_t>(i + 1)) +
-                               " 行的分隔标记没有三个字母或数字组成的扩展名，\r\n其后的数据没有分解");
+            fault(i, "的分隔标记没有三个字母或数字组成的扩展名");
             current = nullptr;
         }
     }
-    if (!ended) {
-        messages.push_back("文件 " + bundle->path + " 没有结束标记，可能不完整。\r\n没有分解该文件");
+    if (!ended) parsed.faults.push_back("文件 " + bundle.path + " 没有结束标记，可能不完整。");
+    return parsed;
+}
+
+const std::string kNotSplit = "\r\n没有分解该文件";
+
+std::string bundle_extension(BundleKind kind) { return kind == BundleKind::structure ? "000" : "PRE"; }
+
+std::vector<std::string> split_bundle(const std::string& folder, const std::string& main_name, BundleKind kind,
+                                      const std::string& missing_message, bool needs_marker_first) {
+    std::vector<std::string> messages;
+    const std::string path = join_path(folder, main_name + "." + bundle_extension(kind));
+    if (!files::path_exists(path)) return {missing_message};
+    const std::optional<RecordFile> bundle = read_record_file(path, messages);
+    if (!bundle) return messages;
+    if (needs_marker_first && (bundle->records.empty() || !is_marker(bundle->records[0], marker_head(kind)))) return messages;
+    const ParsedBundle parsed = parse_bundle(*bundle, kind);
+    if (!parsed.faults.empty()) {
+        for (const std::string& f : parsed.faults) messages.push_back(f);
+        messages.back() += kNotSplit;
         return messages;
     }
-    for (const Member& m : members) {
+    for (const Member& m : parsed.members) {
         const std::string target = join_path(folder, main_name + "." + m.extension);
         try {
             files::replace_file(target, join_records(m.records));
@@ -127,13 +161,57 @@ std::string pack_bundle(BundleKind kind, const std::vector<BundleMember>& member
 }
 
 std::vector<std::string> split_000_bundle(const std::string& folder, const std::string& main_name) {
-    return split_bundle(folder, main_name, BundleKind::structure, "000",
+    return split_bundle(folder, main_name, BundleKind::structure,
                         "以 " + main_name + " 为主名的 000 文件不在文件夹 " + folder + " 内", true);
 }
 
 std::vector<std::string> split_pre_bundle(const std::string& folder, const std::string& main_name) {
-    return split_bundle(folder, main_name, BundleKind::prestress, "pre",
-                        "以 " + main_name + " 为主名的 pre 文件不在当前文件夹内", false);
+    return split_bundle(folder, main_name, BundleKind::prestress, "以 " + main_name + " 为主名的 pre 文件不在当前文件夹内",
+                        false);
+}
+
+BundleWrite write_bundle(const std::string& folder, const std::string& main_name, BundleKind kind,
+                         const std::vector<std::string>& extensions) {
+    const std::string name = main_name + "." + bundle_extension(kind);
+    BundleWrite result;
+    std::vector<BundleMember> members;
+    for (const std::string& ext : extensions) {
+        const std::string path = project_file(folder, main_name, ext);
+        const std::optional<std::string> found = files::find_file(path);
+        if (!found) continue;
+        try {
+            members.push_back({ext, path, files::read_file(*found)});
+            cp936::encode(path);
+        } catch (const files::FileError&) {
+            result.messages.push_back(" 文件 " + path + " 无法读取，数据文件 " + name + " 未更新！");
+            return result;
+        } catch (const cp936::CodepageError&) {
+            result.messages.push_back(" 文件名 " + path + " 含有无法保存的字符，数据文件 " + name + " 未更新！");
+            return result;
+        }
+    }
+    const std::string target = join_path(folder, name);
+    try {
+        // A bundle that cannot be read is kept under a name of its own: what it still holds
+        // may be all there is of the project.
+        std::vector<std::string> unread;
+        const std::optional<RecordFile> old = read_record_file(target, unread);
+        std::vector<std::string> faults = unread;
+        if (old) faults = parse_bundle(*old, kind).faults;
+        if (!faults.empty()) {
+            const std::string found = old ? old->path : *files::find_file(target);
+            std::string aside = found + ".damaged";
+            for (int n = 1; files::path_exists(aside); ++n) aside = found + ".damaged" + std::to_string(n);
+            files::copy_file(found, aside);
+            result.messages.push_back(" 数据文件 " + found + " 无法读出：\r\n " + faults.front() + "\r\n 原文件已另存为 " + aside);
+        }
+        files::replace_file(target, pack_bundle(kind, members));
+    } catch (const files::FileError& e) {
+        result.messages.push_back(" 数据文件 " + name + " 无法写入：\r\n" + e.what());
+        return result;
+    }
+    result.written = true;
+    return result;
 }
 
 }  // namespace project

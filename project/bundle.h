@@ -39,14 +39,30 @@ struct BundleMember {
 std::string pack_bundle(BundleKind kind, const std::vector<BundleMember>& members);
 
 // Splits folder/main.000 (name matched without regard to case) into its member files in the
-// folder. A file whose first record is not a marker is not a bundle: nothing happens. Member
-// files are replaced through temporary files and renames, so a failure never leaves half a
-// file. Returns the messages to show the user, in order; an empty list means done.
+// folder. A file whose first record is not a marker is not a bundle: nothing happens. The whole
+// bundle is read first: a record that code page 936 cannot read, a marker without an
+// extension, a member without its path record, or a missing end marker is reported and no
+// member is written. Member files are replaced through temporary files and renames, so a
+// failure never leaves half a file. Returns the messages to show the user, in order; an empty
+// list means done.
 std::vector<std::string> split_000_bundle(const std::string& folder, const std::string& main_name);
 
 // Splits folder/main.pre (any case) the same way by its "===pre" markers. The empty record
 // packed before the markers of .02P, .P2P and .05P is dropped, so that a split bundle packs
 // again to the same bytes.
 std::vector<std::string> split_pre_bundle(const std::string& folder, const std::string& main_name);
+
+// Packs the project files folder/main + each extension that exist, in that order, into the
+// bundle of the kind (main.000 or main.PRE) and puts it in place through a temporary file. A
+// bundle there that cannot be read as a whole (as the split reads it) is first copied beside
+// it, to its name with ".damaged" added (and a number when that is taken), and the message
+// says so. A member that cannot be read or whose path code page 936 cannot hold leaves the
+// bundle as it was. The messages to show, in order; `written` when the new bundle is in place.
+struct BundleWrite {
+    bool written = false;
+    std::vector<std::string> messages;
+};
+BundleWrite write_bundle(const std::string& folder, const std::string& main_name, BundleKind kind,
+                         const std::vector<std::string>& extensions);
 
 }  // namespace project

@@ -1,7 +1,9 @@
 #include "project/bundle.h"
+#include "project/naming.h"
 
 #include <gtest/gtest.h>
 
+#include "runtime/files/files.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/text/codepage.h"
 
@@ -59,6 +61,70 @@ TEST(Bundle, PackedMembersSplitBack) {
             again.push_back({c.members[i].extension, c.members[i].path, folder.read(c.split[i].first)});
         }
         EXPECT_EQ(pack_bundle(c.kind, again), bytes) << c.bundle_name;
+    }
+}
+
+// A bundle is read whole before any member is written: one that is cut short, has a member
+// without its path record, or holds bytes that are no text of code page 936 is refused with
+// the reason and leaves every member file as it was.
+TEST(Bundle, ADamagedBundleSplitsNothing) {
+    const std::vector<BundleMember> members = {
+        {".0P1", "/p/A01.0P1", "p1\r\n"}, {".05P", "/p/A01.05P", " 9   ---- stages\r\nrow\r\n"}, {".SUO", "/p/A01.SUO", "s\r\n"}};
+    const std::string good = pack_bundle(BundleKind::prestress, members);
+    auto changed = [&](const std::string& from, const std::string& to) {
+        std::string b = good;
+        b.replace(b.find(from), from.size(), to);
+        return b;
+    };
+    struct Case {
+        std::string name, bytes, said;
+    };
+    const std::vector<Case> cases = {
+        {"half", good.substr(0, good.size() / 2), "没有结束标记"},
+        {"path record dropped", changed("/p/A01.05P\r\n", ""), "应是 .05P 文件的路径"},
+        {"0xFF", changed("s\r\n", "s\xFF\r\n"), "代码页 936 以外的字节"},
+        {"NUL", changed("row", std::string("r\0w", 3)), "空字符"},
+        {"long line", changed("row", std::string(5000, '1')), "长达 5000 个字节"},
+        {"marker without extension", changed("===pre===SUO", "===pre===S?O"), "没有三个字母或数字组成的扩展名"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        files::TempFolder folder("bundle");
+        folder.write("A01.PRE", c.bytes);
+        folder.write("A01.05P", "kept\r\n");
+        const auto messages = split_pre_bundle(folder.path(), "A01");
+        ASSERT_FALSE(messages.empty());
+        EXPECT_NE(messages.front().find(c.said), std::string::npos) << messages.front();
+        EXPECT_TRUE(messages.back().ends_with("没有分解该文件")) << messages.back();
+        EXPECT_EQ(folder.read("A01.05P"), "kept\r\n");
+        EXPECT_FALSE(files::path_exists(folder.path() + "/A01.0P1"));
+        EXPECT_FALSE(files::path_exists(folder.path() + "/A01.SUO"));
+    }
+}
+
+// A bundle is written over one that reads; one that does not read is first kept beside it,
+// under a name of its own that the message gives.
+TEST(Bundle, WrittenOverOnlyABundleThatReads) {
+    files::TempFolder folder("bundle");
+    folder.write("A01.0P1", "p1\r\n");
+    const std::string fresh = pack_bundle(BundleKind::prestress, {{".0P1", project_file(folder.path(), "A01", ".0P1"), "p1\r\n"}});
+    BundleWrite w = write_bundle(folder.path(), "A01", BundleKind::prestress, {".0P1", ".05P"});
+    EXPECT_TRUE(w.written);
+    EXPECT_TRUE(w.messages.empty());
+    EXPECT_EQ(folder.read("A01.PRE"), fresh);
+    w = write_bundle(folder.path(), "A01", BundleKind::prestress, {".0P1"});
+    EXPECT_TRUE(w.messages.empty());
+
+    const std::string damaged = fresh.substr(0, fresh.find(bundle_end(BundleKind::prestress)));
+    for (const char* aside : {"A01.PRE.damaged", "A01.PRE.damaged1"}) {
+        folder.write("A01.PRE", damaged);
+        w = write_bundle(folder.path(), "A01", BundleKind::prestress, {".0P1"});
+        EXPECT_TRUE(w.written);
+        ASSERT_EQ(w.messages.size(), 1u);
+        EXPECT_NE(w.messages[0].find("没有结束标记"), std::string::npos) << w.messages[0];
+        EXPECT_NE(w.messages[0].find(aside), std::string::npos) << w.messages[0];
+        EXPECT_EQ(folder.read(aside), damaged);
+        EXPECT_EQ(folder.read("A01.PRE"), fresh);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "project/records.h"
 
 #include "runtime/files/files.h"
+#include "runtime/text/codepage.h"
+#include "runtime/text/textfile.h"
 #include "runtime/text/numbers.h"
 
 namespace project {
@@ -65,6 +67,25 @@ std::optional<RecordFile> read_record_file(const std::string& path, std::vector<
         messages.push_back("文件 " + *found + " 不能读出：\r\n" + e.what());
         return std::nullopt;
     }
+}
+
+TextFile read_text_file(const std::string& path) {
+    TextFile file;
+    const std::optional<std::string> found = files::find_file(path);
+    if (!found) return file;
+    file.found = true;
+    file.path = *found;
+    std::string bytes;
+    try {
+        bytes = files::read_file(*found);
+    } catch (const files::FileError& e) {
+        file.fault = std::string("文件不能读出：") + e.what();
+        return file;
+    }
+    file.fault = vb::text_fault(bytes, kLongestRecord);
+    if (!file.fault.empty()) return file;
+    for (const std::string& r : records_of(bytes)) file.records.push_back(cp936::decode(r));
+    return file;
 }
 
 }  // namespace project

@@ -34,4 +34,20 @@ struct RecordFile {
 // missing; nothing, with the message to show added to `messages`, when it cannot be read.
 std::optional<RecordFile> read_record_file(const std::string& path, std::vector<std::string>& messages);
 
+// A project file read as text: its records decoded from code page 936 to UTF-8. `found` is
+// false when there is no such file. Otherwise `fault` says why the file cannot be used as a
+// text file of the project (it cannot be read, begins with a byte-order mark, holds a NUL
+// byte, a record that is not code page 936 or one longer than any record of a project file),
+// or is empty and `records` holds it.
+struct TextFile {
+    bool found = false;
+    std::string path;                   // as found on disk
+    std::vector<std::string> records;   // UTF-8
+    std::string fault;
+};
+TextFile read_text_file(const std::string& path);
+
+// The longest record a text file of a project holds (a list of 251 numbers included).
+inline constexpr size_t kLongestRecord = 4096;
+
 }  // namespace project

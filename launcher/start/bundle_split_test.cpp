@@ -104,7 +104,9 @@ TEST(BundleSplit, BundleWithoutEndMarkerIsReportedAndNothingIsWritten) {
     EXPECT_EQ(project.read("A01.0A1"), "kept\r\n");
 }
 
-TEST(BundleSplit, MemberWithoutAThreeCharacterExtensionIsSkipped) {
+// A member marker without an extension makes the bundle one that does not read: it is reported
+// and no member is written.
+TEST(BundleSplit, MemberWithoutAThreeCharacterExtensionSplitsNothing) {
     for (const std::string bad : {"/..", ".x/", "AB", "A B"}) {
         files::TempFolder project;
         const std::string bundle = marker000("0A1") + "\r\n/p/A01.0A1\r\none\r\n" + "===000===" + bad +
@@ -113,9 +115,9 @@ TEST(BundleSplit, MemberWithoutAThreeCharacterExtensionIsSkipped) {
         project.write("A01.000", bundle);
         const auto messages = project::split_000_bundle(project.path(), "A01");
         ASSERT_EQ(messages.size(), 1u) << bad;
-        EXPECT_EQ(project.names(), (std::set<std::string>{"A01.000", "A01.0A1", "A01.0A2"})) << bad;
-        EXPECT_EQ(project.read("A01.0A1"), "one\r\n");
-        EXPECT_EQ(project.read("A01.0A2"), "two\r\n");
+        EXPECT_NE(messages[0].find("没有三个字母或数字组成的扩展名"), std::string::npos) << messages[0];
+        EXPECT_TRUE(messages[0].ends_with("没有分解该文件")) << messages[0];
+        EXPECT_EQ(project.names(), (std::set<std::string>{"A01.000"})) << bad;
     }
 }
 

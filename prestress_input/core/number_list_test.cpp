@@ -40,22 +40,23 @@ TEST(IntegerList, ItemForms) {
         {"3*7", {7, 7, 7}},
         {"2-5", {2, 3, 4, 5}},
         {"-5", {-5}},
-        {"5-", {5}},
-        {"3*", {3}},
         {"1,,2", {1, 2}},
         {"1 , 2", {1, 2}},
-        {"2*3-5", {3, 3}},
-        {"2-3*5", {2, 3}},
-        {"1 - 5", {1, 0, 5}},
         {"5 -3", {5, -3}},
         {"2.5 3.5 1e2", {2, 4, 100}},
-        {"3 *4", {3, 0}},
         {"-2--1", {-2, -1}},
         {"-3-0", {-3, -2, -1, 0}},
         {"1*0", {0}},
     };
     for (const Case& c : cases) EXPECT_EQ(parsed_ints(c.text), c.values) << "[" << c.text << "]";
     EXPECT_TRUE(test::shown(messages).empty());
+    // An item that is neither a number, n*v nor a-b of numbers is refused with its text.
+    for (const char* text : {"5-", "3*", "2*3-5", "2-3*5", "1 - 5", "3 *4", "--5"}) {
+        EXPECT_EQ(parsed_ints(text), std::vector<int16_t>{-999}) << "[" << text << "]";
+        const auto shown = test::shown(messages);
+        ASSERT_EQ(shown.size(), 1u) << text;
+        EXPECT_NE(shown[0].find("输入数据不是正确的数"), std::string::npos) << shown[0];
+    }
 }
 
 TEST(IntegerList, RefusalsKeepTheCallersValues) {
@@ -96,14 +97,14 @@ TEST(RealList, RepeatsAndNoRanges) {
     EXPECT_EQ(values(2), 1.5);
     EXPECT_EQ(values(3), -0.25);
     EXPECT_EQ(values(4), 0.001);
-    ASSERT_TRUE(input_real_list("2-3", count, values));
-    EXPECT_EQ(count, 1);
-    EXPECT_EQ(values(1), 2);
+    // A real list has no ranges: "2-3" is no number.
+    EXPECT_FALSE(input_real_list("2-3", count, values));
     EXPECT_FALSE(input_real_list("1 x", count, values));
     EXPECT_FALSE(input_real_list("49*1", count, values));
     EXPECT_FALSE(input_real_list("3*1", count, values, 2));
     EXPECT_EQ(test::shown(messages),
               (std::vector<std::string>{
+                  " 输入数据不是正确的数，请检查、修改输入： 2-3",
                   " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\n x 是非法字符\n 请检查、修改输入",
                   " 输入数据个数超过 48 个，请检查、修改输入", " 输入数据个数超过 2 个，请检查、修改输入"}));
 }

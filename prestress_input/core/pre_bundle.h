@@ -11,9 +11,9 @@ namespace dalmetorn {
 inline constexpr const char* kPreMembers[] = {".0P1", ".02P", ".P2P", ".05P", ".0P9", ".0P2",
                                               ".0P5", ".SUO", ".TRS", ".YYY", ".ATR"};
 
-// Rebuilds the bundle of the project through a temporary file. A member that exists but
-// cannot be read, or a bundle that cannot be written, is reported in a message box and the
-// bundle on disk stays as it was. Returns whether the new bundle is in place.
+// Rebuilds the bundle of the project (project::write_bundle), its messages shown in message
+// boxes: a bundle there that cannot be read is kept beside the new one. Returns whether the new
+// bundle is in place.
 bool assemble_pre_file(const std::string& folder, const std::string& main_name);
 
 }  // namespace dalmetorn

@@ -18,13 +18,20 @@ std::string project_file(const PrestressData& d, std::string_view extension) {
 
 std::string project_file(std::string_view extension) { return project_file(data(), extension); }
 
+namespace {
+
+std::string_view file_kind(std::string_view extension) {
+    return extension == ".0P1"   ? "预应力计算基本数据文件"
+           : extension == ".02P" ? "预应力钢索几何数据文件"
+           : extension == ".05P" ? "各施工、使用阶段数据文件"
+           : extension == ".0P9" ? "钢筋材料数据文件"
+                                 : "数据文件";
+}
+
+}  // namespace
+
 std::string damaged_file_message(std::string_view extension, std::string_view reason) {
-    const std::string_view kind = extension == ".0P1"   ? "预应力计算基本数据文件"
-                                  : extension == ".02P" ? "预应力钢索几何数据文件"
-                                  : extension == ".05P" ? "各施工、使用阶段数据文件"
-                                  : extension == ".0P9" ? "钢筋材料数据文件"
-                                                        : "数据文件";
-    return " " + std::string(kind) + " " + project_file(extension) + " 无法使用：\r\n " + std::string(reason);
+    return " " + std::string(file_kind(extension)) + " " + project_file(extension) + " 无法使用：\r\n " + std::string(reason);
 }
 
 std::optional<std::vector<std::string>> project_records(std::string_view extension) {
@@ -42,6 +49,14 @@ std::optional<std::vector<std::string>> project_records(const PrestressData& d, 
         return std::nullopt;
     }
     return out;
+}
+
+std::optional<std::vector<std::string>> step_file_records(const PrestressData& d, std::string_view extension) {
+    project::TextFile file = project::read_text_file(project_file(d, extension));
+    if (!file.found) return std::nullopt;
+    if (!file.fault.empty())
+        throw vb::FileError(" " + std::string(file_kind(extension)) + " " + file.path + " 无法使用：\r\n " + file.fault);
+    return std::move(file.records);
 }
 
 forms::Design at(const std::string& name, int16_t index, const std::string& caption, float left, float top, float width,

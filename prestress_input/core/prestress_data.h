@@ -52,6 +52,11 @@ std::string project_file(const PrestressData& d, std::string_view extension);
 std::optional<std::vector<std::string>> project_records(std::string_view extension);
 std::optional<std::vector<std::string>> project_records(const PrestressData& d, std::string_view extension);
 
+// The records of a step file as text, nothing when it is missing. A file that is there but is
+// no text of the project (project::read_text_file) throws vb::FileError with the message of
+// damaged_file_message naming the file.
+std::optional<std::vector<std::string>> step_file_records(const PrestressData& d, std::string_view extension);
+
 // The message of a step file that cannot be used: the file's kind and path, "无法使用" and the
 // reason (".0P1", ".02P", ".05P", ".0P9").
 std::string damaged_file_message(std::string_view extension, std::string_view reason);

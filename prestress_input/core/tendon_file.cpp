@@ -137,13 +137,15 @@ void write_tendon_file_to_tendon(const std::string& path, const TendonFileHead& 
     });
 }
 
-void read_tendon_head(TendonReader& r, TendonFileState& state, TendonData& td) {
+void read_tendon_head(TendonReader& r, TendonFileState& state, TendonData& td,
+                      const std::function<void(const TendonFileHead&)>& counts_read) {
     vb::TextFiles& files = r.files;
     const int file = r.file;
     const auto h1 = project::leading_numbers(files.line_input(file), 3);
     state.head.M = vb::CInt(h1[0]);
     state.head.NG = vb::CInt(h1[1]);
     state.head.HMAX = h1[2];
+    if (counts_read) counts_read(state.head);
     state.head.LL.redim(1, state.head.M);
     for (int i = 1; i <= state.head.M; ++i) files.input(file, state.head.LL(i));
     td.KMETHOD = vb::CInt(project::leading_numbers(files.line_input(file), 1)[0]);

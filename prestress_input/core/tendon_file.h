@@ -93,7 +93,10 @@ struct TendonReader {
 // Reads H1 to H7 into `state` and td.KMETHOD, RDEFAULT, version (polyline files) and NTENMAX.
 // The radius record's leading numbers before its label are the default radius and the
 // version (0 when it states none). Shared with the stage editor.
-void read_tendon_head(TendonReader& reader, TendonFileState& state, TendonData& td);
+// `counts_read`, when given, sees the head's element and girder counts before the element
+// lengths are read (it may throw to refuse a file of another girder).
+void read_tendon_head(TendonReader& reader, TendonFileState& state, TendonData& td,
+                      const std::function<void(const TendonFileHead&)>& counts_read = {});
 
 // Reads the next girder block into girder jg, at most `bound` records (bound < 0: the count of
 // its own line G2). A block that ends early (a line that is no tendon title) is reported in

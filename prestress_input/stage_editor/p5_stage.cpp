@@ -13,6 +13,7 @@
 #include "prestress_input/stages/stage_project.h"
 #include "prestress_input/stages/stage_save.h"
 #include "prestress_input/tendons/editor.h"
+#include "runtime/files/files.h"
 #include "runtime/forms/color.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
@@ -207,7 +208,15 @@ void P5_stage::on_load() {
         return;
     }
     PrestressData& d = D();
-    if (stages::read_stage_file(d, S(), stages::structure_piers())) {
+    const bool read = stages::read_stage_file(d, S(), stages::structure_piers());
+    if (!read && files::find_file(project_file(".05P"))) {
+        // A stage file that could not be read (reported) is not taken for a new input: the
+        // editor shows nothing that could be saved over it.
+        loaded_ok_ = false;
+        set_visible({&Label1, &Text11}, false);
+        return;
+    }
+    if (read) {
         set_visible({&Text11}, false);
         set_visible({&Label14, &Command11, &Command12});
         ISCAFFOLD.redim(1, d.M + 1);

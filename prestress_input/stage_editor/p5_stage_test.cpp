@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "project/bundle.h"
 #include "project/records.h"
 #include "runtime/forms/drop_edits.h"
 #include "runtime/text/codepage.h"
@@ -352,6 +353,50 @@ TEST_F(StageEditor, StagesInsertedAndDeleted) {
     // The message breaks its lines with LF CR, which the transcript shows as two breaks.
     EXPECT_EQ(shown.back(), "MSGBOX dalmetorn | 运行一次本程序，只能再增加 5 个计算阶段。\\n\\n"
                             "如果还想再多增加计算阶段，请点击[下页]、[确定]、[预应力数据输入结束]；\\n\\n然后重新运行本程序即可。 | 确定");
+}
+
+// The example A01 with its stage file damaged in every way a file gets damaged, or taken from
+// another structure: the stage editor says which file it cannot use and shows nothing to save
+// over it, its close box ends nothing and writes nothing, and the end of input refuses to pack
+// the file.
+TEST(StageEditorOnADamagedFile, NamesTheFileAndWritesNothing) {
+    qorvi::test::QorviProgram program{"dalmetorn"};
+    const std::string project = program.project;
+    program.guest_title(project);
+    const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
+    for (const char* ext : {".000", ".PRE"}) qorvi::test::write_file(project + "/A01" + ext, qorvi::test::read_file(examples + "A01" + ext));
+    ASSERT_TRUE(project::split_000_bundle(project, "A01").empty());
+    ASSERT_TRUE(project::split_pre_bundle(project, "A01").empty());
+    const std::string stages = qorvi::test::read_file(project + "/A01.05P");
+    auto versions = qorvi::test::damaged_versions(stages, 3);
+    const std::string counts = " 10    10    8 ";
+    ASSERT_EQ(stages.find(counts), stages.find('\n') + 1);
+    for (const char* count : {" 9999999    10    8 ", " -10    10    8 "}) {
+        std::string bytes = stages;
+        versions.emplace_back(count, bytes.replace(bytes.find(counts), counts.size(), count));
+    }
+    // The stage file of another structure: other elements, more girders, other supports.
+    const std::string structure = " 28    3    4    15 ";
+    for (const char* other : {" 30    3    4    15 ", " 28    5    4    15 ", " 28    3    5    15 "}) {
+        std::string bytes = stages;
+        versions.emplace_back(other, bytes.replace(bytes.find(structure), structure.size(), other));
+    }
+    const std::vector<std::string> kept = {".05P", ".0P5", ".PRE"};
+    std::vector<std::string> before;
+    for (const std::string& ext : kept) before.push_back(qorvi::test::read_file(project + "/A01" + ext));
+    for (const auto& [mode, bytes] : versions) {
+        SCOPED_TRACE(mode);
+        qorvi::test::write_file(project + "/A01.05P", bytes);
+        const qorvi::test::QorviProgram::Run r = program.run(click("p0.Command3") + "close P5_stage\n" + click("p0.Command5"));
+        EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+        EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
+        const auto shown = r.starting("MSGBOX");
+        ASSERT_EQ(shown.size(), 2u) << ::testing::PrintToString(r.lines);
+        for (const std::string& m : shown) EXPECT_NE(m.find("A01.05P "), std::string::npos) << m;
+        EXPECT_EQ(qorvi::test::read_file(project + "/A01.05P"), bytes);
+        for (size_t i = 1; i < kept.size(); ++i)
+            EXPECT_EQ(qorvi::test::read_file(project + "/A01" + kept[i]), before[i]) << kept[i];
+    }
 }
 
 }  // namespace

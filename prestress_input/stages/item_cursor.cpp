@@ -11,7 +11,10 @@ std::string ItemCursor::item() {
         if (col_ < r.size()) break;
         ++row_, col_ = 0;
     }
-    if (eof()) return {};
+    if (eof()) {
+        overrun_ = true;
+        return {};
+    }
     const std::string& r = records_[row_];
     const size_t start = col_;
     while (col_ < r.size() && r[col_] != ' ' && r[col_] != ',') ++col_;

@@ -16,6 +16,8 @@ public:
 
     // Nothing left to read.
     bool eof() const { return row_ >= records_.size(); }
+    // Whether an item was asked for after the last one: the file ended before its data did.
+    bool overrun() const { return overrun_; }
     // The next item (up to a blank, a comma or the record end); empty at the end. Behind it
     // the blanks and one comma, or the record end, are taken too.
     std::string item();
@@ -35,6 +37,7 @@ private:
 
     std::vector<std::string> records_;
     size_t row_ = 0, col_ = 0;
+    bool overrun_ = false;
 };
 
 }  // namespace dalmetorn::stages

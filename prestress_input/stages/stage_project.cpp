@@ -152,8 +152,11 @@ bool rewrite_stage_files(const PrestressData& project) {
     return write_stage_files_reported(d, s, piers);
 }
 
-std::optional<std::string> damaged_step_file(const PrestressData& project) {
-    if (auto records = project_records(project, ".0P1"))
+namespace {
+
+// damaged_step_file; a file that is no text of the project throws.
+std::optional<std::string> damaged_step_file_text(const PrestressData& project) {
+    if (auto records = step_file_records(project, ".0P1"))
         if (std::optional<std::string> fault = design_data_fault(*records)) return damaged_file_message(".0P1", *fault);
     if (auto path = files::find_file(project_file(project, ".02P")))
         if (std::optional<std::string> fault = tendon_file_fault(*path)) return damaged_file_message(".02P", *fault);
@@ -169,9 +172,19 @@ std::optional<std::string> damaged_step_file(const PrestressData& project) {
         if (structure)
             if (std::optional<std::string> fault = stage_file_fault(d, piers)) return fault;
     }
-    if (auto records = project_records(project, ".0P9"))
+    if (auto records = step_file_records(project, ".0P9"))
         if (std::optional<std::string> fault = steel_data_fault(*records)) return damaged_file_message(".0P9", *fault);
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> damaged_step_file(const PrestressData& project) {
+    try {
+        return damaged_step_file_text(project);
+    } catch (const vb::FileError& e) {
+        return e.what();
+    }
 }
 
 }  // namespace dalmetorn::stages

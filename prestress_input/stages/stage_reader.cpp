@@ -7,8 +7,10 @@
 #include "prestress_input/stages/stage_files.h"
 #include "project/records.h"
 #include "runtime/forms/app.h"
+#include "runtime/text/number_list.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
+#include "runtime/text/textfile.h"
 
 namespace dalmetorn::stages {
 namespace {
@@ -48,6 +50,16 @@ public:
         s_.NSTAGE_DONE = s_.NDONE;
         const int16_t m = in_.integer(), ng = in_.integer(), ns = in_.integer(), nten = in_.integer();
         in_.line();
+        const bool hollow = d_.SECTION == "HOL";
+        // A stage file of another structure is not adapted: its element, girder and support
+        // numbers would stand for other ones here.
+        auto misfit = [&](const char* what, int16_t file, int16_t structure) {
+            throw Refused{" 阶段数据文件 " + path_ + " 不属于本项目的结构：\r\n 文件中" + what + blank_led(file) +
+                          " ，本项目的结构" + what + blank_led(structure) + " ，没有读入"};
+        };
+        if (m != d_.M) misfit("单元数", m, d_.M);
+        if (ns != d_.NS) misfit("墩台数", ns, d_.NS);
+        if (!hollow && ng > d_.NG) misfit("主梁数", ng, d_.NG);
         s_.M_DIM = std::max(m, d_.M);
         s_.NG_DIM = std::max(ng, d_.NG);
         s_.NS_DIM = std::max(ns, d_.NS);
@@ -56,7 +68,6 @@ public:
         if (s_.NDONE > s_.NSTAGE_CAP || s_.NDONE < 0 || s_.NSTAGE < 0)
             throw Refused{" 阶段数据文件 " + path_ + " 中已经完整输入的计算阶段数" + blank_led(s_.NDONE) +
                           " 超过计算阶段数" + blank_led(s_.NSTAGE) + " 加 5，无法读入！"};
-        const bool hollow = d_.SECTION == "HOL";
         s_.size({.stages = s_.NSTAGE_CAP, .elements = s_.M_DIM, .piers = s_.NS_DIM,
                  .girders = hollow ? tendon_girder_count(d_) : s_.NG_DIM, .tendons = s_.NTEN_DIM,
                  .left = d_.design.NLbsk, .right = d_.design.NRbsk});
@@ -65,7 +76,12 @@ public:
         // The tendon lists stand for the girders the file was written for; girders the
         // structure gained since keep empty lists.
         file_girders_ = hollow ? tendon_girder_count(d_) : ng;
-        for (int16_t ks = 1; ks <= s_.NDONE && !ended_; ++ks) stage(ks);
+        int16_t last = 0;
+        for (int16_t ks = 1; ks <= s_.NDONE && !ended_; ++ks) stage(last = ks);
+        // Only the tendon lists of the last stage may be missing at the end of the file.
+        if (in_.overrun() || (ended_ && last < s_.NDONE))
+            throw Refused{" 阶段数据文件 " + path_ + " 在" + blank_led(s_.NDONE) +
+                          " 个已经完整输入的计算阶段的数据之前结束，文件不完整，无法读入！"};
     }
 
 private:
@@ -112,13 +128,17 @@ private:
     // A horizontal load line: section, girder, depth, force X, force Z; a line of four values
     // (the older layout) has no force X.
     void horizontal_load(int16_t ks, int n) {
-        RealArray values;
-        values.redim(1, 48);
-        int16_t count = 0;
-        input_real_list(in_.line(), count, values, 48);
-        for (int c = 1; c <= 3; ++c) s_.HLOAD(ks, n, c) = values(c);
-        s_.HLOAD(ks, n, 4) = count == 4 ? 0 : values(4);
-        s_.HLOAD(ks, n, 5) = count == 4 ? values(4) : values(5);
+        // A record of the file: one that does not read is damage, reported once with the file.
+        const std::string record = in_.line();
+        const vb::NumberList list = vb::parse_number_list(record, {.capacity = 48, .min_repeat = 1});
+        if (!list.error.empty() || list.values.size() < 4)
+            throw Refused{" 阶段数据文件 " + path_ + " 第" + blank_led(ks) + " 计算阶段的水平荷载记录无法读入：\r\n " + record};
+        std::vector<double> values = list.values;
+        values.resize(5, 0.0);
+        const size_t count = list.values.size();
+        for (int c = 1; c <= 3; ++c) s_.HLOAD(ks, n, c) = values[static_cast<size_t>(c - 1)];
+        s_.HLOAD(ks, n, 4) = count == 4 ? 0 : values[3];
+        s_.HLOAD(ks, n, 5) = count == 4 ? values[3] : values[4];
     }
 
     void pier(int16_t i, int16_t ks) {
@@ -286,14 +306,26 @@ std::optional<std::string> read_stage_records(PrestressData& d, StageData& s, co
 }  // namespace
 
 std::optional<std::string> stage_file_fault(PrestressData& d, const StructurePiers& piers) {
-    std::optional<std::vector<std::string>> records = project_records(d, ".05P");
+    std::optional<std::vector<std::string>> records;
+    try {
+        records = step_file_records(d, ".05P");
+    } catch (const vb::FileError& e) {
+        return e.what();
+    }
     if (!records) return std::nullopt;
     StageData s;
     return read_stage_records(d, s, piers, std::move(*records));
 }
 
 bool read_stage_file(PrestressData& d, StageData& s, const StructurePiers& piers, StageFileChecks checks) {
-    std::optional<std::vector<std::string>> records = project_records(d, ".05P");
+    std::optional<std::vector<std::string>> records;
+    try {
+        records = step_file_records(d, ".05P");
+    } catch (const vb::FileError& e) {
+        forms::MsgBox(e.what());
+        s = StageData{};
+        return false;
+    }
     if (!records) return false;
     if (std::optional<std::string> refusal = read_stage_records(d, s, piers, std::move(*records))) {
         forms::MsgBox(*refusal);

@@ -6,6 +6,7 @@
 #include "prestress_input/core/number_list.h"
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/core/symmetry.h"
+#include "project/prestress_fit.h"
 #include "project/records.h"
 #include "runtime/files/files.h"
 #include "runtime/files/temp_folder.h"
@@ -133,11 +134,55 @@ void read_girder_depths() {
 
 }  // namespace
 
+namespace {
+
+std::string general_data_bytes() {
+    const std::optional<std::string> found = files::find_file(project_file(".0AA"));
+    if (!found) return {};
+    try {
+        return files::read_file(*found);
+    } catch (const files::FileError&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+void require_structure_unchanged() {
+    if (general_data_bytes() == editor().structure) return;
+    throw vb::FileError(" 总体数据文件 " + project_file(".0AA") + " 在本次钢索输入期间已被改写（结构数据已经改变），\r\n"
+                        " 钢索数据是按原来的结构输入的，钢索数据文件没有改写。\r\n 请关闭本窗口，再重新进入钢索输入");
+}
+
 void read_structure_files() {
+    editor().structure = general_data_bytes();
     read_general_data();
     read_section_kind();
     read_station_count();
     read_girder_depths();
+}
+
+std::string tendon_file_misfit(const TendonFileState& state) {
+    const PrestressData& d = data();
+    const std::string nl = "\r\n ";
+    if (state.head.M != d.M)
+        return "文件是按单元数" + vb::Str(int32_t{state.head.M}) + " 的主梁输入的，本项目的主梁现有单元" + vb::Str(int32_t{d.M}) + " 个：" +
+               nl + "文件不属于本项目的结构，没有读入";
+    if (state.G > d.NG_TRUE)
+        return "文件中有" + vb::Str(int32_t{state.G}) + " 个主梁的钢索，本项目的结构只有" + vb::Str(int32_t{d.NG_TRUE}) +
+               " 个主梁：" + nl + "文件不属于本项目的结构，没有读入";
+    return {};
+}
+
+std::vector<std::string> changed_element_lengths(const TendonFileHead& head) {
+    const PrestressData& d = data();
+    std::vector<double> entered, now;
+    for (int i = 1; i <= head.M; ++i) entered.push_back(head.LL(i));
+    for (int i = 1; i <= d.M; ++i) now.push_back(d.LL(i));
+    const std::string lines = project::element_length_changes(entered, now);
+    if (lines.empty()) return {};
+    return {" 预应力钢索是按原来的主梁输入的，以下单元的长度已经改变：" + lines +
+            "\r\n 钢索端点和控制点的节点号不变，其位置随新的单元长度改变；\r\n 请检查各钢索，以及按这些钢索输入的各施工阶段数据"};
 }
 
 std::vector<std::string> read_editor_tendon_file() {
@@ -150,7 +195,13 @@ std::vector<std::string> read_editor_tendon_file() {
     files.open(files::native_path(path ? *path : project_file(".02P")), vb::OpenMode::Input, 2);
     TendonReader reader{files, 2};
     TendonFileState state;
-    read_tendon_head(reader, state, t);
+    auto refuse_misfit = [&] {
+        if (const std::string misfit = tendon_file_misfit(state); !misfit.empty())
+            throw vb::FileError(damaged_file_message(".02P", misfit));
+    };
+    read_tendon_head(reader, state, t, [&](const TendonFileHead&) { refuse_misfit(); });
+    refuse_misfit();
+    reports = changed_element_lengths(state.head);
     const int16_t G = d.SECTION == "HOL" ? d.NG_TRUE : std::max(d.NG, state.head.NG);
     t.size(t.NTENMAX, G);
     d.NTENREQ.redim(1, d.M + 1, 1, G);
@@ -245,9 +296,10 @@ TendonFileHead tendon_file_head() {
     return head;
 }
 
-void save_tendons_on_the_way(int16_t jg, int16_t count) {
+bool save_tendons_on_the_way(int16_t jg, int16_t count) {
     TendonData& t = data().tendons;
     EditorState& e = editor();
+    require_structure_unchanged();
     if (jg > e.kept_girders || (jg == e.kept_girders && count > e.kept_last)) {
         e.kept_girders = jg;
         e.kept_last = count;
@@ -257,21 +309,22 @@ void save_tendons_on_the_way(int16_t jg, int16_t count) {
     const files::TempFolder folder("dalmetorn");
     const std::string aside = folder / "tendons";
     if (e.kept_last >= t.NTEN(G)) {
-        drop_rejected_tendons(1, G);
+        if (!rejected_tendons_dropped(1, G)) return false;
         write_tendon_file(aside, tendon_file_head(), t, G, tendon_exam());
         e.kept_last = t.NTEN(G);
     } else {
-        drop_rejected_tendons(1, static_cast<int16_t>(G - 1));
+        if (!rejected_tendons_dropped(1, static_cast<int16_t>(G - 1))) return false;
         write_tendon_file_to_tendon(aside, tendon_file_head(), t, G, e.kept_last, tendon_exam());
     }
     const std::string bytes = folder.read("tendons");
     const auto stored = files::find_file(project_file(".02P"));
-    if (stored && files::read_file(*stored) == bytes) return;
+    if (stored && files::read_file(*stored) == bytes) return true;
     try {
         files::replace_file(project_file(".02P"), bytes);
     } catch (const files::FileError& x) {
         throw vb::FileError(x.what());
     }
+    return true;
 }
 
 std::string tendon_state() {
@@ -389,16 +442,18 @@ TendonExam tendon_exam() {
             .remove = [](int16_t k, int16_t jg) { Cable_Delete(k, jg); }};
 }
 
-bool drop_rejected_tendons(int16_t first, int16_t last) {
+bool rejected_tendons_dropped(int16_t first, int16_t last) {
     TendonData& t = data().tendons;
     std::vector<std::pair<int16_t, int16_t>> rejected;
     for (int16_t jg = first; jg <= last; ++jg)
         for (int16_t k = 1; k <= t.NTEN(jg); ++k)
             if (!A_Cable_Exam(k, jg)) rejected.emplace_back(jg, k);
-    if (rejected.empty()) return false;
-    std::string text = "以下钢索数据严重不完整或错误，将被删除：";
+    if (rejected.empty()) return true;
+    std::string text = "以下钢索数据严重不完整或错误：";
     for (const auto& [jg, k] : rejected) text += "\r\n" + tendon_name(jg, k);
-    forms::MsgBox(text);
+    text += "\r\n\r\n是否删除这些钢索？（删除后其后各钢索的编号均减少）\r\n"
+            "选择 [No]，钢索保留，钢索数据文件没有改写，请修改补充这些钢索的数据";
+    if (forms::MsgBox(text, forms::vbYesNo | forms::vbDefaultButton2, "删除钢索？") != forms::vbYes) return false;
     // From the last one back, so that the numbers still to delete do not move.
     for (auto it = rejected.rbegin(); it != rejected.rend(); ++it) Cable_Delete(it->second, it->first);
     return true;

@@ -26,6 +26,7 @@ struct EditorState {
     double HMAX = 0;             // largest full girder depth
     std::vector<double> stations;  // 1..IHH_M: 0, 1, 2, ..., IHH_M - 2 and the girder end
     int16_t capacity = 0;        // tendon slots per girder
+    std::string structure;       // the general data file .0AA as read with the structure
     bool CMD5_OK = false;
 
     // Results of the checks of the current tendon.
@@ -44,9 +45,23 @@ extern bool KADDED;
 // vb::FileError naming the file that is missing or too short.
 void read_structure_files();
 
+// Why a tendon file whose head is `state` was not entered for the structure of the project (its
+// element count, or more girders with tendons than the structure has), in words that name
+// both; empty when it fits.
+std::string tendon_file_misfit(const TendonFileState& state);
+// The elements whose lengths changed since the tendons were entered on them, in a report for
+// the engineer (the first five named); empty when none did.
+std::vector<std::string> changed_element_lengths(const TendonFileHead& head);
+
+// Throws vb::FileError when the general data file .0AA is no longer what the editor read with
+// the structure (the structure input ended meanwhile): the editor's view of the girder is stale
+// and must not be written over the files of the new one.
+void require_structure_unchanged();
+
 // Reads the editable tendon file into the shared data, with the tendon arrays sized for it;
-// sets KFILE, NGFILE, NTENFILE and the tendon capacity. Returns the reports of girder blocks
-// that end early; throws vb::FileError when the file cannot be read.
+// sets KFILE, NGFILE, NTENFILE and the tendon capacity. Returns the reports of elements whose
+// lengths changed and of girder blocks that end early; throws vb::FileError when the file
+// cannot be read or does not belong to the structure.
 std::vector<std::string> read_editor_tendon_file();
 // A new input without a tendon file: the arrays for NG_TRUE girders, KFILE 0.
 void start_new_tendon_input();
@@ -65,8 +80,9 @@ TendonFileHead tendon_file_head();
 // The save on the way through the editor, at tendon `count` of girder jg (count NTEN(jg): the
 // whole girder): the file holds what it held before and the tendons up to this place, so
 // tendons and girders further on, loaded or entered earlier, are never dropped. Rejected
-// tendons of the whole girders are listed and removed first. Throws vb::FileError.
-void save_tendons_on_the_way(int16_t jg, int16_t count);
+// tendons of the whole girders are listed and removed only when the engineer agrees; false
+// (nothing removed, nothing written) when he keeps them. Throws vb::FileError.
+bool save_tendons_on_the_way(int16_t jg, int16_t count);
 
 // Every tendon in memory as the editable tendon file would hold it complete, unexamined: two
 // states are the same tendon data when these are equal.
@@ -82,9 +98,10 @@ bool A_Cable_Exam(int16_t k, int16_t jg);
 void Cable_Delete(int16_t k, int16_t jg);
 // Examination and deletion as the writers of the tendon file use them.
 TendonExam tendon_exam();
-// Examines girders first..last and removes the tendons rejected, after listing them to the
-// user in one message. Returns whether any was removed.
-bool drop_rejected_tendons(int16_t first, int16_t last);
+// Examines girders first..last; the tendons rejected are listed to the engineer in one
+// question and removed only when he agrees (the default keeps them). True when no tendon is
+// rejected or the rejected ones were removed: the caller may then write the girders.
+bool rejected_tendons_dropped(int16_t first, int16_t last);
 
 // Whether girders jg_1 and jg have the same tendon layout.
 bool Cable_compare(int16_t jg_1, int16_t jg);

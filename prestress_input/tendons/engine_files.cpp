@@ -407,6 +407,7 @@ bool end_drops_every_tendon(const std::string& maximum_text) {
 std::string end_tendon_input(const std::string& maximum_text, const std::string& radius_text) {
     PrestressData& d = data();
     TendonData& t = d.tendons;
+    require_structure_unchanged();
     const bool keep = !zero_maximum(maximum_text);
     DepthRows depths;
     std::string fault = end_of_input_fault(depths, false);
@@ -414,7 +415,7 @@ std::string end_tendon_input(const std::string& maximum_text, const std::string&
     if (keep) {
         if (const auto unentered = unentered_tendons(1, d.NG_TRUE); !unentered.empty())
             return unentered_tendons_message(unentered) + kNotEnded;
-        drop_rejected_tendons(1, d.NG_TRUE);
+        if (!rejected_tendons_dropped(1, d.NG_TRUE)) return kNotEnded.substr(2);
         fault = end_of_input_fault(depths, true);
         if (!fault.empty()) return fault;
     }

@@ -212,17 +212,20 @@ TEST_F(EndOfInput, RefusedForAGirderBeyondTheSectionDataAndForUnusableSplinePoin
     EXPECT_FALSE(folder.names().count("S01.0P2"));
 }
 
-TEST_F(EndOfInput, RejectedTendonsAreListedBeforeTheyAreDropped) {
+// A tendon the examination rejects is listed in a question whose default keeps it: the input
+// does not end and nothing is written (yes deletes it: the tendon editor's tests).
+TEST_F(EndOfInput, RejectedTendonsAreKeptUnlessTheEngineerDropsThem) {
     load("S01");
+    const std::string before = folder.read("S01.02P");
     TendonData& t = data().tendons;
-    t.AY(1, 2) = 0;   // girder 2 keeps tendons 2 and 3, the reference of 3 renumbered
-    ASSERT_EQ(end_tendon_input(" 4", ""), "");
-    EXPECT_EQ(test::shown(messages), std::vector<std::string>{"以下钢索数据严重不完整或错误，将被删除：\n主梁  2 钢索  1"});
-    EXPECT_EQ(t.NTEN(2), 2);
-    EXPECT_EQ(t.Ntext7(2, 2), 1);
-    const auto p2 = lines("S01.0P2");
-    EXPECT_NE(std::find(p2.begin(), p2.end(), "2    钢索数"), p2.end());
-    EXPECT_EQ(p2.back(), " 1  2 ");
+    t.AY(1, 2) = 0;
+    EXPECT_EQ(end_tendon_input(" 4", ""), "钢索输入不能结束，钢索数据文件没有改写");
+    const auto shown = test::shown(messages);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("以下钢索数据严重不完整或错误：\n主梁  2 钢索  1\n\n是否删除这些钢索？", 0), 0u) << shown[0];
+    EXPECT_EQ(t.NTEN(2), 3);
+    EXPECT_EQ(folder.read("S01.02P"), before);
+    EXPECT_FALSE(folder.names().count("S01.0P2"));
 }
 
 TEST_F(EndOfInput, ZeroMaximumDropsEveryTendon) {

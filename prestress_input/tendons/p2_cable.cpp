@@ -38,6 +38,21 @@ bool current_place() { return T().k >= 1 && T().k <= T().slots() && T().NGIN >= 
 
 float f(double v) { return static_cast<float>(v); }
 
+// A tendon's control jacking force (kN) and cross-section area (cm2): a tendon carries both, and
+// no tendon of a girder bridge comes near the upper ends.
+const vb::NumberBounds kForceBounds{.low = 1, .high = 100000, .name = "钢索控制张拉力"};
+const vb::NumberBounds kAreaBounds{.low = 0.01, .high = 1000, .name = "钢索横截面积"};
+
+// The force and the area of the end-data boxes, each held to its range; nothing after the
+// first refusal (shown, that box back at its stored value with the focus).
+std::optional<std::pair<double, double>> end_data_numbers(forms::TextBox& force, forms::TextBox& area) {
+    const std::optional<double> f = typed_number(force, kForceBounds);
+    if (!f) return std::nullopt;
+    const std::optional<double> a = typed_number(area, kAreaBounds);
+    if (!a) return std::nullopt;
+    return std::pair{*f, *a};
+}
+
 }  // namespace
 
 p2_cable::p2_cable()
@@ -108,13 +123,13 @@ p2_cable::p2_cable()
     on_enter(Text3, [this] { enter_girder_count(); });
     for (int16_t i = 0; i < 2; ++i) on_enter(Text4(i), [this, i] { enter_node(i); });
     on_enter(Text5, [this] {
-        const std::optional<double> force = typed_number(Text5);
+        const std::optional<double> force = typed_number(Text5, kForceBounds);
         if (!force) return;
         T().FCONTROL = *force;
         focus(Text6);
     });
     on_enter(Text6, [this] {
-        const std::optional<double> area = typed_number(Text6);
+        const std::optional<double> area = typed_number(Text6, kAreaBounds);
         if (area && current_place()) T().AY(T().k, T().NGIN) = *area;
     });
     on_enter(Text7, [this] { enter_point_count(); });
@@ -521,10 +536,18 @@ void p2_cable::next_girder() {
         const int16_t g = t.NGIN;
         if (!Cable_compare(g, static_cast<int16_t>(g - 1))) {
             const std::string a = S(d.G_NUMBER(g)), b = S(d.G_NUMBER(g - 1));
-            if (forms::MsgBox("当前主梁 " + a + " 的钢索与前面主梁 " + b + " 的钢索不完全相同" + nl + "是否希望主梁 " + a +
-                                  " 的钢索与主梁 " + b + " 的钢索完全相同？" + nl + "希望完全相同，请选择 [Yes]" + nl +
-                                  "希望保持不同，请选择 [No]" + nl,
-                              forms::vbYesNo, "比较两个主梁的钢索") == forms::vbYes) {
+            // A girder with tendons of its own keeps them unless the engineer asks to replace
+            // them: the default answer must not overwrite data.
+            const bool own = t.NTEN(g) > 0;
+            const std::string question =
+                own ? "当前主梁 " + a + " 已有自己的钢索" + S(t.NTEN(g)) + " 根，与前面主梁 " + b + " 的钢索不完全相同" + nl +
+                          "是否用主梁 " + b + " 的钢索替换主梁 " + a + " 的全部钢索？" + nl + "替换，请选择 [Yes]" + nl +
+                          "保留主梁 " + a + " 自己的钢索，请选择 [No]" + nl
+                    : "当前主梁 " + a + " 的钢索与前面主梁 " + b + " 的钢索不完全相同" + nl + "是否希望主梁 " + a +
+                          " 的钢索与主梁 " + b + " 的钢索完全相同？" + nl + "希望完全相同，请选择 [Yes]" + nl +
+                          "希望保持不同，请选择 [No]" + nl;
+            if (forms::MsgBox(question, own ? forms::vbYesNo | forms::vbDefaultButton2 : forms::vbYesNo,
+                              own ? "替换主梁的钢索？" : "比较两个主梁的钢索") == forms::vbYes) {
                 copy_girder_tendons(static_cast<int16_t>(g - 1), g);
                 e.NTENFILE = t.NTEN(g);
             }
@@ -670,10 +693,10 @@ void p2_cable::confirm_end_data() {
     };
     if (Text5.text().empty()) return refuse("钢索控制张拉力未输入！", &Text5);
     if (Text6.text().empty()) return refuse("钢索横截面积未输入！", &Text6);
-    const std::optional<std::vector<double>> end_data = typed_numbers({&Text5, &Text6});
+    const auto end_data = end_data_numbers(Text5, Text6);
     if (!end_data) return;
-    t.FCONTROL = (*end_data)[0];
-    t.AY(k, jg) = (*end_data)[1];
+    t.FCONTROL = end_data->first;
+    t.AY(k, jg) = end_data->second;
     if (Check1.value() + Check2.value() == 0)
         return refuse("钢索至少要有一端张拉！" + nl + "请选择[左端张拉]，或[右端张拉]，或两者都选", nullptr);
     const bool both_ends = !related(t.KTEN(k, jg));
@@ -789,7 +812,7 @@ void p2_cable::redraw_current() {
     if (related(t.KTEN(k, jg))) A_cable_drawing(t.Ntext7(k, jg), jg, kReference);
 }
 
-void p2_cable::CABLE_TEST1(int16_t k, int16_t jg) {
+bool p2_cable::CABLE_TEST1(int16_t k, int16_t jg) {
     PrestressData& d = data();
     TendonData& t = T();
     check_tendon_ends(k, jg);
@@ -798,32 +821,35 @@ void p2_cable::CABLE_TEST1(int16_t k, int16_t jg) {
         trace(line);
         forms::MsgBox(text);
         if (box) focus(*box);
+        return true;
     };
     if (Text5.text().empty()) return refuse(" 001 --- 04", prefix + "钢索控制张拉力未输入！", &Text5);
     if (Text6.text().empty()) return refuse(" 001 --- 05", prefix + "钢索横截面积未输入！", &Text6);
-    const std::optional<std::vector<double>> end_data = typed_numbers({&Text5, &Text6});
-    if (!end_data) return;
-    t.FCONTROL = (*end_data)[0];
-    t.AY(k, jg) = (*end_data)[1];
+    const auto end_data = end_data_numbers(Text5, Text6);
+    if (!end_data) return false;
+    t.FCONTROL = end_data->first;
+    t.AY(k, jg) = end_data->second;
     if (Check1.value() + Check2.value() == 0)
         return refuse(" 001 --- 06", prefix + "钢索至少要有一端张拉！" + nl + "请选择[左端张拉]，或[右端张拉]，或两者都选", nullptr);
     t.FANCHO(k, 1, jg) = Check1.value() * t.FCONTROL;
     t.FANCHO(k, 2, jg) = Check2.value() * t.FCONTROL;
-    if (!Option2(0).value() && !Option2(3).value()) return;
+    if (!Option2(0).value() && !Option2(3).value()) return true;
     if (Text4(0).text().empty()) return refuse(" 001 --- 07", prefix + "钢索左端点节点号未输入！", &Text4(0));
     if (Text4(1).text().empty()) return refuse(" 001 --- 08", prefix + "钢索右端点节点号未输入！", &Text4(1));
     const std::optional<std::vector<double>> nodes = typed_numbers({&Text4(0), &Text4(1)});
-    if (!nodes) return;
+    if (!nodes) return false;
     if ((*nodes)[0] < 0) return refuse(" 001 --- 09", "钢索左端点节点号不得小于 0, 请重新输入！", &Text4(0));
     if (vb::round_half_even((*nodes)[1]) > d.M + 1)
         refuse(" 001 --- 010", prefix + "钢索右端点点节点不得大于 " + S(d.M + 1) + " , 请重新输入！", &Text4(1));
+    return true;
 }
 
 bool p2_cable::check_tendon() {
     const TendonData& t = T();
     EditorState& e = E();
     const int16_t k = t.k, jg = t.NGIN;
-    CABLE_TEST1(k, jg);
+    // A number a box refused leaves the tendon as it was: nothing of it is checked or saved.
+    if (!CABLE_TEST1(k, jg)) return false;
     CABLE_TEST2(k, jg);
     if (e.CABLE_ERR2 > 0) {
         forms::MsgBox("本钢索数据不完整，请仔细检查！");
@@ -847,13 +873,24 @@ bool p2_cable::save_to_current_tendon() { return save_on_the_way(T().k); }
 bool p2_cable::save_to_current_girder() { return save_on_the_way(T().NTEN(T().NGIN)); }
 
 bool p2_cable::save_on_the_way(int16_t count) {
+    TendonData& t = T();
+    std::vector<int16_t> counts;
+    for (int16_t jg = 1; jg <= t.girders(); ++jg) counts.push_back(t.NTEN(jg));
     try {
-        save_tendons_on_the_way(T().NGIN, count);
+        if (!save_tendons_on_the_way(t.NGIN, count)) return false;
     } catch (const vb::FileError& x) {
         forms::MsgBox(x.what());
         return false;
     }
     saved_state_ = tendon_state();
+    for (int16_t jg = 1; jg <= t.girders(); ++jg) {
+        if (t.NTEN(jg) == counts[static_cast<size_t>(jg - 1)]) continue;
+        // Tendons the engineer let go were deleted: the girder is shown again from its first
+        // tendon, and the move that saved goes no further.
+        Text3.set_text(S(t.NTEN(t.NGIN)));
+        show_girder_tendons();
+        return false;
+    }
     return true;
 }
 
@@ -865,8 +902,9 @@ void p2_cable::backup() {
         if (!radius) return;
         t.RDEFAULT = *radius;
     }
-    drop_rejected_tendons(1, d.NG_TRUE);
+    if (!rejected_tendons_dropped(1, d.NG_TRUE)) return;
     try {
+        require_structure_unchanged();
         write_tendon_file(project_file(".P2P"), tendon_file_head(), t, d.NG_TRUE, tendon_exam());
     } catch (const vb::FileError& x) {
         forms::MsgBox(x.what());

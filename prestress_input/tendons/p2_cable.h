@@ -29,8 +29,9 @@ public:
     // Public methods the dialogs call.
     void A_cable_drawing(int16_t k, int16_t jg, int16_t color);
     void All_Cable_drawing(int16_t k1, int16_t jg, int16_t color);
-    // The end check: stored end nodes, then the entries of the end-data frame.
-    void CABLE_TEST1(int16_t k, int16_t jg);
+    // The end check: stored end nodes, then the entries of the end-data frame; false when a
+    // box refused its number.
+    bool CABLE_TEST1(int16_t k, int16_t jg);
     void OPT2_SHOW(int16_t i);
     void ANCHO_DATA_SHOW(int16_t k, int16_t jg);
     void NTEXT72_DATA_SHOW(int16_t k, int16_t jg);

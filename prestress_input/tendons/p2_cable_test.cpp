@@ -2,6 +2,7 @@
 // project copied from the fixtures, the editor opened from the start form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -138,10 +139,121 @@ TEST_F(TendonEditor, LettersRefusedAndTheTendonsKept) {
                               click(F + "Command4") + expect(F + "Text1.Text", " 4") + expect("p0.Command3.Enabled", "False") +
                               click(F + "Command4") + expect("p0.Command3.Enabled", "True"));
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
-    EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{msgbox(allowed + "x 是非法字符\\n 请检查、修改输入"),
+    EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{msgbox("钢索控制张拉力" + allowed + "x 是非法字符\\n 请检查、修改输入"),
                                                                msgbox(allowed + "v 是非法字符\\n 请检查、修改输入")}));
     for (const char* ext : {".0P2", ".SUO", ".YYY", ".ATR"})
         EXPECT_EQ(qorvi::test::read_file(project + "/A01" + ext), expected("S01", ext)) << ext;
+}
+
+// A tendon's force and area are held to their ranges at Enter, at "确定" and when the tendon is
+// left; a refused text goes back to the stored value and the tendon stays as it was: nothing is
+// deleted and nothing written.
+TEST_F(TendonEditor, ForceAndAreaOutsideTheirRangesAreRefusedAndTheTendonKept) {
+    fixture("S01", true);
+    const std::string force = "钢索控制张拉力 输入的数超出范围（1 至 100000），请重新输入！";
+    const std::string area = "钢索横截面积 输入的数超出范围（.01 至 1000），请重新输入！";
+    const std::string malformed = "钢索控制张拉力 输入数据不是正确的数，请检查、修改输入： ";
+    std::string script = click("p0.Command2");
+    std::vector<std::string> said;
+    for (const char* text : {"-100", "0", "1e30"}) {
+        script += entered("Text5", text) + expect(F + "Text5.Text", "1395.0");
+        said.push_back(msgbox(force));
+    }
+    for (const char* text : {"-", ".", "--5", "*3", "3*", "1.2.3"}) {
+        script += entered("Text5", text) + expect(F + "Text5.Text", "1395.0");
+        said.push_back(msgbox(malformed + text));
+    }
+    script += entered("Text6", "0") + expect(F + "Text6.Text", "9.73");
+    said.push_back(msgbox(area));
+    // Typed without Enter: "确定" and "下一钢索" refuse it as well, and the tendon is not left.
+    script += type(F + "Text5", "--5") + click(F + "Command2") + type(F + "Text6", "0") + click(F + "Command5") +
+              expect(F + "Frame3.Caption", "钢索 1") + expect(F + "Text6.Text", "9.73");
+    said.push_back(msgbox(malformed + "--5"));
+    said.push_back(msgbox(area));
+    script += "close p2_cable\n";
+    const Run r = program.run(script);
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(r.starting("MSGBOX"), said);
+    EXPECT_EQ(qorvi::test::read_file(project + "/A01.02P"), qorvi::test::read_file(kFixtures + "S01.02P"));
+}
+
+// A loaded tendon the examination rejects (its area 0) is deleted only when the engineer says
+// so: the question's default keeps it and writes nothing; yes deletes it and saves.
+TEST_F(TendonEditor, ARejectedTendonIsDeletedOnlyWhenTheEngineerAsks) {
+    fixture("S01", true);
+    std::string bytes = qorvi::test::read_file(kFixtures + "S01.02P");
+    const std::string good = " 1200  0            5.56 ";
+    bytes.replace(bytes.find(good), good.size(), " 1200  0            0 ");
+    qorvi::test::write_file(project + "/A01.02P", bytes);
+    const std::string question = "以下钢索数据严重不完整或错误：\\n主梁  1 钢索  2\\n\\n是否删除这些钢索？（删除后其后各钢索的编号均减少）\\n"
+                                 "选择 [No]，钢索保留，钢索数据文件没有改写，请修改补充这些钢索的数据";
+    Run r = program.run(click("p0.Command2") + click(F + "Command5") + expect(F + "Frame3.Caption", "钢索 1") +
+                        "close p2_cable\n");
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(r.starting("MSGBOX"), std::vector<std::string>{msgbox(question, "no", "删除钢索？")});
+    EXPECT_EQ(qorvi::test::read_file(project + "/A01.02P"), bytes);
+
+    r = program.run(click("p0.Command2") + "answer yes\n" + click(F + "Command5") + expect(F + "Text3.Text", " 2") +
+                    "close p2_cable\n");
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(r.starting("MSGBOX"), std::vector<std::string>{msgbox(question, "yes", "删除钢索？")});
+    EXPECT_EQ(records(".02P")[7], " 2       钢索数");
+}
+
+// Walking to a girder that has tendons of its own and differs from the girder before asks
+// whether to replace them, and the default keeps them.
+TEST_F(TendonEditor, AGirdersOwnTendonsAreReplacedOnlyWhenTheEngineerAsks) {
+    fixture("S01", true);
+    std::string bytes = qorvi::test::read_file(kFixtures + "S01.02P");
+    const std::string first = " 1395  1395            9.73 ";
+    const size_t second = bytes.find(first, bytes.find(first) + 1);
+    bytes.replace(second, first.size(), " 1395  1395            9.8 ");
+    qorvi::test::write_file(project + "/A01.02P", bytes);
+    const Run r = program.run(click("p0.Command2") + click(F + "Command1") + expect(F + "Text6.Text", "9.8") +
+                              click(F + "Command4") + expect("p0.Command2.Enabled", "True"));
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(r.starting("MSGBOX"),
+              std::vector<std::string>{msgbox("当前主梁  2 已有自己的钢索 3 根，与前面主梁  1 的钢索不完全相同\\n是否用主梁  1 的钢索替换主梁  2 "
+                                              "的全部钢索？\\n替换，请选择 [Yes]\\n保留主梁  2 自己的钢索，请选择 [No]\\n",
+                                              "no", "替换主梁的钢索？")});
+    const auto p2 = records(".02P");
+    EXPECT_EQ(std::count(p2.begin(), p2.end(), " 1395  1395    9.8 "), 1);
+}
+
+// A tendon file entered on another girder: one of another element count or with more girders
+// than the structure is refused by name and the editor offers nothing to save; one whose
+// element lengths changed since is read, and the engineer is told which elements changed.
+TEST_F(TendonEditor, ATendonFileOfAnotherGirderIsRefusedOrReportedByName) {
+    fixture("S01", true);
+    const std::string stored = qorvi::test::read_file(kFixtures + "S01.02P");
+    auto changed = [&](const std::string& text, const std::string& to) {
+        const std::string from = cp936::encode(text);
+        std::string b = stored;
+        b.replace(b.find(from), from.size(), cp936::encode(to));
+        return b;
+    };
+    struct Case {
+        std::string name, bytes, said;
+        bool opened;
+    };
+    const std::vector<Case> cases = {
+        {"elements", changed(" 10   2 ", " 12   2 "), "文件是按单元数 12 的主梁输入的，本项目的主梁现有单元 10 个", false},
+        {"girders", changed(" 2     --- 钢索已经输入的主梁根数", " 3     --- 钢索已经输入的主梁根数"),
+         "文件中有 3 个主梁的钢索，本项目的结构只有 2 个主梁", false},
+        {"lengths", changed(" 2.5  3  3 ", " 2.5  3.2  3 "), "单元 2 ：钢索按 3.2 m 输入，现为 3 m", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qorvi::test::write_file(project + "/A01.02P", c.bytes);
+        const Run r = program.run(click("p0.Command2") + expect(F + "Frame1.Visible", c.opened ? "True" : "False") +
+                                  expect(F + "Command4.Enabled", "False") + "close p2_cable\n");
+        EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+        EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
+        const auto shown = r.starting("MSGBOX");
+        ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(r.lines);
+        EXPECT_NE(shown[0].find(c.said), std::string::npos) << shown[0];
+        EXPECT_EQ(qorvi::test::read_file(project + "/A01.02P"), c.bytes);
+    }
 }
 
 // A new input: the method, the maximum, the count of girder 1, the end data of tendon 1 with
@@ -280,8 +392,9 @@ TEST_F(TendonEditor, HollowSlabProjectWalkedToItsLastDataGirder) {
     ASSERT_EQ(shown.size(), 5u);
     EXPECT_EQ(shown[0].rfind("MSGBOX dalmetorn |     本桥为预制空心板梁\\n\\n", 0), 0u) << shown[0];
     EXPECT_NE(shown[0].find("程序将只对 3 个空心板的  9 个主梁进行预应力钢索输入和力学效应分析"), std::string::npos);
-    EXPECT_EQ(shown[1], msgbox("当前主梁  10 的钢索与前面主梁  3 的钢索不完全相同\\n是否希望主梁  10 的钢索与主梁  3 的钢索完全相同？\\n"
-                               "希望完全相同，请选择 [Yes]\\n希望保持不同，请选择 [No]\\n", "no", "比较两个主梁的钢索"));
+    EXPECT_EQ(shown[1], msgbox("当前主梁  10 已有自己的钢索 1 根，与前面主梁  3 的钢索不完全相同\\n是否用主梁  3 的钢索替换主梁  10 "
+                               "的全部钢索？\\n替换，请选择 [Yes]\\n保留主梁  10 自己的钢索，请选择 [No]\\n",
+                               "no", "替换主梁的钢索？"));
     for (const char* ext : {".0P2", ".SUO", ".YYY", ".ATR"})
         EXPECT_EQ(qorvi::test::read_file(project + "/A01" + ext), expected("H01", ext)) << ext;
 }

@@ -32,6 +32,31 @@ std::string illegal_character_message(const std::string& c, IllegalWording wordi
     return head + " (ASCII=" + code + ") 是非法字符\r\n 请检查、修改输入";
 }
 
+// Whether a piece of an item is one number written out whole: an optional minus, digits with
+// at most one point (at least one digit), and an optional exponent of "e" or "E", an optional
+// minus and digits. "--5", "-", ".", "e5", "1.2.3", "1e" and "3*" are none.
+bool well_formed(std::string_view piece) {
+    size_t at = 0;
+    auto digits = [&] {
+        const size_t from = at;
+        while (at < piece.size() && piece[at] >= '0' && piece[at] <= '9') ++at;
+        return at - from;
+    };
+    if (at < piece.size() && piece[at] == '-') ++at;
+    size_t mantissa = digits();
+    if (at < piece.size() && piece[at] == '.') {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return false;
+    if (at < piece.size() && (piece[at] == 'e' || piece[at] == 'E')) {
+        ++at;
+        if (at < piece.size() && piece[at] == '-') ++at;
+        if (digits() == 0) return false;
+    }
+    return at == piece.size();
+}
+
 // The leading number of a piece of an item (0 when it has none); nullopt beyond a Double.
 std::optional<double> leading_number(std::string_view piece) {
     try {
@@ -91,12 +116,16 @@ NumberList parse_number_list(std::string_view raw, const NumberListRules& rules)
         const std::string_view operators = rules.integers ? "*-" : "*";
         const size_t op = item.size() > 2 ? item.find_first_of(operators, 1) : std::string::npos;
         if (op == std::string::npos || op + 1 >= item.size()) {
+            // An empty first item (a leading separator, where the rules keep it) counts as 0.
+            if (!item.empty() && !well_formed(item)) return refused(std::string(kMalformedMessage) + item);
             const std::optional<double> value = number(item);
             if (!value) return refused(std::string(kOutOfRangeMessage) + item);
             if (static_cast<long>(list.values.size()) + 1 > capacity) return too_many();
             list.values.push_back(*value);
             continue;
         }
+        if (!well_formed(std::string_view(item).substr(0, op)) || !well_formed(std::string_view(item).substr(op + 1)))
+            return refused(std::string(kMalformedMessage) + item);
         const std::optional<double> left = number(std::string_view(item).substr(0, op));
         const std::optional<double> right = number(std::string_view(item).substr(op + 1));
         if (!left || !right) return refused(std::string(kOutOfRangeMessage) + item);

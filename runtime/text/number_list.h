@@ -3,14 +3,15 @@
 // commas (a line break counts as a blank, a run of separators is one); an item is a number,
 // or n*v for n copies of v. Only 0-9 , . * - e E and the blank are allowed.
 //
-// A number is the leading number of its text as Val takes it ("1-2" is 1). An asterisk counts
-// only between the first and the last character of an item ("*5" is 0, "5*" is 5); the first
-// one splits ("2*3*4" is two 3). The repeat count rounds halves to the even neighbour; a count
-// of 0 adds nothing.
+// A number is written out whole: an optional minus, digits with at most one point, an optional
+// exponent ("1.5E2", "-.25", "3e-1"). An item is a number, or two numbers joined by the first
+// "*" after its first character (n*v). The repeat count rounds halves to the even neighbour;
+// a count of 0 adds nothing.
 //
 // A text is refused, with the message to show, for a blank after "*", a character outside the
-// allowed ones, more than 251 items, more values than the caller can hold, a negative repeat
-// count, or a number beyond the range of a Double.
+// allowed ones, an item that is not a number nor n*v of two numbers ("--5", "-", ".", "e5",
+// "1.2.3", "1e", "*3", "3*", "2*3*4"), more than 251 items, more values than the caller can
+// hold, a negative repeat count, or a number beyond the range of a Double.
 #pragma once
 
 #include <string>
@@ -38,7 +39,7 @@ struct NumberListRules {
     // Integer lists: every value is rounded to a whole number (halves to the even neighbour)
     // and must fit an Integer; an item a-b is the range a, a+1, ..., b (a descending range is
     // refused). The first "*" or "-" after the item's first character and before its last
-    // decides, so "2*3-5" is two 3 and "2-3*5" is 2, 3.
+    // decides, and both sides must be numbers ("2*3-5" and "2-3*5" are refused).
     bool integers = false;
 };
 
@@ -78,6 +79,7 @@ inline constexpr std::string_view kTooManyValuesSuffix = " 个，请检查、修
 inline constexpr std::string_view kBadRepeatMessage = " * 号左边的重复次数不能是负数： ";  // + item
 inline constexpr std::string_view kBadRangeMessage = " 输入数据中的范围不能递减： ";          // + item
 inline constexpr std::string_view kSmallRepeatMessage = " * 号左边的重复次数必须不小于 1： ";    // + item
+inline constexpr std::string_view kMalformedMessage = " 输入数据不是正确的数，请检查、修改输入： ";  // + item
 inline constexpr std::string_view kOutOfRangeMessage = " 输入数据超出数值范围： ";          // + item
 inline constexpr std::string_view kNoNumberMessage = " 未输入数据！请输入一个数！";
 inline constexpr std::string_view kNotOneNumberMessage = " 此处只能输入一个数，请检查、修改输入： ";  // + text

@@ -37,7 +37,7 @@ TEST(NumberList, EmptyItemsByRule) {
     }
 }
 
-TEST(NumberList, ItemsRepeatsAndLeadingNumbers) {
+TEST(NumberList, ItemsAndRepeats) {
     struct Case {
         const char* text;
         std::vector<double> values;
@@ -46,9 +46,7 @@ TEST(NumberList, ItemsRepeatsAndLeadingNumbers) {
              {"3*2.5, 4", {2.5, 2.5, 2.5, 4}},
              {"2.5*1 3.5*2", {1, 1, 2, 2, 2, 2}},   // repeat counts round half to even
              {"1,0*5,2", {1, 2}},                   // a zero count adds nothing
-             {"*3 1-2 4*", {0, 1, 4}},              // an asterisk first or last does not count
-             {"2*3*4", {3, 3}},
-             {"1.2.3 1E-2", {1.2, 0.01}},
+             {"5. .5 1E-2 -2e3", {5, 0.5, 0.01, -2000}},
              {"-1.5,-.25 2*-3", {-1.5, -0.25, -3, -3}},
          }) {
         for (const NumberListRules& rules : {NumberListRules{}, kLauncher}) {
@@ -85,6 +83,13 @@ TEST(NumberList, RefusedTexts) {
              {"1e400", kLauncher, " 输入数据超出数值范围： 1e400"},
              {"2*1e400", {}, " 输入数据超出数值范围： 2*1e400"},
              {"1e400*2", {}, " 输入数据超出数值范围： 1e400*2"},
+             // Only a number written out whole is a number.
+             {"13 13 1.3.0", {}, " 输入数据不是正确的数，请检查、修改输入： 1.3.0"},
+             {"1 --5", kLauncher, " 输入数据不是正确的数，请检查、修改输入： --5"},
+             {"1-2", {}, " 输入数据不是正确的数，请检查、修改输入： 1-2"},
+             {"2*3*4", {}, " 输入数据不是正确的数，请检查、修改输入： 2*3*4"},
+             {"2*-", {}, " 输入数据不是正确的数，请检查、修改输入： 2*-"},
+             {"2-3*5", {.integers = true}, " 输入数据不是正确的数，请检查、修改输入： 2-3*5"},
          }) {
         const NumberList list = parse_number_list(c.text, c.rules);
         EXPECT_EQ(list.error, c.error) << c.text;
@@ -107,7 +112,6 @@ TEST(SingleNumber, TakenAndRefusedTexts) {
              {"30", grade, 30, ""},
              {" 60 ", grade, 60, ""},
              {"-0", width, 0, ""},
-             {"5*", width, 5, ""},
              {".5e1", width, 5, ""},
              {"1e30", {}, 1e30, ""},
              {"C30", grade, 0, illegal("C", " 67")},
@@ -128,6 +132,12 @@ TEST(SingleNumber, TakenAndRefusedTexts) {
         const SingleNumber n = parse_single_number(c.text, c.bounds);
         EXPECT_EQ(n.error, c.error) << c.text;
         EXPECT_EQ(n.value, c.value) << c.text;
+    }
+    // What a slip of the finger makes of a number is no number.
+    for (const char* text : {"--5", "-", ".", "e5", "*3", "3*", "1.2.3", "1e", "1e-", "-.", "5-", "1-2", "2**3"}) {
+        const SingleNumber n = parse_single_number(text, width);
+        EXPECT_EQ(n.error, std::string(kMalformedMessage) + text) << text;
+        EXPECT_EQ(n.value, 0) << text;
     }
     EXPECT_EQ(range_message({.low = 0.001, .high = 1.5}), " 输入的数超出范围（.001 至 1.5），请重新输入！");
 }

@@ -142,6 +142,28 @@ public:
     }
 };
 
+std::string text_fault(std::string_view bytes, std::size_t longest) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) return "文件以 UTF-8 字节顺序标记开头，不是 GB 编码的文本文件";
+    long number = 0;
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::size_t end = bytes.find('\n', at);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view record = bytes.substr(at, end - at);
+        if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
+        at = end + 1;
+        const std::string line = "第 " + std::to_string(++number) + " 行";
+        if (record.find('\0') != std::string_view::npos) return line + "含有空字符（NUL），不是文本文件";
+        if (longest > 0 && record.size() > longest)
+            return line + "长达 " + std::to_string(record.size()) + " 个字节，文件已损坏";
+        try {
+            cp936::decode(record);
+        } catch (const cp936::CodepageError&) {
+            return line + "含有代码页 936 以外的字节，不是 GB 编码的文本";
+        }
+    }
+    return {};
+}
+
 TextFiles::TextFiles() = default;
 
 TextFiles::~TextFiles() = default;  // each stream closes its file
@@ -159,6 +181,8 @@ void TextFiles::open(const std::filesystem::path& path, OpenMode mode, int numbe
         } catch (const files::FileError&) {
             throw FileError("路径/文件访问错误：" + path.string());
         }
+        if (const std::string fault = text_fault(file->bytes_); !fault.empty())
+            throw FileError("文件 " + path.string() + " 无法使用：" + fault);
     } else if (mode == OpenMode::Replace) {
         if (std::filesystem::is_directory(path, ec)) throw FileError("路径/文件访问错误：" + path.string());
     } else {

@@ -140,4 +140,10 @@ private:
 // The table of open files of this program.
 TextFiles& program_files();
 
+// Why the bytes are no text file of code page 936: they begin with a byte-order mark, hold a NUL
+// byte or bytes that are no code page 936 (the record named), or, when `longest` is given, a
+// record longer than that many bytes. Empty when they are one. An Input open refuses such a
+// file ("文件 ... 无法使用：" and the reason), so that no reader takes it for another text.
+std::string text_fault(std::string_view bytes, std::size_t longest = 0);
+
 }  // namespace vb

@@ -186,13 +186,22 @@ TEST_F(TextFile, FailuresAreFileErrorsWithAMessage) {
     EXPECT_EQ(error_of([&] { files_.open(no_folder, vb::OpenMode::Output, 1); }),
               "路径/文件访问错误：" + no_folder.string());
 
-    // Bytes that are not code page 936 stop the read of that record; nothing is guessed.
+    // A file that is no text of code page 936 is refused at its opening, naming the record;
+    // nothing of it is read, so no reader takes it for another text.
     const fs::path bad = dir_ / "bad.dat";
-    put_bytes(bad, "ok\r\nA\xFF\xFE\r\n");
-    files_.open(bad, vb::OpenMode::Input, 1);
-    EXPECT_EQ(files_.line_input(1), "ok");
-    EXPECT_EQ(error_of([&] { files_.line_input(1); }), "文件 " + bad.string() + " 第 2 行含有代码页 936 以外的字节，不能读取");
-    files_.close(1);
+    const struct {
+        std::string bytes, reason;
+    } not_text[] = {
+        {"ok\r\nA\xFF\xFE\r\n", "第 2 行含有代码页 936 以外的字节，不是 GB 编码的文本"},
+        {"\xEF\xBB\xBFok\r\n", "文件以 UTF-8 字节顺序标记开头，不是 GB 编码的文本文件"},
+        {std::string("ok\r\n1\0 2\r\n", 9), "第 2 行含有空字符（NUL），不是文本文件"},
+    };
+    for (const auto& c : not_text) {
+        put_bytes(bad, c.bytes);
+        EXPECT_EQ(error_of([&] { files_.open(bad, vb::OpenMode::Input, 1); }), "文件 " + bad.string() + " 无法使用：" + c.reason);
+    }
+    EXPECT_EQ(vb::text_fault("ok\r\n" + std::string(10, '1'), 8), "第 2 行长达 10 个字节，文件已损坏");
+    EXPECT_EQ(vb::text_fault(cp936::encode("ok\r\n中文\r\n")), "");
 
     // Items that are not numbers or do not fit the variable.
     const fs::path items = dir_ / "items.dat";

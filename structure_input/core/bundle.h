@@ -8,10 +8,10 @@
 
 namespace qorvi {
 
-// Rewrites the bundle of the current project (ProjectFolder, MainName, EXT) through a
-// temporary file. A member that exists but cannot be read, or a bundle that cannot be written,
-// is reported in a message box; the bundle on disk then stays as it was. Returns whether the
-// new bundle is in place. Callers close their own output files first.
+// Rewrites the bundle of the current project (ProjectFolder, MainName, EXT) with
+// project::write_bundle, its messages shown in message boxes: a bundle there that cannot be
+// read is kept beside the new one. Returns whether the new bundle is in place. Callers close
+// their own output files first.
 bool write_000();
 
 }  // namespace qorvi

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "project/project_list.h"
@@ -196,5 +197,42 @@ public:
     QorviProgram qorvi;
     std::string project = qorvi.project;
 };
+
+// A step file damaged as files get damaged, each way by its name: cut in half, a record
+// dropped (the record `dropped`, 0-based), a byte that is no code page 936, saved as UTF-8 or
+// with a byte-order mark, a NUL byte, a line longer than any record. Each mode alters the bytes
+// (UTF-8 only where the file holds Chinese).
+inline std::vector<std::pair<std::string, std::string>> damaged_versions(const std::string& bytes, size_t dropped) {
+    std::vector<std::string> rs;
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t end = bytes.find('\n', at);
+        rs.push_back(bytes.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at));
+        at = end == std::string::npos ? bytes.size() : end + 1;
+    }
+    auto joined = [](const std::vector<std::string>& v) {
+        std::string out;
+        for (const std::string& r : v) out += r;
+        return out;
+    };
+    const size_t middle = rs.size() / 2;
+    std::vector<std::pair<std::string, std::string>> out;
+    out.emplace_back("half", bytes.substr(0, bytes.size() / 2));
+    std::vector<std::string> without = rs;
+    if (dropped < without.size()) without.erase(without.begin() + static_cast<long>(dropped));
+    out.emplace_back("dropped record", joined(without));
+    std::vector<std::string> bad = rs;
+    bad[middle].insert(0, "\xFF");
+    out.emplace_back("bad GBK", joined(bad));
+    if (const std::string utf8 = cp936::decode(bytes); utf8 != bytes) out.emplace_back("UTF-8", utf8);
+    out.emplace_back("UTF-8 with BOM", "\xEF\xBB\xBF" + cp936::decode(bytes));
+    out.emplace_back("BOM", "\xEF\xBB\xBF" + bytes);
+    std::vector<std::string> nul = rs;
+    nul[middle].insert(0, std::string(1, '\0'));
+    out.emplace_back("NUL", joined(nul));
+    std::vector<std::string> long_line = rs;
+    long_line[middle].insert(0, std::string(20000, '1'));
+    out.emplace_back("long line", joined(long_line));
+    return out;
+}
 
 }  // namespace qorvi::test

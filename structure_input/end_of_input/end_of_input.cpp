@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "project/prestress_fit.h"
 #include "runtime/files/files.h"
 #include "runtime/forms/forms.h"
 #include "runtime/text/numbers.h"
@@ -250,9 +251,18 @@ public:
         }
         return temporary;
     }
-    // Puts every file written in place.
+    // Puts every file written in place; a file that holds these bytes already stays as it is,
+    // under the name it has.
     void put_in_place() {
-        for (const Staged& f : staged_) files::move_file(f.temporary, f.target);
+        for (const Staged& f : staged_) {
+            const std::optional<std::string> existing = files::find_file(f.target);
+            if (existing && files::read_file(*existing) == files::read_file(f.temporary)) {
+                std::error_code ignored;
+                std::filesystem::remove(f.temporary, ignored);
+                continue;
+            }
+            files::move_file(f.temporary, f.target);
+        }
         staged_.clear();
     }
 
@@ -348,6 +358,14 @@ EndOfInputResult end_structure_input() {
         return EndOfInputResult();
     }
     write_000();
+    if (result.general_data) {
+        // Tendons and stages entered on the girder before are not laid anew by the structure.
+        const StructureData& d = data();
+        std::vector<double> lengths;
+        for (int i = 1; i <= d.M; ++i) lengths.push_back(d.LL(i));
+        if (const std::string misfit = project::prestress_misfit(d.ProjectFolder, d.MainName, lengths); !misfit.empty())
+            forms::MsgBox(misfit);
+    }
     result.ended = true;
     return result;
 }

@@ -43,6 +43,31 @@ TEST_F(EndButton, WritesTheDerivedFilesAndTheBundleAndEnds) {
     EXPECT_NE(test::read_file(qorvi.project + "/a.dat").find(" 1  7  15  21 \r\n"), std::string::npos);
 }
 
+// Tendons entered on the girder before are not laid anew by the end of input: when the tendon
+// file was entered on other elements, the end says so and leaves the file as it is.
+TEST_F(EndButton, TendonsEnteredOnAnotherGirderAreReported) {
+    test::BridgeProject p({}, qorvi.project);
+    const struct {
+        std::string head, said;
+    } cases[] = {
+        {" 18   2   1.800    --- M NG HMAX", "原来的主梁有 18 个单元，现在有 20 个"},
+        {" 20   2   1.800    --- M NG HMAX", "以下单元的长度已经改变：\\n 单元 1 ：钢索按 99 m 输入"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.head);
+        std::string lengths;
+        for (int i = 0; i < 20; ++i) lengths += " 99";
+        p.put(".02P", {c.head, lengths, " 1      钢索输入方式"});
+        const std::string tendons = p.file(".02P");
+        const test::QorviProgram::Run r = qorvi.run("click b_menu.Command10\n");
+        EXPECT_EQ(r.status, 0);
+        ASSERT_EQ(r.messages().size(), 1u) << testing::PrintToString(r.lines);
+        EXPECT_NE(r.messages()[0].find("A01.02P 是按原来的主梁输入的"), std::string::npos) << r.messages()[0];
+        EXPECT_NE(r.messages()[0].find(c.said), std::string::npos) << r.messages()[0];
+        EXPECT_EQ(p.file(".02P"), tendons);
+    }
+}
+
 // With the pier file missing the user is asked; No leaves everything as it was, Yes writes the
 // files whose inputs are there: not the general data, nor the effective widths that need the
 // program supports.

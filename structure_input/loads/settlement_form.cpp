@@ -75,6 +75,7 @@ void k_沉降组合::on_load() {
     FileRead = false;
     StoredCases = 0;
     RowsLaidOut = false;
+    DropAgreed = -1;
     elevation_read_ = false;
     vb::TextFiles& in = vb::program_files();
     try {
@@ -172,6 +173,19 @@ k_沉降组合::Layout k_沉降组合::Command3_Click() {
 }
 
 k_沉降组合::Layout k_沉降组合::lay_out(int16_t count) {
+    // Fewer cases than are stored drop the cases behind: only when the user says so.
+    if (FileRead && count < StoredCases && count != DropAgreed) {
+        const std::string cases = count + 1 == StoredCases ? "第" + plain(StoredCases) + " 种情况"
+                                                           : "第" + plain(count + 1) + " 至" + plain(StoredCases) + " 种情况";
+        if (forms::MsgBox(" 已输入" + plain(StoredCases) + " 种沉降情况，组合数改为" + plain(count) + " 将删除" + cases +
+                              "的数据。\r\n 是否删除？",
+                          forms::vbYesNo | forms::vbDefaultButton2, "沉降组合") != forms::vbYes) {
+            Text2.set_text(plain(CaseCount > 0 ? CaseCount : StoredCases));
+            Text2.set_focus();
+            return Layout::refused;
+        }
+        DropAgreed = count;
+    }
     CaseCount = count;
     if (CaseCount == 0) {
         if (!write_cases(false)) return Layout::refused;

@@ -32,6 +32,7 @@ public:
     bool FileRead = false;       // .0A8 was read at opening, for the bridge as it is now
     int16_t StoredCases = 0;     // cases 1..StoredCases of subside hold confirmed settlements
     bool RowsLaidOut = false;    // the rows of CaseCount cases are shown
+    int16_t DropAgreed = -1;     // a count below StoredCases whose dropped cases the user let go
 
 private:
     enum class Layout { refused, closed, rows };

@@ -534,8 +534,10 @@ void e_截面沿纵向变化规律::on_query_unload(bool& cancel, forms::UnloadM
 bool e_截面沿纵向变化规律::leave() {
     StructureData& d = data();
     if (!confirm_return()) return false;
-    // The section types come only from laws accepted on every page.
-    const bool make_types = Laws.kmax >= Laws.NSUBJECT && (d.ISUBJECT >= Laws.NSUBJECT || accepted_since_opened_);
+    // The section types come only from laws accepted on every page of a chosen kind; a window
+    // that holds no laws (a new project, or a law file it could not read) writes nothing.
+    const bool make_types = Laws.NSUBJECT > 0 && Laws.kmax >= Laws.NSUBJECT &&
+                            (d.ISUBJECT >= Laws.NSUBJECT || accepted_since_opened_);
     if (make_types) {
         if (d.ISUBJECT > Laws.NSUBJECT) d.ISUBJECT = Laws.NSUBJECT;
         if (const std::optional<std::string> failure = write_progress()) {
@@ -549,8 +551,8 @@ bool e_截面沿纵向变化规律::leave() {
             forms::MsgBox(*failure);
             return false;
         }
+        write_000();
     }
-    write_000();
     // The section step reads .0A3: it opens only once the file is there.
     if (file_found(project_file(".0A3"))) step_menu().Command4.set_enabled(true);
     clear_user_edited();   // everything is saved

@@ -389,5 +389,34 @@ TEST_F(SectionLawForm, TheCloseBoxTakesTheWayOfReturn) {
     EXPECT_NE(file(".0A3").find(records({"BILS:", "6.0000  "})), std::string::npos) << file(".0A3");
 }
 
+// A section law file damaged in every way a file gets damaged, its kind code -1 among them: the
+// window says it cannot use the file, and neither its close box nor 返回 writes anything over
+// the laws and section types of the project.
+TEST_F(SectionLawForm, ADamagedLawFileIsReportedAndNothingIsWrittenOverTheProject) {
+    std::string all11;
+    for (const char* v : {"6.25", "6.25", ".02", "-.02", "2.5", "2.5", ".25", ".22", ".5", "5.5", "5.5"})
+        all11 += constant(v);
+    no_failures(run(kOpen + kind(0) + all11 + kReturn));
+    const std::string progress = file(".03A");
+    const std::vector<std::string> kept = {".0A3", ".000"};
+    std::vector<std::string> before;
+    for (const std::string& ext : kept) before.push_back(file(ext));
+    auto versions = test::damaged_versions(progress, 2);
+    ASSERT_EQ(progress.substr(0, 3), " 0 ");
+    versions.emplace_back("kind -1", "-1 " + progress.substr(3));
+    versions.emplace_back("kind 7", " 7 " + progress.substr(3));
+    for (const auto& [mode, bytes] : versions) {
+        SCOPED_TRACE(mode);
+        test::write_file(project + "/A01.03A", bytes);
+        // The window shows no page of laws, so its close box is the way out.
+        const Run r = run(kOpen + expect("Frame1.Visible", "False") + "close e_截面沿纵向变化规律\n");
+        no_failures(r);
+        ASSERT_EQ(r.messages().size(), 1u) << testing::PrintToString(r.lines);
+        EXPECT_NE(r.messages()[0].find("A01.03A"), std::string::npos) << r.messages()[0];
+        EXPECT_EQ(file(".03A"), bytes);
+        for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(file(kept[i]), before[i]) << kept[i];
+    }
+}
+
 }  // namespace
 }  // namespace qorvi
