@@ -11,6 +11,7 @@
 #include "launcher/window/menu_tree.h"
 #include "project/naming.h"
 #include "project/records.h"
+#include "runtime/files/commit.h"
 #include "runtime/files/files.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
@@ -342,8 +343,12 @@ bool Form2::program_running(launcher::ProgramId program) {
     return false;
 }
 
+// An engine ended in the middle of its commit leaves the commit list: the commit is completed
+// at once (when no other engine is at work in the folder), so that the project holds the
+// results of one run, all of them.
 void Form2::end_program(launcher::ProgramId program) {
     if (const auto it = programs_.find(program); it != programs_.end()) it->second->end();
+    files::complete_commits_when_alone(session().ProjectStem + ".*.commit");
 }
 
 void Form2::message(const std::string& text) { MsgBox(text); }
