@@ -18,6 +18,7 @@
 #include "examples/built_examples.h"
 #include "engines/jx/test_stage_report.h"
 #include "examples/extract_checks.h"
+#include "examples/new_edition_checks.h"
 #include "examples/result_checks.h"
 #include "launcher/core/chain_table.h"
 #include "project/project_list.h"

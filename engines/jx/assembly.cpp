@@ -183,12 +183,8 @@ void FORMKK(Common& c, int32_t ISTG) {
         }
     }
 
-    for (int32_t j = 1; j <= c.M + 1; ++j)
-        for (int32_t g = 1; g <= c.NG; ++g) {
-            if (!falsework(c, j, g)) continue;
-            const int32_t n = c.NL(j, g);
-            for (int32_t r : {6 * n - 5, 6 * n - 1, 6 * n}) c.KK(c.IAD(r)) += kScaffoldSpring;
-        }
+    for (const ScaffoldNode& s : scaffold_nodes(c))
+        for (int32_t r : {6 * s.node - 5, 6 * s.node - 1, 6 * s.node}) c.KK(c.IAD(r)) += kScaffoldSpring;
 
     ftn::write_list(kLog, "总刚度矩阵形成");
 }

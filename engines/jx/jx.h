@@ -350,10 +350,17 @@ bool service_stage(const Common& c);
 bool active_section(const Common& c, int32_t j);
 // The spring of the scaffolding at a girder node, vertical, along and across (kN/m).
 inline constexpr float kScaffoldSpring = 100000.0f;
-// The node of girder g at section j stands on scaffolding in the stage: scaffolding is in use
-// (KSCAFFOLD = 1), the section carries an installed element and its scaffolding is not struck,
-// the node is no support node and the girder has not lifted off the scaffolding there.
-bool falsework(const Common& c, int32_t j, int32_t g);
+// Whether the node of girder g at section j stands on scaffolding in the stage: scaffolding is
+// in use (KSCAFFOLD = 1), the section carries an installed element and its scaffolding is not
+// struck, the node is no support node and the girder has not lifted off the scaffolding there.
+bool on_falsework(const Common& c, int32_t j, int32_t g);
+// The nodes standing on scaffolding in the stage (on_falsework), section by section and within
+// a section girder by girder.
+struct ScaffoldNode {
+    int32_t section;  // j
+    int32_t node;     // NL(j, g)
+};
+std::vector<ScaffoldNode> scaffold_nodes(const Common& c);
 // Node n is in the support list of the stage.
 bool present(const Common& c, int32_t n);
 // All stages one after the other, with their result files.

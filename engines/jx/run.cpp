@@ -41,9 +41,8 @@ void read_general_data(Common& c) {
                             c.KTS.section(1, c.M + 1), c.RR0.section(1, c.M + 1), c.LL.section(1, c.M),
                             span.section(1, c.NSPAN), span.section(1, c.NSPAN_2));
     engine::pass_settlements(k0AA, c.NS, c.NS_2);
-    skip(k0AA);
-    int32_t MC = 0;
-    ftn::read_list(k0AA, MC, c.E, c.G);
+    const engine::GirderConcrete concrete = engine::read_girder_concrete(k0AA);
+    c.E = concrete.E, c.G = concrete.G;
     for (int record = 1; record <= 3; ++record) engine::pass_over(k0AA, 2);  // DL, DR; PDL, PDR; PGL, PGR
     for (int list = 1; list <= 3; ++list) {  // HL, H0, HR
         skip(k0AA);

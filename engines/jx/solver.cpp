@@ -4,6 +4,7 @@
 // being single: in single precision the round-off of a grid of some thousand equations left the
 // reactions of a closed set of loads (prestress, creep) tens of kN out of balance.
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "engines/jx/jx.h"
@@ -26,27 +27,30 @@ void check_pivot(double pivot, double diagonal, int32_t j, int32_t ISTG) {
 
 }  // namespace
 
-// The profile is walked through plain pointers: the factorisation and the substitutions are
-// the run's one long loop, and every term of KK they touch is inside the profile that IAD lays
-// out (checked when it is laid out). Positions are 1-based as the profile numbers them: term
-// (i, j), i ≤ j, of column j stands at IAD(j) - j + i.
+// The profile is walked through plain indices into KK's storage: the factorisation and the
+// substitutions are the run's one long loop, and every term of KK they touch is inside the
+// profile that IAD lays out (checked when it is laid out). Positions are 1-based as the profile
+// numbers them: term (i, j), i ≤ j, of column j stands at IAD(j) - j + i, that is at
+// kk[at(j) + i] with at(j) = IAD(j) - j - 1, which is below 0 for a column of height 1 (only
+// its diagonal term, i = j, is ever taken).
 void LTLD(int32_t NEQ, const Ints& IAD, ftn::Array<double, 1>& KK, int32_t ISTG) {
     const int32_t* iad = IAD.section(1, NEQ).data();
     double* kk = KK.all().data();
     const auto diag = [&](int32_t j) -> double& { return kk[iad[j - 1] - 1]; };
     const auto first = [&](int32_t j) { return j == 1 ? 1 : j - (iad[j - 1] - iad[j - 2]) + 1; };
+    const auto at = [&](int32_t j) { return std::ptrdiff_t{iad[j - 1]} - j - 1; };
     check_pivot(diag(1), diag(1), 1, ISTG);
     for (int32_t j = 2; j <= NEQ; ++j) {
         const int32_t jf = first(j);
         const double diagonal = diag(j);
-        double* column_j = kk + (iad[j - 1] - j - 1);  // column_j[i] is term (i, j)
+        const std::ptrdiff_t column_j = at(j);  // kk[column_j + i] is term (i, j)
         for (int32_t i = jf; i <= j; ++i) {
-            const double* column_i = kk + (iad[i - 1] - i - 1);
+            const std::ptrdiff_t column_i = at(i);
             const int32_t k0 = std::max(first(i), jf);
             double s = 0;
-            for (int32_t k = k0; k <= i - 1; ++k) s += kk[iad[k - 1] - 1] * column_j[k] * column_i[k];
-            if (i == j) column_j[j] -= s;
-            else column_j[i] = (column_j[i] - s) / diag(i);
+            for (int32_t k = k0; k <= i - 1; ++k) s += kk[iad[k - 1] - 1] * kk[column_j + k] * kk[column_i + k];
+            if (i == j) kk[column_j + j] -= s;
+            else kk[column_j + i] = (kk[column_j + i] - s) / diag(i);
         }
         check_pivot(diag(j), diagonal, j, ISTG);
     }
@@ -56,21 +60,22 @@ void SOLVE(int32_t NEQ, const Ints& IAD, const ftn::Array<double, 1>& KK, std::s
     const int32_t* iad = IAD.section(1, NEQ).data();
     const double* kk = KK.section(KK.dim(1).lo, KK.dim(1).hi).data();
     const auto first = [&](int32_t j) { return j == 1 ? 1 : j - (iad[j - 1] - iad[j - 2]) + 1; };
+    const auto at = [&](int32_t j) { return std::ptrdiff_t{iad[j - 1]} - j - 1; };
     std::vector<double> x(B.begin(), B.begin() + NEQ);
     double* b = x.data();  // b[i - 1] is unknown i
     for (int32_t j = 2; j <= NEQ; ++j) {
-        const double* column_j = kk + (iad[j - 1] - j - 1);
+        const std::ptrdiff_t column_j = at(j);
         double s = 0;
-        for (int32_t k = first(j); k <= j - 1; ++k) s += column_j[k] * b[k - 1];
+        for (int32_t k = first(j); k <= j - 1; ++k) s += kk[column_j + k] * b[k - 1];
         b[j - 1] -= s;
     }
     for (int32_t i = 1; i <= NEQ; ++i) b[i - 1] /= kk[iad[i - 1] - 1];
     // The back substitution takes the columns from the last one back, each column's terms
     // taken off the unknowns above its diagonal once its own unknown is final.
     for (int32_t j = NEQ; j >= 2; --j) {
-        const double* column_j = kk + (iad[j - 1] - j - 1);
+        const std::ptrdiff_t column_j = at(j);
         const double bj = b[j - 1];
-        for (int32_t k = first(j); k <= j - 1; ++k) b[k - 1] -= column_j[k] * bj;
+        for (int32_t k = first(j); k <= j - 1; ++k) b[k - 1] -= kk[column_j + k] * bj;
     }
     for (int32_t i = 1; i <= NEQ; ++i) B[static_cast<std::size_t>(i - 1)] = static_cast<float>(b[i - 1]);
 }

@@ -170,9 +170,7 @@ namespace {
 void write_scaffold_results(const Common& c) {
     if (c.KSCAFFOLD != 1) return;
     std::vector<int32_t> nodes;
-    for (int32_t j = 1; j <= c.M + 1; ++j)
-        for (int32_t g = 1; g <= c.NG; ++g)
-            if (falsework(c, j, g)) nodes.push_back(c.NL(j, g));
+    for (const ScaffoldNode& s : scaffold_nodes(c)) nodes.push_back(s.node);
     if (nodes.empty()) return;
     ftn::write_list(kJX5);
     ftn::write_list(kJX5, " 到本施工阶段末, 支架反力累计:");

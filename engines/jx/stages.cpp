@@ -183,7 +183,7 @@ void release_scaffolds(Common& c) {
     if (c.ISTG >= 2 && c.REMSEC(0) >= 1) ftn::write_list(kLog, "已计入被拆支架的放松力");
 }
 
-// Scaffolding only pushes. Every node standing on scaffolding in the stage (see falsework())
+// Scaffolding only pushes. Every node standing on scaffolding in the stage (scaffold_nodes)
 // is held by three springs, vertical, along and across; its scaffold force at the end of the
 // stage is the reaction it has carried so far, dead load and prestress together, plus the
 // spring times the stage's vertical displacement under both. A node whose force would pull
@@ -197,9 +197,7 @@ void release_scaffolds(Common& c) {
 // KK is factorised on return; pp holds the stage's loads with the released forces.
 void settle_on_scaffolds(Common& c) {
     std::vector<int32_t> standing;
-    for (int32_t j = 1; j <= c.M + 1; ++j)
-        for (int32_t g = 1; g <= c.NG; ++g)
-            if (falsework(c, j, g)) standing.push_back(c.NL(j, g));
+    for (const ScaffoldNode& s : scaffold_nodes(c)) standing.push_back(s.node);
     if (standing.empty()) return LTLD(c.NEQ, c.IAD, c.KK, c.ISTG);
     const auto assembled = c.KK;
     std::vector<int32_t> lifted;
@@ -231,14 +229,12 @@ void settle_on_scaffolds(Common& c) {
 // The scaffold springs of the nodes still on scaffolding take their share of load case
 // `col`: the vertical reaction and the longitudinal and transverse ones.
 void accumulate_scaffolds(Common& c, int32_t col, Vec& vertical, Mat& horizontal) {
-    for (int32_t j = 1; j <= c.M + 1; ++j)
-        for (int32_t g = 1; g <= c.NG; ++g) {
-            if (!falsework(c, j, g)) continue;
-            const int32_t n = c.NL(j, g);
-            vertical(n) += c.pp(6 * n - 5, col) * c.SCAFK;
-            horizontal(n, 1) += c.pp(6 * n - 1, col) * c.SCAFK;
-            horizontal(n, 2) += c.pp(6 * n, col) * c.SCAFK;
-        }
+    for (const ScaffoldNode& s : scaffold_nodes(c)) {
+        const int32_t n = s.node;
+        vertical(n) += c.pp(6 * n - 5, col) * c.SCAFK;
+        horizontal(n, 1) += c.pp(6 * n - 1, col) * c.SCAFK;
+        horizontal(n, 2) += c.pp(6 * n, col) * c.SCAFK;
+    }
 }
 
 // A service stage that still stands on scaffolding: the sections whose scaffold springs carry
@@ -246,12 +242,8 @@ void accumulate_scaffolds(Common& c, int32_t col, Vec& vertical, Mat& horizontal
 void report_standing_scaffolds(const Common& c) {
     if (c.KSCAFFOLD != 1 || !service_stage(c)) return;
     std::vector<int32_t> standing;
-    for (int32_t j = 1; j <= c.M + 1; ++j)
-        for (int32_t g = 1; g <= c.NG; ++g)
-            if (falsework(c, j, g)) {
-                standing.push_back(j);
-                break;
-            }
+    for (const ScaffoldNode& s : scaffold_nodes(c))
+        if (standing.empty() || standing.back() != s.section) standing.push_back(s.section);
     if (standing.empty()) return;
     ftn::write_list(kLog, " 注意: 计算阶段", c.ISTG, " 是使用阶段, 下列截面的支架仍未拆除, 支架弹簧仍支承主梁:");
     ftn::write(kLog, "(10I5)", standing);
@@ -444,10 +436,19 @@ bool active_section(const Common& c, int32_t j) {
     return c.WORK(j - 1) != 0 || c.WORK(j) != 0;
 }
 
-bool falsework(const Common& c, int32_t j, int32_t g) {
+bool on_falsework(const Common& c, int32_t j, int32_t g) {
     if (c.KSCAFFOLD != 1 || !active_section(c, j) || c.SECREM(j) != 0) return false;
     const int32_t n = c.NL(j, g);
     return !on_support(c, n) && c.LIFTED(n) == 0;
+}
+
+std::vector<ScaffoldNode> scaffold_nodes(const Common& c) {
+    std::vector<ScaffoldNode> nodes;
+    if (c.KSCAFFOLD != 1) return nodes;
+    for (int32_t j = 1; j <= c.M + 1; ++j)
+        for (int32_t g = 1; g <= c.NG; ++g)
+            if (on_falsework(c, j, g)) nodes.push_back({j, c.NL(j, g)});
+    return nodes;
 }
 
 bool present(const Common& c, int32_t n) {

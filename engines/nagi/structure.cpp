@@ -42,10 +42,7 @@ void read_general_data(Common& c) {
                             span.section(1, c.NSPAN), span.section(1, c.NSPAN_2));
     // The modulus of the girder concrete, after the settlements.
     engine::pass_settlements(k0AA, c.NS, c.NS_2);
-    skip(k0AA);
-    int32_t MC = 0;
-    float G = 0;
-    ftn::read_list(k0AA, MC, c.E, G);
+    c.E = engine::read_girder_concrete(k0AA).E;
     ftn::close(k0AA);
     // The losses divide by the modulus: a damaged general data file must not end the run in a trap.
     if (!(c.E > 0))

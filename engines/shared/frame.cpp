@@ -108,14 +108,16 @@ Project start(std::string_view stem) {
     ftn::open(kLogUnit, p.log_name, ftn::Status::Replace);
     MAIN_NAME(p.entry.folder, p.entry.main_name, p.path, p.LEN);
     // The results reach their names only with the stop line: a run that fails leaves those of
-    // the run before. Part files that a run of the project ended by a signal left go now. A
-    // test makes the run fail part-way with ENGINE_FAIL_AFTER_RECORDS (by a signal with
+    // the run before. A commit that a run of the project ended by a signal cut short is
+    // completed now and the part files such a run left go (the project's own files: its main
+    // name and an extension). A test makes the run fail part-way with ENGINE_FAIL_AFTER_RECORDS,
+    // or at a point of its commit with ENGINE_FAIL_AT_COMMIT (by a signal with
     // ENGINE_FAIL_SIGNAL), and keeps a failed run's part files with ENGINE_KEEP_FAILED_RESULTS.
-    ftn::hold_results({.stale_parts = p.path + "*", .keep_parts = std::getenv("ENGINE_KEEP_FAILED_RESULTS") != nullptr});
-    if (const char* n = std::getenv("ENGINE_FAIL_AFTER_RECORDS")) {
-        const char* signal = std::getenv("ENGINE_FAIL_SIGNAL");
+    ftn::hold_results({.stem = p.path, .keep_parts = std::getenv("ENGINE_KEEP_FAILED_RESULTS") != nullptr});
+    const char* signal = std::getenv("ENGINE_FAIL_SIGNAL");
+    if (const char* n = std::getenv("ENGINE_FAIL_AFTER_RECORDS"))
         ftn::fail_after_records(std::atol(n), signal ? std::atoi(signal) : 0);
-    }
+    if (const char* n = std::getenv("ENGINE_FAIL_AT_COMMIT")) ftn::fail_at_commit(std::atol(n), signal ? std::atoi(signal) : 0);
     return p;
 }
 

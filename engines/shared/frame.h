@@ -59,10 +59,12 @@ struct Project {
 // in a 4-byte field, with ".DAT", new or replaced) on unit 40, then MAIN_NAME for the project.
 // A folder too deep for MAIN_NAME still gets its log, so that the refusal reaches the launcher,
 // which waits for the log; only a blank folder leaves the refusal on the console. From here on
-// the files the engine writes are held back until the stop line (ftn::hold_results), and part
-// files that a run of the project ended by a signal or a kill left are removed. For tests, with
-// ENGINE_FAIL_AFTER_RECORDS=n in the environment the run fails at the n-th record of its results
-// (ended by the signal numbered ENGINE_FAIL_SIGNAL when that is given too).
+// the files the engine writes are held back until the stop line (ftn::hold_results); a commit
+// that a run of the project ended by a signal or a kill cut short is completed, and the part
+// files of the project's own files (its main name and an extension) such a run left are
+// removed. For tests, with ENGINE_FAIL_AFTER_RECORDS=n in the environment the run fails at the
+// n-th record of its results, with ENGINE_FAIL_AT_COMMIT=n at the n-th point of its commit
+// (ftn::fail_at_commit), ended by the signal numbered ENGINE_FAIL_SIGNAL when that is given too.
 Project start(std::string_view stem);
 
 // Marks a result file as an end mark of the run (ftn::drop_on_failure): the file of the run
@@ -75,8 +77,8 @@ void drop_on_failure(const std::string& file);
 // program stops with status 1 without the stop line.
 [[noreturn]] void refuse(const std::string& reason);
 
-// Gives the result files their names, then writes the log's stop line " Stop - Program
-// terminated" (a list-directed record) and closes the log, or leaves it open for the lines an
+// Gives the result files their names, all of them as one piece, then writes the log's stop
+// line " Stop - Program terminated" (a list-directed record) and closes the log, or leaves it open for the lines an
 // engine writes after the stop line.
 void write_stop_line(bool keep_log_open = false);
 

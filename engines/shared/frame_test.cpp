@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "project/project_list.h"
@@ -148,6 +150,45 @@ TEST(EngineFrame, FailuresEndWithoutTheStopLine) {
         for (const std::string& line : r.log) EXPECT_EQ(line.find("Stop - Program terminated"), std::string::npos);
         if (!c.last_log.empty()) {
             EXPECT_EQ(r.log.back().substr(0, c.last_log.size()), c.last_log) << c.command;
+        }
+    }
+}
+
+// The commit of a run is all or nothing. A second run killed at each point of its commit
+// (the part files on the disk, the commit list written, each file renamed or removed, the list
+// removed) leaves, once the next run has started, the results of one run, all of them: the
+// first run's when the kill came before the commit list was complete, else the second's; no
+// part file and no commit list is left.
+TEST(EngineFrame, AKillAtAnyPointOfTheCommitLeavesTheResultsOfOneRun) {
+    const std::vector<std::string> results = {"WK.R1", "WK.R2", "WK.R3", "WK.R4"};
+    const auto run_results = [&](const ProgramFolder& folder) {
+        std::vector<std::string> found;
+        for (const std::string& name : results)
+            found.push_back(fs::exists(folder / ("project/" + name)) ? folder.read("project/" + name) : "-");
+        return found;
+    };
+    const std::vector<std::string> first = {"gen1.R1\r\n", "gen1.R2\r\n", "gen1.R3\r\n", "gen1.R4\r\n"};
+    const std::vector<std::string> second = {"gen2.R1\r\n", "gen2.R2\r\n", "gen2.R3\r\n", "-"};
+    // Five files to commit (WK.PDA, WK.R1 to WK.R3, WK.R4 removed): eight points.
+    for (int point = 1; point <= 8; ++point) {
+        SCOPED_TRACE("killed at point " + std::to_string(point));
+        ProgramFolder folder;
+        ASSERT_EQ(run_engine(folder, "gen1").result.status, 0);
+        ASSERT_EQ(run_results(folder), first);
+        ::setenv("ENGINE_FAIL_AT_COMMIT", std::to_string(point).c_str(), 1);
+        ::setenv("ENGINE_FAIL_SIGNAL", std::to_string(SIGKILL).c_str(), 1);
+        const EngineRun killed = run_engine(folder, "gen2");
+        ::unsetenv("ENGINE_FAIL_AT_COMMIT");
+        ::unsetenv("ENGINE_FAIL_SIGNAL");
+        EXPECT_EQ(killed.result.status, 128 + SIGKILL);
+        for (const std::string& line : killed.log) EXPECT_EQ(line.find("Stop - Program terminated"), std::string::npos);
+
+        EXPECT_EQ(run_engine(folder, "stop").result.status, 4444 % 256);  // the next start
+        EXPECT_EQ(run_results(folder), point == 1 ? first : second);
+        for (const auto& entry : fs::directory_iterator(folder.project())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_FALSE(name.ends_with(".part")) << name;
+            EXPECT_FALSE(name.ends_with(".commit")) << name;
         }
     }
 }

@@ -1,5 +1,7 @@
 // A small engine for the tests of the frame. Its project file <main name>.CMD names what it
-// does after starting: nothing (a normal run), "bounds", "missing", "stop", "divide", "name".
+// does after starting: nothing (a normal run), "bounds", "missing", "stop", "divide", "name",
+// or "gen1" / "gen2": results of a first and a second run (gen1 writes WK.R1 to WK.R4, gen2
+// writes WK.R1 to WK.R3 anew and deletes WK.R4).
 #include <cmath>
 
 #include "engines/shared/frame.h"
@@ -34,6 +36,18 @@ int main() {
             volatile float zero = 0.0f;
             float ratio = 1.0f / zero;
             ftn::write_list(log, ratio);
+        }
+
+        if (command == "gen1" || command == "gen2") {
+            for (const char* extension : {".R1", ".R2", ".R3", ".R4"}) {
+                if (command == "gen2" && std::string(extension) == ".R4") {
+                    ftn::delete_file(project.file(extension));
+                    continue;
+                }
+                ftn::open(20, project.file(extension), ftn::Status::Replace);
+                ftn::write(20, "(A,A)", command, extension);
+                ftn::close(20);
+            }
         }
 
         // A direct-access result file and a keyed text file.

@@ -86,6 +86,13 @@ void pass_settlements(int unit, int NS, int NS_2) {
     read_settlements(unit, NS, NS_2, count, nullptr);
 }
 
+GirderConcrete read_girder_concrete(int unit) {
+    GirderConcrete concrete;
+    skip(unit);
+    ftn::read_list(unit, concrete.MC, concrete.E, concrete.G);
+    return concrete;
+}
+
 int32_t code_edition(const Project& project, int unit) {
     ftn::open(unit, project.file(".0A7"), ftn::Status::Old);
     ftn::scan_key(unit, 8, "依据规范");

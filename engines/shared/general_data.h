@@ -77,6 +77,14 @@ void pass_settlements(int unit, int NS, int NS_2);
 void read_settlements(int unit, int NS, int NS_2, int32_t& count, ftn::Array<float, 2>* SUB,
                       int32_t* input_count = nullptr);
 
+// The girder concrete, the record after the settlement combinations and their title record:
+// MC (the concrete grade), E and G (elastic and shear modulus, kN/m²), read in free format.
+struct GirderConcrete {
+    int32_t MC = 0;
+    float E = 0, G = 0;
+};
+GirderConcrete read_girder_concrete(int unit);
+
 // The Code edition flag of .0A7: the record after the one that begins "依据规范" (0 the old
 // edition, 1 the new one). Opens and closes .0A7 on `unit`.
 int32_t code_edition(const Project& project, int unit);

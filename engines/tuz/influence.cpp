@@ -42,12 +42,11 @@ void element_freedoms(const Common& c, int n, int K, double D[8]) {
 // The displacements of every node (all seven freedoms) under a unit load on each restrained
 // freedom of a support node, in the restraint order (vertical, the rotations about the
 // transverse and the longitudinal axis, transverse, the rotation about the vertical axis,
-// longitudinal), read on the shear centre (ECQM). `first_pair` runs on R after the solution
-// of the first two, the vertical load in column 1.
+// longitudinal), read on the shear centre (ECQM), solved in pairs, two load columns of R at a
+// time.
 using Responses = ftn::Array<double, 3>;  // (node, freedom, restrained freedom)
 
-template <class FirstPair>
-void restraint_responses(Common& c, int I0, Responses& moved, FirstPair first_pair) {
+void restraint_responses(Common& c, int I0, Responses& moved) {
     static const int restrained[6] = {1, 2, 3, 5, 6, 7};
     for (int pair = 0; pair < 3; ++pair) {
         clear_loads(c);
@@ -57,8 +56,15 @@ void restraint_responses(Common& c, int I0, Responses& moved, FirstPair first_pa
         for (int col = 1; col <= 2; ++col)
             for (int w = 1; w <= c.M + 1; ++w)
                 for (int d = 1; d <= 7; ++d) moved(w, d, 2 * pair + col) = c.R(7 * (w - 1) + d, col);
-        if (pair == 0) first_pair();
     }
+}
+
+// R as the solution of one pair left it: its two columns from the responses to restrained
+// freedoms `first` and `first` + 1.
+void restore_pair(Common& c, const Responses& moved, int first) {
+    for (int col = 1; col <= 2; ++col)
+        for (int w = 1; w <= c.M + 1; ++w)
+            for (int d = 1; d <= 7; ++d) c.R(7 * (w - 1) + d, col) = moved(w, d, first + col - 1);
 }
 
 // The influence line of restraint component i of a support for a unit load on freedom d of
@@ -85,13 +91,14 @@ void horizontal_lines(Common& c) {
     DVec F1{"F1", 6};
     Vec HX1{"HX1", kMaxElements + 1}, HX2{"HX2", kMaxElements + 1};
     Vec HZ1{"HZ1", kMaxElements + 1}, HZ2{"HZ2", kMaxElements + 1};
-    Responses moved = responses_store();
     const int nodes = c.M + 1;
+    c.restraint_moves.clear();
     for (int k = 1; k <= c.NS_2; ++k) {
         const int n = c.INS(k, 1), I0 = 7 * (n - 1);
         ftn::write(kLog, "(' 计算墩台',I3,'  的纵向水平力和横向水平力影响线')", k);
         PILE11(kPILread, A, F1);
-        restraint_responses(c, I0, moved, [] {});
+        Responses& moved = c.restraint_moves.emplace_back(responses_store());
+        restraint_responses(c, I0, moved);
         // The radial force under a radial force and under a torque moving over the girder; the
         // longitudinal force under a longitudinal force and under a moment about the
         // transverse axis.
@@ -186,21 +193,22 @@ void support_lines(Common& c) {
     Vec lines[8] = {{"VSP", kMaxElements + 1}, {"VST", kMaxElements + 1}, {"MSP", kMaxElements + 1},
                     {"MST", kMaxElements + 1}, {"TSP", kMaxElements + 1}, {"TST", kMaxElements + 1},
                     {"FSP", kMaxElements + 1}, {"FST", kMaxElements + 1}};
-    Responses moved = responses_store();
     for (int k = 1; k <= c.NS_2; ++k) {
         const int n = c.INS(k, 1), I0 = 7 * (n - 1);
         ftn::write(kLog, "(' 墩台',I3,' 的影响线计算开始')", k);
         PILE11(kPILread, A, F1);
-        restraint_responses(c, I0, moved, [&c, k, n, I0] {
-            // The settlement of the support: its node displaced by 1 m.
-            const double S = loaded_scale(1.0, c.R(I0 + 1, 1), k, n, 1);
-            for (int j = 1; j <= c.NDOF; ++j) c.R(j, 1) *= S;
-            ftn::write(k332, "(/,'   墩台',I4,'  沉降 1 M 产生的水平弯矩和轴向力')", k);
-            XYFORCE(c, k332);
-            ftn::write(k332, "('   墩台',I4,'  沉降 1 M 产生的挠曲扭转内力:')", k);
-            YZFORCE(c, k332, 1);
-            settlement_reactions(c, k);
-        });
+        // The responses horizontal_lines solved; R as the solution of the first pair left it,
+        // the vertical load in column 1.
+        const Responses& moved = c.restraint_moves.at(static_cast<std::size_t>(k - 1));
+        restore_pair(c, moved, 1);
+        // The settlement of the support: its node displaced by 1 m.
+        const double S = loaded_scale(1.0, c.R(I0 + 1, 1), k, n, 1);
+        for (int j = 1; j <= c.NDOF; ++j) c.R(j, 1) *= S;
+        ftn::write(k332, "(/,'   墩台',I4,'  沉降 1 M 产生的水平弯矩和轴向力')", k);
+        XYFORCE(c, k332);
+        ftn::write(k332, "('   墩台',I4,'  沉降 1 M 产生的挠曲扭转内力:')", k);
+        YZFORCE(c, k332, 1);
+        settlement_reactions(c, k);
         // The vertical force, the moment about the transverse axis (counted as the pier-top
         // forces print it, with the opposite sign), the torque and the longitudinal force, each
         // under a vertical force (the deflection of the node it stands on) and under a torque
@@ -216,6 +224,8 @@ void support_lines(Common& c) {
             write_line(kIN1, lines[l], nodes);
         }
     }
+    // R as the last solution left it.
+    if (!c.restraint_moves.empty()) restore_pair(c, c.restraint_moves.back(), 5);
 }
 
 // ---- section and deflection lines

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engines/shared/frame.h"
 #include "engines/shared/general_data.h"
@@ -85,6 +86,11 @@ struct Common : engine::GeneralData {
     Ints ID{"ID", 0};
     DVec SK{"SK", 0};
     DMat R{"R", 0, 2};
+    // Per program support (1 .. NS_2), the displacements of every node (all seven freedoms)
+    // under a unit load on each restrained freedom of the support node, in the restraint order
+    // (horizontal_lines solves them, support_lines uses them again): (node, freedom,
+    // restrained freedom).
+    std::vector<ftn::Array<double, 3>> restraint_moves;
 
     // Dead-load results
     Vec VSH{"VSH", kMaxSupports}, MSH{"MSH", kMaxSupports}, TSH{"TSH", kMaxSupports};

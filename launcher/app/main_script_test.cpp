@@ -152,7 +152,7 @@ TEST_F(MainWindow, AFailedEngineFailsItsStepAtThePollAfterItsEnd) {
     };
     const Case cases[] = {
         {"missing", std::nullopt, false, false, "程序文件不存在"},
-        {"not a program", "not a program\n", false, false, "cannot start $PROG/tuz: Permission denied"},
+        {"not a program", "not a program\n", false, false, "没有执行权限"},
         {"ends with an error", "printf ' file not found: T01.SE1\\r\\n' > \"$folder/TUZ.DAT\"\nexit 2\n", true, true, ""},
         {"ends before its log", "exit 2\n", true, false, ""},
     };
@@ -243,7 +243,10 @@ wait msgbox 20000
 
 // An engine that does not end (hob's first start here: it notes its process id and works on)
 // holds the project after a viewer's close abandoned its chain. The next command offers to end
-// it; answered yes, the engine has gone when the command goes on, and the chain runs anew.
+// it; answered yes, the engine has gone when the command goes on, and the chain runs anew. The
+// launcher's clock stands still while the script waits for hob to start its work, and moves on
+// only when the engines it started have ended: however slow the machine, no step window runs
+// out.
 TEST_F(MainWindow, AnAbandonedChainsEngineIsEndedOnRequestAndTheCommandGoesOn) {
     service_load_engines();
     fake_program("hob", "if [ \"$(wc -l < \"$folder/started.txt\")\" -eq 1 ]; then\n"
@@ -257,12 +260,12 @@ TEST_F(MainWindow, AnAbandonedChainsEngineIsEndedOnRequestAndTheCommandGoesOn) {
     const std::string transcript = run(kOpenEntry1 + R"script(
 click Form2.form2_m21
 run 500
-wait file $PROG/p/hob.pid 30000
+await file $PROG/p/hob.pid
 click Form2.form2_m265
 click Form4.Command2
 answer yes
 click Form2.form2_m21
-wait msgbox 20000
+run 20000 settled
 )script");
     EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\nSHOW Form4\nUNLOAD Form4\n" +
                                    offer_to_end_hob("是") +

@@ -41,7 +41,7 @@ public:
     virtual bool program_running(ProgramId program) = 0;
     // Ends a program started by start_hidden that still runs, and returns when it has gone. An
     // engine commits its results only with its stop line, so one ended before leaves the
-    // project as it was.
+    // project as it was; one ended in the middle of its commit has the commit completed.
     virtual void end_program(ProgramId program) = 0;
 
     // Main window.

@@ -141,6 +141,7 @@ void RunChains::launch(const ChainSpec& chain, size_t index) {
     }
     started_.push_back({*started, name});
     step_program(step.slot) = *started;
+    polls_without_log(step.slot) = 0;
     if (step.run_log_after_start.old_code != nullptr)
         host_.run_log(step.run_log_after_start.pick(code));
     position(step.slot) = step.first;
@@ -151,12 +152,16 @@ void RunChains::launch(const ChainSpec& chain, size_t index) {
 // program has ended is asked before the log is read: a log read after the end holds all the
 // program wrote, so without the stop line (or without a log) the step has failed. A log that
 // cannot be read counts as a poll without the stop line and leaves the verdict to the window.
+// While the log is absent and the program runs, the polls are counted apart, from the
+// program's start: a program that hangs before its log exists uses up a window too, and is
+// asked about as one that works on.
 void RunChains::poll(const StepSpec& step) {
     const bool ended = step_program_ended(step.slot);
     const std::string log = log_path(step);
     int16_t& pos = position(step.slot);
     if (!host_.path_exists(log)) {
-        if (ended) {
+        int16_t& without_log = polls_without_log(step.slot);
+        if (ended || (step_program(step.slot) && ++without_log >= step.last - step.first + 1)) {
             StopLineFound = false;
             pos = end_value(step);
         }
@@ -198,6 +203,7 @@ void RunChains::end_step(const ChainSpec& chain, size_t index) {
         }
         if (wait) {
             position(step.slot) = step.first;
+            polls_without_log(step.slot) = 0;
             return;
         }
         host_.end_program(*program);
@@ -308,6 +314,8 @@ void RunChains::advance_bar(int amount) {
 std::optional<ProgramId>& RunChains::step_program(Slot slot) {
     return step_programs_[static_cast<size_t>(slot)];
 }
+
+int16_t& RunChains::polls_without_log(Slot slot) { return polls_without_log_[static_cast<size_t>(slot)]; }
 
 // A step without a program recorded (none is started without) waits as the log alone would
 // have it.

@@ -3,8 +3,9 @@
 //
 // Each engine started by a chain creates its log (stem + ".DAT") in the project folder and ends
 // it with the stop line " Stop - Program terminated". The sequencer polls the log on every
-// timer tick: while the log is absent it waits without limit; once it exists each poll counts
-// and looks for the stop line. Found: the log is deleted, the bar advances and the next program
+// timer tick: once it exists each poll counts and looks for the stop line; while it is absent
+// the polls are counted apart, from the program's start, so that a program that never makes
+// its log uses up a window as well. Found: the log is deleted, the bar advances and the next program
 // starts in the same tick. Not found within the step's window of counted polls: the step's
 // failure message, and the log is shown in the text viewer. The stop line marks an orderly end,
 // not success: an engine that declines to run writes its reason and the stop line, and the
@@ -113,6 +114,7 @@ private:
 
     int16_t& position(Slot slot);
     std::optional<ProgramId>& step_program(Slot slot);
+    int16_t& polls_without_log(Slot slot);
     bool step_program_ended(Slot slot);
     void forget_ended_programs();
     bool in_progress(const ChainSpec& chain);
@@ -140,6 +142,7 @@ private:
     ChainHost& host_;
     std::vector<Started> started_;
     std::array<std::optional<ProgramId>, kSlotCount> step_programs_{};  // by Slot: the waiting step's program
+    std::array<int16_t, kSlotCount> polls_without_log_{};              // by Slot: since its program started
     bool in_timer2_ = false;
     bool in_timer3_ = false;
 };

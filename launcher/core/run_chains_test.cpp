@@ -446,23 +446,39 @@ TEST(LogProtocol, AStaleLogWithAStopLineEndsTheStepAtItsFirstPoll) {
 }
 
 // A program at work that has not created its log yet is waited for as long as it runs.
-TEST(LogProtocol, ALogThatNeverAppearsIsAwaitedWhileItsProgramRuns) {
+// A program that makes no log uses up a window from its start: it is asked about, waited for
+// when the user says so, and ended otherwise, which fails the step.
+TEST(LogProtocol, AProgramWithoutALogIsAskedAboutAtTheEndOfItsWindow) {
     FakeHost host;
     host.runs["hob"] = {ProgramRun{.log_after = std::nullopt}};
+    host.answers = {true};
     host.chains.start_service_load(true);
-    host.run(5000);
-    EXPECT_THAT(host.started(), ElementsAre("hob"));
-    EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(host.chains.ServiceLoadFirstPos, 1) << "waiting, no poll counted";
-    EXPECT_EQ(host.busy, 1);
+    host.run(50);
+    EXPECT_TRUE(host.questions.empty()) << "asked before the window's end";
+    host.run(1);
+    ASSERT_EQ(host.questions.size(), 1u) << "at the 51st poll from the start";
+    EXPECT_NE(host.questions[0].find("程序 hob.exe 在预定的时间内尚未结束"), std::string::npos);
+    host.run(50);
+    EXPECT_EQ(host.questions.size(), 1u) << "a new window";
+    host.run(1);
+    EXPECT_EQ(host.questions.size(), 2u);
+    EXPECT_THAT(host.ended, ElementsAre(1));
+    EXPECT_THAT(host.messages, ElementsAre("HOB.EXE运行出错！\r\n再见！", "首次计算出错"));
+    EXPECT_THAT(host.viewers, ElementsAre(kProjectFolder + "hob.dat ERROR"));
+    EXPECT_EQ(host.busy, 0);
 }
 
-TEST(LogProtocol, AProgramSlowToCreateItsLogIsNotFailedForIt) {
+// A program slow to make its log is waited for when the user says so, and its log, once made,
+// has a whole window.
+TEST(LogProtocol, AProgramSlowToCreateItsLogMayBeWaitedFor) {
     FakeHost host;
-    host.runs["hob"] = {ProgramRun{.log_after = 3000, .stop_at_poll = 51}};
+    host.runs["hob"] = {ProgramRun{.log_after = 120, .stop_at_poll = 51}};
+    host.answers = {true, true};
     host.chains.start_service_load(true);
-    host.run(3100);
+    host.run(300);
     EXPECT_THAT(host.started(), ElementsAre("hob", "tuz", "wul", "mef", "ry5", "aub"));
+    EXPECT_EQ(host.questions.size(), 2u);
+    EXPECT_TRUE(host.ended.empty());
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_TRUE(host.viewers.empty());
 }

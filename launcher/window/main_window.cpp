@@ -1,6 +1,7 @@
 #include "launcher/window/main_window.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <string_view>
 
@@ -11,7 +12,9 @@
 #include "launcher/window/menu_tree.h"
 #include "project/naming.h"
 #include "project/records.h"
+#include "runtime/files/commit.h"
 #include "runtime/files/files.h"
+#include "runtime/process/process.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 
@@ -258,6 +261,35 @@ void Form2::result_command(const char* name) {
     }
 }
 
+namespace {
+
+// Why a program could not start, told in the suite's words.
+std::string start_failure(const std::exception& e) {
+    const auto* start = dynamic_cast<const process::StartError*>(&e);
+    if (!start) return e.what();
+    using Cause = process::StartError::Cause;
+    const std::string code = "（系统错误代码 " + std::to_string(start->error()) + "）";
+    switch (start->cause()) {
+    case Cause::Program:
+        switch (start->error()) {
+        case ENOENT: return "程序文件不存在";
+        case EACCES:
+        case EPERM: return "没有执行权限";
+        case ENOEXEC: return "不是可以运行的程序文件";
+        case ETXTBSY: return "程序文件正在被写入";
+        case ENOMEM:
+        case E2BIG: return "内存不足";
+        default: return "程序文件无法运行" + code;
+        }
+    case Cause::WorkingFolder: return start->error() == ENOENT ? "工作文件夹不存在" : "无法进入工作文件夹" + code;
+    case Cause::NewProcess: return "系统无法建立新的进程" + code;
+    case Cause::StreamFile: return "程序的输入或输出文件无法打开" + code;
+    }
+    return e.what();
+}
+
+}  // namespace
+
 // A program of the suite from the program folder (its name matched without regard to case),
 // with the program folder as its working folder, not awaited.
 // An input program is followed while it runs, and not started a second time on the project.
@@ -278,7 +310,7 @@ void Form2::start_program(const std::string& path, bool hidden) {
         std::shared_ptr<forms::RunningProgram> started = forms::ShellFollowed(*found, window, session().ProgramFolder);
         open_inputs_.started(path, session().ProjectStem, [started] { return started->running(); });
     } catch (const std::exception& e) {
-        MsgBox("程序 " + path + " 无法启动！\r\n" + e.what());
+        MsgBox("程序 " + path + " 无法启动！\r\n" + start_failure(e));
     }
 }
 
@@ -327,7 +359,7 @@ std::optional<launcher::ProgramId> Form2::start_hidden(const std::string& progra
     try {
         started = forms::ShellFollowed(*found, forms::WindowMode::Hidden, working_folder);
     } catch (const std::exception& e) {
-        why_not = e.what();
+        why_not = start_failure(e);
         return std::nullopt;
     }
     programs_.emplace(next_program_, std::move(started));
@@ -342,8 +374,12 @@ bool Form2::program_running(launcher::ProgramId program) {
     return false;
 }
 
+// An engine ended in the middle of its commit leaves the commit list: the commit is completed
+// at once (when no other engine is at work in the folder), so that the project holds the
+// results of one run, all of them.
 void Form2::end_program(launcher::ProgramId program) {
     if (const auto it = programs_.find(program); it != programs_.end()) it->second->end();
+    files::complete_commits_when_alone(session().ProjectStem + ".*.commit");
 }
 
 void Form2::message(const std::string& text) { MsgBox(text); }

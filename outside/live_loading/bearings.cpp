@@ -57,7 +57,7 @@ LastStage last_stage_bearings(const std::vector<Stage>& stages, const std::vecto
     std::vector<int32_t> present;
     for (const Stage& stage : stages) {
         std::vector<int32_t> installed, removed;
-        for (const StagePier& p : stage)
+        for (const PierEntry& p : stage)
             for (std::size_t j = 0; j < p.supports.size(); ++j)
                 if (const auto at = prestress::find_point(blocks, p.I0P, p.E0P, p.supports[j]))
                     (j + static_cast<std::size_t>(p.NREM) >= p.supports.size() ? removed : installed)

@@ -1071,8 +1071,8 @@ TEST(Placing, TransverseShares) {
 
 // ---- the bearings of the stage analysis ----------------------------------------------------
 
-StagePier pier(int32_t I0P, float E0P, int32_t KPILE, std::vector<StageSupport> supports, int32_t NREM = 0) {
-    StagePier p;
+PierEntry pier(int32_t I0P, float E0P, int32_t KPILE, std::vector<StageSupport> supports, int32_t NREM = 0) {
+    PierEntry p;
     p.I0P = I0P, p.E0P = E0P, p.KPILE = KPILE, p.NREM = NREM, p.supports = std::move(supports);
     return p;
 }

@@ -132,10 +132,7 @@ void read_general(Data& d) {
         for (int s = 1; s <= g.NS_2; ++s) row.push_back(SUB(s, c));
         d.SUB.push_back(row);
     }
-    skip(kIn);
-    int32_t MC = 0;
-    float G = 0;
-    ftn::read_list(kIn, MC, d.E, G);
+    d.E = engine::read_girder_concrete(kIn).E;
     find_text(kIn, "容重");
     float paving = 0;
     ftn::read_list(kIn, paving);
@@ -362,7 +359,7 @@ void read_stage_bearings(Data& d) {
     ftn::close(kPDA);
     const std::vector<Stage> piers = read_stage_piers(kIn, stages);
     for (const Stage& stage : piers)
-        for (const StagePier& p : stage)
+        for (const PierEntry& p : stage)
             for (const StageSupport& s : p.supports)
                 if (s.section < 1 || s.section > d.g.M + 1)
                     engine::refuse("施工阶段墩台" + std::to_string(p.I0P) + " 的支座截面" + std::to_string(s.section) +

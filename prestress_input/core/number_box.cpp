@@ -5,23 +5,24 @@
 
 #include "runtime/forms/app.h"
 #include "runtime/forms/drop_edits.h"
+#include "runtime/forms/shown_values.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 
 namespace dalmetorn {
 namespace {
 
-// What a box stands for: the text of its stored value and, when a form showed the value
-// rounded, the value itself.
-struct Stored {
-    std::string text;
-    std::optional<double> value;
-};
-
-// Per box; the forms live for the whole run, and so do their boxes.
-std::map<const forms::TextBox*, Stored>& stored() {
-    static std::map<const forms::TextBox*, Stored> boxes;
+// The text of each box's stored value, per box; the forms live for the whole run, and so do
+// their boxes.
+std::map<const forms::TextBox*, std::string>& stored() {
+    static std::map<const forms::TextBox*, std::string> boxes;
     return boxes;
+}
+
+// The values the forms showed rounded.
+forms::ShownValues& shown() {
+    static forms::ShownValues values;
+    return values;
 }
 
 // The number of a box within the bounds; rounded to a whole number within the range of an
@@ -29,9 +30,10 @@ std::map<const forms::TextBox*, Stored>& stored() {
 // stored whole ("确定" of a load row) take it. A refusal is shown, the box gets its stored
 // value back and the focus.
 std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bounds, bool integer, bool empty_is_zero) {
-    const Stored s = stored()[&box];
-    const bool kept = s.value && box.text() == s.text;
-    vb::SingleNumber n{kept ? *s.value : 0.0, ""};
+    const std::string stored_text = stored()[&box];
+    const double* kept_value = shown().unedited_value(box);
+    const bool kept = kept_value != nullptr;
+    vb::SingleNumber n{kept ? *kept_value : 0.0, ""};
     if (!kept && empty_is_zero && vb::Trim(box.text()).empty()) {
         n.value = 0;
     } else if (!kept) {
@@ -45,11 +47,14 @@ std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bo
     }
     if (!n.error.empty()) {
         forms::MsgBox(n.error);
-        box.set_text(s.text);
+        box.set_text(stored_text);
         if (box.can_focus()) box.set_focus();
         return std::nullopt;
     }
-    if (!kept) stored()[&box] = {box.text(), std::nullopt};
+    if (!kept) {
+        stored()[&box] = box.text();
+        shown().forget(box);
+    }
     return n.value;
 }
 
@@ -60,16 +65,19 @@ void watch_number_boxes(forms::Form& form) {
         if (control->kind() != forms::Kind::TextBox) continue;
         auto& box = static_cast<forms::TextBox&>(*control);
         box.GotFocus = [&box, then = std::move(box.GotFocus)] {
-            Stored& s = stored()[&box];
-            if (s.text != box.text()) s = {box.text(), std::nullopt};
+            std::string& text = stored()[&box];
+            if (text != box.text()) {
+                text = box.text();
+                shown().forget(box);
+            }
             if (then) then();
         };
     }
 }
 
 void show_number(forms::TextBox& box, const std::string& text, double value) {
-    box.set_text(text);
-    stored()[&box] = {text, value};
+    shown().show(box, text, {value});
+    stored()[&box] = text;
 }
 
 void show_number(forms::TextBox& box, double value, std::string_view pattern) {
@@ -94,7 +102,7 @@ std::optional<double> typed_number(forms::TextBox& box, const vb::NumberBounds& 
 
 bool box_edited(const forms::TextBox& box) {
     const auto it = stored().find(&box);
-    return it == stored().end() ? !box.text().empty() : box.text() != it->second.text;
+    return it == stored().end() ? !box.text().empty() : box.text() != it->second;
 }
 
 bool entries_pending(const std::vector<forms::TextBox*>& boxes) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -238,19 +239,47 @@ void replace_file(std::string_view path, std::string_view bytes) {
 }
 
 void move_file(std::string_view source, std::string_view target) {
+    const std::string from = native_path(source);
+    // The content reaches the disk before the name, as in replace_file.
+    const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw error_at("cannot move " + from + " to", native_path(target), errno);
+    const int error = ::fsync(fd) != 0 ? errno : 0;
+    ::close(fd);
+    if (error != 0) throw error_at("cannot move " + from + " to", native_path(target), error);
+    rename_file(source, target);
+}
+
+void rename_file(std::string_view source, std::string_view target) {
+    rename_only(source, target);
+    remove_other_spellings(split(target));
+}
+
+void rename_only(std::string_view source, std::string_view target) {
     const SplitPath to = split(target);
     const std::string target_path = to.prefix + to.name;
     if (to.name.empty()) throw FileError("cannot write " + target_path + ": no file name");
     const std::string from = native_path(source);
-    // The content reaches the disk before the name, as in replace_file.
-    const int fd = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw error_at("cannot move " + from + " to", target_path, errno);
-    const int error = ::fsync(fd) != 0 ? errno : 0;
-    ::close(fd);
-    if (error != 0) throw error_at("cannot move " + from + " to", target_path, error);
     if (::rename(from.c_str(), target_path.c_str()) != 0)
         throw error_at("cannot move " + from + " to", target_path, errno);
-    remove_other_spellings(to);
+}
+
+void remove_other_spellings(const std::vector<std::string>& paths) {
+    std::map<std::string, std::vector<std::string>> names_by_folder;  // by folder prefix
+    for (const std::string& path : paths) {
+        const SplitPath where = split(path);
+        if (!where.name.empty()) names_by_folder[where.prefix].push_back(where.name);
+    }
+    for (const auto& [prefix, names] : names_by_folder) {
+        std::map<std::u32string, std::vector<const std::string*>> wanted;  // folded name: its exact spellings
+        for (const std::string& name : names) wanted[folded_chars(name)].push_back(&name);
+        const SplitPath folder{prefix, "."};
+        const std::vector<std::string> others = files_in(folder, [&](const std::string& name) {
+            const auto it = wanted.find(folded_chars(name));
+            return it != wanted.end() &&
+                   std::none_of(it->second.begin(), it->second.end(), [&](const std::string* w) { return *w == name; });
+        });
+        for (const std::string& name : others) ::unlink((prefix + name).c_str());
+    }
 }
 
 std::string read_file(std::string_view path) {

@@ -71,6 +71,18 @@ void replace_file(std::string_view path, std::string_view bytes);
 // the rename fails; the source is then left as it was.
 void move_file(std::string_view source, std::string_view target);
 
+// The same rename without the sync, for a file whose content is known to be on the disk (see
+// commit.h). Throws FileError when the rename fails; the source is then left as it was.
+void rename_file(std::string_view source, std::string_view target);
+// The rename alone: the other spellings of the target's name stay (remove_other_spellings
+// takes those of several targets with one look at each folder).
+void rename_only(std::string_view source, std::string_view target);
+// For each path, the other files of its folder whose names differ from its name only by case
+// are removed, so that a lookup without regard to case finds the file of that name; each
+// folder is listed once. A spelling that cannot be removed stays (a lookup prefers the exact
+// one).
+void remove_other_spellings(const std::vector<std::string>& paths);
+
 // Copies an ordinary file (source looked up without regard to case) to the target name as
 // given, replacing the target as replace_file does. Throws FileError when the source is
 // missing or unreadable or the target cannot be written.

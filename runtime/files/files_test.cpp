@@ -1,4 +1,5 @@
 #include "runtime/files/files.h"
+#include "runtime/files/commit.h"
 #include "runtime/files/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -178,6 +179,44 @@ TEST_F(FilesTest, MoveFileGivesAFinishedFileItsName) {
     // A missing source changes nothing.
     EXPECT_THROW(files::move_file(at("A01.663.new"), at("A01.663")), files::FileError);
     EXPECT_EQ(entries(), (std::vector<std::string>{"A01.666"}));
+}
+
+// A commit stopped at each of its points: before its list is complete every target is as it
+// was (a list cut short while it was written is dropped); after, the list completes it, the
+// other spellings of the targets removed and a deleted target gone under every spelling.
+TEST_F(FilesTest, ACommitStoppedAtAnyPointIsAllOrNothing) {
+    const std::vector<files::CommitStep> steps = {
+        {at("A01.663.part"), at("A01.663")}, {at("A01.664.part"), at("A01.664")}, {"", at("A01.665")}};
+    const std::vector<std::string> before = {"A01.663", "A01.665", "a01.664", "a01.665"};
+    const std::vector<std::string> after = {"A01.663", "A01.664"};
+    struct Stopped {};
+    // Stopped at point n (1: the files synced, 2: the list written, 3 to 5: the steps, 6: the
+    // list removed); 0: the list cut short while it was written.
+    for (int stop = 0; stop <= 6; ++stop) {
+        SCOPED_TRACE("stopped at point " + std::to_string(stop));
+        for (const std::string& name : entries()) fs::remove(at(name));
+        for (const std::string& name : before) put(name, "old");
+        put("A01.663.part", "new 663");
+        put("A01.664.part", "new 664");
+        int point = 0;
+        try {
+            if (stop == 0) put("A01.1.commit", "COMMIT\nM\n" + at("A01.663.part") + "\n");
+            else files::commit_files(at("A01.1.commit"), steps, [&](files::CommitPoint, std::size_t) {
+                if (++point == stop) throw Stopped{};
+            });
+        } catch (const Stopped&) {
+        }
+        files::complete_commits(at("A01.*.commit"));
+        for (const std::string& name : {"A01.663.part", "A01.664.part"}) fs::remove(at(name));  // stale parts
+        if (stop <= 1) {
+            EXPECT_EQ(entries(), before);
+            EXPECT_EQ(content("A01.663"), "old");
+        } else {
+            EXPECT_EQ(entries(), after);
+            EXPECT_EQ(content("A01.663"), "new 663");
+            EXPECT_EQ(content("A01.664"), "new 664");
+        }
+    }
 }
 
 // Files written by this process may not grow beyond a few bytes while it lives.

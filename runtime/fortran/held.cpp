@@ -1,9 +1,8 @@
 // Held results: the result files of a run written beside their files and given their names
-// at the commit, one file after another.
+// at the commit, all of them as one piece.
 #include "runtime/fortran/held.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,8 +12,10 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 
+#include "runtime/files/commit.h"
 #include "runtime/files/files.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
@@ -31,7 +32,10 @@ struct Results {
     long records = 0;                         // written to held files
     long fail_after = 0;
     int fail_signal = 0;
-    int folder_lock = -1;
+    long fail_at_commit = 0;
+    std::string stem;          // of the run's own files (HoldOptions)
+    std::string commit_list;   // the list of a commit under way: its part files are the commit's
+    std::unique_ptr<files::FolderLock> folder_lock;
 };
 
 Results& results() {
@@ -51,38 +55,90 @@ bool is_file(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// A run that looks for stale part files keeps a shared lock on their folder while it holds its
-// results, so that a run that starts there while another is at work leaves that one's part
-// files alone. A run that is alone there removes the part files that a run ended by a signal
-// or a kill left (those of the files that match `pattern`).
-void lock_folder_and_remove_stale_parts(const std::string& pattern) {
-    Results& r = results();
-    const std::string folder = std::filesystem::path(files::native_path(pattern)).parent_path().string();
-    r.folder_lock = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (r.folder_lock < 0) return;
-    if (::flock(r.folder_lock, LOCK_EX | LOCK_NB) == 0) {
-        for (const std::string& stale : files::matching_files(pattern + held::kPartSuffix)) ::unlink(stale.c_str());
+// The part file made a copy of the file, in the kernel, without a sync: the commit syncs it.
+void copy_to_part(const std::string& from, const std::string& part) {
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) fail("cannot copy " + from + ": " + std::strerror(errno));
+    const int out = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0) {
+        const int error = errno;
+        ::close(in);
+        fail("cannot write " + part + ": " + std::strerror(error));
     }
-    while (::flock(r.folder_lock, LOCK_SH) != 0 && errno == EINTR) {
+    int error = 0;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            error = errno;
+            break;
+        }
+    }
+    if (error == EXDEV || error == ENOSYS || error == EOPNOTSUPP || error == EINVAL) {
+        // Where the kernel cannot copy between these files, through memory.
+        error = 0;
+        try {
+            const std::string bytes = files::read_file(from);
+            if (::ftruncate(out, 0) != 0 || ::pwrite(out, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
+                error = errno;
+        } catch (const files::FileError&) {
+            error = EIO;
+        }
+    }
+    ::close(in);
+    if (::close(out) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(part.c_str());
+        fail("cannot copy " + from + " to " + part + ": " + std::strerror(error));
     }
 }
 
-// The hold ends: the folder lock goes.
-void end_hold() {
+// The patterns of the run's own part files and commit lists: the stem and an extension, so
+// that another project whose main name begins with this one's keeps its files.
+std::string own_parts(const std::string& stem) { return stem + ".*" + held::kPartSuffix; }
+std::string own_commit_lists(const std::string& stem) { return stem + ".*.commit"; }
+
+// A run that knows its own files keeps a shared lock on their folder while it holds its
+// results, so that a run that starts there while another is at work leaves that one's files
+// alone. A run that is alone there completes a commit that a run ended by a signal or a kill
+// cut short, then removes the part files such a run left.
+void lock_folder_and_clean_up(const std::string& stem) {
     Results& r = results();
-    if (r.folder_lock >= 0) ::close(r.folder_lock);
-    r = {};
+    r.folder_lock = std::make_unique<files::FolderLock>(
+        std::filesystem::path(files::native_path(stem)).parent_path().string());
+    if (r.folder_lock->try_alone()) {
+        bool completed = true;
+        try {
+            files::complete_commits(own_commit_lists(stem));
+        } catch (const files::FileError&) {
+            completed = false;  // its part files stay for the next start
+        }
+        if (completed)
+            for (const std::string& stale : files::matching_files(own_parts(stem))) ::unlink(stale.c_str());
+    }
+    r.folder_lock->share();
 }
 
-// Gives a held file its name: the part file, synced, replaces the file, or the file goes when
-// the run deleted it.
-void commit(const held::File& h) {
-    try {
-        if (!h.deleted && is_file(h.part)) files::move_file(h.part, h.target);
-        else files::delete_matching(h.target);
-    } catch (const files::FileError& e) {
-        fail(e.what());
-    }
+// The hold ends, and with it the folder lock.
+void end_hold() { results() = {}; }
+
+// The commit list of this run: named by the stem of its own files, else placed beside the
+// first file, with the process number, so that no two runs share one.
+std::string commit_list_name(const std::vector<files::CommitStep>& steps) {
+    const Results& r = results();
+    const std::string pid = std::to_string(::getpid());
+    if (!r.stem.empty()) return r.stem + "." + pid + ".commit";
+    const std::filesystem::path first(files::native_path(steps.front().target));
+    return (first.parent_path() / ("." + pid + ".commit")).string();
+}
+
+// Part files that belong to no commit under way are removed (unless kept for tests).
+void remove_parts() {
+    const Results& r = results();
+    if (r.keep_parts) return;
+    if (!r.commit_list.empty() && ::access(r.commit_list.c_str(), F_OK) == 0) return;
+    for (const auto& [k, h] : r.files) ::unlink(h.part.c_str());
 }
 
 }  // namespace
@@ -102,13 +158,9 @@ File& hold(std::string_view name, bool copy) {
     if (!h) {
         h = &results().files[key(name)];
         *h = {std::string(name), std::string(name) + kPartSuffix};
-        const std::optional<std::string> found = files::find_file(name);
-        try {
-            if (copy && found) files::copy_file(*found, h->part);
-            else ::unlink(h->part.c_str());
-        } catch (const files::FileError& e) {
-            fail(e.what());
-        }
+        const std::optional<std::string> found = copy ? files::find_file(name) : std::nullopt;
+        if (found) copy_to_part(*found, h->part);
+        else ::unlink(h->part.c_str());
     } else if (h->deleted) {
         h->deleted = false;
         ::unlink(h->part.c_str());
@@ -122,11 +174,15 @@ void remove(std::string_view name) {
     h.deleted = true;
 }
 
-void count_record(const std::string& where) {
+bool count_record() {
     Results& r = results();
-    if (r.fail_after <= 0 || ++r.records < r.fail_after) return;
+    if (r.fail_after <= 0 || ++r.records < r.fail_after) return false;
     if (r.fail_signal != 0) ::raise(r.fail_signal);
-    fail("the run is made to fail at record " + std::to_string(r.records) + " of its results (" + where + ")");
+    return true;
+}
+
+void fail_at_record(const std::string& where) {
+    fail("the run is made to fail at record " + std::to_string(results().records) + " of its results (" + where + ")");
 }
 
 }  // namespace held
@@ -135,25 +191,40 @@ void hold_results(const HoldOptions& options) {
     end_hold();
     results().holding = true;
     results().keep_parts = options.keep_parts;
-    if (!options.stale_parts.empty()) lock_folder_and_remove_stale_parts(options.stale_parts);
+    results().stem = options.stem;
+    if (!options.stem.empty()) lock_folder_and_clean_up(options.stem);
 }
 
-void commit_results() {
-    detail::flush_units();
-    // One file after another, the end marks last: until the last of them has its name, a later
-    // program does not take the files for those of a complete run.
+void held::commit() {
+    // The end marks last: a commit completed only in part (never seen by a later program, which
+    // completes it first) still keeps to the order.
     std::vector<const held::File*> order;
     for (const auto& [k, h] : results().files) order.push_back(&h);
     std::stable_partition(order.begin(), order.end(), [](const held::File* h) { return !h->end_mark; });
-    for (const held::File* h : order) commit(*h);
-    detail::release_units(true);
+    std::vector<files::CommitStep> steps;
+    for (const held::File* h : order) {
+        if (!h->deleted && is_file(h->part)) steps.push_back({h->part, h->target});
+        else steps.push_back({"", h->target});
+    }
+    if (!steps.empty()) {
+        Results& r = results();
+        r.commit_list = commit_list_name(steps);
+        long point = 0;
+        try {
+            files::commit_files(r.commit_list, steps, [&r, &point](files::CommitPoint, std::size_t) {
+                if (r.fail_at_commit <= 0 || ++point < r.fail_at_commit) return;
+                if (r.fail_signal != 0) ::raise(r.fail_signal);
+                fail("the run is made to fail at point " + std::to_string(point) + " of its commit");
+            });
+        } catch (const files::FileError& e) {
+            fail(e.what());
+        }
+    }
     end_hold();
 }
 
-void discard_results() {
-    if (!results().keep_parts)
-        for (const auto& [k, h] : results().files) ::unlink(h.part.c_str());
-    detail::release_units(false);
+void held::discard() {
+    remove_parts();
     end_hold();
 }
 
@@ -173,6 +244,11 @@ void fail_after_records(long n, int signal) {
     results().records = 0;
 }
 
+void fail_at_commit(long n, int signal) {
+    results().fail_at_commit = n;
+    results().fail_signal = signal;
+}
+
 void delete_file(std::string_view name) {
     if (held::holding()) {
         held::remove(name);
@@ -185,23 +261,10 @@ void delete_file(std::string_view name) {
     }
 }
 
-void copy_file(std::string_view source, std::string_view target) {
-    detail::flush_units();
-    const held::File* from = held::find(source);
-    if (from && from->deleted) fail("cannot copy " + files::native_path(source) + ": " + std::strerror(ENOENT));
-    const std::string to = held::holding() ? held::hold(target, false).part : std::string(target);
-    try {
-        files::copy_file(resolve(source), to);
-    } catch (const files::FileError& e) {
-        fail(e.what());
-    }
-}
+void held::copy_into(const std::string& from, std::string_view target) { copy_to_part(from, hold(target, false).part); }
 
 namespace detail {
-void discard_held_results_at_trap() noexcept {
-    if (results().keep_parts) return;
-    for (const auto& [k, h] : results().files) ::unlink(h.part.c_str());
-}
+void discard_held_results_at_trap() noexcept { remove_parts(); }
 }  // namespace detail
 
 }  // namespace ftn

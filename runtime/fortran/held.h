@@ -1,6 +1,7 @@
 // The held results of a run, as the units see them (held.cpp; the statements are in io.h).
 // Internal to runtime/fortran: units.cpp asks here where a name leads while a run holds its
-// results, and held.cpp asks units.cpp to write out and re-point its units at the commit.
+// results, and has the held files committed, discarded or copied into; held.cpp knows nothing
+// of the units.
 #pragma once
 
 #include <string>
@@ -36,16 +37,19 @@ File& hold(std::string_view name, bool copy);
 // The file deleted by the run: its part file goes, and the file itself at the commit.
 void remove(std::string_view name);
 
-// Counts a record written to a held file (`where` names the unit and file): the run is made to
-// fail at the record that fail_after_records asked for.
-void count_record(const std::string& where);
+// Counts a record written to a held file: true at the record that fail_after_records asked the
+// run to fail at (after raising its signal, when it has one). Cheap when none was asked for.
+bool count_record();
+// The run-time error of that record; `where` names the unit and file.
+[[noreturn]] void fail_at_record(const std::string& where);
+
+// The held files given their names (the units' bytes are in them): all of them as one piece, a
+// failure a run-time error. The hold ends.
+void commit();
+// The part files removed (those of a commit under way stay); the hold ends.
+void discard();
+// The held file `target` made a copy of the file `from` (a path on disk).
+void copy_into(const std::string& from, std::string_view target);
 
 }  // namespace ftn::held
 
-namespace ftn::detail {
-// units.cpp: every unit's pending bytes go to its file.
-void flush_units();
-// units.cpp: after the commit, the units open on part files go on under the files' names;
-// no unit is held any longer.
-void release_units(bool committed);
-}  // namespace ftn::detail

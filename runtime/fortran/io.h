@@ -62,16 +62,21 @@ void close_all();
 // One file is one name however it is spelled: the case of the last component aside, and "."
 // and ".." taken out of the folder part. Messages name the file, never its part file.
 //
-// commit_results gives the held files their names. The commit is per file, not one piece:
-// each part file is synced and renamed over its file (a file the run deleted is removed), one
-// after another, the end marks last. discard_results removes the part files, so the files are
-// left as they were before the run, except the end marks, which went at its start. A
-// floating-point trap discards them too. The units stay open across a commit.
+// commit_results gives the held files their names, all of them as one piece (runtime/files
+// commit.h): the part files reach the disk, a commit list is written and synced, the part files
+// are renamed over their files (a file the run deleted is removed), the end marks last, and the
+// list goes. A commit cut short (a signal, a kill, a power loss) is completed by the next run
+// that starts alone in the folder with the same stem, before anything else; until then no
+// later program of the suite has run there. discard_results removes the part files, so the
+// files are left as they were before the run, except the end marks, which went at its start.
+// A floating-point trap discards them too. The units stay open across a commit.
 struct HoldOptions {
-    // The files whose part files a run ended by a signal or a kill may have left ("folder/WK*",
-    // the name with wildcards): they are removed unless another run holds its results in the
-    // folder now. Empty: none.
-    std::string stale_parts;
+    // The stem of the run's own files ("folder/WK": its files are the stem, a point and an
+    // extension). Part files of these that a run ended by a signal or a kill left are removed,
+    // and a commit such a run cut short is completed, unless another run holds its results in
+    // the folder now; the commit list is named by the stem ("WK.<process>.commit"). Empty:
+    // nothing is cleaned up, and the list lies beside the first file.
+    std::string stem;
     // The part files stay beside the files after a failure (discard or trap), for tests that look
     // at how far a failed run got; the next run's start removes them.
     bool keep_parts = false;
@@ -95,6 +100,9 @@ void delete_file(std::string_view name);
 // Makes the run fail part-way, for tests: at the n-th record (n > 0) written to a held file,
 // a run-time error, or the signal given (the run then ends as a signal ends it); 0 turns it off.
 void fail_after_records(long n, int signal = 0);
+// The same at the n-th point of the commit (n > 0): 1 the part files on the disk, 2 the commit
+// list written, 3 and on each file renamed or removed, the last the list removed.
+void fail_at_commit(long n, int signal = 0);
 
 // INQUIRE(FILE=name, EXIST=): an ordinary file of that name, found without regard to case.
 bool exists(std::string_view name);

@@ -197,7 +197,7 @@ constexpr std::size_t kGathered = 1 << 16;
 // elsewhere go to the file first). The caller appends and then calls gathered.
 std::string& pending_at(Unit& u, std::size_t offset) {
     hold_when_written(u);
-    if (!u.target.empty()) held::count_record(u.where());
+    if (!u.target.empty() && held::count_record()) held::fail_at_record(u.where());
     changed(u);
     if (!u.out.empty() && offset != u.out_at + u.out.size()) flush(u);
     if (u.out.empty()) u.out_at = offset;
@@ -486,15 +486,48 @@ void write_last_records(int unit, std::string_view first, const std::vector<std:
     for (const std::string& record : more) put(record);
 }
 
-void flush_units() { flush_all(); }
+}  // namespace detail
 
+namespace {
+
+// After the commit the units open on part files go on under the files' names; no unit is held
+// any longer.
 void release_units(bool committed) {
     for (auto& [number, u] : table()) {
         u->holdable = false;
         if (committed && !u->target.empty()) u->path = u->target, u->target.clear();
     }
 }
-}  // namespace detail
+
+}  // namespace
+
+void commit_results() {
+    flush_all();
+    held::commit();
+    release_units(true);
+}
+
+void discard_results() {
+    held::discard();
+    release_units(false);
+}
+
+void copy_file(std::string_view source, std::string_view target) {
+    flush_all();
+    const held::File* from = held::find(source);
+    if (from && from->deleted) fail("cannot copy " + files::native_path(source) + ": " + std::strerror(ENOENT));
+    const std::string found = files::find_file(resolve(source)).value_or(std::string());
+    if (held::holding()) {
+        if (found.empty()) fail("cannot copy " + files::native_path(source) + ": " + std::strerror(ENOENT));
+        held::copy_into(found, target);
+        return;
+    }
+    try {
+        files::copy_file(resolve(source), target);
+    } catch (const files::FileError& e) {
+        fail(e.what());
+    }
+}
 
 std::string resolve(std::string_view name) {
     if (const held::File* h = held::find(name)) return h->deleted ? std::string(name) : h->part;

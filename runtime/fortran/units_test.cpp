@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/files/commit.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/fortran/error.h"
 #include "runtime/text/codepage.h"
@@ -256,7 +257,7 @@ TEST_F(Units, ATrapDiscardsTheHeldResultsAndSaysSoInTheLog) {
             {
                 open(40, path("TRAP.DAT"), Status::Replace);
                 enable_floating_point_traps(40);
-                hold_results({.stale_parts = {}, .keep_parts = keep});
+                hold_results({.stem = {}, .keep_parts = keep});
                 drop_on_failure(path("wk.jx0"));
                 add_trap_record(" removed WK.JX0");
                 write_list(40, "log");
@@ -314,13 +315,14 @@ TEST_F(Units, HeldResultsAreFoundByTheFileTheyStandFor) {
     EXPECT_FALSE(fs::exists(dir_ / "d/NEW.556"));
 }
 
-// The commit is per file, the end marks last: a commit that stops at a file leaves the end mark
-// without its name, whatever the order of the names.
-TEST_F(Units, TheEndMarksAreCommittedLast) {
+// A commit that a failed rename cuts short keeps its list and its part files, the end mark
+// (renamed last) without its name; completed later, every file has its name.
+TEST_F(Units, ACommitCutShortIsCompletedLater) {
     fs::create_directory(dir_ / "B.JX1");  // its part file cannot take this name
     hold_results();
     drop_on_failure(path("A.JX0"));
-    for (const char* name : {"A.JX0", "B.JX1", "C.JX2"}) {
+    const char* names[] = {"A.JX0", "B.JX1", "C.JX2"};
+    for (const char* name : names) {
         open(8, path(name), Status::Replace);
         write_list(8, name);
         close(8);
@@ -328,32 +330,39 @@ TEST_F(Units, TheEndMarksAreCommittedLast) {
     EXPECT_NE(error_of([] { commit_results(); }).find("cannot move"), std::string::npos);
     discard_results();
     EXPECT_FALSE(fs::exists(dir_ / "A.JX0"));
-    EXPECT_FALSE(fs::exists(dir_ / "A.JX0.part"));
+    EXPECT_TRUE(fs::exists(dir_ / "A.JX0.part"));
     fs::remove(dir_ / "B.JX1");
-    fs::remove(dir_ / "C.JX2");
+    EXPECT_EQ(files::complete_commits(path(".*.commit")).size(), 1u);
+    for (const char* name : names) {
+        EXPECT_EQ(bytes_of(name), " " + std::string(name) + "\r\n");
+        EXPECT_FALSE(fs::exists(dir_ / (std::string(name) + ".part")));
+        fs::remove(dir_ / name);
+    }
 }
 
 // A run that holds its results removes the part files that a run of the project ended by a
-// signal left, but not while another run holds its results in the folder.
+// signal left (its own files: the main name and an extension), but not while another run holds
+// its results in the folder.
 TEST_F(Units, StalePartFilesGoAtTheNextStartUnlessARunIsAtWork) {
-    for (const char* name : {"WK.JX0.part", "WKMX01.SCR.part", "T1.SE1.part"}) put(name, "stale");
-    hold_results({.stale_parts = path("WK*")});
+    const char* others[] = {"WK3.SE1.part", "WKMX01.SCR.part", "T1.SE1.part"};
+    for (const char* name : others) put(name, "stale");
+    put("WK.JX0.part", "stale");
+    hold_results({.stem = path("WK")});
     EXPECT_FALSE(fs::exists(dir_ / "WK.JX0.part"));
-    EXPECT_FALSE(fs::exists(dir_ / "WKMX01.SCR.part"));
-    EXPECT_TRUE(fs::exists(dir_ / "T1.SE1.part"));  // another project's
+    for (const char* name : others) EXPECT_TRUE(fs::exists(dir_ / name)) << name << " is not a file of WK";
     open(8, path("WK.SE1"), Status::Replace);
     write_list(8, 1);
     close(8);
     // Another program starting on the project now leaves this run's part file alone.
     EXPECT_EXIT(
         {
-            hold_results({.stale_parts = path("WK*")});
+            hold_results({.stem = path("WK")});
             std::exit(fs::exists(dir_ / "WK.SE1.part") ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
     commit_results();
     EXPECT_EQ(bytes_of("WK.SE1"), "            1\r\n");
-    fs::remove(dir_ / "T1.SE1.part");
+    for (const char* name : others) fs::remove(dir_ / name);
 }
 
 // A write to several units leaves each file as the same write to each unit in turn: a direct-

@@ -49,9 +49,11 @@ struct Prepared {
 int open_stream_file(const Launch& launch, const std::string& path, int flags, const char* stream) {
     if (path.empty()) return -1;
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
-    if (fd < 0)
-        throw StartError("cannot start " + launch.program + ": " + stream + " file " + path + ": " +
-                         std::strerror(errno));
+    if (fd < 0) {
+        const int error = errno;
+        throw StartError("cannot start " + launch.program + ": " + stream + " file " + path + ": " + std::strerror(error),
+                         StartError::Cause::StreamFile, error);
+    }
     return fd;
 }
 
@@ -74,17 +76,19 @@ std::vector<std::string> child_environment(const Launch& launch) {
     return env;
 }
 
-std::string describe(const Launch& launch, const Failure& failure) {
+StartError start_error(const Launch& launch, const Failure& failure) {
     const std::string reason = std::strerror(failure.error);
     switch (failure.stage) {
     case Stage::WorkingFolder:
-        return "cannot start " + launch.program + " in " + launch.working_folder + ": " + reason;
+        return {"cannot start " + launch.program + " in " + launch.working_folder + ": " + reason,
+                StartError::Cause::WorkingFolder, failure.error};
     case Stage::Fork:
-        return "cannot start " + launch.program + ": no new process: " + reason;
+        return {"cannot start " + launch.program + ": no new process: " + reason, StartError::Cause::NewProcess,
+                failure.error};
     case Stage::Exec:
         break;
     }
-    return "cannot start " + launch.program + ": " + reason;
+    return {"cannot start " + launch.program + ": " + reason, StartError::Cause::Program, failure.error};
 }
 
 // Runs in the new process: becomes the program or reports why not and ends.
@@ -141,7 +145,7 @@ pid_t spawn(const Launch& launch, Mode mode) {
     prepared.error_fd = open_stream_file(launch, launch.error_file, O_WRONLY | O_CREAT | O_TRUNC, "error");
 
     int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) throw StartError(describe(launch, {Stage::Fork, errno}));
+    if (::pipe2(report, O_CLOEXEC) != 0) throw start_error(launch, {Stage::Fork, errno});
     // No signal handler of ours may run in the new process before its dispositions are reset.
     sigset_t all, saved;
     sigfillset(&all);
@@ -166,7 +170,7 @@ pid_t spawn(const Launch& launch, Mode mode) {
     ::close(report[1]);
     if (pid < 0) {
         ::close(report[0]);
-        throw StartError(describe(launch, {Stage::Fork, fork_error}));
+        throw start_error(launch, {Stage::Fork, fork_error});
     }
     int status = 0;
     if (detached) wait_for(pid, status);
@@ -179,7 +183,7 @@ pid_t spawn(const Launch& launch, Mode mode) {
     ::close(report[0]);
     if (got == static_cast<ssize_t>(sizeof failure)) {
         if (!detached) wait_for(pid, status);
-        throw StartError(describe(launch, failure));
+        throw start_error(launch, failure);
     }
     return detached ? 0 : pid;
 }

@@ -24,9 +24,24 @@ namespace process {
 
 enum class Window { Normal, Hidden };
 
+// Why a program could not start: its message names the program and the system's reason; the
+// cause and the error number let a program tell the user in its own words.
 class StartError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Cause {
+        Program,        // the file could not be run (error: ENOENT, EACCES, ENOEXEC, ...)
+        WorkingFolder,  // the working folder could not be made current
+        NewProcess,     // no new process could be made
+        StreamFile,     // a file given for a standard stream could not be opened
+    };
+    StartError(const std::string& what, Cause cause, int error)
+        : std::runtime_error(what), cause_(cause), error_(error) {}
+    Cause cause() const { return cause_; }
+    int error() const { return error_; }
+
+private:
+    Cause cause_;
+    int error_;
 };
 
 struct Launch {

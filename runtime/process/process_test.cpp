@@ -101,17 +101,20 @@ TEST_F(ProcessTest, FailedStartIsReportedWithItsReason) {
     const std::string runnable = script("runnable", "exit 0");
     const std::string plain = file("plain", "#!/bin/sh\nexit 0\n", fs::perms::owner_read | fs::perms::owner_write);
     const std::string garbage = file("garbage", "\x7F" "ELF not really", fs::perms::owner_all);
+    using Cause = process::StartError::Cause;
     const struct {
         std::string program, folder, output, reason;
+        Cause cause;
+        int error;
         std::string input{};
     } cases[] = {
-        {dir + "/missing", dir, "", std::strerror(ENOENT)},
-        {plain, dir, "", std::strerror(EACCES)},                   // no execute permission
-        {dir + "/work", dir, "", std::strerror(EACCES)},           // a folder
-        {garbage, dir, "", std::strerror(ENOEXEC)},                // not a program
-        {runnable, dir + "/gone", "", dir + "/gone"},               // the working folder is missing
-        {runnable, dir, dir + "/gone/out.txt", dir + "/gone/out.txt"},
-        {runnable, dir, "", dir + "/gone/in.txt", dir + "/gone/in.txt"},
+        {dir + "/missing", dir, "", std::strerror(ENOENT), Cause::Program, ENOENT},
+        {plain, dir, "", std::strerror(EACCES), Cause::Program, EACCES},            // no execute permission
+        {dir + "/work", dir, "", std::strerror(EACCES), Cause::Program, EACCES},    // a folder
+        {garbage, dir, "", std::strerror(ENOEXEC), Cause::Program, ENOEXEC},        // not a program
+        {runnable, dir + "/gone", "", dir + "/gone", Cause::WorkingFolder, ENOENT}, // the working folder is missing
+        {runnable, dir, dir + "/gone/out.txt", dir + "/gone/out.txt", Cause::StreamFile, ENOENT},
+        {runnable, dir, "", dir + "/gone/in.txt", Cause::StreamFile, ENOENT, dir + "/gone/in.txt"},
     };
     for (const auto& c : cases) {
         process::Launch launch{c.program, c.folder, process::Window::Hidden, {}, {}, c.output};
@@ -129,6 +132,8 @@ TEST_F(ProcessTest, FailedStartIsReportedWithItsReason) {
                 const std::string message = e.what();
                 EXPECT_NE(message.find(c.program), std::string::npos) << message;
                 EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+                EXPECT_EQ(e.cause(), c.cause) << message;
+                EXPECT_EQ(e.error(), c.error) << message;
             }
         }
     }

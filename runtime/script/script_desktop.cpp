@@ -322,8 +322,18 @@ std::unique_ptr<RunningProgram> ScriptDesktop::start_followed(const ProgramStart
         bool running() override { return false; }
         void end() override {}
     };
-    if (const auto child = logged_start(start)) return Desktop::start_followed(*child);
-    return std::make_unique<Ended>();
+    // The program as the caller follows it, and as the desktop does for "run MS settled".
+    struct Shared : RunningProgram {
+        std::shared_ptr<RunningProgram> program;
+        bool running() override { return program->running(); }
+        void end() override { program->end(); }
+    };
+    const auto child = logged_start(start);
+    if (!child) return std::make_unique<Ended>();
+    auto shared = std::make_unique<Shared>();
+    shared->program = Desktop::start_followed(*child);
+    followed_.push_back(shared->program);
+    return shared;
 }
 
 // ---- Timers -----------------------------------------------------------------------------
@@ -342,17 +352,39 @@ bool ScriptDesktop::tick_due_timer(int64_t limit) {
     return true;
 }
 
-void ScriptDesktop::run_timers(int64_t ms) {
+void ScriptDesktop::run_timers(int64_t ms, bool settled) {
     const int64_t end = clock_ms_ + std::max<int64_t>(ms, 0);
     msgbox_seen_ = false;
-    while (!quit_ && !msgbox_seen_)
+    while (!quit_ && !msgbox_seen_) {
+        if (settled && !settle()) return;
         if (!tick_due_timer(end)) {
             clock_ms_ = end;
             return;
         }
+    }
 }
 
-void ScriptDesktop::wait_for(const std::function<bool()>& happened, int64_t limit_ms, const std::string& what) {
+// Waits in real time until every program the desktop started and follows has ended; false
+// (and FAIL) when one still runs after a minute.
+bool ScriptDesktop::settle() {
+    using RealClock = std::chrono::steady_clock;
+    const auto limit = RealClock::now() + std::chrono::seconds(60);
+    for (;;) {
+        std::erase_if(followed_, [](const std::weak_ptr<RunningProgram>& p) {
+            const auto program = p.lock();
+            return !program || !program->running();
+        });
+        if (followed_.empty()) return true;
+        if (RealClock::now() > limit) {
+            fail("a started program still runs after 60000 ms");
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+void ScriptDesktop::wait_for(const std::function<bool()>& happened, int64_t limit_ms, const std::string& what,
+                             bool ticking) {
     using RealClock = std::chrono::steady_clock;
     const auto start = RealClock::now();
     const int64_t base = clock_ms_;
@@ -366,7 +398,7 @@ void ScriptDesktop::wait_for(const std::function<bool()>& happened, int64_t limi
             fail("waited " + std::to_string(limit_ms) + " ms for " + what);
             return;
         }
-        if (tick_due_timer(base + elapsed)) continue;
+        if (ticking && tick_due_timer(base + elapsed)) continue;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     waiting_ = false;
@@ -527,9 +559,13 @@ void ScriptDesktop::execute(const std::string& line) {
             expect_args(1);
             replies_.emplace_back(current_line_, arg(1).text);
         } else if (action == "run") {
-            expect_args(1);
-            run_timers(static_cast<int64_t>(number(arg(1).text)));
-        } else if (action == "wait") {
+            if (tokens.size() == 3 && lower(arg(2).text) == "settled") {
+                run_timers(static_cast<int64_t>(number(arg(1).text)), true);
+            } else {
+                expect_args(1);
+                run_timers(static_cast<int64_t>(number(arg(1).text)));
+            }
+        } else if (action == "wait" || action == "await") {
             if (tokens.size() < 2) throw ScriptError("missing argument");
             const std::string what = lower(arg(1).text);
             if (what != "msgbox" && what != "show" && what != "hide" && what != "unload" && what != "file")
@@ -538,16 +574,17 @@ void ScriptDesktop::execute(const std::string& line) {
             if (tokens.size() != needs + 1 && tokens.size() != needs + 2)
                 throw ScriptError("expected " + std::to_string(needs) + " or " + std::to_string(needs + 1) + " argument(s)");
             const int64_t limit = tokens.size() == needs + 2 ? static_cast<int64_t>(number(arg(needs + 1).text)) : 60000;
+            const bool ticking = action == "wait";
             if (what == "msgbox") {
                 wait_for([this] { return std::find(events_.begin(), events_.end(), "msgbox") != events_.end(); },
-                         limit, "a message box");
+                         limit, "a message box", ticking);
             } else if (what == "show" || what == "hide" || what == "unload") {
                 const std::string event = what + " " + lower(arg(2).text);
                 wait_for([this, event] { return std::find(events_.begin(), events_.end(), event) != events_.end(); },
-                         limit, event);
+                         limit, event, ticking);
             } else if (what == "file") {
                 const std::string path = arg(2).text;
-                wait_for([path] { return files::path_exists(path); }, limit, "the file " + path);
+                wait_for([path] { return files::path_exists(path); }, limit, "the file " + path, ticking);
             }
         } else if (action == "expect") {
             expect_args(2);

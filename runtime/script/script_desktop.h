@@ -22,6 +22,11 @@
 //                                that time runs, in order, at once (ticks are counted, not
 //                                waited for, so a run does not depend on the machine's
 //                                speed); stops early after a message box or input box
+//   run MS settled               the same, but before each tick waits in real time until
+//                                every program the desktop started and follows (a program
+//                                the launcher runs as a step) has ended: a chain of real
+//                                programs then goes step by step as the clock says, however
+//                                slow the machine (FAIL when one still runs after a minute)
 //   wait WHAT [MS]               waits in real time, timers ticking at their pace, until WHAT
 //                                happens: "msgbox" (a message or input box), "show FORM",
 //                                "hide FORM", "unload FORM", or "file PATH" (the file
@@ -29,6 +34,9 @@
 //                                relative to the current folder); only what happens after
 //                                the wait begins counts. FAIL when MS ms (default 60000)
 //                                pass first. For scripts that wait on real processes.
+//   await WHAT [MS]              the same wait with the desktop's clock standing still: no
+//                                timer ticks meanwhile, so the wait does not use up any
+//                                time the program measures by its timers
 //                                Timers tick nowhere else, except in DoEvents when a tick is
 //                                due.
 //   expect REF.PROPERTY "value"  (REF may also be FORM for a form property; a line break
@@ -60,6 +68,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <set>
 #include <optional>
 #include <string>
@@ -114,8 +123,9 @@ private:
     void execute(const std::string& line);
     void finish_script();
     void fail(const std::string& what);
-    void run_timers(int64_t ms);
-    void wait_for(const std::function<bool()>& happened, int64_t limit_ms, const std::string& what);
+    void run_timers(int64_t ms, bool settled = false);
+    bool settle();
+    void wait_for(const std::function<bool()>& happened, int64_t limit_ms, const std::string& what, bool ticking);
     bool tick_due_timer(int64_t limit);
     void record_event(std::string event);
     bool is_interactive_program(const std::string& path) const;
@@ -134,6 +144,7 @@ private:
     std::vector<std::string> events_;                       // transcript lines since a wait began
     std::set<const Form*> shown_;
     std::vector<std::string> interactive_programs_;
+    std::vector<std::weak_ptr<RunningProgram>> followed_;  // started by start_followed
     bool quit_ = false;
     bool failed_ = false;
     bool msgbox_seen_ = false;

@@ -7,7 +7,7 @@
 namespace qorvi {
 
 double ShownValues::value(const forms::TextBox& box) const {
-    if (const std::vector<double>* kept = unedited(box); kept && kept->size() == 1) return kept->front();
+    if (const double* kept = unedited_value(box)) return *kept;
     return leading_number(box.text());
 }
 

@@ -1,0 +1,74 @@
+// Several finished files given their names as one piece: after a commit cut short (a kill, a
+// power loss, a failed rename) either every target is as it was or, once the commit is
+// completed, every target is new.
+//
+// commit_files: the finished files (each written beside its target) reach the disk, then a
+// commit list naming every move and deletion is written and synced (one sync for the whole
+// commit: the data of the finished files is written out first, and the list's sync commits
+// their names and sizes with it), then the moves and deletions are made in their order, then
+// the list goes. A commit stopped before its list is complete leaves every target as it was
+// (an incomplete list is dropped when found). Stopped after, it leaves the list, and
+// complete_commits rolls it forward: each move whose file is still there is made, each
+// deletion made again, and the list removed.
+//
+// The list is a text file: "COMMIT", then per step "M", the finished file and the target, or
+// "D", an empty line and the target, one line each, then "END". Paths with a line break cannot
+// be listed (FileError).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace files {
+
+// One step of a commit: the finished file `source` takes the name `target` (the other
+// spellings of that name removed); an empty source deletes the target under every spelling.
+struct CommitStep {
+    std::string source;
+    std::string target;
+};
+
+// The points of a commit at which a test may stop it (`at_point` is called with each in turn):
+// the finished files on the disk, the list written, each step made (1 .. n), the list removed.
+enum class CommitPoint { FilesSynced, ListWritten, StepMade, ListRemoved };
+
+// Commits the steps through the list `list` (a path in the targets' folder). Throws FileError
+// when a finished file cannot be synced or the list cannot be written (nothing has changed
+// then, the list is gone) or a step fails (the list stays, for complete_commits).
+void commit_files(std::string_view list, const std::vector<CommitStep>& steps,
+                  const std::function<void(CommitPoint, std::size_t step)>& at_point = {});
+
+// Completes every commit list that matches the pattern (wildcards in the name, as
+// matching_files takes them) and returns the lists completed. Call it only where no commit of
+// these lists can be under way (a folder no other run holds). A list that cannot be completed
+// stays and is named in the FileError thrown after the others were done.
+std::vector<std::string> complete_commits(std::string_view pattern);
+
+// The lock by which the runs that commit files in a folder keep out of each other's way: each
+// holds it shared while it works there; one that gets it alone (exclusive, without waiting)
+// knows that no other run is at work there, and may complete commits cut short and remove the
+// part files they left. Released when destroyed.
+class FolderLock {
+public:
+    explicit FolderLock(std::string_view folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // Takes the lock alone, without waiting; false when another run holds it (or the folder
+    // cannot be opened).
+    bool try_alone();
+    // Holds the lock shared, waiting while another holds it alone.
+    void share();
+
+private:
+    int fd_ = -1;
+};
+
+// Completes the commits of the lists matching the pattern when no run is at work in their
+// folder (FolderLock). True when it could look; a list that cannot be completed stays.
+bool complete_commits_when_alone(std::string_view pattern) noexcept;
+
+}  // namespace files
