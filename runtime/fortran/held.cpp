@@ -75,11 +75,12 @@ void end_hold() {
 }
 
 // Gives a held file its name: the part file, synced, replaces the file, or the file goes when
-// the run deleted it.
+// the run deleted it. Every deletion here takes the name as it stands ("*" and "?" are no
+// wildcards): a main name that held one would otherwise reach the files of other projects.
 void commit(const held::File& h) {
     try {
         if (!h.deleted && is_file(h.part)) files::move_file(h.part, h.target);
-        else files::delete_matching(h.target);
+        else files::delete_file(h.target);
     } catch (const files::FileError& e) {
         fail(e.what());
     }
@@ -161,7 +162,7 @@ std::vector<std::string> drop_on_failure(std::string_view name) {
     if (!held::holding()) return {};
     held::hold(name, true).end_mark = true;
     try {
-        return files::delete_matching(name);
+        return files::delete_file(name);
     } catch (const files::FileError& e) {
         fail(e.what());
     }
@@ -179,7 +180,7 @@ void delete_file(std::string_view name) {
         return;
     }
     try {
-        files::delete_matching(name);
+        files::delete_file(name);
     } catch (const files::FileError& e) {
         fail(e.what());
     }
