@@ -14,19 +14,6 @@ namespace project {
 
 namespace {
 
-// An item as Input # reads a text: leading blanks skipped; a quoted text runs to its closing
-// quote, any other ends at a comma or the record end.
-std::string text_item(std::string_view record) {
-    const size_t first = record.find_first_not_of(' ');
-    if (first == std::string_view::npos) return "";
-    record.remove_prefix(first);
-    if (record.front() == '"') {
-        record.remove_prefix(1);
-        return std::string(record.substr(0, record.find('"')));
-    }
-    return std::string(record.substr(0, record.find(',')));
-}
-
 // The count record: a number item (ended by a blank, a comma or the record end).
 std::optional<int32_t> count_item(std::string_view record) {
     const size_t first = record.find_first_not_of(' ');
@@ -105,15 +92,17 @@ std::string project_list_bytes(const std::vector<ProjectEntry>& entries) {
 
 ProjectList parse_project_list(std::string_view bytes) {
     ProjectList list;
-    std::vector<std::string> records;
-    for (const std::string& rec : records_of(bytes)) {
+    const std::vector<std::string> raw = records_of(bytes);
+    // A record that is not code page 936 costs only the entry that holds it.
+    const auto decoded = [&](size_t at) -> std::optional<std::string> {
         try {
-            records.push_back(cp936::decode(rec));
+            return cp936::decode(raw[at]);
         } catch (const cp936::CodepageError&) {
-            break;   // what follows cannot be read
+            return std::nullopt;
         }
-    }
-    const std::optional<int32_t> count = records.empty() ? std::nullopt : count_item(records[0]);
+    };
+    const std::optional<std::string> count_record = raw.empty() ? std::nullopt : decoded(0);
+    const std::optional<int32_t> count = count_record ? count_item(*count_record) : std::nullopt;
     if (!count || *count < 0) {
         list.damaged = true;
         return list;
@@ -122,13 +111,41 @@ ProjectList parse_project_list(std::string_view bytes) {
     const int32_t wanted = std::min(*count, kMaxEntriesRead);
     for (int32_t i = 0; i < wanted; ++i) {
         const size_t at = 1 + 3 * static_cast<size_t>(i);
-        if (at + 2 >= records.size()) {
+        if (at + 2 >= raw.size()) {
             list.damaged = true;
             break;
         }
-        list.entries.push_back({text_item(records[at]), records[at + 1], text_item(records[at + 2])});
+        std::optional<std::string> name = decoded(at), title = decoded(at + 1), folder = decoded(at + 2);
+        if (name && title && folder) {
+            list.entries.push_back({std::move(*name), std::move(*title), std::move(*folder)});
+        } else {
+            list.unreadable.push_back({i + 1, name.value_or("")});
+            list.damaged = true;
+        }
     }
     return list;
+}
+
+std::optional<std::string> folder_refusal(std::string_view folder) {
+    const std::string shown(folder);
+    if (folder.empty()) return "项目文件夹为空";
+    if (has_control_character(folder)) return "项目文件夹中含有换行等控制字符";
+    if (folder.front() == ' ' || folder.back() == ' ') return "项目文件夹“" + shown + "”的开头或末尾有空格";
+    if (folder.find_first_of(",\"") != std::string_view::npos) return "项目文件夹 " + shown + " 中含有逗号或引号";
+    if (files::native_path(folder).front() != '/') return "项目文件夹 " + shown + " 不是从根文件夹开始的完整路径";
+    return std::nullopt;
+}
+
+bool has_control_character(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+std::optional<std::string> entry_refusal(const ProjectEntry& entry) {
+    if (!valid_main_name(entry.main_name))
+        return "文件主名“" + (has_control_character(entry.main_name) ? std::string() : entry.main_name) +
+               "”不是 1 至 4 个字母或数字";
+    return folder_refusal(entry.folder);
 }
 
 std::string project_list_path(std::string_view program_folder) {
@@ -155,8 +172,12 @@ OpenedList open_project_list(std::string_view program_folder) {
     }
     if (opened.list.damaged) {
         const auto kept = static_cast<int32_t>(opened.list.entries.size());
+        std::string lost;
+        for (const UnreadableEntry& u : opened.list.unreadable)
+            lost += "\r\n第 " + vb::CStr(u.number) + " 个" + (u.main_name.empty() ? "" : "（文件主名 " + u.main_name + "）") +
+                    "含有代码页 936 以外的字节，不能读出";
         opened.messages.push_back("已建文件列表 " + *found + " 已经损坏，只能读出 " + vb::CStr(kept) +
-                                  " 个已建数据文件记录。\r\n该列表将按读出的记录重写");
+                                  " 个已建数据文件记录。" + lost + "\r\n该列表将按读出的记录重写");
         opened.list.count_read = kept;
         try {
             write_project_list(*found, opened.list.entries);
@@ -167,28 +188,48 @@ OpenedList open_project_list(std::string_view program_folder) {
     return opened;
 }
 
-std::optional<ProjectEntry> current_project(std::string_view program_folder) {
-    const std::optional<std::string> found = files::find_file(project_list_path(program_folder));
-    if (!found) return std::nullopt;
+namespace {
+
+// Entry 1 of the list in the program folder, or why there is none to work on.
+struct FirstEntry {
+    std::optional<ProjectEntry> entry;
+    std::optional<std::string> missing;   // why there is no entry 1
+};
+
+FirstEntry first_entry(std::string_view program_folder) {
+    const std::string path = project_list_path(program_folder);
+    const std::optional<std::string> found = files::find_file(path);
+    if (!found) return {std::nullopt, " 找不到项目列表文件 " + path + "，\r\n 请先在主控程序中建立或选择项目！"};
+    ProjectList list;
     try {
-        const ProjectList list = parse_project_list(files::read_file(*found));
-        if (list.entries.empty()) return std::nullopt;
-        return list.entries.front();
-    } catch (const files::FileError&) {
-        return std::nullopt;
+        list = parse_project_list(files::read_file(*found));
+    } catch (const files::FileError& e) {
+        return {std::nullopt, " 项目列表文件 " + path + " 不能读出：" + e.what() + "，\r\n 请先在主控程序中检查项目！"};
     }
+    if (!list.unreadable.empty() && list.unreadable.front().number == 1)
+        return {std::nullopt, " 项目列表文件 " + path + " 的第 1 个项目含有代码页 936 以外的字节，不能读出，\r\n 请先在主控程序中检查项目！"};
+    if (list.entries.empty())
+        return {std::nullopt, " 项目列表文件 " + path + " 中没有项目，\r\n 请先在主控程序中建立或选择项目！"};
+    return {list.entries.front(), std::nullopt};
+}
+
+}  // namespace
+
+std::optional<ProjectEntry> current_project(std::string_view program_folder) {
+    return first_entry(program_folder).entry;
 }
 
 StartProject start_project(std::string_view program_folder) {
     StartProject start;
-    const std::string list = project_list_path(program_folder);
-    if (!files::find_file(list)) {
-        start.refusal = " 找不到项目列表文件 " + list + "，\r\n 请先在主控程序中建立或选择项目！";
+    FirstEntry first = first_entry(program_folder);
+    if (!first.entry) {
+        start.refusal = first.missing;
         return start;
     }
-    if (std::optional<ProjectEntry> entry = current_project(program_folder)) start.entry = *entry;
-    if (start.entry.main_name.empty() || start.entry.folder.empty())
-        start.refusal = " 项目列表文件 " + list + " 中没有项目，\r\n 请先在主控程序中建立或选择项目！";
+    start.entry = *first.entry;
+    if (std::optional<std::string> why = entry_refusal(start.entry))
+        start.refusal = " 项目列表文件 " + project_list_path(program_folder) + " 的第 1 个项目不能使用：" + *why +
+                        "，\r\n 请先在主控程序中检查项目！";
     else if (!files::folder_exists(start.entry.folder))
         start.refusal = " 项目文件夹 " + start.entry.folder + " 不存在，\r\n 请先在主控程序中检查项目！";
     return start;

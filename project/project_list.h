@@ -44,16 +44,39 @@ std::vector<ProjectEntry> example_entries(std::string_view program_folder);
 // The file's bytes for a list.
 std::string project_list_bytes(const std::vector<ProjectEntry>& entries);
 
-struct ProjectList {
-    std::vector<ProjectEntry> entries;   // at most kMaxEntriesRead after a read
-    int32_t count_read = 0;              // the count as the file gives it, before the cut
-    bool damaged = false;                // fewer entries than the count, or no count at all
+// An entry of the file that could not be read: a record of it is not code page 936.
+struct UnreadableEntry {
+    int32_t number = 0;      // its place in the file, 1 for entry 1
+    std::string main_name;   // its main name when that record could be read, else empty
+    bool operator==(const UnreadableEntry&) const = default;
 };
 
-// Reads the list from the file's bytes: the count (cut to 199), then per entry the main name
-// and the folder as items (leading blanks skipped, ended by a comma or the record end) and
-// the title record as a whole record.
+struct ProjectList {
+    std::vector<ProjectEntry> entries;   // the entries read, at most kMaxEntriesRead
+    int32_t count_read = 0;              // the count as the file gives it, before the cut
+    bool damaged = false;                // fewer entries than the count, no count at all, or
+                                         // an entry that could not be read
+    std::vector<UnreadableEntry> unreadable;   // the entries left out, in file order
+};
+
+// Reads the list from the file's bytes: the count (cut to 199), then per entry its three
+// records, each read whole, as every program of the suite reads them (nothing is cut at a
+// comma, no quote or blank is taken away), so that every program reads the same project. An
+// entry with a record that is not code page 936 is left out and named in `unreadable`; the
+// entries after it are read as usual.
 ProjectList parse_project_list(std::string_view bytes);
+
+// Why a folder cannot be a project folder, nothing when it can. The engines take it into fixed
+// fields that drop blanks at its end, the other programs take it whole, and the list is made
+// of records: so a project folder is a full path from the root, with no blank at either end,
+// no comma or quote (older lists were read as items cut there) and no control character (a
+// line break would add records to the list). The reason is a text for a message.
+std::optional<std::string> folder_refusal(std::string_view folder);
+// Whether a text holds a control character (a line break, a tab, ...).
+bool has_control_character(std::string_view text);
+// Why no program may work on an entry, nothing when it may: a main name that is not 1 to 4
+// letters or digits (valid_main_name), or a folder that folder_refusal refuses.
+std::optional<std::string> entry_refusal(const ProjectEntry& entry);
 
 // The project list file of a program folder.
 std::string project_list_path(std::string_view program_folder);
@@ -63,8 +86,9 @@ std::string project_list_path(std::string_view program_folder);
 void write_project_list(const std::string& path, const std::vector<ProjectEntry>& entries);
 
 // What the start window does at load: creates the list with the examples when the file is
-// missing, then reads it. A damaged list (empty, or fewer entries than its count) is reported
-// in `message`; the entries that could be read are kept and the file is rewritten with them.
+// missing, then reads it. A damaged list (empty, fewer entries than its count, or entries that
+// cannot be read) is reported in `messages`, each entry left out named; the entries that
+// could be read are kept and the file is rewritten with them.
 struct OpenedList {
     ProjectList list;
     std::vector<std::string> messages;
@@ -72,11 +96,13 @@ struct OpenedList {
 OpenedList open_project_list(std::string_view program_folder);
 
 // Entry 1 of the list in the program folder: the current project, which the other programs
-// of the suite work on. Nothing when the list is missing, cannot be read or holds no entry.
+// of the suite work on. Nothing when the list is missing, cannot be read or holds no entry
+// (or its entry 1 cannot be read).
 std::optional<ProjectEntry> current_project(std::string_view program_folder);
 
-// Entry 1 as an input program starts on it, or the message that refuses the start: no list,
-// no entry with a main name and a folder, or a folder that does not exist.
+// Entry 1 as a program of the suite starts on it, or the message that refuses the start: no
+// list, no entry 1 that can be read, an entry that entry_refusal refuses, or a folder that
+// does not exist. Every program but the launcher starts through it.
 struct StartProject {
     ProjectEntry entry;
     std::optional<std::string> refusal;

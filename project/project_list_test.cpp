@@ -51,7 +51,7 @@ TEST(ProjectList, MainNameIsOneToFourLettersOrDigits) {
     }
 }
 
-TEST(ProjectList, ReadingTakesItemsAndWholeTitleRecords) {
+TEST(ProjectList, ReadingTakesEveryRecordWhole) {
     struct Case {
         const char* what;
         std::string file;
@@ -78,11 +78,69 @@ TEST(ProjectList, ReadingTakesItemsAndWholeTitleRecords) {
             EXPECT_EQ(list.entries[0], (ProjectEntry{"A", "A     t, with comma", "/p/q"})) << c.what;
         }
     }
-    // Items skip leading blanks and end at a comma: a folder with a comma is cut there.
-    const ProjectList cut = parse_project_list(" 1 \r\n  N1\r\nN1    t\r\n /a,b\r\n");
-    ASSERT_EQ(cut.entries.size(), 1u);
-    EXPECT_EQ(cut.entries[0].main_name, "N1");
-    EXPECT_EQ(cut.entries[0].folder, "/a");
+    // Nothing is cut at a comma or a quote and no blank is taken away: every program reads
+    // the same texts (and refuses them alike, see below).
+    const ProjectList whole = parse_project_list(" 2 \r\n  N1\r\nN1    t\r\n /a,b\r\n\"N2\"\r\nN2    t\r\n\"/a\" \r\n");
+    ASSERT_EQ(whole.entries.size(), 2u);
+    EXPECT_EQ(whole.entries[0], (ProjectEntry{"  N1", "N1    t", " /a,b"}));
+    EXPECT_EQ(whole.entries[1], (ProjectEntry{"\"N2\"", "N2    t", "\"/a\" "}));
+}
+
+TEST(ProjectList, AnEntryThatCannotBeReadCostsOnlyItself) {
+    const std::string bad_title = "B     \xFF\r\n";   // not code page 936
+    const std::string bytes = gbk(" 3 \r\nA\r\nA     桥一\r\n/p/a\r\nB\r\n") + bad_title + gbk("/p/b\r\nC\r\nC     桥三\r\n/p/c\r\n");
+    const ProjectList list = parse_project_list(bytes);
+    EXPECT_TRUE(list.damaged);
+    EXPECT_EQ(list.count_read, 3);
+    ASSERT_EQ(list.entries.size(), 2u);
+    EXPECT_EQ(list.entries[0].main_name, "A");
+    EXPECT_EQ(list.entries[1], (ProjectEntry{"C", "C     桥三", "/p/c"}));
+    EXPECT_EQ(list.unreadable, (std::vector<UnreadableEntry>{{2, "B"}}));
+
+    // The launcher keeps every entry that reads and says which one did not.
+    files::TempFolder prog;
+    prog.write("GuestTitle", bytes);
+    const OpenedList opened = open_project_list(prog.path());
+    ASSERT_EQ(opened.messages.size(), 1u);
+    EXPECT_NE(opened.messages[0].find("第 2 个（文件主名 B）含有代码页 936 以外的字节，不能读出"), std::string::npos)
+        << opened.messages[0];
+    EXPECT_EQ(prog.read("GuestTitle"), gbk(" 2 \r\nA\r\nA     桥一\r\n/p/a\r\nC\r\nC     桥三\r\n/p/c\r\n"));
+
+    // Entry 1 unreadable: no program takes entry 2 for the current project.
+    prog.write("GuestTitle", gbk(" 2 \r\n") + "\xFF\xFF\r\n" + gbk("X     桥一\r\n" + prog.path() + "\r\nC\r\nC     桥三\r\n" + prog.path() + "\r\n"));
+    EXPECT_EQ(current_project(prog.path()), std::nullopt);
+    EXPECT_EQ(start_project(prog.path()).refusal,
+              " 项目列表文件 " + (prog / "GuestTitle") + " 的第 1 个项目含有代码页 936 以外的字节，不能读出，\r\n 请先在主控程序中检查项目！");
+}
+
+TEST(ProjectList, EntriesNoProgramMayWorkOnAreRefused) {
+    struct Case {
+        const char* main_name;
+        const char* folder;
+        bool refused;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"A01", "/p/q", false},
+             {"A01", "D:\\BRIDGE\\A01", false},   // an older Windows path
+             {"A01", "/", false},
+             {"*", "/p/q", true},
+             {"A?", "/p/q", true},
+             {"", "/p/q", true},
+             {"ABCDE", "/p/q", true},
+             {"A01", "", true},
+             {"A01", "p/q", true},             // relative: each program would take another folder
+             {"A01", "/p/q,r", true},          // older lists were read as items cut at the comma
+             {"A01", "/p/\"q\"", true},
+             {"A01", " /p/q", true},
+             {"A01", "/p/q ", true},           // the engines drop the blank, the others keep it
+             {"A01", "/p/q\r", true},
+             {"A01", "/p/\tq", true},
+         }) {
+        const std::optional<std::string> why = entry_refusal(ProjectEntry{c.main_name, "t", c.folder});
+        EXPECT_EQ(why.has_value(), c.refused) << c.main_name << " " << c.folder << ": " << why.value_or("");
+    }
+    EXPECT_TRUE(has_control_character("桥\r\n"));
+    EXPECT_FALSE(has_control_character("实桥: 箱形截面预应力梁, 内侧支座负反力"));
 }
 
 TEST(ProjectList, AtMost199EntriesAreRead) {
@@ -121,7 +179,7 @@ TEST(ProjectList, CurrentProjectIsEntryOne) {
     };
     for (const Case& c : std::vector<Case>{
              {"two entries", " 2 \r\nA01\r\nA01   桥一\r\n/p/a\r\nB\r\nB     桥二\r\n/p/b\r\n", "A01"},
-             {"LF records, folder in quotes", " 1\nA01\nA01   桥一\n\"/p/a\"\n", "A01"},
+             {"LF records", " 1\nA01\nA01   桥一\n/p/a\n", "A01"},
              {"no entry", " 0 \r\n", ""},
              {"entry cut off", " 1 \r\nA01\r\n", ""},
              {"no list", nullptr, ""},
@@ -145,6 +203,9 @@ TEST(ProjectList, AnInputProgramStartsOnlyOnAnExistingProjectFolder) {
     EXPECT_EQ(start_project(prog.path()).refusal, " 项目列表文件 " + list + " 中没有项目，\r\n 请先在主控程序中建立或选择项目！");
     prog.write("GuestTitle", gbk(" 1 \r\nA01\r\nA01   桥一\r\n" + prog.path() + "/gone\r\n"));
     EXPECT_EQ(start_project(prog.path()).refusal, " 项目文件夹 " + prog.path() + "/gone 不存在，\r\n 请先在主控程序中检查项目！");
+    prog.write("GuestTitle", gbk(" 1 \r\n*\r\n*     桥一\r\n" + prog.path() + "\r\n"));
+    EXPECT_EQ(start_project(prog.path()).refusal, " 项目列表文件 " + list +
+                                                      " 的第 1 个项目不能使用：文件主名“*”不是 1 至 4 个字母或数字，\r\n 请先在主控程序中检查项目！");
     prog.write("GuestTitle", gbk(" 1 \r\nA01\r\nA01   桥一\r\n" + prog.path() + "\r\n"));
     const StartProject start = start_project(prog.path());
     EXPECT_FALSE(start.refusal);

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
+#include "project/project_list.h"
+#include "runtime/files/files.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
@@ -37,15 +40,53 @@ int32_t last_column(const std::string& field) {
 }
 }  // namespace
 
+namespace {
+
+// Entry 1 of GuestTitle as every program of the suite reads it (project::start_project: each
+// record whole), the engine's fields cut from it, with the reason why no program may work on
+// it: none that can be read, a main name that is not 1 to 4 letters or digits (it would be a
+// wildcard in the file names), a folder that is not a full path, holds a comma, a quote, a
+// control character or blanks at its ends, or does not exist. Such an entry ends the engine
+// with status 1 without the stop line, the reason on the console and, where the folder can
+// hold it, in the log; no other file is touched.
+struct Guest {
+    GuestEntry entry;
+    std::optional<std::string> refusal;
+    bool folder_usable = false;   // the folder can hold the log that says so
+};
+
+Guest guest_title() {
+    // A missing list is the run-time error of an OLD open.
+    if (!files::find_file("GuestTitle")) ftn::open(kGuestUnit, "GuestTitle", ftn::Status::Old);
+    const project::StartProject start = project::start_project(".");
+    Guest g;
+    const project::ProjectEntry& e = start.entry;
+    const std::string title = ftn::pad(e.title_record, 38);
+    g.entry = {ftn::pad(e.main_name, 4), ftn::bytes(title, 1, 6), ftn::bytes(title, 7, 38), ftn::pad(e.folder, 80)};
+    g.refusal = start.refusal;
+    g.folder_usable = !e.folder.empty() && !project::folder_refusal(e.folder) && files::folder_exists(e.folder);
+    return g;
+}
+
+// The refusal of a project, line by line, on a unit.
+void write_refusal(int unit, const std::string& refusal) {
+    for (std::size_t from = 0; from <= refusal.size();) {
+        std::size_t end = refusal.find("\r\n", from);
+        if (end == std::string::npos) end = refusal.size();
+        ftn::write(unit, "(A)", refusal.substr(from, end - from));
+        from = end + 2;
+    }
+}
+
+}  // namespace
+
 GuestEntry read_guest_title() {
-    GuestEntry e;
-    ftn::open(kGuestUnit, "GuestTitle", ftn::Status::Old);
-    ftn::read_list(kGuestUnit);  // the count
-    ftn::read(kGuestUnit, "(1A4)", e.main_name);
-    ftn::read(kGuestUnit, "(1A6,1A32)", e.name6, e.title32);
-    ftn::read(kGuestUnit, "(1a80)", e.folder);
-    ftn::close(kGuestUnit);
-    return e;
+    Guest g = guest_title();
+    if (g.refusal) {
+        write_refusal(ftn::kConsole, *g.refusal);
+        ftn::stop(1);
+    }
+    return g.entry;
 }
 
 void MAIN_NAME(const std::string& folder, const std::string& name, std::string& path, int32_t& LEN) {
@@ -93,7 +134,21 @@ std::string Project::file(const std::string& extension) const {
 
 Project start(std::string_view stem) {
     Project p;
-    p.entry = read_guest_title();
+    Guest guest = guest_title();
+    if (guest.refusal) {
+        // No file of the project is touched; the log, where the folder can hold it, says why.
+        if (guest.folder_usable) {
+            std::string log_path;
+            int32_t log_len = 0;
+            MAIN_NAME(guest.entry.folder, ftn::pad(stem, 4), log_path, log_len);
+            FNAME(log_path, log_len, ".DAT", p.log_name);
+            ftn::open(kLogUnit, p.log_name, ftn::Status::Replace);
+            write_refusal(kLogUnit, *guest.refusal);
+        }
+        write_refusal(ftn::kConsole, *guest.refusal);
+        ftn::stop(1);
+    }
+    p.entry = guest.entry;
     // The launcher waits for the log: a folder too deep for the project file names still gets
     // its log, named from the whole folder, and MAIN_NAME's refusal goes there.
     const std::string field = folder_field(p.entry.folder);

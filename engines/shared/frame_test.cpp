@@ -219,7 +219,25 @@ TEST(EngineFrame, MissingGuestTitleOrFolderTooDeep) {
     write_guest_title(blank, "t", "");
     r = blank.run(test_engine());
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find(" K=          73"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("第 1 个项目不能使用：项目文件夹为空"), std::string::npos) << r.out;
+}
+
+// A main name that would be a wildcard in the file names: the engine touches no file of the
+// project; its log says why.
+TEST(EngineFrame, MainNameTheLauncherRefusesIsRefused) {
+    ProgramFolder folder;
+    folder.write_text("project/WK.JX0", "WK");
+    folder.write_text("project/A01.JX0", "A01");
+    folder.write("GuestTitle", project::project_list_bytes({{"*", "*     t", folder.project()}}));
+    const process::testing::RunResult r = folder.run(test_engine());
+    EXPECT_EQ(r.status, 1);
+    const std::vector<std::string> log = folder.read_lines("project/TST.DAT");
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], " 项目列表文件 ./GuestTitle 的第 1 个项目不能使用：文件主名“*”不是 1 至 4 个字母或数字，");
+    EXPECT_EQ(log[1], " 请先在主控程序中检查项目！");
+    EXPECT_EQ(r.out, log[0] + "\n" + log[1] + "\n");
+    EXPECT_EQ(folder.read_lines("project/WK.JX0"), std::vector<std::string>{"WK"});
+    EXPECT_EQ(folder.read_lines("project/A01.JX0"), std::vector<std::string>{"A01"});
 }
 
 }  // namespace

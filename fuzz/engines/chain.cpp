@@ -61,7 +61,7 @@ void make_chain_project(ChainProject& chain, const std::string& example,
     files::create_folder(chain.project);
     for (const auto& entry : fs::directory_iterator(fs::path(example_files()) / example))
         files::copy_file(entry.path().string(), chain.project + "/" + entry.path().filename().string());
-    chain.folder.write("GuestTitle", project::project_list_bytes({project::make_entry(example, "示例", "project")}));
+    chain.folder.write("GuestTitle", project::project_list_bytes({project::make_entry(example, "示例", chain.project)}));
     for (std::size_t i = 0; i < engines.size(); ++i) {
         bool trapped = false;
         if (run_engine(chain, engines[i], trapped) == 0) continue;

@@ -9,6 +9,7 @@
 
 #include "launcher/start/test_folder.h"
 #include "project/project_list.h"
+#include "runtime/files/temp_folder.h"
 #include "runtime/process/testing/program_folder.h"
 #include "runtime/text/codepage.h"
 
@@ -348,6 +349,62 @@ expect form1.Command1(0).Visible "False"
     EXPECT_EQ(prog.read("GuestTitle"), list_before);
     EXPECT_EQ(prog.read("src/A01.000"), fixture("old.000"));
     EXPECT_EQ(prog.names(), (Names{"GuestTitle", "VYM_6.2", "afile", "kel.dat", "src"}));
+}
+
+// Every program reads the records of the list whole: boxes that would write records the
+// programs read differently are refused at OK (a line break in the title or the folder, a
+// folder with a comma, a quote or blanks at its ends, an empty folder), and a relative folder
+// becomes a full path from the folder the launcher works in.
+TEST_F(StartWindow, BoxesTheProgramsWouldReadDifferentlyAreRefused) {
+    make_folder("p");
+    make_folder("p,q");
+    write_list({{"A1", "一", "p"}});
+    const std::string transcript = run(R"script(
+click form1.Command9
+text form1.Text1 "N1"
+text form1.Text2 "新桥\n$PROG/p,q"
+text form1.Text3 "$PROG/p"
+click form1.Command5
+text form1.Text2 "新桥"
+text form1.Text3 "$PROG/p,q"
+click form1.Command5
+text form1.Text3 "\"$PROG/p\""
+click form1.Command5
+text form1.Text3 "$PROG/p "
+click form1.Command5
+text form1.Text3 "$PROG/p\n$PROG/p,q"
+click form1.Command5
+text form1.Text3 ""
+click form1.Command5
+expect form1.Command1(0).Visible "False"
+text form1.Text3 "p/"
+click form1.Command5
+expect form1.Text3.Text "$PROG/p"
+expect form1.Command1(0).Visible "True"
+)script");
+    const std::string again = "！\\n请重新输入！ | ok\n";
+    EXPECT_EQ(transcript, expected("SHOW form1\n"
+                                   "MSGBOX VYM_6.2 | 工程全称中不能有换行等控制字符" + again +
+                                   "MSGBOX VYM_6.2 | 项目文件夹 $PROG/p,q 中含有逗号或引号" + again +
+                                   "MSGBOX VYM_6.2 | 项目文件夹 \"$PROG/p\" 中含有逗号或引号" + again +
+                                   "MSGBOX VYM_6.2 | 项目文件夹“$PROG/p ”的开头或末尾有空格" + again +
+                                   "MSGBOX VYM_6.2 | 项目文件夹中含有换行等控制字符" + again +
+                                   "MSGBOX VYM_6.2 | 项目文件夹为空" + again + "UNLOAD form1\n"));
+    EXPECT_EQ(exit_status, 0);
+    EXPECT_EQ(prog.read("GuestTitle"),
+              gbk(" 2 \r\nN1\r\nN1    新桥\r\n" + (prog / "p") + "\r\nA1\r\nA1    一\r\n" + (prog / "p") + "\r\n"));
+}
+
+// The run log is made new at each start: a link of its name is replaced, never written through.
+TEST_F(StartWindow, TheRunLogIsNeverWrittenThroughALink) {
+    const files::TempFolder outside("start_window_outside");
+    outside.write("kept.txt", "the user's file");
+    fs::create_symlink(outside / "kept.txt", prog / "kel.dat");
+    write_list({{"A1", "一", "p"}});
+    run("");
+    EXPECT_EQ(outside.read("kept.txt"), "the user's file");
+    EXPECT_FALSE(fs::is_symlink(prog / "kel.dat"));
+    EXPECT_EQ(prog.read("kel.dat"), "");
 }
 
 TEST_F(StartWindow, EmptyOrDamagedListIsReported) {

@@ -30,6 +30,7 @@ std::optional<std::string> deletion_refusal(const std::string& folder, const std
         return "请首先通过 [新建文件] 或 [已建文件] 按钮输入或选择文件名、工程名及文件存放位置！";
     }
     if (!project::valid_main_name(main_name)) return project::main_name_message();
+    if (const std::optional<std::string> why = project::folder_refusal(folder)) return *why + "！";
     return std::nullopt;
 }
 

@@ -15,8 +15,9 @@ enum class DeleteKind : int16_t {
     Prestress = 3,    // the prestress input and result files
 };
 
-// Why a deletion must not start (an empty folder or main name, or a main name that is not
-// 1 to 4 letters or digits, would make the patterns reach other files); nullopt when it may.
+// Why a deletion must not start (an empty folder or main name, a main name that is not 1 to 4
+// letters or digits, or a folder that is no project folder, such as a relative one, would
+// make the patterns reach other files); nullopt when it may.
 std::optional<std::string> deletion_refusal(const std::string& folder, const std::string& main_name);
 
 // The name patterns of one kind, in the order they are deleted: the main name followed by an

@@ -59,6 +59,10 @@ TEST(ProjectDelete, RefusesWhatWouldReachOtherFiles) {
     for (const char* bad : {"*", "A?", "A.B", "../x", "ABCDE"}) {
         EXPECT_EQ(deletion_refusal("/b/x", bad), project::main_name_message()) << bad;
     }
+    // A folder that no program would take as it stands: the patterns would reach another one.
+    for (const char* bad : {"b/x", "/b/q,r", "/b/\"q\"", " /b/x", "/b/x ", "/b/x\r\n/c"}) {
+        EXPECT_NE(deletion_refusal(bad, "A01"), std::nullopt) << bad;
+    }
 }
 
 }  // namespace

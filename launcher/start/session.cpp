@@ -1,5 +1,6 @@
 #include "launcher/start/session.h"
 
+#include "runtime/files/files.h"
 #include "runtime/text/codepage.h"
 
 namespace launcher {
@@ -9,21 +10,34 @@ Session& session() {
     return s;
 }
 
+RunLog::RunLog() = default;
+RunLog::~RunLog() = default;
+
 bool RunLog::open(const std::string& path) {
-    if (out_.is_open()) out_.close();
-    out_.open(path, std::ios::binary | std::ios::trunc);
-    return out_.is_open();
+    out_.reset();
+    try {
+        out_ = std::make_unique<files::NewFile>(path);
+    } catch (const files::FileError&) {
+        return false;
+    }
+    return true;
 }
 
+bool RunLog::is_open() const { return out_ && out_->is_open(); }
+
 void RunLog::line(std::string_view text) {
-    if (!out_.is_open()) return;
+    if (!is_open()) return;
+    std::string bytes;
     try {
-        out_ << cp936::encode(text);
+        bytes = cp936::encode(text);
     } catch (const cp936::CodepageError&) {
-        out_ << text;   // a trace line: keep what can be kept rather than lose it
+        bytes = text;   // a trace line: keep what can be kept rather than lose it
     }
-    out_ << "\r\n";
-    out_.flush();
+    try {
+        out_->write(bytes + "\r\n");
+    } catch (const files::FileError&) {
+        // The run log is a trace nothing reads: a full disk must not stop a calculation.
+    }
 }
 
 RunLog& run_log() {

@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace files {
+class NewFile;
+}
 
 namespace launcher {
 
@@ -21,17 +25,20 @@ struct Session {
 
 Session& session();
 
-// The run log kel.dat in the program folder: emptied when the launcher starts and kept open
-// until it ends. Each line is written in code page 936 with CR LF and flushed at once.
+// The run log kel.dat in the program folder: made new when the launcher starts (a new file
+// takes the name, so a link of that name is replaced, never written through) and kept open
+// until it ends. Each line is written in code page 936 with CR LF at once.
 class RunLog {
 public:
-    // Empties (or creates) the log; false when it cannot be opened.
+    RunLog();
+    ~RunLog();
+    // Starts the log anew; false when it cannot be made.
     bool open(const std::string& path);
     void line(std::string_view text);
-    bool is_open() const { return out_.is_open(); }
+    bool is_open() const;
 
 private:
-    std::ofstream out_;
+    std::unique_ptr<files::NewFile> out_;
 };
 
 RunLog& run_log();

@@ -267,6 +267,7 @@ void form1::Command5_Click() {
         Text1.set_focus();
         return;
     }
+    if (!accept_title_and_folder()) return;
     s.MainName = Text1.text();
     s.ProjectTitle = Text2.text();
     s.ProjectFolder = Text3.text();
@@ -288,6 +289,32 @@ void form1::Command5_Click() {
     FolderMode.clear();
     SaveAsFlag = false;
     Command1_0.set_visible(true);
+}
+
+// Every program reads the title and folder records of the list whole: a line break would add
+// records, and a folder that is not one full path would be read differently by the programs.
+// A relative folder is made a full path here, from the folder the launcher works in.
+bool form1::accept_title_and_folder() {
+    if (project::has_control_character(Text2.text())) {
+        MsgBox("工程全称中不能有换行等控制字符！\r\n请重新输入！");
+        Text2.set_focus();
+        return false;
+    }
+    const std::string typed = Text3.text();
+    const bool relative = !typed.empty() && typed.front() != ' ' && typed.back() != ' ' &&
+                          !project::has_control_character(typed) && files::native_path(typed).front() != '/';
+    if (relative) {
+        std::error_code ec;
+        std::string full = std::filesystem::absolute(files::native_path(typed), ec).lexically_normal().string();
+        while (!ec && full.size() > 1 && full.back() == '/') full.pop_back();
+        if (!ec && !project::folder_refusal(full)) Text3.set_text(full);
+    }
+    if (const std::optional<std::string> why = project::folder_refusal(Text3.text())) {
+        MsgBox(*why + "！\r\n请重新输入！");
+        Text3.set_focus();
+        return false;
+    }
+    return true;
 }
 
 bool form1::create_new_folder() {

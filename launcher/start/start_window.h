@@ -43,6 +43,7 @@ private:
     void Command1_Click(int16_t index);
 
     // Steps of the OK command; each returns false after telling the user why it stopped.
+    bool accept_title_and_folder();
     bool create_new_folder();
     bool copy_bundles();
     bool make_project_current();

@@ -107,7 +107,7 @@ void Form4::build_extract() {
 void Form4::Command2_Click() {
     if (inputs.shows_failed_log && vb::LCase(vb::Trim(inputs.MYFILE25)).find(".dat") != std::string::npos) {
         try {
-            files::delete_matching(inputs.MYFILE25);
+            files::delete_file(inputs.MYFILE25);
         } catch (const std::exception&) {
             // A log in use stays; the next run of its chain deletes it.
         }

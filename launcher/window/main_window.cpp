@@ -340,7 +340,7 @@ std::optional<std::vector<std::string>> Form2::read_lines(const std::string& pat
 
 bool Form2::delete_file(const std::string& path) {
     try {
-        files::delete_matching(path);
+        files::delete_file(path);
         return true;
     } catch (const files::FileError&) {
         return false;

@@ -166,13 +166,20 @@ bool name_matches(std::string_view pattern, std::string_view name) {
     return pi == p.size();
 }
 
-std::vector<std::string> matching_files(std::string_view path) {
-    const SplitPath where = split(path);
+namespace {
+// Full paths of the ordinary files of the path's folder whose names the test accepts, sorted.
+template <typename Accept>
+std::vector<std::string> paths_in(const SplitPath& where, Accept accept) {
     if (where.name.empty()) return {};
-    std::vector<std::string> found =
-        files_in(where, [&](const std::string& name) { return name_matches(where.name, name); });
+    std::vector<std::string> found = files_in(where, accept);
     for (auto& name : found) name = where.prefix + name;
     return found;
+}
+}  // namespace
+
+std::vector<std::string> matching_files(std::string_view path) {
+    const SplitPath where = split(path);
+    return paths_in(where, [&](const std::string& name) { return name_matches(where.name, name); });
 }
 
 bool path_exists(std::string_view path) noexcept {
@@ -195,6 +202,12 @@ std::optional<std::string> find_file(std::string_view path) {
 
 std::vector<std::string> delete_matching(std::string_view pattern) {
     return delete_each(matching_files(pattern), "cannot delete ");
+}
+
+std::vector<std::string> delete_file(std::string_view path) {
+    const SplitPath where = split(path);
+    return delete_each(paths_in(where, [&](const std::string& name) { return same_name(where.name, name); }),
+                       "cannot delete ");
 }
 
 namespace {
@@ -236,6 +249,39 @@ void replace_file(std::string_view path, std::string_view bytes) {
         throw error_at("cannot replace", target_path, error);
     }
     remove_other_spellings(target);
+}
+
+NewFile::NewFile(std::string_view path) {
+    const SplitPath target = split(path);
+    path_ = target.prefix + target.name;
+    if (target.name.empty()) throw FileError("cannot write " + path_ + ": no file name");
+    std::string temp_path;
+    fd_ = create_temporary(target, temp_path);
+    if (fd_ < 0) throw error_at("cannot write", path_, errno);
+    if (::rename(temp_path.c_str(), path_.c_str()) != 0) {
+        const int error = errno;
+        ::close(fd_);
+        fd_ = -1;
+        ::unlink(temp_path.c_str());
+        throw error_at("cannot write", path_, error);
+    }
+    remove_other_spellings(target);
+}
+
+NewFile::~NewFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void NewFile::write(std::string_view bytes) {
+    if (fd_ < 0) throw FileError("cannot write " + path_ + ": the file is closed");
+    if (const int error = write_all(fd_, bytes)) throw error_at("cannot write", path_, error);
+}
+
+void NewFile::close() {
+    if (fd_ < 0) return;
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) throw error_at("cannot write", path_, errno);
 }
 
 void move_file(std::string_view source, std::string_view target) {

@@ -53,6 +53,12 @@ std::optional<std::string> find_file(std::string_view path);
 // the others; afterwards a FileError names every file that stayed and why.
 std::vector<std::string> delete_matching(std::string_view pattern);
 
+// Deletes the one file that the path names: its name matched without regard to case and taken
+// as it stands ("*" and "?" are characters of the name here, never wildcards), every spelling
+// of it found. Returns the full paths deleted; nothing found is not a failure. A file that
+// cannot be deleted does not stop the others; afterwards a FileError names each one.
+std::vector<std::string> delete_file(std::string_view path);
+
 // The whole content of a file, its name as given. Throws FileError when it cannot be read.
 std::string read_file(std::string_view path);
 
@@ -64,6 +70,33 @@ std::string read_file(std::string_view path);
 // new content is in place the write has succeeded: an old spelling that cannot be removed
 // stays (a lookup prefers the exact spelling).
 void replace_file(std::string_view path, std::string_view bytes);
+
+// A file written from its start as a program goes on (a trace or a log), made new when it is
+// opened: the file is created under a new temporary name beside the target and renamed to the
+// target at once, so whatever had the name before is replaced whole and never written
+// through: an older file keeps its content for whoever still reads it, and a link of that name
+// is replaced itself rather than followed to a file elsewhere. Other spellings of the name are
+// removed as replace_file does.
+class NewFile {
+public:
+    // Throws FileError when the file cannot be made or named (a missing folder, a folder of
+    // that name); nothing is then left behind.
+    explicit NewFile(std::string_view path);
+    ~NewFile();   // closes
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    bool is_open() const { return fd_ >= 0; }
+    // Appends the bytes. Throws FileError when they cannot be written.
+    void write(std::string_view bytes);
+    // Closes the file; a second close does nothing. Throws FileError when the close fails.
+    void close();
+
+private:
+    std::string path_;
+    int fd_ = -1;
+};
 
 // Gives a finished file (a temporary one written beside it) the target name in one rename,
 // replacing the target, and removes the other spellings of the target's name as replace_file

@@ -155,6 +155,44 @@ TEST_F(FilesTest, DeleteMatchingRemovesOnlyMatchingFiles) {
     EXPECT_EQ(entries(), (std::vector<std::string>{"A01.JX0", "A011.000", "A01DMX01.SCR"}));
 }
 
+TEST_F(FilesTest, DeleteFileTakesTheNameAsItStands) {
+    for (const char* name : {"A01.JX0", "a01.jx0", "T02.JX0", "WK.JX0", "A01.JX1"}) put(name, "x");
+    fs::create_directory(at("B.JX0"));
+    // Wildcards are characters of the name: no file is called so, none goes.
+    EXPECT_TRUE(files::delete_file(at("*.JX0")).empty());
+    EXPECT_TRUE(files::delete_file(at("?01.JX0")).empty());
+    EXPECT_TRUE(files::delete_file(at("A01.JX*")).empty());
+    EXPECT_TRUE(files::delete_file(at("B.JX0")).empty());   // a folder is no file
+    // Every spelling of the one name goes.
+    EXPECT_EQ(files::delete_file(dir + "\\A01.jX0"), (std::vector<std::string>{at("A01.JX0"), at("a01.jx0")}));
+    put("*.JX0", "a name with a star");
+    EXPECT_EQ(files::delete_file(at("*.JX0")), std::vector<std::string>{at("*.JX0")});
+    EXPECT_EQ(entries(), (std::vector<std::string>{"A01.JX1", "B.JX0", "T02.JX0", "WK.JX0"}));
+}
+
+TEST_F(FilesTest, NewFileReplacesWhatHadTheNameAndNeverWritesThroughALink) {
+    const files::TempFolder outside{"rt_files_outside"};
+    outside.write("kept.txt", "the user's file");
+    fs::create_symlink(outside / "kept.txt", at("a.dat"));
+    put("KEL.DAT", "an older spelling");
+    {
+        files::NewFile trace(at("a.dat"));
+        trace.write("FileName=PLAT\r\n");
+        files::NewFile log(at("kel.dat"));
+        log.write("run\r\n");
+    }
+    EXPECT_EQ(outside.read("kept.txt"), "the user's file");
+    EXPECT_FALSE(fs::is_symlink(at("a.dat")));
+    EXPECT_EQ(content("a.dat"), "FileName=PLAT\r\n");
+    EXPECT_EQ(content("kel.dat"), "run\r\n");
+
+    // A folder in the way or a missing folder: a FileError, and nothing is left behind.
+    fs::create_directory(at("DIR.DAT"));
+    EXPECT_THROW(files::NewFile in_the_way(at("DIR.DAT")), files::FileError);
+    EXPECT_THROW(files::NewFile nowhere(at("missing/a.dat")), files::FileError);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"DIR.DAT", "a.dat", "kel.dat"}));
+}
+
 TEST_F(FilesTest, ReplaceFileWritesWholeContentUnderTheGivenName) {
     const std::string bytes = std::string("===000===0A1\r\n\xB6\xD5\xCC\xA8\r\n", 20) + std::string(1, '\0');
     files::replace_file(at("A01.000"), bytes);

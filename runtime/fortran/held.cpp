@@ -232,7 +232,7 @@ std::vector<std::string> drop_on_failure(std::string_view name) {
     if (!held::holding()) return {};
     held::hold(name, true).end_mark = true;
     try {
-        return files::delete_matching(name);
+        return files::delete_file(name);
     } catch (const files::FileError& e) {
         fail(e.what());
     }
@@ -255,7 +255,7 @@ void delete_file(std::string_view name) {
         return;
     }
     try {
-        files::delete_matching(name);
+        files::delete_file(name);
     } catch (const files::FileError& e) {
         fail(e.what());
     }

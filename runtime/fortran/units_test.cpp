@@ -315,6 +315,22 @@ TEST_F(Units, HeldResultsAreFoundByTheFileTheyStandFor) {
     EXPECT_FALSE(fs::exists(dir_ / "d/NEW.556"));
 }
 
+// A name with "*" or "?" (a main name no program should take) names one file, never a set:
+// the end mark and the deleted file of the run reach no file of another project.
+TEST_F(Units, DeletesTakeTheNameAsItStands) {
+    for (const char* name : {"A01.JX0", "T02.JX0", "WK.556", "A01.663"}) put(name, "other project\r\n");
+    hold_results();
+    EXPECT_TRUE(drop_on_failure(path("*.JX0")).empty());
+    delete_file(path("*.556"));
+    delete_file(path("A0?.663"));
+    commit_results();
+    hold_results();
+    drop_on_failure(path("?.JX0"));
+    discard_results();
+    delete_file(path("*.663"));   // not held
+    for (const char* name : {"A01.JX0", "T02.JX0", "WK.556", "A01.663"}) EXPECT_EQ(bytes_of(name), "other project\r\n") << name;
+}
+
 // A commit that a failed rename cuts short keeps its list and its part files, the end mark
 // (renamed last) without its name; completed later, every file has its name.
 TEST_F(Units, ACommitCutShortIsCompletedLater) {

@@ -59,7 +59,8 @@ public:
     std::filesystem::path path_;
     OpenMode mode_;
 
-    // Output and Append.
+    // Output: a new file (files::NewFile). Append: the file's stream.
+    std::unique_ptr<files::NewFile> new_;
     std::ofstream out_;
     std::string pending_;   // Replace: the records written so far
     std::size_t column_ = 0;  // bytes written since the last record end
@@ -87,6 +88,14 @@ public:
     void emit(const std::string& bytes) {
         if (mode_ == OpenMode::Replace) {
             pending_ += bytes;
+            return;
+        }
+        if (new_) {
+            try {
+                new_->write(bytes);
+            } catch (const files::FileError&) {
+                throw FileError("写文件出错：" + path_.string());
+            }
             return;
         }
         out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -185,10 +194,18 @@ void TextFiles::open(const std::filesystem::path& path, OpenMode mode, int numbe
             throw FileError("文件 " + path.string() + " 无法使用：" + fault);
     } else if (mode == OpenMode::Replace) {
         if (std::filesystem::is_directory(path, ec)) throw FileError("路径/文件访问错误：" + path.string());
-    } else {
-        const auto flags = std::ios::binary | (mode == OpenMode::Append ? std::ios::app : std::ios::trunc);
+    } else if (mode == OpenMode::Output) {
+        // A new file takes the name: what had it (an older file, or a link to a file
+        // elsewhere) is replaced, never written through.
         if (std::filesystem::is_directory(path, ec)) throw FileError("路径/文件访问错误：" + path.string());
-        file->out_.open(path, flags);
+        try {
+            file->new_ = std::make_unique<files::NewFile>(path.string());
+        } catch (const files::FileError&) {
+            throw FileError("路径/文件访问错误：" + path.string());
+        }
+    } else {
+        if (std::filesystem::is_directory(path, ec)) throw FileError("路径/文件访问错误：" + path.string());
+        file->out_.open(path, std::ios::binary | std::ios::app);
         if (!file->out_) throw FileError("路径/文件访问错误：" + path.string());
     }
     files_.emplace(number, std::move(file));
@@ -204,6 +221,13 @@ void TextFiles::close(int number) {
             files::replace_file(file->path_.string(), file->pending_);
         } catch (const files::FileError& e) {
             throw FileError("写文件出错：" + std::string(e.what()));
+        }
+    }
+    if (file->new_) {
+        try {
+            file->new_->close();
+        } catch (const files::FileError&) {
+            throw FileError("写文件出错：" + file->path_.string());
         }
     }
     if (file->out_.is_open()) {

@@ -94,6 +94,20 @@ TEST_F(TextFile, WriteQuotesTextsAndOutputReplacesAppendAdds) {
     files_.print(2, {"new"});
     files_.close_all();
     EXPECT_EQ(bytes_of(p), "new\r\n");
+
+    // Output starts a new file: a link of that name (a trace file's name in the project
+    // folder) is replaced itself, and the file it points at keeps its content.
+    const files::TempFolder elsewhere{"rt_text_outside"};
+    const fs::path kept = elsewhere / "kept.txt";
+    put_bytes(kept, "the user's file");
+    const fs::path link = dir_ / "a.dat";
+    fs::create_symlink(kept, link);
+    files_.open(link, vb::OpenMode::Output, 3);
+    files_.print(3, {"FileName=PLAT"});
+    files_.close(3);
+    EXPECT_EQ(bytes_of(kept), "the user's file");
+    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_EQ(bytes_of(link), "FileName=PLAT\r\n");
 }
 
 // A Replace file is written whole at Close and only then: until Close, and when the writer

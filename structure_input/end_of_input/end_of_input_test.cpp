@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "project/bundle.h"
+#include "runtime/files/temp_folder.h"
 #include "structure_input/end_of_input/end_of_input_test_support.h"
 
 namespace qorvi {
@@ -66,6 +67,29 @@ TEST_F(EndButton, TendonsEnteredOnAnotherGirderAreReported) {
         EXPECT_NE(r.messages()[0].find(c.said), std::string::npos) << r.messages()[0];
         EXPECT_EQ(p.file(".02P"), tendons);
     }
+}
+
+// Links placed in the project folder under the names of the trace file and of the derived
+// files' temporary names are replaced, never written through: the files they point at keep
+// their content and every project file is a file of its own.
+TEST_F(EndButton, LinksInTheProjectFolderAreNeverWrittenThrough) {
+    test::BridgeProject p({}, qorvi.project);
+    const files::TempFolder outside("end_of_input_outside");
+    const std::vector<std::string> names = {"a.dat", "A01.0AA.tmp", "A01.GRD.tmp", "A01.Bm4.tmp", "A01.HA4.tmp"};
+    for (const std::string& name : names) {
+        outside.write(name, "the user's " + name);
+        std::filesystem::create_symlink(outside / name, qorvi.project + "/" + name);
+    }
+    const test::QorviProgram::Run r = qorvi.run("click b_menu.Command10\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
+    for (const std::string& name : names) EXPECT_EQ(outside.read(name), "the user's " + name) << name;
+    for (const char* ext : {".0AA", ".GRD", ".Bm4", ".HA4"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(p.path(ext)))) << ext;
+    }
+    EXPECT_EQ(p.file(".0AA").rfind(cp936::encode("A01   示例"), 0), 0u);
+    EXPECT_FALSE(std::filesystem::is_symlink(qorvi.project + "/a.dat"));
+    EXPECT_NE(test::read_file(qorvi.project + "/a.dat").find(" 1  7  15  21 \r\n"), std::string::npos);
 }
 
 // With the pier file missing the user is asked; No leaves everything as it was, Yes writes the
