@@ -568,6 +568,19 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".HIR").empty());
     for (const char* drawing : {"HIR1", "HIR2"})
         examples::expect_whole_pressure_lines(prog.read_lines("EXAMPLE/" + name + drawing + ".SCR"), drawing);
+    // The allowable tension of every example widens the limit zone: limit 2 lies beyond limit 1
+    // on both sides, each bound moved by the eccentricity the tension gives at the fibre on the
+    // other side of the centroid, inside the section (WK's box is 2.5 m deep).
+    const std::vector<examples::PressureLineRow> zone =
+        examples::pressure_line_rows(prog.read_lines("EXAMPLE/" + name + ".HIR"));
+    EXPECT_FALSE(zone.empty());
+    for (const examples::PressureLineRow& row : zone) {
+        SCOPED_TRACE("girder " + std::to_string(row.girder) + " stage " + std::to_string(row.stage) + " section " +
+                     std::to_string(row.section));
+        EXPECT_LE(row.depths[0], row.depths[1] + 5e-4);
+        EXPECT_GE(row.depths[4], row.depths[3] - 5e-4);
+        if (name == "WK") EXPECT_LT(row.depths[0], 2.5);
+    }
     // The envelopes of the service stages, and the dead load on the pier tops of the pier
     // summary: the dead load the stage analysis puts on all supports, in both stages it shows.
     examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kBuiltAsMirrorImages.count(name) > 0,
@@ -618,6 +631,16 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     }
     if (name == "WK" || name == "T02") expect_no_dead_load_axial_force(prog.read_lines("EXAMPLE/" + name + ".JX6"));
     expect_secondary_forces_are_total_less_primary(prog, "EXAMPLE/" + name);
+    // On a bridge that is its own mirror image the combination rows of a section mirror those of
+    // the mirrored section: the companions of a governing force are not chosen by round-off.
+    if (kStressesAsMirrorImages.count(name))
+        for (const char* ext : {".663", ".664", ".665", ".666", ".667"}) {
+            if (!std::filesystem::exists(prog / ("EXAMPLE/" + name + ext))) continue;
+            const std::vector<std::string> mismatches =
+                examples::companion_mirror_mismatches(prog.read_lines("EXAMPLE/" + name + ext));
+            EXPECT_TRUE(mismatches.empty()) << ext << ": " << mismatches.size() << " rows unlike their mirror's, first: "
+                                            << mismatches.front();
+        }
     // Under prestress alone the reactions of every stage balance, scaffolding included (the
     // tendon actions are a closed set), and no scaffold prop pulls the girder down.
     double length = 0;

@@ -716,6 +716,86 @@ long prestress_check_failures(const process::testing::ProgramFolder& prog, const
     return failures;
 }
 
+std::vector<PressureLineRow> pressure_line_rows(const std::vector<std::string>& report) {
+    std::vector<PressureLineRow> rows;
+    const std::regex head(R"(^\s*主梁\s+(\d+)\s+\(在第\s*(\d+)\s*施工阶段末\)\s*$)");
+    int girder = 0, stage = 0, section = 0;
+    bool table = false;
+    for (const std::string& line : report) {
+        std::smatch m;
+        if (std::regex_search(line, m, head)) {
+            girder = std::stoi(m[1]), stage = std::stoi(m[2]), section = 0, table = false;
+            continue;
+        }
+        if (girder == 0) continue;
+        if (line.find("上限 2") != std::string::npos) {
+            table = true;
+            continue;
+        }
+        if (!table) continue;
+        std::istringstream in(line);
+        std::vector<double> v;
+        for (double x; in >> x;) v.push_back(x);
+        if (v.size() == 6) section = static_cast<int>(v[0]), v.erase(v.begin());
+        if (v.size() != 5) {
+            table = false, girder = 0;
+            continue;
+        }
+        rows.push_back({girder, stage, section, {v[0], v[1], v[2], v[3], v[4]}});
+    }
+    return rows;
+}
+
+std::vector<std::string> companion_mirror_mismatches(const std::vector<std::string>& combination) {
+    // girder, section, stage: the eight rows of moment and shear.
+    std::map<std::array<int, 3>, std::vector<std::array<double, 2>>> blocks;
+    const std::regex head(R"(主梁号=\s*(\d+)\s+计算截面号 =\s*(\d+)\s+计算阶段=\s*(\d+))");
+    std::array<int, 3> key{};
+    for (std::size_t at = 0; at < combination.size(); ++at) {
+        std::smatch m;
+        if (std::regex_search(combination[at], m, head)) key = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])};
+        if (key[0] == 0 || combination[at].find("情况") == std::string::npos) continue;
+        std::vector<std::array<double, 2>> rows;
+        for (std::size_t r = 1; r <= 8 && at + r < combination.size(); ++r) {
+            std::istringstream in(combination[at + r]);
+            double number = 0, kind = 0, M = 0, Q = 0;
+            if (in >> number >> kind >> M >> Q) rows.push_back({M, Q});
+        }
+        if (rows.size() == 8) blocks[key] = rows;
+        key = {};
+    }
+    std::map<int, std::pair<int, int>> ends;  // by girder: the lowest and highest section
+    std::map<int, std::array<double, 2>> largest;  // by girder: the largest moment and shear
+    for (const auto& [k, rows] : blocks) {
+        auto& e = ends.try_emplace(k[0], k[1], k[1]).first->second;
+        e.first = std::min(e.first, k[1]), e.second = std::max(e.second, k[1]);
+        for (const auto& r : rows)
+            for (std::size_t c = 0; c < 2; ++c) largest[k[0]][c] = std::max(largest[k[0]][c], std::fabs(r[c]));
+    }
+    std::vector<std::string> mismatches;
+    // Row pairs: the largest and the least moment with themselves, the largest and the least
+    // shear with each other.
+    const std::array<std::array<int, 2>, 4> pairs = {{{1, 1}, {2, 2}, {5, 6}, {6, 5}}};
+    for (const auto& [k, rows] : blocks) {
+        const int mirrored = ends[k[0]].first + ends[k[0]].second - k[1];
+        const auto other = blocks.find({k[0], mirrored, k[2]});
+        if (other == blocks.end()) continue;
+        for (const auto& [a, b] : pairs) {
+            const auto& r = rows[static_cast<std::size_t>(a - 1)];
+            const auto& o = other->second[static_cast<std::size_t>(b - 1)];
+            const bool moment = std::fabs(r[0] - o[0]) > 0.01 * largest[k[0]][0];
+            // The shear of a moment row at the middle section has no mirror but itself.
+            const bool shear = a >= 5 && std::fabs(r[1] + o[1]) > 0.01 * largest[k[0]][1];
+            if (moment || shear)
+                mismatches.push_back("girder " + std::to_string(k[0]) + " stage " + std::to_string(k[2]) + " section " +
+                                     std::to_string(k[1]) + " row " + std::to_string(a) + ": M " + std::to_string(r[0]) +
+                                     " Q " + std::to_string(r[1]) + ", section " + std::to_string(mirrored) + " row " +
+                                     std::to_string(b) + ": M " + std::to_string(o[0]) + " Q " + std::to_string(o[1]));
+        }
+    }
+    return mismatches;
+}
+
 std::vector<std::string> stress_mirror_mismatches(const std::vector<std::string>& report, long& points) {
     // stage, girder, section, side (0, or 1 for the second of a section given twice), point
     // down the depth: the stresses of the row.

@@ -168,6 +168,23 @@ StressVerdicts stress_verdicts(const std::vector<std::string>& report);
 // .GEL names no girder or stage.
 long prestress_check_failures(const process::testing::ProgramFolder& prog, const std::string& project);
 
+// The rows of the pressure-line tables of .HIR: per girder and stage every element end's upper
+// limit 2, upper limit 1, pressure line, lower limit 1 and lower limit 2 (m below the top).
+struct PressureLineRow {
+    int girder = 0, stage = 0, section = 0;
+    std::array<double, 5> depths{};
+};
+std::vector<PressureLineRow> pressure_line_rows(const std::vector<std::string>& report);
+
+// The combination rows of a prestress combination file (.663-.667: per girder, section and
+// stage the eight case rows of moment, shear and torque) on a bridge that is its own mirror
+// image end for end, against the rows of the mirrored section (the lowest and the highest
+// computing section of the file exchanged): the largest and the least moment rows carry the same
+// moment, the largest shear row the moment of the mirror's least shear row with the shear
+// turned. The rows that differ by more than 1 % of the girder's largest moment (or shear), one
+// description each.
+std::vector<std::string> companion_mirror_mismatches(const std::vector<std::string>& combination);
+
 // The stresses of a stress report by points (.AUK, or .AU1 under the new code edition) that
 // differ from those of their mirror point by more than 1 % and 0.01 MPa: end for end, section
 // j against section first + last - j (a section given twice, its left side against the right

@@ -1,5 +1,5 @@
 // The allowable concrete stresses of the old code edition: half the standard compressive
-// strength, and a tensile stress by the prestress class (for class A the project's own).
+// strength, and a tensile stress by the prestress class (for class A the project's own, 0 for none).
 #include <cmath>
 #include <string>
 
@@ -23,7 +23,7 @@ StandardStrength RLB(int32_t MC) {
     return {true, strengths[i] + (strengths[i + 1] - strengths[i]) * t};
 }
 
-Allowable allowable_stresses(int32_t MC, int32_t Partial_p, float SIGTA) {
+Allowable allowable_stresses(int32_t MC, int32_t Partial_p, float SIGTA, bool stated) {
     const StandardStrength compression = RAB(MC), tension = RLB(MC);
     if (!compression.known || !tension.known) {
         const std::string message =
@@ -36,7 +36,8 @@ Allowable allowable_stresses(int32_t MC, int32_t Partial_p, float SIGTA) {
     if (Partial_p == 0) {
         a.Rl = 0;
     } else if (Partial_p == 1) {
-        a.Rl = SIGTA != 0 ? -std::fabs(SIGTA) : -0.8f * tension.value;
+        a.standard_tension = !stated;
+        a.Rl = stated ? -std::fabs(SIGTA) : -0.8f * tension.value;
     } else if (MC >= 50) {
         a.Rl = -5.0f;
     } else if (MC >= 40) {

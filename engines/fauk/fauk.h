@@ -40,12 +40,13 @@ StandardStrength RLB(int32_t MC);
 struct Allowable {
     float Ra = 0;  // compressive, positive
     float Rl = 0;  // tensile, zero or negative
+    bool standard_tension = false;  // class A without a stated value: Rl is 0.8 of the standard strength
 };
 // Ra and Rl of the grade for the prestress class (0 full, 1 partial class A, else class B).
-// For class A the allowable tensile stress the project states (SIGTA, either sign) is Rl; a
-// project that states none takes 0.8 of the standard tensile strength.
-// A grade outside 15..60 ends the run with a message in the log and no stop line.
-Allowable allowable_stresses(int32_t MC, int32_t Partial_p, float SIGTA = 0);
+// For class A the allowable tensile stress the project states (SIGTA, either sign; 0 allows no
+// tension) is Rl; a project that states none (`stated` false) takes 0.8 of the standard tensile
+// strength. A grade outside 15..60 ends the run with a message in the log and no stop line.
+Allowable allowable_stresses(int32_t MC, int32_t Partial_p, float SIGTA = 0, bool stated = false);
 
 // ---- the common data of the run -------------------------------------------------------------
 

@@ -13,7 +13,7 @@ using engine::skip;
 PrestressClass READ1(const engine::Project& project, int unit) {
     prestress::DesignData d;
     prestress::READ1(unit, project.file(".0P1"), d, 0.001f);
-    return {d.Partial_p, d.PreCast, d.SIGTA};
+    return {d.Partial_p, d.PreCast, d.SIGTA, d.SIGTA_stated};
 }
 
 void check_girder_list(const engine::RepresentedGirders& girders) {
@@ -38,14 +38,7 @@ std::vector<int32_t> read_sections(const engine::Project& project, int unit) {
 }
 
 void read_construction_method(const engine::Project& project, int unit, int32_t& OPT4) {
-    ftn::open(unit, project.file(".002"), ftn::Status::Old);
-    std::string kind;
-    ftn::read(unit, "(1A3)", kind);
-    if (kind == "TTT") {
-        ftn::scan_key(unit, 4, "OPT4");
-        ftn::read_list(unit, OPT4);
-    }
-    ftn::close(unit);
+    prestress::read_OPT4(unit, project.file(".002"), OPT4);
 }
 
 void read_working_elements(int unit, int32_t M, Ints& working) {

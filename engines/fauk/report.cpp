@@ -25,12 +25,15 @@ void write_header(const Fauk& f) {
 }
 
 void write_allowable(const Allowable& a) {
+    ftn::write(kAUK, "(' 混凝土的许可压应力           Ra=',F10.4,' (Mpa)',/,' 混凝土的许可拉应力           Rl=',F10.4,"
+                     "' (Mpa)')",
+               a.Ra, a.Rl);
+    if (a.standard_tension) ftn::write(kAUK, "(' (.0P1 未给出混凝土的许可拉应力, A 类部分预应力取 Rl = -0.8 Rlb)')");
     ftn::write(kAUK,
-               "(' 混凝土的许可压应力           Ra=',F10.4,' (Mpa)',/,' 混凝土的许可拉应力           Rl=',F10.4,"
-               "' (Mpa)',/,/,' 混凝土主拉应力、主压应力计算依据:',/,'     公路',A1,'桥规 JTJ023-85',A1,"
+               "(/,' 混凝土主拉应力、主压应力计算依据:',/,'     公路',A1,'桥规 JTJ023-85',A1,"
                "'  公式 5.2.17-1,5.2.17-2',/,' 对于每个主梁的每个计算截面, 计算从梁顶、形心、梁底',/,"
                "'         3 个水平位置处的主拉、主压应力',/,' 符号: 拉应力为 - 、压应力为 +')",
-               a.Ra, a.Rl, "\"", "\"");
+               "\"", "\"");
 }
 
 void write_stage_split(const StageCounts& c) {

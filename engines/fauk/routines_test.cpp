@@ -112,12 +112,14 @@ TEST(Allowable, StressesOfTheOldEditionByGradeAndClass) {
         int32_t MC, Partial_p;
         float Ra, Rl;
         float SIGTA = 0;  // the project's allowable tension
+        bool stated = false;
     };
-    for (const Case& c : {Case{40, 1, 14.0f, -2.08f},   // class A: -0.8 * 2.6
-                          Case{50, 1, 17.5f, -2.10f, -2.10f},  // class A: the project's value, not -2.40
-                          Case{50, 1, 17.5f, -2.10f, 2.10f},   // stated without its sign
-                          Case{40, 0, 14.0f, 0.0f, -2.10f},    // full prestress allows no tension
-                          Case{45, 2, 15.75f, -4.55f, -2.10f}, // class B keeps its own law
+    for (const Case& c : {Case{40, 1, 14.0f, -2.08f},   // class A, none stated: -0.8 * 2.6
+                          Case{40, 1, 14.0f, 0.0f, 0.0f, true},        // class A, 0 stated: no tension
+                          Case{50, 1, 17.5f, -2.10f, -2.10f, true},  // class A: the project's value, not -2.40
+                          Case{50, 1, 17.5f, -2.10f, 2.10f, true},   // stated without its sign
+                          Case{40, 0, 14.0f, 0.0f, -2.10f, true},    // full prestress allows no tension
+                          Case{45, 2, 15.75f, -4.55f, -2.10f, true}, // class B keeps its own law
                           Case{40, 0, 14.0f, 0.0f},     // full prestress
                           Case{45, 2, 15.75f, -4.55f},  // class B: -(4.1 + 0.09 * 5)
                           Case{55, 2, 19.25f, -5.0f},
@@ -126,9 +128,10 @@ TEST(Allowable, StressesOfTheOldEditionByGradeAndClass) {
                           Case{15, 1, 5.25f, -1.04f},
                           Case{60, 1, 21.0f, -2.72f}}) {
         SCOPED_TRACE(c.MC);
-        const Allowable a = allowable_stresses(c.MC, c.Partial_p, c.SIGTA);
+        const Allowable a = allowable_stresses(c.MC, c.Partial_p, c.SIGTA, c.stated);
         EXPECT_NEAR(a.Ra, c.Ra, 1e-5);
         EXPECT_NEAR(a.Rl, c.Rl, 1e-5);
+        EXPECT_EQ(a.standard_tension, c.Partial_p == 1 && !c.stated);
     }
     for (int32_t MC : {14, 61}) EXPECT_FALSE(RAB(MC).known || RLB(MC).known) << MC;
 }
@@ -250,6 +253,16 @@ TEST(Readers, PrestressClassStagesAndVerticalBars) {
     EXPECT_EQ(p.Partial_p, 2);
     EXPECT_EQ(p.PreCast, 1);
     EXPECT_EQ(p.SIGTA, -1.5f);
+    EXPECT_TRUE(p.SIGTA_stated);
+    // Record 3 with the compressive stress alone (or a 0): the records after it keep their places.
+    for (const char* record3 : {" 16  许可压应力", " 16 , 0  许可压应力、许可拉应力"}) {
+        s.write(".0P1", std::string(" 1\n 0.8 0.6\n") + record3 +
+                            "\n 0.25 0.0015\n 6\n 0.3\n 1.0\n 0.0002\n 1.0\n 0\n 1\n 1\n 0\n");
+        const PrestressClass q = READ1(s.project, kUnit);
+        EXPECT_EQ(q.Partial_p, 1) << record3;
+        EXPECT_EQ(q.SIGTA, 0.0f) << record3;
+        EXPECT_EQ(q.SIGTA_stated, std::string(record3).find('0') != std::string::npos) << record3;
+    }
     const StageCounts c = READ3_NSTAGE(s.project, kUnit);
     EXPECT_EQ(c.NSTAGE, 5);
     EXPECT_EQ(c.NSTD2, 3);

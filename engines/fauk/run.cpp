@@ -216,7 +216,7 @@ void run() {
     ftn::open(kJX6, f->project.file(".JX6"), ftn::Status::Old);
     ftn::open(kSE4, f->project.file(".SE4"), ftn::Status::Old);
     const PrestressClass prestress = READ1(f->project, k0P);
-    f->allowable = allowable_stresses(f->MC, prestress.Partial_p, prestress.SIGTA);
+    f->allowable = allowable_stresses(f->MC, prestress.Partial_p, prestress.SIGTA, prestress.SIGTA_stated);
     write_allowable(f->allowable);
     f->stages = READ3_NSTAGE(f->project, k0P);
     write_stage_split(f->stages);

@@ -172,6 +172,33 @@ TEST(FaukRun, StressReportOfAConstructionAndAServiceStage) {
     EXPECT_EQ(s[compression + 3], "     1     2     3");
 }
 
+// Class A: the designer's allowable tension of .0P1 record 3 is Rl, 0 allowing none, so that the
+// centroid's principal tension of -0.0008 MPa in stage 1 fails at every node; a record without the
+// value takes -0.8 Rlb = -0.8 * 2.6 and says so.
+TEST(FaukRun, ClassAAllowableTensionAsTheDesignerStatesIt) {
+    struct Case {
+        std::string record3, Rl;
+        bool note, fails;
+    };
+    for (const Case& c : {Case{"16 0", "    0.0000", false, true}, Case{"16 -1.5  许可应力", "   -1.5000", false, false},
+                          Case{"16", "   -2.0800", true, false}}) {
+        SCOPED_TRACE(c.record3);
+        ProgramFolder folder;
+        StressProject p = project();
+        p.Partial_p = 1;
+        p.allowable = c.record3;
+        const EngineRun r = run_fauk(folder, p);
+        ASSERT_EQ(r.result.status, 0) << r.result.err;
+        ASSERT_GT(r.report.size(), 8u);
+        EXPECT_EQ(r.report[5], " 混凝土的许可拉应力           Rl=" + c.Rl + " (Mpa)");
+        EXPECT_EQ(r.report[6] == " (.0P1 未给出混凝土的许可拉应力, A 类部分预应力取 Rl = -0.8 Rlb)", c.note);
+        const Lines s1 = stage_lines(r.report, 1);
+        const std::size_t tension = find(s1, " 本主梁   1 主拉应力超限截面:  ");
+        EXPECT_EQ(tension < s1.size(), c.fails);
+        if (c.fails && tension + 1 < s1.size()) EXPECT_EQ(s1[tension + 1], "     1     2     3");
+    }
+}
+
 // The launcher's text viewer shows a stage and a girder of the report.
 TEST(FaukRun, TheTextViewerFindsStagesAndGirders) {
     ProgramFolder folder;

@@ -161,7 +161,8 @@ CombinationRows MAXMIN(int unit, const CombinationLayout& layout, int32_t s, int
 // 2 partial class B), and whether the members are precast.
 struct PrestressClass {
     int32_t Partial_p = 0, PreCast = 0;
-    float SIGTA = 0;  // the allowable tensile stress the project states (MPa, tension negative; 0: none)
+    float SIGTA = 0;  // the allowable tensile stress the project states (MPa, tension negative; 0: no tension)
+    bool SIGTA_stated = true;  // false: .0P1 holds no allowable tensile stress
 };
 PrestressClass READ1(const engine::Project& project, int unit);
 

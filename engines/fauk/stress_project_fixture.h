@@ -48,6 +48,7 @@ struct StressProject {
     int32_t OPT4 = 1;          // T-beams: 0 precast, 1 cast in place
     int32_t M = 2, NG = 1;
     int32_t MC = 40, Partial_p = 1;
+    std::string allowable = "16 -1.5";  // record 3 of .0P1: the allowable compressive and tensile stresses
     int32_t NSTAGE = 2, NSTD2 = 1;
     std::vector<int32_t> sections = {1, 2, 3};  // computing sections (nodes)
     std::vector<int32_t> anchorage{};           // anchorage flags of the nodes; none when empty
@@ -245,7 +246,7 @@ inline void write_stress_project(const process::testing::ProgramFolder& folder, 
     std::vector<int32_t> flags = p.anchorage;
     flags.resize(static_cast<std::size_t>(p.M + 1), 0);
     folder.write_text(at + ".NAG", " ANCHORAGE POINT:\n" + ten_per_record("(I5)", flags));
-    folder.write_text(at + ".0P1", " 1\n 0.8 0.6\n 16 -1.5\n 0.25 0.0015\n 6\n 0.3\n 1.0\n 0.0002\n 1.0\n 0\n " +
+    folder.write_text(at + ".0P1",  " 1\n 0.8 0.6\n " + p.allowable + "\n 0.25 0.0015\n 6\n 0.3\n 1.0\n 0.0002\n 1.0\n 0\n " +
                                        std::to_string(p.Partial_p) + "\n 0\n 0\n");
     folder.write_text(at + ".0P5", " 计算阶段\n " + std::to_string(p.NSTAGE) + " " + std::to_string(p.NSTAGE) + " " +
                                        std::to_string(p.NSTD2) + "\n");

@@ -51,13 +51,13 @@ inline constexpr float kBand = 15, kOriginX = 8, kLength = 82, kFrameWidth = 96,
 
 // The section geometry of every node and girder, read once: the principal-axis angle THETA,
 // the centroid depth YCI and the kern depths KT, KB (.PDA), the moment of inertia GIU (.SE3),
-// and per section type the depths of the web centre line's intersections with the top and
-// the bottom surface lines, YL1 and YL2 (.002).
+// and the bottom fibre YB below the centroid, the one the stress checks take (the section's
+// lowest face; prestress::fibres).
 struct Geometry {
     Vec THETA{"THETA", kMaxElements + 1};
     Table YCI{"YCI", kMaxElements + 1, kMaxGirders}, KT{"KT", kMaxElements + 1, kMaxGirders};
     Table KB{"KB", kMaxElements + 1, kMaxGirders}, GIU{"GIU", kMaxElements + 1, kMaxGirders};
-    Table YL1{"YL1", kMaxTypes, kMaxGirders}, YL2{"YL2", kMaxTypes, kMaxGirders};
+    Table YB{"YB", kMaxElements + 1, kMaxGirders};
 };
 
 // What the envelope needs of the live-load file .LD1 and the restraint table of .333.
@@ -77,8 +77,7 @@ struct GirderState {
     Ints FN_SET{"FN_SET", kMaxElements + 1};
     Vec YCI{"YCI", kMaxElements + 1}, KT{"KT", kMaxElements + 1}, KB{"KB", kMaxElements + 1};
     Vec GIU{"GIU", kMaxElements + 1};
-    // Per section type: the girder depth along the principal axis.
-    Vec HG{"HG", kMaxTypes};
+    Vec YB{"YB", kMaxElements + 1};  // the bottom fibre below the centroid
     // Per computing section: combination numbers of the largest and the smallest moment.
     Ints KMAX{"KMAX", kMaxSections}, KMIN{"KMIN", kMaxSections};
     // Per element: the accumulated axial force of the prestress FP and of the dead load FD, and
@@ -121,11 +120,9 @@ void CMEMBER(Hirtel& h);
 // READ3_NSTAGE and READ3: the stage count, the day at the end of every stage and the deck stage
 // of .0P5, every stage block walked with its tensioned and its removed tendons.
 void READ3(Hirtel& h);
-// The section geometry of .PDA, .002 and .SE3, and HMAX.
+// The section geometry of .PDA and .SE3 (with .HA4 or .0A3 for the bottom fibres of an
+// arc-bottom box or a hollow slab), and HMAX.
 void read_geometry(Hirtel& h);
-// The depth of girder number `girder` of the section files for section type t,
-// taken along its principal axis at the first node of the type.
-float girder_depth(const Hirtel& h, int32_t t, int32_t girder);
 // The supports and computing sections of .LD1 and the restraint table of .333.
 void read_supports(Hirtel& h);
 
@@ -150,7 +147,7 @@ float end_axial_force(const GirderState& g, int32_t k, int32_t n);
 struct Limits {
     float U1 = 0, L1 = 0, U2 = 0, L2 = 0;
 };
-Limits limit_lines(float KT, float KB, float YCI, float HG, float GIU, float EMAX, float EMIN, float N, float SIGT);
+Limits limit_lines(float KT, float KB, float YCI, float YB, float GIU, float EMAX, float EMIN, float N, float SIGT);
 
 // ZTZB: the geometry of the girder and its limit lines; CLINE: its pressure line.
 void ZTZB(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g);

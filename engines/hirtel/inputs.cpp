@@ -84,28 +84,6 @@ void READ3(Hirtel& h) {
     }
 }
 
-namespace {
-
-// The first node of section type t; a type that no node carries takes the node of the type
-// before it.
-int32_t first_node(const Hirtel& h, int32_t t) {
-    int32_t n = 1;
-    for (int32_t type = 1; type <= t; ++type)
-        for (int32_t i = 1; i <= h.M + 1; ++i)
-            if (h.KTS(i) == type) {
-                n = i;
-                break;
-            }
-    return n;
-}
-
-}  // namespace
-
-float girder_depth(const Hirtel& h, int32_t t, int32_t girder) {
-    const Geometry& x = h.geometry;
-    return (x.YL2(t, girder) - x.YL1(t, girder)) / std::cos(x.THETA(first_node(h, t)));
-}
-
 void read_geometry(Hirtel& h) {
     Geometry& x = h.geometry;
     const int32_t NG = h.NG;
@@ -125,16 +103,12 @@ void read_geometry(Hirtel& h) {
     }
     ftn::close(kPDA);
 
-    ftn::open(k002, h.project.file(".002"), ftn::Status::Old);
-    for (int32_t t = 1; t <= h.NTS; ++t) {
-        ftn::scan_key(k002, 26, "腹板中心线与顶面线交点YL1:");
-        ftn::read_list(k002, values.section(1, NG));
-        for (int32_t j = 1; j <= NG; ++j) x.YL1(t, j) = values(j);
-        engine::titled(k002, values.section(1, NG));  // XL2
-        engine::titled(k002, values.section(1, NG));
-        for (int32_t j = 1; j <= NG; ++j) x.YL2(t, j) = values(j);
+    // The bottom fibre of every girder, as the stress checks take it.
+    Vec Y1{"Y1", kMaxElements + 1}, Y2{"Y2", kMaxElements + 1};
+    for (int32_t j = 1; j <= NG; ++j) {
+        prestress::fibres(h.project, kPDA, h.girders.kind, h.M, NG, j, Y1, Y2);
+        for (int32_t n = 1; n <= h.M + 1; ++n) x.YB(n, j) = Y2(n);
     }
-    ftn::close(k002);
 
     ftn::open(kSE3, h.project.file(".SE3"), ftn::Status::Old);
     for (int32_t n = 1; n <= h.M + 1; ++n) {
@@ -145,8 +119,8 @@ void read_geometry(Hirtel& h) {
     ftn::close(kSE3);
 
     h.HMAX = 0;
-    for (int32_t t = 1; t <= h.NTS; ++t)
-        for (int32_t j = 1; j <= NG; ++j) h.HMAX = std::max(h.HMAX, girder_depth(h, t, j));
+    for (int32_t n = 1; n <= h.M + 1; ++n)
+        for (int32_t j = 1; j <= NG; ++j) h.HMAX = std::max(h.HMAX, x.YCI(n, j) + x.YB(n, j));
 }
 
 void read_supports(Hirtel& h) {

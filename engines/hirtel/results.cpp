@@ -110,7 +110,7 @@ void draw_band(const Hirtel& h, int32_t IGP, const GirderState& g) {
     Vec xs{"xs", kMaxElements + 1}, bottom{"bottom", kMaxElements + 1}, centroid{"centroid", kMaxElements + 1};
     for (int32_t n = 1; n <= nodes; ++n) {
         xs(n) = node_x(h, n);
-        bottom(n) = YG - g.HG(h.KTS(n)) * VSCALE;
+        bottom(n) = YG - (g.YCI(n) + g.YB(n)) * VSCALE;
         centroid(n) = YG - g.YCI(n) * VSCALE;
         engine::PLOT(kDrawing, xs(n), YG, xs(n), bottom(n));
     }

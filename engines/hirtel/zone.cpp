@@ -48,8 +48,8 @@ float end_axial_force(const GirderState& g, int32_t k, int32_t n) {
     return g.FN_SET(n) != 0 ? g.FP(k) + g.FN(n) : g.FF(k);
 }
 
-Limits limit_lines(float KT, float KB, float YCI, float HG, float GIU, float EMAX, float EMIN, float N, float SIGT) {
-    const float yt = YCI, yb = HG - YCI;
+Limits limit_lines(float KT, float KB, float YCI, float YB, float GIU, float EMAX, float EMIN, float N, float SIGT) {
+    const float yt = YCI, yb = YB;
     Limits z;
     z.U1 = KT + EMAX / N;
     z.L1 = KB + EMIN / N;
@@ -90,10 +90,10 @@ void ZTZB(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g) {
         g.KT(n) = x.KT(n, girder);
         g.KB(n) = x.KB(n, girder);
         g.GIU(n) = x.GIU(n, girder);
+        g.YB(n) = x.YB(n, girder);
     }
-    for (int32_t t = 1; t <= h.NTS; ++t) g.HG(t) = girder_depth(h, t, girder);
     ends_with_tendons(h, ISTAGE, IGP, g, true, [&](int32_t l, int32_t n, float N) {
-        const Limits z = limit_lines(g.KT(n), g.KB(n), g.YCI(n), g.HG(h.KTS(n)), g.GIU(n), g.EMAX(n), g.EMIN(n), N, h.SIGT);
+        const Limits z = limit_lines(g.KT(n), g.KB(n), g.YCI(n), g.YB(n), g.GIU(n), g.EMAX(n), g.EMIN(n), N, h.SIGT);
         g.U1(l) = z.U1, g.L1(l) = z.L1, g.U2(l) = z.U2, g.L2(l) = z.L2;
     });
     engine::SMOOTH(g.U1, h.M, h.anchorage);

@@ -16,7 +16,7 @@ float top_stress(float d) { return kN / kA - kN * (d - kYCI) * kYCI / kI; }
 float bottom_stress(float d) { return kN / kA + kN * (d - kYCI) * (kH - kYCI) / kI; }
 
 TEST(LimitZone, RectangleByHand) {
-    const Limits z = limit_lines(0.6667f, 1.3333f, kYCI, kH, kI, kEMAX, kEMIN, kN, kSIGT);
+    const Limits z = limit_lines(0.6667f, 1.3333f, kYCI, kH - kYCI, kI, kEMAX, kEMIN, kN, kSIGT);
     EXPECT_NEAR(z.U1, 0.8667, 1e-4);
     EXPECT_NEAR(z.U2, 0.8, 1e-4);
     EXPECT_NEAR(z.L1, 1.0333, 1e-4);
@@ -34,7 +34,7 @@ TEST(LimitZone, RectangleByHand) {
         EXPECT_NEAR(c.stress, c.expected, 1.0) << c.line;
 
     // Without allowable tension both limits coincide.
-    const Limits none = limit_lines(0.6667f, 1.3333f, kYCI, kH, kI, kEMAX, kEMIN, kN, 0);
+    const Limits none = limit_lines(0.6667f, 1.3333f, kYCI, kH - kYCI, kI, kEMAX, kEMIN, kN, 0);
     EXPECT_EQ(none.U2, none.U1);
     EXPECT_EQ(none.L2, none.L1);
 }

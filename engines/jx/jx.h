@@ -18,6 +18,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engines/shared/frame.h"
 #include "engines/prestress/prestress.h"
@@ -170,9 +171,14 @@ struct Common : engine::GeneralData, prestress::DesignData {
     // longitudinal and transverse ones under prestress (SCAFRH) and under dead load (SCAFRHD).
     Vec SCAFRD{"SCAFRD", 1}, SCAFRP{"SCAFRP", 1};
     Mat SCAFRH{"SCAFRH", 1, 2}, SCAFRHD{"SCAFRHD", 1, 2};
-    // Per node: 1 once the girder has lifted off its scaffolding there (the scaffolding would
-    // have had to pull it down); from then on the node has no scaffold springs.
+    // Per node: 1 while the girder stands lifted off its scaffolding there (the scaffolding
+    // would have had to pull it down), without scaffold springs; TOUCH is the accumulated
+    // vertical displacement (dead load and prestress, positive towards the prop) at which it
+    // rests on the prop again, the prop's top as the girder left it.
     Ints LIFTED{"LIFTED", kMaxNodes};
+    Vec TOUCH{"TOUCH", kMaxNodes};
+    // The nodes the girder lifted off its scaffolding and came back down onto in the stage.
+    std::vector<int32_t> lifted_off, pressed_back;
     // The accumulated deflection of girder g at section j, (NG+1)(j-1)+g, and twist of section
     // j, (NG+1)j; the accumulated vertical, longitudinal and radial displacements per girder
     // and section under dead load and under prestress.
@@ -355,12 +361,14 @@ inline constexpr float kScaffoldSpring = 100000.0f;
 // struck, the node is no support node and the girder has not lifted off the scaffolding there.
 bool on_falsework(const Common& c, int32_t j, int32_t g);
 // The nodes standing on scaffolding in the stage (on_falsework), section by section and within
-// a section girder by girder.
+// a section girder by girder; with `lifted`, the nodes the girder has lifted off scaffolding
+// that still stands there.
 struct ScaffoldNode {
     int32_t section;  // j
+    int32_t girder;   // g
     int32_t node;     // NL(j, g)
 };
-std::vector<ScaffoldNode> scaffold_nodes(const Common& c);
+std::vector<ScaffoldNode> scaffold_nodes(const Common& c, bool lifted = false);
 // Node n is in the support list of the stage.
 bool present(const Common& c, int32_t n);
 // All stages one after the other, with their result files.

@@ -102,14 +102,7 @@ void read_stations(Common& c) {
 }
 
 void read_construction_method(Common& c) {
-    ftn::open(k002, c.project.file(".002"), ftn::Status::Old);
-    std::string kind;
-    ftn::read(k002, "(1A3)", kind);
-    if (kind == "TTT") {
-        ftn::scan_key(k002, 4, "OPT4");
-        ftn::read_list(k002, c.OPT4);
-    }
-    ftn::close(k002);
+    prestress::read_OPT4(k002, c.project.file(".002"), c.OPT4);
     // The precast areas of .SE6 are read for at most 15 girders.
     if (precast_tee(c)) prestress::check_limit("预制 T 梁主梁数 NG", c.NG, kMaxPrecastGirders);
 }

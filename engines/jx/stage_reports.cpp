@@ -183,6 +183,19 @@ void write_scaffold_results(const Common& c) {
                    c.SCAFRH(n, 2));
 }
 
+// The nodes where the girder left its scaffolding in the stage, and those where it came back
+// down onto it: the report keeps them (the log goes with a good run).
+void write_scaffold_changes(const Common& c) {
+    const auto list = [](const char* title, const std::vector<int32_t>& nodes) {
+        if (nodes.empty()) return;
+        ftn::write_list(kJX5);
+        ftn::write_list(kJX5, title);
+        ftn::write(kJX5, "(10I6)", nodes);
+    };
+    list(" 本阶段主梁离开支架的节点 (支架只受压, 其支架反力已作为荷载放松):", c.lifted_off);
+    list(" 本阶段主梁重新压上支架的节点 (支架自接触时起受力):", c.pressed_back);
+}
+
 }  // namespace
 
 void write_support_results(const Common& c) {
@@ -207,6 +220,7 @@ void write_support_results(const Common& c) {
     ftn::write(kJX5, "(' 合计',1E12.5)", S1 + S2);
 
     write_scaffold_results(c);
+    write_scaffold_changes(c);
 
     // A support pressed by little may lift off; one pulled has lifted.
     for (int32_t s = 1; s <= c.MNS; ++s) {

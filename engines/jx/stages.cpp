@@ -27,6 +27,16 @@ bool on_support(const Common& c, int32_t n) {
 // Tables sized by the model, and the state before the first stage.
 void prepare(Common& c) {
     const int32_t elements = c.M * c.NG;
+    // Every element must lie on the arc of its girder line's radii.
+    for (int32_t g = 1; g <= c.NG; ++g)
+        for (int32_t e = 1; e <= c.M; ++e) {
+            int32_t na = 0, nb = 0;
+            CIIJJ(c, na, nb, e, g);
+            if (!prestress::arc_holds(CL(c, e, g), c.R(na), c.R(nb)))
+                engine::refuse(" 主梁" + std::to_string(g) + " 单元" + std::to_string(e) + " 的平面半径 " +
+                               ftn::write_text("(F12.3)", 0.5f * (c.R(na) + c.R(nb))) +
+                               " 放不下其长度, 单元无法布置, 请检查平面线型");
+        }
     c.SCAFK = c.KSCAFFOLD > 0 ? kScaffoldSpring : 0.0f;
     for (Vec* v : {&c.MBAR, &c.NBAR}) *v = Vec{v->name(), elements};
     c.CRPK1.fill(0);
@@ -40,6 +50,7 @@ void prepare(Common& c) {
     c.SCAFRH = Mat{"SCAFRH", c.NNODE, 2};
     c.SCAFRHD = Mat{"SCAFRHD", c.NNODE, 2};
     c.LIFTED.fill(0);
+    c.TOUCH.fill(0);
     c.DEFCUM = Vec{"DEFCUM", (c.NG + 1) * (c.M + 1)};
     c.DSUMD = ftn::Array<float, 3>{"DSUMD", c.NG, c.M + 1, 3};
     c.DSUMP = ftn::Array<float, 3>{"DSUMP", c.NG, c.M + 1, 3};
@@ -189,41 +200,83 @@ void release_scaffolds(Common& c) {
 // spring times the stage's vertical displacement under both. A node whose force would pull
 // the girder down has lifted off: its three springs leave the stage's matrix, the reactions it
 // carried so far (vertical and horizontal, dead load and prestress) load the girder as
-// released forces, as struck scaffolding hands on its own, and the stage is solved again. The
-// node pulling hardest goes first, one node a solution, since lifting one off can press the
-// others back down; the stage ends on the first solution in which no node pulls, so after at
-// most one solution more than there are nodes on scaffolding. A node the girder has lifted
-// off stays off for the rest of the schedule, carrying nothing until its scaffolding is struck.
-// KK is factorised on return; pp holds the stage's loads with the released forces.
+// released forces, as struck scaffolding hands on its own, and the stage is solved again; the
+// prop's top stays where the girder left it (TOUCH). A node lifted off earlier whose scaffolding
+// still stands comes back down onto it where the stage's displacement carries the girder past
+// that top: its springs return to the matrix, pressed from the top on, so that the prop starts
+// carrying from nothing, the closing of the gap a load on the girder under dead load. One node
+// changes a solution, the one that pulls hardest first, then the one pressed furthest past its
+// prop, since each change moves the others; a node changes once in a stage, so the stage ends
+// on the first solution in which no node pulls and none presses past its prop, after at most
+// one solution more than there are such nodes. KK is factorised on return; pp holds the
+// stage's loads with the released forces and the closed gaps.
 void settle_on_scaffolds(Common& c) {
-    std::vector<int32_t> standing;
-    for (const ScaffoldNode& s : scaffold_nodes(c)) standing.push_back(s.node);
-    if (standing.empty()) return LTLD(c.NEQ, c.IAD, c.KK, c.ISTG);
+    c.lifted_off.clear();
+    c.pressed_back.clear();
+    std::vector<ScaffoldNode> standing = scaffold_nodes(c), off = scaffold_nodes(c, true);
+    if (standing.empty() && off.empty()) return LTLD(c.NEQ, c.IAD, c.KK, c.ISTG);
+    // The accumulated vertical displacement before the stage.
+    const auto before = [&c](const ScaffoldNode& p) {
+        return c.DSUMD(p.girder, p.section, 1) + c.DSUMP(p.girder, p.section, 1);
+    };
+    const auto changed = [&c](int32_t n) {
+        return std::find(c.lifted_off.begin(), c.lifted_off.end(), n) != c.lifted_off.end() ||
+               std::find(c.pressed_back.begin(), c.pressed_back.end(), n) != c.pressed_back.end();
+    };
     const auto assembled = c.KK;
-    std::vector<int32_t> lifted;
     for (;;) {
         LTLD(c.NEQ, c.IAD, c.KK, c.ISTG);
         Mat trial = c.pp;
         for (int32_t m = 1; m <= 2; ++m) SOLVE(c.NEQ, c.IAD, c.KK, trial.section(1, c.NEQ, m));
-        int32_t pulling = 0;
+        const auto moved = [&trial](int32_t n) { return trial(6 * n - 5, 1) + trial(6 * n - 5, 2); };
+        const ScaffoldNode* pulling = nullptr;
         float least = 0;
-        for (int32_t n : standing) {
-            if (c.LIFTED(n) != 0) continue;
-            const float force = c.SCAFRD(n) + c.SCAFRP(n) + c.SCAFK * (trial(6 * n - 5, 1) + trial(6 * n - 5, 2));
-            if (force < least) least = force, pulling = n;
+        for (const ScaffoldNode& p : standing) {
+            if (c.LIFTED(p.node) != 0 || changed(p.node)) continue;
+            const float force = c.SCAFRD(p.node) + c.SCAFRP(p.node) + c.SCAFK * moved(p.node);
+            if (force < least) least = force, pulling = &p;
         }
-        if (pulling == 0) break;
-        c.LIFTED(pulling) = 1;
-        lifted.push_back(pulling);
-        release_scaffold(c, pulling);
+        const ScaffoldNode* pressing = nullptr;
+        float furthest = 0;
+        if (!pulling)
+            for (const ScaffoldNode& p : off) {
+                if (c.LIFTED(p.node) == 0 || changed(p.node)) continue;
+                const float past = before(p) + moved(p.node) - c.TOUCH(p.node);
+                if (past > furthest) furthest = past, pressing = &p;
+            }
+        if (pulling) {
+            const int32_t n = pulling->node;
+            c.LIFTED(n) = 1;
+            c.TOUCH(n) = before(*pulling) - (c.SCAFRD(n) + c.SCAFRP(n)) / c.SCAFK;
+            c.lifted_off.push_back(n);
+            release_scaffold(c, n);
+        } else if (pressing) {
+            const int32_t n = pressing->node;
+            const float gap = c.TOUCH(n) - before(*pressing);
+            c.LIFTED(n) = 0;
+            c.pp(6 * n - 5, 1) += c.SCAFK * gap;
+            c.SCAFRD(n) = -c.SCAFK * gap;
+            c.pressed_back.push_back(n);
+            standing.push_back(*pressing);
+        } else {
+            break;
+        }
         c.KK = assembled;
-        for (int32_t n : lifted)
+        for (int32_t n : c.lifted_off)
             for (int32_t r : {6 * n - 5, 6 * n - 1, 6 * n}) c.KK(c.IAD(r)) -= kScaffoldSpring;
+        for (int32_t n : c.pressed_back)
+            for (int32_t r : {6 * n - 5, 6 * n - 1, 6 * n}) c.KK(c.IAD(r)) += kScaffoldSpring;
     }
-    if (lifted.empty()) return;
-    std::sort(lifted.begin(), lifted.end());
-    ftn::write_list(kLog, " 注意: 计算阶段", c.ISTG, " 主梁在下列节点离开支架 (支架只受压), 其支架反力已作为荷载放松, 节点号:");
-    ftn::write(kLog, "(10I6)", lifted);
+    std::sort(c.lifted_off.begin(), c.lifted_off.end());
+    std::sort(c.pressed_back.begin(), c.pressed_back.end());
+    if (!c.lifted_off.empty()) {
+        ftn::write_list(kLog, " 注意: 计算阶段", c.ISTG, " 主梁在下列节点离开支架 (支架只受压), 其支架反力已作为荷载放松, 节点号:");
+        ftn::write(kLog, "(10I6)", c.lifted_off);
+    }
+    if (!c.pressed_back.empty()) {
+        ftn::write_list(kLog, " 注意: 计算阶段", c.ISTG, " 主梁在下列节点重新压上支架, 支架自接触时起受力, 节点号:");
+        ftn::write(kLog, "(10I6)", c.pressed_back);
+    }
 }
 
 // The scaffold springs of the nodes still on scaffolding take their share of load case
@@ -261,17 +314,6 @@ void accumulate_displacements(Common& c) {
             }
         }
     write_displacements(c);
-}
-
-// The prestress displacements of the first nodes of girders 1 and 2, to the log.
-void check_lines(const Common& c) {
-    for (int32_t g = 1; g <= std::min(c.NG, 2); ++g) {
-        ftn::write_list(kLog, "nst=", c.ISTG, "  j=", g, "(pp(i0+i1,2),i1=1,6)");
-        for (int32_t i = 1; i <= std::min(c.M + 1, 3); ++i) {
-            const int32_t n = c.NL(i, g);
-            ftn::write(kLog, "(6E13.6)", c.pp.section(6 * n - 5, 6 * n, 2));
-        }
-    }
 }
 
 // The deflection and twist increments of load case `col` at the active sections, added to the
@@ -396,7 +438,6 @@ void stage(Common& c) {
 
     for (int32_t m = 1; m <= 2; ++m) SOLVE(c.NEQ, c.IAD, c.KK, c.pp.section(1, c.NEQ, m));
     accumulate_displacements(c);
-    check_lines(c);
 
     deflections(c, 1);
     force_heading(c, " 本期恒载下各主梁单元的内力增量: ");
@@ -436,18 +477,26 @@ bool active_section(const Common& c, int32_t j) {
     return c.WORK(j - 1) != 0 || c.WORK(j) != 0;
 }
 
-bool on_falsework(const Common& c, int32_t j, int32_t g) {
+namespace {
+
+// Section j of girder g stands over scaffolding that is still there in the stage.
+bool over_scaffolding(const Common& c, int32_t j, int32_t g) {
     if (c.KSCAFFOLD != 1 || !active_section(c, j) || c.SECREM(j) != 0) return false;
-    const int32_t n = c.NL(j, g);
-    return !on_support(c, n) && c.LIFTED(n) == 0;
+    return !on_support(c, c.NL(j, g));
 }
 
-std::vector<ScaffoldNode> scaffold_nodes(const Common& c) {
+}  // namespace
+
+bool on_falsework(const Common& c, int32_t j, int32_t g) {
+    return over_scaffolding(c, j, g) && c.LIFTED(c.NL(j, g)) == 0;
+}
+
+std::vector<ScaffoldNode> scaffold_nodes(const Common& c, bool lifted) {
     std::vector<ScaffoldNode> nodes;
     if (c.KSCAFFOLD != 1) return nodes;
     for (int32_t j = 1; j <= c.M + 1; ++j)
         for (int32_t g = 1; g <= c.NG; ++g)
-            if (on_falsework(c, j, g)) nodes.push_back({j, c.NL(j, g)});
+            if (over_scaffolding(c, j, g) && (c.LIFTED(c.NL(j, g)) != 0) == lifted) nodes.push_back({j, g, c.NL(j, g)});
     return nodes;
 }
 
@@ -494,11 +543,6 @@ void SUPACC(Common& c) {
                 return;
             }
             if (!present(c, m.I)) return;
-            if (pair && m.I == m.N1) {
-                int32_t i2 = 0;
-                B_SEQ(c, m.N2, i2);
-                ftn::write_list(kLog, "k11,i1=", m.N1, i, "   k22,i2=", m.N2, i2);
-            }
             for (int32_t d = 1; d <= 6; ++d) {
                 c.SDISPD(i, d + 1) += c.pp(6 * m.I - 6 + d, 1);
                 c.SDISPP(i, d + 1) += c.pp(6 * m.I - 6 + d, 2);

@@ -323,6 +323,60 @@ TEST(Stages, TheGirderLiftsOffScaffoldingThatWouldPullItDown) {
     }
 }
 
+// The girder comes back down onto scaffolding it lifted off. The cantilever of the test above
+// lifts off its props in stage 2 under its tendon; in stage 3 the tendon's actions are taken off
+// again, and the cantilever sinks back onto its props, which still stand. By superposition the
+// girder then stands as if no tendon had been tensioned: supports and props carry what they
+// carry in the schedule without the tendon, props only pushing. .JX5 names the nodes that left
+// their props in stage 2 and those pressed back onto them in stage 3.
+TEST(Stages, TheGirderComesBackDownOntoItsScaffolding) {
+    std::vector<std::array<float, 5>> tendon(7), off(7), none(7);
+    tendon[4] = off[6] = {0, 0, -6000.0f, 0, 0};
+    tendon[6] = off[4] = {0, 0, 6000.0f, 0, 0};
+    const auto schedule = [](const std::vector<std::array<float, 5>>& second, const std::vector<std::array<float, 5>>& third) {
+        return std::vector<StageSpec>{{30, {1, 5}, range(1, 4), {}, {2, 3, 4}},
+                                      {60, {}, {5, 6}, {}, {}, {}, second},
+                                      {90, {}, {}, {}, {}, {}, third}};
+    };
+    // What the supports (sections 1 and 5) and the props (nodes of sections 6 and 7) carry at
+    // the end, dead load and prestress together, and the stages .JX5 names lifts and returns in.
+    struct End {
+        std::map<int32_t, double> supports, props;
+        std::vector<int> lifts, returns;
+    };
+    const auto run = [&](const std::vector<StageSpec>& stages) {
+        StagedSpans s(1, 6, stages, 9, true);
+        s.run();
+        End e;
+        for (int32_t j : {1, 5}) e.supports[j] = s.reaction(j, s.c.SFORCED) + s.reaction(j, s.c.SFORCEP);
+        for (int32_t j : {6, 7})
+            for (int32_t g = 1; g <= 2; ++g) {
+                const int32_t n = s.c.NL(j, g);
+                e.props[n] = s.c.LIFTED(n) != 0 ? -1.0 : s.c.SCAFRD(n) + s.c.SCAFRP(n);
+            }
+        ftn::close(kJX5);
+        int stage = 0;
+        for (const std::string& line : s.s.folder.read_lines("project/PS.JX5")) {
+            if (line.starts_with("########  施工阶段")) ++stage;
+            if (line.starts_with("  本阶段主梁离开支架的节点")) e.lifts.push_back(stage);
+            if (line.starts_with("  本阶段主梁重新压上支架的节点")) e.returns.push_back(stage);
+        }
+        return e;
+    };
+    const End lifted = run(schedule(tendon, off)), plain = run(schedule(none, none));
+    double weight = 0;
+    for (const auto& [j, r] : plain.supports) weight += r;
+    for (const auto& [n, prop] : plain.props) {
+        EXPECT_GT(prop, 1.0) << n;  // the cantilever rests on its props
+        weight += prop;
+    }
+    for (const auto& [n, prop] : plain.props) EXPECT_NEAR(lifted.props.at(n), prop, 1e-4 * weight) << n;
+    for (const auto& [j, r] : plain.supports) EXPECT_NEAR(lifted.supports.at(j), r, 1e-4 * weight) << j;
+    EXPECT_EQ(lifted.lifts, std::vector<int>{2});
+    EXPECT_EQ(lifted.returns, std::vector<int>{3});
+    EXPECT_TRUE(plain.lifts.empty() && plain.returns.empty());
+}
+
 // The accumulated support forces of every stage of .JX5, per stage and support node: the six
 // components under dead load ("D") and under prestress ("P").
 using StageSupportForces = std::vector<std::map<std::pair<char, int32_t>, std::array<float, 6>>>;

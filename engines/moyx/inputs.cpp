@@ -47,16 +47,7 @@ void read_sections(Common& c) {
     ftn::close(kInput);
 }
 
-void read_construction_method(Common& c) {
-    ftn::open(kInput, c.project.file(".002"), ftn::Status::Old);
-    std::string kind;
-    ftn::read(kInput, "(1A3)", kind);
-    if (kind == "TTT") {
-        ftn::scan_key(kInput, 4, "OPT4");
-        ftn::read_list(kInput, c.OPT4);
-    }
-    ftn::close(kInput);
-}
+void read_construction_method(Common& c) { prestress::read_OPT4(kInput, c.project.file(".002"), c.OPT4); }
 
 void read_tendon_steel(Common& c) {
     ftn::open(kInput, c.project.file(".0P9"), ftn::Status::Old);

@@ -131,11 +131,10 @@ int32_t girder_tendons(Common& c, int32_t NST, int32_t g, int32_t JJG, int32_t a
         const int32_t t = list[static_cast<std::size_t>(j - 1)];
         const int32_t M1 = first_node(s, t), M2 = last_node(s, t);
         for (int32_t m = M1; m <= M2; ++m) TE(m) = T0(IST(s.TABLE, t, m)) + DT(IST(s.TABLE, t, m));
-        for (int i = 0; i < 2; ++i)
-            ftn::write(kMOY,
-                       "('--------钢索号',I3,' 在节点',I5,' 至',I3,' 的有效张力(KN)',/,"
-                       "'(仅考虑摩擦、回缩、松弛、混凝土收缩徐变及','恒载、预加力下结构变形所生损失):')",
-                       t, M1, M2);
+        ftn::write(kMOY,
+                   "('--------钢索号',I3,' 在节点',I5,' 至',I3,' 的有效张力(KN)',/,"
+                   "'(仅考虑摩擦、回缩、松弛、分批张拉混凝土弹性压缩、混凝土收缩徐变及','恒载、预加力下结构变形所生损失):')",
+                   t, M1, M2);
         const int32_t block = at + 13 + (j - 1) * RPT;
         ftn::write_rec(kMO1, block, "('钢索号',I3,' 在节点',I5,' 至',I3)", t, M1, M2);
         ftn::write(kMOY, "(6F12.4)", TE.section(M1, M2));

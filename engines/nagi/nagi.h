@@ -45,6 +45,9 @@ struct Common : engine::GeneralData {
     Vec RPLAN{"RPLAN", 251};  // radius of the road centre line at each node as .0AA gives it
     float E = 0;              // modulus of the girder concrete (.0AA), kN/m²
     int32_t edition = 0;      // code edition of .0A7: 0 "JTJ 023-85", 1 "JTG D62-2004"
+    // The girder lines of a cross-section act as one member (a box, an arc-bottom box, a slab, a
+    // cast-in-place T-beam deck); precast T-beams and hollow slabs are members each.
+    bool one_member = true;
     // Moment of inertia for vertical bending (m⁴) and area (m²) of every girder at every node
     // (.SE3): GIU(node, girder), GAA(node, girder).
     ftn::Array<float, 2> GIU{"GIU", 1, 1}, GAA{"GAA", 1, 1};
@@ -82,11 +85,14 @@ void decide_jxrun(Common& c);
 void read_stage_strains(Common& c);
 
 // The elastic shortening of the tendons of girder g tensioned one after another in a stage
-// (`tensioned`: the tendons of the stage that stay in it): in every element the m of them that
-// pass through it each lose (m - 1)/(2m) times the modular ratio times the concrete stress
-// that all m put at their centroid. The losses into TACT as actions; for a represented girder
-// the tendons and their losses per element to .ACT.
-void batch_losses(Common& c, int32_t g, const std::vector<int32_t>& tensioned, ftn::Array<float, 1>& TACT);
+// (`tensioned`: per girder line the tendons of the stage that stay in it): in every element the
+// m tendons of the member that pass through it each lose (m - 1)/(2m) times the modular ratio
+// times the concrete stress that all m put at their centroid on the member's section. The
+// member is the whole cross-section when its lines act as one (one_member), else the line g.
+// The losses of g's tendons into TACT as actions; for a represented girder the tendons and
+// their losses per element to .ACT.
+void batch_losses(Common& c, int32_t g, const std::vector<std::vector<int32_t>>& tensioned,
+                  ftn::Array<float, 1>& TACT);
 
 // The report files: banners, principles, node distances, losses considered.
 void write_report_heads(Common& c);

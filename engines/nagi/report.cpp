@@ -1,5 +1,6 @@
 // The text of nagi's result files: the banners and heads of the tendon report .ACT and the stage
 // action file .NAG and the per-tendon part of .ACT.
+#include <cmath>
 #include <string>
 
 #include "engines/nagi/nagi.h"
@@ -34,7 +35,9 @@ void losses_considered(int unit, int32_t edition) {
                "'  ⑤混凝土收缩和徐变产生的钢筋应力损失 ',/,/,'  不论程序段 JX.EXE 是否已被运行过, 都考虑了:',/,"
                "'  ⑥同一施工阶段内逐根张拉的钢索, 后张拉钢索使先张拉钢索产生的混凝土弹性压缩损失',/,'    " +
                    rule + "',/,'    m 为通过该单元的本阶段钢索根数, " + stress +
-                   " 为这 m 根钢索(扣除摩擦、回缩损失后)在其重心处产生的混凝土法向应力')");
+                   " 为这 m 根钢索(扣除摩擦、回缩损失后)在其重心处产生的混凝土法向应力',/,"
+                   "'    m 和 " + stress + " 按整体构件计: 箱梁、弧底箱梁、板梁和现浇 T 梁取全截面各梁肋的钢索和截面,',/,"
+                   "'    预制 T 梁和空心板各梁只计本梁')");
 }
 
 }  // namespace
@@ -87,8 +90,11 @@ void WTENDON(Common& c, int32_t g, bool IPRINT, Friction& f) {
         // The tendon jacked from one end in place of two: said beside its elongations, where the
         // user reads them (the log goes with a successful run).
         if (f.ISHORT != 0) ftn::write(kACT, kTooShort, g, k);
+        // The friction pass keeps the tendon's slope dy/dx; the report gives the angle it makes.
+        Vec angle{"angle", 251};
+        for (int32_t J = t.M1; J <= t.M2; ++J) angle(J) = std::atan(f.ATEN(J));
         ftn::write(kACT, "(' 钢索对水平座标轴的倾角 (弧度)')");
-        ftn::write(kACT, "(5E15.6)", f.ATEN.section(t.M1, t.M2));
+        ftn::write(kACT, "(5E15.6)", angle.section(t.M1, t.M2));
     }
 }
 

@@ -73,7 +73,21 @@ void first_pass(Common& c, Friction& f) {
     }
 }
 
-void stage_of_girder(Common& c, int32_t s, int32_t g, const prestress::Stage& stage, Friction& f) {
+// Per girder line the tendons that the stage tensions and does not take out again: a tendon
+// tensioned and removed in one stage leaves nothing behind.
+std::vector<std::vector<int32_t>> staying_tendons(const Common& c, const prestress::Stage& stage) {
+    std::vector<std::vector<int32_t>> staying(static_cast<std::size_t>(c.NG));
+    for (int32_t g = 1; g <= c.NG; ++g) {
+        const std::vector<int32_t> removed = stage_list(stage.tendons.KDEL, stage.data.NDEL(g), g);
+        for (int32_t k : stage_list(stage.tendons.KNEW, stage.data.NNEW(g), g))
+            if (std::find(removed.begin(), removed.end(), k) == removed.end())
+                staying[static_cast<std::size_t>(g - 1)].push_back(k);
+    }
+    return staying;
+}
+
+void stage_of_girder(Common& c, int32_t s, int32_t g, const prestress::Stage& stage,
+                     const std::vector<std::vector<int32_t>>& staying, Friction& f) {
     const int32_t M = c.M;
     ftn::Array<float, 1> GACT{"GACT", 5 * (M + 1)}, TACT{"TACT", 5 * (M + 1)};
     const int32_t NEWN = stage.data.NNEW(g), DELN = stage.data.NDEL(g);
@@ -97,11 +111,7 @@ void stage_of_girder(Common& c, int32_t s, int32_t g, const prestress::Stage& st
     for (int32_t n = 1; n <= 5 * (M + 1); ++n) GACT(n) += TACT(n);
     ACT46(c, g, s, TACT);
     for (int32_t n = 1; n <= 5 * (M + 1); ++n) GACT(n) += TACT(n);
-    // The tendons of the stage shorten one another as they are tensioned in turn; a tendon that
-    // the stage also takes out again leaves nothing behind.
-    std::vector<int32_t> staying;
-    for (int32_t k : added)
-        if (std::find(removed.begin(), removed.end(), k) == removed.end()) staying.push_back(k);
+    // The tendons of the stage shorten one another as they are tensioned in turn.
     batch_losses(c, g, staying, TACT);
     for (int32_t n = 1; n <= 5 * (M + 1); ++n) GACT(n) += TACT(n);
     ACTION(g, c.girder, c.loss, tendons, removed, f, TACT);
@@ -174,7 +184,8 @@ void run() {
         for (int unit : {kLog, kACT, kNAG}) ftn::write(unit, kStageHeading, s);
         const prestress::Stage& stage = c.stages[static_cast<std::size_t>(s - 1)];
         NMAM(c, stage.data);
-        for (int32_t g = 1; g <= c.NG; ++g) stage_of_girder(c, s, g, stage, f);
+        const std::vector<std::vector<int32_t>> staying = staying_tendons(c, stage);
+        for (int32_t g = 1; g <= c.NG; ++g) stage_of_girder(c, s, g, stage, staying, f);
     }
 
     ftn::write_list(kNAG, "ANCHORAGE POINT:");

@@ -205,9 +205,17 @@ TEST(NagiRun, TendonReportAndStageActionsOfTheBoxGirder) {
     EXPECT_LT(anchor[3], 1000.0f);
     EXPECT_NEAR(anchor[0] + middle[0] + far[0], 0.0f, 1e-2f);  // the vertical forces balance
     EXPECT_NEAR(anchor[3] + middle[3] + far[3], 0.0f, 1e-2f);  // and so do the longitudinal ones
-    // Stage 2 removes the tendon of girder 2: the actions with the opposite sign.
+    // The two lines of the box are one member: the tendon of each, tensioned in turn in stage 1,
+    // shortens the other's, which pulls back at the anchorage.
+    const auto batch = std::find(r.act.begin(), r.act.end(), "   1 ----主梁  2 中本阶段分批张拉的钢索根数, 下为其索号");
+    ASSERT_NE(batch, r.act.end());
+    std::istringstream printed(batch[3]);
+    float loss = 0;
+    printed >> loss;
+    EXPECT_LT(loss, -0.1f);
+    // Stage 2 removes the tendon of girder 2: its actions with the opposite sign.
     const std::vector<float> removed = actions(r.nag, 2, 2, 1);
-    EXPECT_NEAR(removed[3], -anchor[3], 1e-2f);
+    EXPECT_NEAR(removed[3], -(anchor[3] - loss), 1e-2f);
     const auto anchorage = std::find(r.nag.begin(), r.nag.end(), " ANCHORAGE POINT:");
     ASSERT_NE(anchorage, r.nag.end());
     EXPECT_EQ(anchorage[1], "    1    0    3");
@@ -305,6 +313,26 @@ TEST(NagiRun, CountsOfAnotherStageAnalysisLeaveTheLossesOut) {
     EXPECT_EQ(r.log.back(), " Stop - Program terminated");
 }
 
+// The report gives a tendon's inclination as the angle it makes: a straight tendon falling from
+// 1.0 m to 2.0 m over the 20 m of girder 1 makes atan(0.05) = 0.0499584 rad at every section.
+TEST(NagiRun, TheReportGivesTheInclinationAsAnAngle) {
+    ProgramFolder folder;
+    NagiRun r = run_nagi(folder, [](ProgramFolder& f) {
+        std::string text = tendons({"1  1", "1  0"});
+        const std::string level = "1.2  1.2\n";
+        text.replace(text.find(level), level.size(), "1.0  2.0\n");
+        f.write_text("project/BX.0P2", text);
+        std::string yyy = ordinates(2);
+        const std::string depths = " 1.2  1.2  1.2\n";
+        yyy.replace(yyy.find(depths), depths.size(), " 1.0  1.5  2.0\n");
+        f.write_text("project/BX.YYY", yyy);
+    });
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    const auto heading = std::find(r.act.begin(), r.act.end(), " 钢索对水平座标轴的倾角 (弧度)");
+    ASSERT_NE(heading, r.act.end());
+    EXPECT_EQ(heading[1], "    .499584E-01    .499584E-01    .499584E-01");
+}
+
 // After a finished stage analysis the tendon tensioned in stage 1 loses, in stage 2, the
 // elastic shortening of 1000 kN on 5 m² of E = 34.5 GPa: 0.1 Ey Ap ε = 1.1304 kN.
 TEST(NagiRun, StageLossesFromTheIncrementsOfTheStageAnalysis) {
@@ -327,18 +355,20 @@ TEST(NagiRun, StageLossesFromTheIncrementsOfTheStageAnalysis) {
     EXPECT_NEAR(anchor[3], -1.1304f, 1e-3f);
 }
 
-// Two tendons of girder 1 tensioned one after another in stage 1, without friction, anchorage
-// set or relaxation: each keeps 1000 kN but for the shortening of the concrete by the other,
-// which pulls back at the anchorages; girder 2, whose tendon is tensioned alone, has the plain
-// actions of its tendon (the two girder lines are alike). When the stage takes the second tendon
-// out again, the first has been tensioned alone. The rule of the project's code edition heads
-// both reports.
+// Two tendons of girder 1 and one of girder 2 tensioned one after another in stage 1, without
+// friction, anchorage set or relaxation: the two lines (alike) of the box are one member, so each
+// tendon keeps 1000 kN but for the shortening of the concrete by the others, which pulls back at
+// the anchorages, the same in both lines. When the stage takes the second tendon of girder 1 out
+// again, two tendons shorten each other: with m tendons of 1000 kN at one depth σpc grows as m
+// and the loss as (m - 1)/(2m)·m, so the three lose twice what the two do. The rule of the
+// project's code edition heads both reports.
 TEST(NagiRun, TendonsTensionedInTurnLoseToOneAnother) {
     const struct {
         const char* name;
         std::string removed;  // in stage 1, per girder
         int32_t staying;      // tendons of girder 1 that stay
     } cases[] = {{"both stay", " 0\n 0\n", 2}, {"the second taken out again", " 1\n2\n 0\n", 1}};
+    std::vector<float> losses;
     for (const auto& k : cases) {
         ProgramFolder folder;
         NagiRun r = run_nagi(folder, [&](ProgramFolder& f) {
@@ -371,23 +401,22 @@ TEST(NagiRun, TendonsTensionedInTurnLoseToOneAnother) {
         std::istringstream printed(block[3]);
         float loss[2] = {};
         printed >> loss[0] >> loss[1];
-        if (k.staying == 2) {
-            EXPECT_LT(loss[0], -0.1f);
-        } else {
-            EXPECT_EQ(loss[0], 0.0f);
-        }
-        const auto alone_block = block + 2 * k.staying + 2;
-        EXPECT_EQ(alone_block[0], "   1 ----主梁  2 中本阶段分批张拉的钢索根数, 下为其索号") << k.name;
-        EXPECT_EQ(alone_block[3], "         0.0000         0.0000") << k.name;
+        EXPECT_LT(loss[0], -0.1f) << k.name;
+        losses.push_back(loss[0]);
+        const auto other_block = block + 2 * k.staying + 2;
+        EXPECT_EQ(other_block[0], "   1 ----主梁  2 中本阶段分批张拉的钢索根数, 下为其索号") << k.name;
+        EXPECT_EQ(other_block[3], block[3]) << k.name;
 
-        const std::vector<float> alone = actions(r.nag, 1, 2, 1), pair = actions(r.nag, 1, 1, 1),
+        const std::vector<float> other = actions(r.nag, 1, 2, 1), pair = actions(r.nag, 1, 1, 1),
                                  far = actions(r.nag, 1, 1, 3);
         const auto n = static_cast<float>(k.staying);
-        EXPECT_NEAR(alone[3], 1000.0f, 0.5f) << k.name;
-        EXPECT_NEAR(pair[3], n * alone[3] + n * loss[0], 2e-3f) << k.name;
-        EXPECT_NEAR(far[3], -n * alone[3] - n * loss[1], 2e-3f) << k.name;
-        EXPECT_NEAR(pair[2], n * alone[2] * (1 + loss[0] / alone[3]), 2e-3f) << k.name;  // the same eccentricity
+        EXPECT_NEAR(other[3], 1000.0f + loss[0], 0.5f) << k.name;
+        EXPECT_NEAR(pair[3], n * other[3], 2e-3f) << k.name;
+        EXPECT_NEAR(far[3], -n * other[3], 2e-3f) << k.name;
+        EXPECT_NEAR(pair[2], n * other[2], 2e-3f) << k.name;  // the same eccentricity
     }
+    ASSERT_EQ(losses.size(), 2u);
+    EXPECT_NEAR(losses[0], 2 * losses[1], 2e-3f);
 }
 
 // A .JX0 that lacks what nagi reads: the log names it, the run ends without the stop line.

@@ -99,30 +99,46 @@ void ACT46(Common& c, int32_t g, int32_t s, ftn::Array<float, 1>& TACT) {
     }
 }
 
-void batch_losses(Common& c, int32_t g, const std::vector<int32_t>& tensioned, ftn::Array<float, 1>& TACT) {
+void batch_losses(Common& c, int32_t g, const std::vector<std::vector<int32_t>>& tensioned,
+                  ftn::Array<float, 1>& TACT) {
     const int32_t M = c.M;
     for (int32_t n = 1; n <= 5 * (M + 1); ++n) TACT(n) = 0;
+    // Each tendon of a line once, in increasing order.
+    const auto batch_of = [&](int32_t line) {
+        const std::vector<Tendon>& tendons = c.tendons[static_cast<std::size_t>(line - 1)];
+        const std::vector<int32_t>& listed = tensioned[static_cast<std::size_t>(line - 1)];
+        std::vector<int32_t> batch;
+        for (int32_t k = 1; k <= static_cast<int32_t>(tendons.size()); ++k)
+            if (std::find(listed.begin(), listed.end(), k) != listed.end()) batch.push_back(k);
+        return batch;
+    };
     const std::vector<Tendon>& tendons = c.tendons[static_cast<std::size_t>(g - 1)];
-    std::vector<int32_t> batch;  // each tendon of the girder once, in increasing order
-    for (int32_t k = 1; k <= static_cast<int32_t>(tendons.size()); ++k)
-        if (std::find(tensioned.begin(), tensioned.end(), k) != tensioned.end()) batch.push_back(k);
+    const std::vector<int32_t> batch = batch_of(g);
 
-    // Per element: how many of the tendons pass through it, their horizontal force at anchoring
-    // and its moment about the centroid (below the centroid positive).
+    // Per element of the member: how many of the tendons pass through it, their horizontal
+    // force at anchoring and its moment about the centroid of their line (below the centroid
+    // positive), and the section the member has there.
     Ints m{"m", 250};
-    Vec N{"N", 250}, Ne{"Ne", 250};
-    std::vector<Friction> paths(batch.size());
-    for (std::size_t b = 0; b < batch.size(); ++b) {
-        const Tendon& t = tendons[static_cast<std::size_t>(batch[b] - 1)];
-        Friction& f = paths[b];
-        FRIC(g, batch[b], c.girder, c.loss, t, f);
-        for (int32_t i = t.M1; i <= t.M2 - 1; ++i) {
-            const int32_t ni = (g - 1) * (M + 1) + i, nj = ni + 1;
-            const float TH = horizontal_tension(g, c.girder, t, i, f.TANCH(i), f.TANCH(i + 1));
-            const float e = 0.5f * ((t.YTEN(i) - c.girder.VCI(ni)) + (t.YTEN(i + 1) - c.girder.VCI(nj)));
-            m(i) += 1;
-            N(i) += TH;
-            Ne(i) += TH * e;
+    Vec N{"N", 250}, Ne{"Ne", 250}, A{"A", 250}, I{"I", 250};
+    for (int32_t line = 1; line <= c.NG; ++line) {
+        if (line != g && !c.one_member) continue;
+        for (int32_t i = 1; i <= M; ++i) {
+            A(i) += 0.5f * (c.GAA(i, line) + c.GAA(i + 1, line));
+            I(i) += 0.5f * (c.GIU(i, line) + c.GIU(i + 1, line));
+        }
+        const std::vector<Tendon>& own = c.tendons[static_cast<std::size_t>(line - 1)];
+        for (int32_t k : batch_of(line)) {
+            const Tendon& t = own[static_cast<std::size_t>(k - 1)];
+            Friction f;
+            FRIC(line, k, c.girder, c.loss, t, f);
+            for (int32_t i = t.M1; i <= t.M2 - 1; ++i) {
+                const int32_t ni = (line - 1) * (M + 1) + i, nj = ni + 1;
+                const float TH = horizontal_tension(line, c.girder, t, i, f.TANCH(i), f.TANCH(i + 1));
+                const float e = 0.5f * ((t.YTEN(i) - c.girder.VCI(ni)) + (t.YTEN(i + 1) - c.girder.VCI(nj)));
+                m(i) += 1;
+                N(i) += TH;
+                Ne(i) += TH * e;
+            }
         }
     }
 
@@ -138,13 +154,12 @@ void batch_losses(Common& c, int32_t g, const std::vector<int32_t>& tensioned, f
         for (int32_t i = t.M1; i <= t.M2 - 1; ++i) {
             DPLOSS(i) = 0;
             if (m(i) < 2 || !(N(i) > 0)) continue;  // a tendon alone, or tendons without tension
-            const float A = 0.5f * (c.GAA(i, g) + c.GAA(i + 1, g)), I = 0.5f * (c.GIU(i, g) + c.GIU(i + 1, g));
-            if (!(A > 0 && I > 0))
+            if (!(A(i) > 0 && I(i) > 0))
                 engine::refuse(" 主梁" + std::to_string(g) + " 单元" + std::to_string(i) +
                                " 的截面积或抗弯惯性矩不大于 0 (*.SE3), 无法计算分批张拉的混凝土弹性压缩损失");
             // The concrete stress at the centroid of the tendons (kN/m², compression positive),
             // over the modulus of the concrete: the strain that the steel there follows.
-            const float sigma = N(i) / A + Ne(i) * (Ne(i) / N(i)) / I;
+            const float sigma = N(i) / A(i) + Ne(i) * (Ne(i) / N(i)) / I(i);
             const float share = static_cast<float>(m(i) - 1) / static_cast<float>(2 * m(i));
             DPLOSS(i) = -0.1f * share * c.loss.Ey * (sigma / c.E) * t.AREA;
             add_element_actions(g, c.girder, t, i, DPLOSS(i), TACT);

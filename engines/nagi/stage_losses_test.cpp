@@ -129,7 +129,7 @@ TEST(StageLosses, TendonsTensionedInTurnShortenOneAnother) {
         }
         g.c.tendons = {tendons};
         ftn::Array<float, 1> TACT{"TACT", 15};
-        batch_losses(g.c, 1, tensioned, TACT);
+        batch_losses(g.c, 1, {tensioned}, TACT);
         EXPECT_NEAR(TACT(4), k.end1, 1e-3) << k.name;
         EXPECT_NEAR(TACT(3), moment, 1e-3) << k.name;
         EXPECT_NEAR(TACT(14), k.end3, 1e-3) << k.name;
@@ -145,6 +145,41 @@ TEST(StageLosses, TendonsTensionedInTurnShortenOneAnother) {
             expected.push_back(k.losses[i]);
         }
         EXPECT_EQ(g.lines("PS.ACT"), expected) << k.name;
+    }
+}
+
+// Two girder lines side by side, each of A = 5 m², I = 2.5 m⁴; two tendons of the stage in line
+// 1 and one in line 2, all at 0.6 m below the centroid. As one member (a box) the three shorten
+// one another on A = 10, I = 5: σpc = 3000/10 + 3000·0.36/5 = 516 kN/m², (m-1)/(2m) = 1/3, and each
+// loses 1/3·195000·516/3.45e7 MPa on 10 cm², 0.9722 kN, line 2's tendon too. As members each (precast
+// girders) line 1's two have σpc = 688 and 1/4: 0.9722 kN again, and line 2's tendon alone nothing.
+TEST(StageLosses, TheTendonsOfOneMemberShortenOneAnother) {
+    for (const bool one_member : {true, false}) {
+        SCOPED_TRACE(one_member);
+        Girder g;
+        Common& c = g.c;
+        c.NG = 2, c.NG_TRUE = 2, c.G_NUMBER(2) = 2, c.girder.NG = 2;
+        c.one_member = one_member;
+        for (int32_t J = 1; J <= 3; ++J) {
+            const int32_t n = 3 + J;  // line 2, 5 m beside line 1
+            c.girder.RG(n) = 1.0e15f, c.girder.VCI(n) = Girder::kVCI;
+            c.girder.XG(n) = c.girder.XG(J), c.girder.YG(n) = c.girder.YG(J) + 5;
+        }
+        c.GAA = ftn::Array<float, 2>{"GAA", 3, 2}, c.GIU = ftn::Array<float, 2>{"GIU", 3, 2};
+        for (int32_t J = 1; J <= 3; ++J)
+            for (int32_t line = 1; line <= 2; ++line) c.GAA(J, line) = 5, c.GIU(J, line) = 2.5f;
+        c.loss.RELAX = 0.05f;
+        Tendon t;
+        t.M1 = 1, t.M2 = 3, t.left = 1, t.PJACK[0] = 1000, t.AREA = 10;
+        for (int32_t J = 1; J <= 3; ++J) t.YTEN(J) = Girder::kVCI + 0.6f;
+        c.tendons = {{t, t}, {t}};
+        const std::vector<std::vector<int32_t>> tensioned = {{1, 2}, {1}};
+        ftn::Array<float, 1> line1{"TACT", 15}, line2{"TACT", 15};
+        batch_losses(c, 1, tensioned, line1);
+        batch_losses(c, 2, tensioned, line2);
+        EXPECT_NEAR(line1(4), -2 * 0.97217f, 1e-3);
+        EXPECT_NEAR(line2(4), one_member ? -0.97217f : 0.0f, 1e-3);
+        EXPECT_NEAR(line2(14), one_member ? 0.97217f : 0.0f, 1e-3);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engines/nagi/actions.h"
 #include "engines/nagi/nagi.h"
 #include "runtime/fortran/io.h"
 
@@ -159,6 +160,9 @@ void read_structure(Common& c) {
     read_node_blocks(c);
     read_girder_sections(c);
     c.edition = engine::code_edition(c.project, k0A7);
+    int32_t OPT4 = 1;
+    prestress::read_OPT4(kSE1, c.project.file(".002"), OPT4);
+    c.one_member = !(c.girder.kind == "HOL" || (c.girder.kind == "TTT" && OPT4 == 0));
     int32_t KCMODE = 0;
     prestress::M1M2READ2(k0P2, c.project.file(".0P2"), c.NG, KCMODE, c.MAXNT, c.M1M2, c.MAXDD);
     ftn::write_list(ftn::kConsole, " M1M2=", c.M1M2);
@@ -193,6 +197,15 @@ void XYXY(Common& c) {
                                           engine::refuse(" 主梁" + std::to_string(j) + " 在截面" + std::to_string(i) +
                                                          " 处位于平面曲线圆心, 其平面半径为零, 请检查平面线型");
                                   });
+    // Every element must lie on the arc of its girder line's radii.
+    for (int32_t j = 1; j <= c.NG; ++j)
+        for (int32_t i = 1; i <= c.M; ++i) {
+            const int32_t n = i + (j - 1) * (c.M + 1);
+            if (!prestress::arc_holds(CL(g, i, j), g.RG(n), g.RG(n + 1)))
+                engine::refuse(" 主梁" + std::to_string(j) + " 单元" + std::to_string(i) + " 的平面半径 " +
+                               ftn::write_text("(F12.3)", 0.5f * (g.RG(n) + g.RG(n + 1))) +
+                               " 放不下其长度, 单元无法布置, 请检查平面线型");
+        }
 }
 
 namespace {
@@ -222,7 +235,9 @@ void read_tendons(Common& c) {
             if (represented)
                 for (int32_t n = t.M1; n <= t.M2; ++n) t.YTEN(n) = s.Y(prestress::IST(s.TABLE, k, n));
             if (!prestress::lay_tendon(s, c.tendon_data.KCMODE, k, t.curve))
-                engine::refuse(girder_name(g) + " 钢索" + std::to_string(k) + " 的控制点横座标不是由小到大排列, 无法确定钢索曲线");
+                engine::refuse(girder_name(g) + " 钢索" + std::to_string(k) +
+                               (t.curve.arcs_overlap() ? " 相邻转点的弯曲段互相重叠 (切线长度之和大于其间导线的长度), 钢索无法布置"
+                                                       : " 的控制点横座标不是由小到大排列, 无法确定钢索曲线"));
             list.push_back(t);
         }
         if (represented) {

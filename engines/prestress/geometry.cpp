@@ -22,6 +22,11 @@ float half_turn(float L, float R1, float R2) {
     return std::asin(std::clamp(ratio, -1.0f, 1.0f));
 }
 
+bool arc_holds(float L, float R1, float R2) {
+    const float R = element_radius(R1, R2);
+    return R != 0 && std::fabs(0.5f * L / R) <= 1.0f;
+}
+
 void X0Y0(float X1, float Y1, float R1, float R2, float L, float A1, float& X2, float& Y2, float& A2) {
     const float R = element_radius(R1, R2);
     const float dA = L / R;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engines/prestress/prestress.h"
@@ -45,6 +46,27 @@ TEST(PlanGeometry, GirderChordsMeetTheTangentsByHalfTheTurn) {
                 X = X2, Y = Y2, A = A2;
             }
         }
+    }
+}
+
+}  // namespace
+}  // namespace prestress
+
+namespace prestress {
+namespace {
+
+// An element lies on the arc of its end radii only when the arc can hold its length: a chord of
+// at most the diameter, 2R. A mean radius of zero holds nothing; a reverse curve is straight.
+TEST(PlanGeometry, AnArcHoldsAnElementUpToItsDiameter) {
+    struct Case {
+        float L, R1, R2;
+        bool holds;
+    };
+    for (const Case& c : {Case{10, 5, 5, true}, Case{10, 4, 6, true}, Case{10, 4.9f, 4.9f, false}, Case{10, 0, 0, false},
+                          Case{10, -5, -5, true}, Case{10, -4, -4, false}, Case{10, 3, -3, true}, Case{10, 1.0e8f, 1.0e8f, true}}) {
+        SCOPED_TRACE(std::to_string(c.R1) + " " + std::to_string(c.R2));
+        EXPECT_EQ(arc_holds(c.L, c.R1, c.R2), c.holds);
+        if (c.holds) EXPECT_LE(std::fabs(half_turn(c.L, c.R1, c.R2)), 0.5f * 3.14159266f);
     }
 }
 

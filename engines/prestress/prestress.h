@@ -16,6 +16,10 @@
 
 #include "runtime/fortran/array.h"
 
+namespace engine {
+struct Project;
+}
+
 namespace prestress {
 
 using Ints = ftn::Array<int32_t, 1>;
@@ -42,9 +46,28 @@ struct DesignData {
     int32_t KSCAFFOLD = 0, KGUALAN = 0;
     int32_t Partial_p = 0;  // prestress class: 0 full, 1 partial class A, 2 partial class B
     int32_t PreCast = 0;    // 0 cast in place or segmental with mortar joints, 1 precast members
+    bool SIGTA_stated = true;  // record 3 holds the allowable tensile stress (0 there: no tension)
 };
+// The top and bottom fibres of girder number g (of NG) at nodes 1..M+1, from the centroid (Y1
+// negative, Y2 positive): the top face at the centroid's depth VCI of .PDA above it, the bottom
+// face the height between the slab mid-planes (HVI of .PDA; for the arc-bottom box, kind "QAR",
+// the height of .HA4) and half the top and bottom slab thicknesses (T1T2) below the top face; for
+// the hollow slab (kind "HOL") the section depth HHS of .0A3 below it. The stress checks and the
+// pressure-line limit zone take their fibres from here.
+void fibres(const engine::Project& project, int unit, const std::string& kind, int32_t M, int32_t NG, int32_t g, Vec& Y1,
+            Vec& Y2);
+
+// The construction method of a T-beam project: OPT4 of .002 (0 precast single girders, 1 cast
+// in place) when the section kind of .002 is "TTT"; OPT4 is left as it is for any other kind.
+void read_OPT4(int unit, const std::string& file, int32_t& OPT4);
+
+// How many numbers a free-format record begins with (blanks and commas between them, "/" ends
+// the values): the text that follows them is not counted.
+int leading_numbers(const std::string& record);
+
 // READ1: records 3 to 13 of .0P1. The anchorage set is given in mm; DELTAL receives it
-// times `set_scale` (0.001 for an engine that holds it in m).
+// times `set_scale` (0.001 for an engine that holds it in m). A record 3 with the compressive
+// stress alone leaves SIGTA 0 and SIGTA_stated false, and the next records keep their places.
 void READ1(int unit, const std::string& file, DesignData& d, float set_scale = 1);
 
 // What the tendon readers leave in the common data.
@@ -186,6 +209,10 @@ void X0Y0(float X1, float Y1, float R1, float R2, float L, float A1, float& X2, 
 // line's turn over the element, signed as the radii. The grid turns its elements and the tendon
 // actions by it, so that the element frames of a node meet in the node's own frame.
 float half_turn(float L, float R1, float R2);
+// Whether an element of length L fits on the arc of end radii R1 and R2: the mean radius is not
+// zero and the element no longer than the circle's diameter. Where it does not, the element
+// cannot be laid on its girder line (half_turn would stand it across the line).
+bool arc_holds(float L, float R1, float R2);
 // XJYJ: the point at distance D across direction A from (X0, Y0), +D to the left.
 void XJYJ(float X0, float Y0, float A, float D, float& XJ, float& YJ);
 

@@ -2,10 +2,12 @@
 // .0P5, and the packed positions of the per-girder tendon stores. They read by position (records
 // passed over, values in free format), each from the first record of its file.
 #include <algorithm>
+#include <cstdlib>
 
 #include "engines/prestress/prestress.h"
 #include "engines/shared/frame.h"
 #include "engines/shared/general_data.h"
+#include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
 
@@ -50,10 +52,53 @@ int32_t represented_position(const Ints& G_NUMBER, int32_t NG_TRUE, int32_t JG) 
     return 0;
 }
 
+void read_OPT4(int unit, const std::string& file, int32_t& OPT4) {
+    ftn::open(unit, file, ftn::Status::Old);
+    std::string kind;
+    ftn::read(unit, "(1A3)", kind);
+    if (kind == "TTT") {
+        ftn::scan_key(unit, 4, "OPT4");
+        ftn::read_list(unit, OPT4);
+    }
+    ftn::close(unit);
+}
+
+int leading_numbers(const std::string& record) {
+    int count = 0;
+    std::size_t at = 0;
+    while (true) {
+        at = record.find_first_not_of(" ,\t", at);
+        if (at == std::string::npos || record[at] == '/') return count;
+        const std::size_t end = std::min(record.find_first_of(" ,\t/", at), record.size());
+        const std::string token = record.substr(at, end - at);
+        char* stop = nullptr;
+        std::strtod(token.c_str(), &stop);
+        if (stop == token.c_str() || *stop != '\0') return count;
+        ++count;
+        at = end;
+    }
+}
+
 void READ1(int unit, const std::string& file, DesignData& d, float set_scale) {
     ftn::open(unit, file, ftn::Status::Old);
     skip(unit, 2);
-    ftn::read_list(unit, d.SIGCA, d.SIGTA);
+    // Record 3 looked at first as text, for whether it holds the tensile stress; a record whose
+    // label is no code-page-936 text is taken to hold both values, as it is read.
+    std::string record3;
+    try {
+        ftn::read(unit, "(A)", record3);
+        d.SIGTA_stated = leading_numbers(record3) >= 2;
+    } catch (const ftn::RuntimeError&) {
+        d.SIGTA_stated = true;
+    }
+    ftn::rewind(unit);
+    skip(unit, 2);
+    if (d.SIGTA_stated) {
+        ftn::read_list(unit, d.SIGCA, d.SIGTA);
+    } else {
+        d.SIGTA = 0;
+        ftn::read_list(unit, d.SIGCA);
+    }
     ftn::read_list(unit, d.MU, d.AKAPPA);
     float set_mm = 0;
     ftn::read_list(unit, set_mm);

@@ -42,18 +42,27 @@ bool TendonCurve::lay_spline(const std::vector<float>& x, const std::vector<floa
 
 bool TendonCurve::lay_polyline(const std::vector<float>& x, const std::vector<float>& y, const std::vector<float>& R) {
     pieces_.clear();
+    overlap_ = false;
     const std::size_t n = x.size();
     if (!ascending(x) || y.size() != n || R.size() != n) return false;
     auto leg_angle = [&](std::size_t i) { return std::atan((y[i + 1] - y[i]) / (x[i + 1] - x[i])); };
+    // A centimetre of overlap is round-off of the input's own lay-out.
+    constexpr float kFit = 0.01f;
     float z = x[0];
     for (std::size_t i = 1; i + 1 < n; ++i) {
         // The arc touches both legs at the tangent length from the turning point.
         const float t1 = leg_angle(i - 1), t2 = leg_angle(i);
         const float T = std::tan(0.5f * std::fabs(t2 - t1)) * std::max(R[i], 0.0f);
         const float za = x[i] - T * std::cos(t1), zb = x[i] + T * std::cos(t2);
+        if (za < z - kFit) overlap_ = true;
         pieces_.push_back({z, za, -1, t1, t1});
         pieces_.push_back({za, zb, -1, t1, t2});
         z = zb;
+    }
+    if (z > x[n - 1] + kFit) overlap_ = true;
+    if (overlap_) {
+        pieces_.clear();
+        return false;
     }
     pieces_.push_back({z, x[n - 1], -1, leg_angle(n - 2), leg_angle(n - 2)});
     return true;

@@ -20,9 +20,12 @@ public:
     // abscissae do not increase (then the curve stays empty).
     bool lay_spline(const std::vector<float>& x, const std::vector<float>& y);
     // The polyline through (x[i], y[i]) whose interior points i are rounded by arcs of radius
-    // R[i] (a radius of 0 leaves a kink); false as for the spline.
+    // R[i] (a radius of 0 leaves a kink); false as for the spline, and false (with
+    // arcs_overlap()) when an arc does not fit on its legs: it would begin before the arc
+    // before it ends, or before the first point, or end beyond the last.
     bool lay_polyline(const std::vector<float>& x, const std::vector<float>& y, const std::vector<float>& R);
     bool empty() const { return pieces_.empty(); }
+    bool arcs_overlap() const { return overlap_; }
 
     // The slope dy/dz of the curve at z (beyond its ends, that of its end).
     float slope(float z) const;
@@ -42,11 +45,12 @@ private:
     float spline_slope(int a, float z) const;
     std::vector<Piece> pieces_;
     std::vector<float> x_, y_, d2_;  // spline points and second derivatives
+    bool overlap_ = false;
 };
 
 // The curve of tendon k of a girder's store as .0P2 lays it out (KCMODE 1: the spline through
 // its control points; otherwise the polyline with its arcs); false when its points do not
-// advance along the girder.
+// advance along the girder or its arcs do not fit on their legs.
 bool lay_tendon(const TendonStore& t, int32_t KCMODE, int32_t k, TendonCurve& curve);
 
 }  // namespace prestress

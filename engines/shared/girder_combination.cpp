@@ -164,6 +164,39 @@ Effects scaled(const Effects& e, float s, const std::array<int, 4>& order) {
     return {s * e[order[0]], s * e[order[1]], s * e[order[2]], s * e[order[3]]};
 }
 
+// Whether the governing component (the first) of an action's effects is round-off of nothing:
+// within 1e-4 of the largest of the effects of `a` and `b`, as a shear at the middle of a span
+// that the action bends uniformly or symmetrically.
+bool negligible(const Effects& a, const Effects& b) {
+    float size = 0;
+    for (std::size_t i = 0; i < 4; ++i) size = std::max({size, std::fabs(a[i]), std::fabs(b[i])});
+    const float noise = 1e-4f * size;
+    return std::fabs(a[0]) <= noise && std::fabs(b[0]) <= noise;
+}
+
+// The temperature action of a case (the governing component first): of the rise and the fall,
+// and of the sunshine maximum and minimum, the one that adds more to the governing component,
+// as MAXMAX takes them. A pair that leaves the governing component where it is (both members
+// within round-off of nothing, as a sunshine mode's shear where the mode bends the span
+// uniformly) decides nothing: the governing component takes none of it and the companions the
+// middle of the pair, so that a section and its mirror image get mirror rows.
+Effects temperature(const Effects& rise, const Effects& fall, const Effects& sun_max, const Effects& sun_min) {
+    Effects R{};
+    const auto add_pair = [&R](const Effects& A, const Effects& B) {
+        if (negligible(A, B)) {
+            for (std::size_t i = 1; i < 4; ++i) R[i] += 0.5f * (A[i] + B[i]);
+            return;
+        }
+        Effects none{};
+        Effects chosen{};
+        engine::MAXMAX(A, B, none, none, 1, chosen);
+        for (std::size_t i = 0; i < 4; ++i) R[i] += chosen[i];
+    };
+    add_pair(rise, fall);
+    add_pair(sun_max, sun_min);
+    return R;
+}
+
 }  // namespace
 
 CaseRows combine_cases(const CombinationInput& in) {
@@ -188,9 +221,8 @@ CaseRows combine_cases(const CombinationInput& in) {
     for (const Case& k : cases) {
         if (k.index >= 7 && !third_cases) break;
         const auto& o = k.order;
-        std::array<float, 4> K{};
-        engine::MAXMAX(scaled(act.rise, k.s, o), scaled(act.fall, k.s, o), scaled(act.sun_max, k.s, o),
-                       scaled(act.sun_min, k.s, o), 1, K);
+        const Effects K = temperature(scaled(act.rise, k.s, o), scaled(act.fall, k.s, o), scaled(act.sun_max, k.s, o),
+                                      scaled(act.sun_min, k.s, o));
         const int p = o[0];
         bool take_max = k.settlement > 0 || (in.settlement_by_sense && k.s > 0);
         if (k.settlement == 0 && !in.settlement_by_sense) {
@@ -209,7 +241,11 @@ CaseRows combine_cases(const CombinationInput& in) {
             T[c] = static_cast<int>(c) == p ? row[c] : 0.5f * (act.settle_max[c] + act.settle_min[c]);
         const std::size_t a = static_cast<std::size_t>(k.a - 1);
         const Effects q1 = scaled(in.vehicle[a], k.s, o), q2 = scaled(in.crowd[a], k.s, o);
-        const Effects g = scaled(G, k.s, o), t = scaled(T, k.s, o);
+        // A permanent load whose governing component is round-off of nothing does not decide
+        // the sense of the combination by its sign: it counts as none.
+        Effects g = scaled(G, k.s, o);
+        if (negligible(g, g)) g[0] = 0;
+        const Effects t = scaled(T, k.s, o);
         const Effects v1 = scaled(in.trailer[a], k.s, o), v2 = scaled(special[a], k.s, o);
         const auto store = [&](std::size_t file, const std::array<float, 4>& values, int32_t number) {
             CaseRow& row = rows[file - 1][static_cast<std::size_t>(k.index - 1)];

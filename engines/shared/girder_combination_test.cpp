@@ -132,6 +132,42 @@ TEST(MefCombinations, CaseRowsMirrorOnAMirrorImageSection) {
         }
 }
 
+TEST(MefCombinations, RoundOffDecidesNothingAtTheMiddleOfASymmetricSpan) {
+    // The middle of a span that is its own mirror image: the dead load and the sunshine modes
+    // leave shears of round-off there (1e-3 kN beside 500 kN·m, ±1e-5 beside ±30 kN·m), and the
+    // vehicle's largest and least shear are mirror images. The largest shear case and the least
+    // one must carry the same moment: neither the round-off sign of the dead-load shear (1.2 or
+    // 1.0 on the dead load, the sense against the vehicle) nor that of a sunshine mode (which
+    // mode comes along, whether temperature counts) may decide it. By hand, new code, basic
+    // combination: 1.0 × 500 + 1.4 × 200 = 780 kN·m with 1.4 × 35 = 49 kN; the temperature
+    // adds nothing to the shear, so it is not counted.
+    const auto middle = [](float noise) {
+        CombinationInput in;
+        in.actions.dead = {500, 1e-3f * noise, 0, 0};
+        in.actions.sun_max = {30, 1e-5f * noise, 0, 0};
+        in.actions.sun_min = {-15, -1e-5f * noise, 0, 0};
+        in.vehicle[1] = {200, 35, 0, 0};
+        in.vehicle[4] = {200, -35, 0, 0};
+        return in;
+    };
+    for (const int edition : {0, 1})
+        for (const float noise : {1.0f, -1.0f}) {
+            SCOPED_TRACE("edition " + std::to_string(edition) + ", round-off " + std::to_string(noise));
+            CombinationInput in = middle(noise);
+            in.code_edition = edition;
+            const CaseRows r = combine_cases(in);
+            for (const std::size_t file : edition == 1 ? std::vector<std::size_t>{0, 1, 2, 3} : std::vector<std::size_t>{0, 3}) {
+                SCOPED_TRACE("file " + std::to_string(file + 1));
+                EXPECT_FLOAT_EQ(r[file][4].values[0], r[file][5].values[0]);
+                EXPECT_FLOAT_EQ(r[file][4].values[1], -r[file][5].values[1]);
+            }
+            if (edition == 1) {
+                EXPECT_FLOAT_EQ(r[0][4].values[0], 780.0f);
+                EXPECT_FLOAT_EQ(r[0][4].values[1], 49.0f);
+            }
+        }
+}
+
 TEST(MefCombinations, NewCodeCombinations) {
     std::array<NewSet, 4> sets{};
     sets[0] = {50, 10, 100, 20, 5, 80};

@@ -6,6 +6,7 @@
 #include "prestress_input/core/number_list.h"
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/core/symmetry.h"
+#include "prestress_input/core/tendon_geometry.h"
 #include "project/prestress_fit.h"
 #include "project/records.h"
 #include "runtime/files/files.h"
@@ -595,7 +596,7 @@ void CABLE_TEST2(int16_t k, int16_t jg) {
         e.CABLE_FLAG2[kind] = 1;
         trace(line);
     };
-    enum { kOutside = 1, kOrder = 2, kRightEnd = 3, kArc = 4 };
+    enum { kOutside = 1, kOrder = 2, kRightEnd = 3, kArc = 4, kOverlap = 5 };
     for (int i = 1; i <= n; ++i) {
         if (t.ZZ(k, i + 1, jg) <= 0.01) fault(kOutside, "i=   ZZ(k, i + 1, jg) <= 0.01  ");
         if (t.TR_flag(k, jg) == "R" && t.RRT(k, i + 1, jg) <= 0.01) fault(kArc, "i=   RRT(k, i + 1, jg) <= 0.01  ");
@@ -613,6 +614,27 @@ void CABLE_TEST2(int16_t k, int16_t jg) {
         } else if (t.ZZ(k, i + 1, jg) <= t.ZZ(k, i, jg)) {
             fault(kOrder, at + "  ZZ(k, i + 1, jg) <= ZZ(k, i, jg) ");
         }
+    }
+    // The bends of points in order between the ends must fit on their legs: each arc begins
+    // where the one before it ends, or later, and the last ends before the right end. A bend whose tangent lengths overrun its legs
+    // would turn the tendon less than its legs do, so that it could not be laid as drawn.
+    const auto z = [&](int p) { return p == 1 ? t.ZANCHO(k, 1, jg) : p == n + 2 ? t.ZANCHO(k, 2, jg) : t.ZZ(k, p, jg); };
+    bool ascending = true;
+    for (int p = 1; p <= n + 1; ++p) ascending = ascending && z(p) < z(p + 1);
+    if (faults == 0 && ascending) {
+        double end = z(1);
+        for (int j = 2; j <= n + 1; ++j) {
+            const Three Z = {0, z(j - 1), z(j), z(j + 1)}, Y = {0, t.YY(k, j - 1, jg), t.YY(k, j, jg), t.YY(k, j + 1, jg)};
+            Bend bend;
+            if (t.TR_flag(k, jg) == "T")
+                polyline_leg_geometry(Z, Y, t.TT(k, j, jg), bend);
+            else
+                polyline_arc_points(Z, Y, t.RRT(k, j, jg), bend);
+            if (bend.ZARC[1] < end - 0.01)
+                fault(kOverlap, "i=" + print_number(int32_t{j - 1}) + "  ZARC(1) < " + print_number(end));
+            end = bend.ZARC[9];
+        }
+        if (n >= 1 && end > z(n + 2) + 0.01) fault(kOverlap, "i=" + print_number(int32_t{n}) + "  ZARC(9) > ZANCHO(k, 2, jg)");
     }
     e.CABLE_ERR2 = faults;
     trace("N_C_Error2=" + print_number(I(faults)));

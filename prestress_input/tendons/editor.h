@@ -32,7 +32,7 @@ struct EditorState {
     // Results of the checks of the current tendon.
     int16_t CABLE_ERR1 = 0, CABLE_ERR2 = 0, CABLE_ERR3 = 0;
     std::array<int16_t, 4> CABLE_FLAG1{};   // 1..3
-    std::array<int16_t, 5> CABLE_FLAG2{};   // 1..4
+    std::array<int16_t, 6> CABLE_FLAG2{};   // 1..5
     std::array<std::array<int16_t, 7>, 7> CABLE_FLAG3{};  // (1..6, 1..6)
 };
 

@@ -372,6 +372,42 @@ TEST_F(Editor, ChecksOfEndsPolylineAndRelation) {
     EXPECT_EQ(t.N_C_Error2(1, 1), 2);
 }
 
+// A polyline tendon whose bends do not fit on their legs cannot be laid: legs of 10 m at slopes
+// +0.1 and -0.1 turn it by 2 atan 0.1, and an arc of radius R touches them 0.1 R from the
+// turning point, 0.995 * 0.1 R along the girder. Up to R = 100 m the arc fits; at 500 m it
+// would begin 40 m before the tendon does. Given by its tangent length the same: 10 m fits, 12 m
+// does not. Two bends on one leg of 10 m: tangent lengths of 6 m each overlap. The check dialog
+// names the tendon.
+TEST_F(Editor, BendsThatDoNotFitOnTheirLegsAreRefused) {
+    girder(4, 10, 1, kPolyline);
+    t.ANCHO(1, 1, 1) = 1, t.ANCHO(1, 2, 1) = 5;
+    struct Case {
+        std::string flag;
+        std::vector<double> Z, Y, bends;  // the ends and the turning points; a radius or tangent each
+        bool laid;
+    };
+    for (const Case& c : {Case{"R", {0, 10, 20}, {0, 1, 0}, {100}, true}, Case{"R", {0, 10, 20}, {0, 1, 0}, {500}, false},
+                          Case{"T", {0, 10, 20}, {0, 1, 0}, {10}, true}, Case{"T", {0, 10, 20}, {0, 1, 0}, {12}, false},
+                          Case{"T", {0, 10, 20, 30}, {0, 1, 0, 1}, {4, 4}, true},
+                          Case{"T", {0, 10, 20, 30}, {0, 1, 0, 1}, {6, 6}, false}}) {
+        SCOPED_TRACE(c.flag + " " + std::to_string(c.bends[0]));
+        const int n = static_cast<int>(c.bends.size());
+        t.NNT(1, 1) = static_cast<int16_t>(n);
+        t.TR_flag(1, 1) = c.flag;
+        t.ZANCHO(1, 1, 1) = c.Z.front(), t.ZANCHO(1, 2, 1) = c.Z.back();
+        for (int p = 1; p <= n + 2; ++p) t.YY(1, p, 1) = c.Y[static_cast<std::size_t>(p - 1)];
+        for (int i = 0; i < n; ++i) {
+            t.ZZ(1, i + 2, 1) = c.Z[static_cast<std::size_t>(i + 1)];
+            (c.flag == "R" ? t.RRT(1, i + 2, 1) : t.TT(1, i + 2, 1)) = c.bends[static_cast<std::size_t>(i)];
+        }
+        CABLE_TEST2(1, 1);
+        EXPECT_EQ(editor().CABLE_ERR2 == 0, c.laid);  // an arc overrunning both legs counts twice
+        if (!c.laid)
+            EXPECT_EQ(check_fault_list(1, 1),
+                      " 错误：钢索 1 相邻转点的弯曲段互相重叠 (切线长度之和大于其间导线的长度)，钢索无法布置！\r\n\r\n");
+    }
+}
+
 // The check dialog lists the first group of checks with faults; polyline faults are listed by
 // kind, a radius or tangent length too small with a line of its own.
 TEST_F(Editor, CheckListOfTheFirstGroupWithFaults) {

@@ -45,6 +45,8 @@ std::string check_fault_list(int16_t k, int16_t jg) {
         if (e.CABLE_FLAG2[2] > 0) line(" 错误：控制点截面号应该从小到大！");
         if (e.CABLE_FLAG2[3] > 0) line(" 错误：最后一个转点到钢索右端点的距离小于或等于 0！");
         if (e.CABLE_FLAG2[4] > 0) line(" 错误：某个中间转点的竖向弯曲半径或切线长度小于或等于 0.01！");
+        if (e.CABLE_FLAG2[5] > 0)
+            line(" 错误：钢索 " + P(k) + " 相邻转点的弯曲段互相重叠 (切线长度之和大于其间导线的长度)，钢索无法布置！");
         return list;
     }
     if (e.CABLE_ERR3 < 1) return list;

@@ -223,16 +223,19 @@ void read_chosen_forces(Model& m, int16_t nst, int16_t JJ) {
     };
     trace_ends("QY1         TZ1         MX1", m.total);
     trace_ends("QY2        TZ2         MX2", m.secondary);
-    for (Forces* a : {&m.total.MX, &m.total.QY, &m.total.TZ, &m.secondary.MX, &m.secondary.QY, &m.secondary.TZ})
-        Soften(*a, m);
+    // The total moments of .GEL are already one value at every node without an anchorage,
+    // supports included; the secondary ones of .JX2 keep both sides. Both moments take the mean
+    // as .GEL does, so that their difference is the primary moment at the nodes too.
+    for (Forces* a : {&m.total.MX, &m.secondary.MX}) Soften(*a, m, true);
+    for (Forces* a : {&m.total.QY, &m.total.TZ, &m.secondary.QY, &m.secondary.TZ}) Soften(*a, m);
 }
 
-void Soften(Forces& values, const Model& m) {
+void Soften(Forces& values, const Model& m, bool at_supports) {
     for (int i = 2; i <= m.M; ++i) {
         if (m.IAN(i) == i) continue;
         bool support = false;
         for (int k = 1; k <= m.NS_2; ++k) support = support || m.isup_2(k) == i;
-        if (support) continue;
+        if (support && !at_supports) continue;
         const double a = (values(2 * i - 2) + values(2 * i - 1)) * 0.5;
         values(2 * i - 2) = a;
         values(2 * i - 1) = a;

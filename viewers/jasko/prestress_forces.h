@@ -86,8 +86,10 @@ void trace_extremes(const Model& m);
 void read_chosen_forces(Model& m, int16_t nst, int16_t JJ);
 
 // Makes the end values continuous at the interior nodes that are neither supports nor
-// anchorages: both take their mean.
-void Soften(Forces& values, const Model& m);
+// anchorages: both take their mean. With `at_supports` a support node takes the mean too, as
+// the stage force file holds its moments (only an anchorage keeps its jump there), so that the
+// secondary moments stand on the footing of the total ones.
+void Soften(Forces& values, const Model& m, bool at_supports = false);
 
 // Base lines, titles, node lines and, for SHOW_KIND 1 (total) or 2 (secondary), the diagrams.
 void P_Force_DRAWING(forms::PictureBox& picture, const Model& m, const Scales& s, int16_t SHOW_KIND);

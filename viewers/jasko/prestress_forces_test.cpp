@@ -75,6 +75,11 @@ TEST(Soften, OnlyNodesThatAreNeitherSupportNorAnchorageGetOneValue) {
     // Node 2 is anchored and node 3 a support: their jumps stay; node 4 takes the mean of 32
     // and 41; the girder's ends never change.
     EXPECT_EQ(values_of(m.total.MX), (std::vector<double>{0, 11, 12, 21, 22, 31, 36.5, 36.5, 42}));
+    // The moments at supports as the stage force file has them: node 3 takes the mean of 22
+    // and 31 as well; the anchorage keeps its jump.
+    Model moments = girder();
+    Soften(moments.total.MX, moments, true);
+    EXPECT_EQ(values_of(moments.total.MX), (std::vector<double>{0, 11, 12, 21, 26.5, 26.5, 36.5, 36.5, 42}));
 
     Model one;
     one.M = 1;
