@@ -192,15 +192,16 @@ std::vector<Visit> dalmetorn_visits(const Layout& e) {
                      std::string(e.name == "A01" ? "click P11_guanlan.Command1\nclick P11_guanlan.Command2\n" : "") +
                      "click P1_data.Command1\nclick P1_data.Command2\n",
                  ".0P1"});
-    // Girders whose tendons differ from those of the girder before are kept so.
+    // Girders whose tendons differ from those of the girder before are kept so: the question is
+    // one of replacing their own tendons.
     std::string tendons = "click p0.Command2\n";
     std::vector<std::string> tendon_messages;
     if (e.name == "Ho1") tendon_messages.push_back("MSGBOX dalmetorn |     本桥为预制空心板梁");
     for (int g = 2; g <= e.tendon_girders; ++g) {
         if (std::find(e.unlike_girders.begin(), e.unlike_girders.end(), g) != e.unlike_girders.end()) {
             tendons += "answer no\n";
-            tendon_messages.push_back("MSGBOX 比较两个主梁的钢索 | 当前主梁 " + std::string(g < 10 ? " " : "") +
-                                      std::to_string(g) + " 的钢索");
+            tendon_messages.push_back("MSGBOX 替换主梁的钢索？ | 当前主梁 " + std::string(g < 10 ? " " : "") +
+                                      std::to_string(g) + " 已有自己的钢索");
         }
         tendons += "click p2_cable.Command1\n";
     }
@@ -229,6 +230,7 @@ struct Exit {
 const std::string kDropQuestion = "MSGBOX 关闭窗口 | " + std::string(forms::kDropEditsQuestion.substr(0, forms::kDropEditsQuestion.find('\r')));
 const std::string kStageQuestion = "MSGBOX 关闭窗口 | 各施工、使用阶段数据已经修改，尚未保存！";
 const std::string kIllegalCharacter = "MSGBOX dalmetorn |  输入数据中只有 ‘0--9";
+const std::string kIllegalForce = "MSGBOX dalmetorn | 钢索控制张拉力 输入数据中只有 ‘0--9";
 
 // Every exit of every dalmetorn form of the example: walked without an edit and left by each
 // way out; edited and left by each way out, the edit taken or asked about; refused and then
@@ -269,7 +271,7 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
     const bool unlike_2 = std::find(e.unlike_girders.begin(), e.unlike_girders.end(), 2) != e.unlike_girders.end();
     v.push_back({"tendons: 下一个主梁, close box",
                  tendons + (unlike_2 ? "answer no\n" : "") + "click " + T + "Command1\nclose p2_cable\n", {},
-                 with(hollow, unlike_2 ? std::initializer_list<std::string>{"MSGBOX 比较两个主梁的钢索"}
+                 with(hollow, unlike_2 ? std::initializer_list<std::string>{"MSGBOX 替换主梁的钢索？"}
                                        : std::initializer_list<std::string>{}),
                  true});
     v.push_back({"tendons: typed force, 下一钢索", tendons + "text " + T + "Text5 \"2000\"\nclick " + T + "Command5\nclose p2_cable\n",
@@ -277,7 +279,7 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
     v.push_back({"tendons: typed force, close box asks", tendons + "text " + T + "Text5 \"2000\"\nanswer yes\nclose p2_cable\n", {},
                  with(hollow, {kDropQuestion})});
     v.push_back({"tendons: refused, 下一钢索", tendons + "text " + T + "Text5 \"20x0\"\nclick " + T + "Command5\nclose p2_cable\n", {},
-                 with(hollow, {kIllegalCharacter})});
+                 with(hollow, {kIllegalForce})});
 
     const std::string stages = "click p0.Command3\n";
     const std::string S = "P5_stage.";

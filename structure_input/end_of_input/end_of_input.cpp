@@ -251,18 +251,9 @@ public:
         }
         return temporary;
     }
-    // Puts every file written in place; a file that holds these bytes already stays as it is,
-    // under the name it has.
+    // Puts every file written in place.
     void put_in_place() {
-        for (const Staged& f : staged_) {
-            const std::optional<std::string> existing = files::find_file(f.target);
-            if (existing && files::read_file(*existing) == files::read_file(f.temporary)) {
-                std::error_code ignored;
-                std::filesystem::remove(f.temporary, ignored);
-                continue;
-            }
-            files::move_file(f.temporary, f.target);
-        }
+        for (const Staged& f : staged_) files::move_file(f.temporary, f.target);
         staged_.clear();
     }
 
