@@ -521,6 +521,13 @@ void sync_kind(const Control& c, QWidget* widget, bool selection) {
             w->setText(to_qtext(s.caption));
             w->setAlignment(alignment(s.alignment) | Qt::AlignTop);
             w->setFrameStyle(s.border_style != 0 ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+            // A label with a border keeps half an x between its caption and the border on the
+            // side it is aligned to, but none above: Qt's own indent would take it from the top
+            // too, and a line of the font no longer fits a border a line high.
+            const int inset = s.border_style != 0 ? w->fontMetrics().horizontalAdvance('x') / 2 : 0;
+            const Qt::Alignment side = alignment(s.alignment);
+            w->setIndent(0);
+            w->setContentsMargins(side & Qt::AlignLeft ? inset : 0, 0, side & Qt::AlignRight ? inset : 0, 0);
             w->setAutoFillBackground(true);
             break;
         }
@@ -639,12 +646,17 @@ int combo_line_height(const QComboBox& combo) {
     return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).height();
 }
 
-// A label's caption is drawn in its contents, less the indent that a label with a border keeps
-// on the side it is aligned to.
+// A label's caption is drawn in its contents, less its indent on each edge it is aligned to
+// (top and left for a caption at the top left): a label with a border and no indent of its own
+// keeps half an x there.
 QRect label_caption_rect(const QLabel& label) {
     QRect r = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
-    int indent = label.indent() < 0 && label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance('x') / 2 : 0;
-    return r.adjusted(0, 0, -std::max(0, indent), 0);
+    int indent = label.indent() >= 0 ? label.indent()
+                 : label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance('x') / 2
+                                          : 0;
+    const Qt::Alignment a = label.alignment();
+    return r.adjusted(a & Qt::AlignLeft ? indent : 0, a & Qt::AlignTop ? indent : 0, a & Qt::AlignRight ? -indent : 0,
+                      a & Qt::AlignBottom ? -indent : 0);
 }
 
 template <class Button>

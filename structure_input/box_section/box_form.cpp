@@ -382,7 +382,8 @@ void f_BOX::Command5_Click() {
         }
         double sum = 0;
         for (double x : v) sum += x;
-        if (std::abs(sum) < 0.0001) automatic_bottom_widths();
+        // Widths left as they were proposed follow the gaps and cantilevers as now confirmed.
+        if (std::abs(sum) < 0.0001 || (proposed_widths_ && shown_.unedited(Text1(12)))) automatic_bottom_widths();
     }
     Command1.set_enabled(true);
     if (!store_bottom_widths()) return;
@@ -418,6 +419,7 @@ bool f_BOX::widths_fill_bottom(int16_t k, double& width, double& sum) const {
 void f_BOX::show_dialog() {
     forms::instance<f_box1>().show(forms::vbModal);
     withdraw_unfitting_types();
+    if (proposed_widths_ && shown_.unedited(Text1(12))) propose_bottom_widths();
 }
 
 // The slope of the exposed webs and the cantilevers place the outer bottom corners: a confirmed
@@ -430,8 +432,27 @@ void f_BOX::withdraw_unfitting_types() {
     });
 }
 
-// The bottom-slab widths that fill the distance between the outer bottom corners.
+// The bottom-slab widths that fill the distance between the outer bottom corners, shown as
+// typed widths would be until the type is confirmed.
 void f_BOX::automatic_bottom_widths() {
+    const std::vector<double> widths = fitting_bottom_widths();
+    std::string text;
+    for (double w : widths) text += vb::Format(w, "  ##.0000");
+    shown_.show(Text1(12), text, widths);
+}
+
+// A type without bottom-slab widths shows those that fill the distance between the outer
+// bottom corners, so that the total every change must keep is on the page from the start;
+// confirmed unedited, they are found anew from the confirmed data.
+void f_BOX::propose_bottom_widths() {
+    const std::vector<double> widths = fitting_bottom_widths();
+    std::string text;
+    for (size_t i = 0; i < widths.size(); ++i) text += (i > 0 ? "  " : "") + vb::Format(widths[i], "##.000");
+    shown_.show(Text1(12), text, widths);
+    proposed_widths_ = true;
+}
+
+std::vector<double> f_BOX::fitting_bottom_widths() {
     StructureData& d = data();
     const int k = d.KS;
     const int ng = Box.ng;
@@ -451,9 +472,7 @@ void f_BOX::automatic_bottom_widths() {
         for (int i = 1; i <= ng - 1; ++i)
             widths[static_cast<size_t>(i - 1)] = Box.KOPEN(i) == 1 ? c + (dL + dR) * d.BHXF : c;
     }
-    std::string text;
-    for (double w : widths) text += vb::Format(w, "  ##.0000");
-    shown_.show(Text1(12), text, widths);
+    return widths;
 }
 
 bool f_BOX::outline_of(int16_t k) {
@@ -561,7 +580,13 @@ void f_BOX::show_plate_lists() {
     show(9, d.T1, ng - 1);
     show(10, d.T2, ng - 1);
     show(11, d.TW, ng);
-    show(12, d.XWW, ng - 1);
+    proposed_widths_ = false;
+    bool given = false;
+    for (int i = 1; i <= ng - 1; ++i) given = given || d.XWW(i, k) != 0;
+    if (ng >= 2 && !given)
+        propose_bottom_widths();
+    else
+        show(12, d.XWW, ng - 1);
 }
 
 void f_BOX::draw_type() {

@@ -69,6 +69,8 @@ private:
     // after input_real refused the text.
     bool list_of(forms::TextBox& box, int16_t& count, std::vector<double>& values);
     void automatic_bottom_widths();
+    void propose_bottom_widths();
+    std::vector<double> fitting_bottom_widths();
     std::string type_message(int16_t k, std::string_view suffix) const;
 
     // Lists typed on the page and not confirmed are confirmed first with the user's consent;
@@ -77,6 +79,7 @@ private:
 
     bool inputs_read_ = false;
     ShownValues shown_;
+    bool proposed_widths_ = false;  // Text1(12) was given the widths that fill the bottom
 
     forms::PictureBox& Picture3;
     forms::ControlArray<forms::Label>& Label1 = array<forms::Label>("Label1");

@@ -75,10 +75,11 @@ TEST_F(BoxForm, NewBoxOfTwoTypesWithAutomaticBottomWidths) {
                 type("f_box1.Text2", ".5") + click("f_box1.Command1") + expect("f_box1.Command2.Enabled", "True") +
                 click("f_box1.Command2") + expect("f_BOX.Label1(18).Caption", "  2  个顶板厚度：") +
                 expect("f_BOX.Label1(20).Caption", "  3  个腹板厚度：") + expect("f_BOX.Text1(9).Text", ".250  .250") +
-                expect("f_BOX.Text1(11).Text", ".500  .500  .500") + kFinish + kConfirm +
+                expect("f_BOX.Text1(11).Text", ".500  .500  .500") +
+                expect("f_BOX.Text1(12).Text", "3.613  3.613") + kFinish + kConfirm +
                 expect("f_BOX.Text1(12).Text", "3.613  3.613") + expect("f_BOX.Command2.Enabled", "True") + kFinish +
                 kNext + expect("f_BOX.Text1(0).Visible", "False") + expect("f_BOX.Label2(24).Caption", "2.450") +
-                expect("f_BOX.Text1(12).Text", ".000  .000") + kConfirm + expect("f_BOX.Text1(12).Text", "3.500  3.500") +
+                expect("f_BOX.Text1(12).Text", "3.500  3.500") + kConfirm + expect("f_BOX.Text1(12).Text", "3.500  3.500") +
                 kFinish + expect("b_menu.Command5.Enabled", "True"));
     no_failures(r);
     const std::string unconfirmed = " 截面类型 1" + std::string(kUnconfirmedSuffix);
@@ -112,7 +113,7 @@ TEST_F(BoxForm, StoredDataAndANewNumberOfWebs) {
             expect("f_box1.Text3(0).Text", "1") + expect("f_box1.Command2.Enabled", "True") + click("f_box1.Command3") +
             expect("f_box1.Text2.Text", ".500") + click("f_box1.Command2") + kNext +
             expect("f_BOX.Text1(12).Text", "3.500  3.500") + click("f_BOX.Command3") + webs("4", ".5") +
-            expect("f_BOX.Text1(12).Text", ".000  .000  .000") + kConfirm + kNext +
+            expect("f_BOX.Text1(12).Text", "2.279  2.667  2.279") + kConfirm + kNext +
             expect("f_BOX.Text1(9).Text", ".250  .250  .250") + kFinish + kConfirm + kFinish);
     no_failures(r);
     EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox(" 截面类型 2" + std::string(kUnconfirmedSuffix))}));
@@ -343,6 +344,24 @@ TEST_F(BoxForm, DialogOnALaterType) {
         const std::vector<std::string> a4 = lines(".0A4");
         EXPECT_EQ(a4[20], c.dialog ? " .2  .3  .45  1.01  1.01 " : " .15  .3  .45  1  1 ") << c.xbls2;
     }
+}
+
+// A type without bottom-slab widths shows from the start those that fill the distance between
+// the outer bottom corners (the total every change must keep); left unedited they follow a
+// changed web slope, in the box and when confirmed.
+TEST_F(BoxForm, ProposedBottomWidthsFollowTheWebSlope) {
+    Run r = run(kOpen + webs("3") + expect("f_BOX.Text1(12).Text", "4.000  4.000") + click("f_BOX.Command6") +
+                click("f_box1.Command3") + type("f_box1.Text2", ".5") + click("f_box1.Command1") +
+                click("f_box1.Command2") + expect("f_BOX.Text1(12).Text", "3.613  3.613") + kConfirm +
+                expect("f_BOX.Text1(12).Text", "3.613  3.613") + kNext + expect("f_BOX.Text1(12).Text", "3.500  3.500") +
+                type("f_BOX.Text1(12)", "3 3") + kConfirm + type("f_BOX.Text1(12)", "3 4") + kConfirm + kFinish);
+    no_failures(r);
+    EXPECT_EQ(r.messages(),
+              (std::vector<std::string>{msgbox(" 当外露腹板的倾斜度确定之后，各底板的宽度之和，\r\n 即底板最左最右两个角点的间距"
+                                               " 7.0000 不能改变！\r\n 输入的各底板的宽度之和是 6.0000\r\n 请重新输入！")}));
+    const std::vector<std::string> a4 = lines(".0A4");
+    EXPECT_EQ(a4[17], "3.6125  3.6125  ");
+    EXPECT_EQ(a4[a4.size() - 1], "3.0000  4.0000  ");
 }
 
 // A bottom slab of 0 on type 1 opens its gap for every type: later types show 0 there, and the

@@ -227,6 +227,8 @@ void L_墩台::on_activate() {
         for (forms::Control* c : std::initializer_list<forms::Control*>{&Label12, &Text11, &Command1, &Command2,
                                                                          &Command3, &Command4, &Picture2})
             c->set_visible(false);
+        // The shape icons need no data: they are there to choose from as the form opens.
+        draw_icons();
         Text9.set_focus();
         return;
     }
@@ -358,6 +360,11 @@ int16_t L_墩台::chosen_shape() const {
 
 void L_墩台::Option1_Click(int16_t s) {
     StructureData& d = data();
+    // A height typed but not yet confirmed with Enter is taken as the shape is chosen.
+    if (picture.sketch_scale == 0 && !Text13.text().empty() && !take_height()) {
+        for (int16_t i = 0; i < kShapeCount; ++i) Option1(i).set_value(false);
+        return;
+    }
     if (picture.sketch_scale == 0) {
         forms::MsgBox("请先输入最大墩高！", forms::vbExclamation, "墩台数据");
         for (int16_t i = 0; i < kShapeCount; ++i) Option1(i).set_value(false);
@@ -632,11 +639,14 @@ bool L_墩台::take_grade() {
     return true;
 }
 
-// MaxPierHeight from its box; false after the refusal's message.
+// MaxPierHeight from its box, and the scale of the sketches that follows from it; false after
+// the refusal's message.
 bool L_墩台::take_height() {
+    StructureData& d = data();
     const std::optional<double> height = box_number(Text13, kPierHeight, shown_);
     if (!height) return false;
-    data().MaxPierHeight = *height;
+    d.MaxPierHeight = *height;
+    picture.sketch_scale = sketch_scale_for(d.DKMAX, d.HHMAX + d.MaxPierHeight + 0.2);
     return true;
 }
 
@@ -671,7 +681,6 @@ void L_墩台::Text12_KeyDown(int16_t& key) {
     if (!eccentricity || !take_height()) return;
     d.Edun(d.kp) = *eccentricity;
     Picture2.set_visible(true);
-    picture.sketch_scale = sketch_scale_for(d.DKMAX, d.HHMAX + d.MaxPierHeight + 0.2);
     draw_icons();
     for (int16_t s = 0; s < kShapeCount; ++s) Option1(s).set_value(false);
 }

@@ -116,6 +116,9 @@ TEST_F(PierForm, NewProjectAsksForGradeHeightAndEccentricityFirst) {
     EXPECT_EQ(header, "  墩台序号： 1\r\n   所在截面： 1");
     for (const char* name : {"Text1", "Text8", "Text11", "Command1", "Command4", "Picture2", "Frame2"})
         EXPECT_FALSE(visible(name)) << name;
+    // The shape icons are there to choose from as the form opens.
+    for (int16_t i = 0; i < 6; ++i)
+        EXPECT_FALSE(static_cast<forms::PictureBox&>(control("Picture1", i)).display_list().empty()) << i;
     // A shape before the largest pier height: refused, no shape chosen.
     click("Option1", 3);
     EXPECT_EQ(messages.take(), (std::vector<std::string>{"墩台数据 | 请先输入最大墩高！"}));
@@ -149,11 +152,33 @@ TEST_F(PierForm, NewProjectAsksForGradeHeightAndEccentricityFirst) {
         EXPECT_TRUE(focused(box));
         EXPECT_EQ(form.picture.sketch_scale, 0);
     }
+    // The height confirmed with Enter gives the sketch its scale at once.
+    type("Text13", "10");
+    enter("Text13");
+    EXPECT_DOUBLE_EQ(form.picture.sketch_scale, 60 / 12.7);
     bridge("30", "10", ".25");
     EXPECT_EQ(d.MC, 30);
     EXPECT_EQ(d.MaxPierHeight, 10);
     EXPECT_EQ(d.Edun(1), 0.25);
     EXPECT_DOUBLE_EQ(form.picture.sketch_scale, 60 / 12.7);
+}
+
+// A height typed but not confirmed with Enter is taken when a shape is chosen: the sketch is
+// drawn at its scale; a height the form refuses is said, and no shape is chosen.
+TEST_F(PierForm, AShapeTakesTheTypedHeight) {
+    open();
+    type("Text9", "30");
+    type("Text13", "0");
+    click("Option1", 3);
+    EXPECT_EQ(said(), (std::vector<std::string>{" 输入的数超出范围（.5 至 300），请重新输入！"}));
+    EXPECT_FALSE(chosen("Option1", 3));
+    type("Text13", "10");
+    click("Option1", 3);
+    EXPECT_TRUE(said().empty());
+    EXPECT_TRUE(chosen("Option1", 3));
+    EXPECT_TRUE(visible("Picture2"));
+    EXPECT_DOUBLE_EQ(form.picture.sketch_scale, 60 / 12.7);
+    EXPECT_FALSE(static_cast<forms::PictureBox&>(control("Picture2")).display_list().empty());
 }
 
 // A file the form cannot do without closes it after a message that names the file; a damaged
