@@ -37,7 +37,7 @@ SteelData READ4(const engine::Project& project);
 
 // One tendon of a group at a section: area (mm²), ordinate from the top face (mm), tension (N).
 struct GroupTendon {
-    float A = 0, Y = 0, P = 0;
+    float area = 0, Y = 0, P = 0;
 };
 struct TendonGroup {
     std::vector<GroupTendon> tendons;
@@ -136,9 +136,18 @@ struct ShearInput {
     float radius = 0;  // radius of the girder axis at the node, m
     bool anchored = false;
     float N_before = 0, N_after = 0, N_mean = 0;  // prestress axial force, N
-    float a_top = 0, a_bot = 0;
+    float h0[8] = {};  // rows 1..8: the web's effective depth to the row's tension steel, mm
     ShearMaterials m;
 };
+// The effective depth of the web under the moment M of a row (JTJ 023-85): to the
+// resultant of the side's tendons on the tension side of the centroid and the bending bars of the
+// tension face (top or bottom, Ry·Ay and Rg·Ag), the bars at a_top or a_bot from their face.
+struct TensionFaces {
+    float top = 0, bottom = 0;  // bending bars, mm²
+    float a_top = 0, a_bot = 0;
+};
+float web_depth(float M, const Depth& d, const TendonGroup& group, const TensionFaces& bars, float Ry, float Rg);
+
 // The largest requirements of the shear-torsion rows 5 to 8 in the shear fields of the design:
 // `left` with the axial force of the element before the node (or the mean), `right` with that of
 // the element after an anchorage node (zero elsewhere). "PLAT" fills the web's three values,

@@ -42,12 +42,12 @@ Split AYAY1(int kind, float x, float h, const TendonGroup& group, const Prestres
     for (const GroupTendon& t : group.tendons) {
         const float d = kind == 1 ? t.Y : h - t.Y;
         if (d <= x) {
-            r.Ayc += t.A;
-            Sc += t.A * d;
+            r.Ayc += t.area;
+            Sc += t.area * d;
             Pc += t.P;
         } else {
-            r.Ay += t.A;
-            S += t.A * d;
+            r.Ay += t.area;
+            S += t.area * d;
         }
     }
     if (r.Ayc != 0.0f) {

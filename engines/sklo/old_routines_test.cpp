@@ -87,7 +87,7 @@ TEST(SkloOldTendons, GroupsAtANode) {
     const Groups g = tendon_groups(tendons, tensions, stages, 1, 3);
     auto areas = [](const TendonGroup& group) {
         std::vector<float> a;
-        for (const GroupTendon& x : group.tendons) a.push_back(x.A);
+        for (const GroupTendon& x : group.tendons) a.push_back(x.area);
         return a;
     };
     EXPECT_EQ(areas(g.left), (std::vector<float>{100, 300}));
@@ -108,7 +108,7 @@ ShearInput t_beam(float radius) {
     }
     in.A = 0.8E6f;
     in.radius = radius;
-    in.a_top = in.a_bot = 50;
+    for (float& h0 : in.h0) h0 = 1450;
     in.m = {23, 2.15f, 240, 340, 40};
     return in;
 }
@@ -131,6 +131,35 @@ TEST(SkloOldShear, TBeamTorqueWhereverItExceedsTheThreshold) {
     EXPECT_EQ(none.left.web_torsion, 0.0f);
     EXPECT_EQ(none.left.flange[0], 0.0f);
     EXPECT_GT(none.left.web_shear, 0.0f);
+}
+
+// The web's effective depth runs to the resultant of the longitudinal tension steel (JTJ 023-85):
+// the T-beam above (h = 1500, centroid 600 below the top) with a tendon of 1000 mm² at
+// 1400 mm and one of 500 mm² at 300 mm below the top, 2000 mm² of bottom bars 60 mm above the
+// soffit and 800 mm² of top bars 50 mm below the top, Ry = 1000, Rg = 340. Sagging: the lower
+// tendon and the bottom bars, h0 = (1000·1000·1400 + 340·2000·1440)/(1000·1000 + 340·2000)
+// = 1416.19 mm; hogging: the upper tendon and the top bars, h0 = (1000·500·1200 + 340·800·1450)
+// /(1000·500 + 340·800) = 1288.08 mm. The web's stirrups for V = 8e5 N then follow formula
+// (V − 0.07·KGC·Ra·b·h0)/(KGS·Rgk·h0)·2/3 with that depth.
+TEST(SkloOldShear, EffectiveDepthToTheTensionSteel) {
+    ShearInput in = t_beam(1.0E6f);
+    const Depth d = section_depth(in.section, false, false, false);
+    ASSERT_FLOAT_EQ(d.h, 1500);
+    ASSERT_FLOAT_EQ(d.yt, 600);
+    TendonGroup group;
+    group.tendons = {{1000, 1400, 0}, {500, 300, 0}};
+    const TensionFaces bars{800, 2000, 50, 60};
+    const double sag = (1000.0 * 1000 * 1400 + 340.0 * 2000 * 1440) / (1000.0 * 1000 + 340.0 * 2000);
+    const double hog = (1000.0 * 500 * 1200 + 340.0 * 800 * 1450) / (1000.0 * 500 + 340.0 * 800);
+    EXPECT_NEAR(web_depth(1.0E9f, d, group, bars, 1000, 340), sag, 0.01);
+    EXPECT_NEAR(web_depth(-1.0E9f, d, group, bars, 1000, 340), hog, 0.01);
+    // No tendon on the tension side and no bars yet: the depth of the bars to be laid.
+    EXPECT_FLOAT_EQ(web_depth(-1.0E9f, d, TendonGroup{}, TensionFaces{0, 0, 50, 60}, 1000, 340), 1450);
+
+    for (float& T : in.T) T = 0;
+    for (float& h0 : in.h0) h0 = static_cast<float>(sag);
+    const double stirrups = (8.0E5 - 0.07 * 0.76 * 23 * 300 * sag) / (0.76 * 240 * sag) * 2 / 3;
+    EXPECT_NEAR(shear_torsion(in).left.web_shear, stirrups, 1e-4);
 }
 
 // At an anchorage node the web is designed twice: with the axial force of the element before

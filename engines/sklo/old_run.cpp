@@ -240,21 +240,27 @@ void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
     in.N_before = N_before;
     in.N_after = N_after;
     in.N_mean = (N_before + N_after) / 2;
-    in.a_top = c.a_top;
-    in.a_bot = c.a_bot;
     in.m = {c.Ra, c.Rl, c.Rgk, c.Rgt, c.core};
+    const Depth depth = section_depth(sec, c.arc(), first, last);
+    // A face whose bending design failed counts no bars.
+    const auto bars = [](float area) { return area >= kFailed ? 0.0f : area; };
+    const TensionFaces left_bars{bars(steel.top_left), bars(steel.bottom_left), c.a_top, c.a_bot};
+    const TensionFaces right_bars{bars(steel.top_right), bars(steel.bottom_right), c.a_top, c.a_bot};
 
     // Each side of the node with its own secondary shear and torque (they differ at a support).
-    const auto side = [&](const EndForces& p) {
+    // The web's effective depth runs to the side's tension tendons and bars under each row's
+    // moment.
+    const auto side = [&](const EndForces& p, const TendonGroup& group, const TensionFaces& faces) {
         ShearInput at = in;
         for (int r = 0; r < 8; ++r) {
             at.V[r] = with(in.V[r], p.shear);
             if (!box) at.T[r] = with(in.T[r], p.torque);
+            at.h0[r] = web_depth(with(rows.moment[r], p.moment), depth, group, faces, c.steel.fpd, c.Rgm);
         }
         return shear_torsion(at);
     };
-    SectionDesign design = side(secondary.left);
-    design.right = side(secondary.right).right;
+    SectionDesign design = side(secondary.left, f.groups.left, left_bars);
+    design.right = side(secondary.right, f.groups.right, right_bars).right;
     design.left.top = steel.top_left;
     design.left.bottom = steel.bottom_left;
     design.right.top = steel.top_right;

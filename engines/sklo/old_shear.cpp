@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "engines/sklo/old_edition.h"
+#include "engines/sklo/tension_steel.h"
 
 namespace sklo::old_edition {
 
@@ -30,7 +31,7 @@ float left_force(const ShearInput& in) { return in.anchored ? in.N_before : in.N
 void slab(const ShearInput& in, int32_t row, float V, float T, SideDesign& left, SideDesign& right) {
     const Points s{in.section};
     const float h = (s.t(1) + s.t(2)) / 2, b = s.bm(1) + s.bm(2);
-    const float h0 = h - in.a_bot / 2 - in.a_top / 2;
+    const float h0 = in.h0[row - 1];
     const float Wt = (3 * b - h) * h * h / 6;
     const PanelSplit p = both_panels(in, left_force(in), in.N_after, [&](float N) {
         return TVACT(row, 5, T, V, b, h0, h, Wt, in.m.C, in.m.Ra, in.m.Rl, in.m.FSV, in.m.FYL, N, in.A, KGC, KGS);
@@ -48,7 +49,7 @@ void t_beam(const ShearInput& in, int32_t row, float V, float T, SideDesign& lef
     // Away from an anchorage the web and the flanges are designed without axial force; at an
     // anchorage node each panel takes its share of the element forces on either side.
     auto share = [&](float N, float area) { return in.anchored ? N * area / in.A : 0.0f; };
-    const float h0 = h - in.a_bot / 2 - in.a_top / 2;
+    const float h0 = in.h0[row - 1];
     const PanelSplit web = both_panels(in, in.N_before, in.N_after, [&](float N) {
         return TVACT(row, 5, std::fabs(T * Wtw / Wt), V, s.t(5), h0, h, Wtw, in.m.C, in.m.Ra, in.m.Rl, in.m.FSV,
                      in.m.FYL, share(N, h * s.t(5)), h * s.t(5), KGC, KGS);
@@ -84,7 +85,7 @@ void box_panel(const ShearInput& in, int32_t row, int32_t K, float V, float b, f
 void box(const ShearInput& in, int32_t row, float V, float q3, float q4, SideDesign& left, SideDesign& right) {
     const Points s{in.section};
     const float h = HBOX(in.section.V, in.section.T, in.arc);
-    const float h0 = h - in.a_bot / 2 - in.a_top / 2;
+    const float h0 = in.h0[row - 1];
     const Depth d = section_depth(in.section, false, false, false);
     float b = d.b;
     if (in.arc && in.first && s.v(6) != s.v(5))
@@ -105,6 +106,13 @@ void box(const ShearInput& in, int32_t row, float V, float q3, float q4, SideDes
 }
 
 }  // namespace
+
+float web_depth(float M, const Depth& d, const TendonGroup& group, const TensionFaces& bars, float Ry, float Rg) {
+    const bool hogging = M < 0.0f;
+    return tension_steel(hogging, d.h, d.yt, group.tendons, hogging ? bars.top : bars.bottom,
+                         hogging ? bars.a_top : bars.a_bot, Ry, Rg)
+        .h0;
+}
 
 SectionDesign shear_torsion(const ShearInput& in) {
     SectionDesign r;

@@ -353,7 +353,7 @@ TEST(SkloShear2, EffectiveDepthToTheTensionSteel) {
     EXPECT_FLOAT_EQ(bottom.h0, 2500);
     EXPECT_FLOAT_EQ(bottom.area, 4000);
     // Neither tendons nor bars: the depth of the bars to be laid.
-    const TensionSteel none = tension_steel(false, 3200, 1400, {}, 0, 60, 1260, 330);
+    const TensionSteel none = tension_steel(false, 3200, 1400, std::vector<GroupTendon>{}, 0, 60, 1260, 330);
     EXPECT_FLOAT_EQ(none.h0, 3140);
     EXPECT_FLOAT_EQ(none.area, 0);
 }

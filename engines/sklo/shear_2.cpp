@@ -16,25 +16,4 @@ RowShear row_shear(float Q, float M, const EndForces& secondary, float APBSIN) {
     return r;
 }
 
-TensionSteel tension_steel(bool hogging, float h, float yc, const std::vector<GroupTendon>& group, float bars,
-                           float cover, float fpd, float fsd) {
-    TensionSteel t;
-    double force = 0, moment = 0;
-    for (const GroupTendon& g : group) {
-        if (hogging ? !(g.Y < yc) : !(g.Y > yc)) continue;
-        const double f = static_cast<double>(fpd) * g.area;
-        force += f;
-        moment += f * (hogging ? h - g.Y : g.Y);
-        t.area += g.area;
-    }
-    if (bars > 0.0f) {
-        const double f = static_cast<double>(fsd) * bars;
-        force += f;
-        moment += f * (h - cover);
-        t.area += bars;
-    }
-    t.h0 = force > 0.0 ? static_cast<float>(moment / force) : h - cover;
-    return t;
-}
-
 }  // namespace sklo::new_edition

@@ -8,6 +8,7 @@
 
 #include "engines/sklo/flexure_2.h"
 #include "engines/sklo/readers.h"
+#include "engines/sklo/tension_steel.h"
 
 namespace sklo::new_edition {
 
@@ -28,15 +29,8 @@ struct RowShear {
 };
 RowShear row_shear(float Q, float M, const EndForces& secondary, float APBSIN);
 
-// The longitudinal tension steel of a side (JTG D62-2004 5.2.7): the tendons of the side on the
-// tension side of the centroid (yc below the top; below it under a sagging moment, above it
-// under a hogging one) and the bending bars `bars` of that face at `cover` from it. h0 runs from
-// the compression face to the resultant of their design forces fpd·Ap and fsd·As; without
-// either it is h - cover, where the bars are yet to be laid. `area` is Ap + As.
-struct TensionSteel {
-    float h0 = 0, area = 0;
-};
-TensionSteel tension_steel(bool hogging, float h, float yc, const std::vector<GroupTendon>& group, float bars,
-                           float cover, float fpd, float fsd);
+// The tension steel of a side (JTG D62-2004 5.2.7): h0 to the resultant of the tendons and bars.
+using sklo::TensionSteel;
+using sklo::tension_steel;
 
 }  // namespace sklo::new_edition

@@ -11,6 +11,12 @@ float surface_coefficient(int32_t KSURF) { return KSURF == 1 ? 1.0f : 1.4f; }
 
 float member_coefficient(const std::string& GKIND) { return GKIND == "PLAT" ? 1.15f : 1.0f; }
 
+float slab_bar_depth(const Plates& p, float a) {
+    const float width = p.Bm[0] + p.Bm[1];
+    if (!(width > 0.0f)) return (p.T[0] + p.T[1]) / 2.0f - a;
+    return (p.Bm[0] * (p.T[0] - a) + p.Bm[1] * (p.T[1] - a)) / width;
+}
+
 Edge edge(bool top, float H, float AT, float AB, const Plates& p, const std::string& GKIND) {
     const float* T = p.T;
     const float* Bm = p.Bm;
@@ -18,12 +24,13 @@ Edge edge(bool top, float H, float AT, float AB, const Plates& p, const std::str
     e.top = top;
     // b·h0 + (bf − b)·hf of the tension edge (JTG D62-2004 6.4.3): the effective widths Bm are
     // the flanges' net overhangs beyond the web, so the flanges add their own areas whole.
+    const bool slab = GKIND == "PLAT";
     if (top) {
-        e.h0 = H - AT;
+        e.h0 = slab ? slab_bar_depth(p, AT) : H - AT;
         e.A = T[1] * Bm[1] + T[0] * Bm[0] + T[4] * e.h0;
     } else {
-        e.h0 = H - AB;
-        if (GKIND == "PLAT")
+        e.h0 = slab ? slab_bar_depth(p, AB) : H - AB;
+        if (slab)
             e.A = T[1] * Bm[1] + T[0] * Bm[0];
         else
             e.A = T[3] * Bm[3] + T[2] * Bm[2] + T[4] * e.h0;

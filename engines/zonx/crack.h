@@ -20,6 +20,13 @@ struct Plates {
 float surface_coefficient(int32_t KSURF);
 float member_coefficient(const std::string& GKIND);
 
+// The effective depth of a solid-slab strip's bars `a` from their face (mm): the bars lie at an
+// even spacing over the whole strip, node 1 to node 3, over its two parts of widths Bm[0], Bm[1]
+// and depths T[0], T[1] with the top flush; each bar has the depth of the part it lies over (an
+// edge strip's bars over the wing the wing's), and h0 runs to their resultant:
+// Σ Bm·(T − a) / Σ Bm. A strip of one depth gives T − a.
+float slab_bar_depth(const Plates& p, float a);
+
 // Effective depth and concrete area of the tensioned edge.
 struct Edge {
     bool top = false;

@@ -50,6 +50,8 @@ void flexural_design(Common& c) {
             bf = 0;
             hf = 0;
             if (c.GKIND == "PLAT") {
+                // The bars at the depth of the part they lie over.
+                h0 = slab_bar_depth(c.plates(), c.AT);
                 bf = Bm(1) + Bm(2);
                 hf = h0;
             } else if (c.GKIND == "TTTT") {
@@ -77,6 +79,13 @@ void flexural_design(Common& c) {
             Y1 = c.YT;
             bf = Bm(1) + Bm(2);
             hf = (T(1) + T(2)) / 2.0f;
+            if (c.GKIND == "PLAT") {
+                // The bars at the depth of the part they lie over; the compression zone over the
+                // whole strip down to the thinner part's depth, below it over the deeper part.
+                h0 = slab_bar_depth(c.plates(), c.AB);
+                hf = std::min(T(1), T(2));
+                c.BW = T(1) >= T(2) ? Bm(1) : Bm(2);
+            }
         }
         float AS = 0;
         const float KC = c.XIB;

@@ -11,6 +11,7 @@
 #include "engines/zonx/flexure.h"
 #include "engines/zonx/materials.h"
 #include "engines/zonx/units.h"
+#include "engines/zonx/zonx.h"
 #include "engines/shared/frame.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/fortran/error.h"
@@ -176,6 +177,37 @@ TEST(ZonxClauses, EmptyTorsionCoreCarriesTheMark) {
                                             280, 280, 1, 2.0f);
     EXPECT_EQ(s.ATS, kFailed);
     EXPECT_EQ(s.ATL, kFailed);
+}
+
+// A solid slab's edge strip: 2,000 mm over the 210 mm wing and 500 mm over the 720 mm slab, the
+// top flush, bars 45 mm from their face. The bars lie evenly over the strip, each at the depth of
+// the part under it: h0 = (2000·(210 − 45) + 500·(720 − 45)) / 2500 = 267 mm for either face
+// (not the mean depth's 465 − 45 = 420). The old edition's bottom steel for M = 300 kN·m, the
+// compression zone over the whole strip (x within the wing's 210 mm):
+// KC1 = 1 − √(1 − 2·1.25·M/(Ra·b·h0²)), As = Ra·b·KC1·h0/Rg.
+TEST(ZonxSlab, EdgeStripDepthAtItsBars) {
+    Plates p;
+    p.T[0] = 210, p.T[1] = 720, p.Bm[0] = 2000, p.Bm[1] = 500;
+    EXPECT_FLOAT_EQ(slab_bar_depth(p, 45), 267);
+    EXPECT_FLOAT_EQ(edge(false, 465, 45, 45, p, "PLAT").h0, 267);
+    EXPECT_FLOAT_EQ(edge(true, 465, 45, 45, p, "PLAT").h0, 267);
+    Plates inner;
+    inner.T[0] = inner.T[1] = 720, inner.Bm[0] = inner.Bm[1] = 1000;
+    EXPECT_FLOAT_EQ(slab_bar_depth(inner, 45), 675);
+
+    Common c;
+    c.edition = Edition::Old;
+    c.GKIND = "PLAT";
+    c.IGIR = 1;
+    c.J = 1;
+    c.T(1, 1) = 210, c.T(2, 1) = 720, c.Bm(1, 1) = 2000, c.Bm(2, 1) = 500;
+    c.H = 465, c.AT = c.AB = 45;
+    c.RA = 23, c.RGM = 340, c.XIB = 0.55f;
+    c.MX(1) = 300e6f;
+    flexural_design(c);
+    const double h0 = 267, b = 2500, KC1 = 1 - std::sqrt(1 - 2 * 1.25 * 300e6 / (23 * b * h0 * h0));
+    ASSERT_LT(KC1 * h0, 210);
+    EXPECT_NEAR(c.A_BOT(1), 23 * b * KC1 * h0 / 340, 0.5);  // 4,339 mm²
 }
 
 TEST(ZonxCrack, WidthAndAdditionalSteel) {
