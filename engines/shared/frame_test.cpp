@@ -160,16 +160,16 @@ TEST(EngineFrame, FailuresEndWithoutTheStopLine) {
 // first run's when the kill came before the commit list was complete, else the second's; no
 // part file and no commit list is left.
 TEST(EngineFrame, AKillAtAnyPointOfTheCommitLeavesTheResultsOfOneRun) {
-    const std::vector<std::string> results = {"WK.R1", "WK.R2", "WK.R3", "WK.R4"};
+    const std::vector<std::string> results = {"WK.RS1", "WK.RS2", "WK.RS3", "WK.RS4"};
     const auto run_results = [&](const ProgramFolder& folder) {
         std::vector<std::string> found;
         for (const std::string& name : results)
             found.push_back(fs::exists(folder / ("project/" + name)) ? folder.read("project/" + name) : "-");
         return found;
     };
-    const std::vector<std::string> first = {"gen1.R1\r\n", "gen1.R2\r\n", "gen1.R3\r\n", "gen1.R4\r\n"};
-    const std::vector<std::string> second = {"gen2.R1\r\n", "gen2.R2\r\n", "gen2.R3\r\n", "-"};
-    // Five files to commit (WK.PDA, WK.R1 to WK.R3, WK.R4 removed): eight points.
+    const std::vector<std::string> first = {"gen1.RS1\r\n", "gen1.RS2\r\n", "gen1.RS3\r\n", "gen1.RS4\r\n"};
+    const std::vector<std::string> second = {"gen2.RS1\r\n", "gen2.RS2\r\n", "gen2.RS3\r\n", "-"};
+    // Five files to commit (WK.PDA, WK.RS1 to WK.RS3, WK.RS4 removed): eight points.
     for (int point = 1; point <= 8; ++point) {
         SCOPED_TRACE("killed at point " + std::to_string(point));
         ProgramFolder folder;

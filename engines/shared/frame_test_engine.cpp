@@ -1,7 +1,7 @@
 // A small engine for the tests of the frame. Its project file <main name>.CMD names what it
 // does after starting: nothing (a normal run), "bounds", "missing", "stop", "divide", "name",
-// or "gen1" / "gen2": results of a first and a second run (gen1 writes WK.R1 to WK.R4, gen2
-// writes WK.R1 to WK.R3 anew and deletes WK.R4).
+// or "gen1" / "gen2": results of a first and a second run (gen1 writes WK.RS1 to WK.RS4, gen2
+// writes WK.RS1 to WK.RS3 anew and deletes WK.RS4).
 #include <cmath>
 
 #include "engines/shared/frame.h"
@@ -39,8 +39,8 @@ int main() {
         }
 
         if (command == "gen1" || command == "gen2") {
-            for (const char* extension : {".R1", ".R2", ".R3", ".R4"}) {
-                if (command == "gen2" && std::string(extension) == ".R4") {
+            for (const char* extension : {".RS1", ".RS2", ".RS3", ".RS4"}) {
+                if (command == "gen2" && std::string(extension) == ".RS4") {
                     ftn::delete_file(project.file(extension));
                     continue;
                 }

@@ -284,7 +284,9 @@ TEST(MefCombinations, FrequentAndQuasiPermanentVehicleWithoutImpact) {
     sets[0] = {50, 10, 100, 20, 5, 80};
     sets[1] = {25, 0, 0, 0, 0, 0};
     const NewResult r = COMBI_34(sets, 1.0f, 1.0f, 1.25f);
-    EXPECT_FLOAT_EQ(r[0][0], 212.25f);
+    // Combination 1 keeps the impact, the settlement a permanent action with its 0.5:
+    // 1.2·100 + 0.5·5 + 1.4·50 + 0.6·(1.4·10 + 1.4·20) = 217.7.
+    EXPECT_FLOAT_EQ(r[0][0], 217.7f);
     EXPECT_FLOAT_EQ(r[1][0], 159.0f);
     EXPECT_FLOAT_EQ(r[2][0], 141.0f);
     EXPECT_FLOAT_EQ(r[3][0], 185.0f);

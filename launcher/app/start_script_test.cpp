@@ -382,7 +382,7 @@ click form1.Command5
 expect form1.Text3.Text "$PROG/p"
 expect form1.Command1(0).Visible "True"
 )script");
-    const std::string again = "！\\n请重新输入！ | ok\n";
+    const std::string again = "！\\n请重新输入！ | 确定\n";
     EXPECT_EQ(transcript, expected("SHOW form1\n"
                                    "MSGBOX VYM_6.2 | 工程全称中不能有换行等控制字符" + again +
                                    "MSGBOX VYM_6.2 | 项目文件夹 $PROG/p,q 中含有逗号或引号" + again +

@@ -445,7 +445,6 @@ TEST(LogProtocol, AStaleLogWithAStopLineEndsTheStepAtItsFirstPoll) {
     EXPECT_EQ(host.start_tick(2), host.start_tick(1)) << "tuz's step ended at its first poll";
 }
 
-// A program at work that has not created its log yet is waited for as long as it runs.
 // A program that makes no log uses up a window from its start: it is asked about, waited for
 // when the user says so, and ended otherwise, which fails the step.
 TEST(LogProtocol, AProgramWithoutALogIsAskedAboutAtTheEndOfItsWindow) {
@@ -463,7 +462,8 @@ TEST(LogProtocol, AProgramWithoutALogIsAskedAboutAtTheEndOfItsWindow) {
     host.run(1);
     EXPECT_EQ(host.questions.size(), 2u);
     EXPECT_THAT(host.ended, ElementsAre(1));
-    EXPECT_THAT(host.messages, ElementsAre("HOB.EXE运行出错！\r\n再见！", "首次计算出错"));
+    EXPECT_THAT(host.messages, ElementsAre("程序 hob 已按您的选择结束，本项计算没有完成。\r\n"
+                                           "它的结果文件保持本项计算之前的状态。"));
     EXPECT_THAT(host.viewers, ElementsAre(kProjectFolder + "hob.dat ERROR"));
     EXPECT_EQ(host.busy, 0);
 }

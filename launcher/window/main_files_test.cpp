@@ -39,8 +39,8 @@ TEST(ParseNumberLine, TableOfCases) {
         {"1,  2 ,,3", {1, 2, 3}, ""},          // any mix of blanks and commas is one separator
         {"  1.5E2\r\n-3e-1  ", {150, -0.3}, ""},  // line ends inside count as blanks
         {"2.5*1 3.5*2", {1, 1, 2, 2, 2, 2}, ""},  // repeat counts round half to even
-        {"*3 1-2 4*", {0, 1, 4}, ""},          // an asterisk first or last ends the number there
-        {"2*3*4", {3, 3}, ""},                 // the first asterisk splits
+        {"*3 1-2 4*", {}, " 输入数据不是正确的数，请检查、修改输入： *3"},  // a number is written out whole
+        {"2*3*4", {}, " 输入数据不是正确的数，请检查、修改输入： 2*3*4"},
         {"", {}, ""},
         {"2* 3", {}, kAsteriskMessage},
         {"1 2a", {}, illegal("a")},

@@ -44,14 +44,9 @@ TEST(NumberList, AcceptedTexts) {
         {",5", {0, 5}},               // a leading separator makes an empty first item
         {"", {0}},
         {"   ", {0}},
-        {"2*3*4", {3, 3}},
         {"1E-2", {0.01}},
         {"1e3", {1000}},
         {"1,0*5,2", {1, 2}},          // a zero repeat count adds nothing
-        {"5*", {5}},                  // an asterisk in the last place does not count
-        {"*5", {0}},                  // nor in the first
-        {"1-2", {1}},
-        {"1.2.3", {1.2}},
         {"  1  2  ", {1, 2}},
         {"1\r\n2\n3", {1, 2, 3}},
         {"\r\n5", {0, 5}},            // a blank from a leading line break stays
@@ -104,6 +99,12 @@ TEST(NumberList, RefusedTextsLeaveCountAndValues) {
         {"1e400", 10, " 输入数据超出数值范围： 1e400"},
         {"2*1e400", 10, " 输入数据超出数值范围： 2*1e400"},
         {"1e400*2", 10, " 输入数据超出数值范围： 1e400*2"},
+        // A number is written out whole: nothing is read as another number.
+        {"2*3*4", 10, " 输入数据不是正确的数，请检查、修改输入： 2*3*4"},
+        {"5*", 10, " 输入数据不是正确的数，请检查、修改输入： 5*"},
+        {"*5", 10, " 输入数据不是正确的数，请检查、修改输入： *5"},
+        {"1-2", 10, " 输入数据不是正确的数，请检查、修改输入： 1-2"},
+        {"1.2.3", 10, " 输入数据不是正确的数，请检查、修改输入： 1.2.3"},
     };
     test::MessageCapture messages;
     for (const Refused& c : cases) {

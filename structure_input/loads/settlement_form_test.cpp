@@ -112,12 +112,13 @@ TEST_F(SettlementForm, ALowerCountDropsStoredCasesOnlyWhenTheUserAgrees) {
     const std::vector<std::string> two = {"沉降组合", counts("3", "2"), kCaseLabel, ".0000  .0100  .0000  .0000  ",
                                           ".0050  .0000  .0000  .0000  "};
     write(".0A8", two);
-    const std::string question = test::msgbox(" 已输入2 种沉降情况，组合数改为1 将删除第2 种情况的数据。\r\n 是否删除？", "沉降组合");
+    const std::string question =
+        test::msgbox(" 已输入2 种沉降情况，组合数改为1 将删除第2 种情况的数据。\r\n 是否删除？", "沉降组合", "no");
     Run r = run(kOpen + count("1") + kLayOut + expect("Text2.Text", "2") + expect("Text1(0).Visible", "False") +
                 "close k_沉降组合\n");
     no_failures(r);
     ASSERT_FALSE(r.messages().empty());
-    EXPECT_EQ(r.messages()[0], question.substr(0, question.size() - 2) + "no");
+    EXPECT_EQ(r.messages()[0], question);
     EXPECT_EQ(file(".0A8"), test::records(two));
     r = run(kOpen + count("1") + "answer yes\n" + kLayOut + expect("Text1(0).Text", "0 .01 0 0") + kReturn + kBearingStepOn);
     no_failures(r);
