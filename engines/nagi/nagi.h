@@ -60,6 +60,10 @@ struct Common : engine::GeneralData {
     Ints GTEN{"GTEN", prestress::kMaxGirders};
     ftn::Array<int32_t, 2> AGTEN{"AGTEN", 1, 1};  // active tendons per girder, sized by MAXNT, NG
     std::vector<StageStrains> strains;            // .JX0 of stages 1..NSTAGE, when JXRUN = 1
+    // The losses each tendon has taken in the stages so far (kN per element i at [i], a loss
+    // negative), per girder and tendon: its stage losses and its shortening by the tendons
+    // tensioned after it. A tendon taken out gives back its tension less these (release_held).
+    std::vector<std::vector<std::vector<float>>> held;
 };
 
 // Reads the general data, section values, node blocks and plan coordinates (steps of the
@@ -93,6 +97,14 @@ void read_stage_strains(Common& c);
 // their losses per element to .ACT.
 void batch_losses(Common& c, int32_t g, const std::vector<std::vector<int32_t>>& tensioned,
                   ftn::Array<float, 1>& TACT);
+
+// Adds the loss of tendon k of girder g in element i to what the tendon holds.
+void hold_loss(Common& c, int32_t g, int32_t k, int32_t i, float loss);
+// The tendons of girder g in `removed`, taken out of the girder, release the tension they hold:
+// TACT receives the actions of the losses they hold (to be taken off with their tensions at
+// anchoring), and they hold nothing more. The remaining tendons regain the shortening that
+// the release gives back through the stage analysis: its strains of the stage are their loss.
+void release_held(Common& c, int32_t g, const std::vector<int32_t>& removed, ftn::Array<float, 1>& TACT);
 
 // The report files: banners, principles, node distances, losses considered.
 void write_report_heads(Common& c);

@@ -23,7 +23,7 @@ void banner(int unit, const std::string& main_name, const char* extension) {
 }
 
 // The losses that the actions count; the rule of the tendons tensioned in turn in the symbols
-// of the project's code edition.
+// of the project's code edition; what a tendon taken out gives back.
 void losses_considered(int unit, int32_t edition) {
     const std::string rule = edition == 1 ? "按 JTG D62-2004 第 6.2.5 条: σl4 = (m-1)/(2m)·αEp·σpc, αEp = Ep/Ec"
                                           : "按 JTJ 023-85: σs4 = (m-1)/(2m)·ny·σh, ny = Ey/Eh";
@@ -37,7 +37,9 @@ void losses_considered(int unit, int32_t edition) {
                    rule + "',/,'    m 为通过该单元的本阶段钢索根数, " + stress +
                    " 为这 m 根钢索(扣除摩擦、回缩损失后)在其重心处产生的混凝土法向应力',/,"
                    "'    m 和 " + stress + " 按整体构件计: 箱梁、弧底箱梁、板梁和现浇 T 梁取全截面各梁肋的钢索和截面,',/,"
-                   "'    预制 T 梁和空心板各梁只计本梁')");
+                   "'    预制 T 梁和空心板各梁只计本梁',/,"
+                   "'  拆除的钢索放松其当时的张力, 即锚固后的张力减去以上各项损失; 其余钢索因此恢复的',/,"
+                   "'    混凝土弹性压缩, 由 JX.EXE 该阶段的应变计入④')");
 }
 
 }  // namespace

@@ -114,7 +114,10 @@ void stage_of_girder(Common& c, int32_t s, int32_t g, const prestress::Stage& st
     // The tendons of the stage shorten one another as they are tensioned in turn.
     batch_losses(c, g, staying, TACT);
     for (int32_t n = 1; n <= 5 * (M + 1); ++n) GACT(n) += TACT(n);
+    // A tendon taken out releases what it holds: its tension at anchoring less its losses.
     ACTION(g, c.girder, c.loss, tendons, removed, f, TACT);
+    for (int32_t n = 1; n <= 5 * (M + 1); ++n) GACT(n) -= TACT(n);
+    release_held(c, g, removed, TACT);
     for (int32_t n = 1; n <= 5 * (M + 1); ++n) GACT(n) -= TACT(n);
     WACT(kNAG, g, M, GACT);
     update_active(c, g, added, removed);

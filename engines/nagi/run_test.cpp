@@ -168,6 +168,16 @@ std::vector<float> actions(const std::vector<std::string>& nag, int s, int g, in
     return std::vector<float>(5);
 }
 
+// Girder g, whose one tendon stage 2 takes out: the actions of the two stages, node by node,
+// come to nothing.
+void expect_given_back(const std::vector<std::string>& nag, int g) {
+    for (int node = 1; node <= 3; ++node) {
+        const std::vector<float> tensioned = actions(nag, 1, g, node), removed = actions(nag, 2, g, node);
+        for (std::size_t v = 0; v < 5; ++v)
+            EXPECT_NEAR(tensioned[v] + removed[v], 0.0f, 2e-3f + 1e-5f * std::fabs(tensioned[v])) << node << " " << v;
+    }
+}
+
 TEST(NagiRun, TendonReportAndStageActionsOfTheBoxGirder) {
     ProgramFolder folder;
     NagiRun r = run_nagi(folder);
@@ -213,9 +223,9 @@ TEST(NagiRun, TendonReportAndStageActionsOfTheBoxGirder) {
     float loss = 0;
     printed >> loss;
     EXPECT_LT(loss, -0.1f);
-    // Stage 2 removes the tendon of girder 2: its actions with the opposite sign.
-    const std::vector<float> removed = actions(r.nag, 2, 2, 1);
-    EXPECT_NEAR(removed[3], -(anchor[3] - loss), 1e-2f);
+    // Stage 2 removes the tendon of girder 2: it releases what it holds, its tension less the
+    // shortening by girder 1's tendon, so that the girder is left with nothing of it.
+    expect_given_back(r.nag, 2);
     const auto anchorage = std::find(r.nag.begin(), r.nag.end(), " ANCHORAGE POINT:");
     ASSERT_NE(anchorage, r.nag.end());
     EXPECT_EQ(anchorage[1], "    1    0    3");
@@ -350,9 +360,11 @@ TEST(NagiRun, StageLossesFromTheIncrementsOfTheStageAnalysis) {
     // Stage 1 has no active tendon yet; in stage 2 each girder has its tendon of stage 1.
     EXPECT_TRUE(has(r.act, "   0 ----主梁  1 中老钢索根数"));
     EXPECT_TRUE(has(r.act, "   1 ----主梁  2 中老钢索根数"));
-    // The loss pulls back at the anchorages of girder 1 (girder 2 gives its tendon up in stage 2).
+    // The loss pulls back at the anchorages of girder 1; girder 2 gives its tendon up in stage 2
+    // with the loss of the stage.
     const std::vector<float> anchor = actions(r.nag, 2, 1, 1);
     EXPECT_NEAR(anchor[3], -1.1304f, 1e-3f);
+    expect_given_back(r.nag, 2);
 }
 
 // Two tendons of girder 1 and one of girder 2 tensioned one after another in stage 1, without

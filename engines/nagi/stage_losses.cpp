@@ -94,6 +94,7 @@ void ACT46(Common& c, int32_t g, int32_t s, ftn::Array<float, 1>& TACT) {
             const float rise = (c.girder.VCI(ni) - t.YTEN(i)) + (c.girder.VCI(nj) - t.YTEN(i + 1));
             DPLOSS(i) = -0.1f * Ey * t.AREA * strains.EPS1(i, g) - 0.05f * Ey * t.AREA * strains.EPS2(i, g) * rise;
             add_element_actions(g, c.girder, t, i, DPLOSS(i), TACT);
+            hold_loss(c, g, k, i, DPLOSS(i));
         }
         if (IPRINT) ftn::write(kACT, "(5F15.4)", DPLOSS.section(t.M1, t.M2 - 1));
     }
@@ -163,12 +164,37 @@ void batch_losses(Common& c, int32_t g, const std::vector<std::vector<int32_t>>&
             const float share = static_cast<float>(m(i) - 1) / static_cast<float>(2 * m(i));
             DPLOSS(i) = -0.1f * share * c.loss.Ey * (sigma / c.E) * t.AREA;
             add_element_actions(g, c.girder, t, i, DPLOSS(i), TACT);
+            hold_loss(c, g, batch[b], i, DPLOSS(i));
         }
         if (IPRINT) {
             ftn::write(kACT, "(2I4,' ----本阶段钢索',I3,' 的起点、终点, 下为分批张拉混凝土弹性压缩损失 (KN):')", t.M1, t.M2,
                        batch[b]);
             ftn::write(kACT, "(5F15.4)", DPLOSS.section(t.M1, t.M2 - 1));
         }
+    }
+}
+
+void hold_loss(Common& c, int32_t g, int32_t k, int32_t i, float loss) {
+    if (c.held.size() < static_cast<std::size_t>(g)) c.held.resize(static_cast<std::size_t>(g));
+    std::vector<std::vector<float>>& tendons = c.held[static_cast<std::size_t>(g - 1)];
+    if (tendons.size() < static_cast<std::size_t>(k)) tendons.resize(static_cast<std::size_t>(k));
+    std::vector<float>& elements = tendons[static_cast<std::size_t>(k - 1)];
+    if (elements.size() <= static_cast<std::size_t>(i)) elements.resize(static_cast<std::size_t>(i) + 1, 0.0f);
+    elements[static_cast<std::size_t>(i)] += loss;
+}
+
+void release_held(Common& c, int32_t g, const std::vector<int32_t>& removed, ftn::Array<float, 1>& TACT) {
+    for (int32_t n = 1; n <= 5 * (c.M + 1); ++n) TACT(n) = 0;
+    if (c.held.size() < static_cast<std::size_t>(g)) return;
+    std::vector<std::vector<float>>& held = c.held[static_cast<std::size_t>(g - 1)];
+    const std::vector<Tendon>& tendons = c.tendons[static_cast<std::size_t>(g - 1)];
+    for (int32_t k : removed) {
+        if (k < 1 || k > static_cast<int32_t>(std::min(held.size(), tendons.size()))) continue;
+        std::vector<float>& losses = held[static_cast<std::size_t>(k - 1)];
+        const Tendon& t = tendons[static_cast<std::size_t>(k - 1)];
+        for (int32_t i = t.M1; i <= t.M2 - 1 && static_cast<std::size_t>(i) < losses.size(); ++i)
+            add_element_actions(g, c.girder, t, i, losses[static_cast<std::size_t>(i)], TACT);
+        losses.clear();
     }
 }
 

@@ -183,6 +183,54 @@ TEST(StageLosses, TheTendonsOfOneMemberShortenOneAnother) {
     }
 }
 
+// Two tendons of 1000 kN at anchoring, 10 cm², 0.6 m below the centroid, tensioned in turn in
+// stage 1: σpc = 2000/5 + 2000·0.36/2.5 = 688 kN/m², each loses 1/4·195000·688/3.45e7 MPa on
+// 10 cm², 0.9722 kN. Stage 2 takes tendon 2 out: it releases 1000 - 0.9722 = 999.03 kN, which
+// lengthens the concrete at the tendons' level by P/(EA) + P·0.36/(EI) = 9.9708e-9·999.03; the
+// stage analysis gives that strain, and both tendons, active in the stage, take it back:
+// 0.1·195000·10·9.9708e-9·999.03 = 1.9424 kN, the whole shortening that tendon 2 put on tendon
+// 1 (twice the share of the batch rule, which took the mean of the two orders of tensioning).
+// Tendon 2 gives back what it holds, -0.9722 + 1.9424 = 0.9702 kN, so that with its tension
+// all its actions over the two stages come to nothing; tendon 1 keeps its own and can give it
+// back in turn.
+TEST(StageLosses, ATendonTakenOutGivesBackWhatItHolds) {
+    Girder g;
+    Common& c = g.c;
+    Tendon t;
+    t.M1 = 1, t.M2 = 3, t.left = 1, t.PJACK[0] = 1000, t.AREA = 10;
+    for (int32_t J = 1; J <= 3; ++J) t.YTEN(J) = Girder::kVCI + 0.6f;
+    c.tendons = {{t, t}};
+    ftn::Array<float, 1> TACT{"TACT", 15};
+    batch_losses(c, 1, {{1, 2}}, TACT);
+    const float batch = 0.25f * 195000 * 688 / 3.45e7f, released = 1000 - batch;
+    EXPECT_NEAR(TACT(4), -2 * batch, 1e-3);
+
+    const float E = 3.45e7f, A = 5, I = 2.5f, e = 0.6f;
+    for (int32_t i = 1; i <= 2; ++i) {
+        c.strains[0].EPS1(i, 1) = -released / (E * A);
+        c.strains[0].EPS2(i, 1) = released * e / (E * I);  // the girder's upward bend given back
+    }
+    c.JXRUN = 1;
+    c.GTEN(1) = 2, c.AGTEN(1, 1) = 1, c.AGTEN(2, 1) = 2;
+    ACT46(c, 1, 1, TACT);
+    const float regain = 0.1f * 195000 * 10 * released * (1 / (E * A) + e * e / (E * I));
+    EXPECT_NEAR(regain, 1.9424f, 1e-3);
+    EXPECT_NEAR(TACT(4), 2 * regain, 1e-3);
+
+    // Released: the actions of what tendon 2 holds, its loss at both anchorages with its moment,
+    // taken off the girder with its tension at anchoring.
+    release_held(c, 1, {2}, TACT);
+    EXPECT_NEAR(TACT(4), regain - batch, 1e-3);
+    EXPECT_NEAR(TACT(3), (regain - batch) * e, 1e-3);
+    EXPECT_NEAR(TACT(14), -(regain - batch), 1e-3);
+    for (int32_t n : {1, 2, 5, 6, 7, 10, 11, 12, 15}) EXPECT_NEAR(TACT(n), 0, 1e-4) << n;
+    // Given back once: tendon 2 holds nothing more, tendon 1 still its own.
+    release_held(c, 1, {2}, TACT);
+    EXPECT_EQ(TACT(4), 0.0f);
+    release_held(c, 1, {1}, TACT);
+    EXPECT_NEAR(TACT(4), regain - batch, 1e-3);
+}
+
 TEST(StageLosses, WithoutOldTendonsOrWithoutTheStageAnalysis) {
     for (int32_t JXRUN : {1, 0}) {
         Girder g;
