@@ -570,7 +570,8 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
         examples::expect_whole_pressure_lines(prog.read_lines("EXAMPLE/" + name + drawing + ".SCR"), drawing);
     // The allowable tension of every example widens the limit zone: limit 2 lies beyond limit 1
     // on both sides, each bound moved by the eccentricity the tension gives at the fibre on the
-    // other side of the centroid, inside the section (WK's box is 2.5 m deep).
+    // other side of the centroid; every limit lies in the girder, below its top face (the
+    // drawings show them above its bottom line too).
     const std::vector<examples::PressureLineRow> zone =
         examples::pressure_line_rows(prog.read_lines("EXAMPLE/" + name + ".HIR"));
     EXPECT_FALSE(zone.empty());
@@ -579,7 +580,7 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
                      std::to_string(row.section));
         EXPECT_LE(row.depths[0], row.depths[1] + 5e-4);
         EXPECT_GE(row.depths[4], row.depths[3] - 5e-4);
-        if (name == "WK") EXPECT_LT(row.depths[0], 2.5);
+        for (const std::size_t limit : {0, 1, 3, 4}) EXPECT_GE(row.depths[limit], 0.0) << limit;
     }
     // The envelopes of the service stages, and the dead load on the pier tops of the pier
     // summary: the dead load the stage analysis puts on all supports, in both stages it shows.

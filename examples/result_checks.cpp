@@ -878,6 +878,7 @@ void expect_whole_pressure_lines(const std::vector<std::string>& drawing, const 
         std::vector<std::array<double, 2>> points;
     };
     std::vector<Line> lines;
+    std::map<int, std::vector<Line>> outlines;  // per band its polylines of layer 7
     std::vector<double> axes;  // of the bands, from their label "Z" half a unit below
     double head = 1e30;
     std::string layer;
@@ -893,13 +894,14 @@ void expect_whole_pressure_lines(const std::vector<std::string>& drawing, const 
             if (text == "Z") axes.push_back(point(drawing[i + 1])[1] + 0.5);  // the first text of a band
             if (text == "第") head = std::min(head, point(drawing[i + 1])[1]);  // the lower title row
         }
-        if (drawing[i] != "LINE" || axes.empty() || layer < "1" || layer > "3") continue;
+        if (drawing[i] != "LINE" || axes.empty()) continue;
         Line line{static_cast<int>(axes.size()), layer, {}};
         for (++i; i < drawing.size(); ++i) {
             line.points.push_back(point(drawing[i]));
             if (drawing[i].ends_with(' ')) break;  // the last point of the polyline
         }
-        lines.push_back(line);
+        if (layer == "7" && line.points.size() > 2) outlines[line.band].push_back(line);
+        if (layer >= "1" && layer <= "3") lines.push_back(line);
     }
     ASSERT_GE(axes.size(), 2u);
     ASSERT_LT(head, 1e30);
@@ -910,6 +912,14 @@ void expect_whole_pressure_lines(const std::vector<std::string>& drawing, const 
     const double first = lines.front().points.front()[0], last = lines.front().points.back()[0];
     for (std::size_t b = 1; b <= axes.size(); ++b) {
         const double axis = axes[b - 1];
+        // The girder's bottom line: the first polyline of its band through the M + 1 nodes (the
+        // centroid line follows it), its y by x.
+        std::map<double, double> bottom_at;
+        for (const Line& l : outlines[static_cast<int>(b)])
+            if (l.points.size() == ends / 2 + 1) {
+                for (const auto& p : l.points) bottom_at[p[0]] = p[1];
+                break;
+            }
         int pressure = 0;
         for (const Line& l : lines) {
             if (l.band != static_cast<int>(b)) continue;
@@ -920,6 +930,14 @@ void expect_whole_pressure_lines(const std::vector<std::string>& drawing, const 
                 EXPECT_LT(p[1], head) << "a line runs into the title rows";
                 EXPECT_LE(std::fabs(p[1] - axis), room + 1e-3) << "a line beyond its band's room";
             }
+            // A limit line lies within the girder, from its top (the axis) to its bottom line.
+            if (l.layer != "1")
+                for (const auto& p : l.points) {
+                    const auto bottom = bottom_at.lower_bound(p[0] - 2e-3);
+                    ASSERT_NE(bottom, bottom_at.end()) << p[0];
+                    EXPECT_LE(p[1], axis + 2e-3) << "a limit above the top: " << p[0] << "," << p[1];
+                    EXPECT_GE(p[1], bottom->second - 2e-3) << "a limit below the bottom: " << p[0] << "," << p[1];
+                }
             // A limit line far off its girder is cut, only where it leaves its band's room.
             for (const auto& p : {l.points.front(), l.points.back()}) {
                 const bool line_end = std::fabs(p[0] - first) < 1e-3 || std::fabs(p[0] - last) < 1e-3;

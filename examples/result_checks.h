@@ -136,7 +136,8 @@ std::vector<StageBalance> prestress_balance(const process::testing::ProgramFolde
 // girder's band (from the label "Z" of its axis on) the pressure line (layer 1) is drawn whole,
 // one polyline through the 2M element ends, and the limit lines (layers 2 and 3) whole within a
 // band's spacing above and below the axis, cut only where they leave that room, every band alike
-// (the first too); and no line of any band reaches the title rows of the head.
+// (the first too), the limit lines inside the girder, between its top (the axis) and its bottom
+// line; and no line of any band reaches the title rows of the head.
 void expect_whole_pressure_lines(const std::vector<std::string>& drawing, const std::string& what);
 
 // The headline results of an example as the README's table of the examples states them, by

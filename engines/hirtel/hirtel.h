@@ -49,15 +49,15 @@ inline constexpr int kMaxTendons = 80;
 // in a frame 96 units wide; the two title rows take the top 6 units, above the first band's room.
 inline constexpr float kBand = 15, kOriginX = 8, kLength = 82, kFrameWidth = 96, kHead = 6;
 
-// The section geometry of every node and girder, read once: the principal-axis angle THETA,
-// the centroid depth YCI and the kern depths KT, KB (.PDA), the moment of inertia GIU (.SE3),
-// and the bottom fibre YB below the centroid, the one the stress checks take (the section's
-// lowest face; prestress::fibres).
+// The section geometry of every node and girder, read once: the principal-axis angle THETA and
+// the centroid depth YCI below the top face (.PDA), the moment of inertia GIU and the area GAA
+// (.SE3), and the bottom fibre YB below the centroid (the section's lowest face;
+// prestress::fibres): the section values the stress checks take, so that the kern points and
+// the limit lines speak of the stresses they check.
 struct Geometry {
     Vec THETA{"THETA", kMaxElements + 1};
-    Table YCI{"YCI", kMaxElements + 1, kMaxGirders}, KT{"KT", kMaxElements + 1, kMaxGirders};
-    Table KB{"KB", kMaxElements + 1, kMaxGirders}, GIU{"GIU", kMaxElements + 1, kMaxGirders};
-    Table YB{"YB", kMaxElements + 1, kMaxGirders};
+    Table YCI{"YCI", kMaxElements + 1, kMaxGirders}, GIU{"GIU", kMaxElements + 1, kMaxGirders};
+    Table GAA{"GAA", kMaxElements + 1, kMaxGirders}, YB{"YB", kMaxElements + 1, kMaxGirders};
 };
 
 // What the envelope needs of the live-load file .LD1 and the restraint table of .333.
@@ -75,8 +75,7 @@ struct GirderState {
     // is known (FN_SET 1) at the nodes the computing sections reach, not at the supports.
     Vec EMAX{"EMAX", kMaxElements + 1}, EMIN{"EMIN", kMaxElements + 1}, FN{"FN", kMaxElements + 1};
     Ints FN_SET{"FN_SET", kMaxElements + 1};
-    Vec YCI{"YCI", kMaxElements + 1}, KT{"KT", kMaxElements + 1}, KB{"KB", kMaxElements + 1};
-    Vec GIU{"GIU", kMaxElements + 1};
+    Vec YCI{"YCI", kMaxElements + 1}, GIU{"GIU", kMaxElements + 1}, GAA{"GAA", kMaxElements + 1};
     Vec YB{"YB", kMaxElements + 1};  // the bottom fibre below the centroid
     // Per computing section: combination numbers of the largest and the smallest moment.
     Ints KMAX{"KMAX", kMaxSections}, KMIN{"KMIN", kMaxSections};
@@ -121,7 +120,8 @@ void CMEMBER(Hirtel& h);
 // of .0P5, every stage block walked with its tensioned and its removed tendons.
 void READ3(Hirtel& h);
 // The section geometry of .PDA and .SE3 (with .HA4 or .0A3 for the bottom fibres of an
-// arc-bottom box or a hollow slab), and HMAX.
+// arc-bottom box or a hollow slab), and HMAX. A section without area, inertia or depth on either
+// side of its centroid ends the run, named in the log.
 void read_geometry(Hirtel& h);
 // The supports and computing sections of .LD1 and the restraint table of .333.
 void read_supports(Hirtel& h);
@@ -142,12 +142,19 @@ void MXPFF(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g);
 // the prestress with the dead load of the element.
 float end_axial_force(const GirderState& g, int32_t k, int32_t n);
 
-// The limit lines of one element end carrying the axial force N: U1, L1 keep both fibres free of
-// tension under EMAX and EMIN; U2, L2 let the opposite fibre reach SIGT.
+// The limit lines of one element end carrying the axial force N, on a section of inertia GIU and
+// area A whose top face lies YCI above the centroid and whose bottom face YB below it: U1, L1
+// keep both fibres free of tension under EMAX and EMIN (the kern points GIU/(A YB) above and
+// GIU/(A YCI) below the centroid, moved by the moments over N); U2, L2 let the opposite fibre
+// reach SIGT. Lines beyond a face are left there (held_to_section brings them in).
 struct Limits {
     float U1 = 0, L1 = 0, U2 = 0, L2 = 0;
 };
-Limits limit_lines(float KT, float KB, float YCI, float YB, float GIU, float EMAX, float EMIN, float N, float SIGT);
+Limits limit_lines(float YCI, float YB, float GIU, float A, float EMAX, float EMIN, float N, float SIGT);
+// The limit zone held to the section, from the top face (depth 0) to the bottom face at depth
+// `bottom`: a limit that the stresses set beyond a face does not bind inside the section, and the
+// face bounds the zone there.
+void held_to_section(Limits& z, float bottom);
 
 // ZTZB: the geometry of the girder and its limit lines; CLINE: its pressure line.
 void ZTZB(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g);

@@ -95,11 +95,6 @@ void read_geometry(Hirtel& h) {
         ftn::read_list(kPDA, x.THETA(n));
         engine::titled(kPDA, values.section(1, NG));
         for (int32_t j = 1; j <= NG; ++j) x.YCI(n, j) = values(j);
-        for (int32_t count : {NG, NG, NG, 2 * NG, 2}) engine::titled_pass_over(kPDA, count);  // ALPHA .. USC, VSC
-        engine::titled(kPDA, values.section(1, NG));
-        for (int32_t j = 1; j <= NG; ++j) x.KT(n, j) = values(j);
-        engine::titled(kPDA, values.section(1, NG));
-        for (int32_t j = 1; j <= NG; ++j) x.KB(n, j) = values(j);
     }
     ftn::close(kPDA);
 
@@ -114,9 +109,16 @@ void read_geometry(Hirtel& h) {
     for (int32_t n = 1; n <= h.M + 1; ++n) {
         ftn::scan_key(kSE3, 16, " (GIU(J),GID(J),");
         ftn::read_list(kSE3, values.section(1, 4 * NG));
-        for (int32_t j = 1; j <= NG; ++j) x.GIU(n, j) = values(4 * j - 3);
+        for (int32_t j = 1; j <= NG; ++j) x.GIU(n, j) = values(4 * j - 3), x.GAA(n, j) = values(4 * j - 1);
     }
     ftn::close(kSE3);
+
+    // The limit lines of the listed girders divide by these.
+    for (int32_t p = 1; p <= h.girders.NG_TRUE; ++p)
+        for (int32_t n = 1, j = h.girders.G_NUMBER(p); n <= h.M + 1; ++n)
+            if (!(x.GIU(n, j) > 0 && x.GAA(n, j) > 0 && x.YCI(n, j) > 0 && x.YB(n, j) > 0))
+                engine::refuse("主梁" + std::to_string(j) + " 节点" + std::to_string(n) +
+                               " 的截面惯性矩、面积 (*.SE3) 或形心至顶面、底面的距离 (*.PDA) 不大于 0, 无法计算压力线限制区");
 
     h.HMAX = 0;
     for (int32_t n = 1; n <= h.M + 1; ++n)

@@ -83,7 +83,8 @@ void write_zone_table(const Hirtel& h, int32_t ISTAGE, int32_t IGP, const Girder
     const int32_t girder = h.girders.G_NUMBER(IGP);
     ftn::write(kHIR,
                "(/,' 主梁',I3,' 压力线与压力线限制区:',/,' 注: 如果某截面存在锚固点, 该截面前、后的压力线限制区宽度',"
-               "'可能不同',/,'     并且压力线在该截面不连续')",
+               "'可能不同',/,'     并且压力线在该截面不连续',/,"
+               "'     限制区以梁的顶面和底面为界: 由应力条件求得的界限在截面以外时取截面边缘,',/,'     该处的应力条件不起控制作用')",
                girder);
     ftn::write(kHIR, "(' 主梁',I4,' (在第',I3,' 施工阶段末)',/,'截面   上限 2    上限 1   压力线  ','   下限 1    下限 2')",
                girder, ISTAGE);

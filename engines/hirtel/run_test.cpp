@@ -254,14 +254,15 @@ TEST(Hirtel, PressureLineFileByHand) {
                                         "支座           937.50           -262.50"}));
     // Its zone, by hand for a 1 x 2 m rectangle and SIGT -1000 kN/m2, each load counted once in
     // the axial force. At the first support the combinations give none: N = 1000 of prestress
-    // and 50 of dead load, no moment: U1, L1 the kern points, U2, L2 moved by 2/3 x 1000 / 1050;
-    // the pressure line 1 + 330/1050. At node 2 the combinations' least axial force holds the
-    // dead load: N = 1000 + 30 = 1030 under EMAX 1000, EMIN -200: U1 = 0.6667 + 1000/1030,
-    // L1 = 1.3333 - 200/1030, both moved by 2/3 x 1000 / 1030; the pressure line 1 + 330/1030.
+    // and 50 of dead load, no moment: U1, L1 the kern points 2/3 and 4/3 (I/(A y) = 1/3 from the
+    // centroid), U2, L2 moved by 2/3 x 1000 / 1050; the pressure line 1 + 330/1050. At node 2 the
+    // combinations' least axial force holds the dead load: N = 1000 + 30 = 1030 under EMAX 1000,
+    // EMIN -200: U1 = 2/3 + 1000/1030, L1 = 4/3 - 200/1030, both moved by 2/3 x 1000 / 1030; the
+    // pressure line 1 + 330/1030.
     EXPECT_EQ(after(r.hir, " 主梁   1 (在第  3 施工阶段末)", 4),
               (std::vector<std::string>{" 主梁   1 (在第  3 施工阶段末)", "截面   上限 2    上限 1   压力线     下限 1    下限 2",
-                                        row(1, {0.0318f, 0.6667f, 1.3143f, 1.3333f, 1.9682f}),
-                                        row(0, {0.9903f, 1.6376f, 1.3204f, 1.1391f, 1.7864f})}));
+                                        row(1, {0.0317f, 0.6667f, 1.3143f, 1.3333f, 1.9683f}),
+                                        row(0, {0.9903f, 1.6375f, 1.3204f, 1.1392f, 1.7864f})}));
 
     // Girder 2 at the end of stage 3: element 1 has no axial force at its first end (said in
     // the log, the end left at zero); elements 3 to 8 carry no tendon of the girder and show zeros,
@@ -284,8 +285,9 @@ TEST(Hirtel, PressureLineFileByHand) {
 
     // The drawings: two bands in a frame 51 high, the title rows at 49 and 47, the axes at 30 and
     // 15; readable throughout, and the pressure line and limit lines (layers 1 to 3) within a
-    // band's spacing of their axis, below the title rows, though the limit lines of girder 2 at
-    // the right end of its element 1 (N = -50 + 30 kN) lie tens of metres off.
+    // band's spacing of their axis, below the title rows, though the pressure line of girder 2 at
+    // the right end of its element 1 (N = -50 + 30 kN) lies metres off (its limits are held to
+    // the section).
     for (const char* name : {"HIR1", "HIR2"}) {
         const std::vector<std::string> script = folder.read_lines(std::string("project/HT") + name + ".SCR");
         ASSERT_FALSE(script.empty()) << name;
@@ -378,6 +380,18 @@ TEST(Hirtel, StageRangeAndLimits) {
             EXPECT_EQ(std::count(script->begin(), script->end(), "2"), tension ? 6 : 0);
         }
     }
+}
+
+// A listed girder whose section at a node has no area (.SE3, node 1 of girder 2): its kern points
+// cannot be found, the log names the girder and the node, and the run ends without the stop line.
+TEST(Hirtel, ASectionWithoutAreaIsRefused) {
+    ProgramFolder folder;
+    const EngineRun r =
+        run_hirtel(folder, 2, {replace(".SE3", " .6666667 .5 2 .3 .6666667 .5 2 .3\n", " .6666667 .5 2 .3 .6666667 .5 0 .3\n")});
+    EXPECT_NE(r.result.status, 0);
+    ASSERT_FALSE(r.log.empty()) << r.result.err;
+    EXPECT_EQ(r.log.back(), " 主梁2 节点1 的截面惯性矩、面积 (*.SE3) 或形心至顶面、底面的距离 (*.PDA) 不大于 0, 无法计算压力线限制区");
+    EXPECT_FALSE(engine::testing::has_stop_line(r.log));
 }
 
 // The stage calendar of hirtel's walk through .0P5, which reads the tendons tensioned and those

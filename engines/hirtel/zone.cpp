@@ -1,6 +1,8 @@
 // The pressure line of the accumulated prestress and its limit zone at both ends of every element
 // through which a tendon of the girder runs. Depths are measured down from the top of the girder
 // (m); axial forces are compression positive (kN); SIGT is the allowable tension (kN/m2, negative).
+#include <algorithm>
+
 #include "engines/hirtel/hirtel.h"
 #include "engines/shared/general_data.h"
 #include "engines/shared/stage_data.h"
@@ -48,14 +50,18 @@ float end_axial_force(const GirderState& g, int32_t k, int32_t n) {
     return g.FN_SET(n) != 0 ? g.FP(k) + g.FN(n) : g.FF(k);
 }
 
-Limits limit_lines(float KT, float KB, float YCI, float YB, float GIU, float EMAX, float EMIN, float N, float SIGT) {
+Limits limit_lines(float YCI, float YB, float GIU, float A, float EMAX, float EMIN, float N, float SIGT) {
     const float yt = YCI, yb = YB;
     Limits z;
-    z.U1 = KT + EMAX / N;
-    z.L1 = KB + EMIN / N;
+    z.U1 = yt - GIU / (A * yb) + EMAX / N;
+    z.L1 = yt + GIU / (A * yt) + EMIN / N;
     z.U2 = z.U1 + GIU * SIGT / (N * yb);
     z.L2 = z.L1 - GIU * SIGT / (N * yt);
     return z;
+}
+
+void held_to_section(Limits& z, float bottom) {
+    for (float* line : {&z.U1, &z.L1, &z.U2, &z.L2}) *line = std::clamp(*line, 0.0f, bottom);
 }
 
 namespace {
@@ -87,17 +93,24 @@ void ZTZB(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g) {
     const Geometry& x = h.geometry;
     for (int32_t n = 1; n <= h.M + 1; ++n) {
         g.YCI(n) = x.YCI(n, girder);
-        g.KT(n) = x.KT(n, girder);
-        g.KB(n) = x.KB(n, girder);
         g.GIU(n) = x.GIU(n, girder);
+        g.GAA(n) = x.GAA(n, girder);
         g.YB(n) = x.YB(n, girder);
     }
     ends_with_tendons(h, ISTAGE, IGP, g, true, [&](int32_t l, int32_t n, float N) {
-        const Limits z = limit_lines(g.KT(n), g.KB(n), g.YCI(n), g.YB(n), g.GIU(n), g.EMAX(n), g.EMIN(n), N, h.SIGT);
+        const Limits z = limit_lines(g.YCI(n), g.YB(n), g.GIU(n), g.GAA(n), g.EMAX(n), g.EMIN(n), N, h.SIGT);
         g.U1(l) = z.U1, g.L1(l) = z.L1, g.U2(l) = z.U2, g.L2(l) = z.L2;
     });
     engine::SMOOTH(g.U1, h.M, h.anchorage);
     engine::SMOOTH(g.L1, h.M, h.anchorage);
+    // Over a pier the hogging moments lift the upper limits above the top face (the bottom fibre
+    // is pressed whatever the line inside the section), and a small axial force can carry a
+    // limit beyond either face: the zone is held to the section.
+    ends_with_tendons(h, ISTAGE, IGP, g, false, [&](int32_t l, int32_t n, float) {
+        Limits z{g.U1(l), g.L1(l), g.U2(l), g.L2(l)};
+        held_to_section(z, g.YCI(n) + g.YB(n));
+        g.U1(l) = z.U1, g.L1(l) = z.L1, g.U2(l) = z.U2, g.L2(l) = z.L2;
+    });
 }
 
 void CLINE(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g) {
