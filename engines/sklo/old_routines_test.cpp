@@ -123,8 +123,9 @@ TEST(SkloOldShear, TBeamTorqueWhereverItExceedsTheThreshold) {
     EXPECT_EQ(straight.left.web_torsion, curved.left.web_torsion);
     EXPECT_EQ(straight.left.flange[0], curved.left.flange[0]);
     EXPECT_EQ(straight.right.web_shear, 0.0f);  // not an anchorage node
-    // The web of 300 × 1000 (Wt = 300²·(3·1000 − 300)/6 = 40.5e6 mm³) takes 40.5/(40.5 + 2·3.96)
-    // of the torque; 1.0e6 N·mm on the whole section stays below 0.175·2.15·40.5e6·0.76.
+    // The web of 300 × 1000 (Wt = 300²·(3·1000 − 300)/6 = 40.5e6 mm³) takes 40.5/(40.5 + 2·10.67)
+    // of the torque (flanges 200²·(3·600 − 200)/6, their overhangs capped at 3·200); 1.0e6 N·mm on
+    // the whole section stays below 0.175·2.15·40.5e6·0.76.
     ShearInput small = t_beam(1.0E6f);
     for (float& T : small.T) T = 1.0E6f;
     const sklo::SectionDesign none = shear_torsion(small);

@@ -41,8 +41,10 @@ float rectangle_modulus(float b, float h) {
 
 TBeamModuli t_beam_moduli(float h, float web, float t1, float t2, float Bm1, float Bm2) {
     TBeamModuli m;
-    m.b1 = Bm1 < 0.5f * web + 6.0f * t1 ? Bm1 : 0.5f * web + 6.0f * t1;
-    m.b2 = Bm2 < 0.5f * web + 6.0f * t2 ? Bm2 : 0.5f * web + 6.0f * t2;
+    // The whole flange counts at most b + 6·hf wide (JTG D62-2004 5.5.4, GB 50010 7.6.3): three
+    // thicknesses on either side of the web, the overhangs Bm being measured from the web's face.
+    m.b1 = Bm1 < 3.0f * t1 ? Bm1 : 3.0f * t1;
+    m.b2 = Bm2 < 3.0f * t2 ? Bm2 : 3.0f * t2;
     m.web = rectangle_modulus(web, h);
     m.flange1 = rectangle_modulus(t1, m.b1);
     m.flange2 = rectangle_modulus(t2, m.b2);

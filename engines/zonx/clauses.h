@@ -32,8 +32,8 @@ Core torsion_core(float b, float h, float AS_CORE);
 
 // The torsion moduli of a T girder's pieces that share its torque: the web, h deep and `web`
 // thick, and the two top-flange overhangs (thicknesses t1, t2; widths b1, b2: the effective
-// widths Bm1, Bm2, at most half the web and six times the thickness). Each is the rectangle's
-// b²(3h − b)/6 with b its shorter side.
+// overhangs Bm1, Bm2 from the web's face, at most three times the thickness, so that the whole
+// flange is at most b + 6·hf wide). Each is the rectangle's b²(3h − b)/6 with b its shorter side.
 struct TBeamModuli {
     float web = 0, flange1 = 0, flange2 = 0;
     float b1 = 0, b2 = 0;

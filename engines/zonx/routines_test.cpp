@@ -339,14 +339,16 @@ TEST(ZonxFlexure, EccentricAxialForce) {
 
 // The torsion moduli of a T girder's pieces, each rectangle's b²(3h − b)/6: a web 400 thick and
 // 1,200 deep, 400²·(3·1200 − 400)/6 = 85.333e6 mm³; a flange 150 thick over its effective
-// overhang of 1,000 (under the cap 400/2 + 6·150 = 1,100), 150²·(3·1000 − 150)/6 = 10.6875e6;
-// an overhang of 2,000 capped at 1,100: 150²·(3300 − 150)/6 = 11.8125e6.
+// overhang of 400 (under the cap 3·150 = 450, the whole flange at most b + 6·hf),
+// 150²·(3·400 − 150)/6 = 3.9375e6; an overhang of 2,000 capped at 450:
+// 150²·(1350 − 150)/6 = 4.5e6.
 TEST(ZonxClauses, TBeamTorsionModuli) {
-    const TBeamModuli W = t_beam_moduli(1200, 400, 150, 150, 1000, 2000);
+    const TBeamModuli W = t_beam_moduli(1200, 400, 150, 150, 400, 2000);
     EXPECT_FLOAT_EQ(W.web, 85.333333e6f);
-    EXPECT_FLOAT_EQ(W.flange1, 10.6875e6f);
-    EXPECT_FLOAT_EQ(W.b2, 1100);
-    EXPECT_FLOAT_EQ(W.flange2, 11.8125e6f);
+    EXPECT_FLOAT_EQ(W.b1, 400);
+    EXPECT_FLOAT_EQ(W.flange1, 3.9375e6f);
+    EXPECT_FLOAT_EQ(W.b2, 450);
+    EXPECT_FLOAT_EQ(W.flange2, 4.5e6f);
     EXPECT_FLOAT_EQ(W.total(), W.web + W.flange1 + W.flange2);
     EXPECT_FLOAT_EQ(rectangle_modulus(1200, 400), rectangle_modulus(400, 1200));
     // The flange halves in one column: mean stirrups, summed bars; a failed half stays failed
