@@ -250,9 +250,12 @@ void slab_pieces(Common& c) {
     auto Bm = [&](int k) { return c.Bm(k, c.IGIR); };
     const float h = (T(1) + T(2)) / 2.0f;
     const float b = Bm(1) + Bm(2);
-    const float h0 = h - (c.AT + c.AB) / 2.0f;
     const float Wt = (3.0f * b - h) * h * h / 6.0f;
     for (int cs = 5; cs <= 8; ++cs) {
+        // The shear depth runs to the tension bars of the case, as the bending design lays them:
+        // each at the depth of the part it lies over, so that b·h0 = Σ Bm·(T − a). The mean
+        // depth overstates it where the strip's parts differ in depth (an edge strip).
+        const float h0 = slab_bar_depth(c.plates(), c.MX(cs) < 0.0f ? c.AT : c.AB);
         const PieceSteel s =
             piece(c, cs, 5, std::fabs(c.TZ(cs)), std::fabs(c.QY(cs)), b, h0, h, Wt, steel_percentage(c, cs, b, h0));
         c.SVC(cs) = s.AVS;

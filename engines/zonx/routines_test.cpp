@@ -179,6 +179,16 @@ TEST(ZonxClauses, EmptyTorsionCoreCarriesTheMark) {
     EXPECT_EQ(s.ATL, kFailed);
 }
 
+// The edge strip of the two slab tests below, girder 1 at section 1, by the old edition.
+void old_edition_edge_strip(Common& c) {
+    c.edition = Edition::Old;
+    c.GKIND = "PLAT";
+    c.IGIR = 1;
+    c.J = 1;
+    c.T(1, 1) = 210, c.T(2, 1) = 720, c.Bm(1, 1) = 2000, c.Bm(2, 1) = 500;
+    c.H = 465, c.AT = c.AB = 45;
+}
+
 // A solid slab's edge strip: 2,000 mm over the 210 mm wing and 500 mm over the 720 mm slab, the
 // top flush, bars 45 mm from their face. The bars lie evenly over the strip, each at the depth of
 // the part under it: h0 = (2000·(210 − 45) + 500·(720 − 45)) / 2500 = 267 mm for either face
@@ -196,18 +206,27 @@ TEST(ZonxSlab, EdgeStripDepthAtItsBars) {
     EXPECT_FLOAT_EQ(slab_bar_depth(inner, 45), 675);
 
     Common c;
-    c.edition = Edition::Old;
-    c.GKIND = "PLAT";
-    c.IGIR = 1;
-    c.J = 1;
-    c.T(1, 1) = 210, c.T(2, 1) = 720, c.Bm(1, 1) = 2000, c.Bm(2, 1) = 500;
-    c.H = 465, c.AT = c.AB = 45;
+    old_edition_edge_strip(c);
     c.RA = 23, c.RGM = 340, c.XIB = 0.55f;
     c.MX(1) = 300e6f;
     flexural_design(c);
     const double h0 = 267, b = 2500, KC1 = 1 - std::sqrt(1 - 2 * 1.25 * 300e6 / (23 * b * h0 * h0));
     ASSERT_LT(KC1 * h0, 210);
     EXPECT_NEAR(c.A_BOT(1), 23 * b * KC1 * h0 / 340, 0.5);  // 4,339 mm²
+}
+
+// The shear of the same edge strip takes the depth of its bars too: b·h0 = 2500·267 mm², where
+// the mean depth's 2500·420 would carry V = 1,200 kN on the concrete alone. By the old edition
+// (GBJ 10-89 4.2.1 and 4.2.3, γb/γc = γb/γs = 0.76, Rgk = 240 MPa), no torque:
+// Asv/s = (V − 0.07·Ra·b·h0·0.76) / (0.76·Rgk·h0) · 2/3 = 5.246 mm²/mm, within 0.25·Ra·b·h0·0.76.
+TEST(ZonxSlab, EdgeStripShearAtTheDepthOfItsBars) {
+    Common c;
+    old_edition_edge_strip(c);
+    c.RA = 23, c.RL = 2.15f, c.RGK = 240, c.RGT = 340, c.CSV = 30, c.DSV = 8;
+    for (int cs = 5; cs <= 8; ++cs) c.MX(cs) = 100e6f, c.QY(cs) = 0, c.TZ(cs) = 0;
+    c.QY(5) = 1.2e6f;
+    shear_torsion_design(c);
+    EXPECT_NEAR(c.A_SV(1), 5.246, 1e-3);
 }
 
 TEST(ZonxCrack, WidthAndAdditionalSteel) {

@@ -1,7 +1,10 @@
 #include "structure_input/solid_slab/slab_files.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "runtime/text/numbers.h"
 #include "runtime/text/textfile.h"
@@ -36,6 +39,28 @@ void counted_zeros(int n, const char* label, int file) {
     std::string record;
     for (int i = 0; i < n; ++i) record += "  .0000";
     files().print(file, {record});
+}
+
+// The mean thickness of an edge plate: the part of the outline beyond the first (or last) strip's
+// centre line, from the deck edge inward, over its width. The edge plate holds the cantilever and
+// the outer half of the edge strip, so it takes the slab's depth over that half too, not the
+// cantilever's alone. `left` keeps x <= xc, else x >= xc.
+double edge_plate_thickness(const SlabOutline& o, double xc, bool left, double width) {
+    if (!(width > 0.0)) return 0.0;
+    const auto inside = [&](double x) { return left ? x <= xc : x >= xc; };
+    std::vector<std::pair<double, double>> kept;
+    for (int i = 1; i <= o.NOUT; ++i) {
+        const double x1 = o.XOUT(i), y1 = o.YOUT(i), x2 = o.XOUT(i + 1), y2 = o.YOUT(i + 1);
+        if (inside(x1)) kept.emplace_back(x1, y1);
+        if (inside(x1) != inside(x2)) kept.emplace_back(xc, y1 + (y2 - y1) * (xc - x1) / (x2 - x1));
+    }
+    double twice = 0.0;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const auto& [xa, ya] = kept[i];
+        const auto& [xb, yb] = kept[(i + 1) % kept.size()];
+        twice += xa * yb - xb * ya;
+    }
+    return std::fabs(twice) * 0.5 / width;
 }
 
 }  // namespace
@@ -78,9 +103,9 @@ void write_002_PLAT(int16_t k, const SlabOutline& o, int file) {
     for (int j = 2; j <= ng; ++j) widths(j) = g.b;
     widths(ng + 1) = d.XBRS(k) + g.b * 0.5;
     counted(ng + 1, " 个顶板宽：", widths, file);
-    thicknesses(1) = mean_cantilever_thickness(d.LXH, d.LXB, k);
+    thicknesses(1) = edge_plate_thickness(o, g.xc(1), true, widths(1));
     for (int j = 1; j <= ng - 1; ++j) thicknesses(j + 1) = (g.hw(j) + g.hw(j + 1)) * 0.5;
-    thicknesses(ng + 1) = mean_cantilever_thickness(d.RXH, d.RXB, k);
+    thicknesses(ng + 1) = edge_plate_thickness(o, g.xc(ng), false, widths(ng + 1));
     counted(ng + 1, " 个顶板厚：", thicknesses, file);
     counted(ng - 1, " 个底板厚：", bottoms, file);
     counted(ng, " 个腹板竖直高：", g.hw, file);
