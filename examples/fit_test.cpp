@@ -152,9 +152,38 @@ void choose(forms::Form& f, const char* name, int item) { forms::user::choose(*f
 void click(forms::Form& f, const char* name, int16_t index = -1) { forms::user::click(*f.find(name, index)); }
 void mouse(forms::Form& f, float x, float y) { forms::user::mouse_move(*f.find("Picture1"), 0, 0, x, y); }
 
-// The common forms on the box example, each section form on an example of its kind.
+// What a line crosses, by form, box and text (the pixels left out).
+std::vector<std::string> crossed(const std::vector<std::string>& crossings) {
+    std::vector<std::string> out;
+    for (const std::string& c : crossings) out.push_back(c.substr(0, c.find("\" at ") + 1));
+    return out;
+}
+
+// The texts of the structure input's sketches that their own lines still cross.
+const std::vector<std::string> kCrossedSketchTexts{
+    "L_支座: L_支座.Picture1 draws \"水平横轴 X\"",
+    "h_plat: h_plat.Picture1 draws \"4 X 2.000\"",
+    "g_TTT: g_TTT.Picture3 draws \"18\"",
+    "g_TTT1: g_TTT1.Picture3(0) draws \"H1\"",
+    "g_TTT1: g_TTT1.Picture3(0) draws \"H2\"",
+    "g_TTT0: g_TTT0.Picture1 draws \"预制宽度 BR\"",
+    "g_TTT0: g_TTT0.Picture1 draws \"HL1\"",
+    "g_TTT0: g_TTT0.Picture1 draws \"HL2\"",
+    "g_TTT0: g_TTT0.Picture1 draws \"HL3\"",
+    "g_TTT0: g_TTT0.Picture1 draws \"HR1\"",
+    "g_TTT0: g_TTT0.Picture1 draws \"HR2\"",
+    "g_TTT0: g_TTT0.Picture2 draws \"H2\"",
+    "h0_plat0: h0_plat0.Picture1 draws \"HL2\"",
+    "h0_plat01: h0_plat01.Picture1 draws \".25\"",
+    "fcb_box: fcb_box.Picture1 draws \"2.267\"",
+    "fcb_box: fcb_box.Picture1 draws \"各室宽度之和 6.800\"",
+};
+
+// The common forms on the box example, each section form on an example of its kind; the
+// labels of the sketches clear of their dimension lines.
 TEST(FormsFit, StructureInput) {
     using namespace qorvi;
+    std::vector<std::string> crossings;
     for (const auto& [example, visits] : std::vector<std::pair<std::string, std::vector<Visit>>>{
              {"F03",
               {show<b_menu>(), show<c_桥梁立面>(), show<d_平面线型>(), show<e_截面沿纵向变化规律>(), show<f_BOX>(),
@@ -169,7 +198,10 @@ TEST(FormsFit, StructureInput) {
         const auto walked = walk_on_example(example, {".000"}, visits);
         EXPECT_TRUE(walked.misfits.empty()) << example << "\n" << lines(walked.misfits);
         EXPECT_EQ(not_looked_at(visits, walked), "") << example << "\n" << lines(walked.message_boxes);
+        for (const std::string& c : crossed(walked.crossings))
+            if (std::find(crossings.begin(), crossings.end(), c) == crossings.end()) crossings.push_back(c);
     }
+    EXPECT_EQ(lines(crossings), lines(kCrossedSketchTexts));
 }
 
 // On the example built with form travellers, so that their dialogs have rows to show.

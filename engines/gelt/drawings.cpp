@@ -107,11 +107,22 @@ namespace {
 class DeflectionDrawings {
 public:
     explicit DeflectionDrawings(const Gelt& g) : g_(g), nodes_(static_cast<std::size_t>(g.M + 1)) {
-        HT_ = 10 * (static_cast<float>(g.stages.NSTAGE) + 1.5f);
+        const float N = static_cast<float>(std::max(g.stages.NSTAGE, 1));
+        HT_ = 10 * (N + 1.5f);
         SX_ = horizontal_scale(g);
-        SD_ = scale(7, g.extremes.deflection_max, g.extremes.deflection_min);
-        const float spread = g.extremes.rotation_max - g.extremes.rotation_min;
-        ST_ = spread >= 1.0e-10f ? 7 / spread : SD_;
+        DH_ = label_height();
+        // Each stage has a panel of its own between the legend below the title line and the
+        // frame's bottom; its curves, from the highest point to the lowest, keep to the panel
+        // less the two rows of values printed below them.
+        panel_ = (HT_ - kTop - kBottom) / N;
+        const float room = std::max(panel_ - 12 * DH_ - 2 * kMargin, 1.0f);
+        const float up_d = std::max(0.0f, -g.extremes.deflection_min), down_d = std::max(0.0f, g.extremes.deflection_max);
+        const float up_t = std::max(0.0f, -g.extremes.rotation_min), down_t = std::max(0.0f, g.extremes.rotation_max);
+        SD_ = scale(room, down_d, -up_d);
+        const float spread = up_t + down_t;
+        ST_ = spread >= 1.0e-10f ? room / spread : SD_;
+        above_[0] = up_d * SD_;
+        above_[1] = up_t * ST_;
     }
 
     void frame() {
@@ -136,8 +147,8 @@ public:
             text(unit, 60.0f, HT_ - 2.5f, 1.5f, "施加预应力之后");
         }
         for (int32_t k = 1; k <= g_.stages.NSTAGE; ++k) {
-            const float y = HT_ - (static_cast<float>(k) - 0.5f) * 10;
             for (int unit : {kDeflections, kTwist}) {
+                const float y = base(unit, k);
                 PLOT(unit, 10, y, 50, y);
                 PLOT(unit, 53, y, 93, y);
                 text(unit, 1.0f, y, 1.0f, "阶 段");
@@ -148,15 +159,28 @@ public:
 
     void stage(int32_t s) {
         const StageReport& st = g_.report[static_cast<std::size_t>(s - 1)];
-        const float y0 = HT_ - (static_cast<float>(s) - 0.5f) * 10;
-        float DH = 0.5f;
-        for (int32_t e : st.working)
-            if (e >= 1 && e <= g_.M) DH = std::min(DH, g_.LL(e) * SX_);
-        draw(st, st.after_dead, y0, DH, 10, true);
-        draw(st, st.after_prestress, y0, DH, 53, false);
+        draw(st, st.after_dead, s, 10, true);
+        draw(st, st.after_prestress, s, 53, false);
     }
 
 private:
+    static constexpr float kTop = 5;       // the title band and the legend below it
+    static constexpr float kBottom = 1;
+    static constexpr float kMargin = 0.5f;
+
+    // The label height: the smallest drawn element length, at most 0.5.
+    float label_height() const {
+        float DH = 0.5f;
+        for (const StageReport& st : g_.report)
+            for (int32_t e = 1; e <= g_.M; ++e)
+                if (works(st, e)) DH = std::min(DH, g_.LL(e) * SX_);
+        return DH;
+    }
+
+    // The base line of stage k in a drawing: as far below its panel's top as its curves rise.
+    float base(int unit, int32_t k) const {
+        return HT_ - kTop - (static_cast<float>(k) - 1) * panel_ - kMargin - above_[unit == kDeflections ? 0 : 1];
+    }
     struct Node {
         float first = 0, last = 0, rotation = 0;  // deflections of girder 1 and NG, rotation
     };
@@ -170,17 +194,31 @@ private:
         return e >= 1 && e <= g_.M && st.working[static_cast<std::size_t>(e - 1)] != 0;
     }
 
-    void draw(const StageReport& st, const std::vector<DeflectionRow>& rows, float y0, float DH, float offset,
-              bool labels) {
+    // Nodes whose values are printed: those next to a working element, each clear of the one
+    // printed before it (two nodes closer than three label heights, as at a pier, print one).
+    std::vector<bool> labelled(const StageReport& st, float offset) const {
+        std::vector<bool> out(nodes_.size(), false);
+        float last = -1.0e10f;
+        for (int32_t node = 1; node <= g_.M + 1; ++node) {
+            if (!works(st, node - 1) && !works(st, node)) continue;
+            if (x(node, offset) - last < 3 * DH_) continue;
+            out[static_cast<std::size_t>(node - 1)] = true;
+            last = x(node, offset);
+        }
+        return out;
+    }
+
+    void draw(const StageReport& st, const std::vector<DeflectionRow>& rows, int32_t s, float offset, bool labels) {
+        const float y0 = base(kDeflections, s), t0 = base(kTwist, s), DH = DH_;
         std::fill(nodes_.begin(), nodes_.end(), Node{});
-        std::vector<float> y1(nodes_.size(), y0), yN(nodes_.size(), y0), yT(nodes_.size(), y0);
+        std::vector<float> y1(nodes_.size(), y0), yN(nodes_.size(), y0), yT(nodes_.size(), t0);
         for (const DeflectionRow& r : rows) {
             if (r.node < 1 || r.node > g_.M + 1) continue;
             const std::size_t i = static_cast<std::size_t>(r.node - 1);
             nodes_[i] = {r.deflection.front(), r.deflection.back(), r.rotation};
             y1[i] = y0 - nodes_[i].first * SD_;
             yN[i] = y0 - nodes_[i].last * SD_;
-            yT[i] = y0 - nodes_[i].rotation * ST_;
+            yT[i] = t0 - nodes_[i].rotation * ST_;
         }
         const int32_t M = g_.M;
         const auto segments = [&](int unit, const std::vector<float>& y) {
@@ -189,7 +227,10 @@ private:
                     PLOT(unit, x(e, offset), y[static_cast<std::size_t>(e - 1)], x(e + 1, offset),
                          y[static_cast<std::size_t>(e)]);
         };
-        const auto numbered = [&](int32_t node) { return works(st, node - 1) || works(st, node); };
+        const std::vector<bool> numbered = labelled(st, offset);
+        // The two rows of values of a node stand below the lower of its two points, the outer
+        // girder's nearer: neither crosses a curve, nor the other.
+        const auto lower = [&](std::size_t i) { return std::min(y1[i], yN[i]); };
         const float x1 = x(1, offset) - 2 * DH;
 
         LAYER(kDeflections, 1, 1);
@@ -197,9 +238,8 @@ private:
         segments(kDeflections, y1);
         if (labels) text(kDeflections, x1, y0 - 12 * DH, DH, "G.1", 90);
         for (int32_t node = 1; node <= M + 1; ++node) {
-            if (!numbered(node)) continue;
             const std::size_t i = static_cast<std::size_t>(node - 1);
-            NNUMBER(kDeflections, x(node, offset), y1[i] - 12 * DH, DH, nodes_[i].first, 90, 3);
+            if (numbered[i]) NNUMBER(kDeflections, x(node, offset), lower(i) - 12 * DH, DH, nodes_[i].first, 90, 3);
         }
 
         LAYER(kDeflections, 2, 2);
@@ -211,16 +251,17 @@ private:
         segments(kDeflections, yN);
         segments(kTwist, yT);
         for (int32_t node = 1; node <= M + 1; ++node) {
-            if (!numbered(node)) continue;
             const std::size_t i = static_cast<std::size_t>(node - 1);
-            NNUMBER(kDeflections, x(node, offset), yN[i] - 6 * DH, DH, nodes_[i].last, 90, 3);
+            if (!numbered[i]) continue;
+            NNUMBER(kDeflections, x(node, offset), lower(i) - 6 * DH, DH, nodes_[i].last, 90, 3);
             NNUMBER(kTwist, x(node, offset), yT[i] - 6 * DH, DH, nodes_[i].rotation, 90, 3);
         }
     }
 
     const Gelt& g_;
     std::vector<Node> nodes_;
-    float HT_ = 0, SX_ = 0, SD_ = 0, ST_ = 0;
+    float HT_ = 0, SX_ = 0, SD_ = 0, ST_ = 0, DH_ = 0.5f, panel_ = 10;
+    float above_[2] = {0, 0};   // how far the curves rise above their base line: deflection, twist
 };
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -278,6 +280,130 @@ TEST(Gelt, HollowSlabListAndFlatDrawings) {
     }
     EXPECT_EQ(folder.read("project/GTGEL4.SCR"), "");
     EXPECT_NE(std::find(r.log.begin(), r.log.end(), " 产生分阶段施工弯矩图文件 GT  GEL3.SCR"), r.log.end());
+}
+
+// The lines and texts of a drawing script, with the layer each is drawn in.
+struct ScriptLine {
+    std::string layer;
+    std::vector<std::pair<float, float>> points;
+};
+struct ScriptText {
+    float x, y, height, angle;
+    std::string text;
+};
+struct Script {
+    std::vector<ScriptLine> lines;
+    std::vector<ScriptText> texts;
+};
+
+Script read_script(const std::vector<std::string>& records) {
+    Script s;
+    std::string layer;
+    const auto point = [](const std::string& r) {
+        const std::size_t comma = r.find(',');
+        return std::pair{std::stof(r.substr(0, comma)), std::stof(r.substr(comma + 1))};
+    };
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i] == "LAYER" && i + 2 < records.size()) {
+            layer = records[i + 2];
+        } else if (records[i] == "LINE") {
+            ScriptLine line{layer, {}};
+            while (++i < records.size() && records[i].find(',') != std::string::npos) {
+                line.points.push_back(point(records[i]));
+                if (records[i].back() == ' ') break;
+            }
+            s.lines.push_back(line);
+        } else if (records[i] == "text" && i + 4 < records.size()) {
+            const auto [x, y] = point(records[i + 1]);
+            s.texts.push_back({x, y, std::stof(records[i + 2]), std::stof(records[i + 3]), records[i + 4]});
+            i += 4;
+        }
+    }
+    return s;
+}
+
+// The deflection drawing over a pier of two nodes 0.4 m apart, the outer girder deflecting
+// twice as much as girder 1, the prestress lifting the girders above their base lines: every
+// curve keeps below the title band and its legend, and the values printed along the curves
+// (stroke digits, girder 1's in layer 1, the outer girder's in layer 2) stand clear of one
+// another and of the curves, the pier's two nodes printing one value.
+TEST(Gelt, DeflectionValuesClearOfTheTitleOfOneAnotherAndOfTheCurves) {
+    ProgramFolder folder;
+    Project p;
+    p.LL = {10, 0.4f, 10};
+    p.anchorage = {1, 0, 0, 1};
+    p.working = {{1, 2, 3}, {1, 2, 3}};
+    p.deflection = 0.004f;
+    const auto rows = [](int, int) {
+        return std::vector<Row>{{1, {0, 0, 0, 0}, {0, 0, 0, 0}}, {2, {0, 0, 0, 0}, {0, 0, 0, 0}},
+                                {3, {0, 0, 0, 0}, {0, 0, 0, 0}}};
+    };
+    p.dead = p.prestress = rows;
+    const EngineRun r = run_gelt(folder, p);
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    const std::vector<ScriptLine> lines = read_script(folder.read_lines("project/GTGED1.SCR")).lines;
+    ASSERT_FALSE(lines.empty());
+    const float HT = 10 * (2 + 1.5f), legend = HT - 5;
+    // Node abscissae of both halves: a curve segment joins two of them.
+    std::vector<float> nodes;
+    for (float offset : {10.0f, 53.0f})
+        for (float at : {0.0f, 10.0f, 10.4f, 20.4f}) nodes.push_back(offset + at * 40 / 20.4f);
+    const auto node_x = [&](float x) {
+        return std::any_of(nodes.begin(), nodes.end(), [x](float n) { return std::fabs(n - x) < 2.0e-3f; });
+    };
+    using Segment = std::pair<std::pair<float, float>, std::pair<float, float>>;
+    std::vector<Segment> curves;
+    std::vector<Segment> digits[2];   // layer 1, layer 2
+    for (const ScriptLine& line : lines) {
+        if (line.layer != "1" && line.layer != "2") continue;
+        const bool below_legend = std::all_of(line.points.begin(), line.points.end(),
+                                              [&](const auto& q) { return q.second <= legend + 1.0e-3f; });
+        const bool curve = line.points.size() == 2 && line.points[0].first != line.points[1].first &&
+                           node_x(line.points[0].first) && node_x(line.points[1].first);
+        if (curve) {
+            EXPECT_TRUE(below_legend) << "a curve rises into the title band, layer " << line.layer;
+            EXPECT_GE(std::min(line.points[0].second, line.points[1].second), 0);
+            curves.emplace_back(line.points[0], line.points[1]);
+        } else if (below_legend) {
+            for (std::size_t k = 1; k < line.points.size(); ++k)
+                digits[line.layer == "1" ? 0 : 1].emplace_back(line.points[k - 1], line.points[k]);
+        }
+    }
+    ASSERT_EQ(curves.size(), 2u * 2 * 2 * 3) << "two girders, two halves, two stages, three elements";
+    // Whether two segments cross (touching ends aside).
+    const auto side = [](std::pair<float, float> a, std::pair<float, float> b, std::pair<float, float> c) {
+        const float v = (b.first - a.first) * (c.second - a.second) - (b.second - a.second) * (c.first - a.first);
+        return v > 1.0e-5f ? 1 : v < -1.0e-5f ? -1 : 0;
+    };
+    const auto cross = [&](const Segment& a, const Segment& b) {
+        return side(a.first, a.second, b.first) * side(a.first, a.second, b.second) < 0 &&
+               side(b.first, b.second, a.first) * side(b.first, b.second, a.second) < 0;
+    };
+    for (const auto& layer : digits)
+        for (const Segment& d : layer)
+            for (const Segment& c : curves) EXPECT_FALSE(cross(d, c)) << "a value crossed by a curve at " << d.first.first;
+    // Girder 1's values below the outer girder's: their strokes' boxes apart.
+    const auto box = [](const Segment& s) {
+        return std::array<float, 4>{std::min(s.first.first, s.second.first), std::min(s.first.second, s.second.second),
+                                    std::max(s.first.first, s.second.first), std::max(s.first.second, s.second.second)};
+    };
+    for (const Segment& a : digits[0])
+        for (const Segment& b : digits[1]) {
+            const auto p = box(a), q = box(b);
+            EXPECT_FALSE(p[0] < q[2] - 0.01f && q[0] < p[2] - 0.01f && p[1] < q[3] - 0.01f && q[1] < p[3] - 0.01f)
+                << "values of both girders over one another at " << p[0] << "," << p[1];
+        }
+    // Girder 1's values in columns apart: three nodes of four in each half.
+    std::vector<std::pair<float, float>> spans;
+    for (const Segment& d : digits[0]) spans.push_back({box(d)[0], box(d)[2]});
+    std::sort(spans.begin(), spans.end());
+    int columns = 0;
+    float reach = -1.0e10f;
+    for (const auto& [from, to] : spans) {
+        if (from > reach + 0.05f) ++columns;
+        reach = std::max(reach, to);
+    }
+    EXPECT_EQ(columns, 2 * 3);
 }
 
 // Counts beyond the tables: the count and its limit in the log, and no stop line.

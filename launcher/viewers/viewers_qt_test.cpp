@@ -2,7 +2,12 @@
 // fixture project, photographed, and closed by its own command.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTimer>
 #include <cstdlib>
 #include <algorithm>
@@ -13,6 +18,8 @@
 #include "launcher/viewers/distribution_view.h"
 #include "launcher/viewers/drawing_viewer.h"
 #include "launcher/viewers/text_viewer.h"
+#include "runtime/files/temp_folder.h"
+#include "runtime/text/codepage.h"
 #include "runtime/forms/app.h"
 #include "runtime/forms/user.h"
 #include "runtime/qt/offscreen_testing.h"
@@ -205,6 +212,50 @@ TEST(ViewersOnQt, TextViewerAndDistributionViewShowTheirResults) {
             EXPECT_GT(pixels_of(shot, qRgb(255, 0, 0)), 100);   // the chosen girder in red
             forms::user::click(*text.find("Command2"));
             EXPECT_FALSE(text.loaded());
+        });
+}
+
+// An extract longer than its box opens at its first line, the caret and the scroll thumb at
+// the top: also when the user had gone to the end of the extract before.
+TEST(ViewersOnQt, TextViewerOpensAnExtractAtItsFirstLine) {
+    const files::TempFolder folder("text_viewer");
+    const auto write_log = [&folder](const std::string& word) {
+        std::string log;
+        for (int k = 1; k <= 300; ++k) log += " " + word + " " + std::to_string(k) + " 行\r\n";
+        folder.write("D01.DAT", cp936::encode(log));
+    };
+    write_log("第");
+    auto& text = forms::instance<Form4>();
+    auto& extract = *static_cast<forms::TextBox*>(text.find("Text2"));
+    const auto at_first_line = [&](const std::string& first) {
+        QCoreApplication::processEvents();
+        auto* lines = qobject_cast<QPlainTextEdit*>(forms::qt::object_of(extract));
+        ASSERT_NE(lines, nullptr);
+        EXPECT_TRUE(extract.text().starts_with(first)) << extract.text().substr(0, 40);
+        EXPECT_EQ(extract.sel_start(), 0);
+        const QScrollBar* thumb = lines->verticalScrollBar();
+        EXPECT_LT(thumb->minimum(), thumb->maximum());
+        EXPECT_EQ(thumb->value(), thumb->minimum());
+        EXPECT_EQ(lines->textCursor().position(), 0);
+    };
+    run_on_qt(
+        [&] {
+            text.inputs = fixture_project();
+            text.inputs.MYFILE25 = folder / "D01.DAT";
+            text.inputs.FileKind = "ERROR";
+            text.show();
+        },
+        [&] { return !extract.text().empty(); },
+        [&] {
+            at_first_line(" 第 1 行\r\n");
+            auto* lines = qobject_cast<QPlainTextEdit*>(forms::qt::object_of(extract));
+            lines->moveCursor(QTextCursor::End);   // the user goes to the end (Ctrl+End)
+            QCoreApplication::processEvents();
+            EXPECT_GT(extract.sel_start(), 0);
+            write_log("第二");
+            forms::user::click(*text.find("Command1"));
+            at_first_line(" 第二 1 行\r\n");
+            forms::user::click(*text.find("Command2"));
         });
 }
 

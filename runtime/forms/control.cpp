@@ -332,7 +332,15 @@ void Control::set_sel_text(const std::string& t) {
     if (differs) raise(Change);
 }
 
-void TextBox::set_text(const std::string& t) { set_text_value(t); }
+// A text set by the program puts the caret before its first character, as the edit control
+// does: a new text opens at its first line, wherever the caret stood in the text before.
+void TextBox::set_text(const std::string& t) {
+    if (t == s_.text) return;
+    s_.sel_start = 0;
+    s_.sel_length = 0;
+    changed(Property::Selection);
+    set_text_value(t);
+}
 void TextBox::set_multi_line(bool on) { update(&ControlState::multi_line, on, Property::Style); }
 void TextBox::set_scroll_bars(int16_t s) { update(&ControlState::scroll_bars, s, Property::Style); }
 void TextBox::set_locked(bool on) { update(&ControlState::locked, on, Property::Style); }

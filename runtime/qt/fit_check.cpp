@@ -88,6 +88,40 @@ QString rect_text(const QRectF& r) {
     return QString("%1,%2 %3x%4").arg(r.x(), 0, 'f', 1).arg(r.y(), 0, 'f', 1).arg(r.width(), 0, 'f', 1).arg(r.height(), 0, 'f', 1);
 }
 
+// Whether the segment from a to b passes through the inside of the rectangle (Liang-Barsky).
+bool crosses(QPointF a, QPointF b, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 >= t1) return false;
+    }
+    return true;
+}
+
+// The lines of a display list in pixels: its lines and the edges of its boxes.
+std::vector<std::pair<QPointF, QPointF>> drawn_lines(const PictureBox& picture) {
+    std::vector<std::pair<QPointF, QPointF>> out;
+    const auto at = [](double x, double y) { return QPointF(pxf(x), pxf(y)); };
+    for (const DrawItem& item : picture.display_list())
+        if (const auto* line = std::get_if<LineItem>(&item)) {
+            out.emplace_back(at(line->x1, line->y1), at(line->x2, line->y2));
+        } else if (const auto* box = std::get_if<BoxItem>(&item); box && !box->filled_with_pen) {
+            const QPointF a = at(box->x1, box->y1), b = at(box->x2, box->y1), c = at(box->x2, box->y2),
+                          d = at(box->x1, box->y2);
+            out.insert(out.end(), {{a, b}, {b, c}, {c, d}, {d, a}});
+        }
+    return out;
+}
+
 // The texts drawn on a picture box that are cut by its edge, with their spare room, or drawn
 // over one another. Texts printed one after another move apart with the face's measure
 // (CurrentX and CurrentY advance by it), the edge does not: so the spare room counts at the
@@ -122,7 +156,41 @@ std::vector<QString> drawn_text_misfits(const PictureBox& picture) {
     return out;
 }
 
+// The texts drawn on a picture box that a line of its drawing crosses: through their ink, more
+// than the glyphs' antialiased edge.
+std::vector<QString> crossed_texts(const PictureBox& picture) {
+    std::vector<QString> out;
+    const auto lines = drawn_lines(picture);
+    for (const DrawItem& item : picture.display_list()) {
+        const auto* text = std::get_if<TextItem>(&item);
+        if (!text) continue;
+        const QRectF ink = text_ink(*text), glyphs = ink.adjusted(1, 1, -1, -1);
+        if (!glyphs.isValid()) continue;
+        for (const auto& [from, to] : lines)
+            if (crosses(from, to, glyphs)) {
+                out.push_back("draws \"" + QString::fromStdString(text->text).trimmed() + "\" at " + rect_text(ink) +
+                              " crossed by the line " +
+                              QString("%1,%2-%3,%4").arg(from.x(), 0, 'f', 1).arg(from.y(), 0, 'f', 1)
+                                  .arg(to.x(), 0, 'f', 1).arg(to.y(), 0, 'f', 1));
+                break;
+            }
+    }
+    return out;
+}
+
 }  // namespace
+
+std::vector<std::string> crossings(const Form& form) {
+    std::vector<std::string> out;
+    for (const auto& c : form.controls())
+        if (const auto* picture = dynamic_cast<const PictureBox*>(c.get())) {
+            auto* w = qobject_cast<QWidget*>(object_of(*c));
+            if (!w || !on_view(w)) continue;
+            for (const QString& m : crossed_texts(*picture))
+                out.push_back(form.name() + ": " + c->ref() + " " + m.toStdString());
+        }
+    return out;
+}
 
 std::vector<std::string> misfits(const Form& form) {
     std::vector<std::string> out;

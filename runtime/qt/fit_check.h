@@ -24,4 +24,9 @@ namespace forms::qt {
 // outside the inner area of their container (put away by the program), are not looked at.
 std::vector<std::string> misfits(const Form& form);
 
+// One line for each text drawn on a picture box of the form on view that a line of the same
+// drawing crosses (a dimension line through a label, a curve through a value), naming the
+// box, the text, its ink and the line, in pixels.
+std::vector<std::string> crossings(const Form& form);
+
 }  // namespace forms::qt

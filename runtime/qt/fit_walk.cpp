@@ -22,6 +22,7 @@ void settle() {
 void look_at(const Form& form, Walked& walked) {
     walked.looked_at.push_back(form.name());
     for (std::string& m : misfits(form)) walked.misfits.push_back(std::move(m));
+    for (std::string& m : crossings(form)) walked.crossings.push_back(std::move(m));
 }
 
 // What the walk does while a modal window waits: a message box is answered, a modal form is

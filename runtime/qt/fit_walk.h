@@ -26,6 +26,7 @@ struct Walked {
                                               // and a visit that ended the program or failed
     std::vector<std::string> looked_at;       // the forms looked at, by name, in order
     std::vector<std::string> message_boxes;   // the texts of the message boxes answered on the way
+    std::vector<std::string> crossings;       // of every form looked at, as crossings() gives them
 };
 
 // Runs the visits in order on one Qt desktop. After a visit's actions the form it opened is

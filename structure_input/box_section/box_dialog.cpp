@@ -24,7 +24,7 @@ bool stored_data() { return forms::instance<f_BOX>().StoredData; }
 
 f_box1::f_box1() : Form("f_box1", "基本参数") {
     forms::Frame& cantilevers = add<forms::Frame>(
-        at("Frame2", 0, "左悬臂板" + std::string(43, ' ') + "右悬臂板", 0, 0, 10875, 1545));
+        at("Frame2", 0, "左悬臂板" + std::string(43, ' ') + "右悬臂板", 0, 60, 10875, 1545));
     add<forms::PictureBox>(at("Picture2", 0, "", 120, 240, 2400, 1200, &cantilevers));
     add<forms::PictureBox>(at("Picture2", 1, "", 5520, 240, 2400, 1200, &cantilevers));
     const char* names[4] = {"B1", "H1", "H2", "H3"};
@@ -60,7 +60,7 @@ f_box1::f_box1() : Form("f_box1", "基本参数") {
     add<forms::Label>(at("Label13", -1, "B", 2040, 2940, 240, 240, &haunches));
     Text2 = &add<forms::TextBox>(at("Text2", -1, "", 2340, 2940, 1000, 285, &haunches));
     add<forms::Label>(at("Label14", -1,
-                         " 截面 1 的 H、B 值，   程序认为同一座桥的      外露腹板倾斜度           完全相同", 3480,
+                         " 截面 1 的 H、B 值，   程序认为同一座桥的\r\n 外露腹板倾斜度           完全相同", 3480,
                          2520, 4800, 600, &haunches));
     Command1 = &add<forms::CommandButton>(at("Command1", -1, "确定", 8280, 3000, 1035, 435, &haunches));
     Command2 = &add<forms::CommandButton>(at("Command2", -1, "返回", 10080, 5400, 1035, 435));

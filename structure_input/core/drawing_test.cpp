@@ -169,8 +169,8 @@ TEST(CantileverSketches, LeftTBeamPrintsNetWidthAndWidthToTheWebCentre) {
         expect_lines(b, kCantileverOutline + cantilever_dimensions(90) +
                             std::vector<Seg>{{20, 85, 150, 85, 12}, {150, 60, 150, 90, 12}},
                      30);
-        expect_texts(b, {{3, 21, "H1"}, {102, 25, "H2"}, {147, 30, "H3"}, {58, 43, "B1"}, {60, 58, "1.500"},
-                         {60, 75, "1.600"}},
+        expect_texts(b, {{3, 6, "H1"}, {102, 25, "H2"}, {147, 30, "H3"}, {58, 38.5, "B1"}, {60, 53.5, "1.500"},
+                         {60, 70.5, "1.600"}},
                      30);
     }
 }
@@ -181,7 +181,7 @@ TEST(CantileverSketches, OtherKindsHaveNoLineToTheWebCentre) {
         forms::PictureBox& b = box(4000, 5000);
         draw_cantilever_sketch_left(b);
         expect_lines(b, kCantileverOutline + cantilever_dimensions(90), 20);
-        expect_texts(b, {{3, 21, "H1"}, {102, 25, "H2"}, {147, 30, "H3"}, {58, 43, "B1"}, {60, 58, ".500"}}, 20);
+        expect_texts(b, {{3, 6, "H1"}, {102, 25, "H2"}, {147, 30, "H3"}, {58, 38.5, "B1"}, {60, 53.5, ".500"}}, 20);
     }
 }
 
@@ -190,7 +190,7 @@ TEST(CantileverSketches, RightFigureIsMirrored) {
     forms::PictureBox& b = box(4000, 3000);
     draw_cantilever_sketch_right(b);
     expect_lines(b, mirrored(kCantileverOutline + cantilever_dimensions(70)), 20);
-    expect_texts(b, {{185, 21, "H1"}, {90, 25, "H2"}, {40, 30, "H3"}, {142, 43, "B1"}, {140, 58, ".010"}}, 20);
+    expect_texts(b, {{182.5, 6, "H1"}, {83, 25, "H2"}, {40, 30, "H3"}, {142, 38.5, "B1"}, {140, 53.5, ".010"}}, 20);
 
     set_section("TTTT", 0.5, 1.2, 0.3);
     draw_cantilever_sketch_right(b);

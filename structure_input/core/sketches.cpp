@@ -69,11 +69,14 @@ void draw_cantilever(forms::PictureBox& box, bool mirrored) {
     s.outline({{180, 20}, {20, 20}, {20, 30}, {100, 40}, {140, 50}, {140, 70}});
     s.outline({{160, 70}, {160, 50}, {180, 45}});
     s.width(1);
-    // Labels of the right figure keep their side of the dimension lines: H1, H2, H3 move.
-    s.row({{{10, 20}, {18, 20}}, {{10, 30}, {18, 30}}, {{15, 20}, {15, 30}}}, {{{mirrored ? 15.0 : 3.0, 21}, "H1"}});
-    s.row({{{95, 40}, {105, 40}}, {{100, 20}, {100, 40}}}, {{{mirrored ? 110.0 : 102.0, 25}, "H2"}});
+    // Labels clear of the dimension lines: H1 above its upper tick (the slab's edge leaves no
+    // room beside it), H2 and H3 on the outer side of theirs, which the right figure mirrors;
+    // the widths above their lines.
+    s.row({{{10, 20}, {18, 20}}, {{10, 30}, {18, 30}}, {{15, 20}, {15, 30}}}, {{{mirrored ? 17.5 : 3.0, 6}, "H1"}});
+    s.row({{{95, 40}, {105, 40}}, {{100, 20}, {100, 40}}}, {{{mirrored ? 117.0 : 102.0, 25}, "H2"}});
     s.row({{{142, 50}, {150, 50}}, {{145, 20}, {145, 50}}}, {{{mirrored ? 160.0 : 147.0, 30}, "H3"}});
-    s.row({{{20, 45}, {20, mirrored ? 70.0 : 90.0}}, {{100, 45}, {100, 55}}, {{20, 53}, {100, 53}}}, {{{58, 43}, "B1"}});
+    s.row({{{20, 45}, {20, mirrored ? 70.0 : 90.0}}, {{100, 45}, {100, 55}}, {{20, 53}, {100, 53}}},
+          {{{58, 38.5}, "B1"}});
 
     StructureData& d = data();
     const RealArray& widths = mirrored ? d.XBRS : d.XBLS;
@@ -82,11 +85,11 @@ void draw_cantilever(forms::PictureBox& box, bool mirrored) {
     s.row({{{20, 68}, {140, 68}}});
     if (known) {
         const double net = t_beam ? widths(d.KS) - d.WFBS(d.KS) / 2 : widths(d.KS);
-        s.label({60, 58}, vb::Format(net, "#.000"));
+        s.label({60, 53.5}, vb::Format(net, "#.000"));
     }
     if (!t_beam) return;
     s.row({{{20, 85}, {150, 85}}, {{150, 60}, {150, 90}}});
-    if (known) s.label({60, 75}, vb::Format(widths(d.KS), "#.000"));
+    if (known) s.label({60, 70.5}, vb::Format(widths(d.KS), "#.000"));
 }
 
 // Maps sketch units of width / 200 from the upper-left corner.

@@ -33,7 +33,7 @@ std::string text(double x) { return vb::Str(x); }
 L_支座::L_支座()
     : Form("L_支座", "支座设置"),
       Picture1(add<forms::PictureBox>(at("Picture1", -1, "", -240, 2520, 10515, 3945))),
-      Frame2(add<forms::Frame>(at("Frame2", -1, "支座选择", 120, 60, 10035, 615))),
+      Frame2(add<forms::Frame>(at("Frame2", -1, "支座选择", 120, 60, 10035, 690))),
       Label1(add<forms::Label>(at("Label1", -1, "   墩台顶支座个数", 120, 810, 1695, 285))),
       Label4(add<forms::Label>(at("Label4", -1, "单个橡胶支座的：  顺桥长(m)", 120, 1260, 2535, 285))),
       Label6(add<forms::Label>(at("Label6", -1, "注：图中所画墩台帽顺桥向宽度是示意性的，不代表实际宽度", 120, 6540,

@@ -42,7 +42,7 @@ h_plat1::h_plat1() : Form("h_plat1", "基本参数") {
     add<forms::Label>(at("Label13", -1, "B", 2040, 840, 240, 240, &slope));
     Text2 = &add<forms::TextBox>(at("Text2", -1, "", 2340, 840, 1000, 285, &slope));
     add<forms::Label>(at("Label1", -1,
-                         " 截面 1 的 H、B 值，   程序认为同一座桥的      外露腹板倾斜度           完全相同", 3480,
+                         " 截面 1 的 H、B 值，   程序认为同一座桥的\r\n 外露腹板倾斜度           完全相同", 3480,
                          300, 2400, 900, &slope));
     Command1 = &add<forms::CommandButton>(at("Command1", -1, "确定", 5640, 1320, 1035, 435, &slope));
     Command2 = &add<forms::CommandButton>(at("Command2", -1, "返回", 10080, 3000, 1035, 435));

@@ -138,7 +138,9 @@ void d_平面线型::on_load() {
         forms::MsgBox(*refusal);
         return;
     }
-    Sketch.PlanScale = 0.9 * step_menu().Picture1.width() / BridgeLength;
+    // The plan, centred, leaves room at its end for the Z arrow (5 m) and its letter (1 m) on
+    // each side: the arrow stays inside the picture however short the bridge.
+    Sketch.PlanScale = 0.9 * step_menu().Picture1.width() / (BridgeLength + 12);
     read_plan_file();
 }
 
