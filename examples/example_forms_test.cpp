@@ -120,7 +120,7 @@ const std::vector<Layout> kLayouts = {
      "0110", 5, 4},
     {"WK3", "Command8", 1, 9, kArcBox, "2222"},
     {"WK", "Command8", 1, 9, kArcBox, "2222", 8, 2, {2, 8}, true},
-    {"F03", "Command6", 1, 11, kBox, "2222", 3, 2},
+    {"F03", "Command6", 1, 11, kBox, "2222", 3, 2, {2, 3}},
     {"CU01", "Command8", 5, 11, kBox, "2222", 3, 2, {2, 3}},
     {"A01", "Command7", 5, 11, kBox, "2322", 3, 1, {}, true},
 };

@@ -114,6 +114,7 @@ TEST(StressCheckFailures, EveryGirderOfEveryStageNeedsItsVerdict) {
         SCOPED_TRACE("no stage forces to count against");
         process::testing::ProgramFolder prog;
         prog.write_text("EXAMPLE/P.AUK", old_stage1);
+        prog.write_text("EXAMPLE/P.SKL", "          主  梁  号  = 1     截   面  号  =   2\n");
         EXPECT_EQ(examples::prestress_check_failures(prog, "EXAMPLE/P"), 1);
     }
     for (const Case& c : cases) {
@@ -122,6 +123,49 @@ TEST(StressCheckFailures, EveryGirderOfEveryStageNeedsItsVerdict) {
         prog.write_text("EXAMPLE/P.GEL", gel);
         prog.write_text(std::string("EXAMPLE/P.") + c.report, c.text);
         prog.write_text("EXAMPLE/P.MOY", "");
+        prog.write_text("EXAMPLE/P.SKL", "          主  梁  号  = 1     截   面  号  =   2\n");
+        EXPECT_EQ(examples::prestress_check_failures(prog, "EXAMPLE/P"), c.failures);
+    }
+}
+
+// The reinforcement of the prestressed girders (.SKL) counts as the reinforced-concrete check
+// (.773) does: a section limit of a clause that a section does not meet, also where its stirrups
+// are still designed (within 1.05 of the limit), a compression zone deeper than ξb·h0, and the
+// failure value in the tables and in the note of bars that cannot be placed. A missing report
+// does not pass.
+TEST(StressCheckFailures, TheStrengthDesignOfThePrestressedGirdersCounts) {
+    const std::string passed_stresses =
+        "########  主梁   1  ####\n第  1 计算时段末\n";
+    const std::string stage = "@@@@@@@@@@@ 计算时段  1 (使用阶段) 应力检算 @@@@\n 本主梁   1 没有超限应力。  \n";
+    const std::string head = "          主  梁  号  = 1     截   面  号  =   2\n";
+    const std::string web_limit =
+        "  情况 5   腹板不满足 γ0*V < 0.51*SQRT(FCU_K)*b*h0(N)(新公规第 5.2.9 条)\n"
+        "GAMA0,V(N),FCU_K,B(mm),H0(mm):\n  1.10    .248482E+07  50   500.000  1180.550\n";
+    const std::string zone =
+        " 情况 1 下缘 受压区高度 x=   812.3 MM 大于 ξb*h0=   640.0 MM, 不满足新公规第 5.2.2 条, 需加大截面或配置受压钢筋\n";
+    const std::string rows = "   2       0.  999999.       0.00      0.00      0.00      0.00      0.00\n"
+                             "   3       0.    1520.       1.25      0.00      0.00      0.00      0.00\n";
+    const std::string unplaced =
+        " 主梁  2 截面   13 下沿抗弯钢筋     29 根直径 16. MM, 在   500. MM 宽的布筋范围内单层排不下 (钢筋净距不小于 30 MM "
+        "及钢筋直径), 不满足布筋要求, 表中根数记为 999999\n";
+    const struct {
+        const char* name;
+        std::string report;
+        long failures;
+    } cases[] = {
+        {"every section designed", head + rows.substr(rows.find('\n') + 1), 0},
+        {"a web beyond the section limit, twice", head + web_limit + web_limit, 2},
+        {"a compression zone too deep and its failed area", head + zone + rows, 2},
+        {"bars that one layer cannot hold", head + unplaced, 2},
+        {"no report", "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        process::testing::ProgramFolder prog;
+        prog.write_text("EXAMPLE/P.GEL", passed_stresses);
+        prog.write_text("EXAMPLE/P.AUK", stage);
+        prog.write_text("EXAMPLE/P.MOY", "");
+        if (!c.report.empty()) prog.write_text("EXAMPLE/P.SKL", c.report);
         EXPECT_EQ(examples::prestress_check_failures(prog, "EXAMPLE/P"), c.failures);
     }
 }
@@ -316,21 +360,18 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     std::vector<std::string> kinds = combination_kinds(prog, name, "");
     kinds.insert(kinds.end(), {"CB1", "555", "556", "RY5", "773"});
     examples::expect_extracts_show_the_choice(prog / ("EXAMPLE/" + name), kinds);
-    const long failures = count("不满足") + count("开平方出错") + count("大于许可值");
-    if (failures == 0) {
-        EXPECT_EQ(count("999999") + count("E+10"), 0);
-    }
+    const long failures = examples::reinforcement_failures(report);
+    if (failures == 0) EXPECT_EQ(count("E+10"), 0);
     // The README's table of the examples states the headline results of this run, and for an
-    // example without prestress the outcome of its check: reinforcement that cannot be placed
-    // (999999 in the bar table) counts as a failure.
+    // example without prestress the outcome of its check: requirements not met and
+    // reinforcement that cannot be placed (999999 in the bar table) count as failures.
     const std::map<std::string, std::string> stated = examples::readme_headlines(name);
     ASSERT_FALSE(stated.empty()) << "the README's table of the examples has no row for " << name;
     for (const auto& [column, value] : examples::service_headlines(prog, "EXAMPLE/" + name))
         EXPECT_EQ(stated.at(column), value) << column;
     const std::vector<std::string> prestressed = examples::prestressed();
     if (std::find(prestressed.begin(), prestressed.end(), name) == prestressed.end()) {
-        EXPECT_EQ(stated.at("check"), examples::check_summary(failures + count("999999")))
-            << "check";
+        EXPECT_EQ(stated.at("check"), examples::check_summary(failures)) << "check";
     }
     // The influence-line drawings, from the menu outside any chain.
     EXPECT_EQ(prog.run(prog / "ry4").status, 0);
@@ -554,6 +595,10 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + "Fig1.SCR").empty());
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + "CAB1.SCR").empty());
     for (const char* ext : {"ACT", "NAG"}) EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
+    // No tendon asks for its data to be corrected (one to be jacked at both ends that is too short
+    // for it is jacked from one end only, and the report says so).
+    for (const std::string& line : prog.read_lines("EXAMPLE/" + name + ".ACT"))
+        EXPECT_EQ(line.find("请修改"), std::string::npos) << line;
     // The stage analysis ran three times, each to its end, and the engines after it.
     size_t at = started;
     const std::vector<std::string> chain = launcher::chain_programs(launcher::ChainId::PressureLineRun);
@@ -677,7 +722,8 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     // A checking engineer's recomputation of the new edition's stress checks from the project's
     // files agrees with every printed stress and verdict of the reports.
     if (edition_program(prog, name, "fauk") == "fauk_2") examples::expect_new_edition_checks_agree(prog, "EXAMPLE/" + name);
-    // The README's table of the examples states the outcome of the stress checks.
+    // The README's table of the examples states the outcome of the stress checks, the tendon
+    // stresses and the reinforcement of the prestressed girders.
     EXPECT_EQ(examples::readme_headlines(name)["check"],
               examples::check_summary(examples::prestress_check_failures(prog, "EXAMPLE/" + name)))
         << "check";

@@ -694,11 +694,23 @@ StressVerdicts stress_verdicts(const std::vector<std::string>& report) {
     return v;
 }
 
+namespace {
+
+long lines_with(const std::vector<std::string>& lines, const char* mark) {
+    return std::count_if(lines.begin(), lines.end(),
+                         [&mark](const std::string& line) { return line.find(mark) != std::string::npos; });
+}
+
+}  // namespace
+
+long reinforcement_failures(const std::vector<std::string>& report) {
+    long failures = 0;
+    for (const char* mark : {"不满足", "开平方出错", "大于许可值", "999999"}) failures += lines_with(report, mark);
+    return failures;
+}
+
 long prestress_check_failures(const process::testing::ProgramFolder& prog, const std::string& project) {
-    const auto count = [](const std::vector<std::string>& lines, const char* mark) {
-        return std::count_if(lines.begin(), lines.end(),
-                             [&mark](const std::string& line) { return line.find(mark) != std::string::npos; });
-    };
+    const auto count = lines_with;
     long failures = count(prog.read_lines(project + ".MOY"), "超过了许可拉应力");
     const bool old_edition = std::filesystem::exists(prog.path() + "/" + project + ".AUK");
     const StressVerdicts report = stress_verdicts(prog.read_lines(project + (old_edition ? ".AUK" : ".AU2")));
@@ -713,6 +725,10 @@ long prestress_check_failures(const process::testing::ProgramFolder& prog, const
     const long verdicts = static_cast<long>(report.verdicts.size());
     failures += std::max(0L, girders * static_cast<long>(stages.size()) - verdicts);
     if (girders == 0 || stages.empty()) ++failures;  // nothing to count the verdicts against
+    // The strength design of the prestressed girders: its unmet clauses and bars that cannot be
+    // placed; a missing or empty report does not pass.
+    const std::vector<std::string> strength = prog.read_lines(project + ".SKL");
+    failures += strength.empty() ? 1 : reinforcement_failures(strength);
     return failures;
 }
 

@@ -161,12 +161,20 @@ struct StressVerdicts {
     long failure_lists = 0;
 };
 StressVerdicts stress_verdicts(const std::vector<std::string>& report);
+// The failures of a reinforcement report (.773 of the reinforced-concrete check, .SKL of the
+// reinforcement of prestressed girders), counted by the marks its lines carry: every
+// requirement not met (a clause's limit on the section, a compression zone deeper than its
+// limit, bars that cannot be placed), every root of a negative number, every value beyond its
+// allowable, and every line with the failure value 999999 (a row of a design that fails, a note
+// of bars that cannot be placed); a line with two marks counts twice.
+long reinforcement_failures(const std::vector<std::string>& report);
 // The failures of the checks of the stresses-and-strength chain of a prestressed project: the
 // lists of sections beyond the allowable stresses in the stress report (.AUK under the old code
 // edition, .AU2 under the new one), the requirements sections do not meet, and the tendons
-// stressed beyond the allowable stress of .MOY; and every girder of every stage of the stage
+// stressed beyond the allowable stress of .MOY; every girder of every stage of the stage
 // forces (.GEL) that has no verdict in the report (an empty or cut report), and one more when
-// .GEL names no girder or stage.
+// .GEL names no girder or stage; and the failures of the reinforcement of the prestressed
+// girders (.SKL), or one when that report is missing or empty.
 long prestress_check_failures(const process::testing::ProgramFolder& prog, const std::string& project);
 
 // The rows of the pressure-line tables of .HIR: per girder and stage every element end's upper

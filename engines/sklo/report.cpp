@@ -25,6 +25,10 @@ constexpr float kNoSpacing = 9999.0f;
 // Bars of area `bar` for the area A; none when no bar is defined.
 int32_t bars(float A, float bar) { return bar > 0.0f ? zonx::NGANG(A, bar) : 0; }
 
+// The bars of a bending face in the bar table: a face whose design failed (its report says
+// why) shows the failure value, not the bars its failure mark would make.
+int32_t face_bars(float A, float bar) { return A >= kFailed ? static_cast<int32_t>(kFailed) : bars(A, bar); }
+
 // The spacing of stirrups of `legs` legs of area `bar` for the requirement per mm.
 float spacing(float legs_area, float need) {
     if (!(need > 0.0f)) return kNoSpacing;
@@ -97,7 +101,11 @@ void bar_table(const GirderTables& t, std::vector<zonx::UnplacedBars>& unplaced)
             const SideDesign& d = side == 0 ? t.design[k].left : t.design[k].right;
             // The bars of one edge over its range and their spacing (`none` when no bar is needed).
             const auto edge = [&](float area, bool top, float start, float end, float none, int32_t& n, float& gap) {
-                n = bars(area, t.bar_area);
+                n = face_bars(area, t.bar_area);
+                if (area >= kFailed) {
+                    gap = 0.0f;
+                    return;
+                }
                 gap = n < 1 ? none : (end - start) / static_cast<float>(n);
                 zonx::mark_unplaced(t.nodes[k], top, t.bar_diameter, end - start, n, gap, unplaced);
             };
@@ -107,7 +115,7 @@ void bar_table(const GirderTables& t, std::vector<zonx::UnplacedBars>& unplaced)
                 // The bottom bars of a T girder have no placing range of their own: only counted.
                 edge(d.top, true, top_start, top_end, top_end - top_start, n_top, gap_top);
                 ftn::write(u, "(I5,2X,I6,2X,F5.0,2F9.0,4X,I6)", t.nodes[k], n_top, gap_top, top_start, top_end,
-                           bars(d.bottom, t.bar_area));
+                           face_bars(d.bottom, t.bar_area));
             } else {
                 edge(d.top, true, top_start, top_end, kNoSpacing, n_top, gap_top);
                 edge(d.bottom, false, bottom_start, bottom_end, kNoSpacing, n_bottom, gap_bottom);

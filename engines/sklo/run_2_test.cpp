@@ -375,6 +375,12 @@ TEST(Sklo2Run, CompressionZoneDeeperThanTheLimit) {
     const std::size_t area = find_line(s, " 截面  上沿抗弯  下沿抗弯  腹板剪箍");
     ASSERT_LT(area + 2, s.size());
     EXPECT_NE(s[area + 2].find("999999."), std::string::npos) << s[area + 2];
+    // The bar table shows the failed face as failed, not as the bars its failure mark would
+    // make, and no note of bars that cannot be placed follows.
+    const std::size_t bars = find_line(s, "  截面 上沿抗弯 间距    左起布筋范围");
+    ASSERT_LT(bars + 2, s.size());
+    EXPECT_TRUE(s[bars + 2].ends_with(" 999999")) << s[bars + 2];
+    EXPECT_TRUE(std::none_of(s.begin(), s.end(), [](const std::string& l) { return l.find("排不下") != std::string::npos; }));
 }
 
 // With the deck stage last no stage is checked: every girder's tables show zeros, the bar

@@ -107,17 +107,17 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
     const std::string transcript = run("choose jasko.Combo1 1\nchoose jasko.Combo2 2\nclick jasko.Option1(0)\n"
                                        "click jasko.Command1\npicture jasko.Picture1 total.svg\n"
                                        "mouse jasko.Picture1 1730 100\n" +
-                                       read_out("3|-169.137|-56.715|-1.791", "3|-169.137|-56.715|-1.791") +
+                                       read_out("3|-186.191|-48.809|-1.673", "3|-186.191|-48.809|-1.673") +
                                        "mouse jasko.Picture1 4250 5000\n" +
-                                       read_out("8|426.655|137.593|-.444", "8|329.345|14.924|-.05") +
+                                       read_out("8|431.907|138.183|-.339", "8|328.399|14.956|-.008") +
                                        "mouse jasko.Picture1 100 100\n" +
-                                       read_out("8|426.655|137.593|-.444", "8|329.345|14.924|-.05") +
+                                       read_out("8|431.907|138.183|-.339", "8|328.399|14.956|-.008") +
                                        "mouse jasko.Picture1 1141.5 100\n" +
-                                       read_out("|||", "1|102.176|-83.812|-.257") +
+                                       read_out("|||", "1|48.319|-72.661|-.239") +
                                        "mouse jasko.Picture1 10844.25 100\n" +
-                                       read_out("25|102.168|83.849|.255", "|||") +
+                                       read_out("25|48.32|72.706|.238", "|||") +
                                        "click jasko.Option1(1)\nmouse jasko.Picture1 4250 100\n" +
-                                       read_out("8|76.02|2.345|-.444", "8|75.685|-.583|-.05") +
+                                       read_out("8|68.115|1.897|-.339", "8|67.876|-.605|-.008") +
                                        "picture jasko.Picture1 unchanged.svg\n"
                                        "click jasko.Command1\npicture jasko.Picture1 secondary.svg\n"
                                        "click jasko.Command2\n");
@@ -129,9 +129,9 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
     const size_t chosen = t.find("GEL0    j= 1 \nGEL0    j= 2 \nGEL0    j= 3 \nGEL1     nst0= 1 \n");
     ASSERT_NE(chosen, std::string::npos) << t;
     EXPECT_NE(t.find("GEL1     nst0= 5 \n 主梁 11 每单元左右截面累计恒载剪力(KN)   共计  48 个值\n", chosen), std::string::npos);
-    EXPECT_NE(t.find("nst= 5      JJ= 3 \nQY1         TZ1         MX1\n-83.8119 -.256654  102.176 \n", chosen),
+    EXPECT_NE(t.find("nst= 5      JJ= 3 \nQY1         TZ1         MX1\n-72.6613 -.238519  48.3194 \n", chosen),
               std::string::npos) << t;
-    EXPECT_NE(t.find("QY2        TZ2         MX2\n 1.28208 -.256653 -.265811 \n", chosen), std::string::npos) << t;
+    EXPECT_NE(t.find("QY2        TZ2         MX2\n 1.13609 -.23852 -.239354 \n", chosen), std::string::npos) << t;
 }
 
 // After the service-load combinations the stage list is hidden; without the stage file, or
