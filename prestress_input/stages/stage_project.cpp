@@ -6,6 +6,7 @@
 #include "prestress_input/stages/item_cursor.h"
 #include "prestress_input/stages/pier_files.h"
 #include "prestress_input/stages/stage_files.h"
+#include "project/prestress_fit.h"
 #include "project/records.h"
 #include "runtime/files/files.h"
 #include "runtime/forms/app.h"
@@ -130,6 +131,28 @@ std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers
         return missing.message;
     }
     return std::nullopt;
+}
+
+std::string stage_girder_changes(const PrestressData& d) {
+    const std::optional<std::string> path = files::find_file(project_file(d, ".02P"));
+    if (!path) return {};
+    TendonFileState state;
+    try {
+        vb::TextFiles files;
+        files.open(files::native_path(*path), vb::OpenMode::Input, 1);
+        TendonReader reader{files, 1};
+        TendonData t;
+        read_tendon_head(reader, state, t);
+    } catch (const std::exception&) {
+        return {};   // a tendon file that cannot be read is reported where it is used
+    }
+    std::vector<double> entered, now;
+    for (int i = 1; i <= state.head.M; ++i) entered.push_back(state.head.LL(i));
+    for (int i = 1; i <= d.M; ++i) now.push_back(d.LL(i));
+    const std::string lines = project::element_length_changes(entered, now);
+    if (lines.empty()) return {};
+    return " 各施工阶段数据是按原来的主梁（钢索数据文件 " + *path + " 中的主梁）输入的，以下单元的长度已经改变：" + lines +
+           "\r\n 梁段、墩台、荷载和钢索的节点号不变，其位置随新的单元长度改变；\r\n 请检查各施工阶段数据";
 }
 
 bool rewrite_stage_files(const PrestressData& project) {

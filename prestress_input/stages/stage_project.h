@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/stages/stage_data.h"
@@ -22,6 +23,16 @@ enum : int16_t { kPrecastT = 0, kCastInPlaceT = 1 };
 // structure file is missing, nothing when all is read. A tendon file that cannot be read
 // throws vb::FileError, counts beyond the extents of the arrays std::out_of_range.
 std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers& piers, int16_t& t_method);
+
+// The structure files the stages are read against (load_stage_structure); the stage editor
+// writes nothing once one of them was rewritten (require_unchanged).
+inline const std::vector<std::string> kStageStructureFiles = {".0AA", ".0A4", ".002", ".0A9", ".001"};
+
+// The notice that the stages were entered on a girder whose elements have changed since: the
+// element lengths of the tendon file's head (the girder the prestress data were entered on)
+// against those of the structure read into `d`; empty when they agree or there is no tendon
+// file to tell.
+std::string stage_girder_changes(const PrestressData& d);
 
 // After the design data changed the scaffold flag or the form travellers: when the project
 // has a stage file, reads the project and the stage file again (into a copy of `project`, whose

@@ -137,26 +137,17 @@ void read_girder_depths() {
 
 namespace {
 
-std::string general_data_bytes() {
-    const std::optional<std::string> found = files::find_file(project_file(".0AA"));
-    if (!found) return {};
-    try {
-        return files::read_file(*found);
-    } catch (const files::FileError&) {
-        return {};
-    }
-}
+// The structure files the editor reads.
+const std::vector<std::string> kStructureFiles = {".0AA", ".0A4", ".0A1", ".002"};
 
 }  // namespace
 
 void require_structure_unchanged() {
-    if (general_data_bytes() == editor().structure) return;
-    throw vb::FileError(" 总体数据文件 " + project_file(".0AA") + " 在本次钢索输入期间已被改写（结构数据已经改变），\r\n"
-                        " 钢索数据是按原来的结构输入的，钢索数据文件没有改写。\r\n 请关闭本窗口，再重新进入钢索输入");
+    require_unchanged(data(), editor().structure, "钢索数据", "钢索数据文件", "钢索输入");
 }
 
 void read_structure_files() {
-    editor().structure = general_data_bytes();
+    editor().structure = structure_stamp(data(), kStructureFiles);
     read_general_data();
     read_section_kind();
     read_station_count();
