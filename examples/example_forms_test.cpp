@@ -209,7 +209,9 @@ std::vector<Visit> dalmetorn_visits(const Layout& e) {
     std::string stages = "click p0.Command3\nkey P5_stage.Text2 Enter\n";
     for (int k = 1; k <= e.stage_supports; ++k) stages += k < e.stage_supports ? "click P6_pile.Command4\nclick P6_pile.Command2\n" : "click P6_pile.Command4\n";
     stages += "click P6_pile.Command3\nclick P5_stage.Command3\n";
-    v.push_back({"stages and stage piers", "dalmetorn", stages, ".0P5",
+    // The stage pier editor puts the bundle together again; the stages, as loaded, are not
+    // written again.
+    v.push_back({"stages and stage piers", "dalmetorn", stages, ".PRE",
                  precast(e) ? std::vector<std::string>{stage_notice} : std::vector<std::string>{}});
     v.push_back({"steel data", "dalmetorn", "click p0.Command4\nclick P9_data.Command1\nclick P9_data.Command2\n", ".0P9"});
     return v;
@@ -297,6 +299,10 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
                  with(notice, {kStageQuestion})});
     v.push_back({"stages: typed day, close box saves", stages + "text " + S + "Text1 \"5\"\nanswer yes\nclose P5_stage\n", stage_files,
                  with(notice, {kStageQuestion})});
+    // A day refused at Enter leaves the stages as loaded: 返回 writes nothing, the bundle with
+    // its members as they stand included.
+    v.push_back({"stages: refused day, 返回", stages + "text " + S + "Text1 \"1001\"\nkey " + S + "Text1 Enter\nclick " + S + "Command3\n",
+                 {}, with(notice, {"MSGBOX dalmetorn | 任何阶段末天数，都不要大于 1000"}), true});
     // The box keeps what was refused, so the close box refuses it again and the window stays.
     v.push_back({"stages: refused, 下一计算阶段", stages + "text " + S + "Text1 \"5x\"\nclick " + S + "Command1\nclose P5_stage\n", {},
                  with(notice, {kIllegalCharacter, kIllegalCharacter})});
@@ -732,19 +738,23 @@ TEST(ExamplePrestressForms, DamagedStepFilesAreNamedAndNeverPacked) {
 }
 
 // The stage editor on T02: the installed tendon count of girder 1 in stage 1 raised from 9 to
-// 10 with its list of nine left is refused by every way on, and nothing is written.
+// 10 with its list of nine left (typed again, or as the editor offers it) is refused by every way
+// on, naming both numbers, and nothing is written.
 TEST(ExamplePrestressForms, ATendonCountWithoutItsListIsRefusedOnEveryWayOn) {
     const std::string S = "P5_stage.";
     const std::string raise = "click p0.Command3\ntext " + S + "Text8 \"10\"\nkey " + S + "Text8 Enter\n";
-    for (const std::string& way : {"click " + S + "Command1\nclick " + S + "Command3\n", std::string("close P5_stage\n")}) {
+    for (const std::string& way : {"text " + S + "Text9 \"1-9\"\nclick " + S + "Command1\nclick " + S + "Command3\n",
+                                   "text " + S + "Text9 \"1-9\"\nclose P5_stage\n", "key " + S + "Text9 Enter\nclose P5_stage\n"}) {
         SCOPED_TRACE(way);
         process::testing::ProgramFolder program;
         examples::lay_out_example(program, "T02", {".000", ".PRE"});
         const auto before = project_files(program);
-        const auto run = program.run(program.copy_program("dalmetorn"), {.script = raise + "text " + S + "Text9 \"1-9\"\n" + way});
+        const auto run = program.run(program.copy_program("dalmetorn"), {.script = raise + way});
         EXPECT_EQ(run.status, 0) << run.out << run.err;
         EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
-        EXPECT_NE(run.out.find("钢索编号的个数，不等于该主梁安装钢索根数"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("钢索编号有 9 个，不等于"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("钢索根数 10"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("钢索号 0 不存在"), std::string::npos) << run.out;
         EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
     }
 }
