@@ -759,6 +759,77 @@ TEST(ExamplePrestressForms, ATendonCountWithoutItsListIsRefusedOnEveryWayOn) {
     }
 }
 
+// Another project's tendon and stage files put into an example: T02's into F03, A01's into
+// CU01. Each step that opens them, and the end of input, names the file and what does not fit
+// it; nothing is adapted or written.
+TEST(ExamplePrestressForms, AnotherProjectsTendonAndStageFilesAreRefused) {
+    for (const auto& [from, into] : {std::pair{"T02", "F03"}, std::pair{"A01", "CU01"}}) {
+        process::testing::ProgramFolder other;
+        examples::lay_out_example(other, from, {".000", ".PRE"});
+        const std::string tendons = "click p0.Command2\nclose p2_cable\nclick p0.Command5\n";
+        const std::string stages = "click p0.Command3\nclose P5_stage\nclick p0.Command5\n";
+        for (const auto& [ext, script] : {std::pair{".02P", tendons}, std::pair{".02P", stages}, std::pair{".05P", stages}}) {
+            {
+                SCOPED_TRACE(std::string(from) + ext + " in " + into + ": " + script);
+                process::testing::ProgramFolder program;
+                examples::lay_out_example(program, into, {".000", ".PRE"});
+                const std::string file = "EXAMPLE/" + std::string(into) + ext;
+                program.write(file, other.read("EXAMPLE/" + std::string(from) + ext));
+                const auto before = project_files(program);
+                const auto run = program.run(program.copy_program("dalmetorn"), {.script = script});
+                EXPECT_EQ(run.status, 0) << run.out << run.err;
+                EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
+                const std::vector<std::string> shown = shown_messages(run.out, {});
+                const size_t named = std::count_if(shown.begin(), shown.end(), [&](const std::string& m) {
+                    return m.find(program / file) != std::string::npos;
+                });
+                EXPECT_GE(named, 2u) << run.out;
+                EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
+            }
+        }
+    }
+}
+
+// T02's stage file with the data of a stage pier no longer those of the pier file (the pier of
+// node 9 made higher in the stages): the stage editor names the pier and asks before it takes the
+// pier file's data. Its default reads nothing and writes nothing, and the end of input refuses
+// to pack the file; yes takes the pier file's data, which 返回 saves.
+TEST(ExamplePrestressForms, StagePiersThatDifferFromThePierFileAreTakenOnlyOnAYes) {
+    const std::string question = "MSGBOX 墩台数据已经改变 |  阶段数据文件 ";
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        process::testing::ProgramFolder program;
+        examples::lay_out_example(program, "T02", {".000", ".PRE"});
+        const std::string file = "EXAMPLE/T02.05P";
+        const std::string good = program.read(file);
+        std::string bytes = good;
+        const std::string pier = "1.4  3.0  7.0  1.0";
+        ASSERT_NE(bytes.find(pier), std::string::npos);
+        bytes.replace(bytes.find(pier), pier.size(), "1.4  3.0  8.0  1.0");
+        program.write(file, bytes);
+        const auto before = project_files(program);
+        // The precast girders' notice comes first.
+        const std::string script = yes ? "answer ok\nanswer yes\nclick p0.Command3\nclick P5_stage.Command3\n"
+                                       : "click p0.Command3\nclose P5_stage\nclick p0.Command5\n";
+        const auto run = program.run(program.copy_program("dalmetorn"), {.script = script});
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
+        std::vector<std::string> shown = shown_messages(run.out, {});
+        ASSERT_FALSE(shown.empty()) << run.out;
+        shown.erase(shown.begin());
+        ASSERT_FALSE(shown.empty()) << run.out;
+        EXPECT_EQ(shown[0].rfind(question + (program / file), 0), 0u) << run.out;
+        EXPECT_NE(shown[0].find("节点 9 处的墩台：第 3 个数据在阶段数据中为 8 ，现为 7"), std::string::npos) << shown[0];
+        if (!yes) {
+            ASSERT_EQ(shown.size(), 2u) << run.out;
+            EXPECT_NE(shown[1].find(program / file), std::string::npos) << shown[1];
+            EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
+        } else {
+            EXPECT_EQ(program.read(file), good);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleForms, ::testing::ValuesIn(kLayouts),
                          [](const ::testing::TestParamInfo<Layout>& info) { return info.param.name; });
 INSTANTIATE_TEST_SUITE_P(Examples, PrestressedExampleForms, ::testing::ValuesIn(prestressed_layouts()),

@@ -91,8 +91,16 @@ void read_stage_design(const std::vector<std::string>& records, DesignData& g) {
     g.NLbsk = vb::CInt(value(18)), g.NRbsk = vb::CInt(value(19));
 }
 
-// Tendon file .02P: the head and the tendons of every tendon girder.
+// A structure file the stages cannot do without is missing, or a tendon file does not belong
+// to the structure; the message says which.
+struct MissingFile {
+    std::string message;
+};
+
+// Tendon file .02P: the head and the tendons of every tendon girder. A file entered on another
+// structure is not adapted to this one.
 void read_tendons(PrestressData& d) {
+    if (std::optional<std::string> misfit = tendon_file_misfit(d)) throw MissingFile{*misfit};
     vb::TextFiles files;
     files.open(project_file(d, ".02P"), vb::OpenMode::Input, 1);
     TendonReader reader{files, 1};
@@ -105,11 +113,6 @@ void read_tendons(PrestressData& d) {
     for (int16_t jg = 1; jg <= girders; ++jg) read_girder_tendons(reader, d.tendons, d.XNODE, jg, reports);
     files.close(1);
 }
-
-// A structure file the stages cannot do without is missing; the message says which.
-struct MissingFile {
-    std::string message;
-};
 
 }  // namespace
 
@@ -131,6 +134,24 @@ std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers
         return missing.message;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> tendon_file_misfit(const PrestressData& d) {
+    const std::optional<std::string> path = files::find_file(project_file(d, ".02P"));
+    if (!path) return std::nullopt;
+    TendonFileState state;
+    try {
+        vb::TextFiles files;
+        files.open(files::native_path(*path), vb::OpenMode::Input, 1);
+        TendonReader reader{files, 1};
+        TendonData t;
+        read_tendon_head(reader, state, t);
+    } catch (const std::exception&) {
+        return std::nullopt;   // a head that cannot be read is damage, reported as such
+    }
+    const std::string misfit = dalmetorn::tendon_file_misfit(state, d.M, tendon_girder_count(d));
+    if (misfit.empty()) return std::nullopt;
+    return damaged_file_message(".02P", misfit);
 }
 
 std::string stage_girder_changes(const PrestressData& d) {
@@ -183,7 +204,10 @@ std::optional<std::string> damaged_step_file_text(const PrestressData& project) 
         if (std::optional<std::string> fault = design_data_fault(*records)) return damaged_file_message(".0P1", *fault);
     if (auto path = files::find_file(project_file(project, ".02P")))
         if (std::optional<std::string> fault = tendon_file_fault(*path)) return damaged_file_message(".02P", *fault);
-    if (files::find_file(project_file(project, ".05P"))) {
+    // The tendon and stage files are read against the structure (when it is there to read).
+    const bool tendons = files::find_file(project_file(project, ".02P")).has_value();
+    const bool stages = files::find_file(project_file(project, ".05P")).has_value();
+    if (tendons || stages) {
         PrestressData d = project;
         StructurePiers piers;
         int16_t t_method = kCastInPlaceT;
@@ -192,7 +216,8 @@ std::optional<std::string> damaged_step_file_text(const PrestressData& project) 
             structure = !load_stage_structure(d, piers, t_method);
         } catch (const std::exception&) {
         }
-        if (structure)
+        if (std::optional<std::string> misfit = tendon_file_misfit(d); !structure && misfit) return misfit;
+        if (structure && stages)
             if (std::optional<std::string> fault = stage_file_fault(d, piers)) return fault;
     }
     if (auto records = step_file_records(project, ".0P9"))

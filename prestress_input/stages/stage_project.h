@@ -28,6 +28,11 @@ std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers
 // writes nothing once one of them was rewritten (require_unchanged).
 inline const std::vector<std::string> kStageStructureFiles = {".0AA", ".0A4", ".002", ".0A9", ".001"};
 
+// The refusal of a tendon file that was not entered for the structure read into `d` (another
+// element count, more girders with tendons), naming both; nothing when it fits, when there is
+// none, or when its head cannot be read (damage, reported where the file is read).
+std::optional<std::string> tendon_file_misfit(const PrestressData& d);
+
 // The notice that the stages were entered on a girder whose elements have changed since: the
 // element lengths of the tendon file's head (the girder the prestress data were entered on)
 // against those of the structure read into `d`; empty when they agree or there is no tendon

@@ -155,15 +155,7 @@ void read_structure_files() {
 }
 
 std::string tendon_file_misfit(const TendonFileState& state) {
-    const PrestressData& d = data();
-    const std::string nl = "\r\n ";
-    if (state.head.M != d.M)
-        return "文件是按单元数" + vb::Str(int32_t{state.head.M}) + " 的主梁输入的，本项目的主梁现有单元" + vb::Str(int32_t{d.M}) + " 个：" +
-               nl + "文件不属于本项目的结构，没有读入";
-    if (state.G > d.NG_TRUE)
-        return "文件中有" + vb::Str(int32_t{state.G}) + " 个主梁的钢索，本项目的结构只有" + vb::Str(int32_t{d.NG_TRUE}) +
-               " 个主梁：" + nl + "文件不属于本项目的结构，没有读入";
-    return {};
+    return tendon_file_misfit(state, data().M, data().NG_TRUE);
 }
 
 std::vector<std::string> changed_element_lengths(const TendonFileHead& head) {
