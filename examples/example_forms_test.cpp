@@ -12,12 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <ostream>
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -827,6 +830,69 @@ TEST(ExamplePrestressForms, StagePiersThatDifferFromThePierFileAreTakenOnlyOnAYe
         } else {
             EXPECT_EQ(program.read(file), good);
         }
+    }
+}
+
+// T02's prestress bundle cut in half (the step files whole): the end of input writes the bundle
+// of the step files and keeps the damaged one beside it, as it was, and says so.
+TEST(ExamplePrestressForms, ABundleThatCannotBeReadIsKeptBesideTheNewOne) {
+    process::testing::ProgramFolder program;
+    examples::lay_out_example(program, "T02", {".000", ".PRE"});
+    const std::string bundle = "EXAMPLE/T02.PRE";
+    const auto before = project_files(program);
+    const std::string half = program.read(bundle).substr(0, program.read(bundle).size() / 2);
+    program.write(bundle, half);
+    const auto run = program.run(program.copy_program("dalmetorn"), {.script = "click p0.Command5\n"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("T02.PRE.damaged"), std::string::npos) << run.out;
+    EXPECT_EQ(program.read(bundle + ".damaged"), half);
+    EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{"T02.PRE.DAMAGED made"}) << run.out;
+}
+
+// dalmetorn's tendon and stage editors open on T02 while the structure input ends with another
+// girder (the general data file rewritten): what they then save was entered on the old girder,
+// and is refused, naming the rewritten file; nothing is written.
+TEST(ExamplePrestressForms, AnEditorDoesNotWriteOverTheStructureInputsNewGirder) {
+    struct Case {
+        std::string name, open, trace, edit;
+    };
+    const std::vector<Case> cases = {
+        {"tendons", "click p0.Command2\n", "p2_cable  m+1=",
+         "text p2_cable.Text5 \"2000\"\nclick p2_cable.Command5\nanswer yes\nclose p2_cable\n"},
+        {"stages", "click p0.Command3\n", "P5_stage  M=", "text P5_stage.Text1 \"95\"\nclick P5_stage.Command3\nanswer no\nclose P5_stage\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        process::testing::ProgramFolder program;
+        examples::lay_out_example(program, "T02", {".000", ".PRE"});
+        const std::string go = program.script_folder() + "/structure-ended";
+        const std::string general = "EXAMPLE/T02.0AA";
+        std::string girder = program.read(general);
+        const std::string length = "4.6667";
+        ASSERT_NE(girder.find(length), std::string::npos);
+        girder.replace(girder.find(length), length.size(), "5.3333");
+        auto before = project_files(program);
+        before[text::ascii_upper("T02.0AA")] = girder;
+        // The structure input ends while the editor is open: the general data file rewritten,
+        // then the editor goes on.
+        std::thread structure_input([&] {
+            for (int i = 0; i < 3000; ++i) {
+                if (std::filesystem::exists(program / "EXAMPLE/p.dat") &&
+                    program.read("EXAMPLE/p.dat").find(c.trace) != std::string::npos)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            program.write(general, girder);
+            std::ofstream(go).close();
+        });
+        const auto run = program.run(program.copy_program("dalmetorn"),
+                                     {.script = c.open + "wait file " + go + " 30000\n" + c.edit});
+        structure_input.join();
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("结构数据文件 " + (program / general) + " 在本次"), std::string::npos) << run.out;
+        EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
     }
 }
 
