@@ -136,37 +136,45 @@ std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers
     return std::nullopt;
 }
 
-std::optional<std::string> tendon_file_misfit(const PrestressData& d) {
+namespace {
+
+// The head of the project's tendon file: its path and what the head holds; nothing when there
+// is no tendon file or its head cannot be read (damage, reported where the file is used).
+struct TendonHead {
+    std::string path;
+    TendonFileState state;
+};
+std::optional<TendonHead> tendon_file_head(const PrestressData& d) {
     const std::optional<std::string> path = files::find_file(project_file(d, ".02P"));
     if (!path) return std::nullopt;
-    TendonFileState state;
+    TendonHead head{*path, {}};
     try {
         vb::TextFiles files;
         files.open(files::native_path(*path), vb::OpenMode::Input, 1);
         TendonReader reader{files, 1};
         TendonData t;
-        read_tendon_head(reader, state, t);
+        read_tendon_head(reader, head.state, t);
     } catch (const std::exception&) {
-        return std::nullopt;   // a head that cannot be read is damage, reported as such
+        return std::nullopt;
     }
-    const std::string misfit = dalmetorn::tendon_file_misfit(state, d.M, tendon_girder_count(d));
+    return head;
+}
+
+}  // namespace
+
+std::optional<std::string> tendon_file_misfit(const PrestressData& d) {
+    const std::optional<TendonHead> head = tendon_file_head(d);
+    if (!head) return std::nullopt;
+    const std::string misfit = dalmetorn::tendon_file_misfit(head->state, d.M, tendon_girder_count(d));
     if (misfit.empty()) return std::nullopt;
     return damaged_file_message(".02P", misfit);
 }
 
 std::string stage_girder_changes(const PrestressData& d) {
-    const std::optional<std::string> path = files::find_file(project_file(d, ".02P"));
-    if (!path) return {};
-    TendonFileState state;
-    try {
-        vb::TextFiles files;
-        files.open(files::native_path(*path), vb::OpenMode::Input, 1);
-        TendonReader reader{files, 1};
-        TendonData t;
-        read_tendon_head(reader, state, t);
-    } catch (const std::exception&) {
-        return {};   // a tendon file that cannot be read is reported where it is used
-    }
+    const std::optional<TendonHead> head = tendon_file_head(d);
+    if (!head) return {};
+    const TendonFileState& state = head->state;
+    const std::string* path = &head->path;
     std::vector<double> entered, now;
     for (int i = 1; i <= state.head.M; ++i) entered.push_back(state.head.LL(i));
     for (int i = 1; i <= d.M; ++i) now.push_back(d.LL(i));
