@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "prestress_input/core/design_data.h"
 #include "prestress_input/core/steel_data.h"
 #include "project/bundle.h"
 #include "project/records.h"
@@ -260,6 +261,60 @@ TEST_F(Dalmetorn, StoredSteelDataWrittenBackAsStored) {
     EXPECT_EQ(records(".0P9"), stored);
 }
 
+
+// Every number box of the design and steel data forms, on stored data: a malformed number
+// typed and entered is refused (one message each) and never taken for another number; the box
+// shows its stored value again and nothing is written.
+TEST_F(Dalmetorn, MalformedNumbersAreRefusedInEveryNumberBox) {
+    structure();
+    file(".0A4", {"TTT  截面"});   // a T girder: the torsion bar box is shown
+    DesignData design;
+    design.KCREEP = kCreepYes, design.SIGMA_C = 14, design.SIGMA_T = -1.4, design.FMU = 0.25, design.FKAPPA = 0.0015;
+    design.DELTA_A = 6, design.RELAX = 0.025, design.OVERTEN = 1, design.EPS_SH = 0.0002, design.CREEP_K = 1;
+    const std::vector<std::string> stored_design = design_data_records(design);
+    file(".0P1", stored_design);
+    SteelData steel;
+    steel.bending_grade = 2, steel.bending_diameter = 25, steel.top_distance = 5, steel.bottom_distance = 6;
+    steel.stirrup_grade = 1, steel.stirrup_diameter = 10, steel.stirrup_cover = 3, steel.torsion_grade = 1;
+    steel.torsion_diameter = 12, steel.tensile_strength = 1260, steel.compressive_strength = 390;
+    steel.standard_strength = 1860, steel.modulus = 195000, steel.xi_jy = 0.4, steel.VBAR_FORCE = 500, steel.NVZONE = 1;
+    steel.VZ_START[1] = 1, steel.VZ_END[1] = 4, steel.VZ_SPACING[1] = 0.5;
+    const std::vector<std::string> stored_steel = steel_data_records(steel);
+    file(".0P9", stored_steel);
+    const std::vector<std::string> malformed = {"--5", "-", ".", "e5", "*3", "1.2.3", "1e", "3*", "5 6"};
+    struct Form {
+        std::string open, name;
+        std::vector<std::string> boxes;
+        std::string close;
+    };
+    const std::vector<Form> forms = {
+        {"click p0.Command1\n", "P1_data", {"Text1", "Text2", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"},
+         "close P1_data\n"},
+        {"click p0.Command4\n", "P9_data",
+         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text12", "Text6", "Text7", "Text8", "Text9", "Text13", "Text10", "Text11"},
+         "close P9_data\n"},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.name);
+        std::string script = f.open;
+        size_t entries = 0;
+        for (const std::string& box : f.boxes) {
+            const std::string ref = f.name + "." + box;
+            script += "select " + ref + " 0\n";
+            for (const std::string& text : malformed) {
+                script += "text " + ref + " \"" + text + "\"\nkey " + ref + " Enter\n";
+                ++entries;
+            }
+        }
+        const Run r = run(script + f.close);
+        EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+        EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
+        EXPECT_EQ(r.starting("MSGBOX").size(), entries) << ::testing::PrintToString(r.starting("MSGBOX"));
+        EXPECT_EQ(records(".0P1"), stored_design);
+        EXPECT_EQ(records(".0P9"), stored_steel);
+        EXPECT_FALSE(std::filesystem::exists(project + "/A01.PRE"));
+    }
+}
 
 // The example T02 (its bundles split into the project as A01) with each of its step files
 // damaged in every way a file gets damaged, and with a count beyond the Integer range or below
