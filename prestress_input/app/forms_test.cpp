@@ -334,7 +334,7 @@ TEST_F(Dalmetorn, EveryStepFileDamagedInEveryWayIsNamedAndNothingIsWritten) {
         std::string huge, negative;
     };
     const std::vector<Step> steps = {
-        {".0P1", "click p0.Command1\nclose P1_data\n", 4, "0        左行挂篮总数",
+        {".0P1", "click p0.Command1\nclose P1_data\nclick p0.Command3\nclose P5_stage\n", 4, "0        左行挂篮总数",
          "9999999        左行挂篮总数", "-1        左行挂篮总数"},
         {".02P", "click p0.Command2\nclose p2_cable\n", 5, " 13      一片主梁内计划布置的最大钢索数",
          " 9999999      一片主梁内计划布置的最大钢索数", " -13      一片主梁内计划布置的最大钢索数"},
@@ -365,7 +365,7 @@ TEST_F(Dalmetorn, EveryStepFileDamagedInEveryWayIsNamedAndNothingIsWritten) {
             EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
             size_t named = 0;
             for (const std::string& m : r.starting("MSGBOX")) named += m.find(path) != std::string::npos;
-            EXPECT_GE(named, 2u) << ::testing::PrintToString(r.lines);
+            EXPECT_GE(named, step.extension == ".0P1" ? 3u : 2u) << ::testing::PrintToString(r.lines);
             for (const auto& entry : std::filesystem::directory_iterator(project)) {
                 const std::string name = entry.path().filename().string();
                 if (name == "p.dat") continue;

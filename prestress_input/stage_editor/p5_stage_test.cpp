@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "prestress_input/core/design_data.h"
 #include "project/bundle.h"
 #include "project/records.h"
 #include "runtime/forms/drop_edits.h"
@@ -39,15 +40,12 @@ protected:
     }
     // Design data with the scaffold flag and one traveller each way (P1 500, P2 300, Z1 2, Z2 4).
     void design(int scaffold, int travellers) const {
-        std::vector<std::string> r(9, " 0    ---- x");
-        r.push_back(" " + std::to_string(scaffold) + "    ------支架的拆除顺序对结构内力:  0 = 无影响  1 = 有影响");
-        r.push_back(" 0    ------ 0 = 全预应力");
-        r.push_back(" 0    ------ 0 = 现浇");
-        r.push_back(" " + std::to_string(travellers) + "    ------是否采用挂蓝施工  0 = 未采用  1 = 采用");
-        for (const char* v : {" 500.0      挂蓝前支点重(kn)", " 300.0      挂蓝后支点重(kn)", " 2.0      挂蓝前支点到悬臂端距离(m)",
-                              " 4.0      挂蓝前、后支点距离(m)", "  1        左行挂篮总数", "  1        右行挂篮总数"})
-            r.push_back(v);
-        qorvi::test::write_file(project + "/A01.0P1", qorvi::test::records(r));
+        DesignData g;
+        g.KCREEP = kCreepYes;
+        g.KSCAFFOLD = static_cast<int16_t>(scaffold);
+        g.KGUALAN = static_cast<int16_t>(travellers);
+        g.GL_P1 = 500, g.GL_P2 = 300, g.GL_Z1 = 2, g.GL_Z2 = 4, g.NLbsk = 1, g.NRbsk = 1;
+        qorvi::test::write_file(project + "/A01.0P1", qorvi::test::records(design_data_records(g)));
     }
     std::vector<std::string> records(const std::string& ext) const {
         std::vector<std::string> out;

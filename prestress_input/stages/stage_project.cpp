@@ -126,7 +126,11 @@ std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers
         read_general_data(ItemCursor(required(".0AA")), d);
         read_section_kind(ItemCursor(required(".0A4")), d);
         read_girder_depths(ItemCursor(required(".002")), d, t_method);
-        if (auto design = project_records(d, ".0P1")) read_stage_design(*design, d.design);
+        if (auto design = step_file_records(d, ".0P1")) {
+            if (std::optional<std::string> fault = design_data_fault(*design))
+                throw MissingFile{damaged_file_message(".0P1", *fault)};
+            read_stage_design(*design, d.design);
+        }
         if (files::find_file(project_file(d, ".02P"))) read_tendons(d);
         read_pier_file(required(".0A9"), d.NS, piers);
         read_pier_columns(required(".001"), piers);

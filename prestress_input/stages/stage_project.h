@@ -20,7 +20,8 @@ enum : int16_t { kPrecastT = 0, kCastInPlaceT = 1 };
 // the girder depths per section type of .002 and, for T girders, their construction method;
 // the scaffold and form traveller data of .0P1 when it exists; the tendons of .02P when it
 // exists; the piers of .0A9 and their columns of .001. Returns the message to show when a
-// structure file is missing, nothing when all is read. A tendon file that cannot be read
+// structure file is missing, or the design or tendon file cannot be used (damaged, or entered
+// on another structure), nothing when all is read. A tendon file that cannot be read
 // throws vb::FileError, counts beyond the extents of the arrays std::out_of_range.
 std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers& piers, int16_t& t_method);
 
