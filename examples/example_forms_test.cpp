@@ -12,12 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <ostream>
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -209,7 +212,9 @@ std::vector<Visit> dalmetorn_visits(const Layout& e) {
     std::string stages = "click p0.Command3\nkey P5_stage.Text2 Enter\n";
     for (int k = 1; k <= e.stage_supports; ++k) stages += k < e.stage_supports ? "click P6_pile.Command4\nclick P6_pile.Command2\n" : "click P6_pile.Command4\n";
     stages += "click P6_pile.Command3\nclick P5_stage.Command3\n";
-    v.push_back({"stages and stage piers", "dalmetorn", stages, ".0P5",
+    // The stage pier editor puts the bundle together again; the stages, as loaded, are not
+    // written again.
+    v.push_back({"stages and stage piers", "dalmetorn", stages, ".PRE",
                  precast(e) ? std::vector<std::string>{stage_notice} : std::vector<std::string>{}});
     v.push_back({"steel data", "dalmetorn", "click p0.Command4\nclick P9_data.Command1\nclick P9_data.Command2\n", ".0P9"});
     return v;
@@ -297,6 +302,10 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
                  with(notice, {kStageQuestion})});
     v.push_back({"stages: typed day, close box saves", stages + "text " + S + "Text1 \"5\"\nanswer yes\nclose P5_stage\n", stage_files,
                  with(notice, {kStageQuestion})});
+    // A day refused at Enter leaves the stages as loaded: 返回 writes nothing, the bundle with
+    // its members as they stand included.
+    v.push_back({"stages: refused day, 返回", stages + "text " + S + "Text1 \"1001\"\nkey " + S + "Text1 Enter\nclick " + S + "Command3\n",
+                 {}, with(notice, {"MSGBOX dalmetorn | 任何阶段末天数，都不要大于 1000"}), true});
     // The box keeps what was refused, so the close box refuses it again and the window stays.
     v.push_back({"stages: refused, 下一计算阶段", stages + "text " + S + "Text1 \"5x\"\nclick " + S + "Command1\nclose P5_stage\n", {},
                  with(notice, {kIllegalCharacter, kIllegalCharacter})});
@@ -732,19 +741,157 @@ TEST(ExamplePrestressForms, DamagedStepFilesAreNamedAndNeverPacked) {
 }
 
 // The stage editor on T02: the installed tendon count of girder 1 in stage 1 raised from 9 to
-// 10 with its list of nine left is refused by every way on, and nothing is written.
+// 10 with its list of nine left (typed again, or as the editor offers it) is refused by every way
+// on, naming both numbers, and nothing is written.
 TEST(ExamplePrestressForms, ATendonCountWithoutItsListIsRefusedOnEveryWayOn) {
     const std::string S = "P5_stage.";
     const std::string raise = "click p0.Command3\ntext " + S + "Text8 \"10\"\nkey " + S + "Text8 Enter\n";
-    for (const std::string& way : {"click " + S + "Command1\nclick " + S + "Command3\n", std::string("close P5_stage\n")}) {
+    for (const std::string& way : {"text " + S + "Text9 \"1-9\"\nclick " + S + "Command1\nclick " + S + "Command3\n",
+                                   "text " + S + "Text9 \"1-9\"\nclose P5_stage\n", "key " + S + "Text9 Enter\nclose P5_stage\n"}) {
         SCOPED_TRACE(way);
         process::testing::ProgramFolder program;
         examples::lay_out_example(program, "T02", {".000", ".PRE"});
         const auto before = project_files(program);
-        const auto run = program.run(program.copy_program("dalmetorn"), {.script = raise + "text " + S + "Text9 \"1-9\"\n" + way});
+        const auto run = program.run(program.copy_program("dalmetorn"), {.script = raise + way});
         EXPECT_EQ(run.status, 0) << run.out << run.err;
         EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
-        EXPECT_NE(run.out.find("钢索编号的个数，不等于该主梁安装钢索根数"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("钢索编号有 9 个，不等于"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("钢索根数 10"), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("钢索号 0 不存在"), std::string::npos) << run.out;
+        EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
+    }
+}
+
+// Another project's tendon and stage files put into an example: T02's into F03, A01's into
+// CU01. Each step that opens them, and the end of input, names the file and what does not fit
+// it; nothing is adapted or written.
+TEST(ExamplePrestressForms, AnotherProjectsTendonAndStageFilesAreRefused) {
+    for (const auto& [from, into] : {std::pair{"T02", "F03"}, std::pair{"A01", "CU01"}}) {
+        process::testing::ProgramFolder other;
+        examples::lay_out_example(other, from, {".000", ".PRE"});
+        const std::string tendons = "click p0.Command2\nclose p2_cable\nclick p0.Command5\n";
+        const std::string stages = "click p0.Command3\nclose P5_stage\nclick p0.Command5\n";
+        for (const auto& [ext, script] : {std::pair{".02P", tendons}, std::pair{".02P", stages}, std::pair{".05P", stages}}) {
+            {
+                SCOPED_TRACE(std::string(from) + ext + " in " + into + ": " + script);
+                process::testing::ProgramFolder program;
+                examples::lay_out_example(program, into, {".000", ".PRE"});
+                const std::string file = "EXAMPLE/" + std::string(into) + ext;
+                program.write(file, other.read("EXAMPLE/" + std::string(from) + ext));
+                const auto before = project_files(program);
+                const auto run = program.run(program.copy_program("dalmetorn"), {.script = script});
+                EXPECT_EQ(run.status, 0) << run.out << run.err;
+                EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
+                const std::vector<std::string> shown = shown_messages(run.out, {});
+                const size_t named = std::count_if(shown.begin(), shown.end(), [&](const std::string& m) {
+                    return m.find(program / file) != std::string::npos;
+                });
+                EXPECT_GE(named, 2u) << run.out;
+                EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
+            }
+        }
+    }
+}
+
+// T02's stage file with the data of a stage pier no longer those of the pier file (the pier of
+// node 9 made higher in the stages): the stage editor names the pier and asks before it takes the
+// pier file's data. Its default reads nothing and writes nothing, and the end of input refuses
+// to pack the file; yes takes the pier file's data, which 返回 saves.
+TEST(ExamplePrestressForms, StagePiersThatDifferFromThePierFileAreTakenOnlyOnAYes) {
+    const std::string question = "MSGBOX 墩台数据已经改变 |  阶段数据文件 ";
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        process::testing::ProgramFolder program;
+        examples::lay_out_example(program, "T02", {".000", ".PRE"});
+        const std::string file = "EXAMPLE/T02.05P";
+        const std::string good = program.read(file);
+        std::string bytes = good;
+        const std::string pier = "1.4  3.0  7.0  1.0";
+        ASSERT_NE(bytes.find(pier), std::string::npos);
+        bytes.replace(bytes.find(pier), pier.size(), "1.4  3.0  8.0  1.0");
+        program.write(file, bytes);
+        const auto before = project_files(program);
+        // The precast girders' notice comes first.
+        const std::string script = yes ? "answer ok\nanswer yes\nclick p0.Command3\nclick P5_stage.Command3\n"
+                                       : "click p0.Command3\nclose P5_stage\nclick p0.Command5\n";
+        const auto run = program.run(program.copy_program("dalmetorn"), {.script = script});
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
+        std::vector<std::string> shown = shown_messages(run.out, {});
+        ASSERT_FALSE(shown.empty()) << run.out;
+        shown.erase(shown.begin());
+        ASSERT_FALSE(shown.empty()) << run.out;
+        EXPECT_EQ(shown[0].rfind(question + (program / file), 0), 0u) << run.out;
+        EXPECT_NE(shown[0].find("节点 9 处的墩台：第 3 个数据在阶段数据中为 8 ，现为 7"), std::string::npos) << shown[0];
+        if (!yes) {
+            ASSERT_EQ(shown.size(), 2u) << run.out;
+            EXPECT_NE(shown[1].find(program / file), std::string::npos) << shown[1];
+            EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
+        } else {
+            EXPECT_EQ(program.read(file), good);
+        }
+    }
+}
+
+// T02's prestress bundle cut in half (the step files whole): the end of input writes the bundle
+// of the step files and keeps the damaged one beside it, as it was, and says so.
+TEST(ExamplePrestressForms, ABundleThatCannotBeReadIsKeptBesideTheNewOne) {
+    process::testing::ProgramFolder program;
+    examples::lay_out_example(program, "T02", {".000", ".PRE"});
+    const std::string bundle = "EXAMPLE/T02.PRE";
+    const auto before = project_files(program);
+    const std::string half = program.read(bundle).substr(0, program.read(bundle).size() / 2);
+    program.write(bundle, half);
+    const auto run = program.run(program.copy_program("dalmetorn"), {.script = "click p0.Command5\n"});
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("T02.PRE.damaged"), std::string::npos) << run.out;
+    EXPECT_EQ(program.read(bundle + ".damaged"), half);
+    EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{"T02.PRE.DAMAGED made"}) << run.out;
+}
+
+// dalmetorn's tendon and stage editors open on T02 while the structure input ends with another
+// girder (the general data file rewritten): what they then save was entered on the old girder,
+// and is refused, naming the rewritten file; nothing is written.
+TEST(ExamplePrestressForms, AnEditorDoesNotWriteOverTheStructureInputsNewGirder) {
+    struct Case {
+        std::string name, open, trace, edit;
+    };
+    const std::vector<Case> cases = {
+        {"tendons", "click p0.Command2\n", "p2_cable  m+1=",
+         "text p2_cable.Text5 \"2000\"\nclick p2_cable.Command5\nanswer yes\nclose p2_cable\n"},
+        {"stages", "click p0.Command3\n", "P5_stage  M=", "text P5_stage.Text1 \"95\"\nclick P5_stage.Command3\nanswer no\nclose P5_stage\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        process::testing::ProgramFolder program;
+        examples::lay_out_example(program, "T02", {".000", ".PRE"});
+        const std::string go = program.script_folder() + "/structure-ended";
+        const std::string general = "EXAMPLE/T02.0AA";
+        std::string girder = program.read(general);
+        const std::string length = "4.6667";
+        ASSERT_NE(girder.find(length), std::string::npos);
+        girder.replace(girder.find(length), length.size(), "5.3333");
+        auto before = project_files(program);
+        before[text::ascii_upper("T02.0AA")] = girder;
+        // The structure input ends while the editor is open: the general data file rewritten,
+        // then the editor goes on.
+        std::thread structure_input([&] {
+            for (int i = 0; i < 3000; ++i) {
+                if (std::filesystem::exists(program / "EXAMPLE/p.dat") &&
+                    program.read("EXAMPLE/p.dat").find(c.trace) != std::string::npos)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            program.write(general, girder);
+            std::ofstream(go).close();
+        });
+        const auto run = program.run(program.copy_program("dalmetorn"),
+                                     {.script = c.open + "wait file " + go + " 30000\n" + c.edit});
+        structure_input.join();
+        EXPECT_EQ(run.status, 0) << run.out << run.err;
+        EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("结构数据文件 " + (program / general) + " 在本次"), std::string::npos) << run.out;
         EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
     }
 }

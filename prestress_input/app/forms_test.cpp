@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "prestress_input/core/design_data.h"
 #include "prestress_input/core/steel_data.h"
+#include "project/bundle.h"
 #include "project/records.h"
 #include "runtime/text/codepage.h"
 #include "structure_input/core/test_support.h"
@@ -194,7 +197,7 @@ TEST_F(Dalmetorn, SteelDataWithZonesWrittenAndReloaded) {
         return "text P91_data.Text1" + i + " \"" + a + "\"\ntext P91_data.Text2" + i + " \"" + b +
                "\"\ntext P91_data.Text3" + i + " \"" + s + "\"\n";
     };
-    file(".0P9", {});   // an empty file: the step is offered, the file named as unusable, nothing chosen
+    file(".0P9", {});   // an empty file: the step is offered, the file named as unusable, nothing shown or chosen
     const Run r = run("click p0.Command4\n"
                       "expect " + F + "Frame3.Visible \"False\"\n"
                       "click " + F + "Command1\n"
@@ -215,7 +218,8 @@ TEST_F(Dalmetorn, SteelDataWithZonesWrittenAndReloaded) {
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
     EXPECT_EQ(r.starting("MSGBOX"),
               (std::vector<std::string>{msgbox(" 钢筋材料数据文件 " + project + "/A01.0P9 无法使用：\\n 文件只有 0 行，应有 19 行"),
-                                        msgbox("箍筋的级号未选择！"), msgbox("区段数不能超过 20 ！")}));
+                                        msgbox("箍筋的级号未选择！"), msgbox("区段数不能超过 20 ！"),
+                                        msgbox("预应力钢筋种类， 必须作出选择！")}));
     const auto p9 = records(".0P9");
     ASSERT_EQ(p9.size(), 23u);
     EXPECT_EQ(p9[8], "0           -- 抗扭钢筋的级号 --------------------------");
@@ -255,6 +259,122 @@ TEST_F(Dalmetorn, StoredSteelDataWrittenBackAsStored) {
                                                                msgbox(" 输入的数超出范围（-32768 至 32767），请重新输入！"),
                                                                msgbox(allowed)}));
     EXPECT_EQ(records(".0P9"), stored);
+}
+
+
+// Every number box of the design and steel data forms, on stored data: a malformed number
+// typed and entered is refused (one message each) and never taken for another number; the box
+// shows its stored value again and nothing is written.
+TEST_F(Dalmetorn, MalformedNumbersAreRefusedInEveryNumberBox) {
+    structure();
+    file(".0A4", {"TTT  截面"});   // a T girder: the torsion bar box is shown
+    DesignData design;
+    design.KCREEP = kCreepYes, design.SIGMA_C = 14, design.SIGMA_T = -1.4, design.FMU = 0.25, design.FKAPPA = 0.0015;
+    design.DELTA_A = 6, design.RELAX = 0.025, design.OVERTEN = 1, design.EPS_SH = 0.0002, design.CREEP_K = 1;
+    const std::vector<std::string> stored_design = design_data_records(design);
+    file(".0P1", stored_design);
+    SteelData steel;
+    steel.bending_grade = 2, steel.bending_diameter = 25, steel.top_distance = 5, steel.bottom_distance = 6;
+    steel.stirrup_grade = 1, steel.stirrup_diameter = 10, steel.stirrup_cover = 3, steel.torsion_grade = 1;
+    steel.torsion_diameter = 12, steel.tensile_strength = 1260, steel.compressive_strength = 390;
+    steel.standard_strength = 1860, steel.modulus = 195000, steel.xi_jy = 0.4, steel.VBAR_FORCE = 500, steel.NVZONE = 1;
+    steel.VZ_START[1] = 1, steel.VZ_END[1] = 4, steel.VZ_SPACING[1] = 0.5;
+    const std::vector<std::string> stored_steel = steel_data_records(steel);
+    file(".0P9", stored_steel);
+    const std::vector<std::string> malformed = {"--5", "-", ".", "e5", "*3", "1.2.3", "1e", "3*", "5 6"};
+    struct Form {
+        std::string open, name;
+        std::vector<std::string> boxes;
+        std::string close;
+    };
+    const std::vector<Form> forms = {
+        {"click p0.Command1\n", "P1_data", {"Text1", "Text2", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10"},
+         "close P1_data\n"},
+        {"click p0.Command4\n", "P9_data",
+         {"Text1", "Text2", "Text3", "Text4", "Text5", "Text12", "Text6", "Text7", "Text8", "Text9", "Text13", "Text10", "Text11"},
+         "close P9_data\n"},
+    };
+    for (const Form& f : forms) {
+        SCOPED_TRACE(f.name);
+        std::string script = f.open;
+        size_t entries = 0;
+        for (const std::string& box : f.boxes) {
+            const std::string ref = f.name + "." + box;
+            script += "select " + ref + " 0\n";
+            for (const std::string& text : malformed) {
+                script += "text " + ref + " \"" + text + "\"\nkey " + ref + " Enter\n";
+                ++entries;
+            }
+        }
+        const Run r = run(script + f.close);
+        EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+        EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
+        EXPECT_EQ(r.starting("MSGBOX").size(), entries) << ::testing::PrintToString(r.starting("MSGBOX"));
+        EXPECT_EQ(records(".0P1"), stored_design);
+        EXPECT_EQ(records(".0P9"), stored_steel);
+        EXPECT_FALSE(std::filesystem::exists(project + "/A01.PRE"));
+    }
+}
+
+// The example T02 (its bundles split into the project as A01) with each of its step files
+// damaged in every way a file gets damaged, and with a count beyond the Integer range or below
+// 0: opening the step, walking it and closing it, then the end of input, name the file each
+// time, end nothing and write nothing.
+TEST_F(Dalmetorn, EveryStepFileDamagedInEveryWayIsNamedAndNothingIsWritten) {
+    const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
+    for (const char* ext : {".000", ".PRE"})
+        qorvi::test::write_file(project + "/A01" + ext, qorvi::test::read_file(examples + "T02" + ext));
+    ASSERT_TRUE(project::split_000_bundle(project, "A01").empty());
+    ASSERT_TRUE(project::split_pre_bundle(project, "A01").empty());
+    struct Step {
+        std::string extension;
+        std::string walk;                             // opens the step, walks it and closes it
+        size_t dropped;                               // the record dropped (from 0)
+        std::string count;                            // a count record, replaced by the two below
+        std::string huge, negative;
+    };
+    const std::vector<Step> steps = {
+        {".0P1", "click p0.Command1\nclose P1_data\nclick p0.Command3\nclose P5_stage\n", 4, "0        左行挂篮总数",
+         "9999999        左行挂篮总数", "-1        左行挂篮总数"},
+        {".02P", "click p0.Command2\nclose p2_cable\n", 5, " 13      一片主梁内计划布置的最大钢索数",
+         " 9999999      一片主梁内计划布置的最大钢索数", " -13      一片主梁内计划布置的最大钢索数"},
+        {".05P", "click p0.Command3\nclose P5_stage\n", 3, " 5    5    3 ", " 9999999    5    3 ",
+         " -5    5    3 "},
+        {".0P9", "click p0.Command4\nclick P9_data.Command1\nclose P9_data\n", 4,
+         "0        -- 按竖向预应力钢筋的布置密度划分的区段数", "9999999        -- 按竖向预应力钢筋的布置密度划分的区段数",
+         "-3        -- 按竖向预应力钢筋的布置密度划分的区段数"},
+    };
+    std::map<std::string, std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(project))
+        before[entry.path().filename().string()] = qorvi::test::read_file(entry.path().string());
+    for (const Step& step : steps) {
+        const std::string path = project + "/A01" + step.extension;
+        const std::string good = qorvi::test::read_file(path);
+        auto versions = qorvi::test::damaged_versions(good, step.dropped);
+        const std::string count = cp936::encode(step.count);
+        ASSERT_NE(good.find(count), std::string::npos) << step.extension;
+        for (const std::string& replaced : {step.huge, step.negative}) {
+            std::string bytes = good;
+            versions.emplace_back(replaced, bytes.replace(bytes.find(count), count.size(), cp936::encode(replaced)));
+        }
+        for (const auto& [mode, bytes] : versions) {
+            SCOPED_TRACE(step.extension + " " + mode);
+            qorvi::test::write_file(path, bytes);
+            const Run r = run(step.walk + "click p0.Command5\n");
+            EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+            EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
+            size_t named = 0;
+            for (const std::string& m : r.starting("MSGBOX")) named += m.find(path) != std::string::npos;
+            EXPECT_GE(named, step.extension == ".0P1" ? 3u : 2u) << ::testing::PrintToString(r.lines);
+            for (const auto& entry : std::filesystem::directory_iterator(project)) {
+                const std::string name = entry.path().filename().string();
+                if (name == "p.dat") continue;
+                const std::string now = qorvi::test::read_file(entry.path().string());
+                EXPECT_EQ(now, name == "A01" + step.extension ? bytes : before[name]) << name;
+            }
+        }
+        qorvi::test::write_file(path, good);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "prestress_input/core/design_data.h"
 
+#include "prestress_input/core/prestress_data.h"
 #include "project/records.h"
 #include "runtime/forms/app.h"
 #include "runtime/text/numbers.h"
@@ -71,15 +72,35 @@ void RbaRbl(int16_t code, int16_t grade, double& Rba, double& Rbl) {
 
 std::optional<std::string> design_data_fault(const std::vector<std::string>& records) {
     constexpr size_t kOlderRecords = 10, kRecords = 19;
-    const bool long_layout = records.size() > 10 && vb::Len(vb::Trim(records[10])) == kLongLayoutRecord11;
+    // A record 11 that is there is the first of the later records: an older file ends at
+    // record 10 (or has an empty record 11).
+    const bool long_layout = records.size() > 10 && !vb::Trim(records[10]).empty();
     const size_t needed = long_layout ? kRecords : kOlderRecords;
     if (records.size() < needed)
         return "文件只有 " + std::to_string(records.size()) + " 行，应有 " + std::to_string(needed) + " 行";
-    try {
-        for (size_t line : {size_t{10}, size_t{12}, size_t{13}, size_t{18}, size_t{19}})
-            if (line <= needed) (void)vb::CInt(project::leading_numbers(records[line - 1], 1)[0]);
-    } catch (const vb::OverflowError& e) {
-        return std::string(e.what());
+    // Records 1 and 2 are left out: the launcher writes record 1 without its legend and record 2
+    // with a legend of its own.
+    if (std::optional<std::string> misplaced = misplaced_record(records, design_data_records(DesignData{}), 3, needed))
+        return misplaced;
+    if (long_layout && vb::Len(vb::Trim(records[10])) != kLongLayoutRecord11)
+        return "第 11 行应是预应力度一行：\r\n " + records[10];
+    // The flags and counts the forms choose from: scaffold order, prestress degree, construction
+    // kind, form travellers and their numbers.
+    struct Choice {
+        size_t line;
+        int low, high;
+        const char* name;
+    };
+    const Choice choices[] = {{10, 0, 1, "支架的拆除顺序对结构内力"}, {11, 0, 2, "全预应力、部分预应力"},
+                              {12, 0, 1, "现浇或预制"},              {13, 0, 1, "是否采用挂蓝施工"},
+                              {18, 0, kMaxTravellers, "左行挂篮总数"}, {19, 0, kMaxTravellers, "右行挂篮总数"}};
+    for (const Choice& c : choices) {
+        if (c.line > needed) continue;
+        const double value = project::leading_numbers(records[c.line - 1], 1)[0];
+        if (value >= c.low && value <= c.high && value == static_cast<int>(value)) continue;
+        const auto items = project::items_of(records[c.line - 1]);
+        return "第 " + std::to_string(c.line) + " 行的" + c.name + " " + std::string(items.empty() ? "" : items[0]) +
+               " 不在 " + std::to_string(c.low) + " 至 " + std::to_string(c.high) + " 之间";
     }
     return std::nullopt;
 }

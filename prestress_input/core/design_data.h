@@ -21,6 +21,9 @@ struct DesignData {
     int16_t P1_LAYOUT = 0;   // 1 when the file read had records 11 to 19
 };
 
+// The form travellers moving in one direction are at most this many.
+constexpr int16_t kMaxTravellers = 5;
+
 // Record 1 for creep and shrinkage considered / not considered.
 inline const std::string kCreepYes = "Y    ---------- 是否考虑混凝土收缩徐变? (Y=考虑 / N=不考虑)";
 inline const std::string kCreepNo = "N    ---------- 是否考虑混凝土收缩徐变? (Y=考虑 / N=不考虑)";
@@ -41,7 +44,9 @@ void RbaRbl(int16_t code, int16_t grade, double& Rba, double& Rbl);
 void read_design_data(const std::vector<std::string>& records, int16_t grade, DesignData& d);
 
 // Why a design data file cannot be used, nothing when it can: fewer than the 10 records of the
-// older layout or the 19 of the later one, or a flag or count beyond the range of an Integer.
+// older layout or the 19 of the later one (a file with a record 11 has the later layout), a
+// record out of its place (its legend not the one written there), or a flag or count that is
+// not one the form offers.
 std::optional<std::string> design_data_fault(const std::vector<std::string>& records);
 
 // Trimmed length of record 11 in the layout with records 12 to 19.

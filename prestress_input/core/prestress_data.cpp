@@ -1,8 +1,10 @@
 #include "prestress_input/core/prestress_data.h"
 
 #include "project/naming.h"
+#include "runtime/files/files.h"
 #include "project/records.h"
 #include "runtime/text/codepage.h"
+#include "runtime/text/number_list.h"
 #include "runtime/text/textfile.h"
 
 namespace dalmetorn {
@@ -57,6 +59,57 @@ std::optional<std::vector<std::string>> step_file_records(const PrestressData& d
     if (!file.fault.empty())
         throw vb::FileError(" " + std::string(file_kind(extension)) + " " + file.path + " 无法使用：\r\n " + file.fault);
     return std::move(file.records);
+}
+
+std::string record_legend(std::string_view record) {
+    std::string legend;
+    bool values = true;
+    for (std::string_view item : project::items_of(record)) {
+        if (values && vb::parse_single_number(item).error.empty()) continue;
+        values = false;
+        legend += (legend.empty() ? "" : " ") + std::string(item);
+    }
+    return legend;
+}
+
+std::optional<std::string> misplaced_record(const std::vector<std::string>& records,
+                                            const std::vector<std::string>& written, size_t first, size_t last) {
+    for (size_t line = first; line <= last && line <= records.size() && line <= written.size(); ++line) {
+        const std::string wanted = record_legend(written[line - 1]);
+        if (record_legend(records[line - 1]) == wanted) continue;
+        return "第 " + std::to_string(line) + " 行应是“" + wanted + "”一行，文件中是：\r\n " + records[line - 1] +
+               "\r\n 文件中的行缺失、多余或者次序不对";
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+std::string file_bytes(const std::string& path) {
+    const std::optional<std::string> found = files::find_file(path);
+    if (!found) return {};
+    try {
+        return files::read_file(*found);
+    } catch (const files::FileError&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+StructureStamp structure_stamp(const PrestressData& d, const std::vector<std::string>& extensions) {
+    StructureStamp stamp;
+    for (const std::string& ext : extensions) stamp.files.emplace_back(ext, file_bytes(project_file(d, ext)));
+    return stamp;
+}
+
+void require_unchanged(const PrestressData& d, const StructureStamp& stamp, const std::string& data,
+                       const std::string& file, const std::string& input) {
+    for (const auto& [ext, bytes] : stamp.files) {
+        if (file_bytes(project_file(d, ext)) == bytes) continue;
+        throw vb::FileError(" 结构数据文件 " + project_file(d, ext) + " 在本次" + input + "期间已被改写（结构数据已经改变），\r\n " +
+                            data + "是按原来的结构输入的，" + file + "没有改写。\r\n 请关闭本窗口，再重新进入" + input);
+    }
 }
 
 forms::Design at(const std::string& name, int16_t index, const std::string& caption, float left, float top, float width,

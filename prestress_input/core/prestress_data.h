@@ -6,6 +6,7 @@
 #include <string>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "runtime/forms/form.h"
@@ -60,6 +61,32 @@ std::optional<std::vector<std::string>> step_file_records(const PrestressData& d
 // The message of a step file that cannot be used: the file's kind and path, "无法使用" and the
 // reason (".0P1", ".02P", ".05P", ".0P9").
 std::string damaged_file_message(std::string_view extension, std::string_view reason);
+
+// The legend of a record: its text from the first item that is not a number on, the items
+// joined by single blanks ("17.50    -2.10  混凝土的许可压应力" gives "混凝土的许可压应力").
+std::string record_legend(std::string_view record);
+
+// Whether the records lines first..last (from 1, up to the records there are) stand where the
+// program writes them: the first one whose legend differs from the legend of the record the
+// program writes there (`written`), as the reason to refuse the file; nothing when all agree.
+// A record dropped, added or moved shifts every later legend.
+std::optional<std::string> misplaced_record(const std::vector<std::string>& records,
+                                            const std::vector<std::string>& written, size_t first, size_t last);
+
+// The structure files a form read the girder from, as it read them (the bytes by extension, a
+// missing file empty). The structure input may end while the form is open: before the form
+// writes, require_unchanged makes sure that it does not write its view of the old structure
+// over the files that belong to the new one.
+struct StructureStamp {
+    std::vector<std::pair<std::string, std::string>> files;
+};
+StructureStamp structure_stamp(const PrestressData& d, const std::vector<std::string>& extensions);
+
+// Throws vb::FileError naming the first file of `stamp` that is no longer as it was read: the
+// `data` ("钢索数据") of the `input` ("钢索输入") were entered on the old structure and their
+// `file` ("钢索数据文件") is not written.
+void require_unchanged(const PrestressData& d, const StructureStamp& stamp, const std::string& data,
+                       const std::string& file, const std::string& input);
 
 // The design of a control of the forms: name, index (-1 outside an array), caption, place and
 // size in twips, container.

@@ -187,6 +187,17 @@ std::optional<std::string> tendon_file_fault(const std::string& path) {
     return std::nullopt;
 }
 
+std::string tendon_file_misfit(const TendonFileState& state, int16_t elements, int16_t girders) {
+    const std::string nl = "\r\n ";
+    if (state.head.M != elements)
+        return "文件是按单元数" + vb::Str(int32_t{state.head.M}) + " 的主梁输入的，本项目的主梁现有单元" + vb::Str(int32_t{elements}) +
+               " 个：" + nl + "文件不属于本项目的结构，没有读入";
+    if (state.G > girders)
+        return "文件中有" + vb::Str(int32_t{state.G}) + " 个主梁的钢索，本项目的结构只有" + vb::Str(int32_t{girders}) + " 个主梁：" + nl +
+               "文件不属于本项目的结构，没有读入";
+    return {};
+}
+
 std::string short_block_report(int16_t jg, int16_t announced, int16_t read) {
     return " 钢索数据文件中主梁" + vb::Str(int32_t{jg}) + " 的钢索记录不足" + vb::Str(int32_t{announced}) +
            " 根，只读入了" + vb::Str(int32_t{read}) + " 根";

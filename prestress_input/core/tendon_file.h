@@ -82,6 +82,11 @@ struct TendonFileState {
     int16_t last_count = 0;
 };
 
+// Why a tendon file whose head is `state` was not entered for a structure of `elements` elements
+// and `girders` girders with tendon input (its element count, or more girders with tendons than
+// the structure has), in words that name both; empty when it fits.
+std::string tendon_file_misfit(const TendonFileState& state, int16_t elements, int16_t girders);
+
 // An open tendon file being read: the file and a girder title that a short block left for the
 // next block.
 struct TendonReader {

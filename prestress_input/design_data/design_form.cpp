@@ -16,6 +16,7 @@
 #include "runtime/text/codepage.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
+#include "runtime/text/textfile.h"
 
 namespace dalmetorn {
 
@@ -158,9 +159,15 @@ void P1_data::on_load() {
                 d.MBCG = vb::CInt(project::leading_numbers((*loads)[i + 1], 3)[2]);
     }
     P_DATA = false;
-    if (auto stored = project_records(".0P1")) {
-        // A damaged file is reported and the data are entered anew; the file stays until a
-        // confirmation replaces it.
+    // A damaged file is reported and the data are entered anew; the file stays until a
+    // confirmation replaces it.
+    std::optional<std::vector<std::string>> stored;
+    try {
+        stored = step_file_records(d, ".0P1");
+    } catch (const vb::FileError& e) {
+        forms::MsgBox(e.what());
+    }
+    if (stored) {
         if (std::optional<std::string> fault = design_data_fault(*stored)) {
             forms::MsgBox(damaged_file_message(".0P1", *fault));
         } else {

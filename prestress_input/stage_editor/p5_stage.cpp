@@ -17,6 +17,7 @@
 #include "runtime/forms/color.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
+#include "runtime/text/textfile.h"
 
 namespace dalmetorn {
 namespace {
@@ -216,6 +217,10 @@ void P5_stage::on_load() {
         set_visible({&Label1, &Text11}, false);
         return;
     }
+    trace("P5_stage  M=" + vb::print_number(int32_t{d.M}) + "  NS=" + vb::print_number(int32_t{d.NS}) +
+          "  NSTAGE=" + vb::print_number(int32_t{S().NSTAGE}));
+    if (read)
+        if (const std::string changes = stages::stage_girder_changes(d); !changes.empty()) forms::MsgBox(changes);
     if (read) {
         set_visible({&Text11}, false);
         set_visible({&Label14, &Command11, &Command12});
@@ -229,7 +234,8 @@ void P5_stage::on_load() {
         for (int jg = 1; jg <= S().tendon_girders(); ++jg) S().NCOUT(jg, 1) = 0;
     }
     set_visible({&Command10, &Label16, &Text13}, false);
-    saved_records_ = stage_records();
+    // Stage piers given the pier file's data are a change of the stages, to be saved.
+    saved_records_ = S().PIERS_RENEWED ? std::vector<std::string>{} : stage_records();
 }
 
 std::vector<std::string> P5_stage::stage_records() {
@@ -252,7 +258,7 @@ void P5_stage::on_query_unload(bool& cancel, forms::UnloadMode mode) {
     const int answer = forms::MsgBox("各施工、使用阶段数据已经修改，尚未保存！" + nl + nl + "是否保存修改？（选择“否”将放弃修改）",
                                      forms::vbYesNoCancel, "关闭窗口");
     if (answer == forms::vbYes)
-        cancel = !stages::save_stage_input(D(), S(), stages::structure_piers());
+        cancel = !save();
     else
         cancel = answer != forms::vbNo;
 }
@@ -262,6 +268,7 @@ void P5_stage::on_query_unload(bool& cancel, forms::UnloadMode mode) {
 bool P5_stage::load_project() {
     PrestressData& d = D();
     int16_t t_method = stages::kCastInPlaceT;
+    structure_ = structure_stamp(d, stages::kStageStructureFiles);
     try {
         if (std::optional<std::string> missing = stages::load_stage_structure(d, stages::structure_piers(), t_method)) {
             forms::MsgBox(*missing);
@@ -671,13 +678,24 @@ bool tendon_count(forms::TextBox& box, int16_t& n) {
     return false;
 }
 
+// The refusal of a tendon list of `listed` numbers for a count of `count` tendons.
+using CountMessage = std::function<std::string(int16_t listed, int16_t count)>;
+
+// The refusal that names both numbers: `list` (the list's name) "有 9 个，不等于" `count` (the
+// count's name) " 10" and `tail`.
+CountMessage count_message(const std::string& list, const std::string& count, const std::string& tail) {
+    return [list, count, tail](int16_t listed, int16_t n) {
+        return list + "有" + blank_led(listed) + " 个，不等于" + count + blank_led(n) + tail;
+    };
+}
+
 // The tendon list of a list box for n tendons of girder jg: its count must be n and every
 // tendon one of the girder's. False (with `count_message` or the range message, the focus in
 // the box) otherwise.
-bool tendon_list(forms::TextBox& box, int16_t n, int16_t jg, const std::string& count_message, IntArray& list) {
+bool tendon_list(forms::TextBox& box, int16_t n, int16_t jg, const CountMessage& count_message, IntArray& list) {
     const int16_t c = list_of(box, list);
     if (c != n) {
-        forms::MsgBox(count_message);
+        forms::MsgBox(count_message(c, n));
         focus(box);
         return false;
     }
@@ -699,7 +717,7 @@ enum class Lists { installed, removed };
 // count differs. With `waiting`, an empty box that is needed takes the focus instead. False
 // when a box was refused or is waited for.
 bool store_girder(Lists which, forms::TextBox& count_box, forms::TextBox& list_box, int16_t jg, int16_t k,
-                  const std::function<std::string(int16_t)>& message, bool waiting = false) {
+                  const CountMessage& message, bool waiting = false) {
     StageData& s = S();
     auto& counts = which == Lists::installed ? s.NCIN : s.NCOUT;
     auto& lists = which == Lists::installed ? s.KCIN : s.KCOUT;
@@ -716,15 +734,11 @@ bool store_girder(Lists which, forms::TextBox& count_box, forms::TextBox& list_b
         return false;
     }
     IntArray list;
-    if (!tendon_list(list_box, n, jg, message(n), list)) return false;
+    if (!tendon_list(list_box, n, jg, message, list)) return false;
     for (int i = 1; i <= n; ++i) lists(i, jg, k) = list(i);
     return true;
 }
 
-// The refusal of a list whose count differs: the text with the count in plain form.
-std::function<std::string(int16_t)> count_message(const std::string& head, const std::string& tail) {
-    return [head, tail](int16_t n) { return head + plain(n) + tail; };
-}
 
 }  // namespace
 
@@ -743,13 +757,17 @@ void P5_stage::open_tendon_frame() {
 
 // The list offered for a new count: the stored list of a stage on file, the previous girder's
 // list of this stage for a stage after those on file or an earlier stage without a file.
-static std::string offered_list(const vb::Array<int16_t, 3>& lists, int16_t n, int16_t jg) {
+// The list offered holds the numbers stored, as many as there are, not as many as the new count
+// asks for: a list left as offered is then refused for its length, not for a number 0.
+static std::string offered_list(const vb::Array<int16_t, 2>& counts, const vb::Array<int16_t, 3>& lists, int16_t jg,
+                                int16_t stored) {
     const StageData& s = S();
     const int16_t k = K();
-    if (on_file()) return format_stage_list(n, lists, [jg, k](auto& a, int i) { return a(i, jg, k); });
+    while (stored > 0 && lists(stored, jg, k) == 0) --stored;   // places a refused list left empty
+    if (on_file()) return format_stage_list(stored, lists, [jg, k](auto& a, int i) { return a(i, jg, k); });
     const bool previous = s.HAS_05P ? true : k < s.NDONE;
     if (!previous || jg == 1) return "";
-    return format_stage_list(n, lists, [jg, k](auto& a, int i) { return a(i, jg - 1, k); });
+    return format_stage_list(counts(jg - 1, k), lists, [jg, k](auto& a, int i) { return a(i, jg - 1, k); });
 }
 
 // A tendon count accepted: 0 or less goes on to the next girder, a positive count asks for its
@@ -758,20 +776,22 @@ void P5_stage::enter_tendon_count(bool installed) {
     forms::TextBox& count_box = installed ? Text8 : Text12;
     int16_t n = 0;
     if (!tendon_count(count_box, n)) return;
-    (installed ? S().NCIN : S().NCOUT)(NGIN, K()) = n;
+    vb::Array<int16_t, 2>& counts = installed ? S().NCIN : S().NCOUT;
+    const int16_t stored = counts(NGIN, K());
+    counts(NGIN, K()) = n;
     if (n <= 0) {
         next_girder();
         return;
     }
     forms::TextBox& list_box = installed ? Text9 : Text13;
     set_visible({installed ? &Label12 : &Label16, &list_box});
-    list_box.set_text(offered_list(installed ? S().KCIN : S().KCOUT, n, NGIN));
+    list_box.set_text(offered_list(counts, installed ? S().KCIN : S().KCOUT, NGIN, stored));
     focus(list_box);
 }
 
 void P5_stage::enter_installed() {
     if (!store_girder(Lists::installed, Text8, Text9, NGIN, K(),
-                      count_message("输入的钢索编号的个数，不等于新安装钢索根数 ", " ，请重新输入！")))
+                      count_message("输入的钢索编号", "新安装钢索根数", " ，请重新输入！")))
         return;
     set_visible({&Label15, &Text12});
     focus(Text12);
@@ -784,7 +804,7 @@ void P5_stage::enter_removed() {
     const int16_t k = K();
     s.NCOUT(NGIN, k) = n;
     IntArray list;
-    if (!tendon_list(Text13, n, NGIN, "输入的钢索编号的个数，不等于拆除已安装钢索根数 " + plain(n) + " ，请重新输入！", list))
+    if (!tendon_list(Text13, n, NGIN, count_message("输入的钢索编号", "拆除已安装钢索根数", " ，请重新输入！"), list))
         return;
     for (int i = 1; i <= n; ++i) {
         bool installed = false;
@@ -806,9 +826,9 @@ void P5_stage::next_girder() {
     StageData& s = S();
     const int16_t k = K();
     if (!store_girder(Lists::installed, Text8, Text9, NGIN, k,
-                      count_message("输入的钢索编号的个数，不等于新安装钢索根数 ", " ，请重新输入！"), true) ||
+                      count_message("输入的钢索编号", "新安装钢索根数", " ，请重新输入！"), true) ||
         !store_girder(Lists::removed, Text12, Text13, NGIN, k,
-                      count_message("输入的被拆除钢索编号的个数，不等于被拆除钢索根数 ", " ，请重新输入！"), true))
+                      count_message("输入的被拆除钢索编号", "被拆除钢索根数", " ，请重新输入！"), true))
         return;
     pic_kstage(k, NGIN);
     NGIN_MAX = std::max(NGIN_MAX, NGIN);
@@ -852,11 +872,9 @@ void P5_stage::confirm_girder() {
     StageData& s = S();
     const int16_t k = K();
     const std::string girder = "主梁 " + blank_led(NGIN);
-    auto fixed = [](const std::string& text) { return [text](int16_t) { return text; }; };
-    if (!store_girder(Lists::installed, Text8, Text9, NGIN, k,
-                      fixed(girder + " 安装钢索编号的个数，不等于该主梁安装钢索根数！" + nl + "请修改数据！")) ||
-        !store_girder(Lists::removed, Text12, Text13, NGIN, k,
-                      fixed(girder + " 拆除钢索编号的个数，不等于该主梁拆除钢索根数！" + nl + "请修改数据！")))
+    const std::string tail = " ！" + nl + "请修改数据！";
+    if (!store_girder(Lists::installed, Text8, Text9, NGIN, k, count_message(girder + " 安装钢索编号", "该主梁安装钢索根数", tail)) ||
+        !store_girder(Lists::removed, Text12, Text13, NGIN, k, count_message(girder + " 拆除钢索编号", "该主梁拆除钢索根数", tail)))
         return;
     if (NGIN < s.tendon_girders()) return;
     s.NDONE = std::max(s.NDONE, k);
@@ -939,12 +957,10 @@ bool P5_stage::store_shown_stage(bool next) {
         // The tendon lists shown for the current girder are stored with it, each count only
         // with a list of as many tendons.
         const std::string girder = "主梁 " + blank_led(NGIN);
-        auto fixed = [](const std::string& text) { return [text](int16_t) { return text; }; };
-        if (!store_girder(Lists::installed, Text8, Text9, NGIN, k,
-                          fixed(girder + " 钢索编号的个数，不等于该主梁安装钢索根数！" + nl + "请修改数据！")) ||
+        const std::string tail = " ！" + nl + "请修改数据！";
+        if (!store_girder(Lists::installed, Text8, Text9, NGIN, k, count_message(girder + " 安装钢索编号", "该主梁安装钢索根数", tail)) ||
             (filled(Text12) &&
-             !store_girder(Lists::removed, Text12, Text13, NGIN, k,
-                           fixed(girder + " 拆除钢索编号的个数，不等于该主梁拆除钢索根数！" + nl + "请修改数据！"))))
+             !store_girder(Lists::removed, Text12, Text13, NGIN, k, count_message(girder + " 拆除钢索编号", "该主梁拆除钢索根数", tail))))
             return false;
     }
     if ((d.design.KSCAFFOLD == 1 || s.KSCAFFOLD_05P == 1) && Text10.visible() && !store_scaffold(Text10, nullptr))
@@ -1050,18 +1066,30 @@ void P5_stage::delete_stage() {
 }
 
 void P5_stage::save_and_return() {
-    // What the boxes show is taken first, as on the way to another stage.
-    if (!store_shown_stage(false) || !stages::save_stage_input(D(), S(), stages::structure_piers())) return;
+    // What the boxes show is taken first, as on the way to another stage; stage data as they
+    // were loaded are not written again.
+    if (!store_shown_stage(false)) return;
+    if (stage_records() != saved_records_ && !save()) return;
     unload();
+}
+
+bool P5_stage::save() {
+    try {
+        require_unchanged(D(), structure_, "各施工阶段数据", "阶段数据文件", "各施工、使用阶段数据输入");
+    } catch (const vb::FileError& e) {
+        forms::MsgBox(e.what());
+        return false;
+    }
+    return stages::save_stage_input(D(), S(), stages::structure_piers());
 }
 
 // ---- drawing ----
 
 void P5_stage::draw_current() {
     if (!store_girder(Lists::installed, Text8, Text9, NGIN, K(),
-                      count_message("输入的钢索编号的个数，不等于新安装钢索根数 ", " ，请重新输入！")) ||
+                      count_message("输入的钢索编号", "新安装钢索根数", " ，请重新输入！")) ||
         !store_girder(Lists::removed, Text12, Text13, NGIN, K(),
-                      count_message("输入的拆除钢索编号的个数，不等于拆除钢索根数 ", " ，请重新输入！")))
+                      count_message("输入的拆除钢索编号", "拆除钢索根数", " ，请重新输入！")))
         return;
     pic_kstage(K(), NGIN);
 }

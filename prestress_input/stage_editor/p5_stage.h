@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "prestress_input/core/prestress_data.h"
 #include "runtime/forms/forms.h"
 #include "runtime/text/vb_array.h"
 
@@ -133,6 +134,9 @@ private:
     void insert_stage();
     void delete_stage();
     void save_and_return();
+    // Saves the stage input unless the structure was rewritten since the editor read it
+    // (reported); true when saved.
+    bool save();
 
     // Drawing.
     void draw_tendon(int16_t k, int16_t jg, int16_t color);
@@ -143,6 +147,7 @@ private:
     double XSCALE = 0, YSCALE = 0, XORIGIN = 0, YTOP = 0;
     bool loaded_ok_ = false;
     std::vector<std::string> saved_records_;   // stage_records() as loaded
+    StructureStamp structure_;                 // the structure files as the editor read them
     forms::FormOpener vertical_dialog_{"vertical load dialog"}, horizontal_dialog_{"horizontal load dialog"},
         traveller_dialog_{"form traveller dialog"};
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "prestress_input/core/design_data.h"
 #include "project/bundle.h"
 #include "project/records.h"
 #include "runtime/forms/drop_edits.h"
@@ -39,15 +40,12 @@ protected:
     }
     // Design data with the scaffold flag and one traveller each way (P1 500, P2 300, Z1 2, Z2 4).
     void design(int scaffold, int travellers) const {
-        std::vector<std::string> r(9, " 0    ---- x");
-        r.push_back(" " + std::to_string(scaffold) + "    ------支架的拆除顺序对结构内力:  0 = 无影响  1 = 有影响");
-        r.push_back(" 0    ------ 0 = 全预应力");
-        r.push_back(" 0    ------ 0 = 现浇");
-        r.push_back(" " + std::to_string(travellers) + "    ------是否采用挂蓝施工  0 = 未采用  1 = 采用");
-        for (const char* v : {" 500.0      挂蓝前支点重(kn)", " 300.0      挂蓝后支点重(kn)", " 2.0      挂蓝前支点到悬臂端距离(m)",
-                              " 4.0      挂蓝前、后支点距离(m)", "  1        左行挂篮总数", "  1        右行挂篮总数"})
-            r.push_back(v);
-        qorvi::test::write_file(project + "/A01.0P1", qorvi::test::records(r));
+        DesignData g;
+        g.KCREEP = kCreepYes;
+        g.KSCAFFOLD = static_cast<int16_t>(scaffold);
+        g.KGUALAN = static_cast<int16_t>(travellers);
+        g.GL_P1 = 500, g.GL_P2 = 300, g.GL_Z1 = 2, g.GL_Z2 = 4, g.NLbsk = 1, g.NRbsk = 1;
+        qorvi::test::write_file(project + "/A01.0P1", qorvi::test::records(design_data_records(g)));
     }
     std::vector<std::string> records(const std::string& ext) const {
         std::vector<std::string> out;
@@ -159,7 +157,7 @@ TEST_F(StageEditor, NewStagesWalkedFieldByFieldAndSaved) {
         msgbox("集中荷载数不能大于 40，请重新输入！"),
         msgbox("钢索根数不能大于一片主梁内计划布置的最大钢索数 4 ，请重新输入！"),
         msgbox("钢索号 0 不存在（本主梁共有 3 根钢索），请重新输入！"),
-        msgbox("输入的钢索编号的个数，不等于新安装钢索根数 2 ，请重新输入！"),
+        msgbox("输入的钢索编号有 1 个，不等于新安装钢索根数 2 ，请重新输入！"),
         msgbox("被拆除钢索号  1 在以前施工阶段尚未安装！\r\n建议暂时不拆除该钢索号。等各施工阶段数据全部输入完成后，仔细检查各钢索的安装顺序，\r\n再补充输入拆除钢索"),
         msgbox("截面号 9 超出截面号的范围 1 至 5 ，请重新输入！"),
         msgbox(" 输入数据中有 ‘0--9  ,  .  *  -  e  E  空格’之外的其它非法字符\r\n 请检查、修改输入"),

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "prestress_input/core/design_data.h"
 #include "runtime/text/vb_array.h"
 
 namespace dalmetorn::stages {
@@ -16,7 +17,7 @@ constexpr int16_t kExtraStages = 5;     // stages the arrays hold beyond NSTAGE 
 constexpr int16_t kMaxLoads = 40;       // vertical or horizontal loads of one stage
 constexpr int16_t kMaxBearings = 48;    // bearings (support points) on one pier top
 constexpr int16_t kMaxColumns = 12;     // independent columns of one pier
-constexpr int16_t kMaxTravellers = 5;   // form travellers moving in one direction
+using dalmetorn::kMaxTravellers;        // form travellers moving in one direction
 constexpr int16_t kPierData = 11;       // values of a pier's data record
 
 // Pier shapes of several independent columns.
@@ -57,6 +58,7 @@ struct StageExtents {
 
 struct StageData {
     bool HAS_05P = false;
+    bool PIERS_RENEWED = false;   // stage piers given the pier file's data, which differed from the file's
     int16_t NSTAGE = 0, NSTAGE_DONE = 0, NDONE = 0, KDECK = 0;
     int16_t Kstage = 1;   // the stage editor's current stage, which the stage dialogs edit
     // What the stage file read last said of itself.

@@ -6,6 +6,7 @@
 #include "prestress_input/stages/item_cursor.h"
 #include "prestress_input/stages/pier_files.h"
 #include "prestress_input/stages/stage_files.h"
+#include "project/prestress_fit.h"
 #include "project/records.h"
 #include "runtime/files/files.h"
 #include "runtime/forms/app.h"
@@ -90,8 +91,16 @@ void read_stage_design(const std::vector<std::string>& records, DesignData& g) {
     g.NLbsk = vb::CInt(value(18)), g.NRbsk = vb::CInt(value(19));
 }
 
-// Tendon file .02P: the head and the tendons of every tendon girder.
+// A structure file the stages cannot do without is missing, or a tendon file does not belong
+// to the structure; the message says which.
+struct MissingFile {
+    std::string message;
+};
+
+// Tendon file .02P: the head and the tendons of every tendon girder. A file entered on another
+// structure is not adapted to this one.
 void read_tendons(PrestressData& d) {
+    if (std::optional<std::string> misfit = tendon_file_misfit(d)) throw MissingFile{*misfit};
     vb::TextFiles files;
     files.open(project_file(d, ".02P"), vb::OpenMode::Input, 1);
     TendonReader reader{files, 1};
@@ -105,11 +114,6 @@ void read_tendons(PrestressData& d) {
     files.close(1);
 }
 
-// A structure file the stages cannot do without is missing; the message says which.
-struct MissingFile {
-    std::string message;
-};
-
 }  // namespace
 
 std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers& piers, int16_t& t_method) {
@@ -122,7 +126,11 @@ std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers
         read_general_data(ItemCursor(required(".0AA")), d);
         read_section_kind(ItemCursor(required(".0A4")), d);
         read_girder_depths(ItemCursor(required(".002")), d, t_method);
-        if (auto design = project_records(d, ".0P1")) read_stage_design(*design, d.design);
+        if (auto design = step_file_records(d, ".0P1")) {
+            if (std::optional<std::string> fault = design_data_fault(*design))
+                throw MissingFile{damaged_file_message(".0P1", *fault)};
+            read_stage_design(*design, d.design);
+        }
         if (files::find_file(project_file(d, ".02P"))) read_tendons(d);
         read_pier_file(required(".0A9"), d.NS, piers);
         read_pier_columns(required(".001"), piers);
@@ -130,6 +138,54 @@ std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers
         return missing.message;
     }
     return std::nullopt;
+}
+
+namespace {
+
+// The head of the project's tendon file: its path and what the head holds; nothing when there
+// is no tendon file or its head cannot be read (damage, reported where the file is used).
+struct TendonHead {
+    std::string path;
+    TendonFileState state;
+};
+std::optional<TendonHead> tendon_file_head(const PrestressData& d) {
+    const std::optional<std::string> path = files::find_file(project_file(d, ".02P"));
+    if (!path) return std::nullopt;
+    TendonHead head{*path, {}};
+    try {
+        vb::TextFiles files;
+        files.open(files::native_path(*path), vb::OpenMode::Input, 1);
+        TendonReader reader{files, 1};
+        TendonData t;
+        read_tendon_head(reader, head.state, t);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return head;
+}
+
+}  // namespace
+
+std::optional<std::string> tendon_file_misfit(const PrestressData& d) {
+    const std::optional<TendonHead> head = tendon_file_head(d);
+    if (!head) return std::nullopt;
+    const std::string misfit = dalmetorn::tendon_file_misfit(head->state, d.M, tendon_girder_count(d));
+    if (misfit.empty()) return std::nullopt;
+    return damaged_file_message(".02P", misfit);
+}
+
+std::string stage_girder_changes(const PrestressData& d) {
+    const std::optional<TendonHead> head = tendon_file_head(d);
+    if (!head) return {};
+    const TendonFileState& state = head->state;
+    const std::string* path = &head->path;
+    std::vector<double> entered, now;
+    for (int i = 1; i <= state.head.M; ++i) entered.push_back(state.head.LL(i));
+    for (int i = 1; i <= d.M; ++i) now.push_back(d.LL(i));
+    const std::string lines = project::element_length_changes(entered, now);
+    if (lines.empty()) return {};
+    return " 各施工阶段数据是按原来的主梁（钢索数据文件 " + *path + " 中的主梁）输入的，以下单元的长度已经改变：" + lines +
+           "\r\n 梁段、墩台、荷载和钢索的节点号不变，其位置随新的单元长度改变；\r\n 请检查各施工阶段数据";
 }
 
 bool rewrite_stage_files(const PrestressData& project) {
@@ -160,7 +216,10 @@ std::optional<std::string> damaged_step_file_text(const PrestressData& project) 
         if (std::optional<std::string> fault = design_data_fault(*records)) return damaged_file_message(".0P1", *fault);
     if (auto path = files::find_file(project_file(project, ".02P")))
         if (std::optional<std::string> fault = tendon_file_fault(*path)) return damaged_file_message(".02P", *fault);
-    if (files::find_file(project_file(project, ".05P"))) {
+    // The tendon and stage files are read against the structure (when it is there to read).
+    const bool tendons = files::find_file(project_file(project, ".02P")).has_value();
+    const bool stages = files::find_file(project_file(project, ".05P")).has_value();
+    if (tendons || stages) {
         PrestressData d = project;
         StructurePiers piers;
         int16_t t_method = kCastInPlaceT;
@@ -169,7 +228,8 @@ std::optional<std::string> damaged_step_file_text(const PrestressData& project) 
             structure = !load_stage_structure(d, piers, t_method);
         } catch (const std::exception&) {
         }
-        if (structure)
+        if (std::optional<std::string> misfit = tendon_file_misfit(d); !structure && misfit) return misfit;
+        if (structure && stages)
             if (std::optional<std::string> fault = stage_file_fault(d, piers)) return fault;
     }
     if (auto records = step_file_records(project, ".0P9"))

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/stages/stage_data.h"
@@ -19,9 +20,25 @@ enum : int16_t { kPrecastT = 0, kCastInPlaceT = 1 };
 // the girder depths per section type of .002 and, for T girders, their construction method;
 // the scaffold and form traveller data of .0P1 when it exists; the tendons of .02P when it
 // exists; the piers of .0A9 and their columns of .001. Returns the message to show when a
-// structure file is missing, nothing when all is read. A tendon file that cannot be read
+// structure file is missing, or the design or tendon file cannot be used (damaged, or entered
+// on another structure), nothing when all is read. A tendon file that cannot be read
 // throws vb::FileError, counts beyond the extents of the arrays std::out_of_range.
 std::optional<std::string> load_stage_structure(PrestressData& d, StructurePiers& piers, int16_t& t_method);
+
+// The structure files the stages are read against (load_stage_structure); the stage editor
+// writes nothing once one of them was rewritten (require_unchanged).
+inline const std::vector<std::string> kStageStructureFiles = {".0AA", ".0A4", ".002", ".0A9", ".001"};
+
+// The refusal of a tendon file that was not entered for the structure read into `d` (another
+// element count, more girders with tendons), naming both; nothing when it fits, when there is
+// none, or when its head cannot be read (damage, reported where the file is read).
+std::optional<std::string> tendon_file_misfit(const PrestressData& d);
+
+// The notice that the stages were entered on a girder whose elements have changed since: the
+// element lengths of the tendon file's head (the girder the prestress data were entered on)
+// against those of the structure read into `d`; empty when they agree or there is no tendon
+// file to tell.
+std::string stage_girder_changes(const PrestressData& d);
 
 // After the design data changed the scaffold flag or the form travellers: when the project
 // has a stage file, reads the project and the stage file again (into a copy of `project`, whose

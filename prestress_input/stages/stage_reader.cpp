@@ -1,5 +1,6 @@
 // Reading the editable stage file .05P back into the stage arrays.
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "prestress_input/core/number_list.h"
@@ -15,9 +16,11 @@
 namespace dalmetorn::stages {
 namespace {
 
-// A stage file that cannot be taken as it stands; the message says why.
+// A stage file that cannot be taken as it stands; the message says why. `piers`: only because
+// its stage piers differ from those of the pier file now, which the engineer may take.
 struct Refused {
     std::string message;
+    bool piers = false;
 };
 
 std::string plain(int v) { return vb::CStr(int32_t{v}); }
@@ -35,8 +38,8 @@ bool number_record(const std::string& record) {
 
 class Reader {
 public:
-    Reader(PrestressData& d, StageData& s, const StructurePiers& piers, std::vector<std::string> records)
-        : d_(d), s_(s), piers_(piers), in_(std::move(records)), path_(project_file(d, ".05P")) {}
+    Reader(PrestressData& d, StageData& s, const StructurePiers& piers, std::vector<std::string> records, bool take_piers)
+        : d_(d), s_(s), piers_(piers), in_(std::move(records)), path_(project_file(d, ".05P")), take_piers_(take_piers) {}
 
     void read() {
         s_.HAS_05P = true;
@@ -82,6 +85,15 @@ public:
         if (in_.overrun() || (ended_ && last < s_.NDONE))
             throw Refused{" 阶段数据文件 " + path_ + " 在" + blank_led(s_.NDONE) +
                           " 个已经完整输入的计算阶段的数据之前结束，文件不完整，无法读入！"};
+        if (pier_changes_.empty()) return;
+        if (take_piers_) {
+            s_.PIERS_RENEWED = true;
+            return;
+        }
+        std::string list;
+        for (size_t n = 0; n < pier_changes_.size() && n < 5; ++n) list += "\r\n " + pier_changes_[n];
+        if (pier_changes_.size() > 5) list += "\r\n 等共" + blank_led(static_cast<int>(pier_changes_.size())) + " 处";
+        throw Refused{" 阶段数据文件 " + path_ + " 中的墩台数据与本项目现在的墩台数据不同：" + list, true};
     }
 
 private:
@@ -181,9 +193,16 @@ private:
             in_.line();
             for (int j = 1; j <= nc; ++j) s_.KCBERINGECCENT(i, j, ks) = in_.number();
         }
-        // The current pier file wins for the pier itself; its bearings stay as the stage had them.
+        // The current pier file wins for the pier itself (once the engineer takes it where it
+        // differs); its bearings stay as the stage had them. A stage pier where the structure
+        // has none does not belong to it.
+        bool found = false;
         for (int j = 1; j <= piers_.count(); ++j) {
             if (piers_.PILESECT(j) != s_.KPILESECT(i, ks)) continue;
+            found = true;
+            if (const std::string change = pier_change(i, ks, j); !change.empty())
+                pier_changes_.push_back("第" + blank_led(ks) + " 计算阶段节点" + blank_led(s_.KPILESECT(i, ks)) +
+                                        " 处的墩台" + change);
             s_.KPILETYPE(i, ks) = piers_.PILETYPE(j);
             s_.KPILEECCENT(i, ks) = piers_.PILEECCENT(j);
             for (int J = 1; J <= 10; ++J) s_.KPILEDATA(i, J, ks) = piers_.PILEDATA(j, J);
@@ -191,6 +210,29 @@ private:
                 for (int c = 1; c <= vb::CInt(s_.KPILEDATA(i, 1, ks) - 1); ++c)
                     s_.COLDIST(i, c, ks) = piers_.PILE78CC(j, c);
         }
+        if (!found)
+            throw Refused{" 阶段数据文件 " + path_ + " 不属于本项目的结构：\r\n 第" + blank_led(ks) + " 计算阶段的墩台位于节点" +
+                          blank_led(s_.KPILESECT(i, ks)) + " ，本项目的结构在该节点没有墩台，没有读入"};
+    }
+
+    // How stage pier i of stage ks differs from pier j of the pier file (its type, eccentricity,
+    // data and column distances, to the decimals the file keeps); empty when it does not.
+    std::string pier_change(int16_t i, int16_t ks, int j) const {
+        auto differ = [](double file, double now) { return std::abs(file - now) > 0.0005 + 1e-9 * std::abs(now); };
+        auto said = [](const std::string& what, double file, double now) {
+            return "：" + what + "在阶段数据中为" + vb::Str(file) + " ，现为" + vb::Str(now);
+        };
+        if (s_.KPILETYPE(i, ks) != piers_.PILETYPE(j)) return said("类型", s_.KPILETYPE(i, ks), piers_.PILETYPE(j));
+        if (differ(s_.KPILEECCENT(i, ks), piers_.PILEECCENT(j)))
+            return said("偏心", s_.KPILEECCENT(i, ks), piers_.PILEECCENT(j));
+        for (int J = 1; J <= 10; ++J)
+            if (differ(s_.KPILEDATA(i, J, ks), piers_.PILEDATA(j, J)))
+                return said("第" + blank_led(J) + " 个数据", s_.KPILEDATA(i, J, ks), piers_.PILEDATA(j, J));
+        if (multi_column(s_.KPILETYPE(i, ks)))
+            for (int c = 1; c <= vb::CInt(s_.KPILEDATA(i, 1, ks) - 1); ++c)
+                if (differ(s_.COLDIST(i, c, ks), piers_.PILE78CC(j, c)))
+                    return said("第" + blank_led(c) + " 个柱距", s_.COLDIST(i, c, ks), piers_.PILE78CC(j, c));
+        return {};
     }
 
     // The traveller lines, found by their captions whatever the traveller counts are now: the
@@ -245,6 +287,8 @@ private:
     std::string path_;
     int file_girders_ = 0;
     bool ended_ = false;
+    bool take_piers_ = false;
+    std::vector<std::string> pier_changes_;
 };
 
 // Installed tendons that the tendon file does not have are reported one by one and taken out
@@ -287,18 +331,19 @@ void check_installed_tendons(const PrestressData& d, StageData& s) {
 
 namespace {
 
-// Reads the records into `s`; the message of a file that cannot be taken, nothing when read.
-std::optional<std::string> read_stage_records(PrestressData& d, StageData& s, const StructurePiers& piers,
-                                              std::vector<std::string> records) {
+// Reads the records into `s`, the stage piers given the pier file's data where they differ
+// only with `take_piers`; the refusal of a file that cannot be taken, nothing when read.
+std::optional<Refused> read_stage_records(PrestressData& d, StageData& s, const StructurePiers& piers,
+                                          std::vector<std::string> records, bool take_piers) {
     try {
-        Reader(d, s, piers, std::move(records)).read();
+        Reader(d, s, piers, std::move(records), take_piers).read();
     } catch (const Refused& refused) {
-        return refused.message;
+        return refused;
     } catch (const std::out_of_range&) {
-        return " 阶段数据文件 " + project_file(d, ".05P") + " 中的数据与结构不符，无法读入！";
+        return Refused{" 阶段数据文件 " + project_file(d, ".05P") + " 中的数据与结构不符，无法读入！"};
     } catch (const std::runtime_error& e) {
         // A number beyond its range or a record cut short: the file is damaged.
-        return damaged_file_message(".05P", e.what());
+        return Refused{damaged_file_message(".05P", e.what())};
     }
     return std::nullopt;
 }
@@ -314,7 +359,10 @@ std::optional<std::string> stage_file_fault(PrestressData& d, const StructurePie
     }
     if (!records) return std::nullopt;
     StageData s;
-    return read_stage_records(d, s, piers, std::move(*records));
+    std::optional<Refused> refused = read_stage_records(d, s, piers, std::move(*records), false);
+    if (!refused) return std::nullopt;
+    if (refused->piers) refused->message += "\r\n 请进入 [各施工、使用阶段数据输入]，按现在的墩台数据读入后保存";
+    return refused->message;
 }
 
 bool read_stage_file(PrestressData& d, StageData& s, const StructurePiers& piers, StageFileChecks checks) {
@@ -327,8 +375,19 @@ bool read_stage_file(PrestressData& d, StageData& s, const StructurePiers& piers
         return false;
     }
     if (!records) return false;
-    if (std::optional<std::string> refusal = read_stage_records(d, s, piers, std::move(*records))) {
-        forms::MsgBox(*refusal);
+    std::optional<Refused> refused = read_stage_records(d, s, piers, *records, false);
+    // Stage piers that differ from the pier file now are taken from it only when the engineer
+    // says so (the editor); otherwise the file is not read.
+    if (refused && refused->piers && checks == StageFileChecks::all) {
+        s = StageData{};
+        if (forms::MsgBox(refused->message + "\r\n\r\n 是否按本项目现在的墩台数据读入各施工阶段数据？\r\n"
+                                             " 选择 [否]，阶段数据文件不读入，也不改写",
+                          forms::vbYesNo + forms::vbDefaultButton2, "墩台数据已经改变") != forms::vbYes)
+            return false;
+        refused = read_stage_records(d, s, piers, std::move(*records), true);
+    }
+    if (refused) {
+        forms::MsgBox(refused->message);
         s = StageData{};
         return false;
     }

@@ -13,6 +13,7 @@
 #include "runtime/text/codepage.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
+#include "runtime/text/textfile.h"
 
 namespace dalmetorn {
 namespace {
@@ -114,10 +115,21 @@ void P9_data::on_load() {
     if (auto section = project_records(".0A4"); section && !section->empty()) SectionKind = vb::Left((*section)[0], 3);
     if (SectionKind == "HOL" || SectionKind == "BOX" || SectionKind == "QAR") Frame3.set_visible(false);
 
-    if (auto stored = project_records(".0P9")) {
-        d.P9_READ = -1;
-        if (std::optional<std::string> refusal = read_steel_data(*stored, s))
+    // A file that cannot be used is named, and the data are entered anew: the file stays until
+    // 返回 writes the new ones.
+    std::optional<std::vector<std::string>> stored;
+    try {
+        stored = step_file_records(d, ".0P9");
+    } catch (const vb::FileError& e) {
+        forms::MsgBox(e.what());
+    }
+    if (stored)
+        if (std::optional<std::string> refusal = read_steel_data(*stored, s)) {
             forms::MsgBox(damaged_file_message(".0P9", *refusal));
+            stored.reset();
+        }
+    if (stored) {
+        d.P9_READ = -1;
         auto choose = [](forms::ControlArray<forms::OptionButton>& group, int16_t grade) {
             if (grade >= 1 && grade <= 4) group(static_cast<int16_t>(grade - 1)).set_value(true);
         };

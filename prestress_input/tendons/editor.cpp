@@ -137,26 +137,17 @@ void read_girder_depths() {
 
 namespace {
 
-std::string general_data_bytes() {
-    const std::optional<std::string> found = files::find_file(project_file(".0AA"));
-    if (!found) return {};
-    try {
-        return files::read_file(*found);
-    } catch (const files::FileError&) {
-        return {};
-    }
-}
+// The structure files the editor reads.
+const std::vector<std::string> kStructureFiles = {".0AA", ".0A4", ".0A1", ".002"};
 
 }  // namespace
 
 void require_structure_unchanged() {
-    if (general_data_bytes() == editor().structure) return;
-    throw vb::FileError(" 总体数据文件 " + project_file(".0AA") + " 在本次钢索输入期间已被改写（结构数据已经改变），\r\n"
-                        " 钢索数据是按原来的结构输入的，钢索数据文件没有改写。\r\n 请关闭本窗口，再重新进入钢索输入");
+    require_unchanged(data(), editor().structure, "钢索数据", "钢索数据文件", "钢索输入");
 }
 
 void read_structure_files() {
-    editor().structure = general_data_bytes();
+    editor().structure = structure_stamp(data(), kStructureFiles);
     read_general_data();
     read_section_kind();
     read_station_count();
@@ -164,15 +155,7 @@ void read_structure_files() {
 }
 
 std::string tendon_file_misfit(const TendonFileState& state) {
-    const PrestressData& d = data();
-    const std::string nl = "\r\n ";
-    if (state.head.M != d.M)
-        return "文件是按单元数" + vb::Str(int32_t{state.head.M}) + " 的主梁输入的，本项目的主梁现有单元" + vb::Str(int32_t{d.M}) + " 个：" +
-               nl + "文件不属于本项目的结构，没有读入";
-    if (state.G > d.NG_TRUE)
-        return "文件中有" + vb::Str(int32_t{state.G}) + " 个主梁的钢索，本项目的结构只有" + vb::Str(int32_t{d.NG_TRUE}) +
-               " 个主梁：" + nl + "文件不属于本项目的结构，没有读入";
-    return {};
+    return tendon_file_misfit(state, data().M, data().NG_TRUE);
 }
 
 std::vector<std::string> changed_element_lengths(const TendonFileHead& head) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "prestress_input/core/prestress_data.h"
 #include "prestress_input/core/tendon_file.h"
 
 namespace dalmetorn {
@@ -26,7 +27,7 @@ struct EditorState {
     double HMAX = 0;             // largest full girder depth
     std::vector<double> stations;  // 1..IHH_M: 0, 1, 2, ..., IHH_M - 2 and the girder end
     int16_t capacity = 0;        // tendon slots per girder
-    std::string structure;       // the general data file .0AA as read with the structure
+    StructureStamp structure;    // the structure files as read
     bool CMD5_OK = false;
 
     // Results of the checks of the current tendon.
@@ -53,8 +54,8 @@ std::string tendon_file_misfit(const TendonFileState& state);
 // the engineer (the first five named); empty when none did.
 std::vector<std::string> changed_element_lengths(const TendonFileHead& head);
 
-// Throws vb::FileError when the general data file .0AA is no longer what the editor read with
-// the structure (the structure input ended meanwhile): the editor's view of the girder is stale
+// Throws vb::FileError when a structure file is no longer what the editor read (the structure
+// input ended meanwhile): the editor's view of the girder is stale
 // and must not be written over the files of the new one.
 void require_structure_unchanged();
 

@@ -250,6 +250,10 @@ bool p2_cable::load_tendon_file() {
     } catch (const vb::FileError& x) {
         forms::MsgBox(x.what());
         return false;
+    } catch (const std::exception& x) {
+        // A count beyond its range or beyond the arrays: the file is damaged.
+        forms::MsgBox(damaged_file_message(".02P", x.what()));
+        return false;
     }
     if (data().SECTION == "HOL") forms::MsgBox(hollow_slab_message());
     if (!reports.empty()) {
