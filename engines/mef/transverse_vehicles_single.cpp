@@ -5,6 +5,7 @@
 // the trailer's 4 by 4, the special trailer's NWH by NWH.
 #include <array>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,9 +84,21 @@ Share footprint(const Grid& g, const Vec& Y, const Footprint& f, float x, const 
 // when no start gives a positive value or the load does not fit.
 VehiclePlacing search(const Grid& g, const Vec& Y, const Footprint& f) {
     VehiclePlacing p;
-    for (const float x : g.starts()) {
-        const Share v = footprint(g, Y, f, x);
-        if (v.F > p.S) p.S = v.F, p.SX = v.M, p.POS = x, p.placed = true;
+    const std::vector<float>& x = g.starts();
+    // The footprint's points at every start, read off the line as footprint() reads them.
+    const std::vector<Grid::Spot>& spots = g.spots(std::span(f.at).first(static_cast<std::size_t>(f.n)));
+    const float* y = Y.section(1, g.NGRID).data();
+    const auto n = static_cast<std::size_t>(f.n);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        float S = 0, SX = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const Grid::Spot& s = spots[i * n + k];
+            const float eta = g.ordinate(y, s);
+            S = S + eta;
+            SX = SX + s.lever * eta;
+        }
+        const Share v{S / f.divisor, SX / f.divisor};
+        if (v.F > p.S) p.S = v.F, p.SX = v.M, p.POS = x[i], p.placed = true;
     }
     return p;
 }
