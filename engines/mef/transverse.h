@@ -71,17 +71,27 @@ struct Grid {
     // force.
     const std::vector<float>& starts() const;
 
-    // Where a point at grid coordinate x falls on the grid: the grid index p at or below it,
-    // its fraction t of the step to p + 1 (u = 1 - t), whether it stands on p (1), on p + 1
-    // (2) or between them (0), and its lever x - X0 about the section axis. A load placed at
-    // every start is worked out once this way and then read off each line it is placed on.
+    // Where a point at grid coordinate x falls on the grid: the grid index p at or below it
+    // and whether it stands on p (1), on p + 1 (2) or between them (0), as 4p + that, and its
+    // fraction t of the step to p + 1. A load placed at every start is worked out once this way
+    // and then read off each line it is placed on.
     struct Spot {
-        int32_t p = 1, on = 1;
-        float t = 0, u = 1, lever = 0;
+        int32_t at = 5;
+        float t = 0;
     };
     Spot spot(float x) const;
     // The ordinate of Y(1..NGRID), given as y, at a spot: ordinate_at of its x.
-    float ordinate(const float* y, const Spot& s) const;
+    float ordinate(const float* y, const Spot& s) const {
+        const auto at = [&](int32_t p) {
+            if (p >= 1 && p <= NGRID) return y[p - 1];
+            if (p > NGRID) return y[NGRID - 1] + static_cast<float>(p - NGRID) * (y[NGRID - 1] - y[NGRID - 2]);
+            return y[0] + static_cast<float>(p - 1) * (y[1] - y[0]);
+        };
+        const int32_t p = s.at >> 2, on = s.at & 3;
+        if (on == 1) return at(p);
+        if (on == 2) return at(p + 1);
+        return (1 - s.t) * at(p) + s.t * at(p + 1);
+    }
     // The spots of a footprint whose points lie `offsets` from its start, at every start of
     // starts() in turn (n points a start, n the size of offsets), worked out once for the
     // limits in force.

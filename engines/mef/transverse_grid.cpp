@@ -31,26 +31,15 @@ float Grid::ordinate(const Vec& Y, int32_t p) const {
 float Grid::ordinate_at(const Vec& Y, float x) const { return ordinate(Y.section(1, NGRID).data(), spot(x)); }
 
 Grid::Spot Grid::spot(float x) const {
-    const float steps = x / DX, below = std::floor(steps);
-    Spot s;
-    s.p = static_cast<int32_t>(below) + 1;
-    s.t = steps - below;
-    s.u = 1 - s.t;
+    const float steps = x / DX;
+    // The whole steps below: the steps cut to a whole number, one less where that lies above
+    // (std::floor, without the library's call; a grid coordinate is far within the range).
+    float below = static_cast<float>(static_cast<int32_t>(steps));
+    if (below > steps) below = below - 1;
+    const float t = steps - below;
     // A point within a ten-thousandth of a metre of a grid point stands on it.
-    s.on = s.t * DX < 0.0001f ? 1 : (1 - s.t) * DX < 0.0001f ? 2 : 0;
-    s.lever = x - X0;
-    return s;
-}
-
-float Grid::ordinate(const float* y, const Spot& s) const {
-    const auto at = [&](int32_t p) {
-        if (p >= 1 && p <= NGRID) return y[p - 1];
-        if (p > NGRID) return y[NGRID - 1] + static_cast<float>(p - NGRID) * (y[NGRID - 1] - y[NGRID - 2]);
-        return y[0] + static_cast<float>(p - 1) * (y[1] - y[0]);
-    };
-    if (s.on == 1) return at(s.p);
-    if (s.on == 2) return at(s.p + 1);
-    return s.u * at(s.p) + s.t * at(s.p + 1);
+    const int32_t on = t * DX < 0.0001f ? 1 : (1 - t) * DX < 0.0001f ? 2 : 0;
+    return {4 * (static_cast<int32_t>(below) + 1) + on, t};
 }
 
 void Grid::set_limits(Limits limits) {
@@ -106,9 +95,10 @@ const std::vector<Grid::Spot>& Grid::spots(std::span<const float> offsets) const
         if (std::ranges::equal(f.offsets, offsets)) return f.spots;
     Footprints& f = p.footprints.emplace_back();
     f.offsets.assign(offsets.begin(), offsets.end());
-    f.spots.reserve(p.starts.size() * offsets.size());
+    f.spots.resize(p.starts.size() * offsets.size());
+    Spot* at = f.spots.data();
     for (const float x : p.starts)
-        for (const float d : offsets) f.spots.push_back(spot(x + d));
+        for (const float d : offsets) *at++ = spot(x + d);
     return f.spots;
 }
 

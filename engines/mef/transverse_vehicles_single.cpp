@@ -90,15 +90,14 @@ VehiclePlacing search(const Grid& g, const Vec& Y, const Footprint& f) {
     const float* y = Y.section(1, g.NGRID).data();
     const auto n = static_cast<std::size_t>(f.n);
     for (std::size_t i = 0; i < x.size(); ++i) {
-        float S = 0, SX = 0;
-        for (std::size_t k = 0; k < n; ++k) {
-            const Grid::Spot& s = spots[i * n + k];
-            const float eta = g.ordinate(y, s);
-            S = S + eta;
-            SX = SX + s.lever * eta;
-        }
-        const Share v{S / f.divisor, SX / f.divisor};
-        if (v.F > p.S) p.S = v.F, p.SX = v.M, p.POS = x[i], p.placed = true;
+        const Grid::Spot* at = spots.data() + i * n;
+        float S = 0;
+        for (std::size_t k = 0; k < n; ++k) S = S + g.ordinate(y, at[k]);
+        // The first moment only of a start that is the best so far.
+        if (!(S / f.divisor > p.S)) continue;
+        float SX = 0;
+        for (std::size_t k = 0; k < n; ++k) SX = SX + (x[i] + f.at[k] - g.X0) * g.ordinate(y, at[k]);
+        p.S = S / f.divisor, p.SX = SX / f.divisor, p.POS = x[i], p.placed = true;
     }
     return p;
 }
