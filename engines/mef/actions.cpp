@@ -125,7 +125,9 @@ void grid_setup(Mef& m) {
     for (int k = 1; k <= m.NG + 2; ++k) SC0[static_cast<std::size_t>(k - 1)] = m.SC0(m.IT, k);
     std::array<float, 10> XPAV{};
     for (int j = 1; j <= 10; ++j) XPAV[static_cast<std::size_t>(j - 1)] = m.XPAV(m.IS, j);
-    m.grid = section_grid(m.XSC(m.IT), SC0.data(), m.NG, m.BL(m.IT), m.BR(m.IT), m.DX);
+    Grid g = section_grid(m.XSC(m.IT), SC0.data(), m.NG, m.BL(m.IT), m.BR(m.IT), m.DX);
+    g.take_placings(m.grid);
+    m.grid = std::move(g);
     deck_positions(m.grid, m.XSC(m.IT), SC0.data(), XPAV.data(), m.GPAV.data(), m.GGIR.data());
 }
 

@@ -17,6 +17,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -65,8 +67,52 @@ struct Grid {
     // The positions a load is placed at, left to right: every DX from either limit (from the
     // left one rightwards and from the right one leftwards) within the limits, so that the
     // outermost wheel lines stand on their limits and a deck that is its own mirror image gets
-    // mirror positions; none when the load does not fit.
-    std::vector<float> starts() const;
+    // mirror positions; none when the load does not fit. Worked out once for the limits in
+    // force.
+    const std::vector<float>& starts() const;
+
+    // Where a point at grid coordinate x falls on the grid: the grid index p at or below it
+    // and whether it stands on p (1), on p + 1 (2) or between them (0), as 4p + that, and its
+    // fraction t of the step to p + 1. A load placed at every start is worked out once this way
+    // and then read off each line it is placed on.
+    struct Spot {
+        int32_t at = 5;
+        float t = 0;
+    };
+    Spot spot(float x) const;
+    // The ordinate of Y(1..NGRID), given as y, at a spot: ordinate_at of its x.
+    float ordinate(const float* y, const Spot& s) const {
+        const auto at = [&](int32_t p) {
+            if (p >= 1 && p <= NGRID) return y[p - 1];
+            if (p > NGRID) return y[NGRID - 1] + static_cast<float>(p - NGRID) * (y[NGRID - 1] - y[NGRID - 2]);
+            return y[0] + static_cast<float>(p - 1) * (y[1] - y[0]);
+        };
+        const int32_t p = s.at >> 2, on = s.at & 3;
+        if (on == 1) return at(p);
+        if (on == 2) return at(p + 1);
+        return (1 - s.t) * at(p) + s.t * at(p + 1);
+    }
+    // The spots of a footprint whose points lie `offsets` from its start, at every start of
+    // starts() in turn (n points a start, n the size of offsets), worked out once for the
+    // limits in force.
+    const std::vector<Spot>& spots(std::span<const float> offsets) const;
+    // Takes over what another grid worked out for its placings: it holds for any grid of the
+    // same step, axis and limits (the sections of a deck of one width share them).
+    void take_placings(Grid& from);
+
+private:
+    // What starts() and spots() worked out, and for which limits and step.
+    struct Footprints {
+        std::vector<float> offsets;
+        std::vector<Spot> spots;
+    };
+    struct Placings {
+        float XFIRST = 0, XLAST = 0, DX = 0, X0 = 0;
+        std::vector<float> starts;
+        std::deque<Footprints> footprints;
+    };
+    mutable std::deque<Placings> placings_;  // a deque: what was handed out stays where it is
+    Placings& placings() const;
 };
 
 // The grid of a section type: XSC its shear centre, SC0(1..NG+2) the section coordinates of

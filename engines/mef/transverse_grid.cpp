@@ -28,14 +28,18 @@ float Grid::ordinate(const Vec& Y, int32_t p) const {
     return Y(1) + static_cast<float>(p - 1) * (Y(2) - Y(1));
 }
 
-float Grid::ordinate_at(const Vec& Y, float x) const {
-    const float steps = x / DX, below = std::floor(steps);
-    const auto p = static_cast<int32_t>(below) + 1;
+float Grid::ordinate_at(const Vec& Y, float x) const { return ordinate(Y.section(1, NGRID).data(), spot(x)); }
+
+Grid::Spot Grid::spot(float x) const {
+    const float steps = x / DX;
+    // The whole steps below: the steps cut to a whole number, one less where that lies above
+    // (std::floor, without the library's call; a grid coordinate is far within the range).
+    float below = static_cast<float>(static_cast<int32_t>(steps));
+    if (below > steps) below = below - 1;
     const float t = steps - below;
     // A point within a ten-thousandth of a metre of a grid point stands on it.
-    if (t * DX < 0.0001f) return ordinate(Y, p);
-    if ((1 - t) * DX < 0.0001f) return ordinate(Y, p + 1);
-    return (1 - t) * ordinate(Y, p) + t * ordinate(Y, p + 1);
+    const int32_t on = t * DX < 0.0001f ? 1 : (1 - t) * DX < 0.0001f ? 2 : 0;
+    return {4 * (static_cast<int32_t>(below) + 1) + on, t};
 }
 
 void Grid::set_limits(Limits limits) {
@@ -53,20 +57,49 @@ void Grid::set_special_limits(float span) {
     XLAST = XCEN - span + BR - 1.0f;
 }
 
-std::vector<float> Grid::starts() const {
+Grid::Placings& Grid::placings() const {
+    for (Placings& p : placings_)
+        if (p.XFIRST == XFIRST && p.XLAST == XLAST && p.DX == DX && p.X0 == X0) return p;
+    Placings& p = placings_.emplace_back();
+    p.XFIRST = XFIRST, p.XLAST = XLAST, p.DX = DX, p.X0 = X0;
     constexpr float kSame = 0.0001f;  // positions closer than this are one
-    std::vector<float> x;
-    if (XLAST < XFIRST - kSame) return x;
+    if (XLAST < XFIRST - kSame) return p;
     const auto steps = static_cast<int>(std::floor((XLAST - XFIRST + kSame) / DX));
+    // The steps from the left limit rise and those from the right one fall: the two merged
+    // give every position in order.
+    std::vector<float> left, right;
     for (int k = 0; k <= steps; ++k) {
-        x.push_back(XFIRST + static_cast<float>(k) * DX);
-        x.push_back(XLAST - static_cast<float>(k) * DX);
+        left.push_back(XFIRST + static_cast<float>(k) * DX);
+        right.push_back(XLAST - static_cast<float>(k) * DX);
     }
-    std::sort(x.begin(), x.end());
-    std::vector<float> out;
+    std::reverse(right.begin(), right.end());
+    std::vector<float> x(left.size() + right.size());
+    std::merge(left.begin(), left.end(), right.begin(), right.end(), x.begin());
     for (float v : x)
-        if (out.empty() || v - out.back() > kSame) out.push_back(v);
-    return out;
+        if (p.starts.empty() || v - p.starts.back() > kSame) p.starts.push_back(v);
+    return p;
+}
+
+void Grid::take_placings(Grid& from) {
+    // A few limits a deck width: more kept would be a deck of many widths, worked out anew.
+    constexpr std::size_t kKept = 16;
+    placings_ = std::move(from.placings_);
+    if (placings_.size() > kKept) placings_.clear();
+}
+
+const std::vector<float>& Grid::starts() const { return placings().starts; }
+
+const std::vector<Grid::Spot>& Grid::spots(std::span<const float> offsets) const {
+    Placings& p = placings();
+    for (const Footprints& f : p.footprints)
+        if (std::ranges::equal(f.offsets, offsets)) return f.spots;
+    Footprints& f = p.footprints.emplace_back();
+    f.offsets.assign(offsets.begin(), offsets.end());
+    f.spots.resize(p.starts.size() * offsets.size());
+    Spot* at = f.spots.data();
+    for (const float x : p.starts)
+        for (const float d : offsets) *at++ = spot(x + d);
+    return f.spots;
 }
 
 Grid section_grid(float XSC, const float* SC0, int32_t NG, float BL, float BR, float DX) {

@@ -17,56 +17,60 @@ constexpr int kWheelSpan = 18, kTrainSpan = 31;
 
 float wheel_gap(const Grid& g) { return static_cast<float>(kWheelSpan) * g.DX; }
 
-// The value of a train whose left wheel line stands at grid coordinate x.
-float train_value(const Grid& g, const Vec& Y, float x) {
-    return 0.5f * (g.ordinate_at(Y, x) + g.ordinate_at(Y, x + wheel_gap(g)));
-}
-
 }  // namespace
 
 TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     TrainPlacing p;
     if (loads.LD1 == 0) return p;
     if (loads.KQI > kMaxTrains) ftn::fail("vehicle trains side by side KQI=" + std::to_string(loads.KQI) + " above 8");
-    const std::vector<float> x = g.starts();
+    const std::vector<float>& x = g.starts();
     // A carriageway narrower than one train takes none.
     if (x.empty()) return p;
     const auto n = static_cast<int>(x.size());
+    const auto at = [](int i) { return static_cast<std::size_t>(i); };
     // Neighbouring trains keep their left wheel lines a train's width apart: before[i] is the
     // last position left of position i by that much (-1: none).
     const float apart = static_cast<float>(kTrainSpan) * g.DX - 0.0001f;
-    std::vector<int> before(static_cast<std::size_t>(n), -1);
+    std::vector<int> before(at(n), -1);
     for (int i = 0, j = -1; i < n; ++i) {
-        while (j + 1 < i && x[static_cast<std::size_t>(i)] - x[static_cast<std::size_t>(j + 1)] >= apart) ++j;
-        before[static_cast<std::size_t>(i)] = j;
+        while (j + 1 < i && x[at(i)] - x[at(j + 1)] >= apart) ++j;
+        before[at(i)] = j;
     }
-    std::vector<float> value(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) value[static_cast<std::size_t>(i)] = train_value(g, Y, x[static_cast<std::size_t>(i)]);
-    // T[l - 1][i]: the best value of exactly l trains with the rightmost at position i or left of
+    // The value of a train at each position: half the ordinates of its two wheel lines.
+    const std::array<float, 2> wheels{0.0f, wheel_gap(g)};
+    const std::vector<Grid::Spot>& spots = g.spots(wheels);
+    const float* y = Y.section(1, g.NGRID).data();
+    std::vector<float> value(at(n));
+    for (int i = 0; i < n; ++i)
+        value[at(i)] = 0.5f * (g.ordinate(y, spots[at(2 * i)]) + g.ordinate(y, spots[at(2 * i + 1)]));
+    // T(l, i): the best value of exactly l trains with the rightmost at position i or left of
     // it (a lower value than any placing where l trains do not fit); a train moves right only
     // for a larger value, so equal values keep the leftmost placing.
     constexpr float none = -1.0E30f;
     const int counts = std::max(loads.KQI, 0);
-    std::vector<std::vector<float>> T(static_cast<std::size_t>(counts), std::vector<float>(static_cast<std::size_t>(n), none));
+    std::vector<float> table(at(counts) * at(n), none);
+    const auto T = [&](int l) { return table.data() + at(l - 1) * at(n); };
     for (int l = 1; l <= counts; ++l) {
-        std::vector<float>& t = T[static_cast<std::size_t>(l - 1)];
-        for (int i = 0; i < n; ++i) {
-            float with = value[static_cast<std::size_t>(i)];
-            if (l > 1) {
-                const int j = before[static_cast<std::size_t>(i)];
-                with = j < 0 || T[static_cast<std::size_t>(l - 2)][static_cast<std::size_t>(j)] <= none
-                           ? none
-                           : with + T[static_cast<std::size_t>(l - 2)][static_cast<std::size_t>(j)];
-            }
-            const float carried = i > 0 ? t[static_cast<std::size_t>(i - 1)] : none;
-            t[static_cast<std::size_t>(i)] = with > carried ? with : carried;
+        float* t = T(l);
+        const float* fewer = l > 1 ? T(l - 1) : nullptr;
+        // Up to `first` l trains do not fit (the table of fewer rises and before[] does, so
+        // once they fit they fit from there on).
+        int first = 0;
+        if (fewer)
+            while (first < n && (before[at(first)] < 0 || fewer[before[at(first)]] <= none)) ++first;
+        float carried = none;
+        for (int i = 0; i < first; ++i) t[i] = none;
+        for (int i = first; i < n; ++i) {
+            const float with = fewer ? value[at(i)] + fewer[before[at(i)]] : value[at(i)];
+            carried = with > carried ? with : carried;
+            t[i] = carried;
         }
     }
     // The number of trains: the largest effect after the lane reduction of the code edition,
     // taken over every number that fits (so more trains never give less than two would); a tie
     // keeps the smaller number, and a single train worth less than 0.01 is not counted (nor one
     // that would take from the girder: no train is worth 0).
-    const auto best = [&](int l) { return T[static_cast<std::size_t>(l - 1)][static_cast<std::size_t>(n - 1)]; };
+    const auto best = [&](int l) { return T(l)[n - 1]; };
     if (counts == 0) return p;
     p.NV = 1;
     p.SUM = std::max(best(1), 0.0f);
@@ -80,8 +84,8 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     // The positions of that number, from the right: where the table of l trains rises, the l-th
     // train stands; the others stand a train's width further left or more.
     for (int l = p.NV, i = n - 1; l >= 1 && i >= 0; --l) {
-        const std::vector<float>& t = T[static_cast<std::size_t>(l - 1)];
-        while (i > 0 && !(t[static_cast<std::size_t>(i)] > t[static_cast<std::size_t>(i - 1)])) --i;
+        const float* t = T(l);
+        while (i > 0 && !(t[i] > t[i - 1])) --i;
         p.POS[static_cast<std::size_t>(p.NV - l)] = x[static_cast<std::size_t>(i)];
         i = before[static_cast<std::size_t>(i)];
     }

@@ -5,6 +5,7 @@
 // the trailer's 4 by 4, the special trailer's NWH by NWH.
 #include <array>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,9 +84,20 @@ Share footprint(const Grid& g, const Vec& Y, const Footprint& f, float x, const 
 // when no start gives a positive value or the load does not fit.
 VehiclePlacing search(const Grid& g, const Vec& Y, const Footprint& f) {
     VehiclePlacing p;
-    for (const float x : g.starts()) {
-        const Share v = footprint(g, Y, f, x);
-        if (v.F > p.S) p.S = v.F, p.SX = v.M, p.POS = x, p.placed = true;
+    const std::vector<float>& x = g.starts();
+    // The footprint's points at every start, read off the line as footprint() reads them.
+    const std::vector<Grid::Spot>& spots = g.spots(std::span(f.at).first(static_cast<std::size_t>(f.n)));
+    const float* y = Y.section(1, g.NGRID).data();
+    const auto n = static_cast<std::size_t>(f.n);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const Grid::Spot* at = spots.data() + i * n;
+        float S = 0;
+        for (std::size_t k = 0; k < n; ++k) S = S + g.ordinate(y, at[k]);
+        // The first moment only of a start that is the best so far.
+        if (!(S / f.divisor > p.S)) continue;
+        float SX = 0;
+        for (std::size_t k = 0; k < n; ++k) SX = SX + (x[i] + f.at[k] - g.X0) * g.ordinate(y, at[k]);
+        p.S = S / f.divisor, p.SX = SX / f.divisor, p.POS = x[i], p.placed = true;
     }
     return p;
 }

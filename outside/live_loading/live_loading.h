@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +89,9 @@ public:
     // stand at it, and a load standing there is taken on the side that is worse for the
     // governing line of the arrangement.
     void set_lines(const std::vector<Line>& lines);
+    // Adds lines that loads may be placed by, breaking at the same station, without asking for
+    // their own effects: a placing still gives the effects on the lines of the set alone.
+    void add_governing_lines(const std::vector<Line>& lines);
     Placed place(Load load, const Arrangement& a);
 
 private:
@@ -115,12 +119,17 @@ private:
     // grid point, in the lines that jump there.
     std::array<std::vector<engine::Grid>, 3> grids_;
     int break_ = 0;  // the grid point of the break station
+    std::size_t reported_ = 0;  // the lines of the set, whose effects a placing gives
     // Worked out once per set of lines: the reach of each train on a line (by load, line and
     // side), the covered sums of an arrangement (by line and sign).
     std::map<std::array<int, 3>, Reach> reach_;
     std::map<std::pair<int, int>, Covered> covered_;
 
     int end() const { return N_ + v_.NVL; }
+    // Resamples the lines into the grids from index `from` on.
+    void resample(const std::vector<Line>& lines, std::size_t from);
+    // The grids of the lines whose effects are given.
+    std::span<const engine::Grid> reported(const Arrangement& a) const { return std::span(grids(a)).first(reported_); }
     int side(const Arrangement& a) const;
     const std::vector<engine::Grid>& grids(const Arrangement& a) const { return grids_[static_cast<std::size_t>(side(a))]; }
     engine::Grid governing(const Arrangement& a) const;

@@ -92,6 +92,20 @@ Placer::Placer(const engine::GeneralData& g, const engine::SpecialVehicle* speci
 }
 
 void Placer::set_lines(const std::vector<Line>& lines) {
+    for (auto& side : grids_) side.assign(lines.size(), engine::Grid{});
+    reported_ = lines.size();
+    resample(lines, 0);
+    reach_.clear();
+    covered_.clear();
+}
+
+void Placer::add_governing_lines(const std::vector<Line>& lines) {
+    const std::size_t from = grids_[0].size();
+    for (auto& side : grids_) side.resize(from + lines.size());
+    resample(lines, from);
+}
+
+void Placer::resample(const std::vector<Line>& lines, std::size_t from) {
     // Whole steps from the girder start to the break station, and as many after it as the
     // girder holds.
     const Line& first = lines.front();
@@ -99,9 +113,9 @@ void Placer::set_lines(const std::vector<Line>& lines) {
     const int before = engine::grid_steps(at - first.X.front(), kDX);
     const int samples = std::min(N0_, before + 1 + engine::grid_steps(L_ - at, kDX));
     break_ = v_.NVL + before + 1;
-    for (auto& side : grids_) side.assign(lines.size(), engine::Grid{});
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        const Line& line = lines[l];
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const Line& line = lines[n];
+        const std::size_t l = from + n;
         const int NP = static_cast<int>(line.X.size());
         ftn::Array<float, 1> X{"X", NP}, Y{"Y", NP};
         for (int i = 1; i <= NP; ++i) {
@@ -120,8 +134,6 @@ void Placer::set_lines(const std::vector<Line>& lines) {
         grids_[2][l] = G;
         grids_[2][l](break_) = 0.5f * (grids_[0][l](break_) + grids_[1][l](break_));
     }
-    reach_.clear();
-    covered_.clear();
 }
 
 // A load standing at the break station counts on the side where the governing line is the
@@ -165,7 +177,7 @@ const Placer::Covered& Placer::covered(const Arrangement& a) {
         if (c.IMAX == 0 || value(i) > value(c.IMAX)) c.IMAX = i;
     }
     // Each sum takes its points in grid order.
-    for (const engine::Grid& H : set) {
+    for (const engine::Grid& H : reported(a)) {
         const auto h = H.G.section(first, last);
         float sum = 0;
         for (const std::size_t i : adds) sum += h[i];
@@ -180,7 +192,7 @@ Placed Placer::area(float q, float concentrated, const Arrangement& a) {
     const Covered& c = covered(a);
     const std::vector<engine::Grid>& set = grids(a);
     Placed p;
-    for (std::size_t l = 0; l < set.size(); ++l)
+    for (std::size_t l = 0; l < reported_; ++l)
         p.effect.push_back(q * kDX * c.sum[l] + (c.IMAX ? concentrated * set[l](c.IMAX) : 0.0f));
     if (c.IMAX) {
         const float at = set.at(static_cast<std::size_t>(a.line))(c.IMAX);
@@ -242,7 +254,7 @@ Placed Placer::train(Load load, const Arrangement& a) {
         return e;
     };
     Placed p;
-    for (const engine::Grid& H : grids(a)) p.effect.push_back(at ? effect(H.G.section(1, n)) : 0.0f);
+    for (const engine::Grid& H : reported(a)) p.effect.push_back(at ? effect(H.G.section(1, n)) : 0.0f);
     return p;
 }
 
@@ -252,7 +264,7 @@ Placed Placer::vehicle(const Arrangement& a) {
         engine::Grid work = governing(a);
         engine::Arrangement column(NV_);
         engine::MAXVU(work, N_, NV_, g_.LD1, v_, column);
-        for (const engine::Grid& H : grids(a)) p.effect.push_back(engine::EFZ(H, g_.LD1, v_, column));
+        for (const engine::Grid& H : reported(a)) p.effect.push_back(engine::EFZ(H, g_.LD1, v_, column));
     } else {
         // The lane load: the uniform load of moments or of shears, the concentrated load (raised
         // by its factor for shears).
@@ -282,7 +294,7 @@ Placed Placer::place(Load load, const Arrangement& a) {
         if (g_.QREN != 0) p = area(g_.QREN, 0, a);
         break;
     }
-    p.effect.resize(grids_[0].size(), 0.0f);
+    p.effect.resize(reported_, 0.0f);
     p.concentrated *= static_cast<float>(a.sign);
     return p;
 }

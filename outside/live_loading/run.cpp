@@ -451,17 +451,18 @@ PierRow pier_row(const Floats& e, const engine::Placing& p) {
 // the girder on that line (with the shear intensities of a reaction), and the placing of the
 // largest (least) torque over all of them is taken; the first of equal values is kept. On a
 // deck that is its own mirror image the least is then the largest turned over.
+// The placer holds the eight pier lines; the torque lines are added to them as lines to place
+// by, and a placing gives its effects on the pier lines.
 void torque_rows(const Data& d, Placer& placer, const std::vector<Line>& lines, float BSC1, float BSC2, Loaded& r) {
-    std::vector<Line> set = lines;
+    std::vector<Line> torque_lines;
     std::array<std::vector<std::pair<engine::Placing, int>>, 4> placings;
     for (int load = 0; load < 4; ++load)
         for (const engine::Placing& p : placings_of(d, static_cast<Load>(load), BSC1, BSC2)) {
-            Line l = lines[4];
+            Line& l = torque_lines.emplace_back(lines[4]);
             for (std::size_t n = 0; n < l.Y.size(); ++n) l.Y[n] = lines[4].Y[n] + p.e * lines[5].Y[n];
-            set.push_back(l);
-            placings[z(load)].push_back({p, static_cast<int>(set.size()) - 1});
+            placings[z(load)].push_back({p, static_cast<int>(lines.size() + torque_lines.size()) - 1});
         }
-    placer.set_lines(set);
+    if (!torque_lines.empty()) placer.add_governing_lines(torque_lines);
     for (int load = 0; load < 4; ++load) {
         bool first = true;
         for (const auto& [p, line] : placings[z(load)]) {

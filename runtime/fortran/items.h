@@ -76,10 +76,12 @@ inline void add_in(std::vector<InItem>& v, const ItemList& x) {
 }
 template <class T>
 void add_in(std::vector<InItem>& v, std::span<T> xs) {
+    v.reserve(v.size() + xs.size());
     for (auto& x : xs) add_in(v, x);
 }
 template <class T>
 void add_in(std::vector<InItem>& v, std::vector<T>& xs) {
+    v.reserve(v.size() + xs.size());
     for (auto& x : xs) add_in(v, x);
 }
 
