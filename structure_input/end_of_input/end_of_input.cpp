@@ -251,9 +251,19 @@ public:
         }
         return temporary;
     }
-    // Puts every file written in place.
+    // Puts every file written in place, under the name the file has already (its extension may
+    // be spelt in other capitals, ".BM4" for ".Bm4"); a file that holds these bytes already is
+    // left as it is.
     void put_in_place() {
-        for (const Staged& f : staged_) files::move_file(f.temporary, f.target);
+        for (const Staged& f : staged_) {
+            const std::optional<std::string> existing = files::find_file(f.target);
+            if (existing && files::read_file(*existing) == files::read_file(f.temporary)) {
+                std::error_code ignored;
+                std::filesystem::remove(f.temporary, ignored);
+                continue;
+            }
+            files::move_file(f.temporary, existing ? *existing : f.target);
+        }
         staged_.clear();
     }
 
