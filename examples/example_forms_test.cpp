@@ -33,8 +33,7 @@
 
 namespace {
 
-// Every file of the example's folder in the program folder by its name in capitals (a file
-// written anew may take another spelling of its name, ".Bm4" for ".BM4"), with its bytes; the
+// Every file of the example's folder in the program folder by its name, with its bytes; the
 // trace files left out. A bundle's path records name its members by their full path, which is cut
 // to the path under the program folder, as in the shipped bundles.
 std::map<std::string, std::string> project_files(const process::testing::ProgramFolder& program) {
@@ -45,7 +44,7 @@ std::map<std::string, std::string> project_files(const process::testing::Program
         if (name == "a.dat" || name == "p.dat" || !entry.is_regular_file()) continue;
         std::string bytes = files::read_file(entry.path().string());
         for (size_t at; (at = bytes.find(prefix)) != std::string::npos;) bytes.erase(at, prefix.size());
-        out[text::ascii_upper(name)] = bytes;
+        out[name] = bytes;
     }
     return out;
 }
@@ -183,7 +182,9 @@ std::vector<Visit> qorvi_visits(const Layout& e) {
                  "click b_menu.Command8\nkey k_沉降组合.Text2 Enter\nclick k_沉降组合.Command1\nclick k_沉降组合.Command2\n",
                  ".0A8"});
     v.push_back({"piers and bearings", "qorvi", "click b_menu.Command9\n" + pier_walk(e), ".0A9"});
-    v.push_back({"end of input", "qorvi", "click b_menu.Command10\n", ".0AA"});
+    // The end of input leaves derived files that come out as they were untouched; the bundle it
+    // ends with shows that it ran to the end.
+    v.push_back({"end of input", "qorvi", "click b_menu.Command10\n", ".000"});
     return v;
 }
 
@@ -244,7 +245,7 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
     const std::string n = e.name;
     auto changed = [&n](std::initializer_list<const char*> extensions) {
         std::vector<std::string> out;
-        for (const char* ext : extensions) out.push_back(text::ascii_upper(n + ext) + " changed");
+        for (const char* ext : extensions) out.push_back(n + ext + " changed");
         std::sort(out.begin(), out.end());
         return out;
     };
@@ -493,7 +494,7 @@ void expect_exit(const std::string& name, const Exit& exit) {
     EXPECT_EQ(changed_files(before, after), exit.changed) << run.out;
     const std::string title = cp936::encode("号钢索形状特征");
     auto tendons = [&](const std::map<std::string, std::string>& files) {
-        const auto it = files.find(text::ascii_upper(name + ".02P"));
+        const auto it = files.find(name + ".02P");
         size_t count = 0;
         for (size_t at = 0; it != files.end() && (at = it->second.find(title, at)) != std::string::npos; at += title.size()) ++count;
         return count;
@@ -602,17 +603,21 @@ std::vector<Window> qorvi_windows(const Layout& e) {
 const std::string kQorviDropQuestion(forms::kDropEditsQuestion.substr(0, forms::kDropEditsQuestion.find('\r')));
 const std::string kOpenWindowsQuestion = "下列输入窗口尚未关闭";
 
-// Runs the script on the laid-out example: the run must end cleanly and change no file; gives
-// the message boxes shown.
-std::vector<std::string> run_changing_nothing(const std::string& name, const std::string& script) {
+// Runs the script on the laid-out example: the run must end cleanly and change no file, nor
+// write one when `unwritten` (a script that ends the input writes the bundle); gives the
+// message boxes shown.
+std::vector<std::string> run_changing_nothing(const std::string& name, const std::string& script, bool unwritten = true) {
     process::testing::ProgramFolder program;
     examples::lay_out_example(program, name,
                               has_prestress_bundle(name) ? std::vector<std::string>{".000", ".PRE"} : std::vector<std::string>{".000"});
     const auto before = project_files(program);
+    const auto times = write_times(program);
     const auto run = program.run(program.copy_program("qorvi"), {.script = script});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
     EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
+    // Not even written again with the same bytes (a bundle written again takes full paths).
+    if (unwritten) EXPECT_EQ(write_times(program), times) << run.out;
     return shown_messages(run.out, {});
 }
 
@@ -634,7 +639,7 @@ TEST_P(ExampleForms, WindowsWalkedWithoutAnEditAndLeftChangeNoFile) {
         EXPECT_FALSE(asked(closed, kQorviDropQuestion)) << testing::PrintToString(closed);
         if (!w.beside_menu) continue;
         const std::vector<std::string> ended =
-            run_changing_nothing(e.name, w.open + "answer no\nclick b_menu.Command10\nanswer yes\nclick b_menu.Command10\n");
+            run_changing_nothing(e.name, w.open + "answer no\nclick b_menu.Command10\nanswer yes\nclick b_menu.Command10\n", false);
         EXPECT_TRUE(asked(ended, kOpenWindowsQuestion)) << testing::PrintToString(ended);
     }
 }
@@ -672,7 +677,8 @@ TEST_P(ExampleForms, ARefusalFollowedByTheNextPageWritesNothing) {
     for (const Window& w : qorvi_windows(e)) {
         if (w.refused_then_on.empty()) continue;
         SCOPED_TRACE(w.form);
-        const std::vector<std::string> shown = run_changing_nothing(e.name, w.open + w.refused_then_on);
+        // The buttons that go on may confirm the window's other data again, as they were.
+        const std::vector<std::string> shown = run_changing_nothing(e.name, w.open + w.refused_then_on, false);
         EXPECT_GT(shown.size(), w.notices.size()) << testing::PrintToString(shown);
     }
 }

@@ -15,6 +15,7 @@
 #include "structure_input/box_section/box_form.h"
 #include "structure_input/core/elevation_profile.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/section_files.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/section_scale.h"
@@ -192,8 +193,9 @@ void fcb_box::Text1_KeyDown(int16_t index, int16_t& key) {
         Text1(0).set_focus();
         return;
     }
-    const double typed = shown_.value(Text1(0));
-    const int16_t n_cells = std::abs(typed) < 32767 ? vb::CInt(typed) : 0;
+    const std::optional<int16_t> typed = box_count(Text1(0));
+    if (!typed) return;
+    const int16_t n_cells = *typed;
     if (n_cells == 1) {
         forms::MsgBox("对于下圆弧箱型截面，其闭合室个数等于 1 的情况，本程序暂时不能接受！");
         Text1(0).set_focus();

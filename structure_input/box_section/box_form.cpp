@@ -11,6 +11,7 @@
 #include "structure_input/box_section/box_files.h"
 #include "structure_input/core/bundle.h"
 #include "structure_input/core/elevation_profile.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/section_files.h"
 #include "structure_input/core/section_inputs.h"
@@ -198,7 +199,9 @@ void f_BOX::Text1_KeyDown(int16_t index, int16_t& key) {
         Text1(0).set_focus();
         return;
     }
-    const double typed = leading_number(Text1(0).text());
+    const std::optional<double> number = box_number(Text1(0), {});
+    if (!number) return;
+    const double typed = *number;
     if (!(typed >= 1.5 && typed < 20.5)) {
         message(std::string(kWebCountMessage));
         Text1(0).set_focus();

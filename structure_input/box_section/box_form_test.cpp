@@ -59,13 +59,14 @@ public:
     BoxForm() : SectionFormTest(section_laws("2.4500")) {}
 };
 
-// New data: three webs, the exposed webs inclined by 0.5 over the 2 m of the deepest type;
+// New data: three webs (after 21, and "3*" refused rather than taken as 3), the exposed webs
+// inclined by 0.5 over the 2 m of the deepest type;
 // each type's bottom-slab widths are found from its corner distance; "下页" writes only when
 // both types are confirmed.
 TEST_F(BoxForm, NewBoxOfTwoTypesWithAutomaticBottomWidths) {
     Run r = run(kOpen + expect("f_BOX.Text1(12).Text", ".000") + expect("f_BOX.Command2.Enabled", "False") +
                 enter("f_BOX.Text1(0)") + type("f_BOX.Text1(0)", "21") + enter("f_BOX.Text1(0)") +
-                type("f_BOX.Text1(0)", "3") + enter("f_BOX.Text1(0)") +
+                type("f_BOX.Text1(0)", "3*") + enter("f_BOX.Text1(0)") + type("f_BOX.Text1(0)", "3") + enter("f_BOX.Text1(0)") +
                 expect("f_box1.Caption", "  截面类型 1 部分参数（本程序认为这些参数沿全桥是不变的）") +
                 expect("f_box1.Text3(0).Text", "1.000") + expect("f_box1.Text3(3).Text", ".450") +
                 expect("f_box1.Command2.Enabled", "False") + expect("f_box1.Frame4(0).Visible", "False") +
@@ -85,7 +86,8 @@ TEST_F(BoxForm, NewBoxOfTwoTypesWithAutomaticBottomWidths) {
     const std::string unconfirmed = " 截面类型 1" + std::string(kUnconfirmedSuffix);
     const std::string unconfirmed2 = " 截面类型 2" + std::string(kUnconfirmedSuffix);
     EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox("请输入腹板个数 ！", "qorvi"),
-                                                      msgbox(std::string(kWebCountMessage)), msgbox(unconfirmed),
+                                                      msgbox(std::string(kWebCountMessage)),
+                                                      msgbox(" 输入数据不是正确的数，请检查、修改输入： 3*", "qorvi"), msgbox(unconfirmed),
                                                       msgbox(unconfirmed2)}));
     // The computed widths are saved to the four decimals of the file, not as the boxes showed them.
     const std::vector<std::string> a4 = lines(".0A4");

@@ -61,9 +61,16 @@ double leading_number(std::string_view text) {
     }
 }
 
+std::optional<double> typed_number(std::string_view text) {
+    const vb::SingleNumber n = vb::parse_single_number(text);
+    if (!n.error.empty()) return std::nullopt;
+    return n.value;
+}
+
 int16_t typed_count(std::string_view text) {
-    const double rounded = vb::round_half_even(leading_number(text));
-    return static_cast<int16_t>(std::clamp(rounded, -32768.0, 32767.0));
+    const std::optional<double> typed = typed_number(text);
+    if (!typed) return 0;
+    return static_cast<int16_t>(std::clamp(vb::round_half_even(*typed), -32768.0, 32767.0));
 }
 
 }  // namespace qorvi

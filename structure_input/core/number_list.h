@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,9 +33,13 @@ int16_t ceil_int(double x);
 // The number a single-value box's text begins with (vb::Val); 0 when there is none or when it
 // lies beyond the range of a Double.
 double leading_number(std::string_view text);
-// A count typed in a box: its leading number rounded to the nearest whole number, a half to
-// the even one, held to the Integer range, so that every upper or lower limit refuses it.
+// The number a single-value box's text holds, by the one number check of the number lists
+// (one whole number, "--5", "1.2.3" or "3*" are none); nothing otherwise. For what a form
+// shows while a box is typed in; a value it takes goes through number_box.h, which says why.
+std::optional<double> typed_number(std::string_view text);
+// A count typed in a box, for what a form shows meanwhile: its number rounded to the nearest
+// whole number, a half to the even one, held to the Integer range; 0 when the text is not one
+// number.
 int16_t typed_count(std::string_view text);
-
 
 }  // namespace qorvi

@@ -195,14 +195,17 @@ TEST(NumberList, CeilInt) {
     EXPECT_THROW(ceil_int(40000), vb::OverflowError);
 }
 
+// What a form shows while a box is typed in takes only a text that is one whole number: a
+// malformed one shows nothing rather than the number it begins with.
 TEST(NumberList, TypedCountsRoundHalvesToEvenAndStayIntegers) {
     const std::pair<const char*, int16_t> cases[] = {
         {" 3", 3}, {"2.5", 2}, {"3.5", 4}, {"-0.4", 0}, {"-2", -2}, {"abc", 0}, {"", 0},
-        {"1e9", 32767}, {"-1e9", -32768}, {"1e400", 0},
+        {"1e9", 32767}, {"-1e9", -32768}, {"1e400", 0}, {"1*7", 7},
+        {"--5", 0}, {"-", 0}, {".", 0}, {"e5", 0}, {"*3", 0}, {"1.2.3", 0}, {"1e", 0}, {"3*", 0}, {"3m", 0}, {"3 4", 0},
     };
     for (const auto& [text, count] : cases) EXPECT_EQ(typed_count(text), count) << text;
-    EXPECT_EQ(leading_number(" 0.3m"), 0.3);
-    EXPECT_EQ(leading_number("1e400"), 0);
+    EXPECT_EQ(typed_number(" 0.3 "), 0.3);
+    for (const char* text : {" 0.3m", "1e400", "--5", "1.2.3", "13 13 1.3.0", ""}) EXPECT_EQ(typed_number(text), std::nullopt) << text;
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 namespace qorvi {
 
-double ShownValues::value(const forms::TextBox& box) const {
+std::optional<double> ShownValues::value(const forms::TextBox& box) const {
     if (const double* kept = unedited_value(box)) return *kept;
-    return leading_number(box.text());
+    return typed_number(box.text());
 }
 
 bool ShownValues::list(const forms::TextBox& box, int16_t& count, std::vector<double>& values) const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,9 @@ namespace qorvi {
 // them.
 class ShownValues : public forms::ShownValues {
 public:
-    // One value: the kept one when unedited, else the number the text begins with.
-    double value(const forms::TextBox& box) const;
+    // One value: the kept one when unedited, else the number the text is (nothing when it is
+    // not one number).
+    std::optional<double> value(const forms::TextBox& box) const;
     // The values of a list box: the kept values when unedited, else the number list of its
     // text. False after input_real refused the text (count and values then unchanged).
     bool list(const forms::TextBox& box, int16_t& count, std::vector<double>& values) const;

@@ -43,10 +43,11 @@ struct Inputs {
     int16_t IHH_M = 0;  // whole-metre depth points of .0A1
 };
 
-// A step file written for another girder layout: the user is told what it was written for and
-// which step to enter again, and the end of input stops before it writes anything.
-[[noreturn]] void step_out_of_date(int step, const std::string& written_for) {
-    forms::MsgBox(written_for + "\r\n请点击 " + step_name(step) + " 重新输入！");
+// A step file written for another girder layout: the user is told which file, what it was
+// written for and which step to enter again, and the end of input stops before it writes
+// anything.
+[[noreturn]] void step_out_of_date(const std::string& extension, const std::string& written_for) {
+    forms::MsgBox(" 文件 " + project_file(extension) + "：\r\n" + written_for + "\r\n请点击 " + step_name(step_of(extension)) + " 重新输入！");
     throw EndStopped();
 }
 
@@ -83,14 +84,14 @@ void read_plan() {
     for (int j = 1; j <= d.NSPAN; ++j) girder_length += d.Span(j);
     const double length = plan_length(plan);
     if (length + kPlanAllowance < girder_length)
-        step_out_of_date(2, "平面线型数据的曲线段总长" + vb::Format(length, "####.0000") + " 米，而桥梁现长" +
+        step_out_of_date(".0A2", "平面线型数据的曲线段总长" + vb::Format(length, "####.0000") + " 米，而桥梁现长" +
                                 vb::Format(girder_length, "####.0000") + " 米。");
     if (radii.size() != static_cast<size_t>(d.M + 1)) {
         // A file written for another girder line ends with its record end; one cut short ends
         // inside a record.
         const std::string bytes = files::read_file(*files::find_file(project_file(".0A2")));
         if (bytes.empty() || bytes.back() != '\n') throw vb::FileError("平面半径的记录中断");
-        step_out_of_date(2, "平面线型数据是按" + count(static_cast<int>(radii.size())) + " 个截面输入的，而桥梁现有" +
+        step_out_of_date(".0A2", "平面线型数据是按" + count(static_cast<int>(radii.size())) + " 个截面输入的，而桥梁现有" +
                                 count(d.M + 1) + " 个截面。");
     }
     d.RR0.redim(1, d.M + 1);
@@ -118,7 +119,7 @@ void read_diaphragms() {
         return head;
     });
     if (!head.fits())
-        step_out_of_date(5, "横隔板数据是按" + count(head.NHG) + " 道横隔板、" + count(head.NG) + " 根主梁输入的，而桥梁现有" +
+        step_out_of_date(".0A5", "横隔板数据是按" + count(head.NHG) + " 道横隔板、" + count(head.NG) + " 根主梁输入的，而桥梁现有" +
                                 count(d.NHG) + " 道横隔板、" + count(d.NG) + " 根主梁。");
 }
 
@@ -127,7 +128,7 @@ void read_dead_loads(GeneralInputs& g) {
     open_input(".0A6", kInput);
     const int16_t elements = closing_after(kInput, [&] { return read_dead_load(kInput, g.dead, d); });
     if (elements != d.M)
-        step_out_of_date(6, "桥面静荷载数据是按" + count(elements) + " 个单元输入的，而桥梁现有" + count(d.M) + " 个单元。");
+        step_out_of_date(".0A6", "桥面静荷载数据是按" + count(elements) + " 个单元输入的，而桥梁现有" + count(d.M) + " 个单元。");
 }
 
 void read_live_loads(GeneralInputs& g) {
@@ -143,7 +144,7 @@ void read_settlement_cases(GeneralInputs& g) {
     g.subside.redim(0, kMaxSettlementSupports, 0, 30);
     const SettlementCounts counts = closing_after(kInput, [&] { return read_settlements(kInput, g.subside); });
     if (counts.NSPAN != d.NSPAN)
-        step_out_of_date(8, "墩台沉降组合数据是按" + count(counts.NSPAN) + " 跨输入的，而桥梁现有" + count(d.NSPAN) + " 跨。");
+        step_out_of_date(".0A8", "墩台沉降组合数据是按" + count(counts.NSPAN) + " 跨输入的，而桥梁现有" + count(d.NSPAN) + " 跨。");
     g.ksubside = counts.cases;
 }
 
@@ -152,13 +153,13 @@ void read_piers() {
     const StructureData& d = data();
     const int16_t spans = read_pier_support_count(kInput);
     if (spans != d.NSPAN)
-        step_out_of_date(9, "墩台支座数据是按" + count(spans + 1) + " 个墩台输入的，而桥梁现有" + count(d.NSPAN + 1) +
+        step_out_of_date(".0A9", "墩台支座数据是按" + count(spans + 1) + " 个墩台输入的，而桥梁现有" + count(d.NSPAN + 1) +
                                 " 个墩台。");
     size_support_arrays(static_cast<int16_t>(d.NSPAN + 1));
     const std::vector<int16_t> sections = read_0A9(kInput);
     for (int k = 1; k <= d.NSPAN + 1; ++k)
         if (sections[static_cast<size_t>(k - 1)] != d.isup(k))
-            step_out_of_date(9, "墩台支座数据的第" + count(k) + " 个墩台位于截面" + count(sections[static_cast<size_t>(k - 1)]) +
+            step_out_of_date(".0A9", "墩台支座数据的第" + count(k) + " 个墩台位于截面" + count(sections[static_cast<size_t>(k - 1)]) +
                                     "，而桥梁现在的第" + count(k) + " 个墩台位于截面" + count(d.isup(k)) + "。");
 }
 
@@ -216,8 +217,11 @@ SectionData derive_section() {
                 return closing_after(kArcArrays, [&] { return read_arc_splits(d.NTS, s.girders, kInput, kArcArrays); });
             });
         });
+    // A section the outline file does not hold is a fault of that file.
     if (kind != "HOL")
-        for (int16_t i = 1; i <= d.M + 1; ++i) s.shapes.push_back(split_section(s.outline, d.KTS(i), s.arc ? &*s.arc : nullptr));
+        read_step_file(".002", [&] {
+            for (int16_t i = 1; i <= d.M + 1; ++i) s.shapes.push_back(split_section(s.outline, d.KTS(i), s.arc ? &*s.arc : nullptr));
+        });
     return s;
 }
 
@@ -251,9 +255,19 @@ public:
         }
         return temporary;
     }
-    // Puts every file written in place.
+    // Puts every file written in place, under the name the file has already (its extension may
+    // be spelt in other capitals, ".BM4" for ".Bm4"); a file that holds these bytes already is
+    // left as it is.
     void put_in_place() {
-        for (const Staged& f : staged_) files::move_file(f.temporary, f.target);
+        for (const Staged& f : staged_) {
+            const std::optional<std::string> existing = files::find_file(f.target);
+            if (existing && files::read_file(*existing) == files::read_file(f.temporary)) {
+                std::error_code ignored;
+                std::filesystem::remove(f.temporary, ignored);
+                continue;
+            }
+            files::move_file(f.temporary, existing ? *existing : f.target);
+        }
         staged_.clear();
     }
 

@@ -177,7 +177,9 @@ TEST_F(EndButton, StepFilesOfAnotherGirderLayoutAreRefused) {
         ASSERT_EQ(shown.size(), 1u);
         std::string text = c.message;
         text.replace(text.find("\r\n"), 2, "\\n");
-        EXPECT_EQ(shown[0].substr(shown[0].find(" | ") + 3), text);
+        // The file is named first, then what it was entered for.
+        EXPECT_NE(shown[0].find("A01.0A"), std::string::npos) << shown[0];
+        EXPECT_TRUE(shown[0].ends_with(text)) << shown[0];
         for (const char* ext : {".0AA", ".GRD", ".Bm4", ".HA4", ".000"}) EXPECT_FALSE(exists(ext)) << ext;
         for (const auto& [ext, bytes] : inputs) EXPECT_EQ(p.file(ext), bytes) << ext;
     }

@@ -18,6 +18,7 @@
 #include "structure_input/live_load/live_load_file.h"
 #include "structure_input/loads/load_files.h"
 #include "structure_input/loads/loads_test_support.h"
+#include "structure_input/section_layout/section_laws.h"
 #include "structure_input/solid_slab/slab_files.h"
 #include "structure_input/t_section/t_files.h"
 #include "structure_input/t_section/t_outline.h"
@@ -38,15 +39,27 @@ inline std::vector<std::string> value_records(const std::vector<std::string>& it
     return lines;
 }
 
-inline std::vector<std::string> section_laws(const std::string& kind_record) {
+// .0A3 as the section law form writes it for a section of the kind (section_laws.h), every law
+// constant 0: two section types, depth 2 m, deck halves 6 m, every other array 0.
+inline std::vector<std::string> section_laws(int16_t kind_index) {
+    const SectionKind& kind = section_kind_of(kind_index);
     std::vector<std::string> kts(10, " 1 ");
     kts.insert(kts.end(), 11, " 2 ");
-    std::vector<std::string> lines = {" 0   " + kind_record, " 1 ", " 20       单元数", "NTS:", " 2 ", "KTS:"};
+    std::vector<std::string> lines = {" " + std::to_string(kind_index) + "   " + std::string(kind.code), " 1 ", " 20       单元数",
+                                      " " + std::to_string(kind.NSUBJECT) + "        NSUBJECT"};
+    for (int q = 0; q < kind.NSUBJECT; ++q)
+        for (const std::string& l : {std::string(kind.titles[static_cast<size_t>(q)]), std::string(" 0 "), std::string(" 0 ")})
+            lines.push_back(l);
+    for (const char* l : {"NTS:", " 2 ", "KTS:"}) lines.push_back(l);
     for (const std::string& l : value_records(kts)) lines.push_back(l);
-    for (const char* label : {"HHS:", "BILS:", "BIRS:", "IILS:", "IIRS:"}) {
-        lines.push_back(label);
-        lines.push_back(std::string(label) == "HHS:" ? "2.0000  2.0000  " : std::string(label)[0] == 'B' ? "6.0000  6.0000  " : ".0000  .0000  ");
+    for (const char* label : {"HHS:", "BILS:", "BIRS:", "IILS:", "IIRS:", "XBLS:", "XBRS:", "DHTS:", "DHBS:", "BLXS:", "BRXS:", "WFBS:",
+                              "XBLS:", "XBRS:"}) {
+        const std::string l = label;
+        lines.push_back(l);
+        lines.push_back(l == "HHS:" ? "2.0000  2.0000  " : l == "BILS:" || l == "BIRS:" ? "6.0000  6.0000  " : ".0000  .0000  ");
     }
+    lines.push_back("DKMAX   ---  最大桥宽 :");
+    lines.push_back(" 12 ");
     return lines;
 }
 
@@ -253,18 +266,18 @@ private:
         const std::string& k = o.kind;
         const int gaps = k == "BOX" || k == "QAR" ? 3 : k == "HOL" ? 5 : 1;
         if (k == "BOX") {
-            put(".0A3", section_laws("BOX 箱形"));
+            put(".0A3", section_laws(0));
             put_box_parameters(4, {2});
             put(".002", box_002());
         } else if (k == "PLA") {
-            put(".0A3", section_laws("PLAT 板"));
+            put(".0A3", section_laws(2));
             put_parameters([] {
                 write_0A4_head(kSlab0A4Head, 2, 2, 9);
                 write_0A4_PLAT(9);
             });
             put(".002", slab_002());
         } else if (k == "TTT") {
-            put(".0A3", section_laws("TTT T梁"));
+            put(".0A3", section_laws(1));
             put_parameters([] {
                 size_t_plates(2);
                 write_0A4_head("TTT SECTION TYPE", 2, 2, 9);
@@ -272,10 +285,10 @@ private:
             });
             put(".002", t_002());
         } else if (k == "QAR") {
-            put(".0A3", section_laws("QARC 圆弧底"));
+            put(".0A3", section_laws(4));
             for (const char* ext : {".0A4", ".04A", ".002"}) put_bytes(ext, source(std::string("arc_box/testdata/three_cells") + ext));
         } else {
-            put(".0A3", section_laws("HOLLOW 空心板"));
+            put(".0A3", section_laws(3));
             for (const char* ext : {".0A4", ".002"}) put_bytes(ext, source(std::string("hollow_slab/testdata/three_slabs_one_hole") + ext));
         }
         std::vector<std::string> diaphragms = {"NHG,NG:", zoned({" 7 ", " " + std::to_string(k == "HOL" ? 3 : gaps + 1) + " "})};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -137,13 +139,23 @@ TEST(FlangeWidthFile, BoxGirdersCutToTheirWidths) {
     EXPECT_EQ(nodes, 21);
 }
 
-TEST(FlangeWidthFile, WrittenUnderItsOwnName) {
+// The file of the project is written anew under the name it has (".BM4" stays ".BM4", with the
+// new widths), and a second end of input that finds the same widths leaves it untouched.
+TEST(FlangeWidthFile, WrittenUnderTheNameItHas) {
     test::BridgeProject p;
     p.put(".BM4", {"old"});
     test::MessageCapture messages;
     ASSERT_TRUE(end_structure_input().flange_widths);
-    EXPECT_TRUE(std::filesystem::exists(p.path(".Bm4")));
-    EXPECT_FALSE(std::filesystem::exists(p.path(".BM4")));
+    EXPECT_FALSE(std::filesystem::exists(p.path(".Bm4")));
+    ASSERT_TRUE(std::filesystem::exists(p.path(".BM4")));
+    const std::vector<std::string> widths = p.lines(".BM4");
+    EXPECT_GT(widths.size(), 1u);
+    const auto written = std::filesystem::last_write_time(p.path(".BM4"));
+    std::filesystem::last_write_time(p.path(".BM4"), written - std::chrono::hours(1));
+    ASSERT_TRUE(end_structure_input().flange_widths);
+    EXPECT_EQ(std::filesystem::last_write_time(p.path(".BM4")), written - std::chrono::hours(1));
+    EXPECT_EQ(p.lines(".BM4"), widths);
+    EXPECT_FALSE(std::filesystem::exists(p.path(".Bm4")));
 }
 
 // Girder depths at whole metres of bridges of 30.0 m and 30.4 m (nodes at 0, 10, 20 and the

@@ -105,6 +105,7 @@ void read_other_step_files() {
         std::string code;
         read_03A(laws, code, kFile);
     });
+    read_if_exists(".0A3", [&d] { check_0A3(kFile, d.M); });
     read_if_exists(".0A4", read_section_parameters);
     if (section_is("BOX") && file_found(project_file(".04A"))) {
         // The arrays of .04A are compared with those of the section laws.

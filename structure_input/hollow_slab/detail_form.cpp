@@ -24,7 +24,8 @@ namespace {
 constexpr int kInputFile = 18;
 constexpr int kOutputFile = 18;
 
-double number(const forms::TextBox& box) { return leading_number(box.text()); }
+// A thickness of a cantilever the slab does not have: what the box holds, 0 for anything else.
+double number(const forms::TextBox& box) { return typed_number(box.text()).value_or(0); }
 
 // What a designer can mean by the slab's and its holes' depths, widths and distances, in metres.
 const vb::NumberBounds kSlabDimension{0, 50};

@@ -108,8 +108,8 @@ void h0_plat01::on_activate() {
 
 // ---- Slab count ------------------------------------------------------------------------
 
-// The slab count the drawing takes from its box: its leading number to the nearest whole number
-// (halves to even), 0 for none; Enter and 下页 take it through the number check (box_count).
+// The slab count the drawing takes from its box: its number to the nearest whole number (halves
+// to even), 0 for a text that is not one number; Enter and 下页 take it through the number check (box_count).
 int16_t h0_plat01::typed_slabs() const { return typed_count(Text1.text()); }
 
 // Whether a deck of NG slabs can be described: at least 3 slabs, so that a middle slab lies

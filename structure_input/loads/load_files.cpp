@@ -4,6 +4,7 @@
 #include <string>
 
 #include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
 
@@ -96,7 +97,8 @@ SettlementCounts read_settlements(int file, RealTable& subside) {
     vb::TextFiles& in = vb::program_files();
     SettlementCounts counts;
     std::string label;
-    in.line_input(file);
+    // The title as the settlement form writes it (a file saved in another encoding has another).
+    if (vb::Trim(in.line_input(file)) != vb::Trim(std::string(kSettlementTitle))) throw vb::FileError("第一个记录不是“沉降组合”");
     in.input(file, counts.NSPAN, counts.cases, label);
     if (counts.NSPAN < 1 || counts.NSPAN + 1 > kMaxSettlementSupports)
         throw vb::FileError("跨数不在 1 至 25 之间：" + std::to_string(counts.NSPAN));

@@ -8,6 +8,7 @@
 #include "runtime/text/numbers.h"
 #include "structure_input/core/form_layout.h"
 #include "structure_input/core/number_box.h"
+#include "structure_input/core/number_list.h"
 #include "structure_input/core/structure_data.h"
 #include "structure_input/piers/bearing_form.h"
 #include "structure_input/piers/pier_file.h"
@@ -108,9 +109,11 @@ void L_支座1::Text2_KeyDown(int16_t i, int16_t& key) {
         if (Text2(j).text().empty()) return;
     // The next eccentricity proposed: the spacing of equally spaced bearings, else the first
     // spacing repeated.
-    const double a = vb::Val(Text2(static_cast<int16_t>(i - 2)).text());
-    const double b = vb::Val(Text2(static_cast<int16_t>(i - 1)).text());
-    const double c = vb::Val(Text2(i).text());
+    // Only from three numbers: a malformed text proposes nothing.
+    const std::optional<double> typed[3] = {typed_number(Text2(static_cast<int16_t>(i - 2)).text()),
+                                            typed_number(Text2(static_cast<int16_t>(i - 1)).text()), typed_number(Text2(i).text())};
+    if (!typed[0] || !typed[1] || !typed[2]) return;
+    const double a = *typed[0], b = *typed[1], c = *typed[2];
     const double next = 2 * b - a == c ? 2 * c - b : b + c - a;
     Text2(static_cast<int16_t>(i + 1)).set_text(vb::Format(next, "##.0##"));
 }

@@ -312,7 +312,8 @@ void read_001(int file, int16_t supports) {
     vb::TextFiles& in = vb::program_files();
     skip_record(file);
     skip_record(file);
-    number_record(file, 3, "墩台混凝土标号及弹性模量");
+    // The grade as the pier form takes it, 15 to 60.
+    count_within(number_record(file, 3, "墩台混凝土标号及弹性模量")[0], 15, 60, "墩台混凝土标号");
     for (int k = 1; k <= supports; ++k) {
         const std::string support = support_text(k);
         std::string title;

@@ -318,7 +318,7 @@ void L_墩台::show_shape_boxes(int16_t shape) {
 void L_墩台::show_support(int16_t k) {
     StructureData& d = data();
     Text12.set_text(text(d.PILEDATA(k, 11)));
-    d.Edun(k) = shown_.value(Text12);
+    d.Edun(k) = d.PILEDATA(k, 11);
     const int16_t shape = d.PILETYPE(k);
     Option1(shape).set_value(true);
     Picture2.set_visible(true);
@@ -410,7 +410,7 @@ void L_墩台::Option2_Click(int16_t index) {
     Text10.set_visible(index == 1);
 }
 
-double L_墩台::value(int k) const { return shown_.value(field(k)); }
+std::optional<double> L_墩台::value(int k) const { return shown_.value(field(k)); }
 
 // True when every field given holds text; else the focus goes to Text1 or to the first empty
 // field, and false.

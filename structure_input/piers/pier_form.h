@@ -80,7 +80,7 @@ private:
     bool take_grade();
     bool take_height();
     bool take_fields(int16_t shape, const std::vector<int>& fields, std::array<double, 9>& values);
-    double value(int k) const;
+    std::optional<double> value(int k) const;
     forms::TextBox& field(int k) const { return *fields_[static_cast<size_t>(k)]; }
     forms::Label& label(int k) const { return *labels_[static_cast<size_t>(k)]; }
     int16_t chosen_shape() const;

@@ -323,8 +323,7 @@ void e_截面沿纵向变化规律::choose_varying() {
     st1_6();
     Label4.set_caption(current_.vary_caption);
     Label5.set_caption(current_.count_prompt);
-    const double typed = leading_number(Text2.text());
-    build_point_prompts(std::abs(typed) < 32767 ? vb::CInt(typed) : 0);
+    build_point_prompts(typed_count(Text2.text()));
     if (new_page()) {
         Text2.set_text("");
         Text3.set_text("");
@@ -535,9 +534,10 @@ bool e_截面沿纵向变化规律::leave() {
     StructureData& d = data();
     if (!confirm_return()) return false;
     // The section types come only from laws accepted on every page of a chosen kind; a window
-    // that holds no laws (a new project, or a law file it could not read) writes nothing.
+    // that holds no laws (a new project, or a law file it could not read) writes nothing, nor
+    // does one opened and left without a page accepted, unless the types were never made.
     const bool make_types = Laws.NSUBJECT > 0 && Laws.kmax >= Laws.NSUBJECT &&
-                            (d.ISUBJECT >= Laws.NSUBJECT || accepted_since_opened_);
+                            (accepted_since_opened_ || (d.ISUBJECT >= Laws.NSUBJECT && !file_found(project_file(".0A3"))));
     if (make_types) {
         if (d.ISUBJECT > Laws.NSUBJECT) d.ISUBJECT = Laws.NSUBJECT;
         if (const std::optional<std::string> failure = write_progress()) {

@@ -57,6 +57,11 @@ void read_03A(SectionLaws& laws, std::string& SECTION, int file);
 // .0A3: the head, the laws 1..kmax, the section types of the nodes and the fourteen
 // per-section-type arrays of the structure data, and DKMAX.
 void write_0A3(const SectionLaws& laws, const StructureData& d, int file);
+// Reads the open .0A3 record by record as write_0A3 writes it, for a girder of M elements (0:
+// not known): the kind with its code, the law part, the section types and their arrays, each in
+// its own records, and nothing after the widest deck. vb::FileError names the first record that
+// is not as written (a record dropped, added or damaged, a count out of its range).
+void check_0A3(int file, int16_t M);
 
 // The values of the laws at the nodes 1..M+1, one array per NodeArray.
 struct NodeValues {

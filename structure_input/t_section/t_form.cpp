@@ -35,12 +35,12 @@ std::string plain(int n) { return vb::CStr(static_cast<int32_t>(n)); }
 
 void message(const std::string& text) { forms::MsgBox(text, forms::vbOKOnly, kTitle); }
 
-// The girder count of a text: its leading number rounded, halves to the even one; 0 when it
-// lies outside 2..24.
+// The girder count of a text: its number rounded, halves to the even one; 0 when it is not one
+// number or lies outside 2..24.
 int16_t girder_count(const std::string& text) {
-    const double typed = leading_number(text);
-    if (!(typed >= 1.5 && typed <= 24.5)) return 0;
-    return vb::CInt(typed);
+    const std::optional<double> typed = typed_number(text);
+    if (!typed || !(*typed >= 1.5 && *typed <= 24.5)) return 0;
+    return vb::CInt(*typed);
 }
 
 }  // namespace
