@@ -106,9 +106,8 @@ void p61_Pile::Text2_KeyDown(int16_t index, int16_t& key) {
     if (index < 2) return;
     const std::string &a = Text2(static_cast<int16_t>(index - 2)).text(), &b = Text2(static_cast<int16_t>(index - 1)).text();
     if (a.empty() || b.empty() || Text2(index).text().empty()) return;
-    Text2(static_cast<int16_t>(index + 1))
-        .set_text(sign_form(eccentricity_proposal(qorvi::leading_number(a), qorvi::leading_number(b),
-                                                  qorvi::leading_number(Text2(index).text()))));
+    if (const auto proposal = eccentricity_proposal_text(a, b, Text2(index).text()))
+        Text2(static_cast<int16_t>(index + 1)).set_text(*proposal);
 }
 
 void p61_Pile::Check2_Click(int16_t index) {

@@ -464,9 +464,8 @@ void P6_pile::Text3_KeyDown(int16_t index, int16_t& key) {
     const std::string& a = Text3(static_cast<int16_t>(index - 2)).text();
     const std::string& b = Text3(static_cast<int16_t>(index - 1)).text();
     if (a.empty() || b.empty()) return;
-    Text3(static_cast<int16_t>(index + 1))
-        .set_text(sign_form(eccentricity_proposal(qorvi::leading_number(a), qorvi::leading_number(b),
-                                                  qorvi::leading_number(Text3(index).text()))));
+    if (const auto proposal = eccentricity_proposal_text(a, b, Text3(index).text()))
+        Text3(static_cast<int16_t>(index + 1)).set_text(*proposal);
 }
 
 void P6_pile::Text4_KeyDown(int16_t& key) {

@@ -1,9 +1,11 @@
 #include "prestress_input/stage_piers/stage_piers.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "runtime/text/numbers.h"
+#include "structure_input/core/number_list.h"
 #include "runtime/text/strings.h"
 
 namespace dalmetorn::stage_piers {
@@ -168,6 +170,12 @@ std::optional<double> deck_width(const std::vector<std::string>& records) {
 double eccentricity_proposal(double a, double b, double v) { return 2 * b - a == v ? 2 * v - b : b + v - a; }
 
 std::string sign_form(double value) { return vb::Str(value); }
+
+std::optional<std::string> eccentricity_proposal_text(std::string_view a, std::string_view b, std::string_view v) {
+    const std::optional<double> x = qorvi::typed_number(a), y = qorvi::typed_number(b), z = qorvi::typed_number(v);
+    if (!x || !y || !z) return std::nullopt;
+    return sign_form(eccentricity_proposal(*x, *y, *z));
+}
 std::string eccent_text(double value) { return vb::Format(value, "##.0##"); }
 std::string section_text(int16_t value) { return vb::Format(int32_t{value}, "###"); }
 std::string distance_text(double value) { return vb::Format(value, "##0.0##  "); }

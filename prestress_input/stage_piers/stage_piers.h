@@ -63,6 +63,9 @@ std::optional<double> deck_width(const std::vector<std::string>& records);
 
 // The eccentricity proposed after three entered values a, b, v: the gap two places back repeated.
 double eccentricity_proposal(double a, double b, double v);
+// The same from the texts of three boxes, shown as a box shows it; nothing unless each text is
+// one number.
+std::optional<std::string> eccentricity_proposal_text(std::string_view a, std::string_view b, std::string_view v);
 
 // Number pictures of the editor.
 std::string sign_form(double value);      // Str: " 3", " .5", "-1.25"

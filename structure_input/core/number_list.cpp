@@ -53,14 +53,6 @@ int16_t ceil_int(double x) {
     return static_cast<int16_t>(c);
 }
 
-double leading_number(std::string_view text) {
-    try {
-        return vb::Val(text);
-    } catch (const vb::OverflowError&) {
-        return 0;
-    }
-}
-
 std::optional<double> typed_number(std::string_view text) {
     const vb::SingleNumber n = vb::parse_single_number(text);
     if (!n.error.empty()) return std::nullopt;

@@ -30,9 +30,6 @@ std::string format_value_list(int16_t count, const RealArray& values);
 // The smallest whole number not below x, as an Integer (vb::OverflowError beyond its range).
 int16_t ceil_int(double x);
 
-// The number a single-value box's text begins with (vb::Val); 0 when there is none or when it
-// lies beyond the range of a Double.
-double leading_number(std::string_view text);
 // The number a single-value box's text holds, by the one number check of the number lists
 // (one whole number, "--5", "1.2.3" or "3*" are none); nothing otherwise. For what a form
 // shows while a box is typed in; a value it takes goes through number_box.h, which says why.
