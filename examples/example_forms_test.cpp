@@ -853,7 +853,7 @@ TEST(ExamplePrestressForms, ABundleThatCannotBeReadIsKeptBesideTheNewOne) {
     EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("T02.PRE.damaged"), std::string::npos) << run.out;
     EXPECT_EQ(program.read(bundle + ".damaged"), half);
-    EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{"T02.PRE.DAMAGED made"}) << run.out;
+    EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{"T02.PRE.damaged made"}) << run.out;
 }
 
 // dalmetorn's tendon and stage editors open on T02 while the structure input ends with another
