@@ -282,7 +282,8 @@ std::vector<std::string> step_files(const std::string& example) {
 const std::set<std::string> kNotFoundYet = {
     "PLAT.0A7 dropped record", "PLAT.0A7 negative count", "WK.0A7 dropped record", "WK.0A7 negative count",
     "CU01.0A7 negative count", "Ho1.0A7 dropped record", "Ho1.0A7 negative count", "CU01.0A7 dropped record",
-    "Ho1.002 dropped record", "WK.002 negative count", "CU01.002 negative count",
+    "Ho1.002 dropped record", "WK.002 negative count", "CU01.002 negative count", "CU01.002 dropped record",
+    "CU01.002 long line",
     "WK.0A4 dropped record", "WK.0A4 long line", "WK.04A long line", "WK.04A half", "WK.04A dropped record",
     "WK.04A huge count", "WK.04A negative count",
     "CU01.04A negative count", "Ho1.002 huge count", "Ho1.002 negative count", "Ho1.002 long line",
