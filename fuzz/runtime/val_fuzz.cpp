@@ -1,4 +1,4 @@
-// The numbers typed in single-value boxes: Val, the leading number and count of qorvi's boxes,
+// The numbers typed in single-value boxes: Val, the number and count qorvi takes from a box,
 // and the conversions the programs apply to what Val gives (CInt, CLng, printing it back).
 #include "fuzz/harness.h"
 #include "runtime/text/numbers.h"
@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    qorvi::leading_number(text);
+    qorvi::typed_number(text);
     qorvi::typed_count(text);
     try {
         const double v = vb::Val(text);
