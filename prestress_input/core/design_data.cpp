@@ -94,14 +94,9 @@ std::optional<std::string> design_data_fault(const std::vector<std::string>& rec
     const Choice choices[] = {{10, 0, 1, "支架的拆除顺序对结构内力"}, {11, 0, 2, "全预应力、部分预应力"},
                               {12, 0, 1, "现浇或预制"},              {13, 0, 1, "是否采用挂蓝施工"},
                               {18, 0, kMaxTravellers, "左行挂篮总数"}, {19, 0, kMaxTravellers, "右行挂篮总数"}};
-    for (const Choice& c : choices) {
-        if (c.line > needed) continue;
-        const double value = project::leading_numbers(records[c.line - 1], 1)[0];
-        if (value >= c.low && value <= c.high && value == static_cast<int>(value)) continue;
-        const auto items = project::items_of(records[c.line - 1]);
-        return "第 " + std::to_string(c.line) + " 行的" + c.name + " " + std::string(items.empty() ? "" : items[0]) +
-               " 不在 " + std::to_string(c.low) + " 至 " + std::to_string(c.high) + " 之间";
-    }
+    for (const Choice& c : choices)
+        if (c.line <= needed)
+            if (auto fault = choice_outside(records, c.line, c.name, c.low, c.high)) return fault;
     return std::nullopt;
 }
 

@@ -83,6 +83,15 @@ std::optional<std::string> misplaced_record(const std::vector<std::string>& reco
     return std::nullopt;
 }
 
+std::optional<std::string> choice_outside(const std::vector<std::string>& records, size_t line, std::string_view name,
+                                          int low, int high) {
+    const double value = project::leading_numbers(records[line - 1], 1)[0];
+    if (value >= low && value <= high && value == static_cast<int>(value)) return std::nullopt;
+    const auto items = project::items_of(records[line - 1]);
+    return "第 " + std::to_string(line) + " 行的" + std::string(name) + " " + std::string(items.empty() ? "" : items[0]) +
+           " 不在 " + std::to_string(low) + " 至 " + std::to_string(high) + " 之间";
+}
+
 namespace {
 
 std::string file_bytes(const std::string& path) {

@@ -73,6 +73,12 @@ std::string record_legend(std::string_view record);
 std::optional<std::string> misplaced_record(const std::vector<std::string>& records,
                                             const std::vector<std::string>& written, size_t first, size_t last);
 
+// A choice or count on record `line` (from 1) that the forms offer only as a whole number from
+// low to high: nothing when it is one, else the reason to refuse the file, naming the line and
+// the value's `name`.
+std::optional<std::string> choice_outside(const std::vector<std::string>& records, size_t line, std::string_view name,
+                                          int low, int high);
+
 // The structure files a form read the girder from, as it read them (the bytes by extension, a
 // missing file empty). The structure input may end while the form is open: before the form
 // writes, require_unchanged makes sure that it does not write its view of the old structure

@@ -53,13 +53,6 @@ std::optional<std::string> steel_data_fault(const std::vector<std::string>& reco
     auto short_of = [&](size_t needed) {
         return "文件只有 " + std::to_string(records.size()) + " 行，应有 " + std::to_string(needed) + " 行";
     };
-    auto outside = [&](size_t line, const char* name, int low, int high) -> std::optional<std::string> {
-        const double value = project::leading_numbers(records[line - 1], 1)[0];
-        if (value >= low && value <= high) return std::nullopt;
-        const auto items = project::items_of(records[line - 1]);
-        return "第 " + std::to_string(line) + " 行的" + name + " " + std::string(items.empty() ? "" : items[0]) + " 不在 " +
-               std::to_string(low) + " 至 " + std::to_string(high) + " 之间";
-    };
     constexpr size_t kZoneCountRecord = 19;
     if (records.size() < kZoneCountRecord) return short_of(kZoneCountRecord);
     try {
@@ -75,10 +68,10 @@ std::optional<std::string> steel_data_fault(const std::vector<std::string>& reco
         if (auto misplaced = misplaced_record(records, written, 1, kind - 1)) return misplaced;
         if (records.size() >= kind && !vb::Trim(records[kind - 1]).empty())
             if (auto misplaced = misplaced_record(records, written, kind, kind)) return misplaced;
-        if (auto fault = outside(2, "纵向抗弯钢筋的级号", 0, 4)) return fault;
-        if (auto fault = outside(6, "箍筋的级号", 0, 4)) return fault;
-        if (auto fault = outside(9, "抗扭钢筋的级号", 0, 4)) return fault;
-        if (auto fault = outside(kZoneCountRecord, "竖向预应力钢筋的区段数", 0, kMaxVerticalZones)) return fault;
+        if (auto fault = choice_outside(records, 2, "纵向抗弯钢筋的级号", 0, 4)) return fault;
+        if (auto fault = choice_outside(records, 6, "箍筋的级号", 0, 4)) return fault;
+        if (auto fault = choice_outside(records, 9, "抗扭钢筋的级号", 0, 4)) return fault;
+        if (auto fault = choice_outside(records, kZoneCountRecord, "竖向预应力钢筋的区段数", 0, kMaxVerticalZones)) return fault;
         const size_t needed = kZoneCountRecord + static_cast<size_t>(layout.NVZONE);
         if (records.size() < needed) return short_of(needed);
         for (size_t line = kZoneCountRecord + 1; line <= needed; ++line) {
@@ -87,7 +80,7 @@ std::optional<std::string> steel_data_fault(const std::vector<std::string>& reco
             (void)vb::CInt(zone[1]);
         }
         if (records.size() > needed && !vb::Trim(records[needed]).empty())
-            if (auto fault = outside(needed + 1, "预应力钢筋种类", 0, 1)) return fault;
+            if (auto fault = choice_outside(records, needed + 1, "预应力钢筋种类", 0, 1)) return fault;
     } catch (const vb::OverflowError& e) {
         return std::string(e.what());
     }
