@@ -3,6 +3,7 @@
 // with their limits and messages, and the web depth of a box panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -307,6 +308,47 @@ TEST(SkloFlexure, ZoneShapesAndTendons) {
     float none = 0;
     MM5(1, 1.0f, 1.0e8f, t, 1450, 50, 18.4f, 280, 1260, {{1300, 2000}}, none);
     EXPECT_EQ(none, 0.0f);
+}
+
+// The compression zone of a girder's I-section as .111 gives it (WK, node 2, m): the effective
+// widths are the overhangs beyond the web's faces, so web and overhangs together span the slab the
+// girder owns between its outline points: girder 2's top slab from U1 to U3, girder 4's bottom
+// slab from U4 to U6. Girder 2 at its joint in span 2 (γ0·Md = 1.1 × 12,502.8 kN·m, h0 1330 mm,
+// fcd 26.5) then keeps its zone in the top slab: x = h0·(1 − √(1 − 2·M/(fcd·bf·h0²))) with bf the
+// slab's 1559 mm, 280 mm by hand, well inside ξb·h0 = 0.38 × 1330 = 505 mm.
+TEST(SkloFlexure, CompressionZoneSpansTheGirdersSlab) {
+    using namespace new_edition;
+    const auto section = [](std::initializer_list<float> U, std::initializer_list<float> Bm,
+                            std::initializer_list<float> T) {
+        ISection s;
+        std::copy(U.begin(), U.end(), s.U);
+        std::copy(Bm.begin(), Bm.end(), s.Bm);
+        std::copy(T.begin(), T.end(), s.T);
+        return s;
+    };
+    const ISection g2 = section({-4652, -3929, -3093, -4519, -3929, -3190, -3929}, {398, 511, 266, 414, 1682},
+                                {475, 456, 675, 309, 650});
+    const ISection g4 = section({-1572, -786, 0, -1595, -786, 0, -786}, {561, 561, 584, 561, 2135},
+                                {448, 448, 303, 303, 450});
+    struct Case {
+        const char* what;
+        const ISection& s;
+        bool hogging, arc;
+        float width, bf1_thickness;
+    };
+    const Case cases[] = {
+        {"sagging: the top slab", g2, false, true, g2.U[2] - g2.U[0], 475},
+        {"hogging box: the bottom slab", g4, true, false, g4.U[5] - g4.U[3], 303},
+        {"hogging arc bottom: top overhangs, bottom thicknesses", g2, true, true, 650 + 398 + 511, 675},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CompressionZone z = compression_zone(c.s, c.hogging, c.arc, c.s.T[4]);
+        EXPECT_NEAR(z.b + z.bf1 + z.bf2, c.width, 0.5f);
+        EXPECT_FLOAT_EQ(z.hf1, c.bf1_thickness);
+    }
+    const CompressionZone top = compression_zone(g2, false, true, 650);
+    EXPECT_NEAR(X_NEW(1.1f, 12502.8e6f, top, 1330, 26.5f), 279.7f, 0.5f);
 }
 
 // The shear demand of a side of a prestressed section by JTG D62-2004 5.2.7 and JTG D60-2004

@@ -258,19 +258,10 @@ void flexure(Engine& e, const ISection& s, const Geometry& geo, const std::strin
     for (int k = 0; k < 2; ++k) {
         const float M = rows.moment[k];
         const bool hogging = M < 0.0f;
-        CompressionZone z;
-        z.b = geo.b;
-        float cover = e.steel.bottom_cover;
-        if (hogging) {
-            z.bf1 = std::max(code == "QAR" ? s.Bm[0] : s.Bm[2] - z.b / 2, 0.0f);
-            z.bf2 = std::max(code == "QAR" ? s.Bm[1] : s.Bm[3] - z.b / 2, 0.0f);
-            z.hf1 = s.T[2], z.hf2 = s.T[3];
-            cover = e.steel.top_cover;
-            if (code == "QAR") z.b = outer_web(s, girder, e.girders.NG, z.b);
-        } else {
-            z.bf1 = s.Bm[0] - z.b / 2, z.bf2 = s.Bm[1] - z.b / 2;
-            z.hf1 = s.T[0], z.hf2 = s.T[1];
-        }
+        const bool arc_bottom = code == "QAR";
+        const CompressionZone z = compression_zone(
+            s, hogging, arc_bottom, hogging && arc_bottom ? outer_web(s, girder, e.girders.NG, geo.b) : geo.b);
+        const float cover = hogging ? e.steel.top_cover : e.steel.bottom_cover;
         const auto design_moment = [&](float Pm) {
             if (!hogging) return Pm >= 0.0f ? M + 1.2f * Pm : M + Pm;
             return Pm <= 0.0f ? -1.2f * Pm - M : -(M + Pm);

@@ -314,9 +314,9 @@ TEST(Sklo2Run, BoxSectionTooSmallForItsShear) {
 
 // Bending bars must lie in one layer within their placing range, the clear spacing s at least
 // 30 mm and the bar diameter: n d + (n - 1) s within the range. The box girders under a hogging
-// 1500 kN·m need about 6,100 mm² of top steel over the 700 mm of their top range (their tendon,
+// 1500 kN·m need about 6,000 mm² of top steel over the 700 mm of their top range (their tendon,
 // low in the section, lies in the compression zone and pulls with σ'p0 − f'pd): 13 bars of 25
-// need 685 mm and fit; 31 bars of 16 need 1,396 mm and do not: the failure count 999999 with spacing 0 at the
+// need 685 mm and fit; 30 bars of 16 need 1,350 mm and do not: the failure count 999999 with spacing 0 at the
 // strength viewer's columns, and after the girder's tables a line that names them.
 TEST(Sklo2Run, BendingBarsThatCannotBePlacedInOneLayer) {
     struct Case {
@@ -327,7 +327,7 @@ TEST(Sklo2Run, BendingBarsThatCannotBePlacedInOneLayer) {
     const Case cases[] = {
         {"25", "    2      13    54.    1200.    1900.         0  9999.    1100.    1850.", ""},
         {"16", "    2  999999     0.    1200.    1900.         0  9999.    1100.    1850.",
-         " 主梁  2 截面    2 上沿抗弯钢筋     31 根直径 16. MM, 在   700. MM 宽的布筋范围内单层排不下 "
+         " 主梁  2 截面    2 上沿抗弯钢筋     30 根直径 16. MM, 在   700. MM 宽的布筋范围内单层排不下 "
          "(钢筋净距不小于 30 MM 及钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
     };
     for (const Case& c : cases) {
