@@ -97,9 +97,46 @@ ZoneDepth MM5(int32_t KS, float GAMA0, float Md, const CompressionZone& z, float
         if (As + t.area > 0.0f) h0 = (t.area * t.depth + As * (h - cover)) / (As + t.area);
         x = X_NEW(GAMA0, Md, z, h0, fcd, c, ps.fpd_c);
         As = AGCASE(x, z, fcd, fsd, t.area, fpd, c, ps.fpd_c);
-        if (std::fabs(x_old - x) <= 0.001f) break;
+        if (std::fabs(x_old - x) <= 0.001f) return {x, h0};
     }
-    return {x, h0};
+    // The passes did not settle: the steel of one pass moves the effective depth so far that the
+    // next pass takes the steel away again (or a tendon near the zone's edge changes sides), and
+    // the last pass would decide by where the count stopped. The zone is then found by halving
+    // the depths between 0 and below the deepest steel for the depth x at which the zone, with
+    // the steel that balances it at x, carries the moment about that steel's resultant; a jump
+    // of the balance is settled on its deeper side.
+    struct State {
+        float gap, h0, As;
+    };
+    const auto at = [&](float depth) {
+        const TensionTendons t = AYAY1(KS, depth, h, group);
+        const CompressionTendons c = compression_tendons(KS, depth, h, group, ps);
+        State st{0, h - cover, AGCASE(depth, z, fcd, fsd, t.area, fpd, c, ps.fpd_c)};
+        if (st.As + t.area > 0.0f) st.h0 = (t.area * t.depth + st.As * (h - cover)) / (st.As + t.area);
+        st.gap = X_NEW(GAMA0, Md, z, st.h0, fcd, c, ps.fpd_c) - depth;
+        return st;
+    };
+    float lo = 0, hi = h;
+    for (const GroupTendon& g : group) hi = std::max(hi, KS == 1 ? g.Y : h - g.Y);
+    hi += 1.0f;
+    State found = at(lo);
+    if (found.gap > 0.0f) {
+        found = at(hi);
+        for (int step = 0; step < 60 && hi - lo > 0.0005f; ++step) {
+            const float mid = (lo + hi) / 2;
+            const State st = at(mid);
+            if (st.gap > 0.0f) {
+                lo = mid;
+            } else {
+                hi = mid;
+                found = st;
+            }
+        }
+    } else {
+        hi = lo;
+    }
+    As = found.As;
+    return {hi, found.h0};
 }
 
 }  // namespace sklo::new_edition

@@ -351,6 +351,30 @@ TEST(SkloFlexure, CompressionZoneSpansTheGirdersSlab) {
     EXPECT_NEAR(X_NEW(1.1f, 12502.8e6f, top, 1330, 26.5f), 279.7f, 0.5f);
 }
 
+// A hogging section whose tendons lie near the compressed bottom (WK's outer girder in its end
+// span: three tendons of 3080 mm² 497 mm above the bottom, γ0·Md = 1.1 × 4637 kN·m). Passing the
+// steel of one pass into the next swings between no bars and 1,100 mm² without settling; the
+// depth found must meet the equations of JTG D62-2004 5.2.2 whatever the first estimate:
+// the resultant depth of the tendons and the bars, fcd·Ac = fpd·Ap + fsd·As, and the moment of
+// the zone about that resultant.
+TEST(SkloFlexure, ZoneDepthMeetsTheBalanceWhereThePassesSwing) {
+    using namespace new_edition;
+    const CompressionZone z{929.6f, 2382, 386, 0, 678};
+    const std::vector<GroupTendon> group(3, GroupTendon{750, 3080, 0});
+    const double fcd = 26.5, fsd = 280, fpd = 1260, h = 1247, cover = 50, Ap = 9240, d = 497;
+    const double flange = 386.0 * 678, hf = flange / (2382 + 386);
+    for (float first : {0.0f, 5000.0f}) {
+        SCOPED_TRACE(first);
+        float As = first;
+        const ZoneDepth zone = MM5(2, 1.1f, 4637.0e6f, z, h, cover, fcd, fsd, fpd, group, As);
+        ASSERT_GT(zone.x, hf);
+        EXPECT_NEAR(zone.h0, (Ap * d + As * (h - cover)) / (Ap + As), 0.5);
+        EXPECT_NEAR(fcd * (929.6 * zone.x + flange), fpd * Ap + fsd * As, 0.001 * fpd * Ap);
+        const double moment = fcd * (929.6 * zone.x * (zone.h0 - zone.x / 2) + flange * (zone.h0 - hf / 2));
+        EXPECT_NEAR(moment, 1.1 * 4637.0e6, 0.005 * 1.1 * 4637.0e6);
+    }
+}
+
 // The shear demand of a side of a prestressed section by JTG D62-2004 5.2.7 and JTG D60-2004
 // 4.1.6. F03's side span, girder 1 node 2: .666 gives γ0·Vd = 1,666 kN with γ0 = 1.1 in it, the
 // secondary shear of .JX2 is 682 kN in the same sense: γ0·(1666/1.1 + 1.2·682) = 2,566 kN. A
