@@ -216,6 +216,7 @@ TEST(FormsFit, PrestressInput) {
     const auto walked = walk_on_example("A01", {".000", ".PRE"}, visits);
     EXPECT_TRUE(walked.misfits.empty()) << lines(walked.misfits);
     EXPECT_EQ(not_looked_at(visits, walked), "") << lines(walked.message_boxes);
+    EXPECT_EQ(lines(walked.crossings), "");
     // The dialogs of the control points of a spline tendon, on an example whose tendons have
     // points to take away.
     const std::vector<Visit> spline{show<p0>(), show<p2_cable>(), show<p3_cable>(), show<p31_cable>(),
@@ -223,6 +224,7 @@ TEST(FormsFit, PrestressInput) {
     const auto points = walk_on_example("WK", {".000", ".PRE"}, spline);
     EXPECT_TRUE(points.misfits.empty()) << lines(points.misfits);
     EXPECT_EQ(not_looked_at(spline, points), "") << lines(points.message_boxes);
+    EXPECT_EQ(lines(points.crossings), "");
 }
 
 // One of the launcher's viewers of class F on the inputs.
@@ -258,6 +260,7 @@ TEST(FormsFit, Launcher) {
                                         {show<form1>(), show<Form1_1>(), confirm, launcher_view<Form4>(fixture),
                                          launcher_view<Form3>(fixture), launcher_view<L_Distribution>(fixture)});
     EXPECT_TRUE(walked.misfits.empty()) << lines(walked.misfits);
+    EXPECT_EQ(lines(walked.crossings), "");
     EXPECT_EQ(lines(walked.looked_at), "form1\nForm1_1\nForm2\nForm4\nForm3\nL_Distribution\n")
         << lines(walked.message_boxes);
 }
@@ -322,6 +325,7 @@ TEST(FormsFit, Viewers) {
               })}}) {
         const auto walked = walk_on_fixture(name, folder, {visit});
         EXPECT_TRUE(walked.misfits.empty()) << lines(walked.misfits);
+        EXPECT_EQ(lines(walked.crossings), "") << name;
         EXPECT_EQ(walked.message_boxes, std::vector<std::string>{}) << visit.what;
         looked_at.insert(looked_at.end(), walked.looked_at.begin(), walked.looked_at.end());
     }
@@ -341,6 +345,7 @@ TEST(FormsFit, Viewers) {
          }),
          view<trelvimoskand::FlangeViewer>()});
     EXPECT_TRUE(walked.misfits.empty()) << lines(walked.misfits);
+    EXPECT_EQ(lines(walked.crossings), "");
     EXPECT_EQ(walked.message_boxes, std::vector<std::string>{});
     looked_at.insert(looked_at.end(), walked.looked_at.begin(), walked.looked_at.end());
     EXPECT_EQ(lines(looked_at), "vostrigal\nplexorvandigutem\nplexorvandigutem\njasko\nbalnutrekos\ntrelvimoskand\n");
@@ -399,6 +404,7 @@ TEST(FormsFit, ViewersOnTheExamplesResults) {
             },
             visits);
         EXPECT_TRUE(walked.misfits.empty()) << example << "\n" << lines(walked.misfits);
+        EXPECT_EQ(lines(walked.crossings), "") << example;
         EXPECT_EQ(not_looked_at(visits, walked), "") << example << "\n" << lines(walked.message_boxes);
         EXPECT_EQ(lines(walked.message_boxes), "") << example;
     }
