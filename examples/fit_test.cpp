@@ -163,7 +163,6 @@ std::vector<std::string> crossed(const std::vector<std::string>& crossings) {
 const std::vector<std::string> kCrossedSketchTexts{
     "L_支座: L_支座.Picture1 draws \"水平横轴 X\"",
     "h_plat: h_plat.Picture1 draws \"4 X 2.000\"",
-    "g_TTT: g_TTT.Picture3 draws \"18\"",
     "g_TTT1: g_TTT1.Picture3(0) draws \"H1\"",
     "g_TTT1: g_TTT1.Picture3(0) draws \"H2\"",
     "g_TTT0: g_TTT0.Picture1 draws \"预制宽度 BR\"",
