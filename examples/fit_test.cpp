@@ -163,8 +163,6 @@ std::vector<std::string> crossed(const std::vector<std::string>& crossings) {
 const std::vector<std::string> kCrossedSketchTexts{
     "L_支座: L_支座.Picture1 draws \"水平横轴 X\"",
     "h_plat: h_plat.Picture1 draws \"4 X 2.000\"",
-    "g_TTT1: g_TTT1.Picture3(0) draws \"H1\"",
-    "g_TTT1: g_TTT1.Picture3(0) draws \"H2\"",
     "h0_plat0: h0_plat0.Picture1 draws \"HL2\"",
     "h0_plat01: h0_plat01.Picture1 draws \".25\"",
     "fcb_box: fcb_box.Picture1 draws \"2.267\"",

@@ -102,7 +102,7 @@ TEST(HaunchSketches, TopSlabFigure) {
                          {115, 73, 185, 73, 12}, {160, 45, 160, 75, 12}, {90, 10, 110, 10, 12},
                          {50, 40, 150, 40, 12},  {100, 10, 100, 40, 12}, {70, 25, 130, 25, 12}};
     const std::vector<Text> labels{{20, 60, "B2"}, {55, 60, "B1"}, {125, 60, "B1"},
-                                   {170, 60, "B2"}, {105, 15, "H1"}, {105, 30, "H2"}};
+                                   {170, 60, "B2"}, {105, 11, "H1"}, {105, 26, "H2"}};
     for (float height : {3000.0f, 800.0f}) {  // the box's height plays no part
         forms::PictureBox& b = box(4000, height);
         draw_top_haunch_sketch(b);
