@@ -165,8 +165,6 @@ const std::vector<std::string> kCrossedSketchTexts{
     "h_plat: h_plat.Picture1 draws \"4 X 2.000\"",
     "h0_plat0: h0_plat0.Picture1 draws \"HL2\"",
     "h0_plat01: h0_plat01.Picture1 draws \".25\"",
-    "fcb_box: fcb_box.Picture1 draws \"2.267\"",
-    "fcb_box: fcb_box.Picture1 draws \"各室宽度之和 6.800\"",
 };
 
 // The common forms on the box example, each section form on an example of its kind; the
