@@ -162,7 +162,6 @@ std::vector<std::string> crossed(const std::vector<std::string>& crossings) {
 // The texts of the structure input's sketches that their own lines still cross.
 const std::vector<std::string> kCrossedSketchTexts{
     "L_支座: L_支座.Picture1 draws \"水平横轴 X\"",
-    "h0_plat0: h0_plat0.Picture1 draws \"HL2\"",
     "h0_plat01: h0_plat01.Picture1 draws \".25\"",
 };
 
