@@ -162,7 +162,6 @@ std::vector<std::string> crossed(const std::vector<std::string>& crossings) {
 // The texts of the structure input's sketches that their own lines still cross.
 const std::vector<std::string> kCrossedSketchTexts{
     "L_支座: L_支座.Picture1 draws \"水平横轴 X\"",
-    "h0_plat01: h0_plat01.Picture1 draws \".25\"",
 };
 
 // The common forms on the box example, each section form on an example of its kind; the
