@@ -159,7 +159,9 @@ std::vector<std::string> crossed(const std::vector<std::string>& crossings) {
     return out;
 }
 
-// The texts of the structure input's sketches that their own lines still cross.
+// The texts of the structure input's sketches that their own lines still cross: the name of
+// the pier-top plan's cross axis, which stands at the axis's end where a cap beam drawn the
+// whole deck wide reaches under it, and the picture ends too soon for it to stand beyond.
 const std::vector<std::string> kCrossedSketchTexts{
     "L_支座: L_支座.Picture1 draws \"水平横轴 X\"",
 };
