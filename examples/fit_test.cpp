@@ -159,24 +159,11 @@ std::vector<std::string> crossed(const std::vector<std::string>& crossings) {
     return out;
 }
 
-// The texts of the structure input's sketches that their own lines still cross.
+// The texts of the structure input's sketches that their own lines still cross: the name of
+// the pier-top plan's cross axis, which stands at the axis's end where a cap beam drawn the
+// whole deck wide reaches under it, and the picture ends too soon for it to stand beyond.
 const std::vector<std::string> kCrossedSketchTexts{
     "L_支座: L_支座.Picture1 draws \"水平横轴 X\"",
-    "h_plat: h_plat.Picture1 draws \"4 X 2.000\"",
-    "g_TTT: g_TTT.Picture3 draws \"18\"",
-    "g_TTT1: g_TTT1.Picture3(0) draws \"H1\"",
-    "g_TTT1: g_TTT1.Picture3(0) draws \"H2\"",
-    "g_TTT0: g_TTT0.Picture1 draws \"预制宽度 BR\"",
-    "g_TTT0: g_TTT0.Picture1 draws \"HL1\"",
-    "g_TTT0: g_TTT0.Picture1 draws \"HL2\"",
-    "g_TTT0: g_TTT0.Picture1 draws \"HL3\"",
-    "g_TTT0: g_TTT0.Picture1 draws \"HR1\"",
-    "g_TTT0: g_TTT0.Picture1 draws \"HR2\"",
-    "g_TTT0: g_TTT0.Picture2 draws \"H2\"",
-    "h0_plat0: h0_plat0.Picture1 draws \"HL2\"",
-    "h0_plat01: h0_plat01.Picture1 draws \".25\"",
-    "fcb_box: fcb_box.Picture1 draws \"2.267\"",
-    "fcb_box: fcb_box.Picture1 draws \"各室宽度之和 6.800\"",
 };
 
 // The common forms on the box example, each section form on an example of its kind; the
@@ -216,6 +203,7 @@ TEST(FormsFit, PrestressInput) {
     const auto walked = walk_on_example("A01", {".000", ".PRE"}, visits);
     EXPECT_TRUE(walked.misfits.empty()) << lines(walked.misfits);
     EXPECT_EQ(not_looked_at(visits, walked), "") << lines(walked.message_boxes);
+    EXPECT_EQ(lines(walked.crossings), "");
     // The dialogs of the control points of a spline tendon, on an example whose tendons have
     // points to take away.
     const std::vector<Visit> spline{show<p0>(), show<p2_cable>(), show<p3_cable>(), show<p31_cable>(),
@@ -223,6 +211,7 @@ TEST(FormsFit, PrestressInput) {
     const auto points = walk_on_example("WK", {".000", ".PRE"}, spline);
     EXPECT_TRUE(points.misfits.empty()) << lines(points.misfits);
     EXPECT_EQ(not_looked_at(spline, points), "") << lines(points.message_boxes);
+    EXPECT_EQ(lines(points.crossings), "");
 }
 
 // One of the launcher's viewers of class F on the inputs.
@@ -258,6 +247,7 @@ TEST(FormsFit, Launcher) {
                                         {show<form1>(), show<Form1_1>(), confirm, launcher_view<Form4>(fixture),
                                          launcher_view<Form3>(fixture), launcher_view<L_Distribution>(fixture)});
     EXPECT_TRUE(walked.misfits.empty()) << lines(walked.misfits);
+    EXPECT_EQ(lines(walked.crossings), "");
     EXPECT_EQ(lines(walked.looked_at), "form1\nForm1_1\nForm2\nForm4\nForm3\nL_Distribution\n")
         << lines(walked.message_boxes);
 }
@@ -322,6 +312,7 @@ TEST(FormsFit, Viewers) {
               })}}) {
         const auto walked = walk_on_fixture(name, folder, {visit});
         EXPECT_TRUE(walked.misfits.empty()) << lines(walked.misfits);
+        EXPECT_EQ(lines(walked.crossings), "") << name;
         EXPECT_EQ(walked.message_boxes, std::vector<std::string>{}) << visit.what;
         looked_at.insert(looked_at.end(), walked.looked_at.begin(), walked.looked_at.end());
     }
@@ -341,6 +332,7 @@ TEST(FormsFit, Viewers) {
          }),
          view<trelvimoskand::FlangeViewer>()});
     EXPECT_TRUE(walked.misfits.empty()) << lines(walked.misfits);
+    EXPECT_EQ(lines(walked.crossings), "");
     EXPECT_EQ(walked.message_boxes, std::vector<std::string>{});
     looked_at.insert(looked_at.end(), walked.looked_at.begin(), walked.looked_at.end());
     EXPECT_EQ(lines(looked_at), "vostrigal\nplexorvandigutem\nplexorvandigutem\njasko\nbalnutrekos\ntrelvimoskand\n");
@@ -399,6 +391,7 @@ TEST(FormsFit, ViewersOnTheExamplesResults) {
             },
             visits);
         EXPECT_TRUE(walked.misfits.empty()) << example << "\n" << lines(walked.misfits);
+        EXPECT_EQ(lines(walked.crossings), "") << example;
         EXPECT_EQ(not_looked_at(visits, walked), "") << example << "\n" << lines(walked.message_boxes);
         EXPECT_EQ(lines(walked.message_boxes), "") << example;
     }

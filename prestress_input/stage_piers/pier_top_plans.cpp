@@ -167,7 +167,13 @@ void draw_pier_top_section(const PlanView& v) {
     for (auto [x, y] : {std::pair{0.98 * W - a, H / 2 - a / 4}, {0.98 * W - a, H / 2 + a / 4}, {0.98 * W, H / 2}})
         v.box.line_to(pt(x, y), magenta);
     const double xc = W / 2 - p.s * v.s.KPILEECCENT(v.kp, v.ks);
-    p.label(xc - 600, 0.1 * H - 150, "桥梁设计中线 Z");
+    // The label beside the arrowhead, on its right where the box has room for it, else on its
+    // left (above it the box has no room for a line of its font); where neither side has room,
+    // across the line.
+    const std::string centre_line = "桥梁设计中线 Z";
+    const double beside = a / 4 + 60, wide = v.box.text_width(centre_line);
+    const double left = xc + beside + wide <= W ? xc + beside : xc - beside - wide >= 0 ? xc - beside - wide : xc - 600;
+    p.label(left, 0.1 * H - 150, centre_line);
     v.box.line(pt(xc, 0.1 * H), pt(xc - a / 4, 0.1 * H + a), magenta);
     for (auto [x, y] : {std::pair{xc + a / 4, 0.1 * H + a}, {xc, 0.1 * H}, {xc, 0.95 * H}}) v.box.line_to(pt(x, y), magenta);
     pier_outline(p);

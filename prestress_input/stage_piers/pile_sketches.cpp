@@ -1,5 +1,6 @@
 #include "prestress_input/stage_piers/pile_sketches.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -34,6 +35,11 @@ struct Pen {
         box.set_current_x(static_cast<float>(x * u));
         box.set_current_y(static_cast<float>(y * u));
         box.print(text);
+    }
+    // A text standing on the level y, its foot half a unit above it: the five units above an
+    // axis are less than a line of the box's font.
+    void label_on(double x, double y, const std::string& text) const {
+        label(x, std::max(0.0, y - 0.5 - box.text_height(text) / u), text);
     }
     // Extension lines at x = a and x = b from y1 to y2, then the dimension line at yd.
     void dimension(double a, double b, double y1, double y2, double yd) const {
@@ -73,8 +79,10 @@ void single_view(const Pen& p, double c, double top, double body, double yM, dou
     const double xh = c + a1 + 10;
     for (double y : {kTop, yB, yM}) p.line(xh, y, xh + 8, y, kRed);
     p.line(xh + 5, kTop, xh + 5, yB, kRed);
-    p.label(xh + 7, (kTop + yM) / 2 - 2, "H1≥0");
-    if (body_height) p.label(xh + 7, (yM + yB) / 2 - 2, "H2>0");
+    // The labels beyond the ends of the ticks (xh + 8), so that a short top part's ticks,
+    // which the label spans, stay clear of it.
+    p.label(xh + 9, (kTop + yM) / 2 - 2, "H1≥0");
+    if (body_height) p.label(xh + 9, (yM + yB) / 2 - 2, "H2>0");
 }
 
 // The common sketch of the single columns; the longitudinal body is `long_body` wide.
@@ -138,7 +146,8 @@ void draw_pile_axes(const PileSketch& k) {
     k.box.cls();
     p.line(10, 10, 90, 10, kCyan);
     p.path({{90, 10}, {85, 9}, {85, 11}, {90, 10}}, kCyan);
-    p.label(40, 5, "横桥向 X");
+    // The axis names stand on the arrowheads' top, a unit above the axes.
+    p.label_on(40, 9, "横桥向 X");
     for (double x : {40.0, 130.0}) {
         p.line(x, 10, x, 90, kCyan);
         p.path({{x, 90}, {x + 1, 85}, {x - 1, 85}, {x, 90}}, kCyan);
@@ -146,7 +155,7 @@ void draw_pile_axes(const PileSketch& k) {
     }
     p.line(120, 10, 180, 10, kCyan);
     p.path({{180, 10}, {177, 9}, {177, 11}, {180, 10}}, kCyan);
-    p.label(125, 5, "顺桥向，线路前进方向 Z");
+    p.label_on(125, 9, "顺桥向，线路前进方向 Z");
 }
 
 void draw_pile_type0(const PileSketch& k, double e, double D1, double D2, double H1, double H2, double T1) {

@@ -4,6 +4,7 @@
 // 200 twips a metre and the pier centre at (1000, 500).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -81,7 +82,9 @@ TEST_F(Drawings, AxesOfBothViews) {
     draw_pile_axes(k);
     expect_segments({{10, 10, 90, 10, kCyan}, {90, 10, 85, 9, kCyan}, {85, 11, 90, 10, kCyan}, {40, 10, 40, 90, kCyan},
                      {40, 90, 41, 85, kCyan}, {130, 10, 130, 90, kCyan}, {120, 10, 180, 10, kCyan}, {180, 10, 177, 9, kCyan}});
-    expect_texts({{40, 5, "横桥向 X"}, {41.5, 85, "Y"}, {131.5, 85, "Y"}, {125, 5, "顺桥向，线路前进方向 Z"}});
+    // The axis names stand on the arrowheads' top (y = 9), their foot half a unit above it.
+    const double on_axis = std::max(0.0, 8.5 - box.text_height() / 10);
+    expect_texts({{40, on_axis, "横桥向 X"}, {41.5, 85, "Y"}, {131.5, 85, "Y"}, {125, on_axis, "顺桥向，线路前进方向 Z"}});
 }
 
 // Types 0 to 4: D1 = 2, D2 = 1.6, H1 = 1, H2 = 6, T1 = 1.2, T2 = 1: top at 20, yM = 25, yB = 55.
@@ -91,12 +94,12 @@ TEST_F(Drawings, SingleColumns) {
                      {35, 20, 45, 20, kGreen}, {45, 20, 44, 25, kGreen}, {35, 12, 35, 18, kRed}, {35, 15, 45, 15, kRed},
                      {36, 60, 44, 60, kRed}, {55, 20, 63, 20, kRed}, {55, 55, 63, 55, kRed}, {55, 25, 63, 25, kRed},
                      {60, 20, 60, 55, kRed}, {127.5, 25, 132.5, 25, kGreen}, {130, 20, 130, 60, kCyan}});
-    expect_texts({{47, 13, "D1"}, {46, 58, "D2"}, {62, 20.5, "H1≥0"}, {62, 38, "H2>0"}, {135, 13, "T1"}, {134.5, 58, "T2"},
-                  {150, 20.5, "H1≥0"}, {150, 38, "H2>0"}});
+    expect_texts({{47, 13, "D1"}, {46, 58, "D2"}, {64, 20.5, "H1≥0"}, {64, 38, "H2>0"}, {135, 13, "T1"}, {134.5, 58, "T2"},
+                  {152, 20.5, "H1≥0"}, {152, 38, "H2>0"}});
 
     box.cls();   // type 0: the body's diameter in both views; no body height without H2
     draw_pile_type0(k, 0, 2, 1.6, 1, 0, 1.2);
-    expect_texts({{47, 13, "D1"}, {46, 28, "D2"}, {62, 20.5, "H1≥0"}, {135, 13, "T1"}, {136, 28, "D2"}, {150, 20.5, "H1≥0"}});
+    expect_texts({{47, 13, "D1"}, {46, 28, "D2"}, {64, 20.5, "H1≥0"}, {135, 13, "T1"}, {136, 28, "D2"}, {152, 20.5, "H1≥0"}});
 
     box.cls();   // type 3 with the pier 1 m right: inner edges and the nose line
     draw_pile_type3(k, 1, 2, 1.6, 1, 6, 1.2, 1);
@@ -236,6 +239,21 @@ TEST_F(Plans, PierTopSection) {
                      {912, 148, 900, 100, 13}, {900, 100, 900, 950, 13}},
                     1);
     expect_texts({{40, 500, "横截面 12"}, {300, -50, "桥梁设计中线 Z"}}, 1);
+    // The centre line's label beside its arrowhead (12 twips each side of the line), 60 twips
+    // clear of it: on its right, else on its left, else (as above) across the line.
+    const double label = box.text_width("桥梁设计中线 Z");
+    ASSERT_GT(label, 2000 - 900 - 72);   // no room on either side of the line at 900
+    // The line at 1828 - label leaves room on its right; at 172 + label, on its left.
+    for (const auto& [eccentricity, x] :
+         {std::pair{(label - 828) / 200, 1900 - label}, std::pair{(828 - label) / 200, 100.0}}) {
+        box.cls();
+        s.KPILEECCENT(1, 2) = eccentricity;
+        draw_pier_top_section(view());
+        expect_texts({{40, 500, "横截面 12"}, {x, -50, "桥梁设计中线 Z"}}, 1);
+    }
+    s.KPILEECCENT(1, 2) = 0.5;
+    box.cls();
+    draw_pier_top_section(view());
     const auto boxes = items<forms::BoxItem>();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(near(boxes[0].x1, 800) && near(boxes[0].y1, 400) && near(boxes[0].x2, 1200) && near(boxes[0].y2, 600));

@@ -80,24 +80,28 @@ protected:
 
 // A frame as the system draws one: on its own BackColor, an etched line round it whose top
 // runs through the middle of the caption, the caption near its left end. (The style's group
-// box shades its inside, which shows every control in it as a lighter patch.)
+// box shades its inside, which shows every control in it as a lighter patch.) The caption's
+// band at the top is a line of its font and its spare room high, so that a desktop that draws
+// the caption a little larger keeps it whole below the frame's top.
 class FrameWidget : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
     static constexpr int kCaptionLeft = 6;
 
+    int caption_band() const { return fontMetrics().height() + text_spare_px(font().pixelSize()); }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         QFontMetrics metrics(font());
-        int top = title().isEmpty() ? 0 : metrics.height() / 2;
+        int top = title().isEmpty() ? 0 : caption_band() / 2;
         QRect line = rect().adjusted(0, top, -1, -1);
         p.setPen(QColor(255, 255, 255));
         p.drawRect(line.adjusted(1, 1, 0, 0));
         p.setPen(QColor(128, 128, 128));
         p.drawRect(line.adjusted(0, 0, -1, -1));
         if (title().isEmpty()) return;
-        QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
+        QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2, caption_band());
         p.fillRect(caption, palette().color(QPalette::Window));
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         p.drawText(caption, Qt::AlignCenter, title());
@@ -686,9 +690,11 @@ Caption caption_of(const QWidget& w) {
         return {button->caption_rect(), WrapButton::kCaptionFlags, button->text()};
     if (auto* box = model_button<QCheckBox>(w)) return option_caption(*box);
     if (auto* option = model_button<QRadioButton>(w)) return option_caption(*option);
-    if (auto* frame = qobject_cast<const QGroupBox*>(&w))
-        return {QRect(FrameWidget::kCaptionLeft + 1, 0, frame->width() - FrameWidget::kCaptionLeft - 3, frame->height()),
-                Qt::AlignLeft | Qt::AlignTop, frame->title()};   // a pixel of the frame's colour each side
+    // A frame's caption in its band at the top, a pixel of the frame's colour each side.
+    if (auto* frame = dynamic_cast<const FrameWidget*>(&w))
+        return {QRect(FrameWidget::kCaptionLeft + 1, 0, frame->width() - FrameWidget::kCaptionLeft - 3,
+                      std::min(frame->caption_band(), frame->height())),
+                Qt::AlignLeft | Qt::AlignVCenter, frame->title()};
     if (auto* edit = qobject_cast<const QLineEdit*>(&w)) return {QRect(0, 0, 0, line_edit_height(*edit)), 0, {}, true};
     if (auto* combo = qobject_cast<const QComboBox*>(&w)) return {QRect(0, 0, 0, combo_line_height(*combo)), 0, {}, true};
     return {};

@@ -74,6 +74,13 @@ QString covered_by(const QWidget* w, const std::map<const QWidget*, QString>& re
     return {};
 }
 
+// A frame whose caption, drawn in the band at its top, rises above its container's top.
+QString above_its_container(const QWidget* w) {
+    const auto* frame = qobject_cast<const QGroupBox*>(w);
+    if (!frame || frame->title().isEmpty() || frame->y() >= 0) return {};
+    return QString("caption cut by its container's top (%1 pixels above it)").arg(-frame->y());
+}
+
 // A command button that another one touches or overlaps: the user cannot tell where one ends.
 QString touched_by(const QWidget* w, const std::map<const QWidget*, QString>& refs) {
     if (!qobject_cast<const QPushButton*>(w)) return {};
@@ -229,6 +236,7 @@ std::vector<std::string> misfits(const Form& form) {
         }
     for (const auto& [w, ref] : in_order) {
         QString misfit = text_misfit(const_cast<QWidget*>(w));
+        if (misfit.isEmpty()) misfit = above_its_container(w);
         if (misfit.isEmpty()) misfit = covered_by(w, refs);
         if (misfit.isEmpty()) misfit = touched_by(w, refs);
         if (!misfit.isEmpty()) say(ref + " \"" + shown_text(const_cast<QWidget*>(w)) + "\" " + misfit);

@@ -728,6 +728,10 @@ public:
         add<forms::Label>({.name = "Label4", .caption = "最小值", .left = 120, .top = 1440, .width = 540, .height = 255});
         // Too wide at its own size: drawn smaller, with its room to spare.
         add<forms::Label>({.name = "Label5", .caption = "最大值", .left = 120, .top = 1800, .width = 510, .height = 255});
+        // A frame whose top, and the caption's band there, lies 4 pixels above the form's top;
+        // one at the form's top keeps its caption whole in its band.
+        add<forms::Frame>({.name = "Frame1", .caption = "左悬臂板", .left = 1800, .top = -60, .width = 1500, .height = 600});
+        add<forms::Frame>({.name = "Frame2", .caption = "右悬臂板", .left = 1800, .top = 900, .width = 1500, .height = 600});
     }
 };
 
@@ -739,8 +743,10 @@ TEST(QtDesktop, TheFitCheckNamesTheCaptionsThatAreCut) {
                                                    }}});
     // The option's caption wraps beside its mark; Label2 would need two lines of 12 pixels in
     // its 13 (no smaller size makes it one); Label4 fits its 12-pixel font but not one a pixel
-    // larger; the label put away off the form is not looked at.
-    ASSERT_EQ(walked.misfits.size(), 2u) << ::testing::PrintToString(walked.misfits);
+    // larger; the label put away off the form is not looked at; Frame1's caption is cut by the
+    // form's top.
+    ASSERT_EQ(walked.misfits.size(), 3u) << ::testing::PrintToString(walked.misfits);
+    EXPECT_EQ(walked.misfits[2], "crowded: crowded.Frame1 \"左悬臂板\" caption cut by its container's top (4 pixels above it)");
     EXPECT_EQ(walked.misfits[0].rfind("crowded: crowded.Label2 \"盆式橡胶支座\" needs ", 0), 0u) << walked.misfits[0];
     EXPECT_EQ(walked.misfits[1].rfind("crowded: crowded.Label4 \"最小值\" needs ", 0), 0u) << walked.misfits[1];
     EXPECT_NE(walked.misfits[1].find("(its longest line 39 wide)"), std::string::npos) << walked.misfits[1];

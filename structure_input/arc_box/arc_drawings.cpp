@@ -97,7 +97,8 @@ void draw_arc_box_section(PictureBox& p, double s, ArcBoxLayout& L) {
     segment(p, X(xL), 100, X(xL), Y0 - 40, red());
     segment(p, X(-xL), 100, X(-xL), Y0 - 40, red());
     segment(p, X(xL), Y0 - 150, X(-xL), Y0 - 150, red());
-    segment(p, X0, 100, X0, Yb + 300, red());
+    // The axis ends above the row of the cell widths, which a middle cell centres on it.
+    segment(p, X0, 100, X0, Yb + 200, red());
     text_at(p, X0 + xL * 0.5 * s - 200, Y0 - 300, vb::Format(d.BILS(k), "#.000"));
     text_at(p, X0 - xL * 0.5 * s - 200, Y0 - 300, vb::Format(d.BIRS(k), "#.000"));
     // The cell widths from turning point 1.
@@ -114,11 +115,13 @@ void draw_arc_box_section(PictureBox& p, double s, ArcBoxLayout& L) {
     // The overall bottom with the cantilevers up to turning point 1.
     for (double x : {xL, xT, -xT, -xL}) segment(p, X(x), Yb - 300, X(x), Yb + 800, red());
     segment(p, X(xL), Yb + 750, X(-xL), Yb + 750, red());
+    // Its texts stand on its line, a line of the font (195 twips) above it and below the
+    // ends of the cells' ticks.
     if (d.B1arc > 0.001) {
-        text_at(p, X0 + xL * s + 50, Yb + 580, vb::Format(d.B1arc, "##.000"));
-        text_at(p, X0 - xT * s + 50, Yb + 580, vb::Format(d.B1arc, "##.000"));
+        text_at(p, X0 + xL * s + 50, Yb + 540, vb::Format(d.B1arc, "##.000"));
+        text_at(p, X0 - xT * s + 50, Yb + 540, vb::Format(d.B1arc, "##.000"));
     }
-    text_at(p, X0 - 1000, Yb + 580, "各室宽度之和 " + vb::Format(sum, "##.000"));
+    text_at(p, X0 - 1000, Yb + 540, "各室宽度之和 " + vb::Format(sum, "##.000"));
     // The cells.
     for (int j = 1; j <= L.NG - 1; ++j) {
         polyline(p, 10, [&](int i) { return X(d.xbox(i, j, k)); }, [&](int i) { return Y(d.ybox(i, j, k)); });

@@ -205,6 +205,7 @@ TEST(ArcSectionDrawing, WidthTexts) {
     EXPECT_EQ(words(ts), (std::vector<std::string>{"6.000", "6.000", "3.000", "3.000", "3.000", "1.500", "1.500",
                                                    "各室宽度之和 9.000"}));
     EXPECT_DOUBLE_EQ(ts[2].y, Yb + 200);
+    EXPECT_DOUBLE_EQ(ts[7].y, Yb + 540);   // on the overall bottom line at Yb + 750
     d.XWW(1, 1) = 0.8, d.XWW(2, 1) = 5.2;
     draw_arc_box_section(p, s, L);
     ts = texts(p);

@@ -102,7 +102,7 @@ TEST(HaunchSketches, TopSlabFigure) {
                          {115, 73, 185, 73, 12}, {160, 45, 160, 75, 12}, {90, 10, 110, 10, 12},
                          {50, 40, 150, 40, 12},  {100, 10, 100, 40, 12}, {70, 25, 130, 25, 12}};
     const std::vector<Text> labels{{20, 60, "B2"}, {55, 60, "B1"}, {125, 60, "B1"},
-                                   {170, 60, "B2"}, {105, 15, "H1"}, {105, 30, "H2"}};
+                                   {170, 60, "B2"}, {105, 11, "H1"}, {105, 26, "H2"}};
     for (float height : {3000.0f, 800.0f}) {  // the box's height plays no part
         forms::PictureBox& b = box(4000, height);
         draw_top_haunch_sketch(b);
@@ -452,22 +452,51 @@ TEST(ElevationProfile, SectionTypeUse) {
     EXPECT_EQ(t[30].text, " 30");
     EXPECT_NEAR(t[31].x, t[1].x, 1e-3);  // the 31st number starts a second line
     EXPECT_GT(t[31].y, t[30].y);
+    EXPECT_EQ(lines(b).size(), 62u);
+    EXPECT_EQ(lines(b)[0].pen.width, 3);
+    EXPECT_EQ(lines(b)[0].pen.color, forms::QBColor(12));
+    EXPECT_EQ(b.draw_width(), 1);
+
+    // Two lines printed (one node of the type) leave the girder's top at 0.3 H.
+    for (int i = 2; i <= 31; ++i) d.KTS(i) = 2;
+    show_section_type_use(b);
     const std::vector<forms::LineItem> marks = lines(b);
-    ASSERT_EQ(marks.size(), 62u);
+    ASSERT_EQ(marks.size(), 2u);
     const double g = 150, y0 = 900, depth = 2.5 * std::min(8100.0 / 30, 1200 / 2.5);
     EXPECT_NEAR(marks[0].y1, y0 - 2 * g, 1e-3);
     EXPECT_NEAR(marks[0].y2, y0 - g, 1e-3);
     EXPECT_NEAR(marks[1].y1, y0 + depth + g, 1e-3);
     EXPECT_NEAR(marks[1].y2, y0 + depth + 2 * g, 1e-3);
-    EXPECT_EQ(marks[0].pen.width, 3);
-    EXPECT_EQ(marks[0].pen.color, forms::QBColor(12));
-    EXPECT_EQ(b.draw_width(), 1);
 
     d.KS = 3;
     d.NTS = 5;
     show_section_type_use(b);
     EXPECT_EQ(texts(b)[0].text, " 共有 5 种截面类型， 其中类型  3  所属截面号为：");
     EXPECT_TRUE(lines(b).empty());
+}
+
+// The lines printed stand clear of the drawing: the node marks and the diaphragms' numbers
+// over the girder keep below the last printed line, drawn a tenth taller, however many nodes
+// the list holds, and the drawing stays inside the box.
+TEST(ElevationProfile, PrintedNodesClearOfTheMarks) {
+    for (const int nodes : {8, 31, 61}) {
+        set_girder("BOX", nodes - 1, 1);
+        StructureData& d = data();
+        d.NHG = 2;
+        d.NODEHG.redim(1, 2);
+        d.BHG.redim(1, 2);
+        d.NODEHG(1) = 1, d.NODEHG(2) = static_cast<int16_t>(nodes);
+        d.BHG(1) = d.BHG(2) = 0.5;
+        forms::PictureBox& b = box(11385, 2265);
+        show_section_type_use(b);
+        draw_elevation_profile(b);
+        double foot = 0;
+        for (const forms::TextItem& t : texts(b)) foot = std::max(foot, t.y + 1.1 * b.text_height(t.text));
+        for (const forms::LineItem& l : lines(b)) {
+            EXPECT_GT(std::min(l.y1, l.y2), foot) << nodes << " nodes: (" << l.x1 << ", " << l.y1 << ")";
+            EXPECT_LE(std::max(l.y1, l.y2), 2265) << nodes << " nodes";
+        }
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "runtime/text/numbers.h"
 #include "structure_input/core/stroke_font.h"
@@ -18,7 +20,33 @@ struct Layout {
 
 forms::Pt pt(double x, double y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
-// Rebuilds XNODE, forms the scale and scales XNODE; nullopt when no scale can be formed.
+// How far the drawing rises above the girder's top: the node marks (twice their gap g =
+// H / 20) and, but for a solid slab, the diaphragms' node numbers (their minus sign and
+// digits, a text height th = H / 22 each, from 1.5 th above the top).
+double rise_above_girder(double H) {
+    const StructureData& d = data();
+    double rise = 0.1 * H;
+    if (section_is("PLA")) return rise;
+    int digits = 1;
+    for (int k = 1; k <= d.NHG; ++k)
+        digits = std::max(digits, static_cast<int>(std::to_string(std::abs(static_cast<int>(d.NODEHG(k)))).size()));
+    return std::max(rise, (2.18 + digits) * H / 22);
+}
+
+// The foot of the lines the box holds in its print (the count of the section types and the
+// nodes of the one on show), with a tenth to spare for a desktop whose lines are taller.
+double printed_foot(const forms::PictureBox& box) {
+    double foot = 0;
+    for (const forms::DrawItem& item : box.display_list())
+        if (const auto* text = std::get_if<forms::TextItem>(&item))
+            foot = std::max(foot, text->y + static_cast<double>(box.text_height(text->text)));
+    return 1.1 * foot;
+}
+
+// Rebuilds XNODE, forms the scale and scales XNODE; nullopt when no scale can be formed. The
+// girder's top lies at 0.3 H, or lower where the lines printed in the box need more room
+// above what the drawing puts over the girder (a long list of nodes); the scale then keeps
+// the marks below the girder inside the box.
 std::optional<Layout> layout(const forms::PictureBox& box) {
     StructureData& d = data();
     if (d.M < 1) return std::nullopt;
@@ -31,10 +59,10 @@ std::optional<Layout> layout(const forms::PictureBox& box) {
         if (d.HHS(t) > hmax) hmax = d.HHS(t);
     if (!(length > 0) || !(hmax > 0)) return std::nullopt;
     Layout l{box.width(), box.height(), 0, 0, 0};
-    l.scale = std::min(0.9 * l.W / length, 0.4 * l.H / hmax);
-    for (int i = 1; i <= d.M + 1; ++i) d.XNODE(i) *= l.scale;
     l.x0 = 0.05 * l.W;
-    l.y0 = 0.3 * l.H;
+    l.y0 = std::max(0.3 * l.H, printed_foot(box) + rise_above_girder(l.H) + 0.02 * l.H);
+    l.scale = std::min({0.9 * l.W / length, 0.4 * l.H / hmax, (0.85 * l.H - l.y0) / hmax});
+    for (int i = 1; i <= d.M + 1; ++i) d.XNODE(i) *= l.scale;
     return l;
 }
 

@@ -124,8 +124,9 @@ void draw_top_haunch_sketch(forms::PictureBox& box) {
           {{{20, 60}, "B2"}, {{55, 60}, "B1"}});
     s.row({{{115, 45}, {115, 75}}, {{185, 45}, {185, 75}}, {{115, 73}, {185, 73}}, {{160, 45}, {160, 75}}},
           {{{125, 60}, "B1"}, {{170, 60}, "B2"}});
+    // H1 and H2 just below the upper line of their height, clear of the lower one.
     s.row({{{90, 10}, {110, 10}}, {{50, 40}, {150, 40}}, {{100, 10}, {100, 40}}, {{70, 25}, {130, 25}}},
-          {{{105, 15}, "H1"}, {{105, 30}, "H2"}});
+          {{{105, 11}, "H1"}, {{105, 26}, "H2"}});
 }
 
 void draw_bottom_haunch_sketch(forms::PictureBox& box) {

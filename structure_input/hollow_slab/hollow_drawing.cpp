@@ -299,10 +299,11 @@ Cantilevers draw_edge_plates(forms::PictureBox& box, double s, double x0, double
     if (has.left) {
         p.mark(x[1] - 80, y[1], x[1] - 80, y[2]);
         for (double yi : {y[1], y[2]}) p.mark(x[1] - 150, yi, x[1] - 20, yi);
-        p.text(x[1] - 320, yL + 20, "HL1");
+        // The names end 20 twips short of their dimension line, whatever the font's width.
+        p.text(x[1] - 100 - p.box.text_width("HL1"), yL + 20, "HL1");
         p.mark(x[3] - 80, y[1], x[3] - 80, y[3]);
         p.mark(x[3] - 150, y[3], x[3] - 20, y[3]);
-        p.text(x[3] - 320, yL + 40, "HL2");
+        p.text(x[3] - 100 - p.box.text_width("HL2"), yL + 40, "HL2");
     }
 
     right_plate_outline(sl.B1, sl.B2, sl.H, sl.DH, sl.DW, XBR, sl.HR1, sl.HR2, X, Y);

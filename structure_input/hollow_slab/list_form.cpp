@@ -234,7 +234,10 @@ void h0_plat01::draw_cross_section() {
     if (CL > 0.01) text(xo - s * CL, CL);
     text(xo + s * (0.4 * L - CL), L - CL);
     text(xo + s * (0.4 * R + L - CL - CR), R - CR);
-    text(xo + s * (R + L - CL - CR), CR);
+    // The right cantilever's width beyond its outer tick where the cantilever is narrower than
+    // its number.
+    const std::string cr = vb::Format(CR, "##.00");
+    text(Picture1.text_width(cr) + 60 > s * CR ? xo + s * (R + L - CL) + 30 : xo + s * (R + L - CL - CR), CR);
 }
 
 void h0_plat01::draw_elevation() {

@@ -1,5 +1,7 @@
 #include "structure_input/solid_slab/slab_drawing.h"
 
+#include <algorithm>
+
 #include "runtime/forms/color.h"
 #include "runtime/text/numbers.h"
 #include "structure_input/core/structure_data.h"
@@ -35,8 +37,11 @@ void DRAWPLAT(forms::PictureBox& p, const SlabOutline& o, double s, RealArray& X
     // Girder strips between the cantilever roots.
     const double b = (o.XOUT(8) - o.XOUT(5)) / ng;
     for (int i = 1; i <= ng - 1; ++i) XDIV(i) = (i == 1 ? o.XOUT(5) : XDIV(i - 1)) + b;
+    // The road centre line ends above the row of the widths under the slab, whose middle text
+    // is centred on it.
+    const double yt = py(6) + 100;
     p.set_draw_style(kDashDot);
-    p.line(at(cx, 100), at(cx, oy + s * d.HHS(k) + 600), red);
+    p.line(at(cx, 100), at(cx, std::min(oy + s * d.HHS(k) + 600, yt)), red);
     p.set_draw_style(kDot);
     for (int i = 1; i <= ng - 1; ++i) {
         const double x = cx + s * XDIV(i);
@@ -48,7 +53,6 @@ void DRAWPLAT(forms::PictureBox& p, const SlabOutline& o, double s, RealArray& X
     const double yd = py(6) + 250;
     p.line(at(px(2), yd), at(px(11), yd), red);
     for (int i : {2, 5, 8, 11}) p.line(at(px(i), yd - 150), at(px(i), yd + 100), red);
-    const double yt = py(6) + 100;
     text_at(p, cx + s * (o.XOUT(3) + o.XOUT(4)) * 0.5 - 150, yt, vb::Format(d.XBLS(k), "#.000"));
     text_at(p, cx + s * (o.XOUT(8) + o.XOUT(10)) * 0.5 - 150, yt, vb::Format(d.XBRS(k), "#.000"));
     text_at(p, cx + s * (o.XOUT(5) + o.XOUT(8)) * 0.5 - 250, yt,

@@ -161,28 +161,32 @@ void g_TTT0::pic0_1(forms::PictureBox& p, int16_t k) {
     seg(xc - 90 * u, y0 - 30 * u, xc - 90 * u, y0 - 20 * u, red);
     seg(xc + 90 * u, y0 - 30 * u, xc + 90 * u, y0 - 20 * u, red);
     seg(xc - 90 * u, y0 - 25 * u, xc + 90 * u, y0 - 25 * u, red);
-    text(X(2) + 20 * u, y0 - 45 * u, edge ? "预制宽度 BL" : "预制宽度 B");
-    text(xc + 10 * u, y0 - 45 * u, edge ? "预制宽度 BR" : "预制宽度 B");
+    // The names of the sketch stand clear of its lines: the precast widths above the ticks'
+    // tops, the depths beside their leaders or above the flange's underside.
+    text(X(2) + 20 * u, y0 - 48 * u, edge ? "预制宽度 BL" : "预制宽度 B");
+    text(xc + 10 * u, y0 - 48 * u, edge ? "预制宽度 BR" : "预制宽度 B");
     // Left flange depths.
     seg(X(2) - 5 * u, Y(2), X(2) - 25 * u, Y(2), red);
     seg(X(2) - 5 * u, Y(3), X(2) - 25 * u, Y(3), red);
     seg(X(2) - 10 * u, Y(2), X(2) - 10 * u, Y(3), red);
-    text(X(2) - 45 * u, Y(2), edge ? "HL1" : "H1");
+    const std::string h1 = edge ? "HL1" : "H1";
+    text(X(2) - 27 * u - p.text_width(h1), Y(2), h1);
     seg(X(4) - 20 * u, Y(4), X(4) + 5 * u, Y(4), red);
     seg(X(4), y0, X(4), Y(4), red);
-    text(X(4) - 35 * u, y0 + 5 * u, edge ? "HL2" : "H2");
+    text(X(4) - 35 * u, y0 + 2 * u, edge ? "HL2" : "H2");
     seg(X(5) - 20 * u, Y(5), X(5) + 5 * u, Y(5), red);
     seg(X(5), y0, X(5), Y(5), red);
-    text(X(5) - 20 * u, y0 + 10 * u, edge ? "HL3" : "H3");
+    const std::string h3 = edge ? "HL3" : "H3";
+    text(X(5) - 2 * u - p.text_width(h3), y0 + 10 * u, h3);
     if (edge) {
         // Right flange depths.
         seg(X(15) + 5 * u, Y(15), X(15) + 30 * u, Y(15), red);
         seg(X(15) + 5 * u, Y(14), X(15) + 30 * u, Y(14), red);
         seg(X(15) + 10 * u, Y(15), X(15) + 10 * u, Y(14), red);
-        text(X(15) + 20 * u, y0, "HR1");
+        text(X(15) + 32 * u, y0, "HR1");
         seg(X(13) - 10 * u, Y(13), X(13) + 20 * u, Y(13), red);
         seg(X(13), y0, X(13), Y(13), red);
-        text(X(13) + 10 * u, y0 + 5 * u, "HR2");
+        text(X(13) + 10 * u, y0 + 2 * u, "HR2");
         seg(X(12) - 4 * u, Y(12), X(12) + 20 * u, Y(12), red);
         seg(X(12), y0, X(12), Y(12), red);
         text(X(12), y0 + 10 * u, "HR3");
