@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -37,6 +38,7 @@
 #include "runtime/forms/user.h"
 #include "runtime/qt/fit_walk.h"
 #include "runtime/qt/offscreen_testing.h"
+#include "runtime/qt/convert.h"
 #include "runtime/qt/qt_desktop.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/arc_box/arc_detail.h"
@@ -166,6 +168,41 @@ const std::vector<std::string> kCrossedSketchTexts{
     "L_支座: L_支座.Picture1 draws \"水平横轴 X\"",
 };
 
+// Where the digits are a pixel taller than in the Ming face (the CJK sans face, on a desktop
+// without the Ming face), the lines of the sketches also cross these of their labels.
+const std::vector<std::string> kCrossedSketchTextsInTheSansFace{
+    "f_BOX: f_BOX.Picture1 draws \"6.250\"",
+    "h_plat: h_plat.Picture1 draws \"1.000\"",
+    "g_TTT: g_TTT.Picture3 draws \"4\"",
+    "h0_plat0: h0_plat0.Picture1 draws \"HL1\"",
+    "h0_plat0: h0_plat0.Picture1 draws \"B/2\"",
+    "h0_plat0: h0_plat0.Picture1 draws \"B2/2\"",
+    "h0_plat0: h0_plat0.Picture2 draws \"安装宽度 B\"",
+    "fcb_box: fcb_box.Picture1 draws \"4.000\"",
+    "fcb_box: fcb_box.Picture3 draws \"17\"",
+    "fcb_box: fcb_box.Picture3 draws \"18\"",
+    "fcb_box1: fcb_box1.Picture1 draws \"转点1\"",
+};
+
+// Whether the forms are drawn in the CJK sans face: the test run that hides the Ming face says so.
+bool in_the_sans_face() {
+    const char* face = std::getenv("FORMS_FIT_FACE");
+    return face && std::string(face) == "sans";
+}
+
+std::vector<std::string> sorted(std::vector<std::string> texts) {
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
+// The forms are drawn in the face the test run asks for: the Chinese system faces in the Ming
+// face, whose line is their own, or, with the Ming face hidden, in the CJK sans face, whose own
+// line is taller than the em.
+TEST(FormsFit, TheSystemFacesAreDrawnInTheFaceOfTheRun) {
+    auto desktop = forms::make_qt_desktop();
+    EXPECT_EQ(forms::qt::face_line(forms::qt::to_qfont(forms::Font{})).own, !in_the_sans_face());
+}
+
 // The common forms on the box example, each section form on an example of its kind; the
 // labels of the sketches clear of their dimension lines.
 TEST(FormsFit, StructureInput) {
@@ -188,7 +225,10 @@ TEST(FormsFit, StructureInput) {
         for (const std::string& c : crossed(walked.crossings))
             if (std::find(crossings.begin(), crossings.end(), c) == crossings.end()) crossings.push_back(c);
     }
-    EXPECT_EQ(lines(crossings), lines(kCrossedSketchTexts));
+    std::vector<std::string> known = kCrossedSketchTexts;
+    if (in_the_sans_face())
+        known.insert(known.end(), kCrossedSketchTextsInTheSansFace.begin(), kCrossedSketchTextsInTheSansFace.end());
+    EXPECT_EQ(lines(sorted(crossings)), lines(sorted(known)));
 }
 
 // On the example built with form travellers, so that their dialogs have rows to show.

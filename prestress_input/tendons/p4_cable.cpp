@@ -60,7 +60,7 @@ p4_cable::p4_cable()
       Command4(add<forms::CommandButton>(at("Command4", -1, "返回", 7400, 3700, 3000, 400))) {
     add<forms::Label>(at("Label7", -1, "            转点号", 120, 120, 1000, 600));
     add<forms::Label>(at("Label1", -1, "转点纵坐标（沿设计中线量取）    （m)", 1200, 120, 1400, 600));
-    add<forms::Label>(at("Label2", -1, " 转点竖坐标  （从梁顶面    向下为正）     （m）", 2700, 120, 1400, 660));
+    add<forms::Label>(at("Label2", -1, " 转点竖坐标  （从梁顶面    向下为正）     （m）", 2700, 120, 1400, 720));
     add<forms::Label>(at("Label3", -1, "竖向弯曲   半径     （m）", 4200, 120, 1400, 600));
     add<forms::Label>(at("Label9", -1, "切线长度   计算值     （m)", 5700, 120, 1400, 600));
     add<forms::Label>(at("Label4", -1, " 左端点", 120, 840, 1000, 315));

@@ -1,5 +1,6 @@
 #include "runtime/qt/control_widgets.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -21,11 +22,13 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 #include <vector>
 
 #include "runtime/forms/picture.h"
 #include "runtime/forms/user.h"
+#include "runtime/qt/caption_text.h"
 #include "runtime/qt/convert.h"
 #include "runtime/qt/display_list.h"
 
@@ -54,6 +57,34 @@ private:
     const PictureBox& picture_;
 };
 
+// A label's caption is drawn in its contents, less its indent on each edge it is aligned to
+// (top and left for a caption at the top left): a label with a border and no indent of its own
+// keeps half an x there.
+QRect label_caption_rect(const QLabel& label) {
+    QRect r = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    int indent = label.indent() >= 0 ? label.indent()
+                 : label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance('x') / 2
+                                          : 0;
+    const Qt::Alignment a = label.alignment();
+    return r.adjusted(a & Qt::AlignLeft ? indent : 0, a & Qt::AlignTop ? indent : 0, a & Qt::AlignRight ? -indent : 0,
+                      a & Qt::AlignBottom ? -indent : 0);
+}
+
+// A label draws its caption, wrapped to its width, on the line of its face.
+class CaptionLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    static constexpr int kCaptionFlags = Qt::TextWordWrap;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        drawFrame(&p);
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+        draw_caption(p, label_caption_rect(*this), static_cast<int>(alignment()) | kCaptionFlags, text());
+    }
+};
+
 // A command button whose caption wraps to the button's width, as command buttons do.
 class WrapButton : public QPushButton {
 public:
@@ -74,7 +105,7 @@ protected:
         option.text.clear();
         p.drawControl(QStyle::CE_PushButton, option);
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-        p.drawText(caption_rect(), kCaptionFlags, text());
+        draw_caption(p, caption_rect(), kCaptionFlags, text());
     }
 };
 
@@ -88,12 +119,14 @@ public:
     using QGroupBox::QGroupBox;
     static constexpr int kCaptionLeft = 6;
 
-    int caption_band() const { return fontMetrics().height() + text_spare_px(font().pixelSize()); }
+    // The band at the frame's top that holds its caption: one line of its face and the room to spare.
+    int caption_band() const {
+        return static_cast<int>(std::ceil(face_line(font()).height())) + text_spare_px(font().pixelSize());
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        QFontMetrics metrics(font());
         int top = title().isEmpty() ? 0 : caption_band() / 2;
         QRect line = rect().adjusted(0, top, -1, -1);
         p.setPen(QColor(255, 255, 255));
@@ -101,10 +134,10 @@ protected:
         p.setPen(QColor(128, 128, 128));
         p.drawRect(line.adjusted(0, 0, -1, -1));
         if (title().isEmpty()) return;
-        QRect caption(kCaptionLeft, 0, metrics.horizontalAdvance(title()) + 2, caption_band());
+        QRect caption(kCaptionLeft, 0, fontMetrics().horizontalAdvance(title()) + 2, caption_band());
         p.fillRect(caption, palette().color(QPalette::Window));
         p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        p.drawText(caption, Qt::AlignCenter, title());
+        draw_caption(p, caption, Qt::AlignCenter, title());
     }
 };
 
@@ -138,7 +171,7 @@ protected:
         p.drawControl(kCheck ? QStyle::CE_CheckBox : QStyle::CE_RadioButton, option);
         const QPalette& palette = this->palette();
         p.setPen(palette.color(this->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        p.drawText(caption_rect(), kCaptionFlags, this->text());
+        draw_caption(p, caption_rect(), kCaptionFlags, this->text());
     }
 };
 using ModelCheckBox = ModelButton<QCheckBox>;
@@ -335,8 +368,29 @@ QWidget* make_text_box(Control& c, QWidget* parent, Reporter& r) {
     return w;
 }
 
+// The rows of a combo box's list, a line of its face apart as the box shows its line: in a face
+// whose own line is taller than that, each row less the difference, its text centred in it.
+class FaceLineRows : public QAbstractItemDelegate {
+public:
+    FaceLineRows(QAbstractItemDelegate* rows, QObject* parent) : QAbstractItemDelegate(parent), rows_(rows) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        rows_->paint(p, option, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = rows_->sizeHint(option, index);
+        const qreal beyond = QFontMetricsF(option.font).height() - face_line(option.font).height();
+        size.setHeight(size.height() - static_cast<int>(std::max<qreal>(0, beyond)));
+        return size;
+    }
+
+private:
+    QAbstractItemDelegate* rows_;
+};
+
 QWidget* make_combo_box(Control& c, QWidget* parent, Reporter& r) {
     auto* w = new QComboBox(parent);
+    w->view()->setItemDelegate(new FaceLineRows(w->view()->itemDelegate(), w));
     w->setEditable(c.kind() == Kind::ComboBox && c.state().style != 2);
     w->setInsertPolicy(QComboBox::NoInsert);
     QObject::connect(w, &QComboBox::activated,
@@ -385,7 +439,7 @@ QWidget* make_button(QWidget* parent, Reporter& r) {
 QWidget* make_kind(Control& c, QWidget* parent, Reporter& r) {
     switch (c.kind()) {
         case Kind::Label: {
-            auto* w = new QLabel(parent);
+            auto* w = new CaptionLabel(parent);
             w->setTextFormat(Qt::PlainText);
             w->setWordWrap(true);
             return w;
@@ -650,19 +704,6 @@ int combo_line_height(const QComboBox& combo) {
     return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).height();
 }
 
-// A label's caption is drawn in its contents, less its indent on each edge it is aligned to
-// (top and left for a caption at the top left): a label with a border and no indent of its own
-// keeps half an x there.
-QRect label_caption_rect(const QLabel& label) {
-    QRect r = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
-    int indent = label.indent() >= 0 ? label.indent()
-                 : label.frameWidth() > 0 ? label.fontMetrics().horizontalAdvance('x') / 2
-                                          : 0;
-    const Qt::Alignment a = label.alignment();
-    return r.adjusted(a & Qt::AlignLeft ? indent : 0, a & Qt::AlignTop ? indent : 0, a & Qt::AlignRight ? -indent : 0,
-                      a & Qt::AlignBottom ? -indent : 0);
-}
-
 template <class Button>
 const ModelButton<Button>* model_button(const QWidget& w) {
     return dynamic_cast<const ModelButton<Button>*>(&w);
@@ -685,7 +726,8 @@ Caption option_caption(const ModelButton<Button>& button) {
 
 Caption caption_of(const QWidget& w) {
     if (auto* label = qobject_cast<const QLabel*>(&w))
-        return {label_caption_rect(*label), static_cast<int>(label->alignment()) | Qt::TextWordWrap, label->text()};
+        return {label_caption_rect(*label), static_cast<int>(label->alignment()) | CaptionLabel::kCaptionFlags,
+                label->text()};
     if (auto* button = dynamic_cast<const WrapButton*>(&w))
         return {button->caption_rect(), WrapButton::kCaptionFlags, button->text()};
     if (auto* box = model_button<QCheckBox>(w)) return option_caption(*box);
@@ -708,18 +750,17 @@ QRect text_drawn(const QWidget& w) {
     Caption c = caption_of(w);
     if (c.line_only) return {};
     QRect open_below(c.room.left(), c.room.top(), c.room.width(), QWIDGETSIZE_MAX);
-    return w.fontMetrics().boundingRect(c.flags & Qt::AlignVCenter ? c.room : open_below, c.flags, c.text);
+    return caption_bounds(w.font(), c.flags & Qt::AlignVCenter ? c.room : open_below, c.flags, c.text);
 }
 
 QSize text_needs(const QWidget& w, int larger) {
     Caption c = caption_of(w);
     QFont font = w.font();
     if (larger > 0) font.setPixelSize(font.pixelSize() + larger);
-    QFontMetrics metrics(font);
-    if (c.line_only) return {0, metrics.height()};
+    if (c.line_only) return {0, static_cast<int>(std::ceil(face_line(font).height()))};
     if (c.text.isEmpty()) return {};
     QRect open_below(c.room.left(), c.room.top(), c.room.width(), QWIDGETSIZE_MAX);
-    return metrics.boundingRect(open_below, c.flags, c.text).size();
+    return caption_bounds(font, open_below, c.flags, c.text).size();
 }
 
 int container_offset(const Control& container) {
@@ -750,13 +791,15 @@ bool text_fits(const QWidget& w, int larger) {
 namespace {
 
 // The faces that stand in for the system's are here and there a little wider: a caption, or a
-// line of a text box, that does not fit its control in the control's font is drawn in the
-// largest size down to four fifths of it at which it fits with its spare room, else at which
-// it fits at all (else in its own size).
+// line of a text box, that does not fit its control with its spare room (a text box: at all) in
+// the control's font is drawn in the largest size down to four fifths of it at which it fits with its spare room,
+// else in its own size if it fits there, else in the largest smaller size at which it fits at
+// all (else in its own size).
 void fit_font(QWidget* w) {
-    if (text_fits(*w)) return;
     QFont font = w->font();
     const int size = font.pixelSize();
+    // A text or combo box shows one line of its font, the user scrolls through its text.
+    if (text_fits(*w, caption_of(*w).line_only ? 0 : text_spare_px(size))) return;
     auto largest_fitting = [&](bool spare) {
         for (int smaller = size - 1; smaller * 5 >= size * 4; --smaller) {
             font.setPixelSize(smaller);
@@ -765,7 +808,10 @@ void fit_font(QWidget* w) {
         }
         return false;
     };
-    if (largest_fitting(true) || largest_fitting(false)) return;
+    if (largest_fitting(true)) return;
+    font.setPixelSize(size);
+    w->setFont(font);
+    if (text_fits(*w) || largest_fitting(false)) return;
     font.setPixelSize(size);
     w->setFont(font);
 }

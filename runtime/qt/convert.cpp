@@ -1,7 +1,9 @@
 #include "runtime/qt/convert.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -64,12 +66,47 @@ QFont to_qfont(const Font& font) {
     return f;
 }
 
+namespace {
+
+qreal em_px(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(); }
+
+// Whether the face sets its lines a fifth of an em or more apart beyond the em.
+bool line_beyond_em(const QFont& font) { return QFontMetricsF(font).lineSpacing() * 10 >= em_px(font) * 12; }
+
+// A signed 16-bit value of a font table, big-endian.
+int table_int16(const QByteArray& table, int offset) {
+    return static_cast<int16_t>(static_cast<uint16_t>(static_cast<uint8_t>(table[offset]) << 8 |
+                                                      static_cast<uint8_t>(table[offset + 1])));
+}
+
+}  // namespace
+
 QFont with_line_room(const QFont& font) {
     const QString roomy = "Noto Sans Mono CJK SC";
-    if (QFontMetrics(font).lineSpacing() * 10 >= font.pixelSize() * 12 || !QFontDatabase::hasFamily(roomy)) return font;
+    if (line_beyond_em(font) || !QFontDatabase::hasFamily(roomy)) return font;
     QFont f = font;
     f.setFamilies({roomy, "Noto Sans CJK SC"});
     return f;
+}
+
+FaceLine face_line(const QFont& font) {
+    const QFontMetricsF metrics(font);
+    const FaceLine own{metrics.ascent(), metrics.descent(), metrics.leading(), true};
+    if (!line_beyond_em(font)) return own;
+    // The em of the ideographs: the typographic ascender and descender of the OS/2 table
+    // (bytes 68 and 70), which a CJK face sets to the em.
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.fontTable("OS/2");
+    if (os2.size() < 72 || raw.unitsPerEm() <= 0) return own;
+    const qreal up = table_int16(os2, 68), down = -table_int16(os2, 70), units = raw.unitsPerEm();
+    if (up <= 0 || down < 0 || (up + down) * 20 > units * 21) return own;
+    // Whole pixels, as the face's hinting draws its glyphs: their tops rounded up to the next
+    // pixel row (half a pixel above the ascender) stand at the line's top, and the line is one
+    // em high, at least a pixel below the baseline.
+    const qreal em = em_px(font);
+    const qreal ascent = std::ceil(em * up / units + 0.5);
+    const qreal descent = std::max<qreal>(1, std::round(em * (up + down) / units) - ascent);
+    return {ascent, descent, 0, false};
 }
 
 QString to_qtext(const std::string& text) {

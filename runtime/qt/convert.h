@@ -33,6 +33,25 @@ QFont to_qfont(const Font& font);
 // touch) in the monospaced CJK face, which keeps the widths and has room between lines.
 QFont with_line_room(const QFont& font);
 
+// The line on which the forms' texts are set in a font, in pixels: the baseline `ascent` below
+// the line's top, the line `descent` below the baseline, and `leading` more between two lines.
+// The Chinese system faces set a line about one em high, and so does the Ming face: the forms
+// give a line of text just that room, and place their texts by that measure (TextHeight). The
+// CJK sans and serif faces (on a desktop without the Ming face, the Chinese system faces are
+// drawn in them) keep room for Latin accents above and below the em of their ideographs, nearly
+// half an em more: on their own line a text would stand lower and wrap to taller lines than the
+// forms allow for. In such a face the forms' texts are set on the em of its ideographs (its
+// typographic ascender and descender), as in the system faces. `own` tells that the line is
+// the face's own, as Qt sets text on it.
+struct FaceLine {
+    qreal ascent = 0;
+    qreal descent = 0;
+    qreal leading = 0;
+    bool own = true;
+    qreal height() const { return ascent + descent; }
+};
+FaceLine face_line(const QFont& font);
+
 // UTF-8 text of the runtime <-> Qt text. Line breaks are "\r\n" in the runtime and "\n" in Qt.
 QString to_qtext(const std::string& text);
 std::string from_qtext(const QString& text, bool crlf = false);

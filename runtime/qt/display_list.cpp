@@ -154,7 +154,7 @@ void draw(QPainter& p, const TextItem& item) {
     p.setFont(font);
     p.save();
     p.setTransform(text_placement(item), true);
-    p.drawText(QPointF(0, QFontMetricsF(font).ascent()), to_qtext(item.text));
+    p.drawText(QPointF(0, face_line(font).ascent), to_qtext(item.text));
     p.restore();
 }
 
@@ -163,7 +163,7 @@ void draw(QPainter& p, const TextItem& item) {
 QRectF text_ink(const TextItem& item, int larger) {
     QFont font = to_qfont(item.font);
     QFontMetricsF metrics(font);
-    QRectF ink = metrics.tightBoundingRect(to_qtext(item.text)).translated(0, metrics.ascent());
+    QRectF ink = metrics.tightBoundingRect(to_qtext(item.text)).translated(0, face_line(font).ascent);
     if (ink.isEmpty()) return {};
     if (larger > 0) {
         font.setPixelSize(font.pixelSize() + larger);

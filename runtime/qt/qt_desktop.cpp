@@ -396,8 +396,9 @@ public:
         return twips(widest);
     }
 
-    float text_height(const Font& font) const override { return twips(QFontMetricsF(to_qfont(font)).height()); }
-    float text_descent(const Font& font) const override { return twips(QFontMetricsF(to_qfont(font)).descent()); }
+    // The line the forms' texts are set on in the face.
+    float text_height(const Font& font) const override { return twips(face_line(to_qfont(font)).height()); }
+    float text_descent(const Font& font) const override { return twips(face_line(to_qfont(font)).descent); }
 
     void run_time_error(const std::string& what) override {
         Desktop::run_time_error(what);

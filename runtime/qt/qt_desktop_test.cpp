@@ -35,6 +35,8 @@
 #include "runtime/forms/app.h"
 #include "runtime/forms/testdata/test_form.h"
 #include "runtime/forms/user.h"
+#include "runtime/qt/caption_text.h"
+#include "runtime/qt/convert.h"
 #include "runtime/qt/display_list.h"
 #include "runtime/qt/fit_check.h"
 #include "runtime/qt/fit_walk.h"
@@ -712,6 +714,40 @@ TEST(QtDesktop, ATextBoxOfManyLinesHasRoomBetweenItsLines) {
     EXPECT_EQ(forms::qt::with_line_room(roomy), roomy) << "a face with room stays";
 }
 
+// The forms set their texts on a line about one em high, as the system faces do: the Ming face
+// on its own line; a CJK sans or serif face, whose own line is nearly one and a half ems, on
+// the em of its ideographs, their ink whole on the line and a caption of two lines in the room
+// of two lines of the Ming face.
+TEST(QtDesktop, TextIsSetOnALineOneEmHighInEveryFace) {
+    auto desktop = forms::make_qt_desktop();
+    const QString two_lines = QString::fromUtf8("截面最小值\n截面最大值");
+    for (const char* family : {"AR PL UMing CN", "Noto Sans Mono CJK SC", "Noto Sans CJK SC", "Noto Serif CJK SC"})
+        for (int px : {12, 16, 19}) {
+            QFont font;
+            font.setFamilies({family});
+            font.setPixelSize(px);
+            const QFontMetricsF own(font);
+            const forms::qt::FaceLine line = forms::qt::face_line(font);
+            const std::string what = std::string(family) + " " + std::to_string(px);
+            EXPECT_EQ(line.own, own.height() < px * 1.2) << what;
+            if (line.own) {
+                EXPECT_EQ(line.ascent, own.ascent()) << what;
+                EXPECT_EQ(line.height(), own.height()) << what;
+            }
+            EXPECT_LE(line.height(), px * 1.1 + 1) << what;
+            EXPECT_GE(line.height(), px) << what;
+            // The glyphs' ink below the line's top, and below its bottom no more than the
+            // antialiased rows of a hinted glyph.
+            const QRectF ink = own.tightBoundingRect(two_lines.section('\n', 0, 0)).translated(0, line.ascent);
+            EXPECT_GE(ink.top(), 0) << what;
+            EXPECT_LE(ink.bottom(), line.height() + 2) << what;
+            const QRect room(0, 0, 10 * px, 1000);
+            const QRect bounds = forms::qt::caption_bounds(font, room, Qt::AlignLeft | Qt::AlignTop, two_lines);
+            EXPECT_EQ(bounds.height(), std::ceil(line.height() + line.leading) + line.height()) << what;
+            EXPECT_EQ(bounds.width(), 5 * px) << what;
+        }
+}
+
 // A form with a label and an option button of the size the forms give one line of 宋体 9
 // points, one label too small for its caption at any size and one put away off the form.
 class Crowded : public forms::Form {
@@ -724,7 +760,8 @@ public:
         add<forms::Label>({.name = "Label2", .caption = "盆式橡胶支座", .left = 120, .top = 1080, .width = 600,
                            .height = 195});
         add<forms::Label>({.name = "Label3", .caption = "收起的", .left = -6000, .top = 120, .width = 90, .height = 90});
-        // Three characters of 12 pixels in 36: whole, but with nothing to spare.
+        // Three characters of 12 pixels in 36: whole, but with nothing to spare: drawn a pixel
+        // smaller, with its room to spare.
         add<forms::Label>({.name = "Label4", .caption = "最小值", .left = 120, .top = 1440, .width = 540, .height = 255});
         // Too wide at its own size: drawn smaller, with its room to spare.
         add<forms::Label>({.name = "Label5", .caption = "最大值", .left = 120, .top = 1800, .width = 510, .height = 255});
@@ -737,20 +774,28 @@ public:
 
 TEST(QtDesktop, TheFitCheckNamesTheCaptionsThatAreCut) {
     auto& form = instance<Crowded>();
-    const auto walked = forms::qt::testing::walk({{"crowded", [&form]() -> forms::Form& {
+    std::vector<int> drawn_px;
+    const auto walked = forms::qt::testing::walk({{"crowded",
+                                                   [&form]() -> forms::Form& {
                                                        form.show();
                                                        return form;
+                                                   },
+                                                   [&drawn_px](forms::Form& f) {
+                                                       for (const char* name : {"Label1", "Label4", "Label5"})
+                                                           drawn_px.push_back(qobject_cast<QWidget*>(
+                                                               forms::qt::object_of(*f.find(name)))->font().pixelSize());
                                                    }}});
     // The option's caption wraps beside its mark; Label2 would need two lines of 12 pixels in
-    // its 13 (no smaller size makes it one); Label4 fits its 12-pixel font but not one a pixel
-    // larger; the label put away off the form is not looked at; Frame1's caption is cut by the
-    // form's top.
-    ASSERT_EQ(walked.misfits.size(), 3u) << ::testing::PrintToString(walked.misfits);
-    EXPECT_EQ(walked.misfits[2], "crowded: crowded.Frame1 \"左悬臂板\" caption cut by its container's top (4 pixels above it)");
-    EXPECT_EQ(walked.misfits[0].rfind("crowded: crowded.Label2 \"盆式橡胶支座\" needs ", 0), 0u) << walked.misfits[0];
-    EXPECT_EQ(walked.misfits[1].rfind("crowded: crowded.Label4 \"最小值\" needs ", 0), 0u) << walked.misfits[1];
-    EXPECT_NE(walked.misfits[1].find("(its longest line 39 wide)"), std::string::npos) << walked.misfits[1];
+    // its 13 (no smaller size makes it one); the label put away off the form is not looked at;
+    // Frame1's caption is cut by the form's top.
+    ASSERT_EQ(walked.misfits.size(), 2u) << ::testing::PrintToString(walked.misfits);
+    EXPECT_EQ(walked.misfits[0].rfind("crowded: crowded.Label2 \"盆式橡胶支座\" needs 39x26 in 40x13 (its longest line 78 wide)", 0), 0u)
+        << walked.misfits[0];
+    EXPECT_EQ(walked.misfits[1], "crowded: crowded.Frame1 \"左悬臂板\" caption cut by its container's top (4 pixels above it)");
     EXPECT_EQ(walked.looked_at, std::vector<std::string>{"crowded"});
+    // Label1 fits with room to spare at its own size; Label4 fits at its own size but only one
+    // a pixel smaller keeps it room to spare; Label5 is too wide at its own.
+    EXPECT_EQ(drawn_px, (std::vector<int>{12, 11, 10}));
 }
 
 // A form the program places on the screen as Screen.Width and Screen.Height allow.
