@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -97,21 +98,23 @@ struct Grid {
     // limits in force.
     const std::vector<Spot>& spots(std::span<const float> offsets) const;
     // Takes over what another grid worked out for its placings: it holds for any grid of the
-    // same step, axis and limits (the sections of a deck of one width share them).
+    // same step and limits (every girder of a section type, and the sections of a deck of one
+    // width, share them).
     void take_placings(Grid& from);
 
 private:
-    // What starts() and spots() worked out, and for which limits and step.
+    // What starts() and spots() worked out for one set of limits and step.
     struct Footprints {
         std::vector<float> offsets;
         std::vector<Spot> spots;
     };
     struct Placings {
-        float XFIRST = 0, XLAST = 0, DX = 0, X0 = 0;
         std::vector<float> starts;
-        std::deque<Footprints> footprints;
+        std::deque<Footprints> footprints;  // a deque: what was handed out stays where it is
     };
-    mutable std::deque<Placings> placings_;  // a deque: what was handed out stays where it is
+    // By XFIRST, XLAST and DX; a map, so that what was handed out stays where it is.
+    using Key = std::array<float, 3>;
+    mutable std::map<Key, Placings> placings_;
     Placings& placings() const;
 };
 

@@ -58,10 +58,9 @@ void Grid::set_special_limits(float span) {
 }
 
 Grid::Placings& Grid::placings() const {
-    for (Placings& p : placings_)
-        if (p.XFIRST == XFIRST && p.XLAST == XLAST && p.DX == DX && p.X0 == X0) return p;
-    Placings& p = placings_.emplace_back();
-    p.XFIRST = XFIRST, p.XLAST = XLAST, p.DX = DX, p.X0 = X0;
+    const auto [found, made] = placings_.try_emplace({XFIRST, XLAST, DX});
+    Placings& p = found->second;
+    if (!made) return p;
     constexpr float kSame = 0.0001f;  // positions closer than this are one
     if (XLAST < XFIRST - kSame) return p;
     const auto steps = static_cast<int>(std::floor((XLAST - XFIRST + kSame) / DX));
@@ -81,8 +80,10 @@ Grid::Placings& Grid::placings() const {
 }
 
 void Grid::take_placings(Grid& from) {
-    // A few limits a deck width: more kept would be a deck of many widths, worked out anew.
-    constexpr std::size_t kKept = 16;
+    // Kept for the run: every girder of a section type places its loads within the same limits,
+    // and a deck of one width has a few dozen of them in all. More are a deck of many widths,
+    // whose placings are worked out anew.
+    constexpr std::size_t kKept = 256;
     placings_ = std::move(from.placings_);
     if (placings_.size() > kKept) placings_.clear();
 }

@@ -88,6 +88,41 @@ TEST(MefGrid, PlacingLimitsKeepTheClearancesOnBothSides) {
         }
 }
 
+// Placings are worked out once for a set of limits and handed from section to section: a grid
+// that took them over from the sections before it, of other widths, shear centres and kerbs,
+// finds for each load the same positions and the same grid points under every wheel as a grid
+// that works them out itself.
+TEST(MefGrid, PlacingsTakenOverAreThoseOfTheLimitsInForce) {
+    struct Deck {
+        float XSC, left, right, BL, BR;
+    };
+    const Deck decks[] = {{0.0f, -15, 15, 14.5f, 14.5f}, {0.137f, -15, 15, 14.5f, 14.5f},
+                          {0.0f, -6.01f, 6.01f, 5.7f, 5.2f}, {-0.21f, -15, 15, 14.5f, 14.5f},
+                          {0.0f, -15, 15, 14.5f, 14.5f}, {0.0f, -15, 15, 13.95f, 14.5f}};
+    const std::vector<float> special{0.0f, 1.2f, 1.35f, 4.0f};
+    const auto limit_sets = [&](Grid& g, int set) {
+        if (set < 3) g.set_limits(static_cast<Limits>(set));
+        else g.set_special_limits(special.back());
+    };
+    Grid handed;
+    for (const Deck& d : decks) {
+        const float SC0[] = {d.left, d.left + 1, d.right - 1, d.right};
+        Grid g = section_grid(d.XSC, SC0, 2, d.BL, d.BR, 0.1f);
+        g.take_placings(handed);
+        for (int set = 0; set < 4; ++set) {
+            Grid fresh = section_grid(d.XSC, SC0, 2, d.BL, d.BR, 0.1f);
+            limit_sets(g, set), limit_sets(fresh, set);
+            const std::string what = "deck of shear centre " + std::to_string(d.XSC) + ", limits " + std::to_string(set);
+            ASSERT_EQ(g.starts(), fresh.starts()) << what;
+            const std::vector<Grid::Spot>&taken = g.spots(special), &own = fresh.spots(special);
+            ASSERT_EQ(taken.size(), own.size()) << what;
+            for (std::size_t i = 0; i < own.size(); ++i)
+                ASSERT_TRUE(taken[i].at == own[i].at && taken[i].t == own[i].t) << what << ", spot " << i;
+        }
+        handed = std::move(g);
+    }
+}
+
 // Runs f with the log open; the log lines it wrote and the status of the stop that ended it.
 std::vector<std::string> refusal(const std::function<void()>& f, int& code) {
     ProgramFolder scratch;
