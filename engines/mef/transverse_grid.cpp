@@ -37,9 +37,11 @@ Grid::Spot Grid::spot(float x) const {
     float below = static_cast<float>(static_cast<int32_t>(steps));
     if (below > steps) below = below - 1;
     const float t = steps - below;
+    const int32_t p = static_cast<int32_t>(below) + 1;
     // A point within a ten-thousandth of a metre of a grid point stands on it.
-    const int32_t on = t * DX < 0.0001f ? 1 : (1 - t) * DX < 0.0001f ? 2 : 0;
-    return {4 * (static_cast<int32_t>(below) + 1) + on, t};
+    if (t * DX < 0.0001f) return {p, 0};
+    if ((1 - t) * DX < 0.0001f) return {p + 1, 0};
+    return {p, t};
 }
 
 void Grid::set_limits(Limits limits) {
@@ -101,6 +103,21 @@ const std::vector<Grid::Spot>& Grid::spots(std::span<const float> offsets) const
     for (const float x : p.starts)
         for (const float d : offsets) *at++ = spot(x + d);
     return f.spots;
+}
+
+const std::vector<int>& Grid::starts_before(float apart) const {
+    Placings& p = placings();
+    const auto [found, made] = p.before.try_emplace(apart);
+    std::vector<int>& before = found->second;
+    if (!made) return before;
+    const std::vector<float>& x = p.starts;
+    before.resize(x.size());
+    // The starts rise, and so does the last one far enough left of each.
+    for (std::size_t i = 0, j = 0; i < x.size(); ++i) {
+        while (j < i && x[i] - x[j] >= apart) ++j;
+        before[i] = static_cast<int>(j) - 1;
+    }
+    return before;
 }
 
 Grid section_grid(float XSC, const float* SC0, int32_t NG, float BL, float BR, float DX) {

@@ -117,7 +117,7 @@ TEST(MefGrid, PlacingsTakenOverAreThoseOfTheLimitsInForce) {
             const std::vector<Grid::Spot>&taken = g.spots(special), &own = fresh.spots(special);
             ASSERT_EQ(taken.size(), own.size()) << what;
             for (std::size_t i = 0; i < own.size(); ++i)
-                ASSERT_TRUE(taken[i].at == own[i].at && taken[i].t == own[i].t) << what << ", spot " << i;
+                ASSERT_TRUE(taken[i].p == own[i].p && taken[i].t == own[i].t) << what << ", spot " << i;
         }
         handed = std::move(g);
     }

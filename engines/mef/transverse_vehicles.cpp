@@ -30,12 +30,7 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     const auto at = [](int i) { return static_cast<std::size_t>(i); };
     // Neighbouring trains keep their left wheel lines a train's width apart: before[i] is the
     // last position left of position i by that much (-1: none).
-    const float apart = static_cast<float>(kTrainSpan) * g.DX - 0.0001f;
-    std::vector<int> before(at(n), -1);
-    for (int i = 0, j = -1; i < n; ++i) {
-        while (j + 1 < i && x[at(i)] - x[at(j + 1)] >= apart) ++j;
-        before[at(i)] = j;
-    }
+    const std::vector<int>& before = g.starts_before(static_cast<float>(kTrainSpan) * g.DX - 0.0001f);
     // The value of a train at each position: half the ordinates of its two wheel lines.
     const std::array<float, 2> wheels{0.0f, wheel_gap(g)};
     const std::vector<Grid::Spot>& spots = g.spots(wheels);
@@ -48,16 +43,16 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     // for a larger value, so equal values keep the leftmost placing.
     constexpr float none = -1.0E30f;
     const int counts = std::max(loads.KQI, 0);
-    std::vector<float> table(at(counts) * at(n), none);
+    std::vector<float> table(at(counts) * at(n));
     const auto T = [&](int l) { return table.data() + at(l - 1) * at(n); };
-    for (int l = 1; l <= counts; ++l) {
+    // Left of `first` l trains do not fit: one train fits everywhere, and l trains from where
+    // the last of them stands far enough right of the first place l - 1 trains fit (before[]
+    // rises, so they fit from there on).
+    for (int l = 1, first = 0; l <= counts; ++l) {
         float* t = T(l);
         const float* fewer = l > 1 ? T(l - 1) : nullptr;
-        // Up to `first` l trains do not fit (the table of fewer rises and before[] does, so
-        // once they fit they fit from there on).
-        int first = 0;
         if (fewer)
-            while (first < n && (before[at(first)] < 0 || fewer[before[at(first)]] <= none)) ++first;
+            for (const int fewer_fit = first; first < n && before[at(first)] < fewer_fit;) ++first;
         float carried = none;
         for (int i = 0; i < first; ++i) t[i] = none;
         for (int i = first; i < n; ++i) {
