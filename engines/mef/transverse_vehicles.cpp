@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engines/mef/transverse.h"
@@ -43,8 +44,9 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     // for a larger value, so equal values keep the leftmost placing.
     constexpr float none = -1.0E30f;
     const int counts = std::max(loads.KQI, 0);
-    std::vector<float> table(at(counts) * at(n));
-    const auto T = [&](int l) { return table.data() + at(l - 1) * at(n); };
+    // Every row is written whole below, the places where its trains do not fit too.
+    const auto table = std::make_unique_for_overwrite<float[]>(at(counts) * at(n));
+    const auto T = [&](int l) { return table.get() + at(l - 1) * at(n); };
     // Left of `first` l trains do not fit: one train fits everywhere, and l trains from where
     // the last of them stands far enough right of the first place l - 1 trains fit (before[]
     // rises, so they fit from there on).

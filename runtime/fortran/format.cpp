@@ -1070,6 +1070,8 @@ public:
                     // leaves its first half), a shorter one right-justified.
                     const Cp936Text text = encode_text(*p);
                     const auto w = op.w < 0 ? text.bytes.size() : static_cast<std::size_t>(op.w);
+                    // A text of whole characters that fills the field is put as it stands.
+                    if (text.bytes.size() == w && text.halves.empty()) return put_text(text);
                     if (text.bytes.size() >= w) return put_text(cut_field(text.bytes, text.halves, 0, w));
                     put(std::string(w - text.bytes.size(), ' '));
                     return put_text(text);
