@@ -40,23 +40,23 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     for (int i = 0; i < n; ++i)
         value[at(i)] = 0.5f * (g.ordinate(y, spots[at(2 * i)]) + g.ordinate(y, spots[at(2 * i + 1)]));
     // T(l, i): the best value of exactly l trains with the rightmost at position i or left of
-    // it (a lower value than any placing where l trains do not fit); a train moves right only
-    // for a larger value, so equal values keep the leftmost placing.
+    // it, where l trains fit (`none` stands for a number that fits nowhere); a train moves right
+    // only for a larger value, so equal values keep the leftmost placing.
     constexpr float none = -1.0E30f;
     const int counts = std::max(loads.KQI, 0);
-    // Every row is written whole below, the places where its trains do not fit too.
+    // Row l is written from fit[l], the first place where l trains fit, on: one train fits
+    // everywhere, and l trains from where the last of them stands far enough right of the first
+    // place l - 1 trains fit (before[] rises, so they fit from there on).
     const auto table = std::make_unique_for_overwrite<float[]>(at(counts) * at(n));
     const auto T = [&](int l) { return table.get() + at(l - 1) * at(n); };
-    // Left of `first` l trains do not fit: one train fits everywhere, and l trains from where
-    // the last of them stands far enough right of the first place l - 1 trains fit (before[]
-    // rises, so they fit from there on).
+    std::array<int, kMaxTrains + 1> fit{};
     for (int l = 1, first = 0; l <= counts; ++l) {
         float* t = T(l);
         const float* fewer = l > 1 ? T(l - 1) : nullptr;
         if (fewer)
             for (const int fewer_fit = first; first < n && before[at(first)] < fewer_fit;) ++first;
+        fit[at(l)] = first;
         float carried = none;
-        for (int i = 0; i < first; ++i) t[i] = none;
         for (int i = first; i < n; ++i) {
             const float with = fewer ? value[at(i)] + fewer[before[at(i)]] : value[at(i)];
             carried = with > carried ? with : carried;
@@ -67,7 +67,7 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     // taken over every number that fits (so more trains never give less than two would); a tie
     // keeps the smaller number, and a single train worth less than 0.01 is not counted (nor one
     // that would take from the girder: no train is worth 0).
-    const auto best = [&](int l) { return T(l)[n - 1]; };
+    const auto best = [&](int l) { return fit[at(l)] < n ? T(l)[n - 1] : none; };
     if (counts == 0) return p;
     p.NV = 1;
     p.SUM = std::max(best(1), 0.0f);
@@ -82,7 +82,7 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     // train stands; the others stand a train's width further left or more.
     for (int l = p.NV, i = n - 1; l >= 1 && i >= 0; --l) {
         const float* t = T(l);
-        while (i > 0 && !(t[i] > t[i - 1])) --i;
+        while (i > fit[at(l)] && !(t[i] > t[i - 1])) --i;
         p.POS[static_cast<std::size_t>(p.NV - l)] = x[static_cast<std::size_t>(i)];
         i = before[static_cast<std::size_t>(i)];
     }
