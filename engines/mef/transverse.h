@@ -83,8 +83,7 @@ struct Grid {
     Spot spot(float x) const;
     // The ordinate of Y(1..NGRID), given as y, at a spot: ordinate_at of its x.
     float ordinate(const float* y, const Spot& s) const {
-        // Within the line, as a placed load almost always is: read off it.
-        if (s.p >= 1 && s.p < NGRID) return s.t == 0 ? y[s.p - 1] : (1 - s.t) * y[s.p - 1] + s.t * y[s.p];
+        if (within(s)) return ordinate_within(y, s);
         const auto at = [&](int32_t p) {
             if (p >= 1 && p <= NGRID) return y[p - 1];
             if (p > NGRID) return y[NGRID - 1] + static_cast<float>(p - NGRID) * (y[NGRID - 1] - y[NGRID - 2]);
@@ -92,6 +91,15 @@ struct Grid {
         };
         return s.t == 0 ? at(s.p) : (1 - s.t) * at(s.p) + s.t * at(s.p + 1);
     }
+    // Whether the line holds both grid points a spot may read, as it almost always does, and
+    // the ordinate at such a spot.
+    bool within(const Spot& s) const { return s.p >= 1 && s.p < NGRID; }
+    static float ordinate_within(const float* y, const Spot& s) {
+        return s.t == 0 ? y[s.p - 1] : (1 - s.t) * y[s.p - 1] + s.t * y[s.p];
+    }
+    // Whether every spot of spots() of n offsets is within the line: those of the first start
+    // lie leftmost, those of the last one rightmost.
+    bool within(std::span<const Spot> spots, std::size_t n) const;
     // The spots of a footprint whose points lie `offsets` from its start, at every start of
     // starts() in turn (n points a start, n the size of offsets), worked out once for the
     // limits in force.

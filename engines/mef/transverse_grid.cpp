@@ -105,6 +105,12 @@ const std::vector<Grid::Spot>& Grid::spots(std::span<const float> offsets) const
     return f.spots;
 }
 
+bool Grid::within(std::span<const Spot> spots, std::size_t n) const {
+    if (spots.size() < n) return true;
+    const auto inside = [&](const Spot& s) { return within(s); };
+    return std::ranges::all_of(spots.first(n), inside) && std::ranges::all_of(spots.last(n), inside);
+}
+
 const std::vector<int>& Grid::starts_before(float apart) const {
     Placings& p = placings();
     const auto [found, made] = p.before.try_emplace(apart);

@@ -405,6 +405,25 @@ TEST(MefVehicles, SpecialTrailerWithinItsClearances) {
     EXPECT_EQ(TRTEGUA(g, l, up).S, 0.0f);
 }
 
+// Kerbs beyond the deck edges (±5 m, kerbs at ±6.5 m) let the outer wheel lines of the special
+// trailer stand off the line: there they take it on its end chords, so that on y = -x the best
+// placing is the leftmost, wheels at -5.5 and -3.7 m (value 4.6), and on y = x the rightmost,
+// wheels at 3.7 and 5.5 m.
+TEST(MefVehicles, SpecialTrailerBeyondTheDeckEdgesReadsTheEndChords) {
+    Grid g = grid_of({-5, 5}, 6.5f, 6.5f);
+    Loads l;
+    l.LD3 = 1, l.NWH = 2, l.WSP = {0, 1.8f};
+    g.set_special_limits(1.8f);
+    Vec up{"up", kGridPoints}, down{"down", kGridPoints};
+    for (int i = 1; i <= g.NGRID; ++i) up(i) = g.EFY(i), down(i) = -g.EFY(i);
+    const VehiclePlacing left = TRTEGUA(g, l, down), right = TRTEGUA(g, l, up);
+    EXPECT_NEAR(left.POS - g.X0, -5.5f, 1e-4f);
+    EXPECT_NEAR(left.S, 4.6f, 1e-4f);
+    EXPECT_NEAR(left.SX, -(5.5f * 5.5f + 3.7f * 3.7f) / 2, 1e-3f);
+    EXPECT_NEAR(right.POS - g.X0, 3.7f, 1e-4f);
+    EXPECT_NEAR(right.S, 4.6f, 1e-4f);
+}
+
 // A fixed layout takes each wheel line's ordinate where it stands, straight between the grid
 // points: one train about 0.05 m on the line y = x² has wheel lines at -0.85 and 0.95 m,
 // ordinates (0.81 + 0.64)/2 = 0.725 and (0.81 + 1.0)/2 = 0.905, share 0.815 (not the 0.81 of

@@ -37,8 +37,9 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     const std::vector<Grid::Spot>& spots = g.spots(wheels);
     const float* y = Y.section(1, g.NGRID).data();
     std::vector<float> value(at(n));
-    for (int i = 0; i < n; ++i)
-        value[at(i)] = 0.5f * (g.ordinate(y, spots[at(2 * i)]) + g.ordinate(y, spots[at(2 * i + 1)]));
+    const bool within = g.within(spots, wheels.size());
+    const auto ordinate = [&](const Grid::Spot& s) { return within ? Grid::ordinate_within(y, s) : g.ordinate(y, s); };
+    for (int i = 0; i < n; ++i) value[at(i)] = 0.5f * (ordinate(spots[at(2 * i)]) + ordinate(spots[at(2 * i + 1)]));
     // T(l, i): the best value of exactly l trains with the rightmost at position i or left of
     // it, where l trains fit (`none` stands for a number that fits nowhere); a train moves right
     // only for a larger value, so equal values keep the leftmost placing.
