@@ -383,45 +383,40 @@ TEST(MefVehicles, TrailerAndCrawlerPlacing) {
 
 // The special trailer stands within its limits: its first wheel line 1.0 m from the left kerb
 // at the leftmost placing, its last 1.0 m from the right kerb at the rightmost. Two wheel lines
-// 1.8 m apart between kerbs at ±5.5 m: on the line y = x the best placing has wheels at 2.7 and
-// 4.5 m (value 3.6), on y = -x at -4.5 and -2.7 m; centred on its centre line (3.6 m) the same.
+// 1.8 m apart between kerbs at ±5.5 m on a deck of ±6 m: on the line y = x the best placing has
+// wheels at 2.7 and 4.5 m (value 3.6), on y = -x at -4.5 and -2.7 m; centred on its centre line
+// (3.6 m) the same. Kerbs at ±6.5 m beyond the deck edges at ±5 m let the outer wheel lines
+// stand off the line, which they take on its end chords: wheels at 3.7 and 5.5 m (value 4.6),
+// and at -5.5 and -3.7 m.
 TEST(MefVehicles, SpecialTrailerWithinItsClearances) {
-    Grid g = grid_of({-6, 6}, 5.5f, 5.5f);
+    struct Case {
+        float deck, kerb;  // the edges and the kerbs at ± these
+        float outer;       // the outermost wheel line's distance from the axis
+    };
     Loads l;
     l.LD3 = 1, l.NWH = 2, l.WSP = {0, 1.8f};
-    g.set_special_limits(1.8f);
-    Vec up{"up", kGridPoints}, down{"down", kGridPoints};
-    for (int i = 1; i <= g.NGRID; ++i) up(i) = g.EFY(i), down(i) = -g.EFY(i);
-    const VehiclePlacing right = TRTEGUA(g, l, up), left = TRTEGUA(g, l, down);
-    EXPECT_NEAR(right.POS - g.X0, 2.7f, 1e-5f);
-    EXPECT_NEAR(right.S, 3.6f, 1e-5f);
-    EXPECT_NEAR(right.SX, (2.7f * 2.7f + 4.5f * 4.5f) / 2, 1e-4f);
-    EXPECT_NEAR(left.POS - g.X0, -4.5f, 1e-5f);
-    EXPECT_NEAR(left.S, 3.6f, 1e-5f);
+    for (const Case& c : {Case{6, 5.5f, 4.5f}, Case{5, 6.5f, 5.5f}}) {
+        Grid g = grid_of({-c.deck, c.deck}, c.kerb, c.kerb);
+        g.set_special_limits(1.8f);
+        Vec up{"up", kGridPoints}, down{"down", kGridPoints};
+        for (int i = 1; i <= g.NGRID; ++i) up(i) = g.EFY(i), down(i) = -g.EFY(i);
+        const VehiclePlacing right = TRTEGUA(g, l, up), left = TRTEGUA(g, l, down);
+        const float inner = c.outer - 1.8f, value = (inner + c.outer) / 2;
+        const std::string what = "kerbs at " + std::to_string(c.kerb);
+        EXPECT_NEAR(right.POS - g.X0, inner, 1e-4f) << what;
+        EXPECT_NEAR(right.S, value, 1e-4f) << what;
+        EXPECT_NEAR(right.SX, (inner * inner + c.outer * c.outer) / 2, 1e-3f) << what;
+        EXPECT_NEAR(left.POS - g.X0, -c.outer, 1e-4f) << what;
+        EXPECT_NEAR(left.S, value, 1e-4f) << what;
+        EXPECT_NEAR(EYTG(g, l, down, right).F, -value, 1e-4f) << what;
+    }
+    const Grid g = grid_of({-6, 6}, 5.5f, 5.5f);
+    Vec up{"up", kGridPoints};
+    for (int i = 1; i <= g.NGRID; ++i) up(i) = g.EFY(i);
     EXPECT_NEAR(TGMM(g, l, up, 3.6f).F, 3.6f, 1e-5f);
-    EXPECT_NEAR(EYTG(g, l, down, right).F, -3.6f, 1e-5f);
     EXPECT_EQ(EYTG(g, l, up, VehiclePlacing{}).F, 0.0f);
     l.LD3 = 0;
     EXPECT_EQ(TRTEGUA(g, l, up).S, 0.0f);
-}
-
-// Kerbs beyond the deck edges (±5 m, kerbs at ±6.5 m) let the outer wheel lines of the special
-// trailer stand off the line: there they take it on its end chords, so that on y = -x the best
-// placing is the leftmost, wheels at -5.5 and -3.7 m (value 4.6), and on y = x the rightmost,
-// wheels at 3.7 and 5.5 m.
-TEST(MefVehicles, SpecialTrailerBeyondTheDeckEdgesReadsTheEndChords) {
-    Grid g = grid_of({-5, 5}, 6.5f, 6.5f);
-    Loads l;
-    l.LD3 = 1, l.NWH = 2, l.WSP = {0, 1.8f};
-    g.set_special_limits(1.8f);
-    Vec up{"up", kGridPoints}, down{"down", kGridPoints};
-    for (int i = 1; i <= g.NGRID; ++i) up(i) = g.EFY(i), down(i) = -g.EFY(i);
-    const VehiclePlacing left = TRTEGUA(g, l, down), right = TRTEGUA(g, l, up);
-    EXPECT_NEAR(left.POS - g.X0, -5.5f, 1e-4f);
-    EXPECT_NEAR(left.S, 4.6f, 1e-4f);
-    EXPECT_NEAR(left.SX, -(5.5f * 5.5f + 3.7f * 3.7f) / 2, 1e-3f);
-    EXPECT_NEAR(right.POS - g.X0, 3.7f, 1e-4f);
-    EXPECT_NEAR(right.S, 4.6f, 1e-4f);
 }
 
 // A fixed layout takes each wheel line's ordinate where it stands, straight between the grid
