@@ -137,9 +137,9 @@ void single_actions(Mef& m) {
     Vec points{"points", kMaxPoints};
     // The lever-rule factors: the vehicle train within its limits, the trailer and the special
     // trailer within the trailer's.
-    Vec lever{"lever", kGridPoints};
+    const Vec& lever = m.Y_LEVER;
     lever_rule_points(m.grid, IG, points);
-    resample(m, points, lever);
+    resample(m, points, m.Y_LEVER);
     m.grid.set_limits(Limits::vehicle_train);
     const TrainPlacing on_lever = TRQI(m.grid, loads, lever);
     m.K_VEHICLE = on_lever.SUM * KC(on_lever.NV, m.CODE_EDITION);

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -71,47 +72,60 @@ struct Grid {
     // force.
     const std::vector<float>& starts() const;
 
-    // Where a point at grid coordinate x falls on the grid: the grid index p at or below it
-    // and whether it stands on p (1), on p + 1 (2) or between them (0), as 4p + that, and its
-    // fraction t of the step to p + 1. A load placed at every start is worked out once this way
-    // and then read off each line it is placed on.
+    // Where a point at grid coordinate x falls on the grid: the grid point p it stands on (within
+    // a ten-thousandth of a metre), with t = 0, or the grid point p below it and its fraction t
+    // of the step to p + 1. A load placed at every start is worked out once this way and then
+    // read off each line it is placed on.
     struct Spot {
-        int32_t at = 5;
+        int32_t p = 1;
         float t = 0;
     };
     Spot spot(float x) const;
     // The ordinate of Y(1..NGRID), given as y, at a spot: ordinate_at of its x.
     float ordinate(const float* y, const Spot& s) const {
+        if (within(s)) return ordinate_within(y, s);
         const auto at = [&](int32_t p) {
             if (p >= 1 && p <= NGRID) return y[p - 1];
             if (p > NGRID) return y[NGRID - 1] + static_cast<float>(p - NGRID) * (y[NGRID - 1] - y[NGRID - 2]);
             return y[0] + static_cast<float>(p - 1) * (y[1] - y[0]);
         };
-        const int32_t p = s.at >> 2, on = s.at & 3;
-        if (on == 1) return at(p);
-        if (on == 2) return at(p + 1);
-        return (1 - s.t) * at(p) + s.t * at(p + 1);
+        return s.t == 0 ? at(s.p) : (1 - s.t) * at(s.p) + s.t * at(s.p + 1);
     }
+    // Whether the line holds both grid points a spot may read, as it almost always does, and
+    // the ordinate at such a spot.
+    bool within(const Spot& s) const { return s.p >= 1 && s.p < NGRID; }
+    static float ordinate_within(const float* y, const Spot& s) {
+        return s.t == 0 ? y[s.p - 1] : (1 - s.t) * y[s.p - 1] + s.t * y[s.p];
+    }
+    // Whether every spot of spots() of n offsets is within the line: those of the first start
+    // lie leftmost, those of the last one rightmost.
+    bool within(std::span<const Spot> spots, std::size_t n) const;
     // The spots of a footprint whose points lie `offsets` from its start, at every start of
     // starts() in turn (n points a start, n the size of offsets), worked out once for the
     // limits in force.
     const std::vector<Spot>& spots(std::span<const float> offsets) const;
+    // For every start of starts(), the last start at least `apart` to its left (-1: none), worked
+    // out once for the limits in force.
+    const std::vector<int>& starts_before(float apart) const;
     // Takes over what another grid worked out for its placings: it holds for any grid of the
-    // same step, axis and limits (the sections of a deck of one width share them).
+    // same step and limits (every girder of a section type, and the sections of a deck of one
+    // width, share them).
     void take_placings(Grid& from);
 
 private:
-    // What starts() and spots() worked out, and for which limits and step.
+    // What starts() and spots() worked out for one set of limits and step.
     struct Footprints {
         std::vector<float> offsets;
         std::vector<Spot> spots;
     };
     struct Placings {
-        float XFIRST = 0, XLAST = 0, DX = 0, X0 = 0;
         std::vector<float> starts;
-        std::deque<Footprints> footprints;
+        std::deque<Footprints> footprints;  // a deque: what was handed out stays where it is
+        std::map<float, std::vector<int>> before;  // starts_before() by `apart`
     };
-    mutable std::deque<Placings> placings_;  // a deque: what was handed out stays where it is
+    // By XFIRST, XLAST and DX; a map, so that what was handed out stays where it is.
+    using Key = std::array<float, 3>;
+    mutable std::map<Key, Placings> placings_;
     Placings& placings() const;
 };
 

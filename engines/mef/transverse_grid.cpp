@@ -37,9 +37,11 @@ Grid::Spot Grid::spot(float x) const {
     float below = static_cast<float>(static_cast<int32_t>(steps));
     if (below > steps) below = below - 1;
     const float t = steps - below;
+    const int32_t p = static_cast<int32_t>(below) + 1;
     // A point within a ten-thousandth of a metre of a grid point stands on it.
-    const int32_t on = t * DX < 0.0001f ? 1 : (1 - t) * DX < 0.0001f ? 2 : 0;
-    return {4 * (static_cast<int32_t>(below) + 1) + on, t};
+    if (t * DX < 0.0001f) return {p, 0};
+    if ((1 - t) * DX < 0.0001f) return {p + 1, 0};
+    return {p, t};
 }
 
 void Grid::set_limits(Limits limits) {
@@ -58,10 +60,9 @@ void Grid::set_special_limits(float span) {
 }
 
 Grid::Placings& Grid::placings() const {
-    for (Placings& p : placings_)
-        if (p.XFIRST == XFIRST && p.XLAST == XLAST && p.DX == DX && p.X0 == X0) return p;
-    Placings& p = placings_.emplace_back();
-    p.XFIRST = XFIRST, p.XLAST = XLAST, p.DX = DX, p.X0 = X0;
+    const auto [found, made] = placings_.try_emplace({XFIRST, XLAST, DX});
+    Placings& p = found->second;
+    if (!made) return p;
     constexpr float kSame = 0.0001f;  // positions closer than this are one
     if (XLAST < XFIRST - kSame) return p;
     const auto steps = static_cast<int>(std::floor((XLAST - XFIRST + kSame) / DX));
@@ -81,8 +82,10 @@ Grid::Placings& Grid::placings() const {
 }
 
 void Grid::take_placings(Grid& from) {
-    // A few limits a deck width: more kept would be a deck of many widths, worked out anew.
-    constexpr std::size_t kKept = 16;
+    // Kept for the run: every girder of a section type places its loads within the same limits,
+    // and a deck of one width has a few dozen of them in all. More are a deck of many widths,
+    // whose placings are worked out anew.
+    constexpr std::size_t kKept = 256;
     placings_ = std::move(from.placings_);
     if (placings_.size() > kKept) placings_.clear();
 }
@@ -100,6 +103,27 @@ const std::vector<Grid::Spot>& Grid::spots(std::span<const float> offsets) const
     for (const float x : p.starts)
         for (const float d : offsets) *at++ = spot(x + d);
     return f.spots;
+}
+
+bool Grid::within(std::span<const Spot> spots, std::size_t n) const {
+    if (spots.size() < n) return true;
+    const auto inside = [&](const Spot& s) { return within(s); };
+    return std::ranges::all_of(spots.first(n), inside) && std::ranges::all_of(spots.last(n), inside);
+}
+
+const std::vector<int>& Grid::starts_before(float apart) const {
+    Placings& p = placings();
+    const auto [found, made] = p.before.try_emplace(apart);
+    std::vector<int>& before = found->second;
+    if (!made) return before;
+    const std::vector<float>& x = p.starts;
+    before.resize(x.size());
+    // The starts rise, and so does the last one far enough left of each.
+    for (std::size_t i = 0, j = 0; i < x.size(); ++i) {
+        while (j < i && x[i] - x[j] >= apart) ++j;
+        before[i] = static_cast<int>(j) - 1;
+    }
+    return before;
 }
 
 Grid section_grid(float XSC, const float* SC0, int32_t NG, float BL, float BR, float DX) {

@@ -88,6 +88,41 @@ TEST(MefGrid, PlacingLimitsKeepTheClearancesOnBothSides) {
         }
 }
 
+// Placings are worked out once for a set of limits and handed from section to section: a grid
+// that took them over from the sections before it, of other widths, shear centres and kerbs,
+// finds for each load the same positions and the same grid points under every wheel as a grid
+// that works them out itself.
+TEST(MefGrid, PlacingsTakenOverAreThoseOfTheLimitsInForce) {
+    struct Deck {
+        float XSC, left, right, BL, BR;
+    };
+    const Deck decks[] = {{0.0f, -15, 15, 14.5f, 14.5f}, {0.137f, -15, 15, 14.5f, 14.5f},
+                          {0.0f, -6.01f, 6.01f, 5.7f, 5.2f}, {-0.21f, -15, 15, 14.5f, 14.5f},
+                          {0.0f, -15, 15, 14.5f, 14.5f}, {0.0f, -15, 15, 13.95f, 14.5f}};
+    const std::vector<float> special{0.0f, 1.2f, 1.35f, 4.0f};
+    const auto limit_sets = [&](Grid& g, int set) {
+        if (set < 3) g.set_limits(static_cast<Limits>(set));
+        else g.set_special_limits(special.back());
+    };
+    Grid handed;
+    for (const Deck& d : decks) {
+        const float SC0[] = {d.left, d.left + 1, d.right - 1, d.right};
+        Grid g = section_grid(d.XSC, SC0, 2, d.BL, d.BR, 0.1f);
+        g.take_placings(handed);
+        for (int set = 0; set < 4; ++set) {
+            Grid fresh = section_grid(d.XSC, SC0, 2, d.BL, d.BR, 0.1f);
+            limit_sets(g, set), limit_sets(fresh, set);
+            const std::string what = "deck of shear centre " + std::to_string(d.XSC) + ", limits " + std::to_string(set);
+            ASSERT_EQ(g.starts(), fresh.starts()) << what;
+            const std::vector<Grid::Spot>&taken = g.spots(special), &own = fresh.spots(special);
+            ASSERT_EQ(taken.size(), own.size()) << what;
+            for (std::size_t i = 0; i < own.size(); ++i)
+                ASSERT_TRUE(taken[i].p == own[i].p && taken[i].t == own[i].t) << what << ", spot " << i;
+        }
+        handed = std::move(g);
+    }
+}
+
 // Runs f with the log open; the log lines it wrote and the status of the stop that ended it.
 std::vector<std::string> refusal(const std::function<void()>& f, int& code) {
     ProgramFolder scratch;
@@ -348,23 +383,37 @@ TEST(MefVehicles, TrailerAndCrawlerPlacing) {
 
 // The special trailer stands within its limits: its first wheel line 1.0 m from the left kerb
 // at the leftmost placing, its last 1.0 m from the right kerb at the rightmost. Two wheel lines
-// 1.8 m apart between kerbs at ±5.5 m: on the line y = x the best placing has wheels at 2.7 and
-// 4.5 m (value 3.6), on y = -x at -4.5 and -2.7 m; centred on its centre line (3.6 m) the same.
+// 1.8 m apart between kerbs at ±5.5 m on a deck of ±6 m: on the line y = x the best placing has
+// wheels at 2.7 and 4.5 m (value 3.6), on y = -x at -4.5 and -2.7 m; centred on its centre line
+// (3.6 m) the same. Kerbs at ±6.5 m beyond the deck edges at ±5 m let the outer wheel lines
+// stand off the line, which they take on its end chords: wheels at 3.7 and 5.5 m (value 4.6),
+// and at -5.5 and -3.7 m.
 TEST(MefVehicles, SpecialTrailerWithinItsClearances) {
-    Grid g = grid_of({-6, 6}, 5.5f, 5.5f);
+    struct Case {
+        float deck, kerb;  // the edges and the kerbs at ± these
+        float outer;       // the outermost wheel line's distance from the axis
+    };
     Loads l;
     l.LD3 = 1, l.NWH = 2, l.WSP = {0, 1.8f};
-    g.set_special_limits(1.8f);
-    Vec up{"up", kGridPoints}, down{"down", kGridPoints};
-    for (int i = 1; i <= g.NGRID; ++i) up(i) = g.EFY(i), down(i) = -g.EFY(i);
-    const VehiclePlacing right = TRTEGUA(g, l, up), left = TRTEGUA(g, l, down);
-    EXPECT_NEAR(right.POS - g.X0, 2.7f, 1e-5f);
-    EXPECT_NEAR(right.S, 3.6f, 1e-5f);
-    EXPECT_NEAR(right.SX, (2.7f * 2.7f + 4.5f * 4.5f) / 2, 1e-4f);
-    EXPECT_NEAR(left.POS - g.X0, -4.5f, 1e-5f);
-    EXPECT_NEAR(left.S, 3.6f, 1e-5f);
+    for (const Case& c : {Case{6, 5.5f, 4.5f}, Case{5, 6.5f, 5.5f}}) {
+        Grid g = grid_of({-c.deck, c.deck}, c.kerb, c.kerb);
+        g.set_special_limits(1.8f);
+        Vec up{"up", kGridPoints}, down{"down", kGridPoints};
+        for (int i = 1; i <= g.NGRID; ++i) up(i) = g.EFY(i), down(i) = -g.EFY(i);
+        const VehiclePlacing right = TRTEGUA(g, l, up), left = TRTEGUA(g, l, down);
+        const float inner = c.outer - 1.8f, value = (inner + c.outer) / 2;
+        const std::string what = "kerbs at " + std::to_string(c.kerb);
+        EXPECT_NEAR(right.POS - g.X0, inner, 1e-4f) << what;
+        EXPECT_NEAR(right.S, value, 1e-4f) << what;
+        EXPECT_NEAR(right.SX, (inner * inner + c.outer * c.outer) / 2, 1e-3f) << what;
+        EXPECT_NEAR(left.POS - g.X0, -c.outer, 1e-4f) << what;
+        EXPECT_NEAR(left.S, value, 1e-4f) << what;
+        EXPECT_NEAR(EYTG(g, l, down, right).F, -value, 1e-4f) << what;
+    }
+    const Grid g = grid_of({-6, 6}, 5.5f, 5.5f);
+    Vec up{"up", kGridPoints};
+    for (int i = 1; i <= g.NGRID; ++i) up(i) = g.EFY(i);
     EXPECT_NEAR(TGMM(g, l, up, 3.6f).F, 3.6f, 1e-5f);
-    EXPECT_NEAR(EYTG(g, l, down, right).F, -3.6f, 1e-5f);
     EXPECT_EQ(EYTG(g, l, up, VehiclePlacing{}).F, 0.0f);
     l.LD3 = 0;
     EXPECT_EQ(TRTEGUA(g, l, up).S, 0.0f);

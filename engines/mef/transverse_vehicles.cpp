@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "engines/mef/transverse.h"
@@ -30,36 +31,33 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     const auto at = [](int i) { return static_cast<std::size_t>(i); };
     // Neighbouring trains keep their left wheel lines a train's width apart: before[i] is the
     // last position left of position i by that much (-1: none).
-    const float apart = static_cast<float>(kTrainSpan) * g.DX - 0.0001f;
-    std::vector<int> before(at(n), -1);
-    for (int i = 0, j = -1; i < n; ++i) {
-        while (j + 1 < i && x[at(i)] - x[at(j + 1)] >= apart) ++j;
-        before[at(i)] = j;
-    }
+    const std::vector<int>& before = g.starts_before(static_cast<float>(kTrainSpan) * g.DX - 0.0001f);
     // The value of a train at each position: half the ordinates of its two wheel lines.
     const std::array<float, 2> wheels{0.0f, wheel_gap(g)};
     const std::vector<Grid::Spot>& spots = g.spots(wheels);
     const float* y = Y.section(1, g.NGRID).data();
     std::vector<float> value(at(n));
-    for (int i = 0; i < n; ++i)
-        value[at(i)] = 0.5f * (g.ordinate(y, spots[at(2 * i)]) + g.ordinate(y, spots[at(2 * i + 1)]));
+    const bool within = g.within(spots, wheels.size());
+    const auto ordinate = [&](const Grid::Spot& s) { return within ? Grid::ordinate_within(y, s) : g.ordinate(y, s); };
+    for (int i = 0; i < n; ++i) value[at(i)] = 0.5f * (ordinate(spots[at(2 * i)]) + ordinate(spots[at(2 * i + 1)]));
     // T(l, i): the best value of exactly l trains with the rightmost at position i or left of
-    // it (a lower value than any placing where l trains do not fit); a train moves right only
-    // for a larger value, so equal values keep the leftmost placing.
+    // it, where l trains fit (`none` stands for a number that fits nowhere); a train moves right
+    // only for a larger value, so equal values keep the leftmost placing.
     constexpr float none = -1.0E30f;
     const int counts = std::max(loads.KQI, 0);
-    std::vector<float> table(at(counts) * at(n), none);
-    const auto T = [&](int l) { return table.data() + at(l - 1) * at(n); };
-    for (int l = 1; l <= counts; ++l) {
+    // Row l is written from fit[l], the first place where l trains fit, on: one train fits
+    // everywhere, and l trains from where the last of them stands far enough right of the first
+    // place l - 1 trains fit (before[] rises, so they fit from there on).
+    const auto table = std::make_unique_for_overwrite<float[]>(at(counts) * at(n));
+    const auto T = [&](int l) { return table.get() + at(l - 1) * at(n); };
+    std::array<int, kMaxTrains + 1> fit{};
+    for (int l = 1, first = 0; l <= counts; ++l) {
         float* t = T(l);
         const float* fewer = l > 1 ? T(l - 1) : nullptr;
-        // Up to `first` l trains do not fit (the table of fewer rises and before[] does, so
-        // once they fit they fit from there on).
-        int first = 0;
         if (fewer)
-            while (first < n && (before[at(first)] < 0 || fewer[before[at(first)]] <= none)) ++first;
+            for (const int fewer_fit = first; first < n && before[at(first)] < fewer_fit;) ++first;
+        fit[at(l)] = first;
         float carried = none;
-        for (int i = 0; i < first; ++i) t[i] = none;
         for (int i = first; i < n; ++i) {
             const float with = fewer ? value[at(i)] + fewer[before[at(i)]] : value[at(i)];
             carried = with > carried ? with : carried;
@@ -70,7 +68,7 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     // taken over every number that fits (so more trains never give less than two would); a tie
     // keeps the smaller number, and a single train worth less than 0.01 is not counted (nor one
     // that would take from the girder: no train is worth 0).
-    const auto best = [&](int l) { return T(l)[n - 1]; };
+    const auto best = [&](int l) { return fit[at(l)] < n ? T(l)[n - 1] : none; };
     if (counts == 0) return p;
     p.NV = 1;
     p.SUM = std::max(best(1), 0.0f);
@@ -85,7 +83,7 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     // train stands; the others stand a train's width further left or more.
     for (int l = p.NV, i = n - 1; l >= 1 && i >= 0; --l) {
         const float* t = T(l);
-        while (i > 0 && !(t[i] > t[i - 1])) --i;
+        while (i > fit[at(l)] && !(t[i] > t[i - 1])) --i;
         p.POS[static_cast<std::size_t>(p.NV - l)] = x[static_cast<std::size_t>(i)];
         i = before[static_cast<std::size_t>(i)];
     }

@@ -89,16 +89,21 @@ VehiclePlacing search(const Grid& g, const Vec& Y, const Footprint& f) {
     const std::vector<Grid::Spot>& spots = g.spots(std::span(f.at).first(static_cast<std::size_t>(f.n)));
     const float* y = Y.section(1, g.NGRID).data();
     const auto n = static_cast<std::size_t>(f.n);
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        const Grid::Spot* at = spots.data() + i * n;
-        float S = 0;
-        for (std::size_t k = 0; k < n; ++k) S = S + g.ordinate(y, at[k]);
-        // The first moment only of a start that is the best so far.
-        if (!(S / f.divisor > p.S)) continue;
-        float SX = 0;
-        for (std::size_t k = 0; k < n; ++k) SX = SX + (x[i] + f.at[k] - g.X0) * g.ordinate(y, at[k]);
-        p.S = S / f.divisor, p.SX = SX / f.divisor, p.POS = x[i], p.placed = true;
-    }
+    const auto each_start = [&](auto ordinate) {
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            const Grid::Spot* at = spots.data() + i * n;
+            float S = 0;
+            for (std::size_t k = 0; k < n; ++k) S = S + ordinate(at[k]);
+            // The first moment only of a start that is the best so far.
+            if (!(S / f.divisor > p.S)) continue;
+            float SX = 0;
+            for (std::size_t k = 0; k < n; ++k) SX = SX + (x[i] + f.at[k] - g.X0) * ordinate(at[k]);
+            p.S = S / f.divisor, p.SX = SX / f.divisor, p.POS = x[i], p.placed = true;
+        }
+    };
+    // A footprint that stays on the line everywhere is read off it without asking at each point.
+    if (g.within(spots, n)) each_start([y](const Grid::Spot& s) { return Grid::ordinate_within(y, s); });
+    else each_start([&](const Grid::Spot& s) { return g.ordinate(y, s); });
     return p;
 }
 

@@ -232,20 +232,24 @@ void spline_samples(std::span<float> out, float origin, int first, float DX, int
     const int points = std::max(NP, 2);
     const std::span<const float> x = X.section(1, points), y = Y.section(1, points), d2 = D2.section(1, points);
     int k = 2;  // x[k - 1] is X(k)
-    // The terms of the interval in use, worked out again only when the walk enters another.
+    // The terms of the interval in use, worked out again only when the walk enters another: its
+    // ends, their second derivatives and the terms of the spline between them.
     int interval = 0;
-    float h = 0, six_h = 0, left = 0, right = 0;
+    float x0 = 0, x1 = 0, c0 = 0, c1 = 0, six_h = 0, left = 0, right = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float v = origin + static_cast<float>(first + static_cast<int>(i)) * DX;
         // The interval that holds v, stepping over points at one station.
-        while (k < NP && (v > x[k - 1] || x[k - 1] - x[k - 2] == 0)) ++k;
+        if (interval == 0 || v > x1)
+            while (k < NP && (v > x[k - 1] || x[k - 1] - x[k - 2] == 0)) ++k;
         if (k != interval) {
             interval = k;
-            h = x[k - 1] - x[k - 2], six_h = 6.0f * h;
-            left = y[k - 2] / h - d2[k - 2] * h / 6.0f, right = y[k - 1] / h - d2[k - 1] * h / 6.0f;
+            x0 = x[k - 2], x1 = x[k - 1], c0 = d2[k - 2], c1 = d2[k - 1];
+            const float h = x1 - x0;
+            six_h = 6.0f * h;
+            left = y[k - 2] / h - c0 * h / 6.0f, right = y[k - 1] / h - c1 * h / 6.0f;
         }
-        const float A = x[k - 1] - v, B = v - x[k - 2];
-        out[i] = (d2[k - 2] * A * A * A + d2[k - 1] * B * B * B) / six_h + left * A + right * B;
+        const float A = x1 - v, B = v - x0;
+        out[i] = (c0 * A * A * A + c1 * B * B * B) / six_h + left * A + right * B;
     }
 }
 

@@ -956,6 +956,17 @@ const Format& compiled(std::string_view text) {
     return *slot.entry->second;
 }
 
+// The code-page bytes of a text written in an A field. The texts an engine writes are mostly
+// its labels, written again and again: each is encoded once. A program that writes ever new
+// texts has its table emptied now and then, between two writes.
+const Cp936Text& encoded(const std::string& utf8) {
+    static std::unordered_map<std::string, Cp936Text> texts;
+    constexpr std::size_t kKept = 4096;
+    if (const auto it = texts.find(utf8); it != texts.end()) return it->second;
+    if (texts.size() >= kKept) texts.clear();
+    return texts.emplace(utf8, encode_text(utf8)).first->second;
+}
+
 // Runs a format: literals, positions and records go to the handler as they come; the run
 // stops at a data descriptor (or ":") when no item is left, or at the final parenthesis.
 template <class Handler>
@@ -1068,8 +1079,10 @@ public:
                     }
                     // The leftmost bytes of a longer text (a character cut by the field's end
                     // leaves its first half), a shorter one right-justified.
-                    const Cp936Text text = encode_text(*p);
+                    const Cp936Text& text = encoded(*p);
                     const auto w = op.w < 0 ? text.bytes.size() : static_cast<std::size_t>(op.w);
+                    // A text of whole characters that fills the field is put as it stands.
+                    if (text.bytes.size() == w && text.halves.empty()) return put_text(text);
                     if (text.bytes.size() >= w) return put_text(cut_field(text.bytes, text.halves, 0, w));
                     put(std::string(w - text.bytes.size(), ' '));
                     return put_text(text);

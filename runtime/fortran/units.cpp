@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -139,19 +140,21 @@ Unit& console_unit(int number) {
     return u;
 }
 
-// The unit found last: an engine writes many records in a row to one unit. Forgotten when a
-// unit is opened or closed.
-struct LastUnit {
+// The units found lately, each in the place its number's last bits give: an engine writes
+// many records in a row to one unit, or to a few in turn. Forgotten when a unit is opened or
+// closed.
+struct FoundUnit {
     int number = 0;
     Unit* unit = nullptr;
 };
-LastUnit last_unit;
+std::array<FoundUnit, 16> found_units;
 
 Unit& unit_for(int number) {
-    if (last_unit.unit && last_unit.number == number) return *last_unit.unit;
+    FoundUnit& found = found_units[static_cast<unsigned>(number) % found_units.size()];
+    if (found.unit && found.number == number) return *found.unit;
     auto it = table().find(number);
     if (it != table().end()) {
-        last_unit = {number, it->second.get()};
+        found = {number, it->second.get()};
         return *it->second;
     }
     if (number == kConsole || number == 6) return console_unit(number);
@@ -165,11 +168,9 @@ std::size_t file_size(const Unit& u) {
     return static_cast<std::size_t>(st.st_size);
 }
 
-// A unit opened while the run holds its results, on a file the run has not held yet, holds the
-// file when it first changes it: every unit open on the file goes on where it stood, in the
-// part file, a copy of the file. A file only read stays as it is.
-void hold_when_written(Unit& u) {
-    if (!u.holdable || !u.target.empty() || !held::holding()) return;
+// The unit's file held: every unit open on the file goes on where it stood, in the part file,
+// a copy of the file.
+void hold_file(Unit& u) {
     flush_all();
     const held::File& h = held::hold(u.given, true);
     Shared* const before = u.shared;
@@ -187,6 +188,13 @@ void hold_when_written(Unit& u) {
         o.target = h.target;
         o.cache.clear();
     }
+}
+
+// A unit opened while the run holds its results, on a file the run has not held yet, holds the
+// file when it first changes it; a file only read stays as it is. Every write asks, and a unit
+// already held answers at once.
+void hold_when_written(Unit& u) {
+    if (u.holdable && u.target.empty() && held::holding()) hold_file(u);
 }
 
 // Records are gathered while they follow one another; a write elsewhere sends the gathered
@@ -616,14 +624,14 @@ void open(int number, std::string_view name, Status status, OpenOptions options)
         u->pos = file_size(*u);
         u->next_rec = static_cast<int32_t>(file_size(*u) / slot(*u)) + 1;
     }
-    last_unit = {};
+    found_units = {};
     table()[number] = std::move(u);
 }
 
 void close(int number, Disposition disposition) {
     auto it = table().find(number);
     if (it == table().end()) return;
-    last_unit = {};
+    found_units = {};
     Unit& u = *it->second;
     if (u.shared) --u.shared->units;
     end_pending(u);
