@@ -8,7 +8,7 @@
 // Every window of qorvi is also left by its other ways out: walked without an edit and closed
 // (or, beside the step menu, left open at 结束), nothing changes; an edit left by them is asked
 // about, never dropped silently; a refused text followed by the button that goes on writes
-// nothing.
+// nothing. Every number box of qorvi's windows refuses malformed numbers.
 #include <gtest/gtest.h>
 
 #include <algorithm>

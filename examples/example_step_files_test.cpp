@@ -1,6 +1,7 @@
 // qorvi on the shipped examples with step files that cannot be used: a damaged file, or one
 // written for another girder line, stops the end of input before it writes anything and is
-// named with the step to enter again; the forms that read such files say what is wrong with
+// named with the step to enter again; the form of every step, opened, walked and closed on a
+// damaged file, ends nothing and writes nothing, and names the files it reads; the forms that read such files say what is wrong with
 // them and delete nothing; the settlement and plan forms take what the user confirms. A bundle
 // the launcher cannot split is refused whole, and the end of input keeps its bytes beside the
 // bundle it writes.
@@ -349,7 +350,8 @@ std::vector<Walk> step_walks(const std::string& example) {
         {1, "click b_menu.Command1\nclick " + C + "Command4\nclick " + C + "Command8\nclick " + C + "Command5\n" +
                 repeated("click " + C + "Command1\n", 3) + "close c_桥梁立面\n"},
         {2, "click b_menu.Command2\n" + repeated("click d_平面线型.Command1\n", segments) + "close d_平面线型\n"},
-        {3, "click b_menu.Command3\nclick e_截面沿纵向变化规律.Command1\nclose e_截面沿纵向变化规律\n"},
+        // Each page's 确定 keeps the laws confirmed so far (.03A): the window is only closed.
+        {3, "click b_menu.Command3\nclose e_截面沿纵向变化规律\n"},
         {4, "click b_menu.Command4\n" + section},
         {6, "click b_menu.Command6\nclose i_桥面恒载\n"},
         {7, "click b_menu.Command7\nclick j_竖向温度.Command1\nclick j_竖向温度.Command2\nclose j_可变荷载\n"},
