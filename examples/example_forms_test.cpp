@@ -8,7 +8,7 @@
 // Every window of qorvi is also left by its other ways out: walked without an edit and closed
 // (or, beside the step menu, left open at 结束), nothing changes; an edit left by them is asked
 // about, never dropped silently; a refused text followed by the button that goes on writes
-// nothing.
+// nothing. Every number box of qorvi's windows refuses malformed numbers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include <iterator>
 #include <ostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -515,6 +516,8 @@ struct Window {
     std::string take{};
     std::string refused_then_on{};
     std::vector<std::string> notices{};   // the messages of opening
+    std::string page_take{};              // the button that takes the page as it opens, when not
+                                          // the first of `take`
 };
 
 std::string typed(const std::string& ref, const std::string& text) { return "text " + ref + " \"" + text + "\"\n"; }
@@ -541,7 +544,8 @@ std::vector<Window> qorvi_windows(const Layout& e) {
     w.push_back({"elevation", "click b_menu.Command1\n", "c_桥梁立面", false, to_diaphragms + typed(C + "Text13", "4*.5"),
                  to_question + "click " + C + "Command21\n",
                  to_diaphragms + to_question + "click " + C + "Option2(0)\nclick " + C + "Command21\n" +
-                     typed(C + "Text12", "1.5") + "key " + C + "Text12 Enter\nanswer no\nclick " + C + "Command17\n"});
+                     typed(C + "Text12", "1.5") + "key " + C + "Text12 Enter\nanswer no\nclick " + C + "Command17\n",
+                 {}, "click " + C + "Command4\n"});
     // 返回 before the last segment keeps the stored plan: it asks before the edit is dropped.
     w.push_back({"plan", "click b_menu.Command2\n", "d_平面线型", false, typed("d_平面线型.Text1", "2"),
                  "click d_平面线型.Command3\n",
@@ -578,7 +582,8 @@ std::vector<Window> qorvi_windows(const Layout& e) {
                      "click " + H + "Command3\n" + typed(H + "Text1", std::to_string(diaphragm_gaps(e)) + "*.4"),
                      "click " + H + "Command1\n" + repeated("click " + H + "Command3\nclick " + H + "Command1\n", 2) +
                          "click " + H + "Command3\nclick " + H + "Command4\n",
-                     typed(H + "Text1", "x") + "click " + H + "Command3\nanswer no\nclick " + H + "Command4\n"});
+                     typed(H + "Text1", "x") + "click " + H + "Command3\nanswer no\nclick " + H + "Command4\n",
+                     {}, "click " + H + "Command3\n"});
     w.push_back({"dead load", "click b_menu.Command6\n", "i_桥面恒载", false, typed(D + "Text6(0)", "9"), "click " + D + "Command1\n",
                  typed(D + "Text6(15)", "C30") + "click " + D + "Command1\n" + typed(D + "Text6(15)", "61") + "click " + D +
                      "Command1\n" + typed(D + "Text6(0)", "1,5") + "click " + D + "Command1\n"});
@@ -899,6 +904,73 @@ TEST(ExamplePrestressForms, AnEditorDoesNotWriteOverTheStructureInputsNewGirder)
         EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("结构数据文件 " + (program / general) + " 在本次"), std::string::npos) << run.out;
         EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
+    }
+}
+
+// The text boxes of a window that hold a number, found in the window's dump: every box whose
+// text is a number or a list of numbers.
+std::vector<std::string> number_boxes(const std::string& dump, const std::string& window) {
+    std::vector<std::string> out;
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(window + ".", 0) != 0 || line.find(" TextBox ") == std::string::npos) continue;
+        const size_t text = line.find(" Text=\"");
+        if (text == std::string::npos) continue;
+        const std::string value = line.substr(text + 7, line.find('"', text + 7) - text - 7);
+        const bool number = value.find_first_of("0123456789") != std::string::npos &&
+                            value.find_first_not_of("0123456789,.*-eE ") == std::string::npos;
+        if (number) out.push_back(line.substr(0, line.find(' ')));
+    }
+    return out;
+}
+
+// Every number box of every window of qorvi, found in the window's definition as the example
+// shows it: each malformed number typed in it is refused (a message box) at its Enter, or, in a
+// box that takes its text with the window's data, by the window's button that takes them; never
+// taken for another number: no file changes.
+TEST_P(ExampleForms, MalformedNumbersAreRefusedInEveryNumberBox) {
+    const Layout& e = GetParam();
+    const std::vector<std::string> malformed = {"--5", "-", ".", "e5", "*3", "1.2.3", "1e", "3*", "13 13 1.3.0"};
+    for (const Window& w : qorvi_windows(e)) {
+        SCOPED_TRACE(w.form);
+        process::testing::ProgramFolder program;
+        examples::lay_out_example(program, e.name, has_prestress_bundle(e.name) ? std::vector<std::string>{".000", ".PRE"}
+                                                                                : std::vector<std::string>{".000"});
+        const std::string qorvi = program.copy_program("qorvi");
+        const auto before = project_files(program);
+        // The run on the window just opened; its transcript after the notices of opening.
+        auto run = [&](const std::string& script) {
+            const auto r = program.run(qorvi, {.script = w.open + script});
+            EXPECT_TRUE(r.status == 0 || r.status == 1) << r.out << r.err;
+            EXPECT_EQ(r.out.find("run-time error"), std::string::npos) << r.out;
+            EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << r.out;
+            size_t begin = 0;
+            for (size_t notice = 0; notice < w.notices.size(); ++notice) begin = r.out.find("MSGBOX", begin) + 1;
+            return r.out.substr(begin);
+        };
+        const std::vector<std::string> boxes = number_boxes(run("dump " + w.window + "\n"), w.window);
+        EXPECT_FALSE(boxes.empty());
+        const std::string take = w.page_take.empty() ? w.take.substr(0, w.take.find('\n') + 1) : w.page_take;
+        for (const std::string& box : boxes) {
+            SCOPED_TRACE(box);
+            std::string script;
+            for (const std::string& text : malformed) script += "text " + box + " \"" + text + "\"\nkey " + box + " Enter\ndump b_menu\n";
+            const std::string entered = run(script);
+            // A box the user cannot reach on the window as it opens (on a page not shown) is left.
+            if (entered.find(" is hidden") != std::string::npos || entered.find(" is disabled") != std::string::npos) continue;
+            size_t begin = 0;
+            for (const std::string& text : malformed) {
+                const size_t end = entered.find("DUMP b_menu", begin);
+                ASSERT_NE(end, std::string::npos) << entered;
+                const bool refused = entered.substr(begin, end - begin).find("MSGBOX") != std::string::npos;
+                begin = end + 1;
+                if (refused) continue;
+                EXPECT_FALSE(take.empty()) << text << " taken at Enter";
+                if (take.empty()) continue;
+                const std::string taken = run("text " + box + " \"" + text + "\"\n" + take);
+                EXPECT_NE(taken.find("MSGBOX"), std::string::npos) << text << ":\n" << taken;
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // qorvi on the shipped examples with step files that cannot be used: a damaged file, or one
 // written for another girder line, stops the end of input before it writes anything and is
-// named with the step to enter again; the forms that read such files say what is wrong with
+// named with the step to enter again; the form of every step, opened, walked and closed on a
+// damaged file, ends nothing and writes nothing, and names the files it reads; the forms that read such files say what is wrong with
 // them and delete nothing; the settlement and plan forms take what the user confirms. A bundle
 // the launcher cannot split is refused whole, and the end of input keeps its bytes beside the
 // bundle it writes.
@@ -14,6 +15,7 @@
 #include <set>
 #include <utility>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "examples/example_folder.h"
@@ -321,6 +323,124 @@ TEST_P(DamagedStepFiles, AreNamedAndNothingIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, DamagedStepFiles, ::testing::Values("PLAT", "Ho1", "WK", "CU01"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The walk of an input step as a user makes it without an edit: the step button, the buttons that
+// go from page to page or from one item to the next (never the one that saves), and the close box
+// of every window it opened.
+struct Walk {
+    int step;
+    std::string script;
+};
+
+std::vector<Walk> step_walks(const std::string& example) {
+    auto repeated = [](const std::string& line, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += line;
+        return out;
+    };
+    const int supports = 4;   // every example: two abutments and two piers
+    const int segments = example == "CU01" ? 5 : 1;
+    const std::string C = "c_桥梁立面.";
+    std::string section;
+    if (example == "PLAT") section = repeated("click h_plat.Command2\n", 3) + "close h_plat\n";
+    else if (example == "Ho1") section = "close h0_plat0\n";
+    else if (example == "WK") section = repeated("click fcb_box.Command2\n", 3) + "close fcb_box\n";
+    else section = repeated("click f_BOX.Command2\n", 3) + "close f_BOX\n";
+    std::vector<Walk> walks = {
+        {1, "click b_menu.Command1\nclick " + C + "Command4\nclick " + C + "Command8\nclick " + C + "Command5\n" +
+                repeated("click " + C + "Command1\n", 3) + "close c_桥梁立面\n"},
+        {2, "click b_menu.Command2\n" + repeated("click d_平面线型.Command1\n", segments) + "close d_平面线型\n"},
+        // Each page's 确定 keeps the laws confirmed so far (.03A): the window is only closed.
+        {3, "click b_menu.Command3\nclose e_截面沿纵向变化规律\n"},
+        {4, "click b_menu.Command4\n" + section},
+        {6, "click b_menu.Command6\nclose i_桥面恒载\n"},
+        {7, "click b_menu.Command7\nclick j_竖向温度.Command1\nclick j_竖向温度.Command2\nclose j_可变荷载\n"},
+        {8, "click b_menu.Command8\nkey k_沉降组合.Text2 Enter\nclose k_沉降组合\n"},
+        {9, "click b_menu.Command9\n" + repeated("click L_墩台.Command2\n", supports - 1) + "click L_墩台.Command4\n" +
+                repeated("click L_支座.Command2\n", supports - 1) + "close L_支座\nclose L_墩台\n"},
+    };
+    if (example != "PLAT")
+        walks.push_back({5, "click b_menu.Command5\n" + repeated("click i0_HGB.Command1\n", 3) + "close i0_HGB\n"});
+    return walks;
+}
+
+// The step files the form of a step reads back (the outline file .002 and the pier element file
+// .001 it only writes).
+bool reads(int step, const std::string& extension) {
+    static const std::map<int, std::set<std::string>> read = {
+        {1, {".0A1"}}, {2, {".0A2"}}, {3, {".0A3", ".03A"}}, {4, {".0A4", ".04A", ".004"}},
+        {5, {".0A5"}}, {6, {".0A6"}}, {7, {".0A7"}}, {8, {".0A8"}}, {9, {".0A9"}},
+    };
+    return read.at(step).count(extension) > 0;
+}
+
+// Damage the forms do not name yet, by example, file and mode (the walk neither writes nor ends
+// on it): a plan file cut after its segments (the radii the form works out again), section laws
+// whose progress file reads whole, values of the live load file outside their meaning, the
+// hollow-slab details and the arc-bottom box arrays read only in part, and the hollow slab's
+// parameters, read by the slab list that the details' 返回 opens after saving them.
+const std::set<std::string> kNotNamedByTheFormYet = {
+    "PLAT.0A2 half", "Ho1.0A2 half", "WK.0A2 half", "CU01.0A2 half",
+    "PLAT.0A3 half", "PLAT.0A3 dropped record", "PLAT.0A3 huge count", "PLAT.0A3 negative count", "PLAT.0A3 long line",
+    "Ho1.0A3 half", "Ho1.0A3 dropped record", "Ho1.0A3 huge count", "Ho1.0A3 negative count", "Ho1.0A3 long line",
+    "WK.0A3 half", "WK.0A3 dropped record", "WK.0A3 huge count", "WK.0A3 negative count", "WK.0A3 long line",
+    "CU01.0A3 half", "CU01.0A3 dropped record", "CU01.0A3 huge count", "CU01.0A3 negative count", "CU01.0A3 long line",
+    "PLAT.0A7 dropped record", "PLAT.0A7 negative count", "Ho1.0A7 dropped record", "Ho1.0A7 negative count",
+    "WK.0A7 dropped record", "WK.0A7 negative count", "CU01.0A7 negative count",
+    "Ho1.004 half", "Ho1.004 dropped record", "Ho1.004 long line", "WK.04A half", "WK.04A dropped record", "WK.04A long line",
+    "Ho1.0A4 half", "Ho1.0A4 dropped record", "Ho1.0A4 huge count", "Ho1.0A4 negative count", "Ho1.0A4 bad GBK",
+    "Ho1.0A4 BOM", "Ho1.0A4 NUL", "Ho1.0A4 long line",
+};
+
+class DamagedStepFilesWalked : public ::testing::TestWithParam<std::tuple<std::string, int>> {};
+
+// Every damaged-file mode of every step file, with the form of each input step opened, walked
+// and closed: no run-time error or crash, no file changed or written, and the step whose form
+// reads the file names it.
+TEST_P(DamagedStepFilesWalked, AreNamedAndNothingIsWritten) {
+    const auto& [example, step] = GetParam();
+    std::string walk;
+    for (const Walk& w : step_walks(example))
+        if (w.step == step) walk = w.script;
+    if (walk.empty()) GTEST_SKIP() << example << " has no step " << step;
+    for (const std::string& extension : step_files(example))
+        for (const Damage& damage : kDamages) {
+            SCOPED_TRACE(example + extension + ", " + damage.mode);
+            process::testing::ProgramFolder program;
+            examples::lay_out_example(program, example, {".000"});
+            const std::string path = "EXAMPLE/" + example + extension;
+            const std::string spoiled = damage.spoil(program.read(path));
+            if (spoiled.empty()) continue;
+            program.write(path, spoiled);
+            std::map<std::string, fs::file_time_type> before;
+            for (const auto& entry : fs::directory_iterator(program / "EXAMPLE")) before[entry.path().filename().string()] = entry.last_write_time();
+            const auto run = program.run(program.copy_program("qorvi"), {.script = walk});
+            // A walk the damage turns aside (a window that does not open) fails its script lines,
+            // which is no fault; a run-time error or a crash is.
+            EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status << "\n" << run.out << run.err;
+            EXPECT_EQ(run.out.find("run-time error"), std::string::npos) << run.out;
+            std::map<std::string, fs::file_time_type> after;
+            for (const auto& entry : fs::directory_iterator(program / "EXAMPLE"))
+                if (entry.path().filename() != "a.dat") after[entry.path().filename().string()] = entry.last_write_time();
+            before.erase("a.dat");
+            std::vector<std::string> changed;
+            for (const auto& [name, time] : after)
+                if (!before.count(name) || before.at(name) != time) changed.push_back(name);
+            for (const auto& [name, time] : before)
+                if (!after.count(name)) changed.push_back(name + " removed");
+            EXPECT_EQ(changed, std::vector<std::string>{}) << run.out;
+            if (!reads(step, extension) || kNotNamedByTheFormYet.count(example + extension + " " + damage.mode)) continue;
+            std::string all;
+            for (const std::string& message : messages(run.out)) all += message + "\n";
+            EXPECT_NE(all.find(example + extension), std::string::npos) << run.out;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, DamagedStepFilesWalked,
+                         ::testing::Combine(::testing::Values("PLAT", "Ho1", "WK", "CU01"), ::testing::Range(1, 10)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::string, int>>& info) {
+                             return std::get<0>(info.param) + "_step" + std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 

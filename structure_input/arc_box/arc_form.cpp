@@ -126,14 +126,13 @@ void fcb_box::decide_stored_data() {
     bool open = false;
     try {
         open = fc_BOX = open_fitting_0A4(kInputFile);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         open = fc_BOX = false;
+        forms::MsgBox(parameter_file_unusable(e.what()));
     }
     try {
         if (open_if_exists(project_file(".04A"), kArrayFile)) {
-            std::string rest;
-            int16_t nts = 0;
-            in.input(kArrayFile, nts, rest);
+            const int16_t nts = read_type_count(kArrayFile);
             in.close(kArrayFile);
             if (nts != d.NTS) remove_project_file(".04A");
         }
@@ -143,9 +142,10 @@ void fcb_box::decide_stored_data() {
         } else {
             fc_BOX = false;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         in.close(kArrayFile);
         fc_BOX = false;
+        forms::MsgBox(array_file_unusable(e.what()));
     }
     if (fc_BOX && open) {
         try {

@@ -118,16 +118,15 @@ void f_BOX::decide_stored_data() {
     bool open = false;
     try {
         open = StoredData = open_fitting_0A4(kInputFile);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         open = StoredData = false;
+        forms::MsgBox(parameter_file_unusable(e.what()));
     }
     trace({"New0A4:"});
     const std::string path04A = project_file(".04A");
     try {
         if (open_if_exists(path04A, kArrayFile)) {
-            std::string rest;
-            int16_t nts = 0;
-            in.input(kArrayFile, nts, rest);
+            const int16_t nts = read_type_count(kArrayFile);
             in.close(kArrayFile);
             // A file of another number of types goes; one of other laws stays until 下页.
             if (nts != d.NTS) {
@@ -142,9 +141,10 @@ void f_BOX::decide_stored_data() {
                        write_replacing(path04A, kOutputFile, [] { write_04A(kOutputFile); })) {
             forms::MsgBox(*refusal);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         in.close(kArrayFile);
         StoredData = false;
+        forms::MsgBox(array_file_unusable(e.what()));
     }
     if (StoredData && open) {
         try {

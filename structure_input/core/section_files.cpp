@@ -47,6 +47,10 @@ std::string parameter_file_unusable(const std::string& reason) {
     return " 截面参数文件 " + project_file(".0A4") + " 不完整或已损坏：\r\n " + reason + "\r\n 各截面类型的数据需重新输入";
 }
 
+std::string array_file_unusable(const std::string& reason) {
+    return " 截面数组文件 " + project_file(".04A") + " 不完整或已损坏：\r\n " + reason + "\r\n 各截面类型的数据需重新输入";
+}
+
 std::string count_text(int n) { return vb::Str(static_cast<int32_t>(n)); }
 
 std::string count_in_three_columns(int n) {

@@ -24,6 +24,8 @@ void write_0A4_cantilevers(int16_t k, int file);
 void read_0A4_cantilevers(int16_t k, int file);
 // The message for a .0A4 that ends early or holds text where numbers belong.
 std::string parameter_file_unusable(const std::string& reason);
+// The same for the section arrays .04A of a box.
+std::string array_file_unusable(const std::string& reason);
 
 // ---- .002 ------------------------------------------------------------------------------
 

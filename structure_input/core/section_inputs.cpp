@@ -52,16 +52,26 @@ void remove_project_file(std::string_view extension) {
         std::remove(files::native_path(*found).c_str());
 }
 
+int16_t read_type_count(int file) {
+    std::string rest;
+    int16_t nts = 0;
+    vb::program_files().input(file, nts, rest);
+    if (nts < 1) throw vb::FileError(" 截面类型数" + vb::Str(static_cast<int32_t>(nts)) + " 不是正数");
+    return nts;
+}
+
 bool open_fitting_0A4(int file) {
     const StructureData& d = data();
     vb::TextFiles& in = vb::program_files();
     if (!open_if_exists(project_file(".0A4"), file)) return false;
     try {
         const std::string kind = in.line_input(file);
-        std::string rest;
-        int16_t nts = 0;
-        in.input(file, nts, rest);
-        if (vb::Left(kind, 3) == vb::Left(d.SECTION, 3) && nts == d.NTS) return true;
+        const int16_t nts = read_type_count(file);
+        // A head that is none of a section file is damage, not a file of other laws: it stays.
+        const std::string kind3 = vb::Left(kind, 3);
+        if (kind3 != "BOX" && kind3 != "TTT" && kind3 != "PLA" && kind3 != "HOL" && kind3 != "QAR")
+            throw vb::FileError(" 第 1 行不是截面类型：" + vb::Left(kind, 20));
+        if (kind3 == vb::Left(d.SECTION, 3) && nts == d.NTS) return true;
     } catch (...) {
         in.close(file);
         throw;

@@ -18,8 +18,11 @@ void remove_project_file(std::string_view extension);
 // Opens .0A4 for input under the file number when it exists and holds the section kind and the
 // number of section types now in the structure data, positioned after its NTS record. A .0A4
 // of another kind or number of types is deleted together with .04A. Throws (the file closed)
-// when its head cannot be read.
+// when its head cannot be read or is none of a section file (no section kind, no type).
 bool open_fitting_0A4(int file);
+// The number of section types of the record a section file (.0A4, .04A) holds it in; throws
+// when it is none (no number, or not at least one type).
+int16_t read_type_count(int file);
 // Reads records of the file until one whose first `letters` characters are the key; throws
 // vb::FileError when the file ends first.
 void skip_to_record(int file, int letters, const std::string& key);

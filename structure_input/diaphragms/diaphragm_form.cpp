@@ -165,12 +165,13 @@ bool i0_HGB::read_inputs() {
 void i0_HGB::read_diaphragm_file() {
     StructureData& d = data();
     const std::string path = project_file(".0A5");
-    if (!open_if_exists(path, kInputFile)) {
-        default_diaphragm_data();
-        return;
-    }
     std::string problem;
     try {
+        // A file that is no text of the code page is refused as it is opened.
+        if (!open_if_exists(path, kInputFile)) {
+            default_diaphragm_data();
+            return;
+        }
         const DiaphragmFileHead head = closing_after(kInputFile, [] {
             const DiaphragmFileHead head = read_0A5_head(kInputFile);
             if (head.fits()) read_0A5_values(kInputFile);

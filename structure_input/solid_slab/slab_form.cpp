@@ -91,24 +91,14 @@ void h_plat::read_stored_data() {
     vb::TextFiles& in = vb::program_files();
     PLATE = false;
     try {
-        if (open_if_exists(project_file(".0A4"), kInputFile)) {
+        if (open_fitting_0A4(kInputFile)) {
             PLATE = true;
-            const std::string kind = in.line_input(kInputFile);
-            std::string rest;
-            int16_t nts = 0;
-            in.input(kInputFile, nts, rest);
-            if (vb::Left(kind, 3) != vb::Left(d.SECTION, 3) || nts != d.NTS) {
-                in.close(kInputFile);
-                remove_project_file(".0A4");
-                PLATE = false;
-            } else {
-                read_0A4_PLAT(kInputFile);
-                in.close(kInputFile);
-            }
+            read_0A4_PLAT(kInputFile);
+            in.close(kInputFile);
         }
     } catch (const std::exception& e) {
         in.close(kInputFile);
-        if (PLATE) forms::MsgBox(parameter_file_unusable(e.what()));
+        forms::MsgBox(parameter_file_unusable(e.what()));
         PLATE = false;
     }
     // Confirming needs a girder count: stored, or entered on type 1 (which enables it again).
