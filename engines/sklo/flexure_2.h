@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engines/sklo/readers.h"
+#include "engines/sklo/compression_zone.h"
 
 namespace sklo::new_edition {
 
@@ -32,20 +32,6 @@ struct CompressionTendons {
     float area = 0, depth = 0, sigma0 = 0;
     float force(float fpd_c) const { return (fpd_c - sigma0) * area; }
 };
-
-// The compression side of the section for one moment.
-struct CompressionZone {
-    float b = 0;         // web width
-    float bf1 = 0, bf2 = 0;  // flange overhangs left and right of the web
-    float hf1 = 0, hf2 = 0;  // their thicknesses
-};
-
-// The compression side of a girder's I-section (.111) under a sagging or a hogging moment, for the
-// web width b. The effective widths Bm of .111 are the flanges' overhangs beyond the web's faces,
-// so the zone is the web and the two overhangs whole: under a sagging moment the top flanges,
-// under a hogging one the bottom flanges. For the arc-bottom box (`arc_bottom`) a hogging zone
-// takes the overhangs of the top flanges with the thicknesses of the bottom ones.
-CompressionZone compression_zone(const ISection& s, bool hogging, bool arc_bottom, float b);
 
 // The mean thickness of the two flanges; 0 when neither has a width (the zone is then the
 // web's rectangle).

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/sklo/compression_zone.h"
 #include "engines/sklo/old_edition.h"
 
 namespace sklo::old_edition {
@@ -170,10 +171,12 @@ float arc_web(const Points& s, int to, float thickness, float otherwise) {
     return thickness * std::sqrt(du * du + dv * dv) / dv;
 }
 
+// The compression flanges of the section under a sagging or a hogging moment for the web width b.
 // A compression flange without width carries nothing: its thickness counts as 0, so that the
 // design is that of the rectangular web.
-Flanges flanges(float b, float bfl, float bfr, float hfl, float hfr) {
-    Flanges f{b, std::max(bfl, 0.0f), std::max(bfr, 0.0f), hfl, hfr};
+Flanges flanges(const ISection& section, bool hogging, bool arc, float b) {
+    const CompressionZone z = compression_zone(section, hogging, arc, b);
+    Flanges f{z.b, std::max(z.bf1, 0.0f), std::max(z.bf2, 0.0f), z.hf1, z.hf2};
     if (f.bfl + f.bfr == 0.0f) f.hfl = f.hfr = 0.0f;
     return f;
 }
@@ -193,12 +196,11 @@ LongitudinalSteel flexure(const FlexureInput& in) {
             float b = d.b;
             if (in.arc && in.first) b = arc_web(s, 6, s.t(4), b);
             if (in.arc && in.last) b = arc_web(s, 4, s.t(3), b);
-            const Flanges f = in.arc ? flanges(b, s.bm(1), s.bm(2), s.t(3), s.t(4))
-                                     : flanges(b, s.bm(3) - b / 2, s.bm(4) - b / 2, s.t(3), s.t(4));
+            const Flanges f = flanges(in.section, true, in.arc, b);
             top_left[r] = MM5(2, -Mr, f, d.h, in.Ra, in.Rg, in.a_top, in.Ry, in.groups.left, pre);
             top_right[r] = MM5(2, -Mr, f, d.h, in.Ra, in.Rg, in.a_top, in.Ry, in.groups.right, pre);
         } else {
-            const Flanges f = flanges(d.b, s.bm(1) - d.b / 2, s.bm(2) - d.b / 2, s.t(1), s.t(2));
+            const Flanges f = flanges(in.section, false, in.arc, d.b);
             bottom_left[r] = MM5(1, Mr, f, d.h, in.Ra, in.Rg, in.a_bot, in.Ry, in.groups.left, pre);
             bottom_right[r] = MM5(1, Mr, f, d.h, in.Ra, in.Rg, in.a_bot, in.Ry, in.groups.right, pre);
         }

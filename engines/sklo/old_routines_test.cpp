@@ -3,6 +3,9 @@
 // tendons, the tendon groups at a node, and the stirrup formulas with the axial prestress.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engines/sklo/old_edition.h"
 #include "runtime/process/testing/program_folder.h"
 
@@ -68,6 +71,65 @@ TEST(SkloOldFlexure, MomentBeyondTheSectionTakesTheWholeDepth) {
 
 // Tendon 1 passes node 3, tendon 2 starts there, tendon 3 ends there, tendon 4 starts and ends
 // there, tendon 5 passes but is not installed, tendon 6 does not reach the node.
+// The compression zone of a girder's I-section as .111 gives it: the effective widths Bm are the
+// flanges' overhangs beyond the web's faces, so web and overhangs span the slab the girder owns
+// between its outline points, cut back where Bm is less than the plate's width B. Sections of
+// the examples (mm): T02 girder 3 at midspan, top slab from U1 = −1312 to U3 = 1313 with both
+// overhangs cut from 1212 to 1180: 2625 − 2 × 32 = 2560; T02 girder 1, the outer girder: web 200
+// and overhangs 896 and 1180 of thickness 225 and 193: 2276; A01 girder 2 beside a pier, bottom
+// slab whole from U4 = −1247 to U6 = 1253: 2500. No tendon and a zone within the flange: by hand
+// x = h0·(1 − √(1 − 2.5·M/(Ra·w·h0²))) and As = Ra·w·x/Rg, h0 = h − 50 with the depth h from
+// V2 and V5 and the flanges' mid-planes.
+TEST(SkloOldFlexure, CompressionZoneSpansTheGirdersSlab) {
+    const auto section = [](std::initializer_list<float> U, std::initializer_list<float> V,
+                            std::initializer_list<float> B, std::initializer_list<float> Bm,
+                            std::initializer_list<float> T) {
+        sklo::ISection s;
+        std::copy(U.begin(), U.end(), s.U);
+        std::copy(V.begin(), V.end(), s.V);
+        std::copy(B.begin(), B.end(), s.B);
+        std::copy(Bm.begin(), Bm.end(), s.Bm);
+        std::copy(T.begin(), T.end(), s.T);
+        return s;
+    };
+    struct Case {
+        const char* what;
+        sklo::ISection s;
+        float M;      // N·mm, negative hogging
+        float width;  // of the compression zone, by hand from the outline
+        float h;      // depth by hand
+    };
+    const Case cases[] = {
+        {"T02 girder 3, sagging: the top slab",
+         section({-1312, 0, 1313, -250, 0, 250, 0}, {-586, -605, -586, 1298, 1298, 1298, 0}, {1212, 1212, 0, 0, 1904},
+                 {1180, 1180, 0, 0, 1904}, {193, 193, 0, 0, 200}),
+         5.0E9f, 2560, 1298 + 605 + 193 / 2.0f},
+        {"T02 girder 1, sagging: overhangs of unequal width and thickness",
+         section({-6250, -5250, -3938, -5500, -5250, -5000, -5250}, {-512, -527, -546, 1298, 1298, 1298, 0},
+                 {900, 1212, 0, 0, 1825}, {896, 1180, 0, 0, 1825}, {225, 193, 0, 0, 200}),
+         5.0E9f, 2276, 1298 + 527 + 193 / 2.0f},
+        {"A01 girder 2, hogging: the bottom slab",
+         section({-1748, 2, 1752, -1247, 3, 1253, 3}, {-1221, -1256, -1222, 1830, 1829, 1829, 0},
+                 {1500, 1500, 1000, 1000, 3086}, {1351, 1351, 1000, 1000, 3086}, {340, 340, 240, 240, 500}),
+         -2.0E10f, 2500, 1829 + 1256 + (340 + 340 + 240 + 240) / 4.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FlexureInput in;
+        in.section = c.s;
+        in.moment[0] = in.moment[1] = c.M;
+        in.prestressed = section_without_tendons();
+        in.Ra = kRa, in.Rg = kRg, in.Ry = 1260, in.a_top = in.a_bot = 50;
+        const LongitudinalSteel steel = flexure(in);
+        const double M = std::fabs(c.M), h0 = c.h - 50;
+        const double x = h0 * (1 - std::sqrt(1 - 2.5 * M / (kRa * c.width * h0 * h0)));
+        ASSERT_LT(x, 193);  // within the thinner flange
+        const double As = kRa * c.width * x / kRg;
+        EXPECT_NEAR(c.M < 0 ? steel.top_left : steel.bottom_left, As, 2e-4 * As);
+        EXPECT_EQ(c.M < 0 ? steel.bottom_left : steel.top_left, 0.0f);
+    }
+}
+
 TEST(SkloOldTendons, GroupsAtANode) {
     const int32_t M1[] = {1, 3, 1, 3, 1, 4}, M2[] = {5, 5, 3, 3, 5, 5};
     std::vector<sklo::Tendon> tendons;

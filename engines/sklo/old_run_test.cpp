@@ -197,14 +197,15 @@ TEST(SkloOldRun, ReportOfATBeamGirder) {
     for (std::size_t i = table + 2; i < table + 7; ++i) nodes.push_back(r.report[i].substr(0, 4));
     EXPECT_EQ(nodes, (std::vector<std::string>{"   1", "   1", "   2", "   3", "   3"}));
     // Node 1, left row: no tendon reaches the node from the left. The sagging 3000 kN·m of row 1
-    // over the flanges 1800 wide, h0 = 1450: x = 63.88 mm, As = 23 × 63.88 × 1800 / 340 = 7778;
+    // over the top slab, 2000 wide from U1 to U3 (the web and its two overhangs of 900), h0 = 1450:
+    // x = 57.36 mm, As = 23 × 57.36 × 2000 / 340 = 7760;
     // the hogging 750 kN·m of row 2 over the web 200 wide (no bottom flanges): x = 148.12 mm,
     // As = 2004. The right row has the tendon that starts there and needs less.
-    EXPECT_EQ(r.report[table + 2], "   1     2004.     7778.      0.57      0.00      0.00      0.00      0.00");
+    EXPECT_EQ(r.report[table + 2], "   1     2004.     7760.      0.57      0.00      0.00      0.00      0.00");
     int32_t node = 0;
     float top = 0, bottom = 0;
     ftn::read_text(r.report[table + 3], "(I4,2F10.0)", node, top, bottom);
-    EXPECT_LT(bottom, 7778.0f);
+    EXPECT_LT(bottom, 7760.0f);
 
     // Tables 2 and 3 follow with their headings and the same rows.
     const std::size_t bars = line_of(r.report, "  主梁  1 上、下沿抗弯钢筋的根数、间距、", table);
@@ -229,7 +230,7 @@ TEST(SkloOldRun, WebTooSmallForItsShear) {
 // The secondary forces of the prestress in the strength combination, a permanent action: 1.2
 // where they go with the combined moment, 0.9 where they act against it. A secondary moment of
 // +500 kN·m: node 1's left row (no tendon) designs the sagging 3000 + 1.2·500 = 3600 kN·m over
-// the flanges 1800 wide, h0 = 1450 (x = h0·(1 − √(1 − 2.5·M/(Ra·b·h0²))), As = Ra·b·x/Rg) and the
+// the top slab 2000 wide, h0 = 1450 (x = h0·(1 − √(1 − 2.5·M/(Ra·b·h0²))), As = Ra·b·x/Rg) and the
 // hogging −750 + 0.9·500 = −300 kN·m over the web 200 wide.
 TEST(SkloOldRun, SecondaryMomentsInTheStrengthCombination) {
     const SkloRun r = run_sklo([](const std::string& name, std::string& text) {
@@ -246,7 +247,7 @@ TEST(SkloOldRun, SecondaryMomentsInTheStrengthCombination) {
     float top = 0, bottom = 0;
     ftn::read_text(r.report[table + 2], "(I4,2F10.0)", node, top, bottom);
     EXPECT_EQ(node, 1);
-    EXPECT_NEAR(bottom, area(3.6e9, 1800), 1.0);  // 9377
+    EXPECT_NEAR(bottom, area(3.6e9, 2000), 1.0);  // 9351
     EXPECT_NEAR(top, area(3.0e8, 200), 1.0);      // 776
 }
 
