@@ -172,7 +172,7 @@ void torsion_and_shares(const Common& c, int K, const std::string& kind, bool co
         g.RQY(J) = g.TTG(J, 5) * g.BBG(J, 5) / AWEB;
         g.RBI(J) = c.SC0(K, J + 1) * g.GIU(J) / SXG;
     }
-    const bool open_kind = kind == "PLA" || kind == "TTT";
+    const bool open_kind = engine::open_deck(kind);
     for (int J = 1; J <= NG + 1; ++J) {
         if (open_kind) g.RTZ(J) = J <= NG ? g.GID(J) / c.IDD(K) : 0.0f;
         else g.RTZ(J) = c.TZSH(K, J);

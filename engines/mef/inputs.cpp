@@ -103,10 +103,22 @@ void read_IN1(Mef& m) {
     ftn::close(kInput);
 }
 
+void read_st_venant_dead(Mef& m) {
+    if (!m.OPEN_DECK) return;
+    ftn::open(kInput, m.project.file(".IN1"), ftn::Status::Old);
+    engine::scan_st_venant(kInput, engine::kStVenantLines);
+    std::vector<float> torques(static_cast<std::size_t>(2 * std::max(m.NI, 0)));
+    if (m.NI > 0) ftn::read(kInput, "(6E13.6)", torques);
+    for (int I = 1; I <= m.NI; ++I)
+        m.TZHP(I) = torques[static_cast<std::size_t>(2 * I - 2)], m.TZHP3(I) = torques[static_cast<std::size_t>(2 * I - 1)];
+    ftn::close(kInput);
+}
+
 void read_0A4(Mef& m) {
     ftn::open(kInput, m.project.file(".0A4"), ftn::Status::Old);
     std::string kind;
     ftn::read(kInput, "(1A6)", kind);
+    m.OPEN_DECK = engine::open_deck(std::string_view(kind).substr(0, 3));
     if (kind == "HOLLOW") {
         float girders = 0, middle = 0;
         int32_t NHOL = 0;

@@ -147,6 +147,9 @@ struct Mef {
 
     // Girder list (.0A4) and code edition (.0A7).
     int32_t NG_TRUE = 0;
+    // An open deck (.0A4): its girders take their torques from the St Venant torque of the
+    // section (the blocks that end .IN1 and .LD1)
+    bool OPEN_DECK = false;
     Ints G_NUMBER{"G_NUMBER", kMaxListed};
     int32_t CODE_EDITION = 0;  // 0 old code, 1 new code
     int32_t NP = 0;
@@ -249,7 +252,8 @@ void run();  // the whole run, from GuestTitle to the stop line
 // ---- start-up inputs (inputs.cpp) --------------------------------------------------------
 void read_LD1_head(Mef& m);  // counts, loads, lists of .LD1; the section-type tables created
 void read_IN1(Mef& m);       // permanent forces, dead load per section, span radii
-void read_0A4(Mef& m);       // the girder list
+void read_0A4(Mef& m);       // the girder list, an open deck
+void read_st_venant_dead(Mef& m);  // an open deck's St Venant dead-load torques of .IN1
 void read_0A7(Mef& m);       // the special vehicle and the code edition
 void read_SE1(Mef& m);       // section-type tables, deck loads per node, BOX_NUMBER
 // The wheel lines of the special vehicle from the spacings in WSP(1) to WSP(NWH-1): WSP(i) the

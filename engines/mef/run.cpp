@@ -13,6 +13,7 @@ void start(Mef& m) {
     read_LD1_head(m);
     read_IN1(m);
     read_0A4(m);
+    read_st_venant_dead(m);
     ftn::write_list(kLog, " NG_TRUE=", m.NG_TRUE);
     ftn::write_list(kLog, " (G_NUMBER(I),I=1,NG_TRUE):");
     ftn::write(kLog, "(10I6)", m.G_NUMBER.section(1, m.NG_TRUE));

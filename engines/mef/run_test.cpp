@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "engines/mef/box_chain_fixture.h"
 #include "engines/mef/mef.h"
+#include "engines/shared/general_data.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/fortran/io.h"
@@ -583,6 +585,53 @@ TEST(MefRun, SectionNumericsOnAPlaceableDeck) {
         EXPECT_EQ(tables, 9);
         EXPECT_EQ(folder.read("project/BR.666").size(), (18 + 27 * 9) * 82u);
     }
+}
+
+// An open deck (T girders): its girders take their torques from the St Venant torques that end
+// .IN1 and .LD1, not from the section's whole torques. Those blocks hold here a quarter of the
+// whole torques, so every torque and shear flow of .CB1 is a quarter of that of the same deck
+// of another kind, and nothing else changes.
+TEST(MefRun, OpenDeckGirdersTakeTheStVenantTorque) {
+    Lines cb1[2];
+    for (const bool open : {false, true}) {
+        ProgramFolder folder;
+        Fixture f;
+        f.placeable = true, f.LD3 = 1;
+        if (open) f.kind = "TTT";
+        write_project(folder, f);
+        if (open) {
+            std::string in = in1() + " " + engine::kStVenantLines + "\n" +
+                             ftn::write_text("(6E13.6)", 2.5f, 2.5f, 5.0f, 2.5f, 7.5f, 2.5f) + "\n";
+            std::string ld = ld1(f) + " " + engine::kStVenantLive + "\n (QYS(L),QYS(L+1),...)\n";
+            for (int K = 1; K <= NI; ++K) {
+                if (K > 1) ld += " section " + std::to_string(K) + "\n";
+                ld += repeat(0.25f, 8) + "\n values\n";
+                for (int l = 0; l < 4; ++l)
+                    for (int J = 0; J < 6; ++J) ld += repeat(1.5f, 4) + repeat(0.375f, 2) + "\n";
+            }
+            ld += std::string(" ") + engine::kStVenantTorques + "\n";
+            for (int K = 1; K <= NI; ++K)
+                ld += " TZTZQ\n 0.25 1 1 0.25 1 1\n QEK\n 0 2 0 1\n TZTZG\n 0.75 3 3 0.75 3 3\n GEE\n 0 0\n"
+                      " TZTZTG\n 1.25 5 5 1.25 5 5\n TGEE\n 0 0\n TZTZR\n 1.75 7 7 1.75 7 7\n EDR\n" + repeat(8, 4) + "\n";
+            folder.write_text("project/BR.IN1", in);
+            folder.write_text("project/BR.LD1", ld);
+        }
+        const MefResult r = run_program(folder, false);
+        ASSERT_EQ(r.result.status, 0) << r.result.err;
+        cb1[open] = folder.read_lines("project/BR.CB1");
+    }
+    ASSERT_EQ(cb1[0].size(), cb1[1].size());
+    int quarters = 0;
+    for (std::size_t i = 0; i < cb1[0].size(); ++i) {
+        std::istringstream whole(cb1[0][i]), open(cb1[1][i]);
+        std::string a, b;
+        while (whole >> a && open >> b) {
+            if (a == b) continue;
+            ++quarters;
+            EXPECT_NEAR(std::stod(b), 0.25 * std::stod(a), 1e-6 * std::fabs(std::stod(a))) << i << ": " << cb1[0][i];
+        }
+    }
+    EXPECT_GT(quarters, 0);
 }
 
 // A special vehicle wider than the carriageway: the live-loading program centred it 2.5 m left

@@ -167,8 +167,16 @@ bool records_kept(const Mef& m) { return m.records.size() == static_cast<std::si
 
 void open_span_files(Mef& m) {
     if (records_kept(m)) return;
-    ftn::open(kTR1, m.project.file(".TR1"), ftn::Status::Old);
+    // An open deck's section values and torque placings are those of the St Venant torque,
+    // which end .LD1.
     ftn::open(kInput, m.project.file(".LD1"), ftn::Status::Old);
+    if (m.OPEN_DECK) {
+        ftn::open(kTR1, m.project.file(".LD1"), ftn::Status::Old);
+        engine::scan_st_venant(kTR1, engine::kStVenantTorques);
+        engine::scan_st_venant(kInput, engine::kStVenantLive);
+    } else {
+        ftn::open(kTR1, m.project.file(".TR1"), ftn::Status::Old);
+    }
     ftn::scan_key(kInput, 12, " (QYS(L),QYS");
     ftn::open(kSE1, m.project.file(".SE1"), ftn::Status::Old);
     ftn::scan_key(kSE1, 12, " DATA FOR ZE");

@@ -102,6 +102,12 @@ int32_t code_edition(const Project& project, int unit) {
     return flag;
 }
 
+void scan_st_venant(int unit, const char* title) { ftn::scan_key(unit, kStVenantKeyWidth, std::string(" ") + title); }
+
+bool open_deck(const Project& project, int unit) {
+    return open_deck(represented_girders(project, unit, 0, false).kind);
+}
+
 int32_t girder_count(const Project& project, int unit, int32_t NG) {
     return represented_girders(project, unit, NG, false).NG;
 }

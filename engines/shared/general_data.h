@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engines/shared/frame.h"
@@ -107,5 +108,26 @@ struct RepresentedGirders {
     ftn::Array<int32_t, 1> G_NUMBER{"G_NUMBER", kGirderTable};
 };
 RepresentedGirders represented_girders(const Project& project, int unit, int32_t NG, bool with_numbers = true);
+
+// An open deck (solid slabs "PLA", T girders "TTT"): its girders carry the section's torque as
+// St Venant torsion by their shares of the torsion constant, and the warping torque as
+// differential bending; a deck of cells carries the whole torque as the cells' shear flows.
+inline bool open_deck(std::string_view kind) { return kind == "PLA" || kind == "TTT"; }
+// The kind of .0A4 is an open deck. Opens and closes .0A4 on `unit`.
+bool open_deck(const Project& project, int unit);
+
+// The St Venant torques of an open deck, in blocks that end .IN1 (tuz) and .LD1 (the live
+// loading): each block a list-written title (so with one blank before it), found by a key of
+// that blank and the title's first kStVenantKeyWidth - 1 bytes of code page 936. .IN1: the
+// dead-load and deck-force torques, then the two lines of every computing section. .LD1: the
+// live-load section values with the St Venant torque lines in place of the section torque
+// lines, in the layout of the section blocks; then the torque placings across the deck of
+// every section in the layout of .TR1.
+inline constexpr const char* kStVenantLines = "自由扭转扭矩 (TVD(I),TVC(I),I=1,NI), (TVP,TVT)";
+inline constexpr const char* kStVenantLive = "自由扭转扭矩 活载 (TVP,TVT 代 TZP,TZT)";
+inline constexpr const char* kStVenantTorques = "自由扭转扭矩 横向 (.TR1)";
+inline constexpr std::size_t kStVenantKeyWidth = 18;
+// Reads records of `unit` up to the title of the block that begins with `title`.
+void scan_st_venant(int unit, const char* title);
 
 }  // namespace engine

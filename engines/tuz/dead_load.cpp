@@ -139,6 +139,10 @@ void section_forces(Common& c) {
     YZFORCE(c, k333, 2);
     for (int I = 1; I <= c.NI; ++I)
         c.MXHP3(I) = c.FORCE(I, 1), c.QYHP3(I) = c.FORCE(I, 2), c.TZHP3(I) = c.FORCE(I, 3);
+    for (int I = 1; I <= c.NI; ++I) {
+        c.TVHP(I) = st_venant_torque(c, c.INF(I, 1), 1);
+        c.TVHP3(I) = st_venant_torque(c, c.INF(I, 1), 2);
+    }
 }
 
 }  // namespace

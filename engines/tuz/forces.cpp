@@ -72,6 +72,18 @@ void YZFORCE(Common& c, int IU, int K) {
         ftn::write(IU, "(I6,2X,4E16.8)", c.INF(I, 1), c.FORCE(I, 1), c.FORCE(I, 2), c.FORCE(I, 3), c.FORCE(I, 4));
 }
 
+double st_venant_end(const Common& c, int e, double twist_rate, double slope) {
+    return static_cast<double>(c.G) * c.IDD(e) * (twist_rate + slope / c.RR(e));
+}
+
+float st_venant_torque(const Common& c, int n, int K) {
+    const double twist_rate = c.R(7 * (n - 1) + 4, K), slope = c.R(7 * (n - 1) + 2, K);
+    auto of = [&](int e) { return st_venant_end(c, e, twist_rate, slope); };
+    if (n == 1) return static_cast<float>(of(1));
+    if (n == c.M + 1) return static_cast<float>(of(c.M));
+    return static_cast<float>(0.5 * of(n - 1) + 0.5 * of(n));
+}
+
 namespace {
 
 // The chord-frame end forces P of element e from the node-frame displacements U.

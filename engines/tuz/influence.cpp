@@ -208,6 +208,7 @@ void support_lines(Common& c) {
         XYFORCE(c, k332);
         ftn::write(k332, "('   墩台',I4,'  沉降 1 M 产生的挠曲扭转内力:')", k);
         YZFORCE(c, k332, 1);
+        for (int I = 1; I <= c.NI; ++I) c.TVSET(I, k) = st_venant_torque(c, c.INF(I, 1), 1);
         settlement_reactions(c, k);
         // The vertical force, the moment about the transverse axis (counted as the pier-top
         // forces print it, with the opposite sign), the torque and the longitudinal force, each
@@ -241,7 +242,7 @@ constexpr int kGroupsPerRecord = 32;
 
 struct Group {
     int32_t node = 0, mark = 0;
-    float v[8] = {};
+    float v[10] = {};
 };
 
 ftn::ItemList group_items(std::vector<Group>& groups, std::size_t first) {
@@ -262,8 +263,9 @@ void check_group(const Group& g, int load_node, int32_t node, int32_t mark) {
 
 // The section values of load node N at node s: MXP, MXT, QYP, QYT, TZP, TZT, each the mean of
 // the element ends left and right of s (the one element at a girder end); at s itself the
-// shear under P and the torque under T on both sides of the unit load.
-void section_values(Common& c, int N, int s, float v[8]) {
+// shear under P and the torque under T on both sides of the unit load. Then, in v[8] and v[9],
+// the St Venant part of the torque under P and under T, which has no jump under a torque.
+void section_values(Common& c, int N, int s, float v[10]) {
     double D1[8], D2[8];
     if (s <= c.M) {
         element_freedoms(c, s, 1, D1);
@@ -288,14 +290,17 @@ void section_values(Common& c, int N, int s, float v[8]) {
         const float w[8] = {MXP, MXT, QYP - 0.5f, QYP + 0.5f, QYT, TZP, TZT - 0.5f, TZT + 0.5f};
         for (int i = 0; i < 8; ++i) v[i] = w[i];
     }
+    v[8] = st_venant_torque(c, s, 1);
+    v[9] = st_venant_torque(c, s, 2);
 }
 
 // The six lines of computing section I: MXP, MXT, QYP, QYT, TZP, TZT (QYP and TZT carry both
 // sides of the section, so one ordinate more).
 using Lines = ftn::Array<float, 3>;
 
-void keep_section_values(const Common& c, int i, int I, const float v[8], Lines& lines) {
+void keep_section_values(Common& c, int i, int I, const float v[10], Lines& lines) {
     const int sn = c.INF(I, 1);
+    c.TVL(i, 1, I) = v[8], c.TVL(i, 2, I) = v[9];
     if (i != sn) {
         const int at = i < sn ? i : i + 1;  // the place in the two long lines
         lines(i, 1, I) = v[0], lines(i, 2, I) = v[1], lines(at, 3, I) = v[2];
@@ -367,9 +372,9 @@ void section_lines(Common& c) {
             Group& g = groups[static_cast<std::size_t>(i - 1)];
             const int at = 7 * (c.MIDISUP_2(i) - 1);
             g.node = c.MIDISUP_2(i), g.mark = kDeflectionMark;
-            const float v[8] = {static_cast<float>(c.R(at + 1, 1)), static_cast<float>(c.R(at + 1, 2)),
-                                static_cast<float>(c.R(at + 3, 1)), static_cast<float>(c.R(at + 3, 2)), 0, 0, 0, 0};
-            std::copy(v, v + 8, g.v);
+            const float v[10] = {static_cast<float>(c.R(at + 1, 1)), static_cast<float>(c.R(at + 1, 2)),
+                                 static_cast<float>(c.R(at + 3, 1)), static_cast<float>(c.R(at + 3, 2)), 0, 0, 0, 0, 0, 0};
+            std::copy(v, v + 10, g.v);
         }
         for (int I = 1; I <= c.NI; ++I) {
             Group& g = groups[static_cast<std::size_t>(listed + I - 1)];

@@ -35,6 +35,7 @@ void read_general_data(Common& c) {
     check_limit("程序跨数 NSPAN_2", c.NSPAN_2, kMaxSpans);
     check_limit("程序墩台数与程序跨数之和 NS_2+NSPAN_2", c.NS_2 + c.NSPAN_2, kMaxSupportsAndSpans);
     c.NG = engine::girder_count(c.project, k0A4, c.NG);
+    c.OPEN_DECK = engine::open_deck(c.project, k0A4);
     if (c.LD3 == 1) engine::pass_special_vehicle(k0AA);
     engine::read_node_lists(k0AA, c.isup.section(1, c.NS), c.isup_2.section(1, c.NS_2), c.isup_1.section(1, c.NS_2),
                             c.KTS.section(1, c.M + 1), c.RR0.section(1, c.M + 1), c.LL.section(1, c.M),

@@ -113,6 +113,35 @@ void equivalent_rigidity(Common& c) {
     for (int f = 1; f <= c.NSPAN_2; ++f) ftn::write(k333, "(I6,3X,2F15.4)", c.ISTAN(f), c.EJGK(f, 1), c.EJGK(f, 2));
 }
 
+namespace {
+
+// The block that ends .IN1 of an open deck: the St Venant part of the torque of every computing
+// section under the dead load and the deck forces (in pairs), under the temperature cases (a
+// list per case) and under a 1 m settlement of each program support (a list per support), then
+// the section's St Venant torque lines under a vertical force and under a torque (continuous
+// at the section: a torque there steps only the warping torque). Its girders take their
+// torques from these.
+void write_st_venant_torques(Common& c) {
+    const int NI = c.NI, nodes = c.M + 1;
+    ftn::write_list(kIN1, engine::kStVenantLines);
+    Vec dead{"TVD", 2 * kMaxSections};
+    for (int I = 1; I <= NI; ++I) dead(2 * I - 1) = c.TVHP(I), dead(2 * I) = c.TVHP3(I);
+    ftn::write(kIN1, "(6E13.6)", dead.section(1, 2 * NI));
+    ftn::write_list(kIN1, "((TVTEMP(I,J),I=1,NI),J=1,3) 温升 1°C, 日照温差模式一, 模式二");
+    for (int J = 1; J <= 3; ++J) ftn::write(kIN1, "(6E13.6)", c.TVTEMP.section(1, NI, J));
+    ftn::write_list(kIN1, "((TVSET(I,K),I=1,NI),K=1,NS_2) 墩台沉降 1 M");
+    for (int K = 1; K <= c.NS_2; ++K) ftn::write(kIN1, "(6E13.6)", c.TVSET.section(1, NI, K));
+    static const char* const titles[2] = {"(I3,' #截面 TVP(P=1) 竖向力产生的、截面自由扭转扭矩影响线')",
+                                          "(I3,' #截面 TVT(T=1) 扭矩产生的、  截面自由扭转扭矩影响线')"};
+    for (int I = 1; I <= NI; ++I)
+        for (int l = 1; l <= 2; ++l) {
+            ftn::write(kIN1, titles[l - 1], c.INF(I, 1));
+            ftn::write(kIN1, "(6E13.6)", c.TVL.section(1, nodes, l, I));
+        }
+}
+
+}  // namespace
+
 void write_summary(Common& c) {
     const int NI = c.NI, listed = c.NS_2 + c.NSPAN_2;
     ftn::write_list(kIN1, "NI");
@@ -166,6 +195,7 @@ void write_summary(Common& c) {
         ftn::write_list(kIN1, title);
         ftn::write(kIN1, "(6E13.6)", values->section(1, c.NS_2));
     }
+    if (c.OPEN_DECK) write_st_venant_torques(c);
     ftn::close(kIN1);
 }
 

@@ -270,12 +270,12 @@ TEST(InfluenceLines, ZeroLoadedDisplacementEndsTheRun) {
 // freedom of a node.
 struct Girder {
     Common c;
-    Girder(int M, float length, float radius, float IXX, float IDD) {
+    Girder(int M, float length, float radius, float IXX, float IDD, float IWW = 0) {
         c.M = M;
         c.E = 3.0e7f;
         c.G = 1.2e7f;
         for (int i = 1; i <= M; ++i) {
-            c.LL(i) = length / M, c.RR(i) = radius, c.IXX(i) = IXX, c.IDD(i) = IDD, c.IWW(i) = 0;
+            c.LL(i) = length / M, c.RR(i) = radius, c.IXX(i) = IXX, c.IDD(i) = IDD, c.IWW(i) = IWW;
             c.AA(i) = 6, c.IYY(i) = 20;
             c.THETA(i + 1) = c.THETA(i) + c.LL(i) / c.RR(i);
         }
@@ -326,6 +326,53 @@ TEST(GirderModel, CurvedCantileverUnderATipLoad) {
         // The twist is the difference of a torsion and a bending part: within 1e-4 of their size.
         const double parts = P * R * R * (std::fabs(s - alpha / 2 - s2 / 4) / GJ + (alpha / 2 - s2 / 4) / EI);
         EXPECT_NEAR(g.at(NEL + 1, 3), phi, 1e-4 * parts) << alpha;
+    }
+}
+
+// The torque at node n (1 < n <= M) of the girder's solution: the end force of the element
+// left of it.
+double total_torque(Girder& g, int n) {
+    double D[8];
+    const double none[8] = {};
+    for (int j = 1; j <= 4; ++j) D[j - 1] = g.at(n - 1, j), D[j + 3] = g.at(n, j);
+    MQTB1(g.c, n, D, none);
+    return g.c.SFL(3);
+}
+
+// A straight span on forks (twist held, warping free) under a torque T0 at a: the St Venant
+// part of the torque is GJ·θ' = T0·((L−a)/L − sinh(k(L−a))·cosh(kx)/sinh(kL)) left of the load
+// (the mirror right of it), k² = GJ/(E·Iw); the rest of the statical torque is warping torque.
+// Without warping stiffness the whole torque is St Venant, on a curved girder too.
+TEST(GirderModel, StVenantPartOfTheTorqueOfAThinWalledBeam) {
+    const int M = 40;
+    const double L = 30, T0 = 100;
+    for (const double IWW : {0.3, 1.0, 4.0}) {
+        for (const int load : {M / 2 + 1, M / 4 + 1}) {
+            Girder g(M, static_cast<float>(L), 999970.0f, 2.5f, 0.05f, static_cast<float>(IWW));
+            for (int n : {1, M + 1}) g.restrain(n, {1, 3, 5, 7});
+            g.at(load, 3) = T0;
+            g.solve();
+            const double GJ = g.c.G * 0.05, k = std::sqrt(GJ / (g.c.E * IWW)), a = L * (load - 1) / M;
+            for (int n = 1; n <= M + 1; ++n) {
+                const double x = L * (n - 1) / M, left = x <= a;
+                const double expected = left ? T0 * ((L - a) / L - std::sinh(k * (L - a)) * std::cosh(k * x) / std::sinh(k * L))
+                                             : -T0 * (a / L - std::sinh(k * a) * std::cosh(k * (L - x)) / std::sinh(k * L));
+                EXPECT_NEAR(st_venant_torque(g.c, n, 1), expected, 0.005 * T0) << IWW << " " << load << " " << n;
+            }
+            // The section torque is the statical torque, of which St Venant is only a part.
+            EXPECT_NEAR(total_torque(g, 3), T0 * (L - a) / L, 1e-3 * T0);
+        }
+    }
+    // A curved cantilever under a tip load, without warping stiffness: St Venant torque is the
+    // whole torque.
+    const double R = 20, P = 100;
+    Girder g(40, static_cast<float>(R), static_cast<float>(R), 1.5f, 0.9f);
+    g.restrain(1, {1, 2, 3, 5, 6, 7});
+    g.at(41, 1) = P;
+    g.solve();
+    for (int n : {5, 20, 35}) {
+        const double psi = 1.0 * (n - 1) / 40, torque = P * R * (1 - std::cos(1.0 - psi));
+        EXPECT_NEAR(st_venant_torque(g.c, n, 1), total_torque(g, n), 0.01 * torque) << n;
     }
 }
 

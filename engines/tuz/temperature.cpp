@@ -155,6 +155,9 @@ void FTEMP(Common& c, int ICASE) {
     for (int I = 1; I <= c.NI; ++I) {
         const int n = c.INF(I, 1);
         double V[8], D1[8];
+        // The St Venant torque of the element ends beside the node, from the twist the girder
+        // is held to beyond its free thermal twist.
+        double sv_left = 0, sv_right = 0;
         if (n < c.M + 1) {
             free_deformation(c, ICASE, n, V);
             for (int j = 1; j <= 4; ++j) {
@@ -162,6 +165,7 @@ void FTEMP(Common& c, int ICASE) {
                 D1[j + 3] = c.R(7 * n + j, 1) - V[j + 3];
             }
             MQTB2(c, n, D1, D2);
+            sv_right = st_venant_end(c, n, D1[3], D1[1]);
         }
         if (n >= 2) {
             free_deformation(c, ICASE, n - 1, V);
@@ -170,11 +174,13 @@ void FTEMP(Common& c, int ICASE) {
                 D1[j + 3] = c.R(7 * (n - 1) + j, 1) - V[j + 3];
             }
             MQTB1(c, n, D1, D2);
+            sv_left = st_venant_end(c, n - 1, D1[7], D1[5]);
         }
         for (int f = 1; f <= 4; ++f) {
             const float left = c.SFL(2 * f - 1), right = c.SFR(2 * f - 1);
             c.FORCE(I, f) = n == c.M + 1 ? left : n == 1 ? right : 0.5f * right + 0.5f * left;
         }
+        c.TVTEMP(I, ICASE) = static_cast<float>(n == c.M + 1 ? sv_left : n == 1 ? sv_right : 0.5 * sv_right + 0.5 * sv_left);
     }
     ftn::write(k333, "(/,2X,1A14,'所产生的上部结构挠曲扭转内力:',/,' 截面       绕横轴弯矩      绕纵轴扭矩      竖向剪力',"
                      "'        双力矩',/,'            MX(KN*M)        TZ(KN*M)        QY(KN)','          BI(KN*M*M)')",

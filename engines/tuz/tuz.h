@@ -97,6 +97,13 @@ struct Common : engine::GeneralData {
     Ints MID{"MID", kMaxSpans}, MIDISUP_2{"MIDISUP_2", kMaxSupportsAndSpans};
     Vec MXHP{"MXHP", kMaxSections}, QYHP{"QYHP", kMaxSections}, TZHP{"TZHP", kMaxSections};
     Vec MXHP3{"MXHP3", kMaxSections}, QYHP3{"QYHP3", kMaxSections}, TZHP3{"TZHP3", kMaxSections};
+    // The St Venant part of the dead-load and deck-force torques (G·Id·dφ/ds)
+    Vec TVHP{"TVHP", kMaxSections}, TVHP3{"TVHP3", kMaxSections};
+    // ... of the temperature cases (section, case: 1 °C, modes one and two) and of a 1 m
+    // settlement of every program support (section, support)
+    Mat TVTEMP{"TVTEMP", kMaxSections, 3}, TVSET{"TVSET", kMaxSections, kMaxSupports};
+    // An open deck (.0A4): .IN1 ends with its St Venant torques, which its girders carry
+    bool OPEN_DECK = false;
     // The nodal deck forces of PFLOAD
     int32_t NPF = 0;
     Vec PFN{"PFN", 2 * kMaxDeckForces}, PFX{"PFX", 2 * kMaxDeckForces}, PFP{"PFP", 2 * kMaxDeckForces};
@@ -108,6 +115,9 @@ struct Common : engine::GeneralData {
     Mat SNEAR{"SNEAR", kMaxSections, 2};
     Vec RSPAN{"RSPAN", kMaxSpans};
     Mat EJGK{"EJGK", kMaxSupports, 2};
+    // The St Venant torque lines of the computing sections: (node of the unit load, 1 under a
+    // vertical force and 2 under a torque, section)
+    ftn::Array<float, 3> TVL{"TVL", kMaxElements + 1, 2, kMaxSections};
 
     // Section forces of the last call (MQTB1, MQTB2) and the force tables
     Vec SFL{"SFL", 8}, SFR{"SFR", 8};
@@ -253,6 +263,13 @@ void SOLVE(const DVec& SK, DMat& R, const Ints& ID, int NDOF);
 void MQTB1(Common& c, int N, const double D1[8], const double D2[8]);
 void MQTB2(Common& c, int N, const double D1[8], const double D2[8]);
 void YZFORCE(Common& c, int IU, int K);
+// The St Venant part of the torque at node n for column K of R: G·Id·(dφ/ds + (dw/ds)/R), the
+// mean of the elements left and right of the node (the one element at a girder end). The rest
+// of the section torque is the warping torque, which an open deck's girders carry as their
+// differential bending.
+float st_venant_torque(const Common& c, int n, int K);
+// The same at an end of element e from the rate of twist and the slope there.
+double st_venant_end(const Common& c, int e, double twist_rate, double slope);
 void MNQ1(const Common& c, int N, const double U[6], double F[3]);
 void MNQ2(const Common& c, int N, const double U[6], double F[3]);
 void XYFORCE(Common& c, int IU);

@@ -49,6 +49,14 @@ struct Data {
     std::vector<std::array<Floats, 8>> support_lines;  // VSP, VST, MSP, MST, TSP, TST, FSP, FST
     std::vector<std::array<Floats, 6>> section_lines;  // MXP, MXT, QYP, QYT, TZP, TZT
     std::vector<std::array<Floats, 4>> deflection_lines;  // DEFP, MDEF, ROTP, ROTT
+    // An open deck: the St Venant torque lines of every section (TVP, TVT), whose loading gives
+    // its girders' torques
+    bool open_deck = false;
+    std::vector<std::array<Floats, 2>> st_venant_lines;
+    // ... and its St Venant torques of the temperature cases ([case][section]) and of a 1 m
+    // settlement of each program support ([support][section])
+    std::array<Floats, 3> st_venant_temperature;
+    std::vector<Floats> st_venant_settlement;
     // .SE1
     Floats XSC, XCC, BL, BR;
     std::vector<Floats> SC0;
@@ -139,6 +147,7 @@ void read_general(Data& d) {
     ftn::read_list(kIn, d.DG);
     ftn::close(kIn);
     d.g.NG = engine::girder_count(d.project, kA4, d.g.NG);
+    d.open_deck = engine::open_deck(d.project, kA4);
     d.X.assign(1, 0.0f);
     for (float l : d.LL) d.X.push_back(d.X.back() + l);
 }
@@ -232,6 +241,17 @@ void read_in1(Data& d) {
     d.deflection_lines.resize(z(d.listed()));
     for (auto& lines : d.deflection_lines)
         for (Floats& l : lines) skip(kIn), l = read_floats(kIn, nodes, kLineFormat);
+    if (d.open_deck) {
+        engine::scan_st_venant(kIn, engine::kStVenantLines);
+        read_floats(kIn, 2 * d.NI, kLineFormat);  // the dead-load torques, the distribution's own
+        skip(kIn);
+        for (Floats& t : d.st_venant_temperature) t = read_floats(kIn, d.NI, kLineFormat);
+        skip(kIn);
+        for (int s = 0; s < g.NS_2; ++s) d.st_venant_settlement.push_back(read_floats(kIn, d.NI, kLineFormat));
+        d.st_venant_lines.resize(z(d.NI));
+        for (auto& lines : d.st_venant_lines)
+            for (Floats& l : lines) skip(kIn), l = read_floats(kIn, nodes, kLineFormat);
+    }
     ftn::close(kIn);
 }
 
@@ -414,11 +434,17 @@ Loaded load_all(Placer& placer, const std::vector<Line>& lines, const std::vecto
     return r;
 }
 
-Loaded load_section(const Data& d, Placer& placer, int I) {
+// The lines of a section, the torque lines those of the section (`st_venant` false) or their St
+// Venant parts, each loaded for the largest and the least moment, shear and torque.
+Loaded load_section(const Data& d, Placer& placer, int I, bool st_venant = false) {
     const int node = d.INF1[z(I)];
     const auto& y = d.section_lines[z(I)];
-    const std::vector<Line> lines{node_line(d, y[0], node), node_line(d, y[1], node), split_line(d, y[2], node),
-                                  node_line(d, y[3], node), node_line(d, y[4], node), split_line(d, y[5], node)};
+    std::vector<Line> lines{node_line(d, y[0], node), node_line(d, y[1], node), split_line(d, y[2], node),
+                            node_line(d, y[3], node), node_line(d, y[4], node), split_line(d, y[5], node)};
+    if (st_venant) {
+        const auto& v = d.st_venant_lines[z(I)];
+        lines[4] = node_line(d, v[0], node), lines[5] = node_line(d, v[1], node);
+    }
     return load_all(placer, lines,
                     {{0, 1, false}, {2, 1, true}, {5, 1, false}, {0, -1, false, true}, {2, -1, true}, {5, -1, false}});
 }
@@ -622,6 +648,7 @@ const char* const kLoadName[4] = {"汽车", "挂车", "特种挂车", "人群"};
 
 struct Results {
     std::vector<Loaded> sections, piers, supports, deflections;
+    std::vector<Loaded> st_venant_sections;  // an open deck's sections on their St Venant lines
 };
 
 float largest_span(const Data& d) {
@@ -659,6 +686,8 @@ Results place_everything(const Data& d) {
     Placer placer(d.g, d.g.LD3 == 1 ? &d.special : nullptr, d.X.back(), largest_span(d), d.impact);
     Results r;
     for (int I = 0; I < d.NI; ++I) r.sections.push_back(load_section(d, placer, I));
+    if (d.open_deck)
+        for (int I = 0; I < d.NI; ++I) r.st_venant_sections.push_back(load_section(d, placer, I, true));
     for (int u = 1; u <= d.g.NS; ++u) {
         Ints supports;
         for (int s = 1; s <= d.g.NS_2; ++s)
@@ -677,16 +706,9 @@ Floats flat(const Block& b) {
     return v;
 }
 
-void write_ld1_blocks(const Data& d, const Results& r) {
-    for (int u = 1; u <= d.g.NS; ++u)
-        for (int load = 0; load < 4; ++load) {
-            if (!in_file(d, static_cast<Load>(load))) continue;
-            ftn::write(kLD1, "(' 墩台',I3,2X,1A)", u, kLoadName[load]);
-            ftn::write_list(kLD1, "((VSP,VST,MSP,MST,TSP,TST,FSP,FST),J=1,6)");
-            write_reals(kLD1, flat(r.piers[z(u - 1)].block[z(load)]));
-        }
+void write_ld1_sections(const Data& d, const std::vector<Loaded>& sections) {
     for (int I = 0; I < d.NI; ++I) {
-        const Loaded& s = r.sections[z(I)];
+        const Loaded& s = sections[z(I)];
         ftn::write_list(kLD1, "(QYS(L),QYS(L+1),L=1,4)  截面", d.INF1[z(I)]);
         Floats F;
         for (int k = 0; k < 2; ++k)
@@ -696,11 +718,31 @@ void write_ld1_blocks(const Data& d, const Results& r) {
         for (int load = 0; load < 4; ++load)
             if (in_file(d, static_cast<Load>(load))) write_reals(kLD1, flat(s.block[z(load)]));
     }
+}
+
+void write_tr1_sections(const Data& d, const std::vector<Loaded>& sections, int unit);
+
+void write_ld1_blocks(const Data& d, const Results& r) {
+    for (int u = 1; u <= d.g.NS; ++u)
+        for (int load = 0; load < 4; ++load) {
+            if (!in_file(d, static_cast<Load>(load))) continue;
+            ftn::write(kLD1, "(' 墩台',I3,2X,1A)", u, kLoadName[load]);
+            ftn::write_list(kLD1, "((VSP,VST,MSP,MST,TSP,TST,FSP,FST),J=1,6)");
+            write_reals(kLD1, flat(r.piers[z(u - 1)].block[z(load)]));
+        }
+    write_ld1_sections(d, r.sections);
     for (int i = 0; i < d.listed(); ++i)
         for (int load : {kVehicle, kTrailer, kCrowd}) {
             ftn::write(kLD1, "(' 截面',I4,2X,1A,'  (DEFP,MDEF,ROTP,ROTT)')", d.MIDISUP_2[z(i)], kLoadName[load]);
             write_reals(kLD1, flat(r.deflections[z(i)].block[z(load)]));
         }
+    // An open deck's girders take their torques from the St Venant torque of the section: its
+    // section values and torque placings across the deck end the file.
+    if (!d.open_deck) return;
+    ftn::write_list(kLD1, engine::kStVenantLive);
+    write_ld1_sections(d, r.st_venant_sections);
+    ftn::write_list(kLD1, engine::kStVenantTorques);
+    write_tr1_sections(d, r.st_venant_sections, kLD1);
 }
 
 // ---- .LD2 ---------------------------------------------------------------------------------
@@ -713,15 +755,20 @@ void write_ld2(const Data& d) {
         // effect, and mode two, each with its own components, so that the values of a mode
         // travel together into the combinations), the settlement combinations (largest and
         // least, component by component).
+        // An open deck's girders take the St Venant part of the torque.
         std::array<std::array<float, 4>, 5> whole{};
         const auto& t = d.temperature;
+        const auto temperature = [&](int m, int c) {
+            return c == 1 && d.open_deck ? d.st_venant_temperature[z(m)][z(I)] : t[z(m)][z(I)][z(c)];
+        };
+        const auto settlement = [&](int s, int c) {
+            return c == 1 && d.open_deck ? d.st_venant_settlement[z(s)][z(I)] : d.settle_force[z(s)][z(I)][z(c)];
+        };
         for (int c = 0; c < 3; ++c) {
-            whole[0][z(c)] = t[0][z(I)][z(c)];
-            whole[1][z(c)] = t[1][z(I)][z(c)];
-            whole[2][z(c)] = t[2][z(I)][z(c)];
+            for (int m = 0; m < 3; ++m) whole[z(m)][z(c)] = temperature(m, c);
             for (int k = 0; k < d.ncomb; ++k) {
                 float v = 0;
-                for (int s = 0; s < d.g.NS_2; ++s) v += d.SUB[z(k)][z(s)] * d.settle_force[z(s)][z(I)][z(c)];
+                for (int s = 0; s < d.g.NS_2; ++s) v += d.SUB[z(k)][z(s)] * settlement(s, c);
                 whole[3][z(c)] = k == 0 ? v : std::max(whole[3][z(c)], v);
                 whole[4][z(c)] = k == 0 ? v : std::min(whole[4][z(c)], v);
             }
@@ -857,20 +904,22 @@ engine::LoadBlock load_block(const Block& b) {
     return out;
 }
 
-void write_tr1(const Data& d, const Results& r) {
+void write_tr1_sections(const Data& d, const std::vector<Loaded>& sections, int unit) {
     engine::TorqueLoads loads{.LD1 = d.g.LD1, .LD2 = d.g.LD2, .LD3 = d.g.LD3, .KQI = d.g.KQI, .QREN = d.g.QREN,
                               .PA = d.DL, .PB = d.DR, .wheel_span = d.wheel_span, .code_edition = d.code_edition};
     for (int I = 0; I < d.NI; ++I) {
         const int node = d.INF1[z(I)];
-        const auto& b = r.sections[z(I)].block;
+        const auto& b = sections[z(I)].block;
         ftn::write_list(kLog, " SECTION=", node);
         ftn::write_list(kLog, " LD1=", d.g.LD1);
         const engine::SectionTorques t = engine::section_torques(loads, d.bsc1(node), d.bsc2(node), load_block(b[0]),
                                                                  load_block(b[1]), load_block(b[2]), load_block(b[3]),
                                                                  kLog);
-        engine::write_tr1_section(kTR1, t, d.g.LD3);
+        engine::write_tr1_section(unit, t, d.g.LD3);
     }
 }
+
+void write_tr1(const Data& d, const Results& r) { write_tr1_sections(d, r.sections, kTR1); }
 
 // ---- .555 ---------------------------------------------------------------------------------
 
