@@ -10,13 +10,13 @@
 namespace vb {
 
 std::string RecordReader::next() {
-    ++record_;
-    if (files_.eof(number_)) throw FileError(what_ + "在第" + Str(static_cast<int32_t>(record_)) + " 个记录之前中断");
+    if (files_.eof(number_))
+        throw FileError(what_ + "在第" + Str(static_cast<int32_t>(files_.record_number(number_) + 1)) + " 个记录之前中断");
     return Trim(files_.line_input(number_));
 }
 
 FileError RecordReader::fault(const std::string& why) const {
-    return FileError(what_ + "第" + Str(static_cast<int32_t>(record_)) + " 个记录有误：" + why);
+    return FileError(what_ + "第" + Str(static_cast<int32_t>(files_.record_number(number_))) + " 个记录有误：" + why);
 }
 
 void RecordReader::label(std::string_view text) {

@@ -15,7 +15,9 @@ namespace vb {
 
 class RecordReader {
 public:
-    // Reads the file open for input under `number`; `what` names it in the messages.
+    // Reads the file open for input under `number` from where it stands (records before may have
+    // been read otherwise; the messages count from the file's first record); `what` names it in
+    // the messages.
     RecordReader(TextFiles& files, int number, std::string what) : files_(files), number_(number), what_(std::move(what)) {}
 
     // The next record, trimmed of blanks at both ends.
@@ -43,7 +45,6 @@ private:
     TextFiles& files_;
     int number_;
     std::string what_;
-    int record_ = 0;
 };
 
 }  // namespace vb

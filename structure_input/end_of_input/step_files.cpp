@@ -6,6 +6,7 @@
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
+#include "structure_input/arc_box/arc_files.h"
 #include "structure_input/box_section/box_files.h"
 #include "structure_input/box_section/box_outline.h"
 #include "structure_input/core/section_inputs.h"
@@ -45,8 +46,7 @@ int16_t read_0A4_head(bool girders) {
     return count;
 }
 
-// .0A4 after the head, as the section form of the kind reads it back. The arc-bottom box is
-// read whole by the girder split of the end of input.
+// .0A4 after the head, as the section form of the kind reads it back.
 void read_section_parameters() {
     const StructureData& d = data();
     if (section_is("BOX")) {
@@ -67,6 +67,11 @@ void read_section_parameters() {
         files().line_input(kFile);
         HollowParameters p;
         read_0A4_HOL(p, kFile);
+    } else if (section_is("QAR")) {
+        read_0A4_head(false);
+        size_plate_arrays(d.NTS);
+        ArcBoxLayout arc;
+        read_arc_box_parameters(arc, kFile);
     }
 }
 
@@ -107,10 +112,13 @@ void read_other_step_files() {
     });
     read_if_exists(".0A3", [&d] { check_0A3(kFile, d.M); });
     read_if_exists(".0A4", read_section_parameters);
-    if (section_is("BOX") && file_found(project_file(".04A"))) {
+    if ((section_is("BOX") || section_is("QAR")) && file_found(project_file(".04A"))) {
         // The arrays of .04A are compared with those of the section laws.
         read_step_file(".0A3", [] { closing_after(kFile, [] { read_section_laws_for_sections(kFile, kSectionArrayCount); }); });
-        read_if_exists(".04A", [] { read_04A_matches(kFile); });
+        if (section_is("BOX"))
+            read_if_exists(".04A", [] { read_04A_matches(kFile); });
+        else
+            read_if_exists(".04A", [] { read_arc_box_04A_head(kFile); });
     }
     if (section_is("HOL"))
         read_if_exists(".004", [] {
