@@ -1,8 +1,10 @@
 #include "structure_input/end_of_input/step_files.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
+#include "runtime/files/files.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
@@ -14,6 +16,7 @@
 #include "structure_input/core/structure_data.h"
 #include "structure_input/diaphragms/diaphragm_files.h"
 #include "structure_input/end_of_input/girder_shapes.h"
+#include "structure_input/girder_line/elevation/elevation_file.h"
 #include "structure_input/hollow_slab/hollow_files.h"
 #include "structure_input/hollow_slab/hollow_geometry.h"
 #include "structure_input/piers/pier_file.h"
@@ -105,6 +108,13 @@ void read_other_step_files() {
         ~PutBack() { data() = kept; }
     } put_back{kept};
     const StructureData& d = data();
+    // The elevation file as its form reads it: a file the form would refuse is not packed.
+    if (const std::optional<std::string> elevation = files::find_file(project_file(".0A1")))
+        read_step_file(".0A1", [&] {
+            ElevationData e;
+            open_elevation_data(e);
+            read_elevation_file_or_throw(e, *elevation);
+        });
     read_if_exists(".03A", [] {
         SectionLaws laws;
         std::string code;
