@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <set>
 #include <utility>
 #include <string>
 #include <tuple>
@@ -90,6 +89,13 @@ TEST(ExampleEndOfInput, RefusesBeforeItWritesAnything) {
         {"elevation file cut inside the depth list", "PLAT",
          [](const Example& e) { e.cut(".0A1", e.file(".0A1").find("(HH_M(i)") + 200); },
          {"PLAT.0A1 不完整或已损坏", elevation_step}},
+        {"elevation file with a depth law its form does not offer", "PLAT",
+         [](const Example& e) {
+             std::string text = e.file(".0A1");
+             text.replace(text.find("botton\r\n 0 ") + 8, 3, " 3 ");
+             e.put(".0A1", text);
+         },
+         {"PLAT.0A1 不完整或已损坏", "数值超出范围", elevation_step}},
         {"solid-slab parameters cut in half", "PLAT", half(".0A4"), {"PLAT.0A4 不完整或已损坏", section_step}},
         {"box parameters cut in half", "CU01", half(".0A4"), {"CU01.0A4 不完整或已损坏", section_step}},
         {"section law progress cut in half", "PLAT", half(".03A"),
@@ -277,21 +283,6 @@ std::vector<std::string> step_files(const std::string& example) {
     return out;
 }
 
-// Damage the end of input does not find yet, by example, file and mode: values of the live
-// load file outside their meaning, records of the outline file, of the hollow-slab details and
-// of the arc-box parameters and arrays (.04A is read only for the bottom-curve points) that
-// leave the numbers readable.
-const std::set<std::string> kNotFoundYet = {
-    "PLAT.0A7 dropped record", "PLAT.0A7 negative count", "WK.0A7 dropped record", "WK.0A7 negative count",
-    "CU01.0A7 negative count", "Ho1.0A7 dropped record", "Ho1.0A7 negative count", "CU01.0A7 dropped record",
-    "Ho1.002 dropped record", "WK.002 negative count", "CU01.002 negative count", "CU01.002 dropped record",
-    "CU01.002 long line",
-    "WK.0A4 dropped record", "WK.0A4 long line", "WK.04A long line", "WK.04A half", "WK.04A dropped record",
-    "WK.04A huge count", "WK.04A negative count",
-    "CU01.04A negative count", "Ho1.002 huge count", "Ho1.002 negative count", "Ho1.002 long line",
-    "Ho1.004 half", "Ho1.004 dropped record", "Ho1.004 long line",
-};
-
 class DamagedStepFiles : public ::testing::TestWithParam<std::string> {};
 
 // Every damaged-file mode of every step file: the end of input names the file in a message and
@@ -303,7 +294,7 @@ TEST_P(DamagedStepFiles, AreNamedAndNothingIsWritten) {
             SCOPED_TRACE(example + extension + ", " + damage.mode);
             const Example e(example);
             const std::string spoiled = damage.spoil(e.file(extension));
-            if (spoiled.empty() || kNotFoundYet.count(example + extension + " " + damage.mode)) continue;
+            if (spoiled.empty()) continue;
             e.put(extension, spoiled);
             const auto before = e.files_now();
             const std::string ended = e.run("click b_menu.Command10\nexpect b_menu.Visible \"True\"\n");
@@ -321,7 +312,7 @@ TEST_P(DamagedStepFiles, AreNamedAndNothingIsWritten) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, DamagedStepFiles, ::testing::Values("PLAT", "Ho1", "WK", "CU01"),
+INSTANTIATE_TEST_SUITE_P(Examples, DamagedStepFiles, ::testing::Values("PLAT", "T01", "Ho1", "WK", "CU01"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The walk of an input step as a user makes it without an edit: the step button, the buttons that

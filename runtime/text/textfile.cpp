@@ -322,6 +322,8 @@ std::string TextFiles::line_input(int number) {
 
 bool TextFiles::eof(int number) { return input_file(number).at_end(); }
 
+long TextFiles::record_number(int number) { return input_file(number).record_number_; }
+
 // One Input # item converted to a number kind; `convert` throws OverflowError for a value
 // outside the kind.
 template <class T, class Convert>

@@ -120,6 +120,9 @@ public:
     std::string line_input(int number);
     // EOF(number): true when nothing is left to read.
     bool eof(int number);
+    // The number (from 1) of the record of the input file read last or being read; 0 before
+    // the first.
+    long record_number(int number);
 
     void read(int number, double& value);
     void read(int number, float& value);

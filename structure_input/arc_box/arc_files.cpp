@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "runtime/text/number_list.h"
 #include "runtime/text/numbers.h"
+#include "runtime/text/records.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/arc_box/arc_polyline.h"
 #include "structure_input/box_section/box_files.h"
@@ -27,6 +29,7 @@ RealArray cell_row(const Array<double, 3>& a, int n, int j, int16_t ks) {
 
 constexpr const char* kHaunchLabel = "TBJY1,THJY1,TBJY2,THJY2,BBJY,BHJY";
 constexpr const char* kCurveLabel = "H0arc, H1arc, B1arc, r1arc, H2arc, B2arc, r2arc";
+constexpr const char* kCutLabel = "X1_cut Y1_cut X2_cut Y2_cut X3_cut  Y3_cut  X4_cut  Y4_cut ";
 
 void write_haunch_and_curve(int file) {
     const StructureData& d = data();
@@ -36,11 +39,6 @@ void write_haunch_and_curve(int file) {
     files().print(file, {d.H0arc, d.H1arc, d.B1arc, d.r1arc, d.H2arc, d.B2arc, d.r2arc});
 }
 
-void read_haunches(int file) {
-    StructureData& d = data();
-    files().line_input(file);
-    for (double* v : {&d.TBJY1, &d.THJY1, &d.TBJY2, &d.THJY2, &d.BBJY, &d.BHJY}) files().read(file, *v);
-}
 
 constexpr int kSaveFile = 22;
 
@@ -286,7 +284,7 @@ void write_arc_box_parameters(const ArcBoxLayout& L, int file) {
         files().print(file, {"KTS=", ks, "         ###############################################"});
         write_plate_columns(ks, NG, file);
     }
-    files().print(file, {"X1_cut Y1_cut X2_cut Y2_cut X3_cut  Y3_cut  X4_cut  Y4_cut "});
+    files().print(file, {kCutLabel});
     for (int16_t ks = 1; ks <= d.NTS; ++ks) {
         files().print(file, {ks, "   --- 截面类型号"});
         for (int j = 1; j <= NG - 1; ++j) {
@@ -301,28 +299,35 @@ void write_arc_box_parameters(const ArcBoxLayout& L, int file) {
 
 void read_arc_box_parameters(ArcBoxLayout& L, int file) {
     StructureData& d = data();
-    std::string rest;
-    int16_t ng = 0;
-    files().input(file, ng, rest);
-    if (ng < kMinArcWebs || ng > kMaxArcWebs)
-        throw vb::FileError(" 腹板个数" + count_text(ng) + " 不在 3 至 20 之间");
+    vb::RecordReader r(files(), file, "截面参数文件");
+    const double webs = r.leading(r.next());
+    if (!(webs >= kMinArcWebs && webs <= kMaxArcWebs && webs == std::round(webs)))
+        throw vb::FileError(" 腹板个数 " + vb::CStr(webs) + " 不在 3 至 20 之间");
+    const auto ng = static_cast<int16_t>(webs);
     L.size(ng, d.NTS);
-    IntArray flags;
-    flags.redim(1, 19);
-    read_int10(static_cast<int16_t>(ng - 1), flags, file);
-    for (int j = 1; j <= 19; ++j) L.no_bottom_slab(j) = flags(j);
-    read_haunches(file);
-    files().line_input(file);
-    double curve[7] = {};
-    for (double& v : curve) files().read(file, v);
+    const std::vector<double> flags = r.list(ng - 1);
+    for (int j = 1; j <= 19; ++j) L.no_bottom_slab(j) = j < ng ? static_cast<int16_t>(r.whole(flags[static_cast<size_t>(j - 1)], 0, 1, "无底板标志")) : int16_t{0};
+    r.label(kHaunchLabel);
+    const std::vector<double> haunch = r.values(6);
+    double* const haunches[6] = {&d.TBJY1, &d.THJY1, &d.TBJY2, &d.THJY2, &d.BBJY, &d.BHJY};
+    for (size_t i = 0; i < 6; ++i) *haunches[i] = haunch[i];
+    r.label(kCurveLabel);
+    const std::vector<double> curve = r.values(7);
     if (curve[4] == 0) throw vb::FileError(" 下圆弧数据 H2 为 0，无法求出 B2/H2");
     double* targets[7] = {&d.H0arc, &d.H1arc, &d.B1arc, &d.r1arc, &d.H2arc, &d.B2arc, &d.r2arc};
-    for (int i = 0; i < 7; ++i) *targets[i] = curve[i];
+    for (int i = 0; i < 7; ++i) *targets[i] = curve[static_cast<size_t>(i)];
     d.B2H2arc = d.B2arc / d.H2arc;
     for (int16_t ks = 1; ks <= d.NTS; ++ks) {
-        files().line_input(file);
+        if (!r.next().starts_with("KTS=")) throw r.fault("不是截面类型" + count_text(ks) + " 的开头");
         read_plate_columns(ks, ng, file);
     }
+    // The cut table, which the form works out again from the geometry.
+    r.label(kCutLabel);
+    for (int16_t ks = 1; ks <= d.NTS; ++ks) {
+        r.whole(r.leading(r.next()), ks, ks, "截面类型号");
+        for (int j = 1; j <= ng - 1; ++j) r.values(8);
+    }
+    r.end();
 }
 
 // ---- .04A ------------------------------------------------------------------------------
@@ -363,16 +368,47 @@ void write_arc_box_04A(const ArcBoxLayout& L, int file) {
 
 bool read_arc_box_04A_head(int file) {
     StructureData& d = data();
-    std::string rest;
-    int16_t nts = 0, ng = 0;
-    files().read(file, nts);
-    if (nts != d.NTS) return false;
-    files().input(file, ng, rest);
-    if (!section_arrays_match(false, file)) return false;
-    read_haunches(file);
-    files().line_input(file);
-    for (double* v : {&d.H0arc, &d.H1arc, &d.B1arc, &d.r1arc, &d.H2arc_ks, &d.B2arc_ks, &d.r2arc})
-        files().read(file, *v);
+    vb::RecordReader r(files(), file, "截面类型数组文件");
+    const std::string head = r.next();
+    const vb::NumberList counts = vb::parse_number_list(head.substr(0, head.find("---")), {.empty_first_item = false});
+    if (!counts.error.empty() || counts.values.size() != 2) throw r.fault("不是截面类型数与腹板个数");
+    const auto nts = static_cast<int16_t>(r.whole(counts.values[0], 1, 32767, "截面类型数"));
+    const int ng = r.whole(counts.values[1], kMinArcWebs, kMaxArcWebs, "腹板个数");
+    const bool same = section_arrays_match(false, nts, file);
+    r.label(kHaunchLabel);
+    const std::vector<double> haunch = r.values(6);
+    r.label(kCurveLabel);
+    const std::vector<double> curve = r.values(7);
+    // The bottom curve and the cells of every type, which the form works out again.
+    for (int16_t ks = 1; ks <= nts; ++ks) {
+        r.text();
+        if (!r.next().starts_with("KS=")) throw r.fault("不是截面类型" + count_text(ks) + " 的开头");
+        r.text();
+        r.values(4);
+        for (int xy = 0; xy < 2; ++xy) {
+            r.text();
+            r.list(kArcPoints);
+        }
+        for (int j = 1; j <= ng - 1; ++j) {
+            if (!r.next().starts_with("j=")) throw r.fault("不是第" + count_text(j) + " 个箱室的开头");
+            for (int xy = 0; xy < 2; ++xy) {
+                r.text();
+                r.list(12);
+            }
+            r.text();
+            const int n = r.whole(r.values(1).front(), 0, 32767, "底板线点数");
+            for (int xy = 0; xy < 2; ++xy) {
+                r.text();
+                r.list(n);
+            }
+        }
+    }
+    r.end();
+    if (!same) return false;
+    double* const haunches[6] = {&d.TBJY1, &d.THJY1, &d.TBJY2, &d.THJY2, &d.BBJY, &d.BHJY};
+    for (size_t i = 0; i < 6; ++i) *haunches[i] = haunch[i];
+    double* const curves[7] = {&d.H0arc, &d.H1arc, &d.B1arc, &d.r1arc, &d.H2arc_ks, &d.B2arc_ks, &d.r2arc};
+    for (size_t i = 0; i < 7; ++i) *curves[i] = curve[i];
     return true;
 }
 

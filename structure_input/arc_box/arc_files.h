@@ -50,17 +50,21 @@ void write_arc_box_0A4(const ArcBoxLayout& L, int file);
 // The per-type blocks and the cut table.
 void write_arc_box_parameters(const ArcBoxLayout& L, int file);
 // Reads .0A4 from its record 3 on (the caller has read the kind and NTS) into the layout and
-// the shared data, whose arrays size_arc_box_data has sized. Throws vb::FileError for a file
-// that ends early or holds text where numbers belong, a number of webs outside 3..20 or an H2
-// of 0, which leaves the ratio B2/H2 undefined.
+// the shared data, whose arrays size_arc_box_data has sized, record by record to its end (the
+// cut table is read but not kept). Throws vb::FileError for a file that is not as
+// write_arc_box_0A4 writes it (a record missing, added or out of place, text where numbers
+// belong), a number of webs outside 3..20 or an H2 of 0, which leaves the ratio B2/H2
+// undefined.
 void read_arc_box_parameters(ArcBoxLayout& L, int file);
 
 // ---- .04A ------------------------------------------------------------------------------
 
 void write_arc_box_04A(const ArcBoxLayout& L, int file);
 // Whether .04A (open at its start) records the section laws now in the structure data; only
-// then are its haunch and bottom-curve records read, into the haunch data and H0arc, H1arc,
-// B1arc, r1arc, H2arc_ks, B2arc_ks, r2arc.
+// then are its haunch and bottom-curve values taken, into the haunch data and H0arc, H1arc,
+// B1arc, r1arc, H2arc_ks, B2arc_ks, r2arc. The file is read whole, record by record, the
+// blocks of the types as well; one that is not as write_arc_box_04A writes it throws
+// vb::FileError naming the record.
 bool read_arc_box_04A_head(int file);
 
 // ---- Saving ----------------------------------------------------------------------------

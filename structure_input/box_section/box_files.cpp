@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/text/numbers.h"
+#include "runtime/text/records.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
 #include "structure_input/core/geometry.h"
@@ -14,6 +15,10 @@ namespace {
 
 vb::TextFiles& files() { return vb::program_files(); }
 
+// The files in the words of their messages.
+constexpr const char* kParameterFileWords = "截面参数文件";
+constexpr const char* kArrayFileWords = "截面类型数组文件";
+
 // A value with one to four decimals.
 std::string short_value(double v) { return vb::Format(v, "###.0###"); }
 
@@ -23,11 +28,11 @@ void write_column(const RealTable& table, int16_t k, int n, int file) {
     write_list(n, table_column(table, k, static_cast<int16_t>(n)), file);
 }
 
-void read_column(RealTable& table, int16_t k, int n, int file) {
-    RealArray values;
-    values.redim(1, std::max(n, 1));
-    read_double10(static_cast<int16_t>(n), values, file);
-    for (int i = 1; i <= n; ++i) table(i, k) = values(i);
+// A list of n values behind its label, as write_real_array10 writes it, into column k.
+void read_column(vb::RecordReader& r, const char* label, RealTable& table, int16_t k, int n) {
+    r.label(label);
+    const std::vector<double> values = r.list(n);
+    for (int i = 1; i <= n; ++i) table(i, k) = values[static_cast<size_t>(i - 1)];
 }
 
 }  // namespace
@@ -46,14 +51,11 @@ void write_plate_columns(int16_t k, int ng, int file) {
 
 void read_plate_columns(int16_t k, int ng, int file) {
     StructureData& d = data();
-    files().line_input(file);
-    read_column(d.T1, k, ng - 1, file);
-    files().line_input(file);
-    read_column(d.T2, k, ng - 1, file);
-    files().line_input(file);
-    read_column(d.TW, k, ng, file);
-    files().line_input(file);
-    read_column(d.XWW, k, ng - 1, file);
+    vb::RecordReader r(files(), file, kParameterFileWords);
+    read_column(r, "(T1(I,KS),I=1,NG-1)", d.T1, k, ng - 1);
+    read_column(r, "(T2(I,KS),I=1,NG-1)", d.T2, k, ng - 1);
+    read_column(r, "(TW(I,KS),I=1,NG)", d.TW, k, ng);
+    read_column(r, "(XWW(I,KS),I=1,NG-1)", d.XWW, k, ng - 1);
 }
 
 void keep_plate_columns_as_written(int ng) {
@@ -134,16 +136,18 @@ void write_section_arrays(bool cantilever_widths, int file) {
     }
 }
 
-bool section_arrays_match(bool cantilever_widths, int file) {
+bool section_arrays_match(bool cantilever_widths, int16_t NTS, int file) {
     StructureData& d = data();
+    vb::RecordReader r(files(), file, kArrayFileWords);
     RealArray stored;
-    stored.redim(1, std::max<int>(d.NTS, 1));
-    bool same = true;
+    stored.redim(1, std::max<int>(NTS, 1));
+    bool same = NTS == d.NTS;
     for (int i = 0; i < kSectionArrayCount; ++i) {
         if (!cantilever_widths && is_cantilever_width(i)) continue;
-        files().line_input(file);
-        read_double10(d.NTS, stored, file);
-        if (count_different(d.NTS, stored, section_array(d, i)) > 0) same = false;
+        r.label(section_array_name(i));
+        const std::vector<double> values = r.list(NTS);
+        for (int t = 1; t <= NTS; ++t) stored(t) = values[static_cast<size_t>(t - 1)];
+        if (same && count_different(d.NTS, stored, section_array(d, i)) > 0) same = false;
     }
     return same;
 }
@@ -154,11 +158,11 @@ void write_04A(int file) {
 }
 
 bool read_04A_matches(int file) {
-    std::string rest;
-    int16_t nts = 0;
-    files().input(file, nts, rest);
-    if (nts != data().NTS) return false;
-    return section_arrays_match(true, file);
+    vb::RecordReader r(files(), file, kArrayFileWords);
+    const auto nts = static_cast<int16_t>(r.whole(r.leading(r.next()), 1, 32767, "截面类型数"));
+    const bool same = section_arrays_match(true, nts, file);
+    r.end();
+    return same;
 }
 
 // ---- .002 ------------------------------------------------------------------------------

@@ -45,13 +45,16 @@ RealArray& section_array(StructureData& d, int i);
 bool is_cantilever_width(int i);
 // Each array's name record and its NTS values, the cantilever widths only when asked for.
 void write_section_arrays(bool cantilever_widths, int file);
-// Reads the arrays that write_section_arrays writes and tells whether every value lies within
-// 0.001 of the section laws now in the structure data.
-bool section_arrays_match(bool cantilever_widths, int file);
+// Reads the arrays that write_section_arrays writes for NTS section types, record by record,
+// and tells whether they are those of the section laws now in the structure data: as many
+// types and every value within 0.001. A label out of place or a list without its values
+// throws vb::FileError naming the record.
+bool section_arrays_match(bool cantilever_widths, int16_t NTS, int file);
 
 void write_04A(int file);
 // Whether .04A (open, positioned at its start) records the section laws now in the structure
-// data: the same NTS and no array entry that differs by more than 0.001.
+// data: the same NTS and no array entry that differs by more than 0.001. The file is read
+// whole, record by record; one that is not as write_04A writes it throws vb::FileError.
 bool read_04A_matches(int file);
 
 // ---- .002 ------------------------------------------------------------------------------

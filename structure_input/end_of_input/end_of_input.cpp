@@ -205,7 +205,7 @@ SectionData derive_section() {
     const std::string kind = section_kind();
     s.girders = kind == "HOL" ? static_cast<int16_t>(d.NG * (d.nhol + 1)) : d.NG;
     open_input(".002", kOutline);
-    read_step_file(".002", [&] { s.outline = closing_after(kOutline, [&] { return read_002(kind, s.girders, kOutline); }); });
+    read_step_file(".002", [&] { s.outline = closing_after(kOutline, [&] { return read_002(kind, s.girders, d.NTS, kOutline); }); });
     if (kind == "HOL")
         for (int k = 1; k <= s.girders - 1; ++k) s.outline.OpenCell(k) = d.GapFlag(k);
     if (kind == "BOX") check_box_spaces(s.outline);

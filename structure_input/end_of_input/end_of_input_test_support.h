@@ -63,10 +63,13 @@ inline std::vector<std::string> section_laws(int16_t kind_index) {
     return lines;
 }
 
-// Two section types with the same block, the second with the type number 2.
-inline std::vector<std::string> two_blocks(const std::vector<std::string>& head, const std::vector<std::string>& block) {
+// Two section types with the same block, the second with the type number 2; T girders write an
+// empty record before each block.
+inline std::vector<std::string> two_blocks(const std::vector<std::string>& head, const std::vector<std::string>& block,
+                                           bool empty_before = false) {
     std::vector<std::string> lines = head;
     for (int t = 1; t <= 2; ++t) {
+        if (empty_before) lines.push_back("");
         lines.push_back(std::string(60, '#'));
         lines.push_back(" " + std::to_string(t) + "       ---- 截面类型号 ");
         lines.insert(lines.end(), block.begin(), block.end());
@@ -147,7 +150,7 @@ inline std::vector<std::string> t_002() {
 
 inline std::vector<std::string> t_blocks() {
     return two_blocks(
-        {"TTT SECTION TYPE", ""},
+        {"TTT SECTION TYPE"},
         {" 28       ---- 截面外轮廓节点数", "截面外轮廓节点的 X 坐标：",
          ".0000  -6.0000  -6.0000  -5.3000  -4.6000  -4.6000  -4.7500  -4.7500  -4.2500  -4.2500  ",
          "-4.4000  -4.4000  -3.7000  -3.0000  3.0000  3.7000  4.4000  4.4000  4.2500  4.2500  ",
@@ -167,7 +170,8 @@ inline std::vector<std::string> t_blocks() {
          ".0000  " + std::string(7, ' ') + "12.0000  ", ".1600  " + std::string(7, ' ') + "12.0000  ",
          ".2000  " + std::string(7, ' ') + "3.2000  ", ".4000  " + std::string(7, ' ') + ".4000  ",
          "1.3500  " + std::string(6, ' ') + ".4000  ", "1.5000  " + std::string(6, ' ') + "1.0000  ",
-         "1.8000  " + std::string(6, ' ') + "1.0000  "});
+         "1.8000  " + std::string(6, ' ') + "1.0000  "},
+        true);
 }
 
 // The live loads of the bridge: highway class I, two lanes, crowd .35, the new code edition,

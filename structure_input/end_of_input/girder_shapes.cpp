@@ -5,6 +5,7 @@
 
 #include "runtime/forms/forms.h"
 #include "runtime/text/numbers.h"
+#include "runtime/text/records.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
@@ -18,57 +19,85 @@ vb::TextFiles& files() { return vb::program_files(); }
 
 void skip_record(int file) { files().line_input(file); }
 
-int16_t read_count(int file, int limit, const std::string& what) {
-    double n = 0;
-    std::string rest;
-    files().input(file, n, rest);
-    if (!(n >= 0 && n <= limit)) throw vb::FileError(what + "不在 0 至 " + std::to_string(limit) + " 之间");
-    return static_cast<int16_t>(n);
+void read_values(int file, int n, RealArray& values) {
+    for (int i = 1; i <= n; ++i) files().read(file, values(i));
 }
 
-void read_values(int file, int n, RealArray& values, int first = 1) {
-    for (int i = first; i < first + n; ++i) files().read(file, values(i));
+// Values 1..n of a list into values(first..), column `column` of a table when one is given.
+void take(const std::vector<double>& list, RealArray& values) {
+    for (size_t i = 0; i < list.size(); ++i) values(static_cast<int>(i) + 1) = list[i];
+}
+void take(const std::vector<double>& list, RealTable& table, int column) {
+    for (size_t i = 0; i < list.size(); ++i) table(static_cast<int>(i) + 1, column) = list[i];
 }
 
-void read_column(int file, int n, RealTable& table, int column) {
-    for (int i = 1; i <= n; ++i) files().read(file, table(i, column));
+// A count at the start of its record (the record goes on in words), within [low, high].
+int record_count(vb::RecordReader& r, int low, int high, const std::string& what) {
+    return r.whole(r.leading(r.next()), low, high, what);
 }
 
-// Reads records up to and including the first whose leading characters are the key; false at
-// the end of the file.
-bool find_record(int file, const std::string& key) {
-    while (!files().eof(file))
-        if (vb::Left(files().line_input(file), static_cast<int>(vb::Len(key))) == key) return true;
-    return false;
-}
-
-void read_block(const std::string& kind, int16_t NG, SectionBlock& b, int file) {
-    b.OutlineCount = read_count(file, kMaxOutlinePoints, "截面外轮廓点数");
+// The block of section type k, every record as the section form of the kind writes it.
+void read_block(vb::RecordReader& r, const std::string& kind, int16_t NG, int16_t k, SectionBlock& b) {
+    if (kind == "TTT" && !r.next().empty()) throw r.fault("截面类型之间应是空记录");
+    r.label(std::string(60, '#'));
+    record_count(r, k, k, "截面类型号");
+    b.OutlineCount = static_cast<int16_t>(record_count(r, 1, kMaxOutlinePoints, "截面外轮廓点数"));
     for (RealArray* a : {&b.OutlineX, &b.OutlineY}) {
-        skip_record(file);
-        read_values(file, b.OutlineCount, *a);
+        r.text();
+        take(r.list(b.OutlineCount), *a);
     }
     if (kind == "QAR" || kind == "BOX" || kind == "HOL") {
-        b.InnerCount = read_count(file, NG, "截面内轮廓个数");
+        b.InnerCount = static_cast<int16_t>(record_count(r, 0, NG, "截面内轮廓个数"));
         const int points = kind == "QAR" ? 12 : 10;
         for (int c = 1; c <= b.InnerCount; ++c)
             for (RealTable* t : {&b.InnerX, &b.InnerY}) {
-                skip_record(file);
-                read_column(file, points, *t, c);
+                r.text();
+                take(r.values(points), *t, c);
             }
     }
     for (RealArray* a : {&b.XL1, &b.YL1, &b.XL2, &b.YL2, &b.XT, &b.YT, &b.XB, &b.YB}) {
-        skip_record(file);
-        read_values(file, a == &b.XT || a == &b.YT ? NG + 2 : NG, *a);
+        r.text();
+        take(r.list(a == &b.XT || a == &b.YT ? NG + 2 : NG), *a);
+    }
+    // The deck edge, the kerbs, the plate lists and the widths along the height, which the
+    // engines read by position.
+    r.label("*================*");
+    for (int i = 0; i < 3; ++i) r.leading(r.next());
+    for (int i = 0; i < 7; ++i) r.list(record_count(r, 0, 2 * kMaxOutlinePoints, "板件个数"));
+    const int rows = record_count(r, 1, kMaxOutlinePoints, "梁宽变化点数");
+    for (int i = 0; i < rows; ++i) r.values(2);
+    if (kind == "QAR") {
+        r.text();
+        for (int web = 0; web < 2; ++web) {
+            const int n = record_count(r, 1, kMaxOutlinePoints, "腹板中心线点数");
+            r.list(n);
+            r.list(n);
+        }
     }
     if (kind != "HOL") return;
-    if (!find_record(file, "***=======")) throw vb::FileError("找不到工型主梁外轮廓点的记录");
-    read_count(file, 10000, "工型主梁数");
+    r.label("***============***");
+    record_count(r, NG, NG, "工型主梁数");
     for (int g = 1; g <= NG; ++g) {
-        skip_record(file);
-        b.hollow.N(g) = read_count(file, kMaxShapePoints, "工型主梁外轮廓点数");
-        read_column(file, b.hollow.N(g), b.hollow.X, g);
-        read_column(file, b.hollow.N(g), b.hollow.Y, g);
+        record_count(r, g, g, "工型主梁号");
+        b.hollow.N(g) = static_cast<int16_t>(record_count(r, 1, kMaxShapePoints, "工型主梁外轮廓点数"));
+        take(r.list(b.hollow.N(g)), b.hollow.X, g);
+        take(r.list(b.hollow.N(g)), b.hollow.Y, g);
+    }
+}
+
+// After the last block of T girders: the construction method and, for precast girders, the
+// outline of every girder of every section type.
+void read_T_trailer(vb::RecordReader& r, int16_t NG, int16_t NTS) {
+    r.label("OPT4");
+    if (record_count(r, 0, 1, "施工方法") != 0) return;
+    r.text();
+    for (int k = 1; k <= NTS; ++k) {
+        r.text();
+        for (int g = 1; g <= NG; ++g) {
+            r.text();
+            r.list(16);
+            r.list(16);
+        }
     }
 }
 
@@ -428,17 +457,18 @@ const SectionBlock& SectionFile::type(int16_t t) const {
     return it->second;
 }
 
-SectionFile read_002(const std::string& kind, int16_t NG, int file) {
+SectionFile read_002(const std::string& kind, int16_t NG, int16_t NTS, int file) {
+    vb::RecordReader r(files(), file, "截面轮廓文件");
     SectionFile f;
     f.kind = kind;
     f.NG = NG;
     f.OpenCell.redim(1, NG);
-    skip_record(file);
-    if (kind == "BOX" || kind == "QAR") read_int10(static_cast<int16_t>(NG - 1), f.OpenCell, file);
-    while (find_record(file, "##########")) {
-        double t = 0;
-        std::string rest;
-        files().input(file, t, rest);
+    r.text();
+    if (kind == "BOX" || kind == "QAR" || kind == "HOL") {
+        const std::vector<double> flags = r.list(NG - 1);
+        for (int j = 1; j < NG; ++j) f.OpenCell(j) = static_cast<int16_t>(r.whole(flags[static_cast<size_t>(j - 1)], 0, 1, "无底板标志"));
+    }
+    for (int16_t t = 1; t <= NTS; ++t) {
         SectionBlock b;
         for (RealArray* a : {&b.XL1, &b.YL1, &b.XL2, &b.YL2, &b.XB, &b.YB}) a->redim(1, NG);
         b.XT.redim(1, NG + 2);
@@ -446,9 +476,11 @@ SectionFile read_002(const std::string& kind, int16_t NG, int file) {
         b.InnerX.redim(1, 12, 1, NG);
         b.InnerY.redim(1, 12, 1, NG);
         b.hollow = GirderShapes(NG);
-        read_block(kind, NG, b, file);
-        f.types[vb::CInt(t)] = std::move(b);
+        read_block(r, kind, NG, t, b);
+        f.types[t] = std::move(b);
     }
+    if (kind == "TTT") read_T_trailer(r, NG, NTS);
+    r.end();
     return f;
 }
 

@@ -60,10 +60,13 @@ struct SectionFile {
     const SectionBlock& type(int16_t t) const;
 };
 
-// Reads .002 (open for input under the file number, at its start): for "BOX" and "QAR" the
-// flags OpenCell of its second record, then every section type's block. Throws vb::FileError
-// for a file that ends early, holds text where numbers belong or counts beyond the arrays.
-SectionFile read_002(const std::string& kind, int16_t NG, int file);
+// Reads .002 (open for input under the file number, at its start) record by record as the
+// section form of the kind writes it: for "BOX", "QAR" and "HOL" the flags of its second
+// record (OpenCell), then the blocks of the section types 1..NTS in order, each to its last
+// record, the trailer of "TTT", and nothing after. Throws vb::FileError naming the record for
+// a file that ends early, a record missing, added or out of place, text where numbers belong
+// or counts beyond the arrays.
+SectionFile read_002(const std::string& kind, int16_t NG, int16_t NTS, int file);
 
 // The split lines of the arc-bottom box, given per section type by its input (.0A4, .04A).
 struct ArcSplits {

@@ -1,11 +1,14 @@
 #include "structure_input/end_of_input/step_files.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 
+#include "runtime/files/files.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
+#include "structure_input/arc_box/arc_files.h"
 #include "structure_input/box_section/box_files.h"
 #include "structure_input/box_section/box_outline.h"
 #include "structure_input/core/section_inputs.h"
@@ -13,6 +16,7 @@
 #include "structure_input/core/structure_data.h"
 #include "structure_input/diaphragms/diaphragm_files.h"
 #include "structure_input/end_of_input/girder_shapes.h"
+#include "structure_input/girder_line/elevation/elevation_file.h"
 #include "structure_input/hollow_slab/hollow_files.h"
 #include "structure_input/hollow_slab/hollow_geometry.h"
 #include "structure_input/piers/pier_file.h"
@@ -45,8 +49,7 @@ int16_t read_0A4_head(bool girders) {
     return count;
 }
 
-// .0A4 after the head, as the section form of the kind reads it back. The arc-bottom box is
-// read whole by the girder split of the end of input.
+// .0A4 after the head, as the section form of the kind reads it back.
 void read_section_parameters() {
     const StructureData& d = data();
     if (section_is("BOX")) {
@@ -67,6 +70,11 @@ void read_section_parameters() {
         files().line_input(kFile);
         HollowParameters p;
         read_0A4_HOL(p, kFile);
+    } else if (section_is("QAR")) {
+        read_0A4_head(false);
+        size_plate_arrays(d.NTS);
+        ArcBoxLayout arc;
+        read_arc_box_parameters(arc, kFile);
     }
 }
 
@@ -100,6 +108,13 @@ void read_other_step_files() {
         ~PutBack() { data() = kept; }
     } put_back{kept};
     const StructureData& d = data();
+    // The elevation file as its form reads it: a file the form would refuse is not packed.
+    if (const std::optional<std::string> elevation = files::find_file(project_file(".0A1")))
+        read_step_file(".0A1", [&] {
+            ElevationData e;
+            open_elevation_data(e);
+            read_elevation_file_or_throw(e, *elevation);
+        });
     read_if_exists(".03A", [] {
         SectionLaws laws;
         std::string code;
@@ -107,10 +122,13 @@ void read_other_step_files() {
     });
     read_if_exists(".0A3", [&d] { check_0A3(kFile, d.M); });
     read_if_exists(".0A4", read_section_parameters);
-    if (section_is("BOX") && file_found(project_file(".04A"))) {
+    if ((section_is("BOX") || section_is("QAR")) && file_found(project_file(".04A"))) {
         // The arrays of .04A are compared with those of the section laws.
         read_step_file(".0A3", [] { closing_after(kFile, [] { read_section_laws_for_sections(kFile, kSectionArrayCount); }); });
-        read_if_exists(".04A", [] { read_04A_matches(kFile); });
+        if (section_is("BOX"))
+            read_if_exists(".04A", [] { read_04A_matches(kFile); });
+        else
+            read_if_exists(".04A", [] { read_arc_box_04A_head(kFile); });
     }
     if (section_is("HOL"))
         read_if_exists(".004", [] {

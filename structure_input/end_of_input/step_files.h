@@ -18,9 +18,11 @@ int step_of(const std::string& extension);
 void read_step_file(const std::string& extension, const std::function<void()>& read);
 
 // Reads, as the forms of their steps read them back, the step files that the end of input does
-// not read whole for the files it writes: the section law progress .03A, the section laws .0A3
+// not read whole for the files it writes: the elevation file .0A1 as its form takes it, the
+// section law progress .03A, the section laws .0A3
 // record by record, the section parameters of
-// .0A4 of the section's kind, the section arrays .04A of a box, the hollow-slab details .004
+// .0A4 of the section's kind, the section arrays .04A of a box or an arc-bottom box, the
+// hollow-slab details .004
 // and the pier element file .001. Each is read only when it exists; SECTION, NSPAN, M and NTS
 // must be those of the project. What the readers fill in the structure data is put back as it
 // was.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/text/numbers.h"
+#include "runtime/text/records.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/box_section/box_files.h"
@@ -111,15 +112,33 @@ void write_004(const HollowSlab& s, int file) {
 }
 
 void read_004(HollowSlab& s, int file) {
+    vb::RecordReader r(files(), file, "空心板细部文件");
     HollowSlab read = s;
-    std::string rest;
-    files().input(file, read.hol_type, rest);
-    if (hole_count(read.hol_type) == 0)
-        throw vb::FileError("孔洞类型" + vb::Str(static_cast<int32_t>(read.hol_type)) + " 不在 1 至 8 之间");
-    files().input(file, read.DH, read.DW, read.B1, read.B2, read.B);
-    for (const HoleEntry& e : hole_entries(read.hol_type)) files().read(file, read.*e.value);
-    files().input(file, read.HL1, read.HL2, read.HR1, read.HR2);
-    read.nhol = hole_count(read.hol_type);
+    read.hol_type = static_cast<int16_t>(r.whole(r.leading(r.next()), 1, 8, "孔洞类型"));
+    const int nhol = hole_count(read.hol_type);
+    const std::vector<double> widths = r.values(5);
+    double* const slab[5] = {&read.DH, &read.DW, &read.B1, &read.B2, &read.B};
+    for (size_t i = 0; i < 5; ++i) *slab[i] = widths[i];
+    const std::vector<HoleEntry>& entries = hole_entries(read.hol_type);
+    const std::vector<double> hole = r.values(static_cast<int>(entries.size()));
+    for (size_t i = 0; i < entries.size(); ++i) read.*entries[i].value = hole[i];
+    const std::vector<double> sides = r.values(4);
+    double* const side[4] = {&read.HL1, &read.HL2, &read.HR1, &read.HR2};
+    for (size_t i = 0; i < 4; ++i) *side[i] = sides[i];
+    // What the form works out from these entries: the hole contours, the outlines of the three
+    // slabs and their plate dimensions, each record as the form writes it.
+    r.whole(r.leading(r.next()), nhol, nhol, "孔洞个数");
+    for (int k = 1; k <= 10; ++k) r.values(2 * nhol);
+    for (int outline = 0; outline < 3; ++outline) {
+        r.text();
+        for (int k = 1; k <= 8; ++k) r.values(2);
+    }
+    for (int p = 0; p < 3; ++p) {
+        r.text();
+        for (int count : {nhol + 2, nhol + 2, nhol, nhol + 1, nhol + 1}) r.values(count);
+    }
+    r.end();
+    read.nhol = static_cast<int16_t>(nhol);
     s = read;
 }
 

@@ -33,8 +33,10 @@ const std::vector<HoleEntry>& hole_entries(int16_t hol_type);
 // Writes the whole file from the slab as work_out_slab left it.
 void write_004(const HollowSlab& s, int file);
 // Reads the entries of lines 1 to 4 (hole type, DH, DW, B1, B2, B, the values of the hole
-// type, HL1, HL2, HR1, HR2) into `s`. Throws vb::FileError for a hole type outside 1..8, a
-// file that ends early or text where numbers belong; `s` is then unchanged.
+// type, HL1, HL2, HR1, HR2) into `s`, and the records worked out from them behind, each with
+// the numbers write_004 gives it. Throws vb::FileError, naming the record, for a hole type
+// outside 1..8, a record missing, added or not as written, or text where numbers belong; `s`
+// is then unchanged.
 void read_004(HollowSlab& s, int file);
 
 // ---- Deck limits -----------------------------------------------------------------------

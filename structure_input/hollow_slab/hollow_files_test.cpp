@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -130,11 +132,26 @@ TEST_F(HollowFiles, DetailFileReadBackOrRefused) {
                                   &HollowSlab::HL2, &HollowSlab::HR1, &HollowSlab::HR2})
         EXPECT_DOUBLE_EQ(read.*v, s.*v);
 
-    // A damaged file leaves the slab as it was.
+    // A damaged file leaves the slab as it was: entries out of place, and records of the worked-out
+    // part dropped, cut or added, which read as numbers all the same.
+    std::vector<std::string> whole;
+    std::istringstream lines(cp936::decode(written([&] { write_004(s, kFile); })));
+    for (std::string line; std::getline(lines, line);) whole.push_back(line.substr(0, line.size() - 1));
+    HollowSlab again;
+    EXPECT_NO_THROW(reading(test::records(whole), [&] { read_004(again, kFile); }));
+    auto changed = [&](const std::function<void(std::vector<std::string>&)>& change) {
+        std::vector<std::string> file = whole;
+        change(file);
+        return file;
+    };
     const std::vector<std::string> damaged[] = {
         {" 9       ---- 孔洞类型", " .2  .06  .88  .9  .91", " .25", " .15 .35 .15 .24"},
         {" 3       ---- 孔洞类型", " .2  .06  .88  .9  .91", " .09  .66  .42"},
         {" 3       ---- 孔洞类型", " .2  .06  .88  .9  .91", " .09  .66  .42 x"},
+        changed([](auto& f) { f.erase(f.begin() + 20); }),
+        changed([](auto& f) { f.resize(f.size() - 1); }),
+        changed([](auto& f) { f[7] += " 1"; }),
+        changed([](auto& f) { f.push_back(" 1 "); }),
     };
     for (const auto& file : damaged) {
         HollowSlab kept = test::hollow_case(5);

@@ -166,7 +166,7 @@ TEST_F(HollowForms, DamagedDetailFile) {
                 expect("h0_plat0.Text2(6).Visible", "False") + expect("h0_plat0.Label4(5).Caption", "R"));
     no_failures(r);
     ASSERT_EQ(r.messages().size(), 1u);
-    EXPECT_NE(r.messages()[0].find("孔洞类型 9 不在 1 至 8 之间"), std::string::npos);
+    EXPECT_NE(r.messages()[0].find("孔洞类型 9 不在 1 至 8 之间"), std::string::npos) << r.messages()[0];
 }
 
 // A detail file that cannot be written keeps the form open with its entries.

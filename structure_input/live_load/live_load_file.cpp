@@ -1,10 +1,13 @@
 #include "structure_input/live_load/live_load_file.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "runtime/files/files.h"
 #include "runtime/text/number_list.h"
 #include "runtime/text/numbers.h"
+#include "runtime/text/records.h"
 #include "runtime/text/strings.h"
 
 namespace live_load {
@@ -55,22 +58,13 @@ void print_curve(vb::TextFiles& f, int n, int16_t points, const vb::Array<double
     print_curve_list(f, n, value, points, k);
 }
 
-[[noreturn]] void refuse(const std::string& reason) { throw vb::FileError(reason); }
-
-void expect_count(int value, int low, int high, const std::string& what) {
-    if (value < low || value > high)
-        refuse(what + " " + vb::CStr(static_cast<int32_t>(value)) + " 超出 " + vb::CStr(static_cast<int32_t>(low)) +
-               " 至 " + vb::CStr(static_cast<int32_t>(high)) + " 的范围");
-}
-
-// The value record of the live loads, taken as its header names it.
-void take_value_record(const std::string& header, const std::string& record, LiveLoad& load) {
-    const vb::NumberList list = vb::parse_number_list(record, {.capacity = kMaxValues});
-    if (!list.error.empty()) refuse("活载数值行：" + list.error);
+// The value record of the live loads, taken as its header names it: exactly the values the
+// header lists, the classes among those the live load window offers.
+void take_value_record(vb::RecordReader& r, const std::string& header, LiveLoad& load) {
     for (const Header& h : kHeaders) {
         if (header != h.text) continue;
-        if (static_cast<int>(list.values.size()) < h.values) refuse("活载数值行的数值个数少于标题所列");
-        auto value = [&](int i) { return list.values[static_cast<size_t>(i - 1)]; };
+        const std::vector<double> list = r.values(h.values);
+        auto value = [&](int i) { return list[static_cast<size_t>(i - 1)]; };
         auto whole = [&](int i) { return vb::CInt(value(i)); };
         const bool importance = h.values >= 7;
         const int at = importance ? 1 : 0;
@@ -83,28 +77,40 @@ void take_value_record(const std::string& header, const std::string& record, Liv
         load.LD3 = h.values >= 6 ? whole(6 + at) : int16_t{0};
         load.LD1_zd = h.values == 8 ? value(8) : 1.0;
         if (load.Importance == 0) load.Importance = 1.0;
+        auto one_of = [&](int v, std::initializer_list<int> offered, const std::string& what) {
+            if (std::find(offered.begin(), offered.end(), v) == offered.end())
+                throw r.fault(what + vb::Str(static_cast<int32_t>(v)) + " 不是可选的值");
+        };
+        one_of(load.LD1, {0, 1, 2, 3, 4, 10, 15, 20, 25}, "汽车荷载等级");
+        one_of(load.LD2, {0, 50, 80, 100, 120}, "挂车荷载等级");
+        one_of(load.LD3, {0, 1}, "特种车辆标志");
         return;
     }
+    throw r.fault("不是活载数值行的标题");
 }
 
-// A vehicle list of `count` values into values(1..count); the empty record of an empty list
-// is taken too.
-void read_vehicle_list(vb::TextFiles& f, int n, vb::Array<double>& values, int count) {
-    f.line_input(n);
-    if (count == 0) f.line_input(n);
-    for (int i = 1; i <= count; ++i) f.read(n, values(i));
+// A count on a record of its own, within [low, high].
+int16_t read_count(vb::RecordReader& r, int low, int high, const std::string& what) {
+    return static_cast<int16_t>(r.whole(r.values(1).front(), low, high, what));
 }
 
-void read_curve_list(vb::TextFiles& f, int n, vb::Array<double, 2>& table, int count, int k) {
-    for (int i = 1; i <= count; ++i) f.read(n, table(i, k));
+// A vehicle list of `count` values into values(1..count), behind its label.
+void read_vehicle_list(vb::RecordReader& r, vb::Array<double>& values, int count) {
+    r.text();
+    const std::vector<double> list = r.list(count);
+    for (int i = 1; i <= count; ++i) values(i) = list[static_cast<size_t>(i - 1)];
 }
 
-void read_curve(vb::TextFiles& f, int n, vb::Array<int16_t>& points, vb::Array<double, 2>& spacing,
+void read_curve_list(vb::RecordReader& r, vb::Array<double, 2>& table, int count, int k) {
+    const std::vector<double> list = r.list(count, false);
+    for (int i = 1; i <= count; ++i) table(i, k) = list[static_cast<size_t>(i - 1)];
+}
+
+void read_curve(vb::RecordReader& r, vb::Array<int16_t>& points, vb::Array<double, 2>& spacing,
                 vb::Array<double, 2>& value, int k) {
-    f.read(n, points(k));
-    expect_count(points(k), 0, kMaxCurvePoints, "温度曲线点数");
-    read_curve_list(f, n, spacing, points(k) - 1, k);
-    read_curve_list(f, n, value, points(k), k);
+    points(k) = read_count(r, 1, kMaxCurvePoints, "温度曲线点数");
+    read_curve_list(r, spacing, points(k) - 1, k);
+    read_curve_list(r, value, points(k), k);
 }
 
 }  // namespace
@@ -166,41 +172,50 @@ void write_0A7(vb::TextFiles& f, int n, const LiveLoad& L) {
 }
 
 void read_0A7(vb::TextFiles& f, int n, LiveLoad& L) {
-    f.line_input(n);
-    f.line_input(n);
-    const std::string header = vb::Trim(f.line_input(n));
-    take_value_record(header, f.line_input(n), L);
-    f.line_input(n);
-    f.input(n, L.WIND, L.AH, L.NP, L.THEIGHT, L.TLOW, L.TCON);
-    expect_count(L.NP, 0, kMaxForces, "集中力个数");
+    vb::RecordReader r(f, n, "活载文件");
+    // The labels are skipped by every reader, and older files word some of them otherwise.
+    r.text();
+    r.text();
+    const std::string header = r.next();
+    take_value_record(r, header, L);
+    r.text();
+    const std::vector<double> six = r.values(6);
+    L.WIND = six[0], L.AH = six[1], L.THEIGHT = six[3], L.TLOW = six[4], L.TCON = six[5];
+    L.NP = static_cast<int16_t>(r.whole(six[2], 0, kMaxForces, "集中力个数"));
     if (L.LD3 > 0) {
-        f.line_input(n);
-        f.read(n, L.WagonAxles);
-        expect_count(L.WagonAxles, 1, kMaxAxles, "特种车辆轴数");
-        read_vehicle_list(f, n, L.WagonAxleSpacing, L.WagonAxles - 1);
-        read_vehicle_list(f, n, L.WagonAxleLoad, L.WagonAxles);
-        f.line_input(n);
-        f.read(n, L.WagonWheels);
-        expect_count(L.WagonWheels, 1, kMaxWheels, "特种车辆轮数");
-        read_vehicle_list(f, n, L.WagonWheelSpacing, L.WagonWheels - 1);
+        r.text();
+        L.WagonAxles = read_count(r, 1, kMaxAxles, "特种车辆轴数");
+        read_vehicle_list(r, L.WagonAxleSpacing, L.WagonAxles - 1);
+        read_vehicle_list(r, L.WagonAxleLoad, L.WagonAxles);
+        r.text();
+        L.WagonWheels = read_count(r, 1, kMaxWheels, "特种车辆轮数");
+        read_vehicle_list(r, L.WagonWheelSpacing, L.WagonWheels - 1);
     }
     L.PLOAD.redim(1, L.NP, 1, 3);
     if (L.NP > 0) {
-        f.line_input(n);
-        for (int i = 1; i <= L.NP; ++i) f.input(n, L.PLOAD(i, 1), L.PLOAD(i, 2), L.PLOAD(i, 3));
-    }
-    f.line_input(n);
-    f.read(n, L.TempModel);
-    if (L.TempModel == kTopSlabConstant || L.TempModel == kTopHalfConstant) {
-        f.input(n, L.TempCurveValue(1, 1), L.TempCurveValue(1, 2));
-    } else {
-        for (int k = 1; k <= 2; ++k) {
-            read_curve(f, n, L.TempCurvePoints, L.TempCurveSpacing, L.TempCurveValue, k);
-            if (L.TempModel != kOneCurve) read_curve(f, n, L.TempLowerPoints, L.TempLowerSpacing, L.TempLowerValue, k);
+        r.text();
+        for (int i = 1; i <= L.NP; ++i) {
+            const std::vector<double> force = r.values(3);
+            for (int c = 1; c <= 3; ++c) L.PLOAD(i, c) = force[static_cast<size_t>(c - 1)];
         }
     }
+    r.text();
+    L.TempModel = read_count(r, kTopSlabConstant, kTwoSegments, "温度曲线模式");
+    if (L.TempModel == kTopSlabConstant || L.TempModel == kTopHalfConstant) {
+        const std::vector<double> top = r.values(2);
+        L.TempCurveValue(1, 1) = top[0], L.TempCurveValue(1, 2) = top[1];
+    } else {
+        for (int k = 1; k <= 2; ++k) {
+            read_curve(r, L.TempCurvePoints, L.TempCurveSpacing, L.TempCurveValue, k);
+            if (L.TempModel != kOneCurve) read_curve(r, L.TempLowerPoints, L.TempLowerSpacing, L.TempLowerValue, k);
+        }
+    }
+    // A file written before the code edition was kept ends here: the old edition.
     L.DesignCode = 0;
-    if (!f.eof(n) && vb::Trim(f.line_input(n)) == kDesignCodeLabel) f.read(n, L.DesignCode);
+    if (f.eof(n)) return;
+    r.label(kDesignCodeLabel);
+    L.DesignCode = static_cast<int16_t>(r.whole(r.leading(r.next()), 0, 1, "规范标志"));
+    r.end();
 }
 
 LiveLoad read_live_load_file(const std::string& path) {

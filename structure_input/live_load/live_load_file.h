@@ -79,12 +79,13 @@ void force_written_values(LiveLoad& load);
 // Call force_written_values first.
 void write_0A7(vb::TextFiles& files, int number, const LiveLoad& load);
 
-// Reads .0A7 from the first record of the open input file `number` into `load`. The four
-// headers of the value record are read (older files lack importance, special vehicle and
-// increase factor, which then read as 1.0, 0 and 1.0); a file that ends after the gradient
-// reads as the old code edition. A file beyond the capacities above, a value record with
-// fewer values than its header names or more than 80, or a record out of place throws
-// vb::FileError with a message that can be shown as it stands.
+// Reads .0A7 from the first record of the open input file `number` into `load`, record by
+// record as write_0A7 writes it. The four headers of the value record are read (older files
+// lack importance, special vehicle and increase factor, which then read as 1.0, 0 and 1.0); a
+// file that ends after the gradient reads as the old code edition. A label out of place, a
+// value record without exactly its numbers, a class the live load window does not offer, a
+// count beyond the capacities above or anything after the code edition throws vb::FileError
+// with a message that names the record and can be shown as it stands.
 void read_0A7(vb::TextFiles& files, int number, LiveLoad& load);
 
 // The live loads of the file the path names (case-insensitive lookup left to the caller).

@@ -15,6 +15,10 @@ namespace {
 
 const std::string kTitle = "0A7 File " + std::string(53, '@');
 const std::string kHeader = "LD1, Importance, KQI, Vel, LD2, QREN, LD3, LD1_zd";
+const std::string kCountsLabel = "WIND, AH, NP, THEIGHT, TLOW, TCON";
+const std::string kAxlesLabel = "特种车辆的顺桥向轴数", kWheelsLabel = "特种车辆的横桥向轮数";
+// The gradient of model 1 that closes a file.
+const std::vector<std::string> kModel1 = {"Vertical temperature grade", " 1 ", " 20  -10 "};
 const std::string kCodeNote = "    --- =0 依据老公路规范 JTJ 023_85    =1 依据新公路规范 JTG D62-2004";
 
 using qorvi::test::records;
@@ -182,10 +186,10 @@ TEST_F(LiveLoadFile, HeaderVariantsAndTheCodeEdition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);
-        std::vector<std::string> lines = {kTitle, "Live Load", c.header, c.values, "WIND...", " 0  1  0  25 -20 -10 "};
+        std::vector<std::string> lines = {kTitle, "Live Load", c.header, c.values, kCountsLabel, " 0  1  0  25 -20 -10 "};
         if (c.LD3 == 1) {
-            const std::vector<std::string> vehicle = {"轴数", " 2 ", "轴距", "4.0000  ", "轴重", "100.0000  100.0000  ",
-                                                      "轮数", " 2 ", "轮距", "1.8000  "};
+            const std::vector<std::string> vehicle = {kAxlesLabel, " 2 ", "轴距", "4.0000  ", "轴重", "100.0000  100.0000  ",
+                                                      kWheelsLabel, " 2 ", "轮距", "1.8000  "};
             lines.insert(lines.end(), vehicle.begin(), vehicle.end());
         }
         lines.insert(lines.end(), {"Vertical temperature grade", " 0 ", " 20           -10 "});
@@ -205,26 +209,20 @@ TEST_F(LiveLoadFile, HeaderVariantsAndTheCodeEdition) {
         }
     }
 
-    // An unknown header leaves the values as they were; the flag follows "依据规范:".
-    const std::vector<std::string> tail = {"x", " 0  1  0  25 -20 -10 ", "Vertical temperature grade", " 1 ",
-                                           " 20  -10 "};
-    std::vector<std::string> lines = {kTitle, "Live Load", "LD1 only", " 99 "};
-    lines.insert(lines.end(), tail.begin(), tail.end());
-    lines.insert(lines.end(), {"  依据规范:  ", "1    --- =0 ..."});
+    // The flag follows "依据规范:".
+    std::vector<std::string> lines = {kTitle, "Live Load", kHeader, " 20  1  2  60  100  3.5  0  1 ", kCountsLabel,
+                                      " 0  1  0  25 -20 -10 ", "Vertical temperature grade", " 1 ", " 20  -10 ",
+                                      "  依据规范:  ", "1    --- =0 ..."};
     LiveLoad load = read(lines);
-    EXPECT_EQ(load.LD1, 0);
     EXPECT_EQ(load.TempModel, 1);
     EXPECT_EQ(load.DesignCode, 1);
     lines.back() = "0";
-    EXPECT_EQ(read(lines).DesignCode, 0);
-    lines[lines.size() - 2] = "其它";
-    lines.back() = "1";
     EXPECT_EQ(read(lines).DesignCode, 0);
 }
 
 TEST_F(LiveLoadFile, ValuesTheProgramsCannotHoldAreRefused) {
     auto file = [](const std::string& values, const std::string& counts, const std::vector<std::string>& more) {
-        std::vector<std::string> lines = {kTitle, "Live Load", kHeader, values, "WIND", counts};
+        std::vector<std::string> lines = {kTitle, "Live Load", kHeader, values, kCountsLabel, counts};
         lines.insert(lines.end(), more.begin(), more.end());
         return lines;
     };
@@ -239,16 +237,29 @@ TEST_F(LiveLoadFile, ValuesTheProgramsCannotHoldAreRefused) {
         {"61 forces", file(ok_values, " 0  1  61  25 -20 -10 ", {})},
         {"81 values", file(many, ok_counts, {})},
         {"fewer values than the header", file(" 20  1  2 ", ok_counts, {})},
-        {"81 axles", file(" 20  1  2  60  100  3.5  1  1 ", ok_counts, {"轴数", " 81 "})},
+        {"81 axles", file(" 20  1  2  60  100  3.5  1  1 ", ok_counts, {kAxlesLabel, " 81 "})},
         {"18 wheels", file(" 20  1  2  60  100  3.5  1  1 ", ok_counts,
-                           {"轴数", " 2 ", "轴距", "4.0000  ", "轴重", "1.0000  1.0000  ", "轮数", " 18 "})},
+                           {kAxlesLabel, " 2 ", "轴距", "4.0000  ", "轴重", "1.0000  1.0000  ", kWheelsLabel, " 18 "})},
         {"21 curve points", file(ok_values, ok_counts, {"Vertical temperature grade", " 2 ", " 21 "})},
-        {"text for a number", file(ok_values, ok_counts, {"Vertical temperature grade", " 2 ", "轴数"})},
+        {"text for a number", file(ok_values, ok_counts, {"Vertical temperature grade", " 2 ", kAxlesLabel})},
         {"a file that ends early", file(ok_values, ok_counts, {"Vertical temperature grade", " 2 ", " 3 ", " .1 "})},
+        // Files that read as numbers all the same when read across their records.
+        {"a header the file never had", [&] { auto l = file(ok_values, ok_counts, kModel1); l[2] = "LD1 only"; return l; }()},
+        {"a vehicle class the window does not offer", file(" -3  1  2  60  100  3.5  0  1 ", ok_counts, kModel1)},
+        {"a gradient model the window does not offer", file(ok_values, ok_counts, {"Vertical temperature grade", " 7 ", " 20  -10 "})},
+        {"the label before the counts dropped", [&] { auto l = file(ok_values, ok_counts, kModel1); l.erase(l.begin() + 4); return l; }()},
+        {"a spacing record dropped", file(ok_values, ok_counts, {"Vertical temperature grade", " 2 ", " 3 ", " 14  5.5  0 ", " 3 ", " .1  .3 ", " -7 -2.75  0 "})},
+        {"a record after the code edition", [&] { auto l = file(ok_values, ok_counts, kModel1); l.insert(l.end(), {"依据规范:", "1", " 7 "}); return l; }()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_THROW(read(c.lines), vb::FileError);
+        try {
+            read(c.lines);
+            ADD_FAILURE() << "read";
+        } catch (const vb::FileError& e) {
+            // The message names the record where the file departs from the layout.
+            EXPECT_NE(std::string(e.what()).find("活载文件"), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -316,8 +316,10 @@ void read_001(int file, int16_t supports) {
     count_within(number_record(file, 3, "墩台混凝土标号及弹性模量")[0], 15, 60, "墩台混凝土标号");
     for (int k = 1; k <= supports; ++k) {
         const std::string support = support_text(k);
-        std::string title;
-        while (vb::Trim(title).empty()) title = in.line_input(file);
+        // Two empty records stand before every support, as the writer leaves them.
+        for (int blank = 0; blank < 2; ++blank)
+            if (!vb::Trim(in.line_input(file)).empty()) throw vb::FileError(support + "之前应有两个空记录");
+        const std::string title = in.line_input(file);
         if (vb::Left(vb::Trim(title), 2) != "墩台") throw vb::FileError(support + "的标题记录不以“墩台”开始");
         number_record(file, 1, support + "所在截面");
         const int16_t columns = count_within(number_record(file, 1, support + "独立柱个数")[0], 1, kMaxColumns,
@@ -341,6 +343,8 @@ void read_001(int file, int16_t supports) {
         skip_record(file);
         for (int c = 1; c <= columns; ++c) number_record(file, 4, support + "独立柱与支座关系");
     }
+    while (!in.eof(file))
+        if (!vb::Trim(in.line_input(file)).empty()) throw vb::FileError("最后一个墩台之后还有数据");
 }
 
 void size_support_arrays(int16_t n) {

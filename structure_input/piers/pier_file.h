@@ -64,9 +64,10 @@ void write_001(int file, double E, double G);
 
 // Reads .001 (open for input at its start) as the analysis reads it, for `supports` supports:
 // the grade and moduli, then per support its section, columns and their offsets, pier-body
-// elements and bearing rows. Nothing is kept. Throws vb::FileError when the file ends early, a
-// record holds fewer numbers than the analysis reads from it, or a count lies beyond what the
-// analysis takes. A support record of an older file, without the eccentricity that the
+// elements and bearing rows, each support behind the two empty records the writer leaves, and
+// nothing but empty records after the last. Nothing is kept. Throws vb::FileError when the file
+// ends early, a record holds fewer numbers than the analysis reads from it, a count lies beyond
+// what the analysis takes, or the empty records are not as written. A support record of an older file, without the eccentricity that the
 // launcher fills in when the project is opened, is taken.
 void read_001(int file, int16_t supports);
 

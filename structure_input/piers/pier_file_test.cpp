@@ -160,6 +160,10 @@ TEST_F(PierFiles, PierElementFileReadAsTheAnalysisReadsIt) {
                                                 "1    1.0  2200.0   2200.0   1200000.0   .0   .0   "), 12, false},
         {"eleven pier-body elements", with(" 5     ---- 墩身单元数", " 11     ---- 墩身单元数"), 12, false},
         {"text where a column offset belongs", with("偏心距：\r\n 0 ", "偏心距：\r\n x "), 12, false},
+        // The empty records between the supports as the writer leaves them: two, and after the
+        // last support nothing else.
+        {"an empty record between two supports dropped", with("\r\n\r\n\r\n墩台  2 ", "\r\n\r\n墩台  2 "), 12, false},
+        {"a record after the last support", every_shape + " 7 \r\n", 12, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

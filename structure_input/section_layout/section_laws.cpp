@@ -5,6 +5,7 @@
 
 #include "runtime/text/number_list.h"
 #include "runtime/text/numbers.h"
+#include "runtime/text/records.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
@@ -197,72 +198,39 @@ void read_03A(SectionLaws& laws, std::string& SECTION, int file) {
 }
 
 void check_0A3(int file, int16_t M) {
-    vb::TextFiles& f = vb::program_files();
-    int record_number = 0;
-    auto next = [&] {
-        ++record_number;
-        if (f.eof(file)) throw vb::FileError("截面变化规律文件在第" + vb::Str(static_cast<int32_t>(record_number)) + " 个记录之前中断");
-        return vb::Trim(f.line_input(file));
-    };
-    auto fault = [&](const std::string& what) {
-        return vb::FileError("截面变化规律文件第" + vb::Str(static_cast<int32_t>(record_number)) + " 个记录有误：" + what);
-    };
-    // The number a record begins with (the head records go on with their meaning in words).
-    auto leading = [&](const std::string& record) {
-        const vb::SingleNumber n = vb::parse_single_number(record.substr(0, record.find(' ')));
-        if (!n.error.empty()) throw fault(n.error);
-        return n.value;
-    };
-    // `count` numbers, ten to a record (one empty record for none).
-    auto block = [&](int count) {
-        std::vector<double> values;
-        for (int left = count; left > 0 || (count == 0 && values.empty()); left -= 10) {
-            const vb::NumberList items = vb::parse_number_list(next(), {.empty_first_item = false});
-            if (!items.error.empty()) throw fault(items.error);
-            if (items.values.size() != static_cast<size_t>(std::min(left, 10))) throw fault("数据个数不对");
-            values.insert(values.end(), items.values.begin(), items.values.end());
-            if (count == 0) break;
-        }
-        return values;
-    };
-    auto whole_in = [&](double v, double low, double high, const std::string& what) {
-        if (!(v == std::round(v) && v >= low && v <= high)) throw fault(what);
-        return static_cast<int>(v);
-    };
-    std::string head = next();
-    const int kind_index = whole_in(leading(head), 0, kKindCount - 1, "截面类型");
+    vb::RecordReader r(vb::program_files(), file, "截面变化规律文件");
+    // One number on a record of its own.
+    auto one = [&] { return r.values(1).front(); };
+    const std::string head = r.next();
+    const int kind_index = r.whole(r.leading(head), 0, kKindCount - 1, "截面类型");
     const SectionKind& kind = section_kind_of(static_cast<int16_t>(kind_index));
     if (vb::Trim(head.substr(head.find(' ') == std::string::npos ? head.size() : head.find(' '))) != vb::Trim(kind.code))
-        throw fault("截面类型代码");
-    whole_in(leading(next()), 0, 1, "施工方法");
-    const int elements = whole_in(leading(next()), 1, 32767, "单元数");
-    if (M > 0 && elements != M) throw fault("单元数" + vb::Str(static_cast<int32_t>(elements)) + " 不是桥梁现有的" + vb::Str(static_cast<int32_t>(M)));
-    whole_in(leading(next()), kind.NSUBJECT, kind.NSUBJECT, "NSUBJECT");
+        throw r.fault("截面类型代码");
+    r.whole(r.leading(r.next()), 0, 1, "施工方法");
+    const int elements = r.whole(r.leading(r.next()), 1, 32767, "单元数");
+    if (M > 0 && elements != M) throw r.fault("单元数" + vb::Str(static_cast<int32_t>(elements)) + " 不是桥梁现有的" + vb::Str(static_cast<int32_t>(M)));
+    r.whole(r.leading(r.next()), kind.NSUBJECT, kind.NSUBJECT, "NSUBJECT");
     for (int q = 1; q <= kind.NSUBJECT; ++q) {
-        if (next() != vb::Trim(std::string(kind.titles[static_cast<size_t>(q - 1)]))) throw fault("不是第" + vb::Str(static_cast<int32_t>(q)) + " 个变化规律的标题");
-        const int vary = whole_in(block(1).front(), 0, 1, "变化标志");
-        if (vary != 1) {
-            block(1);
+        r.label(kind.titles[static_cast<size_t>(q - 1)]);
+        if (r.whole(one(), 0, 1, "变化标志") != 1) {
+            one();
             continue;
         }
-        const int n = whole_in(block(1).front(), 2, kMaxLawPoints, "变化点数");
-        block(n - 1);
-        block(n);
+        const int n = r.whole(one(), 2, kMaxLawPoints, "变化点数");
+        r.list(n - 1);
+        r.list(n);
     }
-    if (next() != "NTS:") throw fault("不是 NTS:");
-    const int NTS = whole_in(block(1).front(), 1, 32767, "截面类型数");
-    if (next() != "KTS:") throw fault("不是 KTS:");
-    for (double type : block(elements + 1)) whole_in(type, 1, NTS, "截面类型号");
+    r.label("NTS:");
+    const int NTS = r.whole(one(), 1, 32767, "截面类型数");
+    r.label("KTS:");
+    for (double type : r.list(elements + 1)) r.whole(type, 1, NTS, "截面类型号");
     for (const TypeBlock& b : kTypeBlocks) {
-        if (next() != b.label) throw fault(std::string("不是 ") + b.label);
-        block(NTS);
+        r.label(b.label);
+        r.list(NTS);
     }
-    if (!next().starts_with("DKMAX")) throw fault("不是 DKMAX");
-    block(1);
-    while (!f.eof(file)) {
-        ++record_number;
-        if (!vb::Trim(f.line_input(file)).empty()) throw fault("最大桥宽之后还有数据");
-    }
+    if (!r.next().starts_with("DKMAX")) throw r.fault("不是 DKMAX");
+    one();
+    r.end();
 }
 
 void write_0A3(const SectionLaws& laws, const StructureData& d, int file) {

@@ -168,17 +168,25 @@ bool write_elevation_file(const ElevationData& e) {
     return !failure;
 }
 
-bool read_elevation_file(ElevationData& e, const std::string& path) {
+void read_elevation_file_or_throw(ElevationData& e, const std::string& path) {
     vb::TextFiles& f = vb::program_files();
+    f.open(path, vb::OpenMode::Input, kFile);
     try {
-        f.open(path, vb::OpenMode::Input, kFile);
         read_records(e, f);
         // The depths the form works out again are read too: a file cut short is damaged.
         read_elevation_depths(kFile, data().M);
+    } catch (...) {
         f.close(kFile);
+        throw;
+    }
+    f.close(kFile);
+}
+
+bool read_elevation_file(ElevationData& e, const std::string& path) {
+    try {
+        read_elevation_file_or_throw(e, path);
         return true;
     } catch (const std::exception& failure) {
-        f.close(kFile);
         forms::MsgBox(" 文件 " + path + " 的数据不完整或有误，无法读入：\r\n " + failure.what() +
                       "\r\n 请重新输入桥梁立面数据！");
         return false;

@@ -25,5 +25,8 @@ bool write_elevation_file(const ElevationData& e);
 // that is not a number or a count beyond the capacities is reported in a message box; returns
 // whether the file was read whole.
 bool read_elevation_file(ElevationData& e, const std::string& path);
+// The same reading, whose failure is thrown (vb::FileError, or the error of the value read) with
+// the reason the form shows, for a reader that reports it under its own words.
+void read_elevation_file_or_throw(ElevationData& e, const std::string& path);
 
 }  // namespace qorvi

@@ -1,0 +1,50 @@
+// A text file read record by record as its writer wrote it: label records whole, value records
+// with exactly the numbers they hold, lists ten values to a record, counts within their range
+// and nothing after the last record. Every fault names the file in words and the record it was
+// found in ("截面变化规律文件第12 个记录有误：数据个数不对", "...在第40 个记录之前中断"), as a
+// vb::FileError whose message can be shown as it stands.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/text/textfile.h"
+
+namespace vb {
+
+class RecordReader {
+public:
+    // Reads the file open for input under `number` from where it stands (records before may have
+    // been read otherwise; the messages count from the file's first record); `what` names it in
+    // the messages.
+    RecordReader(TextFiles& files, int number, std::string what) : files_(files), number_(number), what_(std::move(what)) {}
+
+    // The next record, trimmed of blanks at both ends.
+    std::string next();
+    // A fault of the record read last.
+    FileError fault(const std::string& why) const;
+    // The next record, which must read `text` (both trimmed).
+    void label(std::string_view text);
+    // The next record, which must be a text (a label whose words the readers skip), not empty
+    // and not a record of numbers.
+    std::string text();
+    // The number a record begins with (a count or a value followed by words).
+    double leading(const std::string& record) const;
+    // The next record, which must hold `count` numbers and nothing else.
+    std::vector<double> values(int count);
+    // `count` numbers ten to a record, the last record ending after its last value. A list of
+    // none is one empty record when `empty_record`, no record otherwise.
+    std::vector<double> list(int count, bool empty_record = true);
+    // A value that must be a whole number within [low, high]; `what` names it.
+    int whole(double value, int low, int high, const std::string& what) const;
+    // Nothing but empty records may follow.
+    void end();
+
+private:
+    TextFiles& files_;
+    int number_;
+    std::string what_;
+};
+
+}  // namespace vb
