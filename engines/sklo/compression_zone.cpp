@@ -1,6 +1,7 @@
 #include "engines/sklo/compression_zone.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sklo {
 
@@ -16,6 +17,32 @@ CompressionZone compression_zone(const ISection& s, bool hogging, bool arc_botto
         z.hf1 = s.T[0], z.hf2 = s.T[1];
     }
     return z;
+}
+
+float web_width(const ISection& s) {
+    const float du = s.U[4] - s.U[1], dv = s.V[4] - s.V[1];
+    const float rise = std::fabs(dv);
+    return s.T[4] * (rise < 1.0e-10f ? 1.0f : std::sqrt(du * du + dv * dv) / rise);
+}
+
+float arc_outer_web(const ISection& s, bool first, bool last, float b) {
+    if (!first && !last) return b;
+    const int to = last ? 3 : 5;  // point 4 or point 6
+    const float thickness = last ? s.T[2] : s.T[3];
+    const float du = s.U[to] - s.U[4], dv = s.V[to] - s.V[4];
+    if (dv == 0.0f || thickness <= 0.0f) return b;
+    return thickness * std::sqrt(du * du + dv * dv) / dv;
+}
+
+BarSpan top_bar_span(const ISection& s) {
+    const float half = web_width(s) / 2;
+    return {s.U[1] - half - s.Bm[0], s.U[1] + half + s.Bm[1]};
+}
+
+BarSpan bottom_bar_span(const ISection& s) {
+    const float half = web_width(s) / 2;
+    const bool left = s.T[2] != 0.0f, right = s.T[3] != 0.0f;
+    return {s.U[4] - half - (left ? s.Bm[2] : 0.0f), s.U[4] + half + (right ? s.Bm[3] : 0.0f)};
 }
 
 }  // namespace sklo

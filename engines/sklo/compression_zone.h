@@ -20,4 +20,26 @@ struct CompressionZone {
 // takes the overhangs of the top flanges with the thicknesses of the bottom ones.
 CompressionZone compression_zone(const ISection& s, bool hogging, bool arc_bottom, float b);
 
+// The web's width across the section: its thickness T5 along the slope of the web line from
+// point 2 to point 5 (the thickness itself for a vertical web or a section without depth).
+float web_width(const ISection& s);
+
+// The web of the compression zone of an arc-bottom box under a hogging moment. The outer girders
+// take the arc slab as their web, along its slope from point 5: girder 1 (`first`) the right
+// bottom slab to point 6, the last girder (`last`) the left one to point 4; a box of one girder
+// takes the last girder's, as its depth does. An inner girder, a level arc slab or one without
+// thickness leaves the web width b.
+float arc_outer_web(const ISection& s, bool first, bool last, float b);
+
+// The span across the deck over which a girder's bending bars are laid: its slab whole, the web
+// and the effective overhangs beyond the web's faces, from the web line's end points 2 (top) and
+// 5 (bottom). mm, in the section's U.
+struct BarSpan {
+    float start = 0, end = 0;
+};
+BarSpan top_bar_span(const ISection& s);
+// The bottom slab: both overhangs where the girder has both, the web and its one overhang
+// otherwise.
+BarSpan bottom_bar_span(const ISection& s);
+
 }  // namespace sklo

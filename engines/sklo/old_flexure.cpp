@@ -129,7 +129,7 @@ Depth section_depth(const ISection& section, bool arc, bool first, bool last) {
     const float dv = s.v(5) - s.v(2);
     const float L = std::sqrt((s.u(5) - s.u(2)) * (s.u(5) - s.u(2)) + dv * dv);
     d.phi = std::fabs(dv) >= 1.0E-10f ? L / std::fabs(dv) : 1.0f;
-    d.b = s.t(5) * d.phi;
+    d.b = web_width(section);
     const bool t3 = s.t(3) > 0.0f, t4 = s.t(4) > 0.0f;
     if (t3 && !t4) {
         d.h = dv + s.t(1) / 2 + s.t(3) / 2;
@@ -163,14 +163,6 @@ Depth section_depth(const ISection& section, bool arc, bool first, bool last) {
 
 namespace {
 
-// The outer web of an arc-bottom box, along its slope from point 5 to point `to`.
-float arc_web(const Points& s, int to, float thickness, float otherwise) {
-    const float dv = s.v(to) - s.v(5);
-    if (dv == 0.0f) return otherwise;
-    const float du = s.u(to) - s.u(5);
-    return thickness * std::sqrt(du * du + dv * dv) / dv;
-}
-
 // The compression flanges of the section under a sagging or a hogging moment for the web width b.
 // A compression flange without width carries nothing: its thickness counts as 0, so that the
 // design is that of the rectangular web.
@@ -184,7 +176,6 @@ Flanges flanges(const ISection& section, bool hogging, bool arc, float b) {
 }  // namespace
 
 LongitudinalSteel flexure(const FlexureInput& in) {
-    const Points s{in.section};
     const Depth d = section_depth(in.section, in.arc, in.first, in.last);
     Prestressed pre = in.prestressed;
     pre.yt = d.yt;
@@ -193,9 +184,7 @@ LongitudinalSteel flexure(const FlexureInput& in) {
     for (int r = 0; r < 2; ++r) {
         const float Mr = in.moment[r];
         if (Mr < 0.0f) {
-            float b = d.b;
-            if (in.arc && in.first) b = arc_web(s, 6, s.t(4), b);
-            if (in.arc && in.last) b = arc_web(s, 4, s.t(3), b);
+            const float b = in.arc ? arc_outer_web(in.section, in.first, in.last, d.b) : d.b;
             const Flanges f = flanges(in.section, true, in.arc, b);
             top_left[r] = MM5(2, -Mr, f, d.h, in.Ra, in.Rg, in.a_top, in.Ry, in.groups.left, pre);
             top_right[r] = MM5(2, -Mr, f, d.h, in.Ra, in.Rg, in.a_top, in.Ry, in.groups.right, pre);

@@ -262,8 +262,8 @@ TEST(SkloOldRun, TendonRemovedAgain) {
 }
 
 // The same girder as a box: the box note, the box layouts of the three tables and the bottom
-// bars laid from 500 to 1500 mm (the bottom flanges 500 each side of the web at 1000 mm from
-// the left cantilever tip).
+// bars laid from 400 to 1600 mm (the web of 200 at 1000 mm from the left cantilever tip and its
+// bottom overhangs of 500 beyond its faces).
 TEST(SkloOldRun, ReportOfABoxGirder) {
     const SkloRun r = run_sklo([](const std::string& name, std::string& text) {
         if (name == ".0A4") text = "BOX SECTION TYPE\n";
@@ -277,15 +277,15 @@ TEST(SkloOldRun, ReportOfABoxGirder) {
     ASSERT_LT(table + 7, r.report.size());
     const std::size_t bars = line_of(r.report, "  截面 上沿抗弯 间距    左起布筋范围      下沿抗弯 间距    左起布筋范围", table);
     ASSERT_LT(bars + 7, r.report.size());
-    for (std::size_t i = bars + 2; i < bars + 7; ++i) EXPECT_EQ(r.report[i].substr(r.report[i].size() - 18), "     500.    1500.");
+    for (std::size_t i = bars + 2; i < bars + 7; ++i) EXPECT_EQ(r.report[i].substr(r.report[i].size() - 18), "     400.    1600.");
     EXPECT_NE(line_of(r.report, " 截面  腹板剪箍   左上剪箍   右上剪箍   左下剪箍   右下剪箍", bars), r.report.size());
 }
 
 // Bending bars must lie in one layer within their placing range, the clear spacing s at least
 // 30 mm and the bar diameter: n d + (n - 1) s within the range. The box girder with bottom
-// flanges of 0.3 m lays its bottom bars from 700 to 1300 mm; its bottom steel at node 2 (between
-// 3,820 and 3,927 mm², as the counts below show) takes 8 bars of 25, which need 410 mm and fit,
-// or 20 bars of 16, which need 890 mm and do not: the failure count 999999 with spacing 0 at the strength
+// overhangs of 0.3 m beside its web of 0.2 m lays its bottom bars from 600 to 1400 mm; its bottom
+// steel at node 2 (between 3,820 and 3,927 mm², as the counts below show) takes 8 bars of 25,
+// which need 410 mm and fit, or 20 bars of 16, which need 890 mm and do not: the failure count 999999 with spacing 0 at the strength
 // viewer's columns, and after the girder's tables a line that names them.
 TEST(SkloOldRun, BendingBarsThatCannotBePlacedInOneLayer) {
     struct Case {
@@ -294,9 +294,9 @@ TEST(SkloOldRun, BendingBarsThatCannotBePlacedInOneLayer) {
         std::string note;      // the line naming node 2's bottom bars, empty for none
     };
     const Case cases[] = {
-        {"25", "         8    75.     700.    1300.", ""},
-        {"16", "    999999     0.     700.    1300.",
-         " 主梁  1 截面    2 下沿抗弯钢筋     20 根直径 16. MM, 在   600. MM 宽的布筋范围内单层排不下 "
+        {"25", "         8   100.     600.    1400.", ""},
+        {"16", "    999999     0.     600.    1400.",
+         " 主梁  1 截面    2 下沿抗弯钢筋     20 根直径 16. MM, 在   800. MM 宽的布筋范围内单层排不下 "
          "(钢筋净距不小于 30 MM 及钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engines/sklo/clauses.h"
+#include "engines/sklo/compression_zone.h"
 #include "engines/zonx/bars.h"
 #include "runtime/fortran/io.h"
 
@@ -89,14 +90,14 @@ void bar_table(const GirderTables& t, std::vector<zonx::UnplacedBars>& unplaced)
         const ISection& first = t.first_girder[k];
         const std::string kind = table_kind(s);
         const float z = first.B[0] - first.Bm[0] - first.U[0];
-        // A solid slab's strip lays its bars over the strip itself, from its node 1 to its node 3.
+        // A solid slab's strip lays its bars over the strip itself, from its node 1 to its node 3,
+        // the bottom bars too; a girder over its slab's effective width (.111's Bm are the
+        // overhangs beyond the web's faces).
         const bool slab = kind == "PLAT";
-        const float top_start = (slab ? s.U[0] : s.U[1] - s.Bm[0]) + z, top_end = (slab ? s.U[2] : s.U[1] + s.Bm[1]) + z;
-        // A slab lays its bottom bars over the width of its top bars.
-        float bottom_start = top_start, bottom_end = top_end;
-        if (kind == "BOX0") bottom_start = s.U[4] - s.Bm[2] + z, bottom_end = s.U[4] + s.Bm[3] + z;
-        if (kind == "BOX2") bottom_start = s.U[4] - s.Bm[2] + z, bottom_end = s.U[4] + s.T[4] / 2.0f + z;
-        if (kind == "BOX1") bottom_start = s.U[4] - s.T[4] / 2.0f + z, bottom_end = s.U[4] + s.Bm[3] + z;
+        const BarSpan top = slab ? BarSpan{s.U[0], s.U[2]} : top_bar_span(s);
+        const BarSpan bottom = kind.rfind("BOX", 0) == 0 ? bottom_bar_span(s) : top;
+        const float top_start = top.start + z, top_end = top.end + z;
+        const float bottom_start = bottom.start + z, bottom_end = bottom.end + z;
         for (int side = 0; side < (t.anchored[k] ? 2 : 1); ++side) {
             const SideDesign& d = side == 0 ? t.design[k].left : t.design[k].right;
             // The bars of one edge over its range and their spacing (`none` when no bar is needed).

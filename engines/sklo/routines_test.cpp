@@ -351,6 +351,99 @@ TEST(SkloFlexure, CompressionZoneSpansTheGirdersSlab) {
     EXPECT_NEAR(X_NEW(1.1f, 12502.8e6f, top, 1330, 26.5f), 279.7f, 0.5f);
 }
 
+// The span over which a girder lays its bending bars, on sections of the examples' .111 (mm): the
+// effective widths Bm are the overhangs beyond the web's faces, so the span is the web and both
+// overhangs, the girder's own slab between its outline points where Bm is its plate's width B
+// (WK node 2: girders 2 and 4, the first with the slab's edges as they are, top U1 -4652 to U3
+// -3093 and bottom U4 -4519 to U6 -3190 within the rounding of .111's metres; T02 girder 3 at
+// midspan, its top overhangs of 1212 cut to 1180: 2625 less 2 × 32; A01 girder 2 beside a pier,
+// its bottom slab whole). A web leaning 800 in 1500 of depth is 300 × 1700 / 1500 = 340 wide
+// across the deck; a box girder with one bottom overhang lays its bottom bars over that overhang
+// and the web.
+TEST(SkloBars, PlacingSpanIsTheWebAndItsOverhangs) {
+    const auto section = [](std::initializer_list<float> U, std::initializer_list<float> V,
+                            std::initializer_list<float> Bm, std::initializer_list<float> T) {
+        ISection s;
+        std::copy(U.begin(), U.end(), s.U);
+        std::copy(V.begin(), V.end(), s.V);
+        std::copy(Bm.begin(), Bm.end(), s.Bm);
+        std::copy(T.begin(), T.end(), s.T);
+        return s;
+    };
+    struct Case {
+        const char* what;
+        ISection s;
+        float top_start, top_end, bottom_start, bottom_end;
+    };
+    const Case cases[] = {
+        {"WK girder 2", section({-4652, -3929, -3093, -4519, -3929, -3190, -3929}, {-600, -620, -600, 1100, 1100, 1100, 0},
+                                {398, 511, 266, 414, 1682}, {475, 456, 675, 309, 650}),
+         -4652, -3093, -4520, -3190},
+        {"WK girder 4", section({-1572, -786, 0, -1595, -786, 0, -786}, {-600, -620, -600, 1100, 1100, 1100, 0},
+                                {561, 561, 584, 561, 2135}, {448, 448, 303, 303, 450}),
+         -1572, 0, -1595, 0},
+        {"T02 girder 3", section({-1312, 0, 1313, -250, 0, 250, 0}, {-586, -605, -586, 1298, 1298, 1298, 0},
+                                 {1180, 1180, 0, 0, 1904}, {193, 193, 0, 0, 200}),
+         -1280, 1280, 0, 0},
+        {"A01 girder 2", section({-1748, 2, 1752, -1247, 3, 1253, 3}, {-1221, -1256, -1222, 1830, 1829, 1829, 0},
+                                 {1351, 1351, 1000, 1000, 3086}, {340, 340, 240, 240, 500}),
+         -1599, 1603, -1247, 1253},
+        {"leaning web, left bottom overhang only", section({-1000, 0, 1000, -400, 800, 800, 400}, {-700, -700, -700, 800, 800, 800, 0},
+                                                            {600, 700, 500, 0, 1700}, {200, 200, 250, 0, 300}),
+         -770, 870, 130, 970},
+        {"right bottom overhang only", section({-1000, 0, 1000, 0, 0, 600, 0}, {-700, -700, -700, 800, 800, 800, 0},
+                                               {800, 800, 0, 450, 1500}, {200, 200, 0, 250, 300}),
+         -950, 950, -150, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BarSpan top = top_bar_span(c.s);
+        EXPECT_NEAR(top.start, c.top_start, 0.5f);
+        EXPECT_NEAR(top.end, c.top_end, 0.5f);
+        if (c.s.T[2] == 0.0f && c.s.T[3] == 0.0f) continue;  // a T girder lays no bottom bars
+        const BarSpan bottom = bottom_bar_span(c.s);
+        EXPECT_NEAR(bottom.start, c.bottom_start, 0.5f);
+        EXPECT_NEAR(bottom.end, c.bottom_end, 0.5f);
+    }
+}
+
+// The web of an arc-bottom box's hogging zone: the outer girders take their arc slab along its
+// slope from point 5 (girder 1 to point 6 with the right bottom thickness, the last girder to
+// point 4 with the left one); a box of one girder takes the last girder's, as its depth does; an
+// inner girder, a level arc slab and one without thickness keep the web's own width. Arc slabs of
+// 250 rising 300 over 400 (length 500): 250 × 500 / 300.
+TEST(SkloFlexure, ArcBottomOuterWeb) {
+    ISection s;
+    const float U[7] = {-1000, 0, 1000, -400, 0, 400, 0}, V[7] = {-700, -700, -700, 500, 200, 500, 0};
+    std::copy(U, U + 7, s.U);
+    std::copy(V, V + 7, s.V);
+    s.T[2] = 250, s.T[3] = 250;
+    ISection level = s;
+    level.V[3] = level.V[5] = level.V[4];
+    ISection bare = s;
+    bare.T[2] = bare.T[3] = 0;
+    ISection one = s;
+    one.T[3] = 100;  // the first girder's formula would give 100 × 500 / 300
+    struct Case {
+        const char* what;
+        const ISection& s;
+        bool first, last;
+        float web;
+    };
+    const Case cases[] = {
+        {"girder 1", s, true, false, 250.0f * 500 / 300},
+        {"last girder", s, false, true, 250.0f * 500 / 300},
+        {"single girder", one, true, true, 250.0f * 500 / 300},
+        {"inner girder", s, false, false, 300},
+        {"level arc slab", level, true, false, 300},
+        {"arc slab without thickness", bare, false, true, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(arc_outer_web(c.s, c.first, c.last, 300), c.web, 0.01f);
+    }
+}
+
 // A hogging section whose tendons lie near the compressed bottom (WK's outer girder in its end
 // span: three tendons of 3080 mm² 497 mm above the bottom, γ0·Md = 1.1 × 4637 kN·m). Passing the
 // steel of one pass into the next swings between no bars and 1,100 mm² without settling; the

@@ -211,12 +211,9 @@ struct Geometry {
 Geometry section_geometry(const ISection& s, const std::string& kind, const std::string& code, int32_t girder,
                           int32_t NG) {
     const float* T = s.T;
-    const float* U = s.U;
     const float* V = s.V;
     Geometry g;
-    const float Lw = std::sqrt((U[4] - U[1]) * (U[4] - U[1]) + (V[4] - V[1]) * (V[4] - V[1]));
-    const float rise = std::fabs(V[4] - V[1]);
-    g.b = T[4] * (rise < 1.0e-10f ? 1.0f : Lw / rise);
+    g.b = web_width(s);
     g.h = V[4] - V[1];
     if (T[2] > 0 && T[3] == 0) g.h += T[2] / 2 + T[0] / 2, g.yc = T[0] / 2 - V[1];
     else if (T[2] == 0 && T[3] > 0) g.h += T[1] / 2 + T[3] / 2, g.yc = T[1] / 2 - V[1];
@@ -236,11 +233,7 @@ Geometry section_geometry(const ISection& s, const std::string& kind, const std:
 
 // The arc-bottom box's outer web in a hogging section.
 float outer_web(const ISection& s, int32_t girder, int32_t NG, float b) {
-    const float* U = s.U;
-    const float* V = s.V;
-    if (girder == 1) return s.T[3] * std::sqrt((U[4] - U[5]) * (U[4] - U[5]) + (V[4] - V[5]) * (V[4] - V[5])) / (V[5] - V[4]);
-    if (girder == NG) return s.T[2] * std::sqrt((U[4] - U[3]) * (U[4] - U[3]) + (V[4] - V[3]) * (V[4] - V[3])) / (V[3] - V[4]);
-    return b;
+    return arc_outer_web(s, girder == 1, girder == NG, b);
 }
 
 // The rows of a section's block divided by the importance factor they carry.

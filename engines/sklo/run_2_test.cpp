@@ -314,9 +314,10 @@ TEST(Sklo2Run, BoxSectionTooSmallForItsShear) {
 
 // Bending bars must lie in one layer within their placing range, the clear spacing s at least
 // 30 mm and the bar diameter: n d + (n - 1) s within the range. The box girders under a hogging
-// 1500 kN·m need about 6,000 mm² of top steel over the 700 mm of their top range (their tendon,
-// low in the section, lies in the compression zone and pulls with σ'p0 − f'pd): 13 bars of 25
-// need 685 mm and fit; 30 bars of 16 need 1,350 mm and do not: the failure count 999999 with spacing 0 at the
+// 1500 kN·m need about 6,000 mm² of top steel over the 900 mm of their top range, girder 2's web
+// of 200 and its top overhangs of 550 and 150 beyond its faces (their tendon, low in the section, lies in the
+// compression zone and pulls with σ'p0 − f'pd): 13 bars of 25 need 685 mm and fit; 30 bars of 16
+// need 1,350 mm and do not: the failure count 999999 with spacing 0 at the
 // strength viewer's columns, and after the girder's tables a line that names them.
 TEST(Sklo2Run, BendingBarsThatCannotBePlacedInOneLayer) {
     struct Case {
@@ -325,9 +326,9 @@ TEST(Sklo2Run, BendingBarsThatCannotBePlacedInOneLayer) {
         std::string note;      // the line naming its top bars, empty for none
     };
     const Case cases[] = {
-        {"25", "    2      13    54.    1200.    1900.         0  9999.    1100.    1850.", ""},
-        {"16", "    2  999999     0.    1200.    1900.         0  9999.    1100.    1850.",
-         " 主梁  2 截面    2 上沿抗弯钢筋     30 根直径 16. MM, 在   700. MM 宽的布筋范围内单层排不下 "
+        {"25", "    2      13    69.    1100.    2000.         0  9999.    1000.    1850.", ""},
+        {"16", "    2  999999     0.    1100.    2000.         0  9999.    1000.    1850.",
+         " 主梁  2 截面    2 上沿抗弯钢筋     30 根直径 16. MM, 在   900. MM 宽的布筋范围内单层排不下 "
          "(钢筋净距不小于 30 MM 及钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
     };
     for (const Case& c : cases) {
@@ -384,7 +385,8 @@ TEST(Sklo2Run, CompressionZoneDeeperThanTheLimit) {
 }
 
 // With the deck stage last no stage is checked: every girder's tables show zeros, the bar
-// table the whole width of a range as the spacing of a T-beam row.
+// table the whole width of a range as the spacing of a T-beam row: girder 1's slab of 1500 mm
+// from the cantilever's tip, its web of 300 and both overhangs of 600 whole.
 TEST(Sklo2Run, NoServiceStage) {
     ProgramFolder folder;
     const EngineRun r = run_sklo_2(folder, tbeam(), engine::testing::replace("TB.0P5", "********************", "本阶段施加二期恒载"));
@@ -398,7 +400,7 @@ TEST(Sklo2Run, NoServiceStage) {
     EXPECT_EQ(s[area + 2], "   2        0.        0.      0.00      0.00      0.00      0.00      0.00");
     const std::size_t bars = find_line(s, "  截面 上沿抗弯 间距    左起布筋范围");
     ASSERT_LT(bars + 2, s.size());
-    EXPECT_EQ(s[bars + 2], "    2       0  1200.     150.    1350.         0");
+    EXPECT_EQ(s[bars + 2], "    2       0  1500.       0.    1500.         0");
     const std::size_t stirrups = find_line(s, " 截面 腹板剪扭箍  腹板扭纵");
     ASSERT_LT(stirrups + 2, s.size());
     EXPECT_EQ(s[stirrups + 2], "   2    9999.          0      9999.        0");
