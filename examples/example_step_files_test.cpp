@@ -376,9 +376,6 @@ const std::set<std::string> kNotNamedByTheFormYet = {
     "Ho1.0A3 half", "Ho1.0A3 dropped record", "Ho1.0A3 huge count", "Ho1.0A3 negative count", "Ho1.0A3 long line",
     "WK.0A3 half", "WK.0A3 dropped record", "WK.0A3 huge count", "WK.0A3 negative count", "WK.0A3 long line",
     "CU01.0A3 half", "CU01.0A3 dropped record", "CU01.0A3 huge count", "CU01.0A3 negative count", "CU01.0A3 long line",
-    "PLAT.0A7 dropped record", "PLAT.0A7 negative count", "Ho1.0A7 dropped record", "Ho1.0A7 negative count",
-    "WK.0A7 dropped record", "WK.0A7 negative count", "CU01.0A7 negative count",
-    "Ho1.004 half", "Ho1.004 dropped record", "Ho1.004 long line", "WK.04A half", "WK.04A dropped record", "WK.04A long line",
     "Ho1.0A4 half", "Ho1.0A4 dropped record", "Ho1.0A4 huge count", "Ho1.0A4 negative count", "Ho1.0A4 bad GBK",
     "Ho1.0A4 BOM", "Ho1.0A4 NUL", "Ho1.0A4 long line",
 };
