@@ -326,6 +326,8 @@ void NMAM(Common& c);
 
 // ---- Prestress and stage readers.
 
+// .SE1: per section type XSC, RU, YCC and the transverse points SC0.
+void read_section_values(Common& c);
 // .0P1: the shared design data, the creep flag and the form travellers (NTRAV4).
 void READ1(Common& c);
 // One walk over every stage of .0P5: NSTAGE, KDECK, DAY, AGE0, and the largest counts of

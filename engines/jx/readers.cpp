@@ -135,6 +135,30 @@ void open_stages(Common& c) {
 
 }  // namespace
 
+// .SE1: per section type the shear centre, the core radii, the centroid height and the transverse
+// points (deck edges and girders) measured from the shear centre.
+void read_section_values(Common& c) {
+    ftn::open(kSE1, c.project.file(".SE1"), ftn::Status::Old);
+    Vec values{"SE1", 6 * kMaxTypes};
+    skip(kSE1);
+    ftn::read_list(kSE1, values.section(1, 6 * c.NTS));
+    for (int32_t t = 1; t <= c.NTS; ++t) c.XSC(t) = values(6 * t - 3);
+    skip(kSE1);
+    ftn::read_list(kSE1, values.section(1, 4 * c.NTS));
+    for (int32_t t = 1; t <= c.NTS; ++t) c.RU(t, 1) = values(4 * t - 1), c.RU(t, 2) = values(4 * t);
+    ftn::scan_key(kSE1, 16, " (BO,BL,BR,XCC,Y");
+    ftn::read_list(kSE1, values.section(1, 6 * c.NTS));
+    for (int32_t t = 1; t <= c.NTS; ++t) c.YCC(t) = values(6 * t - 1);
+    // One list of every type's points: hob writes them on, a type beginning in the last record
+    // of the type before.
+    ftn::scan_key(kSE1, 16, " ((SC0(K,J),J=1,");
+    ftn::ItemList points;  // ((SC0(K,J),J=1,NG+2),K=1,NTS)
+    for (int32_t t = 1; t <= c.NTS; ++t)
+        for (int32_t j = 1; j <= c.NG + 2; ++j) points.add(c.SC0(t, j));
+    ftn::read_list(kSE1, points);
+    ftn::close(kSE1);
+}
+
 void READ1(Common& c) {
     const std::string file = c.project.file(".0P1");
     prestress::READ1(k0P1, file, c);

@@ -32,6 +32,28 @@ std::vector<int32_t> list(const Ints& a) {
     return v;
 }
 
+// Two section types of two girders: hob writes their points on, five to a record, so the second
+// type begins in the record of the first.
+TEST(Readers, TransversePointsOfEveryTypeReadAsOneList) {
+    Scratch s;
+    s.c.NTS = 2, s.c.NG = 2;
+    s.file(".SE1", " (IDD,IWW,XSC,IAA,IVV,BMAX,I=1,NTS)\n 1 2 0.3 4 5 6 1 2 -0.2 4 5 6\n"
+                   " ((EPS0(I,J),J=1,2),(RU(I,J),J=1,2),I=1,NTS)\n 1 2 30 40 1 2 31 41\n"
+                   " (BO,BL,BR,XCC,YCC,YSC(I),I=1,NTS)\n 10 5 5 0 0.8 0.9 10 5 5 0 0.7 0.9\n"
+                   " ((SC0(K,J),J=1,NG+2),K=1,NTS)\n"
+                   "  -0.5000000E+01 -0.1000000E+01  0.1000000E+01  0.5000000E+01 -0.6000000E+01\n"
+                   "  -0.2000000E+01  0.2000000E+01  0.6000000E+01\n");
+    read_section_values(s.c);
+    const float first[] = {-5, -1, 1, 5}, second[] = {-6, -2, 2, 6};
+    for (int32_t j = 1; j <= 4; ++j) {
+        EXPECT_FLOAT_EQ(s.c.SC0(1, j), first[j - 1]) << j;
+        EXPECT_FLOAT_EQ(s.c.SC0(2, j), second[j - 1]) << j;
+    }
+    EXPECT_FLOAT_EQ(s.c.XSC(2), -0.2f);
+    EXPECT_FLOAT_EQ(s.c.RU(2, 2), 41.0f);
+    EXPECT_FLOAT_EQ(s.c.YCC(2), 0.7f);
+}
+
 TEST(Readers, DesignDataWithCreepFlagAndTravellers) {
     Scratch s;
     s.c.NG = 2;

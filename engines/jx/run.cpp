@@ -71,23 +71,6 @@ void read_code_edition(Common& c) {
     ftn::close(k0A7);
 }
 
-void read_section_values(Common& c) {
-    ftn::open(kSE1, c.project.file(".SE1"), ftn::Status::Old);
-    Vec values{"SE1", 6 * kMaxTypes};
-    skip(kSE1);
-    ftn::read_list(kSE1, values.section(1, 6 * c.NTS));
-    for (int32_t t = 1; t <= c.NTS; ++t) c.XSC(t) = values(6 * t - 3);
-    skip(kSE1);
-    ftn::read_list(kSE1, values.section(1, 4 * c.NTS));
-    for (int32_t t = 1; t <= c.NTS; ++t) c.RU(t, 1) = values(4 * t - 1), c.RU(t, 2) = values(4 * t);
-    ftn::scan_key(kSE1, 16, " (BO,BL,BR,XCC,Y");
-    ftn::read_list(kSE1, values.section(1, 6 * c.NTS));
-    for (int32_t t = 1; t <= c.NTS; ++t) c.YCC(t) = values(6 * t - 1);
-    ftn::scan_key(kSE1, 16, " ((SC0(K,J),J=1,");
-    for (int32_t t = 1; t <= c.NTS; ++t) ftn::read_list(kSE1, c.SC0.section(1, c.NG + 2, t));
-    ftn::close(kSE1);
-}
-
 void read_stations(Common& c) {
     ftn::open(kIN1, c.project.file(".IN1"), ftn::Status::Old);
     ftn::scan_key(kIN1, 16, "  (MID(I),ISTAN(");
