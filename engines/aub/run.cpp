@@ -62,13 +62,7 @@ void read_girder_coordinates(Common& c) {
     ftn::open(kSE1, c.project.file(".SE1"), ftn::Status::Old);
     skip(kSE1);
     pass_over(kSE1, 6 * c.NTS);
-    // One list of every type's points: hob writes them on, a type beginning in the last
-    // record of the type before.
-    ftn::scan_key(kSE1, 24, " ((SC0(K,J),J=1,NG+2),K=");
-    ftn::ItemList points;  // ((SC0(K,J),J=1,NG+2),K=1,NTS)
-    for (int K = 1; K <= c.NTS; ++K)
-        for (int j = 1; j <= c.NG + 2; ++j) points.add(c.SC0(K, j));
-    ftn::read_list(kSE1, points);
+    engine::read_transverse_points(kSE1, c.NTS, c.NG, c.SC0);
     ftn::close(kSE1);
 }
 

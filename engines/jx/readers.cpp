@@ -149,13 +149,7 @@ void read_section_values(Common& c) {
     ftn::scan_key(kSE1, 16, " (BO,BL,BR,XCC,Y");
     ftn::read_list(kSE1, values.section(1, 6 * c.NTS));
     for (int32_t t = 1; t <= c.NTS; ++t) c.YCC(t) = values(6 * t - 1);
-    // One list of every type's points: hob writes them on, a type beginning in the last record
-    // of the type before.
-    ftn::scan_key(kSE1, 16, " ((SC0(K,J),J=1,");
-    ftn::ItemList points;  // ((SC0(K,J),J=1,NG+2),K=1,NTS)
-    for (int32_t t = 1; t <= c.NTS; ++t)
-        for (int32_t j = 1; j <= c.NG + 2; ++j) points.add(c.SC0(t, j));
-    ftn::read_list(kSE1, points);
+    engine::read_transverse_points(kSE1, c.NTS, c.NG, c.SC0);
     ftn::close(kSE1);
 }
 

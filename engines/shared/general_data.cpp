@@ -14,6 +14,14 @@ void pass_over(int unit, int n) {
     ftn::read_list(unit, values);
 }
 
+void read_transverse_points(int unit, int NTS, int NG, ftn::Array<float, 2>& SC0) {
+    ftn::scan_key(unit, 16, " ((SC0(K,J),J=1,");
+    ftn::ItemList points;  // ((SC0(K,J),J=1,NG+2),K=1,NTS)
+    for (int K = 1; K <= NTS; ++K)
+        for (int j = 1; j <= NG + 2; ++j) points.add(SC0(K, j));
+    ftn::read_list(unit, points);
+}
+
 void read_general_values(int unit, GeneralData& g) {
     for (int32_t* n : {&g.M, &g.NS, &g.NSPAN, &g.NS_2, &g.NSPAN_2, &g.NTS, &g.NG}) ftn::read_list(unit, *n);
     skip(unit);

@@ -36,6 +36,11 @@ void skip(int unit, int n = 1);
 // A list of n values read and not used.
 void pass_over(int unit, int n);
 
+// .SE1's transverse points of every section type, SC0(K, 1..NG+2) for K = 1..NTS, found by
+// their title: one list, as hob writes them on (a type begins in the last record of the type
+// before).
+void read_transverse_points(int unit, int NTS, int NG, ftn::Array<float, 2>& SC0);
+
 // A title record, then one list of values (which may run over several records).
 template <class... Items>
 void titled(int unit, Items&&... items) {
