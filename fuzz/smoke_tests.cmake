@@ -6,5 +6,8 @@ if(SUITE_CLANG)
   add_test(NAME fuzz_build COMMAND ${CMAKE_SOURCE_DIR}/fuzz/run 0)
   set_tests_properties(fuzz_build PROPERTIES FIXTURES_SETUP fuzz_build)
   add_test(NAME fuzz_smoke COMMAND ${CMAKE_SOURCE_DIR}/fuzz/run --no-build -j 4 10)
-  set_tests_properties(fuzz_smoke PROPERTIES FIXTURES_REQUIRED fuzz_build)
+  # An input of a chain target takes seconds under the sanitizers, and many times that on a
+  # machine busy with the other tests: the smoke run counts an input as a hang only after five
+  # minutes.
+  set_tests_properties(fuzz_smoke PROPERTIES FIXTURES_REQUIRED fuzz_build ENVIRONMENT FUZZ_TIMEOUT=300)
 endif()
