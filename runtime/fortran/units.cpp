@@ -133,7 +133,7 @@ void flush(Unit& u) {
     const std::size_t end = u.out_at + u.out.size();
     u.out.clear();
     if (!written) fail("write error on " + u.where() + ": " + std::strerror(errno));
-    if (!u.target.empty() && end >= u.written_out + kWriteOutPiece) {
+    if (!u.target.empty() && held::holding() && end >= u.written_out + kWriteOutPiece) {
         files::start_writing_out(u.fd, u.written_out, end);
         u.written_out = end;
     }
@@ -656,7 +656,8 @@ void close(int number, Disposition disposition) {
         throw;
     }
     // A held result file is complete when closed: the rest of it goes on its way to the disk.
-    if (!u.target.empty() && disposition != Disposition::Delete) files::start_writing_out(u.fd, u.written_out, std::nullopt);
+    if (!u.target.empty() && held::holding() && disposition != Disposition::Delete)
+        files::start_writing_out(u.fd, u.written_out, std::nullopt);
     ::close(u.fd);
     if (disposition == Disposition::Delete && u.path != "(scratch)") {
         // While the run holds its results, the deletion is held with them.
