@@ -434,19 +434,46 @@ Loaded load_all(Placer& placer, const std::vector<Line>& lines, const std::vecto
     return r;
 }
 
-// The lines of a section, the torque lines those of the section (`st_venant` false) or their St
-// Venant parts, each loaded for the largest and the least moment, shear and torque.
-Loaded load_section(const Data& d, Placer& placer, int I, bool st_venant = false) {
+// The arrangements of a section on its six lines (moment, shear and torque lines, each pair P
+// and T): the largest and the least moment, shear and torque.
+const std::vector<Arrangement> kSectionArrangements = {{0, 1, false}, {2, 1, true}, {5, 1, false},
+                                                       {0, -1, false, true}, {2, -1, true}, {5, -1, false}};
+
+// The lines of a section, each loaded for the largest and the least moment, shear and torque;
+// for an open deck (`st_venant`) also the section on its St Venant lines, which differ from
+// the section's own in the torque lines alone. Its moment and shear arrangements are then the
+// same placings, so the two St Venant lines are added to the set and the loads are placed
+// anew only on the St Venant torque line; the two blocks are taken apart afterwards.
+std::pair<Loaded, Loaded> load_section(const Data& d, Placer& placer, int I, bool st_venant) {
     const int node = d.INF1[z(I)];
     const auto& y = d.section_lines[z(I)];
     std::vector<Line> lines{node_line(d, y[0], node), node_line(d, y[1], node), split_line(d, y[2], node),
                             node_line(d, y[3], node), node_line(d, y[4], node), split_line(d, y[5], node)};
-    if (st_venant) {
-        const auto& v = d.st_venant_lines[z(I)];
-        lines[4] = node_line(d, v[0], node), lines[5] = node_line(d, v[1], node);
+    if (!st_venant) return {load_all(placer, lines, kSectionArrangements), {}};
+    const auto& v = d.st_venant_lines[z(I)];
+    lines.push_back(node_line(d, v[0], node)), lines.push_back(node_line(d, v[1], node));
+    // The section's arrangements, then the St Venant torque line's: lines 6 and 7 of the set
+    // stand in the St Venant block where lines 4 and 5 stand in the section's.
+    std::vector<Arrangement> arrangements = kSectionArrangements;
+    arrangements.push_back({7, 1, false}), arrangements.push_back({7, -1, false});
+    const Loaded both = load_all(placer, lines, arrangements);
+    const auto columns = [](const Floats& e, std::initializer_list<int> of) {
+        Floats out;
+        for (int l : of) out.push_back(e[z(l)]);
+        return out;
+    };
+    Loaded own, st;
+    own.F = st.F = both.F;
+    for (int load = 0; load < 4; ++load) {
+        const Block& b = both.block[z(load)];
+        for (std::size_t j = 0; j < kSectionArrangements.size(); ++j) {
+            own.block[z(load)].push_back(columns(b[j], {0, 1, 2, 3, 4, 5}));
+            // The torque arrangements (2 and 5) from the St Venant torque line's placings.
+            const std::size_t from = j == 2 ? 6 : j == 5 ? 7 : j;
+            st.block[z(load)].push_back(columns(b[from], {0, 1, 2, 3, 6, 7}));
+        }
     }
-    return load_all(placer, lines,
-                    {{0, 1, false}, {2, 1, true}, {5, 1, false}, {0, -1, false, true}, {2, -1, true}, {5, -1, false}});
+    return {std::move(own), std::move(st)};
 }
 
 // The placings across the deck that a load chooses from at a section of the carriageway
@@ -685,9 +712,11 @@ Impact impact_factors(const Data& d) {
 Results place_everything(const Data& d) {
     Placer placer(d.g, d.g.LD3 == 1 ? &d.special : nullptr, d.X.back(), largest_span(d), d.impact);
     Results r;
-    for (int I = 0; I < d.NI; ++I) r.sections.push_back(load_section(d, placer, I));
-    if (d.open_deck)
-        for (int I = 0; I < d.NI; ++I) r.st_venant_sections.push_back(load_section(d, placer, I, true));
+    for (int I = 0; I < d.NI; ++I) {
+        auto [own, st_venant] = load_section(d, placer, I, d.open_deck);
+        r.sections.push_back(std::move(own));
+        if (d.open_deck) r.st_venant_sections.push_back(std::move(st_venant));
+    }
     for (int u = 1; u <= d.g.NS; ++u) {
         Ints supports;
         for (int s = 1; s <= d.g.NS_2; ++s)

@@ -144,6 +144,19 @@ void commit_files(std::string_view list_name, const std::vector<CommitStep>& ste
     point(at_point, CommitPoint::ListRemoved);
 }
 
+void start_writing_out(int fd, std::size_t from, std::optional<std::size_t> to) noexcept {
+    constexpr std::size_t kPage = 4096;
+    const std::size_t start = from / kPage * kPage;
+    if (fd < 0) return;
+    if (!to) {
+        ::sync_file_range(fd, static_cast<off_t>(start), 0, SYNC_FILE_RANGE_WRITE);
+        return;
+    }
+    const std::size_t end = *to / kPage * kPage;
+    if (end > start)
+        ::sync_file_range(fd, static_cast<off_t>(start), static_cast<off_t>(end - start), SYNC_FILE_RANGE_WRITE);
+}
+
 std::vector<std::string> complete_commits(std::string_view pattern) {
     std::vector<std::string> completed;
     std::string failures;

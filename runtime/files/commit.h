@@ -17,6 +17,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,14 @@ enum class CommitPoint { FilesSynced, ListWritten, StepMade, ListRemoved };
 // then, the list is gone) or a step fails (the list stays, for complete_commits).
 void commit_files(std::string_view list, const std::vector<CommitStep>& steps,
                   const std::function<void(CommitPoint, std::size_t step)>& at_point = {});
+
+// Starts writing the bytes of a finished file's open descriptor from offset `from` to the disk
+// without waiting: up to `to`, whole pages only (the page that `to` ends in is left for a later
+// call, which the next bytes complete), or with no `to` to the end of a file that is complete.
+// A file written in order thus reaches the disk while its run goes on, and the commit, which
+// waits for all of it, finds little left to write. Nothing changes in the file; a failure only
+// leaves the writing to the commit.
+void start_writing_out(int fd, std::size_t from, std::optional<std::size_t> to) noexcept;
 
 // Completes every commit list that matches the pattern (wildcards in the name, as
 // matching_files takes them) and returns the lists completed. Call it only where no commit of

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "runtime/files/commit.h"
 #include "runtime/files/files.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/format.h"
@@ -67,6 +68,8 @@ struct Unit {
     // before any read or size look of any unit, at CLOSE, and at a run-time error or trap.
     std::string out;
     std::size_t out_at = 0;
+    // A held result file: the offset up to which its bytes are on their way to the disk.
+    std::size_t written_out = 0;
     // What the units on the same file share. Direct access reads ahead: bytes of the file from
     // offset cache_at, valid while its change count is still cache_changes.
     Shared* shared = nullptr;
@@ -119,12 +122,21 @@ bool write_through(int fd, const char* bytes, std::size_t size, std::size_t offs
     return true;
 }
 
+// A held result file is sent on its way to the disk a piece at a time while the run writes it
+// on, so that the commit, which waits for all of it, finds little left to write.
+constexpr std::size_t kWriteOutPiece = 1 << 20;
+
 // The unit's pending bytes go to its file.
 void flush(Unit& u) {
     if (u.out.empty()) return;
     const bool written = write_through(u.fd, u.out.data(), u.out.size(), u.out_at);
+    const std::size_t end = u.out_at + u.out.size();
     u.out.clear();
     if (!written) fail("write error on " + u.where() + ": " + std::strerror(errno));
+    if (!u.target.empty() && held::holding() && end >= u.written_out + kWriteOutPiece) {
+        files::start_writing_out(u.fd, u.written_out, end);
+        u.written_out = end;
+    }
 }
 
 // Every unit's pending bytes go to the files: another unit may read the same file.
@@ -186,6 +198,7 @@ void hold_file(Unit& u) {
         if (o.shared) ++o.shared->units;
         o.path = h.part;
         o.target = h.target;
+        o.written_out = 0;
         o.cache.clear();
     }
 }
@@ -642,6 +655,9 @@ void close(int number, Disposition disposition) {
         table().erase(it);
         throw;
     }
+    // A held result file is complete when closed: the rest of it goes on its way to the disk.
+    if (!u.target.empty() && held::holding() && disposition != Disposition::Delete)
+        files::start_writing_out(u.fd, u.written_out, std::nullopt);
     ::close(u.fd);
     if (disposition == Disposition::Delete && u.path != "(scratch)") {
         // While the run holds its results, the deletion is held with them.

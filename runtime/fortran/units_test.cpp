@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -354,6 +356,45 @@ TEST_F(Units, ACommitCutShortIsCompletedLater) {
         EXPECT_FALSE(fs::exists(dir_ / (std::string(name) + ".part")));
         fs::remove(dir_ / name);
     }
+}
+
+// Held files of some megabytes go to the disk a piece at a time while they are written: bytes
+// changed after their piece went (a direct-access record written again, a sequential file
+// rewound and written shorter) must still be the ones that take the file's name.
+TEST_F(Units, HeldResultsSentToTheDiskWhileWrittenAreCommittedAsLastWritten) {
+    put("A.CB1", "old\r\n");
+    const auto record = [](int32_t i, int width) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%*d\r\n", width, i);
+        return std::string(text);
+    };
+    hold_results();
+    open(8, path("A.CB1"), Status::Unknown);
+    open(9, path("A.CRP"), Status::Replace, {.access = Access::Direct, .form = Form::Unformatted, .recl = 4});
+    constexpr int32_t kRecords = 120000;  // 3.8 MB of text, 0.5 MB of numbers
+    for (int32_t i = 1; i <= kRecords; ++i) write(8, "(I30)", i), write_raw(9, i, i);
+    write_raw(9, 1, int32_t{-1});
+    write_raw(9, kRecords / 2, int32_t{-2});
+    rewind(8);
+    std::string expected;
+    for (int32_t i = 1; i <= kRecords / 3; ++i) write(8, "(I20)", -i), expected += record(-i, 20);
+    close(8);
+    close(9);
+    EXPECT_EQ(bytes_of("A.CB1"), "old\r\n");
+    EXPECT_FALSE(fs::exists(dir_ / "A.CRP"));
+    commit_results();
+    EXPECT_EQ(bytes_of("A.CB1"), expected);
+    const std::string raw = bytes_of("A.CRP");
+    ASSERT_EQ(raw.size(), 4u * kRecords);
+    const auto at = [&](int32_t r) {
+        int32_t v = 0;
+        std::memcpy(&v, raw.data() + 4 * (r - 1), 4);
+        return v;
+    };
+    EXPECT_EQ(at(1), -1);
+    EXPECT_EQ(at(2), 2);
+    EXPECT_EQ(at(kRecords / 2), -2);
+    EXPECT_EQ(at(kRecords), kRecords);
 }
 
 // A run that holds its results removes the part files that a run of the project ended by a
