@@ -380,18 +380,59 @@ const std::set<std::string> kNotNamedByTheFormYet = {
     "Ho1.0A4 BOM", "Ho1.0A4 NUL", "Ho1.0A4 long line",
 };
 
+// The step files the walk of a step opens, of those the example has: the section laws (.0A3),
+// whose kind the step menu reads when the program starts, and what the step's form reads as it
+// loads (the node and span counts of the elevation file in most of them). A file the walk never
+// opens cannot change it; that is checked apart, once per step, with all of them damaged at once.
+bool opens(int step, const std::string& extension) {
+    static const std::map<int, std::set<std::string>> opened = {
+        {1, {".0A1"}},
+        {2, {".0A1", ".0A2"}},
+        {3, {".0A1", ".03A"}},
+        {4, {".0A1", ".0A4", ".04A", ".004"}},
+        {5, {".0A1", ".0A4", ".04A", ".002", ".0A5"}},
+        {6, {".0A1", ".0A6"}},
+        {7, {".0A7"}},
+        {8, {".0A1", ".0A8"}},
+        {9, {".0A1", ".0A7", ".002", ".0A9"}},
+    };
+    return extension == ".0A3" || opened.at(step).count(extension) > 0 || reads(step, extension);
+}
+
+// The names of the files in the project folder with the time each was last written, but the
+// trace file's.
+std::map<std::string, fs::file_time_type> written_times(const process::testing::ProgramFolder& program) {
+    std::map<std::string, fs::file_time_type> out;
+    for (const auto& entry : fs::directory_iterator(program / "EXAMPLE"))
+        if (entry.path().filename() != "a.dat") out[entry.path().filename().string()] = entry.last_write_time();
+    return out;
+}
+
+// The files changed, written or removed between two looks at the project folder.
+std::vector<std::string> changed_between(const std::map<std::string, fs::file_time_type>& before,
+                                         const std::map<std::string, fs::file_time_type>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [name, time] : after)
+        if (!before.count(name) || before.at(name) != time) changed.push_back(name);
+    for (const auto& [name, time] : before)
+        if (!after.count(name)) changed.push_back(name + " removed");
+    return changed;
+}
+
 class DamagedStepFilesWalked : public ::testing::TestWithParam<std::tuple<std::string, int>> {};
 
-// Every damaged-file mode of every step file, with the form of each input step opened, walked
-// and closed: no run-time error or crash, no file changed or written, and the step whose form
-// reads the file names it.
+// Every damaged-file mode of every step file the walk of an input step opens, with the form of
+// the step opened, walked and closed: no run-time error or crash, no file changed or written, and
+// the step whose form reads the file names it. The step files it does not open, all damaged at
+// once, leave the walk as it goes on the intact example and are neither changed nor written.
 TEST_P(DamagedStepFilesWalked, AreNamedAndNothingIsWritten) {
     const auto& [example, step] = GetParam();
     std::string walk;
     for (const Walk& w : step_walks(example))
         if (w.step == step) walk = w.script;
     if (walk.empty()) GTEST_SKIP() << example << " has no step " << step;
-    for (const std::string& extension : step_files(example))
+    for (const std::string& extension : step_files(example)) {
+        if (!opens(step, extension)) continue;
         for (const Damage& damage : kDamages) {
             SCOPED_TRACE(example + extension + ", " + damage.mode);
             process::testing::ProgramFolder program;
@@ -400,28 +441,37 @@ TEST_P(DamagedStepFilesWalked, AreNamedAndNothingIsWritten) {
             const std::string spoiled = damage.spoil(program.read(path));
             if (spoiled.empty()) continue;
             program.write(path, spoiled);
-            std::map<std::string, fs::file_time_type> before;
-            for (const auto& entry : fs::directory_iterator(program / "EXAMPLE")) before[entry.path().filename().string()] = entry.last_write_time();
+            const auto before = written_times(program);
             const auto run = program.run(program.copy_program("qorvi"), {.script = walk});
             // A walk the damage turns aside (a window that does not open) fails its script lines,
             // which is no fault; a run-time error or a crash is.
             EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status << "\n" << run.out << run.err;
             EXPECT_EQ(run.out.find("run-time error"), std::string::npos) << run.out;
-            std::map<std::string, fs::file_time_type> after;
-            for (const auto& entry : fs::directory_iterator(program / "EXAMPLE"))
-                if (entry.path().filename() != "a.dat") after[entry.path().filename().string()] = entry.last_write_time();
-            before.erase("a.dat");
-            std::vector<std::string> changed;
-            for (const auto& [name, time] : after)
-                if (!before.count(name) || before.at(name) != time) changed.push_back(name);
-            for (const auto& [name, time] : before)
-                if (!after.count(name)) changed.push_back(name + " removed");
-            EXPECT_EQ(changed, std::vector<std::string>{}) << run.out;
+            EXPECT_EQ(changed_between(before, written_times(program)), std::vector<std::string>{}) << run.out;
             if (!reads(step, extension) || kNotNamedByTheFormYet.count(example + extension + " " + damage.mode)) continue;
             std::string all;
             for (const std::string& message : messages(run.out)) all += message + "\n";
             EXPECT_NE(all.find(example + extension), std::string::npos) << run.out;
         }
+    }
+    SCOPED_TRACE(example + ", step files the walk does not open, cut in half");
+    process::testing::ProgramFolder program;
+    examples::lay_out_example(program, example, {".000"});
+    const std::string qorvi = program.copy_program("qorvi");
+    const auto intact = program.run(qorvi, {.script = walk});
+    std::vector<std::string> damaged;
+    for (const std::string& extension : step_files(example)) {
+        if (opens(step, extension)) continue;
+        const std::string path = "EXAMPLE/" + example + extension;
+        program.write(path, kDamages.front().spoil(program.read(path)));
+        damaged.push_back(extension);
+    }
+    ASSERT_FALSE(damaged.empty());
+    const auto before = written_times(program);
+    const auto run = program.run(qorvi, {.script = walk});
+    EXPECT_EQ(run.status, intact.status) << run.out << run.err;
+    EXPECT_EQ(run.out, intact.out) << testing::PrintToString(damaged);
+    EXPECT_EQ(changed_between(before, written_times(program)), std::vector<std::string>{}) << run.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DamagedStepFilesWalked,
