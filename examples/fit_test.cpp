@@ -168,22 +168,6 @@ const std::vector<std::string> kCrossedSketchTexts{
     "L_支座: L_支座.Picture1 draws \"水平横轴 X\"",
 };
 
-// Where the digits are a pixel taller than in the Ming face (the CJK sans face, on a desktop
-// without the Ming face), the lines of the sketches also cross these of their labels.
-const std::vector<std::string> kCrossedSketchTextsInTheSansFace{
-    "f_BOX: f_BOX.Picture1 draws \"6.250\"",
-    "h_plat: h_plat.Picture1 draws \"1.000\"",
-    "g_TTT: g_TTT.Picture3 draws \"4\"",
-    "h0_plat0: h0_plat0.Picture1 draws \"HL1\"",
-    "h0_plat0: h0_plat0.Picture1 draws \"B/2\"",
-    "h0_plat0: h0_plat0.Picture1 draws \"B2/2\"",
-    "h0_plat0: h0_plat0.Picture2 draws \"安装宽度 B\"",
-    "fcb_box: fcb_box.Picture1 draws \"4.000\"",
-    "fcb_box: fcb_box.Picture3 draws \"17\"",
-    "fcb_box: fcb_box.Picture3 draws \"18\"",
-    "fcb_box1: fcb_box1.Picture1 draws \"转点1\"",
-};
-
 // Whether the forms are drawn in the CJK sans face: the test run that hides the Ming face says so.
 bool in_the_sans_face() {
     const char* face = std::getenv("FORMS_FIT_FACE");
@@ -225,10 +209,7 @@ TEST(FormsFit, StructureInput) {
         for (const std::string& c : crossed(walked.crossings))
             if (std::find(crossings.begin(), crossings.end(), c) == crossings.end()) crossings.push_back(c);
     }
-    std::vector<std::string> known = kCrossedSketchTexts;
-    if (in_the_sans_face())
-        known.insert(known.end(), kCrossedSketchTextsInTheSansFace.begin(), kCrossedSketchTextsInTheSansFace.end());
-    EXPECT_EQ(lines(sorted(crossings)), lines(sorted(known)));
+    EXPECT_EQ(lines(sorted(crossings)), lines(sorted(kCrossedSketchTexts)));
 }
 
 // On the example built with form travellers, so that their dialogs have rows to show.
