@@ -154,45 +154,10 @@ void choose(forms::Form& f, const char* name, int item) { forms::user::choose(*f
 void click(forms::Form& f, const char* name, int16_t index = -1) { forms::user::click(*f.find(name, index)); }
 void mouse(forms::Form& f, float x, float y) { forms::user::mouse_move(*f.find("Picture1"), 0, 0, x, y); }
 
-// What a line crosses, by form, box and text (the pixels left out).
-std::vector<std::string> crossed(const std::vector<std::string>& crossings) {
-    std::vector<std::string> out;
-    for (const std::string& c : crossings) out.push_back(c.substr(0, c.find("\" at ") + 1));
-    return out;
-}
-
-// The texts of the structure input's sketches that their own lines still cross: the name of
-// the pier-top plan's cross axis, which stands at the axis's end where a cap beam drawn the
-// whole deck wide reaches under it, and the picture ends too soon for it to stand beyond.
-const std::vector<std::string> kCrossedSketchTexts{
-    "L_支座: L_支座.Picture1 draws \"水平横轴 X\"",
-};
-
-// Where the digits are a pixel taller than in the Ming face (the CJK sans face, on a desktop
-// without the Ming face), the lines of the sketches also cross these of their labels.
-const std::vector<std::string> kCrossedSketchTextsInTheSansFace{
-    "f_BOX: f_BOX.Picture1 draws \"6.250\"",
-    "h_plat: h_plat.Picture1 draws \"1.000\"",
-    "g_TTT: g_TTT.Picture3 draws \"4\"",
-    "h0_plat0: h0_plat0.Picture1 draws \"HL1\"",
-    "h0_plat0: h0_plat0.Picture1 draws \"B/2\"",
-    "h0_plat0: h0_plat0.Picture1 draws \"B2/2\"",
-    "h0_plat0: h0_plat0.Picture2 draws \"安装宽度 B\"",
-    "fcb_box: fcb_box.Picture1 draws \"4.000\"",
-    "fcb_box: fcb_box.Picture3 draws \"17\"",
-    "fcb_box: fcb_box.Picture3 draws \"18\"",
-    "fcb_box1: fcb_box1.Picture1 draws \"转点1\"",
-};
-
 // Whether the forms are drawn in the CJK sans face: the test run that hides the Ming face says so.
 bool in_the_sans_face() {
     const char* face = std::getenv("FORMS_FIT_FACE");
     return face && std::string(face) == "sans";
-}
-
-std::vector<std::string> sorted(std::vector<std::string> texts) {
-    std::sort(texts.begin(), texts.end());
-    return texts;
 }
 
 // The forms are drawn in the face the test run asks for: the Chinese system faces in the Ming
@@ -204,10 +169,9 @@ TEST(FormsFit, TheSystemFacesAreDrawnInTheFaceOfTheRun) {
 }
 
 // The common forms on the box example, each section form on an example of its kind; the
-// labels of the sketches clear of their dimension lines.
+// labels of the sketches clear of their lines, in either face.
 TEST(FormsFit, StructureInput) {
     using namespace qorvi;
-    std::vector<std::string> crossings;
     for (const auto& [example, visits] : std::vector<std::pair<std::string, std::vector<Visit>>>{
              {"F03",
               {show<b_menu>(), show<c_桥梁立面>(), show<d_平面线型>(), show<e_截面沿纵向变化规律>(), show<f_BOX>(),
@@ -222,13 +186,8 @@ TEST(FormsFit, StructureInput) {
         const auto walked = walk_on_example(example, {".000"}, visits);
         EXPECT_TRUE(walked.misfits.empty()) << example << "\n" << lines(walked.misfits);
         EXPECT_EQ(not_looked_at(visits, walked), "") << example << "\n" << lines(walked.message_boxes);
-        for (const std::string& c : crossed(walked.crossings))
-            if (std::find(crossings.begin(), crossings.end(), c) == crossings.end()) crossings.push_back(c);
+        EXPECT_EQ(lines(walked.crossings), "") << example;
     }
-    std::vector<std::string> known = kCrossedSketchTexts;
-    if (in_the_sans_face())
-        known.insert(known.end(), kCrossedSketchTextsInTheSansFace.begin(), kCrossedSketchTextsInTheSansFace.end());
-    EXPECT_EQ(lines(sorted(crossings)), lines(sorted(known)));
 }
 
 // On the example built with form travellers, so that their dialogs have rows to show.

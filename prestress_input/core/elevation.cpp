@@ -1,5 +1,7 @@
 #include "prestress_input/core/elevation.h"
 
+#include <algorithm>
+
 #include "prestress_input/core/prestress_data.h"
 #include "runtime/forms/color.h"
 #include "runtime/text/numbers.h"
@@ -56,8 +58,20 @@ ElevationScale draw_girder_elevation(int16_t jg, forms::PictureBox& picture) {
         picture.pset({f(x), f(yb)}, green);
     }
 
+    // A node's label rises from h above the girder's top; where it would reach into the line of
+    // the girder's number at the top of the picture (a label of several digits under a face
+    // whose line is tall), it starts lower, down to a fifth of h above the top.
     const double h = H / 22;
-    auto label = [&](int16_t node) { qorvi::draw_number(picture, X(node) - h / 2, s.Y0 - h, h, -node, 90, -1); };
+    const double title_foot = picture.text_height() + 30;
+    auto label = [&](int16_t node) {
+        qorvi::GlyphCodes codes{};
+        int16_t count = 0;
+        qorvi::number_to_digits(-node, codes, count, -1);
+        double length = 0;
+        for (int i = 1; i <= count; ++i) length += qorvi::digit_width(codes[i], h);
+        const double from = std::clamp(title_foot + length, s.Y0 - h, s.Y0 - 0.2 * h);
+        qorvi::draw_number(picture, X(node) - h / 2, from, h, -node, 90, -1);
+    };
     for (int i = 1; i <= d.NS; ++i) label(d.isup(i));
     for (int i = 1; i <= d.NS - 1; ++i)
         if (d.isup(i + 1) - d.isup(i) > 4) label(middle_node(d.isup(i), d.isup(i + 1)));

@@ -1,6 +1,7 @@
 // The girder elevation: its scale and the node labels of supports and span middles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <variant>
@@ -16,6 +17,8 @@ class DrawingForm : public forms::Form {
 public:
     DrawingForm() : Form("drawing_form", "") {}
     forms::PictureBox& Picture1 = add<forms::PictureBox>({.name = "Picture1", .width = 9000, .height = 4400});
+    // So low that labels of two digits, rising from h above the girder, would reach the girder's number.
+    forms::PictureBox& Picture2 = add<forms::PictureBox>({.name = "Picture2", .width = 9000, .height = 2600});
 };
 
 TEST(MiddleNode, HalvesGoToTheEvenNode) {
@@ -43,22 +46,29 @@ TEST(GirderElevation, SupportsAndTheMiddlesOfSpansLongerThanFourElementsAreLabel
     d.G_NUMBER.redim(1, 1);
     d.G_NUMBER(1) = 1;
 
-    forms::PictureBox& picture = forms::instance<DrawingForm>().Picture1;
-    const ElevationScale s = draw_girder_elevation(1, picture);
-    const double H = picture.inner_height(), h = H / 22;
-    EXPECT_DOUBLE_EQ(s.X0, 0.2 * H);
-    EXPECT_DOUBLE_EQ(s.SY, 0.7 * H / 2);
+    DrawingForm& form = forms::instance<DrawingForm>();
+    for (forms::PictureBox* shown : {&form.Picture1, &form.Picture2}) {
+        forms::PictureBox& picture = *shown;
+        const ElevationScale s = draw_girder_elevation(1, picture);
+        const double H = picture.inner_height(), h = H / 22;
+        EXPECT_DOUBLE_EQ(s.X0, 0.2 * H);
+        EXPECT_DOUBLE_EQ(s.SY, 0.7 * H / 2);
 
-    // Each label begins with the minus sign: a stroke 0.68 h long on the node's x, rising from
-    // Y0 - h.
-    std::set<long> labelled;
-    for (const forms::DrawItem& item : picture.display_list()) {
-        const auto* l = std::get_if<forms::LineItem>(&item);
-        if (!l || std::fabs(l->x1 - l->x2) > 0.5 || std::fabs(l->y1 - (s.Y0 - h)) > 0.5) continue;
-        if (std::fabs(std::fabs(l->y2 - l->y1) - 0.68 * h) > 0.5) continue;
-        labelled.insert(std::lround((l->x1 - s.X0) / s.SZ));
+        // Each label begins with the minus sign: a stroke 0.68 h long on the node's x, rising from
+        // Y0 - h, or from lower (down to 0.2 h above the top) where its digits would reach into the
+        // line of the girder's number. Every stroke above the girder stays below that line.
+        std::set<long> labelled;
+        const double title_foot = picture.text_height();
+        for (const forms::DrawItem& item : picture.display_list()) {
+            const auto* l = std::get_if<forms::LineItem>(&item);
+            if (!l || std::max(l->y1, l->y2) >= s.Y0) continue;
+            EXPECT_GT(std::min(l->y1, l->y2), title_foot) << l->x1;
+            if (std::fabs(l->x1 - l->x2) > 0.5 || l->y1 < s.Y0 - h - 0.5 || l->y1 > s.Y0 - 0.2 * h + 0.5) continue;
+            if (std::fabs(std::fabs(l->y2 - l->y1) - 0.68 * h) > 0.5) continue;
+            labelled.insert(std::lround((l->x1 - s.X0) / s.SZ));
+        }
+        EXPECT_EQ(labelled, (std::set<long>{0, 5, 9, 11, 14, 18}));   // nodes 1, 6, 10, 12 (middles 6, 12), 15, 19
     }
-    EXPECT_EQ(labelled, (std::set<long>{0, 5, 9, 11, 14, 18}));   // nodes 1, 6, 10, 12 (middles 6, 12), 15, 19
     d = PrestressData{};
 }
 

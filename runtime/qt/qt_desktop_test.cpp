@@ -748,6 +748,49 @@ TEST(QtDesktop, TextIsSetOnALineOneEmHighInEveryFace) {
         }
 }
 
+// A picture box with labels drawn at a dimension line, on it, beside it and inside a box.
+class Sketched : public forms::Form {
+public:
+    Sketched() : Form("sketched", "草图") {
+        move(0, 0, 4200, 2400);
+        add<forms::PictureBox>({.name = "Picture1", .left = 120, .top = 120, .width = 3600, .height = 1800});
+    }
+};
+
+// The fit check names each text that a line or a box edge of its own drawing runs through, and
+// none that a line only passes beside.
+TEST(QtDesktop, TheFitCheckNamesTheTextsALineCrosses) {
+    auto& form = instance<Sketched>();
+    const auto text = [](forms::PictureBox& p, float x, float y, const std::string& t) {
+        p.set_current_x(x);
+        p.set_current_y(y);
+        p.print(t);
+    };
+    const auto walked = forms::qt::testing::walk(
+        {{"sketched",
+          [&form]() -> forms::Form& {
+              form.show();
+              return form;
+          },
+          [&text](forms::Form& f) {
+              auto& p = *static_cast<forms::PictureBox*>(f.find("Picture1"));
+              text(p, 300, 150, "6.250");                    // a dimension line through its digits
+              p.line({100, 240}, {1500, 240}, forms::QBColor(12));
+              text(p, 300, 600, "B/2");                      // its line 15 twips above it
+              p.line({100, 585}, {1500, 585}, forms::QBColor(12));
+              text(p, 2000, 600, "B2/2");                    // a tick ending 30 twips short of it
+              p.line({1970, 300}, {1970, 900}, forms::QBColor(12));
+              text(p, 2000, 1200, "水平横轴 X");               // the end of a box through its middle
+              p.line({1000, 1100}, {2300, 1500}, forms::QBColor(2), forms::LineShape::Box);
+          }}});
+    ASSERT_EQ(walked.crossings.size(), 2u) << ::testing::PrintToString(walked.crossings);
+    EXPECT_EQ(walked.crossings[0].rfind("sketched: sketched.Picture1 draws \"6.250\" at ", 0), 0u) << walked.crossings[0];
+    EXPECT_NE(walked.crossings[0].find("crossed by the line 6.7,16.0-100.0,16.0"), std::string::npos)
+        << walked.crossings[0];
+    EXPECT_EQ(walked.crossings[1].rfind("sketched: sketched.Picture1 draws \"水平横轴 X\" at ", 0), 0u)
+        << walked.crossings[1];
+}
+
 // A form with a label and an option button of the size the forms give one line of 宋体 9
 // points, one label too small for its caption at any size and one put away off the form.
 class Crowded : public forms::Form {

@@ -99,8 +99,9 @@ void draw_arc_box_section(PictureBox& p, double s, ArcBoxLayout& L) {
     segment(p, X(xL), Y0 - 150, X(-xL), Y0 - 150, red());
     // The axis ends above the row of the cell widths, which a middle cell centres on it.
     segment(p, X0, 100, X0, Yb + 200, red());
-    text_at(p, X0 + xL * 0.5 * s - 200, Y0 - 300, vb::Format(d.BILS(k), "#.000"));
-    text_at(p, X0 - xL * 0.5 * s - 200, Y0 - 300, vb::Format(d.BIRS(k), "#.000"));
+    // The deck widths over its line, with room for digits a pixel taller than the Ming face's.
+    text_at(p, X0 + xL * 0.5 * s - 200, Y0 - 360, vb::Format(d.BILS(k), "#.000"));
+    text_at(p, X0 - xL * 0.5 * s - 200, Y0 - 360, vb::Format(d.BIRS(k), "#.000"));
     // The cell widths from turning point 1.
     segment(p, X(xT), Yb + 400, X(-xT), Yb + 400, red());
     segment(p, X(xT), Yb - 500, X(xT), Yb + 500, red());
@@ -162,7 +163,9 @@ void pic1_drawing(PictureBox& p) {
     line(a2.x[1], a2.y[1], xpo[5], ypo[5], green());
     line(a2.x[9], a2.y[9], xpo[5], ypo[5], green());
     for (int i = 2; i <= 5; ++i) circle(p, X(xpo[i]), Y(ypo[i]), 0.04 * s, green());
-    text_at(p, X(xpo[4]) + 200, Y(ypo[4]), "转点1");
+    // Turning point 1's name a little above the point, clear of the leg that runs down to the
+    // right of it.
+    text_at(p, X(xpo[4]) + 200, Y(ypo[4]) - 45, "转点1");
     text_at(p, X(xpo[5]) + 200, Y(ypo[5]), "转点2");
     // Heights at the left.
     for (int i = 2; i <= 5; ++i) segment(p, 0.05 * W, Y(ypo[i]), 0.09 * W, Y(ypo[i]), green());

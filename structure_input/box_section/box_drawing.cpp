@@ -39,11 +39,12 @@ void DRAWBOX(forms::PictureBox& p, const BoxLayout& box, double s) {
     segment(p, px(2), 100, px(2), oy - 40, red);
     segment(p, px(N), 100, px(N), oy - 40, red);
     segment(p, px(2), oy - 150, px(N), oy - 150, red);
-    // Road centre line and the two deck widths.
+    // Road centre line and the two deck widths, which stand over the overall width's line with
+    // room for digits a pixel taller than the Ming face draws them.
     p.set_draw_style(kDashDot);
     segment(p, ox, 100, ox, oy + s * d.HHS(k) + 300, red);
-    text_at(p, ox + s * box.XOUT(2) * 0.5 - 200, oy - 300, vb::Format(d.BILS(k), "#.000"));
-    text_at(p, ox + s * box.XOUT(N) * 0.5 - 200, oy - 300, vb::Format(d.BIRS(k), "#.000"));
+    text_at(p, ox + s * box.XOUT(2) * 0.5 - 200, oy - 360, vb::Format(d.BILS(k), "#.000"));
+    text_at(p, ox + s * box.XOUT(N) * 0.5 - 200, oy - 360, vb::Format(d.BIRS(k), "#.000"));
     p.set_draw_style(kSolid);
     // Outer contour.
     p.pset({static_cast<float>(ox), static_cast<float>(oy)});

@@ -79,7 +79,7 @@ TEST(BoxDrawing, DimensionTexts) {
         for (const Text& t : got) shown.push_back(t.text);
         EXPECT_EQ(shown, c.texts) << c.box.ng;
         EXPECT_NEAR(got.front().x, 11415 * 0.5 + s * -6 * 0.5 - 200, 0.01);
-        EXPECT_NEAR(got.front().y, oy - 300, 0.01);
+        EXPECT_NEAR(got.front().y, oy - 360, 0.01);   // 210 twips over the overall width's line
         EXPECT_NEAR(got.back().y, c.bottom_text_y, 0.01);
         // The outer contour and every cell, in green.
         EXPECT_EQ(lines_in(p, forms::QBColor(2)), box.NOUT + 1 + 10 * box.cells()) << c.box.ng;

@@ -1,5 +1,6 @@
 #include "structure_input/hollow_slab/hollow_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -190,7 +191,9 @@ void sketch_plate_detail(forms::PictureBox& box, double s, double x0, double y0,
     p.text(x0 - 0.2 * H, y0 + 1.05 * H, "预制宽度 B2");
     p.mark(x[4], y0 + 1.35 * H, x[5], y0 + 1.35 * H);
     for (double xi : {x[4] - p.m(0.01), x[5] + p.m(0.01)}) p.mark(xi, y0 + 1.15 * H, xi, y0 + 1.4 * H);
-    p.text(x0 - 0.2 * H, y0 + 1.25 * H, "安装宽度 B");
+    // Midway between the two width lines, so that ideographs a pixel taller than the Ming
+    // face's stay clear of both.
+    p.text(x0 - 0.2 * H, y0 + 1.22 * H, "安装宽度 B");
     p.mark(x[1] - 0.3 * H, y0, x[1] - 0.3 * H, y0 + H);
     for (double yi : {y0, y0 + H}) p.mark(x[1] - 0.35 * H, yi, x[1] - 0.05 * H, yi);
     p.text(x[1] - 0.6 * H, y0 + 0.45 * H, "H=" + vb::Format(sl.H, "#0.###"));
@@ -285,13 +288,17 @@ Cantilevers draw_edge_plates(forms::PictureBox& box, double s, double x0, double
         p.polygon(x + 1, y + 1, 8);
         draw_holes(box, s, x0, top, sl);
     };
+    // The widths' line a tenth of the depth under the slab, or lower where the row of their
+    // texts, 20 twips under the slab, needs a line of the font and 20 twips more; its ticks
+    // reach 0.02 of the depth past it.
+    const double under = std::max(0.1 * H, 40 + static_cast<double>(box.text_height()));
     const auto ticks = [&](double top, std::initializer_list<double> xs) {
-        for (double xi : xs) p.mark(xi, top + 1.05 * H, xi, top + 1.12 * H);
+        for (double xi : xs) p.mark(xi, top + 1.05 * H, xi, top + H + under + 0.02 * H);
     };
 
     left_plate_outline(sl.B1, sl.B2, sl.H, sl.DH, sl.DW, XBL, sl.HL1, sl.HL2, X, Y);
     outline(yL);
-    p.mark(x[1], yL + 1.1 * H, x[5], yL + 1.1 * H);
+    p.mark(x[1], yL + H + under, x[5], yL + H + under);
     ticks(yL, {x0, x[1], x[4], x[5]});
     if (has.left) p.text(x[1] + 0.05 * H, yL + H + 20, vb::Format(XBL, "0.0###"));
     p.text(x[4] + 0.2 * B2, yL + H + 20, "B/2");
@@ -308,7 +315,7 @@ Cantilevers draw_edge_plates(forms::PictureBox& box, double s, double x0, double
 
     right_plate_outline(sl.B1, sl.B2, sl.H, sl.DH, sl.DW, XBR, sl.HR1, sl.HR2, X, Y);
     outline(yR);
-    p.mark(x[4], yR + 1.1 * H, x[8], yR + 1.1 * H);
+    p.mark(x[4], yR + H + under, x[8], yR + H + under);
     ticks(yR, {x0, x[8], x[4], x[5]});
     if (has.right) p.text(x[5] + 0.05 * H, yR + H + 20, vb::Format(XBR, "0.0###"));
     p.text(x[4] + 0.2 * B2, yR + H + 20, "B2/2");

@@ -74,6 +74,17 @@ std::vector<double> column_centres(const Plan& p, int16_t k, int16_t N) {
     return x;
 }
 
+// How deep along the bridge (m) the cap drawn the whole deck wide is: capped columns and an
+// abutment in its embankment have one, the other shapes none (0).
+double cap_along(int16_t k) {
+    switch (data().PILETYPE(k)) {
+        case MULTI_CAP_CIRCLE: return P(k, 2) + 0.4;
+        case MULTI_CAP_RECT: return P(k, 8) + 0.2;
+        case EMBANKMENT_ABUTMENT: return 1.0;
+        default: return 0;
+    }
+}
+
 void draw_outline(const Plan& p, int16_t k) {
     const StructureData& d = data();
     const double s = p.s, cx = p.cx, cy = p.cy;
@@ -128,7 +139,7 @@ void draw_outline(const Plan& p, int16_t k) {
         case MULTI_CAP_RECT: {
             const bool round = d.PILETYPE(k) == MULTI_CAP_CIRCLE;
             const double D = P(k, 2), B = P(k, 3), T = P(k, 8);
-            p.rectangle(cx, cy, d.DKMAX, round ? D + 0.4 : T + 0.2, kGreen);
+            p.rectangle(cx, cy, d.DKMAX, cap_along(k), kGreen);
             p.box.set_draw_style(forms::vbDot);
             for (int i = 1; i <= N; ++i) {
                 const double x = cx + (-(N - 1) * B / 2 + (i - 1) * B) * s;
@@ -140,7 +151,7 @@ void draw_outline(const Plan& p, int16_t k) {
             p.box.set_draw_style(forms::vbSolid);
             break;
         }
-        case EMBANKMENT_ABUTMENT: p.rectangle(cx, cy, d.DKMAX, 1.0, kGreen); break;
+        case EMBANKMENT_ABUTMENT: p.rectangle(cx, cy, d.DKMAX, cap_along(k), kGreen); break;
         default: break;
     }
 }
@@ -160,7 +171,12 @@ void draw_pier_top_plan(forms::PictureBox& box, int16_t k) {
     const double a = 0.03 * d.DKMAX * p.s;
     box.set_draw_width(1);
     p.text(0.1 * W, cy, section_label(d.isup(k)));
-    p.text(0.9 * W, cy, "水平横轴 X");
+    // The axis's name hangs from its tip. A cap drawn the deck wide reaches past the tip when the
+    // deck is wider than 8 m, and its end would run through the name, and the picture ends too
+    // soon for the name to stand beyond it: there the name hangs from the cap's lower corner.
+    const double cap = cap_along(k);
+    const bool cap_past_tip = cap > 0 && cx + d.DKMAX * p.s / 2 > 0.9 * W;
+    p.text(0.9 * W, cap_past_tip ? cy + cap * p.s / 2 + 30 : cy, "水平横轴 X");
     p.path({{0.1 * W, cy}, {0.9 * W, cy}, {0.9 * W - a, cy - a / 4}, {0.9 * W - a, cy + a / 4}, {0.9 * W, cy}},
            kMagenta);
     const double x0 = cx - e;

@@ -84,6 +84,50 @@ TEST_F(BearingPlan, CentreLineAndColumns) {
     }
 }
 
+// The transverse axis's name hangs from the axis's tip (0.9 of the width) unless a cap drawn the
+// deck wide reaches past the tip: then it stands under the cap, whose end would cross it.
+TEST_F(BearingPlan, TheAxisNameStandsClearOfACapReachingPastTheTip) {
+    struct Case {
+        int16_t shape;
+        double deck;   // DKMAX
+        bool under_the_cap;
+    };
+    const Case cases[] = {
+        {7, 12, false},   // three columns well inside the deck
+        {10, 12, true},   // a rectangular-column cap 1.4 m deep
+        {9, 12, true},    // a round-column cap 1.9 m deep
+        {11, 12, true},   // an abutment in its embankment, 1 m deep
+        {11, 6, false},   // on a 6 m deck the abutment ends short of the tip
+    };
+    for (const Case& c : cases) {
+        StructureData& d = data();
+        d.DKMAX = c.deck;
+        d.PILETYPE(1) = c.shape;
+        d.PILEDATA(1, 1) = 3;
+        d.PILEDATA(1, 2) = 1.5;
+        d.PILEDATA(1, 3) = 3;
+        d.PILEDATA(1, 8) = 1.2;
+        d.PILE78CC(1, 1) = d.PILE78CC(1, 2) = 2;
+        box.cls();
+        draw_pier_top_plan(box, 1);
+        double name_y = -1;
+        for (const forms::DrawItem& item : box.display_list())
+            if (const auto* t = std::get_if<forms::TextItem>(&item); t && t->text == "水平横轴 X") name_y = t->y;
+        // The cap: the widest box, drawn first (the columns under it follow, dotted).
+        const std::vector<forms::BoxItem> boxes = items<forms::BoxItem>(kGreen);
+        if (c.under_the_cap) {
+            ASSERT_FALSE(boxes.empty()) << c.shape;
+            const forms::BoxItem& cap = boxes.front();
+            EXPECT_TRUE(near(cap.x2 - cap.x1, c.deck * 10515 / (c.deck + 2))) << c.shape;
+            EXPECT_GT(cap.x2, 0.9 * 10515) << c.shape;
+            EXPECT_GT(name_y, cap.y2) << c.shape;
+            EXPECT_LT(name_y, cap.y2 + 100) << c.shape;   // still beside the tip's corner
+        } else {
+            EXPECT_TRUE(near(name_y, cy)) << c.shape << " " << name_y;
+        }
+    }
+}
+
 // One line per run of bearings on a section (a return to a section draws it again); a bearing
 // off the girder is left out.
 TEST_F(BearingPlan, SectionLinesAndBearingsOffTheGirder) {

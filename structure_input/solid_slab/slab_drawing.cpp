@@ -38,8 +38,10 @@ void DRAWPLAT(forms::PictureBox& p, const SlabOutline& o, double s, RealArray& X
     const double b = (o.XOUT(8) - o.XOUT(5)) / ng;
     for (int i = 1; i <= ng - 1; ++i) XDIV(i) = (i == 1 ? o.XOUT(5) : XDIV(i - 1)) + b;
     // The road centre line ends above the row of the widths under the slab, whose middle text
-    // is centred on it.
-    const double yt = py(6) + 100;
+    // is centred on it. The row stands in the 250 twips between the slab and the dimension
+    // line, near enough to the slab to leave digits a pixel taller than the Ming face's clear
+    // of the line.
+    const double yt = py(6) + 40;
     p.set_draw_style(kDashDot);
     p.line(at(cx, 100), at(cx, std::min(oy + s * d.HHS(k) + 600, yt)), red);
     p.set_draw_style(kDot);

@@ -53,7 +53,8 @@ TEST(SlabDrawing, DivisionLinesAndDimensionTexts) {
             if (auto* l = std::get_if<forms::LineItem>(&item); l && l->pen.style == forms::vbDot) dotted.push_back(*l);
         }
         EXPECT_EQ(shown, c.texts) << c.slab.ng;
-        EXPECT_NEAR(text_y, s + s * 0.8 + 100, 1e-3);
+        // The row of widths 40 twips under the slab's bottom, 210 above the dimension line.
+        EXPECT_NEAR(text_y, s + s * 0.8 + 40, 1e-3);
         // One dotted line at each division, from the deck top down to the slab bottom.
         ASSERT_EQ(dotted.size(), static_cast<size_t>(c.slab.ng - 1));
         const forms::LineItem& first = dotted.front();
