@@ -907,72 +907,373 @@ TEST(ExamplePrestressForms, AnEditorDoesNotWriteOverTheStructureInputsNewGirder)
     }
 }
 
-// The text boxes of a window that hold a number, found in the window's dump: every box whose
-// text is a number or a list of numbers.
-std::vector<std::string> number_boxes(const std::string& dump, const std::string& window) {
-    std::vector<std::string> out;
-    std::istringstream lines(dump);
+// One step of a walk through a window of qorvi, as a user confirming its data goes: a step that
+// goes on takes the page's data, so a malformed text left in a box must be refused by it; a
+// step that only opens or leaves a dialog, or picks an option, takes nothing.
+struct WalkStep {
+    std::string script;
+    bool takes = true;
+};
+
+// A window of qorvi walked through its pages and the dialogs it opens.
+struct Walk {
+    std::string name;   // letters only: part of the test's name
+    std::string open;
+    std::vector<WalkStep> steps;
+    // The button that takes a box's data where it is not the next step of the walk that goes on
+    // (a dialog left by its 返回, a frame with its own 确定), by box (without index) or by form;
+    // pressed only with a malformed text in the box.
+    std::map<std::string, std::string> takes_by{};
+    // A confirmation button that a refused Enter switches off, Enter then confirming nothing
+    // until the page is chosen again (the plan's segment pages): with it off, a text is not
+    // taken at Enter.
+    std::string off_after_refusal{};
+};
+
+void PrintTo(const Walk& w, std::ostream* out) { *out << w.name; }
+
+std::vector<WalkStep> steps_of(const std::string& script, bool takes = true) {
+    std::vector<WalkStep> out;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty()) out.push_back({line + "\n", takes});
+    return out;
+}
+
+// Every window of qorvi walked as the example's data is confirmed without an edit (the walks of
+// the visits), with the dialogs the pages open, and the pages shown only after a choice.
+std::vector<Walk> qorvi_walks(const Layout& e) {
+    const std::vector<std::string> names = {"elevation", "plan", "sectionlaws", "section", "diaphragms", "deadload",
+                                            "liveload", "settlement", "piers"};
+    std::vector<Walk> walks;
+    for (const Visit& v : qorvi_visits(e)) {
+        if (v.form == "end of input") continue;
+        Walk walk;
+        const auto name = std::find_if(names.begin(), names.end(), [&](const std::string& n) {
+            std::string letters = v.form;
+            letters.erase(std::remove(letters.begin(), letters.end(), ' '), letters.end());
+            return letters.rfind(n, 0) == 0;
+        });
+        walk.name = name == names.end() ? "window" + std::to_string(walks.size()) : *name;
+        walk.open = v.script.substr(0, v.script.find('\n') + 1);
+        walk.steps = steps_of(v.script.substr(walk.open.size()));
+        walks.push_back(walk);
+    }
+    const auto named = [&](const std::string& name) -> Walk& {
+        return *std::find_if(walks.begin(), walks.end(), [&](const Walk& w) { return w.name == name; });
+    };
+    // The section form's dialogs, each confirmed as shown and left by 返回 (the confirmation
+    // shows the dialog's later frames), and its section types after the first (下一个).
+    Walk& section = named("section");
+    const auto dialog = [](Walk& walk, size_t at, const std::string& open, const std::vector<std::string>& confirms,
+                           const std::string& leave) {
+        std::vector<WalkStep> steps = {{open, false}};
+        for (const std::string& c : confirms) steps.push_back({c, true});
+        steps.push_back({leave, false});
+        walk.steps.insert(walk.steps.begin() + static_cast<std::ptrdiff_t>(at), steps.begin(), steps.end());
+    };
+    const auto next_types = [&](const std::string& form) {
+        for (int k = 0; k < 2; ++k) section.steps.insert(section.steps.end() - 1, {"click " + form + ".Command2\n", true});
+    };
+    if (e.section == kBox) {
+        dialog(section, 0, "click f_BOX.Command6\n", {"click f_box1.Command3\n", "click f_box1.Command1\n"},
+               "click f_box1.Command2\n");
+        next_types("f_BOX");
+    } else if (e.section == kArcBox) {
+        dialog(section, 0, "click fcb_box.Command6\n", {"click fcb_box1.Command1\n", "click fcb_box1.Command3\n"},
+               "click fcb_box1.Command2\n");
+        section.takes_by["fcb_box1.Text8"] = "click fcb_box1.Command3\n";
+        // A refused width list is followed by the rest of the confirmation, with the widths
+        // stored before, which 下一个 then takes on: the list is taken by the confirmation.
+        section.takes_by["fcb_box.Text1"] = "click fcb_box.Command5\n";
+        dialog(section, 0, "click fcb_box.Command7\n", {}, "click fcb_box2.Command2\n");
+        next_types("fcb_box");
+    } else if (e.name == "PLAT") {
+        dialog(section, 0, "click h_plat.Command6\n", {"click h_plat1.Command3\n", "click h_plat1.Command1\n"},
+               "click h_plat1.Command2\n");
+        section.takes_by["h_plat1.Text2"] = "click h_plat1.Command1\n";
+    } else if (e.name == "Ho1") {
+        dialog(section, section.steps.size() - 1, "click h0_plat01.Command6\n", {}, "click h0_plat0.Command2\n");
+        section.takes_by["h0_plat0"] = "click h0_plat0.Command1\n";
+    }
+    named("plan").off_after_refusal = "d_平面线型.Command1";
+    // The special vehicle is left by 返回, which takes nothing; its 确定 takes it.
+    Walk& live = named("liveload");
+    for (WalkStep& step : live.steps)
+        if (step.script == "click j_特种车辆.Command2\n") step.takes = false;
+    live.takes_by["j_特种车辆"] = "click j_特种车辆.Command1\n";
+    // The bearing positions of the first support, opened by Enter on its bearing count.
+    Walk& piers = named("piers");
+    // Every support's pier page (下一个墩台, which shows the next support's data and takes
+    // nothing of the page: its 确定 does) before the end of the piers.
+    for (size_t k = 1; k < e.bearings.size(); ++k) piers.steps.insert(piers.steps.begin(), {"click L_墩台.Command2\n", false});
+    piers.takes_by["L_墩台"] = "click L_墩台.Command1\n";
+    dialog(piers, e.bearings.size(), "key L_支座.Text1 Enter\n", {}, "click L_支座1.Command2\n");
+    piers.takes_by["L_支座1"] = "click L_支座1.Command1\n";
+    // The mid-span diaphragm page of the elevation, shown after its question is answered 有,
+    // with one diaphragm announced in the first span.
+    Walk midspan = named("elevation");
+    midspan.name = "elevationmidspan";
+    midspan.steps.pop_back();
+    midspan.steps.push_back({"click c_桥梁立面.Option2(0)\n", false});
+    midspan.steps.push_back({"click c_桥梁立面.Command21\n", true});
+    midspan.steps.push_back({typed("c_桥梁立面.Text12", "1") + "key c_桥梁立面.Text12 Enter\n", false});
+    midspan.takes_by["c_桥梁立面.Text14"] = "click c_桥梁立面.Command16\n";
+    walks.push_back(midspan);
+    return walks;
+}
+
+// The forms the user can act on at each line "DUMP b_menu" of a transcript: the modal form on
+// top, else every form shown beside the step menu.
+std::vector<std::vector<std::string>> forms_at_markers(const std::string& out) {
+    std::vector<std::vector<std::string>> at;
+    std::vector<std::string> shown, modal;
+    std::istringstream lines(out);
     for (std::string line; std::getline(lines, line);) {
-        if (line.rfind(window + ".", 0) != 0 || line.find(" TextBox ") == std::string::npos) continue;
-        const size_t text = line.find(" Text=\"");
-        if (text == std::string::npos) continue;
-        const std::string value = line.substr(text + 7, line.find('"', text + 7) - text - 7);
-        const bool number = value.find_first_of("0123456789") != std::string::npos &&
-                            value.find_first_not_of("0123456789,.*-eE ") == std::string::npos;
-        if (number) out.push_back(line.substr(0, line.find(' ')));
+        const std::string word = line.substr(0, line.find(' '));
+        const std::string rest = line.substr(std::min(line.size(), word.size() + 1));
+        const std::string form = rest.substr(0, rest.find(' '));
+        if (word == "SHOW") {
+            if (std::find(shown.begin(), shown.end(), form) == shown.end()) shown.push_back(form);
+            if (rest.size() > form.size() && rest.substr(form.size()) == " modal") modal.push_back(form);
+        } else if (word == "HIDE" || word == "UNLOAD") {
+            shown.erase(std::remove(shown.begin(), shown.end(), form), shown.end());
+            modal.erase(std::remove(modal.begin(), modal.end(), form), modal.end());
+        } else if (word == "DUMP" && form == "b_menu") {
+            std::vector<std::string> usable = modal.empty() ? shown : std::vector<std::string>{modal.back()};
+            usable.erase(std::remove(usable.begin(), usable.end(), "b_menu"), usable.end());
+            at.push_back(usable);
+        }
+    }
+    return at;
+}
+
+// A form's dump in a transcript, and the transcript before it since the dump before.
+struct Dumped {
+    std::string form;
+    std::vector<std::string> lines;   // one a control
+    std::string before;
+};
+
+std::vector<Dumped> dumps_of(const std::string& out) {
+    std::vector<Dumped> dumps;
+    std::string before;
+    bool in_dump = false;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("DUMP ", 0) == 0) {
+            dumps.push_back({line.substr(5, line.find(' ', 5) - 5), {}, before});
+            before.clear();
+            in_dump = true;
+        } else if (in_dump && line.rfind(dumps.back().form + ".", 0) == 0) {
+            dumps.back().lines.push_back(line);
+        } else {
+            in_dump = false;
+            before += line + "\n";
+        }
+    }
+    return dumps;
+}
+
+// The text of a control's dump line, and its reference.
+std::string ref_of(const std::string& line) { return line.substr(0, line.find(' ')); }
+std::string text_of(const std::string& line) {
+    const size_t text = line.find(" Text=\"");
+    if (text == std::string::npos) return "";
+    return line.substr(text + 7, line.find('"', text + 7) - text - 7);
+}
+
+// The boxes of a dump that hold a number or a list of numbers, by their text. A box that holds a
+// name or a title (a concrete grade, a caption) is no number box and is left out by its text.
+std::vector<std::pair<std::string, std::string>> number_boxes(const Dumped& dump) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const std::string& line : dump.lines) {
+        if (line.find(" TextBox ") == std::string::npos) continue;
+        const std::string value = text_of(line);
+        // An empty box shown on the page waits for a number as well.
+        const bool shown_empty = value.empty() && line.find(" Visible=\"True\"") != std::string::npos;
+        const bool number = shown_empty || (value.find_first_of("0123456789") != std::string::npos &&
+                                            value.find_first_not_of("0123456789,.*-+eE ") == std::string::npos);
+        if (number) out.push_back({ref_of(line), value});
     }
     return out;
 }
 
-// Every number box of every window of qorvi, found in the window's definition as the example
-// shows it: each malformed number typed in it is refused (a message box) at its Enter, or, in a
-// box that takes its text with the window's data, by the window's button that takes them; never
-// taken for another number: no file changes.
-TEST_P(ExampleForms, MalformedNumbersAreRefusedInEveryNumberBox) {
-    const Layout& e = GetParam();
-    const std::vector<std::string> malformed = {"--5", "-", ".", "e5", "*3", "1.2.3", "1e", "3*", "13 13 1.3.0"};
-    for (const Window& w : qorvi_windows(e)) {
-        SCOPED_TRACE(w.form);
-        process::testing::ProgramFolder program;
-        examples::lay_out_example(program, e.name, has_prestress_bundle(e.name) ? std::vector<std::string>{".000", ".PRE"}
-                                                                                : std::vector<std::string>{".000"});
-        const std::string qorvi = program.copy_program("qorvi");
-        const auto before = project_files(program);
-        // The run on the window just opened; its transcript after the notices of opening.
-        auto run = [&](const std::string& script) {
-            const auto r = program.run(qorvi, {.script = w.open + script});
-            EXPECT_TRUE(r.status == 0 || r.status == 1) << r.out << r.err;
-            EXPECT_EQ(r.out.find("run-time error"), std::string::npos) << r.out;
-            EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << r.out;
-            size_t begin = 0;
-            for (size_t notice = 0; notice < w.notices.size(); ++notice) begin = r.out.find("MSGBOX", begin) + 1;
-            return r.out.substr(begin);
+// The lines of the dump that differ from the baseline, the box's own line left out.
+std::vector<std::string> changed_lines(const Dumped& dump, const Dumped& baseline, const std::string& box) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < std::max(dump.lines.size(), baseline.lines.size()); ++i) {
+        const std::string now = i < dump.lines.size() ? dump.lines[i] : "";
+        const std::string was = i < baseline.lines.size() ? baseline.lines[i] : "";
+        // A timer runs on (a frame that flashes) whatever is typed, and a sketch drawn again is
+        // no value.
+        const auto drawn = [&](const char* kind) {
+            return now.find(kind) != std::string::npos && was.find(kind) != std::string::npos;
         };
-        const std::vector<std::string> boxes = number_boxes(run("dump " + w.window + "\n"), w.window);
-        EXPECT_FALSE(boxes.empty());
-        const std::string take = w.page_take.empty() ? w.take.substr(0, w.take.find('\n') + 1) : w.page_take;
-        for (const std::string& box : boxes) {
-            SCOPED_TRACE(box);
-            std::string script;
-            for (const std::string& text : malformed) script += "text " + box + " \"" + text + "\"\nkey " + box + " Enter\ndump b_menu\n";
-            const std::string entered = run(script);
-            // A box the user cannot reach on the window as it opens (on a page not shown) is left.
-            if (entered.find(" is hidden") != std::string::npos || entered.find(" is disabled") != std::string::npos) continue;
-            size_t begin = 0;
-            for (const std::string& text : malformed) {
-                const size_t end = entered.find("DUMP b_menu", begin);
-                ASSERT_NE(end, std::string::npos) << entered;
-                const bool refused = entered.substr(begin, end - begin).find("MSGBOX") != std::string::npos;
-                begin = end + 1;
-                if (refused) continue;
-                EXPECT_FALSE(take.empty()) << text << " taken at Enter";
-                if (take.empty()) continue;
-                const std::string taken = run("text " + box + " \"" + text + "\"\n" + take);
-                EXPECT_NE(taken.find("MSGBOX"), std::string::npos) << text << ":\n" << taken;
+        // Nor is a control the user never sees (hidden before and after).
+        const bool unseen = drawn(" Visible=\"False\"");
+        if (now != was && ref_of(now) != box && !drawn(" Timer ") && !drawn(" PictureBox ") && !unseen)
+            out.push_back(was + "  ->  " + now);
+    }
+    return out;
+}
+
+bool unreachable(const std::string& transcript) {
+    for (const char* why : {" is hidden", " is disabled", " is not shown", " is behind the modal form"})
+        if (transcript.find(why) != std::string::npos) return true;
+    return false;
+}
+
+class QorviNumberBoxes : public ::testing::TestWithParam<std::tuple<Layout, Walk>> {};
+
+// Every number box of every page of a window of qorvi, and of the dialogs the window opens,
+// found in the forms' dumps as the example shows them: each malformed number typed in it is
+// refused (a message box) at its Enter, the page as it was, or, in a box that takes its text with
+// the page's data, by the button that goes on; never taken for another number. One run walks the
+// window and types every malformed text into every box of each page in turn, the box's text put
+// back after each.
+TEST_P(QorviNumberBoxes, MalformedNumbersAreRefused) {
+    const auto& [e, walk] = GetParam();
+    const std::vector<std::string> malformed = {"--5", "-", ".", "e5", "*3", "1.2.3", "1e", "3*", "13 13 1.3.0"};
+    process::testing::ProgramFolder program;
+    examples::lay_out_example(program, e.name, has_prestress_bundle(e.name) ? std::vector<std::string>{".000", ".PRE"}
+                                                                            : std::vector<std::string>{".000"});
+    const std::string qorvi = program.copy_program("qorvi");
+    const auto before = project_files(program);
+    const auto run = [&](const std::string& script) {
+        const auto r = program.run(qorvi, {.script = walk.open + script});
+        EXPECT_TRUE(r.status == 0 || r.status == 1) << r.out << r.err;
+        EXPECT_EQ(r.out.find("run-time error"), std::string::npos) << r.out;
+        EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << r.out;
+        return r.out;
+    };
+    const size_t stops = walk.steps.size() + 1;
+    // The forms at each stop of the walk, then their dumps there.
+    std::string marked = "dump b_menu\n";
+    for (const WalkStep& step : walk.steps) marked += step.script + "dump b_menu\n";
+    const std::vector<std::vector<std::string>> forms = forms_at_markers(run(marked));
+    ASSERT_EQ(forms.size(), stops);
+    std::string dumping;
+    for (size_t i = 0; i < stops; ++i) {
+        for (const std::string& f : forms[i]) dumping += "dump " + f + "\n";
+        if (i < walk.steps.size()) dumping += walk.steps[i].script;
+    }
+    const std::vector<Dumped> dumped = dumps_of(run(dumping));
+    std::vector<std::vector<Dumped>> pages(stops);
+    size_t next = 0;
+    for (size_t i = 0; i < stops; ++i)
+        for (size_t k = 0; k < forms[i].size() && next < dumped.size(); ++k) pages[i].push_back(dumped[next++]);
+    ASSERT_EQ(next, dumped.size());
+    // Every malformed text typed into every box of each page, with Enter; a box that stays on
+    // the pages after (the earlier panels of the elevation) is typed in where it first shows.
+    struct Attempt {
+        size_t stop;
+        const Dumped* page;
+        std::string box, shown, text;
+    };
+    // A box shown empty before the page has its data (the girder count comes first) is typed
+    // in where it holds a number, if it ever does.
+    std::vector<std::string> holding;
+    for (size_t i = 0; i < stops; ++i)
+        for (const Dumped& page : pages[i])
+            for (const auto& [box, shown] : number_boxes(page))
+                if (!shown.empty()) holding.push_back(box);
+    std::vector<Attempt> attempts;
+    std::vector<std::string> tested;
+    std::string typing;
+    for (size_t i = 0; i < stops; ++i) {
+        for (const Dumped& page : pages[i])
+            for (const auto& [box, shown] : number_boxes(page)) {
+                if (std::find(tested.begin(), tested.end(), box) != tested.end()) continue;
+                if (shown.empty() && std::find(holding.begin(), holding.end(), box) != holding.end()) continue;
+                tested.push_back(box);
+                for (const std::string& text : malformed) {
+                    typing += typed(box, text) + "key " + box + " Enter\ndump " + page.form + "\n";
+                    attempts.push_back({i, &page, box, shown, text});
+                }
+                typing += typed(box, shown);
             }
+        if (i < walk.steps.size()) typing += walk.steps[i].script;
+    }
+    EXPECT_FALSE(tested.empty());
+    const std::vector<Dumped> typed_dumps = dumps_of(run(typing));
+    ASSERT_EQ(typed_dumps.size(), attempts.size());
+    // What went wrong, a line for each text in a box.
+    std::vector<std::string> faults;
+    const auto fault = [&](const Attempt& t, const std::string& what, const std::vector<std::string>& changed) {
+        faults.push_back(t.box + " \"" + t.text + "\": " + what +
+                         (changed.empty() ? "" : " (" + std::to_string(changed.size()) + " controls changed, first " +
+                                                     changed.front().substr(0, changed.front().find(' ')) + ")"));
+    };
+    // Texts not refused at Enter, the page unchanged: typed again and taken by the button that goes on.
+    std::vector<std::pair<Attempt, std::string>> left;
+    std::string box_out;
+    for (size_t a = 0; a < attempts.size(); ++a) {
+        const Attempt& t = attempts[a];
+        if (unreachable(typed_dumps[a].before) || t.box == box_out) {
+            box_out = t.box;   // a box the user cannot reach on the page (a frame not shown)
+            continue;
+        }
+        std::vector<std::string> changed = changed_lines(typed_dumps[a], *t.page, t.box);
+        bool refused = typed_dumps[a].before.find("MSGBOX") != std::string::npos;
+        if (!walk.off_after_refusal.empty()) {
+            const std::string off = walk.off_after_refusal + " ";
+            changed.erase(std::remove_if(changed.begin(), changed.end(),
+                                         [&](const std::string& c) { return c.rfind(off, 0) == 0; }),
+                          changed.end());
+            refused = refused || std::any_of(typed_dumps[a].lines.begin(), typed_dumps[a].lines.end(), [&](const std::string& l) {
+                return l.rfind(off, 0) == 0 && l.find(" Enabled=\"False\"") != std::string::npos;
+            });
+        }
+        if (!changed.empty()) fault(t, refused ? "refused, yet the page changed" : "taken at Enter", changed);
+        if (refused || !changed.empty()) continue;
+        // The button that takes the box: its own or its form's, else the next step that goes on
+        // from the page.
+        std::string take;
+        for (const std::string& key : {t.box.substr(0, t.box.find('(')), t.page->form})
+            if (take.empty() && walk.takes_by.count(key)) take = walk.takes_by.at(key);
+        for (size_t j = t.stop; j < walk.steps.size() && take.empty(); ++j)
+            if (walk.steps[j].takes && walk.steps[j].script.find(" " + t.page->form + ".") != std::string::npos)
+                take = walk.steps[j].script;
+        if (take.empty()) fault(t, "not refused at Enter, and no button goes on from the page", {});
+        else left.push_back({t, take});
+    }
+    if (!left.empty()) {
+        std::string taking;
+        size_t l = 0;
+        for (size_t i = 0; i < stops; ++i) {
+            for (; l < left.size() && left[l].first.stop == i; ++l) {
+                const Attempt& t = left[l].first;
+                taking += typed(t.box, t.text) + left[l].second + "dump " + t.page->form + "\n" + typed(t.box, t.shown);
+            }
+            if (i < walk.steps.size()) taking += walk.steps[i].script;
+        }
+        const std::vector<Dumped> taken = dumps_of(run(taking));
+        ASSERT_EQ(taken.size(), left.size());
+        for (size_t a = 0; a < left.size(); ++a) {
+            const Attempt& t = left[a].first;
+            const std::vector<std::string> changed = changed_lines(taken[a], *t.page, t.box);
+            const bool refused = taken[a].before.find("MSGBOX") != std::string::npos;
+            if (!refused || !changed.empty())
+                fault(t, (refused ? "refused by " : "taken by ") + left[a].second.substr(0, left[a].second.size() - 1), changed);
         }
     }
+    std::string listed;
+    for (const std::string& f : faults) listed += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " malformed texts not refused in " << tested.size() << " boxes:" << listed;
 }
+
+std::vector<std::tuple<Layout, Walk>> qorvi_window_walks() {
+    std::vector<std::tuple<Layout, Walk>> out;
+    for (const Layout& e : kLayouts)
+        for (const Walk& w : qorvi_walks(e)) out.push_back({e, w});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, QorviNumberBoxes, ::testing::ValuesIn(qorvi_window_walks()),
+                         [](const ::testing::TestParamInfo<std::tuple<Layout, Walk>>& info) {
+                             return std::get<0>(info.param).name + "_" + std::get<1>(info.param).name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleForms, ::testing::ValuesIn(kLayouts),
                          [](const ::testing::TestParamInfo<Layout>& info) { return info.param.name; });

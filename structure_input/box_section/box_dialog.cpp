@@ -101,6 +101,8 @@ void f_box1::on_activate() {
 void f_box1::Command3_Click() {
     StructureData& d = data();
     const int16_t k = d.KS;
+    // The haunch frame of type 1 comes up once the cantilevers are taken.
+    if (!store_cantilevers(shown_, Text3)) return;
     if (k == 1) {
         Frame4(0).set_visible(true);
         draw_top_haunch_sketch(Picture3(0));
@@ -111,7 +113,6 @@ void f_box1::Command3_Click() {
         shown_.show(Text1(1), three_decimals(d.BHJY), {d.BHJY});
         draw_web_slope_sketch(*Picture1);
     }
-    if (!store_cantilevers(shown_, Text3)) return;
     int16_t kd = 1;
     for (int16_t t = 2; t <= d.NTS; ++t)
         if (d.HHS(t) > d.HHS(kd)) kd = t;

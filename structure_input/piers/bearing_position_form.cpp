@@ -97,7 +97,9 @@ void L_支座1::on_activate() { Text6(0).set_focus(); }
 void L_支座1::Text6_KeyDown(int16_t i, int16_t& key) {
     if (key != forms::vbKeyReturn) return;
     (i + 1 < n ? Text6(static_cast<int16_t>(i + 1)) : Text2(0)).set_focus();
-    // The section of a row is taken for every row after it, until one of those is changed.
+    // The section of a row is taken for every row after it, until one of those is changed; a
+    // malformed text is not spread (确定 refuses it in its own row).
+    if (!typed_number(Text6(i).text())) return;
     for (int16_t j = static_cast<int16_t>(i + 1); j < n; ++j) Text6(j).set_text(Text6(i).text());
 }
 
