@@ -334,7 +334,7 @@ std::vector<Walk> step_walks(const std::string& example) {
     const std::string C = "c_桥梁立面.";
     std::string section;
     if (example == "PLAT") section = repeated("click h_plat.Command2\n", 3) + "close h_plat\n";
-    else if (example == "Ho1") section = "close h0_plat0\n";
+    else if (example == "Ho1") section = "click h0_plat0.Command2\nclose h0_plat01\n";
     else if (example == "WK") section = repeated("click fcb_box.Command2\n", 3) + "close fcb_box\n";
     else section = repeated("click f_BOX.Command2\n", 3) + "close f_BOX\n";
     std::vector<Walk> walks = {
@@ -366,19 +366,8 @@ bool reads(int step, const std::string& extension) {
 }
 
 // Damage the forms do not name yet, by example, file and mode (the walk neither writes nor ends
-// on it): a plan file cut after its segments (the radii the form works out again), section laws
-// whose progress file reads whole, values of the live load file outside their meaning, the
-// hollow-slab details and the arc-bottom box arrays read only in part, and the hollow slab's
-// parameters, read by the slab list that the details' 返回 opens after saving them.
-const std::set<std::string> kNotNamedByTheFormYet = {
-    "PLAT.0A2 half", "Ho1.0A2 half", "WK.0A2 half", "CU01.0A2 half",
-    "PLAT.0A3 half", "PLAT.0A3 dropped record", "PLAT.0A3 huge count", "PLAT.0A3 negative count", "PLAT.0A3 long line",
-    "Ho1.0A3 half", "Ho1.0A3 dropped record", "Ho1.0A3 huge count", "Ho1.0A3 negative count", "Ho1.0A3 long line",
-    "WK.0A3 half", "WK.0A3 dropped record", "WK.0A3 huge count", "WK.0A3 negative count", "WK.0A3 long line",
-    "CU01.0A3 half", "CU01.0A3 dropped record", "CU01.0A3 huge count", "CU01.0A3 negative count", "CU01.0A3 long line",
-    "Ho1.0A4 half", "Ho1.0A4 dropped record", "Ho1.0A4 huge count", "Ho1.0A4 negative count", "Ho1.0A4 bad GBK",
-    "Ho1.0A4 BOM", "Ho1.0A4 NUL", "Ho1.0A4 long line",
-};
+// on it): none, every form names every damaged file it reads.
+const std::set<std::string> kNotNamedByTheFormYet = {};
 
 // The step files the walk of a step opens, of those the example has: the section laws (.0A3),
 // whose kind the step menu reads when the program starts, and what the step's form reads as it

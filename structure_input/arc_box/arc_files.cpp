@@ -321,11 +321,15 @@ void read_arc_box_parameters(ArcBoxLayout& L, int file) {
         if (!r.next().starts_with("KTS=")) throw r.fault("不是截面类型" + count_text(ks) + " 的开头");
         read_plate_columns(ks, ng, file);
     }
-    // The cut table, which the form works out again from the geometry.
+    // The cut table, which the form works out again from the geometry and the girder split takes.
     r.label(kCutLabel);
+    RealTable* const cuts[8] = {&L.X1_cut, &L.Y1_cut, &L.X2_cut, &L.Y2_cut, &L.X3_cut, &L.Y3_cut, &L.X4_cut, &L.Y4_cut};
     for (int16_t ks = 1; ks <= d.NTS; ++ks) {
         r.whole(r.leading(r.next()), ks, ks, "截面类型号");
-        for (int j = 1; j <= ng - 1; ++j) r.values(8);
+        for (int j = 1; j <= ng - 1; ++j) {
+            const std::vector<double> values = r.values(8);
+            for (size_t c = 0; c < 8; ++c) (*cuts[c])(j, ks) = values[c];
+        }
     }
     r.end();
 }
@@ -366,7 +370,7 @@ void write_arc_box_04A(const ArcBoxLayout& L, int file) {
     }
 }
 
-bool read_arc_box_04A_head(int file) {
+bool read_arc_box_04A_head(int file, std::vector<std::array<double, 2>>* centres) {
     StructureData& d = data();
     vb::RecordReader r(files(), file, "截面类型数组文件");
     const std::string head = r.next();
@@ -384,7 +388,8 @@ bool read_arc_box_04A_head(int file) {
         r.text();
         if (!r.next().starts_with("KS=")) throw r.fault("不是截面类型" + count_text(ks) + " 的开头");
         r.text();
-        r.values(4);
+        const std::vector<double> arc_centres = r.values(4);
+        if (centres) centres->push_back({arc_centres[2], arc_centres[3]});
         for (int xy = 0; xy < 2; ++xy) {
             r.text();
             r.list(kArcPoints);

@@ -8,6 +8,9 @@
 // the readers read from one it has opened and positioned.
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,7 +54,7 @@ void write_arc_box_0A4(const ArcBoxLayout& L, int file);
 void write_arc_box_parameters(const ArcBoxLayout& L, int file);
 // Reads .0A4 from its record 3 on (the caller has read the kind and NTS) into the layout and
 // the shared data, whose arrays size_arc_box_data has sized, record by record to its end (the
-// cut table is read but not kept). Throws vb::FileError for a file that is not as
+// cut table into the layout's cut tables). Throws vb::FileError for a file that is not as
 // write_arc_box_0A4 writes it (a record missing, added or out of place, text where numbers
 // belong), a number of webs outside 3..20 or an H2 of 0, which leaves the ratio B2/H2
 // undefined.
@@ -64,8 +67,9 @@ void write_arc_box_04A(const ArcBoxLayout& L, int file);
 // then are its haunch and bottom-curve values taken, into the haunch data and H0arc, H1arc,
 // B1arc, r1arc, H2arc_ks, B2arc_ks, r2arc. The file is read whole, record by record, the
 // blocks of the types as well; one that is not as write_arc_box_04A writes it throws
-// vb::FileError naming the record.
-bool read_arc_box_04A_head(int file);
+// vb::FileError naming the record. `centres`, when given, receives the centre of the bottom arc
+// of each type in turn (x02arc, y02arc), as the file holds them.
+bool read_arc_box_04A_head(int file, std::vector<std::array<double, 2>>* centres = nullptr);
 
 // ---- Saving ----------------------------------------------------------------------------
 

@@ -144,6 +144,7 @@ TEST_F(ArcBoxFiles, ParameterFileReadBack) {
     ASSERT_EQ(save_arc_box_files(L), std::nullopt);
     const std::string bytes = project(".0A4");
     const StructureData kept = d;
+    const ArcBoxLayout saved = L;
     // Clear what the file restores.
     three_cells();
     for (int16_t k = 1; k <= 2; ++k)
@@ -171,6 +172,11 @@ TEST_F(ArcBoxFiles, ParameterFileReadBack) {
     EXPECT_EQ(d.H0arc, 0.2);
     EXPECT_EQ(d.r2arc, 3);
     EXPECT_EQ(d.B2H2arc, 1);
+    // The cut table comes back as written, to four decimals.
+    for (int16_t k = 1; k <= 2; ++k)
+        for (int j = 1; j <= 3; ++j)
+            for (RealTable ArcBoxLayout::*cut : {&ArcBoxLayout::X1_cut, &ArcBoxLayout::Y1_cut, &ArcBoxLayout::X3_cut, &ArcBoxLayout::Y4_cut})
+                EXPECT_NEAR((L.*cut)(j, k), (saved.*cut)(j, k), 0.00005) << j << " " << k;
 
     // Files that cannot serve are refused with the reason.
     struct Bad {
@@ -212,12 +218,20 @@ TEST_F(ArcBoxFiles, ArrayFileHeadAgainstTheSectionLaws) {
         bool matches;
     };
     const Case cases[] = {{"the same laws", 0, true}, {"within 0.001", 0.0009, true}, {"a law changed", 0.002, false}};
+    const StructureData kept = d;
     for (const Case& c : cases) {
         three_cells();
         d.BILS(2) += c.shift;
         d.TBJY1 = d.H2arc_ks = d.r2arc = -1;
         bool matches = false;
-        reading(bytes, [&] { matches = read_arc_box_04A_head(kFile); });
+        std::vector<std::array<double, 2>> centres;
+        reading(bytes, [&] { matches = read_arc_box_04A_head(kFile, &centres); });
+        // The centres of the bottom arcs, as written to three decimals, whether the laws match or not.
+        ASSERT_EQ(centres.size(), 2u) << c.what;
+        for (int16_t k = 1; k <= 2; ++k) {
+            EXPECT_NEAR(centres[static_cast<size_t>(k - 1)][0], kept.x02arc(k), 0.0005) << c.what;
+            EXPECT_NEAR(centres[static_cast<size_t>(k - 1)][1], kept.y02arc(k), 0.0005) << c.what;
+        }
         EXPECT_EQ(matches, c.matches) << c.what;
         EXPECT_EQ(d.TBJY1, c.matches ? 0.6 : -1) << c.what;
         EXPECT_EQ(d.H2arc_ks, c.matches ? 1.59 : -1) << c.what;  // the entered H2

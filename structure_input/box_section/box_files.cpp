@@ -18,6 +18,7 @@ vb::TextFiles& files() { return vb::program_files(); }
 // The files in the words of their messages.
 constexpr const char* kParameterFileWords = "截面参数文件";
 constexpr const char* kArrayFileWords = "截面类型数组文件";
+constexpr const char* kHaunchAndSlopeLabel = "TBJY1,THJY1,TBJY2,THJY2,BBJY,BHJY,BXF,BHXF";
 
 // A value with one to four decimals.
 std::string short_value(double v) { return vb::Format(v, "###.0###"); }
@@ -80,7 +81,7 @@ RealArray table_column(const RealTable& table, int16_t k, int16_t n) {
 void write_0A4_BOX_body(const BoxLayout& box, int file) {
     const StructureData& d = data();
     write_int_array10(static_cast<int16_t>(box.ng - 1), box.KOPEN, file);
-    files().print(file, {"TBJY1,THJY1,TBJY2,THJY2,BBJY,BHJY,BXF,BHXF"});
+    files().print(file, {kHaunchAndSlopeLabel});
     files().print(file, {d.TBJY1, d.THJY1, d.TBJY2, d.THJY2, d.BBJY, d.BHJY, vb::zone, d.BXF, vb::zone, d.BHXF});
     write_box_parameters(box.ng, file);
 }
@@ -95,22 +96,23 @@ void write_box_parameters(int16_t ng, int file) {
 
 void read_box_parameters(BoxLayout& box, int file) {
     StructureData& d = data();
-    std::string rest;
-    int16_t ng = 0;
-    files().input(file, ng, rest);
-    if (ng < 2 || ng > kMaxWebs) throw vb::FileError(" 腹板个数 " + count_text(ng) + " 不在 2 至 20 之间");
+    vb::RecordReader r(files(), file, kParameterFileWords);
+    const double webs = r.leading(r.next());
+    if (!(webs >= 2 && webs <= kMaxWebs && webs == std::round(webs))) throw vb::FileError(" 腹板个数 " + vb::CStr(webs) + " 不在 2 至 20 之间");
+    const auto ng = static_cast<int16_t>(webs);
+    const std::vector<double> flags = r.list(ng - 1);
     box.ng = ng;
-    IntArray flags;
-    flags.redim(1, 48);
-    read_int10(static_cast<int16_t>(ng - 1), flags, file);
-    for (int j = 1; j <= 48; ++j) box.KOPEN(j) = j <= ng - 1 && flags(j) == 1 ? 1 : 0;
+    for (int j = 1; j <= 48; ++j) box.KOPEN(j) = j <= ng - 1 && flags[static_cast<size_t>(j - 1)] == 1 ? 1 : 0;
     box.size_outline();
-    files().line_input(file);
-    for (double* v : {&d.TBJY1, &d.THJY1, &d.TBJY2, &d.THJY2, &d.BBJY, &d.BHJY, &d.BXF, &d.BHXF}) files().read(file, *v);
+    r.label(kHaunchAndSlopeLabel);
+    const std::vector<double> values = r.values(8);
+    double* const targets[8] = {&d.TBJY1, &d.THJY1, &d.TBJY2, &d.THJY2, &d.BBJY, &d.BHJY, &d.BXF, &d.BHXF};
+    for (size_t i = 0; i < 8; ++i) *targets[i] = values[i];
     for (int16_t k = 1; k <= d.NTS; ++k) {
         read_0A4_cantilevers(k, file);
         read_plate_columns(k, ng, file);
     }
+    r.end();
 }
 
 const char* section_array_name(int i) {

@@ -32,9 +32,10 @@ RealArray table_column(const RealTable& table, int16_t k, int16_t n);
 void write_0A4_BOX_body(const BoxLayout& box, int file);
 // The per-type blocks of types 1..NTS.
 void write_box_parameters(int16_t ng, int file);
-// Reads a box .0A4 from its record 3 on into the layout and the structure data. Throws
-// vb::FileError for a file that ends early, holds text where numbers belong or a number of
-// webs outside 2..20.
+// Reads a box .0A4 from its record 3 on into the layout and the structure data, record by
+// record to the end of the file. Throws vb::FileError, naming the record, for a file that ends
+// early or goes on after the last type, a record not as written, or a number of webs outside
+// 2..20.
 void read_box_parameters(BoxLayout& box, int file);
 
 // The twelve section-law arrays of .04A, in file order.

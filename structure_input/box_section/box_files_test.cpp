@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -160,6 +162,52 @@ TEST_F(BoxFiles, ParameterFileReadsBackWhatWasWritten) {
     for (int j = 1; j <= 11; ++j) {
         EXPECT_EQ(d.T2(j, 2), T2(j, 2)) << j;
         EXPECT_NEAR(d.XWW(j, 2), XWW(j, 2), 0.00005) << j;
+    }
+}
+
+// A parameter file is read record by record to its end: a record added after the last type, one
+// dropped or one of another type is refused with the record named, not read in part.
+TEST_F(BoxFiles, ParameterFileNotAsWrittenIsRefused) {
+    BoxLayout box;
+    test::set_box_types({.ng = 3}, box, 2);
+    const std::vector<std::string> lines = lines_of(box_0A4(box));
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::string>&)> spoil;
+        std::string told;
+    };
+    const auto at = [&lines](const std::string& record) {
+        return static_cast<std::ptrdiff_t>(std::find(lines.begin(), lines.end(), record) - lines.begin());
+    };
+    const std::string second = "KTS= 2          ###############################################";
+    const std::vector<Case> cases = {
+        {"a record after the last type", [](std::vector<std::string>& l) { l.push_back(" 7 "); }, "最后一个记录之后还有数据"},
+        {"the haunch label dropped", [&](std::vector<std::string>& l) { l.erase(l.begin() + at("TBJY1,THJY1,TBJY2,THJY2,BBJY,BHJY,BXF,BHXF")); },
+         "第 5 个记录有误"},
+        {"type 2 written as type 3", [&](std::vector<std::string>& l) { l[static_cast<size_t>(at(second))] = "KTS= 3"; }, "截面类型号"},
+        {"a cantilever record of four values", [&](std::vector<std::string>& l) { l[static_cast<size_t>(at(second) + 2)] = " .1  .2  .3  .4 "; },
+         "数据个数不对"},
+    };
+    ASSERT_LT(at(second), static_cast<std::ptrdiff_t>(lines.size()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> spoiled = lines;
+        c.spoil(spoiled);
+        test::write_file(folder / "file", test::records(spoiled));
+        vb::TextFiles& in = vb::program_files();
+        in.open(folder / "file", vb::OpenMode::Input, kFile);
+        in.line_input(kFile);
+        in.line_input(kFile);
+        std::string refusal;
+        try {
+            BoxLayout read;
+            read_box_parameters(read, kFile);
+        } catch (const vb::FileError& e) {
+            refusal = e.what();
+        }
+        in.close(kFile);
+        EXPECT_NE(refusal.find("截面参数文件"), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(c.told), std::string::npos) << refusal;
     }
 }
 

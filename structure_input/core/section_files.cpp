@@ -1,6 +1,8 @@
 #include "structure_input/core/section_files.h"
 
 #include "runtime/text/numbers.h"
+#include "runtime/text/records.h"
+#include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
 
@@ -8,6 +10,8 @@ namespace qorvi {
 namespace {
 
 vb::TextFiles& files() { return vb::program_files(); }
+
+constexpr const char* kParameterFileWords = "截面参数文件";
 
 // A value with one to four decimals.
 std::string short_value(double v) { return vb::Format(v, "###.0###"); }
@@ -35,12 +39,14 @@ void write_0A4_cantilevers(int16_t k, int file) {
 
 void read_0A4_cantilevers(int16_t k, int file) {
     StructureData& d = data();
-    files().line_input(file);
-    files().line_input(file);
-    for (int i = 1; i <= 3; ++i) files().read(file, d.LXH(i, k));
-    for (int i = 1; i <= 2; ++i) files().read(file, d.LXB(i, k));
-    for (int i = 1; i <= 3; ++i) files().read(file, d.RXH(i, k));
-    for (int i = 1; i <= 2; ++i) files().read(file, d.RXB(i, k));
+    vb::RecordReader r(files(), file, kParameterFileWords);
+    const std::string head = r.next();
+    if (!head.starts_with("KTS=")) throw r.fault("不是截面类型" + count_text(k) + " 的开头");
+    r.whole(r.leading(vb::Trim(head.substr(4))), k, k, "截面类型号");
+    r.label("LXB,RXB");
+    const std::vector<double> left = r.values(5), right = r.values(5);
+    for (int i = 1; i <= 3; ++i) d.LXH(i, k) = left[static_cast<size_t>(i - 1)], d.RXH(i, k) = right[static_cast<size_t>(i - 1)];
+    for (int i = 1; i <= 2; ++i) d.LXB(i, k) = left[static_cast<size_t>(i + 2)], d.RXB(i, k) = right[static_cast<size_t>(i + 2)];
 }
 
 std::string parameter_file_unusable(const std::string& reason) {

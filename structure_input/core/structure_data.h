@@ -158,6 +158,9 @@ std::string elevation_unusable(const std::string& reason);
 // while it runs, and the file replaces the former one only when every record is written.
 // Returns the reason when the file could not be written; the former file then stays as it was.
 std::optional<std::string> write_replacing(const std::string& path, int file, const std::function<void()>& write);
+// The same, but a file that would come out with the bytes it holds already is left untouched,
+// its time too: a form left as it was loaded writes nothing.
+std::optional<std::string> write_if_changed(const std::string& path, int file, const std::function<void()>& write);
 
 // Sizes the plate and cantilever arrays of the structure data for section types 1..NTS, all
 // values 0: T1 (1..21), T2 (1..19), TW (1..20), XWW (1..19), HWW (1..20), LXH and RXH (1..3),

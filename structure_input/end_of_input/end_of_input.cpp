@@ -78,7 +78,7 @@ void read_plan() {
     std::vector<double> radii;
     closing_after(kInput, [&] {
         read_0A2(plan, kInput);
-        while (!files().eof(kInput)) files().read(kInput, radii.emplace_back());
+        radii = read_0A2_radii(kInput, *files::find_file(project_file(".0A2")));
     });
     double girder_length = 0;
     for (int j = 1; j <= d.NSPAN; ++j) girder_length += d.Span(j);
@@ -86,14 +86,10 @@ void read_plan() {
     if (length + kPlanAllowance < girder_length)
         step_out_of_date(".0A2", "平面线型数据的曲线段总长" + vb::Format(length, "####.0000") + " 米，而桥梁现长" +
                                 vb::Format(girder_length, "####.0000") + " 米。");
-    if (radii.size() != static_cast<size_t>(d.M + 1)) {
-        // A file written for another girder line ends with its record end; one cut short ends
-        // inside a record.
-        const std::string bytes = files::read_file(*files::find_file(project_file(".0A2")));
-        if (bytes.empty() || bytes.back() != '\n') throw vb::FileError("平面半径的记录中断");
+    // Whole records of radii, as many as another girder line has: the file was written for it.
+    if (radii.size() != static_cast<size_t>(d.M + 1))
         step_out_of_date(".0A2", "平面线型数据是按" + count(static_cast<int>(radii.size())) + " 个截面输入的，而桥梁现有" +
                                 count(d.M + 1) + " 个截面。");
-    }
     d.RR0.redim(1, d.M + 1);
     for (int i = 1; i <= d.M + 1; ++i) d.RR0(i) = radii[static_cast<size_t>(i - 1)];
 }

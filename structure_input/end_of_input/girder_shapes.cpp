@@ -1,5 +1,6 @@
 #include "structure_input/end_of_input/girder_shapes.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "runtime/text/records.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
+#include "structure_input/arc_box/arc_files.h"
+#include "structure_input/arc_box/arc_geometry.h"
 #include "structure_input/core/array_io.h"
 #include "structure_input/core/geometry.h"
 #include "structure_input/core/section_inputs.h"
@@ -16,12 +19,6 @@ namespace qorvi {
 namespace {
 
 vb::TextFiles& files() { return vb::program_files(); }
-
-void skip_record(int file) { files().line_input(file); }
-
-void read_values(int file, int n, RealArray& values) {
-    for (int i = 1; i <= n; ++i) files().read(file, values(i));
-}
 
 // Values 1..n of a list into values(first..), column `column` of a table when one is given.
 void take(const std::vector<double>& list, RealArray& values) {
@@ -485,33 +482,36 @@ SectionFile read_002(const std::string& kind, int16_t NG, int16_t NTS, int file)
 }
 
 ArcSplits read_arc_splits(int16_t NTS, int16_t NG, int file_0A4, int file_04A) {
+    // The files are read by the readers of the arc-bottom box form, record by record to their
+    // ends; what those put in the structure data is put back.
+    const StructureData kept = data();
+    struct PutBack {
+        const StructureData& kept;
+        ~PutBack() { data() = kept; }
+    } put_back{kept};
     ArcSplits a;
-    for (RealTable* t : {&a.X1_cut, &a.Y1_cut, &a.X2_cut, &a.Y2_cut, &a.X3_cut, &a.Y3_cut, &a.X4_cut, &a.Y4_cut})
-        t->redim(1, NG, 1, NTS);
     for (RealArray* v : {&a.T2, &a.x02arc, &a.y02arc}) v->redim(1, NTS);
-    skip_to_record(file_0A4, 12, "H0arc, H1arc");
-    double arc[7] = {};
-    for (double& v : arc) files().read(file_0A4, v);
-    a.r2arc = arc[6];
-    RealArray values;
-    values.redim(1, NG);
+    // The kind and NTS records, which the section head has checked.
+    files().line_input(file_0A4);
+    files().line_input(file_0A4);
+    size_arc_box_data(NTS);
+    ArcBoxLayout L;
+    read_arc_box_parameters(L, file_0A4);
+    if (L.NG != NG)
+        throw vb::FileError("截面参数文件的腹板个数" + vb::Str(static_cast<int32_t>(L.NG)) + " 与截面轮廓文件的" +
+                            vb::Str(static_cast<int32_t>(NG)) + " 不同");
+    a.r2arc = data().r2arc;
+    for (int t = 1; t <= NTS; ++t) a.T2(t) = data().T2(1, t);
+    a.X1_cut = L.X1_cut, a.Y1_cut = L.Y1_cut, a.X2_cut = L.X2_cut, a.Y2_cut = L.Y2_cut;
+    a.X3_cut = L.X3_cut, a.Y3_cut = L.Y3_cut, a.X4_cut = L.X4_cut, a.Y4_cut = L.Y4_cut;
+    std::vector<std::array<double, 2>> centres;
+    read_arc_box_04A_head(file_04A, &centres);
+    if (centres.size() != static_cast<size_t>(NTS))
+        throw vb::FileError("截面类型数组文件有" + vb::Str(static_cast<int32_t>(centres.size())) + " 个截面类型，而截面参数文件有" +
+                            vb::Str(static_cast<int32_t>(NTS)) + " 个");
     for (int t = 1; t <= NTS; ++t) {
-        skip_to_record(file_0A4, 19, "(T2(I,KS),I=1,NG-1)");
-        read_values(file_0A4, NG - 1, values);
-        a.T2(t) = values(1);
-    }
-    skip_to_record(file_0A4, 6, "X1_cut");
-    for (int t = 1; t <= NTS; ++t) {
-        skip_record(file_0A4);
-        for (int i = 1; i <= NG - 1; ++i)
-            for (RealTable* c : {&a.X1_cut, &a.Y1_cut, &a.X2_cut, &a.Y2_cut, &a.X3_cut, &a.Y3_cut, &a.X4_cut, &a.Y4_cut})
-                files().read(file_0A4, (*c)(i, t));
-    }
-    for (int t = 1; t <= NTS; ++t) {
-        while (vb::Trim(files().line_input(file_04A)) != "x01arc,y01arc,x02arc,y02arc") {
-        }
-        double x01 = 0, y01 = 0;
-        files().input(file_04A, x01, y01, a.x02arc(t), a.y02arc(t));
+        a.x02arc(t) = centres[static_cast<size_t>(t - 1)][0];
+        a.y02arc(t) = centres[static_cast<size_t>(t - 1)][1];
     }
     return a;
 }

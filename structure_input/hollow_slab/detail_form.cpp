@@ -418,7 +418,7 @@ void h0_plat0::Command2_Click() {
         return;
     work_out_slab(Slab, d.XBLS(1), d.XBRS(1));
     const std::optional<std::string> refusal =
-        write_replacing(project_file(".004"), kOutputFile, [this] { write_004(Slab, kOutputFile); });
+        write_if_changed(project_file(".004"), kOutputFile, [this] { write_004(Slab, kOutputFile); });
     if (refusal) {
         forms::MsgBox(*refusal);
         return;

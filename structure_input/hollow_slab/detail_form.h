@@ -4,8 +4,8 @@
 // and the cantilever thicknesses of the two edge slabs, and sees a dimensioned sketch of a
 // middle slab and a drawing of the two edge slabs. "确定" checks and draws the entries;
 // "返回", once they are confirmed, works out the hole contours, slab outlines and plate
-// dimensions, writes the hollow slab detail file .004 and opens the section list form
-// h0_plat01. The form works on section type 1.
+// dimensions, writes the hollow slab detail file .004 (left untouched when it holds these
+// records already) and opens the section list form h0_plat01. The form works on section type 1.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/text/number_list.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/records.h"
 #include "runtime/text/strings.h"
@@ -16,6 +17,10 @@ namespace qorvi {
 namespace {
 
 vb::TextFiles& files() { return vb::program_files(); }
+
+// The labels of the lists of .0A4.
+constexpr const char* kGirderNumberLabel = " G_NUMBER(i) i=1 to 3*(nhol+1)";
+constexpr const char* kCellFlagLabel = " BOX(i),i=1 to ng * (nhol + 1) - 1";
 
 // Plain numbers with zone steps between them, and one after the last when `trailing`.
 void zoned(const std::vector<double>& values, bool trailing, int file) {
@@ -182,30 +187,34 @@ void write_0A4_HOL(const HollowParameters& p, int file) {
     files().print(file, {kHollow0A4Head});
     files().print(file, {p.NTS, "              --NTS"});
     files().print(file, {p.NG, p.nhol, p.hol_mid, "          -- ng  nhol hol_mid(1)"});
-    files().print(file, {" G_NUMBER(i) i=1 to 3*(nhol+1)"});
+    files().print(file, {kGirderNumberLabel});
     write_int_array10(static_cast<int16_t>(3 * per), p.G_NUMBER, file);
-    files().print(file, {" BOX(i),i=1 to ng * (nhol + 1) - 1"});
+    files().print(file, {kCellFlagLabel});
     write_int_array10(static_cast<int16_t>(p.NG * per - 1), p.BOX, file);
 }
 
 void read_0A4_HOL(HollowParameters& p, int file) {
-    std::string rest;
-    int16_t NTS = 0, NG = 0, nhol = 0, hol_mid = 0;
-    files().input(file, NTS, rest);
-    files().input(file, NG, nhol, hol_mid);
-    files().line_input(file);
-    if (nhol < 1 || nhol > 3) throw vb::FileError("孔洞个数" + vb::Str(static_cast<int32_t>(nhol)) + " 不在 1 至 3 之间");
-    if (NG < kMinSlabs || NG > max_slabs(nhol))
-        throw vb::FileError("空心板个数" + vb::Str(static_cast<int32_t>(NG)) + " 不在 3 至" +
-                            vb::Str(static_cast<int32_t>(max_slabs(nhol))) + " 之间");
-    if (hol_mid < 2 || hol_mid > NG - 1)
-        throw vb::FileError("中间空心板的板号" + vb::Str(static_cast<int32_t>(hol_mid)) + " 不在 2 至" +
-                            vb::Str(static_cast<int32_t>(NG - 1)) + " 之间");
-    HollowParameters read = hollow_parameters(NTS, NG, nhol, hol_mid);
-    files().line_input(file);
-    read_int10(static_cast<int16_t>(3 * (nhol + 1)), read.G_NUMBER, file);
-    files().line_input(file);
-    read_int10(static_cast<int16_t>(NG * (nhol + 1) - 1), read.BOX, file);
+    vb::RecordReader r(files(), file, "截面参数文件");
+    const int NTS = r.whole(r.leading(r.next()), 1, 32767, "截面类型数");
+    const std::string counts = r.next();
+    const vb::NumberList deck = vb::parse_number_list(counts.substr(0, counts.find("--")), {.empty_first_item = false});
+    if (!deck.error.empty() || deck.values.size() != 3) throw r.fault("不是空心板个数、孔洞个数与中间空心板的板号");
+    const int nhol = r.whole(deck.values[1], 1, 3, "孔洞个数");
+    const int NG = r.whole(deck.values[0], kMinSlabs, max_slabs(static_cast<int16_t>(nhol)), "空心板个数");
+    const int hol_mid = r.whole(deck.values[2], 2, NG - 1, "中间空心板的板号");
+    HollowParameters read = hollow_parameters(static_cast<int16_t>(NTS), static_cast<int16_t>(NG), static_cast<int16_t>(nhol),
+                                              static_cast<int16_t>(hol_mid));
+    // The reported girders and the cell flags follow from the counts: a list that differs was
+    // changed or damaged.
+    auto read_list = [&](const char* label, const IntArray& expected, int n, const std::string& what) {
+        r.label(label);
+        const std::vector<double> values = r.list(n);
+        for (int i = 1; i <= n; ++i)
+            if (values[static_cast<size_t>(i - 1)] != expected(i)) throw r.fault(what + "与空心板个数、孔洞个数不符");
+    };
+    read_list(kGirderNumberLabel, read.G_NUMBER, 3 * (nhol + 1), "输出成果的主梁号");
+    read_list(kCellFlagLabel, read.BOX, NG * (nhol + 1) - 1, "箱室标志");
+    r.end();
     p = read;
 }
 

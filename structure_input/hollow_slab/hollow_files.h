@@ -66,9 +66,11 @@ HollowParameters hollow_parameters(int16_t NTS, int16_t NG, int16_t nhol, int16_
 // Whether a kind record of .0A4 is the hollow kind.
 bool is_hollow_kind(const std::string& kind_record);
 void write_0A4_HOL(const HollowParameters& p, int file);
-// Reads a hollow .0A4 after its kind record. Throws vb::FileError for a file that ends early,
-// holds text where numbers belong, or counts that do not make a deck (holes outside 1..3,
-// slabs outside 3..max_slabs, a middle slab outside 2..NG-1).
+// Reads a hollow .0A4 after its kind record, record by record to the end of the file as
+// write_0A4_HOL writes it. Throws vb::FileError, naming the record, for a file that ends early or
+// goes on after the cell flags, a record not as written, counts that do not make a deck (holes
+// outside 1..3, slabs outside 3..max_slabs, a middle slab outside 2..NG-1), or reported girders
+// and cell flags other than those the counts give.
 void read_0A4_HOL(HollowParameters& p, int file);
 
 // ---- .002 ------------------------------------------------------------------------------

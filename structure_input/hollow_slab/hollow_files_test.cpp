@@ -220,6 +220,33 @@ TEST_F(HollowFiles, ParameterFileReadBackOrRefused) {
         SCOPED_TRACE(a3);
         EXPECT_THROW(read_back(test::records({"HOLLOW_P SECTION TYPE", " 1               --NTS", a3})), vb::FileError);
     }
+    // Read to the end of the file; the lists are those the counts give.
+    const std::vector<std::string> intact = {"HOLLOW_P SECTION TYPE", " 1               --NTS", " 3  1  2           -- ng  nhol hol_mid(1)",
+                                             " G_NUMBER(i) i=1 to 3*(nhol+1)", " 1  2  3  4  5  6 ", " BOX(i),i=1 to ng * (nhol + 1) - 1",
+                                             " 0  1  0  1  0 "};
+    read_back(test::records(intact));
+    EXPECT_EQ(read.NG, 3);
+    struct Case {
+        const char* name;
+        size_t record;  // from 0; the record's text replaced, or put after the last
+        std::string text;
+    };
+    for (const Case& c : {Case{"a record after the flags", 7, " 1 "}, Case{"a reported girder of another slab", 4, " 1  2  3  4  7  8 "},
+                          Case{"a joint between the girders of a slab", 6, " 1  1  0  1  0 "},
+                          Case{"the label of the flags lost", 5, " 0  1  0  1  0 "}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> spoiled = intact;
+        if (c.record < spoiled.size())
+            spoiled[c.record] = c.text;
+        else
+            spoiled.push_back(c.text);
+        try {
+            read_back(test::records(spoiled));
+            ADD_FAILURE() << "taken";
+        } catch (const vb::FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("截面参数文件第 " + std::to_string(c.record + 1) + " 个记录有误"), std::string::npos) << e.what();
+        }
+    }
     EXPECT_FALSE(is_hollow_kind("BOX SECTION TYPE"));
 }
 

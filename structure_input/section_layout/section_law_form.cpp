@@ -11,6 +11,7 @@
 #include "structure_input/core/form_layout.h"
 #include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
+#include "structure_input/core/section_inputs.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/section_layout/kind_sketches.h"
 
@@ -116,6 +117,7 @@ void e_截面沿纵向变化规律::on_load() {
         return;
     }
     elevation_read_ = true;
+    read_section_types();
     if (file_found(project_file(".03A"))) {
         ProgressLoaded = true;
         Frame1.set_visible(true);
@@ -179,6 +181,23 @@ bool e_截面沿纵向变化规律::read_progress() {
         forms::MsgBox(" 截面变化规律文件 " + path + " 不完整或已损坏：\r\n " + e.what() + "\r\n 请重新选择截面类型并输入");
         return false;
     }
+}
+
+// Reads an existing .0A3 whole for the girder line. A damaged one is named; the section types
+// are then made anew once every page is accepted, as for a project without them.
+void e_截面沿纵向变化规律::read_section_types() {
+    const std::string path = project_file(".0A3");
+    vb::TextFiles& in = vb::program_files();
+    types_read_ = false;
+    try {
+        if (!open_if_exists(path, kInputFile)) return;
+        check_0A3(kInputFile, data().M);
+        types_read_ = true;
+    } catch (const std::exception& e) {
+        forms::MsgBox(" 截面变化规律文件 " + path + " 不完整或已损坏：\r\n " + e.what() +
+                      "\r\n 请逐页确定截面变化规律，[返回]时将重新生成各截面类型");
+    }
+    in.close(kInputFile);
 }
 
 void e_截面沿纵向变化规律::on_activate() {
@@ -537,7 +556,7 @@ bool e_截面沿纵向变化规律::leave() {
     // that holds no laws (a new project, or a law file it could not read) writes nothing, nor
     // does one opened and left without a page accepted, unless the types were never made.
     const bool make_types = Laws.NSUBJECT > 0 && Laws.kmax >= Laws.NSUBJECT &&
-                            (accepted_since_opened_ || (d.ISUBJECT >= Laws.NSUBJECT && !file_found(project_file(".0A3"))));
+                            (accepted_since_opened_ || (d.ISUBJECT >= Laws.NSUBJECT && !types_read_));
     if (make_types) {
         if (d.ISUBJECT > Laws.NSUBJECT) d.ISUBJECT = Laws.NSUBJECT;
         if (const std::optional<std::string> failure = write_progress()) {

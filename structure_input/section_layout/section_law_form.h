@@ -53,6 +53,7 @@ private:
 
     std::optional<std::string> read_elevation();
     bool read_progress();
+    void read_section_types();
     std::optional<std::string> write_progress();
     std::optional<std::string> write_section_laws();
 
@@ -90,6 +91,7 @@ private:
     std::string PointPrompt;
     bool PrecastNotes = false;    // the T notes carry the precast restrictions
     bool elevation_read_ = false;
+    bool types_read_ = false;  // .0A3 existed at opening and was read whole
     bool accepted_since_opened_ = false;  // a page was accepted (and .03A rewritten) in this showing
     std::string page_as_set_up_;          // page_inputs() when the page was last set up
 

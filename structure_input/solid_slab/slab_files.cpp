@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "runtime/text/numbers.h"
+#include "runtime/text/records.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/geometry.h"
 #include "structure_input/core/section_files.h"
@@ -130,16 +131,16 @@ void write_0A4_PLAT(int file) {
 
 void read_0A4_PLAT(int file) {
     StructureData& d = data();
-    std::string rest;
-    int16_t ng = 0;
-    files().input(file, ng, rest);
-    if (ng < 2 || ng > kMaxSlabGirders)
-        throw vb::FileError(" 主梁个数 " + count_text(ng) + " 不在 2 至 21 之间");
-    d.NG = ng;
-    files().line_input(file);
-    files().read(file, d.BXF);
-    files().read(file, d.BHXF);
+    vb::RecordReader r(files(), file, "截面参数文件");
+    const double ng = r.leading(r.next());
+    if (!(ng >= 2 && ng <= kMaxSlabGirders && ng == std::round(ng)))
+        throw vb::FileError(" 主梁个数 " + vb::CStr(ng) + " 不在 2 至 21 之间");
+    d.NG = static_cast<int16_t>(ng);
+    r.label("BXF,BHXF");
+    const std::vector<double> slope = r.values(2);
+    d.BXF = slope[0], d.BHXF = slope[1];
     for (int16_t k = 1; k <= d.NTS; ++k) read_0A4_cantilevers(k, file);
+    r.end();
 }
 
 }  // namespace qorvi

@@ -23,8 +23,9 @@ void write_002_PLAT(int16_t k, const SlabOutline& outline, int file);
 // The .0A4 after its head: the record of BXF, BHXF and the cantilever block of every type.
 void write_0A4_PLAT(int file);
 // Reads a solid-slab .0A4 whose kind record and NTS have been read: NG, BXF, BHXF and the
-// cantilevers of every type. Throws vb::FileError for a file that ends early, holds text
-// where numbers belong or a girder count outside 2..21.
+// cantilevers of every type, record by record to the end of the file. Throws vb::FileError,
+// naming the record, for a file that ends early or goes on after the last type, a record not
+// as written, or a girder count outside 2..21.
 void read_0A4_PLAT(int file);
 
 }  // namespace qorvi

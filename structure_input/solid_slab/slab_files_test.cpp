@@ -170,6 +170,8 @@ TEST_F(SlabFiles, ParameterFileThatCannotServeIsRefused) {
         head + " 1           -- ng\r\n" + rest + " .12  .21  .3  .5  1 \r\n",   // one girder
         head + " 22           -- ng\r\n" + rest + " .12  .21  .3  .5  1 \r\n",  // more than 21
         head + " 3           -- ng\r\n" + rest,                                   // ends early
+        head + " 3           -- ng\r\n" + rest + " .12  .21  .3  .5  1 \r\nKTS= 2\r\n",  // goes on after the last type
+        head + " 3           -- ng\r\n" + rest + " .12  .21  .3 \r\n",              // a cantilever record of three
     };
     for (const std::string& bytes : files) {
         test::set_slab_types({}, 1);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/text/numbers.h"
+#include "runtime/text/records.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/box_section/box_files.h"
 #include "structure_input/core/array_io.h"
@@ -15,15 +16,9 @@ namespace {
 
 vb::TextFiles& files() { return vb::program_files(); }
 
-// Column k (1..n) of a table as an array block of ten values to a record, and back.
+// Column k (1..n) of a table as an array block of ten values to a record.
 void write_column(const RealTable& table, int16_t k, int n, int file) {
     write_real_array10(static_cast<int16_t>(n), table_column(table, k, static_cast<int16_t>(n)), file);
-}
-void read_column(RealTable& table, int16_t k, int n, int file) {
-    RealArray values;
-    values.redim(1, std::max(n, 1));
-    read_double10(static_cast<int16_t>(n), values, file);
-    for (int i = 1; i <= n; ++i) table(i, k) = values(i);
 }
 std::string four_decimals(double v) { return vb::Format(v, "####.0000  "); }
 
@@ -112,29 +107,37 @@ void keep_T_columns_as_written(int16_t ng) {
 
 void read_0A4_TTT(int16_t OPT4, int16_t ng, int file) {
     StructureData& d = data();
+    vb::RecordReader r(files(), file, "截面参数文件");
     // The head tells the method the file was written under.
-    const std::string head = files().line_input(file);
+    const std::string head = r.next();
     const bool cast = head.starts_with("TBJY1");
-    if (cast != (OPT4 != kPrecast) || (!cast && !head.starts_with(kPrecastLabels[0])))
+    if (cast != (OPT4 != kPrecast) || (!cast && head != kPrecastLabels[0]) || (cast && head != kHaunchLabel))
         throw vb::FileError(OPT4 != kPrecast ? " 文件不是按整体现浇法施工写的" : " 文件不是按单片预制、拼装法施工写的");
+    auto take = [&](std::initializer_list<double*> targets) {
+        const std::vector<double> values = r.values(static_cast<int>(targets.size()));
+        size_t i = 0;
+        for (double* v : targets) *v = values[i++];
+    };
     if (cast) {
-        for (double* v : {&d.TBJY1, &d.THJY1, &d.TBJY2, &d.THJY2, &d.BBJY, &d.BHJY}) files().read(file, *v);
+        take({&d.TBJY1, &d.THJY1, &d.TBJY2, &d.THJY2, &d.BBJY, &d.BHJY});
     } else {
         for (int g = 0; g < 6; ++g) {
-            if (g > 0) files().line_input(file);
-            for (double* v : precast_values(d, g)) files().read(file, *v);
+            if (g > 0) r.label(kPrecastLabels[g]);
+            const std::array<double*, 5> v = precast_values(d, g);
+            take({v[0], v[1], v[2], v[3], v[4]});
         }
-        files().line_input(file);
-        files().read(file, d.BBJY);
-        files().read(file, d.BHJY);
+        r.label("BBJY,BHJY");
+        take({&d.BBJY, &d.BHJY});
     }
     for (int16_t k = 1; k <= d.NTS; ++k) {
         read_0A4_cantilevers(k, file);
         for (const GirderArray& a : kGirderArrays) {
-            files().line_input(file);
-            read_column(d.*a.table, k, ng - a.less, file);
+            r.label(a.label);
+            const std::vector<double> values = r.list(ng - a.less);
+            for (int i = 1; i <= ng - a.less; ++i) (d.*a.table)(i, k) = values[static_cast<size_t>(i - 1)];
         }
     }
+    r.end();
 }
 
 // ---- .002 ------------------------------------------------------------------------------

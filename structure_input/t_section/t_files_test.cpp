@@ -92,25 +92,29 @@ TEST_F(TFiles, ParameterFileOfBothMethodsReadsBack) {
     }
 }
 
-// A file of the other method or one that ends early is refused, not read in part.
+// A file of the other method, one that ends early or one that goes on after the last block is
+// refused, not read in part.
 TEST_F(TFiles, ParameterFileThatDoesNotFitIsRefused) {
     struct Case {
         const char* name;
         int16_t written, read;
         size_t cut;  // bytes dropped at the end
         std::string refusal;
+        std::string added = "";  // records put after the end
     };
     const std::vector<Case> cases = {
         {"cast in place read as precast", kCastInPlace, kPrecast, 0, " 文件不是按单片预制、拼装法施工写的"},
         {"precast read as cast in place", kPrecast, kCastInPlace, 0, " 文件不是按整体现浇法施工写的"},
         {"a file that ends in the last block", kCastInPlace, kCastInPlace, 20, "*"},
+        {"a precast file that goes on after the last block", kPrecast, kPrecast, 0, "截面参数文件第 50 个记录有误：最后一个记录之后还有数据",
+         " 1 \r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TLayout t;
         test::set_t_types({.ng = 3}, t, 2);
         const std::string bytes = t_0A4(c.written, 3);
-        test::write_file(path, bytes.substr(0, bytes.size() - c.cut));
+        test::write_file(path, bytes.substr(0, bytes.size() - c.cut) + c.added);
         const std::string refusal = read_back(c.read, 3);
         if (c.refusal == "*")
             EXPECT_FALSE(refusal.empty());

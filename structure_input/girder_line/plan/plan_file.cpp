@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "runtime/files/files.h"
+#include "runtime/text/number_list.h"
 #include "runtime/text/numbers.h"
+#include "runtime/text/records.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
@@ -144,6 +147,28 @@ void read_0A2(PlanSegments& s, int file) {
     if (in.eof(file) || vb::Left(in.line_input(file), 10) != kRadiusKey)
         throw vb::FileError("曲线段数据之后没有平面半径标题");
     s = r;
+}
+
+std::vector<double> read_0A2_radii(int file, const std::string& path) {
+    vb::TextFiles& in = vb::program_files();
+    vb::RecordReader r(in, file, "平面线型文件");
+    std::vector<double> radii;
+    bool last = false;  // a record of fewer than ten values, or an empty one, ends the list
+    while (!in.eof(file)) {
+        const std::string record = r.next();
+        if (record.empty()) {
+            last = true;
+            continue;
+        }
+        const vb::NumberList items = vb::parse_number_list(record, {.empty_first_item = false});
+        if (!items.error.empty()) throw r.fault(items.error);
+        if (last || items.values.size() > 10) throw r.fault("平面半径的个数不对");
+        last = items.values.size() < 10;
+        radii.insert(radii.end(), items.values.begin(), items.values.end());
+    }
+    const std::string bytes = files::read_file(path);
+    if (bytes.empty() || bytes.back() != '\n') throw vb::FileError("平面线型文件的最后一个记录中断");
+    return radii;
 }
 
 }  // namespace qorvi

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "structure_input/core/structure_data.h"
@@ -67,5 +68,12 @@ void write_0A2(const PlanSegments& s, const StructureData& d, int file);
 // that is not a number, a count outside 1..10, an unknown kind or a kind that may not follow
 // its predecessor throws vb::FileError and leaves s as it was.
 void read_0A2(PlanSegments& s, int file);
+
+// Reads the radii that follow the segments (read_0A2 first) to the end of the file at `path`:
+// records of ten values, the last of one to ten, the file ending with its record end (empty
+// records may follow). How many there are is the file's: the caller compares them with the
+// nodes of the girder. Throws vb::FileError, naming the record, for a record of anything but
+// numbers, a short record before the last, or a file cut inside its last record.
+std::vector<double> read_0A2_radii(int file, const std::string& path);
 
 }  // namespace qorvi

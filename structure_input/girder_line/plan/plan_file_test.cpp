@@ -155,5 +155,52 @@ TEST(PlanFile, AShortOrDamagedFileIsRefusedWhole) {
     EXPECT_EQ(s.Skk(2), 20);
 }
 
+// The radii after the segments: whole records of ten and a last one of one to ten, the file
+// ending with its record end (empty records may follow). How many there are is for the caller to compare with the girder's
+// nodes (a file written for another girder line holds whole records of another count); a file
+// cut inside a record, or records of anything but ten numbers before the last, is refused.
+TEST(PlanFile, RadiiAreReadToTheEndOfTheFile) {
+    const std::string segments = "NQX:\r\n 1 \r\n(QX(I),I=1,NQX):\r\n 3 \r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n 120 \r\n"
+                                 "(RR0(i),i=1,M+1):    \r\n";
+    std::string ten;
+    for (int i = 0; i < 10; ++i) ten += "999970.0000  ";
+    struct Case {
+        const char* name;
+        std::string radii;
+        int count;  // -1: refused
+    };
+    const Case cases[] = {
+        {"twelve radii", ten + "\r\n" + "999970.0000  999970.0000  \r\n", 12},
+        {"ten radii in one record", ten + "\r\n", 10},
+        {"written for a girder of three nodes", "999970.0000  999970.0000  999970.0000  \r\n", 3},
+        {"cut inside the last record", ten + "\r\n" + "999970.0000  9999", -1},
+        {"cut after a record of ten", ten, -1},
+        {"a record of nine before the last", "999970.0000  999970.0000  999970.0000  999970.0000  999970.0000  "
+                                             "999970.0000  999970.0000  999970.0000  999970.0000  \r\n999970.0000  \r\n", -1},
+        {"a record of eleven", ten + "999970.0000  \r\n", -1},
+        {"a radius that is no number", ten + "\r\n" + "999970.0000  --5 \r\n", -1},
+        {"empty records after the radii", ten + "\r\n\r\n\r\n", 10},
+        {"an empty record between the radii", ten + "\r\n\r\n999970.0000  \r\n", -1},
+    };
+    files::TempFolder folder("plan_radii");
+    const std::string path = folder / "A01.0A2";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::write_file(path, segments + c.radii);
+        vb::TextFiles& in = vb::program_files();
+        in.open(path, vb::OpenMode::Input, kFile);
+        PlanSegments s;
+        int count = -1;
+        try {
+            read_0A2(s, kFile);
+            count = static_cast<int>(read_0A2_radii(kFile, path).size());
+        } catch (const vb::FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("平面线型文件"), std::string::npos) << e.what();
+        }
+        in.close(kFile);
+        EXPECT_EQ(count, c.count);
+    }
+}
+
 }  // namespace
 }  // namespace qorvi

@@ -200,6 +200,9 @@ void d_平面线型::read_plan_file() {
     try {
         in.open(files::native_path(*found), vb::OpenMode::Input, kInputFile);
         read_0A2(Segments, kInputFile);
+        // The radii are worked out again as the segments are confirmed, but a file damaged in
+        // them is no plan to start from.
+        read_0A2_radii(kInputFile, *found);
         FromFile = true;
     } catch (const std::exception& e) {
         Segments = PlanSegments();
