@@ -516,6 +516,8 @@ struct Window {
     std::string take{};
     std::string refused_then_on{};
     std::vector<std::string> notices{};   // the messages of opening
+    std::string page_take{};              // the button that takes the page as it opens, when not
+                                          // the first of `take`
 };
 
 std::string typed(const std::string& ref, const std::string& text) { return "text " + ref + " \"" + text + "\"\n"; }
