@@ -102,6 +102,7 @@ struct Layout {
     int stage_supports = 0;      // the supports of the first construction stage
     std::vector<int> unlike_girders{};   // girders whose tendons differ from the girder's before
     bool bar_zones = false;              // vertical prestressing bars laid out in zones
+    int deck_forces = 0;                 // the permanent point forces on the deck
 };
 
 void PrintTo(const Layout& e, std::ostream* out) { *out << e.name; }
@@ -124,7 +125,7 @@ const std::vector<Layout> kLayouts = {
     {"WK3", "Command8", 1, 9, kArcBox, "2222"},
     {"WK", "Command8", 1, 9, kArcBox, "2222", 8, 2, {2, 8}, true},
     {"F03", "Command6", 1, 11, kBox, "2222", 3, 2, {2, 3}},
-    {"CU01", "Command8", 5, 11, kBox, "2222", 3, 2, {2, 3}},
+    {"CU01", "Command8", 5, 11, kBox, "2222", 3, 2, {2, 3}, false, 2},
     {"A01", "Command7", 5, 11, kBox, "2322", 3, 1, {}, true},
 };
 
@@ -928,6 +929,9 @@ struct Walk {
     // until the page is chosen again (the plan's segment pages): with it off, a text is not
     // taken at Enter.
     std::string off_after_refusal{};
+    // Forms of rows alike (a row a force, each column's boxes taken by the same checks): typed
+    // in the first and the last row of each column only, which keeps the run short.
+    std::vector<std::string> alike_rows{};
 };
 
 void PrintTo(const Walk& w, std::ostream* out) { *out << w.name; }
@@ -972,8 +976,14 @@ std::vector<Walk> qorvi_walks(const Layout& e) {
         steps.push_back({leave, false});
         walk.steps.insert(walk.steps.begin() + static_cast<std::ptrdiff_t>(at), steps.begin(), steps.end());
     };
+    // The section types after the first: as many 下一个 as the example's script confirms, and
+    // two at least.
     const auto next_types = [&](const std::string& form) {
-        for (int k = 0; k < 2; ++k) section.steps.insert(section.steps.end() - 1, {"click " + form + ".Command2\n", true});
+        const std::string script = files::read_file(examples::folder + e.name + ".script");
+        const std::string next = "click " + form + ".Command2\n";
+        int types = 1;
+        for (size_t at = script.find(next); at != std::string::npos; at = script.find(next, at + 1)) ++types;
+        for (int k = 1; k < std::max(types, 3); ++k) section.steps.insert(section.steps.end() - 1, {next, true});
     };
     if (e.section == kBox) {
         dialog(section, 0, "click f_BOX.Command6\n", {"click f_box1.Command3\n", "click f_box1.Command1\n"},
@@ -997,19 +1007,89 @@ std::vector<Walk> qorvi_walks(const Layout& e) {
         section.takes_by["h0_plat0"] = "click h0_plat0.Command1\n";
     }
     named("plan").off_after_refusal = "d_平面线型.Command1";
+    // The first segment's page with each of the segment kinds chosen in turn and its boxes
+    // filled (circle: radius, length; circle to straight: radius, spiral, length; straight to
+    // circle: spiral, radius, length; straight: length), never confirmed: the boxes of the
+    // kinds the example does not use, each taken by the page's 确定 with the others sound.
+    Walk kinds = {"plankinds", "click b_menu.Command2\n"};
+    const std::vector<std::vector<int>> kind_boxes = {{0, 1}, {2, 3, 4}, {5, 6, 7}, {8}};
+    for (size_t kind = 0; kind < kind_boxes.size(); ++kind) {
+        std::string choose = "click d_平面线型.Option1(" + std::to_string(kind) + ")\n";
+        for (int box : kind_boxes[kind]) choose += typed("d_平面线型.Text2(" + std::to_string(box) + ")", "100");
+        kinds.steps.push_back({choose, false});
+    }
+    kinds.takes_by["d_平面线型"] = "click d_平面线型.Command1\n";
+    kinds.off_after_refusal = "d_平面线型.Command1";
+    walks.push_back(kinds);
     // The special vehicle is left by 返回, which takes nothing; its 确定 takes it.
     Walk& live = named("liveload");
     for (WalkStep& step : live.steps)
         if (step.script == "click j_特种车辆.Command2\n") step.takes = false;
     live.takes_by["j_特种车辆"] = "click j_特种车辆.Command1\n";
-    // The bearing positions of the first support, opened by Enter on its bearing count.
+    // The deck's point forces: one more than a page holds is entered as their count, which
+    // opens the first page of forces and, when it is left, the second; the new rows filled
+    // and each page confirmed by its 确定 (which takes a box's text) and left by its 返回. The
+    // example's count is then entered again (its own forces confirmed on their page once
+    // more), so that the window's confirmation writes what it read.
+    const std::string count = "j_可变荷载.Text12";
+    const auto fill_page = [](const std::string& page, int from, int rows) {
+        std::string fill;
+        for (int r = from; r < rows; ++r)
+            for (const auto& [column, value] : {std::pair{"Text1", "1"}, std::pair{"Text2", "0"}, std::pair{"Text3", "10"}})
+                fill += typed(page + "." + column + "(" + std::to_string(r) + ")", value);
+        return fill + "key " + page + ".Text3(" + std::to_string(rows - 1) + ") Enter\n";
+    };
+    const std::string again = typed(count, std::to_string(e.deck_forces)) + "key " + count + " Enter\n" +
+                              (e.deck_forces > 0 ? "click j_集中力.Command1\nclick j_集中力.Command2\n" : "");
+    const std::vector<WalkStep> forces = {
+        {typed(count, "31") + "key " + count + " Enter\n" + fill_page("j_集中力", e.deck_forces, 30) +
+             "click j_集中力.Command1\n",
+         false},
+        {"click j_集中力.Command2\n" + fill_page("j_集中力1", 0, 1) + "click j_集中力1.Command1\n", false},
+        {"click j_集中力1.Command2\n" + again, false},
+    };
+    live.steps.insert(live.steps.end() - 1, forces.begin(), forces.end());
+    live.takes_by["j_集中力"] = "click j_集中力.Command1\n";
+    live.takes_by["j_集中力1"] = "click j_集中力1.Command1\n";
+    live.alike_rows = {"j_集中力", "j_集中力1"};
     Walk& piers = named("piers");
     // Every support's pier page (下一个墩台, which shows the next support's data and takes
     // nothing of the page: its 确定 does) before the end of the piers.
     for (size_t k = 1; k < e.bearings.size(); ++k) piers.steps.insert(piers.steps.begin(), {"click L_墩台.Command2\n", false});
     piers.takes_by["L_墩台"] = "click L_墩台.Command1\n";
-    dialog(piers, e.bearings.size(), "key L_支座.Text1 Enter\n", {}, "click L_支座1.Command2\n");
+    // The bearing positions of each support with a bearing count, opened by Enter on the count
+    // at the start of the support's bearings (after the pier window's 确定, then after each
+    // 下一个).
+    for (size_t k = e.bearings.size(); k-- > 0;) {
+        if (e.bearings[k] > '2') continue;
+        const std::string start = k == 0 ? "click L_墩台.Command4\n" : "click L_支座.Command2\n";
+        size_t at = 0;
+        for (size_t seen = 0; at < piers.steps.size(); ++at)
+            if (piers.steps[at].script == start && ++seen == std::max<size_t>(k, 1)) break;
+        dialog(piers, at + 1, "key L_支座.Text1 Enter\n", {}, "click L_支座1.Command2\n");
+    }
     piers.takes_by["L_支座1"] = "click L_支座1.Command1\n";
+    // The first support's page with each of the twelve pier shapes chosen in turn, the hollow
+    // body chosen where the shape offers it (all but the V/Y column, 4, and the abutment, 11),
+    // and the shape's dimensions typed (the column count and the centre distances of the
+    // columns 3 and "2 2"), never confirmed: the boxes of the shapes the example does not use,
+    // each taken by the page's 确定 with the others sound.
+    Walk shapes = {"piershapes", "click b_menu.Command9\n"};
+    const std::vector<std::vector<int>> shape_fields = {
+        {1, 2, 3, 4, 7}, {1, 2, 3, 4, 7, 8}, {1, 2, 3, 4, 7, 8}, {1, 2, 3, 4, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8},
+        {1, 2, 3, 4},    {1, 2, 3, 4, 7},    {1, 2, 4},          {1, 2, 4, 7},       {1, 2, 3, 4, 7},
+        {1, 2, 3, 4, 7, 8}, {}};
+    for (size_t shape = 0; shape < shape_fields.size(); ++shape) {
+        std::string choose = "click L_墩台.Option1(" + std::to_string(shape) + ")\n";
+        if (shape != 4 && shape != 11) choose += "click L_墩台.Option2(1)\n" + typed("L_墩台.Text10", "0.3");
+        const bool columns = shape >= 7 && shape <= 10;
+        for (int field : shape_fields[shape])
+            choose += typed("L_墩台.Text" + std::to_string(field), columns && field == 1 ? "3" : "1");
+        if (shape == 7 || shape == 8) choose += typed("L_墩台.Text11", "2 2");
+        shapes.steps.push_back({choose, false});
+    }
+    shapes.takes_by["L_墩台"] = "click L_墩台.Command1\n";
+    walks.push_back(shapes);
     // The mid-span diaphragm page of the elevation, shown after its question is answered 有,
     // with one diaphragm announced in the first span.
     Walk midspan = named("elevation");
@@ -1124,6 +1204,19 @@ bool unreachable(const std::string& transcript) {
     return false;
 }
 
+// A box of a form of rows alike that stands in neither the first nor the last row of its column.
+bool inner_row(const Walk& walk, const Dumped& page, const std::string& box) {
+    const size_t open = box.find('(');
+    if (open == std::string::npos ||
+        std::find(walk.alike_rows.begin(), walk.alike_rows.end(), page.form) == walk.alike_rows.end())
+        return false;
+    const auto row = [](const std::string& ref) { return std::stoi(ref.substr(ref.find('(') + 1)); };
+    int last = 0;
+    for (const auto& [other, shown] : number_boxes(page))
+        if (other.compare(0, open + 1, box, 0, open + 1) == 0) last = std::max(last, row(other));
+    return row(box) != 0 && row(box) != last;
+}
+
 class QorviNumberBoxes : public ::testing::TestWithParam<std::tuple<Layout, Walk>> {};
 
 // Every number box of every page of a window of qorvi, and of the dialogs the window opens,
@@ -1186,6 +1279,7 @@ TEST_P(QorviNumberBoxes, MalformedNumbersAreRefused) {
             for (const auto& [box, shown] : number_boxes(page)) {
                 if (std::find(tested.begin(), tested.end(), box) != tested.end()) continue;
                 if (shown.empty() && std::find(holding.begin(), holding.end(), box) != holding.end()) continue;
+                if (inner_row(walk, page, box)) continue;
                 tested.push_back(box);
                 for (const std::string& text : malformed) {
                     typing += typed(box, text) + "key " + box + " Enter\ndump " + page.form + "\n";
