@@ -77,21 +77,21 @@ std::optional<std::string> write_replacing(const std::string& path, int file, co
 std::optional<std::string> write_if_changed(const std::string& path, int file, const std::function<void()>& write) {
     const std::optional<std::string> existing = files::find_file(path);
     if (!existing) return write_replacing(path, file, write);
-    // The records are written to a draft beside the file first and compared with it.
+    // The records are written to a draft beside the file, which takes the draft's bytes only
+    // when they differ from its own.
     const std::string draft = *existing + ".new";
     std::optional<std::string> failure = write_replacing(draft, file, write);
-    bool same = false;
     if (!failure) {
         try {
-            same = files::read_file(draft) == files::read_file(*existing);
-        } catch (const std::exception&) {
-            same = false;
+            const std::string written = files::read_file(draft);
+            if (written != files::read_file(*existing)) files::replace_file(*existing, written);
+        } catch (const std::exception& e) {
+            failure = e.what();
         }
     }
     std::error_code ignored;
     std::filesystem::remove(files::native_path(draft), ignored);
-    if (failure || same) return failure;
-    return write_replacing(path, file, write);
+    return failure;
 }
 
 bool file_found(std::string_view path) {
