@@ -14,6 +14,7 @@
 #include "engines/sklo/clauses.h"
 #include "engines/sklo/readers.h"
 #include "engines/sklo/report.h"
+#include "engines/sklo/section_balance.h"
 
 namespace sklo::old_edition {
 
@@ -53,36 +54,17 @@ Groups tendon_groups(const std::vector<Tendon>& tendons, const std::vector<std::
 
 // The prestressed section the compression tendons act in.
 struct Prestressed {
-    float A = 0, I = 0;    // girder area (mm²) and moment of inertia (mm⁴)
-    float N = 0;           // prestress axial force (N)
-    float yt = 0, yb = 0;  // centroid to the top and to the bottom fibre (mm)
+    float A = 0, I = 0;  // girder area (mm²) and moment of inertia (mm⁴)
+    float N = 0;         // prestress axial force (N)
     float RYC = 0, EY = 0, EH = 0;
 };
 
-// The compression tendons and the tension tendons of a group at a compression depth x.
-struct Split {
-    float Ayc = 0, ayc = 0;  // A'y, a'y: area and centroid depth of the compression tendons
-    float Ay = 0, hy = 0;    // area and centroid depth of the tension tendons
-    float sigma = 0;         // σ'y, the design stress left in the compression tendons
-};
-float SIGMAYA(float sigma_pe, const Prestressed& s, float e, float Mp);
-Split AYAY1(int kind, float x, float h, const TendonGroup& group, const Prestressed& s);
-float XXX(float M, float h0, float Ra, float width);
-
-// The compression flange of the design: web width b, overhangs bfl, bfr and thicknesses hfl, hfr.
-struct Flanges {
-    float b = 0, bfl = 0, bfr = 0, hfl = 0, hfr = 0;
-};
-struct Zone {
-    float x = 0;
-    int case_ = 1;
-};
-Zone XCASE(float M, float h0, const Flanges& f, float Ra, const Split& s);
-float AGCASE(const Zone& z, const Flanges& f, float Ra, float Rg, float Ry, const Split& s);
-// MM5: the ordinary steel (mm²) of one group under moment M ≥ 0; kind 1 compression at the top,
-// 2 at the bottom; a the distance of the steel centroid from the tension face.
-float MM5(int kind, float M, const Flanges& f, float h, float Ra, float Rg, float a, float Ry,
-          const TendonGroup& group, const Prestressed& s);
+// The strength of one group under the moment M ≥ 0 by JTJ 023-85: kind 1 compression at the
+// top, 2 at the bottom; the bars at a from the tension face; the zone of web and flanges z; the
+// group's tendons below the zone at Ry, those within it at σ'y = Ry' − σ'y0; the moment carried
+// 1/γc of the couple of Ra, Rg and those tendon forces. yt is the centroid's depth below the top.
+Balance MM5(int kind, float M, const CompressionZone& z, float h, float yt, float Ra, float Rg, float a, float Ry,
+            const TendonGroup& group, const Prestressed& s);
 
 // 1-based views of the points and panels of an I-section.
 struct Points {
@@ -102,19 +84,30 @@ struct Depth {
 };
 Depth section_depth(const ISection& s, bool arc, bool first, bool last);
 
-// The four results of a section: top and bottom steel of the left and of the right group.
+// The four results of a section: top and bottom steel of the left and of the right group; a
+// group whose zone is deeper than ξjy·h0 gets kFailed.
 struct LongitudinalSteel {
     float top_left = 0, bottom_left = 0, top_right = 0, bottom_right = 0;
+};
+// A group whose compression zone is deeper than the code admits: its load case (1, 2), the face
+// ("上缘", "左侧下缘", ...), its balance and its design moment Mj (N·mm).
+struct ZoneTooDeep {
+    int32_t row = 0;
+    std::string side;
+    Balance balance;
+    float M = 0;
 };
 struct FlexureInput {
     ISection section;
     bool arc = false, first = false, last = false;
+    bool anchored = false;     // the right group is reported apart only at an anchorage node
     float moment[2] = {0, 0};  // rows 1 and 2, N·mm
     Groups groups;
-    Prestressed prestressed;   // yt, yb are set from the section
+    Prestressed prestressed;
     float Ra = 0, Rg = 0, Ry = 0, a_top = 0, a_bot = 0;
+    float xi = 0;  // ξjy, the limit of x/h0
 };
-LongitudinalSteel flexure(const FlexureInput& in);
+LongitudinalSteel flexure(const FlexureInput& in, std::vector<ZoneTooDeep>* too_deep = nullptr);
 
 // ---------------------------------------------------------------------------------------------
 // Shear and torsion.

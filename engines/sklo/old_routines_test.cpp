@@ -15,58 +15,106 @@ using namespace sklo::old_edition;
 
 constexpr float kRa = 23, kRg = 340;
 
-Prestressed section_without_tendons() { return {1.0E6f, 1.0E11f, 0, 500, 550, 400, 195000, 34500}; }
+Prestressed section_without_tendons() { return {1.0E6f, 1.0E11f, 0, 400, 195000, 34500}; }
 
-// Compression at the top, M = 1000 kN·m, web 500 mm, h0 = 1000 mm: the zone stays in case 1 when
-// both flanges are thicker than it, and steps to cases 3 and 4 when one or both are thinner.
+// Compression at the top, M = 1000 kN·m, web 500 mm, bars at 1000 mm: the section carries
+// 0.8·Ra·(Ac·h0 − S) with the concrete Ac of the web and each flange to min(x, its thickness) and
+// S its first moment, and the bars balance Ra·Ac. Flanges of 20 mm (left) and 100 mm (right):
+// 500·x² − 1e6·x + 44,447,826 = 0, x = 45.48 and As = 23·(1000·x + 10,000)/340.
 TEST(SkloOldFlexure, ZoneAndSteelOverWebAndFlanges) {
     struct Case {
         const char* what;
-        Flanges flanges;
-        float x;
-        int case_;
-        float As;
+        sklo::CompressionZone zone;
+        float x, As;
     };
     const Case cases[] = {
-        {"flanges 1500 wide in all, thicker than the zone", {500, 500, 500, 100, 100}, 36.91f, 1, 3745.6f},
-        {"no flanges: the rectangular web", {500, 0, 0, 200, 200}, 115.35f, 1, 3901.5f},
-        {"left flange 20 mm, right 100 mm", {500, 500, 500, 20, 100}, 45.48f, 3, 3753.2f},
-        {"both flanges 20 mm", {500, 500, 500, 20, 20}, 71.66f, 4, 3776.9f},
+        {"flanges 1500 wide in all, thicker than the zone", {500, 500, 500, 100, 100}, 36.91f, 3745.6f},
+        {"no flanges: the rectangular web", {500, 0, 0, 200, 200}, 115.35f, 3901.5f},
+        {"left flange 20 mm, right 100 mm", {500, 500, 500, 20, 100}, 45.48f, 3753.2f},
+        {"both flanges 20 mm", {500, 500, 500, 20, 20}, 71.66f, 3776.9f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Split none = AYAY1(1, 0, 1050, {}, section_without_tendons());
-        const Zone z = XCASE(1.0E9f, 1000, c.flanges, kRa, none);
-        EXPECT_NEAR(z.x, c.x, 0.01f);
-        EXPECT_EQ(z.case_, c.case_);
-        EXPECT_NEAR(MM5(1, 1.0E9f, c.flanges, 1050, kRa, kRg, 50, 1260, {}, section_without_tendons()), c.As, 0.2f);
+        const sklo::Balance b = MM5(1, 1.0E9f, c.zone, 1050, 525, kRa, kRg, 50, 1260, {}, section_without_tendons());
+        EXPECT_NEAR(b.x, c.x, 0.01f);
+        EXPECT_NEAR(b.As, c.As, 0.2f);
     }
 }
 
-TEST(SkloOldFlexure, TendonsInTheTensionAndTheCompressionZone) {
-    const Flanges f{500, 500, 500, 100, 100};
-    // A tension tendon of 1000 mm² at the depth of the ordinary steel carries 1260 N/mm².
-    TendonGroup tension{{{1000, 1000, 1.0E6f}}, 0};
-    EXPECT_NEAR(MM5(1, 1.0E9f, f, 1050, kRa, kRg, 50, 1260, tension, section_without_tendons()),
-                3745.6f - 1260.0f * 1000 / 340, 0.2f);
-    // A moment of 0 has no compression zone: the tendon's Ry Ay is left, and no steel is needed.
-    EXPECT_EQ(MM5(2, 0, f, 1050, kRa, kRg, 50, 1260, tension, section_without_tendons()), 0.0f);
-
-    // σ'y = Ry' − Ey/Eh × (N/A − Mp e / I) − σpe, with e = 20 − 500 from the centroid.
-    Prestressed s = section_without_tendons();
-    s.N = 2.0E6f;
-    EXPECT_NEAR(SIGMAYA(1000, s, -480, 0), 400 - 195000.0f / 34500 * 2 - 1000, 0.01f);
-    const Split split = AYAY1(1, 36.9f, 1050, {{{500, 20, 5.0E5f}, {1000, 1000, 1.0E6f}}, 0}, s);
-    EXPECT_FLOAT_EQ(split.Ayc, 500);
-    EXPECT_FLOAT_EQ(split.ayc, 20);
-    EXPECT_FLOAT_EQ(split.Ay, 1000);
-    EXPECT_FLOAT_EQ(split.hy, 1000);
-    EXPECT_NEAR(split.sigma, 400 - 195000.0f / 34500 * 2 - 1000, 0.01f);
+// T02 girder 1 node 9 (sagging, Mj = 470.5 + 1.2·3,402.9 = 4,554 kN·m; Ra 23, Ry 1260, Rg 340;
+// web 200, overhangs 896 × 225 and 1,180 × 193, h 1,921.5, bars 50 above the bottom): tendons of
+// 1,680 mm² 150 and of 2,380 mm² 1,650 below the top. Alone they balance a zone of
+// 1260·4060/(23·2276) = 97.7 mm, above both, and carry
+// 0.8·(1260·(1680·150 + 2380·1650) − 23·2276·x²/2) = 4,013 kN·m, short of Mj: the bars take the
+// rest, x = ds − √(ds² − 2·(Mj/0.8 − Ry·ΣAd + Ry·Ap·ds)/(Ra·w)) and As = (Ra·w·x − Ry·Ap)/Rg.
+TEST(SkloOldFlexure, TendonsShortOfTheMomentGetBars) {
+    const sklo::CompressionZone zone{200, 896, 1180, 225, 193};
+    const TendonGroup group{{{1680, 150, 1.0E6f}, {2380, 1650, 1.0E6f}}, 0};
+    const double w = 2276, Ap = 4060, Ad = 1680.0 * 150 + 2380.0 * 1650, ds = 1871.5, Mj = (470.5 + 1.2 * 3402.9) * 1e6;
+    const sklo::Balance alone = MM5(1, 0, zone, 1921.5f, 900, kRa, kRg, 50, 1260, group, section_without_tendons());
+    const double x0 = 1260 * Ap / (kRa * w);
+    EXPECT_NEAR(alone.x, x0, 0.01);
+    EXPECT_NEAR(alone.Mu, 0.8 * (1260 * Ad - kRa * w * x0 * x0 / 2), 1e-5 * Mj);
+    EXPECT_NEAR(alone.Mu / 1e6, 4013, 1);
+    const sklo::Balance b = MM5(1, static_cast<float>(Mj), zone, 1921.5f, 900, kRa, kRg, 50, 1260, group,
+                                section_without_tendons());
+    const double x = ds - std::sqrt(ds * ds - 2 * (Mj / 0.8 - 1260 * Ad + 1260 * Ap * ds) / (kRa * w));
+    ASSERT_LT(x, 150);
+    EXPECT_NEAR(b.x, x, 0.01);
+    EXPECT_NEAR(b.As, (kRa * w * x - 1260 * Ap) / kRg, 0.5);
+    EXPECT_NEAR(b.Mu, Mj, 1e-5 * Mj);
 }
 
-TEST(SkloOldFlexure, MomentBeyondTheSectionTakesTheWholeDepth) {
-    EXPECT_EQ(XXX(1.0E12f, 1000, kRa, 500), 1000.0f);
-    EXPECT_EQ(XXX(0, 1000, kRa, 500), 0.0f);
+TEST(SkloOldFlexure, TendonsInTheTensionAndTheCompressionZone) {
+    const sklo::CompressionZone f{500, 500, 500, 100, 100};
+    // A tension tendon of 1000 mm² at the depth of the ordinary steel carries 1260 N/mm².
+    TendonGroup tension{{{1000, 1000, 1.0E6f}}, 0};
+    EXPECT_NEAR(MM5(1, 1.0E9f, f, 1050, 525, kRa, kRg, 50, 1260, tension, section_without_tendons()).As,
+                3745.6f - 1260.0f * 1000 / 340, 0.2f);
+    // A moment of 0: the tendon's Ry Ay is balanced by the concrete, and no steel is needed.
+    EXPECT_EQ(MM5(2, 0, f, 1050, 525, kRa, kRg, 50, 1260, tension, section_without_tendons()).As, 0.0f);
+    // A tendon within the zone keeps σ'y = Ry' − Ey/Eh × (N/A − Mp e / I) − σpe (e its depth
+    // below the centroid): 20 below the top of a section whose centroid is 500 below, with
+    // N = 2,000 kN over 1e6 mm², σpe 1000: σ'y = 400 − 195000/34500·2 − 1000 = −611.3 MPa, a pull
+    // of 611.3·500 N at 20 that the bars balance besides the concrete of the zone (case 1,
+    // x = 36.9 mm at M = 1000 kN·m without it).
+    Prestressed s = section_without_tendons();
+    s.N = 2.0E6f;
+    const double sigma = 400 - 195000.0 / 34500 * 2 - 1000;
+    const sklo::Balance b =
+        MM5(1, 1.0E9f, f, 1050, 500, kRa, kRg, 50, 1260, {{{500, 20, 5.0E5f}}, 0}, s);
+    ASSERT_GT(b.x, 20);
+    EXPECT_NEAR(b.compression_force, sigma * 500, 0.5);
+    EXPECT_NEAR(b.compression_depth, 20, 1e-3);
+    EXPECT_NEAR(b.As, (kRa * 1500 * b.x + sigma * 500) / kRg, 0.2);
+    EXPECT_NEAR(b.Mu, 0.8 * (kRg * b.As * 1000.0 - kRa * 1500 * b.x * b.x / 2 - sigma * 500 * 20), 1e-5 * 1e9);
+}
+
+// A group whose zone is deeper than ξjy·h0 fails (kFailed) and is named: a rectangle 500 wide with
+// 8,000 mm² of tendons at 900 of 1,050 (Ry 1260) balances x = 1260·8000/(23·500) = 876.5 mm
+// whatever the moment, beyond 0.40·900.
+TEST(SkloOldFlexure, ZoneDeeperThanTheLimit) {
+    FlexureInput in;
+    const float U[7] = {-250, 0, 250, -250, 0, 250, 0}, V[7] = {-500, -500, -500, 500, 500, 500, 0};
+    std::copy(U, U + 7, in.section.U);
+    std::copy(V, V + 7, in.section.V);
+    in.section.T[0] = in.section.T[1] = 100;
+    in.section.T[4] = 500;
+    in.moment[0] = 1.0E8f;
+    in.groups.left.tendons = in.groups.right.tendons = {{8000, 900, 0}};
+    in.prestressed = section_without_tendons();
+    in.Ra = kRa, in.Rg = kRg, in.Ry = 1260, in.a_top = in.a_bot = 50, in.xi = 0.40f;
+    std::vector<ZoneTooDeep> too_deep;
+    const LongitudinalSteel steel = flexure(in, &too_deep);
+    EXPECT_EQ(steel.bottom_left, sklo::kFailed);
+    // Rows 1 and 2 (a moment of 0 is sagging too); the right group of a node without anchorage
+    // is not named apart.
+    ASSERT_EQ(too_deep.size(), 2u);
+    EXPECT_EQ(too_deep[0].side, "下缘");
+    EXPECT_EQ(too_deep[1].row, 2);
+    EXPECT_NEAR(too_deep[0].balance.x, 1260.0 * 8000 / (kRa * 500), 0.01);
+    in.xi = 1.0f;
+    EXPECT_EQ(flexure(in).bottom_left, 0.0f);
 }
 
 // Tendon 1 passes node 3, tendon 2 starts there, tendon 3 ends there, tendon 4 starts and ends
@@ -119,7 +167,7 @@ TEST(SkloOldFlexure, CompressionZoneSpansTheGirdersSlab) {
         in.section = c.s;
         in.moment[0] = in.moment[1] = c.M;
         in.prestressed = section_without_tendons();
-        in.Ra = kRa, in.Rg = kRg, in.Ry = 1260, in.a_top = in.a_bot = 50;
+        in.Ra = kRa, in.Rg = kRg, in.Ry = 1260, in.a_top = in.a_bot = 50, in.xi = 0.40f;
         const LongitudinalSteel steel = flexure(in);
         const double M = std::fabs(c.M), h0 = c.h - 50;
         const double x = h0 * (1 - std::sqrt(1 - 2.5 * M / (kRa * c.width * h0 * h0)));

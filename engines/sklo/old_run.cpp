@@ -215,14 +215,20 @@ void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
     f.groups.left.Mp = Mp.left * 1.0E6f;
     f.groups.right.Mp = Mp.right * 1.0E6f;
     const float N_before = N.left * 1000, N_after = N.right * 1000;
-    f.prestressed = {c.properties.GAA(n) * 1.0E6f, c.properties.GIU(n) * 1.0E12f, (N_before + N_after) / 2, 0, 0,
+    f.prestressed = {c.properties.GAA(n) * 1.0E6f, c.properties.GIU(n) * 1.0E12f, (N_before + N_after) / 2,
                      c.steel.fpd_c, c.steel.Ep, c.EH};
+    f.anchored = c.anchorage(n) != 0;
+    f.xi = c.steel.xi_limit;
     f.Ra = c.Ra;
     f.Rg = c.Rgm;
     f.Ry = c.steel.fpd;
     f.a_top = c.a_top;
     f.a_bot = c.a_bot;
-    const LongitudinalSteel steel = flexure(f);
+    // The limit ξjy of .0P9 on the zone's depth: a group whose force balance gives a deeper zone
+    // fails, and the report says so.
+    std::vector<ZoneTooDeep> too_deep;
+    const LongitudinalSteel steel = flexure(f, &too_deep);
+    for (const ZoneTooDeep& t : too_deep) write_zone_too_deep(kReportUnit, false, t.row, t.side, t.balance, f.xi, t.M);
 
     ShearInput in;
     in.section = sec;

@@ -284,9 +284,12 @@ TEST(SkloOldRun, ReportOfABoxGirder) {
 // Bending bars must lie in one layer within their placing range, the clear spacing s at least
 // 30 mm and the bar diameter: n d + (n - 1) s within the range. The box girder with bottom
 // overhangs of 0.3 m beside its web of 0.2 m lays its bottom bars from 600 to 1400 mm; its bottom
-// steel at node 2 (between 3,820 and 3,927 mm², as the counts below show) takes 8 bars of 25,
-// which need 410 mm and fit, or 20 bars of 16, which need 890 mm and do not: the failure count 999999 with spacing 0 at the strength
-// viewer's columns, and after the girder's tables a line that names them.
+// steel at node 2 (the sagging 3000 kN·m over the top slab 2000 wide, the tendon of 1000 mm² at
+// 1200 and the bars at 1550 below the top: 23·2000·x = 1280·1000 + 340·As and
+// 0.8·(1280·1000·1200 + 340·As·1550 − 23·2000·x²/2) = 3000 kN·m give x = 60.05 mm and
+// As = 4,360 mm²) takes 9 bars of 25, which need 465 mm and fit, or 22 bars of 16, which need
+// 982 mm and do not: the failure count 999999 with spacing 0 at the strength viewer's columns,
+// and after the girder's tables a line that names them.
 TEST(SkloOldRun, BendingBarsThatCannotBePlacedInOneLayer) {
     struct Case {
         const char* diameter;  // of the bending bars in .0P9, mm
@@ -294,9 +297,9 @@ TEST(SkloOldRun, BendingBarsThatCannotBePlacedInOneLayer) {
         std::string note;      // the line naming node 2's bottom bars, empty for none
     };
     const Case cases[] = {
-        {"25", "         8   100.     600.    1400.", ""},
+        {"25", "         9    89.     600.    1400.", ""},
         {"16", "    999999     0.     600.    1400.",
-         " 主梁  1 截面    2 下沿抗弯钢筋     20 根直径 16. MM, 在   800. MM 宽的布筋范围内单层排不下 "
+         " 主梁  1 截面    2 下沿抗弯钢筋     22 根直径 16. MM, 在   800. MM 宽的布筋范围内单层排不下 "
          "(钢筋净距不小于 30 MM 及钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
     };
     for (const Case& c : cases) {

@@ -260,54 +260,99 @@ TEST(SkloPanels, BoxWebDepth) {
     for (const Case& c : cases) EXPECT_FLOAT_EQ(HBOX(c.VS, c.TS, c.arc), c.HW);
 }
 
-// bf 1500, b 500, h0 1000 mm, fcd 18.4, fsd 280, Md 1000 kN·m, no tendons: the zone stays in
-// the flange, x = h0·(1 − √(1 − 2·Md/(fcd·bf·h0²))) = 36.91 mm and As = fcd·bf·x/fsd = 3639 mm².
-TEST(SkloFlexure, SectionWithoutTendonsByHand) {
+// The strength of a side by the force balance of JTG D62-2004 5.2.2, sections worked by hand:
+// the zone's concrete, each flange overhang with its own thickness compressed to min(x, hf),
+// fcd·Ac + (f'pd − σ'p0)·A'p = fpd·Ap + fsd·As, and the moment of that couple.
+//  - Unequal overhangs, no tendons (fcd 20, fsd 300, bars at 950): web 300, overhangs 600 × 120
+//    and 400 × 200; a zone 160 deep has 700·160 + 600·120 = 184,000 mm² of concrete at a first
+//    moment of 350·160² + 300·120² = 13.28e6 mm³, so M = 20·(184,000·950 − 13.28e6) =
+//    3,230.4 kN·m needs x = 160 and As = 20·184,000/300 = 12,266.7 mm². One mean flange
+//    (152 mm, 1,000 wide) would have found a shallower zone and less steel.
+//  - WK girder 1 node 6, hogging (C60: fcd 26.5, fpd 1260, fsd 280, ξb 0.38; h 1,247, bars 50
+//    below the top): the zone is the arc slab's web 930 and the top overhangs 2,382 × 0 and
+//    386 × 678; three tendons of 3,080 mm² 700 below the top (547 above the bottom). The tendons
+//    alone balance x = 1260·9240/(26.5·1316) = 333.8 mm and carry 1260·9240·(547 − 333.8/2) =
+//    4,425 kN·m, short of γ0·Md = 1.1·(1971.5 + 1.2·2490) = 5,455.5 kN·m; with bars at
+//    ds = 1,197 the zone w·x (w = 1,316, x < 678) carries M where
+//    fcd·w·x²/2 − fcd·w·ds·x + M + fpd·Ap·(ds − 547) = 0, As = (fcd·w·x − fpd·Ap)/fsd; h0 to the
+//    resultant of fpd·Ap and fsd·As, far short of x/0.38.
+//  - A T02-like sagging section whose top tendon lies within the zone (fcd 22.4, fpd 1260,
+//    f'pd 390, fsd 280; web 200, overhangs 896 × 225 and 1,180 × 193; tendons 2,380 at 1,650 and
+//    1,680 at 60 below the top with σ'p0 = 1,200 MPa): the top tendon pulls
+//    (390 − 1200)·1680 = −1,360.8 kN at 60; M = 6,000 kN·m puts x in the thinner flange, with
+//    bars at 1,871.5: fcd·w/2·x² − fcd·w·ds·x + M + fpd·Ap·(ds − 1650) − F'·(ds − 60) = 0,
+//    w = 2,276, As = (fcd·w·x + F' − fpd·Ap)/fsd.
+TEST(SkloFlexure, StrengthByTheForceBalance) {
     using namespace new_edition;
-    const CompressionZone z{500, 500, 500, 200, 200};
-    float As = 0;
-    MM5(1, 1.0f, 1.0e9f, z, 1050, 50, 18.4f, 280, 1260, {}, As);
-    const float x = X_NEW(1.0f, 1.0e9f, z, 1000, 18.4f);
-    EXPECT_NEAR(x, 36.91f, 0.005f);
-    EXPECT_NEAR(As, 3639.0f, 0.5f);
-    // The same area whatever the first estimate.
-    float again = 5000;
-    MM5(1, 1.0f, 1.0e9f, z, 1050, 50, 18.4f, 280, 1260, {}, again);
-    EXPECT_NEAR(again, As, 0.01f);
+    struct Case {
+        const char* what;
+        CompressionZone z;
+        float h, cover, fcd, fsd, fpd, fpd_c;
+        std::vector<GroupTendon> tendons;
+        bool hogging;
+        PrestressedSection ps;
+        double M;          // γ0·Md, N·mm
+        double x, As;      // by hand
+    };
+    // WK: the tendons and the bars of the design.
+    const double wk_w = 1316, wk_Ap = 9240, wk_ds = 1197, wk_M = 1.1 * (1971.5 + 1.2 * 2490) * 1e6;
+    const double wk_x = wk_ds - std::sqrt(wk_ds * wk_ds - 2 * (wk_M + 1260 * wk_Ap * (wk_ds - 547)) / (26.5 * wk_w));
+    const double wk_As = (26.5 * wk_w * wk_x - 1260 * wk_Ap) / 280;
+    // T02-like: σ'p0 = σpe + αEp·σpc = 1,000 + 6·33.33 = 1,200 MPa, with σpc = N/A (no Mp).
+    const double t_w = 2276, t_ds = 1871.5, t_F = (390.0 - 1200) * 1680, t_M = 6.0e9;
+    const double t_x = t_ds - std::sqrt(t_ds * t_ds - 2 * (t_M + 1260 * 2380 * (t_ds - 1650) - t_F * (t_ds - 60)) /
+                                                          (22.4 * t_w));
+    const double t_As = (22.4 * t_w * t_x + t_F - 1260 * 2380) / 280;
+    const PrestressedSection uniform{1.0e6f, 1.0e12f, 900, 100.0e6f / 3, 0, 6};
+    const Case cases[] = {
+        {"unequal overhangs", {300, 600, 400, 120, 200}, 1000, 50, 20, 300, 1260, 390, {}, false, {}, 3230.4e6, 160,
+         12266.67},
+        {"WK girder 1 node 6", {930, 2382, 386, 0, 678}, 1247, 50, 26.5f, 280, 1260, 390,
+         std::vector<GroupTendon>(3, GroupTendon{700, 3080, 0}), true, {}, wk_M, wk_x, wk_As},
+        {"T02-like, a tendon within the zone", {200, 896, 1180, 225, 193}, 1921.5f, 50, 22.4f, 280, 1260, 390,
+         {{1650, 2380, 2380 * 1000.0f}, {60, 1680, 1680 * 1000.0f}}, false, uniform, t_M, t_x, t_As},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Balance b = MM5(c.hogging ? 2 : 1, 1.0f, static_cast<float>(c.M), c.z, c.h, c.cover, c.fcd, c.fsd, c.fpd,
+                              c.fpd_c, c.tendons, c.ps);
+        EXPECT_NEAR(b.x, c.x, 0.01);
+        EXPECT_NEAR(b.As, c.As, 1e-4 * c.As + 0.05);
+        EXPECT_NEAR(b.Mu, c.M, 1e-5 * c.M);
+    }
+    // WK: the tendons alone, and the zone against ξb·h0 with the bars designed.
+    const CompressionZone wk{930, 2382, 386, 0, 678};
+    const FlexuralSection side{wk, 1247, true, 1197};
+    const Strengths f{26.5f, 1260, 390, 280, 1};
+    const std::vector<BalanceTendon> tendons(3, BalanceTendon{700, 3080, 0});
+    const Balance alone = balance(side, tendons, {}, f, 0);
+    EXPECT_NEAR(alone.x, 1260 * 9240 / (26.5 * 1316), 0.01);
+    EXPECT_NEAR(alone.Mu, 1260 * 9240 * (547 - alone.x / 2), 1e3);
+    EXPECT_NEAR(alone.Mu / 1e6, 4425, 1);
+    const Balance designed = design(side, tendons, {}, f, static_cast<float>(wk_M));
+    const double h0 = (1260 * wk_Ap * 547 + 280 * wk_As * wk_ds) / (1260 * wk_Ap + 280 * wk_As);
+    EXPECT_NEAR(designed.h0, h0, 0.05);
+    EXPECT_GT(designed.x, 0.38 * h0);
+    const double xb = 0.38 * h0;
+    EXPECT_NEAR(designed.limited_moment(0.38f), 26.5 * wk_w * xb * (h0 - xb / 2), 1e-5 * wk_M);
 }
 
-TEST(SkloFlexure, ZoneShapesAndTendons) {
-    using namespace new_edition;
-    // Without flange widths (a hogging slab or T-beam) the zone is the web's rectangle: hf = 0.
-    const CompressionZone rectangle{500, 0, 0, 0, 0};
-    EXPECT_EQ(mean_flange(rectangle), 0.0f);
-    const float x = X_NEW(1.0f, 1.0e9f, rectangle, 1000, 18.4f);
-    EXPECT_NEAR(x, 1000 * (1 - std::sqrt(1 - 2 * 1.0e9 / (18.4 * 500 * 1.0e6))), 0.01);
-    EXPECT_NEAR(AGCASE(x, rectangle, 18.4f, 280, 0, 1260), 18.4 * 500 * x / 280, 0.05);
-    // A zone deeper than the flange: the web below the flange and the flanges whole.
-    const CompressionZone t{300, 400, 400, 150, 150};
-    const float deep = X_NEW(1.0f, 6.0e9f, t, 1400, 18.4f);
-    EXPECT_GT(deep, 150.0f);
-    const double A = (6.0e9 / 18.4 - (1400 - 75.0) * 800 * 150) / 300;
-    EXPECT_NEAR(deep, 1400 * (1 - std::sqrt(1 - 2 * A / (1400.0 * 1400))), 0.05);
-    // A moment the concrete cannot carry gives x = h0.
-    EXPECT_EQ(X_NEW(1.0f, 1.0e12f, t, 1400, 18.4f), 1400.0f);
-    // Tendons below the zone carry fpd·Ap; the steel's share drops by fpd·Ap/fsd, and a tendon in
-    // the compression zone does not count.
-    const std::vector<GroupTendon> group{{1300, 500}, {10, 800}};
-    const TensionTendons below = AYAY1(1, 40, 1400, group);
-    EXPECT_FLOAT_EQ(below.area, 500);
-    EXPECT_FLOAT_EQ(below.depth, 1300);
-    const TensionTendons hogging = AYAY1(2, 40, 1400, group);  // depths from the bottom: 100 and 1390
-    EXPECT_FLOAT_EQ(hogging.area, 1300);
-    float with = 0, without = 0;
-    MM5(1, 1.0f, 3.0e9f, t, 1450, 50, 18.4f, 280, 1260, group, with);
-    MM5(1, 1.0f, 3.0e9f, t, 1450, 50, 18.4f, 280, 1260, {}, without);
-    EXPECT_LT(with, without - 1260.0f * 500 / 280 * 0.9f);
-    // Tendons enough for the moment: no ordinary steel.
-    float none = 0;
-    MM5(1, 1.0f, 1.0e8f, t, 1450, 50, 18.4f, 280, 1260, {{1300, 2000}}, none);
-    EXPECT_EQ(none, 0.0f);
+// A side whose tendons alone overbalance the concrete: no bars, and the zone's depth is the one at
+// which the tendons' pull meets the concrete, not the shallow zone the moment would need. A
+// rectangle 500 wide (fcd 22.4) with 8,000 mm² of tendons at 900 of 1,000 (fpd 1260): x =
+// 1260·8000/(22.4·500) = 900 mm, past ξb·h0 = 0.40·900 = 360 under a moment of 100 kN·m; the
+// clause's moment with x = 360: 22.4·500·360·(900 − 180) = 2,903 kN·m.
+TEST(SkloFlexure, TendonsThatOverbalanceTheZone) {
+    const FlexuralSection rect{{500, 0, 0, 0, 0}, 1000, false, 950};
+    const Balance b = design(rect, {{900, 8000, 0}}, {}, Strengths{22.4f, 1260, 390, 330, 1}, 100.0e6f);
+    EXPECT_EQ(b.As, 0.0f);
+    EXPECT_NEAR(b.x, 1260.0 * 8000 / (22.4 * 500), 0.01);
+    EXPECT_NEAR(b.h0, 900, 0.01);
+    EXPECT_NEAR(b.limited_moment(0.40f), 22.4 * 500 * 360 * (900 - 180), 1e3);
+    // No moment and no tendons: no zone and no bars.
+    const Balance none = design(rect, {}, {}, Strengths{22.4f, 1260, 390, 330, 1}, 0);
+    EXPECT_EQ(none.x, 0.0f);
+    EXPECT_EQ(none.As, 0.0f);
 }
 
 // The compression zone of a girder's I-section as .111 gives it (WK, node 2, m): the effective
@@ -348,7 +393,8 @@ TEST(SkloFlexure, CompressionZoneSpansTheGirdersSlab) {
         EXPECT_FLOAT_EQ(z.hf1, c.bf1_thickness);
     }
     const CompressionZone top = compression_zone(g2, false, true, 650);
-    EXPECT_NEAR(X_NEW(1.1f, 12502.8e6f, top, 1330, 26.5f), 279.7f, 0.5f);
+    const Balance b = new_edition::MM5(1, 1.1f, 12502.8e6f, top, 1380, 50, 26.5f, 280, 1260, 390, {});
+    EXPECT_NEAR(b.x, 279.7f, 0.5f);
 }
 
 // The span over which a girder lays its bending bars, on sections of the examples' .111 (mm): the
@@ -444,30 +490,6 @@ TEST(SkloFlexure, ArcBottomOuterWeb) {
     }
 }
 
-// A hogging section whose tendons lie near the compressed bottom (WK's outer girder in its end
-// span: three tendons of 3080 mm² 497 mm above the bottom, γ0·Md = 1.1 × 4637 kN·m). Passing the
-// steel of one pass into the next swings between no bars and 1,100 mm² without settling; the
-// depth found must meet the equations of JTG D62-2004 5.2.2 whatever the first estimate:
-// the resultant depth of the tendons and the bars, fcd·Ac = fpd·Ap + fsd·As, and the moment of
-// the zone about that resultant.
-TEST(SkloFlexure, ZoneDepthMeetsTheBalanceWhereThePassesSwing) {
-    using namespace new_edition;
-    const CompressionZone z{929.6f, 2382, 386, 0, 678};
-    const std::vector<GroupTendon> group(3, GroupTendon{750, 3080, 0});
-    const double fcd = 26.5, fsd = 280, fpd = 1260, h = 1247, cover = 50, Ap = 9240, d = 497;
-    const double flange = 386.0 * 678, hf = flange / (2382 + 386);
-    for (float first : {0.0f, 5000.0f}) {
-        SCOPED_TRACE(first);
-        float As = first;
-        const ZoneDepth zone = MM5(2, 1.1f, 4637.0e6f, z, h, cover, fcd, fsd, fpd, group, As);
-        ASSERT_GT(zone.x, hf);
-        EXPECT_NEAR(zone.h0, (Ap * d + As * (h - cover)) / (Ap + As), 0.5);
-        EXPECT_NEAR(fcd * (929.6 * zone.x + flange), fpd * Ap + fsd * As, 0.001 * fpd * Ap);
-        const double moment = fcd * (929.6 * zone.x * (zone.h0 - zone.x / 2) + flange * (zone.h0 - hf / 2));
-        EXPECT_NEAR(moment, 1.1 * 4637.0e6, 0.005 * 1.1 * 4637.0e6);
-    }
-}
-
 // The shear demand of a side of a prestressed section by JTG D62-2004 5.2.7 and JTG D60-2004
 // 4.1.6. F03's side span, girder 1 node 2: .666 gives γ0·Vd = 1,666 kN with γ0 = 1.1 in it, the
 // secondary shear of .JX2 is 682 kN in the same sense: γ0·(1666/1.1 + 1.2·682) = 2,566 kN. A
@@ -515,37 +537,6 @@ TEST(SkloShear2, EffectiveDepthToTheTensionSteel) {
     const TensionSteel none = tension_steel(false, 3200, 1400, std::vector<GroupTendon>{}, 0, 60, 1260, 330);
     EXPECT_FLOAT_EQ(none.h0, 3140);
     EXPECT_FLOAT_EQ(none.area, 0);
-}
-
-// The tendons of the compression zone (JTG D62-2004 5.2.2): a rectangle 500 wide and 1,000
-// deep (A = 5e5 mm², I = 4.1667e10 mm⁴, centroid 500 below the top), a tendon of 1,000 mm² at
-// 60 mm below the top with 1,000 kN effective, the prestress N = 2,000 kN and Mp = −100 kN·m,
-// αEp = 6, f'pd = 390: σ'pc = 4 − (−1e8)(−440)/I = 2.944 MPa, σ'p0 = 1000 + 6·2.944 =
-// 1017.66 MPa and the tendon pulls (390 − 1017.66)·1000 = −627.7 kN on the compression side.
-// Under 800 kN·m with h0 = 950: fcd·b·x·(h0 − x/2) = M − F'·(h0 − 60), x = 137.7 mm, and
-// As = (fcd·b·x + F')/fsd = 2,770 mm².
-TEST(SkloFlexure, TendonsOfTheCompressionZone) {
-    using namespace new_edition;
-    const PrestressedSection ps{5.0e5f, 500.0f * 1000 * 1000 * 1000 / 12, 500, 2.0e6f, -1.0e8f, 6, 390};
-    const std::vector<GroupTendon> group{{60, 1000, 1.0e6f}};
-    const CompressionTendons c = compression_tendons(1, 100, 1000, group, ps);
-    const double I = 500.0 * 1e9 / 12, sigma_pc = 2.0e6 / 5.0e5 - (-1.0e8) * (60.0 - 500) / I;
-    const double sigma0 = 1000 + 6 * sigma_pc, F = (390 - sigma0) * 1000;
-    EXPECT_NEAR(c.sigma0, sigma0, 1e-3);
-    EXPECT_FLOAT_EQ(c.area, 1000);
-    EXPECT_FLOAT_EQ(c.depth, 60);
-    EXPECT_NEAR(c.force(390), F, 1.0);
-    const double fcd = 22.4, b = 500, h0 = 950, M = 8.0e8 - F * (h0 - 60);
-    const double x = h0 - std::sqrt(h0 * h0 - 2 * M / (fcd * b));
-    const double As = (fcd * b * x + F) / 330;
-    const CompressionZone rectangle{500, 0, 0, 0, 0};
-    float area = 0;
-    const ZoneDepth zone = MM5(1, 1.0f, 8.0e8f, rectangle, 1000, 50, 22.4f, 330, 1260, group, area, ps);
-    EXPECT_NEAR(zone.x, x, 0.05);
-    EXPECT_FLOAT_EQ(zone.h0, 950);
-    EXPECT_NEAR(area, As, 0.5);
-    // Without the tendon the zone is shallower: its pull adds to what the concrete carries.
-    EXPECT_LT(MM5(1, 1.0f, 8.0e8f, rectangle, 1000, 50, 22.4f, 330, 1260, {}, area).x, x);
 }
 
 }  // namespace

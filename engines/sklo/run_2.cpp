@@ -46,7 +46,6 @@ struct Engine {
     float fcd = 0, ftd = 0, fsd = 0, xib = 0, fsv = 0, fsdl = 0;
     float bar_area = 0, stirrup_area = 0, torsion_area = 0;
     float stirrup_line = 0;  // distance of the stirrup line from the face, mm
-    float As = 0;            // the area of the last flexural design, first estimate of the next
 };
 
 void edition_guard(const engine::Project& project) {
@@ -262,19 +261,17 @@ void flexure(Engine& e, const ISection& s, const Geometry& geo, const std::strin
         const int32_t KS = hogging ? 2 : 1;
         const auto area = [&](float Pm, const std::vector<GroupTendon>& group, const char* side,
                               const PrestressedSection& ps) {
-            const ZoneDepth zone = MM5(KS, e.g.IMPORTANCE, design_moment(Pm), z, geo.h, cover, e.fcd, e.fsd,
-                                       e.steel.fpd, group, e.As, ps);
-            // A compression zone deeper than ξb·h0 (JTG D62-2004 5.2.2): the section cannot take the
-            // moment with tension steel alone; the area is marked as failing.
+            const Balance zone = MM5(KS, e.g.IMPORTANCE, design_moment(Pm), z, geo.h, cover, e.fcd, e.fsd,
+                                     e.steel.fpd, e.steel.fpd_c, group, ps);
+            // The clause admits a zone no deeper than ξb·h0 (JTG D62-2004 5.2.2), the depth of the
+            // force balance with the bars designed and every tendon of the side: beyond it the
+            // section fails, whatever carries the moment, and the area is marked as failing.
             if (zone.x > e.xib * zone.h0) {
                 for (int unit : {kReportUnit, kLog})
-                    ftn::write(unit,
-                               "(' 情况',I2,1X,A,' 受压区高度 x=',F8.1,' MM 大于 ξb*h0=',F8.1,' MM, ',"
-                               "'不满足新公规第 5.2.2 条, 需加大截面或配置受压钢筋')",
-                               k + 1, side, zone.x, e.xib * zone.h0);
+                    write_zone_too_deep(unit, true, k + 1, side, zone, e.xib, e.g.IMPORTANCE * design_moment(Pm));
                 return kFailed;
             }
-            return e.As;
+            return zone.As;
         };
         float a_left = 0, a_right = 0;
         if (anchored) {
@@ -410,7 +407,7 @@ void check_section(Engine& e, Girder& gd, int32_t stage, int32_t i, int32_t IALP
     const Sides Mp = node_sides(gd.prestress.moment, node, e.g.M), Np = element_sides(gd.prestress.axial, node, e.g.M);
     PrestressedSection ps{gd.properties.GAA(node) * 1.0e6f, gd.properties.GIU(node) * 1.0e12f, geo.yc,
                           (Np.left + Np.right) / 2 * 1000.0f, Mp.left * 1.0e6f,
-                          e.E > 0.0f ? e.steel.Ep / (e.E / 1000.0f) : 0.0f, e.steel.fpd_c};
+                          e.E > 0.0f ? e.steel.Ep / (e.E / 1000.0f) : 0.0f};
     PrestressedSection ps_right = ps;
     ps_right.Mp = Mp.right * 1.0e6f;
     SectionDesign now;

@@ -1,0 +1,88 @@
+// The normal-section strength of a prestressed girder by the force balance of the code, one rule
+// for both code editions: the concrete of the compression zone (the web and each flange overhang
+// with its own thickness, compressed to the smaller of x and that thickness), the tendons below
+// the zone and the bending bars at their design strengths, and the tendons within the zone with
+// the stress they keep when the concrete around them is shortened, (f'p − σ'p0)·A'p. The zone's
+// depth x is the one at which these forces balance; the moment the section carries is that of
+// the couple they make. N, mm, N·mm, MPa.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engines/sklo/compression_zone.h"
+
+namespace sklo {
+
+// A tendon at the section: depth below the top face (mm), area (mm²) and effective tension (N).
+struct BalanceTendon {
+    float Y = 0, area = 0, P = 0;
+};
+template <class Tendon>
+std::vector<BalanceTendon> balance_tendons(const std::vector<Tendon>& group) {
+    std::vector<BalanceTendon> out;
+    out.reserve(group.size());
+    for (const Tendon& t : group) out.push_back({t.Y, t.area, t.P});
+    return out;
+}
+
+// The prestressed section the tendons of the compression zone act in: girder area A (mm²),
+// moment of inertia I (mm⁴), centroid yc below the top (mm), the prestress axial force N (N,
+// compression positive) and moment Mp (N·mm) of the side, and αEp = Ep/Ec. σ'p0 = σ'pe + αEp·σ'pc
+// with σ'pc the concrete stress at the tendons' centroid under the prestress.
+struct PrestressedSection {
+    float A = 0, I = 0, yc = 0, N = 0, Mp = 0, alpha = 0;
+};
+
+// The design strengths of the balance: concrete fc, tendons of the tension zone fp, tendons of the
+// compression zone f'p, bars fs; the moment carried is `factor` times the couple (1 in the new
+// edition, 1/γc in the old one, whose strengths stand on both sides of the balance).
+struct Strengths {
+    float fc = 0, fp = 0, fp_c = 0, fs = 0, factor = 1;
+};
+
+// One side of a section under one design moment: the compression zone, the depth h, whether the
+// bottom face is compressed (a hogging moment), and the depth of the bending bars of the tension
+// face from the compression face.
+struct FlexuralSection {
+    CompressionZone zone;
+    float h = 0;
+    bool hogging = false;
+    float bars_depth = 0;
+};
+
+// What the balance gives: the zone's depth x, the bars As (mm²) of the tension face, the effective
+// depth h0 to the resultant of the tension forces (the bars' depth without any), the moment Mu
+// the section carries with those bars, and the moment the clause allows with x = xi·h0.
+struct Balance {
+    float x = 0, As = 0, h0 = 0, Mu = 0;
+    // The tendons within the zone: their force (compression positive) and its depth.
+    float compression_force = 0, compression_depth = 0;
+    // The moment the section carries with its depth taken as xi·h0 (where the balance gives a
+    // deeper zone than the clause admits).
+    float limited_moment(float xi) const;
+
+    CompressionZone zone;
+    Strengths f;
+};
+
+// The concrete of the zone at depth x: its area and its first moment about the compression face.
+float zone_area(const CompressionZone& z, float x);
+float zone_moment(const CompressionZone& z, float x);
+
+// The balance with the bars As given.
+Balance balance(const FlexuralSection& s, const std::vector<BalanceTendon>& tendons, const PrestressedSection& ps,
+                const Strengths& f, float As);
+// The least bars with which the section carries the moment M (N·mm, not negative); a moment the
+// zone cannot carry down to the bars' depth gives the zone that deep.
+Balance design(const FlexuralSection& s, const std::vector<BalanceTendon>& tendons, const PrestressedSection& ps,
+               const Strengths& f, float M);
+
+// The message of a zone deeper than the clause admits (x > ξ·h0) on `unit`: the load case `row`
+// (1, 2), the face named by `side`, the depth and its limit, and the moment the section carries
+// with x = ξ·h0 beside the design moment M (N·mm; γ0·Md in the new edition, Mj in the old one).
+void write_zone_too_deep(int unit, bool new_edition, int32_t row, const std::string& side, const Balance& b, float xi,
+                         float M);
+
+}  // namespace sklo
