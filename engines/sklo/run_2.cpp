@@ -261,14 +261,18 @@ void flexure(Engine& e, const ISection& s, const Geometry& geo, const std::strin
         const int32_t KS = hogging ? 2 : 1;
         const auto area = [&](float Pm, const std::vector<GroupTendon>& group, const char* side,
                               const PrestressedSection& ps) {
-            const Balance zone = MM5(KS, e.g.IMPORTANCE, design_moment(Pm), z, geo.h, cover, e.fcd, e.fsd,
-                                     e.steel.fpd, e.steel.fpd_c, group, ps);
+            // A secondary moment that turns the row's moment over leaves this face no moment of its
+            // sense to carry: no bars and nothing to check against it.
+            const float Md = design_moment(Pm);
+            if (!(Md > 0.0f)) return 0.0f;
+            const Balance zone =
+                MM5(KS, e.g.IMPORTANCE, Md, z, geo.h, cover, e.fcd, e.fsd, e.steel.fpd, e.steel.fpd_c, group, ps);
             // The clause admits a zone no deeper than ξb·h0 (JTG D62-2004 5.2.2), the depth of the
             // force balance with the bars designed and every tendon of the side: beyond it the
             // section fails, whatever carries the moment, and the area is marked as failing.
             if (zone.x > e.xib * zone.h0) {
                 for (int unit : {kReportUnit, kLog})
-                    write_zone_too_deep(unit, true, k + 1, side, zone, e.xib, e.g.IMPORTANCE * design_moment(Pm));
+                    write_zone_too_deep(unit, true, k + 1, side, zone, e.xib, e.g.IMPORTANCE * Md);
                 return kFailed;
             }
             return zone.As;
