@@ -278,8 +278,8 @@ TEST(SkloPanels, BoxWebDepth) {
 //    resultant of fpd·Ap and fsd·As, far short of x/0.38.
 //  - A T02-like sagging section whose top tendon lies within the zone (fcd 22.4, fpd 1260,
 //    f'pd 390, fsd 280; web 200, overhangs 896 × 225 and 1,180 × 193; tendons 2,380 at 1,650 and
-//    1,680 at 60 below the top with σ'p0 = 1,200 MPa): the top tendon pulls
-//    (390 − 1200)·1680 = −1,360.8 kN at 60; M = 6,000 kN·m puts x in the thinner flange, with
+//    1,680 at 60 below the top with σ'p0 = 1,199.5 MPa): the top tendon pulls
+//    (390 − 1199.5)·1680 = −1,360 kN at 60; M = 6,000 kN·m puts x in the thinner flange, with
 //    bars at 1,871.5: fcd·w/2·x² − fcd·w·ds·x + M + fpd·Ap·(ds − 1650) − F'·(ds − 60) = 0,
 //    w = 2,276, As = (fcd·w·x + F' − fpd·Ap)/fsd.
 TEST(SkloFlexure, StrengthByTheForceBalance) {
@@ -298,12 +298,14 @@ TEST(SkloFlexure, StrengthByTheForceBalance) {
     const double wk_w = 1316, wk_Ap = 9240, wk_ds = 1197, wk_M = 1.1 * (1971.5 + 1.2 * 2490) * 1e6;
     const double wk_x = wk_ds - std::sqrt(wk_ds * wk_ds - 2 * (wk_M + 1260 * wk_Ap * (wk_ds - 547)) / (26.5 * wk_w));
     const double wk_As = (26.5 * wk_w * wk_x - 1260 * wk_Ap) / 280;
-    // T02-like: σ'p0 = σpe + αEp·σpc = 1,000 + 6·33.33 = 1,200 MPa, with σpc = N/A (no Mp).
-    const double t_w = 2276, t_ds = 1871.5, t_F = (390.0 - 1200) * 1680, t_M = 6.0e9;
+    // T02-like: σ'p0 = σpe + αEp·σpc with σpc = N/A − Mp·y/I at the tendon, y = 60 − 900 below the
+    // centroid: 1,000 + 6·(33.333 − (−1e8)·(−840)/1e12) = 1,199.5 MPa.
+    const double t_sigma0 = 1000 + 6 * (100.0 / 3 - (-1.0e8) * (60.0 - 900) / 1.0e12);
+    const double t_w = 2276, t_ds = 1871.5, t_F = (390.0 - t_sigma0) * 1680, t_M = 6.0e9;
     const double t_x = t_ds - std::sqrt(t_ds * t_ds - 2 * (t_M + 1260 * 2380 * (t_ds - 1650) - t_F * (t_ds - 60)) /
                                                           (22.4 * t_w));
     const double t_As = (22.4 * t_w * t_x + t_F - 1260 * 2380) / 280;
-    const PrestressedSection uniform{1.0e6f, 1.0e12f, 900, 100.0e6f / 3, 0, 6};
+    const PrestressedSection uniform{1.0e6f, 1.0e12f, 900, 100.0e6f / 3, -1.0e8f, 6};
     const Case cases[] = {
         {"unequal overhangs", {300, 600, 400, 120, 200}, 1000, 50, 20, 300, 1260, 390, {}, false, {}, 3230.4e6, 160,
          12266.67},
@@ -338,17 +340,34 @@ TEST(SkloFlexure, StrengthByTheForceBalance) {
 }
 
 // A side whose tendons alone overbalance the concrete: no bars, and the zone's depth is the one at
-// which the tendons' pull meets the concrete, not the shallow zone the moment would need. A
-// rectangle 500 wide (fcd 22.4) with 8,000 mm² of tendons at 900 of 1,000 (fpd 1260): x =
-// 1260·8000/(22.4·500) = 900 mm, past ξb·h0 = 0.40·900 = 360 under a moment of 100 kN·m; the
-// clause's moment with x = 360: 22.4·500·360·(900 − 180) = 2,903 kN·m.
+// which the tendons' pull meets the concrete, not the shallow zone the moment needs. F03 girder 1
+// node 10, right of the pier, row 2 (hogging, γ0·Md = 1.1·7,346 kN·m; C50: fcd 22.4, fpd 1260,
+// ξb 0.40; h 2,866.5): the zone is the web 800 and the right bottom overhang 1,311 × 243, the
+// tendons 2 × 4,340 at 852.9, 2 × 3,780 and 3,080 at 1,150 and 2 × 3,080 at 1,300 below the top,
+// all below the zone: fcd·(800·x + 1311·243) = 1260·25,480 gives x = 1,393.4 mm against
+// h0 = ΣA·d/ΣA = 1,781.5 mm from the bottom, x/h0 = 0.78 > 0.40; the clause's moment with
+// x = 0.40·h0 = 712.6: 22.4·((800·x + 1311·243)·h0 − 800·x²/2 − 1311·243²/2) = 30,044 kN·m.
 TEST(SkloFlexure, TendonsThatOverbalanceTheZone) {
-    const FlexuralSection rect{{500, 0, 0, 0, 0}, 1000, false, 950};
-    const Balance b = design(rect, {{900, 8000, 0}}, {}, Strengths{22.4f, 1260, 390, 330, 1}, 100.0e6f);
+    using namespace new_edition;
+    const CompressionZone zone{800, 0, 1311, 0, 243};
+    const double h = 2866.5;
+    const std::vector<GroupTendon> group{{852.9f, 4340, 4.7e6f}, {852.9f, 4340, 4.7e6f}, {1150, 3780, 4.2e6f},
+                                         {1150, 3780, 4.2e6f},   {1300, 3080, 3.5e6f},   {1300, 3080, 3.5e6f},
+                                         {1150, 3080, 3.4e6f}};
+    double area = 0, moment = 0;
+    for (const GroupTendon& t : group) area += t.area, moment += t.area * (h - t.Y);
+    const double x = (1260 * area / 22.4 - 1311.0 * 243) / 800, h0 = moment / area;
+    const Balance b = MM5(2, 1.1f, 7346.0e6f, zone, static_cast<float>(h), 50, 22.4f, 280, 1260, 390, group);
     EXPECT_EQ(b.As, 0.0f);
-    EXPECT_NEAR(b.x, 1260.0 * 8000 / (22.4 * 500), 0.01);
-    EXPECT_NEAR(b.h0, 900, 0.01);
-    EXPECT_NEAR(b.limited_moment(0.40f), 22.4 * 500 * 360 * (900 - 180), 1e3);
+    EXPECT_NEAR(b.x, x, 0.01);
+    EXPECT_NEAR(b.x, 1393.4, 0.1);
+    EXPECT_NEAR(b.h0, h0, 0.01);
+    EXPECT_NEAR(b.x / b.h0, 0.78, 0.005);
+    const double xb = 0.40 * h0;
+    const double limited = 22.4 * ((800 * xb + 1311.0 * 243) * h0 - 800 * xb * xb / 2 - 1311.0 * 243 * 243 / 2);
+    EXPECT_NEAR(b.limited_moment(0.40f), limited, 1e-5 * limited);
+    EXPECT_NEAR(b.limited_moment(0.40f) / 1e6, 30044, 2);
+    const FlexuralSection rect{{500, 0, 0, 0, 0}, 1000, false, 950};
     // No moment and no tendons: no zone and no bars.
     const Balance none = design(rect, {}, {}, Strengths{22.4f, 1260, 390, 330, 1}, 0);
     EXPECT_EQ(none.x, 0.0f);
