@@ -227,6 +227,25 @@ TEST(SkloOldRun, WebTooSmallForItsShear) {
     EXPECT_NE(r.report[table + 4].find("999999.00"), std::string::npos) << r.report[table + 4];
 }
 
+// The limit ξjy of .0P9 on the zone's depth (0.03 here): node 1's left row, the sagging
+// 3000 kN·m over the top slab 2000 wide without a tendon, balances x = 57.36 mm against
+// ξjy·h0 = 0.03 × 1450 = 43.5 mm. The report names the case and the face and gives the moment the
+// section carries with x = 43.5: 0.8 × 23 × 2000 × 43.5 × (1450 − 43.5/2) = 2,286.3 kN·m; the
+// area table marks the face as failing.
+TEST(SkloOldRun, ZoneDeeperThanTheLimit) {
+    const SkloRun r = run_sklo([](const std::string& name, std::string& text) {
+        if (name == ".0P9") text.replace(text.find("\n 0.4\n"), 6, "\n 0.03\n");
+    });
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    const std::size_t note =
+        line_of(r.report, " 情况 1 左侧下缘 受压区高度 x=    57.4 MM 大于 ξjy*h0=    43.5 MM, 不满足桥规 JTJ 023-85");
+    ASSERT_LT(note + 1, r.report.size());
+    EXPECT_EQ(r.report[note + 1], "         按 x=ξjy*h0 的抗弯承载力 Mu=    2286.3 KN-M,  Mj=    3000.0 KN-M");
+    const std::size_t table = line_of(r.report, "截面  上沿抗弯  下沿抗弯  腹板剪箍");
+    ASSERT_LT(table + 2, r.report.size());
+    EXPECT_NE(r.report[table + 2].find("999999."), std::string::npos) << r.report[table + 2];
+}
+
 // The secondary forces of the prestress in the strength combination, a permanent action: 1.2
 // where they go with the combined moment, 0.9 where they act against it. A secondary moment of
 // +500 kN·m: node 1's left row (no tendon) designs the sagging 3000 + 1.2·500 = 3600 kN·m over

@@ -372,6 +372,10 @@ TEST(Sklo2Run, CompressionZoneDeeperThanTheLimit) {
     const std::size_t note = find_line(s, " 情况 1 下缘 受压区高度 x=");
     ASSERT_LT(note, s.size());
     EXPECT_NE(s[note].find("大于 ξb*h0="), std::string::npos) << s[note];
+    // The moment the section carries with x = ξb·h0 beside the design moment.
+    ASSERT_LT(note + 1, s.size());
+    EXPECT_TRUE(s[note + 1].starts_with("         按 x=ξb*h0 的抗弯承载力 Mu=")) << s[note + 1];
+    EXPECT_NE(s[note + 1].find(" KN-M,  γ0*Md="), std::string::npos) << s[note + 1];
     EXPECT_NE(find_line(r.log, " 情况 1 下缘 受压区高度 x="), r.log.size());
     const std::size_t area = find_line(s, " 截面  上沿抗弯  下沿抗弯  腹板剪箍");
     ASSERT_LT(area + 2, s.size());
