@@ -63,7 +63,7 @@ struct Balance {
     // deeper zone than the clause admits).
     float limited_moment(float xi) const;
 
-    CompressionZone zone;
+    CompressionZone zone;  // the zone and the strengths it was found with
     Strengths f;
 };
 
