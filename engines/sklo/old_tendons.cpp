@@ -5,6 +5,7 @@
 
 #include "engines/prestress/prestress.h"
 #include "engines/sklo/old_edition.h"
+#include "engines/sklo/tension_steel.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 
@@ -29,7 +30,7 @@ SteelData READ4(const engine::Project& project) {
 }
 
 Groups tendon_groups(const std::vector<Tendon>& tendons, const std::vector<std::vector<float>>& tensions,
-                     const StageScan& stages, int32_t girder, int32_t n) {
+                     const StageScan& stages, int32_t girder, int32_t n, float h) {
     Groups groups;
     for (std::size_t i = 0; i < tendons.size(); ++i) {
         const Tendon& t = tendons[i];
@@ -38,7 +39,7 @@ Groups tendon_groups(const std::vector<Tendon>& tendons, const std::vector<std::
         const bool starts = !passes && n == t.M1;
         const bool ends = !passes && !starts && n == t.M2;
         if (!passes && !starts && !ends) continue;
-        const GroupTendon member{t.area * 100, t.ordinate(n) * 1000,
+        const GroupTendon member{t.area * 100, depth_within(t.ordinate(n) * 1000, h),
                                  tensions.at(i).at(static_cast<std::size_t>(n - t.M1)) * 1000};
         if (passes || ends) groups.left.tendons.push_back(member);
         if (passes || starts) groups.right.tendons.push_back(member);

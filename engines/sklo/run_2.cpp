@@ -14,6 +14,7 @@
 #include "engines/sklo/materials.h"
 #include "engines/sklo/readers.h"
 #include "engines/sklo/report.h"
+#include "engines/sklo/section_geometry.h"
 #include "engines/sklo/shear_2.h"
 #include "engines/sklo/sklo.h"
 #include "engines/shared/stage_data.h"
@@ -176,13 +177,14 @@ void write_head(const Engine& e, bool open_section) {
 }
 
 // The section's tendons: the left group (tendons that reach the node from the left), the right
-// group, and the bent-tendon sum of the tendons passing the node.
+// group, and the bent-tendon sum of the tendons passing the node; each tendon at its depth
+// within the section of depth h (mm).
 struct Groups {
     std::vector<GroupTendon> left, right;
     float APBSIN = 0;
 };
 Groups tendon_groups(const std::vector<Tendon>& tendons, const std::vector<std::vector<float>>& tensions,
-                     int32_t node) {
+                     int32_t node, float h) {
     Groups g;
     for (std::size_t i = 0; i < tendons.size(); ++i) {
         const Tendon& t = tendons[i];
@@ -190,7 +192,7 @@ Groups tendon_groups(const std::vector<Tendon>& tendons, const std::vector<std::
         const float P = i < tensions.size() && static_cast<std::size_t>(node - t.M1) < tensions[i].size()
                             ? tensions[i][static_cast<std::size_t>(node - t.M1)] * 1000.0f
                             : 0.0f;
-        const GroupTendon entry{t.ordinate(node) * 1000.0f, t.area * 100.0f, P};
+        const GroupTendon entry{depth_within(t.ordinate(node) * 1000.0f, h), t.area * 100.0f, P};
         if (t.M1 < node && node < t.M2) {
             g.left.push_back(entry);
             g.right.push_back(entry);
@@ -200,33 +202,6 @@ Groups tendon_groups(const std::vector<Tendon>& tendons, const std::vector<std::
         } else {
             g.left.push_back(entry);
         }
-    }
-    return g;
-}
-
-// Depth, centroid distance from the top and from the bottom, and the web width of the section.
-struct Geometry {
-    float h = 0, yc = 0, hb = 0, b = 0;
-};
-Geometry section_geometry(const ISection& s, const std::string& kind, const std::string& code, int32_t girder,
-                          int32_t NG) {
-    const float* T = s.T;
-    const float* V = s.V;
-    Geometry g;
-    g.b = web_width(s);
-    g.h = V[4] - V[1];
-    if (T[2] > 0 && T[3] == 0) g.h += T[2] / 2 + T[0] / 2, g.yc = T[0] / 2 - V[1];
-    else if (T[2] == 0 && T[3] > 0) g.h += T[1] / 2 + T[3] / 2, g.yc = T[1] / 2 - V[1];
-    else if (T[2] > 0 && T[3] > 0) g.h += (T[0] + T[1] + T[2] + T[3]) / 4, g.yc = (T[0] + T[1]) / 4 - V[1];
-    else {
-        const float tf = std::max(T[0], T[1]);
-        g.h = V[4] - V[1] + tf / 2, g.yc = tf / 2 - V[1];
-    }
-    g.hb = g.h - g.yc;
-    if (kind == "PLAT") g.h = (T[0] + T[1]) / 2, g.yc = g.hb = g.h / 2;
-    if (code == "QAR") {
-        if (girder == 1) g.yc = T[1] / 2 - V[1], g.h = V[5] + g.yc, g.hb = V[5];
-        if (girder == NG) g.yc = T[0] / 2 - V[1], g.h = V[3] + g.yc, g.hb = V[3];
     }
     return g;
 }
@@ -404,7 +379,7 @@ void check_section(Engine& e, Girder& gd, int32_t stage, int32_t i, int32_t IALP
     const SecondaryForces P = e.second_flag == 1 ? PFORCE_2(stage, e.stages.NSTD2, gd.number, node, e.g.M)
                                                  : SecondaryForces{};
     const Geometry geo = section_geometry(s, kind, e.girders.kind, gd.number, e.girders.NG);
-    const Groups groups = tendon_groups(gd.tendons, gd.tensions, node);
+    const Groups groups = tendon_groups(gd.tendons, gd.tensions, node, geo.h);
     const bool anchored = e.anchorage(node) != 0;
     // The section the compression-zone tendons act in, with the stage's prestress of each side.
     const Sides Mp = node_sides(gd.prestress.moment, node, e.g.M), Np = element_sides(gd.prestress.axial, node, e.g.M);
@@ -441,10 +416,11 @@ void girder_tables(const Engine& e, const Girder& gd) {
     t.design = gd.design;
     t.bar_area = e.bar_area, t.stirrup_area = e.stirrup_area, t.torsion_area = e.torsion_area;
     t.bar_diameter = e.steel.bending_diameter;
+    t.stirrup_diameter = e.steel.stirrup_diameter;
     for (int32_t i = 1; i <= e.NI; ++i) {
         t.anchored.push_back(e.anchorage(e.nodes[static_cast<std::size_t>(i - 1)]) != 0);
         t.sections.push_back(UVSBTG(gd.number, i));
-        t.first_girder.push_back(gd.number == 1 ? t.sections.back() : UVSBTG(1, e.NI));
+        t.first_girder.push_back(gd.number == 1 ? t.sections.back() : UVSBTG(1, i));
     }
     write_girder_tables(t);
 }

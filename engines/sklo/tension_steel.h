@@ -2,9 +2,15 @@
 // N, mm, MPa.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 namespace sklo {
+
+// A tendon's depth below the top taken within the section of depth h: a tendon point that the
+// data put above the top or below the bottom of the girder the engines model (lurko2's
+// examination names each) lies at that face, so that no design takes an h0 beyond the section.
+inline float depth_within(float Y, float h) { return std::clamp(Y, 0.0f, std::max(h, 0.0f)); }
 
 // The longitudinal tension steel of one side of a prestressed section: the tendons of the side
 // on the tension side of the centroid (yc below the top; below it under a sagging moment, above
