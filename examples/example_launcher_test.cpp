@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "examples/built_examples.h"
@@ -386,6 +388,20 @@ std::string example_name(const ::testing::TestParamInfo<std::string>& info) { re
 INSTANTIATE_TEST_SUITE_P(ExampleProjects, ServiceLoadAndReinforcedConcreteChains, ::testing::ValuesIn(examples::built),
                          example_name);
 
+// The top placing range (start, end; mm across the deck from its left edge) of the bending bars of
+// girder `girder` at node `node` in the bar table of .SKL; {0, 0} where the row is missing.
+std::pair<double, double> top_bar_range(const std::vector<std::string>& report, int girder, int node) {
+    const std::string title = "  主梁" + std::string(girder < 10 ? "  " : " ") + std::to_string(girder) + " 上、下沿抗弯钢筋";
+    const auto table = std::find_if(report.begin(), report.end(),
+                                    [&](const std::string& l) { return l.rfind(title, 0) == 0; });
+    for (auto row = table; row != report.end() && row - table < 200; ++row) {
+        std::istringstream in(*row);
+        double n = 0, count = 0, spacing = 0, start = 0, end = 0;
+        if (in >> n >> count >> spacing >> start >> end && static_cast<int>(n) == node) return {start, end};
+    }
+    return {0, 0};
+}
+
 // The example chosen in the launcher with both its bundles in EXAMPLE, its service-load chain
 // and its first pressure-line chain, with every engine of the prestress chains in the program
 // folder. The script waits in real time for the chains' messages.
@@ -592,6 +608,22 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& line) { return line.find("位于梁体以外") != std::string::npos; }),
               0);
+    // The points outside the section the strength engines design with are named: on WK girders 2
+    // and 7 tendons 7 to 9 lie 2.200 m below the top at node 13, where the girder of .111 is
+    // 2.162 m deep.
+    std::set<std::string> outside;
+    for (const std::string& line : log)
+        if (line.find("强度计算所取截面") != std::string::npos) outside.insert(line);
+    if (name == "WK")
+        for (int girder : {2, 7})
+            for (int tendon : {7, 8, 9})
+                EXPECT_EQ(outside.count(" 主梁  " + std::to_string(girder) + " 钢索  " + std::to_string(tendon) +
+                                        " 在截面 13 处距梁顶   2.200 M, 在强度计算所取截面 (梁高   2.162 M) 以外  "
+                                        "0.038 M。请检查是否有错!"),
+                          1u)
+                    << girder << " " << tendon << testing::PrintToString(outside);
+    std::cerr << name << " tendon points outside the designed section: " << outside.size() << "\n";
+    for (const std::string& line : outside) std::cerr << line << "\n";
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + "Fig1.SCR").empty());
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + "CAB1.SCR").empty());
     for (const char* ext : {"ACT", "NAG"}) EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
@@ -710,6 +742,17 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     }
     for (const char* ext : {"MOY", "MO1", "SKL"})
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
+    // The placing ranges of the bending bars across the deck from its left edge, each on its own
+    // girder: F03 at node 10, girder 1's top slab over 857 to 4,392 mm of the outline, girder 2's
+    // over 4,758 to 7,742 mm.
+    if (name == "F03") {
+        const std::vector<std::string> skl = prog.read_lines("EXAMPLE/F03.SKL");
+        const auto first = top_bar_range(skl, 1, 10), second = top_bar_range(skl, 2, 10);
+        EXPECT_NEAR(first.first, 857, 1);
+        EXPECT_NEAR(first.second, 4392, 1);
+        EXPECT_NEAR(second.first, 4758, 1);
+        EXPECT_NEAR(second.second, 7742, 1);
+    }
     if (kStressesAsMirrorImages.count(name)) {
         const bool old_edition = edition_program(prog, name, "fauk") == "fauk";
         long points = 0;
