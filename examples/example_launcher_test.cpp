@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
-#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -291,7 +290,9 @@ void expect_failed_runs_keep_results(const process::testing::ProgramFolder& prog
         const std::vector<std::string> expected =
             engine == "jx" ? std::vector<std::string>{name + ".JX0 removed"} : std::vector<std::string>{};
         EXPECT_EQ(others, expected);
-        if (engine == "jx") EXPECT_TRUE(says("计算未正常结束，已删除文件 " + prog.path() + "/EXAMPLE/" + name + ".JX0"));
+        if (engine == "jx") {
+            EXPECT_TRUE(says("计算未正常结束，已删除文件 " + prog.path() + "/EXAMPLE/" + name + ".JX0"));
+        }
         for (const auto& [file, bytes] : after)
             if (!before.count(file)) std::filesystem::remove(prog / ("EXAMPLE/" + file));
         for (const auto& [file, bytes] : before) prog.write("EXAMPLE/" + file, bytes);
@@ -363,7 +364,9 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     kinds.insert(kinds.end(), {"CB1", "555", "556", "RY5", "773"});
     examples::expect_extracts_show_the_choice(prog / ("EXAMPLE/" + name), kinds);
     const long failures = examples::reinforcement_failures(report);
-    if (failures == 0) EXPECT_EQ(count("E+10"), 0);
+    if (failures == 0) {
+        EXPECT_EQ(count("E+10"), 0);
+    }
     // The README's table of the examples states the headline results of this run, and for an
     // example without prestress the outcome of its check: requirements not met and
     // reinforcement that cannot be placed (999999 in the bar table) count as failures.
@@ -614,16 +617,19 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     std::set<std::string> outside;
     for (const std::string& line : log)
         if (line.find("强度计算所取截面") != std::string::npos) outside.insert(line);
-    if (name == "WK")
+    if (name == "WK") {
         for (int girder : {2, 7})
-            for (int tendon : {7, 8, 9})
+            for (int tendon : {7, 8, 9}) {
                 EXPECT_EQ(outside.count(" 主梁  " + std::to_string(girder) + " 钢索  " + std::to_string(tendon) +
                                         " 在截面 13 处距梁顶   2.200 M, 在强度计算所取截面 (梁高   2.162 M) 以外  "
                                         "0.038 M。请检查是否有错!"),
                           1u)
                     << girder << " " << tendon << testing::PrintToString(outside);
-    std::cerr << name << " tendon points outside the designed section: " << outside.size() << "\n";
-    for (const std::string& line : outside) std::cerr << line << "\n";
+            }
+    }
+    // WK's outer girders 1 and 8 (2 × 33 points, the girder of .111 reaching down to its arc
+    // slab's outer end only) and those 6; every other example has none.
+    EXPECT_EQ(outside.size(), name == "WK" ? 72u : 0u) << testing::PrintToString(outside);
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + "Fig1.SCR").empty());
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + "CAB1.SCR").empty());
     for (const char* ext : {"ACT", "NAG"}) EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
@@ -752,6 +758,12 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
         EXPECT_NEAR(first.second, 4392, 1);
         EXPECT_NEAR(second.first, 4758, 1);
         EXPECT_NEAR(second.second, 7742, 1);
+        // Girder 1 at node 10 needs 8.80 mm²/mm of stirrups: Φ12 of two legs at 2 × 113.1 / 8.80 =
+        // 25.7 mm, too close to build, reported as unmet.
+        EXPECT_NE(std::find(skl.begin(), skl.end(),
+                            " 主梁  1 截面   10 腹板剪箍 箍筋直径 12. MM 2 肢, 间距  25.7 MM 小于 100. MM, "
+                            "不满足布筋要求, 需增加箍筋肢数或加大箍筋直径"),
+                  skl.end());
     }
     if (kStressesAsMirrorImages.count(name)) {
         const bool old_edition = edition_program(prog, name, "fauk") == "fauk";

@@ -44,13 +44,12 @@ struct TendonGroup {
     float Mp = 0;  // prestress moment of the group's side, N·mm
 };
 // The tendon groups of the girder at node n: the left group of the installed tendons that reach
-// the node from the left, the right group of those that go on to the right; each tendon at its
-// depth within the section of depth h (mm).
+// the node from the left, the right group of those that go on to the right.
 struct Groups {
     TendonGroup left, right;
 };
 Groups tendon_groups(const std::vector<Tendon>& tendons, const std::vector<std::vector<float>>& tensions,
-                     const StageScan& stages, int32_t girder, int32_t n, float h);
+                     const StageScan& stages, int32_t girder, int32_t n);
 
 // The prestressed section the compression tendons act in.
 struct Prestressed {

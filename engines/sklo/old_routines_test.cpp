@@ -146,8 +146,7 @@ TEST(SkloOldTendons, GroupsAtANode) {
     }
     sklo::StageScan stages;
     stages.installed = {{1, 2, 3, 4, 6}};
-    // A section 350 mm deep: tendon 4, 400 mm below the top, lies outside it.
-    const Groups g = tendon_groups(tendons, tensions, stages, 1, 3, 350.0f);
+    const Groups g = tendon_groups(tendons, tensions, stages, 1, 3);
     auto areas = [](const TendonGroup& group) {
         std::vector<float> a;
         for (const GroupTendon& x : group.tendons) a.push_back(x.area);
@@ -157,8 +156,6 @@ TEST(SkloOldTendons, GroupsAtANode) {
     EXPECT_EQ(areas(g.right), (std::vector<float>{100, 200, 400}));
     EXPECT_FLOAT_EQ(g.left.tendons[1].Y, 300);
     EXPECT_FLOAT_EQ(g.left.tendons[1].P, 30000);
-    // No depth beyond the section: the tendon outside it is taken at the bottom face.
-    EXPECT_FLOAT_EQ(g.right.tendons[2].Y, 350);
 }
 
 // A T-beam of 1.5 m: top flanges 0.9 m each side and 0.2 m thick, a web of 0.3 m.

@@ -210,7 +210,7 @@ void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
     const float Pm = (secondary.left.moment + secondary.right.moment) / 2;
     f.moment[0] = with(rows.moment[0], Pm);
     f.moment[1] = with(rows.moment[1], Pm);
-    f.groups = tendon_groups(c.tendons, c.tensions, c.stages, g, n, section_depth(sec, c.arc(), first, last).h);
+    f.groups = tendon_groups(c.tendons, c.tensions, c.stages, g, n);
     f.groups.left.Mp = Mp.left * 1.0E6f;
     f.groups.right.Mp = Mp.right * 1.0E6f;
     const float N_before = N.left * 1000, N_after = N.right * 1000;

@@ -5,7 +5,6 @@
 
 #include "engines/prestress/prestress.h"
 #include "engines/sklo/old_edition.h"
-#include "engines/sklo/tension_steel.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 
@@ -30,7 +29,7 @@ SteelData READ4(const engine::Project& project) {
 }
 
 Groups tendon_groups(const std::vector<Tendon>& tendons, const std::vector<std::vector<float>>& tensions,
-                     const StageScan& stages, int32_t girder, int32_t n, float h) {
+                     const StageScan& stages, int32_t girder, int32_t n) {
     Groups groups;
     for (std::size_t i = 0; i < tendons.size(); ++i) {
         const Tendon& t = tendons[i];
@@ -39,7 +38,7 @@ Groups tendon_groups(const std::vector<Tendon>& tendons, const std::vector<std::
         const bool starts = !passes && n == t.M1;
         const bool ends = !passes && !starts && n == t.M2;
         if (!passes && !starts && !ends) continue;
-        const GroupTendon member{t.area * 100, depth_within(t.ordinate(n) * 1000, h),
+        const GroupTendon member{t.area * 100, t.ordinate(n) * 1000,
                                  tensions.at(i).at(static_cast<std::size_t>(n - t.M1)) * 1000};
         if (passes || ends) groups.left.tendons.push_back(member);
         if (passes || starts) groups.right.tendons.push_back(member);

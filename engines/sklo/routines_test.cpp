@@ -585,6 +585,13 @@ TEST(SkloShear2, EffectiveDepthToTheTensionSteel) {
     const TensionSteel none = tension_steel(false, 3200, 1400, std::vector<GroupTendon>{}, 0, 60, 1260, 330);
     EXPECT_FLOAT_EQ(none.h0, 3140);
     EXPECT_FLOAT_EQ(none.area, 0);
+    // A tendon that the data put below the section (WK: 2,200 mm below the top of a girder the
+    // engines take as 2,162 mm deep) counts at the bottom face: h0 never beyond the section.
+    const std::vector<GroupTendon> low{{2200, 3000}};
+    EXPECT_FLOAT_EQ(tension_steel(false, 2162, 900, low, 0, 60, 1260, 330).h0, 2162);
+    // Above the top, under a hogging moment: at the top face, h0 = h.
+    const std::vector<GroupTendon> high{{-40, 3000}};
+    EXPECT_FLOAT_EQ(tension_steel(true, 2162, 900, high, 0, 60, 1260, 330).h0, 2162);
 }
 
 // The tendons of the compression zone (JTG D62-2004 5.2.2): a rectangle 500 wide and 1,000

@@ -177,14 +177,13 @@ void write_head(const Engine& e, bool open_section) {
 }
 
 // The section's tendons: the left group (tendons that reach the node from the left), the right
-// group, and the bent-tendon sum of the tendons passing the node; each tendon at its depth
-// within the section of depth h (mm).
+// group, and the bent-tendon sum of the tendons passing the node.
 struct Groups {
     std::vector<GroupTendon> left, right;
     float APBSIN = 0;
 };
 Groups tendon_groups(const std::vector<Tendon>& tendons, const std::vector<std::vector<float>>& tensions,
-                     int32_t node, float h) {
+                     int32_t node) {
     Groups g;
     for (std::size_t i = 0; i < tendons.size(); ++i) {
         const Tendon& t = tendons[i];
@@ -192,7 +191,7 @@ Groups tendon_groups(const std::vector<Tendon>& tendons, const std::vector<std::
         const float P = i < tensions.size() && static_cast<std::size_t>(node - t.M1) < tensions[i].size()
                             ? tensions[i][static_cast<std::size_t>(node - t.M1)] * 1000.0f
                             : 0.0f;
-        const GroupTendon entry{depth_within(t.ordinate(node) * 1000.0f, h), t.area * 100.0f, P};
+        const GroupTendon entry{t.ordinate(node) * 1000.0f, t.area * 100.0f, P};
         if (t.M1 < node && node < t.M2) {
             g.left.push_back(entry);
             g.right.push_back(entry);
@@ -277,7 +276,7 @@ struct ShearSide {
 // The stirrups and torsion steel of rows 5 to 8, by the kind of the section; `rows` hold the
 // combined forces without γ0 (the clauses apply it).
 SideDesign shear_torsion(const Engine& e, const ISection& s, const Geometry& geo, const std::string& kind,
-                         const std::string& code, int32_t girder, int32_t node, const CombinationRows& rows,
+                         const std::string& code, int32_t girder, const CombinationRows& rows,
                          float APBSIN, int32_t IALPHA, const ShearSide& side) {
     SideDesign d;
     const float cb = e.steel.bottom_cover, ct = e.steel.top_cover, c = e.stirrup_line, g0 = e.g.IMPORTANCE;
@@ -379,7 +378,7 @@ void check_section(Engine& e, Girder& gd, int32_t stage, int32_t i, int32_t IALP
     const SecondaryForces P = e.second_flag == 1 ? PFORCE_2(stage, e.stages.NSTD2, gd.number, node, e.g.M)
                                                  : SecondaryForces{};
     const Geometry geo = section_geometry(s, kind, e.girders.kind, gd.number, e.girders.NG);
-    const Groups groups = tendon_groups(gd.tendons, gd.tensions, node, geo.h);
+    const Groups groups = tendon_groups(gd.tendons, gd.tensions, node);
     const bool anchored = e.anchorage(node) != 0;
     // The section the compression-zone tendons act in, with the stage's prestress of each side.
     const Sides Mp = node_sides(gd.prestress.moment, node, e.g.M), Np = element_sides(gd.prestress.axial, node, e.g.M);
@@ -399,7 +398,7 @@ void check_section(Engine& e, Girder& gd, int32_t stage, int32_t i, int32_t IALP
                           bars(now.right.bottom)};
     for (auto [side, from] : {std::pair{&now.left, &left}, std::pair{&now.right, &right}}) {
         const float top = side->top, bottom = side->bottom;
-        *side = shear_torsion(e, s, geo, kind, e.girders.kind, gd.number, node, rows, groups.APBSIN, IALPHA, *from);
+        *side = shear_torsion(e, s, geo, kind, e.girders.kind, gd.number, rows, groups.APBSIN, IALPHA, *from);
         side->top = top, side->bottom = bottom;
     }
     SectionDesign& held = gd.design[static_cast<std::size_t>(i - 1)];

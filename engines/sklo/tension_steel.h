@@ -17,7 +17,7 @@ inline float depth_within(float Y, float h) { return std::clamp(Y, 0.0f, std::ma
 // it under a hogging one; each tendon's Y below the top, its `area` in mm²) and the bending bars
 // `bars` of that face at `cover` from it. h0 runs from the compression face to the resultant of
 // their design forces fpd·Ap and fsd·As; without either it is h - cover, where the bars are yet
-// to be laid. `area` is Ap + As.
+// to be laid. `area` is Ap + As. A tendon outside the section counts at its face (depth_within).
 struct TensionSteel {
     float h0 = 0, area = 0;
 };
@@ -29,8 +29,9 @@ TensionSteel tension_steel(bool hogging, float h, float yc, const std::vector<Te
     for (const Tendon& g : group) {
         if (hogging ? !(g.Y < yc) : !(g.Y > yc)) continue;
         const double f = static_cast<double>(fpd) * g.area;
+        const float Y = depth_within(g.Y, h);
         force += f;
-        moment += f * (hogging ? h - g.Y : g.Y);
+        moment += f * (hogging ? h - Y : Y);
         t.area += g.area;
     }
     if (bars > 0.0f) {
