@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "examples/built_examples.h"
@@ -289,7 +290,9 @@ void expect_failed_runs_keep_results(const process::testing::ProgramFolder& prog
         const std::vector<std::string> expected =
             engine == "jx" ? std::vector<std::string>{name + ".JX0 removed"} : std::vector<std::string>{};
         EXPECT_EQ(others, expected);
-        if (engine == "jx") EXPECT_TRUE(says("计算未正常结束，已删除文件 " + prog.path() + "/EXAMPLE/" + name + ".JX0"));
+        if (engine == "jx") {
+            EXPECT_TRUE(says("计算未正常结束，已删除文件 " + prog.path() + "/EXAMPLE/" + name + ".JX0"));
+        }
         for (const auto& [file, bytes] : after)
             if (!before.count(file)) std::filesystem::remove(prog / ("EXAMPLE/" + file));
         for (const auto& [file, bytes] : before) prog.write("EXAMPLE/" + file, bytes);
@@ -361,7 +364,9 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     kinds.insert(kinds.end(), {"CB1", "555", "556", "RY5", "773"});
     examples::expect_extracts_show_the_choice(prog / ("EXAMPLE/" + name), kinds);
     const long failures = examples::reinforcement_failures(report);
-    if (failures == 0) EXPECT_EQ(count("E+10"), 0);
+    if (failures == 0) {
+        EXPECT_EQ(count("E+10"), 0);
+    }
     // The README's table of the examples states the headline results of this run, and for an
     // example without prestress the outcome of its check: requirements not met and
     // reinforcement that cannot be placed (999999 in the bar table) count as failures.
@@ -385,6 +390,20 @@ std::string example_name(const ::testing::TestParamInfo<std::string>& info) { re
 
 INSTANTIATE_TEST_SUITE_P(ExampleProjects, ServiceLoadAndReinforcedConcreteChains, ::testing::ValuesIn(examples::built),
                          example_name);
+
+// The top placing range (start, end; mm across the deck from its left edge) of the bending bars of
+// girder `girder` at node `node` in the bar table of .SKL; {0, 0} where the row is missing.
+std::pair<double, double> top_bar_range(const std::vector<std::string>& report, int girder, int node) {
+    const std::string title = "  主梁" + std::string(girder < 10 ? "  " : " ") + std::to_string(girder) + " 上、下沿抗弯钢筋";
+    const auto table = std::find_if(report.begin(), report.end(),
+                                    [&](const std::string& l) { return l.rfind(title, 0) == 0; });
+    for (auto row = table; row != report.end() && row - table < 200; ++row) {
+        std::istringstream in(*row);
+        double n = 0, count = 0, spacing = 0, start = 0, end = 0;
+        if (in >> n >> count >> spacing >> start >> end && static_cast<int>(n) == node) return {start, end};
+    }
+    return {0, 0};
+}
 
 // The example chosen in the launcher with both its bundles in EXAMPLE, its service-load chain
 // and its first pressure-line chain, with every engine of the prestress chains in the program
@@ -592,6 +611,25 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& line) { return line.find("位于梁体以外") != std::string::npos; }),
               0);
+    // The points outside the section the strength engines design with are named: on WK girders 2
+    // and 7 tendons 7 to 9 lie 2.200 m below the top at node 13, where the girder of .111 is
+    // 2.162 m deep.
+    std::set<std::string> outside;
+    for (const std::string& line : log)
+        if (line.find("强度计算所取截面") != std::string::npos) outside.insert(line);
+    if (name == "WK") {
+        for (int girder : {2, 7})
+            for (int tendon : {7, 8, 9}) {
+                EXPECT_EQ(outside.count(" 主梁  " + std::to_string(girder) + " 钢索  " + std::to_string(tendon) +
+                                        " 在截面 13 处距梁顶   2.200 M, 在强度计算所取截面 (梁高   2.162 M) 以外  "
+                                        "0.038 M。请检查是否有错!"),
+                          1u)
+                    << girder << " " << tendon << testing::PrintToString(outside);
+            }
+    }
+    // WK's outer girders 1 and 8 (2 × 33 points, the girder of .111 reaching down to its arc
+    // slab's outer end only) and those 6; every other example has none.
+    EXPECT_EQ(outside.size(), name == "WK" ? 72u : 0u) << testing::PrintToString(outside);
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + "Fig1.SCR").empty());
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + "CAB1.SCR").empty());
     for (const char* ext : {"ACT", "NAG"}) EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
@@ -710,6 +748,23 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     }
     for (const char* ext : {"MOY", "MO1", "SKL"})
         EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
+    // The placing ranges of the bending bars across the deck from its left edge, each on its own
+    // girder: F03 at node 10, girder 1's top slab over 857 to 4,392 mm of the outline, girder 2's
+    // over 4,758 to 7,742 mm.
+    if (name == "F03") {
+        const std::vector<std::string> skl = prog.read_lines("EXAMPLE/F03.SKL");
+        const auto first = top_bar_range(skl, 1, 10), second = top_bar_range(skl, 2, 10);
+        EXPECT_NEAR(first.first, 857, 1);
+        EXPECT_NEAR(first.second, 4392, 1);
+        EXPECT_NEAR(second.first, 4758, 1);
+        EXPECT_NEAR(second.second, 7742, 1);
+        // Girder 1 at node 10 needs 8.80 mm²/mm of stirrups: Φ12 of two legs at 2 × 113.1 / 8.80 =
+        // 25.7 mm, too close to build, reported as unmet.
+        EXPECT_NE(std::find(skl.begin(), skl.end(),
+                            " 主梁  1 截面   10 腹板剪箍 箍筋直径 12. MM 2 肢, 间距  25.7 MM 小于 100. MM, "
+                            "不满足布筋要求, 需增加箍筋肢数或加大箍筋直径"),
+                  skl.end());
+    }
     if (kStressesAsMirrorImages.count(name)) {
         const bool old_edition = edition_program(prog, name, "fauk") == "fauk";
         long points = 0;

@@ -75,7 +75,22 @@ public:
                     ftn::write(kLog,
                                "(' 主梁',I3,' 钢索',I3,' 在截面',I3,' 处竖坐标 Y ≥',F10.3,' 位于梁体以外。请检查是否有错!')",
                                g_, k, n, H);
+                check_modelled_section(k, n, Y);
             }
+    }
+
+    // A tendon point outside the section the strength engines design with at a computing
+    // section: the girder, the tendon, the node, and how far outside it lies.
+    void check_modelled_section(int32_t k, int32_t n, float Y) {
+        const auto at = t_.modelled_depth.find(n);
+        if (at == t_.modelled_depth.end() || static_cast<std::size_t>(g_) > at->second.size()) return;
+        const float h = at->second[static_cast<std::size_t>(g_ - 1)];
+        const float outside = Y < 0 ? -Y : Y - h;
+        if (!(outside > 0)) return;
+        ftn::write(kLog,
+                   "(' 主梁',I3,' 钢索',I3,' 在截面',I3,' 处距梁顶',F8.3,' M, 在强度计算所取截面 (梁高',F8.3,"
+                   "' M) 以外',F7.3,' M。请检查是否有错!')",
+                   g_, k, n, Y, h, outside);
     }
 
     // The frame, and the title items at y.

@@ -2,10 +2,14 @@
 // tension the tendons and the stage in which each is removed (logged), the arc records of the
 // polyline tendons filed in .ATL, and the two drawings of every girder with tendon data.
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "engines/lurko2/lurko2.h"
+#include "engines/sklo/readers.h"
+#include "engines/sklo/section_geometry.h"
 #include "runtime/fortran/io.h"
 
 namespace lurko2 {
@@ -118,6 +122,38 @@ void file_arcs(const Common& c, TendonExamination& t) {
     ftn::close(kATR);
 }
 
+// The depth of every girder at every computing section in the section the strength engines
+// design with: the girders' I-sections of .111, where the service-load chain has written it, one
+// block for each computing section (every node that is no support). A hollow slab's strips are
+// numbered otherwise there and are left out.
+void read_modelled_depths(const Common& c, TendonExamination& t) {
+    const std::string sections = c.project.file(".111");
+    if (c.kind == "HOL" || !ftn::exists(sections)) return;
+    int32_t NI = 0;
+    for (int32_t n = 1; n <= c.M + 1; ++n) {
+        bool support = false;
+        for (int32_t k = 1; k <= c.NS_2; ++k) support = support || c.ISUP_2(k) == n;
+        if (!support) ++NI;
+    }
+    ftn::open(k111, sections, ftn::Status::Old);
+    for (int32_t i = 1; i <= NI; ++i) {
+        const std::string head = ftn::scan_key(k111, 10, "  截面号 =");
+        const int32_t node = std::atoi(head.c_str() + head.find('=') + 1);
+        std::vector<float>& depths = t.modelled_depth[node];
+        for (int32_t g = 1; g <= c.NG; ++g) {
+            ftn::scan_key(k111, 8, "    主梁");
+            sklo::ISection s;
+            Vec row{"row", 7};
+            for (auto [into, n] : {std::pair{s.U, 7}, {s.V, 7}, {s.B, 5}, {s.Bm, 5}, {s.T, 5}}) {
+                ftn::read(k111, n == 7 ? "(10X,7F9.3)" : "(10X,5F9.3)", row.section(1, n));
+                for (int k = 0; k < n; ++k) into[k] = row(k + 1) * 1000.0f;
+            }
+            depths.push_back(sklo::section_geometry(s, sklo::section_kind(s), c.kind, g, c.NG).h / 1000.0f);
+        }
+    }
+    ftn::close(k111);
+}
+
 }  // namespace
 
 void CABLEDATA(Common& c) {
@@ -136,6 +172,7 @@ void CABLEDATA(Common& c) {
             if (t.HHG(n, g) > t.HMAX) t.HMAX = t.HHG(n, g);
         }
 
+    read_modelled_depths(c, t);
     READ3(c, 0, c.NSTAGE, t.stage);
     check_limit("NSTAGE", c.NSTAGE, kMaxStages);
     tensioning_order(c, t);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <string>
 
 #include "engines/prestress/prestress.h"
@@ -26,7 +27,7 @@ using Vec = ftn::Array<float, 1>;
 inline constexpr int kLog = engine::kLogUnit;  // LUR2.DAT
 inline constexpr int k0AA = 5, k0A4 = 29, k0P1 = 11, k0P2 = 12, k0P5 = 15, kYYY = 16, kSUO = 17, kATL = 18;
 inline constexpr int kSUD = 19, kPMG = 8, kPM3 = 21, kPDA = 22, kSE1 = 23, kSCR = 24;
-inline constexpr int k002 = 25, kATR = 26, kFIG = 27, kCAB = 28;
+inline constexpr int k002 = 25, kATR = 26, kFIG = 27, kCAB = 28, k111 = 30;
 
 // Limits of the shared arrays.
 using prestress::kMaxBody;
@@ -184,6 +185,9 @@ struct TendonExamination {
     ftn::Array<int32_t, 2> KORDER;   // per girder its tendons in the order the stages tension them
     ftn::Array<int32_t, 2> IATL;     // .ATL records before the first turning point of tendon k, girder position p
     Ints LANE;                       // lane of each tendon in the detail drawing
+    // Per computing section's node the depth (m) of each girder 1..NG in the section the
+    // strength engines design with (.111 of the service-load chain); empty without that file.
+    std::map<int32_t, std::vector<float>> modelled_depth;
     explicit TendonExamination(const Common& c);
 };
 void CABLEDATA(Common& c);

@@ -212,12 +212,49 @@ TEST(Lurko2Run, OrdinateChecksAtTheGirderFaces) {
     lurko2::testing::write_prestressed_box_project(folder, replace(".YYY", "-0.05  0.575  1.2", "0  1.0  1.001"));
     ASSERT_EQ(folder.run(folder.copy_program("hob")).status, 0);
     EXPECT_EQ(folder.run(folder.copy_program("lurko2")).status, 0);
-    std::vector<std::string> checks;
-    for (const std::string& line : folder.read_lines("project/LUR2.DAT"))
+    std::vector<std::string> checks, modelled;
+    for (const std::string& line : folder.read_lines("project/LUR2.DAT")) {
         if (line.find("位于梁体以外") != std::string::npos) checks.push_back(line);
+        if (line.find("强度计算所取截面") != std::string::npos) modelled.push_back(line);
+    }
     EXPECT_EQ(checks, (std::vector<std::string>{
                           " 主梁  2 钢索  1 在截面  1 处竖坐标 Y ≤ 0, 位于梁体以外。请检查是否有错!",
                           " 主梁  2 钢索  1 在截面  3 处竖坐标 Y ≥     1.000 位于梁体以外。请检查是否有错!"}));
+    // At the computing section (node 2) the tendon lies on the face of the section the strength
+    // engines design with: girder 2 of .111 there, V2 = -0.391, V5 = 0.409, plates of 0.2 with its
+    // left bottom slab only, is 0.8 + 0.2/2 + 0.2/2 = 1.000 deep.
+    EXPECT_EQ(modelled, std::vector<std::string>{});
+}
+
+// The tendon points outside the section the strength engines design with (.111) at a
+// computing section (node 2 of the box project), by hand: girder 1 there is
+// V5 - V2 + T2/2 + T4/2 = 0.8 + 0.1 + 0.1 = 1.000 deep, girder 2 likewise (T1, T3). Each point
+// is named with its girder, tendon, node, depth and how far outside the section it lies.
+TEST(Lurko2Run, TendonPointsOutsideTheSectionOfTheStrengthDesign) {
+    struct Case {
+        const char* what;
+        const char* from;
+        const char* to;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"girder 1's tendon 2 below the bottom", " 1  2  2  3 \n0.5  0.5", " 1  2  2  3 \n1.02  0.5",
+         {" 主梁  1 钢索  2 在截面  2 处距梁顶   1.020 M, 在强度计算所取截面 (梁高   1.000 M) 以外  0.020 M。请检查是否有错!"}},
+        {"girder 2's tendon above the top", "-0.05  0.575  1.2", "0.3  -0.03  0.3",
+         {" 主梁  2 钢索  1 在截面  2 处距梁顶  -0.030 M, 在强度计算所取截面 (梁高   1.000 M) 以外  0.030 M。请检查是否有错!"}},
+        {"every tendon within", "", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        lurko2::testing::write_prestressed_box_project(folder, *c.from ? replace(".YYY", c.from, c.to) : Edit{});
+        ASSERT_EQ(folder.run(folder.copy_program("hob")).status, 0);
+        EXPECT_EQ(folder.run(folder.copy_program("lurko2")).status, 0);
+        std::vector<std::string> modelled;
+        for (const std::string& line : folder.read_lines("project/LUR2.DAT"))
+            if (line.find("强度计算所取截面") != std::string::npos) modelled.push_back(line);
+        EXPECT_EQ(modelled, c.lines);
+    }
 }
 
 TEST(Lurko2Run, HollowSlabOfOneSlab) {

@@ -56,11 +56,15 @@ float HBOX(const float VS[7], const float TS[5], bool arc_bottom) {
     return bottom - VS[1] + 0.5f * TS[1] + 0.5f * TS[3];
 }
 
-void SECT5(int32_t, float H, float B) {
+void SECT5(int32_t ICASE, int32_t K, float H, float B) {
     ftn::write(kReportUnit,
                "('剪扭构件的高厚比大于 6，H=',1F8.2,' B=',1F8.2,' H0/B=',1F8.2,/,'截面承载力应符合专门规定',"
                "'(混规第 4.3.1 条注)')",
                H, B, H / B);
+    // The design goes on with the shear alone: the torsion clauses are not met, and the report
+    // counts it so.
+    ftn::write(kReportUnit, "(1A6,1I2,1X,1A6,'不满足剪扭构件的截面要求, 剪扭钢筋未计算, 仅按受剪配置箍筋, 需加厚腹板')",
+               "  情况", ICASE, panel_name(K));
 }
 
 namespace new_edition {
@@ -89,6 +93,16 @@ void SECT12(int32_t ICASE, int32_t K, float T, float V, float GAMA0, float B, fl
                "  情况", ICASE, panel_name(K), GAMA0, V, B, H0, T, WT, GRADE);
 }
 
+float shear_stirrups(int32_t ICASE, int32_t K, float V, float GAMA0, float B, float H0, int32_t GRADE, float ftd,
+                     float FPD, float APBSIN, float FSV, int32_t IALPHA, float P) {
+    const float limit = V529(GRADE, B, H0, GAMA0);
+    if (zonx::new_edition::V5210(ftd, B, H0, GAMA0) >= V) return 0.0f;
+    if (limit >= V) return VV5271(V, GRADE, B, H0, GAMA0, FPD, APBSIN, FSV, IALPHA, P);
+    SECT10(ICASE, K, GAMA0, V, B, H0, GRADE);
+    if (1.05f * limit >= V) return VV5271(V, GRADE, B, H0, GAMA0, FPD, APBSIN, FSV, IALPHA, P);
+    return kFailed;
+}
+
 PanelSteel TVACT(int32_t ICASE, int32_t K, float T, float V, float GAMA0, float B, float H0, float H, float WT,
                  int32_t GRADE, float C, float fcd, float ftd, float FPD, float APBSIN, float FSV, float FSDL,
                  int32_t IALPHA, float P) {
@@ -105,20 +119,12 @@ PanelSteel TVACT(int32_t ICASE, int32_t K, float T, float V, float GAMA0, float 
         }
         z::TT5511(T, ftd, FSV, FSDL, WT, core, GAMA0, s);
     } else if (z::T4382(ftd, WT, GAMA0) >= T) {
-        const float limit = V529(GRADE, B, H0, GAMA0);
-        if (z::V5210(ftd, B, H0, GAMA0) >= V) {
-            s.AVS = 0.0f;
-        } else if (limit >= V) {
-            s.AVS = VV5271(V, GRADE, B, H0, GAMA0, FPD, APBSIN, FSV, IALPHA, P);
-        } else if (1.05f * limit >= V) {
-            SECT10(ICASE, K, GAMA0, V, B, H0, GRADE);
-            s.AVS = VV5271(V, GRADE, B, H0, GAMA0, FPD, APBSIN, FSV, IALPHA, P);
-        } else {
-            s.AVS = kFailed;
-            SECT10(ICASE, K, GAMA0, V, B, H0, GRADE);
-        }
+        s.AVS = shear_stirrups(ICASE, K, V, GAMA0, B, H0, GRADE, ftd, FPD, APBSIN, FSV, IALPHA, P);
     } else if (B / H0 < 0.15f) {
-        SECT5(K, H0, B);
+        // Too slender a web for the rules of shear with torsion: the web gets at least the
+        // stirrups its shear asks for.
+        SECT5(ICASE, K, H0, B);
+        s.AVS = shear_stirrups(ICASE, K, V, GAMA0, B, H0, GRADE, ftd, FPD, APBSIN, FSV, IALPHA, P);
     } else {
         const float SVT = z::VT553(V, T, B, H0, WT, GAMA0);
         if (SVT <= 0.5f * ftd) return s;  // within the concrete's own share
@@ -181,6 +187,13 @@ void SECT12(int32_t ICASE, int32_t K, float T, float V, float B, float H0, float
                "  情况", ICASE, panel_name(K), V, B, H0, T, WT, Ra, KGC);
 }
 
+float shear_stirrups(int32_t ICASE, int32_t K, float V, float B, float H0, float Ra, float FSV, float NP0, float KGC,
+                     float KGS) {
+    if (V421(Ra, B, H0, KGC) >= V) return VV4231(V, Ra, B, H0, FSV, NP0, KGC, KGS);
+    SECT10(ICASE, K, V, Ra, B, H0, KGC);
+    return kFailed;
+}
+
 PanelSteel TVACT(int32_t ICASE, int32_t K, float T, float V, float B, float H0, float H, float WT, float C,
                  float Ra, float Rl, float FSV, float FYL, float NP0, float A0, float KGC, float KGS) {
     namespace z = zonx::old_edition;
@@ -196,14 +209,12 @@ PanelSteel TVACT(int32_t ICASE, int32_t K, float T, float V, float B, float H0, 
         }
         TT4331(T, Rl, FSV, FYL, WT, core, KGC, KGS, NP0, A0, s);
     } else if (z::T4382(Rl, WT, KGC) >= T) {
-        if (V421(Ra, B, H0, KGC) >= V) {
-            s.AVS = VV4231(V, Ra, B, H0, FSV, NP0, KGC, KGS);
-        } else {
-            s.AVS = kFailed;
-            SECT10(ICASE, K, V, Ra, B, H0, KGC);
-        }
+        s.AVS = shear_stirrups(ICASE, K, V, B, H0, Ra, FSV, NP0, KGC, KGS);
     } else if (H0 / B >= 6.0f) {
-        SECT5(K, H0, B);
+        // Too slender a web for the rules of shear with torsion: the web gets at least the
+        // stirrups its shear asks for.
+        SECT5(ICASE, K, H0, B);
+        s.AVS = shear_stirrups(ICASE, K, V, B, H0, Ra, FSV, NP0, KGC, KGS);
     } else {
         const float SVT = z::VT431(V, T, B, H0, WT);
         if (SVT <= 0.7f * Rl * KGC) return s;

@@ -22,8 +22,9 @@ inline constexpr float kFailed = 999999.0f;  // a section too small for its shea
 // a torsion stirrup per mm (mm²/mm); ATL longitudinal torsion bars (mm²).
 using PanelSteel = zonx::PieceSteel;
 
-// The message of a panel too thin for shear with torsion (H its depth, B its width).
-void SECT5(int32_t K, float H, float B);
+// The message of a panel too thin for shear with torsion (H its depth, B its width) in load
+// case ICASE, with the line of the unmet clause.
+void SECT5(int32_t ICASE, int32_t K, float H, float B);
 
 // The web depth of a box panel between the mid-planes of the top and the bottom flanges: VS the
 // vertical coordinates of the seven outline points, TS the five panel thicknesses; `arc_bottom`
@@ -42,6 +43,11 @@ float VV5271(float V, int32_t GRADE, float B, float H0, float GAMA0, float FPD, 
              int32_t IALPHA, float P);
 void SECT10(int32_t ICASE, int32_t K, float GAMA0, float V, float B, float H0, int32_t GRADE);
 void SECT12(int32_t ICASE, int32_t K, float T, float V, float GAMA0, float B, float H0, float WT, int32_t GRADE);
+// The stirrups of a panel under shear alone: none where the concrete carries the shear
+// (formula 5.2.10), VV5271 up to the limit of 5.2.9 and, with its message, up to 1.05 times
+// it; beyond, the failure mark.
+float shear_stirrups(int32_t ICASE, int32_t K, float V, float GAMA0, float B, float H0, int32_t GRADE, float ftd,
+                     float FPD, float APBSIN, float FSV, int32_t IALPHA, float P);
 // The check of one panel for load case ICASE; IALPHA 1 gives α1 = 1.0, any other 0.9.
 PanelSteel TVACT(int32_t ICASE, int32_t K, float T, float V, float GAMA0, float B, float H0, float H, float WT,
                  int32_t GRADE, float C, float fcd, float ftd, float FPD, float APBSIN, float FSV, float FSDL,
@@ -60,6 +66,10 @@ void TV436(float T, float V, float B, float H0, float WT, const zonx::Core& core
            float FYL, float NP0, float A0, float KGC, float KGS, PanelSteel& s);
 void SECT10(int32_t ICASE, int32_t K, float V, float Ra, float B, float H0, float KGC);
 void SECT12(int32_t ICASE, int32_t K, float T, float V, float B, float H0, float WT, float Ra, float KGC);
+// The stirrups of a panel under shear alone: VV4231 up to the limit of 4.2.1, beyond it the
+// failure mark and the message.
+float shear_stirrups(int32_t ICASE, int32_t K, float V, float B, float H0, float Ra, float FSV, float NP0, float KGC,
+                     float KGS);
 // The check of one panel for load case ICASE; NP0 the panel's prestress axial force (N) on
 // the area A0 (mm²).
 PanelSteel TVACT(int32_t ICASE, int32_t K, float T, float V, float B, float H0, float H, float WT, float C,

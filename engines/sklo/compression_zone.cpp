@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engines/zonx/arc_web.h"
+
 namespace sklo {
 
 CompressionZone compression_zone(const ISection& s, bool hogging, bool arc_bottom, float b) {
@@ -26,12 +28,7 @@ float web_width(const ISection& s) {
 }
 
 float arc_outer_web(const ISection& s, bool first, bool last, float b) {
-    if (!first && !last) return b;
-    const int to = last ? 3 : 5;  // point 4 or point 6
-    const float thickness = last ? s.T[2] : s.T[3];
-    const float du = s.U[to] - s.U[4], dv = s.V[to] - s.V[4];
-    if (dv == 0.0f || thickness <= 0.0f) return b;
-    return thickness * std::sqrt(du * du + dv * dv) / dv;
+    return zonx::arc_outer_web(s.U, s.V, s.T, first, last, b);
 }
 
 BarSpan top_bar_span(const ISection& s) {

@@ -24,11 +24,8 @@ CompressionZone compression_zone(const ISection& s, bool hogging, bool arc_botto
 // point 2 to point 5 (the thickness itself for a vertical web or a section without depth).
 float web_width(const ISection& s);
 
-// The web of the compression zone of an arc-bottom box under a hogging moment. The outer girders
-// take the arc slab as their web, along its slope from point 5: girder 1 (`first`) the right
-// bottom slab to point 6, the last girder (`last`) the left one to point 4; a box of one girder
-// takes the last girder's, as its depth does. An inner girder, a level arc slab or one without
-// thickness leaves the web width b.
+// The web of an arc-bottom box's outer girder (its arc slab, zonx::arc_outer_web) for the
+// section s; an inner girder keeps the web width b.
 float arc_outer_web(const ISection& s, bool first, bool last, float b);
 
 // The span across the deck over which a girder's bending bars are laid: its slab whole, the web

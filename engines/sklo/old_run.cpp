@@ -45,7 +45,6 @@ struct Sklo {
     fauk::GirderSections properties;  // GIU (m⁴) and GAA (m²) of the girder at every node
     std::vector<SectionDesign> results;
     std::string last_kind;  // the design kind of the last section designed
-    ISection girder1_last;  // girder 1 at its last computing section: the origin of the bar ranges
 
     bool arc() const { return kind == "QAR"; }
 };
@@ -285,7 +284,6 @@ void tables(Sklo& c, int32_t g) {
     for (int32_t k = 1; k <= c.NI; ++k) {
         const int32_t n = c.INF(k);
         const ISection s = UVSBTG(g, k);
-        if (g == 1) c.girder1_last = s;
         if (k == 5) {
             ftn::write_list(kLog, "(UUG(i,jj),i=1,7)");
             ftn::write(kLog, "(1i4,7f10.3)", g, s.U[0] / 1000, s.U[1] / 1000, s.U[2] / 1000, s.U[3] / 1000,
@@ -295,10 +293,11 @@ void tables(Sklo& c, int32_t g) {
         t.anchored.push_back(c.anchorage(n) != 0);
         t.design.push_back(c.results[static_cast<std::size_t>(k - 1)]);
         t.sections.push_back(s);
-        t.first_girder.push_back(c.girder1_last);
+        t.first_girder.push_back(g == 1 ? s : UVSBTG(1, k));
     }
     t.bar_area = c.a_l;
     t.bar_diameter = c.steel.bending_diameter;
+    t.stirrup_diameter = c.steel.stirrup_diameter;
     t.stirrup_area = c.a_s;
     t.torsion_area = c.a_t;
     write_girder_tables(t);

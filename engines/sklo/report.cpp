@@ -89,7 +89,8 @@ void bar_table(const GirderTables& t, std::vector<zonx::UnplacedBars>& unplaced)
         const ISection& s = t.sections[k];
         const ISection& first = t.first_girder[k];
         const std::string kind = table_kind(s);
-        const float z = first.B[0] - first.Bm[0] - first.U[0];
+        // Across the deck from its left edge, the left end of girder 1's top slab at the section.
+        const float z = -first.U[0];
         // A solid slab's strip lays its bars over the strip itself, from its node 1 to its node 3,
         // the bottom bars too; a girder over its slab's effective width (.111's Bm are the
         // overhangs beyond the web's faces).
@@ -127,7 +128,7 @@ void bar_table(const GirderTables& t, std::vector<zonx::UnplacedBars>& unplaced)
     }
 }
 
-void stirrup_table(const GirderTables& t) {
+void stirrup_table(const GirderTables& t, std::vector<zonx::TightStirrups>& tight) {
     ftn::write(u,
                "(/,'        由受弯构件正截面和斜截面强度要求决定的钢筋数量',/,'         主梁',I3,"
                "' 抗剪箍筋、抗扭箍筋间距及抗扭纵筋根数',/,'==============================================================')",
@@ -144,16 +145,30 @@ void stirrup_table(const GirderTables& t) {
     for (std::size_t k = 0; k < t.nodes.size(); ++k) {
         for (int side = 0; side < (t.anchored[k] ? 2 : 1); ++side) {
             const SideDesign& d = side == 0 ? t.design[k].left : t.design[k].right;
+            const int32_t node = t.nodes[k];
+            // The spacing of the stirrups in a column, noted where it is too tight to build.
+            const auto column = [&](const char* piece, int32_t legs, float s, bool failed) {
+                zonx::mark_tight_stirrups(node, piece, legs, s, failed, tight);
+                return s;
+            };
+            const bool web_failed = d.web_shear >= kFailed || d.web_torsion >= kFailed;
             const float web = combined(spacing(two_legs, d.web_shear), spacing(one_leg, d.web_torsion));
-            if (kind == "PLAT")
-                ftn::write(u, "(I5,1X,F10.0,I8)", t.nodes[k], web, bars(d.web_bars, t.torsion_area));
-            else if (kind == "TTTT")
-                ftn::write(u, "(I4,F9.0,I11,F11.0,I9)", t.nodes[k], web, bars(d.web_bars, t.torsion_area),
-                           spacing(one_leg, d.flange[0]), bars(d.flange[1], t.torsion_area));
-            else
-                ftn::write(u, "(I4,F9.0,4F11.0)", t.nodes[k], spacing(two_legs, d.web_shear),
-                           spacing(two_legs, d.flange[0]), spacing(two_legs, d.flange[1]),
-                           spacing(two_legs, d.flange[2]), spacing(two_legs, d.flange[3]));
+            if (kind == "PLAT") {
+                ftn::write(u, "(I5,1X,F10.0,I8)", node, column("剪扭箍筋", 2, web, web_failed),
+                           bars(d.web_bars, t.torsion_area));
+            } else if (kind == "TTTT") {
+                const float w = column("腹板剪扭箍", 2, web, web_failed);
+                const float f = column("顶板扭箍", 1, spacing(one_leg, d.flange[0]), d.flange[0] >= kFailed);
+                ftn::write(u, "(I4,F9.0,I11,F11.0,I9)", node, w, bars(d.web_bars, t.torsion_area), f,
+                           bars(d.flange[1], t.torsion_area));
+            } else {
+                static const char* const plates[4] = {"左上剪箍", "右上剪箍", "左下剪箍", "右下剪箍"};
+                const float w = column("腹板剪箍", 2, spacing(two_legs, d.web_shear), d.web_shear >= kFailed);
+                float plate[4];
+                for (int j = 0; j < 4; ++j)
+                    plate[j] = column(plates[j], 2, spacing(two_legs, d.flange[j]), d.flange[j] >= kFailed);
+                ftn::write(u, "(I4,F9.0,4F11.0)", node, w, plate[0], plate[1], plate[2], plate[3]);
+            }
         }
     }
 }
@@ -164,8 +179,10 @@ void write_girder_tables(const GirderTables& t) {
     area_table(t);
     std::vector<zonx::UnplacedBars> unplaced;
     bar_table(t, unplaced);
-    stirrup_table(t);
+    std::vector<zonx::TightStirrups> tight;
+    stirrup_table(t, tight);
     zonx::write_unplaced_notes(u, t.girder, t.bar_diameter, unplaced);
+    zonx::write_tight_stirrup_notes(u, t.girder, t.stirrup_diameter, tight);
     ftn::write_list(u);
     ftn::write_list(u);
 }

@@ -32,13 +32,14 @@ struct GirderTables {
     std::vector<bool> anchored;            // anchorage at each computing section's node
     std::vector<SectionDesign> design;     // per computing section
     std::vector<ISection> sections;        // the girder's I-section at each computing section
-    std::vector<ISection> first_girder;    // girder 1's I-section whose U gives the origin of the ranges
+    std::vector<ISection> first_girder;    // girder 1's I-section at each computing section: the deck's left edge
     float bar_area = 0, stirrup_area = 0, torsion_area = 0;  // one bar each, mm²
     float bar_diameter = 0;                                  // of the bending bars, mm
+    float stirrup_diameter = 0;                              // of the stirrups, mm
 };
 // The three tables of the girder. Bending bars that do not fit their placing range in one layer
 // show the failure count 999999 with spacing 0 in the bar table, and a line after the tables
-// names each of them.
+// names each of them; so does a line each stirrup spacing below the least that can be built.
 
 void write_girder_tables(const GirderTables& t);
 

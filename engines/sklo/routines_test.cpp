@@ -10,6 +10,7 @@
 #include "engines/sklo/clauses.h"
 #include "engines/sklo/flexure_2.h"
 #include "engines/sklo/materials.h"
+#include "engines/sklo/report.h"
 #include "engines/sklo/shear_2.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/fortran/io.h"
@@ -174,14 +175,20 @@ TEST(SkloPanels, NewEditionShearLimits) {
 TEST(SkloPanels, NewEditionShearWithTorsion) {
     const int32_t grade = 40;
     const float fcd = 18.4f, ftd = 1.65f;
-    // A thin panel: the message and no steel.
+    // A thin panel (b/h0 = 0.1 < 0.15): the message, the unmet clause on a line of its own, and
+    // the stirrups of the shear alone, the torsion steel not designed.
     PanelSteel thin;
     const std::string report = report_of([&] {
         thin = new_edition::TVACT(7, 1, 5.0e7f, 3.0e5f, 1.0f, 100, 1000, 1100, 1.0e7f, grade, 40, fcd, ftd, 1260, 0,
                                   280, 330, 1, 2);
     });
-    EXPECT_NE(report.find("剪扭构件的高厚比大于 6，H= 1000.00 B=  100.00 H0/B=   10.00"), std::string::npos) << report;
-    EXPECT_EQ(thin.AVS + thin.ATS + thin.ATL, 0.0f);
+    EXPECT_EQ(report,
+              "剪扭构件的高厚比大于 6，H= 1000.00 B=  100.00 H0/B=   10.00\r\n截面承载力应符合专门规定(混规第 4.3.1 条注)\r\n"
+              "  情况 7 左上翼不满足剪扭构件的截面要求, 剪扭钢筋未计算, 仅按受剪配置箍筋, 需加厚腹板\r\n");
+    // 1.1·0.45·b·h0·√((2 + 0.6P)·√fcu,k·ρsv·fsv) = γ0·V
+    const double rho = 3.0e5 * 3.0e5 / std::pow(0.495 * 100 * 1000, 2) / ((2 + 0.6 * 2) * std::sqrt(40.0) * 280);
+    EXPECT_NEAR(thin.AVS, rho * 100, rho * 100 * 1e-5);
+    EXPECT_EQ(thin.ATS + thin.ATL, 0.0f);
     // Too small a section: all three marked and the message of clause 5.5.3.
     PanelSteel small;
     const std::string failed = report_of([&] {
@@ -202,10 +209,17 @@ TEST(SkloPanels, NewEditionShearWithTorsion) {
     });
     EXPECT_EQ(twisted.ATS, kFailed);
     EXPECT_NE(torque_only.find("  情况 6 右上翼不满足 GAMA0*(V/B/H0+T/WT) <="), std::string::npos) << torque_only;
-    // Within the limits both steels are designed; the shear term carries no tendon share.
+    // Within the limits both steels are designed; the shear term carries no tendon share, and the
+    // concrete's share is that of formula 5.5.4-1, reduced by βt = 1.5/(1 + 0.5·V·Wt/(T·b·h0)):
+    // 0.05·(10 − 2βt)·α1·α3·b·h0·√((2 + 0.6P)·√fcu,k·ρsv·fsv) = γ0·V.
     const PanelSteel both = new_edition::TVACT(5, 5, 2.0e7f, 6.0e5f, 1.0f, 400, 1000, 1100, 5.0e7f, grade, 40, fcd,
                                                ftd, 1260, 500, 280, 330, 1, 2);
-    EXPECT_FLOAT_EQ(both.AVS, new_edition::VV5271(6.0e5f, grade, 400, 1000, 1.0f, 1260, 0, 280, 1, 2));
+    const double beta_t = 1.5 / (1 + 0.5 * 6.0e5 * 5.0e7 / (2.0e7 * 400 * 1000));
+    const double capacity = 0.05 * (10 - 2 * beta_t) * 1.1 * 400 * 1000 *
+                            std::sqrt((2 + 0.6 * 2) * std::sqrt(40.0) * both.AVS / 400 * 280);
+    EXPECT_NEAR(beta_t, 0.5217, 1e-4);
+    EXPECT_NEAR(capacity, 6.0e5, 6.0e5 * 1e-5);
+    EXPECT_GT(both.AVS, new_edition::VV5271(6.0e5f, grade, 400, 1000, 1.0f, 1260, 0, 280, 1, 2));
     EXPECT_GT(both.ATS, 0.0f);
     EXPECT_GT(both.ATL, 0.0f);
 }
@@ -233,6 +247,17 @@ TEST(SkloPanels, OldEditionFormulas) {
     EXPECT_NE(report.find("  情况 6 右上翼不满足 V/B/H0+T/WT < 0.25*fc*GAMAB/GAMABC (混规公式 4.3.1-1)"),
               std::string::npos)
         << report;
+    // A web too slender for shear with torsion (h0/b = 1500/250 = 6): the message, the unmet
+    // clause, and the stirrups of the shear alone (V − 0.07·KGC·Ra·b·h0 − 0.05·NP0)/(KGS·fsv·h0)·2/3.
+    PanelSteel slender;
+    const std::string thin = report_of([&] {
+        slender = old_edition::TVACT(5, 5, 6.0e7f, 6.0e5f, 250, 1500, 1600, 5.0e7f, 40, Ra, Rl, fsv, fyl, 1.0e6f,
+                                     6.4e5f, KGC, KGS);
+    });
+    EXPECT_NE(thin.find("  情况 5   腹板不满足剪扭构件的截面要求"), std::string::npos) << thin;
+    EXPECT_NEAR(slender.AVS, (6.0e5 - 0.07 * 0.76 * 20.25 * 250 * 1500 - 0.05 * 1.0e6) / (0.76 * 240 * 1500) * 2 / 3,
+                1e-5);
+    EXPECT_EQ(slender.ATS + slender.ATL, 0.0f);
     // Without torsion steel (strength 0) no torsion bars are designed, and a panel without area
     // takes no axial stress.
     PanelSteel pure;
@@ -472,6 +497,48 @@ TEST(SkloBars, PlacingSpanIsTheWebAndItsOverhangs) {
     }
 }
 
+// The tables of a box girder (girder 2) over three sections, stirrups Φ12 of two legs
+// (2 × 113.1 mm²): the placing ranges across the deck from its left edge, girder 1's top slab end
+// at U = −2,500 at the same section (its overhang beyond the effective width plays no part): top
+// 1500 − 200 − 1000 + 2500 = 2,800 to 1500 + 200 + 1100 + 2500 = 5,300, bottom 3,300 to 4,800.
+// Node 10 needs 8.80 mm²/mm: 226.2 / 8.80 = 25.7 mm, too tight to build, noted as unmet; node 11
+// 2.0 mm²/mm (113 mm) is not; node 12 failed by its own message and is not noted again.
+TEST(SkloReport, RangesFromTheDeckEdgeAndStirrupsTooTight) {
+    ISection s;
+    const float U[7] = {0, 1500, 3000, 700, 1500, 2300, 1500}, V[7] = {-700, -700, -700, 1100, 1100, 1100, 0};
+    const float Bm[5] = {1000, 1100, 500, 600, 1800}, T[5] = {200, 200, 200, 200, 400};
+    std::copy(U, U + 7, s.U);
+    std::copy(V, V + 7, s.V);
+    std::copy(Bm, Bm + 5, s.Bm);
+    std::copy(T, T + 5, s.T);
+    ISection first;
+    first.U[0] = -2500, first.B[0] = 1500, first.Bm[0] = 700;
+    GirderTables t;
+    t.girder = 2;
+    t.held_kind = "BOX2";
+    t.nodes = {10, 11, 12};
+    t.anchored = {false, false, false};
+    t.design.resize(3);
+    t.design[0].left.web_shear = 8.80f;
+    t.design[1].left.web_shear = 2.0f;
+    t.design[2].left.web_shear = kFailed;
+    t.sections = {s, s, s};
+    t.first_girder = {first, first, first};
+    t.bar_area = 490.9f, t.bar_diameter = 25;
+    t.stirrup_area = 12 * 12 * 0.7853975f, t.stirrup_diameter = 12;
+    const std::string report = report_of([&] { write_girder_tables(t); });
+    EXPECT_NE(report.find("   10       0  9999.    2800.    5300.         0  9999.    3300.    4800."), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("  10      26.      9999.      9999.      9999.      9999.\r\n"), std::string::npos) << report;
+    const std::string note = " 主梁  2 截面   10 腹板剪箍 箍筋直径 12. MM 2 肢, 间距  25.7 MM 小于 100. MM, "
+                             "不满足布筋要求, 需增加箍筋肢数或加大箍筋直径\r\n";
+    EXPECT_NE(report.find(note), std::string::npos) << report;
+    // One note only: the unmet spacing of node 10.
+    std::size_t unmet = 0;
+    for (std::size_t at = report.find("不满足"); at != std::string::npos; at = report.find("不满足", at + 1)) ++unmet;
+    EXPECT_EQ(unmet, 1u) << report;
+}
+
 // The web of an arc-bottom box's hogging zone: the outer girders take their arc slab along its
 // slope from point 5 (girder 1 to point 6 with the right bottom thickness, the last girder to
 // point 4 with the left one); a box of one girder takes the last girder's, as its depth does; an
@@ -489,6 +556,8 @@ TEST(SkloFlexure, ArcBottomOuterWeb) {
     bare.T[2] = bare.T[3] = 0;
     ISection one = s;
     one.T[3] = 100;  // the first girder's formula would give 100 × 500 / 300
+    ISection rising = s;
+    rising.V[5] = rising.V[4] - 300;  // the arc slab rising towards the outside: the same width
     struct Case {
         const char* what;
         const ISection& s;
@@ -502,6 +571,7 @@ TEST(SkloFlexure, ArcBottomOuterWeb) {
         {"inner girder", s, false, false, 300},
         {"level arc slab", level, true, false, 300},
         {"arc slab without thickness", bare, false, true, 300},
+        {"arc slab rising outwards", rising, true, false, 250.0f * 500 / 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -556,6 +626,13 @@ TEST(SkloShear2, EffectiveDepthToTheTensionSteel) {
     const TensionSteel none = tension_steel(false, 3200, 1400, std::vector<GroupTendon>{}, 0, 60, 1260, 330);
     EXPECT_FLOAT_EQ(none.h0, 3140);
     EXPECT_FLOAT_EQ(none.area, 0);
+    // A tendon that the data put below the section (WK: 2,200 mm below the top of a girder the
+    // engines take as 2,162 mm deep) counts at the bottom face: h0 never beyond the section.
+    const std::vector<GroupTendon> low{{2200, 3000}};
+    EXPECT_FLOAT_EQ(tension_steel(false, 2162, 900, low, 0, 60, 1260, 330).h0, 2162);
+    // Above the top, under a hogging moment: at the top face, h0 = h.
+    const std::vector<GroupTendon> high{{-40, 3000}};
+    EXPECT_FLOAT_EQ(tension_steel(true, 2162, 900, high, 0, 60, 1260, 330).h0, 2162);
 }
 
 }  // namespace

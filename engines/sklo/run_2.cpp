@@ -14,6 +14,7 @@
 #include "engines/sklo/materials.h"
 #include "engines/sklo/readers.h"
 #include "engines/sklo/report.h"
+#include "engines/sklo/section_geometry.h"
 #include "engines/sklo/shear_2.h"
 #include "engines/sklo/sklo.h"
 #include "engines/shared/stage_data.h"
@@ -203,33 +204,6 @@ Groups tendon_groups(const std::vector<Tendon>& tendons, const std::vector<std::
     return g;
 }
 
-// Depth, centroid distance from the top and from the bottom, and the web width of the section.
-struct Geometry {
-    float h = 0, yc = 0, hb = 0, b = 0;
-};
-Geometry section_geometry(const ISection& s, const std::string& kind, const std::string& code, int32_t girder,
-                          int32_t NG) {
-    const float* T = s.T;
-    const float* V = s.V;
-    Geometry g;
-    g.b = web_width(s);
-    g.h = V[4] - V[1];
-    if (T[2] > 0 && T[3] == 0) g.h += T[2] / 2 + T[0] / 2, g.yc = T[0] / 2 - V[1];
-    else if (T[2] == 0 && T[3] > 0) g.h += T[1] / 2 + T[3] / 2, g.yc = T[1] / 2 - V[1];
-    else if (T[2] > 0 && T[3] > 0) g.h += (T[0] + T[1] + T[2] + T[3]) / 4, g.yc = (T[0] + T[1]) / 4 - V[1];
-    else {
-        const float tf = std::max(T[0], T[1]);
-        g.h = V[4] - V[1] + tf / 2, g.yc = tf / 2 - V[1];
-    }
-    g.hb = g.h - g.yc;
-    if (kind == "PLAT") g.h = (T[0] + T[1]) / 2, g.yc = g.hb = g.h / 2;
-    if (code == "QAR") {
-        if (girder == 1) g.yc = T[1] / 2 - V[1], g.h = V[5] + g.yc, g.hb = V[5];
-        if (girder == NG) g.yc = T[0] / 2 - V[1], g.h = V[3] + g.yc, g.hb = V[3];
-    }
-    return g;
-}
-
 // The arc-bottom box's outer web in a hogging section.
 float outer_web(const ISection& s, int32_t girder, int32_t NG, float b) {
     return arc_outer_web(s, girder == 1, girder == NG, b);
@@ -303,7 +277,7 @@ struct ShearSide {
 // The stirrups and torsion steel of rows 5 to 8, by the kind of the section; `rows` hold the
 // combined forces without γ0 (the clauses apply it).
 SideDesign shear_torsion(const Engine& e, const ISection& s, const Geometry& geo, const std::string& kind,
-                         const std::string& code, int32_t girder, int32_t node, const CombinationRows& rows,
+                         const std::string& code, int32_t girder, const CombinationRows& rows,
                          float APBSIN, int32_t IALPHA, const ShearSide& side) {
     SideDesign d;
     const float cb = e.steel.bottom_cover, ct = e.steel.top_cover, c = e.stirrup_line, g0 = e.g.IMPORTANCE;
@@ -425,7 +399,7 @@ void check_section(Engine& e, Girder& gd, int32_t stage, int32_t i, int32_t IALP
                           bars(now.right.bottom)};
     for (auto [side, from] : {std::pair{&now.left, &left}, std::pair{&now.right, &right}}) {
         const float top = side->top, bottom = side->bottom;
-        *side = shear_torsion(e, s, geo, kind, e.girders.kind, gd.number, node, rows, groups.APBSIN, IALPHA, *from);
+        *side = shear_torsion(e, s, geo, kind, e.girders.kind, gd.number, rows, groups.APBSIN, IALPHA, *from);
         side->top = top, side->bottom = bottom;
     }
     SectionDesign& held = gd.design[static_cast<std::size_t>(i - 1)];
@@ -442,10 +416,11 @@ void girder_tables(const Engine& e, const Girder& gd) {
     t.design = gd.design;
     t.bar_area = e.bar_area, t.stirrup_area = e.stirrup_area, t.torsion_area = e.torsion_area;
     t.bar_diameter = e.steel.bending_diameter;
+    t.stirrup_diameter = e.steel.stirrup_diameter;
     for (int32_t i = 1; i <= e.NI; ++i) {
         t.anchored.push_back(e.anchorage(e.nodes[static_cast<std::size_t>(i - 1)]) != 0);
         t.sections.push_back(UVSBTG(gd.number, i));
-        t.first_girder.push_back(gd.number == 1 ? t.sections.back() : UVSBTG(1, e.NI));
+        t.first_girder.push_back(gd.number == 1 ? t.sections.back() : UVSBTG(1, i));
     }
     write_girder_tables(t);
 }

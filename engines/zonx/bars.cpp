@@ -69,6 +69,19 @@ void write_unplaced_notes(int unit, int32_t girder, float d, const std::vector<U
     }
 }
 
+void mark_tight_stirrups(int32_t node, const char* piece, int32_t legs, float spacing, bool failed,
+                         std::vector<TightStirrups>& tight) {
+    if (failed || !(spacing > 0.0f) || spacing >= kLeastStirrupSpacing) return;
+    tight.push_back({node, piece, legs, spacing});
+}
+
+void write_tight_stirrup_notes(int unit, int32_t girder, float d, const std::vector<TightStirrups>& tight) {
+    for (const TightStirrups& t : tight)
+        ftn::write(unit, "(' 主梁',I3,' 截面',I5,1X,A,' 箍筋直径',F4.0,' MM',I2,' 肢, 间距',F6.1,' MM 小于',F5.0,"
+                         "' MM, 不满足布筋要求, 需增加箍筋肢数或加大箍筋直径')",
+                   girder, t.node, std::string(t.piece), d, t.legs, t.spacing, kLeastStirrupSpacing);
+}
+
 float DD(float A1, float D1, float A2, float D2) {
     if (A1 == 0.0f && A2 == 0.0f) return 0.0f;
     // n·d² = 4A/π and n·d = 4A/(π·d): de = (A1 + A2) / (A1/D1 + A2/D2).

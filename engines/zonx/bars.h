@@ -53,6 +53,23 @@ void mark_unplaced(int32_t node, bool top, float d, float range, int32_t& count,
 // and the range. Written after the girder's tables, so that the tables keep their rows in place.
 void write_unplaced_notes(int unit, int32_t girder, float d, const std::vector<UnplacedBars>& unplaced);
 
+// Stirrups laid closer than they can be built: the least spacing of stirrups (mm).
+inline constexpr float kLeastStirrupSpacing = 100.0f;
+struct TightStirrups {
+    int32_t node = 0;     // of the section
+    const char* piece = "";  // the table's column: which stirrups
+    int32_t legs = 2;     // legs of one stirrup the spacing was worked out with
+    float spacing = 0;    // mm
+};
+// Notes stirrups of `legs` legs at `spacing` in `tight` when the spacing is below the least;
+// a design that failed (its requirement the failure value, reported by its own message) and
+// stirrups not needed are left alone.
+void mark_tight_stirrups(int32_t node, const char* piece, int32_t legs, float spacing, bool failed,
+                         std::vector<TightStirrups>& tight);
+// One line on `unit` for each noted stirrup spacing of the girder, naming the section, the
+// stirrups of the steel data (diameter d) and what to change. Written after the girder's tables.
+void write_tight_stirrup_notes(int unit, int32_t girder, float d, const std::vector<TightStirrups>& tight);
+
 // DD: the equivalent diameter Σn·d²/Σn·d of two groups of bars (areas A1, A2 of bars of
 // diameters D1, D2; n the bar count area/(π·d²/4)), JTG D62-2004 6.4.3; 0 when both areas are 0.
 float DD(float A1, float D1, float A2, float D2);

@@ -94,11 +94,28 @@ float steel_percentage(float As, float b, float h0) {
     return std::min(100.0f * As / (b * h0), 2.5f);
 }
 
-float VV5271(float V, int32_t MC, float b, float h0, float GAMA0, float FSV, int32_t ISIGN, float P) {
+namespace {
+
+// The stirrups per mm (both legs) that give the concrete and the stirrups together
+// Vcs = α1·k·b·h0·√((2 + 0.6P)·√fcu,k·ρsv·fsv) ≥ γ0·V (N, mm), k the clause's coefficient with
+// α3 = 1.1: 1.1·0.45 (×10⁻³ kN) under shear alone (formula 5.2.7-2), 1.1·0.05·(10 − 2βt) under
+// shear with torsion (formula 5.5.4-1).
+float stirrups_for_shear(float k, float V, int32_t MC, float b, float h0, float GAMA0, float FSV, int32_t ISIGN,
+                         float P) {
     const float alpha1 = ISIGN == 1 ? 1.0f : 0.9f;
-    const float R = GAMA0 * V / (0.495f * alpha1 * b * h0);
+    const float R = GAMA0 * V / (k * alpha1 * b * h0);
     const float ratio = std::clamp(P, 0.0f, 2.5f);
     return b * R * R / ((2.0f + 0.6f * ratio) * std::sqrt(static_cast<float>(MC)) * FSV);
+}
+
+}  // namespace
+
+float VV5271(float V, int32_t MC, float b, float h0, float GAMA0, float FSV, int32_t ISIGN, float P) {
+    return stirrups_for_shear(0.495f, V, MC, b, h0, GAMA0, FSV, ISIGN, P);
+}
+
+float VV5541(float V, float beta_t, int32_t MC, float b, float h0, float GAMA0, float FSV, int32_t ISIGN, float P) {
+    return stirrups_for_shear(0.055f * (10.0f - 2.0f * beta_t), V, MC, b, h0, GAMA0, FSV, ISIGN, P);
 }
 
 void TT5511(float T, float FTD, float FSV, float FST, float Wt, const Core& core, float GAMA0, PieceSteel& s) {
@@ -112,7 +129,7 @@ void TV554(float T, float V, float GAMA0, float b, float h0, int32_t MC, float F
            const Core& core, float FTD, float FST, float P, PieceSteel& s) {
     const float beta = clamp_beta(1.5f / (1.0f + 0.5f * V * Wt / (T * b * h0)));
     const float alphah = (b >= 0.1f * h0 && b <= 0.25f * h0) ? 4.0f * b / h0 : 1.0f;
-    s.AVS = VV5271(V, MC, b, h0, GAMA0, FSV, ISIGN, P);
+    s.AVS = VV5541(V, beta, MC, b, h0, GAMA0, FSV, ISIGN, P);
     if (!core_missing(core, s)) {
         s.ATS = (GAMA0 * T - 0.35f * beta * alphah * FTD * Wt) / (std::sqrt(1.2f) * FSV * core.Acor) *
                 kOneOverOnePointTwo;
@@ -139,6 +156,14 @@ void SECT12(int32_t IC, int32_t IPANEL, float T, float V, float, float b, float 
                "  情况", IC, panel_name(IPANEL), V, b, h0, T, Wt, MC);
 }
 
+float shear_stirrups(int32_t IC, int32_t IPANEL, float V, float GAMA0, float b, float h0, int32_t MC, float FTD,
+                     float FSV, int32_t ISIGN, float P) {
+    if (V5210(FTD, b, h0, GAMA0) >= V) return 0.0f;
+    if (V529(MC, b, h0, GAMA0) >= V) return VV5271(V, MC, b, h0, GAMA0, FSV, ISIGN, P);
+    SECT10(IC, IPANEL, V, GAMA0, MC, b, h0);
+    return kFailed;
+}
+
 PieceSteel TVACT(int32_t IC, int32_t IPANEL, float T, float V, float GAMA0, float b, float h0, float h, float Wt,
                  int32_t MC, float AS_CORE, float FCD, float FTD, float FSV, float FST, int32_t ISIGN, float P) {
     PieceSteel s;
@@ -153,16 +178,12 @@ PieceSteel TVACT(int32_t IC, int32_t IPANEL, float T, float V, float GAMA0, floa
         }
         TT5511(T, FTD, FSV, FST, Wt, core, GAMA0, s);
     } else if (T4382(FTD, Wt, GAMA0) >= T) {
-        if (V5210(FTD, b, h0, GAMA0) >= V) {
-            s.AVS = 0.0f;
-        } else if (V529(MC, b, h0, GAMA0) >= V) {
-            s.AVS = VV5271(V, MC, b, h0, GAMA0, FSV, ISIGN, P);
-        } else {
-            s.AVS = kFailed;
-            SECT10(IC, IPANEL, V, GAMA0, MC, b, h0);
-        }
+        s.AVS = shear_stirrups(IC, IPANEL, V, GAMA0, b, h0, MC, FTD, FSV, ISIGN, P);
     } else if (b / h0 < 0.15f) {
+        // Too slender a web for the rules of shear with torsion: the clause is not met, and the
+        // web gets at least the stirrups its shear asks for.
         SECT5(IPANEL);
+        s.AVS = shear_stirrups(IC, IPANEL, V, GAMA0, b, h0, MC, FTD, FSV, ISIGN, P);
     } else {
         const float S = VT553(V, T, b, h0, Wt, GAMA0);
         if (S <= 0.5f * FTD) return s;  // within the concrete's own share
@@ -234,6 +255,20 @@ void SECT12(int32_t IC, int32_t IPANEL, float T, float V, float b, float h0, flo
                "  情况", IC, panel_name(IPANEL), V, b, h0, T, Wt, RA, GAMABC);
 }
 
+void SECT5(int32_t IC, int32_t IPANEL, float b, float h0) {
+    ftn::write(kReportUnit,
+               "(1A6,1I2,1X,1A6,'不满足 h0/b < 6 (混规第 4.3.1 条注), h0/b=',F6.2,"
+               "', 剪扭钢筋未计算, 仅按受剪配置箍筋, 需加厚腹板')",
+               "  情况", IC, panel_name(IPANEL), h0 / b);
+}
+
+float shear_stirrups(int32_t IC, int32_t IPANEL, float V, float b, float h0, float RA, float RGK, float GAMABC,
+                     float GAMABS) {
+    if (V421(RA, b, h0, GAMABC) >= V) return VV4231(V, RA, b, h0, RGK, GAMABC, GAMABS);
+    SECT10(IC, IPANEL, V, RA, b, h0, GAMABC);
+    return kFailed;
+}
+
 PieceSteel TVACT(int32_t IC, int32_t IPANEL, float T, float V, float b, float h0, float h, float Wt, float AS_CORE,
                  float RA, float RL, float RGK, float RGT, float GAMABC, float GAMABS) {
     PieceSteel s;
@@ -248,14 +283,12 @@ PieceSteel TVACT(int32_t IC, int32_t IPANEL, float T, float V, float b, float h0
         }
         TT4331(T, RL, RGK, RGT, Wt, core, GAMABC, GAMABS, s);
     } else if (T4382(RL, Wt, GAMABC) >= T) {
-        if (V421(RA, b, h0, GAMABC) >= V) {
-            s.AVS = VV4231(V, RA, b, h0, RGK, GAMABC, GAMABS);
-        } else {
-            s.AVS = kFailed;
-            SECT10(IC, IPANEL, V, RA, b, h0, GAMABC);
-        }
+        s.AVS = shear_stirrups(IC, IPANEL, V, b, h0, RA, RGK, GAMABC, GAMABS);
     } else if (h0 / b >= 6.0f) {
-        // too slender a web for combined shear and torque: no steel is designed
+        // Too slender a web for the rules of shear with torsion: the clause is not met, and the
+        // web gets at least the stirrups its shear asks for.
+        SECT5(IC, IPANEL, b, h0);
+        s.AVS = shear_stirrups(IC, IPANEL, V, b, h0, RA, RGK, GAMABC, GAMABS);
     } else {
         const float S = VT431(V, T, b, h0, Wt);
         if (S <= 0.7f * GAMABC * RL) return s;

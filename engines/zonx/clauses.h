@@ -59,6 +59,9 @@ float VT553(float V, float T, float b, float h0, float Wt, float GAMA0);
 // The stirrups per mm (both legs) for the shear V by formula 5.2.7-1; P = 100·ρ, the section's
 // longitudinal tension steel ratio in per cent (taken at 2.5 when larger).
 float VV5271(float V, int32_t MC, float b, float h0, float GAMA0, float FSV, int32_t ISIGN, float P);
+// The same under shear with torsion (formula 5.5.4-1): the concrete's share reduced by the
+// torsion factor βt (0.5 … 1.0), (10 − 2βt)/9 of the shear-alone share.
+float VV5541(float V, float beta_t, int32_t MC, float b, float h0, float GAMA0, float FSV, int32_t ISIGN, float P);
 // The longitudinal steel ratio P = 100·As/(b·h0) of formula 5.2.7-1, capped at 2.5; none
 // without a section.
 float steel_percentage(float As, float b, float h0);
@@ -68,6 +71,11 @@ void TV554(float T, float V, float GAMA0, float b, float h0, int32_t MC, float F
 void SECT5(int32_t IPANEL);
 void SECT10(int32_t IC, int32_t IPANEL, float V, float GAMA0, int32_t MC, float b, float h0);
 void SECT12(int32_t IC, int32_t IPANEL, float T, float V, float GAMA0, float b, float h0, float Wt, int32_t MC);
+// The stirrups of a piece under shear alone: none where the concrete carries the shear
+// (formula 5.2.10), formula 5.2.7-1 up to the limit of 5.2.9, beyond it the failure mark and
+// the message of 5.2.9.
+float shear_stirrups(int32_t IC, int32_t IPANEL, float V, float GAMA0, float b, float h0, int32_t MC, float FTD,
+                     float FSV, int32_t ISIGN, float P);
 PieceSteel TVACT(int32_t IC, int32_t IPANEL, float T, float V, float GAMA0, float b, float h0, float h, float Wt,
                  int32_t MC, float AS_CORE, float FCD, float FTD, float FSV, float FST, int32_t ISIGN, float P);
 }  // namespace new_edition
@@ -86,6 +94,12 @@ void TV436(float T, float V, float b, float h0, float Wt, const Core& core, floa
            float GAMABC, float GAMABS, PieceSteel& s);
 void SECT10(int32_t IC, int32_t IPANEL, float V, float RA, float b, float h0, float GAMABC);
 void SECT12(int32_t IC, int32_t IPANEL, float T, float V, float b, float h0, float Wt, float RA, float GAMABC);
+// The message of a web too slender for the rules of shear with torsion (h0/b ≥ 6).
+void SECT5(int32_t IC, int32_t IPANEL, float b, float h0);
+// The stirrups of a piece under shear alone: formula 4.2.3-1 up to the limit of 4.2.1, beyond
+// it the failure mark and the message of 4.2.1.
+float shear_stirrups(int32_t IC, int32_t IPANEL, float V, float b, float h0, float RA, float RGK, float GAMABC,
+                     float GAMABS);
 PieceSteel TVACT(int32_t IC, int32_t IPANEL, float T, float V, float b, float h0, float h, float Wt, float AS_CORE,
                  float RA, float RL, float RGK, float RGT, float GAMABC, float GAMABS);
 }  // namespace old_edition

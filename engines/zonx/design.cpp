@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engines/zonx/arc_web.h"
 #include "engines/zonx/bars.h"
 #include "engines/zonx/clauses.h"
 #include "engines/zonx/flexure.h"
@@ -17,18 +18,10 @@ namespace zonx {
 
 namespace {
 
-float hypot2(float a, float b) { return std::sqrt(a * a + b * b); }
-
-// The width of the inclined outer web of an arc-bottom box (girder 1 or girder NG); 0 for the
-// girders between.
-float arc_web_width(const Common& c) {
-    auto U = [&](int k) { return c.U(k, c.IGIR); };
-    auto V = [&](int k) { return c.V(k, c.IGIR); };
-    auto T = [&](int k) { return c.T(k, c.IGIR); };
-    float width = 0;
-    if (c.IGIR == 1) width = T(4) * hypot2(V(5) - V(6), U(5) - U(6)) / (V(6) - V(5));
-    if (c.IGIR == c.NG) width = T(3) * hypot2(V(5) - V(4), U(5) - U(4)) / (V(4) - V(5));
-    return width;
+// The web of girder IGIR of an arc-bottom box: its arc slab for an outer girder, else b.
+float arc_web(const Common& c, float b) {
+    const int g = c.IGIR;
+    return arc_outer_web(&c.U(1, g), &c.V(1, g), &c.T(1, g), g == 1, g == c.NG, b);
 }
 
 }  // namespace
@@ -58,26 +51,27 @@ void flexural_design(Common& c) {
                 bf = T(5);
                 hf = h0;
             }
+            // The effective widths Bm of .111 are the overhangs beyond the web's faces: the
+            // compression flange is the web and its overhangs whole.
             if (T(3) == 0.0f && T(4) > 0.0f) {
-                bf = T(5) / 2.0f + Bm(4);
+                bf = c.BW + Bm(4);
                 hf = T(4);
             } else if (T(3) > 0.0f && T(4) == 0.0f) {
-                bf = T(5) / 2.0f + Bm(3);
+                bf = c.BW + Bm(3);
                 hf = T(3);
             } else if (T(3) > 0.0f && T(4) > 0.0f) {
-                bf = Bm(3) + Bm(4);
+                bf = c.BW + Bm(3) + Bm(4);
                 hf = (T(3) + T(4)) / 2.0f;
             }
             if (c.SKIND == "QAR") {
-                const float width = arc_web_width(c);
-                if (c.IGIR == 1 || c.IGIR == c.NG) bf = width;
+                if (c.IGIR == 1 || c.IGIR == c.NG) bf = arc_web(c, c.BW);
                 hf = h0;
             }
         } else {
             Md = c.MX(cs);
             h0 = c.H - c.AB;
             Y1 = c.YT;
-            bf = Bm(1) + Bm(2);
+            bf = c.BW + Bm(1) + Bm(2);
             hf = (T(1) + T(2)) / 2.0f;
             if (c.GKIND == "PLAT") {
                 // The bars at the depth of the part they lie over; the compression zone over the
@@ -230,19 +224,9 @@ PieceSteel piece(const Common& c, int IC, int IPANEL, float T, float V, float b,
 // concrete carries alone (0.5 ftd b h0 / γ0 at least V) needs none by calculation; the old
 // edition's stirrup formula comes to 0 below its own limit (0.07 Ra b h0 γb/γc).
 float box_shear(const Common& c, int IC, int IPANEL, float V, float b, float h0, float P) {
-    if (c.new_code()) {
-        const float g0 = c.IMPORTANCE;
-        if (new_edition::V5210(c.FTD, b, h0, g0) >= V) return 0.0f;
-        if (new_edition::V529(c.MC, b, h0, g0) >= V)
-            return new_edition::VV5271(V, c.MC, b, h0, g0, c.FSV, c.ISIGN(c.J), P);
-        new_edition::SECT10(IC, IPANEL, V, g0, c.MC, b, h0);
-        return kFailed;
-    }
-    const float G = old_edition::GAMABC;
-    if (old_edition::V421(c.RA, b, h0, G) >= V)
-        return old_edition::VV4231(V, c.RA, b, h0, c.RGK, G, old_edition::GAMABS);
-    old_edition::SECT10(IC, IPANEL, V, c.RA, b, h0, G);
-    return kFailed;
+    if (c.new_code())
+        return new_edition::shear_stirrups(IC, IPANEL, V, c.IMPORTANCE, b, h0, c.MC, c.FTD, c.FSV, c.ISIGN(c.J), P);
+    return old_edition::shear_stirrups(IC, IPANEL, V, b, h0, c.RA, c.RGK, old_edition::GAMABC, old_edition::GAMABS);
 }
 
 void slab_pieces(Common& c) {
@@ -294,8 +278,7 @@ void box_pieces(Common& c) {
     auto B = [&](int k) { return c.B(k, c.IGIR); };
     auto Bm = [&](int k) { return c.Bm(k, c.IGIR); };
     const float h0 = c.H - (c.AT + c.AB) / 2.0f;
-    float b = c.BW;
-    if (c.SKIND == "QAR" && (c.IGIR == 1 || c.IGIR == c.NG)) b = arc_web_width(c);
+    const float b = c.SKIND == "QAR" ? arc_web(c, c.BW) : c.BW;
     const float s[4] = {0.5f, -0.5f, -0.5f, 0.5f};
     for (int cs = 1; cs <= 8; ++cs) {
         c.SVC(cs) = box_shear(c, cs, 5, std::fabs(c.QY(cs)), b, h0, steel_percentage(c, cs, b, h0));

@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "engines/zonx/arc_web.h"
 #include "engines/zonx/bars.h"
 #include "engines/zonx/clauses.h"
 #include "engines/zonx/crack.h"
@@ -119,9 +121,13 @@ TEST(ZonxClauses, NewEdition) {
         {50.0e6f, 0, b, 1, 0, 0.3403059, 1012.7503, ""},             // torsion alone
         // a torque alone beyond the section limit: T/Wt = 130/45 = 2.889 > 0.51·√30 = 2.793
         {130.0e6f, 0, b, 1, fail, fail, fail, "  情况 3   腹板不满足 γ0*(V/b/h0+T/Wt)<0.51*sqrt(fcu,k)"},
-        {30.0e6f, 300000, b, 1, 0.2494837, 0.1360255, 404.81188, ""},  // shear and torsion
+        // shear and torsion: the concrete's share of formula 5.5.4-1 with βt = 1.5/(1 + 0.5·V·Wt/(T·b·h0))
+        // = 0.857, Asv/s = b·(γ0·V/(0.05·(10 − 2βt)·1.1·b·h0))²/((2 + 0.6P)·√fcu,k·fsv)
+        {30.0e6f, 300000, b, 1, 0.2943522, 0.1360255, 404.81188, ""},
         {200.0e6f, 300000, b, 1, fail, fail, fail, "  情况 3   腹板不满足 γ0*(V/b/h0+T/Wt)<0.51*sqrt(fcu,k)"},
-        {30.0e6f, 300000, 140, 1, 0, 0, 0, "  腹板的厚度与高度之比<0.15,不满足新公规第5.5.5条注"},
+        // a web too slender for shear with torsion: the clause not met, the shear's stirrups
+        // b·(γ0·V/(0.495·b·h0))²/((2 + 0.6P)·√fcu,k·fsv) designed all the same
+        {30.0e6f, 300000, 140, 1, 0.5346080, 0, 0, "  腹板的厚度与高度之比<0.15,不满足新公规第5.5.5条注"},
     };
     for (const Case& c : cases) {
         PieceSteel s;
@@ -159,7 +165,9 @@ TEST(ZonxClauses, OldEdition) {
         {160.0e6f, 0, b, fail, fail, fail, "  情况 4   腹板不满足 V/b/h0+T/Wt < 0.25*fc*γb/γc (混规公式 4.3.1-1)"},
         {30.0e6f, 300000, b, 0.44024123, 0.22386554, 666.22385, ""},
         {200.0e6f, 300000, b, fail, fail, fail, "  情况 4   腹板不满足 V/b/h0+T/Wt < 0.25*fc*γb/γc (混规公式 4.3.1-1)"},
-        {30.0e6f, 300000, 1000.0f / 6, 0, 0, 0, ""},  // h0/b of 6 under shear and torque: nothing designed
+        // h0/b of 6 under shear and torque: the clause not met, the shear's stirrups
+        // (V − 0.07·Ra·b·h0·γb/γc)/(γb/γs·Rgk·h0)·2/3 designed all the same
+        {30.0e6f, 300000, 1000.0f / 6, 0.5293616, 0, 0, "  情况 4   腹板不满足 h0/b < 6 (混规第 4.3.1 条注), h0/b=  6.00"},
     };
     for (const Case& c : cases) {
         PieceSteel s;
@@ -404,6 +412,36 @@ TEST(ZonxBars, CountsMaximaAndDiameters) {
     const Fit fits[] = {{13, 25, 685, true}, {13, 25, 684.9f, false}, {14, 25, 739, false}, {1, 25, 25, true},
                         {1, 25, 24, false},  {0, 25, 0, true},         {3, 32, 160, true},  {3, 32, 159.9f, false}};
     for (const Fit& f : fits) EXPECT_EQ(fit_in_one_layer(f.n, f.d, f.width), f.fits) << f.n << " " << f.width;
+}
+
+// Stirrups closer than 100 mm cannot be built: noted as unmet, the stirrups of the steel data
+// named with what to change. Stirrups not needed (9999) and a piece that failed by its own
+// message are not noted.
+TEST(ZonxBars, StirrupsTooTightToBuild) {
+    struct Case {
+        float spacing;
+        bool failed, noted;
+    };
+    const Case cases[] = {{25.7f, false, true}, {99.9f, false, true}, {100.0f, false, false},
+                          {9999.0f, false, false}, {0.0002f, true, false}, {0.0f, false, false}};
+    std::vector<TightStirrups> tight;
+    for (const Case& c : cases) {
+        const std::size_t before = tight.size();
+        mark_tight_stirrups(7, "腹板剪箍", 2, c.spacing, c.failed, tight);
+        EXPECT_EQ(tight.size() - before, c.noted ? 1u : 0u) << c.spacing;
+    }
+    const std::string report = report_of([&] { write_tight_stirrup_notes(kReportUnit, 1, 12, {tight.front()}); });
+    EXPECT_EQ(report, " 主梁  1 截面    7 腹板剪箍 箍筋直径 12. MM 2 肢, 间距  25.7 MM 小于 100. MM, "
+                      "不满足布筋要求, 需增加箍筋肢数或加大箍筋直径\r\n");
+}
+
+// The web of an arc-bottom box's outer girder whose arc slab is level (V6 = V5): no slope to
+// measure the slab along, the girder keeps the web's width instead of a division by zero.
+TEST(ZonxSection, LevelArcSlabKeepsTheWebWidth) {
+    const float U[7] = {-1000, 0, 1000, -400, 0, 400, 0}, V[7] = {-700, -700, -700, 500, 500, 500, 0};
+    const float T[5] = {200, 200, 250, 250, 300};
+    EXPECT_EQ(arc_outer_web(U, V, T, true, false, 300), 300.0f);
+    EXPECT_EQ(arc_outer_web(U, V, T, false, true, 300), 300.0f);
 }
 
 // T01 girder 1 section 5: 15 bars of 25 in a web of 400 between stirrups of 10 under a clear

@@ -150,12 +150,38 @@ TEST(ZonxRun, BoxPlatesTheConcreteCarriesNeedNoStirrups) {
         << folder.read("project/BX.773");
 }
 
+// An arc-bottom box whose outer arc slabs lie level (the box project's girders taken as the two
+// outer girders of an arc-bottom box, their bottom points 4, 5 and 6 at one height): the slab
+// has no slope to measure the web along, and both editions design the girders with the web's
+// own width instead of dividing by zero.
+TEST(ZonxRun, ArcBottomBoxWithALevelArcSlab) {
+    for (int code : {1, 0}) {
+        SCOPED_TRACE(code);
+        ProgramFolder folder;
+        run_chain(folder, code);
+        if (HasFatalFailure()) return;
+        std::string kinds = folder.read("project/BX.0A4");
+        ASSERT_EQ(kinds.substr(0, 3), "BOX");
+        folder.write("project/BX.0A4", "QAR" + kinds.substr(3));
+        const auto r = folder.run(folder.copy_program(code == 1 ? "zonx_2" : "zonx"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(folder.read_lines("project/HUL.DAT").back(), kStop);
+        for (const char* file : {"project/BX.773", "project/BX.772"})
+            for (const std::string& line : folder.read_lines(file)) {
+                EXPECT_EQ(line.find("***"), std::string::npos) << line;
+                EXPECT_EQ(line.find("nan"), std::string::npos) << line;
+                EXPECT_EQ(line.find("NaN"), std::string::npos) << line;
+            }
+    }
+}
+
 // Bending bars must fit their placing range in one layer with a clear spacing s of at least 30 mm
 // and the bar diameter, n d + (n - 1) s within the range; bars that do not are marked with the
 // failure count and spacing 0, and a line after the girder's tables names them, where the
-// tables' readers do not look. The bottom steel of girder 1 (5063 mm² by the new edition, 5126
-// by the old) over its range of 150 to 900 mm: 11 bars of 25 need 575 mm and fit, 26 bars of
-// 16 need 1,166 mm.
+// tables' readers do not look. The bottom steel of girder 1 (5021 mm² by the new edition, about
+// 5085 by the old, the compression flange 900 mm wide: the web and its two overhangs) over its
+// range of 150 to 900 mm: 11 bars of 25 need 575 mm and fit, 25 bars of 16 (26 by the old
+// edition) need 1,120 mm (1,166).
 TEST(ZonxRun, BendingBarsThatCannotBePlacedInOneLayer) {
     struct Case {
         const char* diameter;  // of the bending bars in .HUL, mm
@@ -165,7 +191,7 @@ TEST(ZonxRun, BendingBarsThatCannotBePlacedInOneLayer) {
     const Case cases[] = {
         {"25.0", "    2       0     0.     100.     800.        11    68.     150.     900.", ""},
         {"16.0", "    2       0     0.     100.     800.    999999     0.     150.     900.",
-         " 主梁  1 截面    2 下沿抗弯钢筋     26 根直径 16. MM, 在   750. MM 宽的布筋范围内单层排不下 "
+         " 主梁  1 截面    2 下沿抗弯钢筋     %d 根直径 16. MM, 在   750. MM 宽的布筋范围内单层排不下 "
          "(钢筋净距不小于 30 MM 及钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
     };
     for (int code : {1, 0}) {
@@ -192,7 +218,9 @@ TEST(ZonxRun, BendingBarsThatCannotBePlacedInOneLayer) {
                 continue;
             }
             ASSERT_LT(note, static_cast<long>(report.size()));
-            EXPECT_EQ(report[static_cast<std::size_t>(note)], c.note);
+            std::string expected = c.note;
+            expected.replace(expected.find("%d"), 2, code == 1 ? "25" : "26");
+            EXPECT_EQ(report[static_cast<std::size_t>(note)], expected);
             // After the last table of girder 1, before girder 2.
             EXPECT_GT(note, position("   截面  顶板另加纵向钢筋"));
             EXPECT_LT(note, position("          主  梁  号  = 2"));

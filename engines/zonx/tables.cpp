@@ -76,7 +76,8 @@ std::string bending_bar_table(Common& c, const std::string& last_kind, std::vect
         auto U = [&](int k) { return c.U(k, g) * 1000.0f; };
         auto Bm = [&](int k) { return c.Bm(k, g) * 1000.0f; };
         auto T = [&](int k) { return c.T(k, g) * 1000.0f; };
-        const float UUL = c.B(1, 1) * 1000.0f - c.Bm(1, 1) * 1000.0f - c.U(1, 1) * 1000.0f;
+        // Across the deck from its left edge, the left end of girder 1's top slab at the section.
+        const float UUL = -c.U(1, 1) * 1000.0f;
         kind = girder_kind(c);
         // A solid slab's strip lays its bars over the strip itself, from its node 1 to its node 3:
         // the strips meet without gaps and stay on the deck.
@@ -133,7 +134,7 @@ float combined(const Common& c, float sv, float st) {
     return !c.new_code() && s > 9999.0f ? 9999.0f : s;
 }
 
-void stirrup_table(const Common& c, const std::string& kind) {
+void stirrup_table(const Common& c, const std::string& kind, std::vector<TightStirrups>& tight) {
     ftn::write(R, "(/,'        由受弯构件正截面和斜截面强度要求决定的钢筋数量',/,'         主梁',I3,' 抗剪箍筋、抗扭箍筋间距及抗扭纵筋根数',/,'==============================================================')",
                c.IGIR);
     if (kind == "PLAT")
@@ -145,16 +146,26 @@ void stirrup_table(const Common& c, const std::string& kind) {
     const float two = 2.0f * c.ASV;
     for (int J = 1; J <= c.NI; ++J) {
         const int32_t ISEC = c.INF(J, 1);
+        // The spacing of the stirrups in a column, noted where it is too tight to build.
+        const auto column = [&](const char* piece, int32_t legs, float s) {
+            mark_tight_stirrups(ISEC, piece, legs, s, failed(s), tight);
+            return s;
+        };
         if (kind == "PLAT") {
-            ftn::write(R, "(I5,1X,F10.0,I8)", ISEC,
-                       combined(c, spacing(c, c.A_SV(J), two), spacing(c, c.A_ST(J), c.ASV)), bars(c.A_SL(J), c.AST));
+            const float web = column("剪扭箍筋", 2, combined(c, spacing(c, c.A_SV(J), two), spacing(c, c.A_ST(J), c.ASV)));
+            ftn::write(R, "(I5,1X,F10.0,I8)", ISEC, web, bars(c.A_SL(J), c.AST));
         } else if (kind == "TTTT") {
-            ftn::write(R, "(I4,F9.0,I11,F11.0,I9)", ISEC,
-                       combined(c, spacing(c, c.A_SV(J), two), spacing(c, c.A_ST(J), c.ASV)), bars(c.A_SL(J), c.AST),
-                       spacing(c, c.A_P1(J), c.ASV), bars(c.A_P2(J), c.AST));
+            const float web =
+                column("腹板剪扭箍", 2, combined(c, spacing(c, c.A_SV(J), two), spacing(c, c.A_ST(J), c.ASV)));
+            const float flange = column("顶板扭箍", 1, spacing(c, c.A_P1(J), c.ASV));
+            ftn::write(R, "(I4,F9.0,I11,F11.0,I9)", ISEC, web, bars(c.A_SL(J), c.AST), flange, bars(c.A_P2(J), c.AST));
         } else {
-            ftn::write(R, "(I4,F9.0,4F11.0)", ISEC, spacing(c, c.A_SV(J), two), spacing(c, c.A_P1(J), two),
-                       spacing(c, c.A_P2(J), two), spacing(c, c.A_P3(J), two), spacing(c, c.A_P4(J), two));
+            const float web = column("腹板剪箍", 2, spacing(c, c.A_SV(J), two));
+            const float p1 = column("左上剪箍", 2, spacing(c, c.A_P1(J), two));
+            const float p2 = column("右上剪箍", 2, spacing(c, c.A_P2(J), two));
+            const float p3 = column("左下剪箍", 2, spacing(c, c.A_P3(J), two));
+            const float p4 = column("右下剪箍", 2, spacing(c, c.A_P4(J), two));
+            ftn::write(R, "(I4,F9.0,4F11.0)", ISEC, web, p1, p2, p3, p4);
         }
     }
 }
@@ -185,9 +196,11 @@ void girder_tables(Common& c, const std::string& last_kind) {
     area_table(c, last_kind);
     std::vector<UnplacedBars> unplaced;
     const std::string kind = bending_bar_table(c, last_kind, unplaced);
-    stirrup_table(c, kind);
+    std::vector<TightStirrups> tight;
+    stirrup_table(c, kind, tight);
     crack_table(c);
     write_unplaced_notes(R, c.IGIR, c.DM, unplaced);
+    write_tight_stirrup_notes(R, c.IGIR, c.DSV, tight);
     ftn::write(R, "(A)", std::string());
     ftn::write(R, "(A)", std::string());
 }
