@@ -347,6 +347,8 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     // mirror image each envelope its own mirror image.
     examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kMirrorImages.count(name) > 0,
                                      kMirrorImages.count(name) > 0);
+    // Every labelled extreme of a live-load table of .CB1 is the extreme of its table.
+    EXPECT_EQ(examples::false_extremes(prog.read_lines("EXAMPLE/" + name + ".CB1")), "");
     // On a deck that is its own mirror image across, mirror girders carry the same live loads
     // arrangement by arrangement (with the forces that go with the largest and least torque),
     // and every pier top's least torque is its largest turned over.

@@ -92,6 +92,11 @@ MirrorGirders mirror_girders(const std::vector<Envelope>& envelopes);
 // the largest and the least torque exchanged (the mirror image turns the torque over); relative
 // to the largest magnitude of the column in the two tables. `row` is the arrangement.
 MirrorGirders mirror_girder_rows(const std::vector<std::string>& cb1);
+
+// The first labelled row of a live-load table of .CB1 (its lines) that is not the extreme of its
+// table: the largest and least moment and shear, and in the torque layout the largest and least
+// torque, against every row of the table; empty when every one is.
+std::string false_extremes(const std::vector<std::string>& cb1);
 // How far the least pier-top torque of each load of the first pier result file .555 (its
 // lines) is from its largest turned over, relative to the largest; 0 when no load turns the
 // pier tops.

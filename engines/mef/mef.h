@@ -87,6 +87,9 @@ struct LiveLoad {
     Vec EEE{"EEE", kArrangements};
     Vec MX{"MX", kArrangements}, QY{"QY", kArrangements}, QL{"QL", kArrangements}, QR{"QR", kArrangements};
     Ints NV{"NV", kArrangements};  // the vehicle train's number of vehicles placed
+    // The longitudinal arrangement whose values each row took (the least moment's holds the
+    // impact of hogging moments).
+    Ints ALONG{"ALONG", kArrangements};
 };
 
 // The records of one computing section in .LD1, .SE1, .TR1 and .LD2 as the span loop reads

@@ -563,7 +563,9 @@ TEST(MefRun, TwentyFourGirders) {
 
 // The engine itself on a deck where every load can be placed, in both code editions: every
 // block is written and the run ends with the stop line. The moment lines of .TR2 are 0.1 at
-// every point, so the one vehicle train that fits gives the girder a moment factor of 0.1.
+// every point, so the one vehicle train that fits gives the girder a moment factor of 0.1; the
+// two trains of the largest torque's fixed layout (.TR1) give 0.2 with the same values along
+// the girder, so the row of the largest moment is theirs.
 TEST(MefRun, SectionNumericsOnAPlaceableDeck) {
     for (int code : {0, 1}) {
         SCOPED_TRACE("code " + std::to_string(code));
@@ -580,7 +582,7 @@ TEST(MefRun, SectionNumericsOnAPlaceableDeck) {
         for (std::size_t i = 0; i + 1 < cb1.size(); ++i)
             if (cb1[i].find("汽车荷载下") != std::string::npos) {
                 ++tables;
-                EXPECT_EQ(cb1[i + 1].substr(0, 14), "   MMX=" + e("(F7.4)", 0.1f)) << i;
+                EXPECT_EQ(cb1[i + 1].substr(0, 14), "   MMX=" + e("(F7.4)", 0.2f)) << i;
             }
         EXPECT_EQ(tables, 9);
         EXPECT_EQ(folder.read("project/BR.666").size(), (18 + 27 * 9) * 82u);

@@ -31,6 +31,13 @@ struct Placing {
 };
 // Vehicle columns: for each count of 1 to KQI that fits, its leftmost and its rightmost placing.
 std::vector<Placing> vehicle_placings(int32_t KQI, float BSC1, float BSC2, int32_t code_edition);
+// Vehicle lanes that each take their own line (a quantity not linear in the position across):
+// for each count n of 1 to KQI that fits, k lanes against the left edge and n − k against the
+// right one, for k = n down to 0. Each lane is a placing of factor KC(n) and amount 1; the lanes of
+// one side stand 3.1 m apart, the outermost 1.4 m inside the carriageway edge. A sum over
+// lanes that is convex (concave) in each lane's position takes its largest (least) value at
+// one of these groups.
+std::vector<std::vector<Placing>> lane_groups(int32_t KQI, float BSC1, float BSC2, int32_t code_edition);
 // A single vehicle whose centre line keeps h from either edge: left, then right.
 std::vector<Placing> edge_placings(float h, float BSC1, float BSC2);
 // The trailer of class LD2 (none for 0) and the special vehicle (LD3 above 0).
