@@ -347,6 +347,16 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     // mirror image each envelope its own mirror image.
     examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kMirrorImages.count(name) > 0,
                                      kMirrorImages.count(name) > 0);
+    // T01's carriageway of 7.5 m holds two lanes at -2.35 and 2.35 m, on either side of the shear
+    // centre, each loading the parts of its own torque line that add: computed apart from the
+    // suite for the first two supports, 876.1 and 1204.9 kN·m (one line at the lanes' resultant
+    // gave 819.0 and 1110.6).
+    if (name == "T01") {
+        const std::map<int, double> torques = examples::vehicle_pier_torques(prog.read_lines("EXAMPLE/T01.555"));
+        ASSERT_TRUE(torques.count(1) > 0 && torques.count(2) > 0);
+        EXPECT_NEAR(torques.at(1), 876.1, 0.005 * 876.1);
+        EXPECT_NEAR(torques.at(2), 1204.9, 0.005 * 1204.9);
+    }
     // Every labelled extreme of a live-load table of .CB1 is the extreme of its table.
     EXPECT_EQ(examples::false_extremes(prog.read_lines("EXAMPLE/" + name + ".CB1")), "");
     // On a deck that is its own mirror image across, mirror girders carry the same live loads

@@ -375,6 +375,22 @@ double pier_torque_asymmetry(const std::vector<std::string>& pier_results) {
     return worst;
 }
 
+std::map<int, double> vehicle_pier_torques(const std::vector<std::string>& pier_results) {
+    const std::string title = "(5-1) 汽车对墩顶";
+    std::map<int, double> torques;
+    for (std::size_t i = 0; i < pier_results.size(); ++i) {
+        if (pier_results[i].rfind(title, 0) != 0) continue;
+        const int pier = std::atoi(pier_results[i].c_str() + title.size());
+        int row = 0;
+        for (std::size_t k = i + 1; k < pier_results.size() && row < 3; ++k)
+            if (pier_results[k].find("为最") != std::string::npos && ++row == 3) {
+                const std::vector<double> v = after_label(pier_results[k]);
+                if (v.size() >= 2) torques[pier] = v[1];
+            }
+    }
+    return torques;
+}
+
 void expect_sound_envelopes(const process::testing::ProgramFolder& prog, const std::string& project, bool mirrored,
                             bool across) {
     std::vector<Envelope> envelopes = report_envelopes(prog.read_lines(project + ".RY5"));

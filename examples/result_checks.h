@@ -102,6 +102,10 @@ std::string false_extremes(const std::vector<std::string>& cb1);
 // pier tops.
 double pier_torque_asymmetry(const std::vector<std::string>& pier_results);
 
+// The largest vehicle torque of each pier top of .555 (its lines), by pier number: row 3 of
+// its vehicle block.
+std::map<int, double> vehicle_pier_torques(const std::vector<std::string>& pier_results);
+
 // The checks on the results of a project (`project` its folder in the program folder, a slash
 // and its main name: "EXAMPLE/T01"): every row of every envelope of .RY5 and .AUB in order;
 // when `mirrored`, every envelope within 1 % of its mirror image end for end; when `across`,
