@@ -357,6 +357,16 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
         EXPECT_NEAR(torques.at(1), 876.1, 0.005 * 876.1);
         EXPECT_NEAR(torques.at(2), 1204.9, 0.005 * 1204.9);
     }
+    // F03's section 2 is of section type 1, webs at -3.3507, 0 and 3.3507 m: the rigid cross-beam
+    // line of its own edge web, loaded by the vehicles that give it the most, computed apart from
+    // the suite, gives the factor 1.4277 (the girders of the span's middle section gave 1.4171).
+    if (name == "F03") {
+        const auto factors = examples::vehicle_moment_factors(prog.read_lines("EXAMPLE/F03.CB1"), 2);
+        for (int girder : {1, 3}) {
+            ASSERT_TRUE(factors.count(girder) > 0 && !factors.at(girder).empty()) << girder;
+            EXPECT_NEAR(factors.at(girder).front(), 1.4277, 0.00005) << girder;
+        }
+    }
     // Every labelled extreme of a live-load table of .CB1 is the extreme of its table.
     EXPECT_EQ(examples::false_extremes(prog.read_lines("EXAMPLE/" + name + ".CB1")), "");
     // On a deck that is its own mirror image across, mirror girders carry the same live loads

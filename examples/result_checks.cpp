@@ -292,6 +292,26 @@ LiveTables live_tables(const std::vector<std::string>& cb1, int& highest) {
 
 }  // namespace
 
+std::map<int, std::vector<double>> vehicle_moment_factors(const std::vector<std::string>& cb1, int section) {
+    std::map<int, std::vector<double>> factors;
+    int girder = 0, at = 0;
+    bool in_table = false;
+    for (const std::string& line : cb1) {
+        if (line.rfind(std::string(20, '='), 0) == 0) {
+            std::istringstream in(line.substr(std::min(line.size(), line.find_first_not_of('='))));
+            if (!(in >> girder >> at)) girder = 0;
+            in_table = false;
+        } else if (line.find("汽车荷载下") != std::string::npos) {
+            in_table = girder > 0 && at == section;
+        } else if (in_table && line.rfind("   MMX=", 0) == 0) {
+            factors[girder].push_back(std::atof(line.c_str() + 7));
+        } else {
+            in_table = in_table && line.rfind("   MMX=", 0) == 0;
+        }
+    }
+    return factors;
+}
+
 std::string false_extremes(const std::vector<std::string>& cb1) {
     int highest = 0;
     // Row J (1 to 6) holds the largest (1) or least (-1) value of its column.

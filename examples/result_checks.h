@@ -97,6 +97,10 @@ MirrorGirders mirror_girder_rows(const std::vector<std::string>& cb1);
 // table: the largest and least moment and shear, and in the torque layout the largest and least
 // torque, against every row of the table; empty when every one is.
 std::string false_extremes(const std::vector<std::string>& cb1);
+
+// The moment factors MMX of the vehicle tables of .CB1 (its lines) at a computing section, by
+// girder: the six arrangements in order.
+std::map<int, std::vector<double>> vehicle_moment_factors(const std::vector<std::string>& cb1, int section);
 // How far the least pier-top torque of each load of the first pier result file .555 (its
 // lines) is from its largest turned over, relative to the largest; 0 when no load turns the
 // pier tops.

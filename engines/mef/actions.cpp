@@ -213,9 +213,13 @@ void single_actions(Mef& m) {
     m.K_TRAILER = TRGUA(m.grid, loads, lever).S;
     m.K_SPECIAL = TRTEGUA(m.grid, loads, lever).S;
 
-    for (int k = 1; k <= m.NG + 2; ++k) points(k) = m.TRA(IG, k);
+    // The section's own type's matrices where .TR2 has them, else the span's.
+    const bool own = static_cast<std::size_t>(m.IT) <= m.type_matrices.size() && m.IT >= 1;
+    const Mat& TRA = own ? m.type_matrices[static_cast<std::size_t>(m.IT - 1)].TRA : m.TRA;
+    const Mat& TRB = own ? m.type_matrices[static_cast<std::size_t>(m.IT - 1)].TRB : m.TRB;
+    for (int k = 1; k <= m.NG + 2; ++k) points(k) = TRA(IG, k);
     resample(m, points, m.Y_M);
-    for (int k = 1; k <= m.NG + 2; ++k) points(k) = m.TRB(IG, k);
+    for (int k = 1; k <= m.NG + 2; ++k) points(k) = TRB(IG, k);
     resample(m, points, m.Y_Q);
 
     // The girder's shares of the permanent loads.

@@ -131,6 +131,23 @@ SectionRecords read_section_files(Mef& m) {
 
 }  // namespace
 
+void read_TR2_types(Mef& m) {
+    ftn::open(kTR2, m.project.file(".TR2"), ftn::Status::Old);
+    m.type_matrices.clear();
+    if (ftn::find_key(kTR2, engine::kTypeMatricesWidth, engine::kTypeMatrices)) {
+        for (int t = 1; t <= m.NTS; ++t) {
+            Mef::SpanMatrices& s = m.type_matrices.emplace_back(Mef::SpanMatrices{m.TRA, m.TRB, m.TRC});
+            skip(kTR2, 2);
+            read_matrix(m.NG, s.TRA);
+            skip(kTR2);
+            read_matrix(m.NG, s.TRB);
+            skip(kTR2);
+            read_matrix(m.NG, s.TRC);
+        }
+    }
+    ftn::close(kTR2);
+}
+
 void open_TR2(Mef& m) {
     if (m.tr2_kept) return;
     ftn::open(kTR2, m.project.file(".TR2"), ftn::Status::Old);

@@ -941,20 +941,33 @@ void write_support_reactions(const Data& d, const Results& r) {
     }
 }
 
+// The girders' shares of a unit load across a section whose transverse points are x: moments
+// and torques by the rigid cross-beam, shears by the lever rule, each matrix after its title.
+void write_distribution(const Floats& x) {
+    ftn::write_list(kTR2, "((MX(I,J),J=1,NG+2),I=1,NG)");
+    write_matrix(rigid_crossbeam(x));
+    ftn::write_list(kTR2, "((QY(I,J),J=1,NG+2),I=1,NG)");
+    write_matrix(lever_rule(x));
+    ftn::write_list(kTR2, "((TZ(I,J),J=1,NG+2),I=1,NG)");
+    write_matrix(rigid_crossbeam(x));
+}
+
+// The matrices of each span (at the girders of its middle section's type), then those of each
+// section type at its own girders, which the distribution engine takes for the computing
+// sections of that type.
 void write_tr2(const Data& d, const Results& r) {
     const engine::GeneralData& g = d.g;
     if (d.staged) write_bearing_reactions(d, r);
     else write_support_reactions(d, r);
     ftn::write(kTR2, "(A)", " 内力横向分配矩阵：");
     for (int j = 0; j < g.NSPAN_2; ++j) {
-        const Floats& x = d.SC0[z(d.type_of(d.MID[z(j)]) - 1)];
         ftn::write_list(kTR2, "跨号 =", j + 1);
-        ftn::write_list(kTR2, "((MX(I,J),J=1,NG+2),I=1,NG)");
-        write_matrix(rigid_crossbeam(x));
-        ftn::write_list(kTR2, "((QY(I,J),J=1,NG+2),I=1,NG)");
-        write_matrix(lever_rule(x));
-        ftn::write_list(kTR2, "((TZ(I,J),J=1,NG+2),I=1,NG)");
-        write_matrix(rigid_crossbeam(x));
+        write_distribution(d.SC0[z(d.type_of(d.MID[z(j)]) - 1)]);
+    }
+    ftn::write(kTR2, "(A)", engine::kTypeMatrices);
+    for (int t = 1; t <= g.NTS; ++t) {
+        ftn::write_list(kTR2, "截面类型 =", t);
+        write_distribution(d.SC0[z(t - 1)]);
     }
 }
 
