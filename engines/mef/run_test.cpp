@@ -717,6 +717,39 @@ TEST(MefRun, UnreadableInputsEndWithoutTheStopLine) {
     }
 }
 
+// The matrices of each section type follow the spans' in .TR2: read once, type by type; a .TR2
+// without them leaves none, and the sections take the span's.
+TEST(MefRoutines, DistributionMatricesOfEachSectionType) {
+    for (const bool with_types : {false, true}) {
+        ProgramFolder folder;
+        std::ostringstream o;
+        o << " girder lines\n 内力横向分配矩阵：\n span 1\n TRA\n 9 9 9 9\n 9 9 9 9\n next\n 9 9 9 9\n 9 9 9 9\n"
+          << " next\n 9 9 9 9\n 9 9 9 9\n";
+        if (with_types) {
+            o << engine::kTypeMatrices << "\n";
+            for (int t = 1; t <= 2; ++t) {
+                o << " type " << t << "\n TRA\n";
+                for (int matrix = 0; matrix < 3; ++matrix) {
+                    if (matrix > 0) o << " next\n";
+                    for (int i = 1; i <= 2; ++i) o << " " << 100 * t + 10 * matrix + i << " 0 0 0\n";
+                }
+            }
+        }
+        folder.write_text("project/BR.TR2", o.str());
+        mef::Mef m;
+        point_at(m, folder);
+        m.NG = 2, m.NTS = 2;
+        mef::read_TR2_types(m);
+        ASSERT_EQ(m.type_matrices.size(), with_types ? 2u : 0u);
+        for (std::size_t t = 0; t < m.type_matrices.size(); ++t) {
+            EXPECT_EQ(m.type_matrices[t].TRA(2, 1), 100.0f * static_cast<float>(t + 1) + 2);
+            EXPECT_EQ(m.type_matrices[t].TRB(1, 1), 100.0f * static_cast<float>(t + 1) + 11);
+            EXPECT_EQ(m.type_matrices[t].TRC(2, 2), 0.0f);
+        }
+        ftn::close_all();
+    }
+}
+
 // Every girder takes the distribution matrices of each span as a reading of .TR2 from its key
 // gives them, also where a "/" leaves values of the matrix as the span before left them.
 TEST(MefRoutines, DistributionMatricesOfEachSpanForEveryGirder) {

@@ -1,4 +1,5 @@
-// The inputs read during the loops: the distribution matrices of .TR2 per span, and
+// The inputs read during the loops: the distribution matrices of .TR2 per span (and, read once
+// at start, those of each section type that follow them), and
 // per computing section its records of .222, .LD1, .SE1, .TR1 and .LD2. The span loop of the
 // first girder reads the records of every section from the files, which hold them in section
 // order; they are kept for the other spans and girders, as are the matrices of each span, and .222
