@@ -350,6 +350,28 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     // mirror image each envelope its own mirror image.
     examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kMirrorImages.count(name) > 0,
                                      kMirrorImages.count(name) > 0);
+    // T01's carriageway of 7.5 m holds two lanes at -2.35 and 2.35 m, on either side of the shear
+    // centre, each loading the parts of its own torque line that add: computed apart from the
+    // suite for the first two supports, 876.1 and 1204.9 kN·m (one line at the lanes' resultant
+    // gave 819.0 and 1110.6).
+    if (name == "T01") {
+        const std::map<int, double> torques = examples::vehicle_pier_torques(prog.read_lines("EXAMPLE/T01.555"));
+        ASSERT_TRUE(torques.count(1) > 0 && torques.count(2) > 0);
+        EXPECT_NEAR(torques.at(1), 876.1, 0.005 * 876.1);
+        EXPECT_NEAR(torques.at(2), 1204.9, 0.005 * 1204.9);
+    }
+    // F03's section 2 is of section type 1, webs at -3.3507, 0 and 3.3507 m: the rigid cross-beam
+    // line of its own edge web, loaded by the vehicles that give it the most, computed apart from
+    // the suite, gives the factor 1.4277 (the girders of the span's middle section gave 1.4171).
+    if (name == "F03") {
+        const auto factors = examples::vehicle_moment_factors(prog.read_lines("EXAMPLE/F03.CB1"), 2);
+        for (int girder : {1, 3}) {
+            ASSERT_TRUE(factors.count(girder) > 0 && !factors.at(girder).empty()) << girder;
+            EXPECT_NEAR(factors.at(girder).front(), 1.4277, 0.00005) << girder;
+        }
+    }
+    // Every labelled extreme of a live-load table of .CB1 is the extreme of its table.
+    EXPECT_EQ(examples::false_extremes(prog.read_lines("EXAMPLE/" + name + ".CB1")), "");
     // On a deck that is its own mirror image across, mirror girders carry the same live loads
     // arrangement by arrangement (with the forces that go with the largest and least torque),
     // and every pier top's least torque is its largest turned over.

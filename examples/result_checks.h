@@ -92,10 +92,23 @@ MirrorGirders mirror_girders(const std::vector<Envelope>& envelopes);
 // the largest and the least torque exchanged (the mirror image turns the torque over); relative
 // to the largest magnitude of the column in the two tables. `row` is the arrangement.
 MirrorGirders mirror_girder_rows(const std::vector<std::string>& cb1);
+
+// The first labelled row of a live-load table of .CB1 (its lines) that is not the extreme of its
+// table: the largest and least moment and shear, and in the torque layout the largest and least
+// torque, against every row of the table; empty when every one is.
+std::string false_extremes(const std::vector<std::string>& cb1);
+
+// The moment factors MMX of the vehicle tables of .CB1 (its lines) at a computing section, by
+// girder: the six arrangements in order.
+std::map<int, std::vector<double>> vehicle_moment_factors(const std::vector<std::string>& cb1, int section);
 // How far the least pier-top torque of each load of the first pier result file .555 (its
 // lines) is from its largest turned over, relative to the largest; 0 when no load turns the
 // pier tops.
 double pier_torque_asymmetry(const std::vector<std::string>& pier_results);
+
+// The largest vehicle torque of each pier top of .555 (its lines), by pier number: row 3 of
+// its vehicle block.
+std::map<int, double> vehicle_pier_torques(const std::vector<std::string>& pier_results);
 
 // The checks on the results of a project (`project` its folder in the program folder, a slash
 // and its main name: "EXAMPLE/T01"): every row of every envelope of .RY5 and .AUB in order;

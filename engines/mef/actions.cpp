@@ -62,10 +62,67 @@ void girder_forces(const Mef& m, const std::array<float, 6>& X, float flow_share
     for (int J = 1; J <= kArrangements; ++J) {
         const float x = X[static_cast<std::size_t>(J - 1)];
         const int r = along[static_cast<std::size_t>(J - 1)];
+        l.ALONG(J) = r;
         l.MX(J) = (l.MMX(J) * l.C(1, r) + l.MMXE(J) * l.C(2, r)) * m.RATIO;
         l.QY(J) = (l.MQY(J) * l.C(3, r) + l.MQYE(J) * l.C(4, r)) * m.RATIO;
         l.QL(J) = x * wL * flow_share;
         l.QR(J) = wR * x * flow_share;
+    }
+}
+
+// A transverse line turned over: its largest share is the least share of the line, the load on
+// the far side of the girder where the line is below nothing.
+Vec turned_over(const Mef& m, const Vec& Y) {
+    Vec over{"over", kGridPoints};
+    for (int i = 1; i <= m.grid.NGRID; ++i) over(i) = -Y(i);
+    return over;
+}
+
+Share turned_back(Share s) { return {-s.F, -s.M}; }
+
+// The load on the far side: its placing of least moment factor (held as arrangement 1 of
+// `far`, with the shear factor it gives) and of least shear factor (arrangement 2, with its
+// moment factor), with their eccentricities and loads. With a factor below nothing the
+// largest girder force comes with the cross-section's least force along the girder and the
+// least with the largest: rows 1 and 4 take the least-moment placing with the longitudinal
+// arrangements 4 and 1, rows 2 and 5 the least-shear placing with 5 and 2. `load` gives the
+// multiplier of the cross-section torque of row J.
+template <typename Load>
+void far_side_rows(const Mef& m, LiveLoad& far, float eM, float eQ, float flow_share, Load load) {
+    copy_to_minima(far);
+    const Arrangements along{4, 5, 3, 1, 2, 6};
+    std::array<float, 6> X{};
+    for (int J : {1, 2, 4, 5}) {
+        const int r = along[static_cast<std::size_t>(J - 1)];
+        far.EEE(J) = J == 1 || J == 4 ? eM : eQ;
+        X[static_cast<std::size_t>(J - 1)] = load(J) * (far.EEE(J) * far.C(6, r) + far.C(5, r));
+    }
+    girder_forces(m, X, flow_share, along, far);
+}
+
+// Each labelled row (largest and least moment, largest and least shear) takes the row of the
+// load that holds the extreme of its component over every arrangement, its own six and the
+// far side's, with the factors, eccentricity, number of vehicles and forces that go with it.
+// A tie keeps the labelled row.
+void take_extremes(LiveLoad& l, const LiveLoad& far) {
+    const LiveLoad own = l;
+    struct Label {
+        int J;
+        Vec LiveLoad::*component;
+        float sense;
+    };
+    for (const Label& label : {Label{1, &LiveLoad::MX, 1}, {2, &LiveLoad::QY, 1}, {4, &LiveLoad::MX, -1},
+                               {5, &LiveLoad::QY, -1}}) {
+        const auto value = [&](const LiveLoad& from, int J) { return label.sense * (from.*label.component)(J); };
+        const LiveLoad* best = &own;
+        int row = label.J;
+        for (const LiveLoad* from : {&own, &far})
+            for (int J = 1; J <= kArrangements; ++J)
+                if (value(*from, J) > value(*best, row)) best = from, row = J;
+        for (Vec LiveLoad::*v : {&LiveLoad::MMX, &LiveLoad::MMXE, &LiveLoad::MQY, &LiveLoad::MQYE, &LiveLoad::EEE,
+                                 &LiveLoad::MX, &LiveLoad::QY, &LiveLoad::QL, &LiveLoad::QR})
+            (l.*v)(label.J) = (best->*v)(row);
+        l.NV(label.J) = best->NV(row), l.ALONG(label.J) = best->ALONG(row);
     }
 }
 
@@ -109,6 +166,15 @@ void single_vehicle_block(Mef& m, const SingleVehicle& v, float lever, const Vec
     X[2] = TZ(1), X[5] = TZ(2);
     girder_forces(m, X, 1.0f, arrangements(l, E(1), 1, E(2), 1), l);
     lever_rule_shear(m, lever, l);
+
+    LiveLoad far = l;
+    const VehiclePlacing fm = v.search(g, loads, turned_over(m, m.Y_M)), fq = v.search(g, loads, turned_over(m, m.Y_Q));
+    set_pair(far.MMX, far.MMXE, 1, turned_back({fm.S, fm.SX}));
+    set_pair(far.MQY, far.MQYE, 2, turned_back({fq.S, fq.SX}));
+    set_pair(far.MMX, far.MMXE, 2, v.evaluate(g, loads, m.Y_M, fq));
+    set_pair(far.MQY, far.MQYE, 1, v.evaluate(g, loads, m.Y_Q, fm));
+    far_side_rows(m, far, eccentricity(fm), eccentricity(fq), 1.0f, [](int) { return 1.0f; });
+    take_extremes(l, far);
 }
 
 // The trailer's placing limits by its class: 50 the crawler's, 80 and more the trailer's;
@@ -147,9 +213,13 @@ void single_actions(Mef& m) {
     m.K_TRAILER = TRGUA(m.grid, loads, lever).S;
     m.K_SPECIAL = TRTEGUA(m.grid, loads, lever).S;
 
-    for (int k = 1; k <= m.NG + 2; ++k) points(k) = m.TRA(IG, k);
+    // The section's own type's matrices where .TR2 has them, else the span's.
+    const bool own = static_cast<std::size_t>(m.IT) <= m.type_matrices.size() && m.IT >= 1;
+    const Mat& TRA = own ? m.type_matrices[static_cast<std::size_t>(m.IT - 1)].TRA : m.TRA;
+    const Mat& TRB = own ? m.type_matrices[static_cast<std::size_t>(m.IT - 1)].TRB : m.TRB;
+    for (int k = 1; k <= m.NG + 2; ++k) points(k) = TRA(IG, k);
     resample(m, points, m.Y_M);
-    for (int k = 1; k <= m.NG + 2; ++k) points(k) = m.TRB(IG, k);
+    for (int k = 1; k <= m.NG + 2; ++k) points(k) = TRB(IG, k);
     resample(m, points, m.Y_Q);
 
     // The girder's shares of the permanent loads.
@@ -219,6 +289,19 @@ void vehicle_block(Mef& m) {
     X[2] = m.TZTZQ(1), X[5] = m.TZTZQ(2);
     girder_forces(m, X, 1.0f, arrangements(l, m.QEK(1), m.QEK(2), m.QEK(3), m.QEK(4)), l);
     lever_rule_shear(m, m.K_VEHICLE, l);
+
+    LiveLoad far = l;
+    const TrainPlacing fm = TRQI(g, loads, turned_over(m, m.Y_M)), fq = TRQI(g, loads, turned_over(m, m.Y_Q));
+    const float kfm = KC(fm.NV, m.CODE_EDITION), kfq = KC(fq.NV, m.CODE_EDITION);
+    set_pair(far.MMX, far.MMXE, 1, turned_back({fm.SUM * kfm, fm.SUMX * kfm}));
+    set_pair(far.MQY, far.MQYE, 2, turned_back({fq.SUM * kfq, fq.SUMX * kfq}));
+    set_pair(far.MQY, far.MQYE, 1, EYQ(g, loads, m.Y_Q, fm, kfm));
+    set_pair(far.MMX, far.MMXE, 2, EYQ(g, loads, m.Y_M, fq, kfq));
+    far.NV(1) = far.NV(4) = fm.NV, far.NV(2) = far.NV(5) = fq.NV;
+    // The trains' mean centreline from the shear centre; no train stands nowhere (0).
+    const auto centre = [&](const TrainPlacing& p) { return p.NV == 0 ? 0.0f : mean_centreline(g, p) - g.XCEN - XSC; };
+    far_side_rows(m, far, centre(fm), centre(fq), 1.0f, [&far](int J) { return static_cast<float>(far.NV(J)); });
+    take_extremes(l, far);
 }
 
 void trailer_block(Mef& m) {
@@ -258,10 +341,19 @@ void crowd_block(Mef& m) {
     for (int J : {4, 5}) X[static_cast<std::size_t>(J - 1)] = (l.EEE(J) * l.C(6, J) + l.C(5, J)) * m.EDR(4);
     X[2] = m.TZTZR(1), X[5] = m.TZTZR(2);
     girder_forces(m, X, 0.5f, arrangements(l, m.EDR(1), m.EDR(2), m.EDR(3), m.EDR(4)), l);
-    // Rows 2 and 5 hold the largest and the least shear of the six.
-    float most = -1.0E10f, least = 1.0E10f;
-    for (int J = 1; J <= kArrangements; ++J) most = std::max(most, l.QY(J)), least = std::min(least, l.QY(J));
-    l.QY(2) = most, l.QY(5) = least;
+
+    LiveLoad far = l;
+    const CrowdPlacing fm = TRREN(g, loads, turned_over(m, m.Y_M)), fq = TRREN(g, loads, turned_over(m, m.Y_Q));
+    set_pair(far.MMX, far.MMXE, 1, turned_back({fm.S, fm.SX}));
+    set_pair(far.MQY, far.MQYE, 2, turned_back({fq.S, fq.SX}));
+    set_pair(far.MQY, far.MQYE, 1, EYR(g, loads, m.Y_Q, fm.IFL));
+    set_pair(far.MMX, far.MMXE, 2, EYR(g, loads, m.Y_M, fq.IFL));
+    // The load centre from the shear centre; no sidewalk loaded stands nowhere (0).
+    const auto centre = [&](const CrowdPlacing& p) {
+        return p.IFL[0] == 0 && p.IFL[2] == 0 ? 0.0f : crowd_centre(g, loads, p.IFL) - XSC - g.XCEN;
+    };
+    far_side_rows(m, far, centre(fm), centre(fq), 0.5f, [&m](int J) { return J < 3 ? m.EDR(2) : m.EDR(4); });
+    take_extremes(l, far);
 }
 
 void combination_cases(Mef& m) {
@@ -277,10 +369,10 @@ void combination_cases(Mef& m) {
     in.cL = m.W(m.IG), in.cR = m.W(m.IG + 1);
     in.code_edition = m.CODE_EDITION, in.LD3 = m.LD3;
     in.IMPORTANCE = m.IMPORTANCE, in.VF = m.VEHICLE_FACTOR;
-    // The least moment's vehicle forces hold the impact of hogging moments, the others that of
-    // sagging moments and shears.
-    const float sag = m.IMPACT.sagging, hog = m.IMPACT.hogging;
-    in.impact = {sag, sag, sag, hog, sag, sag};
+    // Vehicle forces of the least-moment arrangement along the girder hold the impact of
+    // hogging moments, the others that of sagging moments and shears.
+    for (int J = 1; J <= kArrangements; ++J)
+        in.impact[static_cast<std::size_t>(J - 1)] = m.vehicle.ALONG(J) == 4 ? m.IMPACT.hogging : m.IMPACT.sagging;
     const CaseRows result = combine_cases(in);
     for (int n = 1; n <= kResultFiles; ++n)
         for (int c = 1; c <= kCases; ++c) {

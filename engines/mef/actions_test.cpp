@@ -75,7 +75,9 @@ TEST(MefActions, VehicleTrainBlock) {
     set_section(m);
     for (int i = 1; i <= m.grid.NGRID; ++i) m.Y_M(i) = 0.5f, m.Y_Q(i) = 0.25f;
     LiveLoad& v = m.vehicle;
-    for (int J = 1; J <= kArrangements; ++J) v.C(1, J) = 10.0f * static_cast<float>(J), v.C(3, J) = 100;
+    // The section values along the girder, each labelled row's the extreme of its kind.
+    const float moments[] = {40, 20, 10, -30, 5, 10}, shears[] = {100, 100, 100, -10, -100, -10};
+    for (int J = 1; J <= kArrangements; ++J) v.C(1, J) = moments[J - 1], v.C(3, J) = shears[J - 1];
     v.F(1) = 10, v.F(2) = 20;
     m.K_VEHICLE = 2;
     m.QEK(1) = 0, m.QEK(2) = 2.9f, m.QEK(3) = 0, m.QEK(4) = 1;
@@ -89,14 +91,55 @@ TEST(MefActions, VehicleTrainBlock) {
     EXPECT_EQ(v.MMX(4), v.MMX(1));
     EXPECT_EQ(v.EEE(5), v.EEE(2));
     EXPECT_EQ(v.NV(5), v.NV(2));
-    EXPECT_FLOAT_EQ(v.MX(1), 10.0f);
-    EXPECT_FLOAT_EQ(v.MX(4), 40.0f);
+    EXPECT_FLOAT_EQ(v.MX(1), 40.0f);
+    EXPECT_FLOAT_EQ(v.MX(4), -30.0f);
     // The shear factor below the lever rule raises the shear of arrangements 2 and 5 only, and
     // the factor keeps its value.
     EXPECT_FLOAT_EQ(v.QY(2), 50 + 1.5f * 10);
-    EXPECT_FLOAT_EQ(v.QY(5), 50 + 1.5f * 20);
+    EXPECT_FLOAT_EQ(v.QY(5), -50 + 1.5f * 20);
     EXPECT_FLOAT_EQ(v.QY(1), 50.0f);
     EXPECT_FLOAT_EQ(v.MX(2), 20.0f);
+}
+
+// Girder 1 of two girders at -2 and 2 m under the rigid cross-beam rule: its line is
+// 0.5 - x/4 (x from the carriageway centre), below nothing beyond x = 2. On the far side one
+// train, wheels at 1.7 and 3.5 m (the right kerb 4 m, 0.5 m clearance), gives
+// 0.5·((0.5 - 1.7/4) + (0.5 - 3.5/4)) = -0.15; two trains on the near side, wheels at -3.5,
+// -1.7, -0.4 and 1.4 m, 0.5·(1.375 + 0.925 + 0.6 + 0.15) = 1.525. With a least moment along the
+// girder of -500 against a largest of 40, the far train gives the largest girder moment,
+// -0.15·-500 = 75 against 1.525·40 = 61; with a least shear of -5 against a largest of 100
+// it gives the least girder shear, -0.15·100 = -15 against 1.525·-5 = -7.625. Each of those
+// rows takes the far train's factors, eccentricity (2.6 m), number and concurrent values.
+TEST(MefActions, LabelledRowsTakeTheFarSideWhereItGivesMore) {
+    Mef m;
+    set_section(m);
+    for (int i = 1; i <= m.grid.NGRID; ++i) {
+        const float x = static_cast<float>(i - 1) * m.grid.DX - 5;
+        m.Y_M(i) = m.Y_Q(i) = 0.5f - x / 4;
+    }
+    LiveLoad& v = m.vehicle;
+    const float moments[] = {40, 10, 0, -500, 0, 0}, shears[] = {0, 100, 0, 0, -5, 0};
+    for (int J = 1; J <= kArrangements; ++J) v.C(1, J) = moments[J - 1], v.C(3, J) = shears[J - 1];
+    m.K_VEHICLE = 0;
+    vehicle_block(m);
+    EXPECT_NEAR(v.MX(1), 75.0f, 1e-3f);
+    EXPECT_NEAR(v.MMX(1), -0.15f, 1e-5f);
+    EXPECT_NEAR(v.EEE(1), 2.6f, 1e-5f);
+    EXPECT_EQ(v.NV(1), 1);
+    EXPECT_EQ(v.ALONG(1), 4);  // the least moment's arrangement along the girder: its impact
+    EXPECT_NEAR(v.QY(1), -0.15f * 0, 1e-4f);
+    EXPECT_NEAR(v.MX(4), 1.525f * -500, 1e-2f);
+    EXPECT_NEAR(v.QY(5), -15.0f, 1e-3f);
+    EXPECT_NEAR(v.MQY(5), -0.15f, 1e-5f);
+    EXPECT_NEAR(v.MX(5), -0.15f * 10, 1e-4f);
+    EXPECT_NEAR(v.QY(2), 152.5f, 1e-2f);
+    // Every labelled row is the extreme of its column over the six rows.
+    for (int J = 1; J <= kArrangements; ++J) {
+        EXPECT_GE(v.MX(1), v.MX(J));
+        EXPECT_LE(v.MX(4), v.MX(J));
+        EXPECT_GE(v.QY(2), v.QY(J));
+        EXPECT_LE(v.QY(5), v.QY(J));
+    }
 }
 
 TEST(MefActions, TorqueArrangementsTakeTheSectionValuesThatGaveTheirTorque) {
@@ -156,9 +199,12 @@ TEST(MefActions, CrowdBlock) {
     EXPECT_FLOAT_EQ(c.MQY(1), 1.0f);
     EXPECT_FLOAT_EQ(c.MQY(3), 1.0f);
     EXPECT_FLOAT_EQ(c.MQY(6), 0.5f);
-    // Rows 2 and 5 hold the largest and the least shear of the six: 5 (row 5) and 1 (row 1).
+    // Rows 2 and 5 hold the largest and the least shear: 5 (row 5, with its factors) and none,
+    // the sidewalks unloaded, since the line has no part below nothing to load.
     EXPECT_FLOAT_EQ(c.QY(2), 5.0f);
-    EXPECT_FLOAT_EQ(c.QY(5), 1.0f);
+    EXPECT_FLOAT_EQ(c.MQY(2), c.MQY(1));
+    EXPECT_FLOAT_EQ(c.QY(5), 0.0f);
+    EXPECT_FLOAT_EQ(c.MQY(5), 0.0f);
     EXPECT_FLOAT_EQ(c.QY(6), 3.0f);
 }
 

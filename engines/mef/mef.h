@@ -87,6 +87,9 @@ struct LiveLoad {
     Vec EEE{"EEE", kArrangements};
     Vec MX{"MX", kArrangements}, QY{"QY", kArrangements}, QL{"QL", kArrangements}, QR{"QR", kArrangements};
     Ints NV{"NV", kArrangements};  // the vehicle train's number of vehicles placed
+    // The longitudinal arrangement whose values each row took (the least moment's holds the
+    // impact of hogging moments).
+    Ints ALONG{"ALONG", kArrangements};
 };
 
 // The records of one computing section in .LD1, .SE1, .TR1 and .LD2 as the span loop reads
@@ -184,6 +187,10 @@ struct Mef {
     };
     std::vector<SpanMatrices> span_matrices;
     bool tr2_whole = true, tr2_kept = false;
+    // The matrices of each section type at its own girders, from the block of .TR2 that follows
+    // the spans: a computing section takes those of its type. Empty for a .TR2 without that
+    // block, whose sections take the span's.
+    std::vector<SpanMatrices> type_matrices;
 
     // ---- Per section ----------------------------------------------------------------------
     // .222: axial forces of girder IG at section K (compression positive).
@@ -261,6 +268,7 @@ void read_SE1(Mef& m);       // section-type tables, deck loads per node, BOX_NU
 void wheel_lines(Mef& m);
 
 // ---- span and section inputs (section_inputs.cpp) ----------------------------------------
+void read_TR2_types(Mef& m);       // at start: the matrices of each section type, when .TR2 has them
 void open_TR2(Mef& m);             // at a girder: .TR2 positioned at its matrices (unless kept)
 void read_TR2_span(Mef& m);        // TRA, TRB, TRC of the next span
 void close_TR2(Mef& m);            // after the girder's last span

@@ -101,6 +101,7 @@ void wheel_lines(Mef& m) {
 void run() {
     Mef m;
     start(m);
+    read_TR2_types(m);
     for (m.IG = 1; m.IG <= m.NG; ++m.IG)
         if (listed(m, m.IG)) girder(m);
     write_end_of_run(m);

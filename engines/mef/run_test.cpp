@@ -563,7 +563,9 @@ TEST(MefRun, TwentyFourGirders) {
 
 // The engine itself on a deck where every load can be placed, in both code editions: every
 // block is written and the run ends with the stop line. The moment lines of .TR2 are 0.1 at
-// every point, so the one vehicle train that fits gives the girder a moment factor of 0.1.
+// every point, so the one vehicle train that fits gives the girder a moment factor of 0.1; the
+// two trains of the largest torque's fixed layout (.TR1) give 0.2 with the same values along
+// the girder, so the row of the largest moment is theirs.
 TEST(MefRun, SectionNumericsOnAPlaceableDeck) {
     for (int code : {0, 1}) {
         SCOPED_TRACE("code " + std::to_string(code));
@@ -580,7 +582,7 @@ TEST(MefRun, SectionNumericsOnAPlaceableDeck) {
         for (std::size_t i = 0; i + 1 < cb1.size(); ++i)
             if (cb1[i].find("汽车荷载下") != std::string::npos) {
                 ++tables;
-                EXPECT_EQ(cb1[i + 1].substr(0, 14), "   MMX=" + e("(F7.4)", 0.1f)) << i;
+                EXPECT_EQ(cb1[i + 1].substr(0, 14), "   MMX=" + e("(F7.4)", 0.2f)) << i;
             }
         EXPECT_EQ(tables, 9);
         EXPECT_EQ(folder.read("project/BR.666").size(), (18 + 27 * 9) * 82u);
@@ -712,6 +714,39 @@ TEST(MefRun, UnreadableInputsEndWithoutTheStopLine) {
         EXPECT_NE(r.result.err.find(c.error), std::string::npos) << r.result.err;
         EXPECT_TRUE(folder.read("project/MEF.DAT").find("Stop - Program terminated") == std::string::npos);
         EXPECT_EQ(folder.read("project/BR.CB2"), "");
+    }
+}
+
+// The matrices of each section type follow the spans' in .TR2: read once, type by type; a .TR2
+// without them leaves none, and the sections take the span's.
+TEST(MefRoutines, DistributionMatricesOfEachSectionType) {
+    for (const bool with_types : {false, true}) {
+        ProgramFolder folder;
+        std::ostringstream o;
+        o << " girder lines\n 内力横向分配矩阵：\n span 1\n TRA\n 9 9 9 9\n 9 9 9 9\n next\n 9 9 9 9\n 9 9 9 9\n"
+          << " next\n 9 9 9 9\n 9 9 9 9\n";
+        if (with_types) {
+            o << engine::kTypeMatrices << "\n";
+            for (int t = 1; t <= 2; ++t) {
+                o << " type " << t << "\n TRA\n";
+                for (int matrix = 0; matrix < 3; ++matrix) {
+                    if (matrix > 0) o << " next\n";
+                    for (int i = 1; i <= 2; ++i) o << " " << 100 * t + 10 * matrix + i << " 0 0 0\n";
+                }
+            }
+        }
+        folder.write_text("project/BR.TR2", o.str());
+        mef::Mef m;
+        point_at(m, folder);
+        m.NG = 2, m.NTS = 2;
+        mef::read_TR2_types(m);
+        ASSERT_EQ(m.type_matrices.size(), with_types ? 2u : 0u);
+        for (std::size_t t = 0; t < m.type_matrices.size(); ++t) {
+            EXPECT_EQ(m.type_matrices[t].TRA(2, 1), 100.0f * static_cast<float>(t + 1) + 2);
+            EXPECT_EQ(m.type_matrices[t].TRB(1, 1), 100.0f * static_cast<float>(t + 1) + 11);
+            EXPECT_EQ(m.type_matrices[t].TRC(2, 2), 0.0f);
+        }
+        ftn::close_all();
     }
 }
 

@@ -1,4 +1,5 @@
-// The inputs read during the loops: the distribution matrices of .TR2 per span, and
+// The inputs read during the loops: the distribution matrices of .TR2 per span (and, read once
+// at start, those of each section type that follow them), and
 // per computing section its records of .222, .LD1, .SE1, .TR1 and .LD2. The span loop of the
 // first girder reads the records of every section from the files, which hold them in section
 // order; they are kept for the other spans and girders, as are the matrices of each span, and .222
@@ -130,6 +131,23 @@ SectionRecords read_section_files(Mef& m) {
 }
 
 }  // namespace
+
+void read_TR2_types(Mef& m) {
+    ftn::open(kTR2, m.project.file(".TR2"), ftn::Status::Old);
+    m.type_matrices.clear();
+    if (ftn::find_key(kTR2, engine::kTypeMatricesWidth, engine::kTypeMatrices)) {
+        for (int t = 1; t <= m.NTS; ++t) {
+            Mef::SpanMatrices& s = m.type_matrices.emplace_back(Mef::SpanMatrices{m.TRA, m.TRB, m.TRC});
+            skip(kTR2, 2);
+            read_matrix(m.NG, s.TRA);
+            skip(kTR2);
+            read_matrix(m.NG, s.TRB);
+            skip(kTR2);
+            read_matrix(m.NG, s.TRC);
+        }
+    }
+    ftn::close(kTR2);
+}
 
 void open_TR2(Mef& m) {
     if (m.tr2_kept) return;

@@ -128,22 +128,43 @@ NewResult COMBI_34(const std::array<NewSet, 4>& sets, float gamma0, float VF, fl
     // A variable action of the governing force counts when it is greater than 0.
     const auto present = [](float x, float factor) { return x > 0 ? factor : 0.0f; };
     const float gG = g.G > 0 ? 1.2f : 1.0f;
-    const float gQ1 = present(g.Q1, 1.4f), gQ2 = present(g.Q2, 1.4f), gK = present(g.K, 1.4f);
-    float psi = 0.8f;
-    if (g.Q2 > 0) psi = 0.7f;
-    if (g.K > 0) psi = psi - 0.1f;
+    // The variable actions of the basic combination: the vehicle (with its factor VF), the crowd
+    // and the temperature (uniform and gradient, one action), each with γQ = 1.4. The largest of
+    // them on the governing force leads, whole (the vehicle unless another exceeds it); each of
+    // the others takes ψc = 0.8 beside one other action, 0.7 beside two (JTG D60-2004 4.1.6).
+    const auto variable = [&](const NewSet& s) {
+        return std::array<float, 3>{present(g.Q1, VF) * s.Q1, present(g.Q2, 1.0f) * s.Q2,
+                                    present(g.K, 1.0f) * s.K + present(g.Kg, 1.0f) * s.Kg};
+    };
+    const std::array<float, 3> governing = variable(g);
+    std::size_t lead = 0;
+    int counted = 0;
+    for (std::size_t j = 0; j < 3; ++j) {
+        if (governing[j] > 0) ++counted;
+        if (governing[j] > governing[lead]) lead = j;
+    }
+    static constexpr float kPsiC[] = {1.0f, 1.0f, 0.8f, 0.7f, 0.6f};
+    const float psi = kPsiC[counted];
     // The settlement is a foundation displacement, a permanent action of JTG D60-2004 4.1.6 with
     // its own factor (0.5 for concrete) and no combination factor ψ; it does not lower ψ of the
     // variable actions either.
     NewResult r{};
     for (std::size_t i = 0; i < 4; ++i) {
         const NewSet& s = sets[i];
-        r[0][i] = gamma0 * (gG * s.G + 0.5f * s.T + gQ1 * VF * s.Q1 + psi * (gQ2 * s.Q2 + gK * s.K));
+        const std::array<float, 3> v = variable(s);
+        float Q = 0;
+        for (std::size_t j = 0; j < 3; ++j) Q += (j == lead ? 1.0f : psi) * v[j];
+        r[0][i] = gamma0 * (gG * s.G + 0.5f * s.T + 1.4f * Q);
+        // The frequent and quasi-permanent values of 4.1.7: the vehicle without its impact 0.7
+        // and 0.4, the crowd 1.0 and 0.4, the temperature gradient 0.8, the uniform temperature
+        // (another action) 1.0.
         const float static_Q1 = s.Q1 / impact;
-        r[1][i] = s.G + s.T + present(g.Q1, 0.7f) * static_Q1 + present(g.Q2, 1.0f) * s.Q2 + present(g.K, 0.8f) * s.K;
-        r[2][i] = s.G + s.T + present(g.Q1, 0.4f) * static_Q1 + present(g.Q2, 0.4f) * s.Q2 + present(g.K, 0.8f) * s.K;
-        r[3][i] = s.G + s.T + present(g.Q1, 1.0f) * VF * s.Q1 + present(g.Q2, 1.0f) * s.Q2 + present(g.K, 1.0f) * s.K;
-        r[4][i] = s.G + s.T + present(g.K, 1.0f) * s.K + present(g.V2, 1.0f) * s.V2;
+        const float temperature = present(g.K, 1.0f) * s.K + present(g.Kg, 0.8f) * s.Kg;
+        r[1][i] = s.G + s.T + present(g.Q1, 0.7f) * static_Q1 + present(g.Q2, 1.0f) * s.Q2 + temperature;
+        r[2][i] = s.G + s.T + present(g.Q1, 0.4f) * static_Q1 + present(g.Q2, 0.4f) * s.Q2 + temperature;
+        r[3][i] = s.G + s.T + present(g.Q1, 1.0f) * VF * s.Q1 + present(g.Q2, 1.0f) * s.Q2 + present(g.K, 1.0f) * s.K +
+                  present(g.Kg, 1.0f) * s.Kg;
+        r[4][i] = s.G + s.T + present(g.K, 1.0f) * s.K + present(g.Kg, 1.0f) * s.Kg + present(g.V2, 1.0f) * s.V2;
     }
     return r;
 }
@@ -179,21 +200,27 @@ bool negligible(const Effects& a, const Effects& b) {
 // as MAXMAX takes them. A pair that leaves the governing component where it is (both members
 // within round-off of nothing, as a sunshine mode's shear where the mode bends the span
 // uniformly) decides nothing: the governing component takes none of it and the companions the
-// middle of the pair, so that a section and its mirror image get mirror rows.
-Effects temperature(const Effects& rise, const Effects& fall, const Effects& sun_max, const Effects& sun_min) {
-    Effects R{};
-    const auto add_pair = [&R](const Effects& A, const Effects& B) {
+// middle of the pair, so that a section and its mirror image get mirror rows. The uniform part
+// (rise or fall) and the gradient part (sunshine) are kept apart: the new code takes them with
+// different factors.
+struct Temperatures {
+    Effects uniform{}, gradient{};
+};
+
+Temperatures temperature(const Effects& rise, const Effects& fall, const Effects& sun_max, const Effects& sun_min) {
+    Temperatures R;
+    const auto add_pair = [](Effects& into, const Effects& A, const Effects& B) {
         if (negligible(A, B)) {
-            for (std::size_t i = 1; i < 4; ++i) R[i] += 0.5f * (A[i] + B[i]);
+            for (std::size_t i = 1; i < 4; ++i) into[i] += 0.5f * (A[i] + B[i]);
             return;
         }
         Effects none{};
         Effects chosen{};
         engine::MAXMAX(A, B, none, none, 1, chosen);
-        for (std::size_t i = 0; i < 4; ++i) R[i] += chosen[i];
+        for (std::size_t i = 0; i < 4; ++i) into[i] += chosen[i];
     };
-    add_pair(rise, fall);
-    add_pair(sun_max, sun_min);
+    add_pair(R.uniform, rise, fall);
+    add_pair(R.gradient, sun_max, sun_min);
     return R;
 }
 
@@ -221,7 +248,7 @@ CaseRows combine_cases(const CombinationInput& in) {
     for (const Case& k : cases) {
         if (k.index >= 7 && !third_cases) break;
         const auto& o = k.order;
-        const Effects K = temperature(scaled(act.rise, k.s, o), scaled(act.fall, k.s, o), scaled(act.sun_max, k.s, o),
+        const Temperatures K = temperature(scaled(act.rise, k.s, o), scaled(act.fall, k.s, o), scaled(act.sun_max, k.s, o),
                                       scaled(act.sun_min, k.s, o));
         const int p = o[0];
         bool take_max = k.settlement > 0 || (in.settlement_by_sense && k.s > 0);
@@ -255,12 +282,13 @@ CaseRows combine_cases(const CombinationInput& in) {
         };
         if (new_code) {
             std::array<NewSet, 4> sets;
-            for (std::size_t i = 0; i < 4; ++i) sets[i] = {q1[i], q2[i], g[i], K[i], t[i], v2[i]};
+            for (std::size_t i = 0; i < 4; ++i) sets[i] = {q1[i], q2[i], g[i], K.uniform[i], t[i], v2[i], K.gradient[i]};
             const NewResult r = COMBI_34(sets, in.IMPORTANCE, in.VF, in.impact[a]);
             for (std::size_t n = 1; n <= 5; ++n) store(n, r[n - 1], static_cast<int32_t>(n));
         } else {
             std::array<OldSet, 4> sets;
-            for (std::size_t i = 0; i < 4; ++i) sets[i] = {q1[i], q2[i], g[i], K[i], t[i], v1[i], v2[i]};
+            for (std::size_t i = 0; i < 4; ++i)
+                sets[i] = {q1[i], q2[i], g[i], K.uniform[i] + K.gradient[i], t[i], v1[i], v2[i]};
             const OldResult r = COMBI(sets, in.limits);
             store(1, r.LS, r.LS_number), store(4, r.AS, r.AS_number);
         }

@@ -53,16 +53,18 @@ OldResult COMBI(const std::array<OldSet, 4>& sets, SenseLimits limits = {});
 
 // ---- new code edition
 
-// The action-effect set of one force: vehicle, crowd, permanent, temperature, settlement,
-// special trailer.
+// The action-effect set of one force: vehicle, crowd, permanent, uniform temperature,
+// settlement, special trailer, temperature gradient.
 struct NewSet {
-    float Q1 = 0, Q2 = 0, G = 0, K = 0, T = 0, V2 = 0;
+    float Q1 = 0, Q2 = 0, G = 0, K = 0, T = 0, V2 = 0, Kg = 0;
 };
 // Combinations 1 (basic, with the importance factor gamma0 and the vehicle factor VF), 2
 // (short-term), 3 (long-term), 4 (standard values, with VF) and 5 (accidental, special
-// trailer): result[combination - 1][force]. Q1 holds the vehicle's impact 1 + μ = `impact`;
-// the short-term and long-term combinations take ψ1 = 0.7 and ψ2 = 0.4 of the vehicle effect
-// without it (JTG D60-2004 4.1.7).
+// trailer): result[combination - 1][force]. The basic combination leads with the largest
+// variable action and takes ψc of the others by their count (JTG D60-2004 4.1.6). Q1 holds the
+// vehicle's impact 1 + μ = `impact`; the short-term and long-term combinations take ψ1 = 0.7
+// and ψ2 = 0.4 of the vehicle effect without it, 1.0 and 0.4 of the crowd, 0.8 of the
+// temperature gradient and 1.0 of the uniform temperature (4.1.7).
 using NewResult = std::array<std::array<float, 4>, 5>;
 NewResult COMBI_34(const std::array<NewSet, 4>& sets, float gamma0, float VF, float impact = 1.0f);
 

@@ -172,15 +172,43 @@ TEST(MefCombinations, NewCodeCombinations) {
     std::array<NewSet, 4> sets{};
     sets[0] = {50, 10, 100, 20, 5, 80};
     NewResult r = COMBI_34(sets, 1.0f, 1.0f);
-    // 1.2·100 + 0.5·5 + 1.4·50 + 0.6·(1.4·10 + 1.4·20): the settlement is permanent, factor 0.5.
-    EXPECT_FLOAT_EQ(r[0][0], 217.7f);
-    EXPECT_FLOAT_EQ(r[1][0], 166.0f);
-    EXPECT_FLOAT_EQ(r[2][0], 145.0f);
+    // Basic: 1.2·100 + 0.5·5 + 1.4·(50 + 0.7·(10 + 20)): the vehicle leads, the crowd and the
+    // temperature are two other actions (ψc 0.7), the settlement is permanent with 0.5.
+    EXPECT_FLOAT_EQ(r[0][0], 221.9f);
+    // Frequent: 100 + 5 + 0.7·50 + 1.0·10 + 1.0·20 (uniform temperature, ψ1 1.0); quasi-permanent:
+    // 100 + 5 + 0.4·50 + 0.4·10 + 1.0·20; standard values; accidental 100 + 5 + 20 + 80.
+    EXPECT_FLOAT_EQ(r[1][0], 170.0f);
+    EXPECT_FLOAT_EQ(r[2][0], 149.0f);
     EXPECT_FLOAT_EQ(r[3][0], 185.0f);
     EXPECT_FLOAT_EQ(r[4][0], 205.0f);
     r = COMBI_34(sets, 1.1f, 1.0f);
-    EXPECT_FLOAT_EQ(r[0][0], 1.1f * 217.7f);
-    EXPECT_FLOAT_EQ(r[1][0], 166.0f);
+    EXPECT_FLOAT_EQ(r[0][0], 1.1f * 221.9f);
+    EXPECT_FLOAT_EQ(r[1][0], 170.0f);
+    // The factors of JTG D60-2004 4.1.6 and 4.1.7 by hand, {Q1, Q2, G, K uniform, T, V2, Kg}:
+    // basic, frequent, quasi-permanent.
+    struct Case {
+        const char* name;
+        NewSet set;
+        float basic, frequent, quasi;
+    };
+    const Case cases[] = {
+        // The crowd alone beside the vehicle: ψc 0.8; 120 + 1.4·(50 + 0.8·10).
+        {"crowd alone", {50, 10, 100, 0, 0, 0, 0}, 201.2f, 100 + 35 + 10, 100 + 20 + 4},
+        // The temperature alone: 0.8 too; the gradient 0.8 in the frequent and quasi-permanent.
+        {"gradient alone", {50, 0, 100, 0, 0, 0, 10}, 120 + 1.4f * (50 + 8), 100 + 35 + 8, 100 + 20 + 8},
+        // Uniform and gradient are one action: with the crowd ψc 0.7;
+        // 122.5 + 1.4·(50 + 0.7·(10 + 20 + 10)); 100 + 5 + 35 + 10 + 20 + 0.8·10; 100 + 5 + 20 + 4 + 20 + 8.
+        {"uniform and gradient", {50, 10, 100, 20, 5, 0, 10}, 231.7f, 178, 157},
+        // A crowd above the vehicle leads in its place: 120 + 1.4·(60 + 0.8·5).
+        {"crowd leads", {5, 60, 100, 0, 0, 0, 0}, 209.6f, 100 + 3.5f + 60, 100 + 2 + 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NewResult k = COMBI_34({c.set, {}, {}, {}}, 1.0f, 1.0f);
+        EXPECT_NEAR(k[0][0], c.basic, 1e-3f);
+        EXPECT_NEAR(k[1][0], c.frequent, 1e-3f);
+        EXPECT_NEAR(k[2][0], c.quasi, 1e-3f);
+    }
     // The factors follow the governing force: its absent temperature leaves a companion's out,
     // its non-positive permanent load gives every group 1.0, a negative settlement still enters.
     sets[0] = {10, 0, -1, 0, -4, 0};
@@ -276,19 +304,19 @@ TEST(MefCombinations, CasesOfTheNewCode) {
 
 // JTG D60-2004 4.1.7: the short-term and long-term combinations take ψ1 = 0.7 and ψ2 = 0.4 of
 // the vehicle effect without its impact. The set above with a vehicle of 50 that holds an
-// impact of 1.25 (40 without): combination 2 = 100 + 5 + 0.7·40 + 10 + 0.8·20 = 159,
-// combination 3 = 100 + 5 + 0.4·40 + 0.4·10 + 0.8·20 = 141; combinations 1, 4 and 5 keep the
-// impact.
+// impact of 1.25 (40 without), a uniform temperature of 20 (ψ 1.0): combination 2 = 100 + 5 +
+// 0.7·40 + 10 + 20 = 163, combination 3 = 100 + 5 + 0.4·40 + 0.4·10 + 20 = 145; combinations
+// 1, 4 and 5 keep the impact.
 TEST(MefCombinations, FrequentAndQuasiPermanentVehicleWithoutImpact) {
     std::array<NewSet, 4> sets{};
     sets[0] = {50, 10, 100, 20, 5, 80};
     sets[1] = {25, 0, 0, 0, 0, 0};
     const NewResult r = COMBI_34(sets, 1.0f, 1.0f, 1.25f);
     // Combination 1 keeps the impact, the settlement a permanent action with its 0.5:
-    // 1.2·100 + 0.5·5 + 1.4·50 + 0.6·(1.4·10 + 1.4·20) = 217.7.
-    EXPECT_FLOAT_EQ(r[0][0], 217.7f);
-    EXPECT_FLOAT_EQ(r[1][0], 159.0f);
-    EXPECT_FLOAT_EQ(r[2][0], 141.0f);
+    // 1.2·100 + 0.5·5 + 1.4·(50 + 0.7·(10 + 20)) = 221.9.
+    EXPECT_FLOAT_EQ(r[0][0], 221.9f);
+    EXPECT_FLOAT_EQ(r[1][0], 163.0f);
+    EXPECT_FLOAT_EQ(r[2][0], 145.0f);
     EXPECT_FLOAT_EQ(r[3][0], 185.0f);
     EXPECT_FLOAT_EQ(r[4][0], 205.0f);
     EXPECT_FLOAT_EQ(r[1][1], 0.7f * 20);

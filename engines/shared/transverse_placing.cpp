@@ -32,6 +32,21 @@ std::vector<Placing> vehicle_placings(int32_t KQI, float BSC1, float BSC2, int32
     return p;
 }
 
+std::vector<std::vector<Placing>> lane_groups(int32_t KQI, float BSC1, float BSC2, int32_t code_edition) {
+    std::vector<std::vector<Placing>> groups;
+    const std::vector<Placing> fitting = vehicle_placings(KQI, BSC1, BSC2, code_edition);
+    for (std::size_t c = 0; c < fitting.size(); c += 2) {
+        const auto n = static_cast<int32_t>(fitting[c].amount);
+        const float reduction = KC(n, code_edition);
+        for (int32_t k = n; k >= 0; --k) {
+            std::vector<Placing>& g = groups.emplace_back();
+            for (int32_t i = 0; i < k; ++i) g.push_back({1.4f - BSC1 + 3.1f * static_cast<float>(i), reduction, 1});
+            for (int32_t i = n - k - 1; i >= 0; --i) g.push_back({BSC2 - 1.4f - 3.1f * static_cast<float>(i), reduction, 1});
+        }
+    }
+    return groups;
+}
+
 Extremes QMAXMIN(int32_t KQI, float TP, float TT, float BSC1, float BSC2, std::array<float, 4>& EKQ3,
                  int32_t code_edition) {
     EKQ3 = {0, 0, 0, 0};

@@ -31,6 +31,13 @@ struct Placing {
 };
 // Vehicle columns: for each count of 1 to KQI that fits, its leftmost and its rightmost placing.
 std::vector<Placing> vehicle_placings(int32_t KQI, float BSC1, float BSC2, int32_t code_edition);
+// Vehicle lanes that each take their own line (a quantity not linear in the position across):
+// for each count n of 1 to KQI that fits, k lanes against the left edge and n − k against the
+// right one, for k = n down to 0. Each lane is a placing of factor KC(n) and amount 1; the lanes of
+// one side stand 3.1 m apart, the outermost 1.4 m inside the carriageway edge. A sum over
+// lanes that is convex (concave) in each lane's position takes its largest (least) value at
+// one of these groups.
+std::vector<std::vector<Placing>> lane_groups(int32_t KQI, float BSC1, float BSC2, int32_t code_edition);
 // A single vehicle whose centre line keeps h from either edge: left, then right.
 std::vector<Placing> edge_placings(float h, float BSC1, float BSC2);
 // The trailer of class LD2 (none for 0) and the special vehicle (LD3 above 0).
@@ -61,6 +68,11 @@ Extremes TGMAXMIN(int32_t LD3, float wheel_span, float TP, float TT, float BSC1,
 // loaded on one or both sides or not at all; TP + TT·x is the effect per metre of loaded
 // width. EDR: position and loaded width of the maximum, then of the minimum.
 Extremes RMAXMIN(float TP, float TT, float w1, float w2, float BSC1, float BSC2, std::array<float, 4>& EDR);
+
+// The title of the block of .TR2 after the span matrices that holds the distribution matrices of
+// each section type at its own girders (27 bytes in code page 936).
+inline constexpr const char* kTypeMatrices = " 截面类型的内力横向分配矩阵：";
+inline constexpr std::size_t kTypeMatricesWidth = 27;
 
 // ---- .TR1 ------------------------------------------------------------------------------
 

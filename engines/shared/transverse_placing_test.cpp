@@ -44,6 +44,33 @@ TEST(TransversePlacing, VehicleColumns) {
     EXPECT_FLOAT_EQ(lanes_factor(3, 1), 3 * 0.78f);
 }
 
+// Lanes that each take their own line: on a 7.5 m carriageway about its middle one lane stands
+// at -3.75 + 1.4 = -2.35 or at 2.35; two lanes 3.1 m apart both at the left (-2.35, 0.75), one
+// at either edge (-2.35, 2.35) or both at the right (-0.75, 2.35). Three lanes on 10 m (edges
+// at ±3.6) carry the new edition's 0.78 each.
+TEST(TransversePlacing, LaneGroups) {
+    const auto positions = [](const std::vector<Placing>& g) {
+        std::vector<float> x;
+        for (const Placing& p : g) x.push_back(p.e);
+        return x;
+    };
+    const std::vector<std::vector<Placing>> two = lane_groups(2, 3.75f, 3.75f, 1);
+    const std::vector<std::vector<float>> expected = {{-2.35f}, {2.35f}, {-2.35f, 0.75f}, {-2.35f, 2.35f}, {-0.75f, 2.35f}};
+    ASSERT_EQ(two.size(), expected.size());
+    for (std::size_t k = 0; k < two.size(); ++k) {
+        const std::vector<float> x = positions(two[k]);
+        ASSERT_EQ(x.size(), expected[k].size()) << k;
+        for (std::size_t i = 0; i < x.size(); ++i) EXPECT_NEAR(x[i], expected[k][i], 1e-5f) << k << " " << i;
+        for (const Placing& p : two[k]) EXPECT_EQ(p.factor, 1.0f);
+    }
+    const std::vector<std::vector<Placing>> three = lane_groups(3, 5, 5, 1);
+    ASSERT_EQ(three.size(), 2u + 3u + 4u);
+    for (const Placing& p : three.back()) EXPECT_EQ(p.factor, 0.78f);
+    EXPECT_NEAR(three[5].front().e, -3.6f, 1e-5f);
+    EXPECT_NEAR(three[5].back().e, 2.6f, 1e-5f);
+    EXPECT_TRUE(lane_groups(2, 1.3f, 1.4f, 1).empty());
+}
+
 // The lane reduction of both editions: JTJ 021-89 2.3.1 (three columns 20 %, four 30 %) and
 // JTG D60-2004 table 4.3.1-4 (with the two-column value for one column).
 TEST(TransversePlacing, LaneFactorsOfBothEditions) {

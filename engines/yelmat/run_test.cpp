@@ -293,15 +293,17 @@ TEST(Yelmat, CombinationRoutinesAtThePrestressLimits) {
     EXPECT_FLOAT_EQ(engine::CBI3(-1.2f, 100, yelmat::kSenseLimits.trailer), 0.9f * 100 + 1.1f * -1.2f);
 
     // New code, gamma0 1.1, D 100, V 50, C 10, temperature 20, settlement 5 in every component:
-    // psi = 0.7 - 0.1 = 0.6; the settlement a permanent action with its factor 0.5:
-    // 1.1 (1.2 100 + 0.5 5 + 1.4 50 + 0.6 (1.4 10 + 1.4 20)) = 239.47.
+    // the crowd and the temperature two actions beside the vehicle, psi 0.7; the settlement a
+    // permanent action with its factor 0.5: 1.1 (1.2 100 + 0.5 5 + 1.4 (50 + 0.7 (10 + 20))) =
+    // 244.09; frequent 100 + 5 + 0.7 50 + 10 + 20 = 170, quasi-permanent 100 + 5 + 0.4 50 + 0.4 10
+    // + 20 = 149 (a uniform temperature, factor 1.0).
     NewSet s;
     s.Q1 = 50, s.Q2 = 10, s.G = 100, s.K = 20, s.T = 5;
     const NewResult r = COMBI_34({s, s, s, s}, 1.1f, 1.0f);
     for (std::size_t k = 0; k < 4; ++k) {
-        EXPECT_NEAR(r[0][k], 239.47f, 1e-3f) << k;
-        EXPECT_FLOAT_EQ(r[1][k], 166.0f) << k;
-        EXPECT_FLOAT_EQ(r[2][k], 145.0f) << k;
+        EXPECT_NEAR(r[0][k], 244.09f, 1e-3f) << k;
+        EXPECT_FLOAT_EQ(r[1][k], 170.0f) << k;
+        EXPECT_FLOAT_EQ(r[2][k], 149.0f) << k;
     }
 }
 

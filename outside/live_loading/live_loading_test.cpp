@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/shared/transverse_placing.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/fortran/error.h"
@@ -461,7 +462,12 @@ void every_reader(const WulRun& r, const Fixture& f) {
     }
     ftn::rewind(kUnit);
     ftn::scan_key(kUnit, 19, " 内力横向分配矩阵：");
-    for (int j = 0; j < h.NSPAN_2; ++j) {
+    // The matrices of each span, then of each section type.
+    for (int j = 0; j < h.NSPAN_2 + 1 + h.NTS; ++j) {
+        if (j == h.NSPAN_2) {
+            EXPECT_EQ(ftn::scan_key(kUnit, engine::kTypeMatricesWidth, engine::kTypeMatrices), engine::kTypeMatrices);
+            continue;
+        }
         skip(2);
         for (int m = 0; m < 3; ++m) {
             if (m) skip();
@@ -483,7 +489,7 @@ void every_reader(const WulRun& r, const Fixture& f) {
             EXPECT_EQ(mx.size(), static_cast<std::size_t>(h.NG * (h.NG + 2)));
             EXPECT_EQ(trimmed(lines.at(k)).rfind("((QY", 0), 0u);
         }
-        EXPECT_EQ(spans, h.NSPAN_2);
+        EXPECT_EQ(spans, h.NSPAN_2 + h.NTS);
         EXPECT_NE(std::find(lines.begin(), lines.end(), " 内力横向分配矩阵："), lines.end());
     }
 
@@ -750,8 +756,18 @@ TEST(WulRun, TransversePointsOfAllTypesAreOneList) {
     const WulRun one = run_chain(kTwoSupports);
     const WulRun two = run_chain({"two section types", "TS", second_type, false, 0});
     ASSERT_EQ(two.wul.status, 0) << two.wul.err << join(two.log);
-    for (const char* ext : {".TR1", ".TR2", ".LD2", ".555"})
+    for (const char* ext : {".TR1", ".LD2", ".555"})
         EXPECT_EQ(files::read_file(two.file(ext)), files::read_file(one.file(ext))) << ext;
+    // .TR2 alike up to the matrices of the section types, where the second type's are the first's.
+    const std::vector<std::string> a = one.folder->read_lines("project/TS.TR2"), b = two.folder->read_lines("project/TS.TR2");
+    const auto types = std::find(a.begin(), a.end(), engine::kTypeMatrices);
+    ASSERT_NE(types, a.end());
+    const std::size_t head = static_cast<std::size_t>(types - a.begin()) + 1, block = a.size() - head;
+    ASSERT_EQ(b.size(), head + 2 * block);
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin()));
+    EXPECT_TRUE(std::equal(a.begin() + static_cast<std::ptrdiff_t>(head + 1), a.end(),
+                           b.begin() + static_cast<std::ptrdiff_t>(head + block + 1)));
+    EXPECT_EQ(trimmed(b[head + block]), "截面类型 =           2");
 }
 
 // A vertical temperature gradient bends the two-span girder of kTwoSupports (mode one to a

@@ -499,29 +499,63 @@ PierRow pier_row(const Floats& e, const engine::Placing& p) {
     return row;
 }
 
+// The placings across the deck of a load for the torques of a pier top, each a group of loads
+// that stand each on its own torque line: the vehicle lanes of engine::lane_groups, a trailer,
+// special vehicle or crowd as one load at each of its placings.
+std::vector<std::vector<engine::Placing>> torque_groups(const Data& d, Load load, float BSC1, float BSC2) {
+    if (load == kVehicle)
+        return d.g.LD1 == 0 ? std::vector<std::vector<engine::Placing>>{}
+                            : engine::lane_groups(d.g.KQI, BSC1, BSC2, d.code_edition);
+    std::vector<std::vector<engine::Placing>> groups;
+    for (const engine::Placing& p : placings_of(d, load, BSC1, BSC2)) groups.push_back({p});
+    return groups;
+}
+
 // The rows of the largest and the least torque of each load: the torque of a load at
-// eccentricity e is TSP + e·TST, so for every placing across the deck the load is placed along
-// the girder on that line (with the shear intensities of a reaction), and the placing of the
-// largest (least) torque over all of them is taken; the first of equal values is kept. On a
-// deck that is its own mirror image the least is then the largest turned over.
-// The placer holds the eight pier lines; the torque lines are added to them as lines to place
-// by, and a placing gives its effects on the pier lines.
+// eccentricity x is TSP + x·TST, so each load of a group across the deck (each vehicle lane at
+// its own position, JTG D60-2004 4.3.1) is placed along the girder on its own line, with the
+// shear intensities of a reaction, and the group's row is the sum of its loads' rows times their
+// factors (the lane reduction of the group); the group of the largest (least) torque over all of
+// them is taken, the first of equal values kept. On a deck that is its own mirror image the least
+// is then the largest turned over. The placer holds the eight pier lines; the torque lines are
+// added to them as lines to place by, and a placing gives its effects on the pier lines.
 void torque_rows(const Data& d, Placer& placer, const std::vector<Line>& lines, float BSC1, float BSC2, Loaded& r) {
     std::vector<Line> torque_lines;
-    std::array<std::vector<std::pair<engine::Placing, int>>, 4> placings;
-    for (int load = 0; load < 4; ++load)
-        for (const engine::Placing& p : placings_of(d, static_cast<Load>(load), BSC1, BSC2)) {
-            Line& l = torque_lines.emplace_back(lines[4]);
-            for (std::size_t n = 0; n < l.Y.size(); ++n) l.Y[n] = lines[4].Y[n] + p.e * lines[5].Y[n];
-            placings[z(load)].push_back({p, static_cast<int>(lines.size() + torque_lines.size()) - 1});
-        }
+    std::map<float, int> line_at;  // the torque line of each position across
+    std::array<std::vector<std::vector<engine::Placing>>, 4> groups;
+    for (int load = 0; load < 4; ++load) {
+        groups[z(load)] = torque_groups(d, static_cast<Load>(load), BSC1, BSC2);
+        for (const auto& group : groups[z(load)])
+            for (const engine::Placing& p : group) {
+                if (line_at.count(p.e) > 0) continue;
+                Line& l = torque_lines.emplace_back(lines[4]);
+                for (std::size_t n = 0; n < l.Y.size(); ++n) l.Y[n] = lines[4].Y[n] + p.e * lines[5].Y[n];
+                line_at[p.e] = static_cast<int>(lines.size() + torque_lines.size()) - 1;
+            }
+    }
     if (!torque_lines.empty()) placer.add_governing_lines(torque_lines);
     for (int load = 0; load < 4; ++load) {
+        // The effects of one load placed on the line of each position, for the largest and the least.
+        std::map<std::pair<float, int>, Floats> placed;
+        const auto effects = [&](float x, int sign) -> const Floats& {
+            const auto key = std::pair{x, sign};
+            auto found = placed.find(key);
+            if (found == placed.end())
+                found = placed.emplace(key, placer.place(static_cast<Load>(load), {line_at.at(x), sign, true}).effect).first;
+            return found->second;
+        };
+        const auto group_row = [&](const std::vector<engine::Placing>& group, int sign) {
+            PierRow row{};
+            for (const engine::Placing& p : group) {
+                const PierRow one = pier_row(effects(p.e, sign), p);
+                for (std::size_t c = 0; c < row.size(); ++c) row[c] += one[c];
+            }
+            return row;
+        };
         bool first = true;
-        for (const auto& [p, line] : placings[z(load)]) {
-            const PierRow largest = pier_row(placer.place(static_cast<Load>(load), {line, 1, true}).effect, p);
-            const PierRow least = pier_row(placer.place(static_cast<Load>(load), {line, -1, true}).effect, p);
-            auto& rows = r.torque[z(load)];
+        auto& rows = r.torque[z(load)];
+        for (const auto& group : groups[z(load)]) {
+            const PierRow largest = group_row(group, 1), least = group_row(group, -1);
             if (first || largest[1] > rows[0][1]) rows[0] = largest;
             if (first || least[1] < rows[1][1]) rows[1] = least;
             first = false;
@@ -907,20 +941,33 @@ void write_support_reactions(const Data& d, const Results& r) {
     }
 }
 
+// The girders' shares of a unit load across a section whose transverse points are x: moments
+// and torques by the rigid cross-beam, shears by the lever rule, each matrix after its title.
+void write_distribution(const Floats& x) {
+    ftn::write_list(kTR2, "((MX(I,J),J=1,NG+2),I=1,NG)");
+    write_matrix(rigid_crossbeam(x));
+    ftn::write_list(kTR2, "((QY(I,J),J=1,NG+2),I=1,NG)");
+    write_matrix(lever_rule(x));
+    ftn::write_list(kTR2, "((TZ(I,J),J=1,NG+2),I=1,NG)");
+    write_matrix(rigid_crossbeam(x));
+}
+
+// The matrices of each span (at the girders of its middle section's type), then those of each
+// section type at its own girders, which the distribution engine takes for the computing
+// sections of that type.
 void write_tr2(const Data& d, const Results& r) {
     const engine::GeneralData& g = d.g;
     if (d.staged) write_bearing_reactions(d, r);
     else write_support_reactions(d, r);
     ftn::write(kTR2, "(A)", " 内力横向分配矩阵：");
     for (int j = 0; j < g.NSPAN_2; ++j) {
-        const Floats& x = d.SC0[z(d.type_of(d.MID[z(j)]) - 1)];
         ftn::write_list(kTR2, "跨号 =", j + 1);
-        ftn::write_list(kTR2, "((MX(I,J),J=1,NG+2),I=1,NG)");
-        write_matrix(rigid_crossbeam(x));
-        ftn::write_list(kTR2, "((QY(I,J),J=1,NG+2),I=1,NG)");
-        write_matrix(lever_rule(x));
-        ftn::write_list(kTR2, "((TZ(I,J),J=1,NG+2),I=1,NG)");
-        write_matrix(rigid_crossbeam(x));
+        write_distribution(d.SC0[z(d.type_of(d.MID[z(j)]) - 1)]);
+    }
+    ftn::write(kTR2, "(A)", engine::kTypeMatrices);
+    for (int t = 1; t <= g.NTS; ++t) {
+        ftn::write_list(kTR2, "截面类型 =", t);
+        write_distribution(d.SC0[z(t - 1)]);
     }
 }
 

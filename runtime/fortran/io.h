@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -185,5 +186,7 @@ void read_text(std::string_view text, std::string_view format, A&&... items) {
 // equal the key cut or padded to `width` bytes; returns that record. End of file while
 // scanning is a run-time error naming the file and the key. The next read starts after it.
 std::string scan_key(int unit, std::size_t width, std::string_view key);
+// As scan_key, but an end of file before the key leaves the unit at its end and gives nothing.
+std::optional<std::string> find_key(int unit, std::size_t width, std::string_view key);
 
 }  // namespace ftn

@@ -858,7 +858,7 @@ void read_internal(std::string_view text, std::string_view format, const std::ve
 
 }  // namespace detail
 
-std::string scan_key(int number, std::size_t width, std::string_view key) {
+std::optional<std::string> find_key(int number, std::size_t width, std::string_view key) {
     Unit& u = unit_for(number);
     if (u.console) fail("key scan on " + u.where());
     // The key as bytes, cut or blank-padded to the width, compared byte for byte.
@@ -866,14 +866,18 @@ std::string scan_key(int number, std::size_t width, std::string_view key) {
     wanted.resize(width, ' ');
     while (true) {
         load(u);
-        if (u.pos >= u.size) {
-            fail("end of file on " + u.where() + " while looking for the key \"" + std::string(key) + "\"");
-        }
+        if (u.pos >= u.size) return std::nullopt;
         std::string rec = next_record(u);
         std::string head = rec.substr(0, width);
         head.resize(width, ' ');
         if (head == wanted) return detail::from_cp936(rec);
     }
+}
+
+std::string scan_key(int number, std::size_t width, std::string_view key) {
+    std::optional<std::string> found = find_key(number, width, key);
+    if (!found) fail("end of file on " + unit_for(number).where() + " while looking for the key \"" + std::string(key) + "\"");
+    return *found;
 }
 
 }  // namespace ftn
