@@ -393,6 +393,13 @@ TEST(SkloFlexure, TendonsThatOverbalanceTheZone) {
     EXPECT_NEAR(b.limited_moment(0.40f), limited, 1e-5 * limited);
     EXPECT_NEAR(b.limited_moment(0.40f) / 1e6, 30044, 2);
     const FlexuralSection rect{{500, 0, 0, 0, 0}, 1000, false, 950};
+    // A tendon the data put 38 mm below a 2,162 mm deep section (WK girder 2, node 13) pulls at the
+    // bottom face: fcd·500·x = fpd·3,080 and h0 = h, not the tendon's 2,200 mm.
+    const FlexuralSection deep{{500, 0, 0, 0, 0}, 2162, false, 2112};
+    const Balance outside = balance(deep, {BalanceTendon{2200, 3080, 0}}, {}, Strengths{22.4f, 1260, 390, 330, 1}, 0);
+    EXPECT_NEAR(outside.x, 1260.0 * 3080 / (22.4 * 500), 0.01);
+    EXPECT_NEAR(outside.h0, 2162, 1e-3);
+    EXPECT_NEAR(outside.Mu, 1260.0 * 3080 * (2162 - outside.x / 2), 1e-5 * outside.Mu);
     // No moment and no tendons: no zone and no bars.
     const Balance none = design(rect, {}, {}, Strengths{22.4f, 1260, 390, 330, 1}, 0);
     EXPECT_EQ(none.x, 0.0f);

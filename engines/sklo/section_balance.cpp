@@ -24,7 +24,9 @@ Split split(const FlexuralSection& s, const std::vector<BalanceTendon>& tendons,
     Split r;
     double area = 0, depth = 0, below_top = 0, tension = 0;
     for (const BalanceTendon& t : tendons) {
-        const double d = s.hogging ? s.h - t.Y : t.Y;
+        // A tendon that the data put outside the section acts at the section's face: no design
+        // takes an effective depth beyond the girder it designs.
+        const double d = std::clamp(static_cast<double>(s.hogging ? s.h - t.Y : t.Y), 0.0, static_cast<double>(s.h));
         if (d > x) {
             r.tension_area += t.area;
             r.tension_moment += static_cast<double>(t.area) * d;
