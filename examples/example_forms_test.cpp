@@ -488,7 +488,9 @@ void expect_exit(const std::string& name, const Exit& exit) {
     const auto before = project_files(program);
     const auto times = write_times(program);
     const auto run = program.run(program.copy_program("dalmetorn"), {.script = exit.script});
-    if (exit.untouched) EXPECT_EQ(write_times(program), times) << run.out;
+    if (exit.untouched) {
+        EXPECT_EQ(write_times(program), times) << run.out;
+    }
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
     EXPECT_EQ(shown_messages(run.out, exit.messages), exit.messages) << run.out;
@@ -623,7 +625,9 @@ std::vector<std::string> run_changing_nothing(const std::string& name, const std
     EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
     EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
     // Not even written again with the same bytes (a bundle written again takes full paths).
-    if (unwritten) EXPECT_EQ(write_times(program), times) << run.out;
+    if (unwritten) {
+        EXPECT_EQ(write_times(program), times) << run.out;
+    }
     return shown_messages(run.out, {});
 }
 

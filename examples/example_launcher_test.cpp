@@ -289,7 +289,9 @@ void expect_failed_runs_keep_results(const process::testing::ProgramFolder& prog
         const std::vector<std::string> expected =
             engine == "jx" ? std::vector<std::string>{name + ".JX0 removed"} : std::vector<std::string>{};
         EXPECT_EQ(others, expected);
-        if (engine == "jx") EXPECT_TRUE(says("计算未正常结束，已删除文件 " + prog.path() + "/EXAMPLE/" + name + ".JX0"));
+        if (engine == "jx") {
+            EXPECT_TRUE(says("计算未正常结束，已删除文件 " + prog.path() + "/EXAMPLE/" + name + ".JX0"));
+        }
         for (const auto& [file, bytes] : after)
             if (!before.count(file)) std::filesystem::remove(prog / ("EXAMPLE/" + file));
         for (const auto& [file, bytes] : before) prog.write("EXAMPLE/" + file, bytes);
@@ -361,7 +363,9 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     kinds.insert(kinds.end(), {"CB1", "555", "556", "RY5", "773"});
     examples::expect_extracts_show_the_choice(prog / ("EXAMPLE/" + name), kinds);
     const long failures = examples::reinforcement_failures(report);
-    if (failures == 0) EXPECT_EQ(count("E+10"), 0);
+    if (failures == 0) {
+        EXPECT_EQ(count("E+10"), 0);
+    }
     // The README's table of the examples states the headline results of this run, and for an
     // example without prestress the outcome of its check: requirements not met and
     // reinforcement that cannot be placed (999999 in the bar table) count as failures.

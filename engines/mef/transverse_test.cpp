@@ -242,9 +242,13 @@ TEST(MefTrains, SearchAgreesWithBruteForceOnRandomLines) {
             sum += 0.5f * (Y(b) + Y(b + 18));
             EXPECT_GE(b, first_index(g)) << trial;
             EXPECT_LE(b, last_index(g)) << trial;
-            if (o > 0) EXPECT_GE(p.POS[static_cast<std::size_t>(o - 1)] - x, 3.1f - 1e-4f) << trial;
+            if (o > 0) {
+                EXPECT_GE(p.POS[static_cast<std::size_t>(o - 1)] - x, 3.1f - 1e-4f) << trial;
+            }
         }
-        if (p.NV > 0) EXPECT_NEAR(sum, p.SUM, 1e-5f) << trial;
+        if (p.NV > 0) {
+            EXPECT_NEAR(sum, p.SUM, 1e-5f) << trial;
+        }
         ++compared;
     }
     EXPECT_EQ(compared, 60);

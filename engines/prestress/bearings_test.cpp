@@ -83,7 +83,9 @@ TEST(StageBearings, ASupportStandsOnTheNearestPointWithin2cm) {
     for (const Case& c : cases) {
         const auto at = find_point(blocks, 5, c.E0P, {5, c.EY});
         ASSERT_EQ(at.has_value(), c.at.has_value()) << c.E0P << " " << c.EY;
-        if (at) EXPECT_EQ(std::make_pair(at->block, at->point), *c.at) << c.E0P << " " << c.EY;
+        if (at) {
+            EXPECT_EQ(std::make_pair(at->block, at->point), *c.at) << c.E0P << " " << c.EY;
+        }
     }
 }
 

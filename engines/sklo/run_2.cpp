@@ -81,8 +81,8 @@ void read_general_data(Engine& e) {
                             span.section(1, e.g.NSPAN), span_2.section(1, e.g.NSPAN_2));
     for (int32_t k = 1; k <= e.g.NS_2; ++k) e.supports.push_back(isup_2(k));
     engine::pass_settlements(u, e.g.NS, e.g.NS_2);
-    skip(u);
-    ftn::read_list(u, e.MC, e.E);
+    const engine::GirderConcrete concrete = engine::read_girder_concrete(u);
+    e.MC = concrete.MC, e.E = concrete.E;
     ftn::close(u);
 }
 
@@ -302,7 +302,7 @@ struct ShearSide {
 // The stirrups and torsion steel of rows 5 to 8, by the kind of the section; `rows` hold the
 // combined forces without γ0 (the clauses apply it).
 SideDesign shear_torsion(const Engine& e, const ISection& s, const Geometry& geo, const std::string& kind,
-                         const std::string& code, int32_t girder, int32_t node, const CombinationRows& rows,
+                         const std::string& code, int32_t girder, [[maybe_unused]] int32_t node, const CombinationRows& rows,
                          float APBSIN, int32_t IALPHA, const ShearSide& side) {
     SideDesign d;
     const float cb = e.steel.bottom_cover, ct = e.steel.top_cover, c = e.stirrup_line, g0 = e.g.IMPORTANCE;
