@@ -322,8 +322,9 @@ TEST(Stages, TheGirderLiftsOffScaffoldingThatWouldPullItDown) {
         EXPECT_NEAR(s.reaction(1, s.c.SFORCED), 2 * k.first, 1e-3 * weight);
         EXPECT_NEAR(s.reaction(5, s.c.SFORCED), 2 * k.second, 1e-3 * weight);
         EXPECT_NEAR(s.reaction(1, s.c.SFORCED) + s.reaction(5, s.c.SFORCED) + scaffolds, weight, 1e-4 * weight);
-        if (k.moment != 0)
+        if (k.moment != 0) {
             for (int32_t j : {1, 5}) EXPECT_NEAR(s.reaction(j, s.c.SFORCEP), 0.0, 1e-3 * k.moment / 4) << j;
+        }
     }
 }
 

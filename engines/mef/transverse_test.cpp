@@ -81,9 +81,10 @@ TEST(MefGrid, PlacingLimitsKeepTheClearancesOnBothSides) {
                     EXPECT_GT(x[i] - x[i - 1], 1e-4f) << what;
                     EXPECT_LE(x[i] - x[i - 1], g.DX + 1e-4f) << what;
                 }
-                if (c.left == c.right)
+                if (c.left == c.right) {
                     for (std::size_t i = 0; i < x.size(); ++i)
                         EXPECT_NEAR(x[i] - g.X0, -(x[x.size() - 1 - i] + c.width - g.X0), 2e-4f) << what;
+                }
             }
         }
 }
