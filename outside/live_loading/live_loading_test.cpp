@@ -320,7 +320,7 @@ std::vector<int32_t> in1_sections(const std::string& name) {
 
 void pier_file_readers(const WulRun& r, const Head& h);
 
-void every_reader(const WulRun& r, const Fixture& f) {
+void every_reader(const WulRun& r) {
     ftn::close_all();
     const std::string LD1 = r.file(".LD1");
     // The pier summary: the whole file, record by record, to its end.
@@ -582,7 +582,7 @@ TEST(WulRun, EveryReaderFindsItsBlocks) {
             EXPECT_NE(std::find(r.ry5_log.begin(), r.ry5_log.end(), kStop), r.ry5_log.end());
         }
         try {
-            every_reader(r, f);
+            every_reader(r);
         } catch (const ftn::RuntimeError& e) {
             ADD_FAILURE() << e.what();
         }
