@@ -924,7 +924,7 @@ struct WalkStep {
 struct Walk {
     std::string name;   // letters only: part of the test's name
     std::string open;
-    std::vector<WalkStep> steps;
+    std::vector<WalkStep> steps{};
     // The button that takes a box's data where it is not the next step of the walk that goes on
     // (a dialog left by its 返回, a frame with its own 确定), by box (without index) or by form;
     // pressed only with a malformed text in the box.

@@ -28,7 +28,7 @@ TEST(StageBearings, FilingOfThePiersOfEveryStage) {
         const char* name;
         std::vector<std::vector<PierEntry>> stages;
         std::vector<Held> blocks;
-        std::optional<std::size_t> unfiled;  // of the last stage
+        std::optional<std::size_t> unfiled{};  // of the last stage
     };
     const Case cases[] = {
         {"blocks by section and eccentricity, points likewise, eccentricities as .PM3 keeps them",
