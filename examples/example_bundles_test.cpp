@@ -231,7 +231,7 @@ TEST(ExampleBundles, EachSectionFormFinishedWithoutAnEditKeepsTheFiles) {
 // the girder) and the spring constant along the bridge of each of its bearings (0 free, -1 rigid).
 struct SupportRestraint {
     int kind = 0;
-    std::vector<double> along;
+    std::vector<double> along{};
 };
 
 // The supports of a .001 file read as the engines read it: each block found by the five bytes

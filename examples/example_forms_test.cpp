@@ -488,7 +488,9 @@ void expect_exit(const std::string& name, const Exit& exit) {
     const auto before = project_files(program);
     const auto times = write_times(program);
     const auto run = program.run(program.copy_program("dalmetorn"), {.script = exit.script});
-    if (exit.untouched) EXPECT_EQ(write_times(program), times) << run.out;
+    if (exit.untouched) {
+        EXPECT_EQ(write_times(program), times) << run.out;
+    }
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
     EXPECT_EQ(shown_messages(run.out, exit.messages), exit.messages) << run.out;
@@ -623,7 +625,9 @@ std::vector<std::string> run_changing_nothing(const std::string& name, const std
     EXPECT_EQ(run.out.find("FAIL"), std::string::npos) << run.out;
     EXPECT_EQ(changed_files(before, project_files(program)), std::vector<std::string>{}) << run.out;
     // Not even written again with the same bytes (a bundle written again takes full paths).
-    if (unwritten) EXPECT_EQ(write_times(program), times) << run.out;
+    if (unwritten) {
+        EXPECT_EQ(write_times(program), times) << run.out;
+    }
     return shown_messages(run.out, {});
 }
 
@@ -920,7 +924,7 @@ struct WalkStep {
 struct Walk {
     std::string name;   // letters only: part of the test's name
     std::string open;
-    std::vector<WalkStep> steps;
+    std::vector<WalkStep> steps{};
     // The button that takes a box's data where it is not the next step of the walk that goes on
     // (a dialog left by its 返回, a frame with its own 确定), by box (without index) or by form;
     // pressed only with a malformed text in the box.

@@ -365,10 +365,6 @@ bool reads(int step, const std::string& extension) {
     return read.at(step).count(extension) > 0;
 }
 
-// Damage the forms do not name yet, by example, file and mode (the walk neither writes nor ends
-// on it): none, every form names every damaged file it reads.
-const std::set<std::string> kNotNamedByTheFormYet = {};
-
 // The step files the walk of a step opens, of those the example has: the section laws (.0A3),
 // whose kind the step menu reads when the program starts, and what the step's form reads as it
 // loads (the node and span counts of the elevation file in most of them). A file the walk never
@@ -437,7 +433,7 @@ TEST_P(DamagedStepFilesWalked, AreNamedAndNothingIsWritten) {
             EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status << "\n" << run.out << run.err;
             EXPECT_EQ(run.out.find("run-time error"), std::string::npos) << run.out;
             EXPECT_EQ(changed_between(before, written_times(program)), std::vector<std::string>{}) << run.out;
-            if (!reads(step, extension) || kNotNamedByTheFormYet.count(example + extension + " " + damage.mode)) continue;
+            if (!reads(step, extension)) continue;
             std::string all;
             for (const std::string& message : messages(run.out)) all += message + "\n";
             EXPECT_NE(all.find(example + extension), std::string::npos) << run.out;

@@ -233,6 +233,7 @@ TEST(FormsFit, Launcher) {
     main_window.show_start_window = [&start] { start.show(); };
     const std::string viewer_data = LAUNCHER_VIEWERS_TESTDATA;
     launcher::ViewerInputs fixture{.MYFILE25 = viewer_data + "/D01.TR2",
+                                   .FileKind = "",
                                    .MYPICT = viewer_data + "/D01MX01.SCR",
                                    .ProjectFolder = viewer_data + "/",
                                    .ProjectStem = viewer_data + "/D01",

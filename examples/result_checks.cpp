@@ -172,7 +172,7 @@ ServiceReactions service_reactions(const std::vector<std::string>& stage_reactio
         if (line.find("不相等") != std::string::npos || line.find("不符") != std::string::npos) ++r.mismatches;
         if (line.rfind("####", 0) == 0 || line.rfind("计算阶段", 0) == 0) in_stage = false;
         if (std::regex_search(line, m, heading)) {
-            r.stages.push_back({std::stoi(m[1].str()), std::stoi(m[2].str()), {}});
+            r.stages.push_back({std::stoi(m[1].str()), std::stoi(m[2].str()), {}, {}});
             in_stage = true;
         } else if (in_stage && line.find("本阶段支座") != std::string::npos) {
             static const std::regex named(R"(所属墩台\s*(\d+) 对桥中线偏心\s*(\S+))");
@@ -1029,7 +1029,9 @@ void expect_whole_pressure_lines(const std::vector<std::string>& drawing, const 
         for (const Line& l : lines) {
             if (l.band != static_cast<int>(b)) continue;
             SCOPED_TRACE("band " + std::to_string(b) + " layer " + l.layer);
-            if (l.layer == "1") EXPECT_EQ(l.points.size(), ends) << "the pressure line is not whole";
+            if (l.layer == "1") {
+                EXPECT_EQ(l.points.size(), ends) << "the pressure line is not whole";
+            }
             pressure += l.layer == "1";
             for (const auto& p : l.points) {
                 EXPECT_LT(p[1], head) << "a line runs into the title rows";

@@ -34,8 +34,7 @@ void read_general_data(Fauk& f) {
                             isup_1.section(1, f.general.NS_2), KTS.section(1, M + 1), RR0.section(1, M + 1),
                             LL.section(1, M), Span.section(1, f.general.NSPAN), Span_2.section(1, f.general.NSPAN_2));
     engine::pass_settlements(k0AA, f.general.NS, f.general.NS_2);
-    skip(k0AA);
-    ftn::read_list(k0AA, f.MC);
+    f.MC = engine::read_girder_concrete(k0AA).MC;
     ftn::close(k0AA);
 }
 

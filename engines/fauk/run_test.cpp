@@ -195,7 +195,9 @@ TEST(FaukRun, ClassAAllowableTensionAsTheDesignerStatesIt) {
         const Lines s1 = stage_lines(r.report, 1);
         const std::size_t tension = find(s1, " 本主梁   1 主拉应力超限截面:  ");
         EXPECT_EQ(tension < s1.size(), c.fails);
-        if (c.fails && tension + 1 < s1.size()) EXPECT_EQ(s1[tension + 1], "     1     2     3");
+        if (c.fails && tension + 1 < s1.size()) {
+            EXPECT_EQ(s1[tension + 1], "     1     2     3");
+        }
     }
 }
 

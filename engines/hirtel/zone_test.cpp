@@ -94,7 +94,9 @@ TEST(LimitZone, HeldBetweenTheFaces) {
                                               std::tuple{"U2", z.U2, raw.U2}, std::tuple{"L2", z.L2, raw.L2}}) {
             EXPECT_GE(held, 0.0f) << k.name << " " << line;
             EXPECT_LE(held, kRectangle.h) << k.name << " " << line;
-            if (was >= 0 && was <= kRectangle.h) EXPECT_EQ(held, was) << k.name << " " << line;
+            if (was >= 0 && was <= kRectangle.h) {
+                EXPECT_EQ(held, was) << k.name << " " << line;
+            }
         }
     }
     Limits sagging = limits(kRectangle, 3000, 2500, 1000, kSIGT);

@@ -71,9 +71,8 @@ void read_node_data(Common& c) {
 
     build_nodelist(c);
 
-    int32_t grade = 0;
-    skip(k0AA);
-    ftn::read_list(k0AA, grade, c.EE, c.GG);
+    const engine::GirderConcrete concrete = engine::read_girder_concrete(k0AA);
+    c.EE = concrete.E, c.GG = concrete.G;
     ftn::read_list(k0AA, c.DL, c.DR);
     ftn::read_list(k0AA, c.PDL, c.PDR);
     ftn::read_list(k0AA, c.PGL, c.PGR);

@@ -266,13 +266,17 @@ TEST(Stages, LoadsBalanceSupportsAndScaffolding) {
         const float total[3] = {2 * s.weight() * 48.0f + 300.0f + 120.0f, along[4], across[3]};
         for (int32_t d = 0; d < 3; ++d) {
             EXPECT_NEAR(supports[d] + scaffolds[d], total[d], 1e-4f * total[d]) << removed << " " << d;
-            if (removed) EXPECT_EQ(scaffolds[d], 0.0f) << d;
+            if (removed) {
+                EXPECT_EQ(scaffolds[d], 0.0f) << d;
+            }
             else EXPECT_GT(scaffolds[d], 0.01f * total[d]) << d;
         }
         const std::vector<std::string> log = s.s.log();
         const auto named = std::find(log.begin(), log.end(), "  注意: 计算阶段           1 是使用阶段, 下列截面的支架仍未拆除, 支架弹簧仍支承主梁:");
         EXPECT_EQ(named != log.end(), !removed);
-        if (named != log.end()) EXPECT_EQ(named[1], "    2    3    4    6    7    8");
+        if (named != log.end()) {
+            EXPECT_EQ(named[1], "    2    3    4    6    7    8");
+        }
     }
 }
 
@@ -318,8 +322,9 @@ TEST(Stages, TheGirderLiftsOffScaffoldingThatWouldPullItDown) {
         EXPECT_NEAR(s.reaction(1, s.c.SFORCED), 2 * k.first, 1e-3 * weight);
         EXPECT_NEAR(s.reaction(5, s.c.SFORCED), 2 * k.second, 1e-3 * weight);
         EXPECT_NEAR(s.reaction(1, s.c.SFORCED) + s.reaction(5, s.c.SFORCED) + scaffolds, weight, 1e-4 * weight);
-        if (k.moment != 0)
+        if (k.moment != 0) {
             for (int32_t j : {1, 5}) EXPECT_NEAR(s.reaction(j, s.c.SFORCEP), 0.0, 1e-3 * k.moment / 4) << j;
+        }
     }
 }
 

@@ -115,21 +115,10 @@ void read_st_venant_dead(Mef& m) {
 }
 
 void read_0A4(Mef& m) {
-    ftn::open(kInput, m.project.file(".0A4"), ftn::Status::Old);
-    std::string kind;
-    ftn::read(kInput, "(1A6)", kind);
-    m.OPEN_DECK = engine::open_deck(std::string_view(kind).substr(0, 3));
-    if (kind == "HOLLOW") {
-        float girders = 0, middle = 0;
-        int32_t NHOL = 0;
-        titled(kInput, girders, NHOL, middle);
-        m.NG_TRUE = 3 * (NHOL + 1);
-        titled(kInput, m.G_NUMBER.section(1, m.NG_TRUE));
-    } else {
-        m.NG_TRUE = m.NG;
-        for (int I = 1; I <= m.NG; ++I) m.G_NUMBER(I) = I;
-    }
-    ftn::close(kInput);
+    const engine::RepresentedGirders r = engine::represented_girders(m.project, kInput, m.NG);
+    m.OPEN_DECK = engine::open_deck(r.kind);
+    m.NG_TRUE = r.NG_TRUE;
+    for (int I = 1; I <= m.NG_TRUE; ++I) m.G_NUMBER(I) = r.G_NUMBER(I);
 }
 
 void read_0A7(Mef& m) {
@@ -173,10 +162,7 @@ void read_SE1(Mef& m) {
         for (int K = 1; K <= 10; ++K) loads.add(m.PAV(J, K)), loads.add(m.XPAV(J, K));
     titled(kSE1, loads);
     titled_pass_over(kSE1, 3 * (m.NG + 1) * m.NTS);
-    ftn::ItemList points;
-    for (int I = 1; I <= m.NTS; ++I)
-        for (int J = 1; J <= m.NG + 2; ++J) points.add(m.SC0(I, J));
-    titled(kSE1, points);
+    engine::read_transverse_points(kSE1, m.NTS, m.NG, m.SC0);
     ftn::close(kSE1);
     m.BOX_NUMBER = 0;
     for (int I = 1; I <= m.NTS; ++I) m.BOX_NUMBER += m.BO(I);

@@ -127,7 +127,7 @@ std::string se1(const Fixture& f) {
     o << " (IDD,IWW,XSC,IAA,IVV,BMAX,I=1,NTS)\n 1 2 0.1 4 5 6\n 1 2 0.2 4 5 6\n (EPS0)\n" << repeat(0, 8)
       << "\n DL,DR\n 1.5 1.25\n (BO,BL,BR,XCC,YCC,YSC(I),I=1,NTS)\n" << (f.placeable ? " 1 2.4 2.4 0 0 0\n 0 2.4 2.4 0 0 0\n" : " 1 4 4 0 0 0\n 0 4 4 0 0 0\n") << " (HH)\n"
       << repeat(1.2f, 2 * NG) << "\n (PAV,XPAV)\n" << repeat(0, 100) << "\n (SIR)\n" << repeat(0, 6 * (NG + 1))
-      << "\n (SC0)\n";
+      << "\n ((SC0(K,J),J=1,NG+2),K=1,NTS)\n";
     const int shift = f.placeable ? -NG : 0;
     for (int type = 1; type <= 2; ++type) {
         o << shift;
@@ -701,7 +701,7 @@ TEST(MefRun, UnreadableInputsEndWithoutTheStopLine) {
              f.NHOL = 16;
              f.hollow_list = girders(51);
              write_project(folder, f);
-         }, "G_NUMBER(51)"},
+         }, "G_NUMBER(49)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

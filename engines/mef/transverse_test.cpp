@@ -81,9 +81,10 @@ TEST(MefGrid, PlacingLimitsKeepTheClearancesOnBothSides) {
                     EXPECT_GT(x[i] - x[i - 1], 1e-4f) << what;
                     EXPECT_LE(x[i] - x[i - 1], g.DX + 1e-4f) << what;
                 }
-                if (c.left == c.right)
+                if (c.left == c.right) {
                     for (std::size_t i = 0; i < x.size(); ++i)
                         EXPECT_NEAR(x[i] - g.X0, -(x[x.size() - 1 - i] + c.width - g.X0), 2e-4f) << what;
+                }
             }
         }
 }
@@ -242,9 +243,13 @@ TEST(MefTrains, SearchAgreesWithBruteForceOnRandomLines) {
             sum += 0.5f * (Y(b) + Y(b + 18));
             EXPECT_GE(b, first_index(g)) << trial;
             EXPECT_LE(b, last_index(g)) << trial;
-            if (o > 0) EXPECT_GE(p.POS[static_cast<std::size_t>(o - 1)] - x, 3.1f - 1e-4f) << trial;
+            if (o > 0) {
+                EXPECT_GE(p.POS[static_cast<std::size_t>(o - 1)] - x, 3.1f - 1e-4f) << trial;
+            }
         }
-        if (p.NV > 0) EXPECT_NEAR(sum, p.SUM, 1e-5f) << trial;
+        if (p.NV > 0) {
+            EXPECT_NEAR(sum, p.SUM, 1e-5f) << trial;
+        }
         ++compared;
     }
     EXPECT_EQ(compared, 60);

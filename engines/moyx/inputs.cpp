@@ -30,9 +30,7 @@ void read_general_data(Common& c) {
                             KTS.section(1, c.M + 1), RR0.section(1, c.M + 1), LL.section(1, c.M),
                             Span.section(1, c.NSPAN), Span_2.section(1, c.NSPAN_2));
     engine::pass_settlements(kInput, c.NS, c.NS_2);
-    skip(kInput);
-    int32_t MC = 0;
-    ftn::read_list(kInput, MC, c.E);
+    c.E = engine::read_girder_concrete(kInput).E;
     ftn::close(kInput);
 }
 

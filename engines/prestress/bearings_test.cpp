@@ -28,7 +28,7 @@ TEST(StageBearings, FilingOfThePiersOfEveryStage) {
         const char* name;
         std::vector<std::vector<PierEntry>> stages;
         std::vector<Held> blocks;
-        std::optional<std::size_t> unfiled;  // of the last stage
+        std::optional<std::size_t> unfiled{};  // of the last stage
     };
     const Case cases[] = {
         {"blocks by section and eccentricity, points likewise, eccentricities as .PM3 keeps them",
@@ -83,7 +83,9 @@ TEST(StageBearings, ASupportStandsOnTheNearestPointWithin2cm) {
     for (const Case& c : cases) {
         const auto at = find_point(blocks, 5, c.E0P, {5, c.EY});
         ASSERT_EQ(at.has_value(), c.at.has_value()) << c.E0P << " " << c.EY;
-        if (at) EXPECT_EQ(std::make_pair(at->block, at->point), *c.at) << c.E0P << " " << c.EY;
+        if (at) {
+            EXPECT_EQ(std::make_pair(at->block, at->point), *c.at) << c.E0P << " " << c.EY;
+        }
     }
 }
 

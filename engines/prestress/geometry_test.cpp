@@ -66,7 +66,9 @@ TEST(PlanGeometry, AnArcHoldsAnElementUpToItsDiameter) {
                           Case{10, -5, -5, true}, Case{10, -4, -4, false}, Case{10, 3, -3, true}, Case{10, 1.0e8f, 1.0e8f, true}}) {
         SCOPED_TRACE(std::to_string(c.R1) + " " + std::to_string(c.R2));
         EXPECT_EQ(arc_holds(c.L, c.R1, c.R2), c.holds);
-        if (c.holds) EXPECT_LE(std::fabs(half_turn(c.L, c.R1, c.R2)), 0.5f * 3.14159266f);
+        if (c.holds) {
+            EXPECT_LE(std::fabs(half_turn(c.L, c.R1, c.R2)), 0.5f * 3.14159266f);
+        }
     }
 }
 

@@ -21,10 +21,11 @@ namespace ry4 {
 using engine::skip;
 
 std::string drawing_tag(const std::string& letters, int32_t k) {
-    char tag[8];
+    // Room for any number; the tag keeps at most seven characters.
+    char tag[32];
     if (k < 100) std::snprintf(tag, sizeof tag, "%s%02d", letters.c_str(), static_cast<int>(k));
     else std::snprintf(tag, sizeof tag, "%c%03d", letters[0], static_cast<int>(k));
-    return tag;
+    return std::string(tag).substr(0, 7);
 }
 
 namespace {

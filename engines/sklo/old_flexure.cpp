@@ -28,8 +28,7 @@ Depth section_depth(const ISection& section, bool arc, bool first, bool last) {
     const Points s{section};
     Depth d;
     const float dv = s.v(5) - s.v(2);
-    const float L = std::sqrt((s.u(5) - s.u(2)) * (s.u(5) - s.u(2)) + dv * dv);
-    d.phi = std::fabs(dv) >= 1.0E-10f ? L / std::fabs(dv) : 1.0f;
+    d.phi = web_slope(section);
     d.b = web_width(section);
     const bool t3 = s.t(3) > 0.0f, t4 = s.t(4) > 0.0f;
     if (t3 && !t4) {

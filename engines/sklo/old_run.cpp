@@ -70,8 +70,8 @@ void read_general_data(Sklo& c) {
                             Span_2.section(1, c.general.NSPAN_2));
     for (int32_t k = 1; k <= c.general.NS_2; ++k) c.supports.push_back(isup_2(k));
     engine::pass_settlements(k0AA, c.general.NS, c.general.NS_2);
-    engine::skip(k0AA);
-    ftn::read_list(k0AA, c.MC, c.EH);
+    const engine::GirderConcrete concrete = engine::read_girder_concrete(k0AA);
+    c.MC = concrete.MC, c.EH = concrete.E;
     ftn::close(k0AA);
     // The modulus is given in kN/m²; the stresses of the design are in MPa.
     c.EH *= 0.001f;

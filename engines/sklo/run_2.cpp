@@ -81,8 +81,8 @@ void read_general_data(Engine& e) {
                             span.section(1, e.g.NSPAN), span_2.section(1, e.g.NSPAN_2));
     for (int32_t k = 1; k <= e.g.NS_2; ++k) e.supports.push_back(isup_2(k));
     engine::pass_settlements(u, e.g.NS, e.g.NS_2);
-    skip(u);
-    ftn::read_list(u, e.MC, e.E);
+    const engine::GirderConcrete concrete = engine::read_girder_concrete(u);
+    e.MC = concrete.MC, e.E = concrete.E;
     ftn::close(u);
 }
 

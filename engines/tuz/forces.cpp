@@ -116,7 +116,9 @@ void MNQ2(const Common& c, int N, const double U[6], double F[3]) {
 }
 
 void XYFORCE(Common& c, int IU) {
-    double U[6], F[3];
+    // F is read only after MNQ1 or MNQ2 has set it (they set nothing at the first and the last
+    // node, where they are not called); zero-filled so that the compiler need not prove it.
+    double U[6], F[3] = {};
     for (int I = 1; I <= c.NI; ++I) {
         const int n = c.INF(I, 1);
         c.HM(I) = c.AN(I) = 0;

@@ -49,9 +49,6 @@ void read_general(const Common& c, InPlaneData& d) {
                             supports.section(1, d.NS_2), d.KTS.section(1, d.M + 1), d.RR0.section(1, d.M + 1),
                             d.LL.section(1, d.M), d.Span.section(1, d.NSPAN), spans2.section(1, d.NSPAN_2));
     engine::read_settlements(k0AA, d.NS, d.NS_2, d.NCOMB, &d.SUB);
-    skip(k0AA);
-    int32_t grade = 0;
-    ftn::read_list(k0AA, grade);
     ftn::close(k0AA);
     d.NG = engine::girder_count(c.project, k0A4, d.NG);
     check_limit("主梁数 NG", d.NG, 48);
@@ -63,18 +60,16 @@ void read_section_types(const Common& c, InPlaneData& d) {
     d.SC0 = Mat{"SC0", NTS, 50};
     ftn::open(kSE1, c.project.file(".SE1"), ftn::Status::Old);
     Vec dropped{"dropped", 6};
-    ftn::ItemList b1, b7, b11;
+    ftn::ItemList b1, b7;
     for (int t = 1; t <= NTS; ++t) {
         for (float* v : {&dropped(1), &dropped(2), &d.XSC(t), &d.IAA(t), &d.IVV(t), &dropped(3)}) b1.add(*v);
         for (float* v : {&dropped(1), &dropped(2), &dropped(3), &d.XCC(t), &dropped(4), &dropped(5)}) b7.add(*v);
-        for (int j = 1; j <= d.NG + 2; ++j) b11.add(d.SC0(t, j));
     }
     skip(kSE1);
     ftn::read_list(kSE1, b1);
     ftn::scan_key(kSE1, 24, " (BO,BL,BR,XCC,YCC,YSC(I");
     ftn::read_list(kSE1, b7);
-    ftn::scan_key(kSE1, 16, " ((SC0(K,J),J=1,");
-    ftn::read_list(kSE1, b11);
+    engine::read_transverse_points(kSE1, NTS, d.NG, d.SC0);
     ftn::close(kSE1);
 }
 

@@ -41,9 +41,8 @@ void read_general_data(Common& c) {
                             c.KTS.section(1, c.M + 1), c.RR0.section(1, c.M + 1), c.LL.section(1, c.M),
                             c.Span.section(1, c.NSPAN), c.Span_2.section(1, c.NSPAN_2));
     engine::pass_settlements(k0AA, c.NS, c.NS_2);
-    skip(k0AA);
-    int32_t MC = 0;
-    ftn::read_list(k0AA, MC, c.E, c.G);
+    const engine::GirderConcrete concrete = engine::read_girder_concrete(k0AA);
+    c.E = concrete.E, c.G = concrete.G;
 
     ftn::scan_key(k0AA, 16, "桥面永久性集中力");
     ftn::read_list(k0AA, c.NFL);

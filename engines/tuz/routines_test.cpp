@@ -465,7 +465,9 @@ TEST(PierRestraint, UniformPierOfEqualElementsEqualsOneElement) {
                     const double scale = std::sqrt(std::fabs(one(r, r) * one(s, s))) + 1e-30;
                     EXPECT_NEAR(many(r, s), one(r, s), 1e-8 * scale) << "type " << type << " NCOL " << NCOL << " (" << r << "," << s << ")";
                 }
-            if (type == 4) EXPECT_EQ(one(1, 1), 0.0);
+            if (type == 4) {
+                EXPECT_EQ(one(1, 1), 0.0);
+            }
             else EXPECT_GT(one(1, 1), 0.0) << type;
         }
 }

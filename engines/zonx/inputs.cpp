@@ -92,8 +92,7 @@ void read_general_data(Common& c) {
                             Span.section(1, c.NSPAN), Span_2.section(1, c.NSPAN_2));
     for (int k = 1; k <= c.NS_2; ++k) c.SUPPORTS.push_back(isup_2(k));
     engine::pass_settlements(k0AA, c.NS, c.NS_2);
-    skip(k0AA);
-    ftn::read_list(k0AA, c.MC);
+    c.MC = engine::read_girder_concrete(k0AA).MC;
     ftn::close(k0AA);
 }
 

@@ -94,10 +94,11 @@ void expect_piece(const Case& c, const PieceSteel& s, const std::string& report)
     expect_close(c.ATS, s.ATS, "ATS");
     expect_close(c.ATL, s.ATL, "ATL");
     const std::string message = c.message;
-    if (message.empty())
+    if (message.empty()) {
         EXPECT_EQ(report, "");
-    else
+    } else {
         EXPECT_EQ(report.substr(0, message.size()), message) << report;
+    }
 }
 
 // A web 300 wide, 1000 deep to the steel, 1100 high; core 40 inside its faces.

@@ -50,13 +50,6 @@ const Command kPressureLine{"首次计算压力线", [](RunChains& c) { return c
 const Command kRerun{"再次计算压力线", [](RunChains& c) { return c.start_pressure_line_rerun(); }};
 const Command kStress{"应力计算、强度计算", [](RunChains& c) { return c.start_stress_strength(); }};
 
-// A list of programs as a case names it: "hob tuz wul".
-std::string joined(const std::vector<std::string>& programs) {
-    std::string text;
-    for (const std::string& p : programs) text += (text.empty() ? "" : " ") + p;
-    return text;
-}
-
 // ---- whole chains, every program ending in order at its first poll ----
 
 struct ChainCase {
@@ -535,10 +528,13 @@ TEST(PressureLineChains, OnlyTheFirstCalculationStartsWithoutTheLastStageAnalysi
         }
         EXPECT_THAT(host.started(), ElementsAreArray(c.programs));
         EXPECT_EQ(host.has_file(jx0), c.kept);
-        if (!at_tendon_pass.empty()) EXPECT_EQ(at_tendon_pass[0], c.kept);
-        if (c.undeletable)
+        if (!at_tendon_pass.empty()) {
+            EXPECT_EQ(at_tendon_pass[0], c.kept);
+        }
+        if (c.undeletable) {
             EXPECT_THAT(host.messages, ElementsAre("文件 " + jx0 +
                                                    " 无法删除！\r\n本项计算必须从项目的原始数据开始，请关闭使用该文件的程序后再试。"));
+        }
     }
 }
 

@@ -45,8 +45,8 @@ struct CommandAction {
         StartProgram,     // start `program` (full path), hidden or with a normal window
     };
     Kind kind = Kind::Nothing;
-    std::string text;
-    std::string program;
+    std::string text{};
+    std::string program{};
     bool hidden = false;
 };
 

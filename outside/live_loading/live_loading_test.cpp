@@ -321,7 +321,7 @@ std::vector<int32_t> in1_sections(const std::string& name) {
 
 void pier_file_readers(const WulRun& r, const Head& h);
 
-void every_reader(const WulRun& r, const Fixture& f) {
+void every_reader(const WulRun& r) {
     ftn::close_all();
     const std::string LD1 = r.file(".LD1");
     // The pier summary: the whole file, record by record, to its end.
@@ -457,7 +457,9 @@ void every_reader(const WulRun& r, const Fixture& f) {
             std::string label;
             float A = 0, B = 0;
             ftn::read(kUnit, "(1A12,2F20.3)", label, A, B);
-            if (k == 6 && h.QREN != 0) EXPECT_GT(A, 0) << "crowd reaction";
+            if (k == 6 && h.QREN != 0) {
+                EXPECT_GT(A, 0) << "crowd reaction";
+            }
         }
     }
     ftn::rewind(kUnit);
@@ -541,7 +543,9 @@ void pier_file_readers(const WulRun& r, const Head& h) {
             skip();
             for (int row = 0; row < 3; ++row) {
                 ftn::read(kUnit, "(1A26,2E15.6)", text, def, rot);
-                if (row == 0) EXPECT_EQ(trimmed(text).rfind(load, 0), 0u) << text;
+                if (row == 0) {
+                    EXPECT_EQ(trimmed(text).rfind(load, 0), 0u) << text;
+                }
             }
         }
     }
@@ -568,7 +572,9 @@ TEST(WulRun, EveryReaderFindsItsBlocks) {
     for (const Fixture& f : {kBox, kHollow, kSpecial, kTwoSupports}) {
         SCOPED_TRACE(f.name);
         const WulRun r = run_chain(f);
-        if (f.hob) ASSERT_EQ(r.hob.status, 0) << r.hob.err;
+        if (f.hob) {
+            ASSERT_EQ(r.hob.status, 0) << r.hob.err;
+        }
         ASSERT_EQ(r.tuz.status, 0) << r.tuz.err << join(r.folder->read_lines("project/TUZ.DAT"));
         ASSERT_EQ(r.wul.status, 0) << r.wul.err << join(r.log);
         ASSERT_FALSE(r.log.empty());
@@ -582,7 +588,7 @@ TEST(WulRun, EveryReaderFindsItsBlocks) {
             EXPECT_NE(std::find(r.ry5_log.begin(), r.ry5_log.end(), kStop), r.ry5_log.end());
         }
         try {
-            every_reader(r, f);
+            every_reader(r);
         } catch (const ftn::RuntimeError& e) {
             ADD_FAILURE() << e.what();
         }

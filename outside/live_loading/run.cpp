@@ -273,12 +273,13 @@ void read_se1(Data& d) {
         d.XSC.push_back(types[z(6 * t + 2)]), d.XCC.push_back(widths[z(6 * t + 3)]);
         d.BL.push_back(widths[z(6 * t + 1)]), d.BR.push_back(widths[z(6 * t + 2)]);
     }
-    // The transverse points of every type are one list, a type's points running on in the
-    // records of the type before.
-    find(16, " ((SC0(K,J),J=1,");
-    const Floats points = read_floats(kIn, g.NTS * (g.NG + 2));
-    for (int t = 0; t < g.NTS; ++t)
-        d.SC0.emplace_back(points.begin() + t * (g.NG + 2), points.begin() + (t + 1) * (g.NG + 2));
+    ftn::rewind(kIn);
+    ftn::Array<float, 2> points{"SC0", g.NTS, g.NG + 2};
+    engine::read_transverse_points(kIn, g.NTS, g.NG, points);
+    for (int t = 1; t <= g.NTS; ++t) {
+        Floats& x = d.SC0.emplace_back();
+        for (int j = 1; j <= g.NG + 2; ++j) x.push_back(points(t, j));
+    }
     find(12, " DATA FOR ZE");
     for (int I = 0; I < d.NI; ++I) {
         ftn::scan_key(kIn, 13, " (RMX,RQY,RBI");

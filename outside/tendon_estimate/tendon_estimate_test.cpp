@@ -87,7 +87,9 @@ TEST(ZTresk1, KeepsTheDesignersFileAndRefusesWhatTresksCannotUse) {
         EXPECT_NE(r.status, 0);
         ASSERT_EQ(r.log.size(), 1u);   // the launcher shows the first lines of the log
         EXPECT_NE(r.log[0].find(c.reason), std::string::npos) << r.log[0];
-        if (c.trs.empty()) EXPECT_TRUE(r.trs.empty());
+        if (c.trs.empty()) {
+            EXPECT_TRUE(r.trs.empty());
+        }
     }
 }
 

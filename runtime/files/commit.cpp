@@ -25,9 +25,9 @@ void point(const std::function<void(CommitPoint, std::size_t)>& at_point, Commit
     if (at_point) at_point(p, step);
 }
 
-// The data of the finished files written out, all of them under way at once, then waited for.
-// Their names and sizes reach the disk with the list's sync, which commits the file system's
-// journal they are in.
+// The data of the finished files written out, all of them under way at once, then each file
+// synced with its size (fdatasync): whatever the file system, every file the list names is on
+// the disk before the list.
 void write_out(const std::vector<CommitStep>& steps) {
     std::vector<int> open_files;
     const auto close_all = [&] {
@@ -45,14 +45,10 @@ void write_out(const std::vector<CommitStep>& steps) {
         ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     }
     for (const int fd : open_files) {
-        if (::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) !=
-            0) {
-            // Where the file system cannot do it, the file is synced as a whole.
-            if (::fdatasync(fd) != 0) {
-                const int error = errno;
-                close_all();
-                throw error_at("cannot sync", "a finished file", error);
-            }
+        if (::fdatasync(fd) != 0) {
+            const int error = errno;
+            close_all();
+            throw error_at("cannot sync", "a finished file", error);
         }
     }
     close_all();

@@ -133,7 +133,7 @@ std::string commit_list_name(const std::vector<files::CommitStep>& steps) {
     return (first.parent_path() / ("." + pid + ".commit")).string();
 }
 
-// Part files that belong to no commit under way are removed (unless kept for tests).
+// .part files that belong to no commit under way are removed (unless kept for tests).
 void remove_parts() {
     const Results& r = results();
     if (r.keep_parts) return;

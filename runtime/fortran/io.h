@@ -73,7 +73,7 @@ void close_all();
 // A floating-point trap discards them too. The units stay open across a commit.
 struct HoldOptions {
     // The stem of the run's own files ("folder/WK": its files are the stem, a point and an
-    // extension). Part files of these that a run ended by a signal or a kill left are removed,
+    // extension). The .part files of these that a run ended by a signal or a kill left are removed,
     // and a commit such a run cut short is completed, unless another run holds its results in
     // the folder now; the commit list is named by the stem ("WK.<process>.commit"). Empty:
     // nothing is cleaned up, and the list lies beside the first file.

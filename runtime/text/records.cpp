@@ -56,10 +56,13 @@ std::vector<double> RecordReader::list(int count, bool empty_record) {
     return out;
 }
 
+std::string out_of_range(const std::string& what, double value, int low, int high) {
+    return what + " " + CStr(value) + " 不在 " + CStr(static_cast<int32_t>(low)) + " 至 " + CStr(static_cast<int32_t>(high)) +
+           " 之间";
+}
+
 int RecordReader::whole(double value, int low, int high, const std::string& what) const {
-    if (!(value == std::round(value) && value >= low && value <= high))
-        throw fault(what + " " + CStr(value) + " 不在 " + CStr(static_cast<int32_t>(low)) + " 至 " + CStr(static_cast<int32_t>(high)) +
-                    " 之间");
+    if (!(value == std::round(value) && value >= low && value <= high)) throw fault(out_of_range(what, value, low, high));
     return static_cast<int>(value);
 }
 

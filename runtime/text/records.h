@@ -13,6 +13,9 @@
 
 namespace vb {
 
+// "<what> <value> 不在 <low> 至 <high> 之间": a value outside its range, named by `what`.
+std::string out_of_range(const std::string& what, double value, int low, int high);
+
 class RecordReader {
 public:
     // Reads the file open for input under `number` from where it stands (records before may have
@@ -36,7 +39,8 @@ public:
     // `count` numbers ten to a record, the last record ending after its last value. A list of
     // none is one empty record when `empty_record`, no record otherwise.
     std::vector<double> list(int count, bool empty_record = true);
-    // A value that must be a whole number within [low, high]; `what` names it.
+    // A value that must be a whole number within [low, high]; `what` names it, and the fault
+    // reads out_of_range(what, value, low, high).
     int whole(double value, int low, int high, const std::string& what) const;
     // Nothing but empty records may follow.
     void end();

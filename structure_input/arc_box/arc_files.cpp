@@ -300,10 +300,7 @@ void write_arc_box_parameters(const ArcBoxLayout& L, int file) {
 void read_arc_box_parameters(ArcBoxLayout& L, int file) {
     StructureData& d = data();
     vb::RecordReader r(files(), file, "截面参数文件");
-    const double webs = r.leading(r.next());
-    if (!(webs >= kMinArcWebs && webs <= kMaxArcWebs && webs == std::round(webs)))
-        throw vb::FileError(" 腹板个数 " + vb::CStr(webs) + " 不在 3 至 20 之间");
-    const auto ng = static_cast<int16_t>(webs);
+    const auto ng = static_cast<int16_t>(r.whole(r.leading(r.next()), kMinArcWebs, kMaxArcWebs, "腹板个数"));
     L.size(ng, d.NTS);
     const std::vector<double> flags = r.list(ng - 1);
     for (int j = 1; j <= 19; ++j) L.no_bottom_slab(j) = j < ng ? static_cast<int16_t>(r.whole(flags[static_cast<size_t>(j - 1)], 0, 1, "无底板标志")) : int16_t{0};

@@ -185,8 +185,9 @@ TEST_F(ArcBoxFiles, ParameterFileReadBack) {
         std::string reason;
     };
     const Bad bad[] = {
-        {"a single cell", " 4           -- ng", " 2           -- ng", " 腹板个数 2 不在 3 至 20 之间"},
-        {"too many webs", " 4           -- ng", " 21           -- ng", " 腹板个数 21 不在 3 至 20 之间"},
+        {"a single cell", " 4           -- ng", " 2           -- ng", "截面参数文件第 3 个记录有误：腹板个数 2 不在 3 至 20 之间"},
+        {"too many webs", " 4           -- ng", " 21           -- ng",
+         "截面参数文件第 3 个记录有误：腹板个数 21 不在 3 至 20 之间"},
         {"H2 of 0", " .2  .3  1.5  2  1.59  1.59  3 ", " .2  .3  1.5  2  0  1.59  3 ",
          " 下圆弧数据 H2 为 0，无法求出 B2/H2"},
     };

@@ -97,9 +97,7 @@ void write_box_parameters(int16_t ng, int file) {
 void read_box_parameters(BoxLayout& box, int file) {
     StructureData& d = data();
     vb::RecordReader r(files(), file, kParameterFileWords);
-    const double webs = r.leading(r.next());
-    if (!(webs >= 2 && webs <= kMaxWebs && webs == std::round(webs))) throw vb::FileError(" 腹板个数 " + vb::CStr(webs) + " 不在 2 至 20 之间");
-    const auto ng = static_cast<int16_t>(webs);
+    const auto ng = static_cast<int16_t>(r.whole(r.leading(r.next()), kMinWebs, kMaxWebs, "腹板个数"));
     const std::vector<double> flags = r.list(ng - 1);
     box.ng = ng;
     for (int j = 1; j <= 48; ++j) box.KOPEN(j) = j <= ng - 1 && flags[static_cast<size_t>(j - 1)] == 1 ? 1 : 0;

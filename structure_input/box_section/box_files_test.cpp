@@ -187,6 +187,8 @@ TEST_F(BoxFiles, ParameterFileNotAsWrittenIsRefused) {
         {"type 2 written as type 3", [&](std::vector<std::string>& l) { l[static_cast<size_t>(at(second))] = "KTS= 3"; }, "截面类型号"},
         {"a cantilever record of four values", [&](std::vector<std::string>& l) { l[static_cast<size_t>(at(second) + 2)] = " .1  .2  .3  .4 "; },
          "数据个数不对"},
+        {"one web", [](std::vector<std::string>& l) { l[2] = " 1           -- ng"; }, "第 3 个记录有误：腹板个数 1 不在 2 至 20 之间"},
+        {"21 webs", [](std::vector<std::string>& l) { l[2] = " 21           -- ng"; }, "第 3 个记录有误：腹板个数 21 不在 2 至 20 之间"},
     };
     ASSERT_LT(at(second), static_cast<std::ptrdiff_t>(lines.size()));
     for (const Case& c : cases) {

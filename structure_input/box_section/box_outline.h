@@ -11,7 +11,8 @@
 
 namespace qorvi {
 
-// Webs of a box: the plate arrays hold 20.
+// Webs of a box: at least two; the plate arrays hold 20.
+constexpr int16_t kMinWebs = 2;
 constexpr int16_t kMaxWebs = 20;
 
 // The values of the box form that describe the layout of every section type and hold the

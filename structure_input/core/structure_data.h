@@ -137,6 +137,19 @@ struct StructureData {
 // The one set of the program.
 StructureData& data();
 
+// The structure data as it stands when this is made, put back when it goes: for readers that
+// fill the structure data only to check or take apart a file.
+class DataPutBack {
+public:
+    DataPutBack() : kept_(data()) {}
+    ~DataPutBack() { data() = kept_; }
+    DataPutBack(const DataPutBack&) = delete;
+    DataPutBack& operator=(const DataPutBack&) = delete;
+
+private:
+    const StructureData kept_;
+};
+
 // Fills EXT(1..19) with the extension table, in the order of the bundle.
 void fill_extension_table(StructureData& d);
 

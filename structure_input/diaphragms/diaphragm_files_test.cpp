@@ -144,7 +144,7 @@ TEST_F(DiaphragmFiles, TheDiaphragmFileOfEachKind) {
 TEST_F(DiaphragmFiles, AFileWithOtherCountsOfValues) {
     round_trip("HOL", 3, 2, 1);  // 8 gaps
     const std::string eight = folder.read("A01.0A5");
-    for (const std::string& tail : {"\r\n", "  \r\n\r\n", " \t "}) {
+    for (const std::string tail : {"\r\n", "  \r\n\r\n", " \t "}) {
         folder.write("A01.0A5", eight + tail);
         EXPECT_NO_THROW(test::reading(folder / "A01.0A5", kFile, [] {
             read_0A5_head(kFile);

@@ -484,11 +484,7 @@ SectionFile read_002(const std::string& kind, int16_t NG, int16_t NTS, int file)
 ArcSplits read_arc_splits(int16_t NTS, int16_t NG, int file_0A4, int file_04A) {
     // The files are read by the readers of the arc-bottom box form, record by record to their
     // ends; what those put in the structure data is put back.
-    const StructureData kept = data();
-    struct PutBack {
-        const StructureData& kept;
-        ~PutBack() { data() = kept; }
-    } put_back{kept};
+    const DataPutBack put_back;
     ArcSplits a;
     for (RealArray* v : {&a.T2, &a.x02arc, &a.y02arc}) v->redim(1, NTS);
     // The kind and NTS records, which the section head has checked.

@@ -63,7 +63,6 @@ void read_section_parameters() {
         read_0A4_PLAT(kFile);
     } else if (section_is("TTT")) {
         const int16_t ng = read_0A4_head(true);
-        if (ng < 2 || ng > kMaxGirders) throw vb::FileError(" T 梁个数" + vb::Str(static_cast<int32_t>(ng)) + " 不在 2 至 24 之间");
         size_t_plates(d.NTS);
         read_0A4_TTT(read_construction_method(kFile + 1), ng, kFile);
     } else if (section_is("HOL")) {
@@ -102,11 +101,7 @@ void read_step_file(const std::string& extension, const std::function<void()>& r
 }
 
 void read_other_step_files() {
-    const StructureData kept = data();
-    struct PutBack {
-        const StructureData& kept;
-        ~PutBack() { data() = kept; }
-    } put_back{kept};
+    const DataPutBack put_back;
     const StructureData& d = data();
     // The elevation file as its form reads it: a file the form would refuse is not packed.
     if (const std::optional<std::string> elevation = files::find_file(project_file(".0A1")))

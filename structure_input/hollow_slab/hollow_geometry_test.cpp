@@ -63,7 +63,9 @@ TEST(HollowGeometry, TopWidthsAddUpForEveryHoleType) {
         EXPECT_NEAR(sum(s.PlateTopWidth, n, 1), s.B + 1.5, 1e-12);
         EXPECT_NEAR(sum(s.PlateTopWidth, n, 3), s.B + 0.8, 1e-12);
         // Circular holes become squares centred at mid-depth: top and bottom plates alike.
-        if (type == 5 || type == 8) EXPECT_NEAR(s.PlateTopThick(2, 2), s.PlateBottomThick(1, 2), 1e-12);
+        if (type == 5 || type == 8) {
+            EXPECT_NEAR(s.PlateTopThick(2, 2), s.PlateBottomThick(1, 2), 1e-12);
+        }
     }
 }
 

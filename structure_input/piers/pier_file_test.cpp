@@ -169,10 +169,11 @@ TEST_F(PierFiles, PierElementFileReadAsTheAnalysisReadsIt) {
         SCOPED_TRACE(c.name);
         project_file_bytes(".001", c.bytes);
         auto read = [&] { test::reading(folder.path() + "/A01.001", kFile, [&] { read_001(kFile, c.supports); }); };
-        if (c.taken)
+        if (c.taken) {
             EXPECT_NO_THROW(read());
-        else
+        } else {
             EXPECT_THROW(read(), vb::FileError);
+        }
     }
 }
 

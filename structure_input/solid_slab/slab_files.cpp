@@ -132,10 +132,7 @@ void write_0A4_PLAT(int file) {
 void read_0A4_PLAT(int file) {
     StructureData& d = data();
     vb::RecordReader r(files(), file, "截面参数文件");
-    const double ng = r.leading(r.next());
-    if (!(ng >= 2 && ng <= kMaxSlabGirders && ng == std::round(ng)))
-        throw vb::FileError(" 主梁个数 " + vb::CStr(ng) + " 不在 2 至 21 之间");
-    d.NG = static_cast<int16_t>(ng);
+    d.NG = static_cast<int16_t>(r.whole(r.leading(r.next()), kMinSlabGirders, kMaxSlabGirders, "主梁个数"));
     r.label("BXF,BHXF");
     const std::vector<double> slope = r.values(2);
     d.BXF = slope[0], d.BHXF = slope[1];

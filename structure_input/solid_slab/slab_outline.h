@@ -12,7 +12,8 @@
 
 namespace qorvi {
 
-// Girders of a solid slab: the drawing keeps 20 division lines between them.
+// Girders of a solid slab: at least two; the drawing keeps 20 division lines between them.
+constexpr int16_t kMinSlabGirders = 2;
 constexpr int16_t kMaxSlabGirders = 21;
 
 // The outer contour of a solid-slab section type: points 1..11 and point 12 repeating point 1.

@@ -106,6 +106,7 @@ void keep_T_columns_as_written(int16_t ng) {
 }
 
 void read_0A4_TTT(int16_t OPT4, int16_t ng, int file) {
+    if (ng < kMinGirders || ng > kMaxGirders) throw vb::FileError(" " + vb::out_of_range("T 梁个数", ng, kMinGirders, kMaxGirders));
     StructureData& d = data();
     vb::RecordReader r(files(), file, "截面参数文件");
     // The head tells the method the file was written under.

@@ -23,9 +23,9 @@ constexpr int16_t kCastInPlace = 1;
 // then the block of every section type.
 void write_0A4_TTT_body(int16_t OPT4, int16_t ng, int file);
 // Reads the T .0A4 from its record 4 on, for ng girders, into the structure data, record by
-// record to the end of the file. Throws vb::FileError, naming the record, for a file that ends
-// early or goes on after the last type, a record not as written, or one written under the
-// other construction method.
+// record to the end of the file. Throws vb::FileError for a girder count outside kMinGirders to
+// kMaxGirders and, naming the record, for a file that ends early or goes on after the last
+// type, a record not as written, or one written under the other construction method.
 void read_0A4_TTT(int16_t OPT4, int16_t ng, int file);
 // The per-girder lists of every section type taken as the T .0A4 keeps them (four decimals);
 // the girder heights, which follow from the spacings, are left to be worked out again.

@@ -116,11 +116,23 @@ TEST_F(TFiles, ParameterFileThatDoesNotFitIsRefused) {
         const std::string bytes = t_0A4(c.written, 3);
         test::write_file(path, bytes.substr(0, bytes.size() - c.cut) + c.added);
         const std::string refusal = read_back(c.read, 3);
-        if (c.refusal == "*")
+        if (c.refusal == "*") {
             EXPECT_FALSE(refusal.empty());
-        else
+        } else {
             EXPECT_EQ(refusal, c.refusal);
+        }
     }
+}
+
+// A girder count outside 2 to 24 is refused before a record is read, by either reader of the
+// file (the T form and the end of input).
+TEST_F(TFiles, GirderCountOutsideItsRangeIsRefused) {
+    TLayout t;
+    test::set_t_types({.ng = 3}, t, 2);
+    test::write_file(path, t_0A4(kCastInPlace, 3));
+    EXPECT_EQ(read_back(kCastInPlace, 1), " T 梁个数 1 不在 2 至 24 之间");
+    EXPECT_EQ(read_back(kCastInPlace, 25), " T 梁个数 25 不在 2 至 24 之间");
+    EXPECT_EQ(read_back(kCastInPlace, 3), "");
 }
 
 // Two precast girders: the contour, the derived lists, the width table, the trailer and the

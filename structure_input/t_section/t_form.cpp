@@ -155,8 +155,6 @@ void g_TTT::read_stored_data() {
                 in.close(kInputFile);
                 remove_project_file(".0A4");
             } else {
-                if (ng < 2 || ng > kMaxGirders)
-                    throw vb::FileError(" T 梁个数" + with_blank(ng) + " 不在 2 至 24 之间");
                 read_0A4_TTT(OPT4, ng, kInputFile);
                 in.close(kInputFile);
                 LOADED = true;

@@ -12,7 +12,8 @@
 
 namespace qorvi {
 
-// Girders of a T-beam bridge: the per-girder arrays hold 24.
+// Girders of a T-beam bridge: at least two; the per-girder arrays hold 24.
+constexpr int16_t kMinGirders = 2;
 constexpr int16_t kMaxGirders = 24;
 
 // The outline of the type built last and the form arrays x, y (1..25): the web centres

@@ -13,7 +13,8 @@ namespace {
 class StrengthModelTest : public ::testing::Test {
 protected:
     StrengthModelTest() {
-        m.project = {.MainName = "T", .ProjectFolder = folder.path()};
+        m.project.MainName = "T";
+        m.project.ProjectFolder = folder.path();
         vb::program_files().open(folder / "a.dat", vb::OpenMode::Output, viewers::kTraceFile);
         write("T.0AA", "t\n 2\n 3\n 2\n 3\n 2\n 1\n 1\n各单元弧长 (LL(I),I=1,M):\n 10 10\n");
         write("T.LD1", "t\nt\n 2 3 3 3 2 2 1 1\n ((INF(I,J),J=1,2),I=1,NI)\n 1 1 2 1 3 2\n");
@@ -92,7 +93,9 @@ TEST_F(StrengthModelTest, PrestressedRowsCountTheAnchorageSections) {
     EXPECT_EQ(m.KDECK, 3);
 
     write("T.NAG", " ANCHORAGE POINT:\n    0    2    0\n");
-    m = StrengthModel{.project = m.project};
+    const viewers::ViewerProject project = m.project;
+    m = StrengthModel{};
+    m.project = project;
     load_strength_model(m);
     EXPECT_EQ(m.IANN, 4);
     EXPECT_EQ(m.MXmax, 80);
