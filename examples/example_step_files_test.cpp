@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -242,6 +243,27 @@ std::string count_replaced(const std::string& bytes, const std::string& count) {
     return "";
 }
 
+// The first record of numbers only that holds a value with a point, that value replaced.
+std::string value_replaced(const std::string& bytes, const std::string& value) {
+    std::vector<std::string> records = records_of(bytes);
+    for (std::string& r : records) {
+        size_t first_value = std::string::npos, end = 0;
+        bool numbers_only = r.find_first_not_of(' ') != std::string::npos;
+        for (size_t at = r.find_first_not_of(' '); at != std::string::npos && numbers_only; at = r.find_first_not_of(' ', end)) {
+            end = std::min(r.find(' ', at), r.size());
+            const std::string token = r.substr(at, end - at);
+            char* stop = nullptr;
+            std::strtod(token.c_str(), &stop);
+            numbers_only = *stop == '\0';
+            if (first_value == std::string::npos && token.find('.') != std::string::npos) first_value = at;
+        }
+        if (!numbers_only || first_value == std::string::npos) continue;
+        r.replace(first_value, std::min(r.find(' ', first_value), r.size()) - first_value, value);
+        return joined(records);
+    }
+    return "";
+}
+
 struct Damage {
     std::string mode;
     std::function<std::string(const std::string&)> spoil;
@@ -258,6 +280,9 @@ const std::vector<Damage> kDamages = {
      }},
     {"huge count", [](const std::string& b) { return count_replaced(b, "9999999"); }},
     {"negative count", [](const std::string& b) { return count_replaced(b, "-3"); }},
+    {"fraction in a count", [](const std::string& b) { return count_replaced(b, "3.4"); }},
+    {"text in a number", [](const std::string& b) { return value_replaced(b, "2.0q00"); }},
+    {"value out of range", [](const std::string& b) { return value_replaced(b, "-9999999"); }},
     {"bad GBK", [](const std::string& b) { return b.substr(0, b.find("\r\n")) + "\x81\x7F\xFF" + b.substr(b.find("\r\n")); }},
     {"UTF-8",
      [](const std::string& b) {
