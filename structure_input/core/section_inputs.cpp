@@ -48,8 +48,10 @@ bool open_if_exists(const std::string& path, int file) {
 }
 
 void remove_project_file(std::string_view extension) {
-    if (const std::optional<std::string> found = files::find_file(project_file(extension)))
+    if (const std::optional<std::string> found = files::find_file(project_file(extension))) {
         std::remove(files::native_path(*found).c_str());
+        note_own_change(*found);
+    }
 }
 
 int16_t read_type_count(int file) {
