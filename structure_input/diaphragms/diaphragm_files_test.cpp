@@ -179,11 +179,7 @@ TEST_F(DiaphragmFiles, ValuesTheFormRefusesAreRefused) {
     round_trip("TTT", 3, 0, 2);
     const std::vector<std::string> good = {"NHG,NG:", " 2             3 ", ".1100  .1200  ", "1.1100  1.1200  ",
                                            ".2100  .2200  ", "1.2100  1.2200  "};
-    struct Case {
-        size_t record;
-        std::string text, said;
-    };
-    const Case cases[] = {
+    const std::vector<test::RecordDamage> damages = {
         {1, " 2.5           3 ", "第 2 个记录有误：横隔板道数 2.5 不在 0 至 32767 之间"},
         {1, " 2             x ", "第 2 个记录有误"},
         {2, ".1100  .1q00  ", "第 3 个记录有误"},
@@ -192,21 +188,12 @@ TEST_F(DiaphragmFiles, ValuesTheFormRefusesAreRefused) {
         {2, "-.1100  .1200  ", "第 3 个记录有误：横隔板厚度 -.11 不在 0 至 5 之间"},
         {5, "1.2100  21  ", "第 6 个记录有误：横隔板下缘高度 21 不在 0 至 20 之间"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.said);
-        std::vector<std::string> records = good;
-        records[c.record] = c.text;
-        folder.write("A01.0A5", test::records(records));
+    test::expect_damage_refused(good, damages, folder / "A01.0A5", "横隔板文件", [this] {
         size_diaphragm_data();
-        try {
-            test::reading(folder / "A01.0A5", kFile, [] {
-                if (read_0A5_head(kFile).fits()) read_0A5_values(kFile);
-            });
-            ADD_FAILURE() << "taken";
-        } catch (const vb::FileError& e) {
-            EXPECT_NE(std::string(e.what()).find("横隔板文件" + c.said), std::string::npos) << e.what();
-        }
-    }
+        test::reading(folder / "A01.0A5", kFile, [] {
+            if (read_0A5_head(kFile).fits()) read_0A5_values(kFile);
+        });
+    });
 }
 
 // The head of .0A4 gives the gaps: the box kinds and the hollow slab with their flags, the

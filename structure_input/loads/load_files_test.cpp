@@ -98,11 +98,7 @@ TEST_F(LoadFiles, DamagedDeadLoadFilesAreRefused) {
 TEST_F(LoadFiles, DeadLoadValuesTheFormRefusesAreRefused) {
     const std::vector<std::string> good = test::twenty_element_dead_load();
     const std::string tenths = test::repeated(".1000  ", 9);
-    struct Case {
-        size_t record;
-        std::string text, said;
-    };
-    const Case cases[] = {
+    const std::vector<test::RecordDamage> damages = {
         {0, " 20.5           -- M", "第 1 个记录有误：单元数 20.5 不在 1 至 32766 之间"},
         {2, "8.5  8.5  3.0  x  1.5  .0", "第 3 个记录有误"},
         {2, "8.5  8.5  3.0  .0  1.5  .0  7", "第 3 个记录有误：数据个数不对"},
@@ -112,21 +108,16 @@ TEST_F(LoadFiles, DeadLoadValuesTheFormRefusesAreRefused) {
         {23, "20.0  26.0  70  2  .85", "第 24 个记录有误：梁体混凝土标号 70 不在 15 至 60 之间"},
         {23, "20.0  26.0  40.5  2  .85", "第 24 个记录有误：梁体混凝土标号 40.5 不在 15 至 60 之间"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.said);
-        std::vector<std::string> records = good;
-        records[c.record] = c.text;
-        folder.write("bad.0A6", test::records(records));
+    test::expect_damage_refused(good, damages, path("bad.0A6"), "桥面恒载文件", [this] {
         DeadLoad load;
         load.PGL = 7;
         try {
             read("bad.0A6", [&] { read_dead_load(kFile, load, data()); });
-            ADD_FAILURE() << "taken";
-        } catch (const vb::FileError& e) {
-            EXPECT_NE(std::string(e.what()).find("桥面恒载文件" + c.said), std::string::npos) << e.what();
+        } catch (const vb::FileError&) {
+            EXPECT_EQ(load.PGL, 7);
+            throw;
         }
-        EXPECT_EQ(load.PGL, 7);
-    }
+    });
 }
 
 TEST_F(LoadFiles, SettlementFiles) {
