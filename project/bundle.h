@@ -42,9 +42,10 @@ std::string pack_bundle(BundleKind kind, const std::vector<BundleMember>& member
 // folder. A file whose first record is not a marker is not a bundle: nothing happens. The whole
 // bundle is read first: a record that code page 936 cannot read, a marker without an
 // extension, a member without its path record, or a missing end marker is reported and no
-// member is written. Member files are replaced through temporary files and renames, so a
-// failure never leaves half a file. Returns the messages to show the user, in order; an empty
-// list means done.
+// member is written. The member files are put in place all or none: each is written in full
+// beside its target first, and only then do they take their names; a failure (a full disk, a
+// file that cannot be replaced) leaves every project file as it was, and its message says so.
+// Returns the messages to show the user, in order; an empty list means done.
 std::vector<std::string> split_000_bundle(const std::string& folder, const std::string& main_name);
 
 // Splits folder/main.pre (any case) the same way by its "===pre" markers. The empty record

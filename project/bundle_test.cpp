@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "runtime/files/files.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/text/codepage.h"
@@ -100,6 +102,53 @@ TEST(Bundle, ADamagedBundleSplitsNothing) {
         EXPECT_FALSE(files::path_exists(folder.path() + "/A01.0P1"));
         EXPECT_FALSE(files::path_exists(folder.path() + "/A01.SUO"));
     }
+}
+
+// The split puts every member file in place or none. A full disk at the write of any member,
+// or a member that cannot take its name (a folder in the way), leaves every project file as it
+// was and none of the split's own files behind, and the message names the file and says that
+// the project is unchanged. Then, with room, every member is the bundle's.
+TEST(Bundle, ASplitThatCannotWriteEveryMemberChangesNothing) {
+    const std::vector<std::string> names = {"A01.0A1", "A01.0A2", "A01.GRD"};
+    const std::string big(200, '9');
+    for (size_t failing = 0; failing <= names.size(); ++failing) {
+        SCOPED_TRACE(failing);
+        files::TempFolder folder("bundle");
+        std::vector<BundleMember> members;
+        for (size_t i = 0; i < names.size(); ++i) {
+            members.push_back({names[i].substr(3), folder / names[i], (i == failing ? big : "new " + names[i]) + "\r\n"});
+            folder.write(names[i], "old\r\n");
+        }
+        folder.write("A01.000", pack_bundle(BundleKind::structure, members));
+        const std::set<std::string> before = folder.names();
+        std::vector<std::string> messages;
+        {
+            files::FileSizeLimit full_disk(100);
+            messages = split_000_bundle(folder.path(), "A01");
+        }
+        if (failing == names.size()) {
+            EXPECT_TRUE(messages.empty());
+            for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(folder.read(names[i]), "new " + names[i] + "\r\n");
+            EXPECT_EQ(folder.names(), before);
+            continue;
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].starts_with("文件 " + (folder / names[failing]) + " 不能写入，没有分解该文件，项目中的文件都未改变。\r\n"))
+            << messages[0];
+        for (const std::string& name : names) EXPECT_EQ(folder.read(name), "old\r\n") << name;
+        EXPECT_EQ(folder.names(), before);
+    }
+    // The second member's name is taken by a folder: the first, already in place, goes back.
+    files::TempFolder folder("bundle");
+    folder.write("A01.0a1", "old\r\n");
+    folder.write("A01.0A2/x", "");
+    folder.write("A01.000", pack_bundle(BundleKind::structure, {{".0A1", "/p/A01.0A1", "new\r\n"}, {".0A2", "/p/A01.0A2", "new\r\n"}}));
+    const std::set<std::string> before = folder.names();
+    const auto messages = split_000_bundle(folder.path(), "A01");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].starts_with("文件 " + (folder / "A01.0A2") + " 不能写入，没有分解该文件，项目中的文件都未改变。")) << messages[0];
+    EXPECT_EQ(folder.read("A01.0a1"), "old\r\n");
+    EXPECT_EQ(folder.names(), before);
 }
 
 // A bundle is written over one that reads; one that does not read is first kept beside it,

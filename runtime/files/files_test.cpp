@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -257,31 +255,11 @@ TEST_F(FilesTest, ACommitStoppedAtAnyPointIsAllOrNothing) {
     }
 }
 
-// Files written by this process may not grow beyond a few bytes while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*old_handler_)(int) = nullptr;
-};
-
 TEST_F(FilesTest, ReplaceFileFailureLeavesTheOldFileAndNoTemporary) {
     put("A01.000", "old bundle");
     fs::create_directory(at("A01.PRE"));
     {
-        FileSizeLimit limit(4);
+        files::FileSizeLimit limit(4);
         EXPECT_THROW(files::replace_file(at("A01.000"), "a new bundle longer than the limit"), files::FileError);
     }
     EXPECT_THROW(files::replace_file(at("A01.PRE"), "bytes"), files::FileError);  // a folder is in the way

@@ -6,6 +6,8 @@
 //     EXPECT_EQ(folder.read("A01.0A1"), bytes);
 #pragma once
 
+#include <sys/resource.h>
+
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,6 +35,20 @@ public:
 
 private:
     std::string path_;
+};
+
+// A full disk as a test makes it: while the object lives, no file this process writes may grow
+// beyond the given size (a write past it fails as on a full disk, without the signal).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*old_handler_)(int) = nullptr;
 };
 
 }  // namespace files

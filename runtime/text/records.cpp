@@ -44,14 +44,24 @@ std::vector<double> RecordReader::values(int count) {
 }
 
 std::vector<double> RecordReader::list(int count, bool empty_record) {
+    return read_list(count, empty_record, [](double) {});
+}
+
+std::vector<double> RecordReader::list_within(int count, double low, double high, const std::string& what) {
+    return read_list(count, true, [&](double v) { within(v, low, high, what); });
+}
+
+std::vector<double> RecordReader::read_list(int count, bool empty_record, const std::function<void(double)>& check) {
     std::vector<double> out;
     if (count <= 0) {
         if (empty_record) values(0);
         return out;
     }
     for (int left = count; left > 0; left -= 10) {
-        const std::vector<double> part = values(std::min(left, 10));
-        out.insert(out.end(), part.begin(), part.end());
+        for (double v : values(std::min(left, 10))) {
+            check(v);
+            out.push_back(v);
+        }
     }
     return out;
 }
@@ -64,6 +74,11 @@ std::string out_of_range(const std::string& what, double value, int low, int hig
 int RecordReader::whole(double value, int low, int high, const std::string& what) const {
     if (!(value == std::round(value) && value >= low && value <= high)) throw fault(out_of_range(what, value, low, high));
     return static_cast<int>(value);
+}
+
+double RecordReader::within(double value, double low, double high, const std::string& what) const {
+    if (!(value >= low && value <= high)) throw fault(what + " " + CStr(value) + " 不在 " + CStr(low) + " 至 " + CStr(high) + " 之间");
+    return value;
 }
 
 void RecordReader::end() {

@@ -5,6 +5,7 @@
 // vb::FileError whose message can be shown as it stands.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,10 +43,18 @@ public:
     // A value that must be a whole number within [low, high]; `what` names it, and the fault
     // reads out_of_range(what, value, low, high).
     int whole(double value, int low, int high, const std::string& what) const;
+    // A value that must lie within [low, high], as the box that takes it holds it; `what` names it.
+    double within(double value, double low, double high, const std::string& what) const;
+    // A list as `list` reads it (a list of none is one empty record), each value within [low,
+    // high]: a value outside is a fault of the record that holds it.
+    std::vector<double> list_within(int count, double low, double high, const std::string& what);
     // Nothing but empty records may follow.
     void end();
 
 private:
+    // `count` numbers ten to a record, each handed to `check` as its record is read.
+    std::vector<double> read_list(int count, bool empty_record, const std::function<void(double)>& check);
+
     TextFiles& files_;
     int number_;
     std::string what_;

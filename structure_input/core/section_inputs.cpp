@@ -48,8 +48,10 @@ bool open_if_exists(const std::string& path, int file) {
 }
 
 void remove_project_file(std::string_view extension) {
-    if (const std::optional<std::string> found = files::find_file(project_file(extension)))
+    if (const std::optional<std::string> found = files::find_file(project_file(extension))) {
         std::remove(files::native_path(*found).c_str());
+        note_own_change(*found);
+    }
 }
 
 int16_t read_type_count(int file) {
@@ -177,6 +179,9 @@ int16_t read_construction_method(int file) {
         throw;
     }
     in.close(file);
+    // The section law form offers two methods only; any other would index no option of the forms.
+    if (method != 0 && method != 1)
+        throw vb::FileError("施工方法 " + vb::CStr(static_cast<int32_t>(method)) + " 不在 0 至 1 之间");
     return method;
 }
 

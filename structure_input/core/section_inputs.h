@@ -34,7 +34,7 @@ bool read_section_form_inputs(int file, int arrays);
 
 // The construction method of a T-beam bridge, the first value of record 2 of .0A3: 0 precast
 // girders assembled on site, 1 cast in place. Throws vb::FileError when the file is missing or
-// cannot be read.
+// cannot be read, or holds another method.
 int16_t read_construction_method(int file);
 
 // Which supports the diaphragm list counts: those whose diaphragm is wider than 0.01 (the

@@ -118,6 +118,7 @@ void b_menu::on_load() {
     }
 
     set_caption("输入结构与设计荷载        文件名 = " + d.ProjectFolder + "/" + d.MainName + ".000");
+    note_step_files();
     for (int i = 2; i <= 9; ++i) step_button(i).set_enabled(false);
 
     fill_extension_table(d);
@@ -150,7 +151,17 @@ void b_menu::on_activate() {
     }
 }
 
+// The step files as the window about to open will read them. While another input window stands
+// open, the files stay as that window read them: a file another program saved meanwhile then
+// keeps both windows from writing over it.
+void b_menu::note_files_for_new_window() {
+    for (forms::Form* form : forms::shown_forms())
+        if (form != this) return;
+    note_step_files();
+}
+
 void b_menu::open_step(int step) {
+    note_files_for_new_window();
     const forms::FormOpener& form =
         step_forms_.try_emplace(step, "form of input step " + std::to_string(step)).first->second;
     form().show(kSteps[step - 1].modal ? forms::vbModal : forms::vbModeless);
@@ -165,6 +176,7 @@ void b_menu::open_section_step() {
         return;
     }
     const std::string kind3 = section_kind();
+    note_files_for_new_window();
     static const char* const kinds[] = {"BOX", "TTT", "PLA", "HOL", "QAR"};
     for (const char* kind : kinds) {
         if (kind3 != kind) continue;

@@ -66,6 +66,7 @@ private:
     void on_activate() override;
     void open_step(int step);
     void open_section_step();
+    void note_files_for_new_window();
     void end_input();
     // False when input windows stand open and the user goes back to them.
     bool open_windows_left();

@@ -1,7 +1,10 @@
 #include "structure_input/core/structure_data.h"
 
+#include <array>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <string_view>
 
 #include "project/naming.h"
 #include "runtime/files/files.h"
@@ -61,7 +64,54 @@ std::string elevation_unusable(const std::string& reason) {
     return " 立面数据文件 " + project_file(".0A1") + " 无法使用：\r\n " + reason + "\r\n 请先点击[输入上部结构立面]";
 }
 
+namespace {
+
+// The files the input steps write, which another qorvi on the project may write as well.
+constexpr std::array<std::string_view, 14> kStepFiles = {".0A1", ".0A2", ".0A3", ".03A", ".0A4", ".002", ".04A",
+                                                         ".004", ".0A5", ".0A6", ".0A7", ".0A8", ".0A9", ".001"};
+
+// The bytes of the step file of the extension as it is now; nothing when it is missing or
+// cannot be read.
+std::optional<std::string> step_file_bytes(std::string_view extension) {
+    try {
+        if (const std::optional<std::string> found = files::find_file(project_file(extension)))
+            return files::read_file(*found);
+    } catch (const files::FileError&) {
+    }
+    return std::nullopt;
+}
+
+// The step files as last seen, by extension; empty until they are first noted.
+std::map<std::string_view, std::optional<std::string>>& seen_step_files() {
+    static std::map<std::string_view, std::optional<std::string>> seen;
+    return seen;
+}
+
+}  // namespace
+
+void note_own_change(const std::string& path) {
+    std::map<std::string_view, std::optional<std::string>>& seen = seen_step_files();
+    if (seen.empty()) return;
+    for (std::string_view extension : kStepFiles)
+        if (vb::UCase(files::native_path(path)) == vb::UCase(files::native_path(project_file(extension))))
+            seen[extension] = step_file_bytes(extension);
+}
+
+void note_step_files() {
+    for (std::string_view extension : kStepFiles) seen_step_files()[extension] = step_file_bytes(extension);
+}
+
+std::optional<std::string> step_file_changed_elsewhere() {
+    for (const auto& [extension, bytes] : seen_step_files()) {
+        if (step_file_bytes(extension) == bytes) continue;
+        return "文件 " + project_file(extension) + " 在本窗口打开之后已被另一程序改写，本窗口的数据是按原来的文件输入的，" +
+               "没有写入任何文件，项目中的文件未改变。\r\n 请关闭本窗口，再重新进入本项输入";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> write_replacing(const std::string& path, int file, const std::function<void()>& write) {
+    if (std::optional<std::string> changed = step_file_changed_elsewhere()) return changed;
     vb::TextFiles& out = vb::program_files();
     try {
         out.open(files::native_path(path), vb::OpenMode::Replace, file);
@@ -71,6 +121,7 @@ std::optional<std::string> write_replacing(const std::string& path, int file, co
         out.drop(file);
         return e.what();
     }
+    note_own_change(path);
     return std::nullopt;
 }
 
@@ -84,7 +135,10 @@ std::optional<std::string> write_if_changed(const std::string& path, int file, c
     if (!failure) {
         try {
             const std::string written = files::read_file(draft);
-            if (written != files::read_file(*existing)) files::replace_file(*existing, written);
+            if (written != files::read_file(*existing)) {
+                files::replace_file(*existing, written);
+                note_own_change(*existing);
+            }
         } catch (const std::exception& e) {
             failure = e.what();
         }

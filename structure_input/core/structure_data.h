@@ -167,9 +167,26 @@ void open_elevation_counts(int file);
 // The message for an elevation file that cannot serve the form that reads it.
 std::string elevation_unusable(const std::string& reason);
 
+// The step files of the project as this program last saw them. Another qorvi on the same
+// project may save a step while a window of this one is open: the window's data then rest on
+// files that are no longer there, and saving them would undo what the other saved. The step
+// menu notes the files when the program starts and when a step window opens with no other
+// input window standing open; every write through write_replacing first makes sure that no
+// step file has changed since (else it writes nothing and gives the reason, naming the file),
+// and notes the file it wrote.
+void note_step_files();
+// After this program wrote or removed the file of the path otherwise: the step file it is (if it
+// is one) noted as it is now.
+void note_own_change(const std::string& path);
+// The reason to write nothing when a step file is no longer as this program last saw it;
+// nothing when every one is (or no file was noted yet).
+std::optional<std::string> step_file_changed_elsewhere();
+
 // Writes a project file whole: `write` prints the records to the file number, open for output
 // while it runs, and the file replaces the former one only when every record is written.
-// Returns the reason when the file could not be written; the former file then stays as it was.
+// Returns the reason when the file could not be written, or when a step file was changed by
+// another program since this one saw it (step_file_changed_elsewhere); the former file then
+// stays as it was.
 std::optional<std::string> write_replacing(const std::string& path, int file, const std::function<void()>& write);
 // The same, but a file that would come out with the bytes it holds already is left untouched,
 // its time too: a form left as it was loaded writes nothing.

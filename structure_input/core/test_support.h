@@ -135,6 +135,32 @@ inline std::string records(const std::vector<std::string>& lines) {
     return cp936::encode(text);
 }
 
+// A record of a good file (from 0) replaced by a damaged text, and what the reader must then
+// say of the file.
+struct RecordDamage {
+    size_t record;
+    std::string text, said;
+};
+// For each damage: the good records with that one replaced are written to the path, and
+// `read` (which reads the file there) must throw a vb::FileError whose message holds `what`
+// followed by the damage's `said`.
+template <class Read>
+void expect_damage_refused(const std::vector<std::string>& good, const std::vector<RecordDamage>& damages,
+                           const std::string& path, const std::string& what, Read read) {
+    for (const RecordDamage& d : damages) {
+        SCOPED_TRACE(d.said);
+        std::vector<std::string> lines = good;
+        lines[d.record] = d.text;
+        write_file(path, records(lines));
+        try {
+            read();
+            ADD_FAILURE() << "taken";
+        } catch (const vb::FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(what + d.said), std::string::npos) << e.what();
+        }
+    }
+}
+
 // Lines of a script for the script desktop.
 inline std::string click(const std::string& ref) { return "click " + ref + "\n"; }
 inline std::string type(const std::string& ref, const std::string& text) { return "text " + ref + " \"" + text + "\"\n"; }

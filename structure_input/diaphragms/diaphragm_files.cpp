@@ -1,6 +1,10 @@
 #include "structure_input/diaphragms/diaphragm_files.h"
 
+#include <string>
+#include <vector>
+
 #include "runtime/text/numbers.h"
+#include "runtime/text/records.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
@@ -19,12 +23,14 @@ RealArray column(const RealTable& table, int16_t n, int16_t j) {
     return values;
 }
 
-void read_column(RealTable& table, int16_t n, int16_t j, int file) {
-    RealArray values;
-    values.redim(1, n);
-    read_double10(n, values, file);
-    for (int i = 1; i <= n; ++i) table(i, j) = values(i);
+// Column j of a table, rows 1..n, ten values to a record, each within the bounds.
+void read_column(vb::RecordReader& r, RealTable& table, int16_t n, int16_t j, const vb::NumberBounds& bounds,
+                 const std::string& what) {
+    const std::vector<double> values = r.list_within(n, bounds.low, bounds.high, what);
+    for (int i = 1; i <= n; ++i) table(i, j) = values[static_cast<size_t>(i - 1)];
 }
+
+vb::RecordReader reader(int file) { return vb::RecordReader(files(), file, "横隔板文件"); }
 
 std::string number(int n) { return vb::Str(static_cast<int32_t>(n)); }
 
@@ -98,18 +104,22 @@ void default_diaphragm_data() {
 bool DiaphragmFileHead::fits() const { return NHG == data().NHG && NG == data().NG; }
 
 DiaphragmFileHead read_0A5_head(int file) {
+    vb::RecordReader r = reader(file);
+    r.label("NHG,NG:");
+    const std::vector<double> counts = r.values(2);
     DiaphragmFileHead head;
-    files().line_input(file);
-    files().input(file, head.NHG, head.NG);
+    head.NHG = static_cast<int16_t>(r.whole(counts[0], 0, 32767, "横隔板道数"));
+    head.NG = static_cast<int16_t>(r.whole(counts[1], 0, 32767, "主梁个数"));
     return head;
 }
 
 void read_0A5_values(int file) {
     StructureData& d = data();
+    vb::RecordReader r = reader(file);
     const int16_t n = gap_count();
     for (int16_t j = 1; j <= d.NHG; ++j) {
-        read_column(d.THG, n, j, file);
-        if (section_is("TTT")) read_column(d.HHG, n, j, file);
+        read_column(r, d.THG, n, j, kDiaphragmThickness, "横隔板厚度");
+        if (section_is("TTT")) read_column(r, d.HHG, n, j, kDiaphragmHeight, "横隔板下缘高度");
     }
     // More values than the bridge has gaps (a hollow deck of another number of holes); blanks
     // and line ends after the last value are no values.

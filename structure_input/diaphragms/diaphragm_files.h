@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 
+#include "runtime/text/number_list.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/structure_data.h"
 
@@ -58,11 +59,17 @@ struct DiaphragmFileHead {
     // Whether they are those of the bridge now in the structure data.
     bool fits() const;
 };
-// Reads the head of .0A5 (open at its start). Throws vb::FileError for a head that cannot be
-// read.
+// What a designer can mean by a diaphragm's thickness (0: none in that gap) and by the height
+// of its lower edge above the girder's bottom, in metres.
+inline const vb::NumberBounds kDiaphragmThickness{0, 5}, kDiaphragmHeight{0, 20};
+
+// Reads the head of .0A5 (open at its start): its label and the two counts, whole numbers, on a
+// record of their own. Throws vb::FileError, naming the record, for a head that is not so.
 DiaphragmFileHead read_0A5_head(int file);
 // Reads, after the head, every diaphragm's thicknesses into THG (and the T-beam heights into
-// HHG). Throws vb::FileError for a file that ends early or holds text where numbers belong.
+// HHG), ten to a record as write_0A5 writes them, each within what the diaphragm form takes.
+// Throws vb::FileError, naming the record, for a file that ends early, holds text where numbers
+// belong, a value beyond its bounds or more values than the gaps need.
 void read_0A5_values(int file);
 // The whole file from THG (and HHG).
 void write_0A5(int file);

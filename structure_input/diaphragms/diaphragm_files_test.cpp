@@ -172,6 +172,30 @@ TEST_F(DiaphragmFiles, AFileWithOtherCountsOfValues) {
     }
 }
 
+// A T-beam file whose values the diaphragm form would refuse is refused, naming the record: a
+// fraction or text in a count, text in a value, a fifth value in a record of four, a thickness
+// beyond 5 m or below 0, a height beyond 20 m.
+TEST_F(DiaphragmFiles, ValuesTheFormRefusesAreRefused) {
+    round_trip("TTT", 3, 0, 2);
+    const std::vector<std::string> good = {"NHG,NG:", " 2             3 ", ".1100  .1200  ", "1.1100  1.1200  ",
+                                           ".2100  .2200  ", "1.2100  1.2200  "};
+    const std::vector<test::RecordDamage> damages = {
+        {1, " 2.5           3 ", "第 2 个记录有误：横隔板道数 2.5 不在 0 至 32767 之间"},
+        {1, " 2             x ", "第 2 个记录有误"},
+        {2, ".1100  .1q00  ", "第 3 个记录有误"},
+        {2, ".1100  .1200  .1300  ", "第 3 个记录有误：数据个数不对"},
+        {4, ".2100  9999999  ", "第 5 个记录有误：横隔板厚度 9999999 不在 0 至 5 之间"},
+        {2, "-.1100  .1200  ", "第 3 个记录有误：横隔板厚度 -.11 不在 0 至 5 之间"},
+        {5, "1.2100  21  ", "第 6 个记录有误：横隔板下缘高度 21 不在 0 至 20 之间"},
+    };
+    test::expect_damage_refused(good, damages, folder / "A01.0A5", "横隔板文件", [this] {
+        size_diaphragm_data();
+        test::reading(folder / "A01.0A5", kFile, [] {
+            if (read_0A5_head(kFile).fits()) read_0A5_values(kFile);
+        });
+    });
+}
+
 // The head of .0A4 gives the gaps: the box kinds and the hollow slab with their flags, the
 // T-beam without; a head of another kind or count of types, or too many gaps, is refused.
 TEST_F(DiaphragmFiles, SectionHeads) {

@@ -21,9 +21,6 @@
 namespace qorvi {
 namespace {
 
-// What a designer can mean by a diaphragm's thickness (0: none in that gap) and by the height
-// of its lower edge above the girder's bottom, in metres.
-const vb::NumberBounds kThickness{0, 5}, kHeightAboveBottom{0, 20};
 
 constexpr int kInputFile = 7;    // the files of the earlier steps and .0A5 while they are read
 constexpr int kOutputFile = 22;  // .0A5 while it is written
@@ -301,7 +298,7 @@ void i0_HGB::Command3_Click() {
         Text1.set_focus();
         return;
     }
-    if (!values_within(ListBuffer, n, kThickness, Text1)) return;
+    if (!values_within(ListBuffer, n, kDiaphragmThickness, Text1)) return;
     // Each list taken counts as confirmed: a refused height list keeps the thicknesses just
     // taken, and only the heights stay to be confirmed.
     std::vector<double> taken;
@@ -314,7 +311,7 @@ void i0_HGB::Command3_Click() {
             forms::MsgBox("横隔板下沿到梁底之间高度个数必须是 " + number(heights) + " 个！！");
             return;
         }
-        if (!values_within(ListBuffer, heights, kHeightAboveBottom, Text2)) return;
+        if (!values_within(ListBuffer, heights, kDiaphragmHeight, Text2)) return;
         taken.clear();
         for (int i = 1; i <= heights; ++i) taken.push_back(d.HHG(i, CurHG) = ListBuffer(i));
         shown_.show(Text2, Text2.text(), taken);

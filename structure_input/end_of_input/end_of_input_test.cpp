@@ -136,7 +136,7 @@ TEST_F(EndButton, StepFilesOfAnotherGirderLayoutAreRefused) {
          [](const test::BridgeProject& p) {
              p.put_bytes(".0A6", test::written(p.path(".0A6"), 9, [] {
                  size_dead_load_arrays(20);
-                 write_dead_load(DeadLoad{}, 19, data(), 9);
+                 write_dead_load(DeadLoad{.DP = 20, .DG = 26, .MC = 40, .FC = 0.85}, 19, data(), 9);
              }));
          },
          "桥面静荷载数据是按 19 个单元输入的，而桥梁现有 20 个单元。\r\n请点击 [ 输入桥面静荷载 ] 重新输入！"},

@@ -27,9 +27,6 @@ constexpr int kOutputFile = 18;
 // A thickness of a cantilever the slab does not have: what the box holds, 0 for anything else.
 double number(const forms::TextBox& box) { return typed_number(box.text()).value_or(0); }
 
-// What a designer can mean by the slab's and its holes' depths, widths and distances, in metres.
-const vb::NumberBounds kSlabDimension{0, 50};
-
 // The defaults of a hole shape, from the slab depth H.
 void type_defaults(HollowSlab& s, int16_t type) {
     const double H = s.H;

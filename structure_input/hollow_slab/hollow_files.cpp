@@ -1,7 +1,9 @@
 #include "structure_input/hollow_slab/hollow_files.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/text/number_list.h"
@@ -11,12 +13,15 @@
 #include "runtime/text/textfile.h"
 #include "structure_input/box_section/box_files.h"
 #include "structure_input/core/array_io.h"
+#include "structure_input/core/cantilever_boxes.h"
 #include "structure_input/core/section_files.h"
 
 namespace qorvi {
 namespace {
 
 vb::TextFiles& files() { return vb::program_files(); }
+
+constexpr std::string_view kMountingWidthFault = "安装宽度 B 必须大于 0";
 
 // The labels of the lists of .0A4.
 constexpr const char* kGirderNumberLabel = " G_NUMBER(i) i=1 to 3*(nhol+1)";
@@ -121,15 +126,19 @@ void read_004(HollowSlab& s, int file) {
     HollowSlab read = s;
     read.hol_type = static_cast<int16_t>(r.whole(r.leading(r.next()), 1, 8, "孔洞类型"));
     const int nhol = hole_count(read.hol_type);
+    // The entries within what the detail form takes.
+    const auto dimension = [&r](double v) { return r.within(v, kSlabDimension.low, kSlabDimension.high, "尺寸"); };
     const std::vector<double> widths = r.values(5);
     double* const slab[5] = {&read.DH, &read.DW, &read.B1, &read.B2, &read.B};
-    for (size_t i = 0; i < 5; ++i) *slab[i] = widths[i];
+    for (size_t i = 0; i < 5; ++i) *slab[i] = dimension(widths[i]);
+    if (!(read.B > 0)) throw r.fault(std::string(kMountingWidthFault));
     const std::vector<HoleEntry>& entries = hole_entries(read.hol_type);
     const std::vector<double> hole = r.values(static_cast<int>(entries.size()));
-    for (size_t i = 0; i < entries.size(); ++i) read.*entries[i].value = hole[i];
+    for (size_t i = 0; i < entries.size(); ++i) read.*entries[i].value = dimension(hole[i]);
+    if (const std::optional<std::string> problem = hole_shape_problem(read)) throw r.fault(*problem);
     const std::vector<double> sides = r.values(4);
     double* const side[4] = {&read.HL1, &read.HL2, &read.HR1, &read.HR2};
-    for (size_t i = 0; i < 4; ++i) *side[i] = sides[i];
+    for (size_t i = 0; i < 4; ++i) *side[i] = r.within(sides[i], kSlabThickness.low, kSlabThickness.high, "悬臂厚度");
     // What the form works out from these entries: the hole contours, the outlines of the three
     // slabs and their plate dimensions, each record as the form writes it.
     r.whole(r.leading(r.next()), nhol, nhol, "孔洞个数");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/text/number_list.h"
 #include "structure_input/core/structure_data.h"
 #include "structure_input/hollow_slab/hollow_geometry.h"
 
@@ -30,13 +31,18 @@ const std::vector<HoleEntry>& hole_entries(int16_t hol_type);
 
 // ---- .004 ------------------------------------------------------------------------------
 
+// What a designer can mean by the slab's and its holes' depths, widths and distances, in metres.
+inline const vb::NumberBounds kSlabDimension{0, 50};
+
 // Writes the whole file from the slab as work_out_slab left it.
 void write_004(const HollowSlab& s, int file);
 // Reads the entries of lines 1 to 4 (hole type, DH, DW, B1, B2, B, the values of the hole
 // type, HL1, HL2, HR1, HR2) into `s`, and the records worked out from them behind, each with
 // the numbers write_004 gives it. Throws vb::FileError, naming the record, for a hole type
-// outside 1..8, a record missing, added or not as written, or text where numbers belong; `s`
-// is then unchanged.
+// outside 1..8, a record missing, added or not as written, text where numbers belong, or an
+// entry the detail form refuses (a dimension beyond kSlabDimension, a cantilever thickness
+// beyond kSlabThickness, no mounting width, a hole that cannot have its shape); `s` is then
+// unchanged.
 void read_004(HollowSlab& s, int file);
 
 // ---- Deck limits -----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -139,6 +140,10 @@ TEST_F(HollowFiles, DetailFileReadBackOrRefused) {
     for (std::string line; std::getline(lines, line);) whole.push_back(line.substr(0, line.size() - 1));
     HollowSlab again;
     EXPECT_NO_THROW(reading(test::records(whole), [&] { read_004(again, kFile); }));
+    auto first_replaced = [](const std::string& record, const std::string& value) {
+        const size_t at = record.find_first_not_of(' ');
+        return record.substr(0, at) + value + record.substr(std::min(record.find(' ', at), record.size()));
+    };
     auto changed = [&](const std::function<void(std::vector<std::string>&)>& change) {
         std::vector<std::string> file = whole;
         change(file);
@@ -152,6 +157,14 @@ TEST_F(HollowFiles, DetailFileReadBackOrRefused) {
         changed([](auto& f) { f.resize(f.size() - 1); }),
         changed([](auto& f) { f[7] += " 1"; }),
         changed([](auto& f) { f.push_back(" 1 "); }),
+        // Entries the detail form refuses: a fraction for the hole type, text in a number, a hole
+        // of 9,999,999 m or of a negative size, no mounting width, a cantilever 9 m thick.
+        changed([&](auto& f) { f[0] = first_replaced(f[0], "3.4"); }),
+        changed([&](auto& f) { f[2] = first_replaced(f[2], "2.0q00"); }),
+        changed([&](auto& f) { f[2] = first_replaced(f[2], "9999999"); }),
+        changed([&](auto& f) { f[2] = first_replaced(f[2], "-.09"); }),
+        changed([&](auto& f) { f[1] = " .2  .06  .88  .9  0"; }),
+        changed([&](auto& f) { f[3] = first_replaced(f[3], "9"); }),
     };
     for (const auto& file : damaged) {
         HollowSlab kept = test::hollow_case(5);

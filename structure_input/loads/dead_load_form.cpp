@@ -49,14 +49,11 @@ const BoxDesign kBoxes[kBoxCount] = {
     {"Label6", 12, "梁体材料容重(kn/m**3)"},
     {"Label4", -1, "         梁体混凝土标号             (≥15，≤60)"},
 };
-// What each box takes: weights of railings, sidewalks and line loads (kN/m), sidewalk widths
-// (m), eccentricities (m), unit weights (kN/m³), pavement thicknesses (m) and the grade.
-// A line load may take weight off as well as add it.
-const vb::NumberBounds kWeight{0, 1000}, kLineLoad{-1000, 1000}, kWidth{0, 50}, kEccentricity{-100, 100},
-    kUnitWeight{1, 100}, kThickness{0, 2}, kGrade{15, 60, true};
+// What each box takes (load_files.h).
 const vb::NumberBounds kBounds[kBoxCount] = {
-    kWeight,   kWeight,       kWeight,     kWeight,    kWidth,     kWidth,     kLineLoad,   kEccentricity,
-    kLineLoad, kEccentricity, kUnitWeight, kThickness, kThickness, kThickness, kUnitWeight, kGrade};
+    kEdgeWeight, kEdgeWeight,       kEdgeWeight, kEdgeWeight,        kSidewalkWidth,     kSidewalkWidth,
+    kLineLoad,   kLoadEccentricity, kLineLoad,   kLoadEccentricity,  kUnitWeight,        kPavementThickness,
+    kPavementThickness, kPavementThickness, kUnitWeight, kGirderGrade};
 
 // Rows of the boxes inside the load frame (0..13) and below it (14, 15); the pavement
 // heading stands on row 11.

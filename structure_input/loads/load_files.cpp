@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "runtime/text/numbers.h"
+#include "runtime/text/records.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
@@ -53,29 +55,43 @@ void write_dead_load(const DeadLoad& l, int16_t M, const StructureData& d, int f
                      vb::zone, load_value(l.FC)});
 }
 
-int16_t read_dead_load(int file, DeadLoad& l, StructureData& d) {
-    vb::TextFiles& in = vb::program_files();
-    int16_t file_M = 0;
-    std::string label;
-    in.input(file, file_M, label);
-    if (file_M < 1 || file_M == 32767) throw vb::FileError("单元数不在 1 至 32766 之间：" + std::to_string(file_M));
+int16_t read_dead_load(int file, DeadLoad& load, StructureData& d) {
+    vb::RecordReader r(vb::program_files(), file, "桥面恒载文件");
+    const auto within = [&r](double v, const vb::NumberBounds& b, const char* what) { return r.within(v, b.low, b.high, what); };
+    const auto list_within = [&r](int count, const vb::NumberBounds& b, const char* what, RealArray& into) {
+        const std::vector<double> values = r.list_within(count, b.low, b.high, what);
+        for (int i = 1; i <= count; ++i) into(i) = values[static_cast<size_t>(i - 1)];
+    };
+    DeadLoad l;
+    const auto file_M = static_cast<int16_t>(r.whole(r.leading(r.next()), 1, 32766, "单元数"));
     size_dead_load_arrays(std::max(d.M, file_M) + 1);
-    const auto sections = static_cast<int16_t>(file_M + 1);
-    in.line_input(file);
-    in.input(file, l.PGL, l.PGR, l.PDL, l.PDR, l.DL, l.DR);
-    in.line_input(file);
-    in.input(file, l.P5);
-    read_double10(sections, d.XP5, file);
-    in.input(file, l.P6);
-    read_double10(sections, d.XP6, file);
-    in.line_input(file);
-    read_double10(sections, d.HL, file);
-    read_double10(sections, d.H0, file);
-    read_double10(sections, d.HR, file);
-    in.line_input(file);
-    in.input(file, l.DP, l.DG, l.MC, l.StiffnessCase, l.FC);
-    if (l.StiffnessCase < 0 || l.StiffnessCase > 2)
-        throw vb::FileError("刚度折减情况不在 0 至 2 之间：" + std::to_string(l.StiffnessCase));
+    const int sections = file_M + 1;
+    r.label(kEdgeLabel);
+    const std::vector<double> edges = r.values(6);
+    l.PGL = within(edges[0], kEdgeWeight, "栏杆每延米重");
+    l.PGR = within(edges[1], kEdgeWeight, "栏杆每延米重");
+    l.PDL = within(edges[2], kEdgeWeight, "人行道每延米重");
+    l.PDR = within(edges[3], kEdgeWeight, "人行道每延米重");
+    l.DL = within(edges[4], kSidewalkWidth, "人行道宽");
+    l.DR = within(edges[5], kSidewalkWidth, "人行道宽");
+    r.label(kLineLoadLabel);
+    l.P5 = within(r.values(1).front(), kLineLoad, "线分布荷载");
+    list_within(sections, kLoadEccentricity, "偏心距", d.XP5);
+    l.P6 = within(r.values(1).front(), kLineLoad, "线分布荷载");
+    list_within(sections, kLoadEccentricity, "偏心距", d.XP6);
+    r.label(kPavementLabel);
+    list_within(sections, kPavementThickness, "铺装层厚度", d.HL);
+    list_within(sections, kPavementThickness, "铺装层厚度", d.H0);
+    list_within(sections, kPavementThickness, "铺装层厚度", d.HR);
+    r.label(kWeightLabel);
+    const std::vector<double> weights = r.values(5);
+    l.DP = within(weights[0], kUnitWeight, "桥面铺装层容重");
+    l.DG = within(weights[1], kUnitWeight, "梁体材料容重");
+    l.MC = static_cast<int16_t>(r.whole(weights[2], static_cast<int>(kGirderGrade.low), static_cast<int>(kGirderGrade.high), "梁体混凝土标号"));
+    l.StiffnessCase = static_cast<int16_t>(r.whole(weights[3], 0, 2, "刚度折减情况"));
+    l.FC = within(weights[4], {0, 1}, "刚度折减系数");
+    r.end();
+    load = l;
     return file_M;
 }
 

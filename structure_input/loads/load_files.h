@@ -15,6 +15,7 @@
 
 #include <cstdint>
 
+#include "runtime/text/number_list.h"
 #include "structure_input/core/structure_data.h"
 
 namespace qorvi {
@@ -33,6 +34,12 @@ struct DeadLoad {
     double FC = 0;            // stiffness reduction factor for deflections
 };
 
+// What the dead load form takes: weights of railings, sidewalks and line loads (kN/m; a line
+// load may take weight off as well as add it), sidewalk widths (m), eccentricities (m), unit
+// weights (kN/m³), pavement thicknesses (m) and the concrete grade of the girder.
+inline const vb::NumberBounds kEdgeWeight{0, 1000}, kLineLoad{-1000, 1000}, kSidewalkWidth{0, 50},
+    kLoadEccentricity{-100, 100}, kUnitWeight{1, 100}, kPavementThickness{0, 2}, kGirderGrade{15, 60, true};
+
 // The stiffness reduction factor of a stiffness case: 0.67 for case 1, 0.85 for the others.
 double stiffness_factor(int16_t StiffnessCase);
 
@@ -42,9 +49,13 @@ void size_dead_load_arrays(int sections);
 // Writes .0A6 for M elements: the arrays with values 1..M+1.
 void write_dead_load(const DeadLoad& load, int16_t M, const StructureData& d, int file);
 
-// Reads .0A6 from its first record. Sizes the five arrays of d to max(d.M, M of the file) + 1
-// (all values 0) and reads the file's M + 1 values into each, so that a file of fewer
-// elements leaves zeros at the nodes it does not reach. Returns the M of the file.
+// Reads .0A6 from its first record, record by record as write_dead_load writes it: every label,
+// every record with exactly its numbers, each value within what the dead load form takes, a
+// stiffness case of 0 to 2, and nothing after the last record. Sizes the five arrays of d to
+// max(d.M, M of the file) + 1 (all values 0) and reads the file's M + 1 values into each, so
+// that a file of fewer elements leaves zeros at the nodes it does not reach. Returns the M of
+// the file. vb::FileError names the first record that is not as written; `load` is then
+// unchanged.
 int16_t read_dead_load(int file, DeadLoad& load, StructureData& d);
 
 // The most settlement cases, and the most supports a case can hold.

@@ -91,6 +91,35 @@ TEST_F(LoadFiles, DamagedDeadLoadFilesAreRefused) {
     }
 }
 
+// Values the dead load form refuses are refused in the file, with the record named, and the load
+// read so far is not taken: a fraction in the element count, text in a weight, a seventh value
+// in the record of six, line loads, eccentricities and pavements beyond their bounds, a grade
+// beyond 60 or with a fraction.
+TEST_F(LoadFiles, DeadLoadValuesTheFormRefusesAreRefused) {
+    const std::vector<std::string> good = test::twenty_element_dead_load();
+    const std::string tenths = test::repeated(".1000  ", 9);
+    const std::vector<test::RecordDamage> damages = {
+        {0, " 20.5           -- M", "第 1 个记录有误：单元数 20.5 不在 1 至 32766 之间"},
+        {2, "8.5  8.5  3.0  x  1.5  .0", "第 3 个记录有误"},
+        {2, "8.5  8.5  3.0  .0  1.5  .0  7", "第 3 个记录有误：数据个数不对"},
+        {4, "1e30", "第 5 个记录有误：线分布荷载"},
+        {5, "-300  " + test::repeated("-3.5000  ", 9), "第 6 个记录有误：偏心距 -300 不在 -100 至 100 之间"},
+        {13, "9999999  " + tenths, "第 14 个记录有误：铺装层厚度 9999999 不在 0 至 2 之间"},
+        {23, "20.0  26.0  70  2  .85", "第 24 个记录有误：梁体混凝土标号 70 不在 15 至 60 之间"},
+        {23, "20.0  26.0  40.5  2  .85", "第 24 个记录有误：梁体混凝土标号 40.5 不在 15 至 60 之间"},
+    };
+    test::expect_damage_refused(good, damages, path("bad.0A6"), "桥面恒载文件", [this] {
+        DeadLoad load;
+        load.PGL = 7;
+        try {
+            read("bad.0A6", [&] { read_dead_load(kFile, load, data()); });
+        } catch (const vb::FileError&) {
+            EXPECT_EQ(load.PGL, 7);
+            throw;
+        }
+    });
+}
+
 TEST_F(LoadFiles, SettlementFiles) {
     struct Case {
         int16_t NSPAN;

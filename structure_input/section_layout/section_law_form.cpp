@@ -25,7 +25,6 @@ constexpr double kSpacingAllowance = 0.00001;
 const char* const kSpacingCountMessage = " 输入的变化点间距个数，应等于变化点数-1 ！请重新输入！";
 const char* const kValueCountMessage = " 输入的数据个数，应等于变化点数 ！请检查、修改输入";
 // The spacings of change points (m).
-const vb::NumberBounds kSpacingBounds{0, 1000};
 const char* const kSlopeMessage =
     "横坡应输入为小数，比如 -5% 横坡应输入为 -.05，5% 横坡应输入为 .05\r\n请检查是否输入错误\r\n"
     "如果输入错误，请“上翻”到该数据，予以修改";
@@ -446,7 +445,7 @@ void e_截面沿纵向变化规律::accept_page() {
             return;
         }
         // Each spacing is a length along the bridge: a negative one would put the points out of order.
-        if (!values_within(d.InputValues, n - 1, kSpacingBounds, Text3)) return;
+        if (!values_within(d.InputValues, n - 1, kLawSpacingBounds, Text3)) return;
         const RealArray spacing = d.InputValues;
         double sum = 0;
         for (int k = 1; k < n; ++k) sum += spacing(k) + (k == n - 1 ? kSpacingAllowance : 0);

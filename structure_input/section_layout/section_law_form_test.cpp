@@ -389,9 +389,9 @@ TEST_F(SectionLawForm, TheCloseBoxTakesTheWayOfReturn) {
     EXPECT_NE(file(".0A3").find(records({"BILS:", "6.0000  "})), std::string::npos) << file(".0A3");
 }
 
-// A section law file damaged in every way a file gets damaged, its kind code -1 among them: the
-// window says it cannot use the file, and neither its close box nor 返回 writes anything over
-// the laws and section types of the project.
+// A section law file damaged in every way a file gets damaged, its kind code -1 and construction
+// methods the form has no option for among them: the window says it cannot use the file, and
+// neither its close box nor 返回 writes anything over the laws and section types of the project.
 TEST_F(SectionLawForm, ADamagedLawFileIsReportedAndNothingIsWrittenOverTheProject) {
     std::string all11;
     for (const char* v : {"6.25", "6.25", ".02", "-.02", "2.5", "2.5", ".25", ".22", ".5", "5.5", "5.5"})
@@ -405,6 +405,11 @@ TEST_F(SectionLawForm, ADamagedLawFileIsReportedAndNothingIsWrittenOverTheProjec
     ASSERT_EQ(progress.substr(0, 3), " 0 ");
     versions.emplace_back("kind -1", "-1 " + progress.substr(3));
     versions.emplace_back("kind 7", " 7 " + progress.substr(3));
+    // A construction method the form has no option for.
+    const size_t method = progress.find("\r\n") + 2;
+    ASSERT_EQ(progress.substr(method, 3), " 1 ");
+    for (const char* other : {" 2 ", "-1 ", " 5 "})
+        versions.emplace_back(std::string("method ") + other, progress.substr(0, method) + other + progress.substr(method + 3));
     for (const auto& [mode, bytes] : versions) {
         SCOPED_TRACE(mode);
         test::write_file(project + "/A01.03A", bytes);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "runtime/text/number_list.h"
 #include "runtime/text/numbers.h"
@@ -9,6 +11,7 @@
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
+#include "structure_input/section_layout/page_texts.h"
 
 namespace qorvi {
 namespace {
@@ -110,10 +113,6 @@ void write_law_part(const SectionLaws& laws, int file) {
     }
 }
 
-void require(bool ok, const std::string& what) {
-    if (!ok) throw vb::FileError("截面变化规律文件数据有误：" + what);
-}
-
 // Whether nodes i and j are alike: every difference below its tolerance.
 bool alike(const StructureData& d, const NodeValues& nodes, int i, int j) {
     if (!(std::abs(d.HH(i) - d.HH(j)) < kDepthTolerance)) return false;
@@ -160,66 +159,65 @@ void write_03A(const SectionLaws& laws, int16_t M, int file) {
     write_law_part(laws, file);
 }
 
-void read_03A(SectionLaws& laws, std::string& SECTION, int file) {
-    vb::TextFiles& f = vb::program_files();
-    int16_t kind = 0, method = 0, nsubject = 0, kmax = 0, elements = 0;
-    std::string code, rest;
-    f.input(file, kind, code);
-    require(kind >= 0 && kind < kKindCount, "截面类型");
-    f.input(file, method, rest);
-    f.input(file, elements, rest);
-    f.input(file, nsubject, rest);
-    require(nsubject == section_kind_of(kind).NSUBJECT, "NSUBJECT");
-    f.input(file, kmax, rest);
-    require(kmax >= 0 && kmax <= nsubject, "kmax");
-    laws.KindIndex = kind;
-    SECTION = vb::Left(code, 4);
-    laws.MethodIndex = method;
-    laws.NSUBJECT = nsubject;
-    laws.kmax = kmax;
-    RealArray row;
-    row.redim(1, kMaxLawPoints);
-    for (int q = 1; q <= kmax; ++q) {
-        f.line_input(file);
-        f.input(file, laws.VaryFlag(q));
-        if (laws.VaryFlag(q) != 1) {
-            f.input(file, laws.ConstValue(q));
-            continue;
-        }
-        int16_t n = 0;
-        f.input(file, n);
-        require(n >= 2 && n <= kMaxLawPoints, "变化点数");
-        laws.PointCount(q) = n;
-        read_double10(static_cast<int16_t>(n - 1), row, file);
-        for (int k = 1; k < n; ++k) laws.PointSpacing(q, k) = row(k);
-        read_double10(n, row, file);
-        for (int k = 1; k <= n; ++k) laws.PointValue(q, k) = row(k);
+namespace {
+
+// The head of .03A and .0A3: the kind with its code, the construction method (0 or 1; the form
+// has no third), the element count (that of a girder of M elements when M is known) and the
+// kind's NSUBJECT. Returns the kind index and the element count.
+std::pair<int16_t, int> read_law_head(vb::RecordReader& r, int16_t M, SectionLaws& laws) {
+    const std::string head = r.next();
+    const int kind_index = r.whole(r.leading(head), 0, kKindCount - 1, "截面类型");
+    const SectionKind& kind = section_kind_of(static_cast<int16_t>(kind_index));
+    if (vb::Trim(head.substr(head.find(' ') == std::string::npos ? head.size() : head.find(' '))) != vb::Trim(kind.code))
+        throw r.fault("截面类型代码");
+    laws.KindIndex = static_cast<int16_t>(kind_index);
+    laws.MethodIndex = static_cast<int16_t>(r.whole(r.leading(r.next()), 0, 1, "施工方法"));
+    const int elements = r.whole(r.leading(r.next()), 1, 32767, "单元数");
+    if (M > 0 && elements != M)
+        throw r.fault("单元数" + vb::Str(static_cast<int32_t>(elements)) + " 不是桥梁现有的" + vb::Str(static_cast<int32_t>(M)));
+    laws.NSUBJECT = static_cast<int16_t>(r.whole(r.leading(r.next()), kind.NSUBJECT, kind.NSUBJECT, "NSUBJECT"));
+    return {laws.KindIndex, elements};
+}
+
+// Law q of the laws' kind, record by record, with the ranges the form's page holds it to: a
+// constant, or the count of its variation points, their spacings and their values.
+void read_law(vb::RecordReader& r, SectionLaws& laws, int16_t q) {
+    auto one = [&] { return r.values(1).front(); };
+    const vb::NumberBounds bounds = page_bounds(laws.KindIndex, q);
+    r.label(section_kind_of(laws.KindIndex).titles[static_cast<size_t>(q - 1)]);
+    laws.VaryFlag(q) = static_cast<int16_t>(r.whole(one(), 0, 1, "变化标志"));
+    if (laws.VaryFlag(q) != 1) {
+        laws.ConstValue(q) = r.within(one(), bounds.low, bounds.high, "数值");
+        return;
     }
+    const int n = r.whole(one(), 2, kMaxLawPoints, "变化点数");
+    laws.PointCount(q) = static_cast<int16_t>(n);
+    const std::vector<double> spacings = r.list_within(n - 1, kLawSpacingBounds.low, kLawSpacingBounds.high, "变化点间距");
+    for (int k = 1; k < n; ++k) laws.PointSpacing(q, k) = spacings[static_cast<size_t>(k - 1)];
+    const std::vector<double> values = r.list_within(n, bounds.low, bounds.high, "变化点数值");
+    for (int k = 1; k <= n; ++k) laws.PointValue(q, k) = values[static_cast<size_t>(k - 1)];
+}
+
+}  // namespace
+
+void read_03A(SectionLaws& laws, std::string& SECTION, int file) {
+    vb::RecordReader r(vb::program_files(), file, "截面变化规律文件");
+    SectionLaws read = laws;   // the laws above kmax keep what they held
+    read_law_head(r, 0, read);
+    read.kmax = static_cast<int16_t>(r.whole(r.leading(r.next()), 0, read.NSUBJECT, "kmax"));
+    for (int16_t q = 1; q <= read.kmax; ++q) read_law(r, read, q);
+    r.end();
+    laws = read;
+    SECTION = std::string(section_kind_of(laws.KindIndex).code);
 }
 
 void check_0A3(int file, int16_t M) {
     vb::RecordReader r(vb::program_files(), file, "截面变化规律文件");
     // One number on a record of its own.
     auto one = [&] { return r.values(1).front(); };
-    const std::string head = r.next();
-    const int kind_index = r.whole(r.leading(head), 0, kKindCount - 1, "截面类型");
-    const SectionKind& kind = section_kind_of(static_cast<int16_t>(kind_index));
-    if (vb::Trim(head.substr(head.find(' ') == std::string::npos ? head.size() : head.find(' '))) != vb::Trim(kind.code))
-        throw r.fault("截面类型代码");
-    r.whole(r.leading(r.next()), 0, 1, "施工方法");
-    const int elements = r.whole(r.leading(r.next()), 1, 32767, "单元数");
-    if (M > 0 && elements != M) throw r.fault("单元数" + vb::Str(static_cast<int32_t>(elements)) + " 不是桥梁现有的" + vb::Str(static_cast<int32_t>(M)));
-    r.whole(r.leading(r.next()), kind.NSUBJECT, kind.NSUBJECT, "NSUBJECT");
-    for (int q = 1; q <= kind.NSUBJECT; ++q) {
-        r.label(kind.titles[static_cast<size_t>(q - 1)]);
-        if (r.whole(one(), 0, 1, "变化标志") != 1) {
-            one();
-            continue;
-        }
-        const int n = r.whole(one(), 2, kMaxLawPoints, "变化点数");
-        r.list(n - 1);
-        r.list(n);
-    }
+    SectionLaws laws;
+    const int elements = read_law_head(r, M, laws).second;
+    for (int16_t q = 1; q <= laws.NSUBJECT; ++q) read_law(r, laws, q);
     r.label("NTS:");
     const int NTS = r.whole(one(), 1, 32767, "截面类型数");
     r.label("KTS:");

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/text/number_list.h"
 #include "structure_input/core/structure_data.h"
 
 namespace qorvi {
@@ -19,6 +20,8 @@ namespace qorvi {
 constexpr int kKindCount = 5;          // KindIndex 0..4
 constexpr int kQuantitySlots = 13;     // law records 1..13, one more than the longest list
 constexpr int kMaxLawPoints = 100;     // variation points of one law
+// The spacing of two variation points, a length along the bridge in m.
+inline const vb::NumberBounds kLawSpacingBounds{0, 1000};
 
 // The node value arrays that a quantity can fill (the per-section-type arrays but HHS).
 enum class NodeArray { BILS, BIRS, IILS, IIRS, XBLS, XBRS, BLXS, BRXS, DHTS, DHBS, HMTS, BMTS, WFBS, none };
@@ -51,8 +54,11 @@ struct SectionLaws {
 
 // .03A: the head, the kmax record and the laws 1..kmax. M is the element count of the head.
 void write_03A(const SectionLaws& laws, int16_t M, int file);
-// Reads .03A into the laws and SECTION (the four-letter code). Laws above kmax keep what they
-// held. A file whose kind, page counts or point counts are out of range throws vb::FileError.
+// Reads .03A into the laws and SECTION (the four-letter code), record by record as write_03A
+// writes it: the kind with its code, a construction method of 0 or 1, the counts within their
+// ranges and each value within the range its page holds it to. vb::FileError names the first
+// record that is not as written; the laws are then left as they were. Laws above kmax keep what
+// they held.
 void read_03A(SectionLaws& laws, std::string& SECTION, int file);
 // .0A3: the head, the laws 1..kmax, the section types of the nodes and the fourteen
 // per-section-type arrays of the structure data, and DKMAX.

@@ -160,26 +160,52 @@ TEST_F(SectionLawFiles, NoAcceptedPageReadsOnlyTheHead) {
     EXPECT_EQ(section, "HOLE");
 }
 
+// A progress file is read record by record: a kind, method or count out of its range, text in
+// a number, a fraction in a count, a value beyond what its page takes, a record too many or too
+// few are refused with the record named, and the laws stay as they were.
 TEST_F(SectionLawFiles, DamagedProgressFilesAreRefused) {
-    auto head = [](const char* kind, const char* nsubject, const char* kmax) {
-        return std::vector<std::string>{kind, " 1                  整体现浇", " 2       单元数",
+    auto head = [](const char* kind, const char* method, const char* nsubject, const char* kmax) {
+        return std::vector<std::string>{kind, std::string(method) + "                  整体现浇", " 2       单元数",
                                         std::string(nsubject) + "        NSUBJECT", std::string(kmax) + "         kmax"};
     };
-    auto with = [](std::vector<std::string> lines, const std::vector<std::string>& more) {
+    auto box = [&](const std::vector<std::string>& more) {
+        std::vector<std::string> lines = head(" 0   BOX ", " 1", " 11", " 1");
+        lines.push_back("截面左宽度沿桥长变化情况");
         lines.insert(lines.end(), more.begin(), more.end());
         return lines;
     };
-    const std::vector<std::vector<std::string>> damaged = {
-        head(" 7   BOX ", " 11", " 0"),                                            // no such kind
-        head(" 0   BOX ", " 8", " 0"),                                             // NSUBJECT of another kind
-        head(" 0   BOX ", " 11", " 12"),                                           // kmax beyond the pages
-        with(head(" 0   BOX ", " 11", " 1"), {"t", " 1 ", " 101 "}),               // too many points
-        with(head(" 0   BOX ", " 11", " 1"), {"t", " 1 ", " 3 ", "50.0000  50.0000  "}),  // ends early
+    struct Case {
+        std::vector<std::string> lines;
+        std::string said;
     };
-    for (const auto& lines : damaged) {
-        test::write_file(path_, records(lines));
+    const std::vector<Case> damaged = {
+        {head(" 7   BOX ", " 1", " 11", " 0"), "第 1 个记录有误：截面类型 7 不在 0 至 4 之间"},
+        {head(" 1   TTTT", " 2", " 12", " 0"), "第 2 个记录有误：施工方法 2 不在 0 至 1 之间"},
+        {head(" 1   TTTT", "-1", " 12", " 0"), "第 2 个记录有误：施工方法 -1 不在 0 至 1 之间"},
+        {head(" 0   BOX ", " 1", " 8", " 0"), "第 4 个记录有误：NSUBJECT 8 不在 11 至 11 之间"},
+        {head(" 0   BOX ", " 1", " 11", " 12"), "第 5 个记录有误：kmax 12 不在 0 至 11 之间"},
+        {box({" 1 ", " 101 "}), "第 8 个记录有误：变化点数 101 不在 2 至 100 之间"},
+        {box({" 1 ", " 3.4 "}), "第 8 个记录有误：变化点数 3.4 不在 2 至 100 之间"},
+        {box({" 1 ", " 3 ", "50.0000  50.0000  "}), "在第 10 个记录之前中断"},
+        {box({" 0 ", " 2.0q00 "}), "第 8 个记录有误"},
+        {box({" 0 ", " x "}), "第 8 个记录有误"},
+        {box({" 0 ", " 6  7 "}), "第 8 个记录有误：数据个数不对"},
+        {box({" 0 ", " 150 "}), "第 8 个记录有误：数值 150 不在 0 至 100 之间"},
+        {box({" 1 ", " 2 ", " 1001 ", " 6  6 "}), "第 9 个记录有误：变化点间距 1001 不在 0 至 1000 之间"},
+        {box({" 1 ", " 2 ", " 50 ", " 6 -6 "}), "第 10 个记录有误：变化点数值 -6 不在 0 至 100 之间"},
+        {box({" 0 ", " 6 ", " 1 "}), "第 9 个记录有误：最后一个记录之后还有数据"},
+    };
+    for (const Case& c : damaged) {
+        SCOPED_TRACE(c.said);
+        test::write_file(path_, records(c.lines));
         std::string section = "none";
-        EXPECT_THROW(read_back(section), vb::FileError) << lines[0] << lines.back();
+        try {
+            read_back(section);
+            ADD_FAILURE() << "taken";
+        } catch (const vb::FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("截面变化规律文件" + c.said), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(section, "none");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "structure_input/core/array_io.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/section_inputs.h"
+#include "structure_input/girder_line/elevation/elevation_records.h"
 #include "structure_input/girder_line/elevation/girder_depth.h"
 
 namespace qorvi {
@@ -172,6 +173,9 @@ void read_elevation_file_or_throw(ElevationData& e, const std::string& path) {
     vb::TextFiles& f = vb::program_files();
     f.open(path, vb::OpenMode::Input, kFile);
     try {
+        check_0A1(kFile);
+        f.close(kFile);
+        f.open(path, vb::OpenMode::Input, kFile);
         read_records(e, f);
         // The depths the form works out again are read too: a file cut short is damaged.
         read_elevation_depths(kFile, data().M);

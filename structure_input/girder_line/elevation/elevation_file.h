@@ -21,9 +21,9 @@ bool write_elevation_file(const ElevationData& e);
 
 // Reads rows 1 to 15 of an existing .0A1 (spans, law, support diaphragms, division, mid-span
 // diaphragms) into the form's data and the structure data; the turning points are left as
-// spacings. The depth blocks after them are read past. A file that ends early, holds a field
-// that is not a number or a count beyond the capacities is reported in a message box; returns
-// whether the file was read whole.
+// spacings. The file is first read whole by check_0A1: a file that is not as the form writes it
+// (a record missing or added, text in a number, a fraction in a count, a value beyond what the
+// form takes) is reported in a message box; returns whether the file was read whole.
 bool read_elevation_file(ElevationData& e, const std::string& path);
 // The same reading, whose failure is thrown (vb::FileError, or the error of the value read) with
 // the reason the form shows, for a reader that reports it under its own words.

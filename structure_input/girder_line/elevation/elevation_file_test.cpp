@@ -143,11 +143,26 @@ TEST_F(ElevationFile, DamagedFilesAreRefused) {
     too_many_spans.replace(too_many_spans.find(" 3 "), 3, " 26");
     std::string unknown_law = good;
     unknown_law.replace(unknown_law.find("botton\r\n 0 "), 11, "botton\r\n 7 ");
+    // The good file with one text replaced.
+    auto with = [&good](const std::string& from, const std::string& to) {
+        std::string bytes = good;
+        const size_t at = bytes.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? bytes : bytes.replace(at, from.size(), to);
+    };
     const Case cases[] = {
         {"ends early", good.substr(0, good.find("(ll(i)"))},
         {"too many spans", too_many_spans},
         {"unknown law", unknown_law},
         {"not a number", "nspan,M,NHG:\r\n x \r\n"},
+        {"a fraction of spans", with(" 3             20", " 3.4           20")},
+        {"a fraction of elements in a span", with(" 6  8  6 ", " 6  8.2  6 ")},
+        {"text in a depth", with("2.0000  \r\nIHH_M", "2.0q00  \r\nIHH_M")},
+        {"a fifth value in a record of four", with("1.5000  2.0000  2.0000  1.5000  ", "1.5000  2.0000  2.0000  1.5000  1.0  ")},
+        {"a negative span", with("30.0000  40.0000", "-30.0000  40.0000")},
+        {"a depth of 25 m", with("botton\r\n 0 \r\n 2 ", "botton\r\n 0 \r\n 25 ")},
+        {"element lengths longer than their span", with("1.0000  7.0000  7.0000", "9.0000  7.0000  7.0000")},
+        {"a record after the end", good + " 1 \r\n"},
     };
     for (const Case& c : cases) {
         test::write_file(folder / "bad.0A1", c.bytes);

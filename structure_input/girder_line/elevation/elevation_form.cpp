@@ -15,6 +15,7 @@
 #include "structure_input/core/step_menu.h"
 #include "structure_input/girder_line/elevation/element_division.h"
 #include "structure_input/girder_line/elevation/elevation_file.h"
+#include "structure_input/girder_line/elevation/elevation_records.h"
 #include "structure_input/girder_line/elevation/elevation_sketch.h"
 #include "structure_input/girder_line/elevation/girder_depth.h"
 
@@ -157,12 +158,6 @@ void c_桥梁立面::make_position_options() {
 
 // ---- Helpers ---------------------------------------------------------------------------
 
-// Girder depths (m) and the horizontal stretches of the girder bottom at the supports and the
-// diaphragm thicknesses (m).
-const vb::NumberBounds kDepthBounds{0.1, 20}, kFlatBounds{0, 1000};
-// The power of the parabola: above 1 (which has its own message) and within what a girder
-// bottom can follow.
-const vb::NumberBounds kPowerBounds{1, 10};
 // A count typed into a box: a whole number; its range has its own messages.
 const vb::NumberBounds kWholeCount{-1.0e9, 1.0e9, true};
 
