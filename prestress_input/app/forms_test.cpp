@@ -3,6 +3,7 @@
 // project.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -256,7 +257,7 @@ TEST_F(Dalmetorn, StoredSteelDataWrittenBackAsStored) {
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
     const std::string allowed = " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n x 是非法字符\\n 请检查、修改输入";
     EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{msgbox("箍筋保护层厚度(cm)" + allowed),
-                                                               msgbox(" 输入的数超出范围（-32768 至 32767），请重新输入！"),
+                                                               msgbox("竖向预应力钢筋区段数 输入的数超出范围（-32768 至 32767），请重新输入！"),
                                                                msgbox(allowed)}));
     EXPECT_EQ(records(".0P9"), stored);
 }
@@ -313,6 +314,70 @@ TEST_F(Dalmetorn, MalformedNumbersAreRefusedInEveryNumberBox) {
         EXPECT_EQ(records(".0P1"), stored_design);
         EXPECT_EQ(records(".0P9"), stored_steel);
         EXPECT_FALSE(std::filesystem::exists(project + "/A01.PRE"));
+    }
+}
+
+// The example T02 (M = 24 elements, NS = 4 supports, 13 tendons planned per girder): every
+// whole-number box refuses an empty entry and a fraction, naming its range, and a number outside
+// its range; nothing is taken, so nothing is written.
+TEST_F(Dalmetorn, WholeNumberBoxesRefuseBlanksFractionsAndNumbersOutsideTheirRange) {
+    const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
+    for (const char* ext : {".000", ".PRE"})
+        qorvi::test::write_file(project + "/A01" + ext, qorvi::test::read_file(examples + "T02" + ext));
+    ASSERT_TRUE(project::split_000_bundle(project, "A01").empty());
+    ASSERT_TRUE(project::split_pre_bundle(project, "A01").empty());
+    struct Box {
+        std::string ref, name;
+        int low, high;
+        std::string outside;   // a number outside the range
+    };
+    struct Form {
+        std::string open, close;
+        std::vector<Box> boxes;
+    };
+    const std::vector<Form> forms = {
+        {"click p0.Command3\n", "close P5_stage\n",
+         {{"P5_stage.Text1", "阶段末天数", 0, 1000, "-1"},
+          {"P5_stage.Text2", "新增墩台个数", 0, 4, "-2"},
+          {"P5_stage.Text3", "新增主梁节段数", 0, 24, "-1"},
+          {"P5_stage.Text6", "集中荷载数", 0, 40, "-3"},
+          {"P5_stage.Text7", "集中荷载数", 0, 40, "-1"},
+          {"P5_stage.Text8", "钢索根数", 0, 13, "-1"},
+          {"P5_stage.Text12", "钢索根数", 0, 13, "-4"}}},
+        {"click p0.Command2\n", "close p2_cable\n", {{"p2_cable.Text1", "一片主梁内计划布置的最大钢索数", 0, 999, "1000"}}},
+    };
+    std::map<std::string, std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(project))
+        before[entry.path().filename().string()] = qorvi::test::read_file(entry.path().string());
+    for (const Form& f : forms) {
+        std::string script = f.open;
+        std::vector<std::string> expected;
+        for (const Box& b : f.boxes) {
+            const std::string range = std::to_string(b.low) + " 至 " + std::to_string(b.high);
+            const std::pair<std::string, std::string> entries[] = {
+                {" ", b.name + " 未输入数据！请输入一个数！\\n请输入 " + range + " 之间的整数！"},
+                {"1.5", b.name + " 此处应输入整数，请检查、修改输入： 1.5\\n请输入 " + range + " 之间的整数！"},
+                {b.outside, b.name + " 输入的数超出范围（" + range + "），请重新输入！"},
+            };
+            for (const auto& [text, message] : entries) {
+                script += "text " + b.ref + " \"" + text + "\"\nkey " + b.ref + " Enter\n";
+                expected.push_back(msgbox(message));
+            }
+        }
+        const Run r = run(script + f.close);
+        EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+        // The messages from the first refusal on (a form may open with a notice).
+        std::vector<std::string> shown = r.starting("MSGBOX");
+        shown.erase(shown.begin(), std::find(shown.begin(), shown.end(), expected.front()));
+        ASSERT_GE(shown.size(), expected.size()) << ::testing::PrintToString(r.lines);
+        shown.resize(expected.size());
+        EXPECT_EQ(shown, expected);
+        for (const auto& entry : std::filesystem::directory_iterator(project)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "p.dat") {
+                EXPECT_EQ(qorvi::test::read_file(entry.path().string()), before[name]) << name;
+            }
+        }
     }
 }
 

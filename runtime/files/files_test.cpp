@@ -245,7 +245,7 @@ TEST_F(FilesTest, ACommitStoppedAtAnyPointIsAllOrNothing) {
         } catch (const Stopped&) {
         }
         files::complete_commits(at("A01.*.commit"));
-        for (const std::string& name : {"A01.663.part", "A01.664.part"}) fs::remove(at(name));  // stale parts
+        for (const char* name : {"A01.663.part", "A01.664.part"}) fs::remove(at(name));  // stale parts
         if (stop <= 1) {
             EXPECT_EQ(entries(), before);
             EXPECT_EQ(content("A01.663"), "old");
