@@ -219,7 +219,8 @@ void p31_cable::Command1_Click() {
     if (Text1.text().empty()) return focus(Text1);
     if (Text2.text().empty()) return focus(Text2);
     int16_t a = 0;
-    if (!typed_integer(Text1, a, section_range())) return;
+    // The span of the tendon is checked by the addition, with its own message.
+    if (!typed_whole(Text1, a, section_range())) return;
     const std::optional<double> depth = typed_number(Text2);
     if (!depth) return;
     switch (add_control_point(t.k, t.NGIN, a, *depth)) {
@@ -272,7 +273,8 @@ void p32_cable::Command1_Click() {
     const TendonData& t = T();
     if (Text1.text().empty()) return focus(Text1);
     int16_t a = 0;
-    if (!typed_integer(Text1, a, section_range())) return;
+    // A section that is no control point is refused by the removal, with its own message.
+    if (!typed_whole(Text1, a, section_range())) return;
     switch (remove_control_point(t.k, t.NGIN, a)) {
     case PointRemove::Unknown:
         forms::MsgBox("输入截面号不是已有控制点截面号，取消控制点无效。请重新输入！");
