@@ -55,6 +55,8 @@ int16_t list_of(forms::TextBox& box, IntArray& list) {
     list.redim(1, kListSize);
     int16_t count = 0;
     std::string text = box.text();
+    // A box left blank lists nothing: its count is refused for what it is, never read as a 0.
+    if (vb::Trim(text).empty()) return 0;
     if (!input_int_list(text, count, list)) return 0;
     return count;
 }

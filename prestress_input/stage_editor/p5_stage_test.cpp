@@ -290,6 +290,20 @@ TEST_F(StageEditor, PointLoadsOutsideTheirRangesAreRefused) {
         << transcript(r);
 }
 
+// A removal count whose list box was left blank: the list holds no tendon, and the count is
+// refused for that, not for a tendon 0.
+TEST_F(StageEditor, ARemovalListLeftBlankIsCountedAsEmpty) {
+    const Run r = program.run(open_editor() + entered("Text11", "2") + new_stage("10", "1 2 3 4", 4, 1, "", 1) +
+                              entered("Text1", "20") + entered("Text2", "0") + entered("Text3", "0") + entered("Text6", "0") +
+                              entered("Text7", "0") + entered("Text8", "1") + entered("Text9", "2") + entered("Text12", "1") +
+                              entered("Text13", " ") + expect(F + "Text13.HasFocus", "True"));
+    EXPECT_EQ(r.status, 0) << transcript(r);
+    const std::vector<std::string> shown = messages(r);
+    ASSERT_FALSE(shown.empty()) << transcript(r);
+    EXPECT_EQ(shown.back(), msgbox("输入的钢索编号有 0 个，不等于拆除已安装钢索根数 1 ，请重新输入！")) << transcript(r);
+    for (const std::string& m : shown) EXPECT_EQ(m.find("不存在"), std::string::npos) << m;
+}
+
 // A letter in a number box of the stage editor or of its load dialog is refused with the
 // character named, and the box gets its stored value back; nothing refused is stored, and the
 // loads typed and not stored are dropped by 返回 only once asked.
