@@ -310,6 +310,7 @@ bool save_tendons_on_the_way(int16_t jg, int16_t count) {
         const auto stored = files::find_file(path);
         if (stored && files::read_file(*stored) == bytes) return true;
         files::replace_file(path, bytes);
+        restamp(data(), e.structure, ".02P");
     } catch (const files::FileError& x) {
         throw vb::FileError(unwritten_tendon_file(path, x.what()));
     } catch (const vb::FileError& x) {
