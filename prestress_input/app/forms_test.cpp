@@ -344,7 +344,7 @@ TEST_F(Dalmetorn, WholeNumberBoxesRefuseBlanksFractionsAndNumbersOutsideTheirRan
           {"P5_stage.Text7", "集中荷载数", 0, 40, "-1"},
           {"P5_stage.Text8", "钢索根数", 0, 13, "-1"},
           {"P5_stage.Text12", "钢索根数", 0, 13, "-4"}}},
-        {"click p0.Command2\n", "close p2_cable\n", {{"p2_cable.Text1", "一片主梁内计划布置的最大钢索数", 0, 999, "1000"}}},
+        {"click p0.Command2\n", "close p2_cable\n", {{"p2_cable.Text1", "一片主梁内计划布置的最大钢索数", 0, 1000, "1001"}}},
     };
     std::map<std::string, std::string> before;
     for (const auto& entry : std::filesystem::directory_iterator(project))
@@ -397,17 +397,22 @@ TEST_F(Dalmetorn, EveryStepFileDamagedInEveryWayIsNamedAndNothingIsWritten) {
         size_t dropped;                               // the record dropped (from 0)
         std::string count;                            // a count record, replaced by the two below
         std::string huge, negative;
+        std::vector<std::pair<std::string, std::string>> values;   // a value the form refuses, put in
     };
     const std::vector<Step> steps = {
         {".0P1", "click p0.Command1\nclose P1_data\nclick p0.Command3\nclose P5_stage\n", 4, "0        左行挂篮总数",
-         "9999999        左行挂篮总数", "-1        左行挂篮总数"},
+         "9999999        左行挂篮总数", "-1        左行挂篮总数",
+         {{".2500   .0015  预应力", "-.5   .0015  预应力"}, {".2500   .0015  预应力", ".2500   .9999999  预应力"},
+          {"1.0000         预应力钢筋的超张拉系数", "1.5         预应力钢筋的超张拉系数"}}},
         {".02P", "click p0.Command2\nclose p2_cable\n", 5, " 13      一片主梁内计划布置的最大钢索数",
-         " 9999999      一片主梁内计划布置的最大钢索数", " -13      一片主梁内计划布置的最大钢索数"},
+         " 9999999      一片主梁内计划布置的最大钢索数", " -13      一片主梁内计划布置的最大钢索数",
+         {{" .9998  4.6667", " -.9998  4.6667"}, {" .9998  4.6667", " 9999999  4.6667"},
+          {" 13      一片主梁内计划布置的最大钢索数", " 13.5      一片主梁内计划布置的最大钢索数"}}},
         {".05P", "click p0.Command3\nclose P5_stage\n", 3, " 5    5    3 ", " 9999999    5    3 ",
-         " -5    5    3 "},
+         " -5    5    3 ", {}},
         {".0P9", "click p0.Command4\nclick P9_data.Command1\nclose P9_data\n", 4,
          "0        -- 按竖向预应力钢筋的布置密度划分的区段数", "9999999        -- 按竖向预应力钢筋的布置密度划分的区段数",
-         "-3        -- 按竖向预应力钢筋的布置密度划分的区段数"},
+         "-3        -- 按竖向预应力钢筋的布置密度划分的区段数", {}},
     };
     std::map<std::string, std::string> before;
     for (const auto& entry : std::filesystem::directory_iterator(project))
@@ -418,9 +423,13 @@ TEST_F(Dalmetorn, EveryStepFileDamagedInEveryWayIsNamedAndNothingIsWritten) {
         auto versions = qorvi::test::damaged_versions(good, step.dropped);
         const std::string count = cp936::encode(step.count);
         ASSERT_NE(good.find(count), std::string::npos) << step.extension;
-        for (const std::string& replaced : {step.huge, step.negative}) {
+        std::vector<std::pair<std::string, std::string>> replacements = step.values;
+        for (const std::string& replaced : {step.huge, step.negative}) replacements.emplace_back(step.count, replaced);
+        for (const auto& [from, to] : replacements) {
             std::string bytes = good;
-            versions.emplace_back(replaced, bytes.replace(bytes.find(count), count.size(), cp936::encode(replaced)));
+            const std::string was = cp936::encode(from);
+            ASSERT_NE(bytes.find(was), std::string::npos) << from;
+            versions.emplace_back(to, bytes.replace(bytes.find(was), was.size(), cp936::encode(to)));
         }
         for (const auto& [mode, bytes] : versions) {
             SCOPED_TRACE(step.extension + " " + mode);

@@ -42,6 +42,7 @@ protected:
     void design(int scaffold, int travellers) const {
         DesignData g;
         g.KCREEP = kCreepYes;
+        g.OVERTEN = 1, g.CREEP_K = 1;
         g.KSCAFFOLD = static_cast<int16_t>(scaffold);
         g.KGUALAN = static_cast<int16_t>(travellers);
         g.GL_P1 = 500, g.GL_P2 = 300, g.GL_Z1 = 2, g.GL_Z2 = 4, g.NLbsk = 1, g.NRbsk = 1;

@@ -94,7 +94,9 @@ TEST_F(StagePierRules, RemovedBearings) {
             EXPECT_EQ(s.KCBERINGSECTION(1, static_cast<int>(j + 1), 2), 4);
         }
         EXPECT_EQ(s.KCBERINGTYPE(1, 2), c.removed.empty() ? 2 : 0);
-        if (!c.removed.empty()) EXPECT_DOUBLE_EQ(s.KCBERINGABH(1, 3, 2), 0.3);
+        if (!c.removed.empty()) {
+            EXPECT_DOUBLE_EQ(s.KCBERINGABH(1, 3, 2), 0.3);
+        }
     }
 }
 

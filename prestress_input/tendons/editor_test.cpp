@@ -436,9 +436,10 @@ TEST_F(Editor, BendsThatDoNotFitOnTheirLegsAreRefused) {
         }
         CABLE_TEST2(1, 1);
         EXPECT_EQ(editor().CABLE_ERR2 == 0, c.laid);  // an arc overrunning both legs counts twice
-        if (!c.laid)
+        if (!c.laid) {
             EXPECT_EQ(check_fault_list(1, 1),
                       " 错误：钢索 1 相邻转点的弯曲段互相重叠 (切线长度之和大于其间导线的长度)，钢索无法布置！\r\n\r\n");
+        }
     }
 }
 

@@ -299,7 +299,7 @@ TEST_F(TendonEditor, NewSplineInputRefusesWhatCannotBeUsed) {
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
     EXPECT_EQ(r.starting("MSGBOX"),
               (std::vector<std::string>{
-                  msgbox("一片主梁内计划布置的最大钢索数 此处应输入整数，请检查、修改输入： 7.5\\n请输入 0 至 999 之间的整数！"),
+                  msgbox("一片主梁内计划布置的最大钢索数 此处应输入整数，请检查、修改输入： 7.5\\n请输入 0 至 1000 之间的整数！"),
                   msgbox("主梁  1 的钢索根数，此处不应大于前面输入的“一片主梁内计划布置的最大钢索数” 8\\n\\n应先按“一片主梁内计划布置的最大钢索数”作为本主梁的钢索根数输入，\\n\\n然后在各主梁全部钢索输入结束（点选[钢索输入结束]键）后，\\n再次进入“输入钢索数据”流程，利用[在当前钢索后面新增一根钢索] 或者 [撤消当前钢索]键增减钢索"),
                   msgbox("主梁钢索根数 输入的数超出范围（-32768 至 32767），请重新输入！"),
                   msgbox("钢索的端点号不能小于 1，也不能大于  11\\n请重新输入"),
