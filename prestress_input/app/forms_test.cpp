@@ -51,6 +51,14 @@ protected:
         file(".0A4", {"BOX  截面"});
     }
 
+    // The example T02, its bundles split into the project as A01; whether they could be split.
+    bool example_t02() const {
+        const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
+        for (const char* ext : {".000", ".PRE"})
+            qorvi::test::write_file(project + "/A01" + ext, qorvi::test::read_file(examples + "T02" + ext));
+        return project::split_000_bundle(project, "A01").empty() && project::split_pre_bundle(project, "A01").empty();
+    }
+
     qorvi::test::QorviProgram program{"dalmetorn"};
     std::string project = program.project;
 };
@@ -321,11 +329,7 @@ TEST_F(Dalmetorn, MalformedNumbersAreRefusedInEveryNumberBox) {
 // whole-number box refuses an empty entry and a fraction, naming its range, and a number outside
 // its range; nothing is taken, so nothing is written.
 TEST_F(Dalmetorn, WholeNumberBoxesRefuseBlanksFractionsAndNumbersOutsideTheirRange) {
-    const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
-    for (const char* ext : {".000", ".PRE"})
-        qorvi::test::write_file(project + "/A01" + ext, qorvi::test::read_file(examples + "T02" + ext));
-    ASSERT_TRUE(project::split_000_bundle(project, "A01").empty());
-    ASSERT_TRUE(project::split_pre_bundle(project, "A01").empty());
+    ASSERT_TRUE(example_t02());
     struct Box {
         std::string ref, name;
         int low, high;
@@ -386,11 +390,7 @@ TEST_F(Dalmetorn, WholeNumberBoxesRefuseBlanksFractionsAndNumbersOutsideTheirRan
 // 0: opening the step, walking it and closing it, then the end of input, name the file each
 // time, end nothing and write nothing.
 TEST_F(Dalmetorn, EveryStepFileDamagedInEveryWayIsNamedAndNothingIsWritten) {
-    const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
-    for (const char* ext : {".000", ".PRE"})
-        qorvi::test::write_file(project + "/A01" + ext, qorvi::test::read_file(examples + "T02" + ext));
-    ASSERT_TRUE(project::split_000_bundle(project, "A01").empty());
-    ASSERT_TRUE(project::split_pre_bundle(project, "A01").empty());
+    ASSERT_TRUE(example_t02());
     struct Step {
         std::string extension;
         std::string walk;                             // opens the step, walks it and closes it

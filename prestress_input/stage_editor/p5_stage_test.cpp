@@ -90,6 +90,13 @@ protected:
         return s + click(F + "Option1(" + std::to_string(deck) + ")") + click(F + "Command1");
     }
     static std::string entered(const std::string& box, const std::string& text) { return type(F + box, text) + enter(F + box); }
+    // The values typed into row i of a load dialog, from its first box on.
+    static std::string load_row(const std::string& dialog, int i, const std::vector<std::string>& values) {
+        std::string s;
+        for (size_t c = 0; c < values.size(); ++c)
+            s += type(dialog + "Text" + std::to_string(c + 1) + "(" + std::to_string(i) + ")", values[c]);
+        return s;
+    }
     // The refusal of a number box's text for the character c.
     static std::string illegal(const std::string& c, const std::string& box = "") {
         return msgbox(box + " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n " + c + " 是非法字符\r\n 请检查、修改输入");
@@ -232,12 +239,7 @@ TEST_F(StageEditor, PrecastTGirdersAreRemindedOfTheFirstStage) {
 // by 返回 only once asked.
 TEST_F(StageEditor, HorizontalLoadsStoredAndShownAgain) {
     const std::string H = "P8_Hforce.";
-    auto row = [&](int i, std::vector<std::string> values) {
-        std::string s;
-        for (size_t c = 0; c < values.size(); ++c)
-            s += type(H + "Text" + std::to_string(c + 1) + "(" + std::to_string(i) + ")", values[c]);
-        return s;
-    };
+    auto row = [&](int i, const std::vector<std::string>& values) { return load_row(H, i, values); };
     const Run r = program.run(
         open_editor() + entered("Text11", "2") + entered("Text1", "10") + entered("Text2", "0") + entered("Text3", "0") +
         entered("Text6", "0") + entered("Text7", "2") + expect(H + "Label7.Top", "1150") +
@@ -261,12 +263,7 @@ TEST_F(StageEditor, HorizontalLoadsStoredAndShownAgain) {
 // refused with the range named, and nothing is stored until every box is taken.
 TEST_F(StageEditor, PointLoadsOutsideTheirRangesAreRefused) {
     const std::string V = "P7_Vforce.", H = "P8_Hforce.";
-    auto row = [](const std::string& dialog, int i, std::vector<std::string> values) {
-        std::string s;
-        for (size_t c = 0; c < values.size(); ++c)
-            s += type(dialog + "Text" + std::to_string(c + 1) + "(" + std::to_string(i) + ")", values[c]);
-        return s;
-    };
+    auto row = [](const std::string& dialog, int i, const std::vector<std::string>& values) { return load_row(dialog, i, values); };
     const Run r = program.run(
         open_editor() + entered("Text11", "2") + entered("Text1", "10") + entered("Text2", "0") + entered("Text3", "0") +
         entered("Text6", "2") + row(V, 0, {"-5", "1", "100"}) + row(V, 1, {"20", "2", "-5"}) + click(V + "Command1") +

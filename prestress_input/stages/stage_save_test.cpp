@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "prestress_input/core/test_support.h"
 #include "prestress_input/stages/stage_save.h"
 #include "runtime/files/temp_folder.h"
+#include "runtime/files/testing/file_size_limit.h"
 
 namespace dalmetorn::stages {
 namespace {
@@ -67,27 +66,6 @@ TEST_F(StageSave, ReportsAskAndWrite) {
     EXPECT_EQ(dalmetorn::test::shown(messages), expected);
 }
 
-// Files written by this process may not grow beyond a number of bytes while it lives: a full
-// disk at every write that would pass it.
-class DiskFullBeyond {
-public:
-    explicit DiskFullBeyond(size_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~DiskFullBeyond() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*old_handler_)(int) = nullptr;
-};
-
 // The disk full at each write of the save: at the first stage file, at the second, and at the
 // bundle once both are in place. The two stage files stay together, the last save's or the
 // new, and the message says which the project holds.
@@ -125,7 +103,7 @@ TEST_F(StageSave, DiskFullAtEveryWrite) {
         const std::set<std::string> names = folder.names();
         bool saved = false;
         {
-            DiskFullBeyond full(c.room);
+            files::testing::FileSizeLimit full(c.room);
             saved = save_stage_input(d, s, piers);
         }
         EXPECT_EQ(saved, c.stage_files_new);

@@ -289,8 +289,9 @@ void P9_data::confirm() {
         forms::MsgBox("预应力钢筋种类， 必须作出选择！");
         return;
     }
+    // Without vertical bars the zone box may stay empty: no zones.
     int16_t zones = 0;
-    if (!zone_count(zones)) {
+    if (!(v[10] <= 1.1 && Text11.text().empty()) && !zone_count(zones)) {
         Text11.set_focus();
         return;
     }

@@ -1,15 +1,14 @@
 #include "runtime/files/files.h"
 #include "runtime/files/commit.h"
 #include "runtime/files/temp_folder.h"
+#include "runtime/files/testing/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -259,25 +258,7 @@ TEST_F(FilesTest, ACommitStoppedAtAnyPointIsAllOrNothing) {
     }
 }
 
-// Files written by this process may not grow beyond a few bytes while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*old_handler_)(int) = nullptr;
-};
+using files::testing::FileSizeLimit;
 
 // Several files written as one: all new, or, whichever of them fails (a full disk while the
 // contents are written, a folder in the way of a rename), all as they were and nothing left
