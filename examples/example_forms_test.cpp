@@ -238,6 +238,8 @@ struct Exit {
 const std::string kDropQuestion = "MSGBOX 关闭窗口 | " + std::string(forms::kDropEditsQuestion.substr(0, forms::kDropEditsQuestion.find('\r')));
 const std::string kStageQuestion = "MSGBOX 关闭窗口 | 各施工、使用阶段数据已经修改，尚未保存！";
 const std::string kIllegalCharacter = "MSGBOX dalmetorn |  输入数据中只有 ‘0--9";
+const std::string kIllegalDay = "MSGBOX dalmetorn | 阶段末天数 输入数据中只有 ‘0--9";
+const std::string kIllegalSegment = "MSGBOX dalmetorn | 挂篮所在梁段号 输入数据中只有 ‘0--9";
 const std::string kIllegalForce = "MSGBOX dalmetorn | 钢索控制张拉力 输入数据中只有 ‘0--9";
 
 // Every exit of every dalmetorn form of the example: walked without an edit and left by each
@@ -311,13 +313,19 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
                  {}, with(notice, {"MSGBOX dalmetorn | 任何阶段末天数，都不要大于 1000"}), true});
     // The box keeps what was refused, so the close box refuses it again and the window stays.
     v.push_back({"stages: refused, 下一计算阶段", stages + "text " + S + "Text1 \"5x\"\nclick " + S + "Command1\nclose P5_stage\n", {},
-                 with(notice, {kIllegalCharacter, kIllegalCharacter})});
+                 with(notice, {kIllegalDay, kIllegalDay})});
 
     // The concentrated loads of stage 1, opened by a load count typed in the stage form (the
     // examples have none): whatever the dialog does, the raised count is the stage form's
     // question at its close box.
-    for (const auto& [what, count_box, dialog] : {std::tuple{"vertical loads", "Text6", "P7_Vforce"},
-                                                   std::tuple{"horizontal loads", "Text7", "P8_Hforce"}}) {
+    // The refusal of "确定" with a letter in the third box: the vertical load's force, or first
+    // the horizontal load's section, which the stored 0 leaves outside the girder (the letter
+    // then stays in its box, and 返回 asks before it is dropped).
+    const std::vector<std::string> vertical_refused = {"MSGBOX dalmetorn | 竖向力大小(Kn) 输入数据中只有 ‘0--9", kStageQuestion};
+    const std::vector<std::string> horizontal_refused = {"MSGBOX dalmetorn | 截面号 输入的数超出范围（1 至", kDropQuestion,
+                                                         kStageQuestion};
+    for (const auto& [what, count_box, dialog, refused] : {std::tuple{"vertical loads", "Text6", "P7_Vforce", &vertical_refused},
+                                                           std::tuple{"horizontal loads", "Text7", "P8_Hforce", &horizontal_refused}}) {
         const std::string L = std::string(dialog) + ".";
         const std::string open = stages + "text " + S + count_box + " \"1\"\nkey " + S + count_box + " Enter\n";
         const std::string stage_closed = "answer no\nclose P5_stage\n";
@@ -329,11 +337,15 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
         v.push_back({w + ": typed, close box asks", open + "text " + L + "Text1(0) \"5\"\nanswer yes\nclose " + dialog + "\n" + stage_closed,
                      {}, with(notice, {kDropQuestion, kStageQuestion})});
         v.push_back({w + ": confirmed, the stages' 返回",
-                     open + "text " + L + "Text1(0) \"5\"\ntext " + L + "Text2(0) \"1\"\ntext " + L + "Text3(0) \"100\"\nclick " + L +
+                     open + "text " + L + "Text1(0) \"5\"\ntext " + L + "Text2(0) \"1\"\ntext " + L + "Text3(0) \"1\"\nclick " + L +
                          "Command1\nclick " + L + "Command2\nclick " + S + "Command3\n",
                      stage_files, notice});
         v.push_back({w + ": refused, 确定", open + "text " + L + "Text3(0) \"1x0\"\nclick " + L + "Command1\nclick " + L + "Command2\n" + stage_closed,
-                     {}, with(notice, {kIllegalCharacter, kStageQuestion})});
+                     {}, [&] {
+                         std::vector<std::string> messages = notice;
+                         messages.insert(messages.end(), refused->begin(), refused->end());
+                         return messages;
+                     }()});
     }
 
     // The form travellers of stage 1 (an example built with travellers).
@@ -352,7 +364,7 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
                      with(notice, {kStageQuestion})});
         v.push_back({"travellers: refused, 确定",
                      travellers + "text " + R + "Text2(0) \"7x\"\nclick " + R + "Command1\nclick " + R + "Command3\nclose P5_stage\n", {},
-                     with(notice, {kIllegalCharacter})});
+                     with(notice, {kIllegalSegment})});
 
         const std::string description = "click p0.Command1\n";
         const std::string N = "P11_guanlan.";

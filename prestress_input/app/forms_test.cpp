@@ -3,6 +3,7 @@
 // project.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -48,6 +49,14 @@ protected:
         file(".0AA", {" 总体数据", " 4       ---- M", " 2  NS", " 1", " 2", " 1", " 1   NTS", " 2       ---- NG"});
         file(".0A6", {"  DP      DG   MBCG", " 1.5  2.0  40  0  0"});
         file(".0A4", {"BOX  截面"});
+    }
+
+    // The example T02, its bundles split into the project as A01; whether they could be split.
+    bool example_t02() const {
+        const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
+        for (const char* ext : {".000", ".PRE"})
+            qorvi::test::write_file(project + "/A01" + ext, qorvi::test::read_file(examples + "T02" + ext));
+        return project::split_000_bundle(project, "A01").empty() && project::split_pre_bundle(project, "A01").empty();
     }
 
     qorvi::test::QorviProgram program{"dalmetorn"};
@@ -256,7 +265,7 @@ TEST_F(Dalmetorn, StoredSteelDataWrittenBackAsStored) {
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
     const std::string allowed = " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n x 是非法字符\\n 请检查、修改输入";
     EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{msgbox("箍筋保护层厚度(cm)" + allowed),
-                                                               msgbox(" 输入的数超出范围（-32768 至 32767），请重新输入！"),
+                                                               msgbox("竖向预应力钢筋区段数 输入的数超出范围（-32768 至 32767），请重新输入！"),
                                                                msgbox(allowed)}));
     EXPECT_EQ(records(".0P9"), stored);
 }
@@ -316,33 +325,94 @@ TEST_F(Dalmetorn, MalformedNumbersAreRefusedInEveryNumberBox) {
     }
 }
 
+// The example T02 (M = 24 elements, NS = 4 supports, 13 tendons planned per girder): every
+// whole-number box refuses an empty entry and a fraction, naming its range, and a number outside
+// its range; nothing is taken, so nothing is written.
+TEST_F(Dalmetorn, WholeNumberBoxesRefuseBlanksFractionsAndNumbersOutsideTheirRange) {
+    ASSERT_TRUE(example_t02());
+    struct Box {
+        std::string ref, name;
+        int low, high;
+        std::string outside;   // a number outside the range
+    };
+    struct Form {
+        std::string open, close;
+        std::vector<Box> boxes;
+    };
+    const std::vector<Form> forms = {
+        {"click p0.Command3\n", "close P5_stage\n",
+         {{"P5_stage.Text1", "阶段末天数", 0, 1000, "-1"},
+          {"P5_stage.Text2", "新增墩台个数", 0, 4, "-2"},
+          {"P5_stage.Text3", "新增主梁节段数", 0, 24, "-1"},
+          {"P5_stage.Text6", "集中荷载数", 0, 40, "-3"},
+          {"P5_stage.Text7", "集中荷载数", 0, 40, "-1"},
+          {"P5_stage.Text8", "钢索根数", 0, 13, "-1"},
+          {"P5_stage.Text12", "钢索根数", 0, 13, "-4"}}},
+        {"click p0.Command2\n", "close p2_cable\n", {{"p2_cable.Text1", "一片主梁内计划布置的最大钢索数", 0, 1000, "1001"}}},
+    };
+    std::map<std::string, std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(project))
+        before[entry.path().filename().string()] = qorvi::test::read_file(entry.path().string());
+    for (const Form& f : forms) {
+        std::string script = f.open;
+        std::vector<std::string> expected;
+        for (const Box& b : f.boxes) {
+            const std::string range = std::to_string(b.low) + " 至 " + std::to_string(b.high);
+            const std::pair<std::string, std::string> entries[] = {
+                {" ", b.name + " 未输入数据！请输入一个数！\\n请输入 " + range + " 之间的整数！"},
+                {"1.5", b.name + " 此处应输入整数，请检查、修改输入： 1.5\\n请输入 " + range + " 之间的整数！"},
+                {b.outside, b.name + " 输入的数超出范围（" + range + "），请重新输入！"},
+            };
+            for (const auto& [text, message] : entries) {
+                script += "text " + b.ref + " \"" + text + "\"\nkey " + b.ref + " Enter\n";
+                expected.push_back(msgbox(message));
+            }
+        }
+        const Run r = run(script + f.close);
+        EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+        // The messages from the first refusal on (a form may open with a notice).
+        std::vector<std::string> shown = r.starting("MSGBOX");
+        shown.erase(shown.begin(), std::find(shown.begin(), shown.end(), expected.front()));
+        ASSERT_GE(shown.size(), expected.size()) << ::testing::PrintToString(r.lines);
+        shown.resize(expected.size());
+        EXPECT_EQ(shown, expected);
+        for (const auto& entry : std::filesystem::directory_iterator(project)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "p.dat") {
+                EXPECT_EQ(qorvi::test::read_file(entry.path().string()), before[name]) << name;
+            }
+        }
+    }
+}
+
 // The example T02 (its bundles split into the project as A01) with each of its step files
 // damaged in every way a file gets damaged, and with a count beyond the Integer range or below
 // 0: opening the step, walking it and closing it, then the end of input, name the file each
 // time, end nothing and write nothing.
 TEST_F(Dalmetorn, EveryStepFileDamagedInEveryWayIsNamedAndNothingIsWritten) {
-    const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
-    for (const char* ext : {".000", ".PRE"})
-        qorvi::test::write_file(project + "/A01" + ext, qorvi::test::read_file(examples + "T02" + ext));
-    ASSERT_TRUE(project::split_000_bundle(project, "A01").empty());
-    ASSERT_TRUE(project::split_pre_bundle(project, "A01").empty());
+    ASSERT_TRUE(example_t02());
     struct Step {
         std::string extension;
         std::string walk;                             // opens the step, walks it and closes it
         size_t dropped;                               // the record dropped (from 0)
         std::string count;                            // a count record, replaced by the two below
         std::string huge, negative;
+        std::vector<std::pair<std::string, std::string>> values;   // a value the form refuses, put in
     };
     const std::vector<Step> steps = {
         {".0P1", "click p0.Command1\nclose P1_data\nclick p0.Command3\nclose P5_stage\n", 4, "0        左行挂篮总数",
-         "9999999        左行挂篮总数", "-1        左行挂篮总数"},
+         "9999999        左行挂篮总数", "-1        左行挂篮总数",
+         {{".2500   .0015  预应力", "-.5   .0015  预应力"}, {".2500   .0015  预应力", ".2500   .9999999  预应力"},
+          {"1.0000         预应力钢筋的超张拉系数", "1.5         预应力钢筋的超张拉系数"}}},
         {".02P", "click p0.Command2\nclose p2_cable\n", 5, " 13      一片主梁内计划布置的最大钢索数",
-         " 9999999      一片主梁内计划布置的最大钢索数", " -13      一片主梁内计划布置的最大钢索数"},
+         " 9999999      一片主梁内计划布置的最大钢索数", " -13      一片主梁内计划布置的最大钢索数",
+         {{" .9998  4.6667", " -.9998  4.6667"}, {" .9998  4.6667", " 9999999  4.6667"},
+          {" 13      一片主梁内计划布置的最大钢索数", " 13.5      一片主梁内计划布置的最大钢索数"}}},
         {".05P", "click p0.Command3\nclose P5_stage\n", 3, " 5    5    3 ", " 9999999    5    3 ",
-         " -5    5    3 "},
+         " -5    5    3 ", {}},
         {".0P9", "click p0.Command4\nclick P9_data.Command1\nclose P9_data\n", 4,
          "0        -- 按竖向预应力钢筋的布置密度划分的区段数", "9999999        -- 按竖向预应力钢筋的布置密度划分的区段数",
-         "-3        -- 按竖向预应力钢筋的布置密度划分的区段数"},
+         "-3        -- 按竖向预应力钢筋的布置密度划分的区段数", {}},
     };
     std::map<std::string, std::string> before;
     for (const auto& entry : std::filesystem::directory_iterator(project))
@@ -353,9 +423,13 @@ TEST_F(Dalmetorn, EveryStepFileDamagedInEveryWayIsNamedAndNothingIsWritten) {
         auto versions = qorvi::test::damaged_versions(good, step.dropped);
         const std::string count = cp936::encode(step.count);
         ASSERT_NE(good.find(count), std::string::npos) << step.extension;
-        for (const std::string& replaced : {step.huge, step.negative}) {
+        std::vector<std::pair<std::string, std::string>> replacements = step.values;
+        for (const std::string& replaced : {step.huge, step.negative}) replacements.emplace_back(step.count, replaced);
+        for (const auto& [from, to] : replacements) {
             std::string bytes = good;
-            versions.emplace_back(replaced, bytes.replace(bytes.find(count), count.size(), cp936::encode(replaced)));
+            const std::string was = cp936::encode(from);
+            ASSERT_NE(bytes.find(was), std::string::npos) << from;
+            versions.emplace_back(to, bytes.replace(bytes.find(was), was.size(), cp936::encode(to)));
         }
         for (const auto& [mode, bytes] : versions) {
             SCOPED_TRACE(step.extension + " " + mode);

@@ -1,5 +1,7 @@
 #include "prestress_input/core/design_data.h"
 
+#include <map>
+
 #include "prestress_input/core/prestress_data.h"
 #include "project/records.h"
 #include "runtime/forms/app.h"
@@ -70,6 +72,21 @@ void RbaRbl(int16_t code, int16_t grade, double& Rba, double& Rbl) {
         forms::MsgBox("混凝土标号应选择 15、20、25、30、35、40、45、50、55、60、65、70、75 或 80");
 }
 
+const vb::NumberBounds& design_range(int box) {
+    static const std::map<int, vb::NumberBounds> ranges = {
+        {1, {.low = 0.1, .high = 1, .name = "许可压应力与设计强度之比"}},
+        {2, {.low = 0, .high = 1, .name = "许可拉应力与设计强度之比"}},
+        {4, {.low = 0, .high = 1, .name = "预应力钢筋与管道壁间摩擦系数"}},
+        {5, {.low = 0, .high = 0.1, .name = "预应力管道局部偏差对摩擦的影响系数"}},
+        {6, {.low = 0, .high = 50, .name = "单个张拉端锚具变形、钢筋回缩和接缝压缩值之和(mm)"}},
+        {7, {.low = 0, .high = 0.5, .name = "预应力钢筋的松弛系数"}},
+        {8, {.low = 1, .high = 1.2, .name = "预应力钢筋的超张拉系数"}},
+        {9, {.low = 0, .high = 0.002, .name = "混凝土收缩应变的终极值"}},
+        {10, {.low = 0.1, .high = 5, .name = "徐变的综合修正系数"}},
+    };
+    return ranges.at(box);
+}
+
 std::optional<std::string> design_data_fault(const std::vector<std::string>& records) {
     constexpr size_t kOlderRecords = 10, kRecords = 19;
     // A record 11 that is there is the first of the later records: an older file ends at
@@ -97,6 +114,20 @@ std::optional<std::string> design_data_fault(const std::vector<std::string>& rec
     for (const Choice& c : choices)
         if (c.line <= needed)
             if (auto fault = choice_outside(records, c.line, c.name, c.low, c.high)) return fault;
+    // The values the form's boxes take, held to the ranges the boxes hold them to: records 4 to
+    // 9, the friction, slip, relaxation, overtension, shrinkage and creep values (the ratios of
+    // record 2 may come from the launcher, and the allowable stresses are built from them).
+    struct Value {
+        size_t line, item;
+        int box;
+    };
+    const Value values[] = {{4, 0, 4}, {4, 1, 5}, {5, 0, 6}, {6, 0, 7}, {7, 0, 8}, {8, 0, 9}, {9, 0, 10}};
+    for (const Value& v : values) {
+        const double x = project::leading_numbers(records[v.line - 1], 2)[v.item];
+        const vb::NumberBounds& range = design_range(v.box);
+        if (!(x >= range.low && x <= range.high))
+            return "第 " + std::to_string(v.line) + " 行：" + vb::range_message(range) + "\r\n " + records[v.line - 1];
+    }
     return std::nullopt;
 }
 

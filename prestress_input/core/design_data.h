@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/text/number_list.h"
+
 namespace dalmetorn {
 
 // The values of .0P1 (see the record table in design_data.cpp).
@@ -47,6 +49,10 @@ void read_design_data(const std::vector<std::string>& records, int16_t grade, De
 // older layout or the 19 of the later one (a file with a record 11 has the later layout), a
 // record out of its place (its legend not the one written there), or a flag or count that is
 // not one the form offers.
+// What a designer can mean in the design data form's number box `box` (1, 2, 4 .. 10): the
+// form holds its boxes to these ranges, and the file's reader its values.
+const vb::NumberBounds& design_range(int box);
+
 std::optional<std::string> design_data_fault(const std::vector<std::string>& records);
 
 // Trimmed length of record 11 in the layout with records 12 to 19.

@@ -1,6 +1,8 @@
 // The design data file .0P1: its records as written, read back, and the older layout.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "prestress_input/core/design_data.h"
 #include "runtime/text/strings.h"
 #include "prestress_input/core/test_support.h"
@@ -124,6 +126,32 @@ TEST(DesignDataFile, DamagedFilesAreFound) {
     large[12] = " 9999999    ------是否采用挂蓝施工";
     ASSERT_TRUE(design_data_fault(large).has_value());
     EXPECT_NE(design_data_fault(large)->find("9999999"), std::string::npos);
+    // A value the form's box refuses: named with the record and the box's range.
+    struct Case {
+        size_t line;
+        const char* values;   // the values before the record's legend
+        const char* said;     // nothing: taken
+    };
+    const Case values[] = {
+        {4, "-.5000   .0015", "第 4 行：预应力钢筋与管道壁间摩擦系数 输入的数超出范围（0 至 1）"},
+        {4, ".2500   .9999999", "第 4 行：预应力管道局部偏差对摩擦的影响系数 输入的数超出范围（0 至 .1）"},
+        {4, "1.0000   .1000", nullptr},
+        {7, ".5000", "第 7 行：预应力钢筋的超张拉系数 输入的数超出范围（1 至 1.2）"},
+        {9, "x", "第 9 行应是“由于水泥品种"},   // text in a number: no record of its kind
+        {9, "9", "第 9 行：徐变的综合修正系数 输入的数超出范围（.1 至 5）"},
+    };
+    for (const Case& c : values) {
+        auto records = whole;
+        std::string& record = records[c.line - 1];
+        record = c.values + record.substr(std::min(record.find("  预"), record.find("  由于")));
+        const std::optional<std::string> fault = design_data_fault(records);
+        if (!c.said) {
+            EXPECT_EQ(fault, std::nullopt) << record;
+            continue;
+        }
+        ASSERT_TRUE(fault.has_value()) << record;
+        EXPECT_EQ(fault->rfind(c.said, 0), 0u) << *fault;
+    }
 }
 
 TEST(DesignDataFile, AGradeOutsideTheOlderTableGivesRatiosOfZeroNotADivisionByZero) {

@@ -25,11 +25,10 @@ forms::ShownValues& shown() {
     return values;
 }
 
-// The number of a box within the bounds; rounded to a whole number within the range of an
-// Integer when `integer`. A box without bounds reads an empty text as 0, as the boxes that are
+// The number of a box within the bounds. A box without bounds reads an empty text as 0, as the boxes that are
 // stored whole ("确定" of a load row) take it. A refusal is shown, the box gets its stored
 // value back and the focus.
-std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bounds, bool integer, bool empty_is_zero) {
+std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bounds, bool empty_is_zero) {
     const std::string stored_text = stored()[&box];
     const double* kept_value = shown().unedited_value(box);
     const bool kept = kept_value != nullptr;
@@ -40,10 +39,6 @@ std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bo
         n = vb::parse_single_number(box.text(), bounds, vb::IllegalWording::without_code);
     } else {
         n.error = vb::bounds_refusal(n.value, bounds, box.text());
-    }
-    if (n.error.empty() && integer) {
-        n.value = vb::round_half_even(n.value);
-        n.error = vb::bounds_refusal(n.value, {.low = -32768, .high = 32767}, box.text());
     }
     if (!n.error.empty()) {
         forms::MsgBox(n.error);
@@ -84,7 +79,7 @@ void show_number(forms::TextBox& box, double value, std::string_view pattern) {
     show_number(box, vb::Format(value, pattern), value);
 }
 
-std::optional<double> typed_number(forms::TextBox& box) { return box_number(box, {}, false, true); }
+std::optional<double> typed_number(forms::TextBox& box) { return box_number(box, {}, true); }
 
 std::optional<std::vector<double>> typed_numbers(const std::vector<forms::TextBox*>& boxes) {
     std::vector<double> numbers;
@@ -97,7 +92,7 @@ std::optional<std::vector<double>> typed_numbers(const std::vector<forms::TextBo
 }
 
 std::optional<double> typed_number(forms::TextBox& box, const vb::NumberBounds& bounds) {
-    return box_number(box, bounds, false, false);
+    return box_number(box, bounds, false);
 }
 
 bool box_edited(const forms::TextBox& box) {
@@ -144,10 +139,52 @@ bool leaving_allowed(const forms::Form& dialog) {
     return true;
 }
 
-bool typed_integer(forms::TextBox& box, int16_t& value) {
-    const std::optional<double> n = box_number(box, {}, true, true);
-    if (n) value = static_cast<int16_t>(*n);
+namespace {
+
+// The range of a whole-number box, as a refusal of an empty box or a fraction ends.
+std::string whole_range(const vb::NumberBounds& bounds) {
+    const auto bound = [](double b) { return std::to_string(static_cast<long long>(b)); };
+    return "\r\n请输入 " + bound(bounds.low) + " 至 " + bound(bounds.high) + " 之间的整数！";
+}
+
+// The whole number of a box, nothing after a refusal (shown, the box back at its stored value,
+// the focus in it). Only the syntax, the whole and the Integer range are checked when not `held`.
+std::optional<int16_t> whole_number(forms::TextBox& box, const vb::NumberBounds& bounds, bool held) {
+    vb::NumberBounds checked{.low = -32768, .high = 32767, .whole = true, .name = bounds.name};
+    if (held) checked.low = bounds.low, checked.high = bounds.high;
+    vb::SingleNumber n = vb::parse_single_number(box.text(), checked, vb::IllegalWording::without_code);
+    if (!n.error.empty() && (vb::Trim(box.text()).empty() || n.error.find(vb::kNotWholeMessage) != std::string::npos))
+        n.error += whole_range(bounds);
+    if (!n.error.empty()) {
+        forms::MsgBox(n.error);
+        box.set_text(stored()[&box]);
+        if (box.can_focus()) box.set_focus();
+        return std::nullopt;
+    }
+    stored()[&box] = box.text();
+    shown().forget(box);
+    return static_cast<int16_t>(n.value);
+}
+
+}  // namespace
+
+bool typed_integer(forms::TextBox& box, int16_t& value, const vb::NumberBounds& bounds) {
+    const std::optional<int16_t> n = whole_number(box, bounds, true);
+    if (n) value = *n;
     return n.has_value();
+}
+
+bool typed_whole(forms::TextBox& box, int16_t& value, const vb::NumberBounds& bounds) {
+    const std::optional<int16_t> n = whole_number(box, bounds, false);
+    if (n) value = *n;
+    return n.has_value();
+}
+
+bool within(forms::TextBox& box, int16_t value, const vb::NumberBounds& bounds) {
+    if (value >= bounds.low && value <= bounds.high) return true;
+    forms::MsgBox(vb::range_message(bounds));
+    if (box.can_focus()) box.set_focus();
+    return false;
 }
 
 }  // namespace dalmetorn

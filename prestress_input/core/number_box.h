@@ -62,9 +62,20 @@ bool drop_changes_asked();
 void keep_entries(const forms::Form& dialog);
 bool leaving_allowed(const forms::Form& dialog);
 
-// A whole number of a box (a count, a node or section number): its number to the nearest
-// integer, a half to the even one (0 for an empty box). False after a refusal, which a number beyond the range of
-// an Integer also is; value is then left as it was.
-bool typed_integer(forms::TextBox& box, int16_t& value);
+// A whole number of a box (a count, a node, section or segment number, a day): one whole number,
+// not empty, within `bounds` (whose `whole` need not be set). An empty box, a fraction, a text
+// that is not a number and a number outside the bounds are refused, the range named; the box
+// gets its stored value back and the focus. False after a refusal; value is then left as it was.
+bool typed_integer(forms::TextBox& box, int16_t& value, const vb::NumberBounds& bounds);
+
+// The same for a box whose form words the refusal of a value outside its range itself: an empty
+// box, a fraction or a text that is not a number is refused with the range named, and so is a
+// number beyond the range of an Integer; the form then holds the value to `bounds` with its own
+// messages.
+bool typed_whole(forms::TextBox& box, int16_t& value, const vb::NumberBounds& bounds);
+
+// The refusal of a whole number outside `bounds` (range_message): shown, the focus in the box.
+// False when the value is refused.
+bool within(forms::TextBox& box, int16_t value, const vb::NumberBounds& bounds);
 
 }  // namespace dalmetorn

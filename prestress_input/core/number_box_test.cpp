@@ -81,28 +81,59 @@ TEST_F(NumberBoxes, RefusedTextGivesTheBoxItsStoredValueBack) {
     EXPECT_EQ(test::shown(messages), std::vector<std::string>{kIllegalO});
 }
 
-TEST_F(NumberBoxes, WholeNumbersAreRoundedAndHeldToTheIntegerRange) {
+// A whole-number box takes one whole number within its range. An empty box, a fraction, a
+// text that is not a number and a number outside the range are refused, the range named, and
+// the box gets its stored value back; typed_whole leaves the range to the form but still holds
+// the number to the range of an Integer.
+TEST_F(NumberBoxes, WholeNumbersAreRefusedEmptyFractionalOrOutsideTheirRange) {
+    const vb::NumberBounds day{.low = 0, .high = 1000, .name = "阶段末天数"};
+    const std::string range = "\n请输入 0 至 1000 之间的整数！";
     struct Case {
         const char* typed;
-        int16_t value;   // -1: refused
+        bool whole_only;   // typed_whole
+        int16_t value;     // -1: refused
+        std::string message;
     };
-    const Case cases[] = {{"2.5", 2}, {"3.5", 4}, {"-32768", -32768}, {"32767.4", 32767}, {"40000", -1}, {"2b", -1}};
+    const Case cases[] = {
+        {"90", false, 90, ""},
+        {" 1000 ", false, 1000, ""},
+        {"1e1", false, 10, ""},
+        {"", false, -1, "阶段末天数 未输入数据！请输入一个数！" + range},
+        {"  ", false, -1, "阶段末天数 未输入数据！请输入一个数！" + range},
+        {"1.5", false, -1, "阶段末天数 此处应输入整数，请检查、修改输入： 1.5" + range},
+        {"0.4", false, -1, "阶段末天数 此处应输入整数，请检查、修改输入： 0.4" + range},
+        {"1001", false, -1, "阶段末天数 输入的数超出范围（0 至 1000），请重新输入！"},
+        {"-5", false, -1, "阶段末天数 输入的数超出范围（0 至 1000），请重新输入！"},
+        {"2b", false, -1, ""},
+        {"-5", true, -5, ""},
+        {"1001", true, 1001, ""},
+        {"", true, -1, "阶段末天数 未输入数据！请输入一个数！" + range},
+        {"2.5", true, -1, "阶段末天数 此处应输入整数，请检查、修改输入： 2.5" + range},
+        {"40000", true, -1, "阶段末天数 输入的数超出范围（-32768 至 32767），请重新输入！"},
+    };
     for (const Case& c : cases) {
         form.Text1.set_focus();
         forms::user::type_text(form.Text1, "5");
         int16_t v = 0;
-        ASSERT_TRUE(typed_integer(form.Text1, v));
+        ASSERT_TRUE(typed_integer(form.Text1, v, day));
         forms::user::type_text(form.Text1, c.typed);
         v = -1;
-        EXPECT_EQ(typed_integer(form.Text1, v), c.value != -1) << c.typed;
+        const bool taken = c.whole_only ? typed_whole(form.Text1, v, day) : typed_integer(form.Text1, v, day);
+        EXPECT_EQ(taken, c.value != -1) << c.typed;
         EXPECT_EQ(v, c.value) << c.typed;
         EXPECT_EQ(form.Text1.text(), c.value == -1 ? "5" : c.typed) << c.typed;
         const std::vector<std::string> shown = test::shown(messages);
         EXPECT_EQ(shown.size(), c.value == -1 ? 1u : 0u) << c.typed;
-        if (std::string(c.typed) == "40000") {
-            EXPECT_EQ(shown, std::vector<std::string>{" 输入的数超出范围（-32768 至 32767），请重新输入！"});
+        if (!c.message.empty()) {
+            EXPECT_EQ(shown, std::vector<std::string>{c.message}) << c.typed;
         }
     }
+    // A number within the Integer range but outside the box's: the form's own refusal first.
+    forms::user::type_text(form.Text1, "-7");
+    int16_t v = 0;
+    ASSERT_TRUE(typed_whole(form.Text1, v, day));
+    EXPECT_FALSE(within(form.Text1, v, day));
+    EXPECT_EQ(test::shown(messages), std::vector<std::string>{"阶段末天数 输入的数超出范围（0 至 1000），请重新输入！"});
 }
 
 // A box with a range: what a designer cannot mean is refused with the range named, an empty box

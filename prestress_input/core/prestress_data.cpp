@@ -106,10 +106,17 @@ std::string file_bytes(const std::string& path) {
 
 }  // namespace
 
-StructureStamp structure_stamp(const PrestressData& d, const std::vector<std::string>& extensions) {
+StructureStamp structure_stamp(const PrestressData& d, const std::vector<std::string>& extensions,
+                               const std::vector<std::string>& inputs) {
     StructureStamp stamp;
     for (const std::string& ext : extensions) stamp.files.emplace_back(ext, file_bytes(project_file(d, ext)));
+    for (const std::string& ext : inputs) stamp.inputs.emplace_back(ext, file_bytes(project_file(d, ext)));
     return stamp;
+}
+
+void restamp(const PrestressData& d, StructureStamp& stamp, const std::string& extension) {
+    for (auto& [ext, bytes] : stamp.inputs)
+        if (ext == extension) bytes = file_bytes(project_file(d, ext));
 }
 
 void require_unchanged(const PrestressData& d, const StructureStamp& stamp, const std::string& data,
@@ -118,6 +125,11 @@ void require_unchanged(const PrestressData& d, const StructureStamp& stamp, cons
         if (file_bytes(project_file(d, ext)) == bytes) continue;
         throw vb::FileError(" 结构数据文件 " + project_file(d, ext) + " 在本次" + input + "期间已被改写（结构数据已经改变），\r\n " +
                             data + "是按原来的结构输入的，" + file + "没有改写。\r\n 请关闭本窗口，再重新进入" + input);
+    }
+    for (const auto& [ext, bytes] : stamp.inputs) {
+        if (file_bytes(project_file(d, ext)) == bytes) continue;
+        throw vb::FileError(" 数据文件 " + project_file(d, ext) + " 在本次" + input + "期间已被另一程序改写，\r\n " + file +
+                            "没有改写，以免覆盖其中新保存的数据。\r\n 请关闭本窗口，再重新进入" + input);
     }
 }
 

@@ -80,17 +80,26 @@ std::optional<std::string> choice_outside(const std::vector<std::string>& record
                                           int low, int high);
 
 // The structure files a form read the girder from, as it read them (the bytes by extension, a
-// missing file empty). The structure input may end while the form is open: before the form
-// writes, require_unchanged makes sure that it does not write its view of the old structure
-// over the files that belong to the new one.
+// missing file empty), and the prestress input files its editor works with. The structure
+// input may end while the form is open, and another copy of this program may save the same
+// project: before the form writes, require_unchanged makes sure that it does not write its
+// view of the old structure, or of prestress data saved since, over the files that hold the
+// new ones.
 struct StructureStamp {
-    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<std::pair<std::string, std::string>> files;     // structure files
+    std::vector<std::pair<std::string, std::string>> inputs;    // prestress input files
 };
-StructureStamp structure_stamp(const PrestressData& d, const std::vector<std::string>& extensions);
+// The prestress input files that both editors watch: the tendons, the stages, the design and
+// the steel data.
+inline const std::vector<std::string> kWatchedInputFiles = {".02P", ".05P", ".0P1", ".0P9"};
+StructureStamp structure_stamp(const PrestressData& d, const std::vector<std::string>& extensions,
+                               const std::vector<std::string>& inputs = kWatchedInputFiles);
+// After the form saved its own file: the stamp takes the file as written.
+void restamp(const PrestressData& d, StructureStamp& stamp, const std::string& extension);
 
 // Throws vb::FileError naming the first file of `stamp` that is no longer as it was read: the
-// `data` ("钢索数据") of the `input` ("钢索输入") were entered on the old structure and their
-// `file` ("钢索数据文件") is not written.
+// `data` ("钢索数据") of the `input` ("钢索输入") were entered on the old structure, or on
+// prestress data another run has saved since, and their `file` ("钢索数据文件") is not written.
 void require_unchanged(const PrestressData& d, const StructureStamp& stamp, const std::string& data,
                        const std::string& file, const std::string& input);
 

@@ -13,6 +13,7 @@ constexpr int16_t kMaxTendonPoints = 75;   // spline control points, polyline po
 constexpr int16_t kMaxTurningPoints = 20;  // intermediate turning points of a polyline
 constexpr int16_t kMaxTendonGirders = 20;  // girders with tendon input
 constexpr int16_t kExtraTendons = 10;      // tendon slots beyond the planned count
+constexpr int16_t kMaxPlannedTendons = 1000; // the planned largest tendon count of one girder
 
 // Relation codes KTEN.
 enum : int16_t { kUnique = 0, kSymmetric = 1, kSame = 2, kSelfSymmetric = 3 };

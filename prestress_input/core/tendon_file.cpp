@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 #include "prestress_input/core/number_list.h"
 #include "prestress_input/core/tendon_geometry.h"
@@ -137,26 +138,46 @@ void write_tendon_file_to_tendon(const std::string& path, const TendonFileHead& 
     });
 }
 
+namespace {
+
+// A count of the head: a whole number; a fraction is damage, never rounded.
+int16_t head_count(double value, const std::string& record) {
+    if (value != std::floor(value)) throw std::runtime_error("计数不是整数：" + vb::Trim(record));
+    return vb::CInt(value);
+}
+int16_t head_count(const std::string& record) { return head_count(project::leading_numbers(record, 1)[0], record); }
+
+}  // namespace
+
 void read_tendon_head(TendonReader& r, TendonFileState& state, TendonData& td,
                       const std::function<void(const TendonFileHead&)>& counts_read) {
     vb::TextFiles& files = r.files;
     const int file = r.file;
-    const auto h1 = project::leading_numbers(files.line_input(file), 3);
-    state.head.M = vb::CInt(h1[0]);
-    state.head.NG = vb::CInt(h1[1]);
+    const std::string first = files.line_input(file);
+    const auto h1 = project::leading_numbers(first, 3);
+    state.head.M = head_count(h1[0], first);
+    state.head.NG = head_count(h1[1], first);
     state.head.HMAX = h1[2];
     if (counts_read) counts_read(state.head);
     state.head.LL.redim(1, state.head.M);
-    for (int i = 1; i <= state.head.M; ++i) files.input(file, state.head.LL(i));
+    for (int i = 1; i <= state.head.M; ++i) {
+        files.input(file, state.head.LL(i));
+        // An element of the girder the tendons were entered on has a length, and none is a
+        // kilometre long: every reader of the file refuses it as the structure input would.
+        constexpr double kMaxElementLength = 1000;
+        if (!(state.head.LL(i) > 0 && state.head.LL(i) <= kMaxElementLength))
+            throw std::runtime_error("单元 " + std::to_string(i) + " 的长度" + vb::Str(state.head.LL(i)) + " m 超出范围（0 至 " +
+                                std::to_string(static_cast<int>(kMaxElementLength)) + " m）");
+    }
     td.KMETHOD = vb::CInt(project::leading_numbers(files.line_input(file), 1)[0]);
     if (td.KMETHOD == kPolyline) {
         const auto h4 = project::leading_numbers(files.line_input(file), 2);
         td.RDEFAULT = h4[0];
         td.version = h4[1];
     }
-    td.NTENMAX = vb::CInt(project::leading_numbers(files.line_input(file), 1)[0]);
-    state.G = vb::CInt(project::leading_numbers(files.line_input(file), 1)[0]);
-    state.last_count = vb::CInt(project::leading_numbers(files.line_input(file), 1)[0]);
+    td.NTENMAX = head_count(files.line_input(file));
+    state.G = head_count(files.line_input(file));
+    state.last_count = head_count(files.line_input(file));
 }
 
 std::optional<std::string> tendon_file_fault(const std::string& path) {
@@ -168,8 +189,8 @@ std::optional<std::string> tendon_file_fault(const std::string& path) {
         TendonData td;
         read_tendon_head(reader, state, td);
         // Far beyond any bridge: a count this large is damage, not data.
-        constexpr int16_t kGirderBound = 200, kTendonBound = 1000;
-        if (state.G < 0 || state.G > kGirderBound || td.NTENMAX < 0 || td.NTENMAX > kTendonBound)
+        constexpr int16_t kGirderBound = 200;
+        if (state.G < 0 || state.G > kGirderBound || td.NTENMAX < 0 || td.NTENMAX > kMaxPlannedTendons)
             return "钢索已经输入的主梁根数或计划布置的最大钢索数超出范围";
         vb::Array<double> XNODE;
         XNODE.redim(1, state.head.M + 1);

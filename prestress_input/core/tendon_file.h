@@ -99,7 +99,9 @@ struct TendonReader {
 // The radius record's leading numbers before its label are the default radius and the
 // version (0 when it states none). Shared with the stage editor.
 // `counts_read`, when given, sees the head's element and girder counts before the element
-// lengths are read (it may throw to refuse a file of another girder).
+// lengths are read (it may throw to refuse a file of another girder). A count that is a
+// fraction and an element length that is not above 0 or is beyond 1000 m are refused
+// (std::runtime_error: the file is damaged), for every reader alike.
 void read_tendon_head(TendonReader& reader, TendonFileState& state, TendonData& td,
                       const std::function<void(const TendonFileHead&)>& counts_read = {});
 

@@ -123,22 +123,6 @@ bool stage_data_changed(const DesignData& a, const DesignData& b) {
            a.GL_Z1 != b.GL_Z1 || a.GL_Z2 != b.GL_Z2 || a.NLbsk != b.NLbsk || a.NRbsk != b.NRbsk;
 }
 
-// What a designer can mean in each number box, by the box's number.
-const vb::NumberBounds& design_range(int box) {
-    static const std::map<int, vb::NumberBounds> ranges = {
-        {1, {.low = 0.1, .high = 1, .name = "许可压应力与设计强度之比"}},
-        {2, {.low = 0, .high = 1, .name = "许可拉应力与设计强度之比"}},
-        {4, {.low = 0, .high = 1, .name = "预应力钢筋与管道壁间摩擦系数"}},
-        {5, {.low = 0, .high = 0.1, .name = "预应力管道局部偏差对摩擦的影响系数"}},
-        {6, {.low = 0, .high = 50, .name = "单个张拉端锚具变形、钢筋回缩和接缝压缩值之和(mm)"}},
-        {7, {.low = 0, .high = 0.5, .name = "预应力钢筋的松弛系数"}},
-        {8, {.low = 1, .high = 1.2, .name = "预应力钢筋的超张拉系数"}},
-        {9, {.low = 0, .high = 0.002, .name = "混凝土收缩应变的终极值"}},
-        {10, {.low = 0.1, .high = 5, .name = "徐变的综合修正系数"}},
-    };
-    return ranges.at(box);
-}
-
 }  // namespace
 
 void P1_data::strengths() { RbaRbl(Code, data().MBCG, Rba, Rbl); }

@@ -19,6 +19,20 @@ constexpr float kRowHeight = 360, kLabelWidth = 1335, kBoxWidth = 1095;
 
 stages::StageData& S() { return stages::stage_data(); }
 
+// What a designer can mean in the columns of a load, as the deck loads of the structure input
+// take them: a force in kN, a distance in m across the girder's depth, a node of the girder,
+// and the girder number, whose own message names the girders of the bridge.
+const vb::NumberBounds kForce{.low = -100000, .high = 100000};
+const vb::NumberBounds kDepth{.low = -50, .high = 50};
+
+vb::NumberBounds named(vb::NumberBounds bounds, const char* heading) {
+    bounds.name = vb::Trim(heading);
+    return bounds;
+}
+
+// The girder number: any number here, held to the bridge's girders by "确定".
+vb::NumberBounds girder_number(const char* heading) { return named({}, heading); }
+
 float column_left(int16_t row, size_t values) {
     return row < kColumnRows ? 120 : 240 + kLabelWidth + kBoxWidth * static_cast<float>(values);
 }
@@ -96,7 +110,7 @@ void LoadDialog::enter(int16_t c, int16_t row) {
         if (b.text().empty()) b.set_focus();
         return;
     }
-    if (!typed_number(b)) return;
+    if (!typed_number(b, bounds(c))) return;
     if (c < layout_.chain) return box(static_cast<int16_t>(c + 1), row).set_focus();
     if (row + 1 < count()) box(1, static_cast<int16_t>(row + 1)).set_focus();
 }
@@ -106,11 +120,13 @@ void LoadDialog::confirm() {
     // Every box first: a refused one leaves the stage's loads as they were.
     std::vector<std::vector<double>> loads;
     for (int16_t row = 0; row < count(); ++row) {
-        std::vector<forms::TextBox*> boxes;
-        for (int16_t c = 1; c <= values; ++c) boxes.push_back(&box(c, row));
-        const std::optional<std::vector<double>> typed = typed_numbers(boxes);
-        if (!typed) return;
-        loads.push_back(*typed);
+        std::vector<double> load;
+        for (int16_t c = 1; c <= values; ++c) {
+            const std::optional<double> typed = typed_number(box(c, row), bounds(c));
+            if (!typed) return;
+            load.push_back(*typed);
+        }
+        loads.push_back(load);
     }
     // A load must stand on a girder of the bridge: the stage analysis places it by the girder.
     const int16_t girders = data().NG;
@@ -149,6 +165,15 @@ P7_Vforce::P7_Vforce()
 double& P7_Vforce::value(int16_t k, int16_t row, int16_t c) { return S().VLOAD(k, row, c); }
 int16_t P7_Vforce::count() const { return std::min<int16_t>(S().NVLOAD(S().Kstage), kRows); }
 
+// The distance from the girder's start lies on the girder.
+vb::NumberBounds P7_Vforce::bounds(int16_t c) const {
+    const PrestressData& d = data();
+    const double length = d.M >= 1 && d.XNODE.holds(d.M + 1) ? d.XNODE(d.M + 1) - d.XNODE(1) : 0;
+    const char* heading = c == 1 ? "到梁起点距离(m)" : c == 2 ? "主梁号" : "竖向力大小(Kn)";
+    if (c == 1) return named({.low = 0, .high = length}, heading);
+    return c == 2 ? girder_number(heading) : named(kForce, heading);
+}
+
 void P7_Vforce::prepare_stage_form() {
     P5_stage& stage = forms::instance<P5_stage>();
     stage.Label10.set_visible(true);
@@ -175,6 +200,16 @@ void P8_Hforce::on_load() {
 
 double& P8_Hforce::value(int16_t k, int16_t row, int16_t c) { return S().HLOAD(k, row, c); }
 int16_t P8_Hforce::count() const { return std::min<int16_t>(S().NHLOAD(S().Kstage), kRows); }
+
+vb::NumberBounds P8_Hforce::bounds(int16_t c) const {
+    switch (c) {
+    case 1: return named({.low = 1, .high = data().M + 1.0, .whole = true}, "截面号");
+    case 2: return girder_number("主梁号");
+    case 3: return named(kDepth, "距离梁顶(m)");
+    case 4: return named(kForce, "X方向力(Kn)");
+    default: return named(kForce, "Z方向力(Kn)");
+    }
+}
 
 void P8_Hforce::prepare_stage_form() {
     P5_stage& stage = forms::instance<P5_stage>();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "runtime/forms/forms.h"
+#include "runtime/text/number_list.h"
 
 namespace dalmetorn {
 
@@ -41,6 +42,8 @@ protected:
     virtual int16_t count() const = 0;
     // What "返回" prepares on the stage form of a new stage.
     virtual void prepare_stage_form() = 0;
+    // What a designer can mean in value c of a load (1-based), for the bridge as loaded.
+    virtual vb::NumberBounds bounds(int16_t c) const = 0;
 
 private:
     void enter(int16_t c, int16_t row);
@@ -58,6 +61,7 @@ private:
     double& value(int16_t k, int16_t row, int16_t c) override;
     int16_t count() const override;
     void prepare_stage_form() override;
+    vb::NumberBounds bounds(int16_t c) const override;
 };
 
 class P8_Hforce : public LoadDialog {
@@ -70,6 +74,7 @@ private:
     double& value(int16_t k, int16_t row, int16_t c) override;
     int16_t count() const override;
     void prepare_stage_form() override;
+    vb::NumberBounds bounds(int16_t c) const override;
 };
 
 }  // namespace dalmetorn

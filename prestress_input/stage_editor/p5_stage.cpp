@@ -55,6 +55,8 @@ int16_t list_of(forms::TextBox& box, IntArray& list) {
     list.redim(1, kListSize);
     int16_t count = 0;
     std::string text = box.text();
+    // A box left blank lists nothing: its count is refused for what it is, never read as a 0.
+    if (vb::Trim(text).empty()) return 0;
     if (!input_int_list(text, count, list)) return 0;
     return count;
 }
@@ -92,6 +94,9 @@ std::string format_stage_list(int16_t count, const auto& array, auto index) {
 }
 
 const std::string kLoadCountMessage = "集中荷载数不能大于 40，请重新输入！";
+// The stage count typed without a stage file, and the day at the end of a stage.
+const vb::NumberBounds kStageCountRange{.low = 1, .high = 1000, .name = "计算阶段数"};
+const vb::NumberBounds kDayRange{.low = 0, .high = 1000, .name = "阶段末天数"};
 
 }  // namespace
 
@@ -413,12 +418,13 @@ void P5_stage::show_girder_lists(int16_t jg) {
 void P5_stage::enter_stage_count() {
     if (S().HAS_05P) return;
     int16_t n = 0;
-    if (!typed_integer(Text11, n)) return;
+    if (!typed_whole(Text11, n, kStageCountRange)) return;
     if (n < 1) {
         forms::MsgBox("计算阶段数至少为 1，请重新输入！");
         focus(Text11);
         return;
     }
+    if (!within(Text11, n, kStageCountRange)) return;
     const PrestressData& d = D();
     StageData& s = S();
     s.size({.stages = static_cast<int16_t>(n + stages::kExtraStages), .elements = d.M, .piers = d.NS,
@@ -432,7 +438,8 @@ void P5_stage::enter_stage_count() {
     focus(Text1);
 }
 
-// The refusal of a stage-end day, empty when it is accepted.
+// The refusal of a stage-end day, empty when it is accepted; a day before the start is refused
+// by the day's range.
 static std::string day_refusal(int16_t day) {
     if (day > 1000) return "任何阶段末天数，都不要大于 1000 " + nl + "请重新输入！";
     if (K() > 1 && day < S().DAY(K() - 1))
@@ -445,15 +452,45 @@ static int16_t segment_limit() {
     return static_cast<int16_t>(K() == 1 ? D().M : D().M - S().NSEGSUM(K() - 1));
 }
 
+// The count of piers or abutments added or changed in the current stage, 0 to NS; false
+// (reported, the focus in the box) otherwise.
+static bool pier_count(forms::TextBox& box, int16_t& n) {
+    const vb::NumberBounds range{.low = 0, .high = static_cast<double>(D().NS), .name = "新增墩台个数"};
+    if (!typed_whole(box, n, range)) return false;
+    if (n > D().NS) {
+        forms::MsgBox("本阶段新增墩台的个数，不应当大于墩台的总个数！" + nl + "请重新输入");
+        box.set_text("");
+        focus(box);
+        return false;
+    }
+    return within(box, n, range);
+}
+
+// The count of segments the current stage adds, 0 to the segments not yet cast; false
+// (reported, the focus in the box) otherwise.
+static bool segment_count(forms::TextBox& box, int16_t& n) {
+    const int16_t limit = segment_limit();
+    const vb::NumberBounds range{.low = 0, .high = static_cast<double>(std::max<int16_t>(limit, 0)), .name = "新增主梁节段数"};
+    if (!typed_whole(box, n, range)) return false;
+    if (n > limit) {
+        forms::MsgBox("本阶段最多新增" + blank_led(limit) + " 个梁段" + nl + "请重新输入");
+        box.set_text("");
+        focus(box);
+        return false;
+    }
+    return within(box, n, range);
+}
+
 void P5_stage::enter_day() {
     int16_t day = 0;
-    if (!typed_integer(Text1, day)) return;
+    if (!typed_whole(Text1, day, kDayRange)) return;
     if (day > 1000) {
         forms::MsgBox(day_refusal(day));
         Text1.set_text("");
         focus(Text1);
         return;
     }
+    if (!within(Text1, day, kDayRange)) return;
     ++DAYS_ACCEPTED;
     if (const std::string refusal = day_refusal(day); !refusal.empty()) {
         forms::MsgBox(refusal);
@@ -469,13 +506,7 @@ void P5_stage::enter_day() {
 
 void P5_stage::enter_piers() {
     int16_t n = 0;
-    if (!typed_integer(Text2, n)) return;
-    if (n > D().NS) {
-        forms::MsgBox("本阶段新增墩台的个数，不应当大于墩台的总个数！" + nl + "请重新输入");
-        Text2.set_text("");
-        focus(Text2);
-        return;
-    }
+    if (!pier_count(Text2, n)) return;
     S().NDT(K()) = n;
     if (n != 0) {
         show_piers();
@@ -494,14 +525,7 @@ void P5_stage::pier_input_returned() {
 
 void P5_stage::enter_segment_count() {
     int16_t n = 0;
-    if (!typed_integer(Text3, n)) return;
-    const int16_t limit = segment_limit();
-    if (n > limit) {
-        forms::MsgBox("本阶段最多新增" + blank_led(limit) + " 个梁段" + nl + "请重新输入");
-        Text3.set_text("");
-        focus(Text3);
-        return;
-    }
+    if (!segment_count(Text3, n)) return;
     StageData& s = S();
     s.NSEG(K()) = n;
     if (n < 1) {
@@ -560,14 +584,17 @@ void P5_stage::enter_ages() {
     focus(Text6);
 }
 
-// A load count from its box: at most 40 loads; false (reported) otherwise.
+// A load count from its box: at most 40 loads, none below 0; false (reported) otherwise.
 static bool load_count(forms::TextBox& box, int16_t& n) {
-    if (!typed_integer(box, n)) return false;
-    if (n <= stages::kMaxLoads) return true;
-    forms::MsgBox(kLoadCountMessage);
-    box.set_text("");
-    focus(box);
-    return false;
+    const vb::NumberBounds range{.low = 0, .high = stages::kMaxLoads, .name = "集中荷载数"};
+    if (!typed_whole(box, n, range)) return false;
+    if (n > stages::kMaxLoads) {
+        forms::MsgBox(kLoadCountMessage);
+        box.set_text("");
+        focus(box);
+        return false;
+    }
+    return within(box, n, range);
 }
 
 void P5_stage::enter_vertical_count() {
@@ -639,7 +666,7 @@ void P5_stage::choose_deck(int16_t index) {
 
 void P5_stage::show_piers() {
     int16_t n = 0;
-    if (!typed_integer(Text2, n)) return;
+    if (!pier_count(Text2, n)) return;
     S().NDT(K()) = n;
     if (n <= 0) return;
     pier_editor()().show(forms::vbModal);
@@ -671,11 +698,14 @@ namespace {
 // The tendon count of a count box: within the planned largest tendon count. False (reported,
 // the focus in the box) otherwise.
 bool tendon_count(forms::TextBox& box, int16_t& n) {
-    if (!typed_integer(box, n)) return false;
-    if (n <= D().tendons.NTENMAX) return true;
-    forms::MsgBox("钢索根数不能大于一片主梁内计划布置的最大钢索数" + blank_led(D().tendons.NTENMAX) + " ，请重新输入！");
-    focus(box);
-    return false;
+    const vb::NumberBounds range{.low = 0, .high = static_cast<double>(D().tendons.NTENMAX), .name = "钢索根数"};
+    if (!typed_whole(box, n, range)) return false;
+    if (n > D().tendons.NTENMAX) {
+        forms::MsgBox("钢索根数不能大于一片主梁内计划布置的最大钢索数" + blank_led(D().tendons.NTENMAX) + " ，请重新输入！");
+        focus(box);
+        return false;
+    }
+    return within(box, n, range);
 }
 
 // The refusal of a tendon list of `listed` numbers for a count of `count` tendons.
@@ -903,30 +933,21 @@ bool P5_stage::store_shown_stage(bool next) {
     auto filled = [](const forms::TextBox& box) { return box.visible() && !box.text().empty(); };
     int16_t v = 0;
     if (filled(Text1)) {
-        if (!typed_integer(Text1, v)) return false;
+        if (!typed_whole(Text1, v, kDayRange)) return false;
         if (const std::string refusal = day_refusal(v); !refusal.empty()) {
             forms::MsgBox(refusal);
             focus(Text1);
             return false;
         }
+        if (!within(Text1, v, kDayRange)) return false;
         s.DAY(k) = v;
     }
     if (filled(Text2)) {
-        if (!typed_integer(Text2, v)) return false;
-        if (v > d.NS) {
-            forms::MsgBox("本阶段新增墩台的个数，不应当大于墩台的总个数！" + nl + "请重新输入");
-            focus(Text2);
-            return false;
-        }
+        if (!pier_count(Text2, v)) return false;
         s.NDT(k) = v;
     }
     if (filled(Text3)) {
-        if (!typed_integer(Text3, v)) return false;
-        if (v > segment_limit()) {
-            forms::MsgBox("本阶段最多新增" + blank_led(segment_limit()) + " 个梁段" + nl + "请重新输入");
-            focus(Text3);
-            return false;
-        }
+        if (!segment_count(Text3, v)) return false;
         s.NSEG(k) = v;
     }
     if (s.NSEG(k) > 0 && Text4.visible() && Text5.visible()) {

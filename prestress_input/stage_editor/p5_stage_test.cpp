@@ -42,6 +42,7 @@ protected:
     void design(int scaffold, int travellers) const {
         DesignData g;
         g.KCREEP = kCreepYes;
+        g.OVERTEN = 1, g.CREEP_K = 1;
         g.KSCAFFOLD = static_cast<int16_t>(scaffold);
         g.KGUALAN = static_cast<int16_t>(travellers);
         g.GL_P1 = 500, g.GL_P2 = 300, g.GL_Z1 = 2, g.GL_Z2 = 4, g.NLbsk = 1, g.NRbsk = 1;
@@ -89,9 +90,16 @@ protected:
         return s + click(F + "Option1(" + std::to_string(deck) + ")") + click(F + "Command1");
     }
     static std::string entered(const std::string& box, const std::string& text) { return type(F + box, text) + enter(F + box); }
+    // The values typed into row i of a load dialog, from its first box on.
+    static std::string load_row(const std::string& dialog, int i, const std::vector<std::string>& values) {
+        std::string s;
+        for (size_t c = 0; c < values.size(); ++c)
+            s += type(dialog + "Text" + std::to_string(c + 1) + "(" + std::to_string(i) + ")", values[c]);
+        return s;
+    }
     // The refusal of a number box's text for the character c.
-    static std::string illegal(const std::string& c) {
-        return msgbox(" 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n " + c + " 是非法字符\r\n 请检查、修改输入");
+    static std::string illegal(const std::string& c, const std::string& box = "") {
+        return msgbox(box + " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n " + c + " 是非法字符\r\n 请检查、修改输入");
     }
     static std::string msgbox(std::string text, const std::string& answer = "ok", const std::string& title = "dalmetorn") {
         for (size_t at; (at = text.find("\r\n")) != std::string::npos;) text.replace(at, 2, "\\n");
@@ -231,12 +239,7 @@ TEST_F(StageEditor, PrecastTGirdersAreRemindedOfTheFirstStage) {
 // by 返回 only once asked.
 TEST_F(StageEditor, HorizontalLoadsStoredAndShownAgain) {
     const std::string H = "P8_Hforce.";
-    auto row = [&](int i, std::vector<std::string> values) {
-        std::string s;
-        for (size_t c = 0; c < values.size(); ++c)
-            s += type(H + "Text" + std::to_string(c + 1) + "(" + std::to_string(i) + ")", values[c]);
-        return s;
-    };
+    auto row = [&](int i, const std::vector<std::string>& values) { return load_row(H, i, values); };
     const Run r = program.run(
         open_editor() + entered("Text11", "2") + entered("Text1", "10") + entered("Text2", "0") + entered("Text3", "0") +
         entered("Text6", "0") + entered("Text7", "2") + expect(H + "Label7.Top", "1150") +
@@ -254,6 +257,51 @@ TEST_F(StageEditor, HorizontalLoadsStoredAndShownAgain) {
         << transcript(r);
 }
 
+// The point loads are held to what a designer can mean (the girder of 4 elements of 10 m is
+// 40 m long and has the sections 1 to 5): a distance off the girder, a force beyond 100000 kN,
+// an empty box, a section that is a fraction or beyond the girder and a depth beyond 50 m are
+// refused with the range named, and nothing is stored until every box is taken.
+TEST_F(StageEditor, PointLoadsOutsideTheirRangesAreRefused) {
+    const std::string V = "P7_Vforce.", H = "P8_Hforce.";
+    auto row = [](const std::string& dialog, int i, const std::vector<std::string>& values) { return load_row(dialog, i, values); };
+    const Run r = program.run(
+        open_editor() + entered("Text11", "2") + entered("Text1", "10") + entered("Text2", "0") + entered("Text3", "0") +
+        entered("Text6", "2") + row(V, 0, {"-5", "1", "100"}) + row(V, 1, {"20", "2", "-5"}) + click(V + "Command1") +
+        row(V, 0, {"40", "1", "1e30"}) + click(V + "Command1") + row(V, 0, {"40", "1", ""}) + click(V + "Command1") +
+        row(V, 0, {"40", "1", "100"}) + row(V, 1, {"1e9"}) + click(V + "Command1") + row(V, 1, {"0"}) +
+        click(V + "Command1") + click(V + "Command2") + entered("Text6", "2") + expect(V + "Text1(0).Text", "40.0") +
+        expect(V + "Text3(0).Text", "100.0") + expect(V + "Text1(1).Text", ".0") + expect(V + "Text3(1).Text", "-5.0") +
+        click(V + "Command2") + entered("Text7", "1") + row(H, 0, {"6", "1", "0.5", "10", "-20"}) + click(H + "Command1") +
+        row(H, 0, {"2.5"}) + click(H + "Command1") + row(H, 0, {"5", "1", "99"}) + click(H + "Command1") +
+        row(H, 0, {"5", "1", "0.5"}) + click(H + "Command1") + click(H + "Command2") + entered("Text7", "1") +
+        expect(H + "Text1(0).Text", "5") + expect(H + "Text3(0).Text", ".5") + click(H + "Command2"));
+    EXPECT_EQ(r.status, 0) << transcript(r);
+    EXPECT_EQ(messages(r), (std::vector<std::string>{
+                               msgbox("到梁起点距离(m) 输入的数超出范围（0 至 40），请重新输入！"),
+                               msgbox("竖向力大小(Kn) 输入的数超出范围（-100000 至 100000），请重新输入！"),
+                               msgbox("竖向力大小(Kn) 未输入数据！请输入一个数！"),
+                               msgbox("到梁起点距离(m) 输入的数超出范围（0 至 40），请重新输入！"),
+                               msgbox("截面号 输入的数超出范围（1 至 5），请重新输入！"),
+                               msgbox("截面号 此处应输入整数，请检查、修改输入： 2.5"),
+                               msgbox("距离梁顶(m) 输入的数超出范围（-50 至 50），请重新输入！"),
+                           }))
+        << transcript(r);
+}
+
+// A removal count whose list box was left blank: the list holds no tendon, and the count is
+// refused for that, not for a tendon 0.
+TEST_F(StageEditor, ARemovalListLeftBlankIsCountedAsEmpty) {
+    const Run r = program.run(open_editor() + entered("Text11", "2") + new_stage("10", "1 2 3 4", 4, 1, "", 1) +
+                              entered("Text1", "20") + entered("Text2", "0") + entered("Text3", "0") + entered("Text6", "0") +
+                              entered("Text7", "0") + entered("Text8", "1") + entered("Text9", "2") + entered("Text12", "1") +
+                              entered("Text13", " ") + expect(F + "Text13.HasFocus", "True"));
+    EXPECT_EQ(r.status, 0) << transcript(r);
+    const std::vector<std::string> shown = messages(r);
+    ASSERT_FALSE(shown.empty()) << transcript(r);
+    EXPECT_EQ(shown.back(), msgbox("输入的钢索编号有 0 个，不等于拆除已安装钢索根数 1 ，请重新输入！")) << transcript(r);
+    for (const std::string& m : shown) EXPECT_EQ(m.find("不存在"), std::string::npos) << m;
+}
+
 // A letter in a number box of the stage editor or of its load dialog is refused with the
 // character named, and the box gets its stored value back; nothing refused is stored, and the
 // loads typed and not stored are dropped by 返回 only once asked.
@@ -268,7 +316,8 @@ TEST_F(StageEditor, LettersInNumberBoxesRefused) {
         expect(V + "Text3(0).Text", ".0") + "answer yes\n" + click(V + "Command2") + entered("Text6", "1") +
         expect(V + "Text1(0).Text", ".0") + click(V + "Command2"));
     EXPECT_EQ(r.status, 0) << transcript(r);
-    EXPECT_EQ(messages(r), (std::vector<std::string>{illegal("x"), illegal("o"), illegal("m"), illegal("O"),
+    EXPECT_EQ(messages(r), (std::vector<std::string>{illegal("x", "计算阶段数"), illegal("o", "阶段末天数"),
+                                                     illegal("m", "到梁起点距离(m)"), illegal("O", "竖向力大小(Kn)"),
                                                      msgbox(std::string(forms::kDropEditsQuestion), "yes", "关闭窗口")}))
         << transcript(r);
 }
@@ -285,7 +334,7 @@ TEST_F(StageEditor, TravellersInstalledProposedMovedAndRemoved) {
                                expect(P + "Label8(0).Caption", " 4") + expect(P + "Text5(0).Text", " 4") +
                                expect(P + "Label10(0).Caption", " 1") + expect(P + "Text6(0).Text", " 2") +
                                type(P + "Text5(0)", "5x") + click(P + "Command1") + expect(P + "Text5(0).Text", " 4") +
-                               type(P + "Text6(0)", "zwei") + click(P + "Command1") + type(P + "Text6(0)", "0.3") +
+                               type(P + "Text6(0)", "zwei") + click(P + "Command1") + type(P + "Text6(0)", "0") +
                                "answer no\n" + click(P + "Command1") + type(P + "Text6(0)", "2") + click(P + "Command1");
     const std::string stage3 = expect(P + "Text5(0).Text", "") + type(P + "Text5(0)", "0") + "answer yes\n" +
                                click(P + "Command1");
@@ -294,7 +343,7 @@ TEST_F(StageEditor, TravellersInstalledProposedMovedAndRemoved) {
                               new_stage("40", "", 0, 0, "", 1) + click(F + "Command3"));
     EXPECT_EQ(r.status, 0) << transcript(r);
     const std::vector<std::string> expected = {
-        illegal("x"),
+        illegal("x", "挂篮到达梁段号"),
         msgbox("第 1 个右行挂篮的到达梁段号不是数字，请重新输入！"),
         msgbox("第 1 个右行挂篮（位于梁段1 ）要被拆除吗？\r\n\r\n Yes = 拆除  No = 不拆除", "no", "拆除挂篮?"),
         msgbox("第 1 个左行挂篮（位于梁段4 ）要被拆除吗？\r\n\r\n Yes = 拆除  No = 不拆除\r\n\r\n如果选择不拆除，请输入本阶段左行到达梁段号",

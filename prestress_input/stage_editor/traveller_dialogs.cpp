@@ -120,7 +120,8 @@ void P11_guanlan::gualanPZ() {
 
 void P11_guanlan::confirm() {
     int16_t left = 0, right = 0;
-    if (!typed_integer(Text1(4), left) || !typed_integer(Text1(5), right)) return;
+    const vb::NumberBounds range{.low = 0, .high = stages::kMaxTravellers, .name = "挂篮总数"};
+    if (!typed_whole(Text1(4), left, range) || !typed_whole(Text1(5), right, range)) return;
     for (const auto& [count, box] : {std::pair{left, 4}, std::pair{right, 5}})
         if (count < 0 || count > stages::kMaxTravellers) {
             forms::MsgBox("每个方向的挂篮总数应当在 0 至 5 之间，请重新输入！");
@@ -303,7 +304,8 @@ bool P70_gualan::confirm_direction(bool leftwards) {
                 first(i) = 0;
             } else {
                 int16_t segment = 0;
-                if (!typed_integer(first_box, segment)) return false;
+                if (!typed_integer(first_box, segment, {.low = 1, .high = static_cast<double>(data().M), .name = "挂篮所在梁段号"}))
+                    return false;
                 first(i) = k;
                 at(k, i) = segment;
                 set(k, i) = 1;
@@ -324,7 +326,8 @@ bool P70_gualan::confirm_direction(bool leftwards) {
             return false;
         }
         int16_t v = 0;
-        if (!typed_integer(reached_box, v)) return false;
+        if (!typed_integer(reached_box, v, {.low = 0, .high = static_cast<double>(data().M), .name = "挂篮到达梁段号"}))
+            return false;
         if (v != 0) {
             at(k, i) = v, set(k, i) = 1;
             continue;

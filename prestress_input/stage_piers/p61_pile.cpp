@@ -120,7 +120,7 @@ void p61_Pile::Command1_Click() {
     std::vector<double> ecc;
     for (int16_t i = 0; i < count_; ++i) {
         int16_t section = 0;
-        if (!typed_integer(Text6(i), section)) return;
+        if (!typed_whole(Text6(i), section, bearing_section_range(data().M))) return;
         if (auto refusal = bearing_section_refusal(static_cast<int16_t>(i + 1), section, data().M)) {
             forms::MsgBox(*refusal);
             Text6(i).set_focus();

@@ -428,7 +428,7 @@ void P6_pile::Text2_KeyDown(int16_t& key) {
         return;
     }
     int16_t count = 0;
-    if (!typed_integer(Text2, count)) return;
+    if (!typed_whole(Text2, count, kBearingCountRange)) return;
     if (auto refusal = bearing_count_refusal(count)) {
         forms::MsgBox(*refusal);
         Text2.set_focus();
@@ -492,12 +492,12 @@ std::optional<P6_pile::BearingEntries> P6_pile::bearing_entries(int16_t kind) {
         forms::MsgBox("支座个数必须输入！");
         return std::nullopt;
     }
-    if (!typed_integer(Text2, e.count)) return std::nullopt;
+    if (!typed_whole(Text2, e.count, kBearingCountRange)) return std::nullopt;
     if (auto refusal = bearing_count_refusal(e.count)) return refuse(*refusal, Text2);
     if (e.count <= kFormBearings) {
         for (int16_t c = 0; c < e.count; ++c) {
             int16_t section = 0;
-            if (!typed_integer(Text7(c), section)) return std::nullopt;
+            if (!typed_whole(Text7(c), section, bearing_section_range(data().M))) return std::nullopt;
             if (auto refusal = bearing_section_refusal(static_cast<int16_t>(c + 1), section, data().M))
                 return refuse(*refusal, Text7(c));
             const std::optional<double> eccentricity = typed_number(Text3(c));

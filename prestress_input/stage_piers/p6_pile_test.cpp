@@ -265,8 +265,8 @@ TEST_F(StagePierEditor, BearingEntries) {
     EXPECT_EQ(r.messages, (std::vector<std::string>{
                               "支座个数必须输入！",
                               "支座个数 0 不在 1 至 48 之间，请重新输入！",
-                              "支座个数 0 不在 1 至 48 之间，请重新输入！",
-                              "支座个数 0 不在 1 至 48 之间，请重新输入！",
+                              "支座个数 此处应输入整数，请检查、修改输入： 0.3\\n请输入 1 至 48 之间的整数！",
+                              "支座个数必须输入！",   // the refused fraction gave the box its 0 back
                               "支座个数 49 不在 1 至 48 之间，请重新输入！",
                               "第 1 个支座所在截面 62 不在主梁截面 1 至 61 之内，请修改！",
                               "橡胶支座的尺寸必须大于 0，请重新输入！",
@@ -301,7 +301,7 @@ TEST_F(StagePierEditor, LettersInBearingBoxesRefused) {
     auto illegal = [](const std::string& c) {
         return " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n " + c + " 是非法字符\\n 请检查、修改输入";
     };
-    EXPECT_EQ(r.messages, (std::vector<std::string>{illegal("c"), " 输入的数超出范围（-32768 至 32767），请重新输入！",
+    EXPECT_EQ(r.messages, (std::vector<std::string>{"支座个数" + illegal("c"), "支座个数 输入的数超出范围（-32768 至 32767），请重新输入！",
                                                     illegal("a"), illegal("b")}));
     EXPECT_EQ(stage_data().KBERINGNUMBER(1, 1), 2);
     EXPECT_EQ(stage_data().KBERINGECCENT(1, 1, 1), -0.6);

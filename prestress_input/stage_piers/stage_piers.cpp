@@ -104,6 +104,8 @@ std::optional<std::string> bearing_count_refusal(int16_t count) {
     return "支座个数" + vb::Str(int32_t{count}) + " 不在 1 至 48 之间，请重新输入！";
 }
 
+vb::NumberBounds bearing_section_range(int16_t M) { return {.low = 1, .high = M + 1.0, .name = "支座所在截面"}; }
+
 std::optional<std::string> bearing_section_refusal(int16_t j, int16_t section, int16_t M) {
     if (section >= 1 && section <= M + 1) return std::nullopt;
     return "第" + vb::Str(int32_t{j}) + " 个支座所在截面" + vb::Str(int32_t{section}) + " 不在主梁截面 1 至 " +

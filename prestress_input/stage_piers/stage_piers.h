@@ -9,6 +9,7 @@
 #include <string>
 
 #include "prestress_input/core/number_list.h"
+#include "runtime/text/number_list.h"
 #include "prestress_input/stages/stage_data.h"
 
 namespace dalmetorn::stage_piers {
@@ -39,6 +40,10 @@ std::optional<std::string> section_list_refusal(const StageData& s, const Struct
 
 // The message for a bearing count outside 1..48 (the rounded count), nothing when it fits.
 std::optional<std::string> bearing_count_refusal(int16_t count);
+// The range of a bearing count box, and of a box for the section of a bearing (the girder's
+// nodes 1..M+1), named in the refusal of an empty box or a fraction.
+inline const vb::NumberBounds kBearingCountRange{.low = 1, .high = stages::kMaxBearings, .name = "支座个数"};
+vb::NumberBounds bearing_section_range(int16_t M);
 // The message for bearing j (1-based) standing at a section outside the girder's nodes 1..M+1.
 std::optional<std::string> bearing_section_refusal(int16_t j, int16_t section, int16_t M);
 // The message for a rubber bearing of kind 0 or 1 whose size is zero or negative.

@@ -304,8 +304,7 @@ void write_stage_files(const PrestressData& d, StageData& s, const StructurePier
             for (const std::string& line : *lines) files.print(number, {line});
             ++number;
         }
-        files.close(1);
-        files.close(2);
+        files.close_together({1, 2});
     } catch (const vb::FileError&) {
         files.drop(1);
         files.drop(2);

@@ -1,7 +1,7 @@
 // The two stage files of a project: the editable stage file .05P, which the stage editor reads
 // back, and the engine stage file .0P5, which the construction-stage engines and the viewers
-// read. Both are written together, each through a temporary file, so that a failure leaves
-// the files of the last save in place.
+// read. Both are written as one, through temporary files that take the files' names only when
+// both are complete, so that a failure leaves the files of the last save in place.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +33,8 @@ struct StageFiles {
 StageFiles stage_file_records(const PrestressData& d, StageData& s, const StructurePiers& piers,
                               std::vector<std::string>& reports);
 
-// Writes both files of the project through temporary files. Throws vb::FileError when one
-// cannot be written (the files on disk then stay as they were, or the .05P alone is new).
+// Writes both files of the project through temporary files, both or neither. Throws
+// vb::FileError when one cannot be written; the files on disk then stay as they were.
 void write_stage_files(const PrestressData& d, StageData& s, const StructurePiers& piers,
                        std::vector<std::string>& reports);
 

@@ -66,7 +66,11 @@ bool save_stage_input(const PrestressData& d, StageData& s, const StructurePiers
         return false;
 
     if (!write_stage_files_reported(d, s, piers)) return false;
-    assemble_pre_file(d.ProjectFolder, d.MainName);
+    // The stage files are saved whether or not the bundle follows them: the message of a bundle
+    // that could not be rebuilt is followed by what the project now holds.
+    if (!assemble_pre_file(d.ProjectFolder, d.MainName))
+        forms::MsgBox(" 分阶段施工数据文件 " + d.MainName + ".05P 和 " + d.MainName + ".0P5 已经保存；预应力数据文件 " + d.MainName +
+                      ".PRE 未更新，仍是上次保存的内容。");
     return true;
 }
 

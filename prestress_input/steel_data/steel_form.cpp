@@ -219,10 +219,13 @@ void P9_data::enter(int i) {
 }
 
 bool P9_data::zone_count(int16_t& zones) {
-    if (!typed_integer(Text11, zones)) return false;
-    if (zones <= kMaxVerticalZones) return true;
-    forms::MsgBox(kTooManyZonesEntered);
-    return false;
+    const vb::NumberBounds range{.low = 0, .high = kMaxVerticalZones, .name = "竖向预应力钢筋区段数"};
+    if (!typed_whole(Text11, zones, range)) return false;
+    if (zones > kMaxVerticalZones) {
+        forms::MsgBox(kTooManyZonesEntered);
+        return false;
+    }
+    return within(Text11, zones, range);
 }
 
 void P9_data::enter_zone_count() {
@@ -286,8 +289,9 @@ void P9_data::confirm() {
         forms::MsgBox("预应力钢筋种类， 必须作出选择！");
         return;
     }
+    // Without vertical bars the zone box may stay empty: no zones.
     int16_t zones = 0;
-    if (!zone_count(zones)) {
+    if (!(v[10] <= 1.1 && Text11.text().empty()) && !zone_count(zones)) {
         Text11.set_focus();
         return;
     }
@@ -375,7 +379,8 @@ void P91_data::confirm() {
     std::vector<double> spacings(zones);
     for (int16_t row = 0; row < s.NVZONE; ++row) {
         const auto z = static_cast<size_t>(row);
-        if (!typed_integer(Text1(row), starts[z]) || !typed_integer(Text2(row), ends[z])) return;
+        const vb::NumberBounds sections{.low = 1, .high = 32767, .name = "区段起点、终止截面号"};
+        if (!typed_integer(Text1(row), starts[z], sections) || !typed_integer(Text2(row), ends[z], sections)) return;
         const std::optional<double> spacing = typed_number(Text3(row));
         if (!spacing) return;
         spacings[z] = *spacing;

@@ -142,6 +142,10 @@ const std::vector<std::string> kStructureFiles = {".0AA", ".0A4", ".0A1", ".002"
 
 }  // namespace
 
+std::string unwritten_tendon_file(const std::string& path, const std::string& reason) {
+    return " 钢索数据文件 " + path + " 无法写入，项目中的这个文件仍是上次保存的内容。\r\n" + reason;
+}
+
 void require_structure_unchanged() {
     require_unchanged(data(), editor().structure, "钢索数据", "钢索数据文件", "钢索输入");
 }
@@ -289,24 +293,28 @@ bool save_tendons_on_the_way(int16_t jg, int16_t count) {
         e.kept_last = count;
     }
     const int16_t G = e.kept_girders;
-    // Written aside first: a file that would come out as it is stays untouched.
-    const files::TempFolder folder("dalmetorn");
-    const std::string aside = folder / "tendons";
-    if (e.kept_last >= t.NTEN(G)) {
-        if (!rejected_tendons_dropped(1, G)) return false;
-        write_tendon_file(aside, tendon_file_head(), t, G, tendon_exam());
-        e.kept_last = t.NTEN(G);
-    } else {
-        if (!rejected_tendons_dropped(1, static_cast<int16_t>(G - 1))) return false;
-        write_tendon_file_to_tendon(aside, tendon_file_head(), t, G, e.kept_last, tendon_exam());
-    }
-    const std::string bytes = folder.read("tendons");
-    const auto stored = files::find_file(project_file(".02P"));
-    if (stored && files::read_file(*stored) == bytes) return true;
+    const std::string path = project_file(".02P");
     try {
-        files::replace_file(project_file(".02P"), bytes);
+        // Written aside first: a file that would come out as it is stays untouched.
+        const files::TempFolder folder("dalmetorn");
+        const std::string aside = folder / "tendons";
+        if (e.kept_last >= t.NTEN(G)) {
+            if (!rejected_tendons_dropped(1, G)) return false;
+            write_tendon_file(aside, tendon_file_head(), t, G, tendon_exam());
+            e.kept_last = t.NTEN(G);
+        } else {
+            if (!rejected_tendons_dropped(1, static_cast<int16_t>(G - 1))) return false;
+            write_tendon_file_to_tendon(aside, tendon_file_head(), t, G, e.kept_last, tendon_exam());
+        }
+        const std::string bytes = folder.read("tendons");
+        const auto stored = files::find_file(path);
+        if (stored && files::read_file(*stored) == bytes) return true;
+        files::replace_file(path, bytes);
+        restamp(data(), e.structure, ".02P");
     } catch (const files::FileError& x) {
-        throw vb::FileError(x.what());
+        throw vb::FileError(unwritten_tendon_file(path, x.what()));
+    } catch (const vb::FileError& x) {
+        throw vb::FileError(unwritten_tendon_file(path, x.what()));
     }
     return true;
 }

@@ -54,6 +54,10 @@ std::string tendon_file_misfit(const TendonFileState& state);
 // the engineer (the first five named); empty when none did.
 std::vector<std::string> changed_element_lengths(const TendonFileHead& head);
 
+// The message of a tendon file that could not be written: the file named, the project said to
+// keep it as it was last saved, then the reason the system gave.
+std::string unwritten_tendon_file(const std::string& path, const std::string& reason);
+
 // Throws vb::FileError when a structure file is no longer what the editor read (the structure
 // input ended meanwhile): the editor's view of the girder is stale
 // and must not be written over the files of the new one.

@@ -98,6 +98,40 @@ TEST_F(Editor, StructureFilesGiveStationsAndHollowSlabGirders) {
     EXPECT_THROW(read_structure_files(), vb::FileError);
 }
 
+// Two copies of the program on one project: a save of the tendon file is refused, naming the
+// file, once another run has saved the tendons, the stages, the design or the steel data since
+// this editor read them; its own saves go on.
+TEST_F(Editor, ASaveOverFilesAnotherRunSavedIsRefused) {
+    girder(4, 10, 1);
+    d.LL.redim(1, 4);
+    for (int i = 1; i <= 4; ++i) d.LL(i) = 10;
+    spline(1, {1, 3, 5}, {0.5, 1, 0.5});
+    folder.write("A01.05P", "stages\r\n");
+    editor().structure = structure_stamp(d, {});
+    ASSERT_TRUE(save_tendons_on_the_way(1, 1));
+    const std::string first = folder.read("A01.02P");
+    t.FANCHO(1, 1, 1) = 2000;
+    ASSERT_TRUE(save_tendons_on_the_way(1, 1));
+    ASSERT_NE(folder.read("A01.02P"), first);
+    for (const char* ext : {".02P", ".05P", ".0P1", ".0P9"}) {
+        SCOPED_TRACE(ext);
+        const std::string theirs = std::string("saved by the other run ") + ext + "\r\n";
+        folder.write(std::string("A01") + ext, theirs);
+        const std::string tendons = folder.read("A01.02P");
+        t.FANCHO(1, 1, 1) += 100;
+        try {
+            save_tendons_on_the_way(1, 1);
+            ADD_FAILURE() << "a stale save went through";
+        } catch (const vb::FileError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(" 数据文件 " + project_file(d, ext) + " 在本次钢索输入期间已被另一程序改写", 0), 0u)
+                << e.what();
+        }
+        EXPECT_EQ(folder.read(std::string("A01") + ext), theirs);
+        EXPECT_EQ(folder.read("A01.02P"), tendons);
+        editor().structure = structure_stamp(d, {});   // the editor opened again
+    }
+}
+
 TEST_F(Editor, RequiredCountsPerElementFromTheSectionTables) {
     const std::string title = "  各截面所需束数( 控制张拉力 1395 KN  预估损失30%)", heading = " 截面--截面              最少束数";
     struct Case {

@@ -425,6 +425,7 @@ std::string end_tendon_input(const std::string& maximum_text, const std::string&
         for (int16_t jg = 1; jg <= d.NG_TRUE; ++jg) t.NTEN(jg) = 0, t.KLAYOUT(jg) = 0;
     }
     write_tendon_file(project_file(".02P"), tendon_file_head(), t, d.NG_TRUE, tendon_exam());
+    restamp(d, editor().structure, ".02P");
     write_engine_tendon_file(project_file(".0P2"));
     write_coordinate_table(project_file(".SUO"), depths);
     write_ordinate_and_arc_files(project_file(".YYY"), project_file(".ATR"));

@@ -159,7 +159,13 @@ void p2_cable::set_point_dialog(int16_t method, forms::FormOpener::Open opener) 
     (method == kSpline ? spline_dialog_ : polyline_dialog_) = std::move(opener);
 }
 
-bool p2_cable::integer_box(forms::TextBox& box, int16_t& value) { return typed_integer(box, value); }
+vb::NumberBounds p2_cable::node_range() const { return {.low = 1, .high = data().M + 1.0, .name = "钢索端点节点号"}; }
+
+void p2_cable::set_end_node(int16_t k, int16_t end, int16_t jg, int16_t node) {
+    TendonData& t = T();
+    t.ANCHO(k, end, jg) = node;
+    t.ZANCHO(k, end, jg) = data().XNODE(node);
+}
 
 // ---- loading and activation ----
 
@@ -402,7 +408,7 @@ void p2_cable::enter_maximum() {
     TendonData& t = T();
     EditorState& e = E();
     int16_t value = 0;
-    if (!integer_box(Text1, value)) return;
+    if (!typed_integer(Text1, value, {.low = 0, .high = kMaxPlannedTendons, .name = "一片主梁内计划布置的最大钢索数"})) return;
     auto resize = [&] {
         const auto NTEN = t.NTEN, KLAYOUT = t.KLAYOUT, NTENIN = t.NTENIN;
         t.size(value, static_cast<int16_t>(std::max<int>(d.NG_TRUE, t.girders())));
@@ -457,7 +463,8 @@ void p2_cable::enter_girder_count() {
         return;
     }
     int16_t n = 0;
-    if (!integer_box(Text3, n)) return;
+    const vb::NumberBounds range{.low = 0, .high = static_cast<double>(t.NTENMAX), .name = "主梁钢索根数"};
+    if (!typed_whole(Text3, n, range)) return;
     if (n > t.NTENMAX) {
         forms::MsgBox("主梁 " + S(data().G_NUMBER(jg)) + " 的钢索根数，此处不应大于前面输入的“一片主梁内计划布置的最大钢索数”" +
                       S(t.NTENMAX) + nl + nl + "应先按“一片主梁内计划布置的最大钢索数”作为本主梁的钢索根数输入，" + nl + nl +
@@ -465,6 +472,7 @@ void p2_cable::enter_girder_count() {
                       "再次进入“输入钢索数据”流程，利用[在当前钢索后面新增一根钢索] 或者 [撤消当前钢索]键增减钢索");
         return;
     }
+    if (!within(Text3, n, range)) return;
     t.NTEN(jg) = n;
     if (n < 1) return;
     Frame3.set_visible(true);
@@ -667,18 +675,20 @@ void p2_cable::choose_relation(int16_t index, bool by_display) {
     t.ANCHO(k, 4, jg) = 0;
 }
 
+// An end node taken at Enter is stored with its position at once, as "确定" stores it: the
+// tendon never holds one end's node with another node's position.
 void p2_cable::enter_node(int16_t i) {
     PrestressData& d = data();
     TendonData& t = T();
     int16_t n = 0;
-    if (!current_place() || !integer_box(Text4(i), n)) return;
+    if (!current_place() || !typed_whole(Text4(i), n, node_range())) return;
     if (n < 1 || n > d.M + 1) {
         forms::MsgBox("钢索的端点号不能小于 1，也不能大于 " + S(d.M + 1) + nl + "请重新输入");
         Text4(i).set_text("");
         focus(Text4(i));
         return;
     }
-    t.ZANCHO(t.k, 1 + i, t.NGIN) = d.XNODE(n);
+    set_end_node(t.k, static_cast<int16_t>(1 + i), t.NGIN, n);
     if (i == 0 && !related(t.KTEN(t.k, t.NGIN)))
         focus(Text4(1));
     else
@@ -695,20 +705,19 @@ void p2_cable::confirm_end_data() {
         forms::MsgBox(text);
         if (box) focus(*box);
     };
+    // Every entry is checked before any is stored: a refused entry changes nothing.
     if (Text5.text().empty()) return refuse("钢索控制张拉力未输入！", &Text5);
     if (Text6.text().empty()) return refuse("钢索横截面积未输入！", &Text6);
     const auto end_data = end_data_numbers(Text5, Text6);
     if (!end_data) return;
-    t.FCONTROL = end_data->first;
-    t.AY(k, jg) = end_data->second;
     if (Check1.value() + Check2.value() == 0)
         return refuse("钢索至少要有一端张拉！" + nl + "请选择[左端张拉]，或[右端张拉]，或两者都选", nullptr);
     const bool both_ends = !related(t.KTEN(k, jg));
     if (Text4(0).text().empty()) return refuse("钢索左端点节点号未输入！", &Text4(0));
     if (both_ends && Text4(1).text().empty()) return refuse("钢索右端点节点号未输入！", &Text4(1));
     int16_t left = 0, right = 0;
-    if (!integer_box(Text4(0), left)) return;
-    if (both_ends && !integer_box(Text4(1), right)) return;
+    if (!typed_whole(Text4(0), left, node_range())) return;
+    if (both_ends && !typed_whole(Text4(1), right, node_range())) return;
     if (left < 0) return refuse("钢索左端节点号不得小于 0, 请重新输入！", &Text4(0));
     if (both_ends && right > d.M + 1) return refuse("钢索右端点节点号 不得大于 " + S(d.M + 1) + " , 请重新输入！", &Text4(1));
     const std::string outside = "钢索的端点号不能小于 1，也不能大于 " + S(d.M + 1) + nl + "请重新输入";
@@ -718,12 +727,10 @@ void p2_cable::confirm_end_data() {
         Text4(i).set_text("");
         return refuse(outside, &Text4(i));
     }
-    t.ANCHO(k, 1, jg) = left;
-    t.ZANCHO(k, 1, jg) = d.XNODE(left);
-    if (both_ends) {
-        t.ANCHO(k, 2, jg) = right;
-        t.ZANCHO(k, 2, jg) = d.XNODE(right);
-    }
+    t.FCONTROL = end_data->first;
+    t.AY(k, jg) = end_data->second;
+    set_end_node(k, 1, jg, left);
+    if (both_ends) set_end_node(k, 2, jg, right);
     t.ANCHO(k, 3, jg) = Check1.value();
     t.ANCHO(k, 4, jg) = Check2.value();
     t.FANCHO(k, 1, jg) = Check1.value() * t.FCONTROL;
@@ -746,8 +753,11 @@ void p2_cable::enter_point_count() {
     TendonData& t = T();
     const int16_t k = t.k, jg = t.NGIN;
     int16_t n = 0;
-    if (!current_place() || !integer_box(Text7, n)) return;
     const int16_t relation = t.KTEN(k, jg);
+    const vb::NumberBounds range = related(relation)       ? vb::NumberBounds{.low = 1, .high = static_cast<double>(t.NTEN(jg)), .name = "参照钢索号"}
+                                   : t.KMETHOD == kSpline ? vb::NumberBounds{.low = 2, .high = kMaxTendonPoints, .name = "控制点个数"}
+                                                          : vb::NumberBounds{.low = 0, .high = kMaxTurningPoints, .name = "中间转点个数"};
+    if (!current_place() || !typed_whole(Text7, n, range)) return;
     std::string refusal;
     if (!related(relation) && ((t.KMETHOD == kSpline && n > kMaxTendonPoints) || (t.KMETHOD == kPolyline && n > kMaxTurningPoints)))
         refusal = "样条法输入钢索时, 控制点个数不能大于 75!" + nl + "导线法输入钢索时, 中间转点个数不能大于 20!" + nl + "请重新输入!";
@@ -762,6 +772,7 @@ void p2_cable::enter_point_count() {
         focus(Text7);
         return;
     }
+    if (!within(Text7, n, range)) return;
     t.Ntext7(k, jg) = n;
     cmd5();
     if (!E().CMD5_OK) return;
@@ -821,30 +832,33 @@ bool p2_cable::CABLE_TEST1(int16_t k, int16_t jg) {
     TendonData& t = T();
     check_tendon_ends(k, jg);
     const std::string prefix = "错误！ 主梁 " + vb::CStr(int32_t{jg}) + " 钢索 " + vb::CStr(int32_t{k}) + nl;
+    // A refused entry stops the check and changes nothing: the entries are stored only once
+    // every one of them is taken.
     auto refuse = [](const std::string& line, const std::string& text, forms::Control* box) {
         trace(line);
         forms::MsgBox(text);
         if (box) focus(*box);
-        return true;
+        return false;
     };
     if (Text5.text().empty()) return refuse(" 001 --- 04", prefix + "钢索控制张拉力未输入！", &Text5);
     if (Text6.text().empty()) return refuse(" 001 --- 05", prefix + "钢索横截面积未输入！", &Text6);
     const auto end_data = end_data_numbers(Text5, Text6);
     if (!end_data) return false;
-    t.FCONTROL = end_data->first;
-    t.AY(k, jg) = end_data->second;
     if (Check1.value() + Check2.value() == 0)
         return refuse(" 001 --- 06", prefix + "钢索至少要有一端张拉！" + nl + "请选择[左端张拉]，或[右端张拉]，或两者都选", nullptr);
+    if (Option2(0).value() || Option2(3).value()) {
+        if (Text4(0).text().empty()) return refuse(" 001 --- 07", prefix + "钢索左端点节点号未输入！", &Text4(0));
+        if (Text4(1).text().empty()) return refuse(" 001 --- 08", prefix + "钢索右端点节点号未输入！", &Text4(1));
+        int16_t left = 0, right = 0;
+        if (!typed_whole(Text4(0), left, node_range()) || !typed_whole(Text4(1), right, node_range())) return false;
+        if (left < 0) return refuse(" 001 --- 09", "钢索左端点节点号不得小于 0, 请重新输入！", &Text4(0));
+        if (right > d.M + 1)
+            return refuse(" 001 --- 010", prefix + "钢索右端点点节点不得大于 " + S(d.M + 1) + " , 请重新输入！", &Text4(1));
+    }
+    t.FCONTROL = end_data->first;
+    t.AY(k, jg) = end_data->second;
     t.FANCHO(k, 1, jg) = Check1.value() * t.FCONTROL;
     t.FANCHO(k, 2, jg) = Check2.value() * t.FCONTROL;
-    if (!Option2(0).value() && !Option2(3).value()) return true;
-    if (Text4(0).text().empty()) return refuse(" 001 --- 07", prefix + "钢索左端点节点号未输入！", &Text4(0));
-    if (Text4(1).text().empty()) return refuse(" 001 --- 08", prefix + "钢索右端点节点号未输入！", &Text4(1));
-    const std::optional<std::vector<double>> nodes = typed_numbers({&Text4(0), &Text4(1)});
-    if (!nodes) return false;
-    if ((*nodes)[0] < 0) return refuse(" 001 --- 09", "钢索左端点节点号不得小于 0, 请重新输入！", &Text4(0));
-    if (vb::round_half_even((*nodes)[1]) > d.M + 1)
-        refuse(" 001 --- 010", prefix + "钢索右端点点节点不得大于 " + S(d.M + 1) + " , 请重新输入！", &Text4(1));
     return true;
 }
 
@@ -909,9 +923,15 @@ void p2_cable::backup() {
     if (!rejected_tendons_dropped(1, d.NG_TRUE)) return;
     try {
         require_structure_unchanged();
-        write_tendon_file(project_file(".P2P"), tendon_file_head(), t, d.NG_TRUE, tendon_exam());
     } catch (const vb::FileError& x) {
         forms::MsgBox(x.what());
+        return;
+    }
+    const std::string path = project_file(".P2P");
+    try {
+        write_tendon_file(path, tendon_file_head(), t, d.NG_TRUE, tendon_exam());
+    } catch (const vb::FileError& x) {
+        forms::MsgBox(unwritten_tendon_file(path, x.what()));
     }
 }
 

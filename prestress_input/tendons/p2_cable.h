@@ -15,6 +15,7 @@
 
 #include "prestress_input/core/elevation.h"
 #include "runtime/forms/forms.h"
+#include "runtime/text/number_list.h"
 
 namespace dalmetorn {
 
@@ -130,8 +131,11 @@ private:
     bool save_to_current_tendon();
     // The save on the way at tendon `count` of the current girder; false (reported) on failure.
     bool save_on_the_way(int16_t count);
-    // A number box holding an integer (typed_integer); false after its refusal.
-    bool integer_box(forms::TextBox& box, int16_t& value);
+    // The range of an end node box: the girder's nodes 1..M+1.
+    vb::NumberBounds node_range() const;
+    // Sets end `end` (1 left, 2 right) of tendon k of girder jg to a node: its number and its
+    // position together.
+    void set_end_node(int16_t k, int16_t end, int16_t jg, int16_t node);
 
     ElevationScale scale_;
     bool loaded_ok_ = false;

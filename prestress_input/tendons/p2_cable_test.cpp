@@ -109,6 +109,28 @@ TEST_F(TendonEditor, LoadedSplineProjectWalkedToTheEnd) {
     EXPECT_NE(qorvi::test::read_file(project + "/p.dat").find("p2_cable  m+1= 11     IHH_M= 31 \r\n"), std::string::npos);
 }
 
+// An end node changed with Enter is stored with its position at once (S01: elements of 2.5 m,
+// then 3 m each, so node 10 lies at 2.5 + 8 x 3 = 26.5 m): the backup writes both, and the
+// check of "下一钢索" sees the node that the box shows, whose control points now end beyond
+// it, so nothing contradictory is saved. End data refused by "确定" change nothing: the force
+// typed with a node refused stays out of the tendon.
+TEST_F(TendonEditor, AnEndNodeIsStoredWithItsPosition) {
+    fixture("S01", true);
+    const std::string saved = qorvi::test::read_file(project + "/A01.02P");
+    const Run r = program.run(click("p0.Command2") + entered("Text4(1)", "10") + click(F + "Command5") +
+                              expect(F + "Frame3.Caption", "钢索 1") + type(F + "Text5", "1500") + type(F + "Text4(0)", "0") +
+                              click(F + "Command2") + click(F + "Command11") + "close p2_cable\n");
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(r.starting("MSGBOX"),
+              (std::vector<std::string>{msgbox("主梁  1 钢索  1 的最后一个控制点不在右端节点上\\n请重新输入本钢索的控制点"),
+                                        msgbox("钢索的端点号不能小于 1，也不能大于  11\\n请重新输入"), drop_question()}));
+    EXPECT_EQ(qorvi::test::read_file(project + "/A01.02P"), saved);
+    const std::vector<std::string> backup = records(".P2P");
+    ASSERT_GT(backup.size(), 11u);
+    EXPECT_EQ(backup[10], " 1  10  1  1   .0  26.5");
+    EXPECT_EQ(backup[11], " 1395  1395    9.73 ");
+}
+
 // A tendon file that holds girder 1 only: girder 2 asks whether it has the same layout, and
 // "相同" copies girder 1, saves the file and lets the input end with the same files as the
 // complete project.
@@ -264,7 +286,7 @@ TEST_F(TendonEditor, NewSplineInputRefusesWhatCannotBeUsed) {
         click("p0.Command1") + "close P1_data\n" + click("p0.Command2") + expect(F + "Frame1.Visible", "False") +
         expect(F + "Text1.Visible", "False") +
         click(F + "Option3(0)") + expect(F + "Text1.Visible", "True") + entered("Text1", "7.5") +
-        expect(F + "Frame1.Caption", "输入主梁 1 的钢索") + entered("Text3", "9") + entered("Text3", "40000") +
+        expect(F + "Frame1.Visible", "False") + entered("Text1", "8") + expect(F + "Frame1.Caption", "输入主梁 1 的钢索") + entered("Text3", "9") + entered("Text3", "40000") +
         entered("Text3", "2") + expect(F + "Frame3.Caption", "钢索  1") + expect(F + "Option2(1).Visible", "False") +
         click(F + "Option2(0)") + expect(F + "Frame5.Visible", "True") + expect(F + "Frame6.Visible", "False") +
         entered("Text4(0)", "1") + entered("Text4(1)", "12") + expect(F + "Text4(1).Text", "") +
@@ -277,8 +299,9 @@ TEST_F(TendonEditor, NewSplineInputRefusesWhatCannotBeUsed) {
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
     EXPECT_EQ(r.starting("MSGBOX"),
               (std::vector<std::string>{
+                  msgbox("一片主梁内计划布置的最大钢索数 此处应输入整数，请检查、修改输入： 7.5\\n请输入 0 至 1000 之间的整数！"),
                   msgbox("主梁  1 的钢索根数，此处不应大于前面输入的“一片主梁内计划布置的最大钢索数” 8\\n\\n应先按“一片主梁内计划布置的最大钢索数”作为本主梁的钢索根数输入，\\n\\n然后在各主梁全部钢索输入结束（点选[钢索输入结束]键）后，\\n再次进入“输入钢索数据”流程，利用[在当前钢索后面新增一根钢索] 或者 [撤消当前钢索]键增减钢索"),
-                  msgbox(" 输入的数超出范围（-32768 至 32767），请重新输入！"),
+                  msgbox("主梁钢索根数 输入的数超出范围（-32768 至 32767），请重新输入！"),
                   msgbox("钢索的端点号不能小于 1，也不能大于  11\\n请重新输入"),
                   msgbox("钢索控制张拉力未输入！"),
                   msgbox("钢索至少要有一端张拉！\\n请选择[左端张拉]，或[右端张拉]，或两者都选"),

@@ -18,6 +18,9 @@ constexpr int16_t kRows = 75, kRowsPerColumn = 25;
 const std::string nl = "\r\n";
 
 TendonData& T() { return data().tendons; }
+
+// The section of a control point: a node of the girder, 1..M+1.
+vb::NumberBounds section_range() { return {.low = 1, .high = data().M + 1.0, .name = "控制点截面号"}; }
 p2_cable& editor_form() { return forms::instance<p2_cable>(); }
 
 void focus(forms::Control& c) {
@@ -136,7 +139,7 @@ void p3_cable::on_query_unload(bool& cancel, forms::UnloadMode mode) {
 void p3_cable::enter_section(int16_t i) {
     TendonData& t = T();
     int16_t a = 0;
-    if (!typed_integer(Text1(i), a)) return;
+    if (!typed_integer(Text1(i), a, section_range())) return;
     t.KSECT(t.k, i + 1, t.NGIN) = a;
     focus(Text2(i));
 }
@@ -160,7 +163,7 @@ void p3_cable::Command3_Click() {
         const std::string row = vb::CStr(int32_t{i + 1});
         if (Text1(i).text().empty()) return (void)forms::MsgBox("第 " + row + " 个控制点的节点号未输入！");
         if (Text2(i).text().empty()) return (void)forms::MsgBox("第 " + row + " 个控制点竖坐标未输入！");
-        if (!typed_integer(Text1(i), sections[i])) return;
+        if (!typed_integer(Text1(i), sections[i], section_range())) return;
         const std::optional<double> depth = typed_number(Text2(i));
         if (!depth) return;
         depths[i] = *depth;
@@ -216,7 +219,8 @@ void p31_cable::Command1_Click() {
     if (Text1.text().empty()) return focus(Text1);
     if (Text2.text().empty()) return focus(Text2);
     int16_t a = 0;
-    if (!typed_integer(Text1, a)) return;
+    // The span of the tendon is checked by the addition, with its own message.
+    if (!typed_whole(Text1, a, section_range())) return;
     const std::optional<double> depth = typed_number(Text2);
     if (!depth) return;
     switch (add_control_point(t.k, t.NGIN, a, *depth)) {
@@ -269,7 +273,8 @@ void p32_cable::Command1_Click() {
     const TendonData& t = T();
     if (Text1.text().empty()) return focus(Text1);
     int16_t a = 0;
-    if (!typed_integer(Text1, a)) return;
+    // A section that is no control point is refused by the removal, with its own message.
+    if (!typed_whole(Text1, a, section_range())) return;
     switch (remove_control_point(t.k, t.NGIN, a)) {
     case PointRemove::Unknown:
         forms::MsgBox("输入截面号不是已有控制点截面号，取消控制点无效。请重新输入！");

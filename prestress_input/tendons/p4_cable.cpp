@@ -404,7 +404,8 @@ void p42_cable::Command1_Click() {
     const TendonData& t = T();
     if (Text1.text().empty()) return focus(Text1);
     int16_t a = 0;
-    if (!typed_integer(Text1, a)) return;
+    // A number that is no turning point is refused by the removal, with its own message.
+    if (!typed_whole(Text1, a, {.low = 1, .high = kMaxTurningPoints, .name = "转点序号"})) return;
     unload();
     forms::instance<p4_cable>().unload();
     if (!remove_turning_point(t.k, t.NGIN, a)) {

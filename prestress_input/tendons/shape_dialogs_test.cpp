@@ -60,25 +60,27 @@ protected:
     qorvi::test::QorviProgram program{"dalmetorn"};
 };
 
-// Points added and removed on tendon 1 (control points at the sections 1, 4, 8, 11): sections
-// typed with halves round to even, a duplicate and an end point are refused, and the dialog
-// opens afresh for every new count, 16/33 of the screen high for 10 rows.
+// Points added and removed on tendon 1 (control points at the sections 1, 4, 8, 11): a section
+// typed as a fraction, a duplicate, a section beyond the tendon and an end point are refused,
+// and the dialog opens afresh for every new count, 16/33 of the screen high for 10 rows.
 TEST_F(ShapeDialogs, SplinePointsAddedAndRemoved) {
     std::string script = click("p0.Command2") + click(E + "Command10") +
                          expect(S + "Caption", "样条法输入钢索位置             本钢索沿桥梁中线长度为 29.4 m") +
                          expect(S + "Label3.Caption", "钢索号 1") + expect(S + "Height", "3500") +
                          expect(S + "Label1(1).Visible", "False") + rows({"1/.3", "4/1.45", "8/1.5", "11/.35"}) +
-                         add("6.5", "1.2") + rows({"1/.3", "4/1.45", "6/1.2", "8/1.5", "11/.35"}) +
-                         expect(E + "Text7.Text", " 5") + add("7.5", "1") + click(A + "Command2") + add("12", "1");
+                         add("6.5", "1.2") + click(A + "Command2") + add("6", "1.2") +
+                         rows({"1/.3", "4/1.45", "6/1.2", "8/1.5", "11/.35"}) +
+                         expect(E + "Text7.Text", " 5") + add("8", "1") + click(A + "Command2") + add("12", "1");
     // "确定" ran and closed the sound tendon; the dialog is opened again to go on.
     script += expect(E + "Command6.Enabled", "True") + click(E + "Command10");
     for (const char* s : {"2", "3", "5", "7", "9"}) script += add(s, "1");
     script += expect(S + "Height", "5585.455") + expect(E + "Text7.Text", " 10") + remove("5") + remove("5") + click(R + "Command2") +
-              remove("2.5") + rows({"1/.3", "3/1.0", "4/1.45", "6/1.2", "7/1.0", "8/1.5", "9/1.0", "11/.35"}) + remove("1") + kLeave;
+              remove("2") + rows({"1/.3", "3/1.0", "4/1.45", "6/1.2", "7/1.0", "8/1.5", "9/1.0", "11/.35"}) + remove("1") + kLeave;
     const Run r = program.run(script);
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
     EXPECT_EQ(r.starting("MSGBOX"),
               (std::vector<std::string>{
+                  msgbox("控制点截面号 此处应输入整数，请检查、修改输入： 6.5\\n请输入 1 至 11 之间的整数！"),
                   msgbox("新增控制点截面号与已有控制点截面号重复，新增控制点无效。请重新输入！"),
                   msgbox("新增控制点截面号在本钢索范围之外。\\n应当按下述顺序操作：\\n修改左或右端点截面号/确定/显示本钢索几何数据/增加一个控制点....。\\n请重新输入！"),
                   msgbox("输入截面号不是已有控制点截面号，取消控制点无效。请重新输入！"),
@@ -99,14 +101,18 @@ TEST_F(ShapeDialogs, LettersInPointBoxesRefused) {
                                    click(S + "Command3") + expect(S + "Text1(2).Text", "8") + add("6x", "1") +
                                    expect(A + "Text1.Text", "") + click(A + "Command2") + "close p3_cable\nclose p2_cable\n");
     EXPECT_EQ(spline.status, 0) << ::testing::PrintToString(spline.starting("FAIL"));
-    EXPECT_EQ(spline.starting("MSGBOX"), (std::vector<std::string>{illegal("y"), illegal("z"), illegal("x")}));
+    auto named = [](const std::string& name, const std::string& c) {
+        return msgbox(name + " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n " + c + " 是非法字符\\n 请检查、修改输入");
+    };
+    EXPECT_EQ(spline.starting("MSGBOX"),
+              (std::vector<std::string>{illegal("y"), named("控制点截面号", "z"), named("控制点截面号", "x")}));
     fixture("P01");
     const Run polyline = program.run(click("p0.Command2") + click(E + "Command10") + type(P + "Text1(0)", "12.5w") +
                                      enter(P + "Text1(0)") + expect(P + "Text1(0).Text", "12.5") + click(P + "Command3") +
                                      type(PR + "Text1", "1k") + click(PR + "Command1") + expect(PR + "Text1.Text", "") +
                                      click(PR + "Command2") + "close p4_cable\nclose p2_cable\n");
     EXPECT_EQ(polyline.status, 0) << ::testing::PrintToString(polyline.starting("FAIL"));
-    EXPECT_EQ(polyline.starting("MSGBOX"), (std::vector<std::string>{illegal("w"), illegal("k")}));
+    EXPECT_EQ(polyline.starting("MSGBOX"), (std::vector<std::string>{illegal("w"), named("转点序号", "k")}));
 }
 
 // Tendon 3 is the same as tendon 2 over elements of other lengths: the check dialog lists the
@@ -164,8 +170,8 @@ TEST_F(ShapeDialogs, PolylineTurningPointsAndConfirmations) {
         click("p0.Command2") + click(E + "Command10") + expect(P + "Height", "4500") + turning({"12.5", "27.5"}) +
         expect(P + "Text3(1).Text", "30.0") + expect(P + "Text4.Text", ".4") + expect(P + "Label13.Caption", "40.0") +
         add("20.011") + turning({"12.5", "20.011", "27.5"}) + expect(E + "Text7.Text", " 3") + add("20.016") +
-        click(PA + "Command2") + add("40") + click(PA + "Command2") + add("25") + remove("3.5") +
-        turning({"12.5", "20.011", "25.0"}) + remove("2.5") + turning({"12.5", "25.0"}) + expect(P + "Text5.Text", ".4") +
+        click(PA + "Command2") + add("40") + click(PA + "Command2") + add("25") + remove("4") +
+        turning({"12.5", "20.011", "25.0"}) + remove("2") + turning({"12.5", "25.0"}) + expect(P + "Text5.Text", ".4") +
         remove("0") + click(PR + "Command2") + expect(E + "Text7.Text", " 2") + click(E + "Command10") +
         click(P + "Command1(0)") + expect(P + "Text6(1).Text", ".815") + type(P + "Text1(0)", "0") + click(P + "Command5") +
         type(P + "Text1(0)", "12.5") + type(P + "Text2(0)", "") + click(P + "Command5") + type(P + "Text2(0)", "1.6") +

@@ -224,11 +224,14 @@ void remove_other_spellings(const SplitPath& target) {
 
 }  // namespace
 
-void replace_file(std::string_view path, std::string_view bytes) {
-    const SplitPath target = split(path);
+namespace {
+
+// Writes the bytes to a new temporary file beside the target, on the disk, with the
+// permissions of the file it is to replace; returns its path. Throws FileError naming the
+// target; nothing is then left behind.
+std::string finished_temporary(const SplitPath& target, std::string_view bytes) {
     const std::string target_path = target.prefix + target.name;
     if (target.name.empty()) throw FileError("cannot write " + target_path + ": no file name");
-
     std::string temp_path;
     const int fd = create_temporary(target, temp_path);
     if (fd < 0) throw error_at("cannot write", target_path, errno);
@@ -243,12 +246,72 @@ void replace_file(std::string_view path, std::string_view bytes) {
         ::unlink(temp_path.c_str());
         throw error_at("cannot write", target_path, error);
     }
+    return temp_path;
+}
+
+// A second name for the file the target names now, so that it can be put back; empty when
+// there is no such file. Throws FileError when the file cannot be kept.
+std::string kept_file(const SplitPath& target) {
+    static std::atomic<unsigned> counter = 0;
+    const std::string target_path = target.prefix + target.name;
+    struct stat old {};
+    if (::lstat(target_path.c_str(), &old) != 0) return "";
+    for (;;) {
+        const std::string keep = target.prefix + ".~" + target.name + "." + std::to_string(::getpid()) + "." +
+                                 std::to_string(++counter) + ".keep";
+        if (::link(target_path.c_str(), keep.c_str()) == 0) return keep;
+        if (errno != EEXIST) throw error_at("cannot replace", target_path, errno);
+    }
+}
+
+}  // namespace
+
+void replace_file(std::string_view path, std::string_view bytes) {
+    const SplitPath target = split(path);
+    const std::string target_path = target.prefix + target.name;
+    const std::string temp_path = finished_temporary(target, bytes);
     if (::rename(temp_path.c_str(), target_path.c_str()) != 0) {
-        error = errno;
+        const int error = errno;
         ::unlink(temp_path.c_str());
         throw error_at("cannot replace", target_path, error);
     }
     remove_other_spellings(target);
+}
+
+void replace_files(const std::vector<std::pair<std::string, std::string>>& contents) {
+    std::vector<SplitPath> targets;
+    std::vector<std::string> temps, keeps;
+    auto remove_all = [](const std::vector<std::string>& paths) {
+        for (const std::string& p : paths)
+            if (!p.empty()) ::unlink(p.c_str());
+    };
+    try {
+        for (const auto& [path, bytes] : contents) {
+            targets.push_back(split(path));
+            temps.push_back(finished_temporary(targets.back(), bytes));
+        }
+        for (const SplitPath& target : targets) keeps.push_back(kept_file(target));
+    } catch (const FileError&) {
+        remove_all(temps);
+        remove_all(keeps);
+        throw;
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const std::string target_path = targets[i].prefix + targets[i].name;
+        if (::rename(temps[i].c_str(), target_path.c_str()) == 0) continue;
+        const int error = errno;
+        // The files already in place give their names back to the files they replaced.
+        for (std::size_t j = i; j-- > 0;) {
+            const std::string put_back = targets[j].prefix + targets[j].name;
+            if (keeps[j].empty() ? ::unlink(put_back.c_str()) == 0 : ::rename(keeps[j].c_str(), put_back.c_str()) == 0)
+                keeps[j].clear();
+        }
+        remove_all(std::vector<std::string>(temps.begin() + static_cast<std::ptrdiff_t>(i), temps.end()));
+        remove_all(keeps);
+        throw error_at("cannot replace", target_path, error);
+    }
+    remove_all(keeps);
+    for (const SplitPath& target : targets) remove_other_spellings(target);
 }
 
 NewFile::NewFile(std::string_view path) {

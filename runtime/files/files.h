@@ -19,6 +19,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace files {
@@ -70,6 +71,13 @@ std::string read_file(std::string_view path);
 // new content is in place the write has succeeded: an old spelling that cannot be removed
 // stays (a lookup prefers the exact spelling).
 void replace_file(std::string_view path, std::string_view bytes);
+
+// Writes several files as one: every new content goes to a temporary file beside its target
+// first, and only when all are on the disk do they take their names, one after the other. A
+// failure leaves every file as it was: a content that cannot be written changes nothing, and
+// a rename that fails gives the names already taken back to the old files (a target that did
+// not exist is removed again). Throws FileError naming the file that failed.
+void replace_files(const std::vector<std::pair<std::string, std::string>>& contents);
 
 // A file written from its start as a program goes on (a trace or a log), made new when it is
 // opened: the file is created under a new temporary name beside the target and renamed to the

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -253,6 +255,51 @@ TEST_F(FilesTest, ACommitStoppedAtAnyPointIsAllOrNothing) {
             EXPECT_EQ(content("A01.664"), "new 664");
         }
     }
+}
+
+using files::FileSizeLimit;
+
+// Several files written as one: all new, or, whichever of them fails (a full disk while the
+// contents are written, a folder in the way of a rename), all as they were and nothing left
+// beside them.
+TEST_F(FilesTest, ReplaceFilesPutsAllInPlaceOrNone) {
+    const std::vector<std::pair<std::string, std::string>> contents = {
+        {at("A01.05P"), "new 05P"}, {at("A01.0P5"), "a longer new 0P5"}, {at("A01.NEW"), "new"}};
+    struct Case {
+        const char* what;
+        std::function<void()> spoil, mend;
+    };
+    std::optional<FileSizeLimit> limit;
+    const Case failures[] = {
+        {"the disk full at the first content", [&] { limit.emplace(3); }, [&] { limit.reset(); }},
+        {"the disk full at the second content", [&] { limit.emplace(8); }, [&] { limit.reset(); }},
+        {"a folder in the way of the second rename",
+         [&] {
+             fs::remove(at("A01.0P5"));
+             fs::create_directory(at("A01.0P5"));
+         },
+         [&] { fs::remove(at("A01.0P5")); }},
+        {"a folder in the way of the last rename", [&] { fs::create_directory(at("A01.NEW")); },
+         [&] { fs::remove(at("A01.NEW")); }},
+    };
+    for (const Case& c : failures) {
+        SCOPED_TRACE(c.what);
+        put("A01.05P", "old 05P");
+        put("A01.0P5", "old 0P5");
+        c.spoil();
+        const std::vector<std::string> before = entries();
+        EXPECT_THROW(files::replace_files(contents), files::FileError);
+        EXPECT_EQ(content("A01.05P"), "old 05P");
+        EXPECT_EQ(entries(), before);
+        c.mend();
+        fs::remove(at("A01.0P5"));
+    }
+    put("A01.0P5", "old 0P5");
+    files::replace_files(contents);
+    EXPECT_EQ(content("A01.05P"), "new 05P");
+    EXPECT_EQ(content("A01.0P5"), "a longer new 0P5");
+    EXPECT_EQ(content("A01.NEW"), "new");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"A01.05P", "A01.0P5", "A01.NEW"}));
 }
 
 TEST_F(FilesTest, ReplaceFileFailureLeavesTheOldFileAndNoTemporary) {

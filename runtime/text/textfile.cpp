@@ -9,6 +9,8 @@
 #include <fstream>
 #include <limits>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace vb {
 namespace {
@@ -242,6 +244,25 @@ void TextFiles::drop(int number) noexcept {
     std::unique_ptr<File> file = std::move(it->second);
     files_.erase(it);
     if (file->out_.is_open()) file->out_.close();
+}
+
+void TextFiles::close_together(std::initializer_list<int> numbers) {
+    for (int number : numbers) {
+        auto it = files_.find(number);
+        if (it != files_.end() && it->second->mode_ != OpenMode::Replace) throw FileError("错误的文件模式：" + number_name(number));
+    }
+    std::vector<std::pair<std::string, std::string>> contents;
+    for (int number : numbers) {
+        auto it = files_.find(number);
+        if (it == files_.end()) continue;
+        contents.emplace_back(it->second->path_.string(), std::move(it->second->pending_));
+        files_.erase(it);
+    }
+    try {
+        files::replace_files(contents);
+    } catch (const files::FileError& e) {
+        throw FileError("写文件出错：" + std::string(e.what()));
+    }
 }
 
 void TextFiles::close_all() {

@@ -101,6 +101,9 @@ public:
     // Closes #number without writing what a Replace file holds (the writer gave up); other
     // files close as with Close. Never throws.
     void drop(int number) noexcept;
+    // Closes several Replace files as one (files::replace_files): all are put in place, or
+    // none, and every one of them is closed either way.
+    void close_together(std::initializer_list<int> numbers);
     // Close with no number: every open file.
     void close_all();
 
