@@ -188,7 +188,8 @@ const std::string kRefused =
 // The offer to end the engine of an abandoned chain, and the answer.
 std::string offer_to_end_hob(const char* answer) {
     return std::string("MSGBOX VYM_6.2 | 程序 hob.exe 仍在运行，但它所属的计算已经中断。\\n是否结束该程序？\\n\\n"
-                       "是：结束该程序，该项计算失败，项目文件保持该程序运行之前的状态；\\n否：等待该程序自行结束 | ") +
+                       "是：结束该程序，该项计算失败；已写入的结果保留，\\n该程序的结果文件保持它运行之前的状态\\n"
+                       "（它若已在写入它的结果，这些结果会写完整）；\\n否：等待该程序自行结束 | ") +
            answer + "\n";
 }
 

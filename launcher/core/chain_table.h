@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "launcher/core/unmet_checks.h"
+
 namespace launcher {
 
 // The six chains, in the order the timers handle them: Timer2 handles ServiceLoadRun, Timer3
@@ -97,6 +99,13 @@ struct StepSpec {
     ByEdition run_log_at_success{};
 };
 
+// A report whose unmet checks the chain's end message counts, with the menu item that shows it.
+struct CheckedReport {
+    ByEdition extension;  // ".773"; by the code edition where it names two
+    CheckMarks marks;
+    const char* menu;     // "[普通配筋]\\[配筋计算结果]"
+};
+
 struct ChainSpec {
     ChainId id;
     std::span<const StepSpec> steps;
@@ -112,6 +121,7 @@ struct ChainSpec {
     const char* result_extension = nullptr;  // shown in the text viewer after the end message
     const char* result_kind = nullptr;
     const char* position_run_log = nullptr;  // after every success: this text and the position
+    std::span<const CheckedReport> reports{};  // the end message counts their unmet checks
 };
 
 const ChainSpec& chain_spec(ChainId id);
