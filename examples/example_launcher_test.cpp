@@ -289,7 +289,9 @@ void expect_failed_runs_keep_results(const process::testing::ProgramFolder& prog
         const std::vector<std::string> expected =
             engine == "jx" ? std::vector<std::string>{name + ".JX0 removed"} : std::vector<std::string>{};
         EXPECT_EQ(others, expected);
-        if (engine == "jx") EXPECT_TRUE(says("计算未正常结束，已删除文件 " + prog.path() + "/EXAMPLE/" + name + ".JX0"));
+        if (engine == "jx") {
+            EXPECT_TRUE(says("计算未正常结束，已删除文件 " + prog.path() + "/EXAMPLE/" + name + ".JX0"));
+        }
         for (const auto& [file, bytes] : after)
             if (!before.count(file)) std::filesystem::remove(prog / ("EXAMPLE/" + file));
         for (const auto& [file, bytes] : before) prog.write("EXAMPLE/" + file, bytes);
@@ -321,9 +323,15 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数 | 确定"),
               std::string::npos)
         << run.out << run.err;
-    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | 确定"), std::string::npos) << run.out << run.err;
     // The check wrote a block for every girder of the combination at every computing section.
     const std::vector<std::string> report = prog.read_lines("EXAMPLE/" + name + ".773");
+    // Its end message says whether the report holds unmet checks, and names the report if so.
+    const std::string closing = "MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束\\n";
+    EXPECT_NE(run.out.find(closing + (examples::reinforcement_failures(report) == 0
+                                          ? "报告中没有未满足的检算。 | 确定"
+                                          : "报告中有 ")),
+              std::string::npos)
+        << run.out << run.err;
     const auto count = [&report](const std::string& text) {
         return std::count_if(report.begin(), report.end(),
                              [&text](const std::string& line) { return line.find(text) != std::string::npos; });
@@ -361,7 +369,9 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     kinds.insert(kinds.end(), {"CB1", "555", "556", "RY5", "773"});
     examples::expect_extracts_show_the_choice(prog / ("EXAMPLE/" + name), kinds);
     const long failures = examples::reinforcement_failures(report);
-    if (failures == 0) EXPECT_EQ(count("E+10"), 0);
+    if (failures == 0) {
+        EXPECT_EQ(count("E+10"), 0);
+    }
     // The README's table of the examples states the headline results of this run, and for an
     // example without prestress the outcome of its check: requirements not met and
     // reinforcement that cannot be placed (999999 in the bar table) count as failures.
@@ -700,7 +710,7 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     // closing message with no other message before it.
     const auto later = later_prestress_chains(prog);
     size_t at_message = 0;
-    for (const char* closing : {"再次计算压力线结束\\n", "应力计算、强度计算结束 | 确定"}) {
+    for (const char* closing : {"再次计算压力线结束\\n", "应力计算、强度计算结束\\n报告中"}) {
         const size_t message = later.out.find("MSGBOX", at_message);
         ASSERT_NE(message, std::string::npos) << closing << "\n" << later.out << later.err;
         EXPECT_EQ(later.out.find(std::string("MSGBOX VYM_6.2 | ") + closing, at_message), message) << later.out;

@@ -204,12 +204,14 @@ const ChainSpec& chain_spec(ChainId id) { return kChains[static_cast<size_t>(id)
 
 std::vector<std::string> chain_programs(ChainId id, int16_t design_code) {
     std::vector<std::string> programs;
-    for (const StepSpec& step : chain_spec(id).steps) {
-        std::string name = text::ascii_lower(step.program.pick(design_code));
-        if (name.ends_with(".exe")) name.resize(name.size() - 4);
-        programs.push_back(name);
-    }
+    for (const StepSpec& step : chain_spec(id).steps) programs.push_back(program_name(step.program.pick(design_code)));
     return programs;
+}
+
+std::string program_name(std::string_view spelled) {
+    std::string name = text::ascii_lower(spelled);
+    if (name.ends_with(".exe")) name.resize(name.size() - 4);
+    return name;
 }
 
 }  // namespace launcher

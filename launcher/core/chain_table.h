@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "launcher/core/unmet_checks.h"
@@ -130,5 +131,9 @@ const ChainSpec& chain_spec(ChainId id);
 // "zonx_2"): where a step chooses by the code edition, the program of `design_code`. The one
 // list of the chains' orders that the tests and the fuzz targets take theirs from.
 std::vector<std::string> chain_programs(ChainId id, int16_t design_code = 0);
+
+// A program as the program folder and the messages name it: the spelling of a table in lower
+// case, without ".exe" ("YELMAT" and "hob.exe" are "yelmat" and "hob").
+std::string program_name(std::string_view spelled);
 
 }  // namespace launcher

@@ -171,7 +171,7 @@ void RunChains::launch(const ChainSpec& chain, size_t index) {
         host_.message("程序 " + path + " 无法启动！\r\n" + why_not);
         return;
     }
-    started_.push_back({*started, name});
+    started_.push_back({*started, program_name(name)});
     step_program(step.slot) = *started;
     polls_without_log(step.slot) = 0;
     if (step.run_log_after_start.old_code != nullptr)
@@ -247,7 +247,7 @@ void RunChains::end_step(const ChainSpec& chain, size_t index) {
 }
 
 std::string RunChains::still_running_question(const ChainSpec& chain, size_t index) const {
-    return "程序 " + std::string(chain.steps[index].program.pick(host_.design_code())) +
+    return "程序 " + program_name(chain.steps[index].program.pick(host_.design_code())) +
            " 在预定的时间内尚未结束，仍在计算。\r\n"
            "是否继续等待？\r\n\r\n"
            "是：再等待一段时间；\r\n"
@@ -324,7 +324,6 @@ std::string RunChains::unmet_checks_told(const ChainSpec& chain) {
 void RunChains::fail(const ChainSpec& chain, size_t index, Ending ending) {
     const StepSpec& step = chain.steps[index];
     stop_chain(chain, index);
-    host_.delete_file(mark_path());  // the messages below tell what the mark would
     if (ending != Ending::Failed) {
         host_.set_progress_visible(false);
         host_.set_elapsed_label_visible(false);
@@ -365,9 +364,11 @@ std::string RunChains::results_held(const ChainSpec& chain, size_t steps_done) c
     return results_held(chain, steps_done, host_.design_code(), "本项计算");
 }
 
-// The state a failing step leaves behind; set before any message box is shown.
+// The state a failing step leaves behind; set before any message box is shown. The messages
+// that follow tell what the chain mark would.
 void RunChains::stop_chain(const ChainSpec& chain, size_t index) {
     const StepSpec& step = chain.steps[index];
+    host_.delete_file(mark_path());
     const bool last = index + 1 == chain.steps.size();
     const int16_t idle = last && chain.last_failure_closes ? chain.closing : chain.failed;
     if (chain.failure_clears_every_slot) {
@@ -520,7 +521,7 @@ std::optional<RunChains::ChainMark> RunChains::read_mark() {
 void RunChains::mark_step_done(const ChainSpec& chain, size_t index) {
     auto lines = host_.read_lines(mark_path());
     if (!lines || lines->empty() || vb::Trim(lines->front()) != chain_name(chain.id).key) return;
-    lines->push_back(chain.steps[index].program.pick(host_.design_code()));
+    lines->push_back(program_name(chain.steps[index].program.pick(host_.design_code())));
     host_.write_lines(mark_path(), *lines);
 }
 

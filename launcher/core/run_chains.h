@@ -124,7 +124,7 @@ private:
     // A program a chain started, until its process has ended.
     struct Started {
         ProgramId id;
-        std::string name;           // as the chain spells it ("hob.exe")
+        std::string name;           // as the messages name it ("hob")
         bool done = false;          // its step found the stop line
     };
 

@@ -315,7 +315,7 @@ TEST_P(EveryStep, StopLineOnePollLaterComesTooLate) {
     FakeHost host = run_step(c, c.window + 1);
     EXPECT_TRUE(host.has_file(kProjectFolder + c.log + ".DAT")) << "the failing log stays";
     ASSERT_EQ(host.questions.size(), 1u);
-    EXPECT_NE(lower(host.questions[0]).find(lower("程序 " + c.program + ".exe 在预定的时间内尚未结束")), std::string::npos)
+    EXPECT_NE(lower(host.questions[0]).find(lower("程序 " + c.program + " 在预定的时间内尚未结束")), std::string::npos)
         << host.questions[0];
     EXPECT_THAT(host.ended, ElementsAre(static_cast<ProgramId>(c.before.size() + 1)));
     // Failed at the window-th counted poll; the first counted poll came 3 ticks after the start.
@@ -454,7 +454,7 @@ TEST(LogProtocol, AProgramWithoutALogIsAskedAboutAtTheEndOfItsWindow) {
     EXPECT_TRUE(host.questions.empty()) << "asked before the window's end";
     host.run(1);
     ASSERT_EQ(host.questions.size(), 1u) << "at the 51st poll from the start";
-    EXPECT_NE(host.questions[0].find("程序 hob.exe 在预定的时间内尚未结束"), std::string::npos);
+    EXPECT_NE(host.questions[0].find("程序 hob 在预定的时间内尚未结束"), std::string::npos);
     host.run(50);
     EXPECT_EQ(host.questions.size(), 1u) << "a new window";
     host.run(1);
@@ -657,7 +657,7 @@ TEST(EndedEngine, EveryTextSaysWhatTheProjectHolds) {
         ASSERT_TRUE(host.chains.start_service_load(true));
         host.run(1500);
         ASSERT_EQ(host.questions.size(), 1u);
-        EXPECT_EQ(host.questions[0], "程序 " + c.program + ".exe 在预定的时间内尚未结束，仍在计算。\r\n是否继续等待？\r\n\r\n"
+        EXPECT_EQ(host.questions[0], "程序 " + c.program + " 在预定的时间内尚未结束，仍在计算。\r\n是否继续等待？\r\n\r\n"
                                      "是：再等待一段时间；\r\n否：结束该程序，本项计算失败。结束之后：\r\n" +
                                          c.held_if_ended + "\r\n（该程序若已在写入它的结果，这些结果会写完整。）");
         EXPECT_THAT(host.messages, ElementsAre(c.message));
@@ -688,7 +688,7 @@ TEST(ChainMark, ListsTheStepsDoneAndGoesWhenTheChainEndsInOrder) {
     EXPECT_THAT(mark_of(host), ElementsAre("RcReinforcementRun", "1"));
     host.run(3);
     EXPECT_THAT(host.started(), ElementsAre("fimbrulotsan", "zonx_2"));
-    EXPECT_THAT(mark_of(host), ElementsAre("RcReinforcementRun", "1", "fimbrulotsan.exe"));
+    EXPECT_THAT(mark_of(host), ElementsAre("RcReinforcementRun", "1", "fimbrulotsan"));
     host.run(100);
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_FALSE(host.has_file(kMark));
@@ -697,7 +697,7 @@ TEST(ChainMark, ListsTheStepsDoneAndGoesWhenTheChainEndsInOrder) {
     host.runs["tuz"] = {ProgramRun{.stop_at_poll = std::nullopt, .ends_after = 4}};
     ASSERT_TRUE(host.chains.start_service_load(true));
     host.run(3);
-    EXPECT_THAT(mark_of(host), ElementsAre("ServiceLoadRun", "1", "hob.exe"));
+    EXPECT_THAT(mark_of(host), ElementsAre("ServiceLoadRun", "1", "hob"));
     host.run(100);
     EXPECT_EQ(host.messages.size(), 2u) << "the failure's message";
     EXPECT_FALSE(host.has_file(kMark));
