@@ -324,9 +324,15 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数 | 确定"),
               std::string::npos)
         << run.out << run.err;
-    EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | 确定"), std::string::npos) << run.out << run.err;
     // The check wrote a block for every girder of the combination at every computing section.
     const std::vector<std::string> report = prog.read_lines("EXAMPLE/" + name + ".773");
+    // Its end message says whether the report holds unmet checks, and names the report if so.
+    const std::string closing = "MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束\\n";
+    EXPECT_NE(run.out.find(closing + (examples::reinforcement_failures(report) == 0
+                                          ? "报告中没有未满足的检算。 | 确定"
+                                          : "报告中有 ")),
+              std::string::npos)
+        << run.out << run.err;
     const auto count = [&report](const std::string& text) {
         return std::count_if(report.begin(), report.end(),
                              [&text](const std::string& line) { return line.find(text) != std::string::npos; });
@@ -452,26 +458,24 @@ process::testing::RunResult later_prestress_chains(const process::testing::Progr
                                        .time_limit = std::chrono::seconds(300)});
 }
 
-// The first pressure-line calculation starts from the project's data alone, not from the stage
-// analysis of the run before: pressed again on the same data it gives the same files byte for
-// byte. (The first run after the service-load chain reads the pier file .555 of that chain,
-// which the chain's ry5 then rewrites, so the runs compared are the second and the third.)
+// The first pressure-line calculation starts from the project's data alone, not from what the
+// chain before it left: run after the service-load chain (whose live loading writes the pier
+// file .555 that the stage analysis copies its live-load deflections from) and run again after
+// itself (after the pier summary of its own ry5 rewrote .555), it gives every file byte for byte.
 void expect_first_pressure_line_chain_repeats(const process::testing::ProgramFolder& prog) {
-    std::vector<std::map<std::string, std::string>> runs;
-    for (int run = 0; run < 2; ++run) {
-        const auto r = prog.run(prog / "VYM_6.2", {.script = "click form1.Command5\nclick form1.Command1(0)\n"
-                                                             "click Form2.form2_m43\nwait msgbox\nclose Form2\n",
-                                                   .time_limit = std::chrono::seconds(300)});
-        EXPECT_NE(r.out.find("MSGBOX VYM_6.2 | 首次计算压力线结束"), std::string::npos) << r.out << r.err;
-        runs.push_back(example_files(prog));
-    }
+    const std::map<std::string, std::string> after_service_load = example_files(prog);
+    const auto r = prog.run(prog / "VYM_6.2", {.script = "click form1.Command5\nclick form1.Command1(0)\n"
+                                                         "click Form2.form2_m43\nwait msgbox\nclose Form2\n",
+                                               .time_limit = std::chrono::seconds(300)});
+    EXPECT_NE(r.out.find("MSGBOX VYM_6.2 | 首次计算压力线结束"), std::string::npos) << r.out << r.err;
+    const std::map<std::string, std::string> after_itself = example_files(prog);
     std::vector<std::string> differing;
-    for (const auto& [file, bytes] : runs[1]) {
-        const auto before = runs[0].find(file);
-        if (before == runs[0].end() || before->second != bytes) differing.push_back(file);
+    for (const auto& [file, bytes] : after_itself) {
+        const auto before = after_service_load.find(file);
+        if (before == after_service_load.end() || before->second != bytes) differing.push_back(file);
     }
     EXPECT_TRUE(differing.empty()) << testing::PrintToString(differing);
-    EXPECT_EQ(runs[0].size(), runs[1].size());
+    EXPECT_EQ(after_service_load.size(), after_itself.size());
 }
 
 // The stress viewer started from the launcher's menu item "上下缘应力、主应力图" on the project the
@@ -757,12 +761,12 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
         EXPECT_LE(b.moment, 1e-3 * b.largest * length);
         EXPECT_GE(b.least_prop, -1e-4 * b.largest);
     }
-    if (name == "F03") expect_first_pressure_line_chain_repeats(prog);
+    if (name == "F03" || name == "T02") expect_first_pressure_line_chain_repeats(prog);
     // The second pressure-line calculation and the stresses and strengths, each to its
     // closing message with no other message before it.
     const auto later = later_prestress_chains(prog);
     size_t at_message = 0;
-    for (const char* closing : {"再次计算压力线结束\\n", "应力计算、强度计算结束 | 确定"}) {
+    for (const char* closing : {"再次计算压力线结束\\n", "应力计算、强度计算结束\\n报告中"}) {
         const size_t message = later.out.find("MSGBOX", at_message);
         ASSERT_NE(message, std::string::npos) << closing << "\n" << later.out << later.err;
         EXPECT_EQ(later.out.find(std::string("MSGBOX VYM_6.2 | ") + closing, at_message), message) << later.out;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engines/jx/jx.h"
+#include "engines/shared/deflection_summary.h"
 #include "runtime/fortran/io.h"
 
 namespace jx {
@@ -110,14 +111,9 @@ bool tr2_matches_supports(const Common& c) {
 void live_load_rows(bool rewritten) {
     static const char* labels[10] = {"太阳照射    ", "汽  挠度最大", "    转角最大", "    转角最小", "挂  挠度最大",
                                      "    转角最大", "    转角最小", "人  挠度最大", "    转角最大", "    转角最小"};
-    engine::skip(k555, rewritten ? 7 : 6);
-    for (int32_t row = 0; row < 10; ++row) {
-        if (row == 1 || row == 4 || row == 7) engine::skip(k555);
-        std::string text;
-        float deflection = 0, rotation = 0;
-        ftn::read(k555, "(1A26,2E15.6)", text, deflection, rotation);
-        ftn::write(kJX3, "(6X,1A12,2X,F12.8,F16.8)", std::string(labels[row]), deflection, rotation);
-    }
+    const engine::SectionDeflections rows = engine::read_section_deflections(k555, rewritten);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        ftn::write(kJX3, "(6X,1A12,2X,F12.8,F16.8)", std::string(labels[row]), rows[row][0], rows[row][1]);
 }
 
 }  // namespace
@@ -335,13 +331,7 @@ float centre_line_deflection(const Common& c, int32_t j) {
     return c.DEFCUM(base + nearest);
 }
 
-void position_555(const Common&, bool& rewritten) {
-    std::string head;
-    ftn::read(k555, "(1a3)", head);
-    rewritten = head == " PC";
-    ftn::scan_key(k555, 26, "          @@@@@@@@@@@@@@@@");
-    engine::skip(k555, 6);
-}
+void position_555(const Common&, bool& rewritten) { rewritten = engine::position_deflection_table(k555); }
 
 void write_station(const Common& c, int32_t j, bool rewritten) {
     bool station = false;

@@ -6,7 +6,8 @@
 //
 // The live-load rows of every pier come from the first .555 (the live-loading program's, or the
 // one an earlier run wrote here); they are copied to the scratch file .556 and read back pier by
-// pier while the new .555 is written. The engine frame holds the new .555 and .TR1 back until
+// pier while the new .555 is written. The sunshine and live-load rows of the deflection table
+// are taken from the first .555 too and written again as they stand. The engine frame holds the new .555 and .TR1 back until
 // the stop line: a run that fails on the way keeps the old ones and leaves no .556 behind.
 #include <algorithm>
 #include <array>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engines/ry5/pier.h"
+#include "engines/shared/deflection_summary.h"
 #include "engines/shared/frame.h"
 #include "engines/shared/general_data.h"
 #include "engines/shared/pier_weight.h"
@@ -82,7 +84,7 @@ struct Summary {
         WINDF{"WINDF", kMaxSupports};
     Vec DLX{"DLX", kMaxSupports}, DLZ{"DLZ", kMaxSupports}, UTX{"UTX", kMaxSupports}, UTZ{"UTZ", kMaxSupports};
     Vec M1X{"M1X", kMaxSupports}, M1Z{"M1Z", kMaxSupports}, M2X{"M2X", kMaxSupports}, M2Z{"M2Z", kMaxSupports};
-    Vec SUNDY{"SUNDY", 2 * kMaxSupports - 1}, SUNRZ{"SUNRZ", 2 * kMaxSupports - 1};
+    std::vector<engine::SectionDeflections> live_deflections;  // of the first .555, per section
     Ints MID{"MID", kMaxSupports - 1}, MIDISUP_2{"MIDISUP_2", 2 * kMaxSupports - 1};
     Vec XSC{"XSC", 0}, BL{"BL", 0}, BR{"BR", 0};
     int32_t NB = 0;
@@ -174,6 +176,17 @@ void copy_rows() {
     }
 }
 
+// The sunshine and live-load rows of every support and mid-span section of the first .555: the
+// live loading's, carried over by every rewrite, so that the stage analysis reads the same
+// values whichever program wrote the file last.
+void read_live_deflections(Summary& s) {
+    ftn::open(k555, s.name555, ftn::Status::Old);
+    const bool rewritten = engine::position_deflection_table(k555);
+    s.live_deflections.clear();
+    for (int I = 1; I <= 2 * s.NS_2 - 1; ++I) s.live_deflections.push_back(engine::read_section_deflections(k555, rewritten));
+    ftn::close(k555);
+}
+
 // The live-load blocks of every pier of the first .555 to .556: vehicle, trailer, special
 // trailer (LD3 >= 1) and crowd, each its 16-byte title and eight rows.
 void copy_live_load_blocks(const Summary& s) {
@@ -215,12 +228,6 @@ void read_333_first_pass(Summary& s) {
     for (int k = 1; k <= s.NS_2; ++k) {
         int32_t section = 0;
         ftn::read_list(k11, section, s.RESTR(k, 1), s.RESTR(k, 2), s.RESTR(k, 3));
-    }
-    ftn::scan_key(k11, 22, "  由于上部结构竖向温度");
-    skip(k11);
-    for (int i = 1; i <= 2 * s.NS_2 - 1; ++i) {
-        const std::array<float, 6> v = section_row(k11);
-        s.SUNDY(i) = v[0], s.SUNRZ(i) = v[2];
     }
     ftn::close(k11);
 }
@@ -743,18 +750,9 @@ void write_torque_extremes(const Summary& s) {
     }
 }
 
-// The deflection and rotation table of one support or mid-span section.
+// The deflection and rotation table of one support or mid-span section: the dead load and
+// prestress of the stages, then the sunshine and live-load rows of the first .555 as they stand.
 void deflection_section(const Summary& s, int I, const Vec& DD, const Vec& DP, const Vec& RTD, const Vec& RTP) {
-    using Block3 = std::array<std::array<float, 4>, 3>;
-    const auto read_block = [] {
-        std::vector<float> v(12);
-        skip(kLD1p);
-        ftn::read_list(kLD1p, v);
-        Block3 b{};
-        for (std::size_t i = 0; i < 12; ++i) b[i / 4][i % 4] = v[i];
-        return b;
-    };
-    const Block3 DLQ = read_block(), DLG = read_block(), DLR = read_block();
     const int32_t node = s.MIDISUP_2(I);
     bool mid = false;
     for (int j = 1; j <= s.NSPAN_2; ++j) mid = mid || s.MID(j) == node;
@@ -764,66 +762,18 @@ void deflection_section(const Summary& s, int I, const Vec& DD, const Vec& DP, c
                    : "(/,'         支点截面',1I4,' 在桥梁设计中心线处的','挠度与转角',/,"
                      "'#############################################################')",
                node);
-    const float OFFS = s.XSC(s.KTS(node));
-    float BSC1 = 0, BSC2 = 0;
-    carriageway(s, node, BSC1, BSC2);
     const float f = s.divisor;
+    const engine::SectionDeflections& rows = s.live_deflections[static_cast<std::size_t>(I - 1)];
     ftn::write(k555, "(/,13X,'荷载情况',10X,'  挠度(M) ',8X,'转角(弧度)')");
     ftn::write(k555, "(9X,' 恒    载',8X,F12.8,F16.8)", DD(I) / f, RTD(I) / f);
     ftn::write(k555, "(9X,' 预 应 力',8X,F12.8,F16.8)", DP(I) / f, RTP(I) / f);
-    ftn::write(k555, "(9X,' 太阳照射',8X,F12.8,F16.8)", s.SUNDY(I), s.SUNRZ(I));
-
-    using Results = std::array<std::array<float, 2>, 3>;  // LLDR: rows 1-3, deflection and rotation
-    const auto write_results = [&](Results r, const char* const labels[3]) {
-        for (auto& row : r)
-            for (float& v : row) v = v / f;
-        empty_records(k555, 1);
-        for (std::size_t k = 0; k < 3; ++k) {
-            r[k][0] = r[k][0] - r[k][1] * OFFS;
-            ftn::write(k555, "(9X,A13,4X,4E15.6)", labels[k], r[k][0], r[k][1]);
-        }
-    };
-    const auto at = [](const Block3& b, int row, int col) {
-        return b[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col - 1)];
-    };
-    // The other value of a row at the load position e.
-    const auto line = [&](const Block3& b, int row, int col, float e) { return at(b, row, col) + at(b, row, col + 1) * e; };
-
-    Results r{};
-    {  // vehicle lanes
-        std::array<float, 4> E{};
-        const int32_t edition = s.code_edition;
-        engine::Extremes x = engine::QMAXMIN(s.KQI, at(DLQ, 1, 1), at(DLQ, 1, 2), BSC1, BSC2, E, edition);
-        const auto lanes = [edition](float n) { return engine::lanes_factor(n, edition); };
-        r[0] = {x.max, lanes(E[1]) * line(DLQ, 1, 3, E[0])};
-        x = engine::QMAXMIN(s.KQI, at(DLQ, 2, 3), at(DLQ, 2, 4), BSC1, BSC2, E, edition);
-        r[1] = {lanes(E[1]) * line(DLQ, 2, 1, E[0]), x.max};
-        x = engine::QMAXMIN(s.KQI, at(DLQ, 3, 3), at(DLQ, 3, 4), BSC1, BSC2, E, edition);
-        r[2] = {lanes(E[3]) * line(DLQ, 3, 1, E[2]), x.min};
-        const char* const labels[3] = {" 汽 挠度最大 ", "    转角最大 ", "    转角最小 "};
-        write_results(r, labels);
-    }
-    {  // trailer
-        std::array<float, 2> E{};
-        engine::Extremes x = engine::GMAXMIN(s.LD2, at(DLG, 1, 1), at(DLG, 1, 2), BSC1, BSC2, E);
-        r[0] = {x.max, line(DLG, 1, 3, E[0])};
-        x = engine::GMAXMIN(s.LD2, at(DLG, 2, 3), at(DLG, 2, 4), BSC1, BSC2, E);
-        r[1] = {line(DLG, 2, 1, E[0]), x.max};
-        x = engine::GMAXMIN(s.LD2, at(DLG, 3, 3), at(DLG, 3, 4), BSC1, BSC2, E);
-        r[2] = {line(DLG, 3, 1, E[1]), x.min};
-        const char* const labels[3] = {" 挂 挠度最大 ", "    转角最大 ", "    转角最小 "};
-        write_results(r, labels);
-    }
-    {  // crowd
-        std::array<float, 4> E{};
-        engine::Extremes x = engine::RMAXMIN(at(DLR, 1, 1), at(DLR, 1, 2), s.PA, s.PB, BSC1, BSC2, E);
-        r[0] = {x.max, line(DLR, 1, 3, E[0]) * E[1]};
-        x = engine::RMAXMIN(at(DLR, 2, 3), at(DLR, 2, 4), s.PA, s.PB, BSC1, BSC2, E);
-        r[1] = {line(DLR, 2, 1, E[0]) * E[1], x.max};
-        x = engine::RMAXMIN(at(DLR, 3, 3), at(DLR, 3, 4), s.PA, s.PB, BSC1, BSC2, E);
-        r[2] = {line(DLR, 3, 1, E[2]) * E[3], x.min};
-        const char* const labels[3] = {" 人 挠度最大 ", "    转角最大 ", "    转角最小 "};
-        write_results(r, labels);
+    ftn::write(k555, "(9X,' 太阳照射',8X,F12.8,F16.8)", rows[0][0], rows[0][1]);
+    static const char* const labels[9] = {" 汽 挠度最大 ", "    转角最大 ", "    转角最小 ",
+                                          " 挂 挠度最大 ", "    转角最大 ", "    转角最小 ",
+                                          " 人 挠度最大 ", "    转角最大 ", "    转角最小 "};
+    for (std::size_t k = 0; k < 9; ++k) {
+        if (k % 3 == 0) empty_records(k555, 1);
+        ftn::write(k555, "(9X,A13,4X,4E15.6)", labels[k], rows[k + 1][0], rows[k + 1][1]);
     }
 }
 
@@ -852,6 +802,7 @@ void summary(Summary& s) {
     read_ld1_head(s);
     ftn::open(kTR1, s.nameTR1, ftn::Status::Replace);
     copy_live_load_blocks(s);
+    read_live_deflections(s);
     read_ld1_tables(s);
     read_333_first_pass(s);
     read_in1(s);

@@ -294,6 +294,22 @@ std::string first_pier_results(const Project& p) {
             out += "\n";
         }
     }
+    // The deflection table of the support and mid-span sections, as the live loading writes
+    // it: the pier summary carries its sunshine and live-load rows over unchanged.
+    const std::string at_line = "          " + std::string(60, '@') + "\n";
+    out += "\n\n\n" + at_line + " title\n\n note\n note\n" + at_line + "\n";
+    for (std::size_t i = 1; i < 2 * p.isup_2.size(); ++i) {
+        out += "\n section " + std::to_string(i) + "\n" + std::string(61, '#') + "\n\n heading\n dead load\n";
+        const float f = static_cast<float>(i);
+        out += ftn::write_text("(9X,' 太阳照射',8X,2E15.6)", 0.00123457f * f, -0.0000234567f * f) + "\n";
+        for (int load = 0; load < 3; ++load) {
+            out += "\n";
+            for (int row = 0; row < 3; ++row)
+                out += ftn::write_text("(9X,A13,4X,4E15.6)", " row ", 0.00750819f * f + 0.001f * (3 * load + row),
+                                       0.0000123457f * (row - 1) * f) +
+                       "\n";
+        }
+    }
     return out;
 }
 

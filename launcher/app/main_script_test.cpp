@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include "engines/lurko2/box_project_fixture.h"
 #include "engines/mef/box_chain_fixture.h"
@@ -184,11 +185,12 @@ TEST_F(MainWindow, AFailedEngineFailsItsStepAtThePollAfterItsEnd) {
 }
 
 const std::string kRefused =
-    "MSGBOX VYM_6.2 | 程序 hob.exe 正在运行，前一项计算尚未结束！\\n请等待计算结束之后再进行本项操作 | 确定\n";
+    "MSGBOX VYM_6.2 | 程序 hob 正在运行，前一项计算尚未结束！\\n请等待计算结束之后再进行本项操作 | 确定\n";
 // The offer to end the engine of an abandoned chain, and the answer.
 std::string offer_to_end_hob(const char* answer) {
-    return std::string("MSGBOX VYM_6.2 | 程序 hob.exe 仍在运行，但它所属的计算已经中断。\\n是否结束该程序？\\n\\n"
-                       "是：结束该程序，该项计算失败，项目文件保持该程序运行之前的状态；\\n否：等待该程序自行结束 | ") +
+    return std::string("MSGBOX VYM_6.2 | 程序 hob 仍在运行，但它所属的计算已经中断。\\n是否结束该程序？\\n\\n"
+                       "是：结束该程序，该项计算失败；已写入的结果保留，\\n该程序的结果文件保持它运行之前的状态\\n"
+                       "（它若已在写入它的结果，这些结果会写完整）；\\n否：等待该程序自行结束 | ") +
            answer + "\n";
 }
 
@@ -281,6 +283,47 @@ run 20000 settled
     const bool gone = ::kill(first_hob, 0) != 0;
     if (!gone) ::kill(first_hob, SIGKILL);
     EXPECT_TRUE(gone) << "the first hob was ended";
+}
+
+// The launcher closed in the middle of the first calculation, while tuz works on (it holds the
+// project folder as every engine does while it works), and started again: the start tells that
+// the chain's engine is still at work, and the chain is refused, nothing started beside it.
+// Once tuz has ended, the next start names the cut chain and the results that do not belong
+// together, and the chain runs again from its first program.
+TEST_F(MainWindow, AfterTheLauncherEndsInTheMiddleOfAChainTheNextStartTellsWhatHappened) {
+    service_load_engines();
+    fake_program("tuz", "exec flock -s \"$folder\" sh -c 'echo $$ > \"$1/tuz.pid\"; i=0; "
+                        "while [ ! -f \"$1/go.svg\" ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done' tuz \"$folder\"\n");
+    write_list({{"T01", "p"}});
+    const std::string opened = "SHOW form1\nHIDE form1\nSHOW Form2\n";
+    std::string transcript = run(kOpenEntry1 + "click Form2.form2_m21\nwait file $PROG/p/tuz.pid 30000\nclose Form2\n");
+    EXPECT_EQ(transcript, expected(opened + "START $PROG/hob hidden\nSTART $PROG/tuz hidden\n"));
+    EXPECT_EQ(prog.read("p/T01.RUN"), "ServiceLoadRun\r\n0\r\nhob\r\n");
+
+    const std::string at_work = "MSGBOX VYM_6.2 | 上次对本项目进行的计算“使用荷载计算”仍有程序在运行，\\n"
+                                "它不是由这次启动的本程序启动的。\\n";
+    transcript = run(kOpenEntry1 + "click Form2.form2_m21\nclick Form2.form2_m43\npicture Form2.Ring $PROG/p/go.svg\n");
+    EXPECT_EQ(transcript, expected(opened + at_work + "请等待它结束之后再进行计算或修改数据。 | 确定\n" + at_work +
+                                   "请等待它结束之后再进行本项操作 | 确定\n" + at_work +
+                                   "请等待它结束之后再进行本项操作 | 确定\nUNLOAD Form2\nUNLOAD form1\n"));
+    const pid_t tuz = std::stoi(prog.read("p/tuz.pid"));
+    for (int i = 0; i < 3000 && ::kill(tuz, 0) == 0; ++i) ::usleep(10000);
+    ASSERT_NE(::kill(tuz, 0), 0) << "tuz has ended";
+    EXPECT_EQ(prog.read("p/started.txt"), "hob\ntuz\n");
+
+    fs::remove(prog / "p/go.svg");
+    fake_engine("tuz", "TUZ");
+    transcript = run(kOpenEntry1 + "click Form2.form2_m21\nwait msgbox 20000\n");
+    EXPECT_EQ(transcript,
+              expected(opened + "MSGBOX VYM_6.2 | 上次对本项目进行的计算“使用荷载计算”没有完成：\\n它的 6 步中完成了 1 步。\\n"
+                                "程序 hob 已写入这次计算的结果，\\n其余结果文件仍是以前计算的（以前没有算过的则尚未生成），\\n"
+                                "项目中的结果因此互不配套。\\n请重新运行“使用荷载计算”，然后再查看或使用这些结果。 | 确定\n"
+                                "START $PROG/hob hidden\nSTART $PROG/tuz hidden\nSTART $PROG/wul hidden\n"
+                                "START $PROG/mef hidden\nSTART $PROG/ry5 hidden\nSTART $PROG/aub hidden\n"
+                                "MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束\\n"
+                                "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算 | 确定\n"
+                                "UNLOAD Form2\nUNLOAD form1\n"));
+    EXPECT_FALSE(fs::exists(prog / "p/T01.RUN")) << "the chain ended in order";
 }
 
 // On a change of project the main window takes the new project's state afresh. F03 is a
@@ -483,7 +526,11 @@ TEST_F(MainWindow, ReinforcementAndTendonInputsAreTheFirstStepsOfTheirChains) {
     prog.write("p/T01.MIN", gbk_records({" 各截面所需束数"}));
     const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m31\nwait msgbox\n"
                                                       "click Form2.form2_m10\nwait msgbox\nrun 1200\n");
-    EXPECT_NE(transcript.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | 确定"), std::string::npos) << transcript;
+    // The fake check engine writes no report: the end message says so.
+    EXPECT_NE(transcript.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束\\n报告中有 1 项检算未满足：\\n"
+                              "文件 T01.773 没有生成（计为 1 项） | 确定"),
+              std::string::npos)
+        << transcript;
     EXPECT_NE(transcript.find("MSGBOX VYM_6.2 | 估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数 | 确定"),
               std::string::npos)
         << transcript;
@@ -500,9 +547,19 @@ TEST_F(MainWindow, ReinforcedConcreteChainRunsTheCheckOfTheCodeEdition) {
     for (const char* engine : {"hob", "tuz", "mef"}) ASSERT_EQ(prog.run(prog.copy_program(engine)).status, 0) << engine;
     for (const char* engine : {"fimbrulotsan", "zonx", "zonx_2"}) prog.copy_program(engine);
     const std::string transcript = run(kOpenEntry1 + "click Form2.form2_m31\nwait msgbox\n");
-    EXPECT_NE(transcript.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束 | 确定"), std::string::npos) << transcript;
     EXPECT_NE(transcript.find("START " + prog / "zonx_2"), std::string::npos) << transcript;
     const std::vector<std::string> report = prog.read_lines("project/BX.773");
+    // The end message counts the report's lines that tell an unmet check.
+    const long unmet = std::count_if(report.begin(), report.end(), [](const std::string& line) {
+        for (const char* mark : {"不满足", "开平方出错", "大于许可值", "999999"})
+            if (line.find(mark) != std::string::npos) return true;
+        return false;
+    });
+    const std::string counted = unmet == 0 ? "报告中没有未满足的检算。"
+                                           : "报告中有 " + std::to_string(unmet) + " 项检算未满足：\\n文件 BX.773：" +
+                                                 std::to_string(unmet) + " 项，见菜单 [普通配筋]\\\\[配筋计算结果]";
+    EXPECT_NE(transcript.find("MSGBOX VYM_6.2 | 按强度及抗裂性配筋计算结束\\n" + counted + " | 确定"), std::string::npos)
+        << transcript;
     EXPECT_NE(std::find(report.begin(), report.end(), "          主  梁  号  = 2     截  面  号  =   2"), report.end());
     EXPECT_FALSE(prog.read_lines("project/BX.772").empty());
 }

@@ -61,7 +61,7 @@ expect form1.Text1.Text "WK"
 expect form1.Text2.Text "单箱7室下圆弧箱形截面，双悬臂，预应力梁"
 expect form1.Text3.Text "$PROG/EXAMPLE"
 expect form1.Label6.Caption "  当前文件主名"
-expect form1.Label9.Caption "    已建文件列表 (共有  9 个已建数据文件文件)"
+expect form1.Label9.Caption "    已建文件列表 (共有  9 个已建数据文件)"
 expect form1.Command1(0).Visible "False"
 run 300
 expect form1.Label4.Caption "欢  "
@@ -119,7 +119,7 @@ TEST_F(StartWindow, AfterANewProjectTheListIsUsedInTheSameSession) {
     make_folder("p");
     write_list({{"A1", "一", "p"}, {"B2", "二", "p"}});
     const std::string transcript = run(R"script(
-expect form1.Label9.Caption "    已建文件列表 (共有  2 个已建数据文件文件)"
+expect form1.Label9.Caption "    已建文件列表 (共有  2 个已建数据文件)"
 click form1.Command9
 text form1.Text1 "NB12"
 key form1.Text1 Enter
@@ -130,7 +130,7 @@ text form1.Text3 "$PROG/NEWF"
 click form1.Command5
 click form1.Command5
 click form1.Command2
-expect form1.Label9.Caption "    已建文件列表 (共有  3 个已建数据文件文件)"
+expect form1.Label9.Caption "    已建文件列表 (共有  3 个已建数据文件)"
 expect form1.Combo1.ListCount "3"
 choose form1.Combo1 2
 click form1.Command1(0)
@@ -489,7 +489,7 @@ click Form1_1.Option1(1)
 click Form1_1.Command1
 expect form1.Text1.Text "A01C"
 expect form1.Text2.Text "二"
-expect form1.Label9.Caption "    已建文件列表 (共有  1 个已建数据文件文件)"
+expect form1.Label9.Caption "    已建文件列表 (共有  1 个已建数据文件)"
 # A project picked from the list and not confirmed: its own entry goes, entry 1 stays.
 click form1.Command9
 text form1.Text1 "X9"

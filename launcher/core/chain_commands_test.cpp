@@ -222,7 +222,7 @@ TEST(OneCalculation, EveryCommandIsRefusedWhileAChainIsInProgress) {
     const struct {
         int ticks;
         std::string message;
-    } moments[] = {{0, kWaitForTheEnd}, {2, "程序 tuz.exe 正在运行，" + kWaitForTheEnd}};
+    } moments[] = {{0, kWaitForTheEnd}, {2, "程序 tuz 正在运行，" + kWaitForTheEnd}};
     for (const auto& moment : moments) {
         host.run(moment.ticks);
         const int16_t first = host.chains.ServiceLoadFirstPos, later = host.chains.ServiceLoadPos;
@@ -261,8 +261,8 @@ TEST(OneCalculation, AnAbandonedChainsProgramHoldsTheProjectUntilItEnds) {
     host.answers = {false};
     EXPECT_FALSE(host.chains.start_service_load(false));
     ASSERT_EQ(host.questions.size(), 1u);
-    EXPECT_TRUE(host.questions[0].starts_with("程序 hob.exe 仍在运行，")) << host.questions[0];
-    EXPECT_THAT(host.messages, ElementsAre("程序 hob.exe 正在运行，" + kWaitForTheEnd));
+    EXPECT_TRUE(host.questions[0].starts_with("程序 hob 仍在运行，")) << host.questions[0];
+    EXPECT_THAT(host.messages, ElementsAre("程序 hob 正在运行，" + kWaitForTheEnd));
     EXPECT_TRUE(host.ended.empty());
     host.run(8);
     EXPECT_FALSE(host.chains.ensure_idle());

@@ -30,6 +30,14 @@ public:
     virtual bool path_exists(const std::string& path) = 0;
     virtual std::optional<std::vector<std::string>> read_lines(const std::string& path) = 0;
     virtual bool delete_file(const std::string& path) = 0;  // false when it could not be deleted
+    // Writes a text file of the given lines anew; false when it could not be written.
+    virtual bool write_lines(const std::string& path, const std::vector<std::string>& lines) = 0;
+    // Whether an engine is at work in the project folder, whoever started it: every engine
+    // holds the folder while it works on a project's results (until its commit is done).
+    virtual bool engine_at_work_in_folder() = 0;
+    // Whether an engine of the project is giving its results their names (a commit list of
+    // the project is on the disk): ended now, its results are completed, not left as before.
+    virtual bool results_being_committed() = 0;
 
     // Starts the program at `program_path` (name matched without regard to case) with a hidden
     // window, no arguments and `working_folder` as its current directory; does not wait.

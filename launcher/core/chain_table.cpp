@@ -154,6 +154,15 @@ const std::array kStressStrengthSteps{
                                     "对预应力梁进行应力、强度计算结束  sklo_2 "}},
 };
 
+const CheckedReport kRcReports[] = {
+    {{".773"}, CheckMarks::Reinforcement, "[普通配筋]\\[配筋计算结果]"},
+};
+const CheckedReport kStressStrengthReports[] = {
+    {{".AUK", ".AU2"}, CheckMarks::Stresses, "[预应力生成数据]\\[各阶段各主梁混凝土主应力]"},
+    {{".MOY"}, CheckMarks::TendonStresses, "[预应力生成数据]\\[各阶段钢索有效张力、钢索最大应力]"},
+    {{".SKL"}, CheckMarks::Reinforcement, "[预应力生成数据]\\[强度计算结果]"},
+};
+
 // The hint that closes both pressure-line chains.
 #define PRESSURE_LINE_HINT                      \
     "请进入菜单项\\预应力生成图形\\压力线图，\r\n" \
@@ -170,7 +179,7 @@ const std::array kChains{
                                            "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算"},
     ChainSpec{.id = ChainId::RcReinforcementRun, .steps = kRcSteps,
               .failed = 400, .closing = 400,
-              .end_message = "按强度及抗裂性配筋计算结束"},
+              .end_message = "按强度及抗裂性配筋计算结束", .reports = kRcReports},
     ChainSpec{.id = ChainId::TendonEstimateRun, .steps = kTendonSteps,
               .failed = 0, .closing = 1000, .stops_busy_indicator = false,
               .end_message = "估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数",
@@ -184,7 +193,7 @@ const std::array kChains{
               .position_run_log = "sta(5)="},
     ChainSpec{.id = ChainId::StressStrengthRun, .steps = kStressStrengthSteps,
               .failed = 0, .closing = -4, .last_failure_closes = true,
-              .end_message = "应力计算、强度计算结束"},
+              .end_message = "应力计算、强度计算结束", .reports = kStressStrengthReports},
 };
 
 #undef PRESSURE_LINE_HINT
@@ -195,12 +204,14 @@ const ChainSpec& chain_spec(ChainId id) { return kChains[static_cast<size_t>(id)
 
 std::vector<std::string> chain_programs(ChainId id, int16_t design_code) {
     std::vector<std::string> programs;
-    for (const StepSpec& step : chain_spec(id).steps) {
-        std::string name = text::ascii_lower(step.program.pick(design_code));
-        if (name.ends_with(".exe")) name.resize(name.size() - 4);
-        programs.push_back(name);
-    }
+    for (const StepSpec& step : chain_spec(id).steps) programs.push_back(program_name(step.program.pick(design_code)));
     return programs;
+}
+
+std::string program_name(std::string_view spelled) {
+    std::string name = text::ascii_lower(spelled);
+    if (name.ends_with(".exe")) name.resize(name.size() - 4);
+    return name;
 }
 
 }  // namespace launcher

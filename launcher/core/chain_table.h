@@ -14,7 +14,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "launcher/core/unmet_checks.h"
 
 namespace launcher {
 
@@ -97,6 +100,13 @@ struct StepSpec {
     ByEdition run_log_at_success{};
 };
 
+// A report whose unmet checks the chain's end message counts, with the menu item that shows it.
+struct CheckedReport {
+    ByEdition extension;  // ".773"; by the code edition where it names two
+    CheckMarks marks;
+    const char* menu;     // "[普通配筋]\\[配筋计算结果]"
+};
+
 struct ChainSpec {
     ChainId id;
     std::span<const StepSpec> steps;
@@ -112,6 +122,7 @@ struct ChainSpec {
     const char* result_extension = nullptr;  // shown in the text viewer after the end message
     const char* result_kind = nullptr;
     const char* position_run_log = nullptr;  // after every success: this text and the position
+    std::span<const CheckedReport> reports{};  // the end message counts their unmet checks
 };
 
 const ChainSpec& chain_spec(ChainId id);
@@ -120,5 +131,9 @@ const ChainSpec& chain_spec(ChainId id);
 // "zonx_2"): where a step chooses by the code edition, the program of `design_code`. The one
 // list of the chains' orders that the tests and the fuzz targets take theirs from.
 std::vector<std::string> chain_programs(ChainId id, int16_t design_code = 0);
+
+// A program as the program folder and the messages name it: the spelling of a table in lower
+// case, without ".exe" ("YELMAT" and "hob.exe" are "yelmat" and "hob").
+std::string program_name(std::string_view spelled);
 
 }  // namespace launcher

@@ -60,7 +60,9 @@ public:
     int16_t code = 0;
     std::map<std::string, std::deque<ProgramRun>> runs;     // by program, consumed start by start
     std::map<std::string, std::vector<std::string>> files;  // by lower-case path
-    std::set<std::string> unreadable, undeletable;   // lower-case paths
+    std::set<std::string> unreadable, undeletable, unwritable;   // lower-case paths
+    bool engine_elsewhere = false;  // an engine no chain of this host started works in the folder
+    bool committing = false;        // a program ended now has its commit completed
     std::set<ProgramId> running;                      // the programs whose process runs
     std::string marker;                               // StageMarker
     int bar = 0;
@@ -119,6 +121,13 @@ public:
         if (undeletable.count(lower(path))) return false;
         return files.erase(lower(path)) != 0;
     }
+    bool write_lines(const std::string& path, const std::vector<std::string>& lines) override {
+        if (unwritable.count(lower(path))) return false;
+        put_file(path, lines);
+        return true;
+    }
+    bool engine_at_work_in_folder() override { return engine_elsewhere || !running.empty(); }
+    bool results_being_committed() override { return committing; }
     std::optional<ProgramId> start_hidden(const std::string& program, const std::string& working_folder,
                                           std::string& why_not) override {
         starts.push_back({program, working_folder, now});

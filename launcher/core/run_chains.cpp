@@ -6,6 +6,7 @@
 #include "project/naming.h"
 #include "runtime/text/chars.h"
 #include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
 
 namespace launcher {
 namespace {
@@ -26,6 +27,37 @@ bool ends_with_exe(std::string_view name) {
                       [](char a, char b) { return a == text::ascii_lower(b); });
 }
 
+
+// The names of the first `count` programs, each once, in order, as a message lists them.
+std::string program_list(const std::vector<std::string>& programs, size_t count) {
+    std::string list;
+    for (size_t i = 0; i < count && i < programs.size(); ++i)
+        if (std::find(programs.begin(), programs.begin() + static_cast<std::ptrdiff_t>(i), programs[i]) ==
+            programs.begin() + static_cast<std::ptrdiff_t>(i))
+            list += (list.empty() ? "" : "、") + programs[i];
+    return list;
+}
+
+// The chains as the chain mark names them, with the menu item that starts each.
+struct ChainName {
+    ChainId id;
+    const char* key;
+    const char* item;
+};
+constexpr ChainName kChainNames[] = {
+    {ChainId::ServiceLoadRun, "ServiceLoadRun", "使用荷载计算"},
+    {ChainId::RcReinforcementRun, "RcReinforcementRun", "按强度及抗裂性配筋"},
+    {ChainId::TendonEstimateRun, "TendonEstimateRun", "估计钢索根数"},
+    {ChainId::PressureLineRun, "PressureLineRun", "首次计算压力线"},
+    {ChainId::PressureLineRerun, "PressureLineRerun", "再次计算压力线"},
+    {ChainId::StressStrengthRun, "StressStrengthRun", "应力计算、强度计算"},
+};
+
+const ChainName& chain_name(ChainId id) {
+    for (const ChainName& n : kChainNames)
+        if (n.id == id) return n;
+    return kChainNames[0];  // not reached: every chain is listed
+}
 
 // The logs of both pressure-line chains, deleted by their commands.
 const std::initializer_list<const char*> kPressureLineLogs = {
@@ -139,7 +171,7 @@ void RunChains::launch(const ChainSpec& chain, size_t index) {
         host_.message("程序 " + path + " 无法启动！\r\n" + why_not);
         return;
     }
-    started_.push_back({*started, name});
+    started_.push_back({*started, program_name(name)});
     step_program(step.slot) = *started;
     polls_without_log(step.slot) = 0;
     if (step.run_log_after_start.old_code != nullptr)
@@ -196,7 +228,7 @@ void RunChains::end_step(const ChainSpec& chain, size_t index) {
     }
     const StepSpec& step = chain.steps[index];
     if (const auto program = step_program(step.slot); program && host_.program_running(*program)) {
-        const bool wait = host_.ask(still_running_question(step));
+        const bool wait = host_.ask(still_running_question(chain, index));
         if (!host_.program_running(*program)) {
             position(step.slot) = step.last;
             return;
@@ -206,19 +238,21 @@ void RunChains::end_step(const ChainSpec& chain, size_t index) {
             polls_without_log(step.slot) = 0;
             return;
         }
+        const bool committed = host_.results_being_committed();
         host_.end_program(*program);
-        fail(chain, index, true);
+        fail(chain, index, committed ? Ending::ByUserResultsCompleted : Ending::ByUser);
         return;
     }
     fail(chain, index);
 }
 
-std::string RunChains::still_running_question(const StepSpec& step) const {
-    return "程序 " + std::string(step.program.pick(host_.design_code())) +
+std::string RunChains::still_running_question(const ChainSpec& chain, size_t index) const {
+    return "程序 " + program_name(chain.steps[index].program.pick(host_.design_code())) +
            " 在预定的时间内尚未结束，仍在计算。\r\n"
            "是否继续等待？\r\n\r\n"
            "是：再等待一段时间；\r\n"
-           "否：结束该程序，本项计算失败，项目文件保持该程序运行之前的状态";
+           "否：结束该程序，本项计算失败。结束之后：\r\n" +
+           results_held(chain, index) + "\r\n（该程序若已在写入它的结果，这些结果会写完整。）";
 }
 
 void RunChains::succeed(const ChainSpec& chain, size_t index) {
@@ -232,6 +266,8 @@ void RunChains::succeed(const ChainSpec& chain, size_t index) {
             if (s.id == *program) s.done = true;
         program.reset();
     }
+    if (last) host_.delete_file(mark_path());
+    else mark_step_done(chain, index);
     if (!step.keep_log_at_success) host_.delete_file(log_path(step));  // may fail: log stays
     if (step.bar_at_success != 0) advance_bar(step.bar_at_success);
     if (step.run_log_at_success.old_code != nullptr)
@@ -255,18 +291,44 @@ void RunChains::succeed(const ChainSpec& chain, size_t index) {
     if (shows_bar) host_.set_progress_value(100);
     if (chain.stops_busy_indicator) host_.set_busy_ticks(0);
     const bool recalculation = chain.end_message_recalculation != nullptr && !FirstRun;
-    host_.message(recalculation ? chain.end_message_recalculation : chain.end_message);
+    host_.message((recalculation ? chain.end_message_recalculation : chain.end_message) + unmet_checks_told(chain));
     if (chain.result_extension != nullptr)
         host_.show_text_viewer(project_file(chain.result_extension), chain.result_kind);
 }
 
+// How many unmet checks the chain's reports hold, report by report, with where to look: the
+// closing lines of its end message. A report that is missing counts as one.
+std::string RunChains::unmet_checks_told(const ChainSpec& chain) {
+    if (chain.reports.empty()) return {};
+    const std::string name = host_.project_stem().substr(host_.project_stem().find_last_of("/\\") + 1);
+    long total = 0;
+    std::string lines;
+    for (const CheckedReport& report : chain.reports) {
+        const std::string extension = report.extension.pick(host_.design_code());
+        const auto read = host_.read_lines(project_file(extension));
+        const long unmet = read ? unmet_checks(*read, report.marks) : 1;
+        total += unmet;
+        if (!read)
+            lines += "\r\n文件 " + name + extension + " 没有生成（计为 1 项）";
+        else if (unmet > 0)
+            lines += "\r\n文件 " + name + extension + "：" + std::to_string(unmet) + " 项，见菜单 " + report.menu;
+    }
+    if (total == 0) return "\r\n报告中没有未满足的检算。";
+    return "\r\n报告中有 " + std::to_string(total) + " 项检算未满足：" + lines;
+}
+
 // The window was used up without a stop line, or the user ended the program. The failing log
-// is not deleted: the text viewer deletes it when the user closes it.
-void RunChains::fail(const ChainSpec& chain, size_t index, bool ended_by_user) {
+// is not deleted: the text viewer deletes it when the user closes it. A program the user ended
+// may have written no log: there is nothing to show then. The chain has stopped, so the bar and
+// the elapsed time go.
+void RunChains::fail(const ChainSpec& chain, size_t index, Ending ending) {
     const StepSpec& step = chain.steps[index];
     stop_chain(chain, index);
-    if (ended_by_user) {
-        host_.message(ended_message(chain, index));
+    if (ending != Ending::Failed) {
+        host_.set_progress_visible(false);
+        host_.set_elapsed_label_visible(false);
+        host_.message(ended_message(chain, index, ending == Ending::ByUserResultsCompleted));
+        if (!host_.path_exists(log_path(step))) return;
     } else {
         if (step.failure_message.old_code != nullptr)
             host_.message(step.failure_message.pick(host_.design_code()));
@@ -275,25 +337,38 @@ void RunChains::fail(const ChainSpec& chain, size_t index, bool ended_by_user) {
     host_.show_text_viewer(log_path(step), step.failure_kind);
 }
 
-// What the project holds after the user ended the program of a step: the program has left its
-// results as they were, but the programs before it in the chain have committed this run's, so
-// that the results no longer belong together until the chain runs again.
-std::string RunChains::ended_message(const ChainSpec& chain, size_t index) const {
+// What the project holds after the user ended the program of a step: the programs before it in
+// the chain have committed this run's results, and so has the program itself when it was ended
+// in the middle of its commit (which is then completed); the other results are as they were.
+std::string RunChains::ended_message(const ChainSpec& chain, size_t index, bool results_completed) const {
     const std::vector<std::string> programs = chain_programs(chain.id, host_.design_code());
     std::string text = "程序 " + programs[index] + " 已按您的选择结束，本项计算没有完成。\r\n";
-    std::string before;
-    for (size_t i = 0; i < index; ++i)
-        if (std::find(programs.begin(), programs.begin() + static_cast<std::ptrdiff_t>(i), programs[i]) ==
-            programs.begin() + static_cast<std::ptrdiff_t>(i))
-            before += (before.empty() ? "" : "、") + programs[i];
-    if (before.empty()) return text + "它的结果文件保持本项计算之前的状态。";
-    return text + "在它之前运行的程序 " + before + " 已写入本次计算的结果，其余结果文件仍是以前计算的，\r\n" +
-           "项目中的结果因此互不配套。请重新运行本项计算，然后再查看或使用这些结果。";
+    if (results_completed) text += "它被结束时正在写入它的结果，这些结果已写完整。\r\n";
+    return text + results_held(chain, results_completed ? index + 1 : index);
 }
 
-// The state a failing step leaves behind; set before any message box is shown.
+// What the project holds when the chain stops after its first `steps_done` steps have committed
+// their results, told in lines short enough for a message box.
+std::string RunChains::results_held(const ChainSpec& chain, size_t steps_done, int16_t design_code,
+                                    const std::string& what) const {
+    if (steps_done == 0) return "项目中的结果文件保持" + what + "之前的状态。";
+    const std::vector<std::string> programs = chain_programs(chain.id, design_code);
+    if (steps_done >= programs.size()) return what + "的结果已全部写入项目。";
+    return "程序 " + program_list(programs, steps_done) + " 已写入这次计算的结果，\r\n"
+           "其余结果文件仍是以前计算的（以前没有算过的则尚未生成），\r\n"
+           "项目中的结果因此互不配套。\r\n"
+           "请重新运行" + what + "，然后再查看或使用这些结果。";
+}
+
+std::string RunChains::results_held(const ChainSpec& chain, size_t steps_done) const {
+    return results_held(chain, steps_done, host_.design_code(), "本项计算");
+}
+
+// The state a failing step leaves behind; set before any message box is shown. The messages
+// that follow tell what the chain mark would.
 void RunChains::stop_chain(const ChainSpec& chain, size_t index) {
     const StepSpec& step = chain.steps[index];
+    host_.delete_file(mark_path());
     const bool last = index + 1 == chain.steps.size();
     const int16_t idle = last && chain.last_failure_closes ? chain.closing : chain.failed;
     if (chain.failure_clears_every_slot) {
@@ -336,15 +411,23 @@ bool RunChains::in_progress(const ChainSpec& chain) {
     });
 }
 
+bool RunChains::any_chain_in_progress() {
+    return in_progress(chain_spec(ChainId::ServiceLoadRun)) ||
+           std::any_of(std::begin(kTimer3Chains), std::end(kTimer3Chains),
+                       [this](ChainId id) { return in_progress(chain_spec(id)); });
+}
+
 bool RunChains::ensure_idle() {
     forget_ended_programs();
     std::string running;
     for (const Started& s : started_)
         if (!s.done) running += (running.empty() ? "" : "、") + s.name;
-    const bool chain_running = in_progress(chain_spec(ChainId::ServiceLoadRun)) ||
-                               std::any_of(std::begin(kTimer3Chains), std::end(kTimer3Chains),
-                                           [this](ChainId id) { return in_progress(chain_spec(id)); });
-    if (running.empty() && !chain_running) return true;
+    const bool chain_running = any_chain_in_progress();
+    if (running.empty() && !chain_running) {
+        const std::optional<ChainMark> mark = read_mark();
+        if (!mark || !host_.engine_at_work_in_folder()) return true;
+        return refuse(engine_at_work_message(*mark) + "请等待它结束之后再进行本项操作");
+    }
     if (!chain_running && end_abandoned_programs(running)) return true;
     return refuse((running.empty() ? std::string() : "程序 " + running + " 正在运行，") +
                   "前一项计算尚未结束！\r\n请等待计算结束之后再进行本项操作");
@@ -356,7 +439,9 @@ bool RunChains::ensure_idle() {
 bool RunChains::end_abandoned_programs(const std::string& names) {
     const bool end = host_.ask("程序 " + names + " 仍在运行，但它所属的计算已经中断。\r\n"
                                "是否结束该程序？\r\n\r\n"
-                               "是：结束该程序，该项计算失败，项目文件保持该程序运行之前的状态；\r\n"
+                               "是：结束该程序，该项计算失败；已写入的结果保留，\r\n"
+                               "该程序的结果文件保持它运行之前的状态\r\n"
+                               "（它若已在写入它的结果，这些结果会写完整）；\r\n"
                                "否：等待该程序自行结束");
     if (!end) return false;
     for (const Started& s : started_)
@@ -414,6 +499,51 @@ void RunChains::begin_busy() {
 void RunChains::arm(ChainId id) {
     const StepSpec& first = chain_spec(id).steps.front();
     position(first.slot) = first.launch;
+    host_.write_lines(mark_path(), {chain_name(id).key, std::to_string(host_.design_code())});
+}
+
+// ---- the chain mark ----
+
+std::string RunChains::mark_path() const { return project_file(".RUN"); }
+
+std::optional<RunChains::ChainMark> RunChains::read_mark() {
+    const auto lines = host_.read_lines(mark_path());
+    if (!lines || lines->size() < 2) return std::nullopt;
+    for (const ChainName& n : kChainNames)
+        if (vb::Trim((*lines)[0]) == n.key) {
+            const int16_t code = vb::Trim((*lines)[1]) == "1" ? 1 : 0;
+            return ChainMark{n.id, code, lines->size() - 2};
+        }
+    return std::nullopt;
+}
+
+// A step of the chain the mark names has committed its results: the mark lists its program.
+void RunChains::mark_step_done(const ChainSpec& chain, size_t index) {
+    auto lines = host_.read_lines(mark_path());
+    if (!lines || lines->empty() || vb::Trim(lines->front()) != chain_name(chain.id).key) return;
+    lines->push_back(program_name(chain.steps[index].program.pick(host_.design_code())));
+    host_.write_lines(mark_path(), *lines);
+}
+
+std::string RunChains::engine_at_work_message(const ChainMark& mark) const {
+    return std::string("上次对本项目进行的计算“") + chain_name(mark.id).item + "”仍有程序在运行，\r\n"
+           "它不是由这次启动的本程序启动的。\r\n";
+}
+
+void RunChains::report_cut_chain() {
+    forget_ended_programs();
+    if (!started_.empty() || any_chain_in_progress()) return;
+    const std::optional<ChainMark> mark = read_mark();
+    if (!mark) return;
+    if (host_.engine_at_work_in_folder()) {
+        host_.message(engine_at_work_message(*mark) + "请等待它结束之后再进行计算或修改数据。");
+        return;
+    }
+    const ChainSpec& chain = chain_spec(mark->id);
+    const std::string item = std::string("“") + chain_name(mark->id).item + "”";
+    host_.message("上次对本项目进行的计算" + item + "没有完成：\r\n" + "它的 " +
+                  std::to_string(chain.steps.size()) + " 步中完成了 " + std::to_string(mark->steps_done) +
+                  " 步。\r\n" + results_held(chain, mark->steps_done, mark->code, item));
 }
 
 bool RunChains::start_tendon_estimate() {

@@ -18,9 +18,19 @@
 //     that never came fails the step too. A program that cannot be started stops its chain at
 //     once with a message naming it and the reason.
 //   - a step whose window is used up while its program still runs asks the user whether to
-//     wait longer (a new window) or to end the program (the step then fails with its message
-//     and its log). An engine commits its results only with its stop line, so ending it leaves
-//     the project as it was.
+//     wait longer (a new window) or to end the program (the step then fails with a message
+//     saying what the project holds, and its log when it wrote one). An engine commits its
+//     results only with its stop line, so ending it leaves its results as they were, unless it
+//     was in the middle of its commit, which is then completed.
+//   - a chain leaves the mark stem + ".RUN" in the project while it runs: the chain's name, the
+//     code edition, then the program of every step that has committed its results, one a line.
+//     It goes when the last step succeeds, and when a step fails or is ended (the messages
+//     then tell what the project holds). A chain cut short otherwise (the launcher ended, or
+//     activation abandoned the chain) leaves it, and the next start of the launcher on the
+//     project names the chain and the results that do not belong together. With the mark in the project and
+//     an engine at work in the project folder (whoever started it: every engine holds the
+//     folder while it works), that engine belongs to the marked chain: every command that
+//     writes the project is refused until it has ended.
 //   - one calculation at a time: while a chain is in progress, or a program a chain started
 //     still runs (also when activating the main window abandoned its chain), every chain
 //     command, and every other command that writes the project (ensure_idle), is refused with
@@ -92,6 +102,12 @@ public:
     // answer is true. Every command that writes the project asks it first.
     bool ensure_idle();
 
+    // At the start of the launcher on a project (and when another project is confirmed): a
+    // chain mark left in the project by a chain that did not end in order names that chain and
+    // the results that do not belong together; when an engine is still at work in the project
+    // folder, the message says so instead.
+    void report_cut_chain();
+
     // The message for a DesignCode other than 0 or 1, naming the code edition record of .0A7.
     std::string bad_design_code_message(int16_t design_code) const;
 
@@ -108,7 +124,7 @@ private:
     // A program a chain started, until its process has ended.
     struct Started {
         ProgramId id;
-        std::string name;           // as the chain spells it ("hob.exe")
+        std::string name;           // as the messages name it ("hob")
         bool done = false;          // its step found the stop line
     };
 
@@ -118,15 +134,35 @@ private:
     bool step_program_ended(Slot slot);
     void forget_ended_programs();
     bool in_progress(const ChainSpec& chain);
+    bool any_chain_in_progress();
     void handle_chain(const ChainSpec& chain);
     void launch(const ChainSpec& chain, size_t step);
     void poll(const StepSpec& step);
     void end_step(const ChainSpec& chain, size_t step);
-    std::string still_running_question(const StepSpec& step) const;
+    // How a step failed: its window or its program ended without the stop line, or the user
+    // ended the program (which may have been in the middle of its commit, then completed).
+    enum class Ending { Failed, ByUser, ByUserResultsCompleted };
+    // The chain mark: the chain, the code edition it ran under and the number of its steps that
+    // have committed their results.
+    struct ChainMark {
+        ChainId id;
+        int16_t code;
+        size_t steps_done;
+    };
+
+    std::string still_running_question(const ChainSpec& chain, size_t step) const;
     bool end_abandoned_programs(const std::string& names);
     void succeed(const ChainSpec& chain, size_t step);
-    void fail(const ChainSpec& chain, size_t step, bool ended_by_user = false);
-    std::string ended_message(const ChainSpec& chain, size_t step) const;
+    void fail(const ChainSpec& chain, size_t step, Ending ending = Ending::Failed);
+    std::string ended_message(const ChainSpec& chain, size_t step, bool results_completed) const;
+    std::string results_held(const ChainSpec& chain, size_t steps_done) const;
+    std::string unmet_checks_told(const ChainSpec& chain);
+    std::string results_held(const ChainSpec& chain, size_t steps_done, int16_t design_code,
+                             const std::string& what) const;
+    std::string mark_path() const;
+    std::optional<ChainMark> read_mark();
+    void mark_step_done(const ChainSpec& chain, size_t step);
+    std::string engine_at_work_message(const ChainMark& mark) const;
     void stop_chain(const ChainSpec& chain, size_t step);
     void advance_bar(int amount);
 

@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "launcher/core/fake_chain_host.h"
+#include "runtime/text/codepage.h"
 
 namespace launcher::testing {
 namespace {
@@ -22,6 +23,7 @@ const char* const kGoodbye = "\r\n再见！";
 void prepare_project(FakeHost& host, int16_t code = 0) {
     for (const char* ext : {".CB2", ".0P1", ".0P2", ".0P5", ".0P9", ".ACT", ".GEL", ".JX5"})
         host.put_file(kStem + ext, {"ZELMAT  运行结果"});
+    for (const char* ext : {".773", ".AUK", ".AU2", ".MOY", ".SKL"}) host.put_file(kStem + ext, {" report"});
     host.marker = "ZELMAT";
     host.code = code;
     host.busy = 99;
@@ -69,6 +71,8 @@ const std::string kPressureLineHint =
     "请进入菜单项\\预应力生成图形\\压力线图，\r\n或者请进入 AUTOCAD ，\r\n"
     "观察近期或远期压力线及压力线限制区图";
 
+const std::string kAllMet = "\r\n报告中没有未满足的检算。";
+
 const ChainCase kChainCases[] = {
     {kFirstCalculation, 0, {"hob", "tuz", "wul", "mef", "ry5", "aub"}, {},
      "使用荷载下结构的首次计算结束\r\n接下来可以观察内力包络图或数据文件，或者进行普通配筋计算",
@@ -76,8 +80,8 @@ const ChainCase kChainCases[] = {
     {kRecalculation, 0, {"hob", "tuz", "wul", "mef", "ry5", "aub"}, {},
      "调整中墩偏心后结构计算结束\r\n接下来可以观察内力包络图或数据文件，或者进行普通配筋计算",
      {}, 100, true, 0, {}},
-    {kRc, 0, {"fimbrulotsan", "zonx"}, {}, "按强度及抗裂性配筋计算结束", {}, 50, false, 0, {}},
-    {kRc, 1, {"fimbrulotsan", "zonx_2"}, {}, "按强度及抗裂性配筋计算结束", {}, 50, false, 0, {}},
+    {kRc, 0, {"fimbrulotsan", "zonx"}, {}, "按强度及抗裂性配筋计算结束" + kAllMet, {}, 50, false, 0, {}},
+    {kRc, 1, {"fimbrulotsan", "zonx_2"}, {}, "按强度及抗裂性配筋计算结束" + kAllMet, {}, 50, false, 0, {}},
     {kTendon, 0, {"z_tresk1", "tresk"}, {},
      "估计钢索根数计算结束, 可以查看各主梁、各截面所需钢索的根数",
      {kStem + ".min min"}, 50, false, 99, {}},
@@ -92,12 +96,12 @@ const ChainCase kChainCases[] = {
     {kStress, 0, {"fauk", "moyx", "sklo"},
      {"Code= 0 ", " fauk.exe; ", "对预应力梁进行应力计算结束  fauk ", " moyx.exe",
       "混凝土主应力、预应力筋应力计算结束 moyx ", "sklo.exe", "对预应力梁进行应力、强度计算结束  sklo "},
-     "应力计算、强度计算结束", {}, 50, false, 0, {}},
+     "应力计算、强度计算结束" + kAllMet, {}, 50, false, 0, {}},
     {kStress, 1, {"fauk_2", "moyx", "sklo_2"},
      {"Code= 1 ", " fauk_2.exe; ", "对预应力梁进行应力计算结束  fauk_2 ", " moyx.exe",
       "混凝土主应力、预应力筋应力计算结束 moyx ", "sklo_2.exe",
       "对预应力梁进行应力、强度计算结束  sklo_2 "},
-     "应力计算、强度计算结束", {}, 50, false, 0, {}},
+     "应力计算、强度计算结束" + kAllMet, {}, 50, false, 0, {}},
 };
 
 void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.command.name << " " << c.code; }
@@ -281,9 +285,10 @@ std::vector<std::string> ended_by_user(const StepCase& c) {
         if (std::find(c.before.begin(), c.before.begin() + i, c.before[i]) == c.before.begin() + i)
             before += (before.empty() ? "" : "、") + lower(c.before[i]);
     const std::string ended = "程序 " + lower(c.program) + " 已按您的选择结束，本项计算没有完成。\r\n";
-    if (before.empty()) return {ended + "它的结果文件保持本项计算之前的状态。"};
-    return {ended + "在它之前运行的程序 " + before + " 已写入本次计算的结果，其余结果文件仍是以前计算的，\r\n" +
-            "项目中的结果因此互不配套。请重新运行本项计算，然后再查看或使用这些结果。"};
+    if (before.empty()) return {ended + "项目中的结果文件保持本项计算之前的状态。"};
+    return {ended + "程序 " + before + " 已写入这次计算的结果，\r\n" +
+            "其余结果文件仍是以前计算的（以前没有算过的则尚未生成），\r\n项目中的结果因此互不配套。\r\n" +
+            "请重新运行本项计算，然后再查看或使用这些结果。"};
 }
 
 class EveryStep : public ::testing::TestWithParam<StepCase> {};
@@ -310,7 +315,7 @@ TEST_P(EveryStep, StopLineOnePollLaterComesTooLate) {
     FakeHost host = run_step(c, c.window + 1);
     EXPECT_TRUE(host.has_file(kProjectFolder + c.log + ".DAT")) << "the failing log stays";
     ASSERT_EQ(host.questions.size(), 1u);
-    EXPECT_NE(lower(host.questions[0]).find(lower("程序 " + c.program + ".exe 在预定的时间内尚未结束")), std::string::npos)
+    EXPECT_NE(lower(host.questions[0]).find(lower("程序 " + c.program + " 在预定的时间内尚未结束")), std::string::npos)
         << host.questions[0];
     EXPECT_THAT(host.ended, ElementsAre(static_cast<ProgramId>(c.before.size() + 1)));
     // Failed at the window-th counted poll; the first counted poll came 3 ticks after the start.
@@ -424,7 +429,7 @@ TEST(LogProtocol, AnEmptyLogCountsPollsUntilTheWindowIsUsedUp) {
     // Still at work when its window was used up, the program was ended: no failure message,
     // only what the project holds.
     EXPECT_THAT(host.messages, ElementsAre("程序 z_tresk1 已按您的选择结束，本项计算没有完成。\r\n"
-                                           "它的结果文件保持本项计算之前的状态。"));
+                                           "项目中的结果文件保持本项计算之前的状态。"));
 }
 
 TEST(LogProtocol, AStaleLogWithAStopLineEndsTheStepAtItsFirstPoll) {
@@ -449,15 +454,15 @@ TEST(LogProtocol, AProgramWithoutALogIsAskedAboutAtTheEndOfItsWindow) {
     EXPECT_TRUE(host.questions.empty()) << "asked before the window's end";
     host.run(1);
     ASSERT_EQ(host.questions.size(), 1u) << "at the 51st poll from the start";
-    EXPECT_NE(host.questions[0].find("程序 hob.exe 在预定的时间内尚未结束"), std::string::npos);
+    EXPECT_NE(host.questions[0].find("程序 hob 在预定的时间内尚未结束"), std::string::npos);
     host.run(50);
     EXPECT_EQ(host.questions.size(), 1u) << "a new window";
     host.run(1);
     EXPECT_EQ(host.questions.size(), 2u);
     EXPECT_THAT(host.ended, ElementsAre(1));
     EXPECT_THAT(host.messages, ElementsAre("程序 hob 已按您的选择结束，本项计算没有完成。\r\n"
-                                           "它的结果文件保持本项计算之前的状态。"));
-    EXPECT_THAT(host.viewers, ElementsAre(kProjectFolder + "hob.dat ERROR"));
+                                           "项目中的结果文件保持本项计算之前的状态。"));
+    EXPECT_TRUE(host.viewers.empty()) << "no log to show";
     EXPECT_EQ(host.busy, 0);
 }
 
@@ -567,7 +572,7 @@ TEST(Activation, AbandonsEveryChainButTheReinforcementChain) {
     host.put_file(kProjectFolder + "FIM.DAT", {" Stop - Program terminated"});
     host.run(3000);
     EXPECT_THAT(host.started(), ElementsAre("fimbrulotsan", "zonx"));
-    EXPECT_THAT(host.messages, ElementsAre("按强度及抗裂性配筋计算结束"));
+    EXPECT_THAT(host.messages, ElementsAre("按强度及抗裂性配筋计算结束" + kAllMet));
 }
 
 // ---- a log that cannot be read ----
@@ -606,6 +611,199 @@ TEST(ChainPrograms, AsTheProgramFolderNamesThem) {
     const std::vector<std::string> pressure = chain_programs(ChainId::PressureLineRun);
     ASSERT_EQ(pressure.size(), 12u);
     EXPECT_EQ(pressure[8], "yelmat");
+}
+
+// ---- an engine ended by the user: what the question and the message say ----
+
+// Every text of an ended engine says what the project holds then: the programs before it have
+// written this run's results; the ended program's own results stay as they were, unless it was
+// ended in the middle of its commit, which is then completed. A program that wrote no log has
+// nothing to show; the bar and the elapsed time go with the chain.
+TEST(EndedEngine, EveryTextSaysWhatTheProjectHolds) {
+    const std::string ended = " 已按您的选择结束，本项计算没有完成。\r\n";
+    const std::string completed = "它被结束时正在写入它的结果，这些结果已写完整。\r\n";
+    const std::string as_before = "项目中的结果文件保持本项计算之前的状态。";
+    const auto partly = [](const std::string& programs) {
+        return "程序 " + programs + " 已写入这次计算的结果，\r\n其余结果文件仍是以前计算的（以前没有算过的则尚未生成），\r\n"
+               "项目中的结果因此互不配套。\r\n请重新运行本项计算，然后再查看或使用这些结果。";
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> before;
+        std::string program;
+        bool log;
+        bool committing;
+        std::string held_if_ended;  // the question's "否" line
+        std::string message;
+    };
+    const Case cases[] = {
+        {"first program, no log", {}, "hob", false, false, as_before, "程序 hob" + ended + as_before},
+        {"first program with its log", {}, "hob", true, false, as_before, "程序 hob" + ended + as_before},
+        {"third program", {"hob", "tuz"}, "wul", true, false, partly("hob、tuz"), "程序 wul" + ended + partly("hob、tuz")},
+        {"first program in its commit", {}, "hob", true, true, as_before, "程序 hob" + ended + completed + partly("hob")},
+        {"third program in its commit", {"hob", "tuz"}, "wul", false, true, partly("hob、tuz"),
+         "程序 wul" + ended + completed + partly("hob、tuz、wul")},
+        {"last program in its commit", {"hob", "tuz", "wul", "mef", "ry5"}, "aub", true, true,
+         partly("hob、tuz、wul、mef、ry5"), "程序 aub" + ended + completed + "本项计算的结果已全部写入项目。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHost host;
+        prepare_project(host);
+        program_behaves(host, c.before, c.program,
+                        ProgramRun{.log_after = c.log ? std::optional<int>(3) : std::nullopt, .stop_at_poll = std::nullopt});
+        host.committing = c.committing;
+        host.answers = {false};
+        ASSERT_TRUE(host.chains.start_service_load(true));
+        host.run(1500);
+        ASSERT_EQ(host.questions.size(), 1u);
+        EXPECT_EQ(host.questions[0], "程序 " + c.program + " 在预定的时间内尚未结束，仍在计算。\r\n是否继续等待？\r\n\r\n"
+                                     "是：再等待一段时间；\r\n否：结束该程序，本项计算失败。结束之后：\r\n" +
+                                         c.held_if_ended + "\r\n（该程序若已在写入它的结果，这些结果会写完整。）");
+        EXPECT_THAT(host.messages, ElementsAre(c.message));
+        if (c.log) {
+            EXPECT_THAT(host.viewers, ElementsAre(kProjectFolder + c.program + ".dat ERROR"));
+        } else {
+            EXPECT_TRUE(host.viewers.empty());
+        }
+        EXPECT_FALSE(host.bar_visible);
+        EXPECT_FALSE(host.label_visible);
+        EXPECT_EQ(host.busy, 0);
+    }
+}
+
+// ---- the chain mark ----
+
+const std::string kMark = kStem + ".RUN";
+
+std::vector<std::string> mark_of(FakeHost& host) { return host.read_lines(kMark).value_or(std::vector<std::string>{}); }
+
+// While a chain runs the project holds its mark: the chain, the code edition and the program
+// of every step done. It goes when the chain ends, in order or with a failure's message.
+TEST(ChainMark, ListsTheStepsDoneAndGoesWhenTheChainEndsInOrder) {
+    FakeHost host;
+    prepare_project(host, 1);
+    host.runs["zonx_2"] = {ProgramRun{.log_after = 5}};
+    ASSERT_TRUE(host.chains.start_rc_reinforcement());
+    EXPECT_THAT(mark_of(host), ElementsAre("RcReinforcementRun", "1"));
+    host.run(3);
+    EXPECT_THAT(host.started(), ElementsAre("fimbrulotsan", "zonx_2"));
+    EXPECT_THAT(mark_of(host), ElementsAre("RcReinforcementRun", "1", "fimbrulotsan"));
+    host.run(100);
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_FALSE(host.has_file(kMark));
+
+    host.runs["hob"] = {ProgramRun{}};
+    host.runs["tuz"] = {ProgramRun{.stop_at_poll = std::nullopt, .ends_after = 4}};
+    ASSERT_TRUE(host.chains.start_service_load(true));
+    host.run(3);
+    EXPECT_THAT(mark_of(host), ElementsAre("ServiceLoadRun", "1", "hob"));
+    host.run(100);
+    EXPECT_EQ(host.messages.size(), 2u) << "the failure's message";
+    EXPECT_FALSE(host.has_file(kMark));
+}
+
+// The launcher ended in the middle of a chain (here: the pressure-line chain, after its first
+// three steps, or before any) and started again: the mark names the chain and the results that
+// do not belong together. While an engine is at work in the project's folder (one the ended
+// launcher started), the mark's chain is taken to be still running: the start says so, and
+// every command that writes the project is refused, until it has ended.
+TEST(ChainMark, TheNextStartNamesACutChainOrItsEngineStillAtWork) {
+    const std::string cut = "上次对本项目进行的计算“首次计算压力线”没有完成：\r\n";
+    const std::string at_work = "上次对本项目进行的计算“首次计算压力线”仍有程序在运行，\r\n它不是由这次启动的本程序启动的。\r\n";
+    struct Case {
+        const char* what;
+        size_t steps_done;
+        bool engine_at_work;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"cut after three steps", 3, false,
+         cut + "它的 12 步中完成了 3 步。\r\n程序 lurko2、nagi、jx 已写入这次计算的结果，\r\n"
+               "其余结果文件仍是以前计算的（以前没有算过的则尚未生成），\r\n项目中的结果因此互不配套。\r\n"
+               "请重新运行“首次计算压力线”，然后再查看或使用这些结果。"},
+        {"cut before its first step was done", 0, false,
+         cut + "它的 12 步中完成了 0 步。\r\n项目中的结果文件保持“首次计算压力线”之前的状态。"},
+        {"its engine still at work", 3, true, at_work + "请等待它结束之后再进行计算或修改数据。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHost ended;
+        prepare_project(ended);
+        const std::vector<std::string> chain = {"lurko2", "nagi", "jx", "nagi"};
+        program_behaves(ended, std::vector(chain.begin(), chain.begin() + static_cast<std::ptrdiff_t>(c.steps_done)),
+                        chain[c.steps_done], ProgramRun{.log_after = std::nullopt, .stop_at_poll = std::nullopt});
+        ASSERT_TRUE(ended.chains.start_pressure_line());
+        ended.run(10);
+        ASSERT_EQ(ended.started().size(), c.steps_done + 1);
+
+        FakeHost restarted;
+        restarted.files = ended.files;
+        restarted.engine_elsewhere = c.engine_at_work;
+        restarted.chains.report_cut_chain();
+        EXPECT_THAT(restarted.messages, ElementsAre(c.message));
+        restarted.messages.clear();
+        EXPECT_EQ(restarted.chains.start_service_load(true), !c.engine_at_work);
+        if (c.engine_at_work) {
+            EXPECT_THAT(restarted.messages, ElementsAre(at_work + "请等待它结束之后再进行本项操作"));
+            restarted.run(10);
+            EXPECT_TRUE(restarted.started().empty());
+            restarted.engine_elsewhere = false;
+            EXPECT_TRUE(restarted.chains.start_service_load(true));
+        }
+        EXPECT_THAT(mark_of(restarted), ElementsAre("ServiceLoadRun", "0"));
+    }
+    // A chain that ended in order leaves nothing to tell.
+    FakeHost host;
+    prepare_project(host);
+    ASSERT_TRUE(host.chains.start_tendon_estimate());
+    host.run(100);
+    host.messages.clear();
+    host.chains.report_cut_chain();
+    EXPECT_TRUE(host.messages.empty());
+}
+
+// ---- the unmet checks of the reinforcement and strength chains ----
+
+// The end message of the reinforcement and strength chains counts the lines of their reports
+// (code page 936) that tell an unmet check and says where to look; a report that is missing
+// counts as one.
+TEST(UnmetChecks, TheEndMessageCountsThemReportByReport) {
+    const auto gbk = [](std::vector<std::string> lines) {
+        for (std::string& line : lines) line = cp936::encode(line);
+        return lines;
+    };
+    struct Case {
+        const char* what;
+        Command command;
+        int16_t code;
+        std::map<std::string, std::vector<std::string>> reports;  // by extension; none: missing
+        std::string message;
+    };
+    const Case cases[] = {
+        {"bars that cannot be placed", kRc, 0,
+         {{".773", {" 截面   1  配筋", "   3   999999   999999", "   4   999999   999999", " 受压区高度不满足规范要求", " 0.5"}}},
+         "按强度及抗裂性配筋计算结束\r\n报告中有 3 项检算未满足：\r\n文件 T01.773：3 项，见菜单 [普通配筋]\\[配筋计算结果]"},
+        {"every check met", kRc, 1, {{".773", {" 截面   1  配筋", "   3    12.5    8.0"}}},
+         "按强度及抗裂性配筋计算结束\r\n报告中没有未满足的检算。"},
+        {"stresses, tendons and a missing strength report", kStress, 1,
+         {{".AU2", {" 本主梁超限截面:  3  4", " 没有超限应力"}}, {".AUK", {" 超限截面 of the old edition"}},
+          {".MOY", {" 钢索  2 超过了许可拉应力", " 钢索  5 超过了许可拉应力", " 钢索  6"}}},
+         "应力计算、强度计算结束\r\n报告中有 4 项检算未满足："
+         "\r\n文件 T01.AU2：1 项，见菜单 [预应力生成数据]\\[各阶段各主梁混凝土主应力]"
+         "\r\n文件 T01.MOY：2 项，见菜单 [预应力生成数据]\\[各阶段钢索有效张力、钢索最大应力]"
+         "\r\n文件 T01.SKL 没有生成（计为 1 项）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHost host;
+        prepare_project(host, c.code);
+        for (const char* ext : {".773", ".AUK", ".AU2", ".MOY", ".SKL"}) host.files.erase(lower(kStem + ext));
+        for (const auto& [ext, lines] : c.reports) host.put_file(kStem + ext, gbk(lines));
+        ASSERT_TRUE(c.command.start(host.chains));
+        host.run(100);
+        EXPECT_THAT(host.messages, ElementsAre(c.message));
+    }
 }
 
 }  // namespace

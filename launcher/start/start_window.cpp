@@ -120,7 +120,7 @@ void form1::on_load() {
 // inserts one or a deletion drops one.
 void form1::show_list_count() {
     const auto count = static_cast<int32_t>(list_.size());
-    Label9.set_caption("    已建文件列表 (共有 " + vb::Str(count) + " 个已建数据文件文件)");
+    Label9.set_caption("    已建文件列表 (共有 " + vb::Str(count) + " 个已建数据文件)");
 }
 
 void form1::show_entry_1() {

@@ -92,6 +92,10 @@ void Form2::on_activate() {
     ring_fill_.fill(current_fill_);
     draw_ring();
     enable_edition_items();
+    if (report_cut_chain_) {
+        report_cut_chain_ = false;
+        chains_.report_cut_chain();
+    }
 }
 
 // The state of the project last confirmed in the start window, taken afresh so that nothing of
@@ -101,6 +105,7 @@ void Form2::on_activate() {
 void Form2::take_project_state() {
     auto& s = session();
     state_confirmation_ = s.ConfirmCount;
+    report_cut_chain_ = true;
     s.ProjectStem = project::join_path(s.ProjectFolder, s.MainName);
     DesignCode = 0;
     enable_precast_item();
@@ -345,6 +350,28 @@ bool Form2::delete_file(const std::string& path) {
     } catch (const files::FileError&) {
         return false;
     }
+}
+
+bool Form2::write_lines(const std::string& path, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    try {
+        files::replace_file(path, bytes);
+        return true;
+    } catch (const files::FileError&) {
+        return false;
+    }
+}
+
+// Every engine holds its project folder shared while it works on its results; the folder is
+// free to be held alone only when none is at work there.
+bool Form2::engine_at_work_in_folder() {
+    files::FolderLock lock(session().ProjectFolder);
+    return !lock.try_alone();
+}
+
+bool Form2::results_being_committed() {
+    return !files::matching_files(session().ProjectStem + ".*.commit").empty();
 }
 
 // The program is looked up in its folder without regard to case ("YELMAT.EXE" is bin/yelmat).

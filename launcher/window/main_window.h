@@ -62,6 +62,9 @@ public:
     bool path_exists(const std::string& path) override;
     std::optional<std::vector<std::string>> read_lines(const std::string& path) override;
     bool delete_file(const std::string& path) override;
+    bool write_lines(const std::string& path, const std::vector<std::string>& lines) override;
+    bool engine_at_work_in_folder() override;
+    bool results_being_committed() override;
     std::optional<launcher::ProgramId> start_hidden(const std::string& program_path, const std::string& working_folder,
                                                     std::string& why_not) override;
     bool program_running(launcher::ProgramId program) override;
@@ -127,6 +130,8 @@ private:
     launcher::ProgramId next_program_ = 0;
     // The confirmation of a project in the start window whose state the menus hold.
     int32_t state_confirmation_ = -1;
+    // The next activation tells of a chain the project's mark names as cut short.
+    bool report_cut_chain_ = false;
 
     // Busy ring geometry, in the window's twips, set at load.
     float ring_x_ = 0, ring_y_ = 0, ring_radius_ = 0, dot_radius_ = 0;
