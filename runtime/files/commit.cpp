@@ -144,13 +144,13 @@ bool all_alnum(std::string_view text) {
 
 // Whether a file name belongs to the project of that main name: the main name and an
 // extension of one to three letters or digits, or a drawing (the main name, the drawing's
-// letters and digits, ".SCR").
+// four letters or digits, ".SCR"; so that no drawing of another project whose main name
+// begins with this one's is taken for one of this project's).
 bool project_file_name(std::string_view name, std::string_view main) {
     if (name.size() <= main.size() || !text::equal_ignoring_case(name.substr(0, main.size()), main)) return false;
     const std::string_view rest = name.substr(main.size());
     if (rest.front() == '.') return rest.size() <= 4 && all_alnum(rest.substr(1));
-    return rest.size() > 4 && text::equal_ignoring_case(rest.substr(rest.size() - 4), ".SCR") &&
-           all_alnum(rest.substr(0, rest.size() - 4));
+    return rest.size() == 8 && text::equal_ignoring_case(rest.substr(4), ".SCR") && all_alnum(rest.substr(0, 4));
 }
 
 // Why a complete list may not be carried out, nothing when it may. A list is the project's:

@@ -57,7 +57,7 @@ void start_writing_out(int fd, std::size_t from, std::optional<std::size_t> to) 
 // these lists can be under way (a folder no other run holds). Only a project's own list is
 // carried out: its name is the project's main name, a process number and ".commit", every
 // step's target lies in the list's folder and is a file of that project (the main name and an
-// extension of one to three letters or digits, or a drawing: the main name, letters and
+// extension of one to three letters or digits, or a drawing: the main name, four letters or
 // digits, ".SCR"), and every source is the target's part file (kPartSuffix), an ordinary file
 // where it is still there. A list with any other step, a project folder brought from elsewhere
 // or a file placed there, is refused whole: nothing of it is done. A list refused or one that

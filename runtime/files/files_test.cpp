@@ -283,6 +283,7 @@ TEST_F(FilesTest, OnlyAProjectsOwnCommitListIsCarriedOut) {
         {"a way out of the folder", "PLAT.4246.commit", {{"", at("sub/../../PLAT.SE1")}}},
         {"a part file that is a link", "PLAT.4247.commit", {{at("PLAT.SE4.part"), at("PLAT.SE4")}}},
         {"a name that is no main name", "P*.4248.commit", {{"", at("P*.SE1")}}},
+        {"a drawing of another project", "PLA.4249.commit", {{"", at("PLATMX01.SCR")}}},
     };
     for (const char* name : {"a", "b", "c", "a.part"}) outside.write(name, std::string("outside ") + name);
     for (const char* name : {"PLAT.SE1", "PLAT.SE2.part", "PLAT.SE3", "PLATX.SE1", "PLATX.SE1.part", "PLAT.SE4", "P*.SE1"})
