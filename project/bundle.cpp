@@ -1,12 +1,15 @@
 #include "project/bundle.h"
 
+#include <algorithm>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 
 #include "project/naming.h"
 #include "project/records.h"
 #include "runtime/files/files.h"
+#include "runtime/text/chars.h"
 #include "runtime/text/codepage.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
@@ -34,6 +37,15 @@ bool valid_extension(std::string_view tag) {
         if (!alnum) return false;
     }
     return true;
+}
+
+std::string bundle_extension(BundleKind kind) { return kind == BundleKind::structure ? "000" : "PRE"; }
+
+// Whether a marker's three characters name a member of the kind, without regard to case.
+bool is_member(BundleKind kind, std::string_view tag) {
+    const std::vector<std::string>& members = bundle_members(kind);
+    return std::any_of(members.begin(), members.end(),
+                       [&](const std::string& m) { return text::equal_ignoring_case(std::string_view(m).substr(1), tag); });
 }
 
 // Whether the packer writes an empty record before the member's marker (prestress bundles:
@@ -72,6 +84,7 @@ ParsedBundle parse_bundle(const RecordFile& bundle, BundleKind kind) {
     if (const std::string text = vb::text_fault(join_records(records), kLongestRecord); !text.empty())
         parsed.faults.push_back("文件 " + bundle.path + " 无法使用：" + text);
     Member* current = nullptr;   // nullptr: the records belong to no member and are skipped
+    std::set<std::string> seen;  // the members so far, in capitals
     bool ended = false;
     for (size_t i = 0; i < records.size() && !ended; ++i) {
         if (!is_marker(records[i], marker)) {
@@ -85,6 +98,14 @@ ParsedBundle parse_bundle(const RecordFile& bundle, BundleKind kind) {
             current->records.pop_back();
         if (tag == "END") {
             ended = true;
+        } else if (valid_extension(tag) && !is_member(kind, tag)) {
+            // A member of another kind (the bundles themselves, the other bundle's files, any
+            // other file) would replace a file the bundle does not stand for.
+            fault(i, "的分隔标记所标明的 ." + tag + " 文件不是 " + bundle_extension(kind) + " 文件所含的数据文件");
+            current = nullptr;
+        } else if (valid_extension(tag) && !seen.insert(text::ascii_upper(tag)).second) {
+            fault(i, "的分隔标记所标明的 ." + tag + " 文件在该文件中重复出现");
+            current = nullptr;
         } else if (valid_extension(tag)) {
             // The path record names the member's file: without it the member's first record
             // would be taken for its path and lost.
@@ -180,8 +201,6 @@ std::optional<std::string> put_in_place(const std::vector<std::pair<std::string,
     return std::nullopt;
 }
 
-std::string bundle_extension(BundleKind kind) { return kind == BundleKind::structure ? "000" : "PRE"; }
-
 std::vector<std::string> split_bundle(const std::string& folder, const std::string& main_name, BundleKind kind,
                                       const std::string& missing_message, bool needs_marker_first) {
     std::vector<std::string> messages;
@@ -204,6 +223,15 @@ std::vector<std::string> split_bundle(const std::string& folder, const std::stri
 }
 
 }  // namespace
+
+const std::vector<std::string>& bundle_members(BundleKind kind) {
+    static const std::vector<std::string> structure = {".0A1", ".0A2", ".0A3", ".0A4", ".0A5", ".0A6", ".0A7",
+                                                       ".0A8", ".0A9", ".03A", ".0AA", ".001", ".002", ".004",
+                                                       ".HA4", ".04A", ".GRD", ".HUL", ".BM4"};
+    static const std::vector<std::string> prestress = {".0P1", ".02P", ".P2P", ".05P", ".0P9", ".0P2",
+                                                       ".0P5", ".SUO", ".TRS", ".YYY", ".ATR"};
+    return kind == BundleKind::structure ? structure : prestress;
+}
 
 std::string bundle_marker(BundleKind kind, std::string_view extension) {
     const std::string tag(extension.substr(extension.size() >= 3 ? extension.size() - 3 : 0));
@@ -272,9 +300,7 @@ BundleWrite write_bundle(const std::string& folder, const std::string& main_name
         if (old) faults = parse_bundle(*old, kind).faults;
         if (!faults.empty()) {
             const std::string found = old ? old->path : *files::find_file(target);
-            std::string aside = found + ".damaged";
-            for (int n = 1; files::path_exists(aside); ++n) aside = found + ".damaged" + std::to_string(n);
-            files::copy_file(found, aside);
+            const std::string aside = keep_damaged_copy(found);
             result.messages.push_back(" 数据文件 " + found + " 无法读出：\r\n " + faults.front() + "\r\n 原文件已另存为 " + aside);
         }
         files::replace_file(target, pack_bundle(kind, members));

@@ -17,6 +17,11 @@ namespace project {
 
 enum class BundleKind { structure, prestress };
 
+// The project files a bundle of the kind holds, with their points, in the order they are
+// packed: .0A1 to .0A9, .03A, .0AA, .001, .002, .004, .HA4, .04A, .GRD, .HUL, .BM4 (structure);
+// .0P1, .02P, .P2P, .05P, .0P9, .0P2, .0P5, .SUO, .TRS, .YYY, .ATR (prestress).
+const std::vector<std::string>& bundle_members(BundleKind kind);
+
 // The member marker: "===000===" and the extension without its point, five times, then
 // "===V5.0==" (structure, 69 characters); "===pre===" and the extension, five times, then
 // "===pre" (prestress). `extension` may carry its point: the last three characters count.
@@ -41,11 +46,13 @@ std::string pack_bundle(BundleKind kind, const std::vector<BundleMember>& member
 // Splits folder/main.000 (name matched without regard to case) into its member files in the
 // folder. A file whose first record is not a marker is not a bundle: nothing happens. The whole
 // bundle is read first: a record that code page 936 cannot read, a marker without an
-// extension, a member without its path record, or a missing end marker is reported and no
-// member is written. The member files are put in place all or none: each is written in full
-// beside its target first, and only then do they take their names; a failure (a full disk, a
-// file that cannot be replaced) leaves every project file as it was, and its message says so.
-// Returns the messages to show the user, in order; an empty list means done.
+// extension, a member that is not one of the kind's (bundle_members: never a bundle, never a
+// file of the other bundle), a member that comes twice, a member without its path record, or a
+// missing end marker is reported and no member is written. The member files are put in place
+// all or none: each is written in full beside its target first, and only then do they take their
+// names; a failure (a full disk, a file that cannot be replaced) leaves every project file as it
+// was, and its message says so. Returns the messages to show the user, in order; an empty list
+// means done.
 std::vector<std::string> split_000_bundle(const std::string& folder, const std::string& main_name);
 
 // Splits folder/main.pre (any case) the same way by its "===pre" markers. The empty record

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <map>
 
 #include "runtime/files/files.h"
 #include "runtime/files/temp_folder.h"
@@ -149,6 +150,54 @@ TEST(Bundle, ASplitThatCannotWriteEveryMemberChangesNothing) {
     EXPECT_TRUE(messages[0].starts_with("文件 " + (folder / "A01.0A2") + " 不能写入，没有分解该文件，项目中的文件都未改变。")) << messages[0];
     EXPECT_EQ(folder.read("A01.0a1"), "old\r\n");
     EXPECT_EQ(folder.names(), before);
+// A bundle holds only its own kind's step files, each once: a member tagged as a bundle (000,
+// PRE in any case), as a file of the other bundle, or twice refuses the bundle, named, before
+// anything is written; the bundles and every project file stay as they were.
+TEST(Bundle, AMemberNotOfItsKindOrTwiceSplitsNothing) {
+    const auto member = [](BundleKind kind, const std::string& tag, const std::string& line) {
+        return bundle_marker(kind, tag) + "\r\n/p/T02." + tag + "\r\n" + line + "\r\n";
+    };
+    const BundleKind s = BundleKind::structure, p = BundleKind::prestress;
+    struct Case {
+        const char* what;
+        BundleKind kind;
+        std::string tag;   // the member after a good one
+        std::string said;
+    };
+    const Case cases[] = {
+        {"000 in the structure bundle", s, "000", "不是 000 文件所含的数据文件"},
+        {"PRE in the structure bundle", s, "PRE", "不是 000 文件所含的数据文件"},
+        {"pre in the structure bundle", s, "pre", "不是 000 文件所含的数据文件"},
+        {"a prestress file in the structure bundle", s, "0P1", "不是 000 文件所含的数据文件"},
+        {"PRE in the prestress bundle", p, "PRE", "不是 PRE 文件所含的数据文件"},
+        {"000 in the prestress bundle", p, "000", "不是 PRE 文件所含的数据文件"},
+        {"a structure file in the prestress bundle", p, "0A1", "不是 PRE 文件所含的数据文件"},
+        {"a foreign file", p, "DAT", "不是 PRE 文件所含的数据文件"},
+        {"the first member again", s, "0a2", "在该文件中重复出现"},
+        {"the first member again", p, "0p9", "在该文件中重复出现"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        files::TempFolder folder("bundle");
+        const std::string first = c.kind == s ? "0A2" : "0P9";
+        const std::string bundle_name = c.kind == s ? "T02.000" : "T02.PRE";
+        const std::string bundle =
+            member(c.kind, first, "new first") + member(c.kind, c.tag, "short") + bundle_end(c.kind) + "\r\n";
+        folder.write(bundle_name, bundle);
+        const std::string other_bundle = c.kind == s ? "T02.PRE" : "T02.000";
+        const std::map<std::string, std::string> before = {
+            {other_bundle, "the other bundle\r\n"}, {"T02." + first, "old first\r\n"}, {"T02.0A1", "structure\r\n"},
+            {"T02.0P1", "prestress\r\n"}, {"T02.DAT", "log\r\n"}};
+        for (const auto& [name, bytes] : before) folder.write(name, bytes);
+        const auto messages = c.kind == s ? split_000_bundle(folder.path(), "T02") : split_pre_bundle(folder.path(), "T02");
+        ASSERT_FALSE(messages.empty());
+        EXPECT_NE(messages.front().find(folder / bundle_name), std::string::npos) << messages.front();
+        EXPECT_NE(messages.front().find(c.said), std::string::npos) << messages.front();
+        EXPECT_TRUE(messages.back().ends_with("没有分解该文件")) << messages.back();
+        EXPECT_EQ(folder.read(bundle_name), bundle);
+        for (const auto& [name, bytes] : before) EXPECT_EQ(folder.read(name), bytes) << name;
+        EXPECT_EQ(folder.names().size(), before.size() + 1);
+    }
 }
 
 // A bundle is written over one that reads; one that does not read is first kept beside it,

@@ -92,7 +92,7 @@ std::string project_list_bytes(const std::vector<ProjectEntry>& entries) {
 
 ProjectList parse_project_list(std::string_view bytes) {
     ProjectList list;
-    const std::vector<std::string> raw = records_of(bytes);
+    std::vector<std::string> raw = records_of(bytes);
     // A record that is not code page 936 costs only the entry that holds it.
     const auto decoded = [&](size_t at) -> std::optional<std::string> {
         try {
@@ -102,27 +102,33 @@ ProjectList parse_project_list(std::string_view bytes) {
         }
     };
     const std::optional<std::string> count_record = raw.empty() ? std::nullopt : decoded(0);
-    const std::optional<int32_t> count = count_record ? count_item(*count_record) : std::nullopt;
-    if (!count || *count < 0) {
-        list.damaged = true;
-        return list;
-    }
-    list.count_read = *count;
-    const int32_t wanted = std::min(*count, kMaxEntriesRead);
+    std::optional<int32_t> count = count_record ? count_item(*count_record) : std::nullopt;
+    if (count && *count < 0) count = std::nullopt;
+    // The entries are read while their records last: the count only says how many there
+    // should be. Without a count that reads, the first record is a damaged count, unless the
+    // records make whole entries without it (the count record was lost).
+    // Blank records after the entries the count promises (all of them, without a count) are
+    // no entry.
+    const size_t promised = count ? 1 + 3 * static_cast<size_t>(*count) : 0;
+    while (raw.size() > promised && raw.back().find_first_not_of(' ') == std::string::npos) raw.pop_back();
+    const size_t first = count || raw.size() % 3 != 0 ? 1 : 0;
+    const size_t records = raw.size() > first ? raw.size() - first : 0;
+    list.entries_in_file = static_cast<int32_t>(records / 3);
+    list.partial_entry = records % 3 != 0;
+    list.count_missing = !count;
+    list.count_read = count.value_or(list.entries_in_file);
+    const int32_t wanted = std::min(list.entries_in_file, kMaxEntriesRead);
     for (int32_t i = 0; i < wanted; ++i) {
-        const size_t at = 1 + 3 * static_cast<size_t>(i);
-        if (at + 2 >= raw.size()) {
-            list.damaged = true;
-            break;
-        }
+        const size_t at = first + 3 * static_cast<size_t>(i);
         std::optional<std::string> name = decoded(at), title = decoded(at + 1), folder = decoded(at + 2);
         if (name && title && folder) {
             list.entries.push_back({std::move(*name), std::move(*title), std::move(*folder)});
         } else {
             list.unreadable.push_back({i + 1, name.value_or("")});
-            list.damaged = true;
         }
     }
+    list.damaged = list.count_missing || list.count_read != list.entries_in_file || list.partial_entry ||
+                   !list.unreadable.empty();
     return list;
 }
 
@@ -132,7 +138,17 @@ std::optional<std::string> folder_refusal(std::string_view folder) {
     if (has_control_character(folder)) return "项目文件夹中含有换行等控制字符";
     if (folder.front() == ' ' || folder.back() == ' ') return "项目文件夹“" + shown + "”的开头或末尾有空格";
     if (folder.find_first_of(",\"") != std::string_view::npos) return "项目文件夹 " + shown + " 中含有逗号或引号";
-    if (files::native_path(folder).front() != '/') return "项目文件夹 " + shown + " 不是从根文件夹开始的完整路径";
+    // A drive ("C:\x") is no full path here: the programs would take it for different folders.
+    if (folder.front() != '/' && folder.front() != '\\') return "项目文件夹 " + shown + " 不是从根文件夹开始的完整路径";
+    std::size_t bytes = 0;
+    try {
+        bytes = cp936::encode(folder).size();
+    } catch (const cp936::CodepageError&) {
+        return "项目文件夹 " + shown + " 中含有代码页 936 以外的字符";
+    }
+    if (bytes > kLongestFolder)
+        return "项目文件夹 " + shown + " 长达 " + vb::CStr(static_cast<int32_t>(bytes)) + " 个字节，计算程序只能使用不超过 " +
+               vb::CStr(static_cast<int32_t>(kLongestFolder)) + " 个字节的文件夹";
     return std::nullopt;
 }
 
@@ -171,17 +187,30 @@ OpenedList open_project_list(std::string_view program_folder) {
         return opened;
     }
     if (opened.list.damaged) {
-        const auto kept = static_cast<int32_t>(opened.list.entries.size());
-        std::string lost;
-        for (const UnreadableEntry& u : opened.list.unreadable)
-            lost += "\r\n第 " + vb::CStr(u.number) + " 个" + (u.main_name.empty() ? "" : "（文件主名 " + u.main_name + "）") +
-                    "含有代码页 936 以外的字节，不能读出";
-        opened.messages.push_back("已建文件列表 " + *found + " 已经损坏，只能读出 " + vb::CStr(kept) +
-                                  " 个已建数据文件记录。" + lost + "\r\n该列表将按读出的记录重写");
+        const ProjectList& list = opened.list;
+        const auto kept = static_cast<int32_t>(list.entries.size());
+        std::string why;
+        if (list.count_missing)
+            why += "\r\n第 1 行不是记录个数";
+        else if (list.count_read != list.entries_in_file)
+            why += "\r\n第 1 行的记录个数为 " + vb::CStr(list.count_read) + "，而列表中有 " +
+                   vb::CStr(list.entries_in_file) + " 个记录";
+        if (list.partial_entry) why += "\r\n列表末尾的记录不完整";
+        for (const UnreadableEntry& u : list.unreadable)
+            why += "\r\n第 " + vb::CStr(u.number) + " 个" + (u.main_name.empty() ? "" : "（文件主名 " + u.main_name + "）") +
+                   "含有代码页 936 以外的字节，不能读出";
+        std::string message =
+            "已建文件列表 " + *found + " 已经损坏，只能读出 " + vb::CStr(kept) + " 个已建数据文件记录。" + why;
         opened.list.count_read = kept;
         try {
+            // The list as it was stays beside the new one: what it holds may be more than
+            // could be read.
+            const std::string aside = keep_damaged_copy(*found);
             write_project_list(*found, opened.list.entries);
+            message += "\r\n该列表已按读出的记录重写，原列表已另存为 " + aside;
+            opened.messages.push_back(message);
         } catch (const std::exception& e) {
+            opened.messages.push_back(message);
             opened.messages.push_back(std::string("已建文件列表 ") + *found + " 不能重写：\r\n" + e.what());
         }
     }

@@ -7,6 +7,7 @@
 // columns, then the title) and the project folder.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -54,23 +55,35 @@ struct UnreadableEntry {
 struct ProjectList {
     std::vector<ProjectEntry> entries;   // the entries read, at most kMaxEntriesRead
     int32_t count_read = 0;              // the count as the file gives it, before the cut
-    bool damaged = false;                // fewer entries than the count, no count at all, or
-                                         // an entry that could not be read
+                                         // (the entries in the file when it gives none)
+    int32_t entries_in_file = 0;         // the whole entries (three records) in the file
+    bool count_missing = false;          // the first record is no count
+    bool partial_entry = false;          // one or two records after the last whole entry
+    bool damaged = false;                // any of these, a count other than the entries in
+                                         // the file, or an entry that could not be read
     std::vector<UnreadableEntry> unreadable;   // the entries left out, in file order
 };
 
-// Reads the list from the file's bytes: the count (cut to 199), then per entry its three
-// records, each read whole, as every program of the suite reads them (nothing is cut at a
-// comma, no quote or blank is taken away), so that every program reads the same project. An
-// entry with a record that is not code page 936 is left out and named in `unreadable`; the
-// entries after it are read as usual.
+// Reads the list from the file's bytes: the count, then per entry its three records, each read
+// whole, as every program of the suite reads them (nothing is cut at a comma, no quote or
+// blank is taken away), so that every program reads the same project. The entries are read
+// while their records last, at most 199: the count does not cut the list short, a count that
+// disagrees makes the list damaged. A first record that is no count is a damaged count, or a
+// lost one when the records make whole entries without it. An entry with a record that is not
+// code page 936 is left out and named in `unreadable`; the entries after it are read as usual.
 ProjectList parse_project_list(std::string_view bytes);
+
+// The longest project folder, in bytes of code page 936: the engines read it into a field of
+// this width.
+inline constexpr std::size_t kLongestFolder = 80;
 
 // Why a folder cannot be a project folder, nothing when it can. The engines take it into fixed
 // fields that drop blanks at its end, the other programs take it whole, and the list is made
-// of records: so a project folder is a full path from the root, with no blank at either end,
-// no comma or quote (older lists were read as items cut there) and no control character (a
-// line break would add records to the list). The reason is a text for a message.
+// of records: so a project folder is a full path from the root (beginning with a separator: a
+// drive letter is not one), with no blank at either end, no comma or quote (older lists were
+// read as items cut there), no control character (a line break would add records to the list),
+// and no longer than the engines' field (kLongestFolder), which would cut it to another folder.
+// The reason is a text for a message.
 std::optional<std::string> folder_refusal(std::string_view folder);
 // Whether a text holds a control character (a line break, a tab, ...).
 bool has_control_character(std::string_view text);
@@ -86,9 +99,10 @@ std::string project_list_path(std::string_view program_folder);
 void write_project_list(const std::string& path, const std::vector<ProjectEntry>& entries);
 
 // What the start window does at load: creates the list with the examples when the file is
-// missing, then reads it. A damaged list (empty, fewer entries than its count, or entries that
-// cannot be read) is reported in `messages`, each entry left out named; the entries that
-// could be read are kept and the file is rewritten with them.
+// missing, then reads it. A damaged list (empty, no count, a count that disagrees with the
+// entries, an entry cut short, or entries that cannot be read) is reported in `messages`, the
+// disagreement and each entry left out named; the list as it was is copied beside it
+// (keep_damaged_copy) and the file is rewritten with the entries that could be read.
 struct OpenedList {
     ProjectList list;
     std::vector<std::string> messages;

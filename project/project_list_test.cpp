@@ -11,6 +11,12 @@ namespace {
 
 std::string gbk(const std::string& utf8) { return cp936::encode(utf8); }
 
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 TEST(ProjectList, ExamplesAreWrittenByteForByteWhenTheListIsMissing) {
     files::TempFolder prog;
     const OpenedList opened = open_project_list(prog.path() + "/");
@@ -66,8 +72,9 @@ TEST(ProjectList, ReadingTakesEveryRecordWhole) {
         {"no final line end", " 1 \r\nA\r\nA     t, with comma\r\n/p/q", 1, 1, false},
         {"empty list", " 0 \r\n", 0, 0, false},
         {"empty file", "", 0, 0, true},
-        {"count not a number", "abc\r\n" + entry, 0, 0, true},
+        {"count not a number", "abc\r\n" + entry, 1, 1, true},
         {"fewer entries than the count", " 3 \r\n" + entry + "B\r\nB     u\r\n", 3, 1, true},
+        {"blank records after the last entry", " 1 \r\n" + entry + "\r\n  \r\n", 1, 1, false},
     };
     for (const Case& c : cases) {
         const ProjectList list = parse_project_list(c.file);
@@ -116,13 +123,22 @@ TEST(ProjectList, AnEntryThatCannotBeReadCostsOnlyItself) {
 TEST(ProjectList, EntriesNoProgramMayWorkOnAreRefused) {
     struct Case {
         const char* main_name;
-        const char* folder;
+        std::string folder;
         bool refused;
     };
     for (const Case& c : std::vector<Case>{
              {"A01", "/p/q", false},
-             {"A01", "D:\\BRIDGE\\A01", false},   // an older Windows path
+             {"A01", "\\BRIDGE\\A01", false},     // an older Windows path from the root
              {"A01", "/", false},
+             {"A01", "D:\\BRIDGE\\A01", true},    // a drive: the programs took it for different folders
+             {"A01", "C:/x", true},
+             {"A01", "C:", true},
+             {"A01", "C:\\", true},
+             {"A01", "/" + std::string(79, 'x'), false},   // 80 bytes: the engines' whole field
+             {"A01", "/" + std::string(80, 'x'), true},    // 81 bytes: the engines would cut it
+             {"A01", "/" + std::string(89, 'x'), true},
+             {"A01", "/" + repeated("桥", 39), false},     // 79 bytes in code page 936
+             {"A01", "/" + repeated("桥", 40), true},      // 81 bytes
              {"*", "/p/q", true},
              {"A?", "/p/q", true},
              {"", "/p/q", true},
@@ -162,6 +178,7 @@ TEST(ProjectList, DamagedListIsReportedAndRewrittenWithWhatCouldBeRead) {
     ASSERT_EQ(opened.list.entries.size(), 1u);
     EXPECT_EQ(opened.list.count_read, 1);
     EXPECT_EQ(prog.read("GuestTitle"), gbk(" 1 \r\nA\r\nA     桥一\r\n/p/a\r\n"));
+    EXPECT_EQ(prog.read("GuestTitle.damaged"), gbk(" 3 \r\nA\r\nA     桥一\r\n/p/a\r\nB\r\nB     桥二\r\n"));
 
     files::TempFolder empty;
     empty.write("GuestTitle", "");
@@ -169,6 +186,42 @@ TEST(ProjectList, DamagedListIsReportedAndRewrittenWithWhatCouldBeRead) {
     EXPECT_EQ(from_empty.messages.size(), 1u);
     EXPECT_TRUE(from_empty.list.entries.empty());
     EXPECT_EQ(empty.read("GuestTitle"), " 0 \r\n");
+}
+
+// A count record that is damaged, missing or wrong costs no entry: the entries are read while
+// their records last, the disagreement is named, the list as it was is kept beside the new one,
+// and the new one holds every entry with its true count.
+TEST(ProjectList, ADamagedCountLosesNoEntry) {
+    const std::string entries = gbk("A\r\nA     桥一\r\n/p/a\r\nB\r\nB     桥二\r\n/p/b\r\nC\r\nC     桥三\r\n/p/c\r\n");
+    struct Case { const char* what; std::string count_record; std::string said; std::string tail = ""; };
+    for (const Case& c : {
+             Case{"0xFF", "\xFF\r\n", "第 1 行不是记录个数"},
+             Case{"a letter", " x \r\n", "第 1 行不是记录个数"},
+             Case{"no count record", "", "第 1 行不是记录个数"},
+             Case{"no count record, blank records at the end", "", "第 1 行不是记录个数", "\r\n \r\n"},
+             Case{"a count of 1 over three entries", " 1 \r\n", "第 1 行的记录个数为 1，而列表中有 3 个记录"},
+             Case{"a count of 0 over three entries", " 0 \r\n", "第 1 行的记录个数为 0，而列表中有 3 个记录"},
+         }) {
+        SCOPED_TRACE(c.what);
+        const ProjectList list = parse_project_list(c.count_record + entries + c.tail);
+        EXPECT_TRUE(list.damaged);
+        ASSERT_EQ(list.entries.size(), 3u);
+        EXPECT_EQ(list.entries[2], (ProjectEntry{"C", "C     桥三", "/p/c"}));
+
+        files::TempFolder prog;
+        prog.write("GuestTitle", c.count_record + entries + c.tail);
+        const OpenedList opened = open_project_list(prog.path());
+        ASSERT_EQ(opened.messages.size(), 1u);
+        EXPECT_NE(opened.messages[0].find(prog / "GuestTitle"), std::string::npos) << opened.messages[0];
+        EXPECT_NE(opened.messages[0].find(c.said), std::string::npos) << opened.messages[0];
+        EXPECT_NE(opened.messages[0].find("原列表已另存为 " + (prog / "GuestTitle.damaged")), std::string::npos)
+            << opened.messages[0];
+        EXPECT_EQ(opened.list.entries.size(), 3u);
+        EXPECT_EQ(prog.read("GuestTitle.damaged"), c.count_record + entries + c.tail);
+        EXPECT_EQ(prog.read("GuestTitle"), gbk(" 3 \r\n") + entries);
+        // Read again, the rewritten list is whole.
+        EXPECT_TRUE(open_project_list(prog.path()).messages.empty());
+    }
 }
 
 TEST(ProjectList, CurrentProjectIsEntryOne) {

@@ -88,4 +88,11 @@ TextFile read_text_file(const std::string& path) {
     return file;
 }
 
+std::string keep_damaged_copy(const std::string& found) {
+    std::string aside = found + ".damaged";
+    for (int n = 1; files::path_exists(aside); ++n) aside = found + ".damaged" + std::to_string(n);
+    files::copy_file(found, aside);
+    return aside;
+}
+
 }  // namespace project

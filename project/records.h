@@ -47,6 +47,11 @@ struct TextFile {
 };
 TextFile read_text_file(const std::string& path);
 
+// Copies a file that cannot be read as it should beside itself before it is written anew: to
+// its name with ".damaged" added (and a number when that is taken). Returns the copy's name.
+// Throws files::FileError when it cannot be copied.
+std::string keep_damaged_copy(const std::string& found);
+
 // The longest record a text file of a project holds (a list of 251 numbers included).
 inline constexpr size_t kLongestRecord = 4096;
 

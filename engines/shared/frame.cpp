@@ -168,7 +168,15 @@ Project start(std::string_view stem) {
     // name and an extension). A test makes the run fail part-way with ENGINE_FAIL_AFTER_RECORDS,
     // or at a point of its commit with ENGINE_FAIL_AT_COMMIT (by a signal with
     // ENGINE_FAIL_SIGNAL), and keeps a failed run's part files with ENGINE_KEEP_FAILED_RESULTS.
-    ftn::hold_results({.stem = p.path, .keep_parts = std::getenv("ENGINE_KEEP_FAILED_RESULTS") != nullptr});
+    try {
+        ftn::hold_results({.stem = p.path, .keep_parts = std::getenv("ENGINE_KEEP_FAILED_RESULTS") != nullptr});
+    } catch (const ftn::RuntimeError& e) {
+        // A commit list left in the folder that cannot be completed, or that is not the
+        // project's own: the run would mix its results with half of another's.
+        const std::string why = std::string(" 项目文件夹中的提交清单不能完成，本程序没有开始计算：") + e.what();
+        ftn::write_list(ftn::kConsole, why);
+        refuse(why);
+    }
     const char* signal = std::getenv("ENGINE_FAIL_SIGNAL");
     if (const char* n = std::getenv("ENGINE_FAIL_AFTER_RECORDS"))
         ftn::fail_after_records(std::atol(n), signal ? std::atoi(signal) : 0);

@@ -5,8 +5,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include "project/project_list.h"
+#include "runtime/files/temp_folder.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 #include "runtime/process/testing/program_folder.h"
@@ -220,6 +222,67 @@ TEST(EngineFrame, MissingGuestTitleOrFolderTooDeep) {
     r = blank.run(test_engine());
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("第 1 个项目不能使用：项目文件夹为空"), std::string::npos) << r.out;
+}
+
+// A folder longer than the engines' 80-byte field, or one with a drive letter: the engine
+// refuses the project on the console and names no file, neither in the folder its field would
+// cut the name to (another project's) nor under the name as typed.
+TEST(EngineFrame, FoldersTheEnginesCannotHoldAreRefused) {
+    ProgramFolder folder;
+    const std::string cut = folder.project() + "/" + std::string(80 - folder.project().size() - 1, 'c');
+    const std::string longer = cut + std::string(10, 'c');   // 90 bytes: its first 80 are `cut`
+    ASSERT_EQ(cut.size(), 80u);
+    for (const std::string& f : {cut, longer}) fs::create_directories(f);
+    const std::string cut_name = "project/" + fs::path(cut).filename().string();
+    folder.write_text(cut_name + "/TST.DAT", "another project's log");
+    struct Case { std::string folder, said; };
+    for (const Case& c : {Case{longer, "长达 90 个字节"}, Case{"C:" + folder.project(), "不是从根文件夹开始的完整路径"}}) {
+        SCOPED_TRACE(c.folder);
+        write_guest_title(folder, "t", c.folder);
+        const std::set<std::string> before = folder.names();
+        const process::testing::RunResult r = folder.run(test_engine());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find(c.said), std::string::npos) << r.out;
+        EXPECT_EQ(folder.names(), before);
+        EXPECT_EQ(folder.read_lines(cut_name + "/TST.DAT"), std::vector<std::string>{"another project's log"});
+        EXPECT_TRUE(fs::is_empty(longer));
+        EXPECT_FALSE(fs::exists(folder.project() + "/TST.DAT"));
+    }
+}
+
+// Commit lists found in the project folder: one that is not the project's own (outside files,
+// a foreign part) and one that cannot be completed (a folder in a target's way). The engine
+// does none of it, names the list in its log without the stop line and writes no result.
+TEST(EngineFrame, ACommitListNotOwnOrThatCannotCompleteStopsTheStart) {
+    const files::TempFolder outside("frame_outside");
+    outside.write("a", "outside a");
+    outside.write("b", "outside b");
+    struct Case { const char* name; std::string list; };
+    const auto list = [](const std::string& steps) { return "COMMIT\n" + steps + "END\n"; };
+    for (const Case& c : {
+             Case{"WK.4242.commit", list("D\n\n" + (outside / "b") + "\nM\n" + (outside / "a") + "\n" + (outside / "b") + "\n")},
+             Case{"WK.4243.commit", list("M\n$P/WK.RS9.part\n$P/WK.PDA\n")},
+             Case{"WK.4244.commit", list("M\n$P/WK.RS1.part\n$P/WK.RS1\n")},
+         }) {
+        SCOPED_TRACE(c.name);
+        ProgramFolder folder;
+        std::string text = c.list;
+        for (std::size_t at; (at = text.find("$P")) != std::string::npos;) text.replace(at, 2, folder.project());
+        folder.write("project/" + std::string(c.name), text);
+        folder.write("project/WK.RS9.part", "foreign");
+        folder.write("project/WK.RS1.part", "cut short");
+        fs::create_directories(folder.project() + "/WK.RS1");
+        const EngineRun r = run_engine(folder, "gen1");
+        EXPECT_EQ(r.result.status, 1);
+        ASSERT_FALSE(r.log.empty());
+        EXPECT_NE(r.log.back().find("提交清单不能完成"), std::string::npos) << r.log.back();
+        EXPECT_NE(r.log.back().find(folder.project() + "/" + c.name), std::string::npos) << r.log.back();
+        EXPECT_TRUE(fs::exists(folder.project() + "/" + c.name));
+        EXPECT_FALSE(fs::exists(folder.project() + "/WK.PDA"));
+        EXPECT_EQ(outside.read("a"), "outside a");
+        EXPECT_EQ(outside.read("b"), "outside b");
+        EXPECT_EQ(outside.names(), (std::set<std::string>{"a", "b"}));
+    }
 }
 
 // A main name that would be a wildcard in the file names: the engine touches no file of the

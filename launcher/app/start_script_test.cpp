@@ -353,13 +353,24 @@ expect form1.Command1(0).Visible "False"
 
 // Every program reads the records of the list whole: boxes that would write records the
 // programs read differently are refused at OK (a line break in the title or the folder, a
-// folder with a comma, a quote or blanks at its ends, an empty folder), and a relative folder
+// folder with a comma, a quote or blanks at its ends, an empty folder, a drive letter, a
+// folder longer than the engines' 80 bytes, whose bundle stays unsplit), and a relative folder
 // becomes a full path from the folder the launcher works in.
 TEST_F(StartWindow, BoxesTheProgramsWouldReadDifferentlyAreRefused) {
     make_folder("p");
     make_folder("p,q");
+    const std::string long_name(90 - prog.path().size() - 1, 'l');   // $PROG/long_name: 90 bytes
+    make_folder(long_name);
+    prog.write(long_name + "/N1.000", fixture("old.000"));
     write_list({{"A1", "一", "p"}});
     const std::string transcript = run(R"script(
+text form1.Text1 "N1"
+text form1.Text3 "$PROG/)script" + long_name + R"script("
+click form1.Command5
+text form1.Text3 "C:$PROG/p"
+click form1.Command5
+text form1.Text3 "C:"
+click form1.Command5
 click form1.Command9
 text form1.Text1 "N1"
 text form1.Text2 "新桥\n$PROG/p,q"
@@ -384,6 +395,10 @@ expect form1.Command1(0).Visible "True"
 )script");
     const std::string again = "！\\n请重新输入！ | 确定\n";
     EXPECT_EQ(transcript, expected("SHOW form1\n"
+                                   "MSGBOX VYM_6.2 | 项目文件夹 $PROG/" + long_name +
+                                   " 长达 90 个字节，计算程序只能使用不超过 80 个字节的文件夹" + again +
+                                   "MSGBOX VYM_6.2 | 项目文件夹 C:$PROG/p 不是从根文件夹开始的完整路径" + again +
+                                   "MSGBOX VYM_6.2 | 项目文件夹 C: 不是从根文件夹开始的完整路径" + again +
                                    "MSGBOX VYM_6.2 | 工程全称中不能有换行等控制字符" + again +
                                    "MSGBOX VYM_6.2 | 项目文件夹 $PROG/p,q 中含有逗号或引号" + again +
                                    "MSGBOX VYM_6.2 | 项目文件夹 \"$PROG/p\" 中含有逗号或引号" + again +
@@ -393,6 +408,8 @@ expect form1.Command1(0).Visible "True"
     EXPECT_EQ(exit_status, 0);
     EXPECT_EQ(prog.read("GuestTitle"),
               gbk(" 2 \r\nN1\r\nN1    新桥\r\n" + (prog / "p") + "\r\nA1\r\nA1    一\r\n" + (prog / "p") + "\r\n"));
+    EXPECT_EQ(fs::directory_iterator(prog / long_name)->path().filename(), "N1.000");
+    EXPECT_EQ(std::distance(fs::directory_iterator(prog / long_name), fs::directory_iterator()), 1);
 }
 
 // The run log is made new at each start: a link of its name is replaced, never written through.
@@ -416,7 +433,8 @@ TEST_F(StartWindow, EmptyOrDamagedListIsReported) {
     prog.write("GuestTitle", gbk(" 3 \r\nA1\r\nA1    一\r\n" + (prog / "p") + "\r\nB2\r\n"));
     EXPECT_EQ(run("expect form1.Text1.Text \"A1\"\n"),
               expected("MSGBOX VYM_6.2 | 已建文件列表 $PROG/GuestTitle 已经损坏，只能读出 1 个已建数据文件记录。"
-                       "\\n该列表将按读出的记录重写 | 确定\nSHOW form1\nUNLOAD form1\n"));
+                       "\\n第 1 行的记录个数为 3，而列表中有 1 个记录\\n列表末尾的记录不完整"
+                       "\\n该列表已按读出的记录重写，原列表已另存为 $PROG/GuestTitle.damaged | 确定\nSHOW form1\nUNLOAD form1\n"));
     EXPECT_EQ(prog.read("GuestTitle"), gbk(" 1 \r\nA1\r\nA1    一\r\n" + (prog / "p") + "\r\n"));
 }
 

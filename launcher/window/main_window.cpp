@@ -403,10 +403,12 @@ bool Form2::program_running(launcher::ProgramId program) {
 
 // An engine ended in the middle of its commit leaves the commit list: the commit is completed
 // at once (when no other engine is at work in the folder), so that the project holds the
-// results of one run, all of them.
+// results of one run, all of them. A list that cannot be completed, or is not the project's
+// own, is named, as the next engine started there names it when it refuses to start.
 void Form2::end_program(launcher::ProgramId program) {
     if (const auto it = programs_.find(program); it != programs_.end()) it->second->end();
-    files::complete_commits_when_alone(session().ProjectStem + ".*.commit");
+    if (const auto why = files::complete_commits_when_alone(session().ProjectStem + ".*.commit"))
+        MsgBox("项目文件夹中的提交清单不能完成，计算程序将不能开始计算：\r\n" + *why);
 }
 
 void Form2::message(const std::string& text) { MsgBox(text); }

@@ -7,10 +7,6 @@
 
 namespace dalmetorn {
 
-// The members in bundle order.
-inline constexpr const char* kPreMembers[] = {".0P1", ".02P", ".P2P", ".05P", ".0P9", ".0P2",
-                                              ".0P5", ".SUO", ".TRS", ".YYY", ".ATR"};
-
 // Rebuilds the bundle of the project (project::write_bundle), its messages shown in message
 // boxes: a bundle there that cannot be read is kept beside the new one. Returns whether the new
 // bundle is in place.

@@ -4,11 +4,16 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "runtime/files/files.h"
+#include "runtime/text/chars.h"
 
 namespace files {
 
@@ -64,9 +69,11 @@ std::string list_text(const std::vector<CommitStep>& steps) {
     return text + std::string(kEnd) + "\n";
 }
 
-// Writes the list under its name and syncs it; on failure nothing of it is left.
+// Writes the list under its name, made new (whatever held the name removed first, never written
+// through), and syncs it; on failure nothing of it is left.
 void write_list(const std::string& list, const std::string& text) {
-    const int fd = ::open(list.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (::unlink(list.c_str()) != 0 && errno != ENOENT) throw error_at("cannot write", list, errno);
+    const int fd = ::open(list.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) throw error_at("cannot write", list, errno);
     int error = 0;
     for (std::string_view rest = text; error == 0 && !rest.empty();) {
@@ -119,7 +126,53 @@ std::optional<std::vector<CommitStep>> read_list(const std::string& list) {
     return steps;
 }
 
-bool is_file(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+// Whether the name holds an ordinary file itself (a link is not one).
+bool is_file(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool is_alnum(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
+
+bool all_alnum(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), is_alnum);
+}
+
+// Whether a file name belongs to the project of that main name: the main name and an
+// extension of one to three letters or digits, or a drawing (the main name, the drawing's
+// four letters or digits, ".SCR"; so that no drawing of another project whose main name
+// begins with this one's is taken for one of this project's).
+bool project_file_name(std::string_view name, std::string_view main) {
+    if (name.size() <= main.size() || !text::equal_ignoring_case(name.substr(0, main.size()), main)) return false;
+    const std::string_view rest = name.substr(main.size());
+    if (rest.front() == '.') return rest.size() <= 4 && all_alnum(rest.substr(1));
+    return rest.size() == 8 && text::equal_ignoring_case(rest.substr(4), ".SCR") && all_alnum(rest.substr(0, 4));
+}
+
+// Why a complete list may not be carried out, nothing when it may. A list is the project's:
+// named by its main name, a process number and ".commit"; each step's target lies in the
+// list's own folder and is a file of that project, and its source is the target's part file,
+// an ordinary file where it is still there. A list with any other step (a list brought in with
+// the project folder, or placed there) is refused whole.
+std::optional<std::string> list_refusal(const std::string& list, const std::vector<CommitStep>& steps) {
+    namespace fs = std::filesystem;
+    const fs::path list_path = fs::path(list).lexically_normal();
+    const std::string list_name = list_path.filename().string();
+    const std::string main = list_name.substr(0, list_name.find('.'));
+    if (main.size() > 4 || !all_alnum(main)) return "its name is not a main name, a process number and .commit";
+    for (const CommitStep& s : steps) {
+        const fs::path target = fs::path(s.target).lexically_normal();
+        if (target.parent_path() != list_path.parent_path() || !project_file_name(target.filename().string(), main))
+            return "it names " + s.target + ", which is not a file of the project " + main + " in its folder";
+        if (s.source.empty()) continue;
+        if (s.source != s.target + kPartSuffix)
+            return "it would move " + s.source + ", which is not the part file of " + s.target;
+        struct stat st {};
+        if (::lstat(s.source.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            return "its part file " + s.source + " is not an ordinary file";
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -160,6 +213,7 @@ std::vector<std::string> complete_commits(std::string_view pattern) {
         try {
             // A list cut short while it was written: its commit had not begun.
             if (const auto steps = read_list(list)) {
+                if (const auto why = list_refusal(list, *steps)) throw FileError("refused, " + *why);
                 for (const CommitStep& s : *steps)
                     if (s.source.empty() || is_file(s.source)) make_step(s);
                 remove_other_spellings(targets(*steps));
@@ -167,10 +221,10 @@ std::vector<std::string> complete_commits(std::string_view pattern) {
             if (::unlink(list.c_str()) != 0) throw error_at("cannot delete", list, errno);
             completed.push_back(list);
         } catch (const FileError& e) {
-            failures += (failures.empty() ? "" : "; ") + std::string(e.what());
+            failures += (failures.empty() ? "" : "; ") + list + " (" + e.what() + ")";
         }
     }
-    if (!failures.empty()) throw FileError("cannot complete a commit: " + failures);
+    if (!failures.empty()) throw FileError("cannot complete the commit list " + failures);
     return completed;
 }
 
@@ -191,16 +245,16 @@ void FolderLock::share() {
     }
 }
 
-bool complete_commits_when_alone(std::string_view pattern) noexcept {
+std::optional<std::string> complete_commits_when_alone(std::string_view pattern) noexcept {
     try {
         const std::string native = native_path(pattern);
         const std::size_t slash = native.rfind('/');
         FolderLock lock(slash == std::string::npos ? std::string(".") : native.substr(0, slash + 1));
-        if (!lock.try_alone()) return false;
+        if (!lock.try_alone()) return std::nullopt;
         complete_commits(native);
-        return true;
-    } catch (...) {
-        return false;
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return e.what();
     }
 }
 

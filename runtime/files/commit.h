@@ -24,6 +24,9 @@
 
 namespace files {
 
+// The name of a finished file written beside its target: the target's name and this.
+inline constexpr const char* kPartSuffix = ".part";
+
 // One step of a commit: the finished file `source` takes the name `target` (the other
 // spellings of that name removed); an empty source deletes the target under every spelling.
 struct CommitStep {
@@ -51,8 +54,14 @@ void start_writing_out(int fd, std::size_t from, std::optional<std::size_t> to) 
 
 // Completes every commit list that matches the pattern (wildcards in the name, as
 // matching_files takes them) and returns the lists completed. Call it only where no commit of
-// these lists can be under way (a folder no other run holds). A list that cannot be completed
-// stays and is named in the FileError thrown after the others were done.
+// these lists can be under way (a folder no other run holds). Only a project's own list is
+// carried out: its name is the project's main name, a process number and ".commit", every
+// step's target lies in the list's folder and is a file of that project (the main name and an
+// extension of one to three letters or digits, or a drawing: the main name, four letters or
+// digits, ".SCR"), and every source is the target's part file (kPartSuffix), an ordinary file
+// where it is still there. A list with any other step, a project folder brought from elsewhere
+// or a file placed there, is refused whole: nothing of it is done. A list refused or one that
+// cannot be completed stays and is named in the FileError thrown after the others were done.
 std::vector<std::string> complete_commits(std::string_view pattern);
 
 // The lock by which the runs that commit files in a folder keep out of each other's way: each
@@ -77,7 +86,8 @@ private:
 };
 
 // Completes the commits of the lists matching the pattern when no run is at work in their
-// folder (FolderLock). True when it could look; a list that cannot be completed stays.
-bool complete_commits_when_alone(std::string_view pattern) noexcept;
+// folder (FolderLock). A list that is refused or cannot be completed stays, and the reason,
+// naming it, is returned; nothing when done or when another run is at work there.
+std::optional<std::string> complete_commits_when_alone(std::string_view pattern) noexcept;
 
 }  // namespace files

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -258,6 +259,85 @@ TEST_F(FilesTest, ACommitStoppedAtAnyPointIsAllOrNothing) {
 }
 
 using files::FileSizeLimit;
+// Lists found in a project folder that are not the project's own: each is refused whole and
+// named, nothing of it is done and nothing outside the project changes; the project's own list
+// beside them (a step of a drawing among its steps) is still completed. A list whose step
+// cannot be made (a folder in the target's way) stays with its part files and is named too.
+TEST_F(FilesTest, OnlyAProjectsOwnCommitListIsCarriedOut) {
+    const files::TempFolder outside("rt_files_outside");
+    const auto list = [](const std::vector<std::pair<std::string, std::string>>& steps) {
+        std::string text = "COMMIT\n";
+        for (const auto& [source, target] : steps) text += (source.empty() ? "D\n" : "M\n") + source + "\n" + target + "\n";
+        return text + "END\n";
+    };
+    struct Case {
+        const char* what;
+        std::string name;
+        std::vector<std::pair<std::string, std::string>> steps;
+    };
+    const std::string out_a = outside / "a", out_b = outside / "b";
+    const Case planted[] = {
+        {"outside files deleted and moved", "PLAT.4242.commit", {{"", outside / "c"}, {out_a, out_b}, {"", at("PLAT.SE1")}}},
+        {"an outside target with its own part", "PLAT.4243.commit", {{out_a + ".part", out_a}}},
+        {"a foreign part moved over a project file", "PLAT.4244.commit", {{at("PLAT.SE2.part"), at("PLAT.SE3")}}},
+        {"a target of another project", "PLAT.4245.commit", {{at("PLATX.SE1.part"), at("PLATX.SE1")}}},
+        {"a way out of the folder", "PLAT.4246.commit", {{"", at("sub/../../PLAT.SE1")}}},
+        {"a part file that is a link", "PLAT.4247.commit", {{at("PLAT.SE4.part"), at("PLAT.SE4")}}},
+        {"a name that is no main name", "P*.4248.commit", {{"", at("P*.SE1")}}},
+        {"a drawing of another project", "PLA.4249.commit", {{"", at("PLATMX01.SCR")}}},
+    };
+    for (const char* name : {"a", "b", "c", "a.part"}) outside.write(name, std::string("outside ") + name);
+    for (const char* name : {"PLAT.SE1", "PLAT.SE2.part", "PLAT.SE3", "PLATX.SE1", "PLATX.SE1.part", "PLAT.SE4", "P*.SE1"})
+        put(name, name);
+    fs::create_symlink(out_a, at("PLAT.SE4.part"));
+    for (const Case& c : planted) put(c.name, list(c.steps));
+    // The project's own list: a result and a drawing moved, a file deleted.
+    put("PLAT.TUZ.part", "new TUZ");
+    put("PLATMX01.SCR.part", "new drawing");
+    put("PLAT.PIL", "old PIL");
+    put("PLAT.1.commit", list({{at("PLAT.TUZ.part"), at("PLAT.TUZ")}, {at("PLATMX01.SCR.part"), at("PLATMX01.SCR")},
+                               {"", at("PLAT.PIL")}}));
+    const std::set<std::string> outside_before = outside.names();
+
+    std::string error;
+    try {
+        files::complete_commits(at("*.commit"));
+    } catch (const files::FileError& e) {
+        error = e.what();
+    }
+    for (const Case& c : planted) {
+        EXPECT_NE(error.find(at(c.name) + " (refused"), std::string::npos) << c.what << ": " << error;
+        EXPECT_TRUE(fs::exists(at(c.name))) << c.what;
+    }
+    EXPECT_EQ(outside.names(), outside_before);
+    for (const char* name : {"a", "b", "c", "a.part"}) EXPECT_EQ(outside.read(name), std::string("outside ") + name);
+    for (const char* name : {"PLAT.SE1", "PLAT.SE2.part", "PLAT.SE3", "PLATX.SE1", "PLATX.SE1.part", "PLAT.SE4", "P*.SE1"})
+        EXPECT_EQ(content(name), name);
+    EXPECT_TRUE(fs::is_symlink(at("PLAT.SE4.part")));
+    EXPECT_EQ(content("PLAT.TUZ"), "new TUZ");
+    EXPECT_EQ(content("PLATMX01.SCR"), "new drawing");
+    for (const char* gone : {"PLAT.1.commit", "PLAT.TUZ.part", "PLATMX01.SCR.part", "PLAT.PIL"})
+        EXPECT_FALSE(fs::exists(at(gone))) << gone;
+
+    // A list of the project whose step cannot be made: it stays, named, with the part files.
+    for (const Case& c : planted) fs::remove(at(c.name));
+    fs::create_directory(at("PLAT.SE6"));
+    put("PLAT.SE5.part", "new SE5");
+    put("PLAT.SE6.part", "new SE6");
+    put("PLAT.2.commit", list({{at("PLAT.SE5.part"), at("PLAT.SE5")}, {at("PLAT.SE6.part"), at("PLAT.SE6")}}));
+    try {
+        files::complete_commits(at("PLAT.*.commit"));
+        ADD_FAILURE() << "a commit that cannot be completed was passed over";
+    } catch (const files::FileError& e) {
+        EXPECT_NE(std::string(e.what()).find(at("PLAT.2.commit") + " (cannot move"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(fs::exists(at("PLAT.2.commit")));
+    EXPECT_TRUE(fs::exists(at("PLAT.SE6.part")));
+    // The launcher, ending an engine, names it the same way.
+    const std::string why = files::complete_commits_when_alone(at("PLAT.*.commit")).value_or("");
+    EXPECT_NE(why.find(at("PLAT.2.commit")), std::string::npos) << why;
+    EXPECT_TRUE(fs::exists(at("PLAT.2.commit")));
+}
 
 // Several files written as one: all new, or, whichever of them fails (a full disk while the
 // contents are written, a folder in the way of a rename), all as they were and nothing left

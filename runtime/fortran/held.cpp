@@ -55,11 +55,18 @@ bool is_file(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// A part file made new: whatever holds its name (a stale part file, a link, a FIFO) is removed,
+// and the file is created there, never opened through a link. Its descriptor, or -1 with errno.
+int new_part(const std::string& part) {
+    if (::unlink(part.c_str()) != 0 && errno != ENOENT) return -1;
+    return ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
 // The part file made a copy of the file, in the kernel, without a sync: the commit syncs it.
 void copy_to_part(const std::string& from, const std::string& part) {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) fail("cannot copy " + from + ": " + std::strerror(errno));
-    const int out = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int out = new_part(part);
     if (out < 0) {
         const int error = errno;
         ::close(in);
@@ -94,34 +101,40 @@ void copy_to_part(const std::string& from, const std::string& part) {
     }
 }
 
-// The patterns of the run's own part files and commit lists: the stem and an extension, so
-// that another project whose main name begins with this one's keeps its files.
-std::string own_parts(const std::string& stem) { return stem + ".*" + held::kPartSuffix; }
+// The hold ends, and with it the folder lock.
+void end_hold() { results() = {}; }
+
+// The patterns of the run's own part files and commit lists: the stem and an extension, or
+// the stem, a drawing's name of four characters and ".SCR", so that another project whose main
+// name begins with this one's keeps its files.
+std::vector<std::string> own_parts(const std::string& stem) {
+    return {stem + ".*" + held::kPartSuffix, stem + "????.SCR" + held::kPartSuffix};
+}
 std::string own_commit_lists(const std::string& stem) { return stem + ".*.commit"; }
 
 // A run that knows its own files keeps a shared lock on their folder while it holds its
 // results, so that a run that starts there while another is at work leaves that one's files
 // alone. A run that is alone there completes a commit that a run ended by a signal or a kill
-// cut short, then removes the part files such a run left.
+// cut short, then removes the part files such a run left. A commit list it cannot complete, or
+// one it refuses (not the project's own), ends the run before it starts: the results of the
+// run before would otherwise be half new and half old, or a list it does not know would be
+// left for the next run to carry out.
 void lock_folder_and_clean_up(const std::string& stem) {
     Results& r = results();
     r.folder_lock = std::make_unique<files::FolderLock>(
         std::filesystem::path(files::native_path(stem)).parent_path().string());
     if (r.folder_lock->try_alone()) {
-        bool completed = true;
         try {
             files::complete_commits(own_commit_lists(stem));
-        } catch (const files::FileError&) {
-            completed = false;  // its part files stay for the next start
+        } catch (const files::FileError& e) {
+            end_hold();
+            fail(e.what());  // its part files stay with it
         }
-        if (completed)
-            for (const std::string& stale : files::matching_files(own_parts(stem))) ::unlink(stale.c_str());
+        for (const std::string& pattern : own_parts(stem))
+            for (const std::string& stale : files::matching_files(pattern)) ::unlink(stale.c_str());
     }
     r.folder_lock->share();
 }
-
-// The hold ends, and with it the folder lock.
-void end_hold() { results() = {}; }
 
 // The commit list of this run: named by the stem of its own files, else placed beside the
 // first file, with the process number, so that no two runs share one.

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/files/commit.h"
+
 namespace ftn::held {
 
-constexpr const char* kPartSuffix = ".part";
+using files::kPartSuffix;
 
 // A result file of the run: the name it gets at the commit (as the run first spelled it), the
 // part file written meanwhile, whether the run deleted it, and whether it is an end mark (a

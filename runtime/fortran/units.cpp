@@ -189,7 +189,7 @@ void hold_file(Unit& u) {
     for (auto& [number, other] : table()) {
         Unit& o = *other;
         if (&o != &u && (!before || o.shared != before)) continue;
-        const int fd = ::open(h.part.c_str(), O_RDWR | O_CLOEXEC);
+        const int fd = ::open(h.part.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) fail("cannot write " + h.target + " on " + o.where() + ": " + std::strerror(errno));
         ::close(o.fd);
         o.fd = fd;
@@ -483,6 +483,14 @@ bool is_file(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// A file the unit writes from nothing is made new: whatever holds its name and is no ordinary
+// file (a link leading nowhere or elsewhere, a FIFO) is removed, and the open flags create the
+// file there, never through a link; a folder of that name stays and fails the open. The flags.
+int make_new(const std::string& path) {
+    ::unlink(path.c_str());
+    return O_CREAT | O_EXCL | O_NOFOLLOW;
+}
+
 }  // namespace
 
 namespace detail {
@@ -605,15 +613,17 @@ void open(int number, std::string_view name, Status status, OpenOptions options)
             break;
         case Status::Unknown:
             // A file found under another case takes the name as the engine writes it (not while
-            // the run holds its results: a file only read stays as it is).
+            // the run holds its results: a file only read stays as it is). A file that is not
+            // there is made new.
             if (present && found != given && (holding || ::rename(found.c_str(), given.c_str()) != 0)) given = found;
             u->path = given;
-            flags |= O_CREAT;
+            if (present) flags |= O_CREAT;
+            else flags |= make_new(given);
             break;
         case Status::Replace:
             if (present) ::unlink(found.c_str());
             u->path = given;
-            flags |= O_CREAT | O_TRUNC;
+            flags |= make_new(given);
             break;
         case Status::Scratch: {
             const char* tmp = std::getenv("TMPDIR");

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -336,10 +338,10 @@ TEST_F(Units, DeletesTakeTheNameAsItStands) {
 // A commit that a failed rename cuts short keeps its list and its part files, the end mark
 // (renamed last) without its name; completed later, every file has its name.
 TEST_F(Units, ACommitCutShortIsCompletedLater) {
-    fs::create_directory(dir_ / "B.JX1");  // its part file cannot take this name
-    hold_results();
+    fs::create_directory(dir_ / "A.JX1");  // its part file cannot take this name
+    hold_results({.stem = path("A")});
     drop_on_failure(path("A.JX0"));
-    const char* names[] = {"A.JX0", "B.JX1", "C.JX2"};
+    const char* names[] = {"A.JX0", "A.JX1", "A.JX2"};
     for (const char* name : names) {
         open(8, path(name), Status::Replace);
         write_list(8, name);
@@ -349,8 +351,8 @@ TEST_F(Units, ACommitCutShortIsCompletedLater) {
     discard_results();
     EXPECT_FALSE(fs::exists(dir_ / "A.JX0"));
     EXPECT_TRUE(fs::exists(dir_ / "A.JX0.part"));
-    fs::remove(dir_ / "B.JX1");
-    EXPECT_EQ(files::complete_commits(path(".*.commit")).size(), 1u);
+    fs::remove(dir_ / "A.JX1");
+    EXPECT_EQ(files::complete_commits(path("A.*.commit")).size(), 1u);
     for (const char* name : names) {
         EXPECT_EQ(bytes_of(name), " " + std::string(name) + "\r\n");
         EXPECT_FALSE(fs::exists(dir_ / (std::string(name) + ".part")));
@@ -398,14 +400,17 @@ TEST_F(Units, HeldResultsSentToTheDiskWhileWrittenAreCommittedAsLastWritten) {
 }
 
 // A run that holds its results removes the part files that a run of the project ended by a
-// signal left (its own files: the main name and an extension), but not while another run holds
-// its results in the folder.
+// signal left (its own files: the main name and an extension, and its drawings: the main name,
+// a drawing of four characters and ".SCR"), but not while another run holds its results in the
+// folder.
 TEST_F(Units, StalePartFilesGoAtTheNextStartUnlessARunIsAtWork) {
-    const char* others[] = {"WK3.SE1.part", "WKMX01.SCR.part", "T1.SE1.part"};
+    const char* others[] = {"WK3.SE1.part", "WK3MX01.SCR.part", "T1.SE1.part"};
     for (const char* name : others) put(name, "stale");
     put("WK.JX0.part", "stale");
+    put("WKTZ00.SCR.part", "stale");
     hold_results({.stem = path("WK")});
     EXPECT_FALSE(fs::exists(dir_ / "WK.JX0.part"));
+    EXPECT_FALSE(fs::exists(dir_ / "WKTZ00.SCR.part"));
     for (const char* name : others) EXPECT_TRUE(fs::exists(dir_ / name)) << name << " is not a file of WK";
     open(8, path("WK.SE1"), Status::Replace);
     write_list(8, 1);
@@ -420,6 +425,61 @@ TEST_F(Units, StalePartFilesGoAtTheNextStartUnlessARunIsAtWork) {
     commit_results();
     EXPECT_EQ(bytes_of("WK.SE1"), "            1\r\n");
     for (const char* name : others) fs::remove(dir_ / name);
+}
+
+// Links and FIFOs under every name a run writes: the log (REPLACE before the hold), the part
+// files of results written new, copied or drawn, and the commit list. Each file is made new in
+// the project folder; nothing outside is created or changed, and no FIFO is written.
+TEST_F(Units, NoFileIsWrittenThroughALinkOrAFifo) {
+    const files::TempFolder outside("rt_fortran_outside");
+    outside.write("kept", "outside\r\n");
+    const auto dangling = [&](const std::string& name) { fs::create_symlink(outside / ("made-" + name), dir_ / name); };
+    const auto fifo = [&](const std::string& name) { ASSERT_EQ(::mkfifo(path(name).c_str(), 0600), 0) << name; };
+    dangling("HOB.DAT");
+    fifo("TUZ.DAT");
+    put("WK.CB1", "old CB1\r\n");
+    fs::create_symlink(outside / "kept", dir_ / "WKMX01.SCR");   // a drawing that is a link outside
+    const std::string list = "WK." + std::to_string(::getpid()) + ".commit";
+    for (const std::string& name : {std::string("WK.SE1.part"), std::string("WK.CB1.part"), list}) dangling(name);
+    fifo("WK.SE2.part");
+
+    for (const char* log : {"HOB.DAT", "TUZ.DAT"}) {
+        open(40, path(log), Status::Replace);
+        write_list(40, log);
+        close(40);
+    }
+    hold_results({.stem = path("WK")});
+    fs::create_symlink(outside / "made-late", dir_ / "WKQY01.SCR.part");   // placed after the start
+    open(8, path("WK.SE1"), Status::Replace);
+    write_list(8, 1);
+    open(9, path("WK.SE2"), Status::Unknown);
+    write_list(9, 2);
+    std::string line;
+    open(10, path("WK.CB1"), Status::Unknown);
+    read(10, "(A7)", line);
+    write_list(10, 3);
+    for (const char* drawing : {"WKMX01.SCR", "WKQY01.SCR"}) {
+        open(11, path(drawing), Status::Unknown);
+        if (fs::exists(dir_ / drawing)) read(11, "(A7)", line);
+        write_list(11, drawing);
+        close(11);
+    }
+    close_all();
+    commit_results();
+
+    EXPECT_EQ(outside.names(), (std::set<std::string>{"kept"}));
+    EXPECT_EQ(outside.read("kept"), "outside\r\n");
+    for (const char* name : {"HOB.DAT", "TUZ.DAT", "WK.SE1", "WK.SE2", "WK.CB1", "WKMX01.SCR", "WKQY01.SCR"})
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / name))) << name;
+    EXPECT_EQ(bytes_of("HOB.DAT"), " HOB.DAT\r\n");
+    EXPECT_EQ(bytes_of("TUZ.DAT"), " TUZ.DAT\r\n");
+    EXPECT_EQ(bytes_of("WK.SE1"), "            1\r\n");
+    EXPECT_EQ(bytes_of("WK.SE2"), "            2\r\n");
+    EXPECT_EQ(bytes_of("WK.CB1"), "old CB1\r\n            3\r\n");
+    EXPECT_EQ(bytes_of("WKMX01.SCR"), "outside\r\n WKMX01.SCR\r\n");
+    for (const auto& e : fs::directory_iterator(dir_))
+        EXPECT_NE(e.path().extension(), ".part") << e.path();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / list)));
 }
 
 // A write to several units leaves each file as the same write to each unit in turn: a direct-

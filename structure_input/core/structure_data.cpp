@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "project/bundle.h"
 #include "project/naming.h"
 #include "runtime/files/files.h"
 #include "runtime/text/strings.h"
@@ -36,11 +37,10 @@ StructureData& data() {
 }
 
 void fill_extension_table(StructureData& d) {
-    static const char* const table[kExtensionCount] = {
-        ".0A1", ".0A2", ".0A3", ".0A4", ".0A5", ".0A6", ".0A7", ".0A8", ".0A9", ".03A",
-        ".0AA", ".001", ".002", ".004", ".HA4", ".04A", ".GRD", ".HUL", ".BM4"};
+    // The members of the structure bundle, in its order.
+    const std::vector<std::string>& table = project::bundle_members(project::BundleKind::structure);
     d.EXT.redim(1, kExtensionCount);
-    for (int i = 1; i <= kExtensionCount; ++i) d.EXT(i) = table[i - 1];
+    for (int i = 1; i <= kExtensionCount; ++i) d.EXT(i) = table[static_cast<size_t>(i - 1)];
 }
 
 std::string project_file(std::string_view extension) {
