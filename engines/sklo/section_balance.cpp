@@ -134,21 +134,17 @@ Balance design(const FlexuralSection& s, const std::vector<BalanceTendon>& tendo
 
 void write_zone_too_deep(int unit, bool new_edition, int32_t row, const std::string& side, const Balance& b, float xi,
                          float M) {
-    if (new_edition) {
-        ftn::write(unit,
-                   "(' 情况',I2,1X,A,' 受压区高度 x=',F8.1,' MM 大于 ξb*h0=',F8.1,' MM, ',"
-                   "'不满足新公规第 5.2.2 条, 需加大截面或配置受压钢筋')",
-                   row, side, b.x, xi * b.h0);
-        ftn::write(unit, "('         按 x=ξb*h0 的抗弯承载力 Mu=',F10.1,' KN-M,  γ0*Md=',F10.1,' KN-M')",
-                   b.limited_moment(xi) / 1.0e6f, M / 1.0e6f);
-    } else {
-        ftn::write(unit,
-                   "(' 情况',I2,1X,A,' 受压区高度 x=',F8.1,' MM 大于 ξjy*h0=',F8.1,' MM, ',"
-                   "'不满足桥规 JTJ 023-85, 需加大截面或配置受压钢筋')",
-                   row, side, b.x, xi * b.h0);
-        ftn::write(unit, "('         按 x=ξjy*h0 的抗弯承载力 Mu=',F10.1,' KN-M,  Mj=',F10.1,' KN-M')",
-                   b.limited_moment(xi) / 1.0e6f, M / 1.0e6f);
-    }
+    // The edition's name of the limit, its clause and its design moment.
+    const std::string limit = new_edition ? "ξb" : "ξjy";
+    const std::string clause = new_edition ? "新公规第 5.2.2 条" : "桥规 JTJ 023-85";
+    const std::string moment = new_edition ? "γ0*Md" : "Mj";
+    ftn::write(unit,
+               "(' 情况',I2,1X,A,' 受压区高度 x=',F8.1,' MM 大于 " + limit + "*h0=',F8.1,' MM, ','不满足" + clause +
+                   ", 需加大截面或配置受压钢筋')",
+               row, side, b.x, xi * b.h0);
+    ftn::write(unit,
+               "('         按 x=" + limit + "*h0 的抗弯承载力 Mu=',F10.1,' KN-M,  " + moment + "=',F10.1,' KN-M')",
+               b.limited_moment(xi) / 1.0e6f, M / 1.0e6f);
 }
 
 }  // namespace sklo
