@@ -150,6 +150,8 @@ TEST(Bundle, ASplitThatCannotWriteEveryMemberChangesNothing) {
     EXPECT_TRUE(messages[0].starts_with("文件 " + (folder / "A01.0A2") + " 不能写入，没有分解该文件，项目中的文件都未改变。")) << messages[0];
     EXPECT_EQ(folder.read("A01.0a1"), "old\r\n");
     EXPECT_EQ(folder.names(), before);
+}
+
 // A bundle holds only its own kind's step files, each once: a member tagged as a bundle (000,
 // PRE in any case), as a file of the other bundle, or twice refuses the bundle, named, before
 // anything is written; the bundles and every project file stay as they were.

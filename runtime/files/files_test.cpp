@@ -258,7 +258,6 @@ TEST_F(FilesTest, ACommitStoppedAtAnyPointIsAllOrNothing) {
     }
 }
 
-using files::FileSizeLimit;
 // Lists found in a project folder that are not the project's own: each is refused whole and
 // named, nothing of it is done and nothing outside the project changes; the project's own list
 // beside them (a step of a drawing among its steps) is still completed. A list whose step
@@ -338,6 +337,8 @@ TEST_F(FilesTest, OnlyAProjectsOwnCommitListIsCarriedOut) {
     EXPECT_NE(why.find(at("PLAT.2.commit")), std::string::npos) << why;
     EXPECT_TRUE(fs::exists(at("PLAT.2.commit")));
 }
+
+using files::FileSizeLimit;
 
 // Several files written as one: all new, or, whichever of them fails (a full disk while the
 // contents are written, a folder in the way of a rename), all as they were and nothing left
