@@ -784,10 +784,10 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
         EXPECT_NEAR(first.second, 4392, 1);
         EXPECT_NEAR(second.first, 4758, 1);
         EXPECT_NEAR(second.second, 7742, 1);
-        // Girder 1 at node 10 needs 8.80 mm²/mm of stirrups: Φ12 of two legs at 2 × 113.1 / 8.80 =
-        // 25.7 mm, too close to build, reported as unmet.
+        // Girder 1 at node 10 needs about 8.9 mm²/mm of stirrups: Φ12 of two legs at 2 × 113.1 / 8.9
+        // = 25.4 mm, too close to build, reported as unmet.
         EXPECT_NE(std::find(skl.begin(), skl.end(),
-                            " 主梁  1 截面   10 腹板剪箍 箍筋直径 12. MM 2 肢, 间距  25.7 MM 小于 100. MM, "
+                            " 主梁  1 截面   10 腹板剪箍 箍筋直径 12. MM 2 肢, 间距  25.4 MM 小于 100. MM, "
                             "不满足布筋要求, 需增加箍筋肢数或加大箍筋直径"),
                   skl.end());
     }

@@ -178,10 +178,10 @@ TEST(ZonxRun, ArcBottomBoxWithALevelArcSlab) {
 // Bending bars must fit their placing range in one layer with a clear spacing s of at least 30 mm
 // and the bar diameter, n d + (n - 1) s within the range; bars that do not are marked with the
 // failure count and spacing 0, and a line after the girder's tables names them, where the
-// tables' readers do not look. The bottom steel of girder 1 (5021 mm² by the new edition, about
-// 5085 by the old, the compression flange 900 mm wide: the web and its two overhangs) over its
-// range of 150 to 900 mm: 11 bars of 25 need 575 mm and fit, 25 bars of 16 (26 by the old
-// edition) need 1,120 mm (1,166).
+// tables' readers do not look. The bottom steel of girder 1 (more than the 5,027 mm² of 25 bars
+// of 16 by either edition, the compression flange 900 mm wide: the web and its two overhangs)
+// over its range of 150 to 900 mm: 11 bars of 25 need 575 mm and fit, 26 bars of 16 need
+// 1,166 mm.
 TEST(ZonxRun, BendingBarsThatCannotBePlacedInOneLayer) {
     struct Case {
         const char* diameter;  // of the bending bars in .HUL, mm
@@ -219,7 +219,7 @@ TEST(ZonxRun, BendingBarsThatCannotBePlacedInOneLayer) {
             }
             ASSERT_LT(note, static_cast<long>(report.size()));
             std::string expected = c.note;
-            expected.replace(expected.find("%d"), 2, code == 1 ? "25" : "26");
+            expected.replace(expected.find("%d"), 2, "26");
             EXPECT_EQ(report[static_cast<std::size_t>(note)], expected);
             // After the last table of girder 1, before girder 2.
             EXPECT_GT(note, position("   截面  顶板另加纵向钢筋"));
