@@ -637,25 +637,12 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     EXPECT_EQ(std::count_if(log.begin(), log.end(),
                             [](const std::string& line) { return line.find("位于梁体以外") != std::string::npos; }),
               0);
-    // The points outside the section the strength engines design with are named: on WK girders 2
-    // and 7 tendons 7 to 9 lie 2.200 m below the top at node 13, where the girder of .111 is
-    // 2.162 m deep.
+    // Every tendon lies within the section the strength engines design with too: the examination
+    // names no point outside it.
     std::set<std::string> outside;
     for (const std::string& line : log)
         if (line.find("强度计算所取截面") != std::string::npos) outside.insert(line);
-    if (name == "WK") {
-        for (int girder : {2, 7})
-            for (int tendon : {7, 8, 9}) {
-                EXPECT_EQ(outside.count(" 主梁  " + std::to_string(girder) + " 钢索  " + std::to_string(tendon) +
-                                        " 在截面 13 处距梁顶   2.200 M, 在强度计算所取截面 (梁高   2.162 M) 以外  "
-                                        "0.038 M。请检查是否有错!"),
-                          1u)
-                    << girder << " " << tendon << testing::PrintToString(outside);
-            }
-    }
-    // WK's outer girders 1 and 8 (2 × 33 points, the girder of .111 reaching down to its arc
-    // slab's outer end only) and those 6; every other example has none.
-    EXPECT_EQ(outside.size(), name == "WK" ? 72u : 0u) << testing::PrintToString(outside);
+    EXPECT_TRUE(outside.empty()) << testing::PrintToString(outside);
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + "Fig1.SCR").empty());
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + "CAB1.SCR").empty());
     for (const char* ext : {"ACT", "NAG"}) EXPECT_FALSE(prog.read("EXAMPLE/" + name + "." + ext).empty()) << ext;
