@@ -5,8 +5,10 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engines/shared/frame.h"
@@ -405,6 +407,9 @@ struct Loaded {
     // Of a pier, per load: the rows of the largest and the least torque about the longitudinal
     // axis (placed along the girder and across the deck together).
     std::array<std::array<PierRow, 2>, 4> torque{};
+    // Of a section: the vehicle lanes of its largest and least torque, each placed along the
+    // girder on its own torque line.
+    engine::LaneExtremes lanes;
 };
 
 Line node_line(const Data& d, const Floats& Y, int IBRK) {
@@ -435,6 +440,106 @@ Loaded load_all(Placer& placer, const std::vector<Line>& lines, const std::vecto
     return r;
 }
 
+// Groups of loads across the deck, each load of a group standing on its own line.
+using Groups = std::vector<std::vector<engine::Placing>>;
+
+void add_positions(const Groups& groups, std::set<float>& positions) {
+    for (const auto& group : groups)
+        for (const engine::Placing& p : group) positions.insert(p.e);
+}
+
+// The groups of the largest and of the least value, value(group, sign) for the largest (sign 1)
+// and the least (−1); the first of equal values kept. There is at least one group.
+template <class Value>
+std::array<std::size_t, 2> extreme_groups(const Groups& groups, Value value) {
+    std::array<std::size_t, 2> at{};
+    std::array<float, 2> best{value(groups[0], 1), value(groups[0], -1)};
+    for (std::size_t k = 1; k < groups.size(); ++k) {
+        if (const float v = value(groups[k], 1); v > best[0]) best[0] = v, at[0] = k;
+        if (const float v = value(groups[k], -1); v < best[1]) best[1] = v, at[1] = k;
+    }
+    return at;
+}
+
+// A torque line P + e·T of two lines of a set, at the stations of the longer one: a line that
+// jumps at its own section holds that station twice, and the other takes its one value there
+// on both sides.
+Line torque_line(const Line& P, const Line& T, float e) {
+    Line l = P.Y.size() >= T.Y.size() ? P : T;
+    const auto at_stations = [&](const Line& line) {
+        Floats y = line.Y;
+        if (y.size() < l.Y.size()) y.insert(y.begin() + line.IBRK, y[z(line.IBRK - 1)]);
+        return y;
+    };
+    const Floats p = at_stations(P), t = at_stations(T);
+    for (std::size_t n = 0; n < l.Y.size(); ++n) l.Y[n] = p[n] + e * t[n];
+    return l;
+}
+
+// Loads that stand each on its own torque line P + x·T (lines P and T of the placer's set) at
+// the positions x across the deck: the line of each position is added to the lines to place by,
+// and a load placed on it for its largest (sign 1) or least (−1) value gives its effects on the
+// lines of the set, each placing worked out once. `shear`: the lines are those of a reaction,
+// loaded with the shear intensities.
+class OwnLines {
+public:
+    OwnLines(Placer& placer, const std::vector<Line>& lines, int P, int T, const std::set<float>& positions, bool shear)
+        : placer_(placer), shear_(shear) {
+        std::vector<Line> added;
+        for (float x : positions) added.push_back(torque_line(lines[z(P)], lines[z(T)], x));
+        if (added.empty()) return;
+        int at = placer.add_governing_lines(added);
+        for (float x : positions) line_at_[x] = at++;
+    }
+    const Floats& effects(Load load, float x, int sign) {
+        const auto key = std::tuple{static_cast<int>(load), x, sign};
+        auto found = placed_.find(key);
+        if (found == placed_.end())
+            found = placed_.emplace(key, placer_.place(load, {line_at_.at(x), sign, shear_}).effect).first;
+        return found->second;
+    }
+
+private:
+    Placer& placer_;
+    bool shear_;
+    std::map<float, int> line_at_;
+    std::map<std::tuple<int, float, int>, Floats> placed_;
+};
+
+// The lanes of a group, each placed on its own line for its largest (sign 1) or least (−1)
+// torque, with the section values of its placing on the lines `columns` of the set (moment,
+// shear and torque, each P and T).
+engine::Lanes placed_lanes(OwnLines& own, const std::vector<engine::Placing>& group, int sign,
+                           const std::array<int, 6>& columns) {
+    engine::Lanes lanes;
+    for (const engine::Placing& p : group) {
+        const Floats& e = own.effects(kVehicle, p.e, sign);
+        engine::Lane& l = lanes.emplace_back();
+        l.e = p.e, l.factor = p.factor;
+        for (std::size_t c = 0; c < 6; ++c) l.C[c] = e[z(columns[c])];
+    }
+    return lanes;
+}
+
+// The vehicle lanes of a section's largest and least torque on the carriageway from −BSC1 to
+// BSC2: each lane of each group of engine::lane_groups placed along the girder on its own
+// torque line (the lines columns[4] and columns[5] of the set, TZP + e·TZT), JTG D60-2004 4.3.1,
+// the group's torque the sum of its lanes' with their reduction; the groups of the largest and
+// the least torque, the first of equal values kept.
+engine::LaneExtremes section_lanes(const Data& d, Placer& placer, const std::vector<Line>& lines,
+                                   const std::array<int, 6>& columns, float BSC1, float BSC2) {
+    if (d.g.LD1 == 0) return {};
+    const Groups groups = engine::lane_groups(d.g.KQI, BSC1, BSC2, d.code_edition);
+    if (groups.empty()) return {};
+    std::set<float> positions;
+    add_positions(groups, positions);
+    OwnLines own(placer, lines, columns[4], columns[5], positions, false);
+    const auto at = extreme_groups(groups, [&](const auto& group, int sign) {
+        return engine::lanes_sum(placed_lanes(own, group, sign, columns), 5);
+    });
+    return {placed_lanes(own, groups[at[0]], 1, columns), placed_lanes(own, groups[at[1]], -1, columns)};
+}
+
 // The arrangements of a section on its six lines (moment, shear and torque lines, each pair P
 // and T): the largest and the least moment, shear and torque.
 const std::vector<Arrangement> kSectionArrangements = {{0, 1, false}, {2, 1, true}, {5, 1, false},
@@ -450,7 +555,11 @@ std::pair<Loaded, Loaded> load_section(const Data& d, Placer& placer, int I, boo
     const auto& y = d.section_lines[z(I)];
     std::vector<Line> lines{node_line(d, y[0], node), node_line(d, y[1], node), split_line(d, y[2], node),
                             node_line(d, y[3], node), node_line(d, y[4], node), split_line(d, y[5], node)};
-    if (!st_venant) return {load_all(placer, lines, kSectionArrangements), {}};
+    if (!st_venant) {
+        Loaded own = load_all(placer, lines, kSectionArrangements);
+        own.lanes = section_lanes(d, placer, lines, {0, 1, 2, 3, 4, 5}, d.bsc1(node), d.bsc2(node));
+        return {std::move(own), {}};
+    }
     const auto& v = d.st_venant_lines[z(I)];
     lines.push_back(node_line(d, v[0], node)), lines.push_back(node_line(d, v[1], node));
     // The section's arrangements, then the St Venant torque line's: lines 6 and 7 of the set
@@ -474,6 +583,8 @@ std::pair<Loaded, Loaded> load_section(const Data& d, Placer& placer, int I, boo
             st.block[z(load)].push_back(columns(b[from], {0, 1, 2, 3, 6, 7}));
         }
     }
+    own.lanes = section_lanes(d, placer, lines, {0, 1, 2, 3, 4, 5}, d.bsc1(node), d.bsc2(node));
+    st.lanes = section_lanes(d, placer, lines, {0, 1, 2, 3, 6, 7}, d.bsc1(node), d.bsc2(node));
     return {std::move(own), std::move(st)};
 }
 
@@ -503,11 +614,9 @@ PierRow pier_row(const Floats& e, const engine::Placing& p) {
 // The placings across the deck of a load for the torques of a pier top, each a group of loads
 // that stand each on its own torque line: the vehicle lanes of engine::lane_groups, a trailer,
 // special vehicle or crowd as one load at each of its placings.
-std::vector<std::vector<engine::Placing>> torque_groups(const Data& d, Load load, float BSC1, float BSC2) {
-    if (load == kVehicle)
-        return d.g.LD1 == 0 ? std::vector<std::vector<engine::Placing>>{}
-                            : engine::lane_groups(d.g.KQI, BSC1, BSC2, d.code_edition);
-    std::vector<std::vector<engine::Placing>> groups;
+Groups torque_groups(const Data& d, Load load, float BSC1, float BSC2) {
+    if (load == kVehicle) return d.g.LD1 == 0 ? Groups{} : engine::lane_groups(d.g.KQI, BSC1, BSC2, d.code_edition);
+    Groups groups;
     for (const engine::Placing& p : placings_of(d, load, BSC1, BSC2)) groups.push_back({p});
     return groups;
 }
@@ -521,46 +630,26 @@ std::vector<std::vector<engine::Placing>> torque_groups(const Data& d, Load load
 // is then the largest turned over. The placer holds the eight pier lines; the torque lines are
 // added to them as lines to place by, and a placing gives its effects on the pier lines.
 void torque_rows(const Data& d, Placer& placer, const std::vector<Line>& lines, float BSC1, float BSC2, Loaded& r) {
-    std::vector<Line> torque_lines;
-    std::map<float, int> line_at;  // the torque line of each position across
-    std::array<std::vector<std::vector<engine::Placing>>, 4> groups;
+    std::array<Groups, 4> groups;
+    std::set<float> positions;
     for (int load = 0; load < 4; ++load) {
         groups[z(load)] = torque_groups(d, static_cast<Load>(load), BSC1, BSC2);
-        for (const auto& group : groups[z(load)])
-            for (const engine::Placing& p : group) {
-                if (line_at.count(p.e) > 0) continue;
-                Line& l = torque_lines.emplace_back(lines[4]);
-                for (std::size_t n = 0; n < l.Y.size(); ++n) l.Y[n] = lines[4].Y[n] + p.e * lines[5].Y[n];
-                line_at[p.e] = static_cast<int>(lines.size() + torque_lines.size()) - 1;
-            }
+        add_positions(groups[z(load)], positions);
     }
-    if (!torque_lines.empty()) placer.add_governing_lines(torque_lines);
+    OwnLines own(placer, lines, 4, 5, positions, true);
     for (int load = 0; load < 4; ++load) {
-        // The effects of one load placed on the line of each position, for the largest and the least.
-        std::map<std::pair<float, int>, Floats> placed;
-        const auto effects = [&](float x, int sign) -> const Floats& {
-            const auto key = std::pair{x, sign};
-            auto found = placed.find(key);
-            if (found == placed.end())
-                found = placed.emplace(key, placer.place(static_cast<Load>(load), {line_at.at(x), sign, true}).effect).first;
-            return found->second;
-        };
         const auto group_row = [&](const std::vector<engine::Placing>& group, int sign) {
             PierRow row{};
             for (const engine::Placing& p : group) {
-                const PierRow one = pier_row(effects(p.e, sign), p);
+                const PierRow one = pier_row(own.effects(static_cast<Load>(load), p.e, sign), p);
                 for (std::size_t c = 0; c < row.size(); ++c) row[c] += one[c];
             }
             return row;
         };
-        bool first = true;
-        auto& rows = r.torque[z(load)];
-        for (const auto& group : groups[z(load)]) {
-            const PierRow largest = group_row(group, 1), least = group_row(group, -1);
-            if (first || largest[1] > rows[0][1]) rows[0] = largest;
-            if (first || least[1] < rows[1][1]) rows[1] = least;
-            first = false;
-        }
+        const Groups& g = groups[z(load)];
+        if (g.empty()) continue;
+        const auto at = extreme_groups(g, [&](const auto& group, int sign) { return group_row(group, sign)[1]; });
+        r.torque[z(load)] = {group_row(g[at[0]], 1), group_row(g[at[1]], -1)};
     }
 }
 
@@ -784,7 +873,7 @@ void write_ld1_sections(const Data& d, const std::vector<Loaded>& sections) {
     }
 }
 
-void write_tr1_sections(const Data& d, const std::vector<Loaded>& sections, int unit);
+void write_tr1_sections(const Data& d, const std::vector<Loaded>& sections, int unit, const char* lanes_title);
 
 void write_ld1_blocks(const Data& d, const Results& r) {
     for (int u = 1; u <= d.g.NS; ++u)
@@ -806,7 +895,7 @@ void write_ld1_blocks(const Data& d, const Results& r) {
     ftn::write_list(kLD1, engine::kStVenantLive);
     write_ld1_sections(d, r.st_venant_sections);
     ftn::write_list(kLD1, engine::kStVenantTorques);
-    write_tr1_sections(d, r.st_venant_sections, kLD1);
+    write_tr1_sections(d, r.st_venant_sections, kLD1, engine::kStVenantLanes);
 }
 
 // ---- .LD2 ---------------------------------------------------------------------------------
@@ -981,22 +1070,27 @@ engine::LoadBlock load_block(const Block& b) {
     return out;
 }
 
-void write_tr1_sections(const Data& d, const std::vector<Loaded>& sections, int unit) {
+// The torque placings of every section in the layout of .TR1, the vehicle's from its lanes
+// that stood each on its own line; then the block of those lanes under `lanes_title`.
+void write_tr1_sections(const Data& d, const std::vector<Loaded>& sections, int unit, const char* lanes_title) {
     engine::TorqueLoads loads{.LD1 = d.g.LD1, .LD2 = d.g.LD2, .LD3 = d.g.LD3, .KQI = d.g.KQI, .QREN = d.g.QREN,
                               .PA = d.DL, .PB = d.DR, .wheel_span = d.wheel_span, .code_edition = d.code_edition};
+    std::vector<engine::LaneExtremes> lanes;
     for (int I = 0; I < d.NI; ++I) {
         const int node = d.INF1[z(I)];
         const auto& b = sections[z(I)].block;
         ftn::write_list(kLog, " SECTION=", node);
         ftn::write_list(kLog, " LD1=", d.g.LD1);
-        const engine::SectionTorques t = engine::section_torques(loads, d.bsc1(node), d.bsc2(node), load_block(b[0]),
-                                                                 load_block(b[1]), load_block(b[2]), load_block(b[3]),
-                                                                 kLog);
+        lanes.push_back(sections[z(I)].lanes);
+        const engine::SectionTorques t =
+            engine::section_torques(loads, d.bsc1(node), d.bsc2(node), load_block(b[0]), load_block(b[1]),
+                                    load_block(b[2]), load_block(b[3]), kLog, &lanes.back());
         engine::write_tr1_section(unit, t, d.g.LD3);
     }
+    engine::write_lanes_block(unit, lanes_title, d.INF1, lanes);
 }
 
-void write_tr1(const Data& d, const Results& r) { write_tr1_sections(d, r.sections, kTR1); }
+void write_tr1(const Data& d, const Results& r) { write_tr1_sections(d, r.sections, kTR1, engine::kLaneTorques); }
 
 // ---- .555 ---------------------------------------------------------------------------------
 
