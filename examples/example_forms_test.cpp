@@ -149,6 +149,15 @@ std::string pier_walk(const Layout& e) {
     return walk;
 }
 
+// The walk's messages: each support with bearings confirmed, then the files saved.
+std::vector<std::string> pier_walk_messages(const Layout& e) {
+    std::vector<std::string> shown;
+    for (size_t k = 0; k < e.bearings.size(); ++k)
+        if (e.bearings[k] <= '2') shown.push_back("MSGBOX qorvi | 墩台 " + std::to_string(k + 1) + " 的支座数据已确定");
+    shown.push_back("MSGBOX qorvi |  墩台、支座数据文件 " + e.name + ".0A9 和墩台单元文件 " + e.name + ".001 已经保存。");
+    return shown;
+}
+
 // The live load step opened: the special vehicles confirmed where the example has them and the
 // temperature curves accepted, so that the live load window stands beside the step menu.
 std::string live_load_open(const Layout& e) {
@@ -183,7 +192,7 @@ std::vector<Visit> qorvi_visits(const Layout& e) {
     v.push_back({"settlement", "qorvi",
                  "click b_menu.Command8\nkey k_沉降组合.Text2 Enter\nclick k_沉降组合.Command1\nclick k_沉降组合.Command2\n",
                  ".0A8"});
-    v.push_back({"piers and bearings", "qorvi", "click b_menu.Command9\n" + pier_walk(e), ".0A9"});
+    v.push_back({"piers and bearings", "qorvi", "click b_menu.Command9\n" + pier_walk(e), ".0A9", pier_walk_messages(e)});
     // The end of input leaves derived files that come out as they were untouched; the bundle it
     // ends with shows that it ran to the end.
     v.push_back({"end of input", "qorvi", "click b_menu.Command10\n", ".000"});

@@ -365,6 +365,19 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
         ASSERT_TRUE(torques.count(1) > 0 && torques.count(2) > 0);
         EXPECT_NEAR(torques.at(1), 876.1, 0.005 * 876.1);
         EXPECT_NEAR(torques.at(2), 1204.9, 0.005 * 1204.9);
+        // So for the torques of a computing section: section 10's St Venant line of a unit
+        // torque (.IN1), resampled every 0.2 m by a cubic spline as the placing does, has 1.4934
+        // m² that add and 1.6369 m² of the other sign, its peaks 0.15256 and -0.12486. 公路-II
+        // (q = 7.875 kN/m, P = 0.75·(180 + 4·11) = 168 kN) with the impact 1.3625, each lane
+        // on the parts of its own line that add: 2.35·1.3625·(7.875·3.1303 + 168·0.27742) =
+        // 228.2 kN·m, of which girder 1 takes its St Venant share 0.234841 (.SE1): 53.6 kN·m,
+        // computed apart from the suite (53.1 on the line straight between its nodes; one line
+        // at the lanes' resultant gave 27.9).
+        const std::vector<std::vector<double>> rows =
+            examples::live_rows(prog.read_lines("EXAMPLE/T01.CB1"), "汽车", 1, 10);
+        ASSERT_EQ(rows.size(), 6u);
+        ASSERT_GE(rows[2].size(), 3u);
+        EXPECT_NEAR(rows[2][2], 53.58, 0.002 * 53.58);
     }
     // F03's section 2 is of section type 1, webs at -3.3507, 0 and 3.3507 m: the rigid cross-beam
     // line of its own edge web, loaded by the vehicles that give it the most, computed apart from

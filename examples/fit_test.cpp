@@ -177,7 +177,16 @@ TEST(FormsFit, StructureInput) {
               {show<b_menu>(), show<c_桥梁立面>(), show<d_平面线型>(), show<e_截面沿纵向变化规律>(), show<f_BOX>(),
                show<f_box1>(), show<i0_HGB>(), show<i_桥面恒载>(), show<j_可变荷载>(), show<j_特种车辆>(),
                show<j_竖向温度>(), show<j_集中力>(), show<j_集中力1>(), show<k_沉降组合>(), show<L_墩台>(),
-               show<L_支座>(), show<L_支座1>()}},
+               show<L_支座>(), show<L_支座1>(),
+               // The plan's one segment and the eleven section laws taken: the label beside 返回.
+               view<d_平面线型>([](forms::Form& f) {
+                   click(f, "Command1");
+                   EXPECT_TRUE(f.find("Label3")->visible());
+               }),
+               view<e_截面沿纵向变化规律>([](forms::Form& f) {
+                   for (int page = 0; page < 11; ++page) click(f, "Command1");
+                   EXPECT_TRUE(f.find("Label9")->visible());
+               })}},
              {"PLAT", {show<b_menu>(), show<h_plat>(), show<h_plat1>()}},
              {"T01", {show<b_menu>(), show<g_TTT>(), show<g_TTT1>()}},
              {"T02", {show<b_menu>(), show<g_TTT>(), show<g_TTT0>()}},
@@ -250,6 +259,20 @@ TEST(FormsFit, Launcher) {
     EXPECT_EQ(lines(walked.crossings), "");
     EXPECT_EQ(lines(walked.looked_at), "form1\nForm1_1\nForm2\nForm4\nForm3\nL_Distribution\n")
         << lines(walked.message_boxes);
+}
+
+// A new project to be stored in a new folder: the hint beside the folder list.
+TEST(FormsFit, StartWindowNewFolderHint) {
+    const auto walked = walk_on_example("F03", {".000"}, {view<form1>([](forms::Form& f) {
+                                            click(f, "Command9");
+                                            forms::user::type_text(*f.find("Text1"), "NB12");
+                                            forms::user::type_text(*f.find("Text2"), "新桥");
+                                            forms::user::key(*f.find("Text2"), forms::vbKeyReturn, U'\r');
+                                            click(f, "Command4");
+                                            EXPECT_TRUE(f.find("Label11")->visible());
+                                        })});
+    EXPECT_TRUE(walked.misfits.empty()) << lines(walked.misfits);
+    EXPECT_EQ(lines(walked.looked_at), "form1\n") << lines(walked.message_boxes);
 }
 
 // The start window's project list, opened at its full height (more projects than it shows at

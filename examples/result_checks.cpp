@@ -312,6 +312,16 @@ std::map<int, std::vector<double>> vehicle_moment_factors(const std::vector<std:
     return factors;
 }
 
+std::vector<std::vector<double>> live_rows(const std::vector<std::string>& cb1, const std::string& load, int girder,
+                                           int section) {
+    int highest = 0;
+    const LiveTables tables = live_tables(cb1, highest);
+    const auto block = tables.find({girder, section});
+    if (block == tables.end()) return {};
+    const auto table = block->second.find(load);
+    return table == block->second.end() ? std::vector<std::vector<double>>{} : table->second.rows;
+}
+
 std::string false_extremes(const std::vector<std::string>& cb1) {
     int highest = 0;
     // Row J (1 to 6) holds the largest (1) or least (-1) value of its column.

@@ -93,6 +93,11 @@ MirrorGirders mirror_girders(const std::vector<Envelope>& envelopes);
 // to the largest magnitude of the column in the two tables. `row` is the arrangement.
 MirrorGirders mirror_girder_rows(const std::vector<std::string>& cb1);
 
+// The six rows of the live-load table of `load` ("汽车", "人群", ...) of a girder at a section of
+// .CB1 (its lines), each the numbers after its label; empty where the table is missing.
+std::vector<std::vector<double>> live_rows(const std::vector<std::string>& cb1, const std::string& load, int girder,
+                                           int section);
+
 // The first labelled row of a live-load table of .CB1 (its lines) that is not the extreme of its
 // table: the largest and least moment and shear, and in the torque layout the largest and least
 // torque, against every row of the table; empty when every one is.

@@ -186,8 +186,7 @@ void draw_envelope(const Common& c) {
         engine::PLOTS(kScript, fx, fy, 5);
         segment(0, 3.5f, 72, 3.5f);
     }
-    engine::SYMBOL(kScript, 30, 48, 1.0f, c.title1, 0, 16);
-    engine::SYMBOL(kScript, 42, 48, 1.0f, c.title2, 0, 16);
+    engine::bridge_name(kScript, 30, 48, c.title1, c.title2);
     segment(30, 47.7f, 46, 47.7f);
     segment(30, 47.4f, 46, 47.4f);
 

@@ -31,6 +31,12 @@ void frame_lines(int unit, float height) {
     PLOT(unit, 0, height - 3, 96, height - 3);
 }
 
+// The words of a girder's line in the legend of the deflection drawing.
+std::string legend_words(int32_t girder) {
+    const std::string number = std::to_string(girder);
+    return "G." + number + " 主梁 " + number;
+}
+
 std::string script_name(const Gelt& g, const std::string& drawing) {
     return g.project.path + drawing + ".SCR";
 }
@@ -132,14 +138,16 @@ public:
             text(unit, 8.0f, HT_ - 1.4f, 0.8f, ftn::pad(g_.project.entry.main_name, 4));
             if (unit == kDeflections) {
                 text(unit, 1.0f, HT_ - 2.6f, 0.8f, "挠  度");
-                text(unit, 10.0f, HT_ - 4, 0.8f, "主  梁 1");
+                // The legend: each girder's line after its words, which begin with the curves'
+                // own label ("G.1") so that the launcher's viewer, which draws the texts that
+                // begin with a letter, shows them too.
+                text(unit, 10.0f, HT_ - 4, 0.8f, legend_words(1));
                 LAYER(unit, 1, 1);
                 PLOT(unit, 20, HT_ - 3.6f, 40, HT_ - 3.6f);
                 LAYER(unit, 2, 2);
                 PLOT(unit, 55, HT_ - 3.6f, 75, HT_ - 3.6f);
                 LAYER(unit, 7, 7);
-                text(unit, 45.0f, HT_ - 4, 0.8f, "主  梁");
-                NNUMBER(unit, 53.0f, HT_ - 4, 0.8f, static_cast<float>(g_.NG), 0, -1);
+                text(unit, 45.0f, HT_ - 4, 0.8f, legend_words(g_.NG));
             } else {
                 text(unit, 1.0f, HT_ - 2.6f, 0.8f, "扭  转");
             }

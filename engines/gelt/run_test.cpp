@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engines/shared/testing/engine_run.h"
+#include "project/drawing_script.h"
 #include "project/project_list.h"
 #include "runtime/fortran/io.h"
 #include "runtime/process/testing/program_folder.h"
@@ -404,6 +405,30 @@ TEST(Gelt, DeflectionValuesClearOfTheTitleOfOneAnotherAndOfTheCurves) {
         reach = std::max(reach, to);
     }
     EXPECT_EQ(columns, 2 * 3);
+}
+
+// The legend below the title of the deflection drawing names each girder's line in words that
+// the launcher's viewer draws (it passes over the texts that do not begin with a letter).
+TEST(Gelt, DeflectionLegendInWordsTheViewerDraws) {
+    ProgramFolder folder;
+    const EngineRun r = run_gelt(folder, hand_project());
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    const std::vector<std::string> records = folder.read_lines("project/GTGED1.SCR");
+    const float HT = 10 * (2 + 1.5f);
+    std::vector<std::string> legend;
+    for (const ScriptText& t : read_script(records).texts)
+        if (std::fabs(t.y - (HT - 4)) < 1.0e-4f) legend.push_back(t.text);
+    EXPECT_EQ(legend, (std::vector<std::string>{"G.1 主梁 1", "G.2 主梁 2"}));
+    struct Drawn : project::ScriptCanvas {
+        std::vector<std::string> texts;
+        void set_pen(forms::Color) override {}
+        void move_to(double, double) override {}
+        void line_to(double, double) override {}
+        void text(double, double, int32_t, int32_t, const std::string& characters) override { texts.push_back(characters); }
+    } drawn;
+    project::draw_script(records, project::check_script(records).usable, 1, 0, drawn);
+    for (const std::string& words : legend)
+        EXPECT_NE(std::find(drawn.texts.begin(), drawn.texts.end(), words), drawn.texts.end()) << words;
 }
 
 // Counts beyond the tables: the count and its limit in the log, and no stop line.

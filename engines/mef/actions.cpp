@@ -134,6 +134,31 @@ void lever_rule_shear(const Mef& m, float lever, LiveLoad& l) {
         if (l.MQY(J) < lever) l.QY(J) = l.QY(J) + (lever - l.MQY(J)) * m.RATIO * l.F(j);
 }
 
+// The torque arrangements 3 and 6 of vehicle lanes that stood each on its own torque line along
+// the girder (`lanes`: those of the largest and of the least torque): the girder's share of each
+// lane on its moment and shear lines (one lane about its centre line) takes the section values
+// of that lane's own placing, all with the lanes' reduction. The factors of the arrangement are
+// the lanes' shares together; the torque of the cross-section is that of .TR1.
+void lane_rows(const Mef& m, const engine::LaneExtremes& lanes, LiveLoad& l) {
+    const Loads loads = loads_of(m);
+    for (const auto& [J, I] : {std::pair{3, 0}, {6, 1}}) {
+        Share fM, fQ;
+        float MX = 0, QY = 0;
+        for (const engine::Lane& lane : lanes[static_cast<std::size_t>(I)]) {
+            const Share sM = QMM(m.grid, loads, m.Y_M, lane.e, 1), sQ = QMM(m.grid, loads, m.Y_Q, lane.e, 1);
+            fM.F += lane.factor * sM.F, fM.M += lane.factor * sM.M;
+            fQ.F += lane.factor * sQ.F, fQ.M += lane.factor * sQ.M;
+            MX += lane.factor * (sM.F * lane.C[0] + sM.M * lane.C[1]);
+            QY += lane.factor * (sQ.F * lane.C[2] + sQ.M * lane.C[3]);
+        }
+        set_pair(l.MMX, l.MMXE, J, fM);
+        set_pair(l.MQY, l.MQYE, J, fQ);
+        l.MX(J) = MX * m.RATIO;
+        l.QY(J) = QY * m.RATIO;
+        l.ALONG(J) = J;
+    }
+}
+
 // The trailer and the special trailer share every step but their routines and limits.
 struct SingleVehicle {
     VehiclePlacing (*search)(const Grid&, const Loads&, const Vec&);
@@ -288,6 +313,7 @@ void vehicle_block(Mef& m) {
         X[static_cast<std::size_t>(J - 1)] = static_cast<float>(l.NV(J)) * (l.EEE(J) * l.C(6, J) + l.C(5, J));
     X[2] = m.TZTZQ(1), X[5] = m.TZTZQ(2);
     girder_forces(m, X, 1.0f, arrangements(l, m.QEK(1), m.QEK(2), m.QEK(3), m.QEK(4)), l);
+    if (static_cast<std::size_t>(m.K) <= m.lanes.size()) lane_rows(m, m.lanes[static_cast<std::size_t>(m.K - 1)], l);
     lever_rule_shear(m, m.K_VEHICLE, l);
 
     LiveLoad far = l;

@@ -166,6 +166,47 @@ TEST(MefActions, TorqueArrangementsTakeTheSectionValuesThatGaveTheirTorque) {
     }
 }
 
+// Vehicle lanes that stood each on its own torque line along the girder: girder 1's line
+// 0.5 − x/4 (rigid cross-beam, x from the carriageway centre). A lane at x has its wheels at
+// x ± 0.9: at −2.6 (−3.5, −1.7) the ordinates 1.375 and 0.925, share 0.5·(1.375 + 0.925) = 1.15
+// and first moment 0.5·(1.375·−3.5 + 0.925·−1.7) = −3.1925; at 2.6 (1.7, 3.5) 0.075 and −0.375,
+// share −0.15 and first moment 0.5·(0.075·1.7 − 0.375·3.5) = −0.5925. Each lane takes the
+// section values of its own placing along the girder: the largest torque's lanes at −2.6
+// (moment 100 + 10·e, shear 50) and 2.6 (moment −40, shear 20 + 2·e) give the girder
+// 1.15·100 − 3.1925·10 − 0.15·−40 = 89.075 and 1.15·50 − 0.15·20 − 0.5925·2 = 53.315; the
+// least torque's one lane at 2.6 (moment 30, shear 5) gives −4.5 and −0.75. The torques are
+// those of .TR1, the web's half of them.
+TEST(MefActions, TorqueArrangementsOfLanesEachOnItsOwnLine) {
+    Mef m;
+    set_section(m);
+    for (int i = 1; i <= m.grid.NGRID; ++i) {
+        const float x = static_cast<float>(i - 1) * m.grid.DX - 5;
+        m.Y_M(i) = m.Y_Q(i) = 0.5f - x / 4;
+    }
+    const auto lane = [](float e, std::array<float, 6> C) {
+        engine::Lane l;
+        l.e = e, l.factor = 1, l.C = C;
+        return l;
+    };
+    m.lanes = {{engine::Lanes{lane(-2.6f, {100, 10, 50, 0, 0, 0}), lane(2.6f, {-40, 0, 20, 2, 0, 0})},
+                engine::Lanes{lane(2.6f, {30, 0, 5, 0, 0, 0})}}};
+    m.QEK(1) = 0, m.QEK(2) = 2, m.QEK(3) = 2.6f, m.QEK(4) = 1;
+    m.TZTZQ(1) = 120, m.TZTZQ(2) = -80;
+    LiveLoad& v = m.vehicle;
+    vehicle_block(m);
+    EXPECT_NEAR(v.MX(3), 89.075f, 1e-3f);
+    EXPECT_NEAR(v.QY(3), 53.315f, 1e-3f);
+    EXPECT_NEAR(v.MMX(3), 1.0f, 1e-5f);
+    EXPECT_NEAR(v.MMXE(3), -3.785f, 1e-4f);
+    EXPECT_NEAR(v.MX(6), -4.5f, 1e-4f);
+    EXPECT_NEAR(v.QY(6), -0.75f, 1e-4f);
+    EXPECT_EQ(v.NV(3), 2);
+    EXPECT_EQ(v.NV(6), 1);
+    EXPECT_FLOAT_EQ(v.EEE(6), 2.6f);
+    EXPECT_FLOAT_EQ(v.QL(3), 60.0f);
+    EXPECT_FLOAT_EQ(v.QR(6), -40.0f);
+}
+
 TEST(MefActions, CrawlerBlock) {
     Mef m;
     set_section(m);

@@ -205,6 +205,11 @@ struct Mef {
     Vec TZTZG{"TZTZG", 2}, TZMXG{"TZMXG", 2}, TZQYG{"TZQYG", 2}, GEE{"GEE", 2};
     Vec TZTZTG{"TZTZTG", 2}, TZMXTG{"TZMXTG", 2}, TZQYTG{"TZQYTG", 2}, TGEE{"TGEE", 2};
     Vec TZTZR{"TZTZR", 2}, TZMXR{"TZMXR", 2}, TZQYR{"TZQYR", 2}, EDR{"EDR", 4};
+    // The vehicle lanes of each section's largest and least torque, each of which stood on its
+    // own torque line along the girder (the block after the section groups of .TR1, or of the
+    // St Venant torques of an open deck's .LD1); empty for files without that block, whose
+    // torque arrangements take the fixed layouts of QEK.
+    std::vector<engine::LaneExtremes> lanes;
     // .LD2: the five records of girder IG (component MX, QY, QL, QR; record 1 uniform
     // temperature of 1 degree, 2 and 3 gradient maximum and minimum, 4 and 5 settlement
     // maximum and minimum).
@@ -269,6 +274,7 @@ void wheel_lines(Mef& m);
 
 // ---- span and section inputs (section_inputs.cpp) ----------------------------------------
 void read_TR2_types(Mef& m);       // at start: the matrices of each section type, when .TR2 has them
+void read_lanes(Mef& m);           // at start: the lanes of every section, when the file has them
 void open_TR2(Mef& m);             // at a girder: .TR2 positioned at its matrices (unless kept)
 void read_TR2_span(Mef& m);        // TRA, TRB, TRC of the next span
 void close_TR2(Mef& m);            // after the girder's last span

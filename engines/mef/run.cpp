@@ -102,6 +102,7 @@ void run() {
     Mef m;
     start(m);
     read_TR2_types(m);
+    read_lanes(m);
     for (m.IG = 1; m.IG <= m.NG; ++m.IG)
         if (listed(m, m.IG)) girder(m);
     write_end_of_run(m);

@@ -149,6 +149,12 @@ void read_TR2_types(Mef& m) {
     ftn::close(kTR2);
 }
 
+void read_lanes(Mef& m) {
+    ftn::open(kTR1, m.project.file(m.OPEN_DECK ? ".LD1" : ".TR1"), ftn::Status::Old);
+    m.lanes = engine::read_lanes_block(kTR1, m.OPEN_DECK ? engine::kStVenantLanes : engine::kLaneTorques, m.NI);
+    ftn::close(kTR1);
+}
+
 void open_TR2(Mef& m) {
     if (m.tr2_kept) return;
     ftn::open(kTR2, m.project.file(".TR2"), ftn::Status::Old);

@@ -47,7 +47,7 @@ struct Curves {
     Vec max{"max", kMaxPositions}, min{"min", kMaxPositions}, dead{"dead", kMaxPositions};
 };
 
-// Frame and title of a drawing.
+// Frame and title of a drawing: the bridge name whole after its label.
 void RECTAN(int file, const std::string& name1, const std::string& name2, float H) {
     PLOT(file, 0, 0, 3);
     PLOT(file, 0, H, 2);
@@ -57,8 +57,7 @@ void RECTAN(int file, const std::string& name1, const std::string& name2, float 
     PLOT(file, 0, 3.5f, 3);
     PLOT(file, 96, 3.5f, 2);
     SYMBOL(file, 24, H - 2, 1, "桥      名: ", 0, 12);
-    SYMBOL(file, 36, H - 2, 1, name1, 0, 16);
-    SYMBOL(file, 48, H - 2, 1, name2, 0, 16);
+    engine::bridge_name(file, 36, H - 2, name1, name2);
     PLOT(file, 24, H - 2.3f, 3);
     PLOT(file, 60, H - 2.3f, 2);
     PLOT(file, 24, H - 2.6f, 3);

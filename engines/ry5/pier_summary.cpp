@@ -67,6 +67,9 @@ struct Summary {
     float VEL = 0, TCON = 0, THIGH = 0, TLOW = 0, divisor = 0;
     float wheel_span = 0;
     int32_t code_edition = 0;  // of .0A7: the lane reduction factors
+    // The vehicle lanes of each section's largest and least torque that the live loading placed
+    // each on its own line, from the block of the .TR1 it wrote; carried over into the new one.
+    std::vector<engine::LaneExtremes> lanes;
     Ints isup{"isup", kMaxSupports}, isup_2{"isup_2", kMaxSupports}, isup_1{"isup_1", kMaxSupports};
     Ints KINDP{"KINDP", kMaxSupports};
     Table RPIER{"RPIER", kMaxSupports, 5};
@@ -745,9 +748,23 @@ void write_torque_extremes(const Summary& s) {
         const engine::LoadBlock LDG = read_load_block();
         const engine::LoadBlock LDTG = s.LD3 != 0 ? read_load_block() : none;
         const engine::LoadBlock LDR = read_load_block();
-        const engine::SectionTorques t = engine::section_torques(loads, BSC1, BSC2, LDQ, LDG, LDTG, LDR, kLog);
+        const bool lanes = s.lanes.size() == static_cast<std::size_t>(s.NI);
+        const engine::SectionTorques t = engine::section_torques(
+            loads, BSC1, BSC2, LDQ, LDG, LDTG, LDR, kLog, lanes ? &s.lanes[static_cast<std::size_t>(IS - 1)] : nullptr);
         engine::write_tr1_section(kTR1, t, s.LD3);
     }
+    if (s.lanes.size() != static_cast<std::size_t>(s.NI)) return;
+    std::vector<int32_t> nodes;
+    for (int IS = 1; IS <= s.NI; ++IS) nodes.push_back(s.INF(IS, 1));
+    engine::write_lanes_block(kTR1, engine::kLaneTorques, nodes, s.lanes);
+}
+
+// The lanes of the .TR1 that the live loading wrote, where it has them.
+void read_lanes(Summary& s) {
+    if (!ftn::exists(s.nameTR1)) return;
+    ftn::open(kTR1, s.nameTR1, ftn::Status::Old);
+    s.lanes = engine::read_lanes_block(kTR1, engine::kLaneTorques, s.NI);
+    ftn::close(kTR1);
 }
 
 // The deflection and rotation table of one support or mid-span section: the dead load and
@@ -800,6 +817,7 @@ void summary(Summary& s) {
     if (ftn::exists(c.project.file(".0A7"))) s.code_edition = engine::code_edition(c.project, k11);
     ftn::open(kLD1p, c.project.file(".LD1"), ftn::Status::Old);
     read_ld1_head(s);
+    read_lanes(s);
     ftn::open(kTR1, s.nameTR1, ftn::Status::Replace);
     copy_live_load_blocks(s);
     read_live_deflections(s);

@@ -708,7 +708,13 @@ TEST(Ry5Drawings, OpenInTheDrawingViewerForOneFourAndSevenGirders) {
             int frames = 0;
             std::vector<std::string> axes;
             for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
-                if (lines[i] == "桥      名: ") ++frames;
+                if (lines[i] == "桥      名: ") {
+                    ++frames;
+                    // The bridge name whole in the one text after its label.
+                    ASSERT_LT(i + 5, lines.size()) << drawing;
+                    EXPECT_EQ(lines[i + 1], "text") << drawing;
+                    EXPECT_EQ(lines[i + 5], "示例双跨连续梁  桥名第二半") << drawing;
+                }
                 if (lines[i] == "line" && lines[i + 1].rfind(".60000E+01,", 0) == 0 &&
                     lines[i + 2].rfind(".90000E+02,", 0) == 0 && lines[i + 1].substr(11) + " " == lines[i + 2].substr(11))
                     axes.push_back(lines[i + 1].substr(11));

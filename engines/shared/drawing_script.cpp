@@ -226,6 +226,11 @@ void SYMBOL(int file, float x, float y, float height, const std::string& text, f
     record(file, ftn::bytes(text, 1, static_cast<std::size_t>(n)));
 }
 
+void bridge_name(int file, float x, float y, const std::string& first_half, const std::string& second_half) {
+    const std::string name = ftn::trim(ftn::whole_characters(first_half + second_half));
+    if (!name.empty()) SYMBOL(file, x, y, 1, name, 0, static_cast<int32_t>(ftn::width(name)));
+}
+
 void LAYER(int file, int32_t layer, int32_t colour, LayerField field) {
     int32_t digits = 1;
     if (field == LayerField::LayerDigits) FNC1(layer, digits);

@@ -78,6 +78,12 @@ void DASH(int file, const float* xs, const float* ys, int32_t n, float s);
 // n bytes (1 to 40) of the text.
 void SYMBOL(int file, float x, float y, float height, const std::string& text, float angle, int32_t n);
 
+// The bridge name of a drawing's title: the two 16-byte halves of the title record of the
+// general data as one text at (x, y), height 1, angle 0, without its trailing blanks, a
+// character cut by the end of the 32 bytes left out. One text, as the launcher's viewer draws a
+// text whole that begins with a letter (the main name) and passes over one that does not.
+void bridge_name(int file, float x, float y, const std::string& first_half, const std::string& second_half);
+
 // The field of the layer and colour numbers of a layer record: one character (0 to 9, "*"
 // beyond), or as wide as the layer number's digits, one or two (lurko2).
 enum class LayerField { OneDigit, LayerDigits };

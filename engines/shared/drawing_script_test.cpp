@@ -84,6 +84,28 @@ TEST(DrawingScript, TextInCodePage936AndPolylines) {
                                            ".96000E+02,.60000E+02 \r\n"));
 }
 
+// The bridge name of a title is one text: the two halves of the title record as read (2A16),
+// joined again where a character straddles them, and a character cut by the end of the 32
+// bytes left out.
+TEST(DrawingScript, BridgeNameIsOneWholeText) {
+    struct Case {
+        const char* record;
+        const char* name;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"NB2   两跨直线箱梁桥", "NB2   两跨直线箱梁桥"},
+             {"NB2   A两跨直线箱梁桥", "NB2   A两跨直线箱梁桥"},                      // 箱 on bytes 16 and 17
+             {"NB2   A两跨直线箱梁桥连续梁三跨等截面", "NB2   A两跨直线箱梁桥连续梁三跨"},  // 等 on 32 and 33
+             {"WK", "WK"}}) {
+        const std::string bytes = script([&] {
+            bridge_name(kFile, 36, 58, ftn::bytes(c.record, 1, 16), ftn::bytes(c.record, 17, 32));
+        });
+        EXPECT_EQ(bytes, ftn::detail::to_cp936("text\r\n.36000E+02,.58000E+02\r\n.10000E+01\r\n.00000E+00\r\n" +
+                                               std::string(c.name) + "\r\n"))
+            << c.record;
+    }
+}
+
 // The segment form and the dotted, dashed, hatched and arrow lines of the stage drawings, with
 // the coordinates below 0 written as 0 while NonNegativeCoordinates holds.
 TEST(DrawingScript, StagePrimitives) {

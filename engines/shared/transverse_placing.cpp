@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engines/shared/general_data.h"
 #include "runtime/fortran/io.h"
 
 namespace engine {
@@ -178,21 +179,51 @@ void concurrent(const LoadBlock& b, const std::array<int, 2>& row, std::size_t I
 
 }  // namespace
 
+float lanes_sum(const Lanes& lanes, int column) {
+    float sum = 0;
+    for (const Lane& l : lanes) sum += l.value(column);
+    return sum;
+}
+
+namespace {
+
+// The vehicle's torques of lanes that stood each on its own line, with their concurrent moments
+// and shears; QEK their mean eccentricity (0 for none) and count.
+void lane_torques(const LaneExtremes& lanes, SectionTorques& t) {
+    for (std::size_t I = 0; I < 2; ++I) {
+        const Lanes& l = lanes[I];
+        float centre = 0;
+        for (const Lane& lane : l) centre += lane.e;
+        t.QEK[2 * I] = l.empty() ? 0.0f : centre / static_cast<float>(l.size());
+        t.QEK[2 * I + 1] = static_cast<float>(l.size());
+        t.TZTZQ[I] = lanes_sum(l, 5);
+        t.TZMXQ[I] = lanes_sum(l, 1);
+        t.TZQYQ[I] = lanes_sum(l, 3);
+    }
+}
+
+}  // namespace
+
 SectionTorques section_torques(const TorqueLoads& loads, float BSC1, float BSC2, const LoadBlock& LDQ,
-                               const LoadBlock& LDG, const LoadBlock& LDTG, const LoadBlock& LDR, int log_unit) {
+                               const LoadBlock& LDG, const LoadBlock& LDTG, const LoadBlock& LDR, int log_unit,
+                               const LaneExtremes* lanes) {
     SectionTorques t;
     if (loads.LD1 != 0) {
-        const auto q = over_torque_rows<4>(LDQ, [&](float TP, float TT, std::array<float, 4>& E) {
-            return QMAXMIN(loads.KQI, TP, TT, BSC1, BSC2, E, loads.code_edition);
-        });
-        t.QEK = q.placing;
-        ftn::write(log_unit, "(' KQI,TP(3),TT(3),BSC1,BSC2,TTQ2,TTQ3,EKQ3:',/,I3,6F12.3,/,3X,4F12.3)", loads.KQI,
-                   LDQ[2][4], LDQ[2][5], BSC1, BSC2, q.torque.max, q.torque.min, t.QEK[0], t.QEK[1], t.QEK[2], t.QEK[3]);
-        t.TZTZQ = {q.torque.max, q.torque.min};
-        for (std::size_t I = 0; I < 2; ++I) {
-            concurrent(LDQ, q.row, I, t.QEK[2 * I], lanes_factor(t.QEK[2 * I + 1], loads.code_edition), t.TZMXQ,
-                       t.TZQYQ);
+        if (lanes) {
+            lane_torques(*lanes, t);
+        } else {
+            const auto q = over_torque_rows<4>(LDQ, [&](float TP, float TT, std::array<float, 4>& E) {
+                return QMAXMIN(loads.KQI, TP, TT, BSC1, BSC2, E, loads.code_edition);
+            });
+            t.QEK = q.placing;
+            t.TZTZQ = {q.torque.max, q.torque.min};
+            for (std::size_t I = 0; I < 2; ++I) {
+                concurrent(LDQ, q.row, I, t.QEK[2 * I], lanes_factor(t.QEK[2 * I + 1], loads.code_edition), t.TZMXQ,
+                           t.TZQYQ);
+            }
         }
+        ftn::write(log_unit, "(' KQI,TP(3),TT(3),BSC1,BSC2,TTQ2,TTQ3,EKQ3:',/,I3,6F12.3,/,3X,4F12.3)", loads.KQI,
+                   LDQ[2][4], LDQ[2][5], BSC1, BSC2, t.TZTZQ[0], t.TZTZQ[1], t.QEK[0], t.QEK[1], t.QEK[2], t.QEK[3]);
     }
     // A single vehicle at either edge: the trailer and the special vehicle.
     const auto single = [](const LoadBlock& b, auto place, std::array<float, 2>& TZ, std::array<float, 2>& MX,
@@ -250,6 +281,45 @@ void write_tr1_section(int unit, const SectionTorques& t, int32_t LD3) {
     }
     write_pairs(unit, "(TZTZR(I),TZMXR(I),TZQYR(I),I=1,2)", t.TZTZR, t.TZMXR, t.TZQYR);
     write_group(unit, "(EDR(I),I=1,4)", t.EDR);
+}
+
+void write_lanes_block(int unit, const char* title, const std::vector<int32_t>& nodes,
+                       const std::vector<LaneExtremes>& sections) {
+    ftn::write_list(unit, title);
+    for (std::size_t K = 0; K < sections.size(); ++K) {
+        ftn::write_list(unit, "截面", nodes[K]);
+        for (const Lanes& lanes : sections[K]) {
+            ftn::write(unit, "(5E15.7)", static_cast<float>(lanes.size()));
+            std::vector<float> v;
+            for (const Lane& l : lanes) {
+                v.insert(v.end(), {l.e, l.factor});
+                v.insert(v.end(), l.C.begin(), l.C.end());
+            }
+            if (v.empty()) ftn::write(unit, "(A)", "");
+            else ftn::write(unit, "(8E15.7)", v);
+        }
+    }
+}
+
+std::vector<LaneExtremes> read_lanes_block(int unit, const char* title, int32_t NI) {
+    std::vector<LaneExtremes> sections;
+    if (!ftn::find_key(unit, kStVenantKeyWidth, std::string(" ") + title)) return sections;
+    for (int32_t K = 1; K <= NI; ++K) {
+        skip(unit);  // the section's title
+        LaneExtremes& s = sections.emplace_back();
+        for (Lanes& lanes : s) {
+            float n = 0;
+            ftn::read_list(unit, n);
+            std::vector<float> v(static_cast<std::size_t>(std::max(n, 0.0f) + 0.5f) * 8);
+            ftn::read_list(unit, v);
+            for (std::size_t i = 0; i < v.size(); i += 8) {
+                Lane& l = lanes.emplace_back();
+                l.e = v[i], l.factor = v[i + 1];
+                std::copy_n(v.begin() + static_cast<std::ptrdiff_t>(i) + 2, 6, l.C.begin());
+            }
+        }
+    }
+    return sections;
 }
 
 }  // namespace engine

@@ -90,6 +90,24 @@ struct TorqueLoads {
     int32_t code_edition = 0;  // of the lane reduction factors
 };
 
+// A vehicle lane placed along the girder on its own torque line TP + e·TT (JTG D60-2004 4.3.1:
+// each lane's uniform load on the parts of its own line that add, its concentrated load at its
+// own peak): its eccentricity e, its lane reduction (that of the lanes' count) and the section
+// values C1..C6 of its own placing along the girder, as in a row of a LoadBlock.
+struct Lane {
+    float e = 0, factor = 0;
+    std::array<float, 6> C{};
+    // Its moment (column 1), shear (3) or torque (5) with its reduction.
+    float value(int column) const {
+        return factor * (C[static_cast<std::size_t>(column - 1)] + C[static_cast<std::size_t>(column)] * e);
+    }
+};
+using Lanes = std::vector<Lane>;
+// The lanes of the largest (index 0) and of the least (1) torque of a section.
+using LaneExtremes = std::array<Lanes, 2>;
+// The moment (column 1), shear (3) or torque (5) of lanes together.
+float lanes_sum(const Lanes& lanes, int column);
+
 // The .TR1 values of one computing section: index 0 the placing of largest torque, 1 of least.
 struct SectionTorques {
     std::array<float, 2> TZTZQ{}, TZMXQ{}, TZQYQ{};
@@ -103,13 +121,29 @@ struct SectionTorques {
 // The torque extremes of the section: for each load the largest and the least torque over its
 // arrangements of largest (row 3) and least (row 6) torque, each with the placing across and the
 // concurrent moment and shear of the row that gave it (row 3 kept for both when both give as
-// much). Writes the vehicle placing to the log unit when LD1 is not
+// much). Where the vehicle lanes stood each on its own line (`lanes`), the vehicle's torques and
+// concurrent moments and shears are those of the lanes together, and QEK holds the lanes' mean
+// eccentricity and their count. Writes the vehicle placing to the log unit when LD1 is not
 // 0 (after the " SECTION=" and " LD1=" lines, which the caller writes).
 SectionTorques section_torques(const TorqueLoads& loads, float BSC1, float BSC2, const LoadBlock& LDQ,
-                               const LoadBlock& LDG, const LoadBlock& LDTG, const LoadBlock& LDR, int log_unit);
+                               const LoadBlock& LDG, const LoadBlock& LDTG, const LoadBlock& LDR, int log_unit,
+                               const LaneExtremes* lanes = nullptr);
 
 // Writes the records of one section to the open .TR1 unit: each group a list-written title
 // and its numbers "(5E15.7)"; the special-vehicle groups only when LD3 is 1.
 void write_tr1_section(int unit, const SectionTorques& t, int32_t LD3);
+
+// The lanes of every computing section, in a block after the section groups of .TR1 (and, for
+// an open deck, after the St Venant torque placings that end .LD1), which the readers by
+// position never reach: the list-written title, then per section a list-written title with its
+// node, and for the largest and then the least torque the count of lanes "(5E15.7)" and the
+// values e, factor, C1..C6 of each lane "(8E15.7)" (a blank record for none).
+inline constexpr const char* kLaneTorques = "车道扭矩 各车道在其自身扭矩影响线上加载 (N),(E,KC,C1..C6)";
+inline constexpr const char* kStVenantLanes = "自由扭转扭矩 车道 各车道在其自身影响线上加载 (N),(E,KC,C1..C6)";
+void write_lanes_block(int unit, const char* title, const std::vector<int32_t>& nodes,
+                       const std::vector<LaneExtremes>& sections);
+// The lanes of NI sections from the block of `title` of the open unit; none when the file has
+// no such block (written before the lanes stood each on its own line).
+std::vector<LaneExtremes> read_lanes_block(int unit, const char* title, int32_t NI);
 
 }  // namespace engine

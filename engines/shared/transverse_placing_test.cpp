@@ -242,5 +242,55 @@ TEST(TransversePlacing, PierLiveLoadCoefficientRecordsOfASection) {
     EXPECT_EQ(lines[14], "   .2500000E+01   .2500000E+01");
 }
 
+// Lanes that stood each on its own line: the vehicle's torques, concurrent moments and shears
+// are the sums over the lanes of factor·(C + C'·e), QEK their mean eccentricity and count; the
+// block of lanes written after the section groups reads back as written, and a file without
+// it gives none.
+TEST(TransversePlacing, LanesEachOnTheirOwnLine) {
+    const auto lane = [](float e, float factor, std::array<float, 6> C) {
+        Lane l;
+        l.e = e, l.factor = factor, l.C = C;
+        return l;
+    };
+    // Largest: two lanes at −2.35 and 2.35, each on its own line (torque 3 − 4·e and 3 + 4·e):
+    // 0.78·(3 + 9.4) + 0.78·(3 + 9.4) = 19.344. Least: one lane at 2.35, torque −2·e = −4.7.
+    const LaneExtremes lanes{Lanes{lane(-2.35f, 0.78f, {10, 1, 5, 0, 3, -4}), lane(2.35f, 0.78f, {20, 0, 6, 1, 3, 4})},
+                             Lanes{lane(2.35f, 1, {0, 0, 0, 0, 0, -2})}};
+    const TorqueLoads loads{.LD1 = 1, .KQI = 3};
+    const LoadBlock block{};
+    files::TempFolder folder("lanes");
+    ftn::open(31, folder / "LOG.DAT", ftn::Status::Replace);
+    const SectionTorques t = section_torques(loads, 5, 5, block, block, block, block, 31, &lanes);
+    ftn::close(31);
+    EXPECT_NEAR(t.TZTZQ[0], 0.78f * 12.4f * 2, 1e-4f);
+    EXPECT_NEAR(t.TZTZQ[1], -4.7f, 1e-5f);
+    EXPECT_NEAR(t.TZMXQ[0], 0.78f * (10 - 2.35f + 20), 1e-4f);
+    EXPECT_NEAR(t.TZQYQ[0], 0.78f * (5 + 6 + 2.35f), 1e-4f);
+    EXPECT_NEAR(t.QEK[0], 0, 1e-6f);
+    EXPECT_EQ(t.QEK[1], 2);
+    EXPECT_FLOAT_EQ(t.QEK[2], 2.35f);
+    EXPECT_EQ(t.QEK[3], 1);
+
+    const std::vector<int32_t> nodes{4, 9};
+    ftn::open(30, folder / "T.TR1", ftn::Status::Replace);
+    write_tr1_section(30, t, 0);
+    write_lanes_block(30, kLaneTorques, nodes, {lanes, LaneExtremes{}});
+    ftn::rewind(30);
+    const std::vector<LaneExtremes> read = read_lanes_block(30, kLaneTorques, 2);
+    ftn::rewind(30);
+    EXPECT_TRUE(read_lanes_block(30, kStVenantLanes, 2).empty());
+    ftn::close(30);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_TRUE(read[1][0].empty() && read[1][1].empty());
+    for (std::size_t I = 0; I < 2; ++I) {
+        ASSERT_EQ(read[0][I].size(), lanes[I].size());
+        for (std::size_t k = 0; k < lanes[I].size(); ++k) {
+            EXPECT_FLOAT_EQ(read[0][I][k].e, lanes[I][k].e);
+            EXPECT_FLOAT_EQ(read[0][I][k].factor, lanes[I][k].factor);
+            EXPECT_EQ(read[0][I][k].C, lanes[I][k].C);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -91,14 +91,19 @@ text form1.Text1 "NB12"
 key form1.Text1 Enter
 text form1.Text2 " 新桥 "
 key form1.Text2 Enter
+expect form1.Label11.Visible "False"
 click form1.Command4
+expect form1.Label11.Visible "True"
+expect form1.Label11.Caption "请在存放位置框中路径的末尾输入“/”和新建文件夹名，点击[确定]时建立该文件夹"
 expect form1.Text3.Text "$PROG"
 choose form1.Dir1 "EXAMPLE"
 expect form1.Text3.Text "$PROG/EXAMPLE"
 click form1.Command5
+expect form1.Label11.Visible "True"
 text form1.Text3 "$PROG/NEWF"
 click form1.Command5
 expect form1.Command1(0).Visible "True"
+expect form1.Label11.Visible "False"
 )script");
     EXPECT_EQ(transcript, expected("SHOW form1\n"
                                    "MSGBOX VYM_6.2 | 在存放位置框的末尾，尚未输入新建文件夹名, 或者已输入的文件夹名已经存在"
@@ -243,7 +248,8 @@ dump form1
         EXPECT_NE(it, boxes.end()) << name << " is not shown";
         return it == boxes.end() ? Box{} : *it;
     };
-    for (const char* button : {"Command3", "Command4"}) {
+    // The hint of the new folder stands clear of them too.
+    for (const char* button : {"Command3", "Command4", "Label11"}) {
         const Box a = find(button);
         for (const char* other : {"Label6", "Text1", "Label7", "Text2", "Label8", "Text3", "Drive1", "Dir1"}) {
             const Box b = find(other);
@@ -270,7 +276,9 @@ expect form1.Label6.Caption "另存文件主名"
 expect form1.Label7.Caption "另存工程名"
 text form1.Text1 "B1"
 text form1.Text2 "副本"
+click form1.Command4
 click form1.Command3
+expect form1.Label11.Visible "False"
 choose form1.Dir1 "dst"
 answer no
 answer yes

@@ -112,7 +112,7 @@ void form1::on_load() {
     Label8.set_caption("      存放位置");
 
     s.ProjectMode.clear();
-    FolderMode.clear();
+    set_folder_mode("");
     SaveAsFlag = false;
 }
 
@@ -186,7 +186,14 @@ void form1::show_folder_choice(float left, const char* mode) {
     Dir1.set_visible(true);
     Text3.set_text(Dir1.path());
     Text3.set_focus();
+    set_folder_mode(mode);
+}
+
+// The folder choice; a new folder is typed at the end of the folder box, which the hint beside
+// the folder list says as soon as the choice is made (确定 makes the folder).
+void form1::set_folder_mode(const std::string& mode) {
     FolderMode = mode;
+    Label11.set_visible(mode == "NEW");
 }
 
 void form1::Drive1_Change() {
@@ -205,7 +212,7 @@ void form1::Dir1_Change() {
 // Choosing a project from the list withdraws a folder choice made before: the project's folder
 // is the one the list holds.
 void form1::Command2_Click() {
-    FolderMode.clear();
+    set_folder_mode("");
     Command3.set_visible(false);
     Command4.set_visible(false);
     Drive1.set_visible(false);
@@ -286,7 +293,7 @@ void form1::Command5_Click() {
     ++s.ConfirmCount;
     // The new folder is made and the copy done: confirming again confirms the project as it
     // now stands, without making the folder or the copy a second time.
-    FolderMode.clear();
+    set_folder_mode("");
     SaveAsFlag = false;
     Command1_0.set_visible(true);
 }

@@ -33,6 +33,7 @@ private:
     void Text1_KeyDown(int16_t key_code);
     void Text2_KeyDown(int16_t key_code);
     void show_folder_choice(float left, const char* mode);
+    void set_folder_mode(const std::string& mode);
     void Drive1_Change();
     void Dir1_Change();
     void Command2_Click();
@@ -79,6 +80,9 @@ private:
         {.name = "Drive1", .left = 3840, .top = 3240, .width = 2640, .height = 300});
     forms::DirListBox& Dir1 = add<forms::DirListBox>(
         {.name = "Dir1", .left = 3840, .top = 3600, .width = 2640, .height = 2760});
+    // Beside the folder list of a new folder (where the list of an existing one stands).
+    Label& Label11 = label("Label11", "请在存放位置框中路径的末尾输入“/”和新建文件夹名，点击[确定]时建立该文件夹", 3840,
+                           3360, 3240, 900);
     Label& Label9 = label("Label9", "  已建文件列表", 7200, 3480, 6000, 300);
     Label& Label10 = label("Label10", "文件主名                 工程全称  ", 7200, 3840, 6000, 300);
     forms::ComboBox& Combo1 = add<forms::ComboBox>(

@@ -91,7 +91,8 @@ public:
     void set_lines(const std::vector<Line>& lines);
     // Adds lines that loads may be placed by, breaking at the same station, without asking for
     // their own effects: a placing still gives the effects on the lines of the set alone.
-    void add_governing_lines(const std::vector<Line>& lines);
+    // Returns the index of the first line added.
+    int add_governing_lines(const std::vector<Line>& lines);
     Placed place(Load load, const Arrangement& a);
 
 private:

@@ -502,6 +502,9 @@ void every_reader(const WulRun& r) {
                                                    : std::vector<int>{6, 4, 6, 2, 6, 4};
         for (int n : groups) skip(), list<float>(n);
     }
+    // The lanes of each section after the groups, as the distribution engine finds them.
+    const std::vector<engine::LaneExtremes> lanes = engine::read_lanes_block(kUnit, engine::kLaneTorques, h.NI);
+    EXPECT_EQ(lanes.size(), static_cast<std::size_t>(h.NI));
     EXPECT_TRUE(at_end()) << ".TR1";
     ftn::close(kUnit);
     pier_file_readers(r, h);
@@ -674,6 +677,62 @@ TEST(WulRun, PierTorquesOfADeckThatIsItsOwnMirrorImage) {
         }
     }
     EXPECT_EQ(blocks, 3 * 2);
+}
+
+// The section torques of the vehicle lanes (.TR1), each lane placed along the girder on its own
+// torque line TZP + e·TZT, on the two-span girder of kTwoSupports: straight, the shear centre on
+// the carriageway's centre line and the kerbs at ±4 m, so a load at the shear centre gives no
+// torque (TZP loads to nothing) and a lane 1.4 m inside a kerb stands at e = ±2.6 m. By hand,
+// from the section's rows of .LD1 (C6 of row 3 the largest, of row 6 the least loading of the
+// line of a unit torque): the lane at +2.6 loads the parts of its line that add, 2.6·C6(3), the
+// lane at −2.6 the parts of the other sign, −2.6·C6(6); two lanes keep a factor of 1, so the
+// largest torque is 2.6·(C6(3) − C6(6)), the least its opposite. The whole group placed once
+// along one line at its resultant gave only max(2.6·C6(3), 2·1.05·C6(3)) = 2.6·C6(3).
+TEST(WulRun, SectionTorquesOfLanesEachOnItsOwnLine) {
+    const WulRun r = run_chain(kTwoSupports);
+    ASSERT_EQ(r.wul.status, 0) << r.wul.err << join(r.log);
+    ftn::close_all();
+    const Head h = read_head(r.file(".LD1"));
+    ftn::scan_key(kUnit, 12, " (QYS(L),QYS");
+    std::vector<std::array<float, 2>> C6;  // C6 of rows 3 and 6 of the vehicle, per section
+    for (int I = 0; I < h.NI; ++I) {
+        if (I > 0) skip();
+        list<float>(8);
+        skip();
+        const std::vector<float> vehicle = list<float>(36);
+        for (int load = 1; load < (h.LD3 == 1 ? 4 : 3); ++load) list<float>(36);
+        C6.push_back({vehicle[2 * 6 + 5], vehicle[5 * 6 + 5]});
+        EXPECT_NEAR(vehicle[2 * 6 + 4], 0, 1e-4 * std::fabs(vehicle[2 * 6 + 5])) << "TZP loads to nothing";
+    }
+    ftn::close(kUnit);
+    ftn::open(kUnit, r.file(".TR1"), ftn::Status::Old);
+    int checked = 0;
+    for (int I = 0; I < h.NI; ++I) {
+        skip();
+        const std::vector<float> TZ = list<float>(6);
+        skip();
+        const std::vector<float> QEK = list<float>(4);
+        for (int n : {6, 2, 6, 4}) skip(), list<float>(n);
+        // A section whose line of a unit torque has parts of both signs.
+        const auto [C63, C66] = C6[static_cast<std::size_t>(I)];
+        if (C66 >= 0 || C63 <= 0) continue;
+        ++checked;
+        const double largest = 2.6 * (C63 - C66);
+        SCOPED_TRACE("section " + std::to_string(h.INF[static_cast<std::size_t>(2 * I)]));
+        EXPECT_NEAR(TZ[0], largest, 1e-4 * largest);
+        EXPECT_NEAR(TZ[3], -largest, 1e-4 * largest);
+        // Both lanes, one at either kerb: their mean at the middle.
+        EXPECT_NEAR(QEK[0], 0, 1e-5);
+        EXPECT_EQ(QEK[1], 2);
+        EXPECT_EQ(QEK[3], 2);
+    }
+    EXPECT_GT(checked, 0);
+    const std::vector<engine::LaneExtremes> lanes = engine::read_lanes_block(kUnit, engine::kLaneTorques, h.NI);
+    ftn::close(kUnit);
+    ASSERT_EQ(lanes.size(), static_cast<std::size_t>(h.NI));
+    for (const engine::LaneExtremes& s : lanes)
+        for (const engine::Lanes& l : s)
+            for (const engine::Lane& lane : l) EXPECT_NEAR(std::fabs(lane.e), 2.6f, 1e-5f);
 }
 
 // A girder without a program span has nothing to load and no frequency: refused with the

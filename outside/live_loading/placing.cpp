@@ -99,10 +99,11 @@ void Placer::set_lines(const std::vector<Line>& lines) {
     covered_.clear();
 }
 
-void Placer::add_governing_lines(const std::vector<Line>& lines) {
+int Placer::add_governing_lines(const std::vector<Line>& lines) {
     const std::size_t from = grids_[0].size();
     for (auto& side : grids_) side.resize(from + lines.size());
     resample(lines, from);
+    return static_cast<int>(from);
 }
 
 void Placer::resample(const std::vector<Line>& lines, std::size_t from) {

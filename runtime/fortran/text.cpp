@@ -154,4 +154,10 @@ std::string trim(std::string_view utf8) {
 
 std::size_t width(std::string_view utf8) { return detail::to_cp936_view(utf8).size(); }
 
+std::string whole_characters(std::string_view utf8) {
+    detail::Cp936Text text = detail::encode_text(utf8);
+    detail::join_halves(text.bytes, text.halves);
+    return detail::from_cp936(text.bytes);
+}
+
 }  // namespace ftn

@@ -38,6 +38,11 @@ std::string trim(std::string_view utf8);
 // Width in bytes of code page 936 (Fortran LEN of a field).
 std::size_t width(std::string_view utf8);
 
+// The text as one record writes it: two halves of one character side by side are that
+// character again, and a half left alone (a character cut by the end of its field) is a
+// blank. "墩台" cut to 3 bytes gives "墩 ".
+std::string whole_characters(std::string_view utf8);
+
 namespace detail {
 
 // A half character among code-page-936 bytes: where it stands and which half it is.

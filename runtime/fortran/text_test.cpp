@@ -33,5 +33,20 @@ TEST(CharacterFields, HalvesOfACutCharacterComeTogetherAgain) {
     EXPECT_EQ(bytes(halves + bytes("ZELMAT  运行结果", 12, 13), 2, 3), "行");
 }
 
+// A value as one record writes it: halves side by side are their character, a half alone is a
+// blank (never half a character).
+TEST(CharacterFields, WholeCharactersOfAValue) {
+    const std::string first = pad("墩台", 3), second = bytes("墩台号", 4, 6);
+    struct Case { std::string text, out; };
+    for (const Case& c : std::vector<Case>{{first + second, "墩台号"},
+                                           {first, "墩 "},
+                                           {second, " 号"},
+                                           {second + first, " 号墩 "},
+                                           {"NB2   两跨", "NB2   两跨"}}) {
+        EXPECT_EQ(whole_characters(c.text), c.out) << c.out;
+        EXPECT_EQ(width(whole_characters(c.text)), width(c.text)) << c.out;
+    }
+}
+
 }  // namespace
 }  // namespace ftn

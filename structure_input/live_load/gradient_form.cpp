@@ -8,6 +8,7 @@
 #include "structure_input/core/form_layout.h"
 #include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
+#include "structure_input/live_load/code_gradient.h"
 #include "structure_input/live_load/live_load_file.h"
 #include "structure_input/live_load/live_load_form.h"
 
@@ -31,6 +32,15 @@ const char* const kLowerSpacingCount = " 输入的下段曲线点间距个数应
 const char* const kPointTemperaturesMissing = " 温度曲线点的温度未输入！";
 const char* const kUpperTemperatureCount = " 输入的上段曲线温度个数应等于曲线点数 ！请重新输入";
 const char* const kLowerTemperatureCount = " 输入的下段曲线温度个数应等于曲线点数 ！请重新输入";
+
+// What the boxes of a model take.
+const char* const kTopFaceNote = "输入顶板顶面的温度(°Ｃ)，一个数。";
+const char* const kOneCurveNote =
+    "点数：曲线的点数，2 至 20；间距：由上而下相邻两点的距离(m)，共 点数-1 个；温度：由上而下各点的温度(°Ｃ)，"
+    "共 点数 个；各数之间用空格分开。";
+const char* const kTwoSegmentsNote =
+    "上段、下段各为一条折线：点数 2 至 20；间距为由上而下相邻两点的距离(m)，共 点数-1 个；温度为由上而下各点的温度(°Ｃ)，"
+    "共 点数 个。下段的最后一点在梁底，两段之间直线内插。";
 
 // Boxes of curve k (1 or 2): the upper row count, spacings, temperatures, then the lower row.
 int count_box(int k, bool lower) { return 6 * (k - 1) + (lower ? 1 : 0); }
@@ -76,6 +86,7 @@ j_竖向温度::j_竖向温度()
                 add<forms::Label>(at("Label5", q, "", left, top + 40, 1920, 255, &frame));
                 add<forms::TextBox>(at("Text4", q, "", left + 2040, top, column == 0 ? 900 : 2700, 330, &frame));
             }
+        add<forms::Label>(at("Label6", f, "", 120, 1740, 14640, 495, &frame));
     }
     Text4.on_keydown([this](int16_t q, int16_t& key, int16_t) {
         if (key == forms::vbKeyReturn) enter_in_box(q);
@@ -94,7 +105,16 @@ void j_竖向温度::on_load() {
     }
     const int16_t model = layout_of(data().TempModel);
     show_model_boxes(model);
+    show_notes(model);
     fill_boxes(model);
+}
+
+void j_竖向温度::show_notes(int16_t model) {
+    Label6(0).set_caption(model <= 1   ? kTopFaceNote
+                          : model == 2 ? kOneCurveNote
+                                       : kTwoSegmentsNote);
+    Label6(1).set_visible(model >= 2);
+    if (model >= 2) Label6(1).set_caption(code_gradient_note(project_code_gradient()));
 }
 
 void j_竖向温度::on_activate() {

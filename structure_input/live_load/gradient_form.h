@@ -2,7 +2,10 @@
 // negative temperature difference over the girder depth, as the model chosen in the live load
 // window asks for them - the top-face temperature, one polyline, or an upper and a lower
 // polyline per curve. "确定" checks every box and only then stores the counts and lists in
-// the shared curve tables; "返回" is open after a confirmation that passed.
+// the shared curve tables; "返回" is open after a confirmation that passed. Below the boxes of
+// the positive curve a note says what the boxes take, below those of the negative curve the
+// curve of the general code for the deck (which the live load window offers for a curve not
+// entered yet).
 #pragma once
 
 #include <cstdint>
@@ -27,6 +30,7 @@ public:
     forms::ControlArray<forms::Frame>& Frame6 = array<forms::Frame>("Frame6");
     forms::ControlArray<forms::TextBox>& Text4 = array<forms::TextBox>("Text4");
     forms::ControlArray<forms::Label>& Label5 = array<forms::Label>("Label5");
+    forms::ControlArray<forms::Label>& Label6 = array<forms::Label>("Label6");   // the notes
     forms::CommandButton& Command1;
     forms::CommandButton& Command2;
 
@@ -35,6 +39,7 @@ private:
     void on_activate() override;
 
     void show_model_boxes(int16_t model);
+    void show_notes(int16_t model);
     void fill_boxes(int16_t model);
     void show_values(int q, const RealTable& table, int k, int count, std::string_view pattern,
                      std::string_view later_pattern);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "runtime/files/files.h"
 #include "runtime/text/numbers.h"
@@ -14,6 +15,7 @@
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/core/structure_data.h"
+#include "structure_input/live_load/code_gradient.h"
 #include "structure_input/live_load/deck_force_pages.h"
 #include "structure_input/live_load/gradient_form.h"
 #include "structure_input/live_load/load_data.h"
@@ -67,6 +69,12 @@ const BoxDesign kBoxes[10] = {
     {"Text4", "混凝土收缩折算温降( =<0, °Ｃ)", "-10"},
     {"Text6", "  汽车荷载增大系数", ""},
 };
+
+// An empty box that has no design text to fall back on: its name and the range it takes.
+std::string missing_with_range(const char* name, const vb::NumberBounds& bounds) {
+    return std::string(name) + "未输入！请输入 " + vb::CStr(bounds.low) + " 至 " + vb::CStr(bounds.high) + " 之间的数";
+}
+const char* const kVehicleFactorExample = "（汽车荷载不增大时输入 1）";
 
 forms::Design box_design(int i) {
     return at(kBoxes[i].name, -1, kBoxes[i].text, 12600, 240 + 420.0f * i, 1500, 330);
@@ -288,7 +296,8 @@ void j_可变荷载::choose_temperature_model(int16_t i) {
         return;
     }
     d.TempModel = i;
-    if (!d.LiveLoadFileRead && i == live_load::kOneCurve) set_default_curves(d);
+    // A curve not entered yet is offered as the general code gives it for this deck.
+    propose_code_curves(d, i, project_code_gradient());
     Timer3.set_enabled(false);
     Frame3.set_fore_color(forms::QBColor(0));
     forms::instance<j_竖向温度>().show();
@@ -380,7 +389,7 @@ void j_可变荷载::confirm() {
     StructureData& d = data();
     struct Required {
         forms::TextBox& box;
-        const char* message;  // nullptr: the focus only
+        std::string message;  // for the box left empty
         double* value;        // nullptr: the lanes, taken as a count
         vb::NumberBounds bounds;
     };
@@ -389,13 +398,14 @@ void j_可变荷载::confirm() {
         {Text10, "车道数未输入！", nullptr, kLanes},
         {Text2, "相对合拢温度的最大温升未输入！", &THEIGHT, kTemperatureRise},
         {Text3, "相对合拢温度的最大温降未输入！", &TLOW, kTemperatureFall},
-        {Text4, nullptr, &TCON, kTemperatureFall},
-        {Text6, nullptr, &d.LD1_zd, kVehicleFactor},
+        {Text4, missing_with_range("混凝土收缩折算温降", kTemperatureFall), &TCON, kTemperatureFall},
+        {Text6, missing_with_range("汽车荷载增大系数", kVehicleFactor) + kVehicleFactorExample, &d.LD1_zd,
+         kVehicleFactor},
         {Text8, "设计车速未输入！", &VEL, kSpeed},
     };
     for (Required& r : required) {
         if (r.box.text().empty()) {
-            if (r.message) forms::MsgBox(r.message);
+            forms::MsgBox(r.message);
             r.box.set_focus();
             return;
         }

@@ -13,6 +13,7 @@
 #include "structure_input/live_load/live_load_file.h"
 #include "structure_input/live_load/live_load_form.h"
 #include "structure_input/live_load/vehicle_form.h"
+#include "structure_input/loads/loads_test_support.h"
 
 namespace qorvi {
 namespace {
@@ -105,6 +106,10 @@ TEST_F(LiveLoadWindow, ConfirmationRefusalsWriteNothing) {
     const Case cases[] = {
         {"speed", ready + type(W + "Text6", "1") + type(W + "Text8", "") + click(W + "Option6(0)"), "设计车速未输入！"},
         {"crowd", ready + type(W + "Text1", ""), "人群荷载密度未输入！"},
+        // The boxes without a design text name themselves and their range.
+        {"increase factor", ready, "汽车荷载增大系数未输入！请输入 0 至 5 之间的数（汽车荷载不增大时输入 1）"},
+        {"shrinkage", ready + type(W + "Text6", "1") + type(W + "Text4", ""),
+         "混凝土收缩折算温降未输入！请输入 -100 至 0 之间的数"},
         // Every box within its range, counts whole.
         {"half a lane", ready + type(W + "Text6", "1") + click(W + "Option6(0)") + type(W + "Text10", "2.5"),
          " 此处应输入整数，请检查、修改输入： 2.5"},
@@ -134,10 +139,10 @@ TEST_F(LiveLoadWindow, ConfirmationRefusalsWriteNothing) {
         EXPECT_EQ(r.messages(), std::vector<std::string>{msgbox(c.message)});
         EXPECT_FALSE(std::filesystem::exists(project + "/A01.0A7"));
     }
-    // Without the increase factor the focus goes to its box, without a message.
+    // Without the increase factor the focus goes to its box after the message.
     const Run r = run_script(kOpen + ready + click(W + "Command2") + expect(W + "Text6.HasFocus", "True"));
     no_failures(r);
-    EXPECT_TRUE(r.messages().empty());
+    EXPECT_EQ(r.messages().size(), 1u);
 
     // Solid slabs refuse the top slab models.
     section_kind("PLAT");
@@ -211,6 +216,56 @@ TEST_F(LiveLoadWindow, ReopeningCascadesThroughTheStoredChoicesAndKeepsTheForces
     for (int i = 1; i <= 31; ++i) expected[16 + i] = zoned(" " + std::to_string(i) + " ", " 0 ", " 100 ");
     expected.insert(expected.begin() + 48, {zoned(" 32 ", " 0 ", " 100 "), zoned(" 33 ", "-1 ", " 80 ")});
     EXPECT_EQ(file(".0A7"), test::records(expected));
+}
+
+// A curve not entered yet comes up as JTG D60-2004 4.3.10 gives it for this deck: 80 mm of
+// asphalt (20 kN/m³) lies between the table's 50 mm (T1 20, T2 6.7) and 100 mm (14, 5.5) rows:
+// T1 = 20 - 0.6 × 6 = 16.4, T2 = 6.7 - 0.6 × 1.2 = 5.98; the girder is 2 m deep, so A = 300 mm;
+// the negative curve is -0.5 times the positive one. The notes say what the boxes take.
+TEST_F(LiveLoadWindow, CurvesNotEnteredYetComeUpAsTheCodeGivesThemForTheDeck) {
+    test::write_file(project + "/A01.0A6", test::records(test::twenty_element_dead_load()));
+    const std::string note =
+        "JTG D60-2004 第 4.3.10 条（80 mm 沥青混凝土铺装）：梁顶 T1 = 16.4°Ｃ，梁顶以下 100 mm 处 T2 = 5.98°Ｃ，"
+        "再向下 A = 300 mm 处为 0；负温差为正温差乘以 -0.5";
+    // Two segments: the upper one the code's curve, the lower one 0 °C up to the girder bottom.
+    const Run segments = run_script(
+        kOpen + click(W + "Option1(3)") + expect(G + "Text4(0).Text", "3") + expect(G + "Text4(2).Text", ".1  .3  ") +
+        expect(G + "Text4(4).Text", "16.4  5.98  .0  ") + expect(G + "Text4(1).Text", "2") +
+        expect(G + "Text4(3).Text", ".1  ") + expect(G + "Text4(5).Text", ".0  .0  ") +
+        expect(G + "Text4(10).Text", "-8.2  -2.99  .0  ") +
+        expect(G + "Label6(0).Caption",
+               "上段、下段各为一条折线：点数 2 至 20；间距为由上而下相邻两点的距离(m)，共 点数-1 个；温度为由上而下各点的温度(°Ｃ)，"
+               "共 点数 个。下段的最后一点在梁底，两段之间直线内插。") +
+        expect(G + "Label6(1).Caption", note) + click(G + "Command1") + click(G + "Command2") +
+        click(W + "Option2(2)") + click(W + "Option3(2)") + click(W + "Option6(0)") + type(W + "Text6", "1") +
+        click(W + "Command2"));
+    no_failures(segments);
+    EXPECT_TRUE(segments.messages().empty()) << testing::PrintToString(segments.messages());
+    const std::vector<std::string> curves = {"Vertical temperature grade", " 3 ", " 3 ", " .1  .3 ", " 16.4  5.98  0 ",
+                                             " 2 ", " .1 ", " 0  0 ", " 3 ", " .1  .3 ", "-8.2 -2.99  0 ", " 2 ",
+                                             " .1 ", " 0  0 ", "依据规范:"};
+    EXPECT_NE(file(".0A7").find(test::records(curves)), std::string::npos) << file(".0A7");
+
+    // A file of the top face model: choosing one curve offers the code's curve, where the
+    // window showed counts of 0.
+    test::write_file(project + "/A01.0A7",
+                     test::records({kTitle, "Live Load", kHeader, " 20  1  2  60  100  3.5  0  1 ",
+                                    "WIND, AH, NP, THEIGHT, TLOW, TCON", " 0  1  0  25 -20 -10 ",
+                                    "Vertical temperature grade", " 0 ", " 20           -10 ", "依据规范:",
+                                    "0" + kCodeRecord}));
+    const Run one = run_script(kOpen + expect(G + "Label6(0).Caption", "输入顶板顶面的温度(°Ｃ)，一个数。") +
+                               expect(G + "Label6(1).Visible", "False") + "close j_竖向温度\n" + click(W + "Option1(2)") +
+                               expect(G + "Text4(0).Text", "3") + expect(G + "Text4(4).Text", "16.4  5.98  .0  ") +
+                               expect(G + "Text4(6).Text", "3") + expect(G + "Text4(10).Text", "-8.2  -2.99  .0  ") +
+                               expect(G + "Label6(1).Visible", "True") + expect(G + "Label6(1).Caption", note));
+    no_failures(one);
+
+    // Curves entered are kept: the stored upper segments stand as one curve.
+    write_0A7(stored_file());
+    const Run kept = run_script(kOpen + click(V + "Command2") + "close j_竖向温度\n" + click(W + "Option1(2)") +
+                                expect(G + "Text4(4).Text", "14.0  5.5  .0  ") +
+                                expect(G + "Text4(10).Text", "-7.0  .0  "));
+    no_failures(kept);
 }
 
 TEST_F(LiveLoadWindow, OlderFileIsReadAndWrittenBackInTheCurrentLayout) {
@@ -291,11 +346,12 @@ TEST_F(LiveLoadWindow, GradientIsStoredOnlyWhenEveryBoxPasses) {
     cases[8].boxes[11] = "-61 0";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // Refused: nothing stored, so the reopened window shows the counts of before; the close
-        // box asks before it drops what was typed.
+        // Refused: nothing stored, so the reopened window shows the counts of before (the code's
+        // curve offered when the model was chosen); the close box asks before it drops what was
+        // typed.
         const Run r = run_script(kOpen + model3 + fill(c.boxes) + click(G + "Command1") +
                                  expect(G + "Command2.Enabled", "False") + "close j_竖向温度\n" + click(W + "Command3") +
-                                 expect(G + "Text4(0).Text", "0") + expect(G + "Text4(7).Text", "0"));
+                                 expect(G + "Text4(0).Text", "3") + expect(G + "Text4(7).Text", "2"));
         no_failures(r);
         EXPECT_EQ(r.messages(), (std::vector<std::string>{
                                     msgbox(c.message), test::msgbox(std::string(kDropEditsQuestion), "输入竖向温度梯度", "yes")}));

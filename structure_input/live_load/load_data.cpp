@@ -51,16 +51,6 @@ void take_live_load(const live_load::LiveLoad& load, StructureData& d) {
     copy_forces(load.PLOAD, d.PLOAD, load.NP + 50);
 }
 
-void set_default_curves(StructureData& d) {
-    const double spacing[2] = {0.1, 0.3};
-    const double values[2][3] = {{14, 5.5, 0}, {-7, -2.75, 0}};
-    for (int k = 1; k <= 2; ++k) {
-        d.TempCurvePoints(k) = 3;
-        for (int i = 1; i <= 2; ++i) d.TempCurveSpacing(i, k) = spacing[i - 1];
-        for (int i = 1; i <= 3; ++i) d.TempCurveValue(i, k) = values[k - 1][i - 1];
-    }
-}
-
 void grow_force_table(StructureData& d, int rows) {
     const RealTable held = d.PLOAD;
     copy_forces(held, d.PLOAD, rows);

@@ -14,10 +14,6 @@ live_load::LiveLoad live_load_of(const StructureData& d);
 // The values of the file into the shared data; PLOAD gets 50 spare rows.
 void take_live_load(const live_load::LiveLoad& load, StructureData& d);
 
-// Both gradient curves as the default curve of the general code: three points, spacings 0.1
-// and 0.3, temperatures 14, 5.5 and 0 (positive) and -7, -2.75 and 0 (negative).
-void set_default_curves(StructureData& d);
-
 // PLOAD with rows 1..rows, the forces it held kept.
 void grow_force_table(StructureData& d, int rows);
 

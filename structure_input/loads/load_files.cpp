@@ -29,8 +29,7 @@ std::string load_value(double v) { return vb::Format(v, "##.0##"); }
 
 double stiffness_factor(int16_t StiffnessCase) { return StiffnessCase == 1 ? 0.67 : 0.85; }
 
-void size_dead_load_arrays(int sections) {
-    StructureData& d = data();
+void size_dead_load_arrays(int sections, StructureData& d) {
     for (RealArray* a : {&d.XP5, &d.XP6, &d.HL, &d.H0, &d.HR}) a->redim(1, sections);
 }
 
@@ -64,7 +63,7 @@ int16_t read_dead_load(int file, DeadLoad& load, StructureData& d) {
     };
     DeadLoad l;
     const auto file_M = static_cast<int16_t>(r.whole(r.leading(r.next()), 1, 32766, "单元数"));
-    size_dead_load_arrays(std::max(d.M, file_M) + 1);
+    size_dead_load_arrays(std::max(d.M, file_M) + 1, d);
     const int sections = file_M + 1;
     r.label(kEdgeLabel);
     const std::vector<double> edges = r.values(6);

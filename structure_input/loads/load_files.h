@@ -43,8 +43,8 @@ inline const vb::NumberBounds kEdgeWeight{0, 1000}, kLineLoad{-1000, 1000}, kSid
 // The stiffness reduction factor of a stiffness case: 0.67 for case 1, 0.85 for the others.
 double stiffness_factor(int16_t StiffnessCase);
 
-// Sizes XP5, XP6, HL, H0 and HR to nodes 1..sections, every value 0.
-void size_dead_load_arrays(int sections);
+// Sizes XP5, XP6, HL, H0 and HR of d to nodes 1..sections, every value 0.
+void size_dead_load_arrays(int sections, StructureData& d = data());
 
 // Writes .0A6 for M elements: the arrays with values 1..M+1.
 void write_dead_load(const DeadLoad& load, int16_t M, const StructureData& d, int file);

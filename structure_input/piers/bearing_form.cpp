@@ -232,6 +232,8 @@ void L_支座::Command5_Click() {
         if (rubber_shape_factor(k) < kLeastShapeFactor)
             forms::MsgBox(std::string(kShapeFactorWarning), forms::vbExclamation);
     }
+    // The data stay in memory until the end command writes the files of every support.
+    forms::MsgBox("墩台 " + std::to_string(k) + " 的支座数据已确定；点击[支座输入结束]时，各墩台的数据一起存入文件");
     Command1.set_enabled(true);
     // A support confirmed leads on to the next one.
     if (kind <= 2 && CurrentPier < d.NSPAN + 1) Command2.set_enabled(true);
@@ -297,6 +299,8 @@ void L_支座::Command4_Click() {
     }
     Command2_Click();
     if (!save_pier_files()) return;
+    const std::string main = data().MainName;
+    forms::MsgBox(" 墩台、支座数据文件 " + main + ".0A9 和墩台单元文件 " + main + ".001 已经保存。");
     unload();
     forms::instance<L_墩台>().unload();
 }

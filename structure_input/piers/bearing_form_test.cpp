@@ -83,14 +83,24 @@ TEST_F(BearingForms, NewBridgeWalkedToItsPierFiles) {
     EXPECT_TRUE(r.starting("FAIL").empty()) << testing::PrintToString(r.starting("FAIL"));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.starting("SHOW L_支座1"), std::vector<std::string>(3, "SHOW L_支座1 modal"));
+    // Each support's 对支座数据的确定 that passes, and the end command that saves, say so.
+    const auto confirmed = [](int k) {
+        return test::msgbox("墩台 " + std::to_string(k) + " 的支座数据已确定；点击[支座输入结束]时，各墩台的数据一起存入文件", "qorvi");
+    };
+    const std::string saved = test::msgbox(" 墩台、支座数据文件 A01.0A9 和墩台单元文件 A01.001 已经保存。", "qorvi");
     const std::vector<std::string> expected = {
         test::msgbox(std::string(kBearingCountMessage), "qorvi"),
         test::msgbox("橡胶支座厚度不得小于 0 ！请重新输入", "qorvi"),
         test::msgbox(std::string(kBearingSizeMessage), "qorvi"),
+        confirmed(1),
         test::msgbox("支座所在截面号应在 1 至 15 之间\r\n请修改输入数据！", "qorvi"),
         test::msgbox("支座相对墩台中心的横向偏心距的输入顺序，应当由左向右、由负到正\r\n请修改输入数据！", "qorvi"),
+        confirmed(2),
         test::msgbox("墩台  3 的支座必须位于截面  15，否则程序运算将出错\r\n请修改输入数据！", "qorvi"),
         test::msgbox(std::string(kShapeFactorWarning), "qorvi"),
+        confirmed(3),
+        confirmed(3),
+        saved,
     };
     EXPECT_EQ(r.messages(), expected);
     if (std::getenv("SUITE_REGENERATE"))
@@ -111,7 +121,7 @@ TEST_F(BearingForms, NewBridgeWalkedToItsPierFiles) {
     again += expect("L_支座.Text3.Text", " .35") + B("Command4");
     const test::QorviProgram::Run stored = qorvi.run(again);
     EXPECT_TRUE(stored.starting("FAIL").empty()) << testing::PrintToString(stored.starting("FAIL"));
-    EXPECT_EQ(stored.messages(), std::vector<std::string>{});
+    EXPECT_EQ(stored.messages(), (std::vector<std::string>{confirmed(1), confirmed(2), saved}));
     EXPECT_EQ(file(".0A9"), fixture("three_supports.0A9"));
     EXPECT_EQ(file(".001"), fixture("three_supports.001"));
 }
@@ -183,7 +193,10 @@ TEST_F(BearingForms, SupportsBeyondAShortPierFileStartAsNew) {
     s += expect("L_支座1.Text6(0).Text", "") + R("Command2") + expect("L_支座.Text3.Text", "");
     const test::QorviProgram::Run r = qorvi.run(s);
     EXPECT_TRUE(r.starting("FAIL").empty()) << testing::PrintToString(r.starting("FAIL"));
-    EXPECT_EQ(r.messages(), std::vector<std::string>{});
+    std::vector<std::string> confirmed;
+    for (const char* k : {"1", "2"})
+        confirmed.push_back(test::msgbox(std::string("墩台 ") + k + " 的支座数据已确定；点击[支座输入结束]时，各墩台的数据一起存入文件", "qorvi"));
+    EXPECT_EQ(r.messages(), confirmed);
 }
 
 }  // namespace

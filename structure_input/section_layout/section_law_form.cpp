@@ -73,7 +73,9 @@ e_截面沿纵向变化规律::e_截面沿纵向变化规律()
       Text4(add<forms::TextBox>(at("Text4", -1, "", 3360, 4980, 8175, 330, &Frame1))),
       Command6(add<forms::CommandButton>(at("Command6", -1, "上翻", 12000, 3180, 1455, 495, &Frame1))),
       Command1(add<forms::CommandButton>(at("Command1", -1, "确定", 12000, 3840, 1455, 495, &Frame1))),
-      Command2(add<forms::CommandButton>(at("Command2", -1, "返回", 12000, 4500, 1455, 495, &Frame1))) {
+      Command2(add<forms::CommandButton>(at("Command2", -1, "返回", 12000, 4500, 1455, 495, &Frame1))),
+      Label9(add<forms::Label>(at("Label9", -1, "各页截面变化规律已确定，请点击[返回]结束本步输入", 12000, 5100, 2760, 540,
+                                  &Frame1))) {
     for (int16_t i = 0; i < kKindCount; ++i)
         add<forms::OptionButton>(at("Option3", i, std::string(section_kind_of(i).caption), 240 + 2100 * (i % 3),
                                     600 + 360 * (i / 3), 2040, 255, &Frame2));
@@ -109,6 +111,7 @@ void e_截面沿纵向变化规律::on_load() {
     d.ISUBJECT = 1;
     elevation_read_ = false;
     accepted_since_opened_ = false;
+    show_step_end();
 
     // The girder line first: without it no page can be accepted or evaluated.
     if (const std::optional<std::string> refusal = read_elevation()) {
@@ -492,6 +495,7 @@ void e_截面沿纵向变化规律::accept_page() {
     Command6.set_enabled(true);
     if (d.ISUBJECT > Laws.NSUBJECT) {
         if (!ProgressLoaded) Command1.set_enabled(false);
+        show_step_end();
         return;
     }
     page_setup();
@@ -650,7 +654,10 @@ void e_截面沿纵向变化规律::page_setup() {
     restore_page_inputs();
     show_page();
     page_as_set_up_ = page_inputs();
+    show_step_end();
 }
+
+void e_截面沿纵向变化规律::show_step_end() { Label9.set_visible(Laws.NSUBJECT > 0 && data().ISUBJECT > Laws.NSUBJECT); }
 
 // The law chosen on the page and the boxes of that law, as one text to compare.
 std::string e_截面沿纵向变化规律::page_inputs() const {

@@ -78,6 +78,9 @@ private:
     void show_page();
     void page_setup();
     void page_display();
+    // Past the last page "确定" has nothing left to take: the label below "返回" says that it
+    // ends the step.
+    void show_step_end();
     void print_note();
     void build_point_prompts(int16_t n);
     bool new_page() const;
@@ -119,6 +122,7 @@ private:
     forms::CommandButton& Command6;
     forms::CommandButton& Command1;
     forms::CommandButton& Command2;
+    forms::Label& Label9;   // below "返回" once every page is accepted
 };
 
 }  // namespace qorvi

@@ -84,7 +84,11 @@ TEST_F(SectionLawForm, BoxWithConstantLawsWritesBothFilesAndOpensTheNextStep) {
                 expect("Text1.HasFocus", "True") + type("Text1", "6.25") + kAccept +
                 expect("Frame1.Caption", "截面右宽度沿桥长变化情况") + expect("Command6.Enabled", "True") + kBack +
                 expect("Text1.Text", " 6.25") + expect("Option1.Value", "True") + expect("Command6.Enabled", "False") +
-                kAccept + pages.substr(constant("6.25").size()) + expect("Command1.Enabled", "False") + kReturn +
+                expect("Label9.Visible", "False") + kAccept + pages.substr(constant("6.25").size()) +
+                // "确定" greyed past the last page, the label below "返回" says that it ends the step.
+                expect("Command1.Enabled", "False") + expect("Label9.Visible", "True") +
+                expect("Label9.Caption", "各页截面变化规律已确定，请点击[返回]结束本步输入") + kBack +
+                expect("Label9.Visible", "False") + kAccept + expect("Label9.Visible", "True") + kReturn +
                 "expect b_menu.Command4.Enabled \"True\"\n");
     no_failures(r);
     EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());

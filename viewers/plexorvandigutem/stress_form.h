@@ -74,8 +74,10 @@ private:
     forms::Label& Label4 = add<forms::Label>({.name = "Label4", .caption = " 截面右应力值", .left = 4200, .top = 6600, .width = 1335, .height = 255});
     forms::Label& Label13 = add<forms::Label>({.name = "Label13", .left = 5760, .top = 6600, .width = 1575, .height = 255});
     forms::Label& Label14 = add<forms::Label>({.name = "Label14", .left = 7320, .top = 6600, .width = 1500, .height = 255});
-    forms::Label& Label11 = add<forms::Label>({.name = "Label11", .left = 5640, .top = 6480, .width = 5775, .height = 810});
-    forms::Label& Label12 = add<forms::Label>({.name = "Label12", .left = 5640, .top = 7320, .width = 5775, .height = 615});
+    // The clause notes, one under the other, each with room for its lines wrapped once more
+    // than the Ming face wraps them (a wider face of a desktop).
+    forms::Label& Label11 = add<forms::Label>({.name = "Label11", .left = 5640, .top = 6480, .width = 5775, .height = 1215});
+    forms::Label& Label12 = add<forms::Label>({.name = "Label12", .left = 5640, .top = 7740, .width = 5775, .height = 900});
 
     // The project as loaded; empty after a refusal.
     viewers::ViewerProject project_;

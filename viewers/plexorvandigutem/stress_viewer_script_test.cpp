@@ -4,6 +4,8 @@
 // and to the first girder. "$PROG" stands for the program folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -11,6 +13,8 @@
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
+#include "runtime/text/chars.h"
+#include "viewers/plexorvandigutem/check_items.h"
 #include "viewers/testing/example_results.h"
 
 namespace plexorvandigutem {
@@ -117,6 +121,53 @@ click plexorvandigutem.Command2
                         " (STANDARD(ITEM(I)),I=1,N_ITEM)", ".7ftk          =            -1.855 ",
                         "0              =             0 ", ".7ftk          =            -1.855 ",
                         ".5fck          =             16.2 ", ".6fck          =             19.44 "}));
+}
+
+// The clause notes of the checks stand one under the other, each with room for its lines as a
+// desktop face a fifth wider than the em wraps them (a 9-point em is 180 twips; a wide character
+// takes one em, a narrow one half), each line a tenth taller than the em: the last line of the
+// upper note is not drawn over by the one under it.
+TEST_F(StressViewer, ClauseNotesHaveRoomForTheirLines) {
+    project("Ho1");
+    const auto r = run("choose plexorvandigutem.Combo1 3\nchoose plexorvandigutem.Combo2 0\n"
+                       "click plexorvandigutem.Option1(10)\nclick plexorvandigutem.Command1\ndump plexorvandigutem\n");
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    struct Box {
+        double top = 0, width = 0, height = 0;
+    };
+    const auto box = [&](const std::string& name) {
+        const size_t at = r.out.find("\nplexorvandigutem." + name + " ");
+        EXPECT_NE(at, std::string::npos) << name;
+        const std::string line = r.out.substr(at + 1, r.out.find('\n', at + 1) - at - 1);
+        const auto value = [&](const std::string& key) {
+            const size_t v = line.find(" " + key + "=\"") + key.size() + 3;
+            return std::stod(line.substr(v, line.find('"', v) - v));
+        };
+        return Box{value("Top"), value("Width"), value("Height")};
+    };
+    const Box upper = box("Label11"), lower = box("Label12");
+    EXPECT_GE(lower.top, upper.top + upper.height);
+    const auto height_needed = [](const std::string& note, double width) {
+        int lines = 0;
+        for (size_t from = 0; from <= note.size();) {
+            const size_t end = std::min(note.find("\r\n", from), note.size());
+            double ems = 0;
+            for (size_t at = from; at < end;) {
+                const text::Utf8Char c = text::char_at(note, at);
+                ems += c.code < 0x80 ? 0.5 : 1;
+                at += c.length;
+            }
+            lines += std::max(1, static_cast<int>(std::ceil(ems * 180 * 1.2 / width)));
+            from = end + 2;
+        }
+        return lines * 180 * 1.1;
+    };
+    for (int16_t item : {1, 2, 3})
+        EXPECT_LE(height_needed(crack_normal_text(item), upper.width), upper.height) << item;
+    EXPECT_LE(height_needed(kCompressionNormalText, upper.width), upper.height);
+    for (int16_t item : {5, 6, 7, 8})
+        EXPECT_LE(height_needed(principal_tension_text(item), lower.width), lower.height) << item;
+    EXPECT_LE(height_needed(kCompressionPrincipalText, lower.width), lower.height);
 }
 
 // Old edition: every stage is drawn against the allowable stresses of the report; a service

@@ -151,6 +151,15 @@ private:
 std::string value_text(int32_t v) { return vb::Format(v, "  #####0"); }
 std::string spacing_text(int32_t v) { return value_text(v) + " mm"; }
 
+// The spacing of a face's bending bars, or, when the face has none (a count of 0: no bars
+// needed), the words that say so in place of the spacing the engines write then (9999, 0 or
+// the whole placing range).
+std::string bar_spacing_text(int32_t count, int32_t spacing) { return count == 0 ? "  不需钢筋" : spacing_text(spacing); }
+
+// A stirrup spacing, or the words for the engines' mark of no stirrups needed.
+constexpr int32_t kNoStirrups = 9999;
+std::string stirrup_spacing_text(int32_t spacing) { return spacing == kNoStirrups ? "  不需箍筋" : value_text(spacing); }
+
 }  // namespace
 
 void STEEL_DRAWING(StrengthModel& m, forms::PictureBox& Picture1) { Drawing(m, Picture1).draw(); }
@@ -172,9 +181,9 @@ void read_out(const StrengthModel& m, float X, const ReadoutLabels& labels) {
         L6[5]->set_caption(vb::Str(static_cast<int32_t>(node)) + "  ");
         if (m.ShowKind == "MX") {
             L6[0]->set_caption(value_text(m.TopBar(f, 1)));
-            L6[1]->set_caption(spacing_text(m.TopBar(f, 2)));
+            L6[1]->set_caption(bar_spacing_text(m.TopBar(f, 1), m.TopBar(f, 2)));
             L7[0]->set_caption(value_text(m.BotBar(f, 1)));
-            L7[1]->set_caption(spacing_text(m.BotBar(f, 2)));
+            L7[1]->set_caption(bar_spacing_text(m.BotBar(f, 1), m.BotBar(f, 2)));
             if (m.NSTAGE == 0) {
                 L6[2]->set_caption(value_text(m.Nc1(f)));
                 L7[2]->set_caption(value_text(m.Nc2(f)));
@@ -182,16 +191,21 @@ void read_out(const StrengthModel& m, float X, const ReadoutLabels& labels) {
                 const int g = m.IAN(node) != 0 ? f + 1 : f;
                 if (g <= m.IANN) {   // the right side's row is in the result
                     L6[2]->set_caption(value_text(m.TopBar(g, 1)));
-                    L6[3]->set_caption(spacing_text(m.TopBar(g, 2)));
+                    L6[3]->set_caption(bar_spacing_text(m.TopBar(g, 1), m.TopBar(g, 2)));
                     L7[2]->set_caption(value_text(m.BotBar(g, 1)));
-                    L7[3]->set_caption(spacing_text(m.BotBar(g, 2)));
+                    L7[3]->set_caption(bar_spacing_text(m.BotBar(g, 1), m.BotBar(g, 2)));
                 }
             }
         } else if (m.ShowKind == "QY") {
             const vb::Array<int32_t>* values[] = {&m.Sp1, &m.Sp2, &m.Sp3, &m.Sp4, &m.Sp5};
             const Layout layout = layout_of(m.SectionKind);
             const int shown = layout == Layout::Box ? 5 : layout == Layout::TBeam ? 4 : layout == Layout::Slab ? 2 : 0;
-            for (int c = 0; c < shown; ++c) L6[static_cast<size_t>(c)]->set_caption(value_text((*values[c])(f)));
+            // A T-beam and a slab alternate spacings (columns 0, 2) with torsion bar counts.
+            for (int c = 0; c < shown; ++c) {
+                const int32_t v = (*values[c])(f);
+                const bool spacing = layout == Layout::Box || c % 2 == 0;
+                L6[static_cast<size_t>(c)]->set_caption(spacing ? stirrup_spacing_text(v) : value_text(v));
+            }
         }
     }
 }

@@ -116,6 +116,38 @@ click vostrigal.Command2
     EXPECT_NE(drawing.find("<line x1=\"8561.25\" y1=\"2118.21\" x2=\"10844.25\" y2=\"2118.21\""), std::string::npos);
 }
 
+// A face without bending bars (a count of 0, its spacing written as 9999 or 0) and stirrups
+// not needed (the spacing 9999) read out in words, not as a spacing.
+TEST_F(Vostrigal, NoBarsNeededReadsOutInWords) {
+    hand_project(prog, kHandRows);
+    current("H");
+    std::string result = prog.read("p/H.773");
+    for (const auto& [row, without] : {std::pair<std::string, std::string>{"  3  4 150 0 500 3 200 0 500", "  3  0 9999 0 500 0 0 0 500"},
+                                       {"  3  300 310 320 330 340", "  3  9999 310 320 330 9999"}})
+        result.replace(result.find(row), row.size(), without);
+    prog.write("p/H.773", result);
+    const std::string out = run(R"(
+choose vostrigal.Combo2 0
+click vostrigal.Option1(0)
+click vostrigal.Command1
+mouse vostrigal.Picture1 10000 100
+expect vostrigal.Label6(5).Caption " 3  "
+expect vostrigal.Label6(0).Caption "  0"
+expect vostrigal.Label6(1).Caption "  不需钢筋"
+expect vostrigal.Label7(0).Caption "  0"
+expect vostrigal.Label7(1).Caption "  不需钢筋"
+mouse vostrigal.Picture1 6000 100
+expect vostrigal.Label6(1).Caption "  90 mm"
+click vostrigal.Option1(1)
+click vostrigal.Command1
+mouse vostrigal.Picture1 10000 100
+expect vostrigal.Label6(0).Caption "  不需箍筋"
+expect vostrigal.Label6(1).Caption "  310"
+expect vostrigal.Label6(4).Caption "  不需箍筋"
+)");
+    EXPECT_EQ(out, "SHOW vostrigal\nUNLOAD vostrigal\n");
+}
+
 // A section whose node has no row in the result is neither drawn nor read out: the labels keep
 // what the last section under the mouse wrote.
 TEST_F(Vostrigal, SectionWithoutItsRowIsSkipped) {
@@ -190,7 +222,7 @@ TEST_F(Vostrigal, DrawsAndReadsOutEveryDisplayOfTheExamples) {
           {"Label7(0).Caption", "  9"}, {"Label7(1).Visible", "False"}, {"Label5(2).Caption", "抗裂钢筋根数"},
           {"Label3.Caption", "抗弯钢筋HRB335 D=25mm"}, {"Label4.Caption", "抗裂钢筋R235 D=12mm"}}},
         {"T01", 0, 1, "t01_qy.svg", 6278,
-         {{"Label6(5).Caption", " 13  "}, {"Label5(0).Caption", "腹板箍筋间距mm"}, {"Label6(0).Caption", "  9999"},
+         {{"Label6(5).Caption", " 13  "}, {"Label5(0).Caption", "腹板箍筋间距mm"}, {"Label6(0).Caption", "  不需箍筋"},
           {"Label4.Caption", "抗扭纵筋HRB335 D=16mm"}, {"Label5(4).Visible", "False"}}},
         {"PLAT", 0, 1, "plat_qy.svg", 6278,
          {{"Label6(5).Caption", " 13  "}, {"Label5(0).Caption", "  箍筋间距mm"}, {"Label5(1).Caption", "抗扭纵筋根数"},
@@ -200,11 +232,12 @@ TEST_F(Vostrigal, DrawsAndReadsOutEveryDisplayOfTheExamples) {
         {"WK3", 0, 0, "wk3_mx.svg", 4360,
          {{"Label6(5).Caption", " 8  "}, {"Label6(0).Caption", "  16"}, {"Label6(1).Caption", "  81 mm"}}},
         {"WK3", 0, 1, "wk3_qy.svg", 4360,
-         {{"Label5(4).Caption", "右下剪箍间距"}, {"Label6(0).Caption", "  9999"}, {"Label6(4).Caption", "  9999"},
+         {{"Label5(4).Caption", "右下剪箍间距"}, {"Label6(0).Caption", "  不需箍筋"}, {"Label6(4).Caption", "  不需箍筋"},
           {"Label4.Visible", "True"}, {"Label4.Caption", ""}}},
         {"T02", 0, 0, "t02_mx.svg", 4181,
          {{"Label6(5).Caption", " 7  "}, {"Label5(0).Caption", "截面左钢筋根数"}, {"Label5(2).Caption", "截面右钢筋根数"},
-          {"Label6(1).Caption", "  2109 mm"}, {"Label6(3).Caption", "  2109 mm"},
+          // No top bars on either side of the node: the words, not the placing range's width.
+          {"Label6(0).Caption", "  0"}, {"Label6(1).Caption", "  不需钢筋"}, {"Label6(3).Caption", "  不需钢筋"},
           {"Label4.Visible", "False"}, {"Label7(1).Visible", "False"}, {"Label7(3).Visible", "False"}}},
         {"Ho1", 1, 1, "ho1_qy.svg", 4203, {{"Label6(5).Caption", " 7  "}}},
     };

@@ -93,7 +93,9 @@ d_平面线型::d_平面线型()
       Command5(add<forms::CommandButton>(at("Command5", -1, "取消", 4440, 1020, 1215, 495, &count_frame_))),
       Command1(add<forms::CommandButton>(at("Command1", -1, "确定", 2400, 4440, 1455, 615, &page_frame_))),
       Command2(add<forms::CommandButton>(at("Command2", -1, "取消", 4800, 4440, 1455, 615, &page_frame_))),
-      Command3(add<forms::CommandButton>(at("Command3", -1, "返回", 7200, 4440, 1455, 615, &page_frame_))) {
+      Command3(add<forms::CommandButton>(at("Command3", -1, "返回", 7200, 4440, 1455, 615, &page_frame_))),
+      Label3(add<forms::Label>(at("Label3", -1, "各段平面线型已输入完毕，请点击[返回]结束本步输入", 8880, 4440, 2400, 615,
+                                  &page_frame_))) {
     for (int16_t i = 0; i < 4; ++i)
         add<forms::OptionButton>(at("Option1", i, kKindCaptions[i], 240 + 2760 * i, 480, 2520, 375, &page_frame_));
     for (int16_t i = 0; i < 9; ++i) {
@@ -131,6 +133,7 @@ void d_平面线型::on_load() {
     Label1.set_caption("桥梁设计中线前进方向的平面线型，按照圆曲线、圆直缓和曲线、直圆缓和曲线、直线，共分为几段？");
     page_frame_.set_visible(false);
     plan_drawn_ = false;
+    show_step_end();
 
     const std::optional<std::string> refusal = read_elevation();
     elevation_read_ = !refusal;
@@ -261,6 +264,7 @@ void d_平面线型::confirm_count() {
     page_frame_.set_visible(true);
     show_options(SegNo);
     hide_boxes(false);
+    show_step_end();
 }
 
 void d_平面线型::withdraw_count() {
@@ -391,6 +395,7 @@ void d_平面线型::confirm_segment() {
         for (int16_t i = 0; i < 4; ++i) Option1(i).set_enabled(false);
         draw_plan_sketch(step_menu().Picture1, Sketch, d, forms::QBColor(2));
         plan_drawn_ = true;
+        show_step_end();
         return;
     }
     trace({"s2=", Walk.SegEnd, "   ss=", BridgeLength});
@@ -454,7 +459,10 @@ void d_平面线型::restart_entry() {
         Segments.Lsk(k) = kResetValue;
         Segments.Skk(k) = 0;
     }
+    show_step_end();
 }
+
+void d_平面线型::show_step_end() { Label3.set_visible(plan_drawn_ && SegNo > Segments.NQX); }
 
 void d_平面线型::cancel_segments() {
     restart_entry();

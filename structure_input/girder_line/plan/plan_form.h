@@ -66,6 +66,9 @@ private:
     std::string shortfall() const;
     void show_shortfall();
     std::optional<std::string> write_plan_file();
+    // With the plan complete "确定" has nothing left to take: the label beside "返回" says that
+    // it ends the step.
+    void show_step_end();
 
     bool elevation_read_ = false;
     bool plan_drawn_ = false;
@@ -84,6 +87,7 @@ private:
     forms::CommandButton& Command1;
     forms::CommandButton& Command2;
     forms::CommandButton& Command3;
+    forms::Label& Label3;   // beside "返回" once the plan is complete
 };
 
 }  // namespace qorvi

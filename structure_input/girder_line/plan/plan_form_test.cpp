@@ -74,8 +74,11 @@ TEST_F(PlanForm, OneStraightIsWrittenAndReadBack) {
     elevation("straight120.0A1");
     Run r = run(kOpen + expect("Label1.Caption",
                                "桥梁设计中线前进方向的平面线型，按照圆曲线、圆直缓和曲线、直圆缓和曲线、直线，共分为几段？") +
-                count("1") + expect("Frame1(1).Caption", " 第   1  段平面线型") + kind(3) + type({{8, "120"}}) +
-                "key " + F + "Text2(8) Enter\n" + expect("Command1.Enabled", "False") + kReturn +
+                count("1") + expect("Frame1(1).Caption", " 第   1  段平面线型") + expect("Label3.Visible", "False") +
+                kind(3) + type({{8, "120"}}) + "key " + F + "Text2(8) Enter\n" + expect("Command1.Enabled", "False") +
+                // "确定" greyed, the label beside "返回" says that it ends the step.
+                expect("Label3.Visible", "True") +
+                expect("Label3.Caption", "各段平面线型已输入完毕，请点击[返回]结束本步输入") + kReturn +
                 "expect b_menu.Command3.Enabled \"True\"\n");
     no_failures(r);
     EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
@@ -117,6 +120,7 @@ TEST_F(PlanForm, CancelPaintsThePlanOverInThePicturesBackground) {
     const std::string plan = count("1") + kind(3) + type({{8, "120"}}) + kConfirm;
     const Run r = run(kOpen + plan + "picture b_menu.Picture1 drawn.svg\n" + kCancel +
                       "picture b_menu.Picture1 erased.svg\n" + expect("Frame1(1).Caption", " 第   1  段平面线型") +
+                      expect("Label3.Visible", "False") +
                       expect("Command2.Enabled", "False") + expect("Text2(8).Visible", "False") + kind(3) +
                       "picture b_menu.Picture1 restarted.svg\n" + kConfirm + kCancel + kReturn);
     no_failures(r);
@@ -225,7 +229,8 @@ TEST_F(PlanForm, ShortSegmentsAreReportedAndNeverWritten) {
     for (const std::string& confirm : {kConfirm, "key " + F + "Text2(1) Enter\n"}) {
         const Run r = run(kOpen + count("2") + kind(3) + type({{8, "60"}}) + kConfirm + kind(0) +
                           type({{0, "300"}, {1, "40"}}) + confirm + expect("Command1.Enabled", "True") +
-                          type({{1, "60"}}) + confirm + expect("Command1.Enabled", "False") + kReturn);
+                          expect("Label3.Visible", "False") + type({{1, "60"}}) + confirm +
+                          expect("Command1.Enabled", "False") + expect("Label3.Visible", "True") + kReturn);
         EXPECT_EQ(r.messages(),
                   (std::vector<std::string>{msgbox(
                       shortfall + "\\n\\n如果是最后一段曲线长度输入错，请修改后点击[确定]\\n"
