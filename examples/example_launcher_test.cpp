@@ -679,18 +679,30 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
         examples::expect_whole_pressure_lines(prog.read_lines("EXAMPLE/" + name + drawing + ".SCR"), drawing);
     // The allowable tension of every example widens the limit zone: limit 2 lies beyond limit 1
     // on both sides, each bound moved by the eccentricity the tension gives at the fibre on the
-    // other side of the centroid; every limit lies in the girder, below its top face (the
-    // drawings show them above its bottom line too).
+    // other side of the centroid. Every row says which limit a face holds, which governs beyond
+    // a face, and what the fibres carry, as its own numbers show, and its stresses lie on its
+    // zone where no smoothing moved them apart.
     const std::vector<examples::PressureLineRow> zone =
         examples::pressure_line_rows(prog.read_lines("EXAMPLE/" + name + ".HIR"));
     EXPECT_FALSE(zone.empty());
     for (const examples::PressureLineRow& row : zone) {
         SCOPED_TRACE("girder " + std::to_string(row.girder) + " stage " + std::to_string(row.stage) + " section " +
                      std::to_string(row.section));
+        EXPECT_TRUE(row.worked);
         EXPECT_LE(row.depths[0], row.depths[1] + 5e-4);
         EXPECT_GE(row.depths[4], row.depths[3] - 5e-4);
-        for (const std::size_t limit : {0, 1, 3, 4}) EXPECT_GE(row.depths[limit], 0.0) << limit;
     }
+    std::vector<bool> anchored(1, false);
+    const std::vector<std::string> actions = prog.read_lines("EXAMPLE/" + name + ".NAG");
+    for (auto line = std::find(actions.begin(), actions.end(), " ANCHORAGE POINT:"); line != actions.end() && ++line != actions.end();) {
+        std::istringstream flags(*line);
+        int flag = 0;
+        if (!(flags >> flag)) break;
+        for (anchored.push_back(flag != 0); flags >> flag;) anchored.push_back(flag != 0);
+    }
+    EXPECT_GT(anchored.size(), 2u);
+    const std::vector<std::string> mismatches = examples::zone_row_mismatches(zone, anchored);
+    EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " rows, first: " << (mismatches.empty() ? "" : mismatches.front());
     // The envelopes of the service stages, and the dead load on the pier tops of the pier
     // summary: the dead load the stage analysis puts on all supports, in both stages it shows.
     examples::expect_sound_envelopes(prog, "EXAMPLE/" + name, kBuiltAsMirrorImages.count(name) > 0,

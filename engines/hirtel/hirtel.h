@@ -86,6 +86,12 @@ struct GirderState {
     Vec MX{"MX", 2 * kMaxElements}, PL{"PL", 2 * kMaxElements};
     Vec U1{"U1", 2 * kMaxElements}, L1{"L1", 2 * kMaxElements};
     Vec U2{"U2", 2 * kMaxElements}, L2{"L2", 2 * kMaxElements};
+    // Per element end worked (WORKED 1): where each limit line stands against the faces of the
+    // section (FACE(l, 1..4) for U2, U1, L1, L2, a Face), and the least top- and bottom-fibre
+    // stresses of the pressure line (kN/m2).
+    Ints WORKED{"WORKED", 2 * kMaxElements};
+    ftn::Array<int32_t, 2> FACE{"FACE", 2 * kMaxElements, 4};
+    Vec STOP{"STOP", 2 * kMaxElements}, SBOT{"SBOT", 2 * kMaxElements};
 };
 
 struct Hirtel {
@@ -146,15 +152,46 @@ float end_axial_force(const GirderState& g, int32_t k, int32_t n);
 // area A whose top face lies YCI above the centroid and whose bottom face YB below it: U1, L1
 // keep both fibres free of tension under EMAX and EMIN (the kern points GIU/(A YB) above and
 // GIU/(A YCI) below the centroid, moved by the moments over N); U2, L2 let the opposite fibre
-// reach SIGT. Lines beyond a face are left there (held_to_section brings them in).
+// reach SIGT. The upper limits are the bottom fibre's condition under EMAX (the line must lie
+// below them), the lower limits the top fibre's under EMIN (the line must lie above them).
+// Lines beyond a face are left there (held_to_section decides which the face bounds).
 struct Limits {
     float U1 = 0, L1 = 0, U2 = 0, L2 = 0;
 };
 Limits limit_lines(float YCI, float YB, float GIU, float A, float EMAX, float EMIN, float N, float SIGT);
-// The limit zone held to the section, from the top face (depth 0) to the bottom face at depth
-// `bottom`: a limit that the stresses set beyond a face does not bind inside the section, and the
-// face bounds the zone there.
-void held_to_section(Limits& z, float bottom);
+
+// Where the stress condition puts a limit line against the faces of the section (top face at
+// depth 0, bottom face at depth `bottom`).
+enum class Face : int32_t {
+    Inside = 0,  // between the faces, where the stresses put it
+    // Beyond a face, on the side where the condition holds: it holds for every line inside the
+    // section, so it does not govern, and the face bounds the zone (the limit is moved onto it).
+    HeldAtTop = 1,
+    HeldAtBottom = 2,
+    // Beyond a face, on the side where the condition fails: no line inside the section meets it,
+    // so it governs, and the limit stands where the stresses put it.
+    AboveTop = 3,
+    BelowBottom = 4,
+};
+struct ZoneFaces {
+    Face U2 = Face::Inside, U1 = Face::Inside, L1 = Face::Inside, L2 = Face::Inside;
+};
+// The limit zone of an element end under the axial force N held to the section: a limit beyond
+// a face is held there when its condition holds for every line inside the section, and left
+// where it is when its condition governs. Under compression the bottom fibre's condition holds
+// below an upper limit and the top fibre's above a lower one (under tension the other way):
+// over a pier the hogging lifts the upper limits above the top, where the bottom fibre is pressed
+// whatever the line inside the section, while a lower limit above the top asks the line to lie
+// above the top for the top fibre to stay within its condition.
+ZoneFaces held_to_section(Limits& z, float bottom, float N);
+
+// The least fibre stresses (kN/m2, compression positive) of an element end whose pressure line
+// lies at the depth PL under the axial force N: the top fibre under EMIN, the bottom fibre under
+// EMAX, on the section of limit_lines.
+struct FibreStresses {
+    float top = 0, bottom = 0;
+};
+FibreStresses fibre_stresses(float YCI, float YB, float GIU, float A, float EMAX, float EMIN, float N, float PL);
 
 // ZTZB: the geometry of the girder and its limit lines; CLINE: its pressure line.
 void ZTZB(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g);
@@ -168,5 +205,10 @@ void write_axial_forces(const Hirtel& h, int32_t ISTAGE, int32_t IGP, const Gird
 void open_drawing(const Hirtel& h, int32_t ISTAGE, const std::string& name);
 // ZTZBCL: the zone table of .HIR and the girder's band in the drawing.
 void ZTZBCL(const Hirtel& h, int32_t ISTAGE, int32_t IGP, const GirderState& g);
+// The words at the end of a row of the zone table for an element end with the printed (held)
+// limits z, the faces f, the pressure line PL and its fibre stresses s (kN/m2) under the
+// allowable tension SIGT: which limit a face holds and why, which condition governs beyond a
+// face, and what the fibres carry where the line leaves the zone or a fibre is in tension.
+std::string zone_note(const Limits& z, const ZoneFaces& f, float PL, const FibreStresses& s, float SIGT);
 
 }  // namespace hirtel

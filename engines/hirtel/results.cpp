@@ -4,6 +4,8 @@
 // supports, centroid line, pressure line and limit lines.
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engines/hirtel/hirtel.h"
 #include "engines/shared/drawing_script.h"
@@ -64,6 +66,10 @@ float node_x(const Hirtel& h, int32_t n) {
     return kOriginX + (length > 0 ? h.XN(n) * (kLength / length) : 0.0f);
 }
 
+// The node of element end l: the left end of element k (l = 2k - 1) at node k, its right end at
+// node k + 1.
+int32_t end_node(int32_t l) { return (l + 1) / 2 + (l % 2 == 0 ? 1 : 0); }
+
 // One polyline through the 2M element ends at the depths `v`, whole within a band's spacing above
 // and below the axis, the same room for every girder, and cut beyond it: a limit line far off its
 // girder (a small axial force makes the limit eccentricities large) does not run through the
@@ -72,11 +78,25 @@ void end_line(const Hirtel& h, float YG, const Vec& v) {
     Vec xs{"xs", 2 * kMaxElements}, ys{"ys", 2 * kMaxElements};
     const float VSCALE = vertical_scale(h);
     for (int32_t l = 1; l <= 2 * h.M; ++l) {
-        const int32_t n = (l + 1) / 2 + (l % 2 == 0 ? 1 : 0);
-        xs(l) = node_x(h, n);
+        xs(l) = node_x(h, end_node(l));
         ys(l) = YG - v(l) * VSCALE;
     }
     PLOTS_within(kDrawing, &xs(1), &ys(1), 2 * h.M, {0, YG - kBand, kFrameWidth, YG + kBand});
+}
+
+// The row of one element end: its depths, and where its limits were worked the depth of the
+// bottom face, the fibre stresses (MPa) and the note.
+std::string zone_row(const Hirtel& h, const GirderState& g, int32_t l) {
+    std::string row = l % 2 == 1 ? ftn::write_text("(I3)", (l + 1) / 2) : "   ";
+    row += ftn::write_text("(5F10.4)", g.U2(l), g.U1(l), g.PL(l), g.L1(l), g.L2(l));
+    if (g.WORKED(l) == 0) return row;
+    const int32_t n = end_node(l);
+    row += ftn::write_text("(F10.4,2F10.3)", g.YCI(n) + g.YB(n), g.STOP(l) / 1000, g.SBOT(l) / 1000);
+    const ZoneFaces f{static_cast<Face>(g.FACE(l, 1)), static_cast<Face>(g.FACE(l, 2)), static_cast<Face>(g.FACE(l, 3)),
+                      static_cast<Face>(g.FACE(l, 4))};
+    const std::string note =
+        zone_note({g.U1(l), g.L1(l), g.U2(l), g.L2(l)}, f, g.PL(l), {g.STOP(l), g.SBOT(l)}, h.SIGT);
+    return note.empty() ? row : row + "  " + note;
 }
 
 void write_zone_table(const Hirtel& h, int32_t ISTAGE, int32_t IGP, const GirderState& g) {
@@ -84,15 +104,17 @@ void write_zone_table(const Hirtel& h, int32_t ISTAGE, int32_t IGP, const Girder
     ftn::write(kHIR,
                "(/,' 主梁',I3,' 压力线与压力线限制区:',/,' 注: 如果某截面存在锚固点, 该截面前、后的压力线限制区宽度',"
                "'可能不同',/,'     并且压力线在该截面不连续',/,"
-               "'     限制区以梁的顶面和底面为界: 由应力条件求得的界限在截面以外时取截面边缘,',/,'     该处的应力条件不起控制作用')",
-               girder);
-    ftn::write(kHIR, "(' 主梁',I4,' (在第',I3,' 施工阶段末)',/,'截面   上限 2    上限 1   压力线  ','   下限 1    下限 2')",
+               "'     上限由下缘应力条件 (最大弯矩) 求得, 下限由上缘应力条件 (最小弯矩) 求得;',/,"
+               "'     界限在截面以外, 而截面内的压力线都满足该条件时, 取截面边缘, 行末注明取顶面或取底面;',/,"
+               "'     截面内的压力线都不满足该条件时, 该条件控制, 界限照列, 行末注明在顶面以上或在底面以下;',/,"
+               "'     上缘应力、下缘应力为压力线在该处时最小弯矩下的上缘应力和最大弯矩下的下缘应力',/,"
+               "'     (MPa, 压为正, 容许拉应力',F7.3,'); 某缘受拉, 或压力线在限制区外而两缘无拉应力时, 行末注明')",
+               girder, h.SIGT / 1000);
+    ftn::write(kHIR,
+               "(' 主梁',I4,' (在第',I3,' 施工阶段末)',/,'截面   上限 2    上限 1   压力线  ','   下限 1    下限 2',"
+               "'      底面  上缘应力  下缘应力  说明')",
                girder, ISTAGE);
-    for (int32_t k = 1; k <= h.M; ++k) {
-        const int32_t l = 2 * k - 1, r = 2 * k;
-        ftn::write(kHIR, "(I3,5F10.4)", k, g.U2(l), g.U1(l), g.PL(l), g.L1(l), g.L2(l));
-        ftn::write(kHIR, "(3X,5F10.4)", g.U2(r), g.U1(r), g.PL(r), g.L1(r), g.L2(r));
-    }
+    for (int32_t l = 1; l <= 2 * h.M; ++l) ftn::write(kHIR, "(A)", zone_row(h, g, l));
 }
 
 void draw_band(const Hirtel& h, int32_t IGP, const GirderState& g) {
@@ -132,7 +154,50 @@ void draw_band(const Hirtel& h, int32_t IGP, const GirderState& g) {
     LAYER(kDrawing, 0, 7);
 }
 
+// The words for the limits `numbers` ("1、2", "1" or "2") of one side (`upper`) at the face f.
+std::string face_words(bool upper, const std::string& numbers, Face f) {
+    const std::string limit = std::string(upper ? "上限" : "下限") + numbers;
+    const std::string fibre = upper ? "下缘" : "上缘";  // the fibre the limit guards
+    switch (f) {
+        case Face::HeldAtTop: return limit + "取顶面, " + fibre + "不控制";
+        case Face::HeldAtBottom: return limit + "取底面, " + fibre + "不控制";
+        case Face::AboveTop: return limit + "在顶面以上, " + fibre + "控制";
+        case Face::BelowBottom: return limit + "在底面以下, " + fibre + "控制";
+        case Face::Inside: break;
+    }
+    return {};
+}
+
+// The words for limits 1 and 2 of one side: one item when both stand at the same face.
+void side_words(bool upper, Face limit1, Face limit2, std::vector<std::string>& items) {
+    if (limit1 == limit2) {
+        if (limit1 != Face::Inside) items.push_back(face_words(upper, "1、2", limit1));
+        return;
+    }
+    for (const auto& [numbers, f] : {std::pair{"2", limit2}, std::pair{"1", limit1}})
+        if (f != Face::Inside) items.push_back(face_words(upper, numbers, f));
+}
+
+// The words for a fibre in tension.
+std::string tension_words(const std::string& fibre, float stress, float SIGT) {
+    return stress < SIGT ? fibre + "拉应力超过容许值" : fibre + "受拉, 未超过容许值";
+}
+
 }  // namespace
+
+std::string zone_note(const Limits& z, const ZoneFaces& f, float PL, const FibreStresses& s, float SIGT) {
+    std::vector<std::string> items;
+    side_words(true, f.U1, f.U2, items);
+    side_words(false, f.L1, f.L2, items);
+    if (s.top < 0) items.push_back(tension_words("上缘", s.top, SIGT));
+    if (s.bottom < 0) items.push_back(tension_words("下缘", s.bottom, SIGT));
+    // A line beyond a face that holds the zone lies outside the zone shown while the stresses
+    // hold: said, so that it is not read as a failure.
+    if (s.top >= 0 && s.bottom >= 0 && (PL < z.U1 || PL > z.L1)) items.push_back("压力线在限制区外, 两缘无拉应力");
+    std::string note;
+    for (const std::string& item : items) note += (note.empty() ? "" : "; ") + item;
+    return note;
+}
 
 void open_drawing(const Hirtel& h, int32_t ISTAGE, const std::string& name) {
     if (ftn::is_open(kDrawing)) ftn::close(kDrawing);

@@ -213,6 +213,14 @@ std::string row(int element, const std::vector<float>& values) {
     return out;
 }
 
+// A row of an element end whose zone was worked: the depths, the bottom face, the top- and
+// bottom-fibre stresses (MPa) and the note.
+std::string row(int element, const std::vector<float>& values, float bottom, float top_stress, float bottom_stress,
+                const std::string& note) {
+    const std::string out = row(element, values) + ftn::write_text("(F10.4,2F10.3)", bottom, top_stress, bottom_stress);
+    return note.empty() ? out : out + "  " + note;
+}
+
 TEST(Hirtel, PressureLineFileByHand) {
     ProgramFolder folder;
     const EngineRun r = run_hirtel(folder);
@@ -258,11 +266,22 @@ TEST(Hirtel, PressureLineFileByHand) {
     // centroid), U2, L2 moved by 2/3 x 1000 / 1050; the pressure line 1 + 330/1050. At node 2 the
     // combinations' least axial force holds the dead load: N = 1000 + 30 = 1030 under EMAX 1000,
     // EMIN -200: U1 = 2/3 + 1000/1030, L1 = 4/3 - 200/1030, both moved by 2/3 x 1000 / 1030; the
-    // pressure line 1 + 330/1030.
+    // pressure line 1 + 330/1030. The bottom face lies 2 below the top. The fibre stresses: at
+    // the first end the prestress moment 1050 x (1 - 1.31429) = -330 and no other, so the top
+    // fibre carries 1050/2 - 330 x 1.5 = 30 kN/m2 and the bottom fibre 525 + 495 = 1020, the line
+    // inside its zone; at node 2 the prestress moment 1030 x (1 - 1.32039) = -330 with EMIN -200
+    // gives the top fibre 515 - 530 x 1.5 = -280, with EMAX 1000 the bottom fibre 515 - 670 x 1.5
+    // = -490: both in tension, within the allowable -1000.
     EXPECT_EQ(after(r.hir, " 主梁   1 (在第  3 施工阶段末)", 4),
-              (std::vector<std::string>{" 主梁   1 (在第  3 施工阶段末)", "截面   上限 2    上限 1   压力线     下限 1    下限 2",
-                                        row(1, {0.0317f, 0.6667f, 1.3143f, 1.3333f, 1.9683f}),
-                                        row(0, {0.9903f, 1.6375f, 1.3204f, 1.1392f, 1.7864f})}));
+              (std::vector<std::string>{
+                  " 主梁   1 (在第  3 施工阶段末)",
+                  "截面   上限 2    上限 1   压力线     下限 1    下限 2      底面  上缘应力  下缘应力  说明",
+                  row(1, {0.0317f, 0.6667f, 1.3143f, 1.3333f, 1.9683f}, 2, 0.030f, 1.020f, ""),
+                  row(0, {0.9903f, 1.6375f, 1.3204f, 1.1392f, 1.7864f}, 2, -0.280f, -0.490f,
+                      "上缘受拉, 未超过容许值; 下缘受拉, 未超过容许值")}));
+    // The note above the table names the allowable tension.
+    EXPECT_EQ(after(r.hir, " 主梁  1 压力线与压力线限制区:", 8).back(),
+              "     (MPa, 压为正, 容许拉应力 -1.000); 某缘受拉, 或压力线在限制区外而两缘无拉应力时, 行末注明");
 
     // Girder 2 at the end of stage 3: element 1 has no axial force at its first end (said in
     // the log, the end left at zero); elements 3 to 8 carry no tendon of the girder and show zeros,
@@ -285,9 +304,9 @@ TEST(Hirtel, PressureLineFileByHand) {
 
     // The drawings: two bands in a frame 51 high, the title rows at 49 and 47, the axes at 30 and
     // 15; readable throughout, and the pressure line and limit lines (layers 1 to 3) within a
-    // band's spacing of their axis, below the title rows, though the pressure line of girder 2 at
-    // the right end of its element 1 (N = -50 + 30 kN) lies metres off (its limits are held to
-    // the section).
+    // band's spacing of their axis, below the title rows, though at the right end of girder 2's
+    // element 1 (N = -50 + 30 kN, a tension) the pressure line and the limits whose conditions
+    // govern there lie metres off.
     for (const char* name : {"HIR1", "HIR2"}) {
         const std::vector<std::string> script = folder.read_lines(std::string("project/HT") + name + ".SCR");
         ASSERT_FALSE(script.empty()) << name;

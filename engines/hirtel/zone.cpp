@@ -1,8 +1,6 @@
 // The pressure line of the accumulated prestress and its limit zone at both ends of every element
 // through which a tendon of the girder runs. Depths are measured down from the top of the girder
 // (m); axial forces are compression positive (kN); SIGT is the allowable tension (kN/m2, negative).
-#include <algorithm>
-
 #include "engines/hirtel/hirtel.h"
 #include "engines/shared/general_data.h"
 #include "engines/shared/stage_data.h"
@@ -60,8 +58,41 @@ Limits limit_lines(float YCI, float YB, float GIU, float A, float EMAX, float EM
     return z;
 }
 
-void held_to_section(Limits& z, float bottom) {
-    for (float* line : {&z.U1, &z.L1, &z.U2, &z.L2}) *line = std::clamp(*line, 0.0f, bottom);
+namespace {
+
+// A limit line whose condition holds for the lines deeper than it (`holds_below`) or for those
+// above it, placed against the faces of the section.
+Face place(float& line, float bottom, bool holds_below) {
+    if (line < 0) {
+        if (!holds_below) return Face::AboveTop;
+        line = 0;
+        return Face::HeldAtTop;
+    }
+    if (line > bottom) {
+        if (holds_below) return Face::BelowBottom;
+        line = bottom;
+        return Face::HeldAtBottom;
+    }
+    return Face::Inside;
+}
+
+}  // namespace
+
+ZoneFaces held_to_section(Limits& z, float bottom, float N) {
+    const bool compressed = N > 0;
+    ZoneFaces f;
+    f.U2 = place(z.U2, bottom, compressed);
+    f.U1 = place(z.U1, bottom, compressed);
+    f.L1 = place(z.L1, bottom, !compressed);
+    f.L2 = place(z.L2, bottom, !compressed);
+    return f;
+}
+
+FibreStresses fibre_stresses(float YCI, float YB, float GIU, float A, float EMAX, float EMIN, float N, float PL) {
+    // The prestress moment about the centroid of a line at depth PL is N (YCI - PL), sagging
+    // positive, which presses the top fibre.
+    const float MX = N * (YCI - PL);
+    return {N / A + (MX + EMIN) * YCI / GIU, N / A - (MX + EMAX) * YB / GIU};
 }
 
 namespace {
@@ -103,19 +134,27 @@ void ZTZB(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g) {
     });
     engine::SMOOTH(g.U1, h.M, h.anchorage);
     engine::SMOOTH(g.L1, h.M, h.anchorage);
-    // Over a pier the hogging moments lift the upper limits above the top face (the bottom fibre
-    // is pressed whatever the line inside the section), and a small axial force can carry a
-    // limit beyond either face: the zone is held to the section.
-    ends_with_tendons(h, ISTAGE, IGP, g, false, [&](int32_t l, int32_t n, float) {
+    // Over a pier the hogging moments lift the upper limits above the top face, and a small
+    // axial force can carry a limit beyond either face: the zone is held to the section where
+    // the face bounds it.
+    ends_with_tendons(h, ISTAGE, IGP, g, false, [&](int32_t l, int32_t n, float N) {
         Limits z{g.U1(l), g.L1(l), g.U2(l), g.L2(l)};
-        held_to_section(z, g.YCI(n) + g.YB(n));
+        const ZoneFaces f = held_to_section(z, g.YCI(n) + g.YB(n), N);
         g.U1(l) = z.U1, g.L1(l) = z.L1, g.U2(l) = z.U2, g.L2(l) = z.L2;
+        g.WORKED(l) = 1;
+        const Face faces[4] = {f.U2, f.U1, f.L1, f.L2};
+        for (int32_t i = 1; i <= 4; ++i) g.FACE(l, i) = static_cast<int32_t>(faces[i - 1]);
     });
 }
 
 void CLINE(const Hirtel& h, int32_t ISTAGE, int32_t IGP, GirderState& g) {
     ends_with_tendons(h, ISTAGE, IGP, g, false, [&](int32_t l, int32_t n, float N) { g.PL(l) = g.YCI(n) - g.MX(l) / N; });
     engine::SMOOTH(g.PL, h.M, h.anchorage);
+    // What the fibres carry with the line where it now lies.
+    ends_with_tendons(h, ISTAGE, IGP, g, false, [&](int32_t l, int32_t n, float N) {
+        const FibreStresses s = fibre_stresses(g.YCI(n), g.YB(n), g.GIU(n), g.GAA(n), g.EMAX(n), g.EMIN(n), N, g.PL(l));
+        g.STOP(l) = s.top, g.SBOT(l) = s.bottom;
+    });
 }
 
 }  // namespace hirtel

@@ -2,6 +2,7 @@
 // under an axial force N at the depth of a limit line, moved by the extreme moment.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 
 #include "engines/hirtel/hirtel.h"
@@ -54,6 +55,19 @@ TEST(LimitZone, RectangleByHand) {
     EXPECT_EQ(none.L2, none.L1);
 }
 
+// The fibre stresses of a pressure line by hand on the rectangle: the line 0.2 below the centroid
+// under N 10000 gives the prestress moment -2000; with EMIN -3000 the top fibre carries
+// 5000 - 5000 x 1 / (2/3) = -2500 kN/m2, with EMAX 2000 the bottom fibre 5000 - 0 = 5000.
+TEST(LimitZone, FibreStressesByHand) {
+    const FibreStresses s = fibre_stresses(1, 1, 2.0f / 3, 2, kEMAX, kEMIN, kN, 1.2f);
+    EXPECT_NEAR(s.top, -2500, 0.1);
+    EXPECT_NEAR(s.bottom, 5000, 0.1);
+    // On limit 1 the fibre it guards carries nothing, on limit 2 the allowable tension.
+    const Limits z = limits(kRectangle, kEMAX, kEMIN, kN, kSIGT);
+    EXPECT_NEAR(fibre_stresses(1, 1, 2.0f / 3, 2, kEMAX, kEMIN, kN, z.U1).bottom, 0, 0.5);
+    EXPECT_NEAR(fibre_stresses(1, 1, 2.0f / 3, 2, kEMAX, kEMIN, kN, z.L2).top, kSIGT, 0.5);
+}
+
 // WK's girder 4 over its first pier at the end of stage 5, by hand from the project's files: the
 // web's share of the box, A 1.96388 m², I 1.54603 m⁴ (.SE3), centroid 1.02033 m below the top
 // (.PDA), bottom face 2.1354 + (0.4477 + 0.3035)/2 m below the top slab's mid-plane (.HA4, .PDA),
@@ -62,6 +76,10 @@ TEST(LimitZone, RectangleByHand) {
 // The kern point lies r²/yb = 0.78723/1.49072 = 0.52809 above the centroid, at 0.49224, and the
 // hogging lifts U1 to 0.49224 - 0.97421 = -0.48197: above the top face, where the bottom fibre
 // is pressed whatever the line inside the section. L1 = 1.02033 + 0.77154 - 1.47222 = 0.31965.
+// The pressure line of that end lies 0.4655 m above the top: the prestress moment about the
+// centroid is 10086.3 x (1.02033 + 0.4655) = 14986.5, so under EMIN the top fibre carries
+// 5135.9 + 137.1 x 1.02033 / 1.54603 = 5226.4 kN/m2 and under EMAX the bottom fibre
+// 5135.9 - 5160.3 x 1.49072 / 1.54603 = 160.2: both pressed, the line outside the zone shown.
 TEST(LimitZone, OverAPierTheUpperLimitsLieAboveTheTopAndAreHeldToIt) {
     const Section pier{1.96388f, 1.54603f, 1.02033f, 2.51105f};
     const float N = 10086.3f, EMAX = -9826.17f, EMIN = -14849.38f, SIGT = -2100;
@@ -70,40 +88,102 @@ TEST(LimitZone, OverAPierTheUpperLimitsLieAboveTheTopAndAreHeldToIt) {
     EXPECT_NEAR(z.L1, 0.31965, 2e-4);
     expect_fibres_on_their_limits(pier, z, EMAX, EMIN, N, SIGT, 1.0);
 
-    held_to_section(z, pier.h);
+    const ZoneFaces f = held_to_section(z, pier.h, N);
     EXPECT_EQ(z.U1, 0.0f);
     EXPECT_EQ(z.U2, 0.0f);
+    EXPECT_EQ(f.U1, Face::HeldAtTop);
+    EXPECT_EQ(f.U2, Face::HeldAtTop);
     EXPECT_NEAR(z.L1, 0.31965, 2e-4);
+    EXPECT_EQ(f.L1, Face::Inside);
     EXPECT_GT(z.L2, z.L1);
-    // On the top face, under the largest moment, the bottom fibre is pressed.
-    EXPECT_GT(pier.bottom(N, 0 - EMAX / N), 0.0f);
+
+    const float PL = -0.4655f;
+    const FibreStresses s = fibre_stresses(pier.yci, pier.h - pier.yci, pier.I, pier.A, EMAX, EMIN, N, PL);
+    EXPECT_NEAR(s.top, 5226.4, 0.5);
+    EXPECT_NEAR(s.bottom, 160.2, 0.5);
+    EXPECT_EQ(zone_note(z, f, PL, s, SIGT), "上限1、2取顶面, 下缘不控制; 压力线在限制区外, 两缘无拉应力");
 }
 
-// Every limit held between the faces, in a sagging span with little axial force: the lower limits
-// fall below the bottom face and come back to it; a zone inside the section is left as it is.
-TEST(LimitZone, HeldBetweenTheFaces) {
+// A limit beyond a face is held there only where its condition holds on the whole section, and
+// left where it is where no line inside the section meets it: checked on the fibre stresses at
+// both faces, under compression and under tension, on the rectangle.
+TEST(LimitZone, HeldOnlyWhereTheFaceBounds) {
     const struct {
         const char* name;
         float EMAX, EMIN, N;
-    } cases[] = {{"sagging, small N", 3000, 2500, 1000}, {"hogging, small N", -2500, -3000, 1000}, {"inside", kEMAX, kEMIN, kN}};
+    } cases[] = {{"sagging, small N", 3000, 2500, 1000},
+                 {"hogging, small N", -2500, -3000, 1000},
+                 {"inside", kEMAX, kEMIN, kN},
+                 {"tension", -3000, -4000, -1000}};
+    int held = 0, governs = 0;
     for (const auto& k : cases) {
         const Limits raw = limits(kRectangle, k.EMAX, k.EMIN, k.N, kSIGT);
         Limits z = raw;
-        held_to_section(z, kRectangle.h);
-        for (const auto& [line, held, was] : {std::tuple{"U1", z.U1, raw.U1}, std::tuple{"L1", z.L1, raw.L1},
-                                              std::tuple{"U2", z.U2, raw.U2}, std::tuple{"L2", z.L2, raw.L2}}) {
-            EXPECT_GE(held, 0.0f) << k.name << " " << line;
-            EXPECT_LE(held, kRectangle.h) << k.name << " " << line;
-            if (was >= 0 && was <= kRectangle.h) {
-                EXPECT_EQ(held, was) << k.name << " " << line;
+        const ZoneFaces f = held_to_section(z, kRectangle.h, k.N);
+        // The stress of the fibre a limit guards with the line at depth d, less what it may carry.
+        const auto margin = [&](const char* line, float d) {
+            const std::string l = line;
+            const bool upper = l[0] == 'U';
+            const float stress = upper ? kRectangle.bottom(k.N, d - k.EMAX / k.N) : kRectangle.top(k.N, d - k.EMIN / k.N);
+            return stress - (l[1] == '2' ? kSIGT : 0.0f);
+        };
+        for (const auto& [line, face, value, was] : {std::tuple{"U2", f.U2, z.U2, raw.U2}, std::tuple{"U1", f.U1, z.U1, raw.U1},
+                                                     std::tuple{"L1", f.L1, z.L1, raw.L1}, std::tuple{"L2", f.L2, z.L2, raw.L2}}) {
+            SCOPED_TRACE(std::string(k.name) + " " + line);
+            const bool at_top = margin(line, 0) >= 0, at_bottom = margin(line, kRectangle.h) >= 0;
+            switch (face) {
+                case Face::Inside:
+                    EXPECT_EQ(value, was);
+                    EXPECT_TRUE(was >= 0 && was <= kRectangle.h) << was;
+                    break;
+                case Face::HeldAtTop:
+                case Face::HeldAtBottom:
+                    ++held;
+                    EXPECT_EQ(value, face == Face::HeldAtTop ? 0.0f : kRectangle.h);
+                    EXPECT_TRUE(at_top && at_bottom) << "a held limit whose condition fails in the section";
+                    break;
+                case Face::AboveTop:
+                case Face::BelowBottom:
+                    ++governs;
+                    EXPECT_EQ(value, was);
+                    EXPECT_EQ(was < 0, face == Face::AboveTop) << was;
+                    EXPECT_TRUE(!at_top && !at_bottom) << "a governing limit met in the section";
+                    break;
             }
         }
     }
-    Limits sagging = limits(kRectangle, 3000, 2500, 1000, kSIGT);
-    EXPECT_GT(sagging.L1, kRectangle.h);  // 1.3333 + 2.5
-    held_to_section(sagging, kRectangle.h);
-    EXPECT_EQ(sagging.L1, kRectangle.h);
-    EXPECT_EQ(sagging.L2, kRectangle.h);
+    EXPECT_GT(held, 0);
+    EXPECT_GT(governs, 0);
+}
+
+// The words at the end of a row: a held limit with the fibre that does not govern, a limit
+// beyond a face with the fibre that does, the fibres in tension, and a line outside the zone
+// shown with both fibres pressed; nothing for a line inside its zone.
+TEST(LimitZone, RowNotes) {
+    const Limits inside{0.8f, 1.2f, 0.6f, 1.4f};
+    const struct {
+        const char* name;
+        Limits z;
+        ZoneFaces f;
+        float PL;
+        FibreStresses s;
+        std::string note;
+    } cases[] = {
+        {"inside", inside, {}, 1.0f, {500, 800}, ""},
+        {"limit 2 held at the bottom", {0.8f, 1.9f, 0.6f, 2.0f}, {Face::Inside, Face::Inside, Face::Inside, Face::HeldAtBottom},
+         1.0f, {500, 800}, "下限2取底面, 上缘不控制"},
+        {"lower limit 1 above the top, top fibre in tension",
+         {0.0324f, -0.0259f, 0.0f, 0.2939f}, {Face::HeldAtTop, Face::Inside, Face::AboveTop, Face::Inside}, 0.0346f,
+         {-397, 19}, "上限2取顶面, 下缘不控制; 下限1在顶面以上, 上缘控制; 上缘受拉, 未超过容许值"},
+        {"both lower limits above the top", {0, -0.3f, 0, -0.1f},
+         {Face::HeldAtTop, Face::HeldAtTop, Face::AboveTop, Face::AboveTop}, -0.2f, {-600, 300},
+         "上限1、2取顶面, 下缘不控制; 下限1、2在顶面以上, 上缘控制; 上缘受拉, 未超过容许值"},
+        {"upper limits below the bottom", {2.1f, 2.0f, 2.05f, 2.0f},
+         {Face::BelowBottom, Face::BelowBottom, Face::HeldAtBottom, Face::HeldAtBottom}, 1.5f, {900, -2500},
+         "上限1、2在底面以下, 下缘控制; 下限1、2取底面, 上缘不控制; 下缘拉应力超过容许值"},
+        {"below the zone shown", inside, {}, 1.25f, {0, 100}, "压力线在限制区外, 两缘无拉应力"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(zone_note(c.z, c.f, c.PL, c.s, kSIGT), c.note) << c.name;
 }
 
 }  // namespace
