@@ -38,13 +38,10 @@ namespace {
 const std::set<std::string> kMirrorImages = {"PLAT", "T01", "Ho1", "T02", "WK3", "WK", "F03"};
 // Of those, the ones whose prestress stages are mirror images too. WK and F03 are built span
 // by span from the first abutment, so that creep leaves their stage forces no mirror images.
-// The stage analysis of Ho1's twenty-four slab girders leaves their support reactions some
-// parts in a thousand off their mirror images from the precasting stage on, which the edge
-// girders' light shears (some 70 kN) show as 1.3 %.
-const std::set<std::string> kBuiltAsMirrorImages = {"T02"};
+const std::set<std::string> kBuiltAsMirrorImages = {"T02", "Ho1"};
 // Of the prestressed ones, those whose mirror girders carry the same after the stage analysis
-// too. Ho1's stages leave its edge slabs' light shears some 0.7 % apart, as they do end for end.
-const std::set<std::string> kStagesAlikeAcross = {"T02", "WK", "F03"};
+// too.
+const std::set<std::string> kStagesAlikeAcross = {"T02", "WK", "F03", "Ho1"};
 // Of the prestressed ones, those whose stresses by points (.AUK, .AU1) mirror end for end and
 // across within 1 %: their stages, tendons and ages are alike from either end.
 const std::set<std::string> kStressesAsMirrorImages = {"T02", "Ho1"};

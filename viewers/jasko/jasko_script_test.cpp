@@ -101,23 +101,23 @@ expect jasko.Label6(0).Caption ""
 
 // Girder 11 is the third of the list: its block of .GEL is the third, its block of .JX2 the one
 // of girder 11. At node 3 the ends are made one (the mean of the two shears), at node 8, a
-// support with anchorages, they stay apart. A click on the other kind changes the read-out at
-// once and the picture at the next 确定.
+// support, they stay apart. A click on the other kind changes the read-out at once and the
+// picture at the next 确定.
 TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) {
     const std::string transcript = run("choose jasko.Combo1 1\nchoose jasko.Combo2 2\nclick jasko.Option1(0)\n"
                                        "click jasko.Command1\npicture jasko.Picture1 total.svg\n"
                                        "mouse jasko.Picture1 1730 100\n" +
-                                       read_out("3|-186.191|-48.809|-1.673", "3|-186.191|-48.809|-1.673") +
+                                       read_out("3|-192.173|-54.784|.757", "3|-192.173|-54.784|.757") +
                                        "mouse jasko.Picture1 4250 5000\n" +
-                                       read_out("8|431.907|138.183|-.339", "8|328.399|14.956|-.008") +
+                                       read_out("8|323.266|74.559|1.142", "8|323.266|9.787|.646") +
                                        "mouse jasko.Picture1 100 100\n" +
-                                       read_out("8|431.907|138.183|-.339", "8|328.399|14.956|-.008") +
+                                       read_out("8|323.266|74.559|1.142", "8|323.266|9.787|.646") +
                                        "mouse jasko.Picture1 1141.5 100\n" +
-                                       read_out("|||", "1|48.319|-72.661|-.239") +
+                                       read_out("|||", "1|54.791|-66.655|.115") +
                                        "mouse jasko.Picture1 10844.25 100\n" +
-                                       read_out("25|48.32|72.706|.238", "|||") +
+                                       read_out("25|54.79|66.654|-.115", "|||") +
                                        "click jasko.Option1(1)\nmouse jasko.Picture1 4250 100\n" +
-                                       read_out("8|68.115|1.897|-.339", "8|67.876|-.605|-.008") +
+                                       read_out("8|-69.723|-6.472|1.142", "8|-69.723|-5.444|.646") +
                                        "picture jasko.Picture1 unchanged.svg\n"
                                        "click jasko.Command1\npicture jasko.Picture1 secondary.svg\n"
                                        "click jasko.Command2\n");
@@ -129,9 +129,9 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
     const size_t chosen = t.find("GEL0    j= 1 \nGEL0    j= 2 \nGEL0    j= 3 \nGEL1     nst0= 1 \n");
     ASSERT_NE(chosen, std::string::npos) << t;
     EXPECT_NE(t.find("GEL1     nst0= 5 \n 主梁 11 每单元左右截面累计恒载剪力(KN)   共计  48 个值\n", chosen), std::string::npos);
-    EXPECT_NE(t.find("nst= 5      JJ= 3 \nQY1         TZ1         MX1\n-72.6613 -.238519  48.3194 \n", chosen),
+    EXPECT_NE(t.find("nst= 5      JJ= 3 \nQY1         TZ1         MX1\n-66.6547  .115022  54.7905 \n", chosen),
               std::string::npos) << t;
-    EXPECT_NE(t.find("QY2        TZ2         MX2\n 1.13609 -.23852 -.239354 \n", chosen), std::string::npos) << t;
+    EXPECT_NE(t.find("QY2        TZ2         MX2\n-.566304  .115021  .0928109 \n", chosen), std::string::npos) << t;
 }
 
 // After the service-load combinations the stage list is hidden; without the stage file, or
