@@ -619,17 +619,17 @@ TEST(IndependentBeamModel, SupportReactionLinesOfTheCurvedGirderWithAFixedPier) 
 // The dead load with the deck forces, each node's load and its torque on the shear centre:
 // the vertical force, the moment about the transverse axis and the torque of every support
 // in .333 lie within 1 % of the component's largest support value from the frame's. CU01's
-// bearings stand 0.214 m right of the shear centre (0.228 m where its webs are 0.6 m thick).
+// bearings stand 0.214 m right of the shear centre where its section is the span's.
 // With webs of 0.5 m throughout, a checking engineer's model of it found the torques of its
 // abutment and of its first pier, -50.0 and -1538.9 kN·m, and the frame agreed within 1 %;
-// the torques held here are the frame's for the webs thickened beside the piers, where the
-// heavier webs, the shear centre and the dead load's eccentricity change with the section.
+// the torques held here are the frame's for the webs and the bottom slab thickened beside the
+// piers, where the heavier section, the shear centre and the dead load's eccentricity change.
 TEST(IndependentBeamModel, DeadLoadSupportForces) {
     struct Case {
         std::string name;
         std::vector<std::pair<int, double>> torques;  // of the checking model, by support
     };
-    for (const Case& c : {Case{"A01", {}}, Case{"CU01", {{1, -59.7}, {2, -1616.4}}}}) {
+    for (const Case& c : {Case{"A01", {}}, Case{"CU01", {{1, 17.5}, {2, -1324.5}}}}) {
         SCOPED_TRACE(c.name);
         ProgramFolder program;
         ASSERT_NO_FATAL_FAILURE(run_engines(program, c.name));
