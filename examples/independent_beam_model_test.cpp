@@ -601,10 +601,12 @@ TEST(IndependentBeamModel, SupportReactionLinesOfTheCurvedGirderWithAFixedPier) 
     ASSERT_NO_FATAL_FAILURE(run_engines(program, "A01"));
     const Example x = read_example(program, "A01");
     const std::vector<Lines> model = reaction_lines(x.girder);
-    // The frame gives what a checking engineer's beam model of A01 gave at node 14: the fixed
-    // pier's torque and longitudinal force under the unit force.
-    EXPECT_NEAR(model[1][TSP][13], 0.049, 0.001);
-    EXPECT_NEAR(model[1][FSP][13], -0.0006, 0.0001);
+    // The fixed pier's torque and longitudinal force under the unit force at node 14. With the
+    // bottom slab 0.22 m throughout, a checking engineer's beam model of A01 gave 0.049 and
+    // -0.0006 there, and the frame agreed; the values held here are the frame's for the bottom
+    // slab thickened over and beside the piers.
+    EXPECT_NEAR(model[1][TSP][13], 0.0739, 0.001);
+    EXPECT_NEAR(model[1][FSP][13], -0.00044, 0.0001);
 
     const std::vector<Lines> engine = engine_lines(program, "A01", model.size(), x.girder.elements() + 1);
     for (std::size_t k = 0; k < model.size(); ++k)
