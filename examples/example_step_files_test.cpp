@@ -283,8 +283,9 @@ std::string joined(const std::vector<std::string>& records) {
     for (const std::string& r : records) out += r + "\r\n";
     return out;
 }
-// The first record that begins with a whole number, that number replaced.
-std::string count_replaced(const std::string& bytes, const std::string& count) {
+// The first record that begins with a whole number, that number replaced by what `count` makes
+// of it.
+std::string count_replaced(const std::string& bytes, const std::function<std::string(const std::string&)>& count) {
     std::vector<std::string> records = records_of(bytes);
     for (std::string& r : records) {
         const size_t begin = r.find_first_not_of(' ');
@@ -292,7 +293,7 @@ std::string count_replaced(const std::string& bytes, const std::string& count) {
         size_t end = begin;
         while (end < r.size() && std::isdigit(static_cast<unsigned char>(r[end]))) ++end;
         if (end < r.size() && r[end] != ' ' && r[end] != ',') continue;
-        r.replace(begin, end - begin, count);
+        r.replace(begin, end - begin, count(r.substr(begin, end - begin)));
         return joined(records);
     }
     return "";
@@ -333,9 +334,13 @@ const std::vector<Damage> kDamages = {
          r.erase(r.begin() + static_cast<std::ptrdiff_t>(r.size() / 2));
          return joined(r);
      }},
-    {"huge count", [](const std::string& b) { return count_replaced(b, "9999999"); }},
-    {"negative count", [](const std::string& b) { return count_replaced(b, "-3"); }},
-    {"fraction in a count", [](const std::string& b) { return count_replaced(b, "3.4"); }},
+    {"huge count", [](const std::string& b) { return count_replaced(b, [](const std::string&) { return "9999999"; }); }},
+    {"negative count", [](const std::string& b) { return count_replaced(b, [](const std::string&) { return "-3"; }); }},
+    // A count is read as the original programs read it, rounded to a whole number, so the fraction
+    // is one whose whole number is not the count it replaces: 3.4, or 4.4 in place of a 3 (which
+    // 3.4 would leave as it was).
+    {"fraction in a count",
+     [](const std::string& b) { return count_replaced(b, [](const std::string& n) { return n == "3" ? "4.4" : "3.4"; }); }},
     {"text in a number", [](const std::string& b) { return value_replaced(b, "2.0q00"); }},
     {"value out of range", [](const std::string& b) { return value_replaced(b, "-9999999"); }},
     {"bad GBK", [](const std::string& b) { return b.substr(0, b.find("\r\n")) + "\x81\x7F\xFF" + b.substr(b.find("\r\n")); }},

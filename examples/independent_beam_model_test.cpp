@@ -601,10 +601,12 @@ TEST(IndependentBeamModel, SupportReactionLinesOfTheCurvedGirderWithAFixedPier) 
     ASSERT_NO_FATAL_FAILURE(run_engines(program, "A01"));
     const Example x = read_example(program, "A01");
     const std::vector<Lines> model = reaction_lines(x.girder);
-    // The frame gives what a checking engineer's beam model of A01 gave at node 14: the fixed
-    // pier's torque and longitudinal force under the unit force.
-    EXPECT_NEAR(model[1][TSP][13], 0.049, 0.001);
-    EXPECT_NEAR(model[1][FSP][13], -0.0006, 0.0001);
+    // The fixed pier's torque and longitudinal force under the unit force at node 14. With the
+    // bottom slab 0.22 m throughout, a checking engineer's beam model of A01 gave 0.049 and
+    // -0.0006 there, and the frame agreed; the values held here are the frame's for the bottom
+    // slab thickened over and beside the piers.
+    EXPECT_NEAR(model[1][TSP][13], 0.0739, 0.001);
+    EXPECT_NEAR(model[1][FSP][13], -0.00044, 0.0001);
 
     const std::vector<Lines> engine = engine_lines(program, "A01", model.size(), x.girder.elements() + 1);
     for (std::size_t k = 0; k < model.size(); ++k)
@@ -619,17 +621,17 @@ TEST(IndependentBeamModel, SupportReactionLinesOfTheCurvedGirderWithAFixedPier) 
 // The dead load with the deck forces, each node's load and its torque on the shear centre:
 // the vertical force, the moment about the transverse axis and the torque of every support
 // in .333 lie within 1 % of the component's largest support value from the frame's. CU01's
-// bearings stand 0.214 m right of the shear centre (0.228 m where its webs are 0.6 m thick).
+// bearings stand 0.214 m right of the shear centre where its section is the span's.
 // With webs of 0.5 m throughout, a checking engineer's model of it found the torques of its
 // abutment and of its first pier, -50.0 and -1538.9 kN·m, and the frame agreed within 1 %;
-// the torques held here are the frame's for the webs thickened beside the piers, where the
-// heavier webs, the shear centre and the dead load's eccentricity change with the section.
+// the torques held here are the frame's for the webs and the bottom slab thickened beside the
+// piers, where the heavier section, the shear centre and the dead load's eccentricity change.
 TEST(IndependentBeamModel, DeadLoadSupportForces) {
     struct Case {
         std::string name;
         std::vector<std::pair<int, double>> torques;  // of the checking model, by support
     };
-    for (const Case& c : {Case{"A01", {}}, Case{"CU01", {{1, -59.7}, {2, -1616.4}}}}) {
+    for (const Case& c : {Case{"A01", {}}, Case{"CU01", {{1, 17.5}, {2, -1324.5}}}}) {
         SCOPED_TRACE(c.name);
         ProgramFolder program;
         ASSERT_NO_FATAL_FAILURE(run_engines(program, c.name));
