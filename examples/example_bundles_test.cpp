@@ -208,7 +208,7 @@ TEST(ExampleBundles, EachSectionFormFinishedWithoutAnEditKeepsTheFiles) {
                           {"T02", "g_TTT", "key g_TTT.Text1(0) Enter\n"},
                           {"WK3", "fcb_box", ""},
                           {"WK", "fcb_box", ""},
-                          {"F03", "f_BOX", pages("f_BOX", 5)},
+                          {"F03", "f_BOX", pages("f_BOX", 9)},
                           {"CU01", "f_BOX", ""},
                           {"A01", "f_BOX", pages("f_BOX", 12)}};
     for (const Case& c : cases) {

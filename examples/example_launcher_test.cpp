@@ -429,18 +429,35 @@ std::string example_name(const ::testing::TestParamInfo<std::string>& info) { re
 INSTANTIATE_TEST_SUITE_P(ExampleProjects, ServiceLoadAndReinforcedConcreteChains, ::testing::ValuesIn(examples::built),
                          example_name);
 
-// The top placing range (start, end; mm across the deck from its left edge) of the bending bars of
-// girder `girder` at node `node` in the bar table of .SKL; {0, 0} where the row is missing.
-std::pair<double, double> top_bar_range(const std::vector<std::string>& report, int girder, int node) {
-    const std::string title = "  主梁" + std::string(girder < 10 ? "  " : " ") + std::to_string(girder) + " 上、下沿抗弯钢筋";
+// The numbers of the first row of node `node` in the table of girder `girder` of .SKL whose title
+// line begins with `indent`, "主梁", the girder (I3) and `heading`; empty where the row is missing.
+std::vector<double> girder_table_row(const std::vector<std::string>& report, const std::string& indent, int girder,
+                                     const std::string& heading, int node) {
+    const std::string title =
+        indent + "主梁" + std::string(girder < 10 ? "  " : " ") + std::to_string(girder) + " " + heading;
     const auto table = std::find_if(report.begin(), report.end(),
                                     [&](const std::string& l) { return l.rfind(title, 0) == 0; });
     for (auto row = table; row != report.end() && row - table < 200; ++row) {
         std::istringstream in(*row);
-        double n = 0, count = 0, spacing = 0, start = 0, end = 0;
-        if (in >> n >> count >> spacing >> start >> end && static_cast<int>(n) == node) return {start, end};
+        std::vector<double> values;
+        for (double v = 0; in >> v;) values.push_back(v);
+        if (!values.empty() && static_cast<int>(values[0]) == node) return values;
     }
-    return {0, 0};
+    return {};
+}
+
+// The top placing range (start, end; mm across the deck from its left edge) of the bending bars of
+// girder `girder` at node `node` in the bar table of .SKL; {0, 0} where the row is missing.
+std::pair<double, double> top_bar_range(const std::vector<std::string>& report, int girder, int node) {
+    const std::vector<double> row = girder_table_row(report, "  ", girder, "上、下沿抗弯钢筋", node);
+    return row.size() < 5 ? std::pair<double, double>{0, 0} : std::pair{row[3], row[4]};
+}
+
+// The spacing (mm) of the web stirrups of girder `girder` at node `node` in the stirrup table of
+// .SKL, left of the node where an anchorage gives it two rows; 0 where the row is missing.
+double web_stirrup_spacing(const std::vector<std::string>& report, int girder, int node) {
+    const std::vector<double> row = girder_table_row(report, "         ", girder, "抗剪箍筋、抗扭箍筋间距", node);
+    return row.size() < 2 ? 0 : row[1];
 }
 
 // The example chosen in the launcher with both its bundles in EXAMPLE, its service-load chain
@@ -793,12 +810,13 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
         EXPECT_NEAR(first.second, 4392, 1);
         EXPECT_NEAR(second.first, 4758, 1);
         EXPECT_NEAR(second.second, 7742, 1);
-        // Girder 1 at node 10 needs about 8.9 mm²/mm of stirrups: Φ12 of two legs at 2 × 113.1 / 8.9
-        // = 25.4 mm, too close to build, reported as unmet.
-        EXPECT_NE(std::find(skl.begin(), skl.end(),
-                            " 主梁  1 截面   10 腹板剪箍 箍筋直径 12. MM 2 肢, 间距  25.4 MM 小于 100. MM, "
-                            "不满足布筋要求, 需增加箍筋肢数或加大箍筋直径"),
-                  skl.end());
+        // The web of girder 1 beside pier 1 (node 10, left), by formula 5.2.7 of JTG D62-2004 from
+        // its files: row 8 of stage 5 with the secondary shear, γ0·Vd = 1.1 × 3,425.5 = 3,768 kN,
+        // less 0.75 × 1,260 × 999 mm² of the two tendons falling from the pier at 0.115 rad
+        // = 944 kN; b = 800 mm, h0 = 1,450 mm to the two tendons below the centroid (9,240 mm²,
+        // P = 0.80), α1 = 0.9: Asv/s = 800 × (2.824e6 / (0.495 × 0.9 × 800 × 1,450))² /
+        // ((2 + 0.6 × 0.80) × √50 × 330) = 4.13 mm²/mm, Φ20 of two legs at 2 × 314.2 / 4.13 = 152 mm.
+        EXPECT_NEAR(web_stirrup_spacing(skl, 1, 10), 152, 3);
     }
     if (kStressesAsMirrorImages.count(name)) {
         const bool old_edition = edition_program(prog, name, "fauk") == "fauk";
