@@ -933,6 +933,70 @@ TEST(ExamplePrestressForms, AnEditorDoesNotWriteOverTheStructureInputsNewGirder)
     }
 }
 
+// Two dalmetorn on T02: while the design data form of the first stands open, the second saves
+// the design data with another anchor set, or the steel data with another stirrup. The first's
+// confirmation is then refused, naming the file the second saved, and the design data file
+// keeps the second's values. Saved before the form opens, the same data leave the first's
+// confirmation to write.
+TEST(ExamplePrestressForms, ASecondRunsSavedDataAreNotWrittenOver) {
+    struct Case {
+        std::string name, second, saved;  // the second run's script and the file it saves
+        bool while_open;
+    };
+    const std::vector<Case> cases = {
+        {"design data saved meanwhile", "click p0.Command1\ntext P1_data.Text6 \"6.4\"\nclick P1_data.Command1\nclick P1_data.Command2\n",
+         "T02.0P1", true},
+        {"steel data saved meanwhile", "click p0.Command4\ntext P9_data.Text1 \"14\"\nclick P9_data.Command1\nclick P9_data.Command2\n",
+         "T02.0P9", true},
+        {"steel data saved before", "click p0.Command4\ntext P9_data.Text1 \"14\"\nclick P9_data.Command1\nclick P9_data.Command2\n",
+         "T02.0P9", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        process::testing::ProgramFolder program;
+        examples::lay_out_example(program, "T02", {".000", ".PRE"});
+        const std::string dalmetorn = program.copy_program("dalmetorn");
+        const std::string go = program.script_folder() + "/saved";
+        const std::string design = "EXAMPLE/T02.0P1";
+        auto second = [&] {
+            const auto r = program.run(dalmetorn, {.script = c.second});
+            EXPECT_EQ(r.out.find("FAIL"), std::string::npos) << r.out;
+            std::ofstream(go).close();
+        };
+        if (!c.while_open) second();
+        std::thread other;
+        if (c.while_open)
+            other = std::thread([&] {
+                // The design form has read its files when it traces the general data file's path.
+                for (int i = 0; i < 3000; ++i) {
+                    if (std::filesystem::exists(program / "EXAMPLE/p.dat") &&
+                        program.read("EXAMPLE/p.dat").find("T02.0AA") != std::string::npos)
+                        break;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+                second();
+            });
+        const auto first = program.run(dalmetorn, {.script = "click p0.Command1\nwait file " + go + " 30000\n" +
+                                                             "text P1_data.Text9 \".0004\"\nclick P1_data.Command1\n"});
+        if (other.joinable()) other.join();
+        EXPECT_EQ(first.status, 0) << first.out << first.err;
+        EXPECT_EQ(first.out.find("FAIL"), std::string::npos) << first.out;
+        const std::string refusal = " 数据文件 " + (program / ("EXAMPLE/" + c.saved)) + " 在本次预应力计算基本数据输入期间已被另一程序改写";
+        const std::string design_now = cp936::decode(program.read(design));
+        if (c.while_open) {
+            EXPECT_NE(first.out.find(refusal), std::string::npos) << first.out;
+            EXPECT_EQ(design_now.find(".00040 "), std::string::npos) << design_now;
+        } else {
+            EXPECT_EQ(first.out.find("另一程序"), std::string::npos) << first.out;
+            EXPECT_NE(design_now.find(".00040 "), std::string::npos) << design_now;
+        }
+        if (c.saved == "T02.0P1") {
+            EXPECT_NE(design_now.find("6.40 "), std::string::npos) << design_now;
+        }
+        EXPECT_NE(cp936::decode(program.read("EXAMPLE/T02.0P9")).find(c.saved == "T02.0P9" ? "14 " : "10 "), std::string::npos);
+    }
+}
+
 // One step of a walk through a window of qorvi, as a user confirming its data goes: a step that
 // goes on takes the page's data, so a malformed text left in a box must be refused by it; a
 // step that only opens or leaves a dialog, or picks an option, takes nothing.

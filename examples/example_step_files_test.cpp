@@ -359,21 +359,6 @@ const std::vector<Damage> kDamages = {
      }},
 };
 
-// Values the forms refuse that the readers of these step files still take, by extension and
-// mode: the end of input and the forms do not name them yet (the pier window meets a run-time
-// error on a pile value of -9999999).
-const std::set<std::string> kValuesStillTaken = {
-    ".0A2 value out of range",   ".0A4 value out of range", ".002 value out of range",
-    ".04A value out of range",   ".0A7 value out of range", ".0A7 fraction in a count",
-    ".0A8 value out of range",   ".0A8 fraction in a count", ".0A9 value out of range",
-    ".0A9 fraction in a count", ".001 value out of range",
-};
-
-// Damage that the walk of a step still turns into a change of the project, by extension and
-// mode: the section windows take a type count with a fraction for a file of another count, and
-// remove it.
-const std::set<std::string> kWalkChangesYet = {".0A4 fraction in a count", ".04A fraction in a count"};
-
 // The step files of an example that qorvi reads.
 std::vector<std::string> step_files(const std::string& example) {
     std::vector<std::string> out = {".0A1", ".0A2", ".0A3", ".03A", ".0A4", ".002", ".0A6", ".0A7", ".0A8", ".0A9", ".001"};
@@ -392,7 +377,6 @@ TEST_P(DamagedStepFiles, AreNamedAndNothingIsWritten) {
     for (const std::string& extension : step_files(example))
         for (const Damage& damage : kDamages) {
             SCOPED_TRACE(example + extension + ", " + damage.mode);
-            if (kValuesStillTaken.count(extension + " " + damage.mode)) continue;
             const Example e(example);
             const std::string spoiled = damage.spoil(e.file(extension));
             if (spoiled.empty()) continue;
@@ -521,8 +505,6 @@ TEST_P(DamagedStepFilesWalked, AreNamedAndNothingIsWritten) {
         if (!opens(step, extension)) continue;
         for (const Damage& damage : kDamages) {
             SCOPED_TRACE(example + extension + ", " + damage.mode);
-            if (kValuesStillTaken.count(extension + " " + damage.mode) || kWalkChangesYet.count(extension + " " + damage.mode))
-                continue;
             process::testing::ProgramFolder program;
             examples::lay_out_example(program, example, {".000"});
             const std::string path = "EXAMPLE/" + example + extension;

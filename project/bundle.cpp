@@ -125,79 +125,18 @@ ParsedBundle parse_bundle(const RecordFile& bundle, BundleKind kind) {
 
 const std::string kNotSplit = "\r\n没有分解该文件";
 
-// A member file on its way into the project: the bundle's version written in full beside the
-// target (`part`), and the project's own file (under its spelling `own`) moved aside to `kept`
-// while the members change places.
-struct MemberSwap {
-    std::string target, part, kept, own;
-    bool in_place = false;
-};
-
-// A file of the split's own that has served; one that cannot be removed does no harm.
-void remove_quietly(const std::string& path) {
-    try {
-        files::delete_file(path);
-    } catch (const files::FileError&) {
-    }
-}
-
-// Undoes the swaps made so far: every file of the bundle put in place goes, every file moved
-// aside takes its name again, no part is left. The names under which an old file stayed
-// because it could not be put back.
-std::vector<std::string> undo_swaps(std::vector<MemberSwap>& swaps) {
-    std::vector<std::string> lost;
-    for (auto s = swaps.rbegin(); s != swaps.rend(); ++s) {
-        try {
-            if (s->in_place) files::rename_only(s->target, s->part);
-            if (!s->own.empty()) files::rename_only(s->kept, s->own);
-        } catch (const files::FileError&) {
-            lost.push_back(s->own.empty() ? s->target : s->kept);
-        }
-        remove_quietly(s->part);
-    }
-    return lost;
-}
-
-// Puts every file of the bundle in place, or none: each is first written in full beside its
-// target, and only when all are written do they take their names, the project's own files
-// moved aside meanwhile (a rename needs no room on the disk). A failure undoes what was done;
-// the refusal says which file could not be written and what the project holds.
+// Puts every file of the bundle in place, or none (files::replace_files); the refusal says
+// which file could not be written and what the project holds.
 std::optional<std::string> put_in_place(const std::vector<std::pair<std::string, std::string>>& files_of_bundle) {
-    std::vector<MemberSwap> swaps;
-    const auto refusal = [&swaps](const std::string& target, const files::FileError& e) {
-        const std::vector<std::string> lost = undo_swaps(swaps);
-        std::string text = "文件 " + target + " 不能写入，没有分解该文件，";
-        if (lost.empty()) return text + "项目中的文件都未改变。\r\n" + e.what();
+    try {
+        files::replace_files(files_of_bundle);
+    } catch (const files::ReplaceError& e) {
+        std::string text = "文件 " + e.failed() + " 不能写入，没有分解该文件，";
+        if (e.not_restored().empty()) return text + "项目中的文件都未改变。\r\n" + e.what();
         text += "以下文件未能恢复原样：";
-        for (const std::string& name : lost) text += "\r\n" + name;
+        for (const std::string& name : e.not_restored()) text += "\r\n" + name;
         return text + "\r\n" + e.what();
-    };
-    for (const auto& [target, bytes] : files_of_bundle) {
-        try {
-            files::replace_file(target + ".split", bytes);
-        } catch (const files::FileError& e) {
-            return refusal(target, e);
-        }
-        swaps.push_back({target, target + ".split", target + ".kept", "", false});
     }
-    for (MemberSwap& s : swaps) {
-        try {
-            if (const std::optional<std::string> own = files::find_file(s.target)) {
-                files::rename_only(*own, s.kept);
-                s.own = *own;
-            }
-            files::rename_only(s.part, s.target);
-            s.in_place = true;
-        } catch (const files::FileError& e) {
-            return refusal(s.target, e);
-        }
-    }
-    std::vector<std::string> targets;
-    for (const MemberSwap& s : swaps) {
-        targets.push_back(s.target);
-        if (!s.own.empty()) remove_quietly(s.kept);
-    }
-    files::remove_other_spellings(targets);
     return std::nullopt;
 }
 

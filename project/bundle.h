@@ -49,10 +49,11 @@ std::string pack_bundle(BundleKind kind, const std::vector<BundleMember>& member
 // extension, a member that is not one of the kind's (bundle_members: never a bundle, never a
 // file of the other bundle), a member that comes twice, a member without its path record, or a
 // missing end marker is reported and no member is written. The member files are put in place
-// all or none: each is written in full beside its target first, and only then do they take their
-// names; a failure (a full disk, a file that cannot be replaced) leaves every project file as it
-// was, and its message says so. Returns the messages to show the user, in order; an empty list
-// means done.
+// all or none (files::replace_files): each is written in full beside its target first, and only
+// then do they take their names; a failure (a full disk, a file that cannot be replaced) leaves
+// every project file as it was, and its message says so, or, when an old file cannot be given
+// its name back, names the file it stays whole under. Returns the messages to show the user,
+// in order; an empty list means done.
 std::vector<std::string> split_000_bundle(const std::string& folder, const std::string& main_name);
 
 // Splits folder/main.pre (any case) the same way by its "===pre" markers. The empty record

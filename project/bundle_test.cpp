@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <map>
 
@@ -150,6 +151,29 @@ TEST(Bundle, ASplitThatCannotWriteEveryMemberChangesNothing) {
     EXPECT_TRUE(messages[0].starts_with("文件 " + (folder / "A01.0A2") + " 不能写入，没有分解该文件，项目中的文件都未改变。")) << messages[0];
     EXPECT_EQ(folder.read("A01.0a1"), "old\r\n");
     EXPECT_EQ(folder.names(), before);
+}
+
+// A disk that fails at the second member's rename and again as the first member's own file is
+// put back: that file stays whole under the name it was kept by, and the message names it and
+// says that the project is not as it was.
+TEST(Bundle, AFileThatCannotBePutBackIsKeptAndNamed) {
+    files::TempFolder folder("bundle");
+    folder.write("A01.0A1", "old 0A1\r\n");
+    folder.write("A01.0A2", "old 0A2\r\n");
+    folder.write("A01.000", pack_bundle(BundleKind::structure, {{".0A1", "/p/A01.0A1", "new\r\n"}, {".0A2", "/p/A01.0A2", "new\r\n"}}));
+    std::vector<std::string> messages;
+    {
+        files::FailingRenames failing({2, 3});
+        messages = split_000_bundle(folder.path(), "A01");
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string head = "文件 " + (folder / "A01.0A2") + " 不能写入，没有分解该文件，以下文件未能恢复原样：\r\n";
+    ASSERT_TRUE(messages[0].starts_with(head)) << messages[0];
+    const std::string kept = messages[0].substr(head.size(), messages[0].find("\r\n", head.size()) - head.size());
+    EXPECT_EQ(folder.read(std::filesystem::path(kept).filename().string()), "old 0A1\r\n") << kept;
+    EXPECT_EQ(folder.read("A01.0A1"), "new\r\n");
+    EXPECT_EQ(folder.read("A01.0A2"), "old 0A2\r\n");
+    EXPECT_EQ(folder.names().size(), 4u);  // the bundle, both members and the kept file
 }
 
 // A bundle holds only its own kind's step files, each once: a member tagged as a bundle (000,

@@ -1,8 +1,9 @@
 #include "prestress_input/core/prestress_data.h"
 
 #include "project/naming.h"
-#include "runtime/files/files.h"
 #include "project/records.h"
+#include "runtime/files/files.h"
+#include "runtime/forms/app.h"
 #include "runtime/text/codepage.h"
 #include "runtime/text/number_list.h"
 #include "runtime/text/textfile.h"
@@ -131,6 +132,17 @@ void require_unchanged(const PrestressData& d, const StructureStamp& stamp, cons
         throw vb::FileError(" 数据文件 " + project_file(d, ext) + " 在本次" + input + "期间已被另一程序改写，\r\n " + file +
                             "没有改写，以免覆盖其中新保存的数据。\r\n 请关闭本窗口，再重新进入" + input);
     }
+}
+
+bool save_allowed(const PrestressData& d, const StructureStamp& stamp, const std::string& data, const std::string& file,
+                  const std::string& input) {
+    try {
+        require_unchanged(d, stamp, data, file, input);
+    } catch (const vb::FileError& e) {
+        forms::MsgBox(e.what());
+        return false;
+    }
+    return true;
 }
 
 forms::Design at(const std::string& name, int16_t index, const std::string& caption, float left, float top, float width,

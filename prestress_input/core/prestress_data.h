@@ -102,6 +102,10 @@ void restamp(const PrestressData& d, StructureStamp& stamp, const std::string& e
 // prestress data another run has saved since, and their `file` ("钢索数据文件") is not written.
 void require_unchanged(const PrestressData& d, const StructureStamp& stamp, const std::string& data,
                        const std::string& file, const std::string& input);
+// The same check for a form about to save: false, after the message, when a file of `stamp`
+// changed since the form read it.
+bool save_allowed(const PrestressData& d, const StructureStamp& stamp, const std::string& data, const std::string& file,
+                  const std::string& input);
 
 // The design of a control of the forms: name, index (-1 outside an array), caption, place and
 // size in twips, container.

@@ -130,6 +130,8 @@ void P1_data::strengths() { RbaRbl(Code, data().MBCG, Rba, Rbl); }
 void P1_data::on_load() {
     PrestressData& d = data();
     move(0, 0, forms::Screen::Width(), forms::Screen::Height());
+    // The files as this form reads them, before any of them is read.
+    read_ = structure_stamp(d, {".0AA", ".0A6"});
     trace("FilePath=" + d.ProjectFolder);
     trace("FileName=" + d.MainName);
     trace(project_file(".0AA"));
@@ -317,6 +319,8 @@ void P1_data::confirm() {
         forms::MsgBox("现浇、预制？ 必须作出选择！");
         return;
     }
+    // Another run on the project may have saved its data since this form read them.
+    if (!save_allowed(data(), read_, "预应力计算基本数据", "预应力计算基本数据文件", "预应力计算基本数据输入")) return;
     std::string bytes;
     try {
         for (const std::string& r : design_data_records(g)) bytes += cp936::encode(r) + "\r\n";
@@ -325,7 +329,8 @@ void P1_data::confirm() {
         forms::MsgBox(" 数据文件 " + project_file(".0P1") + " 无法写入：\r\n" + e.what());
         return;
     }
-    if (stage_data_changed(loaded_, g)) stages::rewrite_stage_files(data());
+    restamp(data(), read_, ".0P1");
+    if (stage_data_changed(loaded_, g) && stages::rewrite_stage_files(data())) restamp(data(), read_, ".05P");
     loaded_ = g;
     confirmed_ = design_data_records(g);
     written_ = true;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "prestress_input/core/design_data.h"
+#include "prestress_input/core/prestress_data.h"
 #include "runtime/forms/forms.h"
 
 namespace dalmetorn {
@@ -74,6 +75,7 @@ private:
     bool written_ = false;   // .0P1 written since the form was loaded
     bool shown_ = false;     // the stored data shown by P1_show
     std::vector<std::string> confirmed_;   // the records of the design data last stored or confirmed
+    StructureStamp read_;    // the structure and prestress input files as the form read them
     bool changes_pending();
     void on_load() override;
     void on_query_unload(bool& cancel, forms::UnloadMode mode) override;

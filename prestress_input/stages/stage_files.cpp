@@ -316,6 +316,11 @@ bool write_stage_files_reported(const PrestressData& d, StageData& s, const Stru
     std::vector<std::string> reports;
     try {
         write_stage_files(d, s, piers, reports);
+    } catch (const vb::PartlyReplacedError& e) {
+        std::string names;
+        for (const std::string& name : e.not_restored()) names += name + "\r\n";
+        forms::MsgBox(" 阶段数据文件无法写入，以下文件未能恢复原样：\r\n" + names + std::string(e.what()));
+        return false;
     } catch (const vb::FileError& e) {
         forms::MsgBox(" 阶段数据文件无法写入，原有文件未改变：\r\n" + std::string(e.what()));
         return false;

@@ -112,6 +112,8 @@ void P9_data::on_load() {
     s.VZ_SPACING.fill(0);
 
     SectionKind.clear();
+    // The files as this form reads them, before any of them is read.
+    read_ = structure_stamp(d, {".0A4"});
     if (auto section = project_records(".0A4"); section && !section->empty()) SectionKind = vb::Left((*section)[0], 3);
     if (SectionKind == "HOL" || SectionKind == "BOX" || SectionKind == "QAR") Frame3.set_visible(false);
 
@@ -330,6 +332,8 @@ void P9_data::leave() {
     if (entries_pending(boxes()) && !drop_changes_asked()) return;
     const SteelData& s = data().steel;
     trace("MTM=" + vb::print_number(int32_t{s.torsion_grade}) + "   DT=" + vb::print_number(s.torsion_diameter));
+    // Another run on the project may have saved its data since this form read them.
+    if (!save_allowed(data(), read_, "钢筋材料数据", "钢筋材料数据文件", "钢筋材料数据输入")) return;
     std::string bytes;
     try {
         for (const std::string& r : steel_data_records(s)) bytes += cp936::encode(r) + "\r\n";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "prestress_input/core/prestress_data.h"
 #include "runtime/forms/forms.h"
 
 namespace dalmetorn {
@@ -61,6 +62,7 @@ private:
     std::vector<forms::TextBox*> boxes();
 
     bool grade_chosen_[3] = {false, false, false};
+    StructureStamp read_;   // the structure and prestress input files as the form read them
 };
 
 class P91_data : public forms::Form {

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "runtime/files/rename_limit.h"
 #include "runtime/text/chars.h"
 
 namespace files {
@@ -249,6 +250,20 @@ std::string finished_temporary(const SplitPath& target, std::string_view bytes) 
     return temp_path;
 }
 
+// The renames of replace_files a test makes fail (bit n - 1 for rename n), and the count of
+// those made since the test set them.
+std::atomic<unsigned> g_failing_renames{0}, g_renames_made{0};
+
+// A rename of replace_files; one a test has made fail fails as on a failing disk.
+int limited_rename(const std::string& from, const std::string& to) {
+    const unsigned n = g_renames_made++;
+    if (n < 32 && (g_failing_renames.load() >> n & 1u) != 0) {
+        errno = EIO;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
+}
+
 // A second name for the file the target names now, so that it can be put back; empty when
 // there is no such file. Throws FileError when the file cannot be kept.
 std::string kept_file(const SplitPath& target) {
@@ -265,6 +280,11 @@ std::string kept_file(const SplitPath& target) {
 }
 
 }  // namespace
+
+void detail::set_failing_renames(unsigned mask) {
+    g_failing_renames = mask;
+    g_renames_made = 0;
+}
 
 void replace_file(std::string_view path, std::string_view bytes) {
     const SplitPath target = split(path);
@@ -285,30 +305,38 @@ void replace_files(const std::vector<std::pair<std::string, std::string>>& conte
         for (const std::string& p : paths)
             if (!p.empty()) ::unlink(p.c_str());
     };
+    std::size_t at = 0;  // the content on its way
     try {
-        for (const auto& [path, bytes] : contents) {
-            targets.push_back(split(path));
-            temps.push_back(finished_temporary(targets.back(), bytes));
+        for (; at < contents.size(); ++at) {
+            targets.push_back(split(contents[at].first));
+            temps.push_back(finished_temporary(targets.back(), contents[at].second));
         }
-        for (const SplitPath& target : targets) keeps.push_back(kept_file(target));
-    } catch (const FileError&) {
+        for (at = 0; at < targets.size(); ++at) keeps.push_back(kept_file(targets[at]));
+    } catch (const FileError& e) {
         remove_all(temps);
         remove_all(keeps);
-        throw;
+        throw ReplaceError(e.what(), contents[at].first, {});
     }
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const std::string target_path = targets[i].prefix + targets[i].name;
-        if (::rename(temps[i].c_str(), target_path.c_str()) == 0) continue;
+        if (limited_rename(temps[i], target_path) == 0) continue;
         const int error = errno;
-        // The files already in place give their names back to the files they replaced.
+        // The files already in place give their names back to the files they replaced; an old
+        // file that cannot stays whole under the name it was kept by.
+        std::vector<std::string> not_restored;
         for (std::size_t j = i; j-- > 0;) {
             const std::string put_back = targets[j].prefix + targets[j].name;
-            if (keeps[j].empty() ? ::unlink(put_back.c_str()) == 0 : ::rename(keeps[j].c_str(), put_back.c_str()) == 0)
+            const bool restored = keeps[j].empty() ? ::unlink(put_back.c_str()) == 0 : limited_rename(keeps[j], put_back) == 0;
+            if (restored)
                 keeps[j].clear();
+            else
+                not_restored.push_back(keeps[j].empty() ? put_back : keeps[j]);
         }
         remove_all(std::vector<std::string>(temps.begin() + static_cast<std::ptrdiff_t>(i), temps.end()));
-        remove_all(keeps);
-        throw error_at("cannot replace", target_path, error);
+        remove_all(std::vector<std::string>(keeps.begin() + static_cast<std::ptrdiff_t>(i), keeps.end()));
+        std::string what = error_at("cannot replace", target_path, error).what();
+        for (const std::string& name : not_restored) what += (name == not_restored.front() ? "; not restored: " : ", ") + name;
+        throw ReplaceError(what, contents[i].first, not_restored);
     }
     remove_all(keeps);
     for (const SplitPath& target : targets) remove_other_spellings(target);

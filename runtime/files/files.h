@@ -29,6 +29,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The failure of replace_files: the file (its path as given) that could not take its new
+// content, and the names under which contents stayed that could not be given back their own
+// (an old file kept under a name of its own, a new file left where there was none); none when
+// every file is as it was. The message names them too.
+class ReplaceError : public FileError {
+public:
+    ReplaceError(const std::string& what, std::string failed, std::vector<std::string> not_restored)
+        : FileError(what), failed_(std::move(failed)), not_restored_(std::move(not_restored)) {}
+    const std::string& failed() const { return failed_; }
+    const std::vector<std::string>& not_restored() const { return not_restored_; }
+
+private:
+    std::string failed_;
+    std::vector<std::string> not_restored_;
+};
+
 // The path with every backslash turned into the platform's separator. A leading drive
 // ("D:" before a separator) is dropped: there are no drives, the root stands for every drive.
 std::string native_path(std::string_view path);
@@ -76,7 +92,9 @@ void replace_file(std::string_view path, std::string_view bytes);
 // first, and only when all are on the disk do they take their names, one after the other. A
 // failure leaves every file as it was: a content that cannot be written changes nothing, and
 // a rename that fails gives the names already taken back to the old files (a target that did
-// not exist is removed again). Throws FileError naming the file that failed.
+// not exist is removed again). An old file that cannot take its name back stays whole under
+// the name it was kept by, and a new file that cannot be removed stays where it is: both are
+// named. Throws ReplaceError naming the file that failed and those not restored.
 void replace_files(const std::vector<std::pair<std::string, std::string>>& contents);
 
 // A file written from its start as a program goes on (a trace or a log), made new when it is

@@ -349,19 +349,22 @@ TEST_F(FilesTest, ReplaceFilesPutsAllInPlaceOrNone) {
     struct Case {
         const char* what;
         std::function<void()> spoil, mend;
+        std::string failed;
     };
     std::optional<FileSizeLimit> limit;
+    std::optional<files::FailingRenames> renames;
     const Case failures[] = {
-        {"the disk full at the first content", [&] { limit.emplace(3); }, [&] { limit.reset(); }},
-        {"the disk full at the second content", [&] { limit.emplace(8); }, [&] { limit.reset(); }},
+        {"the disk full at the first content", [&] { limit.emplace(3); }, [&] { limit.reset(); }, "A01.05P"},
+        {"the disk full at the second content", [&] { limit.emplace(8); }, [&] { limit.reset(); }, "A01.0P5"},
         {"a folder in the way of the second rename",
          [&] {
              fs::remove(at("A01.0P5"));
              fs::create_directory(at("A01.0P5"));
          },
-         [&] { fs::remove(at("A01.0P5")); }},
+         [&] { fs::remove(at("A01.0P5")); }, "A01.0P5"},
         {"a folder in the way of the last rename", [&] { fs::create_directory(at("A01.NEW")); },
-         [&] { fs::remove(at("A01.NEW")); }},
+         [&] { fs::remove(at("A01.NEW")); }, "A01.NEW"},
+        {"the disk failing at the third rename", [&] { renames.emplace({3u}); }, [&] { renames.reset(); }, "A01.NEW"},
     };
     for (const Case& c : failures) {
         SCOPED_TRACE(c.what);
@@ -369,7 +372,13 @@ TEST_F(FilesTest, ReplaceFilesPutsAllInPlaceOrNone) {
         put("A01.0P5", "old 0P5");
         c.spoil();
         const std::vector<std::string> before = entries();
-        EXPECT_THROW(files::replace_files(contents), files::FileError);
+        try {
+            files::replace_files(contents);
+            ADD_FAILURE() << "replaced";
+        } catch (const files::ReplaceError& e) {
+            EXPECT_EQ(e.failed(), at(c.failed));
+            EXPECT_EQ(e.not_restored(), std::vector<std::string>{});
+        }
         EXPECT_EQ(content("A01.05P"), "old 05P");
         EXPECT_EQ(entries(), before);
         c.mend();
@@ -381,6 +390,31 @@ TEST_F(FilesTest, ReplaceFilesPutsAllInPlaceOrNone) {
     EXPECT_EQ(content("A01.0P5"), "a longer new 0P5");
     EXPECT_EQ(content("A01.NEW"), "new");
     EXPECT_EQ(entries(), (std::vector<std::string>{"A01.05P", "A01.0P5", "A01.NEW"}));
+}
+
+// A disk that fails after the first file has taken its name, at the second rename and again
+// when the first is put back: the first old file stays whole under the name it was kept by,
+// which the error names, beside the new first file; the second is as it was, and no temporary
+// file is left.
+TEST_F(FilesTest, AnOldFileThatCannotBePutBackIsKeptAndNamed) {
+    put("A01.05P", "old 05P");
+    put("A01.0P5", "old 0P5");
+    std::vector<std::string> not_restored;
+    try {
+        files::FailingRenames renames({2, 3});
+        files::replace_files({{at("A01.05P"), "new 05P"}, {at("A01.0P5"), "new 0P5"}});
+        ADD_FAILURE() << "replaced";
+    } catch (const files::ReplaceError& e) {
+        EXPECT_EQ(e.failed(), at("A01.0P5"));
+        not_restored = e.not_restored();
+        ASSERT_EQ(not_restored.size(), 1u);
+        EXPECT_NE(std::string(e.what()).find(not_restored[0]), std::string::npos) << e.what();
+    }
+    ASSERT_EQ(not_restored.size(), 1u);
+    EXPECT_EQ(files::read_file(not_restored[0]), "old 05P");
+    EXPECT_EQ(content("A01.05P"), "new 05P");
+    EXPECT_EQ(content("A01.0P5"), "old 0P5");
+    EXPECT_EQ(entries(), (std::vector<std::string>{fs::path(not_restored[0]).filename().string(), "A01.05P", "A01.0P5"}));
 }
 
 TEST_F(FilesTest, ReplaceFileFailureLeavesTheOldFileAndNoTemporary) {

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "runtime/files/files.h"
+#include "runtime/files/rename_limit.h"
 
 namespace files {
 
@@ -61,5 +62,13 @@ FileSizeLimit::~FileSizeLimit() {
     ::setrlimit(RLIMIT_FSIZE, &saved_);
     std::signal(SIGXFSZ, old_handler_);
 }
+
+FailingRenames::FailingRenames(std::initializer_list<unsigned> numbers) {
+    unsigned mask = 0;
+    for (unsigned n : numbers) mask |= 1u << (n - 1);
+    detail::set_failing_renames(mask);
+}
+
+FailingRenames::~FailingRenames() { detail::set_failing_renames(0); }
 
 }  // namespace files

@@ -8,6 +8,7 @@
 
 #include <sys/resource.h>
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -49,6 +50,16 @@ public:
 private:
     rlimit saved_{};
     void (*old_handler_)(int) = nullptr;
+};
+
+// A disk that fails between the renames of files::replace_files, as a test makes it: while the
+// object lives, those renames are counted from 1, and the ones whose numbers are given fail.
+class FailingRenames {
+public:
+    explicit FailingRenames(std::initializer_list<unsigned> numbers);
+    ~FailingRenames();
+    FailingRenames(const FailingRenames&) = delete;
+    FailingRenames& operator=(const FailingRenames&) = delete;
 };
 
 }  // namespace files

@@ -36,6 +36,19 @@ double RecordReader::leading(const std::string& record) const {
     return n.value;
 }
 
+std::vector<double> RecordReader::leading(const std::string& record, int count) const {
+    std::vector<double> out;
+    size_t at = 0;
+    while (static_cast<int>(out.size()) < count) {
+        at = record.find_first_not_of(' ', at);
+        if (at == std::string::npos) throw fault("数据个数不对");
+        const size_t end = std::min(record.find(' ', at), record.size());
+        out.push_back(leading(record.substr(at, end - at)));
+        at = end;
+    }
+    return out;
+}
+
 std::vector<double> RecordReader::values(int count) {
     const NumberList items = parse_number_list(next(), {.empty_first_item = false});
     if (!items.error.empty()) throw fault(items.error);
@@ -43,15 +56,25 @@ std::vector<double> RecordReader::values(int count) {
     return items.values;
 }
 
+std::vector<double> RecordReader::values_within(int count, const NumberBounds& bounds, const std::string& what) {
+    std::vector<double> out = values(count);
+    for (double v : out) within(v, bounds, what);
+    return out;
+}
+
 std::vector<double> RecordReader::list(int count, bool empty_record) {
-    return read_list(count, empty_record, [](double) {});
+    return read_list(count, empty_record, [](size_t, double) {});
 }
 
 std::vector<double> RecordReader::list_within(int count, double low, double high, const std::string& what) {
-    return read_list(count, true, [&](double v) { within(v, low, high, what); });
+    return read_list(count, true, [&](size_t, double v) { within(v, low, high, what); });
 }
 
-std::vector<double> RecordReader::read_list(int count, bool empty_record, const std::function<void(double)>& check) {
+std::vector<double> RecordReader::list_checked(int count, const std::function<void(size_t, double)>& check) {
+    return read_list(count, true, check);
+}
+
+std::vector<double> RecordReader::read_list(int count, bool empty_record, const std::function<void(size_t, double)>& check) {
     std::vector<double> out;
     if (count <= 0) {
         if (empty_record) values(0);
@@ -59,7 +82,7 @@ std::vector<double> RecordReader::read_list(int count, bool empty_record, const 
     }
     for (int left = count; left > 0; left -= 10) {
         for (double v : values(std::min(left, 10))) {
-            check(v);
+            check(out.size(), v);
             out.push_back(v);
         }
     }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/text/number_list.h"
 #include "runtime/text/textfile.h"
 
 namespace vb {
@@ -35,6 +36,8 @@ public:
     std::string text();
     // The number a record begins with (a count or a value followed by words).
     double leading(const std::string& record) const;
+    // The `count` numbers a record begins with, blank-separated, before its words.
+    std::vector<double> leading(const std::string& record, int count) const;
     // The next record, which must hold `count` numbers and nothing else.
     std::vector<double> values(int count);
     // `count` numbers ten to a record, the last record ending after its last value. A list of
@@ -45,15 +48,26 @@ public:
     int whole(double value, int low, int high, const std::string& what) const;
     // A value that must lie within [low, high], as the box that takes it holds it; `what` names it.
     double within(double value, double low, double high, const std::string& what) const;
+    double within(double value, const NumberBounds& bounds, const std::string& what) const {
+        return within(value, bounds.low, bounds.high, what);
+    }
     // A list as `list` reads it (a list of none is one empty record), each value within [low,
     // high]: a value outside is a fault of the record that holds it.
     std::vector<double> list_within(int count, double low, double high, const std::string& what);
+    std::vector<double> list_within(int count, const NumberBounds& bounds, const std::string& what) {
+        return list_within(count, bounds.low, bounds.high, what);
+    }
+    // A list as `list` reads it, each value handed to `check` with its index (from 0) as its
+    // record is read, so that a fault `check` throws names that record.
+    std::vector<double> list_checked(int count, const std::function<void(size_t, double)>& check);
+    // `count` numbers of the next record (values), each within the bounds.
+    std::vector<double> values_within(int count, const NumberBounds& bounds, const std::string& what);
     // Nothing but empty records may follow.
     void end();
 
 private:
     // `count` numbers ten to a record, each handed to `check` as its record is read.
-    std::vector<double> read_list(int count, bool empty_record, const std::function<void(double)>& check);
+    std::vector<double> read_list(int count, bool empty_record, const std::function<void(size_t, double)>& check);
 
     TextFiles& files_;
     int number_;

@@ -260,8 +260,10 @@ void TextFiles::close_together(std::initializer_list<int> numbers) {
     }
     try {
         files::replace_files(contents);
-    } catch (const files::FileError& e) {
-        throw FileError("写文件出错：" + std::string(e.what()));
+    } catch (const files::ReplaceError& e) {
+        const std::string what = "写文件出错：" + std::string(e.what());
+        if (!e.not_restored().empty()) throw PartlyReplacedError(what, e.not_restored());
+        throw FileError(what);
     }
 }
 

@@ -47,12 +47,26 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vb {
 
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A close_together that failed and could not give every file back what it held: the names
+// under which contents stayed (files::ReplaceError::not_restored).
+class PartlyReplacedError : public FileError {
+public:
+    PartlyReplacedError(const std::string& what, std::vector<std::string> not_restored)
+        : FileError(what), not_restored_(std::move(not_restored)) {}
+    const std::vector<std::string>& not_restored() const { return not_restored_; }
+
+private:
+    std::vector<std::string> not_restored_;
 };
 
 enum class OpenMode { Output, Append, Input, Replace };
@@ -102,7 +116,8 @@ public:
     // files close as with Close. Never throws.
     void drop(int number) noexcept;
     // Closes several Replace files as one (files::replace_files): all are put in place, or
-    // none, and every one of them is closed either way.
+    // none, and every one of them is closed either way. A failure throws FileError, or
+    // PartlyReplacedError when a file could not be given back what it held.
     void close_together(std::initializer_list<int> numbers);
     // Close with no number: every open file.
     void close_all();

@@ -6,6 +6,7 @@
 
 #include "runtime/text/numbers.h"
 #include "structure_input/arc_box/arc_drawings.h"
+#include "structure_input/arc_box/arc_files.h"
 #include "structure_input/arc_box/arc_form.h"
 #include "structure_input/arc_box/arc_polyline.h"
 #include "structure_input/core/cantilever_boxes.h"
@@ -18,9 +19,6 @@ namespace qorvi {
 namespace {
 
 const char* const kCurveNames[8] = {"", "悬臂端厚度      H0", "转点 1 数据     H1", "B1", "R1", "转点 2 数据     H2", "B2", "R2"};
-// What a designer can mean in the curve's boxes, in metres: heights and widths within a
-// girder's depth and width, radii up to a nearly straight bottom.
-const vb::NumberBounds kArcBounds[8] = {{}, {0, 20}, {0, 20}, {0, 30}, {0, 1000}, {0, 20}, {0, 30}, {0, 1000}};
 
 std::string assumptions() {
     return "截面假定：\r\n"

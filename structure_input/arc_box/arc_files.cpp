@@ -11,6 +11,7 @@
 #include "structure_input/box_section/box_form.h"
 #include "structure_input/core/array_io.h"
 #include "structure_input/core/geometry.h"
+#include "structure_input/core/section_bounds.h"
 
 namespace qorvi {
 namespace {
@@ -39,6 +40,18 @@ void write_haunch_and_curve(int file) {
     files().print(file, {d.H0arc, d.H1arc, d.B1arc, d.r1arc, d.H2arc, d.B2arc, d.r2arc});
 }
 
+// The haunch record and the bottom curve record behind their labels, each value as its box
+// takes it.
+std::vector<double> read_haunch(vb::RecordReader& r) {
+    r.label(kHaunchLabel);
+    return r.values_within(6, kSlabThickness, "加腋尺寸");
+}
+std::vector<double> read_curve(vb::RecordReader& r) {
+    r.label(kCurveLabel);
+    const std::vector<double> curve = r.values(7);
+    for (size_t i = 0; i < 7; ++i) r.within(curve[i], kArcBounds[i + 1], "梁底圆弧数据");
+    return curve;
+}
 
 constexpr int kSaveFile = 22;
 
@@ -304,12 +317,10 @@ void read_arc_box_parameters(ArcBoxLayout& L, int file) {
     L.size(ng, d.NTS);
     const std::vector<double> flags = r.list(ng - 1);
     for (int j = 1; j <= 19; ++j) L.no_bottom_slab(j) = j < ng ? static_cast<int16_t>(r.whole(flags[static_cast<size_t>(j - 1)], 0, 1, "无底板标志")) : int16_t{0};
-    r.label(kHaunchLabel);
-    const std::vector<double> haunch = r.values(6);
+    const std::vector<double> haunch = read_haunch(r);
     double* const haunches[6] = {&d.TBJY1, &d.THJY1, &d.TBJY2, &d.THJY2, &d.BBJY, &d.BHJY};
     for (size_t i = 0; i < 6; ++i) *haunches[i] = haunch[i];
-    r.label(kCurveLabel);
-    const std::vector<double> curve = r.values(7);
+    const std::vector<double> curve = read_curve(r);
     if (curve[4] == 0) throw vb::FileError(" 下圆弧数据 H2 为 0，无法求出 B2/H2");
     double* targets[7] = {&d.H0arc, &d.H1arc, &d.B1arc, &d.r1arc, &d.H2arc, &d.B2arc, &d.r2arc};
     for (int i = 0; i < 7; ++i) *targets[i] = curve[static_cast<size_t>(i)];
@@ -324,7 +335,7 @@ void read_arc_box_parameters(ArcBoxLayout& L, int file) {
     for (int16_t ks = 1; ks <= d.NTS; ++ks) {
         r.whole(r.leading(r.next()), ks, ks, "截面类型号");
         for (int j = 1; j <= ng - 1; ++j) {
-            const std::vector<double> values = r.values(8);
+            const std::vector<double> values = r.values_within(8, kOutlineReach, "分割线坐标");
             for (size_t c = 0; c < 8; ++c) (*cuts[c])(j, ks) = values[c];
         }
     }
@@ -376,32 +387,30 @@ bool read_arc_box_04A_head(int file, std::vector<std::array<double, 2>>* centres
     const auto nts = static_cast<int16_t>(r.whole(counts.values[0], 1, 32767, "截面类型数"));
     const int ng = r.whole(counts.values[1], kMinArcWebs, kMaxArcWebs, "腹板个数");
     const bool same = section_arrays_match(false, nts, file);
-    r.label(kHaunchLabel);
-    const std::vector<double> haunch = r.values(6);
-    r.label(kCurveLabel);
-    const std::vector<double> curve = r.values(7);
+    const std::vector<double> haunch = read_haunch(r);
+    const std::vector<double> curve = read_curve(r);
     // The bottom curve and the cells of every type, which the form works out again.
     for (int16_t ks = 1; ks <= nts; ++ks) {
         r.text();
         if (!r.next().starts_with("KS=")) throw r.fault("不是截面类型" + count_text(ks) + " 的开头");
         r.text();
-        const std::vector<double> arc_centres = r.values(4);
+        const std::vector<double> arc_centres = r.values_within(4, kOutlineReach, "圆弧中心坐标");
         if (centres) centres->push_back({arc_centres[2], arc_centres[3]});
         for (int xy = 0; xy < 2; ++xy) {
             r.text();
-            r.list(kArcPoints);
+            r.list_within(kArcPoints, kOutlineReach, "梁底坐标");
         }
         for (int j = 1; j <= ng - 1; ++j) {
             if (!r.next().starts_with("j=")) throw r.fault("不是第" + count_text(j) + " 个箱室的开头");
             for (int xy = 0; xy < 2; ++xy) {
                 r.text();
-                r.list(12);
+                r.list_within(12, kOutlineReach, "箱室轮廓坐标");
             }
             r.text();
             const int n = r.whole(r.values(1).front(), 0, 32767, "底板线点数");
             for (int xy = 0; xy < 2; ++xy) {
                 r.text();
-                r.list(n);
+                r.list_within(n, kOutlineReach, "底板线坐标");
             }
         }
     }

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "runtime/text/number_list.h"
 #include "structure_input/arc_box/arc_geometry.h"
 #include "structure_input/core/structure_data.h"
 
@@ -46,6 +47,11 @@ bool arc_box_block(int16_t ks, ArcBoxLayout& L, ArcBoxBlock& b);
 void write_arc_box_002_head(const ArcBoxLayout& L, int file);
 void write_arc_box_outline_block(int16_t ks, const ArcBoxLayout& L, const ArcBoxBlock& b, int file);
 
+// What a designer can mean in the bottom curve's boxes (1..7: H0, H1, B1, R1, H2, B2, R2), in
+// metres: heights and widths within a girder's depth and width, radii up to a nearly straight
+// bottom.
+inline const vb::NumberBounds kArcBounds[8] = {{}, {0, 20}, {0, 20}, {0, 30}, {0, 1000}, {0, 20}, {0, 30}, {0, 1000}};
+
 // ---- .0A4 ------------------------------------------------------------------------------
 
 // The whole .0A4 of the arc-bottom kind, from the geometry of every type (the cut table).
@@ -56,8 +62,10 @@ void write_arc_box_parameters(const ArcBoxLayout& L, int file);
 // the shared data, whose arrays size_arc_box_data has sized, record by record to its end (the
 // cut table into the layout's cut tables). Throws vb::FileError for a file that is not as
 // write_arc_box_0A4 writes it (a record missing, added or out of place, text where numbers
-// belong), a number of webs outside 3..20 or an H2 of 0, which leaves the ratio B2/H2
-// undefined.
+// belong), a number of webs outside 3..20, an H2 of 0, which leaves the ratio B2/H2
+// undefined, or a value the arc-bottom box forms do not take (haunches and plates beyond
+// kSlabThickness, the bottom curve beyond kArcBounds, widths beyond kSectionWidth, a cut
+// beyond kOutlineReach; section_bounds.h).
 void read_arc_box_parameters(ArcBoxLayout& L, int file);
 
 // ---- .04A ------------------------------------------------------------------------------
@@ -66,8 +74,9 @@ void write_arc_box_04A(const ArcBoxLayout& L, int file);
 // Whether .04A (open at its start) records the section laws now in the structure data; only
 // then are its haunch and bottom-curve values taken, into the haunch data and H0arc, H1arc,
 // B1arc, r1arc, H2arc_ks, B2arc_ks, r2arc. The file is read whole, record by record, the
-// blocks of the types as well; one that is not as write_arc_box_04A writes it throws
-// vb::FileError naming the record. `centres`, when given, receives the centre of the bottom arc
+// blocks of the types as well; one that is not as write_arc_box_04A writes it (the values held
+// to the bounds of read_arc_box_parameters and of the section laws, the worked-out points to
+// kOutlineReach) throws vb::FileError naming the record. `centres`, when given, receives the centre of the bottom arc
 // of each type in turn (x02arc, y02arc), as the file holds them.
 bool read_arc_box_04A_head(int file, std::vector<std::array<double, 2>>* centres = nullptr);
 

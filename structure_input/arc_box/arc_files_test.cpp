@@ -190,6 +190,10 @@ TEST_F(ArcBoxFiles, ParameterFileReadBack) {
          "截面参数文件第 3 个记录有误：腹板个数 21 不在 3 至 20 之间"},
         {"H2 of 0", " .2  .3  1.5  2  1.59  1.59  3 ", " .2  .3  1.5  2  0  1.59  3 ",
          " 下圆弧数据 H2 为 0，无法求出 B2/H2"},
+        // Values the arc-bottom box forms refuse.
+        {"a radius of -9999999", " .2  .3  1.5  2  1.59  1.59  3 ", " .2  .3  1.5  -9999999  1.59  1.59  3 ",
+         "截面参数文件第 8 个记录有误：梁底圆弧数据 -9999999 不在 0 至 1000 之间"},
+        {"an open-cell flag of 2", " 0  1  0 ", " 0  2  0 ", "截面参数文件第 4 个记录有误：无底板标志 2 不在 0 至 1 之间"},
     };
     for (const Bad& b : bad) {
         std::string text = cp936::decode(bytes);

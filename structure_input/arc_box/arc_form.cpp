@@ -16,6 +16,7 @@
 #include "structure_input/core/elevation_profile.h"
 #include "structure_input/core/form_layout.h"
 #include "structure_input/core/number_box.h"
+#include "structure_input/core/section_bounds.h"
 #include "structure_input/core/section_files.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/section_scale.h"
@@ -295,6 +296,7 @@ bool fcb_box::store_cell_widths() {
         message(" 底板的宽度值应当有" + plain(L.NG - 1) + " 个！", kBoxTitle);
         return false;
     }
+    if (!values_within(v, kSectionWidth, Text1(12))) return false;
     for (int j = 1; j <= n; ++j) d.XWW(j, d.KS) = v[static_cast<size_t>(j - 1)];
     return true;
 }
@@ -322,6 +324,7 @@ void fcb_box::Command5_Click() {
         message(" 顶板的厚度值应当有" + count_text(ng - 1) + " 个！！！", kBoxTitle);
         return;
     }
+    if (!values_within(v, kSlabThickness, Text1(9))) return;
     for (int j = 1; j <= n; ++j) d.T1(j, k) = v[static_cast<size_t>(j - 1)];
     // Bottom slabs: the outer cells need one, and no two neighbours may both go without.
     if (!shown_.list(Text1(10), n, v)) return;
@@ -329,6 +332,7 @@ void fcb_box::Command5_Click() {
         message(" 底板的厚度值应当有" + count_text(ng - 1) + std::string(kBottomCountSuffix), kBoxTitle);
         return;
     }
+    if (!values_within(v, kSlabThickness, Text1(10))) return;
     if (v.front() < 0.001 || v.back() < 0.001) {
         message("箱形梁截面左边第 1 个底板及右边第 1 个底板的厚度均不得小于等于 0！", kBoxTitle);
         return;
@@ -345,6 +349,7 @@ void fcb_box::Command5_Click() {
         message(" 腹板的厚度值应当有" + count_text(ng) + " 个！！！", kBoxTitle);
         return;
     }
+    if (!values_within(v, kSlabThickness, Text1(11))) return;
     for (int j = 1; j <= n; ++j) d.TW(j, k) = v[static_cast<size_t>(j - 1)];
     if (k == 1)
         for (int j = 1; j <= ng - 1; ++j) L.no_bottom_slab(j) = d.T2(j, 1) == 0 ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
 #include "structure_input/core/geometry.h"
+#include "structure_input/core/section_bounds.h"
 #include "structure_input/core/section_files.h"
 
 namespace qorvi {
@@ -29,10 +30,12 @@ void write_column(const RealTable& table, int16_t k, int n, int file) {
     write_list(n, table_column(table, k, static_cast<int16_t>(n)), file);
 }
 
-// A list of n values behind its label, as write_real_array10 writes it, into column k.
-void read_column(vb::RecordReader& r, const char* label, RealTable& table, int16_t k, int n) {
+// A list of n values behind its label, as write_real_array10 writes it, into column k, each
+// within the bounds.
+void read_column(vb::RecordReader& r, const char* label, RealTable& table, int16_t k, int n, const vb::NumberBounds& bounds,
+                 const std::string& what) {
     r.label(label);
-    const std::vector<double> values = r.list(n);
+    const std::vector<double> values = r.list_within(n, bounds, what);
     for (int i = 1; i <= n; ++i) table(i, k) = values[static_cast<size_t>(i - 1)];
 }
 
@@ -53,10 +56,10 @@ void write_plate_columns(int16_t k, int ng, int file) {
 void read_plate_columns(int16_t k, int ng, int file) {
     StructureData& d = data();
     vb::RecordReader r(files(), file, kParameterFileWords);
-    read_column(r, "(T1(I,KS),I=1,NG-1)", d.T1, k, ng - 1);
-    read_column(r, "(T2(I,KS),I=1,NG-1)", d.T2, k, ng - 1);
-    read_column(r, "(TW(I,KS),I=1,NG)", d.TW, k, ng);
-    read_column(r, "(XWW(I,KS),I=1,NG-1)", d.XWW, k, ng - 1);
+    read_column(r, "(T1(I,KS),I=1,NG-1)", d.T1, k, ng - 1, kSlabThickness, "顶板厚度");
+    read_column(r, "(T2(I,KS),I=1,NG-1)", d.T2, k, ng - 1, kSlabThickness, "底板厚度");
+    read_column(r, "(TW(I,KS),I=1,NG)", d.TW, k, ng, kSlabThickness, "腹板厚度");
+    read_column(r, "(XWW(I,KS),I=1,NG-1)", d.XWW, k, ng - 1, kSectionWidth, "底板宽度");
 }
 
 void keep_plate_columns_as_written(int ng) {
@@ -100,12 +103,14 @@ void read_box_parameters(BoxLayout& box, int file) {
     const auto ng = static_cast<int16_t>(r.whole(r.leading(r.next()), kMinWebs, kMaxWebs, "腹板个数"));
     const std::vector<double> flags = r.list(ng - 1);
     box.ng = ng;
-    for (int j = 1; j <= 48; ++j) box.KOPEN(j) = j <= ng - 1 && flags[static_cast<size_t>(j - 1)] == 1 ? 1 : 0;
+    for (int j = 1; j <= 48; ++j) box.KOPEN(j) = j <= ng - 1 && r.whole(flags[static_cast<size_t>(j - 1)], 0, 1, "无底板标志") == 1 ? 1 : 0;
     box.size_outline();
     r.label(kHaunchAndSlopeLabel);
     const std::vector<double> values = r.values(8);
     double* const targets[8] = {&d.TBJY1, &d.THJY1, &d.TBJY2, &d.THJY2, &d.BBJY, &d.BHJY, &d.BXF, &d.BHXF};
-    for (size_t i = 0; i < 8; ++i) *targets[i] = values[i];
+    for (size_t i = 0; i < 6; ++i) *targets[i] = r.within(values[i], kSlabThickness, "加腋尺寸");
+    d.BXF = r.within(values[6], kWebProjection, "外露腹板水平投影");
+    d.BHXF = r.within(values[7], kWebSlope, "外露腹板斜率");
     for (int16_t k = 1; k <= d.NTS; ++k) {
         read_0A4_cantilevers(k, file);
         read_plate_columns(k, ng, file);
@@ -120,6 +125,9 @@ const char* section_array_name(int i) {
 }
 
 bool is_cantilever_width(int i) { return i == 5 || i == 6; }
+
+// The cross slopes IILS and IIRS, and every other law, as the section law form takes them.
+const vb::NumberBounds& section_array_bounds(int i) { return i == 3 || i == 4 ? kLawSlope : kLawDimension; }
 
 RealArray& section_array(StructureData& d, int i) {
     RealArray* arrays[kSectionArrayCount] = {&d.HHS,  &d.BILS, &d.BIRS, &d.IILS, &d.IIRS, &d.XBLS,
@@ -145,7 +153,7 @@ bool section_arrays_match(bool cantilever_widths, int16_t NTS, int file) {
     for (int i = 0; i < kSectionArrayCount; ++i) {
         if (!cantilever_widths && is_cantilever_width(i)) continue;
         r.label(section_array_name(i));
-        const std::vector<double> values = r.list(NTS);
+        const std::vector<double> values = r.list_within(NTS, section_array_bounds(i), section_array_name(i));
         for (int t = 1; t <= NTS; ++t) stored(t) = values[static_cast<size_t>(t - 1)];
         if (same && count_different(d.NTS, stored, section_array(d, i)) > 0) same = false;
     }

@@ -34,8 +34,10 @@ void write_0A4_BOX_body(const BoxLayout& box, int file);
 void write_box_parameters(int16_t ng, int file);
 // Reads a box .0A4 from its record 3 on into the layout and the structure data, record by
 // record to the end of the file. Throws vb::FileError, naming the record, for a file that ends
-// early or goes on after the last type, a record not as written, or a number of webs outside
-// 2..20.
+// early or goes on after the last type, a record not as written, a number of webs outside
+// 2..20, an open-gap flag other than 0 or 1, or a value the box forms do not take (haunches
+// and plate thicknesses beyond kSlabThickness, the web projection beyond kWebProjection, a
+// negative web slope, widths beyond kSectionWidth; section_bounds.h).
 void read_box_parameters(BoxLayout& box, int file);
 
 // The twelve section-law arrays of .04A, in file order.
@@ -48,8 +50,9 @@ bool is_cantilever_width(int i);
 void write_section_arrays(bool cantilever_widths, int file);
 // Reads the arrays that write_section_arrays writes for NTS section types, record by record,
 // and tells whether they are those of the section laws now in the structure data: as many
-// types and every value within 0.001. A label out of place or a list without its values
-// throws vb::FileError naming the record.
+// types and every value within 0.001. A label out of place, a list without its values or a
+// value the section law form does not take (a slope beyond kLawSlope, another law beyond
+// kLawDimension) throws vb::FileError naming the record.
 bool section_arrays_match(bool cantilever_widths, int16_t NTS, int file);
 
 void write_04A(int file);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "runtime/text/codepage.h"
@@ -127,6 +128,22 @@ TEST_F(BoxFiles, TypeArrayFile) {
         EXPECT_EQ(read_04A_matches(kFile), change.matches) << change.HHS2;
         vb::program_files().close(kFile);
     }
+    // A law the section law form does not take is no law of another project: the file is
+    // refused, naming the record, whether or not it matches.
+    for (const auto& [array, value, said] : {std::tuple{"HHS", "-9999999  2.5000  ", "HHS -9999999 不在 0 至 100 之间"},
+                                              std::tuple{"IILS", "1.5  .0150  ", "IILS 1.5 不在 -1 至 1 之间"}}) {
+        std::vector<std::string> spoiled = lines;
+        *(std::find(spoiled.begin(), spoiled.end(), array) + 1) = value;
+        test::write_file(folder / "file", records(spoiled));
+        vb::program_files().open(folder / "file", vb::OpenMode::Input, kFile);
+        try {
+            read_04A_matches(kFile);
+            ADD_FAILURE() << array;
+        } catch (const vb::FileError& e) {
+            EXPECT_NE(std::string(e.what()).find(said), std::string::npos) << e.what();
+        }
+        vb::program_files().close(kFile);
+    }
 }
 
 TEST_F(BoxFiles, ParameterFileReadsBackWhatWasWritten) {
@@ -189,6 +206,19 @@ TEST_F(BoxFiles, ParameterFileNotAsWrittenIsRefused) {
          "数据个数不对"},
         {"one web", [](std::vector<std::string>& l) { l[2] = " 1           -- ng"; }, "第 3 个记录有误：腹板个数 1 不在 2 至 20 之间"},
         {"21 webs", [](std::vector<std::string>& l) { l[2] = " 21           -- ng"; }, "第 3 个记录有误：腹板个数 21 不在 2 至 20 之间"},
+        // Values the box forms refuse.
+        {"a web count with a fraction", [](std::vector<std::string>& l) { l[2] = " 3.4           -- ng"; }, "腹板个数 3.4 不在 2 至 20 之间"},
+        {"an open-gap flag of 2", [](std::vector<std::string>& l) { l[3] = " 2  0 "; }, "第 4 个记录有误：无底板标志 2 不在 0 至 1 之间"},
+        {"a haunch of -9999999", [&](std::vector<std::string>& l) { l[static_cast<size_t>(at("TBJY1,THJY1,TBJY2,THJY2,BBJY,BHJY,BXF,BHXF") + 1)] = "-9999999  .15  .4  .15  .4  .15  0  0"; },
+         "第 6 个记录有误：加腋尺寸 -9999999 不在 0 至 5 之间"},
+        {"an exposed web 11 m wide", [&](std::vector<std::string>& l) { l[static_cast<size_t>(at("TBJY1,THJY1,TBJY2,THJY2,BBJY,BHJY,BXF,BHXF") + 1)] = ".6  .15  .4  .15  .4  .15  11  0"; },
+         "外露腹板水平投影 11 不在 0 至 10 之间"},
+        {"a cantilever 6 m thick", [&](std::vector<std::string>& l) { l[static_cast<size_t>(at(second) + 2)] = " 6  .2  .3  .4  .5 "; },
+         "悬臂厚度 6 不在 0 至 5 之间"},
+        {"a web of -.3 m", [&](std::vector<std::string>& l) { l[static_cast<size_t>(at("(TW(I,KS),I=1,NG)") + 1)] = "-.3  .3  .3 "; },
+         "腹板厚度 -.3 不在 0 至 5 之间"},
+        {"a bottom slab 200 m wide", [&](std::vector<std::string>& l) { l[static_cast<size_t>(at("(XWW(I,KS),I=1,NG-1)") + 1)] = "200  2 "; },
+         "底板宽度 200 不在 0 至 100 之间"},
     };
     ASSERT_LT(at(second), static_cast<std::ptrdiff_t>(lines.size()));
     for (const Case& c : cases) {

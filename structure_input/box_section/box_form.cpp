@@ -13,6 +13,7 @@
 #include "structure_input/core/elevation_profile.h"
 #include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
+#include "structure_input/core/section_bounds.h"
 #include "structure_input/core/section_files.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/step_menu.h"
@@ -327,6 +328,7 @@ bool f_BOX::store_bottom_widths() {
         message(" 底板的宽度值应当有" + plain(Box.ng - 1) + " 个！");
         return false;
     }
+    if (!values_within(v, kSectionWidth, Text1(12))) return false;
     for (int i = 1; i <= n; ++i) d.XWW(i, d.KS) = v[static_cast<size_t>(i - 1)];
     return true;
 }
@@ -347,6 +349,7 @@ void f_BOX::Command5_Click() {
         message(" 顶板的厚度值应当有" + with_blank(ng - 1) + " 个！！！");
         return;
     }
+    if (!values_within(v, kSlabThickness, Text1(9))) return;
     for (int i = 1; i <= n; ++i) d.T1(i, k) = v[static_cast<size_t>(i - 1)];
     // Bottom slabs.
     if (!list_of(Text1(10), n, v)) return;
@@ -354,6 +357,7 @@ void f_BOX::Command5_Click() {
         message(" 底板的厚度值应当有" + with_blank(ng - 1) + std::string(kBottomCountSuffix));
         return;
     }
+    if (!values_within(v, kSlabThickness, Text1(10))) return;
     if (v.front() < 0.001 || v.back() < 0.001) {
         message("箱形梁截面左边第 1 个底板及右边第 1 个底板的厚度均不得小于等于 0！");
         return;
@@ -370,6 +374,7 @@ void f_BOX::Command5_Click() {
         message(" 腹板的厚度值应当有" + with_blank(ng) + " 个！！！");
         return;
     }
+    if (!values_within(v, kSlabThickness, Text1(11))) return;
     for (int i = 1; i <= n; ++i) d.TW(i, k) = v[static_cast<size_t>(i - 1)];
     // Open gaps: the pattern of type 1 holds for every type.
     if (k == 1) {

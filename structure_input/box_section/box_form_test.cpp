@@ -262,13 +262,13 @@ TEST_F(BoxForm, DialogBoxesOutOfRangeAreRefused) {
 }
 
 // Lines that cannot meet refuse the confirmation, naming the section type; the exposed web's
-// projection that makes them is beyond what its box takes, so it comes from a file here.
+// slope that makes them is worked out by the form, so it comes from a file here.
 TEST_F(BoxForm, AnOutlineThatCannotBeFoundIsRefused) {
     no_failures(run(kOpen + webs("2") + kConfirm + kNext + kConfirm + kFinish));
     std::vector<std::string> a4 = lines(".0A4");
     const auto label = std::find(a4.begin(), a4.end(), "TBJY1,THJY1,TBJY2,THJY2,BBJY,BHJY,BXF,BHXF");
     ASSERT_NE(label, a4.end());
-    *(label + 1) = " .6  .15  .4  .15  .4  .15  2000000  1000000";
+    *(label + 1) = " .6  .15  .4  .15  .4  .15  10  1000000";
     std::string text;
     for (const std::string& line : a4) text += line + "\r\n";
     test::write_file(project + "/A01.0A4", text);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "runtime/forms/forms.h"
-#include "runtime/text/number_list.h"
+#include "structure_input/core/section_bounds.h"
 #include "structure_input/core/shown_values.h"
 
 namespace qorvi {
@@ -16,12 +16,7 @@ void show_cantilevers(ShownValues& shown, forms::ControlArray<forms::TextBox>& T
 // Stores the boxes into LXB, LXH, RXB, RXH of type KS; each inner segment is the rest of the
 // cantilever width less `web_half` (the half web a T girder's cantilever starts from). False
 // after a refusal, nothing stored: an outer segment wider than the cantilever, a thickness
-// beyond kSlabThickness.
+// beyond kSlabThickness (section_bounds.h).
 bool store_cantilevers(const ShownValues& shown, forms::ControlArray<forms::TextBox>& Text3, double web_half = 0);
-
-// What a designer can mean by a slab or haunch thickness or a haunch width, in metres (0: none).
-inline const vb::NumberBounds kSlabThickness{0, 5};
-// The horizontal projection of the exposed outer web below the cantilever, in metres.
-inline const vb::NumberBounds kWebProjection{0, 10};
 
 }  // namespace qorvi

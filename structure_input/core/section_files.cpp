@@ -5,6 +5,7 @@
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
+#include "structure_input/core/section_bounds.h"
 
 namespace qorvi {
 namespace {
@@ -19,6 +20,15 @@ std::string short_value(double v) { return vb::Format(v, "###.0###"); }
 void labelled(const char* label, int n, const RealArray& values, int file) {
     files().print(file, {label});
     write_real_array10(static_cast<int16_t>(n), values, file);
+}
+
+// The five values of a cantilever record as its boxes take them: the thicknesses H1, H2, H3
+// and the widths of its two segments, the inner one worked out as the rest of the cantilever
+// (which may miss 0 by a rounding).
+void check_cantilever(const vb::RecordReader& r, const std::vector<double>& values) {
+    for (size_t i = 0; i < 3; ++i) r.within(values[i], kSlabThickness, "悬臂厚度");
+    r.within(values[3], kSectionWidth, "悬臂宽度");
+    r.within(values[4], {-kRoundingSlack, kSectionWidth.high}, "悬臂宽度");
 }
 
 }  // namespace
@@ -44,7 +54,10 @@ void read_0A4_cantilevers(int16_t k, int file) {
     if (!head.starts_with("KTS=")) throw r.fault("不是截面类型" + count_text(k) + " 的开头");
     r.whole(r.leading(vb::Trim(head.substr(4))), k, k, "截面类型号");
     r.label("LXB,RXB");
-    const std::vector<double> left = r.values(5), right = r.values(5);
+    const std::vector<double> left = r.values(5);
+    check_cantilever(r, left);
+    const std::vector<double> right = r.values(5);
+    check_cantilever(r, right);
     for (int i = 1; i <= 3; ++i) d.LXH(i, k) = left[static_cast<size_t>(i - 1)], d.RXH(i, k) = right[static_cast<size_t>(i - 1)];
     for (int i = 1; i <= 2; ++i) d.LXB(i, k) = left[static_cast<size_t>(i + 2)], d.RXB(i, k) = right[static_cast<size_t>(i + 2)];
 }

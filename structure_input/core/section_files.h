@@ -21,8 +21,9 @@ void write_0A4_head(const std::string& kind_record, int16_t NTS, int16_t girders
 // "LXB,RXB" and the left and right cantilever values LXH(1..3), LXB(1..2), RXH, RXB.
 void write_0A4_cantilevers(int16_t k, int file);
 // Reads those four records back into LXH, LXB, RXH, RXB of type k, each as written: the "KTS="
-// record of type k, the label and five numbers to each side; vb::FileError names the record
-// that is not.
+// record of type k, the label and five numbers to each side, the thicknesses within
+// kSlabThickness and the widths within kSectionWidth (section_bounds.h); vb::FileError names
+// the record that is not.
 void read_0A4_cantilevers(int16_t k, int file);
 // The message for a .0A4 that ends early or holds text where numbers belong.
 std::string parameter_file_unusable(const std::string& reason);

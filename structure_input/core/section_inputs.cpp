@@ -9,6 +9,7 @@
 #include "runtime/files/files.h"
 #include "runtime/forms/forms.h"
 #include "runtime/text/numbers.h"
+#include "runtime/text/records.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
@@ -54,13 +55,13 @@ void remove_project_file(std::string_view extension) {
     }
 }
 
-int16_t read_type_count(int file) {
-    std::string rest;
-    int16_t nts = 0;
-    vb::program_files().input(file, nts, rest);
-    if (nts < 1) throw vb::FileError(" 截面类型数" + vb::Str(static_cast<int32_t>(nts)) + " 不是正数");
-    return nts;
+int16_t read_leading_count(int file, int low, int high, const std::string& what) {
+    // A count with a fraction is damage, not the count of another section: it is not rounded.
+    vb::RecordReader r(vb::program_files(), file, "截面文件");
+    return static_cast<int16_t>(r.whole(r.leading(r.next()), low, high, what));
 }
+
+int16_t read_type_count(int file) { return read_leading_count(file, 1, 32767, "截面类型数"); }
 
 bool open_fitting_0A4(int file) {
     const StructureData& d = data();

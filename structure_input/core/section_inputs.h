@@ -20,9 +20,13 @@ void remove_project_file(std::string_view extension);
 // of another kind or number of types is deleted together with .04A. Throws (the file closed)
 // when its head cannot be read or is none of a section file (no section kind, no type).
 bool open_fitting_0A4(int file);
-// The number of section types of the record a section file (.0A4, .04A) holds it in; throws
-// when it is none (no number, or not at least one type).
+// The number of section types of the record a section file (.0A4, .04A) holds it in, the next
+// record; throws vb::FileError, naming the record, when it is no whole number of at least one
+// type (a count with a fraction is damage, never rounded to another count).
 int16_t read_type_count(int file);
+// The count the next record of a section file begins with, a whole number within [low, high];
+// `what` names it in the fault.
+int16_t read_leading_count(int file, int low, int high, const std::string& what);
 // Reads records of the file until one whose first `letters` characters are the key; throws
 // vb::FileError when the file ends first.
 void skip_to_record(int file, int letters, const std::string& key);

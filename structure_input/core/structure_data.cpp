@@ -8,6 +8,7 @@
 
 #include "project/bundle.h"
 #include "project/naming.h"
+#include "structure_input/core/elevation_records.h"
 #include "runtime/files/files.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
@@ -54,6 +55,15 @@ void open_elevation_counts(int file) {
     const std::optional<std::string> found = files::find_file(path);
     if (!found) throw vb::FileError("文件未找到：" + path);
     vb::TextFiles& in = vb::program_files();
+    // The whole file first, as the elevation form would have written it; then its counts.
+    in.open(files::native_path(*found), vb::OpenMode::Input, file);
+    try {
+        check_0A1(file);
+    } catch (...) {
+        in.close(file);
+        throw;
+    }
+    in.close(file);
     in.open(files::native_path(*found), vb::OpenMode::Input, file);
     in.line_input(file);
     in.input(file, d.NSPAN, d.M, d.NHG);

@@ -161,8 +161,9 @@ std::string project_file(std::string_view extension);
 bool file_found(std::string_view path);
 
 // Opens the elevation file .0A1 of the current project for input under the file number and
-// reads its counts NSPAN, M and NHG. Throws vb::FileError when the file is missing, cannot be
-// read or holds a count of spans or elements below 1.
+// reads its counts NSPAN, M and NHG, once check_0A1 has read the file whole. Throws
+// vb::FileError when the file is missing or is not as the elevation form writes it (the file
+// then closed).
 void open_elevation_counts(int file);
 // The message for an elevation file that cannot serve the form that reads it.
 std::string elevation_unusable(const std::string& reason);

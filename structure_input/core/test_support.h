@@ -135,6 +135,54 @@ inline std::string records(const std::vector<std::string>& lines) {
     return cp936::encode(text);
 }
 
+// An elevation file as the elevation form writes it: `spans` spans of 10 m, `elements` elements
+// shared out among them (the first spans take one more), a constant depth of 2 m, the support
+// diaphragms and no mid-span diaphragm.
+inline std::string elevation_file(int spans, int elements) {
+    auto list = [](const std::vector<std::string>& items) {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < items.size(); i += 10) {
+            std::string record;
+            for (size_t j = i; j < items.size() && j < i + 10; ++j) record += items[j] + "  ";
+            out.push_back(record);
+        }
+        return out;
+    };
+    auto fixed = [](double v) {
+        std::ostringstream text;
+        text.setf(std::ios::fixed);
+        text.precision(4);
+        text << v;
+        return text.str();
+    };
+    std::vector<std::string> counts, lengths, span_lengths, supports, depths;
+    for (int j = 0; j < spans; ++j) {
+        const int n = elements / spans + (j < elements % spans ? 1 : 0);
+        counts.push_back(" " + std::to_string(n));
+        for (int e = 0; e < n; ++e) lengths.push_back(fixed(10.0 / n));
+        span_lengths.push_back(fixed(10));
+    }
+    for (int k = 0; k <= spans; ++k) supports.push_back(fixed(1));
+    for (int i = 0; i <= elements; ++i) depths.push_back(fixed(2));
+    std::vector<std::string> r = {"nspan,M,NHG:", " " + std::to_string(spans) + "  " + std::to_string(elements) + "  " +
+                                                      std::to_string(spans + 1) + " ",
+                                  "(span(i),i=1,nspan):"};
+    auto add = [&r](const std::vector<std::string>& records) { r.insert(r.end(), records.begin(), records.end()); };
+    add(list(span_lengths));
+    add({"shape of the girder botton", " 0 ", " 2 ", "width of trans_plat"});
+    add(list(supports));
+    r.push_back("(mk(j),j=1,nspan):");
+    add(list(counts));
+    r.push_back("(ll(i),i=1,m):");
+    add(list(lengths));
+    r.push_back("(nmhg(j),(bmhg(j,i),smhg(j,i),nodemhg(j,i),i=1,nmhg(j)),j=1,nspan)");
+    for (int j = 0; j < spans; ++j) r.push_back(" 0 ");
+    r.push_back("(HH(i),i=1,m+1)");
+    add(list(depths));
+    add({"IHH_M", " 1 ", "(HH_M(i),i=1,IHH_M)", fixed(2), "END0A1"});
+    return records(r);
+}
+
 // A record of a good file (from 0) replaced by a damaged text, and what the reader must then
 // say of the file.
 struct RecordDamage {

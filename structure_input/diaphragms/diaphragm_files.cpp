@@ -46,38 +46,30 @@ void build_diaphragm_list(int file) { read_girder_line_for_sections(file, Suppor
 
 void read_section_head(int file) {
     StructureData& d = data();
-    const std::string kind = files().line_input(file);
+    vb::RecordReader r(files(), file, "截面参数文件");
+    const std::string kind = r.next();
     if (vb::Left(kind, 3) != section_kind())
-        throw vb::FileError("文件中的截面类别“" + vb::Trim(kind) + "”与截面变化规律中的不同");
-    int16_t nts = 0;
-    files().read(file, nts);
-    files().line_input(file);
+        throw vb::FileError("文件中的截面类别“" + kind + "”与截面变化规律中的不同");
+    const int nts = r.whole(r.leading(r.next()), 1, 32767, "截面类型数");
     if (nts != d.NTS)
         throw vb::FileError("文件中的截面类型数" + number(nts) + " 与截面变化规律中的" + number(d.NTS) + " 不同");
-    files().read(file, d.NG);
-    d.nhol = 0;
-    if (section_is("HOL")) {
-        int16_t middle = 0;
-        files().read(file, d.nhol);
-        files().read(file, middle);
-    }
-    files().line_input(file);
-    if (d.NG < 2) throw vb::FileError("主梁个数" + number(d.NG) + " 少于 2");
-    if (d.nhol < 0) throw vb::FileError("每块板的孔数" + number(d.nhol) + " 是负数");
-    const int gaps = section_is("HOL") ? (d.nhol + 1) * d.NG - 1 : d.NG - 1;
-    if (gaps > kMaxGaps) throw vb::FileError("主梁之间的间隔有" + number(gaps) + " 个，多于 48 个");
+    const bool hollow = section_is("HOL");
+    const std::vector<double> counts = r.leading(r.next(), hollow ? 3 : 1);
+    d.NG = static_cast<int16_t>(r.whole(counts[0], 2, kMaxGaps + 1, "主梁个数"));
+    d.nhol = hollow ? static_cast<int16_t>(r.whole(counts[1], 0, kMaxGaps, "每块板的孔数")) : int16_t{0};
+    const int gaps = hollow ? (d.nhol + 1) * d.NG - 1 : d.NG - 1;
+    if (gaps > kMaxGaps) throw r.fault("主梁之间的间隔有" + number(gaps) + " 个，多于 48 个");
+    if (hollow) r.whole(counts[2], 0, gaps + 1, "中孔号");
     d.GapFlag.redim(1, gaps);
     // Only the box kinds and the hollow slab flag their gaps.
-    if (!section_is("BOX") && !section_is("QAR") && !section_is("HOL")) return;
-    if (section_is("HOL")) {
-        IntArray girders;
-        const auto count = static_cast<int16_t>(3 * (d.nhol + 1));
-        girders.redim(1, count);
-        files().line_input(file);
-        read_int10(count, girders, file);
-        files().line_input(file);
+    if (!section_is("BOX") && !section_is("QAR") && !hollow) return;
+    if (hollow) {
+        r.text();
+        for (double girder : r.list(3 * (d.nhol + 1))) r.whole(girder, 1, gaps + 1, "板号");
+        r.text();
     }
-    read_int10(static_cast<int16_t>(gaps), d.GapFlag, file);
+    const std::vector<double> flags = r.list(gaps);
+    for (int k = 1; k <= gaps; ++k) d.GapFlag(k) = static_cast<int16_t>(r.whole(flags[static_cast<size_t>(k - 1)], 0, 1, "无底板标志"));
 }
 
 void size_diaphragm_data() {

@@ -39,10 +39,11 @@ int16_t gap_count();
 // vb::FileError when the file is missing or cannot be read.
 void build_diaphragm_list(int file);
 
-// Reads the head of .0A4 (open at its start) for the kind in SECTION: NTS, NG, and GapFlag (box,
-// arc-bottom box) or nhol and GapFlag (hollow slab). Throws vb::FileError when the file is of
-// another kind or number of section types than the section laws, ends early, holds text where
-// numbers belong, or gives fewer than 2 girders or more than kMaxGaps gaps.
+// Reads the head of .0A4 (open at its start) for the kind in SECTION, record by record: NTS, NG,
+// and GapFlag (box, arc-bottom box) or nhol and GapFlag (hollow slab). Throws vb::FileError when
+// the file is of another kind or number of section types than the section laws, ends early,
+// holds text where numbers belong, a count with a fraction or a flag other than 0 or 1, or
+// gives fewer than 2 girders or more than kMaxGaps gaps.
 void read_section_head(int file);
 
 // Sizes THG and HHG for the gaps and diaphragms, all 0.

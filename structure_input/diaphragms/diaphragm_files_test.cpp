@@ -101,15 +101,16 @@ std::string crowded_girder_line() {
     return test::records(lines);
 }
 
-// A list of more than 100 diaphragms, or one at a node outside the girder, is refused.
+// A list of more than 100 diaphragms, or one at a node outside the girder, is refused by the
+// reader of the elevation file, naming the record.
 TEST_F(DiaphragmFiles, ListsThatCannotBeKeptAreRefused) {
     struct Case {
         std::string mid_spans, message;
     };
     const Case cases[] = {
-        {" 0 \r\n 1 \r\n .3  3  0 \r\n 0 ", "横隔板所在截面号 0 不在 1 至 21 之间"},
-        {" 0 \r\n 1 \r\n .3  3  22 \r\n 0 ", "横隔板所在截面号 22 不在 1 至 21 之间"},
-        {"", "横隔板多于 100 道"},
+        {" 0 \r\n 1 \r\n .3  3  0 \r\n 0 ", "立面数据文件第 18 个记录有误：横隔板所在节点 0 不在 1 至 21 之间"},
+        {" 0 \r\n 1 \r\n .3  3  22 \r\n 0 ", "立面数据文件第 18 个记录有误：横隔板所在节点 22 不在 1 至 21 之间"},
+        {"", "立面数据文件第 2 个记录有误：横隔板数 111 不在 0 至 100 之间"},
     };
     for (const Case& c : cases) {
         if (c.mid_spans.empty()) folder.write("A01.0A1", crowded_girder_line());
@@ -197,7 +198,8 @@ TEST_F(DiaphragmFiles, ValuesTheFormRefusesAreRefused) {
 }
 
 // The head of .0A4 gives the gaps: the box kinds and the hollow slab with their flags, the
-// T-beam without; a head of another kind or count of types, or too many gaps, is refused.
+// T-beam without; a head of another kind or count of types, a count with a fraction, a flag
+// other than 0 or 1, or too many gaps, is refused.
 TEST_F(DiaphragmFiles, SectionHeads) {
     struct Case {
         std::string kind;
@@ -216,8 +218,13 @@ TEST_F(DiaphragmFiles, SectionHeads) {
          {0, 1, 0, 1, 0}, ""},
         {"BOX", {"TTT SECTION TYPE", nts, " 4           -- ng"}, {}, "文件中的截面类别“TTT SECTION TYPE”与截面变化规律中的不同"},
         {"BOX", {"BOX SECTION TYPE", " 2              --NTS", " 4           -- ng"}, {}, "文件中的截面类型数 2 与截面变化规律中的 1 不同"},
-        {"BOX", {"BOX SECTION TYPE", nts, " 1           -- ng"}, {}, "主梁个数 1 少于 2"},
-        {"HOL", {"HOLLOW_P SECTION TYPE", nts, " 17  2  9           -- ng  nhol hol_mid(1)"}, {}, "主梁之间的间隔有 50 个，多于 48 个"},
+        {"BOX", {"BOX SECTION TYPE", nts, " 1           -- ng"}, {}, "截面参数文件第 3 个记录有误：主梁个数 1 不在 2 至 49 之间"},
+        {"HOL", {"HOLLOW_P SECTION TYPE", nts, " 17  2  9           -- ng  nhol hol_mid(1)"}, {},
+         "截面参数文件第 3 个记录有误：主梁之间的间隔有 50 个，多于 48 个"},
+        {"BOX", {"BOX SECTION TYPE", " 1.4              --NTS", " 4           -- ng"}, {},
+         "截面参数文件第 2 个记录有误：截面类型数 1.4 不在 1 至 32767 之间"},
+        {"BOX", {"BOX SECTION TYPE", nts, " 3.4           -- ng", " 0  1 "}, {}, "截面参数文件第 3 个记录有误：主梁个数 3.4 不在 2 至 49 之间"},
+        {"BOX", {"BOX SECTION TYPE", nts, " 4           -- ng", " 0  2  0 "}, {}, "截面参数文件第 4 个记录有误：无底板标志 2 不在 0 至 1 之间"},
     };
     for (const Case& c : cases) {
         data().SECTION = c.kind;

@@ -144,7 +144,7 @@ TEST_F(BoxDiaphragms, SectionFilesThatDoNotFitAreRefused) {
         {"BOX SECTION TYPE\r\n 2              --NTS\r\n 4           -- ng\r\n", true,
          " 截面参数文件 " + a4 + " 无法使用：\r\n 文件中的截面类型数 2 与截面变化规律中的 1 不同\r\n 请先点击[确定截面尺寸]"},
         {"BOX SECTION TYPE\r\n 1              --NTS\r\n 50           -- ng\r\n", true,
-         " 截面参数文件 " + a4 + " 无法使用：\r\n 主梁之间的间隔有 49 个，多于 48 个\r\n 请先点击[确定截面尺寸]"},
+         " 截面参数文件 " + a4 + " 无法使用：\r\n 截面参数文件第 3 个记录有误：主梁个数 50 不在 2 至 49 之间\r\n 请先点击[确定截面尺寸]"},
         {parameters, false, " 截面轮廓文件 " + a002 + " 无法使用：\r\n 文件未找到：" + a002 + "\r\n 请先点击[确定截面尺寸]"},
     };
     const std::string outline = file(".002");

@@ -90,6 +90,16 @@ void read_plan() {
     if (radii.size() != static_cast<size_t>(d.M + 1))
         step_out_of_date(".0A2", "平面线型数据是按" + count(static_cast<int>(radii.size())) + " 个截面输入的，而桥梁现有" +
                                 count(d.M + 1) + " 个截面。");
+    // The radii are those the segments give at the nodes of this girder line, as the form
+    // worked them out.
+    IntArray elements;
+    elements.redim(1, d.NSPAN);
+    for (int j = 1; j <= d.NSPAN; ++j) elements(j) = static_cast<int16_t>(d.isup(j + 1) - d.isup(j));
+    try {
+        check_0A2_radii(plan, radii, d, elements);
+    } catch (const vb::FileError& e) {
+        step_out_of_date(".0A2", std::string(e.what()) + "。");
+    }
     d.RR0.redim(1, d.M + 1);
     for (int i = 1; i <= d.M + 1; ++i) d.RR0(i) = radii[static_cast<size_t>(i - 1)];
 }

@@ -179,7 +179,7 @@ inline std::vector<std::string> t_blocks() {
 inline live_load::LiveLoad bridge_live_load(bool special_vehicle, bool deck_forces) {
     live_load::LiveLoad L;
     L.LD1 = 3, L.Importance = 1, L.KQI = 2, L.VEL = 60, L.LD2 = 0, L.QREN = 0.35, L.LD1_zd = 1;
-    L.WIND = 0.8, L.AH = 1.2, L.THEIGHT = 25, L.TLOW = 20, L.TCON = 15;
+    L.WIND = 0.8, L.AH = 1.2, L.THEIGHT = 25, L.TLOW = -20, L.TCON = -15;
     L.TempModel = live_load::kOneCurve;
     for (int k = 1; k <= 2; ++k) {
         L.TempCurvePoints(k) = 3;

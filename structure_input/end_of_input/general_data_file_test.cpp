@@ -149,8 +149,12 @@ TEST(GeneralDataFile, TooManyProgramSupports) {
     std::string piers = cp936::decode(p.file(".0A9"));
     const std::string one = " 0  2 \r\nBERINGSECTION(i, j),j = 1 To BERINGNUMBER(i)\r\n 1  1 \r\n";
     ASSERT_NE(piers.find(one), std::string::npos);
+    // Each list as the writer prints it, ten values to a record.
     std::string sections, values, flags;
-    for (int n = 1; n <= 27; ++n) sections += " " + std::to_string(n) + " ", values += ".0000  ", flags += " 0 ";
+    for (int n = 1; n <= 27; ++n) {
+        const std::string end = n % 10 == 0 ? "\r\n" : "";
+        sections += " " + std::to_string(n) + " " + end, values += ".0000  " + end, flags += " 0 " + end;
+    }
     // Support 1 with 27 bearings on nodes 1 to 27 of a 20-element bridge: refused before
     // the nodes are looked at.
     const size_t at = piers.find(one);

@@ -13,6 +13,7 @@
 #include "structure_input/arc_box/arc_geometry.h"
 #include "structure_input/core/array_io.h"
 #include "structure_input/core/geometry.h"
+#include "structure_input/core/section_bounds.h"
 #include "structure_input/core/section_inputs.h"
 
 namespace qorvi {
@@ -33,6 +34,10 @@ int record_count(vb::RecordReader& r, int low, int high, const std::string& what
     return r.whole(r.leading(r.next()), low, high, what);
 }
 
+// Every number of the outline file is a coordinate or a length of the section.
+constexpr const char* kWhat = "截面尺寸";
+std::vector<double> lengths(vb::RecordReader& r, int count) { return r.list_within(count, kOutlineReach, kWhat); }
+
 // The block of section type k, every record as the section form of the kind writes it.
 void read_block(vb::RecordReader& r, const std::string& kind, int16_t NG, int16_t k, SectionBlock& b) {
     if (kind == "TTT" && !r.next().empty()) throw r.fault("截面类型之间应是空记录");
@@ -41,7 +46,7 @@ void read_block(vb::RecordReader& r, const std::string& kind, int16_t NG, int16_
     b.OutlineCount = static_cast<int16_t>(record_count(r, 1, kMaxOutlinePoints, "截面外轮廓点数"));
     for (RealArray* a : {&b.OutlineX, &b.OutlineY}) {
         r.text();
-        take(r.list(b.OutlineCount), *a);
+        take(lengths(r, b.OutlineCount), *a);
     }
     if (kind == "QAR" || kind == "BOX" || kind == "HOL") {
         b.InnerCount = static_cast<int16_t>(record_count(r, 0, NG, "截面内轮廓个数"));
@@ -49,26 +54,26 @@ void read_block(vb::RecordReader& r, const std::string& kind, int16_t NG, int16_
         for (int c = 1; c <= b.InnerCount; ++c)
             for (RealTable* t : {&b.InnerX, &b.InnerY}) {
                 r.text();
-                take(r.values(points), *t, c);
+                take(r.values_within(points, kOutlineReach, kWhat), *t, c);
             }
     }
     for (RealArray* a : {&b.XL1, &b.YL1, &b.XL2, &b.YL2, &b.XT, &b.YT, &b.XB, &b.YB}) {
         r.text();
-        take(r.list(a == &b.XT || a == &b.YT ? NG + 2 : NG), *a);
+        take(lengths(r, a == &b.XT || a == &b.YT ? NG + 2 : NG), *a);
     }
     // The deck edge, the kerbs, the plate lists and the widths along the height, which the
     // engines read by position.
     r.label("*================*");
-    for (int i = 0; i < 3; ++i) r.leading(r.next());
-    for (int i = 0; i < 7; ++i) r.list(record_count(r, 0, 2 * kMaxOutlinePoints, "板件个数"));
+    for (int i = 0; i < 3; ++i) r.within(r.leading(r.next()), kOutlineReach, kWhat);
+    for (int i = 0; i < 7; ++i) lengths(r, record_count(r, 0, 2 * kMaxOutlinePoints, "板件个数"));
     const int rows = record_count(r, 1, kMaxOutlinePoints, "梁宽变化点数");
-    for (int i = 0; i < rows; ++i) r.values(2);
+    for (int i = 0; i < rows; ++i) r.values_within(2, kOutlineReach, kWhat);
     if (kind == "QAR") {
         r.text();
         for (int web = 0; web < 2; ++web) {
             const int n = record_count(r, 1, kMaxOutlinePoints, "腹板中心线点数");
-            r.list(n);
-            r.list(n);
+            lengths(r, n);
+            lengths(r, n);
         }
     }
     if (kind != "HOL") return;
@@ -77,8 +82,8 @@ void read_block(vb::RecordReader& r, const std::string& kind, int16_t NG, int16_
     for (int g = 1; g <= NG; ++g) {
         record_count(r, g, g, "工型主梁号");
         b.hollow.N(g) = static_cast<int16_t>(record_count(r, 1, kMaxShapePoints, "工型主梁外轮廓点数"));
-        take(r.list(b.hollow.N(g)), b.hollow.X, g);
-        take(r.list(b.hollow.N(g)), b.hollow.Y, g);
+        take(lengths(r, b.hollow.N(g)), b.hollow.X, g);
+        take(lengths(r, b.hollow.N(g)), b.hollow.Y, g);
     }
 }
 
@@ -92,8 +97,8 @@ void read_T_trailer(vb::RecordReader& r, int16_t NG, int16_t NTS) {
         r.text();
         for (int g = 1; g <= NG; ++g) {
             r.text();
-            r.list(16);
-            r.list(16);
+            lengths(r, 16);
+            lengths(r, 16);
         }
     }
 }

@@ -64,8 +64,8 @@ struct SectionFile {
 // section form of the kind writes it: for "BOX", "QAR" and "HOL" the flags of its second
 // record (OpenCell), then the blocks of the section types 1..NTS in order, each to its last
 // record, the trailer of "TTT", and nothing after. Throws vb::FileError naming the record for
-// a file that ends early, a record missing, added or out of place, text where numbers belong
-// or counts beyond the arrays.
+// a file that ends early, a record missing, added or out of place, text where numbers belong,
+// counts beyond the arrays, or a coordinate or length beyond kOutlineReach (section_bounds.h).
 SectionFile read_002(const std::string& kind, int16_t NG, int16_t NTS, int file);
 
 // The split lines of the arc-bottom box, given per section type by its input (.0A4, .04A).

@@ -42,11 +42,8 @@ void read_if_exists(const std::string& extension, const std::function<void()>& r
 // head the end of input reads first); the number of girders of record 3 when asked for.
 int16_t read_0A4_head(bool girders) {
     files().line_input(kFile);
-    std::string rest;
-    int16_t count = 0;
-    files().input(kFile, count, rest);
-    if (girders) files().input(kFile, count, rest);
-    return count;
+    const int16_t count = read_type_count(kFile);
+    return girders ? read_leading_count(kFile, 1, 32767, "T 梁个数") : count;
 }
 
 // .0A4 after the head, as the section form of the kind reads it back.

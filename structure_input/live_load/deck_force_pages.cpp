@@ -13,10 +13,6 @@
 namespace qorvi {
 namespace {
 
-// What a designer can mean in the columns: a whole section number, the eccentricity in m to
-// either side of the centre line, the force in kN.
-const vb::NumberBounds kColumnBounds[3] = {{1, 9999, true}, {-50, 50}, {-100000, 100000}};
-
 constexpr int kRows = 30;
 constexpr float kRowHeight = 330;
 
@@ -115,7 +111,7 @@ void DeckForcePage::store_page() {
             }
         double row[3];
         for (int j = 0; j < 3; ++j) {
-            const std::optional<double> v = box_number(*boxes[j], kColumnBounds[j], shown_);
+            const std::optional<double> v = box_number(*boxes[j], live_load::kForceColumns[j], shown_);
             if (!v) return;
             row[j] = *v;
         }

@@ -15,10 +15,6 @@
 namespace qorvi {
 namespace {
 
-// What a designer can mean by a temperature difference of the gradient (the top face and every
-// point of a curve), in °C.
-const vb::NumberBounds kTemperature{-60, 60};
-
 const char* const kTopFaceMissing = " 顶板顶面温度未输入！";
 const char* const kPointsMissing = " 温度曲线点数未输入！";
 const char* const kUpperPointsMissing = " 上面温度曲线点数未输入！";
@@ -202,7 +198,7 @@ std::optional<int16_t> j_竖向温度::point_count(int q) {
     const std::optional<double> typed = box_number(box, {-1.0e9, 1.0e9, true}, shown_);
     if (!typed) return std::nullopt;
     const auto points = static_cast<int16_t>(std::clamp(*typed, -1.0, live_load::kMaxCurvePoints + 1.0));
-    if (points < 2 || points > live_load::kMaxCurvePoints) {
+    if (points < live_load::kMinCurvePoints || points > live_load::kMaxCurvePoints) {
         forms::MsgBox(std::string(kCurvePointRangeMessage));
         box.set_focus();
         return std::nullopt;
@@ -248,7 +244,7 @@ void j_竖向温度::confirm() {
 
     if (model <= 1) {
         if (refuse_empty({0, 6}, kTopFaceMissing, true)) return;
-        if (!take_numbers({{Text4(0), d.TempCurveValue(1, 1)}, {Text4(6), d.TempCurveValue(1, 2)}}, kTemperature, shown_))
+        if (!take_numbers({{Text4(0), d.TempCurveValue(1, 1)}, {Text4(6), d.TempCurveValue(1, 2)}}, live_load::kGradientTemperature, shown_))
             return;
         Command2.set_enabled(true);
         return;
@@ -265,13 +261,13 @@ void j_竖向温度::confirm() {
         }
         for (int k = 1; k <= 2; ++k) {
             if (refuse_empty({spacing_box(k, false)}, kSpacingMissing, true)) return;
-            auto spacing = list_of(spacing_box(k, false), upper[k].points - 1, kSpacingCount);
+            auto spacing = list_of(spacing_box(k, false), upper[k].points - 1, kSpacingCount, live_load::kGradientSpacing);
             if (!spacing) return;
             upper[k].spacing = *spacing;
         }
         for (int k = 1; k <= 2; ++k) {
             if (refuse_empty({value_box(k, false)}, kTemperaturesMissing, true)) return;
-            auto values = list_of(value_box(k, false), upper[k].points, kTemperatureCount, kTemperature);
+            auto values = list_of(value_box(k, false), upper[k].points, kTemperatureCount, live_load::kGradientTemperature);
             if (!values) return;
             upper[k].values = *values;
         }
@@ -288,18 +284,18 @@ void j_竖向温度::confirm() {
         }
         for (int k = 1; k <= 2; ++k) {
             if (refuse_empty({spacing_box(k, false), spacing_box(k, true)}, kSpacingMissing, false)) return;
-            auto up = list_of(spacing_box(k, false), upper[k].points - 1, kUpperSpacingCount);
+            auto up = list_of(spacing_box(k, false), upper[k].points - 1, kUpperSpacingCount, live_load::kGradientSpacing);
             if (!up) return;
-            auto low = list_of(spacing_box(k, true), lower[k].points - 1, kLowerSpacingCount);
+            auto low = list_of(spacing_box(k, true), lower[k].points - 1, kLowerSpacingCount, live_load::kGradientSpacing);
             if (!low) return;
             upper[k].spacing = *up;
             lower[k].spacing = *low;
         }
         for (int k = 1; k <= 2; ++k) {
             if (refuse_empty({value_box(k, false), value_box(k, true)}, kPointTemperaturesMissing, true)) return;
-            auto up = list_of(value_box(k, false), upper[k].points, kUpperTemperatureCount, kTemperature);
+            auto up = list_of(value_box(k, false), upper[k].points, kUpperTemperatureCount, live_load::kGradientTemperature);
             if (!up) return;
-            auto low = list_of(value_box(k, true), lower[k].points, kLowerTemperatureCount, kTemperature);
+            auto low = list_of(value_box(k, true), lower[k].points, kLowerTemperatureCount, live_load::kGradientTemperature);
             if (!low) return;
             upper[k].values = *up;
             lower[k].values = *low;

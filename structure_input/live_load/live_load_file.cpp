@@ -58,32 +58,33 @@ void print_curve(vb::TextFiles& f, int n, int16_t points, const vb::Array<double
     print_curve_list(f, n, value, points, k);
 }
 
+// A value that must be one of those a window offers; `what` names it.
+double one_of(const vb::RecordReader& r, double value, std::initializer_list<double> offered, const std::string& what) {
+    if (std::find(offered.begin(), offered.end(), value) == offered.end()) throw r.fault(what + vb::Str(value) + " 不是可选的值");
+    return value;
+}
+
 // The value record of the live loads, taken as its header names it: exactly the values the
-// header lists, the classes among those the live load window offers.
+// header lists, the classes and the importance factor among those the live load window offers,
+// the other values within what its boxes take.
 void take_value_record(vb::RecordReader& r, const std::string& header, LiveLoad& load) {
     for (const Header& h : kHeaders) {
         if (header != h.text) continue;
         const std::vector<double> list = r.values(h.values);
         auto value = [&](int i) { return list[static_cast<size_t>(i - 1)]; };
-        auto whole = [&](int i) { return vb::CInt(value(i)); };
+        auto whole = [&](double v) { return static_cast<int16_t>(v); };
         const bool importance = h.values >= 7;
         const int at = importance ? 1 : 0;
-        load.LD1 = whole(1);
+        load.LD1 = whole(one_of(r, value(1), {0, 1, 2, 3, 4, 10, 15, 20, 25}, "汽车荷载等级"));
         load.Importance = importance ? value(2) : 1.0;
-        load.KQI = whole(2 + at);
-        load.VEL = value(3 + at);
-        load.LD2 = whole(4 + at);
-        load.QREN = value(5 + at);
-        load.LD3 = h.values >= 6 ? whole(6 + at) : int16_t{0};
-        load.LD1_zd = h.values == 8 ? value(8) : 1.0;
         if (load.Importance == 0) load.Importance = 1.0;
-        auto one_of = [&](int v, std::initializer_list<int> offered, const std::string& what) {
-            if (std::find(offered.begin(), offered.end(), v) == offered.end())
-                throw r.fault(what + vb::Str(static_cast<int32_t>(v)) + " 不是可选的值");
-        };
-        one_of(load.LD1, {0, 1, 2, 3, 4, 10, 15, 20, 25}, "汽车荷载等级");
-        one_of(load.LD2, {0, 50, 80, 100, 120}, "挂车荷载等级");
-        one_of(load.LD3, {0, 1}, "特种车辆标志");
+        one_of(r, load.Importance, {kImportanceFactors[0], kImportanceFactors[1], kImportanceFactors[2]}, "结构重要性系数");
+        load.KQI = static_cast<int16_t>(r.whole(value(2 + at), static_cast<int>(kLanes.low), static_cast<int>(kLanes.high), "车道数"));
+        load.VEL = r.within(value(3 + at), kSpeed, "设计车速");
+        load.LD2 = whole(one_of(r, value(4 + at), {0, 50, 80, 100, 120}, "挂车荷载等级"));
+        load.QREN = r.within(value(5 + at), kLoadDensity, "人群荷载密度");
+        load.LD3 = h.values >= 6 ? whole(one_of(r, value(6 + at), {0, 1}, "特种车辆标志")) : int16_t{0};
+        load.LD1_zd = h.values == 8 ? r.within(value(8), kVehicleFactor, "汽车荷载增大系数") : 1.0;
         return;
     }
     throw r.fault("不是活载数值行的标题");
@@ -94,23 +95,26 @@ int16_t read_count(vb::RecordReader& r, int low, int high, const std::string& wh
     return static_cast<int16_t>(r.whole(r.values(1).front(), low, high, what));
 }
 
-// A vehicle list of `count` values into values(1..count), behind its label.
-void read_vehicle_list(vb::RecordReader& r, vb::Array<double>& values, int count) {
+// A vehicle list of `count` values into values(1..count), behind its label, each within the
+// bounds.
+void read_vehicle_list(vb::RecordReader& r, vb::Array<double>& values, int count, const vb::NumberBounds& bounds,
+                       const std::string& what) {
     r.text();
-    const std::vector<double> list = r.list(count);
+    const std::vector<double> list = r.list_within(count, bounds.low, bounds.high, what);
     for (int i = 1; i <= count; ++i) values(i) = list[static_cast<size_t>(i - 1)];
 }
 
-void read_curve_list(vb::RecordReader& r, vb::Array<double, 2>& table, int count, int k) {
+void read_curve_list(vb::RecordReader& r, vb::Array<double, 2>& table, int count, int k, const vb::NumberBounds& bounds,
+                     const std::string& what) {
     const std::vector<double> list = r.list(count, false);
-    for (int i = 1; i <= count; ++i) table(i, k) = list[static_cast<size_t>(i - 1)];
+    for (int i = 1; i <= count; ++i) table(i, k) = r.within(list[static_cast<size_t>(i - 1)], bounds, what);
 }
 
 void read_curve(vb::RecordReader& r, vb::Array<int16_t>& points, vb::Array<double, 2>& spacing,
                 vb::Array<double, 2>& value, int k) {
-    points(k) = read_count(r, 1, kMaxCurvePoints, "温度曲线点数");
-    read_curve_list(r, spacing, points(k) - 1, k);
-    read_curve_list(r, value, points(k), k);
+    points(k) = read_count(r, kMinCurvePoints, kMaxCurvePoints, "温度曲线点数");
+    read_curve_list(r, spacing, points(k) - 1, k, kGradientSpacing, "温度曲线点间距");
+    read_curve_list(r, value, points(k), k, kGradientTemperature, "温度");
 }
 
 }  // namespace
@@ -180,30 +184,36 @@ void read_0A7(vb::TextFiles& f, int n, LiveLoad& L) {
     take_value_record(r, header, L);
     r.text();
     const std::vector<double> six = r.values(6);
-    L.WIND = six[0], L.AH = six[1], L.THEIGHT = six[3], L.TLOW = six[4], L.TCON = six[5];
+    L.WIND = r.within(six[0], kLoadDensity, "横桥向风力");
+    L.AH = r.within(six[1], kBarrierHeight, "护栏的阻风高度");
+    L.THEIGHT = r.within(six[3], kTemperatureRise, "最大温升");
+    L.TLOW = r.within(six[4], kTemperatureFall, "最大温降");
+    L.TCON = r.within(six[5], kTemperatureFall, "混凝土收缩折算温降");
     L.NP = static_cast<int16_t>(r.whole(six[2], 0, kMaxForces, "集中力个数"));
     if (L.LD3 > 0) {
         r.text();
-        L.WagonAxles = read_count(r, 1, kMaxAxles, "特种车辆轴数");
-        read_vehicle_list(r, L.WagonAxleSpacing, L.WagonAxles - 1);
-        read_vehicle_list(r, L.WagonAxleLoad, L.WagonAxles);
+        L.WagonAxles = read_count(r, kMinAxles, kMaxAxles, "特种车辆轴数");
+        read_vehicle_list(r, L.WagonAxleSpacing, L.WagonAxles - 1, kAxleSpacing, "轴距");
+        read_vehicle_list(r, L.WagonAxleLoad, L.WagonAxles, kAxleLoad, "轴重");
         r.text();
-        L.WagonWheels = read_count(r, 1, kMaxWheels, "特种车辆轮数");
-        read_vehicle_list(r, L.WagonWheelSpacing, L.WagonWheels - 1);
+        L.WagonWheels = read_count(r, kMinWheels, kMaxWheels, "特种车辆轮数");
+        read_vehicle_list(r, L.WagonWheelSpacing, L.WagonWheels - 1, kWheelSpacing, "轮距");
     }
     L.PLOAD.redim(1, L.NP, 1, 3);
     if (L.NP > 0) {
         r.text();
+        const char* const what[3] = {"集中力纵坐标", "集中力偏心距", "集中力"};
         for (int i = 1; i <= L.NP; ++i) {
             const std::vector<double> force = r.values(3);
-            for (int c = 1; c <= 3; ++c) L.PLOAD(i, c) = force[static_cast<size_t>(c - 1)];
+            for (int c = 1; c <= 3; ++c) L.PLOAD(i, c) = r.within(force[static_cast<size_t>(c - 1)], kForceColumns[c - 1], what[c - 1]);
         }
     }
     r.text();
     L.TempModel = read_count(r, kTopSlabConstant, kTwoSegments, "温度曲线模式");
     if (L.TempModel == kTopSlabConstant || L.TempModel == kTopHalfConstant) {
         const std::vector<double> top = r.values(2);
-        L.TempCurveValue(1, 1) = top[0], L.TempCurveValue(1, 2) = top[1];
+        L.TempCurveValue(1, 1) = r.within(top[0], kGradientTemperature, "顶板顶面温度");
+        L.TempCurveValue(1, 2) = r.within(top[1], kGradientTemperature, "顶板顶面温度");
     } else {
         for (int k = 1; k <= 2; ++k) {
             read_curve(r, L.TempCurvePoints, L.TempCurveSpacing, L.TempCurveValue, k);

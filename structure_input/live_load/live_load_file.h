@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/text/number_list.h"
 #include "runtime/text/textfile.h"
 #include "runtime/text/vb_array.h"
 
@@ -23,6 +24,22 @@ inline constexpr int kMaxCurvePoints = 20;  // points of a temperature curve or 
 inline constexpr int kMaxAxles = 80;        // axles of the special vehicle
 inline constexpr int kMaxWheels = 17;       // wheels across the special vehicle
 inline constexpr int kMaxValues = 80;       // numbers of the value record of the live loads
+
+// What the live load windows take, and so what a file they wrote holds: whole lanes, the speed
+// in km/h, crowd and wind in kN/m², the barrier's height in m, temperatures in °C (a rise not
+// below 0, falls not above 0, as the labels say), the vehicle load increase factor; the deck
+// forces' coordinate along the girder in m (from its start, on a girder of at most 10 km),
+// eccentricity in m to either side of the centre line and force in kN; the special vehicle's axle and wheel spacings (m) and axle loads (kN); the
+// temperature differences of the gradient (°C) and the spacings of its points (m, within the
+// deepest girder); the importance factors offered.
+inline const vb::NumberBounds kLanes{1, 10, true}, kSpeed{10, 200}, kLoadDensity{0, 20}, kBarrierHeight{0, 10},
+    kTemperatureRise{0, 100}, kTemperatureFall{-100, 0}, kVehicleFactor{0, 5};
+inline const vb::NumberBounds kForceColumns[3] = {{0, 10000}, {-50, 50}, {-100000, 100000}};
+inline const vb::NumberBounds kAxleSpacing{0.1, 30}, kAxleLoad{0, 2000}, kWheelSpacing{0.1, 10};
+inline const vb::NumberBounds kGradientTemperature{-60, 60}, kGradientSpacing{0, 20};
+inline constexpr double kImportanceFactors[3] = {1.1, 1.0, 0.9};
+// The fewest axles and wheels of a special vehicle, and of points of a temperature curve.
+inline constexpr int kMinAxles = 2, kMinWheels = 2, kMinCurvePoints = 2;
 
 // The label before the code edition and the text behind the flag.
 inline constexpr std::string_view kDesignCodeLabel = "依据规范:";
@@ -83,9 +100,10 @@ void write_0A7(vb::TextFiles& files, int number, const LiveLoad& load);
 // record as write_0A7 writes it. The four headers of the value record are read (older files
 // lack importance, special vehicle and increase factor, which then read as 1.0, 0 and 1.0); a
 // file that ends after the gradient reads as the old code edition. A label out of place, a
-// value record without exactly its numbers, a class the live load window does not offer, a
-// count beyond the capacities above or anything after the code edition throws vb::FileError
-// with a message that names the record and can be shown as it stands.
+// value record without exactly its numbers, a class or importance factor the live load window
+// does not offer, a count that is no whole number within the capacities above, a value outside
+// what the windows take (the bounds above) or anything after the code edition throws
+// vb::FileError with a message that names the record and can be shown as it stands.
 void read_0A7(vb::TextFiles& files, int number, LiveLoad& load);
 
 // The live loads of the file the path names (case-insensitive lookup left to the caller).

@@ -250,6 +250,20 @@ TEST_F(LiveLoadFile, ValuesTheProgramsCannotHoldAreRefused) {
         {"the label before the counts dropped", [&] { auto l = file(ok_values, ok_counts, kModel1); l.erase(l.begin() + 4); return l; }()},
         {"a spacing record dropped", file(ok_values, ok_counts, {"Vertical temperature grade", " 2 ", " 3 ", " 14  5.5  0 ", " 3 ", " .1  .3 ", " -7 -2.75  0 "})},
         {"a record after the code edition", [&] { auto l = file(ok_values, ok_counts, kModel1); l.insert(l.end(), {"依据规范:", "1", " 7 "}); return l; }()},
+        // Values the windows refuse: a class or a lane count with a fraction, an importance
+        // factor not offered, values beyond their boxes' ranges, a special vehicle of one
+        // axle, a deck force beyond the centre line's reach, a gradient spacing of -9999999.
+        {"a vehicle class with a fraction", file(" 3.4  1  2  60  100  3.5  0  1 ", ok_counts, kModel1)},
+        {"lanes with a fraction", file(" 20  1  2.5  60  100  3.5  0  1 ", ok_counts, kModel1)},
+        {"an importance factor not offered", file(" 20  .95  2  60  100  3.5  0  1 ", ok_counts, kModel1)},
+        {"a speed of 1000 km/h", file(" 20  1  2  1000  100  3.5  0  1 ", ok_counts, kModel1)},
+        {"a crowd of -9999999", file(" 20  1  2  60  100 -9999999  0  1 ", ok_counts, kModel1)},
+        {"a temperature fall above 0", file(ok_values, " 0  1  0  25  20 -10 ", kModel1)},
+        {"one axle", file(" 20  1  2  60  100  3.5  1  1 ", ok_counts, {kAxlesLabel, " 1 ", "轴距", "", "轴重", "1.0000  "})},
+        {"a deck force 60 m off the centre line", file(ok_values, " 0  1  1  25 -20 -10 ", {"PLOAD", " 12  60  100 "})},
+        {"a gradient spacing of -9999999",
+         file(ok_values, ok_counts, {"Vertical temperature grade", " 2 ", " 3 ", "-9999999  .3 ", " 14  5.5  0 ", " 3 ", " .1  .3 ", " -7 -2.75  0 "})},
+        {"a top-face temperature of 100", file(ok_values, ok_counts, {"Vertical temperature grade", " 1 ", " 100  -10 "})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

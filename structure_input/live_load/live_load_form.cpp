@@ -33,7 +33,9 @@ struct Choice {
 const Choice kVehicles[9] = {{"汽-10", 10},  {"汽-15", 15}, {"汽-20", 20},      {"汽超-20", 25}, {"城市-A", 1},
                              {"城市-B", 2}, {"无汽车荷载", 0}, {"公路-I", 3}, {"公路-II", 4}};
 const Choice kTrailers[5] = {{"履-50", 50}, {"挂-80", 80}, {"挂-100", 100}, {"挂-120", 120}, {"无挂车荷载", 0}};
-const Choice kImportance[3] = {{"1.1", 1.1}, {"1.0", 1.0}, {"0.9", 0.9}};
+const Choice kImportance[3] = {{"1.1", live_load::kImportanceFactors[0]},
+                               {"1.0", live_load::kImportanceFactors[1]},
+                               {"0.9", live_load::kImportanceFactors[2]}};
 const char* const kModelCaptions[4] = {" 顶板升温为常数", "顶板上部1/2升温为常数  顶板下部1/2渐变为 0",
                                        "   从桥面向下      任意温度曲线", "上下两段温度曲线中段直线自动内插 "};
 const char* const kDesignNote =
@@ -51,11 +53,11 @@ struct BoxDesign {
     const char* label;
     const char* text;
 };
-// What a designer can mean in the boxes: crowd and wind in kN/m², the barrier's height in m,
-// temperatures in °C (a rise not below 0, falls not above 0, as the labels say), the speed in
-// km/h; whole lanes, and a whole force count whose range has its own message.
-const vb::NumberBounds kLanes{1, 10, true}, kSpeed{10, 200}, kLoadDensity{0, 20}, kBarrierHeight{0, 10},
-    kTemperatureRise{0, 100}, kTemperatureFall{-100, 0}, kVehicleFactor{0, 5}, kForceCount{-1.0e9, 1.0e9, true};
+// What a designer can mean in the boxes (live_load_file.h); the force count a whole number
+// whose range has its own message.
+using live_load::kBarrierHeight, live_load::kLanes, live_load::kLoadDensity, live_load::kSpeed,
+    live_load::kTemperatureFall, live_load::kTemperatureRise, live_load::kVehicleFactor;
+const vb::NumberBounds kForceCount{-1.0e9, 1.0e9, true};
 
 const BoxDesign kBoxes[10] = {
     {"Text10", "车道数", "1"},

@@ -296,7 +296,7 @@ TEST_F(LiveLoadWindow, ForceCountsBeyondTheTableAreRefused) {
                              expect(P1 + "Label1(3).Visible", "False") + expect(P1 + "Text1(0).Text", "") +
                              type(P1 + "Text1(0)", "1") + type(P1 + "Text3(1)", "5") + enter(P1 + "Text3(1)") +
                              click(P1 + "Command1") + type(P1 + "Text2(0)", "0") + type(P1 + "Text3(0)", "60") +
-                             type(P1 + "Text1(1)", "2.5") + type(P1 + "Text2(1)", "0") + click(P1 + "Command1") +
+                             type(P1 + "Text1(1)", "-2.5") + type(P1 + "Text2(1)", "0") + click(P1 + "Command1") +
                              expect(P1 + "Text1(1).HasFocus", "True") + type(P1 + "Text1(1)", "2") +
                              type(P1 + "Text2(1)", "-60") + click(P1 + "Command1") +
                              expect(P1 + "Text2(1).HasFocus", "True") + expect(P1 + "Command2.Enabled", "False"));
@@ -304,7 +304,7 @@ TEST_F(LiveLoadWindow, ForceCountsBeyondTheTableAreRefused) {
     const std::vector<std::string> expected = {msgbox(std::string(kForceCountMessage)),
                                                msgbox(std::string(kForceCountMessage)),
                                                msgbox("第 1 个集中力相对桥梁中线偏心未输入！"),
-                                               msgbox(" 此处应输入整数，请检查、修改输入： 2.5"),
+                                               msgbox(" 输入的数超出范围（0 至 10000），请重新输入！"),
                                                msgbox(" 输入的数超出范围（-50 至 50），请重新输入！")};
     EXPECT_EQ(r.messages(), expected);
 }

@@ -14,9 +14,6 @@
 namespace qorvi {
 namespace {
 
-// What a designer can mean by the vehicle's axle and wheel spacings (m) and axle loads (kN).
-const vb::NumberBounds kAxleSpacing{0.1, 30}, kAxleLoad{0, 2000}, kWheelSpacing{0.1, 10};
-
 const char* const kSideCaption = "顺桥向：轴数、轴距、轴重";
 const char* const kEndCaption = "横桥向：轮数、轮距";
 const forms::Color kBlue = forms::QBColor(9);
@@ -189,24 +186,24 @@ void j_特种车辆::store_vehicle() {
     const std::optional<int16_t> typed_axles = count(Text1);
     if (!typed_axles) return;
     const int16_t axles = *typed_axles;
-    if (axles < 2 || axles > live_load::kMaxAxles) {
+    if (axles < live_load::kMinAxles || axles > live_load::kMaxAxles) {
         forms::MsgBox(std::string(kAxleCountMessage));
         Text1.set_focus();
         return;
     }
-    const auto spacing = list(Text2, axles - 1, "输入的轴距个数 不等于 轴数-1 ！", kAxleSpacing);
+    const auto spacing = list(Text2, axles - 1, "输入的轴距个数 不等于 轴数-1 ！", live_load::kAxleSpacing);
     if (!spacing) return;
-    const auto loads = list(Text3, axles, "输入的轴重个数 不等于 轴数 ！", kAxleLoad);
+    const auto loads = list(Text3, axles, "输入的轴重个数 不等于 轴数 ！", live_load::kAxleLoad);
     if (!loads) return;
     const std::optional<int16_t> typed_wheels = count(Text4);
     if (!typed_wheels) return;
     const int16_t wheels = *typed_wheels;
-    if (wheels < 2 || wheels > live_load::kMaxWheels) {
+    if (wheels < live_load::kMinWheels || wheels > live_load::kMaxWheels) {
         forms::MsgBox(std::string(kWheelCountMessage));
         Text4.set_focus();
         return;
     }
-    const auto wheel_spacing = list(Text5, wheels - 1, "输入的轮距个数 不等于 轮数-1 ！", kWheelSpacing);
+    const auto wheel_spacing = list(Text5, wheels - 1, "输入的轮距个数 不等于 轮数-1 ！", live_load::kWheelSpacing);
     if (!wheel_spacing) return;
 
     // Every box passed: the counts are stored together with their lists.

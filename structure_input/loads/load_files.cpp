@@ -110,24 +110,21 @@ void write_settlements(int16_t NSPAN, int16_t cases, const RealTable& subside, b
 
 SettlementCounts read_settlements(int file, RealTable& subside) {
     vb::TextFiles& in = vb::program_files();
+    vb::RecordReader r(in, file, "沉降文件");
     SettlementCounts counts;
-    std::string label;
     // The title as the settlement form writes it (a file saved in another encoding has another).
-    if (vb::Trim(in.line_input(file)) != vb::Trim(std::string(kSettlementTitle))) throw vb::FileError("第一个记录不是“沉降组合”");
-    in.input(file, counts.NSPAN, counts.cases, label);
-    if (counts.NSPAN < 1 || counts.NSPAN + 1 > kMaxSettlementSupports)
-        throw vb::FileError("跨数不在 1 至 25 之间：" + std::to_string(counts.NSPAN));
-    if (counts.cases < 0 || counts.cases > kMaxSettlementCases)
-        throw vb::FileError("沉降组合数不在 0 至 15 之间：" + std::to_string(counts.cases));
-    if (counts.cases == 0) return counts;
-    in.line_input(file);
-    const auto supports = static_cast<int16_t>(counts.NSPAN + 1);
-    RealArray settlements;
-    settlements.redim(1, supports);
+    r.label(kSettlementTitle);
+    const std::vector<double> numbers = r.leading(r.next(), 2);
+    counts.NSPAN = static_cast<int16_t>(r.whole(numbers[0], 1, kMaxSettlementSupports - 1, "跨数"));
+    counts.cases = static_cast<int16_t>(r.whole(numbers[1], 0, kMaxSettlementCases, "沉降组合数"));
+    // Without cases the file may end after the counts, or after the label of the cases.
+    if (counts.cases > 0 || !in.eof(file)) r.label(kSettlementCaseLabel);
+    const int supports = counts.NSPAN + 1;
     for (int j = 1; j <= counts.cases; ++j) {
-        read_double10(supports, settlements, file);
-        for (int i = 1; i <= supports; ++i) subside(i, j) = settlements(i);
+        const std::vector<double> settlements = r.list_within(supports, kSettlement.low, kSettlement.high, "沉降值");
+        for (int i = 1; i <= supports; ++i) subside(i, j) = settlements[static_cast<size_t>(i - 1)];
     }
+    r.end();
     return counts;
 }
 

@@ -72,9 +72,16 @@ struct SettlementCounts {
     int16_t cases = 0;
 };
 
-// Reads .0A8 from its first record: the counts, then each case as NSPAN + 1 settlements of
-// the file into rows 1.. of the columns 1..cases of subside (0..26 by 0..30). A file with a
-// span count below 1 or above 25, or a case count below 0 or above 15, is refused.
+// What a designer can mean by the settlement of a support (m): the settlement form takes no
+// more than a metre either way.
+inline const vb::NumberBounds kSettlement{-1, 1};
+
+// Reads .0A8 from its first record, record by record as write_settlements writes it: the
+// counts, then each case as NSPAN + 1 settlements of the file into rows 1.. of the columns
+// 1..cases of subside (0..26 by 0..30). vb::FileError names the record of a label out of
+// place, a span count that is no whole number of 1 to 25, a case count that is none of 0 to
+// 15, a case without exactly its settlements, a settlement beyond kSettlement, or anything
+// after the last case.
 SettlementCounts read_settlements(int file, RealTable& subside);
 
 }  // namespace qorvi

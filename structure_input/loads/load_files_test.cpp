@@ -165,20 +165,44 @@ TEST_F(LoadFiles, SettlementFiles) {
     }
 }
 
+// A settlement file the form would not write is refused, naming the record: counts beyond the
+// form's or with a fraction, a case without its settlements, text in a settlement, a settlement
+// beyond a metre, a record after the last case.
 TEST_F(LoadFiles, DamagedSettlementFilesAreRefused) {
-    const std::string files[] = {
-        "沉降组合\r\n 26  1  label\r\nlabel\r\n",   // more supports than a case holds
-        "沉降组合\r\n 3  16  label\r\nlabel\r\n",   // more cases than the form takes
-        "沉降组合\r\n 3  -1  label\r\n",
-        "沉降组合\r\n 0  0  label\r\n",
-        "沉降组合\r\n 3  2  label\r\nlabel\r\n .1 .2 .3 .4\r\n .1 .2\r\n",  // ends in case 2
+    const std::string head = "沉降组合\r\n 3             2                       ----跨数，沉降组合数\r\n"
+                             "((subside(i,j),i=1,nspan+1),j=1,ksubside)\r\n";
+    const std::string good = head + ".0000  .0100  .0000  .0000  \r\n.0050  .0000  .0000  .0000  \r\n";
+    struct Case {
+        std::string text, said;
     };
-    for (const std::string& text : files) {
-        folder.write("bad.0A8", cp936::encode(text));
+    const Case cases[] = {
+        {"沉降组合\r\n 26  1  label\r\nlabel\r\n", "第 2 个记录有误：跨数 26 不在 1 至 25 之间"},
+        {"沉降组合\r\n 3  16  label\r\nlabel\r\n", "第 2 个记录有误：沉降组合数 16 不在 0 至 15 之间"},
+        {"沉降组合\r\n 3  -1  label\r\n", "第 2 个记录有误：沉降组合数 -1 不在 0 至 15 之间"},
+        {"沉降组合\r\n 0  0  label\r\n", "第 2 个记录有误：跨数 0 不在 1 至 25 之间"},
+        {"沉降组合\r\n 3.4  2  label\r\n", "第 2 个记录有误：跨数 3.4 不在 1 至 25 之间"},
+        {"沉降组合\r\n 3  1.5  label\r\n", "第 2 个记录有误：沉降组合数 1.5 不在 0 至 15 之间"},
+        {head + ".0000  .0100  .0000  .0000  \r\n.0050  .0000  \r\n", "第 5 个记录有误：数据个数不对"},
+        {head + ".0000  .0q00  .0000  .0000  \r\n.0050  .0000  .0000  .0000  \r\n", "第 4 个记录有误"},
+        {head + ".0000  .0100  .0000  .0000  \r\n-9999999  .0000  .0000  .0000  \r\n", "第 5 个记录有误：沉降值 -9999999 不在 -1 至 1 之间"},
+        {good + ".0050  \r\n", "第 6 个记录有误：最后一个记录之后还有数据"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        folder.write("bad.0A8", cp936::encode(c.text));
         RealTable back;
         back.redim(0, 26, 0, 30);
-        EXPECT_THROW(read("bad.0A8", [&] { read_settlements(kFile, back); }), vb::FileError) << text;
+        try {
+            read("bad.0A8", [&] { read_settlements(kFile, back); });
+            ADD_FAILURE() << "taken";
+        } catch (const vb::FileError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("沉降文件" + c.said, 0), 0u) << e.what();
+        }
     }
+    folder.write("good.0A8", cp936::encode(good));
+    RealTable back;
+    back.redim(0, 26, 0, 30);
+    EXPECT_NO_THROW(read("good.0A8", [&] { read_settlements(kFile, back); }));
 }
 
 }  // namespace

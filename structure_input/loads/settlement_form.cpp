@@ -7,6 +7,7 @@
 #include "runtime/text/numbers.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/core/structure_data.h"
@@ -256,6 +257,7 @@ void k_沉降组合::Command1_Click() {
             box.set_focus();
             return;
         }
+        if (!values_within(values, supports, kSettlement, box)) return;
         for (int i = 1; i <= supports; ++i) d.subside(i, j) = values(i);
     }
     StoredCases = CaseCount;

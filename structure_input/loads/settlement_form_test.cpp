@@ -34,7 +34,7 @@ std::string counts(const std::string& spans, const std::string& cases) {
 class SettlementForm : public test::LoadStepTest {
 protected:
     explicit SettlementForm(int spans = 3)
-        : LoadStepTest(test::records({"nspan,M,NHG:", " " + std::to_string(spans) + "  20  0 "}), 7) {}
+        : LoadStepTest(test::elevation_file(spans, 20), 7) {}
 };
 
 TEST_F(SettlementForm, ThreeSpansWithTwoCases) {

@@ -19,9 +19,6 @@ namespace qorvi {
 namespace {
 
 constexpr const char* kNoKindMessage = "当前墩台的支座类型尚未选择！";
-// What a designer can mean by the sizes of a rubber bearing (m): its length along the bridge
-// (or diameter) and width, and its rubber thickness; a size of 0 has its own message.
-const vb::NumberBounds kBearingSize{0, 10}, kRubberThickness{0, 1};
 constexpr const char* kRectLength = "矩形橡胶支座的顺桥长(m)";
 constexpr const char* kRoundDiameter = "圆板式橡胶支座的直径(m)";
 const char* const kKinds[5] = {"板式橡胶支座", "圆板式及球冠圆板式橡胶支座", "盆式橡胶支座", "墩梁固接", "墩梁脱空"};

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int16_t kRows = kMaxBearings;
 constexpr int16_t kRowsPerBand = 12;
-// What a designer can mean by the transverse offset of a bearing from the support centre (m).
-const vb::NumberBounds kEccentricity{-50, 50};
 // A section number is whole; its range, which depends on the support, has its own message.
 const vb::NumberBounds kSection{-1.0e9, 1.0e9, true};
 constexpr const char* kOrderMessage = "支座相对墩台中心的横向偏心距的输入顺序，应当由左向右、由负到正";
@@ -157,7 +155,7 @@ void L_支座1::Command1_Click() {
     }
     // An offset left empty is a bearing on the support centre, as the form has always taken it.
     for (int16_t i = 0; i < n; ++i) {
-        const std::optional<double> offset = Text2(i).text().empty() ? 0.0 : box_number(Text2(i), kEccentricity);
+        const std::optional<double> offset = Text2(i).text().empty() ? 0.0 : box_number(Text2(i), kBearingEccentricity);
         if (!offset) return;
         offsets.push_back(*offset);
     }

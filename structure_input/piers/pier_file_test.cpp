@@ -101,7 +101,9 @@ TEST_F(PierFiles, MissingPierFileHasNoSupports) {
     EXPECT_THROW(read_0A9(kFile), vb::FileError);
 }
 
-// A damaged file is refused with a reason, never read beyond the arrays.
+// A damaged file is refused with a reason that names the record, never read beyond the
+// arrays: counts beyond them or with a fraction, text in a number, and values the pier and
+// bearing forms refuse (a pile value of -9999999 among them, which would reach the sketches).
 TEST_F(PierFiles, DamagedPierFileIsRefused) {
     struct Case {
         const char* name;
@@ -109,14 +111,34 @@ TEST_F(PierFiles, DamagedPierFileIsRefused) {
         std::string reason;
     };
     const std::string whole = fixture("three_spans.0A9");
+    const std::string file = "墩台支座数据文件";
     const std::vector<Case> cases = {
-        {"a shape beyond 11", pier_file_with(" 11  15 ", " 12  15 "), "第 3 个墩台的形状号不在 0 至 11 之间"},
+        {"a shape beyond 11", pier_file_with(" 11  15 ", " 12  15 "), file + "第 46 个记录有误：第 3 个墩台的形状号 12 不在 0 至 11 之间"},
         {"13 columns", pier_file_with("3.0000  1.5000  .0000  7.2000", "13.0000  1.5000  .0000  7.2000"),
-         "第 2 个墩台的柱数不在 1 至 12 之间"},
-        {"80 bearings", pier_file_with(" 0  2 ", " 0  80 "), "第 1 个墩台的支座个数不在 0 至 72 之间"},
-        {"more supports than the arrays hold", pier_file_with(" 3 \r\nMark", " 4 \r\nMark"), "墩台数大于桥跨数 + 1"},
+         file + "第 25 个记录有误：第 2 个墩台的柱数 13 不在 1 至 12 之间"},
+        {"a column count with a fraction", pier_file_with("3.0000  1.5000  .0000  7.2000", "3.4000  1.5000  .0000  7.2000"),
+         file + "第 25 个记录有误：第 2 个墩台的柱数 3.4 不在 1 至 12 之间"},
+        {"80 bearings", pier_file_with(" 0  2 ", " 0  80 "), file + "第 11 个记录有误：第 1 个墩台的支座个数 80 不在 0 至 48 之间"},
+        {"more supports than the arrays hold", pier_file_with(" 3 \r\nMark", " 4 \r\nMark"), file + "第 2 个记录有误：墩台数大于桥跨数 + 1"},
+        {"a span count with a fraction", pier_file_with(" 3 \r\nMark", " 3.4 \r\nMark"), file + "第 2 个记录有误：跨数 3.4 不在 1 至 25 之间"},
+        {"a pile value of -9999999", pier_file_with("1.5000  1.2000  1.2000  8.8000", "-9999999  1.2000  1.2000  8.8000"),
+         file + "第 8 个记录有误：第 1 个墩台的D1 -9999999 不在 .05 至 50 之间"},
+        {"a part height of 400 m", pier_file_with("1.5000  1.2000  1.2000  8.8000", "1.5000  1.2000  1.2000  400"),
+         file + "第 8 个记录有误：第 1 个墩台的H2 400 不在 0 至 300 之间"},
+        {"a value in a field the shape does not show",
+         pier_file_with("1.5000  1.2000  1.2000  8.8000  .0000", "1.5000  1.2000  1.2000  8.8000  -1"),
+         file + "第 8 个记录有误：第 1 个墩台的第 5 个数据 -1 不在 0 至 300 之间"},
+        {"a hollow flag of 2", pier_file_with("1.0000  .3550", "2.0000  .3550"), file + "第 25 个记录有误：第 2 个墩台的空心截面标志 2 不在 0 至 1 之间"},
+        {"an eccentricity of 60 m", pier_file_with("\r\n-.5000  ", "\r\n60  "), file + "第 56 个记录有误：第 4 个墩台的初始偏心 60 不在 -50 至 50 之间"},
+        {"a grade of 70", pier_file_with(" 30           10 ", " 70           10 "), file + "第 4 个记录有误：墩身混凝土标号 70 不在 15 至 60 之间"},
+        {"a column distance of 0", pier_file_with("4.0000  6.0000", "4.0000  0"), file + "第 28 个记录有误：第 2 个墩台的独立柱中心距 0 不在 .1 至 100 之间"},
+        {"a slide flag of 2", pier_file_with("1.0000  .0000  \r\nBERINGSLIDE(i, j, 2)", "2  .0000  \r\nBERINGSLIDE(i, j, 2)"),
+         file + "第 17 个记录有误：第 1 个墩台的自由滑动标志 2 不在 0 至 1 之间"},
+        {"a rubber bearing 2 m thick", pier_file_with(" .3  .4  .05 ", " .3  .4  2 "), file + "第 21 个记录有误：第 1 个墩台的橡胶支座厚度 2 不在 0 至 1 之间"},
+        {"text in a number", pier_file_with(" .3  .4  .05 ", " .3  .4  .0q5 "), ""},
         {"a file that ends early", whole.substr(0, whole.size() - 30), ""},
         {"text where a number belongs", pier_file_with(" 0  1 ", " x  1 "), ""},
+        {"a record after the last support", whole + " 1 \r\n", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -130,13 +152,14 @@ TEST_F(PierFiles, DamagedPierFileIsRefused) {
                 EXPECT_EQ(e.what(), c.reason);
             }
         }
+        EXPECT_EQ(data().PierFileSupports, 0);
     }
 }
 
 // The pier element file is read as the analysis reads it: the files the bearing step writes for
 // every shape and bearing kind are taken, and so is a support record of an older file without
-// its eccentricity; a file cut short, a record with too few numbers or a count beyond the
-// analysis are refused.
+// its eccentricity; a file cut short, a record with too few numbers, a count beyond the
+// analysis or with a fraction, and values the forms never give are refused.
 TEST_F(PierFiles, PierElementFileReadAsTheAnalysisReadsIt) {
     const std::string every_shape = fixture("every_shape.001");
     auto with = [&](const std::string& record, const std::string& replacement) {
@@ -160,6 +183,12 @@ TEST_F(PierFiles, PierElementFileReadAsTheAnalysisReadsIt) {
                                                 "1    1.0  2200.0   2200.0   1200000.0   .0   .0   "), 12, false},
         {"eleven pier-body elements", with(" 5     ---- 墩身单元数", " 11     ---- 墩身单元数"), 12, false},
         {"text where a column offset belongs", with("偏心距：\r\n 0 ", "偏心距：\r\n x "), 12, false},
+        // Values the forms never give: an element height of -9999999, a column count with a
+        // fraction, an eccentricity beyond the pier form's, a grade the pier form refuses.
+        {"an element height of -9999999", with("    1.82       1.573", "    -9999999       1.573"), 12, false},
+        {"a column count with a fraction", with(" 1                ---- 墩台独立柱的个数", " 1.5                ---- 墩台独立柱的个数"), 12, false},
+        {"an eccentricity of 60 m", with(" 3  .25     ----", " 3  60     ----"), 12, false},
+        {"a grade of 70", with(" 40      33000000.", " 70      33000000."), 12, false},
         // The empty records between the supports as the writer leaves them: two, and after the
         // last support nothing else.
         {"an empty record between two supports dropped", with("\r\n\r\n\r\n墩台  2 ", "\r\n\r\n墩台  2 "), 12, false},

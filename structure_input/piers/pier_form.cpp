@@ -31,19 +31,6 @@ std::string text(double x) { return vb::Str(x); }
 
 void message(const std::string& text) { forms::MsgBox(text); }
 
-// What a designer can mean in the boxes, in metres: the largest pier height, the heights of
-// the parts of a shape (0 leaves a part out), widths, thicknesses and distances above nothing,
-// the eccentricity to either side of the centre line; the column count a whole number, whose
-// own messages tell too few or too many columns.
-const vb::NumberBounds kPierHeight{0.5, 300}, kPartHeight{0, 300}, kWidth{0.05, 50}, kEccentricity{-50, 50},
-    kWallThickness{0.05, 5}, kColumnDistance{0.1, 100}, kColumnCount{-32768, 32767, true};
-
-vb::NumberBounds field_bounds(int16_t shape, int k) {
-    if (has_columns(shape) && k == 1) return kColumnCount;
-    const std::string_view name = field_label(shape, k);
-    return name == "  H1" || name == "  H2" || name == "  H" || name == "  VH" ? kPartHeight : kWidth;
-}
-
 const float kOptionTop[kShapeCount] = {270, 600, 900, 1230, 2010, 3120, 3480, 4320, 4680, 5520, 5820, 6930};
 const float kLabelLeft[9] = {0, 4920, 6030, 7200, 8430, 9630, 10710, 4920, 6030};
 const float kBoxLeft[9] = {0, 5370, 6480, 7740, 8940, 10080, 11160, 5370, 6480};
@@ -427,13 +414,13 @@ void L_墩台::Command1_Click() {
     StructureData& d = data();
     const int16_t kp = d.kp;
     set_support_values();
-    const std::optional<double> eccentricity = box_number(Text12, kEccentricity, shown_);
+    const std::optional<double> eccentricity = box_number(Text12, kPierEccentricity, shown_);
     if (!eccentricity) return;
     d.PILEDATA(kp, 11) = d.Edun(kp) = *eccentricity;
     const int16_t s = chosen_shape();
     const bool hollow = has_body_choice(s) && !Option2(0).value();
     std::optional<double> wall;
-    if (hollow && !(wall = box_number(Text10, kWallThickness, shown_))) return;
+    if (hollow && !(wall = box_number(Text10, kPierWallThickness, shown_))) return;
     if (s >= 0 && !confirm_shape(s)) return;
     if (hollow) {
         d.PILEDATA(kp, 9) = 1;
@@ -633,7 +620,7 @@ void L_墩台::Text9_KeyDown(int16_t& key) {
 // MC from the grade box, a whole number from 15 to 60 as its label says; false after the
 // refusal's message.
 bool L_墩台::take_grade() {
-    const std::optional<double> grade = box_number(Text9, {15, 60, true}, shown_);
+    const std::optional<double> grade = box_number(Text9, kPierGrade, shown_);
     if (!grade) return false;
     data().MC = static_cast<int16_t>(*grade);
     return true;
@@ -677,7 +664,7 @@ void L_墩台::Text12_KeyDown(int16_t& key) {
         Text12.set_focus();
         return;
     }
-    const std::optional<double> eccentricity = box_number(Text12, kEccentricity, shown_);
+    const std::optional<double> eccentricity = box_number(Text12, kPierEccentricity, shown_);
     if (!eccentricity || !take_height()) return;
     d.Edun(d.kp) = *eccentricity;
     Picture2.set_visible(true);

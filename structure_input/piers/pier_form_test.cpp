@@ -199,7 +199,7 @@ TEST_F(PierForm, UnusableFilesAreReported) {
     EXPECT_FALSE(data().PierFileFound);
     EXPECT_EQ(data().PILETYPE(2), 0);
     EXPECT_EQ(said(), (std::vector<std::string>{" 墩台支座数据文件 " + folder.path() +
-                                                "/A01.0A9 无法使用：\\n 第 3 个墩台的形状号不在 0 至 11 之间"}));
+                                                "/A01.0A9 无法使用：\\n 墩台支座数据文件第 46 个记录有误：第 3 个墩台的形状号 14 不在 0 至 11 之间"}));
     EXPECT_TRUE(focused("Text9"));
 }
 

@@ -37,6 +37,12 @@ bool shows_distances(int16_t shape) { return shape == MULTI_CIRCLE || shape == M
 bool has_body_choice(int16_t shape) { return shape != SINGLE_VY_RECT && shape != EMBANKMENT_ABUTMENT; }
 bool has_columns(int16_t shape) { return shape >= MULTI_CIRCLE && shape <= MULTI_CAP_RECT; }
 
+vb::NumberBounds field_bounds(int16_t shape, int k) {
+    if (has_columns(shape) && k == 1) return kColumnCount;
+    const std::string_view name = field_label(shape, k);
+    return name == "  H1" || name == "  H2" || name == "  H" || name == "  VH" ? kPierPartHeight : kPierWidth;
+}
+
 SketchDims default_dims(int16_t shape, double MaxPierHeight) {
     SketchDims s;
     auto& P = s.P;

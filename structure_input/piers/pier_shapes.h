@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/text/number_list.h"
+
 namespace qorvi {
 
 enum PierShape : int16_t {
@@ -36,6 +38,16 @@ bool shows_distances(int16_t shape);
 bool has_body_choice(int16_t shape);
 // Shapes 7 to 10, whose first field is the number of columns.
 bool has_columns(int16_t shape);
+
+// What a designer can mean in the pier form, in metres: the largest pier height, the heights of
+// the parts of a shape (0 leaves a part out), widths, thicknesses and distances above nothing,
+// the eccentricity to either side of the centre line; the concrete grade and the column count
+// whole numbers (the column count's own messages tell too few or too many columns).
+inline const vb::NumberBounds kPierHeight{0.5, 300}, kPierPartHeight{0, 300}, kPierWidth{0.05, 50},
+    kPierEccentricity{-50, 50}, kPierWallThickness{0.05, 5}, kColumnDistance{0.1, 100},
+    kColumnCount{-32768, 32767, true}, kPierGrade{15, 60, true};
+// The bounds of dimension field k (1..8) of the shape: the column count, a height or a width.
+vb::NumberBounds field_bounds(int16_t shape, int k);
 
 // The dimensions a sketch is drawn with: P[k] is the value of field k (1..8), N the number of
 // columns and spacing the N - 1 centre distances of shapes 7 and 8.

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "structure_input/core/section_bounds.h"
 #include "structure_input/section_layout/section_laws.h"
 
 namespace qorvi {
@@ -200,7 +201,7 @@ PageTexts page_texts(int16_t KindIndex, int16_t page, bool precast_notes) {
 vb::NumberBounds page_bounds(int16_t KindIndex, int16_t page) {
     const Table& table = tables().at(static_cast<size_t>(KindIndex));
     if (page < 1 || page > static_cast<int16_t>(table.size())) return {};
-    return table[static_cast<size_t>(page - 1)].word == kSlope ? vb::NumberBounds{-1, 1} : vb::NumberBounds{0, 100};
+    return table[static_cast<size_t>(page - 1)].word == kSlope ? kLawSlope : kLawDimension;
 }
 
 std::string spacing_prompt(int16_t n) { return "输入 " + std::to_string(n - 1) + " 个变化点间距"; }

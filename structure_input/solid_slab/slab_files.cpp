@@ -10,6 +10,7 @@
 #include "runtime/text/records.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/geometry.h"
+#include "structure_input/core/section_bounds.h"
 #include "structure_input/core/section_files.h"
 
 namespace qorvi {
@@ -135,7 +136,8 @@ void read_0A4_PLAT(int file) {
     d.NG = static_cast<int16_t>(r.whole(r.leading(r.next()), kMinSlabGirders, kMaxSlabGirders, "主梁个数"));
     r.label("BXF,BHXF");
     const std::vector<double> slope = r.values(2);
-    d.BXF = slope[0], d.BHXF = slope[1];
+    d.BXF = r.within(slope[0], kWebProjection, "外露腹板水平投影");
+    d.BHXF = r.within(slope[1], kWebSlope, "外露腹板斜率");
     for (int16_t k = 1; k <= d.NTS; ++k) read_0A4_cantilevers(k, file);
     r.end();
 }

@@ -25,7 +25,8 @@ void write_0A4_PLAT(int file);
 // Reads a solid-slab .0A4 whose kind record and NTS have been read: NG, BXF, BHXF and the
 // cantilevers of every type, record by record to the end of the file. Throws vb::FileError,
 // naming the record, for a file that ends early or goes on after the last type, a record not
-// as written, or a girder count outside 2..21.
+// as written, a girder count outside 2..21, or a value the slab forms do not take (the web
+// projection beyond kWebProjection, a negative web slope, a cantilever beyond its bounds).
 void read_0A4_PLAT(int file);
 
 }  // namespace qorvi

@@ -172,6 +172,10 @@ TEST_F(SlabFiles, ParameterFileThatCannotServeIsRefused) {
         head + " 3           -- ng\r\n" + rest,                                   // ends early
         head + " 3           -- ng\r\n" + rest + " .12  .21  .3  .5  1 \r\nKTS= 2\r\n",  // goes on after the last type
         head + " 3           -- ng\r\n" + rest + " .12  .21  .3 \r\n",              // a cantilever record of three
+        head + " 3.4           -- ng\r\n" + rest + " .12  .21  .3  .5  1 \r\n",  // a girder count with a fraction
+        // Values the slab forms refuse: an exposed web 11 m wide, a cantilever 6 m thick.
+        head + " 3           -- ng\r\nBXF,BHXF\r\n 11             0 \r\nKTS= 1\r\nLXB,RXB\r\n .12  .21  .3  .5  1 \r\n .12  .21  .3  .5  1 \r\n",
+        head + " 3           -- ng\r\n" + rest + " 6  .21  .3  .5  1 \r\n",
     };
     for (const std::string& bytes : files) {
         test::set_slab_types({}, 1);

@@ -12,6 +12,7 @@
 #include "structure_input/core/sketches.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/core/structure_data.h"
+#include "structure_input/t_section/t_files.h"
 #include "structure_input/t_section/t_form.h"
 
 namespace qorvi {
@@ -20,9 +21,6 @@ namespace {
 std::string three_decimals(double v) { return vb::Format(v, "#.000"); }
 
 // The values of g_TTT0's boxes, in box order.
-// What a designer can mean by a depth, width or length of the precast girder, in metres.
-const vb::NumberBounds kGirderDimension{0, 20};
-
 std::array<double*, 14> edge_girder_values(StructureData& d) {
     return {&d.HL11, &d.HL21, &d.HL31, &d.BL11, &d.BL21, &d.HR11, &d.HR21,
             &d.HR31, &d.BR11, &d.BR21, &d.BHJY, &d.BBJY, &d.BL_cast1, &d.BR_cast1};

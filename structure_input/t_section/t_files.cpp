@@ -63,13 +63,15 @@ struct GirderArray {
     const char* label;
     RealTable StructureData::*table;
     int less;  // the array holds NG − less values
+    const vb::NumberBounds& bounds;
+    const char* what;
 };
-const GirderArray kGirderArrays[6] = {{"(T1(I,KS),I=1,NG-1)", &StructureData::T1, 1},
-                                      {"(TW(I,KS),I=1,NG)", &StructureData::TW, 0},
-                                      {"(XWW(I,KS),I=1,NG-1)", &StructureData::XWW, 1},
-                                      {"(BMTJ(I,KS),I=1,NG)", &StructureData::BMTJ, 0},
-                                      {"(HMTJ(I,KS),I=1,NG)", &StructureData::HMTJ, 0},
-                                      {"(HWW(I,KS),I=1,NG)", &StructureData::HWW, 0}};
+const GirderArray kGirderArrays[6] = {{"(T1(I,KS),I=1,NG-1)", &StructureData::T1, 1, kTopSlabBounds, "顶板厚度"},
+                                      {"(TW(I,KS),I=1,NG)", &StructureData::TW, 0, kWebBounds, "腹板厚度"},
+                                      {"(XWW(I,KS),I=1,NG-1)", &StructureData::XWW, 1, kSpacingBounds, "腹板中心距"},
+                                      {"(BMTJ(I,KS),I=1,NG)", &StructureData::BMTJ, 0, kBulbWidthBounds, "马蹄宽度"},
+                                      {"(HMTJ(I,KS),I=1,NG)", &StructureData::HMTJ, 0, kBulbHeightBounds, "马蹄高度"},
+                                      {"(HWW(I,KS),I=1,NG)", &StructureData::HWW, 0, kLawDimension, "梁全高"}};
 
 }  // namespace
 
@@ -114,27 +116,27 @@ void read_0A4_TTT(int16_t OPT4, int16_t ng, int file) {
     const bool cast = head.starts_with("TBJY1");
     if (cast != (OPT4 != kPrecast) || (!cast && head != kPrecastLabels[0]) || (cast && head != kHaunchLabel))
         throw vb::FileError(OPT4 != kPrecast ? " 文件不是按整体现浇法施工写的" : " 文件不是按单片预制、拼装法施工写的");
-    auto take = [&](std::initializer_list<double*> targets) {
-        const std::vector<double> values = r.values(static_cast<int>(targets.size()));
+    auto take = [&](std::initializer_list<double*> targets, const vb::NumberBounds& bounds, const char* what) {
+        const std::vector<double> values = r.values_within(static_cast<int>(targets.size()), bounds, what);
         size_t i = 0;
         for (double* v : targets) *v = values[i++];
     };
     if (cast) {
-        take({&d.TBJY1, &d.THJY1, &d.TBJY2, &d.THJY2, &d.BBJY, &d.BHJY});
+        take({&d.TBJY1, &d.THJY1, &d.TBJY2, &d.THJY2, &d.BBJY, &d.BHJY}, kSlabThickness, "加腋尺寸");
     } else {
         for (int g = 0; g < 6; ++g) {
             if (g > 0) r.label(kPrecastLabels[g]);
             const std::array<double*, 5> v = precast_values(d, g);
-            take({v[0], v[1], v[2], v[3], v[4]});
+            take({v[0], v[1], v[2], v[3], v[4]}, kGirderDimension, "预制 T 梁尺寸");
         }
         r.label("BBJY,BHJY");
-        take({&d.BBJY, &d.BHJY});
+        take({&d.BBJY, &d.BHJY}, kGirderDimension, "预制 T 梁尺寸");
     }
     for (int16_t k = 1; k <= d.NTS; ++k) {
         read_0A4_cantilevers(k, file);
         for (const GirderArray& a : kGirderArrays) {
             r.label(a.label);
-            const std::vector<double> values = r.list(ng - a.less);
+            const std::vector<double> values = r.list_within(ng - a.less, a.bounds, a.what);
             for (int i = 1; i <= ng - a.less; ++i) (d.*a.table)(i, k) = values[static_cast<size_t>(i - 1)];
         }
     }

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "runtime/text/number_list.h"
+#include "structure_input/core/section_bounds.h"
 #include "structure_input/t_section/t_outline.h"
 
 namespace qorvi {
@@ -16,6 +18,18 @@ namespace qorvi {
 // Construction methods of a T-beam bridge (OPT4).
 constexpr int16_t kPrecast = 0;
 constexpr int16_t kCastInPlace = 1;
+
+// What a designer can mean by a depth, width or length of the precast girder, and by the
+// height of a girder's bulb, in metres.
+inline const vb::NumberBounds kGirderDimension{0, 20};
+// What the T form takes in the per-girder lists of a section type: top slab and web
+// thicknesses, web spacings and bulb widths, bulb heights; the girder heights it works out lie
+// within the depths of the section laws.
+inline const vb::NumberBounds& kTopSlabBounds = kSlabThickness;
+inline const vb::NumberBounds& kWebBounds = kSlabThickness;
+inline const vb::NumberBounds& kSpacingBounds = kSectionWidth;
+inline const vb::NumberBounds& kBulbWidthBounds = kSectionWidth;
+inline const vb::NumberBounds& kBulbHeightBounds = kGirderDimension;
 
 // ---- .0A4 ------------------------------------------------------------------------------
 
@@ -25,7 +39,9 @@ void write_0A4_TTT_body(int16_t OPT4, int16_t ng, int file);
 // Reads the T .0A4 from its record 4 on, for ng girders, into the structure data, record by
 // record to the end of the file. Throws vb::FileError for a girder count outside kMinGirders to
 // kMaxGirders and, naming the record, for a file that ends early or goes on after the last
-// type, a record not as written, or one written under the other construction method.
+// type, a record not as written, one written under the other construction method, or a value
+// the T forms do not take (haunches beyond kSlabThickness, precast dimensions beyond
+// kGirderDimension, the per-girder lists beyond their bounds above).
 void read_0A4_TTT(int16_t OPT4, int16_t ng, int file);
 // The per-girder lists of every section type taken as the T .0A4 keeps them (four decimals);
 // the girder heights, which follow from the spacings, are left to be worked out again.

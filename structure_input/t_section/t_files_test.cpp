@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "runtime/text/codepage.h"
@@ -101,6 +102,7 @@ TEST_F(TFiles, ParameterFileThatDoesNotFitIsRefused) {
         size_t cut;  // bytes dropped at the end
         std::string refusal;
         std::string added = "";  // records put after the end
+        std::pair<std::string, std::string> first_value_after = {};  // label, the first value behind it
     };
     const std::vector<Case> cases = {
         {"cast in place read as precast", kCastInPlace, kPrecast, 0, " 文件不是按单片预制、拼装法施工写的"},
@@ -108,12 +110,24 @@ TEST_F(TFiles, ParameterFileThatDoesNotFitIsRefused) {
         {"a file that ends in the last block", kCastInPlace, kCastInPlace, 20, "*"},
         {"a precast file that goes on after the last block", kPrecast, kPrecast, 0, "截面参数文件第 50 个记录有误：最后一个记录之后还有数据",
          " 1 \r\n"},
+        // Values the T forms refuse: a haunch of -9999999, a precast dimension of 21 m.
+        {"a haunch of -9999999", kCastInPlace, kCastInPlace, 0, "截面参数文件第 5 个记录有误：加腋尺寸 -9999999 不在 0 至 5 之间", "",
+         {"TBJY1,THJY1,TBJY2,THJY2, BBJY, BHJY", "-9999999"}},
+        {"a precast dimension of 21 m", kPrecast, kPrecast, 0, "截面参数文件第 5 个记录有误：预制 T 梁尺寸 21 不在 0 至 20 之间", "",
+         {"HL11, HL21, HL31, BL11, BL21", "21"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TLayout t;
         test::set_t_types({.ng = 3}, t, 2);
-        const std::string bytes = t_0A4(c.written, 3);
+        std::string bytes = t_0A4(c.written, 3);
+        if (!c.first_value_after.first.empty()) {
+            // The first value of the record after the label replaced.
+            const size_t label = bytes.find(c.first_value_after.first + "\r\n");
+            ASSERT_NE(label, std::string::npos);
+            const size_t at = bytes.find_first_not_of(' ', label + c.first_value_after.first.size() + 2);
+            bytes.replace(at, bytes.find(' ', at) - at, c.first_value_after.second);
+        }
         test::write_file(path, bytes.substr(0, bytes.size() - c.cut) + c.added);
         const std::string refusal = read_back(c.read, 3);
         if (c.refusal == "*") {

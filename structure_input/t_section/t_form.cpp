@@ -14,6 +14,7 @@
 #include "structure_input/box_section/box_files.h"
 #include "structure_input/core/elevation_profile.h"
 #include "structure_input/core/form_layout.h"
+#include "structure_input/core/number_box.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/section_files.h"
 #include "structure_input/core/section_inputs.h"
@@ -147,10 +148,8 @@ void g_TTT::read_stored_data() {
         try {
             in.open(files::native_path(*found), vb::OpenMode::Input, kInputFile);
             const std::string kind = in.line_input(kInputFile);
-            std::string rest;
-            int16_t nts = 0, ng = 0;
-            in.input(kInputFile, nts, rest);
-            in.input(kInputFile, ng, rest);
+            const int16_t nts = read_type_count(kInputFile);
+            const int16_t ng = read_leading_count(kInputFile, 1, 32767, "T 梁个数");
             if (vb::Left(kind, 3) != "TTT" || nts != d.NTS) {
                 in.close(kInputFile);
                 remove_project_file(".0A4");
@@ -340,7 +339,8 @@ void g_TTT::withdraw_unfitting_types() {
 
 // ---- Confirmation ------------------------------------------------------------------------
 
-bool g_TTT::take_list(int16_t box, int16_t expected, std::string_view what, RealTable& table) {
+bool g_TTT::take_list(int16_t box, int16_t expected, std::string_view what, const vb::NumberBounds& bounds,
+                      RealTable& table) {
     StructureData& d = data();
     int16_t n = 0;
     std::vector<double> v;
@@ -349,6 +349,7 @@ bool g_TTT::take_list(int16_t box, int16_t expected, std::string_view what, Real
         message(std::string(what) + with_blank(expected) + " 个！！！");
         return false;
     }
+    if (!values_within(v, bounds, Text1(box))) return false;
     for (int i = 1; i <= n; ++i) table(i, d.KS) = v[static_cast<size_t>(i - 1)];
     return true;
 }
@@ -365,9 +366,9 @@ void g_TTT::Command1_Click() {
     d.NG = ng;
     // Whatever is refused below leaves the type unconfirmed.
     Types.withdraw(k);
-    if (!take_list(7, static_cast<int16_t>(ng - 1), " 顶板的个数应当有", d.T1)) return;
-    if (!take_list(8, ng, " 腹板的个数应当有", d.TW)) return;
-    if (!take_list(9, static_cast<int16_t>(ng - 1), " 腹板的中心距个数应当有", d.XWW)) return;
+    if (!take_list(7, static_cast<int16_t>(ng - 1), " 顶板的个数应当有", kTopSlabBounds, d.T1)) return;
+    if (!take_list(8, ng, " 腹板的个数应当有", kWebBounds, d.TW)) return;
+    if (!take_list(9, static_cast<int16_t>(ng - 1), " 腹板的中心距个数应当有", kSpacingBounds, d.XWW)) return;
     double required = 0, sum = 0;
     if (!spacings_fill_deck(k, required, sum)) {
         message(" 当左右悬臂长度及左右边腹板厚度确定之后，各腹板的中心距之和应当是 " + vb::Format(required, "##.000") +
@@ -375,8 +376,8 @@ void g_TTT::Command1_Click() {
                 vb::Format(sum - required, "##.000") + "\r\n      请重新修改 ！！！");
         return;
     }
-    if (!take_list(10, ng, " 马蹄宽度的个数应当有", d.BMTJ)) return;
-    if (!take_list(11, ng, " 马蹄高度的个数应当有", d.HMTJ)) return;
+    if (!take_list(10, ng, " 马蹄宽度的个数应当有", kBulbWidthBounds, d.BMTJ)) return;
+    if (!take_list(11, ng, " 马蹄高度的个数应当有", kBulbHeightBounds, d.HMTJ)) return;
     if (!within_limits()) return;
     if (OPT4 == kPrecast && k == 1) forms::instance<g_TTT0>().show(forms::vbModal);
     outline(k);

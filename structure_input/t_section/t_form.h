@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "runtime/forms/forms.h"
+#include "runtime/text/number_list.h"
 #include "structure_input/core/shown_values.h"
 #include "structure_input/core/type_confirmations.h"
 #include "structure_input/t_section/t_outline.h"
@@ -54,7 +55,7 @@ private:
     void set_defaults();
     void Text1_KeyDown(int16_t index, int16_t& key);
     void Command1_Click();
-    bool take_list(int16_t box, int16_t expected, std::string_view what, RealTable& table);
+    bool take_list(int16_t box, int16_t expected, std::string_view what, const vb::NumberBounds& bounds, RealTable& table);
     bool within_limits();
     void Command2_Click();
     void Command3_Click();

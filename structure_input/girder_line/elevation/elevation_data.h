@@ -9,17 +9,10 @@
 #include <cstdint>
 #include <string>
 
+#include "structure_input/core/elevation_records.h"
 #include "structure_input/core/structure_data.h"
 
 namespace qorvi {
-
-// Capacities of the elevation input.
-constexpr int kMaxSpans = 25;
-constexpr int kMaxTurningPoints = 60;
-constexpr int kMaxSpanElements = 150;
-constexpr int kMaxElements = 250;
-constexpr int kMaxSpanDiaphragms = 10;
-constexpr int kMaxDiaphragmEntries = 100;  // the diaphragm list NODEHG / BHG holds 0..100
 
 // The depth laws by BottomShape, and their names as the later steps branch on them.
 inline constexpr const char* kConstantLaw = "等高度";

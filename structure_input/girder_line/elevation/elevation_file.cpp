@@ -15,7 +15,7 @@
 #include "structure_input/core/array_io.h"
 #include "structure_input/core/number_list.h"
 #include "structure_input/core/section_inputs.h"
-#include "structure_input/girder_line/elevation/elevation_records.h"
+#include "structure_input/core/elevation_records.h"
 #include "structure_input/girder_line/elevation/girder_depth.h"
 
 namespace qorvi {

@@ -15,7 +15,7 @@
 #include "structure_input/core/step_menu.h"
 #include "structure_input/girder_line/elevation/element_division.h"
 #include "structure_input/girder_line/elevation/elevation_file.h"
-#include "structure_input/girder_line/elevation/elevation_records.h"
+#include "structure_input/core/elevation_records.h"
 #include "structure_input/girder_line/elevation/elevation_sketch.h"
 #include "structure_input/girder_line/elevation/girder_depth.h"
 

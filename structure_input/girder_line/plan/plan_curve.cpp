@@ -26,6 +26,17 @@ double spiral_radius(double R, double Ls, double distance) {
 
 }  // namespace
 
+void set_node_stations(StructureData& d, const IntArray& elements) {
+    d.XNODE(1) = 0;
+    double span_total = 0;
+    int n = 0;
+    for (int j = 1; j <= d.NSPAN; ++j) {
+        span_total += d.Span(j);
+        for (int e = 1; e <= elements(j); ++e, ++n) d.XNODE(n + 2) = d.XNODE(n + 1) + d.LL(n + 1);
+        if (d.XNODE(n + 1) != span_total) d.XNODE(n + 1) = span_total;
+    }
+}
+
 double segment_end(int16_t kind, double start, double S, double Ls) {
     return start + S + (kind == kStraightToCircle ? Ls : 0);
 }

@@ -22,6 +22,11 @@ enum PlanKind : int16_t {
 // The radius that stands for a straight.
 constexpr double kStraightRadius = 999970;
 
+// The stations XNODE of the nodes 1..M+1 along the girder: each element's length LL after the
+// one before, the last node of every span (elements(j) elements in span j) put exactly at the
+// sum of the spans Span so far.
+void set_node_stations(StructureData& d, const IntArray& elements);
+
 // The values of the segment being processed and the running state of the walk along the nodes.
 struct PlanWalk {
     double SegR = 0;      // radius, signed (m)

@@ -1,6 +1,7 @@
 #include "structure_input/girder_line/plan/plan_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "runtime/files/files.h"
@@ -16,22 +17,22 @@ namespace qorvi {
 namespace {
 
 constexpr int kValueEntries = 30;
+// The radii are written with four decimals.
+constexpr double kWrittenRadiusTolerance = 0.0001;
 
 const char* const kCountTitle = "NQX:";
 const char* const kKindTitle = "(QX(I),I=1,NQX):";
 const char* const kSegmentTitle = "(Rsk(I),Skk(i),Lsk(i),I=1,NQX):";
 const char* const kRadiusTitle = "(RR0(i),i=1,M+1):    ";
-// What a reader looks for to find the radius block.
-const char* const kRadiusKey = "(RR0(i),i=";
 
-// The values of segment k as a segment record holds them: R, Ls, S, each when typed.
-std::vector<SegmentValue> record_values(const PlanSegments& s, int k) {
-    std::vector<SegmentValue> values;
-    for (const TypedValue& t : typed_values(k == 1, k == 1 ? 0 : s.QX(k - 1), s.QX(k)))
-        values.push_back(t.value);
-    std::sort(values.begin(), values.end());
+// The typed values of segment k in the order a segment record holds them: R, Ls, S.
+std::vector<TypedValue> record_values(const PlanSegments& s, int k) {
+    std::vector<TypedValue> values = typed_values(k == 1, k == 1 ? 0 : s.QX(k - 1), s.QX(k));
+    std::sort(values.begin(), values.end(), [](const TypedValue& a, const TypedValue& b) { return a.value < b.value; });
     return values;
 }
+
+std::string number(int n) { return vb::Str(static_cast<int32_t>(n)); }
 
 }  // namespace
 
@@ -113,9 +114,9 @@ void write_0A2(const PlanSegments& s, const StructureData& d, int file) {
     write_int_array10(s.NQX, s.QX, file);
     out.print(file, {kSegmentTitle});
     for (int k = 1; k <= s.NQX; ++k) {
-        const std::vector<SegmentValue> values = record_values(s, k);
+        const std::vector<TypedValue> values = record_values(s, k);
         for (size_t j = 0; j < values.size(); ++j) {
-            const double v = (s.*segment_list(values[j]))(k);
+            const double v = (s.*segment_list(values[j].value))(k);
             if (j + 1 < values.size())
                 out.print(file, {v, vb::zone});
             else
@@ -126,27 +127,61 @@ void write_0A2(const PlanSegments& s, const StructureData& d, int file) {
     write_real_array10(static_cast<int16_t>(d.M + 1), d.RR0, file);
 }
 
+bool refuses_negative(int16_t box) { return box == 1 || box == 3 || box == 5 || box == 8; }
+bool refuses_zero(int16_t box) { return box == 0 || box == 2 || box == 6 || box == 3 || box == 5; }
+
 void read_0A2(PlanSegments& s, int file) {
-    vb::TextFiles& in = vb::program_files();
-    PlanSegments r = s;
-    in.line_input(file);
-    in.read(file, r.NQX);
-    if (r.NQX < 1 || r.NQX > kMaxPlanSegments)
-        throw vb::FileError("曲线段数" + vb::Str(static_cast<int32_t>(r.NQX)) + " 不在 1 至 10 之间");
-    in.line_input(file);
-    read_int10(r.NQX, r.QX, file);
-    in.line_input(file);
-    for (int k = 1; k <= r.NQX; ++k) {
-        const int16_t kind = r.QX(k);
-        if (kind < kCircle || kind > kStraight || (k > 1 && !kind_may_follow(r.QX(k - 1), kind)))
-            throw vb::FileError("第" + vb::Str(static_cast<int32_t>(k)) + " 段的曲线类型" +
-                                vb::Str(static_cast<int32_t>(kind)) + " 不合法");
-        for (SegmentValue v : record_values(r, k)) in.read(file, (r.*segment_list(v))(k));
-        complete_segment(r, k);
+    vb::RecordReader r(vb::program_files(), file, "平面线型文件");
+    PlanSegments p = s;
+    r.label(kCountTitle);
+    p.NQX = static_cast<int16_t>(r.whole(r.values(1).front(), 1, kMaxPlanSegments, "曲线段数"));
+    r.label(kKindTitle);
+    const std::vector<double> kinds = r.list(p.NQX);
+    r.label(kSegmentTitle);
+    for (int k = 1; k <= p.NQX; ++k) {
+        const std::string segment = "第" + number(k) + " 段的";
+        p.QX(k) = static_cast<int16_t>(r.whole(kinds[static_cast<size_t>(k - 1)], kCircle, kStraight, segment + "曲线类型"));
+        if (k > 1 && !kind_may_follow(p.QX(k - 1), p.QX(k)))
+            throw vb::FileError(segment + "曲线类型" + number(p.QX(k)) + " 不能接在第" + number(k - 1) + " 段之后");
+        const std::vector<TypedValue> typed = record_values(p, k);
+        const std::vector<double> values = r.values(static_cast<int>(typed.size()));
+        for (size_t j = 0; j < typed.size(); ++j) {
+            const double v = values[j];
+            if ((refuses_negative(typed[j].box) && v < 0) || (refuses_zero(typed[j].box) && v == 0))
+                throw r.fault(segment + "数据 " + vb::CStr(v) + (refuses_negative(typed[j].box) ? " 不是正数" : " 等于 0"));
+            (p.*segment_list(typed[j].value))(k) = v;
+        }
+        complete_segment(p, k);
     }
-    if (in.eof(file) || vb::Left(in.line_input(file), 10) != kRadiusKey)
-        throw vb::FileError("曲线段数据之后没有平面半径标题");
-    s = r;
+    r.label(kRadiusTitle);
+    s = p;
+}
+
+std::vector<double> segment_radii(const PlanSegments& s, StructureData& d, const IntArray& elements) {
+    const RealArray stations = d.XNODE, radii = d.RR0;
+    d.XNODE.redim(1, d.M + 2);
+    d.RR0.redim(1, d.M + 1);
+    set_node_stations(d, elements);
+    PlanWalk w;
+    for (int k = 1; k <= s.NQX; ++k) {
+        w.SegR = s.Rsk(k);
+        w.SegS = s.Skk(k);
+        w.SegLs = s.Lsk(k);
+        apply_segment_radii(s.QX(k), w, d);
+    }
+    std::vector<double> out;
+    for (int i = 1; i <= d.M + 1; ++i) out.push_back(d.RR0(i));
+    d.XNODE = stations;
+    d.RR0 = radii;
+    return out;
+}
+
+void check_0A2_radii(const PlanSegments& s, const std::vector<double>& radii, StructureData& d, const IntArray& elements) {
+    const std::vector<double> given = segment_radii(s, d, elements);
+    for (size_t i = 0; i < given.size() && i < radii.size(); ++i)
+        if (std::abs(radii[i] - given[i]) > kWrittenRadiusTolerance + 1.0e-9 * std::abs(given[i]))
+            throw vb::FileError("第" + number(static_cast<int>(i + 1)) + " 个截面的平面半径 " + vb::CStr(radii[i]) +
+                                " 与曲线段数据给出的 " + vb::CStr(given[i]) + " 不符");
 }
 
 std::vector<double> read_0A2_radii(int file, const std::string& path) {

@@ -63,11 +63,28 @@ double plan_length(const PlanSegments& s);
 // then RR0(1..M + 1) of d.
 void write_0A2(const PlanSegments& s, const StructureData& d, int file);
 
-// Reads NQX, the kinds and the segment values from a .0A2 open for input under the number and
-// checks that the radius title follows the last segment. A file that is short, holds an item
-// that is not a number, a count outside 1..10, an unknown kind or a kind that may not follow
-// its predecessor throws vb::FileError and leaves s as it was.
+// What a value box of the plan form takes (the form's messages say so, and a file holding
+// another value is no file the form wrote): no negative length of a circle, straight or spiral
+// (boxes 1, 3, 5, 8); no radius of 0 and no spiral of length 0 (boxes 0, 2, 6, 3, 5). The
+// stations of the HZ and ZH points take any value.
+bool refuses_negative(int16_t box);
+bool refuses_zero(int16_t box);
+
+// Reads NQX, the kinds and the segment values from a .0A2 open for input under the number,
+// record by record as write_0A2 writes them, and the radius title after the last segment. A
+// file that is short, holds a label out of place, an item that is not a number, a record with
+// other numbers than the segment's, a count or kind that is no whole number within 1..10 and
+// 0..3, a kind that may not follow its predecessor or a value its box refuses throws
+// vb::FileError and leaves s as it was.
 void read_0A2(PlanSegments& s, int file);
+
+// The radius of every node 1..M+1 that the segments give, worked out as the plan form works
+// it out segment by segment, at the node stations set_node_stations gives for the element
+// counts of the spans (1..NSPAN). XNODE and RR0 of d are left as they were.
+std::vector<double> segment_radii(const PlanSegments& s, StructureData& d, const IntArray& elements);
+// Throws vb::FileError, naming the node, when a radius of the file (node 1 first) is not the
+// one the segments give (to the four decimals the file keeps).
+void check_0A2_radii(const PlanSegments& s, const std::vector<double>& radii, StructureData& d, const IntArray& elements);
 
 // Reads the radii that follow the segments (read_0A2 first) to the end of the file at `path`:
 // records of ten values, the last of one to ten, the file ending with its record end (empty

@@ -22,7 +22,7 @@ PlanSegments segments_of(const std::vector<int16_t>& kinds) {
     for (int k = 1; k <= s.NQX; ++k) {
         s.QX(k) = kinds[static_cast<size_t>(k - 1)];
         for (const TypedValue& t : typed_values(k == 1, k == 1 ? 0 : s.QX(k - 1), s.QX(k)))
-            (s.*segment_list(t.value))(k) = -1.5 * k + 10 * static_cast<int>(t.value) + 0.25;
+            (s.*segment_list(t.value))(k) = 1.5 * k + 10 * static_cast<int>(t.value) + 0.25;
         complete_segment(s, k);
     }
     return s;
@@ -135,6 +135,13 @@ TEST(PlanFile, AShortOrDamagedFileIsRefusedWhole) {
         {"count of zero", "NQX:\r\n 0 \r\n(QX(I),I=1,NQX):\r\n\r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n" + tail},
         {"unknown kind", "NQX:\r\n 1 \r\n(QX(I),I=1,NQX):\r\n 4 \r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n 10 \r\n" + tail},
         {"a kind that may not follow", "NQX:\r\n 2 \r\n(QX(I),I=1,NQX):\r\n 3  1 \r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n 10 \r\n 20 \r\n" + tail},
+        // Values the form's boxes refuse, and counts with a fraction.
+        {"a count with a fraction", "NQX:\r\n 2.4 \r\n(QX(I),I=1,NQX):\r\n 3  0 \r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n 10 \r\n 300  20 \r\n" + tail},
+        {"a kind with a fraction", "NQX:\r\n 2 \r\n(QX(I),I=1,NQX):\r\n 3  .4 \r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n 10 \r\n 300  20 \r\n" + tail},
+        {"a radius of 0", head + " 10 \r\n 0             20 \r\n" + tail},
+        {"a negative straight", head + " -10 \r\n 300           20 \r\n" + tail},
+        {"a negative circle", head + " 10 \r\n 300           -20 \r\n" + tail},
+        {"a spiral of length 0", "NQX:\r\n 2 \r\n(QX(I),I=1,NQX):\r\n 3  2 \r\n(Rsk(I),Skk(i),Lsk(i),I=1,NQX):\r\n 10 \r\n 300  0 \r\n" + tail},
     };
     files::TempFolder folder("plan_damaged");
     const std::string path = folder / "A01.0A2";
@@ -153,6 +160,41 @@ TEST(PlanFile, AShortOrDamagedFileIsRefusedWhole) {
     EXPECT_EQ(s.Skk(1), 10);
     EXPECT_EQ(s.Rsk(2), 300);
     EXPECT_EQ(s.Skk(2), 20);
+}
+
+// The radii of the nodes are those the segments give, worked out as the form works them out:
+// a straight of 10 m, a circle of radius -300 m over 10 m, then a spiral of 20 m back to a
+// straight (HZ 20 m into it) on a girder of 40 m in four elements of 10 m. By hand: nodes at
+// 0 and 10 m on the straight (999970; the node at its end belongs to it), at 20 m on the
+// circle (-300), at 30 m 10 m before the HZ point (-300 x 20 / 10 = -600), at 40 m on the HZ
+// point (999970). A file whose radius differs from these by more than its fourth decimal is
+// refused, naming the node.
+TEST(PlanFile, RadiiAreThoseTheSegmentsGive) {
+    StructureData d;
+    d.NSPAN = 1, d.M = 4;
+    d.Span.redim(1, 1);
+    d.Span(1) = 40;
+    d.LL.redim(1, 4);
+    for (int i = 1; i <= 4; ++i) d.LL(i) = 10;
+    IntArray elements;
+    elements.redim(1, 1);
+    elements(1) = 4;
+    PlanSegments s;
+    s.NQX = 3;
+    s.QX(1) = kStraight, s.Skk(1) = 10;
+    s.QX(2) = kCircle, s.Rsk(2) = -300, s.Skk(2) = 10;
+    s.QX(3) = kCircleToStraight, s.Lsk(3) = 20;
+    complete_segment(s, 3);
+    const std::vector<double> hand = {kStraightRadius, kStraightRadius, -300, -600, kStraightRadius};
+    EXPECT_EQ(segment_radii(s, d, elements), hand);
+    EXPECT_NO_THROW(check_0A2_radii(s, {999970.0000, 999970.0000, -300.0000, -600.00004, 999970.0000}, d, elements));
+    try {
+        check_0A2_radii(s, {-9999999, 999970, -300, -600, 999970}, d, elements);
+        ADD_FAILURE() << "taken";
+    } catch (const vb::FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "第 1 个截面的平面半径 -9999999 与曲线段数据给出的 999970 不符");
+    }
+    EXPECT_THROW(check_0A2_radii(s, {999970, 999970, -300, -600.001, 999970}, d, elements), vb::FileError);
 }
 
 // The radii after the segments: whole records of ten and a last one of one to ten, the file

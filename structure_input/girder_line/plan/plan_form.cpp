@@ -49,9 +49,9 @@ const char* const kZhMessage =
 const char* const kStraightMessage = "'直线长度'框内，必须输入一个、并且只能输入一个正实数！请重新输入，然后回车";
 const char* const kStraightNegativeMessage = "'直线长度'框内，必须输入正实数！请重新输入，然后回车";
 
-// How a value box is checked. empty: the message for an empty box ("" = focus only);
-// not_one: for a text that is not exactly one number; negative / zero: for a value below 0 /
-// of 0 (nullptr: not checked), the box emptied when clear_* is set.
+// The messages of a value box. empty: for an empty box ("" = focus only); not_one: for a text
+// that is not exactly one number; negative / zero: for a value below 0 / of 0 where the box
+// refuses it (refuses_negative, refuses_zero), the box emptied when clear_* is set.
 struct BoxRule {
     const char* empty;
     const char* not_one;
@@ -158,7 +158,7 @@ std::optional<std::string> d_平面线型::read_elevation() {
         d.XNODE.redim(1, d.M + 2);
         d.RR0.redim(1, d.M + 1);
         d.Span.redim(1, d.NSPAN);
-        IntArray elements;
+        IntArray& elements = span_elements_;
         elements.redim(1, d.NSPAN);
         for (RealArray* a : {&Sketch.PlanX, &Sketch.PlanZ, &Sketch.PlanAngle}) a->redim(1, d.M + 1);
         in.line_input(kInputFile);
@@ -173,15 +173,7 @@ std::optional<std::string> d_平面线型::read_elevation() {
         int total_elements = 0;
         for (int j = 1; j <= d.NSPAN; ++j) total_elements += elements(j);
         if (total_elements != d.M) throw vb::FileError("各跨单元数之和不等于单元总数");
-        // Node stations, each span's end node put exactly at the sum of the spans so far.
-        d.XNODE(1) = 0;
-        double span_total = 0;
-        int n = 0;
-        for (int j = 1; j <= d.NSPAN; ++j) {
-            span_total += d.Span(j);
-            for (int e = 1; e <= elements(j); ++e, ++n) d.XNODE(n + 2) = d.XNODE(n + 1) + d.LL(n + 1);
-            if (d.XNODE(n + 1) != span_total) d.XNODE(n + 1) = span_total;
-        }
+        set_node_stations(d, elements);
         BridgeLength = d.XNODE(d.M + 1);
         if (!(BridgeLength > 0)) throw vb::FileError("桥梁总长不大于 0");
     } catch (const std::exception& e) {
@@ -204,8 +196,10 @@ void d_平面线型::read_plan_file() {
         in.open(files::native_path(*found), vb::OpenMode::Input, kInputFile);
         read_0A2(Segments, kInputFile);
         // The radii are worked out again as the segments are confirmed, but a file damaged in
-        // them is no plan to start from.
-        read_0A2_radii(kInputFile, *found);
+        // them is no plan to start from: radii of this girder line that the segments do not give
+        // are not what the form wrote.
+        const std::vector<double> radii = read_0A2_radii(kInputFile, *found);
+        if (radii.size() == static_cast<size_t>(data().M + 1)) check_0A2_radii(Segments, radii, data(), span_elements_);
         FromFile = true;
     } catch (const std::exception& e) {
         Segments = PlanSegments();
@@ -341,8 +335,8 @@ std::optional<double> d_平面线型::checked_value(int16_t box, bool first_page
     int16_t count = 0;
     if (!input_real(text.text(), count, d.InputValues) || count != 1) return refuse(rule.not_one, false);
     const double v = d.InputValues(1);
-    if (rule.negative && v < 0) return refuse(rule.negative, rule.clear_negative);
-    if (rule.zero && v == 0) return refuse(rule.zero, rule.clear_zero);
+    if (refuses_negative(box) && v < 0) return refuse(rule.negative, rule.clear_negative);
+    if (refuses_zero(box) && v == 0) return refuse(rule.zero, rule.clear_zero);
     return v;
 }
 

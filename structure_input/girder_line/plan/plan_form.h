@@ -73,6 +73,7 @@ private:
     bool elevation_read_ = false;
     bool plan_drawn_ = false;
     PlanWalk before_last_;      // the running state before the segment last confirmed
+    IntArray span_elements_;    // the element count of every span of the girder line
 
     forms::ControlArray<forms::Frame>& Frame1 = array<forms::Frame>("Frame1");
     forms::Frame& count_frame_;

@@ -1,12 +1,19 @@
-// The elevation file .0A1 read record by record: the one reader through which the elevation
-// form and the end of input take the file, so that a file the form would not have written is
-// refused before any of its numbers is used.
+// The elevation file .0A1 read record by record: the one reader through which every form that
+// reads the girder line and the end of input take the file, so that a file the elevation form
+// would not have written is refused before any of its numbers is used.
 #pragma once
 
 #include "runtime/text/number_list.h"
-#include "structure_input/girder_line/elevation/elevation_data.h"
 
 namespace qorvi {
+
+// Capacities of the elevation input.
+constexpr int kMaxSpans = 25;
+constexpr int kMaxTurningPoints = 60;
+constexpr int kMaxSpanElements = 150;
+constexpr int kMaxElements = 250;
+constexpr int kMaxSpanDiaphragms = 10;
+constexpr int kMaxDiaphragmEntries = 100;  // the diaphragm list NODEHG / BHG holds 0..100
 
 // Girder depths (m) and the horizontal stretches of the girder bottom at the supports and the
 // diaphragm thicknesses (m).

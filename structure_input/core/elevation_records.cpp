@@ -1,4 +1,4 @@
-#include "structure_input/girder_line/elevation/elevation_records.h"
+#include "structure_input/core/elevation_records.h"
 
 #include <cmath>
 #include <string>
@@ -13,14 +13,6 @@ namespace {
 
 // The sum of the element lengths of a span may differ from the span by rounding only.
 constexpr double kSpanTolerance = 0.01;
-
-double within(const vb::RecordReader& r, double value, const vb::NumberBounds& bounds, const std::string& what) {
-    return r.within(value, bounds.low, bounds.high, what);
-}
-
-void list_within(vb::RecordReader& r, int count, const vb::NumberBounds& bounds, const std::string& what) {
-    r.list_within(count, bounds.low, bounds.high, what);
-}
 
 double positive(const vb::RecordReader& r, double value, const std::string& what) {
     if (!(value > 0)) throw r.fault(what + " " + vb::CStr(value) + " 不大于 0");
@@ -38,8 +30,8 @@ void check_parabola_depths(vb::RecordReader& r, int N) {
     }
     if (numbers.size() != static_cast<size_t>(N) && numbers.size() != static_cast<size_t>(N + 1))
         throw r.fault("跨间最小梁高的个数不对");
-    for (int k = 0; k < N; ++k) within(r, numbers[static_cast<size_t>(k)], kDepthBounds, "跨间最小梁高");
-    if (numbers.size() == static_cast<size_t>(N + 1)) within(r, numbers.back(), kPowerBounds, "抛物线次数");
+    for (int k = 0; k < N; ++k) r.within(numbers[static_cast<size_t>(k)], kDepthBounds, "跨间最小梁高");
+    if (numbers.size() == static_cast<size_t>(N + 1)) r.within(numbers.back(), kPowerBounds, "抛物线次数");
 }
 
 }  // namespace
@@ -58,18 +50,18 @@ void check_0A1(int file) {
     r.label("shape of the girder botton");
     const int shape = r.whole(one(), 0, 2, "梁底形状");
     if (shape == 0) {
-        within(r, one(), kDepthBounds, "梁高");
+        r.within(one(), kDepthBounds, "梁高");
     } else if (shape == 1) {
         const int turns = r.whole(one(), 2, kMaxTurningPoints, "变化点数");
-        for (double spacing : r.values(turns - 1)) within(r, spacing, {0, 1.0e300}, "变化点间距");
-        list_within(r, turns, kDepthBounds, "变化点梁高");
+        for (double spacing : r.values(turns - 1)) r.within(spacing, {0, 1.0e300}, "变化点间距");
+        r.list_within(turns, kDepthBounds, "变化点梁高");
     } else {
-        list_within(r, N + 1, kFlatBounds, "梁底水平段长度");
-        list_within(r, N + 1, kDepthBounds, "墩台处梁高");
+        r.list_within(N + 1, kFlatBounds, "梁底水平段长度");
+        r.list_within(N + 1, kDepthBounds, "墩台处梁高");
         check_parabola_depths(r, N);
     }
     if (shape != 2) r.label("width of trans_plat");
-    list_within(r, N + 1, kFlatBounds, "墩台处横隔板厚度");
+    r.list_within(N + 1, kFlatBounds, "墩台处横隔板厚度");
     r.label("(mk(j),j=1,nspan):");
     std::vector<int> elements;
     int total = 0;
@@ -91,14 +83,14 @@ void check_0A1(int file) {
         entries += diaphragms;
         for (int i = 0; i < diaphragms; ++i) {
             const std::vector<double> d = r.values(3);
-            within(r, d[0], kFlatBounds, "横隔板厚度");
+            r.within(d[0], kFlatBounds, "横隔板厚度");
             r.whole(d[1], 0, 20, "横隔板位置");
             r.whole(d[2], 1, M + 1, "横隔板所在节点");
         }
     }
     if (entries > kMaxDiaphragmEntries) throw r.fault("横隔板总数超过 " + vb::Str(static_cast<int32_t>(kMaxDiaphragmEntries)));
     r.label("(HH(i),i=1,m+1)");
-    list_within(r, M + 1, kDepthBounds, "节点梁高");
+    r.list_within(M + 1, kDepthBounds, "节点梁高");
     if (!r.next().starts_with("IHH_M")) throw r.fault("不是 IHH_M");
     const int whole_metres = r.whole(one(), 0, 32767, "整米点加密点数");
     r.label("(HH_M(i),i=1,IHH_M)");
