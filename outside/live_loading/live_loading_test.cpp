@@ -102,7 +102,7 @@ std::string spaced(const std::vector<T>& values) {
 void write_live_load(ProgramFolder& folder, const std::string& stem, int16_t LD1,
                      const std::function<void(live_load::LiveLoad&)>& special = {}, int16_t design_code = 0) {
     live_load::LiveLoad load;
-    load.LD1 = LD1, load.KQI = 2, load.QREN = 3, load.Importance = 1, load.LD1_zd = 1;
+    load.LD1 = LD1, load.KQI = 2, load.VEL = 60, load.QREN = 3, load.Importance = 1, load.LD1_zd = 1;
     load.DesignCode = design_code;
     if (special) load.LD3 = 1, special(load);
     live_load::force_written_values(load);

@@ -29,9 +29,10 @@ inline constexpr int kMaxValues = 80;       // numbers of the value record of th
 // in km/h, crowd and wind in kN/m², the barrier's height in m, temperatures in °C (a rise not
 // below 0, falls not above 0, as the labels say), the vehicle load increase factor; the deck
 // forces' coordinate along the girder in m (from its start, on a girder of at most 10 km),
-// eccentricity in m to either side of the centre line and force in kN; the special vehicle's axle and wheel spacings (m) and axle loads (kN); the
-// temperature differences of the gradient (°C) and the spacings of its points (m, within the
-// deepest girder); the importance factors offered.
+// eccentricity in m to either side of the centre line and force in kN; the special vehicle's
+// axle and wheel spacings (m) and axle loads (kN); the temperature differences of the gradient
+// (°C) and the spacings of its points (m, within the deepest girder); the importance factors
+// offered.
 inline const vb::NumberBounds kLanes{1, 10, true}, kSpeed{10, 200}, kLoadDensity{0, 20}, kBarrierHeight{0, 10},
     kTemperatureRise{0, 100}, kTemperatureFall{-100, 0}, kVehicleFactor{0, 5};
 inline const vb::NumberBounds kForceColumns[3] = {{0, 10000}, {-50, 50}, {-100000, 100000}};

@@ -137,18 +137,21 @@ void read_0A2(PlanSegments& s, int file) {
     p.NQX = static_cast<int16_t>(r.whole(r.values(1).front(), 1, kMaxPlanSegments, "曲线段数"));
     r.label(kKindTitle);
     const std::vector<double> kinds = r.list(p.NQX);
+    for (int k = 1; k <= p.NQX; ++k) {
+        const std::string kind = "第" + number(k) + " 段的曲线类型";
+        p.QX(k) = static_cast<int16_t>(r.whole(kinds[static_cast<size_t>(k - 1)], kCircle, kStraight, kind));
+        if (k > 1 && !kind_may_follow(p.QX(k - 1), p.QX(k)))
+            throw r.fault(kind + number(p.QX(k)) + " 不能接在第" + number(k - 1) + " 段之后");
+    }
     r.label(kSegmentTitle);
     for (int k = 1; k <= p.NQX; ++k) {
         const std::string segment = "第" + number(k) + " 段的";
-        p.QX(k) = static_cast<int16_t>(r.whole(kinds[static_cast<size_t>(k - 1)], kCircle, kStraight, segment + "曲线类型"));
-        if (k > 1 && !kind_may_follow(p.QX(k - 1), p.QX(k)))
-            throw vb::FileError(segment + "曲线类型" + number(p.QX(k)) + " 不能接在第" + number(k - 1) + " 段之后");
         const std::vector<TypedValue> typed = record_values(p, k);
         const std::vector<double> values = r.values(static_cast<int>(typed.size()));
         for (size_t j = 0; j < typed.size(); ++j) {
             const double v = values[j];
             if ((refuses_negative(typed[j].box) && v < 0) || (refuses_zero(typed[j].box) && v == 0))
-                throw r.fault(segment + "数据 " + vb::CStr(v) + (refuses_negative(typed[j].box) ? " 不是正数" : " 等于 0"));
+                throw r.fault(segment + "数据 " + vb::CStr(v) + (v < 0 ? " 小于 0" : " 等于 0"));
             (p.*segment_list(typed[j].value))(k) = v;
         }
         complete_segment(p, k);
