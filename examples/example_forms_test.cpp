@@ -955,6 +955,7 @@ TEST(ExamplePrestressForms, ASecondRunsSavedDataAreNotWrittenOver) {
         SCOPED_TRACE(c.name);
         process::testing::ProgramFolder program;
         examples::lay_out_example(program, "T02", {".000", ".PRE"});
+        const std::string steel_before = program.read("EXAMPLE/T02.0P9");
         const std::string dalmetorn = program.copy_program("dalmetorn");
         const std::string go = program.script_folder() + "/saved";
         const std::string design = "EXAMPLE/T02.0P1";
@@ -993,7 +994,11 @@ TEST(ExamplePrestressForms, ASecondRunsSavedDataAreNotWrittenOver) {
         if (c.saved == "T02.0P1") {
             EXPECT_NE(design_now.find("6.40 "), std::string::npos) << design_now;
         }
-        EXPECT_NE(cp936::decode(program.read("EXAMPLE/T02.0P9")).find(c.saved == "T02.0P9" ? "14 " : "10 "), std::string::npos);
+        if (c.saved == "T02.0P9") {
+            EXPECT_NE(cp936::decode(program.read("EXAMPLE/T02.0P9")).find("14 "), std::string::npos);
+        } else {
+            EXPECT_EQ(program.read("EXAMPLE/T02.0P9"), steel_before);
+        }
     }
 }
 
