@@ -70,6 +70,30 @@ std::string array_file_unusable(const std::string& reason) {
     return " 截面数组文件 " + project_file(".04A") + " 不完整或已损坏：\r\n " + reason + "\r\n 各截面类型的数据需重新输入";
 }
 
+std::vector<OutlineContour> read_outline_block(int16_t t, int inner_points, int file) {
+    vb::RecordReader r(files(), file, "截面轮廓文件");
+    for (int block = 1; block <= t;) {
+        if (files().eof(file)) throw vb::FileError("截面轮廓文件中没有截面类型" + count_text(t) + " 的数据");
+        if (vb::Left(files().line_input(file), 10) == "##########") ++block;
+    }
+    r.whole(r.leading(r.next()), t, t, "截面类型号");
+    // The outer contour's lists ten values to a record, an inner contour's each on one record.
+    auto contour = [&r](int points, bool one_record) {
+        OutlineContour c;
+        for (std::vector<double>* values : {&c.x, &c.y}) {
+            r.text();
+            *values = one_record ? r.values_within(points, kOutlineReach, "截面轮廓坐标")
+                                 : r.list_within(points, kOutlineReach, "截面轮廓坐标");
+        }
+        return c;
+    };
+    std::vector<OutlineContour> contours = {contour(r.whole(r.leading(r.next()), 1, 1000, "截面外轮廓点数"), false)};
+    if (inner_points == 0) return contours;
+    const int inner = r.whole(r.leading(r.next()), 0, 1000, "截面内轮廓个数");
+    for (int c = 1; c <= inner; ++c) contours.push_back(contour(inner_points, true));
+    return contours;
+}
+
 std::string count_text(int n) { return vb::Str(static_cast<int32_t>(n)); }
 
 std::string count_in_three_columns(int n) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "structure_input/core/structure_data.h"
 
@@ -39,6 +40,20 @@ std::string count_in_three_columns(int n);
 // The first records of the block of section type k: the line of "#", the type, the number of
 // contour points and the x and y values of the outer contour (1..points).
 void write_002_contour(int16_t k, int points, const RealArray& XOUT, const RealArray& YOUT, int file);
+// One contour of an outline block: its x and its y values.
+struct OutlineContour {
+    std::vector<double> x, y;
+};
+// The contours of the block of section type t in .002 (open for input at its start, or after
+// the blocks before it), record by record as the section forms write them: from the t-th
+// record that begins with ten "#" on, the type number t, the point count of the outer contour
+// and the contour (the x and the y values, each list behind its label); then, when
+// `inner_points` is above 0, the count of inner contours and each of them of `inner_points`
+// points (its x and its y values each on one record). The outer contour comes first. Counts are whole (at most 1000 points, 1000 inner
+// contours), coordinates within kOutlineReach (section_bounds.h). Throws vb::FileError naming
+// the record, or when the file holds fewer blocks.
+std::vector<OutlineContour> read_outline_block(int16_t t, int inner_points, int file);
+
 // The top and bottom slab centre lines XT, YT (1..ng+2) and XB, YB (1..ng) of the structure
 // data, each behind its label.
 void write_002_slab_lines(int ng, int file);

@@ -4,10 +4,13 @@
 
 #include "runtime/files/files.h"
 #include "runtime/text/numbers.h"
+#include "runtime/text/records.h"
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
 #include "structure_input/core/geometry.h"
+#include "structure_input/core/section_bounds.h"
+#include "structure_input/core/section_files.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/core/structure_data.h"
@@ -34,28 +37,21 @@ void skip_to_block(int n, const std::string& key, int file, const std::string& w
     }
 }
 
-// n points from two value lists, each after one label record.
-Contour read_points(int n, int file) {
-    RealArray x, y;
-    x.redim(1, n);
-    y.redim(1, n);
-    files().line_input(file);
-    read_double10(static_cast<int16_t>(n), x, file);
-    files().line_input(file);
-    read_double10(static_cast<int16_t>(n), y, file);
-    Contour points(static_cast<size_t>(n));
-    for (int i = 1; i <= n; ++i) points[static_cast<size_t>(i - 1)] = {x(i), y(i)};
+Contour points_of(const OutlineContour& c) {
+    Contour points;
+    for (size_t i = 0; i < c.x.size(); ++i) points.push_back({c.x[i], c.y[i]});
     return points;
 }
 
-// The count a record begins with; the text after it is dropped.
-int16_t read_count(int file, const char* what) {
-    const std::string record = vb::Trim(files().line_input(file));
-    const std::string first = record.substr(0, record.find(' '));
-    const double n = vb::Val(first);
-    if (first.empty() || first.find_first_not_of("0123456789") != std::string::npos || n > 32767)
-        throw vb::FileError(std::string(what) + "“" + first + "”不是计数");
-    return static_cast<int16_t>(n);
+// n points from two value lists, each after one label record, every coordinate within the
+// section's reach.
+Contour read_points(vb::RecordReader& r, int n) {
+    OutlineContour c;
+    for (std::vector<double>* values : {&c.x, &c.y}) {
+        r.text();
+        *values = r.list_within(n, kOutlineReach, "截面轮廓坐标");
+    }
+    return points_of(c);
 }
 
 Polyline closed(const Contour& points, bool start_in_line_colour) {
@@ -120,15 +116,11 @@ int16_t count_002_blocks(int file) {
 void sect_read(int16_t t, int file, SectionOutline& outline) {
     open_project_file(".002", file);
     closing_after(file, [&] {
-        skip_to_block(t, "##########", file, "截面轮廓");
-        files().line_input(file);
-        const int16_t n = read_count(file, "截面外轮廓节点数");
-        outline.outer = read_points(n, file);
+        const int inner_points = section_is("TTT") ? 0 : section_is("QAR") ? 12 : 10;
+        const std::vector<OutlineContour> contours = read_outline_block(t, inner_points, file);
+        outline.outer = points_of(contours.front());
         outline.inner.clear();
-        if (section_is("TTT")) return;
-        const int16_t contours = read_count(file, "截面内轮廓个数");
-        const int points = section_is("QAR") ? 12 : 10;
-        for (int c = 1; c <= contours; ++c) outline.inner.push_back(read_points(points, file));
+        for (size_t c = 1; c < contours.size(); ++c) outline.inner.push_back(points_of(contours[c]));
     });
 }
 
@@ -136,21 +128,23 @@ void QARC_read(int16_t ks, int file, SectionOutline& outline) {
     const StructureData& d = data();
     open_project_file(".04A", file);
     closing_after(file, [&] {
+        vb::RecordReader r(files(), file, "截面类型数组文件");
         skip_to_block(ks, "KS=", file, "下圆弧数据");
-        for (int i = 0; i < 2; ++i) files().line_input(file);
+        r.text();
+        r.values_within(4, kOutlineReach, "圆弧中心坐标");
         trace({"read_double10   0"});
-        outline.arc_outer = read_points(42, file);
+        outline.arc_outer = read_points(r, 42);  // the arc-bottom outline's 42 points
         trace({"read_double10   1"});
         trace({"read_double10   2"});
         outline.cell_bottoms.clear();
         for (int c = 1; c <= d.NG - 1; ++c) {
-            files().line_input(file);
-            read_points(12, file);
+            if (!r.next().starts_with("j=")) throw r.fault("不是第" + number(c) + " 个箱室的开头");
+            read_points(r, 12);
             trace({"read_double10   3"});
             trace({"read_double10   4"});
-            files().line_input(file);
-            const int16_t n = read_count(file, "下圆弧底线节点数");
-            outline.cell_bottoms.push_back(read_points(n, file));
+            r.text();
+            const int n = r.whole(r.values(1).front(), 0, 32767, "下圆弧底线节点数");
+            outline.cell_bottoms.push_back(read_points(r, n));
             trace({"read_double10   5"});
             trace({"read_double10   6"});
         }

@@ -42,10 +42,13 @@ struct SectionOutline {
 };
 
 // Reads the block of section type t from .002 into `outline` (opens and closes the file under
-// the number). Throws vb::FileError when the file has no block t or the block cannot be read.
+// the number), record by record as read_outline_block reads it. Throws vb::FileError when the
+// file has no block t or the block is not as the section forms write it.
 void sect_read(int16_t t, int file, SectionOutline& outline);
 // Reads the "KS=" block ks of .04A into the arc-bottom part of `outline` (opens and closes the
-// file). Throws vb::FileError when the file has no block ks or the block cannot be read.
+// file), record by record, its counts whole and its coordinates within kOutlineReach. Throws
+// vb::FileError when the file has no block ks or the block is not as the arc-bottom box form
+// writes it.
 void QARC_read(int16_t ks, int file, SectionOutline& outline);
 // The number of blocks of .002 (open at its start) after its kind record, which must name the
 // kind of SECTION. Throws vb::FileError for a file of another kind.

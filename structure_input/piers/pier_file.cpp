@@ -11,7 +11,7 @@
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
 #include "structure_input/core/elevation_records.h"
-#include "structure_input/core/section_bounds.h"
+#include "structure_input/core/section_files.h"
 #include "structure_input/core/section_inputs.h"
 #include "structure_input/core/structure_data.h"
 #include "structure_input/piers/pier_elements.h"
@@ -447,14 +447,9 @@ void read_section_outline(int16_t t, std::vector<double>& x, std::vector<double>
     const std::string path = project_file(".002");
     if (!open_if_exists(path, file)) throw vb::FileError("文件未找到：" + path);
     try {
-        vb::RecordReader r(in, file, "截面轮廓文件");
-        for (int block = 1; block <= t; ++block) skip_to_record(file, 10, "##########");
-        r.whole(r.leading(r.next()), t, t, "截面类型号");
-        const int count = r.whole(r.leading(r.next()), 1, 1000, "截面外轮廓点数");
-        for (std::vector<double>* values : {&x, &y}) {
-            r.text();
-            *values = r.list_within(count, kOutlineReach, "截面外轮廓坐标");
-        }
+        const OutlineContour outer = read_outline_block(t, 0, file).front();
+        x = outer.x;
+        y = outer.y;
     } catch (...) {
         in.close(file);
         throw;

@@ -215,6 +215,21 @@ TEST_F(PierFiles, OutlineOfTheSectionTypeIsTheBlockOfItsNumber) {
     read_section_outline(1, x, y, kFile);
     EXPECT_EQ(x, (std::vector<double>{-6, 6, 2, -2}));
     EXPECT_THROW(read_section_outline(3, x, y, kFile), vb::FileError);
+    // A block the section forms would not have written: a coordinate of -9999999, a point count
+    // with a fraction, the number of another type.
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"-7.0000  5.0000", "-9999999  5.0000"},
+                                   {" 5       ----", " 4.5       ----"},
+                                   {" 2       ----", " 3       ----"}}) {
+        std::string text = cp936::decode(fixture("two_types.002"));
+        text.replace(text.find(from), from.size(), to);
+        project_file_bytes(".002", cp936::encode(text));
+        try {
+            read_section_outline(2, x, y, kFile);
+            ADD_FAILURE() << to;
+        } catch (const vb::FileError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("截面轮廓文件第 1", 0), 0u) << e.what();
+        }
+    }
 }
 
 // The code edition: the last "依据规范" record wins; without the file or the record the
