@@ -168,6 +168,44 @@ TEST(StressCheckFailures, TheStrengthDesignOfThePrestressedGirdersCounts) {
     }
 }
 
+// The closest stirrups of a reinforcement report are the least of the columns headed as spacings,
+// over every girder's table: an open section's table also counts bars, which are no spacing; a
+// box's gives the web and the four plates; a section with two rows (left and right) counts both.
+TEST(ReinforcementReports, TheClosestStirrupsAreTheLeastSpacingOfAnyTable) {
+    const std::vector<std::string> report = {
+        "         主梁  1 抗剪箍筋、抗扭箍筋间距及抗扭纵筋根数",
+        "==============================================================",
+        " 截面 腹板剪扭箍  腹板扭纵   顶板扭箍   顶板扭纵",
+        "       间距(MM)     根数     间距(MM)     根数",
+        "   2     175.          1      3169.        1",
+        "   8     108.          2      3276.        1",
+        " ",
+        "         主梁  2 抗剪箍筋、抗扭箍筋间距及抗扭纵筋根数",
+        "==============================================================",
+        " 截面  腹板剪箍   左上剪箍   右上剪箍   左下剪箍   右下剪箍",
+        "       间距(MM)   间距(MM)   间距(MM)   间距(MM)   间距(MM)",
+        "  11     130.      9999.      9999.      9999.      9999.",
+        "  11     182.      9999.       104.      9999.      9999.",
+        "  12    1913.      9999.      9999.      9999.      9999.",
+    };
+    EXPECT_EQ(examples::closest_stirrups(report), 104);
+    EXPECT_EQ(examples::closest_stirrups(std::vector<std::string>(report.begin(), report.begin() + 7)), 108);
+    EXPECT_EQ(examples::closest_stirrups({}), 9999);
+}
+
+// The README's column of the closest stirrups, a number of mm first, or "—" where no stirrups are
+// needed, against the report's.
+void expect_readme_stirrups(const std::string& name, const std::vector<std::string>& report) {
+    const std::map<std::string, std::string> margins = examples::readme_margins(name);
+    ASSERT_FALSE(margins.empty()) << "the README's table of the smallest margins has no row for " << name;
+    const double closest = examples::closest_stirrups(report);
+    if (closest >= 9999) {
+        EXPECT_EQ(margins.at("stirrups"), "—");
+    } else {
+        EXPECT_EQ(std::atoi(margins.at("stirrups").c_str()), std::lround(closest)) << margins.at("stirrups");
+    }
+}
+
 TEST(ExampleProjects, EachIsChosenConfirmedAndOpenedInQorvi) {
     for (const std::string& name : examples::built) {
         SCOPED_TRACE(name);
@@ -415,6 +453,7 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     const std::vector<std::string> prestressed = examples::prestressed();
     if (std::find(prestressed.begin(), prestressed.end(), name) == prestressed.end()) {
         EXPECT_EQ(stated.at("check"), examples::check_summary(failures)) << "check";
+        expect_readme_stirrups(name, report);
     }
     // The influence-line drawings, from the menu outside any chain.
     EXPECT_EQ(prog.run(prog / "ry4").status, 0);
@@ -835,6 +874,7 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     EXPECT_EQ(examples::readme_headlines(name)["check"],
               examples::check_summary(examples::prestress_check_failures(prog, "EXAMPLE/" + name)))
         << "check";
+    expect_readme_stirrups(name, prog.read_lines("EXAMPLE/" + name + ".SKL"));
     expect_title_in(prog, name, {".MOY", ".SKL"});
     // The text viewer's extracts of the prestress results show the girder, section, stage or pier
     // chosen.

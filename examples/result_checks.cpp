@@ -690,21 +690,41 @@ std::vector<StageBalance> prestress_balance(const process::testing::ProgramFolde
     return out;
 }
 
-std::map<std::string, std::string> readme_headlines(const std::string& name) {
+namespace {
+
+// The cells of the row of example `name` in the README's table whose heading row begins with
+// `heading`; empty when there is no such row.
+std::vector<std::string> readme_row(const std::string& heading, const std::string& name) {
     std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/README.md");
     const std::string start = "| " + name + " |";
+    bool in_table = false;
     for (std::string line; std::getline(in, line);) {
-        if (line.rfind(start, 0) != 0) continue;
+        if (line.rfind(heading, 0) == 0) in_table = true;
+        if (line.rfind("|", 0) != 0) in_table = false;
+        if (!in_table || line.rfind(start, 0) != 0) continue;
         std::vector<std::string> cells;
         std::istringstream row(line.substr(1));
         for (std::string cell; std::getline(row, cell, '|');) {
             const auto first = cell.find_first_not_of(' '), last = cell.find_last_not_of(' ');
             cells.push_back(first == std::string::npos ? "" : cell.substr(first, last - first + 1));
         }
-        if (cells.size() < 5) return {};
-        return {{"span", cells[1]}, {"support", cells[2]}, {"pier", cells[3]}, {"check", cells[4]}};
+        return cells;
     }
     return {};
+}
+
+}  // namespace
+
+std::map<std::string, std::string> readme_headlines(const std::string& name) {
+    const std::vector<std::string> cells = readme_row("| example | span moment |", name);
+    if (cells.size() < 5) return {};
+    return {{"span", cells[1]}, {"support", cells[2]}, {"pier", cells[3]}, {"check", cells[4]}};
+}
+
+std::map<std::string, std::string> readme_margins(const std::string& name) {
+    const std::vector<std::string> cells = readme_row("| example | flexure |", name);
+    if (cells.size() < 6) return {};
+    return {{"flexure", cells[1]}, {"zone", cells[2]}, {"web", cells[3]}, {"stirrups", cells[4]}, {"stresses", cells[5]}};
 }
 
 std::map<std::string, std::string> service_headlines(const process::testing::ProgramFolder& prog,
@@ -806,6 +826,26 @@ long reinforcement_failures(const std::vector<std::string>& report) {
     long failures = 0;
     for (const char* mark : {"不满足", "开平方出错", "大于许可值", "999999"}) failures += lines_with(report, mark);
     return failures;
+}
+
+double closest_stirrups(const std::vector<std::string>& report) {
+    double closest = 9999;
+    for (std::size_t at = 0; at < report.size(); ++at) {
+        if (report[at].find("抗剪箍筋、抗扭箍筋间距") == std::string::npos || at + 3 >= report.size()) continue;
+        // The table's second heading line names each column's unit: a spacing or a number of bars.
+        std::istringstream units(report[at + 3]);
+        std::vector<bool> spacing;
+        for (std::string unit; units >> unit;) spacing.push_back(unit.rfind("间距", 0) == 0);
+        for (at += 4; at < report.size(); ++at) {
+            std::istringstream row(report[at]);
+            std::vector<double> values;
+            for (double v = 0; row >> v;) values.push_back(v);
+            if (values.size() != spacing.size() + 1) break;
+            for (std::size_t column = 0; column < spacing.size(); ++column)
+                if (spacing[column]) closest = std::min(closest, values[column + 1]);
+        }
+    }
+    return closest;
 }
 
 long prestress_check_failures(const process::testing::ProgramFolder& prog, const std::string& project) {

@@ -165,6 +165,10 @@ void expect_whole_pressure_lines(const std::vector<std::string>& drawing, const 
 // kN to one decimal) and "check" (the summary of the example's checks). Empty when the table has
 // no row for the example.
 std::map<std::string, std::string> readme_headlines(const std::string& name);
+// The closest stirrups of an example as the README's table of the smallest margins states them
+// (column "stirrups", in mm, "—" for none), with the other columns of the row ("flexure", "zone",
+// "web", "stresses") as they stand. Empty when the table has no row for the example.
+std::map<std::string, std::string> readme_margins(const std::string& name);
 // The first three of those columns, from the results of the service-load chain of a project.
 std::map<std::string, std::string> service_headlines(const process::testing::ProgramFolder& prog,
                                                      const std::string& project);
@@ -187,6 +191,10 @@ StressVerdicts stress_verdicts(const std::vector<std::string>& report);
 // allowable, and every line with the failure value 999999 (a row of a design that fails, a note
 // of bars that cannot be placed); a line with two marks counts twice.
 long reinforcement_failures(const std::vector<std::string>& report);
+// The closest spacing (mm) of the stirrups a reinforcement report (.773, .SKL) gives: the least
+// value of every column headed as a spacing in its tables of stirrup spacings, of every girder and
+// section; 9999 (the report's own mark of stirrups not needed) when no table asks for any.
+double closest_stirrups(const std::vector<std::string>& report);
 // The failures of the checks of the stresses-and-strength chain of a prestressed project: the
 // lists of sections beyond the allowable stresses in the stress report (.AUK under the old code
 // edition, .AU2 under the new one), the requirements sections do not meet, and the tendons
