@@ -131,11 +131,7 @@ std::optional<std::string> put_in_place(const std::vector<std::pair<std::string,
     try {
         files::replace_files(files_of_bundle);
     } catch (const files::ReplaceError& e) {
-        std::string text = "文件 " + e.failed() + " 不能写入，没有分解该文件，";
-        if (e.not_restored().empty()) return text + "项目中的文件都未改变。\r\n" + e.what();
-        text += "以下文件未能恢复原样：";
-        for (const std::string& name : e.not_restored()) text += "\r\n" + name;
-        return text + "\r\n" + e.what();
+        return files_not_replaced(e, "没有分解该文件");
     }
     return std::nullopt;
 }
@@ -162,6 +158,14 @@ std::vector<std::string> split_bundle(const std::string& folder, const std::stri
 }
 
 }  // namespace
+
+std::string files_not_replaced(const files::ReplaceError& e, const std::string& not_done) {
+    std::string text = "文件 " + e.failed() + " 不能写入，" + not_done + "，";
+    if (e.not_restored().empty()) return text + "项目中的文件都未改变。\r\n" + e.what();
+    text += "以下文件未能恢复原样：";
+    for (const std::string& name : e.not_restored()) text += "\r\n" + name;
+    return text + "\r\n" + e.what();
+}
 
 const std::vector<std::string>& bundle_members(BundleKind kind) {
     static const std::vector<std::string> structure = {".0A1", ".0A2", ".0A3", ".0A4", ".0A5", ".0A6", ".0A7",

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/files/files.h"
+
 namespace project {
 
 enum class BundleKind { structure, prestress };
@@ -42,6 +44,12 @@ struct BundleMember {
 // before the members .02P, .P2P and .05P. Throws cp936::CodepageError for a path that code
 // page 936 cannot hold.
 std::string pack_bundle(BundleKind kind, const std::vector<BundleMember>& members);
+
+// The message of project files that files::replace_files could not all put in place: the file
+// that could not be written, what was therefore not done (`not_done`, as "没有分解该文件"), and
+// what the project holds: its files unchanged, or the names under which files stay that could
+// not be given back their own; then the system's own words.
+std::string files_not_replaced(const files::ReplaceError& e, const std::string& not_done);
 
 // Splits folder/main.000 (name matched without regard to case) into its member files in the
 // folder. A file whose first record is not a marker is not a bundle: nothing happens. The whole

@@ -70,7 +70,8 @@ Extremes TGMAXMIN(int32_t LD3, float wheel_span, float TP, float TT, float BSC1,
 Extremes RMAXMIN(float TP, float TT, float w1, float w2, float BSC1, float BSC2, std::array<float, 4>& EDR);
 
 // The title of the block of .TR2 after the span matrices that holds the distribution matrices of
-// each section type at its own girders (27 bytes in code page 936).
+// each section type at its own girders (29 bytes in code page 936), found by its first
+// kTypeMatricesWidth bytes, which no other record of the file begins with.
 inline constexpr const char* kTypeMatrices = " 截面类型的内力横向分配矩阵：";
 inline constexpr std::size_t kTypeMatricesWidth = 27;
 

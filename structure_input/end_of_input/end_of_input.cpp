@@ -4,8 +4,11 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "project/bundle.h"
 #include "project/prestress_fit.h"
 #include "runtime/files/files.h"
 #include "runtime/forms/forms.h"
@@ -261,20 +264,19 @@ public:
         }
         return temporary;
     }
-    // Puts every file written in place, under the name the file has already (its extension may
-    // be spelt in other capitals, ".BM4" for ".Bm4"); a file that holds these bytes already is
-    // left as it is.
-    void put_in_place() {
+    // Puts every file written in place, all of them or none (files::replace_files: a failure
+    // leaves every project file as it was), under the name the file has already (its
+    // extension may be spelt in other capitals, ".BM4" for ".Bm4"); a file that holds these
+    // bytes already is left as it is. The temporary files go with the object.
+    void put_in_place() const {
+        std::vector<std::pair<std::string, std::string>> contents;  // target, bytes
         for (const Staged& f : staged_) {
             const std::optional<std::string> existing = files::find_file(f.target);
-            if (existing && files::read_file(*existing) == files::read_file(f.temporary)) {
-                std::error_code ignored;
-                std::filesystem::remove(f.temporary, ignored);
-                continue;
-            }
-            files::move_file(f.temporary, existing ? *existing : f.target);
+            std::string bytes = files::read_file(f.temporary);
+            if (existing && files::read_file(*existing) == bytes) continue;
+            contents.emplace_back(existing ? *existing : f.target, std::move(bytes));
         }
-        staged_.clear();
+        files::replace_files(contents);
     }
 
 private:
@@ -363,6 +365,10 @@ EndOfInputResult end_structure_input() {
         drop_inputs();
         result = EndOfInputResult();
         return result;
+    } catch (const files::ReplaceError& e) {
+        drop_inputs();
+        forms::MsgBox(project::files_not_replaced(e, "结束输入没有完成"));
+        return EndOfInputResult();
     } catch (const std::exception& e) {
         drop_inputs();
         forms::MsgBox(std::string("结束输入时项目文件无法使用：\r\n") + e.what());

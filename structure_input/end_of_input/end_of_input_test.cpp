@@ -92,6 +92,33 @@ TEST_F(EndButton, LinksInTheProjectFolderAreNeverWrittenThrough) {
     EXPECT_NE(test::read_file(qorvi.project + "/a.dat").find(" 1  7  15  21 \r\n"), std::string::npos);
 }
 
+// The derived files go in place all together or not at all: with the last of them unable to
+// take its name (a folder stands under it), the general data and the slab files written before
+// it stay as they were, no bundle is packed, no temporary file stays, and the message names the
+// file and says that the project's files are unchanged. Once the name is free the end writes
+// them all.
+TEST_F(EndButton, DerivedFilesThatCannotAllBeWrittenChangeNothing) {
+    test::BridgeProject p({}, qorvi.project);
+    const std::vector<std::string> derived = {".0AA", ".GRD", ".Bm4"};
+    for (const std::string& ext : derived) p.put_bytes(ext, "old " + ext + "\r\n");
+    std::filesystem::create_directory(p.path(".HA4"));
+    test::QorviProgram::Run r = qorvi.run("click b_menu.Command10\n");
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(r.messages().size(), 1u) << testing::PrintToString(r.lines);
+    EXPECT_NE(r.messages()[0].find("A01.HA4 不能写入，结束输入没有完成，项目中的文件都未改变。"), std::string::npos)
+        << r.messages()[0];
+    for (const std::string& ext : derived) EXPECT_TRUE(p.file(ext) == "old " + ext + "\r\n") << ext;
+    EXPECT_FALSE(exists(".000"));
+    for (const auto& entry : std::filesystem::directory_iterator(qorvi.project))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+
+    std::filesystem::remove(p.path(".HA4"));
+    r = qorvi.run("click b_menu.Command10\n");
+    EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
+    for (const std::string& ext : derived) EXPECT_FALSE(p.file(ext) == "old " + ext + "\r\n") << ext;
+    EXPECT_TRUE(std::filesystem::is_regular_file(p.path(".HA4")));
+}
+
 // With the pier file missing the user is asked; No leaves everything as it was, Yes writes the
 // files whose inputs are there: not the general data, nor the effective widths that need the
 // program supports.
