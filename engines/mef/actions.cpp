@@ -100,30 +100,65 @@ void far_side_rows(const Mef& m, LiveLoad& far, float eM, float eQ, float flow_s
     girder_forces(m, X, flow_share, along, far);
 }
 
-// Each labelled row (largest and least moment, largest and least shear) takes the row of the
-// load that holds the extreme of its component over every arrangement, its own six and the
-// far side's, with the factors, eccentricity, number of vehicles and forces that go with it.
-// A tie keeps the labelled row.
+// The labelled rows: largest and least moment (1 and 4), largest and least shear (2 and 5).
+struct Label {
+    int J;
+    Vec LiveLoad::*component;
+    float sense;
+};
+const Label kLabels[] = {{1, &LiveLoad::MX, 1}, {2, &LiveLoad::QY, 1}, {4, &LiveLoad::MX, -1}, {5, &LiveLoad::QY, -1}};
+
+struct Row {
+    const LiveLoad* from;
+    int J;
+};
+
+// The row of the load, over every arrangement of its own six and the far side's, that holds
+// the extreme of the label's component, each row's value divided by `divisor(load, J)`. A tie
+// keeps the labelled row.
+template <typename Divisor>
+Row extreme_row(const LiveLoad& own, const LiveLoad& far, const Label& label, Divisor divisor) {
+    const auto value = [&](Row r) { return label.sense * (r.from->*label.component)(r.J) / divisor(*r.from, r.J); };
+    Row best{&own, label.J};
+    for (const LiveLoad* from : {&own, &far})
+        for (int J = 1; J <= kArrangements; ++J)
+            if (value({from, J}) > value(best)) best = {from, J};
+    return best;
+}
+
+// Each labelled row takes the row of the load that holds the extreme of its component, its
+// forces as they are (with impact), with the factors, eccentricity, number of vehicles and
+// forces that go with it.
 void take_extremes(LiveLoad& l, const LiveLoad& far) {
     const LiveLoad own = l;
-    struct Label {
-        int J;
-        Vec LiveLoad::*component;
-        float sense;
-    };
-    for (const Label& label : {Label{1, &LiveLoad::MX, 1}, {2, &LiveLoad::QY, 1}, {4, &LiveLoad::MX, -1},
-                               {5, &LiveLoad::QY, -1}}) {
-        const auto value = [&](const LiveLoad& from, int J) { return label.sense * (from.*label.component)(J); };
-        const LiveLoad* best = &own;
-        int row = label.J;
-        for (const LiveLoad* from : {&own, &far})
-            for (int J = 1; J <= kArrangements; ++J)
-                if (value(*from, J) > value(*best, row)) best = from, row = J;
+    for (const Label& label : kLabels) {
+        const Row best = extreme_row(own, far, label, [](const LiveLoad&, int) { return 1.0f; });
         for (Vec LiveLoad::*v : {&LiveLoad::MMX, &LiveLoad::MMXE, &LiveLoad::MQY, &LiveLoad::MQYE, &LiveLoad::EEE,
                                  &LiveLoad::MX, &LiveLoad::QY, &LiveLoad::QL, &LiveLoad::QR})
-            (l.*v)(label.J) = (best->*v)(row);
-        l.NV(label.J) = best->NV(row), l.ALONG(label.J) = best->ALONG(row);
+            (l.*v)(label.J) = (best.from->*v)(best.J);
+        l.NV(label.J) = best.from->NV(best.J), l.ALONG(label.J) = best.from->ALONG(best.J);
     }
+}
+
+// The vehicle forces of each row without impact, for the combinations that take the vehicle
+// without it. A row holds the impact of its arrangement along the girder: the least moment's
+// that of hogging moments, the others that of sagging moments and shears. Where the two differ
+// the row of the extreme with impact need not be the extreme without it, so each labelled row
+// takes the row whose force without impact is the extreme, with its own companions.
+LiveForces static_rows(const Mef& m, const LiveLoad& own, const LiveLoad& far) {
+    const auto impact = [&m](const LiveLoad& from, int J) {
+        return from.ALONG(J) == 4 ? m.IMPACT.hogging : m.IMPACT.sagging;
+    };
+    LiveForces rows{};
+    for (int J = 1; J <= kArrangements; ++J) {
+        Row r{&own, J};
+        for (const Label& label : kLabels)
+            if (label.J == J) r = extreme_row(own, far, label, impact);
+        const float i = impact(*r.from, r.J);
+        rows[static_cast<std::size_t>(J - 1)] = {r.from->MX(r.J) / i, r.from->QY(r.J) / i, r.from->QL(r.J) / i,
+                                                 r.from->QR(r.J) / i};
+    }
+    return rows;
 }
 
 // Where the shear factor of arrangement 2 or 5 falls short of the load's lever-rule factor,
@@ -327,6 +362,7 @@ void vehicle_block(Mef& m) {
     // The trains' mean centreline from the shear centre; no train stands nowhere (0).
     const auto centre = [&](const TrainPlacing& p) { return p.NV == 0 ? 0.0f : mean_centreline(g, p) - g.XCEN - XSC; };
     far_side_rows(m, far, centre(fm), centre(fq), 1.0f, [&far](int J) { return static_cast<float>(far.NV(J)); });
+    m.vehicle_static = static_rows(m, l, far);
     take_extremes(l, far);
 }
 
@@ -395,10 +431,7 @@ void combination_cases(Mef& m) {
     in.cL = m.W(m.IG), in.cR = m.W(m.IG + 1);
     in.code_edition = m.CODE_EDITION, in.LD3 = m.LD3;
     in.IMPORTANCE = m.IMPORTANCE, in.VF = m.VEHICLE_FACTOR;
-    // Vehicle forces of the least-moment arrangement along the girder hold the impact of
-    // hogging moments, the others that of sagging moments and shears.
-    for (int J = 1; J <= kArrangements; ++J)
-        in.impact[static_cast<std::size_t>(J - 1)] = m.vehicle.ALONG(J) == 4 ? m.IMPACT.hogging : m.IMPACT.sagging;
+    in.vehicle_static = m.vehicle_static;
     const CaseRows result = combine_cases(in);
     for (int n = 1; n <= kResultFiles; ++n)
         for (int c = 1; c <= kCases; ++c) {

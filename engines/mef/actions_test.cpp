@@ -27,6 +27,15 @@ void set_section(Mef& m) {
     grid_setup(m);
 }
 
+// Girder 1's moment and shear lines by the rigid cross-beam rule: 0.5 - x/4, x from the
+// carriageway centre.
+void set_rigid_lines(Mef& m) {
+    for (int i = 1; i <= m.grid.NGRID; ++i) {
+        const float x = static_cast<float>(i - 1) * m.grid.DX - 5;
+        m.Y_M(i) = m.Y_Q(i) = 0.5f - x / 4;
+    }
+}
+
 TEST(MefActions, SingleActionsAndAxialTotals) {
     ProgramFolder folder;
     std::string se3 = " (GIU(J),GID(J),GAA(J),GIV(J),J=1,NG) OF ALL SECT.\n 1 1 0.5 1\n 1 1 0.5 1\n";
@@ -113,10 +122,7 @@ TEST(MefActions, VehicleTrainBlock) {
 TEST(MefActions, LabelledRowsTakeTheFarSideWhereItGivesMore) {
     Mef m;
     set_section(m);
-    for (int i = 1; i <= m.grid.NGRID; ++i) {
-        const float x = static_cast<float>(i - 1) * m.grid.DX - 5;
-        m.Y_M(i) = m.Y_Q(i) = 0.5f - x / 4;
-    }
+    set_rigid_lines(m);
     LiveLoad& v = m.vehicle;
     const float moments[] = {40, 10, 0, -500, 0, 0}, shears[] = {0, 100, 0, 0, -5, 0};
     for (int J = 1; J <= kArrangements; ++J) v.C(1, J) = moments[J - 1], v.C(3, J) = shears[J - 1];
@@ -139,6 +145,43 @@ TEST(MefActions, LabelledRowsTakeTheFarSideWhereItGivesMore) {
         EXPECT_LE(v.MX(4), v.MX(J));
         EXPECT_GE(v.QY(2), v.QY(J));
         EXPECT_LE(v.QY(5), v.QY(J));
+    }
+}
+
+// The same girder and trains under the new code, the impacts 1.25 of sagging moments and
+// 1.45 of hogging ones. Along the girder the largest moment 40 (shear 8) and the least
+// -433.33 (shear -20): the near trains give 1.525·40 = 61 with the shear 1.525·8 = 12.2, the
+// far train -0.15·-433.33 = 65 with -0.15·-20 = 3 under the least moment's impact. With impact
+// the far train is the largest moment (.CB1 and the basic combination, 1.4·65 = 91); without
+// it the near trains are, 61/1.25 = 48.8 against 65/1.45 = 44.83, so the short-term row
+// carries 0.7·48.8 = 34.16 with 0.7·12.2/1.25 = 6.832 and the long-term 0.4·48.8 = 19.52.
+// With equal impacts both choices agree on the far train: 0.7·65/1.25 = 36.4 with
+// 0.7·3/1.25 = 1.68, 0.4·65/1.25 = 20.8.
+TEST(MefActions, ShortAndLongTermRowsTakeTheExtremeWithoutImpact) {
+    struct Case {
+        float hogging, short_MX, short_QY, long_MX;
+    };
+    for (const Case& c : {Case{1.45f, 34.16f, 6.832f, 19.52f}, Case{1.25f, 36.4f, 1.68f, 20.8f}}) {
+        SCOPED_TRACE(c.hogging);
+        Mef m;
+        set_section(m);
+        set_rigid_lines(m);
+        LiveLoad& v = m.vehicle;
+        const float moments[] = {40, 10, 0, -1300.0f / 3, 0, 0}, shears[] = {8, 100, 0, -20, -5, 0};
+        for (int J = 1; J <= kArrangements; ++J) v.C(1, J) = moments[J - 1], v.C(3, J) = shears[J - 1];
+        m.K_VEHICLE = 0;
+        m.CODE_EDITION = 1, m.IMPORTANCE = 1;
+        m.IMPACT.sagging = 1.25f, m.IMPACT.hogging = c.hogging;
+        vehicle_block(m);
+        combination_cases(m);
+        EXPECT_NEAR(v.MX(1), 65.0f, 1e-3f);
+        EXPECT_NEAR(v.QY(1), 3.0f, 1e-4f);
+        EXPECT_NEAR(m.CASE_VALUE(1, 1, 1), 91.0f, 1e-3f);
+        EXPECT_NEAR(m.CASE_VALUE(2, 1, 1), 1.4f * 3.0f, 1e-4f);
+        EXPECT_NEAR(m.CASE_VALUE(1, 1, 2), c.short_MX, 1e-3f);
+        EXPECT_NEAR(m.CASE_VALUE(2, 1, 2), c.short_QY, 1e-4f);
+        EXPECT_NEAR(m.CASE_VALUE(1, 1, 3), c.long_MX, 1e-3f);
+        EXPECT_NEAR(m.CASE_VALUE(1, 1, 4), 65.0f, 1e-3f);
     }
 }
 
@@ -179,10 +222,7 @@ TEST(MefActions, TorqueArrangementsTakeTheSectionValuesThatGaveTheirTorque) {
 TEST(MefActions, TorqueArrangementsOfLanesEachOnItsOwnLine) {
     Mef m;
     set_section(m);
-    for (int i = 1; i <= m.grid.NGRID; ++i) {
-        const float x = static_cast<float>(i - 1) * m.grid.DX - 5;
-        m.Y_M(i) = m.Y_Q(i) = 0.5f - x / 4;
-    }
+    set_rigid_lines(m);
     const auto lane = [](float e, std::array<float, 6> C) {
         engine::Lane l;
         l.e = e, l.factor = 1, l.C = C;

@@ -200,6 +200,9 @@ struct Mef {
     Vec W{"W", kMaxGirders + 1};
     // .LD1 section block: the four live loads with their values of the whole cross-section.
     LiveLoad vehicle, trailer, special, crowd;
+    // The vehicle forces of each row without impact, each labelled row the extreme without
+    // impact (vehicle_block), for the short-term and long-term combinations.
+    LiveForces vehicle_static{};
     // .TR1: torque and eccentricity pairs, fixed layouts.
     Vec TZTZQ{"TZTZQ", 2}, TZMXQ{"TZMXQ", 2}, TZQYQ{"TZQYQ", 2}, QEK{"QEK", 4};
     Vec TZTZG{"TZTZG", 2}, TZMXG{"TZMXG", 2}, TZQYG{"TZQYG", 2}, GEE{"GEE", 2};
@@ -297,7 +300,7 @@ void grid_setup(Mef& m);
 // Lines of girder IG, lever-rule factors, the single actions ACT and the axial totals. The rows
 // kRise and kFall are already set when the section's records are read.
 void single_actions(Mef& m);
-// Vehicle train (LD1 not 0): factors and girder forces of m.vehicle.
+// Vehicle train (LD1 not 0): factors and girder forces of m.vehicle, and m.vehicle_static.
 void vehicle_block(Mef& m);
 // Trailer (LD1 and LD2 not 0), special trailer (LD3 not 0), crowd (QREN not 0).
 void trailer_block(Mef& m);

@@ -22,7 +22,10 @@ void single_actions(Mef& m) {
     m.FMAX = m.FMIN = 0.0f;
 }
 
-void vehicle_block(Mef& m) { clear(m.vehicle); }
+void vehicle_block(Mef& m) {
+    clear(m.vehicle);
+    m.vehicle_static = {};
+}
 void trailer_block(Mef& m) { clear(m.trailer); }
 void special_trailer_block(Mef& m) { clear(m.special); }
 void crowd_block(Mef& m) { clear(m.crowd); }

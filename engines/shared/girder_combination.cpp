@@ -123,7 +123,7 @@ OldResult COMBI(const std::array<OldSet, 4>& sets, SenseLimits limits) {
     return r;
 }
 
-NewResult COMBI_34(const std::array<NewSet, 4>& sets, float gamma0, float VF, float impact) {
+NewResult COMBI_34(const std::array<NewSet, 4>& sets, float gamma0, float VF) {
     const NewSet& g = sets[0];
     // A variable action of the governing force counts when it is greater than 0.
     const auto present = [](float x, float factor) { return x > 0 ? factor : 0.0f; };
@@ -158,10 +158,9 @@ NewResult COMBI_34(const std::array<NewSet, 4>& sets, float gamma0, float VF, fl
         // The frequent and quasi-permanent values of 4.1.7: the vehicle without its impact 0.7
         // and 0.4, the crowd 1.0 and 0.4, the temperature gradient 0.8, the uniform temperature
         // (another action) 1.0.
-        const float static_Q1 = s.Q1 / impact;
         const float temperature = present(g.K, 1.0f) * s.K + present(g.Kg, 0.8f) * s.Kg;
-        r[1][i] = s.G + s.T + present(g.Q1, 0.7f) * static_Q1 + present(g.Q2, 1.0f) * s.Q2 + temperature;
-        r[2][i] = s.G + s.T + present(g.Q1, 0.4f) * static_Q1 + present(g.Q2, 0.4f) * s.Q2 + temperature;
+        r[1][i] = s.G + s.T + present(g.Q1_static, 0.7f) * s.Q1_static + present(g.Q2, 1.0f) * s.Q2 + temperature;
+        r[2][i] = s.G + s.T + present(g.Q1_static, 0.4f) * s.Q1_static + present(g.Q2, 0.4f) * s.Q2 + temperature;
         r[3][i] = s.G + s.T + present(g.Q1, 1.0f) * VF * s.Q1 + present(g.Q2, 1.0f) * s.Q2 + present(g.K, 1.0f) * s.K +
                   present(g.Kg, 1.0f) * s.Kg;
         r[4][i] = s.G + s.T + present(g.K, 1.0f) * s.K + present(g.Kg, 1.0f) * s.Kg + present(g.V2, 1.0f) * s.V2;
@@ -268,6 +267,7 @@ CaseRows combine_cases(const CombinationInput& in) {
             T[c] = static_cast<int>(c) == p ? row[c] : 0.5f * (act.settle_max[c] + act.settle_min[c]);
         const std::size_t a = static_cast<std::size_t>(k.a - 1);
         const Effects q1 = scaled(in.vehicle[a], k.s, o), q2 = scaled(in.crowd[a], k.s, o);
+        const Effects q1_static = scaled(in.vehicle_static[a], k.s, o);
         // A permanent load whose governing component is round-off of nothing does not decide
         // the sense of the combination by its sign: it counts as none.
         Effects g = scaled(G, k.s, o);
@@ -282,8 +282,9 @@ CaseRows combine_cases(const CombinationInput& in) {
         };
         if (new_code) {
             std::array<NewSet, 4> sets;
-            for (std::size_t i = 0; i < 4; ++i) sets[i] = {q1[i], q2[i], g[i], K.uniform[i], t[i], v2[i], K.gradient[i]};
-            const NewResult r = COMBI_34(sets, in.IMPORTANCE, in.VF, in.impact[a]);
+            for (std::size_t i = 0; i < 4; ++i)
+                sets[i] = {q1[i], q2[i], g[i], K.uniform[i], t[i], v2[i], K.gradient[i], q1_static[i]};
+            const NewResult r = COMBI_34(sets, in.IMPORTANCE, in.VF);
             for (std::size_t n = 1; n <= 5; ++n) store(n, r[n - 1], static_cast<int32_t>(n));
         } else {
             std::array<OldSet, 4> sets;

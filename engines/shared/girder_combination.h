@@ -53,20 +53,22 @@ OldResult COMBI(const std::array<OldSet, 4>& sets, SenseLimits limits = {});
 
 // ---- new code edition
 
-// The action-effect set of one force: vehicle, crowd, permanent, uniform temperature,
-// settlement, special trailer, temperature gradient.
+// The action-effect set of one force: vehicle (with its impact 1 + μ), crowd, permanent,
+// uniform temperature, settlement, special trailer, temperature gradient, and the vehicle
+// without its impact (Q1_static, of the placing whose effect without impact is the extreme,
+// which need not be the placing of Q1).
 struct NewSet {
-    float Q1 = 0, Q2 = 0, G = 0, K = 0, T = 0, V2 = 0, Kg = 0;
+    float Q1 = 0, Q2 = 0, G = 0, K = 0, T = 0, V2 = 0, Kg = 0, Q1_static = 0;
 };
 // Combinations 1 (basic, with the importance factor gamma0 and the vehicle factor VF), 2
 // (short-term), 3 (long-term), 4 (standard values, with VF) and 5 (accidental, special
 // trailer): result[combination - 1][force]. The basic combination leads with the largest
-// variable action and takes ψc of the others by their count (JTG D60-2004 4.1.6). Q1 holds the
-// vehicle's impact 1 + μ = `impact`; the short-term and long-term combinations take ψ1 = 0.7
-// and ψ2 = 0.4 of the vehicle effect without it, 1.0 and 0.4 of the crowd, 0.8 of the
-// temperature gradient and 1.0 of the uniform temperature (4.1.7).
+// variable action and takes ψc of the others by their count (JTG D60-2004 4.1.6). The
+// short-term and long-term combinations take ψ1 = 0.7 and ψ2 = 0.4 of the vehicle effect
+// without impact (Q1_static), 1.0 and 0.4 of the crowd, 0.8 of the temperature gradient and
+// 1.0 of the uniform temperature (4.1.7).
 using NewResult = std::array<std::array<float, 4>, 5>;
-NewResult COMBI_34(const std::array<NewSet, 4>& sets, float gamma0, float VF, float impact = 1.0f);
+NewResult COMBI_34(const std::array<NewSet, 4>& sets, float gamma0, float VF);
 
 // ---- the combination cases of a section
 
@@ -97,8 +99,11 @@ struct CombinationInput {
     int32_t code_edition = 0;
     int32_t LD3 = 0;
     float IMPORTANCE = 1, VF = 1;
-    // The impact factor 1 + μ that the vehicle forces of each arrangement hold (new code).
-    std::array<float, 6> impact{1, 1, 1, 1, 1, 1};
+    // The vehicle forces of each arrangement without their impact 1 + μ (new code), for the
+    // short-term and long-term combinations. A row of a largest or least moment or shear holds
+    // the placing whose force without impact is the extreme, with its own companions; where the
+    // sagging and hogging impacts differ that need not be the placing of `vehicle`.
+    LiveForces vehicle_static{};
     SenseLimits limits{};
     // The settlement row of every case follows its sense (the maximum row for the cases of a
     // largest value, the minimum row for those of a least value); otherwise only the moment

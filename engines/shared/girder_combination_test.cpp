@@ -170,7 +170,7 @@ TEST(MefCombinations, RoundOffDecidesNothingAtTheMiddleOfASymmetricSpan) {
 
 TEST(MefCombinations, NewCodeCombinations) {
     std::array<NewSet, 4> sets{};
-    sets[0] = {50, 10, 100, 20, 5, 80};
+    sets[0] = {50, 10, 100, 20, 5, 80, 0, 50};
     NewResult r = COMBI_34(sets, 1.0f, 1.0f);
     // Basic: 1.2·100 + 0.5·5 + 1.4·(50 + 0.7·(10 + 20)): the vehicle leads, the crowd and the
     // temperature are two other actions (ψc 0.7), the settlement is permanent with 0.5.
@@ -184,8 +184,8 @@ TEST(MefCombinations, NewCodeCombinations) {
     r = COMBI_34(sets, 1.1f, 1.0f);
     EXPECT_FLOAT_EQ(r[0][0], 1.1f * 221.9f);
     EXPECT_FLOAT_EQ(r[1][0], 170.0f);
-    // The factors of JTG D60-2004 4.1.6 and 4.1.7 by hand, {Q1, Q2, G, K uniform, T, V2, Kg}:
-    // basic, frequent, quasi-permanent.
+    // The factors of JTG D60-2004 4.1.6 and 4.1.7 by hand, {Q1, Q2, G, K uniform, T, V2, Kg,
+    // Q1 without impact}: basic, frequent, quasi-permanent.
     struct Case {
         const char* name;
         NewSet set;
@@ -193,14 +193,14 @@ TEST(MefCombinations, NewCodeCombinations) {
     };
     const Case cases[] = {
         // The crowd alone beside the vehicle: ψc 0.8; 120 + 1.4·(50 + 0.8·10).
-        {"crowd alone", {50, 10, 100, 0, 0, 0, 0}, 201.2f, 100 + 35 + 10, 100 + 20 + 4},
+        {"crowd alone", {50, 10, 100, 0, 0, 0, 0, 50}, 201.2f, 100 + 35 + 10, 100 + 20 + 4},
         // The temperature alone: 0.8 too; the gradient 0.8 in the frequent and quasi-permanent.
-        {"gradient alone", {50, 0, 100, 0, 0, 0, 10}, 120 + 1.4f * (50 + 8), 100 + 35 + 8, 100 + 20 + 8},
+        {"gradient alone", {50, 0, 100, 0, 0, 0, 10, 50}, 120 + 1.4f * (50 + 8), 100 + 35 + 8, 100 + 20 + 8},
         // Uniform and gradient are one action: with the crowd ψc 0.7;
         // 122.5 + 1.4·(50 + 0.7·(10 + 20 + 10)); 100 + 5 + 35 + 10 + 20 + 0.8·10; 100 + 5 + 20 + 4 + 20 + 8.
-        {"uniform and gradient", {50, 10, 100, 20, 5, 0, 10}, 231.7f, 178, 157},
+        {"uniform and gradient", {50, 10, 100, 20, 5, 0, 10, 50}, 231.7f, 178, 157},
         // A crowd above the vehicle leads in its place: 120 + 1.4·(60 + 0.8·5).
-        {"crowd leads", {5, 60, 100, 0, 0, 0, 0}, 209.6f, 100 + 3.5f + 60, 100 + 2 + 24},
+        {"crowd leads", {5, 60, 100, 0, 0, 0, 0, 5}, 209.6f, 100 + 3.5f + 60, 100 + 2 + 24},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,7 +211,7 @@ TEST(MefCombinations, NewCodeCombinations) {
     }
     // The factors follow the governing force: its absent temperature leaves a companion's out,
     // its non-positive permanent load gives every group 1.0, a negative settlement still enters.
-    sets[0] = {10, 0, -1, 0, -4, 0};
+    sets[0] = {10, 0, -1, 0, -4, 0, 0, 10};
     sets[1] = {0, 0, 10, 7, 0, 0};
     r = COMBI_34(sets, 1.0f, 1.0f);
     EXPECT_FLOAT_EQ(r[0][0], -1 + 14 + 0.5f * -4);
@@ -309,9 +309,9 @@ TEST(MefCombinations, CasesOfTheNewCode) {
 // 1, 4 and 5 keep the impact.
 TEST(MefCombinations, FrequentAndQuasiPermanentVehicleWithoutImpact) {
     std::array<NewSet, 4> sets{};
-    sets[0] = {50, 10, 100, 20, 5, 80};
-    sets[1] = {25, 0, 0, 0, 0, 0};
-    const NewResult r = COMBI_34(sets, 1.0f, 1.0f, 1.25f);
+    sets[0] = {50, 10, 100, 20, 5, 80, 0, 40};
+    sets[1] = {25, 0, 0, 0, 0, 0, 0, 20};
+    NewResult r = COMBI_34(sets, 1.0f, 1.0f);
     // Combination 1 keeps the impact, the settlement a permanent action with its 0.5:
     // 1.2·100 + 0.5·5 + 1.4·(50 + 0.7·(10 + 20)) = 221.9.
     EXPECT_FLOAT_EQ(r[0][0], 221.9f);
@@ -321,18 +321,28 @@ TEST(MefCombinations, FrequentAndQuasiPermanentVehicleWithoutImpact) {
     EXPECT_FLOAT_EQ(r[4][0], 205.0f);
     EXPECT_FLOAT_EQ(r[1][1], 0.7f * 20);
     EXPECT_FLOAT_EQ(r[2][1], 0.4f * 20);
-    // Each case divides by the impact of its arrangement: the least moment (arrangement 4) by
-    // the hogging moments' 1.5, the largest (arrangement 1) by 1.2.
+    // Whether the vehicle counts follows the governing force's value without impact: a
+    // placing without impact that acts against the case leaves the vehicle out of 2 and 3.
+    sets[0].Q1_static = -10;
+    r = COMBI_34(sets, 1.0f, 1.0f);
+    EXPECT_FLOAT_EQ(r[1][0], 100 + 5 + 10 + 20.0f);
+    EXPECT_FLOAT_EQ(r[1][1], 0.0f);
+    EXPECT_FLOAT_EQ(r[0][0], 221.9f);
+    // The cases take the vehicle's rows without impact for combinations 2 and 3, and the rows
+    // with impact for the others; each row with its own companions.
     CombinationInput in = dead_load_only(1);
-    in.impact = {1.2f, 1.2f, 1.2f, 1.5f, 1.2f, 1.2f};
-    in.vehicle[0] = {120, 0, 0, 0};
-    in.vehicle[3] = {-60, 0, 0, 0};
+    in.vehicle[0] = {120, 30, 0, 0};
+    in.vehicle[3] = {-60, -6, 0, 0};
+    in.vehicle_static[0] = {100, 10, 0, 0};
+    in.vehicle_static[3] = {-40, -8, 0, 0};
     const CaseRows rows = combine_cases(in);
     EXPECT_FLOAT_EQ(rows[1][0].values[0], 100 + 0.7f * 100);
+    EXPECT_FLOAT_EQ(rows[1][0].values[1], 50 + 0.7f * 10);
     EXPECT_FLOAT_EQ(rows[2][0].values[0], 100 + 0.4f * 100);
     EXPECT_FLOAT_EQ(rows[1][1].values[0], 100 - 0.7f * 40);
-    EXPECT_FLOAT_EQ(rows[2][1].values[0], 100 - 0.4f * 40);
+    EXPECT_FLOAT_EQ(rows[2][1].values[1], 50 - 0.4f * 8);
     EXPECT_FLOAT_EQ(rows[3][0].values[0], 100 + 120.0f);
+    EXPECT_FLOAT_EQ(rows[3][0].values[1], 50 + 30.0f);
 }
 
 }  // namespace

@@ -298,7 +298,7 @@ TEST(Yelmat, CombinationRoutinesAtThePrestressLimits) {
     // 244.09; frequent 100 + 5 + 0.7 50 + 10 + 20 = 170, quasi-permanent 100 + 5 + 0.4 50 + 0.4 10
     // + 20 = 149 (a uniform temperature, factor 1.0).
     NewSet s;
-    s.Q1 = 50, s.Q2 = 10, s.G = 100, s.K = 20, s.T = 5;
+    s.Q1 = 50, s.Q2 = 10, s.G = 100, s.K = 20, s.T = 5, s.Q1_static = 50;
     const NewResult r = COMBI_34({s, s, s, s}, 1.1f, 1.0f);
     for (std::size_t k = 0; k < 4; ++k) {
         EXPECT_NEAR(r[0][k], 244.09f, 1e-3f) << k;

@@ -149,8 +149,12 @@ engine::girder::CaseRows combine(const Yelmat& y, const std::array<float, 5>& de
     in.LD3 = y.LD3;
     in.IMPORTANCE = y.IMPORTANCE;
     in.VF = 1.0f;
-    // The least moment's vehicle forces hold the impact of hogging moments.
-    in.impact = {y.IMPACT.sagging, y.IMPACT.sagging, y.IMPACT.sagging, y.IMPACT.hogging, y.IMPACT.sagging, y.IMPACT.sagging};
+    // The least moment's vehicle forces hold the impact of hogging moments, the others that of
+    // sagging moments and shears.
+    for (std::size_t J = 0; J < in.vehicle.size(); ++J) {
+        const float impact = J == 3 ? y.IMPACT.hogging : y.IMPACT.sagging;
+        for (std::size_t c = 0; c < 4; ++c) in.vehicle_static[J][c] = in.vehicle[J][c] / impact;
+    }
     in.limits = kSenseLimits;
     in.settlement_by_sense = true;
     return engine::girder::combine_cases(in);
