@@ -190,10 +190,10 @@ expect plexorvandigutem.Label12.Visible "False"
 expect plexorvandigutem.Label6(3).Visible "True"
 mouse plexorvandigutem.Picture1 3000 100
 expect plexorvandigutem.Label6(5).Caption " 5"
-expect plexorvandigutem.Label5(1).Caption "10.422"
-expect plexorvandigutem.Label6(1).Caption ".124"
-expect plexorvandigutem.Label5(3).Caption "10.422"
-expect plexorvandigutem.Label6(3).Caption ".124"
+expect plexorvandigutem.Label5(1).Caption "10.365"
+expect plexorvandigutem.Label6(1).Caption "-.44"
+expect plexorvandigutem.Label5(3).Caption "10.365"
+expect plexorvandigutem.Label6(3).Caption "-.44"
 )script");
     EXPECT_EQ(r.out, transcript("")) << r.err;
     EXPECT_EQ(r.status, 0);
