@@ -210,7 +210,7 @@ TEST(ExampleBundles, EachSectionFormFinishedWithoutAnEditKeepsTheFiles) {
                           {"WK", "fcb_box", ""},
                           {"F03", "f_BOX", pages("f_BOX", 9)},
                           {"CU01", "f_BOX", ""},
-                          {"A01", "f_BOX", pages("f_BOX", 12)}};
+                          {"A01", "f_BOX", pages("f_BOX", 13)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         process::testing::ProgramFolder program;

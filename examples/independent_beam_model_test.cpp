@@ -604,8 +604,9 @@ TEST(IndependentBeamModel, SupportReactionLinesOfTheCurvedGirderWithAFixedPier) 
     // The fixed pier's torque and longitudinal force under the unit force at node 14. With the
     // bottom slab 0.22 m throughout, a checking engineer's beam model of A01 gave 0.049 and
     // -0.0006 there, and the frame agreed; the values held here are the frame's for the bottom
-    // slab thickened over and beside the piers.
-    EXPECT_NEAR(model[1][TSP][13], 0.0739, 0.001);
+    // slab thickened over and beside the piers and the webs widened at the abutments and beside
+    // the piers.
+    EXPECT_NEAR(model[1][TSP][13], 0.0756, 0.001);
     EXPECT_NEAR(model[1][FSP][13], -0.00044, 0.0001);
 
     const std::vector<Lines> engine = engine_lines(program, "A01", model.size(), x.girder.elements() + 1);
