@@ -393,14 +393,21 @@ bool form1::make_project_current() {
     return true;
 }
 
+// A step file saved after its bundle (an input program saved the step, then could not rewrite
+// the bundle) is not overwritten by the bundle's older copy unasked: the user keeps it, and the
+// bundle is brought up to date from it, or lets the bundle's copy replace it.
 void form1::split_bundles() {
     const auto& s = session();
-    if (files::path_exists(s.ProjectStem + ".000")) {
-        show_messages(launcher::upgrade_pile_section(s.ProjectStem));
-        show_messages(project::split_000_bundle(s.ProjectFolder, s.MainName));
-    }
-    if (files::path_exists(s.ProjectStem + ".pre")) {
-        show_messages(project::split_pre_bundle(s.ProjectFolder, s.MainName));
+    for (const project::BundleKind kind : {project::BundleKind::structure, project::BundleKind::prestress}) {
+        const bool structure = kind == project::BundleKind::structure;
+        if (!files::path_exists(s.ProjectStem + (structure ? ".000" : ".pre"))) continue;
+        const project::BundleAge age = project::newer_than_bundle(s.ProjectFolder, s.MainName, kind);
+        const bool keep_newer =
+            !age.newer.empty() && MsgBox(project::newer_files_question(age), forms::vbYesNo, "打开工程") == forms::vbYes;
+        if (structure) show_messages(launcher::upgrade_pile_section(s.ProjectStem));
+        if (keep_newer) show_messages(project::split_keeping_newer(s.ProjectFolder, s.MainName, kind, age));
+        else if (structure) show_messages(project::split_000_bundle(s.ProjectFolder, s.MainName));
+        else show_messages(project::split_pre_bundle(s.ProjectFolder, s.MainName));
     }
 }
 

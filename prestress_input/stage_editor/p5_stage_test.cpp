@@ -12,6 +12,7 @@
 #include "project/records.h"
 #include "runtime/forms/drop_edits.h"
 #include "runtime/text/codepage.h"
+#include "runtime/text/strings.h"
 #include "structure_input/core/test_support.h"
 
 namespace dalmetorn {
@@ -320,6 +321,28 @@ TEST_F(StageEditor, LettersInNumberBoxesRefused) {
                                                      illegal("m", "到梁起点距离(m)"), illegal("O", "竖向力大小(Kn)"),
                                                      msgbox(std::string(forms::kDropEditsQuestion), "yes", "关闭窗口")}))
         << transcript(r);
+}
+
+// A load count whose dialog is left without "确定" (by 返回 or the close box, nothing typed)
+// goes back to the loads stored: the stage saved by the close box holds no load, where it would
+// have held a load of zeros on girder 0.
+TEST_F(StageEditor, LoadDialogsLeftUnconfirmedPutTheCountBack) {
+    for (const std::string leave : {click("P7_Vforce.Command2") + click("P8_Hforce.Command2"), std::string("close P7_Vforce\nclose P8_Hforce\n")}) {
+        SCOPED_TRACE(leave);
+        const Run r = program.run(open_editor() + entered("Text11", "3") + entered("Text1", "10") + entered("Text2", "0") +
+                                  entered("Text3", "0") + entered("Text6", "1") + leave.substr(0, leave.find('\n') + 1) +
+                                  expect(F + "Text6.Text", " 0") + entered("Text7", "1") + leave.substr(leave.find('\n') + 1) +
+                                  expect(F + "Text7.Text", " 0") + "answer yes\nanswer yes\nanswer yes\nclose P5_stage\n");
+        EXPECT_EQ(r.status, 0) << transcript(r);
+        const std::vector<std::string> stages = records(".05P");
+        ASSERT_FALSE(stages.empty()) << transcript(r);
+        for (const std::string& record : stages) {
+            EXPECT_EQ(record.find("到起点距离m"), std::string::npos) << record;
+            EXPECT_EQ(record.find("X方向力"), std::string::npos) << record;
+            if (record.find("集中竖向荷载数") != std::string::npos || record.find("集中水平纵向荷载数") != std::string::npos)
+                EXPECT_EQ(vb::Trim(record.substr(0, record.find("---"))), "0") << record;
+        }
+    }
 }
 
 // Travellers installed in stage 1 at both ends of the girder, proposed and moved in stage 2 (a
