@@ -539,8 +539,8 @@ static bool load_count(forms::TextBox& box, int16_t& n) {
 void P5_stage::enter_vertical_count() {
     int16_t n = 0;
     if (!load_count(Text6, n)) return;
-    S().NVLOAD(K()) = n;
     if (n != 0) show_vertical_loads();
+    else S().NVLOAD(K()) = n;
     set_visible({&Label10, &Text7, &Command9});
     Command9.set_enabled(true);
     Text7.set_text(on_file() ? blank_led(S().NHLOAD(K())) : "");
@@ -550,8 +550,8 @@ void P5_stage::enter_vertical_count() {
 void P5_stage::enter_horizontal_count() {
     int16_t n = 0;
     if (!load_count(Text7, n)) return;
-    S().NHLOAD(K()) = n;
     if (n != 0) show_horizontal_loads();
+    else S().NHLOAD(K()) = n;
     open_tendon_frame();
 }
 

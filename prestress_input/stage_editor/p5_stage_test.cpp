@@ -324,24 +324,22 @@ TEST_F(StageEditor, LettersInNumberBoxesRefused) {
 }
 
 // A load count whose dialog is left without "确定" (by 返回 or the close box, nothing typed)
-// goes back to the loads stored: the stage saved by the close box holds no load, where it would
-// have held a load of zeros on girder 0.
+// goes back to the loads stored, in its box too: 返回 then saves no load, where it would have
+// saved a load of zeros on girder 0, and the stage files stay as they were.
 TEST_F(StageEditor, LoadDialogsLeftUnconfirmedPutTheCountBack) {
-    for (const std::string leave : {click("P7_Vforce.Command2") + click("P8_Hforce.Command2"), std::string("close P7_Vforce\nclose P8_Hforce\n")}) {
-        SCOPED_TRACE(leave);
-        const Run r = program.run(open_editor() + entered("Text11", "3") + entered("Text1", "10") + entered("Text2", "0") +
-                                  entered("Text3", "0") + entered("Text6", "1") + leave.substr(0, leave.find('\n') + 1) +
-                                  expect(F + "Text6.Text", " 0") + entered("Text7", "1") + leave.substr(leave.find('\n') + 1) +
-                                  expect(F + "Text7.Text", " 0") + "answer yes\nanswer yes\nanswer yes\nclose P5_stage\n");
+    const Run saved = program.run(open_editor() + entered("Text11", "3") + new_stage("10", "", 0, 0, "", 0) +
+                                  new_stage("20", "", 0, 0, "", 1) + new_stage("30", "", 0, 0, "", 1) + click(F + "Command3"));
+    ASSERT_EQ(saved.status, 0) << transcript(saved);
+    const std::string stages = qorvi::test::read_file(project + "/A01.05P"), engine = qorvi::test::read_file(project + "/A01.0P5");
+    ASSERT_FALSE(stages.empty());
+    for (const std::string leave : {"click P7_Vforce.Command2\n", "close P7_Vforce\n"}) {
+        const std::string leave_horizontal = leave == "close P7_Vforce\n" ? "close P8_Hforce\n" : "click P8_Hforce.Command2\n";
+        const Run r = program.run(click("p0.Command3") + entered("Text6", "1") + leave + expect(F + "Text6.Text", " 0") +
+                                  entered("Text7", "1") + leave_horizontal + expect(F + "Text7.Text", " 0") + click(F + "Command3"));
         EXPECT_EQ(r.status, 0) << transcript(r);
-        const std::vector<std::string> stages = records(".05P");
-        ASSERT_FALSE(stages.empty()) << transcript(r);
-        for (const std::string& record : stages) {
-            EXPECT_EQ(record.find("到起点距离m"), std::string::npos) << record;
-            EXPECT_EQ(record.find("X方向力"), std::string::npos) << record;
-            if (record.find("集中竖向荷载数") != std::string::npos || record.find("集中水平纵向荷载数") != std::string::npos)
-                EXPECT_EQ(vb::Trim(record.substr(0, record.find("---"))), "0") << record;
-        }
+        EXPECT_TRUE(r.starting("FAIL").empty()) << transcript(r);
+        EXPECT_EQ(qorvi::test::read_file(project + "/A01.05P"), stages) << leave;
+        EXPECT_EQ(qorvi::test::read_file(project + "/A01.0P5"), engine) << leave;
     }
 }
 

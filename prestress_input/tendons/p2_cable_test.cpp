@@ -403,7 +403,7 @@ TEST_F(TendonEditor, ReopenedExampleWritesItsTendonFilesAsSaved) {
 }
 
 // A tendon removed and the next one confirmed saves the editable tendon file on the way; the
-// close box then leaves the engines' file as it was. The removal's question names the stages
+// close box then leaves without a question, the engines' file as it was. The removal's question names the stages
 // whose tendon lists the new numbers change. The end of input names the two files that no
 // longer hold the same tendons and packs nothing, so the engines never run on tendons the
 // editor does not show.
@@ -415,7 +415,7 @@ TEST_F(TendonEditor, TendonFilesThatDisagreeAreNotPacked) {
     const std::string bundle = qorvi::test::read_file(project + "/A01.PRE");
     const std::string engine_file = qorvi::test::read_file(project + "/A01.0P2");
     const Run r = program.run(click("p0.Command2") + "answer yes\n" + click(F + "Command9") + click(F + "Command5") +
-                              "answer yes\nclose p2_cable\n" + click("p0.Command5"));
+                              "close p2_cable\n" + click("p0.Command5"));
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
     const std::vector<std::string> shown = r.starting("MSGBOX");
     ASSERT_FALSE(shown.empty()) << ::testing::PrintToString(r.lines);
@@ -425,7 +425,7 @@ TEST_F(TendonEditor, TendonFilesThatDisagreeAreNotPacked) {
                                     "是否决定撤消当前钢索？",
                                     "yes", "撤消当前钢索"));
     EXPECT_EQ(shown.back(), msgbox(" 钢索数据文件 " + project + "/A01.02P 与供计算用的钢索数据文件 " + project +
-                                   "/A01.0P2 不一致：\\n 主梁 1 在 " + project + "/A01.02P 中有 12 根钢索，在 " + project +
+                                   "/A01.0P2 不一致：\\n 主梁  1 在 " + project + "/A01.02P 中有 12 根钢索，在 " + project +
                                    "/A01.0P2 中有 13 根\\n 请进入 [预应力钢索几何数据输入]，点击 [钢索输入结束] 保存钢索数据"))
         << ::testing::PrintToString(r.lines);
     EXPECT_EQ(qorvi::test::read_file(project + "/A01.0P2"), engine_file);

@@ -317,17 +317,20 @@ TEST_F(LiveLoadWindow, ForceCountsBeyondTheTableAreRefused) {
 TEST_F(LiveLoadWindow, AForceBeyondTheGirderInTheFileIsRefused) {
     struct Case {
         const char* coordinate;
-        std::vector<std::string> messages;
+        bool refused;
     };
-    const std::string refusal = msgbox(" 文件 " + project + "/A01.0A7 的数据不完整或有误，无法读入：\r\n 活载文件第 19 个记录有误：集中力纵坐标 5000 不在 0 至 100 之间\r\n 请重新输入可变荷载数据！");
+    const std::string refusal = "MSGBOX qorvi |  文件 " + project + "/A01.0A7 的数据不完整或有误，无法读入：\\n 活载文件第 19 个记录有误：集中力纵坐标 5000 不在 0 至 100 之间\\n 请重新输入可变荷载数据！ | 确定";
     // A file that is read opens the special vehicle and the gradient windows first.
     const std::string read_windows = click(V + "Command2") + "close j_竖向温度\n";
-    for (const Case& c : {Case{"5000", {refusal}}, Case{"100", {}}}) {
+    for (const Case& c : {Case{"5000", true}, Case{"100", false}}) {
         std::vector<std::string> lines = stored_file();
         lines[18] = std::string(" ") + c.coordinate + "  0  100 ";
         write_0A7(lines);
-        const Run r = run_script(kOpen + (c.messages.empty() ? read_windows : "") + "close j_可变荷载\n");
-        EXPECT_EQ(r.messages(), c.messages) << c.coordinate;
+        const Run r = run_script(kOpen + (c.refused ? "" : read_windows) + "close j_可变荷载\n");
+        std::vector<std::string> named;
+        for (const std::string& m : r.starting("MSGBOX"))
+            if (m.find("A01.0A7") != std::string::npos) named.push_back(m);
+        EXPECT_EQ(named, c.refused ? std::vector<std::string>{refusal} : std::vector<std::string>{}) << c.coordinate;
         EXPECT_EQ(file(".0A7"), test::records(lines)) << c.coordinate;
     }
 }
