@@ -468,7 +468,7 @@ bool opens(int step, const std::string& extension) {
         {4, {".0A1", ".0A4", ".04A", ".004"}},
         {5, {".0A1", ".0A4", ".04A", ".002", ".0A5"}},
         {6, {".0A1", ".0A6"}},
-        {7, {".0A7"}},
+        {7, {".0A1", ".0A7"}},   // the girder length, on which the deck forces lie
         {8, {".0A1", ".0A8"}},
         {9, {".0A1", ".0A7", ".002", ".0A9"}},
     };
