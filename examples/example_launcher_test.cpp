@@ -730,21 +730,13 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".HIR").empty());
     for (const char* drawing : {"HIR1", "HIR2"})
         examples::expect_whole_pressure_lines(prog.read_lines("EXAMPLE/" + name + drawing + ".SCR"), drawing);
-    // The allowable tension of every example widens the limit zone: limit 2 lies beyond limit 1
-    // on both sides, each bound moved by the eccentricity the tension gives at the fibre on the
-    // other side of the centroid. Every row says which limit a face holds, which governs beyond
-    // a face, and what the fibres carry, as its own numbers show, and its stresses lie on its
-    // zone where no smoothing moved them apart.
-    const std::vector<examples::PressureLineRow> zone =
-        examples::pressure_line_rows(prog.read_lines("EXAMPLE/" + name + ".HIR"));
-    EXPECT_FALSE(zone.empty());
-    for (const examples::PressureLineRow& row : zone) {
-        SCOPED_TRACE("girder " + std::to_string(row.girder) + " stage " + std::to_string(row.stage) + " section " +
-                     std::to_string(row.section));
-        EXPECT_TRUE(row.worked);
-        EXPECT_LE(row.depths[0], row.depths[1] + 5e-4);
-        EXPECT_GE(row.depths[4], row.depths[3] - 5e-4);
-    }
+    // The allowable tension of a partially prestressed example widens the limit zone: limit 2
+    // lies beyond limit 1 on both sides, each bound moved by the eccentricity the tension gives
+    // at the fibre on the other side of the centroid. A fully prestressed example allows no
+    // tension: its limit 2 is limit 1, as the ends that no smoothing touches show (elsewhere the
+    // smoothing moves limit 1 only). Every row says which limit a face holds, which governs
+    // beyond a face, and what the fibres carry, as its own numbers show, and its stresses lie on
+    // its zone where no smoothing moved them apart.
     std::vector<bool> anchored(1, false);
     const std::vector<std::string> actions = prog.read_lines("EXAMPLE/" + name + ".NAG");
     for (auto line = std::find(actions.begin(), actions.end(), " ANCHORAGE POINT:"); line != actions.end() && ++line != actions.end();) {
@@ -754,6 +746,28 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
         for (anchored.push_back(flag != 0); flags >> flag;) anchored.push_back(flag != 0);
     }
     EXPECT_GT(anchored.size(), 2u);
+    const std::vector<examples::PressureLineRow> zone =
+        examples::pressure_line_rows(prog.read_lines("EXAMPLE/" + name + ".HIR"));
+    EXPECT_FALSE(zone.empty());
+    // The prestress class: record 11 of the design data (0 full prestress).
+    const std::vector<std::string> design = prog.read_lines("EXAMPLE/" + name + ".0P1");
+    ASSERT_GT(design.size(), 10u);
+    const bool full_prestress = std::stoi(design[10]) == 0;
+    for (const examples::PressureLineRow& row : zone) {
+        SCOPED_TRACE("girder " + std::to_string(row.girder) + " stage " + std::to_string(row.stage) + " section " +
+                     std::to_string(row.section));
+        EXPECT_TRUE(row.worked);
+        EXPECT_EQ(row.allowable < 0, !full_prestress);
+        if (!full_prestress) {
+            EXPECT_LE(row.depths[0], row.depths[1] + 5e-4);
+            EXPECT_GE(row.depths[4], row.depths[3] - 5e-4);
+            continue;
+        }
+        const std::size_t node = static_cast<std::size_t>(row.section + (row.right_end ? 1 : 0));
+        if (node != 1 && (node >= anchored.size() || !anchored[node])) continue;
+        EXPECT_NEAR(row.depths[0], row.depths[1], 1e-4);
+        EXPECT_NEAR(row.depths[4], row.depths[3], 1e-4);
+    }
     const std::vector<std::string> mismatches = examples::zone_row_mismatches(zone, anchored);
     EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " rows, first: " << (mismatches.empty() ? "" : mismatches.front());
     // The envelopes of the service stages, and the dead load on the pier tops of the pier

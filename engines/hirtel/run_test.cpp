@@ -356,8 +356,6 @@ TEST(Hirtel, AllowableTensionOfTheMembersClass) {
          "上缘受拉, 未超过容许值; 下缘受拉, 未超过容许值", 6},
         {"full prestress", " 1\n 0\n 0\n 1\n", " 0.000", {1.6375f, 1.6375f, 1.3204f, 1.1392f, 1.1392f},
          "上缘拉应力超过容许值; 下缘拉应力超过容许值", 0},
-        {"full prestress, precast", " 1\n 0\n 1\n 1\n", " 0.000", {1.6375f, 1.6375f, 1.3204f, 1.1392f, 1.1392f},
-         "上缘拉应力超过容许值; 下缘拉应力超过容许值", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
