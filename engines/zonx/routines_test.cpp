@@ -2,6 +2,7 @@
 // the shear and torsion clauses of both editions, the crack width and the counting helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -436,13 +437,20 @@ TEST(ZonxBars, StirrupsTooTightToBuild) {
                       "不满足布筋要求, 需增加箍筋肢数或加大箍筋直径\r\n");
 }
 
-// The web of an arc-bottom box's outer girder whose arc slab is level (V6 = V5): no slope to
-// measure the slab along, the girder keeps the web's width instead of a division by zero.
-TEST(ZonxSection, LevelArcSlabKeepsTheWebWidth) {
+// The web of an arc-bottom box's outer girder as its arc slab (250 thick, 400 across from point
+// 5 to point 6 or 4) goes to level: 1 mm of fall would make it 250 · 400 / 1 = 100,000 wide; the
+// slab reaches 400² / 400 + 1 / 400 = 400.0025 across, and a level slab gives its 400, without a
+// jump and without a division by zero.
+TEST(ZonxSection, ArcSlabNearingLevelGivesItsExtentAcrossTheDeck) {
     const float U[7] = {-1000, 0, 1000, -400, 0, 400, 0}, V[7] = {-700, -700, -700, 500, 500, 500, 0};
     const float T[5] = {200, 200, 250, 250, 300};
-    EXPECT_EQ(arc_outer_web(U, V, T, true, false, 300), 300.0f);
-    EXPECT_EQ(arc_outer_web(U, V, T, false, true, 300), 300.0f);
+    float fall[7];
+    std::copy(V, V + 7, fall);
+    fall[3] = fall[5] = 501;
+    EXPECT_NEAR(arc_outer_web(U, V, T, true, false, 300), 400.0f, 0.001f);
+    EXPECT_NEAR(arc_outer_web(U, V, T, false, true, 300), 400.0f, 0.001f);
+    EXPECT_NEAR(arc_outer_web(U, fall, T, true, false, 300), 400.0025f, 0.001f);
+    EXPECT_NEAR(arc_outer_web(U, fall, T, false, true, 300), 400.0025f, 0.001f);
 }
 
 // T01 girder 1 section 5: 15 bars of 25 in a web of 400 between stirrups of 10 under a clear
