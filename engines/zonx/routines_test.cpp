@@ -2,7 +2,6 @@
 // the shear and torsion clauses of both editions, the crack width and the counting helpers.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -437,20 +436,28 @@ TEST(ZonxBars, StirrupsTooTightToBuild) {
                       "不满足布筋要求, 需增加箍筋肢数或加大箍筋直径\r\n");
 }
 
-// The web of an arc-bottom box's outer girder as its arc slab (250 thick, 400 across from point
-// 5 to point 6 or 4) goes to level: 1 mm of fall would make it 250 · 400 / 1 = 100,000 wide; the
-// slab reaches 400² / 400 + 1 / 400 = 400.0025 across, and a level slab gives its 400, without a
-// jump and without a division by zero.
+// The web of an arc-bottom box's outer girder as its arc slab goes to level. WK3 girder 1 at node
+// 10 (mm): point 5 at (-2444, 751), point 6 at (-1889, 1022), the slab 256 thick: L = 617.63 and
+// the cut 256 · 617.63 / 271 = 583.44 (it runs 256 · 555 / 271 = 524 along the slab, within L).
+// Point 6 raised to 1 mm below point 5, the cut would be 256 · 555 / 1 = 142 m; the slab reaches
+// (555² + 1) / 555 = 555.0018 across, and level 555: no jump and no division by zero. The last
+// girder, mirrored, takes the same from point 4 with the left thickness.
 TEST(ZonxSection, ArcSlabNearingLevelGivesItsExtentAcrossTheDeck) {
-    const float U[7] = {-1000, 0, 1000, -400, 0, 400, 0}, V[7] = {-700, -700, -700, 500, 500, 500, 0};
-    const float T[5] = {200, 200, 250, 250, 300};
-    float fall[7];
-    std::copy(V, V + 7, fall);
-    fall[3] = fall[5] = 501;
-    EXPECT_NEAR(arc_outer_web(U, V, T, true, false, 300), 400.0f, 0.001f);
-    EXPECT_NEAR(arc_outer_web(U, V, T, false, true, 300), 400.0f, 0.001f);
-    EXPECT_NEAR(arc_outer_web(U, fall, T, true, false, 300), 400.0025f, 0.001f);
-    EXPECT_NEAR(arc_outer_web(U, fall, T, false, true, 300), 400.0025f, 0.001f);
+    const float T[5] = {367, 408, 256, 256, 400};
+    struct Case {
+        const char* what;
+        float fall, web;
+    };
+    const Case cases[] = {{"as built", 271, 583.44f}, {"1 mm from level", 1, 555.0018f}, {"level", 0, 555}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float U[7] = {-4000, -3200, -2167, -3200, -2444, -1889, -3200};
+        const float V[7] = {-524, -536, -553, -115, 751, 751 + c.fall, 0};
+        const float mirrorU[7] = {2167, 3200, 4000, 1889, 2444, 3200, 3200};
+        const float mirrorV[7] = {-553, -536, -524, 751 + c.fall, 751, -115, 0};
+        EXPECT_NEAR(arc_outer_web(U, V, T, true, false, 421), c.web, 0.01f);
+        EXPECT_NEAR(arc_outer_web(mirrorU, mirrorV, T, false, true, 421), c.web, 0.01f);
+    }
 }
 
 // T01 girder 1 section 5: 15 bars of 25 in a web of 400 between stirrups of 10 under a clear
