@@ -549,8 +549,8 @@ TEST(SkloReport, RangesFromTheDeckEdgeAndStirrupsTooTight) {
 // The web of an arc-bottom box's hogging zone: the outer girders take their arc slab along its
 // slope from point 5 (girder 1 to point 6 with the right bottom thickness, the last girder to
 // point 4 with the left one); a box of one girder takes the last girder's, as its depth does; an
-// inner girder, a level arc slab and one without thickness keep the web's own width. Arc slabs of
-// 250 rising 300 over 400 (length 500): 250 × 500 / 300.
+// inner girder and one without thickness keep the web's own width, a level arc slab gives its
+// extent across the deck (400). Arc slabs of 250 rising 300 over 400 (length 500): 250 × 500 / 300.
 TEST(SkloFlexure, ArcBottomOuterWeb) {
     ISection s;
     const float U[7] = {-1000, 0, 1000, -400, 0, 400, 0}, V[7] = {-700, -700, -700, 500, 200, 500, 0};
@@ -576,7 +576,7 @@ TEST(SkloFlexure, ArcBottomOuterWeb) {
         {"last girder", s, false, true, 250.0f * 500 / 300},
         {"single girder", one, true, true, 250.0f * 500 / 300},
         {"inner girder", s, false, false, 300},
-        {"level arc slab", level, true, false, 300},
+        {"level arc slab", level, true, false, 400},
         {"arc slab without thickness", bare, false, true, 300},
         {"arc slab rising outwards", rising, true, false, 250.0f * 500 / 300},
     };
