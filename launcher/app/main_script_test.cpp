@@ -350,7 +350,8 @@ TEST_F(MainWindow, ARefusedCommitListIsSetAsideAndTheChainRunsAgain) {
     prog.write("p/T01.4242.commit", "COMMIT\nD\n\nT01.0A1\nEND\n");
     const std::string list = prog / "p/T01.4242.commit";
     const std::string opened = "SHOW form1\nHIDE form1\nSHOW Form2\n";
-    std::string transcript = run(kOpenEntry1 + "answer yes\nclick Form2.form2_m21\nwait msgbox 20000\nrun 2000\n");
+    std::string transcript =
+        run(kOpenEntry1 + "answer ok\nanswer ok\nanswer yes\nclick Form2.form2_m21\nwait msgbox 20000\nrun 2000\n");
     const std::string told = "提交清单已另存为：\\n" + list +
                              ".refused\\n它本应写完整的结果文件可能只写了一部分，项目中的结果因此互不配套。\\n"
                              "请重新运行“使用荷载计算”，然后再查看或使用这些结果。";
@@ -363,7 +364,8 @@ TEST_F(MainWindow, ARefusedCommitListIsSetAsideAndTheChainRunsAgain) {
                                 "它留在项目中时，所有计算程序都不会开始计算。\\n\\n是否把它另存为 .refused 文件？\\n"
                                 "是：另存之后，它本应写完整的结果视为互不配套，请重新运行“使用荷载计算”；\\n"
                                 "否：保留该清单，请自行检查项目文件夹 | 是\n"
-                                "MSGBOX VYM_6.2 | " + told + " | 确定\nSHOW Form4\nUNLOAD Form4\nUNLOAD Form2\nUNLOAD form1\n"));
+                                "MSGBOX VYM_6.2 | " + told + " | 确定\nSHOW Form4\nUNLOAD Form4\nUNLOAD Form2\nUNLOAD form1\n"
+                                "STOP 1\n"));  // hob's refusal, on its standard error
     EXPECT_FALSE(fs::exists(list));
     EXPECT_TRUE(fs::exists(list + ".refused"));
     EXPECT_EQ(prog.read("p/T01.0A1"), "the step file\r\n");
