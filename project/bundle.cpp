@@ -167,15 +167,6 @@ std::string files_not_replaced(const files::ReplaceError& e, const std::string& 
     return text + "\r\n" + e.what();
 }
 
-const std::vector<std::string>& bundle_members(BundleKind kind) {
-    static const std::vector<std::string> structure = {".0A1", ".0A2", ".0A3", ".0A4", ".0A5", ".0A6", ".0A7",
-                                                       ".0A8", ".0A9", ".03A", ".0AA", ".001", ".002", ".004",
-                                                       ".HA4", ".04A", ".GRD", ".HUL", ".BM4"};
-    static const std::vector<std::string> prestress = {".0P1", ".02P", ".P2P", ".05P", ".0P9", ".0P2",
-                                                       ".0P5", ".SUO", ".TRS", ".YYY", ".ATR"};
-    return kind == BundleKind::structure ? structure : prestress;
-}
-
 std::string bundle_marker(BundleKind kind, std::string_view extension) {
     const std::string tag(extension.substr(extension.size() >= 3 ? extension.size() - 3 : 0));
     const std::string head = std::string(marker_head(kind)) + "===";

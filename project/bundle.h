@@ -13,16 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "project/naming.h"
 #include "runtime/files/files.h"
 
 namespace project {
-
-enum class BundleKind { structure, prestress };
-
-// The project files a bundle of the kind holds, with their points, in the order they are
-// packed: .0A1 to .0A9, .03A, .0AA, .001, .002, .004, .HA4, .04A, .GRD, .HUL, .BM4 (structure);
-// .0P1, .02P, .P2P, .05P, .0P9, .0P2, .0P5, .SUO, .TRS, .YYY, .ATR (prestress).
-const std::vector<std::string>& bundle_members(BundleKind kind);
 
 // The member marker: "===000===" and the extension without its point, five times, then
 // "===V5.0==" (structure, 69 characters); "===pre===" and the extension, five times, then

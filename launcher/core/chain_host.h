@@ -38,6 +38,13 @@ public:
     // Whether an engine of the project is giving its results their names (a commit list of
     // the project is on the disk): ended now, its results are completed, not left as before.
     virtual bool results_being_committed() = 0;
+    // The commit lists of the project left in its folder once those that can be completed
+    // were (only while no engine is at work there: none otherwise): lists that every engine
+    // refuses to start on, not the project's own or with a step that cannot be made.
+    virtual std::vector<std::string> commit_lists_left() = 0;
+    // Gives a file another name in its folder (replacing a file of that name); false when it
+    // could not.
+    virtual bool rename_file(const std::string& from, const std::string& to) = 0;
 
     // Starts the program at `program_path` (name matched without regard to case) with a hidden
     // window, no arguments and `working_folder` as its current directory; does not wait.

@@ -128,6 +128,19 @@ public:
     }
     bool engine_at_work_in_folder() override { return engine_elsewhere || !running.empty(); }
     bool results_being_committed() override { return committing; }
+    std::vector<std::string> commit_lists_left() override {
+        std::vector<std::string> lists;
+        if (engine_at_work_in_folder()) return lists;
+        for (const auto& [path, lines] : files)
+            if (path.ends_with(".commit")) lists.push_back(path);
+        return lists;
+    }
+    bool rename_file(const std::string& from, const std::string& to) override {
+        if (undeletable.count(lower(from)) || !has_file(from)) return false;
+        files[lower(to)] = files.at(lower(from));
+        files.erase(lower(from));
+        return true;
+    }
     std::optional<ProgramId> start_hidden(const std::string& program, const std::string& working_folder,
                                           std::string& why_not) override {
         starts.push_back({program, working_folder, now});

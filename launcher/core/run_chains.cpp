@@ -38,6 +38,11 @@ std::string program_list(const std::vector<std::string>& programs, size_t count)
     return list;
 }
 
+// A commit list set aside takes its name with this added.
+constexpr const char* kRefusedSuffix = ".refused";
+// The chain mark's line of a commit list set aside: this, then the list's name.
+constexpr std::string_view kSetAsideMark = "SET ASIDE ";
+
 // The chains as the chain mark names them, with the menu item that starts each.
 struct ChainName {
     ChainId id;
@@ -333,8 +338,54 @@ void RunChains::fail(const ChainSpec& chain, size_t index, Ending ending) {
         if (step.failure_message.old_code != nullptr)
             host_.message(step.failure_message.pick(host_.design_code()));
         if (step.second_failure_message != nullptr) host_.message(step.second_failure_message);
+        offer_to_set_aside_lists(chain, index);
     }
     host_.show_text_viewer(log_path(step), step.failure_kind);
+}
+
+// A commit list that no engine completes (one not of the project's own engines, or with a step
+// that cannot be made) keeps every engine from starting: the user may set it aside, under its
+// name with ".refused" added. The results it would have completed may then be half new and half
+// old: the chain mark stays, as a cut chain's, with the steps done and the lists set aside, and
+// the chain is to be run again from its first program.
+void RunChains::offer_to_set_aside_lists(const ChainSpec& chain, size_t index) {
+    const std::vector<std::string> lists = host_.commit_lists_left();
+    if (lists.empty()) return;
+    std::string names;
+    for (const std::string& list : lists) names += "\r\n" + list;
+    const std::string item = std::string("“") + chain_name(chain.id).item + "”";
+    const bool set_aside = host_.ask(
+        "项目文件夹中留有不能完成的提交清单：" + names +
+        "\r\n提交清单是计算程序写入结果时留下的，程序在写入中途结束时，下一个计算程序按它把结果写完整；\r\n"
+        "上面的清单不是本项目的计算程序留下的，或者它的步骤不能完成，\r\n"
+        "它留在项目中时，所有计算程序都不会开始计算。\r\n\r\n"
+        "是否把它另存为 .refused 文件？\r\n"
+        "是：另存之后，它本应写完整的结果视为互不配套，请重新运行" + item + "；\r\n"
+        "否：保留该清单，请自行检查项目文件夹");
+    if (!set_aside) return;
+    std::vector<std::string> done;
+    for (const std::string& list : lists) {
+        if (!host_.rename_file(list, list + kRefusedSuffix)) {
+            host_.message("提交清单 " + list + " 无法改名为 " + list + kRefusedSuffix + "！");
+            break;
+        }
+        done.push_back(list);
+    }
+    if (done.empty()) return;
+    const std::vector<std::string> programs = chain_programs(chain.id, host_.design_code());
+    std::vector<std::string> mark = {chain_name(chain.id).key, std::to_string(host_.design_code())};
+    mark.insert(mark.end(), programs.begin(), programs.begin() + static_cast<std::ptrdiff_t>(index));
+    for (const std::string& list : done) mark.push_back(std::string(kSetAsideMark) + list);
+    host_.write_lines(mark_path(), mark);
+    host_.message(set_aside_told(done, item));
+}
+
+std::string RunChains::set_aside_told(const std::vector<std::string>& lists, const std::string& what) const {
+    std::string names;
+    for (const std::string& list : lists) names += "\r\n" + list + kRefusedSuffix;
+    return "提交清单已另存为：" + names +
+           "\r\n它本应写完整的结果文件可能只写了一部分，项目中的结果因此互不配套。\r\n"
+           "请重新运行" + what + "，然后再查看或使用这些结果。";
 }
 
 // What the project holds after the user ended the program of a step: the programs before it in
@@ -511,8 +562,12 @@ std::optional<RunChains::ChainMark> RunChains::read_mark() {
     if (!lines || lines->size() < 2) return std::nullopt;
     for (const ChainName& n : kChainNames)
         if (vb::Trim((*lines)[0]) == n.key) {
-            const int16_t code = vb::Trim((*lines)[1]) == "1" ? 1 : 0;
-            return ChainMark{n.id, code, lines->size() - 2};
+            ChainMark mark{n.id, vb::Trim((*lines)[1]) == "1" ? int16_t{1} : int16_t{0}, 0, {}};
+            for (size_t i = 2; i < lines->size(); ++i) {
+                if ((*lines)[i].starts_with(kSetAsideMark)) mark.set_aside.push_back((*lines)[i].substr(kSetAsideMark.size()));
+                else ++mark.steps_done;
+            }
+            return mark;
         }
     return std::nullopt;
 }
@@ -541,6 +596,10 @@ void RunChains::report_cut_chain() {
     }
     const ChainSpec& chain = chain_spec(mark->id);
     const std::string item = std::string("“") + chain_name(mark->id).item + "”";
+    if (!mark->set_aside.empty()) {
+        host_.message("上次对本项目进行的计算" + item + "没有完成：\r\n" + set_aside_told(mark->set_aside, item));
+        return;
+    }
     host_.message("上次对本项目进行的计算" + item + "没有完成：\r\n" + "它的 " +
                   std::to_string(chain.steps.size()) + " 步中完成了 " + std::to_string(mark->steps_done) +
                   " 步。\r\n" + results_held(chain, mark->steps_done, mark->code, item));

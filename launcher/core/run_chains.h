@@ -27,7 +27,11 @@
 //     It goes when the last step succeeds, and when a step fails or is ended (the messages
 //     then tell what the project holds). A chain cut short otherwise (the launcher ended, or
 //     activation abandoned the chain) leaves it, and the next start of the launcher on the
-//     project names the chain and the results that do not belong together. With the mark in the project and
+//     project names the chain and the results that do not belong together. A step whose engine
+//     refused to start on a commit list it cannot complete offers to set the list aside (its
+//     name with ".refused" added), so that the engines start again; the results the list would
+//     have completed then do not belong together, and the chain mark stays to say so, naming
+//     the list, until a chain runs again. With the mark in the project and
 //     an engine at work in the project folder (whoever started it: every engine holds the
 //     folder while it works), that engine belongs to the marked chain: every command that
 //     writes the project is refused until it has ended.
@@ -144,10 +148,12 @@ private:
     enum class Ending { Failed, ByUser, ByUserResultsCompleted };
     // The chain mark: the chain, the code edition it ran under and the number of its steps that
     // have committed their results.
+    // A commit list set aside (its name, not its new one) is named after those steps.
     struct ChainMark {
         ChainId id;
         int16_t code;
         size_t steps_done;
+        std::vector<std::string> set_aside;
     };
 
     std::string still_running_question(const ChainSpec& chain, size_t step) const;
@@ -163,6 +169,8 @@ private:
     std::optional<ChainMark> read_mark();
     void mark_step_done(const ChainSpec& chain, size_t step);
     std::string engine_at_work_message(const ChainMark& mark) const;
+    void offer_to_set_aside_lists(const ChainSpec& chain, size_t step);
+    std::string set_aside_told(const std::vector<std::string>& lists, const std::string& what) const;
     void stop_chain(const ChainSpec& chain, size_t step);
     void advance_bar(int amount);
 

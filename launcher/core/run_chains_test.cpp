@@ -763,6 +763,53 @@ TEST(ChainMark, TheNextStartNamesACutChainOrItsEngineStillAtWork) {
     EXPECT_TRUE(host.messages.empty());
 }
 
+// A step whose engine refused to start on a commit list that no engine completes (here tuz,
+// the list left beside hob's results) offers to set the list aside. Answered yes, the list takes
+// its name with ".refused" added, and the chain mark stays as a cut chain's, naming the list, so
+// that the next start says the results do not belong together; the chain run again then ends in
+// order and the mark goes. Answered no, the list stays, and so does every engine's refusal.
+TEST(ChainMark, ACommitListNoEngineCompletesMayBeSetAside) {
+    const std::string list = lower(kStem + ".4242.commit");
+    const std::string told = "提交清单已另存为：\r\n" + list +
+                             ".refused\r\n它本应写完整的结果文件可能只写了一部分，项目中的结果因此互不配套。\r\n"
+                             "请重新运行“使用荷载计算”，然后再查看或使用这些结果。";
+    for (const bool set_aside : {true, false}) {
+        SCOPED_TRACE(set_aside ? "set aside" : "kept");
+        FakeHost host;
+        prepare_project(host);
+        host.put_file(list, {"COMMIT"});
+        program_behaves(host, {"hob"}, "tuz", ProgramRun{.stop_at_poll = std::nullopt, .ends_after = 2});
+        host.answers = {set_aside};
+        ASSERT_TRUE(host.chains.start_service_load(true));
+        host.run(20);
+        ASSERT_EQ(host.questions.size(), 1u);
+        EXPECT_TRUE(host.questions[0].starts_with("项目文件夹中留有不能完成的提交清单：\r\n" + list + "\r\n"))
+            << host.questions[0];
+        EXPECT_NE(host.questions[0].find("是：另存之后，它本应写完整的结果视为互不配套，请重新运行“使用荷载计算”"),
+                  std::string::npos);
+        EXPECT_EQ(host.has_file(list), !set_aside);
+        EXPECT_EQ(host.has_file(list + ".refused"), set_aside);
+        if (!set_aside) {
+            EXPECT_THAT(host.messages, ElementsAre("TUZ.EXE运行出错！"));
+            EXPECT_FALSE(host.has_file(kMark));
+            continue;
+        }
+        EXPECT_THAT(host.messages, ElementsAre("TUZ.EXE运行出错！", told));
+        EXPECT_THAT(mark_of(host), ElementsAre("ServiceLoadRun", "0", "hob", "SET ASIDE " + list));
+
+        FakeHost restarted;
+        restarted.files = host.files;
+        restarted.chains.report_cut_chain();
+        EXPECT_THAT(restarted.messages, ElementsAre("上次对本项目进行的计算“使用荷载计算”没有完成：\r\n" + told));
+        restarted.messages.clear();
+        ASSERT_TRUE(restarted.chains.start_service_load(true));
+        restarted.run(100);
+        EXPECT_THAT(restarted.started(), ElementsAre("hob", "tuz", "wul", "mef", "ry5", "aub"));
+        EXPECT_TRUE(restarted.questions.empty());
+        EXPECT_FALSE(restarted.has_file(kMark));
+    }
+}
+
 // ---- the unmet checks of the reinforcement and strength chains ----
 
 // The end message of the reinforcement and strength chains counts the lines of their reports

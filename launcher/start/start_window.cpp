@@ -395,6 +395,9 @@ bool form1::make_project_current() {
 
 void form1::split_bundles() {
     const auto& s = session();
+    // A write of the input files cut short is completed (or undone) first.
+    if (const auto why = project::complete_input_writes(s.ProjectFolder, s.MainName))
+        MsgBox("项目文件夹中上次写入原始数据时留下的清单不能完成：\r\n" + *why);
     if (files::path_exists(s.ProjectStem + ".000")) {
         show_messages(launcher::upgrade_pile_section(s.ProjectStem));
         show_messages(project::split_000_bundle(s.ProjectFolder, s.MainName));

@@ -374,6 +374,20 @@ bool Form2::results_being_committed() {
     return !files::matching_files(session().ProjectStem + ".*.commit").empty();
 }
 
+std::vector<std::string> Form2::commit_lists_left() {
+    if (!files::complete_commits_when_alone(session().ProjectStem + ".*.commit", project::result_file)) return {};
+    return files::matching_files(session().ProjectStem + ".*.commit");
+}
+
+bool Form2::rename_file(const std::string& from, const std::string& to) {
+    try {
+        files::rename_file(from, to);
+        return true;
+    } catch (const files::FileError&) {
+        return false;
+    }
+}
+
 // The program is looked up in its folder without regard to case ("YELMAT.EXE" is bin/yelmat).
 std::optional<launcher::ProgramId> Form2::start_hidden(const std::string& program_path, const std::string& working_folder,
                                                        std::string& why_not) {
@@ -407,7 +421,7 @@ bool Form2::program_running(launcher::ProgramId program) {
 // own, is named, as the next engine started there names it when it refuses to start.
 void Form2::end_program(launcher::ProgramId program) {
     if (const auto it = programs_.find(program); it != programs_.end()) it->second->end();
-    if (const auto why = files::complete_commits_when_alone(session().ProjectStem + ".*.commit"))
+    if (const auto why = files::complete_commits_when_alone(session().ProjectStem + ".*.commit", project::result_file))
         MsgBox("项目文件夹中的提交清单不能完成，计算程序将不能开始计算：\r\n" + *why);
 }
 

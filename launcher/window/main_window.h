@@ -65,6 +65,8 @@ public:
     bool write_lines(const std::string& path, const std::vector<std::string>& lines) override;
     bool engine_at_work_in_folder() override;
     bool results_being_committed() override;
+    std::vector<std::string> commit_lists_left() override;
+    bool rename_file(const std::string& from, const std::string& to) override;
     std::optional<launcher::ProgramId> start_hidden(const std::string& program_path, const std::string& working_folder,
                                                     std::string& why_not) override;
     bool program_running(launcher::ProgramId program) override;

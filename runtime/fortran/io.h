@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/files/commit.h"
 #include "runtime/fortran/items.h"
 
 namespace ftn {
@@ -81,8 +82,12 @@ struct HoldOptions {
     // The part files stay beside the files after a failure (discard or trap), for tests that look
     // at how far a failed run got; the next run's start removes them.
     bool keep_parts = false;
+    // The files of the stem a commit list left by a cut run may touch (files::complete_commits):
+    // the run's results, never its inputs. None: no such list is carried out.
+    files::MayTouch results = {};
 };
-void hold_results(const HoldOptions& options = {});
+// Returns the commit lists of runs cut short that the start completed.
+std::vector<std::string> hold_results(const HoldOptions& options = {});
 void commit_results();
 void discard_results();
 // An end mark of the run: a held result that a later program takes for the proof of a complete
