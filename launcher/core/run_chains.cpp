@@ -495,6 +495,7 @@ bool RunChains::ensure_project_idle(const std::string& folder, const std::string
 
 bool RunChains::ensure_idle(const std::string& folder, const std::string& stem, bool tell_cut_chain) {
     forget_ended_programs();
+    let_cut_chain_go();
     std::string running;
     for (const Started& s : started_)
         if (!s.done) running += (running.empty() ? "" : "、") + s.name;

@@ -368,7 +368,7 @@ void Form2::release_mark(bool remove) { mark_.release(remove); }
 
 std::optional<launcher::ProcessId> Form2::mark_held_elsewhere(const std::string& path) {
     const auto found = files::find_file(path);
-    if (!found || (mark_.holding() && files::native_path(*found) == mark_.path())) return std::nullopt;
+    if (!found || mark_.holds(*found)) return std::nullopt;
     if (!files::held_elsewhere(*found)) return std::nullopt;
     const std::vector<int> holders = files::lock_holders(*found);
     return holders.empty() ? 0 : holders.front();

@@ -100,6 +100,8 @@ bool HeldFile::hold(std::string_view path, std::string_view bytes) {
     return true;
 }
 
+bool HeldFile::holds(std::string_view path) const { return fd_ >= 0 && same_file(fd_, native_path(path)); }
+
 void HeldFile::append(std::string_view bytes) {
     if (fd_ < 0 || ::lseek(fd_, 0, SEEK_END) < 0) return;
     write_all(fd_, bytes);

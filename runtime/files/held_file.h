@@ -35,7 +35,8 @@ public:
     // Lets the file go, removing it first when `remove`.
     void release(bool remove);
     bool holding() const { return fd_ >= 0; }
-    const std::string& path() const { return path_; }
+    // Whether the file at `path` is the one held (whatever way its name is spelled).
+    bool holds(std::string_view path) const;
 
 private:
     int fd_ = -1;
