@@ -324,6 +324,7 @@ void run() {
     if (engine::code_edition(c->project, kUnitInput) == 1) {
         ftn::write_list(ftn::kConsole, "依据新规范进行强度验算，本程序不运行");
         ftn::write_list(ftn::kConsole, "依据新规范，本程序不运行");
+        ftn::write_list(kLog, "依据新规范进行强度验算，本程序不运行");
         engine::write_stop_line();
         return;
     }

@@ -360,7 +360,7 @@ TEST(SkloOldRun, EndsBeforeTheReport) {
         const char* log;
     };
     const Case cases[] = {
-        {"new code edition", replace(".0A7", "\n 0\n", "\n 1\n"), true, "Stop - Program terminated"},
+        {"new code edition", replace(".0A7", "\n 0\n", "\n 1\n"), true, " 依据新规范进行强度验算，本程序不运行"},
         {"concrete grade 65", replace(".0AA", " 40  33000000", " 65  33000000"), false, "(R=65)"},
         {"161 computing sections",
          [](const std::string& name, std::string& text) {

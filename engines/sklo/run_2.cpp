@@ -57,6 +57,7 @@ void edition_guard(const engine::Project& project) {
     ftn::close(kUnitInput);
     if (flag == 0) {
         ftn::write_list(ftn::kConsole, " 依据老规范进行强度验算，本程序不运行");
+        ftn::write_list(engine::kLogUnit, "依据老规范进行强度验算，本程序不运行");
         engine::write_stop_line();
         ftn::stop();
     }

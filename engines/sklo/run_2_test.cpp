@@ -426,7 +426,7 @@ TEST(Sklo2Run, RefusalsAndDecline) {
          " 错误! 桥规上查不到标号80以上混凝土数据, 请选用其它标号 (混凝土标号 C85)", false},
         {"sections", engine::testing::replace("TB.IN1", " NI\n 2\n", " NI\n 161\n"),
          " 计算截面数 NI=161 超过本程序的上限 160", false},
-        {"old edition", engine::testing::replace("TB.0A7", "\n1\n", "\n0\n"), "", true},
+        {"old edition", engine::testing::replace("TB.0A7", "\n1\n", "\n0\n"), " 依据老规范进行强度验算，本程序不运行", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -42,6 +42,12 @@ std::string gbk_records(const std::vector<std::string>& records) {
 constexpr const char* kServiceLoadEngines[][2] = {
     {"hob", "HOB"}, {"tuz", "TUZ"}, {"wul", "WUL"}, {"mef", "MEF"}, {"ry5", "RY5"}, {"aub", "AUB"}};
 
+// The failure of a step whose engine ended without its log.
+std::string no_log(const std::string& program) {
+    return "MSGBOX VYM_6.2 | 程序 " + program + " 已经结束，但没有写出它的记录文件 $PROG/p/" + program +
+           ".dat。\\n计算程序正常结束时在记录文件的末尾写出结束行，没有记录文件也就没有结束行，\\n因此本项计算失败。 | 确定\n";
+}
+
 class MainWindow : public ::testing::Test {
 protected:
     // A fake program: run from the program folder, it takes the project folder from entry 1 of
@@ -168,9 +174,9 @@ TEST_F(MainWindow, AFailedEngineFailsItsStepAtThePollAfterItsEnd) {
         std::string shown = std::string("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n") +
                             (c.tuz ? "START $PROG/tuz hidden\n" : "");
         if (c.starts) {
-            script += "expect Form4.Text1.Text \"$PROG/p/tuz.dat\"\n";
+            if (c.log) script += "expect Form4.Text1.Text \"$PROG/p/tuz.dat\"\n";
             shown += std::string("MSGBOX VYM_6.2 | TUZ.EXE运行出错！ | 确定\n") +
-                     (c.log ? "" : "MSGBOX VYM_6.2 | 文件 $PROG/p/tuz.dat 不能读入！ | 确定\n") + "SHOW Form4\nUNLOAD Form4\n";
+                     (c.log ? "SHOW Form4\nUNLOAD Form4\n" : no_log("tuz"));
         } else {
             shown += std::string("MSGBOX VYM_6.2 | 程序 $PROG/tuz 无法启动！\\n") + c.reason + " | 确定\n";
         }
@@ -236,9 +242,8 @@ wait msgbox 20000
                                    "START $PROG/trelvimoskand normal\nSHOW Form4\nUNLOAD Form4\n" + waits +
                                    "HIDE Form2\nSHOW form1\n" + waits + "HIDE form1\nSHOW Form2\n"
                                    "START $PROG/hob hidden\nMSGBOX VYM_6.2 | HOB.EXE运行出错！\\n再见！ | 确定\n"
-                                   "MSGBOX VYM_6.2 | 首次计算出错 | 确定\n"
-                                   "MSGBOX VYM_6.2 | 文件 $PROG/p/hob.dat 不能读入！ | 确定\n"
-                                   "SHOW Form4\nUNLOAD Form4\nUNLOAD Form2\nUNLOAD form1\n"));
+                                   "MSGBOX VYM_6.2 | 首次计算出错 | 确定\n" + no_log("hob") +
+                                   "UNLOAD Form2\nUNLOAD form1\n"));
     EXPECT_EQ(exit_status, 0);
     EXPECT_EQ(prog.read("p/started.txt"), "hob\nhob\n");
 }
@@ -294,13 +299,14 @@ const std::string kFirstCalculationToItsEnd =
     "UNLOAD Form2\nUNLOAD form1\n";
 
 // The launcher closed in the middle of the first calculation, while tuz works on (it holds the
-// project folder as every engine does while it works), and started again: the start tells that
-// the chain's engine is still at work, and the chain is refused, nothing started beside it.
-// Once tuz has ended, the next start names the cut chain and the results that do not belong
-// together, and the chain runs again from its first program.
+// project folder as every engine does while it works), and started again: the confirmation of
+// the project tells that the chain's engine is still at work, with its process, and offers to
+// end it; let work, the project is not confirmed and nothing is started beside it. Once tuz has
+// ended, the next start names the cut chain and the results that do not belong together, and
+// the chain runs again from its first program.
 TEST_F(MainWindow, AfterTheLauncherEndsInTheMiddleOfAChainTheNextStartTellsWhatHappened) {
     service_load_engines();
-    fake_program("tuz", "exec flock -s \"$folder\" sh -c 'echo $$ > \"$1/tuz.pid\"; i=0; "
+    fake_program("tuz", "exec flock -s \"$folder\" sh -c 'echo $PPID > \"$1/tuz.holder\"; echo $$ > \"$1/tuz.pid\"; i=0; "
                         "while [ ! -f \"$1/go.svg\" ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done' tuz \"$folder\"\n");
     write_list({{"T01", "p"}});
     const std::string opened = "SHOW form1\nHIDE form1\nSHOW Form2\n";
@@ -308,12 +314,14 @@ TEST_F(MainWindow, AfterTheLauncherEndsInTheMiddleOfAChainTheNextStartTellsWhatH
     EXPECT_EQ(transcript, expected(opened + "START $PROG/hob hidden\nSTART $PROG/tuz hidden\n"));
     EXPECT_EQ(prog.read("p/T01.RUN"), "ServiceLoadRun\r\n0\r\nhob\r\n");
 
-    const std::string at_work = "MSGBOX VYM_6.2 | 上次对本项目进行的计算“使用荷载计算”仍有程序在运行，\\n"
-                                "它不是由这次启动的本程序启动的。\\n";
-    transcript = run(kOpenEntry1 + "click Form2.form2_m21\nclick Form2.form2_m43\npicture Form2.Ring $PROG/p/go.svg\n");
-    EXPECT_EQ(transcript, expected(opened + at_work + "请等待它结束之后再进行计算或修改数据。 | 确定\n" + at_work +
-                                   "请等待它结束之后再进行本项操作 | 确定\n" + at_work +
-                                   "请等待它结束之后再进行本项操作 | 确定\nUNLOAD Form2\nUNLOAD form1\n"));
+    transcript = run("answer no\nclick form1.Command5\nexpect form1.Command1(0).Visible \"False\"\n");
+    EXPECT_EQ(transcript,
+              expected("SHOW form1\nMSGBOX VYM_6.2 | 上次对本项目进行的计算“使用荷载计算”仍有程序在运行：\\n程序 tuz（进程 " +
+                       std::to_string(std::stoi(prog.read("p/tuz.holder"))) +
+                       "）。\\n它不是由这次启动的本程序启动的，启动它的本程序已经结束。\\n是否结束该程序？\\n\\n"
+                       "是：结束该程序，该项计算失败；已写入的结果保留，\\n该程序的结果文件保持它运行之前的状态\\n"
+                       "（它若已在写入它的结果，这些结果会写完整）；\\n否：等待该程序自行结束 | 否\nUNLOAD form1\n"));
+    prog.write("p/go.svg", "");
     const pid_t tuz = std::stoi(prog.read("p/tuz.pid"));
     for (int i = 0; i < 3000 && ::kill(tuz, 0) == 0; ++i) ::usleep(10000);
     ASSERT_NE(::kill(tuz, 0), 0) << "tuz has ended";

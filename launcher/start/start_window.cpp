@@ -240,7 +240,9 @@ void form1::fill_project_list() {
     for (const auto& entry : list_) Combo1.add_item(entry.title_record);
 }
 
-bool form1::may_write_project() { return !calculation_idle || calculation_idle(); }
+bool form1::may_write_project() {
+    return !calculation_idle || calculation_idle(Text3.text(), project::join_path(Text3.text(), Text1.text()));
+}
 
 void form1::Combo1_Click() {
     const int32_t k = Combo1.list_index();
@@ -268,13 +270,12 @@ void form1::Command8_Click() {
 
 void form1::Command5_Click() {
     auto& s = session();
-    if (!may_write_project()) return;
     if (!project::valid_main_name(Text1.text())) {
         MsgBox(project::main_name_message());
         Text1.set_focus();
         return;
     }
-    if (!accept_title_and_folder()) return;
+    if (!accept_title_and_folder() || !may_write_project()) return;
     s.MainName = Text1.text();
     s.ProjectTitle = Text2.text();
     s.ProjectFolder = Text3.text();
