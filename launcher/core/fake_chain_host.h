@@ -157,7 +157,7 @@ public:
     bool results_being_committed() override { return committing; }
     std::vector<std::string> commit_lists_left() override {
         std::vector<std::string> lists;
-        if (engine_at_work_in_folder()) return lists;
+        if (engine_elsewhere || !running.empty()) return lists;
         for (const auto& [path, lines] : files)
             if (path.ends_with(".commit")) lists.push_back(path);
         return lists;

@@ -393,7 +393,7 @@ bool Form2::end_process(launcher::ProcessId process, const std::string& stem) {
     if (holds()) ::kill(process, SIGKILL);
     for (int i = 0; i < 1000 && holds(); ++i) ::usleep(10000);
     if (holds()) return false;
-    if (const auto why = files::complete_commits_when_alone(stem + ".*.commit"))
+    if (const auto why = files::complete_commits_when_alone(stem + ".*.commit", project::result_file))
         MsgBox("项目文件夹中的提交清单不能完成，计算程序将不能开始计算：\r\n" + *why);
     return true;
 }
