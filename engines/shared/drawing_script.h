@@ -9,8 +9,10 @@
 //     engine::NNUMBER(17, 8, 25, 1, 12.5f, 0, 1);       // 12.500 in stroke glyphs
 //
 // Every coordinate, text height and angle is a ten-character exponent field (".35000E+02");
-// the field has no room for a sign, so a negative value is written as ten asterisks. Layer and
-// colour are one digit ("*" outside 0 to 9) unless the caller asks for the layer's width.
+// the field has no room for a sign, so a negative value cannot be written: the engine fails with
+// a run-time error that names the drawing and the value, and no field of asterisks reaches a
+// drawing. Layer and colour are one digit ("*" outside 0 to 9) unless the caller asks for the
+// layer's width.
 #pragma once
 
 #include <cstdint>

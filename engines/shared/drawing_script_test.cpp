@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ TEST(DrawingScript, RecordsByteForByte) {
         LAYER(kFile, 12, -1, LayerField::LayerDigits);
         const float x[] = {0.5f}, y[] = {270};
         PLOTS(kFile, x, y, 1);
-        PLOT(kFile, -0.5f, 1e-6f, 2);   // no room for the sign
+        PLOT(kFile, 1e-6f, -0.0f, 2);   // a negative zero is written as zero
     });
     EXPECT_EQ(bytes,
               "line\r\n.00000E+00,.00000E+00\r\n.00000E+00,.60000E+02 \r\n"
@@ -68,7 +69,44 @@ TEST(DrawingScript, RecordsByteForByte) {
               "LAYER\r\nNEW\r\n3\r\nSET\r\n3\r\nC\r\n2\r\n \r\n \r\n"
               "LAYER\r\nOFF\r\n12\r\nY\r\n"
               "LINE\r\n.50000E+00,.27000E+03 \r\n"
-              "line\r\n.96000E+02,.35000E+02\r\n**********,.10000E-05 \r\n");
+              "line\r\n.96000E+02,.35000E+02\r\n.10000E-05,.00000E+00 \r\n");
+}
+
+// A value that its ten-character field cannot hold (the field has no room for a sign) ends the
+// run with a run-time error that names the drawing and the value, in place of the asterisks
+// that no reader of the drawing can take; the guard of the stage drawings ends with its scope.
+TEST(DrawingScript, AValueItsFieldCannotHoldFailsTheRun) {
+    struct Case {
+        const char* value;
+        std::function<void()> draw;
+    };
+    const std::vector<Case> cases = {
+        {"-0.5", [] { PLOT(kFile, -0.5f, 1, 2); }},
+        {"-1.2375", [] { PLOT(kFile, 3, -1.2375f, 3), PLOT(kFile, 3, 4, 2); }},
+        {"-2", [] {
+             const float x[] = {1, 2}, y[] = {1, -2};
+             PLOTS(kFile, x, y, 2);
+         }},
+        {"-0.6", [] { SYMBOL(kFile, 1, 1, -0.6f, "MAX.=", 0, 5); }},
+        {"-40", [] { SYMBOL(kFile, 1, 1, 1, "MAX.=", -400, 5); }},   // written plus 360
+        {"nan", [] { PLOT(kFile, 1, 1, 1, std::nanf("")); }},
+        {"-1", [] { { NonNegativeCoordinates guard; } PLOT(kFile, -1, 0, 0, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        files::TempFolder folder("drawing_script");
+        ftn::open(kFile, folder / "TEMX01.SCR", ftn::Status::Unknown);
+        try {
+            c.draw();
+            ADD_FAILURE() << "written";
+        } catch (const ftn::RuntimeError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("TEMX01.SCR 中的数值 " + std::string(c.value) + " 不能写入 10 位的数字段"),
+                      std::string::npos)
+                << what;
+        }
+        ftn::close(kFile);
+    }
 }
 
 TEST(DrawingScript, TextInCodePage936AndPolylines) {
@@ -149,8 +187,6 @@ TEST(DrawingScript, StagePrimitives) {
          },
          segment(".00000E+00,.20000E+01", ".30000E+01,.00000E+00") +
              "text\r\n.00000E+00,.10000E+01\r\n.10000E+01\r\n.27000E+03\r\nG.1\r\n"},
-        {"the guard ends with its scope", [] { { NonNegativeCoordinates guard; } PLOT(kFile, -1, 0, 0, 0); },
-         segment("**********,.00000E+00", ".00000E+00,.00000E+00")},
     };
     for (const Case& c : cases) EXPECT_EQ(script(c.draw), c.bytes) << c.what;
 }
