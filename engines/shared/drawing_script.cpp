@@ -245,12 +245,25 @@ void bridge_name(int file, float x, float y, const std::string& first_half, cons
     if (!name.empty()) SYMBOL(file, x, y, 1, name, 0, static_cast<int32_t>(ftn::width(name)));
 }
 
+namespace {
+// A layer or colour number for its field of one or two characters: a number that does not fit
+// fails the run as a coordinate does.
+int32_t layer_field(int file, int32_t n, bool two, const char* what) {
+    if (n >= 0 && n < (two ? 100 : 10)) return n;
+    ftn::fail("绘图指令文件 " + ftn::file_of(file) + " 中的" + what + " " + std::to_string(n) + " 不能写入 " +
+              (two ? "2" : "1") + " 位的字段");
+}
+}  // namespace
+
 void LAYER(int file, int32_t layer, int32_t colour, LayerField field) {
     int32_t digits = 1;
     if (field == LayerField::LayerDigits) FNC1(layer, digits);
-    const char* number = digits == 2 ? "(I2)" : "(I1)";
+    const bool two = digits == 2;
+    const char* number = two ? "(I2)" : "(I1)";
+    layer_field(file, layer, two, "图层号");
     record(file, "LAYER");
     if (colour >= 0) {
+        layer_field(file, colour, two, "颜色号");
         record(file, "NEW");
         ftn::write(file, number, layer);
         record(file, "SET");

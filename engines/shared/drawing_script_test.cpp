@@ -47,7 +47,6 @@ TEST(DrawingScript, RecordsByteForByte) {
         SYMBOL(kFile, 4, 25, 1, "MAX.=", 0, 5);
         SYMBOL(kFile, 4, 25, 0.6f, "MAX.=", -90, 1);
         LAYER(kFile, 7, 7);
-        LAYER(kFile, 12, 2);
         LAYER(kFile, 3, -1);
         LAYER(kFile, 12, 5, LayerField::LayerDigits);   // lurko2: the field as wide as the layer
         LAYER(kFile, 3, 2, LayerField::LayerDigits);
@@ -63,7 +62,6 @@ TEST(DrawingScript, RecordsByteForByte) {
               "text\r\n.40000E+01,.25000E+02\r\n.10000E+01\r\n.00000E+00\r\nMAX.=\r\n"
               "text\r\n.40000E+01,.25000E+02\r\n.60000E+00\r\n.27000E+03\r\nM\r\n"
               "LAYER\r\nNEW\r\n7\r\nSET\r\n7\r\nC\r\n7\r\n \r\n \r\n"
-              "LAYER\r\nNEW\r\n*\r\nSET\r\n*\r\nC\r\n2\r\n \r\n \r\n"
               "LAYER\r\nOFF\r\n3\r\nY\r\n"
               "LAYER\r\nNEW\r\n12\r\nSET\r\n12\r\nC\r\n 5\r\n \r\n \r\n"
               "LAYER\r\nNEW\r\n3\r\nSET\r\n3\r\nC\r\n2\r\n \r\n \r\n"
@@ -72,40 +70,45 @@ TEST(DrawingScript, RecordsByteForByte) {
               "line\r\n.96000E+02,.35000E+02\r\n.10000E-05,.00000E+00 \r\n");
 }
 
-// A value that its ten-character field cannot hold (the field has no room for a sign) ends the
-// run with a run-time error that names the drawing and the value, in place of the asterisks
-// that no reader of the drawing can take; the guard of the stage drawings ends with its scope.
+// A value that its field cannot hold (a coordinate, height or angle below zero in the
+// ten-character field, which has no room for a sign; a layer or colour number beyond its digits)
+// ends the run with a run-time error that names the drawing and the value, in place of the
+// asterisks that no reader of the drawing can take; the guard of the stage drawings ends with its
+// scope.
 TEST(DrawingScript, AValueItsFieldCannotHoldFailsTheRun) {
     struct Case {
-        const char* value;
+        const char* reason;
         std::function<void()> draw;
     };
     const std::vector<Case> cases = {
-        {"-0.5", [] { PLOT(kFile, -0.5f, 1, 2); }},
-        {"-1.2375", [] { PLOT(kFile, 3, -1.2375f, 3), PLOT(kFile, 3, 4, 2); }},
-        {"-2", [] {
+        {"数值 -0.5 不能写入 10 位的数字段", [] { PLOT(kFile, -0.5f, 1, 2); }},
+        {"数值 -1.2375 不能写入 10 位的数字段", [] { PLOT(kFile, 3, -1.2375f, 3), PLOT(kFile, 3, 4, 2); }},
+        {"数值 -2 不能写入 10 位的数字段", [] {
              const float x[] = {1, 2}, y[] = {1, -2};
              PLOTS(kFile, x, y, 2);
          }},
-        {"-0.6", [] { SYMBOL(kFile, 1, 1, -0.6f, "MAX.=", 0, 5); }},
-        {"-40", [] { SYMBOL(kFile, 1, 1, 1, "MAX.=", -400, 5); }},   // written plus 360
-        {"nan", [] { PLOT(kFile, 1, 1, 1, std::nanf("")); }},
-        {"-1", [] { { NonNegativeCoordinates guard; } PLOT(kFile, -1, 0, 0, 0); }},
+        {"数值 -0.6 不能写入 10 位的数字段", [] { SYMBOL(kFile, 1, 1, -0.6f, "MAX.=", 0, 5); }},
+        {"数值 -40 不能写入 10 位的数字段", [] { SYMBOL(kFile, 1, 1, 1, "MAX.=", -400, 5); }},   // written plus 360
+        {"数值 nan 不能写入 10 位的数字段", [] { PLOT(kFile, 1, 1, 1, std::nanf("")); }},
+        {"数值 -1 不能写入 10 位的数字段", [] { { NonNegativeCoordinates guard; } PLOT(kFile, -1, 0, 0, 0); }},
+        {"图层号 12 不能写入 1 位的字段", [] { LAYER(kFile, 12, 2); }},   // a stage counter of 10 or more
+        {"颜色号 10 不能写入 1 位的字段", [] { LAYER(kFile, 2, 10); }},
+        {"图层号 -1 不能写入 1 位的字段", [] { LAYER(kFile, -1, -1); }},
+        {"图层号 100 不能写入 1 位的字段", [] { LAYER(kFile, 100, 1, LayerField::LayerDigits); }},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.value);
+        SCOPED_TRACE(c.reason);
         files::TempFolder folder("drawing_script");
         ftn::open(kFile, folder / "TEMX01.SCR", ftn::Status::Unknown);
         try {
             c.draw();
             ADD_FAILURE() << "written";
         } catch (const ftn::RuntimeError& e) {
-            const std::string what = e.what();
-            EXPECT_NE(what.find("TEMX01.SCR 中的数值 " + std::string(c.value) + " 不能写入 10 位的数字段"),
-                      std::string::npos)
-                << what;
+            EXPECT_NE(std::string(e.what()).find("TEMX01.SCR 中的" + std::string(c.reason)), std::string::npos)
+                << e.what();
         }
         ftn::close(kFile);
+        EXPECT_EQ(folder.read("TEMX01.SCR").find('*'), std::string::npos);
     }
 }
 
