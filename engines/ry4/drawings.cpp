@@ -18,8 +18,14 @@ void symbol(float x, float y, float height, const std::string& text, int32_t n) 
     engine::SYMBOL(kScript, x * kStretch, y, height, text, 0, n);
 }
 
+namespace {
+// The frame's bottom and top edges, in script y as in layout y.
+constexpr float kFrameBottom = 2, kFrameTop = 62;
+}  // namespace
+
 void BOUND(const std::string& title) {
-    const float xs[5] = {0, 0, 100, 100, 0}, ys[5] = {2, 62, 62, 2, 2};
+    const float xs[5] = {0, 0, 100, 100, 0};
+    const float ys[5] = {kFrameBottom, kFrameTop, kFrameTop, kFrameBottom, kFrameBottom};
     engine::PLOTS(kScript, xs, ys, 5);
     symbol(20, 60.3f, 1.0f, "文件名：", 8);
     symbol(26, 60.3f, 1.0f, ftn::pad(title, 12), 12);
@@ -56,9 +62,6 @@ struct Family {
     std::function<int32_t(int)> number;    // the number drawn for item k
     std::function<void(int, float)> curves;  // draws the curves of item k in the panel at x0
 };
-
-// The frame of BOUND in layout y.
-constexpr float kFrameBottom = 2, kFrameTop = 62;
 
 // The scale of a row: `size` over the largest magnitude of the line it shares its scale with,
 // made smaller where its own line would reach further than its band, `size` on either side of
