@@ -455,8 +455,12 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
         EXPECT_EQ(stated.at("check"), examples::check_summary(failures)) << "check";
         expect_readme_stirrups(name, report);
     }
-    // The influence-line drawings, from the menu outside any chain.
+    // The influence-line drawings, from the menu outside any chain. Every drawing of the chain and
+    // of ry4 lies within its frame, without a field that did not fit.
     EXPECT_EQ(prog.run(prog / "ry4").status, 0);
+    const std::set<std::string> drawings = examples::expect_drawings_within_frames(prog, "EXAMPLE", name);
+    for (const char* drawing : {"SS01", "MQ01", "DF01", "MX01", "QY01", "TZ00"})
+        EXPECT_EQ(drawings.count(drawing), 1u) << drawing;
     expect_failed_runs_keep_results(prog, name,
                                     {"hob", "tuz", "wul", "mef", "ry5", "aub", "tresk", edition_program(prog, name, "zonx"),
                                      "ry4"});
@@ -898,6 +902,10 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     examples::expect_extracts_show_the_choice(prog / ("EXAMPLE/" + name), kinds);
     expect_strength_viewer(prog, "form2_m71");
     expect_stress_viewer_draws_every_stage(prog, name);
+    // Every drawing of the prestress chains lies within its frame, without a field that did not fit.
+    const std::set<std::string> drawings = examples::expect_drawings_within_frames(prog, "EXAMPLE", name);
+    for (const char* drawing : {"PMGG", "FIG1", "CAB1", "GEL1", "GED1", "GED2", "HIR1", "HIR2", "MX01", "QY01", "TZ00"})
+        EXPECT_EQ(drawings.count(drawing), 1u) << drawing;
     std::vector<std::string> later_programs = launcher::chain_programs(launcher::ChainId::PressureLineRerun);
     for (const std::string& program :
          launcher::chain_programs(launcher::ChainId::StressStrengthRun, edition_program(prog, name, "fauk") == "fauk_2"))

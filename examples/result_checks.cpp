@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "engines/jx/test_stage_report.h"
+#include "engines/shared/testing/drawing_frames.h"
 #include "runtime/text/codepage.h"
 
 namespace examples {
@@ -1271,6 +1272,38 @@ void expect_whole_pressure_lines(const std::vector<std::string>& drawing, const 
         }
         EXPECT_EQ(pressure, 1) << "band " << b;
     }
+}
+
+namespace {
+// ASCII letters in upper case: file names are looked up without regard to case.
+std::string upper_case(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+}  // namespace
+
+std::set<std::string> expect_drawings_within_frames(const process::testing::ProgramFolder& prog,
+                                                    const std::string& folder, const std::string& name) {
+    std::set<std::string> drawings;
+    const std::string stem = upper_case(name);
+    for (const auto& entry : std::filesystem::directory_iterator(prog / folder)) {
+        const std::string file = upper_case(entry.path().filename().string());
+        if (!file.starts_with(stem) || !file.ends_with(".SCR")) continue;
+        const std::string drawing = file.substr(stem.size(), file.size() - stem.size() - 4);
+        SCOPED_TRACE(file);
+        const auto family = engine::testing::family_of(drawing);
+        if (!family) {
+            ADD_FAILURE() << "a drawing of no known family";
+            continue;
+        }
+        drawings.insert(drawing);
+        const std::vector<std::string> faults =
+            engine::testing::drawing_faults(prog.read_lines(folder + "/" + entry.path().filename().string()), *family);
+        EXPECT_TRUE(faults.empty()) << family->writer << ": " << faults.size() << " faults, first "
+                                    << (faults.empty() ? "" : faults.front());
+    }
+    return drawings;
 }
 
 }  // namespace examples

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,12 @@ std::vector<StageBalance> prestress_balance(const process::testing::ProgramFolde
 // lower limit never below its bottom line (each held on that face where the stresses carry it
 // beyond); and no line of any band reaches the title rows of the head.
 void expect_whole_pressure_lines(const std::vector<std::string>& drawing, const std::string& what);
+
+// Every drawing script of the project `name` in the program folder's `folder` (the main name, a
+// drawing name and ".SCR"): each of a family of engines/shared/testing/drawing_frames.h, within
+// its family's frame and without a field of asterisks. Gives the drawing names, upper case.
+std::set<std::string> expect_drawings_within_frames(const process::testing::ProgramFolder& prog,
+                                                    const std::string& folder, const std::string& name);
 
 // The headline results of an example as the README's table of the examples states them, by
 // column: "span" and "support" (girder 1's largest and least moment of the service-load

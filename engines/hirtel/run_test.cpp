@@ -310,7 +310,7 @@ TEST(Hirtel, PressureLineFileByHand) {
     for (const char* name : {"HIR1", "HIR2"}) {
         const std::vector<std::string> script = folder.read_lines(std::string("project/HT") + name + ".SCR");
         ASSERT_FALSE(script.empty()) << name;
-        EXPECT_FALSE(project::check_script(script).stopped_at.has_value()) << name;
+        EXPECT_TRUE(project::check_script(script).unreadable.empty()) << name;
         EXPECT_EQ(after(script, "LINE", 6),
                   (std::vector<std::string>{"LINE", ".00000E+00,.00000E+00", ".00000E+00,.51000E+02", ".96000E+02,.51000E+02",
                                             ".96000E+02,.00000E+00", ".00000E+00,.00000E+00 "}))

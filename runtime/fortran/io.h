@@ -52,6 +52,9 @@ void close(int unit, Disposition disposition = Disposition::Keep);
 void rewind(int unit);
 void backspace(int unit);
 bool is_open(int unit);
+// The file a unit is open on, as messages name it (the result file, not its part file); empty
+// for a unit that is not open or is the console.
+std::string file_of(int unit);
 // Closes every unit (a record left open by "\" is ended). The engine wrapper calls it.
 void close_all();
 
