@@ -428,7 +428,8 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     EXPECT_EQ(examples::false_extremes(prog.read_lines("EXAMPLE/" + name + ".CB1")), "");
     // On a deck that is its own mirror image across, mirror girders carry the same live loads
     // arrangement by arrangement (with the forces that go with the largest and least torque),
-    // and every pier top's least torque is its largest turned over.
+    // each with the mirror image of its companions (torque, shear flows), and every pier top's
+    // least torque is its largest turned over.
     if (kMirrorImages.count(name) > 0) {
         const examples::MirrorGirders rows = examples::mirror_girder_rows(prog.read_lines("EXAMPLE/" + name + ".CB1"));
         EXPECT_LE(rows.difference, 0.005) << rows.what << ", arrangement " << rows.row;

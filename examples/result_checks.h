@@ -89,9 +89,11 @@ struct MirrorGirders {
 MirrorGirders mirror_girders(const std::vector<Envelope>& envelopes);
 
 // The same for the live-load tables of the distribution file .CB1 (its lines): girder i against
-// girder n + 1 - i at each computing section, every load's six arrangements, moment and shear,
-// the largest and the least torque exchanged (the mirror image turns the torque over); relative
-// to the largest magnitude of the column in the two tables. `row` is the arrangement.
+// girder n + 1 - i at each computing section, every load's six arrangements, the largest and the
+// least torque exchanged (the mirror image turns the torque over): moment and shear, and the
+// companions, the torque turned over, the left shear flow against the right one turned over and
+// the right against the left; relative to the largest magnitude of the columns compared in the
+// two tables. `row` is the arrangement.
 MirrorGirders mirror_girder_rows(const std::vector<std::string>& cb1);
 
 // The six rows of the live-load table of `load` ("汽车", "人群", ...) of a girder at a section of
