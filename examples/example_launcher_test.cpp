@@ -428,7 +428,8 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     EXPECT_EQ(examples::false_extremes(prog.read_lines("EXAMPLE/" + name + ".CB1")), "");
     // On a deck that is its own mirror image across, mirror girders carry the same live loads
     // arrangement by arrangement (with the forces that go with the largest and least torque),
-    // and every pier top's least torque is its largest turned over.
+    // each with the mirror image of its companions (torque, shear flows), and every pier top's
+    // least torque is its largest turned over.
     if (kMirrorImages.count(name) > 0) {
         const examples::MirrorGirders rows = examples::mirror_girder_rows(prog.read_lines("EXAMPLE/" + name + ".CB1"));
         EXPECT_LE(rows.difference, 0.005) << rows.what << ", arrangement " << rows.row;
@@ -455,8 +456,12 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
         EXPECT_EQ(stated.at("check"), examples::check_summary(failures)) << "check";
         expect_readme_stirrups(name, report);
     }
-    // The influence-line drawings, from the menu outside any chain.
+    // The influence-line drawings, from the menu outside any chain. Every drawing of the chain and
+    // of ry4 lies within its frame, without a field that did not fit.
     EXPECT_EQ(prog.run(prog / "ry4").status, 0);
+    const std::set<std::string> drawings = examples::expect_drawings_within_frames(prog, "EXAMPLE", name);
+    for (const char* drawing : {"SS01", "MQ01", "DF01", "MX01", "QY01", "TZ00"})
+        EXPECT_EQ(drawings.count(drawing), 1u) << drawing;
     expect_failed_runs_keep_results(prog, name,
                                     {"hob", "tuz", "wul", "mef", "ry5", "aub", "tresk", edition_program(prog, name, "zonx"),
                                      "ry4"});
@@ -730,21 +735,13 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     EXPECT_FALSE(prog.read("EXAMPLE/" + name + ".HIR").empty());
     for (const char* drawing : {"HIR1", "HIR2"})
         examples::expect_whole_pressure_lines(prog.read_lines("EXAMPLE/" + name + drawing + ".SCR"), drawing);
-    // The allowable tension of every example widens the limit zone: limit 2 lies beyond limit 1
-    // on both sides, each bound moved by the eccentricity the tension gives at the fibre on the
-    // other side of the centroid. Every row says which limit a face holds, which governs beyond
-    // a face, and what the fibres carry, as its own numbers show, and its stresses lie on its
-    // zone where no smoothing moved them apart.
-    const std::vector<examples::PressureLineRow> zone =
-        examples::pressure_line_rows(prog.read_lines("EXAMPLE/" + name + ".HIR"));
-    EXPECT_FALSE(zone.empty());
-    for (const examples::PressureLineRow& row : zone) {
-        SCOPED_TRACE("girder " + std::to_string(row.girder) + " stage " + std::to_string(row.stage) + " section " +
-                     std::to_string(row.section));
-        EXPECT_TRUE(row.worked);
-        EXPECT_LE(row.depths[0], row.depths[1] + 5e-4);
-        EXPECT_GE(row.depths[4], row.depths[3] - 5e-4);
-    }
+    // The allowable tension of a partially prestressed example widens the limit zone: limit 2
+    // lies beyond limit 1 on both sides, each bound moved by the eccentricity the tension gives
+    // at the fibre on the other side of the centroid. A fully prestressed example allows no
+    // tension: its limit 2 is limit 1, as the ends that no smoothing touches show (elsewhere the
+    // smoothing moves limit 1 only). Every row says which limit a face holds, which governs
+    // beyond a face, and what the fibres carry, as its own numbers show, and its stresses lie on
+    // its zone where no smoothing moved them apart.
     std::vector<bool> anchored(1, false);
     const std::vector<std::string> actions = prog.read_lines("EXAMPLE/" + name + ".NAG");
     for (auto line = std::find(actions.begin(), actions.end(), " ANCHORAGE POINT:"); line != actions.end() && ++line != actions.end();) {
@@ -754,6 +751,28 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
         for (anchored.push_back(flag != 0); flags >> flag;) anchored.push_back(flag != 0);
     }
     EXPECT_GT(anchored.size(), 2u);
+    const std::vector<examples::PressureLineRow> zone =
+        examples::pressure_line_rows(prog.read_lines("EXAMPLE/" + name + ".HIR"));
+    EXPECT_FALSE(zone.empty());
+    // The prestress class: record 11 of the design data (0 full prestress).
+    const std::vector<std::string> design = prog.read_lines("EXAMPLE/" + name + ".0P1");
+    ASSERT_GT(design.size(), 10u);
+    const bool full_prestress = std::stoi(design[10]) == 0;
+    for (const examples::PressureLineRow& row : zone) {
+        SCOPED_TRACE("girder " + std::to_string(row.girder) + " stage " + std::to_string(row.stage) + " section " +
+                     std::to_string(row.section));
+        EXPECT_TRUE(row.worked);
+        EXPECT_EQ(row.allowable < 0, !full_prestress);
+        if (!full_prestress) {
+            EXPECT_LE(row.depths[0], row.depths[1] + 5e-4);
+            EXPECT_GE(row.depths[4], row.depths[3] - 5e-4);
+            continue;
+        }
+        const std::size_t node = static_cast<std::size_t>(row.section + (row.right_end ? 1 : 0));
+        if (node != 1 && (node >= anchored.size() || !anchored[node])) continue;
+        EXPECT_NEAR(row.depths[0], row.depths[1], 1e-4);
+        EXPECT_NEAR(row.depths[4], row.depths[3], 1e-4);
+    }
     const std::vector<std::string> mismatches = examples::zone_row_mismatches(zone, anchored);
     EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " rows, first: " << (mismatches.empty() ? "" : mismatches.front());
     // The envelopes of the service stages, and the dead load on the pier tops of the pier
@@ -884,6 +903,10 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     examples::expect_extracts_show_the_choice(prog / ("EXAMPLE/" + name), kinds);
     expect_strength_viewer(prog, "form2_m71");
     expect_stress_viewer_draws_every_stage(prog, name);
+    // Every drawing of the prestress chains lies within its frame, without a field that did not fit.
+    const std::set<std::string> drawings = examples::expect_drawings_within_frames(prog, "EXAMPLE", name);
+    for (const char* drawing : {"PMGG", "FIG1", "CAB1", "GEL1", "GED1", "GED2", "HIR1", "HIR2", "MX01", "QY01", "TZ00"})
+        EXPECT_EQ(drawings.count(drawing), 1u) << drawing;
     std::vector<std::string> later_programs = launcher::chain_programs(launcher::ChainId::PressureLineRerun);
     for (const std::string& program :
          launcher::chain_programs(launcher::ChainId::StressStrengthRun, edition_program(prog, name, "fauk") == "fauk_2"))

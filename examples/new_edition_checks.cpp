@@ -492,7 +492,8 @@ StressChecks recompute_new_edition_checks(const process::testing::ProgramFolder&
                         const double k_tension = full ? (precast ? 0.6 : 0.4) : (precast ? 0.7 : 0.5);
                         const int principal_item = full ? (precast ? 5 : 6) : (precast ? 7 : 8);
                         if (full) {
-                            const double r1 = sst + (precast ? 0.85 : 0.80) * spc;
+                            // The factor lessens a precompression; a tension of the prestress counts whole.
+                            const double r1 = sst + (spc > 0 ? (precast ? 0.85 : 0.80) : 1.0) * spc;
                             cp.values.push_back(r1);
                             cp.margins[precast ? 1 : 2] = r1;
                         } else {

@@ -30,7 +30,8 @@ struct CheckedPoint {
     // σst, σlt, σpt, σpc, σtps, σcps, σcpk, σkc (MPa, compression positive).
     std::vector<double> stresses;
     // Service stages: the values the checks compare with their limits, as the report prints them
-    // (σst + k·σpc, σlt + σpc for partial prestress, σtps, σkc + σpt, σcpk).
+    // (σst + k·σpc, k only where σpc compresses; σlt + σpc for partial prestress; σtps, σkc + σpt,
+    // σcpk).
     std::vector<double> values;
     // Per check item, the value less its limit (construction stages: 11 the compression, 12 the
     // tension limit), so negative fails; what decides the verdict at a limit.

@@ -11,9 +11,11 @@
 #include <fstream>
 #include <regex>
 #include <set>
+#include <span>
 #include <sstream>
 
 #include "engines/jx/test_stage_report.h"
+#include "engines/shared/testing/drawing_frames.h"
 #include "runtime/text/codepage.h"
 
 namespace examples {
@@ -353,35 +355,49 @@ std::string false_extremes(const std::vector<std::string>& cb1) {
 }
 
 MirrorGirders mirror_girder_rows(const std::vector<std::string>& cb1) {
-    // [girder, section][load heading] -> six rows of (moment, shear)
-    using Table = std::vector<std::array<double, 2>>;
-    std::map<std::pair<int, int>, std::map<std::string, Table>> blocks;
+    // [girder, section][load heading] -> the table
+    std::map<std::pair<int, int>, std::map<std::string, LiveTable>> blocks;
     int highest = 0;
     for (const auto& [key, tables] : live_tables(cb1, highest))
         for (const auto& [load, t] : tables)
-            for (const auto& r : t.rows)
-                if (r.size() >= 2) blocks[key][load].push_back({r[0], r[1]});
+            if (t.rows.size() == 6) blocks[key][load] = t;
+    // The columns compared, each against a column of the mirror girder with its sign: moment and
+    // shear against their own; the torque against the torque turned over; the left shear flow
+    // against the right one turned over, and the right against the left.
+    struct Column {
+        std::size_t own, mirrored;
+        double sign;
+        const char* name;
+    };
+    static const Column kTorqueLayout[] = {{0, 0, 1, " moment"}, {1, 1, 1, " shear"}, {2, 2, -1, " torque"}};
+    static const Column kShearFlowLayout[] = {
+        {0, 0, 1, " moment"}, {1, 1, 1, " shear"}, {2, 3, -1, " left shear flow"}, {3, 2, -1, " right shear flow"}};
     MirrorGirders worst;
     for (const auto& [key, tables] : blocks) {
         const auto other = blocks.find({highest + 1 - key.first, key.second});
         if (key.first >= highest + 1 - key.first || other == blocks.end()) continue;
-        for (const auto& [load, rows] : tables) {
+        for (const auto& [load, t] : tables) {
             const auto found = other->second.find(load);
-            if (found == other->second.end() || rows.size() != 6 || found->second.size() != 6) continue;
-            const Table& mirrored = found->second;
-            for (std::size_t c = 0; c < 2; ++c) {
+            if (found == other->second.end()) continue;
+            const std::vector<std::vector<double>>& rows = t.rows;
+            const std::vector<std::vector<double>>& mirrored = found->second.rows;
+            const std::span<const Column> columns = t.torque ? std::span<const Column>(kTorqueLayout)
+                                                             : std::span<const Column>(kShearFlowLayout);
+            for (const Column& c : columns) {
                 double largest = 0;
-                for (const Table* t : {&rows, &mirrored})
-                    for (const auto& r : *t) largest = std::max(largest, std::fabs(r[c]));
+                for (const auto* table : {&rows, &mirrored})
+                    for (const auto& r : *table)
+                        for (std::size_t k : {c.own, c.mirrored})
+                            if (r.size() > k) largest = std::max(largest, std::fabs(r[k]));
                 for (std::size_t J = 0; J < 6; ++J) {
                     const std::size_t M = J == 2 ? 5 : J == 5 ? 2 : J;
-                    const double d = std::fabs(rows[J][c] - mirrored[M][c]);
+                    if (rows[J].size() <= c.own || mirrored[M].size() <= c.mirrored) continue;
+                    const double d = std::fabs(rows[J][c.own] - c.sign * mirrored[M][c.mirrored]);
                     const double relative = largest > 0 ? d / largest : d;
                     if (relative > worst.difference || std::isnan(relative))
                         worst = {relative,
-                                 load + (c == 0 ? " moment" : " shear") + ", girders " + std::to_string(key.first) +
-                                     " and " + std::to_string(highest + 1 - key.first) + ", section " +
-                                     std::to_string(key.second),
+                                 load + c.name + ", girders " + std::to_string(key.first) + " and " +
+                                     std::to_string(highest + 1 - key.first) + ", section " + std::to_string(key.second),
                                  static_cast<int>(J) + 1};
                 }
             }
@@ -1271,6 +1287,38 @@ void expect_whole_pressure_lines(const std::vector<std::string>& drawing, const 
         }
         EXPECT_EQ(pressure, 1) << "band " << b;
     }
+}
+
+namespace {
+// ASCII letters in upper case: file names are looked up without regard to case.
+std::string upper_case(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+}  // namespace
+
+std::set<std::string> expect_drawings_within_frames(const process::testing::ProgramFolder& prog,
+                                                    const std::string& folder, const std::string& name) {
+    std::set<std::string> drawings;
+    const std::string stem = upper_case(name);
+    for (const auto& entry : std::filesystem::directory_iterator(prog / folder)) {
+        const std::string file = upper_case(entry.path().filename().string());
+        if (!file.starts_with(stem) || !file.ends_with(".SCR")) continue;
+        const std::string drawing = file.substr(stem.size(), file.size() - stem.size() - 4);
+        SCOPED_TRACE(file);
+        const auto family = engine::testing::family_of(drawing);
+        if (!family) {
+            ADD_FAILURE() << "a drawing of no known family";
+            continue;
+        }
+        drawings.insert(drawing);
+        const std::vector<std::string> faults =
+            engine::testing::drawing_faults(prog.read_lines(folder + "/" + entry.path().filename().string()), *family);
+        EXPECT_TRUE(faults.empty()) << family->writer << ": " << faults.size() << " faults, first "
+                                    << (faults.empty() ? "" : faults.front());
+    }
+    return drawings;
 }
 
 }  // namespace examples

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,9 +89,11 @@ struct MirrorGirders {
 MirrorGirders mirror_girders(const std::vector<Envelope>& envelopes);
 
 // The same for the live-load tables of the distribution file .CB1 (its lines): girder i against
-// girder n + 1 - i at each computing section, every load's six arrangements, moment and shear,
-// the largest and the least torque exchanged (the mirror image turns the torque over); relative
-// to the largest magnitude of the column in the two tables. `row` is the arrangement.
+// girder n + 1 - i at each computing section, every load's six arrangements, the largest and the
+// least torque exchanged (the mirror image turns the torque over): moment and shear, and the
+// companions, the torque turned over, the left shear flow against the right one turned over and
+// the right against the left; relative to the largest magnitude of the columns compared in the
+// two tables. `row` is the arrangement.
 MirrorGirders mirror_girder_rows(const std::vector<std::string>& cb1);
 
 // The six rows of the live-load table of `load` ("汽车", "人群", ...) of a girder at a section of
@@ -158,6 +161,12 @@ std::vector<StageBalance> prestress_balance(const process::testing::ProgramFolde
 // lower limit never below its bottom line (each held on that face where the stresses carry it
 // beyond); and no line of any band reaches the title rows of the head.
 void expect_whole_pressure_lines(const std::vector<std::string>& drawing, const std::string& what);
+
+// Every drawing script of the project `name` in the program folder's `folder` (the main name, a
+// drawing name and ".SCR"): each of a family of engines/shared/testing/drawing_frames.h, within
+// its family's frame and without a field of asterisks. Gives the drawing names, upper case.
+std::set<std::string> expect_drawings_within_frames(const process::testing::ProgramFolder& prog,
+                                                    const std::string& folder, const std::string& name);
 
 // The headline results of an example as the README's table of the examples states them, by
 // column: "span" and "support" (girder 1's largest and least moment of the service-load

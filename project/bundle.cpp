@@ -213,15 +213,6 @@ std::string files_not_replaced(const files::ReplaceError& e, const std::string& 
     return text + "\r\n" + e.what();
 }
 
-const std::vector<std::string>& bundle_members(BundleKind kind) {
-    static const std::vector<std::string> structure = {".0A1", ".0A2", ".0A3", ".0A4", ".0A5", ".0A6", ".0A7",
-                                                       ".0A8", ".0A9", ".03A", ".0AA", ".001", ".002", ".004",
-                                                       ".HA4", ".04A", ".GRD", ".HUL", ".BM4"};
-    static const std::vector<std::string> prestress = {".0P1", ".02P", ".P2P", ".05P", ".0P9", ".0P2",
-                                                       ".0P5", ".SUO", ".TRS", ".YYY", ".ATR"};
-    return kind == BundleKind::structure ? structure : prestress;
-}
-
 std::string bundle_marker(BundleKind kind, std::string_view extension) {
     const std::string tag(extension.substr(extension.size() >= 3 ? extension.size() - 3 : 0));
     const std::string head = std::string(marker_head(kind)) + "===";
@@ -257,7 +248,8 @@ std::vector<std::string> split_pre_bundle(const std::string& folder, const std::
     return split_bundle(folder, main_name, BundleKind::prestress, missing_bundle_message(folder, main_name, BundleKind::prestress), {});
 }
 
-BundleAge newer_than_bundle(const std::string& folder, const std::string& main_name, BundleKind kind) {
+BundleAge newer_than_bundle(const std::string& folder, const std::string& main_name, BundleKind kind,
+                            const MemberAsOpened& as_opened) {
     BundleAge age;
     std::vector<std::string> unread;
     const std::optional<RecordFile> bundle = read_bundle(bundle_path(folder, main_name, kind), kind, unread);
@@ -273,7 +265,11 @@ BundleAge newer_than_bundle(const std::string& folder, const std::string& main_n
         const std::optional<std::filesystem::file_time_type> time = changed_at(*found);
         if (!time || *time <= *bundle_time) continue;
         try {
-            if (files::read_file(*found) == join_records(m.records)) continue;
+            const std::string saved = files::read_file(*found);
+            const std::string packed = join_records(m.records);
+            if (saved == packed) continue;
+            const std::string extension = text::ascii_upper(m.extension);
+            if (as_opened && as_opened(extension, saved) == as_opened(extension, packed)) continue;
         } catch (const files::FileError&) {
             // A file that cannot be read is no newer data to keep: the split replaces it.
             continue;

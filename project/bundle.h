@@ -9,20 +9,15 @@
 // come out of a split byte for byte as packed (with CR LF line ends).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "project/naming.h"
 #include "runtime/files/files.h"
 
 namespace project {
-
-enum class BundleKind { structure, prestress };
-
-// The project files a bundle of the kind holds, with their points, in the order they are
-// packed: .0A1 to .0A9, .03A, .0AA, .001, .002, .004, .HA4, .04A, .GRD, .HUL, .BM4 (structure);
-// .0P1, .02P, .P2P, .05P, .0P9, .0P2, .0P5, .SUO, .TRS, .YYY, .ATR (prestress).
-const std::vector<std::string>& bundle_members(BundleKind kind);
 
 // The member marker: "===000===" and the extension without its point, five times, then
 // "===V5.0==" (structure, 69 characters); "===pre===" and the extension, five times, then
@@ -82,7 +77,12 @@ struct BundleAge {
     std::string path, time;   // the bundle as found, and the time of its last change
     std::vector<NewerFile> newer;
 };
-BundleAge newer_than_bundle(const std::string& folder, const std::string& main_name, BundleKind kind);
+// `as_opened` gives a member's bytes in the layout the opening leaves its file in (the opening
+// rewrites some files after the split); a file and its copy in the bundle are compared that way,
+// so that a file the opening itself rewrote is not taken for newer data.
+using MemberAsOpened = std::function<std::string(const std::string& extension, const std::string& bytes)>;
+BundleAge newer_than_bundle(const std::string& folder, const std::string& main_name, BundleKind kind,
+                            const MemberAsOpened& as_opened = {});
 // The question put before a split over newer files, naming the bundle, the files and their
 // times: Yes keeps them and brings the bundle up to date (split_keeping_newer), No splits the
 // bundle over them.

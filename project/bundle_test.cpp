@@ -1,15 +1,19 @@
 #include "project/bundle.h"
 #include "project/naming.h"
+#include "project/project_list.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 #include <map>
 
 #include "runtime/files/files.h"
 #include "runtime/files/temp_folder.h"
+#include "runtime/text/chars.h"
 #include "runtime/text/codepage.h"
 
 namespace project {
@@ -154,27 +158,56 @@ TEST(Bundle, ASplitThatCannotWriteEveryMemberChangesNothing) {
     EXPECT_EQ(folder.names(), before);
 }
 
-// A disk that fails at the second member's rename and again as the first member's own file is
-// put back: that file stays whole under the name it was kept by, and the message names it and
-// says that the project is not as it was.
-TEST(Bundle, AFileThatCannotBePutBackIsKeptAndNamed) {
-    files::TempFolder folder("bundle");
-    folder.write("A01.0A1", "old 0A1\r\n");
-    folder.write("A01.0A2", "old 0A2\r\n");
-    folder.write("A01.000", pack_bundle(BundleKind::structure, {{".0A1", "/p/A01.0A1", "new\r\n"}, {".0A2", "/p/A01.0A2", "new\r\n"}}));
-    std::vector<std::string> messages;
-    {
-        files::FailingRenames failing({2, 3});
-        messages = split_000_bundle(folder.path(), "A01");
+// A write of input files as one, killed at each point where it changes the folder or brings a
+// file to the disk (the part files made and synced, the list written, each rename, the list
+// removed): the next opening of the project finds every file old or every file new, nothing
+// beside them. The bundle split (five members), the stage pair and the four files of the end of
+// input; a kill before the list is complete leaves the old files, one after it the new ones.
+TEST(Bundle, AWriteOfInputFilesKilledAtAnyPointIsWholeAtTheNextOpening) {
+    const std::vector<std::string> split = {".0A1", ".0A2", ".0A3", ".0A6", ".0A9"};
+    const std::vector<std::string> pair = {".05P", ".0P5"};
+    const std::vector<std::string> end_of_input = {".GRD", ".BM4", ".HA4", ".0AA"};
+    struct Case {
+        const char* what;
+        std::vector<std::string> extensions;
+        std::function<void(const std::string& folder)> write;
+    };
+    const auto new_files = [](const std::vector<std::string>& extensions) {
+        return [extensions](const std::string& folder) {
+            std::vector<std::pair<std::string, std::string>> contents;
+            for (const std::string& ext : extensions) contents.push_back({folder + "/A01" + ext, "new" + ext + "\r\n"});
+            files::replace_files(contents);
+        };
+    };
+    const Case cases[] = {
+        {"the bundle split", split, [](const std::string& folder) { split_000_bundle(folder, "A01"); }},
+        {"the stage pair", pair, new_files(pair)},
+        {"the end of input", end_of_input, new_files(end_of_input)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::set<std::string> outcomes;
+        for (std::size_t n = 1;; ++n) {
+            SCOPED_TRACE("killed at call " + std::to_string(n));
+            files::TempFolder folder("bundle");
+            std::vector<BundleMember> members;
+            for (const std::string& ext : c.extensions) {
+                folder.write("A01" + ext, "old" + ext + "\r\n");
+                members.push_back({ext, "/p/A01" + ext, "new" + ext + "\r\n"});
+            }
+            folder.write("A01.000", pack_bundle(BundleKind::structure, members));
+            const std::set<std::string> names = folder.names();
+            const bool killed = files::killed_at_call([&] { c.write(folder.path()); }, n);
+            EXPECT_EQ(complete_input_writes(folder.path(), "A01"), std::nullopt);
+            EXPECT_EQ(folder.names(), names);
+            const std::string age = folder.read("A01" + c.extensions.front()).substr(0, 3);
+            for (const std::string& ext : c.extensions) EXPECT_EQ(folder.read("A01" + ext), age + ext + "\r\n");
+            outcomes.insert(age);
+            if (!killed) break;
+            ASSERT_LT(n, 40u);
+        }
+        EXPECT_EQ(outcomes, (std::set<std::string>{"old", "new"}));
     }
-    ASSERT_EQ(messages.size(), 1u);
-    const std::string head = "文件 " + (folder / "A01.0A2") + " 不能写入，没有分解该文件，以下文件未能恢复原样：\r\n";
-    ASSERT_TRUE(messages[0].starts_with(head)) << messages[0];
-    const std::string kept = messages[0].substr(head.size(), messages[0].find("\r\n", head.size()) - head.size());
-    EXPECT_EQ(folder.read(std::filesystem::path(kept).filename().string()), "old 0A1\r\n") << kept;
-    EXPECT_EQ(folder.read("A01.0A1"), "new\r\n");
-    EXPECT_EQ(folder.read("A01.0A2"), "old 0A2\r\n");
-    EXPECT_EQ(folder.names().size(), 4u);  // the bundle, both members and the kept file
 }
 
 // A bundle holds only its own kind's step files, each once: a member tagged as a bundle (000,
@@ -302,6 +335,32 @@ TEST(Bundle, AStepSavedAfterItsBundleIsNamedAndKept) {
     folder.write("A01.0A1", "other\r\n");
     EXPECT_TRUE(split_000_bundle(folder.path(), "A01").empty());
     EXPECT_EQ(folder.read("A01.0A1"), "span 2 = 32\r\n");
+}
+
+// A file the opening rewrites after the split (the main window brings .0P1 to its layout) is
+// newer than the bundle and differs from its copy only by that layout: compared as the opening
+// leaves both, it is not named, while a real change in it still is.
+TEST(Bundle, AFileTheOpeningRewroteIsNotNewerData) {
+    files::TempFolder folder("bundle");
+    folder.write("A01.0A1", "span 2 = 30\r\n");
+    ASSERT_TRUE(write_bundle(folder.path(), "A01", BundleKind::structure, bundle_members(BundleKind::structure)).written);
+    set_time(folder / "A01.000", 0);
+    const MemberAsOpened upper = [](const std::string& extension, const std::string& bytes) {
+        return extension == "0A1" ? text::ascii_upper(bytes) : bytes;
+    };
+    const struct {
+        const char* saved;
+        bool newer;
+    } cases[] = {
+        {"SPAN 2 = 30\r\n", false},   // the opening's own layout of the bundle's copy
+        {"SPAN 2 = 32\r\n", true},    // a change the user saved
+    };
+    for (const auto& c : cases) {
+        folder.write("A01.0A1", c.saved);
+        set_time(folder / "A01.0A1", 10);
+        EXPECT_EQ(!newer_than_bundle(folder.path(), "A01", BundleKind::structure, upper).newer.empty(), c.newer) << c.saved;
+        EXPECT_FALSE(newer_than_bundle(folder.path(), "A01", BundleKind::structure).newer.empty()) << c.saved;
+    }
 }
 
 }  // namespace

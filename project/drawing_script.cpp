@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
@@ -98,7 +99,12 @@ bool starts_with_latin_letter(const std::string& text) {
 
 }  // namespace
 
+bool ScriptCheck::readable(size_t index) const {
+    return !std::binary_search(unreadable.begin(), unreadable.end(), index + 1);
+}
+
 ScriptCheck check_script(const std::vector<std::string>& lines) {
+    ScriptCheck check;
     Mode mode = Mode::None;
     size_t c = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -118,23 +124,23 @@ ScriptCheck check_script(const std::vector<std::string>& lines) {
             break;
         case Mode::Layer: readable = c != 3 || is_number(line); break;
         }
-        if (!readable) return {i, i + 1};
+        if (!readable) check.unreadable.push_back(i + 1);
     }
-    return {lines.size(), std::nullopt};
+    return check;
 }
 
-Extents script_extents(const std::vector<std::string>& lines, size_t usable) {
+Extents script_extents(const std::vector<std::string>& lines, const ScriptCheck& check) {
     Extents e;
     bool started = false;
     size_t i = 0;
-    for (size_t n = 0; n < usable; ++n) {
+    for (size_t n = 0; n < lines.size(); ++n) {
         if (keyword(lines[n]) == "line") {
             started = true;
             i = 0;
         }
         if (!started) continue;
         ++i;
-        if (i >= 2 && i <= 6) {
+        if (i >= 2 && i <= 6 && check.readable(n)) {
             const Point p = point_of(lines[n]);
             e.x = std::max(e.x, p.x);
             e.y = std::max(e.y, p.y);
@@ -143,21 +149,31 @@ Extents script_extents(const std::vector<std::string>& lines, size_t usable) {
     return e;
 }
 
-void draw_script(const std::vector<std::string>& lines, size_t usable, double m, int32_t k, ScriptCanvas& canvas) {
+void draw_script(const std::vector<std::string>& lines, const ScriptCheck& check, double m, int32_t k,
+                 ScriptCanvas& canvas) {
     Mode mode = Mode::None;
     int32_t c = 0;
     Point at{0, 0};
     double height = 0, angle = 0;
-    for (size_t n = 0; n < usable; ++n) {
+    bool pen_down = false;    // a polyline's previous point was drawn: the next one joins it
+    bool whole_text = true;   // every line of the text record so far was read
+    for (size_t n = 0; n < lines.size(); ++n) {
         const std::string& line = lines[n];
         if (const Mode keyword_mode = mode_of(line); keyword_mode != Mode::None) {
             // The keyword line counts as the record's second line: a point follows at 3.
             mode = keyword_mode;
             c = 2;
+            pen_down = false;
+            whole_text = true;
             continue;
         }
         if (mode == Mode::None) continue;
         ++c;
+        if (!check.readable(n)) {
+            pen_down = false;
+            whole_text = false;
+            continue;
+        }
         switch (mode) {
         case Mode::Layer:
             if (c == 4)
@@ -169,7 +185,7 @@ void draw_script(const std::vector<std::string>& lines, size_t usable, double m,
             if (c == 5) angle = vb::Val(vb::Trim(line));
             if (c == 6) {
                 const std::string characters = vb::Trim(line);
-                if (starts_with_latin_letter(characters)) {
+                if (whole_text && starts_with_latin_letter(characters)) {
                     canvas.set_pen(forms::RGB(0, 255, 0));
                     canvas.text(at.x * m, at.y * m, whole(k + 10 * height), whole(angle), characters);
                 }
@@ -177,10 +193,11 @@ void draw_script(const std::vector<std::string>& lines, size_t usable, double m,
             break;
         case Mode::Polyline: {
             const Point p = point_of(line);
-            if (c == 3)
-                canvas.move_to(p.x * m, p.y * m);
-            else if (c > 3)
+            if (pen_down)
                 canvas.line_to(p.x * m, p.y * m);
+            else
+                canvas.move_to(p.x * m, p.y * m);
+            pen_down = true;
             break;
         }
         case Mode::None: break;

@@ -1,12 +1,13 @@
 // Drawing scripts as the drawing viewer reads them: the records "line"/"LINE" (a polyline of
 // points "x,y"), "text" (point, height, angle, characters) and "LAYER" (the layer number picks
 // the pen colour). The viewer fits the drawing to its extents and draws it with an integer
-// multiplier. A record the viewer cannot read (a number that does not parse, a command it does
-// not know) ends the usable part of the script: the drawing stops before it.
+// multiplier. A line the viewer cannot read (a number that does not parse, such as a field of
+// asterisks, or a command it does not know) is left out, and the rest of the drawing is drawn:
+// a polyline goes on from its next readable point, a text with such a line is not drawn, a layer
+// number that cannot be read keeps the pen.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,22 +27,22 @@ public:
 };
 
 struct ScriptCheck {
-    size_t usable = 0;                  // lines before the first unreadable one
-    std::optional<size_t> stopped_at;   // that line's number (from 1), when there is one
+    std::vector<size_t> unreadable;   // the numbers (from 1) of the lines the viewer cannot read
+    bool readable(size_t index) const;   // the line of this index (from 0)
 };
 
-// Finds the first line the viewer cannot read.
+// Finds the lines the viewer cannot read.
 ScriptCheck check_script(const std::vector<std::string>& lines);
 
 struct Extents {
     double x = 0.01, y = 0.01;
 };
-// The extents of the first `usable` lines: the largest x and y of the five lines after every
-// "line" keyword.
-Extents script_extents(const std::vector<std::string>& lines, size_t usable);
+// The extents of the readable lines: the largest x and y of the five lines after every "line"
+// keyword.
+Extents script_extents(const std::vector<std::string>& lines, const ScriptCheck& check);
 
-// Draws the first `usable` lines, every coordinate times the multiplier, text sizes raised by k.
-void draw_script(const std::vector<std::string>& lines, size_t usable, double multiplier, int32_t k,
+// Draws the readable lines, every coordinate times the multiplier, text sizes raised by k.
+void draw_script(const std::vector<std::string>& lines, const ScriptCheck& check, double multiplier, int32_t k,
                  ScriptCanvas& canvas);
 
 // The fit factor after "图形整体放大" (by 10 while it is at most 400) and "图形整体缩小" (by 10

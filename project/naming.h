@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace project {
 
@@ -17,5 +18,18 @@ std::string project_stem(std::string_view folder, std::string_view main_name);
 
 // A project file: the stem followed by the extension with its point.
 std::string project_file(std::string_view folder, std::string_view main_name, std::string_view extension);
+
+enum class BundleKind { structure, prestress };
+
+// The project files a bundle of the kind holds, with their points, in the order they are
+// packed: .0A1 to .0A9, .03A, .0AA, .001, .002, .004, .HA4, .04A, .GRD, .HUL, .BM4 (structure);
+// .0P1, .02P, .P2P, .05P, .0P9, .0P2, .0P5, .SUO, .TRS, .YYY, .ATR (prestress).
+const std::vector<std::string>& bundle_members(BundleKind kind);
+
+// Whether a project file, by its extension with its point (any case), holds the user's input: a
+// bundle (.000, .PRE) or a member of either. The results an engine commits are never such files.
+bool input_file(std::string_view extension);
+// Whether an engine's commit list may touch a project file: any but an input file.
+bool result_file(std::string_view extension);
 
 }  // namespace project

@@ -4,6 +4,7 @@
 
 #include "project/naming.h"
 #include "project/records.h"
+#include "runtime/files/commit.h"
 #include "runtime/files/files.h"
 #include "runtime/text/chars.h"
 #include "runtime/text/codepage.h"
@@ -133,6 +134,15 @@ ProjectList parse_project_list(std::string_view bytes) {
 }
 
 std::optional<std::string> folder_refusal(std::string_view folder) {
+    if (std::optional<std::string> why = folder_form_refusal(folder)) return why;
+    const std::size_t bytes = cp936::encode(folder).size();
+    if (bytes > kLongestFolder)
+        return "项目文件夹 " + std::string(folder) + " 长达 " + vb::CStr(static_cast<int32_t>(bytes)) +
+               " 个字节，计算程序只能使用不超过 " + vb::CStr(static_cast<int32_t>(kLongestFolder)) + " 个字节的文件夹";
+    return std::nullopt;
+}
+
+std::optional<std::string> folder_form_refusal(std::string_view folder) {
     const std::string shown(folder);
     if (folder.empty()) return "项目文件夹为空";
     if (has_control_character(folder)) return "项目文件夹中含有换行等控制字符";
@@ -140,15 +150,11 @@ std::optional<std::string> folder_refusal(std::string_view folder) {
     if (folder.find_first_of(",\"") != std::string_view::npos) return "项目文件夹 " + shown + " 中含有逗号或引号";
     // A drive ("C:\x") is no full path here: the programs would take it for different folders.
     if (folder.front() != '/' && folder.front() != '\\') return "项目文件夹 " + shown + " 不是从根文件夹开始的完整路径";
-    std::size_t bytes = 0;
     try {
-        bytes = cp936::encode(folder).size();
+        static_cast<void>(cp936::encode(folder));
     } catch (const cp936::CodepageError&) {
         return "项目文件夹 " + shown + " 中含有代码页 936 以外的字符";
     }
-    if (bytes > kLongestFolder)
-        return "项目文件夹 " + shown + " 长达 " + vb::CStr(static_cast<int32_t>(bytes)) + " 个字节，计算程序只能使用不超过 " +
-               vb::CStr(static_cast<int32_t>(kLongestFolder)) + " 个字节的文件夹";
     return std::nullopt;
 }
 
@@ -248,6 +254,22 @@ std::optional<ProjectEntry> current_project(std::string_view program_folder) {
     return first_entry(program_folder).entry;
 }
 
+std::optional<std::string> complete_input_writes(std::string_view folder, std::string_view main_name) noexcept {
+    try {
+        files::FolderLock lock(folder);
+        if (!lock.try_alone()) return std::nullopt;
+        const std::string stem = project_stem(folder, main_name);
+        files::complete_commits(stem + ".*" + files::kReplaceListSuffix, input_file);
+        for (const std::string& part : files::matching_files(stem + ".*" + files::kPartSuffix)) {
+            const std::string file = part.substr(0, part.size() - std::string_view(files::kPartSuffix).size());
+            if (input_file(file.substr(stem.size()))) files::delete_file(part);
+        }
+        return std::nullopt;
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
 StartProject start_project(std::string_view program_folder) {
     StartProject start;
     FirstEntry first = first_entry(program_folder);
@@ -261,6 +283,8 @@ StartProject start_project(std::string_view program_folder) {
                         "，\r\n 请先在主控程序中检查项目！";
     else if (!files::folder_exists(start.entry.folder))
         start.refusal = " 项目文件夹 " + start.entry.folder + " 不存在，\r\n 请先在主控程序中检查项目！";
+    else if (std::optional<std::string> why = complete_input_writes(start.entry.folder, start.entry.main_name))
+        start.refusal = " 项目文件夹中上次写入原始数据时留下的清单不能完成：" + *why + "，\r\n 请先在主控程序中检查项目！";
     return start;
 }
 

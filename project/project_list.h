@@ -73,18 +73,24 @@ struct ProjectList {
 // code page 936 is left out and named in `unreadable`; the entries after it are read as usual.
 ProjectList parse_project_list(std::string_view bytes);
 
-// The longest project folder, in bytes of code page 936: the engines read it into a field of
-// this width.
-inline constexpr std::size_t kLongestFolder = 80;
+// The width of the folder field in which the engines read the project folder, in bytes of code
+// page 936.
+inline constexpr std::size_t kFolderField = 80;
+// The longest project folder, in bytes of code page 936: the engines name every project file by
+// the folder, a separator, the main name (up to four) and an extension of four within their
+// folder field, so a longer folder would leave no room for the names. Every program applies it.
+inline constexpr std::size_t kLongestFolder = kFolderField - 9;
 
 // Why a folder cannot be a project folder, nothing when it can. The engines take it into fixed
 // fields that drop blanks at its end, the other programs take it whole, and the list is made
 // of records: so a project folder is a full path from the root (beginning with a separator: a
 // drive letter is not one), with no blank at either end, no comma or quote (older lists were
 // read as items cut there), no control character (a line break would add records to the list),
-// and no longer than the engines' field (kLongestFolder), which would cut it to another folder.
+// and no longer than the engines can name its files in (kLongestFolder). folder_form_refusal
+// is the same without the length.
 // The reason is a text for a message.
 std::optional<std::string> folder_refusal(std::string_view folder);
+std::optional<std::string> folder_form_refusal(std::string_view folder);
 // Whether a text holds a control character (a line break, a tab, ...).
 bool has_control_character(std::string_view text);
 // Why no program may work on an entry, nothing when it may: a main name that is not 1 to 4
@@ -114,9 +120,17 @@ OpenedList open_project_list(std::string_view program_folder);
 // (or its entry 1 cannot be read).
 std::optional<ProjectEntry> current_project(std::string_view program_folder);
 
+// Opening a project: a write of its input files as one (files::replace_files) that a kill or a
+// power loss cut short is completed from its list, or, cut before its list was complete, the
+// part files it left are removed, so that the project holds the old files or the new ones,
+// whole. Nothing is done while a program is at work in the folder (files::FolderLock). The
+// reason, naming the list, when a list is refused or cannot be completed; it then stays.
+std::optional<std::string> complete_input_writes(std::string_view folder, std::string_view main_name) noexcept;
+
 // Entry 1 as a program of the suite starts on it, or the message that refuses the start: no
-// list, no entry 1 that can be read, an entry that entry_refusal refuses, or a folder that
-// does not exist. Every program but the launcher starts through it.
+// list, no entry 1 that can be read, an entry that entry_refusal refuses, a folder that does
+// not exist, or a write of input files cut short that cannot be completed
+// (complete_input_writes). Every program but the launcher starts through it.
 struct StartProject {
     ProjectEntry entry;
     std::optional<std::string> refusal;

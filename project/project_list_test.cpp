@@ -134,11 +134,14 @@ TEST(ProjectList, EntriesNoProgramMayWorkOnAreRefused) {
              {"A01", "C:/x", true},
              {"A01", "C:", true},
              {"A01", "C:\\", true},
-             {"A01", "/" + std::string(79, 'x'), false},   // 80 bytes: the engines' whole field
+             // The engines' field of 80 bytes holds the folder, "/", a main name of four and
+             // an extension of four: 71 bytes at most.
+             {"A01", "/" + std::string(70, 'x'), false},   // 71 bytes
+             {"A01", "/" + std::string(71, 'x'), true},    // 72 bytes: no room for the file names
+             {"A01", "/" + std::string(79, 'x'), true},    // 80 bytes: the engines' whole field
              {"A01", "/" + std::string(80, 'x'), true},    // 81 bytes: the engines would cut it
-             {"A01", "/" + std::string(89, 'x'), true},
-             {"A01", "/" + repeated("桥", 39), false},     // 79 bytes in code page 936
-             {"A01", "/" + repeated("桥", 40), true},      // 81 bytes
+             {"A01", "/" + repeated("桥", 35), false},     // 71 bytes in code page 936
+             {"A01", "/" + repeated("桥", 36), true},      // 73 bytes
              {"*", "/p/q", true},
              {"A?", "/p/q", true},
              {"", "/p/q", true},

@@ -238,7 +238,7 @@ TEST(AubRun, ServiceLoadStageByteForByte) {
     EXPECT_EQ(folder.read("project/ZL.AUB"), expected_result("service.AUB", folder));
     EXPECT_EQ(folder.read("project/ZLTZ00.SCR"), expected("service.TZ00.SCR"));
     const std::vector<std::string> lines = folder.read_lines("project/ZLTZ00.SCR");
-    EXPECT_FALSE(project::check_script(lines).stopped_at.has_value());
+    EXPECT_TRUE(project::check_script(lines).unreadable.empty());
     EXPECT_TRUE(files::matching_files(folder.project() + "/*.tmp").empty());
     // The log: the stage message, the three end messages and the stop line, in this order.
     EXPECT_EQ(folder.read("project/AUB.DAT"), expected("service.log"));

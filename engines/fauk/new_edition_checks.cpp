@@ -45,6 +45,11 @@ std::vector<int32_t> tension_items(const Member& m) {
 
 Clause below(float value, float limit) { return {value, value < limit}; }
 
+// The prestress's stress at the fibre as the crack checks of a full-prestress member count it:
+// the factor k reduces a precompression only; where the prestress puts the fibre in tension
+// (beside a pier, where the tendons run high), that tension enters whole.
+float counted_prestress(float spc, float k) { return spc > 0 ? k * spc : spc; }
+
 }  // namespace
 
 std::vector<int32_t> ITEM_EXA(const Member& member) {
@@ -54,8 +59,8 @@ std::vector<int32_t> ITEM_EXA(const Member& member) {
     return items;
 }
 
-Clause JTG631_1(float sst, float spc) { return below(sst + 0.85f * spc, 0); }
-Clause JTG631_2(float sst, float spc) { return below(sst + 0.80f * spc, 0); }
+Clause JTG631_1(float sst, float spc) { return below(sst + counted_prestress(spc, 0.85f), 0); }
+Clause JTG631_2(float sst, float spc) { return below(sst + counted_prestress(spc, 0.80f), 0); }
 Clause JTG631_3(float sst, float spc, float ftk) { return below(sst + spc, 0.7f * ftk); }
 Clause JTG631_4(float slt, float spc) { return below(slt + spc, 0); }
 Clause JTG631_5(float stp, float ftk) { return below(stp, 0.6f * ftk); }

@@ -39,7 +39,9 @@ Limits STANDARD(float fck, float ftk);
 // ITEM_EXA: the active items of the member in ascending order (four or five; three for class B).
 std::vector<int32_t> ITEM_EXA(const Member& member);
 
-// The clauses of 6.3.1: the value and whether the point fails.
+// The clauses of 6.3.1: the value and whether the point fails. In items 1 and 2 the factor
+// (0.85, 0.80) scales σpc only where the prestress compresses the fibre; a tension of the
+// prestress (σpc < 0) is added whole.
 struct Clause {
     float value = 0;
     bool fails = false;

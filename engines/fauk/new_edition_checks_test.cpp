@@ -65,6 +65,16 @@ TEST(Clauses, ValueAndVerdictAtTheLimits) {
         {"1 fails below", JTG631_1(-1.0f, 1.0f), -0.15f, true},
         {"2 passes at zero", JTG631_2(-0.8f, 1.0f), 0.0f, false},
         {"2 fails below", JTG631_2(-0.9f, 1.0f), -0.1f, true},
+        // Where the prestress alone compresses the fibre the factor still reduces it: 0.80 x 3.0
+        // leaves -2.6 + 2.4 = -0.2 (the whole 3.0 would pass it at +0.4).
+        {"2 precompression reduced", JTG631_2(-2.6f, 3.0f), -0.2f, true},
+        {"1 precompression reduced", JTG631_1(-2.6f, 3.2f), 0.12f, false},
+        // Beside a pier the prestress pulls the bottom fibre (-3.544) that the loads press
+        // (3.271): its tension counts whole, 3.271 - 3.544 = -0.273 fails a member that allows
+        // none (reduced by 0.80 it would show +0.436 and pass).
+        {"2 prestress tension whole", JTG631_2(3.271f, -3.544f), -0.273f, true},
+        {"1 prestress tension whole", JTG631_1(0.55f, -0.6f), -0.05f, true},
+        {"2 no prestress stress", JTG631_2(-0.01f, 0.0f), -0.01f, true},
         {"3 from the issue", JTG631_3(-2.0f, 0.8f, -2.01f), -1.2f, false},
         {"3 fails below 0.7ftk", JTG631_3(-2.5f, 0.8f, ftk), -1.7f, true},
         {"4 fails below zero", JTG631_4(-0.5f, 0.4f), -0.1f, true},

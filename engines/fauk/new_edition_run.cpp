@@ -23,6 +23,7 @@ void console(const std::string& line) { ftn::write_list(ftn::kConsole, line); }
 void edition_guard(const Fauk2& f) {
     if (code_edition(f.project, kInput) != 0) return;
     console("依据老规范进行应力验算，本程序不运行");
+    ftn::write_list(engine::kLogUnit, "依据老规范进行应力验算，本程序不运行");
     engine::write_stop_line();
     ftn::stop();
 }

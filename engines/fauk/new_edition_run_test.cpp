@@ -399,7 +399,8 @@ TEST(Fauk2Run, AnchoredEndNodesGetTheirSlots) {
     EXPECT_EQ(au3[3], "     1     1     2     2");
 }
 
-// Under the old code edition fauk_2 declines: the stop line only, the reports left as they were.
+// Under the old code edition fauk_2 declines: its reason and the stop line, the reports left as
+// they were.
 TEST(Fauk2Run, OldEditionDeclines) {
     ProgramFolder folder;
     Fixture f;
@@ -408,7 +409,7 @@ TEST(Fauk2Run, OldEditionDeclines) {
     folder.write_text("project/YL.AU2", "earlier report\n");
     const EngineRun r = run_fauk_2(folder);
     EXPECT_EQ(r.result.status, 0) << r.result.err;
-    EXPECT_EQ(r.log, (std::vector<std::string>{" Stop - Program terminated"}));
+    EXPECT_EQ(r.log, (std::vector<std::string>{" 依据老规范进行应力验算，本程序不运行", " Stop - Program terminated"}));
     EXPECT_EQ(r.au2, (std::vector<std::string>{"earlier report"}));
     EXPECT_TRUE(r.au1.empty());
 }

@@ -203,6 +203,7 @@ void run() {
     f->project = engine::start("FAUK");
     if (code_edition(f->project, kReader) == 1) {
         ftn::write_list(ftn::kConsole, "依据新规范进行应力验算，本程序不运行");
+        ftn::write_list(kLog, "依据新规范进行应力验算，本程序不运行");
         engine::write_stop_line();
         return;
     }

@@ -359,7 +359,7 @@ TEST(FaukRun, DeclinesUnderTheNewEdition) {
     p.code = 1;
     const EngineRun r = run_fauk(folder, p);
     EXPECT_EQ(r.result.status, 0) << r.result.err;
-    EXPECT_EQ(r.log, Lines{" Stop - Program terminated"});
+    EXPECT_EQ(r.log, (Lines{" 依据新规范进行应力验算，本程序不运行", " Stop - Program terminated"}));
     EXPECT_NE(r.result.out.find("依据新规范进行应力验算，本程序不运行"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.project() + "/FK.AUK"));
 }

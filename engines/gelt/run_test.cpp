@@ -426,7 +426,7 @@ TEST(Gelt, DeflectionLegendInWordsTheViewerDraws) {
         void line_to(double, double) override {}
         void text(double, double, int32_t, int32_t, const std::string& characters) override { texts.push_back(characters); }
     } drawn;
-    project::draw_script(records, project::check_script(records).usable, 1, 0, drawn);
+    project::draw_script(records, project::check_script(records), 1, 0, drawn);
     for (const std::string& words : legend)
         EXPECT_NE(std::find(drawn.texts.begin(), drawn.texts.end(), words), drawn.texts.end()) << words;
 }

@@ -103,7 +103,7 @@ struct Hirtel {
     Vec LL{"LL", kMaxElements}, XN{"XN", kMaxElements + 1};
     Ints anchorage{"anchorage", kMaxElements + 1};
     prestress::DesignData design;  // .0P1: the allowable stresses and the stage-block flags
-    float SIGT = 0;                // allowable tensile stress, kN/m2 (tension negative)
+    float SIGT = 0;                // allowable tensile stress of the member's class, kN/m2 (tension negative)
     int32_t NSTAGE = 0, NSTD2 = 0;
     Ints DAYS{"DAYS", {0, kMaxStages}};
     ftn::Array<int32_t, 2> CMEM{"CMEM", kMaxElements, kMaxGirders};  // tendons per element and girder
@@ -118,7 +118,8 @@ void run();
 // ---- inputs (inputs.cpp) ------------------------------------------------------------------
 // .0AA with the girder list of .0A4, the node abscissae XN and the anchorage flags of .NAG.
 void read_structure(Hirtel& h);
-// READ1: the allowable tensile stress of .0P1 (kept in kN/m2) and the two stage-block flags.
+// READ1: the allowable tensile stress of the member (kept in kN/m2: 0 for full prestress, else
+// that of .0P1) and the two stage-block flags.
 void READ1(Hirtel& h);
 // CMEMBER for every listed girder: the number of its tendons (.0P2) running through each element.
 void CMEMBER(Hirtel& h);

@@ -46,7 +46,10 @@ void read_structure(Hirtel& h) {
 
 void READ1(Hirtel& h) {
     prestress::READ1(k0P1, h.project.file(".0P1"), h.design);
-    h.SIGT = h.design.SIGTA * 1000;
+    // The allowable tension of the member's class, as the stress checks take it: a fully
+    // prestressed member allows none, whatever .0P1 states; a partially prestressed one the
+    // allowable tension of .0P1.
+    h.SIGT = h.design.Partial_p == 0 ? 0.0f : h.design.SIGTA * 1000;
 }
 
 void CMEMBER(Hirtel& h) {

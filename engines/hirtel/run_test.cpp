@@ -1,7 +1,7 @@
 // hirtel run as the launcher runs it, on a small project made here in the layouts that the
 // structure and prestress input, hob, tuz, wul, gelt and yelmat leave: two spans of 20 m (eight
 // elements of 5 m, supports at nodes 1, 5 and 9), two box girders of a 1 m by 2 m rectangle,
-// deck in stage 2 of four. .HIR is checked against values worked out by hand, the drawings as
+// deck in stage 2 of four, partially prestressed (class A) with an allowable tension of 1 MPa. .HIR is checked against values worked out by hand, the drawings as
 // the launcher's drawing viewer reads them, and the stage range and the limits in variants.
 // Tendons are anchored at the nodes 1, 3, 5, 7 and 9.
 #include <gtest/gtest.h>
@@ -164,7 +164,7 @@ void write_project(const ProgramFolder& folder, int deck, const std::vector<Edit
         {".0AA", general_data()},
         {".0A4", "BOX SECTION TYPE\n"},
         {".NAG", nag + "\n"},
-        {".0P1", " 1\n 0.8\n 16 -1\n 0.25 0.0015\n 6\n 0.3\n 1.0\n 0.0002\n 1.0\n 1\n 0\n 0\n 1\n"},
+        {".0P1", " 1\n 0.8\n 16 -1\n 0.25 0.0015\n 6\n 0.3\n 1.0\n 0.0002\n 1.0\n 1\n 1\n 0\n 1\n"},
         {".0P2", kTendons},
         {".0P5", stage_file(deck)},
         {".GEL", stage_forces()},
@@ -310,7 +310,7 @@ TEST(Hirtel, PressureLineFileByHand) {
     for (const char* name : {"HIR1", "HIR2"}) {
         const std::vector<std::string> script = folder.read_lines(std::string("project/HT") + name + ".SCR");
         ASSERT_FALSE(script.empty()) << name;
-        EXPECT_FALSE(project::check_script(script).stopped_at.has_value()) << name;
+        EXPECT_TRUE(project::check_script(script).unreadable.empty()) << name;
         EXPECT_EQ(after(script, "LINE", 6),
                   (std::vector<std::string>{"LINE", ".00000E+00,.00000E+00", ".00000E+00,.51000E+02", ".96000E+02,.51000E+02",
                                             ".96000E+02,.00000E+00", ".00000E+00,.00000E+00 "}))
@@ -331,6 +331,43 @@ TEST(Hirtel, PressureLineFileByHand) {
             if (layer < "1" || layer > "3" || std::sscanf(line.c_str(), "%f,%f", &x, &y) != 2) continue;
             EXPECT_TRUE(x >= 0 && x <= 96 && y >= axis - 15 && y <= axis + 15 && y < 47) << name << " " << line;
         }
+    }
+}
+
+// The allowable tension is that of the member's class: a partially prestressed member (class A
+// or B) takes the -1 MPa of .0P1, a fully prestressed one none, whatever .0P1 states. Girder 1
+// at node 2 (stage 3, by hand as above): N = 1030 kN, EMAX 1000, EMIN -200 kN·m, the pressure
+// line at 1.3204, the top fibre -0.280 and the bottom fibre -0.490 MPa. With no tension allowed
+// limit 2 is limit 1 (U 2/3 + 1000/1030 = 1.6375, L 4/3 - 200/1030 = 1.1392), both fibres pass
+// the allowable, and no limit 2 is drawn (layer 2 empty).
+TEST(Hirtel, AllowableTensionOfTheMembersClass) {
+    struct Case {
+        const char* what;
+        const char* classes;  // records 10 to 13 of .0P1: scaffold, prestress class, precast, traveller
+        const char* allowable;
+        std::vector<float> depths;
+        const char* note;
+        long layer2;
+    };
+    const Case cases[] = {
+        {"class A", " 1\n 1\n 0\n 1\n", "-1.000", {0.9903f, 1.6375f, 1.3204f, 1.1392f, 1.7864f},
+         "上缘受拉, 未超过容许值; 下缘受拉, 未超过容许值", 6},
+        {"class B", " 1\n 2\n 0\n 1\n", "-1.000", {0.9903f, 1.6375f, 1.3204f, 1.1392f, 1.7864f},
+         "上缘受拉, 未超过容许值; 下缘受拉, 未超过容许值", 6},
+        {"full prestress", " 1\n 0\n 0\n 1\n", " 0.000", {1.6375f, 1.6375f, 1.3204f, 1.1392f, 1.1392f},
+         "上缘拉应力超过容许值; 下缘拉应力超过容许值", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        const EngineRun r = run_hirtel(folder, 2, {replace(".0P1", " 1\n 1\n 0\n 1\n", c.classes)});
+        ASSERT_EQ(r.result.status, 0) << r.result.err;
+        EXPECT_EQ(after(r.hir, " 主梁  1 压力线与压力线限制区:", 8).back(),
+                  std::string("     (MPa, 压为正, 容许拉应力 ") + c.allowable +
+                      "); 某缘受拉, 或压力线在限制区外而两缘无拉应力时, 行末注明");
+        EXPECT_EQ(after(r.hir, " 主梁   1 (在第  3 施工阶段末)", 4).back(), row(0, c.depths, 2, -0.280f, -0.490f, c.note));
+        const std::vector<std::string> hir1 = folder.read_lines("project/HTHIR1.SCR");
+        EXPECT_EQ(std::count(hir1.begin(), hir1.end(), "2"), c.layer2);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engines/hob/hob.h"
+#include "engines/shared/arc_slab.h"
 #include "runtime/fortran/io.h"
 
 namespace hob {
@@ -224,8 +225,7 @@ void write_shear_factors(const Common& c, int I, int K, const std::string& kind,
             for (int n : {6, 4}) {  // the bottom slab pieces right and left of the web
                 const float tn = n == 6 ? t(4) : t(3);
                 if (tn > 0) {
-                    const float L = std::sqrt((V(5) - V(n)) * (V(5) - V(n)) + (U(5) - U(n)) * (U(5) - U(n)));
-                    BC = tn * L / (V(n) - V(5));
+                    BC = engine::arc_slab_width(U(n) - U(5), V(n) - V(5), tn);
                     SBI[3] += V(5) * V(5) * BC / 2;
                 }
             }

@@ -4,6 +4,7 @@
 // cases.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "engines/mef/mef.h"
@@ -113,16 +114,24 @@ struct Row {
     int J;
 };
 
+// Two values of a row's component tie when they differ by no more than this part of the larger
+// magnitude: one placing reached by two paths of single-precision arithmetic differs in its
+// last bits (a few units of 1.2e-7), and the files print seven digits.
+constexpr float kTie = 1e-6f;
+
+bool beyond(float a, float b) { return a - b > kTie * std::max(std::fabs(a), std::fabs(b)); }
+
 // The row of the load, over every arrangement of its own six and the far side's, that holds
 // the extreme of the label's component, each row's value divided by `divisor(load, J)`. A tie
-// keeps the labelled row.
+// keeps the row compared first: the labelled row, then the own rows, then the far side's, so a
+// far-side row brings its companions only where its placing gives more.
 template <typename Divisor>
 Row extreme_row(const LiveLoad& own, const LiveLoad& far, const Label& label, Divisor divisor) {
     const auto value = [&](Row r) { return label.sense * (r.from->*label.component)(r.J) / divisor(*r.from, r.J); };
     Row best{&own, label.J};
     for (const LiveLoad* from : {&own, &far})
         for (int J = 1; J <= kArrangements; ++J)
-            if (value({from, J}) > value(best)) best = {from, J};
+            if (beyond(value({from, J}), value(best))) best = {from, J};
     return best;
 }
 

@@ -148,6 +148,35 @@ TEST(MefActions, LabelledRowsTakeTheFarSideWhereItGivesMore) {
     }
 }
 
+// The same girder and trains with a least moment along the girder at which the far train gives
+// the largest moment of the near trains, 1.525·40 = 61, to a part in two million above it
+// (-0.15·(-61/0.15)·(1 + 5e-7)): the two tie, and the labelled row keeps its own placing, the two
+// near trains with their shear 1.525·8 = 12.2 and eccentricity. A part in a hundred thousand is
+// more: the far train's row, one train with its shear -0.15·-20 = 3.
+TEST(MefActions, ALabelledRowKeepsItsPlacingOnATie) {
+    struct Case {
+        double above;
+        int NV;
+        float QY;
+    };
+    for (const Case& c : {Case{5e-7, 2, 12.2f}, Case{1e-5, 1, 3.0f}}) {
+        SCOPED_TRACE(c.above);
+        Mef m;
+        set_section(m);
+        set_rigid_lines(m);
+        LiveLoad& v = m.vehicle;
+        const float least = static_cast<float>(-61.0 / 0.15 * (1 + c.above));
+        const float moments[] = {40, 10, 0, least, 0, 0}, shears[] = {8, 0, 0, -20, 0, 0};
+        for (int J = 1; J <= kArrangements; ++J) v.C(1, J) = moments[J - 1], v.C(3, J) = shears[J - 1];
+        m.K_VEHICLE = 0;
+        vehicle_block(m);
+        EXPECT_NEAR(v.MX(1), 61.0f, 1e-3f);
+        EXPECT_EQ(v.NV(1), c.NV);
+        EXPECT_NEAR(v.QY(1), c.QY, 1e-4f);
+        EXPECT_EQ(v.ALONG(1), c.NV == 2 ? 1 : 4);
+    }
+}
+
 // The same girder and trains under the new code, the impacts 1.25 of sagging moments and
 // 1.45 of hogging ones. Along the girder the largest moment 40 (shear 8) and the least
 // -433.33 (shear -20): the near trains give 1.525·40 = 61 with the shear 1.525·8 = 12.2, the

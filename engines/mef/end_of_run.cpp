@@ -1,6 +1,6 @@
-// The end of the run: the final separator of .CB1, the combination marker file .CB2, which
-// tells the later engines that the combination files hold the service-load combinations and
-// which girders they cover, then the end messages and the stop line of the log.
+// The end of the run: the final separators of .CB1 and .CB3, the combination marker file .CB2,
+// which tells the later engines that the combination files hold the service-load combinations
+// and which girders they cover, then the end messages and the stop line of the log.
 #include <string>
 
 #include "engines/mef/mef.h"
@@ -9,7 +9,7 @@
 namespace mef {
 
 void write_end_of_run(Mef& m) {
-    ftn::write(kCB1, "(A)", std::string(74, '='));
+    for (int unit : {kCB1, kCB3}) ftn::write(unit, "(A)", std::string(74, '='));
 
     ftn::open(kCB2, m.project.file(".CB2"), ftn::Status::Replace);
     ftn::write(kCB2, "(A)", "ZELMAT  运行结果");

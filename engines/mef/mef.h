@@ -7,8 +7,10 @@
 // transverse distribution factors and girder forces of the live loads (vehicle train,
 // trailer, special trailer, crowd) and the combinations of the project's code edition. It
 // writes them to the combination result files .666, .664, .663, .665, .667 (18 heading
-// records, then 27 records a block), to the distribution and single-action file .CB1, and
-// at the end the combination marker file .CB2 and the stop line of its log MEF.DAT.
+// records, then 27 records a block), to the distribution and single-action file .CB1, the
+// vehicle rows without impact to .CB3 (for the short-term and long-term combinations of the
+// prestress stages), and at the end the combination marker file .CB2 and the stop line of its
+// log MEF.DAT.
 //
 // The run's common data is one struct, Mef; its arrays carry the bounds of the data and every
 // access is checked, so a count above a limit ends the run through the run-time error path.
@@ -41,6 +43,7 @@ using Mat = ftn::Array<float, 2>;
 // Units of the run.
 inline constexpr int kLog = engine::kLogUnit;  // MEF.DAT
 inline constexpr int kSE1 = 7, k222 = 11, kCB1 = 12, kInput = 13, kLD2 = 14, kTR1 = 15, kTR2 = 17, kCB2 = 22;
+inline constexpr int kCB3 = 23;
 inline constexpr int k663 = 63, k664 = 64, k665 = 65, k666 = 66, k667 = 67;
 
 // Limits of the tables.
@@ -291,8 +294,9 @@ void open_result_files(Mef& m);     // .666, .664, .663, .665, .667 as the code 
 void write_block_heading(Mef& m);   // records 1 and 2 of the block, the .CB1 separator and heading
 void write_single_actions(Mef& m);  // records 3 to 16, and the same rows in .CB1
 void write_live_load_table(Mef& m, Load load);  // the load's table in .CB1
+void write_static_vehicle_rows(Mef& m);         // the block's vehicle rows without impact in .CB3
 void write_cases(Mef& m);           // records 17 to 27 of the block
-void write_end_of_run(Mef& m);      // final .CB1 separator, .CB2, the end messages, the stop line
+void write_end_of_run(Mef& m);      // final .CB1 and .CB3 separators, .CB2, the end messages, the stop line
 
 // ---- per-section routines the loop drives ---------------------------------------------
 // Transverse grid of the section type IT at node IS (before the section's records are read).

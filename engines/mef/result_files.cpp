@@ -93,6 +93,8 @@ void open_result_files(Mef& m) {
         engine::write_combination_heading(kFiles[f].unit, m.CODE_EDITION, kFiles[f].number, kFiles[f].unit == k664,
                                           m.title, m.project.entry.main_name, kFiles[f].extension);
     ftn::open(kCB1, m.project.file(".CB1"), ftn::Status::Replace);
+    ftn::open(kCB3, m.project.file(".CB3"), ftn::Status::Replace);
+    ftn::write(kCB3, "(A)", "  汽车荷载(不计冲击)下  各主梁计算截面的内力 (短期效应组合、长期效应组合用)");
 }
 
 void write_block_heading(Mef& m) {

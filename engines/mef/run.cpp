@@ -1,6 +1,6 @@
 // The program's run: the start-up inputs, the result files with their headings, then for every
 // girder of the girder list, every span and every computing section of that span one block of
-// the combination files and .CB1; at the end .CB2 and the stop line.
+// the combination files, .CB1 and .CB3; at the end .CB2 and the stop line.
 #include "engines/mef/mef.h"
 #include "runtime/fortran/io.h"
 
@@ -57,6 +57,7 @@ void write_block(Mef& m) {
         crowd_block(m);
         write_live_load_table(m, kCrowd);
     }
+    write_static_vehicle_rows(m);
     combination_cases(m);
     write_cases(m);
 }

@@ -17,6 +17,7 @@
 #include "engines/mef/box_chain_fixture.h"
 #include "engines/mef/mef.h"
 #include "engines/shared/general_data.h"
+#include "engines/shared/vehicle_impact.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/fortran/io.h"
@@ -47,6 +48,7 @@ struct Fixture {
     // the origin.
     bool placeable = false;
     float special_centre = 0;  // the special trailer's fixed centres of .TR1 on that deck
+    float impact = 1;          // the vehicle's impact factor in the title of the load switches
 };
 
 constexpr int NI = 3;
@@ -69,7 +71,8 @@ std::string ld1(const Fixture& f) {
     std::ostringstream o;
     o << "MEF TEST BRIDGE 跨线桥 FIXTURE 1 2026 AND MORE\n"
       << " M,NS,NS_2,NI,NSPAN,NSPAN_2,NTS,NG\n4 3 3 3 2 2 2 " << f.NG << "\n"
-      << " LD1,IMPORTANCE,LD2,KQI,QREN,LD3\n" << f.LD1 << " 1.1 " << f.LD2 << " 2 " << f.QREN << ' ' << f.LD3 << "\n"
+      << engine::impact_record(" LD1,IMPORTANCE,LD2,KQI,QREN,LD3", {.sagging = f.impact, .hogging = f.impact}) << "\n"
+      << f.LD1 << " 1.1 " << f.LD2 << " 2 " << f.QREN << ' ' << f.LD3 << "\n"
       << " T(1..10)\n1 0 " << t3 << ' ' << t4 << " 5 6\n7 8 9 10\n";
     if (f.LD3 == 1)  // overridden by .0A7
         o << " axles\n1\n spacings\n\n loads\n100\n wheels\n2\n wheel spacings\n9.9\n";
@@ -410,6 +413,28 @@ Lines cb1_file(const std::vector<int>& girders, const std::vector<int>& loads) {
     return lines;
 }
 
+// .CB3: its title, then the separator of every block with, when the vehicle train is present,
+// its heading and six rows of zeros.
+Lines cb3_file(const std::vector<int>& girders, bool vehicle) {
+    Lines lines = {"  汽车荷载(不计冲击)下  各主梁计算截面的内力 (短期效应组合、长期效应组合用)"};
+    const char* labels[6] = {"MX 为最大时 ", "QY 为最大时 ", "TZ 为最大时 ", "MX 为最小时 ", "QY 为最小时 ", "TZ 为最小时 "};
+    for (int i : girders)
+        for (int K : kBlockOrder) {
+            const bool shear_flow = kNode[K] == 2;
+            lines.push_back(std::string(74, '=') + ftn::write_text("(2I4)", i, kNode[K]));
+            if (!vehicle) continue;
+            lines.push_back(shear_flow ? " 荷载: 汽车      弯矩 MXi        剪力 QYi     左剪力流 QL     右剪力流 QR"
+                                       : " 荷载: 汽车      弯矩 MXi        剪力 QYi         扭矩 TZi");
+            for (const char* label : labels) {
+                std::string row = label;
+                for (int c = 0; c < (shear_flow ? 4 : 3); ++c) row += "   .0000000E+00";
+                lines.push_back(row);
+            }
+        }
+    lines.push_back(std::string(74, '='));
+    return lines;
+}
+
 Lines end_messages() {
     const std::string b18(18, ' ');
     return {" ", "", "", "",
@@ -471,7 +496,8 @@ TEST(MefRun, ResultFilesOfBothCodeEditions) {
         f.LD3 = c.LD3;
         std::string stale;
         for (int r = 0; r < 900; ++r) stale += std::string(80, 'X') + "\r\n";
-        for (const char* ext : {".666", ".664", ".663", ".665", ".667", ".CB1", ".CB2"}) folder.write("project/BR" + std::string(ext), stale);
+        for (const char* ext : {".666", ".664", ".663", ".665", ".667", ".CB1", ".CB2", ".CB3"})
+            folder.write("project/BR" + std::string(ext), stale);
 
         const MefResult r = run_mef(folder, f);
         ASSERT_EQ(r.result.status, 0) << r.result.err;
@@ -492,6 +518,7 @@ TEST(MefRun, ResultFilesOfBothCodeEditions) {
         std::vector<int> loads = {1, 2, 4};
         if (c.LD3 == 1) loads = {1, 2, 3, 4};
         EXPECT_EQ(folder.read_lines("project/BR.CB1"), cb1_file({1, 2, 3}, loads));
+        EXPECT_EQ(folder.read_lines("project/BR.CB3"), cb3_file({1, 2, 3}, true));
         EXPECT_EQ(folder.read_lines("project/BR.CB2"), cb2("     3        1.", {"     1     2     3"}));
     }
 }
@@ -530,6 +557,7 @@ TEST(MefRun, LiveLoadTablesFollowTheLoads) {
         const MefResult r = run_mef(folder, f);
         ASSERT_EQ(r.result.status, 0) << r.result.err;
         EXPECT_EQ(folder.read_lines("project/BR.CB1"), cb1_file({1, 2, 3}, c.tables));
+        EXPECT_EQ(folder.read_lines("project/BR.CB3"), cb3_file({1, 2, 3}, c.LD1 != 0));
     }
 }
 
@@ -576,7 +604,7 @@ TEST(MefRun, SectionNumericsOnAPlaceableDeck) {
         SCOPED_TRACE("code " + std::to_string(code));
         ProgramFolder folder;
         Fixture f;
-        f.placeable = true, f.code = code, f.LD3 = 1;
+        f.placeable = true, f.code = code, f.LD3 = 1, f.impact = 1.25f;
         write_project(folder, f);
         const MefResult r = run_program(folder, false);
         ASSERT_EQ(r.result.status, 0) << r.result.err;
@@ -591,6 +619,26 @@ TEST(MefRun, SectionNumericsOnAPlaceableDeck) {
             }
         EXPECT_EQ(tables, 9);
         EXPECT_EQ(folder.read("project/BR.666").size(), (18 + 27 * 9) * 82u);
+        // One impact for every moment and shear: the extremes without impact are those with it,
+        // so every vehicle row of .CB3 is that of .CB1 divided by 1.25, block by block.
+        std::vector<std::array<float, 3>> with, without;
+        // MX, QY and QL (the torque of an open section) of every row.
+        const auto rows = [](const Lines& lines, const std::string& heading, std::vector<std::array<float, 3>>& into) {
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                if (lines[i].rfind(heading, 0) == 0)
+                    for (std::size_t J = 1; J <= 6 && i + J < lines.size(); ++J) {
+                        std::array<float, 3> v{};
+                        ftn::read_text(lines[i + J], "(12X,3E15.7)", v[0], v[1], v[2]);
+                        into.push_back(v);
+                    }
+        };
+        rows(cb1, " 荷载: 汽车", with);
+        rows(folder.read_lines("project/BR.CB3"), " 荷载: 汽车", without);
+        ASSERT_EQ(with.size(), 54u);
+        ASSERT_EQ(without.size(), with.size());
+        for (std::size_t k = 0; k < with.size(); ++k)
+            for (std::size_t c = 0; c < 3; ++c)
+                EXPECT_NEAR(without[k][c], with[k][c] / 1.25f, 1e-6f * (1 + std::fabs(with[k][c]))) << k << ", " << c;
     }
 }
 

@@ -97,10 +97,16 @@ void FF(int side, float X, const Tendon& tendon, const LossData& loss, Friction&
     for (int32_t J = M1; J <= M2; ++J) f.PF(J, side) = f.PF0(J, side);
     f.RELEASE[side] = 0;
     if (!(X > 1.0f)) return;
+    // The jack lets go from its force down to that force over X; near it the tendon slides back
+    // against friction, its force the friction profile mirrored about the level PR halfway
+    // between the two, so that the mirrored line passes through the released jack force. W is
+    // the area between the friction profile and the released one, twice that of the profile
+    // above PR: at the jack the difference is 2·Dprev.
     float W = 0;
-    const float PR = f.PF(jack, side) / ((X - 1) * 0.5f + 1);
-    f.PF(jack, side) = f.PF(jack, side) / X;
-    float Dprev = PR - f.PF(jack, side);
+    const float jacked = f.PF(jack, side);
+    f.PF(jack, side) = jacked / X;
+    const float PR = (jacked + f.PF(jack, side)) / 2;
+    float Dprev = jacked - PR;
     for (int32_t J = jack + step; J != far + step; J += step) {
         const float length = std::fabs(f.SL(J) - f.SL(J - step));
         if (f.PF(J, side) >= PR) {

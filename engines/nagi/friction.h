@@ -83,8 +83,10 @@ struct Friction {
     ftn::Array<float, 1> TANCH{"TANCH", 251};  // the tension at anchoring, before relaxation
 };
 
-// FF1, FF2: release of the left (side 1) or right (side 2) jack from the force ratio X with
-// reverse friction near that end; rebuilds column `side` of PF from PF0 and sets RELEASE(side).
+// FF1, FF2: release of the left (side 1) or right (side 2) jack from its force to that force
+// over X, with reverse friction near that end: the friction profile mirrored about the level
+// halfway between the two forces, a line through the released jack force. Rebuilds column
+// `side` of PF from PF0 and sets RELEASE(side), the area between the two profiles over E·A (mm).
 void FF(int side, float X, const Tendon& tendon, const LossData& loss, Friction& f);
 
 // HLG_0618: golden-section search on [A, B] for the ratio whose release at `side` equals

@@ -171,12 +171,55 @@ TEST(Friction, AnchorageSetReleasesTheDeformationNearTheJack) {
     EXPECT_NEAR(PR, 958.40, 0.1);
     for (int32_t J = 30; J <= 61; ++J) EXPECT_EQ(fr.TTEN(J), fr.PF0(J, 1)) << J;
     EXPECT_LT(fr.TTEN(29), fr.PF0(29, 1));
-    EXPECT_NEAR(fr.TTEN(1), 920.2, 0.2);  // the jack force over the ratio found
+    EXPECT_NEAR(fr.TTEN(1), 2 * 958.40 - 1000, 0.2);  // the jack on the mirrored line
     float lost = 0;
     for (int32_t J = 1; J < 61; ++J)
         lost += (fr.PF0(J, 1) - fr.TTEN(J) + fr.PF0(J + 1, 1) - fr.TTEN(J + 1)) / 2;
     EXPECT_NEAR(lost * 10000 / (10 * 1.95e5f), 6, 0.06);
     EXPECT_EQ(fr.RELEASE[1], 0);  // no over-tension: nothing released before the set
+}
+
+// A tendon jacked at its left end with 1,395 kN (10 cm², 1,395 MPa) that falls steeply over the
+// first element (6.85 m across, turning 0.34 rad at section 2) and runs level over two more of
+// 10 m; μ = 0.25, k = 0.0015, Ep = 1.95e5 MPa. After friction, σ = 1395·e^-(k·s + μ·θ) at the
+// length s along the tendon: 1,395.0, 1,267.44, 1,248.57 and 1,229.98 MPa at the four sections
+// (s = 6.85/cos 0.34 = 7.2853, 17.2853, 27.2853 m). The set Δ lets the anchored profile mirror the
+// friction profile about a level u that closes the released area: the stress removed,
+// 2·(σ − u), over the length down to where σ falls to u, equals Δ·Ep. Piecewise linear between
+// sections, the zone ending in element e, l_e long, is a quadratic in u:
+//   Σ_{i<e} l_i·(σ_i + σ_i+1 − 2u)/2 + l_e·(σ_e − u)²/(2·(σ_e − σ_e+1)) = Δ·Ep/2.
+// 2 mm: ends in element 1, u = 1,312.25; 6 mm: element 2, u = 1,255.71; 7.5 mm: element 3,
+// u = 1,246.52. The jack keeps 2u − 1,395 of the mirrored line: 1,229.51, 1,116.43, 1,098.05 MPa.
+// The search on the ratio stops at a bracket of 0.001, about 0.6 MPa at the jack.
+TEST(Friction, AnchorageSetClosesTheReleasedArea) {
+    const double sigma[4] = {1395.0, 1267.4354, 1248.5658, 1229.9770};
+    struct Case {
+        float set;
+        int zone_ends;  // the last section inside the released zone
+        double u;
+    };
+    const Case cases[] = {{2, 1, 1312.2532}, {6, 2, 1255.7148}, {7.5f, 3, 1246.5249}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        GirderLine g;
+        line(g, 3, 10);
+        g.LL(1) = 6.85f;
+        const float fall = 6.85f * std::tan(0.34f);
+        Tendon t;
+        tendon_on(t, g, [](float) { return 0.3f; }, true, false, 1395);
+        for (int32_t J = 2; J <= 4; ++J) t.YTEN(J) = 0.3f + fall;
+        ASSERT_TRUE(t.curve.lay_polyline({0, 6.85f, 26.85f}, {0.3f, 0.3f + fall, 0.3f + fall}, {0, 0, 0}));
+        Friction fr;
+        LossData l = losses(0.25f, 0.0015f, c.set);
+        l.RELAX = 0.025f;
+        FRIC(1, 1, g, l, t, fr);
+        for (int32_t J = 1; J <= 4; ++J) {
+            EXPECT_NEAR(fr.PF0(J, 1), sigma[J - 1], 0.01) << J;
+            const double anchored = J <= c.zone_ends ? 2 * c.u - sigma[J - 1] : sigma[J - 1];
+            EXPECT_NEAR(fr.TANCH(J), anchored, 0.6) << J;
+            EXPECT_NEAR(fr.TTEN(J), fr.TANCH(J) * 0.975, 0.01) << J;
+        }
+    }
 }
 
 TEST(Friction, RelaxationAndOverTension) {
@@ -189,10 +232,9 @@ TEST(Friction, RelaxationAndOverTension) {
     l.RELAX = 0.02f;
     Friction fr;
     FRIC(1, 1, g, l, t, fr);
-    // Without friction the whole tendon slides back: the jack keeps 1050/1.05, every other
-    // section the over-tension mirrored about 1050/1.025; then 2 % relaxation.
-    EXPECT_NEAR(fr.TTEN(1), 1000 * 0.98, 0.01);
-    for (int32_t J = 2; J <= 11; ++J) EXPECT_NEAR(fr.TTEN(J), (2 * 1050 / 1.025 - 1050) * 0.98, 0.01) << J;
+    // Without friction the whole tendon slides back to the force the jack is let go to,
+    // 1050/1.05 (the over-tension mirrored about 1025); then 2 % relaxation.
+    for (int32_t J = 1; J <= 11; ++J) EXPECT_NEAR(fr.TTEN(J), 1000 * 0.98, 0.01) << J;
     EXPECT_GT(fr.RELEASE[1], 0);
 }
 

@@ -18,8 +18,14 @@ void symbol(float x, float y, float height, const std::string& text, int32_t n) 
     engine::SYMBOL(kScript, x * kStretch, y, height, text, 0, n);
 }
 
+namespace {
+// The frame's bottom and top edges, in script y as in layout y.
+constexpr float kFrameBottom = 2, kFrameTop = 62;
+}  // namespace
+
 void BOUND(const std::string& title) {
-    const float xs[5] = {0, 0, 100, 100, 0}, ys[5] = {2, 62, 62, 2, 2};
+    const float xs[5] = {0, 0, 100, 100, 0};
+    const float ys[5] = {kFrameBottom, kFrameTop, kFrameTop, kFrameBottom, kFrameBottom};
     engine::PLOTS(kScript, xs, ys, 5);
     symbol(20, 60.3f, 1.0f, "文件名：", 8);
     symbol(26, 60.3f, 1.0f, ftn::pad(title, 12), 12);
@@ -38,8 +44,9 @@ struct Row {
     bool down;             // positive ordinates drawn below the axis
     bool tick_reversed;    // tick drawn from its upper to its lower end
     std::string unit;
-    int maximum;           // the scale maximum it shares
-    float size;            // the layout units the family maximum reaches
+    Line line;             // the ordinates it draws
+    Line maximum;          // the line whose largest magnitude sets the scale it shares
+    float size;            // the layout units that largest magnitude reaches
     bool jump;             // M+2 ordinates over the section abscissae
 };
 
@@ -56,10 +63,20 @@ struct Family {
     std::function<void(int, float)> curves;  // draws the curves of item k in the panel at x0
 };
 
+// The scale of a row: `size` over the largest magnitude of the line it shares its scale with,
+// made smaller where its own line would reach further than its band, `size` on either side of
+// its axis within the frame, on any item of the family. A family whose ordinates are all zero
+// draws its curves on the axis.
 float scale_of(const Common& c, const Row& r) {
-    const float m = c.maxima[r.maximum];
-    // A family whose ordinates are all zero draws its curves on the axis.
-    return m == 0 ? 0.0f : r.size / m;
+    const float shared = c.extremes[r.maximum].magnitude();
+    if (shared == 0) return 0.0f;
+    float scale = r.size / shared;
+    const Extremes& own = c.extremes[r.line];
+    const float room_below = std::min(r.size, r.axis - kFrameBottom), room_above = std::min(r.size, kFrameTop - r.axis);
+    const float reach_below = r.down ? own.high : -own.low, reach_above = r.down ? -own.low : own.high;
+    if (reach_below > 0) scale = std::min(scale, room_below / reach_below);
+    if (reach_above > 0) scale = std::min(scale, room_above / reach_above);
+    return scale;
 }
 
 // The influence line v(1..n) over a(1..n) on row r of the panel at x0, its extremes (times
@@ -106,11 +123,11 @@ void draw_family(const Common& c, const Family& f) {
         if (k % 2 == 1) {
             const std::string tag = drawing_tag(f.letters, (k + 1) / 2);
             ftn::open(kScript, c.project.file(tag) + ".SCR", ftn::Status::Unknown);
-            if (k + 1 <= f.count) ftn::write(kLog, f.log_pair, f.number(k), f.number(k + 1), main, tag);
-            else ftn::write(kLog, f.log_single, f.number(k), main, tag);
-            std::string name = main;
-            while (!name.empty() && name.back() == ' ') name.pop_back();
-            BOUND(name + tag + ".SCR");
+            // The log names the script as the file is named: the main name without its blanks.
+            const std::string drawing = ftn::trim(main) + tag;
+            if (k + 1 <= f.count) ftn::write(kLog, f.log_pair, f.number(k), f.number(k + 1), drawing);
+            else ftn::write(kLog, f.log_single, f.number(k), drawing);
+            BOUND(drawing + ".SCR");
             for (const auto& [text, x] : f.titles)
                 symbol(x, 60.3f, 1.0f, text, static_cast<int32_t>(ftn::width(text)));
         }
@@ -136,19 +153,19 @@ const char* kTitleP = "竖向集中力 P=1 和集中扭矩 T=1 ";
 void pier_family(Common& c) {
     Family f;
     f.letters = "SS";
-    //        label  axis tick lo/hi  text lo/hi  down  reversed unit           maximum size jump
-    f.rows = {{"VSP", 54, 50, 56, 50, 56, true, false, "(KN/KN)", VSP, 4, false},
-              {"VST", 46, 43, 49, 43, 49, true, false, "(KN/KN/M)", VSP, 4, false},
-              {"MSP", 39, 36, 42, 36, 42, true, true, "(KN*M/KN)", MSP, 4, false},
-              {"MST", 32, 29, 35, 29, 35, true, false, "(KN*M/KN/M)", MSP, 4, false},
-              {"TSP", 25, 22, 28, 22, 28, true, false, "(KN*M/KN)", TST, 3, false},
-              {"TST", 18, 15, 21, 15, 21, true, false, "(KN*M/KN/M)", TST, 3, false},
-              {"FSP", 11, 8, 14, 8, 14, true, false, "(KN/KN)", FSP, 3, false},
-              {"FST", 4, 2.5f, 5.5f, 2.5f, 5.5f, true, false, "(KN/KNM)", FSP, 3, false}};
+    //        label  axis tick lo/hi  text lo/hi  down  reversed unit       line maximum size jump
+    f.rows = {{"VSP", 54, 50, 56, 50, 56, true, false, "(KN/KN)", VSP, VSP, 4, false},
+              {"VST", 46, 43, 49, 43, 49, true, false, "(KN/KN/M)", VST, VSP, 4, false},
+              {"MSP", 39, 36, 42, 36, 42, true, true, "(KN*M/KN)", MSP, MSP, 4, false},
+              {"MST", 32, 29, 35, 29, 35, true, false, "(KN*M/KN/M)", MST, MSP, 4, false},
+              {"TSP", 25, 22, 28, 22, 28, true, false, "(KN*M/KN)", TSP, TST, 3, false},
+              {"TST", 18, 15, 21, 15, 21, true, false, "(KN*M/KN/M)", TST, TST, 3, false},
+              {"FSP", 11, 8, 14, 8, 14, true, false, "(KN/KN)", FSP, FSP, 3, false},
+              {"FST", 4, 2.5f, 5.5f, 2.5f, 5.5f, true, false, "(KN/KNM)", FST, FSP, 3, false}};
     f.titles = {{kTitleP, 30}, {"分别作用下墩台受力影响线图", 45}};
     f.caption = "墩台号= ", f.caption_y = 58.5f, f.caption_offset = 12;
-    f.log_pair = "('   墩台',2I4,' 受力影响线图   ',2A4,'.SCR')";
-    f.log_single = "('   墩台',I4,'     受力影响线图   ',2A4,'.SCR')";
+    f.log_pair = "('   墩台',2I4,' 受力影响线图   ',A,'.SCR')";
+    f.log_single = "('   墩台',I4,'     受力影响线图   ',A,'.SCR')";
     f.count = c.NS_2;
     f.number = [&c](int k) { return c.INS(k, 2); };
     f.curves = [&c, &f](int k, float x0) {
@@ -171,16 +188,16 @@ void pier_family(Common& c) {
 void section_family(Common& c) {
     Family f;
     f.letters = "MQ";
-    f.rows = {{"MXP", 52, 47, 57, 47, 56.4f, true, false, "(KN*M/KN)", MXP, 5, false},
-              {"MXT", 43, 41, 45, 41, 44.4f, true, false, "(KN*M/KN/M)", MXP, 5, false},
-              {"QYP", 34, 29, 39, 29, 38.4f, false, false, "(KN/KN)", QYP, 5, true},
-              {"QYT", 25, 23, 27, 23, 26.4f, false, false, "(KN/KN/M)", QYP, 5, false},
-              {"TZP", 19, 17, 21, 17, 20.4f, false, false, "(KN*M/KN)", TZT, 5, false},
-              {"TZT", 10, 5, 15, 5, 14.4f, false, false, "(KN*M/KN/M)", TZT, 5, true}};
+    f.rows = {{"MXP", 52, 47, 57, 47, 56.4f, true, false, "(KN*M/KN)", MXP, MXP, 5, false},
+              {"MXT", 43, 41, 45, 41, 44.4f, true, false, "(KN*M/KN/M)", MXT, MXP, 5, false},
+              {"QYP", 34, 29, 39, 29, 38.4f, false, false, "(KN/KN)", QYP, QYP, 5, true},
+              {"QYT", 25, 23, 27, 23, 26.4f, false, false, "(KN/KN/M)", QYT, QYP, 5, false},
+              {"TZP", 19, 17, 21, 17, 20.4f, false, false, "(KN*M/KN)", TZP, TZT, 5, false},
+              {"TZT", 10, 5, 15, 5, 14.4f, false, false, "(KN*M/KN/M)", TZT, TZT, 5, true}};
     f.titles = {{kTitleP, 30}, {"分别作用下截面内力影响线图", 45}};
     f.caption = "SECTION Nr.=", f.caption_y = 58, f.caption_offset = 22;
-    f.log_pair = "('   截面',2I4,' 内力影响线图   ',2A4,'.SCR')";
-    f.log_single = "('   截面',I4,'     内力影响线图   ',2A4,'.SCR')";
+    f.log_pair = "('   截面',2I4,' 内力影响线图   ',A,'.SCR')";
+    f.log_single = "('   截面',I4,'     内力影响线图   ',A,'.SCR')";
     f.count = c.NSEC;
     f.number = [&c](int k) { return c.sections(k, 1); };
     f.curves = [&c, &f](int k, float x0) {
@@ -200,14 +217,14 @@ void section_family(Common& c) {
 void span_family(Common& c) {
     Family f;
     f.letters = "DF";
-    f.rows = {{"DEFP", 52, 47, 54, 47, 53.4f, true, false, "(M/KN/10**10)", DEFP, 5, false},
-              {"DEFT", 43, 41, 45, 41, 44.4f, true, false, "(M/KN/M/10**10)", DEFP, 5, false},
-              {"ROTP", 34, 29, 39, 29, 38.4f, true, false, "(ARC/KN/10**10)", ROTT, 5, false},
-              {"ROTT", 22, 17, 27, 17, 26.4f, true, false, "(ARC/KN/M/10**10)", ROTT, 5, false}};
+    f.rows = {{"DEFP", 52, 47, 54, 47, 53.4f, true, false, "(M/KN/10**10)", DEFP, DEFP, 5, false},
+              {"DEFT", 43, 41, 45, 41, 44.4f, true, false, "(M/KN/M/10**10)", DEFT, DEFP, 5, false},
+              {"ROTP", 34, 29, 39, 29, 38.4f, true, false, "(ARC/KN/10**10)", ROTP, ROTT, 5, false},
+              {"ROTT", 22, 17, 27, 17, 26.4f, true, false, "(ARC/KN/M/10**10)", ROTT, ROTT, 5, false}};
     f.titles = {{" 跨中挠度及扭转角影响线图 ", 38}};
     f.caption = "MIDSPAN NODE=", f.caption_y = 58, f.caption_offset = 22;
-    f.log_pair = "('   跨中',2I4,' 挠度影响线图   ',2A4,'.SCR')";
-    f.log_single = "('   跨中',I4,'     挠度影响线图   ',2A4,'.SCR')";
+    f.log_pair = "('   跨中',2I4,' 挠度影响线图   ',A,'.SCR')";
+    f.log_single = "('   跨中',I4,'     挠度影响线图   ',A,'.SCR')";
     f.count = c.NSPAN_2;
     f.number = [&c](int k) { return c.MID(k); };
     f.curves = [&c, &f](int k, float x0) {

@@ -146,40 +146,32 @@ void read_midspan_lines(Common& c) {
                            " 的挠度影响线");
 }
 
-// The first pass over the ordinate blocks of .IN1: the scale maxima of every family.
+// The first pass over the ordinate blocks of .IN1: the greatest and least ordinate of every line
+// over its family, of the lines that set a family's scale and of those that share it alike.
 void scale_maxima(Common& c) {
-    float low[kMaxima];
-    for (int q = 0; q < kMaxima; ++q) c.maxima[q] = -1.0e10f, low[q] = 1.0e10f;
-    auto take = [&](std::span<const float> ordinates, int q) {
+    for (Extremes& e : c.extremes) e = Extremes{};
+    auto take = [&](std::span<const float> ordinates, Line line) {
+        Extremes& e = c.extremes[line];
         for (float o : ordinates) {
-            if (o > c.maxima[q]) c.maxima[q] = o;
-            if (o < low[q]) low[q] = o;
+            if (o > e.high) e.high = o;
+            if (o < e.low) e.low = o;
         }
     };
     Vec v{"v", kMaxElements + 2};
-    auto block = [&](int n, int q) {
+    auto block = [&](int n, Line line) {
         read_block(kIN1, n, v);
-        if (q >= 0) take(v.section(1, n), q);
-    };
-    auto settle = [&](std::initializer_list<int> family) {
-        for (int q : family)
-            if (std::fabs(low[q]) > c.maxima[q]) c.maxima[q] = std::fabs(low[q]);
+        take(v.section(1, n), line);
     };
     const int n = c.M + 1;
     for (int j = 1; j <= c.NS_2; ++j)
-        for (int q : std::initializer_list<int>{VSP, -1, MSP, -1, -1, TST, FSP, -1}) block(n, q);
-    settle({VSP, MSP, TST, FSP});
+        for (Line line : {VSP, VST, MSP, MST, TSP, TST, FSP, FST}) block(n, line);
     skip(kIN1);
     for (int s = 1; s <= c.NSEC; ++s) {
-        block(n, MXP), block(n, -1), block(n + 1, QYP), block(n, -1), block(n, -1), block(n + 1, TZT);
+        block(n, MXP), block(n, MXT), block(n + 1, QYP), block(n, QYT), block(n, TZP), block(n + 1, TZT);
     }
-    settle({MXP, QYP, TZT});
     read_midspan_lines(c);
-    for (int s = 1; s <= c.NSPAN_2; ++s) {
-        take(c.midspan.section(1, n, 1, s), DEFP);
-        take(c.midspan.section(1, n, 4, s), ROTT);
-    }
-    settle({DEFP, ROTT});
+    for (int s = 1; s <= c.NSPAN_2; ++s)
+        for (Line line : {DEFP, DEFT, ROTP, ROTT}) take(c.midspan.section(1, n, line - DEFP + 1, s), line);
     ftn::close(kIN1);
     ftn::open(kIN1, c.project.file(".IN1"), ftn::Status::Old);
 }
@@ -189,6 +181,8 @@ void empty_lines(int n) {
 }
 
 }  // namespace
+
+float Extremes::magnitude() const { return std::max(high, std::fabs(low)); }
 
 void read_block(int unit, int n, Vec& v) {
     skip(unit);

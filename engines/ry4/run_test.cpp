@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engines/ry4/ry4.h"
+#include "engines/shared/testing/drawing_frames.h"
 #include "engines/shared/testing/engine_run.h"
 #include "project/drawing_script.h"
 #include "project/project_list.h"
@@ -197,9 +198,9 @@ TEST(Ry4Run, ScriptsOfTheThreeFamilies) {
     ASSERT_EQ(r.result.status, 0) << r.result.err;
     ASSERT_FALSE(r.log.empty());
     EXPECT_EQ(r.log.back(), " Stop - Program terminated");
-    for (const char* line : {" 产生以下纵向影响线图的绘图指令文件:", "   墩台   1   2 受力影响线图   ZL  SS01.SCR",
-                             "   墩台   3     受力影响线图   ZL  SS02.SCR", "   截面   2   4 内力影响线图   ZL  MQ01.SCR",
-                             "   截面   5     内力影响线图   ZL  MQ02.SCR", "   跨中   2   5 挠度影响线图   ZL  DF01.SCR",
+    for (const char* line : {" 产生以下纵向影响线图的绘图指令文件:", "   墩台   1   2 受力影响线图   ZLSS01.SCR",
+                             "   墩台   3     受力影响线图   ZLSS02.SCR", "   截面   2   4 内力影响线图   ZLMQ01.SCR",
+                             "   截面   5     内力影响线图   ZLMQ02.SCR", "   跨中   2   5 挠度影响线图   ZLDF01.SCR",
                              " 影响线绘图程序 RY4 运行结束", " 请进入 AUTOCAD, 把以上绘图指令文件变成图形"})
         EXPECT_EQ(count_of(r.log, line), 1) << line;
 
@@ -242,11 +243,13 @@ TEST(Ry4Run, ScriptsOfTheThreeFamilies) {
     EXPECT_EQ(count_of(df01, "(M/KN/10**10)"), 2);
     EXPECT_EQ(count_of(df01, " 跨中挠度及扭转角影响线图 "), 1);
 
-    // Every script opens whole in the launcher's drawing viewer.
+    // Every script opens whole in the launcher's drawing viewer and lies within its frame.
     for (const char* name : {"SS01", "SS02", "MQ01", "MQ02", "DF01"}) {
         const std::vector<std::string> lines = folder.read_lines(std::string("project/ZL") + name + ".SCR");
-        EXPECT_FALSE(project::check_script(lines).stopped_at.has_value()) << name;
-        EXPECT_GT(project::script_extents(lines, lines.size()).x, 90) << name;
+        EXPECT_TRUE(project::check_script(lines).unreadable.empty()) << name;
+        EXPECT_GT(project::script_extents(lines, project::check_script(lines)).x, 90) << name;
+        const auto faults = engine::testing::drawing_faults(lines, *engine::testing::family_of(name));
+        EXPECT_TRUE(faults.empty()) << name << ": " << faults.front();
     }
 }
 
@@ -276,7 +279,7 @@ TEST(Ry4Run, MidSpanPanelsOfMirrorSpansMirrorEachOther) {
     ProgramFolder folder;
     const Ry4Result r = run_ry4(folder, kSymmetric, 6);
     ASSERT_EQ(r.result.status, 0) << r.result.err;
-    EXPECT_EQ(count_of(r.log, "   跨中   3   7 挠度影响线图   ZL  DF01.SCR"), 1);
+    EXPECT_EQ(count_of(r.log, "   跨中   3   7 挠度影响线图   ZLDF01.SCR"), 1);
     const std::vector<std::string> df01 = folder.read_lines("project/ZLDF01.SCR");
     // The deflection under P = 1 (axis 52) and the twist under T = 1 (axis 22), both positive
     // down: the panel of span 1 (middle node 3) is that of span 2 (node 7) mirrored about the
@@ -301,6 +304,39 @@ TEST(Ry4Run, MidSpanPanelsOfMirrorSpansMirrorEachOther) {
         EXPECT_NEAR(std::fabs(peak(left).second), 5, 1e-2);
         EXPECT_NEAR(std::fabs(peak(right).second), 5, 1e-2);
     }
+}
+
+// A row drawn with the scale of its partner row keeps to its own band, however far its own
+// ordinates reach: support 1's VST made to reach 3 against the family's VSP maximum of 2 (scale
+// 4 / 2) is drawn with 4 / 3, its 3 at 4 units below its axis at 46 and its 0.25 at 1/3; FST,
+// whose axis at 4 lies 2 units above the frame's bottom edge, reaches 0.5 like the FSP maximum
+// (scale 3 / 0.5 = 6) and is drawn with 2 / 0.5 = 4, its 0.5 on the edge at y 2. The rows that
+// set the scales keep them: VSP's -2 at 4 units above its axis.
+TEST(Ry4Run, ARowThatSharesAScaleStaysWithinItsBand) {
+    const Edit larger_vst = [](const std::string& name, std::string& text) {
+        if (name != "ZL.IN1") return;
+        const std::string title = "  1 #墩 VST(P=1) 影响线\n", half = ftn::write_text("(E13.6)", 0.5f);
+        const std::size_t at = text.find(half, text.find(title));
+        ASSERT_NE(text.find(title), std::string::npos);
+        text.replace(at, half.size(), ftn::write_text("(E13.6)", 3.0f));
+    };
+    ProgramFolder folder;
+    const Ry4Result r = run_ry4(folder, kGirder, 3, larger_vst);
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+    const std::vector<std::string> ss01 = folder.read_lines("project/ZLSS01.SCR");
+    const struct {
+        float axis;
+        std::size_t panel;   // 0 support 1, 1 support 2
+        long at;             // the node's place along the girder, hundredths of a layout unit
+        float drawn;         // script y less the axis
+    } rows[] = {{46, 0, 600, -4}, {46, 0, 1200, -1.0f / 3}, {4, 0, 600, -2}, {4, 0, 1200, -1}, {54, 1, 1200, 4}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.axis) + " at " + std::to_string(row.at));
+        const auto panel = hatching(ss01, row.axis)[row.panel];
+        ASSERT_EQ(panel.count(row.at), 1u);
+        EXPECT_NEAR(panel.at(row.at), row.drawn, 5e-4);   // the field keeps five digits
+    }
+    EXPECT_TRUE(engine::testing::drawing_faults(ss01, *engine::testing::family_of("SS01")).empty());
 }
 
 TEST(Ry4Run, SectionNamesStayFourCharacters) {

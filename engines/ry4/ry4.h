@@ -28,8 +28,15 @@ inline constexpr int kMaxSections = 200;  // the computing sections tuz allows
 // Layout x to script x.
 inline constexpr float kStretch = 1.3888888f;
 
-// The scale maxima: the largest magnitude of one quantity over a family.
-enum Maximum { VSP, MSP, TST, FSP, MXP, QYP, TZT, DEFP, ROTT, kMaxima };
+// The influence lines of the three families, in the order of their blocks in .IN1.
+enum Line { VSP, VST, MSP, MST, TSP, TST, FSP, FST, MXP, MXT, QYP, QYT, TZP, TZT, DEFP, DEFT, ROTP, ROTT, kLines };
+
+// The greatest and least ordinate of one line over all items of its family.
+struct Extremes {
+    float high = -1.0e10f, low = 1.0e10f;
+    // The largest magnitude: the scale maximum of the rows that share the line's scale.
+    float magnitude() const;
+};
 
 struct Common {
     engine::Project project;
@@ -46,7 +53,7 @@ struct Common {
     // The four lines at the middle node of every span: DEFP, DEFT, ROTP and ROTT over the
     // nodes where the unit load stands.
     ftn::Array<float, 3> midspan{"midspan", kMaxElements + 1, 4, kMaxSpans};
-    float maxima[kMaxima] = {};
+    Extremes extremes[kLines];
 
     Common() = default;
     Common(const Common&) = delete;

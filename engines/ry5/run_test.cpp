@@ -555,7 +555,7 @@ TEST(Ry5Run, PrestressReportAndSummaryByteForByte) {
     // as well as for the dead-load curves.
     for (const char* drawing : {"project/YLMX01.SCR", "project/YLQY01.SCR"}) {
         const std::vector<std::string> lines = folder.read_lines(drawing);
-        EXPECT_FALSE(project::check_script(lines).stopped_at.has_value()) << drawing;
+        EXPECT_TRUE(project::check_script(lines).unreadable.empty()) << drawing;
         int frames = 0, layer2 = 0, layer7 = 0;
         for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
             frames += lines[i] == "桥      名: ";
@@ -696,10 +696,9 @@ TEST(Ry5Drawings, OpenInTheDrawingViewerForOneFourAndSevenGirders) {
             const std::vector<std::string> lines = folder.read_lines(drawing);
             ASSERT_FALSE(lines.empty()) << drawing;
             const project::ScriptCheck check = project::check_script(lines);
-            EXPECT_FALSE(check.stopped_at.has_value()) << drawing << " line " << check.stopped_at.value_or(0);
-            EXPECT_EQ(check.usable, lines.size());
+            EXPECT_TRUE(check.unreadable.empty()) << drawing << " line " << check.unreadable.front();
             Extent extent;
-            project::draw_script(lines, check.usable, 1, 0, extent);
+            project::draw_script(lines, check, 1, 0, extent);
             EXPECT_GE(extent.min_x, 0);
             EXPECT_GE(extent.min_y, 0);
             EXPECT_EQ(extent.max_x, 96);
@@ -738,7 +737,7 @@ TEST(Ry5Drawings, FlatEnvelopesDrawnAtUnitScale) {
         if (line.find("按比例 1 绘出") != std::string::npos) ++notes;
     EXPECT_EQ(notes, 2);
     const std::vector<std::string> lines = folder.read_lines("project/ZLMX01.SCR");
-    EXPECT_FALSE(project::check_script(lines).stopped_at.has_value());
+    EXPECT_TRUE(project::check_script(lines).unreadable.empty());
 }
 
 TEST(Ry5Run, EndsOfTheRun) {

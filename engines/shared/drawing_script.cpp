@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -24,10 +25,23 @@ bool& non_negative() {
 }
 float coordinate(float v) { return non_negative() && v < 0 ? 0.0f : v; }
 
-void point(int file, float x, float y) { ftn::write(file, "(E10.5,',',E10.5)", coordinate(x), coordinate(y)); }
+// A coordinate, text height or angle for its ten-character field, which has no room for a sign:
+// a value below zero (or no number at all) cannot be written, and the drawing fails with the
+// reason rather than hold a field of asterisks that no reader can take.
+float field(int file, float v) {
+    if (v >= 0 && std::isfinite(v)) return v == 0 ? 0.0f : v;  // no sign for a negative zero either
+    char value[32];
+    std::snprintf(value, sizeof value, "%.5g", static_cast<double>(v));
+    ftn::fail("绘图指令文件 " + ftn::file_of(file) + " 中的数值 " + value +
+              " 不能写入 10 位的数字段: 图中的坐标、字高和角度都不能小于零");
+}
+
+void point(int file, float x, float y) {
+    ftn::write(file, "(E10.5,',',E10.5)", field(file, coordinate(x)), field(file, coordinate(y)));
+}
 // The last point of a line or polyline record: the blank ends the point input.
 void last_point(int file, float x, float y) {
-    ftn::write(file, "(E10.5,',',E10.5,' ')", coordinate(x), coordinate(y));
+    ftn::write(file, "(E10.5,',',E10.5,' ')", field(file, coordinate(x)), field(file, coordinate(y)));
 }
 
 // The glyphs of the stroke numbers in units of the glyph height, from the lower left corner.
@@ -221,8 +235,8 @@ void SYMBOL(int file, float x, float y, float height, const std::string& text, f
     const float written = angle < 0 ? angle + 360 : angle;
     record(file, "text");
     point(file, x, y);
-    ftn::write(file, "(E10.5)", height);
-    ftn::write(file, "(E10.5)", written);
+    ftn::write(file, "(E10.5)", field(file, height));
+    ftn::write(file, "(E10.5)", field(file, written));
     record(file, ftn::bytes(text, 1, static_cast<std::size_t>(n)));
 }
 
@@ -231,12 +245,25 @@ void bridge_name(int file, float x, float y, const std::string& first_half, cons
     if (!name.empty()) SYMBOL(file, x, y, 1, name, 0, static_cast<int32_t>(ftn::width(name)));
 }
 
+namespace {
+// A layer or colour number for its field of one or two characters: a number that does not fit
+// fails the run as a coordinate does.
+int32_t layer_field(int file, int32_t n, bool two, const char* what) {
+    if (n >= 0 && n < (two ? 100 : 10)) return n;
+    ftn::fail("绘图指令文件 " + ftn::file_of(file) + " 中的" + what + " " + std::to_string(n) + " 不能写入 " +
+              (two ? "2" : "1") + " 位的字段");
+}
+}  // namespace
+
 void LAYER(int file, int32_t layer, int32_t colour, LayerField field) {
     int32_t digits = 1;
     if (field == LayerField::LayerDigits) FNC1(layer, digits);
-    const char* number = digits == 2 ? "(I2)" : "(I1)";
+    const bool two = digits == 2;
+    const char* number = two ? "(I2)" : "(I1)";
+    layer_field(file, layer, two, "图层号");
     record(file, "LAYER");
     if (colour >= 0) {
+        layer_field(file, colour, two, "颜色号");
         record(file, "NEW");
         ftn::write(file, number, layer);
         record(file, "SET");

@@ -9,8 +9,10 @@
 //     engine::NNUMBER(17, 8, 25, 1, 12.5f, 0, 1);       // 12.500 in stroke glyphs
 //
 // Every coordinate, text height and angle is a ten-character exponent field (".35000E+02");
-// the field has no room for a sign, so a negative value is written as ten asterisks. Layer and
-// colour are one digit ("*" outside 0 to 9) unless the caller asks for the layer's width.
+// the field has no room for a sign, so a negative value cannot be written: the engine fails with
+// a run-time error that names the drawing and the value, and no field of asterisks reaches a
+// drawing. Layer and colour are one digit unless the caller asks for the layer's width; a number
+// beyond its field fails alike.
 #pragma once
 
 #include <cstdint>
@@ -84,8 +86,8 @@ void SYMBOL(int file, float x, float y, float height, const std::string& text, f
 // text whole that begins with a letter (the main name) and passes over one that does not.
 void bridge_name(int file, float x, float y, const std::string& first_half, const std::string& second_half);
 
-// The field of the layer and colour numbers of a layer record: one character (0 to 9, "*"
-// beyond), or as wide as the layer number's digits, one or two (lurko2).
+// The field of the layer and colour numbers of a layer record: one character (0 to 9), or as wide
+// as the layer number's digits, one or two (lurko2).
 enum class LayerField { OneDigit, LayerDigits };
 
 // A layer record: colour 0 or more creates layer `layer`, makes it current and gives it the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,14 +47,13 @@ TEST(DrawingScript, RecordsByteForByte) {
         SYMBOL(kFile, 4, 25, 1, "MAX.=", 0, 5);
         SYMBOL(kFile, 4, 25, 0.6f, "MAX.=", -90, 1);
         LAYER(kFile, 7, 7);
-        LAYER(kFile, 12, 2);
         LAYER(kFile, 3, -1);
         LAYER(kFile, 12, 5, LayerField::LayerDigits);   // lurko2: the field as wide as the layer
         LAYER(kFile, 3, 2, LayerField::LayerDigits);
         LAYER(kFile, 12, -1, LayerField::LayerDigits);
         const float x[] = {0.5f}, y[] = {270};
         PLOTS(kFile, x, y, 1);
-        PLOT(kFile, -0.5f, 1e-6f, 2);   // no room for the sign
+        PLOT(kFile, 1e-6f, -0.0f, 2);   // a negative zero is written as zero
     });
     EXPECT_EQ(bytes,
               "line\r\n.00000E+00,.00000E+00\r\n.00000E+00,.60000E+02 \r\n"
@@ -62,13 +62,54 @@ TEST(DrawingScript, RecordsByteForByte) {
               "text\r\n.40000E+01,.25000E+02\r\n.10000E+01\r\n.00000E+00\r\nMAX.=\r\n"
               "text\r\n.40000E+01,.25000E+02\r\n.60000E+00\r\n.27000E+03\r\nM\r\n"
               "LAYER\r\nNEW\r\n7\r\nSET\r\n7\r\nC\r\n7\r\n \r\n \r\n"
-              "LAYER\r\nNEW\r\n*\r\nSET\r\n*\r\nC\r\n2\r\n \r\n \r\n"
               "LAYER\r\nOFF\r\n3\r\nY\r\n"
               "LAYER\r\nNEW\r\n12\r\nSET\r\n12\r\nC\r\n 5\r\n \r\n \r\n"
               "LAYER\r\nNEW\r\n3\r\nSET\r\n3\r\nC\r\n2\r\n \r\n \r\n"
               "LAYER\r\nOFF\r\n12\r\nY\r\n"
               "LINE\r\n.50000E+00,.27000E+03 \r\n"
-              "line\r\n.96000E+02,.35000E+02\r\n**********,.10000E-05 \r\n");
+              "line\r\n.96000E+02,.35000E+02\r\n.10000E-05,.00000E+00 \r\n");
+}
+
+// A value that its field cannot hold (a coordinate, height or angle below zero in the
+// ten-character field, which has no room for a sign; a layer or colour number beyond its digits)
+// ends the run with a run-time error that names the drawing and the value, in place of the
+// asterisks that no reader of the drawing can take; the guard of the stage drawings ends with its
+// scope.
+TEST(DrawingScript, AValueItsFieldCannotHoldFailsTheRun) {
+    struct Case {
+        const char* reason;
+        std::function<void()> draw;
+    };
+    const std::vector<Case> cases = {
+        {"数值 -0.5 不能写入 10 位的数字段", [] { PLOT(kFile, -0.5f, 1, 2); }},
+        {"数值 -1.2375 不能写入 10 位的数字段", [] { PLOT(kFile, 3, -1.2375f, 3), PLOT(kFile, 3, 4, 2); }},
+        {"数值 -2 不能写入 10 位的数字段", [] {
+             const float x[] = {1, 2}, y[] = {1, -2};
+             PLOTS(kFile, x, y, 2);
+         }},
+        {"数值 -0.6 不能写入 10 位的数字段", [] { SYMBOL(kFile, 1, 1, -0.6f, "MAX.=", 0, 5); }},
+        {"数值 -40 不能写入 10 位的数字段", [] { SYMBOL(kFile, 1, 1, 1, "MAX.=", -400, 5); }},   // written plus 360
+        {"数值 nan 不能写入 10 位的数字段", [] { PLOT(kFile, 1, 1, 1, std::nanf("")); }},
+        {"数值 -1 不能写入 10 位的数字段", [] { { NonNegativeCoordinates guard; } PLOT(kFile, -1, 0, 0, 0); }},
+        {"图层号 12 不能写入 1 位的字段", [] { LAYER(kFile, 12, 2); }},   // a stage counter of 10 or more
+        {"颜色号 10 不能写入 1 位的字段", [] { LAYER(kFile, 2, 10); }},
+        {"图层号 -1 不能写入 1 位的字段", [] { LAYER(kFile, -1, -1); }},
+        {"图层号 100 不能写入 1 位的字段", [] { LAYER(kFile, 100, 1, LayerField::LayerDigits); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        files::TempFolder folder("drawing_script");
+        ftn::open(kFile, folder / "TEMX01.SCR", ftn::Status::Unknown);
+        try {
+            c.draw();
+            ADD_FAILURE() << "written";
+        } catch (const ftn::RuntimeError& e) {
+            EXPECT_NE(std::string(e.what()).find("TEMX01.SCR 中的" + std::string(c.reason)), std::string::npos)
+                << e.what();
+        }
+        ftn::close(kFile);
+        EXPECT_EQ(folder.read("TEMX01.SCR").find('*'), std::string::npos);
+    }
 }
 
 TEST(DrawingScript, TextInCodePage936AndPolylines) {
@@ -149,8 +190,6 @@ TEST(DrawingScript, StagePrimitives) {
          },
          segment(".00000E+00,.20000E+01", ".30000E+01,.00000E+00") +
              "text\r\n.00000E+00,.10000E+01\r\n.10000E+01\r\n.27000E+03\r\nG.1\r\n"},
-        {"the guard ends with its scope", [] { { NonNegativeCoordinates guard; } PLOT(kFile, -1, 0, 0, 0); },
-         segment("**********,.00000E+00", ".00000E+00,.00000E+00")},
     };
     for (const Case& c : cases) EXPECT_EQ(script(c.draw), c.bytes) << c.what;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "project/naming.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/fortran/error.h"
@@ -30,13 +31,15 @@ std::string folder_field(const std::string& folder) {
     std::string dir = folder;
     for (char& c : dir)
         if (c == '\\') c = '/';
-    return ftn::pad(dir, 80);
+    return ftn::pad(dir, project::kFolderField);
 }
 
-// K of MAIN_NAME: the column of the last non-blank byte among the first 72, 73 when all are blank.
+// K of MAIN_NAME: the column of the last non-blank byte among the first 72 (one beyond the
+// longest folder), 73 when all are blank.
 int32_t last_column(const std::string& field) {
-    const auto used = static_cast<int32_t>(ftn::width(ftn::trim(ftn::bytes(field, 1, 72))));
-    return used == 0 ? 73 : used;
+    constexpr std::size_t kScanned = project::kLongestFolder + 1;
+    const auto used = static_cast<int32_t>(ftn::width(ftn::trim(ftn::bytes(field, 1, kScanned))));
+    return used == 0 ? static_cast<int32_t>(kScanned) + 1 : used;
 }
 }  // namespace
 
@@ -53,6 +56,7 @@ struct Guest {
     GuestEntry entry;
     std::optional<std::string> refusal;
     bool folder_usable = false;   // the folder can hold the log that says so
+    bool too_deep = false;        // refused only for a folder too long for the file names
 };
 
 Guest guest_title() {
@@ -64,7 +68,9 @@ Guest guest_title() {
     const std::string title = ftn::pad(e.title_record, 38);
     g.entry = {ftn::pad(e.main_name, 4), ftn::bytes(title, 1, 6), ftn::bytes(title, 7, 38), ftn::pad(e.folder, 80)};
     g.refusal = start.refusal;
-    g.folder_usable = !e.folder.empty() && !project::folder_refusal(e.folder) && files::folder_exists(e.folder);
+    g.folder_usable = !e.folder.empty() && !project::folder_form_refusal(e.folder) && files::folder_exists(e.folder) &&
+                      ftn::width(e.folder) <= project::kFolderField;
+    g.too_deep = g.folder_usable && project::valid_main_name(e.main_name) && project::folder_refusal(e.folder);
     return g;
 }
 
@@ -94,7 +100,7 @@ void MAIN_NAME(const std::string& folder, const std::string& name, std::string& 
     // part of a UTF-8 sequence) is taken as the platform separator.
     const std::string field = folder_field(folder);
     int32_t K = last_column(field);
-    if (K > 71) {
+    if (K > static_cast<int32_t>(project::kLongestFolder)) {
         int unit = message_unit();
         ftn::write_list(unit, " DIR=", ftn::pad(folder, 80));
         ftn::write_list(unit, " K=", K);
@@ -136,26 +142,19 @@ Project start(std::string_view stem) {
     Project p;
     Guest guest = guest_title();
     if (guest.refusal) {
-        // No file of the project is touched; the log, where the folder can hold it, says why.
+        // No file of the project is touched; the log, where the folder can hold it, says why
+        // (the launcher waits for it). A folder too long for the project file names is refused
+        // by MAIN_NAME in its own words.
         if (guest.folder_usable) {
-            std::string log_path;
-            int32_t log_len = 0;
-            MAIN_NAME(guest.entry.folder, ftn::pad(stem, 4), log_path, log_len);
-            FNAME(log_path, log_len, ".DAT", p.log_name);
+            p.log_name = project::join_path(ftn::trim(guest.entry.folder), ftn::trim(std::string(stem)) + ".DAT");
             ftn::open(kLogUnit, p.log_name, ftn::Status::Replace);
+            if (guest.too_deep) MAIN_NAME(guest.entry.folder, guest.entry.main_name, p.path, p.LEN);
             write_refusal(kLogUnit, *guest.refusal);
         }
         write_refusal(ftn::kConsole, *guest.refusal);
         ftn::stop(1);
     }
     p.entry = guest.entry;
-    // The launcher waits for the log: a folder too deep for the project file names still gets
-    // its log, named from the whole folder, and MAIN_NAME's refusal goes there.
-    const std::string field = folder_field(p.entry.folder);
-    if (last_column(field) == 72) {
-        p.log_name = ftn::trim(field) + "/" + ftn::trim(std::string(stem)) + ".DAT";
-        ftn::open(kLogUnit, p.log_name, ftn::Status::Replace);
-    }
     std::string log_path;
     int32_t log_len = 0;
     MAIN_NAME(p.entry.folder, ftn::pad(stem, 4), log_path, log_len);
@@ -168,20 +167,35 @@ Project start(std::string_view stem) {
     // name and an extension). A test makes the run fail part-way with ENGINE_FAIL_AFTER_RECORDS,
     // or at a point of its commit with ENGINE_FAIL_AT_COMMIT (by a signal with
     // ENGINE_FAIL_SIGNAL), and keeps a failed run's part files with ENGINE_KEEP_FAILED_RESULTS.
+    std::vector<std::string> completed;
     try {
-        ftn::hold_results({.stem = p.path, .keep_parts = std::getenv("ENGINE_KEEP_FAILED_RESULTS") != nullptr});
+        completed = ftn::hold_results({.stem = p.path,
+                                       .keep_parts = std::getenv("ENGINE_KEEP_FAILED_RESULTS") != nullptr,
+                                       .results = project::result_file});
     } catch (const ftn::RuntimeError& e) {
         // A commit list left in the folder that cannot be completed, or that is not the
         // project's own: the run would mix its results with half of another's.
-        const std::string why = std::string(" 项目文件夹中的提交清单不能完成，本程序没有开始计算：") + e.what();
-        ftn::write_list(ftn::kConsole, why);
-        refuse(why);
+        refuse_commit_list(e.what());
     }
+    for (const std::string& list : completed)
+        ftn::write_list(kLogUnit, " 上次运行的计算程序在写入结果时中断，本程序已按它留下的提交清单 " + list + " 把那些结果写完整");
     const char* signal = std::getenv("ENGINE_FAIL_SIGNAL");
     if (const char* n = std::getenv("ENGINE_FAIL_AFTER_RECORDS"))
         ftn::fail_after_records(std::atol(n), signal ? std::atoi(signal) : 0);
     if (const char* n = std::getenv("ENGINE_FAIL_AT_COMMIT")) ftn::fail_at_commit(std::atol(n), signal ? std::atoi(signal) : 0);
     return p;
+}
+
+void refuse_commit_list(const std::string& why) {
+    const std::string lines[] = {
+        " 项目文件夹中的提交清单不能完成，本程序没有开始计算：" + why,
+        " 提交清单（文件名为文件主名、进程号和 .commit）是计算程序写入结果时留下的，程序在写入中途结束时，",
+        " 下一个计算程序按它把结果写完整；上面的清单不是本项目的计算程序留下的，或者它的步骤不能完成。",
+        " 请在主控程序中重新运行这项计算：主控程序会提出把该清单另存为 .refused 文件，",
+        " 并把它本应写完整的结果标为互不配套，然后从留下它的计算开始重新计算。"};
+    for (const std::string& line : lines) ftn::write_list(ftn::kConsole, line);
+    for (const std::string& line : lines) ftn::write_list(kLogUnit, line);
+    ftn::stop(1);
 }
 
 void drop_on_failure(const std::string& file) {

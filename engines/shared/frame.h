@@ -60,11 +60,13 @@ struct Project {
 // A folder too deep for MAIN_NAME still gets its log, so that the refusal reaches the launcher,
 // which waits for the log; only a blank folder leaves the refusal on the console. From here on
 // the files the engine writes are held back until the stop line (ftn::hold_results); a commit
-// that a run of the project ended by a signal or a kill cut short is completed, and the part
-// files of the project's own files (its main name and an extension) such a run left are
-// removed. For tests, with ENGINE_FAIL_AFTER_RECORDS=n in the environment the run fails at the
-// n-th record of its results, with ENGINE_FAIL_AT_COMMIT=n at the n-th point of its commit
-// (ftn::fail_at_commit), ended by the signal numbered ENGINE_FAIL_SIGNAL when that is given too.
+// that a run of the project ended by a signal or a kill cut short is completed (its results
+// only, never an input file of the project) and named in the log, and the part files of the
+// project's own files (its main name and an extension) such a run left are removed; a list that
+// cannot be completed ends the run (refuse_commit_list). For tests, with
+// ENGINE_FAIL_AFTER_RECORDS=n in the environment the run fails at the n-th record of its
+// results, with ENGINE_FAIL_AT_COMMIT=n at the n-th point of its commit (ftn::fail_at_commit),
+// ended by the signal numbered ENGINE_FAIL_SIGNAL when that is given too.
 Project start(std::string_view stem);
 
 // Marks a result file as an end mark of the run (ftn::drop_on_failure): the file of the run
@@ -72,6 +74,11 @@ Project start(std::string_view stem);
 // for this run's; a run that fails (a run-time error, STOP or a floating-point trap) names
 // it in the log, " 计算未正常结束，已删除文件 " and the path.
 void drop_on_failure(const std::string& file);
+
+// Ends the run on a commit list in the project folder that cannot be completed (why: the
+// reason, naming it): the log and the console say what the list is and what to do, and the
+// program stops with status 1 without the stop line.
+[[noreturn]] void refuse_commit_list(const std::string& why);
 
 // Ends the run of a project the program cannot serve: the reason goes to the log, and the
 // program stops with status 1 without the stop line.

@@ -250,38 +250,81 @@ TEST(EngineFrame, FoldersTheEnginesCannotHoldAreRefused) {
     }
 }
 
+// The folder's length by the one limit of every program (71 bytes): the engine works in a
+// folder of 71 bytes; one of 72 or 80 bytes gets MAIN_NAME's refusal in a log made there, one of
+// 81 (beyond the engines' field) the refusal that names the limit, on the console alone.
+TEST(EngineFrame, TheFolderLengthLimitIsTheOneEveryProgramApplies) {
+    for (const std::size_t bytes : {71u, 72u, 80u, 81u}) {
+        SCOPED_TRACE(bytes);
+        ProgramFolder folder;
+        const std::string name(bytes - folder.project().size() - 1, 'd');
+        const std::string deep = folder.project() + "/" + name;
+        fs::create_directories(deep);
+        write_guest_title(folder, "t", deep);
+        const process::testing::RunResult r = folder.run(test_engine());
+        const std::vector<std::string> log =
+            fs::exists(deep + "/TST.DAT") ? folder.read_lines("project/" + name + "/TST.DAT") : std::vector<std::string>{};
+        if (bytes == 71) {
+            EXPECT_EQ(r.status, 0) << r.err;
+            ASSERT_FALSE(log.empty());
+            EXPECT_EQ(log.back(), " Stop - Program terminated");
+        } else if (bytes <= 80) {
+            EXPECT_EQ(r.status, 1);
+            ASSERT_EQ(log.size(), 4u);
+            EXPECT_EQ(log[1], "  K=          72");
+            EXPECT_EQ(log[2], " 所选择的文件夹所在层次太深，路径总长超过76字符");
+        } else {
+            EXPECT_EQ(r.status, 1);
+            EXPECT_TRUE(log.empty());
+            EXPECT_NE(r.out.find("长达 81 个字节，计算程序只能使用不超过 71 个字节的文件夹"), std::string::npos) << r.out;
+        }
+    }
+}
+
 // Commit lists found in the project folder: one that is not the project's own (outside files,
-// a foreign part) and one that cannot be completed (a folder in a target's way). The engine
-// does none of it, names the list in its log without the stop line and writes no result.
+// a foreign part, a way through a link and ".." to a folder elsewhere, the project's bundle and
+// a step file, a process number that is no number) and one that cannot be completed (a folder in
+// a target's way). The engine does none of it, names the list in its log without the stop line,
+// says what the list is and what to do, and writes no result.
 TEST(EngineFrame, ACommitListNotOwnOrThatCannotCompleteStopsTheStart) {
     const files::TempFolder outside("frame_outside");
     outside.write("a", "outside a");
     outside.write("b", "outside b");
+    outside.write("sub/WK.SE1", "outside WK.SE1");
     struct Case { const char* name; std::string list; };
     const auto list = [](const std::string& steps) { return "COMMIT\n" + steps + "END\n"; };
     for (const Case& c : {
              Case{"WK.4242.commit", list("D\n\n" + (outside / "b") + "\nM\n" + (outside / "a") + "\n" + (outside / "b") + "\n")},
-             Case{"WK.4243.commit", list("M\n$P/WK.RS9.part\n$P/WK.PDA\n")},
-             Case{"WK.4244.commit", list("M\n$P/WK.RS1.part\n$P/WK.RS1\n")},
+             Case{"WK.4243.commit", list("M\nWK.RS9.part\nWK.PDA\n")},
+             Case{"WK.4244.commit", list("M\nWK.RS1.part\nWK.RS1\n")},
+             Case{"WK.4245.commit", list("D\n\nlnk/../WK.SE1\n")},
+             Case{"WK.4246.commit", list("D\n\nWK.000\nD\n\nWK.0A1\n")},
+             Case{"WK.abc.commit", list("D\n\nWK.SE1\n")},
          }) {
         SCOPED_TRACE(c.name);
         ProgramFolder folder;
-        std::string text = c.list;
-        for (std::size_t at; (at = text.find("$P")) != std::string::npos;) text.replace(at, 2, folder.project());
-        folder.write("project/" + std::string(c.name), text);
+        folder.write("project/" + std::string(c.name), c.list);
         folder.write("project/WK.RS9.part", "foreign");
         folder.write("project/WK.RS1.part", "cut short");
+        folder.write("project/WK.SE1", "the project's WK.SE1");
+        for (const char* name : {"WK.000", "WK.0A1"}) folder.write("project/" + std::string(name), name);
         fs::create_directories(folder.project() + "/WK.RS1");
+        fs::create_directory_symlink(outside / "sub", folder.project() + "/lnk");
         const EngineRun r = run_engine(folder, "gen1");
         EXPECT_EQ(r.result.status, 1);
-        ASSERT_FALSE(r.log.empty());
-        EXPECT_NE(r.log.back().find("提交清单不能完成"), std::string::npos) << r.log.back();
-        EXPECT_NE(r.log.back().find(folder.project() + "/" + c.name), std::string::npos) << r.log.back();
+        ASSERT_GE(r.log.size(), 5u);
+        const std::string& first = r.log[r.log.size() - 5];
+        EXPECT_NE(first.find("提交清单不能完成"), std::string::npos) << first;
+        EXPECT_NE(first.find(folder.project() + "/" + c.name), std::string::npos) << first;
+        EXPECT_NE(r.log[r.log.size() - 2].find("另存为 .refused 文件"), std::string::npos) << r.log[r.log.size() - 2];
         EXPECT_TRUE(fs::exists(folder.project() + "/" + c.name));
         EXPECT_FALSE(fs::exists(folder.project() + "/WK.PDA"));
+        for (const char* name : {"WK.000", "WK.0A1"}) EXPECT_TRUE(fs::exists(folder.project() + "/" + name)) << name;
+        EXPECT_EQ(folder.read("project/WK.SE1"), "the project's WK.SE1");
         EXPECT_EQ(outside.read("a"), "outside a");
         EXPECT_EQ(outside.read("b"), "outside b");
-        EXPECT_EQ(outside.names(), (std::set<std::string>{"a", "b"}));
+        EXPECT_EQ(outside.read("sub/WK.SE1"), "outside WK.SE1");
+        EXPECT_EQ(outside.names(), (std::set<std::string>{"a", "b", "sub"}));
     }
 }
 

@@ -52,7 +52,7 @@ Concrete CONCRETE(int32_t grade) {
 
 Steel STELL(int32_t kind) {
     const zonx::Steel z = zonx::old_edition::STELL(kind);
-    return {z.strength, kind == 4 ? 400.0f : z.strength, z.xib};
+    return {z.strength, kind == 4 ? 400.0f : z.strength, z.xib, z.modulus};
 }
 
 std::string steel_name(int32_t kind) { return padded(zonx::old_edition::steel_name(kind), 4); }

@@ -47,6 +47,7 @@ struct Steel {
     float FY = 0;   // design tensile strength
     float FYC = 0;  // design compressive strength
     float XIB = 0;  // relative compression-zone depth limit
+    float ES = 0;   // modulus
 };
 // Steel kinds 1..5 ("I", "II", "III", "IV", "5"); any other kind as kind 1.
 Steel STELL(int32_t kind);

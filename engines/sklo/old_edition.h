@@ -52,17 +52,21 @@ struct Groups {
 Groups tendon_groups(const std::vector<Tendon>& tendons, const std::vector<std::vector<float>>& tensions,
                      const StageScan& stages, int32_t girder, int32_t n);
 
-// The prestressed section the compression tendons act in.
+// The prestressed section the tendons act in; EG, the bending bars' modulus, gives each layer
+// its stress by the plane section (none without it: tendons below the zone at Ry).
 struct Prestressed {
     float A = 0, I = 0;  // girder area (mm²) and moment of inertia (mm⁴)
     float N = 0;         // prestress axial force (N)
     float RYC = 0, EY = 0, EH = 0;
+    float EG = 0;
 };
 
 // The strength of one group under the moment M ≥ 0 by JTJ 023-85: kind 1 compression at the
-// top, 2 at the bottom; the bars at a from the tension face; the zone of web and flanges z; the
-// group's tendons below the zone at Ry, those within it at σ'y = Ry' − σ'y0; the moment carried
-// 1/γc of the couple of Ra, Rg and those tendon forces. yt is the centroid's depth below the top.
+// top, 2 at the bottom; the bars at a from the tension face; the zone of web and flanges z; each
+// tendon of the group and the bars at the stress of their layer by the plane section
+// (old_edition_plane_section), a tendon within Ry and −(Ry' − σy0), the bars within ±Rg; the
+// moment carried 1/γc of the couple of Ra and those forces. yt is the centroid's depth below the
+// top.
 Balance MM5(int kind, float M, const CompressionZone& z, float h, float yt, float Ra, float Rg, float a, float Ry,
             const TendonGroup& group, const Prestressed& s);
 
@@ -84,8 +88,10 @@ struct Depth {
 };
 Depth section_depth(const ISection& s, bool arc, bool first, bool last);
 
-// The four results of a section: top and bottom steel of the left and of the right group; a
-// group whose zone is deeper than ξjy·h0 gets kFailed.
+// The four results of a section: top and bottom steel of the left and of the right group, each
+// the larger of the two rows; a group whose zone is deeper than ξjy·h0 gets kFailed. Each row
+// designs every face its design moment Mj loads (face_moments, the favourable
+// factor 0.9).
 struct LongitudinalSteel {
     float top_left = 0, bottom_left = 0, top_right = 0, bottom_right = 0;
 };
@@ -102,6 +108,9 @@ struct FlexureInput {
     bool arc = false, first = false, last = false;
     bool anchored = false;     // the right group is reported apart only at an anchorage node
     float moment[2] = {0, 0};  // rows 1 and 2, N·mm
+    // The secondary moments of the prestress on the node's two sides, N·mm: the left group is
+    // designed with the left one, the right group with the right one.
+    float secondary_left = 0, secondary_right = 0;
     Groups groups;
     Prestressed prestressed;
     float Ra = 0, Rg = 0, Ry = 0, a_top = 0, a_bot = 0;

@@ -21,7 +21,8 @@ Balance MM5(int kind, float M, const CompressionZone& z, float h, float yt, floa
             const TendonGroup& group, const Prestressed& s) {
     const FlexuralSection section{z, h, kind == 2, h - a};
     const PrestressedSection ps{s.A, s.I, yt, s.N, group.Mp, s.EH > 0.0f ? s.EY / s.EH : 0.0f};
-    return design(section, balance_tendons(group.tendons), ps, Strengths{Ra, Ry, s.RYC, Rg, kOverGammaC}, M);
+    const Strengths f{Ra, Ry, s.RYC, Rg, kOverGammaC, s.EG > 0.0f ? old_edition_plane_section(s.EY, s.EG) : PlaneSection{}};
+    return design(section, balance_tendons(group.tendons), ps, f, M);
 }
 
 Depth section_depth(const ISection& section, bool arc, bool first, bool last) {
@@ -72,35 +73,58 @@ CompressionZone zone(const ISection& section, bool hogging, bool arc, float b) {
     return z;
 }
 
+// The design of one group under one face's moment Mj (none where the row does not load it).
+struct Group {
+    Balance balance;
+    bool failed = false;
+    float As = 0, M = 0;
+};
+
 }  // namespace
 
 LongitudinalSteel flexure(const FlexureInput& in, std::vector<ZoneTooDeep>* too_deep) {
     const Depth d = section_depth(in.section, in.arc, in.first, in.last);
-    float top_left[2] = {0, 0}, top_right[2] = {0, 0}, bottom_left[2] = {0, 0}, bottom_right[2] = {0, 0};
+    LongitudinalSteel steel;
     // The steel of a group, or kFailed where its zone is deeper than ξjy·h0 (JTJ 023-85).
-    const auto group = [&](int r, int kind, float M, const CompressionZone& z, float a, const TendonGroup& g,
-                           const char* side) {
-        const Balance b = MM5(kind, M, z, d.h, d.yt, in.Ra, in.Rg, a, in.Ry, g, in.prestressed);
-        if (!(b.x > in.xi * b.h0)) return b.As;
-        if (too_deep && side) too_deep->push_back({r + 1, side, b, M});
-        return kFailed;
+    const auto group = [&](int kind, float M, const CompressionZone& z, float a, const TendonGroup& g) {
+        Group out;
+        out.balance = MM5(kind, M, z, d.h, d.yt, in.Ra, in.Rg, a, in.Ry, g, in.prestressed);
+        out.failed = out.balance.x > in.xi * out.balance.h0 || !std::isfinite(out.balance.As);
+        out.As = out.failed ? kFailed : out.balance.As;
+        out.M = M;
+        return out;
     };
-    const bool two = in.anchored;
-    for (int r = 0; r < 2; ++r) {
-        const float Mr = in.moment[r];
-        if (Mr < 0.0f) {
-            const float b = in.arc ? arc_outer_web(in.section, in.first, in.last, d.b) : d.b;
-            const CompressionZone z = zone(in.section, true, in.arc, b);
-            top_left[r] = group(r, 2, -Mr, z, in.a_top, in.groups.left, two ? "左侧上缘" : "上缘");
-            top_right[r] = group(r, 2, -Mr, z, in.a_top, in.groups.right, two ? "右侧上缘" : nullptr);
-        } else {
-            const CompressionZone z = zone(in.section, false, in.arc, d.b);
-            bottom_left[r] = group(r, 1, Mr, z, in.a_bot, in.groups.left, two ? "左侧下缘" : "下缘");
-            bottom_right[r] = group(r, 1, Mr, z, in.a_bot, in.groups.right, two ? "右侧下缘" : nullptr);
+    // Both groups of a face, each under the design moment of its side; a failing group is named
+    // once: at an anchorage node each side apart, elsewhere the face of the node.
+    const auto face = [&](int r, bool hogging, float& left, float& right) {
+        const float b = hogging && in.arc ? arc_outer_web(in.section, in.first, in.last, d.b) : d.b;
+        const CompressionZone z = zone(in.section, hogging, in.arc, b);
+        const int kind = hogging ? 2 : 1;
+        const float a = hogging ? in.a_top : in.a_bot;
+        // The face's design moment Mj on one side; a row without moment on either face is a
+        // sagging one, the tendons' own balance checked.
+        const auto side = [&](float P, const TendonGroup& g) {
+            const FaceMoments m = face_moments(in.moment[r], P, 0.9f);
+            const float Mj = hogging ? m.hogging : m.sagging;
+            return (hogging ? Mj > 0.0f : Mj >= 0.0f) ? group(kind, Mj, z, a, g) : Group{};
+        };
+        const Group l = side(in.secondary_left, in.groups.left), g = side(in.secondary_right, in.groups.right);
+        left = std::max(left, l.As);
+        right = std::max(right, g.As);
+        if (!too_deep) return;
+        if (in.anchored) {
+            if (l.failed) too_deep->push_back({r + 1, hogging ? "左侧上缘" : "左侧下缘", l.balance, l.M});
+            if (g.failed) too_deep->push_back({r + 1, hogging ? "右侧上缘" : "右侧下缘", g.balance, g.M});
+        } else if (l.failed || g.failed) {
+            const Group& f = l.failed ? l : g;
+            too_deep->push_back({r + 1, hogging ? "上缘" : "下缘", f.balance, f.M});
         }
+    };
+    for (int r = 0; r < 2; ++r) {
+        face(r, false, steel.bottom_left, steel.bottom_right);
+        face(r, true, steel.top_left, steel.top_right);
     }
-    return {std::max(top_left[0], top_left[1]), std::max(bottom_left[0], bottom_left[1]),
-            std::max(top_right[0], top_right[1]), std::max(bottom_right[0], bottom_right[1])};
+    return steel;
 }
 
 }  // namespace sklo::old_edition

@@ -36,6 +36,7 @@ struct Sklo {
     StageScan stages;
     SteelData steel;
     float Ra = 0, Rl = 0, Rgm = 0, Rgc = 0, Rgk = 0, Rgt = 0;
+    float Eg = 0;  // modulus of the bending bars, MPa
     float a_top = 0, a_bot = 0, core = 0, a_l = 0, a_s = 0, a_t = 0;
 
     // The girder in hand.
@@ -119,6 +120,7 @@ void materials(Sklo& c) {
     const Steel bending = STELL(s.bending_grade);
     c.Rgm = bending.FY;
     c.Rgc = bending.FYC;
+    c.Eg = bending.ES;
     c.Rgk = STELL(s.stirrup_grade).FY;
     if (s.torsion_grade >= 1) c.Rgt = STELL(s.torsion_grade).FY;
     c.core = s.stirrup_cover * 10 + s.stirrup_diameter;
@@ -195,7 +197,8 @@ void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
     const CombinationRows rows = read_rows(block_base(s, c.stages.NSTD2, c.girders.NG_TRUE, c.NI, P, k), box);
     // The secondary forces of the prestress in a statically indeterminate girder enter the
     // strength combination as a permanent action: factor 1.2 where they go with the combined
-    // force, 0.9 where they act against it.
+    // force, 0.9 where they act against it; in bending, by the face the secondary moment loads
+    // (face_moments).
     const SecondaryForces secondary = PFORCE_2(s, c.stages.NSTD2, g, n, c.M);
     const auto with = [](float S, float Ps) { return with_secondary(S, Ps, 1.2f, 0.9f); };
     // The prestress on the two sides of the node; at the first and the last node the side that
@@ -207,15 +210,16 @@ void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
     f.arc = c.arc();
     f.first = first;
     f.last = last;
-    const float Pm = (secondary.left.moment + secondary.right.moment) / 2;
-    f.moment[0] = with(rows.moment[0], Pm);
-    f.moment[1] = with(rows.moment[1], Pm);
+    f.moment[0] = rows.moment[0];
+    f.moment[1] = rows.moment[1];
+    f.secondary_left = secondary.left.moment;
+    f.secondary_right = secondary.right.moment;
     f.groups = tendon_groups(c.tendons, c.tensions, c.stages, g, n);
     f.groups.left.Mp = Mp.left * 1.0E6f;
     f.groups.right.Mp = Mp.right * 1.0E6f;
     const float N_before = N.left * 1000, N_after = N.right * 1000;
     f.prestressed = {c.properties.GAA(n) * 1.0E6f, c.properties.GIU(n) * 1.0E12f, (N_before + N_after) / 2,
-                     c.steel.fpd_c, c.steel.Ep, c.EH};
+                     c.steel.fpd_c, c.steel.Ep, c.EH, c.Eg};
     f.anchored = c.anchorage(n) != 0;
     f.xi = c.steel.xi_limit;
     f.Ra = c.Ra;
@@ -264,8 +268,11 @@ void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
         }
         return shear_torsion(at);
     };
+    // Away from an anchorage the right side is designed as the left one is, with the mean axial
+    // force, but with its own secondary forces.
     SectionDesign design = side(secondary.left, f.groups.left, left_bars);
-    design.right = side(secondary.right, f.groups.right, right_bars).right;
+    const SectionDesign right = side(secondary.right, f.groups.right, right_bars);
+    design.right = f.anchored ? right.right : right.left;
     design.left.top = steel.top_left;
     design.left.bottom = steel.bottom_left;
     design.right.top = steel.top_right;
@@ -324,6 +331,7 @@ void run() {
     if (engine::code_edition(c->project, kUnitInput) == 1) {
         ftn::write_list(ftn::kConsole, "依据新规范进行强度验算，本程序不运行");
         ftn::write_list(ftn::kConsole, "依据新规范，本程序不运行");
+        ftn::write_list(kLog, "依据新规范进行强度验算，本程序不运行");
         engine::write_stop_line();
         return;
     }

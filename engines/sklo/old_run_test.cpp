@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,8 +94,9 @@ std::string i_sections(bool box = false, float bottom_flange = 0.5f) {
 }
 
 // .666: 18 heading records and one block of 27 records per section of the service stage; rows 1
-// and 2 the moments, rows 5 to 8 the shears; a box has the two shear flows in place of the torque.
-std::string combinations(float moment, float shear, bool box = false) {
+// and 2 the moments (row 2 −moment/4 unless given), rows 5 to 8 the shears; a box has the two
+// shear flows in place of the torque.
+std::string combinations(float moment, float shear, bool box = false, std::optional<float> second = {}) {
     auto record = [](std::string r) {
         r.resize(80, ' ');
         return r + "\n";
@@ -105,7 +107,7 @@ std::string combinations(float moment, float shear, bool box = false) {
         for (int r = 1; r <= 27; ++r) {
             if (r >= 19 && r <= 26) {
                 const int row = r - 18;
-                const float M = row == 1 ? moment : row == 2 ? -moment / 4 : 0.0f;
+                const float M = row == 1 ? moment : row == 2 ? second.value_or(-moment / 4) : 0.0f;
                 const float V = row >= 5 ? shear : 0.0f;
                 out += record(box ? ftn::write_text("(I4,I4,2X,4E14.6)", row, k, M, V, 100.0f, -100.0f)
                                   : ftn::write_text("(I4,I4,2X,3E14.6)", row, k, M, V, 0.0f));
@@ -123,6 +125,18 @@ std::string secondary_forces(float moment, float shear) {
     for (int e = 1; e <= 2; ++e)
         out += ftn::write_text("(1I3,2X,4E15.6)", e, shear, 0.0f, moment, 0.0f) + "\n" +
                ftn::write_text("(5X,4E15.6)", shear, 0.0f, moment, 0.0f) + "\n";
+    return out;
+}
+
+// .JX2 with the secondary shear `left` at the right end of element 1 and `right` at the left end
+// of element 2: the two sides of node 2.
+std::string secondary_shears(float left, float right) {
+    std::string out = "@@@@@@@@  计算阶段(使用阶段)   2 1000\n";
+    out += ftn::write_text("(' 主梁',I4,'  预应力作用下各单元的次内力:')", 1) + "\n 单元 左端\n      右端\n";
+    out += ftn::write_text("(1I3,2X,4E15.6)", 1, 0.0f, 0.0f, 0.0f, 0.0f) + "\n" +
+           ftn::write_text("(5X,4E15.6)", left, 0.0f, 0.0f, 0.0f) + "\n";
+    out += ftn::write_text("(1I3,2X,4E15.6)", 2, right, 0.0f, 0.0f, 0.0f) + "\n" +
+           ftn::write_text("(5X,4E15.6)", 0.0f, 0.0f, 0.0f, 0.0f) + "\n";
     return out;
 }
 
@@ -270,6 +284,68 @@ TEST(SkloOldRun, SecondaryMomentsInTheStrengthCombination) {
     EXPECT_NEAR(top, area(3.0e8, 200), 1.0);      // 776
 }
 
+// Each row designs every face its design moment loads, the secondary moment at 1.2 on the face
+// it loads and at 0.9 on the face it relieves. Node 1's left row (no tendon) under two hogging
+// rows of −1,000 kN·m and a secondary moment of +1,500: the bottom face 1.2·1,500 − 1,000 =
+// 800 kN·m over the top slab 2000 wide (0.9 would give 350), the top none (−1,000 + 0.9·1,500 > 0).
+// Rows of −1,400 with +1,200 load both faces: the bottom 1.2·1,200 − 1,400 = 40 kN·m, the top
+// 1,400 − 0.9·1,200 = 320 kN·m over the web 200 wide; h0 = 1450 (As = Ra·b·x/Rg).
+TEST(SkloOldRun, EveryFaceTheSecondaryMomentLoads) {
+    struct Case {
+        float row, secondary;
+        double bottom, top;  // kN·m
+    };
+    const auto area = [](double M, double b) {
+        if (M <= 0) return 0.0;
+        const double h0 = 1450, x = h0 * (1 - std::sqrt(1 - 2.5 * M / (23.0 * b * h0 * h0)));
+        return 23.0 * b * x / 340.0;
+    };
+    for (const Case& c : {Case{-1000, 1500, 800, 0}, Case{-1400, 1200, 40, 320}}) {
+        SCOPED_TRACE(c.row);
+        const SkloRun r = run_sklo([&](const std::string& name, std::string& text) {
+            if (name == ".666") text = combinations(c.row, 600, false, c.row);
+            if (name == ".JX2") text = secondary_forces(c.secondary, 0);
+        });
+        ASSERT_EQ(r.result.status, 0) << r.result.err;
+        const std::size_t table = line_of(r.report, "截面  上沿抗弯  下沿抗弯  腹板剪箍");
+        ASSERT_LT(table + 2, r.report.size());
+        int32_t node = 0;
+        float top = 0, bottom = 0;
+        ftn::read_text(r.report[table + 2], "(I4,2F10.0)", node, top, bottom);
+        EXPECT_EQ(node, 1);
+        EXPECT_NEAR(bottom, area(c.bottom * 1e6, 2000), 1.0);
+        EXPECT_NEAR(top, area(c.top * 1e6, 200), 1.0);
+    }
+}
+
+// Node 2 is no anchorage: its one row in every table shows what either side needs. With a
+// secondary shear of 300 kN on its right side only (1.2 × 300 added to the rows' 600 kN there),
+// the row is that of the right side: the same as where both sides carry it, more than where
+// neither does.
+TEST(SkloOldRun, OneRowForWhatBothSidesOfANodeNeed) {
+    const auto rows_of_node_2 = [](float left, float right) {
+        const SkloRun r = run_sklo([&](const std::string& name, std::string& text) {
+            if (name == ".JX2") text = secondary_shears(left, right);
+        });
+        EXPECT_EQ(r.result.status, 0) << r.result.err;
+        std::vector<std::string> rows;
+        for (const char* table : {"截面  上沿抗弯  下沿抗弯  腹板剪箍", " 截面 腹板剪扭箍  腹板扭纵"}) {
+            std::size_t at = line_of(r.report, table);
+            for (at += 2; at < r.report.size() && r.report[at].substr(0, 4) != "   2"; ++at) {
+            }
+            rows.push_back(at < r.report.size() ? r.report[at] : "");
+            EXPECT_NE(at + 1 < r.report.size() ? r.report[at + 1].substr(0, 4) : "", "   2");
+        }
+        return rows;
+    };
+    const std::vector<std::string> right = rows_of_node_2(0, 300), both = rows_of_node_2(300, 300),
+                                    neither = rows_of_node_2(0, 0);
+    EXPECT_EQ(right, both);
+    EXPECT_NE(right[0], neither[0]);
+    EXPECT_GT(std::stof(right[0].substr(24, 10)), std::stof(neither[0].substr(24, 10)));
+    EXPECT_NE(right[1], neither[1]);
+}
+
 // A tendon tensioned and taken out again before the service stage: the log reminds of it and the
 // run goes on without it.
 TEST(SkloOldRun, TendonRemovedAgain) {
@@ -360,7 +436,7 @@ TEST(SkloOldRun, EndsBeforeTheReport) {
         const char* log;
     };
     const Case cases[] = {
-        {"new code edition", replace(".0A7", "\n 0\n", "\n 1\n"), true, "Stop - Program terminated"},
+        {"new code edition", replace(".0A7", "\n 0\n", "\n 1\n"), true, " 依据新规范进行强度验算，本程序不运行"},
         {"concrete grade 65", replace(".0AA", " 40  33000000", " 65  33000000"), false, "(R=65)"},
         {"161 computing sections",
          [](const std::string& name, std::string& text) {

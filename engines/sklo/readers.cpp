@@ -253,6 +253,11 @@ float with_secondary(float S, float P, float unfavourable, float favourable) {
     return S + (P * S > 0.0f ? unfavourable : favourable) * P;
 }
 
+FaceMoments face_moments(float M, float P, float favourable) {
+    // The secondary moment loads the bottom face where it sags, the top face where it hogs.
+    return {M + (P > 0.0f ? 1.2f : favourable) * P, -(M + (P < 0.0f ? 1.2f : favourable) * P)};
+}
+
 // ---- I-section (.111) ---------------------------------------------------------------------
 
 ISection UVSBTG(int32_t girder, int32_t section) {

@@ -146,6 +146,15 @@ SecondaryForces PFORCE_2(int32_t stage, int32_t NSTD2, int32_t girder, int32_t n
 // P times `unfavourable` where it goes with S, times `favourable` where it acts against it.
 float with_secondary(float S, float P, float unfavourable, float favourable);
 
+// The design moments of a combination row on its two faces (positive where the face is in
+// tension): the row's moment M with the secondary moment P of the prestress, whose factor is
+// that of the face it acts on: 1.2 where it loads the face, `favourable` where it relieves it.
+// A row may load both faces, the one with P at 1.2, the other with P at its favourable factor.
+struct FaceMoments {
+    float sagging = 0, hogging = 0;
+};
+FaceMoments face_moments(float M, float P, float favourable);
+
 // ---- I-section (.111) ---------------------------------------------------------------------
 
 // The girder's I-section at a computing section, in mm (Iu in mm⁴): points 1..7 (U across,

@@ -23,6 +23,17 @@ namespace {
 constexpr int u = kReportUnit;
 constexpr float kNoSpacing = 9999.0f;
 
+// The rows of a computing section in every table: at an anchorage node the two sides, left
+// first; elsewhere one row with what either side needs (the stirrups of the two sides differ
+// with their secondary shears).
+std::vector<SideDesign> section_rows(const GirderTables& t, std::size_t k) {
+    const SectionDesign& d = t.design[k];
+    if (t.anchored[k]) return {d.left, d.right};
+    SideDesign both = d.left;
+    both.raise(d.right);
+    return {both};
+}
+
 // Bars of area `bar` for the area A; none when no bar is defined.
 int32_t bars(float A, float bar) { return bar > 0.0f ? zonx::NGANG(A, bar) : 0; }
 
@@ -43,6 +54,7 @@ float combined(float sv, float st) {
 
 void area_table(const GirderTables& t) {
     ftn::write_list(u);
+    ftn::write(u, "(' 以下三表中, 非锚固截面列一行, 取该截面左、右两侧所需的较大值; ','锚固截面列两行, 先左侧, 后右侧.')");
     const std::string& kind = t.held_kind;
     if (kind == "PLAT") {
         ftn::write(u, "(1X,'截面  上沿抗弯钢筋  下沿抗弯钢筋      抗剪箍筋      抗扭箍筋','      抗扭纵筋',/,"
@@ -55,8 +67,7 @@ void area_table(const GirderTables& t) {
                       "'       MM**2       MM**2   MM**2/MM MM**2/MM','  MM**2/MM  MM**2/MM  MM**2/MM')");
     }
     for (std::size_t k = 0; k < t.nodes.size(); ++k) {
-        for (int side = 0; side < (t.anchored[k] ? 2 : 1); ++side) {
-            const SideDesign& d = side == 0 ? t.design[k].left : t.design[k].right;
+        for (const SideDesign& d : section_rows(t, k)) {
             const int32_t node = t.nodes[k];
             if (kind == "PLAT")
                 ftn::write(u, "(I4,5E14.5)", node, d.top, d.bottom, d.web_shear, d.web_torsion, d.web_bars);
@@ -99,8 +110,7 @@ void bar_table(const GirderTables& t, std::vector<zonx::UnplacedBars>& unplaced)
         const BarSpan bottom = kind.rfind("BOX", 0) == 0 ? bottom_bar_span(s) : top;
         const float top_start = top.start + z, top_end = top.end + z;
         const float bottom_start = bottom.start + z, bottom_end = bottom.end + z;
-        for (int side = 0; side < (t.anchored[k] ? 2 : 1); ++side) {
-            const SideDesign& d = side == 0 ? t.design[k].left : t.design[k].right;
+        for (const SideDesign& d : section_rows(t, k)) {
             // The bars of one edge over its range and their spacing (`none` when no bar is needed).
             const auto edge = [&](float area, bool top, float start, float end, float none, int32_t& n, float& gap) {
                 n = face_bars(area, t.bar_area);
@@ -143,8 +153,7 @@ void stirrup_table(const GirderTables& t, std::vector<zonx::TightStirrups>& tigh
                       "'       间距(MM)   间距(MM)   间距(MM)   间距(MM)   间距(MM)')");
     const float two_legs = 2.0f * t.stirrup_area, one_leg = t.stirrup_area;
     for (std::size_t k = 0; k < t.nodes.size(); ++k) {
-        for (int side = 0; side < (t.anchored[k] ? 2 : 1); ++side) {
-            const SideDesign& d = side == 0 ? t.design[k].left : t.design[k].right;
+        for (const SideDesign& d : section_rows(t, k)) {
             const int32_t node = t.nodes[k];
             // The spacing of the stirrups in a column, noted where it is too tight to build.
             const auto column = [&](const char* piece, int32_t legs, float s, bool failed) {

@@ -1,6 +1,8 @@
 // The per-girder tables of the reinforcement report .SKL, the same in both editions: the largest
 // design areas, the bending bars with their spacings and placing ranges, and the stirrup spacings
-// and torsion bar counts. One row per computing section, a second one at an anchorage node.
+// and torsion bar counts. At an anchorage node two rows, the left side's and the right side's; at
+// any other node one row with the larger of what the two sides need, as a note above the tables
+// says.
 #pragma once
 
 #include <cstdint>

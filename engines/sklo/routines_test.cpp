@@ -350,7 +350,7 @@ TEST(SkloFlexure, StrengthByTheForceBalance) {
     // WK: the tendons alone, and the zone against ξb·h0 with the bars designed.
     const CompressionZone wk{930, 2382, 386, 0, 678};
     const FlexuralSection side{wk, 1247, true, 1197};
-    const Strengths f{26.5f, 1260, 390, 280, 1};
+    const Strengths f{26.5f, 1260, 390, 280, 1, {}};
     const std::vector<BalanceTendon> tendons(3, BalanceTendon{700, 3080, 0});
     const Balance alone = balance(side, tendons, {}, f, 0);
     EXPECT_NEAR(alone.x, 1260 * 9240 / (26.5 * 1316), 0.01);
@@ -362,6 +362,68 @@ TEST(SkloFlexure, StrengthByTheForceBalance) {
     EXPECT_GT(designed.x, 0.38 * h0);
     const double xb = 0.38 * h0;
     EXPECT_NEAR(designed.limited_moment(0.38f), 26.5 * wk_w * xb * (h0 - xb / 2), 1e-5 * wk_M);
+}
+
+// Tendons in layers, each at the stress the plane section gives it (JTG D62-2004 5.2.1:
+// σpi = εcu·Ep·(β·h0i/x − 1) + σp0i within fpd and σp0i − f'pd; JTJ 023-85 the same with its
+// εh 0.003 and 0.9 of the neutral axis): a rectangle 500 wide, sagging, tendons of 1,000 mm² at
+// 900 and 300 below the top with σp0 = 1,000 MPa (and, in the second case, 500 mm² at 50 within
+// the zone). The deep layer reaches fpd, the layer at 300 does not; with e = εcu·Ep the balance
+// fc·500·x = fpd·1000 (+ F3) + 1000·(e·(β·300/x − 1) + 1000) is the quadratic
+// fc·500·x² − (fpd·1000 + F3 + 1000·(1000 − e))·x − 1000·e·β·300 = 0, and Mu is factor × the couple
+// about the top. The layer within the zone is held at σp0 − f'pd = 610 MPa, a pull of 305 kN at
+// 50. All layers at fpd (no strain rule) give x = 2,520 kN / (22.4 × 500) = 225 and a larger Mu.
+TEST(SkloFlexure, LayersByThePlaneSection) {
+    struct Case {
+        const char* what;
+        Strengths f;
+        bool third;  // the layer within the zone
+    };
+    const Case cases[] = {
+        {"new edition C40", {22.4f, 1260, 390, 280, 1, new_edition_plane_section(40, 195000, 200000)}, false},
+        {"new edition C40, a layer within the zone", {22.4f, 1260, 390, 280, 1, new_edition_plane_section(40, 195000, 200000)}, true},
+        {"old edition R40", {23.0f, 1260, 390, 340, 0.8f, old_edition_plane_section(195000, 200000)}, false},
+    };
+    const FlexuralSection rect{{500, 0, 0, 0, 0}, 1000, false, 950};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<BalanceTendon> layers{{900, 1000, 1.0e6f}, {300, 1000, 1.0e6f}};
+        if (c.third) layers.push_back({50, 500, 5.0e5f});
+        const double e = static_cast<double>(c.f.plane.eps_cu) * c.f.plane.Ep, beta = c.f.plane.beta;
+        const double F3 = c.third ? (1000.0 - 390) * 500 : 0.0;
+        const double a = c.f.fc * 500.0, B = 1260.0 * 1000 + F3 + 1000 * (1000 - e), C = 1000 * e * beta * 300;
+        const double x = (B + std::sqrt(B * B + 4 * a * C)) / (2 * a);
+        const double s1 = e * (beta * 900 / x - 1) + 1000, s2 = e * (beta * 300 / x - 1) + 1000;
+        ASSERT_GT(s1, 1260);  // the deep layer at fpd
+        ASSERT_LT(s2, 1260);
+        ASSERT_GT(x, 50);
+        if (c.third) {
+            ASSERT_LT(e * (beta * 50 / x - 1) + 1000, 610);
+        }
+        const Balance b = balance(rect, layers, {}, c.f, 0);
+        EXPECT_NEAR(b.x, x, 0.01);
+        const double Mu = c.f.factor * (1260.0 * 1000 * 900 + s2 * 1000 * 300 + F3 * 50 - a * x * x / 2);
+        EXPECT_NEAR(b.Mu, Mu, 1e-5 * Mu);
+        EXPECT_NEAR(b.h0, (1260.0 * 1000 * 900 + s2 * 1000 * 300) / (1260.0 * 1000 + s2 * 1000), 0.01);
+        EXPECT_NEAR(b.compression_force, -F3, 1.0);
+        // Every layer at fpd: a deeper zone and more moment.
+        Strengths plain = c.f;
+        plain.plane = {};
+        const Balance at_fpd = balance(rect, layers, {}, plain, 0);
+        EXPECT_GT(at_fpd.x, b.x);
+        EXPECT_GT(at_fpd.Mu, b.Mu);
+    }
+    // εcu and β of the new edition by the concrete grade, linear from C50 to C80.
+    struct Grade {
+        int32_t grade;
+        float eps_cu, beta;
+    };
+    for (const Grade& g : {Grade{40, 0.0033f, 0.80f}, Grade{50, 0.0033f, 0.80f}, Grade{65, 0.00315f, 0.77f},
+                           Grade{80, 0.0030f, 0.74f}}) {
+        const PlaneSection p = new_edition_plane_section(g.grade, 195000, 200000);
+        EXPECT_NEAR(p.eps_cu, g.eps_cu, 1e-7) << g.grade;
+        EXPECT_NEAR(p.beta, g.beta, 1e-6) << g.grade;
+    }
 }
 
 // A side whose tendons alone overbalance the concrete: no bars, and the zone's depth is the one at
@@ -396,12 +458,12 @@ TEST(SkloFlexure, TendonsThatOverbalanceTheZone) {
     // A tendon the data put 38 mm below a 2,162 mm deep section (WK girder 2, node 13) pulls at the
     // bottom face: fcd·500·x = fpd·3,080 and h0 = h, not the tendon's 2,200 mm.
     const FlexuralSection deep{{500, 0, 0, 0, 0}, 2162, false, 2112};
-    const Balance outside = balance(deep, {BalanceTendon{2200, 3080, 0}}, {}, Strengths{22.4f, 1260, 390, 330, 1}, 0);
+    const Balance outside = balance(deep, {BalanceTendon{2200, 3080, 0}}, {}, Strengths{22.4f, 1260, 390, 330, 1, {}}, 0);
     EXPECT_NEAR(outside.x, 1260.0 * 3080 / (22.4 * 500), 0.01);
     EXPECT_NEAR(outside.h0, 2162, 1e-3);
     EXPECT_NEAR(outside.Mu, 1260.0 * 3080 * (2162 - outside.x / 2), 1e-5 * outside.Mu);
     // No moment and no tendons: no zone and no bars.
-    const Balance none = design(rect, {}, {}, Strengths{22.4f, 1260, 390, 330, 1}, 0);
+    const Balance none = design(rect, {}, {}, Strengths{22.4f, 1260, 390, 330, 1, {}}, 0);
     EXPECT_EQ(none.x, 0.0f);
     EXPECT_EQ(none.As, 0.0f);
 }
@@ -504,13 +566,9 @@ TEST(SkloBars, PlacingSpanIsTheWebAndItsOverhangs) {
     }
 }
 
-// The tables of a box girder (girder 2) over three sections, stirrups Φ12 of two legs
-// (2 × 113.1 mm²): the placing ranges across the deck from its left edge, girder 1's top slab end
-// at U = −2,500 at the same section (its overhang beyond the effective width plays no part): top
-// 1500 − 200 − 1000 + 2500 = 2,800 to 1500 + 200 + 1100 + 2500 = 5,300, bottom 3,300 to 4,800.
-// Node 10 needs 8.80 mm²/mm: 226.2 / 8.80 = 25.7 mm, too tight to build, noted as unmet; node 11
-// 2.0 mm²/mm (113 mm) is not; node 12 failed by its own message and is not noted again.
-TEST(SkloReport, RangesFromTheDeckEdgeAndStirrupsTooTight) {
+// A box girder's I-section (mm): web 400 thick at U = 1500, 1,800 deep between the slabs' mid-planes,
+// top overhangs 1,000 and 1,100, bottom overhangs 500 and 600, slabs 200 thick.
+ISection box_girder() {
     ISection s;
     const float U[7] = {0, 1500, 3000, 700, 1500, 2300, 1500}, V[7] = {-700, -700, -700, 1100, 1100, 1100, 0};
     const float Bm[5] = {1000, 1100, 500, 600, 1800}, T[5] = {200, 200, 200, 200, 400};
@@ -518,6 +576,17 @@ TEST(SkloReport, RangesFromTheDeckEdgeAndStirrupsTooTight) {
     std::copy(V, V + 7, s.V);
     std::copy(Bm, Bm + 5, s.Bm);
     std::copy(T, T + 5, s.T);
+    return s;
+}
+
+// The tables of a box girder (girder 2) over three sections, stirrups Φ12 of two legs
+// (2 × 113.1 mm²): the placing ranges across the deck from its left edge, girder 1's top slab end
+// at U = −2,500 at the same section (its overhang beyond the effective width plays no part): top
+// 1500 − 200 − 1000 + 2500 = 2,800 to 1500 + 200 + 1100 + 2500 = 5,300, bottom 3,300 to 4,800.
+// Node 10 needs 8.80 mm²/mm: 226.2 / 8.80 = 25.7 mm, too tight to build, noted as unmet; node 11
+// 2.0 mm²/mm (113 mm) is not; node 12 failed by its own message and is not noted again.
+TEST(SkloReport, RangesFromTheDeckEdgeAndStirrupsTooTight) {
+    const ISection s = box_girder();
     ISection first;
     first.U[0] = -2500, first.B[0] = 1500, first.Bm[0] = 700;
     GirderTables t;
@@ -546,11 +615,52 @@ TEST(SkloReport, RangesFromTheDeckEdgeAndStirrupsTooTight) {
     EXPECT_EQ(unmet, 1u) << report;
 }
 
+// Both sides of a node in every table. WK girder 1 node 20, no anchorage: the left side's
+// stirrups 0.46 mm²/mm (γ0·Vd 1,728.7 kN), the right side's 0.96 (2,251.6 kN, the secondary
+// shears of the two elements differ), so its one row shows 0.96 and the spacing of two legs of
+// Φ12, 2 × 113.1 / 0.96 = 236 mm; where the left side needs more (a top flange panel 0.30 against
+// 0.10, top bars 6,000 against 5,000 mm², 13 bars of Φ25: 6,000 / 490.9 = 12.2) the row shows
+// the left's, the bars 2,500 / 13 = 192 mm apart over the top slab from 300 to 2,800 mm. Node
+// 21, an anchorage, keeps its two rows, left first: 2 × 113.1 / 0.50 = 452, / 0.70 = 323 mm.
+TEST(SkloReport, WhatBothSidesOfANodeNeed) {
+    const ISection s = box_girder();
+    GirderTables t;
+    t.girder = 1;
+    t.held_kind = "BOX2";
+    t.nodes = {20, 21};
+    t.anchored = {false, true};
+    t.design.resize(2);
+    SectionDesign& n20 = t.design[0];
+    n20.left.web_shear = 0.46f, n20.right.web_shear = 0.96f;
+    n20.left.flange[0] = 0.30f, n20.right.flange[0] = 0.10f;
+    n20.left.top = 6000, n20.right.top = 5000;
+    t.design[1].left.web_shear = 0.50f, t.design[1].right.web_shear = 0.70f;
+    t.sections = {s, s};
+    t.first_girder = {s, s};
+    t.bar_area = 490.9f, t.bar_diameter = 25;
+    t.stirrup_area = 12 * 12 * 0.7853975f, t.stirrup_diameter = 12;
+    const std::string report = report_of([&] { write_girder_tables(t); });
+    const std::size_t note =
+        report.find(" 以下三表中, 非锚固截面列一行, 取该截面左、右两侧所需的较大值; 锚固截面列两行, 先左侧, 后右侧.\r\n");
+    ASSERT_NE(note, std::string::npos) << report;
+    EXPECT_LT(note, report.find("截面  顶板抗弯"));
+    const std::string rows[] = {
+        "  20     6000.        0.      0.96      0.30      0.00      0.00      0.00\r\n",
+        "  21        0.        0.      0.50      0.00      0.00      0.00      0.00\r\n"
+        "  21        0.        0.      0.70      0.00      0.00      0.00      0.00\r\n",
+        "   20      13   192.     300.    2800.         0  9999.     800.    2300.\r\n",
+        "  20     236.       754.      9999.      9999.      9999.\r\n",
+        "  21     452.      9999.      9999.      9999.      9999.\r\n"
+        "  21     323.      9999.      9999.      9999.      9999.\r\n",
+    };
+    for (const std::string& row : rows) EXPECT_NE(report.find(row), std::string::npos) << row << report;
+}
+
 // The web of an arc-bottom box's hogging zone: the outer girders take their arc slab along its
 // slope from point 5 (girder 1 to point 6 with the right bottom thickness, the last girder to
 // point 4 with the left one); a box of one girder takes the last girder's, as its depth does; an
-// inner girder, a level arc slab and one without thickness keep the web's own width. Arc slabs of
-// 250 rising 300 over 400 (length 500): 250 × 500 / 300.
+// inner girder and one without thickness keep the web's own width, a level arc slab gives its
+// extent across the deck (400). Arc slabs of 250 rising 300 over 400 (length 500): 250 × 500 / 300.
 TEST(SkloFlexure, ArcBottomOuterWeb) {
     ISection s;
     const float U[7] = {-1000, 0, 1000, -400, 0, 400, 0}, V[7] = {-700, -700, -700, 500, 200, 500, 0};
@@ -576,7 +686,7 @@ TEST(SkloFlexure, ArcBottomOuterWeb) {
         {"last girder", s, false, true, 250.0f * 500 / 300},
         {"single girder", one, true, true, 250.0f * 500 / 300},
         {"inner girder", s, false, false, 300},
-        {"level arc slab", level, true, false, 300},
+        {"level arc slab", level, true, false, 400},
         {"arc slab without thickness", bare, false, true, 300},
         {"arc slab rising outwards", rising, true, false, 250.0f * 500 / 300},
     };
@@ -609,6 +719,37 @@ TEST(SkloShear2, DesignShearWithTheSecondaryEffect) {
     EXPECT_FLOAT_EQ(VV5271(1.0e6f, grade, 400, 1600, 1.0f, 1260, row_shear(1.0e6f, 0, {}, 300).relief, 280, 1, 2),
                     VV5271(-(-1.0e6f), grade, 400, 1600, 1.0f, 1260, row_shear(-1.0e6f, 0, {}, -300).relief, 280, 1,
                            2));
+}
+
+// The design moment of each face a row loads, the secondary moment P at 1.2 on the face it
+// loads and at its favourable factor on the other (1.0 new edition, 0.9 old), kN·m.
+TEST(SkloFlexure, DesignMomentOfEveryFaceTheRowLoads) {
+    struct Case {
+        const char* what;
+        float M, P, favourable;
+        double sagging, hogging;  // by hand
+    };
+    const Case cases[] = {
+        // CU01 girder 2 node 10, stage 5: row 1 turned over to sagging by its secondary moment,
+        // −5,003.8 + 1.2·5,739.9; row 2 stays hogging, 14,754.9 − 5,739.9.
+        {"CU01 g2 n10 row 1", -5003.8f, 5739.9f, 1.0f, 1884.08, -736.1},
+        {"CU01 g2 n10 row 2", -14754.9f, 5739.9f, 1.0f, -7867.02, 9015.0},
+        // F03 girder 2 node 10 left, row 1: 1.1 × 13,136.18 = 14,449.8 kN·m of γ0·Md.
+        {"F03 g2 n10 left row 1", -9148.9f, 18570.9f, 1.0f, 13136.18, -9422.0},
+        // A row that loads both faces: −1,100 + 1.2·1,000 sagging, 1,100 − 1,000 hogging.
+        {"both faces", -1100, 1000, 1.0f, 100, 100},
+        // A01 girder 3 node 11, stage 9, row 1 (old edition): 1.2 on the face the secondary
+        // moment loads, −4,098.1 + 1.2·13,373.5 = 11,950.1 (not 0.9: 7,938.1).
+        {"A01 g3 n11 row 1", -4098.1f, 13373.5f, 0.9f, 11950.1, -7938.05},
+        {"hogging relieved", -750, 500, 0.9f, -150, 300},
+        {"no moment", 0, 0, 0.9f, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FaceMoments m = face_moments(c.M, c.P, c.favourable);
+        EXPECT_NEAR(m.sagging, c.sagging, 0.01);
+        EXPECT_NEAR(m.hogging, c.hogging, 0.01);
+    }
 }
 
 // h0 to the resultant of the longitudinal tension steel (JTG D62-2004 5.2.7): over a pier of

@@ -48,6 +48,7 @@ struct Engine {
     float fcd = 0, ftd = 0, fsd = 0, xib = 0, fsv = 0, fsdl = 0;
     float bar_area = 0, stirrup_area = 0, torsion_area = 0;
     float stirrup_line = 0;  // distance of the stirrup line from the face, mm
+    PlaneSection plane;      // of the layers' strains in the flexural strength
 };
 
 void edition_guard(const engine::Project& project) {
@@ -59,6 +60,7 @@ void edition_guard(const engine::Project& project) {
     engine::checked_code_edition(project, flag);
     if (flag == 0) {
         ftn::write_list(ftn::kConsole, " 依据老规范进行强度验算，本程序不运行");
+        ftn::write_list(engine::kLogUnit, "依据老规范进行强度验算，本程序不运行");
         engine::write_stop_line();
         ftn::stop();
     }
@@ -131,6 +133,7 @@ void materials(Engine& e) {
     const Steel bending = STELL(e.steel.bending_grade, e.MC);
     e.fsd = bending.fsd;
     e.xib = bending.XIB;
+    e.plane = new_edition_plane_section(e.MC, e.steel.Ep, bending.ES);
     e.fsv = STELL(e.steel.stirrup_grade, e.MC).fsd;
     // The report shows the torsion bars of open sections only; their strength serves every
     // slab or T-beam section, also one of a box bridge, which would otherwise divide by 0.
@@ -219,53 +222,62 @@ CombinationRows without_importance(CombinationRows r, float gamma0) {
     return r;
 }
 
-// The bending steel of moment rows 1 and 2 into `left` and `right` (the larger row).
+// One side's design of one face under one row: the balance, γ0·Md, and the area (kFailed where
+// the zone is deeper than ξb·h0, 0 where the row does not load the face).
+struct FaceDesign {
+    Balance balance;
+    float M = 0, As = 0;
+    bool failed = false;
+};
+
+// The bending steel of moment rows 1 and 2 into `left` and `right` (the larger row), each side
+// with its own secondary moment, its own tendons at an anchorage and its own prestress. Each row
+// designs every face its design moment loads: the secondary moment taken at 1.2 on the face it
+// loads and at 1.0 on the face it relieves (JTG D60-2004 4.1.6), so that a row whose secondary
+// moment turns it over designs the face it turns to.
 void flexure(Engine& e, const ISection& s, const Geometry& geo, const std::string& code, int32_t girder,
              const CombinationRows& rows, const SecondaryForces& P, const Groups& groups, bool anchored,
              const PrestressedSection& ps_left, const PrestressedSection& ps_right, SideDesign& left,
              SideDesign& right) {
+    const bool arc_bottom = code == "QAR";
     for (int k = 0; k < 2; ++k) {
-        const float M = rows.moment[k];
-        const bool hogging = M < 0.0f;
-        const bool arc_bottom = code == "QAR";
-        const CompressionZone z = compression_zone(
-            s, hogging, arc_bottom, hogging && arc_bottom ? outer_web(s, girder, e.girders.NG, geo.b) : geo.b);
-        const float cover = hogging ? e.steel.top_cover : e.steel.bottom_cover;
-        const auto design_moment = [&](float Pm) {
-            if (!hogging) return Pm >= 0.0f ? M + 1.2f * Pm : M + Pm;
-            return Pm <= 0.0f ? -1.2f * Pm - M : -(M + Pm);
-        };
-        const int32_t KS = hogging ? 2 : 1;
-        const auto area = [&](float Pm, const std::vector<GroupTendon>& group, const char* side,
-                              const PrestressedSection& ps) {
-            // A secondary moment that turns the row's moment over leaves this face no moment of its
-            // sense to carry: no bars and nothing to check against it.
-            const float Md = design_moment(Pm);
-            if (!(Md > 0.0f)) return 0.0f;
-            const Balance zone =
-                MM5(KS, e.g.IMPORTANCE, Md, z, geo.h, cover, e.fcd, e.fsd, e.steel.fpd, e.steel.fpd_c, group, ps);
-            // The clause admits a zone no deeper than ξb·h0 (JTG D62-2004 5.2.2), the depth of the
-            // force balance with the bars designed and every tendon of the side: beyond it the
-            // section fails, whatever carries the moment, and the area is marked as failing.
-            if (zone.x > e.xib * zone.h0) {
-                for (int unit : {kReportUnit, kLog})
-                    write_zone_too_deep(unit, true, k + 1, side, zone, e.xib, e.g.IMPORTANCE * Md);
-                return kFailed;
+        for (const bool hogging : {false, true}) {
+            const CompressionZone z = compression_zone(
+                s, hogging, arc_bottom, hogging && arc_bottom ? outer_web(s, girder, e.girders.NG, geo.b) : geo.b);
+            const float cover = hogging ? e.steel.top_cover : e.steel.bottom_cover;
+            const auto side = [&](float Pm, const std::vector<GroupTendon>& group, const PrestressedSection& ps) {
+                FaceDesign d;
+                const FaceMoments faces = face_moments(rows.moment[k], Pm, 1.0f);
+                const float Md = hogging ? faces.hogging : faces.sagging;
+                // A face the row's design moment does not load has no bars from it.
+                if (!(Md > 0.0f)) return d;
+                d.balance = MM5(hogging ? 2 : 1, e.g.IMPORTANCE, Md, z, geo.h, cover, e.fcd, e.fsd, e.steel.fpd,
+                                e.steel.fpd_c, group, ps, e.plane);
+                d.M = e.g.IMPORTANCE * Md;
+                // The clause admits a zone no deeper than ξb·h0 (JTG D62-2004 5.2.2), the depth of
+                // the force balance with the bars designed and every tendon of the side: beyond it
+                // the section fails, whatever carries the moment, and the area is marked as failing.
+                d.failed = d.balance.x > e.xib * d.balance.h0 || !std::isfinite(d.balance.As);
+                d.As = d.failed ? kFailed : d.balance.As;
+                return d;
+            };
+            const FaceDesign l = side(P.left.moment, groups.left, ps_left);
+            const FaceDesign r = side(P.right.moment, anchored ? groups.right : groups.left, ps_right);
+            const auto tell = [&](const char* name, const FaceDesign& d) {
+                for (int unit : {kReportUnit, kLog}) write_zone_too_deep(unit, true, k + 1, name, d.balance, e.xib, d.M);
+            };
+            // At an anchorage each side is named apart, elsewhere the face of the node once.
+            if (anchored) {
+                if (l.failed) tell(hogging ? "左侧上缘" : "左侧下缘", l);
+                if (r.failed) tell(hogging ? "右侧上缘" : "右侧下缘", r);
+            } else if (l.failed || r.failed) {
+                tell(hogging ? "上缘" : "下缘", l.failed ? l : r);
             }
-            return zone.As;
-        };
-        float a_left = 0, a_right = 0;
-        if (anchored) {
-            a_left = area(P.left.moment, groups.left, hogging ? "左侧上缘" : "左侧下缘", ps_left);
-            a_right = area(P.right.moment, groups.right, hogging ? "右侧上缘" : "右侧下缘", ps_right);
-        } else {
-            a_left = a_right =
-                area((P.left.moment + P.right.moment) / 2.0f, groups.left, hogging ? "上缘" : "下缘", ps_left);
+            float& held_left = hogging ? left.top : left.bottom;
+            float& held_right = hogging ? right.top : right.bottom;
+            held_left = std::max(held_left, l.As);
+            held_right = std::max(held_right, r.As);
         }
-        float& held_left = hogging ? left.top : left.bottom;
-        float& held_right = hogging ? right.top : right.bottom;
-        held_left = std::max(held_left, a_left);
-        held_right = std::max(held_right, a_right);
     }
 }
 

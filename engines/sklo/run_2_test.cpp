@@ -317,9 +317,11 @@ TEST(Sklo2Run, BoxSectionTooSmallForItsShear) {
 // 1500 kN·m need about 6,000 mm² of top steel over the 900 mm of their top range, girder 2's web
 // of 200 and its top overhangs of 550 and 150 beyond its faces (their tendon, which the fixture puts
 // below the section the engine designs, acts at the bottom face, in the compression zone, and pulls
-// with σ'p0 − f'pd): 12 bars of 25 need 630 mm and fit; 28 bars of 16 need 1,258 mm and do not:
+// with σ'p0 − f'pd): 12 bars of 25 need 630 mm and fit; 29 bars of 16 need 1,304 mm and do not:
 // the failure count 999999 with spacing 0 at the
-// strength viewer's columns, and after the girder's tables a line that names them.
+// strength viewer's columns, and after the girder's tables a line that names them. Node 2 is no
+// anchorage: its row holds what either side needs, here the right side's, whose hogging row the
+// secondary moment at the left end of element 2, 100 kN·m, relieves less than the left side's 125.
 TEST(Sklo2Run, BendingBarsThatCannotBePlacedInOneLayer) {
     struct Case {
         const char* diameter;  // of the bending bars in .0P9, mm
@@ -329,7 +331,7 @@ TEST(Sklo2Run, BendingBarsThatCannotBePlacedInOneLayer) {
     const Case cases[] = {
         {"25", "    2      12    75.    1100.    2000.         0  9999.    1000.    1850.", ""},
         {"16", "    2  999999     0.    1100.    2000.         0  9999.    1000.    1850.",
-         " 主梁  2 截面    2 上沿抗弯钢筋     28 根直径 16. MM, 在   900. MM 宽的布筋范围内单层排不下 "
+         " 主梁  2 截面    2 上沿抗弯钢筋     29 根直径 16. MM, 在   900. MM 宽的布筋范围内单层排不下 "
          "(钢筋净距不小于 30 MM 及钢筋直径), 不满足布筋要求, 表中根数记为 999999"},
     };
     for (const Case& c : cases) {
@@ -426,7 +428,7 @@ TEST(Sklo2Run, RefusalsAndDecline) {
          " 错误! 桥规上查不到标号80以上混凝土数据, 请选用其它标号 (混凝土标号 C85)", false},
         {"sections", engine::testing::replace("TB.IN1", " NI\n 2\n", " NI\n 161\n"),
          " 计算截面数 NI=161 超过本程序的上限 160", false},
-        {"old edition", engine::testing::replace("TB.0A7", "\n1\n", "\n0\n"), "", true},
+        {"old edition", engine::testing::replace("TB.0A7", "\n1\n", "\n0\n"), " 依据老规范进行强度验算，本程序不运行", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

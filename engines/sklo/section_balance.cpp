@@ -1,6 +1,7 @@
 #include "engines/sklo/section_balance.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "runtime/fortran/io.h"
 
@@ -11,62 +12,64 @@ namespace {
 // The halvings of a depth: far below a thousandth of a millimetre on any girder.
 constexpr int kHalvings = 60;
 
-// The tendons of a side split at the zone's depth x: those below it pull with fp (their area and
-// the first moment of their area about the compression face), those within it act with
-// (f'p − σ'p0)·A'p at their centroid.
+// The tendons of a side at the zone's depth x, each at the stress of its layer: those below the
+// zone pull (their force and its first moment about the compression face), those within it act
+// on the compression side (their force, compression positive, and its first moment).
 struct Split {
-    double tension_area = 0, tension_moment = 0;
-    double compression_force = 0, compression_depth = 0;
+    double tension_force = 0, tension_moment = 0;
+    double compression_force = 0, compression_moment = 0, compression_area = 0, compression_area_moment = 0;
 };
 
 Split split(const FlexuralSection& s, const std::vector<BalanceTendon>& tendons, const PrestressedSection& ps,
             const Strengths& f, double x) {
     Split r;
-    double area = 0, depth = 0, below_top = 0, tension = 0;
     for (const BalanceTendon& t : tendons) {
+        if (!(t.area > 0.0f)) continue;
         // A tendon that the data put outside the section acts at the section's face: no design
         // takes an effective depth beyond the girder it designs.
         const double d = std::clamp(static_cast<double>(s.hogging ? s.h - t.Y : t.Y), 0.0, static_cast<double>(s.h));
+        // Its stress at zero concrete stress: the effective tension with the concrete's
+        // prestress σpc at its level (compression positive) taken off.
+        const double sigma_pc = (ps.A > 0.0f ? ps.N / ps.A : 0.0) -
+                                (ps.I > 0.0f ? ps.Mp * (static_cast<double>(t.Y) - ps.yc) / ps.I : 0.0);
+        const double sigma0 = t.P / t.area + ps.alpha * sigma_pc;
+        const double force = tendon_stress(f, d, x, sigma0) * t.area;
         if (d > x) {
-            r.tension_area += t.area;
-            r.tension_moment += static_cast<double>(t.area) * d;
+            r.tension_force += force;
+            r.tension_moment += force * d;
         } else {
-            area += t.area;
-            depth += static_cast<double>(t.area) * d;
-            below_top += static_cast<double>(t.area) * t.Y;
-            tension += t.P;
+            r.compression_force -= force;
+            r.compression_moment -= force * d;
+            r.compression_area += t.area;
+            r.compression_area_moment += t.area * d;
         }
     }
-    if (!(area > 0.0)) return r;
-    // The concrete stress at their centroid under the prestress (compression positive), and the
-    // tendons' stress when that stress is taken off.
-    const double y = below_top / area - ps.yc;
-    const double sigma_pc = (ps.A > 0.0f ? ps.N / ps.A : 0.0) - (ps.I > 0.0f ? ps.Mp * y / ps.I : 0.0);
-    const double sigma0 = tension / area + ps.alpha * sigma_pc;
-    r.compression_force = (f.fp_c - sigma0) * area;
-    r.compression_depth = depth / area;
     return r;
 }
 
-// The compression less the tension at depth x with the bars As: it grows with x (a tendon that
-// the zone takes in leaves fp and pulls with σ'p0 − f'p, less).
+// The compression less the tension at depth x with the bars As: it grows with x (the deeper the
+// zone, the less every layer below it is strained).
 double excess(const FlexuralSection& s, const Split& t, const Strengths& f, double x, double As) {
-    return f.fc * zone_area(s.zone, static_cast<float>(x)) + t.compression_force - f.fp * t.tension_area - f.fs * As;
+    return f.fc * zone_area(s.zone, static_cast<float>(x)) + t.compression_force - t.tension_force -
+           bar_stress(f, s.bars_depth, x) * As;
 }
 
-Balance state(const FlexuralSection& s, const Split& t, const Strengths& f, double x, double As) {
+// The balance at depth x with the bars' force `bars` (of the area As).
+Balance state(const FlexuralSection& s, const Split& t, const Strengths& f, double x, double bars, double As) {
     Balance b;
     b.x = static_cast<float>(x);
     b.As = static_cast<float>(As);
     b.zone = s.zone;
     b.f = f;
     b.compression_force = static_cast<float>(t.compression_force);
-    b.compression_depth = static_cast<float>(t.compression_depth);
-    const double pull = f.fp * t.tension_area + f.fs * As;
-    const double pull_moment = f.fp * t.tension_moment + f.fs * As * s.bars_depth;
+    b.compression_depth = static_cast<float>(
+        t.compression_force != 0.0 ? t.compression_moment / t.compression_force
+        : t.compression_area > 0.0 ? t.compression_area_moment / t.compression_area
+                                   : 0.0);
+    const double pull = t.tension_force + bars;
+    const double pull_moment = t.tension_moment + bars * s.bars_depth;
     b.h0 = pull > 0.0 ? static_cast<float>(pull_moment / pull) : s.bars_depth;
-    const double couple = pull_moment - f.fc * zone_moment(s.zone, static_cast<float>(x)) -
-                          t.compression_force * t.compression_depth;
+    const double couple = pull_moment - f.fc * zone_moment(s.zone, static_cast<float>(x)) - t.compression_moment;
     b.Mu = static_cast<float>(f.factor * couple);
     return b;
 }
@@ -89,18 +92,42 @@ float Balance::limited_moment(float xi) const {
                                                                 (h0 - compression_depth)));
 }
 
+PlaneSection new_edition_plane_section(int32_t grade, float Ep, float Es) {
+    const float t = std::clamp((static_cast<float>(grade) - 50.0f) / 30.0f, 0.0f, 1.0f);
+    return {0.0033f - 0.0003f * t, 0.80f - 0.06f * t, Ep, Es};
+}
+
+PlaneSection old_edition_plane_section(float Ey, float Eg) { return {0.003f, 0.9f, Ey, Eg}; }
+
+double tendon_stress(const Strengths& f, double depth, double x, double sigma0) {
+    const double upper = f.fp, lower = sigma0 - f.fp_c;
+    if (!(f.plane.eps_cu > 0.0f)) return depth > x ? upper : lower;
+    if (!(x > 0.0)) return depth > 0.0 ? upper : lower;
+    const double strained = static_cast<double>(f.plane.eps_cu) * f.plane.Ep * (f.plane.beta * depth / x - 1.0);
+    return std::max(lower, std::min(upper, strained + sigma0));
+}
+
+double bar_stress(const Strengths& f, double depth, double x) {
+    if (!(f.plane.eps_cu > 0.0f) || !(x > 0.0)) return f.fs;
+    const double strained = static_cast<double>(f.plane.eps_cu) * f.plane.Es * (f.plane.beta * depth / x - 1.0);
+    return std::max(-static_cast<double>(f.fs), std::min(static_cast<double>(f.fs), strained));
+}
+
 Balance balance(const FlexuralSection& s, const std::vector<BalanceTendon>& tendons, const PrestressedSection& ps,
                 const Strengths& f, float As) {
+    const auto at = [&](double x) {
+        return state(s, split(s, tendons, ps, f, x), f, x, bar_stress(f, s.bars_depth, x) * As, As);
+    };
     // The least depth at which the compression reaches the tension; a zone the whole depth that
     // still falls short stays the whole depth.
     double lo = 0, hi = s.h;
-    if (excess(s, split(s, tendons, ps, f, lo), f, lo, As) >= 0.0) return state(s, split(s, tendons, ps, f, lo), f, lo, As);
-    if (excess(s, split(s, tendons, ps, f, hi), f, hi, As) < 0.0) return state(s, split(s, tendons, ps, f, hi), f, hi, As);
+    if (excess(s, split(s, tendons, ps, f, lo), f, lo, As) >= 0.0) return at(lo);
+    if (excess(s, split(s, tendons, ps, f, hi), f, hi, As) < 0.0) return at(hi);
     for (int k = 0; k < kHalvings; ++k) {
         const double mid = (lo + hi) / 2;
         (excess(s, split(s, tendons, ps, f, mid), f, mid, As) >= 0.0 ? hi : lo) = mid;
     }
-    return state(s, split(s, tendons, ps, f, hi), f, hi, As);
+    return at(hi);
 }
 
 Balance design(const FlexuralSection& s, const std::vector<BalanceTendon>& tendons, const PrestressedSection& ps,
@@ -108,13 +135,15 @@ Balance design(const FlexuralSection& s, const std::vector<BalanceTendon>& tendo
     const Balance without = balance(s, tendons, ps, f, 0.0f);
     if (without.Mu >= M || !(f.fs > 0.0f)) return without;
     // Deeper zones with the bars that balance them carry more, up to a zone reaching the bars:
-    // the least depth that carries M.
+    // the least depth that carries M. The couple depends on the bars' force alone; their area is
+    // that force over the stress the plane section leaves them.
     const auto at = [&](double x) {
         const Split t = split(s, tendons, ps, f, x);
-        const double As = std::max(0.0, (f.fc * zone_area(s.zone, static_cast<float>(x)) + t.compression_force -
-                                         f.fp * t.tension_area) /
-                                            f.fs);
-        return state(s, t, f, x, As);
+        const double bars =
+            std::max(0.0, f.fc * zone_area(s.zone, static_cast<float>(x)) + t.compression_force - t.tension_force);
+        const double stress = bar_stress(f, s.bars_depth, x);
+        const double As = !(bars > 0.0) ? 0.0 : stress > 0.0 ? bars / stress : std::numeric_limits<double>::infinity();
+        return state(s, t, f, x, bars, As);
     };
     double lo = without.x, hi = std::max(static_cast<double>(s.bars_depth), lo);
     Balance found = at(hi);

@@ -39,8 +39,7 @@ void read_LD1(Yelmat& y) {
     check_limit("NSPAN", y.NSPAN, kMaxSupports);
     check_limit("NG", y.NG, kMaxGirders);
     int32_t unused = 0;
-    y.IMPACT = engine::titled_impact(kInput);
-    ftn::read_list(kInput, y.LD1, y.IMPORTANCE, y.LD2, unused, y.QREN, y.LD3);
+    titled(kInput, y.LD1, y.IMPORTANCE, y.LD2, unused, y.QREN, y.LD3);
     float T[10] = {};
     titled(kInput, T[0], T[1], T[2], T[3], T[4], T[5], T[6], T[7], T[8], T[9]);
     y.r2 = T[1], y.r3 = T[2];

@@ -58,6 +58,7 @@ void run() {
     read_inputs(y);
 
     ftn::open(kCB1, y.project.file(".CB1"), ftn::Status::Old);
+    if (y.static_vehicle()) ftn::open(kCB3, y.project.file(".CB3"), ftn::Status::Old);
     open_result_files(y);
     for (y.stage = y.stages.NSTD2 + 1; y.stage <= y.stages.NSTAGE; ++y.stage) {
         ftn::write(ftn::kConsole,
@@ -66,6 +67,7 @@ void run() {
                    "'      ###################################################','###############',/)",
                    y.stage, y.stages.days(y.stage));
         ftn::rewind(kCB1);
+        if (y.static_vehicle()) ftn::rewind(kCB3);
         for (y.girder = 1; y.girder <= y.NG; ++y.girder) {
             y.position = 0;
             for (int32_t p = 1; p <= y.girders.NG_TRUE; ++p)
@@ -74,6 +76,7 @@ void run() {
         }
     }
     ftn::close(kCB1);
+    if (y.static_vehicle()) ftn::close(kCB3);
     ftn::write_list(kLog, " NG_TRUE=", y.girders.NG_TRUE);
     ftn::write_list(kLog, " (G_NUMBER(I),I=1,NG_TRUE):");
     ftn::write(kLog, "(10I6)", y.girders.G_NUMBER.section(1, y.girders.NG_TRUE));

@@ -14,6 +14,7 @@
 
 #include "engines/shared/combination.h"
 #include "engines/shared/girder_combination.h"
+#include "engines/shared/vehicle_impact.h"
 #include "engines/shared/testing/stage_force_file.h"
 #include "engines/yelmat/yelmat.h"
 #include "engines/shared/testing/engine_run.h"
@@ -38,6 +39,12 @@ struct Project {
     float QREN = 0;
     std::string marker = "ZELMAT";
     float W[3] = {0.5f, 0.25f, 0.75f};  // shear-flow factors of the three webs
+    // The vehicle's impact factors in the head of .LD1, and its six rows (MX, QY, QL, QR) with
+    // impact in .CB1 and without it in .CB3; every block the same.
+    engine::VehicleImpact impact{};
+    engine::girder::LiveForces vehicle{{{30, 8, 2, 1}, {30, 8, 2, 1}, {30, 8, 2, 1}, {-30, -8, -2, -1},
+                                         {-30, -8, -2, -1}, {-30, -8, -2, -1}}};
+    engine::girder::LiveForces vehicle_static = vehicle;
 
     int32_t NI() const { return static_cast<int32_t>(nodes.size()); }
     std::vector<int32_t> list() const {
@@ -51,7 +58,7 @@ struct Project {
 std::string live_load_results(const Project& p) {
     std::ostringstream o;
     o << "示例 活载\n(M,NS,NS_2,NI),(NSPAN,NSPAN_2,NTS,NG)\n" << p.M << " 2 2 " << p.NI() << "\n1 1 1 " << p.NG << "\n";
-    o << "LD1...\n" << p.LD1 << " 1.1 0 0 " << p.QREN << " " << p.LD3 << "\n";
+    o << engine::impact_record("LD1...", p.impact) << "\n" << p.LD1 << " 1.1 0 0 " << p.QREN << " " << p.LD3 << "\n";
     o << "T\n1 0 0 20 -20 0 0 0 0 0\n";
     if (p.LD3 == 1) o << "axles\n2\nspacing\n4\nloads\n100 100\nwheels\n2\nwheel spacing\n1.8\n";
     o << "isup\n1 3\nSN\n1 3\nisup_1\n1 2\nsettle\n0 0\nsupports\n0 0 0 0 0 0 0 0 0 0\n";
@@ -121,7 +128,8 @@ std::string distribution_file(const Project& p) {
                 o += " \n" + std::string(key) + " 弯矩 MXi        剪力 QYi\n";
                 for (int j = 1; j <= 6; ++j) {
                     const float s = j <= 3 ? scale : -scale;
-                    const float v[4] = {s * 30, s * 8, s * 2, s * 1};
+                    std::array<float, 4> v = {s * 30, s * 8, s * 2, s * 1};
+                    if (vehicle) v = p.vehicle[static_cast<std::size_t>(j - 1)];
                     const std::string label = ftn::pad("MX 为最大时", 12);
                     if (vehicle) o += (box ? ftn::write_text("(A12,4E15.7,1I3)", label, v[0], v[1], v[2], v[3], 2)
                                            : ftn::write_text("(A12,3E15.7,1I3)", label, v[0], v[1], v[2], 2)) + "\n";
@@ -134,6 +142,22 @@ std::string distribution_file(const Project& p) {
             if (p.QREN != 0) table(" 荷载: 人群     ", false, 0.5f);
         }
     }
+    return o + std::string(74, '=') + "\n";
+}
+
+// .CB3 as the service-load combination writes it beside .CB1: a title, then per listed girder
+// and section the separator with both numbers and, with a vehicle, its heading and six rows.
+std::string static_vehicle_file(const Project& p) {
+    std::string o = "  汽车荷载(不计冲击)下\n";
+    for (int32_t g : p.list())
+        for (int32_t node : p.nodes) {
+            o += std::string(74, '=') + ftn::write_text("(2I4)", g, node) + "\n";
+            if (p.LD1 == 0) continue;
+            o += " 荷载: 汽车      弯矩 MXi        剪力 QYi\n";
+            for (const auto& v : p.vehicle_static)
+                o += (p.BO >= 1 ? ftn::write_text("(A12,4E15.7)", "MX 为最大时 ", v[0], v[1], v[2], v[3])
+                                : ftn::write_text("(A12,3E15.7)", "MX 为最大时 ", v[0], v[1], v[2])) + "\n";
+        }
     return o + std::string(74, '=') + "\n";
 }
 
@@ -161,6 +185,7 @@ void write_project(ProgramFolder& folder, const Project& p) {
     folder.write_text(at + ".0P5", stage_file(p));
     folder.write_text(at + ".GEL", stage_forces(p));
     folder.write_text(at + ".CB1", distribution_file(p));
+    folder.write_text(at + ".CB3", static_vehicle_file(p));
 }
 
 struct EngineRun {
@@ -305,6 +330,75 @@ TEST(Yelmat, CombinationRoutinesAtThePrestressLimits) {
         EXPECT_FLOAT_EQ(r[1][k], 170.0f) << k;
         EXPECT_FLOAT_EQ(r[2][k], 149.0f) << k;
     }
+}
+
+// The vehicle's impact is 1.25 for sagging moments and shears and 1.45 for hogging moments. The
+// largest moment with impact (.CB1 row 1) is a far train on the least moment's arrangement along
+// the girder: 65 with QY 3, QL 1.5, QR 0.75, which hold 1.45. The near trains give 61 with 12.2,
+// 2.5, 1 (impact 1.25): without impact 48.8 with 9.76, 2, 0.8 against 65/1.45 = 44.83, so .CB3's
+// row 1 is theirs. The least moment (row 4) is a placing on the largest moment's arrangement:
+// -58 with -10, -1, -0.5 at 1.25, without impact -46.4 with -8, -0.8, -0.4.
+// Stage 2, girder 1, node 2: dead load 100, 50, 5, 2.5; a uniform temperature rise 10, 2, 1, 0.5
+// (factor 1.0). Short-term, largest moment: 100 + 0.7·48.8 + 10 = 144.16, 50 + 0.7·9.76 + 2 =
+// 58.832, 5 + 0.7·2 + 1 = 7.4, 2.5 + 0.7·0.8 + 0.5 = 3.56; least moment (the rise acts against
+// it and drops out): 100 - 0.7·46.4 = 67.52, 50 - 0.7·8 = 44.4, 5 - 0.7·0.8 = 4.44, 2.5 - 0.7·0.4 =
+// 2.22. Long-term: 100 + 0.4·48.8 + 10 = 129.52, 55.904, 6.8, 3.32; 100 - 0.4·46.4 = 81.44, 46.8,
+// 4.68, 2.34. The basic combination keeps the row with impact: 1.1·(1.2·100 + 1.4·(65 + 0.8·10))
+// = 244.42. (Dividing .CB1's rows by the impact of their label gives 100 + 0.7·65/1.25 + 10 =
+// 146.4 and 100 - 0.7·58/1.45 = 72.)
+TEST(Yelmat, ShortAndLongTermTakeTheVehicleRowsWithoutImpact) {
+    ProgramFolder folder;
+    Project p;
+    p.code = 1, p.LD1 = 1;
+    p.impact.sagging = 1.25f, p.impact.hogging = 1.45f;
+    p.impact.by_frequency = true, p.impact.f1 = 2.5f, p.impact.f2 = 4.3f, p.impact.L = 30;
+    p.vehicle[0] = {65, 3, 1.5f, 0.75f};
+    p.vehicle[3] = {-58, -10, -1, -0.5f};
+    for (std::size_t J = 0; J < 6; ++J)
+        for (std::size_t c = 0; c < 4; ++c) p.vehicle_static[J][c] = p.vehicle[J][c] / 1.25f;
+    p.vehicle_static[0] = {48.8f, 9.76f, 2, 0.8f};
+    write_project(folder, p);
+    const EngineRun r = run_yelmat(folder);
+    ASSERT_EQ(r.result.status, 0) << r.result.err;
+
+    // Case rows 1 and 2 of block 2 (stage 2, girder 1, section 2): MX, QY, QL, QR.
+    const auto rows = [&](const char* ext) {
+        const std::vector<std::string> b = block(folder.read_lines(std::string("project/YM") + ext), 2);
+        std::array<std::array<float, 4>, 2> v{};
+        for (std::size_t k = 0; k < 2 && b.size() == 27; ++k) {
+            int32_t row = 0, number = 0;
+            ftn::read_text(b[18 + k], "(I4,I4,2X,4E14.6)", row, number, v[k][0], v[k][1], v[k][2], v[k][3]);
+        }
+        return v;
+    };
+    struct Case {
+        const char* file;
+        std::array<std::array<float, 4>, 2> expected;
+    };
+    for (const Case& c : {Case{".663", {{{144.16f, 58.832f, 7.4f, 3.56f}, {67.52f, 44.4f, 4.44f, 2.22f}}}},
+                          Case{".665", {{{129.52f, 55.904f, 6.8f, 3.32f}, {81.44f, 46.8f, 4.68f, 2.34f}}}}}) {
+        const auto v = rows(c.file);
+        for (std::size_t k = 0; k < 2; ++k)
+            for (std::size_t i = 0; i < 4; ++i)
+                EXPECT_NEAR(v[k][i], c.expected[k][i], 2e-3f) << c.file << " case " << k + 1 << " value " << i + 1;
+    }
+    EXPECT_NEAR(rows(".666")[0][0], 244.42f, 2e-3f);
+}
+
+// A .CB3 that is not of this .CB1 (a block of another section where one is due) ends the run
+// without the stop line, naming the file.
+TEST(Yelmat, StaticVehicleRowsOfAnotherSectionAreRefused) {
+    ProgramFolder folder;
+    Project p;
+    p.code = 1, p.LD1 = 1;
+    write_project(folder, p);
+    Project other = p;
+    other.nodes = {1, 3, 2};
+    folder.write_text("project/YM.CB3", static_vehicle_file(other));
+    const EngineRun r = run_yelmat(folder);
+    EXPECT_NE(r.result.status, 0);
+    EXPECT_NE(r.result.err.find("YM.CB3"), std::string::npos) << r.result.err;
+    EXPECT_TRUE(r.log.empty() || r.log.back() != " Stop - Program terminated");
 }
 
 // A hollow slab whose list skips girder numbers: girder 3 stands second in the list and takes the

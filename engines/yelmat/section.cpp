@@ -80,6 +80,26 @@ void skip_dead_rows(const Yelmat& y) {
     ftn::backspace(kCB1);
 }
 
+// The vehicle rows without impact of the section's block of .CB3, written by the service-load
+// combination beside .CB1 and in its order; a block of another girder or section means a .CB3
+// that is not of this .CB1.
+engine::girder::LiveForces read_static_vehicle_rows(const Yelmat& y, int32_t section, bool box) {
+    const std::string head = ftn::scan_key(kCB3, 74, std::string(74, '='));
+    int32_t girder = 0, node = 0;
+    ftn::read_text(head, "(74X,2I4)", girder, node);
+    if (girder != y.girder || node != y.ISEC(section))
+        ftn::fail(y.project.file(".CB3") + ": the block of girder " + std::to_string(girder) + " at section " +
+                  std::to_string(node) + " where girder " + std::to_string(y.girder) + " at section " +
+                  std::to_string(y.ISEC(section)) + " was due");
+    skip(kCB3);
+    engine::girder::LiveForces rows{};
+    for (auto& e : rows) {
+        if (box) ftn::read(kCB3, "(12X,4E15.7)", e[0], e[1], e[2], e[3]);
+        else ftn::read(kCB3, "(12X,3E15.7)", e[0], e[1], e[2]);
+    }
+    return rows;
+}
+
 }  // namespace
 
 SectionBlock read_section_block(const Yelmat& y, int32_t section) {
@@ -110,6 +130,7 @@ SectionBlock read_section_block(const Yelmat& y, int32_t section) {
             }
         }
     }
+    if (y.static_vehicle()) b.vehicle_static = read_static_vehicle_rows(y, section, box);
     return b;
 }
 
@@ -149,12 +170,7 @@ engine::girder::CaseRows combine(const Yelmat& y, const std::array<float, 5>& de
     in.LD3 = y.LD3;
     in.IMPORTANCE = y.IMPORTANCE;
     in.VF = 1.0f;
-    // The least moment's vehicle forces hold the impact of hogging moments, the others that of
-    // sagging moments and shears.
-    for (std::size_t J = 0; J < in.vehicle.size(); ++J) {
-        const float impact = J == 3 ? y.IMPACT.hogging : y.IMPACT.sagging;
-        for (std::size_t c = 0; c < 4; ++c) in.vehicle_static[J][c] = in.vehicle[J][c] / impact;
-    }
+    in.vehicle_static = b.vehicle_static;
     in.limits = kSenseLimits;
     in.settlement_by_sense = true;
     return engine::girder::combine_cases(in);

@@ -3,7 +3,8 @@
 //
 // For every service stage (the stages after the deck stage NSTD2), every girder of the girder
 // list and every computing section it takes the dead load accumulated to the end of the stage
-// (.GEL), the single actions and live-load effects of the service-load combination (.CB1), and
+// (.GEL), the single actions and live-load effects of the service-load combination (.CB1, and
+// under the new code the vehicle rows without impact of .CB3), and
 // writes the governing combinations of the project's code edition into the combination result
 // files .666, .664 (and .663, .665, .667 under the new code), one 27-record block per stage,
 // girder and section, with the block index .660. It then rewrites .CB1 so that every block
@@ -24,7 +25,6 @@
 #include "engines/shared/general_data.h"
 #include "engines/shared/girder_combination.h"
 #include "engines/shared/stage_data.h"
-#include "engines/shared/vehicle_impact.h"
 #include "runtime/fortran/array.h"
 
 namespace yelmat {
@@ -35,6 +35,7 @@ using Vec = ftn::Array<float, 1>;
 // Units of the run.
 inline constexpr int kLog = engine::kLogUnit;  // YMAT.DAT
 inline constexpr int kSE1 = 7, kGEL = 7, k0P = 8, kCB1 = 12, kInput = 13, kCB0 = 13, k660 = 16, kCB2 = 22;
+inline constexpr int kCB3 = 23;
 inline constexpr int k663 = 63, k664 = 64, k665 = 65, k666 = 66, k667 = 67;
 
 // Limits of the tables.
@@ -60,10 +61,12 @@ struct StageDeadLoad {
 };
 
 // What one section's block of .CB1 holds for the combinations: the six single actions (MX, QY,
-// third, fourth, F) and the six cases of each live load (MX, QY, third, fourth).
+// third, fourth, F) and the six cases of each live load (MX, QY, third, fourth); and from the
+// section's block of .CB3 the vehicle's six cases without impact.
 struct SectionBlock {
     std::array<std::array<float, 5>, 6> single{};  // T1, T2, Z1, Z2, K1, K2
     std::array<engine::girder::LiveForces, 4> live{};
+    engine::girder::LiveForces vehicle_static{};
 };
 
 struct Yelmat {
@@ -74,7 +77,6 @@ struct Yelmat {
     int32_t M = 0, NS = 0, NS_2 = 0, NI = 0, NSPAN = 0, NSPAN_2 = 0, NTS = 0, NG = 0;
     int32_t LD1 = 0, LD2 = 0, LD3 = 0;  // vehicle, trailer and special-trailer flags
     float IMPORTANCE = 1, QREN = 0;     // gamma0, crowd intensity
-    engine::VehicleImpact IMPACT;       // the vehicle's impact factors in .LD1 (and so in .CB1)
     float r2 = 0, r3 = 0;
     Ints KTS{"KTS", kMaxElements + 1};
     Ints ISEC{"ISEC", kMaxSections};
@@ -92,6 +94,9 @@ struct Yelmat {
     Vec W{"W", kMaxGirders + 1};  // shear-flow factors of the section's webs
 
     bool present(Load load) const;
+    // The new code's short-term and long-term combinations take the vehicle without impact, as
+    // the service-load combination chose its rows (.CB3); the other combinations take .CB1's.
+    bool static_vehicle() const { return CODE_EDITION == 1 && present(kVehicle); }
     bool box(int32_t section) const { return BO(KTS(ISEC(section))) >= 1.0f; }
     int32_t service_stages() const { return stages.NSTAGE - stages.NSTD2; }
     // The number of the block of stage s, girder position p, section i (from 1).
@@ -110,7 +115,8 @@ void read_inputs(Yelmat& y);  // .LD1, .IN1, .0A4, .0A7, .SE1, .CB2, .0P1, .0P5,
 // JXDEAD: the dead load of the girder at list position `position` (number `girder`) at the end
 // of stage s, at every computing section.
 void JXDEAD(Yelmat& y, int32_t s, int32_t position, int32_t girder);
-// The section's block of .CB1: its single actions and live loads.
+// The section's block of .CB1: its single actions and live loads; with static_vehicle() the
+// vehicle rows without impact of its block of .CB3.
 SectionBlock read_section_block(const Yelmat& y, int32_t section);
 // The dead-load row of the section (MX, QY, third, fourth, F).
 std::array<float, 5> dead_row(const Yelmat& y, int32_t section);

@@ -436,13 +436,28 @@ TEST(ZonxBars, StirrupsTooTightToBuild) {
                       "不满足布筋要求, 需增加箍筋肢数或加大箍筋直径\r\n");
 }
 
-// The web of an arc-bottom box's outer girder whose arc slab is level (V6 = V5): no slope to
-// measure the slab along, the girder keeps the web's width instead of a division by zero.
-TEST(ZonxSection, LevelArcSlabKeepsTheWebWidth) {
-    const float U[7] = {-1000, 0, 1000, -400, 0, 400, 0}, V[7] = {-700, -700, -700, 500, 500, 500, 0};
-    const float T[5] = {200, 200, 250, 250, 300};
-    EXPECT_EQ(arc_outer_web(U, V, T, true, false, 300), 300.0f);
-    EXPECT_EQ(arc_outer_web(U, V, T, false, true, 300), 300.0f);
+// The web of an arc-bottom box's outer girder as its arc slab goes to level. WK3 girder 1 at node
+// 10 (mm): point 5 at (-2444, 751), point 6 at (-1889, 1022), the slab 256 thick: L = 617.63 and
+// the cut 256 · 617.63 / 271 = 583.44 (it runs 256 · 555 / 271 = 524 along the slab, within L).
+// Point 6 raised to 1 mm below point 5, the cut would be 256 · 555 / 1 = 142 m; the slab reaches
+// (555² + 1) / 555 = 555.0018 across, and level 555: no jump and no division by zero. The last
+// girder, mirrored, takes the same from point 4 with the left thickness.
+TEST(ZonxSection, ArcSlabNearingLevelGivesItsExtentAcrossTheDeck) {
+    const float T[5] = {367, 408, 256, 256, 400};
+    struct Case {
+        const char* what;
+        float fall, web;
+    };
+    const Case cases[] = {{"as built", 271, 583.44f}, {"1 mm from level", 1, 555.0018f}, {"level", 0, 555}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float U[7] = {-4000, -3200, -2167, -3200, -2444, -1889, -3200};
+        const float V[7] = {-524, -536, -553, -115, 751, 751 + c.fall, 0};
+        const float mirrorU[7] = {2167, 3200, 4000, 1889, 2444, 3200, 3200};
+        const float mirrorV[7] = {-553, -536, -524, 751 + c.fall, 751, -115, 0};
+        EXPECT_NEAR(arc_outer_web(U, V, T, true, false, 421), c.web, 0.01f);
+        EXPECT_NEAR(arc_outer_web(mirrorU, mirrorV, T, false, true, 421), c.web, 0.01f);
+    }
 }
 
 // T01 girder 1 section 5: 15 bars of 25 in a web of 400 between stirrups of 10 under a clear

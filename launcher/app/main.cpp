@@ -34,7 +34,9 @@ int main() {
         auto& main_window = forms::instance<Form2>();
         start.show_main_window = [&main_window] { main_window.show(); };
         main_window.show_start_window = [&start] { start.show(); };
-        start.calculation_idle = [&main_window] { return main_window.chains().ensure_idle(); };
+        start.calculation_idle = [&main_window](const std::string& folder, const std::string& stem) {
+            return main_window.chains().ensure_project_idle(folder, stem);
+        };
 
         // The text viewer opens afresh on every file it is asked to show.
         main_window.show_text_viewer_form = [&main_window] {

@@ -42,6 +42,12 @@ std::string gbk_records(const std::vector<std::string>& records) {
 constexpr const char* kServiceLoadEngines[][2] = {
     {"hob", "HOB"}, {"tuz", "TUZ"}, {"wul", "WUL"}, {"mef", "MEF"}, {"ry5", "RY5"}, {"aub", "AUB"}};
 
+// The failure of a step whose engine ended without its log.
+std::string no_log(const std::string& program) {
+    return "MSGBOX VYM_6.2 | 程序 " + program + " 已经结束，但没有写出它的记录文件 $PROG/p/" + program +
+           ".dat。\\n计算程序正常结束时在记录文件的末尾写出结束行，没有记录文件也就没有结束行，\\n因此本项计算失败。 | 确定\n";
+}
+
 class MainWindow : public ::testing::Test {
 protected:
     // A fake program: run from the program folder, it takes the project folder from entry 1 of
@@ -168,9 +174,9 @@ TEST_F(MainWindow, AFailedEngineFailsItsStepAtThePollAfterItsEnd) {
         std::string shown = std::string("SHOW form1\nHIDE form1\nSHOW Form2\nSTART $PROG/hob hidden\n") +
                             (c.tuz ? "START $PROG/tuz hidden\n" : "");
         if (c.starts) {
-            script += "expect Form4.Text1.Text \"$PROG/p/tuz.dat\"\n";
+            if (c.log) script += "expect Form4.Text1.Text \"$PROG/p/tuz.dat\"\n";
             shown += std::string("MSGBOX VYM_6.2 | TUZ.EXE运行出错！ | 确定\n") +
-                     (c.log ? "" : "MSGBOX VYM_6.2 | 文件 $PROG/p/tuz.dat 不能读入！ | 确定\n") + "SHOW Form4\nUNLOAD Form4\n";
+                     (c.log ? "SHOW Form4\nUNLOAD Form4\n" : no_log("tuz"));
         } else {
             shown += std::string("MSGBOX VYM_6.2 | 程序 $PROG/tuz 无法启动！\\n") + c.reason + " | 确定\n";
         }
@@ -236,9 +242,8 @@ wait msgbox 20000
                                    "START $PROG/trelvimoskand normal\nSHOW Form4\nUNLOAD Form4\n" + waits +
                                    "HIDE Form2\nSHOW form1\n" + waits + "HIDE form1\nSHOW Form2\n"
                                    "START $PROG/hob hidden\nMSGBOX VYM_6.2 | HOB.EXE运行出错！\\n再见！ | 确定\n"
-                                   "MSGBOX VYM_6.2 | 首次计算出错 | 确定\n"
-                                   "MSGBOX VYM_6.2 | 文件 $PROG/p/hob.dat 不能读入！ | 确定\n"
-                                   "SHOW Form4\nUNLOAD Form4\nUNLOAD Form2\nUNLOAD form1\n"));
+                                   "MSGBOX VYM_6.2 | 首次计算出错 | 确定\n" + no_log("hob") +
+                                   "UNLOAD Form2\nUNLOAD form1\n"));
     EXPECT_EQ(exit_status, 0);
     EXPECT_EQ(prog.read("p/started.txt"), "hob\nhob\n");
 }
@@ -285,14 +290,23 @@ run 20000 settled
     EXPECT_TRUE(gone) << "the first hob was ended";
 }
 
+// The first calculation run through to its end message, and the launcher closed.
+const std::string kFirstCalculationToItsEnd =
+    "START $PROG/hob hidden\nSTART $PROG/tuz hidden\nSTART $PROG/wul hidden\n"
+    "START $PROG/mef hidden\nSTART $PROG/ry5 hidden\nSTART $PROG/aub hidden\n"
+    "MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束\\n"
+    "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算 | 确定\n"
+    "UNLOAD Form2\nUNLOAD form1\n";
+
 // The launcher closed in the middle of the first calculation, while tuz works on (it holds the
-// project folder as every engine does while it works), and started again: the start tells that
-// the chain's engine is still at work, and the chain is refused, nothing started beside it.
-// Once tuz has ended, the next start names the cut chain and the results that do not belong
-// together, and the chain runs again from its first program.
+// project folder as every engine does while it works), and started again: the confirmation of
+// the project tells that the chain's engine is still at work, with its process, and offers to
+// end it; let work, the project is not confirmed and nothing is started beside it. Once tuz has
+// ended, the next start names the cut chain and the results that do not belong together, and
+// the chain runs again from its first program.
 TEST_F(MainWindow, AfterTheLauncherEndsInTheMiddleOfAChainTheNextStartTellsWhatHappened) {
     service_load_engines();
-    fake_program("tuz", "exec flock -s \"$folder\" sh -c 'echo $$ > \"$1/tuz.pid\"; i=0; "
+    fake_program("tuz", "exec flock -s \"$folder\" sh -c 'echo $PPID > \"$1/tuz.holder\"; echo $$ > \"$1/tuz.pid\"; i=0; "
                         "while [ ! -f \"$1/go.svg\" ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done' tuz \"$folder\"\n");
     write_list({{"T01", "p"}});
     const std::string opened = "SHOW form1\nHIDE form1\nSHOW Form2\n";
@@ -300,12 +314,14 @@ TEST_F(MainWindow, AfterTheLauncherEndsInTheMiddleOfAChainTheNextStartTellsWhatH
     EXPECT_EQ(transcript, expected(opened + "START $PROG/hob hidden\nSTART $PROG/tuz hidden\n"));
     EXPECT_EQ(prog.read("p/T01.RUN"), "ServiceLoadRun\r\n0\r\nhob\r\n");
 
-    const std::string at_work = "MSGBOX VYM_6.2 | 上次对本项目进行的计算“使用荷载计算”仍有程序在运行，\\n"
-                                "它不是由这次启动的本程序启动的。\\n";
-    transcript = run(kOpenEntry1 + "click Form2.form2_m21\nclick Form2.form2_m43\npicture Form2.Ring $PROG/p/go.svg\n");
-    EXPECT_EQ(transcript, expected(opened + at_work + "请等待它结束之后再进行计算或修改数据。 | 确定\n" + at_work +
-                                   "请等待它结束之后再进行本项操作 | 确定\n" + at_work +
-                                   "请等待它结束之后再进行本项操作 | 确定\nUNLOAD Form2\nUNLOAD form1\n"));
+    transcript = run("answer no\nclick form1.Command5\nexpect form1.Command1(0).Visible \"False\"\n");
+    EXPECT_EQ(transcript,
+              expected("SHOW form1\nMSGBOX VYM_6.2 | 上次对本项目进行的计算“使用荷载计算”仍有程序在运行：\\n程序 tuz（进程 " +
+                       std::to_string(std::stoi(prog.read("p/tuz.holder"))) +
+                       "）。\\n它不是由这次启动的本程序启动的，启动它的本程序已经结束。\\n是否结束该程序？\\n\\n"
+                       "是：结束该程序，该项计算失败；已写入的结果保留，\\n该程序的结果文件保持它运行之前的状态\\n"
+                       "（它若已在写入它的结果，这些结果会写完整）；\\n否：等待该程序自行结束 | 否\nUNLOAD form1\n"));
+    prog.write("p/go.svg", "");
     const pid_t tuz = std::stoi(prog.read("p/tuz.pid"));
     for (int i = 0; i < 3000 && ::kill(tuz, 0) == 0; ++i) ::usleep(10000);
     ASSERT_NE(::kill(tuz, 0), 0) << "tuz has ended";
@@ -317,13 +333,58 @@ TEST_F(MainWindow, AfterTheLauncherEndsInTheMiddleOfAChainTheNextStartTellsWhatH
     EXPECT_EQ(transcript,
               expected(opened + "MSGBOX VYM_6.2 | 上次对本项目进行的计算“使用荷载计算”没有完成：\\n它的 6 步中完成了 1 步。\\n"
                                 "程序 hob 已写入这次计算的结果，\\n其余结果文件仍是以前计算的（以前没有算过的则尚未生成），\\n"
-                                "项目中的结果因此互不配套。\\n请重新运行“使用荷载计算”，然后再查看或使用这些结果。 | 确定\n"
-                                "START $PROG/hob hidden\nSTART $PROG/tuz hidden\nSTART $PROG/wul hidden\n"
-                                "START $PROG/mef hidden\nSTART $PROG/ry5 hidden\nSTART $PROG/aub hidden\n"
-                                "MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束\\n"
-                                "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算 | 确定\n"
-                                "UNLOAD Form2\nUNLOAD form1\n"));
+                                "项目中的结果因此互不配套。\\n请重新运行“使用荷载计算”，然后再查看或使用这些结果。 | 确定\n" +
+                                kFirstCalculationToItsEnd));
     EXPECT_FALSE(fs::exists(prog / "p/T01.RUN")) << "the chain ended in order";
+}
+
+// A commit list planted in the project (one naming a step file of the project, which no
+// engine's commit touches): the real hob refuses to start on it and says what to do; the
+// launcher, after the step's failure, offers to set the list aside, and answered yes renames it
+// and leaves the chain mark. The next start says that the results do not belong together, and
+// the chain run again goes through from hob to its end, the step file untouched all along.
+TEST_F(MainWindow, ARefusedCommitListIsSetAsideAndTheChainRunsAgain) {
+    service_load_engines();
+    fs::remove(prog / "hob");
+    prog.copy_program("hob");
+    write_list({{"T01", "p"}});
+    const fs::path fixture = fs::path(SUITE_SOURCE_DIR) / "engines/hob/testdata/box";
+    for (const auto& entry : fs::directory_iterator(fixture)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        prog.write_text("p/T01" + entry.path().extension().string(),
+                        std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    }
+    prog.write("p/T01.0A1", "the step file\r\n");
+    prog.write("p/T01.4242.commit", "COMMIT\nD\n\nT01.0A1\nEND\n");
+    const std::string list = prog / "p/T01.4242.commit";
+    const std::string opened = "SHOW form1\nHIDE form1\nSHOW Form2\n";
+    std::string transcript =
+        run(kOpenEntry1 + "answer ok\nanswer ok\nanswer yes\nclick Form2.form2_m21\nwait msgbox 20000\nrun 2000\n");
+    const std::string told = "提交清单已另存为：\\n" + list +
+                             ".refused\\n它本应写完整的结果文件可能只写了一部分，项目中的结果因此互不配套。\\n"
+                             "请重新运行“使用荷载计算”，然后再查看或使用这些结果。";
+    EXPECT_EQ(desktop_lines(transcript),
+              expected(opened + "START $PROG/hob hidden\nMSGBOX VYM_6.2 | HOB.EXE运行出错！\\n再见！ | 确定\n"
+                                "MSGBOX VYM_6.2 | 首次计算出错 | 确定\n"
+                                "MSGBOX VYM_6.2 | 项目文件夹中留有不能完成的提交清单：\\n" + list +
+                                "\\n提交清单是计算程序写入结果时留下的，程序在写入中途结束时，下一个计算程序按它把结果写完整；\\n"
+                                "上面的清单不是本项目的计算程序留下的，或者它的步骤不能完成，\\n"
+                                "它留在项目中时，所有计算程序都不会开始计算。\\n\\n是否把它另存为 .refused 文件？\\n"
+                                "是：另存之后，它本应写完整的结果视为互不配套，请重新运行“使用荷载计算”；\\n"
+                                "否：保留该清单，请自行检查项目文件夹 | 是\n"
+                                "MSGBOX VYM_6.2 | " + told + " | 确定\nSHOW Form4\nUNLOAD Form4\nUNLOAD Form2\nUNLOAD form1\n"
+                                "STOP 1\n"));  // hob's refusal, on its standard error
+    EXPECT_FALSE(fs::exists(list));
+    EXPECT_TRUE(fs::exists(list + ".refused"));
+    EXPECT_EQ(prog.read("p/T01.0A1"), "the step file\r\n");
+
+    transcript = run(kOpenEntry1 + "click Form2.form2_m21\nwait msgbox 20000\n");
+    EXPECT_EQ(desktop_lines(transcript),
+              expected(opened + "MSGBOX VYM_6.2 | 上次对本项目进行的计算“使用荷载计算”没有完成：\\n" + told + " | 确定\n" +
+                       kFirstCalculationToItsEnd));
+    EXPECT_FALSE(fs::exists(prog / "p/T01.RUN")) << "the chain ended in order";
+    EXPECT_TRUE(fs::exists(prog / "p/T01.SE1"));
+    EXPECT_EQ(prog.read("p/T01.0A1"), "the step file\r\n");
 }
 
 // On a change of project the main window takes the new project's state afresh. F03 is a

@@ -364,7 +364,7 @@ expect form1.Command1(0).Visible "False"
 // Every program reads the records of the list whole: boxes that would write records the
 // programs read differently are refused at OK (a line break in the title or the folder, a
 // folder with a comma, a quote or blanks at its ends, an empty folder, a drive letter, a
-// folder longer than the engines' 80 bytes, whose bundle stays unsplit), and a relative folder
+// folder longer than the engines can name its files in, whose bundle stays unsplit), and a relative folder
 // becomes a full path from the folder the launcher works in.
 TEST_F(StartWindow, BoxesTheProgramsWouldReadDifferentlyAreRefused) {
     make_folder("p");
@@ -406,7 +406,7 @@ expect form1.Command1(0).Visible "True"
     const std::string again = "！\\n请重新输入！ | 确定\n";
     EXPECT_EQ(transcript, expected("SHOW form1\n"
                                    "MSGBOX VYM_6.2 | 项目文件夹 $PROG/" + long_name +
-                                   " 长达 90 个字节，计算程序只能使用不超过 80 个字节的文件夹" + again +
+                                   " 长达 90 个字节，计算程序只能使用不超过 71 个字节的文件夹" + again +
                                    "MSGBOX VYM_6.2 | 项目文件夹 C:$PROG/p 不是从根文件夹开始的完整路径" + again +
                                    "MSGBOX VYM_6.2 | 项目文件夹 C: 不是从根文件夹开始的完整路径" + again +
                                    "MSGBOX VYM_6.2 | 工程全称中不能有换行等控制字符" + again +
@@ -420,6 +420,34 @@ expect form1.Command1(0).Visible "True"
               gbk(" 2 \r\nN1\r\nN1    新桥\r\n" + (prog / "p") + "\r\nA1\r\nA1    一\r\n" + (prog / "p") + "\r\n"));
     EXPECT_EQ(fs::directory_iterator(prog / long_name)->path().filename(), "N1.000");
     EXPECT_EQ(std::distance(fs::directory_iterator(prog / long_name), fs::directory_iterator()), 1);
+}
+
+// The one limit of the folder's length, that of the engines: the folder, "/", a main name of
+// four and an extension of four within their field of 80 bytes. A folder of 71 bytes is
+// confirmed; one of 72, 80 or 81 is refused at OK with the limit, and the list stays as it was.
+TEST_F(StartWindow, AFolderIsConfirmedOnlyWhereTheEnginesCanNameItsFiles) {
+    write_list({{"A1", "一", "p"}});
+    make_folder("p");
+    const std::string list_before = prog.read("GuestTitle");
+    for (const std::size_t bytes : {71u, 72u, 80u, 81u}) {
+        SCOPED_TRACE(bytes);
+        const std::string name(bytes - prog.path().size() - 1, 'd');
+        make_folder(name);
+        const bool accepted = bytes <= 71;
+        const std::string transcript = run("text form1.Text1 \"N1\"\ntext form1.Text3 \"$PROG/" + name +
+                                           "\"\nclick form1.Command5\nexpect form1.Command1(0).Visible \"" +
+                                           (accepted ? "True" : "False") + "\"\n");
+        EXPECT_EQ(transcript, expected("SHOW form1\n" +
+                                       (accepted ? std::string()
+                                                 : "MSGBOX VYM_6.2 | 项目文件夹 $PROG/" + name + " 长达 " +
+                                                       std::to_string(bytes) +
+                                                       " 个字节，计算程序只能使用不超过 71 个字节的文件夹！\\n请重新输入！ | 确定\n") +
+                                       "UNLOAD form1\n"));
+        if (!accepted) EXPECT_EQ(prog.read("GuestTitle"), list_before);
+        else EXPECT_NE(prog.read("GuestTitle").find(cp936::encode(prog / name)), std::string::npos);
+        fs::remove_all(prog / name);
+        prog.write("GuestTitle", list_before);
+    }
 }
 
 // The run log is made new at each start: a link of its name is replaced, never written through.

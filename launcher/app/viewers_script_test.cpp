@@ -114,8 +114,9 @@ click Form4.Command2
 }
 
 // The drawing viewer draws the script fitted to the window, lists the project's drawings and
-// switches to another; a record it cannot read ends the drawing with a message.
-TEST_F(Viewers, DrawingViewerDrawsSwitchesAndStopsAtAnUnreadableRecord) {
+// switches to another; a line it cannot read (a coordinate of asterisks) is named in a message and
+// left out, and the lines after it are drawn.
+TEST_F(Viewers, DrawingViewerDrawsSwitchesAndLeavesOutAnUnreadableLine) {
     project("D01", "p", LAUNCHER_VIEWERS_TESTDATA);
     const std::string transcript = run(R"script(
 click Form2.form2_m23
@@ -133,7 +134,7 @@ click Form3.mymenu38
 )script");
     EXPECT_EQ(transcript, expected(kOpened + "HIDE Form2\nSHOW Form3\n"
                                              "MSGBOX VYM_6.2 | 图形文件 $PROG/p/D01QY01.SCR 的第 15 行不能识别，"
-                                             "图形只画到这一行之前。 | 确定\n"
+                                             "图中未画，其余各行照常画出。 | 确定\n"
                                              "UNLOAD Form3\nSHOW Form2\n" + kEnd));
     EXPECT_EQ(exit_status, 0);
     EXPECT_EQ(svg("mx01.svg"), read_bytes(std::string(LAUNCHER_VIEWERS_TESTDATA) + "/mx01.svg"));

@@ -12,6 +12,8 @@ namespace launcher {
 
 // A program started by the chains, as the host knows it.
 using ProgramId = int32_t;
+// A process of the system (one this launcher did not start), by its process number.
+using ProcessId = int32_t;
 
 class ChainHost {
 public:
@@ -23,6 +25,9 @@ public:
     virtual std::string project_folder() const = 0;
     virtual std::string project_stem() const = 0;
     virtual int16_t design_code() const = 0;  // DesignCode, as last read from .0A7
+    // Reads DesignCode afresh from the project's .0A7 (kept when the file has no code edition),
+    // so that a chain runs the programs of the edition the project has when it starts.
+    virtual void reread_design_code() = 0;
 
     // Files. Every path is matched without regard to the case of its name ("hob.dat" finds
     // "HOB.DAT"). read_lines gives the lines of the file without their line ends, as stored
@@ -30,14 +35,33 @@ public:
     virtual bool path_exists(const std::string& path) = 0;
     virtual std::optional<std::vector<std::string>> read_lines(const std::string& path) = 0;
     virtual bool delete_file(const std::string& path) = 0;  // false when it could not be deleted
-    // Writes a text file of the given lines anew; false when it could not be written.
-    virtual bool write_lines(const std::string& path, const std::vector<std::string>& lines) = 0;
-    // Whether an engine is at work in the project folder, whoever started it: every engine
-    // holds the folder while it works on a project's results (until its commit is done).
-    virtual bool engine_at_work_in_folder() = 0;
+    // The chain mark, held by this launcher for the whole length of a chain, across the gaps
+    // between its steps, so that another launcher sees the chain running. hold_mark writes the
+    // mark anew with the lines and holds it; false when another launcher holds it. add_to_mark
+    // adds a line to the mark held; release_mark lets it go, removing it when `remove`.
+    virtual bool hold_mark(const std::string& path, const std::vector<std::string>& lines) = 0;
+    virtual void add_to_mark(const std::string& line) = 0;
+    virtual void release_mark(bool remove) = 0;
+    // The process of another launcher that holds the mark at `path` (0 when its number cannot
+    // be told); nothing when no other launcher holds it.
+    virtual std::optional<ProcessId> mark_held_elsewhere(const std::string& path) = 0;
+    // The engines at work in a project folder, whoever started them: every engine holds the
+    // folder while it works on a project's results (until its commit is done). Nothing when
+    // none is at work; otherwise their processes, as far as they can be told.
+    virtual std::optional<std::vector<ProcessId>> engines_at_work(const std::string& folder) = 0;
+    // Ends a process at work in the folder of the project `stem` that this launcher did not
+    // start, and completes a commit it cut short; true when it has gone.
+    virtual bool end_process(ProcessId process, const std::string& stem) = 0;
     // Whether an engine of the project is giving its results their names (a commit list of
     // the project is on the disk): ended now, its results are completed, not left as before.
     virtual bool results_being_committed() = 0;
+    // The commit lists of the project left in its folder once those that can be completed
+    // were (only while no engine is at work there: none otherwise): lists that every engine
+    // refuses to start on, not the project's own or with a step that cannot be made.
+    virtual std::vector<std::string> commit_lists_left() = 0;
+    // Gives a file another name in its folder (replacing a file of that name); false when it
+    // could not.
+    virtual bool rename_file(const std::string& from, const std::string& to) = 0;
 
     // Starts the program at `program_path` (name matched without regard to case) with a hidden
     // window, no arguments and `working_folder` as its current directory; does not wait.

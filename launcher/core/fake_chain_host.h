@@ -33,6 +33,7 @@ struct ProgramRun {
     std::optional<int> log_after = 1;   // ticks after the start until the log exists; none: never
     std::optional<int> stop_at_poll = 1;  // stop line present from this counted poll on; none: never
     std::string stop_line = " Stop - Program terminated";
+    std::string log_line = " 计算开始";  // what it writes in its log first (bytes as stored)
     // Ticks after the start until the process ends; none: as it writes its stop line, and
     // never when it writes none.
     std::optional<int> ends_after = std::nullopt;
@@ -58,10 +59,15 @@ public:
     // The world.
     int now = 0;
     int16_t code = 0;
+    std::optional<int16_t> code_in_files;  // the code edition .0A7 holds now; none: as `code`
     std::map<std::string, std::deque<ProgramRun>> runs;     // by program, consumed start by start
     std::map<std::string, std::vector<std::string>> files;  // by lower-case path
     std::set<std::string> unreadable, undeletable, unwritable;   // lower-case paths
     bool engine_elsewhere = false;  // an engine no chain of this host started works in the folder
+    std::vector<ProcessId> elsewhere_processes = {4711};  // its processes, as far as they are told
+    bool elsewhere_survives = false;  // it cannot be ended
+    std::optional<ProcessId> other_launcher;  // another launcher holding the chain mark
+    std::string held_mark;            // the mark this launcher holds
     bool committing = false;        // a program ended now has its commit completed
     std::set<ProgramId> running;                      // the programs whose process runs
     std::string marker;                               // StageMarker
@@ -78,6 +84,7 @@ public:
     std::deque<bool> answers;      // to the questions in turn; No when none is left
     std::function<void()> while_asking;  // what happens while a question is open
     std::vector<ProgramId> ended;  // the programs the chains ended
+    std::vector<ProcessId> ended_processes;  // the processes of others ended
     std::vector<int> bar_values;
     int viewer_tick = -1;
 
@@ -112,6 +119,7 @@ public:
     std::string project_folder() const override { return kProjectFolder; }
     std::string project_stem() const override { return kStem; }
     int16_t design_code() const override { return code; }
+    void reread_design_code() override { code = code_in_files.value_or(code); }
     bool path_exists(const std::string& path) override { return has_file(path); }
     std::optional<std::vector<std::string>> read_lines(const std::string& path) override {
         if (unreadable.count(lower(path)) || !has_file(path)) return std::nullopt;
@@ -121,13 +129,45 @@ public:
         if (undeletable.count(lower(path))) return false;
         return files.erase(lower(path)) != 0;
     }
-    bool write_lines(const std::string& path, const std::vector<std::string>& lines) override {
-        if (unwritable.count(lower(path))) return false;
-        put_file(path, lines);
+    bool hold_mark(const std::string& path, const std::vector<std::string>& lines) override {
+        if (other_launcher) return false;
+        held_mark = path;
+        if (!unwritable.count(lower(path))) put_file(path, lines);
         return true;
     }
-    bool engine_at_work_in_folder() override { return engine_elsewhere || !running.empty(); }
+    void add_to_mark(const std::string& line) override {
+        if (!held_mark.empty() && has_file(held_mark)) files[lower(held_mark)].push_back(line);
+    }
+    void release_mark(bool remove) override {
+        if (remove && !held_mark.empty()) files.erase(lower(held_mark));
+        held_mark.clear();
+    }
+    std::optional<ProcessId> mark_held_elsewhere(const std::string&) override { return other_launcher; }
+    std::optional<std::vector<ProcessId>> engines_at_work(const std::string& folder) override {
+        EXPECT_EQ(folder, kProjectFolder);
+        if (!engine_elsewhere && running.empty()) return std::nullopt;
+        return engine_elsewhere ? elsewhere_processes : std::vector<ProcessId>{};
+    }
+    bool end_process(ProcessId process, const std::string& stem) override {
+        EXPECT_EQ(stem, kStem);
+        ended_processes.push_back(process);
+        if (!elsewhere_survives) engine_elsewhere = false;
+        return !elsewhere_survives;
+    }
     bool results_being_committed() override { return committing; }
+    std::vector<std::string> commit_lists_left() override {
+        std::vector<std::string> lists;
+        if (engine_elsewhere || !running.empty()) return lists;
+        for (const auto& [path, lines] : files)
+            if (path.ends_with(".commit")) lists.push_back(path);
+        return lists;
+    }
+    bool rename_file(const std::string& from, const std::string& to) override {
+        if (undeletable.count(lower(from)) || !has_file(from)) return false;
+        files[lower(to)] = files.at(lower(from));
+        files.erase(lower(from));
+        return true;
+    }
     std::optional<ProgramId> start_hidden(const std::string& program, const std::string& working_folder,
                                           std::string& why_not) override {
         starts.push_back({program, working_folder, now});
@@ -146,7 +186,8 @@ public:
         std::optional<int> end = run.ends_after;
         if (run.log_after) {
             const std::string log = log_of(name);
-            schedule(now + *run.log_after, [this, log] { put_file(log, {" 计算开始"}); });
+            const std::string first = run.log_line;
+            schedule(now + *run.log_after, [this, log, first] { put_file(log, {first}); });
             if (run.stop_at_poll) {
                 const std::string stop = run.stop_line;
                 const int at = *run.log_after + *run.stop_at_poll - 1;

@@ -5,6 +5,7 @@
 
 #include "project/naming.h"
 #include "runtime/text/chars.h"
+#include "runtime/text/codepage.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 
@@ -38,6 +39,11 @@ std::string program_list(const std::vector<std::string>& programs, size_t count)
     return list;
 }
 
+// A commit list set aside takes its name with this added.
+constexpr const char* kRefusedSuffix = ".refused";
+// The chain mark's line of a commit list set aside: this, then the list's name.
+constexpr std::string_view kSetAsideMark = "SET ASIDE ";
+
 // The chains as the chain mark names them, with the menu item that starts each.
 struct ChainName {
     ChainId id;
@@ -62,6 +68,26 @@ const ChainName& chain_name(ChainId id) {
 // The logs of both pressure-line chains, deleted by their commands.
 const std::initializer_list<const char*> kPressureLineLogs = {
     "lur2.dat", "nagi.dat", "jxjx.dat", "gelt.dat", "ymat.dat", "hrtl.dat", "ry5.dat", "aub.dat"};
+
+// What an engine writes in its log when it declines to run under the project's code edition:
+// it ends in order, with its stop line, having computed nothing.
+constexpr std::string_view kDeclineText = "本程序不运行";
+
+// The refusal of a command while a calculation runs, after what runs.
+constexpr const char* kNotEnded = "前一项计算尚未结束！\r\n请等待计算结束之后再进行本项操作";
+
+// The question that offers to end programs whose chain no longer follows them.
+constexpr const char* kEndQuestion = "是否结束该程序？\r\n\r\n"
+                                     "是：结束该程序，该项计算失败；已写入的结果保留，\r\n"
+                                     "该程序的结果文件保持它运行之前的状态\r\n"
+                                     "（它若已在写入它的结果，这些结果会写完整）；\r\n"
+                                     "否：等待该程序自行结束";
+
+std::string process_list(const std::vector<ProcessId>& processes) {
+    std::string list;
+    for (ProcessId p : processes) list += (list.empty() ? "" : "、") + std::to_string(p);
+    return list.empty() ? "进程号不明" : "进程 " + list;
+}
 
 bool in_waiting_range(int16_t position, const StepSpec& step) {
     return position >= step.first && position <= step.last;
@@ -120,6 +146,7 @@ void RunChains::timer3_tick() {
     if (in_timer3_) return;
     TickGuard guard(in_timer3_);
     forget_ended_programs();
+    let_cut_chain_go();
     for (ChainId id : kTimer3Chains) handle_chain(chain_spec(id));
 }
 
@@ -223,6 +250,10 @@ void RunChains::poll(const StepSpec& step) {
 // has its log read once more.
 void RunChains::end_step(const ChainSpec& chain, size_t index) {
     if (StopLineFound) {
+        if (const auto reason = declined(chain.steps[index])) {
+            decline(chain, index, *reason);
+            return;
+        }
         succeed(chain, index);
         return;
     }
@@ -260,13 +291,8 @@ void RunChains::succeed(const ChainSpec& chain, size_t index) {
     const int16_t code = host_.design_code();
     const bool last = index + 1 == chain.steps.size();
 
-    // The program has written its stop line, its last act: its work on the project is done.
-    if (auto& program = step_program(step.slot)) {
-        for (Started& s : started_)
-            if (s.id == *program) s.done = true;
-        program.reset();
-    }
-    if (last) host_.delete_file(mark_path());
+    program_done(step);
+    if (last) host_.release_mark(true);
     else mark_step_done(chain, index);
     if (!step.keep_log_at_success) host_.delete_file(log_path(step));  // may fail: log stays
     if (step.bar_at_success != 0) advance_bar(step.bar_at_success);
@@ -333,7 +359,103 @@ void RunChains::fail(const ChainSpec& chain, size_t index, Ending ending) {
         if (step.failure_message.old_code != nullptr)
             host_.message(step.failure_message.pick(host_.design_code()));
         if (step.second_failure_message != nullptr) host_.message(step.second_failure_message);
+        offer_to_set_aside_lists(chain, index);
+        if (!host_.path_exists(log_path(step))) {
+            host_.message(no_log_message(chain, index));
+            return;
+        }
     }
+    host_.show_text_viewer(log_path(step), step.failure_kind);
+}
+
+// A commit list that no engine completes (one not of the project's own engines, or with a step
+// that cannot be made) keeps every engine from starting: the user may set it aside, under its
+// name with ".refused" added. The results it would have completed may then be half new and half
+// old: the chain mark stays, as a cut chain's, with the steps done and the lists set aside, and
+// the chain is to be run again from its first program.
+void RunChains::offer_to_set_aside_lists(const ChainSpec& chain, size_t index) {
+    const std::vector<std::string> lists = host_.commit_lists_left();
+    if (lists.empty()) return;
+    std::string names;
+    for (const std::string& list : lists) names += "\r\n" + list;
+    const std::string item = std::string("“") + chain_name(chain.id).item + "”";
+    const bool set_aside = host_.ask(
+        "项目文件夹中留有不能完成的提交清单：" + names +
+        "\r\n提交清单是计算程序写入结果时留下的，程序在写入中途结束时，下一个计算程序按它把结果写完整；\r\n"
+        "上面的清单不是本项目的计算程序留下的，或者它的步骤不能完成，\r\n"
+        "它留在项目中时，所有计算程序都不会开始计算。\r\n\r\n"
+        "是否把它另存为 .refused 文件？\r\n"
+        "是：另存之后，它本应写完整的结果视为互不配套，请重新运行" + item + "；\r\n"
+        "否：保留该清单，请自行检查项目文件夹");
+    if (!set_aside) return;
+    std::vector<std::string> done;
+    for (const std::string& list : lists) {
+        if (!host_.rename_file(list, list + kRefusedSuffix)) {
+            host_.message("提交清单 " + list + " 无法改名为 " + list + kRefusedSuffix + "！");
+            break;
+        }
+        done.push_back(list);
+    }
+    if (done.empty()) return;
+    const std::vector<std::string> programs = chain_programs(chain.id, host_.design_code());
+    std::vector<std::string> mark = {chain_name(chain.id).key, std::to_string(host_.design_code())};
+    mark.insert(mark.end(), programs.begin(), programs.begin() + static_cast<std::ptrdiff_t>(index));
+    for (const std::string& list : done) mark.push_back(std::string(kSetAsideMark) + list);
+    // The mark written anew, and left in the project as a cut chain's.
+    if (host_.hold_mark(mark_path(), mark)) host_.release_mark(false);
+    host_.message(set_aside_told(done, item));
+}
+
+std::string RunChains::set_aside_told(const std::vector<std::string>& lists, const std::string& what) const {
+    std::string names;
+    for (const std::string& list : lists) names += "\r\n" + list + kRefusedSuffix;
+    return "提交清单已另存为：" + names +
+           "\r\n它本应写完整的结果文件可能只写了一部分，项目中的结果因此互不配套。\r\n"
+           "请重新运行" + what + "，然后再查看或使用这些结果。";
+}
+
+// A step fails without a log only when its program has ended before it made one: every engine
+// makes its log first and ends an orderly run with the stop line there.
+std::string RunChains::no_log_message(const ChainSpec& chain, size_t index) const {
+    return "程序 " + chain_programs(chain.id, host_.design_code())[index] + " 已经结束，但没有写出它的记录文件 " +
+           log_path(chain.steps[index]) + "。\r\n计算程序正常结束时在记录文件的末尾写出结束行，"
+           "没有记录文件也就没有结束行，\r\n因此本项计算失败。";
+}
+
+// The program of the step has written its stop line, its last act: its work on the project is
+// done, and it counts no more as a calculation at work.
+void RunChains::program_done(const StepSpec& step) {
+    if (auto& program = step_program(step.slot)) {
+        for (Started& s : started_)
+            if (s.id == *program) s.done = true;
+        program.reset();
+    }
+}
+
+// The reason the log of a step gives for declining to run, when it declines.
+std::optional<std::string> RunChains::declined(const StepSpec& step) {
+    const auto lines = host_.read_lines(log_path(step));
+    if (!lines) return std::nullopt;
+    for (const std::string& bytes : *lines) {
+        std::string line;
+        try {
+            line = cp936::decode(bytes);
+        } catch (const cp936::CodepageError&) {
+            continue;
+        }
+        if (line.find(kDeclineText) != std::string::npos) return vb::Trim(line);
+    }
+    return std::nullopt;
+}
+
+// A program that declined has computed nothing: its step fails with its reason, and its log
+// (which holds the reason) is shown. The reports it would have written are not counted.
+void RunChains::decline(const ChainSpec& chain, size_t index, const std::string& reason) {
+    const StepSpec& step = chain.steps[index];
+    program_done(step);
+    stop_chain(chain, index);
+    host_.message("程序 " + chain_programs(chain.id, host_.design_code())[index] + " 没有进行计算：\r\n" + reason +
+                  "\r\n本项计算因此失败。\r\n" + results_held(chain, index));
     host_.show_text_viewer(log_path(step), step.failure_kind);
 }
 
@@ -368,7 +490,7 @@ std::string RunChains::results_held(const ChainSpec& chain, size_t steps_done) c
 // that follow tell what the chain mark would.
 void RunChains::stop_chain(const ChainSpec& chain, size_t index) {
     const StepSpec& step = chain.steps[index];
-    host_.delete_file(mark_path());
+    host_.release_mark(true);
     const bool last = index + 1 == chain.steps.size();
     const int16_t idle = last && chain.last_failure_closes ? chain.closing : chain.failed;
     if (chain.failure_clears_every_slot) {
@@ -417,32 +539,50 @@ bool RunChains::any_chain_in_progress() {
                        [this](ChainId id) { return in_progress(chain_spec(id)); });
 }
 
-bool RunChains::ensure_idle() {
+bool RunChains::ensure_idle() { return ensure_idle(host_.project_folder(), host_.project_stem(), true); }
+
+bool RunChains::ensure_project_idle(const std::string& folder, const std::string& stem) {
+    return ensure_idle(folder, stem, false);
+}
+
+bool RunChains::ensure_idle(const std::string& folder, const std::string& stem, bool tell_cut_chain) {
     forget_ended_programs();
+    let_cut_chain_go();
     std::string running;
     for (const Started& s : started_)
         if (!s.done) running += (running.empty() ? "" : "、") + s.name;
     const bool chain_running = any_chain_in_progress();
-    if (running.empty() && !chain_running) {
-        const std::optional<ChainMark> mark = read_mark();
-        if (!mark || !host_.engine_at_work_in_folder()) return true;
-        return refuse(engine_at_work_message(*mark) + "请等待它结束之后再进行本项操作");
-    }
+    if (running.empty() && !chain_running) return project_free(folder, stem, tell_cut_chain);
     if (!chain_running && end_abandoned_programs(running)) return true;
-    return refuse((running.empty() ? std::string() : "程序 " + running + " 正在运行，") +
-                  "前一项计算尚未结束！\r\n请等待计算结束之后再进行本项操作");
+    return refuse((running.empty() ? std::string() : "程序 " + running + " 正在运行，") + kNotEnded);
+}
+
+// Whether no other launcher runs a chain on the project, and no engine of a chain cut short
+// still works in its folder. An engine whose launcher has ended is named with its process, and
+// the user may end it; the command then goes on, the cut chain named first when asked.
+bool RunChains::project_free(const std::string& folder, const std::string& stem, bool tell_cut_chain) {
+    const std::optional<ChainMark> mark = read_mark(stem);
+    if (!mark) return true;
+    if (const auto holder = host_.mark_held_elsewhere(mark_path(stem)))
+        return refuse(other_launcher_message(*mark, *holder) + kNotEnded);
+    const auto engines = host_.engines_at_work(folder);
+    if (!engines) return true;
+    const std::string at_work = engine_at_work_message(*mark, *engines);
+    if (engines->empty()) return refuse(at_work + "请等待它结束之后再进行本项操作");
+    if (!host_.ask(at_work + kEndQuestion)) return false;
+    for (ProcessId process : *engines)
+        if (!host_.end_process(process, stem))
+            return refuse("程序 " + program_at_work(*mark) + "（进程 " + std::to_string(process) +
+                          "）无法结束！\r\n请等待它结束之后再进行本项操作");
+    if (tell_cut_chain) host_.message(cut_chain_message(*mark));
+    return true;
 }
 
 // The programs still at work, `names`, belong to chains that activation abandoned: no window
 // of theirs ends any more. Ending them is safe, as at the end of a step's window; their logs
 // stay. True when the user chose to end them and they have gone.
 bool RunChains::end_abandoned_programs(const std::string& names) {
-    const bool end = host_.ask("程序 " + names + " 仍在运行，但它所属的计算已经中断。\r\n"
-                               "是否结束该程序？\r\n\r\n"
-                               "是：结束该程序，该项计算失败；已写入的结果保留，\r\n"
-                               "该程序的结果文件保持它运行之前的状态\r\n"
-                               "（它若已在写入它的结果，这些结果会写完整）；\r\n"
-                               "否：等待该程序自行结束");
+    const bool end = host_.ask("程序 " + names + " 仍在运行，但它所属的计算已经中断。\r\n" + kEndQuestion);
     if (!end) return false;
     for (const Started& s : started_)
         if (!s.done && host_.program_running(s.id)) host_.end_program(s.id);
@@ -458,6 +598,14 @@ void RunChains::reset_on_activate() {
     StopLineFound = false;
     host_.set_progress_visible(false);
     host_.set_elapsed_label_visible(false);
+    let_cut_chain_go();
+}
+
+// A chain abandoned by activation is cut short: once no program of it works any more, its mark
+// stays in the project, held no more, for the next start on the project to tell.
+void RunChains::let_cut_chain_go() {
+    const bool working = std::any_of(started_.begin(), started_.end(), [](const Started& s) { return !s.done; });
+    if (!working && !any_chain_in_progress()) host_.release_mark(false);
 }
 
 // ---- chain commands ----
@@ -496,78 +644,115 @@ void RunChains::begin_busy() {
     host_.set_elapsed_label_visible(true);
 }
 
-void RunChains::arm(ChainId id) {
+// The chain holds the project from here to its end: another launcher's command is refused.
+bool RunChains::arm(ChainId id) {
+    if (!host_.hold_mark(mark_path(), {chain_name(id).key, std::to_string(host_.design_code())})) {
+        const auto mark = read_mark(host_.project_stem());
+        const auto holder = host_.mark_held_elsewhere(mark_path());
+        return refuse(other_launcher_message(mark.value_or(ChainMark{id, 0, 0, {}}), holder.value_or(0)) + kNotEnded);
+    }
     const StepSpec& first = chain_spec(id).steps.front();
     position(first.slot) = first.launch;
-    host_.write_lines(mark_path(), {chain_name(id).key, std::to_string(host_.design_code())});
+    return true;
+}
+
+// The code edition the chain runs under is the project's when it starts: an input program may
+// have changed it since the main window was activated.
+bool RunChains::begin_command() {
+    if (!ensure_idle()) return false;
+    host_.reread_design_code();
+    return true;
 }
 
 // ---- the chain mark ----
 
-std::string RunChains::mark_path() const { return project_file(".RUN"); }
+std::string RunChains::mark_path() const { return mark_path(host_.project_stem()); }
 
-std::optional<RunChains::ChainMark> RunChains::read_mark() {
-    const auto lines = host_.read_lines(mark_path());
+std::string RunChains::mark_path(const std::string& stem) { return stem + ".RUN"; }
+
+std::optional<RunChains::ChainMark> RunChains::read_mark(const std::string& stem) {
+    const auto lines = host_.read_lines(mark_path(stem));
     if (!lines || lines->size() < 2) return std::nullopt;
     for (const ChainName& n : kChainNames)
         if (vb::Trim((*lines)[0]) == n.key) {
-            const int16_t code = vb::Trim((*lines)[1]) == "1" ? 1 : 0;
-            return ChainMark{n.id, code, lines->size() - 2};
+            ChainMark mark{n.id, vb::Trim((*lines)[1]) == "1" ? int16_t{1} : int16_t{0}, 0, {}};
+            for (size_t i = 2; i < lines->size(); ++i) {
+                if ((*lines)[i].starts_with(kSetAsideMark)) mark.set_aside.push_back((*lines)[i].substr(kSetAsideMark.size()));
+                else ++mark.steps_done;
+            }
+            return mark;
         }
     return std::nullopt;
 }
 
 // A step of the chain the mark names has committed its results: the mark lists its program.
 void RunChains::mark_step_done(const ChainSpec& chain, size_t index) {
-    auto lines = host_.read_lines(mark_path());
-    if (!lines || lines->empty() || vb::Trim(lines->front()) != chain_name(chain.id).key) return;
-    lines->push_back(program_name(chain.steps[index].program.pick(host_.design_code())));
-    host_.write_lines(mark_path(), *lines);
+    host_.add_to_mark(program_name(chain.steps[index].program.pick(host_.design_code())));
 }
 
-std::string RunChains::engine_at_work_message(const ChainMark& mark) const {
-    return std::string("上次对本项目进行的计算“") + chain_name(mark.id).item + "”仍有程序在运行，\r\n"
-           "它不是由这次启动的本程序启动的。\r\n";
+// The program of the marked chain at work: the one after the steps done.
+std::string RunChains::program_at_work(const ChainMark& mark) {
+    const std::vector<std::string> programs = chain_programs(mark.id, mark.code);
+    return programs[std::min(mark.steps_done, programs.size() - 1)];
+}
+
+std::string RunChains::engine_at_work_message(const ChainMark& mark, const std::vector<ProcessId>& processes) const {
+    return std::string("上次对本项目进行的计算“") + chain_name(mark.id).item + "”仍有程序在运行：\r\n程序 " +
+           program_at_work(mark) + "（" + process_list(processes) + "）。\r\n"
+           "它不是由这次启动的本程序启动的，启动它的本程序已经结束。\r\n";
+}
+
+std::string RunChains::other_launcher_message(const ChainMark& mark, ProcessId launcher) const {
+    return std::string("另一个 VYM_6.2（") + process_list(launcher > 0 ? std::vector{launcher} : std::vector<ProcessId>{}) +
+           "）正在对本项目进行计算“" + chain_name(mark.id).item + "”，\r\n";
+}
+
+std::string RunChains::cut_chain_message(const ChainMark& mark) const {
+    const ChainSpec& chain = chain_spec(mark.id);
+    const std::string item = std::string("“") + chain_name(mark.id).item + "”";
+    if (!mark.set_aside.empty()) return "上次对本项目进行的计算" + item + "没有完成：\r\n" + set_aside_told(mark.set_aside, item);
+    return "上次对本项目进行的计算" + item + "没有完成：\r\n" + "它的 " + std::to_string(chain.steps.size()) +
+           " 步中完成了 " + std::to_string(mark.steps_done) + " 步。\r\n" +
+           results_held(chain, mark.steps_done, mark.code, item);
 }
 
 void RunChains::report_cut_chain() {
     forget_ended_programs();
     if (!started_.empty() || any_chain_in_progress()) return;
-    const std::optional<ChainMark> mark = read_mark();
+    const std::optional<ChainMark> mark = read_mark(host_.project_stem());
     if (!mark) return;
-    if (host_.engine_at_work_in_folder()) {
-        host_.message(engine_at_work_message(*mark) + "请等待它结束之后再进行计算或修改数据。");
+    if (const auto holder = host_.mark_held_elsewhere(mark_path())) {
+        host_.message(other_launcher_message(*mark, *holder) + "请等待它结束之后再进行计算或修改数据。");
         return;
     }
-    const ChainSpec& chain = chain_spec(mark->id);
-    const std::string item = std::string("“") + chain_name(mark->id).item + "”";
-    host_.message("上次对本项目进行的计算" + item + "没有完成：\r\n" + "它的 " +
-                  std::to_string(chain.steps.size()) + " 步中完成了 " + std::to_string(mark->steps_done) +
-                  " 步。\r\n" + results_held(chain, mark->steps_done, mark->code, item));
+    if (const auto engines = host_.engines_at_work(host_.project_folder())) {
+        host_.message(engine_at_work_message(*mark, *engines) + "请等待它结束之后再进行计算或修改数据。");
+        return;
+    }
+    host_.message(cut_chain_message(*mark));
 }
 
 bool RunChains::start_tendon_estimate() {
-    if (!ensure_idle()) return false;
+    if (!begin_command()) return false;
     if (!host_.path_exists(project_file(".CB2")))
         return refuse("必须在[使用荷载计算]\\[首次计算]或[调整中墩偏心]之后运行[估计钢索根数]");
     if (!delete_logs({"trs1.dat", "trsk.dat"})) return false;
-    arm(ChainId::TendonEstimateRun);
-    return true;
+    return arm(ChainId::TendonEstimateRun);
 }
 
 bool RunChains::start_service_load(bool first) {
-    if (!ensure_idle()) return false;
+    if (!begin_command()) return false;
     if (!delete_logs({"hob.dat", "tuz.dat", "wul.dat", "mef.dat", "ry5.dat", "aub.dat"}))
         return false;
+    if (!arm(ChainId::ServiceLoadRun)) return false;
     host_.set_progress_value(0);
-    arm(ChainId::ServiceLoadRun);
     FirstRun = first;
     begin_busy();
     return true;
 }
 
 bool RunChains::start_rc_reinforcement() {
-    if (!ensure_idle()) return false;
+    if (!begin_command()) return false;
     const std::string marker = host_.refresh_stage_marker();
     if (!host_.path_exists(project_file(".cb2")))
         return refuse("必须在完成了使用荷载计算之后，才能进行本项计算。\r\n\r\n"
@@ -575,40 +760,40 @@ bool RunChains::start_rc_reinforcement() {
     if (marker == "YELMAT")
         return refuse("这是一个预应力梁，\r\n请选择菜单 [预应力计算]\\[强度计算]");
     if (!design_code_valid() || !delete_logs({"fim.dat", "hul.dat"})) return false;
-    arm(ChainId::RcReinforcementRun);
+    if (!arm(ChainId::RcReinforcementRun)) return false;
     begin_busy();
     return true;
 }
 
 bool RunChains::start_pressure_line() {
-    if (!ensure_idle()) return false;
+    if (!begin_command()) return false;
     for (const char* ext : {".0p1", ".0p2", ".0p5", ".0p9"}) {
         if (!host_.path_exists(project_file(ext)))
             return refuse("预应力计算的原始数据文件尚未生成！\r\n"
                           "请点选菜单项:原始数据\\新建或已建 PRE 文件");
     }
     if (!delete_logs(kPressureLineLogs)) return false;
-    arm(ChainId::PressureLineRun);
+    if (!arm(ChainId::PressureLineRun)) return false;
     begin_busy();
     return true;
 }
 
 bool RunChains::start_pressure_line_rerun() {
-    if (!ensure_idle()) return false;
+    if (!begin_command()) return false;
     if (!host_.path_exists(project_file(".act")))
         return refuse("尚未进行首次压力线计算！\r\n请点选菜单项:预应力计算\\首次计算压力线");
     if (!delete_logs(kPressureLineLogs)) return false;
-    arm(ChainId::PressureLineRerun);
+    if (!arm(ChainId::PressureLineRerun)) return false;
     begin_busy();
     return true;
 }
 
 bool RunChains::start_stress_strength() {
-    if (!ensure_idle()) return false;
+    if (!begin_command()) return false;
     if (!host_.path_exists(project_file(".GEL")) || !host_.path_exists(project_file(".JX5")))
         return refuse("尚未计算压力线！\r\n请点选菜单项:预应力计算\\首次或再次计算压力线");
     if (!design_code_valid() || !delete_logs({"fauk.dat"})) return false;
-    arm(ChainId::StressStrengthRun);
+    if (!arm(ChainId::StressStrengthRun)) return false;
     begin_busy();
     return true;
 }

@@ -24,13 +24,24 @@
 //     was in the middle of its commit, which is then completed.
 //   - a chain leaves the mark stem + ".RUN" in the project while it runs: the chain's name, the
 //     code edition, then the program of every step that has committed its results, one a line.
-//     It goes when the last step succeeds, and when a step fails or is ended (the messages
-//     then tell what the project holds). A chain cut short otherwise (the launcher ended, or
-//     activation abandoned the chain) leaves it, and the next start of the launcher on the
-//     project names the chain and the results that do not belong together. With the mark in the project and
-//     an engine at work in the project folder (whoever started it: every engine holds the
-//     folder while it works), that engine belongs to the marked chain: every command that
-//     writes the project is refused until it has ended.
+//     The launcher holds the mark for the chain's whole length, also between its steps, so that
+//     another launcher on the project refuses every command that writes the project, naming the
+//     chain and the launcher's process. The mark goes when the last step succeeds, and when a
+//     step fails or is ended (the messages then tell what the project holds). A chain cut short
+//     otherwise (the launcher ended, or activation abandoned the chain) leaves it, held no more
+//     once no program of the chain works, and the next start of the launcher on the project names the chain and the results that
+//     do not belong together. With the mark in the project and an engine at work in the project
+//     folder (whoever started it: every engine holds the folder while it works), that engine
+//     belongs to the marked chain: every command that writes the project names it with its
+//     process and offers to end it, and is refused while it works. A step whose engine
+//     refused to start on a commit list it cannot complete offers to set the list aside (its
+//     name with ".refused" added), so that the engines start again; the results the list would
+//     have completed then do not belong together, and the chain mark stays to say so, naming
+//     the list, until a chain runs again.
+//   - the code edition is read from the project's files when a chain command starts its chain
+//     (an input program may have changed it), and chooses the programs of its steps. An engine
+//     that declines to run under the project's edition (its log says "本程序不运行") fails its
+//     step with its reason; an engine that ended without its log fails its step saying so.
 //   - one calculation at a time: while a chain is in progress, or a program a chain started
 //     still runs (also when activating the main window abandoned its chain), every chain
 //     command, and every other command that writes the project (ensure_idle), is refused with
@@ -101,6 +112,10 @@ public:
     // abandoned chains are at work, the user is first asked whether to end them; ended, the
     // answer is true. Every command that writes the project asks it first.
     bool ensure_idle();
+    // The same for confirming or deleting the project of another folder and stem, before the
+    // launcher works on it: the cut chain of an engine ended here is named when the main window
+    // opens on the project.
+    bool ensure_project_idle(const std::string& folder, const std::string& stem);
 
     // At the start of the launcher on a project (and when another project is confirmed): a
     // chain mark left in the project by a chain that did not end in order names that chain and
@@ -133,21 +148,28 @@ private:
     int16_t& polls_without_log(Slot slot);
     bool step_program_ended(Slot slot);
     void forget_ended_programs();
+    void let_cut_chain_go();
     bool in_progress(const ChainSpec& chain);
     bool any_chain_in_progress();
     void handle_chain(const ChainSpec& chain);
     void launch(const ChainSpec& chain, size_t step);
     void poll(const StepSpec& step);
     void end_step(const ChainSpec& chain, size_t step);
+    void program_done(const StepSpec& step);
+    std::optional<std::string> declined(const StepSpec& step);
+    void decline(const ChainSpec& chain, size_t step, const std::string& reason);
+    std::string no_log_message(const ChainSpec& chain, size_t step) const;
     // How a step failed: its window or its program ended without the stop line, or the user
     // ended the program (which may have been in the middle of its commit, then completed).
     enum class Ending { Failed, ByUser, ByUserResultsCompleted };
     // The chain mark: the chain, the code edition it ran under and the number of its steps that
     // have committed their results.
+    // A commit list set aside (its name, not its new one) is named after those steps.
     struct ChainMark {
         ChainId id;
         int16_t code;
         size_t steps_done;
+        std::vector<std::string> set_aside;
     };
 
     std::string still_running_question(const ChainSpec& chain, size_t step) const;
@@ -160,9 +182,17 @@ private:
     std::string results_held(const ChainSpec& chain, size_t steps_done, int16_t design_code,
                              const std::string& what) const;
     std::string mark_path() const;
-    std::optional<ChainMark> read_mark();
+    static std::string mark_path(const std::string& stem);
+    std::optional<ChainMark> read_mark(const std::string& stem);
     void mark_step_done(const ChainSpec& chain, size_t step);
-    std::string engine_at_work_message(const ChainMark& mark) const;
+    static std::string program_at_work(const ChainMark& mark);
+    std::string engine_at_work_message(const ChainMark& mark, const std::vector<ProcessId>& processes) const;
+    std::string other_launcher_message(const ChainMark& mark, ProcessId launcher) const;
+    std::string cut_chain_message(const ChainMark& mark) const;
+    bool ensure_idle(const std::string& folder, const std::string& stem, bool tell_cut_chain);
+    bool project_free(const std::string& folder, const std::string& stem, bool tell_cut_chain);
+    void offer_to_set_aside_lists(const ChainSpec& chain, size_t step);
+    std::string set_aside_told(const std::vector<std::string>& lists, const std::string& what) const;
     void stop_chain(const ChainSpec& chain, size_t step);
     void advance_bar(int amount);
 
@@ -170,7 +200,8 @@ private:
     bool refuse(const std::string& message);
     bool delete_logs(std::initializer_list<const char*> logs);
     void begin_busy();
-    void arm(ChainId id);
+    bool begin_command();
+    bool arm(ChainId id);
 
     std::string log_path(const StepSpec& step) const;
     std::string project_file(std::string_view extension) const;

@@ -703,14 +703,20 @@ TEST(ChainMark, ListsTheStepsDoneAndGoesWhenTheChainEndsInOrder) {
     EXPECT_FALSE(host.has_file(kMark));
 }
 
+const std::string kEndQuestion = "是否结束该程序？\r\n\r\n是：结束该程序，该项计算失败；已写入的结果保留，\r\n"
+                                 "该程序的结果文件保持它运行之前的状态\r\n（它若已在写入它的结果，这些结果会写完整）；\r\n"
+                                 "否：等待该程序自行结束";
+
 // The launcher ended in the middle of a chain (here: the pressure-line chain, after its first
 // three steps, or before any) and started again: the mark names the chain and the results that
 // do not belong together. While an engine is at work in the project's folder (one the ended
-// launcher started), the mark's chain is taken to be still running: the start says so, and
-// every command that writes the project is refused, until it has ended.
+// launcher started), the mark's chain is taken to be still running: the start says so, naming
+// the program after the steps done and its process, and every command that writes the project
+// offers to end it, refused while the user lets it work.
 TEST(ChainMark, TheNextStartNamesACutChainOrItsEngineStillAtWork) {
     const std::string cut = "上次对本项目进行的计算“首次计算压力线”没有完成：\r\n";
-    const std::string at_work = "上次对本项目进行的计算“首次计算压力线”仍有程序在运行，\r\n它不是由这次启动的本程序启动的。\r\n";
+    const std::string at_work = "上次对本项目进行的计算“首次计算压力线”仍有程序在运行：\r\n程序 nagi（进程 4711）。\r\n"
+                                "它不是由这次启动的本程序启动的，启动它的本程序已经结束。\r\n";
     struct Case {
         const char* what;
         size_t steps_done;
@@ -745,7 +751,8 @@ TEST(ChainMark, TheNextStartNamesACutChainOrItsEngineStillAtWork) {
         restarted.messages.clear();
         EXPECT_EQ(restarted.chains.start_service_load(true), !c.engine_at_work);
         if (c.engine_at_work) {
-            EXPECT_THAT(restarted.messages, ElementsAre(at_work + "请等待它结束之后再进行本项操作"));
+            EXPECT_THAT(restarted.questions, ElementsAre(at_work + kEndQuestion));
+            EXPECT_TRUE(restarted.messages.empty());
             restarted.run(10);
             EXPECT_TRUE(restarted.started().empty());
             restarted.engine_elsewhere = false;
@@ -761,6 +768,53 @@ TEST(ChainMark, TheNextStartNamesACutChainOrItsEngineStillAtWork) {
     host.messages.clear();
     host.chains.report_cut_chain();
     EXPECT_TRUE(host.messages.empty());
+}
+
+// A step whose engine refused to start on a commit list that no engine completes (here tuz,
+// the list left beside hob's results) offers to set the list aside. Answered yes, the list takes
+// its name with ".refused" added, and the chain mark stays as a cut chain's, naming the list, so
+// that the next start says the results do not belong together; the chain run again then ends in
+// order and the mark goes. Answered no, the list stays, and so does every engine's refusal.
+TEST(ChainMark, ACommitListNoEngineCompletesMayBeSetAside) {
+    const std::string list = lower(kStem + ".4242.commit");
+    const std::string told = "提交清单已另存为：\r\n" + list +
+                             ".refused\r\n它本应写完整的结果文件可能只写了一部分，项目中的结果因此互不配套。\r\n"
+                             "请重新运行“使用荷载计算”，然后再查看或使用这些结果。";
+    for (const bool set_aside : {true, false}) {
+        SCOPED_TRACE(set_aside ? "set aside" : "kept");
+        FakeHost host;
+        prepare_project(host);
+        host.put_file(list, {"COMMIT"});
+        program_behaves(host, {"hob"}, "tuz", ProgramRun{.stop_at_poll = std::nullopt, .ends_after = 2});
+        host.answers = {set_aside};
+        ASSERT_TRUE(host.chains.start_service_load(true));
+        host.run(20);
+        ASSERT_EQ(host.questions.size(), 1u);
+        EXPECT_TRUE(host.questions[0].starts_with("项目文件夹中留有不能完成的提交清单：\r\n" + list + "\r\n"))
+            << host.questions[0];
+        EXPECT_NE(host.questions[0].find("是：另存之后，它本应写完整的结果视为互不配套，请重新运行“使用荷载计算”"),
+                  std::string::npos);
+        EXPECT_EQ(host.has_file(list), !set_aside);
+        EXPECT_EQ(host.has_file(list + ".refused"), set_aside);
+        if (!set_aside) {
+            EXPECT_THAT(host.messages, ElementsAre("TUZ.EXE运行出错！"));
+            EXPECT_FALSE(host.has_file(kMark));
+            continue;
+        }
+        EXPECT_THAT(host.messages, ElementsAre("TUZ.EXE运行出错！", told));
+        EXPECT_THAT(mark_of(host), ElementsAre("ServiceLoadRun", "0", "hob", "SET ASIDE " + list));
+
+        FakeHost restarted;
+        restarted.files = host.files;
+        restarted.chains.report_cut_chain();
+        EXPECT_THAT(restarted.messages, ElementsAre("上次对本项目进行的计算“使用荷载计算”没有完成：\r\n" + told));
+        restarted.messages.clear();
+        ASSERT_TRUE(restarted.chains.start_service_load(true));
+        restarted.run(100);
+        EXPECT_THAT(restarted.started(), ElementsAre("hob", "tuz", "wul", "mef", "ry5", "aub"));
+        EXPECT_TRUE(restarted.questions.empty());
+        EXPECT_FALSE(restarted.has_file(kMark));
+    }
 }
 
 // ---- the unmet checks of the reinforcement and strength chains ----
@@ -804,6 +858,218 @@ TEST(UnmetChecks, TheEndMessageCountsThemReportByReport) {
         host.run(100);
         EXPECT_THAT(host.messages, ElementsAre(c.message));
     }
+}
+
+}  // namespace
+}  // namespace launcher::testing
+
+namespace launcher::testing {
+namespace {
+
+// ---- a chain holds the project for its whole length ----
+
+const std::string kOtherLauncher =
+    "另一个 VYM_6.2（进程 5150）正在对本项目进行计算“使用荷载计算”，\r\n";
+
+// The mark is held from the command to the chain's end, also in the gaps between the steps, and
+// goes with the chain. A chain that activation abandons keeps it while its program works, and
+// then lets it go, leaving it for the next start to tell. The reinforced-concrete chain is not
+// abandoned there, and keeps it.
+TEST(ChainMark, IsHeldForTheChainsWholeLength) {
+    FakeHost host;
+    prepare_project(host);
+    ASSERT_TRUE(host.chains.start_service_load(true));
+    for (int tick = 0; tick < 100 && host.messages.empty(); ++tick) {
+        EXPECT_EQ(host.held_mark, kMark) << "tick " << tick;
+        host.tick();
+    }
+    EXPECT_EQ(host.started().size(), 6u);
+    EXPECT_TRUE(host.held_mark.empty());
+    EXPECT_FALSE(host.has_file(kMark));
+
+    host.runs["tuz"] = {ProgramRun{.log_after = std::nullopt, .stop_at_poll = std::nullopt}};
+    ASSERT_TRUE(host.chains.start_service_load(true));
+    host.run(3);
+    host.chains.reset_on_activate();
+    EXPECT_EQ(host.held_mark, kMark) << "tuz works on";
+    host.running.clear();
+    host.tick();
+    EXPECT_TRUE(host.held_mark.empty());
+    EXPECT_THAT(mark_of(host), ElementsAre("ServiceLoadRun", "0", "hob"));
+
+    host.runs["zonx"] = {ProgramRun{.log_after = 4}};
+    ASSERT_TRUE(host.chains.start_rc_reinforcement());
+    host.run(2);
+    host.chains.reset_on_activate();
+    EXPECT_EQ(host.held_mark, kMark);
+}
+
+// While another launcher's chain holds the project, every command that writes it is refused
+// with that chain and that launcher's process, as a second chain is within one launcher: no
+// log of the other chain is deleted, nothing is started, the mark stays the other's.
+TEST(ChainMark, AnotherLaunchersChainRefusesEveryCommandThatWritesTheProject) {
+    const std::string refused = kOtherLauncher + "前一项计算尚未结束！\r\n请等待计算结束之后再进行本项操作";
+    const std::vector<std::string> other_mark = {"ServiceLoadRun", "0", "hob"};
+    const std::vector<std::pair<const char*, std::function<bool(RunChains&)>>> commands = {
+        {"首次计算", kFirstCalculation.start}, {"再次计算", kRecalculation.start}, {"配筋", kRc.start},
+        {"钢索根数", kTendon.start},           {"压力线", kPressureLine.start},   {"再次压力线", kRerun.start},
+        {"应力", kStress.start},
+        {"写入项目的命令", [](RunChains& c) { return c.ensure_idle(); }},
+        {"确定", [](RunChains& c) { return c.ensure_project_idle(kProjectFolder, kStem); }},
+    };
+    for (const auto& [what, start] : commands) {
+        SCOPED_TRACE(what);
+        FakeHost host;
+        prepare_project(host);
+        host.other_launcher = 5150;
+        host.put_file(kMark, other_mark);
+        host.put_file(kProjectFolder + "TUZ.DAT", {" 计算开始"});
+        host.put_file(kProjectFolder + "LUR2.DAT", {" 计算开始"});
+        EXPECT_FALSE(start(host.chains));
+        host.run(10);
+        EXPECT_THAT(host.messages, ElementsAre(refused));
+        EXPECT_TRUE(host.started().empty());
+        EXPECT_THAT(mark_of(host), ElementsAreArray(other_mark));
+        EXPECT_TRUE(host.has_file(kProjectFolder + "TUZ.DAT") && host.has_file(kProjectFolder + "LUR2.DAT"));
+    }
+    // The main window opened on the project says so instead of naming a cut chain.
+    FakeHost host;
+    host.other_launcher = 5150;
+    host.put_file(kMark, other_mark);
+    host.chains.report_cut_chain();
+    EXPECT_THAT(host.messages, ElementsAre(kOtherLauncher + "请等待它结束之后再进行计算或修改数据。"));
+}
+
+// An engine left at work by a launcher that ended is named with its process, and the command
+// offers to end it. Ended, the command goes on, after naming the cut chain (at the confirmation
+// of the project the main window names it when it opens); let work, or not to be ended, or with
+// no process to name, the command is refused and nothing is started.
+TEST(ChainMark, AnEngineLeftAtWorkIsNamedAndEndedOnRequest) {
+    const auto at_work = [](const std::string& processes) {
+        return "上次对本项目进行的计算“首次计算压力线”仍有程序在运行：\r\n程序 nagi（" + processes +
+               "）。\r\n它不是由这次启动的本程序启动的，启动它的本程序已经结束。\r\n";
+    };
+    const std::string cut = "上次对本项目进行的计算“首次计算压力线”没有完成：\r\n它的 12 步中完成了 3 步。\r\n"
+                            "程序 lurko2、nagi、jx 已写入这次计算的结果，\r\n"
+                            "其余结果文件仍是以前计算的（以前没有算过的则尚未生成），\r\n项目中的结果因此互不配套。\r\n"
+                            "请重新运行“首次计算压力线”，然后再查看或使用这些结果。";
+    struct Case {
+        const char* what;
+        std::vector<ProcessId> processes;
+        bool answer;
+        bool survives;
+        bool confirming;  // the start window's confirmation of the project
+        bool goes_on;
+        std::vector<std::string> questions, messages;
+        std::vector<ProcessId> ended;
+    };
+    const Case cases[] = {
+        {"let work", {4711}, false, false, false, false, {at_work("进程 4711") + kEndQuestion}, {}, {}},
+        {"ended", {4711}, true, false, false, true, {at_work("进程 4711") + kEndQuestion}, {cut}, {4711}},
+        {"two processes ended at the confirmation", {4711, 4712}, true, false, true, true,
+         {at_work("进程 4711、4712") + kEndQuestion}, {}, {4711, 4712}},
+        {"not to be ended", {4711}, true, true, false, false, {at_work("进程 4711") + kEndQuestion},
+         {"程序 nagi（进程 4711）无法结束！\r\n请等待它结束之后再进行本项操作"}, {4711}},
+        {"process not told", {}, true, false, false, false, {},
+         {at_work("进程号不明") + "请等待它结束之后再进行本项操作"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHost host;
+        prepare_project(host);
+        host.put_file(kMark, {"PressureLineRun", "0", "lurko2", "nagi", "jx"});
+        host.engine_elsewhere = true;
+        host.elsewhere_processes = c.processes;
+        host.elsewhere_survives = c.survives;
+        host.answers = {c.answer};
+        const bool went_on = c.confirming ? host.chains.ensure_project_idle(kProjectFolder, kStem)
+                                          : host.chains.start_service_load(true);
+        EXPECT_EQ(went_on, c.goes_on);
+        EXPECT_THAT(host.questions, ElementsAreArray(c.questions));
+        EXPECT_THAT(host.messages, ElementsAreArray(c.messages));
+        EXPECT_THAT(host.ended_processes, ElementsAreArray(c.ended));
+        host.run(2);
+        EXPECT_EQ(host.started().empty(), !c.goes_on || c.confirming);
+    }
+}
+
+// ---- the code edition a chain runs under ----
+
+// Every chain takes the code edition the project has when it starts (here changed by the
+// structure input after the main window was activated): the programs chosen by it, the mark and
+// the reports its end message counts.
+TEST(CodeEdition, EachChainTakesTheEditionTheProjectHasWhenItStarts) {
+    struct Case {
+        Command command;
+        int16_t activated, in_files;
+        std::vector<std::string> programs;
+        std::string end_message;
+    };
+    const Case cases[] = {
+        {kRc, 0, 1, {"fimbrulotsan", "zonx_2"}, "按强度及抗裂性配筋计算结束\r\n报告中没有未满足的检算。"},
+        {kRc, 1, 0, {"fimbrulotsan", "zonx"}, "按强度及抗裂性配筋计算结束\r\n报告中没有未满足的检算。"},
+        {kStress, 0, 1, {"fauk_2", "moyx", "sklo_2"},
+         "应力计算、强度计算结束\r\n报告中有 1 项检算未满足：\r\n文件 T01.AU2 没有生成（计为 1 项）"},
+        {kStress, 1, 0, {"fauk", "moyx", "sklo"}, "应力计算、强度计算结束\r\n报告中没有未满足的检算。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command.name) + " " + std::to_string(c.in_files));
+        FakeHost host;
+        prepare_project(host, c.activated);
+        host.files.erase(lower(kStem + ".AU2"));
+        host.code_in_files = c.in_files;
+        ASSERT_TRUE(c.command.start(host.chains));
+        EXPECT_EQ(mark_of(host).at(1), std::to_string(c.in_files));
+        host.run(100);
+        EXPECT_THAT(host.started(), ElementsAreArray(c.programs));
+        EXPECT_THAT(host.messages, ElementsAre(c.end_message));
+    }
+}
+
+// An engine that declines to run under the project's code edition ends in order, with its stop
+// line, having computed nothing: its step fails with the reason its log gives, and its log is
+// shown; no report is counted.
+TEST(CodeEdition, AnEngineThatDeclinesFailsItsStepWithItsReason) {
+    struct Case {
+        Command command;
+        std::string program, reason, held;
+    };
+    const Case cases[] = {
+        {kRc, "zonx", "依据新规范进行强度验算，本程序不运行",
+         "程序 fimbrulotsan 已写入这次计算的结果，\r\n其余结果文件仍是以前计算的（以前没有算过的则尚未生成），\r\n"
+         "项目中的结果因此互不配套。\r\n请重新运行本项计算，然后再查看或使用这些结果。"},
+        {kStress, "fauk", "依据新规范进行应力验算，本程序不运行", "项目中的结果文件保持本项计算之前的状态。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        FakeHost host;
+        prepare_project(host);
+        host.runs[c.program] = {ProgramRun{.log_line = cp936::encode(" " + c.reason)}};
+        ASSERT_TRUE(c.command.start(host.chains));
+        host.run(100);
+        EXPECT_THAT(host.messages,
+                    ElementsAre("程序 " + c.program + " 没有进行计算：\r\n" + c.reason + "\r\n本项计算因此失败。\r\n" + c.held));
+        EXPECT_THAT(host.viewers, ElementsAre(lower(FakeHost::log_of(c.program)) + " ERROR"));
+        EXPECT_EQ(host.started().back(), c.program);
+        EXPECT_FALSE(host.has_file(kMark));
+        EXPECT_EQ(host.busy, 0);
+        EXPECT_TRUE(host.chains.ensure_idle()) << "the declining program counts no more";
+    }
+}
+
+// A program that ends before it has made its log fails its step saying that it wrote none and
+// how that tells the failure; there is no log to show.
+TEST(FailedStep, AProgramThatEndsWithoutALogIsToldSo) {
+    FakeHost host;
+    prepare_project(host);
+    host.runs["ry5"] = {ProgramRun{.log_after = std::nullopt, .ends_after = 2}};
+    ASSERT_TRUE(host.chains.start_service_load(true));
+    host.run(20);
+    EXPECT_THAT(host.messages,
+                ElementsAre("ry5.EXE运行出错！", "程序 ry5 已经结束，但没有写出它的记录文件 " + kProjectFolder +
+                                                     "ry5.dat。\r\n计算程序正常结束时在记录文件的末尾写出结束行，"
+                                                     "没有记录文件也就没有结束行，\r\n因此本项计算失败。"));
+    EXPECT_TRUE(host.viewers.empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "launcher/start/bundle_split.h"
+#include "launcher/start/design_data_layout.h"
 #include "launcher/start/delete_dialog.h"
 #include "launcher/start/project_delete.h"
 #include "launcher/start/session.h"
@@ -34,6 +35,12 @@ std::string clock_text() {
 bool same_folder(const std::string& a, const std::string& b) {
     std::error_code ec;
     return std::filesystem::equivalent(files::native_path(a), files::native_path(b), ec) && !ec;
+}
+
+// The main window rewrites .0P1 into its current layout after every opening, so the file is then
+// newer than the bundle and differs from its copy there only by that layout.
+std::string member_as_opened(const std::string& extension, const std::string& bytes) {
+    return extension == "0P1" ? launcher::design_data_as_opened(bytes) : bytes;
 }
 
 }  // namespace
@@ -240,7 +247,9 @@ void form1::fill_project_list() {
     for (const auto& entry : list_) Combo1.add_item(entry.title_record);
 }
 
-bool form1::may_write_project() { return !calculation_idle || calculation_idle(); }
+bool form1::may_write_project() {
+    return !calculation_idle || calculation_idle(Text3.text(), project::join_path(Text3.text(), Text1.text()));
+}
 
 void form1::Combo1_Click() {
     const int32_t k = Combo1.list_index();
@@ -268,13 +277,12 @@ void form1::Command8_Click() {
 
 void form1::Command5_Click() {
     auto& s = session();
-    if (!may_write_project()) return;
     if (!project::valid_main_name(Text1.text())) {
         MsgBox(project::main_name_message());
         Text1.set_focus();
         return;
     }
-    if (!accept_title_and_folder()) return;
+    if (!accept_title_and_folder() || !may_write_project()) return;
     s.MainName = Text1.text();
     s.ProjectTitle = Text2.text();
     s.ProjectFolder = Text3.text();
@@ -398,10 +406,13 @@ bool form1::make_project_current() {
 // bundle is brought up to date from it, or lets the bundle's copy replace it.
 void form1::split_bundles() {
     const auto& s = session();
+    // A write of the input files cut short is completed (or undone) first.
+    if (const auto why = project::complete_input_writes(s.ProjectFolder, s.MainName))
+        MsgBox("项目文件夹中上次写入原始数据时留下的清单不能完成：\r\n" + *why);
     for (const project::BundleKind kind : {project::BundleKind::structure, project::BundleKind::prestress}) {
         const bool structure = kind == project::BundleKind::structure;
         if (!files::path_exists(s.ProjectStem + (structure ? ".000" : ".pre"))) continue;
-        const project::BundleAge age = project::newer_than_bundle(s.ProjectFolder, s.MainName, kind);
+        const project::BundleAge age = project::newer_than_bundle(s.ProjectFolder, s.MainName, kind, member_as_opened);
         const bool keep_newer =
             !age.newer.empty() && MsgBox(project::newer_files_question(age), forms::vbYesNo, "打开工程") == forms::vbYes;
         if (structure) show_messages(launcher::upgrade_pile_section(s.ProjectStem));

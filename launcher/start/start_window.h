@@ -17,9 +17,11 @@ public:
 
     // Shows the main window; set by the program before the start window is shown.
     std::function<void()> show_main_window;
-    // True when no calculation runs on the project; otherwise tells the user and gives false.
-    // Confirming a project and deleting project files ask it first. Set by the program.
-    std::function<bool()> calculation_idle;
+    // True when no calculation runs, none on the project of the folder and stem given (another
+    // launcher's, or an engine a launcher that ended left at work there); otherwise tells the
+    // user and gives false. Confirming a project and deleting project files ask it before they
+    // write anything. Set by the program.
+    std::function<bool(const std::string& folder, const std::string& stem)> calculation_idle;
 
 private:
     using Button = forms::CommandButton;
@@ -50,7 +52,7 @@ private:
     bool make_project_current();
     void split_bundles();
 
-    bool may_write_project();
+    bool may_write_project();  // the project the boxes name
     void fill_project_list();
     void show_list_count();
     bool boxes_confirmed() const;

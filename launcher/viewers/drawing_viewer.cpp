@@ -181,7 +181,7 @@ bool Form3::read_script() {
 // The fit: the whole drawing in the part of the drawing box that the window shows, with a
 // margin of a twentieth so that its edges stay clear of the scroll bars.
 void Form3::extents_pass() {
-    extents_ = project::script_extents(lines_, check_.usable);
+    extents_ = project::script_extents(lines_, check_);
     const double visible_w = (scale_width() - kScrollBar) / 1.25 - kMargin;
     const double visible_h = scale_height() - kScrollBar - 30 - 1000;
     fit_ = std::max(0.0, 0.95 * std::min(visible_w / extents_.x, visible_h / extents_.y));
@@ -191,11 +191,15 @@ void Form3::drawing_pass() {
     Picture1.cls();
     Picture1.set_fore_color(forms::RGB(255, 255, 255));
     PictureCanvas canvas(Picture1);
-    project::draw_script(lines_, check_.usable, project::multiplier_of(fit_), text_offset_, canvas);
+    project::draw_script(lines_, check_, project::multiplier_of(fit_), text_offset_, canvas);
     set_scroll_ranges();
-    if (check_.stopped_at)
-        MsgBox("图形文件 " + current_ + " 的第 " + std::to_string(*check_.stopped_at) +
-               " 行不能识别，图形只画到这一行之前。");
+    // The lines that cannot be read are named by the first of them and their count; the drawing
+    // shows everything else.
+    const std::vector<size_t>& unreadable = check_.unreadable;
+    if (!unreadable.empty())
+        MsgBox("图形文件 " + current_ + " 的第 " + std::to_string(unreadable.front()) + " 行" +
+               (unreadable.size() > 1 ? "等 " + std::to_string(unreadable.size()) + " 行" : "") +
+               "不能识别，图中未画，其余各行照常画出。");
 }
 
 void Form3::File1_Click() {

@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <filesystem>
+
+#include <unistd.h>
 #include <string_view>
 
 #include "launcher/core/busy_indicator.h"
 #include "project/text_extract.h"
+#include "launcher/start/design_data_layout.h"
 #include "launcher/start/session.h"
 #include "launcher/window/main_files.h"
 #include "launcher/window/menu_tree.h"
@@ -352,26 +357,64 @@ bool Form2::delete_file(const std::string& path) {
     }
 }
 
-bool Form2::write_lines(const std::string& path, const std::vector<std::string>& lines) {
+bool Form2::hold_mark(const std::string& path, const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines) bytes += line + "\r\n";
-    try {
-        files::replace_file(path, bytes);
-        return true;
-    } catch (const files::FileError&) {
-        return false;
-    }
+    return mark_.hold(path, bytes);
+}
+
+void Form2::add_to_mark(const std::string& line) { mark_.append(line + "\r\n"); }
+
+void Form2::release_mark(bool remove) { mark_.release(remove); }
+
+std::optional<launcher::ProcessId> Form2::mark_held_elsewhere(const std::string& path) {
+    const auto found = files::find_file(path);
+    if (!found || mark_.holds(*found)) return std::nullopt;
+    if (!files::held_elsewhere(*found)) return std::nullopt;
+    const std::vector<int> holders = files::lock_holders(*found);
+    return holders.empty() ? 0 : holders.front();
 }
 
 // Every engine holds its project folder shared while it works on its results; the folder is
 // free to be held alone only when none is at work there.
-bool Form2::engine_at_work_in_folder() {
-    files::FolderLock lock(session().ProjectFolder);
-    return !lock.try_alone();
+std::optional<std::vector<launcher::ProcessId>> Form2::engines_at_work(const std::string& folder) {
+    files::FolderLock lock(folder);
+    if (lock.try_alone()) return std::nullopt;
+    return files::lock_holders(folder);
+}
+
+// A process that holds the project folder is ended only while it holds it, and has gone when
+// it holds it no more (its files are closed); a commit it cut short is then completed.
+bool Form2::end_process(launcher::ProcessId process, const std::string& stem) {
+    const std::string folder = std::filesystem::path(files::native_path(stem)).parent_path().string();
+    const auto holds = [&] {
+        const std::vector<int> holders = files::lock_holders(folder);
+        return std::find(holders.begin(), holders.end(), process) != holders.end();
+    };
+    if (holds()) ::kill(process, SIGKILL);
+    for (int i = 0; i < 1000 && holds(); ++i) ::usleep(10000);
+    if (holds()) return false;
+    if (const auto why = files::complete_commits_when_alone(stem + ".*.commit", project::result_file))
+        MsgBox("项目文件夹中的提交清单不能完成，计算程序将不能开始计算：\r\n" + *why);
+    return true;
 }
 
 bool Form2::results_being_committed() {
     return !files::matching_files(session().ProjectStem + ".*.commit").empty();
+}
+
+std::vector<std::string> Form2::commit_lists_left() {
+    if (!files::complete_commits_when_alone(session().ProjectStem + ".*.commit", project::result_file)) return {};
+    return files::matching_files(session().ProjectStem + ".*.commit");
+}
+
+bool Form2::rename_file(const std::string& from, const std::string& to) {
+    try {
+        files::rename_file(from, to);
+        return true;
+    } catch (const files::FileError&) {
+        return false;
+    }
 }
 
 // The program is looked up in its folder without regard to case ("YELMAT.EXE" is bin/yelmat).
@@ -407,7 +450,7 @@ bool Form2::program_running(launcher::ProgramId program) {
 // own, is named, as the next engine started there names it when it refuses to start.
 void Form2::end_program(launcher::ProgramId program) {
     if (const auto it = programs_.find(program); it != programs_.end()) it->second->end();
-    if (const auto why = files::complete_commits_when_alone(session().ProjectStem + ".*.commit"))
+    if (const auto why = files::complete_commits_when_alone(session().ProjectStem + ".*.commit", project::result_file))
         MsgBox("项目文件夹中的提交清单不能完成，计算程序将不能开始计算：\r\n" + *why);
 }
 

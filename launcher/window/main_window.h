@@ -24,6 +24,7 @@
 #include "launcher/core/open_inputs.h"
 #include "launcher/core/run_chains.h"
 #include "launcher/results/result_commands.h"
+#include "runtime/files/held_file.h"
 #include "runtime/forms/forms.h"
 
 class Form2 : public forms::Form, public launcher::ChainHost, private launcher::ResultFiles {
@@ -59,12 +60,19 @@ public:
     std::string project_folder() const override;
     std::string project_stem() const override;
     int16_t design_code() const override { return DesignCode; }
+    void reread_design_code() override { read_design_code(); }
     bool path_exists(const std::string& path) override;
     std::optional<std::vector<std::string>> read_lines(const std::string& path) override;
     bool delete_file(const std::string& path) override;
-    bool write_lines(const std::string& path, const std::vector<std::string>& lines) override;
-    bool engine_at_work_in_folder() override;
+    bool hold_mark(const std::string& path, const std::vector<std::string>& lines) override;
+    void add_to_mark(const std::string& line) override;
+    void release_mark(bool remove) override;
+    std::optional<launcher::ProcessId> mark_held_elsewhere(const std::string& path) override;
+    std::optional<std::vector<launcher::ProcessId>> engines_at_work(const std::string& folder) override;
+    bool end_process(launcher::ProcessId process, const std::string& stem) override;
     bool results_being_committed() override;
+    std::vector<std::string> commit_lists_left() override;
+    bool rename_file(const std::string& from, const std::string& to) override;
     std::optional<launcher::ProgramId> start_hidden(const std::string& program_path, const std::string& working_folder,
                                                     std::string& why_not) override;
     bool program_running(launcher::ProgramId program) override;
@@ -127,6 +135,8 @@ private:
     // The programs the chains started, until they have ended.
     std::map<launcher::ProgramId, std::unique_ptr<forms::RunningProgram>> programs_;
     launcher::OpenInputs open_inputs_;
+    // The chain mark of the chain in progress, held for the chain's whole length.
+    files::HeldFile mark_;
     launcher::ProgramId next_program_ = 0;
     // The confirmation of a project in the start window whose state the menus hold.
     int32_t state_confirmation_ = -1;

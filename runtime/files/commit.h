@@ -12,8 +12,9 @@
 // deletion made again, and the list removed.
 //
 // The list is a text file: "COMMIT", then per step "M", the finished file and the target, or
-// "D", an empty line and the target, one line each, then "END". Paths with a line break cannot
-// be listed (FileError).
+// "D", an empty line and the target, one line each, then "END". Every file of a list lies in
+// the list's own folder and is named by its name alone; the steps are made on that folder opened
+// once (renameat, unlinkat), so that no path is resolved twice on the way.
 #pragma once
 
 #include <functional>
@@ -27,6 +28,12 @@ namespace files {
 // The name of a finished file written beside its target: the target's name and this.
 inline constexpr const char* kPartSuffix = ".part";
 
+// The lists of the two kinds of commit, each named by a main name, a process number and its
+// suffix: the results of an engine (moves and deletions), and the input files that several
+// programs write as one (replace_files: moves only).
+inline constexpr const char* kCommitListSuffix = ".commit";
+inline constexpr const char* kReplaceListSuffix = ".replace";
+
 // One step of a commit: the finished file `source` takes the name `target` (the other
 // spellings of that name removed); an empty source deletes the target under every spelling.
 struct CommitStep {
@@ -38,9 +45,10 @@ struct CommitStep {
 // the finished files on the disk, the list written, each step made (1 .. n), the list removed.
 enum class CommitPoint { FilesSynced, ListWritten, StepMade, ListRemoved };
 
-// Commits the steps through the list `list` (a path in the targets' folder). Throws FileError
-// when a finished file cannot be synced or the list cannot be written (nothing has changed
-// then, the list is gone) or a step fails (the list stays, for complete_commits).
+// Commits the steps through the list `list` (a path in the folder of every source and target).
+// Throws FileError when a file lies in another folder or a finished file cannot be synced or
+// the list cannot be written (nothing has changed then, the list is gone) or a step fails (the
+// list stays, for complete_commits).
 void commit_files(std::string_view list, const std::vector<CommitStep>& steps,
                   const std::function<void(CommitPoint, std::size_t step)>& at_point = {});
 
@@ -52,17 +60,25 @@ void commit_files(std::string_view list, const std::vector<CommitStep>& steps,
 // leaves the writing to the commit.
 void start_writing_out(int fd, std::size_t from, std::optional<std::size_t> to) noexcept;
 
+// Which files of a project a list may touch, by their extension with its point (".SE1"; ".SCR"
+// for a drawing): the files of the program whose results are committed, never its inputs.
+using MayTouch = std::function<bool(std::string_view extension)>;
+
 // Completes every commit list that matches the pattern (wildcards in the name, as
 // matching_files takes them) and returns the lists completed. Call it only where no commit of
 // these lists can be under way (a folder no other run holds). Only a project's own list is
-// carried out: its name is the project's main name, a process number and ".commit", every
-// step's target lies in the list's folder and is a file of that project (the main name and an
-// extension of one to three letters or digits, or a drawing: the main name, four letters or
-// digits, ".SCR"), and every source is the target's part file (kPartSuffix), an ordinary file
-// where it is still there. A list with any other step, a project folder brought from elsewhere
-// or a file placed there, is refused whole: nothing of it is done. A list refused or one that
-// cannot be completed stays and is named in the FileError thrown after the others were done.
-std::vector<std::string> complete_commits(std::string_view pattern);
+// carried out: its name is the project's main name, a process number (digits) and its suffix
+// (kCommitListSuffix, or kReplaceListSuffix for a list of moves alone),
+// every step names a file of the list's folder by its name alone, every target is a file of
+// that project (the main name and an extension of one to three letters or digits, or a
+// drawing: the main name, four letters or digits, ".SCR") that `may_touch` lets it touch, and
+// every source is the target's part file (kPartSuffix), an ordinary file where it is still
+// there. A list with any other step, a project folder brought from elsewhere or a file placed
+// there, is refused whole: nothing of it is done; so is a list that is no ordinary file or is
+// longer than any list commit_files writes, which is not read. A refusal quotes a name cut to a
+// few dozen characters. A list refused or one that cannot be completed stays and is named in
+// the FileError thrown after the others were done.
+std::vector<std::string> complete_commits(std::string_view pattern, const MayTouch& may_touch);
 
 // The lock by which the runs that commit files in a folder keep out of each other's way: each
 // holds it shared while it works there; one that gets it alone (exclusive, without waiting)
@@ -88,6 +104,6 @@ private:
 // Completes the commits of the lists matching the pattern when no run is at work in their
 // folder (FolderLock). A list that is refused or cannot be completed stays, and the reason,
 // naming it, is returned; nothing when done or when another run is at work there.
-std::optional<std::string> complete_commits_when_alone(std::string_view pattern) noexcept;
+std::optional<std::string> complete_commits_when_alone(std::string_view pattern, const MayTouch& may_touch) noexcept;
 
 }  // namespace files

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "runtime/files/rename_limit.h"
+#include "runtime/files/commit.h"
 #include "runtime/text/chars.h"
 
 namespace files {
@@ -54,8 +54,6 @@ std::u32string folded_chars(std::string_view name) {
     }
     return out;
 }
-
-bool same_name(std::string_view a, std::string_view b) { return folded_chars(a) == folded_chars(b); }
 
 // Names of the ordinary files in a folder that the test accepts, sorted. A folder that cannot
 // be listed gives an empty list.
@@ -144,6 +142,8 @@ std::string native_path(std::string_view path) {
     return out;
 }
 
+bool same_name(std::string_view a, std::string_view b) { return folded_chars(a) == folded_chars(b); }
+
 bool name_matches(std::string_view pattern, std::string_view name) {
     const std::u32string p = folded_chars(pattern);
     const std::u32string n = folded_chars(name);
@@ -227,6 +227,26 @@ void remove_other_spellings(const SplitPath& target) {
 
 namespace {
 
+// Writes the bytes to the part file of a target, made new (whatever held its name removed
+// first, never written through), with the permissions of the file it is to replace; the data
+// reaches the disk with the commit. Throws FileError naming the target; nothing is then left.
+void finished_part(const SplitPath& target, const std::string& part, std::string_view bytes) {
+    const std::string target_path = target.prefix + target.name;
+    if (target.name.empty()) throw FileError("cannot write " + target_path + ": no file name");
+    if (::unlink(part.c_str()) != 0 && errno != ENOENT) throw error_at("cannot write", target_path, errno);
+    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) throw error_at("cannot write", target_path, errno);
+    struct stat old {};
+    const std::optional<std::string> old_path = find_file(target_path);
+    if (old_path && ::stat(old_path->c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+    int error = write_all(fd, bytes);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        ::unlink(part.c_str());
+        throw error_at("cannot write", target_path, error);
+    }
+}
+
 // Writes the bytes to a new temporary file beside the target, on the disk, with the
 // permissions of the file it is to replace; returns its path. Throws FileError naming the
 // target; nothing is then left behind.
@@ -250,41 +270,7 @@ std::string finished_temporary(const SplitPath& target, std::string_view bytes) 
     return temp_path;
 }
 
-// The renames of replace_files a test makes fail (bit n - 1 for rename n), and the count of
-// those made since the test set them.
-std::atomic<unsigned> g_failing_renames{0}, g_renames_made{0};
-
-// A rename of replace_files; one a test has made fail fails as on a failing disk.
-int limited_rename(const std::string& from, const std::string& to) {
-    const unsigned n = g_renames_made++;
-    if (n < 32 && (g_failing_renames.load() >> n & 1u) != 0) {
-        errno = EIO;
-        return -1;
-    }
-    return ::rename(from.c_str(), to.c_str());
-}
-
-// A second name for the file the target names now, so that it can be put back; empty when
-// there is no such file. Throws FileError when the file cannot be kept.
-std::string kept_file(const SplitPath& target) {
-    static std::atomic<unsigned> counter = 0;
-    const std::string target_path = target.prefix + target.name;
-    struct stat old {};
-    if (::lstat(target_path.c_str(), &old) != 0) return "";
-    for (;;) {
-        const std::string keep = target.prefix + ".~" + target.name + "." + std::to_string(::getpid()) + "." +
-                                 std::to_string(++counter) + ".keep";
-        if (::link(target_path.c_str(), keep.c_str()) == 0) return keep;
-        if (errno != EEXIST) throw error_at("cannot replace", target_path, errno);
-    }
-}
-
 }  // namespace
-
-void detail::set_failing_renames(unsigned mask) {
-    g_failing_renames = mask;
-    g_renames_made = 0;
-}
 
 void replace_file(std::string_view path, std::string_view bytes) {
     const SplitPath target = split(path);
@@ -299,47 +285,46 @@ void replace_file(std::string_view path, std::string_view bytes) {
 }
 
 void replace_files(const std::vector<std::pair<std::string, std::string>>& contents) {
+    if (contents.empty()) return;
     std::vector<SplitPath> targets;
-    std::vector<std::string> temps, keeps;
-    auto remove_all = [](const std::vector<std::string>& paths) {
-        for (const std::string& p : paths)
-            if (!p.empty()) ::unlink(p.c_str());
+    for (const auto& [path, bytes] : contents) targets.push_back(split(path));
+    const std::string& folder = targets.front().prefix;
+    // The runs that complete the writes of a folder cut short keep out while this one works.
+    FolderLock lock(folder.empty() ? std::string(".") : folder);
+    lock.share();
+    std::vector<CommitStep> steps;
+    const auto remove_parts = [&] {
+        for (const CommitStep& s : steps) ::unlink(s.source.c_str());
     };
-    std::size_t at = 0;  // the content on its way
-    try {
-        for (; at < contents.size(); ++at) {
-            targets.push_back(split(contents[at].first));
-            temps.push_back(finished_temporary(targets.back(), contents[at].second));
-        }
-        for (at = 0; at < targets.size(); ++at) keeps.push_back(kept_file(targets[at]));
-    } catch (const FileError& e) {
-        remove_all(temps);
-        remove_all(keeps);
-        throw ReplaceError(e.what(), contents[at].first, {});
-    }
-    for (std::size_t i = 0; i < targets.size(); ++i) {
+    for (std::size_t i = 0; i < contents.size(); ++i) {
         const std::string target_path = targets[i].prefix + targets[i].name;
-        if (limited_rename(temps[i], target_path) == 0) continue;
-        const int error = errno;
-        // The files already in place give their names back to the files they replaced; an old
-        // file that cannot stays whole under the name it was kept by.
-        std::vector<std::string> not_restored;
-        for (std::size_t j = i; j-- > 0;) {
-            const std::string put_back = targets[j].prefix + targets[j].name;
-            const bool restored = keeps[j].empty() ? ::unlink(put_back.c_str()) == 0 : limited_rename(keeps[j], put_back) == 0;
-            if (restored)
-                keeps[j].clear();
-            else
-                not_restored.push_back(keeps[j].empty() ? put_back : keeps[j]);
+        try {
+            if (targets[i].prefix != folder) throw FileError("cannot write " + target_path + " with files of another folder");
+            // A target that is no ordinary file (a folder in the way) cannot take its name.
+            struct stat st {};
+            if (::lstat(target_path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+                throw error_at("cannot replace", target_path, EISDIR);
+            steps.push_back({target_path + kPartSuffix, target_path});
+            finished_part(targets[i], steps.back().source, contents[i].second);
+        } catch (const FileError& e) {
+            if (!steps.empty() && steps.back().target == target_path) steps.pop_back();
+            remove_parts();
+            throw ReplaceError(e.what(), contents[i].first, {});
         }
-        remove_all(std::vector<std::string>(temps.begin() + static_cast<std::ptrdiff_t>(i), temps.end()));
-        remove_all(std::vector<std::string>(keeps.begin() + static_cast<std::ptrdiff_t>(i), keeps.end()));
-        std::string what = error_at("cannot replace", target_path, error).what();
-        for (const std::string& name : not_restored) what += (name == not_restored.front() ? "; not restored: " : ", ") + name;
-        throw ReplaceError(what, contents[i].first, not_restored);
     }
-    remove_all(keeps);
-    for (const SplitPath& target : targets) remove_other_spellings(target);
+    const std::string main = targets.front().name.substr(0, targets.front().name.find('.'));
+    const std::string list = folder + main + "." + std::to_string(::getpid()) + kReplaceListSuffix;
+    try {
+        commit_files(list, steps);
+    } catch (const FileError& e) {
+        // Before its list was written every file is as it was; after, the list stays, and the
+        // next opening of the project completes the write from it.
+        if (::access(list.c_str(), F_OK) != 0) {
+            remove_parts();
+            throw ReplaceError(e.what(), contents.front().first, {});
+        }
+        throw ReplaceError(std::string(e.what()) + "; not completed: " + list, contents.front().first, {list});
+    }
 }
 
 NewFile::NewFile(std::string_view path) {

@@ -49,6 +49,9 @@ private:
 // ("D:" before a separator) is dropped: there are no drives, the root stands for every drive.
 std::string native_path(std::string_view path);
 
+// Whether two names are one name without regard to case (A-Z folded).
+bool same_name(std::string_view a, std::string_view b);
+
 // Whether a name matches a pattern with "*" and "?", without regard to case.
 bool name_matches(std::string_view pattern, std::string_view name);
 

@@ -1,6 +1,7 @@
 #include "runtime/files/files.h"
 #include "runtime/files/commit.h"
 #include "runtime/files/temp_folder.h"
+#include "runtime/text/chars.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// What a commit list may touch: every file, or every file but the input files .000 and .0A1.
+bool any_file(std::string_view) { return true; }
+bool not_input(std::string_view extension) {
+    return !text::equal_ignoring_case(extension, ".000") && !text::equal_ignoring_case(extension, ".0A1");
+}
 
 // A fresh folder for one test, removed with everything in it afterwards.
 class FilesTest : public ::testing::Test {
@@ -245,7 +252,7 @@ TEST_F(FilesTest, ACommitStoppedAtAnyPointIsAllOrNothing) {
             });
         } catch (const Stopped&) {
         }
-        files::complete_commits(at("A01.*.commit"));
+        files::complete_commits(at("A01.*.commit"), any_file);
         for (const char* name : {"A01.663.part", "A01.664.part"}) fs::remove(at(name));  // stale parts
         if (stop <= 1) {
             EXPECT_EQ(entries(), before);
@@ -260,8 +267,11 @@ TEST_F(FilesTest, ACommitStoppedAtAnyPointIsAllOrNothing) {
 
 // Lists found in a project folder that are not the project's own: each is refused whole and
 // named, nothing of it is done and nothing outside the project changes; the project's own list
-// beside them (a step of a drawing among its steps) is still completed. A list whose step
-// cannot be made (a folder in the target's way) stays with its part files and is named too.
+// beside them (a step of a drawing among its steps) is still completed. A step names a file of
+// the list's folder by its name alone: a path, even one that leads back into the folder through
+// a link and "..", is refused, as is an input file of the project (here .000 and .0A1, which the
+// caller keeps from every list) and a name whose process number is not a number. A list whose
+// step cannot be made (a folder in the target's way) stays with its part files and is named too.
 TEST_F(FilesTest, OnlyAProjectsOwnCommitListIsCarriedOut) {
     const files::TempFolder outside("rt_files_outside");
     const auto list = [](const std::vector<std::pair<std::string, std::string>>& steps) {
@@ -276,17 +286,29 @@ TEST_F(FilesTest, OnlyAProjectsOwnCommitListIsCarriedOut) {
     };
     const std::string out_a = outside / "a", out_b = outside / "b";
     const Case planted[] = {
-        {"outside files deleted and moved", "PLAT.4242.commit", {{"", outside / "c"}, {out_a, out_b}, {"", at("PLAT.SE1")}}},
+        {"outside files deleted and moved", "PLAT.4242.commit", {{"", outside / "c"}, {out_a, out_b}, {"", "PLAT.SE1"}}},
         {"an outside target with its own part", "PLAT.4243.commit", {{out_a + ".part", out_a}}},
-        {"a foreign part moved over a project file", "PLAT.4244.commit", {{at("PLAT.SE2.part"), at("PLAT.SE3")}}},
-        {"a target of another project", "PLAT.4245.commit", {{at("PLATX.SE1.part"), at("PLATX.SE1")}}},
-        {"a way out of the folder", "PLAT.4246.commit", {{"", at("sub/../../PLAT.SE1")}}},
-        {"a part file that is a link", "PLAT.4247.commit", {{at("PLAT.SE4.part"), at("PLAT.SE4")}}},
-        {"a name that is no main name", "P*.4248.commit", {{"", at("P*.SE1")}}},
-        {"a drawing of another project", "PLA.4249.commit", {{"", at("PLATMX01.SCR")}}},
+        {"a foreign part moved over a project file", "PLAT.4244.commit", {{"PLAT.SE2.part", "PLAT.SE3"}}},
+        {"a target of another project", "PLAT.4245.commit", {{"PLATX.SE1.part", "PLATX.SE1"}}},
+        {"a way out of the folder", "PLAT.4246.commit", {{"", "sub/../../PLAT.SE1"}}},
+        {"a part file that is a link", "PLAT.4247.commit", {{"PLAT.SE4.part", "PLAT.SE4"}}},
+        {"a name that is no main name", "P*.4248.commit", {{"", "P*.SE1"}}},
+        {"a drawing of another project", "PLA.4249.commit", {{"", "PLATMX01.SCR"}}},
+        {"a link and .. back to a name of the folder", "PLAT.4250.commit",
+         {{"", "lnk/../PLAT.SE1"}, {"lnk/../PLAT.SE3.part", "lnk/../PLAT.SE3"}}},
+        {"the project's own file by its full path", "PLAT.4251.commit", {{"", at("PLAT.SE1")}}},
+        {"the bundle and a step file", "PLAT.4252.commit", {{"", "PLAT.000"}, {"", "plat.0a1"}}},
+        {"a process number that is no number", "PLAT.abc.commit", {{"", "PLAT.SE1"}}},
+        {"no process number", "PLAT..commit", {{"", "PLAT.SE1"}}},
     };
-    for (const char* name : {"a", "b", "c", "a.part"}) outside.write(name, std::string("outside ") + name);
-    for (const char* name : {"PLAT.SE1", "PLAT.SE2.part", "PLAT.SE3", "PLATX.SE1", "PLATX.SE1.part", "PLAT.SE4", "P*.SE1"})
+    // The link leads to a folder elsewhere holding files of the same names, whose ".." is not
+    // the project folder.
+    fs::create_directories(outside / "sub");
+    fs::create_symlink(outside / "sub", at("lnk"));
+    for (const char* name : {"a", "b", "c", "a.part", "PLAT.SE1", "PLAT.SE3", "PLAT.SE3.part"})
+        outside.write(name, std::string("outside ") + name);
+    for (const char* name : {"PLAT.SE1", "PLAT.SE2.part", "PLAT.SE3", "PLATX.SE1", "PLATX.SE1.part", "PLAT.SE4", "P*.SE1",
+                             "PLAT.000", "plat.0a1", "PLAT.SE3.part"})
         put(name, name);
     fs::create_symlink(out_a, at("PLAT.SE4.part"));
     for (const Case& c : planted) put(c.name, list(c.steps));
@@ -294,13 +316,12 @@ TEST_F(FilesTest, OnlyAProjectsOwnCommitListIsCarriedOut) {
     put("PLAT.TUZ.part", "new TUZ");
     put("PLATMX01.SCR.part", "new drawing");
     put("PLAT.PIL", "old PIL");
-    put("PLAT.1.commit", list({{at("PLAT.TUZ.part"), at("PLAT.TUZ")}, {at("PLATMX01.SCR.part"), at("PLATMX01.SCR")},
-                               {"", at("PLAT.PIL")}}));
+    put("PLAT.1.commit", list({{"PLAT.TUZ.part", "PLAT.TUZ"}, {"PLATMX01.SCR.part", "PLATMX01.SCR"}, {"", "PLAT.PIL"}}));
     const std::set<std::string> outside_before = outside.names();
 
     std::string error;
     try {
-        files::complete_commits(at("*.commit"));
+        files::complete_commits(at("*.commit"), not_input);
     } catch (const files::FileError& e) {
         error = e.what();
     }
@@ -309,8 +330,10 @@ TEST_F(FilesTest, OnlyAProjectsOwnCommitListIsCarriedOut) {
         EXPECT_TRUE(fs::exists(at(c.name))) << c.what;
     }
     EXPECT_EQ(outside.names(), outside_before);
-    for (const char* name : {"a", "b", "c", "a.part"}) EXPECT_EQ(outside.read(name), std::string("outside ") + name);
-    for (const char* name : {"PLAT.SE1", "PLAT.SE2.part", "PLAT.SE3", "PLATX.SE1", "PLATX.SE1.part", "PLAT.SE4", "P*.SE1"})
+    for (const char* name : {"a", "b", "c", "a.part", "PLAT.SE1", "PLAT.SE3", "PLAT.SE3.part"})
+        EXPECT_EQ(outside.read(name), std::string("outside ") + name);
+    for (const char* name : {"PLAT.SE1", "PLAT.SE2.part", "PLAT.SE3", "PLATX.SE1", "PLATX.SE1.part", "PLAT.SE4", "P*.SE1",
+                             "PLAT.000", "plat.0a1", "PLAT.SE3.part"})
         EXPECT_EQ(content(name), name);
     EXPECT_TRUE(fs::is_symlink(at("PLAT.SE4.part")));
     EXPECT_EQ(content("PLAT.TUZ"), "new TUZ");
@@ -323,9 +346,9 @@ TEST_F(FilesTest, OnlyAProjectsOwnCommitListIsCarriedOut) {
     fs::create_directory(at("PLAT.SE6"));
     put("PLAT.SE5.part", "new SE5");
     put("PLAT.SE6.part", "new SE6");
-    put("PLAT.2.commit", list({{at("PLAT.SE5.part"), at("PLAT.SE5")}, {at("PLAT.SE6.part"), at("PLAT.SE6")}}));
+    put("PLAT.2.commit", list({{"PLAT.SE5.part", "PLAT.SE5"}, {"PLAT.SE6.part", "PLAT.SE6"}}));
     try {
-        files::complete_commits(at("PLAT.*.commit"));
+        files::complete_commits(at("PLAT.*.commit"), not_input);
         ADD_FAILURE() << "a commit that cannot be completed was passed over";
     } catch (const files::FileError& e) {
         EXPECT_NE(std::string(e.what()).find(at("PLAT.2.commit") + " (cannot move"), std::string::npos) << e.what();
@@ -333,12 +356,37 @@ TEST_F(FilesTest, OnlyAProjectsOwnCommitListIsCarriedOut) {
     EXPECT_TRUE(fs::exists(at("PLAT.2.commit")));
     EXPECT_TRUE(fs::exists(at("PLAT.SE6.part")));
     // The launcher, ending an engine, names it the same way.
-    const std::string why = files::complete_commits_when_alone(at("PLAT.*.commit")).value_or("");
+    const std::string why = files::complete_commits_when_alone(at("PLAT.*.commit"), not_input).value_or("");
     EXPECT_NE(why.find(at("PLAT.2.commit")), std::string::npos) << why;
     EXPECT_TRUE(fs::exists(at("PLAT.2.commit")));
 }
 
 using files::FileSizeLimit;
+
+// A list far longer than the suite writes (a target line of 100 MB, held as a hole so that the
+// test writes almost nothing) is refused unread, and a long name within a list is quoted cut
+// short: the refusal stays a line or two however long the list's names are.
+TEST_F(FilesTest, ARefusalQuotesALongListShort) {
+    const std::string head = "COMMIT\nD\n\n";
+    {
+        std::ofstream(at("PLAT.7.commit"), std::ios::binary) << head;
+        fs::resize_file(at("PLAT.7.commit"), head.size() + (100u << 20));
+        std::ofstream(at("PLAT.7.commit"), std::ios::binary | std::ios::app) << "\nEND\n";
+    }
+    put("PLAT.8.commit", head + std::string(5000, 'S') + "\nEND\n");
+    std::string error;
+    try {
+        files::complete_commits(at("PLAT.*.commit"), any_file);
+    } catch (const files::FileError& e) {
+        error = e.what();
+    }
+    EXPECT_NE(error.find(at("PLAT.7.commit") + " (refused, it is 104857615 bytes long"), std::string::npos) << error;
+    EXPECT_NE(error.find(at("PLAT.8.commit") + " (refused, it names " + std::string(60, 'S') + "...(5000 bytes)"),
+              std::string::npos)
+        << error;
+    EXPECT_LT(error.size(), 600u);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"PLAT.7.commit", "PLAT.8.commit"}));
+}
 
 // Several files written as one: all new, or, whichever of them fails (a full disk while the
 // contents are written, a folder in the way of a rename), all as they were and nothing left
@@ -352,7 +400,6 @@ TEST_F(FilesTest, ReplaceFilesPutsAllInPlaceOrNone) {
         std::string failed;
     };
     std::optional<FileSizeLimit> limit;
-    std::optional<files::FailingRenames> renames;
     const Case failures[] = {
         {"the disk full at the first content", [&] { limit.emplace(3); }, [&] { limit.reset(); }, "A01.05P"},
         {"the disk full at the second content", [&] { limit.emplace(8); }, [&] { limit.reset(); }, "A01.0P5"},
@@ -364,7 +411,6 @@ TEST_F(FilesTest, ReplaceFilesPutsAllInPlaceOrNone) {
          [&] { fs::remove(at("A01.0P5")); }, "A01.0P5"},
         {"a folder in the way of the last rename", [&] { fs::create_directory(at("A01.NEW")); },
          [&] { fs::remove(at("A01.NEW")); }, "A01.NEW"},
-        {"the disk failing at the third rename", [&] { renames.emplace({3u}); }, [&] { renames.reset(); }, "A01.NEW"},
     };
     for (const Case& c : failures) {
         SCOPED_TRACE(c.what);
@@ -390,31 +436,6 @@ TEST_F(FilesTest, ReplaceFilesPutsAllInPlaceOrNone) {
     EXPECT_EQ(content("A01.0P5"), "a longer new 0P5");
     EXPECT_EQ(content("A01.NEW"), "new");
     EXPECT_EQ(entries(), (std::vector<std::string>{"A01.05P", "A01.0P5", "A01.NEW"}));
-}
-
-// A disk that fails after the first file has taken its name, at the second rename and again
-// when the first is put back: the first old file stays whole under the name it was kept by,
-// which the error names, beside the new first file; the second is as it was, and no temporary
-// file is left.
-TEST_F(FilesTest, AnOldFileThatCannotBePutBackIsKeptAndNamed) {
-    put("A01.05P", "old 05P");
-    put("A01.0P5", "old 0P5");
-    std::vector<std::string> not_restored;
-    try {
-        files::FailingRenames renames({2, 3});
-        files::replace_files({{at("A01.05P"), "new 05P"}, {at("A01.0P5"), "new 0P5"}});
-        ADD_FAILURE() << "replaced";
-    } catch (const files::ReplaceError& e) {
-        EXPECT_EQ(e.failed(), at("A01.0P5"));
-        not_restored = e.not_restored();
-        ASSERT_EQ(not_restored.size(), 1u);
-        EXPECT_NE(std::string(e.what()).find(not_restored[0]), std::string::npos) << e.what();
-    }
-    ASSERT_EQ(not_restored.size(), 1u);
-    EXPECT_EQ(files::read_file(not_restored[0]), "old 05P");
-    EXPECT_EQ(content("A01.05P"), "new 05P");
-    EXPECT_EQ(content("A01.0P5"), "old 0P5");
-    EXPECT_EQ(entries(), (std::vector<std::string>{fs::path(not_restored[0]).filename().string(), "A01.05P", "A01.0P5"}));
 }
 
 TEST_F(FilesTest, ReplaceFileFailureLeavesTheOldFileAndNoTemporary) {

@@ -1,14 +1,20 @@
 #include "runtime/files/temp_folder.h"
 
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <stdlib.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
 
 #include "runtime/files/files.h"
-#include "runtime/files/rename_limit.h"
 
 namespace files {
 
@@ -63,12 +69,66 @@ FileSizeLimit::~FileSizeLimit() {
     std::signal(SIGXFSZ, old_handler_);
 }
 
-FailingRenames::FailingRenames(std::initializer_list<unsigned> numbers) {
-    unsigned mask = 0;
-    for (unsigned n : numbers) mask |= 1u << (n - 1);
-    detail::set_failing_renames(mask);
+namespace {
+
+bool changes_the_disk(unsigned long long nr) {
+    static const long calls[] = {
+#ifdef SYS_rename
+        SYS_rename,
+#endif
+#ifdef SYS_link
+        SYS_link,
+#endif
+#ifdef SYS_unlink
+        SYS_unlink,
+#endif
+        SYS_renameat, SYS_renameat2, SYS_linkat, SYS_unlinkat, SYS_fsync, SYS_fdatasync};
+    for (const long call : calls)
+        if (nr == static_cast<unsigned long long>(call)) return true;
+    return false;
 }
 
-FailingRenames::~FailingRenames() { detail::set_failing_renames(0); }
+}  // namespace
+
+bool killed_at_call(const std::function<void()>& body, std::size_t n) {
+    const pid_t child = ::fork();
+    if (child < 0) throw FileError(std::string("cannot fork: ") + std::strerror(errno));
+    if (child == 0) {
+        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        ::raise(SIGSTOP);
+        try {
+            body();
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    std::size_t calls = 0;
+    int signal = 0;
+    for (;;) {
+        if (::ptrace(PTRACE_SYSCALL, child, nullptr, signal) != 0) throw FileError("cannot follow the child");
+        signal = 0;
+        if (::waitpid(child, &status, 0) != child) throw FileError("cannot follow the child");
+        if (WIFEXITED(status)) {
+            if (WEXITSTATUS(status) != 0) throw FileError("the body failed");
+            return false;
+        }
+        if (WIFSIGNALED(status)) throw FileError("the child ended by a signal");
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(status);
+            continue;
+        }
+        __ptrace_syscall_info info {};
+        ::ptrace(PTRACE_GET_SYSCALL_INFO, child, sizeof info, &info);
+        if (info.op == PTRACE_SYSCALL_INFO_ENTRY && changes_the_disk(info.entry.nr) && ++calls == n) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return true;
+        }
+    }
+}
 
 }  // namespace files

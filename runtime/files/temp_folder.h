@@ -8,7 +8,8 @@
 
 #include <sys/resource.h>
 
-#include <initializer_list>
+#include <cstddef>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -52,14 +53,12 @@ private:
     void (*old_handler_)(int) = nullptr;
 };
 
-// A disk that fails between the renames of files::replace_files, as a test makes it: while the
-// object lives, those renames are counted from 1, and the ones whose numbers are given fail.
-class FailingRenames {
-public:
-    explicit FailingRenames(std::initializer_list<unsigned> numbers);
-    ~FailingRenames();
-    FailingRenames(const FailingRenames&) = delete;
-    FailingRenames& operator=(const FailingRenames&) = delete;
-};
+// A kill at a chosen point, as a test makes it: the body runs in a child process, which is
+// killed (SIGKILL) as it enters its n-th call (counted from 1) of the system calls that change a
+// folder or bring a file to the disk (rename, renameat, renameat2, link, linkat, unlink,
+// unlinkat, fsync, fdatasync). True when it was killed there; false when the body ended before
+// its n-th such call. Throws FileError when the child cannot be made or followed, or when the
+// body failed (an exception, a status other than 0).
+bool killed_at_call(const std::function<void()>& body, std::size_t n);
 
 }  // namespace files

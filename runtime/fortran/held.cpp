@@ -119,13 +119,15 @@ std::string own_commit_lists(const std::string& stem) { return stem + ".*.commit
 // one it refuses (not the project's own), ends the run before it starts: the results of the
 // run before would otherwise be half new and half old, or a list it does not know would be
 // left for the next run to carry out.
-void lock_folder_and_clean_up(const std::string& stem) {
+std::vector<std::string> lock_folder_and_clean_up(const std::string& stem, const files::MayTouch& may_touch) {
     Results& r = results();
+    std::vector<std::string> completed;
     r.folder_lock = std::make_unique<files::FolderLock>(
         std::filesystem::path(files::native_path(stem)).parent_path().string());
     if (r.folder_lock->try_alone()) {
         try {
-            files::complete_commits(own_commit_lists(stem));
+            completed = files::complete_commits(own_commit_lists(stem),
+                                                may_touch ? may_touch : [](std::string_view) { return false; });
         } catch (const files::FileError& e) {
             end_hold();
             fail(e.what());  // its part files stay with it
@@ -134,6 +136,7 @@ void lock_folder_and_clean_up(const std::string& stem) {
             for (const std::string& stale : files::matching_files(pattern)) ::unlink(stale.c_str());
     }
     r.folder_lock->share();
+    return completed;
 }
 
 // The commit list of this run: named by the stem of its own files, else placed beside the
@@ -200,12 +203,13 @@ void fail_at_record(const std::string& where) {
 
 }  // namespace held
 
-void hold_results(const HoldOptions& options) {
+std::vector<std::string> hold_results(const HoldOptions& options) {
     end_hold();
     results().holding = true;
     results().keep_parts = options.keep_parts;
     results().stem = options.stem;
-    if (!options.stem.empty()) lock_folder_and_clean_up(options.stem);
+    if (options.stem.empty()) return {};
+    return lock_folder_and_clean_up(options.stem, options.results);
 }
 
 void held::commit() {

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/files/commit.h"
 #include "runtime/fortran/items.h"
 
 namespace ftn {
@@ -51,6 +52,9 @@ void close(int unit, Disposition disposition = Disposition::Keep);
 void rewind(int unit);
 void backspace(int unit);
 bool is_open(int unit);
+// The file a unit is open on, as messages name it (the result file, not its part file); empty
+// for a unit that is not open or is the console.
+std::string file_of(int unit);
 // Closes every unit (a record left open by "\" is ended). The engine wrapper calls it.
 void close_all();
 
@@ -81,8 +85,12 @@ struct HoldOptions {
     // The part files stay beside the files after a failure (discard or trap), for tests that look
     // at how far a failed run got; the next run's start removes them.
     bool keep_parts = false;
+    // The files of the stem a commit list left by a cut run may touch (files::complete_commits):
+    // the run's results, never its inputs. None: no such list is carried out.
+    files::MayTouch results = {};
 };
-void hold_results(const HoldOptions& options = {});
+// Returns the commit lists of runs cut short that the start completed.
+std::vector<std::string> hold_results(const HoldOptions& options = {});
 void commit_results();
 void discard_results();
 // An end mark of the run: a held result that a later program takes for the proof of a complete

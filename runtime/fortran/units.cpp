@@ -570,6 +570,12 @@ bool exists(std::string_view name) {
 
 bool is_open(int unit) { return table().count(unit) != 0; }
 
+std::string file_of(int unit) {
+    const auto u = table().find(unit);
+    if (u == table().end() || u->second->console) return {};
+    return u->second->target.empty() ? u->second->path : u->second->target;
+}
+
 void open(int number, std::string_view name, Status status, OpenOptions options) {
     if (is_open(number)) close(number);
     flush_all();  // the file may be one another unit is writing

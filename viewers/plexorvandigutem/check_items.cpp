@@ -78,7 +78,9 @@ double TPFACTOR(int16_t Partial_p, int16_t PreCast) {
 }
 
 double crack_value(int16_t Partial_p, int16_t PreCast, double SST, double SLT, double SPC, double ftk) {
-    if (Partial_p == 0) return SST + (PreCast == 1 ? 0.85 : 0.80) * SPC;
+    // The factor of a full-prestress member reduces a precompression only: a tension the
+    // prestress gives the fibre counts whole, as the stress check counts it.
+    if (Partial_p == 0) return SST + (SPC > 0 ? (PreCast == 1 ? 0.85 : 0.80) * SPC : SPC);
     const double a = SST + SPC - 0.7 * ftk;
     const double b = SLT + SPC;
     return b < a ? b : a;

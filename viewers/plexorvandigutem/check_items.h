@@ -35,7 +35,7 @@ double TPFACTOR(int16_t Partial_p, int16_t PreCast);
 
 // The crack-check value at an edge from the short-term and long-term normal stresses and the
 // prestress compression: SST + 0.85 SPC (full, precast), SST + 0.80 SPC (full, cast in place),
-// else the smaller of SST + SPC - 0.7 ftk and SLT + SPC (the first on a tie).
+// the factor taken only where SPC compresses (a tension SPC < 0 is added whole), else the smaller of SST + SPC - 0.7 ftk and SLT + SPC (the first on a tie).
 double crack_value(int16_t Partial_p, int16_t PreCast, double SST, double SLT, double SPC, double ftk);
 
 // The clause texts of the service-stage checks: Label11 of the crack check for ITEM(1)

@@ -64,6 +64,10 @@ TEST(CheckItems, LimitsAndCrackValues) {
     const Case cases[] = {
         {0, 1, -5.0, 0, 10.0, -5.0 + 8.5},
         {0, 0, -5.0, 0, 10.0, -5.0 + 8.0},
+        // The prestress pulls the fibre (beside a pier): its tension is not reduced, so the
+        // pressed fibre under the loads, 3.271, is left 0.273 in tension (0.80 would show 0.436).
+        {0, 0, 3.271, 0, -3.544, -0.273},
+        {0, 1, 0.55, 0, -0.6, -0.05},
         {1, 1, -5.0, -3.0, 4.0, 0.4},   // a = -5 + 4 + 1.4, b = 1: the smaller is a
         {2, 0, -5.0, -6.0, 4.0, -2.0},  // b = -2 is smaller
         {1, 0, -4.0, -2.6, 4.0, 1.4},   // a = b: a

@@ -1,0 +1,108 @@
+// A held mark file and the processes that hold a file or folder, across processes: a child
+// process takes the locks here, as another launcher or an engine does.
+#include "runtime/files/held_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/files/commit.h"
+#include "runtime/files/temp_folder.h"
+
+namespace {
+
+// A child process that runs `hold` and then waits, holding what it took, until it is ended.
+// Its number, once it has taken what it holds.
+pid_t child_holding(const std::function<void()>& hold) {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ready[0]);
+        hold();
+        const char byte = 1;
+        if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
+        for (;;) ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool taken = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    return taken ? pid : -1;
+}
+
+void end(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
+// The mark is made with its lines, grows by a line, and is seen as held by another process
+// only while this one holds it; let go, it stays for the next holder to take over, and a holder
+// that removes it leaves nothing.
+TEST(HeldFile, MarksWorkForOtherProcessesWhileHeld) {
+    const files::TempFolder folder("rt_held");
+    const std::string mark = folder / "T01.RUN";
+    files::HeldFile held;
+    ASSERT_TRUE(held.hold(mark, "ServiceLoadRun\r\n0\r\n"));
+    held.append("hob\r\n");
+    EXPECT_EQ(folder.read("T01.RUN"), "ServiceLoadRun\r\n0\r\nhob\r\n");
+    EXPECT_TRUE(held.holds(folder.path() + "//T01.RUN"));
+
+    int status = 0;
+    const pid_t checker = ::fork();
+    if (checker == 0) ::_exit(files::held_elsewhere(mark) ? 0 : 1);
+    ::waitpid(checker, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "another process sees it held";
+
+    held.release(false);
+    EXPECT_FALSE(files::held_elsewhere(mark));
+    EXPECT_EQ(folder.read("T01.RUN"), "ServiceLoadRun\r\n0\r\nhob\r\n") << "left for the next start";
+
+    files::HeldFile next;
+    ASSERT_TRUE(next.hold(mark, "PressureLineRun\r\n1\r\n"));
+    EXPECT_EQ(folder.read("T01.RUN"), "PressureLineRun\r\n1\r\n");
+    next.release(true);
+    EXPECT_TRUE(folder.names().empty());
+}
+
+// A mark another process holds is not taken, and that process is named as its holder; the
+// process that holds a folder shared (as an engine at work) is named too, this process never.
+TEST(HeldFile, AnotherProcessesHoldIsRefusedAndNamed) {
+    const files::TempFolder folder("rt_held");
+    const std::string mark = folder / "T01.RUN";
+    const pid_t launcher = child_holding([&] {
+        static files::HeldFile theirs;
+        theirs.hold(mark, "ServiceLoadRun\r\n0\r\n");
+    });
+    const pid_t engine = child_holding([&] {
+        static files::FolderLock lock(folder.path());
+        lock.share();
+    });
+    ASSERT_GT(launcher, 0);
+    ASSERT_GT(engine, 0);
+    files::HeldFile ours;
+    EXPECT_FALSE(ours.hold(mark, "PressureLineRun\r\n0\r\n"));
+    EXPECT_FALSE(ours.holding());
+    EXPECT_EQ(folder.read("T01.RUN"), "ServiceLoadRun\r\n0\r\n");
+    EXPECT_TRUE(files::held_elsewhere(mark));
+    EXPECT_EQ(files::lock_holders(mark), std::vector<int>{launcher});
+    EXPECT_EQ(files::lock_holders(folder.path()), std::vector<int>{engine});
+    end(launcher);
+    end(engine);
+    EXPECT_FALSE(files::held_elsewhere(mark));
+    EXPECT_TRUE(files::lock_holders(folder.path()).empty());
+    files::FolderLock mine(folder.path());
+    mine.share();
+    EXPECT_TRUE(files::lock_holders(folder.path()).empty()) << "this process is left out";
+}
+
+}  // namespace
