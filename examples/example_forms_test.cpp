@@ -325,26 +325,24 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
                  with(notice, {kIllegalDay, kIllegalDay})});
 
     // The concentrated loads of stage 1, opened by a load count typed in the stage form (the
-    // examples have none): whatever the dialog does, the raised count is the stage form's
-    // question at its close box.
+    // examples have none): a dialog left without 确定 puts the count back, so the stage form
+    // closes without a question and writes nothing; confirmed loads are saved by its 返回.
     // The refusal of "确定" with a letter in the third box: the vertical load's force, or first
     // the horizontal load's section, which the stored 0 leaves outside the girder (the letter
     // then stays in its box, and 返回 asks before it is dropped).
-    const std::vector<std::string> vertical_refused = {"MSGBOX dalmetorn | 竖向力大小(Kn) 输入数据中只有 ‘0--9", kStageQuestion};
-    const std::vector<std::string> horizontal_refused = {"MSGBOX dalmetorn | 截面号 输入的数超出范围（1 至", kDropQuestion,
-                                                         kStageQuestion};
+    const std::vector<std::string> vertical_refused = {"MSGBOX dalmetorn | 竖向力大小(Kn) 输入数据中只有 ‘0--9"};
+    const std::vector<std::string> horizontal_refused = {"MSGBOX dalmetorn | 截面号 输入的数超出范围（1 至", kDropQuestion};
     for (const auto& [what, count_box, dialog, refused] : {std::tuple{"vertical loads", "Text6", "P7_Vforce", &vertical_refused},
                                                            std::tuple{"horizontal loads", "Text7", "P8_Hforce", &horizontal_refused}}) {
         const std::string L = std::string(dialog) + ".";
         const std::string open = stages + "text " + S + count_box + " \"1\"\nkey " + S + count_box + " Enter\n";
-        const std::string stage_closed = "answer no\nclose P5_stage\n";
+        const std::string stage_closed = "close P5_stage\n";
         const std::string w = what;
-        v.push_back({w + ": 返回, the stages' close box asks", open + "click " + L + "Command2\n" + stage_closed, {},
-                     with(notice, {kStageQuestion})});
+        v.push_back({w + ": 返回, the count put back", open + "click " + L + "Command2\n" + stage_closed, {}, notice});
         v.push_back({w + ": typed, 返回 asks", open + "text " + L + "Text1(0) \"5\"\nanswer yes\nclick " + L + "Command2\n" + stage_closed,
-                     {}, with(notice, {kDropQuestion, kStageQuestion})});
+                     {}, with(notice, {kDropQuestion})});
         v.push_back({w + ": typed, close box asks", open + "text " + L + "Text1(0) \"5\"\nanswer yes\nclose " + dialog + "\n" + stage_closed,
-                     {}, with(notice, {kDropQuestion, kStageQuestion})});
+                     {}, with(notice, {kDropQuestion})});
         v.push_back({w + ": confirmed, the stages' 返回",
                      open + "text " + L + "Text1(0) \"5\"\ntext " + L + "Text2(0) \"1\"\ntext " + L + "Text3(0) \"1\"\nclick " + L +
                          "Command1\nclick " + L + "Command2\nclick " + S + "Command3\n",

@@ -114,6 +114,12 @@ TEST(ExampleEndOfInput, RefusesBeforeItWritesAnything) {
              for (const auto& [was, now] : {std::pair<std::string, std::string>{"22.0000  40.0000  22.0000", "22.0000  50.0000  22.0000"},
                                             {"6.3000", "7.9667"}})
                  for (size_t at; (at = text.find(was)) != std::string::npos;) text.replace(at, was.size(), now);
+             // The depths at the 95 whole-metre points of the 94 m girder, as its form writes them.
+             const size_t list = text.find("\n", text.find("(HH_M(i)")) + 1;
+             std::string depths;
+             for (int i = 1; i <= 95; ++i) depths += std::string("2.2000  ") + (i % 10 == 0 || i == 95 ? "\r\n" : "");
+             text.replace(list, text.find("END0A1") - list, depths);
+             text.replace(text.find(" 85 \r\n(HH_M"), 4, " 95 ");
              e.put(".0A1", cp936::encode(text));
          },
          {"平面线型数据的曲线段总长84.0000 米，而桥梁现长94.0000 米。", plan_step}},
@@ -462,7 +468,7 @@ bool opens(int step, const std::string& extension) {
         {4, {".0A1", ".0A4", ".04A", ".004"}},
         {5, {".0A1", ".0A4", ".04A", ".002", ".0A5"}},
         {6, {".0A1", ".0A6"}},
-        {7, {".0A7"}},
+        {7, {".0A1", ".0A7"}},   // the girder length, on which the deck forces lie
         {8, {".0A1", ".0A8"}},
         {9, {".0A1", ".0A7", ".002", ".0A9"}},
     };

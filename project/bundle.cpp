@@ -1,6 +1,9 @@
 #include "project/bundle.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -136,14 +139,32 @@ std::optional<std::string> put_in_place(const std::vector<std::pair<std::string,
     return std::nullopt;
 }
 
+// Only the structure bundle must begin with a marker to be one (a prestress bundle may begin with
+// the empty record before .02P).
+bool needs_marker_first(BundleKind kind) { return kind == BundleKind::structure; }
+
+std::string bundle_path(const std::string& folder, const std::string& main_name, BundleKind kind) {
+    return join_path(folder, main_name + "." + bundle_extension(kind));
+}
+
+// The bundle read whole, when it is one: nothing for a missing file, a file that is not a
+// bundle, or one that cannot be read (the message added).
+std::optional<RecordFile> read_bundle(const std::string& path, BundleKind kind, std::vector<std::string>& messages) {
+    std::optional<RecordFile> bundle = read_record_file(path, messages);
+    if (bundle && needs_marker_first(kind) && (bundle->records.empty() || !is_marker(bundle->records[0], marker_head(kind))))
+        return std::nullopt;
+    return bundle;
+}
+
+// Splits the bundle, all members or none, except the members whose extensions (in capitals)
+// `keep` names: their files stay as they stand.
 std::vector<std::string> split_bundle(const std::string& folder, const std::string& main_name, BundleKind kind,
-                                      const std::string& missing_message, bool needs_marker_first) {
+                                      const std::string& missing_message, const std::set<std::string>& keep) {
     std::vector<std::string> messages;
-    const std::string path = join_path(folder, main_name + "." + bundle_extension(kind));
+    const std::string path = bundle_path(folder, main_name, kind);
     if (!files::path_exists(path)) return {missing_message};
-    const std::optional<RecordFile> bundle = read_record_file(path, messages);
+    const std::optional<RecordFile> bundle = read_bundle(path, kind, messages);
     if (!bundle) return messages;
-    if (needs_marker_first && (bundle->records.empty() || !is_marker(bundle->records[0], marker_head(kind)))) return messages;
     const ParsedBundle parsed = parse_bundle(*bundle, kind);
     if (!parsed.faults.empty()) {
         for (const std::string& f : parsed.faults) messages.push_back(f);
@@ -152,9 +173,34 @@ std::vector<std::string> split_bundle(const std::string& folder, const std::stri
     }
     std::vector<std::pair<std::string, std::string>> files_of_bundle;   // target, bytes
     for (const Member& m : parsed.members)
-        files_of_bundle.push_back({join_path(folder, main_name + "." + m.extension), join_records(m.records)});
+        if (!keep.contains(text::ascii_upper(m.extension)))
+            files_of_bundle.push_back({join_path(folder, main_name + "." + m.extension), join_records(m.records)});
     if (std::optional<std::string> refusal = put_in_place(files_of_bundle)) messages.push_back(*refusal);
     return messages;
+}
+
+std::string missing_bundle_message(const std::string& folder, const std::string& main_name, BundleKind kind) {
+    if (kind == BundleKind::structure) return "以 " + main_name + " 为主名的 000 文件不在文件夹 " + folder + " 内";
+    return "以 " + main_name + " 为主名的 pre 文件不在当前文件夹内";
+}
+
+// A file's time of last change; nothing when it cannot be had.
+std::optional<std::filesystem::file_time_type> changed_at(const std::string& path) {
+    std::error_code ec;
+    const auto time = std::filesystem::last_write_time(files::native_path(path), ec);
+    if (ec) return std::nullopt;
+    return time;
+}
+
+// A time as local time, "2026-03-05 14:07:09".
+std::string local_time_text(std::filesystem::file_time_type time) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(time)));
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
 }
 
 }  // namespace
@@ -195,13 +241,59 @@ std::string pack_bundle(BundleKind kind, const std::vector<BundleMember>& member
 }
 
 std::vector<std::string> split_000_bundle(const std::string& folder, const std::string& main_name) {
-    return split_bundle(folder, main_name, BundleKind::structure,
-                        "以 " + main_name + " 为主名的 000 文件不在文件夹 " + folder + " 内", true);
+    return split_bundle(folder, main_name, BundleKind::structure, missing_bundle_message(folder, main_name, BundleKind::structure), {});
 }
 
 std::vector<std::string> split_pre_bundle(const std::string& folder, const std::string& main_name) {
-    return split_bundle(folder, main_name, BundleKind::prestress, "以 " + main_name + " 为主名的 pre 文件不在当前文件夹内",
-                        false);
+    return split_bundle(folder, main_name, BundleKind::prestress, missing_bundle_message(folder, main_name, BundleKind::prestress), {});
+}
+
+BundleAge newer_than_bundle(const std::string& folder, const std::string& main_name, BundleKind kind,
+                            const MemberAsOpened& as_opened) {
+    BundleAge age;
+    std::vector<std::string> unread;
+    const std::optional<RecordFile> bundle = read_bundle(bundle_path(folder, main_name, kind), kind, unread);
+    if (!bundle) return age;
+    const std::optional<std::filesystem::file_time_type> bundle_time = changed_at(bundle->path);
+    const ParsedBundle parsed = parse_bundle(*bundle, kind);
+    if (!bundle_time || !parsed.faults.empty()) return age;   // the split reports what it cannot read
+    age.path = bundle->path;
+    age.time = local_time_text(*bundle_time);
+    for (const Member& m : parsed.members) {
+        const std::optional<std::string> found = files::find_file(join_path(folder, main_name + "." + m.extension));
+        if (!found) continue;
+        const std::optional<std::filesystem::file_time_type> time = changed_at(*found);
+        if (!time || *time <= *bundle_time) continue;
+        try {
+            const std::string saved = files::read_file(*found);
+            const std::string packed = join_records(m.records);
+            if (saved == packed) continue;
+            const std::string extension = text::ascii_upper(m.extension);
+            if (as_opened && as_opened(extension, saved) == as_opened(extension, packed)) continue;
+        } catch (const files::FileError&) {
+            // A file that cannot be read is no newer data to keep: the split replaces it.
+            continue;
+        }
+        age.newer.push_back({*found, text::ascii_upper(m.extension), local_time_text(*time)});
+    }
+    return age;
+}
+
+std::string newer_files_question(const BundleAge& age) {
+    std::string text = "以下数据文件是在数据文件 " + age.path + "（保存于 " + age.time + "）之后保存的，内容与其中的不同：";
+    for (const NewerFile& f : age.newer) text += "\r\n    " + f.path + "（保存于 " + f.time + "）";
+    return text + "\r\n\r\n选择[是]，保留这些文件，并用它们更新 " + age.path + "\r\n选择[否]，用 " + age.path +
+           " 中较早的内容覆盖这些文件";
+}
+
+std::vector<std::string> split_keeping_newer(const std::string& folder, const std::string& main_name, BundleKind kind,
+                                             const BundleAge& age) {
+    std::set<std::string> keep;
+    for (const NewerFile& f : age.newer) keep.insert(f.extension);
+    std::vector<std::string> messages =
+        split_bundle(folder, main_name, kind, missing_bundle_message(folder, main_name, kind), keep);
+    if (!messages.empty()) return messages;
+    return write_bundle(folder, main_name, kind, bundle_members(kind)).messages;
 }
 
 BundleWrite write_bundle(const std::string& folder, const std::string& main_name, BundleKind kind,
@@ -239,7 +331,8 @@ BundleWrite write_bundle(const std::string& folder, const std::string& main_name
         }
         files::replace_file(target, pack_bundle(kind, members));
     } catch (const files::FileError& e) {
-        result.messages.push_back(" 数据文件 " + name + " 无法写入：\r\n" + e.what());
+        result.messages.push_back(" 数据文件 " + name + " 无法写入：\r\n" + e.what() + "\r\n 下次打开该工程时，将询问是否用已经保存的较新数据文件更新 " +
+                                  name + "。");
         return result;
     }
     result.written = true;

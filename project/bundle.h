@@ -9,6 +9,7 @@
 // come out of a split byte for byte as packed (with CR LF line ends).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,36 @@ std::vector<std::string> split_000_bundle(const std::string& folder, const std::
 // packed before the markers of .02P, .P2P and .05P is dropped, so that a split bundle packs
 // again to the same bytes.
 std::vector<std::string> split_pre_bundle(const std::string& folder, const std::string& main_name);
+
+// The member files of a bundle saved after it: each file of a member that was changed later than
+// the bundle and no longer holds the bundle's copy. A split would put the older copy over it, so
+// the opening of a project asks first (newer_files_question). Nothing newer when the bundle is
+// missing, not a bundle, or cannot be read whole (the split reports that).
+struct NewerFile {
+    std::string path;        // as found on disk
+    std::string extension;   // of the member, in capitals, without its point
+    std::string time;        // of its last change, local, "2026-03-05 14:07:09"
+};
+struct BundleAge {
+    std::string path, time;   // the bundle as found, and the time of its last change
+    std::vector<NewerFile> newer;
+};
+// `as_opened` gives a member's bytes in the layout the opening leaves its file in (the opening
+// rewrites some files after the split); a file and its copy in the bundle are compared that way,
+// so that a file the opening itself rewrote is not taken for newer data.
+using MemberAsOpened = std::function<std::string(const std::string& extension, const std::string& bytes)>;
+BundleAge newer_than_bundle(const std::string& folder, const std::string& main_name, BundleKind kind,
+                            const MemberAsOpened& as_opened = {});
+// The question put before a split over newer files, naming the bundle, the files and their
+// times: Yes keeps them and brings the bundle up to date (split_keeping_newer), No splits the
+// bundle over them.
+std::string newer_files_question(const BundleAge& age);
+// Splits the bundle except the members of the newer files, which stay as they stand, and then
+// packs the bundle anew from the project's files (write_bundle, every member of the kind), so
+// that bundle and files agree again. Nothing is packed when the split fails. The messages to
+// show, in order.
+std::vector<std::string> split_keeping_newer(const std::string& folder, const std::string& main_name, BundleKind kind,
+                                             const BundleAge& age);
 
 // Packs the project files folder/main + each extension that exist, in that order, into the
 // bundle of the kind (main.000 or main.PRE) and puts it in place through a temporary file. A

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "runtime/files/files.h"
 #include "runtime/files/temp_folder.h"
+#include "runtime/text/chars.h"
 #include "runtime/text/codepage.h"
 
 namespace project {
@@ -281,6 +283,83 @@ TEST(Bundle, WrittenOverOnlyABundleThatReads) {
         EXPECT_NE(w.messages[0].find(aside), std::string::npos) << w.messages[0];
         EXPECT_EQ(folder.read(aside), damaged);
         EXPECT_EQ(folder.read("A01.PRE"), fresh);
+    }
+}
+
+// Sets a file's time of last change to the given number of seconds after a fixed instant, so
+// that the order of saves does not hang on the clock.
+void set_time(const std::string& path, int seconds) {
+    const auto base = std::filesystem::file_time_type(std::chrono::seconds(1'800'000'000));
+    std::filesystem::last_write_time(path, base + std::chrono::seconds(seconds));
+}
+
+// A step saved while the disk was full: the step file is written, its bundle is not. At the next
+// opening the step file is newer than the bundle and differs from the bundle's copy, so it is
+// named (a file the split itself wrote, or one older than the bundle, is not); kept, it stays as
+// saved, the other members come from the bundle, and the bundle is packed anew so that it holds
+// the saved step and nothing is newer any more.
+TEST(Bundle, AStepSavedAfterItsBundleIsNamedAndKept) {
+    files::TempFolder folder("bundle");
+    folder.write("A01.0A1", "span 2 = 30\r\n");
+    folder.write("A01.0A2", "plan\r\n");
+    ASSERT_TRUE(write_bundle(folder.path(), "A01", BundleKind::structure, bundle_members(BundleKind::structure)).written);
+    EXPECT_TRUE(split_000_bundle(folder.path(), "A01").empty());
+    set_time(folder / "A01.000", 0);
+    set_time(folder / "A01.0A2", 10);   // written by the split: newer, but the bundle's copy
+    EXPECT_TRUE(newer_than_bundle(folder.path(), "A01", BundleKind::structure).newer.empty());
+
+    folder.write("A01.0A1", "span 2 = 32\r\n");
+    folder.write("A01.0A2", "plan changed long ago\r\n");
+    set_time(folder / "A01.0A2", -10);
+    {
+        files::FileSizeLimit full_disk(50);
+        const BundleWrite w = write_bundle(folder.path(), "A01", BundleKind::structure, bundle_members(BundleKind::structure));
+        EXPECT_FALSE(w.written);
+        ASSERT_EQ(w.messages.size(), 1u);
+        EXPECT_TRUE(w.messages[0].ends_with("下次打开该工程时，将询问是否用已经保存的较新数据文件更新 A01.000。")) << w.messages[0];
+    }
+    set_time(folder / "A01.0A1", 20);
+    const BundleAge age = newer_than_bundle(folder.path(), "A01", BundleKind::structure);
+    EXPECT_EQ(age.path, folder / "A01.000");
+    ASSERT_EQ(age.newer.size(), 1u);
+    EXPECT_EQ(age.newer[0].path, folder / "A01.0A1");
+    const std::string question = newer_files_question(age);
+    EXPECT_NE(question.find("\r\n    " + (folder / "A01.0A1") + "（保存于 " + age.newer[0].time + "）"), std::string::npos) << question;
+    EXPECT_EQ(question.find("A01.0A2"), std::string::npos) << question;
+    EXPECT_NE(age.newer[0].time, age.time);
+
+    EXPECT_TRUE(split_keeping_newer(folder.path(), "A01", BundleKind::structure, age).empty());
+    EXPECT_EQ(folder.read("A01.0A1"), "span 2 = 32\r\n");
+    EXPECT_EQ(folder.read("A01.0A2"), "plan\r\n");
+    EXPECT_TRUE(newer_than_bundle(folder.path(), "A01", BundleKind::structure).newer.empty());
+    folder.write("A01.0A1", "other\r\n");
+    EXPECT_TRUE(split_000_bundle(folder.path(), "A01").empty());
+    EXPECT_EQ(folder.read("A01.0A1"), "span 2 = 32\r\n");
+}
+
+// A file the opening rewrites after the split (the main window brings .0P1 to its layout) is
+// newer than the bundle and differs from its copy only by that layout: compared as the opening
+// leaves both, it is not named, while a real change in it still is.
+TEST(Bundle, AFileTheOpeningRewroteIsNotNewerData) {
+    files::TempFolder folder("bundle");
+    folder.write("A01.0A1", "span 2 = 30\r\n");
+    ASSERT_TRUE(write_bundle(folder.path(), "A01", BundleKind::structure, bundle_members(BundleKind::structure)).written);
+    set_time(folder / "A01.000", 0);
+    const MemberAsOpened upper = [](const std::string& extension, const std::string& bytes) {
+        return extension == "0A1" ? text::ascii_upper(bytes) : bytes;
+    };
+    const struct {
+        const char* saved;
+        bool newer;
+    } cases[] = {
+        {"SPAN 2 = 30\r\n", false},   // the opening's own layout of the bundle's copy
+        {"SPAN 2 = 32\r\n", true},    // a change the user saved
+    };
+    for (const auto& c : cases) {
+        folder.write("A01.0A1", c.saved);
+        set_time(folder / "A01.0A1", 10);
+        EXPECT_EQ(!newer_than_bundle(folder.path(), "A01", BundleKind::structure, upper).newer.empty(), c.newer) << c.saved;
+        EXPECT_FALSE(newer_than_bundle(folder.path(), "A01", BundleKind::structure).newer.empty()) << c.saved;
     }
 }
 

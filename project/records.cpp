@@ -38,6 +38,12 @@ std::vector<double> leading_numbers(std::string_view record, size_t count) {
     return numbers;
 }
 
+double first_number(std::string_view record) { return leading_numbers(record, 1)[0]; }
+
+std::string record_at(const std::vector<std::string>& records, size_t index) {
+    return index < records.size() ? records[index] : std::string();
+}
+
 std::vector<std::string> records_of(std::string_view bytes) {
     std::vector<std::string> records;
     size_t start = 0;

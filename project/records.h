@@ -24,6 +24,11 @@ bool starts_number(std::string_view item);
 // The leading numbers of a record, the way VB's Input # reads a record: numbers separated by
 // blanks or a comma, then the rest of the record as text. Numbers that are missing are 0.
 std::vector<double> leading_numbers(std::string_view record, size_t count);
+// The first of them.
+double first_number(std::string_view record);
+
+// The record at a 0-based index, or an empty one past the last.
+std::string record_at(const std::vector<std::string>& records, size_t index);
 
 struct RecordFile {
     std::string path;                   // as found on disk

@@ -3,6 +3,7 @@
 // and scratch files of the run, and the profile layout of the total stiffness.
 #include <string>
 
+#include "engines/shared/general_data.h"
 #include "engines/jx/jx.h"
 #include "runtime/fortran/io.h"
 
@@ -69,6 +70,7 @@ void read_code_edition(Common& c) {
     int32_t edition = 0;
     ftn::read_list(k0A7, edition);
     ftn::close(k0A7);
+    engine::checked_code_edition(c.project, edition);
 }
 
 void read_stations(Common& c) {

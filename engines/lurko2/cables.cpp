@@ -59,6 +59,23 @@ void read_girder_heights(const Common& c, ftn::Array<float, 2>& heights) {
     ftn::close(k002);
 }
 
+// The segments the stages add: each element once. A segment added twice would be cast twice by
+// the stage analysis, whose results the stage accumulation then cannot read; it goes to the log
+// with both stages, and the run ends.
+void check_segments(const Common& c, int32_t s, std::vector<int32_t>& added_in) {
+    for (int32_t i = 1; i <= c.NSEG; ++i) {
+        const int32_t e = c.SEG(i);
+        if (e < 1 || e > c.M) continue;
+        int32_t& first = added_in[static_cast<std::size_t>(e)];
+        if (first == 0) {
+            first = s;
+            continue;
+        }
+        ftn::write(kLog, "(' 主梁节段',I4,' 在第',I3,' 和第',I3,' 计算阶段被重复安装')", e, first, s);
+        engine::refuse("请检查施工阶段数据 " + c.project.file(".0P5") + " 中各阶段新增的主梁节段");
+    }
+}
+
 // The tensioning order per girder and the stage in which every tendon is removed.
 void tensioning_order(Common& c, TendonExamination& t) {
     std::vector<int32_t> filled(static_cast<std::size_t>(c.NG) + 1, 0);
@@ -67,8 +84,10 @@ void tensioning_order(Common& c, TendonExamination& t) {
             t.KORDER(k, g) = 0;
             t.deCABLE(k, g) = c.NSTAGE + 1;
         }
+    std::vector<int32_t> added_in(static_cast<std::size_t>(c.M) + 1, 0);
     for (int32_t s = 1; s <= c.NSTAGE; ++s) {
         READ3(c, s, c.NSTAGE, t.stage);
+        check_segments(c, s, added_in);
         for (int32_t g = 1; g <= c.NG; ++g) {
             for (int32_t i = 1; i <= c.NNEW(g); ++i) t.KORDER(++filled[static_cast<std::size_t>(g)], g) = t.stage.KNEW(i, g);
             for (int32_t i = 1; i <= c.NDEL(g); ++i) t.deCABLE(t.stage.KDEL(i, g), g) = s;

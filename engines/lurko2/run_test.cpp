@@ -407,6 +407,44 @@ TEST(Lurko2Run, PierDataWithoutAPlaceInTheModelEndWithoutTheStopLine) {
     }
 }
 
+// The segments each stage adds, in the stage file of two stages: an element added again, in the
+// same stage or a later one, is named with both stages and the run ends; each element once runs.
+TEST(Lurko2Run, ASegmentAddedTwiceEndsWithoutTheStopLine) {
+    const std::string none = " 0           --- 本计算时段的新增加的梁段数\n";
+    const auto added = [](const std::vector<int>& elements) {
+        std::string numbers, ages;
+        for (int e : elements) numbers += " " + std::to_string(e), ages += " 7";
+        return " " + std::to_string(elements.size()) + "           --- 本计算时段的新增加的梁段数\n 新增梁段号\n" + numbers +
+               "\n 龄期\n" + ages + "\n";
+    };
+    struct Case {
+        std::vector<int> first, second;
+        std::string message;   // empty: the run ends with the stop line
+    };
+    for (const Case& c : std::vector<Case>{
+             {{1, 2}, {2}, " 主梁节段   2 在第  1 和第  2 计算阶段被重复安装"},
+             {{1, 1}, {}, " 主梁节段   1 在第  1 和第  1 计算阶段被重复安装"},
+             {{1}, {2}, ""},
+         }) {
+        std::string stages = stage_file({{pier(1, 1, 0, {{-1}, {1}}), pier(3, 1, 0, {{-1}, {1}})}, {}});
+        const size_t first = stages.find(none), second = stages.find(none, first + none.size());
+        stages.replace(second, none.size(), c.second.empty() ? none : added(c.second));
+        stages.replace(first, none.size(), added(c.first));
+        ProgramFolder folder;
+        EngineRun r = run_lurko2(folder, "box", {}, true, stages);
+        if (c.message.empty()) {
+            EXPECT_EQ(r.result.status, 0) << r.result.err;
+            EXPECT_TRUE(has_stop_line(r.log));
+            continue;
+        }
+        EXPECT_EQ(r.result.status, 1) << c.message << r.result.err;
+        ASSERT_GE(r.log.size(), 2u) << c.message;
+        EXPECT_EQ(r.log[r.log.size() - 2], c.message);
+        EXPECT_EQ(r.log.back(), " 请检查施工阶段数据 " + folder.project() + "/BX.0P5 中各阶段新增的主梁节段");
+        EXPECT_FALSE(has_stop_line(r.log));
+    }
+}
+
 TEST(Lurko2Run, DataBeyondTheLimitsEndWithoutTheStopLine) {
     struct Case { Edit edit; std::string message; };
     for (const Case& c : std::vector<Case>{

@@ -8,6 +8,7 @@
 // a record.
 #include <vector>
 
+#include "engines/shared/general_data.h"
 #include "engines/mef/mef.h"
 #include "engines/mef/reading.h"
 #include "runtime/fortran/io.h"
@@ -142,6 +143,7 @@ void read_0A7(Mef& m) {
     skip(kInput);
     ftn::read_list(kInput, m.CODE_EDITION);
     ftn::close(kInput);
+    engine::checked_code_edition(m.project, m.CODE_EDITION);
 }
 
 void read_SE1(Mef& m) {

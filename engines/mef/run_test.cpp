@@ -523,16 +523,21 @@ TEST(MefRun, ResultFilesOfBothCodeEditions) {
     }
 }
 
-// A code-edition flag other than 0 and 1: .666 and .664 without heading records, the blocks
-// from record 1 with the old-code rows.
-TEST(MefRun, UnknownCodeEditionWritesBlocksWithoutHeadings) {
-    ProgramFolder folder;
-    Fixture f;
-    f.code = 2;
-    const MefResult r = run_mef(folder, f);
-    ASSERT_EQ(r.result.status, 0) << r.result.err;
-    for (const char* ext : {".666", ".664"}) expect_records(folder, "BR" + std::string(ext), result_file({}, {1, 2, 3}, 0));
-    for (const char* ext : {".663", ".665", ".667"}) EXPECT_EQ(folder.read("project/BR" + std::string(ext)), "");
+// A code-edition flag other than 0 and 1 (a hand-edited .0A7) follows neither edition: the run
+// ends with the file named, and writes no combination file that the next programs would fail on.
+TEST(MefRun, UnknownCodeEditionEndsTheRunNamingTheFile) {
+    for (int code : {2, -1}) {
+        ProgramFolder folder;
+        Fixture f;
+        f.code = code;
+        const MefResult r = run_mef(folder, f);
+        EXPECT_NE(r.result.status, 0) << code;
+        ASSERT_FALSE(r.log.empty()) << code;
+        EXPECT_EQ(r.log.back(), " 可变荷载数据文件 " + folder.project() + "/BR.0A7 中的规范标志为 " + std::to_string(code) +
+                                    "，应是 0 或 1，请在结构数据输入中重新选择内力计算依据的规范")
+            << code;
+        for (const char* ext : {".663", ".664", ".665", ".666", ".667"}) EXPECT_EQ(folder.read("project/BR" + std::string(ext)), "") << ext;
+    }
 }
 
 // The live-load tables of .CB1 follow the loads of the project: the trailer only with a

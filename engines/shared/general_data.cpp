@@ -1,7 +1,10 @@
 #include "engines/shared/general_data.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
+
+#include "engines/shared/frame.h"
 
 namespace engine {
 
@@ -107,7 +110,13 @@ int32_t code_edition(const Project& project, int unit) {
     int32_t flag = 0;
     ftn::read_list(unit, flag);
     ftn::close(unit);
-    return flag;
+    return checked_code_edition(project, flag);
+}
+
+int32_t checked_code_edition(const Project& project, int32_t flag) {
+    if (flag == 0 || flag == 1) return flag;
+    refuse("可变荷载数据文件 " + project.file(".0A7") + " 中的规范标志为 " + std::to_string(flag) +
+           "，应是 0 或 1，请在结构数据输入中重新选择内力计算依据的规范");
 }
 
 void scan_st_venant(int unit, const char* title) { ftn::scan_key(unit, kStVenantKeyWidth, std::string(" ") + title); }

@@ -94,6 +94,10 @@ GirderConcrete read_girder_concrete(int unit);
 // The Code edition flag of .0A7: the record after the one that begins "依据规范" (0 the old
 // edition, 1 the new one). Opens and closes .0A7 on `unit`.
 int32_t code_edition(const Project& project, int unit);
+// The code edition flag as read from .0A7: 0 "JTJ 023-85" or 1 "JTG D62-2004". Any other value
+// ends the run (refuse) with the file named: the engines would follow neither edition, and
+// write results that the next programs cannot read.
+int32_t checked_code_edition(const Project& project, int32_t flag);
 
 // The girder count of the project: NG of .0AA, or for a hollow slab (.0A4 beginning with
 // "HOL") NG*(nhol+1) with the holes per slab of .0A4. Opens and closes .0A4 on `unit`.

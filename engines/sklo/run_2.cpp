@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/shared/general_data.h"
 #include "engines/fauk/stress.h"
 #include "engines/sklo/clauses.h"
 #include "engines/sklo/flexure_2.h"
@@ -56,6 +57,7 @@ void edition_guard(const engine::Project& project) {
     int32_t flag = 0;
     ftn::read_list(kUnitInput, flag);
     ftn::close(kUnitInput);
+    engine::checked_code_edition(project, flag);
     if (flag == 0) {
         ftn::write_list(ftn::kConsole, " 依据老规范进行强度验算，本程序不运行");
         ftn::write_list(engine::kLogUnit, "依据老规范进行强度验算，本程序不运行");
@@ -107,6 +109,7 @@ void read_second_flag(Engine& e) {
     ftn::scan_key(k0A4, 10, "依据规范: ");
     ftn::read_list(k0A4, e.second_flag);
     ftn::close(k0A4);
+    engine::checked_code_edition(e.project, e.second_flag);
 }
 
 // The concrete strengths of the grade; a grade outside the table ends the run before the

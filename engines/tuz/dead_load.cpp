@@ -1,6 +1,7 @@
 // The dead load (self-weight with deck, diaphragms and pier-top loads, column 1) and the
 // permanent concentrated deck forces (column 2) solved together: support forces, pier-top
 // displacements, the largest deflection of every span and the section forces in .333.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -9,11 +10,26 @@
 
 namespace tuz {
 
+// The element lengths of a span may differ from the span by rounding (0.01 m a span), so a
+// force the input put at the end of the girder may lie that far beyond the last node.
+float girder_reach(const Common& c) { return 0.01f * static_cast<float>(c.NSPAN); }
+
+void check_deck_forces(const Common& c) {
+    for (int j = 1; j <= c.NFL; ++j) {
+        const float x = c.FLOAD(j, 1);
+        if (x >= c.XL(1) - girder_reach(c) && x <= c.XL(c.M + 1) + girder_reach(c)) continue;
+        ftn::write(kLog, "(' 第',I3,' 个桥面永久性集中力的纵坐标',F10.3,' 不在主梁上 (',F9.3,' 至',F9.3,' m), 请检查可变荷载数据 *.0A7')",
+                   j, x, c.XL(1), c.XL(c.M + 1));
+        ftn::stop(1);
+    }
+}
+
 void PFLOAD(const Common& c, int& NPF, Vec& PFN, Vec& PFX, Vec& PFP) {
     for (int r = 1; r <= 2 * c.NFL; ++r) PFN(r) = PFX(r) = PFP(r) = 0;
     for (int j = 1; j <= c.NFL; ++j) {
-        const float x = c.FLOAD(j, 1);
-        if (x < c.XL(1) || x > c.XL(c.M + 1)) continue;
+        // check_deck_forces has refused a force beyond the girder's reach; within it, the
+        // force is held at the girder's end.
+        const float x = std::clamp(c.FLOAD(j, 1), c.XL(1), c.XL(c.M + 1));
         int k = 1;
         while (k < c.M && !(c.XL(k) <= x && x <= c.XL(k + 1))) ++k;
         const float xi = (c.XL(k + 1) - x) / c.LL(k);
@@ -156,6 +172,7 @@ void dead_load(Common& c) {
         c.R(7 * (t - 1) + 1, 1) = c.PH(t);
         c.R(7 * (t - 1) + 3, 1) = c.MT(t);
     }
+    check_deck_forces(c);
     PFLOAD(c, c.NPF, c.PFN, c.PFX, c.PFP);
     for (int v = 1; v <= c.NPF; ++v) {
         const int u = static_cast<int>(c.PFN(v));

@@ -550,8 +550,8 @@ TEST(DeckForces, SharedBetweenTheEndNodesOfTheirElement) {
              {10.0f, 100, {{2, 100}}},   // at an interior node: all to the next node
              {0.0f, 100, {{1, 100}}},
              {30.0f, 100, {{4, 100}}},
-             {-1.0f, 100, {}},          // before the girder
-             {31.0f, 100, {}},          // beyond its end
+             {-0.02f, 100, {{1, 100}}},   // within the rounding of the element lengths: at the end
+             {30.02f, 100, {{4, 100}}},
              {5.0f, 0.0005f, {}},       // too small a force
          }) {
         Common c;

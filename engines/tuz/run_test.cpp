@@ -207,6 +207,9 @@ TEST(TuzRun, RefusalsEndWithoutTheStopLine) {
     const std::vector<Case> cases{
         {"too many deck forces", pier_file(), replace("BX.0AA", "集中力个数：\n0", "集中力个数：\n101"), {},
          " 桥面永久性集中力个数 NFL=   101  超过程序允许的最大值   100"},
+        // The 20 m girder of one span: 5000 m (for 50.00) is beyond it, not left out.
+        {"a deck force beyond the girder", pier_file(), replace("BX.0AA", "集中力个数：\n0", "集中力个数：\n1\nPLOAD\n5000 0 100"), {},
+         " 第  1 个桥面永久性集中力的纵坐标  5000.000 不在主梁上 (    0.000 至   20.000 m), 请检查可变荷载数据 *.0A7"},
         {"too many diaphragms", pier_file(), {}, replace("BX.SE1", "  HENG GE BAN\n     2", "  HENG GE BAN\n   201"),
          " 横隔板数 NHG=   201  超过程序允许的最大值   200"},
         {"no expansion coefficient", pier_file(), {}, replace("BX.0AA", "\n.00001\n", "\n0\n"),

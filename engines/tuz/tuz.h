@@ -171,6 +171,9 @@ void write_restraint_tables(Common& c);
 void dead_load(Common& c);
 // The framed banner of a load case in .333 (53 at-signs wide) with its middle text.
 void write_result_banner(const std::string& middle);
+// A deck force beyond the girder (farther than the rounding of its element lengths) goes to the
+// log and ends the run: left out, it would change the results without a word.
+void check_deck_forces(const Common& c);
 void PFLOAD(const Common& c, int& NPF, Vec& PFN, Vec& PFX, Vec& PFP);
 
 // ---- influence lines, settlements, temperature, rigidity

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/shared/general_data.h"
 #include "engines/prestress/prestress.h"
 #include "engines/yelmat/yelmat.h"
 #include "runtime/fortran/io.h"
@@ -78,6 +79,7 @@ void read_code_edition(Yelmat& y) {
     ftn::scan_key(kInput, 6, "依据规");
     ftn::read_list(kInput, y.CODE_EDITION);
     ftn::close(kInput);
+    engine::checked_code_edition(y.project, y.CODE_EDITION);
 }
 
 // BO of every section type: the first of the six values per type after its title.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/shared/general_data.h"
 #include "engines/zonx/bars.h"
 #include "engines/zonx/materials.h"
 #include "engines/zonx/units.h"
@@ -47,6 +48,7 @@ void edition_guard(const Common& c) {
     ftn::scan_key(k0AA, 8, "依据规范");
     int32_t flag = 0;
     ftn::read_list(k0AA, flag);
+    engine::checked_code_edition(c.project, flag);
     if (c.new_code() && flag == 0) decline({"依据老规范进行强度验算，本程序不运行"});
     if (!c.new_code() && flag == 1) decline({"依据新规范进行强度验算，本程序不运行"});
     ftn::close(k0AA);

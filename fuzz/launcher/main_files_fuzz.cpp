@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fuzz/harness.h"
+#include "launcher/start/design_data_layout.h"
 #include "launcher/window/main_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

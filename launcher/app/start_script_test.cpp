@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 
 #include "launcher/start/test_folder.h"
+#include "project/bundle.h"
 #include "project/project_list.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/process/testing/program_folder.h"
@@ -485,6 +487,45 @@ TEST_F(StartWindow, BundleWithoutEndMarkerIsReportedOnConfirmation) {
                        "UNLOAD form1\n"));
     EXPECT_EQ(prog.names(), (Names{"GuestTitle", "VYM_6.2", "kel.dat", "p"}));
     EXPECT_EQ(fs::directory_iterator(prog / "p")->path().filename(), "A1.000");
+}
+
+// The stage editor saved .05P and .0P5 on a full disk, and T02.PRE stayed as it was. The next
+// opening names both files and asks before the split: kept, they stay as saved and the bundle
+// is brought up to date (the next opening asks nothing); not kept, the bundle's copies replace
+// them, as the user chose.
+TEST_F(StartWindow, StepFilesSavedAfterTheirBundleAreKeptOrReplacedAsAsked) {
+    struct Case {
+        const char* answer;
+        const char* day;   // of .05P after the opening
+    };
+    for (const Case& c : {Case{"yes", "80"}, Case{"no", "90"}}) {
+        SCOPED_TRACE(c.answer);
+        make_folder("p");
+        write_list({{"T02", "二", "p"}});
+        auto member = [](const std::string& ext, const std::string& line) {
+            return project::BundleMember{ext, "/old/T02" + ext, line + "\r\n"};
+        };
+        prog.write("p/T02.PRE", project::pack_bundle(project::BundleKind::prestress,
+                                                     {member(".0P1", "design"), member(".05P", "day 90"), member(".0P5", "day 90")}));
+        prog.write("p/T02.0P1", "design\r\n");
+        prog.write("p/T02.05P", "day 80\r\n");
+        prog.write("p/T02.0P5", "day 80\r\n");
+        const auto bundle_time = fs::last_write_time(prog / "p/T02.PRE");
+        fs::last_write_time(prog / "p/T02.0P1", bundle_time - std::chrono::seconds(60));
+        for (const char* ext : {"05P", "0P5"}) fs::last_write_time(prog / ("p/T02." + std::string(ext)), bundle_time + std::chrono::seconds(60));
+
+        const std::string transcript = run(std::string("answer ") + c.answer + "\nclick form1.Command5\nclick form1.Command5\n");
+        const std::string head = expected("SHOW form1\nMSGBOX 打开工程 | 以下数据文件是在数据文件 $PROG/p/T02.PRE（保存于 ");
+        EXPECT_TRUE(transcript.starts_with(head)) << transcript;
+        for (const char* ext : {"05P", "0P5"}) EXPECT_NE(transcript.find(expected("\\n    $PROG/p/T02.") + ext + "（保存于 "), std::string::npos) << transcript;
+        EXPECT_EQ(transcript.find("T02.0P1"), std::string::npos) << transcript;
+        // One question: the second confirmation finds nothing newer.
+        EXPECT_EQ(transcript.find("MSGBOX", head.size()), std::string::npos) << transcript;
+        for (const char* ext : {"05P", "0P5"}) EXPECT_EQ(prog.read("p/T02." + std::string(ext)), std::string("day ") + c.day + "\r\n");
+        EXPECT_EQ(prog.read("p/T02.0P1"), "design\r\n");
+        EXPECT_NE(prog.read("p/T02.PRE").find(std::string("day ") + c.day), std::string::npos);
+        fs::remove_all(prog / "p");
+    }
 }
 
 // The deletion dialog on a project folder that also holds a project whose main name begins

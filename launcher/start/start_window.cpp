@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "launcher/start/bundle_split.h"
+#include "launcher/start/design_data_layout.h"
 #include "launcher/start/delete_dialog.h"
 #include "launcher/start/project_delete.h"
 #include "launcher/start/session.h"
@@ -34,6 +35,12 @@ std::string clock_text() {
 bool same_folder(const std::string& a, const std::string& b) {
     std::error_code ec;
     return std::filesystem::equivalent(files::native_path(a), files::native_path(b), ec) && !ec;
+}
+
+// The main window rewrites .0P1 into its current layout after every opening, so the file is then
+// newer than the bundle and differs from its copy there only by that layout.
+std::string member_as_opened(const std::string& extension, const std::string& bytes) {
+    return extension == "0P1" ? launcher::design_data_as_opened(bytes) : bytes;
 }
 
 }  // namespace
@@ -394,17 +401,24 @@ bool form1::make_project_current() {
     return true;
 }
 
+// A step file saved after its bundle (an input program saved the step, then could not rewrite
+// the bundle) is not overwritten by the bundle's older copy unasked: the user keeps it, and the
+// bundle is brought up to date from it, or lets the bundle's copy replace it.
 void form1::split_bundles() {
     const auto& s = session();
     // A write of the input files cut short is completed (or undone) first.
     if (const auto why = project::complete_input_writes(s.ProjectFolder, s.MainName))
         MsgBox("项目文件夹中上次写入原始数据时留下的清单不能完成：\r\n" + *why);
-    if (files::path_exists(s.ProjectStem + ".000")) {
-        show_messages(launcher::upgrade_pile_section(s.ProjectStem));
-        show_messages(project::split_000_bundle(s.ProjectFolder, s.MainName));
-    }
-    if (files::path_exists(s.ProjectStem + ".pre")) {
-        show_messages(project::split_pre_bundle(s.ProjectFolder, s.MainName));
+    for (const project::BundleKind kind : {project::BundleKind::structure, project::BundleKind::prestress}) {
+        const bool structure = kind == project::BundleKind::structure;
+        if (!files::path_exists(s.ProjectStem + (structure ? ".000" : ".pre"))) continue;
+        const project::BundleAge age = project::newer_than_bundle(s.ProjectFolder, s.MainName, kind, member_as_opened);
+        const bool keep_newer =
+            !age.newer.empty() && MsgBox(project::newer_files_question(age), forms::vbYesNo, "打开工程") == forms::vbYes;
+        if (structure) show_messages(launcher::upgrade_pile_section(s.ProjectStem));
+        if (keep_newer) show_messages(project::split_keeping_newer(s.ProjectFolder, s.MainName, kind, age));
+        else if (structure) show_messages(project::split_000_bundle(s.ProjectFolder, s.MainName));
+        else show_messages(project::split_pre_bundle(s.ProjectFolder, s.MainName));
     }
 }
 

@@ -32,11 +32,6 @@ std::string encode_records(const std::vector<std::string>& records);
 std::vector<std::string> live_load_parameters(const std::vector<std::string>& records_0a7,
                                               std::vector<std::string>& messages);
 
-// The 19 records of .0P1 as the launcher rewrites them from the records of the old file, or
-// nothing when the old file has fewer than the 10 records every layout has (it is then left
-// as it is).
-std::optional<std::vector<std::string>> rewrite_design_data(const std::vector<std::string>& records_0p1);
-
 // The code edition of .0A7: the first number of the record after each record "依据规范:" (the
 // last such pair counts); nothing when there is none.
 std::optional<int16_t> design_code_of(const std::vector<std::string>& records_0a7);

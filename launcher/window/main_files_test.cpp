@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "launcher/start/design_data_layout.h"
 #include "project/records.h"
 #include "runtime/files/files.h"
 #include "runtime/text/codepage.h"
@@ -98,7 +99,11 @@ TEST(DesignDataRewrite, OlderAndCurrentLayoutsFromFixtures) {
         const auto rewritten = rewrite_design_data(fixture_records(stem + ".0P1"));
         ASSERT_TRUE(rewritten) << stem;
         EXPECT_EQ(encode_records(*rewritten), fixture_bytes(stem + "_rewritten.0P1")) << stem;
+        // The bytes the opening leaves: the rewrite, and a rewritten file stays as it is.
+        EXPECT_EQ(design_data_as_opened(fixture_bytes(stem + ".0P1")), fixture_bytes(stem + "_rewritten.0P1")) << stem;
+        EXPECT_EQ(design_data_as_opened(fixture_bytes(stem + "_rewritten.0P1")), fixture_bytes(stem + "_rewritten.0P1")) << stem;
     }
+    EXPECT_EQ(design_data_as_opened("no design data\r\n"), "no design data\r\n");
 }
 
 TEST(DesignDataRewrite, FileWithoutItsTenRecordsIsLeftAlone) {

@@ -11,6 +11,7 @@
 
 #include "launcher/core/busy_indicator.h"
 #include "project/text_extract.h"
+#include "launcher/start/design_data_layout.h"
 #include "launcher/start/session.h"
 #include "launcher/window/main_files.h"
 #include "launcher/window/menu_tree.h"

@@ -72,6 +72,10 @@ void RbaRbl(int16_t code, int16_t grade, double& Rba, double& Rbl) {
         forms::MsgBox("混凝土标号应选择 15、20、25、30、35、40、45、50、55、60、65、70、75 或 80");
 }
 
+const vb::NumberBounds kAllowableCompression{.low = 0, .high = kLargestStrength, .name = "混凝土的许可压应力(Mpa)"};
+const vb::NumberBounds kAllowableTension{.low = -kLargestTensileStrength, .high = kLargestTensileStrength,
+                                         .name = "混凝土的许可拉应力(Mpa)"};
+
 const vb::NumberBounds& design_range(int box) {
     static const std::map<int, vb::NumberBounds> ranges = {
         {1, {.low = 0.1, .high = 1, .name = "许可压应力与设计强度之比"}},
@@ -114,20 +118,29 @@ std::optional<std::string> design_data_fault(const std::vector<std::string>& rec
     for (const Choice& c : choices)
         if (c.line <= needed)
             if (auto fault = choice_outside(records, c.line, c.name, c.low, c.high)) return fault;
-    // The values the form's boxes take, held to the ranges the boxes hold them to: records 4 to
-    // 9, the friction, slip, relaxation, overtension, shrinkage and creep values (the ratios of
-    // record 2 may come from the launcher, and the allowable stresses are built from them).
+    // Record 1: whether creep and shrinkage count, as the form's option writes it.
+    const std::string creep = vb::Left(records[0], 1);
+    if (creep != "Y" && creep != "y" && creep != "N" && creep != "n")
+        return "第 1 行应以 Y 或 N 开始（是否考虑混凝土收缩徐变）：\r\n " + records[0];
+    // The values the form's boxes take, held to the ranges the boxes hold them to: the allowable
+    // stresses of record 3, which the engines read (the form's ratios of the strengths of the
+    // concrete grades), and records 4 to 9, the friction, slip, relaxation, overtension,
+    // shrinkage and creep values (the ratios of record 2 may come from the launcher, and the
+    // allowable stresses are built from them).
     struct Value {
         size_t line, item;
-        int box;
+        const vb::NumberBounds& range;
     };
-    const Value values[] = {{4, 0, 4}, {4, 1, 5}, {5, 0, 6}, {6, 0, 7}, {7, 0, 8}, {8, 0, 9}, {9, 0, 10}};
-    for (const Value& v : values) {
-        const double x = project::leading_numbers(records[v.line - 1], 2)[v.item];
-        const vb::NumberBounds& range = design_range(v.box);
-        if (!(x >= range.low && x <= range.high))
-            return "第 " + std::to_string(v.line) + " 行：" + vb::range_message(range) + "\r\n " + records[v.line - 1];
-    }
+    const Value values[] = {{3, 0, kAllowableCompression}, {3, 1, kAllowableTension}, {4, 0, design_range(4)},
+                            {4, 1, design_range(5)},       {5, 0, design_range(6)},   {6, 0, design_range(7)},
+                            {7, 0, design_range(8)},       {8, 0, design_range(9)},   {9, 0, design_range(10)}};
+    for (const Value& v : values)
+        if (std::optional<std::string> fault = value_outside(records, v.line, v.item, v.range)) return fault;
+    // The form travellers' weights and distances, which the stage loads are built from: numbers.
+    std::vector<double> number;
+    if (long_layout)
+        for (size_t line = 14; line <= 17; ++line)
+            if (std::optional<std::string> fault = record_values(records, line, 1, number)) return fault;
     return std::nullopt;
 }
 

@@ -55,6 +55,12 @@ const vb::NumberBounds& design_range(int box);
 
 std::optional<std::string> design_data_fault(const std::vector<std::string>& records);
 
+// The allowable stresses of record 3 as the form makes them: a ratio of at most 1 of the
+// standard strengths of the grades of either code edition (at most 50.2 and 3.10 MPa); the
+// tension is written as a negative stress.
+inline constexpr double kLargestStrength = 50.2, kLargestTensileStrength = 3.10;
+extern const vb::NumberBounds kAllowableCompression, kAllowableTension;
+
 // Trimmed length of record 11 in the layout with records 12 to 19.
 constexpr int32_t kLongLayoutRecord11 = 52;
 

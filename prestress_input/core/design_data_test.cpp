@@ -122,6 +122,12 @@ TEST(DesignDataFile, DamagedFilesAreFound) {
     EXPECT_EQ(design_data_fault(cut), "文件只有 15 行，应有 19 行");
     cut.resize(8);
     EXPECT_EQ(design_data_fault(cut), "文件只有 8 行，应有 10 行");
+    auto creep = whole;
+    creep[0] = "0.5    ---------- 是否考虑混凝土收缩徐变? (Y=考虑 / N=不考虑)";
+    EXPECT_EQ(design_data_fault(creep)->rfind("第 1 行应以 Y 或 N 开始", 0), 0u);
+    auto flag = whole;
+    flag[9] = "0.5    ------支架的拆除顺序对结构内力:  0 = 无影响  1 = 有影响";
+    EXPECT_EQ(design_data_fault(flag)->rfind("第 10 行的支架的拆除顺序对结构内力 0.5 不在 0 至 1 之间", 0), 0u);
     auto large = whole;
     large[12] = " 9999999    ------是否采用挂蓝施工";
     ASSERT_TRUE(design_data_fault(large).has_value());
@@ -139,11 +145,17 @@ TEST(DesignDataFile, DamagedFilesAreFound) {
         {7, ".5000", "第 7 行：预应力钢筋的超张拉系数 输入的数超出范围（1 至 1.2）"},
         {9, "x", "第 9 行应是“由于水泥品种"},   // text in a number: no record of its kind
         {9, "9", "第 9 行：徐变的综合修正系数 输入的数超出范围（.1 至 5）"},
+        // The allowable stresses the engines read: within a ratio of 1 of the largest strengths
+        // (50.2 and 3.10 MPa), both of them there, and each a number.
+        {3, "50.20    -3.10", nullptr},
+        {3, "9999999    -2.10", "第 3 行：混凝土的许可压应力(Mpa) 输入的数超出范围（0 至 50.2）"},
+        {3, "17.50    -3.11", "第 3 行：混凝土的许可拉应力(Mpa) 输入的数超出范围（-3.1 至 3.1）"},
+        {3, "17.50", "第 3 行应以 2 个数开始，第 2 个不是数"},
     };
     for (const Case& c : values) {
         auto records = whole;
         std::string& record = records[c.line - 1];
-        record = c.values + record.substr(std::min(record.find("  预"), record.find("  由于")));
+        record = c.values + record.substr(std::min({record.find("  预"), record.find("  由于"), record.find("  混凝土")}));
         const std::optional<std::string> fault = design_data_fault(records);
         if (!c.said) {
             EXPECT_EQ(fault, std::nullopt) << record;

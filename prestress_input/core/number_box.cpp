@@ -147,12 +147,22 @@ std::string whole_range(const vb::NumberBounds& bounds) {
     return "\r\n请输入 " + bound(bounds.low) + " 至 " + bound(bounds.high) + " 之间的整数！";
 }
 
+// Whether a text is a whole number written in digits, a minus sign before them at most: "1e1"
+// or "10.0" is not, though either reads as 10.
+bool digits_only(const std::string& text) {
+    const std::string t = vb::Trim(text);
+    const size_t first = !t.empty() && t[0] == '-' ? 1 : 0;
+    return t.size() > first && t.find_first_not_of("0123456789", first) == std::string::npos;
+}
+
 // The whole number of a box, nothing after a refusal (shown, the box back at its stored value,
 // the focus in it). Only the syntax, the whole and the Integer range are checked when not `held`.
 std::optional<int16_t> whole_number(forms::TextBox& box, const vb::NumberBounds& bounds, bool held) {
     vb::NumberBounds checked{.low = -32768, .high = 32767, .whole = true, .name = bounds.name};
     if (held) checked.low = bounds.low, checked.high = bounds.high;
     vb::SingleNumber n = vb::parse_single_number(box.text(), checked, vb::IllegalWording::without_code);
+    if (n.error.empty() && !digits_only(box.text()))
+        n.error = checked.name + std::string(vb::kNotWholeMessage) + vb::Trim(box.text());
     if (!n.error.empty() && (vb::Trim(box.text()).empty() || n.error.find(vb::kNotWholeMessage) != std::string::npos))
         n.error += whole_range(bounds);
     if (!n.error.empty()) {

@@ -97,7 +97,9 @@ TEST_F(NumberBoxes, WholeNumbersAreRefusedEmptyFractionalOrOutsideTheirRange) {
     const Case cases[] = {
         {"90", false, 90, ""},
         {" 1000 ", false, 1000, ""},
-        {"1e1", false, 10, ""},
+        // Digits only: what reads as a whole number in another form is refused.
+        {"1e1", false, -1, "阶段末天数 此处应输入整数，请检查、修改输入： 1e1" + range},
+        {"10.0", true, -1, "阶段末天数 此处应输入整数，请检查、修改输入： 10.0" + range},
         {"", false, -1, "阶段末天数 未输入数据！请输入一个数！" + range},
         {"  ", false, -1, "阶段末天数 未输入数据！请输入一个数！" + range},
         {"1.5", false, -1, "阶段末天数 此处应输入整数，请检查、修改输入： 1.5" + range},

@@ -1,11 +1,14 @@
 #include "prestress_input/core/prestress_data.h"
 
+#include <cmath>
+
 #include "project/naming.h"
 #include "project/records.h"
 #include "runtime/files/files.h"
 #include "runtime/forms/app.h"
 #include "runtime/text/codepage.h"
 #include "runtime/text/number_list.h"
+#include "runtime/text/numbers.h"
 #include "runtime/text/textfile.h"
 
 namespace dalmetorn {
@@ -86,11 +89,39 @@ std::optional<std::string> misplaced_record(const std::vector<std::string>& reco
 
 std::optional<std::string> choice_outside(const std::vector<std::string>& records, size_t line, std::string_view name,
                                           int low, int high) {
-    const double value = project::leading_numbers(records[line - 1], 1)[0];
-    if (value >= low && value <= high && value == static_cast<int>(value)) return std::nullopt;
+    std::vector<double> value;
+    if (record_values(records, line, 1, value))
+        return "第 " + std::to_string(line) + " 行的" + std::string(name) + "不是数：\r\n " + records[line - 1];
+    if (value[0] >= low && value[0] <= high && value[0] == static_cast<int>(value[0])) return std::nullopt;
     const auto items = project::items_of(records[line - 1]);
     return "第 " + std::to_string(line) + " 行的" + std::string(name) + " " + std::string(items.empty() ? "" : items[0]) +
            " 不在 " + std::to_string(low) + " 至 " + std::to_string(high) + " 之间";
+}
+
+std::optional<std::string> record_values(const std::vector<std::string>& records, size_t line, size_t count,
+                                         std::vector<double>& values) {
+    const std::string& record = records[line - 1];
+    const auto items = project::items_of(record);
+    values.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const vb::SingleNumber n = vb::parse_single_number(i < items.size() ? items[i] : std::string_view());
+        if (!n.error.empty())
+            return "第 " + std::to_string(line) + " 行应以 " + std::to_string(count) + " 个数开始，第 " + std::to_string(i + 1) +
+                   " 个不是数：\r\n " + record;
+        values.push_back(n.value);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> value_outside(const std::vector<std::string>& records, size_t line, size_t item,
+                                         const vb::NumberBounds& range) {
+    std::vector<double> values;
+    if (std::optional<std::string> fault = record_values(records, line, item + 1, values)) return fault;
+    const double x = values[item];
+    if (range.whole && x != std::floor(x))
+        return "第 " + std::to_string(line) + " 行的" + range.name + " " + vb::CStr(x) + " 不是整数\r\n " + records[line - 1];
+    if (x >= range.low && x <= range.high) return std::nullopt;
+    return "第 " + std::to_string(line) + " 行：" + vb::range_message(range) + "\r\n " + records[line - 1];
 }
 
 namespace {

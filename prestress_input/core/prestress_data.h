@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/forms/form.h"
+#include "runtime/text/number_list.h"
 
 #include "prestress_input/core/design_data.h"
 #include "prestress_input/core/steel_data.h"
@@ -78,6 +79,18 @@ std::optional<std::string> misplaced_record(const std::vector<std::string>& reco
 // the value's `name`.
 std::optional<std::string> choice_outside(const std::vector<std::string>& records, size_t line, std::string_view name,
                                           int low, int high);
+
+// The first `count` items of record `line` (from 1) as numbers into `values`: nothing when each
+// is a number written whole ("2q0" is none, and no legend is taken for a missing value), else
+// the reason to refuse the file, naming the line.
+std::optional<std::string> record_values(const std::vector<std::string>& records, size_t line, size_t count,
+                                         std::vector<double>& values);
+
+// Item `item` (from 0) of record `line` as a number within the range the form's box holds it to
+// (whole when the range is): nothing when it is one, else the reason, naming the line, the
+// range's name and the range.
+std::optional<std::string> value_outside(const std::vector<std::string>& records, size_t line, size_t item,
+                                         const vb::NumberBounds& range);
 
 // The structure files a form read the girder from, as it read them (the bytes by extension, a
 // missing file empty), and the prestress input files its editor works with. The structure

@@ -1,6 +1,7 @@
 #include "prestress_input/core/steel_data.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "prestress_input/core/prestress_data.h"
@@ -19,6 +20,24 @@ std::string formatted(int16_t value, const char* pattern) { return vb::Format(in
 constexpr const char* kDiameterPattern = "##0";
 
 }  // namespace
+
+const vb::NumberBounds& steel_range(int box) {
+    static const std::map<int, vb::NumberBounds> ranges = {
+        {1, {.low = 6, .high = 40, .whole = true, .name = "箍筋直径(mm)"}},
+        {2, {.low = 1, .high = 10, .name = "箍筋保护层厚度(cm)"}},
+        {3, {.low = 6, .high = 50, .whole = true, .name = "抗弯钢筋直径(mm)"}},
+        {4, {.low = 1, .high = 50, .name = "上缘抗弯钢筋重心到上表面的距离(CM)"}},
+        {5, {.low = 1, .high = 50, .name = "下缘抗弯钢筋重心到下表面的距离(CM)"}},
+        {12, {.low = 6, .high = 50, .whole = true, .name = "抗扭钢筋直径(mm)"}},
+        {6, {.low = 100, .high = 3000, .name = "预应力钢筋抗拉设计强度(MPa)"}},
+        {7, {.low = 0, .high = 3000, .name = "预应力钢筋抗压设计强度(MPa)"}},
+        {8, {.low = 100, .high = 3000, .name = "预应力钢筋标准强度(MPa)"}},
+        {9, {.low = 100000, .high = 300000, .name = "预应力钢筋弹性模量(MPa)"}},
+        {13, {.low = 0.1, .high = 0.9, .name = "预应力混凝土截面受压高度界限系数 ξjy"}},
+        {10, {.low = 0, .high = 5000, .name = "每根竖向预应力钢筋的张拉力(KN)"}},
+    };
+    return ranges.at(box);
+}
 
 std::vector<std::string> steel_data_records(const SteelData& s) {
     std::vector<std::string> r = {
@@ -68,17 +87,28 @@ std::optional<std::string> steel_data_fault(const std::vector<std::string>& reco
         if (auto misplaced = misplaced_record(records, written, 1, kind - 1)) return misplaced;
         if (records.size() >= kind && !vb::Trim(records[kind - 1]).empty())
             if (auto misplaced = misplaced_record(records, written, kind, kind)) return misplaced;
-        if (auto fault = choice_outside(records, 2, "纵向抗弯钢筋的级号", 0, 4)) return fault;
-        if (auto fault = choice_outside(records, 6, "箍筋的级号", 0, 4)) return fault;
+        if (auto fault = choice_outside(records, 2, "纵向抗弯钢筋的级号", 1, 4)) return fault;
+        if (auto fault = choice_outside(records, 6, "箍筋的级号", 1, 4)) return fault;
         if (auto fault = choice_outside(records, 9, "抗扭钢筋的级号", 0, 4)) return fault;
         if (auto fault = choice_outside(records, kZoneCountRecord, "竖向预应力钢筋的区段数", 0, kMaxVerticalZones)) return fault;
+        // The values of the form's boxes by record: box numbers of steel_range.
+        const std::pair<size_t, int> boxes[] = {{3, 3},  {4, 4},  {5, 5},  {7, 1},  {8, 2},  {11, 6},
+                                                {12, 7}, {13, 8}, {14, 9}, {15, 13}, {18, 10}};
+        for (const auto& [line, box] : boxes)
+            if (auto fault = value_outside(records, line, 0, steel_range(box))) return fault;
+        // Torsion bars without a grade have no diameter.
+        const bool torsion = project::leading_numbers(records[8], 1)[0] != 0;
+        const vb::NumberBounds none{.low = 0, .high = 0, .whole = true, .name = "抗扭钢筋直径(mm)"};
+        if (auto fault = value_outside(records, 10, 0, torsion ? steel_range(12) : none)) return fault;
         const size_t needed = kZoneCountRecord + static_cast<size_t>(layout.NVZONE);
         if (records.size() < needed) return short_of(needed);
-        for (size_t line = kZoneCountRecord + 1; line <= needed; ++line) {
-            const auto zone = project::leading_numbers(records[line - 1], 2);
-            (void)vb::CInt(zone[0]);
-            (void)vb::CInt(zone[1]);
-        }
+        const vb::NumberBounds sections{.low = 1, .high = 32767, .whole = true, .name = "区段起点、终止截面号"};
+        for (size_t line = kZoneCountRecord + 1; line <= needed; ++line)
+            for (size_t item = 0; item < 2; ++item)
+                if (auto fault = value_outside(records, line, item, sections)) return fault;
+        std::vector<double> spacing;
+        for (size_t line = kZoneCountRecord + 1; line <= needed; ++line)
+            if (auto fault = record_values(records, line, 3, spacing)) return fault;
         if (records.size() > needed && !vb::Trim(records[needed]).empty())
             if (auto fault = choice_outside(records, needed + 1, "预应力钢筋种类", 0, 1)) return fault;
     } catch (const vb::OverflowError& e) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/text/number_list.h"
+
 namespace dalmetorn {
 
 constexpr int kMaxVerticalZones = 20;
@@ -36,10 +38,18 @@ std::vector<std::string> steel_data_records(const SteelData& s);
 std::optional<std::string> read_steel_data(const std::vector<std::string>& records, SteelData& s);
 
 // Why a steel data file cannot be used, nothing when it can: records missing before the
-// steel kind's place (the zones the file announces included), a grade, diameter or zone count
-// beyond the range of an Integer, more than 20 zones. read_steel_data refuses such a file with
-// this reason.
+// steel kind's place (the zones the file announces included), a record out of its place, a value
+// that is no number, a grade the form does not offer (the stirrups and the bending bars have
+// one, the torsion bars one or none, and then no diameter), a value outside what the form's box
+// takes (steel_range), more than 20 zones, a zone's sections that are not whole. read_steel_data
+// refuses such a file with this reason.
 std::optional<std::string> steel_data_fault(const std::vector<std::string>& records);
+
+// What a designer can mean in each number box of the steel form, by the box's number (1 to 10,
+// 12 and 13): bar diameters are whole millimetres, covers and distances a few centimetres, the
+// prestressing steel's strengths and modulus those of strands, wires and bars. The form holds
+// its boxes to these ranges, and the file's reader its values.
+const vb::NumberBounds& steel_range(int box);
 
 inline const std::string kTooManyZonesMessage = "竖向预应力钢筋的区段数不能超过 20 ！";
 

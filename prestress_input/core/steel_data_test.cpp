@@ -119,6 +119,14 @@ TEST(SteelDataFile, DamagedFilesAreRefusedWithTheirReason) {
         {21, 0, "", "文件只有 21 行，应有 22 行"},
         {0, 2, "9999999           -- 纵向抗弯钢筋的级号", "9999999"},
         {0, 19, " 9999999        -- 按竖向预应力钢筋的布置密度划分的区段数", "9999999"},
+        // Values the form's boxes refuse: a bar of no whole millimetres, a cover beyond any, a
+        // grade missing, text in a number, torsion bars with a diameter but no grade.
+        {0, 3, "25.5          -- 纵向抗弯钢筋直径(mm)", "第 3 行的抗弯钢筋直径(mm) 25.5 不是整数"},
+        {0, 8, "9999999        -- 箍筋保护层厚度(cm)", "第 8 行：箍筋保护层厚度(cm) 输入的数超出范围（1 至 10）"},
+        {0, 6, "             -- 箍筋的级号 ------------------------------", "第 6 行的箍筋的级号"},
+        {0, 14, "          -- 预应力钢筋(钢丝)的弹性模量     Ey  (Mpa)", "第 14 行应以 1 个数开始，第 1 个不是数"},
+        {0, 10, "16           -- 抗扭钢筋直径(mm)", "第 10 行：抗扭钢筋直径(mm) 输入的数超出范围（0 至 0）"},
+        {0, 21, "11  30.5  1.0    -- 起点截面 终止截面 钢筋间距(m)", "第 21 行的区段起点、终止截面号 30.5 不是整数"},
     };
     for (const Case& c : cases) {
         auto records = steel_data_records(three_zones());

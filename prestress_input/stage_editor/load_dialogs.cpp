@@ -71,6 +71,7 @@ forms::TextBox& LoadDialog::box(int16_t value, int16_t row) const {
 }
 
 void LoadDialog::on_load() {
+    confirmed_ = false;
     const int16_t n = count();
     const float W = forms::Screen::Width(), H = forms::Screen::Height();
     const float width = n > kColumnRows ? 0.9f * W : static_cast<float>(layout_.width) * W;
@@ -142,6 +143,7 @@ void LoadDialog::confirm() {
     for (int16_t row = 0; row < count(); ++row)
         for (int16_t c = 1; c <= values; ++c)
             value(S().Kstage, static_cast<int16_t>(row + 1), c) = loads[static_cast<size_t>(row)][static_cast<size_t>(c - 1)];
+    confirmed_ = true;
     keep_entries(*this);
 }
 

@@ -32,6 +32,8 @@ public:
     forms::CommandButton& Command2;
     // Text1(i) .. TextC(i): the values of load i + 1.
     forms::TextBox& box(int16_t value, int16_t row) const;
+    // Whether "确定" stored the loads since the dialog was last opened.
+    bool confirmed() const { return confirmed_; }
 
 protected:
     void on_load() override;
@@ -51,6 +53,7 @@ private:
     void leave();
 
     Layout layout_;
+    bool confirmed_ = false;
 };
 
 class P7_Vforce : public LoadDialog {

@@ -7,6 +7,7 @@
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/core/start_form.h"
 #include "prestress_input/core/tendon_geometry.h"
+#include "prestress_input/stage_editor/load_dialogs.h"
 #include "prestress_input/stage_editor/stage_form_parts.h"
 #include "prestress_input/stage_editor/stage_moves.h"
 #include "prestress_input/stage_editor/travellers.h"
@@ -538,8 +539,8 @@ static bool load_count(forms::TextBox& box, int16_t& n) {
 void P5_stage::enter_vertical_count() {
     int16_t n = 0;
     if (!load_count(Text6, n)) return;
-    S().NVLOAD(K()) = n;
     if (n != 0) show_vertical_loads();
+    else S().NVLOAD(K()) = n;
     set_visible({&Label10, &Text7, &Command9});
     Command9.set_enabled(true);
     Text7.set_text(on_file() ? blank_led(S().NHLOAD(K())) : "");
@@ -549,8 +550,8 @@ void P5_stage::enter_vertical_count() {
 void P5_stage::enter_horizontal_count() {
     int16_t n = 0;
     if (!load_count(Text7, n)) return;
-    S().NHLOAD(K()) = n;
     if (n != 0) show_horizontal_loads();
+    else S().NHLOAD(K()) = n;
     open_tendon_frame();
 }
 
@@ -610,18 +611,24 @@ void P5_stage::show_piers() {
     pier_editor()().show(forms::vbModal);
 }
 
-void P5_stage::show_vertical_loads() {
-    int16_t n = 0;
-    if (!load_count(Text6, n)) return;
-    S().NVLOAD(K()) = n;
-    if (n > 0) vertical_dialog_().show(forms::vbModal);
-}
+void P5_stage::show_vertical_loads() { show_load_dialog(vertical_dialog_, Text6, S().NVLOAD); }
 
-void P5_stage::show_horizontal_loads() {
+void P5_stage::show_horizontal_loads() { show_load_dialog(horizontal_dialog_, Text7, S().NHLOAD); }
+
+// The count of the box opens the dialog of as many loads. A dialog left without "确定" stores
+// no load, so the count goes back to the loads stored before: a count kept without its loads
+// would save loads of zeros, on girder 0.
+void P5_stage::show_load_dialog(const forms::FormOpener& dialog, forms::TextBox& box, vb::Array<int16_t>& loads) {
     int16_t n = 0;
-    if (!load_count(Text7, n)) return;
-    S().NHLOAD(K()) = n;
-    if (n > 0) horizontal_dialog_().show(forms::vbModal);
+    if (!load_count(box, n)) return;
+    const int16_t before = loads(K());
+    loads(K()) = n;
+    if (n == 0) return;
+    forms::Form& form = dialog();
+    form.show(forms::vbModal);
+    if (const auto* shown = dynamic_cast<const LoadDialog*>(&form); shown && shown->confirmed()) return;
+    loads(K()) = before;
+    box.set_text(blank_led(before));
 }
 
 void P5_stage::show_travellers() {

@@ -110,6 +110,7 @@ private:
     void show_piers();
     void show_vertical_loads();
     void show_horizontal_loads();
+    void show_load_dialog(const forms::FormOpener& dialog, forms::TextBox& box, vb::Array<int16_t>& loads);
     void show_travellers();
     void draw_current();
     void draw_previous();

@@ -12,6 +12,7 @@
 #include "project/records.h"
 #include "runtime/forms/drop_edits.h"
 #include "runtime/text/codepage.h"
+#include "runtime/text/strings.h"
 #include "structure_input/core/test_support.h"
 
 namespace dalmetorn {
@@ -320,6 +321,26 @@ TEST_F(StageEditor, LettersInNumberBoxesRefused) {
                                                      illegal("m", "到梁起点距离(m)"), illegal("O", "竖向力大小(Kn)"),
                                                      msgbox(std::string(forms::kDropEditsQuestion), "yes", "关闭窗口")}))
         << transcript(r);
+}
+
+// A load count whose dialog is left without "确定" (by 返回 or the close box, nothing typed)
+// goes back to the loads stored, in its box too: 返回 then saves no load, where it would have
+// saved a load of zeros on girder 0, and the stage files stay as they were.
+TEST_F(StageEditor, LoadDialogsLeftUnconfirmedPutTheCountBack) {
+    const Run saved = program.run(open_editor() + entered("Text11", "3") + new_stage("10", "", 0, 0, "", 0) +
+                                  new_stage("20", "", 0, 0, "", 1) + new_stage("30", "", 0, 0, "", 1) + click(F + "Command3"));
+    ASSERT_EQ(saved.status, 0) << transcript(saved);
+    const std::string stages = qorvi::test::read_file(project + "/A01.05P"), engine = qorvi::test::read_file(project + "/A01.0P5");
+    ASSERT_FALSE(stages.empty());
+    for (const std::string leave : {"click P7_Vforce.Command2\n", "close P7_Vforce\n"}) {
+        const std::string leave_horizontal = leave == "close P7_Vforce\n" ? "close P8_Hforce\n" : "click P8_Hforce.Command2\n";
+        const Run r = program.run(click("p0.Command3") + entered("Text6", "1") + leave + expect(F + "Text6.Text", " 0") +
+                                  entered("Text7", "1") + leave_horizontal + expect(F + "Text7.Text", " 0") + click(F + "Command3"));
+        EXPECT_EQ(r.status, 0) << transcript(r);
+        EXPECT_TRUE(r.starting("FAIL").empty()) << transcript(r);
+        EXPECT_EQ(qorvi::test::read_file(project + "/A01.05P"), stages) << leave;
+        EXPECT_EQ(qorvi::test::read_file(project + "/A01.0P5"), engine) << leave;
+    }
 }
 
 // Travellers installed in stage 1 at both ends of the girder, proposed and moved in stage 2 (a

@@ -12,7 +12,12 @@ namespace dalmetorn::stages {
 
 class ItemCursor {
 public:
-    explicit ItemCursor(std::vector<std::string> records) : records_(std::move(records)) {}
+    // A strict cursor reads a file the program writes itself: an item read as a number must be
+    // one (no text is taken for 0, "2q0" is not 2), and one read as an integer a whole number;
+    // otherwise the read throws std::runtime_error naming the record.
+    enum class Numbers { lenient, strict };
+    explicit ItemCursor(std::vector<std::string> records, Numbers numbers = Numbers::lenient)
+        : records_(std::move(records)), strict_(numbers == Numbers::strict) {}
 
     // Nothing left to read.
     bool eof() const { return row_ >= records_.size(); }
@@ -27,6 +32,8 @@ public:
     int16_t integer();
     // A value line: its number, the rest of the record dropped.
     double value_line();
+    // A value line whose number is taken as integer() takes it.
+    int16_t integer_line();
     // The rest of the current record (a whole record when a read has just ended the last).
     std::string line();
     // What line() would give, without taking it.
@@ -37,7 +44,9 @@ private:
 
     std::vector<std::string> records_;
     size_t row_ = 0, col_ = 0;
+    size_t item_row_ = 0;   // the record of the last item read
     bool overrun_ = false;
+    bool strict_ = false;
 };
 
 }  // namespace dalmetorn::stages

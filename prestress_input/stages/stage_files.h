@@ -59,4 +59,9 @@ bool read_stage_file(PrestressData& d, StageData& s, const StructurePiers& piers
 // there is none; nothing is shown and `d` keeps its stages.
 std::optional<std::string> stage_file_fault(PrestressData& d, const StructurePiers& piers);
 
+// The stages of the project's .05P whose lists of tendons installed or removed on tendon girder
+// jg name tendon k or a later one: the tendons whose numbers a removal of tendon k changes.
+// Nothing is shown; a file that cannot be read names no stage.
+std::vector<int16_t> stages_naming_tendons(PrestressData& d, const StructurePiers& piers, int16_t jg, int16_t k);
+
 }  // namespace dalmetorn::stages

@@ -53,4 +53,9 @@ bool rewrite_stage_files(const PrestressData& project);
 // the structure itself is missing there is nothing to read it against.
 std::optional<std::string> damaged_step_file(const PrestressData& project);
 
+// The stages of the project's stage file that name tendon k or a later one of tendon girder jg
+// (stages_naming_tendons), read against the structure as the stage editor reads them; none when
+// there is no stage file or it cannot be read. Nothing is shown.
+std::vector<int16_t> stages_naming_tendons(const PrestressData& project, int16_t jg, int16_t k);
+
 }  // namespace dalmetorn::stages

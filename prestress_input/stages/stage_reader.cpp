@@ -39,11 +39,14 @@ bool number_record(const std::string& record) {
 class Reader {
 public:
     Reader(PrestressData& d, StageData& s, const StructurePiers& piers, std::vector<std::string> records, bool take_piers)
-        : d_(d), s_(s), piers_(piers), in_(std::move(records)), path_(project_file(d, ".05P")), take_piers_(take_piers) {}
+        : d_(d), s_(s), piers_(piers), in_(std::move(records), ItemCursor::Numbers::strict), path_(project_file(d, ".05P")),
+          take_piers_(take_piers) {}
 
     void read() {
         s_.HAS_05P = true;
         s_.KSCAFFOLD_05P = in_.integer();
+        if (s_.KSCAFFOLD_05P != 0 && s_.KSCAFFOLD_05P != 1)
+            throw Refused{damaged_file_message(".05P", "第 1 行的支架拆除标志" + blank_led(s_.KSCAFFOLD_05P) + " 不在 0 至 1 之间")};
         const std::string label = vb::Trim(in_.line());
         s_.CABLE_REMOVABLE = vb::Right(label, 5) == kCablesRemovable ? kCablesRemovable : "";
         s_.NSTAGE = in_.integer();
@@ -99,14 +102,14 @@ public:
 private:
     void stage(int16_t ks) {
         in_.line();
-        s_.DAY(ks) = vb::CInt(in_.value_line());
-        s_.NDT(ks) = vb::CInt(in_.value_line());
+        s_.DAY(ks) = in_.integer_line();
+        s_.NDT(ks) = in_.integer_line();
         if (s_.NDT(ks) > 0) {
             in_.line();
             for (int i = 1; i <= s_.NDT(ks); ++i) s_.KPILESECT(i, ks) = in_.integer();
             for (int16_t i = 1; i <= s_.NDT(ks); ++i) pier(i, ks);
         }
-        s_.NSEG(ks) = vb::CInt(in_.value_line());
+        s_.NSEG(ks) = in_.integer_line();
         if (s_.NSEG(ks) > 0) {
             in_.line();
             for (int n = 1; n <= s_.NSEG(ks); ++n) s_.KSEG(n, ks) = in_.integer();
@@ -123,14 +126,14 @@ private:
         if (!s_.CABLE_REMOVABLE.empty() && !tendon_lists(ks, s_.NCOUT, s_.KCOUT)) return;
         if (s_.KSCAFFOLD_05P == 1) {
             in_.line();
-            s_.NSCAFOUT(ks) = vb::CInt(in_.value_line());
+            s_.NSCAFOUT(ks) = in_.integer_line();
             for (int n = 1; n <= s_.NSCAFOUT(ks); ++n) s_.KSCAFOUT(n, ks) = in_.integer();
         }
         if (vb::Left(in_.line(), 9) == kDeckLoadLine) s_.KDECK = ks;
     }
 
     int16_t load_count(int16_t ks, const char* kind) {
-        const int16_t count = vb::CInt(in_.value_line());
+        const int16_t count = in_.integer_line();
         if (count > kMaxLoads)
             throw Refused{" 阶段数据文件 " + path_ + " 第" + blank_led(ks) + " 计算阶段的集中" + kind + "荷载数" +
                           blank_led(count) + " 超过 40，无法读入！"};
@@ -274,7 +277,7 @@ private:
                 ended_ = true;
                 return false;
             }
-            count(jg, ks) = vb::CInt(in_.value_line());
+            count(jg, ks) = in_.integer_line();
             for (int n = 1; n <= count(jg, ks); ++n) numbers(n, jg, ks) = in_.integer();
         }
         return true;
@@ -363,6 +366,27 @@ std::optional<std::string> stage_file_fault(PrestressData& d, const StructurePie
     if (!refused) return std::nullopt;
     if (refused->piers) refused->message += "\r\n 请进入 [各施工、使用阶段数据输入]，按现在的墩台数据读入后保存";
     return refused->message;
+}
+
+std::vector<int16_t> stages_naming_tendons(PrestressData& d, const StructurePiers& piers, int16_t jg, int16_t k) {
+    std::optional<std::vector<std::string>> records;
+    try {
+        records = step_file_records(d, ".05P");
+    } catch (const vb::FileError&) {
+        return {};
+    }
+    StageData s;
+    if (!records || read_stage_records(d, s, piers, std::move(*records), true)) return {};
+    std::vector<int16_t> named;
+    if (jg > s.tendon_girders()) return named;
+    const auto names = [&](const vb::Array<int16_t, 2>& count, const vb::Array<int16_t, 3>& list, int16_t ks) {
+        for (int n = 1; n <= count(jg, ks); ++n)
+            if (list(n, jg, ks) >= k) return true;
+        return false;
+    };
+    for (int16_t ks = 1; ks <= s.NDONE; ++ks)
+        if (names(s.NCIN, s.KCIN, ks) || names(s.NCOUT, s.KCOUT, ks)) named.push_back(ks);
+    return named;
 }
 
 bool read_stage_file(PrestressData& d, StageData& s, const StructurePiers& piers, StageFileChecks checks) {

@@ -70,7 +70,7 @@ bool save_stage_input(const PrestressData& d, StageData& s, const StructurePiers
     // that could not be rebuilt is followed by what the project now holds.
     if (!assemble_pre_file(d.ProjectFolder, d.MainName))
         forms::MsgBox(" 分阶段施工数据文件 " + d.MainName + ".05P 和 " + d.MainName + ".0P5 已经保存；预应力数据文件 " + d.MainName +
-                      ".PRE 未更新，仍是上次保存的内容。");
+                      ".PRE 未更新，仍是上次保存的内容；下次打开该工程时，将询问是否用这两个文件更新它。");
     return true;
 }
 

@@ -116,7 +116,7 @@ TEST_F(StageSave, DiskFullAtEveryWrite) {
         ASSERT_EQ(shown.size(), c.stage_files_new ? 2u : 1u) << ::testing::PrintToString(shown);
         EXPECT_EQ(shown.front().rfind(c.stage_files_new ? " 数据文件 " : " 阶段数据文件无法写入，原有文件未改变：", 0), 0u) << shown.front();
         if (c.stage_files_new) {
-            EXPECT_EQ(shown.back(), " 分阶段施工数据文件 A01.05P 和 A01.0P5 已经保存；预应力数据文件 A01.PRE 未更新，仍是上次保存的内容。");
+            EXPECT_EQ(shown.back(), " 分阶段施工数据文件 A01.05P 和 A01.0P5 已经保存；预应力数据文件 A01.PRE 未更新，仍是上次保存的内容；下次打开该工程时，将询问是否用这两个文件更新它。");
         }
     }
 }

@@ -163,30 +163,6 @@ void P9_data::on_load() {
     Command2.set_enabled(false);
 }
 
-namespace {
-
-// What a designer can mean in each number box of the form, by the box's number: bar diameters
-// are whole millimetres, covers and distances a few centimetres, the prestressing steel's
-// strengths and modulus those of strands, wires and bars.
-const vb::NumberBounds& steel_range(int i) {
-    static const std::map<int, vb::NumberBounds> ranges = {
-        {1, {.low = 6, .high = 40, .whole = true, .name = "箍筋直径(mm)"}},
-        {2, {.low = 1, .high = 10, .name = "箍筋保护层厚度(cm)"}},
-        {3, {.low = 6, .high = 50, .whole = true, .name = "抗弯钢筋直径(mm)"}},
-        {4, {.low = 1, .high = 50, .name = "上缘抗弯钢筋重心到上表面的距离(CM)"}},
-        {5, {.low = 1, .high = 50, .name = "下缘抗弯钢筋重心到下表面的距离(CM)"}},
-        {12, {.low = 6, .high = 50, .whole = true, .name = "抗扭钢筋直径(mm)"}},
-        {6, {.low = 100, .high = 3000, .name = "预应力钢筋抗拉设计强度(MPa)"}},
-        {7, {.low = 0, .high = 3000, .name = "预应力钢筋抗压设计强度(MPa)"}},
-        {8, {.low = 100, .high = 3000, .name = "预应力钢筋标准强度(MPa)"}},
-        {9, {.low = 100000, .high = 300000, .name = "预应力钢筋弹性模量(MPa)"}},
-        {13, {.low = 0.1, .high = 0.9, .name = "预应力混凝土截面受压高度界限系数 ξjy"}},
-        {10, {.low = 0, .high = 5000, .name = "每根竖向预应力钢筋的张拉力(KN)"}},
-    };
-    return ranges.at(i);
-}
-
-}  // namespace
 
 void P9_data::enter(int i) {
     forms::TextBox& b = box(i);

@@ -162,14 +162,14 @@ std::string tendon_file_misfit(const TendonFileState& state) {
     return tendon_file_misfit(state, data().M, data().NG_TRUE);
 }
 
-std::vector<std::string> changed_element_lengths(const TendonFileHead& head) {
+std::vector<std::string> changed_element_lengths(const TendonFileHead& head, const std::string& path) {
     const PrestressData& d = data();
     std::vector<double> entered, now;
     for (int i = 1; i <= head.M; ++i) entered.push_back(head.LL(i));
     for (int i = 1; i <= d.M; ++i) now.push_back(d.LL(i));
     const std::string lines = project::element_length_changes(entered, now);
     if (lines.empty()) return {};
-    return {" 预应力钢索是按原来的主梁输入的，以下单元的长度已经改变：" + lines +
+    return {" 钢索数据文件 " + path + " 中的预应力钢索是按原来的主梁输入的，以下单元的长度已经改变：" + lines +
             "\r\n 钢索端点和控制点的节点号不变，其位置随新的单元长度改变；\r\n 请检查各钢索，以及按这些钢索输入的各施工阶段数据"};
 }
 
@@ -189,7 +189,7 @@ std::vector<std::string> read_editor_tendon_file() {
     };
     read_tendon_head(reader, state, t, [&](const TendonFileHead&) { refuse_misfit(); });
     refuse_misfit();
-    reports = changed_element_lengths(state.head);
+    reports = changed_element_lengths(state.head, path ? *path : project_file(".02P"));
     const int16_t G = d.SECTION == "HOL" ? d.NG_TRUE : std::max(d.NG, state.head.NG);
     t.size(t.NTENMAX, G);
     d.NTENREQ.redim(1, d.M + 1, 1, G);

@@ -50,9 +50,10 @@ void read_structure_files();
 // element count, or more girders with tendons than the structure has), in words that name
 // both; empty when it fits.
 std::string tendon_file_misfit(const TendonFileState& state);
-// The elements whose lengths changed since the tendons were entered on them, in a report for
-// the engineer (the first five named); empty when none did.
-std::vector<std::string> changed_element_lengths(const TendonFileHead& head);
+// The elements whose lengths changed since the tendons of the tendon file `path` were entered on
+// them, in a report for the engineer that names the file (the first five elements named); empty
+// when none did.
+std::vector<std::string> changed_element_lengths(const TendonFileHead& head, const std::string& path);
 
 // The message of a tendon file that could not be written: the file named, the project said to
 // keep it as it was last saved, then the reason the system gave.

@@ -1,6 +1,8 @@
 #include "prestress_input/tendons/engine_files.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "prestress_input/core/number_list.h"
 #include "prestress_input/core/pre_bundle.h"
@@ -8,7 +10,9 @@
 #include "prestress_input/core/tendon_file.h"
 #include "prestress_input/core/tendon_geometry.h"
 #include "prestress_input/tendons/editor.h"
+#include "project/bundle.h"
 #include "runtime/files/files.h"
+#include "runtime/files/temp_folder.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 
@@ -424,11 +428,21 @@ std::string end_tendon_input(const std::string& maximum_text, const std::string&
         t.NTENMAX = 0;
         for (int16_t jg = 1; jg <= d.NG_TRUE; ++jg) t.NTEN(jg) = 0, t.KLAYOUT(jg) = 0;
     }
-    write_tendon_file(project_file(".02P"), tendon_file_head(), t, d.NG_TRUE, tendon_exam());
+    // The tendon file and the files made from it are put in place together or not at all: the
+    // engines read .0P2 and its tables, the editor .02P, and the two must hold the same tendons.
+    const files::TempFolder folder("dalmetorn");
+    write_tendon_file(folder / "02P", tendon_file_head(), t, d.NG_TRUE, tendon_exam());
+    write_engine_tendon_file(folder / "0P2");
+    write_coordinate_table(folder / "SUO", depths);
+    write_ordinate_and_arc_files(folder / "YYY", folder / "ATR");
+    std::vector<std::pair<std::string, std::string>> tendon_files;
+    for (const char* ext : {".02P", ".0P2", ".SUO", ".YYY", ".ATR"}) tendon_files.emplace_back(project_file(ext), folder.read(ext + 1));
+    try {
+        files::replace_files(tendon_files);
+    } catch (const files::ReplaceError& e) {
+        return project::files_not_replaced(e, "钢索数据文件没有保存");
+    }
     restamp(d, editor().structure, ".02P");
-    write_engine_tendon_file(project_file(".0P2"));
-    write_coordinate_table(project_file(".SUO"), depths);
-    write_ordinate_and_arc_files(project_file(".YYY"), project_file(".ATR"));
     assemble_pre_file(d.ProjectFolder, d.MainName);
     return "";
 }

@@ -8,6 +8,7 @@
 #include "prestress_input/core/start_form.h"
 #include "prestress_input/core/tendon_file.h"
 #include "prestress_input/core/tendon_geometry.h"
+#include "prestress_input/stages/stage_project.h"
 #include "prestress_input/tendons/cable_form_parts.h"
 #include "prestress_input/tendons/editor.h"
 #include "prestress_input/tendons/engine_files.h"
@@ -438,8 +439,18 @@ void p2_cable::delete_current_tendon() {
     if (t.k < 1) return;
     std::string question = "撤消当前钢索 " + S(t.k) + nl;
     if (t.k < t.NTEN(jg)) question += "则原来第 " + S(t.k + 1) + " 号及其以后各钢索，除编号均减少 1 外，其它数据不变" + nl;
+    // The stage lists name tendons by their numbers, which the removal changes: the engineer
+    // is told which stages name them, and the removal is then no longer the default.
+    const std::vector<int16_t> stages = stages::stages_naming_tendons(data(), jg, t.k);
+    if (!stages.empty()) {
+        std::string list;
+        for (int16_t ks : stages) list += (list.empty() ? "" : "、") + vb::CStr(int32_t{ks});
+        question += "各施工阶段数据中，第 " + list + " 计算阶段安装或拆除的钢索有本主梁第 " + S(t.k) + " 号或其以后的钢索；" + nl +
+                    "撤消后这些阶段数据中的钢索编号不变，将指向其它钢索，须进入 [各施工、使用阶段数据输入] 逐一修改" + nl;
+    }
     question += "是否决定撤消当前钢索？";
-    if (forms::MsgBox(question, forms::vbYesNo, "撤消当前钢索") != forms::vbYes) return;
+    const int16_t buttons = stages.empty() ? forms::vbYesNo : forms::vbYesNo + forms::vbDefaultButton2;
+    if (forms::MsgBox(question, buttons, "撤消当前钢索") != forms::vbYes) return;
     Cable_Delete(t.k, jg);
     Text3.set_text(S(t.NTEN(jg)));
     Picture2.cls();

@@ -402,6 +402,36 @@ TEST_F(TendonEditor, ReopenedExampleWritesItsTendonFilesAsSaved) {
         EXPECT_EQ(qorvi::test::read_file(project + "/A01" + written[i]), saved[i]) << written[i];
 }
 
+// A tendon removed and the next one confirmed saves the editable tendon file on the way; the
+// close box then leaves without a question, the engines' file as it was. The removal's question names the stages
+// whose tendon lists the new numbers change. The end of input names the two files that no
+// longer hold the same tendons and packs nothing, so the engines never run on tendons the
+// editor does not show.
+TEST_F(TendonEditor, TendonFilesThatDisagreeAreNotPacked) {
+    const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
+    for (const char* ext : {".000", ".PRE"}) qorvi::test::write_file(project + "/A01" + ext, qorvi::test::read_file(examples + "T02" + ext));
+    ASSERT_TRUE(project::split_000_bundle(project, "A01").empty());
+    ASSERT_TRUE(project::split_pre_bundle(project, "A01").empty());
+    const std::string bundle = qorvi::test::read_file(project + "/A01.PRE");
+    const std::string engine_file = qorvi::test::read_file(project + "/A01.0P2");
+    const Run r = program.run(click("p0.Command2") + "answer yes\n" + click(F + "Command9") + click(F + "Command5") +
+                              "close p2_cable\n" + click("p0.Command5"));
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    const std::vector<std::string> shown = r.starting("MSGBOX");
+    ASSERT_FALSE(shown.empty()) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(shown.front(), msgbox("撤消当前钢索  1\\n则原来第  2 号及其以后各钢索，除编号均减少 1 外，其它数据不变\\n"
+                                    "各施工阶段数据中，第 1、2 计算阶段安装或拆除的钢索有本主梁第  1 号或其以后的钢索；\\n"
+                                    "撤消后这些阶段数据中的钢索编号不变，将指向其它钢索，须进入 [各施工、使用阶段数据输入] 逐一修改\\n"
+                                    "是否决定撤消当前钢索？",
+                                    "yes", "撤消当前钢索"));
+    EXPECT_EQ(shown.back(), msgbox(" 钢索数据文件 " + project + "/A01.02P 与供计算用的钢索数据文件 " + project +
+                                   "/A01.0P2 不一致：\\n 主梁  1 在 " + project + "/A01.02P 中有 12 根钢索，在 " + project +
+                                   "/A01.0P2 中有 13 根\\n 请进入 [预应力钢索几何数据输入]，点击 [钢索输入结束] 保存钢索数据"))
+        << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(qorvi::test::read_file(project + "/A01.0P2"), engine_file);
+    EXPECT_EQ(qorvi::test::read_file(project + "/A01.PRE"), bundle);
+}
+
 // Hollow slabs: the message names the slabs laid out; moving forward offers to make each girder
 // the same as the one before (declined), and the last data girder ends the input.
 TEST_F(TendonEditor, HollowSlabProjectWalkedToItsLastDataGirder) {

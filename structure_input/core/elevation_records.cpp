@@ -1,5 +1,6 @@
 #include "structure_input/core/elevation_records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -13,6 +14,12 @@ namespace {
 
 // The sum of the element lengths of a span may differ from the span by rounding only.
 constexpr double kSpanTolerance = 0.01;
+// The girder length as the spans add up, read back from their records, may differ from the sum
+// the form added by the last bits of a double.
+constexpr double kLengthRounding = 1e-6;
+
+// The whole-metre points of a girder line of the length: 0, 1, ... below it, and its end.
+int whole_metre_points(double length) { return static_cast<int>(std::min(std::ceil(length), 40000.0)) + 1; }
 
 double positive(const vb::RecordReader& r, double value, const std::string& what) {
     if (!(value > 0)) throw r.fault(what + " " + vb::CStr(value) + " 不大于 0");
@@ -36,7 +43,7 @@ void check_parabola_depths(vb::RecordReader& r, int N) {
 
 }  // namespace
 
-void check_0A1(int file) {
+double check_0A1(int file) {
     vb::RecordReader r(vb::program_files(), file, "立面数据文件");
     auto one = [&] { return r.values(1).front(); };
     r.label("nspan,M,NHG:");
@@ -93,10 +100,18 @@ void check_0A1(int file) {
     r.list_within(M + 1, kDepthBounds, "节点梁高");
     if (!r.next().starts_with("IHH_M")) throw r.fault("不是 IHH_M");
     const int whole_metres = r.whole(one(), 0, 32767, "整米点加密点数");
+    double length = 0;
+    for (double span : spans) length += span;
+    // Every whole metre of the girder line from its start, and its end: the girder depth file
+    // .HA4 has a row for each, so a count of another girder line would leave rows out.
+    if (whole_metres != whole_metre_points(length - kLengthRounding) && whole_metres != whole_metre_points(length + kLengthRounding))
+        throw r.fault("整米点加密点数" + vb::Str(static_cast<int32_t>(whole_metres)) + " 不等于桥长" + vb::Str(length) + " 米的整米点数" +
+                      vb::Str(static_cast<int32_t>(whole_metre_points(length))));
     r.label("(HH_M(i),i=1,IHH_M)");
     r.list(whole_metres);
     r.label("END0A1");
     r.end();
+    return length;
 }
 
 }  // namespace qorvi

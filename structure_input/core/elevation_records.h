@@ -28,7 +28,7 @@ inline const vb::NumberBounds kPowerBounds{1, 10};
 // above 0 (the lengths of a span adding up to it), the depths, stretches, diaphragm
 // thicknesses and the power within the bounds the form holds them to, the diaphragm nodes on
 // the girder, and nothing after the end mark. vb::FileError names the first record that is not
-// as written.
-void check_0A1(int file);
+// as written. Returns the length of the girder line, the sum of its spans (m).
+double check_0A1(int file);
 
 }  // namespace qorvi

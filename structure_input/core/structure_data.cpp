@@ -49,7 +49,7 @@ std::string project_file(std::string_view extension) {
     return project::project_file(d.ProjectFolder, d.MainName, extension);
 }
 
-void open_elevation_counts(int file) {
+double open_elevation_counts(int file) {
     StructureData& d = data();
     const std::string path = project_file(".0A1");
     const std::optional<std::string> found = files::find_file(path);
@@ -57,8 +57,9 @@ void open_elevation_counts(int file) {
     vb::TextFiles& in = vb::program_files();
     // The whole file first, as the elevation form would have written it; then its counts.
     in.open(files::native_path(*found), vb::OpenMode::Input, file);
+    double length = 0;
     try {
-        check_0A1(file);
+        length = check_0A1(file);
     } catch (...) {
         in.close(file);
         throw;
@@ -68,6 +69,7 @@ void open_elevation_counts(int file) {
     in.line_input(file);
     in.input(file, d.NSPAN, d.M, d.NHG);
     if (d.NSPAN < 1 || d.M < 1) throw vb::FileError("跨数或单元数不是正整数");
+    return length;
 }
 
 std::string elevation_unusable(const std::string& reason) {

@@ -164,7 +164,8 @@ bool file_found(std::string_view path);
 // reads its counts NSPAN, M and NHG, once check_0A1 has read the file whole. Throws
 // vb::FileError when the file is missing or is not as the elevation form writes it (the file
 // then closed).
-void open_elevation_counts(int file);
+// Returns the length of the girder line, the sum of its spans (m).
+double open_elevation_counts(int file);
 // The message for an elevation file that cannot serve the form that reads it.
 std::string elevation_unusable(const std::string& reason);
 

@@ -179,7 +179,11 @@ inline std::string elevation_file(int spans, int elements) {
     for (int j = 0; j < spans; ++j) r.push_back(" 0 ");
     r.push_back("(HH(i),i=1,m+1)");
     add(list(depths));
-    add({"IHH_M", " 1 ", "(HH_M(i),i=1,IHH_M)", fixed(2), "END0A1"});
+    // The depth at every whole metre of the girder line and at its end.
+    const int whole_metres = 10 * spans + 1;
+    add({"IHH_M", " " + std::to_string(whole_metres) + " ", "(HH_M(i),i=1,IHH_M)"});
+    add(list(std::vector<std::string>(static_cast<size_t>(whole_metres), fixed(2))));
+    r.push_back("END0A1");
     return records(r);
 }
 

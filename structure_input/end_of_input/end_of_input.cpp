@@ -56,6 +56,14 @@ struct Inputs {
 
 std::string count(int n) { return vb::Str(static_cast<int32_t>(n)); }
 
+// The sum of the spans read from .0A1.
+double girder_line_length() {
+    const StructureData& d = data();
+    double length = 0;
+    for (int j = 1; j <= d.NSPAN; ++j) length += d.Span(j);
+    return length;
+}
+
 // .0A1: the girder line, the diaphragm list (supports first, then the mid-span diaphragms),
 // the support nodes and the span lengths, and the depth blocks that close the file.
 void read_girder_line(Inputs& in) {
@@ -83,8 +91,7 @@ void read_plan() {
         read_0A2(plan, kInput);
         radii = read_0A2_radii(kInput, *files::find_file(project_file(".0A2")));
     });
-    double girder_length = 0;
-    for (int j = 1; j <= d.NSPAN; ++j) girder_length += d.Span(j);
+    const double girder_length = girder_line_length();
     const double length = plan_length(plan);
     if (length + kPlanAllowance < girder_length)
         step_out_of_date(".0A2", "平面线型数据的曲线段总长" + vb::Format(length, "####.0000") + " 米，而桥梁现长" +
@@ -143,7 +150,7 @@ void read_dead_loads(GeneralInputs& g) {
 void read_live_loads(GeneralInputs& g) {
     const std::optional<std::string> found = files::find_file(project_file(".0A7"));
     if (!found) throw vb::FileError("文件未找到：" + project_file(".0A7"));
-    g.live = live_load::read_live_load_file(*found);
+    g.live = live_load::read_live_load_file(*found, girder_line_length());
     data().DesignCode = g.live.DesignCode;
 }
 

@@ -182,6 +182,14 @@ TEST_F(EndButton, StepFilesOfAnotherGirderLayoutAreRefused) {
         {"a pier at another section",
          [&](const test::BridgeProject& p) { p.put_bytes(".0A9", pier_file(" 7  7 ", " 7  9 ")); },
          "墩台支座数据的第 2 个墩台位于截面 9，而桥梁现在的第 2 个墩台位于截面 7。\r\n请点击 [ 输入墩台支座数据 ] 重新输入！"},
+        // 5225 typed for 52.25 puts the force beyond the 100 m girder, out of the analysis.
+        {"a deck force beyond the girder",
+         [](const test::BridgeProject& p) {
+             std::string text = p.file(".0A7");
+             text.replace(text.find(" 52.25 "), 7, " 5225 ");
+             p.put_bytes(".0A7", text);
+         },
+         "集中力纵坐标 5225 不在 0 至 100 之间\r\n请点击 [ 输入可变荷载 ] 重新输入！"},
         {"a pier of one column",
          [](const test::BridgeProject& p) { p.put_bytes(".0A9", test::source("piers/testdata/one_column.0A9")); }, ""},
     };

@@ -175,7 +175,11 @@ void write_0A7(vb::TextFiles& f, int n, const LiveLoad& L) {
     f.print(n, {vb::Format(static_cast<int32_t>(L.DesignCode), "##0") + std::string(kDesignCodeNote)});
 }
 
-void read_0A7(vb::TextFiles& f, int n, LiveLoad& L) {
+vb::NumberBounds force_coordinate_bounds(double girder_length) {
+    return {kForceColumns[0].low, std::min(girder_length, kForceColumns[0].high)};
+}
+
+void read_0A7(vb::TextFiles& f, int n, LiveLoad& L, const vb::NumberBounds& coordinate) {
     vb::RecordReader r(f, n, "活载文件");
     // The labels are skipped by every reader, and older files word some of them otherwise.
     r.text();
@@ -203,9 +207,10 @@ void read_0A7(vb::TextFiles& f, int n, LiveLoad& L) {
     if (L.NP > 0) {
         r.text();
         const char* const what[3] = {"集中力纵坐标", "集中力偏心距", "集中力"};
+        const vb::NumberBounds bounds[3] = {coordinate, kForceColumns[1], kForceColumns[2]};
         for (int i = 1; i <= L.NP; ++i) {
             const std::vector<double> force = r.values(3);
-            for (int c = 1; c <= 3; ++c) L.PLOAD(i, c) = r.within(force[static_cast<size_t>(c - 1)], kForceColumns[c - 1], what[c - 1]);
+            for (int c = 1; c <= 3; ++c) L.PLOAD(i, c) = r.within(force[static_cast<size_t>(c - 1)], bounds[c - 1], what[c - 1]);
         }
     }
     r.text();
@@ -228,11 +233,11 @@ void read_0A7(vb::TextFiles& f, int n, LiveLoad& L) {
     r.end();
 }
 
-LiveLoad read_live_load_file(const std::string& path) {
+LiveLoad read_live_load_file(const std::string& path, std::optional<double> girder_length) {
     vb::TextFiles files;
     files.open(files::native_path(path), vb::OpenMode::Input, 1);
     LiveLoad load;
-    read_0A7(files, 1, load);
+    read_0A7(files, 1, load, girder_length ? force_coordinate_bounds(*girder_length) : kForceColumns[0]);
     return load;
 }
 

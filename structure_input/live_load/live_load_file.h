@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,8 @@ inline constexpr int kMaxValues = 80;       // numbers of the value record of th
 // What the live load windows take, and so what a file they wrote holds: whole lanes, the speed
 // in km/h, crowd and wind in kN/m², the barrier's height in m, temperatures in °C (a rise not
 // below 0, falls not above 0, as the labels say), the vehicle load increase factor; the deck
-// forces' coordinate along the girder in m (from its start, on a girder of at most 10 km),
+// forces' coordinate along the girder in m (from its start, on a girder of at most 10 km; on
+// the project's girder line, force_coordinate_bounds),
 // eccentricity in m to either side of the centre line and force in kN; the special vehicle's
 // axle and wheel spacings (m) and axle loads (kN); the temperature differences of the gradient
 // (°C) and the spacings of its points (m, within the deepest girder); the importance factors
@@ -41,6 +43,10 @@ inline const vb::NumberBounds kGradientTemperature{-60, 60}, kGradientSpacing{0,
 inline constexpr double kImportanceFactors[3] = {1.1, 1.0, 0.9};
 // The fewest axles and wheels of a special vehicle, and of points of a temperature curve.
 inline constexpr int kMinAxles = 2, kMinWheels = 2, kMinCurvePoints = 2;
+
+// The coordinate of a deck force lies on the girder line, from its start to its end: a force
+// beyond it would be left out of the analysis without a word.
+vb::NumberBounds force_coordinate_bounds(double girder_length);
 
 // The label before the code edition and the text behind the flag.
 inline constexpr std::string_view kDesignCodeLabel = "依据规范:";
@@ -103,11 +109,13 @@ void write_0A7(vb::TextFiles& files, int number, const LiveLoad& load);
 // file that ends after the gradient reads as the old code edition. A label out of place, a
 // value record without exactly its numbers, a class or importance factor the live load window
 // does not offer, a count that is no whole number within the capacities above, a value outside
-// what the windows take (the bounds above) or anything after the code edition throws
-// vb::FileError with a message that names the record and can be shown as it stands.
-void read_0A7(vb::TextFiles& files, int number, LiveLoad& load);
+// what the windows take (the bounds above; a deck force's coordinate within `coordinate`) or
+// anything after the code edition throws vb::FileError with a message that names the record and
+// can be shown as it stands.
+void read_0A7(vb::TextFiles& files, int number, LiveLoad& load, const vb::NumberBounds& coordinate = kForceColumns[0]);
 
-// The live loads of the file the path names (case-insensitive lookup left to the caller).
-LiveLoad read_live_load_file(const std::string& path);
+// The live loads of the file the path names (case-insensitive lookup left to the caller). Given
+// the length of the project's girder line, a deck force beyond it is refused.
+LiveLoad read_live_load_file(const std::string& path, std::optional<double> girder_length = std::nullopt);
 
 }  // namespace live_load

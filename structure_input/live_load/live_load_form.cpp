@@ -203,6 +203,7 @@ void j_可变荷载::on_load() {
     } catch (const vb::FileError& e) {
         forms::MsgBox(e.what());
     }
+    read_girder_length();
     if (file_found(project_file(".0A7"))) read_live_load_file();
     if (!d.LiveLoadFileRead) {
         flash_vehicle_frame();
@@ -212,13 +213,24 @@ void j_可变荷载::on_load() {
     Label10.set_caption(kLoadedNote);
 }
 
+// The girder line's length, against which the deck forces are held.
+void j_可变荷载::read_girder_length() {
+    GirderLength.reset();
+    try {
+        GirderLength = open_elevation_counts(3);
+    } catch (const std::exception& e) {
+        forms::MsgBox(elevation_unusable(e.what()));
+    }
+    vb::program_files().close(3);
+}
+
 // Reads .0A7 and sets the window as the file has it; the option buttons run their clicks.
 void j_可变荷载::read_live_load_file() {
     StructureData& d = data();
     const std::string path = *files::find_file(project_file(".0A7"));
     live_load::LiveLoad load;
     try {
-        load = live_load::read_live_load_file(path);
+        load = live_load::read_live_load_file(path, GirderLength.value_or(0));
     } catch (const std::exception& e) {
         forms::MsgBox(" 文件 " + path + " 的数据不完整或有误，无法读入：\r\n " + e.what() + "\r\n 请重新输入可变荷载数据！");
         return;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "runtime/forms/forms.h"
@@ -33,6 +34,9 @@ public:
     double VEL = 0, QREN = 0, WIND = 0, THEIGHT = 0, TLOW = 0, TCON = 0;
     // Rows of PLOAD that hold forces read from .0A7 or stored by a force page.
     int16_t ForcesHeld = 0;
+    // The length of the girder line (.0A1), on which every deck force lies; nothing when .0A1
+    // could not be read.
+    std::optional<double> GirderLength;
 
     forms::Frame& Frame6;
     forms::ControlArray<forms::OptionButton>& Option6 = array<forms::OptionButton>("Option6");
@@ -72,6 +76,7 @@ private:
     void on_load() override;
     void on_activate() override;
 
+    void read_girder_length();
     void read_live_load_file();
     void choose_vehicle(int16_t i);
     void choose_trailer(int16_t i);

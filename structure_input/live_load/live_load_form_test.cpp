@@ -297,16 +297,42 @@ TEST_F(LiveLoadWindow, ForceCountsBeyondTheTableAreRefused) {
                              type(P1 + "Text1(0)", "1") + type(P1 + "Text3(1)", "5") + enter(P1 + "Text3(1)") +
                              click(P1 + "Command1") + type(P1 + "Text2(0)", "0") + type(P1 + "Text3(0)", "60") +
                              type(P1 + "Text1(1)", "-2.5") + type(P1 + "Text2(1)", "0") + click(P1 + "Command1") +
-                             expect(P1 + "Text1(1).HasFocus", "True") + type(P1 + "Text1(1)", "2") +
+                             expect(P1 + "Text1(1).HasFocus", "True") + type(P1 + "Text1(1)", "100.5") +
+                             click(P1 + "Command1") + type(P1 + "Text1(1)", "100") +
                              type(P1 + "Text2(1)", "-60") + click(P1 + "Command1") +
                              expect(P1 + "Text2(1).HasFocus", "True") + expect(P1 + "Command2.Enabled", "False"));
     no_failures(r);
     const std::vector<std::string> expected = {msgbox(std::string(kForceCountMessage)),
                                                msgbox(std::string(kForceCountMessage)),
                                                msgbox("第 1 个集中力相对桥梁中线偏心未输入！"),
-                                               msgbox(" 输入的数超出范围（0 至 10000），请重新输入！"),
+                                               msgbox("第 2 个集中力的纵坐标 输入的数超出范围（0 至 100），请重新输入！"),
+                                               msgbox("第 2 个集中力的纵坐标 输入的数超出范围（0 至 100），请重新输入！"),
                                                msgbox(" 输入的数超出范围（-50 至 50），请重新输入！")};
     EXPECT_EQ(r.messages(), expected);
+}
+
+// A deck force beyond the 100 m girder in the file (5000 m typed for 50.00) is refused with the
+// file, its record and the girder's range when the window opens, which then takes nothing of the
+// file; the window writes nothing unasked. At the girder's end (100 m) the file is read.
+TEST_F(LiveLoadWindow, AForceBeyondTheGirderInTheFileIsRefused) {
+    struct Case {
+        const char* coordinate;
+        bool refused;
+    };
+    const std::string refusal = "MSGBOX qorvi |  文件 " + project + "/A01.0A7 的数据不完整或有误，无法读入：\\n 活载文件第 19 个记录有误：集中力纵坐标 5000 不在 0 至 100 之间\\n 请重新输入可变荷载数据！ | 确定";
+    // A file that is read opens the special vehicle and the gradient windows first.
+    const std::string read_windows = click(V + "Command2") + "close j_竖向温度\n";
+    for (const Case& c : {Case{"5000", true}, Case{"100", false}}) {
+        std::vector<std::string> lines = stored_file();
+        lines[18] = std::string(" ") + c.coordinate + "  0  100 ";
+        write_0A7(lines);
+        const Run r = run_script(kOpen + (c.refused ? "" : read_windows) + "close j_可变荷载\n");
+        std::vector<std::string> named;
+        for (const std::string& m : r.starting("MSGBOX"))
+            if (m.find("A01.0A7") != std::string::npos) named.push_back(m);
+        EXPECT_EQ(named, c.refused ? std::vector<std::string>{refusal} : std::vector<std::string>{}) << c.coordinate;
+        EXPECT_EQ(file(".0A7"), test::records(lines)) << c.coordinate;
+    }
 }
 
 TEST_F(LiveLoadWindow, GradientIsStoredOnlyWhenEveryBoxPasses) {

@@ -150,8 +150,14 @@ TEST_F(ElevationFile, DamagedFilesAreRefused) {
         EXPECT_NE(at, std::string::npos) << from;
         return at == std::string::npos ? bytes : bytes.replace(at, from.size(), to);
     };
+    // 100 whole-metre depths, as many as the count says, of a 100 m girder line that has 101
+    // whole-metre points (0 to 99, and its end): the girder depth file would be a row short.
+    std::string short_count = with(" 101 \r\n(HH_M", " 100 \r\n(HH_M");
+    const std::string last_depth = "2.0000  \r\nEND0A1";
+    short_count.replace(short_count.rfind(last_depth), last_depth.size(), "END0A1");
     const Case cases[] = {
         {"ends early", good.substr(0, good.find("(ll(i)"))},
+        {"a whole-metre count of another girder line", short_count},
         {"too many spans", too_many_spans},
         {"unknown law", unknown_law},
         {"not a number", "nspan,M,NHG:\r\n x \r\n"},
