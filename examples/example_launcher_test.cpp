@@ -869,12 +869,15 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
         EXPECT_NEAR(second.first, 4758, 1);
         EXPECT_NEAR(second.second, 7742, 1);
         // The web of girder 1 beside pier 1 (node 10, left), by formula 5.2.7 of JTG D62-2004 from
-        // its files: row 8 of stage 5 with the secondary shear, γ0·Vd = 1.1 × 3,425.5 = 3,768 kN,
+        // its files: row 5 of stage 5 with the secondary shear, γ0·Vd = 1.1 × 4,054.5 = 4,460 kN,
         // less 0.75 × 1,260 × 999 mm² of the two tendons falling from the pier at 0.115 rad
-        // = 944 kN; b = 800 mm, h0 = 1,450 mm to the two tendons below the centroid (9,240 mm²,
-        // P = 0.80), α1 = 0.9: Asv/s = 800 × (2.824e6 / (0.495 × 0.9 × 800 × 1,450))² /
-        // ((2 + 0.6 × 0.80) × √50 × 330) = 4.13 mm²/mm, Φ20 of two legs at 2 × 314.2 / 4.13 = 152 mm.
-        EXPECT_NEAR(web_stirrup_spacing(skl, 1, 10), 152, 3);
+        // = 944 kN; its moment hogs, so b = 800 mm, h0 = 2,011 mm to the two tendons above the
+        // centroid (8,680 mm², P = 0.54), α1 = 0.9: Asv/s = 800 × (3.516e6 / (0.495 × 0.9 × 800 ×
+        // 2,011))² / ((2 + 0.6 × 0.54) × √50 × 330) = 3.55 mm²/mm, Φ20 of two legs at
+        // 2 × 314.2 / 3.55 = 177 mm. (Row 8 sags: 1.1 × 3,425.3 = 3,768 kN less 944 over h0 =
+        // 1,600 mm to the two tendons anchored below the centroid, 9,240 mm², P = 0.72, asks for
+        // 3.45 mm²/mm, 182 mm.)
+        EXPECT_NEAR(web_stirrup_spacing(skl, 1, 10), 177, 3);
     }
     if (kStressesAsMirrorImages.count(name)) {
         const bool old_edition = edition_program(prog, name, "fauk") == "fauk";
