@@ -931,11 +931,12 @@ TEST(ExamplePrestressForms, AnEditorDoesNotWriteOverTheStructureInputsNewGirder)
     }
 }
 
-// Two dalmetorn on T02: while the design data form of the first stands open, the second saves
-// the design data with another anchor set, or the steel data with another stirrup. The first's
-// confirmation is then refused, naming the file the second saved, and the design data file
-// keeps the second's values. Saved before the form opens, the same data leave the first's
-// confirmation to write.
+// A dalmetorn on T02 whose design data form stands open while another program saves the design
+// data with another anchor set, or the steel data with another stirrup (a second dalmetorn is
+// refused on a project the first holds, saving nothing: the file is written as one from outside
+// the suite would, with what the second would have saved): the first's confirmation is refused,
+// naming that file, and the design data file keeps the other program's values. Saved by a second
+// dalmetorn before the form opens, the same data leave the first's confirmation to write.
 TEST(ExamplePrestressForms, ASecondRunsSavedDataAreNotWrittenOver) {
     struct Case {
         std::string name, second, saved;  // the second run's script and the file it saves
@@ -957,9 +958,20 @@ TEST(ExamplePrestressForms, ASecondRunsSavedDataAreNotWrittenOver) {
         const std::string dalmetorn = program.copy_program("dalmetorn");
         const std::string go = program.script_folder() + "/saved";
         const std::string design = "EXAMPLE/T02.0P1";
+        // What the second saves, made on a copy of the example.
+        process::testing::ProgramFolder elsewhere;
+        examples::lay_out_example(elsewhere, "T02", {".000", ".PRE"});
+        EXPECT_EQ(elsewhere.run(elsewhere.copy_program("dalmetorn"), {.script = c.second}).out.find("FAIL"), std::string::npos);
+        const std::string saved_elsewhere = elsewhere.read("EXAMPLE/" + c.saved);
         auto second = [&] {
-            const auto r = program.run(dalmetorn, {.script = c.second});
+            const std::string saved_before = program.read("EXAMPLE/" + c.saved);
+            const auto r = program.run(dalmetorn, {.script = c.while_open ? "" : c.second});
             EXPECT_EQ(r.out.find("FAIL"), std::string::npos) << r.out;
+            if (c.while_open) {
+                EXPECT_NE(r.out.find("）正在本项目上输入数据"), std::string::npos) << r.out;
+                EXPECT_EQ(program.read("EXAMPLE/" + c.saved), saved_before);
+                files::replace_file(program / ("EXAMPLE/" + c.saved), saved_elsewhere);
+            }
             std::ofstream(go).close();
         };
         if (!c.while_open) second();

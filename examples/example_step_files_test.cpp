@@ -138,11 +138,21 @@ TEST(ExampleEndOfInput, RefusesBeforeItWritesAnything) {
     }
 }
 
-// Two structure inputs on one project: the plan window of the first stands open while the second
-// saves the dead load with another girder unit weight. The first then saves nothing: its message
-// names the dead load file, and the plan file stays as it was. A dead load saved before the plan
-// window opens leaves the plan saved as usual.
+// A structure input that saves the dead load with the girder's unit weight changed to 25 kN/m3.
+const std::string kSecondDeadLoad =
+    "click b_menu.Command6\ntext i_桥面恒载.Text6(14) \"25\"\nclick i_桥面恒载.Command1\n";
+
+// A structure input whose plan window stands open while another program saves the dead load with
+// another girder unit weight (a second structure input is refused on a project the first holds:
+// the file is written as one from outside the suite would) saves nothing: its message names the
+// dead load file, and the plan file stays as it was. A dead load saved by a second structure
+// input before the plan window opens leaves the plan saved as usual.
 TEST(ExampleTwoStructureInputs, AStaleWindowSavesNothing) {
+    // The dead load the second structure input saves, made on a copy of the example.
+    process::testing::ProgramFolder elsewhere;
+    examples::lay_out_example(elsewhere, "PLAT", {".000"});
+    EXPECT_EQ(elsewhere.run(elsewhere.copy_program("qorvi"), {.script = kSecondDeadLoad}).out.find("FAIL"), std::string::npos);
+    const std::string saved_elsewhere = elsewhere.read("EXAMPLE/PLAT.0A6");
     for (const bool while_open : {true, false}) {
         SCOPED_TRACE(while_open ? "saved while the plan window is open" : "saved before it opens");
         process::testing::ProgramFolder program;
@@ -150,14 +160,19 @@ TEST(ExampleTwoStructureInputs, AStaleWindowSavesNothing) {
         const std::string qorvi = program.copy_program("qorvi");
         const std::string go = program.script_folder() + "/dead-load-saved";
         const std::string plan = "EXAMPLE/PLAT.0A2", dead_load = "EXAMPLE/PLAT.0A6";
-        // The second structure input, with the girder's unit weight changed to 25 kN/m3.
+        const std::string dead_load_before = program.read(dead_load);
+        // Before the plan window opens, a second structure input saves it; while it is open, the
+        // second is refused, saving nothing, and the file is written from outside.
         auto second_input = [&] {
-            const auto r = program.run(qorvi,
-                                       {.script = "click b_menu.Command6\ntext i_桥面恒载.Text6(14) \"25\"\nclick i_桥面恒载.Command1\n"});
+            const auto r = program.run(qorvi, {.script = while_open ? "" : kSecondDeadLoad});
             EXPECT_EQ(r.out.find("FAIL"), std::string::npos) << r.out;
+            if (while_open) {
+                EXPECT_NE(r.out.find("）正在本项目上输入数据"), std::string::npos) << r.out;
+                EXPECT_EQ(program.read(dead_load), dead_load_before);
+                files::replace_file(program / dead_load, saved_elsewhere);
+            }
             std::ofstream(go).close();
         };
-        const std::string dead_load_before = program.read(dead_load);
         if (!while_open) second_input();
         const std::string plan_before = program.read(plan);
         std::thread other;

@@ -6,6 +6,7 @@
 // write their logs). Launchers and stand-ins meet through files in the project folder: a
 // launcher makes one with "picture" and waits for one with "await", its clock standing still,
 // so that every meeting happens at the same point of the chains however slow the machine.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -154,6 +155,125 @@ TEST(SharedProject, ASecondLaunchersCommandsAreRefusedInEveryGapOfTheChain) {
                            refused(launcher_two, "再次计算压力线") + kClosed));
     EXPECT_EQ(file_text(p + "/started.txt"), "hob\ntuz\nwul\nmef\nry5\naub\nlurko2\nnagi\njx\ngelt\nyelmat\nry5\naub\nhirtel\n");
     EXPECT_FALSE(fs::exists(p + "/T01.RUN")) << "both chains ended in order";
+}
+
+// The lines of a transcript that start with `prefix`.
+std::vector<std::string> lines_starting(const std::string& transcript, const std::string& prefix) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < transcript.size()) {
+        const size_t end = transcript.find('\n', at);
+        const std::string line = transcript.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (line.starts_with(prefix)) lines.push_back(line);
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return lines;
+}
+
+// The process that runs the program at `path`, as the system lists it; 0 when none does.
+pid_t process_of(const std::string& path) {
+    for (const auto& e : fs::directory_iterator("/proc")) {
+        std::error_code error;
+        const fs::path exe = fs::read_symlink(e.path() / "exe", error);
+        if (!error && fs::equivalent(exe, path, error)) return std::stoi(e.path().filename().string());
+    }
+    return 0;
+}
+
+// Waits for a file one of the programs makes; false when it does not come within a minute.
+bool comes(const std::string& path) {
+    for (int i = 0; i < 6000 && !fs::exists(path); ++i) ::usleep(10000);
+    return fs::exists(path);
+}
+
+// An input program open on the project holds it against every launcher, the one that started
+// it and another. Launcher 1 starts the structure input (the script desktop only notes the
+// start: the test runs qorvi itself, in a program folder of its own with the same project list).
+// While it is open, launcher 1's first calculation, and launcher 2's first calculation, its
+// prestress input and its confirmation of the project are refused, each naming qorvi and its
+// process and offering to end it (No the default answer, which keeps qorvi's input); a prestress input started by itself refuses to open, naming
+// qorvi too. Launcher 2 then has qorvi ended at the confirmation, which goes on, and runs its
+// chain; while the chain holds the project, launcher 1's structure input is refused naming the
+// chain and launcher 2's process, and a structure input started by itself refuses to open,
+// naming launcher 2 and its process. Both chains' marks and qorvi's are gone at the end.
+TEST(SharedProject, AnInputProgramOpenOnTheProjectHoldsItAgainstEveryLauncher) {
+    Launcher one, two;
+    const std::string p = one.prog / "p";
+    fs::create_directories(p);
+    one.list("T01", p);
+    two.list("T01", p);
+    for (const auto& [name, log] : std::vector<std::array<const char*, 2>>{
+             {"hob", "HOB"}, {"tuz", "TUZ"}, {"wul", "WUL"}, {"mef", "MEF"}, {"ry5", "RY5"}, {"aub", "AUB"}})
+        two.engine(name, log);
+    one.prog.copy_program("qorvi");  // its start is only noted
+    // Each input program in a program folder of its own, whose runs keep their transcripts
+    // apart, with the launchers' project list.
+    const ProgramFolder open_folder, prestress_folder, late_folder;
+    for (const ProgramFolder* folder : {&open_folder, &prestress_folder, &late_folder})
+        folder->write("GuestTitle", files::read_file(one.prog / "GuestTitle"));
+    const std::string qorvi = open_folder.copy_program("qorvi");
+
+    auto first = one.run_in_background(kOpen + "click Form2.form2_m11\npicture Form2.Ring " + p + "/one_started.svg\n"
+                                       "await file " + p + "/qorvi_open.svg 60000\nclick Form2.form2_m21\n"
+                                       "picture Form2.Ring " + p + "/one_refused.svg\nawait file " + p + "/two_armed.svg 60000\n"
+                                       "click Form2.form2_m11\npicture Form2.Ring " + p + "/one_done.svg\n");
+    auto second = two.run_in_background(kOpen + "picture Form2.Ring " + p + "/two_open.svg\n"
+                                        "await file " + p + "/one_refused.svg 60000\nawait file " + p + "/prestress_done.svg 60000\n"
+                                        "answer no\nclick Form2.form2_m21\nanswer no\nclick Form2.form2_m12\n"
+                                        "click Form2.form2_m7\nanswer no\nclick form1.Command5\n"
+                                        "answer yes\nclick form1.Command5\nclick form1.Command1(0)\n"
+                                        "click Form2.form2_m21\npicture Form2.Ring " + p + "/two_armed.svg\n"
+                                        "await file " + p + "/one_done.svg 60000\nawait file " + p + "/input_done.svg 60000\n"
+                                        "wait msgbox 60000\n");
+    ASSERT_TRUE(comes(p + "/one_started.svg") && comes(p + "/two_open.svg"));
+    auto open_input = std::async(std::launch::async, [&] {
+        return open_folder.run(qorvi, {.script = "picture b_menu.Picture1 " + p + "/qorvi_open.svg\nawait file " + p +
+                                                  "/never.svg 120000\n",
+                                        .time_limit = std::chrono::seconds(300)});
+    });
+    ASSERT_TRUE(comes(p + "/qorvi_open.svg"));
+    const std::string qorvi_process = std::to_string(process_of(qorvi));
+    const RunResult prestress =
+        prestress_folder.run(prestress_folder.copy_program("dalmetorn"), {.script = "", .time_limit = std::chrono::seconds(60)});
+    EXPECT_THAT(lines_starting(prestress.out, "MSGBOX"),
+                ::testing::ElementsAre("MSGBOX dalmetorn |  程序 qorvi（进程 " + qorvi_process +
+                                       "）正在本项目上输入数据，\\n 请先在它的窗口中结束输入并将它关闭，然后再打开本程序！ | 确定"));
+    EXPECT_TRUE(lines_starting(prestress.out, "SHOW").empty());
+    files::replace_file(p + "/prestress_done.svg", "");
+    EXPECT_EQ(open_input.get().status, 128 + SIGKILL) << "ended at launcher 2's confirmation";
+    ASSERT_TRUE(comes(p + "/two_armed.svg"));
+    const RunResult late_input =
+        late_folder.run(late_folder.copy_program("qorvi"), {.script = "", .time_limit = std::chrono::seconds(60)});
+    files::replace_file(p + "/input_done.svg", "");
+    const RunResult second_result = second.get();
+    const RunResult first_result = first.get();
+
+    const std::string launcher_two = trimmed(file_text(p + "/hob.launcher"));
+    ASSERT_FALSE(launcher_two.empty());
+    EXPECT_THAT(lines_starting(late_input.out, "MSGBOX"),
+                ::testing::ElementsAre("MSGBOX qorvi |  主控程序 VYM_6.2（进程 " + launcher_two +
+                                       "）正在对本项目进行计算，\\n 请等待计算结束之后再打开本程序！ | 确定"));
+    EXPECT_TRUE(lines_starting(late_input.out, "SHOW").empty());
+    const std::string question = "MSGBOX VYM_6.2 | 程序 qorvi（进程 " + qorvi_process +
+                                 "）正在本项目上输入数据，在它关闭之前不能进行本项操作。\\n是否结束该程序？\\n\\n"
+                                 "是：结束该程序，它尚未写入项目的输入将丢失；\\n"
+                                 "否：请在它的窗口中结束输入并将它关闭，然后再进行本项操作 | ";
+    EXPECT_EQ(first_result.out,
+              one.expected(kOpened + "START $PROG/qorvi normal\n" + question + "否\n" +
+                           "MSGBOX VYM_6.2 | 另一个 VYM_6.2（进程 " + launcher_two +
+                           "）正在对本项目进行计算“使用荷载计算”，\\n前一项计算尚未结束！\\n请等待计算结束之后再进行本项操作 | 确定\n" +
+                           kClosed));
+    EXPECT_EQ(second_result.out,
+              two.expected(kOpened + question + "否\n" + question + "否\nHIDE Form2\nSHOW form1\n" + question + "否\n" +
+                           question + "是\nHIDE form1\nSHOW Form2\n"
+                           "START $PROG/hob hidden\nSTART $PROG/tuz hidden\nSTART $PROG/wul hidden\nSTART $PROG/mef hidden\n"
+                           "START $PROG/ry5 hidden\nSTART $PROG/aub hidden\n"
+                           "MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束\\n"
+                           "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算 | 确定\n" + kClosed));
+    EXPECT_EQ(file_text(p + "/started.txt"), "hob\ntuz\nwul\nmef\nry5\naub\n");
+    EXPECT_FALSE(fs::exists(p + "/T01.RUN"));
+    EXPECT_FALSE(fs::exists(p + "/T01.INP")) << "the input mark goes with the last input program";
 }
 
 // A new project made in the start window and opened in the main window before it has a code

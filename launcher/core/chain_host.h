@@ -52,6 +52,16 @@ public:
     // Ends a process at work in the folder of the project `stem` that this launcher did not
     // start, and completes a commit it cut short; true when it has gone.
     virtual bool end_process(ProcessId process, const std::string& stem) = 0;
+    // The input program open on the project `stem` in another process (every input program
+    // holds its project while it is open): its name and process (0 when it cannot be told).
+    struct OpenInput {
+        std::string program;
+        ProcessId process = 0;
+    };
+    virtual std::optional<OpenInput> input_program_open(const std::string& stem) = 0;
+    // Ends that input program while it holds the project, and completes the writes of its
+    // input files it cut short; true when it has gone.
+    virtual bool end_input_program(ProcessId process, const std::string& stem) = 0;
     // Whether an engine of the project is giving its results their names (a commit list of
     // the project is on the disk): ended now, its results are completed, not left as before.
     virtual bool results_being_committed() = 0;
@@ -78,7 +88,10 @@ public:
 
     // Main window.
     virtual void message(const std::string& text) = 0;  // modal box with an OK button
-    virtual bool ask(const std::string& text) = 0;      // modal box with Yes and No: true for Yes
+    // A modal box with Yes and No, the default button as given: true for Yes. No is the default
+    // where Yes would lose the user's work.
+    enum class Default { Yes, No };
+    virtual bool ask(const std::string& text, Default default_button) = 0;
     // The text viewer on a file: sets MYFILE25 and FileKind and shows Form4 without waiting.
     virtual void show_text_viewer(const std::string& path, const std::string& kind) = 0;
     virtual int progress_value() = 0;             // the progress bar prb, 0 to 100

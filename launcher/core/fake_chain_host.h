@@ -67,6 +67,9 @@ public:
     std::vector<ProcessId> elsewhere_processes = {4711};  // its processes, as far as they are told
     bool elsewhere_survives = false;  // it cannot be ended
     std::optional<ProcessId> other_launcher;  // another launcher holding the chain mark
+    std::optional<OpenInput> input_open;  // an input program open on the project
+    int input_unseen_looks = 0;           // the looks before it opened, which do not see it
+    bool input_survives = false;          // it cannot be ended
     std::string held_mark;            // the mark this launcher holds
     bool committing = false;        // a program ended now has its commit completed
     std::set<ProgramId> running;                      // the programs whose process runs
@@ -81,10 +84,11 @@ public:
     std::vector<Start> starts;
     std::vector<std::string> messages, kel, viewers;  // viewers: "path kind"
     std::vector<std::string> questions;
+    std::vector<Default> defaults;  // the default button of each question
     std::deque<bool> answers;      // to the questions in turn; No when none is left
     std::function<void()> while_asking;  // what happens while a question is open
     std::vector<ProgramId> ended;  // the programs the chains ended
-    std::vector<ProcessId> ended_processes;  // the processes of others ended
+    std::vector<ProcessId> ended_processes;  // the processes of others ended (engines, input programs)
     std::vector<int> bar_values;
     int viewer_tick = -1;
 
@@ -154,6 +158,20 @@ public:
         if (!elsewhere_survives) engine_elsewhere = false;
         return !elsewhere_survives;
     }
+    std::optional<OpenInput> input_program_open(const std::string& stem) override {
+        EXPECT_EQ(stem, kStem);
+        if (input_unseen_looks > 0) {
+            --input_unseen_looks;
+            return std::nullopt;
+        }
+        return input_open;
+    }
+    bool end_input_program(ProcessId process, const std::string& stem) override {
+        EXPECT_EQ(stem, kStem);
+        ended_processes.push_back(process);
+        if (!input_survives) input_open.reset();
+        return !input_survives;
+    }
     bool results_being_committed() override { return committing; }
     std::vector<std::string> commit_lists_left() override {
         std::vector<std::string> lists;
@@ -204,8 +222,9 @@ public:
         running.erase(program);
     }
     void message(const std::string& text) override { messages.push_back(text); }
-    bool ask(const std::string& text) override {
+    bool ask(const std::string& text, Default default_button) override {
         questions.push_back(text);
+        defaults.push_back(default_button);
         if (while_asking) while_asking();
         if (answers.empty()) return false;
         const bool yes = answers.front();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "project/input_session.h"
 #include "project/naming.h"
 #include "runtime/text/chars.h"
 #include "runtime/text/codepage.h"
@@ -259,7 +260,7 @@ void RunChains::end_step(const ChainSpec& chain, size_t index) {
     }
     const StepSpec& step = chain.steps[index];
     if (const auto program = step_program(step.slot); program && host_.program_running(*program)) {
-        const bool wait = host_.ask(still_running_question(chain, index));
+        const bool wait = host_.ask(still_running_question(chain, index), ChainHost::Default::Yes);
         if (!host_.program_running(*program)) {
             position(step.slot) = step.last;
             return;
@@ -386,7 +387,8 @@ void RunChains::offer_to_set_aside_lists(const ChainSpec& chain, size_t index) {
         "它留在项目中时，所有计算程序都不会开始计算。\r\n\r\n"
         "是否把它另存为 .refused 文件？\r\n"
         "是：另存之后，它本应写完整的结果视为互不配套，请重新运行" + item + "；\r\n"
-        "否：保留该清单，请自行检查项目文件夹");
+        "否：保留该清单，请自行检查项目文件夹",
+        ChainHost::Default::Yes);
     if (!set_aside) return;
     std::vector<std::string> done;
     for (const std::string& list : lists) {
@@ -553,7 +555,10 @@ bool RunChains::ensure_idle(const std::string& folder, const std::string& stem, 
         if (!s.done) running += (running.empty() ? "" : "、") + s.name;
     const bool chain_running = any_chain_in_progress();
     if (running.empty() && !chain_running) return project_free(folder, stem, tell_cut_chain);
-    if (!chain_running && end_abandoned_programs(running)) return true;
+    if (!chain_running && end_abandoned_programs(running)) {
+        let_cut_chain_go();
+        return project_free(folder, stem, tell_cut_chain);
+    }
     return refuse((running.empty() ? std::string() : "程序 " + running + " 正在运行，") + kNotEnded);
 }
 
@@ -561,6 +566,7 @@ bool RunChains::ensure_idle(const std::string& folder, const std::string& stem, 
 // still works in its folder. An engine whose launcher has ended is named with its process, and
 // the user may end it; the command then goes on, the cut chain named first when asked.
 bool RunChains::project_free(const std::string& folder, const std::string& stem, bool tell_cut_chain) {
+    if (!input_closed(stem)) return false;
     const std::optional<ChainMark> mark = read_mark(stem);
     if (!mark) return true;
     if (const auto holder = host_.mark_held_elsewhere(mark_path(stem)))
@@ -569,7 +575,7 @@ bool RunChains::project_free(const std::string& folder, const std::string& stem,
     if (!engines) return true;
     const std::string at_work = engine_at_work_message(*mark, *engines);
     if (engines->empty()) return refuse(at_work + "请等待它结束之后再进行本项操作");
-    if (!host_.ask(at_work + kEndQuestion)) return false;
+    if (!host_.ask(at_work + kEndQuestion, ChainHost::Default::Yes)) return false;
     for (ProcessId process : *engines)
         if (!host_.end_process(process, stem))
             return refuse("程序 " + program_at_work(*mark) + "（进程 " + std::to_string(process) +
@@ -578,11 +584,29 @@ bool RunChains::project_free(const std::string& folder, const std::string& stem,
     return true;
 }
 
+// Whether no input program is open on the project: one that is, whoever started it, is named
+// with its process, and the user may end it (its input not yet written to the project is lost);
+// the command then goes on.
+bool RunChains::input_closed(const std::string& stem) {
+    const auto open = host_.input_program_open(stem);
+    if (!open) return true;
+    const std::string named = "程序 " + open->program + "（" + project::process_named(open->process) + "）";
+    const std::string close = "请在它的窗口中结束输入并将它关闭，然后再进行本项操作";
+    const std::string at_work = named + "正在本项目上输入数据，在它关闭之前不能进行本项操作。\r\n";
+    if (open->process <= 0) return refuse(at_work + close);
+    if (!host_.ask(at_work + "是否结束该程序？\r\n\r\n是：结束该程序，它尚未写入项目的输入将丢失；\r\n否：" + close,
+                   ChainHost::Default::No))
+        return false;
+    if (!host_.end_input_program(open->process, stem)) return refuse(named + "无法结束！\r\n" + close);
+    return true;
+}
+
 // The programs still at work, `names`, belong to chains that activation abandoned: no window
 // of theirs ends any more. Ending them is safe, as at the end of a step's window; their logs
 // stay. True when the user chose to end them and they have gone.
 bool RunChains::end_abandoned_programs(const std::string& names) {
-    const bool end = host_.ask("程序 " + names + " 仍在运行，但它所属的计算已经中断。\r\n" + kEndQuestion);
+    const bool end =
+        host_.ask("程序 " + names + " 仍在运行，但它所属的计算已经中断。\r\n" + kEndQuestion, ChainHost::Default::Yes);
     if (!end) return false;
     for (const Started& s : started_)
         if (!s.done && host_.program_running(s.id)) host_.end_program(s.id);
@@ -645,11 +669,20 @@ void RunChains::begin_busy() {
 }
 
 // The chain holds the project from here to its end: another launcher's command is refused.
+// An input program that opened on the project after the command looked is found once the mark
+// is held (it took its own mark before it looked at this one); let work, it keeps the project,
+// and the mark is as it was before.
 bool RunChains::arm(ChainId id) {
+    const auto before = host_.read_lines(mark_path());
     if (!host_.hold_mark(mark_path(), {chain_name(id).key, std::to_string(host_.design_code())})) {
         const auto mark = read_mark(host_.project_stem());
         const auto holder = host_.mark_held_elsewhere(mark_path());
         return refuse(other_launcher_message(mark.value_or(ChainMark{id, 0, 0, {}}), holder.value_or(0)) + kNotEnded);
+    }
+    if (!input_closed(host_.project_stem())) {
+        if (before) host_.hold_mark(mark_path(), *before);
+        host_.release_mark(!before);
+        return false;
     }
     const StepSpec& first = chain_spec(id).steps.front();
     position(first.slot) = first.launch;
@@ -668,7 +701,7 @@ bool RunChains::begin_command() {
 
 std::string RunChains::mark_path() const { return mark_path(host_.project_stem()); }
 
-std::string RunChains::mark_path(const std::string& stem) { return stem + ".RUN"; }
+std::string RunChains::mark_path(const std::string& stem) { return project::chain_mark_path(stem); }
 
 std::optional<RunChains::ChainMark> RunChains::read_mark(const std::string& stem) {
     const auto lines = host_.read_lines(mark_path(stem));
@@ -703,7 +736,7 @@ std::string RunChains::engine_at_work_message(const ChainMark& mark, const std::
 }
 
 std::string RunChains::other_launcher_message(const ChainMark& mark, ProcessId launcher) const {
-    return std::string("另一个 VYM_6.2（") + process_list(launcher > 0 ? std::vector{launcher} : std::vector<ProcessId>{}) +
+    return std::string("另一个 VYM_6.2（") + project::process_named(launcher) +
            "）正在对本项目进行计算“" + chain_name(mark.id).item + "”，\r\n";
 }
 

@@ -42,6 +42,11 @@
 //     (an input program may have changed it), and chooses the programs of its steps. An engine
 //     that declines to run under the project's edition (its log says "本程序不运行") fails its
 //     step with its reason; an engine that ended without its log fails its step saying so.
+//   - an input program open on the project (whoever started it: every input program holds its
+//     project while it is open) keeps every command that writes the project from going on and
+//     a chain from starting; it is named with its process and the user is offered to end it. A
+//     chain looks once more when it has taken its mark, since an input program takes its own
+//     mark before it looks at the chain's.
 //   - one calculation at a time: while a chain is in progress, or a program a chain started
 //     still runs (also when activating the main window abandoned its chain), every chain
 //     command, and every other command that writes the project (ensure_idle), is refused with
@@ -191,6 +196,7 @@ private:
     std::string cut_chain_message(const ChainMark& mark) const;
     bool ensure_idle(const std::string& folder, const std::string& stem, bool tell_cut_chain);
     bool project_free(const std::string& folder, const std::string& stem, bool tell_cut_chain);
+    bool input_closed(const std::string& stem);
     void offer_to_set_aside_lists(const ChainSpec& chain, size_t step);
     std::string set_aside_told(const std::vector<std::string>& lists, const std::string& what) const;
     void stop_chain(const ChainSpec& chain, size_t step);

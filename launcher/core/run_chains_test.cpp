@@ -13,6 +13,7 @@ namespace launcher::testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::Each;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
@@ -990,6 +991,77 @@ TEST(ChainMark, AnEngineLeftAtWorkIsNamedAndEndedOnRequest) {
         EXPECT_THAT(host.ended_processes, ElementsAreArray(c.ended));
         host.run(2);
         EXPECT_EQ(host.started().empty(), !c.goes_on || c.confirming);
+    }
+}
+
+// ---- an input program open on the project ----
+
+// An input program open on the project (whoever started it: it holds the project while it is
+// open) keeps every command that writes the project from going on, and a chain from starting:
+// it is named with its process and the user may end it. Ended, the command goes on; let work,
+// not to be ended or with no process to name, the command is refused, nothing is started and no
+// log is deleted. One that opened after the command looked (it took its mark first) is found
+// once the chain holds its mark, which is then as it was: gone, or the cut chain's, let go.
+TEST(InputProgram, OneOpenOnTheProjectIsNamedAndEndedOnRequest) {
+    const auto open = [](const std::string& process) {
+        return "程序 qorvi（" + process + "）正在本项目上输入数据，在它关闭之前不能进行本项操作。\r\n";
+    };
+    const std::string close = "请在它的窗口中结束输入并将它关闭，然后再进行本项操作";
+    const std::string question = open("进程 4711") + "是否结束该程序？\r\n\r\n是：结束该程序，它尚未写入项目的输入将丢失；\r\n否：" + close;
+    const std::vector<std::string> cut_mark = {"PressureLineRun", "0", "lurko2"};
+    struct Case {
+        const char* what;
+        Command command;
+        ProcessId process;
+        bool answer, survives;
+        int unseen_looks;                // the looks before the program opened
+        bool cut_chain_before;           // a cut chain's mark in the project
+        bool goes_on;
+        std::vector<std::string> questions, messages;
+        std::vector<ProcessId> ended;
+    };
+    const Command kWrite{"写入项目的命令", [](RunChains& c) { return c.ensure_idle(); }};
+    const Command kConfirm{"确定", [](RunChains& c) { return c.ensure_project_idle(kProjectFolder, kStem); }};
+    const std::vector<Case> cases = {
+        {"let work", kFirstCalculation, 4711, false, false, 0, false, false, {question}, {}, {}},
+        {"let work, recalculation", kRecalculation, 4711, false, false, 0, false, false, {question}, {}, {}},
+        {"let work, reinforcement", kRc, 4711, false, false, 0, false, false, {question}, {}, {}},
+        {"let work, tendons", kTendon, 4711, false, false, 0, false, false, {question}, {}, {}},
+        {"let work, pressure line", kPressureLine, 4711, false, false, 0, false, false, {question}, {}, {}},
+        {"let work, rerun", kRerun, 4711, false, false, 0, false, false, {question}, {}, {}},
+        {"let work, stresses", kStress, 4711, false, false, 0, false, false, {question}, {}, {}},
+        {"let work, another input program", kWrite, 4711, false, false, 0, false, false, {question}, {}, {}},
+        {"let work, confirmation", kConfirm, 4711, false, false, 0, false, false, {question}, {}, {}},
+        {"ended", kFirstCalculation, 4711, true, false, 0, false, true, {question}, {}, {4711}},
+        {"ended at the confirmation", kConfirm, 4711, true, false, 0, false, true, {question}, {}, {4711}},
+        {"not to be ended", kFirstCalculation, 4711, true, true, 0, false, false, {question},
+         {"程序 qorvi（进程 4711）无法结束！\r\n" + close}, {4711}},
+        {"process not told", kPressureLine, 0, true, false, 0, false, false, {}, {open("进程号不明") + close}, {}},
+        {"opened after the look, let work", kPressureLine, 4711, false, false, 1, false, false, {question}, {}, {}},
+        {"opened after the look, a cut chain before", kPressureLine, 4711, false, false, 1, true, false, {question}, {}, {}},
+        {"opened after the look, ended", kPressureLine, 4711, true, false, 1, false, true, {question}, {}, {4711}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHost host;
+        prepare_project(host);
+        host.put_file(kProjectFolder + "LUR2.DAT", {" 计算开始"});
+        if (c.cut_chain_before) host.put_file(kMark, cut_mark);
+        host.input_open = ChainHost::OpenInput{"qorvi", c.process};
+        host.input_unseen_looks = c.unseen_looks;
+        host.input_survives = c.survives;
+        host.answers = {c.answer};
+        EXPECT_EQ(c.command.start(host.chains), c.goes_on);
+        EXPECT_THAT(host.questions, ElementsAreArray(c.questions));
+        EXPECT_THAT(host.defaults, Each(ChainHost::Default::No)) << "Enter keeps the input";
+        EXPECT_THAT(host.messages, ElementsAreArray(c.messages));
+        EXPECT_THAT(host.ended_processes, ElementsAreArray(c.ended));
+        if (c.goes_on) continue;
+        host.run(3);
+        EXPECT_TRUE(host.started().empty());
+        EXPECT_TRUE(host.has_file(kProjectFolder + "LUR2.DAT") || c.unseen_looks > 0) << "no log is deleted before the look";
+        EXPECT_TRUE(host.held_mark.empty());
+        EXPECT_THAT(mark_of(host), ElementsAreArray(c.cut_chain_before ? cut_mark : std::vector<std::string>{}));
     }
 }
 

@@ -15,7 +15,9 @@
 #include "launcher/start/session.h"
 #include "launcher/window/main_files.h"
 #include "launcher/window/menu_tree.h"
+#include "project/input_session.h"
 #include "project/naming.h"
+#include "project/project_list.h"
 #include "project/records.h"
 #include "runtime/files/commit.h"
 #include "runtime/files/files.h"
@@ -383,19 +385,49 @@ std::optional<std::vector<launcher::ProcessId>> Form2::engines_at_work(const std
     return files::lock_holders(folder);
 }
 
-// A process that holds the project folder is ended only while it holds it, and has gone when
-// it holds it no more (its files are closed); a commit it cut short is then completed.
-bool Form2::end_process(launcher::ProcessId process, const std::string& stem) {
-    const std::string folder = std::filesystem::path(files::native_path(stem)).parent_path().string();
+namespace {
+
+std::string folder_of(const std::string& stem) {
+    return std::filesystem::path(files::native_path(stem)).parent_path().string();
+}
+
+// Ends a process that holds the file or folder at `path` only while it holds it; it has gone
+// when it holds it no more (its files are closed). True then.
+bool end_holder(launcher::ProcessId process, const std::string& path) {
     const auto holds = [&] {
-        const std::vector<int> holders = files::lock_holders(folder);
+        const std::vector<int> holders = files::lock_holders(path);
         return std::find(holders.begin(), holders.end(), process) != holders.end();
     };
     if (holds()) ::kill(process, SIGKILL);
     for (int i = 0; i < 1000 && holds(); ++i) ::usleep(10000);
-    if (holds()) return false;
+    return !holds();
+}
+
+}  // namespace
+
+// A process that holds the project folder is ended; a commit it cut short is then completed.
+bool Form2::end_process(launcher::ProcessId process, const std::string& stem) {
+    if (!end_holder(process, folder_of(stem))) return false;
     if (const auto why = files::complete_commits_when_alone(stem + ".*.commit", project::result_file))
         MsgBox("项目文件夹中的提交清单不能完成，计算程序将不能开始计算：\r\n" + *why);
+    return true;
+}
+
+std::optional<launcher::ChainHost::OpenInput> Form2::input_program_open(const std::string& stem) {
+    const auto open = project::input_open_elsewhere(stem);
+    if (!open) return std::nullopt;
+    return OpenInput{open->program, open->process};
+}
+
+// An input program that holds the project is ended; the writes of its input files it cut short
+// are then completed, as its next start would.
+bool Form2::end_input_program(launcher::ProcessId process, const std::string& stem) {
+    const auto mark = files::find_file(project::input_mark_path(stem));
+    if (mark && !end_holder(process, *mark)) return false;
+    const std::string folder = folder_of(stem);
+    const std::string main_name = std::filesystem::path(files::native_path(stem)).filename().string();
+    if (const auto why = project::complete_input_writes(folder, main_name))
+        MsgBox("项目文件夹中上次写入原始数据时留下的清单不能完成：\r\n" + *why);
     return true;
 }
 
@@ -456,7 +488,10 @@ void Form2::end_program(launcher::ProgramId program) {
 
 void Form2::message(const std::string& text) { MsgBox(text); }
 
-bool Form2::ask(const std::string& text) { return MsgBox(text, forms::vbYesNo) == forms::vbYes; }
+bool Form2::ask(const std::string& text, Default default_button) {
+    const int16_t style = default_button == Default::No ? forms::vbYesNo | forms::vbDefaultButton2 : forms::vbYesNo;
+    return MsgBox(text, style) == forms::vbYes;
+}
 
 // A run chain shows its result, or the log of a step that failed.
 void Form2::show_text_viewer(const std::string& path, const std::string& kind) {

@@ -70,6 +70,8 @@ public:
     std::optional<launcher::ProcessId> mark_held_elsewhere(const std::string& path) override;
     std::optional<std::vector<launcher::ProcessId>> engines_at_work(const std::string& folder) override;
     bool end_process(launcher::ProcessId process, const std::string& stem) override;
+    std::optional<OpenInput> input_program_open(const std::string& stem) override;
+    bool end_input_program(launcher::ProcessId process, const std::string& stem) override;
     bool results_being_committed() override;
     std::vector<std::string> commit_lists_left() override;
     bool rename_file(const std::string& from, const std::string& to) override;
@@ -78,7 +80,7 @@ public:
     bool program_running(launcher::ProgramId program) override;
     void end_program(launcher::ProgramId program) override;
     void message(const std::string& text) override;
-    bool ask(const std::string& text) override;
+    bool ask(const std::string& text, Default default_button) override;
     void show_text_viewer(const std::string& path, const std::string& kind) override;
     int progress_value() override;
     void set_progress_value(int value) override;

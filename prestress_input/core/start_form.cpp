@@ -5,6 +5,8 @@
 
 #include "prestress_input/core/pre_bundle.h"
 #include "prestress_input/core/prestress_data.h"
+#include "project/input_session.h"
+#include "project/naming.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/text/textfile.h"
@@ -75,6 +77,11 @@ void p0::on_load() {
     move(0.1f * forms::Screen::Width(), 0.1f * forms::Screen::Height(), 4650, 5145);
     d.ProgramFolder = forms::App::path();
     if (std::optional<std::string> refusal = read_current_project(d)) {
+        forms::MsgBox(*refusal);
+        end_program();
+    }
+    if (std::optional<std::string> refusal =
+            project::open_input_session(project::project_stem(d.ProjectFolder, d.MainName), "dalmetorn")) {
         forms::MsgBox(*refusal);
         end_program();
     }

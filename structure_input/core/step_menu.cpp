@@ -3,6 +3,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "project/input_session.h"
+#include "project/naming.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/text/strings.h"
@@ -107,6 +109,11 @@ void b_menu::on_load() {
 
     d.ProgramFolder = forms::App::path();
     if (std::optional<std::string> refusal = read_current_project(d)) {
+        forms::MsgBox(*refusal);
+        end_program();
+    }
+    if (std::optional<std::string> refusal =
+            project::open_input_session(project::project_stem(d.ProjectFolder, d.MainName), "qorvi")) {
         forms::MsgBox(*refusal);
         end_program();
     }

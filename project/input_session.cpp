@@ -1,0 +1,72 @@
+#include "project/input_session.h"
+
+#include <algorithm>
+
+#include "runtime/files/files.h"
+#include "runtime/files/held_file.h"
+
+namespace project {
+namespace {
+
+// The input mark of this process, let go and removed when the program ends in order; a
+// program ended otherwise leaves it, held no more.
+struct InputMark {
+    files::HeldFile file;
+    ~InputMark() { file.release(true); }
+};
+
+InputMark& input_mark() {
+    static InputMark mark;
+    return mark;
+}
+
+// The letters of a program's name: a mark that holds anything else names no program.
+bool name_char(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+
+int first_holder(const std::string& path) {
+    const std::vector<int> holders = files::lock_holders(path);
+    return holders.empty() ? 0 : holders.front();
+}
+
+}  // namespace
+
+std::string chain_mark_path(std::string_view stem) { return std::string(stem) + ".RUN"; }
+
+std::string input_mark_path(std::string_view stem) { return std::string(stem) + ".INP"; }
+
+std::string process_named(int process) { return process > 0 ? "进程 " + std::to_string(process) : "进程号不明"; }
+
+std::optional<OpenInput> input_open_elsewhere(std::string_view stem) {
+    const std::optional<std::string> found = files::find_file(input_mark_path(stem));
+    if (!found || input_mark().file.holds(*found) || !files::held_elsewhere(*found)) return std::nullopt;
+    OpenInput open{"原始数据输入程序", first_holder(*found)};
+    try {
+        const std::string bytes = files::read_file(*found);
+        const std::string first = bytes.substr(0, bytes.find_first_of("\r\n"));
+        const bool a_name = !first.empty() && first.size() <= 16 &&
+                            std::all_of(first.begin(), first.end(), name_char);
+        if (a_name) open.program = first;
+    } catch (const files::FileError&) {
+        // named as an input program
+    }
+    return open;
+}
+
+std::optional<std::string> open_input_session(std::string_view stem, std::string_view program) {
+    InputMark& mark = input_mark();
+    if (!mark.file.hold(input_mark_path(stem), std::string(program) + "\r\n")) {
+        const std::optional<OpenInput> open = input_open_elsewhere(stem);
+        const OpenInput other = open.value_or(OpenInput{"原始数据输入程序", 0});
+        return " 程序 " + other.program + "（" + process_named(other.process) + "）正在本项目上输入数据，\r\n"
+               " 请先在它的窗口中结束输入并将它关闭，然后再打开本程序！";
+    }
+    const std::string chain = chain_mark_path(stem);
+    if (const auto found = files::find_file(chain); found && files::held_elsewhere(*found)) {
+        mark.file.release(true);
+        return " 主控程序 VYM_6.2（" + process_named(first_holder(*found)) + "）正在对本项目进行计算，\r\n"
+               " 请等待计算结束之后再打开本程序！";
+    }
+    return std::nullopt;
+}
+
+}  // namespace project
