@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "examples/extract_checks.h"
 #include "examples/new_edition_checks.h"
 #include "examples/result_checks.h"
+#include "examples/strace_log.h"
 #include "launcher/core/chain_table.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
@@ -920,5 +922,151 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
 
 INSTANTIATE_TEST_SUITE_P(ExampleProjects, PrestressChains, ::testing::ValuesIn(examples::prestressed()), example_name);
 
-}  // namespace
+// ---- nothing written outside the project and program folders ----
 
+// The calls of a run logged by strace that touch files outside its folders: a file opened to
+// write through a link (the descriptor's own path tells where it lies), a name through a link
+// and "..", a call cut by another process's and resumed, with an escaped byte; a file only read
+// and a rename between descriptors of the project folder are not named.
+TEST(StraceLog, NamesTheFilesTouchedOutsideTheFolders) {
+    const files::TempFolder root("strace_log");
+    const std::string p = root.path() + "/p", o = root.path() + "/o";
+    std::filesystem::create_directories(p + "/EX");
+    std::filesystem::create_directories(o + "/sub");
+    std::filesystem::create_directory_symlink(o + "/sub", p + "/EX/lnk");
+    const std::string log =
+        "100 openat(AT_FDCWD<" + p + ">, \"" + p + "/EX/A.ACT\", O_RDWR|O_CREAT|O_CLOEXEC, 0666) = 5<" + o + "/A.ACT>\n"
+        "100 openat(AT_FDCWD<" + p + ">, \"" + p + "/EX/A.0A1\", O_RDONLY|O_CLOEXEC) = 6<" + o + "/A.0A1>\n"
+        "100 renameat(5<" + p + "/EX>, \"A.SE1.part\", 5<" + p + "/EX>, \"A.SE1\") = 0\n"
+        "101 unlinkat(7<" + p + "/EX> <unfinished ...>\n"
+        "100 unlink(\"EX/lnk/../A.SE2\") = 0\n"
+        "101 <... unlinkat resumed>, \"lnk/A.\\x53E3\", 0) = 0\n"
+        "100 +++ exited with 0 +++\n";
+    const std::vector<examples::Touched> outside = examples::touched_outside(examples::files_touched(log, p), {p});
+    std::vector<std::string> found;
+    for (const examples::Touched& t : outside) found.push_back(t.file);
+    EXPECT_EQ(found, (std::vector<std::string>{o + "/A.ACT", o + "/A.SE2", o + "/sub/A.SE3"}));
+}
+
+// Every chain run from the launcher on an example whose project folder holds a link to a
+// folder elsewhere, commit lists planted before each chain (through the link and "..", naming
+// a file elsewhere, bundles and a member, with a process number that is no number) and links
+// elsewhere under the names of the chain's results and their part files: the engines refuse
+// the lists, the launcher sets them aside, the chain runs again to its end message, and strace
+// of the launcher and every program it starts shows nothing created, written, renamed or
+// deleted outside the program folder (which holds the project folder); the files elsewhere are
+// as they were. One example of each kind and code edition, so that every program of every
+// chain runs.
+struct TracedChain {
+    const char* item;  // its menu item
+    const char* end;   // the start of its end message
+    // Result extensions whose names (and part files' names) hold links to files elsewhere when
+    // it starts, and to nothing.
+    std::vector<std::string> linked, dangling;
+};
+struct TracedExample {
+    const char* name;
+    std::vector<TracedChain> chains;
+};
+
+void PrintTo(const TracedExample& example, std::ostream* out) { *out << example.name; }
+
+class ChainsUnderStrace : public ::testing::TestWithParam<TracedExample> {};
+
+constexpr const char* kStrace = "/usr/bin/strace";
+
+TEST_P(ChainsUnderStrace, WriteNothingOutsideTheProjectAndProgramFolders) {
+    ASSERT_TRUE(std::filesystem::exists(kStrace)) << "strace is not installed (tools/setup.sh installs it)";
+    if (std::system((std::string(kStrace) + " -f -qq -o /dev/null true >/dev/null 2>&1").c_str()) != 0)
+        GTEST_SKIP() << "strace cannot trace a process here (ptrace refused)";
+    const TracedExample& example = GetParam();
+    const std::string name = example.name;
+    process::testing::ProgramFolder prog;
+    prog.copy_program("VYM_6.2");
+    for (const std::string& engine :
+         programs_of({launcher::ChainId::ServiceLoadRun, launcher::ChainId::TendonEstimateRun,
+                      launcher::ChainId::RcReinforcementRun, launcher::ChainId::PressureLineRun,
+                      launcher::ChainId::StressStrengthRun}))
+        prog.copy_program(engine);
+    for (const char* ext : {".000", ".PRE"})
+        if (std::filesystem::exists(examples::folder + name + ext))
+            prog.write("EXAMPLE/" + name + ext, files::read_file(examples::folder + name + ext));
+    const files::TempFolder outside("strace_outside");
+    for (const char* ext : {"SE1", "SE3", "SE3.part", "0A1", "000", "PRE", "TUZ", "555", "IN1", "JX0", "GEL", "ACT",
+                            "AUK", "MOY", "SKL", "773"})
+        outside.write(name + "." + ext, std::string("kept ") + ext + "\r\n");
+    std::filesystem::create_directory(outside / "sub");
+    outside.write("sub/" + name + ".SE1", "kept sub\r\n");
+    const std::string project = prog / "EXAMPLE";
+    std::filesystem::create_directory_symlink(outside / "sub", project + "/lnk");
+    const auto snapshot = [&outside] {
+        std::map<std::string, std::string> found;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(outside.path()))
+            found[e.path().string()] = e.is_regular_file() ? files::read_file(e.path().string()) : "(folder)";
+        return found;
+    };
+    const std::map<std::string, std::string> before = snapshot();
+    const std::string trace = prog / "strace.log";
+    prog.write("traced", "#!/bin/sh\nexec " + std::string(kStrace) + " -f -qq -y -s 4096 -o '" + trace +
+                             "' -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,rmdir,"
+                             "mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat,chown,fchownat,"
+                             "lchown,utimensat,utimes,mknod,mknodat,chdir,fchdir,setxattr,lsetxattr,removexattr "
+                             "./VYM_6.2\n");
+    std::filesystem::permissions(prog / "traced", std::filesystem::perms::owner_all);
+    std::string open = choose_example(prog, name);
+    int planted = 0;
+    for (const TracedChain& chain : example.chains) {
+        SCOPED_TRACE(chain.item);
+        const std::string n = std::to_string(++planted);
+        const auto list = [&](const std::string& pid, const std::string& steps) {
+            prog.write("EXAMPLE/" + name + "." + pid + ".commit", "COMMIT\n" + steps + "END\n");
+        };
+        list(n + "1", "D\n\nlnk/../" + name + ".SE1\nM\nlnk/../" + name + ".SE3.part\nlnk/../" + name + ".SE3\n");
+        list(n + "2", "D\n\n" + outside.path() + "/" + name + ".TUZ\nD\n\nlnk/" + name + ".SE1\n");
+        list(n + "3", "D\n\n" + name + ".0A1\nD\n\n" + name + ".000\nD\n\n" + name + ".PRE\n");
+        list("x" + n, "D\n\n" + name + ".555\n");
+        const auto link = [&](const std::string& ext, const std::string& to) {
+            for (const std::string& file : {project + "/" + name + "." + ext, project + "/" + name + "." + ext + ".part"}) {
+                std::filesystem::remove(file);
+                std::filesystem::create_symlink(outside / to, file);
+            }
+        };
+        for (const std::string& ext : chain.linked) link(ext, name + "." + ext);
+        for (const std::string& ext : chain.dangling) link(ext, "made-" + ext);
+        const std::string item = std::string("click Form2.") + chain.item + "\nwait msgbox\n";
+        const auto run = prog.run(prog / "traced", {.script = open + item + item + "close Form2\n",
+                                                    .time_limit = std::chrono::seconds(600)});
+        open = "click form1.Command5\nclick form1.Command1(0)\n";
+        EXPECT_NE(run.out.find("MSGBOX VYM_6.2 | 提交清单已另存为："), std::string::npos) << run.out << run.err;
+        EXPECT_NE(run.out.find(std::string("MSGBOX VYM_6.2 | ") + chain.end), std::string::npos) << run.out << run.err;
+        const std::vector<examples::Touched> touched = examples::files_touched(files::read_file(trace), prog.path());
+        EXPECT_GT(touched.size(), 10u) << "the log holds the chain's writes";
+        for (const examples::Touched& t : examples::touched_outside(touched, {prog.path()}))
+            ADD_FAILURE() << t.file << ": " << t.call;
+    }
+    EXPECT_EQ(snapshot(), before);
+}
+
+const char* const kServiceLoadEnd = "使用荷载下结构的首次计算结束";
+const char* const kRcEnd = "按强度及抗裂性配筋计算结束";
+const std::vector<std::string> kServiceLoadLinked = {"SE1", "SE3", "IN1", "TUZ", "555"};
+
+INSTANTIATE_TEST_SUITE_P(
+    ExampleProjects, ChainsUnderStrace,
+    ::testing::Values(
+        TracedExample{"PLAT", {{"form2_m21", kServiceLoadEnd, kServiceLoadLinked, {}},
+                               {"form2_m10", "估计钢索根数计算结束", {}, {"TRS", "MIN"}},
+                               {"form2_m31", kRcEnd, {"773"}, {"772"}}}},
+        TracedExample{"T01", {{"form2_m21", kServiceLoadEnd, kServiceLoadLinked, {}},
+                              {"form2_m31", kRcEnd, {"773"}, {"772"}}}},
+        TracedExample{"T02", {{"form2_m21", kServiceLoadEnd, kServiceLoadLinked, {}},
+                              {"form2_m43", "首次计算压力线结束", {"JX0", "GEL", "ACT"}, {}},
+                              {"form2_m45", "再次计算压力线结束", {}, {"GEL", "HIR"}},
+                              {"form2_m46", "应力计算、强度计算结束", {"AUK", "MOY", "SKL"}, {}}}},
+        TracedExample{"Ho1", {{"form2_m21", kServiceLoadEnd, kServiceLoadLinked, {}},
+                              {"form2_m43", "首次计算压力线结束", {"JX0", "GEL", "ACT"}, {}},
+                              {"form2_m45", "再次计算压力线结束", {}, {"GEL", "HIR"}},
+                              {"form2_m46", "应力计算、强度计算结束", {"AUK", "MOY", "SKL"}, {}}}}),
+    [](const ::testing::TestParamInfo<TracedExample>& info) { return std::string(info.param.name); });
+
+}  // namespace

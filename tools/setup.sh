@@ -18,6 +18,7 @@ packages=(
   clang-14
   libclang-rt-14-dev
   lld
+  strace
 )
 
 missing=()

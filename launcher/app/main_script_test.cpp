@@ -66,6 +66,34 @@ protected:
         for (const auto& [name, log] : kServiceLoadEngines) fake_engine(name, log);
     }
 
+    // The real engines of the service-load chain in the program folder, and project T01 in p:
+    // the box fixture project of hob with the pier element file of tuz's fixture.
+    void box_girder_project() {
+        service_load_engines();
+        for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub"}) {
+            fs::remove(prog / engine);
+            prog.copy_program(engine);
+        }
+        write_list({{"T01", "p"}});
+        const fs::path fixture = fs::path(SUITE_SOURCE_DIR) / "engines/hob/testdata/box";
+        std::vector<fs::path> inputs{fs::path(SUITE_SOURCE_DIR) / "engines/tuz/testdata/BX.001"};
+        for (const auto& entry : fs::directory_iterator(fixture)) inputs.push_back(entry.path());
+        for (const fs::path& input : inputs) {
+            std::ifstream in(input, std::ios::binary);
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            prog.write_text("p/T01" + input.extension().string(), text);
+        }
+        // The live-load file the distribution engine reads for the special vehicle and the code
+        // edition: old code, no special vehicle.
+        live_load::LiveLoad load;
+        load.LD1 = 1, load.KQI = 2, load.QREN = 3, load.Importance = 1, load.LD1_zd = 1;
+        live_load::force_written_values(load);
+        vb::TextFiles out;
+        out.open(prog / "p/T01.0A7", vb::OpenMode::Output, 22);
+        live_load::write_0A7(out, 22, load);
+        out.close(22);
+    }
+
     // Projects (main name, folder under the program folder), entry 1 first.
     void write_list(const std::vector<std::array<std::string, 2>>& projects) {
         std::vector<project::ProjectEntry> list;
@@ -338,6 +366,16 @@ TEST_F(MainWindow, AfterTheLauncherEndsInTheMiddleOfAChainTheNextStartTellsWhatH
     EXPECT_FALSE(fs::exists(prog / "p/T01.RUN")) << "the chain ended in order";
 }
 
+// The offer to set a refused commit list of the service-load chain aside, answered yes.
+std::string set_aside_offered(const std::string& list) {
+    return "MSGBOX VYM_6.2 | 项目文件夹中留有不能完成的提交清单：\\n" + list +
+           "\\n提交清单是计算程序写入结果时留下的，程序在写入中途结束时，下一个计算程序按它把结果写完整；\\n"
+           "上面的清单不是本项目的计算程序留下的，或者它的步骤不能完成，\\n"
+           "它留在项目中时，所有计算程序都不会开始计算。\\n\\n是否把它另存为 .refused 文件？\\n"
+           "是：另存之后，它本应写完整的结果视为互不配套，请重新运行“使用荷载计算”；\\n"
+           "否：保留该清单，请自行检查项目文件夹 | 是\n";
+}
+
 // A commit list planted in the project (one naming a step file of the project, which no
 // engine's commit touches): the real hob refuses to start on it and says what to do; the
 // launcher, after the step's failure, offers to set the list aside, and answered yes renames it
@@ -365,13 +403,8 @@ TEST_F(MainWindow, ARefusedCommitListIsSetAsideAndTheChainRunsAgain) {
                              "请重新运行“使用荷载计算”，然后再查看或使用这些结果。";
     EXPECT_EQ(desktop_lines(transcript),
               expected(opened + "START $PROG/hob hidden\nMSGBOX VYM_6.2 | HOB.EXE运行出错！\\n再见！ | 确定\n"
-                                "MSGBOX VYM_6.2 | 首次计算出错 | 确定\n"
-                                "MSGBOX VYM_6.2 | 项目文件夹中留有不能完成的提交清单：\\n" + list +
-                                "\\n提交清单是计算程序写入结果时留下的，程序在写入中途结束时，下一个计算程序按它把结果写完整；\\n"
-                                "上面的清单不是本项目的计算程序留下的，或者它的步骤不能完成，\\n"
-                                "它留在项目中时，所有计算程序都不会开始计算。\\n\\n是否把它另存为 .refused 文件？\\n"
-                                "是：另存之后，它本应写完整的结果视为互不配套，请重新运行“使用荷载计算”；\\n"
-                                "否：保留该清单，请自行检查项目文件夹 | 是\n"
+                                "MSGBOX VYM_6.2 | 首次计算出错 | 确定\n" +
+                                set_aside_offered(list) +
                                 "MSGBOX VYM_6.2 | " + told + " | 确定\nSHOW Form4\nUNLOAD Form4\nUNLOAD Form2\nUNLOAD form1\n"
                                 "STOP 1\n"));  // hob's refusal, on its standard error
     EXPECT_FALSE(fs::exists(list));
@@ -385,6 +418,51 @@ TEST_F(MainWindow, ARefusedCommitListIsSetAsideAndTheChainRunsAgain) {
     EXPECT_FALSE(fs::exists(prog / "p/T01.RUN")) << "the chain ended in order";
     EXPECT_TRUE(fs::exists(prog / "p/T01.SE1"));
     EXPECT_EQ(prog.read("p/T01.0A1"), "the step file\r\n");
+}
+
+// tuz's commit cut short half-way: a folder stands under the name of its pier forces (.334), so
+// that the rename of that result fails after the results before it have taken their names. tuz
+// fails without its stop line, and its commit list stays, since no engine can complete it; set
+// aside, the results do not belong together. Once the folder is gone, the chain run again starts
+// at tuz, keeps hob's results as they are, and ends with its message; the mark goes, and tuz's
+// results are whole.
+TEST_F(MainWindow, AChainRunsAgainFromTheEngineWhoseCommitWasSetAside) {
+    box_girder_project();
+    fs::create_directories(prog / "p/T01.334/in the way");
+    const std::string opened = "SHOW form1\nHIDE form1\nSHOW Form2\n";
+    std::string transcript =
+        run(kOpenEntry1 + "answer ok\nanswer yes\nclick Form2.form2_m21\nwait msgbox 60000\nrun 3000\n");
+    std::vector<std::string> lists;
+    for (const auto& entry : fs::directory_iterator(prog / "p"))
+        if (entry.path().string().ends_with(".commit.refused")) lists.push_back(entry.path().string());
+    ASSERT_EQ(lists.size(), 1u) << transcript;
+    const std::string list = lists[0].substr(0, lists[0].size() - std::string(".refused").size());
+    const std::string told = "提交清单已另存为：\\n" + list +
+                             ".refused\\n它本应写完整的结果文件可能只写了一部分，项目中的结果因此互不配套。\\n"
+                             "请重新运行“使用荷载计算”，然后再查看或使用这些结果：\\n"
+                             "它将从程序 tuz 开始，程序 hob 已写入的结果是完整的，予以保留\\n"
+                             "（原始数据若在此之间有改动，则从第一个程序开始）。";
+    EXPECT_EQ(desktop_lines(transcript),
+              expected(opened + "START $PROG/hob hidden\nSTART $PROG/tuz hidden\nMSGBOX VYM_6.2 | TUZ.EXE运行出错！ | 确定\n" +
+                                set_aside_offered(list) +
+                                "MSGBOX VYM_6.2 | " + told + " | 确定\nSHOW Form4\nUNLOAD Form4\nUNLOAD Form2\nUNLOAD form1\n"
+                                // tuz's failure, on its standard error
+                                "run-time error: cannot move $PROG/p/T01.334.part to $PROG/p/T01.334: Is a directory\n"));
+    EXPECT_TRUE(fs::exists(prog / "p/T01.333")) << "a result committed before the rename that failed";
+    EXPECT_TRUE(fs::is_directory(prog / "p/T01.334"));
+    EXPECT_TRUE(fs::exists(prog / "p/T01.RUN"));
+    const std::string sections = prog.read("p/T01.SE1");
+
+    fs::remove_all(prog / "p/T01.334");
+    transcript = run(kOpenEntry1 + "click Form2.form2_m21\nwait msgbox 60000\n");
+    EXPECT_EQ(desktop_lines(transcript),
+              expected(opened + "MSGBOX VYM_6.2 | 上次对本项目进行的计算“使用荷载计算”没有完成：\\n" + told + " | 确定\n" +
+                       kFirstCalculationToItsEnd.substr(kFirstCalculationToItsEnd.find("START $PROG/tuz"))));
+    EXPECT_FALSE(fs::exists(prog / "p/T01.RUN")) << "the chain ended in order";
+    EXPECT_TRUE(fs::is_regular_file(prog / "p/T01.334"));
+    EXPECT_EQ(prog.read("p/T01.SE1"), sections) << "hob's results kept";
+    for (const auto& entry : fs::directory_iterator(prog / "p"))
+        EXPECT_FALSE(entry.path().string().ends_with(".commit")) << entry.path();
 }
 
 // On a change of project the main window takes the new project's state afresh. F03 is a
@@ -426,29 +504,8 @@ click Form2.form2_m33
 // hob with the pier element file of tuz's fixture: every step succeeds, the chain ends with its
 // message, and the project holds their result files.
 TEST_F(MainWindow, TheServiceLoadAndTendonCountChainsRunOnABoxGirder) {
-    service_load_engines();
-    for (const char* engine : {"hob", "tuz", "wul", "mef", "ry5", "aub", "z_tresk1", "tresk"}) {
-        fs::remove(prog / engine);
-        prog.copy_program(engine);
-    }
-    write_list({{"T01", "p"}});
-    const fs::path fixture = fs::path(SUITE_SOURCE_DIR) / "engines/hob/testdata/box";
-    std::vector<fs::path> inputs{fs::path(SUITE_SOURCE_DIR) / "engines/tuz/testdata/BX.001"};
-    for (const auto& entry : fs::directory_iterator(fixture)) inputs.push_back(entry.path());
-    for (const fs::path& input : inputs) {
-        std::ifstream in(input, std::ios::binary);
-        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        prog.write_text("p/T01" + input.extension().string(), text);
-    }
-    // The live-load file the distribution engine reads for the special vehicle and the code
-    // edition: old code, no special vehicle.
-    live_load::LiveLoad load;
-    load.LD1 = 1, load.KQI = 2, load.QREN = 3, load.Importance = 1, load.LD1_zd = 1;
-    live_load::force_written_values(load);
-    vb::TextFiles out;
-    out.open(prog / "p/T01.0A7", vb::OpenMode::Output, 22);
-    live_load::write_0A7(out, 22, load);
-    out.close(22);
+    box_girder_project();
+    for (const char* engine : {"z_tresk1", "tresk"}) prog.copy_program(engine);
     // The engines are real processes: the script waits in real time for the chain's message.
     // The bar's value is not checked here: it grows with every poll an engine takes, which
     // depends on how busy the machine is (the fake engines' test above checks it).

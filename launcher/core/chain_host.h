@@ -72,6 +72,9 @@ public:
     // Gives a file another name in its folder (replacing a file of that name); false when it
     // could not.
     virtual bool rename_file(const std::string& from, const std::string& to) = 0;
+    // A digest of the project's input files (the bundles and the step files the input programs
+    // write), by their names and contents: another digest means that an input has changed.
+    virtual std::string project_inputs_digest() = 0;
 
     // Starts the program at `program_path` (name matched without regard to case) with a hidden
     // window, no arguments and `working_folder` as its current directory; does not wait.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "launcher/core/run_chains.h"
+#include "project/naming.h"
 #include "runtime/text/chars.h"
 
 namespace launcher::testing {
@@ -185,6 +186,17 @@ public:
         files[lower(to)] = files.at(lower(from));
         files.erase(lower(from));
         return true;
+    }
+    // The inputs' names and lines, joined: any change of them changes it.
+    std::string project_inputs_digest() override {
+        std::string digest;
+        for (const auto& [path, lines] : files) {
+            const size_t dot = path.find('.', lower(kStem).size());
+            if (!path.starts_with(lower(kStem) + ".") || !project::input_file(path.substr(dot))) continue;
+            digest += path + "\n";
+            for (const std::string& line : lines) digest += line + "\n";
+        }
+        return std::to_string(std::hash<std::string>{}(digest));
     }
     std::optional<ProgramId> start_hidden(const std::string& program, const std::string& working_folder,
                                           std::string& why_not) override {

@@ -44,6 +44,27 @@ std::string program_list(const std::vector<std::string>& programs, size_t count)
 constexpr const char* kRefusedSuffix = ".refused";
 // The chain mark's line of a commit list set aside: this, then the list's name.
 constexpr std::string_view kSetAsideMark = "SET ASIDE ";
+// The chain mark's line, beside the lists set aside, of the project's inputs as they were then:
+// this, then their digest.
+constexpr std::string_view kInputsMark = "INPUTS ";
+
+// Whether a program runs at more than one step of the chain.
+bool runs_in_turns(const std::vector<std::string>& programs, size_t step) {
+    return std::count(programs.begin(), programs.end(), programs[step]) > 1;
+}
+
+// The step a chain runs again from once a commit list was set aside at step `refused`: that
+// step's engine starts again, and the results of the steps before it, committed whole by this
+// run, are kept. Programs that a chain runs in turns (nagi and jx of the first pressure-line
+// calculation) take the results of the turn before, and their first turn starts from the
+// project's data alone: a list set aside at any turn leaves the results of the turns mixed, so
+// the turns run again from the first.
+size_t restart_step(const std::vector<std::string>& programs, size_t refused) {
+    if (!runs_in_turns(programs, refused)) return refused;
+    for (size_t i = 0; i < refused; ++i)
+        if (runs_in_turns(programs, i)) return i;
+    return refused;
+}
 
 // The chains as the chain mark names them, with the menu item that starts each.
 struct ChainName {
@@ -372,8 +393,9 @@ void RunChains::fail(const ChainSpec& chain, size_t index, Ending ending) {
 // A commit list that no engine completes (one not of the project's own engines, or with a step
 // that cannot be made) keeps every engine from starting: the user may set it aside, under its
 // name with ".refused" added. The results it would have completed may then be half new and half
-// old: the chain mark stays, as a cut chain's, with the steps done and the lists set aside, and
-// the chain is to be run again from its first program.
+// old: the chain mark stays, as a cut chain's, with the lists set aside, the project's inputs as
+// they are now, and as steps done those before the step the chain is to run again from
+// (restart_step), whose results are whole; the next start of the chain begins there.
 void RunChains::offer_to_set_aside_lists(const ChainSpec& chain, size_t index) {
     const std::vector<std::string> lists = host_.commit_lists_left();
     if (lists.empty()) return;
@@ -399,21 +421,28 @@ void RunChains::offer_to_set_aside_lists(const ChainSpec& chain, size_t index) {
         done.push_back(list);
     }
     if (done.empty()) return;
-    const std::vector<std::string> programs = chain_programs(chain.id, host_.design_code());
-    std::vector<std::string> mark = {chain_name(chain.id).key, std::to_string(host_.design_code())};
-    mark.insert(mark.end(), programs.begin(), programs.begin() + static_cast<std::ptrdiff_t>(index));
+    const int16_t code = host_.design_code();
+    const size_t from = restart_step(chain_programs(chain.id, code), index);
+    std::vector<std::string> mark = mark_lines(chain.id, from);
+    mark.push_back(std::string(kInputsMark) + host_.project_inputs_digest());
     for (const std::string& list : done) mark.push_back(std::string(kSetAsideMark) + list);
     // The mark written anew, and left in the project as a cut chain's.
     if (host_.hold_mark(mark_path(), mark)) host_.release_mark(false);
-    host_.message(set_aside_told(done, item));
+    host_.message(set_aside_told(ChainMark{chain.id, code, from, done, {}}));
 }
 
-std::string RunChains::set_aside_told(const std::vector<std::string>& lists, const std::string& what) const {
+// The lists set aside, what the project holds and where the chain runs again from.
+std::string RunChains::set_aside_told(const ChainMark& mark) const {
     std::string names;
-    for (const std::string& list : lists) names += "\r\n" + list + kRefusedSuffix;
-    return "提交清单已另存为：" + names +
-           "\r\n它本应写完整的结果文件可能只写了一部分，项目中的结果因此互不配套。\r\n"
-           "请重新运行" + what + "，然后再查看或使用这些结果。";
+    for (const std::string& list : mark.set_aside) names += "\r\n" + list + kRefusedSuffix;
+    const std::string what = std::string("“") + chain_name(mark.id).item + "”";
+    const std::string told = "提交清单已另存为：" + names +
+                             "\r\n它本应写完整的结果文件可能只写了一部分，项目中的结果因此互不配套。\r\n";
+    if (mark.steps_done == 0) return told + "请重新运行" + what + "，然后再查看或使用这些结果。";
+    const std::vector<std::string> programs = chain_programs(mark.id, mark.code);
+    return told + "请重新运行" + what + "，然后再查看或使用这些结果：\r\n它将从程序 " + programs[mark.steps_done] +
+           " 开始，程序 " + program_list(programs, mark.steps_done) + " 已写入的结果是完整的，予以保留\r\n"
+           "（原始数据若在此之间有改动，则从第一个程序开始）。";
 }
 
 // A step fails without a log only when its program has ended before it made one: every engine
@@ -668,25 +697,57 @@ void RunChains::begin_busy() {
     host_.set_elapsed_label_visible(true);
 }
 
-// The chain holds the project from here to its end: another launcher's command is refused.
-// An input program that opened on the project after the command looked is found once the mark
-// is held (it took its own mark before it looked at this one); let work, it keeps the project,
-// and the mark is as it was before.
+// The chain holds the project from here to its end: another launcher's command is refused. It
+// starts at its first step, or where a commit list set aside left it to run again from; the
+// steps before are counted as done, and the bar stands as they would have left it. An input
+// program that opened on the project after the command looked is found once the mark is held
+// (it took its own mark before it looked at this one); let work, it keeps the project, and the
+// mark is as it was before.
 bool RunChains::arm(ChainId id) {
     const auto before = host_.read_lines(mark_path());
-    if (!host_.hold_mark(mark_path(), {chain_name(id).key, std::to_string(host_.design_code())})) {
+    const size_t from = step_to_run_again(id);
+    if (!host_.hold_mark(mark_path(), mark_lines(id, from))) {
         const auto mark = read_mark(host_.project_stem());
         const auto holder = host_.mark_held_elsewhere(mark_path());
-        return refuse(other_launcher_message(mark.value_or(ChainMark{id, 0, 0, {}}), holder.value_or(0)) + kNotEnded);
+        return refuse(other_launcher_message(mark.value_or(ChainMark{id, 0, 0, {}, {}}), holder.value_or(0)) +
+                      kNotEnded);
     }
     if (!input_closed(host_.project_stem())) {
         if (before) host_.hold_mark(mark_path(), *before);
         host_.release_mark(!before);
         return false;
     }
-    const StepSpec& first = chain_spec(id).steps.front();
+    const ChainSpec& chain = chain_spec(id);
+    for (size_t i = 0; i < from; ++i) {
+        const StepSpec& done = chain.steps[i];
+        if (done.bar_at_launch != BarAtLaunch::Keep) host_.set_progress_visible(done.bar_at_launch == BarAtLaunch::Show);
+        if (done.bar_value_at_launch >= 0) host_.set_progress_value(done.bar_value_at_launch);
+        if (done.bar_at_success != 0) advance_bar(done.bar_at_success);
+    }
+    const StepSpec& first = chain.steps[from];
     position(first.slot) = first.launch;
     return true;
+}
+
+// The step where a commit list set aside left the chain to run again from, when the project's
+// mark tells of that chain under the project's code edition and the project's inputs are as
+// they were then; the first step otherwise (inputs changed since would make the results kept
+// those of other data).
+size_t RunChains::step_to_run_again(ChainId id) {
+    const std::optional<ChainMark> mark = read_mark(host_.project_stem());
+    if (!mark || mark->set_aside.empty() || mark->id != id || mark->code != host_.design_code() ||
+        mark->steps_done >= chain_spec(id).steps.size() || mark->inputs != host_.project_inputs_digest())
+        return 0;
+    return mark->steps_done;
+}
+
+// The chain mark of a chain whose first `steps_done` steps have committed their results.
+std::vector<std::string> RunChains::mark_lines(ChainId id, size_t steps_done) const {
+    const int16_t code = host_.design_code();
+    const std::vector<std::string> programs = chain_programs(id, code);
+    std::vector<std::string> lines = {chain_name(id).key, std::to_string(code)};
+    lines.insert(lines.end(), programs.begin(), programs.begin() + static_cast<std::ptrdiff_t>(steps_done));
+    return lines;
 }
 
 // The code edition the chain runs under is the project's when it starts: an input program may
@@ -708,9 +769,11 @@ std::optional<RunChains::ChainMark> RunChains::read_mark(const std::string& stem
     if (!lines || lines->size() < 2) return std::nullopt;
     for (const ChainName& n : kChainNames)
         if (vb::Trim((*lines)[0]) == n.key) {
-            ChainMark mark{n.id, vb::Trim((*lines)[1]) == "1" ? int16_t{1} : int16_t{0}, 0, {}};
+            ChainMark mark{n.id, vb::Trim((*lines)[1]) == "1" ? int16_t{1} : int16_t{0}, 0, {}, {}};
             for (size_t i = 2; i < lines->size(); ++i) {
-                if ((*lines)[i].starts_with(kSetAsideMark)) mark.set_aside.push_back((*lines)[i].substr(kSetAsideMark.size()));
+                const std::string& line = (*lines)[i];
+                if (line.starts_with(kSetAsideMark)) mark.set_aside.push_back(line.substr(kSetAsideMark.size()));
+                else if (line.starts_with(kInputsMark)) mark.inputs = line.substr(kInputsMark.size());
                 else ++mark.steps_done;
             }
             return mark;
@@ -743,7 +806,7 @@ std::string RunChains::other_launcher_message(const ChainMark& mark, ProcessId l
 std::string RunChains::cut_chain_message(const ChainMark& mark) const {
     const ChainSpec& chain = chain_spec(mark.id);
     const std::string item = std::string("“") + chain_name(mark.id).item + "”";
-    if (!mark.set_aside.empty()) return "上次对本项目进行的计算" + item + "没有完成：\r\n" + set_aside_told(mark.set_aside, item);
+    if (!mark.set_aside.empty()) return "上次对本项目进行的计算" + item + "没有完成：\r\n" + set_aside_told(mark);
     return "上次对本项目进行的计算" + item + "没有完成：\r\n" + "它的 " + std::to_string(chain.steps.size()) +
            " 步中完成了 " + std::to_string(mark.steps_done) + " 步。\r\n" +
            results_held(chain, mark.steps_done, mark.code, item);
@@ -777,8 +840,8 @@ bool RunChains::start_service_load(bool first) {
     if (!begin_command()) return false;
     if (!delete_logs({"hob.dat", "tuz.dat", "wul.dat", "mef.dat", "ry5.dat", "aub.dat"}))
         return false;
-    if (!arm(ChainId::ServiceLoadRun)) return false;
     host_.set_progress_value(0);
+    if (!arm(ChainId::ServiceLoadRun)) return false;
     FirstRun = first;
     begin_busy();
     return true;

@@ -37,7 +37,9 @@
 //     refused to start on a commit list it cannot complete offers to set the list aside (its
 //     name with ".refused" added), so that the engines start again; the results the list would
 //     have completed then do not belong together, and the chain mark stays to say so, naming
-//     the list, until a chain runs again.
+//     the list, until a chain runs again. The same chain, started again under the same code
+//     edition on the same inputs, runs from the refused step (from the first of the turns of
+//     nagi and jx), keeping the results of the steps before it, which are whole.
 //   - the code edition is read from the project's files when a chain command starts its chain
 //     (an input program may have changed it), and chooses the programs of its steps. An engine
 //     that declines to run under the project's edition (its log says "本程序不运行") fails its
@@ -168,13 +170,15 @@ private:
     // ended the program (which may have been in the middle of its commit, then completed).
     enum class Ending { Failed, ByUser, ByUserResultsCompleted };
     // The chain mark: the chain, the code edition it ran under and the number of its steps that
-    // have committed their results.
-    // A commit list set aside (its name, not its new one) is named after those steps.
+    // have committed their results. Commit lists set aside (their names, not their new ones) are
+    // named after those steps, with the digest of the project's inputs as they were then; the
+    // steps done are then those before the step the chain runs again from.
     struct ChainMark {
         ChainId id;
         int16_t code;
         size_t steps_done;
         std::vector<std::string> set_aside;
+        std::string inputs;
     };
 
     std::string still_running_question(const ChainSpec& chain, size_t step) const;
@@ -198,7 +202,9 @@ private:
     bool project_free(const std::string& folder, const std::string& stem, bool tell_cut_chain);
     bool input_closed(const std::string& stem);
     void offer_to_set_aside_lists(const ChainSpec& chain, size_t step);
-    std::string set_aside_told(const std::vector<std::string>& lists, const std::string& what) const;
+    std::string set_aside_told(const ChainMark& mark) const;
+    size_t step_to_run_again(ChainId id);
+    std::vector<std::string> mark_lines(ChainId id, size_t steps_done) const;
     void stop_chain(const ChainSpec& chain, size_t step);
     void advance_bar(int amount);
 

@@ -773,14 +773,17 @@ TEST(ChainMark, TheNextStartNamesACutChainOrItsEngineStillAtWork) {
 
 // A step whose engine refused to start on a commit list that no engine completes (here tuz,
 // the list left beside hob's results) offers to set the list aside. Answered yes, the list takes
-// its name with ".refused" added, and the chain mark stays as a cut chain's, naming the list, so
-// that the next start says the results do not belong together; the chain run again then ends in
-// order and the mark goes. Answered no, the list stays, and so does every engine's refusal.
+// its name with ".refused" added, and the chain mark stays as a cut chain's, naming the list and
+// the inputs, so that the next start says the results do not belong together; the chain run
+// again starts at tuz, keeps hob's results, ends in order and the mark goes. Answered no, the
+// list stays, and so does every engine's refusal.
 TEST(ChainMark, ACommitListNoEngineCompletesMayBeSetAside) {
     const std::string list = lower(kStem + ".4242.commit");
     const std::string told = "提交清单已另存为：\r\n" + list +
                              ".refused\r\n它本应写完整的结果文件可能只写了一部分，项目中的结果因此互不配套。\r\n"
-                             "请重新运行“使用荷载计算”，然后再查看或使用这些结果。";
+                             "请重新运行“使用荷载计算”，然后再查看或使用这些结果：\r\n"
+                             "它将从程序 tuz 开始，程序 hob 已写入的结果是完整的，予以保留\r\n"
+                             "（原始数据若在此之间有改动，则从第一个程序开始）。";
     for (const bool set_aside : {true, false}) {
         SCOPED_TRACE(set_aside ? "set aside" : "kept");
         FakeHost host;
@@ -803,7 +806,8 @@ TEST(ChainMark, ACommitListNoEngineCompletesMayBeSetAside) {
             continue;
         }
         EXPECT_THAT(host.messages, ElementsAre("TUZ.EXE运行出错！", told));
-        EXPECT_THAT(mark_of(host), ElementsAre("ServiceLoadRun", "0", "hob", "SET ASIDE " + list));
+        EXPECT_THAT(mark_of(host), ElementsAre("ServiceLoadRun", "0", "hob", "INPUTS " + host.project_inputs_digest(),
+                                               "SET ASIDE " + list));
 
         FakeHost restarted;
         restarted.files = host.files;
@@ -811,10 +815,80 @@ TEST(ChainMark, ACommitListNoEngineCompletesMayBeSetAside) {
         EXPECT_THAT(restarted.messages, ElementsAre("上次对本项目进行的计算“使用荷载计算”没有完成：\r\n" + told));
         restarted.messages.clear();
         ASSERT_TRUE(restarted.chains.start_service_load(true));
+        EXPECT_THAT(mark_of(restarted), ElementsAre("ServiceLoadRun", "0", "hob"));
+        EXPECT_TRUE(restarted.bar_visible);
+        EXPECT_EQ(restarted.bar, 20) << "hob's share of the bar";
         restarted.run(100);
-        EXPECT_THAT(restarted.started(), ElementsAre("hob", "tuz", "wul", "mef", "ry5", "aub"));
+        EXPECT_THAT(restarted.started(), ElementsAre("tuz", "wul", "mef", "ry5", "aub"));
+        EXPECT_THAT(restarted.messages, ElementsAre(::testing::StartsWith("使用荷载下结构的首次计算结束")));
+        EXPECT_EQ(restarted.bar, 100);
         EXPECT_TRUE(restarted.questions.empty());
         EXPECT_FALSE(restarted.has_file(kMark));
+    }
+}
+
+// Where a chain runs again from after a list set aside at one of its steps: that step, the
+// results of the steps before kept; in the first pressure-line calculation a list set aside at
+// any turn of nagi and jx runs the turns again from the first nagi (each turn takes the turn
+// before's results, and the first starts from the data alone, .JX0 removed again), one after
+// them from its own step. The same chain under the same edition on the same inputs only: after
+// an input changed, or for another chain, or under the other edition, from the first program.
+TEST(ChainMark, AChainRunsAgainFromTheStepWhoseListWasSetAside) {
+    const std::string list = lower(kStem + ".4242.commit");
+    const std::vector<std::string> pressure_line = {"lurko2", "nagi", "jx", "nagi", "jx", "nagi", "jx",
+                                                    "gelt", "yelmat", "ry5", "aub", "hirtel"};
+    const auto from = [&](std::ptrdiff_t step) {
+        return std::vector<std::string>(pressure_line.begin() + step, pressure_line.end());
+    };
+    const auto before = [&](std::ptrdiff_t step) {
+        return std::vector<std::string>(pressure_line.begin(), pressure_line.begin() + step);
+    };
+    struct Case {
+        const char* name;
+        Command set_aside_in, run_again;
+        std::vector<std::string> before;  // the steps that end in order before the refused one
+        std::string refused;
+        std::function<void(FakeHost&)> meanwhile;
+        std::vector<std::string> started_again;
+    };
+    const std::vector<std::string> service_from_wul = {"wul", "mef", "ry5", "aub"};
+    const Case cases[] = {
+        {"first turn of jx", kPressureLine, kPressureLine, before(2), "jx", {}, from(1)},
+        {"second turn of nagi", kPressureLine, kPressureLine, before(3), "nagi", {}, from(1)},
+        {"last turn of jx", kPressureLine, kPressureLine, before(6), "jx", {}, from(1)},
+        {"gelt after the turns", kPressureLine, kPressureLine, before(7), "gelt", {}, from(7)},
+        {"the recalculation's jx", kRerun, kRerun, {"lurko2", "nagi"}, "jx", {},
+         {"jx", "gelt", "yelmat", "ry5", "aub", "hirtel"}},
+        {"wul", kFirstCalculation, kRecalculation, {"hob", "tuz"}, "wul", {}, service_from_wul},
+        {"wul, an input changed since", kFirstCalculation, kFirstCalculation, {"hob", "tuz"}, "wul",
+         [](FakeHost& h) { h.put_file(kStem + ".0A1", {"changed"}); },
+         {"hob", "tuz", "wul", "mef", "ry5", "aub"}},
+        {"wul, then the other edition", kFirstCalculation, kFirstCalculation, {"hob", "tuz"}, "wul",
+         [](FakeHost& h) { h.code = 1; }, {"hob", "tuz", "wul", "mef", "ry5", "aub"}},
+        {"wul, then another chain", kFirstCalculation, kTendon, {"hob", "tuz"}, "wul", {}, {"z_tresk1", "tresk"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHost host;
+        prepare_project(host);
+        host.put_file(kStem + ".0A1", {"structure"});
+        host.put_file(list, {"COMMIT"});
+        program_behaves(host, c.before, c.refused, ProgramRun{.stop_at_poll = std::nullopt, .ends_after = 2});
+        host.answers = {true};
+        ASSERT_TRUE(c.set_aside_in.start(host.chains));
+        host.run(200);
+        ASSERT_TRUE(host.has_file(list + ".refused"));
+        if (c.meanwhile) c.meanwhile(host);
+        host.starts.clear();
+        host.messages.clear();
+        host.runs.clear();
+        ASSERT_TRUE(c.run_again.start(host.chains));
+        host.run(300);
+        std::vector<std::string> started;
+        for (const std::string& program : host.started()) started.push_back(lower(program));
+        EXPECT_EQ(started, c.started_again);
+        EXPECT_EQ(host.messages.size(), 1u) << "the end message alone";
+        EXPECT_FALSE(host.has_file(kMark));
     }
 }
 

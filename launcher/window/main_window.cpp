@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <csignal>
 #include <filesystem>
 
@@ -447,6 +448,29 @@ bool Form2::rename_file(const std::string& from, const std::string& to) {
     } catch (const files::FileError&) {
         return false;
     }
+}
+
+// FNV-1a over every input file of the project, in the order of their names: its name in upper
+// case and its bytes, each closed by a NUL; a file that cannot be read adds its name alone.
+std::string Form2::project_inputs_digest() {
+    const std::string& stem = session().ProjectStem;
+    uint64_t digest = 14695981039346656037ull;
+    const auto add = [&](std::string_view bytes) {
+        for (const char c : bytes) digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        digest = (digest ^ 0u) * 1099511628211ull;
+    };
+    for (const std::string& path : files::matching_files(stem + ".*")) {
+        const std::string name = path.substr(path.find_last_of('/') + 1);
+        if (!project::input_file(name.substr(name.find('.')))) continue;
+        add(vb::UCase(name));
+        try {
+            add(files::read_file(path));
+        } catch (const files::FileError&) {
+        }
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+    return hex;
 }
 
 // The program is looked up in its folder without regard to case ("YELMAT.EXE" is bin/yelmat).

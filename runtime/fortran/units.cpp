@@ -641,6 +641,11 @@ void open(int number, std::string_view name, Status status, OpenOptions options)
             break;
         }
     }
+    // While the run holds its results, a file it has not written is only read through this
+    // descriptor: the first write holds it, in a part file of its own. Opened for reading
+    // alone, a link among the project's names that leads elsewhere is never opened to write
+    // nor made there.
+    if (holding && u->target.empty()) flags = O_RDONLY | O_CLOEXEC;
     if (u->fd < 0) {
         u->fd = ::open(u->path.c_str(), flags, 0666);
         if (u->fd < 0 && errno == EACCES && status == Status::Old) u->fd = ::open(u->path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -1,6 +1,7 @@
 #include "runtime/fortran/io.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "runtime/files/commit.h"
@@ -427,6 +429,24 @@ TEST_F(Units, StalePartFilesGoAtTheNextStartUnlessARunIsAtWork) {
     for (const char* name : others) fs::remove(dir_ / name);
 }
 
+// The files in `folder` that this process holds open to write, as /proc tells its descriptors.
+std::vector<std::string> descriptors_to_write_in(const std::string& folder) {
+    std::vector<std::string> held;
+    for (const auto& fd : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const fs::path file = fs::read_symlink(fd.path(), error);
+        if (error || !file.string().starts_with(folder + "/")) continue;
+        std::ifstream info("/proc/self/fdinfo/" + fd.path().filename().string());
+        for (std::string field; info >> field;) {
+            if (field != "flags:") continue;
+            long flags = 0;
+            info >> std::oct >> flags;
+            if ((flags & O_ACCMODE) != O_RDONLY) held.push_back(file.string());
+        }
+    }
+    return held;
+}
+
 // Links and FIFOs under every name a run writes: the log (REPLACE before the hold), the part
 // files of results written new, copied or drawn, and the commit list. Each file is made new in
 // the project folder; nothing outside is created or changed, and no FIFO is written.
@@ -464,6 +484,15 @@ TEST_F(Units, NoFileIsWrittenThroughALinkOrAFifo) {
         write_list(11, drawing);
         close(11);
     }
+    // Files of the project that are links elsewhere, only read (OLD and UNKNOWN): the run holds
+    // no descriptor there that could write.
+    for (const auto& [unit, name, status] : {std::tuple{12, "WK.0A3", Status::Old}, std::tuple{13, "WK.TUZ", Status::Unknown}}) {
+        fs::create_symlink(outside / "kept", dir_ / name);
+        open(unit, path(name), status);
+        read(unit, "(A7)", line);
+        EXPECT_EQ(line, "outside");
+    }
+    EXPECT_EQ(descriptors_to_write_in(outside.path()), std::vector<std::string>{});
     close_all();
     commit_results();
 
