@@ -336,7 +336,7 @@ const std::vector<Damage> kDamages = {
      }},
     {"huge count", [](const std::string& b) { return count_replaced(b, [](const std::string&) { return "9999999"; }); }},
     {"negative count", [](const std::string& b) { return count_replaced(b, [](const std::string&) { return "-3"; }); }},
-    // A count is read as the original programs read it, rounded to a whole number, so the fraction
+    // A count is read as qorvi reads it, rounded to a whole number, so the fraction
     // is one whose whole number is not the count it replaces: 3.4, or 4.4 in place of a 3 (which
     // 3.4 would leave as it was).
     {"fraction in a count",

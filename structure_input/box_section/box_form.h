@@ -20,7 +20,7 @@
 
 namespace qorvi {
 
-// Refusals of this form that the system's own texts do not cover.
+// The messages of this form's refusals.
 inline constexpr std::string_view kWebCountMessage = " 主梁(即腹板)个数应在 2 至 20 之间！";
 // " 底板的厚度值应当有" + count + this.
 inline constexpr std::string_view kBottomCountSuffix = " 个！！！";

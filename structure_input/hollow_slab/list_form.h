@@ -16,7 +16,7 @@ namespace qorvi {
 inline constexpr std::string_view kOneMiddleSlabMessage = "必须指定 1 个、且只能指定 1 个中间空心板的板号\r\n请重新输入";
 // + NG as Str gives it + "\r\n请重新输入".
 inline constexpr std::string_view kMiddleSlabEdgePrefix = "指定的 1 中间空心板的板号，不能是 1，也不能是 ";
-// Refusals of this form that the system's own texts do not cover.
+// The messages of this form's refusals.
 inline constexpr std::string_view kTooFewSlabsMessage = "划分空心板梁个数不得少于 3 个\r\n请重新输入";
 // "划分空心板梁个数不得多于" + the limit + this.
 inline constexpr std::string_view kTooManySlabsSuffix = " 个\r\n请重新输入";

@@ -8,7 +8,7 @@
 
 namespace qorvi {
 
-// Refusals of the save and of the bearing forms that the system's own texts do not cover.
+// The messages of the refusals of the save and of the bearing forms.
 inline constexpr std::string_view kBearingCountMessage = "墩台顶支座个数应在 1 至 48 之间！请重新输入！";
 inline constexpr std::string_view kBearingSizeMessage = "橡胶支座的尺寸必须大于 0 ！请重新输入";
 inline constexpr std::string_view kShapeFactorWarning =

@@ -21,7 +21,7 @@
 
 namespace qorvi {
 
-// Refusals of this form that the system's own texts do not cover.
+// The messages of this form's refusals.
 inline constexpr std::string_view kTooManyColumnsMessage = "独立柱个数不得超过 12 个！请修改输入！";
 inline constexpr std::string_view kNoColumnMessage = "柱的个数至少为 1 ！请修改输入！";
 

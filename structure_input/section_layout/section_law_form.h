@@ -20,7 +20,7 @@
 
 namespace qorvi {
 
-// Refusals of this form that the system's own texts do not cover.
+// The messages of this form's refusals.
 inline constexpr std::string_view kPointCountRangeMessage = " 变化点数必须在 2 至 100 之间！请重新输入！";
 inline constexpr std::string_view kNoLawChosenMessage = " 请先选择本页数据的变化规律（常值或变化）！";
 

@@ -17,7 +17,7 @@
 namespace qorvi {
 
 inline constexpr std::string_view kGirderCountTooSmall = "划分的主梁个数必须大于 1";
-// Refusals of this form that the system's own texts do not cover.
+// The messages of this form's refusals.
 inline constexpr std::string_view kGirderCountTooLarge = "划分的主梁个数不得多于 21";
 // Leaving type 1 (下一个, 下页) while a girder count is typed but not entered: 是 drops it.
 inline constexpr std::string_view kGirderCountNotEnteredQuestion =

@@ -20,7 +20,7 @@
 
 namespace qorvi {
 
-// Refusals of this form that the system's own texts do not cover.
+// The messages of this form's refusals.
 inline constexpr std::string_view kGirderCountMessage = " T 梁个数应在 2 至 24 之间！";
 inline constexpr std::string_view kCountNotEnteredMessage = " T 梁个数改变后，请先在个数框内回车！";
 // " 截面类型" + type + this.

@@ -16,7 +16,7 @@
 
 namespace qorvi {
 
-// Messages of the refusals that the form's own texts do not cover.
+// The messages of this form's refusals.
 inline constexpr const char* kSpanCountRangeMessage = " 本桥跨数必须在 1 至 25 之间！ 请重新输入！";
 inline constexpr const char* kTurningPointLimitMessage = " 折线转点个数不得超过 60 ！ 请重新输入！";
 // 返回 or going on to the mid-span diaphragms while the last span's division or the diaphragm on

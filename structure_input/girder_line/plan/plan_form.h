@@ -19,7 +19,7 @@
 
 namespace qorvi {
 
-// Refusals of this form that the system's own texts do not cover.
+// The messages of this form's refusals.
 inline constexpr std::string_view kSegmentCountRangeMessage =
     "'平面曲线分段数'框内，必须输入 1 至 10 之间的整数！请重新输入，然后回车";
 inline constexpr std::string_view kRadiusZeroMessage = "'半径'框内，不能输入 0！请重新输入，然后回车";
