@@ -7,9 +7,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "runtime/forms/forms.h"
+#include "structure_input/hollow_slab/hollow_files.h"
 
 namespace qorvi {
 
@@ -17,7 +19,9 @@ inline constexpr std::string_view kOneMiddleSlabMessage = "必须指定 1 个、
 // + NG as Str gives it + "\r\n请重新输入".
 inline constexpr std::string_view kMiddleSlabEdgePrefix = "指定的 1 中间空心板的板号，不能是 1，也不能是 ";
 // The messages of this form's refusals.
-inline constexpr std::string_view kTooFewSlabsMessage = "划分空心板梁个数不得少于 3 个\r\n请重新输入";
+inline std::string too_few_slabs_message() {
+    return "划分空心板梁个数不得少于 " + std::to_string(kMinSlabs) + " 个\r\n请重新输入";
+}
 // "划分空心板梁个数不得多于" + the limit + this.
 inline constexpr std::string_view kTooManySlabsSuffix = " 个\r\n请重新输入";
 // "中间空心板的板号必须在 2 至" + NG - 1 + this.
