@@ -357,7 +357,7 @@ const std::vector<Damage> kDamages = {
      }},
     {"huge count", [](const std::string& b) { return count_replaced(b, [](const std::string&) { return "9999999"; }); }},
     {"negative count", [](const std::string& b) { return count_replaced(b, [](const std::string&) { return "-3"; }); }},
-    // A count is read as the original programs read it, rounded to a whole number, so the fraction
+    // A count is read as qorvi reads it, rounded to a whole number, so the fraction
     // is one whose whole number is not the count it replaces: 3.4, or 4.4 in place of a 3 (which
     // 3.4 would leave as it was).
     {"fraction in a count",
@@ -436,13 +436,15 @@ std::vector<Walk> step_walks(const std::string& example) {
         return out;
     };
     const int supports = 4;   // every example: two abutments and two piers
+    const int diaphragms = 4;  // every example with diaphragms
     const int segments = example == "CU01" ? 5 : 1;
+    const int section_types = example == "CU01" ? 3 : example == "WK" ? 2 : 1;
     const std::string C = "c_桥梁立面.";
     std::string section;
-    if (example == "PLAT") section = repeated("click h_plat.Command2\n", 3) + "close h_plat\n";
+    if (example == "PLAT") section = repeated("click h_plat.Command2\n", section_types - 1) + "close h_plat\n";
     else if (example == "Ho1") section = "click h0_plat0.Command2\nclose h0_plat01\n";
-    else if (example == "WK") section = repeated("click fcb_box.Command2\n", 3) + "close fcb_box\n";
-    else section = repeated("click f_BOX.Command2\n", 3) + "close f_BOX\n";
+    else if (example == "WK") section = repeated("click fcb_box.Command2\n", section_types - 1) + "close fcb_box\n";
+    else section = repeated("click f_BOX.Command2\n", section_types - 1) + "close f_BOX\n";
     std::vector<Walk> walks = {
         {1, "click b_menu.Command1\nclick " + C + "Command4\nclick " + C + "Command8\nclick " + C + "Command5\n" +
                 repeated("click " + C + "Command1\n", 3) + "close c_桥梁立面\n"},
@@ -454,10 +456,11 @@ std::vector<Walk> step_walks(const std::string& example) {
         {7, "click b_menu.Command7\nclick j_竖向温度.Command1\nclick j_竖向温度.Command2\nclose j_可变荷载\n"},
         {8, "click b_menu.Command8\nkey k_沉降组合.Text2 Enter\nclose k_沉降组合\n"},
         {9, "click b_menu.Command9\n" + repeated("click L_墩台.Command2\n", supports - 1) + "click L_墩台.Command4\n" +
-                repeated("click L_支座.Command2\n", supports - 1) + "close L_支座\nclose L_墩台\n"},
+                repeated("click L_支座.Command5\nclick L_支座.Command2\n", supports - 1) + "close L_支座\n"},
     };
     if (example != "PLAT")
-        walks.push_back({5, "click b_menu.Command5\n" + repeated("click i0_HGB.Command1\n", 3) + "close i0_HGB\n"});
+        walks.push_back({5, "click b_menu.Command5\n" + repeated("click i0_HGB.Command3\nclick i0_HGB.Command1\n", diaphragms - 1) +
+                                "close i0_HGB\n"});
     return walks;
 }
 
@@ -510,6 +513,65 @@ std::vector<std::string> changed_between(const std::map<std::string, fs::file_ti
     return changed;
 }
 
+// The damages that turn the walk of a step aside, its script failing a line (a window that does not
+// open, a button left disabled): the step, the damaged file, the examples (none: every one) and
+// the damage modes (none: every one). A damaged elevation file stops every form that reads it, as
+// the plan, live-load and pier files do theirs; a section-law file (.0A3) that cannot be read to
+// its end stops the section, diaphragm and pier steps, and one that is no text the steps after the
+// sections of a solid slab; other damages stop a form where its reader meets them. The forms of
+// the section-law progress (.03A), the diaphragms (.0A5), the dead load (.0A6) and the settlements
+// (.0A8) open on a damaged file with what they could read, naming it. Every other walk goes to its
+// end (status 0).
+struct TurnedAside {
+    int step;
+    std::string extension;
+    std::set<std::string> examples, modes;
+};
+
+int expected_status(const std::string& example, int step, const std::string& extension, const std::string& mode) {
+    static const std::vector<TurnedAside> turned_aside = {
+        {1, ".0A1", {}, {}},
+        {2, ".0A1", {}, {}},
+        {2, ".0A2", {}, {}},
+        {3, ".0A1", {}, {}},
+        {4, ".004", {}, {}},
+        {4, ".04A", {}, {}},
+        {4, ".0A1", {}, {}},
+        {4, ".0A3", {"PLAT", "Ho1"}, {"half", "dropped record", "bad GBK", "UTF-8", "BOM", "NUL", "long line"}},
+        {4, ".0A3", {"WK", "CU01"}, {"half", "bad GBK", "UTF-8", "BOM", "NUL"}},
+        {4, ".0A4", {"WK", "CU01"}, {}},
+        {5, ".002", {"Ho1"}, {"text in a number", "value out of range", "bad GBK", "UTF-8", "BOM", "NUL"}},
+        {5, ".002", {"WK", "CU01"},
+         {"half", "text in a number", "value out of range", "bad GBK", "UTF-8", "BOM", "NUL"}},
+        {5, ".04A", {"WK"}, {"half", "dropped record", "bad GBK", "BOM", "NUL", "long line"}},
+        {5, ".0A1", {}, {}},
+        {5, ".0A3", {"Ho1"}, {"half", "dropped record", "bad GBK", "UTF-8", "BOM", "NUL", "long line"}},
+        {5, ".0A3", {"WK", "CU01"}, {"half", "bad GBK", "UTF-8", "BOM", "NUL"}},
+        {5, ".0A4", {"Ho1"}, {}},
+        {5, ".0A4", {"WK"}, {"huge count", "negative count", "fraction in a count", "bad GBK", "UTF-8", "BOM", "NUL"}},
+        {5, ".0A4", {"CU01"}, {"huge count", "negative count", "fraction in a count", "bad GBK", "BOM", "NUL"}},
+        {6, ".0A1", {}, {}},
+        {6, ".0A3", {"PLAT"}, {"bad GBK", "UTF-8", "BOM", "NUL"}},
+        {7, ".0A3", {"PLAT"}, {"bad GBK", "UTF-8", "BOM", "NUL"}},
+        {7, ".0A7", {}, {}},
+        {8, ".0A1", {}, {}},
+        {8, ".0A3", {"PLAT"}, {"bad GBK", "UTF-8", "BOM", "NUL"}},
+        {9, ".002", {"PLAT"},
+         {"huge count", "negative count", "fraction in a count", "text in a number", "value out of range", "bad GBK",
+          "UTF-8", "BOM", "NUL"}},
+        {9, ".002", {"Ho1", "WK", "CU01"}, {"text in a number", "value out of range", "bad GBK", "UTF-8", "BOM", "NUL"}},
+        {9, ".0A1", {}, {}},
+        {9, ".0A3", {"PLAT", "Ho1"}, {"half", "dropped record", "bad GBK", "UTF-8", "BOM", "NUL", "long line"}},
+        {9, ".0A3", {"WK", "CU01"}, {"half", "bad GBK", "UTF-8", "BOM", "NUL"}},
+        {9, ".0A9", {}, {}},
+    };
+    for (const TurnedAside& t : turned_aside)
+        if (t.step == step && t.extension == extension && (t.examples.empty() || t.examples.count(example)) &&
+            (t.modes.empty() || t.modes.count(mode)))
+            return 1;
+    return 0;
+}
+
 class DamagedStepFilesWalked : public ::testing::TestWithParam<std::tuple<std::string, int>> {};
 
 // Every damaged-file mode of every step file the walk of an input step opens, with the form of
@@ -534,9 +596,7 @@ TEST_P(DamagedStepFilesWalked, AreNamedAndNothingIsWritten) {
             program.write(path, spoiled);
             const auto before = written_times(program);
             const auto run = program.run(program.copy_program("qorvi"), {.script = walk});
-            // A walk the damage turns aside (a window that does not open) fails its script lines,
-            // which is no fault; a run-time error or a crash is.
-            EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status << "\n" << run.out << run.err;
+            EXPECT_EQ(run.status, expected_status(example, step, extension, damage.mode)) << run.out << run.err;
             EXPECT_EQ(run.out.find("run-time error"), std::string::npos) << run.out;
             EXPECT_EQ(changed_between(before, written_times(program)), std::vector<std::string>{}) << run.out;
             if (!reads(step, extension)) continue;
@@ -550,6 +610,7 @@ TEST_P(DamagedStepFilesWalked, AreNamedAndNothingIsWritten) {
     examples::lay_out_example(program, example, {".000"});
     const std::string qorvi = program.copy_program("qorvi");
     const auto intact = program.run(qorvi, {.script = walk});
+    EXPECT_EQ(intact.status, 0) << intact.out << intact.err;
     std::vector<std::string> damaged;
     for (const std::string& extension : step_files(example)) {
         if (opens(step, extension)) continue;

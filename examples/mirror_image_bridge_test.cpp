@@ -11,7 +11,7 @@
 #include <string>
 
 #include "examples/built_examples.h"
-#include "examples/result_checks.h"
+#include "examples/envelope_checks.h"
 #include "launcher/core/chain_table.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"

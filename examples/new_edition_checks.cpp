@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "engines/jx/test_stage_report.h"
+#include "examples/report_lines.h"
 #include "runtime/text/codepage.h"
 
 namespace examples {

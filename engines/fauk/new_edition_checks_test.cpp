@@ -75,7 +75,7 @@ TEST(Clauses, ValueAndVerdictAtTheLimits) {
         {"2 prestress tension whole", JTG631_2(3.271f, -3.544f), -0.273f, true},
         {"1 prestress tension whole", JTG631_1(0.55f, -0.6f), -0.05f, true},
         {"2 no prestress stress", JTG631_2(-0.01f, 0.0f), -0.01f, true},
-        {"3 from the issue", JTG631_3(-2.0f, 0.8f, -2.01f), -1.2f, false},
+        {"3 passes above 0.7ftk", JTG631_3(-2.0f, 0.8f, -2.01f), -1.2f, false},
         {"3 fails below 0.7ftk", JTG631_3(-2.5f, 0.8f, ftk), -1.7f, true},
         {"4 fails below zero", JTG631_4(-0.5f, 0.4f), -0.1f, true},
         {"5 at 0.6ftk", JTG631_5(-1.2f, ftk), -1.2f, false},

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "engines/lurko2/lurko2.h"
-#include "engines/sklo/readers.h"
-#include "engines/sklo/section_geometry.h"
+#include "engines/shared/girder_section.h"
 #include "runtime/fortran/io.h"
 
 namespace lurko2 {
@@ -161,13 +160,9 @@ void read_modelled_depths(const Common& c, TendonExamination& t) {
         std::vector<float>& depths = t.modelled_depth[node];
         for (int32_t g = 1; g <= c.NG; ++g) {
             ftn::scan_key(k111, 8, "    主梁");
-            sklo::ISection s;
-            Vec row{"row", 7};
-            for (auto [into, n] : {std::pair{s.U, 7}, {s.V, 7}, {s.B, 5}, {s.Bm, 5}, {s.T, 5}}) {
-                ftn::read(k111, n == 7 ? "(10X,7F9.3)" : "(10X,5F9.3)", row.section(1, n));
-                for (int k = 0; k < n; ++k) into[k] = row(k + 1) * 1000.0f;
-            }
-            depths.push_back(sklo::section_geometry(s, sklo::section_kind(s), c.kind, g, c.NG).h / 1000.0f);
+            engine::ISection s;
+            engine::read_girder_plates(k111, s);
+            depths.push_back(engine::section_geometry(s, engine::section_kind(s), c.kind, g, c.NG).h / 1000.0f);
         }
     }
     ftn::close(k111);

@@ -773,34 +773,14 @@ void deflection_section(const Summary& s, int I, const Vec& DD, const Vec& DP, c
     const int32_t node = s.MIDISUP_2(I);
     bool mid = false;
     for (int j = 1; j <= s.NSPAN_2; ++j) mid = mid || s.MID(j) == node;
-    ftn::write(k555,
-               mid ? "(/,'         跨中截面',1I4,' 在桥梁设计中心线处的','挠度与转角',/,"
-                     "'#############################################################')"
-                   : "(/,'         支点截面',1I4,' 在桥梁设计中心线处的','挠度与转角',/,"
-                     "'#############################################################')",
-               node);
     const float f = s.divisor;
-    const engine::SectionDeflections& rows = s.live_deflections[static_cast<std::size_t>(I - 1)];
-    ftn::write(k555, "(/,13X,'荷载情况',10X,'  挠度(M) ',8X,'转角(弧度)')");
-    ftn::write(k555, "(9X,' 恒    载',8X,F12.8,F16.8)", DD(I) / f, RTD(I) / f);
-    ftn::write(k555, "(9X,' 预 应 力',8X,F12.8,F16.8)", DP(I) / f, RTP(I) / f);
-    ftn::write(k555, "(9X,' 太阳照射',8X,F12.8,F16.8)", rows[0][0], rows[0][1]);
-    static const char* const labels[9] = {" 汽 挠度最大 ", "    转角最大 ", "    转角最小 ",
-                                          " 挂 挠度最大 ", "    转角最大 ", "    转角最小 ",
-                                          " 人 挠度最大 ", "    转角最大 ", "    转角最小 "};
-    for (std::size_t k = 0; k < 9; ++k) {
-        if (k % 3 == 0) empty_records(k555, 1);
-        ftn::write(k555, "(9X,A13,4X,4E15.6)", labels[k], rows[k + 1][0], rows[k + 1][1]);
-    }
+    engine::write_section_deflections(k555, node, mid, {DD(I) / f, RTD(I) / f}, std::array<float, 2>{DP(I) / f, RTP(I) / f},
+                                      s.live_deflections[static_cast<std::size_t>(I - 1)]);
 }
 
 void write_deflections(const Summary& s) {
     const Common& c = s.c;
-    ftn::write(k555,
-               "(/,/,/,'          @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@','@@@@@@@@@@@@@@@@@@@@',/,10X,12X,"
-               "'支点截面及跨中挠度与转角的最后计算结果',13X,/,/,10X,10X,'说明:  此结果未计入混凝土徐变  需要时 ',10X,/,"
-               "10X,6X,'请乘以适当倍数, 见桥规 JTJ 023-85 第 5.2.30 条',/,"
-               "'          @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@','@@@@@@@@@@@@@@@@@@@@',/)");
+    engine::write_deflection_heading(k555, true);
     ftn::write(kLog, "(/,/,'    支点截面及跨中挠度与转角的最后计算结果汇总:')");
     const int N = 2 * s.NS_2 - 1;
     Vec DD{"DDEF", N}, DP{"PDEF", N}, RTD{"DROT", N}, RTP{"PROT", N};

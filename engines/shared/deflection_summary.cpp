@@ -26,4 +26,33 @@ SectionDeflections read_section_deflections(int unit, bool rewritten) {
     return rows;
 }
 
+void write_deflection_heading(int unit, bool rewritten) {
+    ftn::write(unit, std::string("(/,/,/,'          @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@','@@@@@@@@@@@@@@@@@@@@',/,10X,12X,") +
+                         (rewritten ? "'支点截面及跨中挠度与转角的最后计算结果'" : "'支点截面及跨中挠度与转角的活载计算结果'") +
+                         ",13X,/,/,10X,10X,'说明:  此结果未计入混凝土徐变  需要时 ',10X,/,"
+                         "10X,6X,'请乘以适当倍数, 见桥规 JTJ 023-85 第 5.2.30 条',/,"
+                         "'          @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@','@@@@@@@@@@@@@@@@@@@@',/)");
+}
+
+void write_section_deflections(int unit, int32_t node, bool mid_span, const std::array<float, 2>& dead_load,
+                               const std::optional<std::array<float, 2>>& prestress, const SectionDeflections& rows) {
+    ftn::write(unit,
+               mid_span ? "(/,'         跨中截面',1I4,' 在桥梁设计中心线处的','挠度与转角',/,"
+                          "'#############################################################')"
+                        : "(/,'         支点截面',1I4,' 在桥梁设计中心线处的','挠度与转角',/,"
+                          "'#############################################################')",
+               node);
+    ftn::write(unit, "(/,13X,'荷载情况',10X,'  挠度(M) ',8X,'转角(弧度)')");
+    ftn::write(unit, "(9X,' 恒    载',8X,F12.8,F16.8)", dead_load[0], dead_load[1]);
+    if (prestress) ftn::write(unit, "(9X,' 预 应 力',8X,F12.8,F16.8)", (*prestress)[0], (*prestress)[1]);
+    ftn::write(unit, prestress ? "(9X,' 太阳照射',8X,F12.8,F16.8)" : "(9X,' 太阳照射',8X,2E15.6)", rows[0][0], rows[0][1]);
+    static const char* const labels[9] = {" 汽 挠度最大 ", "    转角最大 ", "    转角最小 ",
+                                          " 挂 挠度最大 ", "    转角最大 ", "    转角最小 ",
+                                          " 人 挠度最大 ", "    转角最大 ", "    转角最小 "};
+    for (std::size_t k = 0; k < 9; ++k) {
+        if (k % 3 == 0) ftn::write_list(unit);
+        ftn::write(unit, "(9X,A13,4X,4E15.6)", labels[k], rows[k + 1][0], rows[k + 1][1]);
+    }
+}
+
 }  // namespace engine

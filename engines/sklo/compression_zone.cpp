@@ -1,7 +1,6 @@
 #include "engines/sklo/compression_zone.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engines/zonx/arc_web.h"
 
@@ -20,14 +19,6 @@ CompressionZone compression_zone(const ISection& s, bool hogging, bool arc_botto
     }
     return z;
 }
-
-float web_slope(const ISection& s) {
-    const float du = s.U[4] - s.U[1], dv = s.V[4] - s.V[1];
-    const float rise = std::fabs(dv);
-    return rise < 1.0e-10f ? 1.0f : std::sqrt(du * du + dv * dv) / rise;
-}
-
-float web_width(const ISection& s) { return s.T[4] * web_slope(s); }
 
 float arc_outer_web(const ISection& s, bool first, bool last, float b) {
     return zonx::arc_outer_web(s.U, s.V, s.T, first, last, b);

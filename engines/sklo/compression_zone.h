@@ -20,12 +20,8 @@ struct CompressionZone {
 // takes the overhangs of the top flanges with the thicknesses of the bottom ones.
 CompressionZone compression_zone(const ISection& s, bool hogging, bool arc_bottom, float b);
 
-// The slope factor of the web line from point 2 to point 5: its length over its rise (1 for a
-// section without depth).
-float web_slope(const ISection& s);
-// The web's width across the section: its thickness T5 along the slope of the web line (the
-// thickness itself for a vertical web or a section without depth).
-float web_width(const ISection& s);
+using engine::web_slope;
+using engine::web_width;
 
 // The web of an arc-bottom box's outer girder (its arc slab, zonx::arc_outer_web) for the
 // section s; an inner girder keeps the web width b.

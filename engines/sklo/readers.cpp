@@ -266,28 +266,12 @@ ISection UVSBTG(int32_t girder, int32_t section) {
     ftn::rewind(u);
     for (int32_t i = 1; i <= section; ++i) ftn::scan_key(u, 10, "  截面号 =");
     for (int32_t g = 1; g <= girder; ++g) ftn::scan_key(u, 8, "    主梁");
-    Vec row{"row", 7};
-    const auto read_row = [&](const char* format, float* into, int n) {
-        ftn::read(u, format, row.section(1, n));
-        for (int i = 0; i < n; ++i) into[i] = row(i + 1) * 1000.0f;
-    };
-    read_row("(10X,7F9.3)", s.U, 7);
-    read_row("(10X,7F9.3)", s.V, 7);
-    read_row("(10X,5F9.3)", s.B, 5);
-    read_row("(10X,5F9.3)", s.Bm, 5);
-    read_row("(10X,5F9.3)", s.T, 5);
+    engine::read_girder_plates(u, s);
     ftn::scan_key(u, 10, "    考虑有");
     skip(u);
     for (int32_t g = 1; g <= girder; ++g) ftn::read(u, "(3X,F10.5)", s.Iu);
     s.Iu *= 1.0e12f;
     return s;
-}
-
-std::string section_kind(const ISection& s) {
-    if (s.T[4] == 0.0f) return "PLAT";
-    const bool left = s.T[2] != 0.0f, right = s.T[3] != 0.0f;
-    if (!left && !right) return "TTTT";
-    return left && right ? "BOX2" : "BOX1";
 }
 
 std::string table_kind(const ISection& s) {

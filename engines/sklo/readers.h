@@ -16,6 +16,7 @@
 #include "engines/prestress/prestress.h"
 #include "engines/shared/frame.h"
 #include "engines/shared/general_data.h"
+#include "engines/shared/girder_section.h"
 #include "runtime/fortran/array.h"
 
 namespace sklo {
@@ -157,20 +158,12 @@ FaceMoments face_moments(float M, float P, float favourable);
 
 // ---- I-section (.111) ---------------------------------------------------------------------
 
-// The girder's I-section at a computing section, in mm (Iu in mm⁴): points 1..7 (U across,
-// V downward), plates 1 left top flange, 2 right top flange, 3 left bottom flange, 4 right
-// bottom flange, 5 web (unreduced width B, effective width Bm, thickness T).
-struct ISection {
-    float U[7] = {}, V[7] = {};
-    float B[5] = {}, Bm[5] = {}, T[5] = {};
-    float Iu = 0;
-};
+using engine::ISection;
+using engine::section_kind;
+
 // UVSBTG: from .111, open on kUnit111 (sections counted from the start of the file).
 ISection UVSBTG(int32_t girder, int32_t section);
 
-// The kind of a girder at a section: "PLAT" without a web, "TTTT" without bottom flanges,
-// "BOX2" with both, "BOX1" with one.
-std::string section_kind(const ISection& s);
 // The naming of the report tables: "PLAT", "TTTT", "BOX2" only the left bottom flange, "BOX1"
 // only the right one, "BOX0" both.
 std::string table_kind(const ISection& s);

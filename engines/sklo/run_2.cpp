@@ -15,7 +15,7 @@
 #include "engines/sklo/materials.h"
 #include "engines/sklo/readers.h"
 #include "engines/sklo/report.h"
-#include "engines/sklo/section_geometry.h"
+#include "engines/shared/girder_section.h"
 #include "engines/sklo/shear_2.h"
 #include "engines/sklo/sklo.h"
 #include "engines/shared/stage_data.h"
@@ -235,7 +235,7 @@ struct FaceDesign {
 // designs every face its design moment loads: the secondary moment taken at 1.2 on the face it
 // loads and at 1.0 on the face it relieves (JTG D60-2004 4.1.6), so that a row whose secondary
 // moment turns it over designs the face it turns to.
-void flexure(Engine& e, const ISection& s, const Geometry& geo, const std::string& code, int32_t girder,
+void flexure(Engine& e, const ISection& s, const engine::Geometry& geo, const std::string& code, int32_t girder,
              const CombinationRows& rows, const SecondaryForces& P, const Groups& groups, bool anchored,
              const PrestressedSection& ps_left, const PrestressedSection& ps_right, SideDesign& left,
              SideDesign& right) {
@@ -291,7 +291,7 @@ struct ShearSide {
 
 // The stirrups and torsion steel of rows 5 to 8, by the kind of the section; `rows` hold the
 // combined forces without γ0 (the clauses apply it).
-SideDesign shear_torsion(const Engine& e, const ISection& s, const Geometry& geo, const std::string& kind,
+SideDesign shear_torsion(const Engine& e, const ISection& s, const engine::Geometry& geo, const std::string& kind,
                          const std::string& code, int32_t girder, const CombinationRows& rows,
                          float APBSIN, int32_t IALPHA, const ShearSide& side) {
     SideDesign d;
@@ -393,7 +393,7 @@ void check_section(Engine& e, Girder& gd, int32_t stage, int32_t i, int32_t IALP
     const CombinationRows rows = without_importance(read_rows(base, box), e.g.IMPORTANCE);
     const SecondaryForces P = e.second_flag == 1 ? PFORCE_2(stage, e.stages.NSTD2, gd.number, node, e.g.M)
                                                  : SecondaryForces{};
-    const Geometry geo = section_geometry(s, kind, e.girders.kind, gd.number, e.girders.NG);
+    const engine::Geometry geo = engine::section_geometry(s, kind, e.girders.kind, gd.number, e.girders.NG);
     const Groups groups = tendon_groups(gd.tendons, gd.tensions, node);
     const bool anchored = e.anchorage(node) != 0;
     // The section the compression-zone tendons act in, with the stage's prestress of each side.

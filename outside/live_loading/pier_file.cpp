@@ -2,7 +2,9 @@
 // deflections and rotations of the support and mid-span sections.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include "engines/shared/deflection_summary.h"
 #include "outside/live_loading/run_data.h"
 #include "runtime/fortran/io.h"
 
@@ -81,31 +83,17 @@ std::array<std::array<float, 2>, 3> deflection_rows(const Data& d, Load load, co
 }
 
 void write_555_deflections(const Data& d, const Results& r) {
-    ftn::write(k555, "(/,/,/,'          @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@','@@@@@@@@@@@@@@@@@@@@',/,10X,12X,"
-                     "'支点截面及跨中挠度与转角的活载计算结果',13X,/,/,10X,10X,'说明:  此结果未计入混凝土徐变  需要时 ',10X,/,"
-                     "10X,6X,'请乘以适当倍数, 见桥规 JTJ 023-85 第 5.2.30 条',/,'          @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@',"
-                     "'@@@@@@@@@@@@@@@@@@@@',/)");
-    static const char* const labels[3][3] = {{" 汽 挠度最大 ", "    转角最大 ", "    转角最小 "},
-                                             {" 挂 挠度最大 ", "    转角最大 ", "    转角最小 "},
-                                             {" 人 挠度最大 ", "    转角最大 ", "    转角最小 "}};
+    engine::write_deflection_heading(k555, false);
     for (int i = 0; i < d.listed(); ++i) {
         const int node = d.MIDISUP_2[z(i)];
         const bool mid = std::find(d.MID.begin(), d.MID.end(), node) != d.MID.end();
-        ftn::write(k555, mid ? "(/,'         跨中截面',1I4,' 在桥梁设计中心线处的','挠度与转角',/,"
-                               "'#############################################################')"
-                             : "(/,'         支点截面',1I4,' 在桥梁设计中心线处的','挠度与转角',/,"
-                               "'#############################################################')",
-                   node);
-        ftn::write(k555, "(/,13X,'荷载情况',10X,'  挠度(M) ',8X,'转角(弧度)')");
-        ftn::write(k555, "(9X,' 恒    载',8X,F12.8,F16.8)", d.DEFH2[z(2 * i)], d.DEFH2[z(2 * i + 1)]);
-        ftn::write(k555, "(9X,' 太阳照射',8X,2E15.6)", d.SUNDY[z(i)], d.SUNRZ[z(i)]);
-        int k = 0;
-        for (int load : {kVehicle, kTrailer, kCrowd}) {
-            const auto rows = deflection_rows(d, static_cast<Load>(load), r.deflections[z(i)].block[z(load)], node);
-            ftn::write_list(k555);
-            for (int j = 0; j < 3; ++j) ftn::write(k555, "(9X,A13,4X,4E15.6)", labels[k][j], rows[z(j)][0], rows[z(j)][1]);
-            ++k;
-        }
+        engine::SectionDeflections rows{};
+        rows[0] = {d.SUNDY[z(i)], d.SUNRZ[z(i)]};
+        std::size_t k = 1;
+        for (int load : {kVehicle, kTrailer, kCrowd})
+            for (const auto& row : deflection_rows(d, static_cast<Load>(load), r.deflections[z(i)].block[z(load)], node))
+                rows[k++] = row;
+        engine::write_section_deflections(k555, node, mid, {d.DEFH2[z(2 * i)], d.DEFH2[z(2 * i + 1)]}, std::nullopt, rows);
     }
     ftn::write(k555, "(A)", std::string(70, '='));
 }

@@ -358,8 +358,8 @@ void P5_stage::enter_stage_count() {
     if (S().HAS_05P) return;
     int16_t n = 0;
     if (!typed_whole(Text11, n, kStageCountRange)) return;
-    if (n < 1) {
-        forms::MsgBox("计算阶段数至少为 1，请重新输入！");
+    if (n < kStageCountRange.low) {
+        forms::MsgBox("计算阶段数至少为 " + vb::CStr(static_cast<int32_t>(kStageCountRange.low)) + "，请重新输入！");
         focus(Text11);
         return;
     }

@@ -1,6 +1,7 @@
 #include "prestress_input/stage_editor/traveller_dialogs.h"
 
 #include <cctype>
+#include <string>
 
 #include "prestress_input/core/number_box.h"
 #include "prestress_input/core/prestress_data.h"
@@ -124,7 +125,7 @@ void P11_guanlan::confirm() {
     if (!typed_whole(Text1(4), left, range) || !typed_whole(Text1(5), right, range)) return;
     for (const auto& [count, box] : {std::pair{left, 4}, std::pair{right, 5}})
         if (count < 0 || count > stages::kMaxTravellers) {
-            forms::MsgBox("每个方向的挂篮总数应当在 0 至 5 之间，请重新输入！");
+            forms::MsgBox("每个方向的挂篮总数应当在 0 至 " + std::to_string(stages::kMaxTravellers) + " 之间，请重新输入！");
             Text1(static_cast<int16_t>(box)).set_focus();
             return;
         }

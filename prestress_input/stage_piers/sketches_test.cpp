@@ -1,4 +1,4 @@
-// The stage pier sketches and pier-top plans checked against their documented coordinates on
+// The stage pier sketches and pier-top plans checked against coordinates worked out by hand on
 // the display list of a picture box 2000 twips wide: the sketches at u = 10 twips a drawing
 // unit and s = 5 units a metre; the plans in a box 2000 by 1000 twips with DKMAX = 8 m, so
 // 200 twips a metre and the pier centre at (1000, 500).

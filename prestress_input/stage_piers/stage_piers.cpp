@@ -1,6 +1,7 @@
 #include "prestress_input/stage_piers/stage_piers.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -101,7 +102,7 @@ std::optional<std::string> section_list_refusal(const StageData& s, const Struct
 
 std::optional<std::string> bearing_count_refusal(int16_t count) {
     if (count >= 1 && count <= stages::kMaxBearings) return std::nullopt;
-    return "支座个数" + vb::Str(int32_t{count}) + " 不在 1 至 48 之间，请重新输入！";
+    return "支座个数" + vb::Str(int32_t{count}) + " 不在 1 至 " + std::to_string(stages::kMaxBearings) + " 之间，请重新输入！";
 }
 
 vb::NumberBounds bearing_section_range(int16_t M) { return {.low = 1, .high = M + 1.0, .name = "支座所在截面"}; }

@@ -1,6 +1,6 @@
 // Bounds-checked arrays of one to three dimensions.
 //
-// Bounds are 1..n by default, or lo..hi as documented for an array; every access is checked
+// Bounds are 1..n by default, or lo..hi as declared for an array; every access is checked
 // and an index outside the bounds is a run-time error naming the array and the index.
 // Elements are stored in Fortran order (the first index runs fastest) and start at zero.
 //

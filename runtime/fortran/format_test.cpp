@@ -108,7 +108,7 @@ TEST(FieldEditing, ExponentFieldsHaveNoZeroBeforeThePoint) {
     EXPECT_EQ(edit_E(12.5, 9, 4, -1, 'D'), ".1250D+02");
 }
 
-TEST(FormattedWrite, RecordsOfTheDocumentedFormats) {
+TEST(FormattedWrite, RecordsOfTheEnginesFormats) {
     std::vector<OutItem> ntn;
     for (int i = 1; i <= 25; ++i) ntn.emplace_back(i);
     struct Case { const char* format; std::vector<OutItem> items; const char* out; };

@@ -203,7 +203,7 @@ void fcb_box::Text1_KeyDown(int16_t index, int16_t& key) {
         return;
     }
     if (n_cells < kMinArcWebs - 1 || n_cells > kMaxArcWebs - 1) {
-        forms::MsgBox(std::string(kCellCountMessage));
+        forms::MsgBox(cell_count_message());
         Text1(0).set_focus();
         return;
     }

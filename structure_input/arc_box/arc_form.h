@@ -22,7 +22,9 @@
 namespace qorvi {
 
 // The refusal of a number of cells the section cannot hold (one cell has its own message).
-inline constexpr std::string_view kCellCountMessage = " 闭合室个数应在 2 至 19 之间！";
+inline std::string cell_count_message() {
+    return " 闭合室个数应在 " + std::to_string(kMinArcWebs - 1) + " 至 " + std::to_string(kMaxArcWebs - 1) + " 之间！";
+}
 
 class fcb_box : public forms::Form {
 public:

@@ -126,7 +126,7 @@ TEST_F(ArcForm, NewSectionOfTwoTypes) {
               (std::vector<std::string>{
                   msgbox("请输入闭合室个数 ！", "qorvi"),
                   msgbox("对于下圆弧箱型截面，其闭合室个数等于 1 的情况，本程序暂时不能接受！", "qorvi"),
-                  msgbox(std::string(kCellCountMessage), "qorvi"), msgbox(std::string(kCellCountMessage), "qorvi"),
+                  msgbox(std::string(" 闭合室个数应在 2 至 19 之间！"), "qorvi"), msgbox(std::string(" 闭合室个数应在 2 至 19 之间！"), "qorvi"),
                   msgbox("H0 + H1 + H2 不等于悬臂端上沿到梁底高度\r\n请修改 H0 或 H1 或 H2", "qorvi"),
                   msgbox("当 B1>0 时，转点 1 的半径 R1 不得为 0！", "qorvi"), msgbox(kNoH2Message, "qorvi"), unconfirmed(1),
                   unconfirmed(2)}));

@@ -203,8 +203,8 @@ void f_BOX::Text1_KeyDown(int16_t index, int16_t& key) {
     const std::optional<double> number = box_number(Text1(0), {});
     if (!number) return;
     const double typed = *number;
-    if (!(typed >= 1.5 && typed < 20.5)) {
-        message(std::string(kWebCountMessage));
+    if (!(typed >= kMinWebs - 0.5 && typed < kMaxWebs + 0.5)) {
+        message(web_count_message());
         Text1(0).set_focus();
         return;
     }
@@ -338,7 +338,7 @@ void f_BOX::Command5_Click() {
     const int16_t k = d.KS;
     const int ng = Box.ng;
     if (ng < 2) {
-        message(std::string(kWebCountMessage));
+        message(web_count_message());
         return;
     }
     int16_t n = 0;

@@ -20,8 +20,10 @@
 
 namespace qorvi {
 
-// Refusals of this form that the system's own texts do not cover.
-inline constexpr std::string_view kWebCountMessage = " 主梁(即腹板)个数应在 2 至 20 之间！";
+// The messages of this form's refusals.
+inline std::string web_count_message() {
+    return " 主梁(即腹板)个数应在 " + std::to_string(kMinWebs) + " 至 " + std::to_string(kMaxWebs) + " 之间！";
+}
 // " 底板的厚度值应当有" + count + this.
 inline constexpr std::string_view kBottomCountSuffix = " 个！！！";
 // " 截面类型" + type + this.

@@ -86,7 +86,7 @@ TEST_F(BoxForm, NewBoxOfTwoTypesWithAutomaticBottomWidths) {
     const std::string unconfirmed = " 截面类型 1" + std::string(kUnconfirmedSuffix);
     const std::string unconfirmed2 = " 截面类型 2" + std::string(kUnconfirmedSuffix);
     EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox("请输入腹板个数 ！", "qorvi"),
-                                                      msgbox(std::string(kWebCountMessage)),
+                                                      msgbox(std::string(" 主梁(即腹板)个数应在 2 至 20 之间！")),
                                                       msgbox(" 输入数据不是正确的数，请检查、修改输入： 3*", "qorvi"), msgbox(unconfirmed),
                                                       msgbox(unconfirmed2)}));
     // The computed widths are saved to the four decimals of the file, not as the boxes showed them.

@@ -1,4 +1,4 @@
-// The drawings of the structure input core checked against their documented coordinates, on
+// The drawings of the structure input core checked against coordinates worked out by hand, on
 // the display list of a picture box.
 #include <gtest/gtest.h>
 
@@ -112,7 +112,7 @@ TEST(HaunchSketches, TopSlabFigure) {
         EXPECT_EQ(lines(b)[0].pen.width, 2);
         EXPECT_EQ(b.draw_width(), 1);
     }
-    // The documented points in twips for a box 4000 wide.
+    // The points in twips, worked out by hand, for a box 4000 wide.
     forms::PictureBox& b = box(4000, 3000);
     draw_top_haunch_sketch(b);
     EXPECT_NEAR(lines(b)[1].x1, 1700, kTol);

@@ -8,6 +8,7 @@
 namespace qorvi {
 
 // Capacities of the elevation input.
+constexpr int kMinSpans = 1;
 constexpr int kMaxSpans = 25;
 constexpr int kMaxTurningPoints = 60;
 constexpr int kMaxSpanElements = 150;

@@ -13,6 +13,7 @@
 #include "runtime/text/strings.h"
 #include "runtime/text/textfile.h"
 #include "structure_input/core/array_io.h"
+#include "structure_input/core/elevation_records.h"
 #include "structure_input/core/structure_data.h"
 
 namespace qorvi {
@@ -130,7 +131,8 @@ void read_girder_line_for_sections(int file, SupportDiaphragms supports) {
     in.line_input(file);
     for (int j = 1; j <= d.NSPAN; ++j) {
         in.read(file, d.nmhg(j));
-        if (d.nmhg(j) < 0 || d.nmhg(j) > 10) throw vb::FileError("跨中横隔板个数不在 0 至 10 之间");
+        if (d.nmhg(j) < 0 || d.nmhg(j) > kMaxSpanDiaphragms)
+            throw vb::FileError("跨中横隔板个数不在 0 至 " + std::to_string(kMaxSpanDiaphragms) + " 之间");
         for (int i = 1; i <= d.nmhg(j); ++i) {
             double unused = 0;
             in.read(file, d.bmhg(j, i));

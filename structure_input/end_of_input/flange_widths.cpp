@@ -303,7 +303,7 @@ int16_t read_GRD(RealArray& X, RealArray& Y, int file) {
     files().line_input(file);
     double n = 0;
     files().read(file, n);
-    if (!(n >= 0 && n <= kMaxShapePoints)) throw vb::FileError("主梁外轮廓点数不在 0 至 20 之间");
+    if (!(n >= 0 && n <= kMaxShapePoints)) throw vb::FileError("主梁外轮廓点数不在 0 至 " + std::to_string(kMaxShapePoints) + " 之间");
     const auto count = static_cast<int16_t>(n);
     read_double10(count, X, file);
     read_double10(count, Y, file);

@@ -18,7 +18,7 @@
 namespace qorvi {
 
 inline constexpr std::string_view kBlankBoxMessage = "所有空白的数据框内都必须输入数据，不能空缺！";
-// Refusals of this form that the system's own texts do not cover.
+// The messages of this form's refusals.
 inline constexpr std::string_view kDepthMessage = " 截面类型 1 的中心梁高必须大于 0";
 inline constexpr std::string_view kWidthMessage = "安装宽度 B 必须大于 0\r\n请检查、修改输入";
 

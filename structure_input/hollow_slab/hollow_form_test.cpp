@@ -83,7 +83,7 @@ TEST_F(HollowForms, NewDeckWalk) {
     no_failures(r);
     EXPECT_EQ(r.messages(),
               (std::vector<std::string>{
-                  msgbox(kBlankBoxMessage), msgbox(kBlankBoxMessage), msgbox(kTooFewSlabsMessage),
+                  msgbox(kBlankBoxMessage), msgbox(kBlankBoxMessage), msgbox("划分空心板梁个数不得少于 3 个\r\n请重新输入"),
                   msgbox("划分空心板梁个数不得多于 16" + std::string(kTooManySlabsSuffix)), msgbox(kOneMiddleSlabMessage),
                   msgbox(std::string(kMiddleSlabEdgePrefix) + " 3\r\n请重新输入"),
                   msgbox(std::string(kMiddleSlabEdgePrefix) + " 3\r\n请重新输入")}));

@@ -117,7 +117,7 @@ int16_t h0_plat01::typed_slabs() const { return typed_count(Text1.text()); }
 bool h0_plat01::slab_count_accepted(int16_t NG) {
     const int16_t most = max_slabs(hollow().nhol);
     if (NG < kMinSlabs) {
-        forms::MsgBox(std::string(kTooFewSlabsMessage));
+        forms::MsgBox(too_few_slabs_message());
     } else if (NG > most) {
         forms::MsgBox("划分空心板梁个数不得多于" + vb::Str(static_cast<int32_t>(most)) + std::string(kTooManySlabsSuffix));
     } else {

@@ -7,17 +7,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "runtime/forms/forms.h"
+#include "structure_input/hollow_slab/hollow_files.h"
 
 namespace qorvi {
 
 inline constexpr std::string_view kOneMiddleSlabMessage = "必须指定 1 个、且只能指定 1 个中间空心板的板号\r\n请重新输入";
 // + NG as Str gives it + "\r\n请重新输入".
 inline constexpr std::string_view kMiddleSlabEdgePrefix = "指定的 1 中间空心板的板号，不能是 1，也不能是 ";
-// Refusals of this form that the system's own texts do not cover.
-inline constexpr std::string_view kTooFewSlabsMessage = "划分空心板梁个数不得少于 3 个\r\n请重新输入";
+// The messages of this form's refusals.
+inline std::string too_few_slabs_message() {
+    return "划分空心板梁个数不得少于 " + std::to_string(kMinSlabs) + " 个\r\n请重新输入";
+}
 // "划分空心板梁个数不得多于" + the limit + this.
 inline constexpr std::string_view kTooManySlabsSuffix = " 个\r\n请重新输入";
 // "中间空心板的板号必须在 2 至" + NG - 1 + this.

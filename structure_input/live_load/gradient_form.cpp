@@ -199,7 +199,7 @@ std::optional<int16_t> j_竖向温度::point_count(int q) {
     if (!typed) return std::nullopt;
     const auto points = static_cast<int16_t>(std::clamp(*typed, -1.0, live_load::kMaxCurvePoints + 1.0));
     if (points < live_load::kMinCurvePoints || points > live_load::kMaxCurvePoints) {
-        forms::MsgBox(std::string(kCurvePointRangeMessage));
+        forms::MsgBox(curve_point_message());
         box.set_focus();
         return std::nullopt;
     }

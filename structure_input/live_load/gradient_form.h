@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,11 +18,14 @@
 #include "runtime/text/number_list.h"
 #include "structure_input/core/shown_values.h"
 #include "structure_input/core/structure_data.h"
+#include "structure_input/live_load/live_load_file.h"
 
 namespace qorvi {
 
 // Curves of one point (no spacing) and curves beyond the tables are refused.
-inline constexpr std::string_view kCurvePointRangeMessage = " 温度曲线点数必须在 2 至 20 之间！请重新输入";
+inline std::string curve_point_message() {
+    return " 温度曲线点数必须在 " + std::to_string(live_load::kMinCurvePoints) + " 至 " + std::to_string(live_load::kMaxCurvePoints) + " 之间！请重新输入";
+}
 
 class j_竖向温度 : public forms::Form {
 public:

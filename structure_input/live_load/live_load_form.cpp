@@ -354,7 +354,7 @@ void j_可变荷载::enter_force_count() {
     const double count = *typed;
     const int16_t whole = static_cast<int16_t>(std::clamp(count, -1.0, live_load::kMaxForces + 1.0));
     if (whole < 0 || whole > live_load::kMaxForces) {
-        forms::MsgBox(std::string(kForceCountMessage));
+        forms::MsgBox(force_count_message());
         return;
     }
     // More forces than before: room for them, the forces entered so far kept.

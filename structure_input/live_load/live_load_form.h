@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "runtime/forms/forms.h"
@@ -16,7 +17,9 @@
 namespace qorvi {
 
 // Refusals of counts the shared arrays cannot hold.
-inline constexpr std::string_view kForceCountMessage = " 桥面永久性集中力的个数必须在 0 至 60 之间！请重新输入";
+inline std::string force_count_message() {
+    return " 桥面永久性集中力的个数必须在 0 至 " + std::to_string(live_load::kMaxForces) + " 之间！请重新输入";
+}
 
 class j_可变荷载 : public forms::Form {
 public:

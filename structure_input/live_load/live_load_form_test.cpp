@@ -302,8 +302,8 @@ TEST_F(LiveLoadWindow, ForceCountsBeyondTheTableAreRefused) {
                              type(P1 + "Text2(1)", "-60") + click(P1 + "Command1") +
                              expect(P1 + "Text2(1).HasFocus", "True") + expect(P1 + "Command2.Enabled", "False"));
     no_failures(r);
-    const std::vector<std::string> expected = {msgbox(std::string(kForceCountMessage)),
-                                               msgbox(std::string(kForceCountMessage)),
+    const std::vector<std::string> expected = {msgbox(std::string(" 桥面永久性集中力的个数必须在 0 至 60 之间！请重新输入")),
+                                               msgbox(std::string(" 桥面永久性集中力的个数必须在 0 至 60 之间！请重新输入")),
                                                msgbox("第 1 个集中力相对桥梁中线偏心未输入！"),
                                                msgbox("第 2 个集中力的纵坐标 输入的数超出范围（0 至 100），请重新输入！"),
                                                msgbox("第 2 个集中力的纵坐标 输入的数超出范围（0 至 100），请重新输入！"),
@@ -350,8 +350,8 @@ TEST_F(LiveLoadWindow, GradientIsStoredOnlyWhenEveryBoxPasses) {
         std::string message;
     };
     std::vector<Case> cases = {
-        {"one point", good, std::string(kCurvePointRangeMessage)},
-        {"21 points", good, std::string(kCurvePointRangeMessage)},
+        {"one point", good, std::string(" 温度曲线点数必须在 2 至 20 之间！请重新输入")},
+        {"21 points", good, std::string(" 温度曲线点数必须在 2 至 20 之间！请重新输入")},
         {"lower spacings", good, " 输入的下段曲线点间距个数应为：曲线点数 - 1 ！请重新输入"},
         {"empty spacing", good, " 温度曲线点间距未输入！"},
         {"negative temperatures", good, " 输入的下段曲线温度个数应等于曲线点数 ！请重新输入"},
@@ -411,8 +411,8 @@ TEST_F(LiveLoadWindow, SpecialVehicleIsStoredOnlyWhenEveryBoxPasses) {
     const std::vector<std::string> expected = {
         msgbox(" 此处应输入整数，请检查、修改输入： 2.5"), msgbox(" 输入的数超出范围（.1 至 30），请重新输入！"),
         msgbox(" 输入的数超出范围（0 至 2000），请重新输入！"),
-        msgbox(std::string(kAxleCountMessage)), msgbox(std::string(kAxleCountMessage)),
-        msgbox(std::string(kWheelCountMessage)), msgbox(std::string(kWheelCountMessage)),
+        msgbox(std::string(" 特种车辆的轴数必须在 2 至 80 之间！请重新输入")), msgbox(std::string(" 特种车辆的轴数必须在 2 至 80 之间！请重新输入")),
+        msgbox(std::string(" 特种车辆的轮数必须在 2 至 17 之间！请重新输入")), msgbox(std::string(" 特种车辆的轮数必须在 2 至 17 之间！请重新输入")),
         msgbox("输入的轴距个数 不等于 轴数-1 ！"), msgbox("输入的轴重个数 不等于 轴数 ！"),
         msgbox("输入的轮距个数 不等于 轮数-1 ！")};
     EXPECT_EQ(r.messages(), expected);

@@ -187,7 +187,7 @@ void j_特种车辆::store_vehicle() {
     if (!typed_axles) return;
     const int16_t axles = *typed_axles;
     if (axles < live_load::kMinAxles || axles > live_load::kMaxAxles) {
-        forms::MsgBox(std::string(kAxleCountMessage));
+        forms::MsgBox(axle_count_message());
         Text1.set_focus();
         return;
     }
@@ -199,7 +199,7 @@ void j_特种车辆::store_vehicle() {
     if (!typed_wheels) return;
     const int16_t wheels = *typed_wheels;
     if (wheels < live_load::kMinWheels || wheels > live_load::kMaxWheels) {
-        forms::MsgBox(std::string(kWheelCountMessage));
+        forms::MsgBox(wheel_count_message());
         Text4.set_focus();
         return;
     }

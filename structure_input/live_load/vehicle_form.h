@@ -4,16 +4,22 @@
 // in the shared data only when every box passed its check.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "runtime/forms/forms.h"
 #include "structure_input/core/shown_values.h"
 #include "structure_input/core/structure_data.h"
+#include "structure_input/live_load/live_load_file.h"
 
 namespace qorvi {
 
-inline constexpr std::string_view kAxleCountMessage = " 特种车辆的轴数必须在 2 至 80 之间！请重新输入";
-inline constexpr std::string_view kWheelCountMessage = " 特种车辆的轮数必须在 2 至 17 之间！请重新输入";
+inline std::string axle_count_message() {
+    return " 特种车辆的轴数必须在 " + std::to_string(live_load::kMinAxles) + " 至 " + std::to_string(live_load::kMaxAxles) + " 之间！请重新输入";
+}
+inline std::string wheel_count_message() {
+    return " 特种车辆的轮数必须在 " + std::to_string(live_load::kMinWheels) + " 至 " + std::to_string(live_load::kMaxWheels) + " 之间！请重新输入";
+}
 
 // The fixed schematic of a vehicle, side and end view (the picture is not cleared first).
 void draw_special_wagon(forms::PictureBox& box);

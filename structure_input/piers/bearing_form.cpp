@@ -171,7 +171,7 @@ void L_支座::Text1_KeyDown(int16_t& key) {
     const std::optional<double> count = box_number(Text1, {-1.0e9, 1.0e9, true});
     if (!count) return;
     if (*count < 1 || *count > kMaxBearings) {
-        forms::MsgBox(std::string(kBearingCountMessage));
+        forms::MsgBox(bearing_count_message());
         Text1.set_focus();
         return;
     }

@@ -89,7 +89,7 @@ TEST_F(BearingForms, NewBridgeWalkedToItsPierFiles) {
     };
     const std::string saved = test::msgbox(" 墩台、支座数据文件 A01.0A9 和墩台单元文件 A01.001 已经保存。", "qorvi");
     const std::vector<std::string> expected = {
-        test::msgbox(std::string(kBearingCountMessage), "qorvi"),
+        test::msgbox(std::string("墩台顶支座个数应在 1 至 48 之间！请重新输入！"), "qorvi"),
         test::msgbox("橡胶支座厚度不得小于 0 ！请重新输入", "qorvi"),
         test::msgbox(std::string(kBearingSizeMessage), "qorvi"),
         confirmed(1),

@@ -63,7 +63,7 @@ std::string support_refusal(int16_t k) {
     const int16_t kind = d.BERINGTYPE(k);
     const int16_t b = d.BERINGNUMBER(k);
     if (kind <= 2) {
-        if (b < 0 || b > kMaxBearings) return support_text(k) + "的" + std::string(kBearingCountMessage);
+        if (b < 0 || b > kMaxBearings) return support_text(k) + "的" + bearing_count_message();
         if (kind <= 1) {
             if (d.BERINGABH(k, 3) < 0.0001) return "第 " + number(k) + " 个墩台的橡胶支座厚度不得小于 0 ！请重新输入";
             if (d.BERINGABH(k, 1) <= 0 || (kind == 0 && d.BERINGABH(k, 2) <= 0))

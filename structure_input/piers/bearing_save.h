@@ -6,10 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "structure_input/piers/pier_file.h"
+
 namespace qorvi {
 
-// Refusals of the save and of the bearing forms that the system's own texts do not cover.
-inline constexpr std::string_view kBearingCountMessage = "墩台顶支座个数应在 1 至 48 之间！请重新输入！";
+// The messages of the refusals of the save and of the bearing forms.
+inline std::string bearing_count_message() {
+    return "墩台顶支座个数应在 1 至 " + std::to_string(kMaxBearings) + " 之间！请重新输入！";
+}
 inline constexpr std::string_view kBearingSizeMessage = "橡胶支座的尺寸必须大于 0 ！请重新输入";
 inline constexpr std::string_view kShapeFactorWarning =
     "橡胶支座的形状系数小于 0.7，其竖向刚度将为负值！\r\n请检查支座尺寸！";

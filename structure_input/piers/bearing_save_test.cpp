@@ -165,7 +165,7 @@ TEST_F(BearingSave, RefusalsWriteNothing) {
         {"a rubber bearing without width", [](StructureData& d) { d.BERINGABH(6, 2) = 0; },
          "第 6 个墩台的" + std::string(kBearingSizeMessage)},
         {"49 bearings", [](StructureData& d) { d.BERINGNUMBER(3) = 49; },
-         "第 3 个墩台的" + std::string(kBearingCountMessage)},
+         "第 3 个墩台的" + std::string("墩台顶支座个数应在 1 至 48 之间！请重新输入！")},
         {"a section beyond the girder", [](StructureData& d) { d.BERINGSECTION(3, 2) = 24; },
          "第 3 个墩台的第 2 个支座所在截面号不在 1 至 23 之间！\\n请修改输入数据！"},
         {"five bearings on a column", [](StructureData& d) {

@@ -105,7 +105,7 @@ TEST_F(PierElementsTest, SingleColumnSectionsAgainstTheirOutline) {
             EXPECT_DOUBLE_EQ(e.shear[i], 0.833 * e.area[i]);
         }
     }
-    // The circle with the system's circle constant, exactly.
+    // The circle with the elements' circle constant 3.14159, exactly.
     const PierElements circle = elements(0, {1.6, 1.6, 2, 8, 0, 0, 1.6});
     EXPECT_DOUBLE_EQ(circle.area[3], kPi * 1.6 * 1.6 / 4);
     EXPECT_DOUBLE_EQ(circle.Ix[3], kPi * std::pow(1.6, 4) / 64);

@@ -456,7 +456,7 @@ bool L_墩台::confirm_shape(int16_t s) {
     if (has_columns(s)) {
         const double n = v[1];
         if (n > kMaxColumns || n < 1) {
-            message(std::string(n > kMaxColumns ? kTooManyColumnsMessage : kNoColumnMessage));
+            message(n > kMaxColumns ? too_many_columns_message() : std::string(kNoColumnMessage));
             field(1).set_focus();
             return false;
         }
@@ -488,7 +488,7 @@ bool L_墩台::confirm_columns(int16_t s) {
         return false;
     }
     if (N > kMaxColumns) {
-        message(std::string(kTooManyColumnsMessage));
+        message(too_many_columns_message());
         field(1).set_focus();
         return false;
     }

@@ -16,13 +16,16 @@
 #include "runtime/forms/forms.h"
 #include "structure_input/core/shown_values.h"
 #include "structure_input/core/step_menu.h"
+#include "structure_input/piers/pier_file.h"
 #include "structure_input/piers/pier_shapes.h"
 #include "structure_input/piers/pier_sketches.h"
 
 namespace qorvi {
 
-// Refusals of this form that the system's own texts do not cover.
-inline constexpr std::string_view kTooManyColumnsMessage = "独立柱个数不得超过 12 个！请修改输入！";
+// The messages of this form's refusals.
+inline std::string too_many_columns_message() {
+    return "独立柱个数不得超过 " + std::to_string(kMaxColumns) + " 个！请修改输入！";
+}
 inline constexpr std::string_view kNoColumnMessage = "柱的个数至少为 1 ！请修改输入！";
 
 class L_墩台 : public forms::Form {

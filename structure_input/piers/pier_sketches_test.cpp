@@ -1,4 +1,4 @@
-// The sketches of the pier form checked against their documented coordinates on the display
+// The sketches of the pier form checked against coordinates worked out by hand on the display
 // list of a picture box 2000 twips wide (u = 10), at 5 units a metre (m = 50), the pier top
 // 2.2 m below the deck, the design centre line at 40u and the pier 0.5 m to its right.
 #include <gtest/gtest.h>

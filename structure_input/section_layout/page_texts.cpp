@@ -26,7 +26,7 @@ std::string lines(std::initializer_list<std::string_view> parts) {
 constexpr std::string_view kS = "注意本程序特别要求：下圆弧箱形截面必须左右对称于桥梁设计中线";
 constexpr std::string_view kDesignLine = "      桥梁设计中线的选择：";
 constexpr std::string_view kInLane = "          （1）桥梁设计中线应当在行车道宽度范围内";
-// Note A keeps its doubled word as the original has it.
+// Note A keeps its doubled word, as the note is shown.
 constexpr std::string_view kLastA =
     "          （2）如果除去除去桥面铺装层后的梁顶面层后的梁顶面有左右不同的横坡，桥梁设计中线应选择在左右横坡的变坡点处";
 constexpr std::string_view kLastC =

@@ -392,8 +392,8 @@ void e_截面沿纵向变化规律::enter_in_box(int box) {
 std::optional<int16_t> e_截面沿纵向变化规律::point_count() {
     const std::optional<double> typed = box_number(Text2, {-1.0e9, 1.0e9, true});
     if (!typed) return std::nullopt;
-    if (*typed < 2 || *typed > kMaxLawPoints) {
-        forms::MsgBox(std::string(kPointCountRangeMessage));
+    if (*typed < kMinLawPoints || *typed > kMaxLawPoints) {
+        forms::MsgBox(point_count_message());
         Text2.set_focus();
         return std::nullopt;
     }

@@ -20,8 +20,10 @@
 
 namespace qorvi {
 
-// Refusals of this form that the system's own texts do not cover.
-inline constexpr std::string_view kPointCountRangeMessage = " 变化点数必须在 2 至 100 之间！请重新输入！";
+// The messages of this form's refusals.
+inline std::string point_count_message() {
+    return " 变化点数必须在 " + std::to_string(kMinLawPoints) + " 至 " + std::to_string(kMaxLawPoints) + " 之间！请重新输入！";
+}
 inline constexpr std::string_view kNoLawChosenMessage = " 请先选择本页数据的变化规律（常值或变化）！";
 
 // The questions of "返回" (title kReturnTitle), answered 是 or 否; 否 keeps the window open.

@@ -139,8 +139,8 @@ TEST_F(SectionLawForm, VaryingLawIsCheckedBeforeAnythingIsStored) {
         expect("Option2.Value", "True") + expect("Text2.Text", " 4") + expect("Text3.Text", " 30  40  30") +
         expect("Text4.Text", " .3  .25  .25  .3"));
     no_failures(r);
-    EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox(" 请输入变化点个数！"), msgbox(std::string(kPointCountRangeMessage)),
-                                                      msgbox(std::string(kPointCountRangeMessage)),
+    EXPECT_EQ(r.messages(), (std::vector<std::string>{msgbox(" 请输入变化点个数！"), msgbox(std::string(" 变化点数必须在 2 至 100 之间！请重新输入！")),
+                                                      msgbox(std::string(" 变化点数必须在 2 至 100 之间！请重新输入！")),
                                                       msgbox(" 此处应输入整数，请检查、修改输入： 2.5"),
                                                       msgbox(" 请按提示输入变化点间距！"),
                                                       msgbox(" 输入的变化点间距个数，应等于变化点数-1 ！请重新输入！"),

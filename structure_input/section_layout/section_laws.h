@@ -19,7 +19,8 @@ namespace qorvi {
 
 constexpr int kKindCount = 5;          // KindIndex 0..4
 constexpr int kQuantitySlots = 13;     // law records 1..13, one more than the longest list
-constexpr int kMaxLawPoints = 100;     // variation points of one law
+constexpr int kMinLawPoints = 2;       // variation points of one law
+constexpr int kMaxLawPoints = 100;
 // The spacing of two variation points, a length along the bridge in m.
 inline const vb::NumberBounds kLawSpacingBounds{0, 1000};
 

@@ -147,12 +147,12 @@ void h_plat::Text1_KeyDown(int16_t& key) {
     const std::optional<double> count = box_number(Text1, {});
     if (!count) return;
     const double typed = *count;
-    if (!(typed >= 1.5)) {
-        forms::MsgBox(std::string(kGirderCountTooSmall));
+    if (!(typed >= kMinSlabGirders - 0.5)) {
+        forms::MsgBox(too_few_girders_message());
         return;
     }
     if (typed >= kMaxSlabGirders + 0.5) {
-        forms::MsgBox(std::string(kGirderCountTooLarge));
+        forms::MsgBox(too_many_girders_message());
         return;
     }
     d.NG = vb::CInt(typed);

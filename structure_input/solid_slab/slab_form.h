@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "runtime/forms/forms.h"
@@ -16,9 +17,13 @@
 
 namespace qorvi {
 
-inline constexpr std::string_view kGirderCountTooSmall = "划分的主梁个数必须大于 1";
-// Refusals of this form that the system's own texts do not cover.
-inline constexpr std::string_view kGirderCountTooLarge = "划分的主梁个数不得多于 21";
+inline std::string too_few_girders_message() {
+    return "划分的主梁个数必须大于 " + std::to_string(kMinSlabGirders - 1);
+}
+// The messages of this form's refusals.
+inline std::string too_many_girders_message() {
+    return "划分的主梁个数不得多于 " + std::to_string(kMaxSlabGirders);
+}
 // Leaving type 1 (下一个, 下页) while a girder count is typed but not entered: 是 drops it.
 inline constexpr std::string_view kGirderCountNotEnteredQuestion =
     "划分主梁个数已经修改，尚未回车确定。\r\n离开前必须回车确定，或者放弃这个修改\r\n是否放弃这个修改？";

@@ -87,8 +87,8 @@ TEST_F(SlabForm, NewSlabOfTwoTypes) {
                 expect("b_menu.Command6.Enabled", "True"));
     no_failures(r);
     std::vector<std::string> expected = {unconfirmed(1), msgbox(std::string(vb::kNoNumberMessage))};
-    for (int i = 0; i < 4; ++i) expected.push_back(msgbox(std::string(kGirderCountTooSmall)));
-    for (int i = 0; i < 3; ++i) expected.push_back(msgbox(std::string(kGirderCountTooLarge)));
+    for (int i = 0; i < 4; ++i) expected.push_back(msgbox(std::string("划分的主梁个数必须大于 1")));
+    for (int i = 0; i < 3; ++i) expected.push_back(msgbox(std::string("划分的主梁个数不得多于 21")));
     expected.push_back(unconfirmed(2));
     EXPECT_EQ(r.messages(), expected);
     const std::vector<std::string> a4 = lines(".0A4");

@@ -37,10 +37,10 @@ std::string plain(int n) { return vb::CStr(static_cast<int32_t>(n)); }
 void message(const std::string& text) { forms::MsgBox(text, forms::vbOKOnly, kTitle); }
 
 // The girder count of a text: its number rounded, halves to the even one; 0 when it is not one
-// number or lies outside 2..24.
+// number or lies outside kMinGirders..kMaxGirders.
 int16_t girder_count(const std::string& text) {
     const std::optional<double> typed = typed_number(text);
-    if (!typed || !(*typed >= 1.5 && *typed <= 24.5)) return 0;
+    if (!typed || !(*typed >= kMinGirders - 0.5 && *typed <= kMaxGirders + 0.5)) return 0;
     return vb::CInt(*typed);
 }
 
@@ -222,7 +222,7 @@ void g_TTT::Text1_KeyDown(int16_t index, int16_t& key) {
     }
     const int16_t ng = girder_count(Text1(0).text());
     if (ng == 0) {
-        message(std::string(kGirderCountMessage));
+        message(girder_count_message());
         Text1(0).set_focus();
         return;
     }

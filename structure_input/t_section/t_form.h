@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "runtime/forms/forms.h"
@@ -20,8 +21,10 @@
 
 namespace qorvi {
 
-// Refusals of this form that the system's own texts do not cover.
-inline constexpr std::string_view kGirderCountMessage = " T 梁个数应在 2 至 24 之间！";
+// The messages of this form's refusals.
+inline std::string girder_count_message() {
+    return " T 梁个数应在 " + std::to_string(kMinGirders) + " 至 " + std::to_string(kMaxGirders) + " 之间！";
+}
 inline constexpr std::string_view kCountNotEnteredMessage = " T 梁个数改变后，请先在个数框内回车！";
 // " 截面类型" + type + this.
 inline constexpr std::string_view kTypeUnconfirmedSuffix = " 的数据尚未确定！\r\n 请翻到该截面类型，修改后点击“确定”";

@@ -118,8 +118,8 @@ TEST_F(TForm, CastInPlaceWalk) {
         " 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n ; (ASCII= 59) 是非法字符\r\n 请检查、修改输入";
     EXPECT_EQ(r.messages(),
               (std::vector<std::string>{
-                  msgbox("请输入腹板个数 ！", "qorvi"), msgbox(std::string(kGirderCountMessage)),
-                  msgbox(std::string(kGirderCountMessage)), msgbox("顶板加腋宽度之和 B1+B2 不得为 0 ，请重新输入！", "qorvi"),
+                  msgbox("请输入腹板个数 ！", "qorvi"), msgbox(std::string(" T 梁个数应在 2 至 24 之间！")),
+                  msgbox(std::string(" T 梁个数应在 2 至 24 之间！")), msgbox("顶板加腋宽度之和 B1+B2 不得为 0 ，请重新输入！", "qorvi"),
                   msgbox("底板加腋宽度 B 不得为 0 ，请重新输入！", "qorvi"), msgbox(" 顶板的个数应当有 3 个！！！"),
                   msgbox(illegal, "qorvi"),
                   msgbox(" 当左右悬臂长度及左右边腹板厚度确定之后，各腹板的中心距之和应当是 9.000\r\n 现修改后的腹板的中心距之和是 "

@@ -43,11 +43,12 @@ std::string element_lengths_refusal(const RealArray& values, int n, double span,
 }
 
 std::string element_count_refusal(const ElevationData& e, int k, int count) {
-    if (count > kMaxSpanElements) return "本程序规定：一跨内划分的单元数不得超过 150 ！\r\n请重新输入";
+    if (count > kMaxSpanElements)
+        return "本程序规定：一跨内划分的单元数不得超过 " + std::to_string(kMaxSpanElements) + " ！\r\n请重新输入";
     int before = 0;
     for (int s = 1; s < k; ++s) before += e.mk(s);
     if (before + count > kMaxElements)
-        return "本程序规定：全桥单元总数不得超过 250 ！\r\n前面各跨已划分 " + std::to_string(before) +
+        return "本程序规定：全桥单元总数不得超过 " + std::to_string(kMaxElements) + " ！\r\n前面各跨已划分 " + std::to_string(before) +
                " 个单元，本跨最多可划分 " + std::to_string(kMaxElements - before) + " 个单元，请重新输入";
     return {};
 }
@@ -92,13 +93,14 @@ int nodes_before(const ElevationData& e, int j) {
 
 std::string span_diaphragm_count_refusal(const ElevationData& e, int j, int n) {
     const StructureData& d = data();
-    if (n > kMaxSpanDiaphragms) return "本程序规定：一跨内的跨间横隔板不得超过 10 个！请重新输入";
+    if (n > kMaxSpanDiaphragms)
+        return "本程序规定：一跨内的跨间横隔板不得超过 " + std::to_string(kMaxSpanDiaphragms) + " 个！请重新输入";
     if (n > 0 && e.mk(j) < 2) return "本跨只划分了 1 个单元，没有可布置跨间横隔板的截面！";
     int entries = d.NSPAN + 1 + n;
     for (int s = 1; s <= d.NSPAN; ++s)
         if (s != j) entries += d.nmhg(s);
     if (entries > kMaxDiaphragmEntries)
-        return "全桥横隔板（含墩台处横隔板）总数不得超过 100 个！\r\n本跨最多可输入 " +
+        return "全桥横隔板（含墩台处横隔板）总数不得超过 " + std::to_string(kMaxDiaphragmEntries) + " 个！\r\n本跨最多可输入 " +
                std::to_string(n - (entries - kMaxDiaphragmEntries)) + " 个跨间横隔板，请重新输入";
     return {};
 }

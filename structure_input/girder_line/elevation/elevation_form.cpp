@@ -270,8 +270,8 @@ void c_桥梁立面::Command4_Click() {
         return;
     }
     const int spans = rounded(d.InputValues(1));
-    if (spans < 1 || spans > kMaxSpans) {
-        message(kSpanCountRangeMessage, kTitle);
+    if (spans < kMinSpans || spans > kMaxSpans) {
+        message(span_count_message(), kTitle);
         Text1.set_focus();
         return;
     }
@@ -424,7 +424,7 @@ void c_桥梁立面::Text4_Enter() {
     const std::optional<int> n = typed_count(Text4, "折线转点个数未输入！", "‘折线转点个数’框里只能输入一个整数！");
     if (!n) return;
     if (*n > kMaxTurningPoints) {
-        message(kTurningPointLimitMessage, kTitle);
+        message(turning_point_message(), kTitle);
         Text4.set_focus();
         return;
     }

@@ -16,9 +16,13 @@
 
 namespace qorvi {
 
-// Messages of the refusals that the form's own texts do not cover.
-inline constexpr const char* kSpanCountRangeMessage = " 本桥跨数必须在 1 至 25 之间！ 请重新输入！";
-inline constexpr const char* kTurningPointLimitMessage = " 折线转点个数不得超过 60 ！ 请重新输入！";
+// The messages of this form's refusals.
+inline std::string span_count_message() {
+    return " 本桥跨数必须在 " + std::to_string(kMinSpans) + " 至 " + std::to_string(kMaxSpans) + " 之间！ 请重新输入！";
+}
+inline std::string turning_point_message() {
+    return " 折线转点个数不得超过 " + std::to_string(kMaxTurningPoints) + " ！ 请重新输入！";
+}
 // 返回 or going on to the mid-span diaphragms while the last span's division or the diaphragm on
 // show was typed and not confirmed: 是 drops what was typed.
 inline constexpr const char* kUnconfirmedTypingQuestion =

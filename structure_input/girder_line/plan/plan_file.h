@@ -17,6 +17,7 @@
 namespace qorvi {
 
 // The plan alignment form handles at most this many segments.
+constexpr int16_t kMinPlanSegments = 1;
 constexpr int16_t kMaxPlanSegments = 10;
 // A plan counts as reaching the end of the bridge when it ends at most this far before it (m).
 constexpr double kPlanAllowance = 0.0000001;

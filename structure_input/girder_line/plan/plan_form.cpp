@@ -245,8 +245,8 @@ void d_平面线型::confirm_count() {
     NQX1 = static_cast<int16_t>(std::clamp(typed.value, -1.0, kMaxPlanSegments + 1.0));
     trace({"NQX=", Segments.NQX});
     trace({"NQX1=", NQX1});
-    if (NQX1 < 1 || NQX1 > kMaxPlanSegments) {
-        forms::MsgBox(std::string(kSegmentCountRangeMessage));
+    if (NQX1 < kMinPlanSegments || NQX1 > kMaxPlanSegments) {
+        forms::MsgBox(segment_count_message());
         Text1.set_focus();
         return;
     }

@@ -19,9 +19,10 @@
 
 namespace qorvi {
 
-// Refusals of this form that the system's own texts do not cover.
-inline constexpr std::string_view kSegmentCountRangeMessage =
-    "'平面曲线分段数'框内，必须输入 1 至 10 之间的整数！请重新输入，然后回车";
+// The messages of this form's refusals.
+inline std::string segment_count_message() {
+    return "'平面曲线分段数'框内，必须输入 " + std::to_string(kMinPlanSegments) + " 至 " + std::to_string(kMaxPlanSegments) + " 之间的整数！请重新输入，然后回车";
+}
 inline constexpr std::string_view kRadiusZeroMessage = "'半径'框内，不能输入 0！请重新输入，然后回车";
 inline constexpr std::string_view kPlanNotSavedMessage = "平面线型文件未写入，请重新输入平面线型";
 // 返回 before the last segment is confirmed, after the user typed or chose something: 是 leaves

@@ -1,0 +1,44 @@
+// A girder's I-section at a computing section as the section properties report .111 gives it,
+// and what the engines that design with it make of it: its kind, the slope of its web, and its
+// depth, centroid and web width. mm.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// The girder's I-section at a computing section, in mm (Iu in mm⁴): points 1..7 (U across,
+// V downward), plates 1 left top flange, 2 right top flange, 3 left bottom flange, 4 right
+// bottom flange, 5 web (unreduced width B, effective width Bm, thickness T).
+struct ISection {
+    float U[7] = {}, V[7] = {};
+    float B[5] = {}, Bm[5] = {}, T[5] = {};
+    float Iu = 0;
+};
+
+// The points and plates of a girder's block of .111, from the record after its key "    主梁"
+// on: the section's U, V, B, Bm and T (Iu is left as it is).
+void read_girder_plates(int unit, ISection& s);
+
+// The kind of a girder at a section: "PLAT" without a web, "TTTT" without bottom flanges,
+// "BOX2" with both, "BOX1" with one.
+std::string section_kind(const ISection& s);
+
+// The slope factor of the web line from point 2 to point 5: its length over its rise (1 for a
+// section without depth).
+float web_slope(const ISection& s);
+// The web's width across the section: its thickness T5 along the slope of the web line (the
+// thickness itself for a vertical web or a section without depth).
+float web_width(const ISection& s);
+
+// Depth h, centroid distance yc from the top and hb from the bottom, and the web width b of the
+// section of girder `girder` (of NG) of the kind (section_kind) and the section-kind code of
+// .0A4 ("QAR" the arc-bottom box, whose outer girders reach down to their arc slab's low end).
+struct Geometry {
+    float h = 0, yc = 0, hb = 0, b = 0;
+};
+Geometry section_geometry(const ISection& s, const std::string& kind, const std::string& code, int32_t girder,
+                          int32_t NG);
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// The figures the README gives about the examples, and the same figures from an example's runs.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "runtime/process/testing/program_folder.h"
+
+namespace examples {
+
+// The headline results of an example as the README's table of the examples states them, by
+// column: "span" and "support" (girder 1's largest and least moment of the service-load
+// envelopes, kN·m, as .RY5 prints them), "pier" (the largest vehicle force on a pier top of .555,
+// kN to one decimal) and "check" (the summary of the example's checks). Empty when the table has
+// no row for the example.
+std::map<std::string, std::string> readme_headlines(const std::string& name);
+// The closest stirrups of an example as the README's table of the smallest margins states them
+// (column "stirrups", in mm, "—" for none), with the other columns of the row ("flexure", "zone",
+// "web", "stresses") as they stand. Empty when the table has no row for the example.
+std::map<std::string, std::string> readme_margins(const std::string& name);
+// The first three of those columns, from the results of the service-load chain of a project.
+std::map<std::string, std::string> service_headlines(const process::testing::ProgramFolder& prog,
+                                                     const std::string& project);
+// The check summary of the table: "passes", or the number of failures ("3 failures").
+std::string check_summary(long failures);
+
+}  // namespace examples
