@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "runtime/fortran/error.h"
 
@@ -241,18 +242,23 @@ void spline_samples(std::span<float> out, float origin, int first, float DX, int
         const float A = x1 - v, B = v - x0;
         return (c0 * A * A * A + c1 * B * B * B) / six_h + left * A + right * B;
     };
+    // Four samples at once in vector registers, each element worked out as sample(station(i))
+    // works it out alone.
+    using Four = float __attribute__((vector_size(16)));
+    using FourInts = int __attribute__((vector_size(16)));
+    const auto four_samples = [&](std::size_t i) {
+        const int n = first + static_cast<int>(i);
+        const Four v = origin + __builtin_convertvector((FourInts{n, n + 1, n + 2, n + 3}), Four) * DX;
+        const Four A = x1 - v, B = v - x0;
+        const Four s = (c0 * A * A * A + c1 * B * B * B) / six_h + left * A + right * B;
+        std::memcpy(&out[i], &s, sizeof s);
+    };
     std::size_t i = 0;
     while (i < out.size()) {
-        // Eight or four samples at a time where the interval in use holds all of them (the
-        // stations rise, so the last tells), which the compiler does in vector registers; each
-        // sample is worked out as alone.
-        if (interval != 0 && i + 8 <= out.size() && !(station(i + 7) > x1)) {
-            for (std::size_t n = 0; n < 8; ++n) out[i + n] = sample(station(i + n));
-            i += 8;
-            continue;
-        }
+        // Four samples at a time where the interval in use holds all of them (the stations
+        // rise, so the last tells).
         if (interval != 0 && i + 4 <= out.size() && !(station(i + 3) > x1)) {
-            for (std::size_t n = 0; n < 4; ++n) out[i + n] = sample(station(i + n));
+            four_samples(i);
             i += 4;
             continue;
         }

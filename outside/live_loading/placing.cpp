@@ -165,22 +165,28 @@ const Placer::Covered& Placer::covered(const Arrangement& a) {
     const engine::Grid& G = set.at(static_cast<std::size_t>(a.line));
     const int first = v_.NVL + 1, last = end();
     const auto g = G.G.section(first, last);
-    const auto value = [&](int i) { return a.sign < 0 ? -g[static_cast<std::size_t>(i - first)] : g[static_cast<std::size_t>(i - first)]; };
     Covered c;
     adds_.resize(g.size());
     std::size_t count = 0;
-    for (int i = first; i <= last; ++i) {
-        if (!(value(i) > 0)) continue;
-        adds_[count++] = static_cast<std::size_t>(i - first);
-        if (c.IMAX == 0 || value(i) > value(c.IMAX)) c.IMAX = i;
-    }
+    // The points where the (turned) line is above zero, and the first of its largest there.
+    const auto cover = [&](auto value) {
+        float largest = 0;
+        for (std::size_t j = 0; j < g.size(); ++j) {
+            const float v = value(g[j]);
+            adds_[count] = j;
+            count += v > 0 ? 1 : 0;
+            if (v > largest) largest = v, c.IMAX = first + static_cast<int>(j);
+        }
+    };
+    if (a.sign < 0) cover([](float y) { return -y; });
+    else cover([](float y) { return y; });
     c.sum = covered_sums(reported(a), first, last, std::span(adds_).first(count));
     return covered_.emplace(key, std::move(c)).first->second;
 }
 
 // The sum of each line's ordinates at the points `adds` (offsets from grid point `first`), each
-// sum taking its points in grid order; four lines at a time, so that the four sums go on side
-// by side.
+// sum taking its points in grid order; four or two lines at a time, so that their sums go on
+// side by side.
 std::vector<float> Placer::covered_sums(std::span<const engine::Grid> lines, int first, int last,
                                         std::span<const std::size_t> adds) {
     std::vector<float> sum(lines.size(), 0.0f);
@@ -191,6 +197,12 @@ std::vector<float> Placer::covered_sums(std::span<const engine::Grid> lines, int
         float s0 = 0, s1 = 0, s2 = 0, s3 = 0;
         for (const std::size_t i : adds) s0 += h0[i], s1 += h1[i], s2 += h2[i], s3 += h3[i];
         sum[l] = s0, sum[l + 1] = s1, sum[l + 2] = s2, sum[l + 3] = s3;
+    }
+    for (; l + 2 <= lines.size(); l += 2) {
+        const float *h0 = ordinates(l), *h1 = ordinates(l + 1);
+        float s0 = 0, s1 = 0;
+        for (const std::size_t i : adds) s0 += h0[i], s1 += h1[i];
+        sum[l] = s0, sum[l + 1] = s1;
     }
     for (; l < lines.size(); ++l) {
         const float* h = ordinates(l);
