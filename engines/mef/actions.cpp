@@ -82,6 +82,12 @@ void turn_over(const Mef& m, const Vec& Y, Vec& over) {
     std::fill(o.begin() + static_cast<std::ptrdiff_t>(y.size()), o.end(), 0.0f);
 }
 
+// The girder's moment and shear lines turned over, into the lines kept for them.
+void turn_over_lines(Mef& m) {
+    turn_over(m, m.Y_M, m.Y_M_OVER);
+    turn_over(m, m.Y_Q, m.Y_Q_OVER);
+}
+
 Share turned_back(Share s) { return {-s.F, -s.M}; }
 
 // The load on the far side: its placing of least moment factor (held as arrangement 1 of
@@ -294,8 +300,6 @@ void single_actions(Mef& m) {
     resample(m, points, m.Y_M);
     for (int k = 1; k <= m.NG + 2; ++k) points(k) = TRB(IG, k);
     resample(m, points, m.Y_Q);
-    turn_over(m, m.Y_M, m.Y_M_OVER);
-    turn_over(m, m.Y_Q, m.Y_Q_OVER);
 
     // The girder's shares of the permanent loads.
     const float R = m.RSPAN(m.ISPAN), XSC = m.XSC(m.IT);
@@ -367,6 +371,7 @@ void vehicle_block(Mef& m) {
     lever_rule_shear(m, m.K_VEHICLE, l);
 
     LiveLoad far = l;
+    turn_over_lines(m);
     const TrainPlacing fm = TRQI(g, loads, m.Y_M_OVER), fq = TRQI(g, loads, m.Y_Q_OVER);
     const float kfm = KC(fm.NV, m.CODE_EDITION), kfq = KC(fq.NV, m.CODE_EDITION);
     set_pair(far.MMX, far.MMXE, 1, turned_back({fm.SUM * kfm, fm.SUMX * kfm}));
@@ -420,6 +425,7 @@ void crowd_block(Mef& m) {
     girder_forces(m, X, 0.5f, arrangements(l, m.EDR(1), m.EDR(2), m.EDR(3), m.EDR(4)), l);
 
     LiveLoad far = l;
+    turn_over_lines(m);
     const CrowdPlacing fm = TRREN(g, loads, m.Y_M_OVER), fq = TRREN(g, loads, m.Y_Q_OVER);
     set_pair(far.MMX, far.MMXE, 1, turned_back({fm.S, fm.SX}));
     set_pair(far.MQY, far.MQYE, 2, turned_back({fq.S, fq.SX}));
