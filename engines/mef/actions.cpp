@@ -147,14 +147,26 @@ Row extreme_row(const LiveLoad& own, const LiveLoad& far, const Label& label, Di
 // Each labelled row takes the row of the load that holds the extreme of its component, its
 // forces as they are (with impact), with the factors, eccentricity, number of vehicles and
 // forces that go with it.
+// Every labelled row is sought among the rows as they were: the rows taken are read out first
+// and written afterwards.
 void take_extremes(LiveLoad& l, const LiveLoad& far) {
-    const LiveLoad own = l;
-    for (const Label& label : kLabels) {
-        const Row best = extreme_row(own, far, label, [](const LiveLoad&, int) { return 1.0f; });
-        for (Vec LiveLoad::*v : {&LiveLoad::MMX, &LiveLoad::MMXE, &LiveLoad::MQY, &LiveLoad::MQYE, &LiveLoad::EEE,
-                                 &LiveLoad::MX, &LiveLoad::QY, &LiveLoad::QL, &LiveLoad::QR})
-            (l.*v)(label.J) = (best.from->*v)(best.J);
-        l.NV(label.J) = best.from->NV(best.J), l.ALONG(label.J) = best.from->ALONG(best.J);
+    static constexpr Vec LiveLoad::*kValues[] = {&LiveLoad::MMX, &LiveLoad::MMXE, &LiveLoad::MQY,
+                                                 &LiveLoad::MQYE, &LiveLoad::EEE, &LiveLoad::MX,
+                                                 &LiveLoad::QY, &LiveLoad::QL, &LiveLoad::QR};
+    struct Taken {
+        std::array<float, std::size(kValues)> values;
+        int32_t NV, ALONG;
+    };
+    std::array<Taken, std::size(kLabels)> taken{};
+    for (std::size_t k = 0; k < taken.size(); ++k) {
+        const Row best = extreme_row(l, far, kLabels[k], [](const LiveLoad&, int) { return 1.0f; });
+        for (std::size_t v = 0; v < std::size(kValues); ++v) taken[k].values[v] = (best.from->*kValues[v])(best.J);
+        taken[k].NV = best.from->NV(best.J), taken[k].ALONG = best.from->ALONG(best.J);
+    }
+    for (std::size_t k = 0; k < taken.size(); ++k) {
+        const int J = kLabels[k].J;
+        for (std::size_t v = 0; v < std::size(kValues); ++v) (l.*kValues[v])(J) = taken[k].values[v];
+        l.NV(J) = taken[k].NV, l.ALONG(J) = taken[k].ALONG;
     }
 }
 
