@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <span>
 #include <utility>
 
 #include "engines/mef/mef.h"
@@ -72,11 +74,18 @@ void girder_forces(const Mef& m, const std::array<float, 6>& X, float flow_share
 }
 
 // A transverse line turned over: its largest share is the least share of the line, the load on
-// the far side of the girder where the line is below nothing.
-Vec turned_over(const Mef& m, const Vec& Y) {
-    Vec over{"over", kGridPoints};
-    for (int i = 1; i <= m.grid.NGRID; ++i) over(i) = -Y(i);
-    return over;
+// the far side of the girder where the line is below nothing. Past the grid it holds nothing.
+void turn_over(const Mef& m, const Vec& Y, Vec& over) {
+    const std::span<const float> y = Y.section(1, m.grid.NGRID);
+    const std::span<float> o = over.all();
+    std::transform(y.begin(), y.end(), o.begin(), std::negate<float>());
+    std::fill(o.begin() + static_cast<std::ptrdiff_t>(y.size()), o.end(), 0.0f);
+}
+
+// The girder's moment and shear lines turned over, into the lines kept for them.
+void turn_over_lines(Mef& m) {
+    turn_over(m, m.Y_M, m.Y_M_OVER);
+    turn_over(m, m.Y_Q, m.Y_Q_OVER);
 }
 
 Share turned_back(Share s) { return {-s.F, -s.M}; }
@@ -138,14 +147,26 @@ Row extreme_row(const LiveLoad& own, const LiveLoad& far, const Label& label, Di
 // Each labelled row takes the row of the load that holds the extreme of its component, its
 // forces as they are (with impact), with the factors, eccentricity, number of vehicles and
 // forces that go with it.
+// Every labelled row is sought among the rows as they were: the rows taken are read out first
+// and written afterwards.
 void take_extremes(LiveLoad& l, const LiveLoad& far) {
-    const LiveLoad own = l;
-    for (const Label& label : kLabels) {
-        const Row best = extreme_row(own, far, label, [](const LiveLoad&, int) { return 1.0f; });
-        for (Vec LiveLoad::*v : {&LiveLoad::MMX, &LiveLoad::MMXE, &LiveLoad::MQY, &LiveLoad::MQYE, &LiveLoad::EEE,
-                                 &LiveLoad::MX, &LiveLoad::QY, &LiveLoad::QL, &LiveLoad::QR})
-            (l.*v)(label.J) = (best.from->*v)(best.J);
-        l.NV(label.J) = best.from->NV(best.J), l.ALONG(label.J) = best.from->ALONG(best.J);
+    static constexpr Vec LiveLoad::*kValues[] = {&LiveLoad::MMX, &LiveLoad::MMXE, &LiveLoad::MQY,
+                                                 &LiveLoad::MQYE, &LiveLoad::EEE, &LiveLoad::MX,
+                                                 &LiveLoad::QY, &LiveLoad::QL, &LiveLoad::QR};
+    struct Taken {
+        std::array<float, std::size(kValues)> values;
+        int32_t NV, ALONG;
+    };
+    std::array<Taken, std::size(kLabels)> taken{};
+    for (std::size_t k = 0; k < taken.size(); ++k) {
+        const Row best = extreme_row(l, far, kLabels[k], [](const LiveLoad&, int) { return 1.0f; });
+        for (std::size_t v = 0; v < std::size(kValues); ++v) taken[k].values[v] = (best.from->*kValues[v])(best.J);
+        taken[k].NV = best.from->NV(best.J), taken[k].ALONG = best.from->ALONG(best.J);
+    }
+    for (std::size_t k = 0; k < taken.size(); ++k) {
+        const int J = kLabels[k].J;
+        for (std::size_t v = 0; v < std::size(kValues); ++v) (l.*kValues[v])(J) = taken[k].values[v];
+        l.NV(J) = taken[k].NV, l.ALONG(J) = taken[k].ALONG;
     }
 }
 
@@ -205,7 +226,7 @@ void lane_rows(const Mef& m, const engine::LaneExtremes& lanes, LiveLoad& l) {
 
 // The trailer and the special trailer share every step but their routines and limits.
 struct SingleVehicle {
-    VehiclePlacing (*search)(const Grid&, const Loads&, const Vec&);
+    VehiclePlacing (*search)(const Grid&, const Loads&, const Vec&, VehiclePlacing*);
     Share (*evaluate)(const Grid&, const Loads&, const Vec&, const VehiclePlacing&);
     Share (*centre)(const Grid&, const Loads&, const Vec&, float);
     float offset;  // from the start index to the vehicle's centre line
@@ -214,7 +235,9 @@ struct SingleVehicle {
 void single_vehicle_block(Mef& m, const SingleVehicle& v, float lever, const Vec& TZ, const Vec& E, LiveLoad& l) {
     const Grid& g = m.grid;
     const Loads loads = loads_of(m);
-    const VehiclePlacing pm = v.search(g, loads, m.Y_M), pq = v.search(g, loads, m.Y_Q);
+    // The placings on each line and on the line turned over, found together.
+    VehiclePlacing fm, fq;
+    const VehiclePlacing pm = v.search(g, loads, m.Y_M, &fm), pq = v.search(g, loads, m.Y_Q, &fq);
     set_pair(l.MMX, l.MMXE, 1, {pm.S, pm.SX});
     set_pair(l.MQY, l.MQYE, 2, {pq.S, pq.SX});
     set_pair(l.MMX, l.MMXE, 2, v.evaluate(g, loads, m.Y_M, pq));
@@ -237,7 +260,6 @@ void single_vehicle_block(Mef& m, const SingleVehicle& v, float lever, const Vec
     lever_rule_shear(m, lever, l);
 
     LiveLoad far = l;
-    const VehiclePlacing fm = v.search(g, loads, turned_over(m, m.Y_M)), fq = v.search(g, loads, turned_over(m, m.Y_Q));
     set_pair(far.MMX, far.MMXE, 1, turned_back({fm.S, fm.SX}));
     set_pair(far.MQY, far.MQYE, 2, turned_back({fq.S, fq.SX}));
     set_pair(far.MMX, far.MMXE, 2, v.evaluate(g, loads, m.Y_M, fq));
@@ -361,7 +383,8 @@ void vehicle_block(Mef& m) {
     lever_rule_shear(m, m.K_VEHICLE, l);
 
     LiveLoad far = l;
-    const TrainPlacing fm = TRQI(g, loads, turned_over(m, m.Y_M)), fq = TRQI(g, loads, turned_over(m, m.Y_Q));
+    turn_over_lines(m);
+    const TrainPlacing fm = TRQI(g, loads, m.Y_M_OVER), fq = TRQI(g, loads, m.Y_Q_OVER);
     const float kfm = KC(fm.NV, m.CODE_EDITION), kfq = KC(fq.NV, m.CODE_EDITION);
     set_pair(far.MMX, far.MMXE, 1, turned_back({fm.SUM * kfm, fm.SUMX * kfm}));
     set_pair(far.MQY, far.MQYE, 2, turned_back({fq.SUM * kfq, fq.SUMX * kfq}));
@@ -414,7 +437,8 @@ void crowd_block(Mef& m) {
     girder_forces(m, X, 0.5f, arrangements(l, m.EDR(1), m.EDR(2), m.EDR(3), m.EDR(4)), l);
 
     LiveLoad far = l;
-    const CrowdPlacing fm = TRREN(g, loads, turned_over(m, m.Y_M)), fq = TRREN(g, loads, turned_over(m, m.Y_Q));
+    turn_over_lines(m);
+    const CrowdPlacing fm = TRREN(g, loads, m.Y_M_OVER), fq = TRREN(g, loads, m.Y_Q_OVER);
     set_pair(far.MMX, far.MMXE, 1, turned_back({fm.S, fm.SX}));
     set_pair(far.MQY, far.MQYE, 2, turned_back({fq.S, fq.SX}));
     set_pair(far.MQY, far.MQYE, 1, EYR(g, loads, m.Y_Q, fm.IFL));

@@ -220,11 +220,13 @@ struct VehiclePlacing {
     float POS = 0;
     bool placed = false;
 };
-VehiclePlacing TRGUA(const Grid& g, const Loads& loads, const Vec& Y);
+// A search on Y finds, where `far` is given, the placing on Y turned over (the load on the far
+// side of the girder) in the same pass: there each value is the negated one.
+VehiclePlacing TRGUA(const Grid& g, const Loads& loads, const Vec& Y, VehiclePlacing* far = nullptr);
 Share EYG(const Grid& g, const Loads& loads, const Vec& Y, const VehiclePlacing& p);
 Share GMM(const Grid& g, const Loads& loads, const Vec& Y, float XC);
 
-VehiclePlacing TRTEGUA(const Grid& g, const Loads& loads, const Vec& Y);
+VehiclePlacing TRTEGUA(const Grid& g, const Loads& loads, const Vec& Y, VehiclePlacing* far = nullptr);
 Share EYTG(const Grid& g, const Loads& loads, const Vec& Y, const VehiclePlacing& p);
 Share TGMM(const Grid& g, const Loads& loads, const Vec& Y, float XC);
 

@@ -386,6 +386,42 @@ TEST(MefVehicles, TrailerAndCrawlerPlacing) {
     EXPECT_EQ(GMM(g, no_trailer, ones, 0).F, 0.0f);
 }
 
+// The placing on the far side, found in the same pass as the placing on the line, is the one
+// a search of the line turned over finds: share, first moment and start, for the crawler, the
+// trailer and the special trailer, on a line that changes sign within the carriageway (and off
+// it, where the outer wheels take the end chords), and none where the turned line has no
+// positive value.
+TEST(MefVehicles, FarSidePlacingIsTheSearchOfTheLineTurnedOver) {
+    struct Case {
+        int32_t LD2, LD3;
+        float deck, kerb;
+    };
+    for (const Case& c : {Case{50, 0, 6, 5.5f}, Case{100, 0, 6, 5.5f}, Case{0, 1, 5, 6.5f}}) {
+        Grid g = grid_of({-c.deck, c.deck}, c.kerb, c.kerb);
+        Loads l;
+        l.LD2 = c.LD2, l.LD3 = c.LD3, l.NWH = 3, l.WSP = {0, 1.3f, 2.1f};
+        if (c.LD3) g.set_special_limits(2.1f);
+        else g.set_limits(c.LD2 == 50 ? Limits::crawler : Limits::trailer);
+        const auto search = [&](const Vec& Y, VehiclePlacing* far = nullptr) {
+            return c.LD3 ? TRTEGUA(g, l, Y, far) : TRGUA(g, l, Y, far);
+        };
+        Vec wave{"wave", kGridPoints}, over{"over", kGridPoints}, above{"above", kGridPoints};
+        for (int i = 1; i <= g.NGRID; ++i) {
+            wave(i) = std::sin(0.05f * static_cast<float>(i)) - 0.3f, over(i) = -wave(i);
+            above(i) = 1 + 0.01f * static_cast<float>(i);
+        }
+        VehiclePlacing far;
+        const VehiclePlacing own = search(wave, &far), expected = search(over);
+        EXPECT_TRUE(far.placed);
+        EXPECT_EQ(far.placed, expected.placed);
+        EXPECT_EQ(far.S, expected.S);
+        EXPECT_EQ(far.SX, expected.SX);
+        EXPECT_EQ(far.POS, expected.POS);
+        EXPECT_EQ(own.S, search(wave).S);
+        EXPECT_FALSE((search(above, &far), far.placed));
+    }
+}
+
 // The special trailer stands within its limits: its first wheel line 1.0 m from the left kerb
 // at the leftmost placing, its last 1.0 m from the right kerb at the rightmost. Two wheel lines
 // 1.8 m apart between kerbs at ±5.5 m on a deck of ±6 m: on the line y = x the best placing has

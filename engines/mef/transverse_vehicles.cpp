@@ -58,11 +58,15 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
             for (const int fewer_fit = first; first < n && before[at(first)] < fewer_fit;) ++first;
         fit[at(l)] = first;
         float carried = none;
-        for (int i = first; i < n; ++i) {
-            const float with = fewer ? value[at(i)] + fewer[before[at(i)]] : value[at(i)];
-            carried = with > carried ? with : carried;
-            t[i] = carried;
-        }
+        const auto carry = [&](auto with) {
+            for (int i = first; i < n; ++i) {
+                const float w = with(i);
+                carried = w > carried ? w : carried;
+                t[i] = carried;
+            }
+        };
+        if (fewer) carry([&](int i) { return value[at(i)] + fewer[before[at(i)]]; });
+        else carry([&](int i) { return value[at(i)]; });
     }
     // The number of trains: the largest effect after the lane reduction of the code edition,
     // taken over every number that fits (so more trains never give less than two would); a tie

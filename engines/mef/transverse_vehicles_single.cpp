@@ -81,24 +81,32 @@ Share footprint(const Grid& g, const Vec& Y, const Footprint& f, float x, const 
 }
 
 // The best start within the limits: the leftmost of the largest positive values; not placed
-// when no start gives a positive value or the load does not fit.
-VehiclePlacing search(const Grid& g, const Vec& Y, const Footprint& f) {
+// when no start gives a positive value or the load does not fit. With `far`, also the best start
+// on the line turned over, whose ordinates are the negated ones: its value at a start is the
+// negated value (but for the sign of a zero, which never places a load), its first moment is
+// taken on the negated ordinates.
+VehiclePlacing search(const Grid& g, const Vec& Y, const Footprint& f, VehiclePlacing* far) {
     VehiclePlacing p;
+    if (far) *far = {};
     const std::vector<float>& x = g.starts();
     // The footprint's points at every start, read off the line as footprint() reads them.
     const std::vector<Grid::Spot>& spots = g.spots(std::span(f.at).first(static_cast<std::size_t>(f.n)));
     const float* y = Y.section(1, g.NGRID).data();
     const auto n = static_cast<std::size_t>(f.n);
     const auto each_start = [&](auto ordinate) {
+        // The first moment only of a start that is the best so far.
+        const auto take = [&](VehiclePlacing& best, std::size_t i, float S, float sign) {
+            float SX = 0;
+            const Grid::Spot* at = spots.data() + i * n;
+            for (std::size_t k = 0; k < n; ++k) SX = SX + (x[i] + f.at[k] - g.X0) * (sign * ordinate(at[k]));
+            best.S = S / f.divisor, best.SX = SX / f.divisor, best.POS = x[i], best.placed = true;
+        };
         for (std::size_t i = 0; i < x.size(); ++i) {
             const Grid::Spot* at = spots.data() + i * n;
             float S = 0;
             for (std::size_t k = 0; k < n; ++k) S = S + ordinate(at[k]);
-            // The first moment only of a start that is the best so far.
-            if (!(S / f.divisor > p.S)) continue;
-            float SX = 0;
-            for (std::size_t k = 0; k < n; ++k) SX = SX + (x[i] + f.at[k] - g.X0) * ordinate(at[k]);
-            p.S = S / f.divisor, p.SX = SX / f.divisor, p.POS = x[i], p.placed = true;
+            if (S / f.divisor > p.S) take(p, i, S, 1);
+            if (far && -S / f.divisor > far->S) take(*far, i, -S, -1);
         }
     };
     // A footprint that stays on the line everywhere is read off it without asking at each point.
@@ -109,10 +117,11 @@ VehiclePlacing search(const Grid& g, const Vec& Y, const Footprint& f) {
 
 }  // namespace
 
-VehiclePlacing TRGUA(const Grid& g, const Loads& loads, const Vec& Y) {
+VehiclePlacing TRGUA(const Grid& g, const Loads& loads, const Vec& Y, VehiclePlacing* far) {
+    if (far) *far = {};
     if (loads.LD2 == 0) return {};
     // A carriageway narrower than the vehicle leaves it unplaced.
-    return search(g, Y, crawler_class(loads.LD2) ? crawler_points() : trailer_points());
+    return search(g, Y, crawler_class(loads.LD2) ? crawler_points() : trailer_points(), far);
 }
 
 Share EYG(const Grid& g, const Loads& loads, const Vec& Y, const VehiclePlacing& p) {
@@ -127,9 +136,10 @@ Share GMM(const Grid& g, const Loads& loads, const Vec& Y, float XC) {
     return footprint(g, Y, trailer_points(), XC + g.X0 - 1.35f, "挂车");
 }
 
-VehiclePlacing TRTEGUA(const Grid& g, const Loads& loads, const Vec& Y) {
+VehiclePlacing TRTEGUA(const Grid& g, const Loads& loads, const Vec& Y, VehiclePlacing* far) {
+    if (far) *far = {};
     if (loads.LD3 == 0) return {};
-    return search(g, Y, special_points(loads));
+    return search(g, Y, special_points(loads), far);
 }
 
 Share EYTG(const Grid& g, const Loads& loads, const Vec& Y, const VehiclePlacing& p) {

@@ -1,3 +1,4 @@
+#include <span>
 #include "engines/shared/curves.h"
 
 namespace engine {
@@ -7,24 +8,28 @@ using Vec = ftn::Array<float, 1>;
 void UU(int I1, int I2, const Vec& X, const Vec& Y, Vec& D2) {
     // Scratch kept between calls: every element read is written first.
     static thread_local Vec WK{"WK", 251};
-    D2(I1) = 0;
-    D2(I2) = 0;
-    WK(I1) = 0;
-    for (int i = I1 + 1; i <= I2 - 1; ++i) {
-        const float h1 = X(i) - X(i - 1), h2 = X(i + 1) - X(i);
+    // The points I1..I2 of each array, their bounds checked once: x[j] is X(I1 + j).
+    const std::span<const float> x = X.section(I1, I2), y = Y.section(I1, I2);
+    const std::span<float> d2 = D2.section(I1, I2), wk = WK.section(I1, I2);
+    const std::size_t n = d2.size();
+    d2[0] = 0;
+    d2[n - 1] = 0;
+    wk[0] = 0;
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        const float h1 = x[i] - x[i - 1], h2 = x[i + 1] - x[i];
         if (h1 == 0 || h2 == 0) {
             // Two points at one station end one spline run and start the next: the curve may
             // kink or jump there, with a zero second derivative on either side.
-            D2(i) = 0;
-            WK(i) = 0;
+            d2[i] = 0;
+            wk[i] = 0;
             continue;
         }
-        const float p = WK(i - 1) * h1 + 2.0f * (h1 + h2);
-        const float r = 6.0f * ((Y(i + 1) - Y(i)) / h2 - (Y(i) - Y(i - 1)) / h1);
-        WK(i) = -h2 / p;
-        D2(i) = (r - D2(i - 1) * h1) / p;
+        const float p = wk[i - 1] * h1 + 2.0f * (h1 + h2);
+        const float r = 6.0f * ((y[i + 1] - y[i]) / h2 - (y[i] - y[i - 1]) / h1);
+        wk[i] = -h2 / p;
+        d2[i] = (r - d2[i - 1] * h1) / p;
     }
-    for (int i = I2 - 1; i >= I1 + 1; --i) D2(i) = WK(i) * D2(i + 1) + D2(i);
+    for (std::size_t i = n - 1; i-- > 1;) d2[i] = wk[i] * d2[i + 1] + d2[i];
 }
 
 void SPRI(int n, const Vec& x, const Vec& y, Vec& s, int m, const Vec& xx, Vec& yy) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "runtime/fortran/error.h"
 
@@ -236,8 +237,32 @@ void spline_samples(std::span<float> out, float origin, int first, float DX, int
     // ends, their second derivatives and the terms of the spline between them.
     int interval = 0;
     float x0 = 0, x1 = 0, c0 = 0, c1 = 0, six_h = 0, left = 0, right = 0;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const float v = origin + static_cast<float>(first + static_cast<int>(i)) * DX;
+    const auto station = [&](std::size_t i) { return origin + static_cast<float>(first + static_cast<int>(i)) * DX; };
+    const auto sample = [&](float v) {
+        const float A = x1 - v, B = v - x0;
+        return (c0 * A * A * A + c1 * B * B * B) / six_h + left * A + right * B;
+    };
+    // Four samples at once in vector registers, each element worked out as sample(station(i))
+    // works it out alone.
+    using Four = float __attribute__((vector_size(16)));
+    using FourInts = int __attribute__((vector_size(16)));
+    const auto four_samples = [&](std::size_t i) {
+        const int n = first + static_cast<int>(i);
+        const Four v = origin + __builtin_convertvector((FourInts{n, n + 1, n + 2, n + 3}), Four) * DX;
+        const Four A = x1 - v, B = v - x0;
+        const Four s = (c0 * A * A * A + c1 * B * B * B) / six_h + left * A + right * B;
+        std::memcpy(&out[i], &s, sizeof s);
+    };
+    std::size_t i = 0;
+    while (i < out.size()) {
+        // Four samples at a time where the interval in use holds all of them (the stations
+        // rise, so the last tells).
+        if (interval != 0 && i + 4 <= out.size() && !(station(i + 3) > x1)) {
+            four_samples(i);
+            i += 4;
+            continue;
+        }
+        const float v = station(i);
         // The interval that holds v, stepping over points at one station.
         if (interval == 0 || v > x1)
             while (k < NP && (v > x[k - 1] || x[k - 1] - x[k - 2] == 0)) ++k;
@@ -248,8 +273,7 @@ void spline_samples(std::span<float> out, float origin, int first, float DX, int
             six_h = 6.0f * h;
             left = y[k - 2] / h - c0 * h / 6.0f, right = y[k - 1] / h - c1 * h / 6.0f;
         }
-        const float A = x1 - v, B = v - x0;
-        out[i] = (c0 * A * A * A + c1 * B * B * B) / six_h + left * A + right * B;
+        out[i++] = sample(v);
     }
 }
 

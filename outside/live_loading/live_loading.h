@@ -127,8 +127,7 @@ private:
     std::map<std::pair<int, int>, Covered> covered_;
 
     int end() const { return N_ + v_.NVL; }
-    // Resamples the lines into the grids from index `from` on.
-    void resample(const std::vector<Line>& lines, std::size_t from);
+    void resample(const std::vector<Line>& lines);
     // The grids of the lines whose effects are given.
     std::span<const engine::Grid> reported(const Arrangement& a) const { return std::span(grids(a)).first(reported_); }
     int side(const Arrangement& a) const;
@@ -139,6 +138,9 @@ private:
     const Reach& reach(Load load, const Arrangement& a);
     Placed area(float q, float concentrated, const Arrangement& a);
     const Covered& covered(const Arrangement& a);
+    static std::vector<float> covered_sums(std::span<const engine::Grid> lines, int first, int last,
+                                           std::span<const std::size_t> adds);
+    std::vector<std::size_t> adds_;  // the points an arrangement covers, kept for the next
 };
 
 // A placing across the deck: the value factor·(C1 + C2·e) for a quantity C1 + C2·e of one

@@ -1,6 +1,7 @@
 // The loads of wul placed along the girder on the influence lines of every computing section,
 // pier, support and support or mid-span section, and across the deck for the pier rows.
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,8 +87,10 @@ std::pair<Loaded, Loaded> load_section(const Data& d, Placer& placer, int I, boo
 
 // The eight pier lines of a set of supports (their sum), loaded for VS, TZ and MS; for a pier
 // (`torques`) also the rows of its largest and least torque across the carriageway from −BSC1
-// to BSC2.
-Loaded load_supports(const Data& d, Placer& placer, const Ints& supports, bool torques = false) {
+// to BSC2. `alone`, where given, takes the loads before the torque rows are added: those of the
+// one support of a pier that has one, which the supports' own block repeats.
+Loaded load_supports(const Data& d, Placer& placer, const Ints& supports, bool torques = false,
+                     std::optional<Loaded>* alone = nullptr) {
     std::vector<Line> lines;
     const int node = d.isup_2[z(supports.front() - 1)];
     for (int l = 0; l < 8; ++l) {
@@ -98,6 +101,7 @@ Loaded load_supports(const Data& d, Placer& placer, const Ints& supports, bool t
     }
     Loaded r = load_all(placer, lines,
                         {{0, 1, true}, {5, 1, false}, {2, 1, false}, {0, -1, true}, {5, -1, false}, {2, -1, false}});
+    if (alone) *alone = r;
     if (torques) torque_rows(d, placer, lines, d.bsc1(node), d.bsc2(node), r);
     return r;
 }
@@ -142,14 +146,18 @@ Results place_everything(const Data& d) {
         r.sections.push_back(std::move(own));
         if (d.open_deck) r.st_venant_sections.push_back(std::move(st_venant));
     }
+    // A support that is the only one of its pier is loaded once, for both.
+    std::vector<std::optional<Loaded>> alone(z(d.g.NS_2));
     for (int u = 1; u <= d.g.NS; ++u) {
         Ints supports;
         for (int s = 1; s <= d.g.NS_2; ++s)
             if (d.isup_1[z(s - 1)] == u) supports.push_back(s);
         if (supports.empty()) engine::refuse("墩台 " + std::to_string(u) + " 没有对应的程序墩台");
-        r.piers.push_back(load_supports(d, placer, supports, true));
+        r.piers.push_back(load_supports(d, placer, supports, true,
+                                        supports.size() == 1 ? &alone[z(supports.front() - 1)] : nullptr));
     }
-    for (int s = 1; s <= d.g.NS_2; ++s) r.supports.push_back(load_supports(d, placer, {s}));
+    for (int s = 1; s <= d.g.NS_2; ++s)
+        r.supports.push_back(alone[z(s - 1)] ? std::move(*alone[z(s - 1)]) : load_supports(d, placer, {s}));
     for (int i = 0; i < d.listed(); ++i) r.deflections.push_back(load_deflection(d, placer, i));
     return r;
 }

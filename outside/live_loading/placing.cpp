@@ -92,21 +92,22 @@ Placer::Placer(const engine::GeneralData& g, const engine::SpecialVehicle* speci
 }
 
 void Placer::set_lines(const std::vector<Line>& lines) {
-    for (auto& side : grids_) side.assign(lines.size(), engine::Grid{});
+    for (auto& side : grids_) side.clear();
     reported_ = lines.size();
-    resample(lines, 0);
+    resample(lines);
     reach_.clear();
     covered_.clear();
 }
 
 int Placer::add_governing_lines(const std::vector<Line>& lines) {
-    const std::size_t from = grids_[0].size();
-    for (auto& side : grids_) side.resize(from + lines.size());
-    resample(lines, from);
-    return static_cast<int>(from);
+    const auto from = static_cast<int>(grids_[0].size());
+    resample(lines);
+    return from;
 }
 
-void Placer::resample(const std::vector<Line>& lines, std::size_t from) {
+// Adds the lines to the grids: each resampled once, the sides taken as copies of it that
+// differ at the break station alone.
+void Placer::resample(const std::vector<Line>& lines) {
     // Whole steps from the girder start to the break station, and as many after it as the
     // girder holds.
     const Line& first = lines.front();
@@ -114,26 +115,22 @@ void Placer::resample(const std::vector<Line>& lines, std::size_t from) {
     const int before = engine::grid_steps(at - first.X.front(), kDX);
     const int samples = std::min(N0_, before + 1 + engine::grid_steps(L_ - at, kDX));
     break_ = v_.NVL + before + 1;
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const Line& line = lines[n];
-        const std::size_t l = from + n;
+    for (auto& side : grids_) side.reserve(side.size() + lines.size());
+    for (const Line& line : lines) {
         const int NP = static_cast<int>(line.X.size());
         ftn::Array<float, 1> X{"X", NP}, Y{"Y", NP};
-        for (int i = 1; i <= NP; ++i) {
-            const std::size_t k = static_cast<std::size_t>(i - 1);
-            X(i) = line.X[k], Y(i) = line.Y[k];
-        }
-        engine::Grid& G = grids_[0][l];
+        std::copy(line.X.begin(), line.X.end(), X.all().begin());
+        std::copy(line.Y.begin(), line.Y.end(), Y.all().begin());
+        engine::Grid& G = grids_[0].emplace_back();
         engine::spline_samples(G.G.section(v_.NVL + 1, v_.NVL + samples), at, -before, kDX, NP, X, Y, line.IBRK);
         // At the break station the line's own ordinates, before and after it (a line that jumps
         // there holds the station twice).
         const std::size_t k = static_cast<std::size_t>(line.IBRK - 1);
         const bool jumps = k + 1 < line.X.size() && line.X[k + 1] == line.X[k];
         G(break_) = line.Y[k];
-        grids_[1][l] = G;
-        grids_[1][l](break_) = line.Y[jumps ? k + 1 : k];
-        grids_[2][l] = G;
-        grids_[2][l](break_) = 0.5f * (grids_[0][l](break_) + grids_[1][l](break_));
+        engine::Grid& after = grids_[1].emplace_back(G);
+        after(break_) = line.Y[jumps ? k + 1 : k];
+        grids_[2].emplace_back(G)(break_) = 0.5f * (G(break_) + after(break_));
     }
 }
 
@@ -168,23 +165,52 @@ const Placer::Covered& Placer::covered(const Arrangement& a) {
     const engine::Grid& G = set.at(static_cast<std::size_t>(a.line));
     const int first = v_.NVL + 1, last = end();
     const auto g = G.G.section(first, last);
-    const auto value = [&](int i) { return a.sign < 0 ? -g[static_cast<std::size_t>(i - first)] : g[static_cast<std::size_t>(i - first)]; };
     Covered c;
-    std::vector<std::size_t> adds;
-    adds.reserve(g.size());
-    for (int i = first; i <= last; ++i) {
-        if (!(value(i) > 0)) continue;
-        adds.push_back(static_cast<std::size_t>(i - first));
-        if (c.IMAX == 0 || value(i) > value(c.IMAX)) c.IMAX = i;
-    }
-    // Each sum takes its points in grid order.
-    for (const engine::Grid& H : reported(a)) {
-        const auto h = H.G.section(first, last);
-        float sum = 0;
-        for (const std::size_t i : adds) sum += h[i];
-        c.sum.push_back(sum);
-    }
+    adds_.resize(g.size());
+    std::size_t count = 0;
+    // The points where the (turned) line is above zero, and the first of its largest there.
+    const auto cover = [&](auto value) {
+        float largest = 0;
+        for (std::size_t j = 0; j < g.size(); ++j) {
+            const float v = value(g[j]);
+            adds_[count] = j;
+            count += v > 0 ? 1 : 0;
+            if (v > largest) largest = v, c.IMAX = first + static_cast<int>(j);
+        }
+    };
+    if (a.sign < 0) cover([](float y) { return -y; });
+    else cover([](float y) { return y; });
+    c.sum = covered_sums(reported(a), first, last, std::span(adds_).first(count));
     return covered_.emplace(key, std::move(c)).first->second;
+}
+
+// The sum of each line's ordinates at the points `adds` (offsets from grid point `first`), each
+// sum taking its points in grid order; four or two lines at a time, so that their sums go on
+// side by side.
+std::vector<float> Placer::covered_sums(std::span<const engine::Grid> lines, int first, int last,
+                                        std::span<const std::size_t> adds) {
+    std::vector<float> sum(lines.size(), 0.0f);
+    const auto ordinates = [&](std::size_t l) { return lines[l].G.section(first, last).data(); };
+    std::size_t l = 0;
+    for (; l + 4 <= lines.size(); l += 4) {
+        const float *h0 = ordinates(l), *h1 = ordinates(l + 1), *h2 = ordinates(l + 2), *h3 = ordinates(l + 3);
+        float s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+        for (const std::size_t i : adds) s0 += h0[i], s1 += h1[i], s2 += h2[i], s3 += h3[i];
+        sum[l] = s0, sum[l + 1] = s1, sum[l + 2] = s2, sum[l + 3] = s3;
+    }
+    for (; l + 2 <= lines.size(); l += 2) {
+        const float *h0 = ordinates(l), *h1 = ordinates(l + 1);
+        float s0 = 0, s1 = 0;
+        for (const std::size_t i : adds) s0 += h0[i], s1 += h1[i];
+        sum[l] = s0, sum[l + 1] = s1;
+    }
+    for (; l < lines.size(); ++l) {
+        const float* h = ordinates(l);
+        float s = 0;
+        for (const std::size_t i : adds) s += h[i];
+        sum[l] = s;
+    }
+    return sum;
 }
 
 // The load spread on the part of the governing grid where it adds (q per metre), with a
