@@ -109,8 +109,10 @@ void DeckForcePage::store_page() {
                 boxes[j]->set_focus();
                 return;
             }
-        // The coordinate lies on the girder line: a force beyond it would be left out of the analysis.
-        vb::NumberBounds coordinate = live_load::force_coordinate_bounds(window.GirderLength.value_or(0));
+        // The coordinate lies on the girder line: a force beyond it would be left out of the
+        // analysis. Without a readable girder line, the end of input holds it there.
+        vb::NumberBounds coordinate = window.GirderLength ? live_load::force_coordinate_bounds(*window.GirderLength)
+                                                          : live_load::kForceColumns[0];
         coordinate.name = "第 " + vb::Format(static_cast<int32_t>(n), "###") + " 个集中力的纵坐标";
         const vb::NumberBounds bounds[3] = {coordinate, live_load::kForceColumns[1], live_load::kForceColumns[2]};
         double row[3];

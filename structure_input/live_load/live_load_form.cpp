@@ -230,7 +230,9 @@ void j_可变荷载::read_live_load_file() {
     const std::string path = *files::find_file(project_file(".0A7"));
     live_load::LiveLoad load;
     try {
-        load = live_load::read_live_load_file(path, GirderLength.value_or(0));
+        // Without a readable girder line (the user was told) the forces are held to the file's
+        // own bounds here; the end of input holds them to the girder line.
+        load = live_load::read_live_load_file(path, GirderLength);
     } catch (const std::exception& e) {
         forms::MsgBox(" 文件 " + path + " 的数据不完整或有误，无法读入：\r\n " + e.what() + "\r\n 请重新输入可变荷载数据！");
         return;
