@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
 
 #include "runtime/text/numbers.h"
 #include "structure_input/core/form_layout.h"
@@ -31,12 +32,13 @@ const char* const kLowerTemperatureCount = " 输入的下段曲线温度个数�
 
 // What the boxes of a model take.
 const char* const kTopFaceNote = "输入顶板顶面的温度(°Ｃ)，一个数。";
-const char* const kOneCurveNote =
-    "点数：曲线的点数，2 至 20；间距：由上而下相邻两点的距离(m)，共 点数-1 个；温度：由上而下各点的温度(°Ｃ)，"
-    "共 点数 个；各数之间用空格分开。";
-const char* const kTwoSegmentsNote =
-    "上段、下段各为一条折线：点数 2 至 20；间距为由上而下相邻两点的距离(m)，共 点数-1 个；温度为由上而下各点的温度(°Ｃ)，"
-    "共 点数 个。下段的最后一点在梁底，两段之间直线内插。";
+// The range of a curve's point count, as the notes give it.
+const std::string kPointCounts = std::to_string(live_load::kMinCurvePoints) + " 至 " + std::to_string(live_load::kMaxCurvePoints);
+const std::string kOneCurveNote = "点数：曲线的点数，" + kPointCounts +
+                                  "；间距：由上而下相邻两点的距离(m)，共 点数-1 个；温度：由上而下各点的温度(°Ｃ)，共 点数 个；各数之间用空格分开。";
+const std::string kTwoSegmentsNote = "上段、下段各为一条折线：点数 " + kPointCounts +
+                                     "；间距为由上而下相邻两点的距离(m)，共 点数-1 个；温度为由上而下各点的温度(°Ｃ)，"
+                                     "共 点数 个。下段的最后一点在梁底，两段之间直线内插。";
 
 // Boxes of curve k (1 or 2): the upper row count, spacings, temperatures, then the lower row.
 int count_box(int k, bool lower) { return 6 * (k - 1) + (lower ? 1 : 0); }

@@ -59,13 +59,15 @@ using live_load::kBarrierHeight, live_load::kLanes, live_load::kLoadDensity, liv
     live_load::kTemperatureFall, live_load::kTemperatureRise, live_load::kVehicleFactor;
 const vb::NumberBounds kForceCount{-1.0e9, 1.0e9, true};
 
+const std::string kForceCountLabel = " 桥面永久性集中力的个数       ( 不得多于 " + std::to_string(live_load::kMaxForces) + " 个 )";
+
 const BoxDesign kBoxes[10] = {
     {"Text10", "车道数", "1"},
     {"Text8", "设计车速(km/h)", "60"},
     {"Text1", " 人群荷载密度(kn/m**2)", "3.5"},
     {"Text9", "横桥向风力(kn/M**2)", "0"},
     {"Text5", "护栏的阻风高度折算值(m)", "1"},
-    {"Text12", " 桥面永久性集中力的个数       ( 不得多于 60 个 )", "0"},
+    {"Text12", kForceCountLabel.c_str(), "0"},
     {"Text2", " 相对合拢温度的最大温升( >=0，°Ｃ)", "25"},
     {"Text3", " 相对合拢温度的最大温降( =<0, °Ｃ)", "-20"},
     {"Text4", "混凝土收缩折算温降( =<0, °Ｃ)", "-10"},

@@ -47,13 +47,17 @@ b_menu& step_menu() { return forms::instance<b_menu>(); }
 
 }  // namespace
 
+std::string too_many_cases_message() {
+    return "输入的沉降组合数不得大于 " + std::to_string(kMaxSettlementCases) + "，请重新输入！";
+}
+
 k_沉降组合::k_沉降组合()
     : Form("k_沉降组合", "沉降组合"),
-      Label2(add<forms::Label>(at("Label2", -1, "沉降情况组合数（不得多于15）", 120, 150, 3600, 255))),
+      Label2(add<forms::Label>(at("Label2", -1, "沉降情况组合数（不得多于" + std::to_string(kMaxSettlementCases) + "）", 120, 150, 3600, 255))),
       Text2(add<forms::TextBox>(at("Text2", -1, "", 3840, 120, 855, 315))),
       Command3(add<forms::CommandButton>(at("Command3", -1, "确定", 4800, 90, 855, 375))),
-      Command1(add<forms::CommandButton>(at("Command1", -1, "确定", 1080, row_top(15), 1215, 375))),
-      Command2(add<forms::CommandButton>(at("Command2", -1, "返回", 2520, row_top(15), 1215, 375))) {
+      Command1(add<forms::CommandButton>(at("Command1", -1, "确定", 1080, row_top(kMaxSettlementCases), 1215, 375))),
+      Command2(add<forms::CommandButton>(at("Command2", -1, "返回", 2520, row_top(kMaxSettlementCases), 1215, 375))) {
     add<forms::Label>(at("Label1", 0, "输入每种情况下各墩台沉降量（向下为正，单位：m)", 120, 600, 6000, 255));
     for (int j = 1; j <= kMaxSettlementCases; ++j) {
         add<forms::Label>(at("Label1", static_cast<int16_t>(j), case_caption(j), 120, row_top(j - 1) + 30, 840, 255));
@@ -161,7 +165,7 @@ std::optional<int16_t> k_沉降组合::typed_case_count() {
     }
     const double count = vb::round_half_even(typed(1));
     if (count > kMaxSettlementCases || count < 0) {
-        forms::MsgBox(std::string(count < 0 ? kNegativeCasesMessage : kTooManyCasesMessage));
+        forms::MsgBox(count < 0 ? std::string(kNegativeCasesMessage) : too_many_cases_message());
         Text2.set_focus();
         return std::nullopt;
     }

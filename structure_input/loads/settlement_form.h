@@ -9,13 +9,15 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "runtime/forms/forms.h"
 
 namespace qorvi {
 
-inline constexpr std::string_view kTooManyCasesMessage = "输入的沉降组合数不得大于 15，请重新输入！";
+// A count above kMaxSettlementCases.
+std::string too_many_cases_message();
 inline constexpr std::string_view kNegativeCasesMessage = "输入的沉降组合数不得小于 0，请重新输入！";
 inline constexpr std::string_view kCaseMissingMessage = "沉降数据未输入！";
 // The count box holds more than one number.

@@ -85,7 +85,8 @@ TEST_F(SettlementForm, CountZeroWritesTheFileWithoutCases) {
 
 TEST_F(SettlementForm, RefusalsOfCountsAndCases) {
     const std::string too_many_values = "27*0";
-    Run r = run(kOpen + count("16") + test::enter(F + "Text2") + count("-1") + kLayOut + count("2a") +
+    // The caption states the limit the count box holds: 16 refused, 15 laid out.
+    Run r = run(kOpen + expect("Label2.Caption", "沉降情况组合数（不得多于15）") + count("16") + test::enter(F + "Text2") + count("-1") + kLayOut + count("2a") +
                 test::enter(F + "Text2") + count("2 3") + kLayOut + expect("Text1(0).Visible", "False") + count("15") + kLayOut +
                 expect("Text1(14).Visible", "True") + expect("Command1.Top", "5625") + count("2") + kLayOut +
                 kStore + row(0, ".01 0 0") + kStore + row(0, "5*0") + kStore + row(0, too_many_values) + kStore +
@@ -97,7 +98,7 @@ TEST_F(SettlementForm, RefusalsOfCountsAndCases) {
     no_failures(r);
     EXPECT_EQ(r.messages(),
               (std::vector<std::string>{
-                  message(std::string(kTooManyCasesMessage)), message(std::string(kNegativeCasesMessage)),
+                  message("输入的沉降组合数不得大于 15，请重新输入！"), message(std::string(kNegativeCasesMessage)),
                   message(" 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\r\n a (ASCII= 97) 是非法字符\r\n 请检查、修改输入"), message(" 输入数据个数超过 1 个，请检查、修改输入"),
                   message(std::string(kCaseMissingMessage)),
                   "MSGBOX qorvi |  第1 沉降情况输入数据个数 3, 少于墩台个数 4!!!\\n 请修改! | 确定",
