@@ -182,9 +182,12 @@ int16_t read_construction_method(int file) {
         throw;
     }
     in.close(file);
-    // The section law form offers two methods only; any other would index no option of the forms.
-    if (method != 0 && method != 1)
-        throw vb::FileError("施工方法 " + vb::CStr(static_cast<int32_t>(method)) + " 不在 0 至 1 之间");
+    // The section law form offers two methods only, 0 and 1; any other would index no option of
+    // the forms.
+    constexpr int16_t kLastMethod = 1;
+    if (method < 0 || method > kLastMethod)
+        throw vb::FileError("施工方法 " + vb::CStr(static_cast<int32_t>(method)) + " 不在 0 至 " +
+                            vb::CStr(static_cast<int32_t>(kLastMethod)) + " 之间");
     return method;
 }
 
