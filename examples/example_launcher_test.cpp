@@ -202,11 +202,11 @@ TEST(ReinforcementReports, TheClosestStirrupsAreTheLeastSpacingOfAnyTable) {
     EXPECT_EQ(examples::closest_stirrups({}), 9999);
 }
 
-// The README's column of the closest stirrups, a number of mm first, or "—" where no stirrups are
-// needed, against the report's.
-void expect_readme_stirrups(const std::string& name, const std::vector<std::string>& report) {
-    const std::map<std::string, std::string> margins = examples::readme_margins(name);
-    ASSERT_FALSE(margins.empty()) << "the README's table of the smallest margins has no row for " << name;
+// The documented column of the closest stirrups, a number of mm first, or "—" where no stirrups
+// are needed, against the report's.
+void expect_documented_stirrups(const std::string& name, const std::vector<std::string>& report) {
+    const std::map<std::string, std::string> margins = examples::documented_margins(name);
+    ASSERT_FALSE(margins.empty()) << "docs/examples.md's table of the smallest margins has no row for " << name;
     const double closest = examples::closest_stirrups(report);
     if (closest >= 9999) {
         EXPECT_EQ(margins.at("stirrups"), "—");
@@ -463,7 +463,7 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     const std::vector<std::string> prestressed = examples::prestressed();
     if (std::find(prestressed.begin(), prestressed.end(), name) == prestressed.end()) {
         EXPECT_EQ(stated.at("check"), examples::check_summary(failures)) << "check";
-        expect_readme_stirrups(name, report);
+        expect_documented_stirrups(name, report);
     }
     // The influence-line drawings, from the menu outside any chain. Every drawing of the chain and
     // of ry4 lies within its frame, without a field that did not fit.
@@ -899,13 +899,19 @@ TEST_P(PrestressChains, RunOnThePrestressedExample) {
     }
     // A checking engineer's recomputation of the new edition's stress checks from the project's
     // files agrees with every printed stress and verdict of the reports.
-    if (edition_program(prog, name, "fauk") == "fauk_2") examples::expect_new_edition_checks_agree(prog, "EXAMPLE/" + name);
+    if (edition_program(prog, name, "fauk") == "fauk_2") {
+        const examples::StressChecks checks = examples::expect_new_edition_checks_agree(prog, "EXAMPLE/" + name);
+        // The documented stress margin is the least room any check leaves.
+        const std::string stated = examples::stated_stress_room(examples::documented_margins(name));
+        EXPECT_FALSE(stated.empty()) << "docs/examples.md gives no \"+x MPa left\" for " << name;
+        EXPECT_EQ(stated, examples::stress_room(checks, stated)) << "the least room of the stress checks";
+    }
     // The README's table of the examples states the outcome of the stress checks, the tendon
     // stresses and the reinforcement of the prestressed girders.
     EXPECT_EQ(examples::readme_headlines(name)["check"],
               examples::check_summary(examples::prestress_check_failures(prog, "EXAMPLE/" + name)))
         << "check";
-    expect_readme_stirrups(name, prog.read_lines("EXAMPLE/" + name + ".SKL"));
+    expect_documented_stirrups(name, prog.read_lines("EXAMPLE/" + name + ".SKL"));
     expect_title_in(prog, name, {".MOY", ".SKL"});
     // The text viewer's extracts of the prestress results show the girder, section, stage or pier
     // chosen.

@@ -647,8 +647,8 @@ StressChecks reported_new_edition_checks(const process::testing::ProgramFolder& 
     return checks;
 }
 
-void expect_new_edition_checks_agree(const process::testing::ProgramFolder& prog, const std::string& project) {
-    const StressChecks mine = recompute_new_edition_checks(prog, project);
+StressChecks expect_new_edition_checks_agree(const process::testing::ProgramFolder& prog, const std::string& project) {
+    StressChecks mine = recompute_new_edition_checks(prog, project);
     const StressChecks theirs = reported_new_edition_checks(prog, project);
     SCOPED_TRACE(project + " recomputed against .AU1 and .AU2");
     // Tolerances of the printed digits: .AU1 prints F8.3 (half a unit of the last digit, 0.0005
@@ -715,6 +715,7 @@ void expect_new_edition_checks_agree(const process::testing::ProgramFolder& prog
                                     << ": recomputed " << ::testing::PrintToString(a) << ", reported "
                                     << ::testing::PrintToString(b);
     }
+    return mine;
 }
 
 }  // namespace examples

@@ -51,7 +51,7 @@ StressChecks reported_new_edition_checks(const process::testing::ProgramFolder& 
 // Every printed stress and value of .AU1 and .AU2 against the recomputation, within half a unit
 // of the last printed digit and 0.0001 MPa for the engine's single precision, and every list of
 // failing sections; a section whose value lies within 0.001 MPa of its limit may be listed
-// either way.
-void expect_new_edition_checks_agree(const process::testing::ProgramFolder& prog, const std::string& project);
+// either way. Returns the recomputation.
+StressChecks expect_new_edition_checks_agree(const process::testing::ProgramFolder& prog, const std::string& project);
 
 }  // namespace examples

@@ -15,10 +15,10 @@ namespace examples {
 
 namespace {
 
-// The cells of the row of example `name` in the README's table whose heading row begins with
-// `heading`; empty when there is no such row.
-std::vector<std::string> readme_row(const std::string& heading, const std::string& name) {
-    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/README.md");
+// The cells of the row of example `name` in the table of the document `document` (a path from
+// the top of the sources) whose heading row begins with `heading`; empty when there is no such row.
+std::vector<std::string> table_row(const std::string& document, const std::string& heading, const std::string& name) {
+    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/" + document);
     const std::string start = "| " + name + " |";
     bool in_table = false;
     for (std::string line; std::getline(in, line);) {
@@ -39,13 +39,13 @@ std::vector<std::string> readme_row(const std::string& heading, const std::strin
 }  // namespace
 
 std::map<std::string, std::string> readme_headlines(const std::string& name) {
-    const std::vector<std::string> cells = readme_row("| example | span moment |", name);
+    const std::vector<std::string> cells = table_row("README.md", "| example | span moment |", name);
     if (cells.size() < 5) return {};
     return {{"span", cells[1]}, {"support", cells[2]}, {"pier", cells[3]}, {"check", cells[4]}};
 }
 
-std::map<std::string, std::string> readme_margins(const std::string& name) {
-    const std::vector<std::string> cells = readme_row("| example | flexure |", name);
+std::map<std::string, std::string> documented_margins(const std::string& name) {
+    const std::vector<std::string> cells = table_row("docs/examples.md", "| example | flexure |", name);
     if (cells.size() < 6) return {};
     return {{"flexure", cells[1]}, {"zone", cells[2]}, {"web", cells[3]}, {"stirrups", cells[4]}, {"stresses", cells[5]}};
 }
@@ -84,6 +84,25 @@ std::map<std::string, std::string> service_headlines(const process::testing::Pro
         headlines["pier"] = text;
     }
     return headlines;
+}
+
+std::string stated_stress_room(const std::map<std::string, std::string>& margins) {
+    static const std::regex room(R"(\+(\d+\.\d+) MPa left)");
+    const auto stresses = margins.find("stresses");
+    std::smatch m;
+    if (stresses == margins.end() || !std::regex_search(stresses->second, m, room)) return "";
+    return m[1].str();
+}
+
+std::string stress_room(const StressChecks& checks, const std::string& stated) {
+    double least = 1e300;
+    for (const CheckedPoint& point : checks.points)
+        for (const auto& [item, margin] : point.margins) least = std::min(least, margin);
+    const auto point = stated.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(stated.size() - point - 1);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, least);
+    return text;
 }
 
 std::string check_summary(long failures) {

@@ -1,9 +1,11 @@
-// The figures the README gives about the examples, and the same figures from an example's runs.
+// The figures the README and docs/examples.md give about the examples, and the same figures
+// from an example's runs.
 #pragma once
 
 #include <map>
 #include <string>
 
+#include "examples/new_edition_checks.h"
 #include "runtime/process/testing/program_folder.h"
 
 namespace examples {
@@ -14,10 +16,16 @@ namespace examples {
 // kN to one decimal) and "check" (the summary of the example's checks). Empty when the table has
 // no row for the example.
 std::map<std::string, std::string> readme_headlines(const std::string& name);
-// The closest stirrups of an example as the README's table of the smallest margins states them
-// (column "stirrups", in mm, "—" for none), with the other columns of the row ("flexure", "zone",
-// "web", "stresses") as they stand. Empty when the table has no row for the example.
-std::map<std::string, std::string> readme_margins(const std::string& name);
+// The closest stirrups of an example as the table of the smallest margins of docs/examples.md
+// states them (column "stirrups", in mm, "—" for none), with the other columns of the row
+// ("flexure", "zone", "web", "stresses") as they stand. Empty when the table has no row for the
+// example.
+std::map<std::string, std::string> documented_margins(const std::string& name);
+// The room the stress check closest to its limit leaves, as the column "stresses" of those
+// margins states it: the figure of its first "+x MPa left", "" when it states none.
+std::string stated_stress_room(const std::map<std::string, std::string>& margins);
+// The least room any stress check of `checks` leaves (MPa), with as many decimals as `stated`.
+std::string stress_room(const StressChecks& checks, const std::string& stated);
 // The first three of those columns, from the results of the service-load chain of a project.
 std::map<std::string, std::string> service_headlines(const process::testing::ProgramFolder& prog,
                                                      const std::string& project);
