@@ -1,8 +1,8 @@
 #include "engines/zonx/flexure.h"
 
 #include <cmath>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "engines/shared/frame.h"
 #include "engines/zonx/units.h"
@@ -50,24 +50,23 @@ FlangedZone flanged_zone(const engine::CompressionZone& z, float H0, float f, fl
     };
     Overhang thin{z.bf1, z.hf1}, thick{z.bf2, z.hf2};
     if (!(thin.bf > 0.0f) || (thick.bf > 0.0f && thin.hf > thick.hf)) std::swap(thin, thick);
+    const auto whole = [&](const Overhang& o) { return f * o.hf * o.bf * (H0 - o.hf / 2.0f); };
     FlangedZone r;
-    float width = z.b + thin.bf + thick.bf;
-    const auto whole = [&](const Overhang& o) {
-        r.A += f * o.hf * o.bf * (H0 - o.hf / 2.0f);
-        width -= o.bf;
-    };
-    const auto solve = [&] {
+    const auto solve = [&](float width) {
         r.D = width > 0.0f ? 1.0f - 2.0f * (MN - r.A) / (f * width * H0 * H0) : -1.0f;
         if (r.D >= 0.0f) r.KC1 = 1.0f - std::sqrt(r.D);
     };
-    whole(thin);
+    r.A = whole(thin);
     // Overhangs of one thickness are compressed whole together.
-    const bool thick_whole = !(thick.bf > 0.0f) || thick.hf == thin.hf;
-    if (thick_whole) whole(thick);
-    solve();
-    if (!thick_whole && (r.D < 0.0f || r.KC1 * H0 > thick.hf)) {
-        whole(thick);
-        solve();
+    if (!(thick.bf > 0.0f) || thick.hf == thin.hf) {
+        r.A += whole(thick);
+        solve(z.b);
+        return r;
+    }
+    solve(z.b + thick.bf);
+    if (r.D < 0.0f || r.KC1 * H0 > thick.hf) {
+        r.A += whole(thick);
+        solve(z.b);
     }
     return r;
 }
