@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engines/sklo/compression_zone.h"
 #include "engines/sklo/old_edition.h"
 
 namespace sklo::old_edition {
@@ -29,8 +28,8 @@ Depth section_depth(const ISection& section, bool arc, bool first, bool last) {
     const Points s{section};
     Depth d;
     const float dv = s.v(5) - s.v(2);
-    d.phi = web_slope(section);
-    d.b = web_width(section);
+    d.phi = engine::web_slope(section);
+    d.b = engine::web_width(section);
     const bool t3 = s.t(3) > 0.0f, t4 = s.t(4) > 0.0f;
     if (t3 && !t4) {
         d.h = dv + s.t(1) / 2 + s.t(3) / 2;
@@ -64,15 +63,6 @@ Depth section_depth(const ISection& section, bool arc, bool first, bool last) {
 
 namespace {
 
-// The compression zone of the section under a sagging or a hogging moment for the web width b;
-// a flange overhang without width carries nothing.
-CompressionZone zone(const ISection& section, bool hogging, bool arc, float b) {
-    CompressionZone z = compression_zone(section, hogging, arc, b);
-    z.bf1 = std::max(z.bf1, 0.0f);
-    z.bf2 = std::max(z.bf2, 0.0f);
-    return z;
-}
-
 // The design of one group under one face's moment Mj (none where the row does not load it).
 struct Group {
     Balance balance;
@@ -97,8 +87,7 @@ LongitudinalSteel flexure(const FlexureInput& in, std::vector<ZoneTooDeep>* too_
     // Both groups of a face, each under the design moment of its side; a failing group is named
     // once: at an anchorage node each side apart, elsewhere the face of the node.
     const auto face = [&](int r, bool hogging, float& left, float& right) {
-        const float b = hogging && in.arc ? arc_outer_web(in.section, in.first, in.last, d.b) : d.b;
-        const CompressionZone z = zone(in.section, hogging, in.arc, b);
+        const CompressionZone z = engine::compression_zone(in.section, hogging, {in.arc, in.first, in.last});
         const int kind = hogging ? 2 : 1;
         const float a = hogging ? in.a_top : in.a_bot;
         // The face's design moment Mj on one side; a row without moment on either face is a

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engines/sklo/clauses.h"
-#include "engines/sklo/compression_zone.h"
+#include "engines/sklo/bar_span.h"
 #include "engines/zonx/bars.h"
 #include "runtime/fortran/io.h"
 

@@ -8,10 +8,14 @@
 #include <string>
 
 #include "engines/sklo/clauses.h"
+#include "engines/sklo/bar_span.h"
 #include "engines/sklo/flexure_2.h"
 #include "engines/sklo/materials.h"
 #include "engines/sklo/report.h"
+#include "engines/shared/testing/i_section.h"
 #include "engines/sklo/shear_2.h"
+#include "engines/zonx/flexure.h"
+#include "engines/zonx/materials.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/fortran/io.h"
 #include "runtime/text/codepage.h"
@@ -477,13 +481,7 @@ TEST(SkloFlexure, TendonsThatOverbalanceTheZone) {
 TEST(SkloFlexure, CompressionZoneSpansTheGirdersSlab) {
     using namespace new_edition;
     const auto section = [](std::initializer_list<float> U, std::initializer_list<float> Bm,
-                            std::initializer_list<float> T) {
-        ISection s;
-        std::copy(U.begin(), U.end(), s.U);
-        std::copy(Bm.begin(), Bm.end(), s.Bm);
-        std::copy(T.begin(), T.end(), s.T);
-        return s;
-    };
+                            std::initializer_list<float> T) { return engine::testing::i_section(U, {}, Bm, T); };
     const ISection g2 = section({-4652, -3929, -3093, -4519, -3929, -3190, -3929}, {398, 511, 266, 414, 1682},
                                 {475, 456, 675, 309, 650});
     const ISection g4 = section({-1572, -786, 0, -1595, -786, 0, -786}, {561, 561, 584, 561, 2135},
@@ -501,13 +499,53 @@ TEST(SkloFlexure, CompressionZoneSpansTheGirdersSlab) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const CompressionZone z = compression_zone(c.s, c.hogging, c.arc, c.s.T[4]);
+        const CompressionZone z = engine::compression_zone(c.s, c.hogging, {c.arc});
         EXPECT_NEAR(z.b + z.bf1 + z.bf2, c.width, 0.5f);
         EXPECT_FLOAT_EQ(z.hf1, c.bf1_thickness);
     }
-    const CompressionZone top = compression_zone(g2, false, true, 650);
+    const CompressionZone top = engine::compression_zone(g2, false, {true});
     const Balance b = new_edition::MM5(1, 1.1f, 12502.8e6f, top, 1380, 50, 26.5f, 280, 1260, 390, {});
     EXPECT_NEAR(b.x, 279.7f, 0.5f);
+}
+
+// The reinforced-concrete check designs a girder without tendons by the same zone: on the zones
+// of a T girder whose zone stays in its flange, of overhangs 700 by 100 and 700 by 160 that the
+// zone passes one and then both of, and of a box's bottom slab under a hogging moment below a
+// sloped web (engine::compression_zone), the bars that carry the moment with the force balance
+// here have the zone's depth and area that the check's routines give, in both editions (the old
+// one carrying 1/γc of the couple of Ra and Rg).
+TEST(SkloFlexure, ReinforcedConcreteCheckTakesTheSameZone) {
+    const ISection box = engine::testing::i_section({-1100, 0, 1100, -700, 300, 1300, 0},
+                                                    {-700, -700, -700, 900, 900, 900, 0}, {900, 900, 500, 400, 0},
+                                                    {200, 200, 180, 220, 200});
+    struct Case {
+        const char* what;
+        bool old;
+        CompressionZone z;
+        float h0, M;
+    };
+    const Case cases[] = {
+        {"in the flange", false, {200, 700, 700, 120, 120}, 900, 800e6f},
+        {"past the thinner overhang", false, {200, 700, 700, 100, 160}, 900, 2000e6f},
+        {"past both overhangs", false, {200, 700, 700, 100, 160}, 900, 2500e6f},
+        {"old edition", true, {200, 700, 700, 100, 160}, 900, 2500e6f},
+        {"box with sloped webs, hogging", false, engine::compression_zone(box, true), 1650, 6000e6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        float KC1 = 0, AS = 0;
+        Strengths f{13.8f, 0, 0, 280, 1.0f, {}};
+        if (c.old) {
+            f = Strengths{17.5f, 0, 0, 340, 0.8f, {}};
+            zonx::old_edition::zone_steel(c.M, 0, c.z, c.h0, 450, zonx::old_edition::GAMAC, 17.5f, 340, 0.56f, KC1,
+                                          AS);
+        } else {
+            zonx::new_edition::zone_steel(c.M, 0, 1.0f, c.z, c.h0, 450, 13.8f, 280, 0.56f, KC1, AS);
+        }
+        const Balance b = design({c.z, c.h0 + 50, false, c.h0}, {}, {}, f, c.M);
+        EXPECT_NEAR(b.x, KC1 * c.h0, 0.0005 * b.x);
+        EXPECT_NEAR(b.As, AS, 0.0005 * b.As);
+    }
 }
 
 // The span over which a girder lays its bending bars, on sections of the examples' .111 (mm): the
@@ -520,15 +558,7 @@ TEST(SkloFlexure, CompressionZoneSpansTheGirdersSlab) {
 // across the deck; a box girder with one bottom overhang lays its bottom bars over that overhang
 // and the web.
 TEST(SkloBars, PlacingSpanIsTheWebAndItsOverhangs) {
-    const auto section = [](std::initializer_list<float> U, std::initializer_list<float> V,
-                            std::initializer_list<float> Bm, std::initializer_list<float> T) {
-        ISection s;
-        std::copy(U.begin(), U.end(), s.U);
-        std::copy(V.begin(), V.end(), s.V);
-        std::copy(Bm.begin(), Bm.end(), s.Bm);
-        std::copy(T.begin(), T.end(), s.T);
-        return s;
-    };
+    const auto section = engine::testing::i_section;
     struct Case {
         const char* what;
         ISection s;
@@ -654,46 +684,6 @@ TEST(SkloReport, WhatBothSidesOfANodeNeed) {
         "  21     323.      9999.      9999.      9999.      9999.\r\n",
     };
     for (const std::string& row : rows) EXPECT_NE(report.find(row), std::string::npos) << row << report;
-}
-
-// The web of an arc-bottom box's hogging zone: the outer girders take their arc slab along its
-// slope from point 5 (girder 1 to point 6 with the right bottom thickness, the last girder to
-// point 4 with the left one); a box of one girder takes the last girder's, as its depth does; an
-// inner girder and one without thickness keep the web's own width, a level arc slab gives its
-// extent across the deck (400). Arc slabs of 250 rising 300 over 400 (length 500): 250 × 500 / 300.
-TEST(SkloFlexure, ArcBottomOuterWeb) {
-    ISection s;
-    const float U[7] = {-1000, 0, 1000, -400, 0, 400, 0}, V[7] = {-700, -700, -700, 500, 200, 500, 0};
-    std::copy(U, U + 7, s.U);
-    std::copy(V, V + 7, s.V);
-    s.T[2] = 250, s.T[3] = 250;
-    ISection level = s;
-    level.V[3] = level.V[5] = level.V[4];
-    ISection bare = s;
-    bare.T[2] = bare.T[3] = 0;
-    ISection one = s;
-    one.T[3] = 100;  // the first girder's formula would give 100 × 500 / 300
-    ISection rising = s;
-    rising.V[5] = rising.V[4] - 300;  // the arc slab rising towards the outside: the same width
-    struct Case {
-        const char* what;
-        const ISection& s;
-        bool first, last;
-        float web;
-    };
-    const Case cases[] = {
-        {"girder 1", s, true, false, 250.0f * 500 / 300},
-        {"last girder", s, false, true, 250.0f * 500 / 300},
-        {"single girder", one, true, true, 250.0f * 500 / 300},
-        {"inner girder", s, false, false, 300},
-        {"level arc slab", level, true, false, 400},
-        {"arc slab without thickness", bare, false, true, 300},
-        {"arc slab rising outwards", rising, true, false, 250.0f * 500 / 300},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_NEAR(arc_outer_web(c.s, c.first, c.last, 300), c.web, 0.01f);
-    }
 }
 
 // The shear demand of a side of a prestressed section by JTG D62-2004 5.2.7 and JTG D60-2004

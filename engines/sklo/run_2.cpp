@@ -210,11 +210,6 @@ Groups tendon_groups(const std::vector<Tendon>& tendons, const std::vector<std::
     return g;
 }
 
-// The arc-bottom box's outer web in a hogging section.
-float outer_web(const ISection& s, int32_t girder, int32_t NG, float b) {
-    return arc_outer_web(s, girder == 1, girder == NG, b);
-}
-
 // The rows of a section's block divided by the importance factor they carry.
 CombinationRows without_importance(CombinationRows r, float gamma0) {
     for (float* values : {r.moment, r.shear, r.torque, r.left_flow, r.right_flow})
@@ -242,8 +237,8 @@ void flexure(Engine& e, const ISection& s, const engine::Geometry& geo, const st
     const bool arc_bottom = code == "QAR";
     for (int k = 0; k < 2; ++k) {
         for (const bool hogging : {false, true}) {
-            const CompressionZone z = compression_zone(
-                s, hogging, arc_bottom, hogging && arc_bottom ? outer_web(s, girder, e.girders.NG, geo.b) : geo.b);
+            const CompressionZone z =
+                engine::compression_zone(s, hogging, {arc_bottom, girder == 1, girder == e.girders.NG});
             const float cover = hogging ? e.steel.top_cover : e.steel.bottom_cover;
             const auto side = [&](float Pm, const std::vector<GroupTendon>& group, const PrestressedSection& ps) {
                 FaceDesign d;
@@ -333,7 +328,7 @@ SideDesign shear_torsion(const Engine& e, const ISection& s, const engine::Geome
         } else {
             const float h0 = steel.h0;
             float b = geo.b;
-            if (code == "QAR") b = outer_web(s, girder, e.girders.NG, b);
+            if (code == "QAR") b = engine::arc_outer_web(s, girder == 1, girder == e.girders.NG, b);
             const float P = zonx::new_edition::steel_percentage(steel.area, b, h0);
             SideDesign row;
             const float limit = V529(e.MC, b, h0, g0);

@@ -76,15 +76,6 @@ Balance state(const FlexuralSection& s, const Split& t, const Strengths& f, doub
 
 }  // namespace
 
-float zone_area(const CompressionZone& z, float x) {
-    return z.b * x + z.bf1 * std::min(x, z.hf1) + z.bf2 * std::min(x, z.hf2);
-}
-
-float zone_moment(const CompressionZone& z, float x) {
-    const float m1 = std::min(x, z.hf1), m2 = std::min(x, z.hf2);
-    return (z.b * x * x + z.bf1 * m1 * m1 + z.bf2 * m2 * m2) / 2;
-}
-
 float Balance::limited_moment(float xi) const {
     const float xb = xi * h0;
     const double concrete = static_cast<double>(zone_area(zone, xb)) * h0 - zone_moment(zone, xb);

@@ -14,9 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "engines/sklo/compression_zone.h"
+#include "engines/shared/compression_zone.h"
 
 namespace sklo {
+
+using engine::CompressionZone;
+using engine::zone_area;
+using engine::zone_moment;
 
 // A tendon at the section: depth below the top face (mm), area (mm²) and effective tension (N).
 struct BalanceTendon {
@@ -92,10 +96,6 @@ struct Balance {
     CompressionZone zone;  // the zone and the strengths it was found with
     Strengths f;
 };
-
-// The concrete of the zone at depth x: its area and its first moment about the compression face.
-float zone_area(const CompressionZone& z, float x);
-float zone_moment(const CompressionZone& z, float x);
 
 // The balance with the bars As given.
 Balance balance(const FlexuralSection& s, const std::vector<BalanceTendon>& tendons, const PrestressedSection& ps,

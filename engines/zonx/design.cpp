@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "engines/zonx/arc_web.h"
+#include "engines/shared/compression_zone.h"
 #include "engines/zonx/bars.h"
 #include "engines/zonx/clauses.h"
 #include "engines/zonx/flexure.h"
@@ -20,81 +20,35 @@ namespace {
 
 // The web of girder IGIR of an arc-bottom box: its arc slab for an outer girder, else b.
 float arc_web(const Common& c, float b) {
-    const int g = c.IGIR;
-    return arc_outer_web(&c.U(1, g), &c.V(1, g), &c.T(1, g), g == 1, g == c.NG, b);
+    return engine::arc_outer_web(c.section(), c.IGIR == 1, c.IGIR == c.NG, b);
 }
 
 }  // namespace
 
 void flexural_design(Common& c) {
     auto T = [&](int k) { return c.T(k, c.IGIR); };
-    auto Bm = [&](int k) { return c.Bm(k, c.IGIR); };
     for (int k = 1; k <= 8; ++k) c.AS_TOP(k) = c.AS_BOT(k) = 0.0f;
     c.BOT_SHIFT(c.J) = 0.0f;
+    const engine::ISection s = c.section();
+    const engine::ArcBottom arc{c.SKIND == "QAR", c.IGIR == 1, c.IGIR == c.NG};
     for (int cs = 1; cs <= 4; ++cs) {
         const float N = c.FN(cs);
-        c.BW = T(5) * c.WEBFAC;
         const bool top = c.MX(cs) < 0.0f;
-        float Md, h0, Y1, bf, hf;
-        if (top) {
-            Md = -c.MX(cs);
-            h0 = c.H - c.AT;
-            Y1 = c.YB;
-            bf = 0;
-            hf = 0;
-            if (c.GKIND == "PLAT") {
-                // The bars at the depth of the part they lie over.
-                h0 = slab_bar_depth(c.plates(), c.AT);
-                bf = Bm(1) + Bm(2);
-                hf = h0;
-            } else if (c.GKIND == "TTTT") {
-                bf = T(5);
-                hf = h0;
-            }
-            // The effective widths Bm of .111 are the overhangs beyond the web's faces: the
-            // compression flange is the web and its overhangs whole.
-            if (T(3) == 0.0f && T(4) > 0.0f) {
-                bf = c.BW + Bm(4);
-                hf = T(4);
-            } else if (T(3) > 0.0f && T(4) == 0.0f) {
-                bf = c.BW + Bm(3);
-                hf = T(3);
-            } else if (T(3) > 0.0f && T(4) > 0.0f) {
-                bf = c.BW + Bm(3) + Bm(4);
-                hf = (T(3) + T(4)) / 2.0f;
-            }
-            if (c.SKIND == "QAR") {
-                if (c.IGIR == 1 || c.IGIR == c.NG) bf = arc_web(c, c.BW);
-                hf = h0;
-            }
-        } else {
-            Md = c.MX(cs);
-            h0 = c.H - c.AB;
-            Y1 = c.YT;
-            bf = c.BW + Bm(1) + Bm(2);
-            hf = (T(1) + T(2)) / 2.0f;
-            if (c.GKIND == "PLAT") {
-                // The bars at the depth of the part they lie over; the compression zone over the
-                // whole strip down to the thinner part's depth, below it over the deeper part.
-                h0 = slab_bar_depth(c.plates(), c.AB);
-                hf = std::min(T(1), T(2));
-                c.BW = T(1) >= T(2) ? Bm(1) : Bm(2);
-            }
-        }
+        const float Md = top ? -c.MX(cs) : c.MX(cs);
+        const float Y1 = top ? c.YB : c.YT;
+        // A slab's bars lie at the depth of the part they lie over.
+        const float cover = top ? c.AT : c.AB;
+        const float h0 = c.GKIND == "PLAT" ? slab_bar_depth(c.plates(), cover) : c.H - cover;
+        // The concrete of the compression side: the web and each flange overhang with its own
+        // thickness.
+        const engine::CompressionZone z = engine::compression_zone(s, top, arc);
         float AS = 0;
         const float KC = c.XIB;
         const auto design = [&](float depth) {
             if (c.new_code())
-                new_edition::MM52212(Md, N, c.IMPORTANCE, bf, depth, Y1, c.FCD, c.FSD, KC, c.KC1, AS);
+                new_edition::zone_steel(Md, N, c.IMPORTANCE, z, depth, Y1, c.FCD, c.FSD, KC, c.KC1, AS);
             else
-                old_edition::MM41612(Md, N, bf, depth, Y1, old_edition::GAMAC, c.RA, c.RGM, KC, c.KC1, AS);
-            if (c.KC1 * depth > hf) {
-                if (c.new_code())
-                    new_edition::MM52323(Md, N, c.IMPORTANCE, c.BW, depth, Y1, bf, hf, c.FCD, c.FSD, KC, c.KC1, AS);
-                else
-                    old_edition::MM41734(Md, N, c.BW, depth, Y1, old_edition::GAMAC, bf, hf, c.RA, c.RGM, KC, c.KC1,
-                                         AS);
-            }
+                old_edition::zone_steel(Md, N, z, depth, Y1, old_edition::GAMAC, c.RA, c.RGM, KC, c.KC1, AS);
         };
         design(h0);
         // The bottom bars of a T girder lie in its web, in as many layers as they need: the

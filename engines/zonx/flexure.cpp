@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engines/shared/frame.h"
 #include "engines/zonx/units.h"
@@ -34,6 +35,42 @@ bool beyond(float KC1, float KC, float& AS) {
     return KC1 > KC;
 }
 
+// A zone that reaches below its thinner overhang under the moment MN about the tension steel, with
+// the concrete's strength f: the overhangs compressed whole, the thinner first, each about its own
+// centroid (A, their moment about the steel), and the web with the overhangs not yet whole over the
+// depth KC1·H0, so that f·(A + w·x·(H0 − x/2)) = MN. D is the discriminant 1 − 2(MN − A)/(f·w·H0²):
+// negative where no depth within H0 carries the moment.
+struct FlangedZone {
+    float KC1 = 0, A = 0, D = 0;
+};
+
+FlangedZone flanged_zone(const engine::CompressionZone& z, float H0, float f, float MN) {
+    struct Overhang {
+        float bf, hf;
+    };
+    Overhang thin{z.bf1, z.hf1}, thick{z.bf2, z.hf2};
+    if (!(thin.bf > 0.0f) || (thick.bf > 0.0f && thin.hf > thick.hf)) std::swap(thin, thick);
+    const auto whole = [&](const Overhang& o) { return f * o.hf * o.bf * (H0 - o.hf / 2.0f); };
+    FlangedZone r;
+    const auto solve = [&](float width) {
+        r.D = width > 0.0f ? 1.0f - 2.0f * (MN - r.A) / (f * width * H0 * H0) : -1.0f;
+        if (r.D >= 0.0f) r.KC1 = 1.0f - std::sqrt(r.D);
+    };
+    r.A = whole(thin);
+    // Overhangs of one thickness are compressed whole together.
+    if (!(thick.bf > 0.0f) || thick.hf == thin.hf) {
+        r.A += whole(thick);
+        solve(z.b);
+        return r;
+    }
+    solve(z.b + thick.bf);
+    if (r.D < 0.0f || r.KC1 * H0 > thick.hf) {
+        r.A += whole(thick);
+        solve(z.b);
+    }
+    return r;
+}
+
 }  // namespace
 
 namespace new_edition {
@@ -53,21 +90,26 @@ void MM52212(float M, float N, float GAMA0, float B, float H0, float Y1, float F
     if (!beyond(KC1, KC, AS)) AS = (FCD * B * KC1 * H0 - N) / FSD;
 }
 
-void MM52323(float M, float N, float GAMA0, float B, float H0, float Y1, float BI, float HI, float FCD, float FSD,
+void MM52323(float M, float N, float GAMA0, const engine::CompressionZone& z, float H0, float Y1, float FCD, float FSD,
              float KC, float& KC1, float& AS) {
     const float NHY1 = (H0 - Y1) * N;
     const float MN = GAMA0 * M + NHY1;
-    const float A = FCD * HI * (BI - B) * (H0 - HI / 2.0f);
-    const float D = 1.0f - 2.0f * (MN - A) / (FCD * B * H0 * H0);
-    if (D < 0.0f) {
+    const FlangedZone f = flanged_zone(z, H0, FCD, MN);
+    if (f.D < 0.0f) {
         root_failure("(' 应用桥规JTG D62-2004公式(5.2.3.-2,3)计算受压区','高度系数 开平方出错',",
-                     "('M,N,B,H0,Y1,GAMA0,Fcdc,BI,HI=',/,2E13.6,7F7.1)", NHY1, MN, &A, D, M, N, B, H0, Y1, GAMA0,
-                     FCD, BI, HI);
+                     "('M,N,B,H0,Y1,GAMA0,Fcdc,BI,HI=',/,2E13.6,7F7.1)", NHY1, MN, &f.A, f.D, M, N, z.b, H0, Y1,
+                     GAMA0, FCD, z.b + z.bf1 + z.bf2, engine::whole_width_depth(z));
         AS = kNoArea;
         return;
     }
-    KC1 = 1.0f - std::sqrt(D);
-    if (!beyond(KC1, KC, AS)) AS = (FCD * (B * KC1 * H0 + (BI - B) * HI) - N) / FSD;
+    KC1 = f.KC1;
+    if (!beyond(KC1, KC, AS)) AS = (FCD * engine::zone_area(z, KC1 * H0) - N) / FSD;
+}
+
+void zone_steel(float M, float N, float GAMA0, const engine::CompressionZone& z, float H0, float Y1, float FCD,
+                float FSD, float KC, float& KC1, float& AS) {
+    MM52212(M, N, GAMA0, z.b + z.bf1 + z.bf2, H0, Y1, FCD, FSD, KC, KC1, AS);
+    if (KC1 * H0 > engine::whole_width_depth(z)) MM52323(M, N, GAMA0, z, H0, Y1, FCD, FSD, KC, KC1, AS);
 }
 
 }  // namespace new_edition
@@ -89,20 +131,26 @@ void MM41612(float M, float N, float B, float H0, float Y1, float RC, float RA, 
     if (!beyond(KC1, KC, AS)) AS = (RA * B * KC1 * H0 - RC * N) / RG;
 }
 
-void MM41734(float M, float N, float B, float H0, float Y1, float RC, float BI, float HI, float RA, float RG, float KC,
-             float& KC1, float& AS) {
+void MM41734(float M, float N, const engine::CompressionZone& z, float H0, float Y1, float RC, float RA, float RG,
+             float KC, float& KC1, float& AS) {
     const float NHY1 = (H0 - Y1) * N;
     const float MN = M + NHY1;
-    const float A = RA * HI * (BI - B) * (H0 - HI / 2.0f);
-    const float D = 1.0f - 2.0f * (RC * MN - A) / (RA * B * H0 * H0);
-    if (D < 0.0f) {
+    const FlangedZone f = flanged_zone(z, H0, RA, RC * MN);
+    if (f.D < 0.0f) {
         root_failure("(' 应用桥规JTJ023-85公式(4.1.6.-3,4)计算受压区高度系数',' 开平方出错',",
-                     "('M,N,B,H0,Y1,RC,RA,BI,HI=',/,2E13.6,7F7.1)", NHY1, MN, &A, D, M, N, B, H0, Y1, RC, RA, BI, HI);
+                     "('M,N,B,H0,Y1,RC,RA,BI,HI=',/,2E13.6,7F7.1)", NHY1, MN, &f.A, f.D, M, N, z.b, H0, Y1, RC, RA,
+                     z.b + z.bf1 + z.bf2, engine::whole_width_depth(z));
         AS = kNoArea;
         return;
     }
-    KC1 = 1.0f - std::sqrt(D);
-    if (!beyond(KC1, KC, AS)) AS = (RA * (B * KC1 * H0 + (BI - B) * HI) - RC * N) / RG;
+    KC1 = f.KC1;
+    if (!beyond(KC1, KC, AS)) AS = (RA * engine::zone_area(z, KC1 * H0) - RC * N) / RG;
+}
+
+void zone_steel(float M, float N, const engine::CompressionZone& z, float H0, float Y1, float RC, float RA, float RG,
+                float KC, float& KC1, float& AS) {
+    MM41612(M, N, z.b + z.bf1 + z.bf2, H0, Y1, RC, RA, RG, KC, KC1, AS);
+    if (KC1 * H0 > engine::whole_width_depth(z)) MM41734(M, N, z, H0, Y1, RC, RA, RG, KC, KC1, AS);
 }
 
 }  // namespace old_edition

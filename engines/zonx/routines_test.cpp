@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engines/zonx/arc_web.h"
 #include "engines/zonx/bars.h"
 #include "engines/zonx/clauses.h"
 #include "engines/zonx/crack.h"
@@ -15,6 +14,7 @@
 #include "engines/zonx/units.h"
 #include "engines/zonx/zonx.h"
 #include "engines/shared/frame.h"
+#include "engines/shared/testing/i_section.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
@@ -299,6 +299,9 @@ TEST(ZonxCrack, WidthAndAdditionalSteel) {
     EXPECT_EQ(required_area_old(0.05f, 1.4f, 1.2f, 1.0f, bottom, 2e5f, 25, 0.15f), 0);
 }
 
+// A flange 1600 wide and 150 thick over a web 300 wide.
+const engine::CompressionZone kFlanged{300, 650, 650, 150, 150};
+
 // The compression-zone routines: D = 1 - 2 (γ0 M + (h0 - y1) N) / (fcd b h0²), x/h0 = 1 - √D,
 // As = (fcd b x - N) / fsd with N compression positive (a flange adds its overhang); the old
 // edition with γc and Ra.
@@ -309,18 +312,18 @@ TEST(ZonxFlexure, CompressionZoneRoutines) {
     expect_close(1437.9084, AS, "AS");
     new_edition::MM52212(500e6f, 200e3f, 1.0f, 1600, 1247.5f, 600, 22.4f, 280, 0.56f, KC1, AS);
     EXPECT_NEAR(AS, 1098.1763, 0.01) << "AS with a compression";
-    new_edition::MM52323(8000e6f, 0, 1.0f, 300, 1247.5f, 600, 1600, 150, 22.4f, 280, 0.56f, KC1, AS);
+    new_edition::MM52323(8000e6f, 0, 1.0f, kFlanged, 1247.5f, 600, 22.4f, 280, 0.56f, KC1, AS);
     expect_close(0.32954439, KC1, "KC1 flanged");
     expect_close(25466.559, AS, "AS flanged");
     old_edition::MM41612(500e6f, 0, 1600, 1247.5f, 600, old_edition::GAMAC, 28.5f, 340, 0.55f, KC1, AS);
     EXPECT_NEAR(AS, 1480.0819, 0.01);  // a shallow zone: 1 - √D loses digits in single precision
     // A zone deeper than the limit, and one that cannot form (with its message in the report).
-    new_edition::MM52323(8000e6f, 0, 1.0f, 300, 1247.5f, 600, 1600, 150, 22.4f, 280, 0.3f, KC1, AS);
+    new_edition::MM52323(8000e6f, 0, 1.0f, kFlanged, 1247.5f, 600, 22.4f, 280, 0.3f, KC1, AS);
     EXPECT_EQ(AS, kNoArea);
     files::TempFolder folder("zonx");
     ftn::open(engine::kLogUnit, folder / "LOG.DAT", ftn::Status::Replace);
     const std::string report = report_of([&] {
-        new_edition::MM52323(20000e6f, 0, 1.0f, 300, 1247.5f, 600, 1600, 150, 22.4f, 280, 0.56f, KC1, AS);
+        new_edition::MM52323(20000e6f, 0, 1.0f, kFlanged, 1247.5f, 600, 22.4f, 280, 0.56f, KC1, AS);
     });
     ftn::close(engine::kLogUnit);
     EXPECT_EQ(AS, kNoArea);
@@ -360,9 +363,62 @@ TEST(ZonxFlexure, EccentricAxialForce) {
     }
     // The flanged zone takes the force the same way: a flange 1600 by 150 over a web 300 wide.
     float KC1 = 0, AS = 0;
-    new_edition::MM52323(8000e6f, 1000e3f, 1.0f, 300, 1247.5f, 600, 1600, 150, 22.4f, 280, 0.56f, KC1, AS);
+    new_edition::MM52323(8000e6f, 1000e3f, 1.0f, kFlanged, 1247.5f, 600, 22.4f, 280, 0.56f, KC1, AS);
     EXPECT_NEAR(KC1 * 1247.5f, 535.56915, 1e-2);
     EXPECT_NEAR(AS, 24882.231, 0.5);
+}
+
+// The zone of a girder's web and flange overhangs by the force balance, each overhang with its own
+// thickness (JTG D62-2004 5.2.2, 5.2.3; JTJ 023-85 as the old edition with γc = 1.25), computed by
+// hand: x solves fc·(A + w·x·(h0 − x/2)) = M' with A the moment of the overhangs already whole
+// about the steel and w the width still growing, fs·As = fc·(concrete of the zone). fcd 13.8,
+// fsd 280 (old: Ra 17.5, Rg 340), γ0 1, N 0, h0 900, ξb 0.56.
+//   T girder, web 200, overhangs 700 by 120: M 800 kN·m stays in the flange, x = 900·(1 −
+//   √(1 − 2·800e6/(13.8·1600·900²))) = 41.201, As = 13.8·1600·x/280 = 3249.0.
+//   Overhangs 700 by 100 and 700 by 160: M 2000 kN·m passes the thinner one (the rectangle gives
+//   107.01), and with it whole (A = 700·100·850) goes on over 900: x = 112.497, As = 8440.0.
+//   M 2500 kN·m passes the thicker one too (165.39 over 900), and with both whole (A += 700·160·820)
+//   goes on over the web: x = 184.594, As = 13.8·(200·x + 70,000 + 112,000)/280 = 10789.6. The mean
+//   thickness 130 of a flange 1600 wide gave 180.204 and 10746.3.
+//   The old edition: 1.25·2500e6/17.5 over the same zone, x = 166.729, As = 17.5·(200·x +
+//   182,000)/340 = 11084.0.
+//   M 2950 kN·m: x = 469.05 within ξb·h0 = 504; 3000 kN·m: x = 513.36 beyond it, no area.
+//   A box hogging, its web line 300 across over 1600 down (web 200 thick, 203.485 wide), bottom
+//   overhangs 500 by 180 and 400 by 220 (the top ones 900 by 200 take no part), h0 1650, M 6000
+//   kN·m: 259.14 over 1103.485 passes 180, 328.30 over 603.485 passes 220, x = 572.464 over the
+//   web, As = 13.8·(203.485·x + 90,000 + 88,000)/280 = 14514.1.
+TEST(ZonxFlexure, ZoneOfWebAndOverhangsByTheForceBalance) {
+    const engine::CompressionZone tee{200, 700, 700, 120, 120}, unequal{200, 700, 700, 100, 160};
+    const engine::ISection box = engine::testing::i_section({-1100, 0, 1100, -700, 300, 1300, 0},
+                                                            {-700, -700, -700, 900, 900, 900, 0},
+                                                            {900, 900, 500, 400, 0}, {200, 200, 180, 220, 200});
+    const engine::CompressionZone hogging = engine::compression_zone(box, true);
+    struct Case {
+        const char* what;
+        bool old;
+        engine::CompressionZone z;
+        float h0, M;
+        double x, As;
+    };
+    const Case cases[] = {
+        {"in the flange", false, tee, 900, 800e6f, 41.201, 3248.97},
+        {"past the thinner overhang", false, unequal, 900, 2000e6f, 112.497, 8440.04},
+        {"past both overhangs", false, unequal, 900, 2500e6f, 184.594, 10789.57},
+        {"old edition", true, unequal, 900, 2500e6f, 166.729, 11083.98},
+        {"within the limit", false, unequal, 900, 2950e6f, 469.049, 13593.4},
+        {"beyond the limit", false, unequal, 900, 3000e6f, 513.365, kNoArea},
+        {"box with sloped webs, hogging", false, hogging, 1650, 6000e6f, 572.464, 14514.05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        float KC1 = 0, AS = 0;
+        if (c.old)
+            old_edition::zone_steel(c.M, 0, c.z, c.h0, 450, old_edition::GAMAC, 17.5f, 340, 0.56f, KC1, AS);
+        else
+            new_edition::zone_steel(c.M, 0, 1.0f, c.z, c.h0, 450, 13.8f, 280, 0.56f, KC1, AS);
+        EXPECT_NEAR(KC1 * c.h0, c.x, 0.0005 * c.x);
+        EXPECT_NEAR(AS, c.As, 0.0005 * c.As);
+    }
 }
 
 // The torsion moduli of a T girder's pieces, each rectangle's b²(3h − b)/6: a web 400 thick and
@@ -434,30 +490,6 @@ TEST(ZonxBars, StirrupsTooTightToBuild) {
     const std::string report = report_of([&] { write_tight_stirrup_notes(kReportUnit, 1, 12, {tight.front()}); });
     EXPECT_EQ(report, " 主梁  1 截面    7 腹板剪箍 箍筋直径 12. MM 2 肢, 间距  25.7 MM 小于 100. MM, "
                       "不满足布筋要求, 需增加箍筋肢数或加大箍筋直径\r\n");
-}
-
-// The web of an arc-bottom box's outer girder as its arc slab goes to level. WK3 girder 1 at node
-// 10 (mm): point 5 at (-2444, 751), point 6 at (-1889, 1022), the slab 256 thick: L = 617.63 and
-// the cut 256 · 617.63 / 271 = 583.44 (it runs 256 · 555 / 271 = 524 along the slab, within L).
-// Point 6 raised to 1 mm below point 5, the cut would be 256 · 555 / 1 = 142 m; the slab reaches
-// (555² + 1) / 555 = 555.0018 across, and level 555: no jump and no division by zero. The last
-// girder, mirrored, takes the same from point 4 with the left thickness.
-TEST(ZonxSection, ArcSlabNearingLevelGivesItsExtentAcrossTheDeck) {
-    const float T[5] = {367, 408, 256, 256, 400};
-    struct Case {
-        const char* what;
-        float fall, web;
-    };
-    const Case cases[] = {{"as built", 271, 583.44f}, {"1 mm from level", 1, 555.0018f}, {"level", 0, 555}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const float U[7] = {-4000, -3200, -2167, -3200, -2444, -1889, -3200};
-        const float V[7] = {-524, -536, -553, -115, 751, 751 + c.fall, 0};
-        const float mirrorU[7] = {2167, 3200, 4000, 1889, 2444, 3200, 3200};
-        const float mirrorV[7] = {-553, -536, -524, 751 + c.fall, 751, -115, 0};
-        EXPECT_NEAR(arc_outer_web(U, V, T, true, false, 421), c.web, 0.01f);
-        EXPECT_NEAR(arc_outer_web(mirrorU, mirrorV, T, false, true, 421), c.web, 0.01f);
-    }
 }
 
 // T01 girder 1 section 5: 15 bars of 25 in a web of 400 between stirrups of 10 under a clear

@@ -1,6 +1,5 @@
 // The data of girder IGIR at computing section J: its I-section from .111, its kind, the
-// forces of the eight combination cases, the depth, centroid distances and web inclination.
-#include <cmath>
+// forces of the eight combination cases, the depth, centroid distances and the web's width.
 #include <string>
 #include <utility>
 
@@ -23,6 +22,21 @@ Plates Common::plates() const {
         p.Bm[k - 1] = Bm(k, IGIR);
     }
     return p;
+}
+
+engine::ISection Common::section() const {
+    engine::ISection s;
+    for (int k = 1; k <= 7; ++k) {
+        s.U[k - 1] = U(k, IGIR);
+        s.V[k - 1] = V(k, IGIR);
+    }
+    for (int k = 1; k <= 5; ++k) {
+        s.B[k - 1] = B(k, IGIR);
+        s.Bm[k - 1] = Bm(k, IGIR);
+        s.T[k - 1] = T(k, IGIR);
+    }
+    s.Iu = Iu(IGIR);
+    return s;
 }
 
 int32_t block_start(const Common& c) { return 18 + 27 * ((c.KG - 1) * c.NI + c.J - 1); }
@@ -125,11 +139,9 @@ void read_forces(Common& c) {
 }
 
 void dimensions(Common& c) {
-    auto U = [&](int k) { return c.U(k, c.IGIR); };
     auto V = [&](int k) { return c.V(k, c.IGIR); };
     auto T = [&](int k) { return c.T(k, c.IGIR); };
-    c.WEBLEN = std::sqrt((V(5) - V(2)) * (V(5) - V(2)) + (U(5) - U(2)) * (U(5) - U(2)));
-    c.WEBFAC = V(5) - V(2) >= 1.0e-10f ? c.WEBLEN / std::fabs(V(5) - V(2)) : 1.0f;
+    c.BW = engine::web_width(c.section());
     const bool left = T(3) > 0.0f, right = T(4) > 0.0f;
     if (!c.new_code()) {
         c.YT = (T(1) + T(2)) / 4.0f - V(2);

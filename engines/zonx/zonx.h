@@ -9,6 +9,7 @@
 
 #include "engines/shared/frame.h"
 #include "engines/shared/general_data.h"
+#include "engines/shared/girder_section.h"
 #include "engines/zonx/crack.h"
 #include "runtime/fortran/array.h"
 
@@ -54,7 +55,8 @@ struct Common : engine::GeneralData {
         T{"T", 5, kMaxGirders};
     Vec Iu{"Iu", kMaxGirders};
     std::string GKIND;
-    float H = 0, YT = 0, YB = 0, WEBLEN = 0, WEBFAC = 0, BW = 0, KC1 = 0;
+    // BW: the web's width across the deck (engine::web_width).
+    float H = 0, YT = 0, YB = 0, BW = 0, KC1 = 0;
     float FMAX = 0, FMIN = 0, M0D = 0, M0SMAX = 0, M0SMIN = 0;
     Vec MX{"MX", 8}, QY{"QY", 8}, TZ{"TZ", 8}, QL{"QL", 8}, QR{"QR", 8}, FN{"FN", 8};
     Vec MXS{"MXS", 8}, MXL{"MXL", 8}, MXA{"MXA", 8};
@@ -76,8 +78,9 @@ struct Common : engine::GeneralData {
     // The room between the stirrups of a web of thickness b.
     float web_room(float b) const { return b - 2.0f * (CSV + DSV); }
 
-    // The plates of girder IGIR at the section.
+    // The plates of girder IGIR at the section, and its I-section (mm).
     Plates plates() const;
+    engine::ISection section() const;
     bool box_kind() const { return GKIND != "PLAT" && GKIND != "TTTT"; }
 };
 

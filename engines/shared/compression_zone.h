@@ -1,0 +1,49 @@
+// The compression zone of a girder's I-section in the flexural design, one rule for the
+// reinforced-concrete check and the reinforcement engines of prestressed girders, both code
+// editions: the web across the deck and each flange overhang on the compression side with its own
+// thickness, compressed to the smaller of the zone's depth and that thickness. mm.
+#pragma once
+
+#include "engines/shared/girder_section.h"
+
+namespace engine {
+
+// The compression side of a section for one moment: the web's width b, the flange overhangs left
+// and right of the web (bf1, bf2) and their thicknesses (hf1, hf2). An overhang that is not there
+// has neither width nor thickness.
+struct CompressionZone {
+    float b = 0;
+    float bf1 = 0, bf2 = 0;
+    float hf1 = 0, hf2 = 0;
+};
+
+// Where a girder stands in an arc-bottom box (`box`): its first and its last girder take their
+// arc slab as their web.
+struct ArcBottom {
+    bool box = false, first = false, last = false;
+};
+
+// The web of an arc-bottom box's outer girder: the width of a horizontal cut through its arc slab
+// from point 5 (arc_slab_width): girder 1 (`first`) the right bottom slab to point 6, the last
+// girder (`last`) the left one to point 4; a box of one girder takes the last girder's. An inner
+// girder, or an arc slab without thickness or length, keeps the web width b.
+float arc_outer_web(const ISection& s, bool first, bool last, float b);
+
+// The compression zone of a girder's I-section (.111) under a sagging or a hogging moment. The
+// effective widths Bm of .111 are the flanges' overhangs beyond the web's faces, so the zone is
+// the web (web_width) and the two overhangs whole, each with its own thickness: under a sagging
+// moment the top flanges, under a hogging one the bottom flanges. A slab strip (no web) is its two
+// parts under a sagging moment and its whole width under a hogging one. In an arc-bottom box a
+// hogging zone takes the overhangs of the top flanges with the thicknesses of the bottom ones, and
+// an outer girder its arc slab as its web.
+CompressionZone compression_zone(const ISection& s, bool hogging, const ArcBottom& arc = {});
+
+// The concrete of the zone at depth x: its area and its first moment about the compression face.
+float zone_area(const CompressionZone& z, float x);
+float zone_moment(const CompressionZone& z, float x);
+
+// The depth down to which the zone is its whole width b + bf1 + bf2: the thinner overhang's
+// thickness; a zone without overhangs is its whole width at every depth (a large number).
+float whole_width_depth(const CompressionZone& z);
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engines/shared/compression_zone.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engines/shared/testing/i_section.h"
+
+namespace engine {
+namespace {
+
+using testing::i_section;
+
+// The compression side of girders' I-sections (mm; plates 1, 2 the top flanges, 3, 4 the bottom
+// ones, 5 the web; the effective widths Bm the overhangs beyond the web's faces). A box whose web
+// line runs 300 across over 1,600 down has a web 200 thick that is 200 · √(300² + 1600²) / 1600 =
+// 203.485 wide across the deck, whichever face is compressed; each overhang keeps its own
+// thickness (a sagging zone the top ones, a hogging zone the bottom ones). A box with its left
+// bottom flange only (BOX2) has no right bottom overhang, whatever width .111 leaves beside it. A T
+// girder is its web alone under a hogging moment. A slab strip (no web) is its two parts with their
+// thicknesses under a sagging moment and its whole width under a hogging one. In an arc-bottom box
+// a hogging zone takes the top overhangs' widths with the bottom thicknesses, and an outer girder
+// its arc slab as its web: 250 thick, falling 300 over 400 across (length 500) from point 5 to
+// point 6, cut 250 · 500 / 300 = 416.67 wide.
+TEST(CompressionZone, WebAndOverhangsOfEachSide) {
+    const ISection box = i_section({-1100, 0, 1100, -700, 300, 1300, 0}, {-700, -700, -700, 900, 900, 900, 0},
+                                 {900, 900, 500, 400, 0}, {200, 200, 180, 220, 200});
+    ISection box2 = box;
+    box2.T[3] = 0;
+    const ISection tee = i_section({-1000, 0, 1000, 0, 0, 0, 0}, {-400, -400, -400, 900, 900, 900, 0},
+                                 {800, 800, 0, 0, 0}, {160, 140, 0, 0, 200});
+    const ISection slab = i_section({-1000, 0, 1000, 0, 0, 0, 0}, {}, {600, 400, 0, 0, 0}, {450, 300, 0, 0, 0});
+    const ISection arc = i_section({-1000, 0, 1000, -400, 0, 400, 0}, {-700, -700, -700, 500, 200, 500, 0},
+                                 {700, 600, 300, 350, 0}, {200, 200, 260, 250, 300});
+    struct Case {
+        const char* what;
+        const ISection& s;
+        bool hogging;
+        ArcBottom arc;
+        CompressionZone zone;
+    };
+    const float sloped = 200 * std::sqrt(300.0f * 300 + 1600 * 1600) / 1600;
+    const Case cases[] = {
+        {"box, sagging: the top overhangs", box, false, {}, {sloped, 900, 900, 200, 200}},
+        {"box, hogging: the bottom overhangs", box, true, {}, {sloped, 500, 400, 180, 220}},
+        {"box with its left bottom flange, hogging", box2, true, {}, {sloped, 500, 0, 180, 0}},
+        {"T girder, sagging: overhangs of their own thickness", tee, false, {}, {200, 800, 800, 160, 140}},
+        {"T girder, hogging: the web", tee, true, {}, {200, 0, 0, 0, 0}},
+        {"slab strip, sagging: its parts", slab, false, {}, {0, 600, 400, 450, 300}},
+        {"slab strip, hogging: its whole width", slab, true, {}, {1000, 0, 0, 0, 0}},
+        {"arc bottom, sagging, as any girder", arc, false, {true, true, false}, {300, 700, 600, 200, 200}},
+        {"arc bottom, inner girder, hogging", arc, true, {true, false, false}, {300, 700, 600, 260, 250}},
+        {"arc bottom, girder 1, hogging", arc, true, {true, true, false}, {250.0f * 500 / 300, 700, 600, 260, 250}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CompressionZone z = compression_zone(c.s, c.hogging, c.arc);
+        EXPECT_NEAR(z.b, c.zone.b, 0.01f);
+        EXPECT_EQ(z.bf1, c.zone.bf1);
+        EXPECT_EQ(z.bf2, c.zone.bf2);
+        EXPECT_EQ(z.hf1, c.zone.hf1);
+        EXPECT_EQ(z.hf2, c.zone.hf2);
+    }
+}
+
+// A web 200 wide with overhangs of 700 by 100 and 700 by 160: down to 100 the zone is 1,600 wide,
+// then 900, below 160 the web's 200. At 60: 1,600 · 60 = 96,000 mm², its moment 1,600 · 60² / 2 =
+// 2.88e6 mm³; at 130: 200 · 130 + 700 · 100 + 700 · 130 = 187,000 and (200 · 130² + 700 · 100² +
+// 700 · 130²) / 2 = 11.105e6; at 400: 200 · 400 + 70,000 + 112,000 = 262,000 and (200 · 400² +
+// 700 · 100² + 700 · 160²) / 2 = 28.46e6.
+TEST(CompressionZone, ConcreteAtADepth) {
+    const CompressionZone z{200, 700, 700, 100, 160};
+    struct Case {
+        float x, area, moment;
+    };
+    for (const Case& c : {Case{60, 96000, 2.88e6f}, Case{130, 187000, 11.105e6f}, Case{400, 262000, 28.46e6f}}) {
+        EXPECT_FLOAT_EQ(zone_area(z, c.x), c.area) << c.x;
+        EXPECT_FLOAT_EQ(zone_moment(z, c.x), c.moment) << c.x;
+    }
+    EXPECT_EQ(whole_width_depth(z), 100);
+    EXPECT_EQ(whole_width_depth({200, 0, 700, 100, 160}), 160);  // an overhang without width
+    EXPECT_GT(whole_width_depth({1000, 0, 0, 0, 0}), 1e30f);     // a zone without overhangs
+}
+
+// The web of an arc-bottom box's hogging zone: the outer girders take their arc slab along its
+// slope from point 5 (girder 1 to point 6 with the right bottom thickness, the last girder to
+// point 4 with the left one); a box of one girder takes the last girder's, as its depth does; an
+// inner girder and one without thickness keep the web's own width, a level arc slab gives its
+// extent across the deck (400). Arc slabs of 250 rising 300 over 400 (length 500): 250 × 500 / 300.
+TEST(CompressionZone, ArcBottomOuterWeb) {
+    ISection s;
+    const float U[7] = {-1000, 0, 1000, -400, 0, 400, 0}, V[7] = {-700, -700, -700, 500, 200, 500, 0};
+    std::copy(U, U + 7, s.U);
+    std::copy(V, V + 7, s.V);
+    s.T[2] = 250, s.T[3] = 250;
+    ISection level = s;
+    level.V[3] = level.V[5] = level.V[4];
+    ISection bare = s;
+    bare.T[2] = bare.T[3] = 0;
+    ISection one = s;
+    one.T[3] = 100;  // the first girder's formula would give 100 × 500 / 300
+    ISection rising = s;
+    rising.V[5] = rising.V[4] - 300;  // the arc slab rising towards the outside: the same width
+    struct Case {
+        const char* what;
+        const ISection& s;
+        bool first, last;
+        float web;
+    };
+    const Case cases[] = {
+        {"girder 1", s, true, false, 250.0f * 500 / 300},
+        {"last girder", s, false, true, 250.0f * 500 / 300},
+        {"single girder", one, true, true, 250.0f * 500 / 300},
+        {"inner girder", s, false, false, 300},
+        {"level arc slab", level, true, false, 400},
+        {"arc slab without thickness", bare, false, true, 300},
+        {"arc slab rising outwards", rising, true, false, 250.0f * 500 / 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(arc_outer_web(c.s, c.first, c.last, 300), c.web, 0.01f);
+    }
+}
+
+// The web of an arc-bottom box's outer girder as its arc slab goes to level. WK3 girder 1 at node
+// 10 (mm): point 5 at (-2444, 751), point 6 at (-1889, 1022), the slab 256 thick: L = 617.63 and
+// the cut 256 · 617.63 / 271 = 583.44 (it runs 256 · 555 / 271 = 524 along the slab, within L).
+// Point 6 raised to 1 mm below point 5, the cut would be 256 · 555 / 1 = 142 m; the slab reaches
+// (555² + 1) / 555 = 555.0018 across, and level 555: no jump and no division by zero. The last
+// girder, mirrored, takes the same from point 4 with the left thickness.
+TEST(CompressionZone, ArcSlabNearingLevelGivesItsExtentAcrossTheDeck) {
+    struct Case {
+        const char* what;
+        float fall, web;
+    };
+    const Case cases[] = {{"as built", 271, 583.44f}, {"1 mm from level", 1, 555.0018f}, {"level", 0, 555}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ISection s = i_section({-4000, -3200, -2167, -3200, -2444, -1889, -3200},
+                                   {-524, -536, -553, -115, 751, 751 + c.fall, 0}, {}, {367, 408, 256, 256, 400});
+        const ISection mirror = i_section({2167, 3200, 4000, 1889, 2444, 3200, 3200},
+                                        {-553, -536, -524, 751 + c.fall, 751, -115, 0}, {}, {367, 408, 256, 256, 400});
+        EXPECT_NEAR(arc_outer_web(s, true, false, 421), c.web, 0.01f);
+        EXPECT_NEAR(arc_outer_web(mirror, false, true, 421), c.web, 0.01f);
+    }
+}
+
+}  // namespace
+}  // namespace engine
