@@ -74,12 +74,11 @@ void girder_forces(const Mef& m, const std::array<float, 6>& X, float flow_share
 }
 
 // A transverse line turned over: its largest share is the least share of the line, the load on
-// the far side of the girder where the line is below nothing. Past the grid it holds nothing.
+// the far side of the girder where the line is below nothing. Only the grid's points are turned,
+// as only they are read (beyond the grid a line is taken on its end chords).
 void turn_over(const Mef& m, const Vec& Y, Vec& over) {
     const std::span<const float> y = Y.section(1, m.grid.NGRID);
-    const std::span<float> o = over.all();
-    std::transform(y.begin(), y.end(), o.begin(), std::negate<float>());
-    std::fill(o.begin() + static_cast<std::ptrdiff_t>(y.size()), o.end(), 0.0f);
+    std::transform(y.begin(), y.end(), over.section(1, m.grid.NGRID).begin(), std::negate<float>());
 }
 
 // The girder's moment and shear lines turned over, into the lines kept for them.
