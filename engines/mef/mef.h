@@ -232,8 +232,6 @@ struct Mef {
     std::array<float, 10> GPAV{};           // grid coordinates of the deck load items
     std::array<float, kMaxGirders> GGIR{};  // grid coordinates of the girders
     Vec Y_M{"Y_M", kGridPoints}, Y_Q{"Y_Q", kGridPoints};
-    // The two lines turned over (the far side of the girder), in storage kept for them.
-    Vec Y_M_OVER{"Y_M_OVER", kGridPoints}, Y_Q_OVER{"Y_Q_OVER", kGridPoints};
     Vec Y_LEVER{"Y_LEVER", kGridPoints};  // the lever-rule line of the girder
     // Lever-rule factors of the vehicle train, the trailer and the special trailer.
     float K_VEHICLE = 0, K_TRAILER = 0, K_SPECIAL = 0;

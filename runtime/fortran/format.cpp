@@ -583,10 +583,8 @@ std::string quoted(std::string_view field) {
 // A field without its blanks, put together in `scratch` when it has any blank inside.
 std::string_view without_blanks(std::string_view field, std::string& scratch) {
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    const std::size_t first = field.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = field.find_last_not_of(" \t");
-    field = field.substr(first, last + 1 - first);
+    while (!field.empty() && blank(field.front())) field.remove_prefix(1);
+    while (!field.empty() && blank(field.back())) field.remove_suffix(1);
     if (std::none_of(field.begin(), field.end(), blank)) return field;
     scratch.clear();
     for (char c : field)
