@@ -146,7 +146,8 @@ private:
     const Reach& reach(Load load, const Arrangement& a);
     Placed area(float q, float concentrated, const Arrangement& a);
     const Covered& covered(const Arrangement& a);
-    static std::vector<float> covered_sums(std::span<const float* const> lines, std::span<const std::size_t> adds);
+    static std::vector<float> covered_sums(std::span<const engine::Grid* const> lines, int first, int last,
+                                           std::span<const std::size_t> adds);
     std::vector<std::size_t> adds_;  // the points an arrangement covers, kept for the next
 };
 

@@ -204,18 +204,19 @@ const Placer::Covered& Placer::covered(const Arrangement& a) {
     };
     if (a.sign < 0) cover([](float y) { return -y; });
     else cover([](float y) { return y; });
-    std::vector<const float*> lines;
-    for (std::size_t l = 0; l < reported_; ++l) lines.push_back(grid(s, l).G.section(first, last).data());
-    c.sum = covered_sums(lines, std::span(adds_).first(count));
+    std::vector<const engine::Grid*> lines;
+    for (std::size_t l = 0; l < reported_; ++l) lines.push_back(&grid(s, l));
+    c.sum = covered_sums(lines, first, last, std::span(adds_).first(count));
     return covered_.emplace(key, std::move(c)).first->second;
 }
 
-// The sum of each line's ordinates at the points `adds` (offsets from the first ordinate each
-// line points at), each sum taking its points in grid order; four or two lines at a time, so that
-// their sums go on side by side.
-std::vector<float> Placer::covered_sums(std::span<const float* const> lines, std::span<const std::size_t> adds) {
+// The sum of each line's ordinates at the points `adds` (offsets from grid point `first`), each
+// sum taking its points in grid order; four or two lines at a time, so that their sums go on
+// side by side.
+std::vector<float> Placer::covered_sums(std::span<const engine::Grid* const> lines, int first, int last,
+                                        std::span<const std::size_t> adds) {
     std::vector<float> sum(lines.size(), 0.0f);
-    const auto ordinates = [&](std::size_t l) { return lines[l]; };
+    const auto ordinates = [&](std::size_t l) { return lines[l]->G.section(first, last).data(); };
     std::size_t l = 0;
     for (; l + 4 <= lines.size(); l += 4) {
         const float *h0 = ordinates(l), *h1 = ordinates(l + 1), *h2 = ordinates(l + 2), *h3 = ordinates(l + 3);
