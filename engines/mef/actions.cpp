@@ -242,7 +242,8 @@ void single_vehicle_block(Mef& m, const SingleVehicle& v, float lever, const Vec
     girder_forces(m, X, 1.0f, arrangements(l, E(1), 1, E(2), 1), l);
     lever_rule_shear(m, lever, l);
 
-    LiveLoad far = l;
+    LiveLoad& far = m.far;
+    far = l;
     set_pair(far.MMX, far.MMXE, 1, turned_back({fm.S, fm.SX}));
     set_pair(far.MQY, far.MQYE, 2, turned_back({fq.S, fq.SX}));
     set_pair(far.MMX, far.MMXE, 2, v.evaluate(g, loads, m.Y_M, fq));
@@ -367,7 +368,8 @@ void vehicle_block(Mef& m) {
 
     // The far side: the placings on the lines turned over, whose largest share is the least share
     // of the line, the load on the far side of the girder where the line is below nothing.
-    LiveLoad far = l;
+    LiveLoad& far = m.far;
+    far = l;
     const TrainPlacing fm = TRQI(g, loads, m.Y_M, true), fq = TRQI(g, loads, m.Y_Q, true);
     const float kfm = KC(fm.NV, m.CODE_EDITION), kfq = KC(fq.NV, m.CODE_EDITION);
     set_pair(far.MMX, far.MMXE, 1, turned_back({fm.SUM * kfm, fm.SUMX * kfm}));
@@ -420,7 +422,8 @@ void crowd_block(Mef& m) {
     X[2] = m.TZTZR(1), X[5] = m.TZTZR(2);
     girder_forces(m, X, 0.5f, arrangements(l, m.EDR(1), m.EDR(2), m.EDR(3), m.EDR(4)), l);
 
-    LiveLoad far = l;
+    LiveLoad& far = m.far;
+    far = l;
     const CrowdPlacing fm = TRREN(g, loads, m.Y_M, true), fq = TRREN(g, loads, m.Y_Q, true);
     set_pair(far.MMX, far.MMXE, 1, turned_back({fm.S, fm.SX}));
     set_pair(far.MQY, far.MQYE, 2, turned_back({fq.S, fq.SX}));

@@ -203,6 +203,9 @@ struct Mef {
     Vec W{"W", kMaxGirders + 1};
     // .LD1 section block: the four live loads with their values of the whole cross-section.
     LiveLoad vehicle, trailer, special, crowd;
+    // The rows of the load in hand placed on the far side of the girder: a copy of the load's
+    // rows taken anew for each load, held here so that its tables are made once.
+    LiveLoad far;
     // The vehicle forces of each row without impact, each labelled row the extreme without
     // impact (vehicle_block), for the short-term and long-term combinations.
     LiveForces vehicle_static{};
