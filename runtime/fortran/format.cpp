@@ -643,6 +643,14 @@ PlainReal plain_real(std::string_view s) {
         from = ++c;
         if (kept == 0)
             while (c < end && *c == '0') ++c, --exp10;
+        if (end - c <= 19 - kept) {
+            // No more bytes left than digits may yet be kept (as in the fields of the files):
+            // every decimal is kept, without counting on the way.
+            const char* const first = c;
+            for (; c < end && is_digit(*c); ++c) digits = digits * 10 + static_cast<uint64_t>(*c - '0');
+            kept += static_cast<int>(c - first);
+            exp10 -= c - first;
+        }
         for (; c < end && is_digit(*c); ++c) {
             if (kept < 19) digits = digits * 10 + static_cast<uint64_t>(*c - '0'), ++kept, --exp10;
             else many = true;
@@ -654,12 +662,18 @@ PlainReal plain_real(std::string_view s) {
         ++c;
         bool minus = false;
         if (c < end && (*c == '+' || *c == '-')) minus = *c++ == '-';
-        while (c + 1 < end && *c == '0') ++c;
-        // An exponent beyond nine digits is left to the general way, which refuses it.
-        from = c;
         long e = 0;
-        for (; c < end && is_digit(*c) && c - from < 9; ++c) e = e * 10 + (*c - '0');
-        if (c == from || (c < end && is_digit(*c))) return r;
+        if (end - c == 2 && is_digit(c[0]) && is_digit(c[1])) {
+            // Two digits, as the E fields write them.
+            e = (c[0] - '0') * 10 + (c[1] - '0');
+            c = end;
+        } else {
+            while (c + 1 < end && *c == '0') ++c;
+            // An exponent beyond nine digits is left to the general way, which refuses it.
+            from = c;
+            for (; c < end && is_digit(*c) && c - from < 9; ++c) e = e * 10 + (*c - '0');
+            if (c == from || (c < end && is_digit(*c))) return r;
+        }
         exp10 += minus ? -e : e;
     }
     if (c != end) return r;
