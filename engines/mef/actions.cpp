@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
-#include <span>
 #include <utility>
 
 #include "engines/mef/mef.h"
@@ -71,21 +69,6 @@ void girder_forces(const Mef& m, const std::array<float, 6>& X, float flow_share
         l.QL(J) = x * wL * flow_share;
         l.QR(J) = wR * x * flow_share;
     }
-}
-
-// A transverse line turned over: its largest share is the least share of the line, the load on
-// the far side of the girder where the line is below nothing. Past the grid it holds nothing.
-void turn_over(const Mef& m, const Vec& Y, Vec& over) {
-    const std::span<const float> y = Y.section(1, m.grid.NGRID);
-    const std::span<float> o = over.all();
-    std::transform(y.begin(), y.end(), o.begin(), std::negate<float>());
-    std::fill(o.begin() + static_cast<std::ptrdiff_t>(y.size()), o.end(), 0.0f);
-}
-
-// The girder's moment and shear lines turned over, into the lines kept for them.
-void turn_over_lines(Mef& m) {
-    turn_over(m, m.Y_M, m.Y_M_OVER);
-    turn_over(m, m.Y_Q, m.Y_Q_OVER);
 }
 
 Share turned_back(Share s) { return {-s.F, -s.M}; }
@@ -259,7 +242,8 @@ void single_vehicle_block(Mef& m, const SingleVehicle& v, float lever, const Vec
     girder_forces(m, X, 1.0f, arrangements(l, E(1), 1, E(2), 1), l);
     lever_rule_shear(m, lever, l);
 
-    LiveLoad far = l;
+    LiveLoad& far = m.far;
+    far = l;
     set_pair(far.MMX, far.MMXE, 1, turned_back({fm.S, fm.SX}));
     set_pair(far.MQY, far.MQYE, 2, turned_back({fq.S, fq.SX}));
     set_pair(far.MMX, far.MMXE, 2, v.evaluate(g, loads, m.Y_M, fq));
@@ -382,9 +366,11 @@ void vehicle_block(Mef& m) {
     if (static_cast<std::size_t>(m.K) <= m.lanes.size()) lane_rows(m, m.lanes[static_cast<std::size_t>(m.K - 1)], l);
     lever_rule_shear(m, m.K_VEHICLE, l);
 
-    LiveLoad far = l;
-    turn_over_lines(m);
-    const TrainPlacing fm = TRQI(g, loads, m.Y_M_OVER), fq = TRQI(g, loads, m.Y_Q_OVER);
+    // The far side: the placings on the lines turned over, whose largest share is the least share
+    // of the line, the load on the far side of the girder where the line is below nothing.
+    LiveLoad& far = m.far;
+    far = l;
+    const TrainPlacing fm = TRQI(g, loads, m.Y_M, true), fq = TRQI(g, loads, m.Y_Q, true);
     const float kfm = KC(fm.NV, m.CODE_EDITION), kfq = KC(fq.NV, m.CODE_EDITION);
     set_pair(far.MMX, far.MMXE, 1, turned_back({fm.SUM * kfm, fm.SUMX * kfm}));
     set_pair(far.MQY, far.MQYE, 2, turned_back({fq.SUM * kfq, fq.SUMX * kfq}));
@@ -436,9 +422,9 @@ void crowd_block(Mef& m) {
     X[2] = m.TZTZR(1), X[5] = m.TZTZR(2);
     girder_forces(m, X, 0.5f, arrangements(l, m.EDR(1), m.EDR(2), m.EDR(3), m.EDR(4)), l);
 
-    LiveLoad far = l;
-    turn_over_lines(m);
-    const CrowdPlacing fm = TRREN(g, loads, m.Y_M_OVER), fq = TRREN(g, loads, m.Y_Q_OVER);
+    LiveLoad& far = m.far;
+    far = l;
+    const CrowdPlacing fm = TRREN(g, loads, m.Y_M, true), fq = TRREN(g, loads, m.Y_Q, true);
     set_pair(far.MMX, far.MMXE, 1, turned_back({fm.S, fm.SX}));
     set_pair(far.MQY, far.MQYE, 2, turned_back({fq.S, fq.SX}));
     set_pair(far.MQY, far.MQYE, 1, EYR(g, loads, m.Y_Q, fm.IFL));

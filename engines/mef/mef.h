@@ -203,6 +203,9 @@ struct Mef {
     Vec W{"W", kMaxGirders + 1};
     // .LD1 section block: the four live loads with their values of the whole cross-section.
     LiveLoad vehicle, trailer, special, crowd;
+    // The rows of the load in hand placed on the far side of the girder: a copy of the load's
+    // rows taken anew for each load, held here so that its tables are made once.
+    LiveLoad far;
     // The vehicle forces of each row without impact, each labelled row the extreme without
     // impact (vehicle_block), for the short-term and long-term combinations.
     LiveForces vehicle_static{};
@@ -232,8 +235,6 @@ struct Mef {
     std::array<float, 10> GPAV{};           // grid coordinates of the deck load items
     std::array<float, kMaxGirders> GGIR{};  // grid coordinates of the girders
     Vec Y_M{"Y_M", kGridPoints}, Y_Q{"Y_Q", kGridPoints};
-    // The two lines turned over (the far side of the girder), in storage kept for them.
-    Vec Y_M_OVER{"Y_M_OVER", kGridPoints}, Y_Q_OVER{"Y_Q_OVER", kGridPoints};
     Vec Y_LEVER{"Y_LEVER", kGridPoints};  // the lever-rule line of the girder
     // Lever-rule factors of the vehicle train, the trailer and the special trailer.
     float K_VEHICLE = 0, K_TRAILER = 0, K_SPECIAL = 0;

@@ -137,7 +137,10 @@ void read_TR2_types(Mef& m) {
     m.type_matrices.clear();
     if (ftn::find_key(kTR2, engine::kTypeMatricesWidth, engine::kTypeMatrices)) {
         for (int t = 1; t <= m.NTS; ++t) {
-            Mef::SpanMatrices& s = m.type_matrices.emplace_back(Mef::SpanMatrices{m.TRA, m.TRB, m.TRC});
+            // Each type's matrices at its own girders and points, nothing in them before the reading.
+            const auto matrix = [&m](const char* name) { return Mat{name, m.NG, m.NG + 2}; };
+            Mef::SpanMatrices& s =
+                m.type_matrices.emplace_back(Mef::SpanMatrices{matrix("TRA"), matrix("TRB"), matrix("TRC")});
             skip(kTR2, 2);
             read_matrix(m.NG, s.TRA);
             skip(kTR2);

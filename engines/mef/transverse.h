@@ -202,8 +202,10 @@ struct TrainPlacing {
 };
 // The placing of 1..KQI trains on Y within the limits whose effect after the lane reduction
 // KC(NV) is the largest (a tie keeps the smaller number of trains); SUM is the sum before the
-// reduction, which the caller applies.
-TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y);
+// reduction, which the caller applies. `turned`: the placing on Y turned over (the load on the
+// far side of the girder), whose ordinates are the negated ones of Y; its sums are those of the
+// turned line.
+TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y, bool turned = false);
 // A placing found on another line, evaluated on Y with the lane factor KCF: {S, SX}.
 Share EYQ(const Grid& g, const Loads& loads, const Vec& Y, const TrainPlacing& p, float KCF);
 // RNL trains placed symmetrically about the section coordinate XC, with their lane factor.
@@ -235,7 +237,8 @@ struct CrowdPlacing {
     float S = 0, SX = 0;
     std::array<int32_t, 4> IFL{};
 };
-CrowdPlacing TRREN(const Grid& g, const Loads& loads, const Vec& Y);
+// `turned` as for TRQI.
+CrowdPlacing TRREN(const Grid& g, const Loads& loads, const Vec& Y, bool turned = false);
 Share EYR(const Grid& g, const Loads& loads, const Vec& Y, const std::array<int32_t, 4>& IFL);
 // Both sidewalks when WLOAD is DL + DR, else the right one for SIDE > 0 and the left one else.
 Share RMM(const Grid& g, const Loads& loads, const Vec& Y, float SIDE, float WLOAD);

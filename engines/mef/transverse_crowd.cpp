@@ -19,14 +19,15 @@ std::array<int32_t, 2> sidewalk_indices(const Grid& g, const Loads& loads, float
 
 }  // namespace
 
-CrowdPlacing TRREN(const Grid& g, const Loads& loads, const Vec& Y) {
+CrowdPlacing TRREN(const Grid& g, const Loads& loads, const Vec& Y, bool turned) {
     CrowdPlacing p;
     if (no_crowd(loads)) return p;
     const auto [KL, KR] = sidewalk_indices(g, loads, 0.0f);
     p.IFL = {0, KL, 0, KR};
+    const auto ordinate = [&](int32_t I) { return turned ? -g.ordinate(Y, I) : g.ordinate(Y, I); };
     float RL = 0, RR = 0, ML = 0, MR = 0;
-    if (const float eta = g.ordinate(Y, KL); eta > 0) p.IFL[0] = 1, RL = eta * loads.DL, ML = g.EFY(KL) * RL;
-    if (const float eta = g.ordinate(Y, KR); eta > 0) p.IFL[2] = 1, RR = eta * loads.DR, MR = g.EFY(KR) * RR;
+    if (const float eta = ordinate(KL); eta > 0) p.IFL[0] = 1, RL = eta * loads.DL, ML = g.EFY(KL) * RL;
+    if (const float eta = ordinate(KR); eta > 0) p.IFL[2] = 1, RR = eta * loads.DR, MR = g.EFY(KR) * RR;
     p.S = RR + RL;
     p.SX = MR + ML;
     return p;

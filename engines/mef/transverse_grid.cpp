@@ -196,11 +196,12 @@ void read_girder_areas(const std::string& name, int32_t NODES, int32_t NG, std::
 Share MHH(const Grid& g, const Vec& Y, const float* PAV, const float* GPAV, const float* GGIR, const float* GAA,
           float DG, float RSPAN, float XSC) {
     float F = 0, M = 0, W = 0;
+    const float* y = Y.section(1, g.NGRID).data();
     // An item at grid coordinate x, with the radius ratio r, has the lever x - X0 about the
     // section axis.
     const auto add = [&](float load, float x, float r) {
         W = W + load;
-        const float eta = g.ordinate_at(Y, x);
+        const float eta = g.ordinate(y, g.spot(x));
         F = F + load * eta * r;
         M = M + (x - g.X0) * load * eta * r;
     };
@@ -227,14 +228,15 @@ std::vector<int32_t> force_spans(int32_t NFL, const ftn::Array<float, 2>& FLOAD,
 Share MHH3(const Grid& g, const Vec& Y, int32_t NFL, const ftn::Array<float, 2>& FLOAD, const int32_t* span_of,
            int32_t ISPAN, float RSPAN, float XSC) {
     float F = 0, M = 0, W = 0;
-    // The transverse positions and the forces, their bounds checked once.
+    // The transverse positions, the forces and the line, their bounds checked once.
     const std::span<const float> across = FLOAD.section(1, NFL, 2), force = FLOAD.section(1, NFL, 3);
+    const float* y = Y.section(1, g.NGRID).data();
     for (int i = 1; i <= NFL; ++i) {
         const int32_t span = span_of[i - 1];
         const float P = force[static_cast<std::size_t>(i - 1)], x = across[static_cast<std::size_t>(i - 1)];
         const float w = span == ISPAN ? 3 * P : std::abs(span - ISPAN) == 1 ? 2 * P : P;
         W = W + w;
-        const float eta = g.ordinate_at(Y, x + g.XCEN), r = (RSPAN - XSC - x) / RSPAN;
+        const float eta = g.ordinate(y, g.spot(x + g.XCEN)), r = (RSPAN - XSC - x) / RSPAN;
         F = F + r * w * eta;
         M = M + (x + g.XCEN - g.X0) * w * r * eta;
     }

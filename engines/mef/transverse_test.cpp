@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <random>
@@ -320,6 +321,38 @@ TEST(MefTrains, LaneCountTakenAfterTheReduction) {
             previous = reduced;
         }
     }
+}
+
+// The far side of a girder: a placing on a line turned over is the placing on the line of the
+// negated ordinates, to the bit (trains and crowd), on a line that rises and falls across the
+// deck so that the near and the far side differ.
+TEST(MefTrains, TurnedPlacingIsThePlacingOnTheNegatedLine) {
+    Grid g = grid_of({-6, -5.25f, -2.625f, 0, 2.625f, 5.25f, 6}, 5.5f, 5.5f);
+    g.set_limits(Limits::vehicle_train);
+    Vec Y{"Y", kGridPoints}, negated{"negated", kGridPoints};
+    for (int i = 1; i <= g.NGRID; ++i) {
+        const float x = g.EFY(i);
+        Y(i) = 0.3f * x / 6 - 0.2f * (x / 6) * (x / 6) + 0.05f;
+        negated(i) = -Y(i);
+    }
+    for (int KQI : {1, 2, 3}) {
+        const TrainPlacing turned = TRQI(g, trains(KQI), Y, true), on_negated = TRQI(g, trains(KQI), negated);
+        EXPECT_EQ(std::bit_cast<uint32_t>(turned.SUM), std::bit_cast<uint32_t>(on_negated.SUM)) << KQI;
+        EXPECT_EQ(std::bit_cast<uint32_t>(turned.SUMX), std::bit_cast<uint32_t>(on_negated.SUMX)) << KQI;
+        EXPECT_EQ(turned.NV, on_negated.NV) << KQI;
+        EXPECT_EQ(turned.POS, on_negated.POS) << KQI;
+        // The near side stands elsewhere: the turned line is another line.
+        EXPECT_NE(TRQI(g, trains(KQI), Y).POS[0], turned.POS[0]) << KQI;
+    }
+    Loads crowd;
+    crowd.QREN = 3.5f, crowd.DL = 1, crowd.DR = 1;
+    const Grid wide = grid_of({-7, -5, 5, 7}, 5, 5);
+    for (int i = 1; i <= wide.NGRID; ++i) Y(i) = wide.EFY(i) / 7, negated(i) = -Y(i);
+    const CrowdPlacing turned = TRREN(wide, crowd, Y, true), on_negated = TRREN(wide, crowd, negated);
+    EXPECT_EQ(turned.IFL, on_negated.IFL);
+    EXPECT_EQ(turned.IFL[0], 1);  // the left sidewalk, where the line is below nothing
+    EXPECT_EQ(std::bit_cast<uint32_t>(turned.S), std::bit_cast<uint32_t>(on_negated.S));
+    EXPECT_EQ(std::bit_cast<uint32_t>(turned.SX), std::bit_cast<uint32_t>(on_negated.SX));
 }
 
 TEST(MefTrains, MeanCentrelineAndFixedLayouts) {

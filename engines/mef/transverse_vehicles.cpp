@@ -20,7 +20,7 @@ float wheel_gap(const Grid& g) { return static_cast<float>(kWheelSpan) * g.DX; }
 
 }  // namespace
 
-TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
+TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y, bool turned) {
     TrainPlacing p;
     if (loads.LD1 == 0) return p;
     if (loads.KQI > kMaxTrains) ftn::fail("vehicle trains side by side KQI=" + std::to_string(loads.KQI) + " above 8");
@@ -40,6 +40,9 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
     const bool within = g.within(spots, wheels.size());
     const auto ordinate = [&](const Grid::Spot& s) { return within ? Grid::ordinate_within(y, s) : g.ordinate(y, s); };
     for (int i = 0; i < n; ++i) value[at(i)] = 0.5f * (ordinate(spots[at(2 * i)]) + ordinate(spots[at(2 * i + 1)]));
+    // Turned over: the sums of the negated ordinates are the negated sums, to the bit.
+    if (turned)
+        for (float& v : value) v = -v;
     // T(l, i): the best value of exactly l trains with the rightmost at position i or left of
     // it, where l trains fit (`none` stands for a number that fits nowhere); a train moves right
     // only for a larger value, so equal values keep the leftmost placing.
@@ -92,9 +95,10 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
         i = before[static_cast<std::size_t>(i)];
     }
     if (std::abs(p.SUM) >= 0.00001f) {
+        const auto ordinate_at = [&](float x) { return turned ? -g.ordinate(y, g.spot(x)) : g.ordinate(y, g.spot(x)); };
         for (int o = 0; o < p.NV; ++o) {
             const float b = p.POS[static_cast<std::size_t>(o)], c = b + wheel_gap(g);
-            p.SUMX = p.SUMX + 0.5f * g.ordinate_at(Y, c) * (c - g.X0) + 0.5f * g.ordinate_at(Y, b) * (b - g.X0);
+            p.SUMX = p.SUMX + 0.5f * ordinate_at(c) * (c - g.X0) + 0.5f * ordinate_at(b) * (b - g.X0);
         }
     }
     return p;
@@ -103,9 +107,10 @@ TrainPlacing TRQI(const Grid& g, const Loads& loads, const Vec& Y) {
 Share EYQ(const Grid& g, const Loads& loads, const Vec& Y, const TrainPlacing& p, float KCF) {
     if (loads.LD1 == 0) return {};
     float S = 0, SX = 0;
+    const float* y = Y.section(1, g.NGRID).data();
     for (int o = 0; o < p.NV; ++o) {
         const float b = p.POS.at(static_cast<std::size_t>(o)), c = b + wheel_gap(g);
-        const float yb = g.ordinate_at(Y, b), yc = g.ordinate_at(Y, c);
+        const float yb = g.ordinate(y, g.spot(b)), yc = g.ordinate(y, g.spot(c));
         S = S + (yb + yc);
         SX = SX + (yb * (b - g.X0) + yc * (c - g.X0));
     }
@@ -130,11 +135,12 @@ Share QMM(const Grid& g, const Loads& loads, const Vec& Y, float XC, float RNL) 
     if (N < 1 || N > kMaxTrains) ftn::fail("fixed vehicle layout of " + std::to_string(RNL) + " trains");
     const float* off = offsets[N - 1];
     float S0 = 0, SX0 = 0;
+    const float* y = Y.section(1, g.NGRID).data();
     // Each wheel line takes the line where it stands.
     const auto add = [&](float w) {
-        const float y = g.ordinate_at(Y, w + g.X0);
-        S0 = S0 + y;
-        SX0 = SX0 + y * w;
+        const float eta = g.ordinate(y, g.spot(w + g.X0));
+        S0 = S0 + eta;
+        SX0 = SX0 + eta * w;
     };
     for (int i = N - 1; i >= 0; --i) add(XC - off[i]);
     for (int i = 0; i < N; ++i) add(XC + off[i]);

@@ -70,10 +70,11 @@ void on_the_deck(const Grid& g, float x, const char* vehicle) {
 // the line where it stands.
 Share footprint(const Grid& g, const Vec& Y, const Footprint& f, float x, const char* vehicle = nullptr) {
     float S = 0, SX = 0;
+    const float* line = Y.section(1, g.NGRID).data();
     for (int i = 0; i < f.n; ++i) {
         const float k = x + f.at[static_cast<std::size_t>(i)];
         if (vehicle) on_the_deck(g, k, vehicle);
-        const float y = g.ordinate_at(Y, k);
+        const float y = g.ordinate(line, g.spot(k));
         S = S + y;
         SX = SX + (k - g.X0) * y;
     }

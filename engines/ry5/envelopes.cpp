@@ -3,6 +3,8 @@
 // ends extrapolated from inside the span, the support moments shaved by a share of the support
 // reaction (an end support free to rotate carries none), the support shears averaged, and the
 // girder's ranges widened.
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,12 +47,13 @@ Vec* moment_arrays(GirderEnvelopes& v, int i) {
 void positions(Common& c) {
     GirderEnvelopes& v = c.girder;
     const SectionEnvelopes& e = c.sections;
+    const std::span<const int32_t> nodes = c.INF.section(1, c.NI, 1);  // the node of each section
     for (int j = 1; j <= c.NSPAN_2; ++j) {
         for (int i = c.ZN(j); i <= c.ZN(j + 1); ++i) {
             const int p = i + j - 1;
             v.XPOS(p) = c.X(i);
             for (int k = 1; k <= c.NI; ++k) {
-                if (c.INF(k, 1) != i) continue;
+                if (nodes[static_cast<std::size_t>(k - 1)] != i) continue;
                 v.MXMAXP(p) = e.MXMAX(k);
                 v.MXMINP(p) = e.MXMIN(k);
                 v.MXDP(p) = e.MXD(k);

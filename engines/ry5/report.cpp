@@ -1,7 +1,10 @@
 // The girder envelope report .RY5: banner, program box and notes, then per stage and girder
 // the moment table (per span position), the shear table and the torque or flange shear-flow
 // table (per node). The drawings read the moment and shear tables back by column.
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "engines/ry5/ry5.h"
@@ -14,9 +17,9 @@ namespace {
 
 // The first computing section at node i, 0 when there is none.
 int section_at(const Common& c, int i) {
-    for (int k = 1; k <= c.NI; ++k)
-        if (c.INF(k, 1) == i) return k;
-    return 0;
+    const std::span<const int32_t> nodes = c.INF.section(1, c.NI, 1);
+    const auto found = std::find(nodes.begin(), nodes.end(), i);
+    return found == nodes.end() ? 0 : static_cast<int>(found - nodes.begin()) + 1;
 }
 
 bool boundary_node(const Common& c, int i) {

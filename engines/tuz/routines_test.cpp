@@ -224,6 +224,32 @@ TEST(ProfileSolver, EqualsADenseSolveOnBandedSystems) {
     }
 }
 
+// A profile that would reach outside the store or above the first row ends the run with an error
+// before any value is read; a sound one of the same size solves.
+TEST(ProfileSolver, ABrokenProfileIsARunTimeError) {
+    struct Case {
+        std::vector<int32_t> ID;
+        int store;
+        bool broken;
+    };
+    for (const Case& k : std::vector<Case>{{{1, 3, 6}, 6, false},   // heights 1, 2, 3
+                                           {{1, 4, 6}, 6, true},    // column 2 three high: above row 1
+                                           {{1, 3, 2}, 6, true},    // column 3 before column 2's end
+                                           {{1, 3, 6}, 5, true},    // the store shorter than the profile
+                                           {{0, 2, 5}, 6, true}}) {  // the first diagonal before the store
+        Ints ID{"ID", 3};
+        for (int j = 1; j <= 3; ++j) ID(j) = k.ID[static_cast<std::size_t>(j - 1)];
+        DVec SK{"SK", k.store};
+        for (int i = 1; i <= k.store; ++i) SK(i) = 1;
+        DMat R{"R", 3, 2};
+        if (k.broken) {
+            EXPECT_THROW(SOLVE(SK, R, ID, 3), ftn::RuntimeError) << k.ID[1] << " " << k.ID[2] << " " << k.store;
+        } else {
+            EXPECT_NO_THROW(SOLVE(SK, R, ID, 3));
+        }
+    }
+}
+
 TEST(ProfileSolver, PivotOfAMechanismNamesTheFreedomAndStops) {
     // Rows 1 and 2 coincide: the second pivot is zero exactly, or up to round-off.
     struct Case {

@@ -115,10 +115,13 @@ private:
     int N0_ = 0, N_ = 0, NV_ = 0;
     float L_ = 0;
     Impact impact_;
-    // The lines of the set resampled with a load at the break station taken just before it
-    // (side 0), just after it (side 1) or as the mean of both (2): they differ only at that
-    // grid point, in the lines that jump there.
-    std::array<std::vector<engine::Grid>, 3> grids_;
+    // The lines resampled, each once, and for a line whose two values at the break station
+    // differ also with a load there taken just after it and as the mean of both sides: the
+    // grids differ only at that grid point.
+    std::vector<engine::Grid> resampled_;
+    // The grid of each line (an index into resampled_) with a load at the break station taken
+    // just before it (side 0), just after it (side 1) or as the mean of both (2).
+    std::array<std::vector<std::size_t>, 3> sides_;
     int break_ = 0;  // the grid point of the break station
     std::size_t reported_ = 0;  // the lines of the set, whose effects a placing gives
     // Worked out once per set of lines: the reach of each train on a line (by load, line and
@@ -127,18 +130,23 @@ private:
     std::map<std::pair<int, int>, Covered> covered_;
 
     int end() const { return N_ + v_.NVL; }
-    void resample(const std::vector<Line>& lines);
-    // The grids of the lines whose effects are given.
-    std::span<const engine::Grid> reported(const Arrangement& a) const { return std::span(grids(a)).first(reported_); }
+    // `reported`: the lines of the set, whose effects are given.
+    void resample(const std::vector<Line>& lines, bool reported);
     int side(const Arrangement& a) const;
-    const std::vector<engine::Grid>& grids(const Arrangement& a) const { return grids_[static_cast<std::size_t>(side(a))]; }
+    // Line l on the side of an arrangement.
+    const engine::Grid& grid(int side, std::size_t l) const {
+        return resampled_[sides_[static_cast<std::size_t>(side)].at(l)];
+    }
+    const engine::Grid& grid(const Arrangement& a, std::size_t l) const { return grid(side(a), l); }
+    // The governing line of an arrangement, on its side.
+    const engine::Grid& line_of(const Arrangement& a) const { return grid(a, static_cast<std::size_t>(a.line)); }
     engine::Grid governing(const Arrangement& a) const;
     Placed vehicle(const Arrangement& a);
     Placed train(Load load, const Arrangement& a);
     const Reach& reach(Load load, const Arrangement& a);
     Placed area(float q, float concentrated, const Arrangement& a);
     const Covered& covered(const Arrangement& a);
-    static std::vector<float> covered_sums(std::span<const engine::Grid> lines, int first, int last,
+    static std::vector<float> covered_sums(std::span<const engine::Grid* const> lines, int first, int last,
                                            std::span<const std::size_t> adds);
     std::vector<std::size_t> adds_;  // the points an arrangement covers, kept for the next
 };

@@ -1,6 +1,8 @@
 // Placing the live loads along the girder on resampled influence lines, and across the deck.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <span>
 #include <vector>
@@ -92,22 +94,23 @@ Placer::Placer(const engine::GeneralData& g, const engine::SpecialVehicle* speci
 }
 
 void Placer::set_lines(const std::vector<Line>& lines) {
-    for (auto& side : grids_) side.clear();
+    resampled_.clear();
+    for (auto& side : sides_) side.clear();
     reported_ = lines.size();
-    resample(lines);
+    resample(lines, true);
     reach_.clear();
     covered_.clear();
 }
 
 int Placer::add_governing_lines(const std::vector<Line>& lines) {
-    const auto from = static_cast<int>(grids_[0].size());
-    resample(lines);
+    const auto from = static_cast<int>(sides_[0].size());
+    resample(lines, false);
     return from;
 }
 
-// Adds the lines to the grids: each resampled once, the sides taken as copies of it that
-// differ at the break station alone.
-void Placer::resample(const std::vector<Line>& lines) {
+// Adds the lines to the grids: each resampled once, the other sides of a line whose two values
+// at the break station differ taken as copies of it that differ there alone.
+void Placer::resample(const std::vector<Line>& lines, bool reported) {
     // Whole steps from the girder start to the break station, and as many after it as the
     // girder holds.
     const Line& first = lines.front();
@@ -115,22 +118,43 @@ void Placer::resample(const std::vector<Line>& lines) {
     const int before = engine::grid_steps(at - first.X.front(), kDX);
     const int samples = std::min(N0_, before + 1 + engine::grid_steps(L_ - at, kDX));
     break_ = v_.NVL + before + 1;
-    for (auto& side : grids_) side.reserve(side.size() + lines.size());
+    resampled_.reserve(resampled_.size() + 3 * lines.size());
+    for (auto& side : sides_) side.reserve(side.size() + lines.size());
     for (const Line& line : lines) {
         const int NP = static_cast<int>(line.X.size());
         ftn::Array<float, 1> X{"X", NP}, Y{"Y", NP};
         std::copy(line.X.begin(), line.X.end(), X.all().begin());
         std::copy(line.Y.begin(), line.Y.end(), Y.all().begin());
-        engine::Grid& G = grids_[0].emplace_back();
+        engine::Grid G;
         engine::spline_samples(G.G.section(v_.NVL + 1, v_.NVL + samples), at, -before, kDX, NP, X, Y, line.IBRK);
         // At the break station the line's own ordinates, before and after it (a line that jumps
         // there holds the station twice).
         const std::size_t k = static_cast<std::size_t>(line.IBRK - 1);
         const bool jumps = k + 1 < line.X.size() && line.X[k + 1] == line.X[k];
-        G(break_) = line.Y[k];
-        engine::Grid& after = grids_[1].emplace_back(G);
-        after(break_) = line.Y[jumps ? k + 1 : k];
-        grids_[2].emplace_back(G)(break_) = 0.5f * (G(break_) + after(break_));
+        const float before_value = line.Y[k], after_value = line.Y[jumps ? k + 1 : k];
+        G(break_) = before_value;
+        const std::size_t own = resampled_.size();
+        resampled_.push_back(std::move(G));
+        sides_[0].push_back(own);
+        if (std::bit_cast<uint32_t>(before_value) == std::bit_cast<uint32_t>(after_value)) {
+            // The mean of a value and itself is the value: one grid serves every side.
+            sides_[1].push_back(own), sides_[2].push_back(own);
+            continue;
+        }
+        engine::Grid after = resampled_[own];
+        after(break_) = after_value;
+        sides_[1].push_back(resampled_.size());
+        resampled_.push_back(std::move(after));
+        // The mean is read for a line of the set, or where the line governs a placing and its
+        // two values compare equal (side()); a line only placed by is read on its own side.
+        if (!reported && after_value != before_value) {
+            sides_[2].push_back(own);
+            continue;
+        }
+        engine::Grid mean = resampled_[own];
+        mean(break_) = 0.5f * (before_value + after_value);
+        sides_[2].push_back(resampled_.size());
+        resampled_.push_back(std::move(mean));
     }
 }
 
@@ -142,14 +166,14 @@ void Placer::resample(const std::vector<Line>& lines) {
 // its mirror image.
 int Placer::side(const Arrangement& a) const {
     const auto l = static_cast<std::size_t>(a.line);
-    const float before = grids_[0].at(l)(break_), after = grids_[1].at(l)(break_);
+    const float before = grid(0, l)(break_), after = grid(1, l)(break_);
     if (after == before) return 2;
     return (a.sign < 0 ? after < before : after > before) ? 1 : 0;
 }
 
 // The line of an arrangement, turned over for its least value.
 engine::Grid Placer::governing(const Arrangement& a) const {
-    engine::Grid G = grids(a).at(static_cast<std::size_t>(a.line));
+    engine::Grid G = line_of(a);
     if (a.sign < 0)
         for (int i = 1; i <= engine::kGridPoints; ++i) G(i) = -G(i);
     return G;
@@ -161,8 +185,8 @@ engine::Grid Placer::governing(const Arrangement& a) const {
 const Placer::Covered& Placer::covered(const Arrangement& a) {
     const auto key = std::make_pair(a.line, a.sign);
     if (auto found = covered_.find(key); found != covered_.end()) return found->second;
-    const std::vector<engine::Grid>& set = grids(a);
-    const engine::Grid& G = set.at(static_cast<std::size_t>(a.line));
+    const int s = side(a);
+    const engine::Grid& G = grid(s, static_cast<std::size_t>(a.line));
     const int first = v_.NVL + 1, last = end();
     const auto g = G.G.section(first, last);
     Covered c;
@@ -180,17 +204,19 @@ const Placer::Covered& Placer::covered(const Arrangement& a) {
     };
     if (a.sign < 0) cover([](float y) { return -y; });
     else cover([](float y) { return y; });
-    c.sum = covered_sums(reported(a), first, last, std::span(adds_).first(count));
+    std::vector<const engine::Grid*> lines;
+    for (std::size_t l = 0; l < reported_; ++l) lines.push_back(&grid(s, l));
+    c.sum = covered_sums(lines, first, last, std::span(adds_).first(count));
     return covered_.emplace(key, std::move(c)).first->second;
 }
 
 // The sum of each line's ordinates at the points `adds` (offsets from grid point `first`), each
 // sum taking its points in grid order; four or two lines at a time, so that their sums go on
 // side by side.
-std::vector<float> Placer::covered_sums(std::span<const engine::Grid> lines, int first, int last,
+std::vector<float> Placer::covered_sums(std::span<const engine::Grid* const> lines, int first, int last,
                                         std::span<const std::size_t> adds) {
     std::vector<float> sum(lines.size(), 0.0f);
-    const auto ordinates = [&](std::size_t l) { return lines[l].G.section(first, last).data(); };
+    const auto ordinates = [&](std::size_t l) { return lines[l]->G.section(first, last).data(); };
     std::size_t l = 0;
     for (; l + 4 <= lines.size(); l += 4) {
         const float *h0 = ordinates(l), *h1 = ordinates(l + 1), *h2 = ordinates(l + 2), *h3 = ordinates(l + 3);
@@ -217,12 +243,12 @@ std::vector<float> Placer::covered_sums(std::span<const engine::Grid> lines, int
 // concentrated load at the first largest ordinate there.
 Placed Placer::area(float q, float concentrated, const Arrangement& a) {
     const Covered& c = covered(a);
-    const std::vector<engine::Grid>& set = grids(a);
+    const int s = side(a);
     Placed p;
     for (std::size_t l = 0; l < reported_; ++l)
-        p.effect.push_back(q * kDX * c.sum[l] + (c.IMAX ? concentrated * set[l](c.IMAX) : 0.0f));
+        p.effect.push_back(q * kDX * c.sum[l] + (c.IMAX ? concentrated * grid(s, l)(c.IMAX) : 0.0f));
     if (c.IMAX) {
-        const float at = set.at(static_cast<std::size_t>(a.line))(c.IMAX);
+        const float at = grid(s, static_cast<std::size_t>(a.line))(c.IMAX);
         p.concentrated = concentrated * (a.sign < 0 ? -at : at);
     }
     return p;
@@ -235,7 +261,7 @@ const Placer::Reach& Placer::reach(Load load, const Arrangement& a) {
     const std::array<int, 3> key{static_cast<int>(load), a.line, side(a)};
     if (auto found = reach_.find(key); found != reach_.end()) return found->second;
     const Train& t = load == kTrailer ? trailer_ : special_;
-    const engine::Grid& G = grids(a).at(static_cast<std::size_t>(a.line));
+    const engine::Grid& G = line_of(a);
     const int n = end();
     int far = 0;
     for (int32_t o : t.offset) far = std::max(far, std::abs(o));
@@ -281,7 +307,8 @@ Placed Placer::train(Load load, const Arrangement& a) {
         return e;
     };
     Placed p;
-    for (const engine::Grid& H : reported(a)) p.effect.push_back(at ? effect(H.G.section(1, n)) : 0.0f);
+    const int s = side(a);
+    for (std::size_t l = 0; l < reported_; ++l) p.effect.push_back(at ? effect(grid(s, l).G.section(1, n)) : 0.0f);
     return p;
 }
 
@@ -291,7 +318,8 @@ Placed Placer::vehicle(const Arrangement& a) {
         engine::Grid work = governing(a);
         engine::Arrangement column(NV_);
         engine::MAXVU(work, N_, NV_, g_.LD1, v_, column);
-        for (const engine::Grid& H : reported(a)) p.effect.push_back(engine::EFZ(H, g_.LD1, v_, column));
+        const int s = side(a);
+        for (std::size_t l = 0; l < reported_; ++l) p.effect.push_back(engine::EFZ(grid(s, l), g_.LD1, v_, column));
     } else {
         // The lane load: the uniform load of moments or of shears, the concentrated load (raised
         // by its factor for shears).

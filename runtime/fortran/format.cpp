@@ -562,7 +562,7 @@ namespace {
 
 // A field as a read error quotes it: the file's code-page-936 text in UTF-8, so that the message
 // can go into a log; when the bytes are no such text, each byte beyond ASCII as \xNN.
-std::string quoted(const std::string& field) {
+std::string quoted(std::string_view field) {
     std::string text;
     try {
         text = cp936::decode(field);
@@ -580,14 +580,19 @@ std::string quoted(const std::string& field) {
     return "\"" + text + "\"";
 }
 
-std::string without_blanks(std::string_view field) {
-    std::string s;
+// A field without its blanks, put together in `scratch` when it has any blank inside.
+std::string_view without_blanks(std::string_view field, std::string& scratch) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!field.empty() && blank(field.front())) field.remove_prefix(1);
+    while (!field.empty() && blank(field.back())) field.remove_suffix(1);
+    if (std::none_of(field.begin(), field.end(), blank)) return field;
+    scratch.clear();
     for (char c : field)
-        if (c != ' ' && c != '\t') s += c;
-    return s;
+        if (!blank(c)) scratch += c;
+    return scratch;
 }
 
-int64_t parse_integer(const std::string& s) {
+int64_t parse_integer(std::string_view s) {
     std::size_t i = 0;
     bool neg = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
@@ -618,7 +623,7 @@ struct PlainReal {
 
 bool is_digit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
 
-PlainReal plain_real(const std::string& s) {
+PlainReal plain_real(std::string_view s) {
     PlainReal r;
     const char* c = s.data();
     const char* const end = c + s.size();
@@ -638,6 +643,14 @@ PlainReal plain_real(const std::string& s) {
         from = ++c;
         if (kept == 0)
             while (c < end && *c == '0') ++c, --exp10;
+        if (end - c <= 19 - kept) {
+            // No more bytes left than digits may yet be kept (as in the fields of the files):
+            // every decimal is kept, without counting on the way.
+            const char* const first = c;
+            for (; c < end && is_digit(*c); ++c) digits = digits * 10 + static_cast<uint64_t>(*c - '0');
+            kept += static_cast<int>(c - first);
+            exp10 -= c - first;
+        }
         for (; c < end && is_digit(*c); ++c) {
             if (kept < 19) digits = digits * 10 + static_cast<uint64_t>(*c - '0'), ++kept, --exp10;
             else many = true;
@@ -649,12 +662,18 @@ PlainReal plain_real(const std::string& s) {
         ++c;
         bool minus = false;
         if (c < end && (*c == '+' || *c == '-')) minus = *c++ == '-';
-        while (c + 1 < end && *c == '0') ++c;
-        // An exponent beyond nine digits is left to the general way, which refuses it.
-        from = c;
         long e = 0;
-        for (; c < end && is_digit(*c) && c - from < 9; ++c) e = e * 10 + (*c - '0');
-        if (c == from || (c < end && is_digit(*c))) return r;
+        if (end - c == 2 && is_digit(c[0]) && is_digit(c[1])) {
+            // Two digits, as the E fields write them.
+            e = (c[0] - '0') * 10 + (c[1] - '0');
+            c = end;
+        } else {
+            while (c + 1 < end && *c == '0') ++c;
+            // An exponent beyond nine digits is left to the general way, which refuses it.
+            from = c;
+            for (; c < end && is_digit(*c) && c - from < 9; ++c) e = e * 10 + (*c - '0');
+            if (c == from || (c < end && is_digit(*c))) return r;
+        }
         exp10 += minus ? -e : e;
     }
     if (c != end) return r;
@@ -692,7 +711,7 @@ bool exact_real(const PlainReal& r, T& v) {
 // optionally signed integer, or a signed integer alone ("1.5+3"). Without a point in the
 // text, `implied` digits of an F/E field count as decimals.
 template <class T>
-T parse_real(const std::string& s, int implied) {
+T parse_real(std::string_view s, int implied) {
     // The common form, [sign] digits [. digits] [E [sign] digits] with a point or no implied
     // decimals, is converted as it stands: from_chars gives the value the general way below
     // gives. Anything else (a D or Q exponent, "1.5+3", an out-of-range value) goes that way.
@@ -725,7 +744,7 @@ T parse_real(const std::string& s, int implied) {
         char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
         if (c == 'E' || c == 'D' || c == 'Q') ++i;
         else if (c != '+' && c != '-') throw ReadFault(quoted(s) + " is not a number");
-        std::string ex = s.substr(i);
+        const std::string_view ex = s.substr(i);
         if (ex.empty() || ex == "+" || ex == "-") throw ReadFault(quoted(s) + " is not a number");
         try {
             exponent = parse_integer(ex);
@@ -749,7 +768,7 @@ T parse_real(const std::string& s, int implied) {
     return v;
 }
 
-void store_number(const InItem& item, const std::string& text, int implied) {
+void store_number(const InItem& item, std::string_view text, int implied) {
     if (text.empty()) {  // a blank field
         std::visit([](auto* p) {
             if constexpr (!std::is_same_v<std::remove_pointer_t<decltype(p)>, std::string>) *p = 0;
@@ -1173,16 +1192,16 @@ public:
         if (std::holds_alternative<std::string*>(item)) fail("numeric field for a CHARACTER item");
         if (op.kind == Kind::I && !std::holds_alternative<int32_t*>(item)) fail("I field for a REAL item");
         if (op.kind != Kind::I && std::holds_alternative<int32_t*>(item)) fail("F or E field for an INTEGER item");
-        std::string field = col_ < rec_.size() ? rec_.substr(col_, op.w) : std::string();
+        std::string_view field = col_ < rec_.size() ? std::string_view(rec_).substr(col_, op.w) : std::string_view();
         // A comma ends a numeric field early; the next field begins after it.
         const std::size_t comma = field.find(',');
-        if (comma != std::string::npos) {
-            field.resize(comma);
+        if (comma != std::string_view::npos) {
+            field = field.substr(0, comma);
             col_ += comma + 1;
         } else {
             col_ += op.w;
         }
-        store_number(item, without_blanks(field), op.kind == Kind::I ? 0 : op.d);
+        store_number(item, without_blanks(field, scratch_), op.kind == Kind::I ? 0 : op.d);
     }
 
 private:
@@ -1191,6 +1210,7 @@ private:
     std::size_t next_ = 0;
     std::string rec_;
     std::size_t col_ = 0;
+    std::string scratch_;  // a field with blanks inside, put together without them
 };
 
 }  // namespace
@@ -1261,10 +1281,12 @@ public:
     }
 
 private:
+    // A value's text lies in the record, or for a quoted text in quoted_, until the next value
+    // is read.
     struct Value {
         bool slash = false, null = false, quoted = false;
         int repeat = 1;
-        std::string text;
+        std::string_view text;
     };
 
     static bool blank(char c) { return c == ' ' || c == '\t'; }
@@ -1333,12 +1355,13 @@ private:
             c = rec_[col_];
         }
         if (c == '\'' || c == '"') {
-            v.text = quoted(c);
+            quoted_ = quoted(c);
+            v.text = quoted_;
             v.quoted = true;
         } else {
             const std::size_t start = col_;
             col_ = scan(col_, [](char c) { return !blank(c) && c != ',' && c != '/'; });
-            v.text.assign(rec_, start, col_ - start);
+            v.text = std::string_view(rec_).substr(start, col_ - start);
         }
         return v;
     }
@@ -1366,7 +1389,7 @@ private:
         }
     }
 
-    static void store(const InItem& item, const std::string& text, bool quoted) {
+    static void store(const InItem& item, std::string_view text, bool quoted) {
         if (auto p = std::get_if<std::string*>(&item)) {
             **p = from_cp936(text);
             return;
@@ -1379,6 +1402,7 @@ private:
     std::string rec_;
     std::size_t col_ = 0;
     bool after_value_ = false;
+    std::string quoted_;
 };
 
 }  // namespace
