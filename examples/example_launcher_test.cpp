@@ -215,6 +215,37 @@ void expect_documented_stirrups(const std::string& name, const std::vector<std::
     }
 }
 
+// The crack widths of a .772 are its "裂缝df=" (old edition) and "裂缝Wfk=" (new edition) figures, top
+// and bottom edge alike; the documented width without the crack bars is the figure in the brackets
+// of the column "stresses".
+TEST(ReinforcementReports, TheLargestCrackWidthOfEitherEditionAndItsDocumentedFigure) {
+    const std::vector<std::string> old_edition = {
+        "   σg=   244.314  Eg=  .200000E+06  Ag=     1974.59  d=  20.00  μ(计算值)= 0.001219  μ(取值)= 0.0060  "
+        "下缘裂缝df=  0.25550",
+        "   σg=   226.506  Eg=  .200000E+06  Ag=     5757.56  d=  20.00  μ(计算值)= 0.003554  μ(取值)= 0.0060  "
+        "上缘裂缝df=  0.26074",
+    };
+    const std::vector<std::string> new_edition = {
+        "   σss=   180.123  Es=  .200000E+06  AG=      0.00  AS=     3170.71  d=  25.00  ρ(计算值)= 0.006160  "
+        "ρ(取值)= 0.0062  下缘裂缝Wfk=  0.25093",
+        "   σss=   160.456  Es=  .200000E+06  AG=    150.00  AS=     3170.71  d=  22.80  ρ(计算值)= 0.006451  "
+        "ρ(取值)= 0.0065  下缘裂缝Wfk=  0.19983",
+    };
+    EXPECT_EQ(examples::largest_crack_width(old_edition, "0.261"), "0.261");
+    EXPECT_EQ(examples::largest_crack_width(new_edition, "0.25"), "0.25");
+    EXPECT_EQ(examples::largest_crack_width({}, "0.25"), "");
+    EXPECT_EQ(examples::stated_crack_width({{"stresses", "cracks 0.198 mm, g1 s6 (0.261 mm, g2 s2)"}}), "0.261");
+    EXPECT_EQ(examples::stated_crack_width({{"stresses", "+0.23 MPa left (g1 s10 top)"}}), "");
+}
+
+// The documented crack width without the crack bars is the largest the run's .772 prints.
+void expect_documented_crack_width(const std::string& name, const std::vector<std::string>& crack_report) {
+    const std::string stated = examples::stated_crack_width(examples::documented_margins(name));
+    ASSERT_FALSE(stated.empty()) << "docs/examples.md gives no crack width without the crack bars for " << name;
+    EXPECT_EQ(stated, examples::largest_crack_width(crack_report, stated)) << "the largest crack width of " << name
+                                                                           << ".772";
+}
+
 TEST(ExampleProjects, EachIsChosenConfirmedAndOpenedInQorvi) {
     for (const std::string& name : examples::built) {
         SCOPED_TRACE(name);
@@ -464,6 +495,7 @@ TEST_P(ServiceLoadAndReinforcedConcreteChains, RunOnTheExample) {
     if (std::find(prestressed.begin(), prestressed.end(), name) == prestressed.end()) {
         EXPECT_EQ(stated.at("check"), examples::check_summary(failures)) << "check";
         expect_documented_stirrups(name, report);
+        expect_documented_crack_width(name, prog.read_lines("EXAMPLE/" + name + ".772"));
     }
     // The influence-line drawings, from the menu outside any chain. Every drawing of the chain and
     // of ry4 lies within its frame, without a field that did not fit.

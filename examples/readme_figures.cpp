@@ -86,23 +86,52 @@ std::map<std::string, std::string> service_headlines(const process::testing::Pro
     return headlines;
 }
 
-std::string stated_stress_room(const std::map<std::string, std::string>& margins) {
-    static const std::regex room(R"(\+(\d+\.\d+) MPa left)");
+namespace {
+
+// The first figure the pattern's group catches in the column "stresses" of the margins; "" when
+// it catches none.
+std::string stated_in_stresses(const std::map<std::string, std::string>& margins, const std::regex& figure) {
     const auto stresses = margins.find("stresses");
     std::smatch m;
-    if (stresses == margins.end() || !std::regex_search(stresses->second, m, room)) return "";
+    if (stresses == margins.end() || !std::regex_search(stresses->second, m, figure)) return "";
     return m[1].str();
+}
+
+// The value with as many decimals as the figure `stated` has.
+std::string with_decimals_of(double value, const std::string& stated) {
+    const auto point = stated.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(stated.size() - point - 1);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+}  // namespace
+
+std::string stated_stress_room(const std::map<std::string, std::string>& margins) {
+    static const std::regex room(R"(\+(\d+\.\d+) MPa left)");
+    return stated_in_stresses(margins, room);
 }
 
 std::string stress_room(const StressChecks& checks, const std::string& stated) {
     double least = 1e300;
     for (const CheckedPoint& point : checks.points)
         for (const auto& [item, margin] : point.margins) least = std::min(least, margin);
-    const auto point = stated.find('.');
-    const int decimals = point == std::string::npos ? 0 : static_cast<int>(stated.size() - point - 1);
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, least);
-    return text;
+    return with_decimals_of(least, stated);
+}
+
+std::string stated_crack_width(const std::map<std::string, std::string>& margins) {
+    static const std::regex width(R"(\((\d+\.\d+) mm\b)");
+    return stated_in_stresses(margins, width);
+}
+
+std::string largest_crack_width(const std::vector<std::string>& crack_report, const std::string& stated) {
+    static const std::regex width(R"(裂缝(?:df|Wfk)=\s*(-?\d*\.\d+))");
+    double largest = -1;
+    for (const std::string& line : crack_report)
+        for (std::sregex_iterator it(line.begin(), line.end(), width), end; it != end; ++it)
+            largest = std::max(largest, std::stod((*it)[1].str()));
+    return largest < 0 ? "" : with_decimals_of(largest, stated);
 }
 
 std::string check_summary(long failures) {

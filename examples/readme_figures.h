@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "examples/new_edition_checks.h"
 #include "runtime/process/testing/program_folder.h"
@@ -26,6 +27,13 @@ std::map<std::string, std::string> documented_margins(const std::string& name);
 std::string stated_stress_room(const std::map<std::string, std::string>& margins);
 // The least room any stress check of `checks` leaves (MPa), with as many decimals as `stated`.
 std::string stress_room(const StressChecks& checks, const std::string& stated);
+// The crack width without the crack bars that a reinforced-concrete example's column "stresses"
+// states in its brackets ("cracks 0.198 mm, g1 s6 (0.261 mm, g2 s2)": "0.261"), "" when it states
+// none.
+std::string stated_crack_width(const std::map<std::string, std::string>& margins);
+// The largest crack width the lines of a .772 print ("裂缝df=" of the old edition, "裂缝Wfk=" of the
+// new, mm), with as many decimals as `stated`; "" when they print none.
+std::string largest_crack_width(const std::vector<std::string>& crack_report, const std::string& stated);
 // The first three of those columns, from the results of the service-load chain of a project.
 std::map<std::string, std::string> service_headlines(const process::testing::ProgramFolder& prog,
                                                      const std::string& project);
