@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,41 @@ TEST(PrestressReaders, OrdinatesOfAnotherTendonEndTheRun) {
     }
     EXPECT_EQ(code, 1);
     EXPECT_EQ(s.log(), (std::vector<std::string>{" 主梁    2 钢索    1 节点坐标读入错误"}));
+}
+
+// A tendon whose last node is not after its first has no element: both readers of .0P2 refuse
+// it, naming the tendon and its nodes, before anything is sized or drawn from it.
+TEST(PrestressReaders, ATendonWithoutAnElementIsRefused) {
+    const std::string intact = kPolyline0P2;
+    const std::string tendon = "1  5  1  1         索的左右端节点号、张拉端代码\n1000.0";  // girder 1's first
+    ASSERT_NE(intact.find(tendon), std::string::npos);
+    for (const char* nodes : {"5  1", "3  3", "0  4"}) {
+        SCOPED_TRACE(nodes);
+        std::string data = intact;
+        data.replace(data.find(tendon), 4, nodes);
+        Scratch s;
+        s.file(".0P2", data);
+        s.file(".YYY", yyy(2));
+        const auto code = [](const std::function<void()>& read) {
+            try {
+                read();
+            } catch (const ftn::Stop& stop) {
+                return stop.code();
+            }
+            return 0;
+        };
+        int32_t KCMODE = 0, MAXNT = 0, M1M2 = 0, MAXDD = 0;
+        EXPECT_EQ(code([&] { M1M2READ2(s.c, KCMODE, MAXNT, M1M2, MAXDD); }), 1);
+        ftn::open(kYYY, s.c.project.file(".YYY"), ftn::Status::Old);
+        TendonStore second(2, 5, 8);
+        EXPECT_EQ(code([&] { READ2(s.c, 2, second); }), 1);
+        const std::vector<std::string> log = s.log();
+        ASSERT_EQ(log.size(), 4u);
+        EXPECT_NE(log[0].find("钢索"), std::string::npos);
+        EXPECT_NE(log[0].find("不能构成钢索"), std::string::npos);
+        EXPECT_EQ(log[1], " 请检查钢索数据 *.0P2");
+        EXPECT_EQ(log[2], log[0]);
+    }
 }
 
 TEST(PrestressReaders, SplineTendonsSizeTheStores) {

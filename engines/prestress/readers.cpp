@@ -21,6 +21,18 @@ void check_limit(const char* name, int32_t value, int32_t limit) {
     engine::refuse("数据超出程序容量，计算终止");
 }
 
+namespace {
+
+// A tendon runs from its first node M1 to a later node M2: any other pair leaves it without an
+// element, and its ordinates, drawings and losses without a point.
+void check_tendon_nodes(int32_t k, int32_t M1, int32_t M2) {
+    if (M1 >= 1 && M2 > M1) return;
+    ftn::write_list(engine::kLogUnit, "钢索", k, "的起点节点 M1=", M1, " 终点节点 M2=", M2, " 不能构成钢索");
+    engine::refuse("请检查钢索数据 *.0P2");
+}
+
+}  // namespace
+
 TendonStore::TendonStore(int32_t MAXNT, int32_t MAXDD, int32_t M1M2)
     : TABLE("TABLE", std::max(MAXNT, 1), 4),
       PJACK("PJACK", std::max(MAXNT, 1), 2),
@@ -151,6 +163,7 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
             t->PJACK(k, 1) = PL, t->PJACK(k, 2) = PR, t->AREA(k) = area;
         }
         const int32_t M1 = row[0], M2 = row[1];
+        check_tendon_nodes(k, M1, M2);
         if (d.KCMODE == 1) {
             if (t) t->NPT(k) = count;
             for (int32_t j = 1; j <= count; ++j) {
@@ -211,6 +224,7 @@ void M1M2READ2(int unit, const std::string& file, int32_t NG, int32_t& KCMODE, i
             int32_t M1 = 0, M2 = 0, count = 0;
             skip(unit);
             ftn::read_list(unit, M1, M2);
+            check_tendon_nodes(k, M1, M2);
             S += M2 - M1 + 1;
             skip(unit);
             ftn::read_list(unit, count);

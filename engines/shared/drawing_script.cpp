@@ -95,6 +95,7 @@ void PLOT(int file, float x, float y, int32_t pen) {
 }
 
 void PLOTS(int file, const float* xs, const float* ys, int32_t n) {
+    if (n < 1) return;  // no point, no line
     record(file, "LINE");
     for (int32_t i = 0; i + 1 < n; ++i) point(file, xs[i], ys[i]);
     last_point(file, xs[n - 1], ys[n - 1]);
