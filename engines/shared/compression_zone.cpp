@@ -26,7 +26,14 @@ void overhang(float width, float thickness, float& bf, float& hf) {
 
 }  // namespace
 
-CompressionZone compression_zone(const ISection& s, bool hogging, const ArcBottom& arc) {
+float slab_bottom_width(const ISection& s, const GirderPlace& place) {
+    const float left = std::max(s.Bm[0], 0.0f), right = std::max(s.Bm[1], 0.0f);
+    if (place.first && !place.last) return 2 * right;
+    if (place.last && !place.first) return 2 * left;
+    return left + right;
+}
+
+CompressionZone compression_zone(const ISection& s, bool hogging, const GirderPlace& place) {
     CompressionZone z;
     z.b = web_width(s);
     if (!hogging) {
@@ -35,12 +42,15 @@ CompressionZone compression_zone(const ISection& s, bool hogging, const ArcBotto
         return z;
     }
     if (s.T[4] == 0.0f) {
-        z.b = std::max(s.Bm[0], 0.0f) + std::max(s.Bm[1], 0.0f);
+        z.b = slab_bottom_width(s, place);
         return z;
     }
-    if (arc.box) z.b = arc_outer_web(s, arc.first, arc.last, z.b);
-    overhang(arc.box ? s.Bm[0] : s.Bm[2], s.T[2], z.bf1, z.hf1);
-    overhang(arc.box ? s.Bm[1] : s.Bm[3], s.T[3], z.bf2, z.hf2);
+    if (place.arc_bottom && (place.first || place.last)) {
+        z.b = arc_outer_web(s, place.first, place.last, z.b);
+        return z;
+    }
+    overhang(s.Bm[2], s.T[2], z.bf1, z.hf1);
+    overhang(s.Bm[3], s.T[3], z.bf2, z.hf2);
     return z;
 }
 

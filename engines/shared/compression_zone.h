@@ -17,10 +17,11 @@ struct CompressionZone {
     float hf1 = 0, hf2 = 0;
 };
 
-// Where a girder stands in an arc-bottom box (`box`): its first and its last girder take their
-// arc slab as their web.
-struct ArcBottom {
-    bool box = false, first = false, last = false;
+// Where a girder stands across the deck: whether the section is an arc-bottom box (`arc_bottom`),
+// and whether the girder is the first or the last one (an outer girder of an arc-bottom box, an
+// edge strip of a slab).
+struct GirderPlace {
+    bool arc_bottom = false, first = false, last = false;
 };
 
 // The web of an arc-bottom box's outer girder: the width of a horizontal cut through its arc slab
@@ -29,14 +30,23 @@ struct ArcBottom {
 // girder, or an arc slab without thickness or length, keeps the web width b.
 float arc_outer_web(const ISection& s, bool first, bool last, float b);
 
-// The compression zone of a girder's I-section (.111) under a sagging or a hogging moment. The
+// The compression zone of a girder's I-section (.111) under a sagging or a hogging moment: the
+// concrete at the compressed face within the girder's own width, and below it the web. The
 // effective widths Bm of .111 are the flanges' overhangs beyond the web's faces, so the zone is
-// the web (web_width) and the two overhangs whole, each with its own thickness: under a sagging
-// moment the top flanges, under a hogging one the bottom flanges. A slab strip (no web) is its two
-// parts under a sagging moment and its whole width under a hogging one. In an arc-bottom box a
-// hogging zone takes the overhangs of the top flanges with the thicknesses of the bottom ones, and
-// an outer girder its arc slab as its web.
-CompressionZone compression_zone(const ISection& s, bool hogging, const ArcBottom& arc = {});
+// the web (web_width) and the two overhangs of that face whole, each with its own thickness: under
+// a sagging moment the top flanges, under a hogging one the bottom flanges. A slab strip (no web)
+// is its two parts under a sagging moment, and under a hogging one its bottom (slab_bottom_width).
+// An outer girder of an arc-bottom box has its arc slab at the bottom and nothing beside it: its
+// hogging zone is the arc slab alone (arc_outer_web), the top overhangs and the cantilever staying
+// at the top.
+CompressionZone compression_zone(const ISection& s, bool hogging, const GirderPlace& place = {});
+
+// The bottom of a slab strip: the strips divide the slab's bottom into equal widths and each
+// strip's two parts meet over the middle of its own, so an inner strip's bottom is both parts and
+// an edge strip's twice its inner part, its outer part reaching on over the side face and the
+// cantilever, which do not come down to the bottom (the first strip twice its right part, the last
+// twice its left one; a deck of one strip both parts).
+float slab_bottom_width(const ISection& s, const GirderPlace& place);
 
 // The concrete of the zone at depth x: its area and its first moment about the compression face.
 float zone_area(const CompressionZone& z, float x);

@@ -13,17 +13,25 @@ namespace {
 using testing::i_section;
 
 // The compression side of girders' I-sections (mm; plates 1, 2 the top flanges, 3, 4 the bottom
-// ones, 5 the web; the effective widths Bm the overhangs beyond the web's faces). A box whose web
-// line runs 300 across over 1,600 down has a web 200 thick that is 200 · √(300² + 1600²) / 1600 =
-// 203.485 wide across the deck, whichever face is compressed; each overhang keeps its own
-// thickness (a sagging zone the top ones, a hogging zone the bottom ones). A box with its left
-// bottom flange only (BOX2) has no right bottom overhang, whatever width .111 leaves beside it. A T
-// girder is its web alone under a hogging moment. A slab strip (no web) is its two parts with their
-// thicknesses under a sagging moment and its whole width under a hogging one. In an arc-bottom box
-// a hogging zone takes the top overhangs' widths with the bottom thicknesses, and an outer girder
-// its arc slab as its web: 250 thick, falling 300 over 400 across (length 500) from point 5 to
-// point 6, cut 250 · 500 / 300 = 416.67 wide.
-TEST(CompressionZone, WebAndOverhangsOfEachSide) {
+// ones, 5 the web; the effective widths Bm the overhangs beyond the web's faces): the concrete at
+// the compressed face within the girder's own width. A box whose web line runs 300 across over
+// 1,600 down has a web 200 thick that is 200 · √(300² + 1600²) / 1600 = 203.485 wide across the
+// deck, whichever face is compressed; each overhang keeps its own thickness (a sagging zone the top
+// ones, a hogging zone the bottom ones). A box with its left bottom flange only (BOX2) has no right
+// bottom overhang, whatever width .111 leaves beside it. A T girder is its web alone under a
+// hogging moment. A slab strip (no web) is its two parts with their thicknesses under a sagging
+// moment; under a hogging one its bottom: an inner strip both parts, an edge strip twice its inner
+// part (PLAT's first strip at node 5: 2,112 of cantilever, side face and half its bottom, 962 of
+// the other half, 0.75 m deep; its bottom 2 × 962 = 1,924 of the slab's 7,700 / 4 = 1,925; the
+// last strip mirrored). An arc-bottom box is any girder under a sagging moment; under a hogging
+// one an inner girder has its own bottom slab beside its web (WK girder 4 at node 4: 607 and 515
+// of 308, where its top overhangs are 515 and 515; girder 2: the outer cell's bottom slab of 760
+// left, 400 of 316 right), an outer girder its arc slab alone, the top overhangs and the cantilever
+// staying at the top: WK girder 1 at node 4, the slab 760 thick from point 5 (-4717, 606) to point
+// 6 (-4383, 1168), L = √(334² + 562²) = 653.76 and the cut 760 · 653.76 / 562 = 884.08 (the last
+// girder mirrored, from point 4 with the left thickness); WK3 girder 1 at node 10, 256 · 617.63 /
+// 271 = 583.44 (not the 708 of its right top overhang beside it).
+TEST(CompressionZone, TheConcreteAtTheCompressedFace) {
     const ISection box = i_section({-1100, 0, 1100, -700, 300, 1300, 0}, {-700, -700, -700, 900, 900, 900, 0},
                                  {900, 900, 500, 400, 0}, {200, 200, 180, 220, 200});
     ISection box2 = box;
@@ -31,16 +39,30 @@ TEST(CompressionZone, WebAndOverhangsOfEachSide) {
     const ISection tee = i_section({-1000, 0, 1000, 0, 0, 0, 0}, {-400, -400, -400, 900, 900, 900, 0},
                                  {800, 800, 0, 0, 0}, {160, 140, 0, 0, 200});
     const ISection slab = i_section({-1000, 0, 1000, 0, 0, 0, 0}, {}, {600, 400, 0, 0, 0}, {450, 300, 0, 0, 0});
-    const ISection arc = i_section({-1000, 0, 1000, -400, 0, 400, 0}, {-700, -700, -700, 500, 200, 500, 0},
-                                 {700, 600, 300, 350, 0}, {200, 200, 260, 250, 300});
+    const ISection edge = i_section({-5000, -3000, -1925, -5000, -3000, -1925, -3000}, {39, 24, 16, 39, 24, 16, 0},
+                                  {2112, 962, 0, 0, 0}, {439, 720, 0, 0, 0});
+    const ISection edge_last = i_section({1925, 3000, 5000, 1925, 3000, 5000, 3000}, {16, 24, 39, 16, 24, 39, 0},
+                                       {962, 2112, 0, 0, 0}, {720, 439, 0, 0, 0});
+    const ISection wk1 = i_section({-8000, -5275, -4550, -5275, -4717, -4383, -5275},
+                                 {-862, -916, -930, -431, 606, 1168, 0}, {2382, 500, 0, 333, 0}, {429, 458, 0, 760, 450});
+    const ISection wk8 = i_section({4550, 5275, 8000, 4383, 4717, 5275, 5275}, {-930, -916, -862, 1168, 606, -431, 0},
+                                 {500, 2382, 333, 0, 0}, {458, 429, 760, 0, 450});
+    const ISection wk2 = i_section({-4550, -3700, -2898, -4383, -3700, -2950, -3700},
+                                 {-930, -946, -962, 1168, 1312, 1424, 0}, {500, 452, 333, 400, 0},
+                                 {458, 465, 760, 316, 700});
+    const ISection wk4 = i_section({-1480, -740, 0, -1572, -740, 0, -740}, {-992, -1008, -1008, 1424, 1424, 1424, 0},
+                                 {515, 515, 607, 515, 0}, {455, 455, 308, 308, 450});
+    const ISection wk3 = i_section({-4000, -3200, -2167, -3200, -2444, -1889, -3200},
+                                 {-524, -536, -553, -115, 751, 1022, 0}, {564, 708, 0, 532, 0}, {367, 408, 0, 256, 400});
     struct Case {
         const char* what;
         const ISection& s;
         bool hogging;
-        ArcBottom arc;
+        GirderPlace place;
         CompressionZone zone;
     };
     const float sloped = 200 * std::sqrt(300.0f * 300 + 1600 * 1600) / 1600;
+    const float wk_arc = 760 * std::sqrt(334.0f * 334 + 562 * 562) / 562;
     const Case cases[] = {
         {"box, sagging: the top overhangs", box, false, {}, {sloped, 900, 900, 200, 200}},
         {"box, hogging: the bottom overhangs", box, true, {}, {sloped, 500, 400, 180, 220}},
@@ -48,14 +70,21 @@ TEST(CompressionZone, WebAndOverhangsOfEachSide) {
         {"T girder, sagging: overhangs of their own thickness", tee, false, {}, {200, 800, 800, 160, 140}},
         {"T girder, hogging: the web", tee, true, {}, {200, 0, 0, 0, 0}},
         {"slab strip, sagging: its parts", slab, false, {}, {0, 600, 400, 450, 300}},
-        {"slab strip, hogging: its whole width", slab, true, {}, {1000, 0, 0, 0, 0}},
-        {"arc bottom, sagging, as any girder", arc, false, {true, true, false}, {300, 700, 600, 200, 200}},
-        {"arc bottom, inner girder, hogging", arc, true, {true, false, false}, {300, 700, 600, 260, 250}},
-        {"arc bottom, girder 1, hogging", arc, true, {true, true, false}, {250.0f * 500 / 300, 700, 600, 260, 250}},
+        {"inner slab strip, hogging: both parts", slab, true, {}, {1000, 0, 0, 0, 0}},
+        {"edge strip, sagging: the cantilever's part too", edge, false, {false, true, false}, {0, 2112, 962, 439, 720}},
+        {"first edge strip, hogging: its bottom", edge, true, {false, true, false}, {1924, 0, 0, 0, 0}},
+        {"last edge strip, hogging: its bottom", edge_last, true, {false, false, true}, {1924, 0, 0, 0, 0}},
+        {"arc bottom, girder 1, sagging, as any girder", wk1, false, {true, true, false},
+         {450 * std::sqrt(558.0f * 558 + 1522 * 1522) / 1522, 2382, 500, 429, 458}},
+        {"arc bottom, inner girder, hogging: its bottom slab", wk4, true, {true, false, false}, {450, 607, 515, 308, 308}},
+        {"arc bottom, second girder, hogging", wk2, true, {true, false, false}, {700, 333, 400, 760, 316}},
+        {"arc bottom, girder 1, hogging: the arc slab alone", wk1, true, {true, true, false}, {wk_arc, 0, 0, 0, 0}},
+        {"arc bottom, last girder, hogging: the arc slab alone", wk8, true, {true, false, true}, {wk_arc, 0, 0, 0, 0}},
+        {"WK3's outer girder, hogging: the arc slab alone", wk3, true, {true, true, false}, {583.44f, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const CompressionZone z = compression_zone(c.s, c.hogging, c.arc);
+        const CompressionZone z = compression_zone(c.s, c.hogging, c.place);
         EXPECT_NEAR(z.b, c.zone.b, 0.01f);
         EXPECT_EQ(z.bf1, c.zone.bf1);
         EXPECT_EQ(z.bf2, c.zone.bf2);

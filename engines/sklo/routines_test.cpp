@@ -474,8 +474,8 @@ TEST(SkloFlexure, TendonsThatOverbalanceTheZone) {
 
 // The compression zone of a girder's I-section as .111 gives it (WK, node 2, m): the effective
 // widths are the overhangs beyond the web's faces, so web and overhangs together span the slab the
-// girder owns between its outline points: girder 2's top slab from U1 to U3, girder 4's bottom
-// slab from U4 to U6. Girder 2 at its joint in span 2 (γ0·Md = 1.1 × 12,502.8 kN·m, h0 1330 mm,
+// girder owns between its outline points: girder 2's top slab from U1 to U3 and, in the arc-bottom
+// box, its bottom slab from U4 to U6, girder 4's bottom slab from U4 to U6. Girder 2 at its joint in span 2 (γ0·Md = 1.1 × 12,502.8 kN·m, h0 1330 mm,
 // fcd 26.5) then keeps its zone in the top slab: x = h0·(1 − √(1 − 2·M/(fcd·bf·h0²))) with bf the
 // slab's 1559 mm, 280 mm by hand, well inside ξb·h0 = 0.38 × 1330 = 505 mm.
 TEST(SkloFlexure, CompressionZoneSpansTheGirdersSlab) {
@@ -495,12 +495,12 @@ TEST(SkloFlexure, CompressionZoneSpansTheGirdersSlab) {
     const Case cases[] = {
         {"sagging: the top slab", g2, false, true, g2.U[2] - g2.U[0], 475},
         {"hogging box: the bottom slab", g4, true, false, g4.U[5] - g4.U[3], 303},
-        {"hogging arc bottom: top overhangs, bottom thicknesses", g2, true, true, 650 + 398 + 511, 675},
+        {"hogging arc bottom: the girder's own bottom slab", g2, true, true, g2.U[5] - g2.U[3], 675},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const CompressionZone z = engine::compression_zone(c.s, c.hogging, {c.arc});
-        EXPECT_NEAR(z.b + z.bf1 + z.bf2, c.width, 0.5f);
+        EXPECT_NEAR(z.b + z.bf1 + z.bf2, c.width, 1.0f);  // within the rounding of .111
         EXPECT_FLOAT_EQ(z.hf1, c.bf1_thickness);
     }
     const CompressionZone top = engine::compression_zone(g2, false, {true});

@@ -30,7 +30,7 @@ void flexural_design(Common& c) {
     for (int k = 1; k <= 8; ++k) c.AS_TOP(k) = c.AS_BOT(k) = 0.0f;
     c.BOT_SHIFT(c.J) = 0.0f;
     const engine::ISection s = c.section();
-    const engine::ArcBottom arc{c.SKIND == "QAR", c.IGIR == 1, c.IGIR == c.NG};
+    const engine::GirderPlace place{c.SKIND == "QAR", c.IGIR == 1, c.IGIR == c.NG};
     for (int cs = 1; cs <= 4; ++cs) {
         const float N = c.FN(cs);
         const bool top = c.MX(cs) < 0.0f;
@@ -41,7 +41,7 @@ void flexural_design(Common& c) {
         const float h0 = c.GKIND == "PLAT" ? slab_bar_depth(c.plates(), cover) : c.H - cover;
         // The concrete of the compression side: the web and each flange overhang with its own
         // thickness.
-        const engine::CompressionZone z = engine::compression_zone(s, top, arc);
+        const engine::CompressionZone z = engine::compression_zone(s, top, place);
         float AS = 0;
         const float KC = c.XIB;
         const auto design = [&](float depth) {
