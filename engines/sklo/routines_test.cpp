@@ -472,6 +472,39 @@ TEST(SkloFlexure, TendonsThatOverbalanceTheZone) {
     EXPECT_EQ(none.As, 0.0f);
 }
 
+// WK girder 1 at node 4, left, stage 5, row 2 (mm): a hogging design moment of 82.4 kN·m over its
+// three end-span tendons of 22 strands (3,080 mm² each) 1,400 mm under the top of its 2,313 mm.
+// The bottom of the outer girder is its arc slab alone, 760 · 653.76 / 562 = 884.08 across, so
+// the tendons pulled at fpd need x = 1260 · 9240 / (26.5 · 884.08) = 496.94 mm over h0 = 2313 −
+// 1400 = 913: x/h0 = 0.544, beyond ξb = 0.38. With the 500 of its right top overhang taken at
+// the bottom slab's 760 the zone would have been 1260 · 9240 / (26.5 · 1384.08) = 317.4 mm, x/h0
+// 0.348, and the face would have passed. Two such tendons (x = 331.3) stay within 0.38 · 913.
+TEST(SkloFlexure, AnOuterArcGirdersHoggingZoneIsItsArcSlab) {
+    using namespace new_edition;
+    const ISection wk1 = engine::testing::i_section({-8000, -5275, -4550, -5275, -4717, -4383, -5275},
+                                                    {-862, -916, -930, -431, 606, 1168, 0}, {2382, 500, 0, 333, 0},
+                                                    {429, 458, 0, 760, 450});
+    const CompressionZone zone = engine::compression_zone(wk1, true, {true, true, false});
+    const GroupTendon tendon{1400, 3080, 3.5e6f};
+    struct Case {
+        const char* what;
+        std::vector<GroupTendon> group;
+        double x;
+        bool beyond;
+    };
+    const Case cases[] = {
+        {"three tendons", {tendon, tendon, tendon}, 1260.0 * 9240 / (26.5 * 884.08), true},
+        {"two tendons", {tendon, tendon}, 1260.0 * 6160 / (26.5 * 884.08), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Balance b = MM5(2, 1.1f, 82.4e6f / 1.1f, zone, 2313, 50, 26.5f, 280, 1260, 390, c.group);
+        EXPECT_NEAR(b.x, c.x, 0.05);
+        EXPECT_NEAR(b.h0, 913, 0.01);
+        EXPECT_EQ(b.x > 0.38f * b.h0, c.beyond);
+    }
+}
+
 // The compression zone of a girder's I-section as .111 gives it (WK, node 2, m): the effective
 // widths are the overhangs beyond the web's faces, so web and overhangs together span the slab the
 // girder owns between its outline points: girder 2's top slab from U1 to U3 and, in the arc-bottom
