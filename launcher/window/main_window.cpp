@@ -417,7 +417,7 @@ bool Form2::end_process(launcher::ProcessId process, const std::string& stem) {
 std::optional<launcher::ChainHost::OpenInput> Form2::input_program_open(const std::string& stem) {
     const auto open = project::input_open_elsewhere(stem);
     if (!open) return std::nullopt;
-    return OpenInput{open->program, open->process};
+    return OpenInput{open->program, open->process, open->command};
 }
 
 // An input program that holds the project is ended; the writes of its input files it cut short
