@@ -365,6 +365,46 @@ TEST(SharedProject, TheStartWindowsCommandsHoldTheProjectThroughTheirQuestions) 
     EXPECT_FALSE(fs::exists(p + "/T01.RUN"));
 }
 
+// The main window brings .0P1 to its current layout when it opens on a project confirmed, but
+// not under another launcher's chain: launcher 2 confirms the project, launcher 1's chain starts,
+// and launcher 2's main window, opened while the chain runs, leaves .0P1 as it is; opened again
+// once the chain has ended, it rewrites it.
+TEST(SharedProject, TheMainWindowRewritesItsFilesOnlyWhenNoOtherProgramHoldsTheProject) {
+    Launcher one, two;
+    const std::string p = one.prog / "p";
+    fs::create_directories(p);
+    const std::string older = files::read_file(std::string(LAUNCHER_WINDOW_TESTDATA) + "/older.0P1");
+    one.list("T01", p);
+    two.list("T01", p);
+    for (const auto& [name, log] : std::vector<std::array<const char*, 2>>{
+             {"tuz", "TUZ"}, {"wul", "WUL"}, {"mef", "MEF"}, {"ry5", "RY5"}, {"aub", "AUB"}})
+        one.engine(name, log);
+    // hob works until the test lets it end.
+    one.stand_in("hob", "while [ ! -f \"$folder/go.svg\" ]; do sleep 0.01; done\n"
+                        "printf ' Stop - Program terminated\\r\\n' > \"$folder/HOB.DAT\"\n");
+
+    auto first = one.run_in_background(kOpen + "picture Form2.Ring " + p + "/one_open.svg\n"
+                                       "await file " + p + "/two_confirmed.svg 60000\nclick Form2.form2_m21\n"
+                                       "wait msgbox 60000\npicture Form2.Ring " + p + "/one_done.svg\n");
+    ASSERT_TRUE(comes(p + "/one_open.svg"));
+    files::replace_file(p + "/T01.0P1", older);
+    auto second = two.run_in_background("click form1.Command5\npicture Form2.Ring " + p + "/two_confirmed.svg\n"
+                                        "await file " + p + "/started.txt 60000\nclick form1.Command1(0)\n"
+                                        "picture Form2.Ring " + p + "/two_open.svg\nawait file " + p + "/one_done.svg 60000\n"
+                                        "click Form2.form2_m7\nclick form1.Command1(0)\n");
+    ASSERT_TRUE(comes(p + "/two_open.svg"));
+    EXPECT_EQ(file_text(p + "/T01.0P1"), older) << "not rewritten under the chain";
+    files::replace_file(p + "/go.svg", "");
+    const RunResult second_result = second.get();
+    const RunResult first_result = first.get();
+    EXPECT_EQ(file_text(p + "/started.txt"), "hob\ntuz\nwul\nmef\nry5\naub\n");
+    EXPECT_EQ(second_result.out, kOpened + "MSGBOX VYM_6.2 | 另一个 VYM_6.2（进程 " + trimmed(file_text(p + "/hob.launcher")) +
+                                     "）正在对本项目进行计算“使用荷载计算”，\\n请等待它结束之后再进行计算或修改数据。 | 确定\n"
+                                     "HIDE Form2\nSHOW form1\nHIDE form1\nSHOW Form2\n" + kClosed);
+    EXPECT_EQ(file_text(p + "/T01.0P1"), files::read_file(std::string(LAUNCHER_WINDOW_TESTDATA) + "/older_rewritten.0P1"));
+    EXPECT_FALSE(fs::exists(p + "/T01.INP"));
+}
+
 // A new project made in the start window and opened in the main window before it has a code
 // edition; the structure input then enters it (the example T01's script: the new edition) while
 // the main window stays open. Both design chains then run the programs of the new edition;
