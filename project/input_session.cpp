@@ -4,6 +4,7 @@
 
 #include "runtime/files/files.h"
 #include "runtime/files/held_file.h"
+#include "runtime/text/codepage.h"
 
 namespace project {
 namespace {
@@ -28,6 +29,20 @@ int first_holder(const std::string& path) {
     return holders.empty() ? 0 : holders.front();
 }
 
+// The lines of a mark file, without their line ends.
+std::vector<std::string> mark_lines(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    while (at < bytes.size()) {
+        const size_t end = bytes.find_first_of("\r\n", at);
+        lines.push_back(bytes.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos) break;
+        at = bytes.find_first_not_of("\r\n", end);
+        if (at == std::string::npos) break;
+    }
+    return lines;
+}
+
 }  // namespace
 
 std::string chain_mark_path(std::string_view stem) { return std::string(stem) + ".RUN"; }
@@ -39,14 +54,20 @@ std::string process_named(int process) { return process > 0 ? "进程 " + std::t
 std::optional<OpenInput> input_open_elsewhere(std::string_view stem) {
     const std::optional<std::string> found = files::find_file(input_mark_path(stem));
     if (!found || input_mark().file.holds(*found) || !files::held_elsewhere(*found)) return std::nullopt;
-    OpenInput open{"原始数据输入程序", first_holder(*found)};
+    OpenInput open{"原始数据输入程序", first_holder(*found), {}};
     try {
-        const std::string bytes = files::read_file(*found);
-        const std::string first = bytes.substr(0, bytes.find_first_of("\r\n"));
+        const std::vector<std::string> lines = mark_lines(files::read_file(*found));
+        const std::string first = lines.empty() ? std::string() : lines.front();
         const bool a_name = !first.empty() && first.size() <= 16 &&
                             std::all_of(first.begin(), first.end(), name_char);
         if (a_name) open.program = first;
-    } catch (const files::FileError&) {
+        // A launcher's command, named as the launcher wrote it, or as a command of the project.
+        if (first == kLauncherName) {
+            open.program = first;
+            const std::string command = lines.size() > 1 ? cp936::decode(lines[1]) : std::string();
+            open.command = !command.empty() && command.size() <= 40 ? command : "项目文件的写入";
+        }
+    } catch (const std::exception&) {
         // named as an input program
     }
     return open;
@@ -56,7 +77,10 @@ std::optional<std::string> open_input_session(std::string_view stem, std::string
     InputMark& mark = input_mark();
     if (!mark.file.hold(input_mark_path(stem), std::string(program) + "\r\n")) {
         const std::optional<OpenInput> open = input_open_elsewhere(stem);
-        const OpenInput other = open.value_or(OpenInput{"原始数据输入程序", 0});
+        const OpenInput other = open.value_or(OpenInput{"原始数据输入程序", 0, {}});
+        if (!other.command.empty())
+            return " 主控程序 " + other.program + "（" + process_named(other.process) + "）正在对本项目进行“" +
+                   other.command + "”，\r\n 请等待它结束之后再打开本程序！";
         return " 程序 " + other.program + "（" + process_named(other.process) + "）正在本项目上输入数据，\r\n"
                " 请先在它的窗口中结束输入并将它关闭，然后再打开本程序！";
     }
@@ -67,6 +91,17 @@ std::optional<std::string> open_input_session(std::string_view stem, std::string
                " 请等待计算结束之后再打开本程序！";
     }
     return std::nullopt;
+}
+
+bool CommandHold::take(std::string_view stem, std::string_view command) {
+    const std::string bytes = std::string(kLauncherName) + "\r\n" + cp936::encode(command) + "\r\n";
+    taken_ = input_mark().file.hold(input_mark_path(stem), bytes);
+    return taken_;
+}
+
+void CommandHold::release() {
+    if (taken_) input_mark().file.release(true);
+    taken_ = false;
 }
 
 }  // namespace project

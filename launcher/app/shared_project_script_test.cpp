@@ -21,6 +21,7 @@
 
 #include "project/project_list.h"
 #include "runtime/files/files.h"
+#include "runtime/files/held_file.h"
 #include "runtime/process/testing/program_folder.h"
 #include "runtime/text/codepage.h"
 
@@ -187,6 +188,12 @@ bool comes(const std::string& path) {
     return fs::exists(path);
 }
 
+// Waits until another process holds the mark file; false when none does within a minute.
+bool held(const std::string& path) {
+    for (int i = 0; i < 6000 && !files::held_elsewhere(path); ++i) ::usleep(10000);
+    return files::held_elsewhere(path);
+}
+
 // An input program open on the project holds it against every launcher, the one that started
 // it and another. Launcher 1 starts the structure input (the script desktop only notes the
 // start: the test runs qorvi itself, in a program folder of its own with the same project list).
@@ -274,6 +281,128 @@ TEST(SharedProject, AnInputProgramOpenOnTheProjectHoldsItAgainstEveryLauncher) {
     EXPECT_EQ(file_text(p + "/started.txt"), "hob\ntuz\nwul\nmef\nry5\naub\n");
     EXPECT_FALSE(fs::exists(p + "/T01.RUN"));
     EXPECT_FALSE(fs::exists(p + "/T01.INP")) << "the input mark goes with the last input program";
+}
+
+// The start window's commands that write the project hold it from before they look at the
+// others through their last write, their dialog and questions included. Launcher 2 opens the
+// deletion dialog on the project that launcher 1 has open: meanwhile launcher 1's first
+// calculation and a structure input started by itself are refused, each naming launcher 2's
+// command and process; launcher 2 then deletes the generated files, and launcher 1's chain
+// runs. A step file saved after the bundle makes launcher 2's confirmation ask whether to keep
+// it: while the question is open launcher 1's chain is refused again, and the answer (the
+// bundle's copy) is carried out. No mark is left.
+TEST(SharedProject, TheStartWindowsCommandsHoldTheProjectThroughTheirQuestions) {
+    Launcher one, two;
+    const std::string p = one.prog / "p";
+    fs::create_directories(p);
+    files::replace_file(p + "/T01.000", files::read_file(std::string(LAUNCHER_START_TESTDATA) + "/old.000"));
+    files::replace_file(p + "/T01.CB2", "an earlier calculation's result\r\n");
+    one.list("T01", p);
+    two.list("T01", p);
+    for (const auto& [name, log] : std::vector<std::array<const char*, 2>>{
+             {"hob", "HOB"}, {"tuz", "TUZ"}, {"wul", "WUL"}, {"mef", "MEF"}, {"ry5", "RY5"}, {"aub", "AUB"}})
+        one.engine(name, log);
+    const ProgramFolder input_folder;
+    input_folder.write("GuestTitle", files::read_file(one.prog / "GuestTitle"));
+
+    auto first = one.run_in_background(kOpen + "picture Form2.Ring " + p + "/one_open.svg\n"
+                                       "await file " + p + "/held.svg 60000\nclick Form2.form2_m21\n"
+                                       "picture Form2.Ring " + p + "/one_refused.svg\n"
+                                       "await file " + p + "/two_deleted.svg 60000\nclick Form2.form2_m21\nwait msgbox 60000\n"
+                                       "picture Form2.Ring " + p + "/one_chained.svg\n"
+                                       "await file " + p + "/held_again.svg 60000\nclick Form2.form2_m21\n"
+                                       "picture Form2.Ring " + p + "/one_refused_again.svg\n"
+                                       "await file " + p + "/two_done.svg 60000\n");
+    auto second = two.run_in_background("await file " + p + "/one_open.svg 60000\nclick form1.Command6\n"
+                                        "await file " + p + "/input_refused.svg 60000\n"
+                                        "click Form1_1.Option1(2)\nclick Form1_1.Command1\n"
+                                        "picture Form2.Ring " + p + "/two_deleted.svg\n"
+                                        "await file " + p + "/newer.svg 60000\n"
+                                        "answer no await file " + p + "/one_refused_again.svg 60000\nclick form1.Command5\n"
+                                        "picture Form2.Ring " + p + "/two_done.svg\n");
+    // Launcher 1 gives its command once launcher 2 holds the project.
+    ASSERT_TRUE(comes(p + "/one_open.svg") && held(p + "/T01.INP"));
+    files::replace_file(p + "/held.svg", "");
+    ASSERT_TRUE(comes(p + "/one_refused.svg"));
+    const std::string launcher_two = std::to_string(process_of(two.program));
+    const RunResult input = input_folder.run(input_folder.copy_program("qorvi"), {.script = "", .time_limit = std::chrono::seconds(60)});
+    files::replace_file(p + "/input_refused.svg", "");
+    // A step file saved after the bundle, with other data than the bundle's copy.
+    ASSERT_TRUE(comes(p + "/one_chained.svg"));
+    files::replace_file(p + "/T01.0A1", "changed\r\n");
+    fs::last_write_time(p + "/T01.0A1", fs::last_write_time(p + "/T01.000") + std::chrono::seconds(60));
+    files::replace_file(p + "/newer.svg", "");
+    ASSERT_TRUE(held(p + "/T01.INP"));
+    files::replace_file(p + "/held_again.svg", "");
+    const RunResult second_result = second.get();
+    const RunResult first_result = first.get();
+
+    const auto refused = [&](const std::string& command) {
+        return "MSGBOX VYM_6.2 | 另一个 VYM_6.2（进程 " + launcher_two + "）正在对本项目进行“" + command +
+               "”，\\n请等待它结束之后再进行本项操作 | 确定\n";
+    };
+    EXPECT_THAT(lines_starting(input.out, "MSGBOX"),
+                ::testing::ElementsAre("MSGBOX qorvi |  主控程序 VYM_6.2（进程 " + launcher_two +
+                                       "）正在对本项目进行“将当前文件部分或全部删除”，\\n 请等待它结束之后再打开本程序！ | 确定"));
+    EXPECT_TRUE(lines_starting(input.out, "SHOW").empty());
+    EXPECT_EQ(first_result.out,
+              one.expected(kOpened + refused("将当前文件部分或全部删除") +
+                           "START $PROG/hob hidden\nSTART $PROG/tuz hidden\nSTART $PROG/wul hidden\nSTART $PROG/mef hidden\n"
+                           "START $PROG/ry5 hidden\nSTART $PROG/aub hidden\n"
+                           "MSGBOX VYM_6.2 | 使用荷载下结构的首次计算结束\\n"
+                           "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算 | 确定\n" +
+                           refused("确定") + kClosed));
+    const std::vector<std::string> questions = lines_starting(second_result.out, "MSGBOX");
+    ASSERT_EQ(questions.size(), 1u) << second_result.out;
+    EXPECT_TRUE(questions[0].starts_with(one.expected("MSGBOX 打开工程 | 以下数据文件是在数据文件 $PROG/p/T01.000")) &&
+                questions[0].ends_with(" | 否"))
+        << questions[0];
+    EXPECT_EQ(second_result.out, "SHOW form1\nSHOW Form1_1 modal\nUNLOAD Form1_1\n" + questions[0] + "\nUNLOAD form1\n");
+    EXPECT_EQ(file_text(p + "/started.txt"), "hob\ntuz\nwul\nmef\nry5\naub\n");
+    EXPECT_FALSE(fs::exists(p + "/T01.CB2")) << "the generated files were deleted";
+    EXPECT_NE(file_text(p + "/T01.0A1"), "changed\r\n") << "the bundle's copy, as answered";
+    EXPECT_FALSE(fs::exists(p + "/T01.INP"));
+    EXPECT_FALSE(fs::exists(p + "/T01.RUN"));
+}
+
+// The main window brings .0P1 to its current layout when it opens on a project confirmed, but
+// not under another launcher's chain: launcher 2 confirms the project, launcher 1's chain starts,
+// and launcher 2's main window, opened while the chain runs, leaves .0P1 as it is; opened again
+// once the chain has ended, it rewrites it.
+TEST(SharedProject, TheMainWindowRewritesItsFilesOnlyWhenNoOtherProgramHoldsTheProject) {
+    Launcher one, two;
+    const std::string p = one.prog / "p";
+    fs::create_directories(p);
+    const std::string older = files::read_file(std::string(LAUNCHER_WINDOW_TESTDATA) + "/older.0P1");
+    one.list("T01", p);
+    two.list("T01", p);
+    for (const auto& [name, log] : std::vector<std::array<const char*, 2>>{
+             {"tuz", "TUZ"}, {"wul", "WUL"}, {"mef", "MEF"}, {"ry5", "RY5"}, {"aub", "AUB"}})
+        one.engine(name, log);
+    // hob works until the test lets it end.
+    one.stand_in("hob", "while [ ! -f \"$folder/go.svg\" ]; do sleep 0.01; done\n"
+                        "printf ' Stop - Program terminated\\r\\n' > \"$folder/HOB.DAT\"\n");
+
+    auto first = one.run_in_background(kOpen + "picture Form2.Ring " + p + "/one_open.svg\n"
+                                       "await file " + p + "/two_confirmed.svg 60000\nclick Form2.form2_m21\n"
+                                       "wait msgbox 60000\npicture Form2.Ring " + p + "/one_done.svg\n");
+    ASSERT_TRUE(comes(p + "/one_open.svg"));
+    files::replace_file(p + "/T01.0P1", older);
+    auto second = two.run_in_background("click form1.Command5\npicture Form2.Ring " + p + "/two_confirmed.svg\n"
+                                        "await file " + p + "/started.txt 60000\nclick form1.Command1(0)\n"
+                                        "picture Form2.Ring " + p + "/two_open.svg\nawait file " + p + "/one_done.svg 60000\n"
+                                        "click Form2.form2_m7\nclick form1.Command1(0)\n");
+    ASSERT_TRUE(comes(p + "/two_open.svg"));
+    EXPECT_EQ(file_text(p + "/T01.0P1"), older) << "not rewritten under the chain";
+    files::replace_file(p + "/go.svg", "");
+    const RunResult second_result = second.get();
+    const RunResult first_result = first.get();
+    EXPECT_EQ(file_text(p + "/started.txt"), "hob\ntuz\nwul\nmef\nry5\naub\n");
+    EXPECT_EQ(second_result.out, kOpened + "MSGBOX VYM_6.2 | 另一个 VYM_6.2（进程 " + trimmed(file_text(p + "/hob.launcher")) +
+                                     "）正在对本项目进行计算“使用荷载计算”，\\n请等待它结束之后再进行计算或修改数据。 | 确定\n"
+                                     "HIDE Form2\nSHOW form1\nHIDE form1\nSHOW Form2\n" + kClosed);
+    EXPECT_EQ(file_text(p + "/T01.0P1"), files::read_file(std::string(LAUNCHER_WINDOW_TESTDATA) + "/older_rewritten.0P1"));
+    EXPECT_FALSE(fs::exists(p + "/T01.INP"));
 }
 
 // A new project made in the start window and opened in the main window before it has a code

@@ -53,10 +53,12 @@ public:
     // start, and completes a commit it cut short; true when it has gone.
     virtual bool end_process(ProcessId process, const std::string& stem) = 0;
     // The input program open on the project `stem` in another process (every input program
-    // holds its project while it is open): its name and process (0 when it cannot be told).
+    // holds its project while it is open): its name and process (0 when it cannot be told). Or
+    // another launcher whose command holds the project as an input program does: its command.
     struct OpenInput {
         std::string program;
         ProcessId process = 0;
+        std::string command;  // empty for an input program
     };
     virtual std::optional<OpenInput> input_program_open(const std::string& stem) = 0;
     // Ends that input program while it holds the project, and completes the writes of its

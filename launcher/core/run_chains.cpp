@@ -615,10 +615,14 @@ bool RunChains::project_free(const std::string& folder, const std::string& stem,
 
 // Whether no input program is open on the project: one that is, whoever started it, is named
 // with its process, and the user may end it (its input not yet written to the project is lost);
-// the command then goes on.
+// the command then goes on. Another launcher's command that holds the project is named with
+// its process and waited for.
 bool RunChains::input_closed(const std::string& stem) {
     const auto open = host_.input_program_open(stem);
     if (!open) return true;
+    if (!open->command.empty())
+        return refuse("另一个 " + open->program + "（" + project::process_named(open->process) + "）正在对本项目进行“" +
+                      open->command + "”，\r\n请等待它结束之后再进行本项操作");
     const std::string named = "程序 " + open->program + "（" + project::process_named(open->process) + "）";
     const std::string close = "请在它的窗口中结束输入并将它关闭，然后再进行本项操作";
     const std::string at_work = named + "正在本项目上输入数据，在它关闭之前不能进行本项操作。\r\n";

@@ -1121,7 +1121,7 @@ TEST(InputProgram, OneOpenOnTheProjectIsNamedAndEndedOnRequest) {
         prepare_project(host);
         host.put_file(kProjectFolder + "LUR2.DAT", {" 计算开始"});
         if (c.cut_chain_before) host.put_file(kMark, cut_mark);
-        host.input_open = ChainHost::OpenInput{"qorvi", c.process};
+        host.input_open = ChainHost::OpenInput{"qorvi", c.process, {}};
         host.input_unseen_looks = c.unseen_looks;
         host.input_survives = c.survives;
         host.answers = {c.answer};
@@ -1136,6 +1136,28 @@ TEST(InputProgram, OneOpenOnTheProjectIsNamedAndEndedOnRequest) {
         EXPECT_TRUE(host.has_file(kProjectFolder + "LUR2.DAT") || c.unseen_looks > 0) << "no log is deleted before the look";
         EXPECT_TRUE(host.held_mark.empty());
         EXPECT_THAT(mark_of(host), ElementsAreArray(c.cut_chain_before ? cut_mark : std::vector<std::string>{}));
+    }
+}
+
+// Another launcher's command that holds the project as an input program does (the start
+// window's confirmation, save-as copy or deletion, its questions open) keeps every command that
+// writes the project from going on: it is named with its command and process, and waited for,
+// never offered to be ended; nothing is started and no mark is left.
+TEST(InputProgram, AnotherLaunchersCommandHoldingTheProjectIsNamedAndWaitedFor) {
+    const Command confirm{"确定", [](RunChains& c) { return c.ensure_project_idle(kProjectFolder, kStem); }};
+    for (const Command& command : {kFirstCalculation, kPressureLine, confirm}) {
+        SCOPED_TRACE(command.name);
+        FakeHost host;
+        prepare_project(host);
+        host.input_open = ChainHost::OpenInput{"VYM_6.2", 4712, "将当前文件部分或全部删除"};
+        EXPECT_FALSE(command.start(host.chains));
+        EXPECT_TRUE(host.questions.empty());
+        EXPECT_THAT(host.messages, ElementsAre("另一个 VYM_6.2（进程 4712）正在对本项目进行“将当前文件部分或全部删除”，\r\n"
+                                               "请等待它结束之后再进行本项操作"));
+        EXPECT_TRUE(host.ended_processes.empty());
+        host.run(3);
+        EXPECT_TRUE(host.started().empty());
+        EXPECT_FALSE(host.has_file(kMark));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "launcher/start/session.h"
+#include "project/input_session.h"
 #include "project/naming.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
@@ -59,10 +60,12 @@ std::vector<std::string> delete_project_files(const std::string& folder, const s
                                               DeleteKind kind) {
     const std::string bundle_000 = vb::UCase(main_name + ".000");
     const std::string bundle_pre = vb::UCase(main_name + ".PRE");
+    const std::string input_mark = vb::UCase(file_name(project::input_mark_path(main_name)));
     std::string failures;
     for (const std::string& pattern : deletion_patterns(main_name, kind)) {
         for (const std::string& path : files::matching_files(project::join_path(folder, pattern))) {
             const std::string name = vb::UCase(file_name(path));
+            if (name == input_mark) continue;
             if (kind == DeleteKind::Generated && (name == bundle_000 || name == bundle_pre)) continue;
             std::error_code ec;
             std::filesystem::remove(path, ec);

@@ -27,7 +27,8 @@ std::optional<std::string> deletion_refusal(const std::string& folder, const std
 std::vector<std::string> deletion_patterns(const std::string& main_name, DeleteKind kind);
 
 // Deletes the files of the project in `folder` with that main name; names are matched
-// without regard to case. Kind Generated keeps the bundles main.000 and main.pre in place.
+// without regard to case. Kind Generated keeps the bundles main.000 and main.pre in place. The
+// input mark (main.INP) stays: the deletion holds the project by it, and lets it go after.
 // Returns the messages for files that could not be deleted (empty when all went well).
 // The caller has checked deletion_refusal.
 std::vector<std::string> delete_project_files(const std::string& folder, const std::string& main_name,

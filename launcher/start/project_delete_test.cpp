@@ -10,10 +10,10 @@ namespace {
 
 using Names = std::set<std::string>;
 
-// Project A01 beside project A01C (whose name begins with the same letters), project A0 and
-// files of the user.
+// Project A01 beside project A01C (whose name begins with the same letters), project A0, files
+// of the user and A01's input mark, by which the deletion holds the project.
 const Names kOthers = {"A01C.000", "A01C.0A1", "A01CMX01.SCR", "A01CFig1.SCR", "A0.000", "A0MX01.SCR",
-                       "000000", "prepre", "notes.txt"};
+                       "000000", "prepre", "notes.txt", "A01.INP"};
 const Names kStructure = {"A01.000", "A01.0A1", "A01.0a9", "A01.SE1", "A01.CB2", "A01MX01.SCR",
                           "A01TZ00.SCR", "A01SS01.SCR", "A01DF13.SCR", "A01QY01.SCR"};
 const Names kPrestress = {"a01.pre", "A01.0P1", "A01.02P", "A01.P2P", "A01.0P9", "A01.JX3", "A01.NAG",

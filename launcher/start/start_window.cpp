@@ -10,6 +10,7 @@
 #include "launcher/start/project_delete.h"
 #include "launcher/start/session.h"
 #include "project/bundle.h"
+#include "project/input_session.h"
 #include "project/naming.h"
 #include "runtime/files/files.h"
 #include "runtime/text/chars.h"
@@ -251,6 +252,20 @@ bool form1::may_write_project() {
     return !calculation_idle || calculation_idle(Text3.text(), project::join_path(Text3.text(), Text1.text()));
 }
 
+// The project the boxes name is held for the command from before it looks at the others through
+// its last write, its questions included, so that no other program starts on the project in
+// between (the hold ends with `hold`). A holder that the look lets the user end (an input
+// program) has gone, and the hold is taken again.
+bool form1::hold_project(project::CommandHold& hold, const char* command) {
+    const std::string stem = project::join_path(Text3.text(), Text1.text());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (hold.take(stem, command)) return may_write_project();
+        if (!may_write_project()) return false;
+    }
+    MsgBox("文件 " + project::input_mark_path(stem) + " 被另一个程序占用，\r\n请等待它结束之后再进行本项操作");
+    return false;
+}
+
 void form1::Combo1_Click() {
     const int32_t k = Combo1.list_index();
     if (k < 0 || k >= static_cast<int32_t>(list_.size())) return;
@@ -282,7 +297,9 @@ void form1::Command5_Click() {
         Text1.set_focus();
         return;
     }
-    if (!accept_title_and_folder() || !may_write_project()) return;
+    const char* command = SaveAsFlag ? "另外存放" : "确定";
+    project::CommandHold hold;
+    if (!accept_title_and_folder() || !hold_project(hold, command)) return;
     s.MainName = Text1.text();
     s.ProjectTitle = Text2.text();
     s.ProjectFolder = Text3.text();
@@ -293,7 +310,8 @@ void form1::Command5_Click() {
     const bool entry_1_unchanged =
         !list_.empty() && project::same_project(list_.front(), project::make_entry(s.MainName, s.ProjectTitle, s.ProjectFolder));
     if (!s.ProjectMode.empty() || !FolderMode.empty() || !entry_1_unchanged) {
-        if (FolderMode == "NEW" && !create_new_folder()) return;
+        // The folder made is held as soon as it is there.
+        if (FolderMode == "NEW" && (!create_new_folder() || !hold_project(hold, command))) return;
         if (SaveAsFlag && !copy_bundles()) return;
         if (!make_project_current()) return;
     }
@@ -424,14 +442,17 @@ void form1::split_bundles() {
 
 void form1::Command6_Click() {
     auto& s = session();
-    if (!may_write_project()) return;
-    s.MainName = Text1.text();
-    s.ProjectTitle = Text2.text();
-    s.ProjectFolder = Text3.text();
-    if (auto refusal = launcher::deletion_refusal(s.ProjectFolder, s.MainName)) {
+    // The patterns reach only the project's own files: the boxes are checked before the
+    // project is held (its mark is named by them too).
+    if (auto refusal = launcher::deletion_refusal(Text3.text(), Text1.text())) {
         MsgBox(*refusal);
         return;
     }
+    project::CommandHold hold;
+    if (!hold_project(hold, "将当前文件部分或全部删除")) return;
+    s.MainName = Text1.text();
+    s.ProjectTitle = Text2.text();
+    s.ProjectFolder = Text3.text();
     auto& dialog = forms::instance<Form1_1>();
     dialog.show_modal();
     const auto kind = static_cast<launcher::DeleteKind>(dialog.delet);

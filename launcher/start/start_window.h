@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "project/input_session.h"
 #include "project/project_list.h"
 #include "runtime/forms/forms.h"
 
@@ -53,6 +54,7 @@ private:
     void split_bundles();
 
     bool may_write_project();  // the project the boxes name
+    bool hold_project(project::CommandHold& hold, const char* command);
     void fill_project_list();
     void show_list_count();
     bool boxes_confirmed() const;

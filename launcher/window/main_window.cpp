@@ -94,6 +94,7 @@ void Form2::on_load() {
 
 void Form2::on_activate() {
     if (state_confirmation_ != session().ConfirmCount) take_project_state();
+    if (opening_files_due_) write_opening_files();
     set_caption("梁式桥设计计算程序 VYM_6.2    计算文件：" + session().ProjectStem);
     read_design_code();
     chains_.reset_on_activate();
@@ -108,8 +109,8 @@ void Form2::on_activate() {
 
 // The state of the project last confirmed in the start window, taken afresh so that nothing of
 // the project before carries over: the precast T-beam item, the stage marker and the code
-// edition (read again at activation); .DA7 is written and .0P1 brought to its current layout,
-// since the confirmation split the bundles into their files again.
+// edition (read again at activation); .DA7 is written and .0P1 brought to its current layout
+// (write_opening_files), since the confirmation split the bundles into their files again.
 void Form2::take_project_state() {
     auto& s = session();
     state_confirmation_ = s.ConfirmCount;
@@ -119,6 +120,19 @@ void Form2::take_project_state() {
     enable_precast_item();
     StageMarker.clear();
     refresh_stage_marker();
+    opening_files_due_ = true;
+}
+
+// .DA7 and .0P1 are written while the project is held for them, never under another program
+// that holds it (another launcher's chain or command, an input program, an engine at work, a
+// chain of this launcher): they wait then for an activation when the project is free.
+void Form2::write_opening_files() {
+    const std::string& stem = session().ProjectStem;
+    project::CommandHold hold;
+    if (mark_.holding() || !hold.take(stem, "下页") || mark_held_elsewhere(project::chain_mark_path(stem)) ||
+        engines_at_work(session().ProjectFolder))
+        return;
+    opening_files_due_ = false;
     write_live_load_parameters();
     rewrite_design_data();
 }
@@ -417,7 +431,7 @@ bool Form2::end_process(launcher::ProcessId process, const std::string& stem) {
 std::optional<launcher::ChainHost::OpenInput> Form2::input_program_open(const std::string& stem) {
     const auto open = project::input_open_elsewhere(stem);
     if (!open) return std::nullopt;
-    return OpenInput{open->program, open->process};
+    return OpenInput{open->program, open->process, open->command};
 }
 
 // An input program that holds the project is ended; the writes of its input files it cut short

@@ -1,8 +1,9 @@
 // The main window Form2 of the launcher: the menus of every command of the suite, the progress
 // bar and the busy indicator of the run chains. It is loaded once per run of the launcher, at
 // the start window's first next-page. The facts of the project that the menus need (precast
-// T-beam item, stage marker, code edition) and the files it brings up to date (.DA7, .0P1) are
-// taken when it loads and again for every project confirmed in the start window since; every
+// T-beam item, stage marker, code edition) are taken when it loads and again for every project
+// confirmed in the start window since, and the files it brings up to date (.DA7, .0P1) written
+// at the first activation after that when no other program holds the project; every
 // activation rereads the project's code edition, offers the result items of that edition and
 // resets the run chains.
 //
@@ -105,6 +106,7 @@ private:
     void place_busy_indicator();
     void take_project_state();
     void enable_precast_item();
+    void write_opening_files();
     void write_live_load_parameters();
     void rewrite_design_data();
     // Activation steps.
@@ -145,6 +147,8 @@ private:
     int32_t state_confirmation_ = -1;
     // The next activation tells of a chain the project's mark names as cut short.
     bool report_cut_chain_ = false;
+    // .DA7 and .0P1 of the project confirmed are still to be written.
+    bool opening_files_due_ = false;
 
     // Busy ring geometry, in the window's twips, set at load.
     float ring_x_ = 0, ring_y_ = 0, ring_radius_ = 0, dot_radius_ = 0;

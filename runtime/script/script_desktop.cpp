@@ -205,9 +205,9 @@ void ScriptDesktop::run_modal(Form& form) {
 void ScriptDesktop::finish_script() {
     if (finished_) return;
     finished_ = true;
-    for (auto& [line, answer] : answers_) {
-        current_line_ = line;
-        fail(std::string("no message box took the answer ") + answer_word(answer));
+    for (const Answer& a : answers_) {
+        current_line_ = a.line;
+        fail(std::string("no message box took the answer ") + answer_word(a.answer));
     }
     for (auto& [line, reply] : replies_) {
         current_line_ = line;
@@ -269,15 +269,16 @@ void ScriptDesktop::timer_changed(Timer& timer) {
 int16_t ScriptDesktop::message_box(const std::string& text, int16_t style, const std::string& title) {
     int16_t answer = msgbox_default(style);
     if (!answers_.empty()) {
-        auto [line, queued] = answers_.front();
+        const Answer queued = answers_.front();
         answers_.pop_front();
         auto buttons = msgbox_buttons(style);
-        if (std::find(buttons.begin(), buttons.end(), queued) != buttons.end()) {
-            answer = queued;
+        if (std::find(buttons.begin(), buttons.end(), queued.answer) != buttons.end()) {
+            answer = queued.answer;
+            await_answer(queued);
         } else {
             size_t here = current_line_;
-            current_line_ = line;
-            fail(std::string("the answer ") + answer_word(queued) + " is not a button of the message box");
+            current_line_ = queued.line;
+            fail(std::string("the answer ") + answer_word(queued.answer) + " is not a button of the message box");
             current_line_ = here;
         }
     }
@@ -285,6 +286,21 @@ int16_t ScriptDesktop::message_box(const std::string& text, int16_t style, const
     record_event("msgbox");
     out_ << "MSGBOX " << one_line(title) << " | " << one_line(text) << " | " << button_caption(answer) << std::endl;
     return answer;
+}
+
+void ScriptDesktop::await_answer(const Answer& answer) {
+    if (answer.awaited.empty()) return;
+    const auto start = std::chrono::steady_clock::now();
+    while (!files::path_exists(answer.awaited)) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::milliseconds(answer.limit_ms)) {
+            const size_t here = current_line_;
+            current_line_ = answer.line;
+            fail("waited " + std::to_string(answer.limit_ms) + " ms for the file " + answer.awaited);
+            current_line_ = here;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 }
 
 std::optional<std::string> ScriptDesktop::input_box(const std::string& prompt, const std::string& title,
@@ -551,10 +567,13 @@ void ScriptDesktop::execute(const std::string& line) {
             if (!user::can_act(f, why)) throw ScriptError(why);
             user::close(f);
         } else if (action == "answer") {
-            expect_args(1);
+            const bool awaits = tokens.size() >= 4 && lower(arg(2).text) == "await" && lower(arg(3).text) == "file";
+            if (tokens.size() != 2 && !(awaits && (tokens.size() == 5 || tokens.size() == 6)))
+                throw ScriptError("expected an answer, then await file PATH [MS] or nothing");
             const std::optional<int16_t> answer = answer_of_word(lower(arg(1).text));
             if (!answer) throw ScriptError("unknown answer " + arg(1).text);
-            answers_.emplace_back(current_line_, *answer);
+            answers_.push_back({current_line_, *answer, awaits ? arg(4).text : std::string(),
+                                tokens.size() == 6 ? static_cast<int64_t>(number(arg(5).text)) : 60000});
         } else if (action == "input") {
             expect_args(1);
             replies_.emplace_back(current_line_, arg(1).text);

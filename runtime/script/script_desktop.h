@@ -137,7 +137,17 @@ private:
     size_t current_line_ = 0;
     std::string base_dir_;
     std::ostream& out_;
-    std::deque<std::pair<size_t, int16_t>> answers_;        // script line, answer
+    // The answer to a message box; one that awaits a file keeps the box open (the clock
+    // standing still) until the file is there.
+    struct Answer {
+        size_t line;  // of the script
+        int16_t answer;
+        std::string awaited;
+        int64_t limit_ms = 0;
+    };
+    void await_answer(const Answer& answer);
+
+    std::deque<Answer> answers_;
     std::deque<std::pair<size_t, std::string>> replies_;    // script line, reply
     int64_t clock_ms_ = 0;                                  // the desktop's clock
     std::map<Timer*, int64_t> timers_;                      // next tick of each running timer
