@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <string>
 
@@ -27,26 +26,17 @@ TEST(InputSession, TheInputMarkIsNeverWrittenThroughALink) {
     const std::string refused = " 文件 " + mark + " 无法写入（a link stands under its name）！\r\n"
                                 " 本程序打开时在这个文件中标明本项目正在输入数据，不能写入它就不能打开本程序；\r\n"
                                 " 请删除该文件或将它改名之后再打开本程序！";
-    struct Case {
-        const char* what;
-        std::function<void()> plant;
-        bool opens;
-    };
-    const Case cases[] = {
-        {"a hard link", [&] { fs::create_hard_link(victim, mark); }, true},
-        {"a link to a file elsewhere", [&] { fs::create_symlink(victim, mark); }, false},
-        {"a link to nothing", [&] { fs::create_symlink(outside / "nothing", mark); }, false},
-    };
-    for (const Case& c : cases) {
+    for (const files::PlantedLink& c : files::links_elsewhere(victim, outside / "nothing")) {
         SCOPED_TRACE(c.what);
+        const bool opens = c.hard;
         outside.write("victim", "the user's file");
-        c.plant();
+        c.plant(mark);
         const std::optional<std::string> refusal = open_input_session(folder / "PLAT", "qorvi");
-        EXPECT_EQ(refusal, c.opens ? std::nullopt : std::optional<std::string>(refused));
+        EXPECT_EQ(refusal, opens ? std::nullopt : std::optional<std::string>(refused));
         EXPECT_EQ(outside.read("victim"), "the user's file");
         EXPECT_EQ(outside.names(), std::set<std::string>{"victim"});
-        EXPECT_EQ(fs::is_symlink(mark), !c.opens);
-        if (c.opens) {
+        EXPECT_EQ(fs::is_symlink(mark), !opens);
+        if (opens) {
             EXPECT_EQ(folder.read("PLAT.INP"), "qorvi\r\n");
             EXPECT_EQ(fs::hard_link_count(mark), 1u);
         }

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -21,6 +20,7 @@
 #include "engines/mef/box_chain_fixture.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
+#include "runtime/files/temp_folder.h"
 #include "runtime/process/testing/program_folder.h"
 #include "runtime/text/codepage.h"
 #include "structure_input/live_load/live_load_file.h"
@@ -466,20 +466,11 @@ TEST_F(MainWindow, AChainMarkIsNeverWrittenThroughALink) {
                                 " 无法写入（a link stands under its name）！\\n"
                                 "计算进行时本程序在这个文件中标明本项目正在计算，不能写入它就不能进行计算；\\n"
                                 "请删除该文件或将它改名之后再试。 | 确定\nUNLOAD Form2\nUNLOAD form1\n";
-    struct Case {
-        const char* what;
-        std::function<void()> plant;
-        bool made;
-    };
-    const Case cases[] = {
-        {"a hard link", [&] { fs::create_hard_link(victim, mark); }, true},
-        {"a link to a file elsewhere", [&] { fs::create_symlink(victim, mark); }, false},
-        {"a link to nothing", [&] { fs::create_symlink(prog / "elsewhere/nothing", mark); }, false},
-    };
-    for (const Case& c : cases) {
+    for (const files::PlantedLink& c : files::links_elsewhere(victim, prog / "elsewhere/nothing")) {
         SCOPED_TRACE(c.what);
-        c.plant();
-        if (c.made) {
+        const bool made = c.hard;
+        c.plant(mark);
+        if (made) {
             EXPECT_EQ(run(kOpenEntry1 + "click Form2.form2_m21\nwait msgbox 20000\n"),
                       expected("SHOW form1\nHIDE form1\nSHOW Form2\n" + kFirstCalculationToItsEnd));
         } else {
@@ -487,9 +478,9 @@ TEST_F(MainWindow, AChainMarkIsNeverWrittenThroughALink) {
         }
         EXPECT_EQ(prog.read("elsewhere/victim"), "the user's file");
         EXPECT_FALSE(fs::exists(prog / "elsewhere/nothing"));
-        EXPECT_EQ(fs::is_symlink(mark), !c.made);
-        EXPECT_EQ(fs::exists(prog / "p/started.txt"), c.made);
-        EXPECT_EQ(fs::exists(fs::symlink_status(mark)), !c.made) << "a chain that ran ended in order";
+        EXPECT_EQ(fs::is_symlink(mark), !made);
+        EXPECT_EQ(fs::exists(prog / "p/started.txt"), made);
+        EXPECT_EQ(fs::exists(fs::symlink_status(mark)), !made) << "a chain that ran ended in order";
         fs::remove(mark);
         fs::remove(prog / "p/started.txt");
     }

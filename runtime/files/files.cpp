@@ -310,11 +310,11 @@ struct ReplaceSteps {
         kept.push_back(false);
         if (!old) return;
         const std::string kept_path = kept_name(target);
-        if (::unlink(kept_path.c_str()) != 0 && errno != ENOENT) throw error_at("cannot keep the old file", target, errno);
-        if (::link(target.c_str(), kept_path.c_str()) != 0) {
-            if (errno != EPERM && errno != EOPNOTSUPP) throw error_at("cannot keep the old file", target, errno);
-            finished_part(split(target), kept_path, read_all(target));
-        }
+        bool linked = ::link(target.c_str(), kept_path.c_str()) == 0;
+        if (!linked && errno == EEXIST)  // one a write cut short left
+            linked = ::unlink(kept_path.c_str()) == 0 && ::link(target.c_str(), kept_path.c_str()) == 0;
+        if (!linked && errno != EPERM && errno != EOPNOTSUPP) throw error_at("cannot keep the old file", target, errno);
+        if (!linked) finished_part(split(target), kept_path, read_all(target));
         kept.back() = true;
     }
 

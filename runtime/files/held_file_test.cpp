@@ -87,22 +87,20 @@ TEST(HeldFile, AMarkIsMadeAsAFileOfItsOwnOrNotAtAll) {
     const files::TempFolder folder("rt_held");
     const files::TempFolder outside("rt_held_outside");
     const std::string mark = folder / "PLAT.RUN";
-    const std::string victim = outside / "victim";
     struct Case {
         const char* what;
-        std::function<void()> plant;
+        std::function<void(const std::string&)> plant;
         std::optional<std::string> not_made;
     };
-    const Case cases[] = {
-        {"a hard link", [&] { fs::create_hard_link(victim, mark); }, std::nullopt},
-        {"a link to a file elsewhere", [&] { fs::create_symlink(victim, mark); }, "a link stands under its name"},
-        {"a link to nothing", [&] { fs::create_symlink(outside / "nothing", mark); }, "a link stands under its name"},
-        {"a folder", [&] { fs::create_directory(mark); }, "it is not an ordinary file"},
-    };
+    std::vector<Case> cases = {
+        {"a folder", [](const std::string& name) { fs::create_directory(name); }, "it is not an ordinary file"}};
+    for (const files::PlantedLink& link : files::links_elsewhere(outside / "victim", outside / "nothing"))
+        cases.push_back({link.what, link.plant,
+                         link.hard ? std::nullopt : std::optional<std::string>("a link stands under its name")});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         outside.write("victim", "the user's file");
-        c.plant();
+        c.plant(mark);
         files::HeldFile held;
         EXPECT_EQ(held.hold(mark, "ServiceLoadRun\r\n0\r\n"), !c.not_made);
         EXPECT_EQ(held.not_made(), c.not_made);
