@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "project/naming.h"
 #include "runtime/files/files.h"
 #include "runtime/files/held_file.h"
 #include "runtime/text/codepage.h"
@@ -45,9 +46,9 @@ std::vector<std::string> mark_lines(const std::string& bytes) {
 
 }  // namespace
 
-std::string chain_mark_path(std::string_view stem) { return std::string(stem) + ".RUN"; }
+std::string chain_mark_path(std::string_view stem) { return std::string(stem) + std::string(kChainMarkExtension); }
 
-std::string input_mark_path(std::string_view stem) { return std::string(stem) + ".INP"; }
+std::string input_mark_path(std::string_view stem) { return std::string(stem) + std::string(kInputMarkExtension); }
 
 std::string process_named(int process) { return process > 0 ? "进程 " + std::to_string(process) : "进程号不明"; }
 
@@ -76,6 +77,10 @@ std::optional<OpenInput> input_open_elsewhere(std::string_view stem) {
 std::optional<std::string> open_input_session(std::string_view stem, std::string_view program) {
     InputMark& mark = input_mark();
     if (!mark.file.hold(input_mark_path(stem), std::string(program) + "\r\n")) {
+        if (const auto& why = mark.file.not_made())
+            return " 文件 " + input_mark_path(stem) + " 无法写入（" + *why + "）！\r\n"
+                   " 本程序打开时在这个文件中标明本项目正在输入数据，不能写入它就不能打开本程序；\r\n"
+                   " 请删除该文件或将它改名之后再打开本程序！";
         const std::optional<OpenInput> open = input_open_elsewhere(stem);
         const OpenInput other = open.value_or(OpenInput{"原始数据输入程序", 0, {}});
         if (!other.command.empty())

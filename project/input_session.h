@@ -38,8 +38,9 @@ std::optional<OpenInput> input_open_elsewhere(std::string_view stem);
 
 // Opens the session of the input program `program` ("qorvi") on the project of `stem`: the
 // input mark is held until the program ends, and removed then when it ends in order. The
-// refusal when another input program holds the project or a launcher runs a chain on it; the
-// project is then not held. A mark that cannot be made leaves the project unheld, as before.
+// refusal when another input program holds the project, the mark cannot be made (a link or a
+// folder under its name: the refusal names the file) or a launcher runs a chain on it; the
+// project is then not held.
 std::optional<std::string> open_input_session(std::string_view stem, std::string_view program);
 
 // The hold of a project by one command of the launcher (the input mark, held by this process

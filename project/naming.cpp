@@ -40,6 +40,9 @@ bool input_file(std::string_view extension) {
     return false;
 }
 
-bool result_file(std::string_view extension) { return !input_file(extension); }
+bool result_file(std::string_view extension) {
+    return !input_file(extension) && !text::equal_ignoring_case(extension, kChainMarkExtension) &&
+           !text::equal_ignoring_case(extension, kInputMarkExtension);
+}
 
 }  // namespace project

@@ -29,7 +29,12 @@ const std::vector<std::string>& bundle_members(BundleKind kind);
 // Whether a project file, by its extension with its point (any case), holds the user's input: a
 // bundle (.000, .PRE) or a member of either. The results an engine commits are never such files.
 bool input_file(std::string_view extension);
-// Whether an engine's commit list may touch a project file: any but an input file.
+// The marks by which the programs that write a project hold it (project/input_session.h): a
+// launcher's chain and an open input program.
+inline constexpr std::string_view kChainMarkExtension = ".RUN";
+inline constexpr std::string_view kInputMarkExtension = ".INP";
+// Whether an engine's commit list may touch a project file: any but an input file or a mark
+// (another program's hold, which no list may take away).
 bool result_file(std::string_view extension);
 
 }  // namespace project

@@ -260,10 +260,13 @@ std::optional<std::string> complete_input_writes(std::string_view folder, std::s
         if (!lock.try_alone()) return std::nullopt;
         const std::string stem = project_stem(folder, main_name);
         files::complete_commits(stem + ".*" + files::kReplaceListSuffix, input_file);
-        for (const std::string& part : files::matching_files(stem + ".*" + files::kPartSuffix)) {
-            const std::string file = part.substr(0, part.size() - std::string_view(files::kPartSuffix).size());
-            if (input_file(file.substr(stem.size()))) files::delete_file(part);
-        }
+        // What a write cut short left beside the input files: their part files, and the old
+        // files kept under a second name.
+        for (const std::string_view suffix : {files::kPartSuffix, files::kKeptSuffix})
+            for (const std::string& left : files::matching_files(stem + ".*" + std::string(suffix))) {
+                const std::string file = left.substr(0, left.size() - suffix.size());
+                if (input_file(file.substr(stem.size()))) files::delete_file(left);
+            }
         return std::nullopt;
     } catch (const std::exception& e) {
         return e.what();
@@ -284,7 +287,8 @@ StartProject start_project(std::string_view program_folder) {
     else if (!files::folder_exists(start.entry.folder))
         start.refusal = " 项目文件夹 " + start.entry.folder + " 不存在，\r\n 请先在主控程序中检查项目！";
     else if (std::optional<std::string> why = complete_input_writes(start.entry.folder, start.entry.main_name))
-        start.refusal = " 项目文件夹中上次写入原始数据时留下的清单不能完成：" + *why + "，\r\n 请先在主控程序中检查项目！";
+        start.refusal = " 项目文件夹中上次写入原始数据时留下的清单不能完成：" + *why +
+                        "，\r\n 请先在主控程序中按 [确定] 打开本项目，按它的提示处理该清单！";
     return start;
 }
 

@@ -167,18 +167,21 @@ Project start(std::string_view stem) {
     // name and an extension). A test makes the run fail part-way with ENGINE_FAIL_AFTER_RECORDS,
     // or at a point of its commit with ENGINE_FAIL_AT_COMMIT (by a signal with
     // ENGINE_FAIL_SIGNAL), and keeps a failed run's part files with ENGINE_KEEP_FAILED_RESULTS.
-    std::vector<std::string> completed;
+    files::CompletedLists lists;
     try {
-        completed = ftn::hold_results({.stem = p.path,
-                                       .keep_parts = std::getenv("ENGINE_KEEP_FAILED_RESULTS") != nullptr,
-                                       .results = project::result_file});
+        lists = ftn::hold_results({.stem = p.path,
+                                   .keep_parts = std::getenv("ENGINE_KEEP_FAILED_RESULTS") != nullptr,
+                                   .results = project::result_file});
     } catch (const ftn::RuntimeError& e) {
         // A commit list left in the folder that cannot be completed, or that is not the
         // project's own: the run would mix its results with half of another's.
         refuse_commit_list(e.what());
     }
-    for (const std::string& list : completed)
+    for (const std::string& list : lists.completed)
         ftn::write_list(kLogUnit, " 上次运行的计算程序在写入结果时中断，本程序已按它留下的提交清单 " + list + " 把那些结果写完整");
+    for (const std::string& list : lists.dropped)
+        ftn::write_list(kLogUnit, " 提交清单 " + list + " 不完整（写入清单时中断，或者不是计算程序写的），"
+                                  "按它的提交尚未开始：本程序没有按它改动任何文件，已将它删除");
     const char* signal = std::getenv("ENGINE_FAIL_SIGNAL");
     if (const char* n = std::getenv("ENGINE_FAIL_AFTER_RECORDS"))
         ftn::fail_after_records(std::atol(n), signal ? std::atoi(signal) : 0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -283,7 +284,8 @@ TEST(EngineFrame, TheFolderLengthLimitIsTheOneEveryProgramApplies) {
 
 // Commit lists found in the project folder: one that is not the project's own (outside files,
 // a foreign part, a way through a link and ".." to a folder elsewhere, the project's bundle and
-// a step file, a process number that is no number) and one that cannot be completed (a folder in
+// a step file, a process number that is no number, the marks by which the launcher and the
+// input programs hold the project) and one that cannot be completed (a folder in
 // a target's way). The engine does none of it, names the list in its log without the stop line,
 // says what the list is and what to do, and writes no result.
 TEST(EngineFrame, ACommitListNotOwnOrThatCannotCompleteStopsTheStart) {
@@ -300,6 +302,7 @@ TEST(EngineFrame, ACommitListNotOwnOrThatCannotCompleteStopsTheStart) {
              Case{"WK.4245.commit", list("D\n\nlnk/../WK.SE1\n")},
              Case{"WK.4246.commit", list("D\n\nWK.000\nD\n\nWK.0A1\n")},
              Case{"WK.abc.commit", list("D\n\nWK.SE1\n")},
+             Case{"WK.4247.commit", list("D\n\nWK.RUN\nD\n\nwk.inp\n")},
          }) {
         SCOPED_TRACE(c.name);
         ProgramFolder folder;
@@ -307,7 +310,7 @@ TEST(EngineFrame, ACommitListNotOwnOrThatCannotCompleteStopsTheStart) {
         folder.write("project/WK.RS9.part", "foreign");
         folder.write("project/WK.RS1.part", "cut short");
         folder.write("project/WK.SE1", "the project's WK.SE1");
-        for (const char* name : {"WK.000", "WK.0A1"}) folder.write("project/" + std::string(name), name);
+        for (const char* name : {"WK.000", "WK.0A1", "WK.RUN", "WK.INP"}) folder.write("project/" + std::string(name), name);
         fs::create_directories(folder.project() + "/WK.RS1");
         fs::create_directory_symlink(outside / "sub", folder.project() + "/lnk");
         const EngineRun r = run_engine(folder, "gen1");
@@ -319,12 +322,40 @@ TEST(EngineFrame, ACommitListNotOwnOrThatCannotCompleteStopsTheStart) {
         EXPECT_NE(r.log[r.log.size() - 2].find("另存为 .refused 文件"), std::string::npos) << r.log[r.log.size() - 2];
         EXPECT_TRUE(fs::exists(folder.project() + "/" + c.name));
         EXPECT_FALSE(fs::exists(folder.project() + "/WK.PDA"));
-        for (const char* name : {"WK.000", "WK.0A1"}) EXPECT_TRUE(fs::exists(folder.project() + "/" + name)) << name;
+        for (const char* name : {"WK.000", "WK.0A1", "WK.RUN", "WK.INP"}) EXPECT_EQ(folder.read("project/" + std::string(name)), name);
         EXPECT_EQ(folder.read("project/WK.SE1"), "the project's WK.SE1");
         EXPECT_EQ(outside.read("a"), "outside a");
         EXPECT_EQ(outside.read("b"), "outside b");
         EXPECT_EQ(outside.read("sub/WK.SE1"), "outside WK.SE1");
         EXPECT_EQ(outside.names(), (std::set<std::string>{"a", "b", "sub"}));
+    }
+}
+
+// Commit lists that are not whole as an engine writes them: one cut short while it was written,
+// one with CR LF line ends, one of other bytes. No commit of theirs had begun: the engine makes
+// none of their steps (the part file stays where it is until the start removes it as stale),
+// removes each list and says so in its log, naming it, and runs.
+TEST(EngineFrame, ACommitListNotWholeIsDroppedAndTheLogSaysSo) {
+    const std::string steps = "COMMIT\nM\nWK.RS1.part\nWK.RS1\nEND\n";
+    std::string crlf;
+    for (const char c : steps) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    struct Case { const char* what; std::string list; };
+    for (const Case& c : {Case{"cut short", steps.substr(0, steps.size() - 4)}, Case{"CR LF", crlf},
+                          Case{"other bytes", std::string("\x7f" "ELF\0\1\2\n\xff\xfe", 11)}}) {
+        SCOPED_TRACE(c.what);
+        ProgramFolder folder;
+        folder.write("project/WK.RS1", "the run before's WK.RS1");
+        folder.write("project/WK.RS1.part", "a part file");
+        folder.write("project/WK.4242.commit", c.list);
+        const EngineRun r = run_engine(folder, "");
+        EXPECT_EQ(r.result.status, 0) << r.result.err;
+        // A list-directed line: its leading blank, then the text's own.
+        const std::string told = "  提交清单 " + folder.project() + "/WK.4242.commit 不完整（写入清单时中断，或者不是计算程序写的），"
+                                 "按它的提交尚未开始：本程序没有按它改动任何文件，已将它删除";
+        EXPECT_NE(std::find(r.log.begin(), r.log.end(), told), r.log.end()) << testing::PrintToString(r.log);
+        for (const std::string& line : r.log) EXPECT_EQ(line.find("写完整"), std::string::npos) << line;
+        EXPECT_EQ(folder.read("project/WK.RS1"), "the run before's WK.RS1");
+        EXPECT_FALSE(fs::exists(folder.project() + "/WK.4242.commit"));
     }
 }
 

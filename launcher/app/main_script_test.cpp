@@ -20,6 +20,7 @@
 #include "engines/mef/box_chain_fixture.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
+#include "runtime/files/temp_folder.h"
 #include "runtime/process/testing/program_folder.h"
 #include "runtime/text/codepage.h"
 #include "structure_input/live_load/live_load_file.h"
@@ -418,6 +419,71 @@ TEST_F(MainWindow, ARefusedCommitListIsSetAsideAndTheChainRunsAgain) {
     EXPECT_FALSE(fs::exists(prog / "p/T01.RUN")) << "the chain ended in order";
     EXPECT_TRUE(fs::exists(prog / "p/T01.SE1"));
     EXPECT_EQ(prog.read("p/T01.0A1"), "the step file\r\n");
+}
+
+// A list of a write of input files planted in the project (one that would delete a step file,
+// which no such list does), which keeps the input programs and viewers from the project: the
+// confirmation of the project names it with the reason it is refused and offers to set it
+// aside, as a refused commit list is; answered yes, the list takes its new name and the first
+// calculation runs through to its end, the step file untouched.
+TEST_F(MainWindow, ARefusedReplaceListIsSetAsideAtTheConfirmation) {
+    service_load_engines();
+    write_list({{"T01", "p"}});
+    prog.write("p/T01.0A1", "the step file\r\n");
+    prog.write("p/T01.4242.replace", "COMMIT\nD\n\nT01.0A1\nEND\n");
+    const std::string list = prog / "p/T01.4242.replace";
+    const std::string transcript = run("answer yes\n" + kOpenEntry1 + "click Form2.form2_m21\nwait msgbox 20000\n");
+    EXPECT_EQ(transcript,
+              expected("SHOW form1\nMSGBOX VYM_6.2 | 项目文件夹中留有不能完成的原始数据写入清单：\\n" + list +
+                       "\\ncannot complete the replace list " + list +
+                       " (refused, it would delete T01.0A1, which its kind never does)\\n"
+                       "写入清单是同时写入几个原始数据文件时留下的，程序在写入中途结束时，下次打开项目时按它把这些文件写完整；\\n"
+                       "上面的清单不是本项目的程序留下的，或者它的步骤不能完成，\\n"
+                       "它留在项目中时，原始数据输入程序和结果显示程序都不能打开本项目。\\n\\n"
+                       "是否把它另存为 .refused 文件？\\n"
+                       "是：另存之后，它本应写完整的原始数据文件可能只写了一部分，请在原始数据输入程序中检查原始数据；\\n"
+                       "否：保留该清单，请自行检查项目文件夹 | 是\n"
+                       "MSGBOX VYM_6.2 | 写入清单已另存为：\\n" + list +
+                       ".refused\\n它本应写完整的原始数据文件可能只写了一部分，请在原始数据输入程序中检查原始数据。 | 确定\n"
+                       "HIDE form1\nSHOW Form2\n" + kFirstCalculationToItsEnd));
+    EXPECT_FALSE(fs::exists(list));
+    EXPECT_TRUE(fs::exists(list + ".refused"));
+    EXPECT_EQ(prog.read("p/T01.0A1"), "the step file\r\n");
+    EXPECT_FALSE(fs::exists(prog / "p/T01.RUN")) << "the chain ended in order";
+}
+
+// Whatever stands under the chain mark's name that no launcher made: a hard link to a file
+// elsewhere gives way to the chain's own mark, and the chain runs through; a link (to a file
+// elsewhere or to nothing) is not followed, and the chain does not start: the refusal names the
+// file. The file elsewhere is never written, and no file is made where the link leads.
+TEST_F(MainWindow, AChainMarkIsNeverWrittenThroughALink) {
+    service_load_engines();
+    write_list({{"T01", "p"}});
+    prog.write("elsewhere/victim", "the user's file");
+    const std::string mark = prog / "p/T01.RUN";
+    const std::string victim = prog / "elsewhere/victim";
+    const std::string refused = "SHOW form1\nHIDE form1\nSHOW Form2\nMSGBOX VYM_6.2 | 文件 " + mark +
+                                " 无法写入（a link stands under its name）！\\n"
+                                "计算进行时本程序在这个文件中标明本项目正在计算，不能写入它就不能进行计算；\\n"
+                                "请删除该文件或将它改名之后再试。 | 确定\nUNLOAD Form2\nUNLOAD form1\n";
+    for (const files::PlantedLink& c : files::links_elsewhere(victim, prog / "elsewhere/nothing")) {
+        SCOPED_TRACE(c.what);
+        const bool made = c.hard;
+        c.plant(mark);
+        if (made) {
+            EXPECT_EQ(run(kOpenEntry1 + "click Form2.form2_m21\nwait msgbox 20000\n"),
+                      expected("SHOW form1\nHIDE form1\nSHOW Form2\n" + kFirstCalculationToItsEnd));
+        } else {
+            EXPECT_EQ(run(kOpenEntry1 + "click Form2.form2_m21\n"), expected(refused));
+        }
+        EXPECT_EQ(prog.read("elsewhere/victim"), "the user's file");
+        EXPECT_FALSE(fs::exists(prog / "elsewhere/nothing"));
+        EXPECT_EQ(fs::is_symlink(mark), !made);
+        EXPECT_EQ(fs::exists(prog / "p/started.txt"), made);
+        EXPECT_EQ(fs::exists(fs::symlink_status(mark)), !made) << "a chain that ran ended in order";
+        fs::remove(mark);
+        fs::remove(prog / "p/started.txt");
+    }
 }
 
 // tuz's commit cut short half-way: a folder stands under the name of its pier forces (.334), so

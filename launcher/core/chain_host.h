@@ -37,9 +37,13 @@ public:
     virtual bool delete_file(const std::string& path) = 0;  // false when it could not be deleted
     // The chain mark, held by this launcher for the whole length of a chain, across the gaps
     // between its steps, so that another launcher sees the chain running. hold_mark writes the
-    // mark anew with the lines and holds it; false when another launcher holds it. add_to_mark
-    // adds a line to the mark held; release_mark lets it go, removing it when `remove`.
+    // mark anew with the lines and holds it; false when another launcher holds it or the mark
+    // cannot be made, which mark_not_made then tells. add_to_mark adds a line to the mark held;
+    // release_mark lets it go, removing it when `remove`.
     virtual bool hold_mark(const std::string& path, const std::vector<std::string>& lines) = 0;
+    // Why the last hold_mark could not make the mark (a link under its name, ...); nothing when
+    // it made it or another launcher holds it.
+    virtual std::optional<std::string> mark_not_made() = 0;
     virtual void add_to_mark(const std::string& line) = 0;
     virtual void release_mark(bool remove) = 0;
     // The process of another launcher that holds the mark at `path` (0 when its number cannot

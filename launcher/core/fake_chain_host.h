@@ -27,6 +27,7 @@ inline const std::string kProgramFolder = "/suite/bin/";
 inline const std::string kProjectFolder = "/work/proj/";
 inline const std::string kStem = "/work/proj/T01";
 inline const std::string kCannotStart = "Permission denied";
+inline const std::string kMarkNotMade = "a link stands under its name";
 
 // How one start of a program behaves.
 struct ProgramRun {
@@ -136,9 +137,14 @@ public:
     }
     bool hold_mark(const std::string& path, const std::vector<std::string>& lines) override {
         if (other_launcher) return false;
+        if (unwritable.count(lower(path))) return false;
         held_mark = path;
-        if (!unwritable.count(lower(path))) put_file(path, lines);
+        put_file(path, lines);
         return true;
+    }
+    std::optional<std::string> mark_not_made() override {
+        if (other_launcher) return std::nullopt;
+        return kMarkNotMade;
     }
     void add_to_mark(const std::string& line) override {
         if (!held_mark.empty() && has_file(held_mark)) files[lower(held_mark)].push_back(line);

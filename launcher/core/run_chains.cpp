@@ -5,6 +5,7 @@
 
 #include "project/input_session.h"
 #include "project/naming.h"
+#include "runtime/files/commit.h"
 #include "runtime/text/chars.h"
 #include "runtime/text/codepage.h"
 #include "runtime/text/numbers.h"
@@ -40,8 +41,6 @@ std::string program_list(const std::vector<std::string>& programs, size_t count)
     return list;
 }
 
-// A commit list set aside takes its name with this added.
-constexpr const char* kRefusedSuffix = ".refused";
 // The chain mark's line of a commit list set aside: this, then the list's name.
 constexpr std::string_view kSetAsideMark = "SET ASIDE ";
 // The chain mark's line, beside the lists set aside, of the project's inputs as they were then:
@@ -414,8 +413,8 @@ void RunChains::offer_to_set_aside_lists(const ChainSpec& chain, size_t index) {
     if (!set_aside) return;
     std::vector<std::string> done;
     for (const std::string& list : lists) {
-        if (!host_.rename_file(list, list + kRefusedSuffix)) {
-            host_.message("提交清单 " + list + " 无法改名为 " + list + kRefusedSuffix + "！");
+        if (!host_.rename_file(list, list + files::kSetAsideSuffix)) {
+            host_.message("提交清单 " + list + " 无法改名为 " + list + files::kSetAsideSuffix + "！");
             break;
         }
         done.push_back(list);
@@ -434,7 +433,7 @@ void RunChains::offer_to_set_aside_lists(const ChainSpec& chain, size_t index) {
 // The lists set aside, what the project holds and where the chain runs again from.
 std::string RunChains::set_aside_told(const ChainMark& mark) const {
     std::string names;
-    for (const std::string& list : mark.set_aside) names += "\r\n" + list + kRefusedSuffix;
+    for (const std::string& list : mark.set_aside) names += "\r\n" + list + files::kSetAsideSuffix;
     const std::string what = std::string("“") + chain_name(mark.id).item + "”";
     const std::string told = "提交清单已另存为：" + names +
                              "\r\n它本应写完整的结果文件可能只写了一部分，项目中的结果因此互不配套。\r\n";
@@ -711,6 +710,7 @@ bool RunChains::arm(ChainId id) {
     const auto before = host_.read_lines(mark_path());
     const size_t from = step_to_run_again(id);
     if (!host_.hold_mark(mark_path(), mark_lines(id, from))) {
+        if (const auto why = host_.mark_not_made()) return refuse(mark_not_made_message(*why));
         const auto mark = read_mark(host_.project_stem());
         const auto holder = host_.mark_held_elsewhere(mark_path());
         return refuse(other_launcher_message(mark.value_or(ChainMark{id, 0, 0, {}, {}}), holder.value_or(0)) +
@@ -805,6 +805,13 @@ std::string RunChains::engine_at_work_message(const ChainMark& mark, const std::
 std::string RunChains::other_launcher_message(const ChainMark& mark, ProcessId launcher) const {
     return std::string("另一个 VYM_6.2（") + project::process_named(launcher) +
            "）正在对本项目进行计算“" + chain_name(mark.id).item + "”，\r\n";
+}
+
+// The chain mark could not be made: without it another launcher would not see the chain.
+std::string RunChains::mark_not_made_message(const std::string& why) const {
+    return "文件 " + mark_path() + " 无法写入（" + why + "）！\r\n"
+           "计算进行时本程序在这个文件中标明本项目正在计算，不能写入它就不能进行计算；\r\n"
+           "请删除该文件或将它改名之后再试。";
 }
 
 std::string RunChains::cut_chain_message(const ChainMark& mark) const {

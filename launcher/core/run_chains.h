@@ -26,7 +26,8 @@
 //     code edition, then the program of every step that has committed its results, one a line.
 //     The launcher holds the mark for the chain's whole length, also between its steps, so that
 //     another launcher on the project refuses every command that writes the project, naming the
-//     chain and the launcher's process. The mark goes when the last step succeeds, and when a
+//     chain and the launcher's process; a chain whose mark cannot be made (a link or a folder
+//     under its name) does not start, and the refusal names the file. The mark goes when the last step succeeds, and when a
 //     step fails or is ended (the messages then tell what the project holds). A chain cut short
 //     otherwise (the launcher ended, or activation abandoned the chain) leaves it, held no more
 //     once no program of the chain works, and the next start of the launcher on the project names the chain and the results that
@@ -198,6 +199,7 @@ private:
     std::string engine_at_work_message(const ChainMark& mark, const std::vector<ProcessId>& processes) const;
     std::string other_launcher_message(const ChainMark& mark, ProcessId launcher) const;
     std::string cut_chain_message(const ChainMark& mark) const;
+    std::string mark_not_made_message(const std::string& why) const;
     bool ensure_idle(const std::string& folder, const std::string& stem, bool tell_cut_chain);
     bool project_free(const std::string& folder, const std::string& stem, bool tell_cut_chain);
     bool input_closed(const std::string& stem);

@@ -1015,6 +1015,28 @@ TEST(ChainMark, AnotherLaunchersChainRefusesEveryCommandThatWritesTheProject) {
     EXPECT_THAT(host.messages, ElementsAre(kOtherLauncher + "请等待它结束之后再进行计算或修改数据。"));
 }
 
+// A chain whose mark cannot be made (a link under its name, in the host) does not start, from
+// its first step or from where a list set aside left it: the refusal names the file and why,
+// nothing is started and no mark is held.
+TEST(ChainMark, AChainWhoseMarkCannotBeMadeIsRefusedNamingTheFile) {
+    const std::string refused = "文件 " + kMark + " 无法写入（" + kMarkNotMade + "）！\r\n"
+                                "计算进行时本程序在这个文件中标明本项目正在计算，不能写入它就不能进行计算；\r\n"
+                                "请删除该文件或将它改名之后再试。";
+    for (const auto& [what, start] : std::vector<std::pair<const char*, std::function<bool(RunChains&)>>>{
+             {"首次计算", kFirstCalculation.start}, {"压力线", kPressureLine.start}, {"应力", kStress.start}}) {
+        SCOPED_TRACE(what);
+        FakeHost host;
+        prepare_project(host);
+        host.unwritable.insert(lower(kMark));
+        EXPECT_FALSE(start(host.chains));
+        host.run(10);
+        EXPECT_THAT(host.messages, ElementsAre(refused));
+        EXPECT_TRUE(host.started().empty());
+        EXPECT_TRUE(host.held_mark.empty());
+        EXPECT_TRUE(host.chains.ensure_idle()) << "no chain is in progress";
+    }
+}
+
 // An engine left at work by a launcher that ended is named with its process, and the command
 // offers to end it. Ended, the command goes on, after naming the cut chain (at the confirmation
 // of the project the main window names it when it opens); let work, or not to be ended, or with

@@ -12,6 +12,7 @@
 #include "project/bundle.h"
 #include "project/input_session.h"
 #include "project/naming.h"
+#include "runtime/files/commit.h"
 #include "runtime/files/files.h"
 #include "runtime/text/chars.h"
 #include "runtime/text/numbers.h"
@@ -424,9 +425,7 @@ bool form1::make_project_current() {
 // bundle is brought up to date from it, or lets the bundle's copy replace it.
 void form1::split_bundles() {
     const auto& s = session();
-    // A write of the input files cut short is completed (or undone) first.
-    if (const auto why = project::complete_input_writes(s.ProjectFolder, s.MainName))
-        MsgBox("项目文件夹中上次写入原始数据时留下的清单不能完成：\r\n" + *why);
+    complete_input_writes();
     for (const project::BundleKind kind : {project::BundleKind::structure, project::BundleKind::prestress}) {
         const bool structure = kind == project::BundleKind::structure;
         if (!files::path_exists(s.ProjectStem + (structure ? ".000" : ".pre"))) continue;
@@ -438,6 +437,47 @@ void form1::split_bundles() {
         else if (structure) show_messages(project::split_000_bundle(s.ProjectFolder, s.MainName));
         else show_messages(project::split_pre_bundle(s.ProjectFolder, s.MainName));
     }
+}
+
+// A write of the input files cut short is completed (or undone) first. A list of it that
+// cannot be completed (not the project's own, or with a step that cannot be made) keeps the
+// input programs and the viewers from the project: the user may set it aside, its name with
+// ".refused" added, as a commit list that the engines refuse.
+void form1::complete_input_writes() {
+    const auto& s = session();
+    const auto why = project::complete_input_writes(s.ProjectFolder, s.MainName);
+    if (!why) return;
+    const std::vector<std::string> lists =
+        files::matching_files(project::project_stem(s.ProjectFolder, s.MainName) + ".*" + files::kReplaceListSuffix);
+    std::string names;
+    for (const std::string& list : lists) names += "\r\n" + list;
+    const std::string told = "项目文件夹中留有不能完成的原始数据写入清单：" + names + "\r\n" + *why + "\r\n";
+    if (lists.empty()) {
+        MsgBox(told);
+        return;
+    }
+    const int16_t answer = MsgBox(
+        told + "写入清单是同时写入几个原始数据文件时留下的，程序在写入中途结束时，下次打开项目时按它把这些文件写完整；\r\n"
+               "上面的清单不是本项目的程序留下的，或者它的步骤不能完成，\r\n"
+               "它留在项目中时，原始数据输入程序和结果显示程序都不能打开本项目。\r\n\r\n"
+               "是否把它另存为 " + std::string(files::kSetAsideSuffix) + " 文件？\r\n"
+               "是：另存之后，它本应写完整的原始数据文件可能只写了一部分，请在原始数据输入程序中检查原始数据；\r\n"
+               "否：保留该清单，请自行检查项目文件夹",
+        forms::vbYesNo);
+    if (answer != forms::vbYes) return;
+    std::string set_aside;
+    for (const std::string& list : lists) {
+        const std::string new_name = list + files::kSetAsideSuffix;
+        try {
+            files::rename_file(list, new_name);
+        } catch (const files::FileError& e) {
+            MsgBox("写入清单 " + list + " 无法改名为 " + new_name + "！\r\n" + e.what());
+            return;
+        }
+        set_aside += "\r\n" + new_name;
+    }
+    MsgBox("写入清单已另存为：" + set_aside +
+           "\r\n它本应写完整的原始数据文件可能只写了一部分，请在原始数据输入程序中检查原始数据。");
 }
 
 void form1::Command6_Click() {

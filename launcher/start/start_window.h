@@ -52,6 +52,7 @@ private:
     bool copy_bundles();
     bool make_project_current();
     void split_bundles();
+    void complete_input_writes();
 
     bool may_write_project();  // the project the boxes name
     bool hold_project(project::CommandHold& hold, const char* command);

@@ -380,6 +380,8 @@ bool Form2::hold_mark(const std::string& path, const std::vector<std::string>& l
     return mark_.hold(path, bytes);
 }
 
+std::optional<std::string> Form2::mark_not_made() { return mark_.not_made(); }
+
 void Form2::add_to_mark(const std::string& line) { mark_.append(line + "\r\n"); }
 
 void Form2::release_mark(bool remove) { mark_.release(remove); }

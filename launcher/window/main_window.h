@@ -66,6 +66,7 @@ public:
     std::optional<std::vector<std::string>> read_lines(const std::string& path) override;
     bool delete_file(const std::string& path) override;
     bool hold_mark(const std::string& path, const std::vector<std::string>& lines) override;
+    std::optional<std::string> mark_not_made() override;
     void add_to_mark(const std::string& line) override;
     void release_mark(bool remove) override;
     std::optional<launcher::ProcessId> mark_held_elsewhere(const std::string& path) override;

@@ -44,6 +44,13 @@ std::string shown_name(std::string_view name) {
     return name.size() > kLongest ? out + "...(" + std::to_string(name.size()) + " bytes)" : out;
 }
 
+// Whether a step's name is a name of the list's own folder alone: no separator, no "..", so
+// that no step, however its name was come by, reaches out of the folder. The one rule of the
+// side that writes a list and of the side that reads one.
+bool name_in_folder(std::string_view name) {
+    return !name.empty() && name.find('/') == std::string_view::npos && name.find("..") == std::string_view::npos;
+}
+
 // The folder of a list, opened once: every step acts on a name in it, never on a path resolved
 // again, so a link among the folders on the way cannot lead a step elsewhere.
 class ListFolder {
@@ -67,7 +74,7 @@ public:
     std::string name_of(const std::string& path) const {
         const std::string native = native_path(path);
         if (native.size() <= path_.size() || native.compare(0, path_.size(), path_) != 0 ||
-            native.find('/', path_.size()) != std::string::npos)
+            !name_in_folder(std::string_view(native).substr(path_.size())))
             throw FileError("cannot list " + native + " for a commit in " + (path_.empty() ? "." : path_));
         return native.substr(path_.size());
     }
@@ -184,9 +191,10 @@ void write_list(const ListFolder& folder, const std::string& text) {
     }
 }
 
-// A list found in the folder: its steps when it is complete, nothing for one cut short while it
-// was written, or why it is refused unread (not an ordinary file, or longer than any list the
-// suite writes).
+// A list found in the folder: its steps when it is complete, nothing for one that is not whole
+// as commit_files writes it (cut short while it was written, or never written so: other line
+// ends, bytes of another kind), or why it is refused unread (not an ordinary file, or longer
+// than any list the suite writes).
 struct FoundList {
     std::optional<std::vector<CommitStep>> steps;
     std::optional<std::string> refusal;
@@ -251,10 +259,22 @@ std::optional<std::string_view> project_extension(std::string_view name, std::st
     return std::nullopt;
 }
 
+// The kind of a list, by its name: the suffix of a list of moves alone (replace_files) or of
+// an engine's results, and what a message calls it.
+struct ListKind {
+    std::string_view suffix;
+    const char* called;
+};
+
+ListKind list_kind(std::string_view list_name) {
+    if (list_name.ends_with(kReplaceListSuffix)) return {kReplaceListSuffix, "replace list"};
+    return {kCommitListSuffix, "commit list"};
+}
+
 // The main name of a list named by a main name, a process number and the suffix of its kind;
 // nothing for any other name.
 std::optional<std::string> list_main_name(const std::string& list_name) {
-    const std::string_view suffix = list_name.ends_with(kReplaceListSuffix) ? kReplaceListSuffix : kCommitListSuffix;
+    const std::string_view suffix = list_kind(list_name).suffix;
     if (!list_name.ends_with(suffix)) return std::nullopt;
     const std::string_view stem = std::string_view(list_name).substr(0, list_name.size() - suffix.size());
     const std::size_t dot = stem.find('.');
@@ -266,16 +286,21 @@ std::optional<std::string> list_main_name(const std::string& list_name) {
 }
 
 // Why a complete list may not be carried out, nothing when it may. A list is the project's:
-// named by its main name, a process number and ".commit"; each step names a file of its own
-// folder by its name alone, the target a file of that project that the list may touch, the
-// source the target's part file, an ordinary file where it is still there. A list with any
-// other step (a list brought in with the project folder, or placed there) is refused whole.
+// named by its main name, a process number and the suffix of its kind; each step names a file
+// of its own folder by its name alone, the target a file of that project that the list may
+// touch, the source the target's part file, an ordinary file where it is still there. A list
+// with any other step (a list brought in with the project folder, or placed there) is refused
+// whole.
 std::optional<std::string> list_refusal(const ListFolder& folder, const std::vector<CommitStep>& steps,
                                         const MayTouch& may_touch) {
     const std::optional<std::string> main = list_main_name(folder.list_name());
-    if (!main) return "its name is not a main name, a process number and .commit";
+    if (!main)
+        return "its name is not a main name, a process number and " + std::string(list_kind(folder.list_name()).suffix);
     const bool moves_only = folder.list_name().ends_with(kReplaceListSuffix);
     for (const CommitStep& s : steps) {
+        for (const std::string& name : {s.source, s.target})
+            if (!name.empty() && !name_in_folder(name))
+                return "it names " + shown_name(name) + ", which is not a name in the list's own folder";
         if (moves_only && s.source.empty()) return "it would delete " + shown_name(s.target) + ", which its kind never does";
         const std::optional<std::string_view> extension = project_extension(s.target, *main);
         if (!extension || !may_touch(*extension))
@@ -325,13 +350,13 @@ void start_writing_out(int fd, std::size_t from, std::optional<std::size_t> to) 
         ::sync_file_range(fd, static_cast<off_t>(start), static_cast<off_t>(end - start), SYNC_FILE_RANGE_WRITE);
 }
 
-std::vector<std::string> complete_commits(std::string_view pattern, const MayTouch& may_touch) {
-    std::vector<std::string> completed;
+CompletedLists complete_commits(std::string_view pattern, const MayTouch& may_touch) {
+    CompletedLists done;
     std::string failures;
     for (const std::string& list : matching_files(pattern)) {
         try {
             const ListFolder folder(list);
-            // A list cut short while it was written: its commit had not begun.
+            // A list that is not whole as commit_files writes it: its commit had not begun.
             const FoundList found = read_list(folder);
             if (found.refusal) throw FileError("refused, " + *found.refusal);
             if (found.steps) {
@@ -341,13 +366,14 @@ std::vector<std::string> complete_commits(std::string_view pattern, const MayTou
                 folder.remove_other_spellings(*found.steps);
             }
             folder.remove(folder.list_name());
-            completed.push_back(list);
+            (found.steps ? done.completed : done.dropped).push_back(list);
         } catch (const FileError& e) {
-            failures += (failures.empty() ? "" : "; ") + list + " (" + e.what() + ")";
+            failures += std::string(failures.empty() ? "" : "; ") + "cannot complete the " + list_kind(list).called +
+                        " " + list + " (" + e.what() + ")";
         }
     }
-    if (!failures.empty()) throw FileError("cannot complete the commit list " + failures);
-    return completed;
+    if (!failures.empty()) throw FileError(failures);
+    return done;
 }
 
 FolderLock::FolderLock(std::string_view folder) {

@@ -27,12 +27,17 @@ namespace files {
 
 // The name of a finished file written beside its target: the target's name and this.
 inline constexpr const char* kPartSuffix = ".part";
+// The name of an old file that replace_files keeps beside its target (a second name of the same
+// file) while the new files take their names, so that a rename that fails gives it its name back.
+inline constexpr const char* kKeptSuffix = ".kept";
 
 // The lists of the two kinds of commit, each named by a main name, a process number and its
 // suffix: the results of an engine (moves and deletions), and the input files that several
 // programs write as one (replace_files: moves only).
 inline constexpr const char* kCommitListSuffix = ".commit";
 inline constexpr const char* kReplaceListSuffix = ".replace";
+// A list that cannot be completed, set aside by the user: its name with this added.
+inline constexpr const char* kSetAsideSuffix = ".refused";
 
 // One step of a commit: the finished file `source` takes the name `target` (the other
 // spellings of that name removed); an empty source deletes the target under every spelling.
@@ -46,7 +51,8 @@ struct CommitStep {
 enum class CommitPoint { FilesSynced, ListWritten, StepMade, ListRemoved };
 
 // Commits the steps through the list `list` (a path in the folder of every source and target).
-// Throws FileError when a file lies in another folder or a finished file cannot be synced or
+// Throws FileError when a file lies in another folder (its name, after the list's folder,
+// holds a "/" or "..") or a finished file cannot be synced or
 // the list cannot be written (nothing has changed then, the list is gone) or a step fails (the
 // list stays, for complete_commits).
 void commit_files(std::string_view list, const std::vector<CommitStep>& steps,
@@ -64,21 +70,33 @@ void start_writing_out(int fd, std::size_t from, std::optional<std::size_t> to) 
 // for a drawing): the files of the program whose results are committed, never its inputs.
 using MayTouch = std::function<bool(std::string_view extension)>;
 
+// What complete_commits did with the lists it found: those it carried out to their end, and
+// those it removed as commits that had not begun, since they are not whole as commit_files
+// writes them (cut short while they were written, or never written so: CR LF line ends, bytes
+// of another kind), so that no step of theirs was made or is made now.
+struct CompletedLists {
+    std::vector<std::string> completed;
+    std::vector<std::string> dropped;
+};
+
 // Completes every commit list that matches the pattern (wildcards in the name, as
-// matching_files takes them) and returns the lists completed. Call it only where no commit of
+// matching_files takes them) and tells what it did with each. Call it only where no commit of
 // these lists can be under way (a folder no other run holds). Only a project's own list is
 // carried out: its name is the project's main name, a process number (digits) and its suffix
 // (kCommitListSuffix, or kReplaceListSuffix for a list of moves alone),
-// every step names a file of the list's folder by its name alone, every target is a file of
+// every step names a file of the list's folder by its name alone (no "/", no ".."; a list
+// with such a step is refused for that alone, as commit_files refuses to write one), every
+// target is a file of
 // that project (the main name and an extension of one to three letters or digits, or a
 // drawing: the main name, four letters or digits, ".SCR") that `may_touch` lets it touch, and
 // every source is the target's part file (kPartSuffix), an ordinary file where it is still
 // there. A list with any other step, a project folder brought from elsewhere or a file placed
 // there, is refused whole: nothing of it is done; so is a list that is no ordinary file or is
 // longer than any list commit_files writes, which is not read. A refusal quotes a name cut to a
-// few dozen characters. A list refused or one that cannot be completed stays and is named in
-// the FileError thrown after the others were done.
-std::vector<std::string> complete_commits(std::string_view pattern, const MayTouch& may_touch);
+// few dozen characters and speaks of the list's kind ("commit list", "replace list"). A list
+// refused or one that cannot be completed stays and is named in the FileError thrown after the
+// others were done.
+CompletedLists complete_commits(std::string_view pattern, const MayTouch& may_touch);
 
 // The lock by which the runs that commit files in a folder keep out of each other's way: each
 // holds it shared while it works there; one that gets it alone (exclusive, without waiting)

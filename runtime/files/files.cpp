@@ -284,6 +284,70 @@ void replace_file(std::string_view path, std::string_view bytes) {
     remove_other_spellings(target);
 }
 
+namespace {
+
+// The part files and the old files kept beside their targets while replace_files gives the
+// new files their names; whatever the write leaves of them goes.
+struct ReplaceSteps {
+    std::vector<CommitStep> steps;
+    std::vector<bool> kept;   // by step: its old file is kept under kept_name
+
+    static std::string kept_name(const std::string& target) { return target + kKeptSuffix; }
+
+    void remove_parts_and_kept() const {
+        for (const CommitStep& s : steps) ::unlink(s.source.c_str());
+        remove_kept();
+    }
+
+    // The old file of step i kept beside it under a second name, so that it can take its name
+    // back: a copy where the file system has no second names. Nothing to keep where the target
+    // is no ordinary file (a folder in the way fails the rename, which undoes the write).
+    // Throws FileError naming the target.
+    void keep_old(std::size_t i) {
+        const std::string& target = steps[i].target;
+        struct stat st {};
+        const bool old = ::lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        kept.push_back(false);
+        if (!old) return;
+        const std::string kept_path = kept_name(target);
+        bool linked = ::link(target.c_str(), kept_path.c_str()) == 0;
+        if (!linked && errno == EEXIST)  // one a write cut short left
+            linked = ::unlink(kept_path.c_str()) == 0 && ::link(target.c_str(), kept_path.c_str()) == 0;
+        if (!linked && errno != EPERM && errno != EOPNOTSUPP) throw error_at("cannot keep the old file", target, errno);
+        if (!linked) finished_part(split(target), kept_path, read_all(target));
+        kept.back() = true;
+    }
+
+    // The index of the step that failed: the first whose part file is still there (the steps
+    // are made in their order, each taking its part file away); none when every step was made.
+    std::optional<std::size_t> failed() const {
+        struct stat st {};
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            if (::lstat(steps[i].source.c_str(), &st) == 0) return i;
+        return std::nullopt;
+    }
+
+    void remove_kept() const {
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            if (kept[i]) ::unlink(kept_name(steps[i].target).c_str());
+    }
+
+    // The steps before `failed` undone, the last first: each new file goes back to its part
+    // file, and the old file takes its name again (or the name is left empty where there was
+    // none). Until the list goes a kill leaves a write that the next opening completes from it,
+    // every part file that is back taking its name again. False when a rename fails.
+    bool undo(std::size_t failed) const {
+        for (std::size_t i = failed; i-- > 0;) {
+            const CommitStep& s = steps[i];
+            if (::rename(s.target.c_str(), s.source.c_str()) != 0) return false;
+            if (kept[i] && ::rename(kept_name(s.target).c_str(), s.target.c_str()) != 0) return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
 void replace_files(const std::vector<std::pair<std::string, std::string>>& contents) {
     if (contents.empty()) return;
     std::vector<SplitPath> targets;
@@ -292,39 +356,39 @@ void replace_files(const std::vector<std::pair<std::string, std::string>>& conte
     // The runs that complete the writes of a folder cut short keep out while this one works.
     FolderLock lock(folder.empty() ? std::string(".") : folder);
     lock.share();
-    std::vector<CommitStep> steps;
-    const auto remove_parts = [&] {
-        for (const CommitStep& s : steps) ::unlink(s.source.c_str());
-    };
+    ReplaceSteps r;
     for (std::size_t i = 0; i < contents.size(); ++i) {
         const std::string target_path = targets[i].prefix + targets[i].name;
         try {
             if (targets[i].prefix != folder) throw FileError("cannot write " + target_path + " with files of another folder");
-            // A target that is no ordinary file (a folder in the way) cannot take its name.
-            struct stat st {};
-            if (::lstat(target_path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-                throw error_at("cannot replace", target_path, EISDIR);
-            steps.push_back({target_path + kPartSuffix, target_path});
-            finished_part(targets[i], steps.back().source, contents[i].second);
+            r.steps.push_back({target_path + kPartSuffix, target_path});
+            finished_part(targets[i], r.steps.back().source, contents[i].second);
+            r.keep_old(i);
         } catch (const FileError& e) {
-            if (!steps.empty() && steps.back().target == target_path) steps.pop_back();
-            remove_parts();
+            r.remove_parts_and_kept();
             throw ReplaceError(e.what(), contents[i].first, {});
         }
     }
     const std::string main = targets.front().name.substr(0, targets.front().name.find('.'));
     const std::string list = folder + main + "." + std::to_string(::getpid()) + kReplaceListSuffix;
     try {
-        commit_files(list, steps);
+        commit_files(list, r.steps);
     } catch (const FileError& e) {
-        // Before its list was written every file is as it was; after, the list stays, and the
-        // next opening of the project completes the write from it.
-        if (::access(list.c_str(), F_OK) != 0) {
-            remove_parts();
-            throw ReplaceError(e.what(), contents.front().first, {});
+        // Before its list was written every file is as it was. After, a step failed: those made
+        // are undone at once, and the list goes; should that fail too, the list stays, and the
+        // next opening of the project completes the write from it. A list that could not be
+        // removed after every step was made leaves the write whole.
+        const bool listed = ::access(list.c_str(), F_OK) == 0;
+        const std::optional<std::size_t> failed = listed ? r.failed() : std::optional<std::size_t>(0);
+        if (failed && listed && !r.undo(*failed))
+            throw ReplaceError(std::string(e.what()) + "; not completed: " + list, contents[*failed].first, {list});
+        if (listed) ::unlink(list.c_str());
+        if (failed) {
+            r.remove_parts_and_kept();
+            throw ReplaceError(e.what(), contents[*failed].first, {});
         }
-        throw ReplaceError(std::string(e.what()) + "; not completed: " + list, contents.front().first, {list});
     }
+    r.remove_kept();
 }
 
 NewFile::NewFile(std::string_view path) {

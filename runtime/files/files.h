@@ -91,13 +91,15 @@ std::string read_file(std::string_view path);
 // stays (a lookup prefers the exact spelling).
 void replace_file(std::string_view path, std::string_view bytes);
 
-// Writes several files as one: every new content goes to a temporary file beside its target
-// first, and only when all are on the disk do they take their names, one after the other. A
-// failure leaves every file as it was: a content that cannot be written changes nothing, and
-// a rename that fails gives the names already taken back to the old files (a target that did
-// not exist is removed again). An old file that cannot take its name back stays whole under
-// the name it was kept by, and a new file that cannot be removed stays where it is: both are
-// named. Throws ReplaceError naming the file that failed and those not restored.
+// Writes several files as one: every new content goes to its part file beside its target
+// (kPartSuffix) and every old file is kept under a second name (kKeptSuffix) first, and only
+// when all are on the disk do they take their names, one after the other, through a list of
+// moves (kReplaceListSuffix, commit.h) that the next opening completes after a kill. A failure
+// leaves every file as it was, at once: a content that cannot be written changes nothing, and
+// a rename that fails (a folder in a target's way) gives the names already taken back to the
+// old files (a target that did not exist is removed again), and the list goes. Should that
+// fail too, the list stays for the next opening to complete, and is named. Throws ReplaceError
+// naming the file that failed and, where the write was left to be completed, the list.
 void replace_files(const std::vector<std::pair<std::string, std::string>>& contents);
 
 // A file written from its start as a program goes on (a trace or a log), made new when it is

@@ -361,6 +361,49 @@ TEST_F(FilesTest, OnlyAProjectsOwnCommitListIsCarriedOut) {
     EXPECT_TRUE(fs::exists(at("PLAT.2.commit")));
 }
 
+// A step's name is a name of the list's own folder alone, without "/" or "..", by a check of its
+// own on both sides: a list found with such a step is refused for that, whatever else it is,
+// and commit_files writes no list with one. The names lead, through a folder of the project, to
+// a file beside the project folder, or name the folder above.
+TEST(CommitStepNames, ANameLeadingOutOfTheFolderIsRefusedOnBothSides) {
+    const files::TempFolder outer("rt_files_outer");
+    outer.write("victim", "the user's file");
+    outer.write("p/PLAT.SE2.part", "new SE2");
+    fs::create_directory(outer / "p/PLAT.SE1");
+    const std::string project = outer / "p";
+    const std::set<std::string> before = outer.names();
+    const std::vector<std::string> names = {"PLAT.SE1/../../victim", "..", "PLAT.SE1/x", "PLAT..SE2"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        // Read: a planted list deleting the file, or moving a part file to it.
+        for (const std::string& steps : {"D\n\n" + name + "\n", "M\nPLAT.SE2.part\n" + name + "\n",
+                                         "M\n" + name + "\nPLAT.SE2\n"}) {
+            outer.write("p/PLAT.1.commit", "COMMIT\n" + steps + "END\n");
+            std::string error;
+            try {
+                files::complete_commits(project + "/PLAT.*.commit", any_file);
+            } catch (const files::FileError& e) {
+                error = e.what();
+            }
+            EXPECT_NE(error.find("(refused, it names " + name + ", which is not a name in the list's own folder)"),
+                      std::string::npos)
+                << error;
+            EXPECT_TRUE(fs::exists(project + "/PLAT.1.commit"));
+            fs::remove(project + "/PLAT.1.commit");
+        }
+        // Written: no list, no step made.
+        const std::vector<std::vector<files::CommitStep>> written = {
+            {{"", project + "/" + name}}, {{project + "/PLAT.SE2.part", project + "/" + name}}};
+        for (const std::vector<files::CommitStep>& steps : written)
+            EXPECT_THROW(files::commit_files(project + "/PLAT.2.commit", steps), files::FileError);
+        EXPECT_EQ(outer.read("victim"), "the user's file");
+        EXPECT_EQ(outer.read("p/PLAT.SE2.part"), "new SE2");
+        EXPECT_EQ(outer.names(), before);
+        EXPECT_TRUE(fs::is_empty(outer / "p/PLAT.SE1"));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(project), fs::directory_iterator()), 2) << "PLAT.SE1, PLAT.SE2.part";
+}
+
 using files::FileSizeLimit;
 
 // A list far longer than the suite writes (a target line of 100 MB, held as a hole so that the
@@ -389,8 +432,9 @@ TEST_F(FilesTest, ARefusalQuotesALongListShort) {
 }
 
 // Several files written as one: all new, or, whichever of them fails (a full disk while the
-// contents are written, a folder in the way of a rename), all as they were and nothing left
-// beside them.
+// contents are written, a folder in the way of a rename after the renames before it were
+// made), all as they were at once, a target that was not there gone again, nothing left beside
+// them (no part file, no old file kept, no list), and the file that failed named.
 TEST_F(FilesTest, ReplaceFilesPutsAllInPlaceOrNone) {
     const std::vector<std::pair<std::string, std::string>> contents = {
         {at("A01.05P"), "new 05P"}, {at("A01.0P5"), "a longer new 0P5"}, {at("A01.NEW"), "new"}};
@@ -398,19 +442,29 @@ TEST_F(FilesTest, ReplaceFilesPutsAllInPlaceOrNone) {
         const char* what;
         std::function<void()> spoil, mend;
         std::string failed;
+        std::string said;
     };
     std::optional<FileSizeLimit> limit;
+    const auto renamed = [&](const std::string& name) { return "cannot move " + at(name) + ".part to " + at(name) + ":"; };
     const Case failures[] = {
-        {"the disk full at the first content", [&] { limit.emplace(3); }, [&] { limit.reset(); }, "A01.05P"},
-        {"the disk full at the second content", [&] { limit.emplace(8); }, [&] { limit.reset(); }, "A01.0P5"},
+        {"the disk full at the first content", [&] { limit.emplace(3); }, [&] { limit.reset(); }, "A01.05P",
+         "cannot write " + at("A01.05P")},
+        {"the disk full at the second content", [&] { limit.emplace(8); }, [&] { limit.reset(); }, "A01.0P5",
+         "cannot write " + at("A01.0P5")},
         {"a folder in the way of the second rename",
          [&] {
              fs::remove(at("A01.0P5"));
-             fs::create_directory(at("A01.0P5"));
+             fs::create_directories(at("A01.0P5/x"));
          },
-         [&] { fs::remove(at("A01.0P5")); }, "A01.0P5"},
-        {"a folder in the way of the last rename", [&] { fs::create_directory(at("A01.NEW")); },
-         [&] { fs::remove(at("A01.NEW")); }, "A01.NEW"},
+         [&] { fs::remove_all(at("A01.0P5")); }, "A01.0P5", renamed("A01.0P5")},
+        {"a folder in the way of the last rename", [&] { fs::create_directories(at("A01.NEW/x")); },
+         [&] { fs::remove_all(at("A01.NEW")); }, "A01.NEW", renamed("A01.NEW")},
+        {"a target that was not there, and a folder in the way of the last rename",
+         [&] {
+             fs::remove(at("A01.0P5"));
+             fs::create_directories(at("A01.NEW/x"));
+         },
+         [&] { fs::remove_all(at("A01.NEW")); }, "A01.NEW", renamed("A01.NEW")},
     };
     for (const Case& c : failures) {
         SCOPED_TRACE(c.what);
@@ -424,6 +478,7 @@ TEST_F(FilesTest, ReplaceFilesPutsAllInPlaceOrNone) {
         } catch (const files::ReplaceError& e) {
             EXPECT_EQ(e.failed(), at(c.failed));
             EXPECT_EQ(e.not_restored(), std::vector<std::string>{});
+            EXPECT_NE(std::string(e.what()).find(c.said), std::string::npos) << e.what();
         }
         EXPECT_EQ(content("A01.05P"), "old 05P");
         EXPECT_EQ(entries(), before);

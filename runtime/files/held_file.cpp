@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "runtime/files/files.h"
 
@@ -33,13 +35,19 @@ bool same_file(int fd, const std::string& path) {
            held.st_ino == named.st_ino;
 }
 
-void write_all(int fd, std::string_view bytes) {
+// Whether every byte was written; errno tells why not.
+bool write_all(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // a mark that cannot be written stays as far as it got
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = ENOSPC;
+            return false;
+        }
         bytes.remove_prefix(static_cast<size_t>(n));
     }
+    return true;
 }
 
 }  // namespace
@@ -65,7 +73,7 @@ std::vector<int> lock_holders(std::string_view path) {
 }
 
 bool held_elsewhere(std::string_view path) {
-    const int fd = ::open(native_path(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(native_path(path).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return false;
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
@@ -74,37 +82,109 @@ bool held_elsewhere(std::string_view path) {
 
 HeldFile::~HeldFile() { release(false); }
 
-// The lock is taken on the file that has the name: one removed by its holder between the open
-// and the lock is let go, and the name tried again.
+namespace {
+
+// Why a mark cannot be made under its name, from the error of the open or the rename.
+std::string not_made_because(int error) {
+    return error == ELOOP ? "a link stands under its name" : std::strerror(error);
+}
+
+// A new file beside the mark, made by this process and locked, holding the bytes: the mark to
+// be, before it takes its name. -1 when it cannot be made (the reason in `why`).
+int new_mark(const std::string& path, std::string_view bytes, std::string& temp, std::string& why) {
+    temp = path + "." + std::to_string(::getpid()) + ".new";
+    ::unlink(temp.c_str());  // one left by an earlier process of this number
+    const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !write_all(fd, bytes)) {
+        why = std::strerror(errno);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return -1;
+    }
+    return fd;
+}
+
+// Gives the new mark the name only while nothing has it: false with EEXIST when something
+// does. A file system that cannot rename so takes a second name for the file instead.
+bool take_free_name(const std::string& temp, const std::string& name) {
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return true;
+    return errno == EINVAL && ::link(temp.c_str(), name.c_str()) == 0;
+}
+
+// What stands under a mark's name, as a process that would hold it finds it.
+struct AtTheName {
+    enum Kind { Nothing, Free, HeldElsewhere, Changed, NotAMark };
+    AtTheName(Kind k, int f = -1, std::string w = {}) : kind(k), fd(f), why(std::move(w)) {}
+    Kind kind;
+    int fd;           // Free: the file there, locked by this process until it is replaced
+    std::string why;  // NotAMark: why no mark can be made there
+};
+
+// The file under the name is locked, so that one held by another process is left alone; one
+// that its holder replaced or removed between the open and the lock has changed.
+AtTheName look_at_name(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) return {AtTheName::Nothing};
+    if (fd < 0) return {AtTheName::NotAMark, -1, not_made_because(errno)};
+    struct stat st {};
+    AtTheName at{AtTheName::Free, fd};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) at = {AtTheName::NotAMark, -1, "it is not an ordinary file"};
+    else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) at = {AtTheName::HeldElsewhere};
+    else if (!same_file(fd, path)) at = {AtTheName::Changed};
+    if (at.fd < 0) ::close(fd);
+    return at;
+}
+
+}  // namespace
+
+// The mark is always made new beside its name and then given the name, locked and written:
+// whatever had the name before (a mark left by an ended process, a hard link to a file
+// elsewhere) is replaced, never written into, once this process holds it. Where nothing had the
+// name, the new mark takes it only while nothing has, so that of two processes that make the
+// mark at the same moment one is refused; the name is tried again when it changed meanwhile.
 bool HeldFile::hold(std::string_view path, std::string_view bytes) {
     const std::string native = native_path(path);
-    if (fd_ < 0 || native != path_) {
-        release(false);
-        for (int attempt = 0; attempt < 10 && fd_ < 0; ++attempt) {
-            const int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-            if (fd < 0) return true;
-            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-                ::close(fd);
-                return false;
-            }
-            if (same_file(fd, native)) {
-                fd_ = fd;
-                path_ = native;
-            } else {
-                ::close(fd);
-            }
+    not_made_.reset();
+    if (fd_ >= 0 && (native != path_ || !same_file(fd_, native))) release(false);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const AtTheName at = fd_ >= 0 ? AtTheName{AtTheName::Free} : look_at_name(native);
+        if (at.kind == AtTheName::HeldElsewhere) return false;
+        if (at.kind == AtTheName::NotAMark) {
+            not_made_ = at.why;
+            return false;
         }
-        if (fd_ < 0) return true;
+        if (at.kind == AtTheName::Changed) continue;
+        std::string temp, why;
+        const int fd = new_mark(native, bytes, temp, why);
+        const bool replacing = at.kind == AtTheName::Free;
+        const bool named = fd >= 0 && (replacing ? ::rename(temp.c_str(), native.c_str()) == 0 : take_free_name(temp, native));
+        const int error = errno;
+        if (at.fd >= 0) ::close(at.fd);
+        if (fd >= 0) ::unlink(temp.c_str());
+        if (named) {
+            release(false);
+            fd_ = fd;
+            path_ = native;
+            return true;
+        }
+        if (fd >= 0) ::close(fd);
+        if (fd >= 0 && !replacing && error == EEXIST) continue;  // another process made it meanwhile
+        not_made_ = fd < 0 ? why : not_made_because(error);
+        return false;
     }
-    if (::ftruncate(fd_, 0) == 0 && ::lseek(fd_, 0, SEEK_SET) == 0) write_all(fd_, bytes);
-    return true;
+    not_made_ = "its name was taken and let go again and again";
+    return false;
 }
 
 bool HeldFile::holds(std::string_view path) const { return fd_ >= 0 && same_file(fd_, native_path(path)); }
 
 void HeldFile::append(std::string_view bytes) {
-    if (fd_ < 0 || ::lseek(fd_, 0, SEEK_END) < 0) return;
-    write_all(fd_, bytes);
+    // A line that cannot be added leaves the mark as far as it got.
+    if (fd_ >= 0 && ::lseek(fd_, 0, SEEK_END) >= 0) write_all(fd_, bytes);
 }
 
 void HeldFile::release(bool remove) {

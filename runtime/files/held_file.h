@@ -3,6 +3,7 @@
 // see both the mark and whether its holder is still at work.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,15 @@ public:
     HeldFile(const HeldFile&) = delete;
     HeldFile& operator=(const HeldFile&) = delete;
 
-    // Makes the file at `path` anew with the bytes, and holds it; a file left by a process that
-    // no longer holds it is taken over. False only when another process holds it: a file that
-    // cannot be made is not held, and the answer is true.
+    // Makes the file at `path` anew with the bytes, and holds it: the mark is a new file of its
+    // own, whatever had the name (a mark left by a process that no longer holds it, a link) is
+    // replaced and never written into. False when the file is not held: another process holds
+    // it, or the mark cannot be made (a link or a folder under its name, a folder that cannot
+    // be written), which not_made() then tells.
     bool hold(std::string_view path, std::string_view bytes);
+    // Why the last hold could not make the mark; nothing when it made it, or when another
+    // process holds it.
+    const std::optional<std::string>& not_made() const { return not_made_; }
     // Adds the bytes at the end of the file held.
     void append(std::string_view bytes);
     // Lets the file go, removing it first when `remove`.
@@ -41,6 +47,7 @@ public:
 private:
     int fd_ = -1;
     std::string path_;
+    std::optional<std::string> not_made_;
 };
 
 }  // namespace files

@@ -10,7 +10,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,8 @@
 #include "runtime/files/temp_folder.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // A child process that runs `hold` and then waits, holding what it took, until it is ended.
 // Its number, once it has taken what it holds.
@@ -72,6 +77,48 @@ TEST(HeldFile, MarksWorkForOtherProcessesWhileHeld) {
     EXPECT_EQ(folder.read("T01.RUN"), "PressureLineRun\r\n1\r\n");
     next.release(true);
     EXPECT_TRUE(folder.names().empty());
+}
+
+// Whatever stands under a mark's name that no holder made: a hard link to a file elsewhere
+// gives way to a new mark of its own, the file elsewhere unchanged; a link (to a file elsewhere
+// or to nothing) or a folder is not followed, and the mark is not made: the hold fails, says
+// why, and leaves what stood there as it was.
+TEST(HeldFile, AMarkIsMadeAsAFileOfItsOwnOrNotAtAll) {
+    const files::TempFolder folder("rt_held");
+    const files::TempFolder outside("rt_held_outside");
+    const std::string mark = folder / "PLAT.RUN";
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> plant;
+        std::optional<std::string> not_made;
+    };
+    std::vector<Case> cases = {
+        {"a folder", [](const std::string& name) { fs::create_directory(name); }, "it is not an ordinary file"}};
+    for (const files::PlantedLink& link : files::links_elsewhere(outside / "victim", outside / "nothing"))
+        cases.push_back({link.what, link.plant,
+                         link.hard ? std::nullopt : std::optional<std::string>("a link stands under its name")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        outside.write("victim", "the user's file");
+        c.plant(mark);
+        files::HeldFile held;
+        EXPECT_EQ(held.hold(mark, "ServiceLoadRun\r\n0\r\n"), !c.not_made);
+        EXPECT_EQ(held.not_made(), c.not_made);
+        held.append("hob\r\n");
+        EXPECT_EQ(outside.read("victim"), "the user's file");
+        EXPECT_EQ(outside.names(), std::set<std::string>{"victim"});
+        if (c.not_made) {
+            EXPECT_FALSE(held.holding());
+            EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(mark)));
+        } else {
+            EXPECT_TRUE(held.holding());
+            EXPECT_EQ(folder.read("PLAT.RUN"), "ServiceLoadRun\r\n0\r\nhob\r\n");
+            EXPECT_EQ(fs::hard_link_count(mark), 1u);
+        }
+        EXPECT_EQ(folder.names(), std::set<std::string>{"PLAT.RUN"}) << "nothing left beside it";
+        held.release(false);
+        fs::remove(mark);
+    }
 }
 
 // A mark another process holds is not taken, and that process is named as its holder; the

@@ -131,4 +131,13 @@ bool killed_at_call(const std::function<void()>& body, std::size_t n) {
     }
 }
 
+std::vector<PlantedLink> links_elsewhere(const std::string& elsewhere, const std::string& nothing) {
+    namespace fs = std::filesystem;
+    return {
+        {"a hard link", true, [elsewhere](const std::string& name) { fs::create_hard_link(elsewhere, name); }},
+        {"a link to a file elsewhere", false, [elsewhere](const std::string& name) { fs::create_symlink(elsewhere, name); }},
+        {"a link to nothing", false, [nothing](const std::string& name) { fs::create_symlink(nothing, name); }},
+    };
+}
+
 }  // namespace files

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace files {
 
@@ -60,5 +61,16 @@ private:
 // its n-th such call. Throws FileError when the child cannot be made or followed, or when the
 // body failed (an exception, a status other than 0).
 bool killed_at_call(const std::function<void()>& body, std::size_t n);
+
+// The links a test plants under a name to lead a program that writes the name elsewhere: a
+// hard link to the file `elsewhere` (an ordinary file, which a program may replace but must not
+// write into), a link to that file and a link to `nothing`, a name where no file is (which a
+// program must not follow).
+struct PlantedLink {
+    const char* what;
+    bool hard;
+    std::function<void(const std::string& name)> plant;
+};
+std::vector<PlantedLink> links_elsewhere(const std::string& elsewhere, const std::string& nothing);
 
 }  // namespace files

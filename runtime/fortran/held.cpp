@@ -119,9 +119,9 @@ std::string own_commit_lists(const std::string& stem) { return stem + ".*.commit
 // one it refuses (not the project's own), ends the run before it starts: the results of the
 // run before would otherwise be half new and half old, or a list it does not know would be
 // left for the next run to carry out.
-std::vector<std::string> lock_folder_and_clean_up(const std::string& stem, const files::MayTouch& may_touch) {
+files::CompletedLists lock_folder_and_clean_up(const std::string& stem, const files::MayTouch& may_touch) {
     Results& r = results();
-    std::vector<std::string> completed;
+    files::CompletedLists completed;
     r.folder_lock = std::make_unique<files::FolderLock>(
         std::filesystem::path(files::native_path(stem)).parent_path().string());
     if (r.folder_lock->try_alone()) {
@@ -203,7 +203,7 @@ void fail_at_record(const std::string& where) {
 
 }  // namespace held
 
-std::vector<std::string> hold_results(const HoldOptions& options) {
+files::CompletedLists hold_results(const HoldOptions& options) {
     end_hold();
     results().holding = true;
     results().keep_parts = options.keep_parts;

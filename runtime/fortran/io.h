@@ -89,8 +89,9 @@ struct HoldOptions {
     // the run's results, never its inputs. None: no such list is carried out.
     files::MayTouch results = {};
 };
-// Returns the commit lists of runs cut short that the start completed.
-std::vector<std::string> hold_results(const HoldOptions& options = {});
+// Returns the commit lists of runs cut short that the start completed, and those it removed
+// as commits that had not begun (files::complete_commits).
+files::CompletedLists hold_results(const HoldOptions& options = {});
 void commit_results();
 void discard_results();
 // An end mark of the run: a held result that a later program takes for the proof of a complete

@@ -354,7 +354,7 @@ TEST_F(Units, ACommitCutShortIsCompletedLater) {
     EXPECT_FALSE(fs::exists(dir_ / "A.JX0"));
     EXPECT_TRUE(fs::exists(dir_ / "A.JX0.part"));
     fs::remove(dir_ / "A.JX1");
-    EXPECT_EQ(files::complete_commits(path("A.*.commit"), [](std::string_view) { return true; }).size(), 1u);
+    EXPECT_EQ(files::complete_commits(path("A.*.commit"), [](std::string_view) { return true; }).completed.size(), 1u);
     for (const char* name : names) {
         EXPECT_EQ(bytes_of(name), " " + std::string(name) + "\r\n");
         EXPECT_FALSE(fs::exists(dir_ / (std::string(name) + ".part")));
