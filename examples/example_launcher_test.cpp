@@ -19,6 +19,7 @@
 
 #include "examples/built_examples.h"
 #include "engines/jx/test_stage_report.h"
+#include "engines/shared/testing/engines_for_tests.h"
 #include "examples/check_failures.h"
 #include "examples/drawing_checks.h"
 #include "examples/envelope_checks.h"
@@ -38,6 +39,8 @@
 #include "runtime/text/codepage.h"
 
 namespace {
+
+using engine::testing::copy_engine_for_tests;
 
 // The examples that are their own mirror images end for end: straight, with spans, sections,
 // piers, bearings and loads alike from either end. CU01 and A01 are curved, and A01 has its
@@ -332,19 +335,20 @@ std::map<std::string, std::string> example_files(const process::testing::Program
     return files;
 }
 
-// Each engine, run again on the results of the chains and made to fail part-way (at the 20th
-// record of its results), leaves every file as the run before left it but its log, which says
+// Each engine, run again on the results of the chains and made to fail part-way (its build for
+// the tests, at the 20th record of its results), leaves every file as the run before left it but its log, which says
 // why it ended and has no stop line (the input programs of the chains write no results); no part of a result file is left behind. A failed stage
 // analysis removes .JX0, whose end mark would tell the tendon program that it completed, and
-// says so in its log. The folder is put back as it was after each engine.
+// says so in its log. The folder is put back as it was after each engine, the program too.
 void expect_failed_runs_keep_results(const process::testing::ProgramFolder& prog, const std::string& name,
                                      const std::vector<std::string>& engines) {
     const std::map<std::string, std::string> before = example_files(prog);
     for (const std::string& engine : engines) {
         SCOPED_TRACE(engine);
         ::setenv("ENGINE_FAIL_AFTER_RECORDS", "20", 1);
-        const auto run = prog.run(prog / engine, {.time_limit = std::chrono::seconds(120)});
+        const auto run = prog.run(copy_engine_for_tests(prog, engine), {.time_limit = std::chrono::seconds(120)});
         ::unsetenv("ENGINE_FAIL_AFTER_RECORDS");
+        prog.copy_program(engine);
         EXPECT_NE(run.status, 0) << run.err;
         const std::map<std::string, std::string> after = example_files(prog);
         std::vector<std::string> logs, others;

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -539,6 +541,38 @@ TEST(HobRun, RunsThatCannotGoOnSayWhyAndWriteNoStopLine) {
         }
         for (const std::string& line : r.log) EXPECT_EQ(line.find("Stop - Program terminated"), std::string::npos);
     }
+}
+
+// The programs of the suite read no test switch: hob run with the failure switches that the
+// engines built for the tests take from their environment (fail at the first record of the
+// results and at the first point of the commit, by a kill, keeping the part files) writes every
+// file byte for byte as a run without them, its log with the stop line too.
+TEST(HobRun, TestSwitchesInTheEnvironmentChangeNothing) {
+    // The files of the project folder with their bytes, the folder's own path taken out.
+    const auto project_files = [](const ProgramFolder& folder) {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder.project())) {
+            std::string bytes = files::read_file(entry.path().string());
+            for (std::size_t at; (at = bytes.find(folder.path())) != std::string::npos;)
+                bytes.replace(at, folder.path().size(), "$PROG");
+            found[entry.path().filename().string()] = bytes;
+        }
+        return found;
+    };
+    ProgramFolder plain, switched;
+    ASSERT_EQ(run_hob(plain, "box", "BX").result.status, 0);
+    const std::string kill = std::to_string(SIGKILL);
+    const std::pair<const char*, const char*> switches[] = {{"ENGINE_FAIL_AFTER_RECORDS", "1"},
+                                                             {"ENGINE_FAIL_AT_COMMIT", "1"},
+                                                             {"ENGINE_FAIL_SIGNAL", kill.c_str()},
+                                                             {"ENGINE_KEEP_FAILED_RESULTS", "1"}};
+    for (const auto& [name, value] : switches) ::setenv(name, value, 1);
+    const HobRunResult r = run_hob(switched, "box", "BX");
+    for (const auto& [name, value] : switches) ::unsetenv(name);
+    EXPECT_EQ(r.result.status, 0) << r.result.err;
+    ASSERT_FALSE(r.log.empty());
+    EXPECT_EQ(r.log.back(), " Stop - Program terminated");
+    EXPECT_EQ(project_files(switched), project_files(plain));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engines/shared/testing/engine_run.h"
+#include "engines/shared/testing/engines_for_tests.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
@@ -22,6 +23,7 @@ using process::testing::ProgramFolder;
 using engine::testing::Edit;
 using engine::testing::replace;
 using engine::testing::has_stop_line;
+using engine::testing::copy_engine_for_tests;
 
 // NG girders 2 m apart on the three sections of the box fixture (two 10 m elements), with
 // bearings under the outer girders at both ends.
@@ -91,7 +93,7 @@ JxRun run_jx(ProgramFolder& folder, const Edit& edit = {}, int NG = 2) {
     JxRun r;
     // The runs stop at the first stage: what they wrote is kept beside the result files.
     ::setenv("ENGINE_KEEP_FAILED_RESULTS", "1", 1);
-    r.result = folder.run(folder.copy_program("jx"));
+    r.result = folder.run(copy_engine_for_tests(folder, "jx"));
     ::unsetenv("ENGINE_KEEP_FAILED_RESULTS");
     r.log = folder.read_lines("project/JXJX.DAT");
     if (files::path_exists(folder.project() + "/BX.JX6.part")) r.jx6 = folder.read_lines("project/BX.JX6.part");

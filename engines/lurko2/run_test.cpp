@@ -13,6 +13,7 @@
 
 #include "engines/lurko2/box_project_fixture.h"
 #include "engines/shared/testing/engine_run.h"
+#include "engines/shared/testing/engines_for_tests.h"
 #include "project/project_list.h"
 #include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
@@ -26,6 +27,7 @@ using process::testing::ProgramFolder;
 using engine::testing::Edit;
 using engine::testing::replace;
 using engine::testing::has_stop_line;
+using engine::testing::copy_engine_for_tests;
 
 struct EngineRun {
     process::testing::RunResult result;
@@ -310,7 +312,7 @@ TEST(Lurko2Run, MissingPrestressInputIsNamedInTheLog) {
         fs::remove(folder / ("project/BX" + std::string(extension)));
         // How far the run got: the supports of the grillage kept beside their file.
         ::setenv("ENGINE_KEEP_FAILED_RESULTS", "1", 1);
-        const auto result = folder.run(folder.copy_program("lurko2"));
+        const auto result = folder.run(copy_engine_for_tests(folder, "lurko2"));
         ::unsetenv("ENGINE_KEEP_FAILED_RESULTS");
         EXPECT_EQ(result.status, 1);
         const std::vector<std::string> log = folder.read_lines("project/LUR2.DAT");

@@ -1,7 +1,6 @@
 #include "engines/shared/frame.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -21,6 +20,12 @@ constexpr int kGuestUnit = 99;
 std::vector<std::string>& dropped_notes() {
     static std::vector<std::string> notes;
     return notes;
+}
+
+// The failure a test planned for the run (none in the programs of the suite).
+FailurePlan& failure_plan() {
+    static FailurePlan plan;
+    return plan;
 }
 
 // The unit for MAIN_NAME's messages: the log once it is open, else the console.
@@ -164,14 +169,12 @@ Project start(std::string_view stem) {
     // The results reach their names only with the stop line: a run that fails leaves those of
     // the run before. A commit that a run of the project ended by a signal cut short is
     // completed now and the part files such a run left go (the project's own files: its main
-    // name and an extension). A test makes the run fail part-way with ENGINE_FAIL_AFTER_RECORDS,
-    // or at a point of its commit with ENGINE_FAIL_AT_COMMIT (by a signal with
-    // ENGINE_FAIL_SIGNAL), and keeps a failed run's part files with ENGINE_KEEP_FAILED_RESULTS.
+    // name and an extension).
+    const FailurePlan& plan = failure_plan();
     files::CompletedLists lists;
     try {
-        lists = ftn::hold_results({.stem = p.path,
-                                   .keep_parts = std::getenv("ENGINE_KEEP_FAILED_RESULTS") != nullptr,
-                                   .results = project::result_file});
+        lists = ftn::hold_results(
+            {.stem = p.path, .keep_parts = plan.keep_failed_results, .results = project::result_file});
     } catch (const ftn::RuntimeError& e) {
         // A commit list left in the folder that cannot be completed, or that is not the
         // project's own: the run would mix its results with half of another's.
@@ -182,12 +185,12 @@ Project start(std::string_view stem) {
     for (const std::string& list : lists.dropped)
         ftn::write_list(kLogUnit, " 提交清单 " + list + " 不完整（写入清单时中断，或者不是计算程序写的），"
                                   "按它的提交尚未开始：本程序没有按它改动任何文件，已将它删除");
-    const char* signal = std::getenv("ENGINE_FAIL_SIGNAL");
-    if (const char* n = std::getenv("ENGINE_FAIL_AFTER_RECORDS"))
-        ftn::fail_after_records(std::atol(n), signal ? std::atoi(signal) : 0);
-    if (const char* n = std::getenv("ENGINE_FAIL_AT_COMMIT")) ftn::fail_at_commit(std::atol(n), signal ? std::atoi(signal) : 0);
+    if (plan.after_records > 0) ftn::fail_after_records(plan.after_records, plan.signal);
+    if (plan.at_commit > 0) ftn::fail_at_commit(plan.at_commit, plan.signal);
     return p;
 }
+
+void plan_failure(const FailurePlan& plan) { failure_plan() = plan; }
 
 void refuse_commit_list(const std::string& why) {
     const std::string lines[] = {

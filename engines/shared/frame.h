@@ -63,11 +63,23 @@ struct Project {
 // that a run of the project ended by a signal or a kill cut short is completed (its results
 // only, never an input file of the project) and named in the log, and the part files of the
 // project's own files (its main name and an extension) such a run left are removed; a list that
-// cannot be completed ends the run (refuse_commit_list). For tests, with
-// ENGINE_FAIL_AFTER_RECORDS=n in the environment the run fails at the n-th record of its
-// results, with ENGINE_FAIL_AT_COMMIT=n at the n-th point of its commit (ftn::fail_at_commit),
-// ended by the signal numbered ENGINE_FAIL_SIGNAL when that is given too.
+// cannot be completed ends the run (refuse_commit_list). A run planned to fail
+// (plan_failure) fails here on.
 Project start(std::string_view stem);
+
+// How a run is made to fail part-way, for tests: at the n-th record of its results
+// (ftn::fail_after_records) or at the n-th point of its commit (ftn::fail_at_commit), ended by
+// the signal given when there is one, and whether a failed run's results stay beside their
+// files as NAME.part. Zeros: the run fails nowhere. The programs of the suite never plan a
+// failure; the engines built for the tests take theirs from the environment
+// (engines/shared/testing/switches_from_environment.cpp).
+struct FailurePlan {
+    long after_records = 0;
+    long at_commit = 0;
+    int signal = 0;
+    bool keep_failed_results = false;
+};
+void plan_failure(const FailurePlan& plan);
 
 // Marks a result file as an end mark of the run (ftn::drop_on_failure): the file of the run
 // before is removed at once, so that however this run stops early no later program takes it
@@ -95,8 +107,8 @@ void write_stop_line(bool keep_log_open = false);
 // standard error and, when the log is open, to the end of the log (a floating-point trap only
 // to standard error). Every unit is closed before it returns, and results the stop line did not
 // give their names are removed: the files are as the run before left them, its end marks
-// aside. With ENGINE_KEEP_FAILED_RESULTS in the environment they stay beside them as
-// NAME.part, for tests that look at how far a failed run got.
+// aside. A run planned to keep them (plan_failure) leaves them as NAME.part beside the files,
+// for tests that look at how far a failed run got.
 int run(const std::function<void()>& body);
 
 }  // namespace engine

@@ -149,6 +149,14 @@ std::string commit_list_name(const std::vector<files::CommitStep>& steps) {
     return (first.parent_path() / ("." + pid + ".commit")).string();
 }
 
+// Ends the process by the signal as a crash or a kill from outside would: a handler the
+// process has for it (a sanitizer's, which would report the signal and exit) takes no part.
+// A signal whose default is to be ignored returns.
+void raise_default(int signal) {
+    std::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
 // .part files that belong to no commit under way are removed (unless kept for tests).
 void remove_parts() {
     const Results& r = results();
@@ -193,7 +201,7 @@ void remove(std::string_view name) {
 bool count_record() {
     Results& r = results();
     if (r.fail_after <= 0 || ++r.records < r.fail_after) return false;
-    if (r.fail_signal != 0) ::raise(r.fail_signal);
+    if (r.fail_signal != 0) raise_default(r.fail_signal);
     return true;
 }
 
@@ -230,7 +238,7 @@ void held::commit() {
         try {
             files::commit_files(r.commit_list, steps, [&r, &point](files::CommitPoint, std::size_t) {
                 if (r.fail_at_commit <= 0 || ++point < r.fail_at_commit) return;
-                if (r.fail_signal != 0) ::raise(r.fail_signal);
+                if (r.fail_signal != 0) raise_default(r.fail_signal);
                 fail("the run is made to fail at point " + std::to_string(point) + " of its commit");
             });
         } catch (const files::FileError& e) {
