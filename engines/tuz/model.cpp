@@ -39,7 +39,8 @@ void read_general_data(Common& c) {
     if (c.LD3 == 1) engine::pass_special_vehicle(k0AA);
     engine::read_node_lists(k0AA, c.isup.section(1, c.NS), c.isup_2.section(1, c.NS_2), c.isup_1.section(1, c.NS_2),
                             c.KTS.section(1, c.M + 1), c.RR0.section(1, c.M + 1), c.LL.section(1, c.M),
-                            c.Span.section(1, c.NSPAN), c.Span_2.section(1, c.NSPAN_2));
+                            c.Span.section(1, c.NSPAN), c.Span_2.section(1, c.NSPAN_2))
+        .check_section_types(c.NTS);
     engine::pass_settlements(k0AA, c.NS, c.NS_2);
     const engine::GirderConcrete concrete = engine::read_girder_concrete(k0AA);
     c.E = concrete.E, c.G = concrete.G;
