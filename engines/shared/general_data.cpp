@@ -95,8 +95,6 @@ void pass_special_vehicle(int unit) { read_special_vehicle(unit); }
 
 namespace {
 
-// The lists by their place in the file.
-enum NodeList { kIsup, kIsup2, kIsup1, kKTS, kRR0, kLL, kSpan, kSpan2 };
 const char* const kNodeListNames[] = {"isup", "isup_2", "isup_1", "KTS", "RR0", "LL", "Span", "Span_2"};
 
 }  // namespace
@@ -108,7 +106,7 @@ void NodeLists::check() const {
                                                     : 0;
     const double supports = lists_.empty() ? 0 : static_cast<double>(lists_[kIsup].values.size());
     for (std::size_t l = 0; l < lists_.size(); ++l) {
-        const List& list = lists_[l];
+        const Read& list = lists_[l];
         for (std::size_t i = 0; i < list.values.size(); ++i) {
             const double v = list.values[i];
             auto refuse_entry = [&](const std::string& why) {
@@ -144,7 +142,7 @@ void NodeLists::check() const {
 
 void NodeLists::check_section_types(int32_t NTS) const {
     if (lists_.size() <= kKTS) return;
-    const List& list = lists_[kKTS];
+    const Read& list = lists_[kKTS];
     for (std::size_t i = 0; i < list.values.size(); ++i)
         if (list.values[i] > NTS)
             refuse_value(list.place, "KTS(" + std::to_string(i + 1) + ")", value_text(static_cast<int32_t>(list.values[i])),

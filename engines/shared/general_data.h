@@ -78,6 +78,7 @@ SpecialVehicle read_special_vehicle_block(int unit);
 // records it came from, so that a value no engine can compute with is refused naming them.
 class NodeLists {
 public:
+    enum List { kIsup, kIsup2, kIsup1, kKTS, kRR0, kLL, kSpan, kSpan2 };
     template <class T>
     void read(int unit, std::span<T> list) {
         const ReadPlace at = next_read(unit);
@@ -90,13 +91,15 @@ public:
     void check() const;
     // The section types at most NTS, the number of types the engine's tables hold.
     void check_section_types(int32_t NTS) const;
+    // Where a list was read (one of those read).
+    const ReadPlace& place(List list) const { return lists_.at(list).place; }
 
 private:
-    struct List {
+    struct Read {
         ReadPlace place;
         std::vector<double> values;
     };
-    std::vector<List> lists_;
+    std::vector<Read> lists_;
 };
 
 // The lists of .0AA from isup on: a label record, then each list followed by an empty record
