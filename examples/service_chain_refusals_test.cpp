@@ -52,10 +52,13 @@ public:
         const auto r = program_.run(program_ / s.program);
         return {r.status, program_.read_lines("EXAMPLE/" + std::string(s.log))};
     }
-    // Runs the chain up to the first engine that does not end with its stop line; its name, or
-    // "" when every engine ended so.
-    std::string run_chain(Ending& ending) const {
+    // Runs the chain from the engine `from` up to the first engine that does not end with its
+    // stop line; its name, or "" when every engine ended so.
+    std::string run_chain(Ending& ending, const std::string& from = "hob") const {
+        bool started = false;
         for (const Step& s : kChain) {
+            started = started || from == s.program;
+            if (!started) continue;
             ending = run(s);
             if (ending.status != 0 || !has_stop_line(ending.log)) return s.program;
         }
@@ -81,6 +84,7 @@ struct Case {
     const char* refused_by;
     std::string says;  // what the refusal says after the file's name
     std::vector<std::string> also;  // engines later in the chain that read the value too
+    const char* start = "hob";       // an engine's result: the chain has made it, then from here
 };
 
 TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
@@ -106,15 +110,20 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
         // Effective flange widths and girder outlines of the equivalent sections.
         {"WK3", ".BM4", 4, ".8236", "1e9", "hob", " 第 4 行: 主梁1 的翼板有效净悬出宽度 Bm(2)=1e+09 不在 0 至 10000 M 之间", {}},
         {"WK3", ".BM4", 7, " 16", " 99", "hob", " 第 7 行: 主梁1 的轮廓点数=99 不在 3-19 之间", {}},
+        // A result of an engine that the next one divides by.
+        {"PLAT", ".SE1", 5, ".575862E+04", "0", "tuz", " 第 5 行: 截面类型1 的温度曲率半径 RU(1)=0 不能为 0", {}, "tuz"},
         {"WK3", ".GRD", 3, "-4.0", "-4e9", "hob", " 第 3 行: 主梁1 的顶板中心线(1)=-4e+09 超出 ±10000 M", {}},
     };
     for (const Case& c : cases) {
         const std::string name = std::string(c.example) + c.ext;
         SCOPED_TRACE(name + " record " + std::to_string(c.line) + ": " + c.from + " -> " + c.to);
         Example example(c.example);
-        example.change(c.ext, c.line, c.from, c.to);
         Example::Ending ending;
-        EXPECT_EQ(example.run_chain(ending), c.refused_by);
+        if (std::string(c.start) != "hob") {
+            ASSERT_EQ(example.run_chain(ending), "");
+        }
+        example.change(c.ext, c.line, c.from, c.to);
+        EXPECT_EQ(example.run_chain(ending, c.start), c.refused_by);
         EXPECT_EQ(ending.status, 1);
         ASSERT_FALSE(ending.log.empty());
         EXPECT_FALSE(Example::has_stop_line(ending.log));

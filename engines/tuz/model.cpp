@@ -116,7 +116,16 @@ void read_section_data(Common& c) {
     }
     ftn::read_list(kSE1, b1);
     skip(kSE1);
+    const engine::ReadPlace at = engine::next_read(kSE1);
     ftn::read_list(kSE1, b2);
+    // The temperature curvature is 1/RU: hob writes a radius of 1E15 for a section that does
+    // not bend, never 0.
+    for (int I = 1; I <= c.NTS; ++I)
+        for (int m = 1; m <= 2; ++m)
+            if (t.RU(I, m) == 0)
+                engine::refuse_value(at.ended(kSE1), "截面类型" + std::to_string(I) + " 的温度曲率半径 RU(" +
+                                                        std::to_string(m) + ")",
+                                     engine::value_text(t.RU(I, m)), "不能为 0");
     ftn::scan_key(kSE1, 16, "  HENG GE BAN   ");
     ftn::read_list(kSE1, c.NHG);
     check_limit("横隔板数 NHG", c.NHG, kMaxDiaphragms);
