@@ -4,9 +4,13 @@
 // result records of .SE1, .SE3, .SE4, .SE5, .SE6, .PDA and .111.
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "engines/hob/hob.h"
 #include "engines/shared/arc_slab.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 
 namespace hob {
@@ -81,11 +85,39 @@ const TypeBlock& type_block(Common& c, int K, GirderSplit& g) {
     return c.type_blocks.emplace(K, std::move(b)).first->second;
 }
 
-// One outline of girder J: its point count, then its x values and its y values.
+// The girders' points and widths are metres in the section, as its outline (10000 M at most):
+// one beyond overflows the girder's area moments.
+constexpr float kReach = 1.0E4f;
+
+// The values a read of unit has just taken, girder J's: each from lo to kReach.
+void check_reach(const engine::ReadPlace& at, const char* name, int J, std::span<const float> values, float lo) {
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (values[k] >= lo && values[k] <= kReach) continue;
+        engine::refuse_value(at, std::string("主梁") + std::to_string(J) + " 的" + name + "(" + std::to_string(k + 1) + ")",
+                             engine::value_text(values[k]), lo == 0 ? "不在 0 至 10000 M 之间" : "超出 ±10000 M");
+    }
+}
+
+// The values a(J, 1..n) of girder J.
+std::vector<float> row_values(const Mat& a, int J, int n) {
+    std::vector<float> values;
+    for (int k = 1; k <= n; ++k) values.push_back(a(J, k));
+    return values;
+}
+
+// One outline of girder J: its point count (a polygon, in the table's 19 points), then its x
+// values and its y values.
 void read_outline(int unit, GirderSplit& g, int J) {
     ftn::read_list(unit, g.NXY(J));
-    ftn::read_list(unit, row(g.XG, J, 1, g.NXY(J)));
-    ftn::read_list(unit, row(g.YG, J, 1, g.NXY(J)));
+    const int32_t most = g.XG.dim(2).hi;
+    if (g.NXY(J) < 3 || g.NXY(J) > most)
+        engine::refuse_value(engine::last_read(unit), "主梁" + std::to_string(J) + " 的轮廓点数",
+                             engine::value_text(g.NXY(J)), "不在 3-" + std::to_string(most) + " 之间");
+    for (Mat* a : {&g.XG, &g.YG}) {
+        const engine::ReadPlace at = engine::next_read(unit);
+        ftn::read_list(unit, row(*a, J, 1, g.NXY(J)));
+        check_reach(at.ended(unit), a == &g.XG ? "轮廓点 X" : "轮廓点 Y", J, row_values(*a, J, g.NXY(J)), -kReach);
+    }
 }
 
 void READ_GRD(int IU, int NG, const std::string& kind, GirderSplit& g) {
@@ -94,6 +126,9 @@ void READ_GRD(int IU, int NG, const std::string& kind, GirderSplit& g) {
         for (int first : {1, 4}) {  // the top slab centre line, then the bottom one
             ftn::read_list(IU, g.UUG(J, first), g.UUG(J, first + 1), g.UUG(J, first + 2), g.VVG(J, first),
                            g.VVG(J, first + 1), g.VVG(J, first + 2));
+            const float line[] = {g.UUG(J, first), g.UUG(J, first + 1), g.UUG(J, first + 2),
+                                  g.VVG(J, first), g.VVG(J, first + 1), g.VVG(J, first + 2)};
+            check_reach(engine::last_read(IU), first == 1 ? "顶板中心线" : "底板中心线", J, line, -kReach);
         }
         // An arc-bottom girder's web has no single bottom end: its line reaches down to the
         // deepest point of the girder's bottom slab centre line, so that the depth of the core
@@ -108,7 +143,9 @@ void READ_BM4(int IU, int NG, GirderSplit& g) {
     for (int J = 1; J <= NG; ++J) {
         skip(IU);
         ftn::read_list(IU, row(g.BNET, J, 1, 4));
+        check_reach(engine::last_read(IU), "翼板净悬出宽度 Bi", J, row_values(g.BNET, J, 4), 0);
         ftn::read_list(IU, row(g.BMNET, J, 1, 4));
+        check_reach(engine::last_read(IU), "翼板有效净悬出宽度 Bm", J, row_values(g.BMNET, J, 4), 0);
         skip(IU, 2);
         read_outline(IU, g, J);
     }

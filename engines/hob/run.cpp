@@ -66,7 +66,8 @@ void read_node_data(Common& c) {
     if (c.LD3 == 1) engine::pass_special_vehicle(k0AA);
     engine::read_node_lists(k0AA, c.ISUP.section(1, c.NS), c.ISUP_2.section(1, c.NS_2), c.ISUP_1.section(1, c.NS_2),
                             c.KTS.section(1, c.M + 1), c.RR0.section(1, c.M + 1), c.LL.section(1, c.M),
-                            c.SPAN.section(1, c.NSPAN), c.SPAN_2.section(1, c.NSPAN_2));
+                            c.SPAN.section(1, c.NSPAN), c.SPAN_2.section(1, c.NSPAN_2))
+        .check_section_types(c.NTS);
     engine::pass_settlements(k0AA, c.NS, c.NS_2);
 
     build_nodelist(c);

@@ -4,9 +4,12 @@
 // blocks of .SE1, the uniform-cell flag, the per-girder stage and the end message.
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "engines/hob/hob.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 
@@ -45,11 +48,37 @@ void check_outline_point(float x, float y, int k, const std::string& outline) {
                    " Y=" + ftn::write_text("(E14.6)", y) + " 超出 ±10000 M, 请检查截面数据 *.002");
 }
 
+// A count of .002 read on its own record, refused outside lo..hi (the table it fills).
+void read_count(int32_t& n, const std::string& name, int32_t lo, int32_t hi) {
+    ftn::read_list(k002, n);
+    if (n < lo || n > hi)
+        engine::refuse_value(engine::last_read(k002), name, engine::value_text(n),
+                             "不在 " + std::to_string(lo) + "-" + std::to_string(hi) + " 之间");
+}
+
+// A dimension of the type's block (metres): lo (0, or -kOutlineReach for a position or an
+// inclination) to kOutlineReach, as the outline's points are held; a negative width or
+// thickness makes negative areas and stiffness in every engine after.
+void check_dimension(const engine::ReadPlace& at, const std::string& name, float v, float lo) {
+    if (v >= lo && v <= kOutlineReach) return;
+    engine::refuse_value(at, name, engine::value_text(v),
+                         lo == 0 ? "不在 0 至 10000 M 之间" : "超出 ±10000 M");
+}
+
+// A title record and one plate table a(I, 1..n) of the type's block, every value checked.
+void read_plate_table(Mat& a, int I, int n, const char* name, float lo) {
+    skip(k002);
+    const engine::ReadPlace at = engine::next_read(k002);
+    ftn::read_list(k002, row(a, I, 1, n));
+    for (int J = 1; J <= n; ++J)
+        check_dimension(at.ended(k002), std::string(name) + "(" + std::to_string(J) + ")", a(I, J), lo);
+}
+
 }  // namespace
 
 void read_type_outline(const std::string& kind, int cell_points, TypeOutline& o) {
     skip(k002);
-    ftn::read_list(k002, o.NPO);
+    read_count(o.NPO, "截面外轮廓节点数 NPO", 3, o.XO.dim(1).hi);
     skip(k002);
     ftn::read_list(k002, o.XO.section(1, o.NPO));
     skip(k002);
@@ -57,7 +86,7 @@ void read_type_outline(const std::string& kind, int cell_points, TypeOutline& o)
     for (int k = 1; k <= o.NPO; ++k) check_outline_point(o.XO(k), o.YO(k), k, "截面外轮廓的");
     o.NH = 0;
     if (kind == "BOX" || kind == "QAR" || kind == "HOL") {
-        ftn::read_list(k002, o.NH);
+        read_count(o.NH, "内轮廓数 NH", 0, o.XH.dim(1).hi);
         for (int j = 1; j <= o.NH; ++j) {
             skip(k002);
             ftn::read_list(k002, row(o.XH, j, 1, cell_points));
@@ -84,18 +113,31 @@ void section_type_dimensions(Common& c, int I, const std::string& kind) {
         pass_over(k002, n);
     }
     skip(k002);
-    ftn::read_list(k002, c.XBBL(I));
-    ftn::read_list(k002, c.BL(I));
-    ftn::read_list(k002, c.BR(I));
-    for (auto [a, n] : {std::pair<Mat*, int>{&c.S1, NG + 1}, {&c.T1, NG + 1}, {&c.T2, NG - 1}, {&c.HSW, NG},
-                        {&c.BSW, NG}, {&c.TW, NG}}) {
-        skip(k002);
-        ftn::read_list(k002, row(*a, I, 1, n));
+    for (auto [v, name, lo] : {std::tuple<float*, const char*, float>{&c.XBBL(I), "XBBL", -kOutlineReach},
+                               {&c.BL(I), "BL", 0.0f}, {&c.BR(I), "BR", 0.0f}}) {
+        ftn::read_list(k002, *v);
+        check_dimension(engine::last_read(k002), name, *v, lo);
     }
+    read_plate_table(c.S1, I, NG + 1, "顶板宽 S1", 0);
+    read_plate_table(c.T1, I, NG + 1, "顶板厚 T1", 0);
+    read_plate_table(c.T2, I, NG - 1, "底板厚 T2", 0);
+    read_plate_table(c.HSW, I, NG, "腹板竖直高 HSW", 0);
+    read_plate_table(c.BSW, I, NG, "腹板水平投影 BSW", -kOutlineReach);
+    read_plate_table(c.TW, I, NG, "腹板厚 TW", 0);
     skip(k002);
     pass_over(k002, NG);  // the full girder depths
-    ftn::read_list(k002, c.NW(I));
-    for (int K = 1; K <= c.NW(I); ++K) ftn::read_list(k002, c.YWL(I, K), c.BWL(I, K));
+    // The widths across the depth: at least a top and a bottom point, at most the table's
+    // eight, the depths going down (two at one depth are a step of the width).
+    read_count(c.NW(I), "梁宽变化点数 NW", 2, c.YWL.dim(2).hi);
+    for (int K = 1; K <= c.NW(I); ++K) {
+        ftn::read_list(k002, c.YWL(I, K), c.BWL(I, K));
+        const engine::ReadPlace at = engine::last_read(k002);
+        check_dimension(at, "YWL(" + std::to_string(K) + ")", c.YWL(I, K), 0);
+        check_dimension(at, "BWL(" + std::to_string(K) + ")", c.BWL(I, K), 0);
+        if (K > 1 && c.YWL(I, K) < c.YWL(I, K - 1))
+            engine::refuse_value(at, "YWL(" + std::to_string(K) + ")", engine::value_text(c.YWL(I, K)),
+                                 "小于上一点的深度 " + engine::value_text(c.YWL(I, K - 1)));
+    }
 
     ftn::write(kReport,
                "(/,'   梁体结构左悬臂端相对于道路中心的横座标:','   XBBL( M )=',F11.4,/,"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engines/hob/hob.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 
@@ -11,11 +12,25 @@ namespace hob {
 
 namespace {
 
-// A curve of n points: its count, a label, the n-1 spacings, a label, the n temperatures.
+// A curve of n points: its count, a label, the n-1 depths below the top, a label, the n
+// temperatures. The count is held to the table, the depths to a descent (the profile divides
+// by their steps) within the outline's reach.
 void read_points(Ints& count, Mat& spacing, Mat& temperature, int m) {
     ftn::read_list(k0AA, count(m));
+    const int32_t most = temperature.dim(1).hi;
+    if (count(m) < 1 || count(m) > most)
+        engine::refuse_value(engine::last_read(k0AA), "温度曲线点数", engine::value_text(count(m)),
+                             "不在 1-" + std::to_string(most) + " 之间");
     skip(k0AA);
+    const engine::ReadPlace at = engine::next_read(k0AA);
     ftn::read_list(k0AA, spacing.section(1, count(m) - 1, m));
+    for (int k = 1; k < count(m); ++k) {
+        const float before = k > 1 ? spacing(k - 1, m) : 0.0f;
+        if (!(spacing(k, m) > before) || spacing(k, m) > 1.0E4f)
+            engine::refuse_value(at.ended(k0AA), "温度曲线点" + std::to_string(k + 1) + " 到梁顶的高度",
+                                 engine::value_text(spacing(k, m)),
+                                 "应大于上一点的 " + engine::value_text(before) + " 且不超过 10000 M");
+    }
     skip(k0AA);
     ftn::read_list(k0AA, temperature.section(1, count(m), m));
 }

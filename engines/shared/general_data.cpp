@@ -25,8 +25,26 @@ void read_transverse_points(int unit, int NTS, int NG, ftn::Array<float, 2>& SC0
     ftn::read_list(unit, points);
 }
 
+namespace {
+
+// A count read on its own record, refused outside lo..hi (the arrays every engine sizes by it).
+void read_count(int unit, int32_t& n, const char* name, int32_t lo, int32_t hi) {
+    ftn::read_list(unit, n);
+    if (n < lo || n > hi)
+        refuse_value(last_read(unit), name, value_text(n),
+                     "不在 " + std::to_string(lo) + "-" + std::to_string(hi) + " 之间");
+}
+
+}  // namespace
+
 void read_general_values(int unit, GeneralData& g) {
-    for (int32_t* n : {&g.M, &g.NS, &g.NSPAN, &g.NS_2, &g.NSPAN_2, &g.NTS, &g.NG}) ftn::read_list(unit, *n);
+    read_count(unit, g.M, "M", 1, kMaxGirderElements);
+    read_count(unit, g.NS, "NS", 2, kMaxGirderSupports);
+    read_count(unit, g.NSPAN, "NSPAN", g.NS - 1, g.NS - 1);
+    read_count(unit, g.NS_2, "NS_2", 2, kMaxGirderSupports);
+    read_count(unit, g.NSPAN_2, "NSPAN_2", g.NS_2 - 1, g.NS_2 - 1);
+    read_count(unit, g.NTS, "NTS", 1, g.M + 1);
+    read_count(unit, g.NG, "NG", 1, kGirderTable);
     skip(unit);
     ftn::read_list(unit, g.LD1);
     ftn::read_list(unit, g.IMPORTANCE);
@@ -74,6 +92,62 @@ SpecialVehicle read_special_vehicle(int unit) {
 }
 
 void pass_special_vehicle(int unit) { read_special_vehicle(unit); }
+
+namespace {
+
+const char* const kNodeListNames[] = {"isup", "isup_2", "isup_1", "KTS", "RR0", "LL", "Span", "Span_2"};
+
+}  // namespace
+
+void NodeLists::check() const {
+    // The nodes: M+1 entries of KTS, or one more than the elements of LL.
+    const std::size_t nodes = lists_.size() > kKTS   ? lists_[kKTS].values.size()
+                              : lists_.size() > kLL ? lists_[kLL].values.size() + 1
+                                                    : 0;
+    const double supports = lists_.empty() ? 0 : static_cast<double>(lists_[kIsup].values.size());
+    for (std::size_t l = 0; l < lists_.size(); ++l) {
+        const Read& list = lists_[l];
+        for (std::size_t i = 0; i < list.values.size(); ++i) {
+            const double v = list.values[i];
+            auto refuse_entry = [&](const std::string& why) {
+                const std::string name = std::string(kNodeListNames[l]) + "(" + std::to_string(i + 1) + ")";
+                refuse_value(list.place, name, l <= kKTS ? value_text(static_cast<int32_t>(v)) : value_text(v), why);
+            };
+            const double before = i > 0 ? list.values[i - 1] : 0;
+            switch (l) {
+                case kIsup:
+                case kIsup2:
+                    if (v < 1 || (nodes > 0 && v > static_cast<double>(nodes)))
+                        refuse_entry("不是主梁的节点 (1-" + std::to_string(nodes) + ")");
+                    if (v <= before) refuse_entry("不大于前一个墩台的节点号 " + value_text(static_cast<int32_t>(before)));
+                    break;
+                case kIsup1:
+                    if (v < 1 || v > supports)
+                        refuse_entry("不是输入的墩台 (1-" + value_text(static_cast<int32_t>(supports)) + ")");
+                    if (v < before) refuse_entry("小于前一个墩台所属的输入墩台 " + value_text(static_cast<int32_t>(before)));
+                    break;
+                case kKTS:
+                    if (v < 1) refuse_entry("不是截面类型号");
+                    break;
+                case kRR0:
+                    if (v == 0) refuse_entry("不是半径");
+                    break;
+                default:  // LL, Span, Span_2: lengths that are divided by
+                    if (!(v > 0)) refuse_entry("应大于 0");
+                    break;
+            }
+        }
+    }
+}
+
+void NodeLists::check_section_types(int32_t NTS) const {
+    if (lists_.size() <= kKTS) return;
+    const Read& list = lists_[kKTS];
+    for (std::size_t i = 0; i < list.values.size(); ++i)
+        if (list.values[i] > NTS)
+            refuse_value(list.place, "KTS(" + std::to_string(i + 1) + ")", value_text(static_cast<int32_t>(list.values[i])),
+                         "超过截面类型数 NTS=" + std::to_string(NTS));
+}
 
 void read_settlements(int unit, int NS, int NS_2, int32_t& count, ftn::Array<float, 2>* SUB, int32_t* input_count) {
     int32_t K = 0;

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engines/shared/frame.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/array.h"
 #include "runtime/fortran/io.h"
 
@@ -22,9 +24,14 @@ struct GeneralData {
     float VEL = 0, TCON = 0, THIGH = 0, TLOW = 0, ALPHAT = 0, WIND = 0, AH = 0, FC = 0;
 };
 
+// The bounds of the counts of .0AA that the engines' arrays take: elements M (nodes M+1) and
+// supports NS and NS_2 (spans one fewer).
+inline constexpr int32_t kMaxGirderElements = 250, kMaxGirderSupports = 26;
+
 // Reads the counts, the load values and the temperature and wind values of .0AA (after its
 // title record), with the empty records between them; the next read starts on the empty
-// record after FC.
+// record after FC. A count the arrays cannot take is refused, naming its record: M 1 to 250,
+// NS and NS_2 2 to 26 with NSPAN and NSPAN_2 one fewer, NTS 1 to M+1, NG 1 to 48.
 void read_general_values(int unit, GeneralData& g);
 
 // The general values echoed to the log in seven labelled list-written records
@@ -66,12 +73,44 @@ void pass_special_vehicle(int unit);
 // The same block as the live-load file .LD1 holds it, without the empty record after it.
 SpecialVehicle read_special_vehicle_block(int unit);
 
+// The lists of .0AA from isup on as they were read, in their order isup, isup_2, isup_1, KTS,
+// RR0, LL, Span, Span_2 (a reader takes the first of them, at least up to LL), each with the
+// records it came from, so that a value no engine can compute with is refused naming them.
+class NodeLists {
+public:
+    enum List { kIsup, kIsup2, kIsup1, kKTS, kRR0, kLL, kSpan, kSpan2 };
+    template <class T>
+    void read(int unit, std::span<T> list) {
+        const ReadPlace at = next_read(unit);
+        ftn::read_list(unit, list);
+        lists_.push_back({at.ended(unit), std::vector<double>(list.begin(), list.end())});
+    }
+    // The rules every engine's arithmetic needs: supports on nodes of the girder (1 to M+1) in
+    // ascending order, each program support on an input support (1 to NS) in their order,
+    // section types from 1, radii other than 0, element and span lengths greater than 0.
+    void check() const;
+    // The section types at most NTS, the number of types the engine's tables hold.
+    void check_section_types(int32_t NTS) const;
+    // Where a list was read (one of those read).
+    const ReadPlace& place(List list) const { return lists_.at(list).place; }
+
+private:
+    struct Read {
+        ReadPlace place;
+        std::vector<double> values;
+    };
+    std::vector<Read> lists_;
+};
+
 // The lists of .0AA from isup on: a label record, then each list followed by an empty record
-// and the next list's label.
+// and the next list's label. Lists that no engine can compute with are refused (NodeLists).
 template <class... Lists>
-void read_node_lists(int unit, Lists... lists) {
+NodeLists read_node_lists(int unit, Lists... lists) {
     skip(unit);
-    ((ftn::read_list(unit, lists), skip(unit, 2)), ...);
+    NodeLists read;
+    ((read.read(unit, lists), skip(unit, 2)), ...);
+    read.check();
+    return read;
 }
 
 // The settlement combinations after the lists: the input ones of NS values, the program ones

@@ -28,6 +28,7 @@ struct InPlaneData : engine::GeneralData {
     Ints KTS{"KTS", kMaxElements + 1};
     Vec RR0{"RR0", kMaxElements + 1}, LL{"LL", kMaxElements}, Span{"Span", kMaxSpans};
     Vec XL{"XL", kMaxElements + 1};
+    engine::ReadPlace lengths_at;  // where .0AA holds LL
     int32_t NCOMB = 0;
     Mat SUB{"SUB", kMaxSupports, kMaxSupports};  // SUB(i, c): support i in combination c
     Vec XSC{"XSC", 0}, IAA{"IAA", 0}, IVV{"IVV", 0}, XCC{"XCC", 0}, HMAX{"HMAX", 0};
@@ -45,9 +46,11 @@ void read_general(const Common& c, InPlaneData& d) {
     if (d.LD3 == 1) engine::pass_special_vehicle(k0AA);
     Ints supports{"isup", kMaxSupports};
     Vec spans2{"Span_2", kMaxSpans};
-    engine::read_node_lists(k0AA, supports.section(1, d.NS), supports.section(1, d.NS_2),
-                            supports.section(1, d.NS_2), d.KTS.section(1, d.M + 1), d.RR0.section(1, d.M + 1),
-                            d.LL.section(1, d.M), d.Span.section(1, d.NSPAN), spans2.section(1, d.NSPAN_2));
+    d.lengths_at = engine::read_node_lists(k0AA, supports.section(1, d.NS), supports.section(1, d.NS_2),
+                                           supports.section(1, d.NS_2), d.KTS.section(1, d.M + 1),
+                                           d.RR0.section(1, d.M + 1), d.LL.section(1, d.M), d.Span.section(1, d.NSPAN),
+                                           spans2.section(1, d.NSPAN_2))
+                       .place(engine::NodeLists::kLL);
     engine::read_settlements(k0AA, d.NS, d.NS_2, d.NCOMB, &d.SUB);
     ftn::close(k0AA);
     d.NG = engine::girder_count(c.project, k0A4, d.NG);
@@ -81,12 +84,20 @@ void read_section_pairs(int unit, int NI, Vec& Mh, Vec& Nx) {
     ftn::read_list(unit, rows);
 }
 
+}  // namespace
+
+void refuse_bridge_length(const engine::ReadPlace& lengths, float length) {
+    engine::refuse_value(lengths, "桥梁全长 (各单元弧长 LL 之和)", engine::value_text(length),
+                         "M 超过车辆加载网格 (" + std::to_string(engine::kGridPoints) +
+                             " 点, 步长 0.2 M) 能计算制动力和离心力的范围");
+}
+
+namespace {
+
 // The vehicle grid must hold the loaded length, a vehicle column its slots, the lane factors
 // their lanes, and the centrifugal line a radius at every node.
 void refuse_unloadable(const Common& c, const InPlaneData& d, int NTOT, int NV) {
-    if (NTOT > engine::kGridPoints)
-        refuse(" 桥梁全长 " + ftn::write_text("(F10.2)", d.XL(d.M + 1)) + " M 超过车辆加载网格 (" +
-               std::to_string(engine::kGridPoints) + " 点, 步长 0.2 M) 的范围, 无法计算制动力和离心力");
+    if (NTOT > engine::kGridPoints) refuse_bridge_length(d.lengths_at, d.XL(d.M + 1));
     if (d.LD1 > 4 && NV > kStageVehicleSlots)
         refuse(" 车队加载所需的车辆位置数 NV=" + std::to_string(NV) + " 超过程序允许的最大值 " +
                std::to_string(kStageVehicleSlots) + ", 桥梁过长, 无法按车队计算离心力和制动力");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engines/shared/general_data.h"
+#include "engines/shared/vehicle_placing.h"
 #include "engines/tuz/tuz.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
@@ -37,9 +38,16 @@ void read_general_data(Common& c) {
     c.NG = engine::girder_count(c.project, k0A4, c.NG);
     c.OPEN_DECK = engine::open_deck(c.project, k0A4);
     if (c.LD3 == 1) engine::pass_special_vehicle(k0AA);
-    engine::read_node_lists(k0AA, c.isup.section(1, c.NS), c.isup_2.section(1, c.NS_2), c.isup_1.section(1, c.NS_2),
-                            c.KTS.section(1, c.M + 1), c.RR0.section(1, c.M + 1), c.LL.section(1, c.M),
-                            c.Span.section(1, c.NSPAN), c.Span_2.section(1, c.NSPAN_2));
+    const engine::NodeLists lists = engine::read_node_lists(
+        k0AA, c.isup.section(1, c.NS), c.isup_2.section(1, c.NS_2), c.isup_1.section(1, c.NS_2),
+        c.KTS.section(1, c.M + 1), c.RR0.section(1, c.M + 1), c.LL.section(1, c.M), c.Span.section(1, c.NSPAN),
+        c.Span_2.section(1, c.NSPAN_2));
+    lists.check_section_types(c.NTS);
+    // A bridge longer than the vehicle grid of the horizontal forces is refused by them in
+    // the end; refused here, its lengths never reach the stiffness, which they would overflow.
+    float length = 0;
+    for (int i = 1; i <= c.M; ++i) length += c.LL(i);
+    if (length > engine::kGridPoints * 0.2f) refuse_bridge_length(lists.place(engine::NodeLists::kLL), length);
     engine::pass_settlements(k0AA, c.NS, c.NS_2);
     const engine::GirderConcrete concrete = engine::read_girder_concrete(k0AA);
     c.E = concrete.E, c.G = concrete.G;
@@ -108,7 +116,16 @@ void read_section_data(Common& c) {
     }
     ftn::read_list(kSE1, b1);
     skip(kSE1);
+    const engine::ReadPlace at = engine::next_read(kSE1);
     ftn::read_list(kSE1, b2);
+    // The temperature curvature is 1/RU: hob writes a radius of 1E15 for a section that does
+    // not bend, never 0.
+    for (int I = 1; I <= c.NTS; ++I)
+        for (int m = 1; m <= 2; ++m)
+            if (t.RU(I, m) == 0)
+                engine::refuse_value(at.ended(kSE1), "截面类型" + std::to_string(I) + " 的温度曲率半径 RU(" +
+                                                        std::to_string(m) + ")",
+                                     engine::value_text(t.RU(I, m)), "不能为 0");
     ftn::scan_key(kSE1, 16, "  HENG GE BAN   ");
     ftn::read_list(kSE1, c.NHG);
     check_limit("横隔板数 NHG", c.NHG, kMaxDiaphragms);

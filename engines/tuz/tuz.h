@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engines/shared/frame.h"
+#include "engines/shared/read_value.h"
 #include "engines/shared/general_data.h"
 #include "engines/shared/vehicle_placing.h"
 #include "runtime/fortran/array.h"
@@ -138,6 +139,9 @@ void PILE1(Common& c);
 void TUZ(Common& c);
 void PILE2(Common& c);
 void CPL(Common& c);
+// Ends the run on a bridge too long for the vehicle grid of the horizontal forces: `length` is
+// the sum of the element lengths LL read at `lengths`.
+[[noreturn]] void refuse_bridge_length(const engine::ReadPlace& lengths, float length);
 
 // ---- pier restraints (.PIL)
 void PILE11(int unit, DMat& A, DVec& F);                        // the next block of .PIL

@@ -1,0 +1,49 @@
+#include "engines/shared/read_value.h"
+
+#include <charconv>
+
+#include "engines/shared/frame.h"
+#include "runtime/fortran/io.h"
+
+namespace engine {
+
+ReadPlace ReadPlace::ended(int unit) const {
+    ReadPlace place = *this;
+    place.last = ftn::records_passed(unit);
+    return place;
+}
+
+std::string ReadPlace::records() const {
+    if (last <= first) return "第 " + std::to_string(last) + " 行";
+    return "第 " + std::to_string(first) + "-" + std::to_string(last) + " 行";
+}
+
+ReadPlace next_read(int unit) {
+    const long at = ftn::records_passed(unit) + 1;
+    return {ftn::file_of(unit), at, at};
+}
+
+ReadPlace last_read(int unit) {
+    const long at = ftn::records_passed(unit);
+    return {ftn::file_of(unit), at, at};
+}
+
+std::string value_text(int32_t value) { return std::to_string(value); }
+
+std::string value_text(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+std::string value_text(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+void refuse_value(const ReadPlace& place, const std::string& name, const std::string& value, const std::string& why) {
+    refuse("文件 " + place.file + " " + place.records() + ": " + name + "=" + value + " " + why + ", 程序无法计算");
+}
+
+}  // namespace engine

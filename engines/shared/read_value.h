@@ -1,0 +1,44 @@
+// Refusing a value read from an input file that the engine cannot compute with (a length that
+// is divided by, a node that indexes a node array, a width that overflows what it is multiplied
+// into): the log names the file, the record and the value, and the run ends as engine::refuse
+// ends it, without the stop line. The check is made where the value is read, never in the
+// arithmetic that follows.
+//
+//     const engine::ReadPlace at = engine::next_read(k0AA);
+//     ftn::read_list(k0AA, LL.section(1, M));
+//     for (int i = 1; i <= M; ++i)
+//         if (!(LL(i) > 0)) engine::refuse_value(at.ended(k0AA), "单元弧长 LL(" + std::to_string(i) + ")",
+//                                                engine::value_text(LL(i)), "应大于 0");
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+// Where a read took its values: the file of the unit and the first and last record it read.
+struct ReadPlace {
+    std::string file;
+    long first = 0, last = 0;
+
+    // The place with its last record where the unit stands now (after the read).
+    ReadPlace ended(int unit) const;
+    // "第 31 行", or "第 45-47 行" for a read over several records.
+    std::string records() const;
+};
+
+// The place of the next read on a sequential unit (call before the read; `ended` after it).
+ReadPlace next_read(int unit);
+// The record read last on a sequential unit.
+ReadPlace last_read(int unit);
+
+// A value as the log shows it: a whole number as it is, a real in its shortest form.
+std::string value_text(int32_t value);
+std::string value_text(float value);
+std::string value_text(double value);
+
+// Ends the run: the log says " 文件 FILE 第 R 行: NAME=VALUE WHY, 程序无法计算".
+[[noreturn]] void refuse_value(const ReadPlace& place, const std::string& name, const std::string& value,
+                               const std::string& why);
+
+}  // namespace engine

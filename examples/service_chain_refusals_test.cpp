@@ -1,0 +1,148 @@
+// The service-load chain on the shipped examples with one value of a step file changed to one
+// no engine can compute with: the first engine that reads it refuses it, naming the file, the
+// record and the value, and writes no stop line, so the chain stops there and not in a trap
+// of an engine after it; each other engine that reads it refuses it alike where it reads it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "examples/example_folder.h"
+#include "runtime/files/files.h"
+#include "runtime/process/testing/program_folder.h"
+
+namespace {
+
+struct Step {
+    const char* program;
+    const char* log;
+};
+const std::vector<Step> kChain = {{"hob", "HOB.DAT"}, {"tuz", "TUZ.DAT"}, {"wul", "WUL.DAT"},
+                                  {"mef", "MEF.DAT"}, {"ry5", "RY5.DAT"}, {"aub", "AUB.DAT"}};
+
+const Step& step(const std::string& program) {
+    for (const Step& s : kChain)
+        if (program == s.program) return s;
+    throw std::invalid_argument(program);
+}
+
+// An example laid out in a scratch program folder with the engines of the chain.
+class Example {
+public:
+    explicit Example(const std::string& name) : name_(name) {
+        examples::lay_out_example(program_, name, {".000"});
+        for (const Step& s : kChain) program_.copy_program(s.program);
+    }
+    // In record `line` (from 1) of the project file NAME`ext`, the first `from` becomes `to`.
+    void change(const std::string& ext, int line, const std::string& from, const std::string& to) const {
+        std::string bytes = files::read_file(program_ / ("EXAMPLE/" + name_ + ext));
+        std::size_t at = 0;
+        for (int n = 1; n < line; ++n) at = bytes.find('\n', at) + 1;
+        const std::size_t end = bytes.find('\n', at);
+        const std::size_t found = bytes.substr(at, end - at).find(from);
+        ASSERT_NE(found, std::string::npos) << name_ << ext << " record " << line << " holds no " << from;
+        bytes.replace(at + found, from.size(), to);
+        program_.write("EXAMPLE/" + name_ + ext, bytes);
+    }
+    struct Ending {
+        int status = 0;
+        std::vector<std::string> log;
+    };
+    Ending run(const Step& s) const {
+        const auto r = program_.run(program_ / s.program);
+        return {r.status, program_.read_lines("EXAMPLE/" + std::string(s.log))};
+    }
+    // Runs the chain from the engine `from` up to the first engine that does not end with its
+    // stop line; its name, or "" when every engine ended so.
+    std::string run_chain(Ending& ending, const std::string& from = "hob") const {
+        bool started = false;
+        for (const Step& s : kChain) {
+            started = started || from == s.program;
+            if (!started) continue;
+            ending = run(s);
+            if (ending.status != 0 || !has_stop_line(ending.log)) return s.program;
+        }
+        return "";
+    }
+    static bool has_stop_line(const std::vector<std::string>& log) {
+        for (const std::string& line : log)
+            if (line == " Stop - Program terminated") return true;
+        return false;
+    }
+
+private:
+    std::string name_;
+    process::testing::ProgramFolder program_;
+};
+
+struct Case {
+    const char* example;
+    const char* ext;
+    int line;  // the record, from 1
+    const char* from;
+    const char* to;
+    const char* refused_by;
+    std::string says;  // what the refusal says after the file's name
+    std::vector<std::string> also;  // engines later in the chain that read the value too
+    const char* start = "hob";       // an engine's result: the chain has made it, then from here
+};
+
+TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
+    const std::vector<Case> cases = {
+        // A support list whose last node is before the one ahead of it.
+        {"T02", ".0AA", 31, " 25 ", " 12 ", "hob", " 第 31 行: isup_2(6)=12 不大于前一个墩台的节点号 18",
+         {"tuz", "wul", "ry5", "aub"}},
+        {"T02", ".0AA", 28, " 25 ", " 26 ", "hob", " 第 28 行: isup(4)=26 不是主梁的节点 (1-25)", {}},
+        {"T02", ".0AA", 34, " 4 ", " 5 ", "hob", " 第 34 行: isup_1(6)=5 不是输入的墩台 (1-4)", {}},
+        // An element of no length, and a count beyond the arrays.
+        {"PLAT", ".0AA", 47, ".3748", "0", "hob", " 第 47-49 行: LL(1)=0 应大于 0", {"tuz", "wul", "ry5", "aub"}},
+        {"PLAT", ".0AA", 2, " 24", " 999", "hob", " 第 2 行: M=999 不在 1-250 之间", {}},
+        {"PLAT", ".0AA", 37, " 1 ", " 2 ", "hob", " 第 37-39 行: KTS(1)=2 超过截面类型数 NTS=1", {"tuz", "aub"}},
+        // A bridge longer than the vehicle grid: the element lengths add up beyond it.
+        {"CU01", ".0AA", 47, "6.3000", "6300000", "tuz",
+         " 第 47-49 行: 桥梁全长 (各单元弧长 LL 之和)=6300079.5 M 超过车辆加载网格", {}},
+        // Section dimensions: a top plate of negative width, a cantilever end far off, a
+        // temperature curve without points.
+        {"T01", ".002", 41, "1.1000", "-1.1000", "hob", " 第 41 行: 顶板宽 S1(1)=-1.1 不在 0 至 10000 M 之间", {}},
+        {"PLAT", ".002", 28, "-5.0", "1e9", "hob", " 第 28 行: XBBL=1e+09 超出 ±10000 M", {}},
+        {"PLAT", ".002", 45, "4", "0", "hob", " 第 45 行: 梁宽变化点数 NW=0 不在 2-8 之间", {}},
+        {"PLAT", ".0AA", 108, " 3", " 0", "hob", " 第 108 行: 温度曲线点数=0 不在 1-14 之间", {}},
+        // Effective flange widths and girder outlines of the equivalent sections.
+        {"WK3", ".BM4", 4, ".8236", "1e9", "hob", " 第 4 行: 主梁1 的翼板有效净悬出宽度 Bm(2)=1e+09 不在 0 至 10000 M 之间", {}},
+        {"WK3", ".BM4", 7, " 16", " 99", "hob", " 第 7 行: 主梁1 的轮廓点数=99 不在 3-19 之间", {}},
+        // A result of an engine that the next one divides by.
+        {"PLAT", ".SE1", 5, ".575862E+04", "0", "tuz", " 第 5 行: 截面类型1 的温度曲率半径 RU(1)=0 不能为 0", {}, "tuz"},
+        {"WK3", ".GRD", 3, "-4.0", "-4e9", "hob", " 第 3 行: 主梁1 的顶板中心线(1)=-4e+09 超出 ±10000 M", {}},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.example) + c.ext;
+        SCOPED_TRACE(name + " record " + std::to_string(c.line) + ": " + c.from + " -> " + c.to);
+        Example example(c.example);
+        Example::Ending ending;
+        if (std::string(c.start) != "hob") {
+            ASSERT_EQ(example.run_chain(ending), "");
+        }
+        example.change(c.ext, c.line, c.from, c.to);
+        EXPECT_EQ(example.run_chain(ending, c.start), c.refused_by);
+        EXPECT_EQ(ending.status, 1);
+        ASSERT_FALSE(ending.log.empty());
+        EXPECT_FALSE(Example::has_stop_line(ending.log));
+        const std::string& said = ending.log.back();
+        EXPECT_NE(said.find(name + c.says), std::string::npos) << said;
+
+        if (c.also.empty()) continue;
+        // The engines after it, on the project as the whole chain leaves it, with the value.
+        Example done(c.example);
+        Example::Ending clean;
+        ASSERT_EQ(done.run_chain(clean), "");
+        done.change(c.ext, c.line, c.from, c.to);
+        for (const std::string& program : c.also) {
+            const Example::Ending later = done.run(step(program));
+            EXPECT_EQ(later.status, 1) << program;
+            ASSERT_FALSE(later.log.empty()) << program;
+            EXPECT_NE(later.log.back().find(name + c.says), std::string::npos) << program << ": " << later.log.back();
+        }
+    }
+}
+
+}  // namespace
