@@ -576,6 +576,11 @@ std::string file_of(int unit) {
     return u->second->target.empty() ? u->second->path : u->second->target;
 }
 
+long record_of(int unit) {
+    const auto u = table().find(unit);
+    return u == table().end() ? 0 : u->second->record;
+}
+
 void open(int number, std::string_view name, Status status, OpenOptions options) {
     if (is_open(number)) close(number);
     flush_all();  // the file may be one another unit is writing
