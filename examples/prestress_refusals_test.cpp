@@ -44,9 +44,14 @@ const Damage kDamages[] = {
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 16, " 2  2  0", " 2  2  -1", "撤消支点数 -1 不在 0 至支点个数 2 之间"},
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 42, "1  2", "0  2", "阶段 1 新增的主梁节段号 0 不在单元 1 至 24 之间"},
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 48, "1  2", "0  2", "阶段 1 主梁 1 的钢索号 0 不在钢索 1 至 9 之间"},
+    // A tendon ordinate of 1e9 (the section outlines reach ±10000 m at most).
+    {"A01", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".YYY", 5, "2.3  2.3", "1e9  2.3",
+     "主梁 1 钢索 1 在节点 8 的竖坐标 1e+09 超出 ±10000 M"},
     // nagi writes no value of .ACT that fills its field: the fields would run together.
     {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 8, "3952.9  3952.9", "2e9  2e9",
-     " 主梁 1 钢索 1 的初始张力 1.94951e+09 超出 .ACT 中其栏位 F15.4 的宽度, 请检查预应力设计数据 *.0P1 和钢索数据 *.0P2", false},
+     " 主梁 1 钢索 1 的初始张力 1.94951e+09 超出 .ACT 中其栏位 F15.4 的宽度, "
+     "请检查预应力设计数据 *.0P1、钢索数据 *.0P2 和钢索坐标 *.YYY",
+     false},
 };
 
 class PrestressRefusals : public ::testing::TestWithParam<Damage> {};

@@ -25,7 +25,7 @@ void check_field(int32_t g, int32_t k, const char* what, const char* field, floa
     if (text.front() == ' ') return;
     engine::refuse("主梁 " + std::to_string(g) + " 钢索 " + std::to_string(k) + " 的" + what + " " +
                    engine::value_text(value) + " 超出 .ACT 中其栏位 " + field +
-                   " 的宽度, 请检查预应力设计数据 *.0P1 和钢索数据 *.0P2");
+                   " 的宽度, 请检查预应力设计数据 *.0P1、钢索数据 *.0P2 和钢索坐标 *.YYY");
 }
 
 void check_tendon_fields(int32_t g, int32_t k, const Tendon& t, const Friction& f) {
