@@ -55,7 +55,7 @@ void READ1(Hirtel& h) {
 void CMEMBER(Hirtel& h) {
     const std::string file = h.project.file(".0P2");
     int32_t KCMODE = 0, MAXNT = 0, M1M2 = 0, MAXDD = 0;
-    prestress::M1M2READ2(k0P2, file, h.NG, KCMODE, MAXNT, M1M2, MAXDD);
+    prestress::M1M2READ2(k0P2, file, h.NG, h.M + 1, KCMODE, MAXNT, M1M2, MAXDD);
     check_limit("NT", MAXNT, kMaxTendons);
     prestress::TendonData d;
     prestress::TendonStore t(MAXNT, MAXDD, M1M2);

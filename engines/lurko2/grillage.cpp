@@ -86,7 +86,7 @@ void file_piers(Common& c) {
         std::vector<StagePier>& stage = stages.emplace_back(static_cast<std::size_t>(std::max(piers, 0)));
         std::vector<prestress::PierEntry> entries;
         for (StagePier& pier : stage) {
-            read_stage_pier(k0P5, pier);
+            read_stage_pier(k0P5, c.M + 1, pier);
             entries.push_back(prestress::pier_entry(pier));
         }
         if (const auto unfiled = prestress::file_stage(blocks, entries, s - 1)) {
@@ -192,7 +192,7 @@ void STAGEPOS(Common& c) {
         ftn::read_list(k0P5, piers);
         std::vector<bool> leaving(list.size(), false);
         for (int32_t i = 1; i <= piers; ++i) {
-            read_stage_pier(k0P5, pier);
+            read_stage_pier(k0P5, c.M + 1, pier);
             float S = 0;
             for (int32_t j = 1; j <= pier.NSUP; ++j) S += pier.spring(j, 3);
             const auto at = std::find(list.begin(), list.end(), pier.I0P);

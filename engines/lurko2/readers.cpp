@@ -11,7 +11,7 @@ void section_abscissae(Common& c) {
 void READ1(Common& c) { prestress::READ1(k0P1, c.project.file(".0P1"), c, 0.001f); }
 
 void M1M2READ2(Common& c, int32_t& KCMODE, int32_t& MAXNT, int32_t& M1M2, int32_t& MAXDD) {
-    prestress::M1M2READ2(k0P2, c.project.file(".0P2"), c.NG, KCMODE, MAXNT, M1M2, MAXDD);
+    prestress::M1M2READ2(k0P2, c.project.file(".0P2"), c.NG, c.M + 1, KCMODE, MAXNT, M1M2, MAXDD);
 }
 
 void READ2(Common& c, int32_t JG, TendonStore& t) {

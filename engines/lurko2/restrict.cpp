@@ -100,7 +100,7 @@ void walk(Common& c, bool write, int32_t& NOCC, int32_t& NREC, Matrix& KP) {
         int32_t piers = 0;
         ftn::read_list(k0P5, piers);
         for (int32_t i = 1; i <= piers; ++i) {
-            read_stage_pier(k0P5, pier);
+            read_stage_pier(k0P5, c.M + 1, pier);
             ++q;
             if (write) {
                 ftn::write_rec(kSUD, 1, "(1I6,'  --- 按先后次序在各阶段出现过（包括重复出现）的墩台数')", q);

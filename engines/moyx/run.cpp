@@ -17,7 +17,7 @@ void run() {
     read_girder_list(c);
 
     // .0P2 is only read: the sizes of the tendon stores first.
-    prestress::M1M2READ2(k0P2, c.project.file(".0P2"), c.NG, c.tendon_data.KCMODE, c.MAXNT, c.M1M2, c.MAXDD);
+    prestress::M1M2READ2(k0P2, c.project.file(".0P2"), c.NG, c.M + 1, c.tendon_data.KCMODE, c.MAXNT, c.M1M2, c.MAXDD);
     for (int unit : {kLog, ftn::kConsole}) ftn::write_list(unit, " MAXNT,M1M2,MAXDD=", c.MAXNT, c.M1M2, c.MAXDD);
 
     ftn::open(kMOY, c.project.file(".MOY"), ftn::Status::Unknown);

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engines/nagi/nagi.h"
+#include "engines/shared/frame.h"
+#include "engines/shared/value_refusal.h"
 #include "runtime/fortran/io.h"
 
 namespace nagi {
@@ -14,6 +16,29 @@ namespace {
 constexpr const char* kTooShort =
     "(/,'  主梁',I3,' 钢索',I3,' 长度太短, 不须两端张拉,',' 请修改原始数据文件 *.PRE。',/,"
     "'  程序暂时按节点号小的一端张拉计算钢索作用力和拉伸长度、','超张拉后放松长度。',/)";
+
+// A value of a tendon's part of .ACT leaves a blank before it in its field, so that moyx and sklo
+// read the fields apart: one that fills its field, or that the field cannot hold, is refused,
+// naming it, before anything of the tendon is written.
+void check_field(int32_t g, int32_t k, const char* what, const char* field, float value) {
+    const std::string text = ftn::write_text(std::string("(") + field + ")", value);
+    if (text.front() == ' ') return;
+    engine::refuse("主梁 " + std::to_string(g) + " 钢索 " + std::to_string(k) + " 的" + what + " " +
+                   engine::value_text(value) + " 超出 .ACT 中其栏位 " + field +
+                   " 的宽度, 请检查预应力设计数据 *.0P1、钢索数据 *.0P2 和钢索坐标 *.YYY");
+}
+
+void check_tendon_fields(int32_t g, int32_t k, const Tendon& t, const Friction& f) {
+    check_field(g, k, "钢索有效长度 (M)", "F10.4", f.ELEN);
+    check_field(g, k, "全索空间转角(弧度)", "F10.6", f.SANG);
+    check_field(g, k, "钢索横截面积(CM**2)", "F10.4", t.AREA);
+    for (int32_t J = t.M1; J <= t.M2; ++J) {
+        check_field(g, k, "钢索竖座标 Y", "F15.4", t.YTEN(J));
+        check_field(g, k, "初始张力", "F15.4", f.TTEN(J));
+    }
+    for (int i = 1; i <= 4; ++i) check_field(g, k, "张拉端伸长量 (MM)", "F10.4", f.ELONG[i]);
+    for (int i = 1; i <= 2; ++i) check_field(g, k, "超张拉后放松量 (MM)", "F10.4", f.RELEASE[i]);
+}
 
 void banner(int unit, const std::string& main_name, const char* extension) {
     ftn::write(unit,
@@ -64,6 +89,7 @@ void WTENDON(Common& c, int32_t g, bool IPRINT, Friction& f) {
     for (int32_t k = 1; k <= static_cast<int32_t>(tendons.size()); ++k) {
         Tendon& t = tendons[static_cast<std::size_t>(k - 1)];
         FRIC(g, k, c.girder, c.loss, t, f);
+        if (IPRINT) check_tendon_fields(g, k, t, f);
         if (IPRINT) {
             ftn::write_list(kACT, "    @@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@@");
             ftn::write(kACT,

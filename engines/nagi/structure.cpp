@@ -164,7 +164,7 @@ void read_structure(Common& c) {
     prestress::read_OPT4(kSE1, c.project.file(".002"), OPT4);
     c.one_member = !(c.girder.kind == "HOL" || (c.girder.kind == "TTT" && OPT4 == 0));
     int32_t KCMODE = 0;
-    prestress::M1M2READ2(k0P2, c.project.file(".0P2"), c.NG, KCMODE, c.MAXNT, c.M1M2, c.MAXDD);
+    prestress::M1M2READ2(k0P2, c.project.file(".0P2"), c.NG, c.M + 1, KCMODE, c.MAXNT, c.M1M2, c.MAXDD);
     ftn::write_list(ftn::kConsole, " M1M2=", c.M1M2);
     c.NSTAGE = stage_count(c.project);
     c.loss.Ey = READ4(c.project);

@@ -66,7 +66,7 @@ TEST(HollowSlabTendons, GirderWithoutOrdinatesTakesThoseOfTheRepresentedGirderBe
         for (int p = 1; p <= 2; ++p) c.G_NUMBER(p) = k.G_NUMBER[static_cast<std::size_t>(p - 1)];
         c.Z(2) = 10, c.Z(3) = 20;
         int32_t KCMODE = 0;
-        prestress::M1M2READ2(k0P2, c.project.file(".0P2"), c.NG, KCMODE, c.MAXNT, c.M1M2, c.MAXDD);
+        prestress::M1M2READ2(k0P2, c.project.file(".0P2"), c.NG, c.M + 1, KCMODE, c.MAXNT, c.M1M2, c.MAXDD);
         ftn::open(kLog, folder.project() + "/NAGI.DAT", ftn::Status::Replace);
         bool stopped = false;
         try {

@@ -7,6 +7,7 @@
 #include "engines/prestress/prestress.h"
 #include "engines/shared/frame.h"
 #include "engines/shared/general_data.h"
+#include "engines/shared/value_refusal.h"
 #include "runtime/fortran/io.h"
 
 namespace prestress {
@@ -31,6 +32,12 @@ void YY_READ(int unit, int32_t K, int32_t JP, const Table& TABLE, Vec& Y, bool g
     }
     Vec values{"YYY", std::max(M2 - M1 + 1, 1)};
     ftn::read_list(unit, values.section(1, M2 - M1 + 1));
+    // An ordinate lies within the section's reach, as the section outlines do (±10000 m).
+    for (int32_t n = M1; n <= M2; ++n)
+        if (!(std::fabs(values(n - M1 + 1)) <= 10000))
+            engine::refuse_value(unit, "主梁 " + std::to_string(Jg) + " 钢索 " + std::to_string(Kf) + " 在节点 " +
+                                     std::to_string(n) + " 的竖坐标",
+                                 values(n - M1 + 1), "超出 ±10000 M");
     for (int32_t n = M1; n <= M2; ++n) Y(IST(TABLE, K, n)) = values(n - M1 + 1);
 }
 

@@ -1,14 +1,29 @@
 // The pier part of a construction stage in .0P5: the pier, its columns, its body elements and
 // the support points of its top with their springs.
+#include <algorithm>
+#include <string>
+
 #include "engines/prestress/prestress.h"
 #include "engines/shared/general_data.h"
+#include "engines/shared/value_refusal.h"
 #include "runtime/fortran/io.h"
 
 namespace prestress {
 
-void read_stage_pier(int unit, StagePier& p) {
+namespace {
+
+// The pier stands on a node of the girder, and its supports too.
+void check_node(int unit, const char* what, int32_t node, int32_t last_node) {
+    if (node >= 1 && node <= last_node) return;
+    engine::refuse_value(unit, what, node, "不在截面 1 至 " + std::to_string(last_node) + " 之间");
+}
+
+}  // namespace
+
+void read_stage_pier(int unit, int32_t last_node, StagePier& p) {
     engine::skip(unit);
     ftn::read_list(unit, p.I0P, p.E0P, p.KPILE);
+    check_node(unit, "墩中心截面号", p.I0P, last_node);
     ftn::read_list(unit, p.INDEPEN);
     check_limit("INDEPEN", p.INDEPEN, kMaxColumns);
     engine::skip(unit);
@@ -21,11 +36,16 @@ void read_stage_pier(int unit, StagePier& p) {
     p.NREM = 0;
     ftn::read_list(unit, p.NSUP, p.KTYPE, p.NREM);
     check_limit("NSUP", p.NSUP, kMaxPierSupports);
+    // The removed supports are the last NREM of the pier's supports.
+    if (p.NREM < 0 || p.NREM > std::max(p.NSUP, 0))
+        engine::refuse_value(unit, "撤消支点数", p.NREM, "不在 0 至支点个数 " + std::to_string(p.NSUP) + " 之间");
     if (p.NSUP < 1) return;
     engine::skip(unit, 2);
-    for (int32_t j = 1; j <= p.NSUP; ++j)
+    for (int32_t j = 1; j <= p.NSUP; ++j) {
         ftn::read_list(unit, p.section(j), p.EY(j), p.spring(j, 1), p.spring(j, 2), p.spring(j, 3), p.spring(j, 4),
                        p.spring(j, 5), p.spring(j, 6));
+        check_node(unit, "支点所在截面号", p.section(j), last_node);
+    }
     if (p.INDEPEN < 2) return;
     engine::skip(unit);
     for (int32_t m = 1; m <= p.INDEPEN; ++m)

@@ -107,9 +107,11 @@ struct TendonFiles {
 };
 
 // M1M2READ2: the store sizes over the NG girders of .0P2: the largest tendon count (at least
-// the planned one), the largest sum of M2 - M1 + 1 and of point counts + 2 of a girder.
-void M1M2READ2(int unit, const std::string& file, int32_t NG, int32_t& KCMODE, int32_t& MAXNT, int32_t& M1M2,
-               int32_t& MAXDD);
+// the planned one), the largest sum of M2 - M1 + 1 and of point counts + 2 of a girder. A tendon
+// that ends past last_node (the girder's last node, or the last its caller's tables hold) is
+// refused, naming its record.
+void M1M2READ2(int unit, const std::string& file, int32_t NG, int32_t last_node, int32_t& KCMODE, int32_t& MAXNT,
+               int32_t& M1M2, int32_t& MAXDD);
 
 // The position of girder JG in G_NUMBER(1..NG_TRUE), 0 when it is not a represented girder.
 int32_t represented_position(const Ints& G_NUMBER, int32_t NG_TRUE, int32_t JG);
@@ -142,8 +144,9 @@ struct StagePier {
     ftn::Array<float, 2> spring{"SPRING", kMaxPierSupports, 6};
     ftn::Array<int32_t, 2> on_column{"ICOL", kMaxColumns, 4};  // support numbers per column
 };
-// Reads one pier of a stage at the current position of `unit` (from its heading record on).
-void read_stage_pier(int unit, StagePier& p);
+// Reads one pier of a stage at the current position of `unit` (from its heading record on); a
+// pier or support section that is no node from 1 to last_node is refused, naming its record.
+void read_stage_pier(int unit, int32_t last_node, StagePier& p);
 
 // What READ3 leaves of the stages 1 to the stage read.
 struct StageData {

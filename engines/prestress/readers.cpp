@@ -7,6 +7,7 @@
 #include "engines/prestress/prestress.h"
 #include "engines/shared/frame.h"
 #include "engines/shared/general_data.h"
+#include "engines/shared/value_refusal.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
@@ -29,6 +30,15 @@ void check_tendon_nodes(int32_t k, int32_t M1, int32_t M2) {
     if (M1 >= 1 && M2 > M1) return;
     ftn::write_list(engine::kLogUnit, "钢索", k, "的起点节点 M1=", M1, " 终点节点 M2=", M2, " 不能构成钢索");
     engine::refuse("请检查钢索数据 *.0P2");
+}
+
+// A tendon ends at the girder's last node at the farthest: its ordinates, lengths and drawings
+// are taken node by node.
+void check_last_node(int unit, int32_t g, int32_t k, int32_t M2, int32_t last_node) {
+    if (M2 <= last_node)
+        return;
+    engine::refuse_value(unit, "主梁 " + std::to_string(g) + " 钢索 " + std::to_string(k) + " 的终点节点 M2", M2,
+                         "超出主梁的最后节点 " + std::to_string(last_node));
 }
 
 }  // namespace
@@ -116,6 +126,9 @@ void READ1(int unit, const std::string& file, DesignData& d, float set_scale) {
     ftn::read_list(unit, set_mm);
     d.DELTAL = set_mm * set_scale;
     ftn::read_list(unit, d.RELAX);
+    // The tendon keeps 1 - RELAX of its force: a coefficient of 1 or more leaves it none.
+    if (!(d.RELAX >= 0 && d.RELAX < 1))
+        engine::refuse_value(unit, "预应力钢筋的松弛系数", d.RELAX, "应不小于 0 且小于 1");
     ftn::read_list(unit, d.OVERT);
     ftn::read_list(unit, d.EPSSH);
     ftn::read_list(unit, d.CREEPFAC);
@@ -156,6 +169,8 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
         skip(unit);
         ftn::read_list(unit, row[0], row[1], row[2], row[3]);
         ftn::read_list(unit, PL, PR, area);
+        // The elongations and the losses of anchor set divide by the area.
+        if (!(area > 0)) engine::refuse_value(unit, "钢索 " + std::to_string(k) + " 的钢索面积", area, "应大于 0");
         int32_t count = 0;
         ftn::read_list(unit, count);
         if (t) {
@@ -170,6 +185,9 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
                 int32_t section = 0;
                 float ordinate = 0;
                 ftn::read_list(unit, section, ordinate);
+                if (section < 1 || section > XSEC.dim(1).extent())
+                    engine::refuse_value(unit, "钢索 " + std::to_string(k) + " 的控制点截面号", section,
+                                         "不在截面 1 至 " + std::to_string(XSEC.dim(1).extent()) + " 之间");
                 if (!t) continue;
                 d.ICP(j) = section;
                 d.YCP(j) = ordinate;
@@ -208,8 +226,8 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
 
 }  // namespace
 
-void M1M2READ2(int unit, const std::string& file, int32_t NG, int32_t& KCMODE, int32_t& MAXNT, int32_t& M1M2,
-               int32_t& MAXDD) {
+void M1M2READ2(int unit, const std::string& file, int32_t NG, int32_t last_node, int32_t& KCMODE, int32_t& MAXNT,
+               int32_t& M1M2, int32_t& MAXDD) {
     ftn::open(unit, file, ftn::Status::Old);
     MAXNT = 0;
     M1M2 = 0;
@@ -225,6 +243,7 @@ void M1M2READ2(int unit, const std::string& file, int32_t NG, int32_t& KCMODE, i
             skip(unit);
             ftn::read_list(unit, M1, M2);
             check_tendon_nodes(k, M1, M2);
+            check_last_node(unit, g, k, M2, last_node);
             S += M2 - M1 + 1;
             skip(unit);
             ftn::read_list(unit, count);
@@ -263,11 +282,11 @@ std::vector<TendonStore> read_all_tendons(const TendonFiles& files, int32_t NG, 
 namespace {
 
 // The piers of a stage, read and not kept here.
-void pass_stage_piers(int unit) {
+void pass_stage_piers(int unit, int32_t M) {
     int32_t piers = 0;
     ftn::read_list(unit, piers);
     StagePier pier;
-    for (int32_t p = 1; p <= piers; ++p) read_stage_pier(unit, pier);
+    for (int32_t p = 1; p <= piers; ++p) read_stage_pier(unit, M + 1, pier);
 }
 
 // A count, and when it is positive a heading record (when `heading`) and `values` values per item.
@@ -285,7 +304,7 @@ void read_stage_block(int unit, const DesignData& d, int32_t M, int32_t NG, int3
                       StageTendons& t) {
     skip(unit);
     ftn::read_list(unit, s.DAY(st));
-    pass_stage_piers(unit);
+    pass_stage_piers(unit, M);
 
     ftn::read_list(unit, s.NSEG);
     for (int32_t i = 1; i <= M; ++i) s.SEG(i) = 0;
@@ -294,6 +313,10 @@ void read_stage_block(int unit, const DesignData& d, int32_t M, int32_t NG, int3
         s.NEWSEG += s.NSEG;
         skip(unit);
         ftn::read_list(unit, s.SEG.section(1, s.NSEG));
+        for (int32_t i = 1; i <= s.NSEG; ++i)
+            if (s.SEG(i) < 1 || s.SEG(i) > M)
+                engine::refuse_value(unit, "阶段 " + std::to_string(st) + " 新增的主梁节段号", s.SEG(i),
+                                     "不在单元 1 至 " + std::to_string(M) + " 之间");
         skip(unit);
         Ints ages{"AGE", kMaxElements};
         ftn::read_list(unit, ages.section(1, s.NSEG));
@@ -309,7 +332,13 @@ void read_stage_block(int unit, const DesignData& d, int32_t M, int32_t NG, int3
         for (int32_t g = 1; g <= NG; ++g) {
             ftn::read_list(unit, count(g));
             check_limit(name, count(g), static_cast<int32_t>(list.dim(1).extent()));
-            if (count(g) > 0) ftn::read_list(unit, list.section(1, count(g), g));
+            if (count(g) <= 0) continue;
+            ftn::read_list(unit, list.section(1, count(g), g));
+            const int32_t last = static_cast<int32_t>(list.dim(1).extent());
+            for (int32_t i = 1; i <= count(g); ++i)
+                if (list(i, g) < 1 || list(i, g) > last)
+                    engine::refuse_value(unit, "阶段 " + std::to_string(st) + " 主梁 " + std::to_string(g) + " 的钢索号",
+                                         list(i, g), "不在钢索 1 至 " + std::to_string(last) + " 之间");
         }
     };
     tendon_lists("NNEW", s.NNEW, t.KNEW);

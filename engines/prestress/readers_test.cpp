@@ -52,7 +52,7 @@ TEST(WholeFileReaders, TendonsOfEveryGirderAsReadTwoLeavesThem) {
     Ints G_NUMBER{"G_NUMBER", kMaxGirders};
     G_NUMBER(1) = 2;
     int32_t KCMODE = 0, MAXNT = 0, M1M2 = 0, MAXDD = 0;
-    M1M2READ2(kUnit, p2, 2, KCMODE, MAXNT, M1M2, MAXDD);
+    M1M2READ2(kUnit, p2, 2, 5, KCMODE, MAXNT, M1M2, MAXDD);
 
     TendonData whole;
     ftn::open(kYYY, yyy, ftn::Status::Old);

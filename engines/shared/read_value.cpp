@@ -9,7 +9,7 @@ namespace engine {
 
 ReadPlace ReadPlace::ended(int unit) const {
     ReadPlace place = *this;
-    place.last = ftn::records_passed(unit);
+    place.last = ftn::record_of(unit);
     return place;
 }
 
@@ -19,12 +19,12 @@ std::string ReadPlace::records() const {
 }
 
 ReadPlace next_read(int unit) {
-    const long at = ftn::records_passed(unit) + 1;
+    const long at = ftn::record_of(unit) + 1;
     return {ftn::file_of(unit), at, at};
 }
 
 ReadPlace last_read(int unit) {
-    const long at = ftn::records_passed(unit);
+    const long at = ftn::record_of(unit);
     return {ftn::file_of(unit), at, at};
 }
 

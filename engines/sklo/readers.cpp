@@ -95,7 +95,7 @@ Sides element_sides(const Vec& elements, int32_t node, int32_t M) {
 
 std::vector<Tendon> READ2(const engine::Project& project, int32_t NG, int32_t girder) {
     int32_t KCMODE = 0, MAXNT = 0, M1M2 = 0, MAXDD = 0;
-    prestress::M1M2READ2(kUnit0P, project.file(".0P2"), NG, KCMODE, MAXNT, M1M2, MAXDD);
+    prestress::M1M2READ2(kUnit0P, project.file(".0P2"), NG, kMaxElements + 1, KCMODE, MAXNT, M1M2, MAXDD);
     prestress::TendonData data;
     prestress::TendonStore store(std::max(MAXNT, 1), std::max(MAXDD, 1), std::max(M1M2, 1));
     const Vec sections{"XSEC", kMaxElements + 1};

@@ -450,7 +450,7 @@ void run() {
 
     prestress::READ1(kUnit0P, e.project.file(".0P1"), e.design);
     int32_t KCMODE = 0, MAXNT = 0, M1M2 = 0, MAXDD = 0;
-    prestress::M1M2READ2(kUnit0P, e.project.file(".0P2"), e.girders.NG, KCMODE, MAXNT, M1M2, MAXDD);
+    prestress::M1M2READ2(kUnit0P, e.project.file(".0P2"), e.girders.NG, e.g.M + 1, KCMODE, MAXNT, M1M2, MAXDD);
     e.stages = scan_stages(e.project, e.design, e.g.M, e.girders.NG, MAXNT);
     for (int32_t g = 1; g <= e.girders.NG; ++g) {
         const std::vector<Tendon> spans = READ2(e.project, e.girders.NG, g);

@@ -17,10 +17,10 @@ namespace {
 
 const std::string kStopLine = " Stop - Program terminated";
 
-// The program folder with the project as the engines before left it, and the name of the file
-// the input stands for.
+// The program folder with the project as the engines before left it, and the names of the files
+// the input stands for (one, or those its first byte chooses from).
 std::unique_ptr<ChainProject> session;
-std::string fuzzed;
+std::vector<std::string> fuzzed;
 
 // How the runs ended, told at the end of the fuzzing.
 struct Endings {
@@ -40,29 +40,40 @@ std::vector<std::string> log_records(const std::string& name) {
 // The project's files as they were after the engines before, and the fuzzed one.
 void restore_project(const uint8_t* data, size_t size) {
     for (const auto& entry : fs::directory_iterator(session->project)) fs::remove_all(entry.path());
+    std::string chosen = fuzzed.front();
+    if (fuzzed.size() > 1 && size > 0) {
+        chosen = fuzzed[data[0] % fuzzed.size()];
+        ++data, --size;
+    }
     for (const auto& [name, bytes] : session->files) {
-        if (name == fuzzed) continue;
+        if (name == chosen) continue;
         files::replace_file(session->project + "/" + name, bytes);
     }
-    files::replace_file(session->project + "/" + fuzzed, std::string(reinterpret_cast<const char*>(data), size));
+    files::replace_file(session->project + "/" + chosen, std::string(reinterpret_cast<const char*>(data), size));
 }
 
 // Runs the engines before on the example and keeps the project's files.
 void prepare(const EngineTarget& t) {
     session = std::make_unique<ChainProject>();
     make_chain_project(*session, t.example, t.before);
-    fuzzed = t.example + t.extension;
-    for (const auto& [name, bytes] : session->files)
-        if (files::name_matches(fuzzed, name)) fuzzed = name;
+    for (const std::string& extension : t.choices.empty() ? std::vector<std::string>{t.extension} : t.choices) {
+        std::string name = t.example + extension;
+        for (const auto& [file, bytes] : session->files)
+            if (files::name_matches(name, file)) name = file;
+        fuzzed.push_back(name);
+    }
 }
 
 // The first corpus folder named on the command line gets the example's own file as a seed.
 void write_seed(int argc, char** argv) {
     const std::string folder = seed_folder(argc, argv);
     if (folder.empty()) return;
-    const auto seed = session->files.find(fuzzed);
-    if (seed == session->files.end()) fail("the example has no " + fuzzed);
-    files::replace_file((fs::path(folder) / ("seed-" + fuzzed)).string(), seed->second);
+    for (std::size_t i = 0; i < fuzzed.size(); ++i) {
+        const auto seed = session->files.find(fuzzed[i]);
+        if (seed == session->files.end()) fail("the example has no " + fuzzed[i]);
+        const std::string choice = fuzzed.size() > 1 ? std::string(1, static_cast<char>(i)) : "";
+        files::replace_file((fs::path(folder) / ("seed-" + fuzzed[i])).string(), choice + seed->second);
+    }
 }
 
 }  // namespace

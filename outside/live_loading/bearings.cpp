@@ -12,7 +12,7 @@
 
 namespace wul {
 
-std::vector<Stage> read_stage_piers(int unit, const std::string& file) {
+std::vector<Stage> read_stage_piers(int unit, const std::string& file, int32_t last_node) {
     ftn::open(unit, file, ftn::Status::Old);
     engine::skip(unit);
     int32_t NSTAGE = 0;
@@ -25,7 +25,7 @@ std::vector<Stage> read_stage_piers(int unit, const std::string& file) {
         ftn::read_list(unit, piers);
         for (int32_t i = 0; i < piers; ++i) {
             prestress::StagePier p;
-            prestress::read_stage_pier(unit, p);
+            prestress::read_stage_pier(unit, last_node, p);
             stage.push_back(prestress::pier_entry(p));
         }
     }

@@ -310,7 +310,7 @@ void read_stage_bearings(Data& d) {
         XCC.push_back(d.XCC[z(d.type_of(node) - 1)]);
     }
     ftn::close(kPDA);
-    const std::vector<Stage> piers = read_stage_piers(kIn, stages);
+    const std::vector<Stage> piers = read_stage_piers(kIn, stages, d.g.M + 1);
     for (const Stage& stage : piers)
         for (const PierEntry& p : stage)
             for (const StageSupport& s : p.supports)

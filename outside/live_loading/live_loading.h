@@ -178,11 +178,12 @@ Matrix lever_rule(const std::vector<float>& x);
 
 // The piers of every stage of the stage file on `unit`: per pier its centre section and
 // eccentricity from the design centre line, whether it is entered for the first time (KPILE 1)
-// or again (2), and its support points, the last NREM of them removed in the stage.
+// or again (2), and its support points, the last NREM of them removed in the stage; a pier or
+// support section that is no node up to last_node is refused, naming its record.
 using PierEntry = prestress::PierEntry;  // a pier of one stage as the bearings take it
 using StageSupport = prestress::SupportPoint;
 using Stage = std::vector<PierEntry>;
-std::vector<Stage> read_stage_piers(int unit, const std::string& file);
+std::vector<Stage> read_stage_piers(int unit, const std::string& file, int32_t last_node);
 
 // A bearing: its section and its eccentricity from the design centre line (m, to the right).
 struct Bearing {

@@ -55,10 +55,10 @@ bool is_open(int unit);
 // The file a unit is open on, as messages name it (the result file, not its part file); empty
 // for a unit that is not open or is the console.
 std::string file_of(int unit);
-// The number of records a sequential unit has passed since its start: after a read, the number
-// of the record read last (where a list that ran over several records ended). 0 for a unit that
-// is not open.
-long records_passed(int unit);
+// The number of the record a sequential unit read last (1 for the first record of its file, 0
+// before any; after a list that ran over several records, the record where it ended); 0 for a
+// unit that is not open.
+long record_of(int unit);
 // Closes every unit (a record left open by "\" is ended). The engine wrapper calls it.
 void close_all();
 

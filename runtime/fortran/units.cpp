@@ -576,7 +576,7 @@ std::string file_of(int unit) {
     return u->second->target.empty() ? u->second->path : u->second->target;
 }
 
-long records_passed(int unit) {
+long record_of(int unit) {
     const auto u = table().find(unit);
     return u == table().end() ? 0 : u->second->record;
 }

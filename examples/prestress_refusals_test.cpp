@@ -1,0 +1,95 @@
+// The prestress-chain engines on damaged example files: a value an engine's arithmetic or its
+// tables cannot take is refused where the engine reads it, the log naming the file, its record
+// and the value, and the run ends without the stop line (never in a trap or a bounds error).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "examples/example_folder.h"
+#include "runtime/process/testing/program_folder.h"
+
+namespace {
+
+using process::testing::ProgramFolder;
+
+struct Damage {
+    std::string example;
+    std::vector<std::string> before;  // the engines that run first, on the intact files
+    std::string engine, log;          // the engine that reads the damaged file, its log
+    std::string extension;
+    int record;                       // numbered from 1
+    std::string intact, damaged;      // the text of the record replaced, and what replaces it
+    std::string named;                // what the log's refusal says, after the file and record
+                                      // when it names a value read, else the whole last record
+    bool read = true;                 // a value read (else a value that nagi would write)
+};
+
+const Damage kDamages[] = {
+    // A tendon area of 0: lurko2 takes no area, nagi divides by it.
+    {"F03", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 51, ".0  6015.2  46.2", ".0  6015.2  0", "钢索 7 的钢索面积 0 应大于 0"},
+    {"F03", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 51, ".0  6015.2  46.2", ".0  6015.2  0", "钢索 7 的钢索面积 0 应大于 0"},
+    // A tendon ending past the girder's last node, 25.
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 158, "15  25  1  1", "15  26  1  1",
+     "主梁 2 钢索 6 的终点节点 M2 26 超出主梁的最后节点 25"},
+    // A relaxation coefficient that leaves the tendon a negative force: the first engine that
+    // reads the design data refuses it, and so does each engine after it (one reader).
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P1", 6, ".0250", "25000", "预应力钢筋的松弛系数 25000 应不小于 0 且小于 1"},
+    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P1", 6, ".0250", "25000", "预应力钢筋的松弛系数 25000 应不小于 0 且小于 1"},
+    // Node and element numbers the tables are indexed by: a spline tendon's control point, a
+    // stage pier's section and its removed supports, a stage's new segment and its tendons.
+    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 10, "1  1.0000", "0  1.0000",
+     "钢索 1 的控制点截面号 0 不在截面 1 至 251 之间"},
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 7, " 1  0  1", " 0  0  1", "墩中心截面号 0 不在截面 1 至 25 之间"},
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 16, " 2  2  0", " 2  2  -1", "撤消支点数 -1 不在 0 至支点个数 2 之间"},
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 42, "1  2", "0  2", "阶段 1 新增的主梁节段号 0 不在单元 1 至 24 之间"},
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 48, "1  2", "0  2", "阶段 1 主梁 1 的钢索号 0 不在钢索 1 至 9 之间"},
+    // A tendon ordinate of 1e9 (the section outlines reach ±10000 m at most).
+    {"A01", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".YYY", 5, "2.3  2.3", "1e9  2.3",
+     "主梁 1 钢索 1 在节点 8 的竖坐标 1e+09 超出 ±10000 M"},
+    // nagi writes no value of .ACT that fills its field: the fields would run together.
+    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 8, "3952.9  3952.9", "2e9  2e9",
+     " 主梁 1 钢索 1 的初始张力 1.94951e+09 超出 .ACT 中其栏位 F15.4 的宽度, "
+     "请检查预应力设计数据 *.0P1、钢索数据 *.0P2 和钢索坐标 *.YYY",
+     false},
+};
+
+class PrestressRefusals : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(PrestressRefusals, NameTheFileTheRecordAndTheValue) {
+    const Damage& d = GetParam();
+    ProgramFolder program;
+    examples::lay_out_example(program, d.example, {".000", ".PRE"});
+    for (const std::string& engine : d.before) {
+        const auto run = program.run(program.copy_program(engine));
+        ASSERT_EQ(run.status, 0) << engine << run.err;
+    }
+    const std::string file = "EXAMPLE/" + d.example + d.extension;
+    std::vector<std::string> lines = program.read_lines(file);
+    ASSERT_GE(lines.size(), static_cast<size_t>(d.record));
+    std::string& record = lines[static_cast<size_t>(d.record - 1)];
+    ASSERT_EQ(record.find(d.intact), 0u) << record;
+    record.replace(0, d.intact.size(), d.damaged);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    program.write_text(file, text);
+
+    const auto run = program.run(program.copy_program(d.engine));
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::vector<std::string> log = program.read_lines("EXAMPLE/" + d.log);
+    ASSERT_FALSE(log.empty());
+    if (d.read)
+        EXPECT_EQ(log.back(), " 文件 " + (program / file) + " 第 " + std::to_string(d.record) + " 行: " + d.named +
+                                  ", 计算终止");
+    else
+        EXPECT_EQ(log.back(), d.named);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, PrestressRefusals, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<Damage>& info) {
+                             const Damage& d = info.param;
+                             return d.example + "_" + d.engine + "_" + d.extension.substr(1) + "_record" +
+                                    std::to_string(d.record);
+                         });
+
+}  // namespace

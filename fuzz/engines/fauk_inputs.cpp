@@ -1,0 +1,15 @@
+// fauk on every file it reads but the stage forces (fauk_stage_forces), on a prestressed T-beam
+// example: the input's first byte chooses the file.
+#include "engines/fauk/fauk.h"
+#include "fuzz/engines/chains.h"
+#include "fuzz/engines/engine_target.h"
+
+const fuzz::EngineTarget& fuzz::engine_target() {
+    static const EngineTarget target{
+        .example = "T02",
+        .before = service_load_chain() + pressure_line_chain(),
+        .engine = fauk::run,
+        .log = "FAUK.DAT",
+        .choices = {".002", ".0AA", ".0P1", ".0P5", ".0P9", ".664", ".IN1", ".JX6", ".SE3", ".SE4", ".SE6"}};
+    return target;
+}

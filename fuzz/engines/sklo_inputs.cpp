@@ -1,0 +1,15 @@
+// sklo on every file it reads but the steel data (sklo_steel), on a prestressed T-beam example:
+// the input's first byte chooses the file.
+#include "engines/sklo/sklo.h"
+#include "fuzz/engines/chains.h"
+#include "fuzz/engines/engine_target.h"
+
+const fuzz::EngineTarget& fuzz::engine_target() {
+    static const EngineTarget target{
+        .example = "T02",
+        .before = service_load_chain() + pressure_line_chain() + first(stress_chain(0), 2),
+        .engine = sklo::old_edition::run,
+        .log = "SKLO.DAT",
+        .choices = {".0A7", ".0AA", ".0P1", ".0P2", ".0P5", ".111", ".666", ".ACT", ".GEL", ".IN1", ".JX2", ".MO1"}};
+    return target;
+}
