@@ -508,5 +508,30 @@ TEST_F(Dalmetorn, EngineFilesThatDisagreeWithTheirStepFilesAreNamedAtTheEnd) {
     }
 }
 
+// A bearing of T02's first pier moved in the stage pier editor: the pier editor writes no file
+// of its own, and the stage editor's "返回" writes both stage files from the stages it holds,
+// so that the end of input finds them agreeing and packs them.
+TEST_F(Dalmetorn, APierChangedReachesBothStageFilesTogether) {
+    ASSERT_TRUE(example_t02());
+    const std::string editable = qorvi::test::read_file(project + "/A01.05P"), engine = qorvi::test::read_file(project + "/A01.0P5");
+    const Run r = run("click p0.Command3\nkey P5_stage.Text1 Enter\nkey P5_stage.Text2 Enter\ntext P6_pile.Text3(0) \"-5\"\n"
+                      "click P6_pile.Command4\nclick P6_pile.Command3\nclick P5_stage.Command3\nclick p0.Command5\n");
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
+    // The stage editor's notice on precast girders, and nothing at the end of input.
+    const std::vector<std::string> shown = r.starting("MSGBOX");
+    ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(r.lines);
+    EXPECT_NE(shown[0].find("对于预制 T 梁"), std::string::npos);
+    const std::string bundle = qorvi::test::read_file(project + "/A01.PRE");
+    for (const auto& [ext, before] : {std::pair{".05P", editable}, std::pair{".0P5", engine}}) {
+        const std::string now = qorvi::test::read_file(project + "/A01" + ext);
+        EXPECT_NE(now, before) << ext;
+        EXPECT_NE(bundle.find(now), std::string::npos) << ext;
+    }
+    const std::string moved = cp936::encode("1    -5.0    2500.0   2500.0   162000.0");
+    EXPECT_EQ(engine.find(moved), std::string::npos);
+    EXPECT_NE(qorvi::test::read_file(project + "/A01.0P5").find(moved), std::string::npos);
+}
+
 }  // namespace
 }  // namespace dalmetorn
