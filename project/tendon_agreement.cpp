@@ -40,6 +40,12 @@ struct Unreadable {
     std::string what;
 };
 
+// A count or a node number as a file holds it; one beyond any structure's is damage.
+int count_of(double value) {
+    if (!(std::abs(value) <= 100000)) throw Unreadable{"数值" + vb::Str(value) + " 超出范围"};
+    return static_cast<int>(std::lround(value));
+}
+
 // The leading numbers of a record, as many as begin it.
 std::vector<double> numbers_of(std::string_view record) {
     std::vector<double> values;
@@ -66,7 +72,7 @@ public:
         if (values.size() < count) throw Unreadable{"第" + vb::Str(static_cast<int32_t>(number)) + " 行的数据不全"};
         return values;
     }
-    int whole(size_t count = 1) { return static_cast<int>(std::lround(numbers(count)[0])); }
+    int whole(size_t count = 1) { return count_of(numbers(count)[0]); }
 
 private:
     const std::vector<std::string>& records_;
@@ -78,7 +84,7 @@ private:
 Tendons read_editable(const std::vector<std::string>& records) {
     Cursor in(records);
     Tendons t;
-    const int elements = static_cast<int>(std::lround(in.numbers(1)[0]));
+    const int elements = count_of(in.numbers(1)[0]);
     t.xnode.assign(2, 0.0);
     while (static_cast<int>(t.xnode.size()) < elements + 2)
         for (double length : in.numbers(1)) {
@@ -184,7 +190,8 @@ size_t hollow_slab_girders(const std::string& folder, const std::string& main_na
     const TextFile sections = read_text_file(project_file(folder, main_name, ".0A4"));
     if (!sections.found || !sections.fault.empty() || sections.records.size() < 3) return 0;
     if (vb::Trim(vb::Left(sections.records[0], 3)) != "HOL") return 0;
-    return static_cast<size_t>(std::lround(leading_numbers(sections.records[2], 2)[1])) + 1;
+    const double holes = leading_numbers(sections.records[2], 2)[1];
+    return holes >= 0 && holes <= 100 ? static_cast<size_t>(std::lround(holes)) + 1 : 0;
 }
 
 std::string number(double v) { return vb::Str(v); }
@@ -262,7 +269,7 @@ std::string engine_file_differs(const Tendons& edit, const Tendons& engine, size
 // `tendon_lines` gives the lines that follow the numbers of a tendon.
 template <class Lines, class Check>
 std::string node_file_differs(const std::vector<std::string>& records, const Tendons& edit, const Tendons& engine,
-                              size_t per, Lines tendon_lines, Check check) {
+                              size_t per, size_t head_numbers, Lines tendon_lines, Check check) {
     Cursor in(records);
     Comparison c;
     const size_t blocks = engine.girders.size();
@@ -273,7 +280,7 @@ std::string node_file_differs(const std::vector<std::string>& records, const Ten
         c.values(girder_name(b) + " 的钢索数", static_cast<double>(editable_count(edit, g)), count, 0);
         for (size_t k = 0; k < static_cast<size_t>(count) && c.found.empty(); ++k) {
             in.line();
-            const std::vector<double> head = in.numbers(3);
+            const std::vector<double> head = in.numbers(head_numbers);
             const Tendon& e = *editable_tendon(edit, g, k);
             std::vector<std::string> lines;
             for (int n = tendon_lines(head, e); n > 0; --n) lines.push_back(in.line());
@@ -290,7 +297,7 @@ std::string node_file_differs(const std::vector<std::string>& records, const Ten
 std::string ordinate_file_differs(const std::vector<std::string>& records, const Tendons& edit, const Tendons& engine,
                                   size_t per) {
     auto lines = [](const std::vector<double>& head, const Tendon&) {
-        const int nodes = static_cast<int>(std::lround(head[3] - head[2])) + 1;
+        const int nodes = count_of(head[3]) - count_of(head[2]) + 1;
         return nodes > 0 ? (nodes + 9) / 10 : 0;
     };
     auto check = [&](Comparison& c, const std::string& who, const Tendon& e, const std::vector<double>& head,
@@ -313,7 +320,7 @@ std::string ordinate_file_differs(const std::vector<std::string>& records, const
             at_node(e.ends[1], e.right_y, " 终点的竖座标");
         }
     };
-    return node_file_differs(records, edit, engine, per, lines, check);
+    return node_file_differs(records, edit, engine, per, 4, lines, check);
 }
 
 // .ATR: the point count of each tendon and, for polyline tendons, seven lines per turning
@@ -321,7 +328,7 @@ std::string ordinate_file_differs(const std::vector<std::string>& records, const
 std::string arc_file_differs(const std::vector<std::string>& records, const Tendons& edit, const Tendons& engine,
                              size_t per) {
     auto lines = [&](const std::vector<double>& head, const Tendon&) {
-        return edit.method == kPolyline ? 7 * std::max(static_cast<int>(std::lround(head[2])), 0) : 0;
+        return edit.method == kPolyline ? 7 * std::max(count_of(head[2]), 0) : 0;
     };
     auto check = [&](Comparison& c, const std::string& who, const Tendon& e, const std::vector<double>& head,
                      const std::vector<std::string>& rows) {
@@ -333,7 +340,7 @@ std::string arc_file_differs(const std::vector<std::string>& records, const Tend
                 c.values(who + " 导线转点 " + vb::Str(static_cast<int32_t>(p + 1)) + " 的竖向弯曲半径", e.points[p][2], arc[1], 0.005);
         }
     };
-    return node_file_differs(records, edit, engine, per, lines, check);
+    return node_file_differs(records, edit, engine, per, 3, lines, check);
 }
 
 // .SUO: after its notes, one block per girder with tendon input; per tendon its coordinate
@@ -351,7 +358,7 @@ std::string coordinate_table_differs(const std::vector<std::string>& records, co
         c.values(girder_name(g) + " 的钢索数", static_cast<double>(editable_count(edit, g)), count, 0);
         for (size_t k = 0; k < static_cast<size_t>(count) && c.found.empty(); ++k) {
             in.line();
-            const int stations = static_cast<int>(std::lround(in.numbers(3)[2]));
+            const int stations = count_of(in.numbers(3)[2]);
             std::vector<double> z, y1;
             for (int row = 0; row * 10 < stations; ++row) {
                 for (double v : numbers_of(vb::Mid(in.line(), 4))) z.push_back(v);

@@ -315,7 +315,7 @@ bool save_tendons_on_the_way(int16_t jg, int16_t count) {
         TendonData saved = t;
         saved.NTEN(G) = e.kept_last;
         for (int16_t g = static_cast<int16_t>(G + 1); g <= saved.girders(); ++g) saved.NTEN(g) = 0;
-        if (put_tendon_files(folder.read("tendons"), std::move(saved), depths)) restamp(data(), e.structure, ".02P");
+        if (put_tendon_files(folder.read("tendons"), std::move(saved), depths, true)) restamp(data(), e.structure, ".02P");
     } catch (const files::ReplaceError& x) {
         throw vb::FileError(project::files_not_replaced(x, "钢索数据文件没有保存"));
     } catch (const files::FileError& x) {

@@ -416,7 +416,7 @@ const char* const kTendonFiles[] = {".02P", ".0P2", ".SUO", ".YYY", ".ATR"};
 
 std::string tendon_files_fault(DepthRows& depths) { return end_of_input_fault(depths, false); }
 
-bool put_tendon_files(const std::string& editable, TendonData tendons, const DepthRows& depths) {
+bool put_tendon_files(const std::string& editable, TendonData tendons, const DepthRows& depths, bool unchanged_kept) {
     const files::TempFolder folder("dalmetorn");
     {
         const TendonsInPlace in_place(tendons);
@@ -432,7 +432,7 @@ bool put_tendon_files(const std::string& editable, TendonData tendons, const Dep
         const auto stored = files::find_file(contents.back().first);
         same = same && stored && files::read_file(*stored) == contents.back().second;
     }
-    if (same) return false;
+    if (same && unchanged_kept) return false;
     files::replace_files(contents);
     return true;
 }
@@ -479,7 +479,7 @@ std::string end_tendon_input(const std::string& maximum_text, const std::string&
     const files::TempFolder folder("dalmetorn");
     write_tendon_file(folder / "02P", tendon_file_head(), t, d.NG_TRUE, tendon_exam());
     try {
-        put_tendon_files(folder.read("02P"), t, depths);
+        put_tendon_files(folder.read("02P"), t, depths, false);
     } catch (const files::ReplaceError& e) {
         return project::files_not_replaced(e, "钢索数据文件没有保存");
     }

@@ -51,9 +51,10 @@ std::string tendon_files_fault(DepthRows& depths);
 
 // Puts the editable tendon file (its bytes `editable`) and the four engine files written from
 // `tendons`, the same tendons it holds, in place together or not at all, so that the engines
-// always compute with the tendons the editor shows. False (nothing written) when every file
-// already holds what it would get. Throws files::ReplaceError, vb::FileError.
-bool put_tendon_files(const std::string& editable, TendonData tendons, const DepthRows& depths);
+// always compute with the tendons the editor shows. With `unchanged_kept`, files that already
+// hold what they would get are left untouched: false, nothing written. Throws
+// files::ReplaceError, vb::FileError.
+bool put_tendon_files(const std::string& editable, TendonData tendons, const DepthRows& depths, bool unchanged_kept);
 
 // Removes the editable tendon file and the engine files made from it (a new input method
 // starts the tendons anew). Throws files::FileError naming a file that stays.
