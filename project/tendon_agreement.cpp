@@ -194,19 +194,16 @@ size_t hollow_slab_girders(const std::string& folder, const std::string& main_na
     return holes >= 0 && holes <= 100 ? static_cast<size_t>(std::lround(holes)) + 1 : 0;
 }
 
-std::string number(double v) { return vb::Str(v); }
-
 // Two values alike to the decimals the coarser of their files keeps.
 bool alike(double a, double b, double tolerance) { return std::abs(a - b) <= tolerance + 1e-9 * std::abs(a); }
 
-// The first difference between what .02P holds and what an engine file holds, in words; empty
-// when none. `name` names a tendon.
+// The first difference between what .02P holds and what an engine file holds, in words (the
+// value named, then the two values); empty while none was found.
 class Comparison {
 public:
     std::string found;
     void values(const std::string& what, double a, double b, double tolerance) {
-        if (found.empty() && !alike(a, b, tolerance))
-            found = what + "在两个文件中不同：" + number(a) + " 与" + number(b);
+        if (found.empty() && !alike(a, b, tolerance)) found = what + "在两个文件中不同：" + vb::Str(a) + " 与" + vb::Str(b);
     }
 };
 
@@ -222,7 +219,8 @@ size_t editable_count(const Tendons& edit, size_t g) { return g < edit.girders.s
 std::string engine_file_differs(const Tendons& edit, const Tendons& engine, size_t per) {
     Comparison c;
     c.values("钢索输入方式", edit.method, engine.method, 0);
-    if (edit.method == kPolyline) c.values("钢索竖向弯曲半径", edit.radius, engine.radius, 0.0005);
+    // .02P keeps the radius to the first eight characters of its line.
+    if (edit.method == kPolyline) c.values("钢索竖向弯曲半径", edit.radius, engine.radius, 0.0005 + 1e-5 * std::abs(edit.radius));
     c.values("一片主梁内计划布置的最大钢索数", edit.maximum, engine.maximum, 0);
     const size_t blocks = engine.girders.size();
     for (size_t b = 0; b < blocks && c.found.empty(); ++b) {

@@ -468,6 +468,26 @@ TEST_F(TendonEditor, EveryWayOutLeavesTheTendonFilesAgreeing) {
         }
 }
 
+// A new input method agreed to starts the tendons anew: the editable tendon file goes, and the
+// engines' files made from it with it, so that the bundle packed at 输入结束 holds none of them
+// (the tendons left in the editor are dropped at its close).
+TEST_F(TendonEditor, ANewInputMethodRemovesEveryTendonFile) {
+    split_example(project, "T02");
+    const Run r = program.run(click("p0.Command2") + "answer yes\n" + click(F + "Option3(1)") + "answer yes\nclose p2_cable\n" + click("p0.Command5"));
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(r.starting("MSGBOX"),
+              (std::vector<std::string>{msgbox("钢索的输入方式如果改变，原来按样条法建立的钢索数据文件，将部分丢失\\n是否决定改变钢索的输入方式？",
+                                               "yes", "改变钢索的输入方式？"),
+                                        drop_question(), msgbox("预应力钢索几何数据尚未输入！")}))
+        << ::testing::PrintToString(r.lines);
+    const std::string bundle = qorvi::test::read_file(project + "/A01.PRE");
+    for (const char* ext : {".02P", ".0P2", ".SUO", ".YYY", ".ATR"}) {
+        EXPECT_FALSE(std::filesystem::exists(project + "/A01" + ext)) << ext;
+        EXPECT_EQ(bundle.find(project::bundle_marker(project::BundleKind::prestress, ext)), std::string::npos) << ext;
+    }
+}
+
 // An engines' tendon file that no longer holds the tendons of the editable one (here a force
 // changed in it) is named at 输入结束 with the value that differs, and nothing is packed: the
 // engines never run on tendons the editor does not show.
