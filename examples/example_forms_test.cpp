@@ -293,8 +293,9 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
                  with(hollow, unlike_2 ? std::initializer_list<std::string>{"MSGBOX 替换主梁的钢索？"}
                                        : std::initializer_list<std::string>{}),
                  true});
+    // The engines' tendon file is saved with the editable one; the force is in no other file.
     v.push_back({"tendons: typed force, 下一钢索", tendons + "text " + T + "Text5 \"2000\"\nclick " + T + "Command5\nclose p2_cable\n",
-                 changed({".02P"}), hollow});
+                 changed({".02P", ".0P2"}), hollow});
     v.push_back({"tendons: typed force, close box asks", tendons + "text " + T + "Text5 \"2000\"\nanswer yes\nclose p2_cable\n", {},
                  with(hollow, {kDropQuestion})});
     v.push_back({"tendons: refused, 下一钢索", tendons + "text " + T + "Text5 \"20x0\"\nclick " + T + "Command5\nclose p2_cable\n", {},

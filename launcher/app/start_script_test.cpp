@@ -528,6 +528,53 @@ TEST_F(StartWindow, StepFilesSavedAfterTheirBundleAreKeptOrReplacedAsAsked) {
     }
 }
 
+// The tendon files of T02 that do not hold the same tendons: a .02P saved after the bundle with
+// tendon 1's force at 2000 (kept at the opening, or replaced by the bundle's copy), or a bundle
+// whose .0P2 was damaged. The opening names the engine file that disagrees and the value, and
+// packs nothing from the two: the bundle stays as it was.
+TEST_F(StartWindow, TendonFilesThatDisagreeAreNamedAndNotRepacked) {
+    const std::string example = files::read_file(std::string(SUITE_SOURCE_DIR) + "/examples/T02.PRE");
+    const std::string engine_force = gbk("2125.2  .0  16.8 "), editable_force = gbk(" 2125.2  0     16.8 ");
+    auto differ = [&](const std::string& editable, const std::string& engine) {
+        return expected(" 钢索数据文件 $PROG/p/T02.02P 与供计算用的钢索数据文件 $PROG/p/T02.0P2 不一致：\\n 主梁  1 钢索  1 "
+                        "的左端初始张拉力在两个文件中不同：" + editable + " 与" + engine +
+                        "\\n 请进入 [预应力钢索几何数据输入]，点击 [钢索输入结束] 保存钢索数据");
+    };
+    struct Case {
+        const char* name;
+        const char* answer;   // to the question about the newer .02P; none when the bundle is damaged
+        bool kept;            // the newer .02P stays
+    };
+    for (const Case& c : {Case{"kept", "yes", true}, Case{"replaced", "no", false}, Case{"damaged bundle", nullptr, false}}) {
+        SCOPED_TRACE(c.name);
+        make_folder("p");
+        write_list({{"T02", "二", "p"}});
+        std::string bundle = example;
+        if (!c.answer) bundle.replace(bundle.find(engine_force), engine_force.size(), gbk("2000.0  .0  16.8 "));
+        prog.write("p/T02.PRE", bundle);
+        std::string saved;
+        if (c.answer) {
+            ASSERT_TRUE(project::split_pre_bundle(prog / "p", "T02").empty());
+            saved = prog.read("p/T02.02P");
+            saved.replace(saved.find(editable_force), editable_force.size(), gbk(" 2000  0     16.8 "));
+            prog.write("p/T02.02P", saved);
+            fs::last_write_time(prog / "p/T02.02P", fs::last_write_time(prog / "p/T02.PRE") + std::chrono::seconds(60));
+        }
+        const std::string transcript = run((c.answer ? std::string("answer ") + c.answer + "\n" : "") + "click form1.Command5\n");
+        const bool named = transcript.find(" 钢索数据文件 ") != std::string::npos;
+        EXPECT_EQ(named, c.kept || !c.answer) << transcript;
+        if (c.kept) {
+            EXPECT_NE(transcript.find(differ(" 2000", " 2125.2") + "\\n 数据文件 T02.PRE 未更新！ | 确定"), std::string::npos) << transcript;
+        }
+        if (!c.answer) {
+            EXPECT_NE(transcript.find(differ(" 2125.2", " 2000") + " | 确定"), std::string::npos) << transcript;
+        }
+        EXPECT_EQ(prog.read("p/T02.PRE"), bundle);
+        EXPECT_EQ(prog.read("p/T02.02P").find(gbk(" 2000  0     16.8 ")) != std::string::npos, c.kept);
+        fs::remove_all(prog / "p");
+    }
+}
+
 // The deletion dialog on a project folder that also holds a project whose main name begins
 // with the same letters.
 class Deletion : public StartWindow {

@@ -12,6 +12,7 @@
 #include "project/bundle.h"
 #include "project/input_session.h"
 #include "project/naming.h"
+#include "project/tendon_agreement.h"
 #include "runtime/files/commit.h"
 #include "runtime/files/files.h"
 #include "runtime/text/chars.h"
@@ -43,6 +44,15 @@ bool same_folder(const std::string& a, const std::string& b) {
 // newer than the bundle and differs from its copy there only by that layout.
 std::string member_as_opened(const std::string& extension, const std::string& bytes) {
     return extension == "0P1" ? launcher::design_data_as_opened(bytes) : bytes;
+}
+
+// The prestress bundle split; tendon files that came out of it holding other tendons than the
+// editable tendon file are named, so that the engines are not run on them unawares.
+std::vector<std::string> split_pre_bundle_checked(const std::string& folder, const std::string& main_name) {
+    std::vector<std::string> messages = project::split_pre_bundle(folder, main_name);
+    if (messages.empty())
+        if (std::optional<std::string> differ = project::tendon_files_disagree(folder, main_name)) messages.push_back(*differ);
+    return messages;
 }
 
 }  // namespace
@@ -435,7 +445,7 @@ void form1::split_bundles() {
         if (structure) show_messages(launcher::upgrade_pile_section(s.ProjectStem));
         if (keep_newer) show_messages(project::split_keeping_newer(s.ProjectFolder, s.MainName, kind, age));
         else if (structure) show_messages(project::split_000_bundle(s.ProjectFolder, s.MainName));
-        else show_messages(project::split_pre_bundle(s.ProjectFolder, s.MainName));
+        else show_messages(split_pre_bundle_checked(s.ProjectFolder, s.MainName));
     }
 }
 

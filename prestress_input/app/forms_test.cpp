@@ -462,5 +462,76 @@ TEST_F(Dalmetorn, EveryStepFileDamagedInEveryWayIsNamedAndNothingIsWritten) {
     }
 }
 
+// The engines' files of T02 changed after the step files that give them: a stage's day and a
+// pier's support restraint in .0P5, a tendon's force in .0P2, an ordinate in .YYY. The end of
+// input names the file and the first value that differs, and packs and writes nothing.
+TEST_F(Dalmetorn, EngineFilesThatDisagreeWithTheirStepFilesAreNamedAtTheEnd) {
+    ASSERT_TRUE(example_t02());
+    struct Case {
+        const char* extension;
+        const char* found;   // the first record holding it is changed
+        const char* changed;
+        std::string named;   // the files and the value that differs
+    };
+    const std::string stages = " 分阶段施工数据文件 " + project + "/A01.05P 与供计算用的分阶段施工数据文件 " + project + "/A01.0P5 不一致：\\n ";
+    const std::string tendons = " 钢索数据文件 " + project + "/A01.02P 与供计算用的钢索数据文件 " + project + "/A01";
+    const std::string day = "          --- 从上部结构开始施工到本阶段末，是第几天";
+    const Case cases[] = {
+        {".0P5", " 90          --- 从上部", " 80          --- 从上部", stages + "第 4 行应为“90" + day + "”，文件中为“80" + day + "”"},
+        {".0P5", "1    -5.25    2500.0   2500.0   162000.0", "1    -5.25    2500.0   2500.0   16200.0",
+         stages + "第 19 行应为“1    -5.25    2500.0   2500.0   162000.0   .0   .0   .0”，文件中为“1    -5.25    2500.0   2500.0   "
+                  "16200.0   .0   .0   .0”"},
+        {".0P2", "2125.2  .0  16.8 ", "2125.2  .0  18.8 ", tendons + ".0P2 不一致：\\n 主梁  1 钢索  1 的钢索面积在两个文件中不同： 16.8 与 18.8"},
+        {".YYY", "0.4  0.5464  1.1713  1.55 ", "0.4  0.5464  1.1713  1.65 ",
+         tendons + ".YYY 不一致：\\n 主梁  1 钢索  1 在控制点  2 的竖座标在两个文件中不同： 1.55 与 1.65"},
+    };
+    std::map<std::string, std::string> before;
+    for (const auto& entry : std::filesystem::directory_iterator(project))
+        before[entry.path().filename().string()] = qorvi::test::read_file(entry.path().string());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.changed);
+        const std::string path = project + "/A01" + c.extension;
+        std::string bytes = before["A01" + std::string(c.extension)];
+        const std::string found = cp936::encode(c.found);
+        ASSERT_NE(bytes.find(found), std::string::npos);
+        qorvi::test::write_file(path, bytes.replace(bytes.find(found), found.size(), cp936::encode(c.changed)));
+        const Run r = run("click p0.Command5\n");
+        EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+        const std::vector<std::string> shown = r.starting("MSGBOX");
+        ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(r.lines);
+        EXPECT_NE(shown[0].find(c.named), std::string::npos) << shown[0];
+        for (const auto& [name, was] : before) {
+            if (name == "p.dat") continue;
+            EXPECT_EQ(qorvi::test::read_file(project + "/" + name), name == "A01" + std::string(c.extension) ? bytes : was) << name;
+        }
+        qorvi::test::write_file(path, before["A01" + std::string(c.extension)]);
+    }
+}
+
+// A bearing of T02's first pier moved in the stage pier editor: the pier editor writes no file
+// of its own, and the stage editor's "返回" writes both stage files from the stages it holds,
+// so that the end of input finds them agreeing and packs them.
+TEST_F(Dalmetorn, APierChangedReachesBothStageFilesTogether) {
+    ASSERT_TRUE(example_t02());
+    const std::string editable = qorvi::test::read_file(project + "/A01.05P"), engine = qorvi::test::read_file(project + "/A01.0P5");
+    const Run r = run("click p0.Command3\nkey P5_stage.Text1 Enter\nkey P5_stage.Text2 Enter\ntext P6_pile.Text3(0) \"-5\"\n"
+                      "click P6_pile.Command4\nclick P6_pile.Command3\nclick P5_stage.Command3\nclick p0.Command5\n");
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
+    // The stage editor's notice on precast girders, and nothing at the end of input.
+    const std::vector<std::string> shown = r.starting("MSGBOX");
+    ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(r.lines);
+    EXPECT_NE(shown[0].find("对于预制 T 梁"), std::string::npos);
+    const std::string bundle = qorvi::test::read_file(project + "/A01.PRE");
+    for (const auto& [ext, before] : {std::pair{".05P", editable}, std::pair{".0P5", engine}}) {
+        const std::string now = qorvi::test::read_file(project + "/A01" + ext);
+        EXPECT_NE(now, before) << ext;
+        EXPECT_NE(bundle.find(now), std::string::npos) << ext;
+    }
+    const std::string moved = cp936::encode("1    -5.0    2500.0   2500.0   162000.0");
+    EXPECT_EQ(engine.find(moved), std::string::npos);
+    EXPECT_NE(qorvi::test::read_file(project + "/A01.0P5").find(moved), std::string::npos);
+}
+
 }  // namespace
 }  // namespace dalmetorn

@@ -56,7 +56,8 @@ bool read_stage_file(PrestressData& d, StageData& s, const StructurePiers& piers
                      StageFileChecks checks = StageFileChecks::all);
 
 // Why the project's .05P cannot be read as read_stage_file reads it, nothing when it can or
-// there is none; nothing is shown and `d` keeps its stages.
+// there is none, or why the engines' stage file .0P5 does not hold the stages .05P gives (the
+// first record that differs); nothing is shown and `d` keeps its stages.
 std::optional<std::string> stage_file_fault(PrestressData& d, const StructurePiers& piers);
 
 // The stages of the project's .05P whose lists of tendons installed or removed on tendon girder

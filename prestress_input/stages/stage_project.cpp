@@ -8,6 +8,7 @@
 #include "prestress_input/stages/stage_files.h"
 #include "project/prestress_fit.h"
 #include "project/records.h"
+#include "project/tendon_agreement.h"
 #include "runtime/files/files.h"
 #include "runtime/forms/app.h"
 #include "runtime/text/numbers.h"
@@ -223,48 +224,6 @@ std::vector<int16_t> stages_naming_tendons(const PrestressData& project, int16_t
 
 namespace {
 
-// The tendons of the engines' tendon file .0P2 by girder block, in the file's order: the end
-// nodes of each tendon.
-std::vector<std::vector<std::pair<int, int>>> engine_file_tendons(const std::vector<std::string>& records) {
-    std::vector<std::vector<std::pair<int, int>>> blocks;
-    for (size_t r = 0; r < records.size(); ++r) {
-        if (!records[r].starts_with("主梁 ") || records[r].find("=====") == std::string::npos) continue;
-        auto& block = blocks.emplace_back();
-        const int count = r + 1 < records.size() ? vb::CInt(project::leading_numbers(records[r + 1], 1)[0]) : 0;
-        for (size_t at = r + 2; at + 1 < records.size() && static_cast<int>(block.size()) < count; ++at) {
-            if (records[at].find("索号") == std::string::npos) continue;
-            const std::vector<double> ends = project::leading_numbers(records[at + 1], 2);
-            block.emplace_back(vb::CInt(ends[0]), vb::CInt(ends[1]));
-        }
-    }
-    return blocks;
-}
-
-// Where the engines' tendon file no longer holds the tendons of the editable one (one of them
-// saved without the other): the girders whose tendon counts or end nodes differ.
-std::optional<std::string> engine_tendons_differ(const PrestressData& d) {
-    const std::optional<std::vector<std::string>> engine = project_records(d, ".0P2");
-    if (!engine || d.SECTION == "HOL") return std::nullopt;   // hollow slabs share blocks among the girders
-    const TendonData& t = d.tendons;
-    const auto blocks = engine_file_tendons(*engine);
-    for (int16_t jg = 1; jg <= t.girders() && jg <= static_cast<int16_t>(blocks.size()); ++jg) {
-        const auto& block = blocks[static_cast<size_t>(jg - 1)];
-        std::string differs;
-        if (static_cast<int>(block.size()) != t.NTEN(jg)) {
-            differs = "主梁 " + vb::Str(int32_t{jg}) + " 在 " + project_file(d, ".02P") + " 中有" + vb::Str(int32_t{t.NTEN(jg)}) +
-                      " 根钢索，在 " + project_file(d, ".0P2") + " 中有" + vb::Str(static_cast<int32_t>(block.size())) + " 根";
-        } else {
-            for (int16_t k = 1; k <= t.NTEN(jg) && differs.empty(); ++k)
-                if (block[static_cast<size_t>(k - 1)] != std::pair<int, int>{t.ANCHO(k, 1, jg), t.ANCHO(k, 2, jg)})
-                    differs = "主梁 " + vb::Str(int32_t{jg}) + " 钢索 " + vb::Str(int32_t{k}) + " 的端节点在两个文件中不同";
-        }
-        if (!differs.empty())
-            return " 钢索数据文件 " + project_file(d, ".02P") + " 与供计算用的钢索数据文件 " + project_file(d, ".0P2") +
-                   " 不一致：\r\n " + differs + "\r\n 请进入 [预应力钢索几何数据输入]，点击 [钢索输入结束] 保存钢索数据";
-    }
-    return std::nullopt;
-}
-
 // damaged_step_file; a file that is no text of the project throws.
 std::optional<std::string> damaged_step_file_text(const PrestressData& project) {
     if (auto records = step_file_records(project, ".0P1"))
@@ -291,11 +250,14 @@ std::optional<std::string> damaged_step_file_text(const PrestressData& project) 
             for (int i = 1; i <= d.M; ++i) lengths.push_back(d.LL(i));
             if (std::string misfit = project::prestress_misfit(d.ProjectFolder, d.MainName, lengths); !misfit.empty())
                 return misfit;
-            if (std::optional<std::string> differ = engine_tendons_differ(d)) return differ;
         }
         if (structure && stages)
             if (std::optional<std::string> fault = stage_file_fault(d, piers)) return fault;
     }
+    // The engines compute with the tendons of .0P2 and its tables, the editor shows those of .02P.
+    if (tendons)
+        if (std::optional<std::string> differ = project::tendon_files_disagree(project.ProjectFolder, project.MainName))
+            return differ;
     if (auto records = step_file_records(project, ".0P9"))
         if (std::optional<std::string> fault = steel_data_fault(*records)) return damaged_file_message(".0P9", *fault);
     return std::nullopt;

@@ -353,6 +353,39 @@ std::optional<Refused> read_stage_records(PrestressData& d, StageData& s, const 
 
 }  // namespace
 
+namespace {
+
+// Whether two records hold the same values: the same items, numbers by their values.
+bool same_values(std::string_view a, std::string_view b) {
+    const std::vector<std::string_view> x = project::items_of(a), y = project::items_of(b);
+    if (x.size() != y.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const bool numbers = project::starts_number(x[i]) && project::starts_number(y[i]);
+        if (numbers ? vb::Val(x[i]) != vb::Val(y[i]) : x[i] != y[i]) return false;
+    }
+    return true;
+}
+
+// The engines' stage file .0P5 against the one the stages of .05P (read into `s`) give: the
+// message naming .0P5 and its first record that differs; nothing when they agree or there is no
+// .0P5 (the engines cannot run then). Throws vb::FileError when .0P5 is no text of the project.
+std::optional<std::string> engine_stage_file_differs(const PrestressData& d, StageData& s, const StructurePiers& piers) {
+    const std::optional<std::vector<std::string>> engine = step_file_records(d, ".0P5");
+    if (!engine) return std::nullopt;
+    std::vector<std::string> reports;
+    const std::vector<std::string> wanted = stage_file_records(d, s, piers, reports).engine;
+    for (size_t r = 0; r < std::max(wanted.size(), engine->size()); ++r) {
+        const std::string want = r < wanted.size() ? wanted[r] : "", have = r < engine->size() ? (*engine)[r] : "";
+        if (r < wanted.size() && r < engine->size() && same_values(want, have)) continue;
+        return " 分阶段施工数据文件 " + project_file(d, ".05P") + " 与供计算用的分阶段施工数据文件 " + project_file(d, ".0P5") +
+               " 不一致：\r\n 第" + vb::Str(static_cast<int32_t>(r + 1)) + " 行应为“" + vb::Trim(want) + "”，文件中为“" +
+               vb::Trim(have) + "”\r\n 请进入 [各施工、使用阶段数据输入]，点击 [返回] 保存各阶段数据";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> stage_file_fault(PrestressData& d, const StructurePiers& piers) {
     std::optional<std::vector<std::string>> records;
     try {
@@ -363,7 +396,13 @@ std::optional<std::string> stage_file_fault(PrestressData& d, const StructurePie
     if (!records) return std::nullopt;
     StageData s;
     std::optional<Refused> refused = read_stage_records(d, s, piers, std::move(*records), false);
-    if (!refused) return std::nullopt;
+    if (!refused) {
+        try {
+            return engine_stage_file_differs(d, s, piers);
+        } catch (const vb::FileError& e) {
+            return e.what();
+        }
+    }
     if (refused->piers) refused->message += "\r\n 请进入 [各施工、使用阶段数据输入]，按现在的墩台数据读入后保存";
     return refused->message;
 }

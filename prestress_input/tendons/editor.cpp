@@ -7,6 +7,8 @@
 #include "prestress_input/core/prestress_data.h"
 #include "prestress_input/core/symmetry.h"
 #include "prestress_input/core/tendon_geometry.h"
+#include "prestress_input/tendons/engine_files.h"
+#include "project/bundle.h"
 #include "project/prestress_fit.h"
 #include "project/records.h"
 #include "runtime/files/files.h"
@@ -295,7 +297,9 @@ bool save_tendons_on_the_way(int16_t jg, int16_t count) {
     const int16_t G = e.kept_girders;
     const std::string path = project_file(".02P");
     try {
-        // Written aside first: a file that would come out as it is stays untouched.
+        DepthRows depths;
+        if (const std::string fault = tendon_files_fault(depths); !fault.empty()) throw vb::FileError(fault);
+        // Written aside first: files that would come out as they are stay untouched.
         const files::TempFolder folder("dalmetorn");
         const std::string aside = folder / "tendons";
         if (e.kept_last >= t.NTEN(G)) {
@@ -306,11 +310,14 @@ bool save_tendons_on_the_way(int16_t jg, int16_t count) {
             if (!rejected_tendons_dropped(1, static_cast<int16_t>(G - 1))) return false;
             write_tendon_file_to_tendon(aside, tendon_file_head(), t, G, e.kept_last, tendon_exam());
         }
-        const std::string bytes = folder.read("tendons");
-        const auto stored = files::find_file(path);
-        if (stored && files::read_file(*stored) == bytes) return true;
-        files::replace_file(path, bytes);
-        restamp(data(), e.structure, ".02P");
+        // The engines get the tendons the file holds: none of the girders not yet entered, and
+        // of girder G those up to this place.
+        TendonData saved = t;
+        saved.NTEN(G) = e.kept_last;
+        for (int16_t g = static_cast<int16_t>(G + 1); g <= saved.girders(); ++g) saved.NTEN(g) = 0;
+        if (put_tendon_files(folder.read("tendons"), std::move(saved), depths, true)) restamp(data(), e.structure, ".02P");
+    } catch (const files::ReplaceError& x) {
+        throw vb::FileError(project::files_not_replaced(x, "钢索数据文件没有保存"));
     } catch (const files::FileError& x) {
         throw vb::FileError(unwritten_tendon_file(path, x.what()));
     } catch (const vb::FileError& x) {

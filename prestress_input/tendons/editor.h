@@ -85,7 +85,8 @@ TendonFileHead tendon_file_head();
 
 // The save on the way through the editor, at tendon `count` of girder jg (count NTEN(jg): the
 // whole girder): the file holds what it held before and the tendons up to this place, so
-// tendons and girders further on, loaded or entered earlier, are never dropped. Rejected
+// tendons and girders further on, loaded or entered earlier, are never dropped. The engine
+// files are written with it from the same tendons, all or none (put_tendon_files). Rejected
 // tendons of the whole girders are listed and removed only when the engineer agrees; false
 // (nothing removed, nothing written) when he keeps them. Throws vb::FileError.
 bool save_tendons_on_the_way(int16_t jg, int16_t count);

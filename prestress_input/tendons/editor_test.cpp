@@ -7,6 +7,7 @@
 #include "prestress_input/core/test_support.h"
 #include "prestress_input/tendons/editor.h"
 #include "prestress_input/tendons/p21_cable.h"
+#include "project/tendon_agreement.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/text/codepage.h"
 #include "runtime/text/textfile.h"
@@ -40,6 +41,13 @@ protected:
         d.NG = d.NG_TRUE = 1;
         d.G_NUMBER.redim(1, 1);
         d.G_NUMBER(1) = 1;
+        // One section type 2 m deep, and the girder's ends as its only stations.
+        d.KTS.redim(1, M + 1);
+        for (int i = 1; i <= M + 1; ++i) d.KTS(i) = 1;
+        d.HGIRDER.redim(1, 1, 1, 1);
+        d.HGIRDER(1, 1) = 2;
+        editor().IHH_M = 2;
+        editor().stations = {0, 0, d.XNODE(M + 1)};
         t.KMETHOD = method;
         t.size(8, 2);
         t.NTEN(1) = tendons;
@@ -101,6 +109,33 @@ TEST_F(Editor, StructureFilesGiveStationsAndHollowSlabGirders) {
 // Two copies of the program on one project: a save of the tendon file is refused, naming the
 // file, once another run has saved the tendons, the stages, the design or the steel data since
 // this editor read them; its own saves go on.
+// The save on the way writes the editable tendon file and the engines' files from the same
+// tendons: after tendon 1 of two the engines get tendon 1 alone, after tendon 2 both. A disk
+// too full for the largest of them writes none: every file keeps the last save.
+TEST_F(Editor, ASaveOnTheWayGivesTheEnginesTheTendonsItSaves) {
+    girder(4, 10, 2);
+    d.LL.redim(1, 4);
+    for (int i = 1; i <= 4; ++i) d.LL(i) = 10;
+    spline(1, {1, 3, 5}, {0.5, 1, 0.5});
+    spline(2, {1, 2, 5}, {0.4, 1.2, 0.4});
+    editor().structure = structure_stamp(d, {});
+    const char* files[] = {".02P", ".0P2", ".SUO", ".YYY", ".ATR"};
+    for (int16_t k : {1, 2}) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(save_tendons_on_the_way(1, k));
+        EXPECT_NE(folder.read("A01.0P2").find(cp936::encode(std::to_string(k) + "    钢索数")), std::string::npos);
+        EXPECT_EQ(project::tendon_files_disagree(folder.path(), "A01"), std::nullopt);
+    }
+    std::vector<std::string> saved;
+    for (const char* ext : files) saved.push_back(folder.read(std::string("A01") + ext));
+    t.FANCHO(2, 1, 1) = 2000;
+    {
+        const files::FileSizeLimit full(saved[0].size() + 16);
+        EXPECT_THROW(save_tendons_on_the_way(1, 2), vb::FileError);
+    }
+    for (size_t i = 0; i < saved.size(); ++i) EXPECT_EQ(folder.read(std::string("A01") + files[i]), saved[i]) << files[i];
+}
+
 TEST_F(Editor, ASaveOverFilesAnotherRunSavedIsRefused) {
     girder(4, 10, 1);
     d.LL.redim(1, 4);

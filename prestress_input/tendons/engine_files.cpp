@@ -375,29 +375,75 @@ std::string girder_outside_sections() {
 bool zero_maximum(const std::string& maximum_text) { return vb::Val(maximum_text) == 0; }
 
 // What keeps the files from being written: the girders of the section data and the limits of
-// the tables.
+// the tables; with `tendons_kept` also a tendon the engines cannot take.
 std::string end_of_input_fault(DepthRows& depths, bool tendons_kept) {
     const PrestressData& d = data();
     const TendonData& t = d.tendons;
     const EditorState& e = editor();
-    if (d.M > 250) return "本桥单元数" + vb::Str(int32_t{d.M}) + " 超过 250" + kNotEnded;
+    if (d.M > 250) return "本桥单元数" + vb::Str(int32_t{d.M}) + " 超过 250";
     if (d.NG_TRUE > kMaxTendonGirders)
-        return "输入钢索的主梁数" + vb::Str(int32_t{d.NG_TRUE}) + " 超过" + vb::Str(int32_t{kMaxTendonGirders}) + kNotEnded;
+        return "输入钢索的主梁数" + vb::Str(int32_t{d.NG_TRUE}) + " 超过" + vb::Str(int32_t{kMaxTendonGirders});
     if (d.M + 1 > e.IHH_M + 100)
-        return "节点数" + vb::Str(int32_t{d.M + 1}) + " 超过整米点数" + vb::Str(int32_t{e.IHH_M}) + " 加 100" + kNotEnded;
-    if (const std::string fault = girder_outside_sections(); !fault.empty()) return fault + kNotEnded;
+        return "节点数" + vb::Str(int32_t{d.M + 1}) + " 超过整米点数" + vb::Str(int32_t{e.IHH_M}) + " 加 100";
+    if (const std::string fault = girder_outside_sections(); !fault.empty()) return fault;
     depths = station_depths();
     if (!tendons_kept) return "";
     for (int16_t jg = 1; jg <= d.NG_TRUE; ++jg)
         for (int16_t k = 1; k <= t.NTEN(jg); ++k) {
             const std::string fault = spline_points_fault(k, jg);
-            if (!fault.empty()) return fault + kNotEnded;
+            if (!fault.empty()) return fault;
             if (t.KMETHOD == kSpline && tendon_stations(k, jg, depths).count() > 800)
-                return tendon_name(jg, k) + " 的坐标点数超过 800" + kNotEnded;
+                return tendon_name(jg, k) + " 的坐标点数超过 800";
         }
     return "";
 }
 
+// The shared tendon data replaced by `tendons` while the engine files are written from them.
+class TendonsInPlace {
+public:
+    explicit TendonsInPlace(TendonData& tendons) : tendons_(tendons) { std::swap(data().tendons, tendons_); }
+    ~TendonsInPlace() { std::swap(data().tendons, tendons_); }
+    TendonsInPlace(const TendonsInPlace&) = delete;
+    TendonsInPlace& operator=(const TendonsInPlace&) = delete;
+
+private:
+    TendonData& tendons_;
+};
+
+const char* const kTendonFiles[] = {".02P", ".0P2", ".SUO", ".YYY", ".ATR"};
+
+}  // namespace
+
+std::string tendon_files_fault(DepthRows& depths) { return end_of_input_fault(depths, false); }
+
+bool put_tendon_files(const std::string& editable, TendonData tendons, const DepthRows& depths, bool unchanged_kept) {
+    const files::TempFolder folder("dalmetorn");
+    {
+        const TendonsInPlace in_place(tendons);
+        write_engine_tendon_file(folder / "0P2");
+        write_coordinate_table(folder / "SUO", depths);
+        write_ordinate_and_arc_files(folder / "YYY", folder / "ATR");
+    }
+    folder.write("02P", editable);
+    std::vector<std::pair<std::string, std::string>> contents;
+    bool same = true;
+    for (const char* ext : kTendonFiles) {
+        contents.emplace_back(project_file(ext), folder.read(ext + 1));
+        const auto stored = files::find_file(contents.back().first);
+        same = same && stored && files::read_file(*stored) == contents.back().second;
+    }
+    if (same && unchanged_kept) return false;
+    files::replace_files(contents);
+    return true;
+}
+
+void remove_tendon_files() {
+    // The engines' files first: whatever stays, no engine file is left beside an editable file
+    // that holds other tendons.
+    for (const char* ext : {".0P2", ".SUO", ".YYY", ".ATR", ".02P"}) files::delete_file(project_file(ext));
+}
+
+namespace {
 }  // namespace
 
 bool end_drops_every_tendon(const std::string& maximum_text) {
@@ -415,13 +461,13 @@ std::string end_tendon_input(const std::string& maximum_text, const std::string&
     const bool keep = !zero_maximum(maximum_text);
     DepthRows depths;
     std::string fault = end_of_input_fault(depths, false);
-    if (!fault.empty()) return fault;
+    if (!fault.empty()) return fault + kNotEnded;
     if (keep) {
         if (const auto unentered = unentered_tendons(1, d.NG_TRUE); !unentered.empty())
             return unentered_tendons_message(unentered) + kNotEnded;
         if (!rejected_tendons_dropped(1, d.NG_TRUE)) return kNotEnded.substr(2);
         fault = end_of_input_fault(depths, true);
-        if (!fault.empty()) return fault;
+        if (!fault.empty()) return fault + kNotEnded;
     }
     if (t.KMETHOD == kPolyline) t.RDEFAULT = vb::Val(radius_text);
     if (!keep) {
@@ -432,13 +478,8 @@ std::string end_tendon_input(const std::string& maximum_text, const std::string&
     // engines read .0P2 and its tables, the editor .02P, and the two must hold the same tendons.
     const files::TempFolder folder("dalmetorn");
     write_tendon_file(folder / "02P", tendon_file_head(), t, d.NG_TRUE, tendon_exam());
-    write_engine_tendon_file(folder / "0P2");
-    write_coordinate_table(folder / "SUO", depths);
-    write_ordinate_and_arc_files(folder / "YYY", folder / "ATR");
-    std::vector<std::pair<std::string, std::string>> tendon_files;
-    for (const char* ext : {".02P", ".0P2", ".SUO", ".YYY", ".ATR"}) tendon_files.emplace_back(project_file(ext), folder.read(ext + 1));
     try {
-        files::replace_files(tendon_files);
+        put_tendon_files(folder.read("02P"), t, depths, false);
     } catch (const files::ReplaceError& e) {
         return project::files_not_replaced(e, "钢索数据文件没有保存");
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "prestress_input/core/tendon_data.h"
+
 namespace dalmetorn {
 
 // A girder block of the engine files: the bridge girder it stands for, the data girder whose
@@ -41,6 +43,22 @@ void write_ordinate_and_arc_files(const std::string& yyy_path, const std::string
 // depth of the section type of each node (" 个梁全高" of .002, from the girder's bottom face to
 // its top face), linear between the nodes.
 DepthRows station_depths();
+
+// What keeps the tendon files from being written for the structure the editor read (its element
+// and girder counts beyond the tables, a girder beyond the section data); empty when nothing
+// does. Sets the depths at the stations the coordinate table needs.
+std::string tendon_files_fault(DepthRows& depths);
+
+// Puts the editable tendon file (its bytes `editable`) and the four engine files written from
+// `tendons`, the same tendons it holds, in place together or not at all, so that the engines
+// always compute with the tendons the editor shows. With `unchanged_kept`, files that already
+// hold what they would get are left untouched: false, nothing written. Throws
+// files::ReplaceError, vb::FileError.
+bool put_tendon_files(const std::string& editable, TendonData tendons, const DepthRows& depths, bool unchanged_kept);
+
+// Removes the editable tendon file and the engine files made from it (a new input method
+// starts the tendons anew). Throws files::FileError naming a file that stays.
+void remove_tendon_files();
 
 // Whether the end of input with this text in the maximum tendon count box would drop tendons
 // that were entered: a maximum of 0 (or an empty box) ends the input with no tendons at all.

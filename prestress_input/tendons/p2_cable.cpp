@@ -1,7 +1,6 @@
 #include "prestress_input/tendons/p2_cable.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "prestress_input/core/number_box.h"
 #include "prestress_input/core/prestress_data.h"
@@ -340,11 +339,13 @@ void p2_cable::choose_method(int16_t index) {
     if (forms::MsgBox("钢索的输入方式如果改变，原来按" + old + "建立的钢索数据文件，将部分丢失" + nl + "是否决定改变钢索的输入方式？",
                       forms::vbYesNo, "改变钢索的输入方式？") != forms::vbYes)
         return;
-    t.KMETHOD = polyline ? kPolyline : kSpline;
-    if (const auto file = files::find_file(project_file(".02P"))) {
-        std::error_code ignored;
-        std::filesystem::remove(files::native_path(*file), ignored);
+    try {
+        remove_tendon_files();
+    } catch (const files::FileError& x) {
+        forms::MsgBox(x.what());
+        return;
     }
+    t.KMETHOD = polyline ? kPolyline : kSpline;
     e.KFILE = 0;
     e.kept_girders = 0;
     e.kept_last = 0;

@@ -9,6 +9,7 @@
 
 #include "project/bundle.h"
 #include "project/records.h"
+#include "project/tendon_agreement.h"
 #include "runtime/text/codepage.h"
 #include "runtime/forms/drop_edits.h"
 #include "structure_input/core/test_support.h"
@@ -402,33 +403,108 @@ TEST_F(TendonEditor, ReopenedExampleWritesItsTendonFilesAsSaved) {
         EXPECT_EQ(qorvi::test::read_file(project + "/A01" + written[i]), saved[i]) << written[i];
 }
 
-// A tendon removed and the next one confirmed saves the editable tendon file on the way; the
-// close box then leaves without a question, the engines' file as it was. The removal's question names the stages
-// whose tendon lists the new numbers change. The end of input names the two files that no
-// longer hold the same tendons and packs nothing, so the engines never run on tendons the
-// editor does not show.
-TEST_F(TendonEditor, TendonFilesThatDisagreeAreNotPacked) {
+// The example T02 (spline tendons, thirteen in each of five girders) split into the project.
+void split_example(const std::string& project, const std::string& example) {
     const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
-    for (const char* ext : {".000", ".PRE"}) qorvi::test::write_file(project + "/A01" + ext, qorvi::test::read_file(examples + "T02" + ext));
+    for (const char* ext : {".000", ".PRE"})
+        qorvi::test::write_file(project + "/A01" + ext, qorvi::test::read_file(examples + example + ext));
     ASSERT_TRUE(project::split_000_bundle(project, "A01").empty());
     ASSERT_TRUE(project::split_pre_bundle(project, "A01").empty());
-    const std::string bundle = qorvi::test::read_file(project + "/A01.PRE");
-    const std::string engine_file = qorvi::test::read_file(project + "/A01.0P2");
-    const Run r = program.run(click("p0.Command2") + "answer yes\n" + click(F + "Command9") + click(F + "Command5") +
-                              "close p2_cable\n" + click("p0.Command5"));
+}
+
+// Tendon 1 of girder 1 changed in its force, the node of a control point or a control point's
+// ordinate, then the editor left every way it can be: each save writes the editable tendon file
+// and the engines' files from the same tendons, so that whatever the editor saved, every tendon
+// file and the bundle that 输入结束 packs hold it, and nothing that was not saved.
+TEST_F(TendonEditor, EveryWayOutLeavesTheTendonFilesAgreeing) {
+    const std::string S = "p3_cable.";
+    struct Value {
+        const char* name;
+        std::string edit;
+        const char* saved;   // the record of .0P2 that then holds it
+    };
+    const Value values[] = {
+        {"force", type(F + "Text5", "2000") + enter(F + "Text5"), "2000.0  .0  16.8         左右端点初始张拉力(Kn)和钢索面积(CM**2)"},
+        {"node", click(F + "Command10") + type(S + "Text1(1)", "3") + click(S + "Command3"), "3  1.5500 控制点纵座标、竖座标(M)"},
+        {"ordinate", click(F + "Command10") + type(S + "Text2(1)", "1.45") + click(S + "Command3"), "4  1.4500 控制点纵座标、竖座标(M)"},
+    };
+    struct Way {
+        const char* name;
+        std::string leave;
+        std::vector<std::string> questions;   // the titles of the questions asked on the way
+        int girder_tendons;  // of girder 1 in the files
+    };
+    const std::string close = "close p2_cable\n" + click("p0.Command5");
+    const Way ways[] = {
+        {"下一钢索 then the close box", click(F + "Command5") + close, {}, 13},
+        {"上一钢索", click(F + "Command5") + click(F + "Command7") + expect(F + "Frame3.Caption", "钢索 1") + close, {}, 13},
+        {"removal", click(F + "Command5") + "answer yes\n" + click(F + "Command9") + close, {"撤消当前钢索"}, 12},
+        {"insertion", click(F + "Command5") + "answer yes\n" + click(F + "Command8") + "answer yes\n" + close, {"新增一根钢索", "关闭窗口"}, 13},
+        {"钢索输入结束", click(F + "Command5") + "answer no\n" + click(F + "Command1") + click(F + "Command1") +
+                             click(F + "Command1") + click(F + "Command1") + click(F + "Command4") + click("p0.Command5"),
+         {}, 13},
+    };
+    for (const Value& value : values)
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(value.name) + ", " + way.name);
+            split_example(project, "T02");
+            const Run r = program.run(click("p0.Command2") + value.edit + way.leave);
+            EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+            EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
+            // Girder 2 is offered girder 1's tendons when the two no longer compare alike.
+            std::vector<std::string> asked;
+            for (const std::string& shown : r.starting("MSGBOX")) {
+                const std::string title = shown.substr(7, shown.find(" | ") - 7);
+                if (title != "替换主梁的钢索？") asked.push_back(title);
+            }
+            EXPECT_EQ(asked, way.questions) << ::testing::PrintToString(r.lines);
+            const auto p2 = records(".0P2");
+            EXPECT_NE(std::find(p2.begin(), p2.end(), value.saved), p2.end());
+            EXPECT_EQ(p2[4], std::to_string(way.girder_tendons) + "    钢索数");
+            EXPECT_EQ(project::tendon_files_disagree(project, "A01"), std::nullopt);
+            const std::string bundle = qorvi::test::read_file(project + "/A01.PRE");
+            for (const char* ext : {".02P", ".0P2", ".SUO", ".YYY", ".ATR"})
+                EXPECT_NE(bundle.find(qorvi::test::read_file(project + "/A01" + ext)), std::string::npos) << ext;
+        }
+}
+
+// A new input method agreed to starts the tendons anew: the editable tendon file goes, and the
+// engines' files made from it with it, so that the bundle packed at 输入结束 holds none of them
+// (the tendons left in the editor are dropped at its close).
+TEST_F(TendonEditor, ANewInputMethodRemovesEveryTendonFile) {
+    split_example(project, "T02");
+    const Run r = program.run(click("p0.Command2") + "answer yes\n" + click(F + "Option3(1)") + "answer yes\nclose p2_cable\n" + click("p0.Command5"));
     EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
-    const std::vector<std::string> shown = r.starting("MSGBOX");
-    ASSERT_FALSE(shown.empty()) << ::testing::PrintToString(r.lines);
-    EXPECT_EQ(shown.front(), msgbox("撤消当前钢索  1\\n则原来第  2 号及其以后各钢索，除编号均减少 1 外，其它数据不变\\n"
-                                    "各施工阶段数据中，第 1、2 计算阶段安装或拆除的钢索有本主梁第  1 号或其以后的钢索；\\n"
-                                    "撤消后这些阶段数据中的钢索编号不变，将指向其它钢索，须进入 [各施工、使用阶段数据输入] 逐一修改\\n"
-                                    "是否决定撤消当前钢索？",
-                                    "yes", "撤消当前钢索"));
-    EXPECT_EQ(shown.back(), msgbox(" 钢索数据文件 " + project + "/A01.02P 与供计算用的钢索数据文件 " + project +
-                                   "/A01.0P2 不一致：\\n 主梁  1 在 " + project + "/A01.02P 中有 12 根钢索，在 " + project +
-                                   "/A01.0P2 中有 13 根\\n 请进入 [预应力钢索几何数据输入]，点击 [钢索输入结束] 保存钢索数据"))
+    EXPECT_TRUE(r.starting("FAIL").empty()) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(r.starting("MSGBOX"),
+              (std::vector<std::string>{msgbox("钢索的输入方式如果改变，原来按样条法建立的钢索数据文件，将部分丢失\\n是否决定改变钢索的输入方式？",
+                                               "yes", "改变钢索的输入方式？"),
+                                        drop_question(), msgbox("预应力钢索几何数据尚未输入！")}))
         << ::testing::PrintToString(r.lines);
-    EXPECT_EQ(qorvi::test::read_file(project + "/A01.0P2"), engine_file);
+    const std::string bundle = qorvi::test::read_file(project + "/A01.PRE");
+    for (const char* ext : {".02P", ".0P2", ".SUO", ".YYY", ".ATR"}) {
+        EXPECT_FALSE(std::filesystem::exists(project + "/A01" + ext)) << ext;
+        EXPECT_EQ(bundle.find(project::bundle_marker(project::BundleKind::prestress, ext)), std::string::npos) << ext;
+    }
+}
+
+// An engines' tendon file that no longer holds the tendons of the editable one (here a force
+// changed in it) is named at 输入结束 with the value that differs, and nothing is packed: the
+// engines never run on tendons the editor does not show.
+TEST_F(TendonEditor, TendonFilesThatDisagreeAreNotPacked) {
+    split_example(project, "T02");
+    std::string engine = qorvi::test::read_file(project + "/A01.0P2");
+    const std::string force = cp936::encode("2125.2  .0  16.8 ");
+    engine.replace(engine.find(force), force.size(), cp936::encode("2000.0  .0  16.8 "));
+    qorvi::test::write_file(project + "/A01.0P2", engine);
+    const std::string bundle = qorvi::test::read_file(project + "/A01.PRE");
+    const Run r = program.run(click("p0.Command5"));
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    EXPECT_EQ(r.starting("MSGBOX"),
+              (std::vector<std::string>{msgbox(" 钢索数据文件 " + project + "/A01.02P 与供计算用的钢索数据文件 " + project +
+                                               "/A01.0P2 不一致：\\n 主梁  1 钢索  1 的左端初始张拉力在两个文件中不同： 2125.2 与 2000"
+                                               "\\n 请进入 [预应力钢索几何数据输入]，点击 [钢索输入结束] 保存钢索数据")}));
+    EXPECT_EQ(qorvi::test::read_file(project + "/A01.0P2"), engine);
     EXPECT_EQ(qorvi::test::read_file(project + "/A01.PRE"), bundle);
 }
 
