@@ -32,8 +32,6 @@ int first_holder(const std::string& path) {
 
 std::string chain_mark_path(std::string_view stem) { return std::string(stem) + ".RUN"; }
 
-std::string input_mark_path(std::string_view stem) { return std::string(stem) + ".INP"; }
-
 std::string process_named(int process) { return process > 0 ? "进程 " + std::to_string(process) : "进程号不明"; }
 
 std::optional<OpenInput> input_open_elsewhere(std::string_view stem) {

@@ -12,10 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "project/naming.h"
+
 namespace project {
 
 std::string chain_mark_path(std::string_view stem);
-std::string input_mark_path(std::string_view stem);
 
 // An input program open on a project in another process.
 struct OpenInput {

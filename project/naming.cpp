@@ -42,4 +42,6 @@ bool input_file(std::string_view extension) {
 
 bool result_file(std::string_view extension) { return !input_file(extension); }
 
+std::string input_mark_path(std::string_view stem) { return std::string(stem) + ".INP"; }
+
 }  // namespace project
