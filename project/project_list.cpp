@@ -314,10 +314,13 @@ void remove_stopped_saves(std::string_view folder, std::string_view main_name) {
     const int dir = ::open(files::native_path(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return;
     std::vector<std::string> left;
-    if (DIR* list = ::fdopendir(::dup(dir))) {
+    const int listed = ::dup(dir);
+    if (DIR* list = listed >= 0 ? ::fdopendir(listed) : nullptr) {
         while (const dirent* entry = ::readdir(list))
             if (stopped_save_left(entry->d_name, main_name, input_held)) left.emplace_back(entry->d_name);
         ::closedir(list);
+    } else if (listed >= 0) {
+        ::close(listed);
     }
     for (const std::string& name : left) {
         struct stat st {};
