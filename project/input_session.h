@@ -17,10 +17,11 @@
 #include <string>
 #include <string_view>
 
+#include "project/naming.h"
+
 namespace project {
 
 std::string chain_mark_path(std::string_view stem);
-std::string input_mark_path(std::string_view stem);
 
 // The launcher's name as its marks give it.
 inline constexpr std::string_view kLauncherName = "VYM_6.2";

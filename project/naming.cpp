@@ -45,4 +45,6 @@ bool result_file(std::string_view extension) {
            !text::equal_ignoring_case(extension, kInputMarkExtension);
 }
 
+std::string input_mark_path(std::string_view stem) { return std::string(stem) + ".INP"; }
+
 }  // namespace project

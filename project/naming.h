@@ -37,4 +37,13 @@ inline constexpr std::string_view kInputMarkExtension = ".INP";
 // (another program's hold, which no list may take away).
 bool result_file(std::string_view extension);
 
+// The copies that an input program writes of its input files before they take their names,
+// each under the file's name with a suffix: the end of input's staged files (".tmp", put in
+// place together) and a step's draft (".new", compared with the file it would replace). Only an
+// input program writes them, and only while it holds the project (input_mark_path).
+inline constexpr std::string_view kStagedSuffix = ".tmp", kDraftSuffix = ".new";
+
+// The mark by which an input program holds the project of `stem` (input_session.h).
+std::string input_mark_path(std::string_view stem);
+
 }  // namespace project

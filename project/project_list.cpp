@@ -1,11 +1,19 @@
 #include "project/project_list.h"
 
 #include <algorithm>
+#include <cerrno>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "project/naming.h"
 #include "project/records.h"
 #include "runtime/files/commit.h"
 #include "runtime/files/files.h"
+#include "runtime/files/held_file.h"
 #include "runtime/text/chars.h"
 #include "runtime/text/codepage.h"
 #include "runtime/text/numbers.h"
@@ -254,6 +262,76 @@ std::optional<ProjectEntry> current_project(std::string_view program_folder) {
     return first_entry(program_folder).entry;
 }
 
+namespace {
+
+// The extension with its point of a file of the project by its name: the main name (in any
+// case) and an extension of one to three letters or digits ("A01.0P1"); nothing for any other.
+std::optional<std::string> project_extension(std::string_view name, std::string_view main_name) {
+    if (name.size() < main_name.size() + 2 || !files::same_name(name.substr(0, main_name.size()), main_name))
+        return std::nullopt;
+    const std::string_view extension = name.substr(main_name.size());
+    const auto letter_or_digit = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    };
+    if (extension[0] != '.' || extension.size() > 4 || !std::all_of(extension.begin() + 1, extension.end(), letter_or_digit))
+        return std::nullopt;
+    return std::string(extension);
+}
+
+// Whether the process that wrote a temporary file may still be writing it: it is alive (also as
+// another user's).
+bool writer_alive(int process) { return ::kill(process, 0) == 0 || errno == EPERM; }
+
+// Whether a name of the folder is what a save of the project stopped before its rename left:
+// the temporary file of replace_file or NewFile (files::temporary_of) of a file of the project,
+// of its staged copy or draft, or of an engine's part file, whose writer is no longer alive; or
+// a staged copy or a draft of one of its input files while no input program holds the project.
+bool stopped_save_left(std::string_view name, std::string_view main_name, bool input_held) {
+    if (const std::optional<files::TemporaryOf> temporary = files::temporary_of(name)) {
+        std::string_view target = temporary->target_name;
+        for (const std::string_view suffix : {kStagedSuffix, kDraftSuffix, std::string_view(files::kPartSuffix)})
+            if (target.ends_with(suffix)) {
+                target.remove_suffix(suffix.size());
+                break;
+            }
+        return project_extension(target, main_name) && !writer_alive(temporary->process);
+    }
+    for (const std::string_view suffix : {kStagedSuffix, kDraftSuffix}) {
+        if (!name.ends_with(suffix)) continue;
+        const std::optional<std::string> extension = project_extension(name.substr(0, name.size() - suffix.size()), main_name);
+        return extension && input_file(*extension) && !input_held;
+    }
+    return false;
+}
+
+// Removes what the saves of the project stopped before their renames left (stopped_save_left):
+// ordinary files only, each by its name in the folder opened once, so that neither a link of
+// such a name nor a link on the way leads the removal elsewhere. A file that cannot be removed
+// stays.
+void remove_stopped_saves(std::string_view folder, std::string_view main_name) {
+    const std::optional<std::string> mark = files::find_file(input_mark_path(project_stem(folder, main_name)));
+    const bool input_held = mark && files::held_elsewhere(*mark);
+    const int dir = ::open(files::native_path(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    std::vector<std::string> left;
+    const int listed = ::dup(dir);
+    if (DIR* list = listed >= 0 ? ::fdopendir(listed) : nullptr) {
+        while (const dirent* entry = ::readdir(list))
+            if (stopped_save_left(entry->d_name, main_name, input_held)) left.emplace_back(entry->d_name);
+        ::closedir(list);
+    } else if (listed >= 0) {
+        ::close(listed);
+    }
+    for (const std::string& name : left) {
+        struct stat st {};
+        if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(dir, name.c_str(), 0);
+    }
+    ::close(dir);
+}
+
+}  // namespace
+
 std::optional<std::string> complete_input_writes(std::string_view folder, std::string_view main_name) noexcept {
     try {
         files::FolderLock lock(folder);
@@ -267,6 +345,7 @@ std::optional<std::string> complete_input_writes(std::string_view folder, std::s
                 const std::string file = left.substr(0, left.size() - suffix.size());
                 if (input_file(file.substr(stem.size()))) files::delete_file(left);
             }
+        remove_stopped_saves(folder, main_name);
         return std::nullopt;
     } catch (const std::exception& e) {
         return e.what();

@@ -123,8 +123,13 @@ std::optional<ProjectEntry> current_project(std::string_view program_folder);
 // Opening a project: a write of its input files as one (files::replace_files) that a kill or a
 // power loss cut short is completed from its list, or, cut before its list was complete, the
 // part files it left are removed, so that the project holds the old files or the new ones,
-// whole; the old files it kept beside them go too. Nothing is done while a program is at work in the folder (files::FolderLock). The
-// reason, naming the list, when a list is refused or cannot be completed; it then stays.
+// whole; the old files it kept beside them go too. What a save stopped between its temporary
+// file and its rename left goes too: the temporary file of a project file (files::temporary_of)
+// whose writer is no longer alive, and the end of input's staged copies and a step's drafts of
+// input files (kStagedSuffix, kDraftSuffix) while no input program holds the project; ordinary
+// files only, never a link, and no other name. Nothing is done while a program is at work in the
+// folder (files::FolderLock). The reason, naming the list, when a list is refused or cannot be
+// completed; it then stays.
 std::optional<std::string> complete_input_writes(std::string_view folder, std::string_view main_name) noexcept;
 
 // Entry 1 as a program of the suite starts on it, or the message that refuses the start: no

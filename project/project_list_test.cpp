@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "project/naming.h"
+#include "runtime/files/files.h"
+#include "runtime/files/held_file.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/text/codepage.h"
 
@@ -313,6 +323,134 @@ TEST(ProjectList, DropProjectRemovesOnlyThatProject) {
     EXPECT_EQ(second[0].main_name, "A01");   // entry 1 stays: it is another project
     EXPECT_EQ(drop_project(list, "A01", "/b/other"), list);
     EXPECT_EQ(drop_project({}, "A01", "/b/x").size(), 0u);
+}
+
+// A process that has ended: its number names no writer any more.
+int ended_process() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+// A save killed at each point where it changes the folder or brings a file to the disk (its
+// temporary file written, its rename, the staged copy's list and renames), as the saves of the
+// programs make them: a step file or a bundle replaced whole (runtime/text's Replace at Close),
+// the end of input's staged copy put in place, a step's draft compared and put in place. The
+// next opening finds the project's file old or new and nothing beside it.
+TEST(ProjectOpening, ASaveKilledAtAnyPointLeavesNothingAtTheNextOpening) {
+    struct Case {
+        const char* what;
+        const char* file;
+        std::function<void(const files::TempFolder& folder)> save;
+    };
+    const Case cases[] = {
+        {"a step file", "A01.0P1", [](const files::TempFolder& f) { files::replace_file(f / "A01.0P1", "new\r\n"); }},
+        {"a bundle", "A01.PRE", [](const files::TempFolder& f) { files::replace_file(f / "A01.PRE", "new\r\n"); }},
+        {"the end of input's staged copy", "A01.0AA",
+         [](const files::TempFolder& f) {
+             const std::string staged = f / ("A01.0AA" + std::string(kStagedSuffix));
+             files::NewFile copy(staged);
+             copy.write("new\r\n");
+             copy.close();
+             files::replace_files({{f / "A01.0AA", files::read_file(staged)}});
+             std::filesystem::remove(staged);
+         }},
+        {"a step's draft", "A01.004",
+         [](const files::TempFolder& f) {
+             const std::string draft = f / ("A01.004" + std::string(kDraftSuffix));
+             files::replace_file(draft, "new\r\n");
+             files::replace_file(f / "A01.004", files::read_file(draft));
+             std::filesystem::remove(draft);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::set<std::string> outcomes;
+        for (std::size_t n = 1;; ++n) {
+            SCOPED_TRACE("killed at call " + std::to_string(n));
+            files::TempFolder folder("opening");
+            folder.write(c.file, "old\r\n");
+            folder.write("A01.0A1", "kept\r\n");
+            const std::set<std::string> names = folder.names();
+            const bool killed = files::killed_at_call([&] { c.save(folder); }, n);
+            EXPECT_EQ(complete_input_writes(folder.path(), "A01"), std::nullopt);
+            EXPECT_EQ(folder.names(), names);
+            const std::string now = folder.read(c.file);
+            EXPECT_TRUE(now == "old\r\n" || now == "new\r\n") << now;
+            EXPECT_EQ(folder.read("A01.0A1"), "kept\r\n");
+            outcomes.insert(now);
+            if (!killed) break;
+            ASSERT_LT(n, 20u);
+        }
+        EXPECT_EQ(outcomes, (std::set<std::string>{"old\r\n", "new\r\n"}));
+    }
+}
+
+// The opening removes the suite's own temporary names of the project's files alone: a writer
+// still alive keeps its file, and so does an input program holding the project its staged
+// copies and drafts; a name the suite does not make, another project's, a folder and a link of
+// such a name stay (the file the link leads to too).
+TEST(ProjectOpening, OnlyTheTemporaryNamesOfTheProjectsStoppedSavesGo) {
+    const std::string ended = std::to_string(ended_process());
+    const std::string alive = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        bool removed;   // when no input program holds the project
+        bool removed_while_held;
+    };
+    const Case cases[] = {
+        {".~A01.0P1." + ended + ".4.tmp", true, true},
+        {".~a01.pre." + ended + ".17.tmp", true, true},
+        {".~A01.0AA.tmp." + ended + ".2.tmp", true, true},
+        {".~A01.004.new." + ended + ".1.tmp", true, true},
+        {".~A01.SE1.part." + ended + ".1.tmp", true, true},
+        {"A01.0AA.tmp", true, false},
+        {"A01.Bm4.tmp", true, false},
+        {"A01.004.new", true, false},
+        {".~A01.0P1." + alive + ".4.tmp", false, false},
+        {".~A01.0P1.notes.tmp", false, false},
+        {".~A01.0P1." + ended + ".tmp", false, false},
+        {".~A01.0P1.0" + ended + ".4.tmp", false, false},
+        {".~A01.0P1." + ended + ".4.tmp.keep", false, false},
+        {"~A01.0P1." + ended + ".4.tmp", false, false},
+        {".~A02.0P1." + ended + ".4.tmp", false, false},
+        {".~A011.0P1." + ended + ".4.tmp", false, false},
+        {".~A01." + ended + ".4.tmp", false, false},
+        {".~A01.0P1.x.tmp." + ended + ".4.tmp", false, false},
+        {".~notes.txt." + ended + ".4.tmp", false, false},
+        {"A01.DAT.tmp", false, false},
+        {"A01.SE1.new", false, false},
+        {"A01.0AA.tmp.keep", false, false},
+        {"A02.0AA.tmp", false, false},
+        {"A01.0AA.TMP", false, false},
+    };
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "an input program holds the project" : "no input program holds the project");
+        files::TempFolder folder("opening");
+        files::TempFolder outside("outside");
+        for (const Case& c : cases) folder.write(c.name, "left\r\n");
+        outside.write("A01.0P1", "elsewhere\r\n");
+        const std::string link = ".~A01.0P1." + ended + ".9.tmp", staged_link = "A01.0A1.tmp";
+        for (const std::string& name : {link, staged_link}) std::filesystem::create_symlink(outside / "A01.0P1", folder / name);
+        std::filesystem::create_directory(folder / (".~A01.0A2." + ended + ".1.tmp"));
+        folder.write("A01.0P1", "the project's\r\n");
+        files::HeldFile mark;   // held through a file of its own, as by another process
+        if (held) {
+            ASSERT_TRUE(mark.hold(input_mark_path(folder / "A01"), "qorvi\r\n"));
+        }
+        EXPECT_EQ(complete_input_writes(folder.path(), "A01"), std::nullopt);
+        for (const Case& c : cases) {
+            EXPECT_EQ(!std::filesystem::exists(folder / c.name), held ? c.removed_while_held : c.removed) << c.name;
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / link));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / staged_link));
+        EXPECT_TRUE(std::filesystem::is_directory(folder / (".~A01.0A2." + ended + ".1.tmp")));
+        EXPECT_EQ(outside.read("A01.0P1"), "elsewhere\r\n");
+        EXPECT_EQ(folder.read("A01.0P1"), "the project's\r\n");
+        mark.release(true);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 // project.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -14,6 +17,8 @@
 #include "prestress_input/core/steel_data.h"
 #include "project/bundle.h"
 #include "project/records.h"
+#include "runtime/files/files.h"
+#include "runtime/files/temp_folder.h"
 #include "runtime/text/codepage.h"
 #include "structure_input/core/test_support.h"
 
@@ -93,8 +98,8 @@ TEST_F(Dalmetorn, DesignDataEnteredAndWritten) {
     auto type = [&](const std::string& box, const std::string& text) {
         return "text " + F + box + " \"" + text + "\"\nkey " + F + box + " Enter\n";
     };
-    // The traveller description: a seventh traveller refused, P1 = P2 = 0, a letter refused and
-    // a zero Z2 noted.
+    // The traveller description: a seventh traveller refused, P1 = P2 = 0, a letter refused (the
+    // box named) and a zero Z2 noted.
     const std::string G = "P11_guanlan.";
     auto box = [&](int j, const std::string& text) {
         return "text " + G + "Text1(" + std::to_string(j) + ") \"" + text + "\"\n";
@@ -125,7 +130,7 @@ TEST_F(Dalmetorn, DesignDataEnteredAndWritten) {
                                                                msgbox("现浇、预制？ 必须作出选择！"),
                                                                msgbox("每个方向的挂篮总数应当在 0 至 5 之间，请重新输入！"),
                                                                msgbox("P1=0 且 P2=0 等同于没有采用挂蓝"),
-                                                               msgbox(" 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n q 是非法字符\\n 请检查、修改输入"),
+                                                               msgbox("挂蓝前支点到悬臂端距离(m) 输入数据中只有 ‘0--9  ,  .  *  -  e  E  空格’是合法字符\\n q 是非法字符\\n 请检查、修改输入"),
                                                                msgbox("个别输入数据为 0， 请检查是否有误")}));
     const auto p1 = records(".0P1");
     ASSERT_EQ(p1.size(), 19u);
@@ -531,6 +536,166 @@ TEST_F(Dalmetorn, APierChangedReachesBothStageFilesTogether) {
     const std::string moved = cp936::encode("1    -5.0    2500.0   2500.0   162000.0");
     EXPECT_EQ(engine.find(moved), std::string::npos);
     EXPECT_NE(qorvi::test::read_file(project + "/A01.0P5").find(moved), std::string::npos);
+// The form traveller's weights (0 to 5000 kN) and distances (0 to 20 m) in the traveller dialog:
+// a value beyond its range is refused at Enter and at 确定, named with its range, and nothing is
+// taken; the ends of the ranges are taken and written to .0P1.
+TEST_F(Dalmetorn, TravellerValuesAreTakenToTheEndsOfTheirRangesAndRefusedBeyond) {
+    structure();
+    DesignData design;
+    design.KCREEP = kCreepYes, design.SIGMA_C = 14, design.SIGMA_T = -1.4, design.FMU = 0.25, design.FKAPPA = 0.0015;
+    design.DELTA_A = 6, design.RELAX = 0.025, design.OVERTEN = 1, design.EPS_SH = 0.0002, design.CREEP_K = 1;
+    design.KPARTIAL = 1;
+    file(".0P1", design_data_records(design));
+    const std::string G = "P11_guanlan.";
+    auto box = [&](int j, const std::string& text, bool enter) {
+        const std::string ref = G + "Text1(" + std::to_string(j) + ")";
+        return "text " + ref + " \"" + text + "\"\n" + (enter ? "key " + ref + " Enter\n" : "");
+    };
+    const std::string script = "click p0.Command1\nclick P1_data.Option5(1)\n" + box(0, "5000.001", true) +
+                               "expect " + G + "Text1(0).Text \".0\"\n" + box(0, "5000", true) + box(1, "-.001", true) +
+                               box(1, "1e3", false) + box(2, "20", false) + box(3, "20.001", false) + box(4, "2", false) +
+                               box(5, "1", false) + "click " + G + "Command1\n" + box(3, "0", false) + "click " + G +
+                               "Command1\n" + box(2, "-5", false) + "click " + G + "Command1\n" + "expect " + G +
+                               "Text1(2).Text \"20\"\nclick " + G + "Command2\nclick P1_data.Command1\n";
+    const Run r = run(script);
+    EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+    const auto refused = [](const std::string& name, const std::string& range) {
+        return msgbox(name + " 输入的数超出范围（" + range + "），请重新输入！");
+    };
+    EXPECT_EQ(r.starting("MSGBOX"), (std::vector<std::string>{refused("挂蓝前支点重(kn)", "0 至 5000"),
+                                                               refused("挂蓝后支点重(kn)", "0 至 5000"),
+                                                               refused("挂蓝前、后支点距离(m)", "0 至 20"),
+                                                               msgbox("个别输入数据为 0， 请检查是否有误"),
+                                                               refused("挂蓝前支点到悬臂端距离(m)", "0 至 20")}));
+    const auto p1 = records(".0P1");
+    ASSERT_EQ(p1.size(), 19u);
+    EXPECT_EQ(std::vector<std::string>(p1.begin() + 12, p1.end()),
+              (std::vector<std::string>{" 1     ------是否采用挂蓝施工  0 = 未采用  1 = 采用", "5000.0      挂蓝前支点重(kn)",
+                                        "1000.0      挂蓝后支点重(kn)", "20.0      挂蓝前支点到悬臂端距离(m)",
+                                        ".0      挂蓝前、后支点距离(m)", "2        左行挂篮总数", "1        右行挂篮总数"}));
+}
+
+// A hand-edited .0P1 (the example T02's) whose traveller values lie at the ends of their
+// ranges is taken by the design form, the stage form and the end of input; one beyond is
+// refused by each of them, the message naming the file, the record with the value and the
+// range, and nothing is written.
+TEST_F(Dalmetorn, HandEditedTravellerValuesAreHeldToTheirRangesWhereverTheDesignDataAreRead) {
+    ASSERT_TRUE(example_t02());
+    const std::string path = project + "/A01.0P1";
+    const std::vector<std::string> good = records(".0P1");
+    ASSERT_EQ(good.size(), 19u);
+    struct Case {
+        size_t line;
+        const char* value;
+        const char* said;   // nothing: taken
+    };
+    const Case cases[] = {
+        {14, "5000.0", nullptr},
+        {15, "0", nullptr},
+        {16, "20.0", nullptr},
+        {17, ".0", nullptr},
+        {14, "5000.01", "第 14 行：挂蓝前支点重(kn) 输入的数超出范围（0 至 5000），请重新输入！"},
+        {15, "-.5", "第 15 行：挂蓝后支点重(kn) 输入的数超出范围（0 至 5000），请重新输入！"},
+        {16, "9999999", "第 16 行：挂蓝前支点到悬臂端距离(m) 输入的数超出范围（0 至 20），请重新输入！"},
+        {17, "20.5", "第 17 行：挂蓝前、后支点距离(m) 输入的数超出范围（0 至 20），请重新输入！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + " " + c.value);
+        std::vector<std::string> edited = good;
+        std::string& record = edited[c.line - 1];
+        record = c.value + record.substr(record.find(' '));
+        file(".0P1", edited);
+        std::filesystem::remove(project + "/A01.PRE");
+        const Run r = run("click p0.Command1\nclose P1_data\nclick p0.Command3\nclose P5_stage\nclick p0.Command5\n");
+        EXPECT_EQ(r.status, 0) << ::testing::PrintToString(r.lines);
+        std::vector<std::string> named;
+        for (const std::string& m : r.starting("MSGBOX"))
+            if (m.find(path) != std::string::npos) named.push_back(m);
+        EXPECT_EQ(records(".0P1"), edited);
+        if (!c.said) {
+            EXPECT_EQ(named, std::vector<std::string>{});
+            EXPECT_TRUE(std::filesystem::exists(project + "/A01.PRE"));
+            continue;
+        }
+        const std::string message =
+            msgbox(" 预应力计算基本数据文件 " + path + " 无法使用：\\n " + c.said + "\\n " + record);
+        EXPECT_EQ(named, std::vector<std::string>(3, message));
+        EXPECT_FALSE(std::filesystem::exists(project + "/A01.PRE"));
+    }
+}
+
+// Saves of dalmetorn killed between their temporary files and their renames (a library the test
+// preloads ends the program there): the design data's 确定 (.0P1) and the bundle at 返回
+// (.PRE). The next opening of the project (the next start, here) removes what each left, the
+// project's files are as before the save, and names like theirs that the suite did not leave
+// stay: a writer still alive, a name without a process, another project's, a link (and the
+// file it leads to), a file that is no input file's staged copy.
+TEST_F(Dalmetorn, SavesKilledAtTheirRenamesLeaveNothingAfterTheNextOpening) {
+    structure();
+    DesignData design;
+    design.KCREEP = kCreepYes, design.SIGMA_C = 14, design.SIGMA_T = -1.4, design.FMU = 0.25, design.FKAPPA = 0.0015;
+    design.DELTA_A = 6, design.RELAX = 0.025, design.OVERTEN = 1, design.EPS_SH = 0.0002, design.CREEP_K = 1;
+    const std::vector<std::string> stored = design_data_records(design);
+    file(".0P1", stored);
+    const std::string stopped = program.program / "stopped";
+    const auto run_stopped_at = [&](const std::string& pattern, const std::string& script) {
+        program.program.write("stopped", "#!/bin/sh\nexport LD_PRELOAD='" STOP_AT_RENAME_LIBRARY "' STOP_AT_RENAME='" + pattern +
+                                             "'\nexport ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\"\n"
+                                             "exec '" + program.executable + "'\n");
+        std::filesystem::permissions(stopped, std::filesystem::perms::owner_all);
+        return program.program.run(stopped, {.script = script});
+    };
+    const auto left_by = [&](const std::string& target) {
+        std::vector<std::string> left;
+        for (const auto& entry : std::filesystem::directory_iterator(project)) {
+            const auto temporary = files::temporary_of(entry.path().filename().string());
+            if (temporary && temporary->target_name == target) left.push_back(entry.path().filename().string());
+        }
+        return left;
+    };
+    const std::set<std::string> names = [&] {
+        std::set<std::string> all;
+        for (const auto& entry : std::filesystem::directory_iterator(project)) all.insert(entry.path().filename().string());
+        return all;
+    }();
+
+    const auto design_saved = run_stopped_at(".~A01.0P1.*.tmp", "click p0.Command1\nclick P1_data.Command1\n");
+    EXPECT_EQ(design_saved.status, 128 + SIGKILL) << design_saved.err;
+    const std::vector<std::string> design_left = left_by("A01.0P1");
+    ASSERT_EQ(design_left.size(), 1u);
+    EXPECT_EQ(records(".0P1"), stored);
+    const std::string ended = std::to_string(files::temporary_of(design_left[0])->process);
+
+    const auto bundled = run_stopped_at(".~A01.PRE.*.tmp", "click p0.Command1\nclick P1_data.Command1\nclick P1_data.Command2\n");
+    EXPECT_EQ(bundled.status, 128 + SIGKILL) << bundled.err;
+    EXPECT_EQ(left_by("A01.0P1"), std::vector<std::string>{});   // gone at this start already
+    const std::vector<std::string> bundle_left = left_by("A01.PRE");
+    ASSERT_EQ(bundle_left.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(project + "/A01.PRE"));
+    const std::vector<std::string> confirmed = records(".0P1");   // the 确定 before the bundle
+
+    const files::TempFolder outside("outside");
+    outside.write("A01.0P1", "elsewhere\r\n");
+    const std::vector<std::string> kept = {".~A01.0P1." + std::to_string(::getpid()) + ".1.tmp", ".~A01.0P1.notes.tmp",
+                                           ".~A02.0P1." + ended + ".1.tmp", "A01.DAT.tmp"};
+    for (const std::string& name : kept) qorvi::test::write_file(project + "/" + name, "not the suite's\r\n");
+    const std::string link = ".~A01.0P1." + ended + ".9.tmp";
+    std::filesystem::create_symlink(outside / "A01.0P1", project + "/" + link);
+    qorvi::test::write_file(project + "/A01.0AA.tmp", "staged\r\n");   // the end of input's, cut short
+
+    const Run opened = run("");
+    EXPECT_EQ(opened.status, 0) << ::testing::PrintToString(opened.lines);
+    std::set<std::string> expected = names;
+    expected.insert(kept.begin(), kept.end());
+    expected.insert(link);
+    expected.insert("p.dat");
+    std::set<std::string> now;
+    for (const auto& entry : std::filesystem::directory_iterator(project)) now.insert(entry.path().filename().string());
+    EXPECT_EQ(now, expected);
+    EXPECT_EQ(records(".0P1"), confirmed);
+    for (const std::string& name : kept) EXPECT_EQ(qorvi::test::read_file(project + "/" + name), "not the suite's\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(project + "/" + link));
+    EXPECT_EQ(outside.read("A01.0P1"), "elsewhere\r\n");
 }
 
 }  // namespace

@@ -91,6 +91,16 @@ const vb::NumberBounds& design_range(int box) {
     return ranges.at(box);
 }
 
+const vb::NumberBounds& traveller_range(int box) {
+    static const vb::NumberBounds ranges[] = {
+        {.low = 0, .high = kLargestTravellerLoad, .name = "挂蓝前支点重(kn)"},
+        {.low = 0, .high = kLargestTravellerLoad, .name = "挂蓝后支点重(kn)"},
+        {.low = 0, .high = kLargestTravellerDistance, .name = "挂蓝前支点到悬臂端距离(m)"},
+        {.low = 0, .high = kLargestTravellerDistance, .name = "挂蓝前、后支点距离(m)"},
+    };
+    return ranges[box];
+}
+
 std::optional<std::string> design_data_fault(const std::vector<std::string>& records) {
     constexpr size_t kOlderRecords = 10, kRecords = 19;
     // A record 11 that is there is the first of the later records: an older file ends at
@@ -136,11 +146,11 @@ std::optional<std::string> design_data_fault(const std::vector<std::string>& rec
                             {7, 0, design_range(8)},       {8, 0, design_range(9)},   {9, 0, design_range(10)}};
     for (const Value& v : values)
         if (std::optional<std::string> fault = value_outside(records, v.line, v.item, v.range)) return fault;
-    // The form travellers' weights and distances, which the stage loads are built from: numbers.
-    std::vector<double> number;
+    // The form traveller's weights and distances, which the stage loads are built from, held to
+    // the ranges of the traveller dialog's boxes.
     if (long_layout)
-        for (size_t line = 14; line <= 17; ++line)
-            if (std::optional<std::string> fault = record_values(records, line, 1, number)) return fault;
+        for (int box = 0; box < 4; ++box)
+            if (std::optional<std::string> fault = value_outside(records, 14 + box, 0, traveller_range(box))) return fault;
     return std::nullopt;
 }
 

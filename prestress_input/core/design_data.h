@@ -55,6 +55,13 @@ const vb::NumberBounds& design_range(int box);
 
 std::optional<std::string> design_data_fault(const std::vector<std::string>& records);
 
+// The form traveller's description, records 14 to 17 and the boxes P1, P2, Z1 and Z2 (0 .. 3)
+// of the traveller dialog: the weights on its front and rear supports (kN), the distance from
+// its front support to the cantilever end and that between its supports (m), at most the
+// heaviest and the longest form traveller a cantilever girder is built with.
+inline constexpr double kLargestTravellerLoad = 5000, kLargestTravellerDistance = 20;
+const vb::NumberBounds& traveller_range(int box);
+
 // The allowable stresses of record 3 as the form makes them: a ratio of at most 1 of the
 // standard strengths of the grades of either code edition (at most 50.2 and 3.10 MPa); the
 // tension is written as a negative stress.

@@ -151,11 +151,24 @@ TEST(DesignDataFile, DamagedFilesAreFound) {
         {3, "9999999    -2.10", "第 3 行：混凝土的许可压应力(Mpa) 输入的数超出范围（0 至 50.2）"},
         {3, "17.50    -3.11", "第 3 行：混凝土的许可拉应力(Mpa) 输入的数超出范围（-3.1 至 3.1）"},
         {3, "17.50", "第 3 行应以 2 个数开始，第 2 个不是数"},
+        // The form traveller's weights (at most 5000 kN) and distances (at most 20 m), at the
+        // ends of their ranges and beyond.
+        {14, "5000.0", nullptr},
+        {14, "5000.001", "第 14 行：挂蓝前支点重(kn) 输入的数超出范围（0 至 5000），请重新输入！\r\n 5000.001  挂蓝前支点重(kn)"},
+        {15, ".0", nullptr},
+        {15, "-.001", "第 15 行：挂蓝后支点重(kn) 输入的数超出范围（0 至 5000）"},
+        {15, "9999999", "第 15 行：挂蓝后支点重(kn) 输入的数超出范围（0 至 5000）"},
+        {16, "20.0", nullptr},
+        {16, "20.001", "第 16 行：挂蓝前支点到悬臂端距离(m) 输入的数超出范围（0 至 20）"},
+        {17, "0", nullptr},
+        {17, "-9999999", "第 17 行：挂蓝前、后支点距离(m) 输入的数超出范围（0 至 20）"},
+        {17, "2e1", nullptr},
+        {17, "1e3", "第 17 行：挂蓝前、后支点距离(m) 输入的数超出范围（0 至 20）"},
     };
     for (const Case& c : values) {
         auto records = whole;
         std::string& record = records[c.line - 1];
-        record = c.values + record.substr(std::min({record.find("  预"), record.find("  由于"), record.find("  混凝土")}));
+        record = c.values + record.substr(std::min({record.find("  预"), record.find("  由于"), record.find("  混凝土"), record.find("  挂蓝")}));
         const std::optional<std::string> fault = design_data_fault(records);
         if (!c.said) {
             EXPECT_EQ(fault, std::nullopt) << record;

@@ -25,8 +25,8 @@ forms::ShownValues& shown() {
     return values;
 }
 
-// The number of a box within the bounds. A box without bounds reads an empty text as 0, as the boxes that are
-// stored whole ("确定" of a load row) take it. A refusal is shown, the box gets its stored
+// The number of a box within the bounds. With `empty_is_zero` an empty text is 0, as the boxes
+// that are stored whole ("确定" of a load row) take it. A refusal is shown, the box gets its stored
 // value back and the focus.
 std::optional<double> box_number(forms::TextBox& box, const vb::NumberBounds& bounds, bool empty_is_zero) {
     const std::string stored_text = stored()[&box];
@@ -91,8 +91,8 @@ std::optional<std::vector<double>> typed_numbers(const std::vector<forms::TextBo
     return numbers;
 }
 
-std::optional<double> typed_number(forms::TextBox& box, const vb::NumberBounds& bounds) {
-    return box_number(box, bounds, false);
+std::optional<double> typed_number(forms::TextBox& box, const vb::NumberBounds& bounds, bool empty_is_zero) {
+    return box_number(box, bounds, empty_is_zero);
 }
 
 bool box_edited(const forms::TextBox& box) {

@@ -42,8 +42,9 @@ std::optional<std::vector<double>> typed_numbers(const std::vector<forms::TextBo
 
 // typed_number held to what a designer can mean in the box: the bounds, whole numbers only
 // where asked (a bar diameter in mm), the box named in the refusal by the bounds' name. A value
-// kept behind a rounded text is held to them too.
-std::optional<double> typed_number(forms::TextBox& box, const vb::NumberBounds& bounds);
+// kept behind a rounded text is held to them too. An empty box is refused, or read as 0 when
+// `empty_is_zero` (a box whose form takes an empty entry as 0).
+std::optional<double> typed_number(forms::TextBox& box, const vb::NumberBounds& bounds, bool empty_is_zero = false);
 
 // Whether the box holds a text other than its stored value: an entry not yet taken.
 bool box_edited(const forms::TextBox& box);

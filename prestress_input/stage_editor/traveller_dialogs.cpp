@@ -47,7 +47,9 @@ P11_guanlan::P11_guanlan()
     Picture1.set_auto_redraw(true);
     Label1.set_fore_color(forms::QBColor(9));
     Text1.on_keydown([this](int16_t j, int16_t& key, int16_t) {
-        if (key == forms::vbKeyReturn && typed_number(Text1(j)) && j < 5) Text1(static_cast<int16_t>(j + 1)).set_focus();
+        if (key != forms::vbKeyReturn) return;
+        const bool taken = j < 4 ? typed_number(Text1(j), traveller_range(j), true).has_value() : typed_number(Text1(j)).has_value();
+        if (taken && j < 5) Text1(static_cast<int16_t>(j + 1)).set_focus();
     });
     Command1.Click = [this] { confirm(); };
     Command2.Click = [this] {
@@ -129,13 +131,17 @@ void P11_guanlan::confirm() {
             Text1(static_cast<int16_t>(box)).set_focus();
             return;
         }
-    const std::optional<std::vector<double>> loads = typed_numbers({&Text1(0), &Text1(1), &Text1(2), &Text1(3)});
-    if (!loads) return;
+    double loads[4];
+    for (int16_t j = 0; j < 4; ++j) {
+        const std::optional<double> typed = typed_number(Text1(j), traveller_range(j), true);
+        if (!typed) return;
+        loads[j] = *typed;
+    }
     DesignData& g = G();
-    g.GL_P1 = (*loads)[0];
-    g.GL_P2 = (*loads)[1];
-    g.GL_Z1 = (*loads)[2];
-    g.GL_Z2 = (*loads)[3];
+    g.GL_P1 = loads[0];
+    g.GL_P2 = loads[1];
+    g.GL_Z1 = loads[2];
+    g.GL_Z2 = loads[3];
     g.NLbsk = left, g.NRbsk = right;
     S().LBsk_first.redim(1, std::max<int>(left, 1));
     S().RBsk_first.redim(1, std::max<int>(right, 1));

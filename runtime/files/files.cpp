@@ -108,8 +108,7 @@ std::string read_all(const std::string& path) {
 int create_temporary(const SplitPath& target, std::string& temp_path) {
     static std::atomic<unsigned> counter = 0;
     for (;;) {
-        temp_path = target.prefix + ".~" + target.name + "." + std::to_string(::getpid()) + "." +
-                    std::to_string(++counter) + ".tmp";
+        temp_path = target.prefix + temporary_name(target.name, ::getpid(), ++counter);
         const int fd = ::open(temp_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
@@ -480,6 +479,26 @@ std::string read_file(std::string_view path) {
     ::close(fd);
     if (error != 0) throw error_at("cannot read", std::string(path), error);
     return bytes;
+}
+
+std::string temporary_name(std::string_view target_name, int process, unsigned count) {
+    return ".~" + std::string(target_name) + "." + std::to_string(process) + "." + std::to_string(count) + ".tmp";
+}
+
+std::optional<TemporaryOf> temporary_of(std::string_view name) {
+    if (!name.starts_with(".~") || !name.ends_with(".tmp")) return std::nullopt;
+    name = name.substr(2, name.size() - 6);
+    // The last two parts of what is left: the process and the count, digits each.
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.size() <= 9 && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::size_t count_at = name.rfind('.');
+    if (count_at == std::string_view::npos || count_at == 0 || !digits(name.substr(count_at + 1))) return std::nullopt;
+    const std::size_t process_at = name.rfind('.', count_at - 1);
+    if (process_at == std::string_view::npos || process_at == 0) return std::nullopt;
+    const std::string_view process = name.substr(process_at + 1, count_at - process_at - 1);
+    if (!digits(process) || process.front() == '0') return std::nullopt;
+    return TemporaryOf{std::string(name.substr(0, process_at)), std::stoi(std::string(process))};
 }
 
 void copy_file(std::string_view source, std::string_view target) {

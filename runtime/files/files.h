@@ -147,6 +147,18 @@ void rename_only(std::string_view source, std::string_view target);
 // one).
 void remove_other_spellings(const std::vector<std::string>& paths);
 
+// The name of the temporary file that replace_file and NewFile write beside a target and then
+// rename to it: ".~", the target's name, the writer's process number, a count, ".tmp"
+// (".~A01.0P1.4711.3.tmp"). A write stopped before its rename leaves the file under this name.
+std::string temporary_name(std::string_view target_name, int process, unsigned count);
+// The target's name and the writer's process of a name that temporary_name makes; nothing for
+// any other name.
+struct TemporaryOf {
+    std::string target_name;
+    int process = 0;
+};
+std::optional<TemporaryOf> temporary_of(std::string_view name);
+
 // Copies an ordinary file (source looked up without regard to case) to the target name as
 // given, replacing the target as replace_file does. Throws FileError when the source is
 // missing or unreadable or the target cannot be written.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -277,6 +278,70 @@ TEST(FormattedRead, RealsAreRoundedToTheNearestValueOfTheirKind) {
     float x = 0;
     Lines beyond({"1e39"});
     EXPECT_THROW(format_read("(F10.0)", beyond, {&x}), ReadFault);
+    feclearexcept(FE_ALL_EXCEPT);
+    fedisableexcept(FE_ALL_EXCEPT);
+}
+
+// Numbers at the edges of the plain number's fast way (19 digits kept from the first nonzero
+// one; a mantissa and a power of ten exact in a double) and of each kind's range, each read the
+// fast way (an E exponent or none) and the general way (the same number with a D exponent),
+// give what strtof and strtod give, or a read error where they overflow.
+TEST(FormattedRead, NumbersAtTheEdgesReadBothWaysAsTheCLibraryConvertsThem) {
+    const char* texts[] = {
+        // 18, 19 and 20 significant digits, whole, after the point, and after leading zeros
+        // (2^64 = 18446744073709551616: 20 digits do not fit 64 bits).
+        "123456789012345678", "0.123456789012345678", "9999999999999999999", "0.9999999999999999999",
+        "1844674407370955161", "0.1844674407370955161", "1844674407370955161.7", "18446744073709551617",
+        "0.18446744073709551617", "0.99999999999999999999", "99999999999999999999", "1.8446744073709551617",
+        "000000000000000000018446744073709551617", "0.000000000000000000018446744073709551617",
+        "0000.0000012345678901234567890", "18446744073709551617e-20", "0.18446744073709551617e20",
+        // A mantissa and a power of ten exact in a double, and one beyond.
+        "9007199254740992", "9007199254740993", "9007199254740992e22", "9007199254740992e-22", "1e22", "1e23",
+        "1e-22", "1e-23",
+        // The ends of REAL: the largest, the first beyond, the smallest normal and subnormal, half
+        // the smallest subnormal (to zero) and just above it.
+        "3.4028234663852886e38", "3.4028235677973366e38", "3.40282357e38", "1.1754943508222875e-38",
+        "1.401298464324817e-45", "7.006492321624085e-46", "7.006492321624086e-46",
+        // The ends of DOUBLE PRECISION likewise, and exponents of nine digits.
+        "1.7976931348623157e308", "1.7976931348623158e308", "1.797693134862315807e308", "1.8e308",
+        "2.2250738585072014e-308", "4.9406564584124654e-324", "2.4703282292062327e-324", "2.4703282292062328e-324",
+        "1e-400", "0e999999999", "1e-999999999", "1e999999999", "1e000000308"};
+    // The C library's values, converted before the traps are on (an overflow there would trap).
+    struct Number {
+        std::string fast, general;
+        float x;
+        double z;
+    };
+    std::vector<Number> numbers;
+    for (const char* t : texts) {
+        for (const char* sign : {"", "-", "+"}) {
+            const std::string fast = sign + std::string(t);
+            const std::size_t e = fast.find('e');
+            const std::string general = e == std::string::npos ? fast + "D0" : fast.substr(0, e) + "D" + fast.substr(e + 1);
+            numbers.push_back({fast, general, std::strtof(fast.c_str(), nullptr), std::strtod(fast.c_str(), nullptr)});
+        }
+    }
+    enable_floating_point_traps();
+    for (const Number& n : numbers) {
+        for (const std::string& text : {n.fast, n.general}) {
+            SCOPED_TRACE(text);
+            float x = -1;
+            double z = -1;
+            Lines real({text}), precise({text});
+            if (std::isinf(n.x)) {
+                EXPECT_THROW(format_read("(F60.0)", real, {&x}), ReadFault);
+            } else {
+                format_read("(F60.0)", real, {&x});
+                EXPECT_EQ(std::memcmp(&x, &n.x, sizeof x), 0) << x << " " << n.x;
+            }
+            if (std::isinf(n.z)) {
+                EXPECT_THROW(format_read("(F60.0)", precise, {&z}), ReadFault);
+            } else {
+                format_read("(F60.0)", precise, {&z});
+                EXPECT_EQ(std::memcmp(&z, &n.z, sizeof z), 0) << z << " " << n.z;
+            }
+        }
+    }
     feclearexcept(FE_ALL_EXCEPT);
     fedisableexcept(FE_ALL_EXCEPT);
 }

@@ -142,7 +142,7 @@ std::optional<std::string> write_if_changed(const std::string& path, int file, c
     if (!existing) return write_replacing(path, file, write);
     // The records are written to a draft beside the file, which takes the draft's bytes only
     // when they differ from its own.
-    const std::string draft = *existing + ".new";
+    const std::string draft = *existing + std::string(project::kDraftSuffix);
     std::optional<std::string> failure = write_replacing(draft, file, write);
     if (!failure) {
         try {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "project/bundle.h"
+#include "project/naming.h"
 #include "project/prestress_fit.h"
 #include "runtime/files/files.h"
 #include "runtime/forms/forms.h"
@@ -255,7 +256,7 @@ public:
     // failure is shown (a writer that stops with EndStopped has shown its reason already) and
     // stops the end of input.
     std::string write(const std::string& ext, int file, const std::function<void()>& write) {
-        const std::string temporary = files::native_path(project_file(ext)) + ".tmp";
+        const std::string temporary = files::native_path(project_file(ext)) + std::string(project::kStagedSuffix);
         staged_.push_back({temporary, project_file(ext)});
         try {
             files().open(temporary, vb::OpenMode::Output, file);
