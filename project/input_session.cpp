@@ -48,8 +48,6 @@ std::vector<std::string> mark_lines(const std::string& bytes) {
 
 std::string chain_mark_path(std::string_view stem) { return std::string(stem) + std::string(kChainMarkExtension); }
 
-std::string input_mark_path(std::string_view stem) { return std::string(stem) + std::string(kInputMarkExtension); }
-
 std::string process_named(int process) { return process > 0 ? "进程 " + std::to_string(process) : "进程号不明"; }
 
 std::optional<OpenInput> input_open_elsewhere(std::string_view stem) {

@@ -45,6 +45,6 @@ bool result_file(std::string_view extension) {
            !text::equal_ignoring_case(extension, kInputMarkExtension);
 }
 
-std::string input_mark_path(std::string_view stem) { return std::string(stem) + ".INP"; }
+std::string input_mark_path(std::string_view stem) { return std::string(stem) + std::string(kInputMarkExtension); }
 
 }  // namespace project
