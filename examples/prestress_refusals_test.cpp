@@ -43,7 +43,7 @@ const Damage kDamages[] = {
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 7, " 1  0  1", " 0  0  1", "墩中心截面号 0 不在截面 1 至 25 之间"},
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 16, " 2  2  0", " 2  2  -1", "撤消支点数 -1 不在 0 至支点个数 2 之间"},
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 42, "1  2", "0  2", "阶段 1 新增的主梁节段号 0 不在单元 1 至 24 之间"},
-    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 48, "1  2", "0  2", "阶段 1 主梁 1 的钢索号 0 不在钢索 1 至 9 之间"},
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 48, "1  2", "0  2", "阶段 1 主梁 1 的钢索号 0 应不小于 1"},
     // A tendon ordinate of 1e9 (the section outlines reach ±10000 m at most).
     {"A01", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".YYY", 5, "2.3  2.3", "1e9  2.3",
      "主梁 1 钢索 1 在节点 8 的竖坐标 1e+09 超出 ±10000 M"},

@@ -30,7 +30,7 @@ struct Walk {
 // NREM) to REMSUP.
 void read_pier(Common& c, const Walk& w) {
     prestress::StagePier pier;
-    prestress::read_stage_pier(k0P5, c.M + 1, pier);
+    prestress::read_stage_pier(k0P5, kMaxElements + 1, pier);  // a pier off the grid is named by NODE
     for (int32_t j = 1; j <= pier.NSUP; ++j) {
         if (w.supports) {
             int32_t node = 0;

@@ -334,11 +334,11 @@ void read_stage_block(int unit, const DesignData& d, int32_t M, int32_t NG, int3
             check_limit(name, count(g), static_cast<int32_t>(list.dim(1).extent()));
             if (count(g) <= 0) continue;
             ftn::read_list(unit, list.section(1, count(g), g));
-            const int32_t last = static_cast<int32_t>(list.dim(1).extent());
+            // A tendon number past the girder's tendons is passed over by the engines, with a note.
             for (int32_t i = 1; i <= count(g); ++i)
-                if (list(i, g) < 1 || list(i, g) > last)
+                if (list(i, g) < 1)
                     engine::refuse_value(unit, "阶段 " + std::to_string(st) + " 主梁 " + std::to_string(g) + " 的钢索号",
-                                         list(i, g), "不在钢索 1 至 " + std::to_string(last) + " 之间");
+                                         list(i, g), "应不小于 1");
         }
     };
     tendon_lists("NNEW", s.NNEW, t.KNEW);
