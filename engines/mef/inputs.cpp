@@ -6,9 +6,12 @@
 // A list read starts on a new record and goes on over the following records until its values
 // are read, so every block is read as one list, whatever number of values its writer puts on
 // a record.
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "engines/shared/general_data.h"
+#include "engines/shared/read_value.h"
 #include "engines/mef/mef.h"
 #include "engines/mef/reading.h"
 #include "runtime/fortran/io.h"
@@ -154,7 +157,15 @@ void read_SE1(Mef& m) {
         for (float* v : {&unused, &unused, &m.XSC(I), &m.IAA(I), &m.IVV(I), &unused}) types.add(*v);
         for (float* v : {&m.BO(I), &m.BL(I), &m.BR(I), &m.XCC(I), &unused, &unused}) cells.add(*v);
     }
-    titled(kSE1, types);
+    skip(kSE1);
+    const engine::ReadPlace at = engine::next_read(kSE1);
+    ftn::read_list(kSE1, types);
+    // The shear centre is a point of the section (hob holds its outline within ±10000 M): one
+    // beyond overflows the lever arms of the torques taken about it.
+    for (int I = 1; I <= m.NTS; ++I)
+        if (!(std::fabs(m.XSC(I)) <= 1.0E4f))
+            engine::refuse_value(at.ended(kSE1), "截面类型" + std::to_string(I) + " 的剪力中心横座标 XSC",
+                                 engine::value_text(m.XSC(I)), "超出 ±10000 M");
     titled_pass_over(kSE1, 4 * m.NTS);
     ftn::scan_key(kSE1, 24, " (BO,BL,BR,XCC,YCC,YSC(I");
     ftn::read_list(kSE1, cells);

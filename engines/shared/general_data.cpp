@@ -38,11 +38,12 @@ void read_count(int unit, int32_t& n, const char* name, int32_t lo, int32_t hi) 
 }  // namespace
 
 void read_general_values(int unit, GeneralData& g) {
+    // The spans lie between the supports, and a cantilever at either end counts as one more.
     read_count(unit, g.M, "M", 1, kMaxGirderElements);
-    read_count(unit, g.NS, "NS", 2, kMaxGirderSupports);
-    read_count(unit, g.NSPAN, "NSPAN", g.NS - 1, g.NS - 1);
-    read_count(unit, g.NS_2, "NS_2", 2, kMaxGirderSupports);
-    read_count(unit, g.NSPAN_2, "NSPAN_2", g.NS_2 - 1, g.NS_2 - 1);
+    read_count(unit, g.NS, "NS", 1, kMaxGirderSupports);
+    read_count(unit, g.NSPAN, "NSPAN", std::max(g.NS - 1, 1), std::min(g.NS + 1, kMaxGirderSupports - 1));
+    read_count(unit, g.NS_2, "NS_2", 1, kMaxGirderSupports);
+    read_count(unit, g.NSPAN_2, "NSPAN_2", std::max(g.NS_2 - 1, 1), std::min(g.NS_2 + 1, kMaxGirderSupports - 1));
     read_count(unit, g.NTS, "NTS", 1, g.M + 1);
     read_count(unit, g.NG, "NG", 1, kGirderTable);
     skip(unit);

@@ -31,7 +31,8 @@ inline constexpr int32_t kMaxGirderElements = 250, kMaxGirderSupports = 26;
 // Reads the counts, the load values and the temperature and wind values of .0AA (after its
 // title record), with the empty records between them; the next read starts on the empty
 // record after FC. A count the arrays cannot take is refused, naming its record: M 1 to 250,
-// NS and NS_2 2 to 26 with NSPAN and NSPAN_2 one fewer, NTS 1 to M+1, NG 1 to 48.
+// NS and NS_2 1 to 26 with NSPAN and NSPAN_2 from one fewer (at least 1) to one more (a
+// cantilever at either end) and at most 25, NTS 1 to M+1, NG 1 to 48.
 void read_general_values(int unit, GeneralData& g);
 
 // The general values echoed to the log in seven labelled list-written records

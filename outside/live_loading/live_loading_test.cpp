@@ -748,7 +748,7 @@ TEST(WulRun, ProjectWithoutProgramSpanIsRefused) {
     EXPECT_NE(run.status, 0);
     const auto log = r.folder->read_lines("project/WUL.DAT");
     ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.back(), " 程序跨数 NSPAN_2=0 小于 1, 没有可加载的跨");
+    EXPECT_NE(log.back().find("TS.0AA 第 6 行: NSPAN_2=0 不在 1-"), std::string::npos) << log.back();
 }
 
 // A project without the results of tuz is refused with its reason and no stop line.

@@ -443,9 +443,6 @@ void remove_tendon_files() {
     for (const char* ext : {".0P2", ".SUO", ".YYY", ".ATR", ".02P"}) files::delete_file(project_file(ext));
 }
 
-namespace {
-}  // namespace
-
 bool end_drops_every_tendon(const std::string& maximum_text) {
     const PrestressData& d = data();
     if (!zero_maximum(maximum_text)) return false;

@@ -1,9 +1,0 @@
-// hob on the equivalent I-sections .GRD (slab centre lines and girder outlines) of a box example.
-#include "engines/hob/hob.h"
-#include "fuzz/engines/engine_target.h"
-
-const fuzz::EngineTarget& fuzz::engine_target() {
-    static const EngineTarget target{.example = "WK3", .before = {}, .engine = hob::HOB, .log = "HOB.DAT",
-                                     .extension = ".GRD"};
-    return target;
-}
