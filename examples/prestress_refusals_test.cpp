@@ -27,26 +27,26 @@ struct Damage {
 
 const Damage kDamages[] = {
     // A tendon area of 0: lurko2 takes no area, nagi divides by it.
-    {"F03", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 51, ".0  6015.2  46.2", ".0  6015.2  0", "钢索 7 的钢索面积 0 应大于 0"},
-    {"F03", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 51, ".0  6015.2  46.2", ".0  6015.2  0", "钢索 7 的钢索面积 0 应大于 0"},
+    {"F03", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 51, ".0  6015.2  46.2", ".0  6015.2  0", "钢索 7 的钢索面积=0 应大于 0"},
+    {"F03", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 51, ".0  6015.2  46.2", ".0  6015.2  0", "钢索 7 的钢索面积=0 应大于 0"},
     // A tendon ending past the girder's last node, 25.
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 158, "15  25  1  1", "15  26  1  1",
-     "主梁 2 钢索 6 的终点节点 M2 26 超出主梁的最后节点 25"},
+     "主梁 2 钢索 6 的终点节点 M2=26 超出主梁的最后节点 25"},
     // A relaxation coefficient that leaves the tendon a negative force: the first engine that
     // reads the design data refuses it, and so does each engine after it (one reader).
-    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P1", 6, ".0250", "25000", "预应力钢筋的松弛系数 25000 应不小于 0 且小于 1"},
-    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P1", 6, ".0250", "25000", "预应力钢筋的松弛系数 25000 应不小于 0 且小于 1"},
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P1", 6, ".0250", "25000", "预应力钢筋的松弛系数=25000 应不小于 0 且小于 1"},
+    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P1", 6, ".0250", "25000", "预应力钢筋的松弛系数=25000 应不小于 0 且小于 1"},
     // Node and element numbers the tables are indexed by: a spline tendon's control point, a
     // stage pier's section and its removed supports, a stage's new segment and its tendons.
     {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 10, "1  1.0000", "0  1.0000",
-     "钢索 1 的控制点截面号 0 不在截面 1 至 251 之间"},
-    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 7, " 1  0  1", " 0  0  1", "墩中心截面号 0 不在截面 1 至 25 之间"},
-    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 16, " 2  2  0", " 2  2  -1", "撤消支点数 -1 不在 0 至支点个数 2 之间"},
-    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 42, "1  2", "0  2", "阶段 1 新增的主梁节段号 0 不在单元 1 至 24 之间"},
-    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 48, "1  2", "0  2", "阶段 1 主梁 1 的钢索号 0 应不小于 1"},
+     "钢索 1 的控制点截面号=0 不在截面 1 至 251 之间"},
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 7, " 1  0  1", " 0  0  1", "墩中心截面号=0 不在截面 1 至 25 之间"},
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 16, " 2  2  0", " 2  2  -1", "撤消支点数=-1 不在 0 至支点个数 2 之间"},
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 42, "1  2", "0  2", "阶段 1 新增的主梁节段号=0 不在单元 1 至 24 之间"},
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 48, "1  2", "0  2", "阶段 1 主梁 1 的钢索号=0 应不小于 1"},
     // A tendon ordinate of 1e9 (the section outlines reach ±10000 m at most).
     {"A01", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".YYY", 5, "2.3  2.3", "1e9  2.3",
-     "主梁 1 钢索 1 在节点 8 的竖坐标 1e+09 超出 ±10000 M"},
+     "主梁 1 钢索 1 在节点 8 的竖坐标=1e+09 超出 ±10000 M"},
     // nagi writes no value of .ACT that fills its field: the fields would run together.
     {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 8, "3952.9  3952.9", "2e9  2e9",
      " 主梁 1 钢索 1 的初始张力 1.94951e+09 超出 .ACT 中其栏位 F15.4 的宽度, "
@@ -80,7 +80,7 @@ TEST_P(PrestressRefusals, NameTheFileTheRecordAndTheValue) {
     ASSERT_FALSE(log.empty());
     if (d.read)
         EXPECT_EQ(log.back(), " 文件 " + (program / file) + " 第 " + std::to_string(d.record) + " 行: " + d.named +
-                                  ", 计算终止");
+                                  ", 程序无法计算");
     else
         EXPECT_EQ(log.back(), d.named);
 }

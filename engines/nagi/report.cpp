@@ -5,7 +5,7 @@
 
 #include "engines/nagi/nagi.h"
 #include "engines/shared/frame.h"
-#include "engines/shared/value_refusal.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 
 namespace nagi {

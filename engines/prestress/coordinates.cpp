@@ -7,7 +7,7 @@
 #include "engines/prestress/prestress.h"
 #include "engines/shared/frame.h"
 #include "engines/shared/general_data.h"
-#include "engines/shared/value_refusal.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 
 namespace prestress {

@@ -40,5 +40,13 @@ std::string value_text(double value);
 // Ends the run: the log says " 文件 FILE 第 R 行: NAME=VALUE WHY, 程序无法计算".
 [[noreturn]] void refuse_value(const ReadPlace& place, const std::string& name, const std::string& value,
                                const std::string& why);
+// The same for a value of the record read last on a sequential unit:
+//
+//     ftn::read_list(unit, PL, PR, area);
+//     if (!(area > 0)) engine::refuse_value(unit, "钢索 7 的钢索面积", area, "应大于 0");
+template <typename Value>
+[[noreturn]] void refuse_value(int unit, const std::string& name, Value value, const std::string& why) {
+    refuse_value(last_read(unit), name, value_text(value), why);
+}
 
 }  // namespace engine
