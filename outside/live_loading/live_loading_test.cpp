@@ -748,7 +748,7 @@ TEST(WulRun, ProjectWithoutProgramSpanIsRefused) {
     EXPECT_NE(run.status, 0);
     const auto log = r.folder->read_lines("project/WUL.DAT");
     ASSERT_FALSE(log.empty());
-    EXPECT_NE(log.back().find("TS.0AA 第 6 行: NSPAN_2=0 不在 1-"), std::string::npos) << log.back();
+    EXPECT_NE(log.back().find("TS.0AA 第 6 行: NSPAN_2=0 不在 3-5 之间"), std::string::npos) << log.back();
 }
 
 // A project without the results of tuz is refused with its reason and no stop line.
