@@ -536,6 +536,8 @@ TEST_F(Dalmetorn, APierChangedReachesBothStageFilesTogether) {
     const std::string moved = cp936::encode("1    -5.0    2500.0   2500.0   162000.0");
     EXPECT_EQ(engine.find(moved), std::string::npos);
     EXPECT_NE(qorvi::test::read_file(project + "/A01.0P5").find(moved), std::string::npos);
+}
+
 // The form traveller's weights (0 to 5000 kN) and distances (0 to 20 m) in the traveller dialog:
 // a value beyond its range is refused at Enter and at 确定, named with its range, and nothing is
 // taken; the ends of the ranges are taken and written to .0P1.
