@@ -30,7 +30,7 @@ const Damage kDamages[] = {
     {"F03", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 51, ".0  6015.2  46.2", ".0  6015.2  0", "钢索 7 的钢索面积=0 应大于 0"},
     {"F03", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 51, ".0  6015.2  46.2", ".0  6015.2  0", "钢索 7 的钢索面积=0 应大于 0"},
     // A tendon ending past the girder's last node, 25.
-    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 158, "15  25  1  1", "15  26  1  1",
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 148, "15  25  1  1", "15  26  1  1",
      "主梁 2 钢索 6 的终点节点 M2=26 超出主梁的最后节点 25"},
     // A relaxation coefficient that leaves the tendon a negative force: the first engine that
     // reads the design data refuses it, and so does each engine after it (one reader).
@@ -49,7 +49,7 @@ const Damage kDamages[] = {
      "主梁 1 钢索 1 在节点 8 的竖坐标=1e+09 超出 ±10000 M"},
     // nagi writes no value of .ACT that fills its field: the fields would run together.
     {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 8, "3952.9  3952.9", "2e9  2e9",
-     " 主梁 1 钢索 1 的初始张力 1.94951e+09 超出 .ACT 中其栏位 F15.4 的宽度, "
+     " 主梁 1 钢索 1 的初始张力 1949510144 超出 .ACT 中其栏位 F15.4 的宽度, "
      "请检查预应力设计数据 *.0P1、钢索数据 *.0P2 和钢索坐标 *.YYY",
      false},
 };

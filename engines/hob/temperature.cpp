@@ -12,9 +12,9 @@ namespace hob {
 
 namespace {
 
-// A curve of n points: its count, a label, the n-1 depths below the top, a label, the n
-// temperatures. The count is held to the table, the depths to a descent (the profile divides
-// by their steps) within the outline's reach.
+// A curve of n points: its count, a label, the n-1 spacings of the points from the top
+// downward, a label, the n temperatures. The count is held to the table, each spacing to a step
+// down (the profile divides by the steps) within the outline's reach.
 void read_points(Ints& count, Mat& spacing, Mat& temperature, int m) {
     ftn::read_list(k0AA, count(m));
     const int32_t most = temperature.dim(1).hi;
@@ -24,13 +24,10 @@ void read_points(Ints& count, Mat& spacing, Mat& temperature, int m) {
     skip(k0AA);
     const engine::ReadPlace at = engine::next_read(k0AA);
     ftn::read_list(k0AA, spacing.section(1, count(m) - 1, m));
-    for (int k = 1; k < count(m); ++k) {
-        const float before = k > 1 ? spacing(k - 1, m) : 0.0f;
-        if (!(spacing(k, m) > before) || spacing(k, m) > 1.0E4f)
-            engine::refuse_value(at.ended(k0AA), "温度曲线点" + std::to_string(k + 1) + " 到梁顶的高度",
-                                 engine::value_text(spacing(k, m)),
-                                 "应大于上一点的 " + engine::value_text(before) + " 且不超过 10000 M");
-    }
+    for (int k = 1; k < count(m); ++k)
+        if (!(spacing(k, m) > 0) || spacing(k, m) > 1.0E4f)
+            engine::refuse_value(at.ended(k0AA), "温度曲线点" + std::to_string(k) + " 与点" + std::to_string(k + 1) + " 的间距",
+                                 engine::value_text(spacing(k, m)), "应大于 0 且不超过 10000 M");
     skip(k0AA);
     ftn::read_list(k0AA, temperature.section(1, count(m), m));
 }

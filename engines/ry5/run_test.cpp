@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -94,7 +95,9 @@ std::string general_data(const Project& p) {
     const int32_t M = p.M();
     std::ostringstream out;
     out << "示例双跨连续梁  桥名第二半        \n";
-    for (int32_t n : {M, p.NS, p.NSPAN_2, static_cast<int32_t>(p.isup_2.size()), p.NSPAN_2, 1, p.NG}) out << n << "\n";
+    // The first model has the spans of the second less those between the supports of one pier.
+    const int32_t NS_2 = static_cast<int32_t>(p.isup_2.size()), NSPAN = p.NSPAN_2 - (NS_2 - p.NS);
+    for (int32_t n : {M, p.NS, NSPAN, NS_2, p.NSPAN_2, 1, p.NG}) out << n << "\n";
     out << "\n1\n1.0\n1\n2\n3.0\n0\n1.0\n\n60\n-15\n20\n-20\n.00001\n0.8\n10\n0.95\n\n";
     std::vector<int32_t> isup;
     for (int32_t k = 1; k <= p.NS; ++k) isup.push_back(p.isup_2[static_cast<std::size_t>(k - 1)]);
@@ -886,7 +889,10 @@ TEST(Ry5PierSummary, RefusalsAndFailuresKeepTheFirstPierResults) {
     };
     const Case cases[] = {
         {"too many supports", [](Project& p) {
-             p.isup_2.assign(25, 5), p.isup_1.assign(25, 1);
+             // 25 supports at the first nodes of a girder of 30 elements, its last span a cantilever.
+             p.LL.assign(30, 2.0f), p.NS = 25, p.NSPAN_2 = 25;
+             p.isup_2.resize(25), p.isup_1.resize(25);
+             std::iota(p.isup_2.begin(), p.isup_2.end(), 1), std::iota(p.isup_1.begin(), p.isup_1.end(), 1);
              p.PKROT.assign(25, 0), p.VSH.assign(25, 100);
              p.RPIER.assign(25, {1, 1, 1, 1, 1});
          }, nullptr, 1, "程序支座数 NS_2 = 25 超过 24"},
