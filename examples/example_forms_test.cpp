@@ -249,6 +249,7 @@ const std::string kStageQuestion = "MSGBOX 关闭窗口 | 各施工、使用阶�
 const std::string kIllegalCharacter = "MSGBOX dalmetorn |  输入数据中只有 ‘0--9";
 const std::string kIllegalDay = "MSGBOX dalmetorn | 阶段末天数 输入数据中只有 ‘0--9";
 const std::string kIllegalSegment = "MSGBOX dalmetorn | 挂篮所在梁段号 输入数据中只有 ‘0--9";
+const std::string kIllegalTravellerLoad = "MSGBOX dalmetorn | 挂蓝前支点重(kn) 输入数据中只有 ‘0--9";
 const std::string kIllegalForce = "MSGBOX dalmetorn | 钢索控制张拉力 输入数据中只有 ‘0--9";
 
 // Every exit of every dalmetorn form of the example: walked without an edit and left by each
@@ -388,7 +389,7 @@ std::vector<Exit> dalmetorn_exits(const Layout& e) {
                      changed({".0P1", ".0P5", ".PRE"})});
         v.push_back({"traveller description: refused, 确定",
                      description + "text " + N + "Text1(0) \"3x0\"\nclick " + N + "Command1\nclick " + N + "Command2\nclick " + D + "Command2\n", {},
-                     {kIllegalCharacter}});
+                     {kIllegalTravellerLoad}});
     }
 
     const std::string steel = "click p0.Command4\n";

@@ -98,8 +98,17 @@ std::optional<std::string> open_input_session(std::string_view stem, std::string
 
 bool CommandHold::take(std::string_view stem, std::string_view command) {
     const std::string bytes = std::string(kLauncherName) + "\r\n" + cp936::encode(command) + "\r\n";
-    taken_ = input_mark().file.hold(input_mark_path(stem), bytes);
-    return taken_;
+    files::HeldFile& mark = input_mark().file;
+    taken_ = mark.hold(input_mark_path(stem), bytes);
+    not_made_.reset();
+    if (taken_) return true;
+    // A folder not made yet has nothing to hold; a mark that cannot be made in a folder that is
+    // there (a link or a folder under its name) refuses the command.
+    const size_t slash = stem.find_last_of('/');
+    const std::string folder = slash == std::string_view::npos ? "." : std::string(stem.substr(0, std::max<size_t>(slash, 1)));
+    if (mark.not_made() && !files::folder_exists(folder)) return true;
+    not_made_ = mark.not_made();
+    return false;
 }
 
 void CommandHold::release() {

@@ -58,9 +58,13 @@ public:
     // answer is true: taken again once the folder is made, it holds.
     bool take(std::string_view stem, std::string_view command);
     void release();
+    // Why the last take could not make the mark (a link or a folder under its name), when that
+    // refused it rather than another holder.
+    const std::optional<std::string>& not_made() const { return not_made_; }
 
 private:
     bool taken_ = false;
+    std::optional<std::string> not_made_;
 };
 
 // "进程 4711", or "进程号不明" for 0.

@@ -43,7 +43,9 @@ float dead(int n) { return 3.0f * static_cast<float>((n - 4) * (n - 4)) + 10.0f 
 
 std::string general_data(const Project& p) {
     std::ostringstream out;
-    out << "示例两跨连续梁  桥名第二半      \n" << kM << "\n3\n2\n3\n2\n1\n" << kNG << "\n\n";
+    // A first support further on makes the girder before it a cantilever span of the program.
+    const bool cantilever = p.first_support > 1;
+    out << "示例两跨连续梁  桥名第二半      \n" << kM << "\n3\n2\n3\n" << (cantilever ? 3 : 2) << "\n1\n" << kNG << "\n\n";
     out << "1\n1.0\n1\n2\n3.0\n" << p.LD3 << "\n1.0\n\n60\n-15\n20\n-20\n.00001\n0.8\n10\n0.95\n\n";
     if (p.LD3 == 1)
         out << "特种车辆的顺桥向轴数\n1\n轴距\n\n轴重\n300\n特种车辆的横桥向轮数\n2\n特种车辆的横向间距\n1.8\n\n";
@@ -54,7 +56,7 @@ std::string general_data(const Project& p) {
         << "各节点处道路中心线的半径 (RR0(I),I=1,M+1):\n1E6 1E6 1E6 1E6 1E6 1E6 1E6 1E6\n\n"
         << "各单元弧长 (LL(I),I=1,M):\n5 5 5 5 5 5 5\n\n"
         << "输入各跨跨长 (Span(I),I=1,nspan):\n20 15\n\n"
-        << "程序认为各跨跨长 (Span_2(I),I=1,nspan_2):\n20 15\n\n"
+        << "程序认为各跨跨长 (Span_2(I),I=1,nspan_2):\n" << (cantilever ? "5 15 15" : "20 15") << "\n\n"
         << "输入各墩台沉降组合的情况数:\n" << p.NCOMB << "\n";
     for (int k = 0; k < p.NCOMB; ++k) out << "组合情况 " << k + 1 << "\n0 0.01 0.002\n";
     out << "\n程序认为各墩台沉降组合的情况数:\n" << p.NCOMB << "\n";
@@ -369,7 +371,7 @@ TEST(AubRun, RefusedWithoutStopLine) {
         const AubRun r = run_aub(folder, p);
         EXPECT_EQ(r.result.status, 1);
         ASSERT_FALSE(r.log.empty());
-        EXPECT_EQ(r.log.back(), " 扭矩包络图要求第一个墩台在节点 1, 最后一个墩台在节点 M+1");
+        EXPECT_EQ(r.log.back(), " 墩台数 NS_2=3 与跨数 NSPAN_2=3 不符合扭矩包络图的要求");
         EXPECT_FALSE(files::path_exists(folder.project() + "/ZL.AUB"));
     }
     {

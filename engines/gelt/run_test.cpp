@@ -439,16 +439,22 @@ TEST(Gelt, CountsBeyondTheTablesAreRefused) {
     };
     for (const Case& c : std::vector<Case>{
              {[](Project& p) { p.days.assign(82, 10), p.working.assign(82, {1, 2}); }, " NSTAGE=          82 超过程序的限值          81"},
-             {[](Project& p) { p.NG = 49; }, " NG=          49 超过程序的限值          48"},
+             // The girder count of .0AA is refused where it is read, naming the record.
+             {[](Project& p) { p.NG = 49; }, ".0AA 第 8 行: NG=49 不在 1-48 之间, 程序无法计算"},
          }) {
         ProgramFolder folder;
         Project p = hand_project();
         c.change(p);
         const EngineRun r = run_gelt(folder, p);
         EXPECT_NE(r.result.status, 0) << c.message;
-        ASSERT_GE(r.log.size(), 2u) << c.message << r.result.err;
-        EXPECT_EQ(r.log[r.log.size() - 2], c.message);
-        EXPECT_EQ(r.log.back(), " 数据超出程序容量，计算终止");
+        ASSERT_FALSE(r.log.empty()) << c.message << r.result.err;
+        if (c.message.starts_with(".0AA")) {
+            EXPECT_TRUE(r.log.back().ends_with(c.message)) << r.log.back();
+        } else {
+            ASSERT_GE(r.log.size(), 2u);
+            EXPECT_EQ(r.log[r.log.size() - 2], c.message);
+            EXPECT_EQ(r.log.back(), " 数据超出程序容量，计算终止");
+        }
     }
 }
 

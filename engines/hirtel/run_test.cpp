@@ -400,8 +400,9 @@ TEST(Hirtel, StageRangeAndLimits) {
         {"no allowable tension", 2, {replace(".0P1", " 16 -1\n", " 16 0\n")}, {true, true}, ""},
         {"sections", 2, {replace(".LD1", " 8 3 2 5\n", " 8 3 2 126\n")}, {}, " NI=         126 超过程序的限值         125"},
         {"stages", 2, {replace(".0P5", " 4 4 2 ", " 81 4 2 ")}, {}, " NSTAGE=          81 超过程序的限值          80"},
-        {"supports", 2, {replace(".0AA", "8\n3\n2\n3\n", "8\n3\n2\n27\n")}, {}, " NS_2=          27 超过程序的限值          26"},
-        {"section types", 2, {replace(".0AA", "2\n1\n2\n\n", "2\n201\n2\n\n")}, {}, " NTS=         201 超过程序的限值         200"},
+        // The counts of .0AA are refused where they are read, naming the record.
+        {"supports", 2, {replace(".0AA", "8\n3\n2\n3\n", "8\n3\n2\n27\n")}, {}, ".0AA 第 5 行: NS_2=27 不在 1-26 之间, 程序无法计算"},
+        {"section types", 2, {replace(".0AA", "2\n1\n2\n\n", "2\n201\n2\n\n")}, {}, ".0AA 第 7 行: NTS=201 不在 1-9 之间, 程序无法计算"},
         {"tendons of a girder", 2, {replace(".0P2", " 1.0    钢索输入方式   1 --- 样条法   3 --- 导线法\n 2\n", " 1.0\n 81\n")}, {},
          " NT=          81 超过程序的限值          80"},
         {"tendons of a stage", 2, {replace(".0P5", " 2 新增钢索根数", " 81 新增钢索根数")}, {},
@@ -413,9 +414,14 @@ TEST(Hirtel, StageRangeAndLimits) {
         const EngineRun r = run_hirtel(folder, c.deck, c.edits);
         if (!c.refusal.empty()) {
             EXPECT_NE(r.result.status, 0);
-            ASSERT_GE(r.log.size(), 2u) << r.result.err;
-            EXPECT_EQ(r.log[r.log.size() - 2], c.refusal);
-            EXPECT_EQ(r.log.back(), " 数据超出程序容量，计算终止");
+            ASSERT_FALSE(r.log.empty()) << r.result.err;
+            if (c.refusal.starts_with(".0AA")) {
+                EXPECT_TRUE(r.log.back().ends_with(c.refusal)) << r.log.back();
+            } else {
+                ASSERT_GE(r.log.size(), 2u);
+                EXPECT_EQ(r.log[r.log.size() - 2], c.refusal);
+                EXPECT_EQ(r.log.back(), " 数据超出程序容量，计算终止");
+            }
             EXPECT_FALSE(engine::testing::has_stop_line(r.log));
             continue;
         }

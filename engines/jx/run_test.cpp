@@ -167,8 +167,9 @@ TEST(JxRun, DataBeyondTheLimitsOrOffTheGirdersEndBeforeTheFirstStage) {
         std::string message, closing;
     };
     for (const Case& c : std::vector<Case>{
-             {replace(".0AA", "\n2\n2\n1\n", "\n251\n2\n1\n"), " 纵向单元数 M=         251 超过程序的限值         250", limits},
-             {replace(".0AA", "\n1\n2\n\n", "\n1\n49\n\n"), " 主梁数 NG=          49 超过程序的限值          48", limits},
+             // The counts of .0AA are refused where they are read, naming the record (no closing line).
+             {replace(".0AA", "\n2\n2\n1\n", "\n251\n2\n1\n"), ".0AA 第 2 行: M=251 不在 1-250 之间, 程序无法计算", ""},
+             {replace(".0AA", "\n1\n2\n\n", "\n1\n49\n\n"), ".0AA 第 8 行: NG=49 不在 1-48 之间, 程序无法计算", ""},
              {replace(".0A4", "BOX SECTION TYPE\n", "HOL\n\n 1 16 1\n\n"), " 空心板孔数 nhol=          16 超过程序的限值          15",
               limits},
              {replace(".0P5", "\n 2    2    2 ", "\n 81    2    2 "), " 计算阶段数 NSTAGE=          81 超过程序的限值          80",
@@ -187,8 +188,12 @@ TEST(JxRun, DataBeyondTheLimitsOrOffTheGirdersEndBeforeTheFirstStage) {
         const JxRun r = run_jx(folder, c.edit);
         EXPECT_EQ(r.result.status, 1) << c.message << r.result.err;
         ASSERT_GE(r.log.size(), 2u) << c.message;
-        EXPECT_EQ(r.log[r.log.size() - 2], c.message);
-        EXPECT_EQ(r.log.back(), c.closing);
+        if (c.closing.empty()) {
+            EXPECT_TRUE(r.log.back().ends_with(c.message)) << r.log.back();
+        } else {
+            EXPECT_EQ(r.log[r.log.size() - 2], c.message);
+            EXPECT_EQ(r.log.back(), c.closing);
+        }
         EXPECT_FALSE(has_stop_line(r.log));
         EXPECT_TRUE(std::none_of(r.jx6.begin(), r.jx6.end(), [](const std::string& l) { return l.starts_with("########"); }))
             << c.message;

@@ -448,18 +448,18 @@ TEST(Lurko2Run, ASegmentAddedTwiceEndsWithoutTheStopLine) {
 }
 
 TEST(Lurko2Run, DataBeyondTheLimitsEndWithoutTheStopLine) {
+    // The counts of .0AA are refused where they are read, naming the record and the value.
     struct Case { Edit edit; std::string message; };
     for (const Case& c : std::vector<Case>{
-             {replace(".0AA", "\n2\n2\n1\n", "\n300\n2\n1\n"), " M=         300 超过程序的限值         250"},
-             {replace(".0AA", "\n2\n2\n1\n2\n", "\n2\n27\n1\n2\n"), " NS=          27 超过程序的限值          26"},
-             {replace(".0AA", "\n1\n2\n\n", "\n1\n49\n\n"), " NG=          49 超过程序的限值          48"},
+             {replace(".0AA", "\n2\n2\n1\n", "\n300\n2\n1\n"), ".0AA 第 2 行: M=300 不在 1-250 之间, 程序无法计算"},
+             {replace(".0AA", "\n2\n2\n1\n2\n", "\n2\n27\n1\n2\n"), ".0AA 第 3 行: NS=27 不在 1-26 之间, 程序无法计算"},
+             {replace(".0AA", "\n1\n2\n\n", "\n1\n49\n\n"), ".0AA 第 8 行: NG=49 不在 1-48 之间, 程序无法计算"},
          }) {
         ProgramFolder folder;
         EngineRun r = run_lurko2(folder, "box", c.edit);
         EXPECT_EQ(r.result.status, 1) << c.message << r.result.err;
-        ASSERT_GE(r.log.size(), 2u) << c.message;
-        EXPECT_EQ(r.log[r.log.size() - 2], c.message);
-        EXPECT_EQ(r.log.back(), " 数据超出程序容量，计算终止");
+        ASSERT_FALSE(r.log.empty()) << c.message;
+        EXPECT_TRUE(r.log.back().ends_with(c.message)) << r.log.back();
         EXPECT_FALSE(has_stop_line(r.log));
     }
 }

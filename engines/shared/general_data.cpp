@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "engines/shared/frame.h"
@@ -140,18 +139,15 @@ void NodeLists::check() const {
             }
         }
     }
-    // The spans of each model: those between its supports, and a cantilever before the first
+    // The program's spans: those between its supports, and a cantilever before the first
     // support or after the last. The span boundary nodes are taken from the supports by it.
-    for (const auto& [supports_list, spans_list, name] :
-         {std::tuple{kIsup, kSpan, "NSPAN"}, std::tuple{kIsup2, kSpan2, "NSPAN_2"}}) {
-        if (lists_.size() <= static_cast<std::size_t>(spans_list) || nodes == 0) continue;
-        const std::vector<double>& at = lists_[supports_list].values;
-        if (at.empty()) continue;
+    if (lists_.size() > kSpan2 && nodes > 0 && !lists_[kIsup2].values.empty()) {
+        const std::vector<double>& at = lists_[kIsup2].values;
         const std::size_t spans = at.size() - 1 + (at.front() > 1 ? 1 : 0) + (at.back() < static_cast<double>(nodes) ? 1 : 0);
-        const std::size_t given = lists_[spans_list].values.size();
+        const std::size_t given = lists_[kSpan2].values.size();
         if (given != spans)
-            refuse_value(lists_[spans_list].place, name, value_text(static_cast<int32_t>(given)),
-                         "与墩台节点 " + std::string(kNodeListNames[supports_list]) + " 不符 (应为 " + std::to_string(spans) + ")");
+            refuse_value(lists_[kSpan2].place, "NSPAN_2", value_text(static_cast<int32_t>(given)),
+                         "与墩台节点 isup_2 不符 (应为 " + std::to_string(spans) + ")");
     }
 }
 

@@ -271,6 +271,11 @@ bool form1::hold_project(project::CommandHold& hold, const char* command) {
     const std::string stem = project::join_path(Text3.text(), Text1.text());
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (hold.take(stem, command)) return may_write_project();
+        if (const auto& why = hold.not_made()) {
+            MsgBox("文件 " + project::input_mark_path(stem) + " 无法写入（" + *why + "）！\r\n"
+                   "请删除该文件或将它改名之后再进行本项操作");
+            return false;
+        }
         if (!may_write_project()) return false;
     }
     MsgBox("文件 " + project::input_mark_path(stem) + " 被另一个程序占用，\r\n请等待它结束之后再进行本项操作");
