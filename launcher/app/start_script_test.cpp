@@ -662,6 +662,33 @@ click Form1_1.Command1
     EXPECT_EQ(list_names(), std::vector<std::string>{"A01C"});
 }
 
+// A link planted under the project's input mark: the deletion cannot hold the project by it and
+// is refused, naming the file, before its dialog; the file the link leads to is not written, and
+// nothing of the project goes. A hard link is replaced by the mark of its own and the dialog
+// opens.
+TEST_F(Deletion, AnInputMarkThatCannotBeMadeRefusesItNamingTheFile) {
+    prog.write("elsewhere/victim", "the user's file");
+    const std::string mark = prog / "p/A01.INP";
+    for (const files::PlantedLink& c : files::links_elsewhere(prog / "elsewhere/victim", prog / "elsewhere/nothing")) {
+        SCOPED_TRACE(c.what);
+        c.plant(mark);
+        const std::string transcript = run(c.hard ? "click form1.Command6\nclick Form1_1.Command1\n" : "click form1.Command6\n");
+        if (c.hard) {
+            EXPECT_EQ(transcript, "SHOW form1\nSHOW Form1_1 modal\nUNLOAD Form1_1\nUNLOAD form1\n");
+        } else {
+            EXPECT_EQ(transcript, "SHOW form1\nMSGBOX VYM_6.2 | 文件 " + mark +
+                                      " 无法写入（a link stands under its name）！\\n请删除该文件或将它改名之后再进行本项操作 | 确定\n"
+                                      "UNLOAD form1\n");
+        }
+        EXPECT_EQ(prog.read("elsewhere/victim"), "the user's file");
+        EXPECT_FALSE(fs::exists(prog / "elsewhere/nothing"));
+        Names left = all();
+        if (!c.hard) left.insert("A01.INP");
+        EXPECT_EQ(project_files(), left);
+        fs::remove(mark);
+    }
+}
+
 TEST_F(Deletion, RefusedWithoutAFolderOrAProperMainName) {
     const std::string transcript = run(R"script(
 text form1.Text3 ""
