@@ -88,7 +88,8 @@ public:
     }
     // The rules every engine's arithmetic needs: supports on nodes of the girder (1 to M+1) in
     // ascending order, each program support on an input support (1 to NS) in their order,
-    // section types from 1, radii other than 0, element and span lengths greater than 0.
+    // section types from 1, radii other than 0, element and span lengths greater than 0, and
+    // as many program spans as the program supports bound (a cantilever at either end one more).
     void check() const;
     // The section types at most NTS, the number of types the engine's tables hold.
     void check_section_types(int32_t NTS) const;
