@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "launcher/core/fake_chain_host.h"
+#include "project/input_session.h"
 #include "launcher/core/run_chains.h"
 
 namespace launcher::testing {
@@ -181,8 +182,10 @@ TEST(Commands, FirstAndRecalculationSetTheBarToZeroAndChooseTheEndMessage) {
     }
 }
 
+// The mark the command took is put back as it found it (none here), and the bar stands.
 TEST(Commands, ALogThatCannotBeDeletedRefusesTheCommand) {
     FakeHost host;
+    host.bar = 40;
     host.put_file(kProjectFolder + "TUZ.DAT", {" Stop - Program terminated"});
     host.undeletable.insert(lower(kProjectFolder + "TUZ.DAT"));
     EXPECT_FALSE(host.chains.start_service_load(true));
@@ -191,6 +194,9 @@ TEST(Commands, ALogThatCannotBeDeletedRefusesTheCommand) {
                             "tuz.dat 无法删除！\r\n前一次运行的程序可能尚未结束，请稍后再试。"));
     EXPECT_EQ(host.chains.ServiceLoadFirstPos, 0);
     EXPECT_EQ(host.busy, 0);
+    EXPECT_EQ(host.bar, 40);
+    EXPECT_FALSE(host.has_file(project::chain_mark_path(kStem)));
+    EXPECT_TRUE(host.held_mark.empty());
     host.run(10);
     EXPECT_TRUE(host.starts.empty());
 }
@@ -247,6 +253,25 @@ TEST(OneCalculation, EveryCommandIsRefusedWhileAChainIsInProgress) {
         host.run(60);
     }
     EXPECT_EQ(host.messages.size(), 1u + std::size(kEveryCommand));
+}
+
+// Another launcher took the project after the command looked and found it free: the command,
+// refused when it comes to hold the project, has deleted none of the logs the other's chain
+// writes.
+TEST(OneCalculation, ACommandDeletesNoLogUntilItHoldsTheProject) {
+    for (const auto& command : kEveryCommand) {
+        FakeHost host;
+        for (const char* ext : {".CB2", ".0P1", ".0P2", ".0P5", ".0P9", ".ACT", ".GEL", ".JX5"})
+            host.put_file(kStem + ext);
+        leave_every_log(host);
+        host.other_launcher = 4242;
+        EXPECT_FALSE(command(host.chains));
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_THAT(host.messages[0], ::testing::HasSubstr("另一个 VYM_6.2（进程 4242）"));
+        EXPECT_EQ(logs_left(host), all_logs_but({}));
+        host.run(10);
+        EXPECT_TRUE(host.starts.empty());
+    }
 }
 
 // A viewer that closes activates the main window, which abandons the chain; its program still

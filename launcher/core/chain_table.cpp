@@ -172,7 +172,7 @@ const CheckedReport kStressStrengthReports[] = {
 const std::array kChains{
     ChainSpec{.id = ChainId::ServiceLoadRun, .steps = kServiceLoadSteps,
               .failed = 0, .closing = 1000, .first_step_done = -2,
-              .failure_clears_every_slot = true, .hides_bar_at_failure = true,
+              .failure_clears_every_slot = true, .hides_bar_at_failure = true, .bar_from_zero = true,
               .end_message = "使用荷载下结构的首次计算结束\r\n"
                              "接下来可以观察内力包络图或数据文件，或者进行普通配筋计算",
               .end_message_recalculation = "调整中墩偏心后结构计算结束\r\n"

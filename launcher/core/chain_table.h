@@ -117,6 +117,7 @@ struct ChainSpec {
     bool failure_clears_every_slot = false;  // a failure makes every slot of the chain `failed`
     bool hides_bar_at_failure = false;
     bool stops_busy_indicator = true;        // the chain sets BusyTicks to 0 when it ends
+    bool bar_from_zero = false;              // the command sets the bar to 0 as the chain starts
     const char* end_message = nullptr;       // shown when the last step succeeds
     const char* end_message_recalculation = nullptr;  // ServiceLoadRun started by "再次计算"
     const char* result_extension = nullptr;  // shown in the text viewer after the end message

@@ -700,13 +700,15 @@ void RunChains::begin_busy() {
     host_.set_elapsed_label_visible(true);
 }
 
-// The chain holds the project from here to its end: another launcher's command is refused. It
-// starts at its first step, or where a commit list set aside left it to run again from; the
-// steps before are counted as done, and the bar stands as they would have left it. An input
-// program that opened on the project after the command looked is found once the mark is held
-// (it took its own mark before it looked at this one); let work, it keeps the project, and the
-// mark is as it was before.
-bool RunChains::arm(ChainId id) {
+// The chain holds the project from here to its end: another launcher's command is refused. Only
+// then are the logs an earlier run left deleted: a command that looked at the project and found
+// it free never deletes the logs of a chain another launcher started since. The chain starts at
+// its first step, or where a commit list set aside left it to run again from; the steps before
+// are counted as done, and the bar stands as they would have left it. An input program that
+// opened on the project after the command looked is found once the mark is held (it took its
+// own mark before it looked at this one); let work, it keeps the project, and the mark is as it
+// was before, as it is when a log cannot be deleted.
+bool RunChains::arm(ChainId id, std::initializer_list<const char*> logs) {
     const auto before = host_.read_lines(mark_path());
     const size_t from = step_to_run_again(id);
     if (!host_.hold_mark(mark_path(), mark_lines(id, from))) {
@@ -716,12 +718,12 @@ bool RunChains::arm(ChainId id) {
         return refuse(other_launcher_message(mark.value_or(ChainMark{id, 0, 0, {}, {}}), holder.value_or(0)) +
                       kNotEnded);
     }
-    if (!input_closed(host_.project_stem())) {
-        if (before) host_.hold_mark(mark_path(), *before);
-        host_.release_mark(!before);
+    if (!input_closed(host_.project_stem()) || !delete_logs(logs)) {
+        put_mark_back(before);
         return false;
     }
     const ChainSpec& chain = chain_spec(id);
+    if (chain.bar_from_zero) host_.set_progress_value(0);
     for (size_t i = 0; i < from; ++i) {
         const StepSpec& done = chain.steps[i];
         if (done.bar_at_launch != BarAtLaunch::Keep) host_.set_progress_visible(done.bar_at_launch == BarAtLaunch::Show);
@@ -731,6 +733,13 @@ bool RunChains::arm(ChainId id) {
     const StepSpec& first = chain.steps[from];
     position(first.slot) = first.launch;
     return true;
+}
+
+// A command that held the project and then did not start leaves the mark as it found it: the
+// earlier chain's, held no more, or none.
+void RunChains::put_mark_back(const std::optional<std::vector<std::string>>& before) {
+    if (before) host_.hold_mark(mark_path(), *before);
+    host_.release_mark(!before);
 }
 
 // The step where a commit list set aside left the chain to run again from, when the project's
@@ -843,16 +852,13 @@ bool RunChains::start_tendon_estimate() {
     if (!begin_command()) return false;
     if (!host_.path_exists(project_file(".CB2")))
         return refuse("必须在[使用荷载计算]\\[首次计算]或[调整中墩偏心]之后运行[估计钢索根数]");
-    if (!delete_logs({"trs1.dat", "trsk.dat"})) return false;
-    return arm(ChainId::TendonEstimateRun);
+    return arm(ChainId::TendonEstimateRun, {"trs1.dat", "trsk.dat"});
 }
 
 bool RunChains::start_service_load(bool first) {
     if (!begin_command()) return false;
-    if (!delete_logs({"hob.dat", "tuz.dat", "wul.dat", "mef.dat", "ry5.dat", "aub.dat"}))
+    if (!arm(ChainId::ServiceLoadRun, {"hob.dat", "tuz.dat", "wul.dat", "mef.dat", "ry5.dat", "aub.dat"}))
         return false;
-    host_.set_progress_value(0);
-    if (!arm(ChainId::ServiceLoadRun)) return false;
     FirstRun = first;
     begin_busy();
     return true;
@@ -866,8 +872,7 @@ bool RunChains::start_rc_reinforcement() {
                       "请选择菜单 [使用荷载计算]\\[首次计算]");
     if (marker == "YELMAT")
         return refuse("这是一个预应力梁，\r\n请选择菜单 [预应力计算]\\[强度计算]");
-    if (!design_code_valid() || !delete_logs({"fim.dat", "hul.dat"})) return false;
-    if (!arm(ChainId::RcReinforcementRun)) return false;
+    if (!design_code_valid() || !arm(ChainId::RcReinforcementRun, {"fim.dat", "hul.dat"})) return false;
     begin_busy();
     return true;
 }
@@ -879,8 +884,7 @@ bool RunChains::start_pressure_line() {
             return refuse("预应力计算的原始数据文件尚未生成！\r\n"
                           "请点选菜单项:原始数据\\新建或已建 PRE 文件");
     }
-    if (!delete_logs(kPressureLineLogs)) return false;
-    if (!arm(ChainId::PressureLineRun)) return false;
+    if (!arm(ChainId::PressureLineRun, kPressureLineLogs)) return false;
     begin_busy();
     return true;
 }
@@ -889,8 +893,7 @@ bool RunChains::start_pressure_line_rerun() {
     if (!begin_command()) return false;
     if (!host_.path_exists(project_file(".act")))
         return refuse("尚未进行首次压力线计算！\r\n请点选菜单项:预应力计算\\首次计算压力线");
-    if (!delete_logs(kPressureLineLogs)) return false;
-    if (!arm(ChainId::PressureLineRerun)) return false;
+    if (!arm(ChainId::PressureLineRerun, kPressureLineLogs)) return false;
     begin_busy();
     return true;
 }
@@ -899,8 +902,7 @@ bool RunChains::start_stress_strength() {
     if (!begin_command()) return false;
     if (!host_.path_exists(project_file(".GEL")) || !host_.path_exists(project_file(".JX5")))
         return refuse("尚未计算压力线！\r\n请点选菜单项:预应力计算\\首次或再次计算压力线");
-    if (!design_code_valid() || !delete_logs({"fauk.dat"})) return false;
-    if (!arm(ChainId::StressStrengthRun)) return false;
+    if (!design_code_valid() || !arm(ChainId::StressStrengthRun, {"fauk.dat"})) return false;
     begin_busy();
     return true;
 }

@@ -215,7 +215,8 @@ private:
     bool delete_logs(std::initializer_list<const char*> logs);
     void begin_busy();
     bool begin_command();
-    bool arm(ChainId id);
+    bool arm(ChainId id, std::initializer_list<const char*> logs);
+    void put_mark_back(const std::optional<std::vector<std::string>>& before);
 
     std::string log_path(const StepSpec& step) const;
     std::string project_file(std::string_view extension) const;
