@@ -454,13 +454,16 @@ void form1::split_bundles() {
     }
 }
 
-// A write of the input files cut short is completed (or undone) first. A list of it that
-// cannot be completed (not the project's own, or with a step that cannot be made) keeps the
-// input programs and the viewers from the project: the user may set it aside, its name with
-// ".refused" added, as a commit list that the engines refuse.
+// A write of the input files cut short is completed (or undone) first; what a stopped save left
+// that cannot be removed is named. A list of a write cut short that cannot be completed (not the
+// project's own, or with a step that cannot be made) keeps the input programs and the viewers
+// from the project: the user may set it aside, its name with ".refused" added, as a commit list
+// that the engines refuse.
 void form1::complete_input_writes() {
     const auto& s = session();
-    const auto why = project::complete_input_writes(s.ProjectFolder, s.MainName);
+    const project::InputWrites done = project::complete_input_writes(s.ProjectFolder, s.MainName);
+    if (!done.left.empty()) MsgBox(project::left_behind_message(done.left));
+    const std::optional<std::string>& why = done.refusal;
     if (!why) return;
     const std::vector<std::string> lists =
         files::matching_files(project::project_stem(s.ProjectFolder, s.MainName) + ".*" + files::kReplaceListSuffix);
