@@ -549,11 +549,12 @@ TEST_F(StartWindow, StepFilesSavedAfterTheirBundleAreKeptOrReplacedAsAsked) {
     }
 }
 
-// The tendon files of T02 that do not hold the same tendons: a .02P saved after the bundle with
-// tendon 1's force at 2000 (kept at the opening, or replaced by the bundle's copy), or a bundle
-// whose .0P2 or whose ordinates .YYY were damaged. The opening names the engine file that
-// disagrees and the value, and packs nothing from the two: the bundle stays as it was.
-TEST_F(StartWindow, TendonFilesThatDisagreeAreNamedAndNotRepacked) {
+// The tendon or stage files of T02 that do not hold the same tendons or stages: a .02P saved
+// after the bundle with tendon 1's force at 2000 (kept at the opening, or replaced by the
+// bundle's copy), or a bundle whose .0P2, whose ordinates .YYY or whose engines' stage file .0P5
+// were damaged. The opening names the engine file that disagrees and the value, and packs
+// nothing from the two: the bundle stays as it was.
+TEST_F(StartWindow, EngineFilesThatDisagreeAreNamedAndNotRepacked) {
     const std::string example = files::read_file(std::string(SUITE_SOURCE_DIR) + "/examples/T02.PRE");
     const std::string editable_force = gbk(" 2125.2  0     16.8 ");
     auto differ = [&](const std::string& file, const std::string& what) {
@@ -577,6 +578,9 @@ TEST_F(StartWindow, TendonFilesThatDisagreeAreNamedAndNotRepacked) {
         {"damaged .0P2", nullptr, false, "2125.2  .0  16.8 ", "2000.0  .0  16.8 ", force(" 2125.2", " 2000") + " | 确定"},
         {"damaged .YYY", nullptr, false, "0.4  0.5464  1.1713  1.55 ", "0.4  0.5464  1.1713  1.65 ",
          differ("YYY", "在控制点  2 的竖座标在两个文件中不同： 1.55 与 1.65") + " | 确定"},
+        {"damaged .0P5", nullptr, false, " 9  0  1   --- 墩中心截面号", " 9  .5  1   --- 墩中心截面号",
+         expected(" 分阶段施工数据文件 $PROG/p/T02.05P 与供计算用的分阶段施工数据文件 $PROG/p/T02.0P5 不一致：\\n 计算时段  1 墩台  2 "
+                  "对道路中心的偏心在两个文件中不同： 0 与 .5\\n 请进入 [各施工、使用阶段数据输入]，点击 [返回] 保存各阶段数据 | 确定")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -597,7 +601,7 @@ TEST_F(StartWindow, TendonFilesThatDisagreeAreNamedAndNotRepacked) {
             fs::last_write_time(prog / "p/T02.02P", fs::last_write_time(prog / "p/T02.PRE") + std::chrono::seconds(60));
         }
         const std::string transcript = run((c.answer ? std::string("answer ") + c.answer + "\n" : "") + "click form1.Command5\n");
-        EXPECT_EQ(transcript.find(" 钢索数据文件 ") != std::string::npos, !c.named.empty()) << transcript;
+        EXPECT_EQ(transcript.find("不一致") != std::string::npos, !c.named.empty()) << transcript;
         if (!c.named.empty()) {
             EXPECT_NE(transcript.find(c.named), std::string::npos) << transcript;
         }
