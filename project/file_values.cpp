@@ -25,6 +25,11 @@ std::vector<double> numbers_of(std::string_view record) {
     return values;
 }
 
+const std::string& Cursor::peek() const {
+    static const std::string none;
+    return done() ? none : records_[at_];
+}
+
 const std::string& Cursor::line() {
     if (done()) throw Unreadable{"文件在第" + vb::Str(static_cast<int32_t>(at_ + 1)) + " 行之前结束"};
     return records_[at_++];
@@ -56,6 +61,13 @@ bool alike(double a, double b, double tolerance) { return std::abs(a - b) <= tol
 
 void Comparison::values(const std::string& what, double a, double b, double tolerance) {
     if (found.empty() && !alike(a, b, tolerance)) found = what + "在两个文件中不同：" + vb::Str(a) + " 与" + vb::Str(b);
+}
+
+std::optional<FilePair> file_pair(const std::string& folder, const std::string& main_name, const char* editable,
+                                  const char* engine) {
+    FilePair pair{read_text_file(project_file(folder, main_name, editable)), read_text_file(project_file(folder, main_name, engine))};
+    if (!pair.editable.found || !pair.editable.fault.empty() || !pair.engine.found) return std::nullopt;
+    return pair;
 }
 
 size_t data_girder(size_t b, size_t blocks, size_t per) {

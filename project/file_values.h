@@ -4,9 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "project/records.h"
 
 namespace project::detail {
 
@@ -25,7 +28,8 @@ class Cursor {
 public:
     explicit Cursor(const std::vector<std::string>& records) : records_(records) {}
     bool done() const { return at_ >= records_.size(); }
-    const std::string& peek() const { return records_[at_]; }
+    // The next record, without taking it; an empty one after the last.
+    const std::string& peek() const;
     const std::string& line();
     // The leading numbers of the next record, at least `count` of them.
     std::vector<double> numbers(size_t count);
@@ -45,6 +49,15 @@ public:
     std::string found;
     void values(const std::string& what, double a, double b, double tolerance = 0);
 };
+
+// An editable file of the project and the engines' file written from the same data, as text:
+// nothing to compare when the editable file is missing or no text of the project, or the
+// engines' file is missing (the input was never ended: the engines cannot run).
+struct FilePair {
+    TextFile editable, engine;
+};
+std::optional<FilePair> file_pair(const std::string& folder, const std::string& main_name, const char* editable,
+                                  const char* engine);
 
 // The data girder whose data block b (0-based) of a file of `blocks` girders holds: its own, or
 // for hollow slabs of `per` girders each the edge slabs' and the middle slab's girders.

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "project/file_values.h"
-#include "project/naming.h"
 #include "project/records.h"
 #include "project/tendon_agreement.h"
 #include "runtime/text/numbers.h"
@@ -47,6 +46,11 @@ struct Stages {
 };
 
 bool holds(std::string_view record, std::string_view text) { return record.find(text) != std::string_view::npos; }
+
+// Skips the records before the next that holds the text; a file without one cannot be read.
+void skip_to(Cursor& in, std::string_view text) {
+    while (in.done() || !holds(in.peek(), text)) in.line();
+}
 
 // `count` rows of at least `numbers` numbers, kept to those, added to `rows`; their first numbers.
 std::vector<double> rows_of(Cursor& in, int count, size_t numbers, Rows& rows) {
@@ -91,11 +95,7 @@ void read_stage_rest(Cursor& in, Stage& s, bool engine) {
     const int horizontal = in.whole();
     if (engine && horizontal > 0) in.line();
     rows_of(in, horizontal, 5, s.horizontal_loads);
-    if (!engine && !in.done() && in.peek().starts_with("LBsk_first"))
-        while (!holds(in.peek(), "新增钢索根数")) {
-            in.line();
-            if (in.done()) in.line();   // ends the file: it cannot be read
-        }
+    if (!engine && !in.done() && in.peek().starts_with("LBsk_first")) skip_to(in, "新增钢索根数");
     for (Rows* pass : {&s.installed, &s.removed})
         while (!in.done() && holds(in.peek(), pass == &s.installed ? "新增钢索根数" : "拆除钢索根数"))
             pass->push_back(in.list(in.whole()));
@@ -144,10 +144,7 @@ Pier read_engine_pier(Cursor& in) {
     in.line();
     const std::vector<double> pier = in.numbers(3);
     p.section = pier[0], p.eccentricity = pier[1], p.first = pier[2];
-    while (!holds(in.peek(), "墩台顶的支点的个数")) {
-        in.line();
-        if (in.done()) in.line();   // ends the file: it cannot be read
-    }
+    skip_to(in, "墩台顶的支点的个数");
     const std::vector<double> supports = in.numbers(3);
     p.type = count_of(supports[1]);
     p.removed = count_of(supports[2]);
@@ -274,9 +271,9 @@ std::string stages_differ(const Stages& e, const Stages& p, size_t per) {
 }  // namespace
 
 std::optional<std::string> stage_files_disagree(const std::string& folder, const std::string& main_name) {
-    const TextFile editable = read_text_file(project_file(folder, main_name, ".05P"));
-    const TextFile engine = read_text_file(project_file(folder, main_name, ".0P5"));
-    if (!editable.found || !editable.fault.empty() || !engine.found) return std::nullopt;
+    const std::optional<detail::FilePair> pair = detail::file_pair(folder, main_name, ".05P", ".0P5");
+    if (!pair) return std::nullopt;
+    const TextFile &editable = pair->editable, &engine = pair->engine;
     Stages edit;
     try {
         edit = read_stages(editable.records, false);

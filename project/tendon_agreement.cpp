@@ -317,9 +317,9 @@ std::string coordinate_table_differs(const std::vector<std::string>& records, co
 }  // namespace
 
 std::optional<std::string> tendon_files_disagree(const std::string& folder, const std::string& main_name) {
-    const TextFile editable = read_text_file(project_file(folder, main_name, ".02P"));
-    const TextFile engine = read_text_file(project_file(folder, main_name, ".0P2"));
-    if (!editable.found || !editable.fault.empty() || !engine.found) return std::nullopt;
+    const std::optional<detail::FilePair> pair = detail::file_pair(folder, main_name, ".02P", ".0P2");
+    if (!pair) return std::nullopt;
+    const TextFile &editable = pair->editable, &engine = pair->engine;
     Tendons edit;
     try {
         edit = read_editable(editable.records);
