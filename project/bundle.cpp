@@ -11,7 +11,7 @@
 
 #include "project/naming.h"
 #include "project/records.h"
-#include "project/tendon_agreement.h"
+#include "project/stage_agreement.h"
 #include "runtime/files/files.h"
 #include "runtime/text/chars.h"
 #include "runtime/text/codepage.h"
@@ -294,10 +294,10 @@ std::vector<std::string> split_keeping_newer(const std::string& folder, const st
     std::vector<std::string> messages =
         split_bundle(folder, main_name, kind, missing_bundle_message(folder, main_name, kind), keep);
     if (!messages.empty()) return messages;
-    // Tendon files that no longer hold the same tendons are not packed together: the bundle
-    // stays as it was until the tendon input is ended again.
+    // Tendon or stage files that no longer hold the same tendons or stages are not packed
+    // together: the bundle stays as it was until that input is saved again.
     if (kind == BundleKind::prestress)
-        if (std::optional<std::string> differ = tendon_files_disagree(folder, main_name))
+        if (std::optional<std::string> differ = engine_files_disagree(folder, main_name))
             return {*differ + "\r\n 数据文件 " + main_name + "." + bundle_extension(kind) + " 未更新！"};
     return write_bundle(folder, main_name, kind, bundle_members(kind)).messages;
 }

@@ -198,7 +198,7 @@ TEST(Bundle, AWriteOfInputFilesKilledAtAnyPointIsWholeAtTheNextOpening) {
             folder.write("A01.000", pack_bundle(BundleKind::structure, members));
             const std::set<std::string> names = folder.names();
             const bool killed = files::killed_at_call([&] { c.write(folder.path()); }, n);
-            EXPECT_EQ(complete_input_writes(folder.path(), "A01"), std::nullopt);
+            EXPECT_EQ(complete_input_writes(folder.path(), "A01").refusal, std::nullopt);
             EXPECT_EQ(folder.names(), names);
             const std::string age = folder.read("A01" + c.extensions.front()).substr(0, 3);
             for (const std::string& ext : c.extensions) EXPECT_EQ(folder.read("A01" + ext), age + ext + "\r\n");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -304,38 +305,54 @@ bool stopped_save_left(std::string_view name, std::string_view main_name, bool i
     return false;
 }
 
+// Why an entry of the folder that a stopped save left cannot be removed: it is no ordinary
+// file (a folder, a link, which is never followed); nothing when it is one.
+std::optional<std::string> not_removable(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) return "是文件夹";
+    if (S_ISLNK(st.st_mode)) return "是链接";
+    if (!S_ISREG(st.st_mode)) return "不是普通文件";
+    return std::nullopt;
+}
+
+std::string error_text(int error) { return std::error_code(error, std::generic_category()).message(); }
+
 // Removes what the saves of the project stopped before their renames left (stopped_save_left):
 // ordinary files only, each by its name in the folder opened once, so that neither a link of
-// such a name nor a link on the way leads the removal elsewhere. A file that cannot be removed
-// stays.
-void remove_stopped_saves(std::string_view folder, std::string_view main_name) {
+// such a name nor a link on the way leads the removal elsewhere. What stays is returned.
+std::vector<LeftBehind> remove_stopped_saves(std::string_view folder, std::string_view main_name) {
     const std::optional<std::string> mark = files::find_file(input_mark_path(project_stem(folder, main_name)));
     const bool input_held = mark && files::held_elsewhere(*mark);
     const int dir = ::open(files::native_path(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return;
-    std::vector<std::string> left;
+    if (dir < 0) return {};
+    std::vector<std::string> names;
     const int listed = ::dup(dir);
     if (DIR* list = listed >= 0 ? ::fdopendir(listed) : nullptr) {
         while (const dirent* entry = ::readdir(list))
-            if (stopped_save_left(entry->d_name, main_name, input_held)) left.emplace_back(entry->d_name);
+            if (stopped_save_left(entry->d_name, main_name, input_held)) names.emplace_back(entry->d_name);
         ::closedir(list);
     } else if (listed >= 0) {
         ::close(listed);
     }
-    for (const std::string& name : left) {
+    std::vector<LeftBehind> left;
+    for (const std::string& name : names) {
         struct stat st {};
-        if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
-            ::unlinkat(dir, name.c_str(), 0);
+        if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;   // gone meanwhile
+        std::optional<std::string> why = not_removable(st);
+        if (!why && ::unlinkat(dir, name.c_str(), 0) != 0 && errno != ENOENT) why = error_text(errno);
+        if (why) left.push_back({join_path(folder, name), *why});
     }
     ::close(dir);
+    std::sort(left.begin(), left.end(), [](const LeftBehind& a, const LeftBehind& b) { return a.path < b.path; });
+    return left;
 }
 
 }  // namespace
 
-std::optional<std::string> complete_input_writes(std::string_view folder, std::string_view main_name) noexcept {
+InputWrites complete_input_writes(std::string_view folder, std::string_view main_name) noexcept {
+    InputWrites done;
     try {
         files::FolderLock lock(folder);
-        if (!lock.try_alone()) return std::nullopt;
+        if (!lock.try_alone()) return done;
         const std::string stem = project_stem(folder, main_name);
         files::complete_commits(stem + ".*" + files::kReplaceListSuffix, input_file);
         // What a write cut short left beside the input files: their part files, and the old
@@ -343,13 +360,24 @@ std::optional<std::string> complete_input_writes(std::string_view folder, std::s
         for (const std::string_view suffix : {files::kPartSuffix, files::kKeptSuffix})
             for (const std::string& left : files::matching_files(stem + ".*" + std::string(suffix))) {
                 const std::string file = left.substr(0, left.size() - suffix.size());
-                if (input_file(file.substr(stem.size()))) files::delete_file(left);
+                if (!input_file(file.substr(stem.size()))) continue;
+                try {
+                    files::delete_file(left);
+                } catch (const files::FileError& e) {
+                    done.left.push_back({left, e.what()});
+                }
             }
-        remove_stopped_saves(folder, main_name);
-        return std::nullopt;
+        for (LeftBehind& left : remove_stopped_saves(folder, main_name)) done.left.push_back(std::move(left));
     } catch (const std::exception& e) {
-        return e.what();
+        done.refusal = e.what();
     }
+    return done;
+}
+
+std::string left_behind_message(const std::vector<LeftBehind>& left) {
+    std::string text = "项目文件夹中留有上次保存中途停止时留下的临时文件，不能删除：";
+    for (const LeftBehind& l : left) text += "\r\n    " + l.path + "（" + l.why + "）";
+    return text + "\r\n它们不是本项目的数据文件，请检查之后自行删除或改名";
 }
 
 StartProject start_project(std::string_view program_folder) {
@@ -365,7 +393,7 @@ StartProject start_project(std::string_view program_folder) {
                         "，\r\n 请先在主控程序中检查项目！";
     else if (!files::folder_exists(start.entry.folder))
         start.refusal = " 项目文件夹 " + start.entry.folder + " 不存在，\r\n 请先在主控程序中检查项目！";
-    else if (std::optional<std::string> why = complete_input_writes(start.entry.folder, start.entry.main_name))
+    else if (std::optional<std::string> why = complete_input_writes(start.entry.folder, start.entry.main_name).refusal)
         start.refusal = " 项目文件夹中上次写入原始数据时留下的清单不能完成：" + *why +
                         "，\r\n 请先在主控程序中按 [确定] 打开本项目，按它的提示处理该清单！";
     return start;

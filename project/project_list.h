@@ -129,8 +129,20 @@ std::optional<ProjectEntry> current_project(std::string_view program_folder);
 // input files (kStagedSuffix, kDraftSuffix) while no input program holds the project; ordinary
 // files only, never a link, and no other name. Nothing is done while a program is at work in the
 // folder (files::FolderLock). The reason, naming the list, when a list is refused or cannot be
-// completed; it then stays.
-std::optional<std::string> complete_input_writes(std::string_view folder, std::string_view main_name) noexcept;
+// completed; it then stays. What a stopped save left under one of those names that cannot go (a
+// folder or a link of such a name, a file that cannot be removed) stays, and is named in `left`.
+struct LeftBehind {
+    std::string path;   // full path
+    std::string why;    // what it is, or why it could not be removed
+};
+struct InputWrites {
+    std::optional<std::string> refusal;
+    std::vector<LeftBehind> left;
+};
+InputWrites complete_input_writes(std::string_view folder, std::string_view main_name) noexcept;
+
+// The message that names to the user what a stopped save left and the opening could not remove.
+std::string left_behind_message(const std::vector<LeftBehind>& left);
 
 // Entry 1 as a program of the suite starts on it, or the message that refuses the start: no
 // list, no entry 1 that can be read, an entry that entry_refusal refuses, a folder that does

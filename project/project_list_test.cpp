@@ -375,7 +375,7 @@ TEST(ProjectOpening, ASaveKilledAtAnyPointLeavesNothingAtTheNextOpening) {
             folder.write("A01.0A1", "kept\r\n");
             const std::set<std::string> names = folder.names();
             const bool killed = files::killed_at_call([&] { c.save(folder); }, n);
-            EXPECT_EQ(complete_input_writes(folder.path(), "A01"), std::nullopt);
+            EXPECT_EQ(complete_input_writes(folder.path(), "A01").refusal, std::nullopt);
             EXPECT_EQ(folder.names(), names);
             const std::string now = folder.read(c.file);
             EXPECT_TRUE(now == "old\r\n" || now == "new\r\n") << now;
@@ -391,7 +391,7 @@ TEST(ProjectOpening, ASaveKilledAtAnyPointLeavesNothingAtTheNextOpening) {
 // The opening removes the suite's own temporary names of the project's files alone: a writer
 // still alive keeps its file, and so does an input program holding the project its staged
 // copies and drafts; a name the suite does not make, another project's, a folder and a link of
-// such a name stay (the file the link leads to too).
+// such a name stay (the file the link leads to too), the folder and the links named.
 TEST(ProjectOpening, OnlyTheTemporaryNamesOfTheProjectsStoppedSavesGo) {
     const std::string ended = std::to_string(ended_process());
     const std::string alive = std::to_string(::getpid());
@@ -440,7 +440,14 @@ TEST(ProjectOpening, OnlyTheTemporaryNamesOfTheProjectsStoppedSavesGo) {
         if (held) {
             ASSERT_TRUE(mark.hold(input_mark_path(folder / "A01"), "qorvi\r\n"));
         }
-        EXPECT_EQ(complete_input_writes(folder.path(), "A01"), std::nullopt);
+        const InputWrites done = complete_input_writes(folder.path(), "A01");
+        EXPECT_EQ(done.refusal, std::nullopt);
+        std::vector<std::pair<std::string, std::string>> left;
+        for (const LeftBehind& l : done.left) left.emplace_back(l.path, l.why);
+        std::vector<std::pair<std::string, std::string>> named = {{folder / (".~A01.0A2." + ended + ".1.tmp"), "是文件夹"},
+                                                                  {folder / link, "是链接"}};
+        if (!held) named.emplace_back(folder / staged_link, "是链接");
+        EXPECT_EQ(left, named);
         for (const Case& c : cases) {
             EXPECT_EQ(!std::filesystem::exists(folder / c.name), held ? c.removed_while_held : c.removed) << c.name;
         }

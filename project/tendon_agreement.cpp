@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "project/file_values.h"
 #include "project/naming.h"
 #include "project/records.h"
 #include "runtime/text/numbers.h"
@@ -11,6 +12,14 @@
 
 namespace project {
 namespace {
+
+using detail::Comparison;
+using detail::count_of;
+using detail::Cursor;
+using detail::data_girder;
+using detail::hollow_slab_girders;
+using detail::numbers_of;
+using detail::Unreadable;
 
 enum : int { kSpline = 1, kPolyline = 3 };
 
@@ -33,50 +42,6 @@ struct Tendons {
     int maximum = 0;
     std::vector<double> xnode;   // 1-based: xnode[1] = 0
     std::vector<Girder> girders;
-};
-
-// A file that does not have the layout its writer gives it.
-struct Unreadable {
-    std::string what;
-};
-
-// A count or a node number as a file holds it; one beyond any structure's is damage.
-int count_of(double value) {
-    if (!(std::abs(value) <= 100000)) throw Unreadable{"数值" + vb::Str(value) + " 超出范围"};
-    return static_cast<int>(std::lround(value));
-}
-
-// The leading numbers of a record, as many as begin it.
-std::vector<double> numbers_of(std::string_view record) {
-    std::vector<double> values;
-    for (std::string_view item : items_of(record)) {
-        if (!starts_number(item)) break;
-        values.push_back(vb::Val(item));
-    }
-    return values;
-}
-
-class Cursor {
-public:
-    explicit Cursor(const std::vector<std::string>& records) : records_(records) {}
-    bool done() const { return at_ >= records_.size(); }
-    const std::string& peek() const { return records_[at_]; }
-    const std::string& line() {
-        if (done()) throw Unreadable{"文件在第" + vb::Str(static_cast<int32_t>(at_ + 1)) + " 行之前结束"};
-        return records_[at_++];
-    }
-    // The leading numbers of the next record, at least `count` of them.
-    std::vector<double> numbers(size_t count) {
-        const size_t number = at_ + 1;
-        std::vector<double> values = numbers_of(line());
-        if (values.size() < count) throw Unreadable{"第" + vb::Str(static_cast<int32_t>(number)) + " 行的数据不全"};
-        return values;
-    }
-    int whole(size_t count = 1) { return count_of(numbers(count)[0]); }
-
-private:
-    const std::vector<std::string>& records_;
-    size_t at_ = 0;
 };
 
 // The editable tendon file: head, then the girder blocks as far as they go (an intermediate
@@ -175,37 +140,6 @@ Tendons read_engine(const std::vector<std::string>& records) {
     }
     return t;
 }
-
-// The data girder whose tendons block b (0-based) of the engine files holds: its own, or for
-// hollow slabs of `per` girders each the edge slabs' and the middle slab's girders.
-size_t data_girder(size_t b, size_t blocks, size_t per) {
-    if (per == 0) return b;
-    const size_t slabs = blocks / per, slab = b / per, i = b % per;
-    if (slab == 0) return i;
-    return slab + 1 == slabs ? 2 * per + i : per + i;
-}
-
-// The girders per hollow slab, from the section file; 0 for other sections.
-size_t hollow_slab_girders(const std::string& folder, const std::string& main_name) {
-    const TextFile sections = read_text_file(project_file(folder, main_name, ".0A4"));
-    if (!sections.found || !sections.fault.empty() || sections.records.size() < 3) return 0;
-    if (vb::Trim(vb::Left(sections.records[0], 3)) != "HOL") return 0;
-    const double holes = leading_numbers(sections.records[2], 2)[1];
-    return holes >= 0 && holes <= 100 ? static_cast<size_t>(std::lround(holes)) + 1 : 0;
-}
-
-// Two values alike to the decimals the coarser of their files keeps.
-bool alike(double a, double b, double tolerance) { return std::abs(a - b) <= tolerance + 1e-9 * std::abs(a); }
-
-// The first difference between what .02P holds and what an engine file holds, in words (the
-// value named, then the two values); empty while none was found.
-class Comparison {
-public:
-    std::string found;
-    void values(const std::string& what, double a, double b, double tolerance) {
-        if (found.empty() && !alike(a, b, tolerance)) found = what + "在两个文件中不同：" + vb::Str(a) + " 与" + vb::Str(b);
-    }
-};
 
 std::string girder_name(size_t b) { return "主梁 " + vb::Str(static_cast<int32_t>(b + 1)); }
 std::string tendon_name(size_t b, size_t k) { return girder_name(b) + " 钢索 " + vb::Str(static_cast<int32_t>(k + 1)); }
@@ -383,9 +317,9 @@ std::string coordinate_table_differs(const std::vector<std::string>& records, co
 }  // namespace
 
 std::optional<std::string> tendon_files_disagree(const std::string& folder, const std::string& main_name) {
-    const TextFile editable = read_text_file(project_file(folder, main_name, ".02P"));
-    const TextFile engine = read_text_file(project_file(folder, main_name, ".0P2"));
-    if (!editable.found || !editable.fault.empty() || !engine.found) return std::nullopt;
+    const std::optional<detail::FilePair> pair = detail::file_pair(folder, main_name, ".02P", ".0P2");
+    if (!pair) return std::nullopt;
+    const TextFile &editable = pair->editable, &engine = pair->engine;
     Tendons edit;
     try {
         edit = read_editable(editable.records);

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "launcher/start/test_folder.h"
 #include "project/bundle.h"
 #include "project/project_list.h"
@@ -489,6 +492,24 @@ TEST_F(StartWindow, BundleWithoutEndMarkerIsReportedOnConfirmation) {
     EXPECT_EQ(fs::directory_iterator(prog / "p")->path().filename(), "A1.000");
 }
 
+// The temporary files of saves whose process has ended: a file goes at the opening; a folder
+// of such a name cannot go, and is named.
+TEST_F(StartWindow, AStoppedSavesLeftoverThatCannotBeRemovedIsNamed) {
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string file = ".~A1.0A1." + std::to_string(ended) + ".1.tmp", folder = ".~A1.0AA." + std::to_string(ended) + ".2.tmp";
+    make_folder("p");
+    make_folder("p/" + folder);
+    prog.write("p/" + file, "left\r\n");
+    write_list({{"A1", "一", "p"}});
+    EXPECT_EQ(run("click form1.Command5\n"),
+              expected("SHOW form1\nMSGBOX VYM_6.2 | 项目文件夹中留有上次保存中途停止时留下的临时文件，不能删除：\\n    $PROG/p/" + folder +
+                       "（是文件夹）\\n它们不是本项目的数据文件，请检查之后自行删除或改名 | 确定\nUNLOAD form1\n"));
+    EXPECT_TRUE(fs::is_directory(prog / ("p/" + folder)));
+    EXPECT_FALSE(fs::exists(prog / ("p/" + file)));
+}
+
 // The stage editor saved .05P and .0P5 on a full disk, and T02.PRE stayed as it was. The next
 // opening names both files and asks before the split: kept, they stay as saved and the bundle
 // is brought up to date (the next opening asks nothing); not kept, the bundle's copies replace
@@ -528,29 +549,48 @@ TEST_F(StartWindow, StepFilesSavedAfterTheirBundleAreKeptOrReplacedAsAsked) {
     }
 }
 
-// The tendon files of T02 that do not hold the same tendons: a .02P saved after the bundle with
-// tendon 1's force at 2000 (kept at the opening, or replaced by the bundle's copy), or a bundle
-// whose .0P2 was damaged. The opening names the engine file that disagrees and the value, and
-// packs nothing from the two: the bundle stays as it was.
-TEST_F(StartWindow, TendonFilesThatDisagreeAreNamedAndNotRepacked) {
+// The tendon or stage files of T02 that do not hold the same tendons or stages: a .02P saved
+// after the bundle with tendon 1's force at 2000 (kept at the opening, or replaced by the
+// bundle's copy), or a bundle whose .0P2, whose ordinates .YYY or whose engines' stage file .0P5
+// were damaged. The opening names the engine file that disagrees and the value, and packs
+// nothing from the two: the bundle stays as it was.
+TEST_F(StartWindow, EngineFilesThatDisagreeAreNamedAndNotRepacked) {
     const std::string example = files::read_file(std::string(SUITE_SOURCE_DIR) + "/examples/T02.PRE");
-    const std::string engine_force = gbk("2125.2  .0  16.8 "), editable_force = gbk(" 2125.2  0     16.8 ");
-    auto differ = [&](const std::string& editable, const std::string& engine) {
-        return expected(" 钢索数据文件 $PROG/p/T02.02P 与供计算用的钢索数据文件 $PROG/p/T02.0P2 不一致：\\n 主梁  1 钢索  1 "
-                        "的左端初始张拉力在两个文件中不同：" + editable + " 与" + engine +
-                        "\\n 请进入 [预应力钢索几何数据输入]，点击 [钢索输入结束] 保存钢索数据");
+    const std::string editable_force = gbk(" 2125.2  0     16.8 ");
+    auto differ = [&](const std::string& file, const std::string& what) {
+        return expected(" 钢索数据文件 $PROG/p/T02.02P 与供计算用的钢索数据文件 $PROG/p/T02." + file + " 不一致：\\n 主梁  1 钢索  1 " +
+                        what + "\\n 请进入 [预应力钢索几何数据输入]，点击 [钢索输入结束] 保存钢索数据");
+    };
+    auto force = [&](const std::string& editable, const std::string& engine) {
+        return differ("0P2", "的左端初始张拉力在两个文件中不同：" + editable + " 与" + engine);
     };
     struct Case {
         const char* name;
         const char* answer;   // to the question about the newer .02P; none when the bundle is damaged
         bool kept;            // the newer .02P stays
+        const char* found;    // the bundle's text damaged, and what it became
+        const char* changed;
+        std::string named;    // the message shown
     };
-    for (const Case& c : {Case{"kept", "yes", true}, Case{"replaced", "no", false}, Case{"damaged bundle", nullptr, false}}) {
+    const Case cases[] = {
+        {"kept", "yes", true, nullptr, nullptr, force(" 2000", " 2125.2") + "\\n 数据文件 T02.PRE 未更新！ | 确定"},
+        {"replaced", "no", false, nullptr, nullptr, ""},
+        {"damaged .0P2", nullptr, false, "2125.2  .0  16.8 ", "2000.0  .0  16.8 ", force(" 2125.2", " 2000") + " | 确定"},
+        {"damaged .YYY", nullptr, false, "0.4  0.5464  1.1713  1.55 ", "0.4  0.5464  1.1713  1.65 ",
+         differ("YYY", "在控制点  2 的竖座标在两个文件中不同： 1.55 与 1.65") + " | 确定"},
+        {"damaged .0P5", nullptr, false, " 9  0  1   --- 墩中心截面号", " 9  .5  1   --- 墩中心截面号",
+         expected(" 分阶段施工数据文件 $PROG/p/T02.05P 与供计算用的分阶段施工数据文件 $PROG/p/T02.0P5 不一致：\\n 计算时段  1 墩台  2 "
+                  "对道路中心的偏心在两个文件中不同： 0 与 .5\\n 请进入 [各施工、使用阶段数据输入]，点击 [返回] 保存各阶段数据 | 确定")},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         make_folder("p");
         write_list({{"T02", "二", "p"}});
         std::string bundle = example;
-        if (!c.answer) bundle.replace(bundle.find(engine_force), engine_force.size(), gbk("2000.0  .0  16.8 "));
+        if (c.found) {
+            ASSERT_NE(bundle.find(gbk(c.found)), std::string::npos);
+            bundle.replace(bundle.find(gbk(c.found)), gbk(c.found).size(), gbk(c.changed));
+        }
         prog.write("p/T02.PRE", bundle);
         std::string saved;
         if (c.answer) {
@@ -561,13 +601,9 @@ TEST_F(StartWindow, TendonFilesThatDisagreeAreNamedAndNotRepacked) {
             fs::last_write_time(prog / "p/T02.02P", fs::last_write_time(prog / "p/T02.PRE") + std::chrono::seconds(60));
         }
         const std::string transcript = run((c.answer ? std::string("answer ") + c.answer + "\n" : "") + "click form1.Command5\n");
-        const bool named = transcript.find(" 钢索数据文件 ") != std::string::npos;
-        EXPECT_EQ(named, c.kept || !c.answer) << transcript;
-        if (c.kept) {
-            EXPECT_NE(transcript.find(differ(" 2000", " 2125.2") + "\\n 数据文件 T02.PRE 未更新！ | 确定"), std::string::npos) << transcript;
-        }
-        if (!c.answer) {
-            EXPECT_NE(transcript.find(differ(" 2125.2", " 2000") + " | 确定"), std::string::npos) << transcript;
+        EXPECT_EQ(transcript.find("不一致") != std::string::npos, !c.named.empty()) << transcript;
+        if (!c.named.empty()) {
+            EXPECT_NE(transcript.find(c.named), std::string::npos) << transcript;
         }
         EXPECT_EQ(prog.read("p/T02.PRE"), bundle);
         EXPECT_EQ(prog.read("p/T02.02P").find(gbk(" 2000  0     16.8 ")) != std::string::npos, c.kept);

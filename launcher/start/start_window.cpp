@@ -12,7 +12,7 @@
 #include "project/bundle.h"
 #include "project/input_session.h"
 #include "project/naming.h"
-#include "project/tendon_agreement.h"
+#include "project/stage_agreement.h"
 #include "runtime/files/commit.h"
 #include "runtime/files/files.h"
 #include "runtime/text/chars.h"
@@ -46,12 +46,12 @@ std::string member_as_opened(const std::string& extension, const std::string& by
     return extension == "0P1" ? launcher::design_data_as_opened(bytes) : bytes;
 }
 
-// The prestress bundle split; tendon files that came out of it holding other tendons than the
-// editable tendon file are named, so that the engines are not run on them unawares.
+// The prestress bundle split; tendon or stage files that came out of it holding other tendons or
+// stages than the editable files are named, so that the engines are not run on them unawares.
 std::vector<std::string> split_pre_bundle_checked(const std::string& folder, const std::string& main_name) {
     std::vector<std::string> messages = project::split_pre_bundle(folder, main_name);
     if (messages.empty())
-        if (std::optional<std::string> differ = project::tendon_files_disagree(folder, main_name)) messages.push_back(*differ);
+        if (std::optional<std::string> differ = project::engine_files_disagree(folder, main_name)) messages.push_back(*differ);
     return messages;
 }
 
@@ -454,13 +454,16 @@ void form1::split_bundles() {
     }
 }
 
-// A write of the input files cut short is completed (or undone) first. A list of it that
-// cannot be completed (not the project's own, or with a step that cannot be made) keeps the
-// input programs and the viewers from the project: the user may set it aside, its name with
-// ".refused" added, as a commit list that the engines refuse.
+// A write of the input files cut short is completed (or undone) first; what a stopped save left
+// that cannot be removed is named. A list of a write cut short that cannot be completed (not the
+// project's own, or with a step that cannot be made) keeps the input programs and the viewers
+// from the project: the user may set it aside, its name with ".refused" added, as a commit list
+// that the engines refuse.
 void form1::complete_input_writes() {
     const auto& s = session();
-    const auto why = project::complete_input_writes(s.ProjectFolder, s.MainName);
+    const project::InputWrites done = project::complete_input_writes(s.ProjectFolder, s.MainName);
+    if (!done.left.empty()) MsgBox(project::left_behind_message(done.left));
+    const std::optional<std::string>& why = done.refusal;
     if (!why) return;
     const std::vector<std::string> lists =
         files::matching_files(project::project_stem(s.ProjectFolder, s.MainName) + ".*" + files::kReplaceListSuffix);

@@ -443,8 +443,9 @@ bool Form2::end_input_program(launcher::ProcessId process, const std::string& st
     if (mark && !end_holder(process, *mark)) return false;
     const std::string folder = folder_of(stem);
     const std::string main_name = std::filesystem::path(files::native_path(stem)).filename().string();
-    if (const auto why = project::complete_input_writes(folder, main_name))
-        MsgBox("项目文件夹中上次写入原始数据时留下的清单不能完成：\r\n" + *why);
+    const project::InputWrites done = project::complete_input_writes(folder, main_name);
+    if (done.refusal) MsgBox("项目文件夹中上次写入原始数据时留下的清单不能完成：\r\n" + *done.refusal);
+    if (!done.left.empty()) MsgBox(project::left_behind_message(done.left));
     return true;
 }
 

@@ -468,8 +468,9 @@ TEST_F(Dalmetorn, EveryStepFileDamagedInEveryWayIsNamedAndNothingIsWritten) {
 }
 
 // The engines' files of T02 changed after the step files that give them: a stage's day and a
-// pier's support restraint in .0P5, a tendon's force in .0P2, an ordinate in .YYY. The end of
-// input names the file and the first value that differs, and packs and writes nothing.
+// pier's support restraint in .0P5 (the day against .05P, the restraint against what the stages
+// give), a tendon's force in .0P2, an ordinate in .YYY. The end of input names the file and the
+// first value that differs, and packs and writes nothing.
 TEST_F(Dalmetorn, EngineFilesThatDisagreeWithTheirStepFilesAreNamedAtTheEnd) {
     ASSERT_TRUE(example_t02());
     struct Case {
@@ -480,9 +481,8 @@ TEST_F(Dalmetorn, EngineFilesThatDisagreeWithTheirStepFilesAreNamedAtTheEnd) {
     };
     const std::string stages = " 分阶段施工数据文件 " + project + "/A01.05P 与供计算用的分阶段施工数据文件 " + project + "/A01.0P5 不一致：\\n ";
     const std::string tendons = " 钢索数据文件 " + project + "/A01.02P 与供计算用的钢索数据文件 " + project + "/A01";
-    const std::string day = "          --- 从上部结构开始施工到本阶段末，是第几天";
     const Case cases[] = {
-        {".0P5", " 90          --- 从上部", " 80          --- 从上部", stages + "第 4 行应为“90" + day + "”，文件中为“80" + day + "”"},
+        {".0P5", " 90          --- 从上部", " 80          --- 从上部", stages + "计算时段  1 的天数在两个文件中不同： 90 与 80"},
         {".0P5", "1    -5.25    2500.0   2500.0   162000.0", "1    -5.25    2500.0   2500.0   16200.0",
          stages + "第 19 行应为“1    -5.25    2500.0   2500.0   162000.0   .0   .0   .0”，文件中为“1    -5.25    2500.0   2500.0   "
                   "16200.0   .0   .0   .0”"},

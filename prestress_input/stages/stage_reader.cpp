@@ -7,6 +7,7 @@
 #include "prestress_input/stages/item_cursor.h"
 #include "prestress_input/stages/stage_files.h"
 #include "project/records.h"
+#include "project/stage_agreement.h"
 #include "runtime/forms/app.h"
 #include "runtime/text/number_list.h"
 #include "runtime/text/numbers.h"
@@ -397,6 +398,9 @@ std::optional<std::string> stage_file_fault(PrestressData& d, const StructurePie
     StageData s;
     std::optional<Refused> refused = read_stage_records(d, s, piers, std::move(*records), false);
     if (!refused) {
+        // The two files value by value first, as the launcher's opening compares them; then
+        // .0P5 against the stages .05P gives with the structure as it now is.
+        if (std::optional<std::string> differ = project::stage_files_disagree(d.ProjectFolder, d.MainName)) return differ;
         try {
             return engine_stage_file_differs(d, s, piers);
         } catch (const vb::FileError& e) {

@@ -1,0 +1,300 @@
+#include "project/stage_agreement.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "project/file_values.h"
+#include "project/records.h"
+#include "project/tendon_agreement.h"
+#include "runtime/text/numbers.h"
+
+namespace project {
+namespace {
+
+using detail::Comparison;
+using detail::count_of;
+using detail::Cursor;
+using detail::data_girder;
+using detail::numbers_of;
+using detail::Unreadable;
+using Rows = std::vector<std::vector<double>>;
+
+// A pier of a stage as both files hold it: its bearings (support points), the support points
+// it no longer has, and the four numbers per column that relate its columns to its bearings.
+struct Pier {
+    double section = 0, eccentricity = 0;
+    double first = 0;   // 1 the first time a stage lists the pier's section, 2 again
+    int type = 0, bearings = 0, removed = 0;
+    std::vector<double> bearing_sections, bearing_eccentricities, removed_sections, removed_eccentricities;
+    Rows columns;
+};
+
+struct Stage {
+    double day = 0;
+    std::vector<Pier> piers;
+    std::vector<double> segments, ages;
+    Rows vertical_loads, horizontal_loads;
+    Rows installed, removed;   // per girder entry, the tendon numbers
+    bool scaffold = false;     // the scaffold removal rows are there
+    std::vector<double> scaffold_sections;
+    bool deck = false;
+};
+
+struct Stages {
+    std::vector<double> head;   // stages planned, stages complete, deck-load stage
+    std::vector<Stage> stages;
+};
+
+bool holds(std::string_view record, std::string_view text) { return record.find(text) != std::string_view::npos; }
+
+// Skips the records before the next that holds the text; a file without one cannot be read.
+void skip_to(Cursor& in, std::string_view text) {
+    while (in.done() || !holds(in.peek(), text)) in.line();
+}
+
+// `count` rows of at least `numbers` numbers, kept to those, added to `rows`; their first numbers.
+std::vector<double> rows_of(Cursor& in, int count, size_t numbers, Rows& rows) {
+    std::vector<double> firsts;
+    for (int n = 0; n < count; ++n) {
+        std::vector<double> row = in.numbers(numbers);
+        row.resize(numbers);
+        firsts.push_back(row[0]);
+        rows.push_back(std::move(row));
+    }
+    return firsts;
+}
+
+// The caption of a list and its numbers, ten to a record.
+std::vector<double> captioned_list(Cursor& in, int count) {
+    in.line();
+    return in.list(count);
+}
+
+// The relation of the columns to the bearings after its caption: rows of four numbers.
+Rows column_rows(Cursor& in) {
+    Rows rows;
+    if (in.done() || !in.peek().starts_with("各独立柱与支座的关系:")) return rows;
+    in.line();
+    while (!in.done() && numbers_of(in.peek()).size() >= 4) rows_of(in, 1, 4, rows);
+    return rows;
+}
+
+// The rows of a stage block after its piers, alike in both files but for the captions of the
+// loads and the traveller rows, which only one of them has.
+void read_stage_rest(Cursor& in, Stage& s, bool engine) {
+    const int segments = in.whole();
+    if (segments > 0) {
+        s.segments = captioned_list(in, segments);
+        s.ages = captioned_list(in, segments);
+    }
+    const int vertical = in.whole();
+    if (engine && vertical > 0) in.line();
+    rows_of(in, vertical, 3, s.vertical_loads);
+    if (engine && !in.done() && holds(in.peek(), "本计算时段增、减挂篮荷载数"))
+        for (int n = in.whole(); n > 0; --n) in.line();
+    const int horizontal = in.whole();
+    if (engine && horizontal > 0) in.line();
+    rows_of(in, horizontal, 5, s.horizontal_loads);
+    if (!engine && !in.done() && in.peek().starts_with("LBsk_first")) skip_to(in, "新增钢索根数");
+    for (Rows* pass : {&s.installed, &s.removed})
+        while (!in.done() && holds(in.peek(), pass == &s.installed ? "新增钢索根数" : "拆除钢索根数"))
+            pass->push_back(in.list(in.whole()));
+    s.scaffold = !in.done() && in.peek().starts_with("本阶段拆除支架的截面个数与截面号：");
+    if (s.scaffold) s.scaffold_sections = captioned_list(in, in.whole());
+    s.deck = in.line().starts_with("本阶段施加二期恒载");
+}
+
+// A pier of the editable stage file, its section from the stage's list.
+Pier read_editable_pier(Cursor& in, double section) {
+    Pier p;
+    p.section = section;
+    in.line();
+    const std::vector<double> shape = in.numbers(2);
+    p.type = count_of(shape[0]);
+    p.eccentricity = shape[1];
+    in.line();
+    in.numbers(1);
+    const bool columns = p.type == 7 || p.type == 8;
+    if (columns) in.line(), in.line();
+    in.line();
+    const std::vector<double> bearings = in.numbers(2);
+    p.bearings = count_of(bearings[0]);
+    p.type = count_of(bearings[1]);
+    if (p.bearings != 0) {
+        p.bearing_sections = captioned_list(in, p.bearings);
+        p.bearing_eccentricities = captioned_list(in, p.bearings);
+        captioned_list(in, p.bearings);
+        captioned_list(in, p.bearings);
+        in.line(), in.line();
+    }
+    if (p.bearings > 0 && columns) p.columns = column_rows(in);
+    in.line();
+    p.removed = in.whole();
+    if (p.removed != 0) {
+        p.removed_sections = captioned_list(in, p.removed);
+        p.removed_eccentricities = captioned_list(in, p.removed);
+    }
+    return p;
+}
+
+// A pier of the engines' stage file: its line, the pier body copied from the pier element
+// file, the count line of its support points and their rows.
+Pier read_engine_pier(Cursor& in) {
+    Pier p;
+    in.line();
+    const std::vector<double> pier = in.numbers(3);
+    p.section = pier[0], p.eccentricity = pier[1], p.first = pier[2];
+    skip_to(in, "墩台顶的支点的个数");
+    const std::vector<double> supports = in.numbers(3);
+    p.type = count_of(supports[1]);
+    p.removed = count_of(supports[2]);
+    p.bearings = count_of(supports[0]) - p.removed;
+    if (p.bearings + p.removed > 0) in.line(), in.line();
+    Rows rows;
+    p.bearing_sections = rows_of(in, p.bearings, 8, rows);
+    for (const std::vector<double>& row : rows) p.bearing_eccentricities.push_back(row[1]);
+    rows.clear();
+    p.removed_sections = rows_of(in, p.removed, 2, rows);
+    for (const std::vector<double>& row : rows) p.removed_eccentricities.push_back(row[1]);
+    p.columns = column_rows(in);
+    return p;
+}
+
+// Whether an earlier stage lists a pier of the section: 2, else 1.
+double first_or_again(const std::vector<Stage>& earlier, double section) {
+    for (const Stage& s : earlier)
+        for (const Pier& p : s.piers)
+            if (p.section == section) return 2;
+    return 1;
+}
+
+Stages read_stages(const std::vector<std::string>& records, bool engine) {
+    Cursor in(records);
+    Stages t;
+    in.line();   // the scaffold flag of .05P, the title of .0P5
+    t.head = in.numbers(3);
+    t.head.resize(3);
+    if (!engine) in.line();   // the sizes
+    while (!in.done()) {
+        in.line();
+        Stage& s = t.stages.emplace_back();
+        s.day = in.numbers(1)[0];
+        const int piers = in.whole();
+        const std::vector<double> sections = !engine && piers > 0 ? captioned_list(in, piers) : std::vector<double>{};
+        for (int i = 0; i < piers; ++i) {
+            Pier p = engine ? read_engine_pier(in) : read_editable_pier(in, sections[static_cast<size_t>(i)]);
+            if (!engine) p.first = first_or_again({t.stages.begin(), t.stages.end() - 1}, p.section);
+            s.piers.push_back(std::move(p));
+        }
+        read_stage_rest(in, s, engine);
+    }
+    return t;
+}
+
+std::string stage_name(size_t ks) { return "计算时段 " + vb::Str(static_cast<int32_t>(ks + 1)); }
+std::string nth(const std::string& what, size_t n) { return what + " " + vb::Str(static_cast<int32_t>(n + 1)); }
+
+// Lists of numbers, their counts first.
+void compare_lists(Comparison& c, const std::string& count, const std::string& item, const char* value,
+                   const std::vector<double>& e, const std::vector<double>& p) {
+    c.values(count, static_cast<double>(e.size()), static_cast<double>(p.size()));
+    for (size_t n = 0; n < e.size() && n < p.size(); ++n) c.values(nth(item, n) + value, e[n], p[n]);
+}
+
+void compare_rows(Comparison& c, const std::string& count, const std::string& row, const std::vector<const char*>& items,
+                  const Rows& e, const Rows& p) {
+    c.values(count, static_cast<double>(e.size()), static_cast<double>(p.size()));
+    for (size_t n = 0; n < e.size() && n < p.size(); ++n)
+        for (size_t i = 0; i < items.size() && i < e[n].size() && i < p[n].size(); ++i)
+            c.values(nth(row, n) + items[i], e[n][i], p[n][i]);
+}
+
+void compare_pier(Comparison& c, const std::string& who, const Pier& e, const Pier& p) {
+    c.values(who + " 的墩中心截面号", e.section, p.section);
+    c.values(who + " 对道路中心的偏心", e.eccentricity, p.eccentricity);
+    c.values(who + " 的首次再次出现", e.first, p.first);
+    c.values(who + " 的支座类型", e.type, p.type);
+    c.values(who + " 的支座个数", e.bearings, p.bearings);
+    c.values(who + " 的撤消支点数", e.removed, p.removed);
+    if (!c.found.empty()) return;
+    compare_lists(c, who + " 的支座个数", who + " 支座", " 的截面号", e.bearing_sections, p.bearing_sections);
+    compare_lists(c, who + " 的支座个数", who + " 支座", " 对墩中偏心", e.bearing_eccentricities, p.bearing_eccentricities);
+    compare_lists(c, who + " 的撤消支点数", who + " 撤消支点", " 的截面号", e.removed_sections, p.removed_sections);
+    compare_lists(c, who + " 的撤消支点数", who + " 撤消支点", " 对墩中偏心", e.removed_eccentricities, p.removed_eccentricities);
+    if (e.bearings > 0)
+        compare_rows(c, who + " 的独立柱数", who + " 独立柱", {" 与支座的关系（第 1 个数）", " 与支座的关系（第 2 个数）",
+                     " 与支座的关系（第 3 个数）", " 与支座的关系（第 4 个数）"}, e.columns, p.columns);
+}
+
+// The tendon lists of a pass: the engines' file per girder of the bridge, the editable file
+// per tendon girder.
+void compare_tendons(Comparison& c, const std::string& who, const char* what, const Rows& e, const Rows& p, size_t per) {
+    const size_t blocks = p.size();
+    for (size_t b = 0; b < blocks; ++b) {
+        const size_t g = data_girder(b, blocks, per);
+        static const std::vector<double> none;
+        const std::vector<double>& listed = g < e.size() ? e[g] : none;
+        const std::string girder = who + " 主梁 " + vb::Str(static_cast<int32_t>(b + 1)) + " ";
+        compare_lists(c, girder + what + "钢索根数", girder + what + "钢索", " 的编号", listed, p[b]);
+    }
+    if (per == 0 && e.size() > blocks)
+        c.values(who + " 主梁 " + vb::Str(static_cast<int32_t>(blocks + 1)) + " " + what + "钢索根数",
+                 static_cast<double>(e[blocks].size()), 0);
+}
+
+std::string stages_differ(const Stages& e, const Stages& p, size_t per) {
+    Comparison c;
+    const char* head[] = {"计算阶段数", "已经完整输入的计算阶段数", "桥面恒载安装阶段"};
+    for (size_t i = 0; i < 3; ++i) c.values(head[i], e.head[i], p.head[i]);
+    c.values("文件中的计算时段数", static_cast<double>(e.stages.size()), static_cast<double>(p.stages.size()));
+    for (size_t ks = 0; ks < e.stages.size() && ks < p.stages.size() && c.found.empty(); ++ks) {
+        const Stage &a = e.stages[ks], &b = p.stages[ks];
+        const std::string who = stage_name(ks);
+        c.values(who + " 的天数", a.day, b.day);
+        c.values(who + " 的墩台个数", static_cast<double>(a.piers.size()), static_cast<double>(b.piers.size()));
+        for (size_t i = 0; i < a.piers.size() && i < b.piers.size(); ++i) compare_pier(c, nth(who + " 墩台", i), a.piers[i], b.piers[i]);
+        compare_lists(c, who + " 的新增主梁节段数", who + " 新增主梁节段", " 的节段号", a.segments, b.segments);
+        compare_lists(c, who + " 的新增主梁节段数", who + " 新增主梁节段", " 的混凝土龄期", a.ages, b.ages);
+        compare_rows(c, who + " 的集中竖向荷载数", who + " 集中竖向荷载", {" 的到起点距离", " 的主梁号", " 的大小"},
+                     a.vertical_loads, b.vertical_loads);
+        compare_rows(c, who + " 的集中水平纵向荷载数", who + " 集中水平纵向荷载",
+                     {" 的截面号", " 的主梁号", " 的距离梁顶", " 的X方向力", " 的Z方向力"}, a.horizontal_loads, b.horizontal_loads);
+        compare_tendons(c, who, "新增", a.installed, b.installed, per);
+        compare_tendons(c, who, "拆除", a.removed, b.removed, per);
+        c.values(who + " 有无拆除支架的截面", a.scaffold, b.scaffold);
+        compare_lists(c, who + " 拆除支架的截面个数", who + " 拆除支架的截面", " 的截面号", a.scaffold_sections, b.scaffold_sections);
+        c.values(who + " 是否施加二期恒载", a.deck, b.deck);
+    }
+    return c.found;
+}
+
+}  // namespace
+
+std::optional<std::string> stage_files_disagree(const std::string& folder, const std::string& main_name) {
+    const std::optional<detail::FilePair> pair = detail::file_pair(folder, main_name, ".05P", ".0P5");
+    if (!pair) return std::nullopt;
+    const TextFile &editable = pair->editable, &engine = pair->engine;
+    Stages edit;
+    try {
+        edit = read_stages(editable.records, false);
+    } catch (const Unreadable&) {
+        return std::nullopt;
+    }
+    std::string what;
+    try {
+        if (!engine.fault.empty()) throw Unreadable{engine.fault};
+        what = stages_differ(edit, read_stages(engine.records, true), detail::hollow_slab_girders(folder, main_name));
+    } catch (const Unreadable& x) {
+        what = "文件不能读出：" + x.what;
+    }
+    if (what.empty()) return std::nullopt;
+    return " 分阶段施工数据文件 " + editable.path + " 与供计算用的分阶段施工数据文件 " + engine.path + " 不一致：\r\n " + what +
+           "\r\n 请进入 [各施工、使用阶段数据输入]，点击 [返回] 保存各阶段数据";
+}
+
+std::optional<std::string> engine_files_disagree(const std::string& folder, const std::string& main_name) {
+    if (std::optional<std::string> differ = tendon_files_disagree(folder, main_name)) return differ;
+    return stage_files_disagree(folder, main_name);
+}
+
+}  // namespace project

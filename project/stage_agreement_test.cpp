@@ -1,0 +1,99 @@
+#include "project/stage_agreement.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "project/bundle.h"
+#include "runtime/files/files.h"
+#include "runtime/files/temp_folder.h"
+#include "runtime/text/codepage.h"
+
+namespace project {
+namespace {
+
+class StageAgreement : public ::testing::Test {
+protected:
+    // The example's files, as its bundles split.
+    void unpack(const std::string& example) {
+        for (const char* bundle : {".000", ".PRE"})
+            files::replace_file(folder / (example + bundle),
+                                files::read_file(std::string(SUITE_SOURCE_DIR) + "/examples/" + example + bundle));
+        ASSERT_TRUE(split_000_bundle(folder.path(), example).empty());
+        ASSERT_TRUE(split_pre_bundle(folder.path(), example).empty());
+    }
+    // The first record of the file that holds `found` with it changed.
+    void change(const std::string& file, const std::string& found, const std::string& changed) {
+        std::string bytes = files::read_file(folder / file);
+        const size_t at = bytes.find(cp936::encode(found));
+        ASSERT_NE(at, std::string::npos) << found;
+        files::replace_file(folder / file, bytes.replace(at, cp936::encode(found).size(), cp936::encode(changed)));
+    }
+    std::string message(const std::string& example, const std::string& named) const {
+        return " 分阶段施工数据文件 " + folder / (example + ".05P") + " 与供计算用的分阶段施工数据文件 " + folder / (example + ".0P5") +
+               " 不一致：\r\n " + named + "\r\n 请进入 [各施工、使用阶段数据输入]，点击 [返回] 保存各阶段数据";
+    }
+
+    const files::TempFolder folder{"stages"};
+};
+
+// The stage files of every prestressed example agree: piers with their bodies and support rows,
+// travellers and their loads, scaffold removal, hollow slabs.
+TEST_F(StageAgreement, TheExamplesStageFilesAgree) {
+    for (const char* example : {"A01", "CU01", "F03", "Ho1", "T02", "WK"}) {
+        SCOPED_TRACE(example);
+        unpack(example);
+        EXPECT_EQ(stage_files_disagree(folder.path(), example), std::nullopt);
+        EXPECT_EQ(engine_files_disagree(folder.path(), example), std::nullopt);
+    }
+}
+
+// One value of the stage files damaged: the stage, the pier, the bearing or the girder and the
+// value are named, .05P's value first. For hollow slabs, each girder of the bridge is compared
+// with the tendon girder of its slab (the right edge slab's first girder of Ho1 is girder 23).
+TEST_F(StageAgreement, EveryValueBothFilesHoldIsCompared) {
+    struct Case {
+        const char* example;
+        const char* file;
+        const char* found;   // the first text holding it is changed
+        const char* changed;
+        const char* named;   // what the message says differs
+    };
+    const Case cases[] = {
+        {"T02", ".0P5", " 5    5    3    ---", " 5    4    3    ---", "已经完整输入的计算阶段数在两个文件中不同： 5 与 4"},
+        {"T02", ".0P5", " 90          ---", " 80          ---", "计算时段  1 的天数在两个文件中不同： 90 与 80"},
+        {"T02", ".05P", " 90          ---", " 70          ---", "计算时段  1 的天数在两个文件中不同： 70 与 90"},
+        {"T02", ".0P5", " 9  0  1   ---", " 9  .5  1   ---", "计算时段  1 墩台  2 对道路中心的偏心在两个文件中不同： 0 与 .5"},
+        {"T02", ".0P5", " 9  0  1   ---", " 9  0  2   ---", "计算时段  1 墩台  2 的首次再次出现在两个文件中不同： 1 与 2"},
+        {"T02", ".0P5", "8    -2.625    .0", "8    -2.6    .0", "计算时段  1 墩台  2 支座  2 对墩中偏心在两个文件中不同：-2.625 与-2.6"},
+        {"T02", ".0P5", "8    -2.625    .0", "9    -2.625    .0", "计算时段  1 墩台  2 支座  2 的截面号在两个文件中不同： 8 与 9"},
+        {"T02", ".0P5", " 10  1  0     ----", " 10  0  0     ----", "计算时段  1 墩台  2 的支座类型在两个文件中不同： 1 与 0"},
+        {"T02", ".0P5", " 10  1  0     ----", " 10  1  1     ----", "计算时段  1 墩台  2 的支座个数在两个文件中不同： 10 与 9"},
+        {"T02", ".0P5", "1  2  3  4  5  6  7  8  9  ", "1  2  3  4  5  6  7  8  8  ",
+         "计算时段  1 主梁  1 新增钢索  9 的编号在两个文件中不同： 9 与 8"},
+        {"T02", ".0P5", "90  90  90  90  90  90  90  90  90  90  ", "90  90  90  90  90  90  90  90  90  80  ",
+         "计算时段  1 新增主梁节段  10 的混凝土龄期在两个文件中不同： 90 与 80"},
+        {"T02", ".0P5", "本阶段施加二期恒载", "********************", "计算时段  3 是否施加二期恒载在两个文件中不同： 1 与 0"},
+        {"Ho1", ".05P", " 6        --- 主梁 5 新增钢索根数  以下为新增钢索编号\r\n1  2  3  4  5  6  ",
+         " 6        --- 主梁 5 新增钢索根数  以下为新增钢索编号\r\n1  2  3  4  5  7  ", "计算时段  1 主梁  23 新增钢索  6 的编号在两个文件中不同： 7 与 6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.changed);
+        unpack(c.example);
+        change(c.example + std::string(c.file), c.found, c.changed);
+        EXPECT_EQ(stage_files_disagree(folder.path(), c.example), message(c.example, c.named));
+        EXPECT_EQ(engine_files_disagree(folder.path(), c.example), message(c.example, c.named));
+    }
+    // An engines' stage file cut short is named; without one the stages were never saved.
+    unpack("T02");
+    const std::string engine = files::read_file(folder / "T02.0P5");
+    size_t end = 0;
+    for (int n = 0; n < 4; ++n) end = engine.find('\n', end) + 1;
+    files::replace_file(folder / "T02.0P5", engine.substr(0, end));
+    EXPECT_EQ(stage_files_disagree(folder.path(), "T02"), message("T02", "文件不能读出：文件在第 5 行之前结束"));
+    files::delete_file(folder / "T02.0P5");
+    EXPECT_EQ(stage_files_disagree(folder.path(), "T02"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace project
