@@ -97,7 +97,7 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
         // An element of no length, and a count beyond the arrays.
         {"PLAT", ".0AA", 47, ".3748", "0", "hob", " 第 47-49 行: LL(1)=0 应大于 0", {"tuz", "wul", "ry5", "aub"}},
         {"PLAT", ".0AA", 2, " 24", " 999", "hob", " 第 2 行: M=999 不在 1-250 之间", {}},
-        {"PLAT", ".0AA", 37, " 1 ", " 2 ", "hob", " 第 37-39 行: KTS(1)=2 超过截面类型数 NTS=1", {"tuz", "aub"}},
+        {"PLAT", ".0AA", 37, " 1 ", " 2 ", "hob", " 第 37-39 行: KTS(1)=2 超过截面类型数 NTS=1", {"tuz", "wul", "aub"}},
         // A bridge longer than the vehicle grid: the element lengths add up beyond it.
         {"CU01", ".0AA", 47, "6.3000", "6300000", "tuz",
          " 第 47-49 行: 桥梁全长 (各单元弧长 LL 之和)=6300079.5 M 超过车辆加载网格", {}},
@@ -112,7 +112,20 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
         {"WK3", ".BM4", 7, " 16", " 99", "hob", " 第 7 行: 主梁1 的轮廓点数=99 不在 3-19 之间", {}},
         // A result of an engine that the next one divides by.
         {"PLAT", ".SE1", 5, ".575862E+04", "0", "tuz", " 第 5 行: 截面类型1 的温度曲率半径 RU(1)=0 不能为 0", {}, "tuz"},
+        // Section constants that are divided by, and a shear centre far off the section.
+        {"T02", ".SE1", 2, ".7764401E+02", "0", "tuz", " 第 2-5 行: 截面类型1 的IVV=0 应大于 0 且不超过 1.6e+17",
+         {"wul", "mef"}, "tuz"},
+        {"T02", ".SE1", 3, ".1607514E-06", "1e9", "tuz", " 第 2-5 行: 截面类型2 的剪力中心横座标 XSC=1e+09 超出 ±10000 M",
+         {"wul", "mef"}, "tuz"},
+        // The live-load results mef reads: a count beyond its tables, a section off the girder,
+        // a section type beyond the types of .SE1.
+        {"WK3", ".LD1", 3, " 21", " 999", "mef", " 第 3-4 行: NI=999 不在 1-249 之间", {}, "mef"},
+        {"WK3", ".LD1", 29, "     2", "    99", "mef", " 第 29-33 行: ISEC(1)=99 不在 1-25 之间", {}, "mef"},
+        {"WK3", ".LD1", 23, "     1", "     2", "mef", " 第 23-25 行: KTS(1)=2 不在 1-1 之间", {}, "mef"},
         {"WK3", ".GRD", 3, "-4.0", "-4e9", "hob", " 第 3 行: 主梁1 的顶板中心线(1)=-4e+09 超出 ±10000 M", {}},
+        // Diaphragms: a node off the girder, a panel thickness far beyond the section.
+        {"WK3", ".0AA", 116, " 17 ", " 99 ", "hob", " 第 116 行: NODEHG(3)=99 不是主梁的节点 (1-25)", {}},
+        {"WK3", ".0AA", 118, "1.0000", "1e9", "hob", " 第 118 行: 第3道横隔板的净厚度 DHG(1)=1e+09 不在 0 至 10000 M 之间", {}},
     };
     for (const Case& c : cases) {
         const std::string name = std::string(c.example) + c.ext;

@@ -2,6 +2,8 @@
 // .0AA, reports the panel heights and thicknesses, and writes their count, nodes and weights,
 // their stiffness smeared over each span, and the properties of every panel.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engines/hob/hob.h"
 #include "runtime/fortran/io.h"
@@ -36,10 +38,21 @@ void HENG_GE(Common& c) {
 
     for (int m = 1; m <= NHG; ++m) {
         ftn::read_list(k0AA, NODEHG(m));
+        // The node's section type gives the panels' heights and widths.
+        if (NODEHG(m) < 1 || NODEHG(m) > c.M + 1)
+            engine::refuse_value(k0AA, "NODEHG(" + std::to_string(m) + ")", NODEHG(m),
+                                 "不是主梁的节点 (1-" + std::to_string(c.M + 1) + ")");
         skip(k0AA);
+        const std::string diaphragm = "第" + std::to_string(m) + "道横隔板的";
+        engine::ReadPlace at = engine::next_read(k0AA);
         ftn::read_list(k0AA, row(DHG, m, 1, NG - 1));
+        std::vector<float> panels;
+        for (int j = 1; j <= NG - 1; ++j) panels.push_back(DHG(m, j));
+        check_reach(at.ended(k0AA), diaphragm + "净厚度 DHG", panels, 0);
         skip(k0AA);
+        at = engine::next_read(k0AA);
         ftn::read_list(k0AA, DIST.section(1, NG - 1));
+        check_reach(at.ended(k0AA), diaphragm + "下沿距离 DIST", DIST.section(1, NG - 1), -kSectionReach);
         skip(k0AA);
         const int KT = c.KTS(NODEHG(m));
         for (int j = 1; j <= NG - 1; ++j) HHG(m, j) = panel_height(c, KT, j, DIST(j));

@@ -85,17 +85,9 @@ const TypeBlock& type_block(Common& c, int K, GirderSplit& g) {
     return c.type_blocks.emplace(K, std::move(b)).first->second;
 }
 
-// The girders' points and widths are metres in the section, as its outline (10000 M at most):
-// one beyond overflows the girder's area moments.
-constexpr float kReach = 1.0E4f;
-
-// The values a read of unit has just taken, girder J's: each from lo to kReach.
-void check_reach(const engine::ReadPlace& at, const char* name, int J, std::span<const float> values, float lo) {
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        if (values[k] >= lo && values[k] <= kReach) continue;
-        engine::refuse_value(at, std::string("主梁") + std::to_string(J) + " 的" + name + "(" + std::to_string(k + 1) + ")",
-                             engine::value_text(values[k]), lo == 0 ? "不在 0 至 10000 M 之间" : "超出 ±10000 M");
-    }
+// The values a read of unit has just taken, girder J's: each from lo to kSectionReach.
+void check_girder_reach(const engine::ReadPlace& at, const char* name, int J, std::span<const float> values, float lo) {
+    check_reach(at, "主梁" + std::to_string(J) + " 的" + name, values, lo);
 }
 
 // The values a(J, 1..n) of girder J.
@@ -116,7 +108,7 @@ void read_outline(int unit, GirderSplit& g, int J) {
     for (Mat* a : {&g.XG, &g.YG}) {
         const engine::ReadPlace at = engine::next_read(unit);
         ftn::read_list(unit, row(*a, J, 1, g.NXY(J)));
-        check_reach(at.ended(unit), a == &g.XG ? "轮廓点 X" : "轮廓点 Y", J, row_values(*a, J, g.NXY(J)), -kReach);
+        check_girder_reach(at.ended(unit), a == &g.XG ? "轮廓点 X" : "轮廓点 Y", J, row_values(*a, J, g.NXY(J)), -kSectionReach);
     }
 }
 
@@ -128,7 +120,7 @@ void READ_GRD(int IU, int NG, const std::string& kind, GirderSplit& g) {
                            g.VVG(J, first + 1), g.VVG(J, first + 2));
             const float line[] = {g.UUG(J, first), g.UUG(J, first + 1), g.UUG(J, first + 2),
                                   g.VVG(J, first), g.VVG(J, first + 1), g.VVG(J, first + 2)};
-            check_reach(engine::last_read(IU), first == 1 ? "顶板中心线" : "底板中心线", J, line, -kReach);
+            check_girder_reach(engine::last_read(IU), first == 1 ? "顶板中心线" : "底板中心线", J, line, -kSectionReach);
         }
         // An arc-bottom girder's web has no single bottom end: its line reaches down to the
         // deepest point of the girder's bottom slab centre line, so that the depth of the core
@@ -143,9 +135,9 @@ void READ_BM4(int IU, int NG, GirderSplit& g) {
     for (int J = 1; J <= NG; ++J) {
         skip(IU);
         ftn::read_list(IU, row(g.BNET, J, 1, 4));
-        check_reach(engine::last_read(IU), "翼板净悬出宽度 Bi", J, row_values(g.BNET, J, 4), 0);
+        check_girder_reach(engine::last_read(IU), "翼板净悬出宽度 Bi", J, row_values(g.BNET, J, 4), 0);
         ftn::read_list(IU, row(g.BMNET, J, 1, 4));
-        check_reach(engine::last_read(IU), "翼板有效净悬出宽度 Bm", J, row_values(g.BMNET, J, 4), 0);
+        check_girder_reach(engine::last_read(IU), "翼板有效净悬出宽度 Bm", J, row_values(g.BMNET, J, 4), 0);
         skip(IU, 2);
         read_outline(IU, g, J);
     }
@@ -353,6 +345,15 @@ void write_se1_groups(const Common& c, GirderSplit& g) {
 }
 
 }  // namespace
+
+void check_reach(const engine::ReadPlace& at, const std::string& name, std::span<const float> values, float lo) {
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (values[k] >= lo && values[k] <= kSectionReach) continue;
+        const std::string reach = engine::value_text(kSectionReach) + " M";
+        engine::refuse_value(at, name + "(" + std::to_string(k + 1) + ")", engine::value_text(values[k]),
+                             lo == 0 ? "不在 0 至 " + reach + " 之间" : "超出 ±" + reach);
+    }
+}
 
 float girder_torsion(const std::string& kind, float KL, float KR, const float B[5], const float t[5], float h,
                      float TW) {

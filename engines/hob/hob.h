@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ inline constexpr int kLog = engine::kLogUnit;  // HOB.DAT
 inline constexpr int k0AA = 5, k002 = 2, k0A3 = 3, k0A4 = 29, kSE6 = 29;
 inline constexpr int kSE1 = 8, kSE3 = 14, kPDA = 15, kSE4 = 18, kReport = 20, kSE5 = 28;
 inline constexpr int kGRD = 41, kBM4 = 44;
+
+using engine::kSectionReach;
+// The values a read has just taken, NAME(1), NAME(2), ...: each from lo (0 for a width or a
+// thickness, -kSectionReach for a position) to kSectionReach, or the run is refused naming it.
+void check_reach(const engine::ReadPlace& at, const std::string& name, std::span<const float> values, float lo);
 
 // The vertical temperature curve of the project (.0AA); the second index is the mode:
 // 1 the positive, 2 the negative vertical temperature difference.

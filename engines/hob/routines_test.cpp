@@ -959,6 +959,7 @@ DiaphragmFiles diaphragms(int NG, const std::vector<int>& supports, const std::s
     c.allocate_types();
     c.allocate_girders();
     c.DG = 25;
+    c.M = supports.back() - 1;  // the last support ends the girder
     c.NS_2 = static_cast<int32_t>(supports.size());
     c.NSPAN_2 = c.NS_2 - 1;
     for (int k = 1; k <= c.NS_2; ++k) c.ISUP_2(k) = supports[k - 1];

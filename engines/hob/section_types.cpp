@@ -38,12 +38,8 @@ void write_plate_table(Mat& a, int I, int n, const char* title) {
     ftn::write(kReport, "(10F8.3)", row(a, I, 1, n));
 }
 
-// The outline's coordinates are metres from the deck centre: one beyond kOutlineReach (or no
-// number at all) is no cross-section, and its area moments would overflow.
-constexpr float kOutlineReach = 1.0E4f;
-
 void check_outline_point(float x, float y, int k, const std::string& outline) {
-    if (std::fabs(x) <= kOutlineReach && std::fabs(y) <= kOutlineReach) return;
+    if (std::fabs(x) <= kSectionReach && std::fabs(y) <= kSectionReach) return;
     engine::refuse(outline + "节点" + std::to_string(k) + " 的坐标 X=" + ftn::write_text("(E14.6)", x) +
                    " Y=" + ftn::write_text("(E14.6)", y) + " 超出 ±10000 M, 请检查截面数据 *.002");
 }
@@ -51,16 +47,14 @@ void check_outline_point(float x, float y, int k, const std::string& outline) {
 // A count of .002 read on its own record, refused outside lo..hi (the table it fills).
 void read_count(int32_t& n, const std::string& name, int32_t lo, int32_t hi) {
     ftn::read_list(k002, n);
-    if (n < lo || n > hi)
-        engine::refuse_value(engine::last_read(k002), name, engine::value_text(n),
-                             "不在 " + std::to_string(lo) + "-" + std::to_string(hi) + " 之间");
+    engine::refuse_outside(engine::last_read(k002), name, n, lo, hi);
 }
 
-// A dimension of the type's block (metres): lo (0, or -kOutlineReach for a position or an
-// inclination) to kOutlineReach, as the outline's points are held; a negative width or
+// A dimension of the type's block (metres): lo (0, or -kSectionReach for a position or an
+// inclination) to kSectionReach, as the outline's points are held; a negative width or
 // thickness makes negative areas and stiffness in every engine after.
 void check_dimension(const engine::ReadPlace& at, const std::string& name, float v, float lo) {
-    if (v >= lo && v <= kOutlineReach) return;
+    if (v >= lo && v <= kSectionReach) return;
     engine::refuse_value(at, name, engine::value_text(v),
                          lo == 0 ? "不在 0 至 10000 M 之间" : "超出 ±10000 M");
 }
@@ -113,7 +107,7 @@ void section_type_dimensions(Common& c, int I, const std::string& kind) {
         pass_over(k002, n);
     }
     skip(k002);
-    for (auto [v, name, lo] : {std::tuple<float*, const char*, float>{&c.XBBL(I), "XBBL", -kOutlineReach},
+    for (auto [v, name, lo] : {std::tuple<float*, const char*, float>{&c.XBBL(I), "XBBL", -kSectionReach},
                                {&c.BL(I), "BL", 0.0f}, {&c.BR(I), "BR", 0.0f}}) {
         ftn::read_list(k002, *v);
         check_dimension(engine::last_read(k002), name, *v, lo);
@@ -122,7 +116,7 @@ void section_type_dimensions(Common& c, int I, const std::string& kind) {
     read_plate_table(c.T1, I, NG + 1, "顶板厚 T1", 0);
     read_plate_table(c.T2, I, NG - 1, "底板厚 T2", 0);
     read_plate_table(c.HSW, I, NG, "腹板竖直高 HSW", 0);
-    read_plate_table(c.BSW, I, NG, "腹板水平投影 BSW", -kOutlineReach);
+    read_plate_table(c.BSW, I, NG, "腹板水平投影 BSW", -kSectionReach);
     read_plate_table(c.TW, I, NG, "腹板厚 TW", 0);
     skip(k002);
     pass_over(k002, NG);  // the full girder depths

@@ -1,7 +1,7 @@
 // The start-up inputs: the head of .LD1, then .IN1, .0A4, .0A7 and the section-type blocks of
 // .SE1. Every file is opened as an existing file and closed after its last record read; a
-// missing file, a missing key, a short record or a count above a table's bounds ends the run
-// through the run-time error path.
+// missing file, a missing key or a short record ends the run through the run-time error path,
+// and a count or a number beyond the tables it picks from is refused naming its record.
 //
 // A list read starts on a new record and goes on over the following records until its values
 // are read, so every block is read as one list, whatever number of values its writer puts on
@@ -29,10 +29,24 @@ namespace {
 // The spacings across go to WSP(1) to WSP(NWH-1).
 void read_special_vehicle(int unit, Mef& m) {
     titled(unit, m.NAXLE);
+    engine::refuse_outside(engine::last_read(unit), "特种车辆轴数 NAXLE", m.NAXLE, 1, kMaxAxles);
     titled(unit, m.AXLE_SPACING.section(1, m.NAXLE - 1));
     titled(unit, m.AXLE_LOAD.section(1, m.NAXLE));
     titled(unit, m.NWH);
+    engine::refuse_outside(engine::last_read(unit), "特种车辆横向轮数 NWH", m.NWH, 1, kMaxWheels);
     titled(unit, m.WSP.section(1, m.NWH - 1));
+}
+
+// The counts of the head of .LD1, each within the arrays mef sizes by it.
+void check_counts(const engine::ReadPlace& at, const Mef& m) {
+    const struct {
+        const char* name;
+        int32_t value, lo, hi;
+    } counts[] = {{"M", m.M, 1, kMaxNodes - 1},       {"NS", m.NS, 1, kMaxSupports},
+                  {"NS_2", m.NS_2, 1, kMaxSupports},  {"NI", m.NI, 1, kMaxSections},
+                  {"NSPAN", m.NSPAN, 1, kMaxSpans},   {"NSPAN_2", m.NSPAN_2, 1, kMaxSpans},
+                  {"NTS", m.NTS, 1, m.M + 1},         {"NG", m.NG, 1, kMaxGirders}};
+    for (const auto& c : counts) engine::refuse_outside(at, c.name, c.value, c.lo, c.hi);
 }
 
 }  // namespace
@@ -42,7 +56,10 @@ void read_LD1_head(Mef& m) {
     std::string t1, t2;
     ftn::read(kInput, "(2A16)", t1, t2);
     m.title = t1 + t2;
-    titled(kInput, m.M, m.NS, m.NS_2, m.NI, m.NSPAN, m.NSPAN_2, m.NTS, m.NG);
+    skip(kInput);
+    engine::ReadPlace at = engine::next_read(kInput);
+    ftn::read_list(kInput, m.M, m.NS, m.NS_2, m.NI, m.NSPAN, m.NSPAN_2, m.NTS, m.NG);
+    check_counts(at.ended(kInput), m);
     m.IMPACT = engine::titled_impact(kInput);
     ftn::read_list(kInput, m.LD1, m.IMPORTANCE, m.LD2, m.KQI, m.QREN, m.LD3);
     titled(kInput, m.T.all());
@@ -52,11 +69,20 @@ void read_LD1_head(Mef& m) {
     titled_pass_over(kInput, m.NS_2);
     titled_pass_over(kInput, m.NS);
     titled_pass_over(kInput, 5 * m.NS_2);
-    titled(kInput, m.KTS.section(1, m.M + 1));
+    skip(kInput);
+    at = engine::next_read(kInput);
+    ftn::read_list(kInput, m.KTS.section(1, m.M + 1));
+    // A node's section type picks the type's entry of the tables of .SE1.
+    for (int I = 1; I <= m.M + 1; ++I)
+        engine::refuse_outside(at.ended(kInput), "KTS(" + std::to_string(I) + ")", m.KTS(I), 1, m.NTS);
     titled_pass_over(kInput, 2 * m.NS_2);
     ftn::ItemList sections;
     for (int K = 1; K <= m.NI; ++K) sections.add(m.ISEC(K)), sections.add(m.KSPAN(K));
-    titled(kInput, sections);
+    skip(kInput);
+    at = engine::next_read(kInput);
+    ftn::read_list(kInput, sections);
+    for (int K = 1; K <= m.NI; ++K)
+        engine::refuse_outside(at.ended(kInput), "ISEC(" + std::to_string(K) + ")", m.ISEC(K), 1, m.M + 1);
     titled_pass_over(kInput, m.NSPAN);
     titled_pass_over(kInput, m.NSPAN_2);
     float unused = 0;
@@ -153,19 +179,16 @@ void read_SE1(Mef& m) {
     ftn::open(kSE1, m.project.file(".SE1"), ftn::Status::Old);
     ftn::ItemList types, cells;
     float unused = 0;
+    Vec IDD{"IDD", m.NTS}, IWW{"IWW", m.NTS};  // checked with the others, used by tuz alone
     for (int I = 1; I <= m.NTS; ++I) {
-        for (float* v : {&unused, &unused, &m.XSC(I), &m.IAA(I), &m.IVV(I), &unused}) types.add(*v);
+        for (float* v : {&IDD(I), &IWW(I), &m.XSC(I), &m.IAA(I), &m.IVV(I), &unused}) types.add(*v);
         for (float* v : {&m.BO(I), &m.BL(I), &m.BR(I), &m.XCC(I), &unused, &unused}) cells.add(*v);
     }
     skip(kSE1);
     const engine::ReadPlace at = engine::next_read(kSE1);
     ftn::read_list(kSE1, types);
-    // The shear centre is a point of the section (hob holds its outline within ±10000 M): one
-    // beyond overflows the lever arms of the torques taken about it.
     for (int I = 1; I <= m.NTS; ++I)
-        if (!(std::fabs(m.XSC(I)) <= 1.0E4f))
-            engine::refuse_value(at.ended(kSE1), "截面类型" + std::to_string(I) + " 的剪力中心横座标 XSC",
-                                 engine::value_text(m.XSC(I)), "超出 ±10000 M");
+        engine::check_section_constants(at.ended(kSE1), I, {IDD(I), IWW(I), m.XSC(I), m.IAA(I), m.IVV(I)});
     titled_pass_over(kSE1, 4 * m.NTS);
     ftn::scan_key(kSE1, 24, " (BO,BL,BR,XCC,YCC,YSC(I");
     ftn::read_list(kSE1, cells);

@@ -540,6 +540,19 @@ TEST(MefRun, UnknownCodeEditionEndsTheRunNamingTheFile) {
     }
 }
 
+// A girder count beyond mef's tables in the head of .LD1 is refused naming the file, its
+// records and the count, and no result file is written.
+TEST(MefRun, ACountBeyondTheTablesIsRefusedNamingItsRecords) {
+    ProgramFolder folder;
+    Fixture f;
+    f.NG = 49;
+    const MefResult r = run_mef(folder, f);
+    EXPECT_EQ(r.result.status, 1);
+    ASSERT_FALSE(r.log.empty());
+    EXPECT_NE(r.log.back().find("BR.LD1 第 3 行: NG=49 不在 1-48 之间"), std::string::npos) << r.log.back();
+    EXPECT_EQ(folder.read("project/BR.664"), "");
+}
+
 // The live-load tables of .CB1 follow the loads of the project: the trailer only with a
 // vehicle train, the special trailer with the special vehicle, the crowd with its intensity.
 TEST(MefRun, LiveLoadTablesFollowTheLoads) {
@@ -745,10 +758,6 @@ TEST(MefRun, UnreadableInputsEndWithoutTheStopLine) {
         {"no .TR1", [](ProgramFolder& folder, Fixture&) { std::remove((folder / "project/BR.TR1").c_str()); }, "TR1"},
         {"no key in .TR2", [](ProgramFolder& folder, Fixture&) { folder.write_text("project/BR.TR2", " nothing\n"); },
          "内力横向分配矩阵"},
-        {"49 girders", [](ProgramFolder& folder, Fixture& f) {
-             f.NG = 49;
-             write_project(folder, f);
-         }, "G_NUMBER(49)"},
         {"a hollow slab of 51 girders", [](ProgramFolder& folder, Fixture& f) {
              f.kind = "HOLLOW";
              f.NHOL = 16;

@@ -45,18 +45,10 @@ void read_general_data(Common& c) {
     if (c.LD3 == 1) engine::pass_special_vehicle(kInput);
     Ints isup{"isup", std::max(c.NS, 1)}, isup_1{"isup_1", kMaxSupports}, KTS{"KTS", kMaxElements + 1};
     Vec RR0{"RR0", kMaxElements + 1};
-    skip(kInput);
-    ftn::read_list(kInput, isup.section(1, c.NS));
-    skip(kInput, 2);
-    ftn::read_list(kInput, c.isup_2.section(1, c.NS_2));
-    skip(kInput, 2);
-    ftn::read_list(kInput, isup_1.section(1, c.NS_2));
-    skip(kInput, 2);
-    ftn::read_list(kInput, KTS.section(1, c.M + 1));
-    skip(kInput, 2);
-    ftn::read_list(kInput, RR0.section(1, c.M + 1));
-    skip(kInput, 2);
-    ftn::read_list(kInput, c.LL.section(1, c.M));
+    // The supports stand on nodes of the girder and its elements have lengths: the drawings
+    // place the supports by their nodes and stretch the girder's length over the frame.
+    engine::read_node_lists(kInput, isup.section(1, c.NS), c.isup_2.section(1, c.NS_2), isup_1.section(1, c.NS_2),
+                            KTS.section(1, c.M + 1), RR0.section(1, c.M + 1), c.LL.section(1, c.M));
     ftn::close(kInput);
 }
 
@@ -92,7 +84,13 @@ void read_sections(Common& c) {
     ftn::scan_key(kInput, 16, " ((INS(I,J),J=1,");
     ftn::ItemList supports;
     for (int k = 1; k <= c.NS_2; ++k) supports.add(c.INS(k, 1)), supports.add(c.INS(k, 2));
+    const engine::ReadPlace at = engine::next_read(kInput);
     ftn::read_list(kInput, supports);
+    // The pier number picks the support's restraints of .333, read in the program supports' order.
+    for (int k = 1; k <= c.NS_2; ++k)
+        if (c.INS(k, 2) < 1 || c.INS(k, 2) > c.NS_2)
+            engine::refuse_value(at.ended(kInput), "INS(" + std::to_string(k) + ",2)", engine::value_text(c.INS(k, 2)),
+                                 "不是程序墩台号 (1-" + std::to_string(c.NS_2) + ")");
     skip(kInput);
     ftn::ItemList sections;
     for (int k = 1; k <= c.NSEC; ++k) sections.add(c.sections(k, 1)), sections.add(c.sections(k, 2));

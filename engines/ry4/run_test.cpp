@@ -58,6 +58,8 @@ std::string general_data(const Girder& g) {
         << "各节点处道路中心线的半径 (RR0(I),I=1,M+1):\n" << join(std::vector<std::string>(types.size(), "1E6"))
         << "\n\n"
         << "各单元弧长 (LL(I),I=1,M):\n" << join(g.LL) << "\n\n";
+    // The span lengths that follow, which ry4 does not read.
+    out << "输入各跨跨长 (Span(I),I=1,nspan):\n";
     return out.str();
 }
 
@@ -346,8 +348,9 @@ TEST(Ry4Run, SectionNamesStayFourCharacters) {
     EXPECT_EQ(ry4::drawing_tag("MQ", 100), "M100");
 }
 
-// A section list longer than the drawings hold, and a span whose middle node has no deflection
-// lines in .IN1: the reason in the log, no stop line and no script.
+// A section list longer than the drawings hold, a span whose middle node has no deflection
+// lines in .IN1, and values of the general data and the live-load sections the drawings cannot
+// be computed with: the reason in the log, no stop line and no script.
 TEST(Ry4Run, InputsTheDrawingsCannotTakeAreRefused) {
     struct Case {
         int sections;
@@ -358,6 +361,10 @@ TEST(Ry4Run, InputsTheDrawingsCannotTakeAreRefused) {
              {201, {}, "计算截面数 201 超过 200"},
              {3, replace("ZL.IN1", "     2     1  .500000E+02", "     4     1  .500000E+02"),
               "文件 *.IN1 中没有第1跨跨中节点 4 的挠度影响线"},
+             // An element of no length: the girder's length is stretched over the frame.
+             {3, replace("ZL.0AA", "(LL(I),I=1,M):\n25 ", "(LL(I),I=1,M):\n0 "), "ZL.0AA 第 43 行: LL(1)=0 应大于 0"},
+             // A pier number that is no program support picks no restraints of .333.
+             {3, replace("ZL.LD1", "\n2 2\n", "\n2 7\n"), "ZL.LD1 第 5-7 行: INS(2,2)=7 不是程序墩台号 (1-3)"},
          }) {
         SCOPED_TRACE(k.reason);
         ProgramFolder folder;

@@ -1,6 +1,7 @@
 #include "engines/shared/general_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,7 @@ namespace {
 // A count read on its own record, refused outside lo..hi (the arrays every engine sizes by it).
 void read_count(int unit, int32_t& n, const char* name, int32_t lo, int32_t hi) {
     ftn::read_list(unit, n);
-    if (n < lo || n > hi)
-        refuse_value(last_read(unit), name, value_text(n),
-                     "不在 " + std::to_string(lo) + "-" + std::to_string(hi) + " 之间");
+    refuse_outside(last_read(unit), name, n, lo, hi);
 }
 
 }  // namespace
@@ -99,6 +98,26 @@ namespace {
 const char* const kNodeListNames[] = {"isup", "isup_2", "isup_1", "KTS", "RR0", "LL", "Span", "Span_2"};
 
 }  // namespace
+
+void check_section_constants(const ReadPlace& at, int type, const SectionConstants& k) {
+    const std::string name = "截面类型" + std::to_string(type) + " 的";
+    const double span = 2.0 * kSectionReach;
+    const struct {
+        const char* name;
+        float value;
+        double power;
+        bool zero;  // 0 taken
+    } constants[] = {{"IDD", k.IDD, 4, false}, {"IWW", k.IWW, 6, true}, {"IAA", k.IAA, 2, false}, {"IVV", k.IVV, 4, false}};
+    for (const auto& c : constants) {
+        const double most = std::pow(span, c.power);
+        if ((c.zero ? c.value >= 0 : c.value > 0) && c.value <= most) continue;
+        refuse_value(at, name + c.name, value_text(c.value),
+                     std::string(c.zero ? "不在 0 至 " : "应大于 0 且不超过 ") + value_text(static_cast<float>(most)) +
+                         (c.zero ? " 之间" : ""));
+    }
+    if (!(std::fabs(k.XSC) <= kSectionReach))
+        refuse_value(at, name + "剪力中心横座标 XSC", value_text(k.XSC), "超出 ±" + value_text(kSectionReach) + " M");
+}
 
 void NodeLists::check() const {
     // The nodes: M+1 entries of KTS, or one more than the elements of LL.

@@ -44,6 +44,17 @@ void skip(int unit, int n = 1);
 // A list of n values read and not used.
 void pass_over(int unit, int n);
 
+// The constants of section type `type` at the head of .SE1, as hob computes them from a section
+// within ±kSectionReach: the torsion constant IDD, the area IAA and the bending inertia IVV
+// above 0 (they are divided by and make the stiffness), the warping constant IWW from 0, each
+// at most what such a section has (the area (2·reach)², the moments (2·reach)⁴, the warping
+// constant (2·reach)⁶), and the shear centre XSC, the lever arm of the torques, within the
+// reach. Another is refused naming `at`, the records the constants were read from.
+struct SectionConstants {
+    float IDD = 0, IWW = 0, XSC = 0, IAA = 0, IVV = 0;
+};
+void check_section_constants(const ReadPlace& at, int type, const SectionConstants& k);
+
 // .SE1's transverse points of every section type, SC0(K, 1..NG+2) for K = 1..NTS, found by
 // their title: one list, as hob writes them on (a type begins in the last record of the type
 // before).

@@ -16,6 +16,11 @@
 
 namespace engine {
 
+// Metres of a cross-section (its outline's points, plates, girders, diaphragms and shear
+// centre) reach at most this far from the deck centre: one beyond (or no number at all) is no
+// cross-section, and its area moments, stiffness and lever arms would overflow.
+inline constexpr float kSectionReach = 1.0E4f;
+
 // Where a read took its values: the file of the unit and the first and last record it read.
 struct ReadPlace {
     std::string file;
@@ -40,6 +45,9 @@ std::string value_text(double value);
 // Ends the run: the log says " 文件 FILE 第 R 行: NAME=VALUE WHY, 程序无法计算".
 [[noreturn]] void refuse_value(const ReadPlace& place, const std::string& name, const std::string& value,
                                const std::string& why);
+// A whole number (a count, or a number that picks an entry of a table) outside lo..hi ends
+// the run: "NAME=VALUE 不在 LO-HI 之间".
+void refuse_outside(const ReadPlace& place, const std::string& name, int32_t value, int32_t lo, int32_t hi);
 // The same for a value of the record read last on a sequential unit:
 //
 //     ftn::read_list(unit, PL, PR, area);

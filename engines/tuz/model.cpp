@@ -114,9 +114,13 @@ void read_section_data(Common& c) {
         for (Vec* v : {&t.IDD, &t.IWW, &t.XSC, &t.IAA, &t.IVV, &dropped}) b1.add((*v)(I));
         for (float* v : {&t.EPS0(I, 1), &t.EPS0(I, 2), &t.RU(I, 1), &t.RU(I, 2)}) b2.add(*v);
     }
+    engine::ReadPlace at = engine::next_read(kSE1);
     ftn::read_list(kSE1, b1);
+    at = at.ended(kSE1);
+    for (int I = 1; I <= c.NTS; ++I)
+        engine::check_section_constants(at, I, {t.IDD(I), t.IWW(I), t.XSC(I), t.IAA(I), t.IVV(I)});
     skip(kSE1);
-    const engine::ReadPlace at = engine::next_read(kSE1);
+    at = engine::next_read(kSE1);
     ftn::read_list(kSE1, b2);
     // The temperature curvature is 1/RU: hob writes a radius of 1E15 for a section that does
     // not bend, never 0.

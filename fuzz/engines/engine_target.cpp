@@ -16,6 +16,8 @@ namespace fuzz {
 namespace {
 
 const std::string kStopLine = " Stop - Program terminated";
+// How a run-time error of an array index reads in the log: the value that led there was not refused.
+const std::string kOutOfBounds = "index out of bounds";
 
 // The program folder with the project as the engines before left it, and the names of the files
 // the input stands for (one, or those its first byte chooses from).
@@ -24,10 +26,12 @@ std::vector<std::string> fuzzed;
 
 // How the runs ended, told at the end of the fuzzing.
 struct Endings {
-    long stopped = 0, refused = 0, trapped = 0;
+    long stopped = 0, refused = 0, trapped = 0, out_of_bounds = 0;
     ~Endings() {
-        std::fprintf(stderr, "engine runs: %ld ended with the stop line, %ld refused the input, %ld in a trap\n",
-                     stopped, refused, trapped);
+        std::fprintf(stderr,
+                     "engine runs: %ld ended with the stop line, %ld refused the input, %ld in a trap, %ld on an index "
+                     "out of its array's bounds\n",
+                     stopped, refused, trapped, out_of_bounds);
     }
 } endings;
 
@@ -97,14 +101,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     restore_project(data, size);
     bool trapped = false;
     const int status = run_engine(*session, t.engine, trapped);
-    ++(status == 0 ? endings.stopped : trapped ? endings.trapped : endings.refused);
     const std::vector<std::string> log = log_records(t.log);
-    bool stopped = false;
-    for (const std::string& record : log) stopped = stopped || record == kStopLine;
+    bool stopped = false, out_of_bounds = false;
+    for (const std::string& record : log) {
+        stopped = stopped || record == kStopLine;
+        out_of_bounds = out_of_bounds || record.find(kOutOfBounds) != std::string::npos;
+    }
+    ++(status == 0 ? endings.stopped
+       : trapped   ? endings.trapped
+       : out_of_bounds ? endings.out_of_bounds
+                       : endings.refused);
     if (status == 0 && !stopped) fail("a run that succeeded wrote no stop line");
     if (status != 0 && stopped) fail("a run that failed wrote the stop line");
     if (status != 0 && log.empty()) fail("a run that failed left no reason in its log");
     // A value the engine's arithmetic cannot take is refused where it is read, with its message.
     if (trapped) fail("a run ended in a floating-point trap");
+    if (out_of_bounds) fail("a run ended on an index out of its array's bounds");
     return 0;
 }

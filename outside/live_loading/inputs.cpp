@@ -64,7 +64,8 @@ void read_general(Data& d) {
     d.isup.resize(z(g.NS)), d.isup_2.resize(z(g.NS_2)), d.isup_1.resize(z(g.NS_2)), d.KTS.resize(z(g.M + 1));
     d.RR0.resize(z(g.M + 1)), d.LL.resize(z(g.M)), d.Span.resize(z(g.NSPAN)), d.Span_2.resize(z(g.NSPAN_2));
     engine::read_node_lists(kIn, std::span(d.isup), std::span(d.isup_2), std::span(d.isup_1), std::span(d.KTS),
-                            std::span(d.RR0), std::span(d.LL), std::span(d.Span), std::span(d.Span_2));
+                            std::span(d.RR0), std::span(d.LL), std::span(d.Span), std::span(d.Span_2))
+        .check_section_types(g.NTS);
     ftn::Array<float, 2> SUB{"SUB", std::max<int>(g.NS_2, 1), 26};
     engine::read_settlements(kIn, g.NS, g.NS_2, d.ncomb, &SUB);
     for (int c = 1; c <= d.ncomb; ++c) {
@@ -196,7 +197,12 @@ void read_se1(Data& d) {
         ftn::scan_key(kIn, width, key);
     };
     find(16, " (IDD,IWW,XSC,IA");
+    const engine::ReadPlace at = engine::next_read(kIn);
     const Floats types = read_floats(kIn, 6 * g.NTS);
+    for (int t = 0; t < g.NTS; ++t) {
+        const float* k = &types[z(6 * t)];
+        engine::check_section_constants(at.ended(kIn), t + 1, {k[0], k[1], k[2], k[3], k[4]});
+    }
     find(8, " DL,DR");
     ftn::read_list(kIn, d.DL, d.DR);
     find(16, " (BO,BL,BR,XCC,Y");
