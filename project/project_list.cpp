@@ -319,9 +319,9 @@ std::string error_text(int error) { return std::error_code(error, std::generic_c
 // Removes what the saves of the project stopped before their renames left (stopped_save_left):
 // ordinary files only, each by its name in the folder opened once, so that neither a link of
 // such a name nor a link on the way leads the removal elsewhere. What stays is returned.
-std::vector<LeftBehind> remove_stopped_saves(std::string_view folder, std::string_view main_name) {
+std::vector<LeftBehind> remove_stopped_saves(std::string_view folder, std::string_view main_name, bool held_here) {
     const std::optional<std::string> mark = files::find_file(input_mark_path(project_stem(folder, main_name)));
-    const bool input_held = mark && files::held_elsewhere(*mark);
+    const bool input_held = !held_here && mark && files::held_elsewhere(*mark);
     const int dir = ::open(files::native_path(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return {};
     std::vector<std::string> names;
@@ -348,7 +348,7 @@ std::vector<LeftBehind> remove_stopped_saves(std::string_view folder, std::strin
 
 }  // namespace
 
-InputWrites complete_input_writes(std::string_view folder, std::string_view main_name) noexcept {
+InputWrites complete_input_writes(std::string_view folder, std::string_view main_name, bool held_here) noexcept {
     InputWrites done;
     try {
         files::FolderLock lock(folder);
@@ -367,7 +367,7 @@ InputWrites complete_input_writes(std::string_view folder, std::string_view main
                     done.left.push_back({left, e.what()});
                 }
             }
-        for (LeftBehind& left : remove_stopped_saves(folder, main_name)) done.left.push_back(std::move(left));
+        for (LeftBehind& left : remove_stopped_saves(folder, main_name, held_here)) done.left.push_back(std::move(left));
     } catch (const std::exception& e) {
         done.refusal = e.what();
     }

@@ -126,7 +126,8 @@ std::optional<ProjectEntry> current_project(std::string_view program_folder);
 // whole; the old files it kept beside them go too. What a save stopped between its temporary
 // file and its rename left goes too: the temporary file of a project file (files::temporary_of)
 // whose writer is no longer alive, and the end of input's staged copies and a step's drafts of
-// input files (kStagedSuffix, kDraftSuffix) while no input program holds the project; ordinary
+// input files (kStagedSuffix, kDraftSuffix) while no input program holds the project (none can
+// while the caller holds its input mark itself: `held_here`); ordinary
 // files only, never a link, and no other name. Nothing is done while a program is at work in the
 // folder (files::FolderLock). The reason, naming the list, when a list is refused or cannot be
 // completed; it then stays. What a stopped save left under one of those names that cannot go (a
@@ -139,7 +140,7 @@ struct InputWrites {
     std::optional<std::string> refusal;
     std::vector<LeftBehind> left;
 };
-InputWrites complete_input_writes(std::string_view folder, std::string_view main_name) noexcept;
+InputWrites complete_input_writes(std::string_view folder, std::string_view main_name, bool held_here = false) noexcept;
 
 // The message that names to the user what a stopped save left and the opening could not remove.
 std::string left_behind_message(const std::vector<LeftBehind>& left);

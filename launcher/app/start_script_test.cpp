@@ -492,8 +492,9 @@ TEST_F(StartWindow, BundleWithoutEndMarkerIsReportedOnConfirmation) {
     EXPECT_EQ(fs::directory_iterator(prog / "p")->path().filename(), "A1.000");
 }
 
-// The temporary files of saves whose process has ended: a file goes at the opening; a folder
-// of such a name cannot go, and is named.
+// The temporary files of saves whose process has ended, and a staged copy of qorvi's 结束 with
+// no input program open (the opening's own hold of the project is none): a file goes at the
+// opening; a folder of such a name cannot go, and is named.
 TEST_F(StartWindow, AStoppedSavesLeftoverThatCannotBeRemovedIsNamed) {
     const pid_t ended = ::fork();
     if (ended == 0) ::_exit(0);
@@ -502,12 +503,14 @@ TEST_F(StartWindow, AStoppedSavesLeftoverThatCannotBeRemovedIsNamed) {
     make_folder("p");
     make_folder("p/" + folder);
     prog.write("p/" + file, "left\r\n");
+    prog.write("p/A1.0AA.tmp", "staged\r\n");
     write_list({{"A1", "一", "p"}});
     EXPECT_EQ(run("click form1.Command5\n"),
               expected("SHOW form1\nMSGBOX VYM_6.2 | 项目文件夹中留有上次保存中途停止时留下的临时文件，不能删除：\\n    $PROG/p/" + folder +
                        "（是文件夹）\\n它们不是本项目的数据文件，请检查之后自行删除或改名 | 确定\nUNLOAD form1\n"));
     EXPECT_TRUE(fs::is_directory(prog / ("p/" + folder)));
     EXPECT_FALSE(fs::exists(prog / ("p/" + file)));
+    EXPECT_FALSE(fs::exists(prog / "p/A1.0AA.tmp"));
 }
 
 // The stage editor saved .05P and .0P5 on a full disk, and T02.PRE stayed as it was. The next

@@ -461,7 +461,8 @@ void form1::split_bundles() {
 // that the engines refuse.
 void form1::complete_input_writes() {
     const auto& s = session();
-    const project::InputWrites done = project::complete_input_writes(s.ProjectFolder, s.MainName);
+    // The command holds the project's input mark itself: no input program works on it.
+    const project::InputWrites done = project::complete_input_writes(s.ProjectFolder, s.MainName, true);
     if (!done.left.empty()) MsgBox(project::left_behind_message(done.left));
     const std::optional<std::string>& why = done.refusal;
     if (!why) return;
