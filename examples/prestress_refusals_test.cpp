@@ -25,6 +25,12 @@ struct Damage {
     bool read = true;                 // a value read (else a value that nagi would write)
 };
 
+// The service-load chain and the pressure-line chain of the prestressed box WK: what the stress
+// checks read.
+const std::vector<std::string> kBeforeStresses = {"hob", "tuz",  "wul", "mef",  "ry5",  "aub",    "lurko2", "nagi",
+                                                  "jx",  "nagi", "jx",  "nagi", "jx",   "gelt",   "yelmat", "ry5",
+                                                  "aub", "hirtel"};
+
 const Damage kDamages[] = {
     // A tendon area of 0: lurko2 takes no area, nagi divides by it.
     {"F03", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 51, ".0  6015.2  46.2", ".0  6015.2  0", "钢索 7 的钢索面积=0 应大于 0"},
@@ -36,6 +42,14 @@ const Damage kDamages[] = {
     // reads the design data refuses it, and so does each engine after it (one reader).
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P1", 6, ".0250", "25000", "预应力钢筋的松弛系数=25000 应不小于 0 且小于 1"},
     {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P1", 6, ".0250", "25000", "预应力钢筋的松弛系数=25000 应不小于 0 且小于 1"},
+    // A creep correction factor of 1e9 drives the creep loads of the stages past the single
+    // precision of the stage analysis; the design data's reader refuses it in every engine.
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P1", 9, "1.0000", "1e9", "徐变的综合修正系数=1e+09 应不小于 0 且不大于 10"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0P1", 9, "1.0000", "1e9",
+     "徐变的综合修正系数=1e+09 应不小于 0 且不大于 10"},
+    // A vertical prestressing bar spacing of 0: the vertical stress divides by it.
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".0P9", 21, "7  11  .4", "7  11  0",
+     "竖向预应力筋分区 2 的钢筋间距=0 应大于 0"},
     // Node and element numbers the tables are indexed by: a spline tendon's control point, a
     // stage pier's section and its removed supports, a stage's new segment and its tendons.
     {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 10, "1  1.0000", "0  1.0000",

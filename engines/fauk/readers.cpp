@@ -3,6 +3,7 @@
 #include "engines/fauk/stress.h"
 #include "engines/prestress/prestress.h"
 #include "engines/shared/general_data.h"
+#include "engines/shared/read_value.h"
 #include "engines/shared/stage_data.h"
 #include "runtime/fortran/io.h"
 
@@ -67,7 +68,13 @@ VerticalPrestress READ5(const engine::Project& project, int unit) {
     if (v.Fy > 0.001f) {
         ftn::read_list(unit, v.zones);
         prestress::check_limit("竖向预应力筋分区数", v.zones, kMaxZones);
-        for (int32_t k = 1; k <= v.zones; ++k) ftn::read_list(unit, v.first(k), v.last(k), v.spacing(k));
+        for (int32_t k = 1; k <= v.zones; ++k) {
+            ftn::read_list(unit, v.first(k), v.last(k), v.spacing(k));
+            // The vertical stress of a node in the zone divides the bar's tension by the spacing.
+            if (!(v.spacing(k) > 0))
+                engine::refuse_value(unit, "竖向预应力筋分区 " + std::to_string(k) + " 的钢筋间距", v.spacing(k),
+                                     "应大于 0");
+        }
     }
     ftn::close(unit);
     return v;

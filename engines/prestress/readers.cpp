@@ -41,6 +41,18 @@ void check_last_node(int unit, int32_t g, int32_t k, int32_t M2, int32_t last_no
                          "超出主梁的最后节点 " + std::to_string(last_node));
 }
 
+// The creep correction factor scales the creep and shrinkage of the creep law as a whole; the
+// code's coefficients for cement type, water reducer and early-strength agent that it combines
+// stay near 1. A larger factor drives the creep loads of the stages past what the stage analysis
+// and its result files hold.
+constexpr float kMaxCreepFactor = 10;
+
+void check_creep_factor(int unit, float CREEPFAC) {
+    if (!(CREEPFAC >= 0 && CREEPFAC <= kMaxCreepFactor))
+        engine::refuse_value(unit, "徐变的综合修正系数", CREEPFAC,
+                             "应不小于 0 且不大于 " + engine::value_text(kMaxCreepFactor));
+}
+
 }  // namespace
 
 TendonStore::TendonStore(int32_t MAXNT, int32_t MAXDD, int32_t M1M2)
@@ -132,6 +144,7 @@ void READ1(int unit, const std::string& file, DesignData& d, float set_scale) {
     ftn::read_list(unit, d.OVERT);
     ftn::read_list(unit, d.EPSSH);
     ftn::read_list(unit, d.CREEPFAC);
+    check_creep_factor(unit, d.CREEPFAC);
     ftn::read_list(unit, d.KSCAFFOLD);
     ftn::read_list(unit, d.Partial_p);
     ftn::read_list(unit, d.PreCast);
