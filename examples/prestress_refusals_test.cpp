@@ -47,9 +47,12 @@ const Damage kDamages[] = {
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P1", 9, "1.0000", "1e9", "徐变的综合修正系数=1e+09 应不小于 0 且不大于 10"},
     {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0P1", 9, "1.0000", "1e9",
      "徐变的综合修正系数=1e+09 应不小于 0 且不大于 10"},
-    // A vertical prestressing bar spacing of 0: the vertical stress divides by it.
+    // A vertical prestressing bar's spacing of 0 and a tension of 1e30: the vertical stress
+    // divides by the one and its square overflows with the other.
     {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".0P9", 21, "7  11  .4", "7  11  0",
-     "竖向预应力筋分区 2 的钢筋间距=0 应大于 0"},
+     "竖向预应力筋分区 2 的钢筋间距=0 应不小于 0.01 M"},
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".0P9", 18, "450.0", "1e30",
+     "每根竖向预应力钢筋的张拉力=1e+30 应不大于 10000 KN"},
     // Node and element numbers the tables are indexed by: a spline tendon's control point, a
     // stage pier's section and its removed supports, a stage's new segment and its tendons.
     {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 10, "1  1.0000", "0  1.0000",
