@@ -31,6 +31,13 @@ const std::vector<std::string> kBeforeStresses = {"hob", "tuz",  "wul", "mef",  
                                                   "jx",  "nagi", "jx",  "nagi", "jx",   "gelt",   "yelmat", "ry5",
                                                   "aub", "hirtel"};
 
+// And the stress checks before the strength checks.
+const std::vector<std::string> kBeforeSteel = [] {
+    std::vector<std::string> engines = kBeforeStresses;
+    engines.insert(engines.end(), {"fauk_2", "moyx"});
+    return engines;
+}();
+
 const Damage kDamages[] = {
     // A tendon area of 0: lurko2 takes no area, nagi divides by it.
     {"F03", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 51, ".0  6015.2  46.2", ".0  6015.2  0", "钢索 7 的钢索面积=0 应大于 0"},
@@ -47,6 +54,11 @@ const Damage kDamages[] = {
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P1", 9, "1.0000", "1e9", "徐变的综合修正系数=1e+09 应不小于 0 且不大于 10"},
     {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0P1", 9, "1.0000", "1e9",
      "徐变的综合修正系数=1e+09 应不小于 0 且不大于 10"},
+    // So does an ultimate shrinkage strain of 1e30, which the stages' shrinkage loads scale.
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0P1", 8, ".00025", "1e30",
+     "混凝土的极限收缩应变=1e+30 应不小于 0 且不大于 0.01"},
+    // A stirrup diameter of 1e30: its area squares it.
+    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".0P9", 7, "20", "1e30", "箍筋直径=1e+30 应不大于 100 MM"},
     // A vertical prestressing bar's spacing of 0 and a tension of 1e30: the vertical stress
     // divides by the one and its square overflows with the other.
     {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".0P9", 21, "7  11  .4", "7  11  0",

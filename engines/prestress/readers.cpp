@@ -41,6 +41,16 @@ void check_last_node(int unit, int32_t g, int32_t k, int32_t M2, int32_t last_no
                          "超出主梁的最后节点 " + std::to_string(last_node));
 }
 
+// The ultimate shrinkage strain of the concrete: the stages' shrinkage loads grow with it, and no
+// concrete shrinks by a hundredth of its length.
+constexpr float kMaxShrinkage = 0.01f;
+
+void check_shrinkage(int unit, float EPSSH) {
+    if (!(EPSSH >= 0 && EPSSH <= kMaxShrinkage))
+        engine::refuse_value(unit, "混凝土的极限收缩应变", EPSSH,
+                             "应不小于 0 且不大于 " + engine::value_text(kMaxShrinkage));
+}
+
 // The creep correction factor scales the creep and shrinkage of the creep law as a whole; the
 // code's coefficients for cement type, water reducer and early-strength agent that it combines
 // stay near 1. A larger factor drives the creep loads of the stages past what the stage analysis
@@ -143,6 +153,7 @@ void READ1(int unit, const std::string& file, DesignData& d, float set_scale) {
         engine::refuse_value(unit, "预应力钢筋的松弛系数", d.RELAX, "应不小于 0 且小于 1");
     ftn::read_list(unit, d.OVERT);
     ftn::read_list(unit, d.EPSSH);
+    check_shrinkage(unit, d.EPSSH);
     ftn::read_list(unit, d.CREEPFAC);
     check_creep_factor(unit, d.CREEPFAC);
     ftn::read_list(unit, d.KSCAFFOLD);
