@@ -73,6 +73,16 @@ const Damage kDamages[] = {
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 16, " 2  2  0", " 2  2  -1", "撤消支点数=-1 不在 0 至支点个数 2 之间"},
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 42, "1  2", "0  2", "阶段 1 新增的主梁节段号=0 不在单元 1 至 24 之间"},
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 48, "1  2", "0  2", "阶段 1 主梁 1 的钢索号=0 应不小于 1"},
+    // jx reads the stages itself: the new segment and a section whose scaffolding is removed.
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0P5", 42, "1  2", "0  2",
+     "阶段 1 新增的主梁节段号=0 不在单元 1 至 24 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0P5", 73, " 1  2", " 0  2",
+     "阶段 1 拆除支架的截面号=0 不在截面 1 至 25 之间"},
+    // A tendon input mode of 1e30 (the input writes 1 for splines, 3 for polylines), and a spline
+    // tendon's control point ordinate of 1e30, beyond the reach of the sections as in .YYY.
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 2, " 1", " 1e30", "钢索输入方式=1e+30 应为 1 (样条法) 或 3 (导线法)"},
+    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 11, "2  1.4000", "2  1e30",
+     "钢索 1 的控制点竖坐标=1e+30 超出 ±10000 M"},
     // A tendon ordinate of 1e9 (the section outlines reach ±10000 m at most).
     {"A01", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".YYY", 5, "2.3  2.3", "1e9  2.3",
      "主梁 1 钢索 1 在节点 8 的竖坐标=1e+09 超出 ±10000 M"},

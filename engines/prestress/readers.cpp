@@ -65,6 +65,13 @@ void check_creep_factor(int unit, float CREEPFAC) {
 
 }  // namespace
 
+void check_new_segments(int unit, int32_t st, const Ints& SEG, int32_t n, int32_t M) {
+    for (int32_t i = 1; i <= n; ++i)
+        if (SEG(i) < 1 || SEG(i) > M)
+            engine::refuse_value(unit, "阶段 " + std::to_string(st) + " 新增的主梁节段号", SEG(i),
+                                 "不在单元 1 至 " + std::to_string(M) + " 之间");
+}
+
 TendonStore::TendonStore(int32_t MAXNT, int32_t MAXDD, int32_t M1M2)
     : TABLE("TABLE", std::max(MAXNT, 1), 4),
       PJACK("PJACK", std::max(MAXNT, 1), 2),
@@ -172,6 +179,9 @@ void read_tendon_head(int unit, int32_t& KCMODE, int32_t& MAXNT) {
     skip(unit);
     float mode = 0;
     ftn::read_list(unit, mode);
+    // Spline (1) or polyline (3) tendons: the input writes no other mode, and the records that
+    // follow are laid out by it.
+    if (mode != 1 && mode != 3) engine::refuse_value(unit, "钢索输入方式", mode, "应为 1 (样条法) 或 3 (导线法)");
     KCMODE = static_cast<int32_t>(mode);
     if (KCMODE == 3) skip(unit);
     ftn::read_list(unit, MAXNT);
@@ -209,6 +219,7 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
                 int32_t section = 0;
                 float ordinate = 0;
                 ftn::read_list(unit, section, ordinate);
+                check_ordinate(unit, "钢索 " + std::to_string(k) + " 的控制点竖坐标", ordinate);
                 if (section < 1 || section > XSEC.dim(1).extent())
                     engine::refuse_value(unit, "钢索 " + std::to_string(k) + " 的控制点截面号", section,
                                          "不在截面 1 至 " + std::to_string(XSEC.dim(1).extent()) + " 之间");
@@ -224,6 +235,7 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
             for (int32_t j = 1; j <= count; ++j) {
                 float number = 0, ZL = 0, ordinate = 0, radius = 0;
                 ftn::read_list(unit, number, ZL, ordinate, radius);
+                check_ordinate(unit, "钢索 " + std::to_string(k) + " 的转折点竖坐标", ordinate);
                 if (!t) continue;
                 const int32_t q = IDD(t->NPT, k, j + 1);
                 // The tendon input writes a turning point's station along the design centre
@@ -236,6 +248,8 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
             }
             float first = 0, last = 0;
             ftn::read_list(unit, first, last);
+            check_ordinate(unit, "钢索 " + std::to_string(k) + " 的起点竖坐标", first);
+            check_ordinate(unit, "钢索 " + std::to_string(k) + " 的终点竖坐标", last);
             if (t) {
                 t->YP(IDD(t->NPT, k, 1)) = first;
                 t->YP(IDD(t->NPT, k, count + 2)) = last;
@@ -337,10 +351,7 @@ void read_stage_block(int unit, const DesignData& d, int32_t M, int32_t NG, int3
         s.NEWSEG += s.NSEG;
         skip(unit);
         ftn::read_list(unit, s.SEG.section(1, s.NSEG));
-        for (int32_t i = 1; i <= s.NSEG; ++i)
-            if (s.SEG(i) < 1 || s.SEG(i) > M)
-                engine::refuse_value(unit, "阶段 " + std::to_string(st) + " 新增的主梁节段号", s.SEG(i),
-                                     "不在单元 1 至 " + std::to_string(M) + " 之间");
+        check_new_segments(unit, st, s.SEG, s.NSEG, M);
         skip(unit);
         Ints ages{"AGE", kMaxElements};
         ftn::read_list(unit, ages.section(1, s.NSEG));
