@@ -25,6 +25,19 @@ struct Damage {
     bool read = true;                 // a value read (else a value that nagi would write)
 };
 
+// The service-load chain and the pressure-line chain of the prestressed box WK: what the stress
+// checks read.
+const std::vector<std::string> kBeforeStresses = {"hob", "tuz",  "wul", "mef",  "ry5",  "aub",    "lurko2", "nagi",
+                                                  "jx",  "nagi", "jx",  "nagi", "jx",   "gelt",   "yelmat", "ry5",
+                                                  "aub", "hirtel"};
+
+// And the stress checks before the strength checks.
+const std::vector<std::string> kBeforeSteel = [] {
+    std::vector<std::string> engines = kBeforeStresses;
+    engines.insert(engines.end(), {"fauk_2", "moyx"});
+    return engines;
+}();
+
 const Damage kDamages[] = {
     // A tendon area of 0: lurko2 takes no area, nagi divides by it.
     {"F03", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 51, ".0  6015.2  46.2", ".0  6015.2  0", "钢索 7 的钢索面积=0 应大于 0"},
@@ -36,6 +49,22 @@ const Damage kDamages[] = {
     // reads the design data refuses it, and so does each engine after it (one reader).
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P1", 6, ".0250", "25000", "预应力钢筋的松弛系数=25000 应不小于 0 且小于 1"},
     {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P1", 6, ".0250", "25000", "预应力钢筋的松弛系数=25000 应不小于 0 且小于 1"},
+    // A creep correction factor of 1e9 drives the creep loads of the stages past the single
+    // precision of the stage analysis; the design data's reader refuses it in every engine.
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P1", 9, "1.0000", "1e9", "徐变的综合修正系数=1e+09 应不小于 0 且不大于 10"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0P1", 9, "1.0000", "1e9",
+     "徐变的综合修正系数=1e+09 应不小于 0 且不大于 10"},
+    // So does an ultimate shrinkage strain of 1e30, which the stages' shrinkage loads scale.
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0P1", 8, ".00025", "1e30",
+     "混凝土的极限收缩应变=1e+30 应不小于 0 且不大于 0.01"},
+    // A stirrup diameter of 1e30: its area squares it.
+    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".0P9", 7, "20", "1e30", "箍筋直径=1e+30 应不大于 100 MM"},
+    // A vertical prestressing bar's spacing of 0 and a tension of 1e30: the vertical stress
+    // divides by the one and its square overflows with the other.
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".0P9", 21, "7  11  .4", "7  11  0",
+     "竖向预应力筋分区 2 的钢筋间距=0 应不小于 0.01 M"},
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".0P9", 18, "450.0", "1e30",
+     "每根竖向预应力钢筋的张拉力=1e+30 应不大于 10000 KN"},
     // Node and element numbers the tables are indexed by: a spline tendon's control point, a
     // stage pier's section and its removed supports, a stage's new segment and its tendons.
     {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 10, "1  1.0000", "0  1.0000",
@@ -44,6 +73,16 @@ const Damage kDamages[] = {
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 16, " 2  2  0", " 2  2  -1", "撤消支点数=-1 不在 0 至支点个数 2 之间"},
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 42, "1  2", "0  2", "阶段 1 新增的主梁节段号=0 不在单元 1 至 24 之间"},
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 48, "1  2", "0  2", "阶段 1 主梁 1 的钢索号=0 应不小于 1"},
+    // jx reads the stages itself: the new segment and a section whose scaffolding is removed.
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0P5", 42, "1  2", "0  2",
+     "阶段 1 新增的主梁节段号=0 不在单元 1 至 24 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0P5", 73, " 1  2", " 0  2",
+     "阶段 1 拆除支架的截面号=0 不在截面 1 至 25 之间"},
+    // A tendon input mode of 1e30 (the input writes 1 for splines, 3 for polylines), and a spline
+    // tendon's control point ordinate of 1e30, beyond the reach of the sections as in .YYY.
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 2, " 1", " 1e30", "钢索输入方式=1e+30 应为 1 (样条法) 或 3 (导线法)"},
+    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 11, "2  1.4000", "2  1e30",
+     "钢索 1 的控制点竖坐标=1e+30 超出 ±10000 M"},
     // A tendon ordinate of 1e9 (the section outlines reach ±10000 m at most).
     {"A01", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".YYY", 5, "2.3  2.3", "1e9  2.3",
      "主梁 1 钢索 1 在节点 8 的竖坐标=1e+09 超出 ±10000 M"},

@@ -3,6 +3,7 @@
 #include "engines/fauk/stress.h"
 #include "engines/prestress/prestress.h"
 #include "engines/shared/general_data.h"
+#include "engines/shared/read_value.h"
 #include "engines/shared/stage_data.h"
 #include "runtime/fortran/io.h"
 
@@ -59,15 +60,33 @@ StageCounts READ3_NSTAGE(const engine::Project& project, int unit) {
     return c;
 }
 
+namespace {
+
+// The vertical stress of a node divides a bar's tension by the web's width and the bars' spacing,
+// and the principal stresses square it: a tension beyond any bar's, or bars closer than their
+// own thickness, carry it past what single precision holds.
+constexpr float kMaxBarTension = 10000;  // kN
+constexpr float kMinBarSpacing = 0.01f;  // m
+
+}  // namespace
+
 VerticalPrestress READ5(const engine::Project& project, int unit) {
     ftn::open(unit, project.file(".0P9"), ftn::Status::Old);
     ftn::scan_key(unit, 12, "%%%%%%%%%%%%");
     VerticalPrestress v;
     ftn::read_list(unit, v.Fy);
+    if (!(v.Fy <= kMaxBarTension))
+        engine::refuse_value(unit, "每根竖向预应力钢筋的张拉力", v.Fy,
+                             "应不大于 " + engine::value_text(kMaxBarTension) + " KN");
     if (v.Fy > 0.001f) {
         ftn::read_list(unit, v.zones);
         prestress::check_limit("竖向预应力筋分区数", v.zones, kMaxZones);
-        for (int32_t k = 1; k <= v.zones; ++k) ftn::read_list(unit, v.first(k), v.last(k), v.spacing(k));
+        for (int32_t k = 1; k <= v.zones; ++k) {
+            ftn::read_list(unit, v.first(k), v.last(k), v.spacing(k));
+            if (!(v.spacing(k) >= kMinBarSpacing))
+                engine::refuse_value(unit, "竖向预应力筋分区 " + std::to_string(k) + " 的钢筋间距", v.spacing(k),
+                                     "应不小于 " + engine::value_text(kMinBarSpacing) + " M");
+        }
     }
     ftn::close(unit);
     return v;

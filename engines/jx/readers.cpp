@@ -7,6 +7,7 @@
 #include "engines/jx/jx.h"
 #include "engines/prestress/bearings.h"
 #include "engines/prestress/prestress.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 
 namespace jx {
@@ -80,6 +81,16 @@ int32_t read_loads(const Common& c, int32_t k, const char* what, bool heading, i
     return n;
 }
 
+// The sections whose scaffolding stage k removes, read last: each a section 1 to M+1, which the
+// scaffold tables are indexed by, or the single 0 that stands for none.
+void check_removed_scaffolds(const Common& c, int32_t k) {
+    if (c.REMSEC(0) == 1 && c.REMSEC(1) == 0) return;
+    for (int32_t i = 1; i <= c.REMSEC(0); ++i)
+        if (c.REMSEC(i) < 1 || c.REMSEC(i) > c.M + 1)
+            engine::refuse_value(k0P5, "阶段 " + std::to_string(k) + " 拆除支架的截面号", c.REMSEC(i),
+                                 "不在截面 1 至 " + std::to_string(c.M + 1) + " 之间");
+}
+
 // Stage block k of .0P5, from its heading record on.
 void read_stage(Common& c, int32_t k, const Walk& w) {
     for (int32_t i = 1; i <= c.M; ++i) c.NEW(i) = 0;
@@ -96,6 +107,7 @@ void read_stage(Common& c, int32_t k, const Walk& w) {
         Ints ages{"AGE", kMaxElements};
         skip(k0P5);
         ftn::read_list(k0P5, c.NEW.section(1, c.NEW(0)));
+        prestress::check_new_segments(k0P5, k, c.NEW, c.NEW(0), c.M);
         skip(k0P5);
         ftn::read_list(k0P5, ages.section(1, c.NEW(0)));
         for (int32_t j = 1; j <= c.NEW(0); ++j) c.AGE0(c.NEW(j)) = ages(j);
@@ -117,7 +129,11 @@ void read_stage(Common& c, int32_t k, const Walk& w) {
     if (c.KSCAFFOLD == 1) {
         skip(k0P5);
         ftn::read_list(k0P5, c.REMSEC(0));
-        if (c.REMSEC(0) > 0) ftn::read_list(k0P5, c.REMSEC.section(1, c.REMSEC(0)));
+        if (c.REMSEC(0) > 0) {
+            prestress::check_limit("本阶段拆除支架的截面数", c.REMSEC(0), kMaxElements + 1);
+            ftn::read_list(k0P5, c.REMSEC.section(1, c.REMSEC(0)));
+            check_removed_scaffolds(c, k);
+        }
     }
     ftn::read(k0P5, "(1A16)", c.STAGEKEY);
 }

@@ -86,7 +86,11 @@ JxRun run_jx(ProgramFolder& folder, const Edit& edit = {}, int NG = 2) {
     put(".IN1", "  (MID(I),ISTAN(I))\n 2 0 0\n ISTAN\n 1 2 3\n");
     put(".PMG", grid_file(NG));
     put(".0P1", "Y\n0.5 0.7\n16.1 -1.2\n0.25 0.0015\n6\n0.3\n1.05\n0.0002\n1.1\n1\n0\n0\n1\n600\n400\n5\n3.5\n1\n1\n");
-    put(".0P5", files::read_file(std::string(JX_TESTDATA) + "/PS.0P5"), true);
+    // The stages are those of a girder of four elements: on the box's two, the second stage
+    // casts its two elements again.
+    std::string stages = files::read_file(std::string(JX_TESTDATA) + "/PS.0P5");
+    stages.replace(stages.find("\n3  4  "), 7, "\n1  2  ");
+    put(".0P5", stages, true);
     for (const char* name : {".NAG", ".555"}) put(name, "");
     put(".SUD", "     0" + std::string(74, ' ') + "\n");  // no pier restraint in any stage
     folder.write("GuestTitle", project::project_list_bytes({project::make_entry("BX", "示例", folder.project())}));

@@ -17,6 +17,17 @@ namespace prestress {
 // so it is read strictly on: the first tendon of a girder passes the girder's separator and
 // block line. JP 0 (a girder not in the girder list) reads the block and keeps nothing. A block
 // of another girder or tendon would put foreign ordinates into the store: the run ends.
+namespace {
+
+constexpr float kMaxOrdinate = 10000;  // m
+
+}  // namespace
+
+void check_ordinate(int unit, const std::string& name, float ordinate) {
+    if (!(std::fabs(ordinate) <= kMaxOrdinate))
+        engine::refuse_value(unit, name, ordinate, "超出 ±" + engine::value_text(kMaxOrdinate) + " M");
+}
+
 void YY_READ(int unit, int32_t K, int32_t JP, const Table& TABLE, Vec& Y, bool go_on) {
     if (K == 1) engine::skip(unit, 2);
     engine::skip(unit);
@@ -32,12 +43,11 @@ void YY_READ(int unit, int32_t K, int32_t JP, const Table& TABLE, Vec& Y, bool g
     }
     Vec values{"YYY", std::max(M2 - M1 + 1, 1)};
     ftn::read_list(unit, values.section(1, M2 - M1 + 1));
-    // An ordinate lies within the section's reach, as the section outlines do (±10000 m).
     for (int32_t n = M1; n <= M2; ++n)
-        if (!(std::fabs(values(n - M1 + 1)) <= 10000))
-            engine::refuse_value(unit, "主梁 " + std::to_string(Jg) + " 钢索 " + std::to_string(Kf) + " 在节点 " +
-                                     std::to_string(n) + " 的竖坐标",
-                                 values(n - M1 + 1), "超出 ±10000 M");
+        check_ordinate(unit,
+                       "主梁 " + std::to_string(Jg) + " 钢索 " + std::to_string(Kf) + " 在节点 " + std::to_string(n) +
+                           " 的竖坐标",
+                       values(n - M1 + 1));
     for (int32_t n = M1; n <= M2; ++n) Y(IST(TABLE, K, n)) = values(n - M1 + 1);
 }
 

@@ -40,6 +40,14 @@ inline constexpr int kMaxPierSupports = 96;  // support points of a pier top
 // in the log, no stop line.
 void check_limit(const char* name, int32_t value, int32_t limit);
 
+// The girder segments new in stage `st`, SEG(1..n), read last on `unit`: each an element 1 to M,
+// as the stage tables are indexed by it.
+void check_new_segments(int unit, int32_t st, const Ints& SEG, int32_t n, int32_t M);
+
+// A tendon's ordinate lies within the section's reach, as the section outlines do (±10000 m):
+// one beyond it, read last on `unit`, is refused by `name`.
+void check_ordinate(int unit, const std::string& name, float ordinate);
+
 // The design data of .0P1.
 struct DesignData {
     float SIGCA = 0, SIGTA = 0, MU = 0, AKAPPA = 0, DELTAL = 0, RELAX = 0, OVERT = 0, EPSSH = 0, CREEPFAC = 0;

@@ -41,7 +41,36 @@ void check_last_node(int unit, int32_t g, int32_t k, int32_t M2, int32_t last_no
                          "超出主梁的最后节点 " + std::to_string(last_node));
 }
 
+// The ultimate shrinkage strain of the concrete: the stages' shrinkage loads grow with it, and no
+// concrete shrinks by a hundredth of its length.
+constexpr float kMaxShrinkage = 0.01f;
+
+void check_shrinkage(int unit, float EPSSH) {
+    if (!(EPSSH >= 0 && EPSSH <= kMaxShrinkage))
+        engine::refuse_value(unit, "混凝土的极限收缩应变", EPSSH,
+                             "应不小于 0 且不大于 " + engine::value_text(kMaxShrinkage));
+}
+
+// The creep correction factor scales the creep and shrinkage of the creep law as a whole; the
+// code's coefficients for cement type, water reducer and early-strength agent that it combines
+// stay near 1. A larger factor drives the creep loads of the stages past what the stage analysis
+// and its result files hold.
+constexpr float kMaxCreepFactor = 10;
+
+void check_creep_factor(int unit, float CREEPFAC) {
+    if (!(CREEPFAC >= 0 && CREEPFAC <= kMaxCreepFactor))
+        engine::refuse_value(unit, "徐变的综合修正系数", CREEPFAC,
+                             "应不小于 0 且不大于 " + engine::value_text(kMaxCreepFactor));
+}
+
 }  // namespace
+
+void check_new_segments(int unit, int32_t st, const Ints& SEG, int32_t n, int32_t M) {
+    for (int32_t i = 1; i <= n; ++i)
+        if (SEG(i) < 1 || SEG(i) > M)
+            engine::refuse_value(unit, "阶段 " + std::to_string(st) + " 新增的主梁节段号", SEG(i),
+                                 "不在单元 1 至 " + std::to_string(M) + " 之间");
+}
 
 TendonStore::TendonStore(int32_t MAXNT, int32_t MAXDD, int32_t M1M2)
     : TABLE("TABLE", std::max(MAXNT, 1), 4),
@@ -131,7 +160,9 @@ void READ1(int unit, const std::string& file, DesignData& d, float set_scale) {
         engine::refuse_value(unit, "预应力钢筋的松弛系数", d.RELAX, "应不小于 0 且小于 1");
     ftn::read_list(unit, d.OVERT);
     ftn::read_list(unit, d.EPSSH);
+    check_shrinkage(unit, d.EPSSH);
     ftn::read_list(unit, d.CREEPFAC);
+    check_creep_factor(unit, d.CREEPFAC);
     ftn::read_list(unit, d.KSCAFFOLD);
     ftn::read_list(unit, d.Partial_p);
     ftn::read_list(unit, d.PreCast);
@@ -148,6 +179,9 @@ void read_tendon_head(int unit, int32_t& KCMODE, int32_t& MAXNT) {
     skip(unit);
     float mode = 0;
     ftn::read_list(unit, mode);
+    // Spline (1) or polyline (3) tendons: the input writes no other mode, and the records that
+    // follow are laid out by it.
+    if (mode != 1 && mode != 3) engine::refuse_value(unit, "钢索输入方式", mode, "应为 1 (样条法) 或 3 (导线法)");
     KCMODE = static_cast<int32_t>(mode);
     if (KCMODE == 3) skip(unit);
     ftn::read_list(unit, MAXNT);
@@ -185,6 +219,7 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
                 int32_t section = 0;
                 float ordinate = 0;
                 ftn::read_list(unit, section, ordinate);
+                check_ordinate(unit, "钢索 " + std::to_string(k) + " 的控制点竖坐标", ordinate);
                 if (section < 1 || section > XSEC.dim(1).extent())
                     engine::refuse_value(unit, "钢索 " + std::to_string(k) + " 的控制点截面号", section,
                                          "不在截面 1 至 " + std::to_string(XSEC.dim(1).extent()) + " 之间");
@@ -200,6 +235,7 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
             for (int32_t j = 1; j <= count; ++j) {
                 float number = 0, ZL = 0, ordinate = 0, radius = 0;
                 ftn::read_list(unit, number, ZL, ordinate, radius);
+                check_ordinate(unit, "钢索 " + std::to_string(k) + " 的转折点竖坐标", ordinate);
                 if (!t) continue;
                 const int32_t q = IDD(t->NPT, k, j + 1);
                 // The tendon input writes a turning point's station along the design centre
@@ -212,6 +248,8 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
             }
             float first = 0, last = 0;
             ftn::read_list(unit, first, last);
+            check_ordinate(unit, "钢索 " + std::to_string(k) + " 的起点竖坐标", first);
+            check_ordinate(unit, "钢索 " + std::to_string(k) + " 的终点竖坐标", last);
             if (t) {
                 t->YP(IDD(t->NPT, k, 1)) = first;
                 t->YP(IDD(t->NPT, k, count + 2)) = last;
@@ -313,10 +351,7 @@ void read_stage_block(int unit, const DesignData& d, int32_t M, int32_t NG, int3
         s.NEWSEG += s.NSEG;
         skip(unit);
         ftn::read_list(unit, s.SEG.section(1, s.NSEG));
-        for (int32_t i = 1; i <= s.NSEG; ++i)
-            if (s.SEG(i) < 1 || s.SEG(i) > M)
-                engine::refuse_value(unit, "阶段 " + std::to_string(st) + " 新增的主梁节段号", s.SEG(i),
-                                     "不在单元 1 至 " + std::to_string(M) + " 之间");
+        check_new_segments(unit, st, s.SEG, s.NSEG, M);
         skip(unit);
         Ints ages{"AGE", kMaxElements};
         ftn::read_list(unit, ages.section(1, s.NSEG));

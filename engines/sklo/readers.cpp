@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 
@@ -155,16 +156,30 @@ std::vector<Tendon> YYAYCITA(const engine::Project& project, const engine::Repre
 
 // ---- steel data (.0P9) -------------------------------------------------------------------
 
+namespace {
+
+// A bar's area squares its diameter and the strengths multiply the area on: no bar is made
+// thicker than this, and a diameter far beyond it carries them past single precision.
+constexpr float kMaxBarDiameter = 100;  // mm
+
+void read_diameter(int u, const char* name, float& diameter) {
+    ftn::read_list(u, diameter);
+    if (!(diameter <= kMaxBarDiameter))
+        engine::refuse_value(u, name, diameter, "应不大于 " + engine::value_text(kMaxBarDiameter) + " MM");
+}
+
+}  // namespace
+
 void read_steel(int u, SteelData& s) {
     ftn::read_list(u, s.bending_grade);
-    ftn::read_list(u, s.bending_diameter);
+    read_diameter(u, "纵向抗弯钢筋直径", s.bending_diameter);
     ftn::read_list(u, s.top_cover);
     ftn::read_list(u, s.bottom_cover);
     ftn::read_list(u, s.stirrup_grade);
-    ftn::read_list(u, s.stirrup_diameter);
+    read_diameter(u, "箍筋直径", s.stirrup_diameter);
     ftn::read_list(u, s.stirrup_cover);
     ftn::read_list(u, s.torsion_grade);
-    ftn::read_list(u, s.torsion_diameter);
+    read_diameter(u, "抗扭钢筋直径", s.torsion_diameter);
     ftn::read_list(u, s.fpd);
     ftn::read_list(u, s.fpd_c);
     ftn::read_list(u, s.fpk);

@@ -10,6 +10,7 @@ const fuzz::EngineTarget& fuzz::engine_target() {
         .before = service_load_chain() + pressure_line_chain(),
         .engine = fauk::run,
         .log = "FAUK.DAT",
-        .choices = {".002", ".0AA", ".0P1", ".0P5", ".0P9", ".664", ".IN1", ".JX6", ".SE3", ".SE4", ".SE6"}};
+        .choices = {".002", ".0A4", ".0A7", ".0AA", ".0P1", ".0P5", ".0P9", ".664", ".IN1", ".JX6", ".NAG", ".PDA",
+                    ".SE3", ".SE4", ".SE6"}};
     return target;
 }

@@ -10,6 +10,7 @@ const fuzz::EngineTarget& fuzz::engine_target() {
         .before = service_load_chain() + first(pressure_line_chain(), 11),
         .engine = hirtel::run,
         .log = "HRTL.DAT",
-        .choices = {".002", ".0AA", ".0P1", ".0P2", ".0P5", ".333", ".664", ".LD1", ".PDA", ".SE3"}};
+        .choices = {".002", ".0A4", ".0AA", ".0P1", ".0P2", ".0P5", ".333", ".664", ".HA4", ".LD1", ".NAG", ".PDA",
+                    ".SE3"}};
     return target;
 }

@@ -13,7 +13,7 @@ const fuzz::EngineTarget& fuzz::engine_target() {
         .before = {hob::HOB, tuz::run, wul::run, lurko2::run, nagi::run},
         .engine = jx::run,
         .log = "JXJX.DAT",
-        .choices = {".002", ".0A3", ".0A7", ".0AA", ".0P1", ".555", ".IN1", ".NAG", ".PDA", ".PM3", ".PMG", ".SE1",
-                    ".SE3", ".SE6", ".SUD"}};
+        .choices = {".002", ".0A3", ".0A4", ".0A7", ".0AA", ".0P1", ".555", ".IN1", ".NAG", ".PDA", ".PM3", ".PMG",
+                    ".SE1", ".SE3", ".SE6", ".SUD", ".TR2"}};
     return target;
 }

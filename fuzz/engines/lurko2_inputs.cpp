@@ -10,6 +10,6 @@ const fuzz::EngineTarget& fuzz::engine_target() {
         .before = {hob::HOB},
         .engine = lurko2::run,
         .log = "LUR2.DAT",
-        .choices = {".001", ".002", ".0AA", ".0P1", ".0P5", ".111", ".ATR", ".PDA", ".SE1", ".SUO", ".YYY"}};
+        .choices = {".001", ".002", ".0A4", ".0AA", ".0P1", ".0P5", ".111", ".ATR", ".PDA", ".SE1", ".SUO", ".YYY"}};
     return target;
 }

@@ -10,7 +10,7 @@ const fuzz::EngineTarget& fuzz::engine_target() {
         .before = service_load_chain() + pressure_line_chain() + first(stress_chain(1), 1),
         .engine = moyx::run,
         .log = "MOYX.DAT",
-        .choices = {".002", ".0AA", ".0P1", ".0P2", ".0P5", ".0P9", ".664", ".GEL", ".IN1", ".PDA", ".SE3", ".SE6",
-                    ".YYY"}};
+        .choices = {".002", ".0A4", ".0AA", ".0P1", ".0P2", ".0P5", ".0P9", ".664", ".GEL", ".IN1", ".PDA", ".SE3",
+                    ".SE6", ".YYY"}};
     return target;
 }

@@ -10,6 +10,7 @@ const fuzz::EngineTarget& fuzz::engine_target() {
         .before = service_load_chain() + pressure_line_chain() + first(stress_chain(0), 2),
         .engine = sklo::old_edition::run,
         .log = "SKLO.DAT",
-        .choices = {".0A7", ".0AA", ".0P1", ".0P2", ".0P5", ".111", ".666", ".ACT", ".GEL", ".IN1", ".JX2", ".MO1"}};
+        .choices = {".0A4", ".0A7", ".0AA", ".0P1", ".0P2", ".0P5", ".111", ".666", ".ACT", ".GEL", ".IN1", ".JX2",
+                    ".MO1", ".NAG", ".SE3"}};
     return target;
 }

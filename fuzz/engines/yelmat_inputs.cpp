@@ -10,6 +10,6 @@ const fuzz::EngineTarget& fuzz::engine_target() {
         .before = service_load_chain() + first(pressure_line_chain(), 8),
         .engine = yelmat::run,
         .log = "YMAT.DAT",
-        .choices = {".0A7", ".0P1", ".CB1", ".CB2", ".CB3", ".IN1", ".LD1", ".SE1"}};
+        .choices = {".0A4", ".0A7", ".0P1", ".0P5", ".CB1", ".CB2", ".CB3", ".IN1", ".LD1", ".SE1"}};
     return target;
 }
