@@ -46,13 +46,13 @@ const Damage kDamages[] = {
     {"PLAT", kLiveLoading + Programs{"ry5"}, "aub", "AUB.DAT", ".0AA", 47, ".3748", "9999",
      " 第 47-49 行: 主梁全长 (各单元弧长 LL 之和)=10037.631 M 超过 10000 M"},
     // The girders and stages a combination engine wrote into .CB2 index the engines' tables.
-    {"WK", kPressureLine, "ry5", "RY5.DAT", ".CB2", 3, "     8", "    99", " 第 3 行: 组合的主梁数 NG_TRUE=99 不在 1-8 之间"},
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".CB2", 3, "     8", "    99", " 第 3 行: 组合的主梁数 NG_TRUE=99 不在 1-40 之间"},
     {"WK", kPressureLine, "ry5", "RY5.DAT", ".CB2", 6, "     5", "     0",
      " 第 6 行: NSTD2+1,NSTAGE=0,6 应满足 1 ≤ NSTD2+1 ≤ NSTAGE ≤ 81"},
     {"WK", kPressureLine + Programs{"ry5"}, "aub", "AUB.DAT", ".CB2", 5, "     8", "    -1",
      " 第 5 行: 组合的主梁号 G_NUMBER(8)=-1 不是本桥的主梁 (1-8)"},
     // The live loading's copy of the counts and lists of .0AA that the pier summary reads.
-    {"WK", kPressureLine, "ry5", "RY5.DAT", ".LD1", 10, "    25", "    26", " 第 10 行: isup(4)=26 与 .0AA 中的 25 不符"},
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".LD1", 10, "    25", "    26", " 第 10 行: isup(4)=26 不是主梁的节点 (1-25)"},
     {"WK", kPressureLine, "ry5", "RY5.DAT", ".LD1", 25, "     1", "     0", " 第 25 行: KTS(21)=0 不是截面类型号 (1-1)"},
     // Section dimensions of hob's .111 beyond the outline: the design in millimetres overflows.
     {"PLAT", kServiceLoads + Programs{"fimbrulotsan"}, "zonx", "HUL.DAT", ".111", 576, "    0.962", "   1.0E30",

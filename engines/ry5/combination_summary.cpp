@@ -114,7 +114,7 @@ void write_summary(int unit, Common& c) {
 
 void read_cb2_heading(int unit, Common& c) {
     ftn::read(unit, "(1A16)", c.marker);
-    const engine::CombinedGirders girders = engine::read_combined_girders(unit, c.NG, c.G_NUMBER);
+    const engine::CombinedGirders girders = engine::read_combined_girders(unit, c.G_NUMBER);
     c.NG_TRUE = girders.NG_TRUE;
     c.BOX_NUMBER = girders.BOX_NUMBER;
     c.marker6 = ftn::bytes(c.marker, 1, 6);

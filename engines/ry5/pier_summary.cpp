@@ -106,11 +106,11 @@ void read_ld1_head(Summary& s) {
     ftn::read(kLD1p, "(A48)", s.TITLE);
     skip(kLD1p);
     ftn::read_list(kLD1p, s.M, s.NS, s.NS_2, s.NI, s.NSPAN, s.NSPAN_2, s.NTS, s.NG);
-    // The live loading copied the counts of .0AA: the lists after them are laid out by them.
+    // The live loading copied the counts of .0AA: the nodes and supports the lists after them
+    // hold are those of the girder.
     const Common& c = s.c;
     const std::pair<const char*, std::pair<int32_t, int32_t>> counts[] = {
-        {"M", {s.M, c.M}},          {"NS", {s.NS, c.NS}},           {"NS_2", {s.NS_2, c.NS_2}},
-        {"NSPAN", {s.NSPAN, c.NSPAN}}, {"NSPAN_2", {s.NSPAN_2, c.NSPAN_2}}, {"NTS", {s.NTS, c.NTS}}};
+        {"M", {s.M, c.M}}, {"NS", {s.NS, c.NS}}, {"NS_2", {s.NS_2, c.NS_2}}};
     for (const auto& [name, values] : counts)
         if (values.first != values.second)
             engine::refuse_value(kLD1p, name, values.first, "与 .0AA 中的 " + std::string(name) + "=" +
@@ -140,18 +140,18 @@ void read_ld1_tables(Summary& s) {
         skip(kLD1p);
         ftn::read_list(kLD1p, values);
     };
-    // The support lists as .0AA has them (the nodes and piers of the tables after).
-    const auto same_list = [&s](auto&& values, const Ints& general, const char* name) {
+    // The support lists: nodes of the girder and input supports, which index the tables after.
+    const auto supports = [](auto&& values, const char* name, int32_t most, const char* what) {
         skip(kLD1p);
         ftn::read_list(kLD1p, values);
         for (std::size_t i = 0; i < values.size(); ++i)
-            if (values[i] != general(static_cast<int>(i) + 1))
+            if (values[i] < 1 || values[i] > most)
                 engine::refuse_value(kLD1p, std::string(name) + "(" + std::to_string(i + 1) + ")", values[i],
-                                     "与 .0AA 中的 " + engine::value_text(general(static_cast<int>(i) + 1)) + " 不符");
+                                     std::string(what) + " (1-" + std::to_string(most) + ")");
     };
-    same_list(s.isup.section(1, s.NS), s.c.isup, "isup");
-    same_list(s.isup_2.section(1, s.NS_2), s.c.isup_2, "isup_2");
-    same_list(s.isup_1.section(1, s.NS_2), s.c.isup_1, "isup_1");
+    supports(s.isup.section(1, s.NS), "isup", s.M + 1, "不是主梁的节点");
+    supports(s.isup_2.section(1, s.NS_2), "isup_2", s.M + 1, "不是主梁的节点");
+    supports(s.isup_1.section(1, s.NS_2), "isup_1", s.NS, "不是输入的墩台");
     list(s.KINDP.section(1, s.NS));
     // The pier rows are one list, as the live-loading program writes them: a row may begin
     // partway through a line.

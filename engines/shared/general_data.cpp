@@ -169,19 +169,15 @@ void NodeLists::check_girder_length() const {
                      "M 超过 " + value_text(static_cast<int32_t>(kLongestGirder)) + " M");
 }
 
-CombinedGirders read_combined_girders(int unit, int32_t NG, ftn::Array<int32_t, 1>& G_NUMBER) {
+CombinedGirders read_combined_girders(int unit, ftn::Array<int32_t, 1>& G_NUMBER) {
     CombinedGirders g;
     skip(unit);
     ftn::read_list(unit, g.NG_TRUE, g.BOX_NUMBER);
-    const int32_t most = std::min(NG, G_NUMBER.dim(1).hi);
+    const int32_t most = G_NUMBER.dim(1).hi;
     if (g.NG_TRUE < 1 || g.NG_TRUE > most)
         refuse_value(unit, "组合的主梁数 NG_TRUE", g.NG_TRUE, "不在 1-" + std::to_string(most) + " 之间");
     skip(unit);
     ftn::read_list(unit, G_NUMBER.section(1, g.NG_TRUE));
-    for (int i = 1; i <= g.NG_TRUE; ++i)
-        if (G_NUMBER(i) < 1 || G_NUMBER(i) > NG)
-            refuse_value(unit, "组合的主梁号 G_NUMBER(" + std::to_string(i) + ")", G_NUMBER(i),
-                         "不是本桥的主梁 (1-" + std::to_string(NG) + ")");
     return g;
 }
 

@@ -166,14 +166,13 @@ struct RepresentedGirders {
 RepresentedGirders represented_girders(const Project& project, int unit, int32_t NG, bool with_numbers = true);
 
 // The girders a combination engine wrote into .CB2, after its marker record: a title record,
-// NG_TRUE and BOX_NUMBER, a title record and the list G_NUMBER(1..NG_TRUE). A count from 1 to
-// `most` (the entries of G_NUMBER) and girders of the project (1 to NG) are taken; any other
-// value is refused naming its record.
+// NG_TRUE and BOX_NUMBER, a title record and the list G_NUMBER(1..NG_TRUE). A count the list
+// cannot hold (1 to its entries) is refused naming its record.
 struct CombinedGirders {
     int32_t NG_TRUE = 0;
     float BOX_NUMBER = 0;
 };
-CombinedGirders read_combined_girders(int unit, int32_t NG, ftn::Array<int32_t, 1>& G_NUMBER);
+CombinedGirders read_combined_girders(int unit, ftn::Array<int32_t, 1>& G_NUMBER);
 
 // An open deck (solid slabs "PLA", T girders "TTT"): its girders carry the section's torque as
 // St Venant torsion by their shares of the torsion constant, and the warping torque as
