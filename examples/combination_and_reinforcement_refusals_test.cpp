@@ -54,6 +54,8 @@ const Damage kDamages[] = {
     // The live loading's copy of the counts and lists of .0AA that the pier summary reads.
     {"WK", kPressureLine, "ry5", "RY5.DAT", ".LD1", 10, "    25", "    26", " 第 10 行: isup(4)=26 不是主梁的节点 (1-25)"},
     {"WK", kPressureLine, "ry5", "RY5.DAT", ".LD1", 25, "     1", "     0", " 第 25 行: KTS(21)=0 不是截面类型号 (1-1)"},
+    // A count of lanes of the live loading's .TR1 that no deck holds.
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".TR1", 436, ".2000000E+01", ".1000000E+31", " 第 436 行: 车道数=1e+30 不在 0-6452 之间"},
     // Section dimensions of hob's .111 beyond the outline: the design in millimetres overflows.
     {"PLAT", kServiceLoads + Programs{"fimbrulotsan"}, "zonx", "HUL.DAT", ".111", 576, "    0.962", "   1.0E30",
      " 第 576 行: 主梁2 的Bm(1)=1e+30 不在 0 至 10000 M 之间"},
