@@ -32,4 +32,24 @@ inline void lay_out_example(const process::testing::ProgramFolder& program, cons
     }
 }
 
+// In record `line` (from 1) of the file `name` of EXAMPLE, the first `from` becomes `to`.
+inline void change_record(const process::testing::ProgramFolder& program, const std::string& name, int line,
+                          const std::string& from, const std::string& to) {
+    std::string bytes = files::read_file(program / ("EXAMPLE/" + name));
+    std::size_t at = 0;
+    for (int n = 1; n < line; ++n) at = bytes.find('\n', at) + 1;
+    const std::size_t end = bytes.find('\n', at);
+    const std::size_t found = bytes.substr(at, end - at).find(from);
+    ASSERT_NE(found, std::string::npos) << name << " record " << line << " holds no " << from;
+    bytes.replace(at + found, from.size(), to);
+    program.write("EXAMPLE/" + name, bytes);
+}
+
+// An engine's log ends with the stop line only after a run that succeeded.
+inline bool has_stop_line(const std::vector<std::string>& log) {
+    for (const std::string& line : log)
+        if (line == " Stop - Program terminated") return true;
+    return false;
+}
+
 }  // namespace examples

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "examples/example_folder.h"
-#include "runtime/files/files.h"
 #include "runtime/process/testing/program_folder.h"
 
 namespace {
@@ -35,14 +34,7 @@ public:
     }
     // In record `line` (from 1) of the project file NAME`ext`, the first `from` becomes `to`.
     void change(const std::string& ext, int line, const std::string& from, const std::string& to) const {
-        std::string bytes = files::read_file(program_ / ("EXAMPLE/" + name_ + ext));
-        std::size_t at = 0;
-        for (int n = 1; n < line; ++n) at = bytes.find('\n', at) + 1;
-        const std::size_t end = bytes.find('\n', at);
-        const std::size_t found = bytes.substr(at, end - at).find(from);
-        ASSERT_NE(found, std::string::npos) << name_ << ext << " record " << line << " holds no " << from;
-        bytes.replace(at + found, from.size(), to);
-        program_.write("EXAMPLE/" + name_ + ext, bytes);
+        examples::change_record(program_, name_ + ext, line, from, to);
     }
     struct Ending {
         int status = 0;
@@ -60,16 +52,10 @@ public:
             started = started || from == s.program;
             if (!started) continue;
             ending = run(s);
-            if (ending.status != 0 || !has_stop_line(ending.log)) return s.program;
+            if (ending.status != 0 || !examples::has_stop_line(ending.log)) return s.program;
         }
         return "";
     }
-    static bool has_stop_line(const std::vector<std::string>& log) {
-        for (const std::string& line : log)
-            if (line == " Stop - Program terminated") return true;
-        return false;
-    }
-
 private:
     std::string name_;
     process::testing::ProgramFolder program_;
@@ -139,7 +125,7 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
         EXPECT_EQ(example.run_chain(ending, c.start), c.refused_by);
         EXPECT_EQ(ending.status, 1);
         ASSERT_FALSE(ending.log.empty());
-        EXPECT_FALSE(Example::has_stop_line(ending.log));
+        EXPECT_FALSE(examples::has_stop_line(ending.log));
         const std::string& said = ending.log.back();
         EXPECT_NE(said.find(name + c.says), std::string::npos) << said;
 

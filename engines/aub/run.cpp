@@ -30,10 +30,11 @@ void read_general_data(Common& c) {
                        " 不符合扭矩包络图的要求");
     Ints isup{"isup", kMaxSupports}, isup_1{"isup_1", kMaxSupports};
     Vec RR0{"RR0", kMaxElements + 1}, Span{"Span", kMaxSupports}, Span_2{"Span_2", kMaxSupports};
-    engine::read_node_lists(kInput, isup.section(1, c.NS), c.isup_2.section(1, c.NS_2), isup_1.section(1, c.NS_2),
-                            c.KTS.section(1, c.M + 1), RR0.section(1, c.M + 1), c.LL.section(1, c.M),
-                            Span.section(1, c.NSPAN), Span_2.section(1, c.NSPAN_2))
-        .check_section_types(c.NTS);
+    const engine::NodeLists lists = engine::read_node_lists(
+        kInput, isup.section(1, c.NS), c.isup_2.section(1, c.NS_2), isup_1.section(1, c.NS_2), c.KTS.section(1, c.M + 1),
+        RR0.section(1, c.M + 1), c.LL.section(1, c.M), Span.section(1, c.NSPAN), Span_2.section(1, c.NSPAN_2));
+    lists.check_section_types(c.NTS);
+    lists.check_girder_length();
     engine::read_settlements(kInput, c.NS, c.NS_2, c.NCOMB, &c.settlement);
     ftn::close(kInput);
     // The envelope is laid out from support to support over the whole girder.
@@ -90,12 +91,12 @@ void read_combination_stage(Common& c) {
     std::string marker;
     ftn::read(kResults, "(A16)", marker);
     c.prestress = marker == "YELMAT  运行结果";
-    skip(kResults);
-    float BOX_NUMBER = 0;
-    ftn::read_list(kResults, c.NG_TRUE, BOX_NUMBER);
-    skip(kResults);
-    if (c.NG_TRUE + 1 > kMaxColumns - 1) engine::refuse("组合的主梁数 NG_TRUE=" + std::to_string(c.NG_TRUE) + " 超过 49");
-    ftn::read_list(kResults, c.G_NUMBER.section(1, c.NG_TRUE));
+    c.NG_TRUE = engine::read_combined_girders(kResults, c.G_NUMBER).NG_TRUE;
+    // A girder's lever arm is its column of SC0.
+    for (int g = 1; g <= c.NG_TRUE; ++g)
+        if (c.G_NUMBER(g) < 1 || c.G_NUMBER(g) > c.NG)
+            engine::refuse_value(kResults, "组合的主梁号 G_NUMBER(" + std::to_string(g) + ")", c.G_NUMBER(g),
+                                 "不是本桥的主梁 (1-" + std::to_string(c.NG) + ")");
     if (c.prestress) {
         int32_t first = 0;
         ftn::read_list(kResults, first, c.NSTAGE);

@@ -114,13 +114,17 @@ void write_summary(int unit, Common& c) {
 
 void read_cb2_heading(int unit, Common& c) {
     ftn::read(unit, "(1A16)", c.marker);
-    engine::skip(unit);
-    ftn::read_list(unit, c.NG_TRUE, c.BOX_NUMBER);
-    engine::skip(unit);
-    ftn::read_list(unit, c.G_NUMBER.section(1, c.NG_TRUE));
+    const engine::CombinedGirders girders = engine::read_combined_girders(unit, c.G_NUMBER);
+    c.NG_TRUE = girders.NG_TRUE;
+    c.BOX_NUMBER = girders.BOX_NUMBER;
     c.marker6 = ftn::bytes(c.marker, 1, 6);
     if (c.marker == kPrestressMarker) {
         ftn::read_list(unit, c.ISTAGE1, c.ISTAGE2);
+        // The stages index the days and the stage tables.
+        if (c.ISTAGE1 < 1 || c.ISTAGE2 < c.ISTAGE1 || c.ISTAGE2 > kMaxStage)
+            engine::refuse_value(engine::last_read(unit), "NSTD2+1,NSTAGE",
+                                 engine::value_text(c.ISTAGE1) + "," + engine::value_text(c.ISTAGE2),
+                                 "应满足 1 ≤ NSTD2+1 ≤ NSTAGE ≤ " + std::to_string(kMaxStage));
         ftn::read_list(unit, c.DAY.section(c.ISTAGE1, c.ISTAGE2));
     } else {
         c.ISTAGE1 = 0;

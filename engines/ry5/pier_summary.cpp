@@ -106,6 +106,15 @@ void read_ld1_head(Summary& s) {
     ftn::read(kLD1p, "(A48)", s.TITLE);
     skip(kLD1p);
     ftn::read_list(kLD1p, s.M, s.NS, s.NS_2, s.NI, s.NSPAN, s.NSPAN_2, s.NTS, s.NG);
+    // The live loading copied the counts of .0AA: the nodes and supports the lists after them
+    // hold are those of the girder.
+    const Common& c = s.c;
+    const std::pair<const char*, std::pair<int32_t, int32_t>> counts[] = {
+        {"M", {s.M, c.M}}, {"NS", {s.NS, c.NS}}, {"NS_2", {s.NS_2, c.NS_2}}};
+    for (const auto& [name, values] : counts)
+        if (values.first != values.second)
+            engine::refuse_value(kLD1p, name, values.first, "与 .0AA 中的 " + std::string(name) + "=" +
+                                                                  std::to_string(values.second) + " 不符");
     if (s.NS_2 > kMaxProgramSupports)
         engine::refuse("程序支座数 NS_2 = " + std::to_string(s.NS_2) + " 超过 " +
                        std::to_string(kMaxProgramSupports) + "，墩台内力汇总无法进行");
@@ -131,9 +140,18 @@ void read_ld1_tables(Summary& s) {
         skip(kLD1p);
         ftn::read_list(kLD1p, values);
     };
-    list(s.isup.section(1, s.NS));
-    list(s.isup_2.section(1, s.NS_2));
-    list(s.isup_1.section(1, s.NS_2));
+    // The support lists: nodes of the girder and input supports, which index the tables after.
+    const auto supports = [](auto&& values, const char* name, int32_t most, const char* what) {
+        skip(kLD1p);
+        ftn::read_list(kLD1p, values);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (values[i] < 1 || values[i] > most)
+                engine::refuse_value(kLD1p, std::string(name) + "(" + std::to_string(i + 1) + ")", values[i],
+                                     std::string(what) + " (1-" + std::to_string(most) + ")");
+    };
+    supports(s.isup.section(1, s.NS), "isup", s.M + 1, "不是主梁的节点");
+    supports(s.isup_2.section(1, s.NS_2), "isup_2", s.M + 1, "不是主梁的节点");
+    supports(s.isup_1.section(1, s.NS_2), "isup_1", s.NS, "不是输入的墩台");
     list(s.KINDP.section(1, s.NS));
     // The pier rows are one list, as the live-loading program writes them: a row may begin
     // partway through a line.
@@ -144,11 +162,19 @@ void read_ld1_tables(Summary& s) {
     ftn::read_list(kLD1p, rows);
     skip(kLD1p);
     ftn::read(kLD1p, "(10I6)", s.KTS.section(1, s.M + 1));
-    const auto pairs = [](ftn::Array<int32_t, 2>& a, int n) {
+    for (int i = 1; i <= s.M + 1; ++i)
+        if (s.KTS(i) < 1 || s.KTS(i) > s.NTS)
+            engine::refuse_value(kLD1p, "KTS(" + std::to_string(i) + ")", s.KTS(i),
+                                 "不是截面类型号 (1-" + std::to_string(s.NTS) + ")");
+    const auto pairs = [&s](ftn::Array<int32_t, 2>& a, int n) {
         ftn::ItemList items;
         for (int i = 1; i <= n; ++i) items.add(a(i, 1)), items.add(a(i, 2));
         skip(kLD1p);
         ftn::read(kLD1p, "(10I6)", items);
+        for (int i = 1; i <= n; ++i)
+            if (a(i, 1) < 1 || a(i, 1) > s.M + 1)
+                engine::refuse_value(kLD1p, a.name() + "(" + std::to_string(i) + ",1)", a(i, 1),
+                                     "不是主梁的节点 (1-" + std::to_string(s.M + 1) + ")");
     };
     pairs(s.JSUP, s.NS_2);
     pairs(s.INF, s.NI);

@@ -31,7 +31,8 @@ void read_general_data(Common& c) {
     Vec RR0{"RR0", kMaxElements + 1}, Span{"Span", kMaxSupports}, Span_2{"Span_2", kMaxSupports};
     engine::read_node_lists(k0AA, c.isup.section(1, c.NS), c.isup_2.section(1, c.NS_2), c.isup_1.section(1, c.NS_2),
                             KTS.section(1, c.M + 1), RR0.section(1, c.M + 1), c.LL.section(1, c.M),
-                            Span.section(1, c.NSPAN), Span_2.section(1, c.NSPAN_2));
+                            Span.section(1, c.NSPAN), Span_2.section(1, c.NSPAN_2))
+        .check_girder_length();
     engine::read_settlements(k0AA, c.NS, c.NS_2, c.NCOMB, &c.C, &c.ksubside);
     ftn::close(k0AA);
 }

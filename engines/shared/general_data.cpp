@@ -179,6 +179,27 @@ void NodeLists::check_section_types(int32_t NTS) const {
                          "超过截面类型数 NTS=" + std::to_string(NTS));
 }
 
+void NodeLists::check_girder_length() const {
+    if (lists_.size() <= kLL) return;
+    float length = 0;  // as the engines add up the node positions
+    for (const double v : lists_[kLL].values) length += static_cast<float>(v);
+    if (!(length <= kLongestGirder))
+        refuse_value(lists_[kLL].place, "主梁全长 (各单元弧长 LL 之和)", value_text(length),
+                     "M 超过 " + value_text(static_cast<int32_t>(kLongestGirder)) + " M");
+}
+
+CombinedGirders read_combined_girders(int unit, ftn::Array<int32_t, 1>& G_NUMBER) {
+    CombinedGirders g;
+    skip(unit);
+    ftn::read_list(unit, g.NG_TRUE, g.BOX_NUMBER);
+    const int32_t most = G_NUMBER.dim(1).hi;
+    if (g.NG_TRUE < 1 || g.NG_TRUE > most)
+        refuse_value(unit, "组合的主梁数 NG_TRUE", g.NG_TRUE, "不在 1-" + std::to_string(most) + " 之间");
+    skip(unit);
+    ftn::read_list(unit, G_NUMBER.section(1, g.NG_TRUE));
+    return g;
+}
+
 void read_settlements(int unit, int NS, int NS_2, int32_t& count, ftn::Array<float, 2>* SUB, int32_t* input_count) {
     int32_t K = 0;
     ftn::read_list(unit, K);

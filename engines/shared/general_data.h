@@ -85,6 +85,9 @@ void pass_special_vehicle(int unit);
 // The same block as the live-load file .LD1 holds it, without the empty record after it.
 SpecialVehicle read_special_vehicle_block(int unit);
 
+// The longest girder (metres) whose node positions an engine fits its curves through.
+inline constexpr float kLongestGirder = 1.0E4f;
+
 // The lists of .0AA from isup on as they were read, in their order isup, isup_2, isup_1, KTS,
 // RR0, LL, Span, Span_2 (a reader takes the first of them, at least up to LL), each with the
 // records it came from, so that a value no engine can compute with is refused naming them.
@@ -104,6 +107,9 @@ public:
     void check() const;
     // The section types at most NTS, the number of types the engine's tables hold.
     void check_section_types(int32_t NTS) const;
+    // The girder's length, the sum of LL, at most kLongestGirder: the envelopes fit curves
+    // through the node positions, which lose their digits on a longer one.
+    void check_girder_length() const;
     // Where a list was read (one of those read).
     const ReadPlace& place(List list) const { return lists_.at(list).place; }
 
@@ -169,6 +175,15 @@ struct RepresentedGirders {
     ftn::Array<int32_t, 1> G_NUMBER{"G_NUMBER", kGirderTable};
 };
 RepresentedGirders represented_girders(const Project& project, int unit, int32_t NG, bool with_numbers = true);
+
+// The girders a combination engine wrote into .CB2, after its marker record: a title record,
+// NG_TRUE and BOX_NUMBER, a title record and the list G_NUMBER(1..NG_TRUE). A count the list
+// cannot hold (1 to its entries) is refused naming its record.
+struct CombinedGirders {
+    int32_t NG_TRUE = 0;
+    float BOX_NUMBER = 0;
+};
+CombinedGirders read_combined_girders(int unit, ftn::Array<int32_t, 1>& G_NUMBER);
 
 // An open deck (solid slabs "PLA", T girders "TTT"): its girders carry the section's torque as
 // St Venant torsion by their shares of the torsion constant, and the warping torque as

@@ -301,6 +301,10 @@ void write_lanes_block(int unit, const char* title, const std::vector<int32_t>& 
     }
 }
 
+// The lanes stand 3.1 M apart between the deck edges, within the section's outline (±10000 M):
+// a count beyond this is no placing the live loading wrote, and no list the engine can hold.
+constexpr float kMostLanes = 6452;
+
 std::vector<LaneExtremes> read_lanes_block(int unit, const char* title, int32_t NI) {
     std::vector<LaneExtremes> sections;
     if (!ftn::find_key(unit, kStVenantKeyWidth, std::string(" ") + title)) return sections;
@@ -310,6 +314,8 @@ std::vector<LaneExtremes> read_lanes_block(int unit, const char* title, int32_t 
         for (Lanes& lanes : s) {
             float n = 0;
             ftn::read_list(unit, n);
+            if (!(n >= 0 && n <= kMostLanes))
+                refuse_value(unit, "车道数", n, "不在 0-" + value_text(static_cast<int32_t>(kMostLanes)) + " 之间");
             std::vector<float> v(static_cast<std::size_t>(std::max(n, 0.0f) + 0.5f) * 8);
             ftn::read_list(unit, v);
             for (std::size_t i = 0; i < v.size(); i += 8) {

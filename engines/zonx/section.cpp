@@ -13,7 +13,27 @@ using engine::skip;
 
 namespace {
 constexpr int k111 = 12, k663 = 63, k665 = 65, k666 = 10, k664 = 5;
+
+// The girders' points and plate widths are metres within the section's outline (as hob holds
+// it, 10000 M at most): one beyond overflows the millimetres the design computes in.
+constexpr float kReach = 1.0E4f;
+
+// Girder g's values a(1..n, g) of the record just read, each from lo to kReach.
+void check_reach(const char* name, int g, const Table& a, int n, float lo) {
+    for (int k = 1; k <= n; ++k) {
+        if (a(k, g) >= lo && a(k, g) <= kReach) continue;
+        engine::refuse_value(k111, "主梁" + std::to_string(g) + " 的" + name + "(" + std::to_string(k) + ")", a(k, g),
+                             lo == 0 ? "不在 0 至 10000 M 之间" : "超出 ±10000 M");
+    }
 }
+
+// A record "(10X,nF9.3)" of girder g's section, every value checked.
+void read_dimensions(const char* name, int g, Table& a, int n, float lo) {
+    ftn::read(k111, n == 7 ? "(10X,7F9.3)" : "(10X,5F9.3)", a.section(1, n, g));
+    check_reach(name, g, a, n, lo);
+}
+
+}  // namespace
 
 Plates Common::plates() const {
     Plates p;
@@ -46,11 +66,11 @@ void read_section_block(Common& c) {
     skip(k111);
     for (int g = 1; g <= c.NG; ++g) {
         skip(k111, 2);
-        ftn::read(k111, "(10X,7F9.3)", c.U.section(1, 7, g));
-        ftn::read(k111, "(10X,7F9.3)", c.V.section(1, 7, g));
-        ftn::read(k111, "(10X,5F9.3)", c.B.section(1, 5, g));
-        ftn::read(k111, "(10X,5F9.3)", c.Bm.section(1, 5, g));
-        ftn::read(k111, "(10X,5F9.3)", c.T.section(1, 5, g));
+        read_dimensions("U", g, c.U, 7, -kReach);
+        read_dimensions("V", g, c.V, 7, -kReach);
+        read_dimensions("B", g, c.B, 5, 0);
+        read_dimensions("Bm", g, c.Bm, 5, 0);
+        read_dimensions("T", g, c.T, 5, 0);
     }
     skip(k111, 3);
     for (int g = 1; g <= c.NG; ++g) ftn::read(k111, "(3X,F10.5)", c.Iu(g));

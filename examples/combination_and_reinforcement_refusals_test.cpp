@@ -1,0 +1,95 @@
+// The engines after the live loading (ry5, aub, zonx, zonx_2, tresk) on damaged example files: a
+// value of a file an engine reads (the user's step files and the results of the engines before
+// it) that its arithmetic or its tables cannot take is refused where it is read, the log naming
+// the file, the record and the value, and the run ends without the stop line (never in a trap
+// or a bounds error).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "examples/example_folder.h"
+#include "runtime/process/testing/program_folder.h"
+
+namespace {
+
+using process::testing::ProgramFolder;
+using Programs = std::vector<std::string>;
+
+Programs operator+(Programs a, const Programs& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The chains that make each engine's files, as the launcher runs them.
+const Programs kLiveLoading = {"hob", "tuz", "wul", "mef"};
+const Programs kServiceLoads = kLiveLoading + Programs{"ry5", "aub"};
+const Programs kPressureLine = kServiceLoads + Programs{"lurko2", "nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt", "yelmat"};
+
+struct Damage {
+    std::string example;
+    Programs before;              // the engines that run first, on the intact files
+    std::string engine, log;      // the engine that reads the damaged file, its log
+    std::string extension;
+    int record;                   // numbered from 1
+    std::string from, to;         // in that record the first `from` becomes `to`
+    std::string says;             // what the log's refusal says after the file's name
+};
+
+const Damage kDamages[] = {
+    // A support list whose last node is before the one ahead of it (hob refuses it first).
+    {"T02", kLiveLoading, "ry5", "RY5.DAT", ".0AA", 31, " 25 ", " 12 ", " 第 31 行: isup_2(6)=12 不大于前一个墩台的节点号 18"},
+    // A girder longer than the envelopes' curve fits keep their digits for.
+    {"PLAT", kLiveLoading, "ry5", "RY5.DAT", ".0AA", 47, ".3748", "9999",
+     " 第 47-49 行: 主梁全长 (各单元弧长 LL 之和)=10037.631 M 超过 10000 M"},
+    {"PLAT", kLiveLoading + Programs{"ry5"}, "aub", "AUB.DAT", ".0AA", 47, ".3748", "9999",
+     " 第 47-49 行: 主梁全长 (各单元弧长 LL 之和)=10037.631 M 超过 10000 M"},
+    // The girders and stages a combination engine wrote into .CB2 index the engines' tables.
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".CB2", 3, "     8", "    99", " 第 3 行: 组合的主梁数 NG_TRUE=99 不在 1-40 之间"},
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".CB2", 6, "     5", "     0",
+     " 第 6 行: NSTD2+1,NSTAGE=0,6 应满足 1 ≤ NSTD2+1 ≤ NSTAGE ≤ 81"},
+    {"WK", kPressureLine + Programs{"ry5"}, "aub", "AUB.DAT", ".CB2", 5, "     8", "    -1",
+     " 第 5 行: 组合的主梁号 G_NUMBER(8)=-1 不是本桥的主梁 (1-8)"},
+    // The live loading's copy of the counts and lists of .0AA that the pier summary reads.
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".LD1", 10, "    25", "    26", " 第 10 行: isup(4)=26 不是主梁的节点 (1-25)"},
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".LD1", 25, "     1", "     0", " 第 25 行: KTS(21)=0 不是截面类型号 (1-1)"},
+    // A count of lanes of the live loading's .TR1 that no deck holds.
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".TR1", 436, ".2000000E+01", ".1000000E+31", " 第 436 行: 车道数=1e+30 不在 0-6452 之间"},
+    // Section dimensions of hob's .111 beyond the outline: the design in millimetres overflows.
+    {"PLAT", kServiceLoads + Programs{"fimbrulotsan"}, "zonx", "HUL.DAT", ".111", 576, "    0.962", "   1.0E30",
+     " 第 576 行: 主梁2 的Bm(1)=1e+30 不在 0 至 10000 M 之间"},
+};
+
+class CombinationAndReinforcementRefusals : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(CombinationAndReinforcementRefusals, NameTheFileTheRecordAndTheValue) {
+    const Damage& d = GetParam();
+    ProgramFolder program;
+    const std::vector<std::string> prestressed = examples::prestressed();
+    const bool with_tendons = std::find(prestressed.begin(), prestressed.end(), d.example) != prestressed.end();
+    examples::lay_out_example(program, d.example, with_tendons ? Programs{".000", ".PRE"} : Programs{".000"});
+    for (const std::string& engine : d.before) {
+        const auto run = program.run(program.copy_program(engine));
+        ASSERT_EQ(run.status, 0) << engine << run.err;
+    }
+    const std::string name = d.example + d.extension;
+    examples::change_record(program, name, d.record, d.from, d.to);
+    if (HasFatalFailure()) return;
+
+    const auto run = program.run(program.copy_program(d.engine));
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::vector<std::string> log = program.read_lines("EXAMPLE/" + d.log);
+    ASSERT_FALSE(log.empty());
+    EXPECT_FALSE(examples::has_stop_line(log));
+    EXPECT_NE(log.back().find(name + d.says), std::string::npos) << log.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, CombinationAndReinforcementRefusals, ::testing::ValuesIn(kDamages),
+                         [](const ::testing::TestParamInfo<Damage>& info) {
+                             const Damage& d = info.param;
+                             return d.engine + "_" + d.example + "_" + d.extension.substr(1) + "_" +
+                                    std::to_string(d.record);
+                         });
+
+}  // namespace
