@@ -1056,7 +1056,10 @@ TEST_P(ChainsUnderStrace, WriteNothingOutsideTheProjectAndProgramFolders) {
     };
     const std::map<std::string, std::string> before = snapshot();
     const std::string trace = prog / "strace.log";
-    prog.write("traced", "#!/bin/sh\nexec " + std::string(kStrace) + " -f -qq -y -s 4096 -o '" + trace +
+    // The leak check of a sanitizer build cannot run under ptrace: the traced programs leave it
+    // out (the chains' other tests check their leaks), and are otherwise as built.
+    prog.write("traced", "#!/bin/sh\nexport ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\"\nexec " +
+                             std::string(kStrace) + " -f -qq -y -s 4096 -o '" + trace +
                              "' -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,rmdir,"
                              "mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,chmod,fchmodat,chown,fchownat,"
                              "lchown,utimensat,utimes,mknod,mknodat,chdir,fchdir,setxattr,lsetxattr,removexattr "
