@@ -8,6 +8,8 @@ if(SUITE_CLANG)
   add_test(NAME fuzz_smoke COMMAND ${CMAKE_SOURCE_DIR}/fuzz/run --no-build -j 4 10)
   # An input of a chain target takes seconds under the sanitizers, and many times that on a
   # machine busy with the other tests: the smoke run counts an input as a hang only after five
-  # minutes.
-  set_tests_properties(fuzz_smoke PROPERTIES FIXTURES_REQUIRED fuzz_build ENVIRONMENT FUZZ_TIMEOUT=300)
+  # minutes. Its seed is fixed: each run makes the same inputs in the same order, and goes as far
+  # through them as the machine's speed allows.
+  set_tests_properties(fuzz_smoke PROPERTIES FIXTURES_REQUIRED fuzz_build
+                       ENVIRONMENT "FUZZ_TIMEOUT=300;FUZZ_SEED=1")
 endif()

@@ -141,9 +141,14 @@ Extents script_extents(const std::vector<std::string>& lines, const ScriptCheck&
         if (!started) continue;
         ++i;
         if (i >= 2 && i <= 6 && check.readable(n)) {
-            const Point p = point_of(lines[n]);
-            e.x = std::max(e.x, p.x);
-            e.y = std::max(e.y, p.y);
+            // A text's own line or a layer's name may stand here; one that begins with a number
+            // no Double holds gives no point.
+            try {
+                const Point p = point_of(lines[n]);
+                e.x = std::max(e.x, p.x);
+                e.y = std::max(e.y, p.y);
+            } catch (const vb::OverflowError&) {
+            }
         }
     }
     return e;

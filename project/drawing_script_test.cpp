@@ -86,6 +86,16 @@ TEST(DrawingScript, LeavesOutTheLinesItCannotReadAndDrawsTheRest) {
     const Extents e = script_extents(damaged, check_script(damaged));
     EXPECT_DOUBLE_EQ(e.x, 3);
     EXPECT_DOUBLE_EQ(e.y, 4);
+    // A text record within those five lines: its text, which any line may be, is no point, even
+    // when it begins with a number no Double holds.
+    for (const std::string text : {"1E+999", "-.5E+400,7"}) {
+        SCOPED_TRACE(text);
+        const std::vector<std::string> with_text = {"line", "text", ".3E+01,.4E+01", ".1E+01", ".0E+00", text};
+        EXPECT_EQ(check_script(with_text).unreadable, std::vector<size_t>{});
+        const Extents t = script_extents(with_text, check_script(with_text));
+        EXPECT_DOUBLE_EQ(t.x, 3);
+        EXPECT_DOUBLE_EQ(t.y, 4);
+    }
     // Text sizes, angles and layers far beyond a Long are held to its range, not wrapped.
     EXPECT_EQ(drawn({"LAYER", "NEW", "1E+300", "SET", "text", ".1E+01,.1E+01", ".1E+300", "-.1E+20", "A"}),
               "pen ff00\ntext 1,1 2147483647 -2147483648 A\n");
