@@ -108,6 +108,21 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
         {"WK3", ".LD1", 3, " 21", " 999", "mef", " 第 3-4 行: NI=999 不在 1-249 之间", {}, "mef"},
         {"WK3", ".LD1", 29, "     2", "    99", "mef", " 第 29-33 行: ISEC(1)=99 不在 1-25 之间", {}, "mef"},
         {"WK3", ".LD1", 23, "     1", "     2", "mef", " 第 23-25 行: KTS(1)=2 不在 1-1 之间", {}, "mef"},
+        // The torques and placings of .TR1 and the distribution matrices of .TR2: a torque, a
+        // number of trains beyond the fixed layouts, a lane far off the deck, a share of a load
+        // beyond any distribution.
+        {"WK3", ".TR1", 2, ".5767760E+03", "1e30", "mef", " 第 2-3 行: TZTZQ(1)=1e+30 超出 ±1e+09", {"aub"}, "mef"},
+        {"WK3", ".TR1", 5, ".2000000E+01", "9", "mef", " 第 5 行: QEK(2) 车队数=9 不是 0-8 之间的整数", {}, "mef"},
+        {"WK3", ".TR1", 355, ".2099996E+01", "1e30", "mef", " 第 354-355 行: 车道2 的偏心距 E=1e+30 超出 ±10000 M", {},
+         "mef"},
+        {"WK3", ".TR2", 94, "-.387083E+00", "1e30", "mef", " 第 94 行: TRB(3,6)=1e+30 超出 ±100", {}, "mef"},
+        // The actions mef reads: a live load's value of the cross-section and its shear
+        // correction (.LD1), a girder's effect of a unit temperature (.LD2), an axial force (.222).
+        {"WK3", ".LD1", 187, ".233387E+03", "1e30", "mef", " 第 187-192 行: LDQ L1(1)=1e+30 超出 ±1e+09", {}, "mef"},
+        {"WK3", ".LD1", 184, ".000000E+00", "-1e30", "mef", " 第 184-185 行: QYS(1)=-1e+30 超出 ±1e+09", {}, "mef"},
+        {"WK3", ".LD2", 4, ".234208E+02", "1e30", "mef", " 第 4 行: 主梁1 的 (MX,QY,QL,QR)(1)=1e+30 超出 ±1e+09", {},
+         "mef"},
+        {"WK3", ".222", 278, ".000000E+00", "1e30", "mef", " 第 278-281 行: DEAD(1,1)=1e+30 超出 ±1e+09", {}, "mef"},
         {"WK3", ".GRD", 3, "-4.0", "-4e9", "hob", " 第 3 行: 主梁1 的顶板中心线(1)=-4e+09 超出 ±10000 M", {}},
         // Diaphragms: a node off the girder, a panel thickness far beyond the section.
         {"WK3", ".0AA", 116, " 17 ", " 99 ", "hob", " 第 116 行: NODEHG(3)=99 不是主梁的节点 (1-25)", {}},

@@ -134,10 +134,12 @@ void read_stage_torques(Common& c) {
 void read_live_loads_and_combine(Common& c) {
     ftn::open(kResults, c.project.file(".TR1"), ftn::Status::Old);
     float v[6] = {};
-    auto block = [&](float& largest, float& smallest) {
-        skip(kResults);
-        ftn::read_list(kResults, v[0], v[1], v[2], v[3], v[4], v[5]);
+    // A pair of torques, the largest and the least, each with its concurrent moment and shear.
+    auto block = [&](const std::string& name, float& largest, float& smallest) {
+        const engine::ReadPlace at = engine::titled(kResults, v[0], v[1], v[2], v[3], v[4], v[5]);
         largest = v[0], smallest = v[3];
+        engine::refuse_beyond(at, name + "(1)", largest, engine::kLargestAction);
+        engine::refuse_beyond(at, name + "(2)", smallest, engine::kLargestAction);
     };
     auto pass = [&](int n) {
         skip(kResults);
@@ -145,10 +147,10 @@ void read_live_loads_and_combine(Common& c) {
     };
     for (int i = 1; i <= c.NC; ++i) {
         SectionTorques& s = c.sections(i);
-        block(s.Tqmax, s.Tqmin), pass(4);
-        block(s.Tgmax, s.Tgmin), pass(2);
-        if (c.LD3 == 1) block(s.Ttgmax, s.Ttgmin), pass(2);
-        block(s.Trmax, s.Trmin), pass(4);
+        block("TZTZQ", s.Tqmax, s.Tqmin), pass(4);
+        block("TZTZG", s.Tgmax, s.Tgmin), pass(2);
+        if (c.LD3 == 1) block("TZTZTG", s.Ttgmax, s.Ttgmin), pass(2);
+        block("TZTZR", s.Trmax, s.Trmin), pass(4);
         s.TZmax = COMBI(s.Tqmax, s.Trmax, s.TZdead, std::max(s.Tt1, s.Tt2), s.Tsmax, s.Tgmax, s.Ttgmax);
         // The smallest combination: the largest of the negated actions, negated.
         s.TZmin = -COMBI(-s.Tqmin, -s.Trmin, -s.TZdead, -std::min(s.Tt1, s.Tt2), -s.Tsmin, -s.Tgmin, -s.Ttgmin);

@@ -6,7 +6,11 @@
 // is read once.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engines/mef/mef.h"
@@ -23,6 +27,7 @@ namespace {
 // Rows 1 to NG of a distribution matrix, one list read a row of NG+2 values. A row is read
 // into one list kept for every row and then stored; values a "/" or a null value leave unread
 // stay as they were. False where a value was left so.
+// A value read is a girder's share of a unit load: one beyond the largest share is refused.
 bool read_matrix(int NG, Mat& A) {
     // No reading gives this NaN: a value still holding it was not read.
     constexpr auto kUnread = uint32_t{0x7FC5A5A5};
@@ -30,25 +35,52 @@ bool read_matrix(int NG, Mat& A) {
     bool whole = true;
     for (int i = 1; i <= NG; ++i) {
         std::fill(row.begin(), row.end(), std::bit_cast<float>(kUnread));
+        const engine::ReadPlace at = engine::next_read(kTR2);
         ftn::read_list(kTR2, row);
         for (int k = 1; k <= NG + 2; ++k) {
             const float v = row[static_cast<std::size_t>(k - 1)];
-            if (std::bit_cast<uint32_t>(v) == kUnread) whole = false;
-            else A(i, k) = v;
+            if (std::bit_cast<uint32_t>(v) == kUnread) {
+                whole = false;
+                continue;
+            }
+            engine::refuse_beyond(at.ended(kTR2), A.name() + "(" + std::to_string(i) + "," + std::to_string(k) + ")", v,
+                                  engine::kLargestShare);
+            A(i, k) = v;
         }
     }
     return whole;
 }
 
+// Values read at `at` that are actions (forces, moments, their effects per unit quantity), each
+// within the largest action; the name of value k is NAME(k), or NAME(first index, k) where
+// `first` is given.
+void check_actions(const engine::ReadPlace& at, const std::string& name, std::span<const float> values,
+                   int first = 0) {
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const std::string index = (first > 0 ? std::to_string(first) + "," : "") + std::to_string(k + 1);
+        engine::refuse_beyond(at, name + "(" + index + ")", values[k], engine::kLargestAction);
+    }
+}
+
 // The section values of one live load: L1 to L6 of arrangement 1, then of arrangement 2, ...
-void read_load_values(LiveLoad& load) { ftn::read_list(kInput, load.C.all()); }
+void read_load_values(const char* name, LiveLoad& load) {
+    const engine::ReadPlace at = engine::next_read(kInput);
+    ftn::read_list(kInput, load.C.all());
+    for (int J = 1; J <= kArrangements; ++J)
+        for (int i = 1; i <= 6; ++i)
+            engine::refuse_beyond(at.ended(kInput),
+                                  std::string(name) + " L" + std::to_string(i) + "(" + std::to_string(J) + ")", load.C(i, J),
+                                  engine::kLargestAction);
+}
 
 // The axial forces of every girder at every section in NG lists of NI values, each list after
 // one record passed over.
 void read_axial_lists(const Mef& m, Mat& forces) {
     for (int i = 1; i <= m.NG; ++i) {
         skip(k222);
+        const engine::ReadPlace at = engine::next_read(k222);
         ftn::read_list(k222, forces.section(1, m.NI, i));
+        check_actions(at.ended(k222), forces.name(), forces.section(1, m.NI, i), i);
     }
 }
 
@@ -67,9 +99,12 @@ AxialForces read_axial_forces(const Mef& m) {
     }
     for (int i = 1; i <= m.NG; ++i) {
         skip(k222, 3);
-        ftn::read_list(k222, a.SMAX.section(1, m.NI, i));
-        skip(k222);
-        ftn::read_list(k222, a.SMIN.section(1, m.NI, i));
+        for (Mat* F : {&a.SMAX, &a.SMIN}) {
+            if (F == &a.SMIN) skip(k222);
+            const engine::ReadPlace at = engine::next_read(k222);
+            ftn::read_list(k222, F->section(1, m.NI, i));
+            check_actions(at.ended(k222), F->name(), F->section(1, m.NI, i), i);
+        }
     }
     return a;
 }
@@ -84,18 +119,44 @@ std::vector<Vec*> section_lists(Mef& m) {
 
 std::vector<Mat*> section_tables(Mef& m) { return {&m.vehicle.C, &m.trailer.C, &m.special.C, &m.crowd.C}; }
 
+// The values of a .TR1 pair that the blocks compute with, refused where they are read: torques
+// and crowd loads within the largest action, centres, sides and eccentricities within the
+// section's reach, numbers of trains those of the fixed layouts.
+void check_actions(const engine::ReadPlace& at, const Vec& v, std::initializer_list<int> which) {
+    for (int i : which)
+        engine::refuse_beyond(at, v.name() + "(" + std::to_string(i) + ")", v(i), engine::kLargestAction);
+}
+
+void check_positions(const engine::ReadPlace& at, const Vec& v, std::initializer_list<int> which) {
+    for (int i : which)
+        engine::refuse_beyond(at, v.name() + "(" + std::to_string(i) + ")", v(i), engine::kSectionReach, "M");
+}
+
+void check_trains(const engine::ReadPlace& at, const Vec& v, std::initializer_list<int> which) {
+    for (int i : which) {
+        const float n = v(i);
+        if (!(n >= 0 && n <= kMaxTrains && n == std::trunc(n)))
+            engine::refuse_value(at, v.name() + "(" + std::to_string(i) + ") 车队数", engine::value_text(n),
+                                 "不是 0-" + std::to_string(kMaxTrains) + " 之间的整数");
+    }
+}
+
 // Reads the records of section K from the span files; returns them with the .LD2 records of
 // every girder.
 SectionRecords read_section_files(Mef& m) {
     // .LD1: the shear-correction pairs, then the values of each live load.
     if (m.K > 1) skip(kInput);
+    const engine::ReadPlace at = engine::next_read(kInput);
     ftn::read_list(kInput, m.vehicle.F(1), m.trailer.F(1), m.special.F(1), m.crowd.F(1), m.vehicle.F(2),
                    m.trailer.F(2), m.special.F(2), m.crowd.F(2));
+    check_actions(at.ended(kInput), "QYS",
+                  std::vector<float>{m.vehicle.F(1), m.trailer.F(1), m.special.F(1), m.crowd.F(1), m.vehicle.F(2),
+                                     m.trailer.F(2), m.special.F(2), m.crowd.F(2)});
     skip(kInput);
-    read_load_values(m.vehicle);
-    read_load_values(m.trailer);
-    if (m.LD3 == 1) read_load_values(m.special);
-    read_load_values(m.crowd);
+    read_load_values("LDQ", m.vehicle);
+    read_load_values("LDG", m.trailer);
+    if (m.LD3 == 1) read_load_values("LDTG", m.special);
+    read_load_values("LDR", m.crowd);
 
     // .SE1: the web shear-flow factors after the girders' shares.
     skip(kSE1);
@@ -105,16 +166,25 @@ SectionRecords read_section_files(Mef& m) {
     pass_over(kSE1, 3 * m.NG);
 
     // .TR1: the torque and position pairs of the section.
-    titled(kTR1, m.TZTZQ(1), m.TZMXQ(1), m.TZQYQ(1), m.TZTZQ(2), m.TZMXQ(2), m.TZQYQ(2));
-    titled(kTR1, m.QEK.all());
-    titled(kTR1, m.TZTZG(1), m.TZMXG(1), m.TZQYG(1), m.TZTZG(2), m.TZMXG(2), m.TZQYG(2));
-    titled(kTR1, m.GEE.all());
+    check_actions(titled(kTR1, m.TZTZQ(1), m.TZMXQ(1), m.TZQYQ(1), m.TZTZQ(2), m.TZMXQ(2), m.TZQYQ(2)), m.TZTZQ,
+                  {1, 2});
+    const engine::ReadPlace layouts = titled(kTR1, m.QEK.all());
+    check_positions(layouts, m.QEK, {1, 3});
+    check_trains(layouts, m.QEK, {2, 4});
+    check_actions(titled(kTR1, m.TZTZG(1), m.TZMXG(1), m.TZQYG(1), m.TZTZG(2), m.TZMXG(2), m.TZQYG(2)), m.TZTZG,
+                  {1, 2});
+    check_positions(titled(kTR1, m.GEE.all()), m.GEE, {1, 2});
     if (m.LD3 == 1) {
-        titled(kTR1, m.TZTZTG(1), m.TZMXTG(1), m.TZQYTG(1), m.TZTZTG(2), m.TZMXTG(2), m.TZQYTG(2));
-        titled(kTR1, m.TGEE.all());
+        check_actions(
+            titled(kTR1, m.TZTZTG(1), m.TZMXTG(1), m.TZQYTG(1), m.TZTZTG(2), m.TZMXTG(2), m.TZQYTG(2)),
+            m.TZTZTG, {1, 2});
+        check_positions(titled(kTR1, m.TGEE.all()), m.TGEE, {1, 2});
     }
-    titled(kTR1, m.TZTZR(1), m.TZMXR(1), m.TZQYR(1), m.TZTZR(2), m.TZMXR(2), m.TZQYR(2));
-    titled(kTR1, m.EDR.all());
+    check_actions(titled(kTR1, m.TZTZR(1), m.TZMXR(1), m.TZQYR(1), m.TZTZR(2), m.TZMXR(2), m.TZQYR(2)), m.TZTZR,
+                  {1, 2});
+    const engine::ReadPlace crowd = titled(kTR1, m.EDR.all());
+    check_positions(crowd, m.EDR, {1, 3});
+    check_actions(crowd, m.EDR, {2, 4});
 
     // .LD2: five records of four values for each girder.
     SectionRecords r;
@@ -122,7 +192,11 @@ SectionRecords read_section_files(Mef& m) {
     Mat records{"LD2 records", 4, 5};
     for (int i = 1; i <= m.NG; ++i) {
         skip(kLD2);
-        for (int k = 1; k <= 5; ++k) ftn::read_list(kLD2, records.section(1, 4, k));
+        for (int k = 1; k <= 5; ++k) {
+            const engine::ReadPlace at = engine::next_read(kLD2);
+            ftn::read_list(kLD2, records.section(1, 4, k));
+            check_actions(at.ended(kLD2), "主梁" + std::to_string(i) + " 的 (MX,QY,QL,QR)", records.section(1, 4, k));
+        }
         r.LD2.push_back(records);
     }
     for (const Mat* C : section_tables(m)) r.C.push_back(*C);

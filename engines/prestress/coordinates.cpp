@@ -24,8 +24,7 @@ constexpr float kMaxOrdinate = 10000;  // m
 }  // namespace
 
 void check_ordinate(int unit, const std::string& name, float ordinate) {
-    if (!(std::fabs(ordinate) <= kMaxOrdinate))
-        engine::refuse_value(unit, name, ordinate, "超出 ±" + engine::value_text(kMaxOrdinate) + " M");
+    engine::refuse_beyond(engine::last_read(unit), name, ordinate, kMaxOrdinate, "M");
 }
 
 void YY_READ(int unit, int32_t K, int32_t JP, const Table& TABLE, Vec& Y, bool go_on) {

@@ -115,8 +115,7 @@ void check_section_constants(const ReadPlace& at, int type, const SectionConstan
                      std::string(c.zero ? "不在 0 至 " : "应大于 0 且不超过 ") + value_text(static_cast<float>(most)) +
                          (c.zero ? " 之间" : ""));
     }
-    if (!(std::fabs(k.XSC) <= kSectionReach))
-        refuse_value(at, name + "剪力中心横座标 XSC", value_text(k.XSC), "超出 ±" + value_text(kSectionReach) + " M");
+    refuse_beyond(at, name + "剪力中心横座标 XSC", k.XSC, kSectionReach, "M");
 }
 
 void NodeLists::check() const {

@@ -60,11 +60,14 @@ void check_section_constants(const ReadPlace& at, int type, const SectionConstan
 // before).
 void read_transverse_points(int unit, int NTS, int NG, ftn::Array<float, 2>& SC0);
 
-// A title record, then one list of values (which may run over several records).
+// A title record, then one list of values (which may run over several records); the place of
+// the list.
 template <class... Items>
-void titled(int unit, Items&&... items) {
+ReadPlace titled(int unit, Items&&... items) {
     skip(unit);
+    const ReadPlace at = next_read(unit);
     ftn::read_list(unit, items...);
+    return at.ended(unit);
 }
 // A title record, then a list of n values that are not used.
 inline void titled_pass_over(int unit, int n) {

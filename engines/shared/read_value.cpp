@@ -1,6 +1,7 @@
 #include "engines/shared/read_value.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engines/shared/frame.h"
 #include "runtime/fortran/io.h"
@@ -49,6 +50,11 @@ void refuse_value(const ReadPlace& place, const std::string& name, const std::st
 void refuse_outside(const ReadPlace& place, const std::string& name, int32_t value, int32_t lo, int32_t hi) {
     if (value < lo || value > hi)
         refuse_value(place, name, value_text(value), "不在 " + std::to_string(lo) + "-" + std::to_string(hi) + " 之间");
+}
+
+void refuse_beyond(const ReadPlace& place, const std::string& name, float value, float limit, const std::string& unit) {
+    if (!(std::fabs(value) <= limit))
+        refuse_value(place, name, value_text(value), "超出 ±" + value_text(limit) + (unit.empty() ? "" : " " + unit));
 }
 
 }  // namespace engine

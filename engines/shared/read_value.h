@@ -21,6 +21,15 @@ namespace engine {
 // cross-section, and its area moments, stiffness and lever arms would overflow.
 inline constexpr float kSectionReach = 1.0E4f;
 
+// Kilonewtons or kilonewton-metres of one action at one section (a live load's moment, shear or
+// torque, a unit quantity's effect): no load a bridge carries comes near it, and the products
+// the combinations make of such values stay well within a Float.
+inline constexpr float kLargestAction = 1.0E9f;
+
+// A girder's share of a unit load standing at a point across the deck (an ordinate of its
+// transverse influence line): a share of a hundred loads is no distribution of one.
+inline constexpr float kLargestShare = 100.0f;
+
 // Where a read took its values: the file of the unit and the first and last record it read.
 struct ReadPlace {
     std::string file;
@@ -48,6 +57,9 @@ std::string value_text(double value);
 // A whole number (a count, or a number that picks an entry of a table) outside lo..hi ends
 // the run: "NAME=VALUE 不在 LO-HI 之间".
 void refuse_outside(const ReadPlace& place, const std::string& name, int32_t value, int32_t lo, int32_t hi);
+// A real beyond ±limit, or no number at all, ends the run: "NAME=VALUE 超出 ±LIMIT UNIT".
+void refuse_beyond(const ReadPlace& place, const std::string& name, float value, float limit,
+                   const std::string& unit = "");
 // The same for a value of the record read last on a sequential unit:
 //
 //     ftn::read_list(unit, PL, PR, area);

@@ -301,9 +301,24 @@ void write_lanes_block(int unit, const char* title, const std::vector<int32_t>& 
     }
 }
 
+namespace {
+
 // The lanes stand 3.1 M apart between the deck edges, within the section's outline (±10000 M):
 // a count beyond this is no placing the live loading wrote, and no list the engine can hold.
 constexpr float kMostLanes = 6452;
+
+// A lane stands within the section's reach; its factor is its lanes times their reduction or
+// a loaded width, within the lanes the deck can hold; its values are actions of a unit load.
+void check_lane(const ReadPlace& at, std::size_t number, const Lane& l) {
+    const std::string lane = "车道" + std::to_string(number) + " 的";
+    refuse_beyond(at, lane + "偏心距 E", l.e, kSectionReach, "M");
+    if (!(l.factor >= 0 && l.factor <= 2 * kSectionReach))
+        refuse_value(at, lane + "系数 KC", value_text(l.factor), "不在 0 至 " + value_text(2 * kSectionReach) + " 之间");
+    for (std::size_t c = 0; c < l.C.size(); ++c)
+        refuse_beyond(at, lane + "C" + std::to_string(c + 1), l.C[c], kLargestAction);
+}
+
+}  // namespace
 
 std::vector<LaneExtremes> read_lanes_block(int unit, const char* title, int32_t NI) {
     std::vector<LaneExtremes> sections;
@@ -317,11 +332,13 @@ std::vector<LaneExtremes> read_lanes_block(int unit, const char* title, int32_t 
             if (!(n >= 0 && n <= kMostLanes))
                 refuse_value(unit, "车道数", n, "不在 0-" + value_text(static_cast<int32_t>(kMostLanes)) + " 之间");
             std::vector<float> v(static_cast<std::size_t>(std::max(n, 0.0f) + 0.5f) * 8);
+            const ReadPlace at = next_read(unit);
             ftn::read_list(unit, v);
             for (std::size_t i = 0; i < v.size(); i += 8) {
                 Lane& l = lanes.emplace_back();
                 l.e = v[i], l.factor = v[i + 1];
                 std::copy_n(v.begin() + static_cast<std::ptrdiff_t>(i) + 2, 6, l.C.begin());
+                check_lane(at.ended(unit), lanes.size(), l);
             }
         }
     }
