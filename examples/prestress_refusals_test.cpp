@@ -45,6 +45,9 @@ const Damage kDamages[] = {
     // A tendon ending past the girder's last node, 25.
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 148, "15  25  1  1", "15  26  1  1",
      "主梁 2 钢索 6 的终点节点 M2=26 超出主梁的最后节点 25"},
+    // A permanent force on the deck at a node off the girder, as tuz wrote it to .IN1.
+    {"CU01", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".IN1", 1141, "  .130000E+02", "  .990000E+02",
+     "FLOAD(1,1)=99 不是主梁的节点 (1-25)"},
     // A relaxation coefficient that leaves the tendon a negative force: the first engine that
     // reads the design data refuses it, and so does each engine after it (one reader).
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P1", 6, ".0250", "25000", "预应力钢筋的松弛系数=25000 应不小于 0 且小于 1"},

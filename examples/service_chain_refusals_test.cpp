@@ -123,6 +123,12 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
         {"WK3", ".LD2", 4, ".234208E+02", "1e30", "mef", " 第 4 行: 主梁1 的 (MX,QY,QL,QR)(1)=1e+30 超出 ±1e+09", {},
          "mef"},
         {"WK3", ".222", 278, ".000000E+00", "1e30", "mef", " 第 278-281 行: DEAD(1,1)=1e+30 超出 ±1e+09", {}, "mef"},
+        // The permanent forces on the deck: one far off across in .0AA, and in .IN1 as tuz
+        // split them, a node off the girder and a force beyond any load.
+        {"CU01", ".0AA", 148, "-5.5", "-5e9", "tuz", " 第 148 行: 桥面集中力 1 的横坐标=-5e+09 超出 ±10000 M", {}},
+        {"CU01", ".IN1", 1141, ".130000E+02", ".990000E+02", "mef", " 第 1141 行: FLOAD(1,1)=99 不是主梁的节点 (1-25)", {},
+         "mef"},
+        {"CU01", ".IN1", 1141, ".600000E+02", "1e30", "mef", " 第 1141 行: FLOAD(1,3)=1e+30 超出 ±1e+09 KN", {}, "mef"},
         {"WK3", ".GRD", 3, "-4.0", "-4e9", "hob", " 第 3 行: 主梁1 的顶板中心线(1)=-4e+09 超出 ±10000 M", {}},
         // Diaphragms: a node off the girder, a panel thickness far beyond the section.
         {"WK3", ".0AA", 116, " 17 ", " 99 ", "hob", " 第 116 行: NODEHG(3)=99 不是主梁的节点 (1-25)", {}},

@@ -93,17 +93,11 @@ void cast_in_place_remainder(Common& c) {
 
 void deck_forces(Common& c) {
     ftn::open(kIN1, c.project.file(".IN1"), ftn::Status::Old);
-    ftn::scan_key(kIN1, 16, " NFL************");
-    int32_t NFL = 0;
-    ftn::read_list(kIN1, NFL);
-    prestress::check_limit("桥面集中力个数 NFL", NFL, kMaxDeckForces);
-    engine::skip(kIN1);
-    Vec FLOAD{"FLOAD", 3 * kMaxDeckForces};
-    ftn::read_list(kIN1, FLOAD.section(1, 3 * NFL));
+    const std::vector<engine::DeckForce> forces = engine::read_deck_forces(kIN1, c.M, kMaxDeckForces);
     ftn::close(kIN1);
-    for (int32_t i = 1; i <= NFL; ++i) {
-        const auto s = static_cast<int32_t>(FLOAD(3 * i - 2));
-        const float y = FLOAD(3 * i - 1), P = FLOAD(3 * i);
+    for (const engine::DeckForce& force : forces) {
+        const int32_t s = force.node;
+        const float y = force.arm, P = force.force;
         const int32_t f = NL1(c, s) - 1, last = f + c.NTN(s);
         if (c.XSS(f + 1) > y) {
             c.pp(6 * (f + 1) - 5, 1) += P;

@@ -103,12 +103,12 @@ void read_LD1_head(Mef& m) {
 
 void read_IN1(Mef& m) {
     ftn::open(kInput, m.project.file(".IN1"), ftn::Status::Old);
-    ftn::scan_key(kInput, 16, " NFL************");
-    ftn::read_list(kInput, m.NFL);
-    ftn::ItemList forces;
-    for (int I = 1; I <= m.NFL; ++I)
-        for (int J = 1; J <= 3; ++J) forces.add(m.FLOAD(I, J));
-    titled(kInput, forces);
+    const std::vector<engine::DeckForce> forces = engine::read_deck_forces(kInput, m.M, kMaxForces);
+    m.NFL = static_cast<int32_t>(forces.size());
+    for (int I = 1; I <= m.NFL; ++I) {
+        const engine::DeckForce& f = forces[static_cast<std::size_t>(I - 1)];
+        m.FLOAD(I, 1) = static_cast<float>(f.node), m.FLOAD(I, 2) = f.arm, m.FLOAD(I, 3) = f.force;
+    }
     std::array<int32_t, kMaxSupports> SN{};
     for (int b = 1; b <= m.NS_2; ++b) SN[static_cast<std::size_t>(b - 1)] = m.SN(b);
     m.force_span = force_spans(m.NFL, m.FLOAD, SN.data(), m.NSPAN_2);

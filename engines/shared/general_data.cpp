@@ -36,6 +36,25 @@ void read_count(int unit, int32_t& n, const char* name, int32_t lo, int32_t hi) 
 
 }  // namespace
 
+std::vector<DeckForce> read_deck_forces(int unit, int32_t M, int32_t most) {
+    ftn::scan_key(unit, 16, " NFL************");
+    int32_t n = 0;
+    read_count(unit, n, "桥面集中力个数 NFL", 0, most);
+    std::vector<float> values(static_cast<std::size_t>(3 * n));
+    const ReadPlace at = titled(unit, values);
+    std::vector<DeckForce> forces;
+    for (std::size_t i = 0; i < values.size(); i += 3) {
+        const std::string name = "FLOAD(" + std::to_string(i / 3 + 1) + ",";
+        const float node = values[i];
+        if (!(node >= 1 && node <= static_cast<float>(M + 1) && node == std::trunc(node)))
+            refuse_value(at, name + "1)", value_text(node), "不是主梁的节点 (1-" + std::to_string(M + 1) + ")");
+        refuse_beyond(at, name + "2)", values[i + 1], kSectionReach, "M");
+        refuse_beyond(at, name + "3)", values[i + 2], kLargestAction, "KN");
+        forces.push_back({static_cast<int32_t>(node), values[i + 1], values[i + 2]});
+    }
+    return forces;
+}
+
 void read_general_values(int unit, GeneralData& g) {
     // The spans lie between the supports, and a cantilever at either end counts as one more.
     read_count(unit, g.M, "M", 1, kMaxGirderElements);

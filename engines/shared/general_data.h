@@ -60,6 +60,18 @@ void check_section_constants(const ReadPlace& at, int type, const SectionConstan
 // before).
 void read_transverse_points(int unit, int NTS, int NG, ftn::Array<float, 2>& SC0);
 
+// The permanent concentrated forces on the deck as tuz writes them to .IN1, each split between
+// the nodes on either side of it: the node, the lever arm across about the shear centre (M)
+// and the force (KN).
+struct DeckForce {
+    int32_t node = 0;
+    float arm = 0, force = 0;
+};
+// Reads them from the open .IN1 unit after its key " NFL************": the count (refused
+// outside 0..most), a title, the list. A node that is not one of the girder's 1..M+1, an arm
+// beyond the section's reach and a force beyond the largest action are refused, naming them.
+std::vector<DeckForce> read_deck_forces(int unit, int32_t M, int32_t most);
+
 // A title record, then one list of values (which may run over several records); the place of
 // the list.
 template <class... Items>

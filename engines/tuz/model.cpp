@@ -57,7 +57,14 @@ void read_general_data(Common& c) {
     check_limit("桥面永久性集中力个数 NFL", c.NFL, kMaxDeckForces);
     if (c.NFL >= 1) {
         skip(k0AA);
-        for (int i = 1; i <= c.NFL; ++i) ftn::read_list(k0AA, c.FLOAD(i, 1), c.FLOAD(i, 2), c.FLOAD(i, 3));
+        // A force stands on the girder (its place along is held to the girder's ends), across
+        // within the section's reach.
+        for (int i = 1; i <= c.NFL; ++i) {
+            ftn::read_list(k0AA, c.FLOAD(i, 1), c.FLOAD(i, 2), c.FLOAD(i, 3));
+            const std::string name = "桥面集中力 " + std::to_string(i) + " 的";
+            engine::refuse_beyond(engine::last_read(k0AA), name + "横坐标", c.FLOAD(i, 2), engine::kSectionReach, "M");
+            engine::refuse_beyond(engine::last_read(k0AA), name + "大小", c.FLOAD(i, 3), engine::kLargestAction, "KN");
+        }
     }
     ftn::close(k0AA);
 }
