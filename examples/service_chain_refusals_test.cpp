@@ -118,6 +118,8 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
         {"WK3", ".TR2", 94, "-.387083E+00", "1e30", "mef", " 第 94 行: TRB(3,6)=1e+30 超出 ±100", {}, "mef"},
         // The actions mef reads: a live load's value of the cross-section and its shear
         // correction (.LD1), a girder's effect of a unit temperature (.LD2), an axial force (.222).
+        {"WK3", ".LD1", 8, "25.00000", "2.5e30", "mef", " 第 8 行: T(3)=2.5e+30 超出 ±1000", {}, "mef"},
+        {"WK3", ".LD1", 6, "0.000000", "1e30", "mef", " 第 6 行: QREN=1e+30 超出 ±1e+09", {}, "mef"},
         {"WK3", ".LD1", 187, ".233387E+03", "1e30", "mef", " 第 187-192 行: LDQ L1(1)=1e+30 超出 ±1e+09", {}, "mef"},
         {"WK3", ".LD1", 184, ".000000E+00", "-1e30", "mef", " 第 184-185 行: QYS(1)=-1e+30 超出 ±1e+09", {}, "mef"},
         {"WK3", ".LD2", 4, ".234208E+02", "1e30", "mef", " 第 4 行: 主梁1 的 (MX,QY,QL,QR)(1)=1e+30 超出 ±1e+09", {},

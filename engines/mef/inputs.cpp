@@ -49,6 +49,20 @@ void check_counts(const engine::ReadPlace& at, const Mef& m) {
     for (const auto& c : counts) engine::refuse_outside(at, c.name, c.value, c.lo, c.hi);
 }
 
+// The structure's importance factor and the crowd's load, which scale the live loads'
+// effects.
+void check_loads(const engine::ReadPlace& at, const Mef& m) {
+    if (!(m.IMPORTANCE >= 0 && m.IMPORTANCE <= 10))
+        engine::refuse_value(at, "IMPORTANCE", engine::value_text(m.IMPORTANCE), "不在 0 至 10 之间");
+    engine::refuse_beyond(at, "QREN", m.QREN, engine::kLargestAction);
+}
+
+// The temperatures that scale the effects of a unit temperature change.
+void check_temperatures(const engine::ReadPlace& at, const Mef& m) {
+    for (int i : {2, 3, 4})
+        engine::refuse_beyond(at, "T(" + std::to_string(i) + ")", m.T(i), engine::kTemperatureReach);
+}
+
 }  // namespace
 
 void read_LD1_head(Mef& m) {
@@ -61,8 +75,10 @@ void read_LD1_head(Mef& m) {
     ftn::read_list(kInput, m.M, m.NS, m.NS_2, m.NI, m.NSPAN, m.NSPAN_2, m.NTS, m.NG);
     check_counts(at.ended(kInput), m);
     m.IMPACT = engine::titled_impact(kInput);
+    at = engine::next_read(kInput);
     ftn::read_list(kInput, m.LD1, m.IMPORTANCE, m.LD2, m.KQI, m.QREN, m.LD3);
-    titled(kInput, m.T.all());
+    check_loads(at.ended(kInput), m);
+    check_temperatures(titled(kInput, m.T.all()), m);
     if (m.LD3 == 1) read_special_vehicle(kInput, m);
     titled_pass_over(kInput, m.NS);
     titled(kInput, m.SN.section(1, m.NS_2));
@@ -86,7 +102,10 @@ void read_LD1_head(Mef& m) {
     titled_pass_over(kInput, m.NSPAN);
     titled_pass_over(kInput, m.NSPAN_2);
     float unused = 0;
-    titled(kInput, unused, unused, m.DL, m.DR, unused, m.DG);
+    at = titled(kInput, unused, unused, m.DL, m.DR, unused, m.DG);
+    engine::refuse_beyond(at, "DL", m.DL, engine::kLargestAction);
+    engine::refuse_beyond(at, "DR", m.DR, engine::kLargestAction);
+    engine::refuse_beyond(at, "DG", m.DG, engine::kLargestAction);
     skip(kInput);
     std::vector<int32_t> numbers(static_cast<std::size_t>(std::max(m.NI, 0)));
     ftn::read(kInput, "(10I6)", numbers);

@@ -26,6 +26,9 @@ inline constexpr float kSectionReach = 1.0E4f;
 // the combinations make of such values stay well within a Float.
 inline constexpr float kLargestAction = 1.0E9f;
 
+// Degrees of a temperature or a temperature change of the bridge.
+inline constexpr float kTemperatureReach = 1000.0f;
+
 // A girder's share of a unit load standing at a point across the deck (an ordinate of its
 // transverse influence line): a share of a hundred loads is no distribution of one.
 inline constexpr float kLargestShare = 100.0f;
