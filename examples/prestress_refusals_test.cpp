@@ -102,6 +102,13 @@ const Damage kDamages[] = {
      " 主梁 1 钢索 1 在单元 1 的分批张拉混凝土弹性压缩损失 -1186080128 超出 .ACT 中其栏位 F15.4 的宽度, "
      "请检查总体数据 *.0AA、预应力设计数据 *.0P1、钢索数据 *.0P2 和施工阶段数据 *.0P5",
      false},
+    // lurko2 and jx read the pier blocks of .PM3 by position: a support 1000 M off its pier's
+    // centre.
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 19, "1    -5.0", "1    -1000",
+     " 截面 1 处墩台支点 1 对墩中偏心 -1000 超出 .PM3 中其栏位 F9.4 的宽度, 请检查施工阶段墩台数据 *.0P5", false},
+    // And a pier body of 10000 M**2.
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 15, "    1.0       10.0", "    1.0       10000",
+     " 截面 1 处墩台墩身单元 1 的截面积 10000 超出 .PM3 中其栏位 F8.3 的宽度, 请检查施工阶段墩台数据 *.0P5", false},
     // The stress viewer reads the stress envelopes of .AU1: vertical prestressing bars of 10000 KN
     // 0.01 M apart drive the principal compression beyond the field of a stress.
     {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".0P9", 20, "1  3  .5", "1  3  .01",

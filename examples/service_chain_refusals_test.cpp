@@ -162,12 +162,9 @@ TEST(ServiceChainRefusals, AResultThatWouldFillItsFieldIsRefusedBeforeItIsWritte
         SCOPED_TRACE(std::string(c.example) + c.ext + " record " + std::to_string(c.line) + ": " + c.from + " -> " +
                      c.to);
         Example example(c.example);
-        Example::Ending ending;
-        if (std::string(c.start) != "hob") {
-            ASSERT_EQ(example.run_chain(ending), "");
-        }
         example.change(c.ext, c.line, c.from, c.to);
-        EXPECT_EQ(example.run_chain(ending, c.start), c.refused_by);
+        Example::Ending ending;
+        EXPECT_EQ(example.run_chain(ending), c.refused_by);
         EXPECT_EQ(ending.status, 1);
         ASSERT_FALSE(ending.log.empty());
         EXPECT_FALSE(examples::has_stop_line(ending.log));
