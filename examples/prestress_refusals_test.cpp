@@ -22,7 +22,12 @@ struct Damage {
     std::string intact, damaged;      // the text of the record replaced, and what replaces it
     std::string named;                // what the log's refusal says, after the file and record
                                       // when it names a value read, else the whole last record
-    bool read = true;                 // a value read (else a value that nagi would write)
+    bool read = true;                 // a value read (else a value that an engine would write)
+    struct Change {
+        int record;
+        std::string intact, damaged;
+    };
+    std::vector<Change> also = {};    // further records of the file changed alike
 };
 
 // The service-load chain and the pressure-line chain of the prestressed box WK: what the stress
@@ -94,6 +99,24 @@ const Damage kDamages[] = {
      " 主梁 1 钢索 1 的初始张力 1949510144 超出 .ACT 中其栏位 F15.4 的宽度, "
      "请检查预应力设计数据 *.0P1、钢索数据 *.0P2 和钢索坐标 *.YYY",
      false},
+    // Nor a tension loss that fills its field: a girder concrete of modulus 1 KN/M**2 shortens
+    // under the tendons tensioned in turn far beyond any tension.
+    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0AA", 71, " 60  36000000", " 60  1",
+     " 主梁 1 钢索 1 在单元 1 的分批张拉混凝土弹性压缩损失 -1186080128 超出 .ACT 中其栏位 F15.4 的宽度, "
+     "请检查总体数据 *.0AA、预应力设计数据 *.0P1、钢索数据 *.0P2 和施工阶段数据 *.0P5",
+     false},
+    // lurko2 and jx read the pier blocks of .PM3 by position: a support 1000 M off its pier's
+    // centre.
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 19, "1    -5.0", "1    -1000",
+     " 截面 1 处墩台支点 1 对墩中偏心 -1000 超出 .PM3 中其栏位 F9.4 的宽度, 请检查施工阶段墩台数据 *.0P5", false},
+    // And a pier body of 10000 M**2.
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 15, "    1.0       10.0", "    1.0       10000",
+     " 截面 1 处墩台墩身单元 1 的截面积 10000 超出 .PM3 中其栏位 F8.3 的宽度, 请检查施工阶段墩台数据 *.0P5", false},
+    // The stress viewer reads the stress envelopes of .AU1: vertical prestressing bars of 10000 KN
+    // 0.01 M apart drive the principal compression beyond the field of a stress.
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".0P9", 20, "1  3  .5", "1  3  .01",
+     " 截面 2 检算点 2 的短预主压 σcps 2222.2236 超出 .AU1 中其栏位 F8.3 的宽度, 请检查截面、荷载、预应力和钢材数据 *.0P9",
+     false, {{18, "450.0", "10000"}}},
 };
 
 class PrestressRefusals : public ::testing::TestWithParam<Damage> {};
@@ -108,10 +131,14 @@ TEST_P(PrestressRefusals, NameTheFileTheRecordAndTheValue) {
     }
     const std::string file = "EXAMPLE/" + d.example + d.extension;
     std::vector<std::string> lines = program.read_lines(file);
-    ASSERT_GE(lines.size(), static_cast<size_t>(d.record));
-    std::string& record = lines[static_cast<size_t>(d.record - 1)];
-    ASSERT_EQ(record.find(d.intact), 0u) << record;
-    record.replace(0, d.intact.size(), d.damaged);
+    std::vector<Damage::Change> changes = {{d.record, d.intact, d.damaged}};
+    changes.insert(changes.end(), d.also.begin(), d.also.end());
+    for (const Damage::Change& change : changes) {
+        ASSERT_GE(lines.size(), static_cast<size_t>(change.record));
+        std::string& record = lines[static_cast<size_t>(change.record - 1)];
+        ASSERT_EQ(record.find(change.intact), 0u) << record;
+        record.replace(0, change.intact.size(), change.damaged);
+    }
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     program.write_text(file, text);

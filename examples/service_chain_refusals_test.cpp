@@ -167,4 +167,32 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
     }
 }
 
+// A result that the engine after it reads back by splitting at blanks, grown by an input value
+// the engines accept until it fills its fixed-width field: the engine that would write it
+// refuses it, naming it, its file and its field, and ends without the stop line.
+TEST(ServiceChainRefusals, AResultThatWouldFillItsFieldIsRefusedBeforeItIsWritten) {
+    const std::vector<Case> cases = {
+        // A girder outline point far out on the flange: the flange-width viewer reads .SE5.
+        {"WK3", ".BM4", 8, "-4.0000  -4.0000", "-400.0000  -4.0000", "hob",
+         " 截面 1 的形心 U -119.73346 超出 .SE5 中其栏位 F9.4 的宽度, 请检查截面数据 *.002 和翼板数据 *.Bm4", {}},
+        // A wind load of 10000 KN/M**2: ry5 reads the wind force on each pier from .222.
+        {"T02", ".0AA", 23, "0.", "1e4", "tuz",
+         " 墩台 1 的横向风力 -426397.06 超出 .222 中其栏位 F10.2 的宽度, "
+         "请检查总体数据 *.0AA、活载数据 *.0A7 和墩台数据 *.001",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.example) + c.ext + " record " + std::to_string(c.line) + ": " + c.from + " -> " +
+                     c.to);
+        Example example(c.example);
+        example.change(c.ext, c.line, c.from, c.to);
+        Example::Ending ending;
+        EXPECT_EQ(example.run_chain(ending), c.refused_by);
+        EXPECT_EQ(ending.status, 1);
+        ASSERT_FALSE(ending.log.empty());
+        EXPECT_FALSE(examples::has_stop_line(ending.log));
+        EXPECT_EQ(ending.log.back(), c.says);
+    }
+}
+
 }  // namespace

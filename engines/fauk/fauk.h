@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,16 @@ void write_service_rules();
 void write_stage_heading(int unit, int32_t s, bool construction);
 void write_girder_heading(int32_t girder, bool construction);
 void write_table_heading(bool construction);
+// A value of a row of a stress table, with the edit descriptor of its field.
+struct RowField {
+    const char* name;
+    const char* edit;
+    float value;
+};
+// The stress viewer reads the rows of the stress tables (.AUK, .AU2, .AU1) by splitting at
+// blanks: a value of check point K of section `node` that would fill its field ends the run,
+// naming it, before its rows are written.
+void check_row(const char* file, int32_t node, int32_t K, std::initializer_list<RowField> fields);
 // One row of a construction table: the node on the row of check point 1 only.
 void write_construction_row(int32_t K, int32_t node, float depth, const PointStress& p);
 // One row of a service table: the extremes of point K with their rows.

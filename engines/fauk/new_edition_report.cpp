@@ -144,6 +144,19 @@ void write_service_headings(const std::vector<int32_t>& items, const Limits& lim
 }
 
 void write_slot_table(int32_t node, const std::array<float, 3>& depths, const SlotEnvelopes& e) {
+    for (int p = 0; p < 3; ++p) {
+        const Envelope& v = e[p];
+        check_row(".AU1", node, p + 1,
+                  {{"到梁顶距离", "F7.3", depths[p]},
+                   {"短效正拉 σst", "F8.3", v.sst},
+                   {"长效正拉 σlt", "F8.3", v.slt},
+                   {"预正拉 σpt", "F8.3", v.spt},
+                   {"预正压 σpc", "F8.3", v.spc},
+                   {"短预主拉 σtps", "F8.3", v.stps},
+                   {"短预主压 σcps", "F8.3", v.scps},
+                   {"标预主压 σcpk", "F8.3", v.scpk},
+                   {"标正压 σkc", "F8.3", v.skc}});
+    }
     ftn::write(kAU1,
                "('截面 距梁顶 短效正拉 长效正拉 预正拉  预正压',' 短预主拉 短预主压 标预主压 标正压',/,14X,'σst',10X,"
                "'σlt',10X,'σpt',9X,'σpc',8X,'σtps',7X,'σcps',7X,'σcpk',7X,'σkc')");

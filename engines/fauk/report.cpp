@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engines/fauk/fauk.h"
+#include "engines/shared/written_field.h"
 #include "runtime/fortran/io.h"
 
 namespace fauk {
@@ -111,12 +112,30 @@ void write_table_heading(bool construction) {
                    "'          (M)      (Mpa)            (Mpa)        ','    (Mpa)            (Mpa)')");
 }
 
+void check_row(const char* file, int32_t node, int32_t K, std::initializer_list<RowField> fields) {
+    const std::string point = "截面 " + std::to_string(node) + " 检算点 " + std::to_string(K) + " 的";
+    for (const RowField& f : fields)
+        engine::check_field(point + f.name, file, f.edit, f.value, "请检查截面、荷载、预应力和钢材数据 *.0P9");
+}
+
 void write_construction_row(int32_t K, int32_t node, float depth, const PointStress& p) {
+    check_row(".AUK", node, K,
+              {{"到梁顶距离", "F14.4", depth},
+               {"最小正应力", "F14.4", p.smallest},
+               {"最大正应力", "F14.4", p.largest},
+               {"最小主应力", "F14.4", p.SZL},
+               {"最大主应力", "F14.4", p.SZA}});
     if (K == 1) ftn::write(kAUK, "(I6,5F14.4)", node, depth, p.smallest, p.largest, p.SZL, p.SZA);
     else ftn::write(kAUK, "(6X,5F14.4)", depth, p.smallest, p.largest, p.SZL, p.SZA);
 }
 
 void write_service_row(int32_t K, int32_t node, float depth, const Extremes& x) {
+    check_row(".AUK", node, K,
+              {{"到梁顶距离", "F6.3", depth},
+               {"最小正应力", "F12.3", x.smallest(K)},
+               {"最大正应力", "F12.3", x.largest(K)},
+               {"最小主应力", "F12.3", x.SZL(K)},
+               {"最大主应力", "F12.3", x.SZA(K)}});
     const char* rest = "F6.3,F12.3,I5,F12.3,I5,F12.3,I5,F12.3,I5)";
     const std::string format = std::string(K == 1 ? "(I6," : "(6X,") + rest;
     if (K == 1)

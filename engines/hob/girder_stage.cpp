@@ -11,6 +11,7 @@
 #include "engines/hob/hob.h"
 #include "engines/shared/arc_slab.h"
 #include "engines/shared/read_value.h"
+#include "engines/shared/written_field.h"
 #include "runtime/fortran/io.h"
 
 namespace hob {
@@ -143,7 +144,24 @@ void READ_BM4(int IU, int NG, GirderSplit& g) {
     }
 }
 
+// The flange-width viewer reads a section's group of .SE5 by splitting at blanks: the centre and
+// every outline point keep a blank before them in their fields, or the run is refused before the
+// group is written.
+void check_se5_group(int I, int NG, const GirderSplit& g) {
+    const std::string section = "截面 " + std::to_string(I) + " ";
+    const char* const kRemedy = "请检查截面数据 *.002 和翼板数据 *.Bm4";
+    engine::check_field(section + "的形心 U", ".SE5", "F9.4", g.UC, kRemedy);
+    engine::check_field(section + "的形心 V", ".SE5", "F9.4", g.VC, kRemedy);
+    for (int J = 1; J <= NG; ++J)
+        for (int P = 1; P <= g.NXY(J); ++P) {
+            const std::string point = section + "主梁 " + std::to_string(J) + " 轮廓点 " + std::to_string(P) + " 的";
+            engine::check_field(point + "坐标 X", ".SE5", "F9.4", g.XG(J, P), kRemedy);
+            engine::check_field(point + "坐标 Y", ".SE5", "F9.4", g.YG(J, P), kRemedy);
+        }
+}
+
 void write_se5_group(int I, int NG, GirderSplit& g) {
+    check_se5_group(I, NG, g);
     ftn::write_list(kSE5, I, "     ---- 截面号");
     ftn::write(kSE5, "(2F9.4,1E15.6)", g.UC, g.VC, g.THETA);
     for (int J = 1; J <= NG; ++J) {

@@ -7,6 +7,7 @@
 
 #include "engines/lurko2/lurko2.h"
 #include "engines/prestress/bearings.h"
+#include "engines/shared/written_field.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
 
@@ -31,12 +32,26 @@ std::string record(int32_t rec) {
 }
 void put(int32_t rec, const std::string& text) { ftn::write_rec(kPM3, rec, "(A80)", text); }
 
+// lurko2 itself and jx read a block of .PM3 back by position: the values of the pier's body fit
+// their fields, or the run is refused before the block is written (its eccentricities are held
+// to theirs where the blocks are filed).
+void check_body(const StagePier& pier) {
+    const char* const kValues[6] = {"高度", "截面积", "单柱剪切面积", "绕纵轴单柱抗弯惯矩", "绕横轴单柱抗弯惯矩",
+                                    "单柱抗扭惯矩"};
+    for (int32_t m = 1; m <= pier.MDT; ++m)
+        for (int32_t v = 1; v <= 6; ++v)
+            engine::check_fit("截面 " + std::to_string(pier.I0P) + " 处墩台墩身单元 " + std::to_string(m) + " 的" +
+                                  kValues[v - 1],
+                              ".PM3", "F8.3", pier.body(m, v), "请检查施工阶段墩台数据 *.0P5");
+}
+
 // Block p: the pier as first entered, with its body, and every support point it has had.
 void write_block(int32_t p, const prestress::PierBlock& b, const std::vector<std::vector<StagePier>>& stages) {
     const StagePier& pier = stages[static_cast<std::size_t>(b.stage)][static_cast<std::size_t>(b.pier)];
     check_limit("MDT", pier.MDT, 6);
     const int32_t count = static_cast<int32_t>(b.points.size());
     check_limit("NSUP", count, kMaxPierSupports);
+    check_body(pier);
     const int32_t K0 = base(p);
     for (int32_t r = 1; r <= 120; ++r) ftn::write_rec(kPM3, K0 + r, "(A45)", std::string(45, ' '));
     ftn::write_rec(kPM3, K0 + 1, "(1I4,1F8.3,2I4)", pier.I0P, pier.E0P, pier.INDEPEN, pier.KPILE);

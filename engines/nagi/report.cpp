@@ -5,7 +5,7 @@
 
 #include "engines/nagi/nagi.h"
 #include "engines/shared/frame.h"
-#include "engines/shared/read_value.h"
+#include "engines/shared/written_field.h"
 #include "runtime/fortran/io.h"
 
 namespace nagi {
@@ -21,11 +21,8 @@ constexpr const char* kTooShort =
 // read the fields apart: one that fills its field, or that the field cannot hold, is refused,
 // naming it, before anything of the tendon is written.
 void check_field(int32_t g, int32_t k, const char* what, const char* field, float value) {
-    const std::string text = ftn::write_text(std::string("(") + field + ")", value);
-    if (text.front() == ' ') return;
-    engine::refuse("主梁 " + std::to_string(g) + " 钢索 " + std::to_string(k) + " 的" + what + " " +
-                   engine::value_text(value) + " 超出 .ACT 中其栏位 " + field +
-                   " 的宽度, 请检查预应力设计数据 *.0P1、钢索数据 *.0P2 和钢索坐标 *.YYY");
+    engine::check_field("主梁 " + std::to_string(g) + " 钢索 " + std::to_string(k) + " 的" + what, ".ACT", field,
+                        value, "请检查预应力设计数据 *.0P1、钢索数据 *.0P2 和钢索坐标 *.YYY");
 }
 
 void check_tendon_fields(int32_t g, int32_t k, const Tendon& t, const Friction& f) {

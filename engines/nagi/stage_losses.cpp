@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engines/nagi/nagi.h"
+#include "engines/shared/written_field.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
@@ -32,6 +33,17 @@ void read_or_refuse(const Common& c, F read, const std::string& missing) {
         engine::refuse(" " + name + ".JX0 " + missing + ", 请重新运行 JX, 或删除 " + name + ".JX0 和 " + name +
                        ".JX6 后重新运行 NAGI");
     }
+}
+
+// moyx and sklo read a tendon's losses of .ACT by splitting at blanks: a loss that would fill its
+// field is refused, naming it, before the tendon's losses are written.
+void check_losses(int32_t g, int32_t k, const char* what, const ftn::Array<float, 1>& DPLOSS, int32_t M1,
+                  int32_t M2) {
+    for (int32_t i = M1; i <= M2 - 1; ++i)
+        engine::check_field("主梁 " + std::to_string(g) + " 钢索 " + std::to_string(k) + " 在单元 " + std::to_string(i) +
+                                " 的" + what,
+                            ".ACT", "F15.4", DPLOSS(i),
+                            "请检查总体数据 *.0AA、预应力设计数据 *.0P1、钢索数据 *.0P2 和施工阶段数据 *.0P5");
 }
 
 }  // namespace
@@ -86,7 +98,6 @@ void ACT46(Common& c, int32_t g, int32_t s, ftn::Array<float, 1>& TACT) {
         if (k < 1 || k > static_cast<int32_t>(tendons.size())) continue;  // no tendon of this girder
         const Tendon& t = tendons[static_cast<std::size_t>(k - 1)];
         for (int32_t i = t.M1; i <= t.M2; ++i) DPLOSS(i) = 0;
-        if (IPRINT) ftn::write(kACT, "(2I4,' ----老钢索',I3,' 的起点、终点, 下为张力损失 (KN):')", t.M1, t.M2, k);
         for (int32_t i = t.M1; i <= t.M2 - 1; ++i) {
             const int32_t ni = (g - 1) * (M + 1) + i, nj = ni + 1;
             // The shortening of the concrete at the tendon: the axial strain and the curvature
@@ -96,7 +107,10 @@ void ACT46(Common& c, int32_t g, int32_t s, ftn::Array<float, 1>& TACT) {
             add_element_actions(g, c.girder, t, i, DPLOSS(i), TACT);
             hold_loss(c, g, k, i, DPLOSS(i));
         }
-        if (IPRINT) ftn::write(kACT, "(5F15.4)", DPLOSS.section(t.M1, t.M2 - 1));
+        if (!IPRINT) continue;
+        check_losses(g, k, "张力损失", DPLOSS, t.M1, t.M2);
+        ftn::write(kACT, "(2I4,' ----老钢索',I3,' 的起点、终点, 下为张力损失 (KN):')", t.M1, t.M2, k);
+        ftn::write(kACT, "(5F15.4)", DPLOSS.section(t.M1, t.M2 - 1));
     }
 }
 
@@ -167,6 +181,7 @@ void batch_losses(Common& c, int32_t g, const std::vector<std::vector<int32_t>>&
             hold_loss(c, g, batch[b], i, DPLOSS(i));
         }
         if (IPRINT) {
+            check_losses(g, batch[b], "分批张拉混凝土弹性压缩损失", DPLOSS, t.M1, t.M2);
             ftn::write(kACT, "(2I4,' ----本阶段钢索',I3,' 的起点、终点, 下为分批张拉混凝土弹性压缩损失 (KN):')", t.M1, t.M2,
                        batch[b]);
             ftn::write(kACT, "(5F15.4)", DPLOSS.section(t.M1, t.M2 - 1));

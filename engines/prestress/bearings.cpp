@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "engines/prestress/prestress.h"
+#include "engines/shared/written_field.h"
 #include "runtime/fortran/io.h"
 
 namespace prestress {
@@ -17,13 +19,22 @@ namespace {
 std::size_t z(int32_t i) { return static_cast<std::size_t>(i); }
 
 // A value as a field of .PM3 keeps it, so that every comparison sees what a reader of the
-// file sees.
-float as_filed(float value, std::string_view format) {
+// file sees. A value its field cannot hold (lurko2 and jx read the field back by position) is
+// refused, naming it, before anything of its pier is filed.
+float as_filed(float value, const std::string& field, const std::string& what) {
+    engine::check_fit(what, ".PM3", field, value, "请检查施工阶段墩台数据 *.0P5");
     float filed = 0;
+    const std::string format = "(" + field + ")";
     ftn::read_text(ftn::write_text(format, value), format, filed);
     return filed;
 }
-constexpr std::string_view kE0P = "(F8.3)", kEY = "(F9.4)";
+constexpr const char* kE0P = "F8.3";
+constexpr const char* kEY = "F9.4";
+std::string pier_name(int32_t I0P) { return "截面 " + std::to_string(I0P) + " 处墩台"; }
+std::string eccentricity(int32_t I0P) { return pier_name(I0P) + "对道路中心的偏心"; }
+std::string support_eccentricity(int32_t I0P, std::size_t j) {
+    return pier_name(I0P) + "支点 " + std::to_string(j + 1) + " 对墩中偏心";
+}
 
 // The exchange sort of the pier blocks: entry j changes places with entry i (j after i) when
 // it comes first.
@@ -61,9 +72,10 @@ std::optional<std::size_t> file_stage(std::vector<PierBlock>& blocks, std::span<
         const PierEntry& p = stage[i];
         const int32_t pier = static_cast<int32_t>(i);
         if (p.KPILE == 1) {
-            PierBlock& b = blocks.emplace_back(PierBlock{p.I0P, as_filed(p.E0P, kE0P), stage_number, pier, {}});
+            PierBlock& b = blocks.emplace_back(PierBlock{p.I0P, as_filed(p.E0P, kE0P, eccentricity(p.I0P)), stage_number, pier, {}});
             for (std::size_t j = 0; j < p.supports.size(); ++j)
-                b.points.push_back({{p.supports[j].section, as_filed(p.supports[j].EY, kEY)}, stage_number, pier,
+                b.points.push_back({{p.supports[j].section, as_filed(p.supports[j].EY, kEY, support_eccentricity(p.I0P, j))},
+                                    stage_number, pier,
                                     static_cast<int32_t>(j + 1)});
             continue;
         }
@@ -78,7 +90,8 @@ std::optional<std::size_t> file_stage(std::vector<PierBlock>& blocks, std::span<
             if (std::none_of(b->points.begin(), b->points.end(), [&](const FiledPoint& f) {
                     return f.point.section == s.section && std::fabs(s.EY - f.point.EY) < kSamePoint;
                 }))
-                b->points.push_back({{s.section, as_filed(s.EY, kEY)}, stage_number, pier, static_cast<int32_t>(j + 1)});
+                b->points.push_back({{s.section, as_filed(s.EY, kEY, support_eccentricity(p.I0P, j))}, stage_number, pier,
+                                     static_cast<int32_t>(j + 1)});
         }
     }
     exchange_sort(blocks, [](const PierBlock& a, const PierBlock& b) {

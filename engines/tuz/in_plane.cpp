@@ -9,6 +9,7 @@
 
 #include "engines/shared/general_data.h"
 #include "engines/shared/vehicle_placing.h"
+#include "engines/shared/written_field.h"
 #include "engines/tuz/tuz.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/items.h"
@@ -332,7 +333,30 @@ private:
     Loading& w;
 };
 
+// ry5 reads the pier force tables of .222 by splitting at blanks: each force keeps a blank before
+// it in its field, or the run is refused before the tables are written.
+void check_pier_tables(const Common& c, const PierForces& f) {
+    const char* const kRemedy = "请检查总体数据 *.0AA、活载数据 *.0A7 和墩台数据 *.001";
+    for (int k = 1; k <= c.NS_2; ++k) {
+        const std::string pier = "墩台 " + std::to_string(c.INS(k, 2)) + " 的";
+        const struct {
+            const char *name, *field;
+            float value;
+        } fields[] = {{"离心力最大值", "F9.2", f.CFMAX(k)},
+                      {"离心力最大值相应的绕 Z轴力矩", "F10.2", f.MZ(k)},
+                      {"离心力最小值", "F15.2", f.CFMIN(k)},
+                      {"离心力最小值相应的绕 Z轴力矩", "F10.2", f.MZMIN(k)},
+                      {"制动力", "F16.2", f.BRK(k)},
+                      {"制动力相应的绕 X轴力矩", "F10.2", f.MX(k)},
+                      {"横向风力", "F10.2", f.WF(k)},
+                      {"横向风力", "F10.2", -f.WF(k)}};
+        for (const auto& field : fields)
+            engine::check_field(pier + field.name, ".222", field.field, field.value, kRemedy);
+    }
+}
+
 void write_pier_tables(const Common& c, const PierForces& f) {
+    check_pier_tables(c, f);
     if (c.KLD == 1) {
         ftn::write_list(k222);
         for (const char* line : {"    说明：", "    当汽车荷载为城-A级或城-B级时", "    计算离心力采用车辆荷载",

@@ -1,0 +1,39 @@
+// A number written into a fixed-width field of a result file that another program reads back by
+// splitting at blanks must leave a blank before it: a value that fills its field runs into the
+// field before it (check_field). One that a program reads back by position must fit its field
+// (check_fit): a value the field cannot hold comes out as asterisks. Such a value is refused,
+// naming it, its file and its field, before anything of its record group is written, so that the
+// engine's earlier results stay as they were.
+//
+//     engine::check_field("墩台 3 的离心力最大值", ".222", "F9.2", CFMAX(k),
+//                         "请检查活载数据 *.0A7");
+#pragma once
+
+#include <string>
+
+#include "engines/shared/read_value.h"
+
+namespace engine {
+
+// True when `value`, written with the edit descriptor `field` ("F10.4"), begins with a blank.
+bool keeps_blank(const std::string& field, double value);
+// True when the field holds `value` (no asterisks).
+bool fits(const std::string& field, double value);
+
+// Ends the run: the log says "WHAT VALUE 超出 FILE 中其栏位 FIELD 的宽度, REMEDY".
+[[noreturn]] void refuse_field(const std::string& what, const std::string& value, const std::string& file,
+                               const std::string& field, const std::string& remedy);
+
+template <typename Real>
+void check_field(const std::string& what, const std::string& file, const std::string& field, Real value,
+                 const std::string& remedy) {
+    if (!keeps_blank(field, value)) refuse_field(what, value_text(value), file, field, remedy);
+}
+
+template <typename Real>
+void check_fit(const std::string& what, const std::string& file, const std::string& field, Real value,
+               const std::string& remedy) {
+    if (!fits(field, value)) refuse_field(what, value_text(value), file, field, remedy);
+}
+
+}  // namespace engine
