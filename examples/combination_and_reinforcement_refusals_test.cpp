@@ -11,6 +11,7 @@
 
 #include "examples/example_folder.h"
 #include "runtime/process/testing/program_folder.h"
+#include "runtime/text/codepage.h"
 
 namespace {
 
@@ -46,6 +47,10 @@ const Damage kDamages[] = {
     {"PLAT", kLiveLoading + Programs{"ry5"}, "aub", "AUB.DAT", ".0AA", 47, ".3748", "9999",
      " 第 47-49 行: 主梁全长 (各单元弧长 LL 之和)=10037.631 M 超过 10000 M"},
     // The girders and stages a combination engine wrote into .CB2 index the engines' tables.
+    // A marker that begins as yelmat's and is not all of it: read as no stages by its whole
+    // text and as yelmat's by its first six characters.
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".CB2", 1, cp936::encode("YELMAT  运行结果"), cp936::encode("YELMAT  运行"),
+     " 第 1 行: 组合标志=\"YELMAT  运行\" 不是 yelmat 写的 \"YELMAT  运行结果\""},
     {"WK", kPressureLine, "ry5", "RY5.DAT", ".CB2", 3, "     8", "    99", " 第 3 行: 组合的主梁数 NG_TRUE=99 不在 1-40 之间"},
     {"WK", kPressureLine, "ry5", "RY5.DAT", ".CB2", 6, "     5", "     0",
      " 第 6 行: NSTD2+1,NSTAGE=0,6 应满足 1 ≤ NSTD2+1 ≤ NSTAGE ≤ 81"},

@@ -113,11 +113,17 @@ void write_summary(int unit, Common& c) {
 }  // namespace
 
 void read_cb2_heading(int unit, Common& c) {
+    const engine::ReadPlace at = engine::next_read(unit);
     ftn::read(unit, "(1A16)", c.marker);
+    c.marker6 = ftn::bytes(c.marker, 1, 6);
+    // The stages are read after the whole marker, the rest of the run goes by its first six
+    // characters: a marker that begins as yelmat's and is not all of it would be read both ways.
+    if (c.prestress() && c.marker != kPrestressMarker)
+        engine::refuse_value(at, "组合标志", "\"" + ftn::trim(c.marker) + "\"",
+                             std::string("不是 yelmat 写的 \"") + kPrestressMarker + "\"");
     const engine::CombinedGirders girders = engine::read_combined_girders(unit, c.G_NUMBER);
     c.NG_TRUE = girders.NG_TRUE;
     c.BOX_NUMBER = girders.BOX_NUMBER;
-    c.marker6 = ftn::bytes(c.marker, 1, 6);
     if (c.marker == kPrestressMarker) {
         ftn::read_list(unit, c.ISTAGE1, c.ISTAGE2);
         // The stages index the days and the stage tables.
