@@ -50,12 +50,13 @@ std::string chain_mark_path(std::string_view stem) { return std::string(stem) + 
 
 std::string process_named(int process) { return process > 0 ? "进程 " + std::to_string(process) : "进程号不明"; }
 
-std::optional<OpenInput> input_open_elsewhere(std::string_view stem) {
-    const std::optional<std::string> found = files::find_file(input_mark_path(stem));
-    if (!found || input_mark().file.holds(*found) || !files::held_elsewhere(*found)) return std::nullopt;
-    OpenInput open{"原始数据输入程序", first_holder(*found), {}};
+namespace {
+
+// The holder of the mark as the mark names it: a program's name, or a launcher and its command.
+OpenInput named_holder(const std::string& found) {
+    OpenInput open{"原始数据输入程序", first_holder(found), {}};
     try {
-        const std::vector<std::string> lines = mark_lines(files::read_file(*found));
+        const std::vector<std::string> lines = mark_lines(files::read_file(found));
         const std::string first = lines.empty() ? std::string() : lines.front();
         const bool a_name = !first.empty() && first.size() <= 16 &&
                             std::all_of(first.begin(), first.end(), name_char);
@@ -70,6 +71,20 @@ std::optional<OpenInput> input_open_elsewhere(std::string_view stem) {
         // named as an input program
     }
     return open;
+}
+
+}  // namespace
+
+std::optional<OpenInput> input_open_elsewhere(std::string_view stem) {
+    // A holder may let go of the mark (a launcher's brief command) while it is being read: what
+    // was read names the holder only while the mark is still held after the reading.
+    for (int look = 0; look < 3; ++look) {
+        const std::optional<std::string> found = files::find_file(input_mark_path(stem));
+        if (!found || input_mark().file.holds(*found) || !files::held_elsewhere(*found)) return std::nullopt;
+        const OpenInput open = named_holder(*found);
+        if (files::held_elsewhere(*found)) return open;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> open_input_session(std::string_view stem, std::string_view program) {

@@ -225,7 +225,10 @@ TEST(SharedProject, AnInputProgramOpenOnTheProjectHoldsItAgainstEveryLauncher) {
                                        "await file " + p + "/qorvi_open.svg 60000\nclick Form2.form2_m21\n"
                                        "picture Form2.Ring " + p + "/one_refused.svg\nawait file " + p + "/two_armed.svg 60000\n"
                                        "click Form2.form2_m11\npicture Form2.Ring " + p + "/one_done.svg\n");
-    auto second = two.run_in_background(kOpen + "picture Form2.Ring " + p + "/two_open.svg\n"
+    // Launcher 2 confirms the project once launcher 1 has: two confirmations at one moment
+    // refuse each other (each holds the project while it opens it).
+    auto second = two.run_in_background("await file " + p + "/one_started.svg 60000\n" + kOpen +
+                                        "picture Form2.Ring " + p + "/two_open.svg\n"
                                         "await file " + p + "/one_refused.svg 60000\nawait file " + p + "/prestress_done.svg 60000\n"
                                         "answer no\nclick Form2.form2_m21\nanswer no\nclick Form2.form2_m12\n"
                                         "click Form2.form2_m7\nanswer no\nclick form1.Command5\n"
