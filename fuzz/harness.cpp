@@ -1,6 +1,7 @@
 #include "fuzz/harness.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "runtime/files/files.h"
 
@@ -26,14 +27,27 @@ void InputFolder::add_example(std::string_view example) const {
 
 std::string example_files() { return FUZZ_EXAMPLE_FILES; }
 
-std::string seed_folder(int argc, char** argv) {
+void write_seed(int argc, char** argv, const std::string& name, const std::string& bytes) {
+    namespace fs = std::filesystem;
+    const std::string_view list_flag = "-seed_inputs=@";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with(list_flag)) {
+            const fs::path list = fs::absolute(arg.substr(list_flag.size()));
+            const fs::path seed = list.parent_path() / ("seed-" + name);
+            files::replace_file(seed.string(), bytes);
+            const bool first = !fs::exists(list) || fs::file_size(list) == 0;
+            std::ofstream(list, std::ios::app) << (first ? "" : ",") << seed.string();
+            return;
+        }
+    }
     for (int i = 1; i < argc; ++i) {
         if (argv[i][0] == '-') continue;
         std::error_code ec;
-        if (!std::filesystem::is_directory(argv[i], ec)) return {};
-        return std::filesystem::absolute(argv[i]).string();
+        if (!fs::is_directory(argv[i], ec)) return;
+        files::replace_file((fs::absolute(argv[i]) / ("seed-" + name)).string(), bytes);
+        return;
     }
-    return {};
 }
 
 Choice choose(const uint8_t* data, size_t size, size_t variants) {

@@ -58,9 +58,12 @@ struct Choice {
 };
 Choice choose(const uint8_t* data, size_t size, size_t variants);
 
-// Where a target's own seeds go: the first corpus folder named on libFuzzer's command line (its
-// full path), or empty when the first argument that is no option is not a folder (an input
+// Writes one of a target's own seeds (`name`, `bytes`): into the first corpus folder named on
+// libFuzzer's command line; or, where the command line gives the seeds as a list
+// (-seed_inputs=@LIST, as the smoke run does), beside that list, its path added at the end of the list (paths
+// joined by commas),
+// so that the run reads every seed in one fixed order. Nothing where neither is given (an input
 // run alone).
-std::string seed_folder(int argc, char** argv);
+void write_seed(int argc, char** argv, const std::string& name, const std::string& bytes);
 
 }  // namespace fuzz

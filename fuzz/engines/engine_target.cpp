@@ -68,15 +68,13 @@ void prepare(const EngineTarget& t) {
     }
 }
 
-// The first corpus folder named on the command line gets the example's own file as a seed.
-void write_seed(int argc, char** argv) {
-    const std::string folder = seed_folder(argc, argv);
-    if (folder.empty()) return;
+// The example's own file is a seed (harness.h says where it goes).
+void write_seeds(int argc, char** argv) {
     for (std::size_t i = 0; i < fuzzed.size(); ++i) {
         const auto seed = session->files.find(fuzzed[i]);
         if (seed == session->files.end()) fail("the example has no " + fuzzed[i]);
         const std::string choice = fuzzed.size() > 1 ? std::string(1, static_cast<char>(i)) : "";
-        files::replace_file((fs::path(folder) / ("seed-" + fuzzed[i])).string(), choice + seed->second);
+        write_seed(argc, argv, fuzzed[i], choice + seed->second);
     }
 }
 
@@ -91,7 +89,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // The engines' console output would bury the fuzzer's own (on standard error).
     if (std::freopen("/dev/null", "w", stdout) == nullptr) fuzz::fail("cannot silence the console");
     fuzz::prepare(fuzz::engine_target());
-    fuzz::write_seed(*argc, *argv);
+    fuzz::write_seeds(*argc, *argv);
     return 0;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 
 #include <unistd.h>
@@ -14,8 +13,6 @@
 #include "runtime/forms/app.h"
 #include "runtime/script/script_desktop.h"
 #include "runtime/text/textfile.h"
-
-namespace fs = std::filesystem;
 
 namespace fuzz {
 namespace {
@@ -30,14 +27,11 @@ std::string project_file_name(const ChainViewerTarget& t, const std::string& ext
     fail("the chain made no " + wanted);
 }
 
-// The first corpus folder named on the command line gets the project's files as seeds.
+// The project's files are seeds (harness.h says where they go).
 void write_seeds(const ChainViewerTarget& t, int argc, char** argv) {
-    const std::string folder = seed_folder(argc, argv);
-    if (folder.empty()) return;
     for (std::size_t k = 0; k < t.extensions.size(); ++k) {
         const std::string name = project_file_name(t, t.extensions[k]);
-        files::replace_file((fs::path(folder) / ("seed-" + name)).string(),
-                            std::string(1, static_cast<char>(k)) + chain->files.at(name));
+        write_seed(argc, argv, name, std::string(1, static_cast<char>(k)) + chain->files.at(name));
     }
 }
 

@@ -21,15 +21,11 @@ std::string example_file(const ViewerTarget& t, const std::string& extension) {
     return std::string(SUITE_SOURCE_DIR) + "/" + t.testdata + "/" + t.example + extension;
 }
 
-// The first corpus folder named on the command line gets the example's own files as seeds.
+// The example's own files are seeds (harness.h says where they go).
 void write_seeds(const ViewerTarget& t, int argc, char** argv) {
-    const std::string folder = seed_folder(argc, argv);
-    if (folder.empty()) return;
-    for (std::size_t k = 0; k < t.extensions.size(); ++k) {
-        const std::string bytes =
-            std::string(1, static_cast<char>(k)) + files::read_file(example_file(t, t.extensions[k]));
-        files::replace_file((fs::path(folder) / ("seed-" + t.example + t.extensions[k])).string(), bytes);
-    }
+    for (std::size_t k = 0; k < t.extensions.size(); ++k)
+        write_seed(argc, argv, t.example + t.extensions[k],
+                   std::string(1, static_cast<char>(k)) + files::read_file(example_file(t, t.extensions[k])));
 }
 
 }  // namespace
