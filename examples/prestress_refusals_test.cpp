@@ -30,6 +30,7 @@ struct Damage {
     std::vector<Change> also = {};    // further records of the file changed alike
     std::string inside = "";          // the edge of the value's range in place of `damaged`:
                                       // taken, the engine ends with its stop line
+    std::string records = "";         // the records the refused read took, when more than one
 };
 
 // The service-load chain and the pressure-line chain of the prestressed box WK: what the stress
@@ -49,6 +50,12 @@ const Damage kDamages[] = {
     // A tendon area of 0: lurko2 takes no area, nagi divides by it.
     {"F03", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 51, ".0  6015.2  46.2", ".0  6015.2  0", "钢索 7 的钢索面积=0 应大于 0"},
     {"F03", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 51, ".0  6015.2  46.2", ".0  6015.2  0", "钢索 7 的钢索面积=0 应大于 0"},
+    // An element shorter than any element: the prestress chain's first engine and jx, which
+    // reads the girder itself, refuse it; an element of the shortest length is taken.
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0AA", 47, "1.3998", "0.0999", "LL(1)=0.0999 M 短于最短单元长度 0.1 M", true, {},
+     "0.1", "47-49"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0AA", 47, "1.3998", "0.0999",
+     "LL(1)=0.0999 M 短于最短单元长度 0.1 M", true, {}, "0.1", "47-49"},
     // A tendon ending past the girder's last node, 25.
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 148, "15  25  1  1", "15  26  1  1",
      "主梁 2 钢索 6 的终点节点 M2=26 超出主梁的最后节点 25"},
@@ -159,7 +166,8 @@ TEST_P(PrestressRefusals, NameTheFileTheRecordAndTheValue) {
     const std::vector<std::string> log = program.read_lines("EXAMPLE/" + d.log);
     ASSERT_FALSE(log.empty());
     if (d.read)
-        EXPECT_EQ(log.back(), " 文件 " + (program / file) + " 第 " + std::to_string(d.record) + " 行: " + d.named +
+        EXPECT_EQ(log.back(), " 文件 " + (program / file) + " 第 " +
+                                  (d.records.empty() ? std::to_string(d.record) : d.records) + " 行: " + d.named +
                                   ", 程序无法计算");
     else
         EXPECT_EQ(log.back(), d.named);
