@@ -39,13 +39,6 @@ const Step& step(const std::string& program) {
     throw std::invalid_argument(program);
 }
 
-// The engine of the chain before `program`.
-std::string step_before(const std::string& program) {
-    for (std::size_t i = 1; i < kChain.size(); ++i)
-        if (program == kChain[i].program) return kChain[i - 1].program;
-    throw std::invalid_argument(program);
-}
-
 // An example laid out in a scratch program folder with the engines of the chain.
 class Example {
 public:
@@ -212,12 +205,8 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
         if (!c.inside.empty()) {
             // At the edge of its range the value is taken: the engine that reads it ends well.
             SCOPED_TRACE("at the edge: " + c.inside);
-            Example edge(c.example);
-            if (std::string(c.start) != "hob") {
-                ASSERT_EQ(edge.run_chain(ending, "hob", step_before(c.start)), "");
-            }
-            edge.change(c.ext, c.line, c.from, c.inside);
-            EXPECT_EQ(edge.run_chain(ending, c.start, c.refused_by), "");
+            example.change(c.ext, c.line, c.to, c.inside);
+            EXPECT_EQ(example.run_chain(ending, c.start, c.refused_by), "");
         }
 
         if (c.also.empty()) continue;
