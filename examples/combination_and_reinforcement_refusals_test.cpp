@@ -51,19 +51,19 @@ const Damage kDamages[] = {
     // text and as yelmat's by its first six characters.
     {"WK", kPressureLine, "ry5", "RY5.DAT", ".CB2", 1, cp936::encode("YELMAT  运行结果"), cp936::encode("YELMAT  运行"),
      " 第 1 行: 组合标志=\"YELMAT  运行\" 不是 yelmat 写的 \"YELMAT  运行结果\""},
-    {"WK", kPressureLine, "ry5", "RY5.DAT", ".CB2", 3, "     8", "    99", " 第 3 行: 组合的主梁数 NG_TRUE=99 不在 1-40 之间"},
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".CB2", 3, "     8", "    41", " 第 3 行: 组合的主梁数 NG_TRUE=41 不在 1-40 之间"},
     {"WK", kPressureLine, "ry5", "RY5.DAT", ".CB2", 6, "     5", "     0",
      " 第 6 行: NSTD2+1,NSTAGE=0,6 应满足 1 ≤ NSTD2+1 ≤ NSTAGE ≤ 81"},
-    {"WK", kPressureLine + Programs{"ry5"}, "aub", "AUB.DAT", ".CB2", 5, "     8", "    -1",
-     " 第 5 行: 组合的主梁号 G_NUMBER(8)=-1 不是本桥的主梁 (1-8)"},
+    {"WK", kPressureLine + Programs{"ry5"}, "aub", "AUB.DAT", ".CB2", 5, "     8", "     9",
+     " 第 5 行: 组合的主梁号 G_NUMBER(8)=9 不是本桥的主梁 (1-8)"},
     // The live loading's copy of the counts and lists of .0AA that the pier summary reads.
     {"WK", kPressureLine, "ry5", "RY5.DAT", ".LD1", 10, "    25", "    26", " 第 10 行: isup(4)=26 不是主梁的节点 (1-25)"},
     {"WK", kPressureLine, "ry5", "RY5.DAT", ".LD1", 25, "     1", "     0", " 第 25 行: KTS(21)=0 不是截面类型号 (1-1)"},
     // A count of lanes of the live loading's .TR1 that no deck holds.
-    {"WK", kPressureLine, "ry5", "RY5.DAT", ".TR1", 436, ".2000000E+01", ".1000000E+31", " 第 436 行: 车道数=1e+30 不在 0-6452 之间"},
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".TR1", 436, ".2000000E+01", ".6453000E+04", " 第 436 行: 车道数=6453 不在 0-6452 之间"},
     // Section dimensions of hob's .111 beyond the outline: the design in millimetres overflows.
-    {"PLAT", kServiceLoads + Programs{"fimbrulotsan"}, "zonx", "HUL.DAT", ".111", 576, "    0.962", "   1.0E30",
-     " 第 576 行: 主梁2 的Bm(1)=1e+30 不在 0 至 10000 M 之间"},
+    {"PLAT", kServiceLoads + Programs{"fimbrulotsan"}, "zonx", "HUL.DAT", ".111", 576, "    0.962", "  10000.1",
+     " 第 576 行: 主梁2 的Bm(1)=10000.1 不在 0 至 10000 M 之间"},
 };
 
 class CombinationAndReinforcementRefusals : public ::testing::TestWithParam<Damage> {};

@@ -28,6 +28,9 @@ struct Damage {
         std::string intact, damaged;
     };
     std::vector<Change> also = {};    // further records of the file changed alike
+    std::string inside = "";          // the edge of the value's range in place of `damaged`:
+                                      // taken, the engine ends with its stop line
+    std::string records = "";         // the records the refused read took, when more than one
 };
 
 // The service-load chain and the pressure-line chain of the prestressed box WK: what the stress
@@ -47,6 +50,12 @@ const Damage kDamages[] = {
     // A tendon area of 0: lurko2 takes no area, nagi divides by it.
     {"F03", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 51, ".0  6015.2  46.2", ".0  6015.2  0", "钢索 7 的钢索面积=0 应大于 0"},
     {"F03", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 51, ".0  6015.2  46.2", ".0  6015.2  0", "钢索 7 的钢索面积=0 应大于 0"},
+    // An element shorter than any element: the prestress chain's first engine and jx, which
+    // reads the girder itself, refuse it; an element of the shortest length is taken.
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0AA", 47, "1.3998", "0.0999", "LL(1)=0.0999 M 短于最短单元长度 0.1 M", true, {},
+     "0.1", "47-49"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0AA", 47, "1.3998", "0.0999",
+     "LL(1)=0.0999 M 短于最短单元长度 0.1 M", true, {}, "0.1", "47-49"},
     // A tendon ending past the girder's last node, 25.
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 148, "15  25  1  1", "15  26  1  1",
      "主梁 2 钢索 6 的终点节点 M2=26 超出主梁的最后节点 25"},
@@ -55,24 +64,27 @@ const Damage kDamages[] = {
      "FLOAD(1,1)=99 不是主梁的节点 (1-25)"},
     // A relaxation coefficient that leaves the tendon a negative force: the first engine that
     // reads the design data refuses it, and so does each engine after it (one reader).
-    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P1", 6, ".0250", "25000", "预应力钢筋的松弛系数=25000 应不小于 0 且小于 1"},
-    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P1", 6, ".0250", "25000", "预应力钢筋的松弛系数=25000 应不小于 0 且小于 1"},
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P1", 6, ".0250", "1", "预应力钢筋的松弛系数=1 应不小于 0 且小于 1", true, {},
+     "0.9999"},
+    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P1", 6, ".0250", "1", "预应力钢筋的松弛系数=1 应不小于 0 且小于 1"},
     // A creep correction factor of 1e9 drives the creep loads of the stages past the single
     // precision of the stage analysis; the design data's reader refuses it in every engine.
-    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P1", 9, "1.0000", "1e9", "徐变的综合修正系数=1e+09 应不小于 0 且不大于 10"},
-    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0P1", 9, "1.0000", "1e9",
-     "徐变的综合修正系数=1e+09 应不小于 0 且不大于 10"},
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P1", 9, "1.0000", "10.0001", "徐变的综合修正系数=10.0001 应不小于 0 且不大于 10",
+     true, {}, "10"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0P1", 9, "1.0000", "10.0001",
+     "徐变的综合修正系数=10.0001 应不小于 0 且不大于 10", true, {}, "10"},
     // So does an ultimate shrinkage strain of 1e30, which the stages' shrinkage loads scale.
-    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0P1", 8, ".00025", "1e30",
-     "混凝土的极限收缩应变=1e+30 应不小于 0 且不大于 0.01"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0P1", 8, ".00025", "0.0100001",
+     "混凝土的极限收缩应变=0.0100001 应不小于 0 且不大于 0.01", true, {}, "0.01"},
     // A stirrup diameter of 1e30: its area squares it.
-    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".0P9", 7, "20", "1e30", "箍筋直径=1e+30 应不大于 100 MM"},
+    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".0P9", 7, "20", "100.001", "箍筋直径=100.001 应不大于 100 MM", true, {},
+     "100"},
     // A vertical prestressing bar's spacing of 0 and a tension of 1e30: the vertical stress
     // divides by the one and its square overflows with the other.
-    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".0P9", 21, "7  11  .4", "7  11  0",
-     "竖向预应力筋分区 2 的钢筋间距=0 应不小于 0.01 M"},
-    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".0P9", 18, "450.0", "1e30",
-     "每根竖向预应力钢筋的张拉力=1e+30 应不大于 10000 KN"},
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".0P9", 21, "7  11  .4", "7  11  0.00999",
+     "竖向预应力筋分区 2 的钢筋间距=0.00999 应不小于 0.01 M", true, {}, "7  11  0.01"},
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".0P9", 18, "450.0", "10000.1",
+     "每根竖向预应力钢筋的张拉力=10000.1 应不大于 10000 KN", true, {}, "10000"},
     // Node and element numbers the tables are indexed by: a spline tendon's control point, a
     // stage pier's section and its removed supports, a stage's new segment and its tendons.
     {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 10, "1  1.0000", "0  1.0000",
@@ -88,12 +100,12 @@ const Damage kDamages[] = {
      "阶段 1 拆除支架的截面号=0 不在截面 1 至 25 之间"},
     // A tendon input mode of 1e30 (the input writes 1 for splines, 3 for polylines), and a spline
     // tendon's control point ordinate of 1e30, beyond the reach of the sections as in .YYY.
-    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 2, " 1", " 1e30", "钢索输入方式=1e+30 应为 1 (样条法) 或 3 (导线法)"},
-    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 11, "2  1.4000", "2  1e30",
-     "钢索 1 的控制点竖坐标=1e+30 超出 ±10000 M"},
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 2, " 1", " 2", "钢索输入方式=2 应为 1 (样条法) 或 3 (导线法)"},
+    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 11, "2  1.4000", "2  10000.1",
+     "钢索 1 的控制点竖坐标=10000.1 超出 ±10000 M"},
     // A tendon ordinate of 1e9 (the section outlines reach ±10000 m at most).
-    {"A01", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".YYY", 5, "2.3  2.3", "1e9  2.3",
-     "主梁 1 钢索 1 在节点 8 的竖坐标=1e+09 超出 ±10000 M"},
+    {"A01", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".YYY", 5, "2.3  2.3", "10000.1  2.3",
+     "主梁 1 钢索 1 在节点 8 的竖坐标=10000.1 超出 ±10000 M"},
     // nagi writes no value of .ACT that fills its field: the fields would run together.
     {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 8, "3952.9  3952.9", "2e9  2e9",
      " 主梁 1 钢索 1 的初始张力 1949510144 超出 .ACT 中其栏位 F15.4 的宽度, "
@@ -130,28 +142,44 @@ TEST_P(PrestressRefusals, NameTheFileTheRecordAndTheValue) {
         ASSERT_EQ(run.status, 0) << engine << run.err;
     }
     const std::string file = "EXAMPLE/" + d.example + d.extension;
-    std::vector<std::string> lines = program.read_lines(file);
-    std::vector<Damage::Change> changes = {{d.record, d.intact, d.damaged}};
-    changes.insert(changes.end(), d.also.begin(), d.also.end());
-    for (const Damage::Change& change : changes) {
-        ASSERT_GE(lines.size(), static_cast<size_t>(change.record));
-        std::string& record = lines[static_cast<size_t>(change.record - 1)];
-        ASSERT_EQ(record.find(change.intact), 0u) << record;
-        record.replace(0, change.intact.size(), change.damaged);
-    }
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    program.write_text(file, text);
+    const std::vector<std::string> intact = program.read_lines(file);
+    // The file with the record changed to `damaged` (and the further records changed alike).
+    const auto write_damaged = [&](const std::string& damaged) {
+        std::vector<std::string> lines = intact;
+        std::vector<Damage::Change> changes = {{d.record, d.intact, damaged}};
+        changes.insert(changes.end(), d.also.begin(), d.also.end());
+        for (const Damage::Change& change : changes) {
+            ASSERT_GE(lines.size(), static_cast<size_t>(change.record));
+            std::string& record = lines[static_cast<size_t>(change.record - 1)];
+            ASSERT_EQ(record.find(change.intact), 0u) << record;
+            record.replace(0, change.intact.size(), change.damaged);
+        }
+        std::string text;
+        for (const std::string& line : lines) text += line + "\n";
+        program.write_text(file, text);
+    };
+    write_damaged(d.damaged);
+    if (HasFatalFailure()) return;
 
     const auto run = program.run(program.copy_program(d.engine));
     EXPECT_EQ(run.status, 1) << run.err;
     const std::vector<std::string> log = program.read_lines("EXAMPLE/" + d.log);
     ASSERT_FALSE(log.empty());
     if (d.read)
-        EXPECT_EQ(log.back(), " 文件 " + (program / file) + " 第 " + std::to_string(d.record) + " 行: " + d.named +
+        EXPECT_EQ(log.back(), " 文件 " + (program / file) + " 第 " +
+                                  (d.records.empty() ? std::to_string(d.record) : d.records) + " 行: " + d.named +
                                   ", 程序无法计算");
     else
         EXPECT_EQ(log.back(), d.named);
+
+    if (d.inside.empty()) return;
+    // At the edge of its range the value is taken.
+    write_damaged(d.inside);
+    if (HasFatalFailure()) return;
+    const auto edge = program.run(program.copy_program(d.engine));
+    EXPECT_EQ(edge.status, 0) << d.inside << edge.err;
+    const std::vector<std::string> taken = program.read_lines("EXAMPLE/" + d.log);
+    EXPECT_TRUE(examples::has_stop_line(taken)) << d.inside << ": " << (taken.empty() ? "" : taken.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, PrestressRefusals, ::testing::ValuesIn(kDamages),

@@ -2,15 +2,29 @@
 // no engine can compute with: the first engine that reads it refuses it, naming the file, the
 // record and the value, and writes no stop line, so the chain stops there and not in a trap
 // of an engine after it; each other engine that reads it refuses it alike where it reads it.
+// A value at the edge of its range is refused just beyond it and taken at it: the bounds are
+// tested where they lie, and the values follow the engines' bounds.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string>
 #include <vector>
 
+#include "engines/shared/general_data.h"
+#include "engines/shared/read_value.h"
 #include "examples/example_folder.h"
 #include "runtime/process/testing/program_folder.h"
 
 namespace {
+
+// A real as the log states it: the shortest form that reads back as the same Float.
+std::string text(float value) {
+    char buffer[32];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
+// Values just beyond a bound of a real, above it and below it: one part in 10⁵ (10⁻³ below).
+std::string beyond(float bound) { return text(static_cast<float>(bound * 1.00001)); }
+std::string below(float bound) { return text(static_cast<float>(bound * 0.999)); }
 
 struct Step {
     const char* program;
@@ -45,14 +59,16 @@ public:
         return {r.status, program_.read_lines("EXAMPLE/" + std::string(s.log))};
     }
     // Runs the chain from the engine `from` up to the first engine that does not end with its
-    // stop line; its name, or "" when every engine ended so.
-    std::string run_chain(Ending& ending, const std::string& from = "hob") const {
+    // stop line; its name, or "" when every engine up to `last` (by default the chain's last)
+    // ended so.
+    std::string run_chain(Ending& ending, const std::string& from = "hob", const std::string& last = "") const {
         bool started = false;
         for (const Step& s : kChain) {
             started = started || from == s.program;
             if (!started) continue;
             ending = run(s);
             if (ending.status != 0 || !examples::has_stop_line(ending.log)) return s.program;
+            if (last == s.program) break;
         }
         return "";
     }
@@ -66,75 +82,109 @@ struct Case {
     const char* ext;
     int line;  // the record, from 1
     const char* from;
-    const char* to;
+    std::string to;
     const char* refused_by;
     std::string says;  // what the refusal says after the file's name
     std::vector<std::string> also;  // engines later in the chain that read the value too
     const char* start = "hob";       // an engine's result: the chain has made it, then from here
+    std::string inside = "";         // the edge of the value's range: taken, the engine ends well
 };
 
 TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
+    using engine::kLargestAction, engine::kLargestShare, engine::kSectionReach, engine::kShortestElement,
+        engine::kTemperatureReach;
+    const std::string reach = text(kSectionReach), action = text(kLargestAction);
+    const std::string shortest = " M 短于最短单元长度 " + text(kShortestElement) + " M";
     const std::vector<Case> cases = {
-        // A support list whose last node is before the one ahead of it.
-        {"T02", ".0AA", 31, " 25 ", " 12 ", "hob", " 第 31 行: isup_2(6)=12 不大于前一个墩台的节点号 18",
+        // A support list whose last node is the one ahead of it.
+        {"T02", ".0AA", 31, " 25 ", " 18 ", "hob", " 第 31 行: isup_2(6)=18 不大于前一个墩台的节点号 18",
          {"tuz", "wul", "ry5", "aub"}},
         {"T02", ".0AA", 28, " 25 ", " 26 ", "hob", " 第 28 行: isup(4)=26 不是主梁的节点 (1-25)", {}},
         {"T02", ".0AA", 34, " 4 ", " 5 ", "hob", " 第 34 行: isup_1(6)=5 不是输入的墩台 (1-4)", {}},
-        // An element of no length, and a count beyond the arrays.
-        {"PLAT", ".0AA", 47, ".3748", "0", "hob", " 第 47-49 行: LL(1)=0 应大于 0", {"tuz", "wul", "ry5", "aub"}},
-        {"PLAT", ".0AA", 2, " 24", " 999", "hob", " 第 2 行: M=999 不在 1-250 之间", {}},
+        // An element, and a program span, shorter than any element, and a count beyond the arrays.
+        {"PLAT", ".0AA", 47, ".3748", below(kShortestElement), "hob",
+         " 第 47-49 行: LL(1)=" + below(kShortestElement) + shortest, {"tuz", "wul", "ry5", "aub"}, "hob",
+         text(kShortestElement)},
+        {"T01", ".0AA", 47, "2.4833", below(kShortestElement), "hob",
+         " 第 47-49 行: LL(2)=" + below(kShortestElement) + shortest, {}, "hob", text(kShortestElement)},
+        {"PLAT", ".0AA", 55, "13.0000", below(kShortestElement), "hob",
+         " 第 55 行: Span_2(1)=" + below(kShortestElement) + shortest, {}, "hob", text(kShortestElement)},
+        {"PLAT", ".0AA", 2, " 24", " " + std::to_string(engine::kMaxGirderElements + 1), "hob",
+         " 第 2 行: M=" + std::to_string(engine::kMaxGirderElements + 1) + " 不在 1-" +
+             std::to_string(engine::kMaxGirderElements) + " 之间",
+         {}},
         {"PLAT", ".0AA", 37, " 1 ", " 2 ", "hob", " 第 37-39 行: KTS(1)=2 超过截面类型数 NTS=1", {"tuz", "wul", "aub"}},
         // A bridge longer than the vehicle grid: the element lengths add up beyond it.
         {"CU01", ".0AA", 47, "6.3000", "6300000", "tuz",
          " 第 47-49 行: 桥梁全长 (各单元弧长 LL 之和)=6300079.5 M 超过车辆加载网格", {}},
         // Section dimensions: a top plate of negative width, a cantilever end far off, a
         // temperature curve without points.
-        {"T01", ".002", 41, "1.1000", "-1.1000", "hob", " 第 41 行: 顶板宽 S1(1)=-1.1 不在 0 至 10000 M 之间", {}},
-        {"PLAT", ".002", 28, "-5.0", "1e9", "hob", " 第 28 行: XBBL=1e+09 超出 ±10000 M", {}},
-        {"PLAT", ".002", 45, "4", "0", "hob", " 第 45 行: 梁宽变化点数 NW=0 不在 2-8 之间", {}},
+        {"T01", ".002", 41, "1.1000", "-1e-04", "hob", " 第 41 行: 顶板宽 S1(1)=-1e-04 不在 0 至 " + reach + " M 之间", {},
+         "hob", "0"},
+        {"PLAT", ".002", 28, "-5.0", beyond(kSectionReach), "hob",
+         " 第 28 行: XBBL=" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {}, "hob", reach},
+        {"PLAT", ".002", 45, "4", "1", "hob", " 第 45 行: 梁宽变化点数 NW=1 不在 2-8 之间", {}},
         {"PLAT", ".0AA", 108, " 3", " 0", "hob", " 第 108 行: 温度曲线点数=0 不在 1-14 之间", {}},
         // Effective flange widths and girder outlines of the equivalent sections.
-        {"WK3", ".BM4", 4, ".8236", "1e9", "hob", " 第 4 行: 主梁1 的翼板有效净悬出宽度 Bm(2)=1e+09 不在 0 至 10000 M 之间", {}},
-        {"WK3", ".BM4", 7, " 16", " 99", "hob", " 第 7 行: 主梁1 的轮廓点数=99 不在 3-19 之间", {}},
+        {"WK3", ".BM4", 4, ".8236", beyond(kSectionReach), "hob",
+         " 第 4 行: 主梁1 的翼板有效净悬出宽度 Bm(2)=" + beyond(kSectionReach) + " 不在 0 至 " + reach + " M 之间", {},
+         "hob", reach},
+        {"WK3", ".BM4", 7, " 16", " 20", "hob", " 第 7 行: 主梁1 的轮廓点数=20 不在 3-19 之间", {}},
         // A result of an engine that the next one divides by.
         {"PLAT", ".SE1", 5, ".575862E+04", "0", "tuz", " 第 5 行: 截面类型1 的温度曲率半径 RU(1)=0 不能为 0", {}, "tuz"},
         // Section constants that are divided by, and a shear centre far off the section.
         {"T02", ".SE1", 2, ".7764401E+02", "0", "tuz", " 第 2-5 行: 截面类型1 的IVV=0 应大于 0 且不超过 1.6e+17",
          {"wul", "mef"}, "tuz"},
-        {"T02", ".SE1", 3, ".1607514E-06", "1e9", "tuz", " 第 2-5 行: 截面类型2 的剪力中心横座标 XSC=1e+09 超出 ±10000 M",
-         {"wul", "mef"}, "tuz"},
+        {"T02", ".SE1", 3, ".1607514E-06", beyond(kSectionReach), "tuz",
+         " 第 2-5 行: 截面类型2 的剪力中心横座标 XSC=" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {"wul", "mef"},
+         "tuz", reach},
         // The live-load results mef reads: a count beyond its tables, a section off the girder,
         // a section type beyond the types of .SE1.
-        {"WK3", ".LD1", 3, " 21", " 999", "mef", " 第 3-4 行: NI=999 不在 1-249 之间", {}, "mef"},
-        {"WK3", ".LD1", 29, "     2", "    99", "mef", " 第 29-33 行: ISEC(1)=99 不在 1-25 之间", {}, "mef"},
+        {"WK3", ".LD1", 3, " 21", " 250", "mef", " 第 3-4 行: NI=250 不在 1-249 之间", {}, "mef"},
+        {"WK3", ".LD1", 29, "     2", "    26", "mef", " 第 29-33 行: ISEC(1)=26 不在 1-25 之间", {}, "mef"},
         {"WK3", ".LD1", 23, "     1", "     2", "mef", " 第 23-25 行: KTS(1)=2 不在 1-1 之间", {}, "mef"},
         // The torques and placings of .TR1 and the distribution matrices of .TR2: a torque, a
         // number of trains beyond the fixed layouts, a lane far off the deck, a share of a load
         // beyond any distribution.
-        {"WK3", ".TR1", 2, ".5767760E+03", "1e30", "mef", " 第 2-3 行: TZTZQ(1)=1e+30 超出 ±1e+09", {"aub"}, "mef"},
+        {"WK3", ".TR1", 2, ".5767760E+03", beyond(kLargestAction), "mef",
+         " 第 2-3 行: TZTZQ(1)=" + beyond(kLargestAction) + " 超出 ±" + action, {"aub"}, "mef", action},
         {"WK3", ".TR1", 5, ".2000000E+01", "9", "mef", " 第 5 行: QEK(2) 车队数=9 不是 0-8 之间的整数", {}, "mef"},
-        {"WK3", ".TR1", 355, ".2099996E+01", "1e30", "mef", " 第 354-355 行: 车道2 的偏心距 E=1e+30 超出 ±10000 M", {},
-         "mef"},
-        {"WK3", ".TR2", 94, "-.387083E+00", "1e30", "mef", " 第 94 行: TRB(3,6)=1e+30 超出 ±100", {}, "mef"},
+        {"WK3", ".TR1", 355, ".2099996E+01", beyond(kSectionReach), "mef",
+         " 第 354-355 行: 车道2 的偏心距 E=" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {}, "mef", reach},
+        {"WK3", ".TR2", 94, "-.387083E+00", beyond(kLargestShare), "mef",
+         " 第 94 行: TRB(3,6)=" + beyond(kLargestShare) + " 超出 ±" + text(kLargestShare), {}, "mef",
+         text(kLargestShare)},
         // The actions mef reads: a live load's value of the cross-section and its shear
         // correction (.LD1), a girder's effect of a unit temperature (.LD2), an axial force (.222).
-        {"WK3", ".LD1", 8, "25.00000", "2.5e30", "mef", " 第 8 行: T(3)=2.5e+30 超出 ±1000", {}, "mef"},
-        {"WK3", ".LD1", 6, "0.000000", "1e30", "mef", " 第 6 行: QREN=1e+30 超出 ±1e+09", {}, "mef"},
-        {"WK3", ".LD1", 187, ".233387E+03", "1e30", "mef", " 第 187-192 行: LDQ L1(1)=1e+30 超出 ±1e+09", {}, "mef"},
-        {"WK3", ".LD1", 184, ".000000E+00", "-1e30", "mef", " 第 184-185 行: QYS(1)=-1e+30 超出 ±1e+09", {}, "mef"},
-        {"WK3", ".LD2", 4, ".234208E+02", "1e30", "mef", " 第 4 行: 主梁1 的 (MX,QY,QL,QR)(1)=1e+30 超出 ±1e+09", {},
-         "mef"},
-        {"WK3", ".222", 278, ".000000E+00", "1e30", "mef", " 第 278-281 行: DEAD(1,1)=1e+30 超出 ±1e+09", {}, "mef"},
+        {"WK3", ".LD1", 8, "25.00000", beyond(kTemperatureReach), "mef",
+         " 第 8 行: T(3)=" + beyond(kTemperatureReach) + " 超出 ±" + text(kTemperatureReach), {}, "mef",
+         text(kTemperatureReach)},
+        {"WK3", ".LD1", 6, "0.000000", beyond(kLargestAction), "mef",
+         " 第 6 行: QREN=" + beyond(kLargestAction) + " 超出 ±" + action, {}, "mef", action},
+        {"WK3", ".LD1", 187, ".233387E+03", beyond(kLargestAction), "mef",
+         " 第 187-192 行: LDQ L1(1)=" + beyond(kLargestAction) + " 超出 ±" + action, {}, "mef", action},
+        {"WK3", ".LD1", 184, ".000000E+00", "-" + beyond(kLargestAction), "mef",
+         " 第 184-185 行: QYS(1)=-" + beyond(kLargestAction) + " 超出 ±" + action, {}, "mef", "-" + action},
+        {"WK3", ".LD2", 4, ".234208E+02", beyond(kLargestAction), "mef",
+         " 第 4 行: 主梁1 的 (MX,QY,QL,QR)(1)=" + beyond(kLargestAction) + " 超出 ±" + action, {}, "mef", action},
+        {"WK3", ".222", 278, ".000000E+00", beyond(kLargestAction), "mef",
+         " 第 278-281 行: DEAD(1,1)=" + beyond(kLargestAction) + " 超出 ±" + action, {}, "mef", action},
         // The permanent forces on the deck: one far off across in .0AA, and in .IN1 as tuz
         // split them, a node off the girder and a force beyond any load.
-        {"CU01", ".0AA", 148, "-5.5", "-5e9", "tuz", " 第 148 行: 桥面集中力 1 的横坐标=-5e+09 超出 ±10000 M", {}},
-        {"CU01", ".IN1", 1141, ".130000E+02", ".990000E+02", "mef", " 第 1141 行: FLOAD(1,1)=99 不是主梁的节点 (1-25)", {},
+        {"CU01", ".0AA", 148, "-5.5", "-" + beyond(kSectionReach), "tuz",
+         " 第 148 行: 桥面集中力 1 的横坐标=-" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {}, "hob",
+         "-" + reach},
+        {"CU01", ".IN1", 1141, ".130000E+02", ".260000E+02", "mef", " 第 1141 行: FLOAD(1,1)=26 不是主梁的节点 (1-25)", {},
          "mef"},
-        {"CU01", ".IN1", 1141, ".600000E+02", "1e30", "mef", " 第 1141 行: FLOAD(1,3)=1e+30 超出 ±1e+09 KN", {}, "mef"},
-        {"WK3", ".GRD", 3, "-4.0", "-4e9", "hob", " 第 3 行: 主梁1 的顶板中心线(1)=-4e+09 超出 ±10000 M", {}},
+        {"CU01", ".IN1", 1141, ".600000E+02", beyond(kLargestAction), "mef",
+         " 第 1141 行: FLOAD(1,3)=" + beyond(kLargestAction) + " 超出 ±" + action + " KN", {}, "mef", action},
+        {"WK3", ".GRD", 3, "-4.0", "-" + beyond(kSectionReach), "hob",
+         " 第 3 行: 主梁1 的顶板中心线(1)=-" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {}, "hob", "-" + reach},
         // Diaphragms: a node off the girder, a panel thickness far beyond the section.
-        {"WK3", ".0AA", 116, " 17 ", " 99 ", "hob", " 第 116 行: NODEHG(3)=99 不是主梁的节点 (1-25)", {}},
-        {"WK3", ".0AA", 118, "1.0000", "1e9", "hob", " 第 118 行: 第3道横隔板的净厚度 DHG(1)=1e+09 不在 0 至 10000 M 之间", {}},
+        {"WK3", ".0AA", 116, " 17 ", " 26 ", "hob", " 第 116 行: NODEHG(3)=26 不是主梁的节点 (1-25)", {}},
+        {"WK3", ".0AA", 118, "1.0000", beyond(kSectionReach), "hob",
+         " 第 118 行: 第3道横隔板的净厚度 DHG(1)=" + beyond(kSectionReach) + " 不在 0 至 " + reach + " M 之间", {}, "hob",
+         reach},
     };
     for (const Case& c : cases) {
         const std::string name = std::string(c.example) + c.ext;
@@ -151,6 +201,13 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
         EXPECT_FALSE(examples::has_stop_line(ending.log));
         const std::string& said = ending.log.back();
         EXPECT_NE(said.find(name + c.says), std::string::npos) << said;
+
+        if (!c.inside.empty()) {
+            // At the edge of its range the value is taken: the engine that reads it ends well.
+            SCOPED_TRACE("at the edge: " + c.inside);
+            example.change(c.ext, c.line, c.to, c.inside);
+            EXPECT_EQ(example.run_chain(ending, c.start, c.refused_by), "");
+        }
 
         if (c.also.empty()) continue;
         // The engines after it, on the project as the whole chain leaves it, with the value.

@@ -362,7 +362,7 @@ TEST(Ry4Run, InputsTheDrawingsCannotTakeAreRefused) {
              {3, replace("ZL.IN1", "     2     1  .500000E+02", "     4     1  .500000E+02"),
               "文件 *.IN1 中没有第1跨跨中节点 4 的挠度影响线"},
              // An element of no length: the girder's length is stretched over the frame.
-             {3, replace("ZL.0AA", "(LL(I),I=1,M):\n25 ", "(LL(I),I=1,M):\n0 "), "ZL.0AA 第 43 行: LL(1)=0 应大于 0"},
+             {3, replace("ZL.0AA", "(LL(I),I=1,M):\n25 ", "(LL(I),I=1,M):\n0 "), "ZL.0AA 第 43 行: LL(1)=0 M 短于最短单元长度 0.1 M"},
              // A pier number that is no program support picks no restraints of .333.
              {3, replace("ZL.LD1", "\n2 2\n", "\n2 7\n"), "ZL.LD1 第 5-7 行: INS(2,2)=7 不是程序墩台号 (1-3)"},
          }) {

@@ -149,7 +149,12 @@ void NodeLists::check() const {
             const double v = list.values[i];
             auto refuse_entry = [&](const std::string& why) {
                 const std::string name = std::string(kNodeListNames[l]) + "(" + std::to_string(i + 1) + ")";
-                refuse_value(list.place, name, l <= kKTS ? value_text(static_cast<int32_t>(v)) : value_text(v), why);
+                // The lengths as the engines read them, in single precision.
+                refuse_value(list.place, name,
+                             l <= kKTS  ? value_text(static_cast<int32_t>(v))
+                             : l >= kLL ? value_text(static_cast<float>(v))
+                                        : value_text(v),
+                             why);
             };
             const double before = i > 0 ? list.values[i - 1] : 0;
             switch (l) {
@@ -171,7 +176,8 @@ void NodeLists::check() const {
                     if (v == 0) refuse_entry("不是半径");
                     break;
                 default:  // LL, Span, Span_2: lengths that are divided by
-                    if (!(v > 0)) refuse_entry("应大于 0");
+                    if (!(v >= kShortestElement))
+                        refuse_entry("M 短于最短单元长度 " + value_text(kShortestElement) + " M");
                     break;
             }
         }

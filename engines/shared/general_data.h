@@ -102,6 +102,11 @@ SpecialVehicle read_special_vehicle_block(int unit);
 
 // The longest girder (metres) whose node positions an engine fits its curves through.
 inline constexpr float kLongestGirder = 1.0E4f;
+// The shortest element (metres), and so the shortest span: the input program divides a span
+// into elements of at least 0.2 M (less its 0.01 M of rounding); a shorter one is no element,
+// and the stiffness of a beam far shorter than its neighbours leaves the girder's equations
+// singular in single precision (or overflows them).
+inline constexpr float kShortestElement = 0.1f;
 
 // The lists of .0AA from isup on as they were read, in their order isup, isup_2, isup_1, KTS,
 // RR0, LL, Span, Span_2 (a reader takes the first of them, at least up to LL), each with the
@@ -117,8 +122,9 @@ public:
     }
     // The rules every engine's arithmetic needs: supports on nodes of the girder (1 to M+1) in
     // ascending order, each program support on an input support (1 to NS) in their order,
-    // section types from 1, radii other than 0, element and span lengths greater than 0, and
-    // as many program spans as the program supports bound (a cantilever at either end one more).
+    // section types from 1, radii other than 0, element and span lengths of kShortestElement and
+    // more, and as many program spans as the program supports bound (a cantilever at either end
+    // one more).
     void check() const;
     // The section types at most NTS, the number of types the engine's tables hold.
     void check_section_types(int32_t NTS) const;
