@@ -130,6 +130,8 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
          " 第 4 行: 主梁1 的翼板有效净悬出宽度 Bm(2)=" + beyond(kSectionReach) + " 不在 0 至 " + reach + " M 之间", {},
          "hob", reach},
         {"WK3", ".BM4", 7, " 16", " 20", "hob", " 第 7 行: 主梁1 的轮廓点数=20 不在 3-19 之间", {}},
+        {"WK3", ".BM4", 9, "-2.6000", "-" + beyond(kSectionReach), "hob",
+         " 第 8-9 行: 主梁1 的轮廓点 X(13)=-" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {}, "hob", "-" + reach},
         // A result of an engine that the next one divides by.
         {"PLAT", ".SE1", 5, ".575862E+04", "0", "tuz", " 第 5 行: 截面类型1 的温度曲率半径 RU(1)=0 不能为 0", {}, "tuz"},
         // Section constants that are divided by, and a shear centre far off the section.
@@ -232,6 +234,9 @@ TEST(ServiceChainRefusals, AResultThatWouldFillItsFieldIsRefusedBeforeItIsWritte
         // A girder outline point far out on the flange: the flange-width viewer reads .SE5.
         {"WK3", ".BM4", 8, "-4.0000  -4.0000", "-400.0000  -4.0000", "hob",
          " 截面 1 的形心 U -119.73346 超出 .SE5 中其栏位 F9.4 的宽度, 请检查截面数据 *.002 和翼板数据 *.Bm4", {}},
+        // An outline point high above the deck, the centre still within its field.
+        {"WK3", ".BM4", 10, "1.6740", "1000.5", "hob",
+         " 截面 1 主梁 1 轮廓点 6 的坐标 Y 1000.5 超出 .SE5 中其栏位 F9.4 的宽度, 请检查截面数据 *.002 和翼板数据 *.Bm4", {}},
         // A wind load of 10000 KN/M**2: ry5 reads the wind force on each pier from .222.
         {"T02", ".0AA", 23, "0.", "1e4", "tuz",
          " 墩台 1 的横向风力 -426397.06 超出 .222 中其栏位 F10.2 的宽度, "

@@ -86,8 +86,10 @@ const TypeBlock& type_block(Common& c, int K, GirderSplit& g) {
     return c.type_blocks.emplace(K, std::move(b)).first->second;
 }
 
-// The values a read of unit has just taken, girder J's: each from lo to kSectionReach.
+// The values a read of unit has just taken, girder J's: each from lo to kSectionReach (the
+// name is made only when one is not).
 void check_girder_reach(const engine::ReadPlace& at, const char* name, int J, std::span<const float> values, float lo) {
+    if (std::ranges::all_of(values, [lo](float v) { return within_reach(v, lo); })) return;
     check_reach(at, "主梁" + std::to_string(J) + " 的" + name, values, lo);
 }
 
@@ -96,6 +98,13 @@ std::vector<float> row_values(const Mat& a, int J, int n) {
     std::vector<float> values;
     for (int k = 1; k <= n; ++k) values.push_back(a(J, k));
     return values;
+}
+
+// The values a(J, 1..n) of girder J that a read has just taken, checked as check_girder_reach
+// checks them, in place: the values are gathered only when one is refused.
+void check_girder_row(const engine::ReadPlace& at, const char* name, const Mat& a, int J, int n, float lo) {
+    for (int k = 1; k <= n; ++k)
+        if (!within_reach(a(J, k), lo)) check_girder_reach(at, name, J, row_values(a, J, n), lo);
 }
 
 // One outline of girder J: its point count (a polygon, in the table's 19 points), then its x
@@ -109,7 +118,7 @@ void read_outline(int unit, GirderSplit& g, int J) {
     for (Mat* a : {&g.XG, &g.YG}) {
         const engine::ReadPlace at = engine::next_read(unit);
         ftn::read_list(unit, row(*a, J, 1, g.NXY(J)));
-        check_girder_reach(at.ended(unit), a == &g.XG ? "轮廓点 X" : "轮廓点 Y", J, row_values(*a, J, g.NXY(J)), -kSectionReach);
+        check_girder_row(at.ended(unit), a == &g.XG ? "轮廓点 X" : "轮廓点 Y", *a, J, g.NXY(J), -kSectionReach);
     }
 }
 
@@ -136,9 +145,9 @@ void READ_BM4(int IU, int NG, GirderSplit& g) {
     for (int J = 1; J <= NG; ++J) {
         skip(IU);
         ftn::read_list(IU, row(g.BNET, J, 1, 4));
-        check_girder_reach(engine::last_read(IU), "翼板净悬出宽度 Bi", J, row_values(g.BNET, J, 4), 0);
+        check_girder_row(engine::last_read(IU), "翼板净悬出宽度 Bi", g.BNET, J, 4, 0);
         ftn::read_list(IU, row(g.BMNET, J, 1, 4));
-        check_girder_reach(engine::last_read(IU), "翼板有效净悬出宽度 Bm", J, row_values(g.BMNET, J, 4), 0);
+        check_girder_row(engine::last_read(IU), "翼板有效净悬出宽度 Bm", g.BMNET, J, 4, 0);
         skip(IU, 2);
         read_outline(IU, g, J);
     }
@@ -146,17 +155,19 @@ void READ_BM4(int IU, int NG, GirderSplit& g) {
 
 // The flange-width viewer reads a section's group of .SE5 by splitting at blanks: the centre and
 // every outline point keep a blank before them in their fields, or the run is refused before the
-// group is written.
+// group is written (the names made only for a value refused).
 void check_se5_group(int I, int NG, const GirderSplit& g) {
     const std::string section = "截面 " + std::to_string(I) + " ";
-    const char* const kRemedy = "请检查截面数据 *.002 和翼板数据 *.Bm4";
-    engine::check_field(section + "的形心 U", ".SE5", "F9.4", g.UC, kRemedy);
-    engine::check_field(section + "的形心 V", ".SE5", "F9.4", g.VC, kRemedy);
+    const std::string field = "F9.4", file = ".SE5", remedy = "请检查截面数据 *.002 和翼板数据 *.Bm4";
+    engine::check_field(section + "的形心 U", file, field, g.UC, remedy);
+    engine::check_field(section + "的形心 V", file, field, g.VC, remedy);
     for (int J = 1; J <= NG; ++J)
         for (int P = 1; P <= g.NXY(J); ++P) {
-            const std::string point = section + "主梁 " + std::to_string(J) + " 轮廓点 " + std::to_string(P) + " 的";
-            engine::check_field(point + "坐标 X", ".SE5", "F9.4", g.XG(J, P), kRemedy);
-            engine::check_field(point + "坐标 Y", ".SE5", "F9.4", g.YG(J, P), kRemedy);
+            const auto point = [&](const char* axis) {
+                return section + "主梁 " + std::to_string(J) + " 轮廓点 " + std::to_string(P) + " 的坐标 " + axis;
+            };
+            engine::check_field([&] { return point("X"); }, file, field, g.XG(J, P), remedy);
+            engine::check_field([&] { return point("Y"); }, file, field, g.YG(J, P), remedy);
         }
 }
 
@@ -366,7 +377,7 @@ void write_se1_groups(const Common& c, GirderSplit& g) {
 
 void check_reach(const engine::ReadPlace& at, const std::string& name, std::span<const float> values, float lo) {
     for (std::size_t k = 0; k < values.size(); ++k) {
-        if (values[k] >= lo && values[k] <= kSectionReach) continue;
+        if (within_reach(values[k], lo)) continue;
         const std::string reach = engine::value_text(kSectionReach) + " M";
         engine::refuse_value(at, name + "(" + std::to_string(k + 1) + ")", engine::value_text(values[k]),
                              lo == 0 ? "不在 0 至 " + reach + " 之间" : "超出 ±" + reach);

@@ -46,6 +46,8 @@ using engine::kSectionReach;
 // The values a read has just taken, NAME(1), NAME(2), ...: each from lo (0 for a width or a
 // thickness, -kSectionReach for a position) to kSectionReach, or the run is refused naming it.
 void check_reach(const engine::ReadPlace& at, const std::string& name, std::span<const float> values, float lo);
+// Whether v lies from lo to kSectionReach, as check_reach takes it.
+inline bool within_reach(float v, float lo) { return v >= lo && v <= kSectionReach; }
 
 // The vertical temperature curve of the project (.0AA); the second index is the mode:
 // 1 the positive, 2 the negative vertical temperature difference.

@@ -54,7 +54,7 @@ void read_count(int32_t& n, const std::string& name, int32_t lo, int32_t hi) {
 // inclination) to kSectionReach, as the outline's points are held; a negative width or
 // thickness makes negative areas and stiffness in every engine after.
 void check_dimension(const engine::ReadPlace& at, const std::string& name, float v, float lo) {
-    if (v >= lo && v <= kSectionReach) return;
+    if (within_reach(v, lo)) return;
     engine::refuse_value(at, name, engine::value_text(v),
                          lo == 0 ? "不在 0 至 10000 M 之间" : "超出 ±10000 M");
 }
@@ -62,10 +62,12 @@ void check_dimension(const engine::ReadPlace& at, const std::string& name, float
 // A title record and one plate table a(I, 1..n) of the type's block, every value checked.
 void read_plate_table(Mat& a, int I, int n, const char* name, float lo) {
     skip(k002);
-    const engine::ReadPlace at = engine::next_read(k002);
+    engine::ReadPlace at = engine::next_read(k002);
     ftn::read_list(k002, row(a, I, 1, n));
+    at = at.ended(k002);
+    // The names are made only for a value refused.
     for (int J = 1; J <= n; ++J)
-        check_dimension(at.ended(k002), std::string(name) + "(" + std::to_string(J) + ")", a(I, J), lo);
+        if (!within_reach(a(I, J), lo)) check_dimension(at, std::string(name) + "(" + std::to_string(J) + ")", a(I, J), lo);
 }
 
 }  // namespace

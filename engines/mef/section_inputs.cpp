@@ -35,16 +35,18 @@ bool read_matrix(int NG, Mat& A) {
     bool whole = true;
     for (int i = 1; i <= NG; ++i) {
         std::fill(row.begin(), row.end(), std::bit_cast<float>(kUnread));
-        const engine::ReadPlace at = engine::next_read(kTR2);
+        engine::ReadPlace at = engine::next_read(kTR2);
         ftn::read_list(kTR2, row);
+        at = at.ended(kTR2);
         for (int k = 1; k <= NG + 2; ++k) {
             const float v = row[static_cast<std::size_t>(k - 1)];
             if (std::bit_cast<uint32_t>(v) == kUnread) {
                 whole = false;
                 continue;
             }
-            engine::refuse_beyond(at.ended(kTR2), A.name() + "(" + std::to_string(i) + "," + std::to_string(k) + ")", v,
-                                  engine::kLargestShare);
+            engine::refuse_beyond(
+                at, [&] { return A.name() + "(" + std::to_string(i) + "," + std::to_string(k) + ")"; }, v,
+                engine::kLargestShare);
             A(i, k) = v;
         }
     }
@@ -57,20 +59,21 @@ bool read_matrix(int NG, Mat& A) {
 void check_actions(const engine::ReadPlace& at, const std::string& name, std::span<const float> values,
                    int first = 0) {
     for (std::size_t k = 0; k < values.size(); ++k) {
-        const std::string index = (first > 0 ? std::to_string(first) + "," : "") + std::to_string(k + 1);
-        engine::refuse_beyond(at, name + "(" + index + ")", values[k], engine::kLargestAction);
+        const auto index = [&] { return (first > 0 ? std::to_string(first) + "," : "") + std::to_string(k + 1); };
+        engine::refuse_beyond(at, [&] { return name + "(" + index() + ")"; }, values[k], engine::kLargestAction);
     }
 }
 
 // The section values of one live load: L1 to L6 of arrangement 1, then of arrangement 2, ...
 void read_load_values(const char* name, LiveLoad& load) {
-    const engine::ReadPlace at = engine::next_read(kInput);
+    engine::ReadPlace at = engine::next_read(kInput);
     ftn::read_list(kInput, load.C.all());
+    at = at.ended(kInput);
     for (int J = 1; J <= kArrangements; ++J)
         for (int i = 1; i <= 6; ++i)
-            engine::refuse_beyond(at.ended(kInput),
-                                  std::string(name) + " L" + std::to_string(i) + "(" + std::to_string(J) + ")", load.C(i, J),
-                                  engine::kLargestAction);
+            engine::refuse_beyond(
+                at, [&] { return std::string(name) + " L" + std::to_string(i) + "(" + std::to_string(J) + ")"; },
+                load.C(i, J), engine::kLargestAction);
 }
 
 // The axial forces of every girder at every section in NG lists of NI values, each list after
@@ -124,12 +127,13 @@ std::vector<Mat*> section_tables(Mef& m) { return {&m.vehicle.C, &m.trailer.C, &
 // section's reach, numbers of trains those of the fixed layouts.
 void check_actions(const engine::ReadPlace& at, const Vec& v, std::initializer_list<int> which) {
     for (int i : which)
-        engine::refuse_beyond(at, v.name() + "(" + std::to_string(i) + ")", v(i), engine::kLargestAction);
+        engine::refuse_beyond(at, [&] { return v.name() + "(" + std::to_string(i) + ")"; }, v(i), engine::kLargestAction);
 }
 
 void check_positions(const engine::ReadPlace& at, const Vec& v, std::initializer_list<int> which) {
     for (int i : which)
-        engine::refuse_beyond(at, v.name() + "(" + std::to_string(i) + ")", v(i), engine::kSectionReach, "M");
+        engine::refuse_beyond(at, [&] { return v.name() + "(" + std::to_string(i) + ")"; }, v(i), engine::kSectionReach,
+                              "M");
 }
 
 void check_trains(const engine::ReadPlace& at, const Vec& v, std::initializer_list<int> which) {

@@ -1,7 +1,6 @@
 #include "engines/shared/read_value.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "engines/shared/frame.h"
 #include "runtime/fortran/io.h"
@@ -53,7 +52,7 @@ void refuse_outside(const ReadPlace& place, const std::string& name, int32_t val
 }
 
 void refuse_beyond(const ReadPlace& place, const std::string& name, float value, float limit, const std::string& unit) {
-    if (!(std::fabs(value) <= limit))
+    if (beyond(value, limit))
         refuse_value(place, name, value_text(value), "超出 ±" + value_text(limit) + (unit.empty() ? "" : " " + unit));
 }
 

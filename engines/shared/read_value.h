@@ -11,6 +11,8 @@
 //                                                engine::value_text(LL(i)), "应大于 0");
 #pragma once
 
+#include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <string>
 
@@ -63,6 +65,15 @@ void refuse_outside(const ReadPlace& place, const std::string& name, int32_t val
 // A real beyond ±limit, or no number at all, ends the run: "NAME=VALUE 超出 ±LIMIT UNIT".
 void refuse_beyond(const ReadPlace& place, const std::string& name, float value, float limit,
                    const std::string& unit = "");
+// The same for a value of a table, whose name is made (`name()`) only when it is refused: a
+// table read value by value costs no text for the values it takes.
+//
+//     engine::refuse_beyond(at, [&] { return "T(" + std::to_string(i) + ")"; }, T(i), kTemperatureReach);
+inline bool beyond(float value, float limit) { return !(std::fabs(value) <= limit); }
+template <std::invocable Name>
+void refuse_beyond(const ReadPlace& place, const Name& name, float value, float limit, const char* unit = "") {
+    if (beyond(value, limit)) refuse_beyond(place, name(), value, limit, unit);
+}
 // The same for a value of the record read last on a sequential unit:
 //
 //     ftn::read_list(unit, PL, PR, area);

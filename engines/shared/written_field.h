@@ -9,6 +9,7 @@
 //                         "请检查活载数据 *.0A7");
 #pragma once
 
+#include <concepts>
 #include <string>
 
 #include "engines/shared/read_value.h"
@@ -28,6 +29,14 @@ template <typename Real>
 void check_field(const std::string& what, const std::string& file, const std::string& field, Real value,
                  const std::string& remedy) {
     if (!keeps_blank(field, value)) refuse_field(what, value_text(value), file, field, remedy);
+}
+
+// The same where the name is made (`what()`) only for a value refused: a table checked value by
+// value costs no text for the values its fields hold.
+template <std::invocable What, typename Real>
+void check_field(const What& what, const std::string& file, const std::string& field, Real value,
+                 const std::string& remedy) {
+    if (!keeps_blank(field, value)) refuse_field(what(), value_text(value), file, field, remedy);
 }
 
 template <typename Real>
