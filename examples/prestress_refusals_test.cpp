@@ -170,6 +170,13 @@ const std::vector<std::string> kBeforeTendonStresses = [] {
     return engines;
 }();
 
+// The pressure-line chain up to its last stage analysis.
+const std::vector<std::string> kBeforeStageReport(kBeforeStresses.begin(), kBeforeStresses.begin() + 13);
+
+// And on to the combination of the stages (yelmat), which the pier summary of ry5 follows.
+const std::vector<std::string> kBeforeCombination(kBeforeStresses.begin(), kBeforeStresses.begin() + 14);
+const std::vector<std::string> kBeforePierSummary(kBeforeStresses.begin(), kBeforeStresses.begin() + 15);
+
 // A damaged record of WK.ACT read by moyx (after the stress checks) or by sklo_2 (after moyx).
 Damage report(const std::string& engine, int record, const std::string& intact, const std::string& damaged,
               const std::string& named, const std::vector<Damage::Change>& also = {}) {
@@ -201,6 +208,18 @@ const Damage kReportDamages[] = {
     report("sklo_2", 200, "     9", "    10", "钢索号=10 不在 1-9 之间"),
     report("sklo_2", 201, "    10    16", "    10    17", "钢索 9 的终点节点 M2=17 与钢索数据 *.0P2 中的 16 不符"),
     report("sklo_2", 92, "         0.7000", "           1e30", "钢索 3 的竖坐标=1e+30 超出 ±10000 M"),
+    // gelt reads jx's stage report .JX6: the count of the deflection rows and of the element
+    // rows of stage 1, and the number of an element row.
+    {"WK", kBeforeStageReport, "gelt", "GELT.DAT", ".JX6", 200, "  11", "  99", "挠度的截面数=99 不在 0-25 之间"},
+    {"WK", kBeforeStageReport, "gelt", "GELT.DAT", ".JX6", 292, "           10", "          999",
+     "工作单元数=999 不在 0-24 之间"},
+    {"WK", kBeforeStageReport, "gelt", "GELT.DAT", ".JX6", 297, "  1", " 99", "单元号=99 不在 1-24 之间"},
+    // yelmat reads the vehicle rows of .CB3 beside .CB1's: a block of another section.
+    {"WK", kBeforeCombination, "yelmat", "YMAT.DAT", ".CB3", 2, std::string(74, '=') + "   1   2",
+     std::string(74, '=') + "   1  99", "主梁号,截面节点号=1,99 不是 .CB1 此处的主梁 1 截面节点 2"},
+    // ry5 reads the support reactions of the last stage from .JX5: more rows than supports.
+    {"WK", kBeforePierSummary, "ry5", "RY5.DAT", ".JX5", 2973, "            8", "           99",
+     "施工阶段支座反力行数 NR=99 不在 0-8 之间"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reports, PrestressRefusals, ::testing::ValuesIn(kReportDamages), case_name);
