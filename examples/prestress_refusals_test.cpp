@@ -177,6 +177,9 @@ const std::vector<std::string> kBeforeStageReport(kBeforeStresses.begin(), kBefo
 const std::vector<std::string> kBeforeCombination(kBeforeStresses.begin(), kBeforeStresses.begin() + 14);
 const std::vector<std::string> kBeforePierSummary(kBeforeStresses.begin(), kBeforeStresses.begin() + 15);
 
+// And on to the second run of ry5 and aub, which hirtel's envelopes follow.
+const std::vector<std::string> kBeforeEnvelopes(kBeforeStresses.begin(), kBeforeStresses.end() - 1);
+
 // A damaged record of WK.ACT read by moyx (after the stress checks) or by sklo_2 (after moyx).
 Damage report(const std::string& engine, int record, const std::string& intact, const std::string& damaged,
               const std::string& named, const std::vector<Damage::Change>& also = {}) {
@@ -217,6 +220,9 @@ const Damage kReportDamages[] = {
     // yelmat reads the vehicle rows of .CB3 beside .CB1's: a block of another section.
     {"WK", kBeforeCombination, "yelmat", "YMAT.DAT", ".CB3", 2, std::string(74, '=') + "   1   2",
      std::string(74, '=') + "   1  99", "主梁号,截面节点号=1,99 不是 .CB1 此处的主梁 1 截面节点 2"},
+    // hirtel reads the support rows of mef's .LD1: an inner support off the girder's inner nodes.
+    {"WK", kBeforeEnvelopes, "hirtel", "HRTL.DAT", ".LD1", 27, "     1     1     9", "     1     1    99",
+     "INS(2,1)=99 不在 2-24 之间"},
     // ry5 reads the support reactions of the last stage from .JX5: more rows than supports.
     {"WK", kBeforePierSummary, "ry5", "RY5.DAT", ".JX5", 2973, "            8", "           99",
      "施工阶段支座反力行数 NR=99 不在 0-8 之间"},
