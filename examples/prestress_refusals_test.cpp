@@ -193,7 +193,7 @@ const Damage kReportDamages[] = {
     // of tendon 3.
     report("moyx", 44, "     9", "    10", "主梁的钢索数=10 与钢索数据 *.0P2 中的 9 根不符"),
     report("moyx", 201, "    10    16", "    10    17", "钢索 9 的终点节点 M2=17 与钢索数据 *.0P2 中的 16 不符"),
-    report("moyx", 94, "      4213.0820", "           1e30", "钢索 3 的张力=1e+30 超出 ±1e+09 KN"),
+    report("moyx", 94, "      4213.0820", "           1e30", "钢索 3 的初始张力=1e+30 超出 ±1e+09 KN"),
     // Girder 2's last tendon one node longer, with a tension there: its tensions ran past the
     // table of the girder's tendon tensions (index out of bounds T0(82), bounds 1:81).
     report("moyx", 397, "    11    15", "    11    16", "钢索 9 的终点节点 M2=16 与钢索数据 *.0P2 中的 15 不符",
@@ -204,7 +204,7 @@ const Damage kReportDamages[] = {
     report("moyx", 1560, "   0", "  -1", "本阶段的钢索数=-1 不在 0-9 之间"),
     report("moyx", 1562, "   1   2   3", "   1   2  10", "钢索号=10 不在 1-9 之间"),
     report("moyx", 1563, "   1  10", "   1  11", "钢索 1 的终点节点 M2=11 与钢索数据 *.0P2 中的 10 不符"),
-    report("moyx", 1570, "       -47.4910", "          -1e30", "钢索 3 的张力=-1e+30 超出 ±1e+09 KN"),
+    report("moyx", 1570, "       -47.4910", "          -1e30", "钢索 3 的张力损失=-1e+30 超出 ±1e+09 KN"),
     // In girder 2's row, read past by girder 1's: a count beyond the report's fields.
     report("moyx", 1572, "   3", "99999", "本阶段的钢索数=99999 不在 0-9999 之间"),
     // sklo_2 reads the tendons' blocks itself: a tendon number, a last node and an ordinate.

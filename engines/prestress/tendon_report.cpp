@@ -22,8 +22,8 @@ void check_nodes(const engine::ReadPlace& at, const std::string& tendon, int32_t
 
 // Tensions and their changes are forces of one tendon: beyond any load a bridge carries (or no
 // number at all) they are refused before they reach the stresses.
-void check_tensions(const engine::ReadPlace& at, const std::string& tendon, const std::vector<float>& values) {
-    for (float value : values) engine::refuse_beyond(at, tendon + " 的张力", value, engine::kLargestAction, "KN");
+void check_tensions(const engine::ReadPlace& at, const std::string& name, const std::vector<float>& values) {
+    for (float value : values) engine::refuse_beyond(at, name, value, engine::kLargestAction, "KN");
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ std::vector<InitialTension> read_initial_tensions(int unit, int32_t row, const T
         t.values.assign(static_cast<std::size_t>(t.M2 - t.M1 + 1), 0.0f);
         at = engine::next_read(unit);
         ftn::read_list(unit, t.values);
-        check_tensions(at.ended(unit), tendon, t.values);
+        check_tensions(at.ended(unit), tendon + " 的初始张力", t.values);
     }
     return tensions;
 }
@@ -104,7 +104,7 @@ void read_stage_changes(int unit, int32_t stages, int32_t rows, int32_t row, con
             E.assign(static_cast<std::size_t>(M2 - M1), 0.0f);
             at = engine::next_read(unit);
             ftn::read_list(unit, E);
-            check_tensions(at.ended(unit), name, E);
+            check_tensions(at.ended(unit), name + " 的张力损失", E);
             if (!wanted) continue;
             const auto at_element = [&](int32_t m) { return E[static_cast<std::size_t>(m - M1)]; };
             change(tendon, M1, at_element(M1));
