@@ -64,6 +64,9 @@ const Damage kDamages[] = {
     // Section dimensions of hob's .111 beyond the outline: the design in millimetres overflows.
     {"PLAT", kServiceLoads + Programs{"fimbrulotsan"}, "zonx", "HUL.DAT", ".111", 576, "    0.962", "  10000.1",
      " 第 576 行: 主梁2 的Bm(1)=10000.1 不在 0 至 10000 M 之间"},
+    // A steel grade of .HUL beyond the five grades whose strengths and names the design takes.
+    {"T01", kServiceLoads + Programs{"fimbrulotsan"}, "zonx_2", "HUL.DAT", ".HUL", 6, "2", "6",
+     " 第 6 行: 纵向抗弯钢筋的级号 KSM=6 不在 1-5 之间"},
 };
 
 class CombinationAndReinforcementRefusals : public ::testing::TestWithParam<Damage> {};

@@ -182,11 +182,80 @@ TEST_P(PrestressRefusals, NameTheFileTheRecordAndTheValue) {
     EXPECT_TRUE(examples::has_stop_line(taken)) << d.inside << ": " << (taken.empty() ? "" : taken.back());
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, PrestressRefusals, ::testing::ValuesIn(kDamages),
-                         [](const ::testing::TestParamInfo<Damage>& info) {
-                             const Damage& d = info.param;
-                             return d.example + "_" + d.engine + "_" + d.extension.substr(1) + "_record" +
-                                    std::to_string(d.record);
-                         });
+std::string case_name(const ::testing::TestParamInfo<Damage>& info) {
+    const Damage& d = info.param;
+    return d.example + "_" + d.engine + "_" + d.extension.substr(1) + "_record" + std::to_string(d.record);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, PrestressRefusals, ::testing::ValuesIn(kDamages), case_name);
+
+// The tendon report .ACT as moyx and sklo_2 read it: its tendon count, end nodes, tendon numbers
+// and tensions held to the tendon table of .0P2 (a tendon's end node one past its span ran
+// moyx's tensions into the next tendon's slots, or past the last one's).
+const std::vector<std::string> kBeforeTendonStresses = [] {
+    std::vector<std::string> engines = kBeforeStresses;
+    engines.push_back("fauk_2");
+    return engines;
+}();
+
+// The pressure-line chain up to its last stage analysis.
+const std::vector<std::string> kBeforeStageReport(kBeforeStresses.begin(), kBeforeStresses.begin() + 13);
+
+// And on to the combination of the stages (yelmat), which the pier summary of ry5 follows.
+const std::vector<std::string> kBeforeCombination(kBeforeStresses.begin(), kBeforeStresses.begin() + 14);
+const std::vector<std::string> kBeforePierSummary(kBeforeStresses.begin(), kBeforeStresses.begin() + 15);
+
+// And on to the second run of ry5 and aub, which hirtel's envelopes follow.
+const std::vector<std::string> kBeforeEnvelopes(kBeforeStresses.begin(), kBeforeStresses.end() - 1);
+
+// A damaged record of WK.ACT read by moyx (after the stress checks) or by sklo_2 (after moyx).
+Damage report(const std::string& engine, int record, const std::string& intact, const std::string& damaged,
+              const std::string& named, const std::vector<Damage::Change>& also = {}) {
+    const bool moyx = engine == "moyx";
+    return {"WK", moyx ? kBeforeTendonStresses : kBeforeSteel, engine, moyx ? "MOYX.DAT" : "SKLO.DAT", ".ACT", record,
+            intact, damaged, named, true, also};
+}
+
+const Damage kReportDamages[] = {
+    // The initial tensions: girder 1's tendon count, the last node of its last tendon, a tension
+    // of tendon 3.
+    report("moyx", 44, "     9", "    10", "主梁的钢索数=10 与钢索数据 *.0P2 中的 9 根不符"),
+    report("moyx", 201, "    10    16", "    10    17", "钢索 9 的终点节点 M2=17 与钢索数据 *.0P2 中的 16 不符"),
+    report("moyx", 94, "      4213.0820", "           1e30", "钢索 3 的初始张力=1e+30 超出 ±1e+09 KN"),
+    // Girder 2's last tendon one node longer, with a tension there: its tensions ran past the
+    // table of the girder's tendon tensions (index out of bounds T0(82), bounds 1:81).
+    report("moyx", 397, "    11    15", "    11    16", "钢索 9 的终点节点 M2=16 与钢索数据 *.0P2 中的 15 不符",
+     {{404, "      4238.1372      4347.3062      4460.1763      4347.3062      4238.1372",
+       "      4238.1372      4347.3062      4460.1763      4347.3062      4238.1372      4238.1372"}}),
+    // The changes of stage 1 in girder 1's row: the count of its earlier tendons, a tendon
+    // number, the last node of tendon 1, tendon 3's loss in element 6.
+    report("moyx", 1560, "   0", "  -1", "本阶段的钢索数=-1 不在 0-9 之间"),
+    report("moyx", 1562, "   1   2   3", "   1   2  10", "钢索号=10 不在 1-9 之间"),
+    report("moyx", 1563, "   1  10", "   1  11", "钢索 1 的终点节点 M2=11 与钢索数据 *.0P2 中的 10 不符"),
+    report("moyx", 1570, "       -47.4910", "          -1e30", "钢索 3 的张力损失=-1e+30 超出 ±1e+09 KN"),
+    // In girder 2's row, read past by girder 1's: a count beyond the report's fields.
+    report("moyx", 1572, "   3", "99999", "本阶段的钢索数=99999 不在 0-9999 之间"),
+    // sklo_2 reads the tendons' blocks itself: a tendon number, a last node and an ordinate.
+    report("sklo_2", 200, "     9", "    10", "钢索号=10 不在 1-9 之间"),
+    report("sklo_2", 201, "    10    16", "    10    17", "钢索 9 的终点节点 M2=17 与钢索数据 *.0P2 中的 16 不符"),
+    report("sklo_2", 92, "         0.7000", "           1e30", "钢索 3 的竖坐标=1e+30 超出 ±10000 M"),
+    // gelt reads jx's stage report .JX6: the count of the deflection rows and of the element
+    // rows of stage 1, and the number of an element row.
+    {"WK", kBeforeStageReport, "gelt", "GELT.DAT", ".JX6", 200, "  11", "  99", "挠度的截面数=99 不在 0-25 之间"},
+    {"WK", kBeforeStageReport, "gelt", "GELT.DAT", ".JX6", 292, "           10", "          999",
+     "工作单元数=999 不在 0-24 之间"},
+    {"WK", kBeforeStageReport, "gelt", "GELT.DAT", ".JX6", 297, "  1", " 99", "单元号=99 不在 1-24 之间"},
+    // yelmat reads the vehicle rows of .CB3 beside .CB1's: a block of another section.
+    {"WK", kBeforeCombination, "yelmat", "YMAT.DAT", ".CB3", 2, std::string(74, '=') + "   1   2",
+     std::string(74, '=') + "   1  99", "主梁号,截面节点号=1,99 不是 .CB1 此处的主梁 1 截面节点 2"},
+    // hirtel reads the support rows of mef's .LD1: an inner support off the girder's inner nodes.
+    {"WK", kBeforeEnvelopes, "hirtel", "HRTL.DAT", ".LD1", 27, "     1     1     9", "     1     1    99",
+     "INS(2,1)=99 不在 2-24 之间"},
+    // ry5 reads the support reactions of the last stage from .JX5: more rows than supports.
+    {"WK", kBeforePierSummary, "ry5", "RY5.DAT", ".JX5", 2973, "            8", "           99",
+     "施工阶段支座反力行数 NR=99 不在 0-8 之间"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Reports, PrestressRefusals, ::testing::ValuesIn(kReportDamages), case_name);
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "engines/gelt/gelt.h"
 #include "engines/prestress/prestress.h"
-#include "runtime/fortran/error.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 
 namespace gelt {
@@ -74,17 +74,20 @@ std::vector<DeflectionRow> deflections(Gelt& g, int32_t n) {
 }
 
 // The element rows of every girder after the row count: four heading records and the rows.
+// Each girder lists its working elements, at most the girder's M.
 std::vector<std::vector<ElementRow>> element_rows(Gelt& g) {
     int32_t NEL = 0;
     ftn::read_list(kJX6, NEL);
+    engine::refuse_outside(engine::last_read(kJX6), "工作单元数", NEL, 0, g.M);
     std::vector<std::vector<ElementRow>> girders(static_cast<std::size_t>(g.NG));
     for (auto& rows : girders) {
         engine::skip(kJX6, 4);
-        rows.resize(static_cast<std::size_t>(std::max(NEL, 0)));
+        rows.resize(static_cast<std::size_t>(NEL));
         for (ElementRow& r : rows) {
+            const engine::ReadPlace at = engine::next_read(kJX6);
             ftn::read(kJX6, "(1I3,2X,4E15.6,/,5X,4E15.6)", r.e, r.left[0], r.left[1], r.left[2], r.left[3],
                       r.right[0], r.right[1], r.right[2], r.right[3]);
-            if (r.e < 1 || r.e > g.M) ftn::fail("element " + std::to_string(r.e) + " of .JX6 is not one of 1 .. M");
+            engine::refuse_outside(at, "单元号", r.e, 1, g.M);
             for (float m : {r.left[2], r.right[2]}) {
                 g.extremes.moment_max = std::max(g.extremes.moment_max, m);
                 g.extremes.moment_min = std::min(g.extremes.moment_min, m);
@@ -112,6 +115,7 @@ void read_stage_report(Gelt& g) {
         ftn::scan_key(kJX6, 24, "本期恒载作用下梁的挠度增");
         int32_t n = 0;
         ftn::read_list(kJX6, n);
+        engine::refuse_outside(engine::last_read(kJX6), "挠度的截面数", n, 0, g.M + 1);
         st.after_dead = deflections(g, n);
         ftn::scan_key(kJX6, 24, "  本期恒载下各主梁单元的");
         st.dead = element_rows(g);

@@ -169,9 +169,10 @@ float service_stress(float Y, float VCI, float GIU, float GAA, const ServiceValu
     return SN + SM;
 }
 
-void FTENDON(const Common& c, int32_t JJG, const prestress::Table& TABLE, Vec& T0) {
+void FTENDON(const Common& c, int32_t JJG, const prestress::Table& TABLE, int32_t NT, Vec& T0) {
     ftn::open(kACT, c.project.file(".ACT"), ftn::Status::Old);
-    const std::vector<prestress::InitialTension> tensions = prestress::read_initial_tensions(kACT, JJG);
+    const std::vector<prestress::InitialTension> tensions =
+        prestress::read_initial_tensions(kACT, JJG, prestress::tendon_spans(TABLE, NT));
     ftn::close(kACT);
     for (std::size_t j = 0; j < tensions.size(); ++j) {
         const prestress::InitialTension& t = tensions[j];
@@ -180,10 +181,10 @@ void FTENDON(const Common& c, int32_t JJG, const prestress::Table& TABLE, Vec& T
     }
 }
 
-void FLOSS(const Common& c, int32_t NST, int32_t JJG, const prestress::Table& TABLE, Vec& DT) {
+void FLOSS(const Common& c, int32_t NST, int32_t JJG, const prestress::Table& TABLE, int32_t NT, Vec& DT) {
     DT.fill(0);
     ftn::open(kACT, c.project.file(".ACT"), ftn::Status::Old);
-    prestress::read_stage_changes(kACT, NST, c.NG_TRUE, JJG,
+    prestress::read_stage_changes(kACT, NST, c.NG_TRUE, JJG, prestress::tendon_spans(TABLE, NT),
                                   [&](int32_t tendon, int32_t node, float change) { DT(IST(TABLE, tendon, node)) += change; });
     ftn::close(kACT);
 }

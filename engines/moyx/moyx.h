@@ -115,10 +115,11 @@ ServiceValues MAXMIN(const Common& c, int32_t NST, int32_t JJG, int32_t k);
 // The concrete stress (kN/m2, tension positive) at a tendon at depth Y of a node.
 float service_stress(float Y, float VCI, float GIU, float GAA, const ServiceValues& v);
 
-// FTENDON: the initial tensions of the tendons of row JJG from .ACT, at their IST positions.
-void FTENDON(const Common& c, int32_t JJG, const prestress::Table& TABLE, Vec& T0);
+// FTENDON: the initial tensions of the tendons of row JJG from .ACT, at their IST positions
+// (tendons 1..NT of TABLE).
+void FTENDON(const Common& c, int32_t JJG, const prestress::Table& TABLE, int32_t NT, Vec& T0);
 // FLOSS: the changes of tension of stages 1..NST of row JJG from .ACT, summed per node.
-void FLOSS(const Common& c, int32_t NST, int32_t JJG, const prestress::Table& TABLE, Vec& DT);
+void FLOSS(const Common& c, int32_t NST, int32_t JJG, const prestress::Table& TABLE, int32_t NT, Vec& DT);
 
 // Effective stress SPE = 10 TE / AP (MPa, TE in kN, AP in cm2).
 float effective_stress(float TE, float AP);

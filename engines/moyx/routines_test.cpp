@@ -132,11 +132,11 @@ TEST(MoyxRoutines, StageLossesOfARowByItsPosition) {
     prestress::Table TABLE{"TABLE", 1, 4};
     TABLE(1, 1) = 1, TABLE(1, 2) = 3;
     Vec DT{"DT", 3};
-    FLOSS(s.c, 2, 2, TABLE, DT);
+    FLOSS(s.c, 2, 2, TABLE, 1, DT);
     EXPECT_FLOAT_EQ(DT(1), -46);
     EXPECT_FLOAT_EQ(DT(2), -67);
     EXPECT_FLOAT_EQ(DT(3), -88);
-    FLOSS(s.c, 1, 3, TABLE, DT);
+    FLOSS(s.c, 1, 3, TABLE, 1, DT);
     EXPECT_FLOAT_EQ(DT(2), -3);
 }
 

@@ -110,8 +110,8 @@ int32_t girder_tendons(Common& c, int32_t NST, int32_t g, int32_t JJG, int32_t a
     ftn::write_rec(kMO1, at, kGirderHeading, g);
     const prestress::TendonStore& s = c.tendons_of(g);
     Vec T0{"T0", std::max(c.M1M2, 1)}, DT{"DT", std::max(c.M1M2, 1)};
-    FTENDON(c, JJG, s.TABLE, T0);
-    FLOSS(c, NST, JJG, s.TABLE, DT);
+    FTENDON(c, JJG, s.TABLE, c.tendon_data.NTEN(g), T0);
+    FLOSS(c, NST, JJG, s.TABLE, c.tendon_data.NTEN(g), DT);
 
     const std::vector<int32_t>& list = c.installed_of(g);
     const auto NT = static_cast<int32_t>(list.size());

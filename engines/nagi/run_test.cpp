@@ -255,7 +255,7 @@ TEST(NagiRun, TendonJackedFromOneEndInPlaceOfTwoIsSaidInTheReport) {
     ftn::open(31, folder.project() + "/BX.ACT", ftn::Status::Old);
     for (int32_t row = 1; row <= 2; ++row) {
         ftn::rewind(31);
-        const std::vector<prestress::InitialTension> t = prestress::read_initial_tensions(31, row);
+        const std::vector<prestress::InitialTension> t = prestress::read_initial_tensions(31, row, {{1, 3}});
         ASSERT_EQ(t.size(), 1u);
         EXPECT_EQ(t[0].values.size(), 3u);
         EXPECT_GT(t[0].values[2], 800.0f);

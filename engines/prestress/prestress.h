@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/array.h"
 
 namespace engine {
@@ -243,19 +244,36 @@ void girder_line_points(int unit, const std::string& file, const CentreLine& lin
 
 // The tendon report .ACT of nagi, open on `unit` and read from its top. Its girder blocks and the
 // rows of each stage follow the list of represented girders, so a girder is found by its row.
+// The readers take the report as the tendon table of .0P2 has it: a tendon count, an end node, a
+// tendon number or a tension that disagrees with the table (or that no table holds) is refused,
+// naming .ACT, its record and the value.
 struct InitialTension {
     int32_t M1 = 0, M2 = 0;     // the tendon's end nodes
     std::vector<float> values;  // its tension at the nodes M1..M2
 };
+// The end nodes of tendon k of the girder read, entry k - 1, as .0P2 gives them.
+struct TendonSpan {
+    int32_t M1 = 0, M2 = 0;
+};
+using TendonSpans = std::vector<TendonSpan>;
+// The spans of tendons 1..NT of a tendon table.
+TendonSpans tendon_spans(const Table& TABLE, int32_t NT);
+// A girder's tendon count NT read at `at` that is not the count of its spans is refused.
+void check_tendon_count(const engine::ReadPlace& at, int32_t NT, const TendonSpans& spans);
+// End nodes M1, M2 of `tendon` ("钢索 3") read at `at` other than those of its span are refused.
+void check_span(const engine::ReadPlace& at, const std::string& tendon, int32_t M1, int32_t M2,
+                const TendonSpan& span);
 // The initial tensions of the tendons of the girder in row `row`, in tendon order.
-std::vector<InitialTension> read_initial_tensions(int unit, int32_t row);
+std::vector<InitialTension> read_initial_tensions(int unit, int32_t row, const TendonSpans& spans);
 // Called with a tendon of the girder, a node and the tension change there.
 using TensionChange = std::function<void(int32_t tendon, int32_t node, float change)>;
 // The tension changes of the stages 1..stages of the girder in row `row` of `rows`, made node
 // values: the end nodes of a tendon take their element's change, an inner node the mean of its
 // two elements'. A row of a stage holds two blocks of the same shape: the changes of the
 // tendons of earlier stages, then the losses of the tendons tensioned in turn in the stage.
-// Read on from where read_initial_tensions stopped or from the top.
-void read_stage_changes(int unit, int32_t stages, int32_t rows, int32_t row, const TensionChange& change);
+// Read on from where read_initial_tensions stopped or from the top. The rows of other girders are
+// held to the program's nodes and to the tendon numbers the report's fields hold.
+void read_stage_changes(int unit, int32_t stages, int32_t rows, int32_t row, const TendonSpans& spans,
+                        const TensionChange& change);
 
 }  // namespace prestress

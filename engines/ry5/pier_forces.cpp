@@ -4,6 +4,7 @@
 
 #include "engines/ry5/pier.h"
 #include "engines/shared/general_data.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/items.h"
 
@@ -142,8 +143,8 @@ void READ_JX5(const std::string& file, int IST, StageReactions& r) {
     ftn::scan_key(kJX, 18, "  本期恒载下支座受");
     int32_t NR = 0;
     ftn::read_list(kJX, NR);
+    engine::refuse_outside(engine::last_read(kJX), "施工阶段支座反力行数 NR", NR, 0, r.NB);
     skip(kJX, 3);
-    if (NR > r.NB) ftn::fail("施工阶段支座反力行数 NR 超过支座总数 NB");
     reaction_rows(NR, r, r.D);
     skip(kJX, 6);
     reaction_rows(NR, r, r.P);

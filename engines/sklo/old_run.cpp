@@ -311,7 +311,7 @@ void tables(Sklo& c, int32_t g) {
 }
 
 void girder(Sklo& c, int32_t g, int32_t P) {
-    c.tendons = YYAYCITA(c.project, c.girders, c.stages, g, static_cast<int32_t>(READ2(c.project, c.NG, g).size()));
+    c.tendons = YYAYCITA(c.project, c.girders, c.stages, g, READ2(c.project, c.NG, g));
     fauk::IAVC(c.project, kSE3, c.M, c.NG, g, c.properties);
     c.results.assign(static_cast<std::size_t>(c.NI), SectionDesign{});
     for (int32_t s = c.stages.NSTD2 + 1; s <= c.stages.NSTAGE; ++s) {

@@ -113,41 +113,53 @@ std::vector<Tendon> READ2(const engine::Project& project, int32_t NG, int32_t gi
 
 namespace {
 
-// M2 - M1 + 1 values of a tendon, list-directed in one read.
-std::vector<float> read_tendon_values(int unit, int32_t M1, int32_t M2) {
-    if (M2 < M1) ftn::fail("tendon from node " + std::to_string(M1) + " to node " + std::to_string(M2));
+// M2 - M1 + 1 values of a tendon, list-directed in one read; each within ±limit (and a number).
+std::vector<float> read_tendon_values(int unit, int32_t M1, int32_t M2, const std::string& name, float limit,
+                                      const std::string& unit_name) {
     Vec values{"values", M2 - M1 + 1};
+    const engine::ReadPlace at = engine::next_read(unit);
     ftn::read_list(unit, values.section(1, M2 - M1 + 1));
     std::vector<float> v;
-    for (int32_t i = 1; i <= M2 - M1 + 1; ++i) v.push_back(values(i));
+    for (int32_t i = 1; i <= M2 - M1 + 1; ++i) {
+        engine::refuse_beyond(at.ended(unit), name, values(i), limit, unit_name);
+        v.push_back(values(i));
+    }
     return v;
 }
+
+// A tendon's inclination against the horizontal, in radians, lies within a half turn.
+constexpr float kHalfTurn = 3.14159265f;
 
 }  // namespace
 
 std::vector<Tendon> YYAYCITA(const engine::Project& project, const engine::RepresentedGirders& girders,
-                             const StageScan& stages, int32_t girder, int32_t count) {
+                             const StageScan& stages, int32_t girder, const std::vector<Tendon>& table) {
     const int32_t position = list_position(girders, girder);
-    std::vector<Tendon> tendons(static_cast<std::size_t>(count));
+    const auto count = static_cast<int32_t>(table.size());
+    prestress::TendonSpans spans;
+    for (const Tendon& t : table) spans.push_back({t.M1, t.M2});
+    std::vector<Tendon> tendons(table.size());
     ftn::open(kUnitInput, project.file(".ACT"), ftn::Status::Old);
     for (int32_t q = 1; q <= position; ++q) ftn::scan_key(kUnitInput, 12, "  主梁号=   ");
     int32_t n = 0;
     ftn::read_list(kUnitInput, n);
+    prestress::check_tendon_count(engine::last_read(kUnitInput), n, spans);
     for (int32_t number = 0; number < count;) {
         ftn::scan_key(kUnitInput, 12, "     @@@@@@@");
         ftn::read_list(kUnitInput, number);
-        if (number < 1 || number > count)
-            ftn::fail(".ACT: tendon " + std::to_string(number) + " of girder " + std::to_string(girder));
+        engine::refuse_outside(engine::last_read(kUnitInput), "钢索号", number, 1, count);
         Tendon& t = tendons[static_cast<std::size_t>(number - 1)];
         t.number = number;
+        const std::string name = "钢索 " + std::to_string(number);
         ftn::read_list(kUnitInput, t.M1, t.M2);
+        prestress::check_span(engine::last_read(kUnitInput), name, t.M1, t.M2, spans[static_cast<std::size_t>(number - 1)]);
         skip(kUnitInput, 2);
         ftn::read_list(kUnitInput, t.area);
         ftn::scan_key(kUnitInput, 12, " 钢索竖座标 ");
-        t.Y = read_tendon_values(kUnitInput, t.M1, t.M2);
+        t.Y = read_tendon_values(kUnitInput, t.M1, t.M2, name + " 的竖坐标", engine::kSectionReach, "M");
         skip(kUnitInput);
         ftn::scan_key(kUnitInput, 24, " 钢索对水平座标轴的倾角 ");
-        t.angle = read_tendon_values(kUnitInput, t.M1, t.M2);
+        t.angle = read_tendon_values(kUnitInput, t.M1, t.M2, name + " 的倾角", kHalfTurn, "弧度");
         if (!stages.is_installed(girder, number)) t.area = 0.0f;
     }
     ftn::close(kUnitInput);
@@ -214,8 +226,10 @@ std::vector<std::vector<float>> FLFL(const engine::Project& project, const engin
     const int32_t position = list_position(girders, girder);
     const auto NT = static_cast<int32_t>(tendons.size());
     std::vector<std::vector<float>> P(tendons.size());
+    prestress::TendonSpans spans;
+    for (const Tendon& t : tendons) spans.push_back({t.M1, t.M2});
     ftn::open(u, project.file(".ACT"), ftn::Status::Old);
-    const std::vector<prestress::InitialTension> initial = prestress::read_initial_tensions(u, position);
+    const std::vector<prestress::InitialTension> initial = prestress::read_initial_tensions(u, position, spans);
     for (int32_t t = 1; t <= NT; ++t) {
         const Tendon& tendon = tendons[static_cast<std::size_t>(t - 1)];
         std::vector<float>& values = P[static_cast<std::size_t>(t - 1)];
@@ -224,9 +238,7 @@ std::vector<std::vector<float>> FLFL(const engine::Project& project, const engin
             std::copy_n(initial[static_cast<std::size_t>(t - 1)].values.begin(),
                         std::min(values.size(), initial[static_cast<std::size_t>(t - 1)].values.size()), values.begin());
     }
-    prestress::read_stage_changes(u, stage, girders.NG_TRUE, position, [&](int32_t number, int32_t n, float change) {
-        if (number < 1 || number > NT)
-            ftn::fail(".ACT: tendon " + std::to_string(number) + " of girder " + std::to_string(girder));
+    prestress::read_stage_changes(u, stage, girders.NG_TRUE, position, spans, [&](int32_t number, int32_t n, float change) {
         const Tendon& tendon = tendons[static_cast<std::size_t>(number - 1)];
         if (n < tendon.M1 || n > tendon.M2) return;
         P[static_cast<std::size_t>(number - 1)][static_cast<std::size_t>(n - tendon.M1)] += change;

@@ -98,11 +98,11 @@ struct Tendon {
 // READ2: the spans M1, M2 of the tendons of `girder` (entry t - 1 for tendon t), from .0P2.
 std::vector<Tendon> READ2(const engine::Project& project, int32_t NG, int32_t girder);
 
-// YYAYCITA: the girder's tendons from .ACT, whose girder blocks follow the girder list; `count`
-// the girder's tendon count of .0P2. A tendon not installed gets area 0. Entry t - 1 holds
-// tendon t.
+// YYAYCITA: the girder's tendons from .ACT, whose girder blocks follow the girder list; `table`
+// the girder's tendons of .0P2 (READ2), whose count and spans .ACT must repeat. A tendon not
+// installed gets area 0. Entry t - 1 holds tendon t.
 std::vector<Tendon> YYAYCITA(const engine::Project& project, const engine::RepresentedGirders& girders,
-                             const StageScan& stages, int32_t girder, int32_t count);
+                             const StageScan& stages, int32_t girder, const std::vector<Tendon>& table);
 
 // FLFL: the tensions (kN) of the girder's tendons at their nodes M1..M2 at the end of stage s,
 // from .ACT: the initial tensions plus the changes of stages 1..s, element values made node

@@ -189,14 +189,16 @@ TEST(SkloReaders, InstalledTendonsAndTheirData) {
                    ".0\n 钢索竖座标 \n 0.3 1.1 0.4\n\n 钢索对水平座标轴的倾角 \n 0.1 0.0 -0.1\n";
     }
     f.write(".ACT", act);
-    const std::vector<Tendon> first = YYAYCITA(f.project, f.girders, stages, 1, 2);
+    std::vector<Tendon> table(2);
+    for (Tendon& t : table) t.M1 = 2, t.M2 = 4;
+    const std::vector<Tendon> first = YYAYCITA(f.project, f.girders, stages, 1, table);
     ASSERT_EQ(first.size(), 2u);
     EXPECT_EQ(first[0].area, 0.0f);  // removed again: not installed
     EXPECT_EQ(first[1].area, 12.0f);
     EXPECT_EQ(first[1].M1, 2);
     EXPECT_FLOAT_EQ(first[1].ordinate(3), 1.1f);
     EXPECT_FLOAT_EQ(first[1].inclination(4), -0.1f);
-    const std::vector<Tendon> second = YYAYCITA(f.project, f.girders, stages, 2, 2);
+    const std::vector<Tendon> second = YYAYCITA(f.project, f.girders, stages, 2, table);
     EXPECT_EQ(second[0].area, 21.0f);
     EXPECT_EQ(second[1].area, 0.0f);  // never tensioned
 }

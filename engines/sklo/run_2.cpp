@@ -475,8 +475,7 @@ void run() {
         ftn::write_list(kLog);
         Girder gd;
         gd.number = number, gd.position = position;
-        gd.tendons = YYAYCITA(e.project, e.girders, e.stages, number,
-                              static_cast<int32_t>(READ2(e.project, e.girders.NG, number).size()));
+        gd.tendons = YYAYCITA(e.project, e.girders, e.stages, number, READ2(e.project, e.girders.NG, number));
         gd.design.resize(static_cast<std::size_t>(e.NI));
         fauk::IAVC(e.project, kUnitInput, e.g.M, e.girders.NG, number, gd.properties);
         for (int32_t stage = e.stages.NSTD2 + 1; stage <= e.stages.NSTAGE; ++stage) {

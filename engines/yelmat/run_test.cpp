@@ -386,7 +386,7 @@ TEST(Yelmat, ShortAndLongTermTakeTheVehicleRowsWithoutImpact) {
 }
 
 // A .CB3 that is not of this .CB1 (a block of another section where one is due) ends the run
-// without the stop line, naming the file.
+// without the stop line, naming the file, the block's record and its girder and section.
 TEST(Yelmat, StaticVehicleRowsOfAnotherSectionAreRefused) {
     ProgramFolder folder;
     Project p;
@@ -396,9 +396,10 @@ TEST(Yelmat, StaticVehicleRowsOfAnotherSectionAreRefused) {
     other.nodes = {1, 3, 2};
     folder.write_text("project/YM.CB3", static_vehicle_file(other));
     const EngineRun r = run_yelmat(folder);
-    EXPECT_NE(r.result.status, 0);
-    EXPECT_NE(r.result.err.find("YM.CB3"), std::string::npos) << r.result.err;
-    EXPECT_TRUE(r.log.empty() || r.log.back() != " Stop - Program terminated");
+    EXPECT_EQ(r.result.status, 1) << r.result.err;
+    ASSERT_FALSE(r.log.empty());
+    EXPECT_EQ(r.log.back(), " 文件 " + folder.project() +
+                                "/YM.CB3 第 10 行: 主梁号,截面节点号=1,3 不是 .CB1 此处的主梁 1 截面节点 2, 程序无法计算");
 }
 
 // A hollow slab whose list skips girder numbers: girder 3 stands second in the list and takes the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engines/shared/read_value.h"
 #include "engines/yelmat/yelmat.h"
 #include "runtime/fortran/io.h"
 
@@ -88,9 +89,10 @@ engine::girder::LiveForces read_static_vehicle_rows(const Yelmat& y, int32_t sec
     int32_t girder = 0, node = 0;
     ftn::read_text(head, "(74X,2I4)", girder, node);
     if (girder != y.girder || node != y.ISEC(section))
-        ftn::fail(y.project.file(".CB3") + ": the block of girder " + std::to_string(girder) + " at section " +
-                  std::to_string(node) + " where girder " + std::to_string(y.girder) + " at section " +
-                  std::to_string(y.ISEC(section)) + " was due");
+        engine::refuse_value(engine::last_read(kCB3), "主梁号,截面节点号",
+                             std::to_string(girder) + "," + std::to_string(node),
+                             "不是 .CB1 此处的主梁 " + std::to_string(y.girder) + " 截面节点 " +
+                                 std::to_string(y.ISEC(section)));
     skip(kCB3);
     engine::girder::LiveForces rows{};
     for (auto& e : rows) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engines/shared/general_data.h"
+#include "engines/shared/read_value.h"
 #include "engines/zonx/bars.h"
 #include "engines/zonx/materials.h"
 #include "engines/zonx/units.h"
@@ -109,18 +110,28 @@ void read_sections(Common& c) {
     ftn::close(k0A4);
 }
 
+namespace {
+
+// A steel grade picks its strengths and its name from the tables of the five grades.
+void read_steel_grade(const std::string& name, int32_t& grade) {
+    ftn::read_list(kHulUnit, grade);
+    engine::refuse_outside(engine::last_read(kHulUnit), name, grade, 1, 5);
+}
+
+}  // namespace
+
 void read_reinforcement(Common& c) {
     ftn::open(kHulUnit, c.project.file(".HUL"), ftn::Status::Old);
     skip(kHulUnit, 2);
-    ftn::read_list(kHulUnit, c.KSV);
+    read_steel_grade("箍筋的级号 KSV", c.KSV);
     ftn::read_list(kHulUnit, c.DSV);
     ftn::read_list(kHulUnit, c.CSV);
-    ftn::read_list(kHulUnit, c.KSM);
+    read_steel_grade("纵向抗弯钢筋的级号 KSM", c.KSM);
     ftn::read_list(kHulUnit, c.DM);
     ftn::read_list(kHulUnit, c.AT);
     ftn::read_list(kHulUnit, c.AB);
     if (c.OPEN_SECTION) {
-        ftn::read_list(kHulUnit, c.KST);
+        read_steel_grade("纵向抗扭钢筋的级号 KST", c.KST);
         ftn::read_list(kHulUnit, c.DT);
     }
     ftn::read_list(kHulUnit, c.KSURF);

@@ -12,8 +12,7 @@ std::string grade_message(int limit) {
     return "错误! 桥规上查不到标号" + std::to_string(limit) + "以下混凝土数据, 请选用其它标号";
 }
 
-// A grade 1..5 as an index of the name tables; any other grade is a bounds error, as the
-// printing of its name is.
+// A grade 1..5 as an index of the name tables (the reader of .HUL refuses any other grade).
 int grade_index(int32_t steel_grade) {
     if (steel_grade < 1 || steel_grade > 5)
         ftn::fail("steel grade " + std::to_string(steel_grade) + " outside 1..5");

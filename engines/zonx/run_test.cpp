@@ -239,6 +239,10 @@ TEST(ZonxRun, RefusedInputs) {
         std::string log_line;
         bool stop_line;
     };
+    ProgramFolder folder;
+    run_chain(folder, 1);
+    if (HasFatalFailure()) return;
+    const std::string hul = folder.project() + "/BX.HUL";
     const Case cases[] = {
         {".HUL", 9, "", "2", ".HUL 中钢筋表面形状系数 KSURF=2 只能为 0 或 1", false},  // KSURF of a box
         {".HUL", 10, "", "0", ".HUL 中最大裂缝宽度限值 WLIM 必须大于 0", false},
@@ -250,15 +254,15 @@ TEST(ZonxRun, RefusedInputs) {
         {".HUL", 10, "", "1E20", ".HUL 中最大裂缝宽度限值 WLIM=   .1000E+21 不在 0.01 至 10 MM 之间", false},
         {".0AA", -1, "50 ", "90 3.45E7 1.38E7", "错误! 桥规上查不到标号80以下混凝土数据, 请选用其它标号 (MC=90)", false},
         {".CB2", 0, "", "YELMAT  运行结果", "  本程序只能跟在 MEF.EXE 之后运行。", true},
+        // Steel grades pick a row of the five grades' tables.
+        {".HUL", 5, "", "20", "文件 " + hul + " 第 6 行: 纵向抗弯钢筋的级号 KSM=20 不在 1-5 之间, 程序无法计算", false},
+        {".HUL", 2, "", "0", "文件 " + hul + " 第 3 行: 箍筋的级号 KSV=0 不在 1-5 之间, 程序无法计算", false},
         // Bottom bars below the girder leave no effective depth: refused at the section, when the
         // report has begun (and is not kept).
         {".HUL", 8, "", "100",
          "主梁1 截面2 的梁高 H=    1000.0 MM 不大于 .HUL 中下缘纵向抗弯钢筋重心到混凝土下表面的距离 AB=    1000.0 MM",
          false},
     };
-    ProgramFolder folder;
-    run_chain(folder, 1);
-    if (HasFatalFailure()) return;
     const std::string program = folder.copy_program("zonx_2");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
