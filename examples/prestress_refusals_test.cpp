@@ -31,6 +31,8 @@ struct Damage {
     std::string inside = "";          // the edge of the value's range in place of `damaged`:
                                       // taken, the engine ends with its stop line
     std::string records = "";         // the records the refused read took, when more than one
+    std::string refused_in = {};      // the file whose record the refusal names, when it is not
+    int refused_record = 0;           // the damaged one (the file read after it disagrees)
 };
 
 // The service-load chain and the pressure-line chain of the prestressed box WK: what the stress
@@ -59,6 +61,10 @@ const Damage kDamages[] = {
     // A tendon ending past the girder's last node, 25.
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 148, "15  25  1  1", "15  26  1  1",
      "主梁 2 钢索 6 的终点节点 M2=26 超出主梁的最后节点 25"},
+    // A tendon starting a node later than its ordinates of .YYY: they would fill the slots of
+    // the tendon before it.
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 187, "1  11  1  1", "2  11  1  1",
+     "主梁 3 钢索 1 的左右端节点号=1 11 与钢索数据 .0P2 的 2 11 不符", true, {}, "", "", ".YYY", 68},
     // A permanent force on the deck at a node off the girder, as tuz wrote it to .IN1.
     {"CU01", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".IN1", 1141, "  .130000E+02", "  .990000E+02",
      "FLOAD(1,1)=99 不是主梁的节点 (1-25)"},
@@ -165,10 +171,12 @@ TEST_P(PrestressRefusals, NameTheFileTheRecordAndTheValue) {
     EXPECT_EQ(run.status, 1) << run.err;
     const std::vector<std::string> log = program.read_lines("EXAMPLE/" + d.log);
     ASSERT_FALSE(log.empty());
+    const std::string refused_in = d.refused_in.empty() ? file : "EXAMPLE/" + d.example + d.refused_in;
+    const int refused_record = d.refused_in.empty() ? d.record : d.refused_record;
     if (d.read)
-        EXPECT_EQ(log.back(), " 文件 " + (program / file) + " 第 " +
-                                  (d.records.empty() ? std::to_string(d.record) : d.records) + " 行: " + d.named +
-                                  ", 程序无法计算");
+        EXPECT_EQ(log.back(), " 文件 " + (program / refused_in) + " 第 " +
+                                  (d.records.empty() ? std::to_string(refused_record) : d.records) + " 行: " +
+                                  d.named + ", 程序无法计算");
     else
         EXPECT_EQ(log.back(), d.named);
 

@@ -40,6 +40,14 @@ void YY_READ(int unit, int32_t K, int32_t JP, const Table& TABLE, Vec& Y, bool g
         ftn::write(engine::kLogUnit, "(' 主梁 ',1I4,' 钢索 ',1I4,' 节点坐标读入错误')", JP, K);
         if (!go_on) ftn::stop(1);
     }
+    // The ordinates fill the tendon's nodes of .0P2 in the store: a block over other nodes would
+    // land in the next tendon's slots or beyond the store.
+    if (M1 != TABLE(K, 1) || M2 != TABLE(K, 2))
+        engine::refuse_value(engine::last_read(unit),
+                             "主梁 " + std::to_string(Jg) + " 钢索 " + std::to_string(Kf) + " 的左右端节点号",
+                             std::to_string(M1) + " " + std::to_string(M2),
+                             "与钢索数据 .0P2 的 " + std::to_string(TABLE(K, 1)) + " " + std::to_string(TABLE(K, 2)) +
+                                 " 不符");
     Vec values{"YYY", std::max(M2 - M1 + 1, 1)};
     ftn::read_list(unit, values.section(1, M2 - M1 + 1));
     for (int32_t n = M1; n <= M2; ++n)
