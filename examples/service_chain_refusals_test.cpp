@@ -131,7 +131,7 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
          "hob", reach},
         {"WK3", ".BM4", 7, " 16", " 20", "hob", " 第 7 行: 主梁1 的轮廓点数=20 不在 3-19 之间", {}},
         {"WK3", ".BM4", 9, "-2.6000", "-" + beyond(kSectionReach), "hob",
-         " 第 8-9 行: 主梁1 的轮廓点 X(13)=-" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {}, "hob", "-" + reach},
+         " 第 8-9 行: 主梁1 的轮廓点 X(13)=-" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {}},
         // A result of an engine that the next one divides by.
         {"PLAT", ".SE1", 5, ".575862E+04", "0", "tuz", " 第 5 行: 截面类型1 的温度曲率半径 RU(1)=0 不能为 0", {}, "tuz"},
         // Section constants that are divided by, and a shear centre far off the section.
