@@ -25,9 +25,10 @@ float angle_of(float num, float den) {
 }
 
 void write_heading(int I) {
-    const char* heading =
-        "(/,/,'   截面类型号  =',I2,' 的整体几何性质:',/,"
-        "'=========================================================','=====================',/)";
+    // A type number beyond two digits takes the blank before it.
+    const std::string heading = std::string(I < 100 ? "(/,/,'   截面类型号  =',I2," : "(/,/,'   截面类型号 =',I3,") +
+                                "' 的整体几何性质:',/,"
+                                "'=========================================================','=====================',/)";
     ftn::write(kLog, heading, I);
     ftn::write(kReport, heading, I);
 }
