@@ -41,8 +41,8 @@ void write_plate_table(Mat& a, int I, int n, const char* title) {
 
 void check_outline_point(float x, float y, int k, const std::string& outline) {
     if (std::fabs(x) <= kSectionReach && std::fabs(y) <= kSectionReach) return;
-    engine::refuse(outline + "节点" + std::to_string(k) + " 的坐标 X=" + ftn::write_text("(E14.6)", x) +
-                   " Y=" + ftn::write_text("(E14.6)", y) + " 超出 ±10000 M, 请检查截面数据 *.002");
+    engine::refuse(outline + "节点" + std::to_string(k) + " 的坐标 X=" + ftn::starred_text("(E14.6)", x) +
+                   " Y=" + ftn::starred_text("(E14.6)", y) + " 超出 ±10000 M, 请检查截面数据 *.002");
 }
 
 // A count of .002 read on its own record, refused outside lo..hi (the table it fills).

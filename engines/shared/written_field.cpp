@@ -6,11 +6,11 @@
 namespace engine {
 
 bool keeps_blank(const std::string& field, double value) {
-    return ftn::write_text("(" + field + ")", value).front() == ' ';
+    return ftn::starred_text("(" + field + ")", value).front() == ' ';
 }
 
 bool fits(const std::string& field, double value) {
-    return ftn::write_text("(" + field + ")", value).front() != '*';
+    return ftn::starred_text("(" + field + ")", value).front() != '*';
 }
 
 void refuse_field(const std::string& what, const std::string& value, const std::string& file,

@@ -212,7 +212,7 @@ namespace {
 // A count of support block k that its arrays cannot hold.
 void check_pier_count(int k, const std::string& name, int32_t value, int lo, int hi) {
     if (value < lo || value > hi)
-        refuse(" 墩台" + std::to_string(k) + " 的" + name + "=" + ftn::write_text("(I6)", value) + " 不在 " +
+        refuse(" 墩台" + std::to_string(k) + " 的" + name + "=" + ftn::starred_text("(I6)", value) + " 不在 " +
                std::to_string(lo) + " 至 " + std::to_string(hi) + " 之间, 请检查墩台数据 *.001");
 }
 
@@ -223,7 +223,7 @@ void read_pier(PierBody& p, int k) {
     ftn::read_list(k001, p.centre, p.ecc);
     // The bearings' levers are measured from the centre node.
     if (p.centre < 1 || p.centre > kMaxElements + 1)
-        refuse(" 墩台" + std::to_string(k) + " 的中心结点号" + ftn::write_text("(I6)", p.centre) + " 不是结点号 1 至 " +
+        refuse(" 墩台" + std::to_string(k) + " 的中心结点号" + ftn::starred_text("(I6)", p.centre) + " 不是结点号 1 至 " +
                std::to_string(kMaxElements + 1) + ", 请检查墩台数据 *.001");
     ftn::read_list(k001, p.NCOL);
     check_pier_count(k, "柱数 NCOL", p.NCOL, 1, 12);
@@ -238,7 +238,7 @@ void read_pier(PierBody& p, int k) {
         for (const auto& [name, value] : {std::pair{"单元高 H", p.H(i)}, {"面积 A", p.A(i)}, {"惯矩 IL", p.IL(i)},
                                           {"惯矩 IT", p.IT(i)}})
             if (!(value > 0))
-                refuse(" 墩身单元" + std::to_string(i) + " 的" + name + "=" + ftn::write_text("(F12.4)", value) +
+                refuse(" 墩身单元" + std::to_string(i) + " 的" + name + "=" + ftn::starred_text("(F12.4)", value) +
                        " 应大于 0, 请检查墩台数据 *.001");
     }
     ftn::read_list(k001, p.NB, p.type);
@@ -249,7 +249,7 @@ void read_pier(PierBody& p, int k) {
     for (int j = 1; j <= p.NB; ++j) {
         ftn::read_list(k001, p.BSEC(j), p.EB(j), p.K(j, 1), p.K(j, 2), p.K(j, 3), p.K(j, 4), p.K(j, 5), p.K(j, 6));
         if (!(p.BSEC(j) >= 1 && p.BSEC(j) <= kMaxElements + 1))
-            refuse(" 支座" + std::to_string(j) + " 的截面号" + ftn::write_text("(F12.1)", p.BSEC(j)) + " 不是结点号 1 至 " +
+            refuse(" 支座" + std::to_string(j) + " 的截面号" + ftn::starred_text("(F12.1)", p.BSEC(j)) + " 不是结点号 1 至 " +
                    std::to_string(kMaxElements + 1) + ", 请检查墩台数据 *.001");
     }
     if (p.NCOL >= 2) {
@@ -287,8 +287,8 @@ void PILE1(Common& c) {
     ftn::read_list(k001);
     ftn::read_list(k001, grade, E, G);
     if (!(E > 0 && G > 0))
-        refuse(" 墩台混凝土的弹性模量 E=" + ftn::write_text("(F14.1)", E) + " 和剪切模量 G=" +
-               ftn::write_text("(F14.1)", G) + " 应大于 0, 请检查墩台数据 *.001");
+        refuse(" 墩台混凝土的弹性模量 E=" + ftn::starred_text("(F14.1)", E) + " 和剪切模量 G=" +
+               ftn::starred_text("(F14.1)", G) + " 应大于 0, 请检查墩台数据 *.001");
     DMat A11{"A11", 6, 6};
     for (int k = 1; k <= c.NS; ++k) {
         for (int i = 0; i < 3; ++i) ftn::read_list(k001);
