@@ -121,9 +121,9 @@ const Damage kDamages[] = {
 
 class PrestressRefusals : public ::testing::TestWithParam<Damage> {};
 
-TEST_P(PrestressRefusals, NameTheFileTheRecordAndTheValue) {
-    const Damage& d = GetParam();
-    ProgramFolder program;
+// The example with its prestress data, the engines before run on the intact files, then the
+// records of the damaged file changed.
+void damage(const ProgramFolder& program, const Damage& d) {
     examples::lay_out_example(program, d.example, {".000", ".PRE"});
     for (const std::string& engine : d.before) {
         const auto run = program.run(program.copy_program(engine));
@@ -142,7 +142,14 @@ TEST_P(PrestressRefusals, NameTheFileTheRecordAndTheValue) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     program.write_text(file, text);
+}
 
+TEST_P(PrestressRefusals, NameTheFileTheRecordAndTheValue) {
+    const Damage& d = GetParam();
+    ProgramFolder program;
+    damage(program, d);
+    if (HasFatalFailure()) return;
+    const std::string file = "EXAMPLE/" + d.example + d.extension;
     const auto run = program.run(program.copy_program(d.engine));
     EXPECT_EQ(run.status, 1) << run.err;
     const std::vector<std::string> log = program.read_lines("EXAMPLE/" + d.log);
@@ -152,6 +159,35 @@ TEST_P(PrestressRefusals, NameTheFileTheRecordAndTheValue) {
                                   ", 程序无法计算");
     else
         EXPECT_EQ(log.back(), d.named);
+}
+
+// Results an engine reads that make a value of its own results beyond its field: the writer ends
+// the run before the record reaches the file, naming the file, the record, the field and the
+// value, never a stop line after a field of asterisks.
+TEST(PrestressOverflows, AResultBeyondItsFieldEndsTheRunNamingFileRecordAndValue) {
+    struct Overflow {
+        Damage damage;
+        int unit;
+        std::string file, says;  // the file the field would be written to, what the message says after it
+    };
+    const std::vector<Overflow> cases = {
+        // A tension loss of nagi a million times over: moyx's tendon stresses.
+        {{"CU01", kBeforeSteel, "moyx", "MOYX.DAT", ".ACT", 394, "       -32.8676", "  -32867600.0000", ""}, 20, ".MOY",
+         "record 340: the value -32860194 does not fit F12.4"},
+    };
+    for (const Overflow& c : cases) {
+        const Damage& d = c.damage;
+        SCOPED_TRACE(d.example + d.extension + " record " + std::to_string(d.record));
+        ProgramFolder program;
+        damage(program, d);
+        if (HasFatalFailure()) return;
+        const auto run = program.run(program.copy_program(d.engine));
+        EXPECT_EQ(run.status, 2) << run.err;
+        const std::vector<std::string> log = program.read_lines("EXAMPLE/" + d.log);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), " run-time error: field overflow on unit " + std::to_string(c.unit) + ", file " +
+                                  (program / ("EXAMPLE/" + d.example + c.file)) + ", " + c.says);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, PrestressRefusals, ::testing::ValuesIn(kDamages),

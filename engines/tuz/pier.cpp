@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engines/shared/read_value.h"
 #include "engines/tuz/tuz.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
@@ -218,9 +219,17 @@ void check_pier_count(int k, const std::string& name, int32_t value, int lo, int
 
 }  // namespace
 
+// Metres across the deck of a pier's centre from the bridge's centre line, and of a column or a
+// bearing from the pier's centre: the widest decks are some 60 M, so one farther off stands
+// beside the bridge. They are lever arms of the pier forces, and .333 holds the pier's and its
+// bearings' mean eccentricity in fields of F9.4 (-999.9999 at least).
+constexpr float kLargestEccentricity = 100.0f;
+
 void read_pier(PierBody& p, int k) {
     std::string text;
+    const std::string pier = "墩台" + std::to_string(k);
     ftn::read_list(k001, p.centre, p.ecc);
+    engine::refuse_beyond(engine::last_read(k001), pier + " 中心的偏心", p.ecc, kLargestEccentricity, "M");
     // The bearings' levers are measured from the centre node.
     if (p.centre < 1 || p.centre > kMaxElements + 1)
         refuse(" 墩台" + std::to_string(k) + " 的中心结点号" + ftn::starred_text("(I6)", p.centre) + " 不是结点号 1 至 " +
@@ -228,7 +237,11 @@ void read_pier(PierBody& p, int k) {
     ftn::read_list(k001, p.NCOL);
     check_pier_count(k, "柱数 NCOL", p.NCOL, 1, 12);
     ftn::read(k001, "(A28)", text);
+    const engine::ReadPlace columns = engine::next_read(k001);
     ftn::read_list(k001, p.EC.section(1, p.NCOL));
+    for (int c = 1; c <= p.NCOL; ++c)
+        engine::refuse_beyond(columns.ended(k001), pier + " 独立柱" + std::to_string(c) + " 的偏心距", p.EC(c),
+                              kLargestEccentricity, "M");
     ftn::read_list(k001, p.NE);
     check_pier_count(k, "墩身单元数 NE", p.NE, 1, 10);
     for (int i = 0; i < 3; ++i) ftn::read_list(k001);
@@ -251,6 +264,8 @@ void read_pier(PierBody& p, int k) {
         if (!(p.BSEC(j) >= 1 && p.BSEC(j) <= kMaxElements + 1))
             refuse(" 支座" + std::to_string(j) + " 的截面号" + ftn::starred_text("(F12.1)", p.BSEC(j)) + " 不是结点号 1 至 " +
                    std::to_string(kMaxElements + 1) + ", 请检查墩台数据 *.001");
+        engine::refuse_beyond(engine::last_read(k001), pier + " 支座" + std::to_string(j) + " 的偏心", p.EB(j),
+                              kLargestEccentricity, "M");
     }
     if (p.NCOL >= 2) {
         ftn::read(k001, "(A28)", text);
