@@ -139,34 +139,43 @@ const Damage kDamages[] = {
 
 class PrestressRefusals : public ::testing::TestWithParam<Damage> {};
 
-TEST_P(PrestressRefusals, NameTheFileTheRecordAndTheValue) {
-    const Damage& d = GetParam();
-    ProgramFolder program;
+// The records of the damaged file as `intact` has them, with the record changed to `damaged` (and
+// the further records changed alike).
+void write_damaged(const ProgramFolder& program, const Damage& d, const std::vector<std::string>& intact,
+                   const std::string& damaged) {
+    std::vector<std::string> lines = intact;
+    std::vector<Damage::Change> changes = {{d.record, d.intact, damaged}};
+    changes.insert(changes.end(), d.also.begin(), d.also.end());
+    for (const Damage::Change& change : changes) {
+        ASSERT_GE(lines.size(), static_cast<size_t>(change.record));
+        std::string& record = lines[static_cast<size_t>(change.record - 1)];
+        ASSERT_EQ(record.find(change.intact), 0u) << record;
+        record.replace(0, change.intact.size(), change.damaged);
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    program.write_text("EXAMPLE/" + d.example + d.extension, text);
+}
+
+// The example with its prestress data, the engines before run on the intact files (`intact`: the
+// records of the file to damage as they made it), then the records of that file changed.
+void damage(const ProgramFolder& program, const Damage& d, std::vector<std::string>& intact) {
     examples::lay_out_example(program, d.example, {".000", ".PRE"});
     for (const std::string& engine : d.before) {
         const auto run = program.run(program.copy_program(engine));
         ASSERT_EQ(run.status, 0) << engine << run.err;
     }
-    const std::string file = "EXAMPLE/" + d.example + d.extension;
-    const std::vector<std::string> intact = program.read_lines(file);
-    // The file with the record changed to `damaged` (and the further records changed alike).
-    const auto write_damaged = [&](const std::string& damaged) {
-        std::vector<std::string> lines = intact;
-        std::vector<Damage::Change> changes = {{d.record, d.intact, damaged}};
-        changes.insert(changes.end(), d.also.begin(), d.also.end());
-        for (const Damage::Change& change : changes) {
-            ASSERT_GE(lines.size(), static_cast<size_t>(change.record));
-            std::string& record = lines[static_cast<size_t>(change.record - 1)];
-            ASSERT_EQ(record.find(change.intact), 0u) << record;
-            record.replace(0, change.intact.size(), change.damaged);
-        }
-        std::string text;
-        for (const std::string& line : lines) text += line + "\n";
-        program.write_text(file, text);
-    };
-    write_damaged(d.damaged);
-    if (HasFatalFailure()) return;
+    intact = program.read_lines("EXAMPLE/" + d.example + d.extension);
+    write_damaged(program, d, intact, d.damaged);
+}
 
+TEST_P(PrestressRefusals, NameTheFileTheRecordAndTheValue) {
+    const Damage& d = GetParam();
+    ProgramFolder program;
+    std::vector<std::string> intact;
+    damage(program, d, intact);
+    if (HasFatalFailure()) return;
+    const std::string file = "EXAMPLE/" + d.example + d.extension;
     const auto run = program.run(program.copy_program(d.engine));
     EXPECT_EQ(run.status, 1) << run.err;
     const std::vector<std::string> log = program.read_lines("EXAMPLE/" + d.log);
@@ -182,12 +191,42 @@ TEST_P(PrestressRefusals, NameTheFileTheRecordAndTheValue) {
 
     if (d.inside.empty()) return;
     // At the edge of its range the value is taken.
-    write_damaged(d.inside);
+    write_damaged(program, d, intact, d.inside);
     if (HasFatalFailure()) return;
     const auto edge = program.run(program.copy_program(d.engine));
     EXPECT_EQ(edge.status, 0) << d.inside << edge.err;
     const std::vector<std::string> taken = program.read_lines("EXAMPLE/" + d.log);
     EXPECT_TRUE(examples::has_stop_line(taken)) << d.inside << ": " << (taken.empty() ? "" : taken.back());
+}
+
+// Results an engine reads that make a value of its own results beyond its field: the writer ends
+// the run before the record reaches the file, naming the file, the record, the field and the
+// value, never a stop line after a field of asterisks.
+TEST(PrestressOverflows, AResultBeyondItsFieldEndsTheRunNamingFileRecordAndValue) {
+    struct Overflow {
+        Damage damage;
+        int unit;
+        std::string file, says;  // the file the field would be written to, what the message says after it
+    };
+    const std::vector<Overflow> cases = {
+        // A tension loss of nagi a million times over: moyx's tendon stresses.
+        {{"CU01", kBeforeSteel, "moyx", "MOYX.DAT", ".ACT", 394, "       -32.8676", "  -32867600.0000", ""}, 20, ".MOY",
+         "record 340: the value -32860194 does not fit F12.4"},
+    };
+    for (const Overflow& c : cases) {
+        const Damage& d = c.damage;
+        SCOPED_TRACE(d.example + d.extension + " record " + std::to_string(d.record));
+        ProgramFolder program;
+        std::vector<std::string> intact;
+        damage(program, d, intact);
+        if (HasFatalFailure()) return;
+        const auto run = program.run(program.copy_program(d.engine));
+        EXPECT_EQ(run.status, 2) << run.err;
+        const std::vector<std::string> log = program.read_lines("EXAMPLE/" + d.log);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), " run-time error: field overflow on unit " + std::to_string(c.unit) + ", file " +
+                                  (program / ("EXAMPLE/" + d.example + c.file)) + ", " + c.says);
+    }
 }
 
 std::string case_name(const ::testing::TestParamInfo<Damage>& info) {

@@ -226,6 +226,48 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
     }
 }
 
+// Input values that made the engines write fields of asterisks (a bearing 5250 KM off its pier's
+// centre, a pavement 1E9 M thick, a cross slope of -20000) are refused where they are read, each
+// at its bound: the value just inside runs the whole chain, which writes no field its value does
+// not fit (the writer would end the run), and the value just outside is refused by name.
+TEST(ServiceChainRefusals, TheCausesOfFieldsOfAsterisksAreRefusedAtTheirBounds) {
+    struct Bound {
+        const char* example;
+        const char* ext;
+        int line;
+        const char* from;
+        const char* inside;
+        const char* outside;
+        const char* refused_by;
+        std::string says;
+    };
+    const std::vector<Bound> cases = {
+        {"T02", ".001", 44, "5.25", "100", "100.001", "tuz", " 第 44 行: 墩台2 支座5 的偏心=100.001 超出 ±100 M"},
+        {"T02", ".001", 27, " 9  0", " 9  -100", " 9  -100.001", "tuz", " 第 27 行: 墩台2 中心的偏心=-100.001 超出 ±100 M"},
+        {"T02", ".001", 44, "5.25", "5.25", "5.25e6", "tuz", " 第 44 行: 墩台2 支座5 的偏心=5250000 超出 ±100 M"},
+        {"WK3", ".0AA", 76, ".1000", "5", "5.0001", "hob", " 第 76-78 行: 路面铺装层左厚度 HL(1)=5.0001 不在 0 至 5 M 之间"},
+        {"WK3", ".0AA", 82, ".1000  ", "0  ", "-0.001  ", "hob", " 第 80-82 行: 路面铺装层中厚度 H0(21)=-0.001 不在 0 至 5 M 之间"},
+        {"WK3", ".0AA", 76, ".1000", ".1000", "1e9", "hob", " 第 76-78 行: 路面铺装层左厚度 HL(1)=1e+09 不在 0 至 5 M 之间"},
+        {"F03", ".0A3", 59, "-.0200", "-1", "-1.0001", "hob", " 第 59 行: 左横坡 IILS(1)=-1.0001 超出 ±1"},
+        {"F03", ".0A3", 59, "-.0200", "-.0200", "-20000", "hob", " 第 59 行: 左横坡 IILS(1)=-20000 超出 ±1"},
+    };
+    for (const Bound& c : cases) {
+        const std::string name = std::string(c.example) + c.ext;
+        SCOPED_TRACE(name + " record " + std::to_string(c.line) + ": " + c.from + " -> " + c.inside + ", " + c.outside);
+        Example inside(c.example);
+        inside.change(c.ext, c.line, c.from, c.inside);
+        Example::Ending ending;
+        EXPECT_EQ(inside.run_chain(ending), "");
+
+        Example outside(c.example);
+        outside.change(c.ext, c.line, c.from, c.outside);
+        EXPECT_EQ(outside.run_chain(ending), c.refused_by);
+        EXPECT_EQ(ending.status, 1);
+        ASSERT_FALSE(ending.log.empty());
+        EXPECT_NE(ending.log.back().find(name + c.says), std::string::npos) << ending.log.back();
+    }
+}
+
 // A result that the engine after it reads back by splitting at blanks, grown by an input value
 // the engines accept until it fills its fixed-width field: the engine that would write it
 // refuses it, naming it, its file and its field, and ends without the stop line.

@@ -471,9 +471,11 @@ void EACH(Common& c, int I, GirderSplit& g) {
     bool computing = false;
     for (int n = 1; n <= c.NI; ++n) computing = computing || c.NODELIST(n) == I;
     if (computing) {
+        // A type number beyond two digits takes the blank before it.
         ftn::write(kReport,
-                   "(/,/,/,'  截面号 =',I3,'  截面类型号 =',I2,'   考虑翼板有效宽度后 各主梁截面几何要素',/,"
-                   "'========================================','========================================')",
+                   std::string(K < 100 ? "(/,/,/,'  截面号 =',I3,'  截面类型号 =',I2," : "(/,/,/,'  截面号 =',I3,'  截面类型号=',I3,") +
+                       "'   考虑翼板有效宽度后 各主梁截面几何要素',/,"
+                       "'========================================','========================================')",
                    I, K);
     }
     const TypeBlock& type = type_block(c, K, g);

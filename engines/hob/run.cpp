@@ -4,6 +4,7 @@
 
 #include "engines/hob/hob.h"
 #include "engines/shared/general_data.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 
 namespace hob {
@@ -26,6 +27,23 @@ void Common::allocate_girders() {
 }
 
 namespace {
+
+// Metres of pavement on the deck: a few at most (the input warns beyond 0.25 M). A thickness
+// beyond is no pavement: its weight and lever arms would overflow the dead loads of the report.
+constexpr float kThickestPavement = 5.0f;
+
+// A cross slope of the deck top (a decimal, -0.05 for -5 %): a slope beyond 1 (45°) is no deck,
+// and its outline points would lie beyond the section's reach.
+constexpr float kSteepestSlope = 1.0f;
+
+// A list of values of one record group, NAME(1), NAME(2), ...: each within ±limit, or the run is
+// refused naming the records it took.
+void read_within(int unit, Vec& values, int32_t count, const std::string& name, float limit) {
+    const engine::ReadPlace at = engine::next_read(unit);
+    ftn::read_list(unit, values.section(1, count));
+    for (int32_t i = 1; i <= count; ++i)
+        engine::refuse_beyond(at.ended(unit), name + "(" + std::to_string(i) + ")", values(i), limit);
+}
 
 void write_greeting() {
     ftn::write(kLog, "(/,/,/,/,15X,'             欢    迎    使    用',/,/,15X,'   曲  线  梁  桥  力  学  分  析  程  序')");
@@ -77,9 +95,16 @@ void read_node_data(Common& c) {
     ftn::read_list(k0AA, c.DL, c.DR);
     ftn::read_list(k0AA, c.PDL, c.PDR);
     ftn::read_list(k0AA, c.PGL, c.PGR);
-    for (Vec* v : {&c.HL, &c.H0, &c.HR}) {
+    for (const auto& [v, name] : {std::pair{&c.HL, "路面铺装层左厚度 HL"}, {&c.H0, "路面铺装层中厚度 H0"},
+                                  {&c.HR, "路面铺装层右厚度 HR"}}) {
         skip(k0AA);
+        const engine::ReadPlace at = engine::next_read(k0AA);
         ftn::read_list(k0AA, v->section(1, c.M + 1));
+        for (int32_t I = 1; I <= c.M + 1; ++I)
+            if (!((*v)(I) >= 0 && (*v)(I) <= kThickestPavement))
+                engine::refuse_value(at.ended(k0AA), std::string(name) + "(" + std::to_string(I) + ")",
+                                     engine::value_text((*v)(I)),
+                                     "不在 0 至 " + engine::value_text(kThickestPavement) + " M 之间");
     }
     ftn::read_list(k0AA, c.P5);
     skip(k0AA);
@@ -117,9 +142,9 @@ void write_general_data(Common& c) {
 void read_cross_slopes(Common& c) {
     ftn::open(k0A3, c.project.file(".0A3"), ftn::Status::Old);
     ftn::scan_key(k0A3, 4, "IILS");
-    ftn::read_list(k0A3, c.IILS.section(1, c.NTS));
+    read_within(k0A3, c.IILS, c.NTS, "左横坡 IILS", kSteepestSlope);
     skip(k0A3);
-    ftn::read_list(k0A3, c.IIRS.section(1, c.NTS));
+    read_within(k0A3, c.IIRS, c.NTS, "右横坡 IIRS", kSteepestSlope);
     ftn::close(k0A3);
 }
 

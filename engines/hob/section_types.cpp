@@ -25,9 +25,10 @@ float angle_of(float num, float den) {
 }
 
 void write_heading(int I) {
-    const char* heading =
-        "(/,/,'   截面类型号  =',I2,' 的整体几何性质:',/,"
-        "'=========================================================','=====================',/)";
+    // A type number beyond two digits takes the blank before it.
+    const std::string heading = std::string(I < 100 ? "(/,/,'   截面类型号  =',I2," : "(/,/,'   截面类型号 =',I3,") +
+                                "' 的整体几何性质:',/,"
+                                "'=========================================================','=====================',/)";
     ftn::write(kLog, heading, I);
     ftn::write(kReport, heading, I);
 }
@@ -40,8 +41,8 @@ void write_plate_table(Mat& a, int I, int n, const char* title) {
 
 void check_outline_point(float x, float y, int k, const std::string& outline) {
     if (std::fabs(x) <= kSectionReach && std::fabs(y) <= kSectionReach) return;
-    engine::refuse(outline + "节点" + std::to_string(k) + " 的坐标 X=" + ftn::write_text("(E14.6)", x) +
-                   " Y=" + ftn::write_text("(E14.6)", y) + " 超出 ±10000 M, 请检查截面数据 *.002");
+    engine::refuse(outline + "节点" + std::to_string(k) + " 的坐标 X=" + ftn::starred_text("(E14.6)", x) +
+                   " Y=" + ftn::starred_text("(E14.6)", y) + " 超出 ±10000 M, 请检查截面数据 *.002");
 }
 
 // A count of .002 read on its own record, refused outside lo..hi (the table it fills).

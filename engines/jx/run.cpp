@@ -170,7 +170,10 @@ void write_grid(const Common& c) {
         ftn::write(kJX6, "(' NL=',10I5)", c.NL.section(1, c.M + 1, g));
     }
     ftn::write_list(kJX6, "  总刚度矩阵对角元素地址:");
-    ftn::write(kJX6, "(' IAD=',10I5)", c.IAD.section(1, c.NEQ));
+    // Fields of five columns hold the addresses of a profile of fewer than 100000 terms; a larger
+    // one has fields as wide as its last address and a blank.
+    const int width = c.NTOT < 100000 ? 5 : static_cast<int>(std::to_string(c.NTOT).size()) + 1;
+    ftn::write(kJX6, "(' IAD=',10I" + std::to_string(width) + ")", c.IAD.section(1, c.NEQ));
     ftn::write_list(kJX6);
 }
 

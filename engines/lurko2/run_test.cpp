@@ -356,14 +356,23 @@ TEST(Lurko2Run, HollowSlabGirderLinesAndTheSpecialTrailer) {
 
 TEST(Lurko2Run, PiersComingAgainInLaterStages) {
     // The abutment at section 1 comes again in stage 2 with a bearing at +1.01 (the one at +1.0)
-    // and a new one at +2.0 whose rotational spring does not fit its field in .PM3; the abutment
+    // and a new one at +2.0 whose rotational spring just fits its field in .PM3; the abutment
     // at section 3 is freed in stage 3 and leaves the stage list.
+    const auto stages = [](float rotation) {
+        return stage_file({{pier(1, 1, 0, {{-1}, {1}}), pier(3, 1, 0, {{-1}, {1}})},
+                           {pier(1, 2, 0, {{1.01f}, {2, 259200, rotation}})},
+                           {pier(3, 2, 0, {{-1, 0}, {1, 0}})}});
+    };
+    // A spring its field cannot hold ends the run: no reader takes it from there, but a field of
+    // asterisks is no result.
+    ProgramFolder beyond;
+    EngineRun r = run_lurko2(beyond, "box", {}, true, stages(999.5f));
+    EXPECT_EQ(r.result.status, 2) << r.result.err;
+    EXPECT_EQ(r.log.back(), " run-time error: field overflow on unit 21, file " + beyond.project() +
+                                "/BX.PM3, record 20: the value 999.5 does not fit F4.0");
+
     ProgramFolder folder;
-    const std::string stages =
-        stage_file({{pier(1, 1, 0, {{-1}, {1}}), pier(3, 1, 0, {{-1}, {1}})},
-                    {pier(1, 2, 0, {{1.01f}, {2, 259200, 123456}})},
-                    {pier(3, 2, 0, {{-1, 0}, {1, 0}})}});
-    EngineRun r = run_lurko2(folder, "box", {}, true, stages);
+    r = run_lurko2(folder, "box", {}, true, stages(999.4f));
     EXPECT_EQ(r.result.status, 0) << r.result.err;
     EXPECT_TRUE(has_stop_line(r.log));
     std::vector<std::string> pm3 = folder.read_lines("project/BX.PM3");
@@ -374,7 +383,7 @@ TEST(Lurko2Run, PiersComingAgainInLaterStages) {
     EXPECT_EQ(pm3[17].substr(0, 13), "   1  -1.0000");
     EXPECT_EQ(pm3[18].substr(0, 13), "   1   1.0000");
     EXPECT_EQ(pm3[19].substr(0, 13), "   1   2.0000");
-    EXPECT_EQ(pm3[19].substr(58, 4), "****");  // the rotational spring, kept as written
+    EXPECT_EQ(pm3[19].substr(58, 4), "999.");  // the rotational spring
     EXPECT_NE(pm3[19].substr(13, 6), "     0");  // its grillage node
 
     std::vector<std::string> pmg = folder.read_lines("project/BX.PMG");

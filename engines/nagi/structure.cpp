@@ -47,7 +47,7 @@ void read_general_data(Common& c) {
     ftn::close(k0AA);
     // The losses divide by the modulus: a damaged general data file must not end the run in a trap.
     if (!(c.E > 0))
-        engine::refuse(" 主梁混凝土的弹性模量 E=" + ftn::write_text("(E12.4)", c.E) + " 应大于 0, 请检查总体数据 *.0AA");
+        engine::refuse(" 主梁混凝土的弹性模量 E=" + ftn::starred_text("(E12.4)", c.E) + " 应大于 0, 请检查总体数据 *.0AA");
 
     // A straight centre line carries a radius of 1.0E15 of either sign. The grid of the stage
     // analysis bends its lines with the radius as given, however large.
@@ -180,7 +180,7 @@ float READ4(const engine::Project& project) {
     ftn::close(k0P9);
     // The losses divide by the modulus: a damaged steel file must not end the run in a trap.
     if (!(Ey > 0))
-        engine::refuse(" 预应力钢筋(钢丝)的弹性模量 Ey=" + ftn::write_text("(F12.1)", Ey) + " 应大于 0, 请检查钢材数据 *.0P9");
+        engine::refuse(" 预应力钢筋(钢丝)的弹性模量 Ey=" + ftn::starred_text("(F12.1)", Ey) + " 应大于 0, 请检查钢材数据 *.0P9");
     return Ey;
 }
 
@@ -203,7 +203,7 @@ void XYXY(Common& c) {
             const int32_t n = i + (j - 1) * (c.M + 1);
             if (!prestress::arc_holds(CL(g, i, j), g.RG(n), g.RG(n + 1)))
                 engine::refuse(" 主梁" + std::to_string(j) + " 单元" + std::to_string(i) + " 的平面半径 " +
-                               ftn::write_text("(F12.3)", 0.5f * (g.RG(n) + g.RG(n + 1))) +
+                               ftn::starred_text("(F12.3)", 0.5f * (g.RG(n) + g.RG(n + 1))) +
                                " 放不下其长度, 单元无法布置, 请检查平面线型");
         }
 }

@@ -36,11 +36,11 @@ bool surely_within(const std::string& field, double value, int spare) {
 }  // namespace
 
 bool keeps_blank(const std::string& field, double value) {
-    return surely_within(field, value, 1) || ftn::write_text("(" + field + ")", value).front() == ' ';
+    return surely_within(field, value, 1) || ftn::starred_text("(" + field + ")", value).front() == ' ';
 }
 
 bool fits(const std::string& field, double value) {
-    return surely_within(field, value, 0) || ftn::write_text("(" + field + ")", value).front() != '*';
+    return surely_within(field, value, 0) || ftn::starred_text("(" + field + ")", value).front() != '*';
 }
 
 void refuse_field(const std::string& what, const std::string& value, const std::string& file,

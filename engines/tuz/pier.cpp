@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engines/shared/read_value.h"
 #include "engines/tuz/tuz.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
@@ -212,23 +213,35 @@ namespace {
 // A count of support block k that its arrays cannot hold.
 void check_pier_count(int k, const std::string& name, int32_t value, int lo, int hi) {
     if (value < lo || value > hi)
-        refuse(" 墩台" + std::to_string(k) + " 的" + name + "=" + ftn::write_text("(I6)", value) + " 不在 " +
+        refuse(" 墩台" + std::to_string(k) + " 的" + name + "=" + ftn::starred_text("(I6)", value) + " 不在 " +
                std::to_string(lo) + " 至 " + std::to_string(hi) + " 之间, 请检查墩台数据 *.001");
 }
 
 }  // namespace
 
+// Metres across the deck of a pier's centre from the bridge's centre line, and of a column or a
+// bearing from the pier's centre: the widest decks are some 60 M, so one farther off stands
+// beside the bridge. They are lever arms of the pier forces, and .333 holds the pier's and its
+// bearings' mean eccentricity in fields of F9.4 (-999.9999 at least).
+constexpr float kLargestEccentricity = 100.0f;
+
 void read_pier(PierBody& p, int k) {
     std::string text;
+    const std::string pier = "墩台" + std::to_string(k);
     ftn::read_list(k001, p.centre, p.ecc);
+    engine::refuse_beyond(engine::last_read(k001), pier + " 中心的偏心", p.ecc, kLargestEccentricity, "M");
     // The bearings' levers are measured from the centre node.
     if (p.centre < 1 || p.centre > kMaxElements + 1)
-        refuse(" 墩台" + std::to_string(k) + " 的中心结点号" + ftn::write_text("(I6)", p.centre) + " 不是结点号 1 至 " +
+        refuse(" 墩台" + std::to_string(k) + " 的中心结点号" + ftn::starred_text("(I6)", p.centre) + " 不是结点号 1 至 " +
                std::to_string(kMaxElements + 1) + ", 请检查墩台数据 *.001");
     ftn::read_list(k001, p.NCOL);
     check_pier_count(k, "柱数 NCOL", p.NCOL, 1, 12);
     ftn::read(k001, "(A28)", text);
+    const engine::ReadPlace columns = engine::next_read(k001);
     ftn::read_list(k001, p.EC.section(1, p.NCOL));
+    for (int c = 1; c <= p.NCOL; ++c)
+        engine::refuse_beyond(columns.ended(k001), pier + " 独立柱" + std::to_string(c) + " 的偏心距", p.EC(c),
+                              kLargestEccentricity, "M");
     ftn::read_list(k001, p.NE);
     check_pier_count(k, "墩身单元数 NE", p.NE, 1, 10);
     for (int i = 0; i < 3; ++i) ftn::read_list(k001);
@@ -238,7 +251,7 @@ void read_pier(PierBody& p, int k) {
         for (const auto& [name, value] : {std::pair{"单元高 H", p.H(i)}, {"面积 A", p.A(i)}, {"惯矩 IL", p.IL(i)},
                                           {"惯矩 IT", p.IT(i)}})
             if (!(value > 0))
-                refuse(" 墩身单元" + std::to_string(i) + " 的" + name + "=" + ftn::write_text("(F12.4)", value) +
+                refuse(" 墩身单元" + std::to_string(i) + " 的" + name + "=" + ftn::starred_text("(F12.4)", value) +
                        " 应大于 0, 请检查墩台数据 *.001");
     }
     ftn::read_list(k001, p.NB, p.type);
@@ -249,8 +262,10 @@ void read_pier(PierBody& p, int k) {
     for (int j = 1; j <= p.NB; ++j) {
         ftn::read_list(k001, p.BSEC(j), p.EB(j), p.K(j, 1), p.K(j, 2), p.K(j, 3), p.K(j, 4), p.K(j, 5), p.K(j, 6));
         if (!(p.BSEC(j) >= 1 && p.BSEC(j) <= kMaxElements + 1))
-            refuse(" 支座" + std::to_string(j) + " 的截面号" + ftn::write_text("(F12.1)", p.BSEC(j)) + " 不是结点号 1 至 " +
+            refuse(" 支座" + std::to_string(j) + " 的截面号" + ftn::starred_text("(F12.1)", p.BSEC(j)) + " 不是结点号 1 至 " +
                    std::to_string(kMaxElements + 1) + ", 请检查墩台数据 *.001");
+        engine::refuse_beyond(engine::last_read(k001), pier + " 支座" + std::to_string(j) + " 的偏心", p.EB(j),
+                              kLargestEccentricity, "M");
     }
     if (p.NCOL >= 2) {
         ftn::read(k001, "(A28)", text);
@@ -287,8 +302,8 @@ void PILE1(Common& c) {
     ftn::read_list(k001);
     ftn::read_list(k001, grade, E, G);
     if (!(E > 0 && G > 0))
-        refuse(" 墩台混凝土的弹性模量 E=" + ftn::write_text("(F14.1)", E) + " 和剪切模量 G=" +
-               ftn::write_text("(F14.1)", G) + " 应大于 0, 请检查墩台数据 *.001");
+        refuse(" 墩台混凝土的弹性模量 E=" + ftn::starred_text("(F14.1)", E) + " 和剪切模量 G=" +
+               ftn::starred_text("(F14.1)", G) + " 应大于 0, 请检查墩台数据 *.001");
     DMat A11{"A11", 6, 6};
     for (int k = 1; k <= c.NS; ++k) {
         for (int i = 0; i < 3; ++i) ftn::read_list(k001);

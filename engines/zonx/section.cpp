@@ -211,8 +211,8 @@ void refuse_bars_outside(const Common& c) {
                                   {"下缘纵向抗弯钢筋重心到混凝土下表面的距离 AB", c.AB}})
         if (!(a < c.H))
             engine::refuse("主梁" + std::to_string(c.IGIR) + " 截面" + std::to_string(c.ISEC) + " 的梁高 H=" +
-                           ftn::write_text("(F10.1)", c.H) + " MM 不大于 .HUL 中" + name + "=" +
-                           ftn::write_text("(F10.1)", a) + " MM");
+                           ftn::starred_text("(F10.1)", c.H) + " MM 不大于 .HUL 中" + name + "=" +
+                           ftn::starred_text("(F10.1)", a) + " MM");
 }
 
 }  // namespace

@@ -353,8 +353,8 @@ Impact impact_factors(const Data& d) {
     ftn::read_list(kIn, PH, EPH, SIUU);
     ftn::close(kIn);
     if (!(PH > 0) || !(SIUU > 0) || !(d.E > 0))
-        engine::refuse("截面 " + std::to_string(node) + " 的恒载集度 PH=" + ftn::write_text("(E12.4)", PH) + "、惯矩 SIUU=" +
-                       ftn::write_text("(E12.4)", SIUU) + " 或弹性模量 E=" + ftn::write_text("(E12.4)", d.E) +
+        engine::refuse("截面 " + std::to_string(node) + " 的恒载集度 PH=" + ftn::starred_text("(E12.4)", PH) + "、惯矩 SIUU=" +
+                       ftn::starred_text("(E12.4)", SIUU) + " 或弹性模量 E=" + ftn::starred_text("(E12.4)", d.E) +
                        " 不大于 0, 无法计算结构基频和汽车冲击系数");
     // A girder of one span is simply supported: it has the one frequency of that span.
     return frequency_impact(L, d.E, SIUU, PH, d.Span_2.size() == 1);

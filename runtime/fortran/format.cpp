@@ -24,16 +24,18 @@ namespace {
 // Number editing
 
 // s right-justified in a field of width w (w < 0: as it is), appended to out; a text longer
-// than the field fills it with asterisks.
-void fit_to(std::string& out, std::string_view s, int w) {
+// than the field fills it with asterisks (and gives false).
+bool fit_to(std::string& out, std::string_view s, int w) {
     if (w < 0) {
         out += s;
     } else if (s.size() > static_cast<std::size_t>(w)) {
         out.append(static_cast<std::size_t>(w), '*');
+        return false;
     } else {
         out.append(static_cast<std::size_t>(w) - s.size(), ' ');
         out += s;
     }
+    return true;
 }
 
 std::string fit(std::string_view s, int w) {
@@ -42,18 +44,8 @@ std::string fit(std::string_view s, int w) {
     return out;
 }
 
-// NaN and infinities, appended to out; false for any other value.
-bool special(double v, int w, std::string& out) {
-    if (std::isnan(v)) {
-        fit_to(out, "NaN", w);
-        return true;
-    }
-    if (std::isinf(v)) {
-        fit_to(out, v < 0 ? "-Inf" : "Inf", w);
-        return true;
-    }
-    return false;
-}
+// How a NaN or an infinity is written.
+const char* special_text(double v) { return std::isnan(v) ? "NaN" : v < 0 ? "-Inf" : "Inf"; }
 
 // v with `digits` decimals (fixed) or `digits` digits after the first (scientific), exactly
 // rounded as printf does ("%.*f", "%.*e"), without its cost.
@@ -440,7 +432,7 @@ std::string exponent_part(int exp10, int e, char letter) {
 // The fixed form of a REAL or DOUBLE PRECISION list value with `sig` significant digits.
 std::string list_real(double v, int sig, int width) {
     std::string out;
-    if (special(v, width, out)) return out;
+    if (!std::isfinite(v)) return fit_to(out, special_text(v), width), out;
     std::string mantissa(static_cast<std::size_t>(sig), '0');
     int exp10;
     decimal_digits(v, sig, mantissa.data(), exp10);
@@ -459,9 +451,10 @@ std::string list_real(double v, int sig, int width) {
 }
 
 // The field editors append the field to a record: formatted writes put their fields straight
-// into the record they build.
+// into the record they build. Each gives false where the value does not fit and the field is
+// asterisks.
 
-void append_I(std::string& out, int64_t value, int w, int m) {
+bool append_I(std::string& out, int64_t value, int w, int m) {
     char digits[24];
     const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     std::size_t length = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
@@ -473,16 +466,17 @@ void append_I(std::string& out, int64_t value, int w, int m) {
     const std::size_t size = (value < 0 ? 1 : 0) + zeros + length;
     if (w >= 0 && size > static_cast<std::size_t>(w)) {
         out.append(static_cast<std::size_t>(w), '*');
-        return;
+        return false;
     }
     if (w >= 0) out.append(static_cast<std::size_t>(w) - size, ' ');
     if (value < 0) out += '-';
     out.append(zeros, '0');
     out.append(digits, length);
+    return true;
 }
 
-void append_F(std::string& out, double value, int w, int d) {
-    if (!std::isfinite(value)) return special(value, w, out), void();
+bool append_F(std::string& out, double value, int w, int d) {
+    if (!std::isfinite(value)) return fit_to(out, special_text(value), w);
     std::array<char, 64> buffer;
     std::string long_text;
     std::string_view s = fixed(value, d, buffer, long_text);
@@ -493,27 +487,28 @@ void append_F(std::string& out, double value, int w, int d) {
     const std::size_t size = (negative ? 1 : 0) + s.size();
     // A field needs at least one digit: a point alone ("F1.0" of 0.4) is no number.
     if (s.size() == 1 || (w >= 0 && size > static_cast<std::size_t>(w)))
-        return out.append(w < 0 ? 1 : static_cast<std::size_t>(w), '*'), void();
+        return out.append(w < 0 ? 1 : static_cast<std::size_t>(w), '*'), false;
     const std::size_t at = out.size();
     out.resize(at + (w >= 0 ? static_cast<std::size_t>(w) : size));
     char* p = out.data() + at;
     for (std::size_t i = w >= 0 ? static_cast<std::size_t>(w) - size : 0; i > 0; --i) *p++ = ' ';
     if (negative) *p++ = '-';
     for (const char c : s) *p++ = c;
+    return true;
 }
 
 // The most written field of the engines, put together in place at the record's end: the
 // digits go straight into the field.
-void append_E(std::string& out, double value, int w, int d, int e, char letter) {
-    if (!std::isfinite(value)) return special(value, w, out), void();
+bool append_E(std::string& out, double value, int w, int d, int e, char letter) {
+    if (!std::isfinite(value)) return fit_to(out, special_text(value), w);
     const std::size_t field = static_cast<std::size_t>(w);  // w >= 0 but for a direct call of edit_E
-    if (d < 1) return out.append(field, '*'), void();
+    if (d < 1) return out.append(field, '*'), false;
     const bool negative = std::signbit(value) && value != 0;
     // The exponent: letter, sign and `e` digits; without a given width the letter, sign and two
     // digits, or beyond 99 the sign and three (as wide).
     const std::size_t size =
         (negative ? 1 : 0) + 1 + static_cast<std::size_t>(d) + 2 + static_cast<std::size_t>(e > 0 ? e : 2);
-    if (w >= 0 && size > field) return out.append(field, '*'), void();
+    if (w >= 0 && size > field) return out.append(field, '*'), false;
     const std::size_t at = out.size();
     out.append(w >= 0 ? field : size, ' ');
     char* p = out.data() + at + (w >= 0 ? field - size : 0);
@@ -525,10 +520,11 @@ void append_E(std::string& out, double value, int w, int d, int e, char letter) 
     const int a = std::abs(exp10);
     const int length = a < 10 ? 1 : a < 100 ? 2 : a < 1000 ? 3 : a < 10000 ? 4 : 5;  // |exp10| < 400
     const int shown = e > 0 ? e : a <= 99 ? 2 : a <= 999 ? 3 : 0;
-    if (shown == 0 || length > shown) return std::fill(out.begin() + static_cast<std::ptrdiff_t>(at), out.end(), '*');
+    if (shown == 0 || length > shown) return std::fill(out.begin() + static_cast<std::ptrdiff_t>(at), out.end(), '*'), false;
     if (e > 0 || a <= 99) *p++ = letter;
     *p++ = exp10 < 0 ? '-' : '+';
     fixed_digits(static_cast<uint64_t>(a), shown, p + shown);
+    return true;
 }
 
 }  // namespace
@@ -1054,6 +1050,28 @@ const char* kind_name(const OutItem& item) {
     }
 }
 
+// The edit descriptor of a numeric field as the format gives it ("I6", "F10.3", "D24.15").
+std::string descriptor(const Op& op) {
+    std::string text(1, op.kind == Kind::I ? 'I' : op.kind == Kind::F ? 'F' : op.letter);
+    text += std::to_string(op.w);
+    if (op.kind != Kind::I) text += "." + std::to_string(op.d);
+    else if (op.m >= 0) text += "." + std::to_string(op.m);
+    if (op.kind == Kind::E && op.e > 0) text += "E" + std::to_string(op.e);
+    return text;
+}
+
+// A numeric item as a message shows it: a whole number as it is, a real in its shortest form.
+std::string shown(const OutItem& item) {
+    char text[32];
+    const char* end = std::visit(
+        [&](const auto& v) -> char* {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return text;
+            else return std::to_chars(text, text + sizeof text, v).ptr;
+        },
+        item);
+    return std::string(static_cast<const char*>(text), end);
+}
+
 class Writer {
 public:
     Writer(std::string_view format, const std::vector<OutItem>& items, std::string_view pending, WrittenRecords& out)
@@ -1061,6 +1079,7 @@ public:
         out_.bytes.assign(pending);
         out_.ends.clear();
         out_.keep_open = false;
+        out_.overflow.found = false;
         col_ = pending.size();
     }
     bool items_left() const { return next_ < items_.size(); }
@@ -1078,14 +1097,16 @@ public:
         const OutItem& item = items_[next_++];
         switch (op.kind) {
             case Kind::I:
-                if (auto p = std::get_if<int32_t>(&item)) return field([&](std::string& r) { append_I(r, *p, op.w, op.m); });
+                if (auto p = std::get_if<int32_t>(&item))
+                    return field(op, item, [&](std::string& r) { return append_I(r, *p, op.w, op.m); });
                 break;
             case Kind::F:
             case Kind::E:
                 if (item.index() == 1 || item.index() == 2) {
                     double v = item.index() == 1 ? std::get<float>(item) : std::get<double>(item);
-                    if (op.kind == Kind::F) return field([&](std::string& r) { append_F(r, v, op.w, op.d); });
-                    return field([&](std::string& r) { append_E(r, v, op.w, op.d, op.e, op.letter); });
+                    if (op.kind == Kind::F)
+                        return field(op, item, [&](std::string& r) { return append_F(r, v, op.w, op.d); });
+                    return field(op, item, [&](std::string& r) { return append_E(r, v, op.w, op.d, op.e, op.letter); });
                 }
                 break;
             case Kind::A:
@@ -1094,7 +1115,7 @@ public:
                     if (cp936::ascii(*p)) {
                         if (op.w < 0) return put(*p);
                         if (p->size() >= static_cast<std::size_t>(op.w)) return put(std::string_view(*p).substr(0, op.w));
-                        return field([&](std::string& r) { fit_to(r, *p, op.w); });
+                        return field(op, item, [&](std::string& r) { return fit_to(r, *p, op.w); });
                     }
                     // The leftmost bytes of a longer text (a character cut by the field's end
                     // leaves its first half), a shorter one right-justified.
@@ -1140,20 +1161,22 @@ private:
         for (const Half& h : text.halves) halves_.push_back({at + h.at, h.first});
     }
     // A field edited straight into the record where the column is its end (as it almost always
-    // is), else through a scratch text.
+    // is), else through a scratch text. The edit gives false where the value does not fit.
     template <class Edit>
-    void field(const Edit& edit) {
+    void field(const Op& op, const OutItem& item, const Edit& edit) {
         std::string& r = out_.bytes;
         const std::size_t at = start_ + col_;
         if (r.size() < at) r.resize(at, ' ');
+        bool fitted = true;
         if (r.size() == at) {
-            edit(r);
+            fitted = edit(r);
             col_ = r.size() - start_;
-            return;
+        } else {
+            std::string scratch;
+            fitted = edit(scratch);
+            put(scratch);
         }
-        std::string scratch;
-        edit(scratch);
-        put(scratch);
+        if (!fitted && !out_.overflow.found) out_.overflow = {true, out_.ends.size(), descriptor(op), shown(item)};
     }
 
     std::string_view format_;
@@ -1229,6 +1252,7 @@ WriteOutcome format_write(std::string_view format, const std::vector<OutItem>& i
     for (std::size_t i = 0; i < written.ends.size(); ++i) outcome.records.emplace_back(written.record(i));
     outcome.keep_open = written.keep_open;
     if (written.keep_open) outcome.open_record = written.open_record();
+    outcome.overflow = written.overflow;
     return outcome;
 }
 

@@ -29,11 +29,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The first field of a formatted write that its value does not fit (the field is filled with
+// asterisks): the record it stands in (0 for the first record of the write), its edit descriptor
+// ("F10.3", "I6", "E13.6") and the value in its shortest form. The units make it a run-time error.
+struct Overflow {
+    bool found = false;
+    std::size_t record = 0;
+    std::string field;
+    std::string value;
+};
+
 // What a formatted write produces: finished records, and the record left open by "\".
 struct WriteOutcome {
     std::vector<std::string> records;
     bool keep_open = false;
     std::string open_record;
+    Overflow overflow;
 };
 
 // The same in one text, as a sequential file takes it: the finished records, each followed by
@@ -44,6 +55,7 @@ struct WrittenRecords {
     std::vector<std::size_t> ends;  // where each finished record ends, before its CR LF
     std::size_t open_at = 0;
     bool keep_open = false;
+    Overflow overflow;
 
     std::string_view record(std::size_t i) const {
         const std::size_t begin = i == 0 ? 0 : ends[i - 1] + 2;
@@ -53,7 +65,9 @@ struct WrittenRecords {
 };
 
 // Formatted write. `pending` is a record left open by an earlier "\" write: the write goes on
-// in it. Format faults (unknown descriptor, an I field for a REAL) are run-time errors.
+// in it. Format faults (unknown descriptor, an I field for a REAL) are run-time errors. A value
+// that does not fit its field fills it with asterisks, and the first such field is told in the
+// outcome's overflow, for the caller to judge.
 void format_write(std::string_view format, const std::vector<OutItem>& items, std::string_view pending,
                   WrittenRecords& out);
 WriteOutcome format_write(std::string_view format, const std::vector<OutItem>& items, std::string pending = {});

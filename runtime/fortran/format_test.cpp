@@ -171,6 +171,33 @@ TEST(FormattedWrite, FaultsOfTheFormatOrItemsAreRunTimeErrors) {
     EXPECT_THROW(format_write("(Q5)", {1}), RuntimeError);
 }
 
+// A value that does not fit its field fills it with asterisks, and the outcome tells the first
+// such field: its record within the write, its descriptor and the value; the units judge it.
+TEST(FormattedWrite, TheFirstFieldAValueDoesNotFitIsTold) {
+    struct Case { const char* format; std::vector<OutItem> items; const char* out; bool found; std::size_t record; const char* field, *value; };
+    const std::vector<Case> cases{
+        {"(I3,F6.2)", {999, 999.99f}, "999999.99", false, 0, "", ""},
+        {"(I3,F6.2)", {1000, 1.0f}, "***  1.00", true, 0, "I3", "1000"},
+        {"(I3,F6.2)", {-99, -99.99f}, "-99-99.99", false, 0, "", ""},
+        {"(I3,F6.2)", {-100, 1.0f}, "***  1.00", true, 0, "I3", "-100"},
+        {"(I3/F6.2,F6.2)", {1, 1000.0f, 1e7}, "  1|************", true, 1, "F6.2", "1000"},
+        {"(2I4.3)", {1, 12345}, " 001****", true, 0, "I4.3", "12345"},
+        {"(E9.2,E9.2E1)", {-1.0f, 1e10}, " -.10E+01*********", true, 0, "E9.2E1", "1e+10"},
+        {"(D9.3)", {-1.5e100}, "-.150+101", false, 0, "", ""},
+        {"(D8.3)", {-1.5e100}, "********", true, 0, "D8.3", "-1.5e+100"},
+        {"(A3,F5.3)", {std::string("long text"), 0.125}, "lon0.125", false, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(written(c.format, c.items), c.out) << c.format;
+        const Overflow o = format_write(c.format, c.items).overflow;
+        EXPECT_EQ(o.found, c.found) << c.format;
+        if (!c.found) continue;
+        EXPECT_EQ(o.record, c.record) << c.format;
+        EXPECT_EQ(o.field, c.field) << c.format;
+        EXPECT_EQ(o.value, c.value) << c.format;
+    }
+}
+
 // Records given to a read; running out of them throws like a unit at end of file.
 class Lines : public RecordSource {
 public:

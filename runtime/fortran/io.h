@@ -131,12 +131,14 @@ void write_listed(int unit, const std::vector<OutItem>& items);
 void read_listed(int unit, const std::vector<InItem>& items);
 void write_unformatted(int unit, int32_t rec, const std::vector<OutItem>& items);
 void read_unformatted(int unit, int32_t rec, const std::vector<InItem>& items);
-std::string write_internal(std::string_view format, const std::vector<OutItem>& items);
+std::string write_internal(std::string_view format, const std::vector<OutItem>& items, bool starred);
 void read_internal(std::string_view text, std::string_view format, const std::vector<InItem>& items);
 }  // namespace detail
 
 // Formatted WRITE / READ on a sequential unit; on a direct-access unit they use the record
-// after the last one read or written.
+// after the last one read or written. A value that does not fit its field (a field of
+// asterisks) is a run-time error naming the file, the record, the field and the value, before
+// any record of the write reaches the file; the console shows the asterisks.
 template <class... A>
 void write(int unit, std::string_view format, const A&... items) {
     detail::write_formatted(unit, 0, format, detail::Values(items...).list());
@@ -185,10 +187,18 @@ void read_raw(int unit, int32_t rec, A&&... items) {
     detail::read_unformatted(unit, rec, detail::variables(items...));
 }
 
-// Internal WRITE / READ of one text record.
+// Internal WRITE / READ of one text record. A value that does not fit its field is a run-time
+// error naming the format, the field and the value, as in a write to a file: the text may
+// become part of a result.
 template <class... A>
 std::string write_text(std::string_view format, const A&... items) {
-    return detail::write_internal(format, detail::Values(items...).list());
+    return detail::write_internal(format, detail::Values(items...).list(), false);
+}
+// The same text with a value that does not fit its field shown as asterisks: for a message
+// that quotes a value whatever its size, and for the question whether a value fits a field.
+template <class... A>
+std::string starred_text(std::string_view format, const A&... items) {
+    return detail::write_internal(format, detail::Values(items...).list(), true);
 }
 template <class... A>
 void read_text(std::string_view text, std::string_view format, A&&... items) {

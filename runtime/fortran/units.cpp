@@ -344,6 +344,19 @@ std::size_t after_lf_before(Unit& u, std::size_t end) {
     return 0;
 }
 
+// The records that end before the offset (their LFs), so that a unit that starts there counts
+// the records of its file.
+long records_before(Unit& u, std::size_t end) {
+    long count = 0;
+    std::string bytes;
+    for (std::size_t from = 0; from < end; from += kReadAhead) {
+        read_into(u, from, std::min(end - from, kReadAhead), bytes);
+        if (bytes.empty()) break;
+        count += static_cast<long>(std::count(bytes.begin(), bytes.end(), '\n'));
+    }
+    return count;
+}
+
 void keep_whole(Unit& u) {
     const bool held = u.data_at == 0 && u.data.size() >= u.size;
     if (!u.loaded || held || u.access != Access::Sequential) return;
@@ -662,6 +675,7 @@ void open(int number, std::string_view name, Status status, OpenOptions options)
     if (options.append) {
         u->pos = file_size(*u);
         u->next_rec = static_cast<int32_t>(file_size(*u) / slot(*u)) + 1;
+        if (u->access == Access::Sequential) u->record = records_before(*u, u->pos);
     }
     found_units = {};
     table()[number] = std::move(u);
@@ -729,10 +743,21 @@ namespace detail {
 
 namespace {
 
+// A value that does not fit its field is a failure of the run, not a result: the write ends the
+// run naming the file, the record and the value, before any of its records reaches the file.
+// The console shows it as asterisks.
+void check_fields(const Unit& u, int32_t rec, const WrittenRecords& written) {
+    if (!written.overflow.found || u.console) return;
+    const long first = u.access == Access::Direct ? (rec > 0 ? rec : u.next_rec) : u.record + 1;
+    fail("field overflow on " + u.where() + ", record " + std::to_string(first + static_cast<long>(written.overflow.record)) +
+         ": the value " + written.overflow.value + " does not fit " + written.overflow.field);
+}
+
 // The records of one formatted write put to the unit: a direct-access unit takes them from record
 // rec on (the one after the last when rec is 0), a sequential one after its last record, keeping
 // a record left open by "\" to go on in.
 void put_written(Unit& u, int32_t rec, const WrittenRecords& written) {
+    check_fields(u, rec, written);
     if (u.access == Access::Direct) {
         int32_t r = rec > 0 ? rec : u.next_rec;
         for (std::size_t i = 0; i < written.ends.size(); ++i) put_direct(u, r++, written.record(i));
@@ -866,10 +891,13 @@ private:
 };
 }  // namespace
 
-std::string write_internal(std::string_view format, const std::vector<OutItem>& items) {
+std::string write_internal(std::string_view format, const std::vector<OutItem>& items, bool starred) {
     WriteOutcome out = format_write(format, items);
     if (out.keep_open) out.records.push_back(out.open_record);
     if (out.records.size() != 1) fail("internal write of format \"" + std::string(format) + "\" makes more than one record");
+    if (out.overflow.found && !starred)
+        fail("field overflow in an internal write of format \"" + std::string(format) + "\": the value " +
+             out.overflow.value + " does not fit " + out.overflow.field);
     return from_cp936(out.records.front());
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -692,8 +693,62 @@ TEST_F(Units, ReadErrorsNameFileAndRecord) {
     EXPECT_NE(error_of([] { write_list(77, 1); }).find("unit 77 is not connected"), std::string::npos);
 }
 
+// A value that does not fit its field ends the run naming the file, the record the field stands
+// in, the field and the value; nothing of that write reaches the file. The console shows the
+// asterisks.
+TEST_F(Units, AFieldAValueDoesNotFitIsARunTimeErrorNamingFileRecordAndValue) {
+    put("OLD.555", "1\r\n2\r\n");
+    struct Case {
+        std::string file;
+        std::function<void()> write;
+        std::string record, value, field, before;
+    };
+    const auto sequential = [&](const char* name) { open(8, path(name), Status::Replace); };
+    const std::vector<Case> cases{
+        {"WK.333", [&] { sequential("WK.333"); write(8, "(I6)", 1); write(8, "(2F10.3/E13.6)", 1.5f, 5.25e6, -1.5e-3); },
+         "record 2", "5250000", "F10.3", "     1\r\n"},
+        // A record left open goes with the write that fails.
+        {"WK.111", [&] { sequential("WK.111"); write(8, "(A\\)", "a"); write(8, "(I2,'x'/I2)", 7, 100); },
+         "record 2", "100", "I2", ""},
+        {"WK.RY5", [&] { sequential("WK.RY5"); write(8, "(I2/F5.1,E8.1)", 1, 0.5f, -1e-3); write(8, "(D8.3)", -1.5e100); },
+         "record 3", "-1.5e+100", "D8.3", " 1\r\n  0.5 -.1E-02\r\n"},
+        {"WK.663", [&] { open(8, path("WK.663"), Status::Replace, {.access = Access::Direct}); write_rec(8, 4, "(I3/I3)", 1, -100); },
+         "record 5", "-100", "I3", ""},
+        {"OLD.555", [&] { open(8, path("OLD.555"), Status::Old, {.append = true}); write(8, "(F4.1)", -10.0f); },
+         "record 3", "-10", "F4.1", "1\r\n2\r\n"},
+        {"WK.CB1", [&] { sequential("WK.CB1"); const int units[] = {8, kConsole}; write_each(units, "(F4.1)", 100.0f); },
+         "record 1", "100", "F4.1", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string message = error_of(c.write);
+        EXPECT_EQ(message, "field overflow on unit 8, file " + path(c.file) + ", " + c.record + ": the value " + c.value +
+                               " does not fit " + c.field)
+            << c.file;
+        close_all();
+        EXPECT_EQ(bytes_of(c.file), c.before) << c.file;
+    }
+    // A write that fits after one that did not.
+    open(8, path("WK.333"), Status::Replace);
+    write(8, "(I3)", 100);
+    close(8);
+    EXPECT_EQ(bytes_of("WK.333"), "100\r\n");
+    // The console is shown what does not fit as asterisks.
+    testing::internal::CaptureStdout();
+    write(kConsole, "(' 主梁',I3)", 1000);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), " 主梁***\n");
+}
+
 TEST(InternalIo, TextRecords) {
     EXPECT_EQ(write_text("(I3,F6.2)", 5, 1.5f), "  5  1.50");
+    // A text may become part of a result: a value that does not fit is a run-time error, unless
+    // asked for as asterisks (a message quoting a value, a test whether a value fits).
+    try {
+        write_text("(I3,F6.2)", 5, 1000.0f);
+        ADD_FAILURE() << "no run-time error";
+    } catch (const RuntimeError& e) {
+        EXPECT_STREQ(e.what(), "field overflow in an internal write of format \"(I3,F6.2)\": the value 1000 does not fit F6.2");
+    }
+    EXPECT_EQ(starred_text("(I3,F6.2)", 5, 1000.0f), "  5******");
     int32_t n = 0;
     read_text("                                       12", "(35X,I6)", n);
     EXPECT_EQ(n, 12);
