@@ -105,24 +105,30 @@ const Damage kDamages[] = {
     {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0P5", 73, " 1  2", " 0  2",
      "阶段 1 拆除支架的截面号=0 不在截面 1 至 25 之间"},
     // A tendon input mode of 1e30 (the input writes 1 for splines, 3 for polylines), and a spline
-    // tendon's control point ordinate of 1e30, beyond the reach of the sections as in .YYY.
+    // tendon's control point below the depth of any girder, as an ordinate of .YYY above it.
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 2, " 1", " 2", "钢索输入方式=2 应为 1 (样条法) 或 3 (导线法)"},
-    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 11, "2  1.4000", "2  10000.1",
-     "钢索 1 的控制点竖坐标=10000.1 超出 ±10000 M"},
-    // A tendon ordinate of 1e9 (the section outlines reach ±10000 m at most).
-    {"A01", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".YYY", 5, "2.3  2.3", "10000.1  2.3",
-     "主梁 1 钢索 1 在节点 8 的竖坐标=10000.1 超出 ±10000 M"},
+    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 11, "2  1.4000", "2  50.0005",
+     "钢索 1 的控制点竖坐标=50.0005 超出 ±50 M", true, {}, "2  50"},
+    {"A01", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".YYY", 5, "2.3  2.3", "-50.0005  2.3",
+     "主梁 1 钢索 1 在节点 8 的竖坐标=-50.0005 超出 ±50 M", true, {}, "-50  2.3"},
     // nagi writes no value of .ACT that fills its field: the fields would run together.
     {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 8, "3952.9  3952.9", "2e9  2e9",
      " 主梁 1 钢索 1 的初始张力 1949510144 超出 .ACT 中其栏位 F15.4 的宽度, "
      "请检查预应力设计数据 *.0P1、钢索数据 *.0P2 和钢索坐标 *.YYY",
      false},
-    // Nor a tension loss that fills its field: a girder concrete of modulus 1 KN/M**2 shortens
-    // under the tendons tensioned in turn far beyond any tension.
-    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0AA", 71, " 60  36000000", " 60  1",
-     " 主梁 1 钢索 1 在单元 1 的分批张拉混凝土弹性压缩损失 -1186080128 超出 .ACT 中其栏位 F15.4 的宽度, "
+    // Nor a tension loss that fills its field: a girder whose area at its first nodes in .SE3 is
+    // 1e-08 M**2 shortens under the tendons tensioned in turn far beyond any tension.
+    {"T02", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".SE3", 4, "  .441153E+00  .338923E-01  .108414E+01",
+     "  .441153E+00  .338923E-01  .108414E-07",
+     " 主梁 1 钢索 1 在单元 1 的分批张拉混凝土弹性压缩损失 -1633519744 超出 .ACT 中其栏位 F15.4 的宽度, "
      "请检查总体数据 *.0AA、预应力设计数据 *.0P1、钢索数据 *.0P2 和施工阶段数据 *.0P5",
-     false},
+     false, {{15, "  .441153E+00  .338923E-01  .108414E+01", "  .441153E+00  .338923E-01  .108414E-07"}}},
+    // The moduli of the concretes: the piers' E beyond the stiffest concrete (lurko2 reads it
+    // for the stages' supports), the girder's below the softest (nagi's losses divide by it).
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".001", 3, " 40      32500000.     13000000.", " 40  100001000  4e7",
+     "墩台混凝土的弹性模量 E=100001000 不在 1e+07 至 1e+08 KN/M**2 之间", true, {}, " 40  1e+08  4e7"},
+    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0AA", 71, " 60  36000000  14400000", " 60  9990000  4000000",
+     "主梁混凝土的弹性模量 E=9990000 不在 1e+07 至 1e+08 KN/M**2 之间", true, {}, " 60  1e+07  4000000"},
     // lurko2 and jx read the pier blocks of .PM3 by position: a support 1000 M off its pier's
     // centre.
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P5", 19, "1    -5.0", "1    -1000",

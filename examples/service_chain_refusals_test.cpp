@@ -92,9 +92,10 @@ struct Case {
 
 TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
     using engine::kLargestAction, engine::kLargestShare, engine::kSectionReach, engine::kShortestElement,
-        engine::kTemperatureReach;
+        engine::kSoftestConcrete, engine::kStiffestConcrete, engine::kTemperatureReach;
     const std::string reach = text(kSectionReach), action = text(kLargestAction);
     const std::string shortest = " M 短于最短单元长度 " + text(kShortestElement) + " M";
+    const std::string moduli = " 不在 " + text(kSoftestConcrete) + " 至 " + text(kStiffestConcrete) + " KN/M**2 之间";
     const std::vector<Case> cases = {
         // A support list whose last node is the one ahead of it.
         {"T02", ".0AA", 31, " 25 ", " 18 ", "hob", " 第 31 行: isup_2(6)=18 不大于前一个墩台的节点号 18",
@@ -114,6 +115,23 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
              std::to_string(engine::kMaxGirderElements) + " 之间",
          {}},
         {"PLAT", ".0AA", 37, " 1 ", " 2 ", "hob", " 第 37-39 行: KTS(1)=2 超过截面类型数 NTS=1", {"tuz", "wul", "aub"}},
+        // Moduli of no concrete: the girder's E below and above the concretes' range and its G
+        // beyond E/3 and E/2 (a shear modulus fitting the softest concrete), the piers' E below.
+        {"WK", ".0AA", 71, "36000000  14400000", below(kSoftestConcrete) + "  4000000", "hob",
+         " 第 71 行: 主梁混凝土的弹性模量 E=" + below(kSoftestConcrete) + moduli, {"tuz"}, "hob",
+         text(kSoftestConcrete) + "  4000000"},
+        {"WK", ".0AA", 71, "36000000  14400000", beyond(kStiffestConcrete) + "  4e7", "hob",
+         " 第 71 行: 主梁混凝土的弹性模量 E=" + beyond(kStiffestConcrete) + moduli, {}, "hob",
+         text(kStiffestConcrete) + "  4e7"},
+        {"WK", ".0AA", 71, "14400000", "11999999", "hob",
+         " 第 71 行: 主梁混凝土的剪切模量 G=11999999 不在 E/3=1.2e+07 至 E/2=1.8e+07 KN/M**2 之间", {"tuz"}, "hob",
+         "12000000"},
+        {"WK", ".0AA", 71, "14400000", "18000002", "hob",
+         " 第 71 行: 主梁混凝土的剪切模量 G=18000002 不在 E/3=1.2e+07 至 E/2=1.8e+07 KN/M**2 之间", {}, "hob",
+         "18000000"},
+        {"T02", ".001", 3, "33000000.     14190000.", below(kSoftestConcrete) + "  4000000", "tuz",
+         " 第 3 行: 墩台混凝土的弹性模量 E=" + below(kSoftestConcrete) + moduli, {}, "hob",
+         text(kSoftestConcrete) + "  4000000"},
         // A bridge longer than the vehicle grid: the element lengths add up beyond it.
         {"CU01", ".0AA", 47, "6.3000", "6300000", "tuz",
          " 第 47-49 行: 桥梁全长 (各单元弧长 LL 之和)=6300079.5 M 超过车辆加载网格", {}},

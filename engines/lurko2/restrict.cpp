@@ -142,10 +142,10 @@ int32_t NODE(int32_t I0P, float E0P, int32_t section, float EY) {
 }
 
 void RESTRICT(Common& c) {
-    int32_t MC = 0;
     ftn::open(kSE1, c.project.file(".001"), ftn::Status::Old);
     engine::skip(kSE1, 2);
-    ftn::read_list(kSE1, MC, c.E, c.G);
+    const engine::GirderConcrete piers = engine::read_concrete(kSE1, "墩台");
+    c.E = piers.E, c.G = piers.G;
     ftn::close(kSE1);
 
     ftn::open(kSUD, c.project.file(".SUD"), ftn::Status::Replace, {.access = ftn::Access::Direct});

@@ -45,9 +45,6 @@ void read_general_data(Common& c) {
     engine::pass_settlements(k0AA, c.NS, c.NS_2);
     c.E = engine::read_girder_concrete(k0AA).E;
     ftn::close(k0AA);
-    // The losses divide by the modulus: a damaged general data file must not end the run in a trap.
-    if (!(c.E > 0))
-        engine::refuse(" 主梁混凝土的弹性模量 E=" + ftn::starred_text("(E12.4)", c.E) + " 应大于 0, 请检查总体数据 *.0AA");
 
     // A straight centre line carries a radius of 1.0E15 of either sign. The grid of the stage
     // analysis bends its lines with the radius as given, however large.

@@ -19,7 +19,11 @@ namespace prestress {
 // of another girder or tendon would put foreign ordinates into the store: the run ends.
 namespace {
 
-constexpr float kMaxOrdinate = 10000;  // m
+// Metres a tendon's ordinate (downward from the girder's top) reaches at most either way: the
+// deepest girders are some 15 m deep. A tendon far beyond its girder bends through angles whose
+// friction leaves no tension for the anchor set to be found in (from some 1000 m), and its
+// length and elongation run beyond their fields of .ACT.
+constexpr float kMaxOrdinate = 50;
 
 }  // namespace
 

@@ -45,8 +45,8 @@ void check_limit(const char* name, int32_t value, int32_t limit);
 // as the stage tables are indexed by it.
 void check_new_segments(int unit, int32_t st, const Ints& SEG, int32_t n, int32_t M);
 
-// A tendon's ordinate lies within the section's reach, as the section outlines do (±10000 m):
-// one beyond it, read last on `unit`, is refused by `name`.
+// A tendon's ordinate lies within the depth of any girder (±50 m): one beyond it, read last on
+// `unit`, is refused by `name`.
 void check_ordinate(int unit, const std::string& name, float ordinate);
 
 // The design data of .0P1.

@@ -246,11 +246,28 @@ void pass_settlements(int unit, int NS, int NS_2) {
     read_settlements(unit, NS, NS_2, count, nullptr);
 }
 
-GirderConcrete read_girder_concrete(int unit) {
+void check_concrete(const ReadPlace& at, const std::string& whose, float E, float G) {
+    const std::string name = whose + "混凝土的";
+    if (!(E >= kSoftestConcrete && E <= kStiffestConcrete))
+        refuse_value(at, name + "弹性模量 E", value_text(E),
+                     "不在 " + value_text(kSoftestConcrete) + " 至 " + value_text(kStiffestConcrete) + " KN/M**2 之间");
+    const float least = E / 3, most = E / 2;
+    if (!(G >= least && G <= most))
+        refuse_value(at, name + "剪切模量 G", value_text(G),
+                     "不在 E/3=" + value_text(least) + " 至 E/2=" + value_text(most) + " KN/M**2 之间");
+}
+
+GirderConcrete read_concrete(int unit, const std::string& whose) {
     GirderConcrete concrete;
-    skip(unit);
+    const ReadPlace at = next_read(unit);
     ftn::read_list(unit, concrete.MC, concrete.E, concrete.G);
+    check_concrete(at.ended(unit), whose, concrete.E, concrete.G);
     return concrete;
+}
+
+GirderConcrete read_girder_concrete(int unit) {
+    skip(unit);
+    return read_concrete(unit, "主梁");
 }
 
 int32_t code_edition(const Project& project, int unit) {

@@ -162,13 +162,26 @@ void pass_settlements(int unit, int NS, int NS_2);
 void read_settlements(int unit, int NS, int NS_2, int32_t& count, ftn::Array<float, 2>* SUB,
                       int32_t* input_count = nullptr);
 
+// The elastic modulus E of a concrete (kN/m²) the engines take: the codes' concretes lie from
+// 2.2E7 to 3.8E7, a light or a very strong one not far beyond; a girder or a pier far softer
+// leaves the girder's equations singular in single precision, and its losses beyond any force.
+inline constexpr float kSoftestConcrete = 1.0E7f, kStiffestConcrete = 1.0E8f;
+// A concrete's moduli E and G, read from the records `at`: E from kSoftestConcrete to
+// kStiffestConcrete and G from E/3 to E/2 (a Poisson's ratio from 0.5 to 0; the codes take
+// 0.4·E and 0.43·E). Another is refused naming them as the modulus of `whose` concrete.
+void check_concrete(const ReadPlace& at, const std::string& whose, float E, float G);
+
 // The girder concrete, the record after the settlement combinations and their title record:
-// MC (the concrete grade), E and G (elastic and shear modulus, kN/m²), read in free format.
+// MC (the concrete grade), E and G (elastic and shear modulus, kN/m²), read in free format;
+// moduli that are no concrete's are refused (check_concrete).
 struct GirderConcrete {
     int32_t MC = 0;
     float E = 0, G = 0;
 };
 GirderConcrete read_girder_concrete(int unit);
+// A concrete record alike at the current position, that of `whose` concrete (the piers' of .001
+// is its third record).
+GirderConcrete read_concrete(int unit, const std::string& whose);
 
 // The Code edition flag of .0A7: the record after the one that begins "依据规范" (0 the old
 // edition, 1 the new one). Opens and closes .0A7 on `unit`.

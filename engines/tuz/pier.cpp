@@ -296,14 +296,9 @@ void PILE1(Common& c) {
 
     ftn::open(k001, c.project.file(".001"), ftn::Status::Old);
     ftn::open(kPILwrite, c.project.file(".PIL"), ftn::Status::Unknown);
-    int32_t grade = 0;
-    float E = 0, G = 0;
     ftn::read_list(k001);
     ftn::read_list(k001);
-    ftn::read_list(k001, grade, E, G);
-    if (!(E > 0 && G > 0))
-        refuse(" 墩台混凝土的弹性模量 E=" + ftn::starred_text("(F14.1)", E) + " 和剪切模量 G=" +
-               ftn::starred_text("(F14.1)", G) + " 应大于 0, 请检查墩台数据 *.001");
+    const auto [grade, E, G] = engine::read_concrete(k001, "墩台");
     DMat A11{"A11", 6, 6};
     for (int k = 1; k <= c.NS; ++k) {
         for (int i = 0; i < 3; ++i) ftn::read_list(k001);

@@ -233,7 +233,7 @@ TEST(TuzRun, RefusalsEndWithoutTheStopLine) {
         {"pier element with a negative inertia", with_piers("1.5 3.0 2.5 1.2 0.8 1.5", "1.5 3.0 2.5 1.2 -0.8 1.5"),
          {}, {}, " 墩身单元1 的惯矩 IT=     -0.8000 应大于 0, 请检查墩台数据 *.001"},
         {"pier concrete without modulus", with_piers("40 3.25E7 1.3E7", "40 0 1.3E7"), {}, {},
-         " 墩台混凝土的弹性模量 E=           0.0 和剪切模量 G=    13000000.0 应大于 0, 请检查墩台数据 *.001"},
+         " 第 3 行: 墩台混凝土的弹性模量 E=0 不在 1e+07 至 1e+08 KN/M**2 之间"},
         {"bearing on no node", with_piers("1 -1 2", "-3 -1 2"), {}, {},
          " 支座1 的截面号        -3.0 不是结点号 1 至 251, 请检查墩台数据 *.001"},
         {"too many pier columns", with_piers("1.0\n1\n 各柱", "1.0\n13\n 各柱"), {}, {},
