@@ -24,7 +24,7 @@ TEST(WrittenField, AnswersAsTheWrittenFieldDoes) {
         for (const double magnitude : magnitudes)
             for (const double value : {magnitude, -magnitude, std::nextafter(magnitude, 0.0), std::nextafter(magnitude, 1e30)})
                 for (const double signed_value : {value, -value}) {
-                    const std::string text = ftn::write_text("(" + std::string(field) + ")", signed_value);
+                    const std::string text = ftn::starred_text("(" + std::string(field) + ")", signed_value);
                     SCOPED_TRACE(std::string(field) + " " + std::to_string(signed_value) + " \"" + text + "\"");
                     EXPECT_EQ(engine::keeps_blank(field, signed_value), text.front() == ' ');
                     EXPECT_EQ(engine::fits(field, signed_value), text.front() != '*');
