@@ -291,7 +291,7 @@ const Damage kReportDamages[] = {
     // sklo_2 reads the tendons' blocks itself: a tendon number, a last node and an ordinate.
     report("sklo_2", 200, "     9", "    10", "钢索号=10 不在 1-9 之间"),
     report("sklo_2", 201, "    10    16", "    10    17", "钢索 9 的终点节点 M2=17 与钢索数据 *.0P2 中的 16 不符"),
-    report("sklo_2", 92, "         0.7000", "           1e30", "钢索 3 的竖坐标=1e+30 超出 ±10000 M"),
+    report("sklo_2", 92, "         0.7000", "        50.0005", "钢索 3 的竖坐标=50.0005 超出 ±50 M"),
     // gelt reads jx's stage report .JX6: the count of the deflection rows and of the element
     // rows of stage 1, and the number of an element row.
     {"WK", kBeforeStageReport, "gelt", "GELT.DAT", ".JX6", 200, "  11", "  99", "挠度的截面数=99 不在 0-25 之间"},

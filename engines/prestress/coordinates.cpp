@@ -17,18 +17,8 @@ namespace prestress {
 // so it is read strictly on: the first tendon of a girder passes the girder's separator and
 // block line. JP 0 (a girder not in the girder list) reads the block and keeps nothing. A block
 // of another girder or tendon would put foreign ordinates into the store: the run ends.
-namespace {
-
-// Metres a tendon's ordinate (downward from the girder's top) reaches at most either way: the
-// deepest girders are some 15 m deep. A tendon far beyond its girder bends through angles whose
-// friction leaves no tension for the anchor set to be found in (from some 1000 m), and its
-// length and elongation run beyond their fields of .ACT.
-constexpr float kMaxOrdinate = 50;
-
-}  // namespace
-
 void check_ordinate(int unit, const std::string& name, float ordinate) {
-    engine::refuse_beyond(engine::last_read(unit), name, ordinate, kMaxOrdinate, "M");
+    engine::refuse_beyond(engine::last_read(unit), name, ordinate, kTendonReach, "M");
 }
 
 void YY_READ(int unit, int32_t K, int32_t JP, const Table& TABLE, Vec& Y, bool go_on) {

@@ -45,8 +45,12 @@ void check_limit(const char* name, int32_t value, int32_t limit);
 // as the stage tables are indexed by it.
 void check_new_segments(int unit, int32_t st, const Ints& SEG, int32_t n, int32_t M);
 
-// A tendon's ordinate lies within the depth of any girder (±50 m): one beyond it, read last on
-// `unit`, is refused by `name`.
+// Metres a tendon's ordinate (downward from the girder's top) reaches at most either way: the
+// deepest girders are some 15 m deep. A tendon far beyond its girder bends through angles whose
+// friction leaves no tension for the anchor set to be found in (from some 1000 m), and its
+// length and elongation run beyond their fields of .ACT.
+inline constexpr float kTendonReach = 50;
+// A tendon's ordinate beyond kTendonReach, read last on `unit`, is refused by `name`.
 void check_ordinate(int unit, const std::string& name, float ordinate);
 
 // The design data of .0P1.

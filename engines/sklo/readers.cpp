@@ -156,7 +156,7 @@ std::vector<Tendon> YYAYCITA(const engine::Project& project, const engine::Repre
         skip(kUnitInput, 2);
         ftn::read_list(kUnitInput, t.area);
         ftn::scan_key(kUnitInput, 12, " 钢索竖座标 ");
-        t.Y = read_tendon_values(kUnitInput, t.M1, t.M2, name + " 的竖坐标", engine::kSectionReach, "M");
+        t.Y = read_tendon_values(kUnitInput, t.M1, t.M2, name + " 的竖坐标", prestress::kTendonReach, "M");
         skip(kUnitInput);
         ftn::scan_key(kUnitInput, 24, " 钢索对水平座标轴的倾角 ");
         t.angle = read_tendon_values(kUnitInput, t.M1, t.M2, name + " 的倾角", kHalfTurn, "弧度");
