@@ -23,8 +23,7 @@ constexpr const char* kStageList = "(' 计算时段号=',I6,'   ################
 
 int32_t base(int32_t p) { return 120 * (p - 1) + 2; }
 
-// Records are edited as text, so that a field another reader never uses (a rotational spring
-// too large for its four columns) passes through unchanged.
+// Records are edited as text, so that a row read back keeps every field as it was written.
 std::string record(int32_t rec) {
     std::string text;
     ftn::read_rec(kPM3, rec, "(A80)", text);
@@ -52,6 +51,15 @@ void write_block(int32_t p, const prestress::PierBlock& b, const std::vector<std
     const int32_t count = static_cast<int32_t>(b.points.size());
     check_limit("NSUP", count, kMaxPierSupports);
     check_body(pier);
+    // No reader takes a support's rotational springs from .PM3, but a field of asterisks is no
+    // result: one its four columns cannot hold is refused alike.
+    for (const prestress::FiledPoint& f : b.points) {
+        const StagePier& from = stages[static_cast<std::size_t>(f.stage)][static_cast<std::size_t>(f.pier)];
+        for (int32_t axis = 4; axis <= 6; ++axis)
+            engine::check_fit("截面 " + std::to_string(from.section(f.j)) + " 处墩台支点 " + std::to_string(f.j) +
+                                  " 的转动弹簧刚度",
+                              ".PM3", "F4.0", from.spring(f.j, axis), "请检查施工阶段墩台数据 *.0P5");
+    }
     const int32_t K0 = base(p);
     for (int32_t r = 1; r <= 120; ++r) ftn::write_rec(kPM3, K0 + r, "(A45)", std::string(45, ' '));
     ftn::write_rec(kPM3, K0 + 1, "(1I4,1F8.3,2I4)", pier.I0P, pier.E0P, pier.INDEPEN, pier.KPILE);

@@ -363,13 +363,13 @@ TEST(Lurko2Run, PiersComingAgainInLaterStages) {
                            {pier(1, 2, 0, {{1.01f}, {2, 259200, rotation}})},
                            {pier(3, 2, 0, {{-1, 0}, {1, 0}})}});
     };
-    // A spring its field cannot hold ends the run: no reader takes it from there, but a field of
+    // A spring its field cannot hold is refused: no reader takes it from there, but a field of
     // asterisks is no result.
     ProgramFolder beyond;
     EngineRun r = run_lurko2(beyond, "box", {}, true, stages(999.5f));
-    EXPECT_EQ(r.result.status, 2) << r.result.err;
-    EXPECT_EQ(r.log.back(), " run-time error: field overflow on unit 21, file " + beyond.project() +
-                                "/BX.PM3, record 20: the value 999.5 does not fit F4.0");
+    EXPECT_EQ(r.result.status, 1) << r.result.err;
+    EXPECT_EQ(r.log.back(), " 截面 1 处墩台支点 2 的转动弹簧刚度 999.5 超出 .PM3 中其栏位 F4.0 的宽度, "
+                            "请检查施工阶段墩台数据 *.0P5");
 
     ProgramFolder folder;
     r = run_lurko2(folder, "box", {}, true, stages(999.4f));
