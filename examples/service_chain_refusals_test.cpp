@@ -88,14 +88,10 @@ struct Case {
     std::vector<std::string> also;  // engines later in the chain that read the value too
     const char* start = "hob";       // an engine's result: the chain has made it, then from here
     std::string inside = "";         // the edge of the value's range: taken, the engine ends well
-    // Where the edge is taken but a result of it is more than a field of the engine's own results
-    // holds: that file, which the writer's report names (the run ends there, without the stop
-    // line, never with a field of asterisks).
-    std::string inside_overflows = "";
 };
 
 TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
-    using engine::kLargestAction, engine::kLargestShare, engine::kSectionReach, engine::kShortestElement,
+    using engine::kLargestAction, engine::kLargestAxialForce, engine::kLargestShare, engine::kSectionReach, engine::kShortestElement,
         engine::kSoftestConcrete, engine::kStiffestConcrete, engine::kTemperatureReach;
     const std::string reach = text(kSectionReach), action = text(kLargestAction);
     const std::string shortest = " M 短于最短单元长度 " + text(kShortestElement) + " M";
@@ -173,12 +169,14 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
         {"WK3", ".TR1", 2, ".5767760E+03", beyond(kLargestAction), "mef",
          " 第 2-3 行: TZTZQ(1)=" + beyond(kLargestAction) + " 超出 ±" + action, {"aub"}, "mef", action},
         {"WK3", ".TR1", 5, ".2000000E+01", "9", "mef", " 第 5 行: QEK(2) 车队数=9 不是 0-8 之间的整数", {}, "mef"},
+        // A lane off its section's deck (WK3's edges stand 4.0 M either side of its centre).
+        {"WK3", ".TR1", 355, ".2099996E+01", "4.01", "mef",
+         " 第 354-355 行: 车道2 的偏心距 E=4.01 不在桥面边缘 -4.000404 至 4.0003953 M 之间", {}, "mef", "4"},
         {"WK3", ".TR1", 355, ".2099996E+01", beyond(kSectionReach), "mef",
-         " 第 354-355 行: 车道2 的偏心距 E=" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {}, "mef", reach,
-         ".CB1"},
+         " 第 354-355 行: 车道2 的偏心距 E=" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {}, "mef"},
         {"WK3", ".TR2", 94, "-.387083E+00", beyond(kLargestShare), "mef",
          " 第 94 行: TRB(3,6)=" + beyond(kLargestShare) + " 超出 ±" + text(kLargestShare), {}, "mef",
-         text(kLargestShare), ".CB1"},
+         text(kLargestShare)},
         // The actions mef reads: a live load's value of the cross-section and its shear
         // correction (.LD1), a girder's effect of a unit temperature (.LD2), an axial force (.222).
         {"WK3", ".LD1", 8, "25.00000", beyond(kTemperatureReach), "mef",
@@ -192,8 +190,9 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
          " 第 184-185 行: QYS(1)=-" + beyond(kLargestAction) + " 超出 ±" + action, {}, "mef", "-" + action},
         {"WK3", ".LD2", 4, ".234208E+02", beyond(kLargestAction), "mef",
          " 第 4 行: 主梁1 的 (MX,QY,QL,QR)(1)=" + beyond(kLargestAction) + " 超出 ±" + action, {}, "mef", action},
-        {"WK3", ".222", 278, ".000000E+00", beyond(kLargestAction), "mef",
-         " 第 278-281 行: DEAD(1,1)=" + beyond(kLargestAction) + " 超出 ±" + action, {}, "mef", action, ".666"},
+        {"WK3", ".222", 278, ".000000E+00", beyond(kLargestAxialForce), "mef",
+         " 第 278-281 行: DEAD(1,1)=" + beyond(kLargestAxialForce) + " 超出 ±" + text(kLargestAxialForce), {}, "mef",
+         "-" + text(kLargestAxialForce)},
         // The permanent forces on the deck: one far off across in .0AA, and in .IN1 as tuz
         // split them, a node off the girder and a force beyond any load.
         {"CU01", ".0AA", 148, "-5.5", "-" + beyond(kSectionReach), "tuz",
@@ -232,14 +231,7 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
             SCOPED_TRACE("at the edge: " + c.inside);
             example.change(c.ext, c.line, c.to, c.inside);
             const std::string ended = example.run_chain(ending, c.start, c.refused_by);
-            const std::string last = ending.log.empty() ? "" : ending.log.back();
-            if (c.inside_overflows.empty()) {
-                EXPECT_EQ(ended, "") << last;
-            } else {
-                EXPECT_EQ(ended, c.refused_by) << last;
-                EXPECT_NE(last.find("field overflow"), std::string::npos) << last;
-                EXPECT_NE(last.find(c.example + c.inside_overflows + ", record"), std::string::npos) << last;
-            }
+            EXPECT_EQ(ended, "") << (ending.log.empty() ? "" : ending.log.back());
         }
 
         if (c.also.empty()) continue;

@@ -187,12 +187,24 @@ void lever_rule_shear(const Mef& m, float lever, LiveLoad& l) {
 // lane on its moment and shear lines (one lane about its centre line) takes the section values
 // of that lane's own placing, all with the lanes' reduction. The factors of the arrangement are
 // the lanes' shares together; the torque of the cross-section is that of .TR1.
+// A lane's centre stands on the deck, between its edges: beyond them its share would be taken
+// from the influence line drawn on past the deck, and no such lane is placed.
+void check_lane_on_deck(const Grid& g, std::size_t number, const engine::Lane& lane) {
+    const float left = g.XP(1) - g.X0, right = g.XP(g.NG + 2) - g.X0;
+    if (!(lane.e >= left && lane.e <= right))
+        engine::refuse_value(lane.at, "车道" + std::to_string(number) + " 的偏心距 E", engine::value_text(lane.e),
+                             "不在桥面边缘 " + engine::value_text(left) + " 至 " + engine::value_text(right) +
+                                 " M 之间");
+}
+
 void lane_rows(const Mef& m, const engine::LaneExtremes& lanes, LiveLoad& l) {
     const Loads loads = loads_of(m);
     for (const auto& [J, I] : {std::pair{3, 0}, {6, 1}}) {
         Share fM, fQ;
         float MX = 0, QY = 0;
+        std::size_t number = 0;
         for (const engine::Lane& lane : lanes[static_cast<std::size_t>(I)]) {
+            check_lane_on_deck(m.grid, ++number, lane);
             const Share sM = QMM(m.grid, loads, m.Y_M, lane.e, 1), sQ = QMM(m.grid, loads, m.Y_Q, lane.e, 1);
             fM.F += lane.factor * sM.F, fM.M += lane.factor * sM.M;
             fQ.F += lane.factor * sQ.F, fQ.M += lane.factor * sQ.M;

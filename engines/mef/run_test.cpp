@@ -793,7 +793,7 @@ TEST(MefRoutines, DistributionMatricesOfEachSectionType) {
                 o << " type " << t << "\n TRA\n";
                 for (int matrix = 0; matrix < 3; ++matrix) {
                     if (matrix > 0) o << " next\n";
-                    for (int i = 1; i <= 2; ++i) o << " " << (100 * t + 10 * matrix + i) / 10.0 << " 0 0 0\n";
+                    for (int i = 1; i <= 2; ++i) o << " " << (100 * t + 10 * matrix + i) / 100.0 << " 0 0 0\n";
                 }
             }
         }
@@ -804,9 +804,9 @@ TEST(MefRoutines, DistributionMatricesOfEachSectionType) {
         mef::read_TR2_types(m);
         ASSERT_EQ(m.type_matrices.size(), with_types ? 2u : 0u);
         for (std::size_t t = 0; t < m.type_matrices.size(); ++t) {
-            // A tenth of each number: shares of a load are within a hundred.
-            EXPECT_EQ(m.type_matrices[t].TRA(2, 1), (100.0f * static_cast<float>(t + 1) + 2) / 10.0f);
-            EXPECT_EQ(m.type_matrices[t].TRB(1, 1), (100.0f * static_cast<float>(t + 1) + 11) / 10.0f);
+            // A hundredth of each number: shares of a load are within ten.
+            EXPECT_EQ(m.type_matrices[t].TRA(2, 1), (100.0f * static_cast<float>(t + 1) + 2) / 100.0f);
+            EXPECT_EQ(m.type_matrices[t].TRB(1, 1), (100.0f * static_cast<float>(t + 1) + 11) / 100.0f);
             EXPECT_EQ(m.type_matrices[t].TRC(2, 2), 0.0f);
         }
         ftn::close_all();
@@ -816,10 +816,10 @@ TEST(MefRoutines, DistributionMatricesOfEachSectionType) {
 // Every girder takes the distribution matrices of each span as a reading of .TR2 from its key
 // gives them, also where a "/" leaves values of the matrix as the span before left them.
 TEST(MefRoutines, DistributionMatricesOfEachSpanForEveryGirder) {
-    // Shares of a load are within a hundred: each value a hundredth of its number.
+    // Shares of a load are within ten: each value a thousandth of its number.
     const auto value = [](int span, int matrix, int i, int k) {
         return (1000.0f * static_cast<float>(span) + 100.0f * static_cast<float>(matrix) + 10.0f * static_cast<float>(i) +
-                static_cast<float>(k)) / 100.0f;
+                static_cast<float>(k)) / 1000.0f;
     };
     for (const bool short_row : {false, true}) {
         SCOPED_TRACE(short_row ? "a row ended by /" : "whole rows");

@@ -54,13 +54,12 @@ bool read_matrix(int NG, Mat& A) {
 }
 
 // Values read at `at` that are actions (forces, moments, their effects per unit quantity), each
-// within the largest action; the name of value k is NAME(k), or NAME(first index, k) where
-// `first` is given.
+// within `limit`; the name of value k is NAME(k), or NAME(first index, k) where `first` is given.
 void check_actions(const engine::ReadPlace& at, const std::string& name, std::span<const float> values,
-                   int first = 0) {
+                   int first = 0, float limit = engine::kLargestAction) {
     for (std::size_t k = 0; k < values.size(); ++k) {
         const auto index = [&] { return (first > 0 ? std::to_string(first) + "," : "") + std::to_string(k + 1); };
-        engine::refuse_beyond(at, [&] { return name + "(" + index() + ")"; }, values[k], engine::kLargestAction);
+        engine::refuse_beyond(at, [&] { return name + "(" + index() + ")"; }, values[k], limit);
     }
 }
 
@@ -83,7 +82,7 @@ void read_axial_lists(const Mef& m, Mat& forces) {
         skip(k222);
         const engine::ReadPlace at = engine::next_read(k222);
         ftn::read_list(k222, forces.section(1, m.NI, i));
-        check_actions(at.ended(k222), forces.name(), forces.section(1, m.NI, i), i);
+        check_actions(at.ended(k222), forces.name(), forces.section(1, m.NI, i), i, engine::kLargestAxialForce);
     }
 }
 
@@ -106,7 +105,7 @@ AxialForces read_axial_forces(const Mef& m) {
             if (F == &a.SMIN) skip(k222);
             const engine::ReadPlace at = engine::next_read(k222);
             ftn::read_list(k222, F->section(1, m.NI, i));
-            check_actions(at.ended(k222), F->name(), F->section(1, m.NI, i), i);
+            check_actions(at.ended(k222), F->name(), F->section(1, m.NI, i), i, engine::kLargestAxialForce);
         }
     }
     return a;

@@ -32,8 +32,14 @@ inline constexpr float kLargestAction = 1.0E9f;
 inline constexpr float kTemperatureReach = 1000.0f;
 
 // A girder's share of a unit load standing at a point across the deck (an ordinate of its
-// transverse influence line): a share of a hundred loads is no distribution of one.
-inline constexpr float kLargestShare = 100.0f;
+// transverse influence line): a share of ten loads is no distribution of one, and the factors
+// summed from such shares over a load's wheels keep to their fields of .CB1.
+inline constexpr float kLargestShare = 10.0f;
+
+// Kilonewtons of one girder's axial force at a section under one action (.222): far beyond the
+// forces a continuous girder's in-plane bending gives, and the combinations of such forces keep
+// to their fields of the combination files.
+inline constexpr float kLargestAxialForce = 1.0E5f;
 
 // Where a read took its values: the file of the unit and the first and last record it read.
 struct ReadPlace {

@@ -338,7 +338,8 @@ std::vector<LaneExtremes> read_lanes_block(int unit, const char* title, int32_t 
                 Lane& l = lanes.emplace_back();
                 l.e = v[i], l.factor = v[i + 1];
                 std::copy_n(v.begin() + static_cast<std::ptrdiff_t>(i) + 2, 6, l.C.begin());
-                check_lane(at.ended(unit), lanes.size(), l);
+                l.at = at.ended(unit);
+                check_lane(l.at, lanes.size(), l);
             }
         }
     }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engines/shared/read_value.h"
+
 namespace engine {
 
 // The lane reduction factor of N vehicle columns side by side, by code edition (0 "JTJ 023-85",
@@ -98,6 +100,7 @@ struct TorqueLoads {
 struct Lane {
     float e = 0, factor = 0;
     std::array<float, 6> C{};
+    ReadPlace at;  // the records it was read from, for a refusal where it is used
     // Its moment (column 1), shear (3) or torque (5) with its reduction.
     float value(int column) const {
         return factor * (C[static_cast<std::size_t>(column - 1)] + C[static_cast<std::size_t>(column)] * e);
