@@ -158,7 +158,8 @@ void READ_BM4(int IU, int NG, GirderSplit& g) {
 // group is written (the names made only for a value refused).
 void check_se5_group(int I, int NG, const GirderSplit& g) {
     const std::string section = "截面 " + std::to_string(I) + " ";
-    const std::string field = "F9.4", file = ".SE5", remedy = "请检查截面数据 *.002 和翼板数据 *.Bm4";
+    const engine::Field field("F9.4");
+    const std::string file = ".SE5", remedy = "请检查截面数据 *.002 和翼板数据 *.Bm4";
     engine::check_field(section + "的形心 U", file, field, g.UC, remedy);
     engine::check_field(section + "的形心 V", file, field, g.VC, remedy);
     for (int J = 1; J <= NG; ++J)

@@ -1,6 +1,7 @@
 #include "engines/shared/written_field.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engines/shared/frame.h"
 #include "runtime/fortran/io.h"
@@ -16,32 +17,41 @@ int number_at(const char*& p, const char* end) {
     return n;
 }
 
-// True when `field` is "Fw.d" and |value| < 0.9 * 10^k with k = w - d - 2 - spare, k >= 1: such a
-// value, rounded to d decimals, has at most k digits before the point, and its text (a sign, the
-// digits, the point, d decimals) leaves `spare` columns of the field blank. Formatting the value
-// is then not needed to know it; any other value is written to see.
-bool surely_within(const std::string& field, double value, int spare) {
+// For "Fw.d", the magnitude below which a value, rounded to d decimals, has at most k digits
+// before the point, k = w - d - 2 - spare (k >= 1): its text (a sign, the digits, the point, d
+// decimals) then leaves `spare` columns of the field blank. Formatting the value is then not
+// needed to know it. 0 (no value is known so) for any other descriptor.
+double sure_bound(const std::string& field, int spare) {
     const char* p = field.data();
     const char* const end = p + field.size();
-    if (p == end || *p++ != 'F') return false;
+    if (p == end || *p++ != 'F') return 0;
     const int width = number_at(p, end);
-    if (p == end || *p++ != '.') return false;
+    if (p == end || *p++ != '.') return 0;
     const int decimals = number_at(p, end);
-    if (p != end || width < 0 || decimals < 0) return false;
+    if (p != end || width < 0 || decimals < 0) return 0;
     double bound = 0.9;
     for (int k = width - decimals - 2 - spare; k > 0 && bound < 1e15; --k) bound *= 10;
-    return bound > 1 && std::fabs(value) < bound;
+    return bound > 1 ? bound : 0;
 }
 
 }  // namespace
 
-bool keeps_blank(const std::string& field, double value) {
-    return surely_within(field, value, 1) || ftn::starred_text("(" + field + ")", value).front() == ' ';
+Field::Field(std::string text)
+    : text_(std::move(text)), blank_below_(sure_bound(text_, 1)), fits_below_(sure_bound(text_, 0)) {}
+
+Field::Field(const char* text) : Field(std::string(text)) {}
+
+bool Field::keeps_blank(double value) const {
+    return std::fabs(value) < blank_below_ || ftn::starred_text("(" + text_ + ")", value).front() == ' ';
 }
 
-bool fits(const std::string& field, double value) {
-    return surely_within(field, value, 0) || ftn::starred_text("(" + field + ")", value).front() != '*';
+bool Field::fits(double value) const {
+    return std::fabs(value) < fits_below_ || ftn::starred_text("(" + text_ + ")", value).front() != '*';
 }
+
+bool keeps_blank(const Field& field, double value) { return field.keeps_blank(value); }
+
+bool fits(const Field& field, double value) { return field.fits(value); }
 
 void refuse_field(const std::string& what, const std::string& value, const std::string& file,
                   const std::string& field, const std::string& remedy) {

@@ -16,33 +16,48 @@
 
 namespace engine {
 
-// True when `value`, written with the edit descriptor `field` ("F10.4"), begins with a blank.
-bool keeps_blank(const std::string& field, double value);
-// True when the field holds `value` (no asterisks).
-bool fits(const std::string& field, double value);
+// An edit descriptor ("F10.4"), read once: a table checked value by value against one field
+// costs a comparison for each value its field surely holds.
+class Field {
+public:
+    Field(std::string text);
+    Field(const char* text);
+    const std::string& text() const { return text_; }
+    // True when `value`, written with the descriptor, begins with a blank.
+    bool keeps_blank(double value) const;
+    // True when the field holds `value` (no asterisks).
+    bool fits(double value) const;
+
+private:
+    std::string text_;
+    double blank_below_, fits_below_;  // magnitudes below which the answer is known unwritten
+};
+
+bool keeps_blank(const Field& field, double value);
+bool fits(const Field& field, double value);
 
 // Ends the run: the log says "WHAT VALUE 超出 FILE 中其栏位 FIELD 的宽度, REMEDY".
 [[noreturn]] void refuse_field(const std::string& what, const std::string& value, const std::string& file,
                                const std::string& field, const std::string& remedy);
 
 template <typename Real>
-void check_field(const std::string& what, const std::string& file, const std::string& field, Real value,
+void check_field(const std::string& what, const std::string& file, const Field& field, Real value,
                  const std::string& remedy) {
-    if (!keeps_blank(field, value)) refuse_field(what, value_text(value), file, field, remedy);
+    if (!field.keeps_blank(value)) refuse_field(what, value_text(value), file, field.text(), remedy);
 }
 
 // The same where the name is made (`what()`) only for a value refused: a table checked value by
 // value costs no text for the values its fields hold.
 template <std::invocable What, typename Real>
-void check_field(const What& what, const std::string& file, const std::string& field, Real value,
+void check_field(const What& what, const std::string& file, const Field& field, Real value,
                  const std::string& remedy) {
-    if (!keeps_blank(field, value)) refuse_field(what(), value_text(value), file, field, remedy);
+    if (!field.keeps_blank(value)) refuse_field(what(), value_text(value), file, field.text(), remedy);
 }
 
 template <typename Real>
-void check_fit(const std::string& what, const std::string& file, const std::string& field, Real value,
+void check_fit(const std::string& what, const std::string& file, const Field& field, Real value,
                const std::string& remedy) {
-    if (!fits(field, value)) refuse_field(what, value_text(value), file, field, remedy);
+    if (!field.fits(value)) refuse_field(what, value_text(value), file, field.text(), remedy);
 }
 
 }  // namespace engine
