@@ -52,12 +52,12 @@ void read_pier(Common& c, const Walk& w) {
 }
 
 // A load of stage k that names a girder (or a section) the grid does not have is refused before
-// the first stage is analysed: the log names the stage, the load and the girder.
-void check_load(int32_t k, const char* what, int32_t i, const char* item, int32_t value, int32_t last) {
-    if (value >= 1 && value <= last) return;
-    ftn::write(kLog, "(' 第',I3,' 施工阶段的第',I3,' 个',A,'的',A,I4,' 不在 1 -',I4,' 之内')", k, i, std::string(what),
-               std::string(item), value, last);
-    engine::refuse("请检查施工阶段集中力数据");
+// the first stage is analysed: the log names the file, the record, the stage, the load and the
+// girder.
+void check_load(const engine::ReadPlace& at, int32_t k, const char* what, int32_t i, const char* item, int32_t value,
+                int32_t last) {
+    engine::refuse_outside(at, "第 " + std::to_string(k) + " 施工阶段的第 " + std::to_string(i) + " 个" + what + "的" + item,
+                           value, 1, last);
 }
 
 // A count of load rows and, when positive, its rows of `width` values (after a heading record
@@ -70,10 +70,12 @@ int32_t read_loads(const Common& c, int32_t k, const char* what, bool heading, i
     if (n <= 0) return n;
     if (heading) skip(k0P5);
     Vec rows{"ROWS", n * width};
+    const engine::ReadPlace at = engine::next_read(k0P5);
     ftn::read_list(k0P5, rows.section(1, n * width));
+    const engine::ReadPlace place = at.ended(k0P5);
     for (int32_t i = 1; i <= n && check; ++i) {
-        if (sections) check_load(k, what, i, "截面号", static_cast<int32_t>(rows(width * (i - 1) + 1)), c.M + 1);
-        check_load(k, what, i, "主梁号", static_cast<int32_t>(rows(width * (i - 1) + 2)), c.NG);
+        if (sections) check_load(place, k, what, i, "截面号", static_cast<int32_t>(rows(width * (i - 1) + 1)), c.M + 1);
+        check_load(place, k, what, i, "主梁号", static_cast<int32_t>(rows(width * (i - 1) + 2)), c.NG);
     }
     if (table)
         for (int32_t i = 1; i <= n; ++i)

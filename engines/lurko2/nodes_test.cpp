@@ -59,8 +59,8 @@ TEST(GrillageNodes, SupportPlacing) {
     Grid g;
     g.support(1, 0.5f);     // between lines 2 and 3 ...
     g.support(1, 1.5f);     // ... a second one takes the next number
-    g.support(3, 0.02f);    // 2 cm from line 2: a node of its own
-    g.support(3, -0.005f);  // 5 mm from line 2: on the line
+    g.support(3, 0.25f);    // 25 cm from line 2: a node of its own
+    g.support(3, -0.15f);   // 15 cm from line 2: on the line, on its arm
     g.support(3, -9.0f);    // beyond the outer girder line: on it
     g.number();
     const Common& c = g.s.c;
