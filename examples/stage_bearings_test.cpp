@@ -50,6 +50,9 @@ std::vector<Printed> reactions(const ProgramFolder& program, const std::string& 
     return values;
 }
 
+// A record of .0P5 changed: its number (from 1), its start and what replaces that.
+using Change = std::tuple<int, std::string, std::string>;
+
 // An example laid out with its structure analysed, ready for the stage analysis again and again:
 // each pass starts from the files as the structure left them (nagi takes the losses of a stage
 // analysis left in the folder), with records of .0P5 changed.
@@ -70,9 +73,9 @@ public:
     const ProgramFolder& program() const { return program_; }
     bool ready() const { return ready_; }
 
-    // The stage analysis with the records of .0P5 changed (record from 1, its start, what
-    // replaces it): the status of the first engine that failed (0 when all ended well).
-    int run(const std::vector<std::tuple<int, std::string, std::string>>& changes, std::string& failed) {
+    // The stage analysis with the records of .0P5 changed: the status of the first engine that
+    // failed (0 when all ended well), and its log's last record in `failed`.
+    int run(const std::vector<Change>& changes, std::string& failed) {
         std::vector<std::filesystem::path> made;
         for (const auto& entry : std::filesystem::directory_iterator(program_ / "EXAMPLE"))
             if (!files_.count(entry.path().filename().string())) made.push_back(entry.path());
@@ -157,7 +160,7 @@ TEST(StageBearings, EveryPositionComputesAndTheReactionsFollowTheBearingContinuo
         // The reactions with the first bearing (all of them when `all`) e m from the pier centre on
         // its side (none when a pass failed).
         const auto at = [&](float e, bool all = false) {
-            std::vector<std::tuple<int, std::string, std::string>> changes;
+            std::vector<Change> changes;
             for (const Bearing& b : s.bearings) {
                 changes.push_back({b.record, b.section + "    " + b.intact + " ",
                                    b.section + "    " + eccentricity(b.side * e) + " "});
@@ -186,6 +189,47 @@ TEST(StageBearings, EveryPositionComputesAndTheReactionsFollowTheBearingContinuo
             }
         }
         for (float e : s.between) at(e, true);
+    }
+}
+
+// The restraints of the stages: a value that is neither the rigid code -1 nor a stiffness is
+// refused by the first engine that reads it, naming the file, the record and the value; a stage
+// whose supports and scaffolding hold nothing in a direction is refused by jx naming the stage,
+// its supports and the direction (F03 stands on scaffolding up to stage 3).
+TEST(StageBearings, RestraintsThatCannotBeComputedAreRefusedNamingWhatTheyAre) {
+    StageFolder folder("F03");
+    if (!folder.ready()) return;
+    // The first bearing of every pier held across (and the piers' bearings held along), freed.
+    const std::vector<Change> free_across = {{19, "1    -3.0    .0   -1.0", "1    -3.0    .0   .0"},
+                                             {38, "9    -1.25    -1.0   -1.0", "9    -1.25    -1.0   .0"},
+                                             {80, "17    -1.25    -1.0   -1.0", "17    -1.25    -1.0   .0"},
+                                             {95, "25    -3.0    .0   -1.0", "25    -3.0    .0   .0"},
+                                             {137, "17    -1.25    .0   -1.0", "17    -1.25    .0   .0"}};
+    const std::vector<Change> free_along = {{38, "9    -1.25    -1.0", "9    -1.25    .0"},
+                                            {39, "9    1.25    -1.0", "9    1.25    .0"},
+                                            {80, "17    -1.25    -1.0", "17    -1.25    .0"},
+                                            {81, "17    1.25    -1.0", "17    1.25    .0"}};
+    struct Case {
+        std::vector<Change> changes;
+        std::string engine, says;
+    };
+    const std::string file = folder.program() / "EXAMPLE/F03.0P5";
+    const Case cases[] = {
+        {{{19, "1    -3.0    .0   -1.0   -1.0", "1    -3.0    .0   -1.0   -1.1"}}, "lurko2",
+         " 文件 " + file + " 第 19 行: 截面 1 处墩台支点 1 沿竖轴的约束=-1.1 应为 -1 (刚性) 或不小于 0 的刚度, 程序无法计算"},
+        {{{20, "1    3.0    .0   .0", "1    3.0    .0   -0.5"}}, "lurko2",
+         " 文件 " + file + " 第 20 行: 截面 1 处墩台支点 2 沿横轴的约束=-0.5 应为 -1 (刚性) 或不小于 0 的刚度, 程序无法计算"},
+        {free_across, "jx",
+         " 计算阶段 3 本阶段的墩台支座(截面 1 偏心 0, 截面 9 偏心 0, 截面 17 偏心 0, 截面 25 偏心 0)及支架均不约束横向变位, "
+         "结构在该方向约束不足，请检查墩台、支座及施工阶段的约束条件"},
+        {free_along, "jx",
+         " 计算阶段 3 本阶段的墩台支座(截面 1 偏心 0, 截面 9 偏心 0, 截面 17 偏心 0, 截面 25 偏心 0)及支架均不约束纵向变位, "
+         "结构在该方向约束不足，请检查墩台、支座及施工阶段的约束条件"},
+    };
+    for (const Case& c : cases) {
+        std::string failed;
+        EXPECT_NE(folder.run(c.changes, failed), 0) << c.says;
+        EXPECT_EQ(failed, c.engine + ": " + c.says);
     }
 }
 

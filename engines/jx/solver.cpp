@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/jx/jx.h"
@@ -37,13 +38,16 @@ bool restrained(const Common& c, int32_t dof) {
     return any;
 }
 
-// The piers and abutments of the stage's directory, as the log names them.
+// The piers and abutments of the stage's directory, as the log names them, in order of section.
 std::string stage_supports(const Common& c) {
     if (c.NSUD == 0) return "本阶段没有墩台支座";
+    std::vector<std::pair<int32_t, float>> piers;
+    for (int32_t k = 1; k <= c.NSUD; ++k) piers.push_back({c.I0(k), c.E0(k)});
+    std::sort(piers.begin(), piers.end());
     std::string text = "本阶段的墩台支座(";
-    for (int32_t k = 1; k <= c.NSUD; ++k)
-        text += (k > 1 ? ", " : "") + std::string("截面 ") + std::to_string(c.I0(k)) + " 偏心 " +
-                engine::value_text(c.E0(k));
+    for (const auto& [section, eccentricity] : piers)
+        text += (text.back() == '(' ? "" : ", ") + std::string("截面 ") + std::to_string(section) + " 偏心 " +
+                engine::value_text(eccentricity);
     return text + ")";
 }
 
