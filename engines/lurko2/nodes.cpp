@@ -2,6 +2,7 @@
 // design centre line and the plan coordinates of every node.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engines/lurko2/lurko2.h"
 #include "engines/prestress/bearings.h"
@@ -18,6 +19,8 @@ constexpr const char* kUUG7 = " (UUG7(I),I=1,NG";
 void FORPPSUP(Common& c) {
     ftn::open(kPDA, c.project.file(".PDA"), ftn::Status::Old);
     Vec UUG7{"UUG7", kMaxGirders};
+    std::vector<std::vector<float>> lines(static_cast<std::size_t>(c.MNS));
+    std::vector<float> E(static_cast<std::size_t>(c.MNS));
     for (int32_t k = 1; k <= c.MNS; ++k) {
         ftn::rewind(kPDA);
         for (int32_t found = 0; found < c.SUPSEC(k);) {
@@ -26,13 +29,35 @@ void FORPPSUP(Common& c) {
             if (head == std::string(kUUG7).substr(0, 12)) ++found;
         }
         ftn::read_list(kPDA, UUG7.section(1, c.NG));
-        const prestress::Place p =
-            prestress::place_support(UUG7.section(1, c.NG), c.SUPECC(k) - c.XCC(c.KTS(c.SUPSEC(k))));
+        const std::size_t at = static_cast<std::size_t>(k - 1);
+        const auto section = UUG7.section(1, c.NG);
+        lines[at].assign(section.begin(), section.end());
+        E[at] = c.SUPECC(k) - c.XCC(c.KTS(c.SUPSEC(k)));
+        const prestress::Place p = prestress::place_support(lines[at], E[at]);
         c.SUPGL(k) = p.GL;
         c.SUPGR(k) = p.GR;
         c.SUPDST(k) = p.distance;
     }
     ftn::close(kPDA);
+    // Of the supports a line's node would carry on arms, the nearest keeps it.
+    const auto offset = [&](int32_t k) {
+        const std::size_t at = static_cast<std::size_t>(k - 1);
+        return std::fabs(E[at] - lines[at][static_cast<std::size_t>(c.SUPGL(k) - 1)]);
+    };
+    for (int32_t k = 1; k <= c.MNS; ++k) {
+        if (c.SUPGL(k) != c.SUPGR(k) || offset(k) < prestress::kSharedReach) continue;
+        for (int32_t j = 1; j <= c.MNS; ++j) {
+            if (j == k || c.SUPSEC(j) != c.SUPSEC(k) || c.SUPGL(j) != c.SUPGL(k) || c.SUPGR(j) != c.SUPGR(k)) continue;
+            if (offset(j) < offset(k) || (offset(j) == offset(k) && j < k)) {
+                const std::size_t at = static_cast<std::size_t>(k - 1);
+                const prestress::Place p = prestress::place_support(lines[at], E[at], prestress::kSharedReach);
+                c.SUPGL(k) = p.GL;
+                c.SUPGR(k) = p.GR;
+                c.SUPDST(k) = p.distance;
+                break;
+            }
+        }
+    }
 }
 
 void number_nodes(Common& c) {

@@ -85,6 +85,30 @@ TEST(GrillageNodes, SupportPlacing) {
     EXPECT_NEAR(c.Y(c.NL(3, 1)), -2, 1e-3);
 }
 
+// Supports near one girder line on one section: the nearest stands on the line's node, each
+// other gets a node of its own (the stage analysis tells supports apart by their nodes), unless
+// it is within 1 cm of the line.
+TEST(GrillageNodes, SupportsNearOneLineShareItsNodeOnlyWithinOneCentimetre) {
+    Grid g;
+    g.support(2, 0.15f);    // 15 cm from line 2: a node of its own, ...
+    g.support(2, -0.1f);    // ... as this one is nearer: on the line
+    g.support(3, 0.15f);    // on the next section, a node of its own too, ...
+    g.support(3, -0.005f);  // ... as this one is nearer: on the line
+    g.support(3, 0.008f);   // within 1 cm: on the line beside it
+    g.number();
+    const Common& c = g.s.c;
+    const auto place = [&](int32_t k) { return std::make_pair(c.SUPGL(k), c.SUPGR(k)); };
+    EXPECT_EQ(place(1), std::make_pair(2, 3));
+    EXPECT_FLOAT_EQ(c.SUPDST(1), 0.15f);
+    EXPECT_EQ(place(2), std::make_pair(2, 2));
+    EXPECT_EQ(place(3), std::make_pair(2, 3));
+    EXPECT_EQ(place(4), std::make_pair(2, 2));
+    EXPECT_EQ(place(5), std::make_pair(2, 2));
+    EXPECT_EQ(c.SNODE(2), c.NL(2, 2));
+    EXPECT_EQ(c.SNODE(1), c.NL(2, 2) + 1);
+    EXPECT_EQ(c.SNODE(5), c.SNODE(4));
+}
+
 TEST(GrillageNodes, DesignCentreLine) {
     const float pi = 3.14159265f;
     float X2 = 0, Y2 = 0, A2 = 0;

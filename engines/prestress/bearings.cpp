@@ -139,7 +139,7 @@ std::vector<PierBlock> read_pier_blocks(int unit) {
     return blocks;
 }
 
-Place place_support(std::span<const float> lines, float E) {
+Place place_support(std::span<const float> lines, float E, float reach) {
     const int32_t NG = static_cast<int32_t>(lines.size());
     auto D = [&](int32_t l) { return lines[z(l - 1)]; };
     if (E <= D(1)) return {1, 1, 0};
@@ -147,7 +147,7 @@ Place place_support(std::span<const float> lines, float E) {
     int32_t nearest = 1;
     for (int32_t l = 2; l <= NG; ++l)
         if (std::fabs(E - D(l)) < std::fabs(E - D(nearest))) nearest = l;
-    if (std::fabs(E - D(nearest)) < kOnLine) return {nearest, nearest, 0};
+    if (std::fabs(E - D(nearest)) < reach) return {nearest, nearest, 0};
     for (int32_t j = 2; j <= NG; ++j)
         if (D(j - 1) < E && E < D(j)) return {j - 1, j, E - D(j - 1)};
     return {};

@@ -83,7 +83,11 @@ struct Place {
     int32_t GL = 1, GR = 1;
     float distance = 0;
 };
-Place place_support(std::span<const float> lines, float E);
+Place place_support(std::span<const float> lines, float E, float reach = kOnLine);
+// A support that would share its line's node with a nearer support of its section keeps a node
+// of its own: the supports of the stage analysis are told apart by their nodes. It stands on the
+// line only within this reach, as two supports a node shares always have.
+inline constexpr float kSharedReach = 0.01f;
 
 // The rigid arm of a support from the node it stands on (its eccentricity less the node's, m):
 // one shorter than the last digit of the eccentricities in .PM3 (0.1 mm) is none.
