@@ -20,7 +20,7 @@ void FORPPSUP(Common& c) {
     ftn::open(kPDA, c.project.file(".PDA"), ftn::Status::Old);
     Vec UUG7{"UUG7", kMaxGirders};
     std::vector<std::vector<float>> lines(static_cast<std::size_t>(c.MNS));
-    std::vector<float> E(static_cast<std::size_t>(c.MNS));
+    std::vector<prestress::SupportAt> supports;
     for (int32_t k = 1; k <= c.MNS; ++k) {
         ftn::rewind(kPDA);
         for (int32_t found = 0; found < c.SUPSEC(k);) {
@@ -29,34 +29,18 @@ void FORPPSUP(Common& c) {
             if (head == std::string(kUUG7).substr(0, 12)) ++found;
         }
         ftn::read_list(kPDA, UUG7.section(1, c.NG));
-        const std::size_t at = static_cast<std::size_t>(k - 1);
         const auto section = UUG7.section(1, c.NG);
-        lines[at].assign(section.begin(), section.end());
-        E[at] = c.SUPECC(k) - c.XCC(c.KTS(c.SUPSEC(k)));
-        const prestress::Place p = prestress::place_support(lines[at], E[at]);
+        std::vector<float>& at = lines[static_cast<std::size_t>(k - 1)];
+        at.assign(section.begin(), section.end());
+        supports.push_back({c.SUPSEC(k), at, c.SUPECC(k) - c.XCC(c.KTS(c.SUPSEC(k)))});
+    }
+    ftn::close(kPDA);
+    const std::vector<prestress::Place> places = prestress::place_supports(supports);
+    for (int32_t k = 1; k <= c.MNS; ++k) {
+        const prestress::Place& p = places[static_cast<std::size_t>(k - 1)];
         c.SUPGL(k) = p.GL;
         c.SUPGR(k) = p.GR;
         c.SUPDST(k) = p.distance;
-    }
-    ftn::close(kPDA);
-    // Of the supports a line's node would carry on arms, the nearest keeps it.
-    const auto offset = [&](int32_t k) {
-        const std::size_t at = static_cast<std::size_t>(k - 1);
-        return std::fabs(E[at] - lines[at][static_cast<std::size_t>(c.SUPGL(k) - 1)]);
-    };
-    for (int32_t k = 1; k <= c.MNS; ++k) {
-        if (c.SUPGL(k) != c.SUPGR(k) || offset(k) < prestress::kSharedReach) continue;
-        for (int32_t j = 1; j <= c.MNS; ++j) {
-            if (j == k || c.SUPSEC(j) != c.SUPSEC(k) || c.SUPGL(j) != c.SUPGL(k) || c.SUPGR(j) != c.SUPGR(k)) continue;
-            if (offset(j) < offset(k) || (offset(j) == offset(k) && j < k)) {
-                const std::size_t at = static_cast<std::size_t>(k - 1);
-                const prestress::Place p = prestress::place_support(lines[at], E[at], prestress::kSharedReach);
-                c.SUPGL(k) = p.GL;
-                c.SUPGR(k) = p.GR;
-                c.SUPDST(k) = p.distance;
-                break;
-            }
-        }
     }
 }
 

@@ -153,6 +153,25 @@ Place place_support(std::span<const float> lines, float E, float reach) {
     return {};
 }
 
+std::vector<Place> place_supports(std::span<const SupportAt> supports) {
+    std::vector<Place> places;
+    for (const SupportAt& s : supports) places.push_back(place_support(s.lines, s.E));
+    const auto on_line = [&](std::size_t k) { return places[k].GL == places[k].GR; };
+    const auto offset = [&](std::size_t k) { return std::fabs(supports[k].E - supports[k].lines[z(places[k].GL - 1)]); };
+    for (std::size_t k = 0; k < supports.size(); ++k) {
+        if (!on_line(k) || offset(k) < kSharedReach) continue;
+        for (std::size_t j = 0; j < supports.size(); ++j) {
+            if (j == k || supports[j].section != supports[k].section || !on_line(j) || places[j].GL != places[k].GL)
+                continue;
+            if (offset(j) < offset(k) || (offset(j) == offset(k) && j < k)) {
+                places[k] = place_support(supports[k].lines, supports[k].E, kSharedReach);
+                break;
+            }
+        }
+    }
+    return places;
+}
+
 float support_arm(float support, float node) {
     const float arm = support - node;
     return std::fabs(arm) < 0.00005f ? 0.0f : arm;

@@ -89,6 +89,17 @@ Place place_support(std::span<const float> lines, float E, float reach = kOnLine
 // line only within this reach, as two supports a node shares always have.
 inline constexpr float kSharedReach = 0.01f;
 
+// The supports of the support table placed in order: support k on section `section`, whose
+// girder lines are `lines`, at E. Each stands where place_support puts it, but of the supports
+// of one section that would stand on one line's node on their arms only the nearest does (with
+// those within kSharedReach of the line); the others are placed within kSharedReach.
+struct SupportAt {
+    int32_t section = 0;
+    std::span<const float> lines;
+    float E = 0;
+};
+std::vector<Place> place_supports(std::span<const SupportAt> supports);
+
 // The rigid arm of a support from the node it stands on (its eccentricity less the node's, m):
 // one shorter than the last digit of the eccentricities in .PM3 (0.1 mm) is none.
 float support_arm(float support, float node);
