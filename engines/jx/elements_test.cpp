@@ -201,7 +201,7 @@ TEST(ProfileSolver, TheTwoByTwoExample) {
     IAD(1) = 1, IAD(2) = 3;
     ftn::Array<double, 1> KK{"KK", 3};
     KK(1) = 4, KK(2) = 2, KK(3) = 3;
-    LTLD(2, IAD, KK, 1);
+    LTLD(2, IAD, KK);
     EXPECT_FLOAT_EQ(KK(1), 4);
     EXPECT_FLOAT_EQ(KK(2), 0.5f);
     EXPECT_FLOAT_EQ(KK(3), 2);
@@ -218,7 +218,7 @@ TEST(ProfileSolver, RandomBandedSystemsEqualADenseSolve) {
         std::vector<float> B(static_cast<std::size_t>(size));
         for (int32_t i = 0; i < size; ++i) B[i] = static_cast<float>(b[i] = std::sin(1.0 + i));
         const auto x = p.dense_solve(b);
-        LTLD(size, p.IAD, p.KK, 1);
+        LTLD(size, p.IAD, p.KK);
         SOLVE(size, p.IAD, p.KK, B);
         double scale = 0;
         for (double v : x) scale = std::max(scale, std::fabs(v));
@@ -227,9 +227,8 @@ TEST(ProfileSolver, RandomBandedSystemsEqualADenseSolve) {
 }
 
 // A pivot worn down to round-off (two equal springs in series, the node between them carrying
-// nothing else in one direction, then a free end) ends the run naming the place.
-TEST(ProfileSolver, AMechanismEndsTheRunNamingStageNodeAndDegreeOfFreedom) {
-    Scratch s;
+// nothing else in one direction, then a free end) stops the factorisation at its equation.
+TEST(ProfileSolver, AMechanismStopsTheFactorisationAtItsEquation) {
     // Equations 1..8 of nodes 1 and 2; equation 8 (node 2, degree 2) equals equation 7 with the
     // sign reversed: singular.
     Ints IAD{"IAD", 8};
@@ -238,11 +237,11 @@ TEST(ProfileSolver, AMechanismEndsTheRunNamingStageNodeAndDegreeOfFreedom) {
     for (int32_t j = 1; j <= 7; ++j) KK(IAD(j)) = 5.0f;
     KK(IAD(8) - 1) = -5.0f;
     KK(IAD(8)) = 5.0f;
-    EXPECT_EQ(stop_code([&] { LTLD(8, IAD, KK, 3); }), 1);
-    const auto log = s.log();
-    ASSERT_EQ(log.size(), 3u);
-    EXPECT_EQ(log[0], " 计算阶段   3 总刚度矩阵分解出错: 结点     2 的第 2 个自由度");
-    EXPECT_EQ(log[2], "  结构在该自由度方向约束不足，请检查墩台、支座及施工阶段的约束条件");
+    const std::optional<BadPivot> bad = LTLD(8, IAD, KK);
+    ASSERT_TRUE(bad.has_value());
+    EXPECT_EQ(bad->equation, 8);
+    EXPECT_NEAR(bad->pivot, 0, 1e-9);
+    EXPECT_EQ(bad->diagonal, 5);
 }
 
 TEST(ProfileSolver, StiffButSoundMatricesRaiseNoAlarm) {
@@ -252,7 +251,7 @@ TEST(ProfileSolver, StiffButSoundMatricesRaiseNoAlarm) {
     IAD(1) = 1, IAD(2) = 3;
     ftn::Array<double, 1> KK{"KK", 3};
     KK(1) = 1.0e10f + 100.0f, KK(2) = -100.0f, KK(3) = 100.0f;
-    LTLD(2, IAD, KK, 1);
+    EXPECT_FALSE(LTLD(2, IAD, KK).has_value());
     EXPECT_NEAR(KK(3), 100.0f, 1e-3f);
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -243,10 +244,19 @@ void REVERSE(Mat& A);
 void FORMKK(Common& c, int32_t ISTG);
 // The load P at abscissa x on girder g shared between the end nodes of its element (pp column 1).
 void distribute_load(Common& c, const char* what, float x, int32_t g, float P);
-// LDLᵀ factorisation of KK in place. A pivot not above 1e-6 of its original diagonal term (the
-// grid can move there without strain) ends the run with a message naming the stage, the node
-// and the degree of freedom.
-void LTLD(int32_t NEQ, const Ints& IAD, ftn::Array<double, 1>& KK, int32_t ISTG);
+// LDLᵀ factorisation of KK in place. It stops at the first pivot not above 1e-6 of its original
+// diagonal term (the grid can move there without strain, or against it) and returns that
+// equation, its pivot and its diagonal term; KK is then factorised only up to it.
+struct BadPivot {
+    int32_t equation = 0;
+    double pivot = 0, diagonal = 0;
+};
+std::optional<BadPivot> LTLD(int32_t NEQ, const Ints& IAD, ftn::Array<double, 1>& KK);
+// LTLD of the stage's total stiffness. A pivot that fails ends the run, the log naming the
+// stage, the node and its degree of freedom, and what it is: a stage whose supports and
+// scaffolding hold nothing in the pivot's direction is unrestrained (its supports named); else
+// the grid has no stiffness there, or a negative one.
+void factorise(Common& c);
 // B := KK⁻¹ B with the factorised KK.
 void SOLVE(int32_t NEQ, const Ints& IAD, const ftn::Array<double, 1>& KK, std::span<float> B);
 

@@ -52,28 +52,43 @@ void read_pier(Common& c, const Walk& w) {
 }
 
 // A load of stage k that names a girder (or a section) the grid does not have is refused before
-// the first stage is analysed: the log names the stage, the load and the girder.
-void check_load(int32_t k, const char* what, int32_t i, const char* item, int32_t value, int32_t last) {
-    if (value >= 1 && value <= last) return;
-    ftn::write(kLog, "(' 第',I3,' 施工阶段的第',I3,' 个',A,'的',A,I4,' 不在 1 -',I4,' 之内')", k, i, std::string(what),
-               std::string(item), value, last);
-    engine::refuse("请检查施工阶段集中力数据");
+// the first stage is analysed: the log names the file, the record, the stage, the load and the
+// girder.
+void check_load(const engine::ReadPlace& at, int32_t k, const char* what, int32_t i, const char* item, int32_t value,
+                int32_t last) {
+    engine::refuse_outside(at, "第 " + std::to_string(k) + " 施工阶段的第 " + std::to_string(i) + " 个" + what + "的" + item,
+                           value, 1, last);
+}
+
+// A load standing at an abscissa off the girder would be given to an element it does not stand
+// on: the abscissa, in the first value of its row, lies from 0 to the girder's length.
+void check_abscissa(const Common& c, const engine::ReadPlace& at, int32_t k, const char* what, int32_t i, float x) {
+    const float length = c.SX(c.M + 1);
+    if (x >= 0 && x <= length) return;
+    engine::refuse_value(at, "第 " + std::to_string(k) + " 施工阶段的第 " + std::to_string(i) + " 个" + what + "到起点的距离",
+                         engine::value_text(x), "不在主梁范围 0-" + engine::value_text(length) + " M 之内");
 }
 
 // A count of load rows and, when positive, its rows of `width` values (after a heading record
 // when `heading`), into `table` when given. With `check` (stage k) the girder of every row, in
-// its second value, is checked, and with `sections` the section in its first value.
+// its second value, is checked, with `sections` the section in its first value and with
+// `abscissa` the abscissa there.
+enum class First { none, section, abscissa };
 int32_t read_loads(const Common& c, int32_t k, const char* what, bool heading, int32_t width, Mat* table, bool check,
-                   bool sections = false) {
+                   First first = First::none) {
     int32_t n = 0;
     ftn::read_list(k0P5, n);
     if (n <= 0) return n;
     if (heading) skip(k0P5);
     Vec rows{"ROWS", n * width};
+    const engine::ReadPlace at = engine::next_read(k0P5);
     ftn::read_list(k0P5, rows.section(1, n * width));
+    const engine::ReadPlace place = at.ended(k0P5);
     for (int32_t i = 1; i <= n && check; ++i) {
-        if (sections) check_load(k, what, i, "截面号", static_cast<int32_t>(rows(width * (i - 1) + 1)), c.M + 1);
-        check_load(k, what, i, "主梁号", static_cast<int32_t>(rows(width * (i - 1) + 2)), c.NG);
+        const float value = rows(width * (i - 1) + 1);
+        if (first == First::section) check_load(place, k, what, i, "截面号", static_cast<int32_t>(value), c.M + 1);
+        if (first == First::abscissa) check_abscissa(c, place, k, what, i, value);
+        check_load(place, k, what, i, "主梁号", static_cast<int32_t>(rows(width * (i - 1) + 2)), c.NG);
     }
     if (table)
         for (int32_t i = 1; i <= n; ++i)
@@ -113,9 +128,9 @@ void read_stage(Common& c, int32_t k, const Walk& w) {
         for (int32_t j = 1; j <= c.NEW(0); ++j) c.AGE0(c.NEW(j)) = ages(j);
     }
 
-    c.NVLOAD = read_loads(c, k, "竖向集中力", true, 3, w.loads ? &c.VLOAD : nullptr, w.check);
+    c.NVLOAD = read_loads(c, k, "竖向集中力", true, 3, w.loads ? &c.VLOAD : nullptr, w.check, First::abscissa);
     if (c.KGUALAN == 1) c.NTLOAD = read_loads(c, k, "挂篮荷载", false, 3, w.loads ? &c.TLOAD : nullptr, w.check);
-    c.NHLOAD = read_loads(c, k, "水平集中力", true, 5, w.loads ? &c.HLOAD : nullptr, w.check, true);
+    c.NHLOAD = read_loads(c, k, "水平集中力", true, 5, w.loads ? &c.HLOAD : nullptr, w.check, First::section);
     if (w.NVMAX) *w.NVMAX = std::max(*w.NVMAX, c.NVLOAD);
     if (w.NHMAX) *w.NHMAX = std::max(*w.NHMAX, c.NHLOAD);
 

@@ -21,6 +21,7 @@ struct Stages : Scratch {
     Stages() {
         folder.write("project/PS.0P5", files::read_file(std::string(JX_TESTDATA) + "/PS.0P5"));
         c.M = 4, c.NG = 2;
+        for (int32_t i = 1; i <= c.M + 1; ++i) c.SX(i) = 10.0f * static_cast<float>(i - 1);  // a girder 40 m long
         c.KGUALAN = 1, c.KSCAFFOLD = 1;
         c.VLOAD = Mat{"VLOAD", 2, 3}, c.TLOAD = Mat{"TLOAD", 8, 3}, c.HLOAD = Mat{"HLOAD", 2, 5};
     }

@@ -162,10 +162,10 @@ TEST(JxRun, AHollowSlabMakesEveryHoleAGirderLine) {
 
 // Data beyond the limits of the engine, and a load of a stage on girder 0 or beyond the last
 // girder (or a horizontal load at a section the girder does not have), end the run before the
-// first stage without the stop line: the log names the count and its limit, or the stage, the
-// load and the girder.
+// first stage without the stop line: the log names the count and its limit, or the file, the
+// records, the stage, the load and the girder.
 TEST(JxRun, DataBeyondTheLimitsOrOffTheGirdersEndBeforeTheFirstStage) {
-    const std::string limits = " 数据超出程序容量，计算终止", loads = " 请检查施工阶段集中力数据";
+    const std::string limits = " 数据超出程序容量，计算终止";
     struct Case {
         Edit edit;
         std::string message, closing;
@@ -181,12 +181,13 @@ TEST(JxRun, DataBeyondTheLimitsOrOffTheGirdersEndBeforeTheFirstStage) {
              {replace(".PMG", "     4       全部", "   593       全部"), " 全部支座总数 MNS=         593 超过程序的限值         592",
               limits},
              {replace(".PMG", " 2 2 2\n", " 2 74 2\n"), " 一个截面上的横梁单元数=          73 超过程序的限值          72", limits},
-             {replace(".0P5", "12.5   2.0  -50.0", "12.5   0.0  -50.0"), " 第  1 施工阶段的第  1 个竖向集中力的主梁号   0 不在 1 -   2 之内",
-              loads},
+             {replace(".0P5", "12.5   2.0  -50.0", "12.5   0.0  -50.0"), ".0P5 第 29 行: 第 1 施工阶段的第 1 个竖向集中力的主梁号=0 不在 1-2 之间, 程序无法计算", ""},
+             {replace(".0P5", "12.5   2.0  -50.0", "20.01   2.0  -50.0"),
+              ".0P5 第 29 行: 第 1 施工阶段的第 1 个竖向集中力到起点的距离=20.01 不在主梁范围 0-20 M 之内, 程序无法计算", ""},
              {replace(".0P5", "15.91   2.0  -200.0", "15.91   3.0  -200.0"),
-              " 第  2 施工阶段的第  8 个挂篮荷载的主梁号   3 不在 1 -   2 之内", loads},
-             {replace(".0P5", "3.0  1.0  .5", "3.0  5.0  .5"), " 第  2 施工阶段的第  1 个水平集中力的主梁号   5 不在 1 -   2 之内", loads},
-             {replace(".0P5", "3.0  1.0  .5", "4.0  1.0  .5"), " 第  2 施工阶段的第  1 个水平集中力的截面号   4 不在 1 -   3 之内", loads},
+              ".0P5 第 92-99 行: 第 2 施工阶段的第 8 个挂篮荷载的主梁号=3 不在 1-2 之间, 程序无法计算", ""},
+             {replace(".0P5", "3.0  1.0  .5", "3.0  5.0  .5"), ".0P5 第 102 行: 第 2 施工阶段的第 1 个水平集中力的主梁号=5 不在 1-2 之间, 程序无法计算", ""},
+             {replace(".0P5", "3.0  1.0  .5", "4.0  1.0  .5"), ".0P5 第 102 行: 第 2 施工阶段的第 1 个水平集中力的截面号=4 不在 1-3 之间, 程序无法计算", ""},
          }) {
         ProgramFolder folder;
         const JxRun r = run_jx(folder, c.edit);

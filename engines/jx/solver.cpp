@@ -5,24 +5,62 @@
 // reactions of a closed set of loads (prestress, creep) tens of kN out of balance.
 #include <algorithm>
 #include <cstddef>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engines/jx/jx.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 
 namespace jx {
 
 namespace {
 
-// A pivot that elimination has worn down to the round-off of its own diagonal term means the
-// grid can move there without strain (a support or an element missing): the displacements
-// would be meaningless numbers, so the run ends naming the place.
-void check_pivot(double pivot, double diagonal, int32_t j, int32_t ISTG) {
-    if (pivot > 1.0e-6 * diagonal) return;
-    const int32_t node = (j - 1) / 6 + 1, dof = (j - 1) % 6 + 1;
-    ftn::write(kLog, "(' 计算阶段',I4,' 总刚度矩阵分解出错: 结点',I6,' 的第',I2,' 个自由度')", ISTG, node, dof);
-    ftn::write(kLog, "(' 主元',E13.5,' 不大于原对角元',E13.5,' 的百万分之一')", pivot, diagonal);
-    engine::refuse(" 结构在该自由度方向约束不足，请检查墩台、支座及施工阶段的约束条件");
+// The directions of a node's six equations.
+constexpr const char* kDirections[6] = {"竖向", "绕纵轴转动", "绕横轴转动", "绕竖轴转动", "纵向", "横向"};
+
+// The restraint that the supports of the stage's directory and its scaffolding give in the
+// family of directions that holds equation `dof` of a node: vertically for the vertical
+// displacement and the two rotations about horizontal axes, along and across the bridge for
+// the horizontal displacements, and both for the rotation about the vertical axis.
+bool restrained(const Common& c, int32_t dof) {
+    if (!scaffold_nodes(c).empty()) return true;
+    const std::vector<int32_t> held = dof <= 3 ? std::vector<int32_t>{1} : dof == 4 ? std::vector<int32_t>{5, 6}
+                                                                                  : std::vector<int32_t>{dof};
+    bool any = false;
+    for (int32_t k = 1; k <= c.NSUD && !any; ++k) {
+        if (sud_support_count(c, k) == 0) continue;
+        walk_sud(c.KSUD(k), [&](SudMatrix& m) {
+            for (int32_t d : held) any = any || m.S(d, d) != 0;
+        });
+    }
+    return any;
+}
+
+// The piers and abutments of the stage's directory, as the log names them, in order of section.
+std::string stage_supports(const Common& c) {
+    if (c.NSUD == 0) return "本阶段没有墩台支座";
+    std::vector<std::pair<int32_t, float>> piers;
+    for (int32_t k = 1; k <= c.NSUD; ++k) piers.push_back({c.I0(k), c.E0(k)});
+    std::sort(piers.begin(), piers.end());
+    std::string text = "本阶段的墩台支座(";
+    for (const auto& [section, eccentricity] : piers)
+        text += (text.back() == '(' ? "" : ", ") + std::string("截面 ") + std::to_string(section) + " 偏心 " +
+                engine::value_text(eccentricity);
+    return text + ")";
+}
+
+// A node as the log names it: its section, and its girder line or that it is a support's.
+std::string node_name(const Common& c, int32_t n) {
+    int32_t section = 1;
+    while (section < c.M + 1 && NLR(c, section) < n) ++section;
+    std::string text = "结点 " + std::to_string(n) + " (截面 " + std::to_string(section);
+    for (int32_t g = 1; g <= c.NG; ++g)
+        if (c.NL(section, g) == n) text += " 主梁 " + std::to_string(g);
+    for (int32_t k = 1; k <= c.MNS; ++k)
+        if (c.SNODE(k) == n) return text + " 支座)";
+    return text + ")";
 }
 
 }  // namespace
@@ -33,13 +71,16 @@ void check_pivot(double pivot, double diagonal, int32_t j, int32_t ISTG) {
 // numbers them: term (i, j), i ≤ j, of column j stands at IAD(j) - j + i, that is at
 // kk[at(j) + i] with at(j) = IAD(j) - j - 1, which is below 0 for a column of height 1 (only
 // its diagonal term, i = j, is ever taken).
-void LTLD(int32_t NEQ, const Ints& IAD, ftn::Array<double, 1>& KK, int32_t ISTG) {
+std::optional<BadPivot> LTLD(int32_t NEQ, const Ints& IAD, ftn::Array<double, 1>& KK) {
     const int32_t* iad = IAD.section(1, NEQ).data();
     double* kk = KK.all().data();
     const auto diag = [&](int32_t j) -> double& { return kk[iad[j - 1] - 1]; };
     const auto first = [&](int32_t j) { return j == 1 ? 1 : j - (iad[j - 1] - iad[j - 2]) + 1; };
     const auto at = [&](int32_t j) { return std::ptrdiff_t{iad[j - 1]} - j - 1; };
-    check_pivot(diag(1), diag(1), 1, ISTG);
+    // A pivot worn down to the round-off of its own diagonal term: the displacements would be
+    // meaningless numbers.
+    const auto fails = [](double pivot, double diagonal) { return !(pivot > 1.0e-6 * diagonal); };
+    if (fails(diag(1), diag(1))) return BadPivot{1, diag(1), diag(1)};
     for (int32_t j = 2; j <= NEQ; ++j) {
         const int32_t jf = first(j);
         const double diagonal = diag(j);
@@ -52,8 +93,26 @@ void LTLD(int32_t NEQ, const Ints& IAD, ftn::Array<double, 1>& KK, int32_t ISTG)
             if (i == j) kk[column_j + j] -= s;
             else kk[column_j + i] = (kk[column_j + i] - s) / diag(i);
         }
-        check_pivot(diag(j), diagonal, j, ISTG);
+        if (fails(diag(j), diagonal)) return BadPivot{j, diag(j), diagonal};
     }
+    return std::nullopt;
+}
+
+void factorise(Common& c) {
+    const std::optional<BadPivot> bad = LTLD(c.NEQ, c.IAD, c.KK);
+    if (!bad) return;
+    const int32_t node = (bad->equation - 1) / 6 + 1, dof = (bad->equation - 1) % 6 + 1;
+    const std::string direction = kDirections[dof - 1];
+    ftn::write(kLog, "(' 计算阶段',I4,' 总刚度矩阵分解出错: 结点',I6,' 的第',I2,' 个自由度')", c.ISTG, node, dof);
+    ftn::write(kLog, "(' 主元',E13.5,' 不大于原对角元',E13.5,' 的百万分之一')", bad->pivot, bad->diagonal);
+    const std::string stage = "计算阶段 " + std::to_string(c.ISTG) + " ";
+    if (!restrained(c, dof))
+        engine::refuse(stage + stage_supports(c) + "及支架均不约束" + direction +
+                       "变位, 结构在该方向约束不足，请检查墩台、支座及施工阶段的约束条件");
+    if (bad->pivot < 0)
+        engine::refuse(stage + node_name(c, node) + " " + direction + "的刚度为负, 总刚度矩阵不正定, 请检查墩台、支座和梁格的刚度数据");
+    engine::refuse(stage + node_name(c, node) + " " + direction +
+                   "几乎没有刚度: 该处梁格可自由变位, 或与其相连的刚度相差过于悬殊, 请检查该处的梁段、横梁和支座");
 }
 
 void SOLVE(int32_t NEQ, const Ints& IAD, const ftn::Array<double, 1>& KK, std::span<float> B) {

@@ -214,7 +214,7 @@ void settle_on_scaffolds(Common& c) {
     c.lifted_off.clear();
     c.pressed_back.clear();
     std::vector<ScaffoldNode> standing = scaffold_nodes(c), off = scaffold_nodes(c, true);
-    if (standing.empty() && off.empty()) return LTLD(c.NEQ, c.IAD, c.KK, c.ISTG);
+    if (standing.empty() && off.empty()) return factorise(c);
     // The accumulated vertical displacement before the stage.
     const auto before = [&c](const ScaffoldNode& p) {
         return c.DSUMD(p.girder, p.section, 1) + c.DSUMP(p.girder, p.section, 1);
@@ -225,7 +225,7 @@ void settle_on_scaffolds(Common& c) {
     };
     const auto assembled = c.KK;
     for (;;) {
-        LTLD(c.NEQ, c.IAD, c.KK, c.ISTG);
+        factorise(c);
         Mat trial = c.pp;
         for (int32_t m = 1; m <= 2; ++m) SOLVE(c.NEQ, c.IAD, c.KK, trial.section(1, c.NEQ, m));
         const auto moved = [&trial](int32_t n) { return trial(6 * n - 5, 1) + trial(6 * n - 5, 2); };

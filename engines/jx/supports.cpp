@@ -13,18 +13,21 @@ namespace {
 constexpr float kFixed = 1000000.0f;
 
 // Adds the restraint matrices of entry k to KK; `fix` changes the first matrix of each group.
-// A spring matrix (I = J) adds its lower triangle to the diagonal block of its node. A coupling
-// between two support points of one pier (rows of node I, columns of node J) adds all its
-// terms: the profile holds each pair of symmetric terms once, so the block and its transpose
-// are placed together. Without the couplings a pier standing on two bearings would push each
-// of them sideways as if the other were not there.
+// A spring matrix adds its lower triangle to the diagonal block of its node. A coupling between
+// two support points of one pier (rows of node I, columns of node J) adds all its terms: the
+// profile holds each pair of symmetric terms once, so the block and its transpose are placed
+// together. Without the couplings a pier standing on two bearings would push each of them
+// sideways as if the other were not there. Two bearings near one girder line stand on its node
+// (each on its arm): their coupling then adds itself and its transpose to that node's block.
 void add_restraints(Common& c, int32_t k, const std::function<void(Mat&)>& fix) {
     if (sud_support_count(c, k) == 0) return;
     walk_sud(c.KSUD(k), [&](SudMatrix& m) {
         if (m.p == 1 && fix) fix(m.S);
         const int32_t bi = 6 * m.I - 6, bj = 6 * m.J - 6;
+        const bool coupling_on_one_node = m.I == m.J && m.N1 != 0 && m.p == 2;
         for (int32_t r = 1; r <= 6; ++r)
-            for (int32_t b = 1; b <= (m.I == m.J ? r : 6); ++b) c.KK(IP(bi + r, bj + b, c.IAD)) += m.S(r, b);
+            for (int32_t b = 1; b <= (m.I == m.J ? r : 6); ++b)
+                c.KK(IP(bi + r, bj + b, c.IAD)) += coupling_on_one_node ? m.S(r, b) + m.S(b, r) : m.S(r, b);
     });
 }
 

@@ -150,7 +150,7 @@ struct Grid {
             I0E0K0(c, 1);
             FORMKK(c, 1);
             KKTREAT(c);
-            LTLD(c.NEQ, c.IAD, c.KK, 1);
+            factorise(c);
         });
         if (code != -1) {
             std::string log;

@@ -127,8 +127,13 @@ using prestress::XJYJ;
 
 // The restraint pass: the support restraint matrices of every stage into .SUD.
 void RESTRICT(Common& c);
-// The grillage node of a support of the pier at (I0P, E0P), from the pier blocks of .PM3.
-int32_t NODE(int32_t I0P, float E0P, int32_t section, float EY);
+// The grillage node of a support of the pier at (I0P, E0P), from the pier blocks of .PM3, and
+// the support's rigid arm from it (m; 0 for a support on a node of its own).
+struct SupportNode {
+    int32_t node = 0;
+    float arm = 0;
+};
+SupportNode NODE(const Common& c, int32_t I0P, float E0P, int32_t section, float EY);
 // The number of restraint matrices of a group of n supports of type KTYPE. A pier fixed to the
 // girder with more than one support point is refused (log message, no stop line).
 int32_t matrix_count(int32_t KTYPE, int32_t n, int32_t I0P);
@@ -147,7 +152,7 @@ struct PierBody {
 struct SupportGroup {
     int32_t m = 0, KTYPE = 0, removed = 0;
     Ints section{"ISEC", kMaxPierSupports}, node{"NODE", kMaxPierSupports};
-    Vec EY{"EY", kMaxPierSupports};
+    Vec EY{"EY", kMaxPierSupports}, arm{"ARM", kMaxPierSupports};
     ftn::Array<float, 2> spring{"SPRING", kMaxPierSupports, 6};
 };
 

@@ -2,6 +2,7 @@
 // design centre line and the plan coordinates of every node.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engines/lurko2/lurko2.h"
 #include "engines/prestress/bearings.h"
@@ -18,6 +19,8 @@ constexpr const char* kUUG7 = " (UUG7(I),I=1,NG";
 void FORPPSUP(Common& c) {
     ftn::open(kPDA, c.project.file(".PDA"), ftn::Status::Old);
     Vec UUG7{"UUG7", kMaxGirders};
+    std::vector<std::vector<float>> lines(static_cast<std::size_t>(c.MNS));
+    std::vector<prestress::SupportAt> supports;
     for (int32_t k = 1; k <= c.MNS; ++k) {
         ftn::rewind(kPDA);
         for (int32_t found = 0; found < c.SUPSEC(k);) {
@@ -26,13 +29,19 @@ void FORPPSUP(Common& c) {
             if (head == std::string(kUUG7).substr(0, 12)) ++found;
         }
         ftn::read_list(kPDA, UUG7.section(1, c.NG));
-        const prestress::Place p =
-            prestress::place_support(UUG7.section(1, c.NG), c.SUPECC(k) - c.XCC(c.KTS(c.SUPSEC(k))));
+        const auto section = UUG7.section(1, c.NG);
+        std::vector<float>& at = lines[static_cast<std::size_t>(k - 1)];
+        at.assign(section.begin(), section.end());
+        supports.push_back({c.SUPSEC(k), at, c.SUPECC(k) - c.XCC(c.KTS(c.SUPSEC(k)))});
+    }
+    ftn::close(kPDA);
+    const std::vector<prestress::Place> places = prestress::place_supports(supports);
+    for (int32_t k = 1; k <= c.MNS; ++k) {
+        const prestress::Place& p = places[static_cast<std::size_t>(k - 1)];
         c.SUPGL(k) = p.GL;
         c.SUPGR(k) = p.GR;
         c.SUPDST(k) = p.distance;
     }
-    ftn::close(kPDA);
 }
 
 void number_nodes(Common& c) {

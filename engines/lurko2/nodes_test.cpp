@@ -59,8 +59,8 @@ TEST(GrillageNodes, SupportPlacing) {
     Grid g;
     g.support(1, 0.5f);     // between lines 2 and 3 ...
     g.support(1, 1.5f);     // ... a second one takes the next number
-    g.support(3, 0.02f);    // 2 cm from line 2: a node of its own
-    g.support(3, -0.005f);  // 5 mm from line 2: on the line
+    g.support(3, 0.25f);    // 25 cm from line 2: a node of its own
+    g.support(3, -0.15f);   // 15 cm from line 2: on the line, on its arm
     g.support(3, -9.0f);    // beyond the outer girder line: on it
     g.number();
     const Common& c = g.s.c;
@@ -83,6 +83,30 @@ TEST(GrillageNodes, SupportPlacing) {
     EXPECT_FLOAT_EQ(c.R(n), 999970 - 0.5f);
     EXPECT_NEAR(c.X(c.NL(3, 1)), 20, 1e-3);
     EXPECT_NEAR(c.Y(c.NL(3, 1)), -2, 1e-3);
+}
+
+// Supports near one girder line on one section: the nearest stands on the line's node, each
+// other gets a node of its own (the stage analysis tells supports apart by their nodes), unless
+// it is within 1 cm of the line.
+TEST(GrillageNodes, SupportsNearOneLineShareItsNodeOnlyWithinOneCentimetre) {
+    Grid g;
+    g.support(2, 0.15f);    // 15 cm from line 2: a node of its own, ...
+    g.support(2, -0.1f);    // ... as this one is nearer: on the line
+    g.support(3, 0.15f);    // on the next section, a node of its own too, ...
+    g.support(3, -0.005f);  // ... as this one is nearer: on the line
+    g.support(3, 0.008f);   // within 1 cm: on the line beside it
+    g.number();
+    const Common& c = g.s.c;
+    const auto place = [&](int32_t k) { return std::make_pair(c.SUPGL(k), c.SUPGR(k)); };
+    EXPECT_EQ(place(1), std::make_pair(2, 3));
+    EXPECT_FLOAT_EQ(c.SUPDST(1), 0.15f);
+    EXPECT_EQ(place(2), std::make_pair(2, 2));
+    EXPECT_EQ(place(3), std::make_pair(2, 3));
+    EXPECT_EQ(place(4), std::make_pair(2, 2));
+    EXPECT_EQ(place(5), std::make_pair(2, 2));
+    EXPECT_EQ(c.SNODE(2), c.NL(2, 2));
+    EXPECT_EQ(c.SNODE(1), c.NL(2, 2) + 1);
+    EXPECT_EQ(c.SNODE(5), c.SNODE(4));
 }
 
 TEST(GrillageNodes, DesignCentreLine) {

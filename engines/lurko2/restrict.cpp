@@ -35,7 +35,12 @@ int32_t body_order(int32_t KTYPE, int32_t MDT, int32_t n) {
 int32_t occurrence(const Common& c, const StagePier& pier, bool write, Matrix& KP) {
     const int32_t NB = pier.NSUP - pier.NREM, groups = std::max(pier.INDEPEN, 1);
     Ints node{"NODE", kMaxPierSupports};
-    for (int32_t j = 1; j <= pier.NSUP; ++j) node(j) = NODE(pier.I0P, pier.E0P, pier.section(j), pier.EY(j));
+    Vec arm{"ARM", kMaxPierSupports};
+    for (int32_t j = 1; j <= pier.NSUP; ++j) {
+        const SupportNode at = NODE(c, pier.I0P, pier.E0P, pier.section(j), pier.EY(j));
+        node(j) = at.node;
+        arm(j) = at.arm;
+    }
     PierBody body;
     body.MDT = pier.MDT;
     for (int32_t i = 1; i <= pier.MDT; ++i) {
@@ -55,6 +60,7 @@ int32_t occurrence(const Common& c, const StagePier& pier, bool write, Matrix& K
         auto take = [&](int32_t j, float column) {
             const int32_t k = ++group.m;
             group.section(k) = pier.section(j), group.EY(k) = pier.EY(j) - column, group.node(k) = node(j);
+            group.arm(k) = arm(j);
             for (int s = 1; s <= 6; ++s) group.spring(k, s) = pier.spring(j, s);
         };
         if (pier.NSUP == 0) {
@@ -132,10 +138,14 @@ int32_t matrix_count(int32_t KTYPE, int32_t n, int32_t I0P) {
     return KTYPE != 3 && n >= 3 ? n : n * (n + 1) / 2;
 }
 
-int32_t NODE(int32_t I0P, float E0P, int32_t section, float EY) {
+SupportNode NODE(const Common& c, int32_t I0P, float E0P, int32_t section, float EY) {
     const std::vector<prestress::PierBlock> blocks = prestress::read_pier_blocks(kPM3);
-    if (const auto at = prestress::find_point(blocks, I0P, E0P, {section, EY}))
-        return blocks[at->block].points[at->point].node;
+    if (const auto at = prestress::find_point(blocks, I0P, E0P, {section, EY})) {
+        const prestress::PierBlock& b = blocks[at->block];
+        const prestress::FiledPoint& f = b.points[at->point];
+        // The support's eccentricity as the support table has it, where it was placed from.
+        return {f.node, prestress::support_arm(b.E0P + f.point.EY, c.XSS(f.node))};
+    }
     // Without its node the restraint would tie the grid at a wrong place.
     ftn::write_list(kLog, " 墩台中心截面", I0P, " 偏心", E0P, " 的支座(截面", section, " 偏心", EY, ")在平面网格中找不到节点");
     engine::refuse("请检查施工阶段墩台数据");

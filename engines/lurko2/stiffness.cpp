@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engines/lurko2/lurko2.h"
+#include "engines/prestress/bearings.h"
 #include "runtime/fortran/io.h"
 
 namespace lurko2 {
@@ -20,14 +21,18 @@ constexpr const char* kCoupledHeader = "(2I6,' --- 墩台出口刚度子矩阵�
 // A pier body element shorter than 1 cm is taken as 1 cm high (also when it has no height).
 double body_height(float H) { return H < 0.01f ? 0.01 : static_cast<double>(H); }
 
-// The six rows of a 6 by 6 matrix in .SUD order, taken from rows r0 + 1.. and columns c0 + 1..
-// of an internal-order matrix.
-void write_block(const Matrix& K, int32_t r0, int32_t c0) {
-    for (int i = 1; i <= 6; ++i) {
-        double row[6];
-        for (int j = 1; j <= 6; ++j) row[j - 1] = K(r0 + kSudOrder[i], c0 + kSudOrder[j]);
-        ftn::write(kSUD, "(6E13.6)", row[0], row[1], row[2], row[3], row[4], row[5]);
-    }
+// The restraint between support points f and h (rows of f, columns of h): the header naming
+// their nodes and the six rows of the 6 by 6 matrix in .SUD order, taken from rows r0 + 1.. and
+// columns c0 + 1.. of an internal-order matrix and carried from the support points to their
+// nodes along the supports' arms.
+void write_block(const char* header, const SupportGroup& g, int32_t f, int32_t h, const Matrix& K, int32_t r0,
+                 int32_t c0) {
+    ftn::write(kSUD, header, g.node(f), g.node(h));
+    double S[6][6];
+    for (int i = 1; i <= 6; ++i)
+        for (int j = 1; j <= 6; ++j) S[i - 1][j - 1] = K(r0 + kSudOrder[i], c0 + kSudOrder[j]);
+    if (g.arm(f) != 0 || g.arm(h) != 0) prestress::carry_to_nodes(S, g.arm(f), g.arm(h));
+    for (const auto& row : S) ftn::write(kSUD, "(6E13.6)", row[0], row[1], row[2], row[3], row[4], row[5]);
 }
 
 // One support per bearing: the bearing in series with its share of every body element.
@@ -45,8 +50,7 @@ void independent_springs(const Common& c, const PierBody& body, const SupportGro
         K(1, 1) = CCC(KV, body.MDT, g.spring(j, 3));
         K(2, 2) = CCC(KLO, body.MDT, g.spring(j, 1));
         K(3, 3) = CCC(KTR, body.MDT, g.spring(j, 2));
-        ftn::write(kSUD, kIndependentHeader, g.node(j), g.node(j));
-        write_block(K, 0, 0);
+        write_block(kIndependentHeader, g, j, j, K, 0, 0);
     }
 }
 
@@ -102,8 +106,7 @@ void pier_model(const Common& c, const PierBody& body, const SupportGroup& g, in
     const int32_t blocks = fixed ? std::min(n, 1) : n;
     for (int32_t f = 1; f <= blocks; ++f)
         for (int32_t h = 1; h <= f; ++h) {
-            ftn::write(kSUD, kCoupledHeader, g.node(f), g.node(h));
-            write_block(KP, 6 * (f - 1), 6 * (h - 1));
+            write_block(kCoupledHeader, g, f, h, KP, 6 * (f - 1), 6 * (h - 1));
         }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engines/shared/frame.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 
 namespace nagi {
@@ -67,12 +68,9 @@ const ArcTable& ArcTables::table(int32_t KS) {
     ftn::open(kArcUnit, file_, ftn::Status::Old);
     for (int32_t k = 1; k <= KS; ++k) ftn::scan_key(kArcUnit, 39, "弧线形腹板中心线竖坐标与弧长的对应关系:");
     int32_t N = 0;
+    const engine::ReadPlace at = engine::next_read(kArcUnit);
     ftn::read_list(kArcUnit, N);
-    if (N < 2 || N > 20) {
-        ftn::close(kArcUnit);
-        engine::refuse(" 截面类型" + std::to_string(KS) + " 的弧线形腹板对应关系点数 " + std::to_string(N) +
-                       " 不在 2 到 20 之间");
-    }
+    engine::refuse_outside(at.ended(kArcUnit), "截面类型 " + std::to_string(KS) + " 的弧线形腹板对应关系点数", N, 2, 20);
     ftn::Array<float, 1> YV{"YV", 20}, SA{"SA", 20};
     ftn::read_list(kArcUnit, YV.section(1, N));
     ftn::read_list(kArcUnit, SA.section(1, N));

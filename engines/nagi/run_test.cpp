@@ -297,7 +297,7 @@ TEST(NagiRun, RefusalsEndWithoutTheStopLine) {
              text.replace(text.find("195000.0"), 8, "0.0");
              f.write_text("project/BX.0P9", text);
          },
-         " 预应力钢筋(钢丝)的弹性模量 Ey=         0.0 应大于 0, 请检查钢材数据 *.0P9"},
+         "BX.0P9 第 14 行: 预应力钢筋(钢丝)的弹性模量 Ey=0 应大于 0, 程序无法计算"},
     };
     for (const Case& c : cases) {
         ProgramFolder folder;

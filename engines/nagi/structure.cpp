@@ -6,6 +6,7 @@
 
 #include "engines/nagi/actions.h"
 #include "engines/nagi/nagi.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 
 namespace nagi {
@@ -173,11 +174,11 @@ float READ4(const engine::Project& project) {
     ftn::scan_key(k0P9, 12, "&&&&&&&&&&&&");
     skip(k0P9, 12);
     float Ey = 0;
+    const engine::ReadPlace at = engine::next_read(k0P9);
     ftn::read_list(k0P9, Ey);
-    ftn::close(k0P9);
     // The losses divide by the modulus: a damaged steel file must not end the run in a trap.
-    if (!(Ey > 0))
-        engine::refuse(" 预应力钢筋(钢丝)的弹性模量 Ey=" + ftn::starred_text("(F12.1)", Ey) + " 应大于 0, 请检查钢材数据 *.0P9");
+    if (!(Ey > 0)) engine::refuse_value(at.ended(k0P9), "预应力钢筋(钢丝)的弹性模量 Ey", engine::value_text(Ey), "应大于 0");
+    ftn::close(k0P9);
     return Ey;
 }
 

@@ -139,17 +139,55 @@ std::vector<PierBlock> read_pier_blocks(int unit) {
     return blocks;
 }
 
-Place place_support(std::span<const float> lines, float E) {
+Place place_support(std::span<const float> lines, float E, float reach) {
     const int32_t NG = static_cast<int32_t>(lines.size());
     auto D = [&](int32_t l) { return lines[z(l - 1)]; };
-    E = std::max(E, D(1));
-    E = std::min(E, D(NG));
-    for (int32_t l = 1; l <= NG; ++l)
-        if (std::fabs(E - D(l)) < 0.01f) return {l, l, 0};
+    if (E <= D(1)) return {1, 1, 0};
+    if (E >= D(NG)) return {NG, NG, 0};
+    int32_t nearest = 1;
+    for (int32_t l = 2; l <= NG; ++l)
+        if (std::fabs(E - D(l)) < std::fabs(E - D(nearest))) nearest = l;
+    if (std::fabs(E - D(nearest)) < reach) return {nearest, nearest, 0};
     for (int32_t j = 2; j <= NG; ++j)
-        if ((j == 2 && D(2) > E) || (j == NG && D(NG - 1) < E) || (D(j - 1) < E && E < D(j)))
-            return {j - 1, j, E - D(j - 1)};
+        if (D(j - 1) < E && E < D(j)) return {j - 1, j, E - D(j - 1)};
     return {};
+}
+
+std::vector<Place> place_supports(std::span<const SupportAt> supports) {
+    std::vector<Place> places;
+    for (const SupportAt& s : supports) places.push_back(place_support(s.lines, s.E));
+    const auto on_line = [&](std::size_t k) { return places[k].GL == places[k].GR; };
+    const auto offset = [&](std::size_t k) { return std::fabs(supports[k].E - supports[k].lines[z(places[k].GL - 1)]); };
+    for (std::size_t k = 0; k < supports.size(); ++k) {
+        if (!on_line(k) || offset(k) < kSharedReach) continue;
+        for (std::size_t j = 0; j < supports.size(); ++j) {
+            if (j == k || supports[j].section != supports[k].section || !on_line(j) || places[j].GL != places[k].GL)
+                continue;
+            if (offset(j) < offset(k) || (offset(j) == offset(k) && j < k)) {
+                places[k] = place_support(supports[k].lines, supports[k].E, kSharedReach);
+                break;
+            }
+        }
+    }
+    return places;
+}
+
+float support_arm(float support, float node) {
+    const float arm = support - node;
+    return std::fabs(arm) < 0.00005f ? 0.0f : arm;
+}
+
+void carry_to_nodes(double S[6][6], float row, float column) {
+    // The columns: the point of `column` follows its node's rotations about the longitudinal
+    // axis (vertically) and about the vertical axis (longitudinally).
+    for (int i = 0; i < 6; ++i) {
+        S[i][1] += column * S[i][0];
+        S[i][3] -= column * S[i][4];
+    }
+    for (int j = 0; j < 6; ++j) {
+        S[1][j] += row * S[0][j];
+        S[3][j] -= row * S[4][j];
+    }
 }
 
 GridNodes number_nodes(std::span<const PlacedSupport> supports, int32_t sections, int32_t NG) {

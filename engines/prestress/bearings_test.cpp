@@ -89,17 +89,26 @@ TEST(StageBearings, ASupportStandsOnTheNearestPointWithin2cm) {
     }
 }
 
-// Three girder lines at −2, 0 and 2 m, three sections: a support between lines 1 and 2 on
-// section 2 gets the node after line 1's; supports on or beyond a line take its node.
+// Three girder lines at −2, 0 and 2 m, three sections: a support nearer a line than 0.2 m, or
+// beyond the outer lines, stands on the line's node; any other gets a node of its own after the
+// line on its left.
 TEST(StageBearings, PlacingAndNodeNumbers) {
     const std::vector<float> lines{-2, 0, 2};
-    EXPECT_EQ(place_support(lines, 2.005f).GL, 3);
-    EXPECT_EQ(place_support(lines, -2.5f).GR, 1);
+    struct Case {
+        float E;
+        Place place;
+    };
+    const Case cases[] = {
+        {2.005f, {3, 3, 0}},  {-2.5f, {1, 1, 0}}, {-1, {1, 2, 1}},       {1.985f, {3, 3, 0}},
+        {1.81f, {3, 3, 0}},   {1.79f, {2, 3, 1.79f}}, {0.15f, {2, 2, 0}}, {-0.15f, {2, 2, 0}},
+        {-0.25f, {1, 2, 1.75f}},
+    };
+    for (const Case& c : cases) {
+        const Place p = place_support(lines, c.E);
+        EXPECT_EQ(std::make_pair(p.GL, p.GR), std::make_pair(c.place.GL, c.place.GR)) << c.E;
+        EXPECT_NEAR(p.distance, c.place.distance, 1e-6f) << c.E;
+    }
     const Place between = place_support(lines, -1);
-    EXPECT_EQ(std::make_pair(between.GL, between.GR), std::make_pair(1, 2));
-    EXPECT_FLOAT_EQ(between.distance, 1);
-    const Place near = place_support(lines, 1.985f);  // 0.015 m from line 3: between lines 2 and 3
-    EXPECT_EQ(std::make_pair(near.GL, near.GR), std::make_pair(2, 3));
 
     const std::vector<PlacedSupport> supports{{2, between}, {2, {3, 3, 0}}, {2, between}};
     const GridNodes g = number_nodes(supports, 3, 3);
@@ -107,6 +116,38 @@ TEST(StageBearings, PlacingAndNodeNumbers) {
     EXPECT_EQ(g.NL[1], (std::vector<int32_t>{4, 7, 8}));
     EXPECT_EQ(g.NL[2], (std::vector<int32_t>{9, 10, 11}));
     EXPECT_EQ(g.node, (std::vector<int32_t>{5, 8, 6}));
+}
+
+// A support on its node's arm: a rotation of the node about the longitudinal axis lifts the
+// support point by arm × angle, and one about the vertical axis moves it along the bridge by
+// −arm × angle, so the springs carried to the node hold those rotations with the arm's levers.
+TEST(StageBearings, ARestraintIsCarriedToItsNodeAlongTheArms) {
+    enum { w, rl, rt, rv, u, v };
+    struct Case {
+        const char* what;
+        int spring;           // the direction of the one spring k
+        float row, column;    // the arms of the row and the column support points
+        int r, c;             // a term of the carried matrix
+        double expected;      // in units of k
+    };
+    const Case cases[] = {
+        {"vertical spring, node lifted", w, 0.5f, 0.5f, w, w, 1},
+        {"vertical spring, node rotated about the longitudinal axis", w, 0.5f, 0.5f, w, rl, 0.5},
+        {"its moment", w, 0.5f, 0.5f, rl, rl, 0.25},
+        {"longitudinal spring, node rotated about the vertical axis", u, 0.5f, 0.5f, u, rv, -0.5},
+        {"its moment", u, 0.5f, 0.5f, rv, rv, 0.25},
+        {"coupling of two points: rows on one arm, columns on the other", w, -0.2f, 0.3f, rl, rl, -0.06},
+        {"coupling of two points: the column point's lever", w, -0.2f, 0.3f, w, rl, 0.3},
+        {"coupling of two points: the row point's lever", w, -0.2f, 0.3f, rl, w, -0.2},
+        {"a transverse spring keeps no lever", v, 0.5f, 0.5f, v, v, 1},
+        {"nor gives the rotations one", v, 0.5f, 0.5f, rl, rl, 0},
+    };
+    for (const Case& c : cases) {
+        double S[6][6] = {};
+        S[c.spring][c.spring] = 1000;
+        carry_to_nodes(S, c.row, c.column);
+        EXPECT_NEAR(S[c.r][c.c], 1000 * c.expected, 1e-3) << c.what;
+    }
 }
 
 TEST(StageBearings, AStageRemovesThenInstalls) {

@@ -18,6 +18,20 @@ void check_node(int unit, const char* what, int32_t node, int32_t last_node) {
     engine::refuse_value(unit, what, node, "不在截面 1 至 " + std::to_string(last_node) + " 之间");
 }
 
+// A restraint of a support point is the rigid code -1, 0 for free or a spring stiffness: any
+// other value (a code mistyped as -1.1) would enter the pier model as a negative spring.
+void check_restraints(int unit, const StagePier& p, int32_t j) {
+    static const char* const kAxes[6] = {"沿纵轴", "沿横轴", "沿竖轴", "绕纵轴", "绕横轴", "绕竖轴"};
+    for (int axis = 1; axis <= 6; ++axis) {
+        const float value = p.spring(j, axis);
+        if (value == -1.0f || value >= 0) continue;
+        engine::refuse_value(unit,
+                             "截面 " + std::to_string(p.I0P) + " 处墩台支点 " + std::to_string(j) + " " +
+                                 kAxes[axis - 1] + "的约束",
+                             value, "应为 -1 (刚性) 或不小于 0 的刚度");
+    }
+}
+
 }  // namespace
 
 void read_stage_pier(int unit, int32_t last_node, StagePier& p) {
@@ -45,6 +59,7 @@ void read_stage_pier(int unit, int32_t last_node, StagePier& p) {
         ftn::read_list(unit, p.section(j), p.EY(j), p.spring(j, 1), p.spring(j, 2), p.spring(j, 3), p.spring(j, 4),
                        p.spring(j, 5), p.spring(j, 6));
         check_node(unit, "支点所在截面号", p.section(j), last_node);
+        check_restraints(unit, p, j);
     }
     if (p.INDEPEN < 2) return;
     engine::skip(unit);

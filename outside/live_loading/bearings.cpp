@@ -40,14 +40,17 @@ LastStage last_stage_bearings(const std::vector<Stage>& stages, const std::vecto
     std::vector<prestress::PierBlock> blocks;
     for (std::size_t s = 0; s < stages.size(); ++s) prestress::file_stage(blocks, stages[s], static_cast<int32_t>(s));
     std::vector<Bearing> table;
-    std::vector<prestress::PlacedSupport> placed;
+    std::vector<prestress::SupportAt> supports;
     for (const prestress::PierBlock& b : blocks)
         for (const prestress::FiledPoint& f : b.points) {
             const float ecc = b.E0P + f.point.EY;
             const std::size_t i = static_cast<std::size_t>(f.point.section - 1);
             table.push_back({f.point.section, ecc});
-            placed.push_back({f.point.section, prestress::place_support(lines.at(i), ecc - XCC.at(i))});
+            supports.push_back({f.point.section, lines.at(i), ecc - XCC.at(i)});
         }
+    const std::vector<prestress::Place> places = prestress::place_supports(supports);
+    std::vector<prestress::PlacedSupport> placed;
+    for (std::size_t k = 0; k < places.size(); ++k) placed.push_back({supports[k].section, places[k]});
     const int32_t NG = lines.empty() ? 0 : static_cast<int32_t>(lines.front().size());
     const prestress::GridNodes grid = prestress::number_nodes(placed, static_cast<int32_t>(lines.size()), NG);
     std::vector<std::size_t> first_row(blocks.size(), 0);
