@@ -23,7 +23,7 @@ TEST(InputSession, TheInputMarkIsNeverWrittenThroughALink) {
     const files::TempFolder outside("input_session_outside");
     const std::string mark = folder / "PLAT.INP";
     const std::string victim = outside / "victim";
-    const std::string refused = " 文件 " + mark + " 无法写入（a link stands under its name）！\r\n"
+    const std::string refused = " 文件 " + mark + " 无法写入（是链接）！\r\n"
                                 " 本程序打开时在这个文件中标明本项目正在输入数据，不能写入它就不能打开本程序；\r\n"
                                 " 请删除该文件或将它改名之后再打开本程序！";
     for (const files::PlantedLink& c : files::links_elsewhere(victim, outside / "nothing")) {

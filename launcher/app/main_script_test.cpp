@@ -463,7 +463,7 @@ TEST_F(MainWindow, AChainMarkIsNeverWrittenThroughALink) {
     const std::string mark = prog / "p/T01.RUN";
     const std::string victim = prog / "elsewhere/victim";
     const std::string refused = "SHOW form1\nHIDE form1\nSHOW Form2\nMSGBOX VYM_6.2 | 文件 " + mark +
-                                " 无法写入（a link stands under its name）！\\n"
+                                " 无法写入（是链接）！\\n"
                                 "计算进行时本程序在这个文件中标明本项目正在计算，不能写入它就不能进行计算；\\n"
                                 "请删除该文件或将它改名之后再试。 | 确定\nUNLOAD Form2\nUNLOAD form1\n";
     for (const files::PlantedLink& c : files::links_elsewhere(victim, prog / "elsewhere/nothing")) {

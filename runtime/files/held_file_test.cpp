@@ -93,10 +93,10 @@ TEST(HeldFile, AMarkIsMadeAsAFileOfItsOwnOrNotAtAll) {
         std::optional<std::string> not_made;
     };
     std::vector<Case> cases = {
-        {"a folder", [](const std::string& name) { fs::create_directory(name); }, "it is not an ordinary file"}};
+        {"a folder", [](const std::string& name) { fs::create_directory(name); }, "是文件夹"}};
     for (const files::PlantedLink& link : files::links_elsewhere(outside / "victim", outside / "nothing"))
         cases.push_back({link.what, link.plant,
-                         link.hard ? std::nullopt : std::optional<std::string>("a link stands under its name")});
+                         link.hard ? std::nullopt : std::optional<std::string>("是链接")});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         outside.write("victim", "the user's file");
@@ -150,6 +150,51 @@ TEST(HeldFile, AnotherProcessesHoldIsRefusedAndNamed) {
     files::FolderLock mine(folder.path());
     mine.share();
     EXPECT_TRUE(files::lock_holders(folder.path()).empty()) << "this process is left out";
+}
+
+// A mark is one mark whatever the capitals of its name: held by another process under one
+// spelling, it refuses a hold under another and is found as held under any; left by a process
+// that has ended, it gives way to the new mark, which takes its spelling, so that the name
+// holds one mark.
+TEST(HeldFile, AMarkIsOneMarkWhateverTheCapitalsOfItsName) {
+    struct Case {
+        const char* what;
+        const char* before;   // the mark there before, under this spelling; none when empty
+        bool still_held;      // by the process that made it
+        const char* taken;    // the spelling the hold is asked for
+        bool held;
+        const char* after;    // the one mark there afterwards
+    };
+    const Case cases[] = {
+        {"held in capitals, asked in small letters", "PLAT.INP", true, "plat.INP", false, "PLAT.INP"},
+        {"held in small letters, asked in capitals", "plat.inp", true, "PLAT.INP", false, "plat.inp"},
+        {"left by an ended holder", "PLAT.INP", false, "plat.INP", true, "PLAT.INP"},
+        {"none there", "", false, "plat.INP", true, "plat.INP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const files::TempFolder folder("rt_held");
+        pid_t holder = 0;
+        if (*c.before) {
+            holder = child_holding([&] {
+                static files::HeldFile theirs;
+                theirs.hold(folder / c.before, "qorvi\r\n");
+            });
+            ASSERT_GT(holder, 0);
+            if (!c.still_held) end(holder);
+        }
+        files::HeldFile ours;
+        EXPECT_EQ(ours.hold(folder / c.taken, "VYM_6.2\r\n确定\r\n"), c.held);
+        EXPECT_EQ(ours.not_made(), std::nullopt);
+        EXPECT_EQ(folder.names(), std::set<std::string>{c.after});
+        EXPECT_EQ(folder.read(c.after), c.held ? "VYM_6.2\r\n确定\r\n" : "qorvi\r\n");
+        const std::optional<std::string> other =
+            c.still_held ? std::optional<std::string>(folder / c.before) : std::nullopt;
+        EXPECT_EQ(files::held_spelling(folder / c.taken, &ours), other);
+        EXPECT_EQ(files::held_spelling(folder / "Plat" + std::string(c.taken).substr(4), &ours), other);
+        if (c.still_held) end(holder);
+        ours.release(true);
+    }
 }
 
 }  // namespace
