@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "runtime/files/child_holding.h"
+#include "runtime/files/held_file.h"
 #include "runtime/files/temp_folder.h"
 
 namespace project {
@@ -43,6 +45,26 @@ TEST(InputSession, TheInputMarkIsNeverWrittenThroughALink) {
         EXPECT_EQ(folder.names(), std::set<std::string>{"PLAT.INP"});
         fs::remove(mark);
     }
+}
+
+// A launcher's chain holds the project in another process, its mark spelt in capitals, and a
+// mark in small letters that an ended launcher left stands beside it: an input program opening
+// on the project spelt in small letters is refused, naming the launcher and its process, and
+// leaves no mark of its own.
+TEST(InputSession, AChainsMarkInOtherCapitalsRefusesTheOpening) {
+    const files::TempFolder folder("input_session");
+    const pid_t launcher = files::child_holding([&] {
+        static files::HeldFile chain;
+        if (!chain.hold(folder / "PLAT.RUN", "ServiceLoadRun\r\n0\r\n")) ::_exit(1);
+    });
+    ASSERT_GT(launcher, 0);
+    folder.write("plat.RUN", "ServiceLoadRun\r\n0\r\nhob\r\n");
+    const std::optional<std::string> refusal = open_input_session(folder / "plat", "qorvi");
+    const std::set<std::string> names = folder.names();
+    files::end_child(launcher);
+    EXPECT_EQ(refusal, " 主控程序 VYM_6.2（进程 " + std::to_string(launcher) +
+                           "）正在对本项目进行计算，\r\n 请等待计算结束之后再打开本程序！");
+    EXPECT_EQ(names, (std::set<std::string>{"PLAT.RUN", "plat.RUN"}));
 }
 
 }  // namespace
