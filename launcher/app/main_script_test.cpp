@@ -435,8 +435,7 @@ TEST_F(MainWindow, ARefusedReplaceListIsSetAsideAtTheConfirmation) {
     const std::string transcript = run("answer yes\n" + kOpenEntry1 + "click Form2.form2_m21\nwait msgbox 20000\n");
     EXPECT_EQ(transcript,
               expected("SHOW form1\nMSGBOX VYM_6.2 | 项目文件夹中留有不能完成的原始数据写入清单：\\n" + list +
-                       "\\ncannot complete the replace list " + list +
-                       " (refused, it would delete T01.0A1, which its kind never does)\\n"
+                       "\\n原始数据写入清单 " + list + " 不能完成（拒绝执行：它要删除 T01.0A1，这种清单从不删除文件）\\n"
                        "写入清单是同时写入几个原始数据文件时留下的，程序在写入中途结束时，下次打开项目时按它把这些文件写完整；\\n"
                        "上面的清单不是本项目的程序留下的，或者它的步骤不能完成，\\n"
                        "它留在项目中时，原始数据输入程序和结果显示程序都不能打开本项目。\\n\\n"
