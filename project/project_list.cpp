@@ -393,6 +393,19 @@ std::vector<std::string> input_writes_notes(const InputWrites& done) {
     return notes;
 }
 
+namespace {
+
+// The entry's main name as the project's files spell it (stored_main_name), in the title record
+// too where that begins with it, so that a program writes the files under the names they have.
+void take_stored_spelling(ProjectEntry& entry) {
+    const std::string stored = stored_main_name(entry.folder, entry.main_name);
+    if (stored == entry.main_name) return;
+    if (entry.title_record.starts_with(entry.main_name)) entry.title_record.replace(0, stored.size(), stored);
+    entry.main_name = stored;
+}
+
+}  // namespace
+
 StartProject start_project(std::string_view program_folder) {
     StartProject start;
     FirstEntry first = first_entry(program_folder);
@@ -406,7 +419,10 @@ StartProject start_project(std::string_view program_folder) {
                         "，\r\n 请先在主控程序中检查项目！";
     else if (!files::folder_exists(start.entry.folder))
         start.refusal = " 项目文件夹 " + start.entry.folder + " 不存在，\r\n 请先在主控程序中检查项目！";
-    else if (const InputWrites done = complete_input_writes(start.entry.folder, start.entry.main_name); done.refusal)
+    if (start.refusal) return start;
+    take_stored_spelling(start.entry);
+    const InputWrites done = complete_input_writes(start.entry.folder, start.entry.main_name);
+    if (done.refusal)
         start.refusal = " 项目文件夹中上次写入原始数据时留下的清单不能完成：" + *done.refusal +
                         "，\r\n 请先在主控程序中按 [确定] 打开本项目，按它的提示处理该清单！";
     else

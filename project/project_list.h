@@ -151,10 +151,11 @@ std::string left_behind_message(const std::vector<LeftBehind>& left);
 // it could not remove (left_behind_message); nothing when it set nothing aside.
 std::vector<std::string> input_writes_notes(const InputWrites& done);
 
-// Entry 1 as a program of the suite starts on it, or the message that refuses the start: no
-// list, no entry 1 that can be read, an entry that entry_refusal refuses, a folder that does
-// not exist, or a write of input files cut short that cannot be completed
-// (complete_input_writes). Every program but the launcher starts through it.
+// Entry 1 as a program of the suite starts on it, its main name as the project's input files
+// spell it (stored_main_name), or the message that refuses the start: no list, no entry 1 that
+// can be read, an entry that entry_refusal refuses, a folder that does not exist, or a write of
+// input files cut short that cannot be completed (complete_input_writes). Every program but the
+// launcher starts through it.
 struct StartProject {
     ProjectEntry entry;
     std::optional<std::string> refusal;

@@ -278,6 +278,33 @@ TEST(ProjectList, AnInputProgramStartsOnlyOnAnExistingProjectFolder) {
     EXPECT_EQ(start.entry.title(), "桥一");
 }
 
+// A program starts on the project under the spelling of the main name that its input files
+// have, so that it writes them under the names they have: entry 1 reads "plat".
+TEST(ProjectList, AProgramStartsOnTheProjectUnderTheSpellingItsFilesHave) {
+    struct Case {
+        std::vector<std::string> files;
+        std::string main_name, title_record;
+    };
+    const Case cases[] = {
+        {{}, "plat", "plat  桥一"},
+        {{"PLAT.000", "PLAT.0A1"}, "PLAT", "PLAT  桥一"},
+        {{"Plat.pre"}, "Plat", "Plat  桥一"},
+        {{"PLAT.000", "plat.0A1"}, "plat", "plat  桥一"},
+        {{"PLAT.DAT", "PLATX.000"}, "plat", "plat  桥一"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.files));
+        files::TempFolder prog;
+        prog.write("GuestTitle", gbk(" 1 \r\nplat\r\nplat  桥一\r\n" + prog.path() + "\r\n"));
+        for (const std::string& name : c.files) prog.write(name, "");
+        const StartProject start = start_project(prog.path());
+        EXPECT_FALSE(start.refusal);
+        EXPECT_EQ(start.entry.main_name, c.main_name);
+        EXPECT_EQ(start.entry.title_record, c.title_record);
+        EXPECT_EQ(start.entry.title(), "桥一");
+    }
+}
+
 TEST(ProjectList, MakeCurrentMovesAFoundProjectOrInsertsIt) {
     const std::vector<ProjectEntry> list = example_entries("/prog/");
     const auto names = [](const std::vector<ProjectEntry>& l) {

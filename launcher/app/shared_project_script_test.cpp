@@ -398,9 +398,14 @@ TEST(SharedProject, AnInputProgramHoldsTheProjectWhateverCapitalsItsNameIsTypedI
                                                .time_limit = std::chrono::seconds(300)});
         });
         ASSERT_TRUE(held(p + "/PLAT.INP"));
+        // The project's files, whatever the capitals of their names (the programs' traces aside,
+        // which the holder writes as it pleases).
         const auto project_files = [&] {
             std::map<std::string, std::string> contents;
-            for (const auto& e : fs::directory_iterator(p)) contents[e.path().filename().string()] = file_text(e.path().string());
+            for (const auto& e : fs::directory_iterator(p)) {
+                const std::string name = e.path().filename().string();
+                if (files::same_name(name.substr(0, 5), "PLAT.")) contents[name] = file_text(e.path().string());
+            }
             return contents;
         };
         const std::map<std::string, std::string> before = project_files();
