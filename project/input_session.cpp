@@ -79,8 +79,8 @@ std::optional<OpenInput> input_open_elsewhere(std::string_view stem) {
     // A holder may let go of the mark (a launcher's brief command) while it is being read: what
     // was read names the holder only while the mark is still held after the reading.
     for (int look = 0; look < 3; ++look) {
-        const std::optional<std::string> found = files::find_file(input_mark_path(stem));
-        if (!found || input_mark().file.holds(*found) || !files::held_elsewhere(*found)) return std::nullopt;
+        const std::optional<std::string> found = files::held_spelling(input_mark_path(stem), &input_mark().file);
+        if (!found) return std::nullopt;
         const OpenInput open = named_holder(*found);
         if (files::held_elsewhere(*found)) return open;
     }
@@ -102,8 +102,7 @@ std::optional<std::string> open_input_session(std::string_view stem, std::string
         return " 程序 " + other.program + "（" + process_named(other.process) + "）正在本项目上输入数据，\r\n"
                " 请先在它的窗口中结束输入并将它关闭，然后再打开本程序！";
     }
-    const std::string chain = chain_mark_path(stem);
-    if (const auto found = files::find_file(chain); found && files::held_elsewhere(*found)) {
+    if (const auto found = files::held_spelling(chain_mark_path(stem))) {
         mark.file.release(true);
         return " 主控程序 VYM_6.2（" + process_named(first_holder(*found)) + "）正在对本项目进行计算，\r\n"
                " 请等待计算结束之后再打开本程序！";

@@ -7,6 +7,8 @@
 #include <set>
 #include <string>
 
+#include "runtime/files/child_holding.h"
+#include "runtime/files/held_file.h"
 #include "runtime/files/temp_folder.h"
 
 namespace project {
@@ -23,7 +25,7 @@ TEST(InputSession, TheInputMarkIsNeverWrittenThroughALink) {
     const files::TempFolder outside("input_session_outside");
     const std::string mark = folder / "PLAT.INP";
     const std::string victim = outside / "victim";
-    const std::string refused = " 文件 " + mark + " 无法写入（a link stands under its name）！\r\n"
+    const std::string refused = " 文件 " + mark + " 无法写入（是链接）！\r\n"
                                 " 本程序打开时在这个文件中标明本项目正在输入数据，不能写入它就不能打开本程序；\r\n"
                                 " 请删除该文件或将它改名之后再打开本程序！";
     for (const files::PlantedLink& c : files::links_elsewhere(victim, outside / "nothing")) {
@@ -43,6 +45,26 @@ TEST(InputSession, TheInputMarkIsNeverWrittenThroughALink) {
         EXPECT_EQ(folder.names(), std::set<std::string>{"PLAT.INP"});
         fs::remove(mark);
     }
+}
+
+// A launcher's chain holds the project in another process, its mark spelt in capitals, and a
+// mark in small letters that an ended launcher left stands beside it: an input program opening
+// on the project spelt in small letters is refused, naming the launcher and its process, and
+// leaves no mark of its own.
+TEST(InputSession, AChainsMarkInOtherCapitalsRefusesTheOpening) {
+    const files::TempFolder folder("input_session");
+    const pid_t launcher = files::child_holding([&] {
+        static files::HeldFile chain;
+        if (!chain.hold(folder / "PLAT.RUN", "ServiceLoadRun\r\n0\r\n")) ::_exit(1);
+    });
+    ASSERT_GT(launcher, 0);
+    folder.write("plat.RUN", "ServiceLoadRun\r\n0\r\nhob\r\n");
+    const std::optional<std::string> refusal = open_input_session(folder / "plat", "qorvi");
+    const std::set<std::string> names = folder.names();
+    files::end_child(launcher);
+    EXPECT_EQ(refusal, " 主控程序 VYM_6.2（进程 " + std::to_string(launcher) +
+                           "）正在对本项目进行计算，\r\n 请等待计算结束之后再打开本程序！");
+    EXPECT_EQ(names, (std::set<std::string>{"PLAT.RUN", "plat.RUN"}));
 }
 
 }  // namespace

@@ -40,10 +40,11 @@ bool input_file(std::string_view extension) {
     return false;
 }
 
-bool result_file(std::string_view extension) {
-    return !input_file(extension) && !text::equal_ignoring_case(extension, kChainMarkExtension) &&
-           !text::equal_ignoring_case(extension, kInputMarkExtension);
+bool mark_file(std::string_view extension) {
+    return text::equal_ignoring_case(extension, kChainMarkExtension) || text::equal_ignoring_case(extension, kInputMarkExtension);
 }
+
+bool result_file(std::string_view extension) { return !input_file(extension) && !mark_file(extension); }
 
 std::string input_mark_path(std::string_view stem) { return std::string(stem) + std::string(kInputMarkExtension); }
 

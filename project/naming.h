@@ -33,6 +33,8 @@ bool input_file(std::string_view extension);
 // launcher's chain and an open input program.
 inline constexpr std::string_view kChainMarkExtension = ".RUN";
 inline constexpr std::string_view kInputMarkExtension = ".INP";
+// Whether a project file, by its extension with its point (any case), is one of the marks.
+bool mark_file(std::string_view extension);
 // Whether an engine's commit list may touch a project file: any but an input file or a mark
 // (another program's hold, which no list may take away).
 bool result_file(std::string_view extension);

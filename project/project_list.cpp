@@ -285,8 +285,9 @@ bool writer_alive(int process) { return ::kill(process, 0) == 0 || errno == EPER
 
 // Whether a name of the folder is what a save of the project stopped before its rename left:
 // the temporary file of replace_file or NewFile (files::temporary_of) of a file of the project,
-// of its staged copy or draft, or of an engine's part file, whose writer is no longer alive; or
-// a staged copy or a draft of one of its input files while no input program holds the project.
+// of its staged copy or draft, or of an engine's part file, or the new mark of a hold of the
+// project (files::mark_temporary_of), whose writer is no longer alive; or a staged copy or a
+// draft of one of its input files while no input program holds the project.
 bool stopped_save_left(std::string_view name, std::string_view main_name, bool input_held) {
     if (const std::optional<files::TemporaryOf> temporary = files::temporary_of(name)) {
         std::string_view target = temporary->target_name;
@@ -296,6 +297,10 @@ bool stopped_save_left(std::string_view name, std::string_view main_name, bool i
                 break;
             }
         return project_extension(target, main_name) && !writer_alive(temporary->process);
+    }
+    if (const std::optional<files::MarkTemporaryOf> mark = files::mark_temporary_of(name)) {
+        const std::optional<std::string> extension = project_extension(mark->mark_name, main_name);
+        if (extension && mark_file(*extension)) return !writer_alive(mark->process);
     }
     for (const std::string_view suffix : {kStagedSuffix, kDraftSuffix}) {
         if (!name.ends_with(suffix)) continue;
@@ -320,8 +325,7 @@ std::string error_text(int error) { return std::error_code(error, std::generic_c
 // ordinary files only, each by its name in the folder opened once, so that neither a link of
 // such a name nor a link on the way leads the removal elsewhere. What stays is returned.
 std::vector<LeftBehind> remove_stopped_saves(std::string_view folder, std::string_view main_name, bool held_here) {
-    const std::optional<std::string> mark = files::find_file(input_mark_path(project_stem(folder, main_name)));
-    const bool input_held = !held_here && mark && files::held_elsewhere(*mark);
+    const bool input_held = !held_here && files::held_spelling(input_mark_path(project_stem(folder, main_name)));
     const int dir = ::open(files::native_path(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return {};
     std::vector<std::string> names;
@@ -354,7 +358,7 @@ InputWrites complete_input_writes(std::string_view folder, std::string_view main
         files::FolderLock lock(folder);
         if (!lock.try_alone()) return done;
         const std::string stem = project_stem(folder, main_name);
-        files::complete_commits(stem + ".*" + files::kReplaceListSuffix, input_file);
+        done.dropped = files::complete_commits(stem + ".*" + files::kReplaceListSuffix, input_file).dropped;
         // What a write cut short left beside the input files: their part files, and the old
         // files kept under a second name.
         for (const std::string_view suffix : {files::kPartSuffix, files::kKeptSuffix})
@@ -380,6 +384,28 @@ std::string left_behind_message(const std::vector<LeftBehind>& left) {
     return text + "\r\n它们不是本项目的数据文件，请检查之后自行删除或改名";
 }
 
+std::vector<std::string> input_writes_notes(const InputWrites& done) {
+    std::vector<std::string> notes;
+    for (const std::string& list : done.dropped)
+        notes.push_back("项目文件夹中的原始数据写入清单 " + list + " 不完整（写入清单时中断，或者不是本系统的程序写的），\r\n"
+                        "按它的写入尚未开始：没有按它改动任何文件，已将它删除");
+    if (!done.left.empty()) notes.push_back(left_behind_message(done.left));
+    return notes;
+}
+
+namespace {
+
+// The entry's main name as the project's files spell it (stored_main_name), in the title record
+// too where that begins with it, so that a program writes the files under the names they have.
+void take_stored_spelling(ProjectEntry& entry) {
+    const std::string stored = stored_main_name(entry.folder, entry.main_name);
+    if (stored == entry.main_name) return;
+    if (entry.title_record.starts_with(entry.main_name)) entry.title_record.replace(0, stored.size(), stored);
+    entry.main_name = stored;
+}
+
+}  // namespace
+
 StartProject start_project(std::string_view program_folder) {
     StartProject start;
     FirstEntry first = first_entry(program_folder);
@@ -393,10 +419,26 @@ StartProject start_project(std::string_view program_folder) {
                         "，\r\n 请先在主控程序中检查项目！";
     else if (!files::folder_exists(start.entry.folder))
         start.refusal = " 项目文件夹 " + start.entry.folder + " 不存在，\r\n 请先在主控程序中检查项目！";
-    else if (std::optional<std::string> why = complete_input_writes(start.entry.folder, start.entry.main_name).refusal)
-        start.refusal = " 项目文件夹中上次写入原始数据时留下的清单不能完成：" + *why +
+    if (start.refusal) return start;
+    take_stored_spelling(start.entry);
+    const InputWrites done = complete_input_writes(start.entry.folder, start.entry.main_name);
+    if (done.refusal)
+        start.refusal = " 项目文件夹中上次写入原始数据时留下的清单不能完成：" + *done.refusal +
                         "，\r\n 请先在主控程序中按 [确定] 打开本项目，按它的提示处理该清单！";
+    else
+        start.notes = input_writes_notes(done);
     return start;
+}
+
+std::string stored_main_name(std::string_view folder, std::string_view main_name) {
+    std::optional<std::string> spelled;
+    for (const std::string& path : files::matching_files(project_stem(folder, main_name) + ".*")) {
+        const std::string name = path.substr(path.find_last_of('/') + 1);
+        if (name.size() <= main_name.size() || !input_file(std::string_view(name).substr(main_name.size()))) continue;
+        if (name.starts_with(main_name)) return std::string(main_name);
+        if (!spelled) spelled = name.substr(0, main_name.size());
+    }
+    return spelled.value_or(std::string(main_name));
 }
 
 bool same_project(const ProjectEntry& a, const ProjectEntry& b) {

@@ -139,21 +139,34 @@ struct LeftBehind {
 struct InputWrites {
     std::optional<std::string> refusal;
     std::vector<LeftBehind> left;
+    // The lists removed as writes that had not begun (not whole as the suite writes them: cut
+    // short while written, CR LF line ends, other bytes); none of their steps was made.
+    std::vector<std::string> dropped;
 };
 InputWrites complete_input_writes(std::string_view folder, std::string_view main_name, bool held_here = false) noexcept;
 
 // The message that names to the user what a stopped save left and the opening could not remove.
 std::string left_behind_message(const std::vector<LeftBehind>& left);
+// What the opening tells the user of what it set aside: each list it removed unbegun, and what
+// it could not remove (left_behind_message); nothing when it set nothing aside.
+std::vector<std::string> input_writes_notes(const InputWrites& done);
 
-// Entry 1 as a program of the suite starts on it, or the message that refuses the start: no
-// list, no entry 1 that can be read, an entry that entry_refusal refuses, a folder that does
-// not exist, or a write of input files cut short that cannot be completed
-// (complete_input_writes). Every program but the launcher starts through it.
+// Entry 1 as a program of the suite starts on it, its main name as the project's input files
+// spell it (stored_main_name), or the message that refuses the start: no list, no entry 1 that
+// can be read, an entry that entry_refusal refuses, a folder that does not exist, or a write of
+// input files cut short that cannot be completed (complete_input_writes). Every program but the
+// launcher starts through it.
 struct StartProject {
     ProjectEntry entry;
     std::optional<std::string> refusal;
+    std::vector<std::string> notes;   // input_writes_notes of the opening, for the program to tell
 };
 StartProject start_project(std::string_view program_folder);
+
+// The main name as the project's input files in the folder spell it (a bundle or a member of
+// one, its name found without regard to case): the one given when a file has it, or none is
+// there; otherwise that of the first such file by name.
+std::string stored_main_name(std::string_view folder, std::string_view main_name);
 
 // Whether two entries name the same project: equal main names, folders and titles.
 bool same_project(const ProjectEntry& a, const ProjectEntry& b);

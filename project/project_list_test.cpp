@@ -278,6 +278,33 @@ TEST(ProjectList, AnInputProgramStartsOnlyOnAnExistingProjectFolder) {
     EXPECT_EQ(start.entry.title(), "桥一");
 }
 
+// A program starts on the project under the spelling of the main name that its input files
+// have, so that it writes them under the names they have: entry 1 reads "plat".
+TEST(ProjectList, AProgramStartsOnTheProjectUnderTheSpellingItsFilesHave) {
+    struct Case {
+        std::vector<std::string> files;
+        std::string main_name, title_record;
+    };
+    const Case cases[] = {
+        {{}, "plat", "plat  桥一"},
+        {{"PLAT.000", "PLAT.0A1"}, "PLAT", "PLAT  桥一"},
+        {{"Plat.pre"}, "Plat", "Plat  桥一"},
+        {{"PLAT.000", "plat.0A1"}, "plat", "plat  桥一"},
+        {{"PLAT.DAT", "PLATX.000"}, "plat", "plat  桥一"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.files));
+        files::TempFolder prog;
+        prog.write("GuestTitle", gbk(" 1 \r\nplat\r\nplat  桥一\r\n" + prog.path() + "\r\n"));
+        for (const std::string& name : c.files) prog.write(name, "");
+        const StartProject start = start_project(prog.path());
+        EXPECT_FALSE(start.refusal);
+        EXPECT_EQ(start.entry.main_name, c.main_name);
+        EXPECT_EQ(start.entry.title_record, c.title_record);
+        EXPECT_EQ(start.entry.title(), "桥一");
+    }
+}
+
 TEST(ProjectList, MakeCurrentMovesAFoundProjectOrInsertsIt) {
     const std::vector<ProjectEntry> list = example_entries("/prog/");
     const auto names = [](const std::vector<ProjectEntry>& l) {
@@ -388,8 +415,8 @@ TEST(ProjectOpening, ASaveKilledAtAnyPointLeavesNothingAtTheNextOpening) {
     }
 }
 
-// The opening removes the suite's own temporary names of the project's files alone: a writer
-// still alive keeps its file, and so does an input program holding the project its staged
+// The opening removes the suite's own temporary names of the project's files alone (a mark's new
+// file before its rename among them): a writer still alive keeps its file, and so does an input program holding the project its staged
 // copies and drafts; a name the suite does not make, another project's, a folder and a link of
 // such a name stay (the file the link leads to too), the folder and the links named.
 TEST(ProjectOpening, OnlyTheTemporaryNamesOfTheProjectsStoppedSavesGo) {
@@ -425,6 +452,13 @@ TEST(ProjectOpening, OnlyTheTemporaryNamesOfTheProjectsStoppedSavesGo) {
         {"A01.0AA.tmp.keep", false, false},
         {"A02.0AA.tmp", false, false},
         {"A01.0AA.TMP", false, false},
+        {"A01.RUN." + ended + ".new", true, true},
+        {"a01.inp." + ended + ".new", true, true},
+        {"A01.INP." + std::to_string(::getppid()) + ".new", false, false},   // a process alive, not this one, which holds marks here
+        {"A01.INP.0" + ended + ".new", false, false},
+        {"A01.INP." + ended + ".new.keep", false, false},
+        {"A02.RUN." + ended + ".new", false, false},
+        {"A01.0P1." + ended + ".new", false, false},
     };
     for (const bool held : {false, true}) {
         SCOPED_TRACE(held ? "an input program holds the project" : "no input program holds the project");
@@ -432,8 +466,10 @@ TEST(ProjectOpening, OnlyTheTemporaryNamesOfTheProjectsStoppedSavesGo) {
         files::TempFolder outside("outside");
         for (const Case& c : cases) folder.write(c.name, "left\r\n");
         outside.write("A01.0P1", "elsewhere\r\n");
-        const std::string link = ".~A01.0P1." + ended + ".9.tmp", staged_link = "A01.0A1.tmp";
-        for (const std::string& name : {link, staged_link}) std::filesystem::create_symlink(outside / "A01.0P1", folder / name);
+        const std::string link = ".~A01.0P1." + ended + ".9.tmp", staged_link = "A01.0A1.tmp",
+                          mark_link = "A01.INP." + ended + ".new";
+        for (const std::string& name : {link, staged_link, mark_link})
+            std::filesystem::create_symlink(outside / "A01.0P1", folder / name);
         std::filesystem::create_directory(folder / (".~A01.0A2." + ended + ".1.tmp"));
         folder.write("A01.0P1", "the project's\r\n");
         files::HeldFile mark;   // held through a file of its own, as by another process
@@ -447,17 +483,41 @@ TEST(ProjectOpening, OnlyTheTemporaryNamesOfTheProjectsStoppedSavesGo) {
         std::vector<std::pair<std::string, std::string>> named = {{folder / (".~A01.0A2." + ended + ".1.tmp"), "是文件夹"},
                                                                   {folder / link, "是链接"}};
         if (!held) named.emplace_back(folder / staged_link, "是链接");
+        named.emplace_back(folder / mark_link, "是链接");
         EXPECT_EQ(left, named);
         for (const Case& c : cases) {
             EXPECT_EQ(!std::filesystem::exists(folder / c.name), held ? c.removed_while_held : c.removed) << c.name;
         }
         EXPECT_TRUE(std::filesystem::is_symlink(folder / link));
         EXPECT_TRUE(std::filesystem::is_symlink(folder / staged_link));
+        EXPECT_TRUE(std::filesystem::is_symlink(folder / mark_link));
         EXPECT_TRUE(std::filesystem::is_directory(folder / (".~A01.0A2." + ended + ".1.tmp")));
         EXPECT_EQ(outside.read("A01.0P1"), "elsewhere\r\n");
         EXPECT_EQ(folder.read("A01.0P1"), "the project's\r\n");
         mark.release(true);
     }
+}
+
+// A program that starts on the project is told what the opening set aside: a replace list not
+// whole as the suite writes it (removed, none of its steps made) and what a stopped save left
+// that cannot be removed (a folder of such a name), each named.
+TEST(ProjectOpening, AProgramStartingOnTheProjectIsToldWhatTheOpeningSetAside) {
+    files::TempFolder prog;
+    const std::string stopped = ".~A01.0A2." + std::to_string(ended_process()) + ".1.tmp";
+    prog.write("GuestTitle", gbk(" 1 \r\nA01\r\nA01   桥一\r\n" + prog.path() + "\r\n"));
+    prog.write("A01.0A1", "the user's\r\n");
+    prog.write("A01.0A1.part", "a part file\r\n");
+    prog.write("A01.4242.replace", "COMMIT\nM\nA01.0A1.part\nA01.0A1\n");   // cut short before its end
+    std::filesystem::create_directory(prog / stopped);
+    const StartProject start = start_project(prog.path());
+    EXPECT_EQ(start.refusal, std::nullopt);
+    EXPECT_EQ(start.notes, (std::vector<std::string>{
+                               "项目文件夹中的原始数据写入清单 " + (prog / "A01.4242.replace") +
+                                   " 不完整（写入清单时中断，或者不是本系统的程序写的），\r\n"
+                                   "按它的写入尚未开始：没有按它改动任何文件，已将它删除",
+                               left_behind_message({{prog / stopped, "是文件夹"}})}));
+    EXPECT_EQ(prog.read("A01.0A1"), "the user's\r\n");
+    EXPECT_FALSE(std::filesystem::exists(prog / "A01.4242.replace"));
 }
 
 }  // namespace

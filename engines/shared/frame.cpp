@@ -62,6 +62,7 @@ struct Guest {
     std::optional<std::string> refusal;
     bool folder_usable = false;   // the folder can hold the log that says so
     bool too_deep = false;        // refused only for a folder too long for the file names
+    std::vector<std::string> notes;   // what the opening set aside, for the log
 };
 
 Guest guest_title() {
@@ -73,18 +74,20 @@ Guest guest_title() {
     const std::string title = ftn::pad(e.title_record, 38);
     g.entry = {ftn::pad(e.main_name, 4), ftn::bytes(title, 1, 6), ftn::bytes(title, 7, 38), ftn::pad(e.folder, 80)};
     g.refusal = start.refusal;
+    g.notes = start.notes;
     g.folder_usable = !e.folder.empty() && !project::folder_form_refusal(e.folder) && files::folder_exists(e.folder) &&
                       ftn::width(e.folder) <= project::kFolderField;
     g.too_deep = g.folder_usable && project::valid_main_name(e.main_name) && project::folder_refusal(e.folder);
     return g;
 }
 
-// The refusal of a project, line by line, on a unit.
-void write_refusal(int unit, const std::string& refusal) {
-    for (std::size_t from = 0; from <= refusal.size();) {
-        std::size_t end = refusal.find("\r\n", from);
-        if (end == std::string::npos) end = refusal.size();
-        ftn::write(unit, "(A)", refusal.substr(from, end - from));
+// A message of the start (the refusal of a project, or what its opening set aside), line by
+// line, on a unit.
+void write_lines(int unit, const std::string& text) {
+    for (std::size_t from = 0; from <= text.size();) {
+        std::size_t end = text.find("\r\n", from);
+        if (end == std::string::npos) end = text.size();
+        ftn::write(unit, "(A)", text.substr(from, end - from));
         from = end + 2;
     }
 }
@@ -94,7 +97,7 @@ void write_refusal(int unit, const std::string& refusal) {
 GuestEntry read_guest_title() {
     Guest g = guest_title();
     if (g.refusal) {
-        write_refusal(ftn::kConsole, *g.refusal);
+        write_lines(ftn::kConsole, *g.refusal);
         ftn::stop(1);
     }
     return g.entry;
@@ -154,9 +157,9 @@ Project start(std::string_view stem) {
             p.log_name = project::join_path(ftn::trim(guest.entry.folder), ftn::trim(std::string(stem)) + ".DAT");
             ftn::open(kLogUnit, p.log_name, ftn::Status::Replace);
             if (guest.too_deep) MAIN_NAME(guest.entry.folder, guest.entry.main_name, p.path, p.LEN);
-            write_refusal(kLogUnit, *guest.refusal);
+            write_lines(kLogUnit, *guest.refusal);
         }
-        write_refusal(ftn::kConsole, *guest.refusal);
+        write_lines(ftn::kConsole, *guest.refusal);
         ftn::stop(1);
     }
     p.entry = guest.entry;
@@ -185,6 +188,7 @@ Project start(std::string_view stem) {
     for (const std::string& list : lists.dropped)
         ftn::write_list(kLogUnit, " 提交清单 " + list + " 不完整（写入清单时中断，或者不是计算程序写的），"
                                   "按它的提交尚未开始：本程序没有按它改动任何文件，已将它删除");
+    for (const std::string& note : guest.notes) write_lines(kLogUnit, note);
     if (plan.after_records > 0) ftn::fail_after_records(plan.after_records, plan.signal);
     if (plan.at_commit > 0) ftn::fail_at_commit(plan.at_commit, plan.signal);
     return p;

@@ -331,31 +331,50 @@ TEST(EngineFrame, ACommitListNotOwnOrThatCannotCompleteStopsTheStart) {
     }
 }
 
-// Commit lists that are not whole as an engine writes them: one cut short while it was written,
-// one with CR LF line ends, one of other bytes. No commit of theirs had begun: the engine makes
-// none of their steps (the part file stays where it is until the start removes it as stale),
-// removes each list and says so in its log, naming it, and runs.
-TEST(EngineFrame, ACommitListNotWholeIsDroppedAndTheLogSaysSo) {
-    const std::string steps = "COMMIT\nM\nWK.RS1.part\nWK.RS1\nEND\n";
-    std::string crlf;
-    for (const char c : steps) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    struct Case { const char* what; std::string list; };
-    for (const Case& c : {Case{"cut short", steps.substr(0, steps.size() - 4)}, Case{"CR LF", crlf},
-                          Case{"other bytes", std::string("\x7f" "ELF\0\1\2\n\xff\xfe", 11)}}) {
-        SCOPED_TRACE(c.what);
-        ProgramFolder folder;
-        folder.write("project/WK.RS1", "the run before's WK.RS1");
-        folder.write("project/WK.RS1.part", "a part file");
-        folder.write("project/WK.4242.commit", c.list);
-        const EngineRun r = run_engine(folder, "");
-        EXPECT_EQ(r.result.status, 0) << r.result.err;
-        // A list-directed line: its leading blank, then the text's own.
-        const std::string told = "  提交清单 " + folder.project() + "/WK.4242.commit 不完整（写入清单时中断，或者不是计算程序写的），"
-                                 "按它的提交尚未开始：本程序没有按它改动任何文件，已将它删除";
-        EXPECT_NE(std::find(r.log.begin(), r.log.end(), told), r.log.end()) << testing::PrintToString(r.log);
-        for (const std::string& line : r.log) EXPECT_EQ(line.find("写完整"), std::string::npos) << line;
-        EXPECT_EQ(folder.read("project/WK.RS1"), "the run before's WK.RS1");
-        EXPECT_FALSE(fs::exists(folder.project() + "/WK.4242.commit"));
+// Lists that are not whole as the suite writes them, of each kind (an engine's commit list of
+// its results, and the replace list of a write of input files): one cut short while it was
+// written, one with CR LF line ends, one of other bytes. No commit of theirs had begun: the
+// engine makes none of their steps, removes each list and says so in its log, naming it, and
+// runs.
+TEST(EngineFrame, AListNotWholeIsDroppedAndTheLogSaysSo) {
+    struct Kind {
+        const char* list;
+        const char* file;   // the file its step would replace
+        std::vector<std::string> told;   // %s the list
+    };
+    const Kind kinds[] = {
+        {"WK.4242.commit", "WK.RS1",
+         {"  提交清单 %s 不完整（写入清单时中断，或者不是计算程序写的），按它的提交尚未开始：本程序没有按它改动任何文件，已将它删除"}},
+        {"WK.4242.replace", "WK.0A1",
+         {"项目文件夹中的原始数据写入清单 %s 不完整（写入清单时中断，或者不是本系统的程序写的），",
+          "按它的写入尚未开始：没有按它改动任何文件，已将它删除"}},
+    };
+    for (const Kind& k : kinds) {
+        const std::string steps = "COMMIT\nM\n" + std::string(k.file) + ".part\n" + k.file + "\nEND\n";
+        std::string crlf;
+        for (const char c : steps) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        struct Case { const char* what; std::string list; };
+        for (const Case& c : {Case{"cut short", steps.substr(0, steps.size() - 4)}, Case{"CR LF", crlf},
+                              Case{"other bytes", std::string("\x7f" "ELF\0\1\2\n\xff\xfe", 11)}}) {
+            SCOPED_TRACE(std::string(k.list) + ", " + c.what);
+            ProgramFolder folder;
+            folder.write("project/" + std::string(k.file), "the user's file");
+            folder.write("project/" + std::string(k.file) + ".part", "a part file");
+            folder.write("project/" + std::string(k.list), c.list);
+            const EngineRun r = run_engine(folder, "");
+            EXPECT_EQ(r.result.status, 0) << r.result.err;
+            std::vector<std::string> told;
+            for (std::string line : k.told) {
+                const size_t at = line.find("%s");
+                if (at != std::string::npos) line.replace(at, 2, folder.project() + "/" + k.list);
+                told.push_back(line);
+            }
+            EXPECT_NE(std::search(r.log.begin(), r.log.end(), told.begin(), told.end()), r.log.end())
+                << testing::PrintToString(r.log);
+            for (const std::string& line : r.log) EXPECT_EQ(line.find("写完整"), std::string::npos) << line;
+            EXPECT_EQ(folder.read("project/" + std::string(k.file)), "the user's file");
+            EXPECT_FALSE(fs::exists(folder.project() + "/" + k.list));
+        }
     }
 }
 

@@ -435,8 +435,7 @@ TEST_F(MainWindow, ARefusedReplaceListIsSetAsideAtTheConfirmation) {
     const std::string transcript = run("answer yes\n" + kOpenEntry1 + "click Form2.form2_m21\nwait msgbox 20000\n");
     EXPECT_EQ(transcript,
               expected("SHOW form1\nMSGBOX VYM_6.2 | 项目文件夹中留有不能完成的原始数据写入清单：\\n" + list +
-                       "\\ncannot complete the replace list " + list +
-                       " (refused, it would delete T01.0A1, which its kind never does)\\n"
+                       "\\n原始数据写入清单 " + list + " 不能完成（拒绝执行：它要删除 T01.0A1，这种清单从不删除文件）\\n"
                        "写入清单是同时写入几个原始数据文件时留下的，程序在写入中途结束时，下次打开项目时按它把这些文件写完整；\\n"
                        "上面的清单不是本项目的程序留下的，或者它的步骤不能完成，\\n"
                        "它留在项目中时，原始数据输入程序和结果显示程序都不能打开本项目。\\n\\n"
@@ -463,7 +462,7 @@ TEST_F(MainWindow, AChainMarkIsNeverWrittenThroughALink) {
     const std::string mark = prog / "p/T01.RUN";
     const std::string victim = prog / "elsewhere/victim";
     const std::string refused = "SHOW form1\nHIDE form1\nSHOW Form2\nMSGBOX VYM_6.2 | 文件 " + mark +
-                                " 无法写入（a link stands under its name）！\\n"
+                                " 无法写入（是链接）！\\n"
                                 "计算进行时本程序在这个文件中标明本项目正在计算，不能写入它就不能进行计算；\\n"
                                 "请删除该文件或将它改名之后再试。 | 确定\nUNLOAD Form2\nUNLOAD form1\n";
     for (const files::PlantedLink& c : files::links_elsewhere(victim, prog / "elsewhere/nothing")) {

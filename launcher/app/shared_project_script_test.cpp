@@ -9,9 +9,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -368,6 +370,77 @@ TEST(SharedProject, TheStartWindowsCommandsHoldTheProjectThroughTheirQuestions) 
     EXPECT_FALSE(fs::exists(p + "/T01.RUN"));
 }
 
+// A mark is one mark whatever the capitals the project's name is typed in. With an input
+// program (qorvi, dalmetorn) open on the project PLAT, a launcher whose boxes read "plat" (the
+// same folder) confirms the project, copies another project onto it (另外存放) and opens the
+// deletion, and an input program of each kind opens with "plat" as entry 1 of its list: each
+// is refused, naming the open program and its process, and no file of the project changes.
+TEST(SharedProject, AnInputProgramHoldsTheProjectWhateverCapitalsItsNameIsTypedIn) {
+    const std::string bundle = files::read_file(std::string(LAUNCHER_START_TESTDATA) + "/old.000");
+    for (const std::string holder : {"qorvi", "dalmetorn"}) {
+        SCOPED_TRACE(holder);
+        Launcher launcher;
+        const std::string p = launcher.prog / "p", q = launcher.prog / "q";
+        fs::create_directories(p);
+        fs::create_directories(q);
+        files::replace_file(p + "/PLAT.000", bundle);
+        files::replace_file(p + "/PLAT.0A1", "the step file as the input program saved it\r\n");
+        files::replace_file(q + "/SRC.000", bundle);
+        const auto list_of = [&](const std::string& main_name) {
+            return project::project_list_bytes({project::make_entry(main_name, "测试桥", p), project::make_entry("SRC", "源桥", q)});
+        };
+        launcher.prog.write("GuestTitle", list_of("plat"));
+        const ProgramFolder holder_folder;
+        holder_folder.write("GuestTitle", list_of("PLAT"));
+        const std::string program = holder_folder.copy_program(holder);
+        auto open = std::async(std::launch::async, [&] {
+            return holder_folder.run(program, {.script = "await file " + p + "/release.svg 120000\n",
+                                               .time_limit = std::chrono::seconds(300)});
+        });
+        ASSERT_TRUE(held(p + "/PLAT.INP"));
+        // The project's files, whatever the capitals of their names (the programs' traces aside,
+        // which the holder writes as it pleases).
+        const auto project_files = [&] {
+            std::map<std::string, std::string> contents;
+            for (const auto& e : fs::directory_iterator(p)) {
+                const std::string name = e.path().filename().string();
+                if (files::same_name(name.substr(0, 5), "PLAT.")) contents[name] = file_text(e.path().string());
+            }
+            return contents;
+        };
+        const std::map<std::string, std::string> before = project_files();
+        const std::string named = "程序 " + holder + "（进程 " + std::to_string(process_of(program)) + "）正在本项目上输入数据，";
+        const std::string refused = "SHOW form1\nMSGBOX VYM_6.2 | " + named +
+                                    "在它关闭之前不能进行本项操作。\\n是否结束该程序？\\n\\n"
+                                    "是：结束该程序，它尚未写入项目的输入将丢失；\\n"
+                                    "否：请在它的窗口中结束输入并将它关闭，然后再进行本项操作 | 否\nUNLOAD form1\n";
+        const std::array<std::array<std::string, 2>, 3> commands = {{
+            {"确定", "answer no\nclick form1.Command5\n"},
+            {"另外存放", "click form1.Command2\nchoose form1.Combo1 1\nclick form1.Command8\ntext form1.Text1 \"plat\"\n"
+                         "text form1.Text3 \"" + p + "\"\nanswer no\nclick form1.Command5\n"},
+            {"将当前文件部分或全部删除", "answer no\nclick form1.Command6\n"},
+        }};
+        for (const auto& [command, script] : commands) {
+            SCOPED_TRACE(command);
+            EXPECT_EQ(launcher.run(script).out, refused);
+            EXPECT_EQ(project_files(), before);
+        }
+        for (const std::string input : {"qorvi", "dalmetorn"}) {
+            SCOPED_TRACE(input);
+            const ProgramFolder second;
+            second.write("GuestTitle", list_of("plat"));
+            const RunResult run = second.run(second.copy_program(input), {.script = "", .time_limit = std::chrono::seconds(60)});
+            EXPECT_THAT(lines_starting(run.out, "MSGBOX"),
+                        ::testing::ElementsAre("MSGBOX " + input + " |  " + named +
+                                               "\\n 请先在它的窗口中结束输入并将它关闭，然后再打开本程序！ | 确定"));
+            EXPECT_TRUE(lines_starting(run.out, "SHOW").empty());
+            EXPECT_EQ(project_files(), before);
+        }
+        files::replace_file(p + "/release.svg", "");
+        open.get();
+    }
+}
+
 // The main window brings .0P1 to its current layout when it opens on a project confirmed, but
 // not under another launcher's chain: launcher 2 confirms the project, launcher 1's chain starts,
 // and launcher 2's main window, opened while the chain runs, leaves .0P1 as it is; opened again
@@ -406,6 +479,35 @@ TEST(SharedProject, TheMainWindowRewritesItsFilesOnlyWhenNoOtherProgramHoldsTheP
                                      "HIDE Form2\nSHOW form1\nHIDE form1\nSHOW Form2\n" + kClosed);
     EXPECT_EQ(file_text(p + "/T01.0P1"), files::read_file(std::string(LAUNCHER_WINDOW_TESTDATA) + "/older_rewritten.0P1"));
     EXPECT_FALSE(fs::exists(p + "/T01.INP"));
+}
+
+// The main window's writes at its opening, put off by an input program opened on the project
+// after its confirmation, say so: the launcher names the program and its process.
+TEST(SharedProject, TheMainWindowsWritesPutOffByAnInputProgramSaySo) {
+    Launcher launcher;
+    const std::string p = launcher.prog / "p";
+    fs::create_directories(p);
+    files::replace_file(p + "/T01.000", files::read_file(std::string(LAUNCHER_START_TESTDATA) + "/old.000"));
+    launcher.list("T01", p);
+    auto run = launcher.run_in_background("click form1.Command5\nawait file " + p + "/held.svg 60000\nclick form1.Command1(0)\n");
+    // The confirmation has split the bundle and let the project go.
+    ASSERT_TRUE(comes(p + "/T01.0A1"));
+    for (int i = 0; i < 6000 && files::held_elsewhere(p + "/T01.INP"); ++i) ::usleep(10000);
+    const ProgramFolder input_folder;
+    input_folder.write("GuestTitle", files::read_file(launcher.prog / "GuestTitle"));
+    const std::string qorvi = input_folder.copy_program("qorvi");
+    auto input = std::async(std::launch::async, [&] {
+        return input_folder.run(qorvi, {.script = "await file " + p + "/release.svg 120000\n",
+                                        .time_limit = std::chrono::seconds(300)});
+    });
+    ASSERT_TRUE(held(p + "/T01.INP"));
+    const std::string process = std::to_string(process_of(qorvi));
+    files::replace_file(p + "/held.svg", "");
+    const RunResult result = run.get();
+    files::replace_file(p + "/release.svg", "");
+    input.get();
+    EXPECT_EQ(result.out, "SHOW form1\nHIDE form1\nSHOW Form2\nMSGBOX VYM_6.2 | 程序 qorvi（进程 " + process +
+                              "）正在本项目上输入数据，\\n请在它的窗口中结束输入并将它关闭，然后再进行计算或修改数据。 | 确定\n" + kClosed);
 }
 
 // A new project made in the start window and opened in the main window before it has a code

@@ -716,7 +716,7 @@ TEST_F(Deletion, AnInputMarkThatCannotBeMadeRefusesItNamingTheFile) {
             EXPECT_EQ(transcript, "SHOW form1\nSHOW Form1_1 modal\nUNLOAD Form1_1\nUNLOAD form1\n");
         } else {
             EXPECT_EQ(transcript, "SHOW form1\nMSGBOX VYM_6.2 | 文件 " + mark +
-                                      " 无法写入（a link stands under its name）！\\n请删除该文件或将它改名之后再进行本项操作 | 确定\n"
+                                      " 无法写入（是链接）！\\n请删除该文件或将它改名之后再进行本项操作 | 确定\n"
                                       "UNLOAD form1\n");
         }
         EXPECT_EQ(prog.read("elsewhere/victim"), "the user's file");

@@ -27,7 +27,7 @@ inline const std::string kProgramFolder = "/suite/bin/";
 inline const std::string kProjectFolder = "/work/proj/";
 inline const std::string kStem = "/work/proj/T01";
 inline const std::string kCannotStart = "Permission denied";
-inline const std::string kMarkNotMade = "a link stands under its name";
+inline const std::string kMarkNotMade = "是链接";
 
 // How one start of a program behaves.
 struct ProgramRun {

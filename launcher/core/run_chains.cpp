@@ -619,18 +619,32 @@ bool RunChains::project_free(const std::string& folder, const std::string& stem,
 bool RunChains::input_closed(const std::string& stem) {
     const auto open = host_.input_program_open(stem);
     if (!open) return true;
-    if (!open->command.empty())
-        return refuse("另一个 " + open->program + "（" + project::process_named(open->process) + "）正在对本项目进行“" +
-                      open->command + "”，\r\n请等待它结束之后再进行本项操作");
+    if (!open->command.empty()) return refuse(input_holder_named(*open) + "\r\n请等待它结束之后再进行本项操作");
     const std::string named = "程序 " + open->program + "（" + project::process_named(open->process) + "）";
     const std::string close = "请在它的窗口中结束输入并将它关闭，然后再进行本项操作";
-    const std::string at_work = named + "正在本项目上输入数据，在它关闭之前不能进行本项操作。\r\n";
+    const std::string at_work = input_holder_named(*open) + "在它关闭之前不能进行本项操作。\r\n";
     if (open->process <= 0) return refuse(at_work + close);
     if (!host_.ask(at_work + "是否结束该程序？\r\n\r\n是：结束该程序，它尚未写入项目的输入将丢失；\r\n否：" + close,
                    ChainHost::Default::No))
         return false;
     if (!host_.end_input_program(open->process, stem)) return refuse(named + "无法结束！\r\n" + close);
     return true;
+}
+
+// The holder of the input mark as the messages name it: an input program at work, or another
+// launcher's command.
+std::string RunChains::input_holder_named(const ChainHost::OpenInput& open) {
+    const std::string process = "（" + project::process_named(open.process) + "）";
+    if (!open.command.empty()) return "另一个 " + open.program + process + "正在对本项目进行“" + open.command + "”，";
+    return "程序 " + open.program + process + "正在本项目上输入数据，";
+}
+
+void RunChains::report_input_hold() {
+    const auto open = host_.input_program_open(host_.project_stem());
+    if (!open) return;
+    host_.message(input_holder_named(*open) + "\r\n" +
+                  (open->command.empty() ? "请在它的窗口中结束输入并将它关闭，然后再进行计算或修改数据。"
+                                         : "请等待它结束之后再进行计算或修改数据。"));
 }
 
 // The programs still at work, `names`, belong to chains that activation abandoned: no window

@@ -130,6 +130,10 @@ public:
     // the results that do not belong together; when an engine is still at work in the project
     // folder, the message says so instead.
     void report_cut_chain();
+    // When the project was confirmed and its files are not written at the main window's opening
+    // because an input program or another launcher's command holds the project: the holder, so
+    // that the user knows why, as report_cut_chain names another launcher's chain.
+    void report_input_hold();
 
     // The message for a DesignCode other than 0 or 1, naming the code edition record of .0A7.
     std::string bad_design_code_message(int16_t design_code) const;
@@ -203,6 +207,7 @@ private:
     bool ensure_idle(const std::string& folder, const std::string& stem, bool tell_cut_chain);
     bool project_free(const std::string& folder, const std::string& stem, bool tell_cut_chain);
     bool input_closed(const std::string& stem);
+    static std::string input_holder_named(const ChainHost::OpenInput& open);
     void offer_to_set_aside_lists(const ChainSpec& chain, size_t step);
     std::string set_aside_told(const ChainMark& mark) const;
     size_t step_to_run_again(ChainId id);

@@ -1183,6 +1183,34 @@ TEST(InputProgram, AnotherLaunchersCommandHoldingTheProjectIsNamedAndWaitedFor) 
     }
 }
 
+// The main window's writes at its opening, put off by a holder of the input mark, name it: an
+// input program with its process, or another launcher's command; nothing is said when none
+// holds the project, and no question is asked.
+TEST(InputProgram, TheMainWindowNamesTheHolderThatPutsOffItsWrites) {
+    struct Case {
+        const char* what;
+        std::optional<ChainHost::OpenInput> open;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"an input program", ChainHost::OpenInput{"dalmetorn", 4711, {}},
+         {"程序 dalmetorn（进程 4711）正在本项目上输入数据，\r\n请在它的窗口中结束输入并将它关闭，然后再进行计算或修改数据。"}},
+        {"another launcher's command", ChainHost::OpenInput{"VYM_6.2", 4712, "确定"},
+         {"另一个 VYM_6.2（进程 4712）正在对本项目进行“确定”，\r\n请等待它结束之后再进行计算或修改数据。"}},
+        {"none", std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHost host;
+        prepare_project(host);
+        host.input_open = c.open;
+        host.chains.report_input_hold();
+        EXPECT_THAT(host.messages, ElementsAreArray(c.messages));
+        EXPECT_TRUE(host.questions.empty());
+        EXPECT_TRUE(host.ended_processes.empty());
+    }
+}
+
 // ---- the code edition a chain runs under ----
 
 // Every chain takes the code edition the project has when it starts (here changed by the

@@ -266,8 +266,11 @@ bool form1::may_write_project() {
 // The project the boxes name is held for the command from before it looks at the others through
 // its last write, its questions included, so that no other program starts on the project in
 // between (the hold ends with `hold`). A holder that the look lets the user end (an input
-// program) has gone, and the hold is taken again.
+// program) has gone, and the hold is taken again. The main name typed in other capitals than
+// the project's files have is taken as they spell it, so that the command holds the project's
+// own mark and writes its files under their names, never beside them under a second spelling.
 bool form1::hold_project(project::CommandHold& hold, const char* command) {
+    Text1.set_text(project::stored_main_name(Text3.text(), Text1.text()));
     const std::string stem = project::join_path(Text3.text(), Text1.text());
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (hold.take(stem, command)) return may_write_project();
@@ -463,7 +466,7 @@ void form1::complete_input_writes() {
     const auto& s = session();
     // The command holds the project's input mark itself: no input program works on it.
     const project::InputWrites done = project::complete_input_writes(s.ProjectFolder, s.MainName, true);
-    if (!done.left.empty()) MsgBox(project::left_behind_message(done.left));
+    show_messages(project::input_writes_notes(done));
     const std::optional<std::string>& why = done.refusal;
     if (!why) return;
     const std::vector<std::string> lists =

@@ -103,6 +103,7 @@ void Form2::on_activate() {
     enable_edition_items();
     if (report_cut_chain_) {
         report_cut_chain_ = false;
+        if (opening_files_due_) chains_.report_input_hold();
         chains_.report_cut_chain();
     }
 }
@@ -125,7 +126,8 @@ void Form2::take_project_state() {
 
 // .DA7 and .0P1 are written while the project is held for them, never under another program
 // that holds it (another launcher's chain or command, an input program, an engine at work, a
-// chain of this launcher): they wait then for an activation when the project is free.
+// chain of this launcher): they wait then for an activation when the project is free, and the
+// first activation names the holder (report_input_hold, report_cut_chain).
 void Form2::write_opening_files() {
     const std::string& stem = session().ProjectStem;
     project::CommandHold hold;
@@ -387,9 +389,8 @@ void Form2::add_to_mark(const std::string& line) { mark_.append(line + "\r\n"); 
 void Form2::release_mark(bool remove) { mark_.release(remove); }
 
 std::optional<launcher::ProcessId> Form2::mark_held_elsewhere(const std::string& path) {
-    const auto found = files::find_file(path);
-    if (!found || mark_.holds(*found)) return std::nullopt;
-    if (!files::held_elsewhere(*found)) return std::nullopt;
+    const auto found = files::held_spelling(path, &mark_);
+    if (!found) return std::nullopt;
     const std::vector<int> holders = files::lock_holders(*found);
     return holders.empty() ? 0 : holders.front();
 }
@@ -439,13 +440,13 @@ std::optional<launcher::ChainHost::OpenInput> Form2::input_program_open(const st
 // An input program that holds the project is ended; the writes of its input files it cut short
 // are then completed, as its next start would.
 bool Form2::end_input_program(launcher::ProcessId process, const std::string& stem) {
-    const auto mark = files::find_file(project::input_mark_path(stem));
-    if (mark && !end_holder(process, *mark)) return false;
+    for (const std::string& mark : files::spellings(project::input_mark_path(stem)))
+        if (!end_holder(process, mark)) return false;
     const std::string folder = folder_of(stem);
     const std::string main_name = std::filesystem::path(files::native_path(stem)).filename().string();
     const project::InputWrites done = project::complete_input_writes(folder, main_name);
     if (done.refusal) MsgBox("项目文件夹中上次写入原始数据时留下的清单不能完成：\r\n" + *done.refusal);
-    if (!done.left.empty()) MsgBox(project::left_behind_message(done.left));
+    for (const std::string& note : project::input_writes_notes(done)) MsgBox(note);
     return true;
 }
 

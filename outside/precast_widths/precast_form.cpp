@@ -23,6 +23,7 @@ void T_precast::on_load() {
         forms::MsgBox(*start.refusal);
         forms::End();
     }
+    for (const std::string& note : start.notes) forms::MsgBox(note);
     const std::string path = project::project_file(start.entry.folder, start.entry.main_name, ".002");
     Label1.set_caption("截面轮廓文件：" + path);
     std::string text;

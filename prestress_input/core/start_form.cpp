@@ -43,6 +43,7 @@ std::optional<std::string> read_current_project(PrestressData& d) {
     d.MainName = start.entry.main_name;
     d.ProjectTitle = start.entry.title();
     d.ProjectFolder = start.entry.folder;
+    for (const std::string& note : start.notes) forms::MsgBox(note);
     return start.refusal;
 }
 

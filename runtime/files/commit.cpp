@@ -41,7 +41,7 @@ std::string shown_name(std::string_view name) {
     constexpr std::size_t kLongest = 60;
     std::string out;
     for (const char c : name.substr(0, kLongest)) out += c >= 0x20 && c < 0x7F ? c : '?';
-    return name.size() > kLongest ? out + "...(" + std::to_string(name.size()) + " bytes)" : out;
+    return name.size() > kLongest ? out + "...（共 " + std::to_string(name.size()) + " 字节）" : out;
 }
 
 // Whether a step's name is a name of the list's own folder alone: no separator, no "..", so
@@ -207,9 +207,9 @@ FoundList read_list(const ListFolder& folder) {
     struct stat st {};
     std::string text;
     std::optional<std::string> refusal;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) refusal = "it is not an ordinary file";
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) refusal = "它不是普通文件";
     else if (st.st_size > kLongestList)
-        refusal = "it is " + std::to_string(st.st_size) + " bytes long, longer than any list of the suite";
+        refusal = "它长 " + std::to_string(st.st_size) + " 字节，比本系统写的任何清单都长";
     else
         text.resize(static_cast<std::size_t>(st.st_size));
     const ssize_t n = text.empty() ? 0 : ::pread(fd, text.data(), text.size(), 0);
@@ -267,8 +267,8 @@ struct ListKind {
 };
 
 ListKind list_kind(std::string_view list_name) {
-    if (list_name.ends_with(kReplaceListSuffix)) return {kReplaceListSuffix, "replace list"};
-    return {kCommitListSuffix, "commit list"};
+    if (list_name.ends_with(kReplaceListSuffix)) return {kReplaceListSuffix, "原始数据写入清单"};
+    return {kCommitListSuffix, "提交清单"};
 }
 
 // The main name of a list named by a main name, a process number and the suffix of its kind;
@@ -295,22 +295,21 @@ std::optional<std::string> list_refusal(const ListFolder& folder, const std::vec
                                         const MayTouch& may_touch) {
     const std::optional<std::string> main = list_main_name(folder.list_name());
     if (!main)
-        return "its name is not a main name, a process number and " + std::string(list_kind(folder.list_name()).suffix);
+        return "它的文件名不是文件主名、进程号加 " + std::string(list_kind(folder.list_name()).suffix);
     const bool moves_only = folder.list_name().ends_with(kReplaceListSuffix);
     for (const CommitStep& s : steps) {
         for (const std::string& name : {s.source, s.target})
             if (!name.empty() && !name_in_folder(name))
-                return "it names " + shown_name(name) + ", which is not a name in the list's own folder";
-        if (moves_only && s.source.empty()) return "it would delete " + shown_name(s.target) + ", which its kind never does";
+                return "它写有 " + shown_name(name) + "，这不是清单所在文件夹中的文件名";
+        if (moves_only && s.source.empty()) return "它要删除 " + shown_name(s.target) + "，这种清单从不删除文件";
         const std::optional<std::string_view> extension = project_extension(s.target, *main);
         if (!extension || !may_touch(*extension))
-            return "it names " + shown_name(s.target) + ", which is not a file of the project " + *main +
-                   " in its folder that such a list may touch";
+            return "它写有 " + shown_name(s.target) + "，这不是清单所在文件夹中项目 " + *main + " 的、这种清单可以改动的文件";
         if (s.source.empty()) continue;
         if (s.source != s.target + kPartSuffix)
-            return "it would move " + shown_name(s.source) + ", which is not the part file of " + shown_name(s.target);
+            return "它要移动 " + shown_name(s.source) + "，这不是 " + shown_name(s.target) + " 的 .part 文件";
         if (folder.exists(s.source) && !folder.is_file(s.source))
-            return "its part file " + shown_name(s.source) + " is not an ordinary file";
+            return "它的 .part 文件 " + shown_name(s.source) + " 不是普通文件";
     }
     return std::nullopt;
 }
@@ -358,9 +357,9 @@ CompletedLists complete_commits(std::string_view pattern, const MayTouch& may_to
             const ListFolder folder(list);
             // A list that is not whole as commit_files writes it: its commit had not begun.
             const FoundList found = read_list(folder);
-            if (found.refusal) throw FileError("refused, " + *found.refusal);
+            if (found.refusal) throw FileError("拒绝执行：" + *found.refusal);
             if (found.steps) {
-                if (const auto why = list_refusal(folder, *found.steps, may_touch)) throw FileError("refused, " + *why);
+                if (const auto why = list_refusal(folder, *found.steps, may_touch)) throw FileError("拒绝执行：" + *why);
                 for (const CommitStep& s : *found.steps)
                     if (s.source.empty() || folder.is_file(s.source)) folder.make_step(s);
                 folder.remove_other_spellings(*found.steps);
@@ -368,8 +367,8 @@ CompletedLists complete_commits(std::string_view pattern, const MayTouch& may_to
             folder.remove(folder.list_name());
             (found.steps ? done.completed : done.dropped).push_back(list);
         } catch (const FileError& e) {
-            failures += std::string(failures.empty() ? "" : "; ") + "cannot complete the " + list_kind(list).called +
-                        " " + list + " (" + e.what() + ")";
+            failures += std::string(failures.empty() ? "" : "；") + list_kind(list).called + " " + list + " 不能完成（" +
+                        e.what() + "）";
         }
     }
     if (!failures.empty()) throw FileError(failures);

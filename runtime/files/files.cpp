@@ -200,15 +200,16 @@ std::optional<std::string> find_file(std::string_view path) {
     return where.prefix + (exact != found.end() ? *exact : found.front());
 }
 
+std::vector<std::string> spellings(std::string_view path) {
+    const SplitPath where = split(path);
+    return paths_in(where, [&](const std::string& name) { return same_name(where.name, name); });
+}
+
 std::vector<std::string> delete_matching(std::string_view pattern) {
     return delete_each(matching_files(pattern), "cannot delete ");
 }
 
-std::vector<std::string> delete_file(std::string_view path) {
-    const SplitPath where = split(path);
-    return delete_each(paths_in(where, [&](const std::string& name) { return same_name(where.name, name); }),
-                       "cannot delete ");
-}
+std::vector<std::string> delete_file(std::string_view path) { return delete_each(spellings(path), "cannot delete "); }
 
 namespace {
 

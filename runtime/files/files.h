@@ -68,6 +68,10 @@ std::vector<std::string> matching_files(std::string_view path);
 // spelled exactly as asked is preferred, otherwise the first by name. Nothing found: nullopt.
 std::optional<std::string> find_file(std::string_view path);
 
+// Full paths of the ordinary files whose names are the path's name without regard to case
+// (wildcard characters taken literally), every spelling, in the order of their names.
+std::vector<std::string> spellings(std::string_view path);
+
 // Deletes every ordinary file that matches the path (wildcards allowed) and returns the full
 // paths deleted. Nothing matching is not a failure. A file that cannot be deleted does not stop
 // the others; afterwards a FileError names every file that stayed and why.

@@ -326,7 +326,7 @@ TEST_F(FilesTest, OnlyAProjectsOwnCommitListIsCarriedOut) {
         error = e.what();
     }
     for (const Case& c : planted) {
-        EXPECT_NE(error.find(at(c.name) + " (refused"), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find(at(c.name) + " 不能完成（拒绝执行："), std::string::npos) << c.what << ": " << error;
         EXPECT_TRUE(fs::exists(at(c.name))) << c.what;
     }
     EXPECT_EQ(outside.names(), outside_before);
@@ -351,7 +351,7 @@ TEST_F(FilesTest, OnlyAProjectsOwnCommitListIsCarriedOut) {
         files::complete_commits(at("PLAT.*.commit"), not_input);
         ADD_FAILURE() << "a commit that cannot be completed was passed over";
     } catch (const files::FileError& e) {
-        EXPECT_NE(std::string(e.what()).find(at("PLAT.2.commit") + " (cannot move"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(at("PLAT.2.commit") + " 不能完成（cannot move"), std::string::npos) << e.what();
     }
     EXPECT_TRUE(fs::exists(at("PLAT.2.commit")));
     EXPECT_TRUE(fs::exists(at("PLAT.SE6.part")));
@@ -385,7 +385,7 @@ TEST(CommitStepNames, ANameLeadingOutOfTheFolderIsRefusedOnBothSides) {
             } catch (const files::FileError& e) {
                 error = e.what();
             }
-            EXPECT_NE(error.find("(refused, it names " + name + ", which is not a name in the list's own folder)"),
+            EXPECT_NE(error.find("（拒绝执行：它写有 " + name + "，这不是清单所在文件夹中的文件名）"),
                       std::string::npos)
                 << error;
             EXPECT_TRUE(fs::exists(project + "/PLAT.1.commit"));
@@ -423,8 +423,8 @@ TEST_F(FilesTest, ARefusalQuotesALongListShort) {
     } catch (const files::FileError& e) {
         error = e.what();
     }
-    EXPECT_NE(error.find(at("PLAT.7.commit") + " (refused, it is 104857615 bytes long"), std::string::npos) << error;
-    EXPECT_NE(error.find(at("PLAT.8.commit") + " (refused, it names " + std::string(60, 'S') + "...(5000 bytes)"),
+    EXPECT_NE(error.find(at("PLAT.7.commit") + " 不能完成（拒绝执行：它长 104857615 字节"), std::string::npos) << error;
+    EXPECT_NE(error.find(at("PLAT.8.commit") + " 不能完成（拒绝执行：它写有 " + std::string(60, 'S') + "...（共 5000 字节）"),
               std::string::npos)
         << error;
     EXPECT_LT(error.size(), 600u);

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -80,27 +79,55 @@ bool held_elsewhere(std::string_view path) {
     return held;
 }
 
+std::string mark_temporary_name(std::string_view mark_name, int process) {
+    return std::string(mark_name) + "." + std::to_string(process) + ".new";
+}
+
+std::optional<MarkTemporaryOf> mark_temporary_of(std::string_view name) {
+    if (!name.ends_with(".new")) return std::nullopt;
+    name.remove_suffix(4);
+    const size_t process_at = name.rfind('.');
+    if (process_at == std::string_view::npos || process_at == 0) return std::nullopt;
+    const std::string_view process = name.substr(process_at + 1);
+    const bool digits = !process.empty() && process.size() <= 9 && process.front() != '0' &&
+                        std::all_of(process.begin(), process.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits) return std::nullopt;
+    return MarkTemporaryOf{std::string(name.substr(0, process_at)), std::stoi(std::string(process))};
+}
+
 HeldFile::~HeldFile() { release(false); }
 
 namespace {
 
-// Why a mark cannot be made under its name, from the error of the open or the rename.
+// Why a mark cannot be made under its name, from the error of the open or the rename, in the
+// words of the messages that quote it.
 std::string not_made_because(int error) {
-    return error == ELOOP ? "a link stands under its name" : std::strerror(error);
+    switch (error) {
+    case ELOOP: return "是链接";
+    case EISDIR: return "是文件夹";
+    case EACCES:
+    case EPERM: return "没有写入权限";
+    case EROFS: return "所在的文件系统只能读出";
+    case ENOSPC:
+    case EDQUOT: return "磁盘空间不足";
+    case ENOENT:
+    case ENOTDIR: return "所在的文件夹不存在";
+    default: return "系统错误代码 " + std::to_string(error);
+    }
 }
 
 // A new file beside the mark, made by this process and locked, holding the bytes: the mark to
 // be, before it takes its name. -1 when it cannot be made (the reason in `why`).
 int new_mark(const std::string& path, std::string_view bytes, std::string& temp, std::string& why) {
-    temp = path + "." + std::to_string(::getpid()) + ".new";
+    temp = mark_temporary_name(path, ::getpid());
     ::unlink(temp.c_str());  // one left by an earlier process of this number
     const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
-        why = std::strerror(errno);
+        why = not_made_because(errno);
         return -1;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !write_all(fd, bytes)) {
-        why = std::strerror(errno);
+        why = not_made_because(errno);
         ::close(fd);
         ::unlink(temp.c_str());
         return -1;
@@ -132,24 +159,47 @@ AtTheName look_at_name(const std::string& path) {
     if (fd < 0) return {AtTheName::NotAMark, -1, not_made_because(errno)};
     struct stat st {};
     AtTheName at{AtTheName::Free, fd};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) at = {AtTheName::NotAMark, -1, "it is not an ordinary file"};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        at = {AtTheName::NotAMark, -1, S_ISDIR(st.st_mode) ? "是文件夹" : "不是普通文件"};
     else if (::flock(fd, LOCK_EX | LOCK_NB) != 0) at = {AtTheName::HeldElsewhere};
     else if (!same_file(fd, path)) at = {AtTheName::Changed};
     if (at.fd < 0) ::close(fd);
     return at;
 }
 
+// The spelling a mark takes: the one given when anything stands under it (a link or a folder
+// there refuses the mark, never passed by), otherwise that of an earlier mark of the name in
+// other capitals, which the new mark replaces, so that the name holds one mark.
+std::string mark_name(const std::string& native) {
+    struct stat st {};
+    if (::lstat(native.c_str(), &st) == 0 || errno != ENOENT) return native;
+    return find_file(native).value_or(native);
+}
+
 }  // namespace
+
+std::optional<std::string> held_spelling(std::string_view path, const HeldFile* mine) {
+    const std::string native = native_path(path);
+    std::vector<std::string> found = spellings(native);
+    std::stable_partition(found.begin(), found.end(), [&](const std::string& p) { return p == native; });
+    for (const std::string& spelling : found)
+        if (!(mine && mine->holds(spelling)) && held_elsewhere(spelling)) return spelling;
+    return std::nullopt;
+}
 
 // The mark is always made new beside its name and then given the name, locked and written:
 // whatever had the name before (a mark left by an ended process, a hard link to a file
 // elsewhere) is replaced, never written into, once this process holds it. Where nothing had the
 // name, the new mark takes it only while nothing has, so that of two processes that make the
 // mark at the same moment one is refused; the name is tried again when it changed meanwhile.
+// The name is one name whatever its capitals: a mark held under another spelling refuses the
+// hold, before the mark is made and once it has its name, so that of two processes that make
+// it in other capitals at the same moment neither holds it alone unseen.
 bool HeldFile::hold(std::string_view path, std::string_view bytes) {
-    const std::string native = native_path(path);
+    const std::string native = mark_name(native_path(path));
     not_made_.reset();
     if (fd_ >= 0 && (native != path_ || !same_file(fd_, native))) release(false);
+    if (held_spelling(native, this)) return false;
     for (int attempt = 0; attempt < 10; ++attempt) {
         const AtTheName at = fd_ >= 0 ? AtTheName{AtTheName::Free} : look_at_name(native);
         if (at.kind == AtTheName::HeldElsewhere) return false;
@@ -169,14 +219,16 @@ bool HeldFile::hold(std::string_view path, std::string_view bytes) {
             release(false);
             fd_ = fd;
             path_ = native;
-            return true;
+            if (!held_spelling(native, this)) return true;
+            release(true);
+            return false;
         }
         if (fd >= 0) ::close(fd);
         if (fd >= 0 && !replacing && error == EEXIST) continue;  // another process made it meanwhile
         not_made_ = fd < 0 ? why : not_made_because(error);
         return false;
     }
-    not_made_ = "its name was taken and let go again and again";
+    not_made_ = "它的名字一再被别的程序占用又放开";
     return false;
 }
 

@@ -9,7 +9,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,38 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "runtime/files/child_holding.h"
 #include "runtime/files/commit.h"
 #include "runtime/files/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A child process that runs `hold` and then waits, holding what it took, until it is ended.
-// Its number, once it has taken what it holds.
-pid_t child_holding(const std::function<void()>& hold) {
-    int ready[2];
-    if (::pipe(ready) != 0) return -1;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(ready[0]);
-        hold();
-        const char byte = 1;
-        if (::write(ready[1], &byte, 1) != 1) ::_exit(1);
-        for (;;) ::pause();
-    }
-    ::close(ready[1]);
-    char byte = 0;
-    const bool taken = ::read(ready[0], &byte, 1) == 1;
-    ::close(ready[0]);
-    return taken ? pid : -1;
-}
-
-void end(pid_t pid) {
-    ::kill(pid, SIGKILL);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-}
 
 // The mark is made with its lines, grows by a line, and is seen as held by another process
 // only while this one holds it; let go, it stays for the next holder to take over, and a holder
@@ -93,10 +67,10 @@ TEST(HeldFile, AMarkIsMadeAsAFileOfItsOwnOrNotAtAll) {
         std::optional<std::string> not_made;
     };
     std::vector<Case> cases = {
-        {"a folder", [](const std::string& name) { fs::create_directory(name); }, "it is not an ordinary file"}};
+        {"a folder", [](const std::string& name) { fs::create_directory(name); }, "是文件夹"}};
     for (const files::PlantedLink& link : files::links_elsewhere(outside / "victim", outside / "nothing"))
         cases.push_back({link.what, link.plant,
-                         link.hard ? std::nullopt : std::optional<std::string>("a link stands under its name")});
+                         link.hard ? std::nullopt : std::optional<std::string>("是链接")});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         outside.write("victim", "the user's file");
@@ -126,11 +100,11 @@ TEST(HeldFile, AMarkIsMadeAsAFileOfItsOwnOrNotAtAll) {
 TEST(HeldFile, AnotherProcessesHoldIsRefusedAndNamed) {
     const files::TempFolder folder("rt_held");
     const std::string mark = folder / "T01.RUN";
-    const pid_t launcher = child_holding([&] {
+    const pid_t launcher = files::child_holding([&] {
         static files::HeldFile theirs;
         theirs.hold(mark, "ServiceLoadRun\r\n0\r\n");
     });
-    const pid_t engine = child_holding([&] {
+    const pid_t engine = files::child_holding([&] {
         static files::FolderLock lock(folder.path());
         lock.share();
     });
@@ -143,13 +117,67 @@ TEST(HeldFile, AnotherProcessesHoldIsRefusedAndNamed) {
     EXPECT_TRUE(files::held_elsewhere(mark));
     EXPECT_EQ(files::lock_holders(mark), std::vector<int>{launcher});
     EXPECT_EQ(files::lock_holders(folder.path()), std::vector<int>{engine});
-    end(launcher);
-    end(engine);
+    files::end_child(launcher);
+    files::end_child(engine);
     EXPECT_FALSE(files::held_elsewhere(mark));
     EXPECT_TRUE(files::lock_holders(folder.path()).empty());
     files::FolderLock mine(folder.path());
     mine.share();
     EXPECT_TRUE(files::lock_holders(folder.path()).empty()) << "this process is left out";
+}
+
+// A mark is one mark whatever the capitals of its name: held by another process under one
+// spelling, it refuses a hold under another (also where an ended holder left a mark under the
+// spelling asked for) and is found as held under any; left by a process that has ended, it
+// gives way to the new mark, which takes its spelling, so that the name holds one mark.
+TEST(HeldFile, AMarkIsOneMarkWhateverTheCapitalsOfItsName) {
+    struct Case {
+        const char* what;
+        const char* before;   // the mark there before, under this spelling; none when empty
+        bool still_held;      // by the process that made it
+        const char* left;     // a mark an ended holder left beside it; none when empty
+        const char* taken;    // the spelling the hold is asked for
+        bool held;
+        const char* after;    // the mark there afterwards, beside the one left
+    };
+    const Case cases[] = {
+        {"held in capitals, asked in small letters", "PLAT.INP", true, "", "plat.INP", false, "PLAT.INP"},
+        {"held in small letters, asked in capitals", "plat.inp", true, "", "PLAT.INP", false, "plat.inp"},
+        {"a chain's, held in capitals, asked in small letters", "PLAT.RUN", true, "", "plat.run", false, "PLAT.RUN"},
+        {"held in capitals, one left as asked", "PLAT.INP", true, "plat.INP", "plat.INP", false, "PLAT.INP"},
+        {"left by an ended holder", "PLAT.INP", false, "", "plat.INP", true, "PLAT.INP"},
+        {"none there", "", false, "", "plat.INP", true, "plat.INP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const files::TempFolder folder("rt_held");
+        pid_t holder = 0;
+        if (*c.before) {
+            holder = files::child_holding([&] {
+                static files::HeldFile theirs;
+                theirs.hold(folder / c.before, "qorvi\r\n");
+            });
+            ASSERT_GT(holder, 0);
+            if (!c.still_held) files::end_child(holder);
+        }
+        if (*c.left) folder.write(c.left, "left\r\n");
+        files::HeldFile ours;
+        EXPECT_EQ(ours.hold(folder / c.taken, "VYM_6.2\r\n确定\r\n"), c.held);
+        EXPECT_EQ(ours.not_made(), std::nullopt);
+        std::set<std::string> names = {c.after};
+        if (*c.left) names.insert(c.left);
+        EXPECT_EQ(folder.names(), names);
+        EXPECT_EQ(folder.read(c.after), c.held ? "VYM_6.2\r\n确定\r\n" : "qorvi\r\n");
+        if (*c.left) {
+            EXPECT_EQ(folder.read(c.left), "left\r\n");
+        }
+        const std::optional<std::string> other =
+            c.still_held ? std::optional<std::string>(folder / c.before) : std::nullopt;
+        EXPECT_EQ(files::held_spelling(folder / c.taken, &ours), other);
+        EXPECT_EQ(files::held_spelling(folder / "Plat" + std::string(c.taken).substr(4), &ours), other);
+        if (c.still_held) files::end_child(holder);
+        ours.release(true);
+    }
 }
 
 }  // namespace

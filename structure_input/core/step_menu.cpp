@@ -50,6 +50,7 @@ std::optional<std::string> read_current_project(StructureData& d) {
     d.MainName = start.entry.main_name;
     d.ProjectTitle = start.entry.title_record;
     d.ProjectFolder = start.entry.folder;
+    for (const std::string& note : start.notes) forms::MsgBox(note);
     return start.refusal;
 }
 

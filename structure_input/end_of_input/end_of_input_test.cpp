@@ -71,7 +71,8 @@ TEST_F(EndButton, TendonsEnteredOnAnotherGirderAreReported) {
 
 // Links placed in the project folder under the names of the trace file and of the derived
 // files' temporary names are replaced, never written through: the files they point at keep
-// their content and every project file is a file of its own.
+// their content and every project file is a file of its own. The opening, which never removes
+// a link, names those of the temporary names.
 TEST_F(EndButton, LinksInTheProjectFolderAreNeverWrittenThrough) {
     test::BridgeProject p({}, qorvi.project);
     const files::TempFolder outside("end_of_input_outside");
@@ -82,7 +83,10 @@ TEST_F(EndButton, LinksInTheProjectFolderAreNeverWrittenThrough) {
     }
     const test::QorviProgram::Run r = qorvi.run("click b_menu.Command10\n");
     EXPECT_EQ(r.status, 0);
-    EXPECT_TRUE(r.messages().empty()) << testing::PrintToString(r.messages());
+    // The opening names the links under the staged copies' names, which it does not remove.
+    ASSERT_EQ(r.messages().size(), 1u) << testing::PrintToString(r.messages());
+    for (const std::string& name : names)
+        EXPECT_EQ(r.messages()[0].find(qorvi.project + "/" + name + "（是链接）") != std::string::npos, name != "a.dat") << name;
     for (const std::string& name : names) EXPECT_EQ(outside.read(name), "the user's " + name) << name;
     for (const char* ext : {".0AA", ".GRD", ".Bm4", ".HA4"}) {
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(p.path(ext)))) << ext;

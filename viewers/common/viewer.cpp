@@ -40,6 +40,7 @@ ViewerProject open_project() {
         forms::MsgBox(*start.refusal);
         forms::End();
     }
+    for (const std::string& note : start.notes) forms::MsgBox(note);
     ViewerProject p{.MainName = start.entry.main_name,
                     .ProjectFolder = start.entry.folder,
                     .ProjectTitle = start.entry.title_record,
