@@ -162,6 +162,11 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
         {"T02", ".SE1", 3, ".1607514E-06", beyond(kSectionReach), "tuz",
          " 第 2-5 行: 截面类型2 的剪力中心横座标 XSC=" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {"wul", "mef"},
          "tuz", reach},
+        // A girder's lever arm across the deck (its transverse point of .SE1) far off the
+        // section: the live loading, the combination and the torque envelope take it.
+        {"PLAT", ".SE1", 287, "-.3000000E+01", beyond(kSectionReach), "wul",
+         " 第 287-288 行: 截面类型1 的横向座标 SC0(2)=" + beyond(kSectionReach) + " 超出 ±" + reach + " M",
+         {"mef", "aub"}, "wul", reach},
         // The live-load results mef reads: a count beyond its tables, a section off the girder,
         // a section type beyond the types of .SE1.
         {"WK3", ".LD1", 3, " 21", " 250", "mef", " 第 3-4 行: NI=250 不在 1-249 之间", {}, "mef"},

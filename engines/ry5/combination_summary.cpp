@@ -125,12 +125,7 @@ void read_cb2_heading(int unit, Common& c) {
     c.NG_TRUE = girders.NG_TRUE;
     c.BOX_NUMBER = girders.BOX_NUMBER;
     if (c.marker == kPrestressMarker) {
-        ftn::read_list(unit, c.ISTAGE1, c.ISTAGE2);
-        // The stages index the days and the stage tables.
-        if (c.ISTAGE1 < 1 || c.ISTAGE2 < c.ISTAGE1 || c.ISTAGE2 > kMaxStage)
-            engine::refuse_value(engine::last_read(unit), "NSTD2+1,NSTAGE",
-                                 engine::value_text(c.ISTAGE1) + "," + engine::value_text(c.ISTAGE2),
-                                 "应满足 1 ≤ NSTD2+1 ≤ NSTAGE ≤ " + std::to_string(kMaxStage));
+        engine::read_combined_stages(unit, c.ISTAGE1, c.ISTAGE2);
         ftn::read_list(unit, c.DAY.section(c.ISTAGE1, c.ISTAGE2));
     } else {
         c.ISTAGE1 = 0;

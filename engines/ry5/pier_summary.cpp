@@ -536,7 +536,7 @@ void dead_load_sections(const Summary& s, int32_t IP, StageReactions& r, PierAct
     ftn::write(k555, "(/,'(4  ) 恒载、预应力产生的墩台顶、底截面的内力','(已计入墩身自重):')");
     const PierGeometry g{s.X, s.isup, s.isup_1, s.ED_C, s.NS_2};
     const auto stage = [&](int32_t S, Forces& top, Forces& bottom) {
-        READ_JX5(c.project.file(".JX5"), S, r);
+        READ_JX5(c.project.file(".JX5"), S, {c.M + 1, s.NS}, r);
         BodyForces DLT{}, DLB{}, PST{}, PSB{};
         PILE_PD(r, IP, g, s.HPIER(IP), DLT, DLB, PST, PSB);
         DLB[0] += s.GPIER(IP);

@@ -37,7 +37,7 @@ inline constexpr int kMaxSections = 249;     // computing sections
 inline constexpr int kMaxElements = 250;     // nodes 1..M+1
 inline constexpr int kMaxPositions = 275;    // nodes plus one repeat per inner span boundary
 inline constexpr int kMaxSupports = 26;      // supports, piers, span boundary nodes
-inline constexpr int kMaxStage = 81;
+inline constexpr int kMaxStage = engine::kMaxCombinedStages;
 
 // The envelope values of one girder at its computing sections, as .CB2 holds them after the
 // rewrite. In the shear-flow layout TZMAX and TZMIN hold the left shear flow QL.
