@@ -167,6 +167,17 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
         {"PLAT", ".SE1", 287, "-.3000000E+01", beyond(kSectionReach), "wul",
          " 第 287-288 行: 截面类型1 的横向座标 SC0(2)=" + beyond(kSectionReach) + " 超出 ±" + reach + " M",
          {"mef", "aub"}, "wul", reach},
+        // A deck wider than any section, and a girder's share of a unit action beyond any
+        // distribution, as the live loading and the combination read them from .SE1.
+        {"PLAT", ".SE1", 27, ".4000000E+01", beyond(kSectionReach), "wul",
+         " 第 27-28 行: 截面类型1 的左侧宽 BL=" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {"mef"}, "wul",
+         reach},
+        {"PLAT", ".SE1", 293, ".204930E+00", beyond(kLargestShare), "wul",
+         " 第 291-293 行: 计算截面1 的分配系数(13)=" + beyond(kLargestShare) + " 超出 ±" + text(kLargestShare), {"mef"},
+         "wul", text(kLargestShare)},
+        // tuz's displacements of the supports and mid-spans, whose rows the live loading picks by
+        // the support's node: a row of another node leaves a support without its own.
+        {"PLAT", ".333", 217, "  9  ", " 10  ", "wul", " 第 215-221 行: 墩台2 的节点 isup_2=9 在位移表中没有它的行", {}, "wul"},
         // The live-load results mef reads: a count beyond its tables, a section off the girder,
         // a section type beyond the types of .SE1.
         {"WK3", ".LD1", 3, " 21", " 250", "mef", " 第 3-4 行: NI=250 不在 1-249 之间", {}, "mef"},

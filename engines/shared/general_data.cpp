@@ -43,6 +43,17 @@ void read_count(int unit, int32_t& n, const char* name, int32_t lo, int32_t hi) 
 
 }  // namespace
 
+void check_section_shares(const ReadPlace& at, int32_t section, std::span<const float> shares, int first) {
+    for (std::size_t k = 0; k < shares.size(); ++k)
+        refuse_beyond(
+            at,
+            [&] {
+                return "计算截面" + std::to_string(section) + " 的分配系数(" +
+                       std::to_string(first + static_cast<int>(k)) + ")";
+            },
+            shares[k], kLargestShare);
+}
+
 void check_girder_node(const ReadPlace& at, const std::string& name, float node, int32_t M) {
     if (!(node >= 1 && node <= static_cast<float>(M + 1) && node == std::trunc(node)))
         refuse_value(at, name, value_text(node), "不是主梁的节点 (1-" + std::to_string(M + 1) + ")");
@@ -155,6 +166,13 @@ void check_section_constants(const ReadPlace& at, int type, const SectionConstan
                          (c.zero ? " 之间" : ""));
     }
     refuse_beyond(at, name + "剪力中心横座标 XSC", k.XSC, kSectionReach, "M");
+}
+
+void check_section_widths(const ReadPlace& at, int type, float BL, float BR, float XCC) {
+    const std::string name = "截面类型" + std::to_string(type) + " 的";
+    refuse_beyond(at, name + "左侧宽 BL", BL, kSectionReach, "M");
+    refuse_beyond(at, name + "右侧宽 BR", BR, kSectionReach, "M");
+    refuse_beyond(at, name + "形心横座标 XCC", XCC, kSectionReach, "M");
 }
 
 void NodeLists::check() const {

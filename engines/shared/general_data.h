@@ -54,12 +54,21 @@ struct SectionConstants {
     float IDD = 0, IWW = 0, XSC = 0, IAA = 0, IVV = 0;
 };
 void check_section_constants(const ReadPlace& at, int type, const SectionConstants& k);
+// The widths of the deck of section type `type` left and right of its centre, BL and BR, and
+// the centroid's abscissa XCC after them in .SE1: the transverse placing lays its grid over the
+// widths, so each beyond kSectionReach is refused naming `at`.
+void check_section_widths(const ReadPlace& at, int type, float BL, float BR, float XCC);
 
 // .SE1's transverse points of every section type, SC0(K, 1..NG+2) for K = 1..NTS, found by
 // their title: one list, as hob writes them on (a type begins in the last record of the type
 // before). They are the lever arms of the girders and deck edges: one beyond kSectionReach is
 // refused naming its records.
 void read_transverse_points(int unit, int NTS, int NG, ftn::Array<float, 2>& SC0);
+
+// A computing section's shares of .SE1 after " DATA FOR ZE" (RMX, RQY, RBI of every girder,
+// RTZ of every web, one list from `first` on): each a girder's share of a unit action, so one
+// beyond kLargestShare (or no number) is refused naming `at`.
+void check_section_shares(const ReadPlace& at, int32_t section, std::span<const float> shares, int first = 1);
 
 // A girder node read as a real, which indexes the node tables: a whole number 1..M+1, or it
 // is refused naming `at`.
