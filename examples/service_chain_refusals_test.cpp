@@ -156,6 +156,12 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
          " 第 8-9 行: 主梁1 的轮廓点 X(13)=-" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {}},
         // A result of an engine that the next one divides by.
         {"PLAT", ".SE1", 5, ".575862E+04", "0", "tuz", " 第 5 行: 截面类型1 的温度曲率半径 RU(1)=0 不能为 0", {}, "tuz"},
+        // The diaphragms as hob passes them on in .SE1: a node off the girder, a weight beyond
+        // any load.
+        {"WK3", ".SE1", 439, "    25", "    26", "tuz", " 第 439 行: NODEHG(4)=26 不是主梁的节点 (1-25)", {}, "tuz",
+         "    25"},
+        {"WK3", ".SE1", 440, ".12746325E+03", beyond(kLargestAction), "tuz",
+         " 第 440 行: WHG(1)=" + beyond(kLargestAction) + " 超出 ±" + action + " KN", {}, "tuz", action},
         // Section constants that are divided by, and a shear centre far off the section.
         {"T02", ".SE1", 2, ".7764401E+02", "0", "tuz", " 第 2-5 行: 截面类型1 的IVV=0 应大于 0 且不超过 1.6e+17",
          {"wul", "mef"}, "tuz"},
