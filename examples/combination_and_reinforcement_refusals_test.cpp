@@ -26,7 +26,8 @@ Programs operator+(Programs a, const Programs& b) {
 // The chains that make each engine's files, as the launcher runs them.
 const Programs kLiveLoading = {"hob", "tuz", "wul", "mef"};
 const Programs kServiceLoads = kLiveLoading + Programs{"ry5", "aub"};
-const Programs kPressureLine = kServiceLoads + Programs{"lurko2", "nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt", "yelmat"};
+const Programs kStageAnalysis = kServiceLoads + Programs{"lurko2", "nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt"};
+const Programs kPressureLine = kStageAnalysis + Programs{"yelmat"};
 
 struct Damage {
     std::string example;
@@ -76,6 +77,9 @@ const Damage kDamages[] = {
     // The stage range of the prestress combination, which aub passes over its days by.
     {"WK", kPressureLine + Programs{"ry5"}, "aub", "AUB.DAT", ".CB2", 6, "     6", "    82",
      " 第 6 行: NSTD2+1,NSTAGE=5,82 应满足 1 ≤ NSTD2+1 ≤ NSTAGE ≤ 81"},
+    // A web's share of a unit torque of .SE1 (a factor of its shear flow) beyond any distribution.
+    {"WK", kStageAnalysis, "yelmat", "YMAT.DAT", ".SE1", 299, ".000000E+00", "-100.001",
+     " 第 295-300 行: 计算截面1 的分配系数(25)=-100.001 超出 ±100", "-100"},
     // The stage analysis's supports and reactions of .JX5 that the pier summary places: a count
     // of supports beyond the grillage's, a support on no section of the girder or of no pier,
     // a reaction row whose number is no node, a reaction beyond any load.

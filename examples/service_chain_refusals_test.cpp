@@ -173,11 +173,14 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
         {"PLAT", ".SE1", 287, "-.3000000E+01", beyond(kSectionReach), "wul",
          " 第 287-288 行: 截面类型1 的横向座标 SC0(2)=" + beyond(kSectionReach) + " 超出 ±" + reach + " M",
          {"mef", "aub"}, "wul", reach},
-        // A deck wider than any section, and a girder's share of a unit action beyond any
-        // distribution, as the live loading and the combination read them from .SE1.
+        // A deck wider than any section, more closed cells than the webs make, and a girder's
+        // share of a unit action beyond any distribution, as the live loading and the
+        // combination read them from .SE1.
         {"PLAT", ".SE1", 27, ".4000000E+01", beyond(kSectionReach), "wul",
          " 第 27-28 行: 截面类型1 的左侧宽 BL=" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {"mef"}, "wul",
          reach},
+        {"PLAT", ".SE1", 27, ".0000000E+00", "5", "mef", " 第 27-28 行: 截面类型1 的箱室数 BO=5 不是 0-4 之间的整数", {}, "mef",
+         "4"},
         {"PLAT", ".SE1", 293, ".204930E+00", beyond(kLargestShare), "wul",
          " 第 291-293 行: 计算截面1 的分配系数(13)=" + beyond(kLargestShare) + " 超出 ±" + text(kLargestShare), {"mef"},
          "wul", text(kLargestShare)},

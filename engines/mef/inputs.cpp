@@ -212,7 +212,10 @@ void read_SE1(Mef& m) {
     ftn::scan_key(kSE1, 24, " (BO,BL,BR,XCC,YCC,YSC(I");
     const engine::ReadPlace widths = engine::next_read(kSE1);
     ftn::read_list(kSE1, cells);
-    for (int I = 1; I <= m.NTS; ++I) engine::check_section_widths(widths.ended(kSE1), I, m.BL(I), m.BR(I), m.XCC(I));
+    for (int I = 1; I <= m.NTS; ++I) {
+        engine::check_box_number(widths.ended(kSE1), I, m.BO(I), m.NG);
+        engine::check_section_widths(widths.ended(kSE1), I, m.BL(I), m.BR(I), m.XCC(I));
+    }
     titled_pass_over(kSE1, m.NG * m.NTS);
     ftn::ItemList loads;
     for (int J = 1; J <= m.M + 1; ++J)

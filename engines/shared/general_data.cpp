@@ -175,6 +175,12 @@ void check_section_widths(const ReadPlace& at, int type, float BL, float BR, flo
     refuse_beyond(at, name + "形心横座标 XCC", XCC, kSectionReach, "M");
 }
 
+void check_box_number(const ReadPlace& at, int type, float BO, int32_t NG) {
+    if (!(BO >= 0 && BO <= static_cast<float>(NG) && BO == std::trunc(BO)))
+        refuse_value(at, "截面类型" + std::to_string(type) + " 的箱室数 BO", value_text(BO),
+                     "不是 0-" + std::to_string(NG) + " 之间的整数");
+}
+
 void NodeLists::check() const {
     // The nodes: M+1 entries of KTS, or one more than the elements of LL.
     const std::size_t nodes = lists_.size() > kKTS   ? lists_[kKTS].values.size()

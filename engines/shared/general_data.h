@@ -58,6 +58,10 @@ void check_section_constants(const ReadPlace& at, int type, const SectionConstan
 // the centroid's abscissa XCC after them in .SE1: the transverse placing lays its grid over the
 // widths, so each beyond kSectionReach is refused naming `at`.
 void check_section_widths(const ReadPlace& at, int type, float BL, float BR, float XCC);
+// The closed cells BO of section type `type` before them: the cells between NG webs, a whole
+// number 0..NG (their sum over the types is written into a field of .CB2), or it is refused
+// naming `at`.
+void check_box_number(const ReadPlace& at, int type, float BO, int32_t NG);
 
 // .SE1's transverse points of every section type, SC0(K, 1..NG+2) for K = 1..NTS, found by
 // their title: one list, as hob writes them on (a type begins in the last record of the type
