@@ -192,7 +192,9 @@ void MAXMIN(Tresk& t, int32_t A) {
         const int32_t base = 27 * ((A - 1) * t.NI + i - 1) + 18;
         int32_t row = 0, number = 0;
         ftn::read_rec(k664, base + 19, "(2I4,2X,1E14.6)", row, number, MA(i));
+        engine::refuse_record_actions(k664, base + 19, {MA(i)});
         ftn::read_rec(k664, base + 20, "(2I4,2X,1E14.6)", row, number, MB(i));
+        engine::refuse_record_actions(k664, base + 20, {MB(i)});
     }
     Ints S{"S", kMaxSupports};
     for (int32_t k = 1; k <= t.NS_2; ++k) S(k) = static_cast<int32_t>(t.SNODE(k));
