@@ -192,6 +192,11 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
         {"WK3", ".LD1", 3, " 21", " 250", "mef", " 第 3-4 行: NI=250 不在 1-249 之间", {}, "mef"},
         {"WK3", ".LD1", 29, "     2", "    26", "mef", " 第 29-33 行: ISEC(1)=26 不在 1-25 之间", {}, "mef"},
         {"WK3", ".LD1", 23, "     1", "     2", "mef", " 第 23-25 行: KTS(1)=2 不在 1-1 之间", {}, "mef"},
+        // The computing sections of .LD1 as the envelopes read them: a count beyond their
+        // tables, a section off the girder.
+        {"PLAT", ".LD1", 3, "    21", "   250", "ry5", " 第 3 行: NI=250 不在 1-249 之间", {}, "ry5"},
+        {"PLAT", ".LD1", 29, "     2     1", "    26     1", "ry5", " 第 29-33 行: INF(1,1)=26 不是主梁的节点 (1-25)", {},
+         "ry5", "    25     1"},
         // The torques and placings of .TR1 and the distribution matrices of .TR2: a torque, a
         // number of trains beyond the fixed layouts, a lane far off the deck, a share of a load
         // beyond any distribution.

@@ -170,11 +170,9 @@ void read_ld1_tables(Summary& s) {
         ftn::ItemList items;
         for (int i = 1; i <= n; ++i) items.add(a(i, 1)), items.add(a(i, 2));
         skip(kLD1p);
+        const engine::ReadPlace at = engine::next_read(kLD1p);
         ftn::read(kLD1p, "(10I6)", items);
-        for (int i = 1; i <= n; ++i)
-            if (a(i, 1) < 1 || a(i, 1) > s.M + 1)
-                engine::refuse_value(kLD1p, a.name() + "(" + std::to_string(i) + ",1)", a(i, 1),
-                                     "不是主梁的节点 (1-" + std::to_string(s.M + 1) + ")");
+        check_pair_nodes(at.ended(kLD1p), a, n, s.M);
     };
     pairs(s.JSUP, s.NS_2);
     pairs(s.INF, s.NI);

@@ -115,6 +115,10 @@ struct Common : engine::GeneralData {
 // the pier summary; the stop line.
 void run();
 
+// The node pairs of .LD1 (a node and a span or a support number, rows 1..n) read at `at`: a
+// node indexes the node tables, so one off the girder's 1..M+1 is refused naming the records.
+void check_pair_nodes(const engine::ReadPlace& at, const ftn::Array<int32_t, 2>& pairs, int n, int M);
+
 // ---- combination_summary.cpp
 // The heading of .CB2 from record 1: the marker, NG_TRUE, BOX_NUMBER, the girder list and,
 // after yelmat, the stage range and the days; after mef the range 0..0 with DAY(1) = 300.
