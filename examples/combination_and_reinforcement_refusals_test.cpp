@@ -26,7 +26,8 @@ Programs operator+(Programs a, const Programs& b) {
 // The chains that make each engine's files, as the launcher runs them.
 const Programs kLiveLoading = {"hob", "tuz", "wul", "mef"};
 const Programs kServiceLoads = kLiveLoading + Programs{"ry5", "aub"};
-const Programs kPressureLine = kServiceLoads + Programs{"lurko2", "nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt", "yelmat"};
+const Programs kStageAnalysis = kServiceLoads + Programs{"lurko2", "nagi", "jx", "nagi", "jx", "nagi", "jx", "gelt"};
+const Programs kPressureLine = kStageAnalysis + Programs{"yelmat"};
 
 struct Damage {
     std::string example;
@@ -36,6 +37,11 @@ struct Damage {
     int record;                   // numbered from 1
     std::string from, to;         // in that record the first `from` becomes `to`
     std::string says;             // what the log's refusal says after the file's name
+    std::string inside = "";      // `from` becomes this edge of the value's range: the engine ends well
+    // Where the edge is taken but a result of it is more than a field of the engine's own results
+    // holds: that file, which the writer's report names (the run ends there, without the stop
+    // line, never with a field of asterisks).
+    std::string inside_overflows = "";
 };
 
 const Damage kDamages[] = {
@@ -67,6 +73,48 @@ const Damage kDamages[] = {
     // A steel grade of .HUL beyond the five grades whose strengths and names the design takes.
     {"T01", kServiceLoads + Programs{"fimbrulotsan"}, "zonx_2", "HUL.DAT", ".HUL", 6, "2", "6",
      " 第 6 行: 纵向抗弯钢筋的级号 KSM=6 不在 1-5 之间"},
+    // A combined girder of .CB2 that is not the bridge's: its number picks the girder's tables.
+    {"PLAT", kServiceLoads + Programs{"fimbrulotsan"}, "zonx", "HUL.DAT", ".CB2", 5, "     1", "     0",
+     " 第 5 行: 组合的主梁号 G_NUMBER(1)=0 不是本桥的主梁 (1-4)"},
+    {"T01", kServiceLoads + Programs{"fimbrulotsan"}, "zonx_2", "HUL.DAT", ".CB2", 5, "     4", "     5",
+     " 第 5 行: 组合的主梁号 G_NUMBER(4)=5 不是本桥的主梁 (1-4)"},
+    // The stage range of the prestress combination, which aub passes over its days by.
+    {"WK", kPressureLine + Programs{"ry5"}, "aub", "AUB.DAT", ".CB2", 6, "     6", "    82",
+     " 第 6 行: NSTD2+1,NSTAGE=5,82 应满足 1 ≤ NSTD2+1 ≤ NSTAGE ≤ 81"},
+    // A web's share of a unit torque of .SE1 (a factor of its shear flow) beyond any distribution.
+    {"WK", kStageAnalysis, "yelmat", "YMAT.DAT", ".SE1", 299, ".000000E+00", "-100.001",
+     " 第 295-300 行: 计算截面1 的分配系数(25)=-100.001 超出 ±100", "-100"},
+    // A moment of the combinations beyond any action (.666 for the envelopes, .664 for the kern
+    // and the stage-end envelopes): at the edge, the envelopes' own fields cannot hold it.
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".666", 24, ".115925E+04", "1.00001E+09",
+     " 第 24 行: 第 1 个数=1000009984 超出 ±1e+09", "1.00000E+09", ".RY5"},
+    {"WK", kPressureLine, "tresk", "TRSK.DAT", ".664", 37, ".194374E+04", "1.00001E+09",
+     " 第 37 行: 第 1 个数=1000009984 超出 ±1e+09", "1.00000E+09", ".MIN"},
+    {"WK", kPressureLine + Programs{"ry5", "aub"}, "hirtel", "HRTL.DAT", ".664", 37, ".194374E+04", "1.00001E+09",
+     " 第 37 行: 第 1 个数=1000009984 超出 ±1e+09", "1.00000E+09", ".HIR"},
+    // The stage analysis's supports and reactions of .JX5 that the pier summary places: a count
+    // of supports beyond the grillage's, a support on no section of the girder or of no pier,
+    // a reaction row whose number is no node, a reaction beyond any load.
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".JX5", 2, "     8", "   593", " 第 2 行: 全部支座总数 NB=593 不在 1-592 之间"},
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".JX5", 5, "           1     1", "          26     1",
+     " 第 5 行: 支座1 的截面号=26 不在 1-25 之间", "          25     1"},
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".JX5", 12, "    25     4", "    25     5",
+     " 第 12 行: 支座8 的墩台号=5 不在 1-4 之间", "    25     3"},
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".JX5", 2977, "   2.", "1e4", " 第 2977 行: 支座反力行的节点号=10000 不是节点号 (1-9999 的整数)",
+     "9999."},
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".JX5", 2978, "   9.", "  9.5", " 第 2978 行: 支座反力行的节点号=9.5 不是节点号 (1-9999 的整数)"},
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".JX5", 2979, ".13495E+05", "1.00001e9",
+     " 第 2979 行: 节点 68 的支座反力=1000009984 超出 ±1e+09", "1e9"},
+    // tuz's supports and computing sections of .333 that the kern envelope indexes its node
+    // tables by: an inner support at the girder's end, a count beyond the section table, a
+    // section or a support's section off the girder.
+    {"WK", kServiceLoads, "tresk", "TRSK.DAT", ".333", 9, "   9   2", "  25   2", " 第 8-11 行: INS(2,1)=25 不在 2-24 之间",
+     "  24   2"},
+    {"WK", kServiceLoads, "tresk", "TRSK.DAT", ".333", 15, "    21", "   252", " 第 15 行: 计算截面数 NI=252 不在 1-251 之间"},
+    {"WK", kServiceLoads, "tresk", "TRSK.DAT", ".333", 17, "   2   1", "  26   1", " 第 17 行: ISEC(1)=26 不在 1-25 之间",
+     "  25   1"},
+    {"WK", kServiceLoads, "tresk", "TRSK.DAT", ".333", 76, "     9 ", "  25.5 ", " 第 76 行: 墩台2 的截面号=25.5 不是主梁的节点 (1-25)",
+     "    25 "},
 };
 
 class CombinationAndReinforcementRefusals : public ::testing::TestWithParam<Damage> {};
@@ -85,12 +133,31 @@ TEST_P(CombinationAndReinforcementRefusals, NameTheFileTheRecordAndTheValue) {
     examples::change_record(program, name, d.record, d.from, d.to);
     if (HasFatalFailure()) return;
 
+    // tresk takes the control tension of one tendon from .TRS, which its input form writes.
+    if (d.engine == "tresk") program.write("EXAMPLE/" + d.example + ".TRS", "  1000.\r\n");
+
     const auto run = program.run(program.copy_program(d.engine));
     EXPECT_EQ(run.status, 1) << run.err;
     const std::vector<std::string> log = program.read_lines("EXAMPLE/" + d.log);
     ASSERT_FALSE(log.empty());
     EXPECT_FALSE(examples::has_stop_line(log));
     EXPECT_NE(log.back().find(name + d.says), std::string::npos) << log.back();
+
+    if (d.inside.empty()) return;
+    // At the edge of its range the value is taken: the engine ends with its stop line.
+    examples::change_record(program, name, d.record, d.to, d.inside);
+    const auto edge = program.run(program / d.engine);
+    const std::vector<std::string> edge_log = program.read_lines("EXAMPLE/" + d.log);
+    const std::string last = edge_log.empty() ? "" : edge_log.back();
+    if (d.inside_overflows.empty()) {
+        EXPECT_EQ(edge.status, 0) << edge.err;
+        EXPECT_TRUE(examples::has_stop_line(edge_log)) << last;
+    } else {
+        EXPECT_NE(edge.status, 0);
+        EXPECT_FALSE(examples::has_stop_line(edge_log));
+        EXPECT_NE(last.find("field overflow"), std::string::npos) << last;
+        EXPECT_NE(last.find(d.example + d.inside_overflows + ", record"), std::string::npos) << last;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, CombinationAndReinforcementRefusals, ::testing::ValuesIn(kDamages),

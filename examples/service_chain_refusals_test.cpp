@@ -152,17 +152,47 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
          " 第 8-9 行: 主梁1 的轮廓点 X(13)=-" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {}},
         // A result of an engine that the next one divides by.
         {"PLAT", ".SE1", 5, ".575862E+04", "0", "tuz", " 第 5 行: 截面类型1 的温度曲率半径 RU(1)=0 不能为 0", {}, "tuz"},
+        // The diaphragms as hob passes them on in .SE1: a node off the girder, a weight beyond
+        // any load.
+        {"WK3", ".SE1", 439, "    25", "    26", "tuz", " 第 439 行: NODEHG(4)=26 不是主梁的节点 (1-25)", {}, "tuz",
+         "    25"},
+        {"WK3", ".SE1", 440, ".12746325E+03", beyond(kLargestAction), "tuz",
+         " 第 440 行: WHG(1)=" + beyond(kLargestAction) + " 超出 ±" + action + " KN", {}, "tuz", action},
         // Section constants that are divided by, and a shear centre far off the section.
         {"T02", ".SE1", 2, ".7764401E+02", "0", "tuz", " 第 2-5 行: 截面类型1 的IVV=0 应大于 0 且不超过 1.6e+17",
          {"wul", "mef"}, "tuz"},
         {"T02", ".SE1", 3, ".1607514E-06", beyond(kSectionReach), "tuz",
          " 第 2-5 行: 截面类型2 的剪力中心横座标 XSC=" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {"wul", "mef"},
          "tuz", reach},
+        // A girder's lever arm across the deck (its transverse point of .SE1) far off the
+        // section: the live loading, the combination and the torque envelope take it.
+        {"PLAT", ".SE1", 287, "-.3000000E+01", beyond(kSectionReach), "wul",
+         " 第 287-288 行: 截面类型1 的横向座标 SC0(2)=" + beyond(kSectionReach) + " 超出 ±" + reach + " M",
+         {"mef", "aub"}, "wul", reach},
+        // A deck wider than any section, more closed cells than the webs make, and a girder's
+        // share of a unit action beyond any distribution, as the live loading and the
+        // combination read them from .SE1.
+        {"PLAT", ".SE1", 27, ".4000000E+01", beyond(kSectionReach), "wul",
+         " 第 27-28 行: 截面类型1 的左侧宽 BL=" + beyond(kSectionReach) + " 超出 ±" + reach + " M", {"mef"}, "wul",
+         reach},
+        {"PLAT", ".SE1", 27, ".0000000E+00", "5", "mef", " 第 27-28 行: 截面类型1 的箱室数 BO=5 不是 0-4 之间的整数", {}, "mef",
+         "4"},
+        {"PLAT", ".SE1", 293, ".204930E+00", beyond(kLargestShare), "wul",
+         " 第 291-293 行: 计算截面1 的分配系数(13)=" + beyond(kLargestShare) + " 超出 ±" + text(kLargestShare), {"mef"},
+         "wul", text(kLargestShare)},
+        // tuz's displacements of the supports and mid-spans, whose rows the live loading picks by
+        // the support's node: a row of another node leaves a support without its own.
+        {"PLAT", ".333", 217, "  9  ", " 10  ", "wul", " 第 215-221 行: 墩台2 的节点 isup_2=9 在位移表中没有它的行", {}, "wul"},
         // The live-load results mef reads: a count beyond its tables, a section off the girder,
         // a section type beyond the types of .SE1.
         {"WK3", ".LD1", 3, " 21", " 250", "mef", " 第 3-4 行: NI=250 不在 1-249 之间", {}, "mef"},
         {"WK3", ".LD1", 29, "     2", "    26", "mef", " 第 29-33 行: ISEC(1)=26 不在 1-25 之间", {}, "mef"},
         {"WK3", ".LD1", 23, "     1", "     2", "mef", " 第 23-25 行: KTS(1)=2 不在 1-1 之间", {}, "mef"},
+        // The computing sections of .LD1 as the envelopes read them: a count beyond their
+        // tables, a section off the girder.
+        {"PLAT", ".LD1", 3, "    21", "   250", "ry5", " 第 3 行: NI=250 不在 1-249 之间", {}, "ry5"},
+        {"PLAT", ".LD1", 29, "     2     1", "    26     1", "ry5", " 第 29-33 行: INF(1,1)=26 不是主梁的节点 (1-25)", {},
+         "ry5", "    25     1"},
         // The torques and placings of .TR1 and the distribution matrices of .TR2: a torque, a
         // number of trains beyond the fixed layouts, a lane far off the deck, a share of a load
         // beyond any distribution.

@@ -91,15 +91,13 @@ void read_combination_stage(Common& c) {
     std::string marker;
     ftn::read(kResults, "(A16)", marker);
     c.prestress = marker == "YELMAT  运行结果";
-    c.NG_TRUE = engine::read_combined_girders(kResults, c.G_NUMBER).NG_TRUE;
     // A girder's lever arm is its column of SC0.
-    for (int g = 1; g <= c.NG_TRUE; ++g)
-        if (c.G_NUMBER(g) < 1 || c.G_NUMBER(g) > c.NG)
-            engine::refuse_value(kResults, "组合的主梁号 G_NUMBER(" + std::to_string(g) + ")", c.G_NUMBER(g),
-                                 "不是本桥的主梁 (1-" + std::to_string(c.NG) + ")");
+    const engine::CombinedGirders girders = engine::read_combined_girders(kResults, c.G_NUMBER);
+    engine::check_combined_girders(girders, c.G_NUMBER, c.NG);
+    c.NG_TRUE = girders.NG_TRUE;
     if (c.prestress) {
         int32_t first = 0;
-        ftn::read_list(kResults, first, c.NSTAGE);
+        engine::read_combined_stages(kResults, first, c.NSTAGE);
         pass_over(kResults, c.NSTAGE - (first - 1));
         ftn::write(kLog, "(/,'  本程序跟在 YLT 后运行, 产生的扭矩包络图还包括预应力因素')");
     } else {

@@ -6,6 +6,7 @@
 
 #include "engines/hirtel/hirtel.h"
 #include "engines/shared/curves.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 
 namespace hirtel {
@@ -27,8 +28,11 @@ SectionValues read_sections(const Hirtel& h, int32_t ISTAGE, int32_t IGP, Girder
         const int32_t REC = 27 * ((ISTAGE - h.NSTD2 - 1) * h.girders.NG_TRUE * NI + (IGP - 1) * NI + (i - 1)) + 36;
         int32_t row = 0;
         ftn::read_rec(k664, REC - 2, "(9X,F12.4)", v.FMIN(i));
+        engine::refuse_record_actions(k664, REC - 2, {v.FMIN(i)});
         ftn::read_rec(k664, REC + 1, "(2I4,2X,1E14.6)", row, g.KMAX(i), v.MMAX(i));
+        engine::refuse_record_actions(k664, REC + 1, {v.MMAX(i)});
         ftn::read_rec(k664, REC + 2, "(2I4,2X,1E14.6)", row, g.KMIN(i), v.MMIN(i));
+        engine::refuse_record_actions(k664, REC + 2, {v.MMIN(i)});
     }
     ftn::close(k664);
     return v;

@@ -129,20 +129,6 @@ void read_geometry(Hirtel& h) {
         for (int32_t j = 1; j <= NG; ++j) h.HMAX = std::max(h.HMAX, x.YCI(n, j) + x.YB(n, j));
 }
 
-namespace {
-
-// The support rows of .LD1: a support's node indexes the node tables, an inner support's (not
-// the first or the last of the list) its neighbours' too.
-void check_support_nodes(const engine::ReadPlace& at, const Hirtel& h) {
-    for (int32_t j = 1; j <= h.NS_2; ++j) {
-        const bool inner = h.supports.INS(j, 2) != 1 && h.supports.INS(j, 2) != h.NS_2;
-        engine::refuse_outside(at, "INS(" + std::to_string(j) + ",1)", h.supports.INS(j, 1), inner ? 2 : 1,
-                               inner ? h.M : h.M + 1);
-    }
-}
-
-}  // namespace
-
 void read_supports(Hirtel& h) {
     Supports& s = h.supports;
     ftn::open(kLD1, h.project.file(".LD1"), ftn::Status::Old);
@@ -155,7 +141,7 @@ void read_supports(Hirtel& h) {
     for (int32_t j = 1; j <= h.NS_2; ++j) supports.add(s.INS(j, 1)), supports.add(s.INS(j, 2));
     const engine::ReadPlace at = engine::next_read(kLD1);
     ftn::read_list(kLD1, supports);
-    check_support_nodes(at.ended(kLD1), h);
+    engine::check_support_table(at.ended(kLD1), s.INS, h.NS_2, h.M);
     skip(kLD1);
     Ints span{"span", kMaxSections};
     ftn::ItemList sections;

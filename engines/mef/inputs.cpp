@@ -210,7 +210,12 @@ void read_SE1(Mef& m) {
         engine::check_section_constants(at.ended(kSE1), I, {IDD(I), IWW(I), m.XSC(I), m.IAA(I), m.IVV(I)});
     titled_pass_over(kSE1, 4 * m.NTS);
     ftn::scan_key(kSE1, 24, " (BO,BL,BR,XCC,YCC,YSC(I");
+    const engine::ReadPlace widths = engine::next_read(kSE1);
     ftn::read_list(kSE1, cells);
+    for (int I = 1; I <= m.NTS; ++I) {
+        engine::check_box_number(widths.ended(kSE1), I, m.BO(I), m.NG);
+        engine::check_section_widths(widths.ended(kSE1), I, m.BL(I), m.BR(I), m.XCC(I));
+    }
     titled_pass_over(kSE1, m.NG * m.NTS);
     ftn::ItemList loads;
     for (int J = 1; J <= m.M + 1; ++J)

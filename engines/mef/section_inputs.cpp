@@ -164,7 +164,10 @@ SectionRecords read_section_files(Mef& m) {
     // .SE1: the web shear-flow factors after the girders' shares.
     skip(kSE1);
     std::vector<float> shares(static_cast<std::size_t>(3 * m.NG));
+    const engine::ReadPlace factors = engine::next_read(kSE1);
     ftn::read_list(kSE1, shares, m.W.section(1, m.NG + 1));
+    engine::check_section_shares(factors.ended(kSE1), m.K, shares);
+    engine::check_section_shares(factors.ended(kSE1), m.K, m.W.section(1, m.NG + 1), 3 * m.NG + 1);
     skip(kSE1);
     pass_over(kSE1, 3 * m.NG);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engines/ry5/ry5.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 #include "runtime/fortran/text.h"
 
@@ -33,14 +34,17 @@ public:
           first_(18 + 27 * (((h - c.ISTAGE1) * c.NG_TRUE + (g - 1)) * c.NI + s - 1)) {}
 
     // A single-action row: MX, QY, third (and fourth) component, F.
+    // Each value is refused beyond any action: the envelopes write it into fixed fields.
     void actions(int r, float (&D)[5]) const {
         std::string label;
         if (shear_flow_) ftn::read_rec(k666, first_ + r, "(1A10,5E13.6)", label, D[0], D[1], D[2], D[3], D[4]);
         else ftn::read_rec(k666, first_ + r, "(1A10,4E13.6)", label, D[0], D[1], D[2], D[3]);
+        engine::refuse_record_actions(k666, first_ + r, {D[0], D[1], D[2], D[3], D[4]});
     }
     float axial(int r) const {
         float F = 0;
         ftn::read_rec(k666, first_ + r, "(9X,1F12.4)", F);
+        engine::refuse_record_actions(k666, first_ + r, {F});
         return F;
     }
     CaseRow row(int r) const {
@@ -49,6 +53,7 @@ public:
         if (shear_flow_)
             ftn::read_rec(k666, first_ + r, "(I4,I4,2X,4E14.6)", number, row.number, row.v[0], row.v[1], row.v[2], row.v[3]);
         else ftn::read_rec(k666, first_ + r, "(I4,I4,2X,3E14.6)", number, row.number, row.v[0], row.v[1], row.v[2]);
+        engine::refuse_record_actions(k666, first_ + r, {row.v[0], row.v[1], row.v[2], row.v[3]});
         return row;
     }
 
@@ -125,12 +130,7 @@ void read_cb2_heading(int unit, Common& c) {
     c.NG_TRUE = girders.NG_TRUE;
     c.BOX_NUMBER = girders.BOX_NUMBER;
     if (c.marker == kPrestressMarker) {
-        ftn::read_list(unit, c.ISTAGE1, c.ISTAGE2);
-        // The stages index the days and the stage tables.
-        if (c.ISTAGE1 < 1 || c.ISTAGE2 < c.ISTAGE1 || c.ISTAGE2 > kMaxStage)
-            engine::refuse_value(engine::last_read(unit), "NSTD2+1,NSTAGE",
-                                 engine::value_text(c.ISTAGE1) + "," + engine::value_text(c.ISTAGE2),
-                                 "应满足 1 ≤ NSTD2+1 ≤ NSTAGE ≤ " + std::to_string(kMaxStage));
+        engine::read_combined_stages(unit, c.ISTAGE1, c.ISTAGE2);
         ftn::read_list(unit, c.DAY.section(c.ISTAGE1, c.ISTAGE2));
     } else {
         c.ISTAGE1 = 0;

@@ -53,10 +53,18 @@ struct StageReactions {
     std::array<std::vector<float>, 6> D, P;  // permanent load, prestress
     explicit StageReactions(int32_t nb);
 };
-// The support count NB of .JX5 (its second record).
+// The supports of the grillage the stage analysis lists at most.
+inline constexpr int32_t kMaxStageSupports = 592;
+// The support count NB of .JX5 (its second record), refused outside 1 to kMaxStageSupports.
 int32_t support_count_JX5(const std::string& file);
+// What a support list of .JX5 may name: a section (girder node) 1..nodes, a pier 1..piers.
+struct SupportRange {
+    int32_t nodes = 0, piers = 0;
+};
 // READ_JX5: the support list and the accumulated reactions of stage IST (the first for IST <= 1).
-void READ_JX5(const std::string& file, int IST, StageReactions& r);
+// A support on no section or pier of the range, a reaction row whose number is no node number
+// and a reaction beyond any load are refused.
+void READ_JX5(const std::string& file, int IST, const SupportRange& range, StageReactions& r);
 // READ_JX6: the deflections (mean of the first and last girder) and rotations under permanent
 // load and prestress summed over the first NST stages, at the nodes of `nodes`.
 void READ_JX6(const std::string& file, int NST, int M, int NG, const Ints& nodes, int N, Vec& DD, Vec& DP,

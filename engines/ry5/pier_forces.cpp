@@ -1,6 +1,7 @@
 // The pier forces of the pier summary by cause: permanent and temperature actions of the pier
 // body, support settlement, and the stage reactions of the construction-stage analysis.
 #include <algorithm>
+#include <cmath>
 
 #include "engines/ry5/pier.h"
 #include "engines/shared/general_data.h"
@@ -99,11 +100,15 @@ int32_t support_count_JX5(const std::string& file) {
     skip(kJX);
     int32_t NB = 0;
     ftn::read_list(kJX, NB);
+    engine::refuse_outside(engine::last_read(kJX), "全部支座总数 NB", NB, 1, kMaxStageSupports);
     ftn::close(kJX);
     return NB;
 }
 
 namespace {
+
+// The stage analysis numbers a reaction row by its node in a field of F5.0.
+constexpr float kLargestNode = 9999;
 
 // NR reaction rows. A stage lists only the supports it has, in the order of the support list,
 // each row numbered by the support's node: a row belongs to the next support of the list, from
@@ -117,6 +122,13 @@ void reaction_rows(int NR, StageReactions& r, std::array<std::vector<float>, 6>&
         float number = 0;
         std::array<float, 6> v{};
         ftn::read_list(kJX, number, v[0], v[1], v[2], v[3], v[4], v[5]);
+        const engine::ReadPlace place = engine::last_read(kJX);
+        if (!(number >= 1 && number <= kLargestNode && number == std::trunc(number)))
+            engine::refuse_value(place, "支座反力行的节点号", engine::value_text(number),
+                                 "不是节点号 (1-" + engine::value_text(kLargestNode) + " 的整数)");
+        for (float f : v)
+            engine::refuse_beyond(place, [&] { return "节点 " + engine::value_text(number) + " 的支座反力"; }, f,
+                                  engine::kLargestAction);
         const auto node = static_cast<int32_t>(number);
         std::size_t at = next;
         while (at < r.node.size() && r.node[at] != node) ++at;
@@ -128,14 +140,22 @@ void reaction_rows(int NR, StageReactions& r, std::array<std::vector<float>, 6>&
 
 }  // namespace
 
-void READ_JX5(const std::string& file, int IST, StageReactions& r) {
+void READ_JX5(const std::string& file, int IST, const SupportRange& range, StageReactions& r) {
     ftn::open(kJX, file, ftn::Status::Old);
     skip(kJX);
     int32_t NB = 0;
     ftn::read_list(kJX, NB);
     skip(kJX, 2);
-    for (std::size_t i = 0; i < r.section.size(); ++i)
+    // A support's section places it on the girder (an index of the node abscissae), its pier
+    // picks the pier whose forces it makes.
+    for (std::size_t i = 0; i < r.section.size(); ++i) {
         ftn::read_list(kJX, r.section[i], r.pier[i], r.ecc[i], r.node[i]);
+        const engine::ReadPlace at = engine::last_read(kJX);
+        const std::string name = "支座" + std::to_string(i + 1) + " 的";
+        engine::refuse_outside(at, name + "截面号", r.section[i], 1, range.nodes);
+        engine::refuse_outside(at, name + "墩台号", r.pier[i], 1, range.piers);
+        engine::refuse_beyond(at, name + "偏心", r.ecc[i], engine::kSectionReach, "M");
+    }
     // Every stage starts from zero reactions: a support without a row of its own has none.
     for (auto& v : r.D) std::fill(v.begin(), v.end(), 0.0f);
     for (auto& v : r.P) std::fill(v.begin(), v.end(), 0.0f);

@@ -170,11 +170,9 @@ void read_ld1_tables(Summary& s) {
         ftn::ItemList items;
         for (int i = 1; i <= n; ++i) items.add(a(i, 1)), items.add(a(i, 2));
         skip(kLD1p);
+        const engine::ReadPlace at = engine::next_read(kLD1p);
         ftn::read(kLD1p, "(10I6)", items);
-        for (int i = 1; i <= n; ++i)
-            if (a(i, 1) < 1 || a(i, 1) > s.M + 1)
-                engine::refuse_value(kLD1p, a.name() + "(" + std::to_string(i) + ",1)", a(i, 1),
-                                     "不是主梁的节点 (1-" + std::to_string(s.M + 1) + ")");
+        check_pair_nodes(at.ended(kLD1p), a, n, s.M);
     };
     pairs(s.JSUP, s.NS_2);
     pairs(s.INF, s.NI);
@@ -536,7 +534,7 @@ void dead_load_sections(const Summary& s, int32_t IP, StageReactions& r, PierAct
     ftn::write(k555, "(/,'(4  ) 恒载、预应力产生的墩台顶、底截面的内力','(已计入墩身自重):')");
     const PierGeometry g{s.X, s.isup, s.isup_1, s.ED_C, s.NS_2};
     const auto stage = [&](int32_t S, Forces& top, Forces& bottom) {
-        READ_JX5(c.project.file(".JX5"), S, r);
+        READ_JX5(c.project.file(".JX5"), S, {c.M + 1, s.NS}, r);
         BodyForces DLT{}, DLB{}, PST{}, PSB{};
         PILE_PD(r, IP, g, s.HPIER(IP), DLT, DLB, PST, PSB);
         DLB[0] += s.GPIER(IP);

@@ -129,7 +129,7 @@ TEST(PierForces, StageReactionsReadStageByStage) {
     StageReactions r(4);
     for (int stage : {0, 1}) {
         SCOPED_TRACE(stage);
-        READ_JX5(name, stage, r);
+        READ_JX5(name, stage, {9, 3}, r);
         EXPECT_EQ(r.section, (std::vector<int32_t>{3, 5, 9, 9}));
         EXPECT_EQ(r.pier, (std::vector<int32_t>{1, 2, 3, 3}));
         EXPECT_EQ(r.node, (std::vector<int32_t>{3, 5, 9, 9}));
@@ -143,7 +143,7 @@ TEST(PierForces, StageReactionsReadStageByStage) {
     // The second stage has no row for the support at node 5: it has no reaction there, whatever
     // the row read before, and the rows after it still reach their own supports, the two at one
     // node in the order of the list.
-    READ_JX5(name, 2, r);
+    READ_JX5(name, 2, {9, 3}, r);
     EXPECT_EQ(r.D[0], (std::vector<float>{110, 0, 310, 410}));
     EXPECT_EQ(r.P[0], (std::vector<float>{11, 0, 31, 41}));
     for (std::size_t k = 0; k < 6; ++k) EXPECT_EQ(r.D[k][1], 0) << k;

@@ -72,13 +72,16 @@ void read_live_load_sections(Common& c) {
     skip(kLD1, 2);
     int32_t n1 = 0, n2 = 0, n3 = 0;
     ftn::read_list(kLD1, n1, n2, n3, c.NI);
+    engine::refuse_outside(engine::last_read(kLD1), "NI", c.NI, 1, kMaxSections);
     ftn::scan_key(kLD1, 16, " ((INF(I,J),J=1,");
     ftn::ItemList pairs;  // ((INF(I,J),J=1,2),I=1,NI)
     for (int k = 1; k <= c.NI; ++k) {
         pairs.add(c.INF(k, 1));
         pairs.add(c.INF(k, 2));
     }
+    const engine::ReadPlace at = engine::next_read(kLD1);
     ftn::read_list(kLD1, pairs);
+    check_pair_nodes(at.ended(kLD1), c.INF, c.NI, c.M);
     ftn::scan_key(kLD1, 16, " (VSH(I),MSH(I),");
     Vec reactions{"VSH,MSH,TSH", 3 * kMaxSupports};  // three values per support
     ftn::read_list(kLD1, reactions.section(1, 3 * c.NS_2));
@@ -113,6 +116,13 @@ void drawings(Common& c) {
 }
 
 }  // namespace
+
+void check_pair_nodes(const engine::ReadPlace& at, const ftn::Array<int32_t, 2>& pairs, int n, int M) {
+    for (int i = 1; i <= n; ++i)
+        if (pairs(i, 1) < 1 || pairs(i, 1) > M + 1)
+            engine::refuse_value(at, pairs.name() + "(" + std::to_string(i) + ",1)", engine::value_text(pairs(i, 1)),
+                                 "不是主梁的节点 (1-" + std::to_string(M + 1) + ")");
+}
 
 void run() {
     auto common = std::make_unique<Common>();

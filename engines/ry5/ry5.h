@@ -37,7 +37,7 @@ inline constexpr int kMaxSections = 249;     // computing sections
 inline constexpr int kMaxElements = 250;     // nodes 1..M+1
 inline constexpr int kMaxPositions = 275;    // nodes plus one repeat per inner span boundary
 inline constexpr int kMaxSupports = 26;      // supports, piers, span boundary nodes
-inline constexpr int kMaxStage = 81;
+inline constexpr int kMaxStage = engine::kMaxCombinedStages;
 
 // The envelope values of one girder at its computing sections, as .CB2 holds them after the
 // rewrite. In the shear-flow layout TZMAX and TZMIN hold the left shear flow QL.
@@ -114,6 +114,10 @@ struct Common : engine::GeneralData {
 // The program: the run, the drawings and, after a prestress combination of stage 3 or later,
 // the pier summary; the stop line.
 void run();
+
+// The node pairs of .LD1 (a node and a span or a support number, rows 1..n) read at `at`: a
+// node indexes the node tables, so one off the girder's 1..M+1 is refused naming the records.
+void check_pair_nodes(const engine::ReadPlace& at, const ftn::Array<int32_t, 2>& pairs, int n, int M);
 
 // ---- combination_summary.cpp
 // The heading of .CB2 from record 1: the marker, NG_TRUE, BOX_NUMBER, the girder list and,

@@ -23,7 +23,14 @@ void read_transverse_points(int unit, int NTS, int NG, ftn::Array<float, 2>& SC0
     ftn::ItemList points;  // ((SC0(K,J),J=1,NG+2),K=1,NTS)
     for (int K = 1; K <= NTS; ++K)
         for (int j = 1; j <= NG + 2; ++j) points.add(SC0(K, j));
+    const ReadPlace at = next_read(unit);
     ftn::read_list(unit, points);
+    const ReadPlace read = at.ended(unit);
+    for (int K = 1; K <= NTS; ++K)
+        for (int j = 1; j <= NG + 2; ++j)
+            refuse_beyond(read,
+                          [&] { return "截面类型" + std::to_string(K) + " 的横向座标 SC0(" + std::to_string(j) + ")"; },
+                          SC0(K, j), kSectionReach, "M");
 }
 
 namespace {
@@ -36,6 +43,31 @@ void read_count(int unit, int32_t& n, const char* name, int32_t lo, int32_t hi) 
 
 }  // namespace
 
+void check_section_shares(const ReadPlace& at, int32_t section, std::span<const float> shares, int first) {
+    for (std::size_t k = 0; k < shares.size(); ++k)
+        refuse_beyond(
+            at,
+            [&] {
+                return "计算截面" + std::to_string(section) + " 的分配系数(" +
+                       std::to_string(first + static_cast<int>(k)) + ")";
+            },
+            shares[k], kLargestShare);
+}
+
+void check_girder_node(const ReadPlace& at, const std::string& name, float node, int32_t M) {
+    if (!(node >= 1 && node <= static_cast<float>(M + 1) && node == std::trunc(node)))
+        refuse_value(at, name, value_text(node), "不是主梁的节点 (1-" + std::to_string(M + 1) + ")");
+}
+
+void check_support_table(const ReadPlace& at, const ftn::Array<int32_t, 2>& INS, int32_t NS_2, int32_t M) {
+    for (int32_t j = 1; j <= NS_2; ++j) {
+        const std::string name = "INS(" + std::to_string(j) + ",";
+        refuse_outside(at, name + "2)", INS(j, 2), 1, NS_2);
+        const bool inner = INS(j, 2) != 1 && INS(j, 2) != NS_2;
+        refuse_outside(at, name + "1)", INS(j, 1), inner ? 2 : 1, inner ? M : M + 1);
+    }
+}
+
 std::vector<DeckForce> read_deck_forces(int unit, int32_t M, int32_t most) {
     ftn::scan_key(unit, 16, " NFL************");
     int32_t n = 0;
@@ -46,8 +78,7 @@ std::vector<DeckForce> read_deck_forces(int unit, int32_t M, int32_t most) {
     for (std::size_t i = 0; i < values.size(); i += 3) {
         const std::string name = "FLOAD(" + std::to_string(i / 3 + 1) + ",";
         const float node = values[i];
-        if (!(node >= 1 && node <= static_cast<float>(M + 1) && node == std::trunc(node)))
-            refuse_value(at, name + "1)", value_text(node), "不是主梁的节点 (1-" + std::to_string(M + 1) + ")");
+        check_girder_node(at, name + "1)", node, M);
         refuse_beyond(at, name + "2)", values[i + 1], kSectionReach, "M");
         refuse_beyond(at, name + "3)", values[i + 2], kLargestAction, "KN");
         forces.push_back({static_cast<int32_t>(node), values[i + 1], values[i + 2]});
@@ -137,6 +168,19 @@ void check_section_constants(const ReadPlace& at, int type, const SectionConstan
     refuse_beyond(at, name + "剪力中心横座标 XSC", k.XSC, kSectionReach, "M");
 }
 
+void check_section_widths(const ReadPlace& at, int type, float BL, float BR, float XCC) {
+    const std::string name = "截面类型" + std::to_string(type) + " 的";
+    refuse_beyond(at, name + "左侧宽 BL", BL, kSectionReach, "M");
+    refuse_beyond(at, name + "右侧宽 BR", BR, kSectionReach, "M");
+    refuse_beyond(at, name + "形心横座标 XCC", XCC, kSectionReach, "M");
+}
+
+void check_box_number(const ReadPlace& at, int type, float BO, int32_t NG) {
+    if (!(BO >= 0 && BO <= static_cast<float>(NG) && BO == std::trunc(BO)))
+        refuse_value(at, "截面类型" + std::to_string(type) + " 的箱室数 BO", value_text(BO),
+                     "不是 0-" + std::to_string(NG) + " 之间的整数");
+}
+
 void NodeLists::check() const {
     // The nodes: M+1 entries of KTS, or one more than the elements of LL.
     const std::size_t nodes = lists_.size() > kKTS   ? lists_[kKTS].values.size()
@@ -220,8 +264,24 @@ CombinedGirders read_combined_girders(int unit, ftn::Array<int32_t, 1>& G_NUMBER
     if (g.NG_TRUE < 1 || g.NG_TRUE > most)
         refuse_value(unit, "组合的主梁数 NG_TRUE", g.NG_TRUE, "不在 1-" + std::to_string(most) + " 之间");
     skip(unit);
+    const ReadPlace at = next_read(unit);
     ftn::read_list(unit, G_NUMBER.section(1, g.NG_TRUE));
+    g.numbers = at.ended(unit);
     return g;
+}
+
+void check_combined_girders(const CombinedGirders& girders, const ftn::Array<int32_t, 1>& G_NUMBER, int32_t NG) {
+    for (int32_t i = 1; i <= girders.NG_TRUE; ++i)
+        if (G_NUMBER(i) < 1 || G_NUMBER(i) > NG)
+            refuse_value(girders.numbers, "组合的主梁号 G_NUMBER(" + std::to_string(i) + ")", value_text(G_NUMBER(i)),
+                         "不是本桥的主梁 (1-" + std::to_string(NG) + ")");
+}
+
+void read_combined_stages(int unit, int32_t& first, int32_t& last) {
+    ftn::read_list(unit, first, last);
+    if (first < 1 || last < first || last > kMaxCombinedStages)
+        refuse_value(last_read(unit), "NSTD2+1,NSTAGE", value_text(first) + "," + value_text(last),
+                     "应满足 1 ≤ NSTD2+1 ≤ NSTAGE ≤ " + std::to_string(kMaxCombinedStages));
 }
 
 void read_settlements(int unit, int NS, int NS_2, int32_t& count, ftn::Array<float, 2>* SUB, int32_t* input_count) {

@@ -54,11 +54,35 @@ struct SectionConstants {
     float IDD = 0, IWW = 0, XSC = 0, IAA = 0, IVV = 0;
 };
 void check_section_constants(const ReadPlace& at, int type, const SectionConstants& k);
+// The widths of the deck of section type `type` left and right of its centre, BL and BR, and
+// the centroid's abscissa XCC after them in .SE1: the transverse placing lays its grid over the
+// widths, so each beyond kSectionReach is refused naming `at`.
+void check_section_widths(const ReadPlace& at, int type, float BL, float BR, float XCC);
+// The closed cells BO of section type `type` before them: the cells between NG webs, a whole
+// number 0..NG (their sum over the types is written into a field of .CB2), or it is refused
+// naming `at`.
+void check_box_number(const ReadPlace& at, int type, float BO, int32_t NG);
 
 // .SE1's transverse points of every section type, SC0(K, 1..NG+2) for K = 1..NTS, found by
 // their title: one list, as hob writes them on (a type begins in the last record of the type
-// before).
+// before). They are the lever arms of the girders and deck edges: one beyond kSectionReach is
+// refused naming its records.
 void read_transverse_points(int unit, int NTS, int NG, ftn::Array<float, 2>& SC0);
+
+// A computing section's shares of .SE1 after " DATA FOR ZE" (RMX, RQY, RBI of every girder,
+// RTZ of every web, one list from `first` on): each a girder's share of a unit action, so one
+// beyond kLargestShare (or no number) is refused naming `at`.
+void check_section_shares(const ReadPlace& at, int32_t section, std::span<const float> shares, int first = 1);
+
+// A girder node read as a real, which indexes the node tables: a whole number 1..M+1, or it
+// is refused naming `at`.
+void check_girder_node(const ReadPlace& at, const std::string& name, float node, int32_t M);
+
+// The analysis supports as tuz lists them (.333) and the live loading after it (.LD1), the rows
+// INS(j, 1..2) = (node, program support number) for j = 1..NS_2: the number is one of 1..NS_2
+// and the node indexes the node tables, an inner support's (not the first or the last of the
+// numbers) its neighbours' too, so it lies within 2..M. Another is refused naming `at`.
+void check_support_table(const ReadPlace& at, const ftn::Array<int32_t, 2>& INS, int32_t NS_2, int32_t M);
 
 // The permanent concentrated forces on the deck as tuz writes them to .IN1, each split between
 // the nodes on either side of it: the node, the lever arm across about the shear centre (M)
@@ -216,8 +240,18 @@ RepresentedGirders represented_girders(const Project& project, int unit, int32_t
 struct CombinedGirders {
     int32_t NG_TRUE = 0;
     float BOX_NUMBER = 0;
+    ReadPlace numbers;  // the records of the list
 };
 CombinedGirders read_combined_girders(int unit, ftn::Array<int32_t, 1>& G_NUMBER);
+// For an engine whose girder tables a combined girder's number picks: a girder that is not one
+// of the bridge's 1..NG is refused naming the list's records.
+void check_combined_girders(const CombinedGirders& girders, const ftn::Array<int32_t, 1>& G_NUMBER, int32_t NG);
+// The construction stages a prestress combination takes at most.
+inline constexpr int32_t kMaxCombinedStages = 81;
+// The prestress combination's stages in .CB2, after its girders: the first and the last stage
+// of the combination, which index the stage tables, refused unless
+// 1 ≤ first ≤ last ≤ kMaxCombinedStages.
+void read_combined_stages(int unit, int32_t& first, int32_t& last);
 
 // An open deck (solid slabs "PLA", T girders "TTT"): its girders carry the section's torque as
 // St Venant torsion by their shares of the torsion constant, and the warping torque as

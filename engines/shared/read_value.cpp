@@ -18,6 +18,8 @@ std::string ReadPlace::records() const {
     return "第 " + std::to_string(first) + "-" + std::to_string(last) + " 行";
 }
 
+ReadPlace record_place(int unit, long record) { return {ftn::file_of(unit), record, record}; }
+
 ReadPlace next_read(int unit) {
     const long at = ftn::record_of(unit) + 1;
     return {ftn::file_of(unit), at, at};
@@ -54,6 +56,15 @@ void refuse_outside(const ReadPlace& place, const std::string& name, int32_t val
 void refuse_beyond(const ReadPlace& place, const std::string& name, float value, float limit, const std::string& unit) {
     if (beyond(value, limit))
         refuse_value(place, name, value_text(value), "超出 ±" + value_text(limit) + (unit.empty() ? "" : " " + unit));
+}
+
+void refuse_record_actions(int unit, long record, std::initializer_list<float> values) {
+    int k = 0;
+    for (float v : values) {
+        ++k;
+        if (beyond(v, kLargestAction))
+            refuse_beyond(record_place(unit, record), "第 " + std::to_string(k) + " 个数", v, kLargestAction);
+    }
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 namespace engine {
@@ -52,6 +53,9 @@ struct ReadPlace {
     std::string records() const;
 };
 
+// The place of a record of a direct-access unit.
+ReadPlace record_place(int unit, long record);
+
 // The place of the next read on a sequential unit (call before the read; `ended` after it).
 ReadPlace next_read(int unit);
 // The record read last on a sequential unit.
@@ -80,6 +84,10 @@ template <std::invocable Name>
 void refuse_beyond(const ReadPlace& place, const Name& name, float value, float limit, const char* unit = "") {
     if (beyond(value, limit)) refuse_beyond(place, name(), value, limit, unit);
 }
+// The values of one record of a direct-access results file (the moments, shears and forces of
+// an action or a combination at a section, .664 or .666): one beyond kLargestAction (or no
+// number) ends the run, named by its place in the record: "第 2 个数=1e+30 超出 ±1e+09".
+void refuse_record_actions(int unit, long record, std::initializer_list<float> values);
 // The same for a value of the record read last on a sequential unit:
 //
 //     ftn::read_list(unit, PL, PR, area);

@@ -37,21 +37,28 @@ void read_general_data(Tresk& t) {
 }
 
 // .333: the supports of the analysis, the computing sections and the support restraints.
+// The supports and sections index the node tables (an inner support its neighbours too), the
+// section count the section tables: another is refused where it is read.
 void read_supports_and_sections(Tresk& t) {
     ftn::open(k333, t.project.file(".333"), ftn::Status::Old);
     ftn::scan_key(k333, 16, "   计算墩台信息 ");
+    const engine::ReadPlace supports = engine::next_read(k333);
     for (int k = 1; k <= t.NS_2; ++k) ftn::read_list(k333, t.INS(k, 1), t.INS(k, 2));
+    engine::check_support_table(supports.ended(k333), t.INS, t.NS_2, t.M);
     skip(k333, 3);
     ftn::read_list(k333, t.NI);
+    engine::refuse_outside(engine::last_read(k333), "计算截面数 NI", t.NI, 1, kMaxNodes);
     skip(k333);
     for (int i = 1; i <= t.NI; ++i) {
         int32_t span = 0;
         ftn::read_list(k333, t.ISEC(i), span);
+        engine::refuse_outside(engine::last_read(k333), "ISEC(" + std::to_string(i) + ")", t.ISEC(i), 1, t.M + 1);
     }
     ftn::scan_key(k333, 16, " 截面号       竖");
     for (int k = 1; k <= t.NS_2; ++k) {
         float vertical = 0, longitudinal = 0;
         ftn::read_list(k333, t.SNODE(k), vertical, t.RX(k), longitudinal);
+        engine::check_girder_node(engine::last_read(k333), "墩台" + std::to_string(k) + " 的截面号", t.SNODE(k), t.M);
     }
     ftn::close(k333);
 }
@@ -185,7 +192,9 @@ void MAXMIN(Tresk& t, int32_t A) {
         const int32_t base = 27 * ((A - 1) * t.NI + i - 1) + 18;
         int32_t row = 0, number = 0;
         ftn::read_rec(k664, base + 19, "(2I4,2X,1E14.6)", row, number, MA(i));
+        engine::refuse_record_actions(k664, base + 19, {MA(i)});
         ftn::read_rec(k664, base + 20, "(2I4,2X,1E14.6)", row, number, MB(i));
+        engine::refuse_record_actions(k664, base + 20, {MB(i)});
     }
     Ints S{"S", kMaxSupports};
     for (int32_t k = 1; k <= t.NS_2; ++k) S(k) = static_cast<int32_t>(t.SNODE(k));

@@ -140,8 +140,17 @@ void read_section_data(Common& c) {
     ftn::scan_key(kSE1, 16, "  HENG GE BAN   ");
     ftn::read_list(kSE1, c.NHG);
     check_limit("横隔板数 NHG", c.NHG, kMaxDiaphragms);
+    // A diaphragm's node indexes the node tables; its weight is a load of that node.
+    const engine::ReadPlace nodes = engine::next_read(kSE1);
     ftn::read_list(kSE1, c.NODEHG.section(1, c.NHG));
+    for (int i = 1; i <= c.NHG; ++i)
+        engine::check_girder_node(nodes.ended(kSE1), "NODEHG(" + std::to_string(i) + ")", static_cast<float>(c.NODEHG(i)),
+                                  c.M);
+    const engine::ReadPlace weights = engine::next_read(kSE1);
     ftn::read_list(kSE1, c.WHG.section(1, c.NHG));
+    for (int i = 1; i <= c.NHG; ++i)
+        engine::refuse_beyond(weights.ended(kSE1), [&] { return "WHG(" + std::to_string(i) + ")"; }, c.WHG(i),
+                              engine::kLargestAction, "KN");
     ftn::close(kSE1);
 }
 

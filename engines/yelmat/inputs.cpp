@@ -88,7 +88,10 @@ void read_box_numbers(Yelmat& y) {
     ftn::open(kSE1, y.project.file(".SE1"), ftn::Status::Old);
     ftn::scan_key(kSE1, 24, " (BO,BL,BR,XCC,YCC,YSC(I");
     std::vector<float> cells(static_cast<std::size_t>(6 * y.NTS));
+    const engine::ReadPlace at = engine::next_read(kSE1);
     ftn::read_list(kSE1, cells);
+    for (int32_t t = 1; t <= y.NTS; ++t)
+        engine::check_box_number(at.ended(kSE1), t, cells[static_cast<std::size_t>(6 * (t - 1))], y.NG);
     ftn::close(kSE1);
     y.BOX_NUMBER = 0;
     for (int32_t t = 1; t <= y.NTS; ++t) {

@@ -10,11 +10,15 @@ namespace yelmat {
 
 namespace {
 
-// The web shear-flow factors of the next section in the block "DATA FOR ZELMAT" of .SE1.
-void read_shear_flow_factors(Yelmat& y) {
+// The web shear-flow factors of the next section, section i, in the block "DATA FOR ZELMAT" of
+// .SE1.
+void read_shear_flow_factors(Yelmat& y, int32_t i) {
     engine::skip(kSE1);
     std::vector<float> shares(static_cast<std::size_t>(3 * y.NG));
+    const engine::ReadPlace at = engine::next_read(kSE1);
     ftn::read_list(kSE1, shares, y.W.section(1, y.NG + 1));
+    engine::check_section_shares(at.ended(kSE1), i, shares);
+    engine::check_section_shares(at.ended(kSE1), i, y.W.section(1, y.NG + 1), 3 * y.NG + 1);
     engine::skip(kSE1);
     engine::pass_over(kSE1, 3 * y.NG);
 }
@@ -26,7 +30,7 @@ void girder(Yelmat& y) {
     ftn::scan_key(kSE1, 12, " DATA FOR ZE");
     for (int32_t i = 1; i <= y.NI; ++i) {
         ftn::write(ftn::kConsole, "('   对截面',I3,' 进行内力横向分配')", y.ISEC(i));
-        read_shear_flow_factors(y);
+        read_shear_flow_factors(y, i);
         const SectionBlock b = read_section_block(y, i);
         const std::array<float, 5> dead = dead_row(y, i);
         write_block(y, i, dead, b, axial_totals(y, dead, b), combine(y, dead, b));

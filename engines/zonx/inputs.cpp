@@ -61,15 +61,20 @@ void stage_guard(Common& c) {
     ftn::read(kCB2, "(1A6)", marker);
     if (marker != "ZELMAT")
         decline({"", " 本程序只能跟在 MEF.EXE 之后运行。", " 请重新运行 MEF, 再运行本程序。", ""});
+    ftn::close(kCB2);
+}
+
+// The girders of .CB2 after its marker, each one of the bridge's (read after the general data).
+void read_girder_list(Common& c) {
+    ftn::open(kCB2, c.project.file(".CB2"), ftn::Status::Old);
     skip(kCB2);
-    float BOX_NUMBER = 0;
-    ftn::read_list(kCB2, c.NG_TRUE, BOX_NUMBER);
+    const engine::CombinedGirders girders = engine::read_combined_girders(kCB2, c.G_NUMBER);
+    engine::check_combined_girders(girders, c.G_NUMBER, c.NG);
+    c.NG_TRUE = girders.NG_TRUE;
     const int limit = c.new_code() ? 20 : kMaxGirders;
     if (c.NG_TRUE > limit)
         engine::refuse("组合的主梁数 NG_TRUE=" + std::to_string(c.NG_TRUE) + " 超过本程序的上限 " +
                        std::to_string(limit));
-    skip(kCB2);
-    ftn::read_list(kCB2, c.G_NUMBER.section(1, c.NG_TRUE));
     ftn::close(kCB2);
 }
 
@@ -336,6 +341,7 @@ void start(Common& c) {
     edition_guard(c);
     stage_guard(c);
     read_general_data(c);
+    read_girder_list(c);
     read_sections(c);
     read_reinforcement(c);
     concrete_strengths(c);

@@ -206,8 +206,11 @@ void read_se1(Data& d) {
     find(8, " DL,DR");
     ftn::read_list(kIn, d.DL, d.DR);
     find(16, " (BO,BL,BR,XCC,Y");
+    const engine::ReadPlace widths_at = engine::next_read(kIn);
     const Floats widths = read_floats(kIn, 6 * g.NTS);
     for (int t = 0; t < g.NTS; ++t) {
+        engine::check_section_widths(widths_at.ended(kIn), t + 1, widths[z(6 * t + 1)], widths[z(6 * t + 2)],
+                                     widths[z(6 * t + 3)]);
         d.XSC.push_back(types[z(6 * t + 2)]), d.XCC.push_back(widths[z(6 * t + 3)]);
         d.BL.push_back(widths[z(6 * t + 1)]), d.BR.push_back(widths[z(6 * t + 2)]);
     }
@@ -221,7 +224,9 @@ void read_se1(Data& d) {
     find(12, " DATA FOR ZE");
     for (int I = 0; I < d.NI; ++I) {
         ftn::scan_key(kIn, 13, " (RMX,RQY,RBI");
+        const engine::ReadPlace at = engine::next_read(kIn);
         d.shares.push_back(read_floats(kIn, 4 * g.NG + 1));
+        engine::check_section_shares(at.ended(kIn), I + 1, d.shares.back());
     }
     ftn::close(kIn);
 }
@@ -245,9 +250,11 @@ void read_tuz_results(Data& d) {
     // The displacements of the support and mid-span nodes in each case (the first record of a
     // node), in the order of the pier restraints.
     std::array<std::map<int32_t, std::array<float, 6>>, 3> displacement;
+    std::array<engine::ReadPlace, 3> rows;  // the records of each case's rows
     for (int c = 0; c < 3; ++c) {
         find_text(kIn, "而在墩台和跨中截面产生位移");
         skip(kIn);
+        rows[z(c)] = engine::next_read(kIn);
         for (int i = 0; i < d.listed(); ++i) {
             int32_t node = 0;
             std::array<float, 6> v{};
@@ -255,6 +262,7 @@ void read_tuz_results(Data& d) {
             if (c == 1) d.SUNDY.push_back(v[0]), d.SUNRZ.push_back(v[2]);
             displacement[z(c)].emplace(node, v);
         }
+        rows[z(c)] = rows[z(c)].ended(kIn);
         find_text(kIn, "所产生的上部结构挠曲扭转内力");
         d.temperature[z(c)] = read_section_forces(kIn, d.NI);
     }
@@ -268,7 +276,13 @@ void read_tuz_results(Data& d) {
         skip(kIn, 2);
         const Floats A = read_floats(kIn, 36, kLineFormat);
         for (int c = 0; c < 3; ++c) {
-            const std::array<float, 6>& D = displacement[z(c)].at(d.isup_2[z(s - 1)]);
+            const int32_t node = d.isup_2[z(s - 1)];
+            const auto row = displacement[z(c)].find(node);
+            // A support without its row: the rows are numbered by nodes that are not the supports'.
+            if (row == displacement[z(c)].end())
+                engine::refuse_value(rows[z(c)], "墩台" + std::to_string(s) + " 的节点 isup_2", engine::value_text(node),
+                                     "在位移表中没有它的行");
+            const std::array<float, 6>& D = row->second;
             std::array<float, 2> VT{};
             for (int j = 0; j < 6; ++j) VT[0] += A[z(j)] * D[z(j)], VT[1] += A[z(12 + j)] * D[z(j)];
             d.temperature_reaction[z(c)].push_back(VT);
