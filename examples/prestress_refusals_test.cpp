@@ -307,6 +307,35 @@ const Damage kReportDamages[] = {
     // ry5 reads the support reactions of the last stage from .JX5: more rows than supports.
     {"WK", kBeforePierSummary, "ry5", "RY5.DAT", ".JX5", 2973, "            8", "           99",
      "施工阶段支座反力行数 NR=99 不在 0-8 之间"},
+    // And the deflections of the stages from .JX6: a row of a node past the girder's last, 25,
+    // indexed the table of the nodes' deflections beyond its end.
+    {"WK", kBeforePierSummary, "ry5", "RY5.DAT", ".JX6", 201, "   1", "  26", "节点号=26 不在 1-25 之间", true, {},
+     "  25"},
+    // The computing sections of tuz's .IN1, one reader for the stress and the strength checks: a
+    // section past the girder's last node (taken before) and one before its first (which indexed
+    // sklo_2's anchorage flags at 0), each at its edge; a count beyond moyx's table.
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".IN1", 1121, "     2", "    26", "INF(1)=26 不是主梁的节点 (1-25)", true,
+     {}, "    25", "1121-1125"},
+    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".IN1", 1121, "     2", "     0", "INF(1)=0 不是主梁的节点 (1-25)", true, {},
+     "     1", "1121-1125"},
+    {"WK", kBeforeTendonStresses, "moyx", "MOYX.DAT", ".IN1", 1119, "    21", "   250", "计算截面数 NI=250 不在 0-249 之间"},
+    // The accumulated stage forces of gelt's .GEL beyond the largest action: a prestress moment
+    // at the first computing section of girder 1 in the last stage. fauk_2's stresses overflow
+    // the field of .AU1 with the moment at the edge; sklo_2 takes it.
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".GEL", 471, "    .149638E+03   -.195132E+04   -.195132E+04",
+     "    .149638E+03   -.195132E+04   -1.0000001e9", "累计预应力弯矩(3)=-1000000128 超出 ±1e+09", true, {}, "",
+     "471-480"},
+    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".GEL", 471, "    .149638E+03   -.195132E+04   -.195132E+04",
+     "    .149638E+03   -.195132E+04   -1.0000001e9", "累计预应力弯矩(3)=-1000000128 超出 ±1e+09", true, {},
+     "    .149638E+03   -.195132E+04   -1e9", "471-480"},
+    // jx reads the tendons' actions of nagi's .NAG for its stage model: a vertical force beyond
+    // the largest action overflowed the model's results.
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".NAG", 40, "   .1687048E+04",
+     "   1.0000001e9", "主梁 1 截面 1 的竖向力=1000000128 超出 ±1e+09", true, {}, "   1e9"},
+    // sklo_2 reads the secondary forces of the prestress from .JX2: a shear beyond the largest
+    // action.
+    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".JX2", 9, "  2     -.825885E+02", "  2     -1.0000001e9",
+     "单元 2 的左端剪力=-1000000128 超出 ±1e+09", true, {}, "  2     -1e9"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reports, PrestressRefusals, ::testing::ValuesIn(kReportDamages), case_name);

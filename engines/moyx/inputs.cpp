@@ -35,14 +35,9 @@ void read_general_data(Common& c) {
 }
 
 void read_sections(Common& c) {
-    ftn::open(kInput, c.project.file(".IN1"), ftn::Status::Old);
-    ftn::scan_key(kInput, 3, " NI");
-    ftn::read_list(kInput, c.NI);
-    check_limit("NI", c.NI, kMaxSections);
-    skip(kInput);
-    Ints spans{"ISPAN", kMaxSections};
-    ftn::read_list(kInput, c.ISEC.section(1, c.NI), spans.section(1, c.NI));
-    ftn::close(kInput);
+    const std::vector<int32_t> nodes = prestress::read_computing_sections(kInput, c.project.file(".IN1"), c.M, kMaxSections);
+    c.NI = static_cast<int32_t>(nodes.size());
+    for (int32_t p = 1; p <= c.NI; ++p) c.ISEC(p) = nodes[static_cast<std::size_t>(p - 1)];
 }
 
 void read_construction_method(Common& c) { prestress::read_OPT4(kInput, c.project.file(".002"), c.OPT4); }

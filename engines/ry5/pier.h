@@ -58,7 +58,8 @@ int32_t support_count_JX5(const std::string& file);
 // READ_JX5: the support list and the accumulated reactions of stage IST (the first for IST <= 1).
 void READ_JX5(const std::string& file, int IST, StageReactions& r);
 // READ_JX6: the deflections (mean of the first and last girder) and rotations under permanent
-// load and prestress summed over the first NST stages, at the nodes of `nodes`.
+// load and prestress summed over the first NST stages, at the nodes of `nodes`. A row count
+// beyond the nodes and a row of no node are refused, naming .JX6, the record and the value.
 void READ_JX6(const std::string& file, int NST, int M, int NG, const Ints& nodes, int N, Vec& DD, Vec& DP,
               Vec& RTD, Vec& RTP);
 

@@ -68,7 +68,8 @@ struct StagePrestress {
     Vec moment{"PM", 2 * kMaxElements};
     Vec axial{"PN", kMaxElements};
 };
-// MXFC: the block of the girder at its list position and of the stage.
+// MXFC: the block of the girder at its list position and of the stage; a moment or axial force
+// beyond the largest action is refused by name.
 void MXFC(const engine::Project& project, const engine::RepresentedGirders& girders, int32_t M, int32_t NSTAGE,
           int32_t girder, int32_t stage, StagePrestress& p);
 
@@ -140,7 +141,8 @@ struct SecondaryForces {
 };
 // PFORCE_2: from the block of service stage `stage` (the blocks follow the stages NSTD2+1 ...)
 // and girder `girder` of .JX2, open on kUnitJX2. At node 1 and node M + 1, where one side has
-// no element, both sides take the side that exists.
+// no element, both sides take the side that exists. A force beyond the largest action (or no
+// number at all) is refused by name.
 SecondaryForces PFORCE_2(int32_t stage, int32_t NSTD2, int32_t girder, int32_t node, int32_t M);
 
 // A design value S of the strength combination with the secondary effect P of the prestress:
