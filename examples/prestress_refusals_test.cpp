@@ -332,6 +332,15 @@ const Damage kReportDamages[] = {
     // the largest action overflowed the model's results.
     {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".NAG", 40, "   .1687048E+04",
      "   1.0000001e9", "主梁 1 截面 1 的竖向力=1000000128 超出 ±1e+09", true, {}, "   1e9"},
+    // jx finds the grid node of a stage's support in the pier blocks of lurko2's .PM3: a block
+    // count beyond the file's four blocks (a read past its end), a point count beyond its
+    // block's records, and a support on a node that is no support node of the grid (taken
+    // before, which left the support out of the stage).
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PM3", 2, "   4", "   5", "墩台块数=5 不在 0-4 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PM3", 17, "   2", " 106",
+     "墩台块 1 的支点数=106 不在 0-105 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PM3", 18, "   1  -5.0000     2",
+     "   1  -5.0000   999", "墩台块 1 支点 1 的节点号=999 不是平面网格 .PMG 的支座节点", true, {}, "   1  -5.0000     9"},
     // sklo_2 reads the secondary forces of the prestress from .JX2: a shear beyond the largest
     // action.
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".JX2", 9, "  2     -.825885E+02", "  2     -1.0000001e9",
