@@ -341,6 +341,17 @@ const Damage kReportDamages[] = {
      "墩台块 1 的支点数=106 不在 0-105 之间"},
     {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PM3", 18, "   1  -5.0000     2",
      "   1  -5.0000   999", "墩台块 1 支点 1 的节点号=999 不是平面网格 .PMG 的支座节点", true, {}, "   1  -5.0000     9"},
+    // And the restraints of the piers in lurko2's .SUD: a directory of more rows than come
+    // before its first block (rows read from the blocks' records), a block beyond the file's
+    // records, and a restraint on a node past the grid's 208 (which indexed the total stiffness
+    // beyond its profile); a restraint moved to node 208 leaves its own node free, which jx
+    // refuses as a structure held too little.
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".SUD", 1, "     5", "     6",
+     "墩台约束目录的行数=6 不在 0-5 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".SUD", 3, "     1  0.0000     1     1     1     7",
+     "     1  0.0000     1     1     1   179", "约束块的起始记录 K0=179 不在 1-178 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".SUD", 23, "     2     2", "   209     2",
+     "约束矩阵的节点号 I=209 不在 1-208 之间"},
     // sklo_2 reads the secondary forces of the prestress from .JX2: a shear beyond the largest
     // action.
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".JX2", 9, "  2     -.825885E+02", "  2     -1.0000001e9",
