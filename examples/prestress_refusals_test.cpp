@@ -298,6 +298,9 @@ const Damage kReportDamages[] = {
     {"WK", kBeforeStageReport, "gelt", "GELT.DAT", ".JX6", 292, "           10", "          999",
      "工作单元数=999 不在 0-24 之间"},
     {"WK", kBeforeStageReport, "gelt", "GELT.DAT", ".JX6", 297, "  1", " 99", "单元号=99 不在 1-24 之间"},
+    // And a deflection row of a node past the girder's last, 25 (its deflections were left out
+    // of the drawings without a word), at the edge.
+    {"WK", kBeforeStageReport, "gelt", "GELT.DAT", ".JX6", 201, "   1", "  26", "节点号=26 不在 1-25 之间", true, {}, "  25"},
     // yelmat reads the vehicle rows of .CB3 beside .CB1's: a block of another section.
     {"WK", kBeforeCombination, "yelmat", "YMAT.DAT", ".CB3", 2, std::string(74, '=') + "   1   2",
      std::string(74, '=') + "   1  99", "主梁号,截面节点号=1,99 不是 .CB1 此处的主梁 1 截面节点 2"},
