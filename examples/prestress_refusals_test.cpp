@@ -322,6 +322,10 @@ const Damage kReportDamages[] = {
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".IN1", 1121, "     2", "     0", "INF(1)=0 不是主梁的节点 (1-25)", true, {},
      "     1", "1121-1125"},
     {"WK", kBeforeTendonStresses, "moyx", "MOYX.DAT", ".IN1", 1119, "    21", "   250", "计算截面数 NI=250 不在 0-249 之间"},
+    // moyx reads the service combinations of yelmat's .664: a moment beyond the largest action
+    // (one of 1e30 overflowed the stresses of .MOY), at the edge.
+    {"WK", kBeforeTendonStresses, "moyx", "MOYX.DAT", ".664", 64, "   1   4     .733072E+04", "   1   4     1.00001E+09",
+     "情况 1 弯矩=1000009984 超出 ±1e+09", true, {}, "   1   4     1.00000E+09"},
     // The accumulated stage forces of gelt's .GEL beyond the largest action: a prestress moment
     // at the first computing section of girder 1 in the last stage. fauk_2's stresses overflow
     // the field of .AU1 with the moment at the edge; sklo_2 takes it.
