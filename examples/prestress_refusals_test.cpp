@@ -359,6 +359,11 @@ const Damage kReportDamages[] = {
      "     1  0.0000     1     1     1   179", "约束块的起始记录 K0=179 不在 1-178 之间"},
     {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".SUD", 23, "     2     2", "   209     2",
      "约束矩阵的节点号 I=209 不在 1-208 之间"},
+    // And the combined forces of yelmat's .666: a shear of case 1 beyond the largest action, at
+    // the edge (a moment of 1e9 overflows the field of .SKL, which its writer refuses).
+    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".666", 37, "   1   1     .269535E+04   .339532E+04",
+     "   1   1     .269535E+04   1.00001E+09", "情况 1 剪力=1000009984 超出 ±1e+09", true, {},
+     "   1   1     .269535E+04   1.00000E+09"},
     // sklo_2 reads the secondary forces of the prestress from .JX2: a shear beyond the largest
     // action.
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".JX2", 9, "  2     -.825885E+02", "  2     -1.0000001e9",

@@ -338,12 +338,23 @@ CombinationRows read_rows(int32_t base, bool box) {
     CombinationRows rows;
     for (int k = 0; k < 8; ++k) {
         int32_t i1 = 0, i2 = 0;
+        const int32_t rec = base + 19 + k;
+        // A value beyond the largest action is refused by name before it is made N and N·mm.
+        const auto check = [&](const char* name, float value) {
+            engine::refuse_beyond(engine::record_read(kUnit666, rec),
+                                  [&] { return "情况 " + std::to_string(k + 1) + " " + name; }, value,
+                                  engine::kLargestAction);
+        };
+        if (box)
+            ftn::read_rec(kUnit666, rec, "(I4,I4,2X,4E14.6)", i1, i2, rows.moment[k], rows.shear[k], rows.left_flow[k],
+                          rows.right_flow[k]);
+        else
+            ftn::read_rec(kUnit666, rec, "(I4,I4,2X,3E14.6)", i1, i2, rows.moment[k], rows.shear[k], rows.torque[k]);
+        check("弯矩", rows.moment[k]), check("剪力", rows.shear[k]);
         if (box) {
-            ftn::read_rec(kUnit666, base + 19 + k, "(I4,I4,2X,4E14.6)", i1, i2, rows.moment[k], rows.shear[k],
-                          rows.left_flow[k], rows.right_flow[k]);
+            check("左剪力流", rows.left_flow[k]), check("右剪力流", rows.right_flow[k]);
         } else {
-            ftn::read_rec(kUnit666, base + 19 + k, "(I4,I4,2X,3E14.6)", i1, i2, rows.moment[k], rows.shear[k],
-                          rows.torque[k]);
+            check("扭矩", rows.torque[k]);
             rows.torque[k] *= 1.0e6f;
         }
         rows.moment[k] *= 1.0e6f;

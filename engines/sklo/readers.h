@@ -181,6 +181,7 @@ struct CombinationRows {
 // of .666: 18 heading records, then 27 records per block.
 int32_t block_base(int32_t s, int32_t NSTD2, int32_t NG_TRUE, int32_t NI, int32_t p, int32_t i);
 // The rows 1..8 (records base + 19 .. base + 26) of the block at `base`, from .666 open on kUnit666.
+// A value beyond the largest action is refused, naming .666, the record and the value.
 CombinationRows read_rows(int32_t base, bool box);
 // The first value of row 2 (record base + 20).
 float row2_moment(int32_t base);
