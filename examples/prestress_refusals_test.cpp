@@ -322,6 +322,11 @@ const Damage kReportDamages[] = {
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".IN1", 1121, "     2", "     0", "INF(1)=0 不是主梁的节点 (1-25)", true, {},
      "     1", "1121-1125"},
     {"WK", kBeforeTendonStresses, "moyx", "MOYX.DAT", ".IN1", 1119, "    21", "   250", "计算截面数 NI=250 不在 0-249 之间"},
+    // fauk_2 reads them too: an axial force beyond the largest action (one of 1e30 ended in a
+    // floating-point overflow; at the edge the stresses overflow the field of .AU1, which its
+    // writer refuses).
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".664", 60, "    Fmax=      0.0159", "    Fmax=  1.0001E+09",
+     "Fmax=1000099968 超出 ±1e+09"},
     // moyx reads the service combinations of yelmat's .664: a moment beyond the largest action
     // (one of 1e30 overflowed the stresses of .MOY), at the edge.
     {"WK", kBeforeTendonStresses, "moyx", "MOYX.DAT", ".664", 64, "   1   4     .733072E+04", "   1   4     1.00001E+09",

@@ -152,7 +152,8 @@ struct CombinationLayout {
 };
 
 // MAXMIN: the block of service stage s, girder position IG and computing section J of the
-// combination file (.663, .664 or .665) open for direct access on `unit`.
+// combination file (.663, .664 or .665) open for direct access on `unit`. A force or moment
+// beyond the largest action is refused, naming the file, the record and the value.
 CombinationRows MAXMIN(int unit, const CombinationLayout& layout, int32_t s, int32_t IG, int32_t J);
 
 // ---- readers (readers.cpp) ---------------------------------------------------------------
