@@ -298,6 +298,9 @@ const Damage kReportDamages[] = {
     {"WK", kBeforeStageReport, "gelt", "GELT.DAT", ".JX6", 292, "           10", "          999",
      "工作单元数=999 不在 0-24 之间"},
     {"WK", kBeforeStageReport, "gelt", "GELT.DAT", ".JX6", 297, "  1", " 99", "单元号=99 不在 1-24 之间"},
+    // And a deflection row of a node past the girder's last, 25 (its deflections were left out
+    // of the drawings without a word), at the edge.
+    {"WK", kBeforeStageReport, "gelt", "GELT.DAT", ".JX6", 201, "   1", "  26", "节点号=26 不在 1-25 之间", true, {}, "  25"},
     // yelmat reads the vehicle rows of .CB3 beside .CB1's: a block of another section.
     {"WK", kBeforeCombination, "yelmat", "YMAT.DAT", ".CB3", 2, std::string(74, '=') + "   1   2",
      std::string(74, '=') + "   1  99", "主梁号,截面节点号=1,99 不是 .CB1 此处的主梁 1 截面节点 2"},
@@ -307,6 +310,69 @@ const Damage kReportDamages[] = {
     // ry5 reads the support reactions of the last stage from .JX5: more rows than supports.
     {"WK", kBeforePierSummary, "ry5", "RY5.DAT", ".JX5", 2973, "            8", "           99",
      "施工阶段支座反力行数 NR=99 不在 0-8 之间"},
+    // And the deflections of the stages from .JX6: a row of a node past the girder's last, 25,
+    // indexed the table of the nodes' deflections beyond its end.
+    {"WK", kBeforePierSummary, "ry5", "RY5.DAT", ".JX6", 201, "   1", "  26", "节点号=26 不在 1-25 之间", true, {},
+     "  25"},
+    // The computing sections of tuz's .IN1, one reader for the stress and the strength checks: a
+    // section past the girder's last node (taken before) and one before its first (which indexed
+    // sklo_2's anchorage flags at 0), each at its edge; a count beyond moyx's table.
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".IN1", 1121, "     2", "    26", "INF(1)=26 不是主梁的节点 (1-25)", true,
+     {}, "    25", "1121-1125"},
+    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".IN1", 1121, "     2", "     0", "INF(1)=0 不是主梁的节点 (1-25)", true, {},
+     "     1", "1121-1125"},
+    {"WK", kBeforeTendonStresses, "moyx", "MOYX.DAT", ".IN1", 1119, "    21", "   250", "计算截面数 NI=250 不在 0-249 之间"},
+    // fauk_2 reads them too: an axial force beyond the largest action (one of 1e30 ended in a
+    // floating-point overflow; at the edge the stresses overflow the field of .AU1, which its
+    // writer refuses).
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".664", 60, "    Fmax=      0.0159", "    Fmax=  1.0001E+09",
+     "Fmax=1000099968 超出 ±1e+09"},
+    // moyx reads the service combinations of yelmat's .664: a moment beyond the largest action
+    // (one of 1e30 overflowed the stresses of .MOY), at the edge.
+    {"WK", kBeforeTendonStresses, "moyx", "MOYX.DAT", ".664", 64, "   1   4     .733072E+04", "   1   4     1.00001E+09",
+     "情况 1 弯矩=1000009984 超出 ±1e+09", true, {}, "   1   4     1.00000E+09"},
+    // The accumulated stage forces of gelt's .GEL beyond the largest action: a prestress moment
+    // at the first computing section of girder 1 in the last stage. fauk_2's stresses overflow
+    // the field of .AU1 with the moment at the edge; sklo_2 takes it.
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".GEL", 471, "    .149638E+03   -.195132E+04   -.195132E+04",
+     "    .149638E+03   -.195132E+04   -1.0000001e9", "累计预应力弯矩(3)=-1000000128 超出 ±1e+09", true, {}, "",
+     "471-480"},
+    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".GEL", 471, "    .149638E+03   -.195132E+04   -.195132E+04",
+     "    .149638E+03   -.195132E+04   -1.0000001e9", "累计预应力弯矩(3)=-1000000128 超出 ±1e+09", true, {},
+     "    .149638E+03   -.195132E+04   -1e9", "471-480"},
+    // jx reads the tendons' actions of nagi's .NAG for its stage model: a vertical force beyond
+    // the largest action overflowed the model's results.
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".NAG", 40, "   .1687048E+04",
+     "   1.0000001e9", "主梁 1 截面 1 的竖向力=1000000128 超出 ±1e+09", true, {}, "   1e9"},
+    // jx finds the grid node of a stage's support in the pier blocks of lurko2's .PM3: a block
+    // count beyond the file's four blocks (a read past its end), a point count beyond its
+    // block's records, and a support on a node that is no support node of the grid (taken
+    // before, which left the support out of the stage).
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PM3", 2, "   4", "   5", "墩台块数=5 不在 0-4 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PM3", 17, "   2", " 106",
+     "墩台块 1 的支点数=106 不在 0-105 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PM3", 18, "   1  -5.0000     2",
+     "   1  -5.0000   999", "墩台块 1 支点 1 的节点号=999 不是平面网格 .PMG 的支座节点", true, {}, "   1  -5.0000     9"},
+    // And the restraints of the piers in lurko2's .SUD: a directory of more rows than come
+    // before its first block (rows read from the blocks' records), a block beyond the file's
+    // records, and a restraint on a node past the grid's 208 (which indexed the total stiffness
+    // beyond its profile); a restraint moved to node 208 leaves its own node free, which jx
+    // refuses as a structure held too little.
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".SUD", 1, "     5", "     6",
+     "墩台约束目录的行数=6 不在 0-5 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".SUD", 3, "     1  0.0000     1     1     1     7",
+     "     1  0.0000     1     1     1   179", "约束块的起始记录 K0=179 不在 1-178 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".SUD", 23, "     2     2", "   209     2",
+     "约束矩阵的节点号 I=209 不在 1-208 之间"},
+    // And the combined forces of yelmat's .666: a shear of case 1 beyond the largest action, at
+    // the edge (a moment of 1e9 overflows the field of .SKL, which its writer refuses).
+    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".666", 37, "   1   1     .269535E+04   .339532E+04",
+     "   1   1     .269535E+04   1.00001E+09", "情况 1 剪力=1000009984 超出 ±1e+09", true, {},
+     "   1   1     .269535E+04   1.00000E+09"},
+    // sklo_2 reads the secondary forces of the prestress from .JX2: a shear beyond the largest
+    // action.
+    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".JX2", 9, "  2     -.825885E+02", "  2     -1.0000001e9",
+     "单元 2 的左端剪力=-1000000128 超出 ±1e+09", true, {}, "  2     -1e9"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Reports, PrestressRefusals, ::testing::ValuesIn(kReportDamages), case_name);

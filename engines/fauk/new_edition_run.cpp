@@ -360,7 +360,7 @@ void start(Fauk2& f) {
     edition_guard(f);
     read_general_data(f);
     read_concrete(f);
-    f.sections = read_sections(f.project, kInput);
+    f.sections = read_sections(f.project, kInput, f.M);
     read_construction_method(f.project, kInput, f.OPT4);
 
     for (const auto& [unit, extension] : {std::pair{kAU3, ".AU3"}, {kAU2, ".AU2"}, {kAU1, ".AU1"}})

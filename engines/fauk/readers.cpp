@@ -24,18 +24,8 @@ void check_girder_list(const engine::RepresentedGirders& girders) {
                            std::to_string(girders.NG) + " 之中，计算终止");
 }
 
-std::vector<int32_t> read_sections(const engine::Project& project, int unit) {
-    ftn::open(unit, project.file(".IN1"), ftn::Status::Old);
-    ftn::scan_key(unit, 3, " NI");
-    int32_t NI = 0;
-    ftn::read_list(unit, NI);
-    if (NI < 0 || NI > kMaxSections)
-        engine::refuse("计算截面数 NI=" + std::to_string(NI) + " 超过程序的限值 " + std::to_string(kMaxSections));
-    skip(unit);
-    Ints INF{"INF", 2 * kMaxSections};
-    ftn::read_list(unit, INF.section(1, 2 * NI));
-    ftn::close(unit);
-    return {INF.all().begin(), INF.all().begin() + NI};
+std::vector<int32_t> read_sections(const engine::Project& project, int unit, int32_t M) {
+    return prestress::read_computing_sections(unit, project.file(".IN1"), M, kMaxSections);
 }
 
 void read_construction_method(const engine::Project& project, int unit, int32_t& OPT4) {
@@ -100,17 +90,22 @@ void MXMX(const engine::Project& project, int unit, const StageForceLayout& layo
     ftn::open(unit, project.file(".GEL"), ftn::Status::Old);
     skip(unit, 4);
     Vec torque{"torque", 2 * kMaxElements};
-    // The eight blocks of a stage: a heading record and the values, torques read past.
-    const auto block = [unit](Vec& v, int32_t n) { engine::titled(unit, v.section(1, n)); };
     StageForces passed;
     for (int32_t g = 1; g <= IG; ++g) {
         skip(unit, 2);
         for (int32_t t = 1; t <= layout.NSTAGE; ++t) {
             skip(unit, 2);
-            StageForces& into = g == IG && t == s ? f : passed;
-            block(into.Qyd, ends), block(torque, ends), block(into.Mxd, ends), block(into.Fxd, M);
-            block(into.Qyp, ends), block(torque, ends), block(into.Mxp, ends), block(into.Fxp, M);
-            if (g == IG && t == s) break;
+            // The eight blocks of a stage: a heading record and the values, torques read past;
+            // the forces of the stage wanted held to the largest action.
+            const bool wanted = g == IG && t == s;
+            StageForces& into = wanted ? f : passed;
+            Vec* const blocks[8] = {&into.Qyd, &torque, &into.Mxd, &into.Fxd, &into.Qyp, &torque, &into.Mxp, &into.Fxp};
+            for (int b = 0; b < 8; ++b) {
+                const int32_t n = b % 4 == 3 ? M : ends;
+                const engine::ReadPlace at = engine::titled(unit, blocks[b]->section(1, n));
+                if (wanted && blocks[b] != &torque) engine::check_stage_forces(at, b, *blocks[b], n);
+            }
+            if (wanted) break;
         }
     }
     ftn::close(unit);

@@ -40,7 +40,7 @@ void read_general_data(Fauk& f) {
 
 // The computing sections of .IN1 and, for a T-beam, the construction method of .002.
 void read_sections(Fauk& f) {
-    f.sections = fauk::read_sections(f.project, kReader);
+    f.sections = fauk::read_sections(f.project, kReader, f.M());
     read_construction_method(f.project, kReader, f.OPT4);
 }
 

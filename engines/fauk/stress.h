@@ -152,7 +152,8 @@ struct CombinationLayout {
 };
 
 // MAXMIN: the block of service stage s, girder position IG and computing section J of the
-// combination file (.663, .664 or .665) open for direct access on `unit`.
+// combination file (.663, .664 or .665) open for direct access on `unit`. A force or moment
+// beyond the largest action is refused, naming the file, the record and the value.
 CombinationRows MAXMIN(int unit, const CombinationLayout& layout, int32_t s, int32_t IG, int32_t J);
 
 // ---- readers (readers.cpp) ---------------------------------------------------------------
@@ -173,9 +174,9 @@ using engine::code_edition;
 // naming a girder beyond them ends the run with the girder in the log.
 void check_girder_list(const engine::RepresentedGirders& girders);
 
-// The computing sections of .IN1: their nodes in order. More than 249 end the run with the
-// count in the log.
-std::vector<int32_t> read_sections(const engine::Project& project, int unit);
+// The computing sections of .IN1: their nodes in order. More than 249, or a node off the
+// girder of M elements, end the run naming the record and the value.
+std::vector<int32_t> read_sections(const engine::Project& project, int unit, int32_t M);
 
 // OPT4 of .002 for a T-beam project (kind "TTT"): 0 precast single girders, 1 cast in place;
 // OPT4 is left as it is for any other kind.
@@ -207,8 +208,9 @@ struct StageForceLayout {
     int32_t M = 0, NG_TRUE = 0, NSTAGE = 0;
 };
 
-// MXMX (MQF_PD in fauk_2): the forces of stage s and girder position IG from .GEL, the moments
-// then smoothed at every inner node whose flag is 0.
+// MXMX (MQF_PD in fauk_2): the forces of stage s and girder position IG from .GEL, each within
+// the largest action (else refused by name), the moments then smoothed at every inner node whose
+// flag is 0.
 void MXMX(const engine::Project& project, int unit, const StageForceLayout& layout, int32_t s, int32_t IG,
           const Ints& flags, StageForces& f);
 

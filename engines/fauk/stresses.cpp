@@ -3,9 +3,11 @@
 // combination results of a section read from a combination file of the prestress stages.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engines/fauk/stress.h"
 #include "engines/shared/general_data.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 
 namespace fauk {
@@ -83,11 +85,20 @@ CombinationRows MAXMIN(int unit, const CombinationLayout& layout, int32_t s, int
     const int32_t base =
         27 * ((s - layout.NSTD2 - 1) * layout.NG_TRUE * layout.NI + (IG - 1) * layout.NI + J - 1) + 18;
     CombinationRows c;
+    // A force or moment beyond the largest action (one of 1e30 overflowed the stresses) is
+    // refused, naming the file, the record and the value.
+    const auto check = [unit](int32_t rec, const auto& name, float value) {
+        engine::refuse_beyond(engine::record_read(unit, rec), name, value, engine::kLargestAction);
+    };
     ftn::read_rec(unit, base + 15, "(9X,F12.4)", c.Fmax);
+    check(base + 15, [] { return std::string("Fmax"); }, c.Fmax);
     ftn::read_rec(unit, base + 16, "(9X,F12.4)", c.Fmin);
+    check(base + 16, [] { return std::string("Fmin"); }, c.Fmin);
     for (int32_t r = 1; r <= 8; ++r) {
         int32_t number = 0;
         ftn::read_rec(unit, base + 18 + r, "(I4,I4,2X,2E14.6)", number, c.combination(r), c.M(r), c.Q(r));
+        check(base + 18 + r, [r] { return "情况 " + std::to_string(r) + " 弯矩"; }, c.M(r));
+        check(base + 18 + r, [r] { return "情况 " + std::to_string(r) + " 剪力"; }, c.Q(r));
     }
     return c;
 }

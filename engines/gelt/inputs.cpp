@@ -53,12 +53,13 @@ void take_deflection(Extremes& x, const DeflectionRow& r, int32_t NG) {
     x.rotation_min = std::min(x.rotation_min, r.rotation);
 }
 
-// n deflection rows: the node, NG deflections, the section rotation.
+// n deflection rows: the node (one of the girder's), NG deflections, the section rotation.
 std::vector<DeflectionRow> deflection_rows(Gelt& g, int32_t n) {
     std::vector<DeflectionRow> rows(static_cast<std::size_t>(std::max(n, 0)));
     for (DeflectionRow& r : rows) {
         r.deflection.resize(static_cast<std::size_t>(g.NG));
         ftn::read_list(kJX6, r.node);
+        engine::refuse_outside(engine::last_read(kJX6), "节点号", r.node, 1, g.M + 1);
         ftn::read_list(kJX6, r.deflection);
         ftn::read_list(kJX6, r.rotation);
         take_deflection(g.extremes, r, g.NG);

@@ -308,13 +308,15 @@ void I0E0K0(Common& c, int32_t ISTG);
 // entry k, and a walk over the groups of the block at record base K0 calling `matrix` for
 // every 6 x 6 matrix with its nodes I, J: a spring matrix of node I (I = J), or the coupling
 // between two support points of the pier, rows of node I and columns of node J. N1, N2 are the
-// two nodes of a bearing pair (a group of two points with three matrices), else 0.
+// two nodes of a bearing pair (a group of two points with three matrices), else 0. A node I or
+// J that is no node of the grid (its rows index the total stiffness) is refused, naming .SUD,
+// the record and the node.
 int32_t sud_support_count(const Common& c, int32_t k);
 struct SudMatrix {
     int32_t p = 0, I = 0, J = 0, N1 = 0, N2 = 0;
     Mat S{"S", 6, 6};
 };
-void walk_sud(int32_t K0, const std::function<void(SudMatrix&)>& matrix);
+void walk_sud(const Common& c, int32_t K0, const std::function<void(SudMatrix&)>& matrix);
 // COUPLED: per node, the lowest node that a coupling block of any stage of .SUD ties it to.
 void read_couplings(Common& c);
 // The restraint matrices of the directory, couplings included, added to KK; a diagonal term

@@ -215,7 +215,7 @@ void READ3(Common& c, int32_t ISTG) {
 
 void NODE(const Common& c, int32_t KPSEC, float PECC, int32_t KSSEC, float SECC, int32_t& NODENO) {
     ftn::open(kPM3, c.project.file(".PM3"), ftn::Status::Unknown, {.access = ftn::Access::Direct});
-    const std::vector<prestress::PierBlock> blocks = prestress::read_pier_blocks(kPM3);
+    const std::vector<prestress::PierBlock> blocks = prestress::read_pier_blocks(kPM3, c.SNODE.section(1, c.MNS));
     ftn::close(kPM3);
     if (const auto at = prestress::find_point(blocks, KPSEC, PECC, {KSSEC, SECC})) {
         NODENO = blocks[at->block].points[at->point].node;

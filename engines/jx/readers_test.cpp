@@ -175,6 +175,7 @@ TEST(Supports, DirectoryOfAStage) {
     for (int q = 1; q <= 4; ++q)
         ftn::write_rec(kSUD, 2 + q, "(1I6,1F8.4,4I6)", rows[q - 1][0], 0.0f, 1, 1, rows[q - 1][1], rows[q - 1][2]);
     ftn::write_rec(kSUD, 7, "(1I6,1F8.4,4I6)", 9, 0.25f, 1, 1, 2, 180);
+    ftn::write_rec(kSUD, 189, "(A1)", std::string(" "));  // the last record of the blocks
     auto directory = [&](int32_t stage) {
         I0E0K0(s.c, stage);
         std::vector<int32_t> bases;

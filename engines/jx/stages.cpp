@@ -120,7 +120,7 @@ ftn::Array<int32_t, 2> held_directions(const Common& c) {
     ftn::Array<int32_t, 2> HELD{"HELD", std::max(c.MNS, 1), 6};
     for (int32_t k = 1; k <= c.NSUD; ++k) {
         if (sud_support_count(c, k) == 0) continue;
-        walk_sud(c.KSUD(k), [&](SudMatrix& m) {
+        walk_sud(c, c.KSUD(k), [&](SudMatrix& m) {
             int32_t i = 0, j = 0;
             B_SEQ(c, m.I, i);
             B_SEQ(c, m.J, j);
@@ -531,7 +531,7 @@ void add_support_force(Common& c, int32_t i, const Mat& S, bool transposed, int3
 void SUPACC(Common& c) {
     for (int32_t k = 1; k <= c.NSUD; ++k) {
         if (sud_support_count(c, k) == 0) continue;
-        walk_sud(c.KSUD(k), [&](SudMatrix& m) {
+        walk_sud(c, c.KSUD(k), [&](SudMatrix& m) {
             const bool pair = m.N1 != 0;
             if (pair && !(present(c, m.N1) && present(c, m.N2))) return;
             int32_t i = 0, j = 0;

@@ -2,8 +2,10 @@
 // vertical arms of the supports, the section-wise node numbering and the installed elements.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engines/jx/jx.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 
 namespace jx {
@@ -21,7 +23,7 @@ constexpr float kFixed = 1000000.0f;
 // (each on its arm): their coupling then adds itself and its transpose to that node's block.
 void add_restraints(Common& c, int32_t k, const std::function<void(Mat&)>& fix) {
     if (sud_support_count(c, k) == 0) return;
-    walk_sud(c.KSUD(k), [&](SudMatrix& m) {
+    walk_sud(c, c.KSUD(k), [&](SudMatrix& m) {
         if (m.p == 1 && fix) fix(m.S);
         const int32_t bi = 6 * m.I - 6, bj = 6 * m.J - 6;
         const bool coupling_on_one_node = m.I == m.J && m.N1 != 0 && m.p == 2;
@@ -29,6 +31,29 @@ void add_restraints(Common& c, int32_t k, const std::function<void(Mat&)>& fix) 
             for (int32_t b = 1; b <= (m.I == m.J ? r : 6); ++b)
                 c.KK(IP(bi + r, bj + b, c.IAD)) += coupling_on_one_node ? m.S(r, b) + m.S(b, r) : m.S(r, b);
     });
+}
+
+// The directory of .SUD: its row count (record 1) and its rows (record 2 + q), a pier and the
+// record K0 its block begins after. A count or a K0 that puts a row or a block beyond the
+// records of the file, or rows that run into a block, are refused by name.
+struct DirectoryRow {
+    int32_t I0P = 0, INDEPEN = 0, KPILE = 0, NST = 0, K0 = 0;
+    float E0P = 0;
+};
+std::vector<DirectoryRow> read_directory() {
+    const auto held = static_cast<int32_t>(ftn::records_held(kSUD));
+    int32_t count = 0;
+    ftn::read_rec(kSUD, 1, "(1I6)", count);
+    const char* name = "墩台约束目录的行数";
+    engine::refuse_outside(engine::record_read(kSUD, 1), name, count, 0, std::max(held - 2, 0));
+    std::vector<DirectoryRow> rows(static_cast<std::size_t>(count));
+    for (int32_t q = 1; q <= count; ++q) {
+        DirectoryRow& r = rows[static_cast<std::size_t>(q - 1)];
+        ftn::read_rec(kSUD, 2 + q, "(1I6,1F8.4,4I6)", r.I0P, r.E0P, r.INDEPEN, r.KPILE, r.NST, r.K0);
+        engine::refuse_outside(engine::record_read(kSUD, 2 + q), "约束块的起始记录 K0", r.K0, 1, held - 9);
+        engine::refuse_outside(engine::record_read(kSUD, 1), name, count, 0, r.K0 - 2);
+    }
+    return rows;
 }
 
 // A degree of freedom that no element and no restraint reaches keeps its load as displacement.
@@ -58,7 +83,8 @@ int32_t sud_support_count(const Common& c, int32_t k) {
     return NB;
 }
 
-void walk_sud(int32_t K0, const std::function<void(SudMatrix&)>& matrix) {
+void walk_sud(const Common& c, int32_t K0, const std::function<void(SudMatrix&)>& matrix) {
+    const int32_t nodes = c.NEQ / 6;
     int32_t I0P = 0, groups = 0, NB = 0;
     ftn::read_rec(kSUD, K0 + 2, "(3I4)", I0P, groups, NB);
     int32_t r = K0 + 9;
@@ -69,6 +95,9 @@ void walk_sud(int32_t K0, const std::function<void(SudMatrix&)>& matrix) {
         if (n == 2 && NMAT == 3) ftn::read_rec(kSUD, r + 1, "(16I5)", m.N1, m.N2);
         for (m.p = 1; m.p <= NMAT; ++m.p) {
             ftn::read_rec(kSUD, r + 7 * m.p, "(2I6)", m.I, m.J);
+            const engine::ReadPlace at = engine::record_read(kSUD, r + 7 * m.p);
+            engine::refuse_outside(at, "约束矩阵的节点号 I", m.I, 1, nodes);
+            engine::refuse_outside(at, "约束矩阵的节点号 J", m.J, 1, nodes);
             for (int32_t row = 1; row <= 6; ++row)
                 ftn::read_rec(kSUD, r + 7 * m.p + row, "(6E13.6)", m.S(row, 1), m.S(row, 2), m.S(row, 3), m.S(row, 4),
                               m.S(row, 5), m.S(row, 6));
@@ -80,13 +109,8 @@ void walk_sud(int32_t K0, const std::function<void(SudMatrix&)>& matrix) {
 
 void read_couplings(Common& c) {
     c.COUPLED.fill(0);
-    int32_t rows = 0;
-    ftn::read_rec(kSUD, 1, "(1I6)", rows);
-    for (int32_t q = 1; q <= rows; ++q) {
-        int32_t I0P = 0, INDEPEN = 0, KPILE = 0, NST = 0, K0 = 0;
-        float E0P = 0;
-        ftn::read_rec(kSUD, 2 + q, "(1I6,1F8.4,4I6)", I0P, E0P, INDEPEN, KPILE, NST, K0);
-        walk_sud(K0, [&](SudMatrix& m) {
+    for (const DirectoryRow& row : read_directory()) {
+        walk_sud(c, row.K0, [&](SudMatrix& m) {
             if (m.I == m.J) return;
             const int32_t hi = std::max(m.I, m.J), lo = std::min(m.I, m.J);
             if (c.COUPLED(hi) == 0 || lo < c.COUPLED(hi)) c.COUPLED(hi) = lo;
@@ -95,20 +119,16 @@ void read_couplings(Common& c) {
 }
 
 void I0E0K0(Common& c, int32_t ISTG) {
-    int32_t rows = 0;
-    ftn::read_rec(kSUD, 1, "(1I6)", rows);
+    const std::vector<DirectoryRow> rows = read_directory();
     c.NSUD = 0;
-    for (int32_t q = rows; q >= 1; --q) {
-        int32_t I0P = 0, INDEPEN = 0, KPILE = 0, NST = 0, K0 = 0;
-        float E0P = 0;
-        ftn::read_rec(kSUD, 2 + q, "(1I6,1F8.4,4I6)", I0P, E0P, INDEPEN, KPILE, NST, K0);
-        if (NST > ISTG) continue;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (row->NST > ISTG) continue;
         bool known = false;
-        for (int32_t k = 1; k <= c.NSUD && !known; ++k) known = c.I0(k) == I0P && c.E0(k) == E0P;
+        for (int32_t k = 1; k <= c.NSUD && !known; ++k) known = c.I0(k) == row->I0P && c.E0(k) == row->E0P;
         if (known) continue;
         prestress::check_limit("本阶段墩台数 NSUD", c.NSUD + 1, kMaxDirectory);
         const int32_t k = ++c.NSUD;
-        c.I0(k) = I0P, c.E0(k) = E0P, c.KPILEL(k) = KPILE, c.KSUD(k) = K0;
+        c.I0(k) = row->I0P, c.E0(k) = row->E0P, c.KPILEL(k) = row->KPILE, c.KSUD(k) = row->K0;
     }
 }
 

@@ -4,9 +4,11 @@
 // log and ends the run without the stop line.
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engines/moyx/moyx.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 
 namespace moyx {
@@ -35,14 +37,9 @@ void read_general_data(Common& c) {
 }
 
 void read_sections(Common& c) {
-    ftn::open(kInput, c.project.file(".IN1"), ftn::Status::Old);
-    ftn::scan_key(kInput, 3, " NI");
-    ftn::read_list(kInput, c.NI);
-    check_limit("NI", c.NI, kMaxSections);
-    skip(kInput);
-    Ints spans{"ISPAN", kMaxSections};
-    ftn::read_list(kInput, c.ISEC.section(1, c.NI), spans.section(1, c.NI));
-    ftn::close(kInput);
+    const std::vector<int32_t> nodes = prestress::read_computing_sections(kInput, c.project.file(".IN1"), c.M, kMaxSections);
+    c.NI = static_cast<int32_t>(nodes.size());
+    for (int32_t p = 1; p <= c.NI; ++p) c.ISEC(p) = nodes[static_cast<std::size_t>(p - 1)];
 }
 
 void read_construction_method(Common& c) { prestress::read_OPT4(kInput, c.project.file(".002"), c.OPT4); }
@@ -151,6 +148,11 @@ ServiceValues MAXMIN(const Common& c, int32_t NST, int32_t JJG, int32_t k) {
         ftn::read_rec(k664, BREC + 16, "(9X,F12.4)", v.FMIN);
         ftn::read_rec(k664, BREC + 19, "(I4,I4,2X,1E14.6)", i1, i2, v.MMAX);
         ftn::read_rec(k664, BREC + 20, "(I4,I4,2X,1E14.6)", i1, i2, v.MMIN);
+        // A force or moment beyond the largest action overflows the stresses of .MOY: refused by
+        // name where it is read.
+        for (const auto& [offset, name, value] : {std::tuple{6, "恒载集中力弯矩", v.M0}, {16, "Fmin", v.FMIN},
+                                                   {19, "情况 1 弯矩", v.MMAX}, {20, "情况 2 弯矩", v.MMIN}})
+            engine::refuse_beyond(engine::record_read(k664, BREC + offset), name, value, engine::kLargestAction);
         if (positions.size() == 1) return v;
         mean.FMIN += 0.5f * v.FMIN, mean.MMAX += 0.5f * v.MMAX, mean.MMIN += 0.5f * v.MMIN, mean.M0 += 0.5f * v.M0;
     }

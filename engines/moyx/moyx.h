@@ -111,6 +111,7 @@ void Y1Y2(const Common& c, int32_t g, Vec& VCI);
 // fall back to the first and the last block.
 std::vector<int32_t> section_positions(const Ints& ISEC, int32_t NI, int32_t M, int32_t k);
 // MAXMIN: the service-combination values of node k of row JJG in stage NST from .664.
+// A value beyond the largest action is refused, naming .664, the record and the value.
 ServiceValues MAXMIN(const Common& c, int32_t NST, int32_t JJG, int32_t k);
 // The concrete stress (kN/m2, tension positive) at a tendon at depth Y of a node.
 float service_stress(float Y, float VCI, float GIU, float GAA, const ServiceValues& v);

@@ -121,19 +121,27 @@ std::optional<PointAt> find_point(std::span<const PierBlock> blocks, int32_t I0P
     return found;
 }
 
-std::vector<PierBlock> read_pier_blocks(int unit) {
+std::vector<PierBlock> read_pier_blocks(int unit, std::span<const int32_t> support_nodes) {
     int32_t count = 0;
     ftn::read_rec(unit, 2, "(10I4)", count);
-    std::vector<PierBlock> blocks(z(std::max(count, 0)));
+    const auto held = static_cast<int32_t>(std::max(ftn::records_held(unit) - 2, 0L) / kBlockRecords);
+    engine::refuse_outside(engine::record_read(unit, 2), "墩台块数", count, 0, held);
+    std::vector<PierBlock> blocks(z(count));
     for (int32_t p = 1; p <= count; ++p) {
         PierBlock& b = blocks[z(p - 1)];
+        const std::string block = "墩台块 " + std::to_string(p);
         int32_t points = 0;
         ftn::read_rec(unit, base(p) + 1, "(1I4,1F8.3)", b.I0P, b.E0P);
         ftn::read_rec(unit, base(p) + 15, "(10I4)", points);
-        b.points.resize(z(std::max(points, 0)));
+        engine::refuse_outside(engine::record_read(unit, base(p) + 15), block + " 的支点数", points, 0, kBlockRecords - 15);
+        b.points.resize(z(points));
         for (int32_t j = 1; j <= points; ++j) {
             FiledPoint& f = b.points[z(j - 1)];
-            ftn::read_rec(unit, base(p) + 15 + j, "(1I4,1F9.4,1I6)", f.point.section, f.point.EY, f.node);
+            const int32_t rec = base(p) + 15 + j;
+            ftn::read_rec(unit, rec, "(1I4,1F9.4,1I6)", f.point.section, f.point.EY, f.node);
+            if (!support_nodes.empty() && std::find(support_nodes.begin(), support_nodes.end(), f.node) == support_nodes.end())
+                engine::refuse_value(engine::record_read(unit, rec), block + " 支点 " + std::to_string(j) + " 的节点号",
+                                     engine::value_text(f.node), "不是平面网格 .PMG 的支座节点");
         }
     }
     return blocks;

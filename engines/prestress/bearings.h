@@ -72,8 +72,11 @@ struct PointAt {
 };
 std::optional<PointAt> find_point(std::span<const PierBlock> blocks, int32_t I0P, float E0P, SupportPoint s);
 
-// The pier blocks of the direct-access .PM3 open on `unit`, with the nodes of their points.
-std::vector<PierBlock> read_pier_blocks(int unit);
+// The pier blocks of the direct-access .PM3 open on `unit`, with the nodes of their points. A
+// block count beyond the blocks the file holds, a point count beyond a block's records and,
+// when `support_nodes` (the grid's support nodes) are given, a point on no support node are
+// refused, naming .PM3, the record and the value.
+std::vector<PierBlock> read_pier_blocks(int unit, std::span<const int32_t> support_nodes = {});
 
 // Where a support stands across its cross beam: on girder line GL (GL == GR), or between the
 // lines GL and GR at `distance` from line GL. `lines`: the offsets of the girder lines at the

@@ -74,6 +74,13 @@ void fibres(const engine::Project& project, int unit, const std::string& kind, i
 // in place) when the section kind of .002 is "TTT"; OPT4 is left as it is for any other kind.
 void read_OPT4(int unit, const std::string& file, int32_t& OPT4);
 
+// The computing sections of .IN1 as the stress and strength checks take them: after the key
+// " NI" the count, a title, then the nodes of the sections and their spans in one list. A count
+// beyond `most` (the reader's table) and a node that is not one of the girder's 1..M+1 (the
+// checks index the girder's tables by it) are refused, naming .IN1, the record and the value.
+// The nodes, in order.
+std::vector<int32_t> read_computing_sections(int unit, const std::string& file, int32_t M, int32_t most);
+
 // How many numbers a free-format record begins with (blanks and commas between them, "/" ends
 // the values): the text that follows them is not counted.
 int leading_numbers(const std::string& record);

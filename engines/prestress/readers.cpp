@@ -1,5 +1,5 @@
 // The prestress readers: the design data .0P1, the tendons of .0P2, the construction stages of
-// .0P5, and the packed positions of the per-girder tendon stores. They read by position (records
+// .0P5, the computing sections of .IN1, and the packed positions of the per-girder tendon stores. They read by position (records
 // passed over, values in free format), each from the first record of its file.
 #include <algorithm>
 #include <cstdlib>
@@ -112,6 +112,24 @@ void read_OPT4(int unit, const std::string& file, int32_t& OPT4) {
         ftn::read_list(unit, OPT4);
     }
     ftn::close(unit);
+}
+
+std::vector<int32_t> read_computing_sections(int unit, const std::string& file, int32_t M, int32_t most) {
+    ftn::open(unit, file, ftn::Status::Old);
+    ftn::scan_key(unit, 3, " NI");
+    int32_t NI = 0;
+    ftn::read_list(unit, NI);
+    engine::refuse_outside(engine::last_read(unit), "计算截面数 NI", NI, 0, most);
+    engine::skip(unit);
+    std::vector<int32_t> nodes(static_cast<std::size_t>(NI)), spans(static_cast<std::size_t>(NI));
+    const engine::ReadPlace at = engine::next_read(unit);
+    ftn::read_list(unit, nodes, spans);
+    for (std::size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i] < 1 || nodes[i] > M + 1)
+            engine::refuse_value(at.ended(unit), "INF(" + std::to_string(i + 1) + ")", engine::value_text(nodes[i]),
+                                 "不是主梁的节点 (1-" + std::to_string(M + 1) + ")");
+    ftn::close(unit);
+    return nodes;
 }
 
 int leading_numbers(const std::string& record) {

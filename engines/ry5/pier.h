@@ -66,7 +66,8 @@ struct SupportRange {
 // and a reaction beyond any load are refused.
 void READ_JX5(const std::string& file, int IST, const SupportRange& range, StageReactions& r);
 // READ_JX6: the deflections (mean of the first and last girder) and rotations under permanent
-// load and prestress summed over the first NST stages, at the nodes of `nodes`.
+// load and prestress summed over the first NST stages, at the nodes of `nodes`. A row count
+// beyond the nodes and a row of no node are refused, naming .JX6, the record and the value.
 void READ_JX6(const std::string& file, int NST, int M, int NG, const Ints& nodes, int N, Vec& DD, Vec& DP,
               Vec& RTD, Vec& RTP);
 

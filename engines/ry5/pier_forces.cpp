@@ -180,6 +180,7 @@ void READ_JX6(const std::string& file, int NST, int M, int NG, const Ints& nodes
             int32_t IS = 0;
             float rot = 0;
             ftn::read_list(kJX, IS);
+            engine::refuse_outside(engine::last_read(kJX), "节点号", IS, 1, M + 1);
             ftn::read_list(kJX, w);
             ftn::read_list(kJX, rot);
             deflection(IS) += (w.front() + w.back()) / 2;
@@ -191,6 +192,7 @@ void READ_JX6(const std::string& file, int NST, int M, int NG, const Ints& nodes
         ftn::scan_key(kJX, 28, "本期恒载作用下梁的挠度增量(M");
         int32_t NSC = 0;
         ftn::read_list(kJX, NSC);
+        engine::refuse_outside(engine::last_read(kJX), "挠度的截面数", NSC, 0, M + 1);
         block(NSC, dd, rd);
         ftn::scan_key(kJX, 28, "本期预应力作用下梁的挠度增量");
         block(NSC, dp, rp);

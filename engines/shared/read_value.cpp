@@ -30,6 +30,8 @@ ReadPlace last_read(int unit) {
     return {ftn::file_of(unit), at, at};
 }
 
+ReadPlace record_read(int unit, long rec) { return {ftn::file_of(unit), rec, rec}; }
+
 std::string value_text(int32_t value) { return std::to_string(value); }
 
 std::string value_text(float value) {

@@ -60,6 +60,8 @@ ReadPlace record_place(int unit, long record);
 ReadPlace next_read(int unit);
 // The record read last on a sequential unit.
 ReadPlace last_read(int unit);
+// Record `rec` of a direct-access unit.
+ReadPlace record_read(int unit, long rec);
 
 // A value as the log shows it: a whole number as it is, a real in its shortest form.
 std::string value_text(int32_t value);

@@ -90,14 +90,9 @@ void concrete(Sklo& c) {
 
 // The computing sections of .IN1, at most 160.
 void read_sections(Sklo& c) {
-    const std::vector<int32_t> nodes = fauk::read_sections(c.project, kIN1);
+    const std::vector<int32_t> nodes = prestress::read_computing_sections(kIN1, c.project.file(".IN1"), c.M, kMaxSections);
     c.NI = static_cast<int32_t>(nodes.size());
-    prestress::check_limit("NI", c.NI, kMaxSections);
-    for (int32_t k = 1; k <= c.NI; ++k) {
-        c.INF(k) = nodes[static_cast<std::size_t>(k - 1)];
-        if (c.INF(k) < 1 || c.INF(k) > c.M + 1)
-            ftn::fail(".IN1: computing section at node " + std::to_string(c.INF(k)) + ", not a node of the girder");
-    }
+    for (int32_t k = 1; k <= c.NI; ++k) c.INF(k) = nodes[static_cast<std::size_t>(k - 1)];
 }
 
 void banner(const Sklo& c) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engines/shared/read_value.h"
+#include "engines/shared/stage_data.h"
 #include "runtime/fortran/error.h"
 #include "runtime/fortran/io.h"
 
@@ -67,8 +68,11 @@ void MXFC(const engine::Project& project, const engine::RepresentedGirders& gird
             for (int32_t block = 1; block <= 8; ++block) {
                 if (block > 1) skip(kUnitGEL);
                 const bool axial = block == 4 || block == 8, wanted = q == position && s == stage;
+                const bool taken = wanted && block >= 7;  // the prestress moments and axial forces
                 Vec& into = wanted && block == 7 ? p.moment : wanted && block == 8 ? p.axial : axial ? elements : ends;
+                const engine::ReadPlace at = engine::next_read(kUnitGEL);
                 ftn::read_list(kUnitGEL, into.section(1, axial ? M : 2 * M));
+                if (taken) engine::check_stage_forces(at.ended(kUnitGEL), block - 1, into, axial ? M : 2 * M);
             }
             if (q == position && s == stage) {
                 ftn::close(kUnitGEL);
@@ -249,6 +253,19 @@ std::vector<std::vector<float>> FLFL(const engine::Project& project, const engin
 
 // ---- secondary forces (.JX2) ----------------------------------------------------------------
 
+namespace {
+
+// The forces of one end of element e read at `at` (kN, kN·m as .JX2 has them): a force beyond
+// the largest action (or no number at all) is refused by name, before it is made N and N·mm.
+void check_end_forces(const engine::ReadPlace& at, int32_t e, const char* end, const EndForces& f) {
+    const std::pair<const char*, float> forces[] = {{"剪力", f.shear}, {"扭矩", f.torque}, {"弯矩", f.moment}, {"轴力", f.axial}};
+    for (const auto& [name, value] : forces)
+        engine::refuse_beyond(at, [&] { return "单元 " + std::to_string(e) + " 的" + end + name; }, value,
+                              engine::kLargestAction);
+}
+
+}  // namespace
+
 SecondaryForces PFORCE_2(int32_t stage, int32_t NSTD2, int32_t girder, int32_t node, int32_t M) {
     const int u = kUnitJX2;
     ftn::rewind(u);
@@ -261,7 +278,9 @@ SecondaryForces PFORCE_2(int32_t stage, int32_t NSTD2, int32_t girder, int32_t n
         int32_t number = 0;
         EndForces a, b;
         ftn::read_list(u, number, a.shear, a.torque, a.moment, a.axial);
+        check_end_forces(engine::last_read(u), e, "左端", a);
         ftn::read_list(u, b.shear, b.torque, b.moment, b.axial);
+        check_end_forces(engine::last_read(u), e, "右端", b);
         if (node == e + 1) f.left = b, left = true;
         if (node == e) f.right = a, right = true;
     }
@@ -319,12 +338,23 @@ CombinationRows read_rows(int32_t base, bool box) {
     CombinationRows rows;
     for (int k = 0; k < 8; ++k) {
         int32_t i1 = 0, i2 = 0;
+        const int32_t rec = base + 19 + k;
+        // A value beyond the largest action is refused by name before it is made N and N·mm.
+        const auto check = [&](const char* name, float value) {
+            engine::refuse_beyond(engine::record_read(kUnit666, rec),
+                                  [&] { return "情况 " + std::to_string(k + 1) + " " + name; }, value,
+                                  engine::kLargestAction);
+        };
+        if (box)
+            ftn::read_rec(kUnit666, rec, "(I4,I4,2X,4E14.6)", i1, i2, rows.moment[k], rows.shear[k], rows.left_flow[k],
+                          rows.right_flow[k]);
+        else
+            ftn::read_rec(kUnit666, rec, "(I4,I4,2X,3E14.6)", i1, i2, rows.moment[k], rows.shear[k], rows.torque[k]);
+        check("弯矩", rows.moment[k]), check("剪力", rows.shear[k]);
         if (box) {
-            ftn::read_rec(kUnit666, base + 19 + k, "(I4,I4,2X,4E14.6)", i1, i2, rows.moment[k], rows.shear[k],
-                          rows.left_flow[k], rows.right_flow[k]);
+            check("左剪力流", rows.left_flow[k]), check("右剪力流", rows.right_flow[k]);
         } else {
-            ftn::read_rec(kUnit666, base + 19 + k, "(I4,I4,2X,3E14.6)", i1, i2, rows.moment[k], rows.shear[k],
-                          rows.torque[k]);
+            check("扭矩", rows.torque[k]);
             rows.torque[k] *= 1.0e6f;
         }
         rows.moment[k] *= 1.0e6f;

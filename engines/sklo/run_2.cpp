@@ -91,17 +91,8 @@ void read_general_data(Engine& e) {
 }
 
 void read_sections(Engine& e) {
-    const int u = kUnitInput;
-    ftn::open(u, e.project.file(".IN1"), ftn::Status::Old);
-    ftn::scan_key(u, 3, " NI");
-    ftn::read_list(u, e.NI);
-    if (e.NI > kMaxSections)
-        engine::refuse("计算截面数 NI=" + std::to_string(e.NI) + " 超过本程序的上限 " + std::to_string(kMaxSections));
-    skip(u);
-    Ints first{"INF1", kMaxSections}, second{"INF2", kMaxSections};
-    ftn::read_list(u, first.section(1, e.NI), second.section(1, e.NI));
-    ftn::close(u);
-    for (int32_t i = 1; i <= e.NI; ++i) e.nodes.push_back(first(i));
+    e.nodes = prestress::read_computing_sections(kUnitInput, e.project.file(".IN1"), e.g.M, kMaxSections);
+    e.NI = static_cast<int32_t>(e.nodes.size());
 }
 
 void read_second_flag(Engine& e) {

@@ -427,7 +427,7 @@ TEST(Sklo2Run, RefusalsAndDecline) {
         {"grade", engine::testing::replace("TB.0AA", "\n40 3.25E7", "\n85 3.25E7"),
          " 错误! 桥规上查不到标号80以上混凝土数据, 请选用其它标号 (混凝土标号 C85)", false},
         {"sections", engine::testing::replace("TB.IN1", " NI\n 2\n", " NI\n 161\n"),
-         " 计算截面数 NI=161 超过本程序的上限 160", false},
+         " 文件 $PROJECT/TB.IN1 第 2 行: 计算截面数 NI=161 不在 0-160 之间, 程序无法计算", false},
         {"old edition", engine::testing::replace("TB.0A7", "\n1\n", "\n0\n"), " 依据老规范进行强度验算，本程序不运行", true},
     };
     for (const Case& c : cases) {
@@ -438,7 +438,10 @@ TEST(Sklo2Run, RefusalsAndDecline) {
         EXPECT_EQ(has_stop_line(r.log), c.stop_line);
         EXPECT_TRUE(r.report.empty());
         if (!c.log_line.empty()) {
-            EXPECT_NE(find_line(r.log, c.log_line), r.log.size()) << r.log.size();
+            std::string line = c.log_line;
+            if (const std::size_t at = line.find("$PROJECT"); at != std::string::npos)
+                line.replace(at, 8, folder.project());
+            EXPECT_NE(find_line(r.log, line), r.log.size()) << r.log.size();
         }
         if (c.stop_line) {
             EXPECT_NE(r.result.out.find("依据老规范进行强度验算，本程序不运行"), std::string::npos);

@@ -59,6 +59,9 @@ std::string file_of(int unit);
 // before any; after a list that ran over several records, the record where it ended); 0 for a
 // unit that is not open.
 long record_of(int unit);
+// The records the file of a direct-access unit holds (0 for a unit that is not open or not
+// direct): a reader holds a count of blocks it reads from the file to the records there.
+long records_held(int unit);
 // Closes every unit (a record left open by "\" is ended). The engine wrapper calls it.
 void close_all();
 

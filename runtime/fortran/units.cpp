@@ -594,6 +594,12 @@ long record_of(int unit) {
     return u == table().end() ? 0 : u->second->record;
 }
 
+long records_held(int unit) {
+    const auto u = table().find(unit);
+    if (u == table().end() || u->second->access != Access::Direct) return 0;
+    return static_cast<long>(file_size(*u->second) / slot(*u->second));
+}
+
 void open(int number, std::string_view name, Status status, OpenOptions options) {
     if (is_open(number)) close(number);
     flush_all();  // the file may be one another unit is writing
