@@ -31,7 +31,7 @@ bool restrained(const Common& c, int32_t dof) {
     bool any = false;
     for (int32_t k = 1; k <= c.NSUD && !any; ++k) {
         if (sud_support_count(c, k) == 0) continue;
-        walk_sud(c.KSUD(k), [&](SudMatrix& m) {
+        walk_sud(c, c.KSUD(k), [&](SudMatrix& m) {
             for (int32_t d : held) any = any || m.S(d, d) != 0;
         });
     }
