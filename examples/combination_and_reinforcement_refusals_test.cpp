@@ -82,8 +82,8 @@ const Damage kDamages[] = {
     {"WK", kPressureLine + Programs{"ry5"}, "aub", "AUB.DAT", ".CB2", 6, "     6", "    82",
      " 第 6 行: NSTD2+1,NSTAGE=5,82 应满足 1 ≤ NSTD2+1 ≤ NSTAGE ≤ 81"},
     // A web's share of a unit torque of .SE1 (a factor of its shear flow) beyond any distribution.
-    {"WK", kStageAnalysis, "yelmat", "YMAT.DAT", ".SE1", 299, ".000000E+00", "-100.001",
-     " 第 295-300 行: 计算截面1 的分配系数(25)=-100.001 超出 ±100", "-100"},
+    {"WK", kStageAnalysis, "yelmat", "YMAT.DAT", ".SE1", 299, ".000000E+00", "-10.001",
+     " 第 295-300 行: 计算截面1 的分配系数(25)=-10.001 超出 ±10", "-10"},
     // A moment of the combinations beyond any action (.666 for the envelopes, .664 for the kern
     // and the stage-end envelopes): at the edge, the envelopes' own fields cannot hold it.
     {"WK", kPressureLine, "ry5", "RY5.DAT", ".666", 24, ".115925E+04", "1.00001E+09",
