@@ -1,10 +1,12 @@
 #include "project/stage_agreement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "project/bearing_restraints.h"
 #include "project/design_data_values.h"
 #include "project/file_values.h"
 #include "project/naming.h"
@@ -33,6 +35,9 @@ struct Pier {
     int type = 0, bearings = 0, removed = 0;
     std::vector<double> bearing_sections, bearing_eccentricities, removed_sections, removed_eccentricities;
     Rows columns;
+    std::vector<BearingSlides> slides;        // the editable file: each bearing's sliding flags
+    std::array<double, 3> sizes{};            // the editable file: the rubber bearings' sizes
+    std::vector<Restraint> restraints;        // the engines' file: each bearing's restraints
     std::vector<std::string> body;   // the engines' file: the pier body copied from .001
 };
 
@@ -135,9 +140,12 @@ Pier read_editable_pier(Cursor& in, double section) {
     if (p.bearings != 0) {
         p.bearing_sections = captioned_list(in, p.bearings);
         p.bearing_eccentricities = captioned_list(in, p.bearings);
-        captioned_list(in, p.bearings);
-        captioned_list(in, p.bearings);
-        in.line(), in.line();
+        const std::vector<double> across = captioned_list(in, p.bearings), along = captioned_list(in, p.bearings);
+        for (int j = 0; j < p.bearings; ++j)
+            p.slides.push_back({count_of(across[static_cast<size_t>(j)]), count_of(along[static_cast<size_t>(j)])});
+        in.line();
+        const std::vector<double> sizes = in.numbers(3);
+        std::copy_n(sizes.begin(), 3, p.sizes.begin());
     }
     if (p.bearings > 0 && columns) p.columns = column_rows(in);
     in.line();
@@ -164,7 +172,10 @@ Pier read_engine_pier(Cursor& in) {
     if (p.bearings + p.removed > 0) in.line(), in.line();
     Rows rows;
     p.bearing_sections = rows_of(in, p.bearings, 8, rows);
-    for (const std::vector<double>& row : rows) p.bearing_eccentricities.push_back(row[1]);
+    for (const std::vector<double>& row : rows) {
+        p.bearing_eccentricities.push_back(row[1]);
+        std::copy_n(row.begin() + 2, 6, p.restraints.emplace_back().begin());
+    }
     rows.clear();
     p.removed_sections = rows_of(in, p.removed, 2, rows);
     for (const std::vector<double>& row : rows) p.removed_eccentricities.push_back(row[1]);
@@ -221,6 +232,16 @@ void compare_rows(Comparison& c, const std::string& count, const std::string& ro
             c.values(nth(row, n) + items[i], e[n][i], p[n][i]);
 }
 
+// The restraints of the engines' file against those the bearing type, sizes and sliding flags
+// of the editable file give, to the three decimals the engines' file holds.
+void compare_restraints(Comparison& c, const std::string& who, const Pier& e, const Pier& p) {
+    static const char* const directions[] = {" 沿纵轴", " 沿横轴", " 沿竖轴", " 绕纵轴", " 绕横轴", " 绕竖轴"};
+    const std::vector<Restraint> due = bearing_restraints(e.type, e.slides, e.sizes);
+    for (size_t j = 0; j < due.size() && j < p.restraints.size(); ++j)
+        for (size_t v = 0; v < 6; ++v)
+            c.values(nth(who + " 支座", j) + directions[v] + "的约束系数", due[j][v], p.restraints[j][v], 0.0005);
+}
+
 void compare_pier(Comparison& c, const std::string& who, const Pier& e, const Pier& p) {
     c.values(who + " 的墩中心截面号", e.section, p.section);
     c.values(who + " 对道路中心的偏心", e.eccentricity, p.eccentricity);
@@ -233,6 +254,7 @@ void compare_pier(Comparison& c, const std::string& who, const Pier& e, const Pi
     compare_lists(c, who + " 的支座个数", who + " 支座", " 对墩中偏心", e.bearing_eccentricities, p.bearing_eccentricities);
     compare_lists(c, who + " 的撤消支点数", who + " 撤消支点", " 的截面号", e.removed_sections, p.removed_sections);
     compare_lists(c, who + " 的撤消支点数", who + " 撤消支点", " 对墩中偏心", e.removed_eccentricities, p.removed_eccentricities);
+    compare_restraints(c, who, e, p);
     if (e.bearings > 0)
         compare_rows(c, who + " 的独立柱数", who + " 独立柱", {" 与支座的关系（第 1 个数）", " 与支座的关系（第 2 个数）",
                      " 与支座的关系（第 3 个数）", " 与支座的关系（第 4 个数）"}, e.columns, p.columns);
