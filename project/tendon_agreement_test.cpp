@@ -15,7 +15,8 @@ namespace {
 
 // The tendon files of the examples T02 (spline tendons, five girders of thirteen) and A01
 // (polyline tendons), each damaged in one value the engines read: the file and the value are
-// named.
+// named. The ordinates of .YYY and .SUO between control points and turning points are checked
+// against the spline or the legs and bends the tendon's points give.
 TEST(TendonAgreement, EveryValueTheEnginesReadIsCompared) {
     struct Case {
         const char* example;
@@ -47,6 +48,14 @@ TEST(TendonAgreement, EveryValueTheEnginesReadIsCompared) {
         {"A01", ".0P2", "2.3000  2.3000  ", "2.3000  2.4000  ", "主梁  1 钢索  1 终点的竖座标在两个文件中不同： 2.3 与 2.4"},
         {"A01", ".ATR", "2.203  30.  0.577", "2.203  40.  0.577", "主梁  1 钢索  3 导线转点  1 的竖向弯曲半径在两个文件中不同： 30 与 40"},
         {"A01", ".YYY", " 1  1  8  10 \r\n2.3  2.3  2.3", " 1  1  8  10 \r\n2.4  2.3  2.3", "主梁  1 钢索  1 起点的竖座标在两个文件中不同： 2.3 与 2.4"},
+        {"T02", ".YYY", "0.4  0.5464  1.1713  1.55 ", "0.4  0.6464  1.1713  1.55 ",
+         "主梁  1 钢索  1 在节点  2 的竖座标在两个文件中不同： .546417213244118 与 .6464"},
+        {"T02", ".SUO", "Y1=     .400     .546     .691", "Y1=     .400     .646     .691",
+         "主梁  1 钢索  1 在纵座标 1 处的竖座标在两个文件中不同： .546446369616853 与 .646"},
+        {"A01", ".YYY", "0.75  0.5125  0.5  0.5327  0.75", "0.75  0.6125  0.5  0.5327  0.75",
+         "主梁  1 钢索  3 在节点  8 的竖座标在两个文件中不同： .512531224641404 与 .6125"},
+        {"A01", ".SUO", "Y1=     .750     .713     .675", "Y1=     .750     .813     .675",
+         "主梁  1 钢索  3 在纵座标 33 处的竖座标在两个文件中不同： .713132665466353 与 .813"},
         {"A01", ".SUO", "Y1=    2.300    2.300    2.300    2.300    2.300", "Y1=    2.300    2.300    2.300    2.300    2.200", "主梁  1 钢索  1 终点的竖座标在两个文件中不同： 2.3 与 2.2"},
     };
     const files::TempFolder folder("agreement");
