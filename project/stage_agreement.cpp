@@ -1,12 +1,20 @@
 #include "project/stage_agreement.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "project/bearing_restraints.h"
+#include "project/design_data_values.h"
 #include "project/file_values.h"
+#include "project/naming.h"
+#include "project/pier_body.h"
 #include "project/records.h"
 #include "project/tendon_agreement.h"
 #include "runtime/text/numbers.h"
+#include "runtime/text/strings.h"
 
 namespace project {
 namespace {
@@ -27,6 +35,10 @@ struct Pier {
     int type = 0, bearings = 0, removed = 0;
     std::vector<double> bearing_sections, bearing_eccentricities, removed_sections, removed_eccentricities;
     Rows columns;
+    std::vector<BearingSlides> slides;        // the editable file: each bearing's sliding flags
+    std::array<double, 3> sizes{};            // the editable file: the rubber bearings' sizes
+    std::vector<Restraint> restraints;        // the engines' file: each bearing's restraints
+    std::vector<std::string> body;   // the engines' file: the pier body copied from .001
 };
 
 struct Stage {
@@ -34,6 +46,8 @@ struct Stage {
     std::vector<Pier> piers;
     std::vector<double> segments, ages;
     Rows vertical_loads, horizontal_loads;
+    bool travellers = false;   // the engines' file: the traveller rows are there
+    Rows traveller_loads;      // their rows: position, girder, weight (negative when removed)
     Rows installed, removed;   // per girder entry, the tendon numbers
     bool scaffold = false;     // the scaffold removal rows are there
     std::vector<double> scaffold_sections;
@@ -47,9 +61,12 @@ struct Stages {
 
 bool holds(std::string_view record, std::string_view text) { return record.find(text) != std::string_view::npos; }
 
-// Skips the records before the next that holds the text; a file without one cannot be read.
-void skip_to(Cursor& in, std::string_view text) {
-    while (in.done() || !holds(in.peek(), text)) in.line();
+// Skips the records before the next that holds the text, and gives them; a file without one
+// cannot be read.
+std::vector<std::string> skip_to(Cursor& in, std::string_view text) {
+    std::vector<std::string> skipped;
+    while (in.done() || !holds(in.peek(), text)) skipped.push_back(in.line());
+    return skipped;
 }
 
 // `count` rows of at least `numbers` numbers, kept to those, added to `rows`; their first numbers.
@@ -90,8 +107,8 @@ void read_stage_rest(Cursor& in, Stage& s, bool engine) {
     const int vertical = in.whole();
     if (engine && vertical > 0) in.line();
     rows_of(in, vertical, 3, s.vertical_loads);
-    if (engine && !in.done() && holds(in.peek(), "本计算时段增、减挂篮荷载数"))
-        for (int n = in.whole(); n > 0; --n) in.line();
+    s.travellers = engine && !in.done() && holds(in.peek(), "本计算时段增、减挂篮荷载数");
+    if (s.travellers) rows_of(in, in.whole(), 3, s.traveller_loads);
     const int horizontal = in.whole();
     if (engine && horizontal > 0) in.line();
     rows_of(in, horizontal, 5, s.horizontal_loads);
@@ -123,9 +140,12 @@ Pier read_editable_pier(Cursor& in, double section) {
     if (p.bearings != 0) {
         p.bearing_sections = captioned_list(in, p.bearings);
         p.bearing_eccentricities = captioned_list(in, p.bearings);
-        captioned_list(in, p.bearings);
-        captioned_list(in, p.bearings);
-        in.line(), in.line();
+        const std::vector<double> across = captioned_list(in, p.bearings), along = captioned_list(in, p.bearings);
+        for (int j = 0; j < p.bearings; ++j)
+            p.slides.push_back({count_of(across[static_cast<size_t>(j)]), count_of(along[static_cast<size_t>(j)])});
+        in.line();
+        const std::vector<double> sizes = in.numbers(3);
+        std::copy_n(sizes.begin(), 3, p.sizes.begin());
     }
     if (p.bearings > 0 && columns) p.columns = column_rows(in);
     in.line();
@@ -144,7 +164,7 @@ Pier read_engine_pier(Cursor& in) {
     in.line();
     const std::vector<double> pier = in.numbers(3);
     p.section = pier[0], p.eccentricity = pier[1], p.first = pier[2];
-    skip_to(in, "墩台顶的支点的个数");
+    p.body = skip_to(in, "墩台顶的支点的个数");
     const std::vector<double> supports = in.numbers(3);
     p.type = count_of(supports[1]);
     p.removed = count_of(supports[2]);
@@ -152,7 +172,10 @@ Pier read_engine_pier(Cursor& in) {
     if (p.bearings + p.removed > 0) in.line(), in.line();
     Rows rows;
     p.bearing_sections = rows_of(in, p.bearings, 8, rows);
-    for (const std::vector<double>& row : rows) p.bearing_eccentricities.push_back(row[1]);
+    for (const std::vector<double>& row : rows) {
+        p.bearing_eccentricities.push_back(row[1]);
+        std::copy_n(row.begin() + 2, 6, p.restraints.emplace_back().begin());
+    }
     rows.clear();
     p.removed_sections = rows_of(in, p.removed, 2, rows);
     for (const std::vector<double>& row : rows) p.removed_eccentricities.push_back(row[1]);
@@ -209,6 +232,16 @@ void compare_rows(Comparison& c, const std::string& count, const std::string& ro
             c.values(nth(row, n) + items[i], e[n][i], p[n][i]);
 }
 
+// The restraints of the engines' file against those the bearing type, sizes and sliding flags
+// of the editable file give, to the three decimals the engines' file holds.
+void compare_restraints(Comparison& c, const std::string& who, const Pier& e, const Pier& p) {
+    static const char* const directions[] = {" 沿纵轴", " 沿横轴", " 沿竖轴", " 绕纵轴", " 绕横轴", " 绕竖轴"};
+    const std::vector<Restraint> due = bearing_restraints(e.type, e.slides, e.sizes);
+    for (size_t j = 0; j < due.size() && j < p.restraints.size(); ++j)
+        for (size_t v = 0; v < 6; ++v)
+            c.values(nth(who + " 支座", j) + directions[v] + "的约束系数", due[j][v], p.restraints[j][v], 0.0005);
+}
+
 void compare_pier(Comparison& c, const std::string& who, const Pier& e, const Pier& p) {
     c.values(who + " 的墩中心截面号", e.section, p.section);
     c.values(who + " 对道路中心的偏心", e.eccentricity, p.eccentricity);
@@ -221,6 +254,7 @@ void compare_pier(Comparison& c, const std::string& who, const Pier& e, const Pi
     compare_lists(c, who + " 的支座个数", who + " 支座", " 对墩中偏心", e.bearing_eccentricities, p.bearing_eccentricities);
     compare_lists(c, who + " 的撤消支点数", who + " 撤消支点", " 的截面号", e.removed_sections, p.removed_sections);
     compare_lists(c, who + " 的撤消支点数", who + " 撤消支点", " 对墩中偏心", e.removed_eccentricities, p.removed_eccentricities);
+    compare_restraints(c, who, e, p);
     if (e.bearings > 0)
         compare_rows(c, who + " 的独立柱数", who + " 独立柱", {" 与支座的关系（第 1 个数）", " 与支座的关系（第 2 个数）",
                      " 与支座的关系（第 3 个数）", " 与支座的关系（第 4 个数）"}, e.columns, p.columns);
@@ -268,6 +302,82 @@ std::string stages_differ(const Stages& e, const Stages& p, size_t per) {
     return c.found;
 }
 
+// The pier bodies of the engines' stage file against their source, the pier element file
+// .001 (`structure`, its records): the values of every line, for every pier of every stage.
+std::string pier_bodies_differ(const Stages& engine, const std::vector<std::string>& structure) {
+    Comparison c;
+    for (size_t ks = 0; ks < engine.stages.size() && c.found.empty(); ++ks) {
+        const Stage& s = engine.stages[ks];
+        for (size_t i = 0; i < s.piers.size() && c.found.empty(); ++i) {
+            const Pier& p = s.piers[i];
+            const std::vector<std::string> source = pier_body(structure, static_cast<int16_t>(count_of(p.section)), INT16_MAX);
+            const std::string who = nth(stage_name(ks) + " 墩台", i) + " 的墩身";
+            c.values(who + "行数", static_cast<double>(source.size()), static_cast<double>(p.body.size()));
+            for (size_t row = 0; row < source.size() && row < p.body.size(); ++row) {
+                const std::vector<double> a = numbers_of(vb::LTrim(source[row])), b = numbers_of(vb::LTrim(p.body[row]));
+                const std::string line = who + "第" + vb::Str(static_cast<int32_t>(row + 1)) + " 行";
+                c.values(line + "的数的个数", static_cast<double>(a.size()), static_cast<double>(b.size()));
+                for (size_t n = 0; n < a.size() && n < b.size(); ++n)
+                    c.values(line + "第" + vb::Str(static_cast<int32_t>(n + 1)) + " 个数", a[n], b[n]);
+            }
+        }
+    }
+    return c.found;
+}
+
+// The traveller loads of the engines' stage file against the design data .0P1 they are made
+// from: whether travellers are used, and each load, the front or the rear support's weight
+// shared by the girders (the rows of a traveller's move give each girder its front and its rear
+// load in turn, girder after girder).
+std::string traveller_loads_differ(const Stages& engine, const std::vector<std::string>& design) {
+    Comparison c;
+    auto value = [&](size_t line) {
+        const std::vector<double> v = design_record_values(design, line).values;
+        return v.empty() ? 0.0 : v[0];
+    };
+    bool travellers = false;
+    for (const Stage& s : engine.stages) travellers = travellers || s.travellers;
+    if (!engine.stages.empty()) c.values("是否采用挂蓝施工", value(13), travellers ? 1 : 0);
+    const double weights[] = {value(14), value(15)};
+    for (size_t ks = 0; ks < engine.stages.size() && c.found.empty(); ++ks) {
+        const Rows& rows = engine.stages[ks].traveller_loads;
+        double girders = 1;
+        for (const std::vector<double>& row : rows) girders = std::max(girders, row[1]);
+        for (size_t n = 0; n < rows.size(); ++n)
+            c.values(nth(stage_name(ks) + " 挂篮荷载", n) + " 的大小", weights[n % 2] / girders, std::abs(rows[n][2]), 0.0005);
+    }
+    return c.found;
+}
+
+// The way to bring .0P5 up to date: the stage editor's 返回 writes it anew.
+constexpr const char* kSaveStagesAgain = "\r\n 请进入 [各施工、使用阶段数据输入]，点击 [返回] 保存各阶段数据";
+
+std::string copy_message(const TextFile& source, const TextFile& engine_file, const std::string& kind, const std::string& what) {
+    return " " + kind + " " + source.path + " 与供计算用的分阶段施工数据文件 " + engine_file.path + " 不一致：\r\n " + what +
+           kSaveStagesAgain;
+}
+
+// Why the copies of .0P5 disagree with their sources, in a message naming both files; nothing
+// when they agree or a source cannot be read (its own input reports it).
+std::optional<std::string> copies_disagree(const std::string& folder, const std::string& main_name, const Stages& engine,
+                                           const TextFile& engine_file) {
+    const TextFile structure = read_text_file(project_file(folder, main_name, ".001"));
+    if (structure.found && structure.fault.empty()) {
+        std::string what;
+        try {
+            what = pier_bodies_differ(engine, structure.records);
+        } catch (const vb::OverflowError&) {
+            // A pier element file whose numbers no structure has: the structure input names it.
+        }
+        if (!what.empty()) return copy_message(structure, engine_file, "结构数据文件", what);
+    }
+    const TextFile design = read_text_file(project_file(folder, main_name, ".0P1"));
+    if (design.found && design.fault.empty() && !design_data_unreadable(design.records))
+        if (std::string what = traveller_loads_differ(engine, design.records); !what.empty())
+            return copy_message(design, engine_file, "预应力计算基本数据文件", what);
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> stage_files_disagree(const std::string& folder, const std::string& main_name) {
@@ -283,16 +393,18 @@ std::optional<std::string> stage_files_disagree(const std::string& folder, const
     std::string what;
     try {
         if (!engine.fault.empty()) throw Unreadable{engine.fault};
-        what = stages_differ(edit, read_stages(engine.records, true), detail::hollow_slab_girders(folder, main_name));
+        const Stages engines = read_stages(engine.records, true);
+        what = stages_differ(edit, engines, detail::hollow_slab_girders(folder, main_name));
+        if (what.empty()) return copies_disagree(folder, main_name, engines, engine);
     } catch (const Unreadable& x) {
         what = "文件不能读出：" + x.what;
     }
-    if (what.empty()) return std::nullopt;
     return " 分阶段施工数据文件 " + editable.path + " 与供计算用的分阶段施工数据文件 " + engine.path + " 不一致：\r\n " + what +
-           "\r\n 请进入 [各施工、使用阶段数据输入]，点击 [返回] 保存各阶段数据";
+           kSaveStagesAgain;
 }
 
 std::optional<std::string> engine_files_disagree(const std::string& folder, const std::string& main_name) {
+    if (std::optional<std::string> unreadable = design_data_file_unreadable(folder, main_name)) return unreadable;
     if (std::optional<std::string> differ = tendon_files_disagree(folder, main_name)) return differ;
     return stage_files_disagree(folder, main_name);
 }

@@ -24,8 +24,9 @@ namespace project {
 // a damaged stage file itself).
 std::optional<std::string> stage_files_disagree(const std::string& folder, const std::string& main_name);
 
-// The first of tendon_files_disagree and stage_files_disagree: the files the engines compute
-// the prestress with that do not hold what the prestress input shows.
+// The first of design_data_file_unreadable, tendon_files_disagree and stage_files_disagree:
+// the files the engines compute the prestress with that do not hold what the prestress input
+// shows.
 std::optional<std::string> engine_files_disagree(const std::string& folder, const std::string& main_name);
 
 }  // namespace project

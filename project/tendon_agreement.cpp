@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "project/file_values.h"
 #include "project/naming.h"
 #include "project/records.h"
+#include "project/tendon_geometry.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 
@@ -44,6 +46,12 @@ struct Tendons {
     std::vector<Girder> girders;
 };
 
+// The abscissa of a node along the girder, from the element lengths of the editable file.
+double node_z(const Tendons& t, double node) {
+    const auto n = static_cast<size_t>(std::lround(node));
+    return n >= 1 && n < t.xnode.size() ? t.xnode[n] : 0.0;
+}
+
 // The editable tendon file: head, then the girder blocks as far as they go (an intermediate
 // save ends within the last one; girders after it have no tendons).
 Tendons read_editable(const std::vector<std::string>& records) {
@@ -66,10 +74,7 @@ Tendons read_editable(const std::vector<std::string>& records) {
     t.maximum = in.whole();
     const int girders = in.whole();
     in.line();
-    auto xnode = [&](double node) {
-        const auto n = static_cast<size_t>(std::lround(node));
-        return n >= 1 && n < t.xnode.size() ? t.xnode[n] : 0.0;
-    };
+    auto xnode = [&](double node) { return node_z(t, node); };
     for (int g = 1; g <= girders && !in.done(); ++g) {
         in.line();
         const int count = in.whole();
@@ -196,6 +201,46 @@ std::string engine_file_differs(const Tendons& edit, const Tendons& engine, size
     return c.found;
 }
 
+// The ordinates the tendon's geometry gives at the ascending abscissae X, the first and the
+// last at its ends, as the engines' files hold them: the spline through the control points, or
+// the polyline's legs and the bends of its turning points. Nothing when the editable file does
+// not keep what the geometry needs (an older file's polyline without its turning points'
+// distances and radii, fewer than two control points or control points that do not ascend).
+std::optional<std::vector<double>> ordinates_at(const Tendons& edit, const Tendon& e, const std::vector<double>& X) {
+    const int16_t m = static_cast<int16_t>(X.size());
+    if (m < 2) return std::nullopt;
+    std::vector<double> due(X.size());
+    if (edit.method == kSpline) {
+        const int16_t n = static_cast<int16_t>(e.points.size());
+        if (n < 2) return std::nullopt;
+        RealArray zc, yc, work, at, Y;
+        zc.redim(1, n), yc.redim(1, n), work.redim(1, n), at.redim(1, m), Y.redim(1, m);
+        for (int16_t i = 1; i <= n; ++i) zc(i) = node_z(edit, e.points[i - 1][0]), yc(i) = e.points[i - 1][1];
+        for (int16_t i = 1; i <= m; ++i) at(i) = X[i - 1];
+        if (!spline_evaluate(n, zc, yc, work, m, at, Y)) return std::nullopt;
+        for (int16_t i = 1; i <= m; ++i) due[i - 1] = Y(i);
+        return due;
+    }
+    if (!e.z_known || !e.radius_known) return std::nullopt;
+    std::vector<double> Z{e.left_z}, Ys{e.left_y};
+    for (const std::vector<double>& point : e.points) Z.push_back(point[0]), Ys.push_back(point[1]);
+    Z.push_back(e.right_z), Ys.push_back(e.right_y);
+    std::vector<Bend> bends;
+    for (size_t j = 1; j + 1 < Z.size(); ++j)
+        polyline_arc_points({0, Z[j - 1], Z[j], Z[j + 1]}, {0, Ys[j - 1], Ys[j], Ys[j + 1]}, e.points[j - 1][2], bends.emplace_back());
+    for (size_t i = 1; i + 1 < X.size(); ++i) due[i] = polyline_ordinate(e.left_z, e.left_y, e.right_z, e.right_y, bends, X[i], 0);
+    due.front() = e.left_y, due.back() = e.right_y;
+    return due;
+}
+
+// Each ordinate against the one the geometry gives at its abscissa, `where` naming the place.
+template <class Where>
+void compare_ordinates(Comparison& c, const Tendons& edit, const Tendon& e, const std::vector<double>& X,
+                       const std::vector<double>& ordinates, double tolerance, Where where) {
+    const std::optional<std::vector<double>> due = ordinates_at(edit, e, X);
+    for (size_t i = 0; due && i < due->size() && i < ordinates.size(); ++i) c.values(where(i), (*due)[i], ordinates[i], tolerance);
+}
+
 // The block heads of .YYY and .ATR: one block per girder of the bridge, "%%%..." and the
 // tendon count, then per tendon its title and the record of its numbers, and its own lines.
 // `tendon_lines` gives the lines that follow the numbers of a tendon.
@@ -251,6 +296,11 @@ std::string ordinate_file_differs(const std::vector<std::string>& records, const
             at_node(e.ends[0], e.left_y, " 起点的竖座标");
             at_node(e.ends[1], e.right_y, " 终点的竖座标");
         }
+        std::vector<double> X;
+        for (int node = count_of(head[2]); node <= count_of(head[3]); ++node) X.push_back(node_z(edit, node));
+        compare_ordinates(c, edit, e, X, ordinates, 0.00011, [&](size_t i) {
+            return who + " 在节点 " + vb::Str(static_cast<int32_t>(count_of(head[2]) + static_cast<int>(i))) + " 的竖座标";
+        });
     };
     return node_file_differs(records, edit, engine, per, 4, lines, check);
 }
@@ -307,6 +357,9 @@ std::string coordinate_table_differs(const std::vector<std::string>& records, co
             if (spline && e.points.empty()) continue;
             c.values(who + " 起点的竖座标", spline ? e.points.front()[1] : e.left_y, y1.front(), 0.00055);
             c.values(who + " 终点的竖座标", spline ? e.points.back()[1] : e.right_y, y1.back(), 0.00055);
+            // The stations are kept to three decimals: the ordinate at a rounded station may
+            // differ by its slope times half a millimetre more.
+            compare_ordinates(c, edit, e, z, y1, 0.001, [&](size_t i) { return who + " 在纵座标" + vb::Str(z[i]) + " 处的竖座标"; });
         }
     }
     for (; g < edit.girders.size() && c.found.empty(); ++g)

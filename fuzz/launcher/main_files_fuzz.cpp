@@ -19,9 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         launcher::encode_records(launcher::live_load_parameters(*records, messages));
     } catch (const std::exception&) {
     }
-    try {
-        if (const auto rewritten = launcher::rewrite_design_data(*records)) launcher::encode_records(*rewritten);
-    } catch (const std::exception&) {
+    // The rewrite is refused by name, not thrown out of, when it would change a value.
+    if (!launcher::design_data_rewrite_refusal(*records)) {
+        try {
+            if (const auto rewritten = launcher::rewrite_design_data(*records)) launcher::encode_records(*rewritten);
+        } catch (const std::exception&) {
+        }
     }
     launcher::design_code_of(*records);
     launcher::precast_t_beam(*records);

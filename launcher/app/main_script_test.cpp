@@ -19,6 +19,7 @@
 #include "engines/lurko2/box_project_fixture.h"
 #include "engines/mef/box_chain_fixture.h"
 #include "project/project_list.h"
+#include "project/records.h"
 #include "runtime/files/files.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/process/testing/program_folder.h"
@@ -562,6 +563,22 @@ click Form2.form2_m33
     EXPECT_EQ(exit_status, 0);
     EXPECT_EQ(prog.read("t/T01.DA7"), window_fixture("older.DA7"));
     EXPECT_EQ(prog.read("t/T01.0P1"), window_fixture("older_rewritten.0P1"));
+}
+
+// A design data file whose rewrite would change a value (a friction coefficient that is no
+// number) is named when the main window opens the project, and left byte for byte as it was.
+TEST_F(MainWindow, DesignDataTheRewriteWouldChangeIsLeftAsItIs) {
+    write_list({{"T01", "p"}});
+    prog.write("p/T01.0A7", window_fixture("current.0A7"));
+    std::vector<std::string> records = project::records_of(cp936::decode(window_fixture("current.0P1")));
+    records[3] = "nan .0015  预应力钢筋与管道壁间摩擦系数";
+    prog.write("p/T01.0p1", gbk_records(records));
+    const std::string transcript = run(kOpenEntry1);
+    EXPECT_EQ(transcript, expected("SHOW form1\nHIDE form1\nSHOW Form2\n"
+                                   "MSGBOX VYM_6.2 |  预应力计算基本数据文件 $PROG/p/T01.0P1 无法改写：\\n "
+                                   "第 4 行应以 2 个数开始，第 1 个不是数：\\n nan .0015  预应力钢筋与管道壁间摩擦系数"
+                                   "\\n 文件没有改写，请进入预应力数据输入程序改正 | 确定\nUNLOAD Form2\nUNLOAD form1\n"));
+    EXPECT_EQ(prog.read("p/T01.0p1"), gbk_records(records));
 }
 
 // The real engines of the service-load chain (section properties, girder analysis, live

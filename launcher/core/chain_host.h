@@ -81,6 +81,10 @@ public:
     // A digest of the project's input files (the bundles and the step files the input programs
     // write), by their names and contents: another digest means that an input has changed.
     virtual std::string project_inputs_digest() = 0;
+    // Why the prestress files the engines compute with do not hold what the prestress input
+    // and the structure show (a value not written as one number, a copy that disagrees with its
+    // source), in the words of the opening of a project; nothing when they do.
+    virtual std::optional<std::string> prestress_files_disagree() = 0;
 
     // Starts the program at `program_path` (name matched without regard to case) with a hidden
     // window, no arguments and `working_folder` as its current directory; does not wait.

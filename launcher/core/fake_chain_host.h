@@ -70,6 +70,7 @@ public:
     bool elsewhere_survives = false;  // it cannot be ended
     std::optional<ProcessId> other_launcher;  // another launcher holding the chain mark
     std::optional<OpenInput> input_open;  // an input program open on the project
+    std::optional<std::string> prestress_disagreement;  // what prestress_files_disagree says
     int input_unseen_looks = 0;           // the looks before it opened, which do not see it
     bool input_survives = false;          // it cannot be ended
     std::string held_mark;            // the mark this launcher holds
@@ -193,6 +194,7 @@ public:
         files.erase(lower(from));
         return true;
     }
+    std::optional<std::string> prestress_files_disagree() override { return prestress_disagreement; }
     // The inputs' names and lines, joined: any change of them changes it.
     std::string project_inputs_digest() override {
         std::string digest;

@@ -697,6 +697,13 @@ bool RunChains::refuse(const std::string& message) {
     return false;
 }
 
+// The prestress chains compute with the tendon, stage and design data files as they are: files
+// that do not hold what the prestress input and the structure show are named, and nothing runs.
+bool RunChains::prestress_files_agree() {
+    const std::optional<std::string> differ = host_.prestress_files_disagree();
+    return !differ || refuse(*differ + "\r\n 本项计算没有进行");
+}
+
 // Deletes the logs an earlier run may have left. A log that exists but cannot be deleted is
 // most likely still held by a program of that run; starting the chain then could take its old
 // stop line for the new run's, so the command refuses.
@@ -898,7 +905,7 @@ bool RunChains::start_pressure_line() {
             return refuse("预应力计算的原始数据文件尚未生成！\r\n"
                           "请点选菜单项:原始数据\\新建或已建 PRE 文件");
     }
-    if (!arm(ChainId::PressureLineRun, kPressureLineLogs)) return false;
+    if (!prestress_files_agree() || !arm(ChainId::PressureLineRun, kPressureLineLogs)) return false;
     begin_busy();
     return true;
 }
@@ -907,7 +914,7 @@ bool RunChains::start_pressure_line_rerun() {
     if (!begin_command()) return false;
     if (!host_.path_exists(project_file(".act")))
         return refuse("尚未进行首次压力线计算！\r\n请点选菜单项:预应力计算\\首次计算压力线");
-    if (!arm(ChainId::PressureLineRerun, kPressureLineLogs)) return false;
+    if (!prestress_files_agree() || !arm(ChainId::PressureLineRerun, kPressureLineLogs)) return false;
     begin_busy();
     return true;
 }
@@ -916,7 +923,7 @@ bool RunChains::start_stress_strength() {
     if (!begin_command()) return false;
     if (!host_.path_exists(project_file(".GEL")) || !host_.path_exists(project_file(".JX5")))
         return refuse("尚未计算压力线！\r\n请点选菜单项:预应力计算\\首次或再次计算压力线");
-    if (!design_code_valid() || !arm(ChainId::StressStrengthRun, {"fauk.dat"})) return false;
+    if (!design_code_valid() || !prestress_files_agree() || !arm(ChainId::StressStrengthRun, {"fauk.dat"})) return false;
     begin_busy();
     return true;
 }

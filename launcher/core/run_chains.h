@@ -217,6 +217,7 @@ private:
 
     bool design_code_valid();
     bool refuse(const std::string& message);
+    bool prestress_files_agree();
     bool delete_logs(std::initializer_list<const char*> logs);
     void begin_busy();
     bool begin_command();

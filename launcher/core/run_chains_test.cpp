@@ -178,6 +178,35 @@ TEST(Chains, ClosingAndIdleValuesAfterSuccess) {
     EXPECT_EQ(host.messages.size(), 6u);
 }
 
+// The prestress chains read the tendon, stage and design data files: when those do not hold
+// what the prestress input and the structure show, the command names them and nothing starts
+// (no log deleted, no mark made); the chains of the service loads do not read them.
+TEST(Chains, ThePrestressChainsRefuseFilesThatDisagree) {
+    const std::string disagreement = " 结构数据文件 T01.001 与供计算用的分阶段施工数据文件 T01.0P5 不一致";
+    struct Case {
+        Command command;
+        bool refused;
+    };
+    const Case cases[] = {{kPressureLine, true}, {kRerun, true}, {kStress, true}, {kFirstCalculation, false}, {kRc, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command.name);
+        FakeHost host;
+        prepare_project(host);
+        host.prestress_disagreement = disagreement;
+        host.put_file(kProjectFolder + "LUR2.DAT", {" old log"});
+        EXPECT_EQ(c.command.start(host.chains), !c.refused);
+        host.run(60);
+        if (!c.refused) {
+            EXPECT_FALSE(host.starts.empty());
+            continue;
+        }
+        EXPECT_TRUE(host.starts.empty());
+        EXPECT_THAT(host.messages, ElementsAre(disagreement + "\r\n 本项计算没有进行"));
+        EXPECT_TRUE(host.has_file(kProjectFolder + "LUR2.DAT"));
+        EXPECT_TRUE(host.held_mark.empty());
+    }
+}
+
 // ---- every step: its window, its failure message and the kind its log is shown under ----
 
 struct StepCase {

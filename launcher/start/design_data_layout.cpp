@@ -1,5 +1,9 @@
 #include "launcher/start/design_data_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "project/design_data_values.h"
 #include "project/records.h"
 #include "runtime/text/codepage.h"
 #include "runtime/text/numbers.h"
@@ -22,9 +26,11 @@ constexpr int32_t kLongLayoutRecord11 = 52;
 // Record 2 holds either the concrete grade and one ratio (the older layout) or the allowable
 // compressive and tensile stress ratios (the current layout, whose legend names both). The
 // engines read the current layout as two ratios, so its values are written back as they are.
+bool current_ratios(const std::string& record2) { return record2.find("许可拉应力") != std::string::npos; }
+
 std::string strength_ratio_record(const std::string& old) {
     const auto n = leading_numbers(old, 2);
-    if (old.find("许可拉应力") != std::string::npos)
+    if (current_ratios(old))
         return vb::Format(n[0], "#.000    ") + vb::Format(n[1], "#.000") +
                " 许可压应力、许可拉应力与标准强度之比";
     return printed_integer(n[0]) + vb::Format(n[1], "#.000") +
@@ -40,7 +46,43 @@ std::string value_record(double value, const char* pattern, const char* legend) 
     return vb::Format(value, pattern) + legend;
 }
 
+// The records the rewrite writes as whole numbers (1-based): the concrete grade of the older
+// layout's record 2, the scaffold order, the prestress degree, the precast flag and the
+// traveller counts.
+constexpr size_t kWholeRecords[] = {2, 10, 11, 12, 18, 19};
+constexpr double kLargestWhole = 32767;
+
+std::string record_name(size_t line) { return "第 " + std::to_string(line) + " 行"; }
+
+std::string printed_values(const std::vector<double>& values) {
+    std::string text;
+    for (double v : values) text += (text.empty() ? "" : " ") + vb::Trim(vb::print_number(v));
+    return text;
+}
+
 }  // namespace
+
+std::optional<std::string> design_data_rewrite_refusal(const std::vector<std::string>& r) {
+    if (std::optional<std::string> unreadable = project::design_data_unreadable(r)) return unreadable;
+    if (r.size() < 10) return std::nullopt;
+    if (std::string fault = project::design_record_values(r, 2).fault; !fault.empty()) return fault;
+    for (size_t line : kWholeRecords) {
+        if (line > r.size() || (line == 2 && current_ratios(r[1]))) continue;
+        const std::vector<double> values = project::design_record_values(r, line).values;
+        if (values.empty() || (values[0] == std::floor(values[0]) && std::fabs(values[0]) <= kLargestWhole)) continue;
+        return record_name(line) + "的数 " + printed_values(values) + " 应是整数：\r\n " + r[line - 1];
+    }
+    // Record 2's ratio, which no program reads, is written to the three decimals of its layout.
+    const std::vector<std::string> rewritten = *rewrite_design_data(r);
+    for (size_t line = 3; line <= std::min(r.size(), rewritten.size()); ++line) {
+        const std::vector<double> before = project::design_record_values(r, line).values;
+        const std::vector<double> after = project::design_record_values(rewritten, line).values;
+        if (before.empty() || before == after) continue;
+        return record_name(line) + "的数 " + printed_values(before) + " 改写后将成为 " + printed_values(after) + "：\r\n " +
+               r[line - 1];
+    }
+    return std::nullopt;
+}
 
 std::optional<std::vector<std::string>> rewrite_design_data(const std::vector<std::string>& r) {
     if (r.size() < 10) return std::nullopt;
@@ -80,6 +122,7 @@ std::string design_data_as_opened(const std::string& bytes) {
     try {
         std::vector<std::string> records = project::records_of(bytes);
         for (std::string& r : records) r = cp936::decode(r);
+        if (design_data_rewrite_refusal(records)) return bytes;
         const auto rewritten = rewrite_design_data(records);
         if (!rewritten) return bytes;
         std::string opened;

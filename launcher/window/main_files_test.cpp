@@ -106,6 +106,42 @@ TEST(DesignDataRewrite, OlderAndCurrentLayoutsFromFixtures) {
     EXPECT_EQ(design_data_as_opened("no design data\r\n"), "no design data\r\n");
 }
 
+// A record the rewrite cannot read, or would write with another value, is named, and the
+// opening leaves the file's bytes as they are: the rewrite never turns one value into another.
+TEST(DesignDataRewrite, ARecordItWouldChangeIsRefusedByName) {
+    struct Refusal {
+        size_t record;
+        const char* text;
+        const char* refusal;
+    };
+    const Refusal cases[] = {
+        // Records the rewrite cannot read (the rules of every reader of the file).
+        {15, "inf      挂蓝后支点重(kn)", "第 15 行应以 1 个数开始，第 1 个不是数"},
+        {5, "1,5         单个张拉端锚具变形", "第 5 行只应有 1 个数，其后又有数 5（数中有逗号或空格？）"},
+        // Values its patterns would write as others.
+        {3, "17.5  1.255  混凝土的许可压应力和许可拉应力( Mpa )", "第 3 行的数 17.5 1.255 改写后将成为 17.5 1.26"},
+        {5, "6.125         单个张拉端锚具变形", "第 5 行的数 6.125 改写后将成为 6.13"},
+        {8, ".000206         混凝土收缩应变的终极值", "第 8 行的数 .000206 改写后将成为 .00021"},
+        {14, "600.0001      挂蓝前支点重(kn)", "第 14 行的数 600.0001 改写后将成为 600"},
+        {18, "2.5        左行挂篮总数", "第 18 行的数 2.5 应是整数"},
+        {10, " 1E9     ------支架的拆除顺序对结构内力", "第 10 行的数 1000000000 应是整数"},
+        {2, "99999  .6666           混凝土标号", "第 2 行的数 99999 .6666 应是整数"},
+        {2, "3O  .6666           混凝土标号", "第 2 行应以 2 个数开始，第 1 个不是数"},
+        // A record 11 that is not the prestress degree's would give the travellers 0.
+        {11, " 0     ------ 预应力度", "第 12 行的数 1 改写后将成为 0"},
+    };
+    EXPECT_EQ(design_data_rewrite_refusal(fixture_records("current.0P1")), std::nullopt);
+    EXPECT_EQ(design_data_rewrite_refusal(fixture_records("older.0P1")), std::nullopt);
+    for (const Refusal& c : cases) {
+        auto records = fixture_records("current.0P1");
+        records[c.record - 1] = c.text;
+        const std::string named_record = c.record == 11 ? records[11] : records[c.record - 1];
+        EXPECT_EQ(design_data_rewrite_refusal(records), std::string(c.refusal) + "：\r\n " + named_record) << c.text;
+        const std::string bytes = encode_records(records);
+        EXPECT_EQ(design_data_as_opened(bytes), bytes) << c.text;
+    }
+}
+
 TEST(DesignDataRewrite, FileWithoutItsTenRecordsIsLeftAlone) {
     auto records = fixture_records("older.0P1");
     records.pop_back();

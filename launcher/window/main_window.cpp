@@ -20,6 +20,7 @@
 #include "project/naming.h"
 #include "project/project_list.h"
 #include "project/records.h"
+#include "project/stage_agreement.h"
 #include "runtime/files/commit.h"
 #include "runtime/files/files.h"
 #include "runtime/process/process.h"
@@ -183,11 +184,17 @@ void Form2::write_live_load_parameters() {
 }
 
 // .0P1 is brought to the layout of 19 records; its records go to the run log, 1 to 10 before
-// the rewrite and 11 to 19 after it.
+// the rewrite and 11 to 19 after it. A file the rewrite would change a value of is named and
+// left as it is.
 void Form2::rewrite_design_data() {
     if (!files::path_exists(project_file(".0p1"))) return;
     const auto records = launcher::read_project_records(project_file(".0p1"));
     if (!records) return;
+    if (const std::optional<std::string> refusal = launcher::design_data_rewrite_refusal(*records)) {
+        MsgBox(" 预应力计算基本数据文件 " + project_file(".0P1") + " 无法改写：\r\n " + *refusal +
+               "\r\n 文件没有改写，请进入预应力数据输入程序改正");
+        return;
+    }
     try {
         const auto rewritten = launcher::rewrite_design_data(*records);
         if (!rewritten) return;
@@ -489,6 +496,10 @@ std::string Form2::project_inputs_digest() {
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
     return hex;
+}
+
+std::optional<std::string> Form2::prestress_files_disagree() {
+    return project::engine_files_disagree(session().ProjectFolder, session().MainName);
 }
 
 // The program is looked up in its folder without regard to case ("YELMAT.EXE" is bin/yelmat).

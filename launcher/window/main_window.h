@@ -78,6 +78,7 @@ public:
     std::vector<std::string> commit_lists_left() override;
     bool rename_file(const std::string& from, const std::string& to) override;
     std::string project_inputs_digest() override;
+    std::optional<std::string> prestress_files_disagree() override;
     std::optional<launcher::ProgramId> start_hidden(const std::string& program_path, const std::string& working_folder,
                                                     std::string& why_not) override;
     bool program_running(launcher::ProgramId program) override;

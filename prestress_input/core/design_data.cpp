@@ -3,6 +3,7 @@
 #include <map>
 
 #include "prestress_input/core/prestress_data.h"
+#include "project/design_data_values.h"
 #include "project/records.h"
 #include "runtime/forms/app.h"
 #include "runtime/text/numbers.h"
@@ -115,6 +116,9 @@ std::optional<std::string> design_data_fault(const std::vector<std::string>& rec
         return misplaced;
     if (long_layout && vb::Len(vb::Trim(records[10])) != kLongLayoutRecord11)
         return "第 11 行应是预应力度一行：\r\n " + records[10];
+    // Every value as it is written: a comma or a blank within a number is refused, not read as
+    // the part before it.
+    if (std::optional<std::string> unreadable = project::design_data_unreadable(records)) return unreadable;
     // The flags and counts the forms choose from: scaffold order, prestress degree, construction
     // kind, form travellers and their numbers.
     struct Choice {

@@ -45,14 +45,15 @@ void RbaRbl(int16_t code, int16_t grade, double& Rba, double& Rbl);
 // read as empty.
 void read_design_data(const std::vector<std::string>& records, int16_t grade, DesignData& d);
 
-// Why a design data file cannot be used, nothing when it can: fewer than the 10 records of the
-// older layout or the 19 of the later one (a file with a record 11 has the later layout), a
-// record out of its place (its legend not the one written there), or a flag or count that is
-// not one the form offers.
 // What a designer can mean in the design data form's number box `box` (1, 2, 4 .. 10): the
 // form holds its boxes to these ranges, and the file's reader its values.
 const vb::NumberBounds& design_range(int box);
 
+// Why a design data file cannot be used, nothing when it can: fewer than the 10 records of the
+// older layout or the 19 of the later one (a file with a record 11 has the later layout), a
+// record out of its place (its legend not the one written there), a value not written as one
+// number (project::design_data_unreadable), or a flag, count or value outside what the form
+// offers.
 std::optional<std::string> design_data_fault(const std::vector<std::string>& records);
 
 // The form traveller's description, records 14 to 17 and the boxes P1, P2, Z1 and Z2 (0 .. 3)

@@ -164,11 +164,16 @@ TEST(DesignDataFile, DamagedFilesAreFound) {
         {17, "-9999999", "第 17 行：挂蓝前、后支点距离(m) 输入的数超出范围（0 至 20）"},
         {17, "2e1", nullptr},
         {17, "1e3", "第 17 行：挂蓝前、后支点距离(m) 输入的数超出范围（0 至 20）"},
+        // A comma or a blank typed within a number: refused, not read as the part before it.
+        {5, "1,5", "第 5 行只应有 1 个数，其后又有数 5（数中有逗号或空格？）：\r\n 1,5  单个张拉端"},
+        {6, ".0 250", "第 6 行只应有 1 个数，其后又有数 250"},
+        {4, ".2500 .00 15", "第 4 行只应有 2 个数，其后又有数 15"},
+        {18, "1 0", "第 18 行只应有 1 个数，其后又有数 0"},
     };
     for (const Case& c : values) {
         auto records = whole;
         std::string& record = records[c.line - 1];
-        record = c.values + record.substr(std::min({record.find("  预"), record.find("  由于"), record.find("  混凝土"), record.find("  挂蓝")}));
+        record = c.values + record.substr(std::min({record.find("  预"), record.find("  单个"), record.find("  由于"), record.find("  混凝土"), record.find("  挂蓝"), record.find("  左行")}));
         const std::optional<std::string> fault = design_data_fault(records);
         if (!c.said) {
             EXPECT_EQ(fault, std::nullopt) << record;

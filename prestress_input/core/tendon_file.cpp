@@ -9,6 +9,7 @@
 #include "prestress_input/core/tendon_geometry.h"
 #include "project/records.h"
 #include "runtime/files/files.h"
+#include "runtime/text/number_list.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 
@@ -147,6 +148,17 @@ int16_t head_count(double value, const std::string& record) {
 }
 int16_t head_count(const std::string& record) { return head_count(project::leading_numbers(record, 1)[0], record); }
 
+// The input method: 1 (spline) or 3 (polyline), written as such before its legend. Any other
+// value is damage: read as a number it would give a method the editor does not have, or the
+// spline to a polyline file, and a save would then write its tendons without their points.
+int16_t input_method(const std::string& record) {
+    const std::vector<std::string_view> items = project::items_of(record);
+    const std::string item(items.empty() ? std::string_view() : items[0]);
+    const bool legend_follows = items.size() < 2 || !vb::parse_single_number(items[1]).error.empty();
+    if ((item == "1" || item == "3") && legend_follows) return static_cast<int16_t>(item == "1" ? kSpline : kPolyline);
+    throw std::runtime_error("钢索输入方式 " + item + " 不是 1（样条法）或 3（导线法）：" + vb::Trim(record));
+}
+
 }  // namespace
 
 void read_tendon_head(TendonReader& r, TendonFileState& state, TendonData& td,
@@ -169,7 +181,7 @@ void read_tendon_head(TendonReader& r, TendonFileState& state, TendonData& td,
             throw std::runtime_error("单元 " + std::to_string(i) + " 的长度" + vb::Str(state.head.LL(i)) + " m 超出范围（0 至 " +
                                 std::to_string(static_cast<int>(kMaxElementLength)) + " m）");
     }
-    td.KMETHOD = vb::CInt(project::leading_numbers(files.line_input(file), 1)[0]);
+    td.KMETHOD = input_method(files.line_input(file));
     if (td.KMETHOD == kPolyline) {
         const auto h4 = project::leading_numbers(files.line_input(file), 2);
         td.RDEFAULT = h4[0];

@@ -9,6 +9,7 @@
 #include "project/records.h"
 #include "runtime/files/temp_folder.h"
 #include "runtime/text/codepage.h"
+#include "runtime/text/strings.h"
 #include "prestress_input/core/test_support.h"
 
 namespace dalmetorn {
@@ -321,6 +322,31 @@ TEST_F(TendonFile, TheRadiusRecordIsReadWhole) {
     EXPECT_EQ(back.RDEFAULT, 12345.75);
     EXPECT_EQ(back.version, 5.3);
     EXPECT_EQ(back.NTEN(1), 0);
+}
+
+// The input method is 1 or 3 as written: any other record is refused by name wherever the file
+// is read, never taken as the spline (whose save would write the tendons without their points).
+TEST_F(TendonFile, AnInputMethodOtherThanSplineOrPolylineIsRefused) {
+    TendonData t;
+    t.KMETHOD = kSpline;
+    t.size(3, 1);
+    t.NTEN(1) = 1;
+    spline_tendon(t, 1, 1);
+    write_tendon_file(path(), head(), t, 1);
+    const std::vector<std::string> written = lines();
+    ASSERT_EQ(written[2], " 1      钢索输入方式   1 --- 样条法   3 --- 导线法");
+    EXPECT_EQ(tendon_file_fault(path()), std::nullopt);
+    for (const char* method : {"2", "0", "1.5", "2q0", "1,5", "-1", "3.0"}) {
+        auto records = written;
+        records[2] = std::string(" ") + method + "      钢索输入方式   1 --- 样条法   3 --- 导线法";
+        write(records);
+        EXPECT_EQ(tendon_file_fault(path()), "钢索输入方式 " + std::string(method == std::string("1,5") ? "1" : method) +
+                                                 " 不是 1（样条法）或 3（导线法）：" + vb::Trim(records[2]))
+            << method;
+        TendonData back;
+        std::vector<std::string> reports;
+        EXPECT_THROW(read(back, reports), std::runtime_error) << method;
+    }
 }
 
 TEST_F(TendonFile, ABlockWithFewerRecordsIsReportedAndTheNextGirderIsFound) {

@@ -802,10 +802,22 @@ void P5_stage::delete_stage() {
 
 void P5_stage::save_and_return() {
     // What the boxes show is taken first, as on the way to another stage; stage data as they
-    // were loaded are not written again.
+    // were loaded are not written again, unless the engines' stage file is not the one they give
+    // now (its copies of the piers, bearings or travellers out of date, or edited by hand): the
+    // way the end of the input names to bring it up to date.
     if (!store_shown_stage(false)) return;
-    if (stage_records() != saved_records_ && !save()) return;
+    if ((stage_records() != saved_records_ || engine_file_stale()) && !save()) return;
     unload();
+}
+
+bool P5_stage::engine_file_stale() {
+    if (S().NDONE < 1) return false;
+    StageData copy = S();
+    try {
+        return stages::engine_stage_file_differs(D(), copy, stages::structure_piers()).has_value();
+    } catch (const vb::FileError&) {
+        return true;
+    }
 }
 
 bool P5_stage::save() {

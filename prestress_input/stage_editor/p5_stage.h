@@ -135,6 +135,8 @@ private:
     void insert_stage();
     void delete_stage();
     void save_and_return();
+    // Whether the engines' stage file on disk differs from the one the stages give now.
+    bool engine_file_stale();
     // Saves the stage input unless the structure was rewritten since the editor read it
     // (reported); true when saved.
     bool save();

@@ -423,6 +423,14 @@ TEST_F(StageEditor, StagesInsertedAndDeleted) {
                             "如果还想再多增加计算阶段，请点击[下页]、[确定]、[预应力数据输入结束]；\\n\\n然后重新运行本程序即可。 | 确定");
 }
 
+// The files of an example project, as its bundles split, in the project folder.
+void unpack_example(const std::string& project, const std::string& name) {
+    const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
+    for (const char* ext : {".000", ".PRE"}) qorvi::test::write_file(project + "/" + name + ext, qorvi::test::read_file(examples + name + ext));
+    ASSERT_TRUE(project::split_000_bundle(project, name).empty());
+    ASSERT_TRUE(project::split_pre_bundle(project, name).empty());
+}
+
 // The example A01 with its stage file damaged in every way a file gets damaged, or taken from
 // another structure: the stage editor says which file it cannot use and shows nothing to save
 // over it, its close box ends nothing and writes nothing, and the end of input refuses to pack
@@ -431,10 +439,7 @@ TEST(StageEditorOnADamagedFile, NamesTheFileAndWritesNothing) {
     qorvi::test::QorviProgram program{"dalmetorn"};
     const std::string project = program.project;
     program.guest_title(project);
-    const std::string examples = std::string(SUITE_SOURCE_DIR) + "/examples/";
-    for (const char* ext : {".000", ".PRE"}) qorvi::test::write_file(project + "/A01" + ext, qorvi::test::read_file(examples + "A01" + ext));
-    ASSERT_TRUE(project::split_000_bundle(project, "A01").empty());
-    ASSERT_TRUE(project::split_pre_bundle(project, "A01").empty());
+    ASSERT_NO_FATAL_FAILURE(unpack_example(project, "A01"));
     const std::string stages = qorvi::test::read_file(project + "/A01.05P");
     auto versions = qorvi::test::damaged_versions(stages, 3);
     const std::string counts = " 10    10    8 ";
@@ -465,6 +470,38 @@ TEST(StageEditorOnADamagedFile, NamesTheFileAndWritesNothing) {
         for (size_t i = 1; i < kept.size(); ++i)
             EXPECT_EQ(qorvi::test::read_file(project + "/A01" + kept[i]), before[i]) << kept[i];
     }
+}
+
+// The example A01 after its form travellers' front weight was changed in the design data (600
+// to 5000 kN): the end of input names the engines' stage file, whose traveller loads are those
+// of 600 kN; following its message (the stage editor opened and left by 返回, nothing changed)
+// writes the loads of 5000 kN, and the end of input then packs the files.
+TEST(StageEditorRemedy, ReturnBringsTheEnginesStageFileUpToDate) {
+    qorvi::test::QorviProgram program{"dalmetorn"};
+    const std::string project = program.project;
+    program.guest_title(project);
+    ASSERT_NO_FATAL_FAILURE(unpack_example(project, "A01"));
+    std::string design = qorvi::test::read_file(project + "/A01.0P1");
+    const std::string weight = "600.0      ";
+    ASSERT_NE(design.find(weight), std::string::npos);
+    qorvi::test::write_file(project + "/A01.0P1", design.replace(design.find(weight), weight.size(), "5000.0     "));
+
+    const qorvi::test::QorviProgram::Run refused = program.run(click("p0.Command5"));
+    const auto named = refused.starting("MSGBOX");
+    ASSERT_EQ(named.size(), 1u) << ::testing::PrintToString(refused.lines);
+    EXPECT_NE(named[0].find("A01.0P5 不一致：\\n 计算时段  2 挂篮荷载  1 的大小在两个文件中不同： 1666.66666666667 与 200\\n "
+                            "请进入 [各施工、使用阶段数据输入]，点击 [返回] 保存各阶段数据"),
+              std::string::npos)
+        << named[0];
+
+    const qorvi::test::QorviProgram::Run remedied =
+        program.run(click("p0.Command3") + click("P5_stage.Command3") + click("p0.Command5"));
+    EXPECT_EQ(remedied.status, 0) << ::testing::PrintToString(remedied.lines);
+    EXPECT_TRUE(remedied.starting("FAIL").empty()) << ::testing::PrintToString(remedied.lines);
+    EXPECT_TRUE(remedied.starting("MSGBOX").empty()) << ::testing::PrintToString(remedied.lines);
+    const std::string engine = qorvi::test::read_file(project + "/A01.0P5");
+    EXPECT_NE(engine.find("1666.667"), std::string::npos);
+    EXPECT_EQ(engine.find("  200.0"), std::string::npos);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// What the stage editor reads of the structure's pier files: the piers and bearings of .0A9,
-// the columns of the pier element file .001, and the pier body of one pier in .001 that the
-// engine stage file repeats.
+// What the stage editor reads of the structure's pier files: the piers and bearings of .0A9 and
+// the columns of the pier element file .001 (the pier body the engine stage file repeats is
+// project::pier_body).
 #pragma once
 
 #include <cstdint>
@@ -17,11 +17,5 @@ void read_pier_file(const std::vector<std::string>& records, int16_t ns, Structu
 // Reads the column count and column offsets of piers 1..NS from the records of .001. A pier
 // whose offset line holds another number of values than its column count keeps offsets 0.
 void read_pier_columns(const std::vector<std::string>& records, StructurePiers& p);
-
-// The pier body of the pier at `section` as the engine stage file carries it: from .001, the
-// column count (from its first non-blank character), the offset caption and line, the element
-// count (blank-led, four blanks, its label), the three heading lines and the element lines.
-// Nothing when none of the first `ns` pier blocks of the file is at that section.
-std::vector<std::string> pier_body(const std::vector<std::string>& records, int16_t section, int16_t ns);
 
 }  // namespace dalmetorn::stages

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "prestress_input/core/design_data.h"
+#include "project/bearing_restraints.h"
 #include "runtime/text/vb_array.h"
 
 namespace dalmetorn::stages {
@@ -24,7 +25,11 @@ constexpr int16_t kPierData = 11;       // values of a pier's data record
 inline bool multi_column(int16_t shape) { return shape == 7 || shape == 8; }
 
 // Bearing types KBERINGTYPE.
-enum : int16_t { kPlateRubber = 0, kCircularRubber = 1, kPot = 2, kRigidJoint = 3, kLiftedOff = 4 };
+using project::kCircularRubber;
+using project::kLiftedOff;
+using project::kPlateRubber;
+using project::kPot;
+using project::kRigidJoint;
 
 // The piers of the structure, from .0A9 and the columns of .001 (p = 1..NS).
 struct StructurePiers {

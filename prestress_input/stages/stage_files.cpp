@@ -6,6 +6,7 @@
 #include "prestress_input/stages/pier_files.h"
 #include "prestress_input/stages/restraints.h"
 #include "prestress_input/stages/traveller_loads.h"
+#include "project/pier_body.h"
 #include "runtime/forms/app.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
@@ -253,7 +254,7 @@ private:
         b({"============== 本阶段内新增加或约束条件改变了的墩台号" + blank_led(i) + " ==============",
            n(s_.KPILESECT(i, ks)) + r(s_.KPILEECCENT(i, ks)) + n(first_or_again(i, ks)) +
                "  --- 墩中心截面号 对道路中心的偏心 首次再次出现"});
-        if (body_file_) b(pier_body(*body_file_, s_.KPILESECT(i, ks), d_.NS));
+        if (body_file_) b(project::pier_body(*body_file_, s_.KPILESECT(i, ks), d_.NS));
         b({n(nb + nc) + n(s_.KBERINGTYPE(i, ks)) + n(nc) +
            "    ---- 墩台顶的支点的个数、类型、撤消支点数; 下为各支点位置及其约束系数"});
         if (nb + nc > 0)

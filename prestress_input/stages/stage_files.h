@@ -60,6 +60,12 @@ bool read_stage_file(PrestressData& d, StageData& s, const StructurePiers& piers
 // first record that differs); nothing is shown and `d` keeps its stages.
 std::optional<std::string> stage_file_fault(PrestressData& d, const StructurePiers& piers);
 
+// The engines' stage file .0P5 against the one the stages `s` give with the structure, piers,
+// bearings and design data as they now are: the message naming .0P5 and its first record that
+// differs; nothing when they agree or there is no .0P5 (the engines cannot run then). Throws
+// vb::FileError when .0P5 is no text of the project.
+std::optional<std::string> engine_stage_file_differs(const PrestressData& d, StageData& s, const StructurePiers& piers);
+
 // The stages of the project's .05P whose lists of tendons installed or removed on tendon girder
 // jg name tendon k or a later one: the tendons whose numbers a removal of tendon k changes.
 // Nothing is shown; a file that cannot be read names no stage.

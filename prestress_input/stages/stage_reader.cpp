@@ -367,9 +367,8 @@ bool same_values(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The engines' stage file .0P5 against the one the stages of .05P (read into `s`) give: the
-// message naming .0P5 and its first record that differs; nothing when they agree or there is no
-// .0P5 (the engines cannot run then). Throws vb::FileError when .0P5 is no text of the project.
+}  // namespace
+
 std::optional<std::string> engine_stage_file_differs(const PrestressData& d, StageData& s, const StructurePiers& piers) {
     const std::optional<std::vector<std::string>> engine = step_file_records(d, ".0P5");
     if (!engine) return std::nullopt;
@@ -385,7 +384,6 @@ std::optional<std::string> engine_stage_file_differs(const PrestressData& d, Sta
     return std::nullopt;
 }
 
-}  // namespace
 
 std::optional<std::string> stage_file_fault(PrestressData& d, const StructurePiers& piers) {
     std::optional<std::vector<std::string>> records;

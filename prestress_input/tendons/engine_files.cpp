@@ -294,13 +294,7 @@ void write_ordinate_and_arc_files(const std::string& yyy_path, const std::string
                 } else if (t.KMETHOD == kPolyline && count >= 1) {
                     node_y(M1) = t.YY(k, 1, g);
                     node_y(M2) = t.YY(k, n + 2, g);
-                    double Zs = t.ZANCHO(k, 1, g), Ys = node_y(M1);
-                    auto leg = [&](double z0, double y0, double z1, double y1) {
-                        for (int j = M1 + 1; j <= M2 - 1; ++j) {
-                            const double x = d.XNODE(j);
-                            if (z0 < x && x <= z1) node_y(j) = on_line(x, z0, y0, z1, y1);
-                        }
-                    };
+                    std::vector<Bend> bends;
                     for (int j = 2; j <= n + 1; ++j) {
                         Three Z, YP;
                         polyline_three(t, k, g, j, Z, YP);
@@ -317,11 +311,11 @@ void write_ordinate_and_arc_files(const std::string& yyy_path, const std::string
                             for (int i = 1; i <= 9; ++i) line += Format((*list)[i], "###0.###") + (i < 9 ? "  " : "");
                             files.print(A, {line});
                         }
-                        leg(Zs, Ys, bend.ZARC[1], bend.YARC[1]);
-                        for (int jj = 1; jj <= 8; ++jj) leg(bend.ZARC[jj], bend.YARC[jj], bend.ZARC[jj + 1], bend.YARC[jj + 1]);
-                        Zs = bend.ZARC[9], Ys = bend.YARC[9];
+                        bends.push_back(bend);
                     }
-                    leg(Zs, Ys, t.ZANCHO(k, 2, g), t.YY(k, n + 2, g));
+                    for (int j = M1 + 1; j <= M2 - 1; ++j)
+                        node_y(j) = polyline_ordinate(t.ZANCHO(k, 1, g), t.YY(k, 1, g), t.ZANCHO(k, 2, g), t.YY(k, n + 2, g), bends,
+                                                      d.XNODE(j), node_y(j));
                 }
                 std::string line;
                 for (int i = 1; i <= count; ++i) {

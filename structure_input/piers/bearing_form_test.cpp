@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "project/bundle.h"
+#include "project/stage_agreement.h"
+#include "runtime/files/files.h"
 #include "runtime/text/codepage.h"
 #include "structure_input/core/step_menu.h"
 #include "structure_input/core/test_support.h"
@@ -124,6 +127,31 @@ TEST_F(BearingForms, NewBridgeWalkedToItsPierFiles) {
     EXPECT_EQ(stored.messages(), (std::vector<std::string>{confirmed(1), confirmed(2), saved}));
     EXPECT_EQ(file(".0A9"), fixture("three_supports.0A9"));
     EXPECT_EQ(file(".001"), fixture("three_supports.001"));
+}
+
+// A pier's column changed on a prestressed bridge whose stages were saved before (the T02
+// example as project A01: pier 2's column diameter 1.4 -> 1.6): the pier element file .001 then
+// has the larger body, and the engines' stage file .0P5 still the copy of the old one, which
+// the check of the prestress files names, with both values, until the stages are saved again.
+TEST_F(BearingForms, AChangedPierIsNamedInTheStageFilesCopy) {
+    for (const char* bundle : {".000", ".PRE"})
+        test::write_file(project + "/A01" + bundle, test::read_file(std::string(SUITE_SOURCE_DIR) + "/examples/T02" + bundle));
+    ASSERT_TRUE(project::split_000_bundle(project, "A01").empty());
+    ASSERT_TRUE(project::split_pre_bundle(project, "A01").empty());
+    ASSERT_EQ(project::engine_files_disagree(project, "A01"), std::nullopt);
+    std::string s = test::click("b_menu.Command9") + P("Command2") + test::expect("L_墩台.Text1.Text", " 1.4");
+    s += test::type("L_墩台.Text1", "1.6") + P("Option2(0)") + P("Command1") + P("Command2") + P("Option2(0)") + P("Command1");
+    s += P("Command2") + P("Command1") + P("Command4");
+    for (int support = 1; support < 4; ++support) s += B("Command5") + B("Command2");
+    s += B("Command4");
+    const test::QorviProgram::Run r = qorvi.run(s);
+    EXPECT_TRUE(r.starting("FAIL").empty()) << testing::PrintToString(r.starting("FAIL"));
+    EXPECT_EQ(r.status, 0) << testing::PrintToString(r.lines);
+    EXPECT_NE(file(".001").find("3.52"), std::string::npos);
+    EXPECT_EQ(project::engine_files_disagree(project, "A01"),
+              " 结构数据文件 " + project + "/A01.001 与供计算用的分阶段施工数据文件 " + project +
+                  "/A01.0P5 不一致：\r\n 计算时段  1 墩台  2 的墩身第 8 行第 2 个数在两个文件中不同： 3.52 与 3.08"
+                  "\r\n 请进入 [各施工、使用阶段数据输入]，点击 [返回] 保存各阶段数据");
 }
 
 // The bearing count, the section and offset of each bearing and the rubber sizes go through the

@@ -1,8 +1,8 @@
-#include "prestress_input/core/tendon_geometry.h"
+#include "project/tendon_geometry.h"
 
 #include <cmath>
 
-namespace dalmetorn {
+namespace project {
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29578;
@@ -61,6 +61,21 @@ void polyline_arc_points(const Three& Z, const Three& Y, double R, Bend& bend) {
 void polyline_leg_geometry(const Three& Z, const Three& Y, double T, Bend& bend) {
     bend.T = T;
     bend_points(Z, Y, false, bend);
+}
+
+double polyline_ordinate(double ZL, double YL, double ZR, double YR, const std::vector<Bend>& bends, double z, double outside) {
+    double y = outside;
+    auto leg = [&](double z0, double y0, double z1, double y1) {
+        if (z0 < z && z <= z1) y = y0 + (z - z0) * (y1 - y0) / (z1 - z0);
+    };
+    double Zs = ZL, Ys = YL;
+    for (const Bend& bend : bends) {
+        leg(Zs, Ys, bend.ZARC[1], bend.YARC[1]);
+        for (int jj = 1; jj <= 8; ++jj) leg(bend.ZARC[jj], bend.YARC[jj], bend.ZARC[jj + 1], bend.YARC[jj + 1]);
+        Zs = bend.ZARC[9], Ys = bend.YARC[9];
+    }
+    leg(Zs, Ys, ZR, YR);
+    return y;
 }
 
 void midpoint(double x1, double y1, double x2, double y2, double& xm, double& ym) {
@@ -127,4 +142,4 @@ void find_node_interval(const RealArray& XNODE, int16_t M, double z_left, double
     }
 }
 
-}  // namespace dalmetorn
+}  // namespace project
