@@ -259,8 +259,8 @@ namespace {
 // the largest action (or no number at all) is refused by name, before it is made N and N·mm.
 void check_end_forces(const engine::ReadPlace& at, int32_t e, const char* end, const EndForces& f) {
     const std::pair<const char*, float> forces[] = {{"剪力", f.shear}, {"扭矩", f.torque}, {"弯矩", f.moment}, {"轴力", f.axial}};
-    for (const auto& [name, value] : forces)
-        engine::refuse_beyond(at, [&] { return "单元 " + std::to_string(e) + " 的" + end + name; }, value,
+    for (const auto& force : forces)
+        engine::refuse_beyond(at, [&] { return "单元 " + std::to_string(e) + " 的" + end + force.first; }, force.second,
                               engine::kLargestAction);
 }
 
