@@ -38,10 +38,6 @@ struct Damage {
     std::string from, to;         // in that record the first `from` becomes `to`
     std::string says;             // what the log's refusal says after the file's name
     std::string inside = "";      // `from` becomes this edge of the value's range: the engine ends well
-    // Where the edge is taken but a result of it is more than a field of the engine's own results
-    // holds: that file, which the writer's report names (the run ends there, without the stop
-    // line, never with a field of asterisks).
-    std::string inside_overflows = "";
 };
 
 const Damage kDamages[] = {
@@ -84,14 +80,14 @@ const Damage kDamages[] = {
     // A web's share of a unit torque of .SE1 (a factor of its shear flow) beyond any distribution.
     {"WK", kStageAnalysis, "yelmat", "YMAT.DAT", ".SE1", 299, ".000000E+00", "-10.001",
      " 第 295-300 行: 计算截面1 的分配系数(25)=-10.001 超出 ±10", "-10"},
-    // A moment of the combinations beyond any action (.666 for the envelopes, .664 for the kern
-    // and the stage-end envelopes): at the edge, the envelopes' own fields cannot hold it.
-    {"WK", kPressureLine, "ry5", "RY5.DAT", ".666", 24, ".115925E+04", "1.00001E+09",
-     " 第 24 行: 第 1 个数=1000009984 超出 ±1e+09", "1.00000E+09", ".RY5"},
-    {"WK", kPressureLine, "tresk", "TRSK.DAT", ".664", 37, ".194374E+04", "1.00001E+09",
-     " 第 37 行: 第 1 个数=1000009984 超出 ±1e+09", "1.00000E+09", ".MIN"},
-    {"WK", kPressureLine + Programs{"ry5", "aub"}, "hirtel", "HRTL.DAT", ".664", 37, ".194374E+04", "1.00001E+09",
-     " 第 37 行: 第 1 个数=1000009984 超出 ±1e+09", "1.00000E+09", ".HIR"},
+    // A moment of the combinations beyond the largest section force (.666 for the envelopes, .664
+    // for the kern and the stage-end envelopes): at the edge it keeps to the envelopes' fields.
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".666", 24, ".115925E+04", "1.00001E+05",
+     " 第 24 行: 第 1 个数=100001 超出 ±1e+05", "1.00000E+05"},
+    {"WK", kPressureLine, "tresk", "TRSK.DAT", ".664", 37, ".194374E+04", "1.00001E+05",
+     " 第 37 行: 第 1 个数=100001 超出 ±1e+05", "1.00000E+05"},
+    {"WK", kPressureLine + Programs{"ry5", "aub"}, "hirtel", "HRTL.DAT", ".664", 37, ".194374E+04", "1.00001E+05",
+     " 第 37 行: 第 1 个数=100001 超出 ±1e+05", "1.00000E+05"},
     // The stage analysis's supports and reactions of .JX5 that the pier summary places: a count
     // of supports beyond the grillage's, a support on no section of the girder or of no pier,
     // a reaction row whose number is no node, a reaction beyond any load.
@@ -148,16 +144,8 @@ TEST_P(CombinationAndReinforcementRefusals, NameTheFileTheRecordAndTheValue) {
     examples::change_record(program, name, d.record, d.to, d.inside);
     const auto edge = program.run(program / d.engine);
     const std::vector<std::string> edge_log = program.read_lines("EXAMPLE/" + d.log);
-    const std::string last = edge_log.empty() ? "" : edge_log.back();
-    if (d.inside_overflows.empty()) {
-        EXPECT_EQ(edge.status, 0) << edge.err;
-        EXPECT_TRUE(examples::has_stop_line(edge_log)) << last;
-    } else {
-        EXPECT_NE(edge.status, 0);
-        EXPECT_FALSE(examples::has_stop_line(edge_log));
-        EXPECT_NE(last.find("field overflow"), std::string::npos) << last;
-        EXPECT_NE(last.find(d.example + d.inside_overflows + ", record"), std::string::npos) << last;
-    }
+    EXPECT_EQ(edge.status, 0) << edge.err;
+    EXPECT_TRUE(examples::has_stop_line(edge_log)) << (edge_log.empty() ? "" : edge_log.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, CombinationAndReinforcementRefusals, ::testing::ValuesIn(kDamages),

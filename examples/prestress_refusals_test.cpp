@@ -322,24 +322,22 @@ const Damage kReportDamages[] = {
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".IN1", 1121, "     2", "     0", "INF(1)=0 不是主梁的节点 (1-25)", true, {},
      "     1", "1121-1125"},
     {"WK", kBeforeTendonStresses, "moyx", "MOYX.DAT", ".IN1", 1119, "    21", "   250", "计算截面数 NI=250 不在 0-249 之间"},
-    // fauk_2 reads them too: an axial force beyond the largest action (one of 1e30 ended in a
-    // floating-point overflow; at the edge the stresses overflow the field of .AU1, which its
-    // writer refuses).
-    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".664", 60, "    Fmax=      0.0159", "    Fmax=  1.0001E+09",
-     "Fmax=1000099968 超出 ±1e+09"},
-    // moyx reads the service combinations of yelmat's .664: a moment beyond the largest action
-    // (one of 1e30 overflowed the stresses of .MOY), at the edge.
-    {"WK", kBeforeTendonStresses, "moyx", "MOYX.DAT", ".664", 64, "   1   4     .733072E+04", "   1   4     1.00001E+09",
-     "情况 1 弯矩=1000009984 超出 ±1e+09", true, {}, "   1   4     1.00000E+09"},
-    // The accumulated stage forces of gelt's .GEL beyond the largest action: a prestress moment
-    // at the first computing section of girder 1 in the last stage. fauk_2's stresses overflow
-    // the field of .AU1 with the moment at the edge; sklo_2 takes it.
+    // fauk_2 reads them too: an axial force beyond the largest section force (one of 1e30 ended
+    // in a floating-point overflow), at the edge, as the combination file's F12.4 holds it.
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".664", 60, "    Fmax=      0.0159", "    Fmax=  1.0001E+05",
+     "Fmax=100010 超出 ±1e+05", true, {}, "    Fmax= 100000.0000"},
+    // moyx reads the service combinations of yelmat's .664: a moment beyond the largest section
+    // force (one of 1e30 overflowed the stresses of .MOY), at the edge.
+    {"WK", kBeforeTendonStresses, "moyx", "MOYX.DAT", ".664", 64, "   1   4     .733072E+04", "   1   4     1.00001E+05",
+     "情况 1 弯矩=100001 超出 ±1e+05", true, {}, "   1   4     1.00000E+05"},
+    // The accumulated stage forces of gelt's .GEL beyond the largest section force: a prestress
+    // moment at the first computing section of girder 1 in the last stage, at the edge.
     {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".GEL", 471, "    .149638E+03   -.195132E+04   -.195132E+04",
-     "    .149638E+03   -.195132E+04   -1.0000001e9", "累计预应力弯矩(3)=-1000000128 超出 ±1e+09", true, {}, "",
-     "471-480"},
+     "    .149638E+03   -.195132E+04   -1.00001e5", "累计预应力弯矩(3)=-100001 超出 ±1e+05", true, {},
+     "    .149638E+03   -.195132E+04   -1e5", "471-480"},
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".GEL", 471, "    .149638E+03   -.195132E+04   -.195132E+04",
-     "    .149638E+03   -.195132E+04   -1.0000001e9", "累计预应力弯矩(3)=-1000000128 超出 ±1e+09", true, {},
-     "    .149638E+03   -.195132E+04   -1e9", "471-480"},
+     "    .149638E+03   -.195132E+04   -1.00001e5", "累计预应力弯矩(3)=-100001 超出 ±1e+05", true, {},
+     "    .149638E+03   -.195132E+04   -1e5", "471-480"},
     // jx reads the tendons' actions of nagi's .NAG for its stage model: a vertical force beyond
     // the largest action overflowed the model's results.
     {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".NAG", 40, "   .1687048E+04",
@@ -364,11 +362,11 @@ const Damage kReportDamages[] = {
      "     1  0.0000     1     1     1   179", "约束块的起始记录 K0=179 不在 1-178 之间"},
     {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".SUD", 23, "     2     2", "   209     2",
      "约束矩阵的节点号 I=209 不在 1-208 之间"},
-    // And the combined forces of yelmat's .666: a shear of case 1 beyond the largest action, at
-    // the edge (a moment of 1e9 overflows the field of .SKL, which its writer refuses).
+    // And the combined forces of yelmat's .666: a shear of case 1 beyond the largest section
+    // force, at the edge.
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".666", 37, "   1   1     .269535E+04   .339532E+04",
-     "   1   1     .269535E+04   1.00001E+09", "情况 1 剪力=1000009984 超出 ±1e+09", true, {},
-     "   1   1     .269535E+04   1.00000E+09"},
+     "   1   1     .269535E+04   1.00001E+05", "情况 1 剪力=100001 超出 ±1e+05", true, {},
+     "   1   1     .269535E+04   1.00000E+05"},
     // sklo_2 reads the secondary forces of the prestress from .JX2: a shear beyond the largest
     // action.
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".JX2", 9, "  2     -.825885E+02", "  2     -1.0000001e9",

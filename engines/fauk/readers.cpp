@@ -96,7 +96,7 @@ void MXMX(const engine::Project& project, int unit, const StageForceLayout& layo
         for (int32_t t = 1; t <= layout.NSTAGE; ++t) {
             skip(unit, 2);
             // The eight blocks of a stage: a heading record and the values, torques read past;
-            // the forces of the stage wanted held to the largest action.
+            // the forces of the stage wanted held to the largest section force.
             const bool wanted = g == IG && t == s;
             StageForces& into = wanted ? f : passed;
             Vec* const blocks[8] = {&into.Qyd, &torque, &into.Mxd, &into.Fxd, &into.Qyp, &torque, &into.Mxp, &into.Fxp};

@@ -153,7 +153,7 @@ struct CombinationLayout {
 
 // MAXMIN: the block of service stage s, girder position IG and computing section J of the
 // combination file (.663, .664 or .665) open for direct access on `unit`. A force or moment
-// beyond the largest action is refused, naming the file, the record and the value.
+// beyond the largest section force is refused, naming the file, the record and the value.
 CombinationRows MAXMIN(int unit, const CombinationLayout& layout, int32_t s, int32_t IG, int32_t J);
 
 // ---- readers (readers.cpp) ---------------------------------------------------------------
@@ -209,8 +209,8 @@ struct StageForceLayout {
 };
 
 // MXMX (MQF_PD in fauk_2): the forces of stage s and girder position IG from .GEL, each within
-// the largest action (else refused by name), the moments then smoothed at every inner node whose
-// flag is 0.
+// the largest section force (else refused by name), the moments then smoothed at every inner
+// node whose flag is 0.
 void MXMX(const engine::Project& project, int unit, const StageForceLayout& layout, int32_t s, int32_t IG,
           const Ints& flags, StageForces& f);
 

@@ -85,10 +85,10 @@ CombinationRows MAXMIN(int unit, const CombinationLayout& layout, int32_t s, int
     const int32_t base =
         27 * ((s - layout.NSTD2 - 1) * layout.NG_TRUE * layout.NI + (IG - 1) * layout.NI + J - 1) + 18;
     CombinationRows c;
-    // A force or moment beyond the largest action (one of 1e30 overflowed the stresses) is
-    // refused, naming the file, the record and the value.
+    // A force or moment beyond the largest section force (one of 1e30 overflowed the stresses)
+    // is refused, naming the file, the record and the value.
     const auto check = [unit](int32_t rec, const auto& name, float value) {
-        engine::refuse_beyond(engine::record_read(unit, rec), name, value, engine::kLargestAction);
+        engine::refuse_beyond(engine::record_read(unit, rec), name, value, engine::kLargestSectionForce);
     };
     ftn::read_rec(unit, base + 15, "(9X,F12.4)", c.Fmax);
     check(base + 15, [] { return std::string("Fmax"); }, c.Fmax);

@@ -148,11 +148,11 @@ ServiceValues MAXMIN(const Common& c, int32_t NST, int32_t JJG, int32_t k) {
         ftn::read_rec(k664, BREC + 16, "(9X,F12.4)", v.FMIN);
         ftn::read_rec(k664, BREC + 19, "(I4,I4,2X,1E14.6)", i1, i2, v.MMAX);
         ftn::read_rec(k664, BREC + 20, "(I4,I4,2X,1E14.6)", i1, i2, v.MMIN);
-        // A force or moment beyond the largest action overflows the stresses of .MOY: refused by
-        // name where it is read.
+        // A force or moment beyond the largest section force overflows the stresses of .MOY:
+        // refused by name where it is read.
         for (const auto& [offset, name, value] : {std::tuple{6, "恒载集中力弯矩", v.M0}, {16, "Fmin", v.FMIN},
                                                    {19, "情况 1 弯矩", v.MMAX}, {20, "情况 2 弯矩", v.MMIN}})
-            engine::refuse_beyond(engine::record_read(k664, BREC + offset), name, value, engine::kLargestAction);
+            engine::refuse_beyond(engine::record_read(k664, BREC + offset), name, value, engine::kLargestSectionForce);
         if (positions.size() == 1) return v;
         mean.FMIN += 0.5f * v.FMIN, mean.MMAX += 0.5f * v.MMAX, mean.MMIN += 0.5f * v.MMIN, mean.M0 += 0.5f * v.M0;
     }

@@ -64,8 +64,8 @@ void refuse_record_actions(int unit, long record, std::initializer_list<float> v
     int k = 0;
     for (float v : values) {
         ++k;
-        if (beyond(v, kLargestAction))
-            refuse_beyond(record_place(unit, record), "第 " + std::to_string(k) + " 个数", v, kLargestAction);
+        if (beyond(v, kLargestSectionForce))
+            refuse_beyond(record_place(unit, record), "第 " + std::to_string(k) + " 个数", v, kLargestSectionForce);
     }
 }
 

@@ -42,6 +42,16 @@ inline constexpr float kLargestShare = 10.0f;
 // to their fields of the combination files.
 inline constexpr float kLargestAxialForce = 1.0E5f;
 
+// Kilonewtons or kilonewton-metres of a girder's force at a computing section as the envelopes
+// and the design checks take it: a value of a combination of actions (.663 to .667) or a force
+// accumulated over the stages (.GEL). Far beyond the forces of one girder the suite designs, and
+// what is made of such a force keeps to its fields: the axial totals of the combination files
+// (F12.4), the envelopes of .RY5 and .HIR (F12.2) and their drawings, the kern's least
+// prestress and its tendon count (.MIN), the stresses of .AU1 (F8.3) and .MOY. Ten times as
+// much overflows the stresses of a box girder in .AU1, and a permanent moment of it beside
+// combinations a hundred times smaller is drawn off the frame of the envelope drawing.
+inline constexpr float kLargestSectionForce = 1.0E5f;
+
 // Where a read took its values: the file of the unit and the first and last record it read.
 struct ReadPlace {
     std::string file;
@@ -86,9 +96,9 @@ template <std::invocable Name>
 void refuse_beyond(const ReadPlace& place, const Name& name, float value, float limit, const char* unit = "") {
     if (beyond(value, limit)) refuse_beyond(place, name(), value, limit, unit);
 }
-// The values of one record of a direct-access results file (the moments, shears and forces of
-// an action or a combination at a section, .664 or .666): one beyond kLargestAction (or no
-// number) ends the run, named by its place in the record: "第 2 个数=1e+30 超出 ±1e+09".
+// The values of one record of a combination file (the moments, shears and forces of an action or
+// a combination at a section, .664 or .666): one beyond kLargestSectionForce (or no number) ends
+// the run, named by its place in the record: "第 2 个数=1e+30 超出 ±1e+05".
 void refuse_record_actions(int unit, long record, std::initializer_list<float> values);
 // The same for a value of the record read last on a sequential unit:
 //

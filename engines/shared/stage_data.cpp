@@ -85,7 +85,7 @@ void read_anchorage(const Project& project, int unit, int32_t M, ftn::Array<int3
 void check_stage_forces(const ReadPlace& at, int block, const ftn::Array<float, 1>& values, int32_t n) {
     for (int32_t i = 1; i <= n; ++i)
         refuse_beyond(at, [&] { return std::string(kStageForceBlocks[block]) + "(" + std::to_string(i) + ")"; }, values(i),
-                      kLargestAction);
+                      kLargestSectionForce);
 }
 
 void SMOOTH(ftn::Array<float, 1>& V, int32_t M, const ftn::Array<int32_t, 1>& anchorage) {

@@ -35,9 +35,9 @@ void read_anchorage(const Project& project, int unit, int32_t M, ftn::Array<int3
 // of the elements. Their names as the report of the stress checks gives them.
 inline constexpr const char* kStageForceBlocks[8] = {"累计恒载剪力", "累计恒载扭矩", "累计恒载弯矩", "累计恒载轴力",
                                                      "累计预应力剪力", "累计预应力扭矩", "累计预应力弯矩", "累计预应力轴力"};
-// Values 1..n of block `block` (from 0) read at `at`: a force beyond the largest action (or no
-// number at all) is refused, naming the block, the value's place in it and the value; the
-// stresses and the strengths would overflow with it.
+// Values 1..n of block `block` (from 0) read at `at`: a force beyond the largest section force
+// (or no number at all) is refused, naming the block, the value's place in it and the value;
+// the stresses and the strengths would overflow with it.
 void check_stage_forces(const ReadPlace& at, int block, const ftn::Array<float, 1>& values, int32_t n);
 
 // SMOOTH: at every inner node i = 2 .. M whose anchorage flag is 0, the right end of element i-1

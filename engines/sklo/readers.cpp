@@ -339,11 +339,11 @@ CombinationRows read_rows(int32_t base, bool box) {
     for (int k = 0; k < 8; ++k) {
         int32_t i1 = 0, i2 = 0;
         const int32_t rec = base + 19 + k;
-        // A value beyond the largest action is refused by name before it is made N and N·mm.
+        // A value beyond the largest section force is refused by name before it is made N and N·mm.
         const auto check = [&](const char* name, float value) {
             engine::refuse_beyond(engine::record_read(kUnit666, rec),
                                   [&] { return "情况 " + std::to_string(k + 1) + " " + name; }, value,
-                                  engine::kLargestAction);
+                                  engine::kLargestSectionForce);
         };
         if (box)
             ftn::read_rec(kUnit666, rec, "(I4,I4,2X,4E14.6)", i1, i2, rows.moment[k], rows.shear[k], rows.left_flow[k],

@@ -69,7 +69,7 @@ struct StagePrestress {
     Vec axial{"PN", kMaxElements};
 };
 // MXFC: the block of the girder at its list position and of the stage; a moment or axial force
-// beyond the largest action is refused by name.
+// beyond the largest section force is refused by name.
 void MXFC(const engine::Project& project, const engine::RepresentedGirders& girders, int32_t M, int32_t NSTAGE,
           int32_t girder, int32_t stage, StagePrestress& p);
 
@@ -181,7 +181,7 @@ struct CombinationRows {
 // of .666: 18 heading records, then 27 records per block.
 int32_t block_base(int32_t s, int32_t NSTD2, int32_t NG_TRUE, int32_t NI, int32_t p, int32_t i);
 // The rows 1..8 (records base + 19 .. base + 26) of the block at `base`, from .666 open on kUnit666.
-// A value beyond the largest action is refused, naming .666, the record and the value.
+// A value beyond the largest section force is refused, naming .666, the record and the value.
 CombinationRows read_rows(int32_t base, bool box);
 // The first value of row 2 (record base + 20).
 float row2_moment(int32_t base);
