@@ -377,4 +377,31 @@ const Damage kReportDamages[] = {
 
 INSTANTIATE_TEST_SUITE_P(Reports, PrestressRefusals, ::testing::ValuesIn(kReportDamages), case_name);
 
+// Several records of one file damaged in turn, each case named by its row as well.
+const Damage kGridDamages[] = {
+    // jx reads the grid of lurko2's .PMG: a support at no section of the girder (which indexed the
+    // section types out of bounds), a support's node or a girder line's node that is no node of
+    // its section (which indexed the grid and the stiffness profile out of their sections), a
+    // section of no node, and section node counts that do not add up to the grid's nodes. (A
+    // support moved to another node of its section is no point of its pier's block in .PM3,
+    // which jx refuses by the check of that file.)
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PMG", 3, "     1     1     2", "    26     1     2", "支座 1 的截面号=26 不在 1-25 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PMG", 3, "     1     1     2", "     0     1     2", "支座 1 的截面号=0 不在 1-25 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PMG", 3, "     1     1     2     -5.0000     2",
+     "     1     1     2     -5.0000   999", "支座 1 的节点号 SNODE=999 不在 1-10 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PMG", 3, "     1     1     2     -5.0000     2",
+     "     1     1     2     -5.0000     0", "支座 1 的节点号 SNODE=0 不在 1-10 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PMG", 12, "    10     8     8", "    10     9     8", "各截面节点数 NTN 之和=209 与平面网格的节点总数 NNODE=208 不符", true,
+     {}, "", "12-14"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PMG", 12, "    10     8     8", "    10    -1     8", "NTN(2)=-1 不在 1-73 之间", true, {}, "", "12-14"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PMG", 17, "     1    11", "     0    11", "主梁 1 截面 1 的节点号 NL=0 不在 1-10 之间", true, {}, "", "17-19"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PMG", 17, "     1    11", "   999    11", "主梁 1 截面 1 的节点号 NL=999 不在 1-10 之间", true, {}, "     2    11",
+     "17-19"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Grid, PrestressRefusals, ::testing::ValuesIn(kGridDamages),
+                         [](const ::testing::TestParamInfo<Damage>& info) {
+                             return case_name(info) + "_" + std::to_string(info.index);
+                         });
+
 }  // namespace
