@@ -364,6 +364,14 @@ const Damage kReportDamages[] = {
      "     1  0.0000     1     1     1   179", "约束块的起始记录 K0=179 不在 1-178 之间"},
     {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".SUD", 23, "     2     2", "   209     2",
      "约束矩阵的节点号 I=209 不在 1-208 之间"},
+    // The deflection rows of the live loading's .555, which jx copies into .JX3 and ry5 carries
+    // over into its own .555, in fields of two whole digits: a deflection beyond ten metres.
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".555", 240,
+     "          汽 挠度最大         .437422E-05", "          汽 挠度最大        1.000001E+01", "汽 挠度最大 的挠度=10.00001 超出 ±10",
+     true, {}, "          汽 挠度最大        1.000000E+01"},
+    {"WK", kBeforePierSummary, "ry5", "RY5.DAT", ".555", 238, "          太阳照射            .113080E-05",
+     "          太阳照射          -1.000001E+01", "太阳照射 的挠度=-10.00001 超出 ±10", true, {},
+     "          太阳照射          -1.000000E+01"},
     // And the combined forces of yelmat's .666: a shear of case 1 beyond the largest action, at
     // the edge (a moment of 1e9 overflows the field of .SKL, which its writer refuses).
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".666", 37, "   1   1     .269535E+04   .339532E+04",
