@@ -364,6 +364,12 @@ const Damage kReportDamages[] = {
      "     1  0.0000     1     1     1   179", "约束块的起始记录 K0=179 不在 1-178 之间"},
     {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".SUD", 23, "     2     2", "   209     2",
      "约束矩阵的节点号 I=209 不在 1-208 之间"},
+    // And inside a block: a count of groups or of a group's matrices beyond the block's records
+    // (which read the next group's or block's records as matrices, in a read error).
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".SUD", 9, "   1   1", "   1   2",
+     "约束组数=2 超出其约束块 (至第 43 行)"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".SUD", 16, "     2     3", "     2     4",
+     "约束矩阵数 NMAT=4 不在 0-3 之间"},
     // The deflection rows of the live loading's .555, which jx copies into .JX3 and ry5 carries
     // over into its own .555, in fields of two whole digits: a deflection beyond ten metres.
     {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".555", 240,
