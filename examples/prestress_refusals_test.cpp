@@ -340,6 +340,12 @@ const Damage kReportDamages[] = {
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".GEL", 471, "    .149638E+03   -.195132E+04   -.195132E+04",
      "    .149638E+03   -.195132E+04   -1.0000001e9", "累计预应力弯矩(3)=-1000000128 超出 ±1e+09", true, {},
      "    .149638E+03   -.195132E+04   -1e9", "471-480"},
+    // The girders' points and plates of hob's .111, which lurko2 (the girders' depths) and
+    // sklo_2 (the design, in millimetres) read: metres beyond the section's reach.
+    {"WK", {"hob", "tuz", "wul", "mef", "ry5", "aub"}, "lurko2", "LUR2.DAT", ".111", 129, " Bm ( M )=    2.192",
+     " Bm ( M )=10000.001", "主梁1 的Bm(1)=10000.001 不在 0 至 10000 M 之间", true, {}, " Bm ( M )=10000.000"},
+    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".111", 126, " U  ( M )=   -8.000", " U  ( M )=-10000.01",
+     "主梁1 的U(1)=-10000.01 超出 ±10000 M"},
     // jx reads the tendons' actions of nagi's .NAG for its stage model: a vertical force beyond
     // the largest action overflowed the model's results.
     {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".NAG", 40, "   .1687048E+04",
