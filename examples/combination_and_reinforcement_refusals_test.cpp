@@ -56,6 +56,12 @@ const Damage kDamages[] = {
     {"WK", kPressureLine, "ry5", "RY5.DAT", ".CB2", 3, "     8", "    41", " 第 3 行: 组合的主梁数 NG_TRUE=41 不在 1-40 之间"},
     {"WK", kPressureLine, "ry5", "RY5.DAT", ".CB2", 6, "     5", "     0",
      " 第 6 行: NSTD2+1,NSTAGE=0,6 应满足 1 ≤ NSTD2+1 ≤ NSTAGE ≤ 81"},
+    // Days after the stage count that do not match it: fewer days than stages (which read the
+    // next record as days), or more.
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".CB2", 7, "    90  1000", "    90      ",
+     " 第 6 行: NSTD2+1,NSTAGE=5,6 与其后第 7 行的阶段天数不符"},
+    {"WK", kPressureLine + Programs{"ry5"}, "aub", "AUB.DAT", ".CB2", 7, "    90  1000", "    90  1000    30",
+     " 第 6 行: NSTD2+1,NSTAGE=5,6 与其后第 7 行的阶段天数不符"},
     {"WK", kPressureLine + Programs{"ry5"}, "aub", "AUB.DAT", ".CB2", 5, "     8", "     9",
      " 第 5 行: 组合的主梁号 G_NUMBER(8)=9 不是本桥的主梁 (1-8)"},
     // The live loading's copy of the counts and lists of .0AA that the pier summary reads.

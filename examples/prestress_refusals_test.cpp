@@ -338,6 +338,12 @@ const Damage kReportDamages[] = {
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".GEL", 471, "    .149638E+03   -.195132E+04   -.195132E+04",
      "    .149638E+03   -.195132E+04   -1.00001e5", "累计预应力弯矩(3)=-100001 超出 ±1e+05", true, {},
      "    .149638E+03   -.195132E+04   -1e5", "471-480"},
+    // The girders' points and plates of hob's .111, which lurko2 (the girders' depths) and
+    // sklo_2 (the design, in millimetres) read: metres beyond the section's reach.
+    {"WK", {"hob", "tuz", "wul", "mef", "ry5", "aub"}, "lurko2", "LUR2.DAT", ".111", 129, " Bm ( M )=    2.192",
+     " Bm ( M )=10000.001", "主梁1 的Bm(1)=10000.001 不在 0 至 10000 M 之间", true, {}, " Bm ( M )=10000.000"},
+    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".111", 126, " U  ( M )=   -8.000", " U  ( M )=-10000.01",
+     "主梁1 的U(1)=-10000.01 超出 ±10000 M"},
     // jx reads the tendons' actions of nagi's .NAG for its stage model: a vertical force beyond
     // the largest action overflowed the model's results.
     {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".NAG", 40, "   .1687048E+04",
@@ -362,6 +368,20 @@ const Damage kReportDamages[] = {
      "     1  0.0000     1     1     1   179", "约束块的起始记录 K0=179 不在 1-178 之间"},
     {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".SUD", 23, "     2     2", "   209     2",
      "约束矩阵的节点号 I=209 不在 1-208 之间"},
+    // And inside a block: a count of groups or of a group's matrices beyond the block's records
+    // (which read the next group's or block's records as matrices, in a read error).
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".SUD", 9, "   1   1", "   1   2",
+     "约束组数=2 超出其约束块 (至第 43 行)"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".SUD", 16, "     2     3", "     2     4",
+     "约束矩阵数 NMAT=4 不在 0-3 之间"},
+    // The deflection rows of the live loading's .555, which jx copies into .JX3 and ry5 carries
+    // over into its own .555, in fields of two whole digits: a deflection beyond ten metres.
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".555", 240,
+     "          汽 挠度最大         .437422E-05", "          汽 挠度最大        1.000001E+01", "汽 挠度最大 的挠度=10.00001 超出 ±10",
+     true, {}, "          汽 挠度最大        1.000000E+01"},
+    {"WK", kBeforePierSummary, "ry5", "RY5.DAT", ".555", 238, "          太阳照射            .113080E-05",
+     "          太阳照射          -1.000001E+01", "太阳照射 的挠度=-10.00001 超出 ±10", true, {},
+     "          太阳照射          -1.000000E+01"},
     // And the combined forces of yelmat's .666: a shear of case 1 beyond the largest section
     // force, at the edge.
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".666", 37, "   1   1     .269535E+04   .339532E+04",
@@ -374,5 +394,32 @@ const Damage kReportDamages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Reports, PrestressRefusals, ::testing::ValuesIn(kReportDamages), case_name);
+
+// Several records of one file damaged in turn, each case named by its row as well.
+const Damage kGridDamages[] = {
+    // jx reads the grid of lurko2's .PMG: a support at no section of the girder (which indexed the
+    // section types out of bounds), a support's node or a girder line's node that is no node of
+    // its section (which indexed the grid and the stiffness profile out of their sections), a
+    // section of no node, and section node counts that do not add up to the grid's nodes. (A
+    // support moved to another node of its section is no point of its pier's block in .PM3,
+    // which jx refuses by the check of that file.)
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PMG", 3, "     1     1     2", "    26     1     2", "支座 1 的截面号=26 不在 1-25 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PMG", 3, "     1     1     2", "     0     1     2", "支座 1 的截面号=0 不在 1-25 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PMG", 3, "     1     1     2     -5.0000     2",
+     "     1     1     2     -5.0000   999", "支座 1 的节点号 SNODE=999 不在 1-10 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PMG", 3, "     1     1     2     -5.0000     2",
+     "     1     1     2     -5.0000     0", "支座 1 的节点号 SNODE=0 不在 1-10 之间"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PMG", 12, "    10     8     8", "    10     9     8", "各截面节点数 NTN 之和=209 与平面网格的节点总数 NNODE=208 不符", true,
+     {}, "", "12-14"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PMG", 12, "    10     8     8", "    10    -1     8", "NTN(2)=-1 不在 1-73 之间", true, {}, "", "12-14"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PMG", 17, "     1    11", "     0    11", "主梁 1 截面 1 的节点号 NL=0 不在 1-10 之间", true, {}, "", "17-19"},
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".PMG", 17, "     1    11", "   999    11", "主梁 1 截面 1 的节点号 NL=999 不在 1-10 之间", true, {}, "     2    11",
+     "17-19"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Grid, PrestressRefusals, ::testing::ValuesIn(kGridDamages),
+                         [](const ::testing::TestParamInfo<Damage>& info) {
+                             return case_name(info) + "_" + std::to_string(info.index);
+                         });
 
 }  // namespace

@@ -91,7 +91,7 @@ struct Case {
 };
 
 TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
-    using engine::kLargestAction, engine::kLargestAxialForce, engine::kLargestShare, engine::kSectionReach, engine::kShortestElement,
+    using engine::kLargestAction, engine::kLargestAxialForce, engine::kLargestDeflection, engine::kLargestShare, engine::kSectionReach, engine::kShortestElement,
         engine::kSoftestConcrete, engine::kStiffestConcrete, engine::kTemperatureReach;
     const std::string reach = text(kSectionReach), action = text(kLargestAction);
     const std::string shortest = " M 短于最短单元长度 " + text(kShortestElement) + " M";
@@ -183,6 +183,11 @@ TEST(ServiceChainRefusals, AValueNoEngineCanTakeIsNamedByTheFirstThatReadsIt) {
         // tuz's displacements of the supports and mid-spans, whose rows the live loading picks by
         // the support's node: a row of another node leaves a support without its own.
         {"PLAT", ".333", 217, "  9  ", " 10  ", "wul", " 第 215-221 行: 墩台2 的节点 isup_2=9 在位移表中没有它的行", {}, "wul"},
+        // And a displacement beyond any a bridge has: the sunshine's go on into the deflections
+        // of .555.
+        {"PLAT", ".333", 284, "  5 -.14812E-02", "  5     " + beyond(kLargestDeflection), "wul",
+         " 第 284 行: 竖向温度模式一在截面 5 的竖向位移=" + beyond(kLargestDeflection) + " 超出 ±" + text(kLargestDeflection),
+         {}, "wul", "  5          " + text(kLargestDeflection)},
         // The live-load results mef reads: a count beyond its tables, a section off the girder,
         // a section type beyond the types of .SE1.
         {"WK3", ".LD1", 3, " 21", " 250", "mef", " 第 3-4 行: NI=250 不在 1-249 之间", {}, "mef"},

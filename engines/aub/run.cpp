@@ -98,7 +98,6 @@ void read_combination_stage(Common& c) {
     if (c.prestress) {
         int32_t first = 0;
         engine::read_combined_stages(kResults, first, c.NSTAGE);
-        pass_over(kResults, c.NSTAGE - (first - 1));
         ftn::write(kLog, "(/,'  本程序跟在 YLT 后运行, 产生的扭矩包络图还包括预应力因素')");
     } else {
         ftn::write(kLog, "(/,'  本程序跟在 MEF 后运行, 生成恒载、活载、温升、日照等因素','产生的扭矩包络图')");

@@ -2,6 +2,7 @@
 // data, section values, influence-line stations, the grid and supports of lurko2), the result
 // and scratch files of the run, and the profile layout of the total stiffness.
 #include <string>
+#include <vector>
 
 #include "engines/shared/general_data.h"
 #include "engines/jx/jx.h"
@@ -112,14 +113,20 @@ void open_result_files(Common& c) {
     ftn::open(kJX1, c.project.file(".JX1"), ftn::Status::Unknown);
 }
 
-void read_supports(Common& c) {
+// The supports of lurko2's grid: each at a section of the girder; the record of each is kept
+// for the check of its node against the grid read after it.
+std::vector<engine::ReadPlace> read_supports(Common& c) {
     ftn::open(kPMG, c.project.file(".PMG"), ftn::Status::Old);
     ftn::read_list(kPMG, c.MNS);
     prestress::check_limit("全部支座总数 MNS", c.MNS, kMaxSupportNodes);
     skip(kPMG);
+    std::vector<engine::ReadPlace> places;
     for (int32_t k = 1; k <= c.MNS; ++k) {
         int32_t left = 0, right = 0;
+        places.push_back(engine::next_read(kPMG));
         ftn::read_list(kPMG, c.SUPSEC(k), left, right, c.SUPECC(k), c.SNODE(k));
+        engine::refuse_outside(places.back().ended(kPMG), "支座 " + std::to_string(k) + " 的截面号", c.SUPSEC(k), 1,
+                               c.M + 1);
         c.SUPPIER(k) = 0;
         for (int32_t j = 1; j <= c.NS_2 && c.SUPPIER(k) == 0; ++j)
             if (c.ISUP_2(j) == c.SUPSEC(k)) c.SUPPIER(k) = c.ISUP_1(j);
@@ -131,19 +138,55 @@ void read_supports(Common& c) {
     }
     for (int unit : {kJX4, kJX5}) write_support_list(c, unit);
     CSSUP_KNOW(c);
+    return places;
 }
 
-void read_grid(Common& c) {
+// The first node of section i: the grid numbers the nodes of each section in turn.
+int32_t first_node(const Common& c, int32_t i) {
+    int32_t first = 1;
+    for (int32_t j = 1; j < i; ++j) first += c.NTN(j);
+    return first;
+}
+
+// A node of girder line g or of support k lies among the nodes of its section: any other
+// indexes the grid's coordinates and the stiffness profile out of their sections.
+void refuse_off_section(const Common& c, const engine::ReadPlace& at, const std::string& name, int32_t node,
+                        int32_t i) {
+    const int32_t first = first_node(c, i);
+    engine::refuse_outside(at, name, node, first, first + c.NTN(i) - 1);
+}
+
+void read_grid(Common& c, const std::vector<engine::ReadPlace>& supports) {
     skip(kPMG);
+    const engine::ReadPlace counts = engine::next_read(kPMG);
     ftn::read_list(kPMG, c.NTN.section(1, c.M + 1));
-    for (int32_t i = 1; i <= c.M + 1; ++i) prestress::check_limit("一个截面上的横梁单元数", c.NTN(i) - 1, kMaxCrossBeams);
+    for (int32_t i = 1; i <= c.M + 1; ++i) {
+        if (c.NTN(i) < 1)
+            engine::refuse_outside(counts.ended(kPMG), "NTN(" + std::to_string(i) + ")", c.NTN(i), 1,
+                                   kMaxCrossBeams + 1);
+        prestress::check_limit("一个截面上的横梁单元数", c.NTN(i) - 1, kMaxCrossBeams);
+    }
+    const engine::ReadPlace counts_read = counts.ended(kPMG);
     skip(kPMG);
+    std::vector<engine::ReadPlace> lines;
     for (int32_t g = 1; g <= c.NG; ++g) {
         skip(kPMG);
+        lines.push_back(engine::next_read(kPMG));
         ftn::read_list(kPMG, c.NL.section(1, c.M + 1, g));
+        lines.back() = lines.back().ended(kPMG);
     }
     skip(kPMG);
     ftn::read_list(kPMG, c.NNODE);
+    const int32_t nodes = first_node(c, c.M + 2) - 1;
+    if (nodes != c.NNODE)
+        engine::refuse_value(counts_read, "各截面节点数 NTN 之和", engine::value_text(nodes),
+                             "与平面网格的节点总数 NNODE=" + engine::value_text(c.NNODE) + " 不符");
+    for (int32_t g = 1; g <= c.NG; ++g)
+        for (int32_t i = 1; i <= c.M + 1; ++i)
+            refuse_off_section(c, lines[g - 1], "主梁 " + std::to_string(g) + " 截面 " + std::to_string(i) + " 的节点号 NL",
+                               c.NL(i, g), i);
+    for (int32_t k = 1; k <= c.MNS; ++k)
+        refuse_off_section(c, supports[k - 1], "支座 " + std::to_string(k) + " 的节点号 SNODE", c.SNODE(k), c.SUPSEC(k));
     skip(kPMG, 2);
     int32_t J = 1;
     for (int32_t i = 1; i <= c.M + 1; ++i) {
@@ -199,8 +242,7 @@ void start(Common& c) {
     if (c.KGUALAN == 1) ftn::open(kJX7, c.project.file(".JX7"), ftn::Status::Unknown);
     ftn::write(kJX6, "(3I6,' -------纵向单元数 主梁数 计算阶段数')", c.M, c.NG, c.NSTAGE);
 
-    read_supports(c);
-    read_grid(c);
+    read_grid(c, read_supports(c));
     c.NEQ = 6 * NLN(c, c.M + 1);
     ftn::open(kSUD, c.project.file(".SUD"), ftn::Status::Old, {.access = ftn::Access::Direct});
     read_couplings(c);

@@ -83,14 +83,33 @@ int32_t sud_support_count(const Common& c, int32_t k) {
     return NB;
 }
 
+namespace {
+
+// The last record of the block that begins after record K0: the record before the next block,
+// or the file's last.
+int32_t block_end(int32_t K0) {
+    auto end = static_cast<int32_t>(ftn::records_held(kSUD));
+    for (const DirectoryRow& row : read_directory())
+        if (row.K0 > K0) end = std::min(end, row.K0);
+    return end;
+}
+
+}  // namespace
+
 void walk_sud(const Common& c, int32_t K0, const std::function<void(SudMatrix&)>& matrix) {
     const int32_t nodes = c.NEQ / 6;
+    const int32_t end = block_end(K0);
     int32_t I0P = 0, groups = 0, NB = 0;
     ftn::read_rec(kSUD, K0 + 2, "(3I4)", I0P, groups, NB);
     int32_t r = K0 + 9;
     for (int32_t grp = 1; grp <= groups; ++grp) {
+        // A group's count of matrices (seven records each, after its own seven) keeps to its block.
+        if (r + 6 > end)
+            engine::refuse_value(engine::record_read(kSUD, K0 + 2), "约束组数", engine::value_text(groups),
+                                 "超出其约束块 (至第 " + std::to_string(end) + " 行)");
         int32_t n = 0, NMAT = 0;
         ftn::read_rec(kSUD, r, "(2I6)", n, NMAT);
+        engine::refuse_outside(engine::record_read(kSUD, r), "约束矩阵数 NMAT", NMAT, 0, (end - r - 6) / 7);
         SudMatrix m;
         if (n == 2 && NMAT == 3) ftn::read_rec(kSUD, r + 1, "(16I5)", m.N1, m.N2);
         for (m.p = 1; m.p <= NMAT; ++m.p) {

@@ -161,7 +161,7 @@ void read_modelled_depths(const Common& c, TendonExamination& t) {
         for (int32_t g = 1; g <= c.NG; ++g) {
             ftn::scan_key(k111, 8, "    主梁");
             engine::ISection s;
-            engine::read_girder_plates(k111, s);
+            engine::read_girder_plates(k111, g, s);
             depths.push_back(engine::section_geometry(s, engine::section_kind(s), c.kind, g, c.NG).h / 1000.0f);
         }
     }

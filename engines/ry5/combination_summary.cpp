@@ -130,8 +130,8 @@ void read_cb2_heading(int unit, Common& c) {
     c.NG_TRUE = girders.NG_TRUE;
     c.BOX_NUMBER = girders.BOX_NUMBER;
     if (c.marker == kPrestressMarker) {
-        engine::read_combined_stages(unit, c.ISTAGE1, c.ISTAGE2);
-        ftn::read_list(unit, c.DAY.section(c.ISTAGE1, c.ISTAGE2));
+        const std::vector<int32_t> days = engine::read_combined_stages(unit, c.ISTAGE1, c.ISTAGE2);
+        for (int32_t s = c.ISTAGE1; s <= c.ISTAGE2; ++s) c.DAY(s) = days[static_cast<std::size_t>(s - c.ISTAGE1)];
     } else {
         c.ISTAGE1 = 0;
         c.ISTAGE2 = 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engines/shared/general_data.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 
 namespace engine {
@@ -15,6 +16,19 @@ bool position_deflection_table(int unit) {
     return head == " PC";
 }
 
+namespace {
+
+// "汽 转角最大 的挠度": the load and the extreme of a row of one section, and which of its values.
+std::string row_value_name(std::size_t row, std::size_t value) {
+    static const char* const loads[3] = {"汽", "挂", "人"};
+    static const char* const extremes[3] = {"挠度最大", "转角最大", "转角最小"};
+    const std::string what = row == 0 ? std::string("太阳照射") : std::string(loads[(row - 1) / 3]) + " " +
+                                                                  extremes[(row - 1) % 3];
+    return what + (value == 0 ? " 的挠度" : " 的转角");
+}
+
+}  // namespace
+
 SectionDeflections read_section_deflections(int unit, bool rewritten) {
     SectionDeflections rows{};
     skip(unit, rewritten ? 7 : 6);
@@ -22,6 +36,9 @@ SectionDeflections read_section_deflections(int unit, bool rewritten) {
         if (row == 1 || row == 4 || row == 7) skip(unit);
         std::string text;
         ftn::read(unit, "(1A26,2E15.6)", text, rows[row][0], rows[row][1]);
+        for (std::size_t value = 0; value < 2; ++value)
+            refuse_beyond(last_read(unit), [&] { return row_value_name(row, value); }, rows[row][value],
+                          kLargestDeflection);
     }
     return rows;
 }

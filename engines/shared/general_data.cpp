@@ -1,7 +1,10 @@
 #include "engines/shared/general_data.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -277,11 +280,41 @@ void check_combined_girders(const CombinedGirders& girders, const ftn::Array<int
                          "不是本桥的主梁 (1-" + std::to_string(NG) + ")");
 }
 
-void read_combined_stages(int unit, int32_t& first, int32_t& last) {
+namespace {
+
+// The whole numbers of a record of days as yelmat writes them (I6 fields); none when one is not.
+std::optional<std::vector<int32_t>> whole_numbers(const std::string& text) {
+    std::vector<int32_t> values;
+    std::istringstream fields(text);
+    for (std::string field; fields >> field;) {
+        int32_t value = 0;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+        if (error != std::errc{} || end != field.data() + field.size()) return std::nullopt;
+        values.push_back(value);
+    }
+    return values;
+}
+
+}  // namespace
+
+std::vector<int32_t> read_combined_stages(int unit, int32_t& first, int32_t& last) {
     ftn::read_list(unit, first, last);
+    const ReadPlace stages = last_read(unit);
+    const std::string counts = value_text(first) + "," + value_text(last);
     if (first < 1 || last < first || last > kMaxCombinedStages)
-        refuse_value(last_read(unit), "NSTD2+1,NSTAGE", value_text(first) + "," + value_text(last),
-                     "应满足 1 ≤ NSTD2+1 ≤ NSTAGE ≤ " + std::to_string(kMaxCombinedStages));
+        refuse_value(stages, "NSTD2+1,NSTAGE", counts, "应满足 1 ≤ NSTD2+1 ≤ NSTAGE ≤ " + std::to_string(kMaxCombinedStages));
+    const std::size_t count = static_cast<std::size_t>(last - first + 1);
+    std::vector<int32_t> days;
+    while (days.size() < count) {
+        const ReadPlace at = next_read(unit);
+        std::string text;
+        ftn::read(unit, "(A)", text);
+        const auto record = whole_numbers(text);
+        if (!record || record->size() != std::min<std::size_t>(5, count - days.size()))
+            refuse_value(stages, "NSTD2+1,NSTAGE", counts, "与其后" + at.ended(unit).records() + "的阶段天数不符");
+        days.insert(days.end(), record->begin(), record->end());
+    }
+    return days;
 }
 
 void read_settlements(int unit, int NS, int NS_2, int32_t& count, ftn::Array<float, 2>* SUB, int32_t* input_count) {

@@ -250,8 +250,10 @@ void check_combined_girders(const CombinedGirders& girders, const ftn::Array<int
 inline constexpr int32_t kMaxCombinedStages = 81;
 // The prestress combination's stages in .CB2, after its girders: the first and the last stage
 // of the combination, which index the stage tables, refused unless
-// 1 ≤ first ≤ last ≤ kMaxCombinedStages.
-void read_combined_stages(int unit, int32_t& first, int32_t& last);
+// 1 ≤ first ≤ last ≤ kMaxCombinedStages, then the day of each of those stages, five to a
+// record: the days returned. Records holding another number of days than the stages (or a day
+// that is no whole number) are refused, naming the stage count.
+std::vector<int32_t> read_combined_stages(int unit, int32_t& first, int32_t& last);
 
 // An open deck (solid slabs "PLA", T girders "TTT"): its girders carry the section's torque as
 // St Venant torsion by their shares of the torsion constant, and the warping torque as

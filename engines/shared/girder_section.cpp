@@ -2,23 +2,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/array.h"
 #include "runtime/fortran/io.h"
 
 namespace engine {
 
-void read_girder_plates(int unit, ISection& s) {
+void check_plate_reach(int unit, int32_t girder, const char* name, const float* values, int n, bool from_zero) {
+    const float lo = from_zero ? 0.0f : -kSectionReach;
+    for (int k = 0; k < n; ++k) {
+        if (values[k] >= lo && values[k] <= kSectionReach) continue;
+        refuse_value(unit, "主梁" + std::to_string(girder) + " 的" + name + "(" + std::to_string(k + 1) + ")", values[k],
+                     from_zero ? "不在 0 至 " + value_text(kSectionReach) + " M 之间"
+                               : "超出 ±" + value_text(kSectionReach) + " M");
+    }
+}
+
+void read_girder_plates(int unit, int32_t girder, ISection& s) {
     ftn::Array<float, 1> row{"row", 7};
-    const auto read_row = [&](const char* format, float* into, int n) {
+    const auto read_row = [&](const char* format, const char* name, float* into, int n, bool from_zero) {
         ftn::read(unit, format, row.section(1, n));
-        for (int i = 0; i < n; ++i) into[i] = row(i + 1) * 1000.0f;
+        float metres[7] = {};
+        for (int i = 0; i < n; ++i) metres[i] = row(i + 1);
+        check_plate_reach(unit, girder, name, metres, n, from_zero);
+        for (int i = 0; i < n; ++i) into[i] = metres[i] * 1000.0f;
     };
-    read_row("(10X,7F9.3)", s.U, 7);
-    read_row("(10X,7F9.3)", s.V, 7);
-    read_row("(10X,5F9.3)", s.B, 5);
-    read_row("(10X,5F9.3)", s.Bm, 5);
-    read_row("(10X,5F9.3)", s.T, 5);
+    read_row("(10X,7F9.3)", "U", s.U, 7, false);
+    read_row("(10X,7F9.3)", "V", s.V, 7, false);
+    read_row("(10X,5F9.3)", "B", s.B, 5, true);
+    read_row("(10X,5F9.3)", "Bm", s.Bm, 5, true);
+    read_row("(10X,5F9.3)", "T", s.T, 5, true);
 }
 
 std::string section_kind(const ISection& s) {

@@ -17,9 +17,16 @@ struct ISection {
     float Iu = 0;
 };
 
-// The points and plates of a girder's block of .111, from the record after its key "    主梁"
-// on: the section's U, V, B, Bm and T (Iu is left as it is).
-void read_girder_plates(int unit, ISection& s);
+// The points and plates of girder `girder`'s block of .111, from the record after its key
+// "    主梁" on: the section's U, V, B, Bm and T (Iu is left as it is), each checked as
+// check_plate_reach checks it.
+void read_girder_plates(int unit, int32_t girder, ISection& s);
+
+// The metres of a record of a girder's points (U, V: from -kSectionReach, `from_zero` false) or
+// plates (B, Bm, T: from 0) just read on `unit` keep within the section's reach: one beyond
+// overflows the millimetres the design computes in, and ends the run naming the file, the
+// record, the girder and the value.
+void check_plate_reach(int unit, int32_t girder, const char* name, const float* values, int n, bool from_zero);
 
 // The kind of a girder at a section: "PLAT" without a web, "TTTT" without bottom flanges,
 // "BOX2" with both, "BOX1" with one.

@@ -29,6 +29,10 @@ inline constexpr float kSectionReach = 1.0E4f;
 // the combinations make of such values stay well within a Float.
 inline constexpr float kLargestAction = 1.0E9f;
 
+// Metres of a deflection or radians of a rotation of the girder at a section (.555): no bridge
+// comes near it, and the reports that copy the rows keep them to fields of two whole digits.
+inline constexpr float kLargestDeflection = 10.0f;
+
 // Degrees of a temperature or a temperature change of the bridge.
 inline constexpr float kTemperatureReach = 1000.0f;
 

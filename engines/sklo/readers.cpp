@@ -312,7 +312,7 @@ ISection UVSBTG(int32_t girder, int32_t section) {
     ftn::rewind(u);
     for (int32_t i = 1; i <= section; ++i) ftn::scan_key(u, 10, "  截面号 =");
     for (int32_t g = 1; g <= girder; ++g) ftn::scan_key(u, 8, "    主梁");
-    engine::read_girder_plates(u, s);
+    engine::read_girder_plates(u, girder, s);
     ftn::scan_key(u, 10, "    考虑有");
     skip(u);
     for (int32_t g = 1; g <= girder; ++g) ftn::read(u, "(3X,F10.5)", s.Iu);

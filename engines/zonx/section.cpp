@@ -14,17 +14,11 @@ using engine::skip;
 namespace {
 constexpr int k111 = 12, k663 = 63, k665 = 65, k666 = 10, k664 = 5;
 
-// The girders' points and plate widths are metres within the section's outline (as hob holds
-// it, 10000 M at most): one beyond overflows the millimetres the design computes in.
-constexpr float kReach = 1.0E4f;
-
-// Girder g's values a(1..n, g) of the record just read, each from lo to kReach.
+// Girder g's values a(1..n, g) of the record just read, each within the section's reach.
 void check_reach(const char* name, int g, const Table& a, int n, float lo) {
-    for (int k = 1; k <= n; ++k) {
-        if (a(k, g) >= lo && a(k, g) <= kReach) continue;
-        engine::refuse_value(k111, "主梁" + std::to_string(g) + " 的" + name + "(" + std::to_string(k) + ")", a(k, g),
-                             lo == 0 ? "不在 0 至 10000 M 之间" : "超出 ±10000 M");
-    }
+    float values[7] = {};
+    for (int k = 1; k <= n; ++k) values[k - 1] = a(k, g);
+    engine::check_plate_reach(k111, g, name, values, n, lo == 0);
 }
 
 // A record "(10X,nF9.3)" of girder g's section, every value checked.
@@ -66,8 +60,8 @@ void read_section_block(Common& c) {
     skip(k111);
     for (int g = 1; g <= c.NG; ++g) {
         skip(k111, 2);
-        read_dimensions("U", g, c.U, 7, -kReach);
-        read_dimensions("V", g, c.V, 7, -kReach);
+        read_dimensions("U", g, c.U, 7, -engine::kSectionReach);
+        read_dimensions("V", g, c.V, 7, -engine::kSectionReach);
         read_dimensions("B", g, c.B, 5, 0);
         read_dimensions("Bm", g, c.Bm, 5, 0);
         read_dimensions("T", g, c.T, 5, 0);

@@ -241,6 +241,10 @@ std::vector<std::array<float, 4>> read_section_forces(int unit, int NI) {
     return rows;
 }
 
+// The temperature cases of .333's displacement tables and the displacements of a row, in order.
+constexpr const char* kCases[3] = {"均匀温升 1 度", "竖向温度模式一", "竖向温度模式二"};
+constexpr const char* kMotions[6] = {"竖向位移", "绕横轴转动", "绕纵轴转动", "径向位移", "绕竖轴转动", "纵向位移"};
+
 void read_tuz_results(Data& d) {
     const engine::GeneralData& g = d.g;
     ftn::open(kIn, d.project.file(".333"), ftn::Status::Old);
@@ -259,6 +263,12 @@ void read_tuz_results(Data& d) {
             int32_t node = 0;
             std::array<float, 6> v{};
             ftn::read(kIn, "(1I3,6E12.5)", node, v[0], v[1], v[2], v[3], v[4], v[5]);
+            // The sunshine's rows go on into the deflection table of .555.
+            for (std::size_t j = 0; j < v.size(); ++j)
+                engine::refuse_beyond(
+                    engine::last_read(kIn),
+                    [&] { return std::string(kCases[z(c)]) + "在截面 " + std::to_string(node) + " 的" + kMotions[j]; },
+                    v[j], engine::kLargestDeflection);
             if (c == 1) d.SUNDY.push_back(v[0]), d.SUNRZ.push_back(v[2]);
             displacement[z(c)].emplace(node, v);
         }
