@@ -88,12 +88,12 @@ const Damage kDamages[] = {
      " 第 295-300 行: 计算截面1 的分配系数(25)=-10.001 超出 ±10", "-10"},
     // A moment of the combinations beyond the largest section force (.666 for the envelopes, .664
     // for the kern and the stage-end envelopes): at the edge it keeps to the envelopes' fields.
-    {"WK", kPressureLine, "ry5", "RY5.DAT", ".666", 24, ".115925E+04", "1.00001E+05",
-     " 第 24 行: 第 1 个数=100001 超出 ±1e+05", "1.00000E+05"},
-    {"WK", kPressureLine, "tresk", "TRSK.DAT", ".664", 37, ".194374E+04", "1.00001E+05",
-     " 第 37 行: 第 1 个数=100001 超出 ±1e+05", "1.00000E+05"},
-    {"WK", kPressureLine + Programs{"ry5", "aub"}, "hirtel", "HRTL.DAT", ".664", 37, ".194374E+04", "1.00001E+05",
-     " 第 37 行: 第 1 个数=100001 超出 ±1e+05", "1.00000E+05"},
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".666", 37, ".269535E+04", "1.00001E+06",
+     " 第 37 行: 第 1 个数=1000010 超出 ±1e+06", "1.00000E+06"},
+    {"WK", kPressureLine, "tresk", "TRSK.DAT", ".664", 37, ".194374E+04", "1.00001E+06",
+     " 第 37 行: 第 1 个数=1000010 超出 ±1e+06", "1.00000E+06"},
+    {"WK", kPressureLine + Programs{"ry5", "aub"}, "hirtel", "HRTL.DAT", ".664", 37, ".194374E+04", "1.00001E+06",
+     " 第 37 行: 第 1 个数=1000010 超出 ±1e+06", "1.00000E+06"},
     // The stage analysis's supports and reactions of .JX5 that the pier summary places: a count
     // of supports beyond the grillage's, a support on no section of the girder or of no pier,
     // a reaction row whose number is no node, a reaction beyond any load.

@@ -324,20 +324,22 @@ const Damage kReportDamages[] = {
     {"WK", kBeforeTendonStresses, "moyx", "MOYX.DAT", ".IN1", 1119, "    21", "   250", "计算截面数 NI=250 不在 0-249 之间"},
     // fauk_2 reads them too: an axial force beyond the largest section force (one of 1e30 ended
     // in a floating-point overflow), at the edge, as the combination file's F12.4 holds it.
-    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".664", 60, "    Fmax=      0.0159", "    Fmax=  1.0001E+05",
-     "Fmax=100010 超出 ±1e+05", true, {}, "    Fmax= 100000.0000"},
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".664", 60, "    Fmax=      0.0159", "    Fmax=  1.0001E+06",
+     "Fmax=1000100 超出 ±1e+06", true, {}, "    Fmax=1000000.0000"},
     // moyx reads the service combinations of yelmat's .664: a moment beyond the largest section
     // force (one of 1e30 overflowed the stresses of .MOY), at the edge.
-    {"WK", kBeforeTendonStresses, "moyx", "MOYX.DAT", ".664", 64, "   1   4     .733072E+04", "   1   4     1.00001E+05",
-     "情况 1 弯矩=100001 超出 ±1e+05", true, {}, "   1   4     1.00000E+05"},
+    {"WK", kBeforeTendonStresses, "moyx", "MOYX.DAT", ".664", 64, "   1   4     .733072E+04", "   1   4     1.00001E+06",
+     "情况 1 弯矩=1000010 超出 ±1e+06", true, {}, "   1   4     1.00000E+06"},
     // The accumulated stage forces of gelt's .GEL beyond the largest section force: a prestress
-    // moment at the first computing section of girder 1 in the last stage, at the edge.
+    // moment at the first computing section of girder 1 in the last stage. At the edge it would
+    // stress WK's box girder to -446 MPa, which fauk_2 refuses by name as beyond the stress
+    // fields of .AU1 (a larger girder takes such a moment); sklo_2 takes the edge.
     {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".GEL", 471, "    .149638E+03   -.195132E+04   -.195132E+04",
-     "    .149638E+03   -.195132E+04   -1.00001e5", "累计预应力弯矩(3)=-100001 超出 ±1e+05", true, {},
-     "    .149638E+03   -.195132E+04   -1e5", "471-480"},
+     "    .149638E+03   -.195132E+04   -1.00001e6", "累计预应力弯矩(3)=-1000010 超出 ±1e+06", true, {}, "",
+     "471-480"},
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".GEL", 471, "    .149638E+03   -.195132E+04   -.195132E+04",
-     "    .149638E+03   -.195132E+04   -1.00001e5", "累计预应力弯矩(3)=-100001 超出 ±1e+05", true, {},
-     "    .149638E+03   -.195132E+04   -1e5", "471-480"},
+     "    .149638E+03   -.195132E+04   -1.00001e6", "累计预应力弯矩(3)=-1000010 超出 ±1e+06", true, {},
+     "    .149638E+03   -.195132E+04   -1e6", "471-480"},
     // The girders' points and plates of hob's .111, which lurko2 (the girders' depths) and
     // sklo_2 (the design, in millimetres) read: metres beyond the section's reach.
     {"WK", {"hob", "tuz", "wul", "mef", "ry5", "aub"}, "lurko2", "LUR2.DAT", ".111", 129, " Bm ( M )=    2.192",
@@ -385,8 +387,8 @@ const Damage kReportDamages[] = {
     // And the combined forces of yelmat's .666: a shear of case 1 beyond the largest section
     // force, at the edge.
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".666", 37, "   1   1     .269535E+04   .339532E+04",
-     "   1   1     .269535E+04   1.00001E+05", "情况 1 剪力=100001 超出 ±1e+05", true, {},
-     "   1   1     .269535E+04   1.00000E+05"},
+     "   1   1     .269535E+04   1.00001E+06", "情况 1 剪力=1000010 超出 ±1e+06", true, {},
+     "   1   1     .269535E+04   1.00000E+06"},
     // sklo_2 reads the secondary forces of the prestress from .JX2: a shear beyond the largest
     // action.
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".JX2", 9, "  2     -.825885E+02", "  2     -1.0000001e9",

@@ -48,13 +48,13 @@ inline constexpr float kLargestAxialForce = 1.0E5f;
 
 // Kilonewtons or kilonewton-metres of a girder's force at a computing section as the envelopes
 // and the design checks take it: a value of a combination of actions (.663 to .667) or a force
-// accumulated over the stages (.GEL). Far beyond the forces of one girder the suite designs, and
-// what is made of such a force keeps to its fields: the axial totals of the combination files
-// (F12.4), the envelopes of .RY5 and .HIR (F12.2) and their drawings, the kern's least
-// prestress and its tendon count (.MIN), the stresses of .AU1 (F8.3) and .MOY. Ten times as
-// much overflows the stresses of a box girder in .AU1, and a permanent moment of it beside
-// combinations a hundred times smaller is drawn off the frame of the envelope drawing.
-inline constexpr float kLargestSectionForce = 1.0E5f;
+// accumulated over the stages (.GEL). Twenty times the largest the examples give (A01's
+// combinations reach 4.5E4), so that a girder of a longer span is not refused, and what is made
+// of such a force keeps to its fields: the axial totals of the combination files (F12.4), the
+// envelopes of .RY5 and .HIR (F12.2) and their drawings, the kern's least prestress and its
+// tendon count (.MIN). The stresses made of it (.AU1, .MOY) depend on the girder's section as
+// well: one its fields cannot hold is refused by name where it is written.
+inline constexpr float kLargestSectionForce = 1.0E6f;
 
 // Where a read took its values: the file of the unit and the first and last record it read.
 struct ReadPlace {
