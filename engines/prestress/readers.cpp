@@ -22,6 +22,11 @@ void check_limit(const char* name, int32_t value, int32_t limit) {
     engine::refuse("数据超出程序容量，计算终止");
 }
 
+void check_limit(const engine::ReadPlace& at, const std::string& name, int32_t value, int32_t limit) {
+    if (value > limit)
+        engine::refuse_value(at, name, engine::value_text(value), "超过程序的限值 " + std::to_string(limit));
+}
+
 namespace {
 
 // A tendon runs from its first node M1 to a later node M2: any other pair leaves it without an
@@ -365,7 +370,7 @@ void read_stage_block(int unit, const DesignData& d, int32_t M, int32_t NG, int3
     ftn::read_list(unit, s.NSEG);
     for (int32_t i = 1; i <= M; ++i) s.SEG(i) = 0;
     if (s.NSEG > 0) {
-        check_limit("NEW", s.NSEG, kMaxElements);
+        check_limit(engine::last_read(unit), "NEW", s.NSEG, kMaxElements);
         s.NEWSEG += s.NSEG;
         skip(unit);
         ftn::read_list(unit, s.SEG.section(1, s.NSEG));
@@ -384,7 +389,7 @@ void read_stage_block(int unit, const DesignData& d, int32_t M, int32_t NG, int3
     const auto tendon_lists = [&](const char* name, Ints& count, Table& list) {
         for (int32_t g = 1; g <= NG; ++g) {
             ftn::read_list(unit, count(g));
-            check_limit(name, count(g), static_cast<int32_t>(list.dim(1).extent()));
+            check_limit(engine::last_read(unit), name, count(g), static_cast<int32_t>(list.dim(1).extent()));
             if (count(g) <= 0) continue;
             ftn::read_list(unit, list.section(1, count(g), g));
             // A tendon number past the girder's tendons is passed over by the engines, with a note.
@@ -412,6 +417,7 @@ void read_stage_head(int unit, StageData& s) {
     int32_t entered = 0;
     std::string text;
     ftn::read_list(unit, s.NSTAGE, entered, text);
+    s.NSTAGE_at = engine::last_read(unit);
     s.NEWSEG = 0;
     s.DAY(0) = 0;
 }
@@ -432,7 +438,7 @@ std::vector<Stage> read_stages(int unit, const std::string& file, const DesignDa
     Stage running{StageData{}, StageTendons(MAXNT, NG)};
     ftn::open(unit, file, ftn::Status::Old);
     read_stage_head(unit, running.data);
-    check_limit("NSTAGE", running.data.NSTAGE, kMaxDays);
+    check_limit(running.data.NSTAGE_at, "NSTAGE", running.data.NSTAGE, kMaxDays);
     for (int32_t st = 1; st <= running.data.NSTAGE; ++st) {
         read_stage_block(unit, d, M, NG, st, running.data, running.tendons);
         stages.push_back(running);
