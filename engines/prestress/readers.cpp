@@ -30,11 +30,12 @@ void check_limit(const engine::ReadPlace& at, const std::string& name, int32_t v
 namespace {
 
 // A tendon runs from its first node M1 to a later node M2: any other pair leaves it without an
-// element, and its ordinates, drawings and losses without a point.
-void check_tendon_nodes(int32_t k, int32_t M1, int32_t M2) {
+// element, and its ordinates, drawings and losses without a point. The refusal names the record
+// of .0P2 the nodes were read from.
+void check_tendon_nodes(const engine::ReadPlace& at, int32_t k, int32_t M1, int32_t M2) {
     if (M1 >= 1 && M2 > M1) return;
     ftn::write_list(engine::kLogUnit, "钢索", k, "的起点节点 M1=", M1, " 终点节点 M2=", M2, " 不能构成钢索");
-    engine::refuse("请检查钢索数据 *.0P2");
+    engine::refuse_at(at, "请检查钢索数据");
 }
 
 // A tendon ends at the girder's last node at the farthest: its ordinates, lengths and drawings
@@ -225,6 +226,7 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
         float PL = 0, PR = 0, area = 0;
         skip(unit);
         ftn::read_list(unit, row[0], row[1], row[2], row[3]);
+        const engine::ReadPlace nodes = engine::last_read(unit);
         ftn::read_list(unit, PL, PR, area);
         // The elongations and the losses of anchor set divide by the area.
         if (!(area > 0)) engine::refuse_value(unit, "钢索 " + std::to_string(k) + " 的钢索面积", area, "应大于 0");
@@ -235,7 +237,7 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
             t->PJACK(k, 1) = PL, t->PJACK(k, 2) = PR, t->AREA(k) = area;
         }
         const int32_t M1 = row[0], M2 = row[1];
-        check_tendon_nodes(k, M1, M2);
+        check_tendon_nodes(nodes, k, M1, M2);
         if (d.KCMODE == 1) {
             if (t) t->NPT(k) = count;
             for (int32_t j = 1; j <= count; ++j) {
@@ -303,7 +305,7 @@ void M1M2READ2(int unit, const std::string& file, int32_t NG, int32_t last_node,
             int32_t M1 = 0, M2 = 0, count = 0;
             skip(unit);
             ftn::read_list(unit, M1, M2);
-            check_tendon_nodes(k, M1, M2);
+            check_tendon_nodes(engine::last_read(unit), k, M1, M2);
             check_last_node(unit, g, k, M2, last_node);
             S += M2 - M1 + 1;
             skip(unit);
