@@ -405,8 +405,9 @@ TEST(Hirtel, StageRangeAndLimits) {
         {"section types", 2, {replace(".0AA", "2\n1\n2\n\n", "2\n201\n2\n\n")}, {}, ".0AA 第 7 行: NTS=201 不在 1-9 之间, 程序无法计算"},
         {"tendons of a girder", 2, {replace(".0P2", " 1.0    钢索输入方式   1 --- 样条法   3 --- 导线法\n 2\n", " 1.0\n 81\n")}, {},
          " NT=          81 超过程序的限值          80"},
+        // A count of a stage names the record of .0P5 it was read from.
         {"tendons of a stage", 2, {replace(".0P5", " 2 新增钢索根数", " 81 新增钢索根数")}, {},
-         " NNEW=          81 超过程序的限值          80"},
+         ".0P5 第 21 行: NNEW=81 超过程序的限值 80, 程序无法计算"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -415,7 +416,7 @@ TEST(Hirtel, StageRangeAndLimits) {
         if (!c.refusal.empty()) {
             EXPECT_NE(r.result.status, 0);
             ASSERT_FALSE(r.log.empty()) << r.result.err;
-            if (c.refusal.starts_with(".0AA")) {
+            if (c.refusal.starts_with(".")) {
                 EXPECT_TRUE(r.log.back().ends_with(c.refusal)) << r.log.back();
             } else {
                 ASSERT_GE(r.log.size(), 2u);

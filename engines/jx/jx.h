@@ -351,8 +351,10 @@ void READ3_LOAD12(Common& c, int32_t& NVMAX, int32_t& NHMAX);
 void READ3(Common& c, int32_t ISTG);
 // The grid node of the support at (KSSEC, SECC) of the pier at (KPSEC, PECC), from .PM3: the
 // row of the support section nearest the eccentricity, within 0.02 m (the distance within
-// which lurko2 gives two supports one node). A support without a node ends the run.
-void NODE(const Common& c, int32_t KPSEC, float PECC, int32_t KSSEC, float SECC, int32_t& NODENO);
+// which lurko2 gives two supports one node). A support without a node ends the run, naming
+// `at`, the record of .0P5 the support was read from.
+void NODE(const Common& c, const engine::ReadPlace& at, int32_t KPSEC, float PECC, int32_t KSSEC, float SECC,
+          int32_t& NODENO);
 // The sections of LIST(1..NREM) marked in SECREM as without scaffolding (a single 0: none).
 void ALL(Common& c, int32_t NREM, const Ints& LIST);
 // The place of a node in the support list, POS unchanged when it is none.

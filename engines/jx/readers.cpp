@@ -35,17 +35,19 @@ void read_pier(Common& c, const Walk& w) {
     for (int32_t j = 1; j <= pier.NSUP; ++j) {
         if (w.supports) {
             int32_t node = 0;
-            NODE(c, pier.I0P, pier.E0P, pier.section(j), pier.EY(j), node);
+            const engine::ReadPlace& at = pier.supports[static_cast<std::size_t>(j - 1)];
+            NODE(c, at, pier.I0P, pier.E0P, pier.section(j), pier.EY(j), node);
             if (j > pier.NSUP - pier.NREM) {
-                prestress::check_limit("本阶段撤消的支座数 REMSUP", c.REMSUP(0) + 1, kMaxRemoved);
+                prestress::check_limit(at, "本阶段撤消的支座数 REMSUP", c.REMSUP(0) + 1, kMaxRemoved);
                 c.REMSUP(++c.REMSUP(0)) = node;
             } else {
-                prestress::check_limit("本阶段新增或保留的支座数 NEWSUP", c.NEWSUP(0) + 1, kMaxNewSupports);
+                prestress::check_limit(at, "本阶段新增或保留的支座数 NEWSUP", c.NEWSUP(0) + 1, kMaxNewSupports);
                 c.NEWSUP(++c.NEWSUP(0)) = node;
             }
         }
         if (w.tsec && (c.NTSEC == 0 || c.TSEC(c.NTSEC) != pier.section(j))) {
-            prestress::check_limit("预制 T 梁第一阶段支座截面数 NTSEC", c.NTSEC + 1, kMaxPiers);
+            prestress::check_limit(pier.supports[static_cast<std::size_t>(j - 1)], "预制 T 梁第一阶段支座截面数 NTSEC",
+                                   c.NTSEC + 1, kMaxPiers);
             c.TSEC(++c.NTSEC) = pier.section(j);
         }
     }
@@ -159,7 +161,7 @@ void open_stages(Common& c) {
     skip(k0P5);
     int32_t entered = 0;
     ftn::read_list(k0P5, c.NSTAGE, entered, c.KDECK);
-    prestress::check_limit("计算阶段数 NSTAGE", c.NSTAGE, kMaxStages);
+    prestress::check_limit(engine::last_read(k0P5), "计算阶段数 NSTAGE", c.NSTAGE, kMaxStages);
     c.NTSEC = 0;
     c.DAY(0) = 0;
 }
@@ -213,7 +215,8 @@ void READ3(Common& c, int32_t ISTG) {
     ftn::close(k0P5);
 }
 
-void NODE(const Common& c, int32_t KPSEC, float PECC, int32_t KSSEC, float SECC, int32_t& NODENO) {
+void NODE(const Common& c, const engine::ReadPlace& at, int32_t KPSEC, float PECC, int32_t KSSEC, float SECC,
+          int32_t& NODENO) {
     ftn::open(kPM3, c.project.file(".PM3"), ftn::Status::Unknown, {.access = ftn::Access::Direct});
     const std::vector<prestress::PierBlock> blocks = prestress::read_pier_blocks(kPM3, c.SNODE.section(1, c.MNS));
     ftn::close(kPM3);
@@ -223,7 +226,7 @@ void NODE(const Common& c, int32_t KPSEC, float PECC, int32_t KSSEC, float SECC,
     }
     ftn::write_list(kLog, " 墩台中心截面", KPSEC, " 偏心", PECC, " 的支座(截面", KSSEC, " 偏心", SECC,
                     ")在平面网格中找不到 0.02m 以内的节点");
-    engine::refuse("请检查施工阶段墩台数据, 并重新运行 LURKO2");
+    engine::refuse_at(at, "请检查施工阶段墩台数据, 并重新运行 LURKO2");
 }
 
 void ALL(Common& c, int32_t NREM, const Ints& LIST) {

@@ -125,7 +125,8 @@ TEST(Readers, ASupportWithoutANodeEndsTheRunNamingIt) {
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], "  墩台中心截面           3 偏心      0.5000000 的支座(截面           3 偏心      0.8000000)"
                       "在平面网格中找不到 0.02m 以内的节点");
-    EXPECT_EQ(log[1], " 请检查施工阶段墩台数据, 并重新运行 LURKO2");
+    // The support's record of .0P5.
+    EXPECT_EQ(log[1], " 文件 " + s.c.project.file(".0P5") + " 第 21 行: 请检查施工阶段墩台数据, 并重新运行 LURKO2");
 }
 
 TEST(Readers, ScaffoldSectionsAndSupportPlaces) {

@@ -19,20 +19,21 @@ void read_section_kind(Common& c) {
     const engine::RepresentedGirders r = engine::represented_girders(c.project, k0A4, c.NG, false);
     c.kind = r.kind;
     c.nhol = r.nhol;
-    if (c.kind == "HOL") prestress::check_limit("空心板孔数 nhol", c.nhol, kMaxHoles);
+    if (c.kind == "HOL") prestress::check_limit(r.holes, "空心板孔数 nhol", c.nhol, kMaxHoles);
     c.NG = r.NG;
-    prestress::check_limit("主梁数 NG", c.NG, kMaxGirders);
+    c.at.NG = r.girders_place(c.at.NG);
+    prestress::check_limit(c.at.NG, "主梁数 NG", c.NG, kMaxGirders);
 }
 
 void read_general_data(Common& c) {
     ftn::open(k0AA, c.project.file(".0AA"), ftn::Status::Old);
     skip(k0AA);
     engine::read_general_values(k0AA, c);
-    prestress::check_limit("纵向单元数 M", c.M, kMaxElements);
-    prestress::check_limit("墩台数 NS", c.NS, kMaxPiers);
-    prestress::check_limit("墩台数 NS_2", c.NS_2, kMaxPiers);
-    prestress::check_limit("跨数 NSPAN_2", c.NSPAN_2, kMaxSpans);
-    prestress::check_limit("截面类型数 NTS", c.NTS, kMaxTypes);
+    prestress::check_limit(c.at.M, "纵向单元数 M", c.M, kMaxElements);
+    prestress::check_limit(c.at.NS, "墩台数 NS", c.NS, kMaxPiers);
+    prestress::check_limit(c.at.NS_2, "墩台数 NS_2", c.NS_2, kMaxPiers);
+    prestress::check_limit(c.at.NSPAN_2, "跨数 NSPAN_2", c.NSPAN_2, kMaxSpans);
+    prestress::check_limit(c.at.NTS, "截面类型数 NTS", c.NTS, kMaxTypes);
     read_section_kind(c);
 
     skip(k0AA);
@@ -90,7 +91,7 @@ void read_stations(Common& c) {
 void read_construction_method(Common& c) {
     prestress::read_OPT4(k002, c.project.file(".002"), c.OPT4);
     // The precast areas of .SE6 are read for at most 15 girders.
-    if (precast_tee(c)) prestress::check_limit("预制 T 梁主梁数 NG", c.NG, kMaxPrecastGirders);
+    if (precast_tee(c)) prestress::check_limit(c.at.NG, "预制 T 梁主梁数 NG", c.NG, kMaxPrecastGirders);
 }
 
 void open_result_files(Common& c) {

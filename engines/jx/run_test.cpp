@@ -174,10 +174,17 @@ TEST(JxRun, DataBeyondTheLimitsOrOffTheGirdersEndBeforeTheFirstStage) {
              // The counts of .0AA are refused where they are read, naming the record (no closing line).
              {replace(".0AA", "\n2\n2\n1\n", "\n251\n2\n1\n"), ".0AA 第 2 行: M=251 不在 1-250 之间, 程序无法计算", ""},
              {replace(".0AA", "\n1\n2\n\n", "\n1\n49\n\n"), ".0AA 第 8 行: NG=49 不在 1-48 之间, 程序无法计算", ""},
-             {replace(".0A4", "BOX SECTION TYPE\n", "HOL\n\n 1 16 1\n\n"), " 空心板孔数 nhol=          16 超过程序的限值          15",
-              limits},
-             {replace(".0P5", "\n 2    2    2 ", "\n 81    2    2 "), " 计算阶段数 NSTAGE=          81 超过程序的限值          80",
-              limits},
+             // A count beyond jx's tables names the record it was read from, or made from.
+             {replace(".0A4", "BOX SECTION TYPE\n", "HOL\n\n 1 16 1\n\n"), ".0A4 第 3 行: 空心板孔数 nhol=16 超过程序的限值 15, 程序无法计算",
+              ""},
+             // Four slabs of fifteen holes: 64 girder lines, made by the record of nhol.
+             {[](const std::string& name, std::string& text) {
+                  replace(".0AA", "\n1\n2\n\n", "\n1\n4\n\n")(name, text);
+                  replace(".0A4", "BOX SECTION TYPE\n", "HOL\n\n 4 15 1\n\n")(name, text);
+              },
+              ".0A4 第 3 行: 主梁数 NG=64 超过程序的限值 48, 程序无法计算", ""},
+             {replace(".0P5", "\n 2    2    2 ", "\n 81    2    2 "), ".0P5 第 2 行: 计算阶段数 NSTAGE=81 超过程序的限值 80, 程序无法计算",
+              ""},
              {replace(".PMG", "     4       全部", "   593       全部"), " 全部支座总数 MNS=         593 超过程序的限值         592",
               limits},
              {replace(".PMG", " 2 2 2\n", " 2 74 2\n"), " 一个截面上的横梁单元数=          73 超过程序的限值          72", limits},

@@ -35,7 +35,7 @@ const Diaphragms& diaphragms(Common& c) {
     ftn::open(kPDA, c.project.file(".PDA"), ftn::Status::Old);
     ftn::scan_key(kPDA, 16, "  HENG GE BAN   ");
     ftn::read_list(kPDA, d->ND);
-    prestress::check_limit("横隔板数 ND", d->ND, kMaxDiaphragms);
+    prestress::check_limit(engine::last_read(kPDA), "横隔板数 ND", d->ND, kMaxDiaphragms);
     ftn::read_list(kPDA, d->section.section(1, d->ND));
     for (int32_t i = 1; i <= d->ND; ++i)
         for (int32_t k = 1; k <= c.NG - 1; ++k)

@@ -157,7 +157,7 @@ void KKTREAT(Common& c) {
 }
 
 void CSSUP_KNOW(Common& c) {
-    prestress::check_limit("截面类型数 NTS", c.NTS, kMaxTypes);
+    prestress::check_limit(c.at.NTS, "截面类型数 NTS", c.NTS, kMaxTypes);
     Vec values{"BO", 6 * kMaxTypes};
     ftn::open(kSE1, c.project.file(".SE1"), ftn::Status::Old);
     ftn::scan_key(kSE1, 34, " (BO,BL,BR,XCC,YCC,YSC(I),I=1,NTS)");

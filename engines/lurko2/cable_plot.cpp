@@ -179,7 +179,7 @@ public:
             int32_t NP = 0;
             engine::skip(kPMG);
             ftn::read_list(kPMG, NP);
-            check_limit("本时段墩台数", NP, kMaxStagePiers);
+            check_limit(engine::last_read(kPMG), "本时段墩台数", NP, kMaxStagePiers);
             std::vector<int32_t> sections(static_cast<std::size_t>(std::max(NP, 0)));
             ftn::read_list(kPMG, sections);
             for (const int32_t section : sections) {

@@ -172,7 +172,7 @@ void read_modelled_depths(const Common& c, TendonExamination& t) {
 
 void CABLEDATA(Common& c) {
     read_project_data(c);
-    check_limit("NTS", c.NTS, kMaxTypes);
+    check_limit(c.at.NTS, "NTS", c.NTS, kMaxTypes);
     ftn::Array<float, 2> heights{"HT", kMaxGirders, std::max(c.NTS, 1)};
     read_girder_heights(c, heights);
     section_abscissae(c);
@@ -188,7 +188,7 @@ void CABLEDATA(Common& c) {
 
     read_modelled_depths(c, t);
     READ3(c, 0, c.NSTAGE, t.stage);
-    check_limit("NSTAGE", c.NSTAGE, kMaxStages);
+    check_limit(c.NSTAGE_at, "NSTAGE", c.NSTAGE, kMaxStages);
     tensioning_order(c, t);
 
     ftn::open(kYYY, c.project.file(".YYY"), ftn::Status::Old);

@@ -47,9 +47,9 @@ void check_body(const StagePier& pier) {
 // Block p: the pier as first entered, with its body, and every support point it has had.
 void write_block(int32_t p, const prestress::PierBlock& b, const std::vector<std::vector<StagePier>>& stages) {
     const StagePier& pier = stages[static_cast<std::size_t>(b.stage)][static_cast<std::size_t>(b.pier)];
-    check_limit("MDT", pier.MDT, 6);
+    check_limit(pier.body_count, "MDT", pier.MDT, 6);
     const int32_t count = static_cast<int32_t>(b.points.size());
-    check_limit("NSUP", count, kMaxPierSupports);
+    check_limit(pier.support_count, "NSUP", count, kMaxPierSupports);
     check_body(pier);
     // No reader takes a support's rotational springs from .PM3, but a field of asterisks is no
     // result: one its four columns cannot hold is refused alike.
@@ -98,7 +98,7 @@ void file_piers(Common& c) {
     ftn::open(k0P5, c.project.file(".0P5"), ftn::Status::Old);
     engine::skip(k0P5);
     ftn::read_list(k0P5, c.NSTAGE);
-    check_limit("NSTAGE", c.NSTAGE, kMaxStages);
+    check_limit(engine::last_read(k0P5), "NSTAGE", c.NSTAGE, kMaxStages);
     std::vector<std::vector<StagePier>> stages;
     std::vector<prestress::PierBlock> blocks;
     for (int32_t s = 1; s <= c.NSTAGE; ++s) {
@@ -115,7 +115,7 @@ void file_piers(Common& c) {
         if (const auto unfiled = prestress::file_stage(blocks, entries, s - 1)) {
             const StagePier& pier = stage[*unfiled];
             ftn::write_list(kLog, " 墩台中心截面", pier.I0P, " 偏心", pier.E0P, " 标为再次出现, 此前各阶段却没有该墩台");
-            engine::refuse("请检查施工阶段墩台数据");
+            engine::refuse_at(pier.heading, "请检查施工阶段墩台数据");
         }
     }
     ftn::close(k0P5);
@@ -224,7 +224,7 @@ void STAGEPOS(Common& c) {
                 if (index < leaving.size() && std::fabs(S) < 0.1f) leaving[index] = true;
             } else if ((pier.KPILE == 1 || pier.KPILE == 2) && std::fabs(S) >= 1.0f) {
                 list.push_back(pier.I0P);
-                check_limit("本时段墩台数", static_cast<int32_t>(list.size()), kMaxStagePiers);
+                check_limit(pier.heading, "本时段墩台数", static_cast<int32_t>(list.size()), kMaxStagePiers);
             }
         }
         std::vector<int32_t> kept;

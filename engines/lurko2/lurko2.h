@@ -133,10 +133,8 @@ struct SupportNode {
     int32_t node = 0;
     float arm = 0;
 };
-SupportNode NODE(const Common& c, int32_t I0P, float E0P, int32_t section, float EY);
-// The number of restraint matrices of a group of n supports of type KTYPE. A pier fixed to the
-// girder with more than one support point is refused (log message, no stop line).
-int32_t matrix_count(int32_t KTYPE, int32_t n, int32_t I0P);
+// A support without a node ends the run, naming `place`, the record of .0P5 it was read from.
+SupportNode NODE(const Common& c, const engine::ReadPlace& place, int32_t I0P, float E0P, int32_t section, float EY);
 
 // Pier and bearing stiffness.
 using Matrix = ftn::Array<double, 2>;
@@ -154,7 +152,12 @@ struct SupportGroup {
     Ints section{"ISEC", kMaxPierSupports}, node{"NODE", kMaxPierSupports};
     Vec EY{"EY", kMaxPierSupports}, arm{"ARM", kMaxPierSupports};
     ftn::Array<float, 2> spring{"SPRING", kMaxPierSupports, 6};
+    engine::ReadPlace at;  // the record of .0P5 with the pier's support count and type
 };
+// The number of restraint matrices of the group's first n supports. A pier fixed to the girder
+// (type 3) with more than one support point is refused: a log line, then the record of the
+// support type (no stop line).
+int32_t matrix_count(const SupportGroup& group, int32_t n, int32_t I0P);
 
 double CCC(const ftn::Array<double, 1>& K, int32_t N, float KS);
 void FORMKC(float E, float G, double H, float A, float J, float IL, float IT, Matrix& KE);

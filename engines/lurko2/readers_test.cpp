@@ -168,7 +168,7 @@ TEST(PrestressReaders, ATendonWithoutAnElementIsRefused) {
         ASSERT_EQ(log.size(), 4u);
         EXPECT_NE(log[0].find("钢索"), std::string::npos);
         EXPECT_NE(log[0].find("不能构成钢索"), std::string::npos);
-        EXPECT_EQ(log[1], " 请检查钢索数据 *.0P2");
+        EXPECT_EQ(log[1], " 文件 " + s.c.project.file(".0P2") + " 第 8 行: 请检查钢索数据");  // the record of M1 and M2
         EXPECT_EQ(log[2], log[0]);
     }
 }

@@ -37,7 +37,8 @@ int32_t occurrence(const Common& c, const StagePier& pier, bool write, Matrix& K
     Ints node{"NODE", kMaxPierSupports};
     Vec arm{"ARM", kMaxPierSupports};
     for (int32_t j = 1; j <= pier.NSUP; ++j) {
-        const SupportNode at = NODE(c, pier.I0P, pier.E0P, pier.section(j), pier.EY(j));
+        const SupportNode at = NODE(c, pier.supports[static_cast<std::size_t>(j - 1)], pier.I0P, pier.E0P,
+                                    pier.section(j), pier.EY(j));
         node(j) = at.node;
         arm(j) = at.arm;
     }
@@ -57,6 +58,7 @@ int32_t occurrence(const Common& c, const StagePier& pier, bool write, Matrix& K
     for (int32_t g = 1; g <= groups; ++g) {
         SupportGroup group;
         group.KTYPE = pier.KTYPE;
+        group.at = pier.support_count;
         auto take = [&](int32_t j, float column) {
             const int32_t k = ++group.m;
             group.section(k) = pier.section(j), group.EY(k) = pier.EY(j) - column, group.node(k) = node(j);
@@ -73,7 +75,7 @@ int32_t occurrence(const Common& c, const StagePier& pier, bool write, Matrix& K
             group.removed = pier.NREM;
         }
         const int32_t n = group.m - group.removed;
-        const int32_t NMAT = pier.NSUP == 0 ? 0 : matrix_count(pier.KTYPE, n, pier.I0P);
+        const int32_t NMAT = pier.NSUP == 0 ? 0 : matrix_count(group, n, pier.I0P);
         matrices += NMAT;
         if (!write) continue;
         ftn::write(kSUD, "(2I6,' --- 独立柱上支座数,约束矩阵数,','下行为该独立柱上支座节点号')",
@@ -127,18 +129,19 @@ void walk(Common& c, bool write, int32_t& NOCC, int32_t& NREC, Matrix& KP) {
 
 }  // namespace
 
-int32_t matrix_count(int32_t KTYPE, int32_t n, int32_t I0P) {
+int32_t matrix_count(const SupportGroup& group, int32_t n, int32_t I0P) {
+    const int32_t KTYPE = group.KTYPE;
     if (KTYPE == 4) return 0;
     if (KTYPE == 3 && n >= 2) {
         // The pier model of a pier fixed to the girder keeps its top only: it has no stiffness
         // between two support points to give.
         ftn::write_list(kLog, " 墩台中心截面", I0P, " 墩梁固结(支座类型 3)只能有一个支点, 现有支点", n);
-        engine::refuse("请修改该墩台的支座数据");
+        engine::refuse_at(group.at, "请修改该墩台的支座数据");
     }
     return KTYPE != 3 && n >= 3 ? n : n * (n + 1) / 2;
 }
 
-SupportNode NODE(const Common& c, int32_t I0P, float E0P, int32_t section, float EY) {
+SupportNode NODE(const Common& c, const engine::ReadPlace& place, int32_t I0P, float E0P, int32_t section, float EY) {
     const std::vector<prestress::PierBlock> blocks = prestress::read_pier_blocks(kPM3);
     if (const auto at = prestress::find_point(blocks, I0P, E0P, {section, EY})) {
         const prestress::PierBlock& b = blocks[at->block];
@@ -148,7 +151,7 @@ SupportNode NODE(const Common& c, int32_t I0P, float E0P, int32_t section, float
     }
     // Without its node the restraint would tie the grid at a wrong place.
     ftn::write_list(kLog, " 墩台中心截面", I0P, " 偏心", E0P, " 的支座(截面", section, " 偏心", EY, ")在平面网格中找不到节点");
-    engine::refuse("请检查施工阶段墩台数据");
+    engine::refuse_at(place, "请检查施工阶段墩台数据");
 }
 
 void RESTRICT(Common& c) {

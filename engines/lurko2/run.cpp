@@ -18,8 +18,9 @@ void read_section_kind(Common& c) {
     c.nhol = r.nhol;
     c.NG = r.NG;
     c.NG_TRUE = r.NG_TRUE;
-    check_limit("NG", c.NG, kMaxGirders);
-    if (c.kind == "HOL") check_limit("NG_TRUE", c.NG_TRUE, kMaxGirders);
+    c.at.NG = r.girders_place(c.at.NG);
+    check_limit(c.at.NG, "NG", c.NG, kMaxGirders);
+    if (c.kind == "HOL") check_limit(c.at.NG, "NG_TRUE", c.NG_TRUE, kMaxGirders);
     for (int32_t i = 1; i <= c.NG_TRUE; ++i) c.G_NUMBER(i) = r.G_NUMBER(i);
 }
 
@@ -30,9 +31,9 @@ void read_project_data(Common& c) {
     engine::skip(k0AA);
     engine::read_general_values(k0AA, c);
     engine::echo_general_values(kLog, c);
-    check_limit("M", c.M, kMaxElements);
-    check_limit("NS", c.NS, kMaxSupports);
-    check_limit("NS_2", c.NS_2, kMaxSupports);
+    check_limit(c.at.M, "M", c.M, kMaxElements);
+    check_limit(c.at.NS, "NS", c.NS, kMaxSupports);
+    check_limit(c.at.NS_2, "NS_2", c.NS_2, kMaxSupports);
     read_section_kind(c);
 
     engine::skip(k0AA);

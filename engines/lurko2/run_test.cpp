@@ -456,6 +456,32 @@ TEST(Lurko2Run, ASegmentAddedTwiceEndsWithoutTheStopLine) {
     }
 }
 
+// A stage pier the structure cannot take ends the run after the line that describes it, naming
+// the record of .0P5 the pier or its supports were read from.
+TEST(Lurko2Run, AStagePierRefusedNamesItsRecord) {
+    struct Case {
+        std::string stages, detail, message;
+    };
+    for (const Case& c : std::vector<Case>{
+             // Marked as coming again in the first stage: the pier's heading record.
+             {stage_file({{pier(1, 2, 0, {{-1}, {1}}), pier(3, 1, 0, {{-1}, {1}})}}),
+              "  墩台中心截面           1 偏心       0.000000 标为再次出现, 此前各阶段却没有该墩台",
+              ".0P5 第 7 行: 请检查施工阶段墩台数据"},
+             // Fixed to the girder on two bearings: the record of the support count and type.
+             {stage_file({{pier(1, 1, 3, {{-1}, {1}}), pier(3, 1, 0, {{-1}, {1}})}}),
+              "  墩台中心截面           1 墩梁固结(支座类型 3)只能有一个支点, 现有支点           2",
+              ".0P5 第 16 行: 请修改该墩台的支座数据"},
+         }) {
+        ProgramFolder folder;
+        EngineRun r = run_lurko2(folder, "box", {}, true, c.stages);
+        EXPECT_EQ(r.result.status, 1) << c.message << r.result.err;
+        ASSERT_GE(r.log.size(), 2u) << c.message;
+        EXPECT_EQ(r.log[r.log.size() - 2], c.detail);
+        EXPECT_EQ(r.log.back(), " 文件 " + folder.project() + "/BX" + c.message) << c.message;
+        EXPECT_FALSE(has_stop_line(r.log));
+    }
+}
+
 TEST(Lurko2Run, DataBeyondTheLimitsEndWithoutTheStopLine) {
     // The counts of .0AA are refused where they are read, naming the record and the value.
     struct Case { Edit edit; std::string message; };
@@ -463,6 +489,15 @@ TEST(Lurko2Run, DataBeyondTheLimitsEndWithoutTheStopLine) {
              {replace(".0AA", "\n2\n2\n1\n", "\n300\n2\n1\n"), ".0AA 第 2 行: M=300 不在 1-250 之间, 程序无法计算"},
              {replace(".0AA", "\n2\n2\n1\n2\n", "\n2\n27\n1\n2\n"), ".0AA 第 3 行: NS=27 不在 1-26 之间, 程序无法计算"},
              {replace(".0AA", "\n1\n2\n\n", "\n1\n49\n\n"), ".0AA 第 8 行: NG=49 不在 1-48 之间, 程序无法计算"},
+             // Four hollow slabs of fifteen holes: 64 girder lines, made by the record of nhol.
+             {[](const std::string& name, std::string& text) {
+                  replace(".0AA", "\n1\n2\n\n", "\n1\n4\n\n")(name, text);
+                  if (name != ".0A4") return;
+                  text = "HOLLOW_P SECTION TYPE\n          -- ng  nhol hol_mid(1)\n 4  15  0.0\n G_NUMBER(i) i=1 to 3*(nhol+1)\n";
+                  for (int g = 1; g <= 48; ++g) text += " " + std::to_string(g);
+                  text += "\n";
+              },
+              ".0A4 第 3 行: NG=64 超过程序的限值 48, 程序无法计算"},
          }) {
         ProgramFolder folder;
         EngineRun r = run_lurko2(folder, "box", c.edit);

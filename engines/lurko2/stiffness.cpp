@@ -177,7 +177,7 @@ void PILEBERING(const Common& c, const PierBody& body, int32_t I0P, const Suppor
         if (j < n && std::fabs(group.EY(j) - group.EY(j + 1)) > 0.5f) ++NECC;
     }
     if (group.KTYPE == 4) return;
-    matrix_count(group.KTYPE, n, I0P);  // refuses a fixed pier on more than one support point
+    matrix_count(group, n, I0P);  // refuses a fixed pier on more than one support point
     if (group.KTYPE != 3 && n >= 3)
         independent_springs(c, body, group, n, NSECT, NECC);
     else

@@ -298,6 +298,16 @@ TEST(NagiRun, RefusalsEndWithoutTheStopLine) {
              f.write_text("project/BX.0P9", text);
          },
          "BX.0P9 第 14 行: 预应力钢筋(钢丝)的弹性模量 Ey=0 应大于 0, 程序无法计算"},
+        {"four hollow slabs of fifteen holes", [](ProgramFolder& f) {
+             std::string general = f.read("project/BX.0AA");  // NTS 1, NG 2, as written: in CR LF records
+             const std::string girders = "\r\n1\r\n2\r\n\r\n";
+             general.replace(general.find(girders), girders.size(), "\r\n1\r\n4\r\n\r\n");
+             f.write("project/BX.0AA", general);
+             std::string slabs = "HOLLOW_P SECTION TYPE\n          -- ng  nhol hol_mid(1)\n 4  15  0.0\n G_NUMBER(i)\n";
+             for (int g = 1; g <= 48; ++g) slabs += " " + std::to_string(g);
+             f.write_text("project/BX.0A4", slabs + "\n");
+         },
+         "BX.0A4 第 3 行: NG=64 超过程序的限值 48, 程序无法计算"},
     };
     for (const Case& c : cases) {
         ProgramFolder folder;

@@ -22,11 +22,12 @@ void read_general_data(Common& c) {
     ftn::open(k0AA, c.project.file(".0AA"), ftn::Status::Old);
     skip(k0AA);
     engine::read_general_values(k0AA, c);
-    check_limit("M", c.M, prestress::kMaxElements);
-    check_limit("NTS", c.NTS, 50);
+    check_limit(c.at.M, "M", c.M, prestress::kMaxElements);
+    check_limit(c.at.NTS, "NTS", c.NTS, 50);
     const engine::RepresentedGirders r = engine::represented_girders(c.project, k0A4, c.NG);
     c.NG = r.NG;
-    check_limit("NG", c.NG, 48);
+    c.at.NG = r.girders_place(c.at.NG);
+    check_limit(c.at.NG, "NG", c.NG, 48);
     c.NG_TRUE = r.NG_TRUE;
     for (int32_t p = 1; p <= c.NG_TRUE; ++p) c.G_NUMBER(p) = r.G_NUMBER(p);
     ftn::write_list(ftn::kConsole, " 001  (G_NUMBER(i),i=1,NG_TRUE)");
@@ -63,7 +64,7 @@ void read_general_data(Common& c) {
 // distances SC0 of every section type and girder.
 void read_section_values(Common& c) {
     const int32_t NTS = c.NTS, NG = c.NG, M = c.M;
-    check_limit("NG+2", NG + 2, 50);
+    check_limit(c.at.NG, "NG+2", NG + 2, 50);
     ftn::open(kSE1, c.project.file(".SE1"), ftn::Status::Old);
     std::vector<float> six(static_cast<std::size_t>(6 * NTS));
     skip(kSE1);

@@ -79,7 +79,7 @@ void Z2_Y2_HH(int IUNIT, const Ints& G_NUMBER, int32_t JP, int32_t K, int32_t& N
         ftn::read_list(IUNIT, girder, tendon, N);
         if (girder == G_NUMBER(JP) && tendon == K) break;
     }
-    check_limit("N", N, kMaxSuoPoints);
+    check_limit(engine::last_read(IUNIT), "N", N, kMaxSuoPoints);
     Vec Y1{"Y1", 10};
     std::string label;
     for (int32_t i = 1; i <= (N + 9) / 10; ++i) {

@@ -37,19 +37,23 @@ void check_restraints(int unit, const StagePier& p, int32_t j) {
 void read_stage_pier(int unit, int32_t last_node, StagePier& p) {
     engine::skip(unit);
     ftn::read_list(unit, p.I0P, p.E0P, p.KPILE);
+    p.heading = engine::last_read(unit);
     check_node(unit, "墩中心截面号", p.I0P, last_node);
     ftn::read_list(unit, p.INDEPEN);
-    check_limit("INDEPEN", p.INDEPEN, kMaxColumns);
+    check_limit(engine::last_read(unit), "INDEPEN", p.INDEPEN, kMaxColumns);
     engine::skip(unit);
     ftn::read_list(unit, p.column.section(1, p.INDEPEN));
     ftn::read_list(unit, p.MDT);
-    check_limit("MDT", p.MDT, kMaxBody);
+    p.body_count = engine::last_read(unit);
+    check_limit(p.body_count, "MDT", p.MDT, kMaxBody);
     engine::skip(unit, 3);
     for (int32_t e = 1; e <= p.MDT; ++e)
         ftn::read_list(unit, p.body(e, 1), p.body(e, 2), p.body(e, 3), p.body(e, 4), p.body(e, 5), p.body(e, 6));
     p.NREM = 0;
     ftn::read_list(unit, p.NSUP, p.KTYPE, p.NREM);
-    check_limit("NSUP", p.NSUP, kMaxPierSupports);
+    p.support_count = engine::last_read(unit);
+    p.supports.clear();
+    check_limit(p.support_count, "NSUP", p.NSUP, kMaxPierSupports);
     // The removed supports are the last NREM of the pier's supports.
     if (p.NREM < 0 || p.NREM > std::max(p.NSUP, 0))
         engine::refuse_value(unit, "撤消支点数", p.NREM, "不在 0 至支点个数 " + std::to_string(p.NSUP) + " 之间");
@@ -58,6 +62,7 @@ void read_stage_pier(int unit, int32_t last_node, StagePier& p) {
     for (int32_t j = 1; j <= p.NSUP; ++j) {
         ftn::read_list(unit, p.section(j), p.EY(j), p.spring(j, 1), p.spring(j, 2), p.spring(j, 3), p.spring(j, 4),
                        p.spring(j, 5), p.spring(j, 6));
+        p.supports.push_back(engine::last_read(unit));
         check_node(unit, "支点所在截面号", p.section(j), last_node);
         check_restraints(unit, p, j);
     }

@@ -40,6 +40,9 @@ inline constexpr int kMaxPierSupports = 96;  // support points of a pier top
 // Ends the run when value > limit: "<name>= value 超过程序的限值 limit" and "数据超出程序容量，计算终止"
 // in the log, no stop line.
 void check_limit(const char* name, int32_t value, int32_t limit);
+// The same for a value read at `at` (or made from one read there): the log names the file, the
+// record and the value, " 文件 F 第 R 行: <name>=value 超过程序的限值 limit, 程序无法计算".
+void check_limit(const engine::ReadPlace& at, const std::string& name, int32_t value, int32_t limit);
 
 // The girder segments new in stage `st`, SEG(1..n), read last on `unit`: each an element 1 to M,
 // as the stage tables are indexed by it.
@@ -163,6 +166,10 @@ struct StagePier {
     Vec EY{"EY", kMaxPierSupports};
     ftn::Array<float, 2> spring{"SPRING", kMaxPierSupports, 6};
     ftn::Array<int32_t, 2> on_column{"ICOL", kMaxColumns, 4};  // support numbers per column
+    // Where the pier was read: its heading record (I0P, E0P, KPILE), the record of MDT, the
+    // record of NSUP, KTYPE and NREM, and the record of each support (support j at supports[j - 1]).
+    engine::ReadPlace heading, body_count, support_count;
+    std::vector<engine::ReadPlace> supports;
 };
 // Reads one pier of a stage at the current position of `unit` (from its heading record on); a
 // pier or support section that is no node from 1 to last_node is refused, naming its record.
@@ -171,6 +178,7 @@ void read_stage_pier(int unit, int32_t last_node, StagePier& p);
 // What READ3 leaves of the stages 1 to the stage read.
 struct StageData {
     int32_t NSTAGE = 0;
+    engine::ReadPlace NSTAGE_at;  // the record of .0P5 NSTAGE was read from
     int32_t NEWSEG = 0;           // elements added over stages 1 to the stage read
     int32_t NSEG = 0;             // elements added in the stage read: SEG(1..NSEG)
     int32_t NPV = 0, NGL = 0, NPH = 0, NSCAF = 0;  // loads and scaffold sections of the stage read

@@ -22,14 +22,20 @@ void check_limit(const char* name, int32_t value, int32_t limit) {
     engine::refuse("数据超出程序容量，计算终止");
 }
 
+void check_limit(const engine::ReadPlace& at, const std::string& name, int32_t value, int32_t limit) {
+    if (value > limit)
+        engine::refuse_value(at, name, engine::value_text(value), "超过程序的限值 " + std::to_string(limit));
+}
+
 namespace {
 
 // A tendon runs from its first node M1 to a later node M2: any other pair leaves it without an
-// element, and its ordinates, drawings and losses without a point.
-void check_tendon_nodes(int32_t k, int32_t M1, int32_t M2) {
+// element, and its ordinates, drawings and losses without a point. The refusal names the record
+// of .0P2 the nodes were read from.
+void check_tendon_nodes(const engine::ReadPlace& at, int32_t k, int32_t M1, int32_t M2) {
     if (M1 >= 1 && M2 > M1) return;
     ftn::write_list(engine::kLogUnit, "钢索", k, "的起点节点 M1=", M1, " 终点节点 M2=", M2, " 不能构成钢索");
-    engine::refuse("请检查钢索数据 *.0P2");
+    engine::refuse_at(at, "请检查钢索数据");
 }
 
 // A tendon ends at the girder's last node at the farthest: its ordinates, lengths and drawings
@@ -220,6 +226,7 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
         float PL = 0, PR = 0, area = 0;
         skip(unit);
         ftn::read_list(unit, row[0], row[1], row[2], row[3]);
+        const engine::ReadPlace nodes = engine::last_read(unit);
         ftn::read_list(unit, PL, PR, area);
         // The elongations and the losses of anchor set divide by the area.
         if (!(area > 0)) engine::refuse_value(unit, "钢索 " + std::to_string(k) + " 的钢索面积", area, "应大于 0");
@@ -230,7 +237,7 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
             t->PJACK(k, 1) = PL, t->PJACK(k, 2) = PR, t->AREA(k) = area;
         }
         const int32_t M1 = row[0], M2 = row[1];
-        check_tendon_nodes(k, M1, M2);
+        check_tendon_nodes(nodes, k, M1, M2);
         if (d.KCMODE == 1) {
             if (t) t->NPT(k) = count;
             for (int32_t j = 1; j <= count; ++j) {
@@ -298,7 +305,7 @@ void M1M2READ2(int unit, const std::string& file, int32_t NG, int32_t last_node,
             int32_t M1 = 0, M2 = 0, count = 0;
             skip(unit);
             ftn::read_list(unit, M1, M2);
-            check_tendon_nodes(k, M1, M2);
+            check_tendon_nodes(engine::last_read(unit), k, M1, M2);
             check_last_node(unit, g, k, M2, last_node);
             S += M2 - M1 + 1;
             skip(unit);
@@ -365,7 +372,7 @@ void read_stage_block(int unit, const DesignData& d, int32_t M, int32_t NG, int3
     ftn::read_list(unit, s.NSEG);
     for (int32_t i = 1; i <= M; ++i) s.SEG(i) = 0;
     if (s.NSEG > 0) {
-        check_limit("NEW", s.NSEG, kMaxElements);
+        check_limit(engine::last_read(unit), "NEW", s.NSEG, kMaxElements);
         s.NEWSEG += s.NSEG;
         skip(unit);
         ftn::read_list(unit, s.SEG.section(1, s.NSEG));
@@ -384,7 +391,7 @@ void read_stage_block(int unit, const DesignData& d, int32_t M, int32_t NG, int3
     const auto tendon_lists = [&](const char* name, Ints& count, Table& list) {
         for (int32_t g = 1; g <= NG; ++g) {
             ftn::read_list(unit, count(g));
-            check_limit(name, count(g), static_cast<int32_t>(list.dim(1).extent()));
+            check_limit(engine::last_read(unit), name, count(g), static_cast<int32_t>(list.dim(1).extent()));
             if (count(g) <= 0) continue;
             ftn::read_list(unit, list.section(1, count(g), g));
             // A tendon number past the girder's tendons is passed over by the engines, with a note.
@@ -412,6 +419,7 @@ void read_stage_head(int unit, StageData& s) {
     int32_t entered = 0;
     std::string text;
     ftn::read_list(unit, s.NSTAGE, entered, text);
+    s.NSTAGE_at = engine::last_read(unit);
     s.NEWSEG = 0;
     s.DAY(0) = 0;
 }
@@ -432,7 +440,7 @@ std::vector<Stage> read_stages(int unit, const std::string& file, const DesignDa
     Stage running{StageData{}, StageTendons(MAXNT, NG)};
     ftn::open(unit, file, ftn::Status::Old);
     read_stage_head(unit, running.data);
-    check_limit("NSTAGE", running.data.NSTAGE, kMaxDays);
+    check_limit(running.data.NSTAGE_at, "NSTAGE", running.data.NSTAGE, kMaxDays);
     for (int32_t st = 1; st <= running.data.NSTAGE; ++st) {
         read_stage_block(unit, d, M, NG, st, running.data, running.tendons);
         stages.push_back(running);

@@ -38,10 +38,13 @@ void read_transverse_points(int unit, int NTS, int NG, ftn::Array<float, 2>& SC0
 
 namespace {
 
-// A count read on its own record, refused outside lo..hi (the arrays every engine sizes by it).
-void read_count(int unit, int32_t& n, const char* name, int32_t lo, int32_t hi) {
+// A count read on its own record, refused outside lo..hi (the arrays every engine sizes by it);
+// the record is returned.
+ReadPlace read_count(int unit, int32_t& n, const char* name, int32_t lo, int32_t hi) {
     ftn::read_list(unit, n);
-    refuse_outside(last_read(unit), name, n, lo, hi);
+    const ReadPlace at = last_read(unit);
+    refuse_outside(at, name, n, lo, hi);
+    return at;
 }
 
 }  // namespace
@@ -91,13 +94,14 @@ std::vector<DeckForce> read_deck_forces(int unit, int32_t M, int32_t most) {
 
 void read_general_values(int unit, GeneralData& g) {
     // The spans lie between the supports, and a cantilever at either end counts as one more.
-    read_count(unit, g.M, "M", 1, kMaxGirderElements);
-    read_count(unit, g.NS, "NS", 1, kMaxGirderSupports);
-    read_count(unit, g.NSPAN, "NSPAN", std::max(g.NS - 1, 1), std::min(g.NS + 1, kMaxGirderSupports - 1));
-    read_count(unit, g.NS_2, "NS_2", 1, kMaxGirderSupports);
-    read_count(unit, g.NSPAN_2, "NSPAN_2", std::max(g.NS_2 - 1, 1), std::min(g.NS_2 + 1, kMaxGirderSupports - 1));
-    read_count(unit, g.NTS, "NTS", 1, g.M + 1);
-    read_count(unit, g.NG, "NG", 1, kGirderTable);
+    g.at.M = read_count(unit, g.M, "M", 1, kMaxGirderElements);
+    g.at.NS = read_count(unit, g.NS, "NS", 1, kMaxGirderSupports);
+    g.at.NSPAN = read_count(unit, g.NSPAN, "NSPAN", std::max(g.NS - 1, 1), std::min(g.NS + 1, kMaxGirderSupports - 1));
+    g.at.NS_2 = read_count(unit, g.NS_2, "NS_2", 1, kMaxGirderSupports);
+    g.at.NSPAN_2 =
+        read_count(unit, g.NSPAN_2, "NSPAN_2", std::max(g.NS_2 - 1, 1), std::min(g.NS_2 + 1, kMaxGirderSupports - 1));
+    g.at.NTS = read_count(unit, g.NTS, "NTS", 1, g.M + 1);
+    g.at.NG = read_count(unit, g.NG, "NG", 1, kGirderTable);
     skip(unit);
     ftn::read_list(unit, g.LD1);
     ftn::read_list(unit, g.IMPORTANCE);
@@ -397,6 +401,7 @@ RepresentedGirders represented_girders(const Project& project, int unit, int32_t
         int32_t slabs = 0;
         skip(unit);
         ftn::read_list(unit, slabs, r.nhol);
+        r.holes = last_read(unit);
         r.NG = NG * (r.nhol + 1);
         r.NG_TRUE = 3 * (r.nhol + 1);
         r.G_NUMBER = ftn::Array<int32_t, 1>{"G_NUMBER", std::max(kGirderTable, r.NG_TRUE)};

@@ -22,6 +22,11 @@ struct GeneralData {
     int32_t LD1 = 0, LD2 = 0, KQI = 0, LD3 = 0;
     float IMPORTANCE = 0, QREN = 0, LD1_zd = 0;
     float VEL = 0, TCON = 0, THIGH = 0, TLOW = 0, ALPHAT = 0, WIND = 0, AH = 0, FC = 0;
+    // The records the counts were read from, for an engine that refuses one its own tables
+    // cannot take.
+    struct Places {
+        ReadPlace M, NS, NSPAN, NS_2, NSPAN_2, NTS, NG;
+    } at;
 };
 
 // The bounds of the counts of .0AA that the engines' arrays take: elements M (nodes M+1) and
@@ -230,6 +235,10 @@ struct RepresentedGirders {
     std::string kind;  // the first three letters of .0A4
     int32_t nhol = 0;  // holes of a hollow slab
     int32_t NG = 0, NG_TRUE = 0;
+    ReadPlace holes;  // the record of nhol (a hollow slab's)
+    // Where NG comes from: the record of .0AA's NG (`read`), or for a hollow slab, whose girder
+    // lines NG and NG_TRUE are made by its holes, the record of nhol.
+    const ReadPlace& girders_place(const ReadPlace& read) const { return kind == "HOL" ? holes : read; }
     ftn::Array<int32_t, 1> G_NUMBER{"G_NUMBER", kGirderTable};
 };
 RepresentedGirders represented_girders(const Project& project, int unit, int32_t NG, bool with_numbers = true);

@@ -50,6 +50,10 @@ void refuse_value(const ReadPlace& place, const std::string& name, const std::st
     refuse("文件 " + place.file + " " + place.records() + ": " + name + "=" + value + " " + why + ", 程序无法计算");
 }
 
+void refuse_at(const ReadPlace& place, const std::string& request) {
+    refuse("文件 " + place.file + " " + place.records() + ": " + request);
+}
+
 void refuse_outside(const ReadPlace& place, const std::string& name, int32_t value, int32_t lo, int32_t hi) {
     if (value < lo || value > hi)
         refuse_value(place, name, value_text(value), "不在 " + std::to_string(lo) + "-" + std::to_string(hi) + " 之间");

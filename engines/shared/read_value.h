@@ -85,6 +85,9 @@ std::string value_text(double value);
 // Ends the run: the log says " 文件 FILE 第 R 行: NAME=VALUE WHY, 程序无法计算".
 [[noreturn]] void refuse_value(const ReadPlace& place, const std::string& name, const std::string& value,
                                const std::string& why);
+// Ends the run over data read at `place` that a line logged before has described: the log says
+// " 文件 FILE 第 R 行: REQUEST" (what the user is to check there).
+[[noreturn]] void refuse_at(const ReadPlace& place, const std::string& request);
 // A whole number (a count, or a number that picks an entry of a table) outside lo..hi ends
 // the run: "NAME=VALUE 不在 LO-HI 之间".
 void refuse_outside(const ReadPlace& place, const std::string& name, int32_t value, int32_t lo, int32_t hi);
