@@ -120,7 +120,7 @@ void read_stage(Common& c, int32_t k, const Walk& w) {
 
     ftn::read_list(k0P5, c.NEW(0));
     if (c.NEW(0) > 0) {
-        prestress::check_limit("本阶段新梁段数", c.NEW(0), kMaxElements);
+        prestress::check_limit(engine::last_read(k0P5), "本阶段新梁段数", c.NEW(0), kMaxElements);
         Ints ages{"AGE", kMaxElements};
         skip(k0P5);
         ftn::read_list(k0P5, c.NEW.section(1, c.NEW(0)));
@@ -147,7 +147,7 @@ void read_stage(Common& c, int32_t k, const Walk& w) {
         skip(k0P5);
         ftn::read_list(k0P5, c.REMSEC(0));
         if (c.REMSEC(0) > 0) {
-            prestress::check_limit("本阶段拆除支架的截面数", c.REMSEC(0), kMaxElements + 1);
+            prestress::check_limit(engine::last_read(k0P5), "本阶段拆除支架的截面数", c.REMSEC(0), kMaxElements + 1);
             ftn::read_list(k0P5, c.REMSEC.section(1, c.REMSEC(0)));
             check_removed_scaffolds(c, k);
         }

@@ -119,7 +119,7 @@ void open_result_files(Common& c) {
 std::vector<engine::ReadPlace> read_supports(Common& c) {
     ftn::open(kPMG, c.project.file(".PMG"), ftn::Status::Old);
     ftn::read_list(kPMG, c.MNS);
-    prestress::check_limit("全部支座总数 MNS", c.MNS, kMaxSupportNodes);
+    prestress::check_limit(engine::last_read(kPMG), "全部支座总数 MNS", c.MNS, kMaxSupportNodes);
     skip(kPMG);
     std::vector<engine::ReadPlace> places;
     for (int32_t k = 1; k <= c.MNS; ++k) {
@@ -165,7 +165,7 @@ void read_grid(Common& c, const std::vector<engine::ReadPlace>& supports) {
         if (c.NTN(i) < 1)
             engine::refuse_outside(counts.ended(kPMG), "NTN(" + std::to_string(i) + ")", c.NTN(i), 1,
                                    kMaxCrossBeams + 1);
-        prestress::check_limit("一个截面上的横梁单元数", c.NTN(i) - 1, kMaxCrossBeams);
+        prestress::check_limit(counts.ended(kPMG), "一个截面上的横梁单元数", c.NTN(i) - 1, kMaxCrossBeams);
     }
     const engine::ReadPlace counts_read = counts.ended(kPMG);
     skip(kPMG);

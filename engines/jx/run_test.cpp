@@ -165,7 +165,6 @@ TEST(JxRun, AHollowSlabMakesEveryHoleAGirderLine) {
 // first stage without the stop line: the log names the count and its limit, or the file, the
 // records, the stage, the load and the girder.
 TEST(JxRun, DataBeyondTheLimitsOrOffTheGirdersEndBeforeTheFirstStage) {
-    const std::string limits = " 数据超出程序容量，计算终止";
     struct Case {
         Edit edit;
         std::string message, closing;
@@ -185,9 +184,9 @@ TEST(JxRun, DataBeyondTheLimitsOrOffTheGirdersEndBeforeTheFirstStage) {
               ".0A4 第 3 行: 主梁数 NG=64 超过程序的限值 48, 程序无法计算", ""},
              {replace(".0P5", "\n 2    2    2 ", "\n 81    2    2 "), ".0P5 第 2 行: 计算阶段数 NSTAGE=81 超过程序的限值 80, 程序无法计算",
               ""},
-             {replace(".PMG", "     4       全部", "   593       全部"), " 全部支座总数 MNS=         593 超过程序的限值         592",
-              limits},
-             {replace(".PMG", " 2 2 2\n", " 2 74 2\n"), " 一个截面上的横梁单元数=          73 超过程序的限值          72", limits},
+             {replace(".PMG", "     4       全部", "   593       全部"), ".PMG 第 1 行: 全部支座总数 MNS=593 超过程序的限值 592, 程序无法计算",
+              ""},
+             {replace(".PMG", " 2 2 2\n", " 2 74 2\n"), ".PMG 第 8 行: 一个截面上的横梁单元数=73 超过程序的限值 72, 程序无法计算", ""},
              {replace(".0P5", "12.5   2.0  -50.0", "12.5   0.0  -50.0"), ".0P5 第 29 行: 第 1 施工阶段的第 1 个竖向集中力的主梁号=0 不在 1-2 之间, 程序无法计算", ""},
              {replace(".0P5", "12.5   2.0  -50.0", "20.01   2.0  -50.0"),
               ".0P5 第 29 行: 第 1 施工阶段的第 1 个竖向集中力到起点的距离=20.01 不在主梁范围 0-20 M 之内, 程序无法计算", ""},
