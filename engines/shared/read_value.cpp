@@ -13,24 +13,29 @@ ReadPlace ReadPlace::ended(int unit) const {
     return place;
 }
 
+const std::string& ReadPlace::file() const {
+    static const std::string none;
+    return file_name ? *file_name : none;
+}
+
 std::string ReadPlace::records() const {
     if (last <= first) return "第 " + std::to_string(last) + " 行";
     return "第 " + std::to_string(first) + "-" + std::to_string(last) + " 行";
 }
 
-ReadPlace record_place(int unit, long record) { return {ftn::file_of(unit), record, record}; }
+ReadPlace record_place(int unit, long record) { return {ftn::file_named(unit), record, record}; }
 
 ReadPlace next_read(int unit) {
     const long at = ftn::record_of(unit) + 1;
-    return {ftn::file_of(unit), at, at};
+    return {ftn::file_named(unit), at, at};
 }
 
 ReadPlace last_read(int unit) {
     const long at = ftn::record_of(unit);
-    return {ftn::file_of(unit), at, at};
+    return {ftn::file_named(unit), at, at};
 }
 
-ReadPlace record_read(int unit, long rec) { return {ftn::file_of(unit), rec, rec}; }
+ReadPlace record_read(int unit, long rec) { return {ftn::file_named(unit), rec, rec}; }
 
 std::string value_text(int32_t value) { return std::to_string(value); }
 
@@ -47,11 +52,11 @@ std::string value_text(double value) {
 }
 
 void refuse_value(const ReadPlace& place, const std::string& name, const std::string& value, const std::string& why) {
-    refuse("文件 " + place.file + " " + place.records() + ": " + name + "=" + value + " " + why + ", 程序无法计算");
+    refuse("文件 " + place.file() + " " + place.records() + ": " + name + "=" + value + " " + why + ", 程序无法计算");
 }
 
 void refuse_at(const ReadPlace& place, const std::string& request) {
-    refuse("文件 " + place.file + " " + place.records() + ": " + request);
+    refuse("文件 " + place.file() + " " + place.records() + ": " + request);
 }
 
 void refuse_outside(const ReadPlace& place, const std::string& name, int32_t value, int32_t lo, int32_t hi) {

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <memory>
 #include <initializer_list>
 #include <string>
 
@@ -58,8 +59,11 @@ inline constexpr float kLargestSectionForce = 1.0E6f;
 
 // Where a read took its values: the file of the unit and the first and last record it read.
 struct ReadPlace {
-    std::string file;
+    std::shared_ptr<const std::string> file_name;  // shared with the unit: no copy per read
     long first = 0, last = 0;
+
+    // The file's name; empty for a place no read gave (a table made in memory).
+    const std::string& file() const;
 
     // The place with its last record where the unit stands now (after the read).
     ReadPlace ended(int unit) const;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,9 @@ bool is_open(int unit);
 // The file a unit is open on, as messages name it (the result file, not its part file); empty
 // for a unit that is not open or is the console.
 std::string file_of(int unit);
+// The same name shared: a caller that keeps it for each of many reads (the places messages name)
+// copies no text.
+std::shared_ptr<const std::string> file_named(int unit);
 // The number of the record a sequential unit read last (1 for the first record of its file, 0
 // before any; after a list that ran over several records, the record where it ended); 0 for a
 // unit that is not open.

@@ -36,6 +36,8 @@ struct Unit {
     int number = 0;
     std::string path;    // as opened, for CLOSE DELETE
     std::string target;  // a held result file: the name it gets at the commit (path is the part file)
+    // The name file_named gave out last, shared by the places of reads that keep it.
+    std::shared_ptr<const std::string> named;
     // Opened while the run holds its results: the unit holds its file (by the name given)
     // when it first changes it.
     bool holdable = false;
@@ -587,6 +589,15 @@ std::string file_of(int unit) {
     const auto u = table().find(unit);
     if (u == table().end() || u->second->console) return {};
     return u->second->target.empty() ? u->second->path : u->second->target;
+}
+
+std::shared_ptr<const std::string> file_named(int unit) {
+    const auto u = table().find(unit);
+    if (u == table().end() || u->second->console) return std::make_shared<const std::string>();
+    Unit& found = *u->second;
+    const std::string& name = found.target.empty() ? found.path : found.target;
+    if (!found.named || *found.named != name) found.named = std::make_shared<const std::string>(name);
+    return found.named;
 }
 
 long record_of(int unit) {
