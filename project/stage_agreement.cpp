@@ -13,6 +13,7 @@
 #include "project/pier_body.h"
 #include "project/records.h"
 #include "project/tendon_agreement.h"
+#include "project/traveller_loads.h"
 #include "runtime/text/numbers.h"
 #include "runtime/text/strings.h"
 
@@ -48,6 +49,9 @@ struct Stage {
     Rows vertical_loads, horizontal_loads;
     bool travellers = false;   // the engines' file: the traveller rows are there
     Rows traveller_loads;      // their rows: position, girder, weight (negative when removed)
+    // The editable file, per direction (left, right): each traveller's first stage as the
+    // stage lists them, and its segment in the stage (0 for one without a first stage).
+    std::array<std::vector<int>, 2> traveller_firsts, traveller_segments;
     Rows installed, removed;   // per girder entry, the tendon numbers
     bool scaffold = false;     // the scaffold removal rows are there
     std::vector<double> scaffold_sections;
@@ -96,6 +100,28 @@ Rows column_rows(Cursor& in) {
     return rows;
 }
 
+// A record of numbers only: a list of values, not a caption.
+bool number_record(std::string_view record) {
+    const std::vector<std::string_view> items = items_of(record);
+    return !items.empty() && std::all_of(items.begin(), items.end(), starts_number);
+}
+
+// The traveller lines of a stage of the editable file, each direction after its caption: the
+// first stages of the travellers, ten to a record, then the segment of each traveller that
+// has a first stage, one to a record.
+void read_traveller_places(Cursor& in, Stage& s) {
+    const char* const captions[2][2] = {{"LBsk_first", "LBSK(k,iLBsk)"}, {"RBsk_first", "RBSK(k,iRBsk)"}};
+    for (size_t side = 0; side < 2; ++side) {
+        if (in.done() || !in.peek().starts_with(captions[side][0])) continue;
+        in.line();
+        std::vector<int>& firsts = s.traveller_firsts[side];
+        while (!in.done() && number_record(in.peek()))
+            for (double first : numbers_of(in.line())) firsts.push_back(count_of(first));
+        if (!in.done() && vb::Trim(in.peek()) == captions[side][1]) in.line();
+        for (int first : firsts) s.traveller_segments[side].push_back(first > 0 ? in.whole() : 0);
+    }
+}
+
 // The rows of a stage block after its piers, alike in both files but for the captions of the
 // loads and the traveller rows, which only one of them has.
 void read_stage_rest(Cursor& in, Stage& s, bool engine) {
@@ -112,7 +138,7 @@ void read_stage_rest(Cursor& in, Stage& s, bool engine) {
     const int horizontal = in.whole();
     if (engine && horizontal > 0) in.line();
     rows_of(in, horizontal, 5, s.horizontal_loads);
-    if (!engine && !in.done() && in.peek().starts_with("LBsk_first")) skip_to(in, "新增钢索根数");
+    if (!engine) read_traveller_places(in, s);
     for (Rows* pass : {&s.installed, &s.removed})
         while (!in.done() && holds(in.peek(), pass == &s.installed ? "新增钢索根数" : "拆除钢索根数"))
             pass->push_back(in.list(in.whole()));
@@ -325,26 +351,94 @@ std::string pier_bodies_differ(const Stages& engine, const std::vector<std::stri
     return c.found;
 }
 
+// The first value of record `line` of the design data .0P1, 0 when it has none.
+double design_value(const std::vector<std::string>& design, size_t line) {
+    const std::vector<double> v = design_record_values(design, line).values;
+    return v.empty() ? 0.0 : v[0];
+}
+
+using StageLoads = std::vector<std::vector<LoadRow>>;
+
+// Whether a stage of the engines' file has the traveller rows.
+bool has_travellers(const Stages& engine) {
+    return std::any_of(engine.stages.begin(), engine.stages.end(), [](const Stage& s) { return s.travellers; });
+}
+
+// The travellers of one direction as the editable stage file places them, `count` of them as
+// the design data has: the first stages as the last stage lists them, and each traveller's
+// segment in every stage.
+struct Places {
+    int16_t count = 0;
+    vb::Array<int16_t> first;
+    vb::Array<int16_t, 2> at;
+
+    TravellerSide side() const { return {count, first, at}; }
+};
+Places traveller_places(const Stages& edit, size_t side, int16_t count) {
+    Places p;
+    p.count = count;
+    const int16_t stages = static_cast<int16_t>(edit.stages.size());
+    p.first.redim(1, count);
+    p.at.redim(1, stages, 1, count);
+    for (int16_t ks = 1; ks <= stages; ++ks) {
+        const Stage& s = edit.stages[static_cast<size_t>(ks - 1)];
+        for (int16_t t = 1; t <= count && t <= static_cast<int16_t>(s.traveller_firsts[side].size()); ++t) {
+            p.first(t) = static_cast<int16_t>(s.traveller_firsts[side][static_cast<size_t>(t - 1)]);
+            p.at(ks, t) = static_cast<int16_t>(s.traveller_segments[side][static_cast<size_t>(t - 1)]);
+        }
+    }
+    return p;
+}
+
+// The traveller loads of every stage as the stage editor writes them from the files they come
+// from now: the traveller of the design data .0P1 (its weights and support distances, records
+// 14 to 17, and the travellers each way, records 18 and 19), the travellers' places in the
+// editable stage file, the girder of the structure files and the web offsets of .002. Nothing
+// when the structure files cannot be read (the structure input reports them).
+std::optional<StageLoads> due_traveller_loads(const std::string& folder, const std::string& main_name, const Stages& edit,
+                                              const std::vector<std::string>& design) {
+    try {
+        const std::optional<GirderNodes> nodes = read_girder_nodes(folder, main_name);
+        if (!nodes) return std::nullopt;
+        const TextFile webs = read_text_file(project_file(folder, main_name, ".002"));
+        WebRadius web(webs.found && webs.fault.empty() ? std::optional(webs.records) : std::nullopt, webs.path, nodes->NG);
+        auto value = [&](size_t line) { return design_value(design, line); };
+        const Traveller traveller{value(14), value(15), value(16), value(17)};
+        const Places left = traveller_places(edit, 0, vb::CInt(value(18))), right = traveller_places(edit, 1, vb::CInt(value(19)));
+        StageLoads loads;
+        for (int16_t ks = 1; ks <= static_cast<int16_t>(edit.stages.size()); ++ks)
+            loads.push_back(traveller_loads(ks, nodes->girder(), traveller, left.side(), right.side(), web));
+        return loads;
+    } catch (const vb::OverflowError&) {
+        // A traveller count beyond any design data's, or a segment beyond the structure (below):
+        // the design data or the stage input names it.
+    } catch (const std::out_of_range&) {
+    }
+    return std::nullopt;
+}
+
 // The traveller loads of the engines' stage file against the design data .0P1 they are made
 // from: whether travellers are used, and each load, the front or the rear support's weight
 // shared by the girders (the rows of a traveller's move give each girder its front and its rear
-// load in turn, girder after girder).
-std::string traveller_loads_differ(const Stages& engine, const std::vector<std::string>& design) {
+// load in turn, girder after girder). Where the loads the stages give now are known (`due`),
+// also the number of loads of each stage and each load's position, to the three decimals the
+// engines' file holds.
+std::string traveller_loads_differ(const Stages& engine, const std::vector<std::string>& design,
+                                   const std::optional<StageLoads>& due) {
     Comparison c;
-    auto value = [&](size_t line) {
-        const std::vector<double> v = design_record_values(design, line).values;
-        return v.empty() ? 0.0 : v[0];
-    };
-    bool travellers = false;
-    for (const Stage& s : engine.stages) travellers = travellers || s.travellers;
-    if (!engine.stages.empty()) c.values("是否采用挂蓝施工", value(13), travellers ? 1 : 0);
-    const double weights[] = {value(14), value(15)};
+    if (!engine.stages.empty()) c.values("是否采用挂蓝施工", design_value(design, 13), has_travellers(engine) ? 1 : 0);
+    const double weights[] = {design_value(design, 14), design_value(design, 15)};
     for (size_t ks = 0; ks < engine.stages.size() && c.found.empty(); ++ks) {
         const Rows& rows = engine.stages[ks].traveller_loads;
+        const std::vector<LoadRow>* loads = due && ks < due->size() ? &(*due)[ks] : nullptr;
+        if (loads) c.values(stage_name(ks) + " 的挂篮荷载数", static_cast<double>(loads->size()), static_cast<double>(rows.size()));
         double girders = 1;
         for (const std::vector<double>& row : rows) girders = std::max(girders, row[1]);
-        for (size_t n = 0; n < rows.size(); ++n)
-            c.values(nth(stage_name(ks) + " 挂篮荷载", n) + " 的大小", weights[n % 2] / girders, std::abs(rows[n][2]), 0.0005);
+        for (size_t n = 0; n < rows.size(); ++n) {
+            const std::string load = nth(stage_name(ks) + " 挂篮荷载", n);
+            if (loads && n < loads->size()) c.values(load + " 的到起点距离", (*loads)[n][0], rows[n][0], 0.0005);
+            c.values(load + " 的大小", weights[n % 2] / girders, std::abs(rows[n][2]), 0.0005);
+        }
     }
     return c.found;
 }
@@ -358,9 +452,10 @@ std::string copy_message(const TextFile& source, const TextFile& engine_file, co
 }
 
 // Why the copies of .0P5 disagree with their sources, in a message naming both files; nothing
-// when they agree or a source cannot be read (its own input reports it).
-std::optional<std::string> copies_disagree(const std::string& folder, const std::string& main_name, const Stages& engine,
-                                           const TextFile& engine_file) {
+// when they agree or a source cannot be read (its own input reports it). `edit`: the stages of
+// the editable stage file, which .0P5 holds.
+std::optional<std::string> copies_disagree(const std::string& folder, const std::string& main_name, const Stages& edit,
+                                           const Stages& engine, const TextFile& engine_file) {
     const TextFile structure = read_text_file(project_file(folder, main_name, ".001"));
     if (structure.found && structure.fault.empty()) {
         std::string what;
@@ -372,9 +467,12 @@ std::optional<std::string> copies_disagree(const std::string& folder, const std:
         if (!what.empty()) return copy_message(structure, engine_file, "结构数据文件", what);
     }
     const TextFile design = read_text_file(project_file(folder, main_name, ".0P1"));
-    if (design.found && design.fault.empty() && !design_data_unreadable(design.records))
-        if (std::string what = traveller_loads_differ(engine, design.records); !what.empty())
+    if (design.found && design.fault.empty() && !design_data_unreadable(design.records)) {
+        const std::optional<StageLoads> due =
+            has_travellers(engine) ? due_traveller_loads(folder, main_name, edit, design.records) : std::nullopt;
+        if (std::string what = traveller_loads_differ(engine, design.records, due); !what.empty())
             return copy_message(design, engine_file, "预应力计算基本数据文件", what);
+    }
     return std::nullopt;
 }
 
@@ -395,7 +493,7 @@ std::optional<std::string> stage_files_disagree(const std::string& folder, const
         if (!engine.fault.empty()) throw Unreadable{engine.fault};
         const Stages engines = read_stages(engine.records, true);
         what = stages_differ(edit, engines, detail::hollow_slab_girders(folder, main_name));
-        if (what.empty()) return copies_disagree(folder, main_name, engines, engine);
+        if (what.empty()) return copies_disagree(folder, main_name, edit, engines, engine);
     } catch (const Unreadable& x) {
         what = "文件不能读出：" + x.what;
     }

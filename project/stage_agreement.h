@@ -19,7 +19,10 @@ namespace project {
 // comes for the first time), the segments cast and their ages, the vertical and horizontal
 // loads, the tendons installed and removed on each girder (for hollow slabs the edge and middle
 // slabs' lists), the scaffold removed and the deck-load line; and asks the engineer to save the
-// stages again. Nothing when they agree, when there is no .05P or no .0P5 (the stage input was
+// stages again. Then the copies .0P5 makes of other files, naming the source: the pier bodies
+// of .001, and the traveller loads of the design data .0P1 (their weights, and their positions
+// as the traveller's support distances give them on the stages' segments and the girder of
+// the structure files). Nothing when they agree, when there is no .05P or no .0P5 (the stage input was
 // never saved: the engines cannot run), or when .05P cannot be read (the stage editor reports
 // a damaged stage file itself).
 std::optional<std::string> stage_files_disagree(const std::string& folder, const std::string& main_name);

@@ -106,8 +106,10 @@ TEST_F(StageAgreement, EveryValueBothFilesHoldIsCompared) {
 // pier element file .001 for every stage that lists the pier (T02's pier 2 given a larger
 // column in the structure input, or a copy edited by hand), and the traveller loads derived
 // from the design data .0P1 (A01: travellers of 600 kN front and 200 kN rear on three girders,
-// a weight changed after the stages were saved, or a load edited by hand). The source file is
-// named with the stage, the pier or load, and both values, the source's first.
+// the front support 6 m behind the cantilever end and the rear one 5 m further, each scaled to
+// its web's radius on the curved girder: a weight or a support distance changed after the
+// stages were saved, or a load edited by hand).
+// The source file is named with the stage, the pier or load, and both values, the source's first.
 TEST_F(StageAgreement, EveryCopyIsComparedWithItsSource) {
     struct Case {
         const char* example;
@@ -134,6 +136,12 @@ TEST_F(StageAgreement, EveryCopyIsComparedWithItsSource) {
          "是否采用挂蓝施工在两个文件中不同： 0 与 1"},
         {"A01", ".0P5", "43.136   1.0  66.667", "43.136   1.0  66.7", ".0P1",
          "计算时段  2 挂篮荷载  2 的大小在两个文件中不同： 66.6666666666667 与 66.7"},
+        {"A01", ".0P1", "6.0      挂蓝前支点到悬臂端距离", "7.0      挂蓝前支点到悬臂端距离", ".0P1",
+         "计算时段  2 挂篮荷载  1 的到起点距离在两个文件中不同： 39.101702400096 与 38.093"},
+        {"A01", ".0P1", "5.0      挂蓝前、后支点距离", "4.0      挂蓝前、后支点距离", ".0P1",
+         "计算时段  2 挂篮荷载  2 的到起点距离在两个文件中不同： 42.1274177144229 与 43.136"},
+        {"A01", ".0P5", "43.136   1.0  66.667", "43.2   1.0  66.667", ".0P1",
+         "计算时段  2 挂篮荷载  2 的到起点距离在两个文件中不同： 43.1359894858652 与 43.2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.changed);

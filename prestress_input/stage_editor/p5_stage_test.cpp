@@ -472,36 +472,57 @@ TEST(StageEditorOnADamagedFile, NamesTheFileAndWritesNothing) {
     }
 }
 
-// The example A01 after its form travellers' front weight was changed in the design data (600
-// to 5000 kN): the end of input names the engines' stage file, whose traveller loads are those
-// of 600 kN; following its message (the stage editor opened and left by 返回, nothing changed)
-// writes the loads of 5000 kN, and the end of input then packs the files.
+// The example A01 after its form traveller was changed in the design data: the front weight
+// (600 to 5000 kN), the front support's distance behind the cantilever end (6 to 7 m) or the
+// rear support's behind the front one (5 to 4 m). The end of input names the engines' stage
+// file, whose traveller loads are those of the old traveller; following its message (the stage
+// editor opened and left by 返回, nothing changed) writes the loads of the new one, and the end
+// of input then packs the files.
 TEST(StageEditorRemedy, ReturnBringsTheEnginesStageFileUpToDate) {
-    qorvi::test::QorviProgram program{"dalmetorn"};
-    const std::string project = program.project;
-    program.guest_title(project);
-    ASSERT_NO_FATAL_FAILURE(unpack_example(project, "A01"));
-    std::string design = qorvi::test::read_file(project + "/A01.0P1");
-    const std::string weight = "600.0      ";
-    ASSERT_NE(design.find(weight), std::string::npos);
-    qorvi::test::write_file(project + "/A01.0P1", design.replace(design.find(weight), weight.size(), "5000.0     "));
+    struct Case {
+        const char* found;     // the record of .0P1 that begins with it is changed
+        const char* changed;
+        const char* named;     // what the end of input names
+        const char* written;   // a load row of .0P5 after the remedy, and the row it replaced
+        const char* replaced;
+    };
+    const Case cases[] = {
+        {"600.0      ", "5000.0     ", "计算时段  2 挂篮荷载  1 的大小在两个文件中不同： 1666.66666666667 与 200", "1666.667",
+         "  200.0"},
+        {"6.0      挂蓝前支点到悬臂端距离", "7.0      挂蓝前支点到悬臂端距离",
+         "计算时段  2 挂篮荷载  1 的到起点距离在两个文件中不同： 39.101702400096 与 38.093", "39.102   1.0  200.0",
+         "38.093   1.0  200.0"},
+        {"5.0      挂蓝前、后支点距离", "4.0      挂蓝前、后支点距离",
+         "计算时段  2 挂篮荷载  2 的到起点距离在两个文件中不同： 42.1274177144229 与 43.136", "42.127   1.0  66.667",
+         "43.136   1.0  66.667"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.changed);
+        qorvi::test::QorviProgram program{"dalmetorn"};
+        const std::string project = program.project;
+        program.guest_title(project);
+        ASSERT_NO_FATAL_FAILURE(unpack_example(project, "A01"));
+        std::string design = qorvi::test::read_file(project + "/A01.0P1");
+        const std::string found = cp936::encode(c.found);
+        ASSERT_NE(design.find(found), std::string::npos);
+        qorvi::test::write_file(project + "/A01.0P1", design.replace(design.find(found), found.size(), cp936::encode(c.changed)));
 
-    const qorvi::test::QorviProgram::Run refused = program.run(click("p0.Command5"));
-    const auto named = refused.starting("MSGBOX");
-    ASSERT_EQ(named.size(), 1u) << ::testing::PrintToString(refused.lines);
-    EXPECT_NE(named[0].find("A01.0P5 不一致：\\n 计算时段  2 挂篮荷载  1 的大小在两个文件中不同： 1666.66666666667 与 200\\n "
-                            "请进入 [各施工、使用阶段数据输入]，点击 [返回] 保存各阶段数据"),
-              std::string::npos)
-        << named[0];
+        const qorvi::test::QorviProgram::Run refused = program.run(click("p0.Command5"));
+        const auto named = refused.starting("MSGBOX");
+        ASSERT_EQ(named.size(), 1u) << ::testing::PrintToString(refused.lines);
+        EXPECT_NE(named[0].find("A01.0P5 不一致：\\n " + std::string(c.named) + "\\n 请进入 [各施工、使用阶段数据输入]，点击 [返回] 保存各阶段数据"),
+                  std::string::npos)
+            << named[0];
 
-    const qorvi::test::QorviProgram::Run remedied =
-        program.run(click("p0.Command3") + click("P5_stage.Command3") + click("p0.Command5"));
-    EXPECT_EQ(remedied.status, 0) << ::testing::PrintToString(remedied.lines);
-    EXPECT_TRUE(remedied.starting("FAIL").empty()) << ::testing::PrintToString(remedied.lines);
-    EXPECT_TRUE(remedied.starting("MSGBOX").empty()) << ::testing::PrintToString(remedied.lines);
-    const std::string engine = qorvi::test::read_file(project + "/A01.0P5");
-    EXPECT_NE(engine.find("1666.667"), std::string::npos);
-    EXPECT_EQ(engine.find("  200.0"), std::string::npos);
+        const qorvi::test::QorviProgram::Run remedied =
+            program.run(click("p0.Command3") + click("P5_stage.Command3") + click("p0.Command5"));
+        EXPECT_EQ(remedied.status, 0) << ::testing::PrintToString(remedied.lines);
+        EXPECT_TRUE(remedied.starting("FAIL").empty()) << ::testing::PrintToString(remedied.lines);
+        EXPECT_TRUE(remedied.starting("MSGBOX").empty()) << ::testing::PrintToString(remedied.lines);
+        const std::string engine = qorvi::test::read_file(project + "/A01.0P5");
+        EXPECT_NE(engine.find(c.written), std::string::npos);
+        EXPECT_EQ(engine.find(c.replaced), std::string::npos);
+    }
 }
 
 }  // namespace
