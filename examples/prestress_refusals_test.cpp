@@ -123,6 +123,11 @@ const Damage kDamages[] = {
      " 主梁 1 钢索 1 在单元 1 的分批张拉混凝土弹性压缩损失 -1633519744 超出 .ACT 中其栏位 F15.4 的宽度, "
      "请检查总体数据 *.0AA、预应力设计数据 *.0P1、钢索数据 *.0P2 和施工阶段数据 *.0P5",
      false, {{15, "  .441153E+00  .338923E-01  .108414E+01", "  .441153E+00  .338923E-01  .108414E-07"}}},
+    // A girder whose area at its first two nodes in .SE3 is negative: its element's section, the
+    // mean of the two, is refused with the records of both nodes.
+    {"T02", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".SE3", 15, "  .441153E+00  .338923E-01  .108414E+01",
+     "  .441153E+00  .338923E-01  -.108414E+01", "主梁 1 单元 1 的截面积=-1.08414 应大于 0", true,
+     {{4, "  .441153E+00  .338923E-01  .108414E+01", "  .441153E+00  .338923E-01  -.108414E+01"}}, "", "4-19"},
     // The moduli of the concretes: the piers' E beyond the stiffest concrete (lurko2 reads it
     // for the stages' supports), the girder's below the softest (nagi's losses divide by it).
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".001", 3, " 40      32500000.     13000000.", " 40  100001000  4e7",

@@ -91,18 +91,14 @@ void REVERSE(Mat& A) {
         for (int32_t j = i + 1; j <= 12; ++j) std::swap(A(i, j), A(j, i));
 }
 
-void distribute_load(Common& c, const char* what, float x, int32_t g, float P) {
+void distribute_load(Common& c, const engine::ReadPlace& at, const char* what, int32_t i, float x, int32_t g, float P) {
     int32_t N = 0;
     for (int32_t e = 1; e <= c.M && N == 0; ++e)
         if (c.SX(e) <= x && x < c.SX(e + 1)) N = e;
     // A load at the very end of the girder belongs to its last node.
     if (N == 0 && x == c.SX(c.M + 1)) N = c.M;
-    if (N == 0) {
-        // Given to an element it does not stand on, the load would act at a wrong place.
-        ftn::write_list(kLog, std::string(what) + " 到起点距离", x, " 主梁号", g, " 不在主梁范围 0 -", c.SX(c.M + 1),
-                        " 之内");
-        engine::refuse("请检查施工阶段集中力数据");
-    }
+    // Given to an element it does not stand on, the load would act at a wrong place.
+    if (N == 0) refuse_abscissa(c, at, c.ISTG, what, i, x);
     const float a = x - c.SX(N);
     const float P1 = (c.LL(N) - a) * P / c.LL(N), P2 = P - P1;
     c.pp(6 * c.NL(N, g) - 5, 1) += P1;
@@ -116,7 +112,8 @@ void FORMKK(Common& c, int32_t ISTG) {
     report_total(c.TOTAL);
 
     for (int32_t i = 1; i <= c.NVLOAD; ++i)
-        distribute_load(c, " 竖向集中力", c.VLOAD(i, 1), static_cast<int32_t>(c.VLOAD(i, 2)), c.VLOAD(i, 3));
+        distribute_load(c, c.VLOAD_at, "竖向集中力", i, c.VLOAD(i, 1), static_cast<int32_t>(c.VLOAD(i, 2)),
+                        c.VLOAD(i, 3));
 
     for (int32_t i = 1; i <= c.NHLOAD; ++i) {
         const auto s = static_cast<int32_t>(c.HLOAD(i, 1)), g = static_cast<int32_t>(c.HLOAD(i, 2));
@@ -130,7 +127,8 @@ void FORMKK(Common& c, int32_t ISTG) {
 
     for (int32_t g = 1; g <= c.NG; ++g)
         for (int32_t i = 1; i <= c.NTLOAD; ++i)
-            if (static_cast<int32_t>(c.TLOAD(i, 2)) == g) distribute_load(c, " 挂篮荷载", c.TLOAD(i, 1), g, c.TLOAD(i, 3));
+            if (static_cast<int32_t>(c.TLOAD(i, 2)) == g)
+                distribute_load(c, c.TLOAD_at, "挂篮荷载", i, c.TLOAD(i, 1), g, c.TLOAD(i, 3));
 
     const bool areas_of_precast = precast_tee(c) && ISTG == 1;
     if (areas_of_precast) ftn::open(kSE6, c.project.file(".SE6"), ftn::Status::Old);

@@ -109,6 +109,7 @@ struct Common : engine::GeneralData, prestress::DesignData {
     Ints NTN{"NTN", kMaxElements + 1};
     ftn::Array<int32_t, 2> NL{"NL", kMaxElements + 1, kMaxGirders};
     Vec X{"X", kMaxNodes}, Y{"Y", kMaxNodes}, R{"R", kMaxNodes}, XSS{"XSS", kMaxNodes};
+    std::vector<engine::ReadPlace> nodes_at;  // the records of .PMG of section i's X, Y, R, XSS, at i - 1
 
     // The total stiffness in profile form and the two load columns (dead load, prestress).
     Ints IAD{"IAD", 1};
@@ -130,6 +131,7 @@ struct Common : engine::GeneralData, prestress::DesignData {
     Ints REMSEC{"REMSEC", {0, kMaxElements + 1}}, SECREM{"SECREM", kMaxElements + 1};
     std::string STAGEKEY;
     Mat VLOAD{"VLOAD", 1, 3}, TLOAD{"TLOAD", 1, 3}, HLOAD{"HLOAD", 1, 5};
+    engine::ReadPlace VLOAD_at, TLOAD_at;  // the records of .0P5 the stage's VLOAD and TLOAD were read from
     // Concrete age of every element at the end of the stage, days.
     Ints AGE{"AGE", kMaxElements};
 
@@ -243,7 +245,11 @@ void REVERSE(Mat& A);
 // The total stiffness of stage ISTG from zero, and its loads added to pp (and the dead load).
 void FORMKK(Common& c, int32_t ISTG);
 // The load P at abscissa x on girder g shared between the end nodes of its element (pp column 1).
-void distribute_load(Common& c, const char* what, float x, int32_t g, float P);
+// A load off the girder is refused as load i (`what`) of the stage read at `at`.
+void distribute_load(Common& c, const engine::ReadPlace& at, const char* what, int32_t i, float x, int32_t g, float P);
+// Refuses load i (`what`) of stage k, read at `at`, whose abscissa x lies off the girder.
+[[noreturn]] void refuse_abscissa(const Common& c, const engine::ReadPlace& at, int32_t k, const char* what, int32_t i,
+                                  float x);
 // LDLᵀ factorisation of KK in place. It stops at the first pivot not above 1e-6 of its original
 // diagonal term (the grid can move there without strain, or against it) and returns that
 // equation, its pivot and its diagonal term; KK is then factorised only up to it.

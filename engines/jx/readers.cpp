@@ -62,13 +62,19 @@ void check_load(const engine::ReadPlace& at, int32_t k, const char* what, int32_
                            value, 1, last);
 }
 
+}  // namespace
+
+void refuse_abscissa(const Common& c, const engine::ReadPlace& at, int32_t k, const char* what, int32_t i, float x) {
+    engine::refuse_value(at, "第 " + std::to_string(k) + " 施工阶段的第 " + std::to_string(i) + " 个" + what + "到起点的距离",
+                         engine::value_text(x), "不在主梁范围 0-" + engine::value_text(c.SX(c.M + 1)) + " M 之内");
+}
+
+namespace {
+
 // A load standing at an abscissa off the girder would be given to an element it does not stand
 // on: the abscissa, in the first value of its row, lies from 0 to the girder's length.
 void check_abscissa(const Common& c, const engine::ReadPlace& at, int32_t k, const char* what, int32_t i, float x) {
-    const float length = c.SX(c.M + 1);
-    if (x >= 0 && x <= length) return;
-    engine::refuse_value(at, "第 " + std::to_string(k) + " 施工阶段的第 " + std::to_string(i) + " 个" + what + "到起点的距离",
-                         engine::value_text(x), "不在主梁范围 0-" + engine::value_text(length) + " M 之内");
+    if (!(x >= 0 && x <= c.SX(c.M + 1))) refuse_abscissa(c, at, k, what, i, x);
 }
 
 // A count of load rows and, when positive, its rows of `width` values (after a heading record
@@ -76,8 +82,8 @@ void check_abscissa(const Common& c, const engine::ReadPlace& at, int32_t k, con
 // its second value, is checked, with `sections` the section in its first value and with
 // `abscissa` the abscissa there.
 enum class First { none, section, abscissa };
-int32_t read_loads(const Common& c, int32_t k, const char* what, bool heading, int32_t width, Mat* table, bool check,
-                   First first = First::none) {
+int32_t read_loads(const Common& c, int32_t k, const char* what, bool heading, int32_t width, Mat* table,
+                   engine::ReadPlace* table_at, bool check, First first = First::none) {
     int32_t n = 0;
     ftn::read_list(k0P5, n);
     if (n <= 0) return n;
@@ -92,6 +98,7 @@ int32_t read_loads(const Common& c, int32_t k, const char* what, bool heading, i
         if (first == First::abscissa) check_abscissa(c, place, k, what, i, value);
         check_load(place, k, what, i, "主梁号", static_cast<int32_t>(rows(width * (i - 1) + 2)), c.NG);
     }
+    if (table_at) *table_at = place;
     if (table)
         for (int32_t i = 1; i <= n; ++i)
             for (int32_t v = 1; v <= width; ++v) (*table)(i, v) = rows(width * (i - 1) + v);
@@ -130,9 +137,12 @@ void read_stage(Common& c, int32_t k, const Walk& w) {
         for (int32_t j = 1; j <= c.NEW(0); ++j) c.AGE0(c.NEW(j)) = ages(j);
     }
 
-    c.NVLOAD = read_loads(c, k, "竖向集中力", true, 3, w.loads ? &c.VLOAD : nullptr, w.check, First::abscissa);
-    if (c.KGUALAN == 1) c.NTLOAD = read_loads(c, k, "挂篮荷载", false, 3, w.loads ? &c.TLOAD : nullptr, w.check);
-    c.NHLOAD = read_loads(c, k, "水平集中力", true, 5, w.loads ? &c.HLOAD : nullptr, w.check, First::section);
+    c.NVLOAD = read_loads(c, k, "竖向集中力", true, 3, w.loads ? &c.VLOAD : nullptr, w.loads ? &c.VLOAD_at : nullptr,
+                          w.check, First::abscissa);
+    if (c.KGUALAN == 1)
+        c.NTLOAD = read_loads(c, k, "挂篮荷载", false, 3, w.loads ? &c.TLOAD : nullptr, w.loads ? &c.TLOAD_at : nullptr,
+                              w.check);
+    c.NHLOAD = read_loads(c, k, "水平集中力", true, 5, w.loads ? &c.HLOAD : nullptr, nullptr, w.check, First::section);
     if (w.NVMAX) *w.NVMAX = std::max(*w.NVMAX, c.NVLOAD);
     if (w.NHMAX) *w.NHMAX = std::max(*w.NHMAX, c.NHLOAD);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -284,21 +285,24 @@ TEST(DeadLoad, DeckLoadAndDeckForces) {
     EXPECT_FLOAT_EQ(d.c.TOTAL, (5 + 10 + 5) * 20.0f + 200);
 }
 
+// A load off the girder (a traveller's, whose abscissa the stage reader leaves unchecked) is
+// refused naming the records of its stage's loads, the stage, the load and its abscissa.
 TEST(StageLoads, ConcentratedLoadsOnTheirElementAndOffTheGirder) {
     Deck d;
     d.c.pp.fill(0);
-    distribute_load(d.c, " 竖向集中力", 10.0f, 1, 100);  // at a node: wholly to it
-    distribute_load(d.c, " 竖向集中力", 12.5f, 2, 100);  // a quarter into element 2
-    distribute_load(d.c, " 竖向集中力", 20.0f, 1, 30);   // the end of the girder
+    d.c.ISTG = 2;
+    const engine::ReadPlace at{std::make_shared<const std::string>("BX.0P5"), 92, 99};
+    distribute_load(d.c, at, "挂篮荷载", 1, 10.0f, 1, 100);  // at a node: wholly to it
+    distribute_load(d.c, at, "挂篮荷载", 2, 12.5f, 2, 100);  // a quarter into element 2
+    distribute_load(d.c, at, "挂篮荷载", 3, 20.0f, 1, 30);   // the end of the girder
     EXPECT_FLOAT_EQ(d.load(4), 100);
     EXPECT_FLOAT_EQ(d.load(6), 75);
     EXPECT_FLOAT_EQ(d.load(9), 25);
     EXPECT_FLOAT_EQ(d.load(7), 30);
-    EXPECT_EQ(stop_code([&] { distribute_load(d.c, " 竖向集中力", 20.5f, 1, 10); }), 1);
+    EXPECT_EQ(stop_code([&] { distribute_load(d.c, at, "挂篮荷载", 8, 20.5f, 1, 10); }), 1);
     const auto log = d.log();
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0], "  竖向集中力 到起点距离       20.50000 主梁号           1 不在主梁范围 0 -       20.00000 之内");
-    EXPECT_EQ(log[1], " 请检查施工阶段集中力数据");
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0], " 文件 BX.0P5 第 92-99 行: 第 2 施工阶段的第 8 个挂篮荷载到起点的距离=20.5 不在主梁范围 0-20 M 之内, 程序无法计算");
 }
 
 }  // namespace

@@ -132,10 +132,18 @@ std::vector<engine::ReadPlace> read_supports(Common& c) {
         for (int32_t j = 1; j <= c.NS_2 && c.SUPPIER(k) == 0; ++j)
             if (c.ISUP_2(j) == c.SUPSEC(k)) c.SUPPIER(k) = c.ISUP_1(j);
     }
+    // The supports of a section, counted over their records from the first to the last.
     for (int32_t i = 1; i <= c.M + 1; ++i) {
-        int32_t on_section = 0;
-        for (int32_t k = 1; k <= c.MNS; ++k) on_section += c.SUPSEC(k) == i;
-        prestress::check_limit("一个截面上的支座数", on_section, kMaxSectionSupports);
+        int32_t on_section = 0, first = 0, last = 0;
+        for (int32_t k = 1; k <= c.MNS; ++k) {
+            if (c.SUPSEC(k) != i) continue;
+            ++on_section;
+            last = k;
+            if (first == 0) first = k;
+        }
+        if (on_section == 0) continue;
+        prestress::check_limit(places[first - 1].through(places[last - 1]), "截面 " + std::to_string(i) + " 上的支座数",
+                               on_section, kMaxSectionSupports);
     }
     for (int unit : {kJX4, kJX5}) write_support_list(c, unit);
     CSSUP_KNOW(c);
@@ -190,10 +198,13 @@ void read_grid(Common& c, const std::vector<engine::ReadPlace>& supports) {
         refuse_off_section(c, supports[k - 1], "支座 " + std::to_string(k) + " 的节点号 SNODE", c.SNODE(k), c.SUPSEC(k));
     skip(kPMG, 2);
     int32_t J = 1;
+    c.nodes_at.clear();
     for (int32_t i = 1; i <= c.M + 1; ++i) {
         const int32_t K = c.NTN(i);
         skip(kPMG);
+        const engine::ReadPlace at = engine::next_read(kPMG);
         for (Vec* v : {&c.X, &c.Y, &c.R, &c.XSS}) ftn::read_list(kPMG, v->section(J, J + K - 1));
+        c.nodes_at.push_back(at.ended(kPMG));
         J += K;
     }
     ftn::close(kPMG);

@@ -187,6 +187,23 @@ TEST(JxRun, DataBeyondTheLimitsOrOffTheGirdersEndBeforeTheFirstStage) {
              {replace(".PMG", "     4       全部", "   593       全部"), ".PMG 第 1 行: 全部支座总数 MNS=593 超过程序的限值 592, 程序无法计算",
               ""},
              {replace(".PMG", " 2 2 2\n", " 2 74 2\n"), ".PMG 第 8 行: 一个截面上的横梁单元数=73 超过程序的限值 72, 程序无法计算", ""},
+             // A sum over records: 49 supports on section 1, the records of the first and the last
+             // named.
+             {[](const std::string& name, std::string& text) {
+                  if (name != ".PMG") return;
+                  std::string more;
+                  for (int k = 0; k < 47; ++k) more += " 1 1 2 -1.0 1\n";
+                  text.replace(0, text.find('\n', text.find('\n') + 1) + 1,
+                               "    51       全部支座总数 MNS\n 全部支座的截面号、左右主梁号、对道路中线偏心、在平面网格中节点号\n" + more);
+              },
+              ".PMG 第 3-51 行: 截面 1 上的支座数=49 超过程序的限值 48, 程序无法计算", ""},
+             // The girder lines' radii of sections 1 and 2 at 1 m: an element of 10 m cannot lie on
+             // them (the records of the two sections' nodes named).
+             {[](const std::string& name, std::string& text) {
+                  if (name != ".PMG") return;
+                  for (int section = 1; section <= 2; ++section) text.replace(text.find(" 1E8 1E8\n"), 9, " 1 1\n");
+              },
+              ".PMG 第 19-27 行: 主梁 1 单元 1 两端的平面半径 R=1,1 放不下其长度 10 M, 单元无法布置, 请检查平面线型, 程序无法计算", ""},
              {replace(".0P5", "12.5   2.0  -50.0", "12.5   0.0  -50.0"), ".0P5 第 29 行: 第 1 施工阶段的第 1 个竖向集中力的主梁号=0 不在 1-2 之间, 程序无法计算", ""},
              {replace(".0P5", "12.5   2.0  -50.0", "20.01   2.0  -50.0"),
               ".0P5 第 29 行: 第 1 施工阶段的第 1 个竖向集中力到起点的距离=20.01 不在主梁范围 0-20 M 之内, 程序无法计算", ""},

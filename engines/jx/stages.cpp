@@ -6,12 +6,14 @@
 // free and of scaffolding that the girder lifts off load the stage's structure as released
 // forces.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "engines/jx/jx.h"
 #include "engines/prestress/bearings.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 
 namespace jx {
@@ -24,6 +26,12 @@ bool on_support(const Common& c, int32_t n) {
     return false;
 }
 
+// The records of .PMG of the nodes of element e's two sections.
+engine::ReadPlace element_read(const Common& c, int32_t e) {
+    const auto section = [&](int32_t i) { return c.nodes_at[static_cast<std::size_t>(i - 1)]; };
+    return section(e).through(section(e + 1));
+}
+
 // Tables sized by the model, and the state before the first stage.
 void prepare(Common& c) {
     const int32_t elements = c.M * c.NG;
@@ -33,9 +41,10 @@ void prepare(Common& c) {
             int32_t na = 0, nb = 0;
             CIIJJ(c, na, nb, e, g);
             if (!prestress::arc_holds(CL(c, e, g), c.R(na), c.R(nb)))
-                engine::refuse(" 主梁" + std::to_string(g) + " 单元" + std::to_string(e) + " 的平面半径 " +
-                               ftn::write_text("(F12.3)", 0.5f * (c.R(na) + c.R(nb))) +
-                               " 放不下其长度, 单元无法布置, 请检查平面线型");
+                engine::refuse_value(element_read(c, e),
+                                     "主梁 " + std::to_string(g) + " 单元 " + std::to_string(e) + " 两端的平面半径 R",
+                                     engine::values_text(std::array{c.R(na), c.R(nb)}),
+                                     "放不下其长度 " + engine::value_text(CL(c, e, g)) + " M, 单元无法布置, 请检查平面线型");
         }
     c.SCAFK = c.KSCAFFOLD > 0 ? kScaffoldSpring : 0.0f;
     for (Vec* v : {&c.MBAR, &c.NBAR}) *v = Vec{v->name(), elements};

@@ -145,7 +145,11 @@ void I0E0K0(Common& c, int32_t ISTG) {
         bool known = false;
         for (int32_t k = 1; k <= c.NSUD && !known; ++k) known = c.I0(k) == row->I0P && c.E0(k) == row->E0P;
         if (known) continue;
-        prestress::check_limit("本阶段墩台数 NSUD", c.NSUD + 1, kMaxDirectory);
+        // The piers of the stage, counted over the directory's rows (records 3 on).
+        const engine::ReadPlace directory =
+            engine::record_read(kSUD, 3).through(engine::record_read(kSUD, 2 + static_cast<long>(rows.size())));
+        prestress::check_limit(directory, "第 " + std::to_string(ISTG) + " 施工阶段的墩台数 NSUD", c.NSUD + 1,
+                               kMaxDirectory);
         const int32_t k = ++c.NSUD;
         c.I0(k) = row->I0P, c.E0(k) = row->E0P, c.KPILEL(k) = row->KPILE, c.KSUD(k) = row->K0;
     }

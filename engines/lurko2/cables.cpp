@@ -9,6 +9,7 @@
 
 #include "engines/lurko2/lurko2.h"
 #include "engines/shared/girder_section.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/io.h"
 
 namespace lurko2 {
@@ -60,18 +61,23 @@ void read_girder_heights(const Common& c, ftn::Array<float, 2>& heights) {
 
 // The segments the stages add: each element once. A segment added twice would be cast twice by
 // the stage analysis, whose results the stage accumulation then cannot read; it goes to the log
-// with both stages, and the run ends.
-void check_segments(const Common& c, int32_t s, std::vector<int32_t>& added_in) {
+// with both stages, and the run ends naming the records of .0P5 that add it.
+struct Added {
+    int32_t stage = 0;     // 0: not added yet
+    engine::ReadPlace at;  // the records of .0P5 that add it
+};
+void check_segments(const Common& c, int32_t s, std::vector<Added>& added_in) {
     for (int32_t i = 1; i <= c.NSEG; ++i) {
         const int32_t e = c.SEG(i);
         if (e < 1 || e > c.M) continue;
-        int32_t& first = added_in[static_cast<std::size_t>(e)];
-        if (first == 0) {
-            first = s;
+        Added& first = added_in[static_cast<std::size_t>(e)];
+        if (first.stage == 0) {
+            first = {s, c.SEG_at};
             continue;
         }
-        ftn::write(kLog, "(' 主梁节段',I4,' 在第',I3,' 和第',I3,' 计算阶段被重复安装')", e, first, s);
-        engine::refuse("请检查施工阶段数据 " + c.project.file(".0P5") + " 中各阶段新增的主梁节段");
+        ftn::write(kLog, "(' 主梁节段',I4,' 在第',I3,' 和第',I3,' 计算阶段被重复安装')", e, first.stage, s);
+        engine::refuse_value(c.SEG_at, "阶段 " + std::to_string(s) + " 新增的主梁节段号", engine::value_text(e),
+                             "已由阶段 " + std::to_string(first.stage) + " 新增 (" + first.at.records() + ")");
     }
 }
 
@@ -83,7 +89,7 @@ void tensioning_order(Common& c, TendonExamination& t) {
             t.KORDER(k, g) = 0;
             t.deCABLE(k, g) = c.NSTAGE + 1;
         }
-    std::vector<int32_t> added_in(static_cast<std::size_t>(c.M) + 1, 0);
+    std::vector<Added> added_in(static_cast<std::size_t>(c.M) + 1);
     for (int32_t s = 1; s <= c.NSTAGE; ++s) {
         READ3(c, s, c.NSTAGE, t.stage);
         check_segments(c, s, added_in);

@@ -23,6 +23,11 @@ constexpr const char* kStageList = "(' 计算时段号=',I6,'   ################
 
 int32_t base(int32_t p) { return 120 * (p - 1) + 2; }
 
+// The record of point s of block p (both from 1).
+int32_t point_record(std::size_t p, std::size_t s) {
+    return base(static_cast<int32_t>(p)) + 15 + static_cast<int32_t>(s);
+}
+
 // Records are edited as text, so that a row read back keeps every field as it was written.
 std::string record(int32_t rec) {
     std::string text;
@@ -128,10 +133,13 @@ void file_piers(Common& c) {
 // centre line.
 void support_table(Common& c) {
     const std::vector<prestress::PierBlock> blocks = prestress::read_pier_blocks(kPM3);
-    c.MNS = 0;
-    for (const prestress::PierBlock& b : blocks) c.MNS += static_cast<int32_t>(b.points.size());
+    c.SUP_at.clear();
+    for (std::size_t p = 1; p <= blocks.size(); ++p)
+        for (std::size_t s = 1; s <= blocks[p - 1].points.size(); ++s)
+            c.SUP_at.push_back(engine::record_read(kPM3, point_record(p, s)));
+    c.MNS = static_cast<int32_t>(c.SUP_at.size());
     ftn::write_rec(kPM3, 2, "(10I4)", static_cast<int32_t>(blocks.size()), c.MNS);
-    check_limit("MNS", c.MNS, kMaxTable);
+    if (c.MNS > 0) check_limit(c.SUP_at.front().through(c.SUP_at.back()), "全部支点数 MNS", c.MNS, kMaxTable);
     int32_t k = 0;
     for (const prestress::PierBlock& b : blocks)
         for (const prestress::FiledPoint& f : b.points) {
@@ -146,7 +154,7 @@ void number_supports(const Common& c) {
     const std::vector<prestress::PierBlock> blocks = prestress::read_pier_blocks(kPM3);
     for (std::size_t p = 1; p <= blocks.size(); ++p)
         for (std::size_t s = 1; s <= blocks[p - 1].points.size(); ++s) {
-            const int32_t rec = base(static_cast<int32_t>(p)) + 15 + static_cast<int32_t>(s);
+            const int32_t rec = point_record(p, s);
             std::string row = record(rec);
             row.replace(13, 6, ftn::write_text("(I6)", c.SNODE(++k)));
             put(rec, row);

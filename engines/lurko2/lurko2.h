@@ -64,6 +64,7 @@ struct Common : engine::GeneralData, prestress::DesignData, prestress::TendonDat
 
     // Support table: every support row of the pier blocks of .PM3, block after block.
     int32_t MNS = 0;
+    std::vector<engine::ReadPlace> SUP_at;  // the record of .PM3 of support k, at k - 1
     Ints SUPSEC{"SUPSEC", kMaxTable}, SUPGL{"SUPGL", kMaxTable}, SUPGR{"SUPGR", kMaxTable}, SNODE{"SNODE", kMaxTable};
     Vec SUPECC{"SUPECC", kMaxTable}, SUPDST{"SUPDST", kMaxTable};
 

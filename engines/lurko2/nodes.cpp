@@ -49,9 +49,16 @@ void number_nodes(Common& c) {
     for (int32_t k = 1; k <= c.MNS; ++k) {
         supports.push_back({c.SUPSEC(k), {c.SUPGL(k), c.SUPGR(k), c.SUPDST(k)}});
         if (c.SUPGL(k) == c.SUPGR(k)) continue;
-        int32_t between = 0;
-        for (int32_t j = 1; j <= k; ++j) between += c.SUPSEC(j) == c.SUPSEC(k) && c.SUPGL(j) != c.SUPGR(j);
-        check_limit("支座数(横梁上)", between, kMaxBeamSupports);
+        // The supports between lines on its cross beam so far, counted over their records of .PM3.
+        int32_t between = 0, first = 0;
+        for (int32_t j = 1; j <= k; ++j) {
+            if (c.SUPSEC(j) != c.SUPSEC(k) || c.SUPGL(j) == c.SUPGR(j)) continue;
+            ++between;
+            if (first == 0) first = j;
+        }
+        const auto at = [&](int32_t j) { return c.SUP_at.at(static_cast<std::size_t>(j - 1)); };
+        check_limit(at(first).through(at(k)), "截面 " + std::to_string(c.SUPSEC(k)) + " 横梁上主梁之间的支座数", between,
+                    kMaxBeamSupports);
     }
     const prestress::GridNodes g = prestress::number_nodes(supports, c.M + 1, c.NG);
     for (int32_t i = 1; i <= c.M + 1; ++i) {

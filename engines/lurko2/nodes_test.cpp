@@ -26,6 +26,7 @@ struct Grid {
     void support(int32_t section, float eccentricity) {
         const int32_t k = ++s.c.MNS;
         s.c.SUPSEC(k) = section, s.c.SUPECC(k) = eccentricity;
+        s.c.SUP_at.emplace_back();  // a support of no file
     }
     void number() {
         FORPPSUP(s.c);

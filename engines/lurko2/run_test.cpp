@@ -419,7 +419,8 @@ TEST(Lurko2Run, PierDataWithoutAPlaceInTheModelEndWithoutTheStopLine) {
 }
 
 // The segments each stage adds, in the stage file of two stages: an element added again, in the
-// same stage or a later one, is named with both stages and the run ends; each element once runs.
+// same stage or a later one, is named with both stages and the records of .0P5 that add it, and
+// the run ends; each element once runs.
 TEST(Lurko2Run, ASegmentAddedTwiceEndsWithoutTheStopLine) {
     const std::string none = " 0           --- 本计算时段的新增加的梁段数\n";
     const auto added = [](const std::vector<int>& elements) {
@@ -431,11 +432,14 @@ TEST(Lurko2Run, ASegmentAddedTwiceEndsWithoutTheStopLine) {
     struct Case {
         std::vector<int> first, second;
         std::string message;   // empty: the run ends with the stop line
+        std::string refused;   // the last line after the file's name
     };
     for (const Case& c : std::vector<Case>{
-             {{1, 2}, {2}, " 主梁节段   2 在第  1 和第  2 计算阶段被重复安装"},
-             {{1, 1}, {}, " 主梁节段   1 在第  1 和第  1 计算阶段被重复安装"},
-             {{1}, {2}, ""},
+             {{1, 2}, {2}, " 主梁节段   2 在第  1 和第  2 计算阶段被重复安装",
+              " 第 53 行: 阶段 2 新增的主梁节段号=2 已由阶段 1 新增 (第 38 行), 程序无法计算"},
+             {{1, 1}, {}, " 主梁节段   1 在第  1 和第  1 计算阶段被重复安装",
+              " 第 38 行: 阶段 1 新增的主梁节段号=1 已由阶段 1 新增 (第 38 行), 程序无法计算"},
+             {{1}, {2}, "", ""},
          }) {
         std::string stages = stage_file({{pier(1, 1, 0, {{-1}, {1}}), pier(3, 1, 0, {{-1}, {1}})}, {}});
         const size_t first = stages.find(none), second = stages.find(none, first + none.size());
@@ -451,18 +455,47 @@ TEST(Lurko2Run, ASegmentAddedTwiceEndsWithoutTheStopLine) {
         EXPECT_EQ(r.result.status, 1) << c.message << r.result.err;
         ASSERT_GE(r.log.size(), 2u) << c.message;
         EXPECT_EQ(r.log[r.log.size() - 2], c.message);
-        EXPECT_EQ(r.log.back(), " 请检查施工阶段数据 " + folder.project() + "/BX.0P5 中各阶段新增的主梁节段");
+        EXPECT_EQ(r.log.back(), " 文件 " + folder.project() + "/BX.0P5" + c.refused);
         EXPECT_FALSE(has_stop_line(r.log));
     }
 }
 
-// A stage pier the structure cannot take ends the run after the line that describes it, naming
-// the record of .0P5 the pier or its supports were read from.
+// Bearings of a pier between the two girder lines of the box (0.75 m either side of the
+// centroid, 1 m off the design centre line), 0.04 m apart.
+std::vector<Bearing> bearings_between(int count) {
+    std::vector<Bearing> between;
+    for (int k = 0; k < count; ++k) between.push_back({0.5f + 0.04f * static_cast<float>(k)});
+    return between;
+}
+
+// Piers of 96 bearings at section 1, each its own pier by its eccentricity from the centre line:
+// `count` of them, 26 a stage (the most one stage takes).
+std::string crowded_stages(int count) {
+    std::vector<std::vector<std::string>> stages;
+    for (int p = 0; p < count; ++p) {
+        if (p % 26 == 0) stages.emplace_back();
+        std::string text = pier(1, 1, 0, std::vector<Bearing>(96));
+        const std::string centre = " 1  0  1";
+        text.replace(text.find(centre), centre.size(), " 1  " + std::to_string(0.01 * p) + "  1");
+        stages.back().push_back(text);
+    }
+    return stage_file(stages);
+}
+
+// A stage pier the structure cannot take ends the run after the line that describes it (when
+// `detail` is given), naming the record of .0P5 the pier or its supports were read from, or the
+// records of .PM3 its supports were filed in.
 TEST(Lurko2Run, AStagePierRefusedNamesItsRecord) {
     struct Case {
         std::string stages, detail, message;
     };
     for (const Case& c : std::vector<Case>{
+             // More bearings over all pier blocks than the support table takes, summed over their
+             // records of .PM3.
+             {crowded_stages(27), "", ".PM3 第 18-3233 行: 全部支点数 MNS=2592 超过程序的限值 2496, 程序无法计算"},
+             // More bearings between the girder lines of a cross beam than its nodes take.
+             {stage_file({{pier(1, 1, 0, bearings_between(25)), pier(3, 1, 0, {{-1}, {1}})}}), "",
+              ".PM3 第 18-42 行: 截面 1 横梁上主梁之间的支座数=25 超过程序的限值 24, 程序无法计算"},
              // Marked as coming again in the first stage: the pier's heading record.
              {stage_file({{pier(1, 2, 0, {{-1}, {1}}), pier(3, 1, 0, {{-1}, {1}})}}),
               "  墩台中心截面           1 偏心       0.000000 标为再次出现, 此前各阶段却没有该墩台",
@@ -476,7 +509,9 @@ TEST(Lurko2Run, AStagePierRefusedNamesItsRecord) {
         EngineRun r = run_lurko2(folder, "box", {}, true, c.stages);
         EXPECT_EQ(r.result.status, 1) << c.message << r.result.err;
         ASSERT_GE(r.log.size(), 2u) << c.message;
-        EXPECT_EQ(r.log[r.log.size() - 2], c.detail);
+        if (!c.detail.empty()) {
+            EXPECT_EQ(r.log[r.log.size() - 2], c.detail);
+        }
         EXPECT_EQ(r.log.back(), " 文件 " + folder.project() + "/BX" + c.message) << c.message;
         EXPECT_FALSE(has_stop_line(r.log));
     }

@@ -1,5 +1,6 @@
 #include "engines/nagi/friction.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -15,7 +16,36 @@ using Vec = ftn::Array<float, 1>;
 constexpr int kArcUnit = 12;
 
 std::string girder_tendon(int32_t JG, int32_t I) {
-    return " 主梁" + std::to_string(JG) + " 钢束" + std::to_string(I);
+    return "主梁" + std::to_string(JG) + " 钢束" + std::to_string(I);
+}
+
+// The tendon as a refusal of a value read elsewhere names it: "主梁2 钢束7 (文件 F 第 8-12 行)".
+std::string tendon_read(int32_t JG, int32_t I, const Tendon& tendon) {
+    return girder_tendon(JG, I) + " (" + tendon.at.text() + ")";
+}
+
+// The design centre line's radii at sections j and j + 1 of .0AA that sum to zero leave the
+// element's plan turn to the tendon without a radius.
+[[noreturn]] void refuse_radius_sum(const GirderLine& girder, int32_t JG, int32_t I, const Tendon& tendon, int32_t j) {
+    const std::string sections = std::to_string(j) + "--" + std::to_string(j + 1);
+    engine::refuse_value(girder.RR0_at, "RR0(" + std::to_string(j) + "),RR0(" + std::to_string(j + 1) + ")",
+                         engine::values_text(std::array{girder.RR0(j), girder.RR0(j + 1)}),
+                         "之和为零: " + tendon_read(JG, I, tendon) + " 在截面" + sections +
+                             " 的设计中心线半径为零, 请检查平面线型");
+}
+
+// The element J - 1..J of girder line JG whose plan length, made of LL(J - 1) of .0AA and the
+// radii of the line (the centre line's less the line's offset: `own1`, `own2`), is zero leaves
+// the tendon without a slope.
+[[noreturn]] void refuse_plan_length(const GirderLine& girder, int32_t JG, int32_t I, const Tendon& tendon, int32_t J,
+                                     float own1, float own2) {
+    const std::string before = std::to_string(J - 1);
+    engine::refuse_value(girder.RR0_at.through(girder.LL_at),
+                         "LL(" + before + "),RR0(" + before + "),RR0(" + std::to_string(J) + ")",
+                         engine::values_text(std::array{girder.LL(J - 1), girder.RR0(J - 1), girder.RR0(J)}),
+                         "使主梁" + std::to_string(JG) + " 的线形在截面" + before + "--" + std::to_string(J) +
+                             " 的平面长度为零 (其半径 " + engine::values_text(std::array{own1, own2}) + "), " +
+                             tendon_read(JG, I, tendon) + " 的斜率无法计算");
 }
 
 // The arc length at the vertical coordinate Y, false outside the table.
@@ -52,8 +82,9 @@ void anchorage_set(int side, int32_t JG, int32_t I, const Tendon& tendon, const 
         if (f.RELEASE[side] >= target) break;
         x1 = x2;
         if (x2 > 2.0f)
-            engine::refuse(girder_tendon(JG, I) + " 锚具变形回缩量 " + ftn::write_text("(F8.2)", loss.DELTAL) +
-                           " MM 在超张拉系数 2.0 以内达不到, 无法计算锚固损失");
+            engine::refuse_value(loss.DELTAL_at, "锚具变形回缩量", engine::value_text(loss.DELTAL),
+                                 "MM 在超张拉系数 " + engine::value_text(loss.OVERT) + " 至 2 之间达不到, 无法计算" +
+                                     tendon_read(JG, I, tendon) + " 的锚固损失");
     }
     HLG_0618(x1, x2, 0.001f, side, target, tendon, loss, f);
     f.RELEASE[side] = target - loss.DELTAL;
@@ -151,10 +182,13 @@ void FRIC(int32_t JG, int32_t I, GirderLine& girder, const LossData& loss, const
     const int32_t M1 = tendon.M1, M2 = tendon.M2, M = girder.M;
     f.ISHORT = 0;
     if (!(M1 >= 1 && M1 < M2 && M2 <= M + 1))
-        engine::refuse(girder_tendon(JG, I) + " 的起止截面 " + std::to_string(M1) + "--" + std::to_string(M2) +
-                       " 不在本梁截面范围内或不足两个截面");
+        engine::refuse_value(tendon.at, girder_tendon(JG, I) + " 的起止截面 M1,M2",
+                             std::to_string(M1) + "," + std::to_string(M2),
+                             "不在本梁截面 1-" + std::to_string(M + 1) + " 范围内或不足两个截面");
     if (tendon.left < 1 && tendon.right < 1)
-        engine::refuse(girder_tendon(JG, I) + " 两端均无张拉代码, 无法计算摩阻损失");
+        engine::refuse_value(tendon.at, girder_tendon(JG, I) + " 两端的张拉代码",
+                             std::to_string(tendon.left) + "," + std::to_string(tendon.right),
+                             "均无张拉 (应有一端不小于 1)");
 
     // The tendon's path: plan length on the girder's own line, slopes and spatial length.
     const bool arc_web = girder.kind.rfind("QAR", 0) == 0 && (JG == 1 || JG == girder.NG);
@@ -170,9 +204,7 @@ void FRIC(int32_t JG, int32_t I, GirderLine& girder, const LossData& loss, const
     };
     auto radius_sum = [&](int32_t j) {
         const float sum = girder.RR0(j) + girder.RR0(j + 1);
-        if (sum == 0)
-            engine::refuse(girder_tendon(JG, I) + " 截面" + std::to_string(j) + "--" + std::to_string(j + 1) +
-                           " 的设计中心线半径为零, 请检查平面线型");
+        if (sum == 0) refuse_radius_sum(girder, JG, I, tendon, j);
         return sum;
     };
     // The distance of every section from section 1 along the design centre line, the abscissa of
@@ -222,9 +254,7 @@ void FRIC(int32_t JG, int32_t I, GirderLine& girder, const LossData& loss, const
         const float DX = u1 - u0;
         float DY = v1 - v0;
         const float DL = girder.LL(J - 1) * (own_radius(J - 1) + own_radius(J)) / radius_sum(J - 1);
-        if (DL == 0)
-            engine::refuse(girder_tendon(JG, I) + " 截面" + std::to_string(J - 1) + "--" + std::to_string(J) +
-                           " 的平面长度为零, 无法计算钢束斜率");
+        if (DL == 0) refuse_plan_length(girder, JG, I, tendon, J, own_radius(J - 1), own_radius(J));
         if (arc_web) {
             // The outer webs of an arc-bottom box are arcs: the length along the web between the
             // two vertical coordinates; outside the arc table the straight difference stays.

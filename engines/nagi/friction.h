@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engines/prestress/tendon_curve.h"
+#include "engines/shared/read_value.h"
 #include "runtime/fortran/array.h"
 
 namespace nagi {
@@ -21,6 +22,7 @@ namespace nagi {
 // modulus Ey of the prestressing steel of .0P9.
 struct LossData {
     float MU = 0, AKAPPA = 0, DELTAL = 0, RELAX = 0, OVERT = 1, Ey = 0;
+    engine::ReadPlace DELTAL_at;  // the record of .0P1 DELTAL was read from
 };
 
 // One arc table of .002: the vertical coordinates of an arc web's centre line, ascending, and
@@ -57,6 +59,7 @@ struct GirderLine {
     ftn::Array<float, 1> XG{"XG", 48 * 251}, YG{"YG", 48 * 251};  // plan points of the girder lines
     ftn::Array<float, 1> RG{"RG", 48 * 251};        // plan radius of the girder lines (the grid's R)
     ArcTables arcs;                                  // .002, read only for the outer arc webs
+    engine::ReadPlace RR0_at, LL_at;                 // the records of .0AA RR0 and LL were read from
 };
 
 // One tendon: its first and last section, the jacking codes of its ends (>= 1: jacked), the
@@ -68,6 +71,7 @@ struct Tendon {
     float AREA = 0;
     ftn::Array<float, 1> YTEN{"YTEN", 251};
     prestress::TendonCurve curve;
+    engine::ReadPlace at;  // the records of .0P2 it was read from
 };
 
 // The working data and results of the friction pass of one tendon.
@@ -96,7 +100,7 @@ float HLG_0618(float A, float B, float TOL, int side, float TARGET, const Tendon
 
 // FRIC: the friction pass of tendon I of girder JG. A tendon without a jacked end, a zero
 // radius or plan length, or an anchorage set that cannot be reached end the run with girder
-// and tendon in the log.
+// and tendon in the log, naming the records the values were read from and the values.
 void FRIC(int32_t JG, int32_t I, GirderLine& girder, const LossData& loss, const Tendon& tendon, Friction& f);
 
 }  // namespace nagi

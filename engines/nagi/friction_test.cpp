@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -252,28 +253,43 @@ TEST(Friction, BothEndsWithUnequalForcesNeedNoCrossing) {
     EXPECT_EQ(fr.TTEN(5), fr.PF(5, 1));
 }
 
+// The log names the record of the value refused (the tendon's of .0P2, the radii and lengths of
+// .0AA, the anchorage set of .0P1), the value, and the girder and tendon with their records.
 TEST(Friction, RunEndsWithGirderAndTendonInTheLog) {
     struct Case { const char* what; std::function<void(GirderLine&, Tendon&, LossData&)> spoil; const char* says; };
     const std::vector<Case> cases{
-        {"no jacked end", [](GirderLine&, Tendon& t, LossData&) { t.left = t.right = 0; }, "两端均无张拉代码"},
-        {"set out of reach", [](GirderLine&, Tendon&, LossData& l) { l.DELTAL = 1000; }, "锚具变形回缩量"},
-        {"zero radius", [](GirderLine& g, Tendon&, LossData&) { g.RR0(2) = 0; g.RR0(3) = 0; }, "半径为零"},
-        {"one section", [](GirderLine&, Tendon& t, LossData&) { t.M2 = t.M1; }, "不足两个截面"},
+        {"no jacked end", [](GirderLine&, Tendon& t, LossData&) { t.left = t.right = 0; },
+         " 文件 BX.0P2 第 8-12 行: 主梁2 钢束7 两端的张拉代码=0,0 均无张拉 (应有一端不小于 1), 程序无法计算"},
+        {"set out of reach", [](GirderLine&, Tendon&, LossData& l) { l.DELTAL = 1000; },
+         " 文件 BX.0P1 第 5 行: 锚具变形回缩量=1000 MM 在超张拉系数 1 至 2 之间达不到, "
+         "无法计算主梁2 钢束7 (文件 BX.0P2 第 8-12 行) 的锚固损失, 程序无法计算"},
+        {"zero radius", [](GirderLine& g, Tendon&, LossData&) { g.RR0(2) = 0; g.RR0(3) = 0; },
+         " 文件 BX.0AA 第 45 行: RR0(2),RR0(3)=0,0 之和为零: 主梁2 钢束7 (文件 BX.0P2 第 8-12 行) 在截面2--3 "
+         "的设计中心线半径为零, 请检查平面线型, 程序无法计算"},
+        {"zero plan length", [](GirderLine& g, Tendon&, LossData&) { g.LL(3) = 0; },
+         " 文件 BX.0AA 第 45-47 行: LL(3),RR0(3),RR0(4)=0,1e+15,1e+15 使主梁2 的线形在截面3--4 的平面长度为零 "
+         "(其半径 1e+15,1e+15), 主梁2 钢束7 (文件 BX.0P2 第 8-12 行) 的斜率无法计算, 程序无法计算"},
+        {"one section", [](GirderLine&, Tendon& t, LossData&) { t.M2 = t.M1; },
+         " 文件 BX.0P2 第 8-12 行: 主梁2 钢束7 的起止截面 M1,M2=1,1 不在本梁截面 1-7 范围内或不足两个截面, 程序无法计算"},
     };
+    const auto file = [](const char* name) { return std::make_shared<const std::string>(name); };
     for (const Case& c : cases) {
         GirderLine g;
         line(g, 6, 1);
+        g.RR0_at = {file("BX.0AA"), 45, 45};
+        g.LL_at = {g.RR0_at.file_name, 47, 47};
         Tendon t;
         tendon_on(t, g, [](float) { return 0.3f; }, true, false);
+        t.at = {file("BX.0P2"), 8, 12};
         LossData l = losses(0.25f, 0.0015f, 6);
+        l.DELTAL_at = {file("BX.0P1"), 5, 5};
         c.spoil(g, t, l);
         Friction fr;
         int stop = 0;
         const auto log = with_log([&] { FRIC(2, 7, g, l, t, fr); }, stop);
         EXPECT_EQ(stop, 1) << c.what;
         ASSERT_EQ(log.size(), 1u) << c.what;
-        EXPECT_NE(log[0].find("主梁2 钢束7"), std::string::npos) << log[0];
-        EXPECT_NE(log[0].find(c.says), std::string::npos) << log[0];
+        EXPECT_EQ(log[0], c.says) << c.what;
     }
 }
 

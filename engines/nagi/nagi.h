@@ -40,6 +40,7 @@ struct Common : engine::GeneralData {
     prestress::TendonData tendon_data;
     int32_t NG_TRUE = 0;
     Ints G_NUMBER{"G_NUMBER", prestress::kMaxGirders};
+    engine::ReadPlace G_NUMBER_at;  // the records of .0A4 G_NUMBER was read from
     Vec Z{"Z", 251};          // distance of each node section from section 1
     Vec XCC{"XCC", 50};       // centroid of each section type across the section (.SE1)
     Vec RPLAN{"RPLAN", 251};  // radius of the road centre line at each node as .0AA gives it
@@ -51,6 +52,7 @@ struct Common : engine::GeneralData {
     // Moment of inertia for vertical bending (m⁴) and area (m²) of every girder at every node
     // (.SE3): GIU(node, girder), GAA(node, girder).
     ftn::Array<float, 2> GIU{"GIU", 1, 1}, GAA{"GAA", 1, 1};
+    std::vector<engine::ReadPlace> SE3_at;  // the records of .SE3 the values of node i came from, at i - 1
     Ints ANCHOR{"ANCHOR", 251};
     Ints INSTAL{"INSTAL", 250};
     int32_t NINSTAL = 0, NSTAGE = 0, JXRUN = 0;

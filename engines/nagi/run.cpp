@@ -130,6 +130,7 @@ void decide_jxrun(Common& c) {
     c.design = {};
     prestress::READ1(k0P1, c.project.file(".0P1"), c.design);
     c.loss.MU = c.design.MU, c.loss.AKAPPA = c.design.AKAPPA, c.loss.DELTAL = c.design.DELTAL;
+    c.loss.DELTAL_at = c.design.DELTAL_at;
     c.loss.RELAX = c.design.RELAX, c.loss.OVERT = c.design.OVERT;
     // A stage analysis that ended before writing anything leaves an empty .JX0 (and perhaps no
     // .JX6): it has not run.

@@ -271,16 +271,55 @@ TEST(NagiRun, SegmentNotInstalledIsReportedAndTheRunGoesOn) {
     EXPECT_EQ(r.log.back(), " Stop - Program terminated");
 }
 
-// Runs that cannot go on: the reason in the log, no stop line.
+// Runs that cannot go on: the reason in the log, no stop line. A value refused names its file
+// and record ("%": the project's folder).
 TEST(NagiRun, RefusalsEndWithoutTheStopLine) {
     struct Case {
         const char* name;
         Edit edit;
         std::string message;
     };
+    // The records of .0AA after hob: the radii RR0 of the nodes, in CR LF records.
+    const auto radii = [](const std::string& values) {
+        return [values](ProgramFolder& f) {
+            std::string general = f.read("project/BX.0AA");
+            const std::string straight = "999970 999970 999970";
+            general.replace(general.find(straight), straight.size(), values);
+            f.write("project/BX.0AA", general);
+        };
+    };
+    // .0P2 with two turning points (number, station, ordinate, radius) on girder 1's tendon.
+    const auto turns = [](const std::string& points) {
+        return [points](ProgramFolder& f) {
+            std::string text = tendons({"1  1", "1  0"});
+            const std::string none = "0    ----导线转点的个数\n";
+            text.replace(text.find(none), none.size(), "2    ----导线转点的个数\n" + points);
+            f.write_text("project/BX.0P2", text);
+        };
+    };
     const std::vector<Case> cases = {
         {"no jacked end", [](ProgramFolder& f) { f.write_text("project/BX.0P2", tendons({"1  1", "0  0"})); },
-         " 主梁2 钢束1 两端均无张拉代码, 无法计算摩阻损失"},
+         "BX.0P2 第 15-18 行: 主梁2 钢束1 两端的张拉代码=0,0 均无张拉 (应有一端不小于 1), 程序无法计算"},
+        {"anchorage set out of reach", [](ProgramFolder& f) {
+             std::string text = k0P1;
+             text.replace(text.find("\n6.0\n"), 5, "\n10000\n");
+             f.write_text("project/BX.0P1", text);
+         },
+         "BX.0P1 第 5 行: 锚具变形回缩量=10000 MM 在超张拉系数 1 至 2 之间达不到, "
+         "无法计算主梁1 钢束1 (文件 %/BX.0P2 第 8-11 行) 的锚固损失, 程序无法计算"},
+        // Girder 1's tendon turning twice: bends of 100 m overlapping, or turning points out of order.
+        {"bends overlapping", turns("1  5.0  1.5  100\n2  6.0  1.0  100\n"),
+         "BX.0P2 第 8-13 行: 主梁1 钢索1 的转点横座标=0,5,6,20 及半径 100,100 使相邻转点的弯曲段互相重叠 "
+         "(切线长度之和大于其间导线的长度), 钢索无法布置, 程序无法计算"},
+        {"turning points out of order", turns("1  15.0  1.5  1\n2  5.0  1.0  1\n"),
+         "BX.0P2 第 8-13 行: 主梁1 钢索1 的控制点横座标=0,15,5,20 不是由小到大排列, 无法确定钢索曲线, 程序无法计算"},
+        // A reverse curve of two straight radii: the tendon's plan turn divides by their sum.
+        {"radii summing to zero", radii("999970 -999970 999970"),
+         "BX.0AA 第 40 行: RR0(1),RR0(2)=1e+15,-1e+15 之和为零: 主梁1 钢束1 (文件 %/BX.0P2 第 8-11 行) 在截面1--2 "
+         "的设计中心线半径为零, 请检查平面线型, 程序无法计算"},
+        // Girder 2 lies 1.75 m off the centre line (the centroid 1 m, its web 0.75 m further).
+        {"girder line on the centre of its curve", radii("1.75 1.75 1.75"),
+         "BX.0AA 第 40 行: RR0(1)=1.75 使主梁2 (偏离中线 1.75 M) 位于平面曲线圆心, 其平面半径为零, 请检查平面线型, 程序无法计算"},
         {"ordinates of another girder", [](ProgramFolder& f) {
              std::string text = ordinates(2);
              text.replace(text.rfind(" 2  1  1  3"), 11, " 3  1  1  3");
@@ -312,8 +351,12 @@ TEST(NagiRun, RefusalsEndWithoutTheStopLine) {
     for (const Case& c : cases) {
         ProgramFolder folder;
         NagiRun r = run_nagi(folder, c.edit);
+        std::string message = c.message;
+        for (std::size_t at; (at = message.find('%')) != std::string::npos;)
+            message.replace(at, 1, folder.project());
         EXPECT_NE(r.result.status, 0) << c.name;
-        EXPECT_TRUE(has(r.log, c.message)) << c.name << "\n" << (r.log.empty() ? r.result.err : r.log.back());
+        ASSERT_FALSE(r.log.empty()) << c.name << r.result.err;
+        EXPECT_TRUE(r.log.back().ends_with(message)) << c.name << "\n" << r.log.back();
         EXPECT_FALSE(has(r.log, "Stop - Program terminated")) << c.name;
     }
 }

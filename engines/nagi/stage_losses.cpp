@@ -46,6 +46,17 @@ void check_losses(int32_t g, int32_t k, const char* what, const ftn::Array<float
                             "请检查总体数据 *.0AA、预应力设计数据 *.0P1、钢索数据 *.0P2 和施工阶段数据 *.0P5");
 }
 
+// The section of element i of the member of girder g, made of the values of .SE3 at its two
+// nodes, has an area and an inertia the concrete stress divides by: either not above 0 is
+// refused, naming the records of those nodes.
+[[noreturn]] void refuse_section(const Common& c, int32_t g, int32_t i, float A, float I) {
+    const auto node = [&](int32_t n) { return c.SE3_at[static_cast<std::size_t>(n - 1)]; };
+    const engine::ReadPlace at = node(i).through(node(i + 1));
+    const std::string element = "主梁 " + std::to_string(g) + " 单元 " + std::to_string(i);
+    if (!(A > 0)) engine::refuse_value(at, element + " 的截面积", engine::value_text(A), "应大于 0");
+    engine::refuse_value(at, element + " 的抗弯惯性矩", engine::value_text(I), "应大于 0");
+}
+
 }  // namespace
 
 void read_stage_strains(Common& c) {
@@ -169,9 +180,7 @@ void batch_losses(Common& c, int32_t g, const std::vector<std::vector<int32_t>>&
         for (int32_t i = t.M1; i <= t.M2 - 1; ++i) {
             DPLOSS(i) = 0;
             if (m(i) < 2 || !(N(i) > 0)) continue;  // a tendon alone, or tendons without tension
-            if (!(A(i) > 0 && I(i) > 0))
-                engine::refuse(" 主梁" + std::to_string(g) + " 单元" + std::to_string(i) +
-                               " 的截面积或抗弯惯性矩不大于 0 (*.SE3), 无法计算分批张拉的混凝土弹性压缩损失");
+            if (!(A(i) > 0 && I(i) > 0)) refuse_section(c, g, i, A(i), I(i));
             // The concrete stress at the centroid of the tendons (kN/m², compression positive),
             // over the modulus of the concrete: the strain that the steel there follows.
             const float sigma = N(i) / A(i) + Ne(i) * (Ne(i) / N(i)) / I(i);

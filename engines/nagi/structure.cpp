@@ -2,6 +2,7 @@
 // the node blocks and plan coordinates of .PDA, the steel modulus of .0P9, the tendons of every
 // girder (.0P2 and .YYY, read once) and the installation bookkeeping of the stages.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engines/nagi/actions.h"
@@ -30,6 +31,7 @@ void read_general_data(Common& c) {
     check_limit(c.at.NG, "NG", c.NG, 48);
     c.NG_TRUE = r.NG_TRUE;
     for (int32_t p = 1; p <= c.NG_TRUE; ++p) c.G_NUMBER(p) = r.G_NUMBER(p);
+    c.G_NUMBER_at = r.numbers;
     ftn::write_list(ftn::kConsole, " 001  (G_NUMBER(i),i=1,NG_TRUE)");
     ftn::write_list(ftn::kConsole, c.G_NUMBER.section(1, c.NG_TRUE));
     ftn::write_list(ftn::kConsole);
@@ -40,9 +42,12 @@ void read_general_data(Common& c) {
     if (c.LD3 == 1) engine::pass_special_vehicle(k0AA);
     Ints isup{"isup", 26}, isup_2{"isup_2", 26}, isup_1{"isup_1", 26};
     Vec span{"Span", 26};
-    engine::read_node_lists(k0AA, isup.section(1, c.NS), isup_2.section(1, c.NS_2), isup_1.section(1, c.NS_2),
-                            g.KTS.section(1, c.M + 1), g.RR0.section(1, c.M + 1), g.LL.section(1, c.M),
-                            span.section(1, c.NSPAN), span.section(1, c.NSPAN_2));
+    const engine::NodeLists lists =
+        engine::read_node_lists(k0AA, isup.section(1, c.NS), isup_2.section(1, c.NS_2), isup_1.section(1, c.NS_2),
+                                g.KTS.section(1, c.M + 1), g.RR0.section(1, c.M + 1), g.LL.section(1, c.M),
+                                span.section(1, c.NSPAN), span.section(1, c.NSPAN_2));
+    g.RR0_at = lists.place(engine::NodeLists::kRR0);
+    g.LL_at = lists.place(engine::NodeLists::kLL);
     // The modulus of the girder concrete, after the settlements.
     engine::pass_settlements(k0AA, c.NS, c.NS_2);
     c.E = engine::read_girder_concrete(k0AA).E;
@@ -130,9 +135,12 @@ void read_girder_sections(Common& c) {
     c.GAA = ftn::Array<float, 2>{"GAA", M + 1, NG};
     std::vector<float> values(static_cast<std::size_t>(4 * NG));  // GIU, GID, GAA, GIV of every girder
     ftn::open(kSE3, c.project.file(".SE3"), ftn::Status::Old);
+    c.SE3_at.clear();
     for (int32_t i = 1; i <= M + 1; ++i) {
         ftn::scan_key(kSE3, 16, " (GIU(J),GID(J),");
+        const engine::ReadPlace at = engine::next_read(kSE3);
         ftn::read_list(kSE3, values);
+        c.SE3_at.push_back(at.ended(kSE3));
         for (int32_t j = 1; j <= NG; ++j) {
             c.GIU(i, j) = values[static_cast<std::size_t>(4 * (j - 1))];
             c.GAA(i, j) = values[static_cast<std::size_t>(4 * (j - 1) + 2)];
@@ -193,23 +201,77 @@ void XYXY(Common& c) {
                                       // The radius of the girder line, as the grid takes it.
                                       g.RG(n) = c.RPLAN(i) - D;
                                       if (g.RG(n) == 0)
-                                          engine::refuse(" 主梁" + std::to_string(j) + " 在截面" + std::to_string(i) +
-                                                         " 处位于平面曲线圆心, 其平面半径为零, 请检查平面线型");
+                                          engine::refuse_value(g.RR0_at, "RR0(" + std::to_string(i) + ")",
+                                                               engine::value_text(c.RPLAN(i)),
+                                                               "使主梁" + std::to_string(j) + " (偏离中线 " +
+                                                                   engine::value_text(D) +
+                                                                   " M) 位于平面曲线圆心, 其平面半径为零, 请检查平面线型");
                                   });
     // Every element must lie on the arc of its girder line's radii.
     for (int32_t j = 1; j <= c.NG; ++j)
         for (int32_t i = 1; i <= c.M; ++i) {
             const int32_t n = i + (j - 1) * (c.M + 1);
             if (!prestress::arc_holds(CL(g, i, j), g.RG(n), g.RG(n + 1)))
-                engine::refuse(" 主梁" + std::to_string(j) + " 单元" + std::to_string(i) + " 的平面半径 " +
-                               ftn::starred_text("(F12.3)", 0.5f * (g.RG(n) + g.RG(n + 1))) +
-                               " 放不下其长度, 单元无法布置, 请检查平面线型");
+                engine::refuse_value(g.RR0_at.through(g.LL_at),
+                                     "RR0(" + std::to_string(i) + "),RR0(" + std::to_string(i + 1) + "),LL(" +
+                                         std::to_string(i) + ")",
+                                     engine::values_text(std::array{c.RPLAN(i), c.RPLAN(i + 1), g.LL(i)}),
+                                     "使主梁" + std::to_string(j) + " 单元" + std::to_string(i) + " 的平面半径 " +
+                                         engine::values_text(std::array{g.RG(n), g.RG(n + 1)}) +
+                                         " 放不下其长度 " + engine::value_text(CL(g, i, j)) +
+                                         " M, 单元无法布置, 请检查平面线型");
         }
 }
 
 namespace {
 
-std::string girder_name(int32_t g) { return " 主梁" + std::to_string(g); }
+std::string girder_name(int32_t g) { return "主梁" + std::to_string(g); }
+
+// The points of tendon k of a store that lay_tendon could not lay out, read at the tendon's
+// records of .0P2: abscissae not ascending, or (a polyline's) bends of the turning points whose
+// tangents overlap, named with the abscissae and radii.
+[[noreturn]] void refuse_layout(int32_t g, int32_t k, const prestress::TendonStore& s,
+                                const prestress::TendonCurve& curve) {
+    std::vector<float> x, R;
+    for (int32_t j = 1; j <= s.NPT(k); ++j) {
+        const int32_t q = prestress::IDD(s.NPT, k, j);
+        x.push_back(s.XP(q));
+        if (j > 1 && j < s.NPT(k)) R.push_back(s.RP(q));
+    }
+    const engine::ReadPlace& at = s.at[static_cast<std::size_t>(k - 1)];
+    const std::string tendon = girder_name(g) + " 钢索" + std::to_string(k);
+    if (curve.arcs_overlap())
+        engine::refuse_value(at, tendon + " 的转点横座标", engine::values_text(x),
+                             "及半径 " + engine::values_text(R) + " 使相邻转点的弯曲段互相重叠 (切线长度之和大于其间导线的长度), 钢索无法布置");
+    engine::refuse_value(at, tendon + " 的控制点横座标", engine::values_text(x), "不是由小到大排列, 无法确定钢索曲线");
+}
+
+// A girder's tendon table as a refusal names it: its records of .0P2 and the sections
+// M1--M2 of each tendon.
+std::string tendon_table(int32_t g, const std::vector<Tendon>& list) {
+    std::string text = girder_name(g) + " 的 " + std::to_string(list.size()) + " 根钢索";
+    if (list.empty()) return text;
+    text += " (" + list.front().at.through(list.back().at).text() + ":";
+    for (const Tendon& t : list) text += " " + std::to_string(t.M1) + "--" + std::to_string(t.M2);
+    return text + ")";
+}
+
+// A hollow slab's girder g missing from G_NUMBER (`numbers` as read) takes the ordinates of
+// the represented girder `last` before it, which must have the same tendons: without one, or
+// with other tendons, it is refused naming the list and the tendon tables.
+void check_borrowed(const Common& c, int32_t g, int32_t last, const std::string& numbers) {
+    const std::string missing = "不含" + girder_name(g);
+    if (last == 0)
+        engine::refuse_value(c.G_NUMBER_at, "G_NUMBER", numbers, missing + ", 其前又没有代表主梁, 无法取得钢索竖座标");
+    const std::vector<Tendon>& from = c.tendons[static_cast<std::size_t>(last - 1)];
+    const std::vector<Tendon>& list = c.tendons[static_cast<std::size_t>(g - 1)];
+    bool same = from.size() == list.size();
+    for (std::size_t k = 0; same && k < list.size(); ++k) same = from[k].M1 == list[k].M1 && from[k].M2 == list[k].M2;
+    if (!same)
+        engine::refuse_value(c.G_NUMBER_at, "G_NUMBER", numbers,
+                             missing + ", 其钢索表与" + girder_name(last) + " 不同, 无法借用其钢索竖座标: " +
+                                 tendon_table(g, list) + ", " + tendon_table(last, from));
+}
 
 }  // namespace
 
@@ -231,12 +293,10 @@ void read_tendons(Common& c) {
             Tendon t;
             t.M1 = s.TABLE(k, 1), t.M2 = s.TABLE(k, 2), t.left = s.TABLE(k, 3), t.right = s.TABLE(k, 4);
             t.PJACK[0] = s.PJACK(k, 1), t.PJACK[1] = s.PJACK(k, 2), t.AREA = s.AREA(k);
+            t.at = s.at[static_cast<std::size_t>(k - 1)];
             if (represented)
                 for (int32_t n = t.M1; n <= t.M2; ++n) t.YTEN(n) = s.Y(prestress::IST(s.TABLE, k, n));
-            if (!prestress::lay_tendon(s, c.tendon_data.KCMODE, k, t.curve))
-                engine::refuse(girder_name(g) + " 钢索" + std::to_string(k) +
-                               (t.curve.arcs_overlap() ? " 相邻转点的弯曲段互相重叠 (切线长度之和大于其间导线的长度), 钢索无法布置"
-                                                       : " 的控制点横座标不是由小到大排列, 无法确定钢索曲线"));
+            if (!prestress::lay_tendon(s, c.tendon_data.KCMODE, k, t.curve)) refuse_layout(g, k, s, t.curve);
             list.push_back(t);
         }
         if (represented) {
@@ -244,16 +304,9 @@ void read_tendons(Common& c) {
             continue;
         }
         // A hollow slab's girder without ordinates of its own carries those of the represented
-        // girder before it, which must have the same tendons.
-        if (last == 0)
-            engine::refuse(girder_name(g) + " 不在 G_NUMBER 中, 其前又没有代表主梁, 无法取得钢索竖座标");
+        // girder before it.
+        check_borrowed(c, g, last, engine::values_text(c.G_NUMBER.section(1, NG_TRUE)));
         const std::vector<Tendon>& from = c.tendons[static_cast<std::size_t>(last - 1)];
-        bool same = from.size() == list.size();
-        for (std::size_t k = 0; same && k < list.size(); ++k)
-            same = from[k].M1 == list[k].M1 && from[k].M2 == list[k].M2;
-        if (!same)
-            engine::refuse(girder_name(g) + " 不在 G_NUMBER 中, 其钢索表(根数、起止截面)与" + girder_name(last).substr(1) +
-                           " 不同, 无法借用其钢索竖座标");
         for (std::size_t k = 0; k < list.size(); ++k) list[k].YTEN = from[k].YTEN;
     }
 }

@@ -3,6 +3,7 @@
 // when its tendons are the same.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,14 +45,18 @@ struct Case {
     const char* name;
     std::vector<int32_t> G_NUMBER;
     std::vector<std::pair<int, int>> spans;
-    std::string message;  // empty: the run goes on
+    std::string message;  // empty: the run goes on; "%" the project's folder
 };
 
 TEST(HollowSlabTendons, GirderWithoutOrdinatesTakesThoseOfTheRepresentedGirderBefore) {
     const std::vector<Case> cases = {
         {"same tendons", {1, 3}, {{1, 3}, {1, 3}, {1, 3}}, ""},
-        {"other sections", {1, 3}, {{1, 3}, {2, 3}, {1, 3}}, "  主梁2 不在 G_NUMBER 中, 其钢索表(根数、起止截面)与主梁1 不同"},
-        {"none before", {2, 3}, {{1, 3}, {1, 3}, {1, 3}}, "  主梁1 不在 G_NUMBER 中, 其前又没有代表主梁"},
+        {"other sections", {1, 3}, {{1, 3}, {2, 3}, {1, 3}},
+         " 文件 HL.0A4 第 4 行: G_NUMBER=1,3 不含主梁2, 其钢索表与主梁1 不同, 无法借用其钢索竖座标: "
+         "主梁2 的 1 根钢索 (文件 %/HL.0P2 第 15-18 行: 2--3), 主梁1 的 1 根钢索 (文件 %/HL.0P2 第 8-11 行: 1--3), "
+         "程序无法计算"},
+        {"none before", {2, 3}, {{1, 3}, {1, 3}, {1, 3}},
+         " 文件 HL.0A4 第 4 行: G_NUMBER=2,3 不含主梁1, 其前又没有代表主梁, 无法取得钢索竖座标, 程序无法计算"},
     };
     for (const Case& k : cases) {
         process::testing::ProgramFolder folder;
@@ -64,6 +69,7 @@ TEST(HollowSlabTendons, GirderWithoutOrdinatesTakesThoseOfTheRepresentedGirderBe
         c.NG = c.girder.NG = 3;
         c.NG_TRUE = 2;
         for (int p = 1; p <= 2; ++p) c.G_NUMBER(p) = k.G_NUMBER[static_cast<std::size_t>(p - 1)];
+        c.G_NUMBER_at = {std::make_shared<const std::string>("HL.0A4"), 4, 4};
         c.Z(2) = 10, c.Z(3) = 20;
         int32_t KCMODE = 0;
         prestress::M1M2READ2(k0P2, c.project.file(".0P2"), c.NG, c.M + 1, KCMODE, c.MAXNT, c.M1M2, c.MAXDD);
@@ -83,7 +89,10 @@ TEST(HollowSlabTendons, GirderWithoutOrdinatesTakesThoseOfTheRepresentedGirderBe
         } else {
             EXPECT_TRUE(stopped) << k.name;
             ASSERT_EQ(log.size(), 1u) << k.name;
-            EXPECT_EQ(log[0].substr(0, k.message.size()), k.message) << k.name;
+            std::string message = k.message;
+            for (std::size_t at; (at = message.find('%')) != std::string::npos;)
+                message.replace(at, 1, folder.project());
+            EXPECT_EQ(log[0], message) << k.name;
         }
     }
 }

@@ -63,6 +63,7 @@ struct DesignData {
     int32_t Partial_p = 0;  // prestress class: 0 full, 1 partial class A, 2 partial class B
     int32_t PreCast = 0;    // 0 cast in place or segmental with mortar joints, 1 precast members
     bool SIGTA_stated = true;  // record 3 holds the allowable tensile stress (0 there: no tension)
+    engine::ReadPlace DELTAL_at;  // the record the anchorage set was read from
 };
 // The top and bottom fibres of girder number g (of NG) at nodes 1..M+1, from the centroid (Y1
 // negative, Y2 positive): the top face at the centroid's depth VCI of .PDA above it, the bottom
@@ -116,6 +117,7 @@ struct TendonStore {
     Ints NPT;                   // per tendon: control points, or turning points plus 2
     Vec XP, YP, RP;             // control points (abscissa, ordinate; radius of a polyline's), packed by IDD
     Vec Y;                      // ordinates at sections M1..M2, packed tendon after tendon (IST)
+    std::vector<engine::ReadPlace> at;  // per tendon, at k - 1: its records of .0P2, end nodes to last point
     TendonStore(int32_t MAXNT, int32_t MAXDD, int32_t M1M2);
 };
 
@@ -181,6 +183,7 @@ struct StageData {
     engine::ReadPlace NSTAGE_at;  // the record of .0P5 NSTAGE was read from
     int32_t NEWSEG = 0;           // elements added over stages 1 to the stage read
     int32_t NSEG = 0;             // elements added in the stage read: SEG(1..NSEG)
+    engine::ReadPlace SEG_at;     // the records of .0P5 SEG of the stage read was read from
     int32_t NPV = 0, NGL = 0, NPH = 0, NSCAF = 0;  // loads and scaffold sections of the stage read
     Ints DAY{"DAY", {0, kMaxDays}};
     Ints SEG{"SEG", kMaxElements}, AGE0{"AGE0", kMaxElements};

@@ -86,7 +86,8 @@ TendonStore::TendonStore(int32_t MAXNT, int32_t MAXDD, int32_t M1M2)
       XP("XP", std::max(MAXDD, 1)),
       YP("YP", std::max(MAXDD, 1)),
       RP("RP", std::max(MAXDD, 1)),
-      Y("Y", std::max(M1M2, 1)) {}
+      Y("Y", std::max(M1M2, 1)),
+      at(static_cast<std::size_t>(std::max(MAXNT, 1))) {}
 
 StageTendons::StageTendons(int32_t MAXNT, int32_t NG)
     : KNEW("KNEW", std::max(MAXNT, 1), std::max(NG, 1)), KDEL("KDEL", std::max(MAXNT, 1), std::max(NG, 1)) {}
@@ -177,6 +178,7 @@ void READ1(int unit, const std::string& file, DesignData& d, float set_scale) {
     ftn::read_list(unit, d.MU, d.AKAPPA);
     float set_mm = 0;
     ftn::read_list(unit, set_mm);
+    d.DELTAL_at = engine::last_read(unit);
     d.DELTAL = set_mm * set_scale;
     ftn::read_list(unit, d.RELAX);
     // The tendon keeps 1 - RELAX of its force: a coefficient of 1 or more leaves it none.
@@ -282,6 +284,7 @@ int32_t read_girder(const TendonFiles& f, int32_t JP, const Vec& XSEC, TendonDat
                 t->XP(IDD(t->NPT, k, count + 2)) = XSEC(M2);
             }
         }
+        if (t) t->at[static_cast<std::size_t>(k - 1)] = nodes.ended(unit);
         if (t && (JP != 0 || sweep)) YY_READ(f.unitYYY, k, JP, t->TABLE, t->Y, f.go_on_at_wrong_ordinates);
     }
     return n;
@@ -375,7 +378,9 @@ void read_stage_block(int unit, const DesignData& d, int32_t M, int32_t NG, int3
         check_limit(engine::last_read(unit), "NEW", s.NSEG, kMaxElements);
         s.NEWSEG += s.NSEG;
         skip(unit);
+        const engine::ReadPlace at = engine::next_read(unit);
         ftn::read_list(unit, s.SEG.section(1, s.NSEG));
+        s.SEG_at = at.ended(unit);
         check_new_segments(unit, st, s.SEG, s.NSEG, M);
         skip(unit);
         Ints ages{"AGE", kMaxElements};

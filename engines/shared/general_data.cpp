@@ -407,7 +407,9 @@ RepresentedGirders represented_girders(const Project& project, int unit, int32_t
         r.G_NUMBER = ftn::Array<int32_t, 1>{"G_NUMBER", std::max(kGirderTable, r.NG_TRUE)};
         if (with_numbers) {
             skip(unit);
+            const ReadPlace at = next_read(unit);
             ftn::read_list(unit, r.G_NUMBER.section(1, r.NG_TRUE));
+            r.numbers = at.ended(unit);
         }
     } else {
         r.NG_TRUE = NG;

@@ -240,6 +240,7 @@ struct RepresentedGirders {
     // lines NG and NG_TRUE are made by its holes, the record of nhol.
     const ReadPlace& girders_place(const ReadPlace& read) const { return kind == "HOL" ? holes : read; }
     ftn::Array<int32_t, 1> G_NUMBER{"G_NUMBER", kGirderTable};
+    ReadPlace numbers;  // the records G_NUMBER was read from (a hollow slab's)
 };
 RepresentedGirders represented_girders(const Project& project, int unit, int32_t NG, bool with_numbers = true);
 

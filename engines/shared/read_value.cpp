@@ -23,6 +23,8 @@ std::string ReadPlace::records() const {
     return "第 " + std::to_string(first) + "-" + std::to_string(last) + " 行";
 }
 
+std::string ReadPlace::text() const { return "文件 " + file() + " " + records(); }
+
 ReadPlace record_place(int unit, long record) { return {ftn::file_named(unit), record, record}; }
 
 ReadPlace next_read(int unit) {
@@ -52,11 +54,11 @@ std::string value_text(double value) {
 }
 
 void refuse_value(const ReadPlace& place, const std::string& name, const std::string& value, const std::string& why) {
-    refuse("文件 " + place.file() + " " + place.records() + ": " + name + "=" + value + " " + why + ", 程序无法计算");
+    refuse(place.text() + ": " + name + "=" + value + " " + why + ", 程序无法计算");
 }
 
 void refuse_at(const ReadPlace& place, const std::string& request) {
-    refuse("文件 " + place.file() + " " + place.records() + ": " + request);
+    refuse(place.text() + ": " + request);
 }
 
 void refuse_outside(const ReadPlace& place, const std::string& name, int32_t value, int32_t lo, int32_t hi) {

@@ -67,8 +67,13 @@ struct ReadPlace {
 
     // The place with its last record where the unit stands now (after the read).
     ReadPlace ended(int unit) const;
+    // The place from this one's first record to the last of `end`, a later read of the same
+    // file: the records a value made of both reads came from.
+    ReadPlace through(const ReadPlace& end) const { return {file_name, first, end.last}; }
     // "第 31 行", or "第 45-47 行" for a read over several records.
     std::string records() const;
+    // "文件 F 第 31 行": the place as a refusal names it.
+    std::string text() const;
 };
 
 // The place of a record of a direct-access unit.
@@ -85,6 +90,13 @@ ReadPlace record_read(int unit, long rec);
 std::string value_text(int32_t value);
 std::string value_text(float value);
 std::string value_text(double value);
+// Values of one name (several radii, a list) as the log shows them, joined by commas: "0,10,5".
+template <class Values>
+std::string values_text(const Values& values) {
+    std::string text;
+    for (const auto& v : values) text += (text.empty() ? "" : ",") + value_text(v);
+    return text;
+}
 
 // Ends the run: the log says " 文件 FILE 第 R 行: NAME=VALUE WHY, 程序无法计算".
 [[noreturn]] void refuse_value(const ReadPlace& place, const std::string& name, const std::string& value,
