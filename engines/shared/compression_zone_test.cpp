@@ -26,11 +26,7 @@ using testing::i_section;
 // last strip mirrored). An arc-bottom box is any girder under a sagging moment; under a hogging
 // one an inner girder has its own bottom slab beside its web (WK girder 4 at node 4: 607 and 515
 // of 308, where its top overhangs are 515 and 515; girder 2: the outer cell's bottom slab of 760
-// left, 400 of 316 right), an outer girder its arc slab alone, the top overhangs and the cantilever
-// staying at the top: WK girder 1 at node 4, the slab 760 thick from point 5 (-4717, 606) to point
-// 6 (-4383, 1168), L = √(334² + 562²) = 653.76 and the cut 760 · 653.76 / 562 = 884.08 (the last
-// girder mirrored, from point 4 with the left thickness); WK3 girder 1 at node 10, 256 · 617.63 /
-// 271 = 583.44 (not the 708 of its right top overhang beside it).
+// left, 400 of 316 right).
 TEST(CompressionZone, TheConcreteAtTheCompressedFace) {
     const ISection box = i_section({-1100, 0, 1100, -700, 300, 1300, 0}, {-700, -700, -700, 900, 900, 900, 0},
                                  {900, 900, 500, 400, 0}, {200, 200, 180, 220, 200});
@@ -45,15 +41,11 @@ TEST(CompressionZone, TheConcreteAtTheCompressedFace) {
                                        {962, 2112, 0, 0, 0}, {720, 439, 0, 0, 0});
     const ISection wk1 = i_section({-8000, -5275, -4550, -5275, -4717, -4383, -5275},
                                  {-862, -916, -930, -431, 606, 1168, 0}, {2382, 500, 0, 333, 0}, {429, 458, 0, 760, 450});
-    const ISection wk8 = i_section({4550, 5275, 8000, 4383, 4717, 5275, 5275}, {-930, -916, -862, 1168, 606, -431, 0},
-                                 {500, 2382, 333, 0, 0}, {458, 429, 760, 0, 450});
     const ISection wk2 = i_section({-4550, -3700, -2898, -4383, -3700, -2950, -3700},
                                  {-930, -946, -962, 1168, 1312, 1424, 0}, {500, 452, 333, 400, 0},
                                  {458, 465, 760, 316, 700});
     const ISection wk4 = i_section({-1480, -740, 0, -1572, -740, 0, -740}, {-992, -1008, -1008, 1424, 1424, 1424, 0},
                                  {515, 515, 607, 515, 0}, {455, 455, 308, 308, 450});
-    const ISection wk3 = i_section({-4000, -3200, -2167, -3200, -2444, -1889, -3200},
-                                 {-524, -536, -553, -115, 751, 1022, 0}, {564, 708, 0, 532, 0}, {367, 408, 0, 256, 400});
     struct Case {
         const char* what;
         const ISection& s;
@@ -62,7 +54,6 @@ TEST(CompressionZone, TheConcreteAtTheCompressedFace) {
         CompressionZone zone;
     };
     const float sloped = 200 * std::sqrt(300.0f * 300 + 1600 * 1600) / 1600;
-    const float wk_arc = 760 * std::sqrt(334.0f * 334 + 562 * 562) / 562;
     const Case cases[] = {
         {"box, sagging: the top overhangs", box, false, {}, {sloped, 900, 900, 200, 200}},
         {"box, hogging: the bottom overhangs", box, true, {}, {sloped, 500, 400, 180, 220}},
@@ -78,9 +69,6 @@ TEST(CompressionZone, TheConcreteAtTheCompressedFace) {
          {450 * std::sqrt(558.0f * 558 + 1522 * 1522) / 1522, 2382, 500, 429, 458}},
         {"arc bottom, inner girder, hogging: its bottom slab", wk4, true, {true, false, false}, {450, 607, 515, 308, 308}},
         {"arc bottom, second girder, hogging", wk2, true, {true, false, false}, {700, 333, 400, 760, 316}},
-        {"arc bottom, girder 1, hogging: the arc slab alone", wk1, true, {true, true, false}, {wk_arc, 0, 0, 0, 0}},
-        {"arc bottom, last girder, hogging: the arc slab alone", wk8, true, {true, false, true}, {wk_arc, 0, 0, 0, 0}},
-        {"WK3's outer girder, hogging: the arc slab alone", wk3, true, {true, true, false}, {583.44f, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,7 +78,53 @@ TEST(CompressionZone, TheConcreteAtTheCompressedFace) {
         EXPECT_EQ(z.bf2, c.zone.bf2);
         EXPECT_EQ(z.hf1, c.zone.hf1);
         EXPECT_EQ(z.hf2, c.zone.hf2);
+        EXPECT_TRUE(z.shape.empty());
     }
+}
+
+// The hogging zone of an arc-bottom box's outer girder: the girder's own concrete from its bottom
+// face up, as wide as it is at each height. WK girder 1 at node 4 (mm): its arc slab 760 thick
+// from point 5 (-4717, 606) to point 6 (-4383, 1168), where girder 2 begins, its web 450 thick from
+// point 2 (-5275, -916) to point 5. At point 6's level (the face) the slab reaches from its outer
+// face to point 6: half its horizontal cut, 380 · 653.76 / 562 = 442.04 (not the whole 884.08,
+// whose other half is girder 2's); 334 / 562 = 0.5943 wider for every mm up, as its outer face
+// leans out, up to where that face ends at point 5's end of the slab, 1168 − 606 − 380 · 334 /
+// 653.76 = 367.86 above the face. Area 442.04·x + 0.5943·x²/2 and moment 442.04·x²/2 + 0.5943·x³/3:
+// at 100 47,175.8 and 2,408,317, at 300 159,356.7 and 25,240,690. Far up, the zone is the web's
+// cut, 450 · √(558² + 1522²) / 1522 = 479.29 across: 95,857.9 mm² between 1,000 and 1,200. The last
+// girder mirrors it. WK3 girder 1 at node 10: its slab 256 thick from (-2444, 751) to (-1889, 1022),
+// 128 · 617.63 / 271 = 291.72 at the face, 555 / 271 = 2.048 wider per mm (up to the slab's whole
+// cut, 583.44, 142.4 above it): at 100, 39,412.0 mm² and 2,141,265 mm³.
+TEST(CompressionZone, AnOuterArcGirdersHoggingZoneIsItsOwnConcrete) {
+    const ISection wk1 = i_section({-8000, -5275, -4550, -5275, -4717, -4383, -5275},
+                                 {-862, -916, -930, -431, 606, 1168, 0}, {2382, 500, 0, 333, 0}, {429, 458, 0, 760, 450});
+    const ISection wk8 = i_section({4550, 5275, 8000, 4383, 4717, 5275, 5275}, {-930, -916, -862, 1168, 606, -431, 0},
+                                 {500, 2382, 333, 0, 0}, {458, 429, 760, 0, 450});
+    const ISection wk3 = i_section({-4000, -3200, -2167, -3200, -2444, -1889, -3200},
+                                 {-524, -536, -553, -115, 751, 1022, 0}, {564, 708, 0, 532, 0}, {367, 408, 0, 256, 400});
+    const CompressionZone first = compression_zone(wk1, true, {true, true, false});
+    const CompressionZone last = compression_zone(wk8, true, {true, false, true});
+    const CompressionZone wk3_first = compression_zone(wk3, true, {true, true, false});
+    struct Case {
+        const char* what;
+        const CompressionZone& z;
+        float x;
+        double area, moment;
+    };
+    const Case cases[] = {
+        {"WK girder 1, near the face", first, 100, 47175.83, 2408317},
+        {"WK girder 1, up the slab", first, 300, 159356.68, 25240690},
+        {"WK's last girder, mirrored", last, 300, 159356.68, 25240690},
+        {"WK3 girder 1", wk3_first, 100, 39412.01, 2141265},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(zone_area(c.z, c.x), c.area, 1e-5 * c.area);
+        EXPECT_NEAR(zone_moment(c.z, c.x), c.moment, 1e-5 * c.moment);
+    }
+    EXPECT_NEAR(zone_area(first, 1200) - zone_area(first, 1000), 479.29 * 200, 1);
+    // Above the web's top end there is no concrete of the zone left.
+    EXPECT_FLOAT_EQ(zone_area(first, 5000), zone_area(first, 4000));
 }
 
 // A web 200 wide with overhangs of 700 by 100 and 700 by 160: down to 100 the zone is 1,600 wide,

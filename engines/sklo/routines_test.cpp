@@ -472,35 +472,42 @@ TEST(SkloFlexure, TendonsThatOverbalanceTheZone) {
     EXPECT_EQ(none.As, 0.0f);
 }
 
-// WK girder 1 at node 4, left, stage 5, row 2 (mm): a hogging design moment of 82.4 kN·m over its
-// three end-span tendons of 22 strands (3,080 mm² each) 1,400 mm under the top of its 2,313 mm.
-// The bottom of the outer girder is its arc slab alone, 760 · 653.76 / 562 = 884.08 across, so
-// the tendons pulled at fpd need x = 1260 · 9240 / (26.5 · 884.08) = 496.94 mm over h0 = 2313 −
-// 1400 = 913: x/h0 = 0.544, beyond ξb = 0.38. With the 500 of its right top overhang taken at
-// the bottom slab's 760 the zone would have been 1260 · 9240 / (26.5 · 1384.08) = 317.4 mm, x/h0
-// 0.348, and the face would have passed. Two such tendons (x = 331.3) stay within 0.38 · 913.
-TEST(SkloFlexure, AnOuterArcGirdersHoggingZoneIsItsArcSlab) {
+// WK girder 1 at node 4, left, stage 5, row 2 (mm): a hogging design moment of 82.4 kN·m over
+// its end-span tendons of 22 strands (3,080 mm² each) 1,400 mm under the top of its 2,313 mm. The
+// bottom of the outer girder is its own concrete: from point 6's level, where girder 2 begins, its
+// arc slab from the outer face to point 6, 380 · 653.76 / 562 = 442.04 wide and 334 / 562 wider
+// for every mm up (engine::arc_outer_zone), not the slab's whole cut of 884.08, whose right half
+// is girder 2's. One tendon pulled at fpd needs 1260 · 3080 / 26.5 = 146,445 mm² of it: 442.04·x +
+// 0.5943·x²/2 = 146,445 gives x = 278.97 mm, within ξb·h0 = 0.38 · 913 = 346.9. Two tendons need
+// 292,891 mm², more than the 202,821 up to 367.86 mm, where the slab's outer face ends: beyond
+// the limit (the whole cut gave 331.3 and passed them). Node 11, the middle group's three
+// tendons 1,000 under the top (h0 1,313, the limit 498.9): 439,336 mm² are far beyond it too.
+TEST(SkloFlexure, AnOuterArcGirdersHoggingZoneIsItsOwnConcrete) {
     using namespace new_edition;
     const ISection wk1 = engine::testing::i_section({-8000, -5275, -4550, -5275, -4717, -4383, -5275},
                                                     {-862, -916, -930, -431, 606, 1168, 0}, {2382, 500, 0, 333, 0},
                                                     {429, 458, 0, 760, 450});
     const CompressionZone zone = engine::compression_zone(wk1, true, {true, true, false});
-    const GroupTendon tendon{1400, 3080, 3.5e6f};
+    const GroupTendon end{1400, 3080, 3.5e6f}, middle{1000, 3080, 3.5e6f};
     struct Case {
         const char* what;
         std::vector<GroupTendon> group;
-        double x;
+        float h0;
+        double least_x, most_x;
         bool beyond;
     };
     const Case cases[] = {
-        {"three tendons", {tendon, tendon, tendon}, 1260.0 * 9240 / (26.5 * 884.08), true},
-        {"two tendons", {tendon, tendon}, 1260.0 * 6160 / (26.5 * 884.08), false},
+        {"one tendon", {end}, 913, 278.92, 279.02, false},
+        {"two tendons", {end, end}, 913, 367.86, 2313, true},
+        {"three tendons", {end, end, end}, 913, 367.86, 2313, true},
+        {"node 11, three tendons", {middle, middle, middle}, 1313, 367.86, 2313, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const Balance b = MM5(2, 1.1f, 82.4e6f / 1.1f, zone, 2313, 50, 26.5f, 280, 1260, 390, c.group);
-        EXPECT_NEAR(b.x, c.x, 0.05);
-        EXPECT_NEAR(b.h0, 913, 0.01);
+        EXPECT_GT(b.x, c.least_x);
+        EXPECT_LT(b.x, c.most_x);
+        EXPECT_NEAR(b.h0, c.h0, 0.01);
         EXPECT_EQ(b.x > 0.38f * b.h0, c.beyond);
     }
 }
