@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engines/shared/testing/i_section.h"
 
@@ -125,6 +127,77 @@ TEST(CompressionZone, AnOuterArcGirdersHoggingZoneIsItsOwnConcrete) {
     EXPECT_NEAR(zone_area(first, 1200) - zone_area(first, 1000), 479.29 * 200, 1);
     // Above the web's top end there is no concrete of the zone left.
     EXPECT_FLOAT_EQ(zone_area(first, 5000), zone_area(first, 4000));
+}
+
+// The concrete of a section drawing (.002: the outer contour and the cells, mm, Y down) within a
+// rectangle: each contour clipped to it side by side, the cells' area taken off the outline's.
+struct Drawn {
+    double u, v;
+};
+using Contour = std::vector<Drawn>;
+
+Contour clip(const Contour& c, const std::function<bool(const Drawn&)>& inside,
+             const std::function<Drawn(const Drawn&, const Drawn&)>& meet) {
+    Contour out;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const Drawn& a = c[(i + c.size() - 1) % c.size()];
+        const Drawn& b = c[i];
+        if (inside(b) != inside(a)) out.push_back(meet(a, b));
+        if (inside(b)) out.push_back(b);
+    }
+    return out;
+}
+
+double area_within(Contour c, double u0, double u1, double v0, double v1) {
+    const auto at_u = [](double u) {
+        return [u](const Drawn& a, const Drawn& b) { return Drawn{u, a.v + (u - a.u) / (b.u - a.u) * (b.v - a.v)}; };
+    };
+    const auto at_v = [](double v) {
+        return [v](const Drawn& a, const Drawn& b) { return Drawn{a.u + (v - a.v) / (b.v - a.v) * (b.u - a.u), v}; };
+    };
+    c = clip(c, [&](const Drawn& p) { return p.u >= u0; }, at_u(u0));
+    c = clip(c, [&](const Drawn& p) { return p.u <= u1; }, at_u(u1));
+    c = clip(c, [&](const Drawn& p) { return p.v >= v0; }, at_v(v0));
+    c = clip(c, [&](const Drawn& p) { return p.v <= v1; }, at_v(v1));
+    double twice = 0;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const Drawn& a = c[(i + c.size() - 1) % c.size()];
+        twice += a.u * c[i].v - c[i].u * a.v;
+    }
+    return std::fabs(twice) / 2;
+}
+
+// An outer arc girder's hogging zone against WK's section drawing: girder 1 owns the section left
+// of X -4,383.3, where the drawing has nodes on both faces of the arc slab (2,043.7 and 2,792.7
+// down) and girder 2 begins; its point 6 lies in the middle of them, and its zone rises from
+// there. Within that strip the drawing's concrete (the outline less the outer cell) over the zone's
+// depth is at least 0.976 of the zone's area at every depth (the zone takes nothing the girder does
+// not own) and not 7 % beyond it: 1.016 at 100, 0.992 at 300, 1.018 at 500, 1.069 at 700 (the
+// slab's whole cut took 1.9 times the drawing's at 100). The last girder is the mirror image.
+TEST(CompressionZone, AnOuterArcGirdersZoneAgainstTheSectionDrawing) {
+    const double X[] = {0, -8000, -8000, -6333.3, -5500, -5275, -4716.7, -4383.3, -3700, 0};
+    const double Y[] = {0, 160, 360, 572.2, 1101.6, 1499, 2675.9, 2792.7, 2800, 2800};
+    const double cell_X[] = {-5050, -5050, -4550, -4550, -4450, -4050, -4050, -4450, -4383.3, -4716.7};
+    const double cell_Y[] = {550.3, 501, 416, 441, 489, 631, 1662.2, 1812.2, 2043.7, 1036.7};
+    const ISection wk1 = i_section({-8000, -5275, -4550, -5275, -4717, -4383, -5275},
+                                 {-862, -916, -930, -431, 606, 1168, 0}, {2382, 500, 0, 333, 0}, {429, 458, 0, 760, 450});
+    const ISection wk8 = i_section({4550, 5275, 8000, 4383, 4717, 5275, 5275}, {-930, -916, -862, 1168, 606, -431, 0},
+                                 {500, 2382, 333, 0, 0}, {458, 429, 760, 0, 450});
+    const double face = (2043.7 + 2792.7) / 2;
+    for (const double side : {1.0, -1.0}) {
+        SCOPED_TRACE(side > 0 ? "girder 1" : "girder 8");
+        Contour outline, cell;
+        for (int i = 0; i < 10; ++i) outline.push_back({side * X[i], Y[i]}), cell.push_back({side * cell_X[i], cell_Y[i]});
+        const CompressionZone z = side > 0 ? compression_zone(wk1, true, {true, true, false})
+                                           : compression_zone(wk8, true, {true, false, true});
+        const double u0 = side > 0 ? -9000 : 4383.3, u1 = side > 0 ? -4383.3 : 9000;
+        for (const float x : {100.0f, 300.0f, 500.0f, 700.0f}) {
+            const double drawn =
+                area_within(outline, u0, u1, face - x, face) - area_within(cell, u0, u1, face - x, face);
+            EXPECT_GE(drawn / zone_area(z, x), 0.976) << x;
+            EXPECT_LE(drawn / zone_area(z, x), 1.07) << x;
+        }
+    }
 }
 
 // A web 200 wide with overhangs of 700 by 100 and 700 by 160: down to 100 the zone is 1,600 wide,
