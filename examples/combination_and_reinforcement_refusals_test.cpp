@@ -88,11 +88,11 @@ const Damage kDamages[] = {
      " 第 295-300 行: 计算截面1 的分配系数(25)=-10.001 超出 ±10", "-10"},
     // A moment of the combinations beyond the largest section force (.666 for the envelopes, .664
     // for the kern and the stage-end envelopes): at the edge it keeps to the envelopes' fields.
-    {"WK", kPressureLine, "ry5", "RY5.DAT", ".666", 37, ".269535E+04", "1.00001E+06",
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".666", 37, ".317075E+04", "1.00001E+06",
      " 第 37 行: 第 1 个数=1000010 超出 ±1e+06", "1.00000E+06"},
-    {"WK", kPressureLine, "tresk", "TRSK.DAT", ".664", 37, ".194374E+04", "1.00001E+06",
+    {"WK", kPressureLine, "tresk", "TRSK.DAT", ".664", 37, ".229462E+04", "1.00001E+06",
      " 第 37 行: 第 1 个数=1000010 超出 ±1e+06", "1.00000E+06"},
-    {"WK", kPressureLine + Programs{"ry5", "aub"}, "hirtel", "HRTL.DAT", ".664", 37, ".194374E+04", "1.00001E+06",
+    {"WK", kPressureLine + Programs{"ry5", "aub"}, "hirtel", "HRTL.DAT", ".664", 37, ".229462E+04", "1.00001E+06",
      " 第 37 行: 第 1 个数=1000010 超出 ±1e+06", "1.00000E+06"},
     // The stage analysis's supports and reactions of .JX5 that the pier summary places: a count
     // of supports beyond the grillage's, a support on no section of the girder or of no pier,
@@ -102,11 +102,11 @@ const Damage kDamages[] = {
      " 第 5 行: 支座1 的截面号=26 不在 1-25 之间", "          25     1"},
     {"WK", kPressureLine, "ry5", "RY5.DAT", ".JX5", 12, "    25     4", "    25     5",
      " 第 12 行: 支座8 的墩台号=5 不在 1-4 之间", "    25     3"},
-    {"WK", kPressureLine, "ry5", "RY5.DAT", ".JX5", 2977, "   2.", "1e4", " 第 2977 行: 支座反力行的节点号=10000 不是节点号 (1-9999 的整数)",
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".JX5", 2974, "   2.", "1e4", " 第 2974 行: 支座反力行的节点号=10000 不是节点号 (1-9999 的整数)",
      "9999."},
-    {"WK", kPressureLine, "ry5", "RY5.DAT", ".JX5", 2978, "   9.", "  9.5", " 第 2978 行: 支座反力行的节点号=9.5 不是节点号 (1-9999 的整数)"},
-    {"WK", kPressureLine, "ry5", "RY5.DAT", ".JX5", 2979, ".13495E+05", "1.00001e9",
-     " 第 2979 行: 节点 68 的支座反力=1000009984 超出 ±1e+09", "1e9"},
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".JX5", 2975, "   9.", "  9.5", " 第 2975 行: 支座反力行的节点号=9.5 不是节点号 (1-9999 的整数)"},
+    {"WK", kPressureLine, "ry5", "RY5.DAT", ".JX5", 2976, ".14235E+05", "1.00001e9",
+     " 第 2976 行: 节点 68 的支座反力=1000009984 超出 ±1e+09", "1e9"},
     // tuz's supports and computing sections of .333 that the kern envelope indexes its node
     // tables by: an inner support at the girder's end, a count beyond the section table, a
     // section or a support's section off the girder.

@@ -54,17 +54,17 @@ const Damage kDamages[] = {
     {"F03", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 51, ".0  6015.2  46.2", ".0  6015.2  0", "钢索 7 的钢索面积=0 应大于 0"},
     // An element shorter than any element: the prestress chain's first engine and jx, which
     // reads the girder itself, refuse it; an element of the shortest length is taken.
-    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0AA", 47, "1.3998", "0.0999", "LL(1)=0.0999 M 短于最短单元长度 0.1 M", true, {},
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0AA", 47, "1.6000", "0.0999", "LL(1)=0.0999 M 短于最短单元长度 0.1 M", true, {},
      "0.1", "47-49"},
-    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0AA", 47, "1.3998", "0.0999",
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".0AA", 47, "1.6000", "0.0999",
      "LL(1)=0.0999 M 短于最短单元长度 0.1 M", true, {}, "0.1", "47-49"},
     // A tendon ending past the girder's last node, 25.
-    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 148, "15  25  1  1", "15  26  1  1",
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 139, "15  25  1  1", "15  26  1  1",
      "主梁 2 钢索 6 的终点节点 M2=26 超出主梁的最后节点 25"},
     // A tendon starting a node later than its ordinates of .YYY: they would fill the slots of
     // the tendon before it.
-    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 187, "1  11  1  1", "2  11  1  1",
-     "主梁 3 钢索 1 的左右端节点号=1 11 与钢索数据 .0P2 的 2 11 不符", true, {}, "", "", ".YYY", 68},
+    {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 178, "1  11  1  1", "2  11  1  1",
+     "主梁 3 钢索 1 的左右端节点号=1 11 与钢索数据 .0P2 的 2 11 不符", true, {}, "", "", ".YYY", 65},
     // A permanent force on the deck at a node off the girder, as tuz wrote it to .IN1.
     {"CU01", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".IN1", 1141, "  .130000E+02", "  .990000E+02",
      "FLOAD(1,1)=99 不是主梁的节点 (1-25)"},
@@ -107,8 +107,8 @@ const Damage kDamages[] = {
     // A tendon input mode of 1e30 (the input writes 1 for splines, 3 for polylines), and a spline
     // tendon's control point below the depth of any girder, as an ordinate of .YYY above it.
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 2, " 1", " 2", "钢索输入方式=2 应为 1 (样条法) 或 3 (导线法)"},
-    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 11, "2  1.4000", "2  50.0005",
-     "钢索 1 的控制点竖坐标=50.0005 超出 ±50 M", true, {}, "2  50"},
+    {"WK", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".0P2", 11, "3  1.2000", "3  50.0005",
+     "钢索 1 的控制点竖坐标=50.0005 超出 ±50 M", true, {}, "3  50"},
     {"A01", {"hob", "lurko2"}, "nagi", "NAGI.DAT", ".YYY", 5, "2.3  2.3", "-50.0005  2.3",
      "主梁 1 钢索 1 在节点 8 的竖坐标=-50.0005 超出 ±50 M", true, {}, "-50  2.3"},
     // nagi writes no value of .ACT that fills its field: the fields would run together.
@@ -144,7 +144,7 @@ const Damage kDamages[] = {
     // The stress viewer reads the stress envelopes of .AU1: vertical prestressing bars of 10000 KN
     // 0.01 M apart drive the principal compression beyond the field of a stress.
     {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".0P9", 20, "1  3  .5", "1  3  .01",
-     " 截面 2 检算点 2 的短预主压 σcps 2222.2236 超出 .AU1 中其栏位 F8.3 的宽度, 请检查截面、荷载、预应力和钢材数据 *.0P9",
+     " 截面 2 检算点 2 的短预主压 σcps 2222.224 超出 .AU1 中其栏位 F8.3 的宽度, 请检查截面、荷载、预应力和钢材数据 *.0P9",
      false, {{18, "450.0", "10000"}}},
 };
 
@@ -277,26 +277,26 @@ Damage report(const std::string& engine, int record, const std::string& intact, 
 const Damage kReportDamages[] = {
     // The initial tensions: girder 1's tendon count, the last node of its last tendon, a tension
     // of tendon 3.
-    report("moyx", 44, "     9", "    10", "主梁的钢索数=10 与钢索数据 *.0P2 中的 9 根不符"),
-    report("moyx", 201, "    10    16", "    10    17", "钢索 9 的终点节点 M2=17 与钢索数据 *.0P2 中的 16 不符"),
-    report("moyx", 94, "      4213.0820", "           1e30", "钢索 3 的初始张力=1e+30 超出 ±1e+09 KN"),
+    report("moyx", 44, "     8", "     9", "主梁的钢索数=9 与钢索数据 *.0P2 中的 8 根不符"),
+    report("moyx", 181, "    10    16", "    10    17", "钢索 8 的终点节点 M2=17 与钢索数据 *.0P2 中的 16 不符"),
+    report("moyx", 94, "      4091.7842", "           1e30", "钢索 3 的初始张力=1e+30 超出 ±1e+09 KN"),
     // Girder 2's last tendon one node longer, with a tension there: its tensions ran past the
     // table of the girder's tendon tensions (index out of bounds T0(82), bounds 1:81).
-    report("moyx", 397, "    11    15", "    11    16", "钢索 9 的终点节点 M2=16 与钢索数据 *.0P2 中的 15 不符",
-     {{404, "      4238.1372      4347.3062      4460.1763      4347.3062      4238.1372",
-       "      4238.1372      4347.3062      4460.1763      4347.3062      4238.1372      4238.1372"}}),
+    report("moyx", 377, "    11    15", "    11    16", "钢索 9 的终点节点 M2=16 与钢索数据 *.0P2 中的 15 不符",
+     {{384, "      4236.5942      4345.7520      4458.6680      4345.7520      4236.5942",
+       "      4236.5942      4345.7520      4458.6680      4345.7520      4236.5942      4236.5942"}}),
     // The changes of stage 1 in girder 1's row: the count of its earlier tendons, a tendon
-    // number, the last node of tendon 1, tendon 3's loss in element 6.
-    report("moyx", 1560, "   0", "  -1", "本阶段的钢索数=-1 不在 0-9 之间"),
-    report("moyx", 1562, "   1   2   3", "   1   2  10", "钢索号=10 不在 1-9 之间"),
-    report("moyx", 1563, "   1  10", "   1  11", "钢索 1 的终点节点 M2=11 与钢索数据 *.0P2 中的 10 不符"),
-    report("moyx", 1570, "       -47.4910", "          -1e30", "钢索 3 的张力损失=-1e+30 超出 ±1e+09 KN"),
+    // number, the last node of tendon 1, tendon 3's loss in element 7.
+    report("moyx", 1520, "   0", "  -1", "本阶段的钢索数=-1 不在 0-8 之间"),
+    report("moyx", 1522, "   1   2   3", "   1   2   9", "钢索号=9 不在 1-8 之间"),
+    report("moyx", 1523, "   1  10", "   1  11", "钢索 1 的终点节点 M2=11 与钢索数据 *.0P2 中的 10 不符"),
+    report("moyx", 1530, "       -54.7957", "          -1e30", "钢索 3 的张力损失=-1e+30 超出 ±1e+09 KN"),
     // In girder 2's row, read past by girder 1's: a count beyond the report's fields.
-    report("moyx", 1572, "   3", "99999", "本阶段的钢索数=99999 不在 0-9999 之间"),
+    report("moyx", 1532, "   3", "99999", "本阶段的钢索数=99999 不在 0-9999 之间"),
     // sklo_2 reads the tendons' blocks itself: a tendon number, a last node and an ordinate.
-    report("sklo_2", 200, "     9", "    10", "钢索号=10 不在 1-9 之间"),
-    report("sklo_2", 201, "    10    16", "    10    17", "钢索 9 的终点节点 M2=17 与钢索数据 *.0P2 中的 16 不符"),
-    report("sklo_2", 92, "         0.7000", "        50.0005", "钢索 3 的竖坐标=50.0005 超出 ±50 M"),
+    report("sklo_2", 180, "     8", "     9", "钢索号=9 不在 1-8 之间"),
+    report("sklo_2", 181, "    10    16", "    10    17", "钢索 8 的终点节点 M2=17 与钢索数据 *.0P2 中的 16 不符"),
+    report("sklo_2", 92, "         0.3000", "        50.0005", "钢索 3 的竖坐标=50.0005 超出 ±50 M"),
     // gelt reads jx's stage report .JX6: the count of the deflection rows and of the element
     // rows of stage 1, and the number of an element row.
     {"WK", kBeforeStageReport, "gelt", "GELT.DAT", ".JX6", 200, "  11", "  99", "挠度的截面数=99 不在 0-25 之间"},
@@ -313,7 +313,7 @@ const Damage kReportDamages[] = {
     {"WK", kBeforeEnvelopes, "hirtel", "HRTL.DAT", ".LD1", 27, "     1     1     9", "     1     1    99",
      "INS(2,1)=99 不在 2-24 之间"},
     // ry5 reads the support reactions of the last stage from .JX5: more rows than supports.
-    {"WK", kBeforePierSummary, "ry5", "RY5.DAT", ".JX5", 2973, "            8", "           99",
+    {"WK", kBeforePierSummary, "ry5", "RY5.DAT", ".JX5", 2970, "            8", "           99",
      "施工阶段支座反力行数 NR=99 不在 0-8 之间"},
     // And the deflections of the stages from .JX6: a row of a node past the girder's last, 25,
     // indexed the table of the nodes' deflections beyond its end.
@@ -329,31 +329,31 @@ const Damage kReportDamages[] = {
     {"WK", kBeforeTendonStresses, "moyx", "MOYX.DAT", ".IN1", 1119, "    21", "   250", "计算截面数 NI=250 不在 0-249 之间"},
     // fauk_2 reads them too: an axial force beyond the largest section force (one of 1e30 ended
     // in a floating-point overflow), at the edge, as the combination file's F12.4 holds it.
-    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".664", 60, "    Fmax=      0.0159", "    Fmax=  1.0001E+06",
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".664", 60, "    Fmax=      0.0158", "    Fmax=  1.0001E+06",
      "Fmax=1000100 超出 ±1e+06", true, {}, "    Fmax=1000000.0000"},
     // moyx reads the service combinations of yelmat's .664: a moment beyond the largest section
     // force (one of 1e30 overflowed the stresses of .MOY), at the edge.
-    {"WK", kBeforeTendonStresses, "moyx", "MOYX.DAT", ".664", 64, "   1   4     .733072E+04", "   1   4     1.00001E+06",
+    {"WK", kBeforeTendonStresses, "moyx", "MOYX.DAT", ".664", 64, "   1   4     .830436E+04", "   1   4     1.00001E+06",
      "情况 1 弯矩=1000010 超出 ±1e+06", true, {}, "   1   4     1.00000E+06"},
     // The accumulated stage forces of gelt's .GEL beyond the largest section force: a prestress
     // moment at the first computing section of girder 1 in the last stage. At the edge it would
-    // stress WK's box girder to -446 MPa, which fauk_2 refuses by name as beyond the stress
+    // stress WK's box girder to -242 MPa, which fauk_2 refuses by name as beyond the stress
     // fields of .AU1 (a larger girder takes such a moment); sklo_2 takes the edge.
-    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".GEL", 471, "    .149638E+03   -.195132E+04   -.195132E+04",
-     "    .149638E+03   -.195132E+04   -1.00001e6", "累计预应力弯矩(3)=-1000010 超出 ±1e+06", true, {}, "",
+    {"WK", kBeforeStresses, "fauk_2", "FAUK.DAT", ".GEL", 471, "    .100359E+04   -.343403E+03   -.343403E+03",
+     "    .100359E+04   -.343403E+03   -1.00001e6", "累计预应力弯矩(3)=-1000010 超出 ±1e+06", true, {}, "",
      "471-480"},
-    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".GEL", 471, "    .149638E+03   -.195132E+04   -.195132E+04",
-     "    .149638E+03   -.195132E+04   -1.00001e6", "累计预应力弯矩(3)=-1000010 超出 ±1e+06", true, {},
-     "    .149638E+03   -.195132E+04   -1e6", "471-480"},
+    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".GEL", 471, "    .100359E+04   -.343403E+03   -.343403E+03",
+     "    .100359E+04   -.343403E+03   -1.00001e6", "累计预应力弯矩(3)=-1000010 超出 ±1e+06", true, {},
+     "    .100359E+04   -.343403E+03   -1e6", "471-480"},
     // The girders' points and plates of hob's .111, which lurko2 (the girders' depths) and
     // sklo_2 (the design, in millimetres) read: metres beyond the section's reach.
-    {"WK", {"hob", "tuz", "wul", "mef", "ry5", "aub"}, "lurko2", "LUR2.DAT", ".111", 129, " Bm ( M )=    2.192",
+    {"WK", {"hob", "tuz", "wul", "mef", "ry5", "aub"}, "lurko2", "LUR2.DAT", ".111", 129, " Bm ( M )=    2.227",
      " Bm ( M )=10000.001", "主梁1 的Bm(1)=10000.001 不在 0 至 10000 M 之间", true, {}, " Bm ( M )=10000.000"},
     {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".111", 126, " U  ( M )=   -8.000", " U  ( M )=-10000.01",
      "主梁1 的U(1)=-10000.01 超出 ±10000 M"},
     // jx reads the tendons' actions of nagi's .NAG for its stage model: a vertical force beyond
     // the largest action overflowed the model's results.
-    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".NAG", 40, "   .1687048E+04",
+    {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".NAG", 40, "   .3011595E+03",
      "   1.0000001e9", "主梁 1 截面 1 的竖向力=1000000128 超出 ±1e+09", true, {}, "   1e9"},
     // jx finds the grid node of a stage's support in the pier blocks of lurko2's .PM3: a block
     // count beyond the file's four blocks (a read past its end), a point count beyond its
@@ -384,19 +384,19 @@ const Damage kReportDamages[] = {
     // The deflection rows of the live loading's .555, which jx copies into .JX3 and ry5 carries
     // over into its own .555, in fields of two whole digits: a deflection beyond ten metres.
     {"WK", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".555", 240,
-     "          汽 挠度最大         .437422E-05", "          汽 挠度最大        1.000001E+01", "汽 挠度最大 的挠度=10.00001 超出 ±10",
+     "          汽 挠度最大         .437506E-05", "          汽 挠度最大        1.000001E+01", "汽 挠度最大 的挠度=10.00001 超出 ±10",
      true, {}, "          汽 挠度最大        1.000000E+01"},
-    {"WK", kBeforePierSummary, "ry5", "RY5.DAT", ".555", 238, "          太阳照射            .113080E-05",
+    {"WK", kBeforePierSummary, "ry5", "RY5.DAT", ".555", 238, "          太阳照射            .129610E-05",
      "          太阳照射          -1.000001E+01", "太阳照射 的挠度=-10.00001 超出 ±10", true, {},
      "          太阳照射          -1.000000E+01"},
     // And the combined forces of yelmat's .666: a shear of case 1 beyond the largest section
     // force, at the edge.
-    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".666", 37, "   1   1     .269535E+04   .339532E+04",
-     "   1   1     .269535E+04   1.00001E+06", "情况 1 剪力=1000010 超出 ±1e+06", true, {},
-     "   1   1     .269535E+04   1.00000E+06"},
+    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".666", 37, "   1   1     .317075E+04   .341776E+04",
+     "   1   1     .317075E+04   1.00001E+06", "情况 1 剪力=1000010 超出 ±1e+06", true, {},
+     "   1   1     .317075E+04   1.00000E+06"},
     // sklo_2 reads the secondary forces of the prestress from .JX2: a shear beyond the largest
     // action.
-    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".JX2", 9, "  2     -.825885E+02", "  2     -1.0000001e9",
+    {"WK", kBeforeSteel, "sklo_2", "SKLO.DAT", ".JX2", 9, "  2     -.350971E+03", "  2     -1.0000001e9",
      "单元 2 的左端剪力=-1000000128 超出 ±1e+09", true, {}, "  2     -1e9"},
 };
 

@@ -136,7 +136,7 @@ std::string eccentricity(float e) {
 }
 
 TEST(StageBearings, EveryPositionComputesAndTheReactionsFollowTheBearingContinuously) {
-    // F03's girder lines stand at -3.35, 0 and 3.35 m, WK's at ±0.74, ±2.22, ±3.7 and ±5.275 m
+    // F03's girder lines stand at -3.35, 0 and 3.35 m, WK's at ±0.7, ±2.1, ±3.5 and ±5.275 m
     // from the pier centres of its abutments. Near a line the positions are 1 mm apart: where the
     // bearing comes near the line (12 to 9 mm off it) and where it stands on it, or beyond the
     // outer one; between lines, all the abutments' bearings 0.19 m from a line, and where they
@@ -150,7 +150,7 @@ TEST(StageBearings, EveryPositionComputesAndTheReactionsFollowTheBearingContinuo
          {3.16f, 3.31f}},
         {"WK",
          {{20, "1", "5.0", 1}, {19, "1", "-5.0", -1}, {111, "25", "5.0", 1}, {110, "25", "-5.0", -1}},
-         {{5.275f, on_line}, {3.7f, on_line}},
+         {{5.275f, on_line}, {3.5f, on_line}},
          {5.08f, 5.24f}},
     };
     for (const Sweep& s : sweeps) {

@@ -69,23 +69,27 @@ TEST(LimitZone, FibreStressesByHand) {
 }
 
 // WK's girder 4 over its first pier at the end of stage 5, by hand from the project's files: the
-// web's share of the box, A 1.96388 m², I 1.54603 m⁴ (.SE3), centroid 1.02033 m below the top
-// (.PDA), bottom face 2.1354 + (0.4477 + 0.3035)/2 m below the top slab's mid-plane (.HA4, .PDA),
-// that is 2.51105 m; element 9 at its left end, N 10086.3 kN of prestress (.GEL), EMAX -9826.17
-// and EMIN -14849.38 kN·m (the smaller neighbour less the peak allowance), SIGT -2.1 MPa.
-// The kern point lies r²/yb = 0.78723/1.49072 = 0.52809 above the centroid, at 0.49224, and the
-// hogging lifts U1 to 0.49224 - 0.97421 = -0.48197: above the top face, where the bottom fibre
-// is pressed whatever the line inside the section. L1 = 1.02033 + 0.77154 - 1.47222 = 0.31965.
-// The pressure line of that end lies 0.4655 m above the top: the prestress moment about the
-// centroid is 10086.3 x (1.02033 + 0.4655) = 14986.5, so under EMIN the top fibre carries
-// 5135.9 + 137.1 x 1.02033 / 1.54603 = 5226.4 kN/m2 and under EMAX the bottom fibre
-// 5135.9 - 5160.3 x 1.49072 / 1.54603 = 160.2: both pressed, the line outside the zone shown.
+// web's share of the box, A 2.18864 m², I 2.69334 m⁴ (.SE3), centroid 1.44003 m below the top
+// (.PDA), bottom face 2.83020 + (0.4617 + 0.3132)/2 m below the top slab's mid-plane (.PDA), that
+// is 3.21765 m; element 9 at its left end, N 9423.21 kN of prestress (.GEL), EMAX -6384.94 -
+// 1418.86 = -7803.80 and EMIN -12371.00 - 1418.86 = -13789.86 kN·m (the smaller of sections 8
+// and 10 of .664 less the peak allowance 28377.1 / 8 x (1.6 + 1.6) / 8 of the pier's reaction in
+// .LD1), SIGT -2.38 MPa (.0P1). The kern point lies r²/yb = 1.23060/1.77762 = 0.69227 above the
+// centroid, at 0.74776, and the hogging lifts U1 to 0.74776 - 0.82815 = -0.08039: above the top
+// face, where the bottom fibre is pressed whatever the line inside the section, and U2 on to
+// -0.08039 - 2.69334 x 2380 / (9423.21 x 1.77762) = -0.46307. L1 = 1.44003 + 0.85457 - 1.46339 =
+// 0.83120. The pressure line of that end, 0.1812 m below the top (.HIR), lies within the zone:
+// the prestress moment about the centroid is 9423.21 x (1.44003 - 0.1812) = 11862.2, so under
+// EMIN the top fibre carries 4305.5 - 1927.6 x 1.44003 / 2.69334 = 3274.9 kN/m2 and under EMAX
+// the bottom fibre 4305.5 - 4058.4 x 1.77762 / 2.69334 = 1626.9: both pressed, and the note
+// names the limits held at the top alone.
 TEST(LimitZone, OverAPierTheUpperLimitsLieAboveTheTopAndAreHeldToIt) {
-    const Section pier{1.96388f, 1.54603f, 1.02033f, 2.51105f};
-    const float N = 10086.3f, EMAX = -9826.17f, EMIN = -14849.38f, SIGT = -2100;
+    const Section pier{2.18864f, 2.69334f, 1.44003f, 3.21765f};
+    const float N = 9423.21f, EMAX = -7803.80f, EMIN = -13789.86f, SIGT = -2380;
     Limits z = limits(pier, EMAX, EMIN, N, SIGT);
-    EXPECT_NEAR(z.U1, -0.48197, 2e-4);
-    EXPECT_NEAR(z.L1, 0.31965, 2e-4);
+    EXPECT_NEAR(z.U1, -0.08039, 2e-4);
+    EXPECT_NEAR(z.U2, -0.46307, 2e-4);
+    EXPECT_NEAR(z.L1, 0.83120, 2e-4);
     expect_fibres_on_their_limits(pier, z, EMAX, EMIN, N, SIGT, 1.0);
 
     const ZoneFaces f = held_to_section(z, pier.h, N);
@@ -93,15 +97,15 @@ TEST(LimitZone, OverAPierTheUpperLimitsLieAboveTheTopAndAreHeldToIt) {
     EXPECT_EQ(z.U2, 0.0f);
     EXPECT_EQ(f.U1, Face::HeldAtTop);
     EXPECT_EQ(f.U2, Face::HeldAtTop);
-    EXPECT_NEAR(z.L1, 0.31965, 2e-4);
+    EXPECT_NEAR(z.L1, 0.83120, 2e-4);
     EXPECT_EQ(f.L1, Face::Inside);
     EXPECT_GT(z.L2, z.L1);
 
-    const float PL = -0.4655f;
+    const float PL = 0.1812f;
     const FibreStresses s = fibre_stresses(pier.yci, pier.h - pier.yci, pier.I, pier.A, EMAX, EMIN, N, PL);
-    EXPECT_NEAR(s.top, 5226.4, 0.5);
-    EXPECT_NEAR(s.bottom, 160.2, 0.5);
-    EXPECT_EQ(zone_note(z, f, PL, s, SIGT), "上限1、2取顶面, 下缘不控制; 压力线在限制区外, 两缘无拉应力");
+    EXPECT_NEAR(s.top, 3274.9, 0.5);
+    EXPECT_NEAR(s.bottom, 1626.9, 0.5);
+    EXPECT_EQ(zone_note(z, f, PL, s, SIGT), "上限1、2取顶面, 下缘不控制");
 }
 
 // A limit beyond a face is held there only where its condition holds on the whole section, and

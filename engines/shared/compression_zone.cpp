@@ -1,7 +1,10 @@
 #include "engines/shared/compression_zone.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 #include "engines/shared/arc_slab.h"
 
@@ -17,6 +20,118 @@ float arc_outer_web(const ISection& s, bool first, bool last, float b) {
 
 namespace {
 
+struct Point {
+    double u = 0, v = 0;
+};
+
+// A piece of a girder's outline: a quadrilateral without re-entrant corners, its corners in
+// turn; none without area.
+struct Band {
+    Point corner[4];
+    bool there = false;
+};
+
+// A band of thickness t square to the line from p to q.
+Band band(Point p, Point q, double t) {
+    const double du = q.u - p.u, dv = q.v - p.v, L = std::hypot(du, dv);
+    if (!(t > 0.0) || !(L > 0.0)) return {};
+    const double nu = -dv / L * t / 2, nv = du / L * t / 2;
+    return {{{p.u + nu, p.v + nv}, {q.u + nu, q.v + nv}, {q.u - nu, q.v - nv}, {p.u - nu, p.v - nv}}, true};
+}
+
+// The corner where a band from p ends and the next one starts, both square to their lines: on
+// the outer side of the bend their ends leave a wedge open, which the concrete of the corner
+// fills: the triangle between p and the two ends' corners on that side. None without a bend.
+Band corner_fill(const Band& before, const Band& after, Point p) {
+    if (!before.there || !after.there) return {};
+    const double du = before.corner[1].u - before.corner[0].u, dv = before.corner[1].v - before.corner[0].v;
+    // The outer side is the one whose corner of the next band lies beyond the end of the first.
+    for (int side : {0, 1}) {
+        const Point& end = before.corner[side == 0 ? 1 : 2];
+        const Point& start = after.corner[side == 0 ? 0 : 3];
+        if ((start.u - p.u) * du + (start.v - p.v) * dv > 1.0e-9 * (du * du + dv * dv))
+            return {{p, end, start, start}, true};
+    }
+    return {};
+}
+
+// The horizontal cut through a band at the level v, from lo to hi across the deck; lo > hi where
+// the band does not reach that level.
+struct Cut {
+    double lo = std::numeric_limits<double>::infinity(), hi = -std::numeric_limits<double>::infinity();
+};
+
+Cut cut(const Band& b, double v) {
+    Cut c;
+    if (!b.there) return c;
+    for (int i = 0; i < 4; ++i) {
+        const Point& a = b.corner[i];
+        const Point& e = b.corner[(i + 1) % 4];
+        if ((a.v - v) * (e.v - v) > 0.0) continue;
+        const double u = a.v == e.v ? a.u : a.u + (v - a.v) / (e.v - a.v) * (e.u - a.u);
+        const double other = a.v == e.v ? e.u : u;
+        c.lo = std::min({c.lo, u, other});
+        c.hi = std::max({c.hi, u, other});
+    }
+    return c;
+}
+
+// An outer girder's own concrete: its bands, cut at the vertical `edge` where the next girder
+// begins, the girder lying on the left of it (`left`) or on the right.
+struct OwnConcrete {
+    Band bands[3];
+    double edge = 0;
+    bool left = true;
+
+    // The width of the concrete at the level v: the cuts kept to the girder's side, what they
+    // share counted once.
+    double width(double v) const {
+        std::vector<Cut> cuts;
+        for (const Band& b : bands) {
+            Cut k = cut(b, v);
+            if (left) k.hi = std::min(k.hi, edge);
+            else k.lo = std::max(k.lo, edge);
+            if (k.hi > k.lo) cuts.push_back(k);
+        }
+        std::sort(cuts.begin(), cuts.end(), [](const Cut& a, const Cut& b) { return a.lo < b.lo; });
+        double w = 0, reached = -std::numeric_limits<double>::infinity();
+        for (const Cut& k : cuts) {
+            w += std::max(0.0, k.hi - std::max(k.lo, reached));
+            reached = std::max(reached, k.hi);
+        }
+        return w;
+    }
+
+    // The ends of the cuts and the edge at the level v: between the levels of the bands' corners
+    // each runs straight, so the width changes its slope only where two of them cross.
+    std::vector<double> ends(double v) const {
+        std::vector<double> e{edge};
+        for (const Band& b : bands) {
+            const Cut k = cut(b, v);
+            if (k.hi >= k.lo) e.insert(e.end(), {k.lo, k.hi});
+        }
+        return e;
+    }
+};
+
+// The levels between `from` and `to` (from > to, V down) at which two ends of the cuts cross,
+// the stretch lying between two levels of the bands' corners.
+std::vector<double> crossings(const OwnConcrete& own, double from, double to) {
+    const double span = to - from;
+    const std::vector<double> q1 = own.ends(from + span / 4), q3 = own.ends(from + span * 3 / 4);
+    std::vector<double> levels;
+    if (q1.size() != q3.size()) return levels;
+    for (std::size_t i = 0; i < q1.size(); ++i)
+        for (std::size_t j = i + 1; j < q1.size(); ++j) {
+            // The difference of two straight ends at a quarter and three quarters, carried to the
+            // stretch's own ends.
+            const double d1 = q1[i] - q1[j], d3 = q3[i] - q3[j];
+            const double d0 = d1 - (d3 - d1) / 2, dn = d3 + (d3 - d1) / 2;
+            if (d0 * dn < 0.0) levels.push_back(from + span * d0 / (d0 - dn));
+        }
+    return levels;
+}
+
 // An overhang of the width and thickness .111 gives; without thickness it is not there.
 void overhang(float width, float thickness, float& bf, float& hf) {
     if (!(thickness > 0.0f)) return;
@@ -25,6 +140,48 @@ void overhang(float width, float thickness, float& bf, float& hf) {
 }
 
 }  // namespace
+
+CompressionZone arc_outer_zone(const ISection& s, bool first, bool last) {
+    const auto point = [&](int n) { return Point{s.U[n - 1], s.V[n - 1]}; };
+    // Girder 1 ends at point 6, on its right; the last girder (and a box of one girder) at point 4,
+    // on its left.
+    const int far = last ? 4 : 6;
+    const double slab = last ? s.T[2] : s.T[3];
+    OwnConcrete own;
+    own.bands[0] = band(point(2), point(5), s.T[4]);
+    own.bands[1] = band(point(5), point(far), slab);
+    own.bands[2] = corner_fill(own.bands[0], own.bands[1], point(5));
+    own.edge = s.U[far - 1];
+    own.left = first && !last;
+    const double face = s.V[far - 1];
+    // The levels of the bands' corners above the face, the face first, then the crossings between.
+    std::vector<double> levels{face};
+    for (const Band& b : own.bands)
+        if (b.there)
+            for (const Point& c : b.corner)
+                if (c.v < face) levels.push_back(c.v);
+    std::sort(levels.begin(), levels.end(), std::greater<>());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    std::vector<double> all = levels;
+    for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
+        const std::vector<double> more = crossings(own, levels[i], levels[i + 1]);
+        all.insert(all.end(), more.begin(), more.end());
+    }
+    std::sort(all.begin(), all.end(), std::greater<>());
+    // Each stretch runs straight between its levels: its width at a quarter and three quarters of
+    // it, carried to its ends (a band's level end makes a step at a level, not within a stretch).
+    CompressionZone z;
+    for (std::size_t i = 0; i + 1 < all.size(); ++i) {
+        const double from = all[i], to = all[i + 1], span = to - from;
+        if (!(span < -1.0e-6)) continue;
+        const double w1 = own.width(from + span / 4), w3 = own.width(from + span * 3 / 4);
+        z.shape.push_back({static_cast<float>(face - from), static_cast<float>(face - to),
+                           static_cast<float>(std::max(0.0, w1 - (w3 - w1) / 2)),
+                           static_cast<float>(std::max(0.0, w3 + (w3 - w1) / 2))});
+    }
+    if (z.shape.empty()) z.b = web_width(s);
+    return z;
+}
 
 float slab_bottom_width(const ISection& s, const GirderPlace& place) {
     const float left = std::max(s.Bm[0], 0.0f), right = std::max(s.Bm[1], 0.0f);
@@ -45,20 +202,42 @@ CompressionZone compression_zone(const ISection& s, bool hogging, const GirderPl
         z.b = slab_bottom_width(s, place);
         return z;
     }
-    if (place.arc_bottom && (place.first || place.last)) {
-        z.b = arc_outer_web(s, place.first, place.last, z.b);
-        return z;
-    }
+    if (place.arc_bottom && (place.first || place.last)) return arc_outer_zone(s, place.first, place.last);
     overhang(s.Bm[2], s.T[2], z.bf1, z.hf1);
     overhang(s.Bm[3], s.T[3], z.bf2, z.hf2);
     return z;
 }
 
+namespace {
+
+// The area and first moment of a zone of a shape down to the depth x, stretch by stretch: a width
+// running straight from w0 at y0 to w1 at y1 has the area (y1 − y0)(w0 + w1)/2 and the moment
+// (y1 − y0)(w0(2y0 + y1) + w1(y0 + 2y1))/6.
+struct Concrete {
+    double area = 0, moment = 0;
+};
+
+Concrete shaped(const CompressionZone& z, double x) {
+    Concrete c;
+    for (const ZoneStretch& s : z.shape) {
+        if (!(x > s.from)) break;
+        const double y0 = s.from, y1 = std::min(x, static_cast<double>(s.to)), length = s.to - s.from;
+        const double w0 = s.w_from, w1 = length > 0.0f ? w0 + (s.w_to - w0) * (y1 - y0) / length : s.w_to;
+        c.area += (y1 - y0) * (w0 + w1) / 2;
+        c.moment += (y1 - y0) * (w0 * (2 * y0 + y1) + w1 * (y0 + 2 * y1)) / 6;
+    }
+    return c;
+}
+
+}  // namespace
+
 float zone_area(const CompressionZone& z, float x) {
+    if (!z.shape.empty()) return static_cast<float>(shaped(z, x).area);
     return z.b * x + z.bf1 * std::min(x, z.hf1) + z.bf2 * std::min(x, z.hf2);
 }
 
 float zone_moment(const CompressionZone& z, float x) {
+    if (!z.shape.empty()) return static_cast<float>(shaped(z, x).moment);
     const float m1 = std::min(x, z.hf1), m2 = std::min(x, z.hf2);
     return (z.b * x * x + z.bf1 * m1 * m1 + z.bf2 * m2 * m2) / 2;
 }

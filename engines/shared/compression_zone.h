@@ -4,17 +4,28 @@
 // thickness, compressed to the smaller of the zone's depth and that thickness. mm.
 #pragma once
 
+#include <vector>
+
 #include "engines/shared/girder_section.h"
 
 namespace engine {
 
+// A stretch of a zone whose width changes with depth: from the depth `from` below the compressed
+// face down to `to` its width runs straight from `w_from` to `w_to`.
+struct ZoneStretch {
+    float from = 0, to = 0, w_from = 0, w_to = 0;
+};
+
 // The compression side of a section for one moment: the web's width b, the flange overhangs left
 // and right of the web (bf1, bf2) and their thicknesses (hf1, hf2). An overhang that is not there
-// has neither width nor thickness.
+// has neither width nor thickness. A zone whose width changes with its depth is its `shape`
+// instead, stretch after stretch from the compressed face on (b and the overhangs then nil):
+// beyond its last stretch there is no more concrete.
 struct CompressionZone {
     float b = 0;
     float bf1 = 0, bf2 = 0;
     float hf1 = 0, hf2 = 0;
+    std::vector<ZoneStretch> shape = {};
 };
 
 // Where a girder stands across the deck: whether the section is an arc-bottom box (`arc_bottom`),
@@ -30,6 +41,16 @@ struct GirderPlace {
 // girder, or an arc slab without thickness or length, keeps the web width b.
 float arc_outer_web(const ISection& s, bool first, bool last, float b);
 
+// The hogging zone of an arc-bottom box's outer girder: the girder's own concrete from its
+// compressed face up. The girder is its web (the line from point 2 to point 5, T5 thick) and its
+// arc slab (from point 5 to point 6 with T4 for girder 1, to point 4 with T3 for the last girder;
+// a box of one girder takes the last girder's), each a band of its thickness square to its line.
+// Its bottom face lies at the level of the arc slab's far end (point 6, point 4), where it meets
+// the next girder: the girder owns what lies on its own side of the vertical through that point.
+// The zone is, at each height above that face, the width of the bands' concrete there on the
+// girder's side, stretch by stretch.
+CompressionZone arc_outer_zone(const ISection& s, bool first, bool last);
+
 // The compression zone of a girder's I-section (.111) under a sagging or a hogging moment: the
 // concrete at the compressed face within the girder's own width, and below it the web. The
 // effective widths Bm of .111 are the flanges' overhangs beyond the web's faces, so the zone is
@@ -37,8 +58,8 @@ float arc_outer_web(const ISection& s, bool first, bool last, float b);
 // a sagging moment the top flanges, under a hogging one the bottom flanges. A slab strip (no web)
 // is its two parts under a sagging moment, and under a hogging one its bottom (slab_bottom_width).
 // An outer girder of an arc-bottom box has its arc slab at the bottom and nothing beside it: its
-// hogging zone is the arc slab alone (arc_outer_web), the top overhangs and the cantilever staying
-// at the top.
+// hogging zone is its own concrete there (arc_outer_zone), the top overhangs and the cantilever
+// staying at the top.
 CompressionZone compression_zone(const ISection& s, bool hogging, const GirderPlace& place = {});
 
 // The bottom of a slab strip: the strips divide the slab's bottom into equal widths and each
@@ -53,7 +74,8 @@ float zone_area(const CompressionZone& z, float x);
 float zone_moment(const CompressionZone& z, float x);
 
 // The depth down to which the zone is its whole width b + bf1 + bf2: the thinner overhang's
-// thickness; a zone without overhangs is its whole width at every depth (a large number).
+// thickness; a zone without overhangs is its whole width at every depth (a large number). Not for
+// a zone of a shape.
 float whole_width_depth(const CompressionZone& z);
 
 }  // namespace engine

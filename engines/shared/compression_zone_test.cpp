@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "engines/shared/testing/i_section.h"
 
@@ -24,13 +26,9 @@ using testing::i_section;
 // part (PLAT's first strip at node 5: 2,112 of cantilever, side face and half its bottom, 962 of
 // the other half, 0.75 m deep; its bottom 2 × 962 = 1,924 of the slab's 7,700 / 4 = 1,925; the
 // last strip mirrored). An arc-bottom box is any girder under a sagging moment; under a hogging
-// one an inner girder has its own bottom slab beside its web (WK girder 4 at node 4: 607 and 515
-// of 308, where its top overhangs are 515 and 515; girder 2: the outer cell's bottom slab of 760
-// left, 400 of 316 right), an outer girder its arc slab alone, the top overhangs and the cantilever
-// staying at the top: WK girder 1 at node 4, the slab 760 thick from point 5 (-4717, 606) to point
-// 6 (-4383, 1168), L = √(334² + 562²) = 653.76 and the cut 760 · 653.76 / 562 = 884.08 (the last
-// girder mirrored, from point 4 with the left thickness); WK3 girder 1 at node 10, 256 · 617.63 /
-// 271 = 583.44 (not the 708 of its right top overhang beside it).
+// one an inner girder has its own bottom slab beside its web (WK girder 4 at node 4: 550 and 475
+// of 313, where its top overhangs are 475 and 475; girder 2: the outer cell's bottom slab, 400 of
+// 600, left, 400 of 323 right).
 TEST(CompressionZone, TheConcreteAtTheCompressedFace) {
     const ISection box = i_section({-1100, 0, 1100, -700, 300, 1300, 0}, {-700, -700, -700, 900, 900, 900, 0},
                                  {900, 900, 500, 400, 0}, {200, 200, 180, 220, 200});
@@ -43,17 +41,13 @@ TEST(CompressionZone, TheConcreteAtTheCompressedFace) {
                                   {2112, 962, 0, 0, 0}, {439, 720, 0, 0, 0});
     const ISection edge_last = i_section({1925, 3000, 5000, 1925, 3000, 5000, 3000}, {16, 24, 39, 16, 24, 39, 0},
                                        {962, 2112, 0, 0, 0}, {720, 439, 0, 0, 0});
-    const ISection wk1 = i_section({-8000, -5275, -4550, -5275, -4717, -4383, -5275},
-                                 {-862, -916, -930, -431, 606, 1168, 0}, {2382, 500, 0, 333, 0}, {429, 458, 0, 760, 450});
-    const ISection wk8 = i_section({4550, 5275, 8000, 4383, 4717, 5275, 5275}, {-930, -916, -862, 1168, 606, -431, 0},
-                                 {500, 2382, 333, 0, 0}, {458, 429, 760, 0, 450});
-    const ISection wk2 = i_section({-4550, -3700, -2898, -4383, -3700, -2950, -3700},
-                                 {-930, -946, -962, 1168, 1312, 1424, 0}, {500, 452, 333, 400, 0},
-                                 {458, 465, 760, 316, 700});
-    const ISection wk4 = i_section({-1480, -740, 0, -1572, -740, 0, -740}, {-992, -1008, -1008, 1424, 1424, 1424, 0},
-                                 {515, 515, 607, 515, 0}, {455, 455, 308, 308, 450});
-    const ISection wk3 = i_section({-4000, -3200, -2167, -3200, -2444, -1889, -3200},
-                                 {-524, -536, -553, -115, 751, 1022, 0}, {564, 708, 0, 532, 0}, {367, 408, 0, 256, 400});
+    const ISection wk1 = i_section({-8000, -5275, -4450, -5275, -4650, -4250, -5275},
+                                 {-1039, -1094, -1106, -419, 1064, 1505, 0}, {2382, 600, 0, 400, 0}, {437, 442, 0, 600, 450});
+    const ISection wk2 = i_section({-4450, -3500, -2737, -4250, -3500, -2750, -3500},
+                                 {-1106, -1121, -1134, 1505, 1580, 1655, 0}, {600, 412, 400, 400, 0},
+                                 {442, 473, 600, 323, 700});
+    const ISection wk4 = i_section({-1400, -700, 0, -1475, -700, 0, -700}, {-1160, -1175, -1175, 1655, 1655, 1655, 0},
+                                 {475, 475, 550, 475, 0}, {462, 462, 313, 313, 450});
     struct Case {
         const char* what;
         const ISection& s;
@@ -62,7 +56,6 @@ TEST(CompressionZone, TheConcreteAtTheCompressedFace) {
         CompressionZone zone;
     };
     const float sloped = 200 * std::sqrt(300.0f * 300 + 1600 * 1600) / 1600;
-    const float wk_arc = 760 * std::sqrt(334.0f * 334 + 562 * 562) / 562;
     const Case cases[] = {
         {"box, sagging: the top overhangs", box, false, {}, {sloped, 900, 900, 200, 200}},
         {"box, hogging: the bottom overhangs", box, true, {}, {sloped, 500, 400, 180, 220}},
@@ -75,12 +68,9 @@ TEST(CompressionZone, TheConcreteAtTheCompressedFace) {
         {"first edge strip, hogging: its bottom", edge, true, {false, true, false}, {1924, 0, 0, 0, 0}},
         {"last edge strip, hogging: its bottom", edge_last, true, {false, false, true}, {1924, 0, 0, 0, 0}},
         {"arc bottom, girder 1, sagging, as any girder", wk1, false, {true, true, false},
-         {450 * std::sqrt(558.0f * 558 + 1522 * 1522) / 1522, 2382, 500, 429, 458}},
-        {"arc bottom, inner girder, hogging: its bottom slab", wk4, true, {true, false, false}, {450, 607, 515, 308, 308}},
-        {"arc bottom, second girder, hogging", wk2, true, {true, false, false}, {700, 333, 400, 760, 316}},
-        {"arc bottom, girder 1, hogging: the arc slab alone", wk1, true, {true, true, false}, {wk_arc, 0, 0, 0, 0}},
-        {"arc bottom, last girder, hogging: the arc slab alone", wk8, true, {true, false, true}, {wk_arc, 0, 0, 0, 0}},
-        {"WK3's outer girder, hogging: the arc slab alone", wk3, true, {true, true, false}, {583.44f, 0, 0, 0, 0}},
+         {450 * std::sqrt(625.0f * 625 + 2158 * 2158) / 2158, 2382, 600, 437, 442}},
+        {"arc bottom, inner girder, hogging: its bottom slab", wk4, true, {true, false, false}, {450, 550, 475, 313, 313}},
+        {"arc bottom, second girder, hogging", wk2, true, {true, false, false}, {700, 400, 400, 600, 323}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -90,6 +80,125 @@ TEST(CompressionZone, TheConcreteAtTheCompressedFace) {
         EXPECT_EQ(z.bf2, c.zone.bf2);
         EXPECT_EQ(z.hf1, c.zone.hf1);
         EXPECT_EQ(z.hf2, c.zone.hf2);
+        EXPECT_TRUE(z.shape.empty());
+    }
+}
+
+// The hogging zone of an arc-bottom box's outer girder: the girder's own concrete from its bottom
+// face up, as wide as it is at each height. WK girder 1 at node 4 (mm): its arc slab 600 thick
+// from point 5 (-4650, 1064) to point 6 (-4250, 1505), where girder 2 begins, its web 450 thick
+// from point 2 (-5275, -1094) to point 5. At point 6's level (the face) the slab reaches from its
+// outer face to point 6: half its horizontal cut, 300 · 595.383 / 441 = 405.022 (not the whole
+// 810.045, whose other half is girder 2's); 400 / 441 = 0.90703 wider for every mm up, as its
+// outer face leans out, up to where that face ends at point 5's end of the slab, 1505 − 1064 −
+// 300 · 400 / 595.383 = 239.45 above the face. Area 405.022·x + 0.90703·x²/2 and moment
+// 405.022·x²/2 + 0.90703·x³/3: at 100 45,037.4 and 2,327,456, at 200 99,145.1 and 10,519,195. Far
+// up, the zone is the web's cut, 450 · √(625² + 2158²) / 2158 = 468.49 across: 93,698.6 mm²
+// between 1,000 and 1,200. The last girder mirrors it. WK3 girder 1 at node 10: its slab 256 thick from (-2444, 751) to (-1889, 1022),
+// 128 · 617.63 / 271 = 291.72 at the face, 555 / 271 = 2.048 wider per mm (up to the slab's whole
+// cut, 583.44, 142.4 above it): at 100, 39,412.0 mm² and 2,141,265 mm³.
+TEST(CompressionZone, AnOuterArcGirdersHoggingZoneIsItsOwnConcrete) {
+    const ISection wk1 = i_section({-8000, -5275, -4450, -5275, -4650, -4250, -5275},
+                                 {-1039, -1094, -1106, -419, 1064, 1505, 0}, {2382, 600, 0, 400, 0}, {437, 442, 0, 600, 450});
+    const ISection wk8 = i_section({4450, 5275, 8000, 4250, 4650, 5275, 5275}, {-1106, -1094, -1039, 1505, 1064, -419, 0},
+                                 {600, 2382, 400, 0, 0}, {442, 437, 600, 0, 450});
+    const ISection wk3 = i_section({-4000, -3200, -2167, -3200, -2444, -1889, -3200},
+                                 {-524, -536, -553, -115, 751, 1022, 0}, {564, 708, 0, 532, 0}, {367, 408, 0, 256, 400});
+    const CompressionZone first = compression_zone(wk1, true, {true, true, false});
+    const CompressionZone last = compression_zone(wk8, true, {true, false, true});
+    const CompressionZone wk3_first = compression_zone(wk3, true, {true, true, false});
+    struct Case {
+        const char* what;
+        const CompressionZone& z;
+        float x;
+        double area, moment;
+    };
+    const Case cases[] = {
+        {"WK girder 1, near the face", first, 100, 45037.40, 2327456},
+        {"WK girder 1, up the slab", first, 200, 99145.09, 10519195},
+        {"WK's last girder, mirrored", last, 200, 99145.09, 10519195},
+        {"WK3 girder 1", wk3_first, 100, 39412.01, 2141265},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(zone_area(c.z, c.x), c.area, 1e-5 * c.area);
+        EXPECT_NEAR(zone_moment(c.z, c.x), c.moment, 1e-5 * c.moment);
+    }
+    EXPECT_NEAR(zone_area(first, 1200) - zone_area(first, 1000), 468.49 * 200, 1);
+    // Above the web's top end there is no concrete of the zone left.
+    EXPECT_FLOAT_EQ(zone_area(first, 5000), zone_area(first, 4000));
+}
+
+// The concrete of a section drawing (.002: the outer contour and the cells, mm, Y down) within a
+// rectangle: each contour clipped to it side by side, the cells' area taken off the outline's.
+struct Drawn {
+    double u, v;
+};
+using Contour = std::vector<Drawn>;
+
+Contour clip(const Contour& c, const std::function<bool(const Drawn&)>& inside,
+             const std::function<Drawn(const Drawn&, const Drawn&)>& meet) {
+    Contour out;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const Drawn& a = c[(i + c.size() - 1) % c.size()];
+        const Drawn& b = c[i];
+        if (inside(b) != inside(a)) out.push_back(meet(a, b));
+        if (inside(b)) out.push_back(b);
+    }
+    return out;
+}
+
+double area_within(Contour c, double u0, double u1, double v0, double v1) {
+    const auto at_u = [](double u) {
+        return [u](const Drawn& a, const Drawn& b) { return Drawn{u, a.v + (u - a.u) / (b.u - a.u) * (b.v - a.v)}; };
+    };
+    const auto at_v = [](double v) {
+        return [v](const Drawn& a, const Drawn& b) { return Drawn{a.u + (v - a.v) / (b.v - a.v) * (b.u - a.u), v}; };
+    };
+    c = clip(c, [&](const Drawn& p) { return p.u >= u0; }, at_u(u0));
+    c = clip(c, [&](const Drawn& p) { return p.u <= u1; }, at_u(u1));
+    c = clip(c, [&](const Drawn& p) { return p.v >= v0; }, at_v(v0));
+    c = clip(c, [&](const Drawn& p) { return p.v <= v1; }, at_v(v1));
+    double twice = 0;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const Drawn& a = c[(i + c.size() - 1) % c.size()];
+        twice += a.u * c[i].v - c[i].u * a.v;
+    }
+    return std::fabs(twice) / 2;
+}
+
+// An outer arc girder's hogging zone against WK's section drawing: girder 1 owns the section left
+// of X -4,250, where the drawing has nodes on both faces of the arc slab (2,650 and 3,200 down) and
+// girder 2 begins; its point 6 lies in the middle of them, and its zone rises from there. Within
+// that strip the drawing's concrete (the outline less the outer cell) over the zone's depth is at
+// least 0.975 of the zone's area at every depth (the zone takes nothing the girder does not own)
+// and not 11 % beyond it: 1.102 at 100 (the drawing's outline runs straight from the arc's node at
+// X -4,650, below the slab's middle line), 1.006 at 300, 0.975 at 500, 1.000 at 700 (the slab's
+// whole cut took 1.6 times the drawing's at 100). The last girder is the mirror image.
+TEST(CompressionZone, AnOuterArcGirdersZoneAgainstTheSectionDrawing) {
+    const Contour left_outline = {{0, 0},        {-8000, 160},    {-8000, 360}, {-6333.3, 576.2}, {-5500, 1157.8},
+                                  {-5275, 1629.8}, {-4650, 3102.2}, {-4250, 3200}, {-3500, 3200},    {0, 3200}};
+    const Contour left_cell = {{-5050, 844.3}, {-5050, 651},  {-4650, 493},  {-4450, 439}, {-4250, 485},
+                               {-3850, 627},   {-3850, 2500}, {-4250, 2650}, {-4650, 1866}};
+    const ISection wk1 = i_section({-8000, -5275, -4450, -5275, -4650, -4250, -5275},
+                                 {-1039, -1094, -1106, -419, 1064, 1505, 0}, {2382, 600, 0, 400, 0}, {437, 442, 0, 600, 450});
+    const ISection wk8 = i_section({4450, 5275, 8000, 4250, 4650, 5275, 5275}, {-1106, -1094, -1039, 1505, 1064, -419, 0},
+                                 {600, 2382, 400, 0, 0}, {442, 437, 600, 0, 450});
+    const double face = (2650.0 + 3200.0) / 2;
+    for (const double side : {1.0, -1.0}) {
+        SCOPED_TRACE(side > 0 ? "girder 1" : "girder 8");
+        Contour outline, cell;
+        for (const Drawn& p : left_outline) outline.push_back({side * p.u, p.v});
+        for (const Drawn& p : left_cell) cell.push_back({side * p.u, p.v});
+        const CompressionZone z = side > 0 ? compression_zone(wk1, true, {true, true, false})
+                                           : compression_zone(wk8, true, {true, false, true});
+        const double u0 = side > 0 ? -9000 : 4250, u1 = side > 0 ? -4250 : 9000;
+        for (const float x : {100.0f, 300.0f, 500.0f, 700.0f}) {
+            const double drawn =
+                area_within(outline, u0, u1, face - x, face) - area_within(cell, u0, u1, face - x, face);
+            EXPECT_GE(drawn / zone_area(z, x), 0.975) << x;
+            EXPECT_LE(drawn / zone_area(z, x), 1.11) << x;
+        }
     }
 }
 

@@ -297,8 +297,8 @@ TEST(SkloPanels, BoxWebDepth) {
 //    moment of 350·160² + 300·120² = 13.28e6 mm³, so M = 20·(184,000·950 − 13.28e6) =
 //    3,230.4 kN·m needs x = 160 and As = 20·184,000/300 = 12,266.7 mm². One mean flange
 //    (152 mm, 1,000 wide) would have found a shallower zone and less steel.
-//  - WK girder 1 node 6, hogging (C60: fcd 26.5, fpd 1260, fsd 280, ξb 0.38; h 1,247, bars 50
-//    below the top): the zone is the arc slab's web 930 and the top overhangs 2,382 × 0 and
+//  - An outer arc girder's hogging side (C60: fcd 26.5, fpd 1260, fsd 280, ξb 0.38; h 1,247, bars
+//    50 below the top): the zone is the arc slab's web 930 and the top overhangs 2,382 × 0 and
 //    386 × 678; three tendons of 3,080 mm² 700 below the top (547 above the bottom). The tendons
 //    alone balance x = 1260·9240/(26.5·1316) = 333.8 mm and carry 1260·9240·(547 − 333.8/2) =
 //    4,425 kN·m, short of γ0·Md = 1.1·(1971.5 + 1.2·2490) = 5,455.5 kN·m; with bars at
@@ -323,7 +323,7 @@ TEST(SkloFlexure, StrengthByTheForceBalance) {
         double M;          // γ0·Md, N·mm
         double x, As;      // by hand
     };
-    // WK: the tendons and the bars of the design.
+    // The outer arc girder: the tendons and the bars of the design.
     const double wk_w = 1316, wk_Ap = 9240, wk_ds = 1197, wk_M = 1.1 * (1971.5 + 1.2 * 2490) * 1e6;
     const double wk_x = wk_ds - std::sqrt(wk_ds * wk_ds - 2 * (wk_M + 1260 * wk_Ap * (wk_ds - 547)) / (26.5 * wk_w));
     const double wk_As = (26.5 * wk_w * wk_x - 1260 * wk_Ap) / 280;
@@ -338,7 +338,7 @@ TEST(SkloFlexure, StrengthByTheForceBalance) {
     const Case cases[] = {
         {"unequal overhangs", {300, 600, 400, 120, 200}, 1000, 50, 20, 300, 1260, 390, {}, false, {}, 3230.4e6, 160,
          12266.67},
-        {"WK girder 1 node 6", {930, 2382, 386, 0, 678}, 1247, 50, 26.5f, 280, 1260, 390,
+        {"outer arc girder, hogging", {930, 2382, 386, 0, 678}, 1247, 50, 26.5f, 280, 1260, 390,
          std::vector<GroupTendon>(3, GroupTendon{700, 3080, 0}), true, {}, wk_M, wk_x, wk_As},
         {"T02-like, a tendon within the zone", {200, 896, 1180, 225, 193}, 1921.5f, 50, 22.4f, 280, 1260, 390,
          {{1650, 2380, 2380 * 1000.0f}, {60, 1680, 1680 * 1000.0f}}, false, uniform, t_M, t_x, t_As},
@@ -351,7 +351,7 @@ TEST(SkloFlexure, StrengthByTheForceBalance) {
         EXPECT_NEAR(b.As, c.As, 1e-4 * c.As + 0.05);
         EXPECT_NEAR(b.Mu, c.M, 1e-5 * c.M);
     }
-    // WK: the tendons alone, and the zone against ξb·h0 with the bars designed.
+    // The outer arc girder: the tendons alone, and the zone against ξb·h0 with the bars designed.
     const CompressionZone wk{930, 2382, 386, 0, 678};
     const FlexuralSection side{wk, 1247, true, 1197};
     const Strengths f{26.5f, 1260, 390, 280, 1, {}};
@@ -459,7 +459,7 @@ TEST(SkloFlexure, TendonsThatOverbalanceTheZone) {
     EXPECT_NEAR(b.limited_moment(0.40f), limited, 1e-5 * limited);
     EXPECT_NEAR(b.limited_moment(0.40f) / 1e6, 30044, 2);
     const FlexuralSection rect{{500, 0, 0, 0, 0}, 1000, false, 950};
-    // A tendon the data put 38 mm below a 2,162 mm deep section (WK girder 2, node 13) pulls at the
+    // A tendon the data put 38 mm below a 2,162 mm deep section pulls at the
     // bottom face: fcd·500·x = fpd·3,080 and h0 = h, not the tendon's 2,200 mm.
     const FlexuralSection deep{{500, 0, 0, 0, 0}, 2162, false, 2112};
     const Balance outside = balance(deep, {BalanceTendon{2200, 3080, 0}}, {}, Strengths{22.4f, 1260, 390, 330, 1, {}}, 0);
@@ -472,53 +472,69 @@ TEST(SkloFlexure, TendonsThatOverbalanceTheZone) {
     EXPECT_EQ(none.As, 0.0f);
 }
 
-// WK girder 1 at node 4, left, stage 5, row 2 (mm): a hogging design moment of 82.4 kN·m over its
-// three end-span tendons of 22 strands (3,080 mm² each) 1,400 mm under the top of its 2,313 mm.
-// The bottom of the outer girder is its arc slab alone, 760 · 653.76 / 562 = 884.08 across, so
-// the tendons pulled at fpd need x = 1260 · 9240 / (26.5 · 884.08) = 496.94 mm over h0 = 2313 −
-// 1400 = 913: x/h0 = 0.544, beyond ξb = 0.38. With the 500 of its right top overhang taken at
-// the bottom slab's 760 the zone would have been 1260 · 9240 / (26.5 · 1384.08) = 317.4 mm, x/h0
-// 0.348, and the face would have passed. Two such tendons (x = 331.3) stay within 0.38 · 913.
-TEST(SkloFlexure, AnOuterArcGirdersHoggingZoneIsItsArcSlab) {
+// WK girder 1 at node 4, left, stage 5, row 2 (mm): a hogging design moment of 1.1 · (1.2 · 6,316.62
+// − 3,809.49 / 1.1) = 4,528.4 kN·m over its end-span tendons of 22 strands (3,080 mm² each) 1,200
+// mm under the top of its 2,820 mm (h0 1,620, ξb·h0 615.6). The bottom of the outer girder is its
+// own concrete (engine::arc_outer_zone): from point 6's level, where girder 2 begins, the arc slab
+// from its outer face to point 6, 300 · 595.383 / 441 = 405.02 wide and 400 / 441 wider for every
+// mm up to 239.45, where that face ends at point 5's end of the slab (122,985 mm² up to there);
+// then the slab's end and its corner with the web, 622.21 wide at 239.45, 616.12 at 378.41,
+// 635.85 at 446.54, 535.38 at 609.27, straight between (209,023, 251,671 and 346,968 mm² up to
+// those heights), and from 642.55 on (363,675 mm²) the web's cut, 468.49. Tendons pulled at fpd
+// need 1260 · 3080 / 26.5 = 146,445 mm² a tendon: one reaches 239.45 + 37.75 = 277.20 mm (622.21·d
+// − 0.04383·d²/2 = 23,460), two 446.54 + 67.00 = 513.54 (635.85·d − 0.61741·d²/2 = 41,220), within
+// the limit, three 642.55 + 75,661 / 468.49 = 804.05, beyond it (the slab's whole cut of 810.05,
+// whose right half is girder 2's, would have passed them at 542.4). Node 11, where the middle
+// group lies 850 under the top (h0 1,970, ξb·h0 748.6): its two tendons of 31 strands (8,680
+// mm², 412,709 mm² of zone) reach 642.55 + 49,035 / 468.49 = 747.22, within; two of 33 strands
+// would reach the 804.05 of three end-span tendons, beyond.
+TEST(SkloFlexure, AnOuterArcGirdersHoggingZoneIsItsOwnConcrete) {
     using namespace new_edition;
-    const ISection wk1 = engine::testing::i_section({-8000, -5275, -4550, -5275, -4717, -4383, -5275},
-                                                    {-862, -916, -930, -431, 606, 1168, 0}, {2382, 500, 0, 333, 0},
-                                                    {429, 458, 0, 760, 450});
+    const ISection wk1 = engine::testing::i_section({-8000, -5275, -4450, -5275, -4650, -4250, -5275},
+                                                    {-1039, -1094, -1106, -419, 1064, 1505, 0}, {2382, 600, 0, 400, 0},
+                                                    {437, 442, 0, 600, 450});
     const CompressionZone zone = engine::compression_zone(wk1, true, {true, true, false});
-    const GroupTendon tendon{1400, 3080, 3.5e6f};
+    const GroupTendon end{1200, 3080, 3.5e6f}, middle{850, 4340, 5.0e6f}, larger{850, 4620, 5.3e6f};
     struct Case {
         const char* what;
         std::vector<GroupTendon> group;
+        float h0;
         double x;
         bool beyond;
     };
     const Case cases[] = {
-        {"three tendons", {tendon, tendon, tendon}, 1260.0 * 9240 / (26.5 * 884.08), true},
-        {"two tendons", {tendon, tendon}, 1260.0 * 6160 / (26.5 * 884.08), false},
+        {"one tendon", {end}, 1620, 277.20, false},
+        {"two tendons, as laid", {end, end}, 1620, 513.54, false},
+        {"three tendons", {end, end, end}, 1620, 804.05, true},
+        {"node 11, the middle group as laid", {middle, middle}, 1970, 747.22, false},
+        {"node 11, two tendons of 33 strands", {larger, larger}, 1970, 804.05, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Balance b = MM5(2, 1.1f, 82.4e6f / 1.1f, zone, 2313, 50, 26.5f, 280, 1260, 390, c.group);
+        const Balance b = MM5(2, 1.1f, 4528.4e6f / 1.1f, zone, 2820, 50, 26.5f, 280, 1260, 390, c.group);
         EXPECT_NEAR(b.x, c.x, 0.05);
-        EXPECT_NEAR(b.h0, 913, 0.01);
+        EXPECT_NEAR(b.h0, c.h0, 0.01);
         EXPECT_EQ(b.x > 0.38f * b.h0, c.beyond);
     }
 }
 
-// The compression zone of a girder's I-section as .111 gives it (WK, node 2, m): the effective
+// The compression zone of a girder's I-section as .111 gives it (WK, node 11, mm): the effective
 // widths are the overhangs beyond the web's faces, so web and overhangs together span the slab the
-// girder owns between its outline points: girder 2's top slab from U1 to U3 and, in the arc-bottom
-// box, its bottom slab from U4 to U6, girder 4's bottom slab from U4 to U6. Girder 2 at its joint in span 2 (γ0·Md = 1.1 × 12,502.8 kN·m, h0 1330 mm,
-// fcd 26.5) then keeps its zone in the top slab: x = h0·(1 − √(1 − 2·M/(fcd·bf·h0²))) with bf the
-// slab's 1559 mm, 280 mm by hand, well inside ξb·h0 = 0.38 × 1330 = 505 mm.
+// girder owns between its outline points: girder 2's top slab from U1 to U3 (700 + 600 + 412 =
+// 1,712) and, in the arc-bottom box, its bottom slab from U4 to U6 (700 + 400 + 400 = 1,500),
+// girder 4's bottom slab from U4 to U6 (450 + 550 + 475 = 1,475). Girder 2 at its joint in span 2,
+// right of node 11 in stage 5 (γ0·Md = 1.1 × (8,178.26 / 1.1 + 1.2 × 6,449.15) = 1.1 × 15,173.76
+// kN·m, h0 1,700 mm to the middle tendons, fcd 26.5), then keeps its zone in the top slab: x =
+// h0·(1 − √(1 − 2·M/(fcd·bf·h0²))) with bf the slab's 1,712 mm, 232.3 mm by hand, within the
+// slab's 442 and well inside ξb·h0 = 0.38 × 1,700 = 646 mm.
 TEST(SkloFlexure, CompressionZoneSpansTheGirdersSlab) {
     using namespace new_edition;
     const auto section = [](std::initializer_list<float> U, std::initializer_list<float> Bm,
                             std::initializer_list<float> T) { return engine::testing::i_section(U, {}, Bm, T); };
-    const ISection g2 = section({-4652, -3929, -3093, -4519, -3929, -3190, -3929}, {398, 511, 266, 414, 1682},
-                                {475, 456, 675, 309, 650});
-    const ISection g4 = section({-1572, -786, 0, -1595, -786, 0, -786}, {561, 561, 584, 561, 2135},
-                                {448, 448, 303, 303, 450});
+    const ISection g2 = section({-4450, -3500, -2738, -4250, -3500, -2750, -3500}, {600, 412, 400, 400, 2701},
+                                {442, 473, 600, 323, 700});
+    const ISection g4 = section({-1400, -700, 0, -1475, -700, 0, -700}, {475, 475, 550, 475, 2830},
+                                {462, 462, 313, 313, 450});
     struct Case {
         const char* what;
         const ISection& s;
@@ -526,9 +542,9 @@ TEST(SkloFlexure, CompressionZoneSpansTheGirdersSlab) {
         float width, bf1_thickness;
     };
     const Case cases[] = {
-        {"sagging: the top slab", g2, false, true, g2.U[2] - g2.U[0], 475},
-        {"hogging box: the bottom slab", g4, true, false, g4.U[5] - g4.U[3], 303},
-        {"hogging arc bottom: the girder's own bottom slab", g2, true, true, g2.U[5] - g2.U[3], 675},
+        {"sagging: the top slab", g2, false, true, g2.U[2] - g2.U[0], 442},
+        {"hogging box: the bottom slab", g4, true, false, g4.U[5] - g4.U[3], 313},
+        {"hogging arc bottom: the girder's own bottom slab", g2, true, true, g2.U[5] - g2.U[3], 600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -537,8 +553,8 @@ TEST(SkloFlexure, CompressionZoneSpansTheGirdersSlab) {
         EXPECT_FLOAT_EQ(z.hf1, c.bf1_thickness);
     }
     const CompressionZone top = engine::compression_zone(g2, false, {true});
-    const Balance b = new_edition::MM5(1, 1.1f, 12502.8e6f, top, 1380, 50, 26.5f, 280, 1260, 390, {});
-    EXPECT_NEAR(b.x, 279.7f, 0.5f);
+    const Balance b = new_edition::MM5(1, 1.1f, 15173.76e6f, top, 1750, 50, 26.5f, 280, 1260, 390, {});
+    EXPECT_NEAR(b.x, 232.3f, 0.5f);
 }
 
 // The reinforced-concrete check designs a girder without tendons by the same zone: on the zones
@@ -584,8 +600,8 @@ TEST(SkloFlexure, ReinforcedConcreteCheckTakesTheSameZone) {
 // The span over which a girder lays its bending bars, on sections of the examples' .111 (mm): the
 // effective widths Bm are the overhangs beyond the web's faces, so the span is the web and both
 // overhangs, the girder's own slab between its outline points where Bm is its plate's width B
-// (WK node 2: girders 2 and 4, the first with the slab's edges as they are, top U1 -4652 to U3
-// -3093 and bottom U4 -4519 to U6 -3190 within the rounding of .111's metres; T02 girder 3 at
+// (WK node 2: girders 2 and 4, the first with the slab's edges as they are, top U1 -4450 to U3
+// -2738 and bottom U4 -4250 to U6 -2750, as .111's metres give them; T02 girder 3 at
 // midspan, its top overhangs of 1212 cut to 1180: 2625 less 2 × 32; A01 girder 2 beside a pier,
 // its bottom slab whole). A web leaning 800 in 1500 of depth is 300 × 1700 / 1500 = 340 wide
 // across the deck; a box girder with one bottom overhang lays its bottom bars over that overhang
@@ -598,12 +614,12 @@ TEST(SkloBars, PlacingSpanIsTheWebAndItsOverhangs) {
         float top_start, top_end, bottom_start, bottom_end;
     };
     const Case cases[] = {
-        {"WK girder 2", section({-4652, -3929, -3093, -4519, -3929, -3190, -3929}, {-600, -620, -600, 1100, 1100, 1100, 0},
-                                {398, 511, 266, 414, 1682}, {475, 456, 675, 309, 650}),
-         -4652, -3093, -4520, -3190},
-        {"WK girder 4", section({-1572, -786, 0, -1595, -786, 0, -786}, {-600, -620, -600, 1100, 1100, 1100, 0},
-                                {561, 561, 584, 561, 2135}, {448, 448, 303, 303, 450}),
-         -1572, 0, -1595, 0},
+        {"WK girder 2", section({-4450, -3500, -2738, -4250, -3500, -2750, -3500}, {-1111, -1126, -1138, 1501, 1576, 1651, 0},
+                                {600, 412, 400, 400, 2701}, {442, 473, 600, 323, 700}),
+         -4450, -2738, -4250, -2750},
+        {"WK girder 4", section({-1400, -700, 0, -1475, -700, 0, -700}, {-1164, -1180, -1180, 1651, 1651, 1651, 0},
+                                {475, 475, 550, 475, 2830}, {462, 462, 313, 313, 450}),
+         -1400, 0, -1475, 0},
         {"T02 girder 3", section({-1312, 0, 1313, -250, 0, 250, 0}, {-586, -605, -586, 1298, 1298, 1298, 0},
                                  {1180, 1180, 0, 0, 1904}, {193, 193, 0, 0, 200}),
          -1280, 1280, 0, 0},
@@ -678,7 +694,7 @@ TEST(SkloReport, RangesFromTheDeckEdgeAndStirrupsTooTight) {
     EXPECT_EQ(unmet, 1u) << report;
 }
 
-// Both sides of a node in every table. WK girder 1 node 20, no anchorage: the left side's
+// Both sides of a node in every table. Girder 1 node 20, no anchorage: the left side's
 // stirrups 0.46 mm²/mm (γ0·Vd 1,728.7 kN), the right side's 0.96 (2,251.6 kN, the secondary
 // shears of the two elements differ), so its one row shows 0.96 and the spacing of two legs of
 // Φ12, 2 × 113.1 / 0.96 = 236 mm; where the left side needs more (a top flange panel 0.30 against
@@ -797,7 +813,7 @@ TEST(SkloShear2, EffectiveDepthToTheTensionSteel) {
     const TensionSteel none = tension_steel(false, 3200, 1400, std::vector<GroupTendon>{}, 0, 60, 1260, 330);
     EXPECT_FLOAT_EQ(none.h0, 3140);
     EXPECT_FLOAT_EQ(none.area, 0);
-    // A tendon that the data put below the section (WK: 2,200 mm below the top of a girder the
+    // A tendon that the data put below the section (2,200 mm below the top of a girder the
     // engines take as 2,162 mm deep) counts at the bottom face: h0 never beyond the section.
     const std::vector<GroupTendon> low{{2200, 3000}};
     EXPECT_FLOAT_EQ(tension_steel(false, 2162, 900, low, 0, 60, 1260, 330).h0, 2162);

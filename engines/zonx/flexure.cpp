@@ -71,9 +71,57 @@ FlangedZone flanged_zone(const engine::CompressionZone& z, float H0, float f, fl
     return r;
 }
 
+// A zone of a shape (engine::CompressionZone::shape) under the moment MN about the tension steel,
+// with the concrete's strength f: the depth KC1·H0 at which the concrete's couple about the steel,
+// f·(A(x)·H0 − S(x)) with A and S the zone's area and first moment down to x, meets MN. The couple
+// grows with x down to H0; a moment beyond it there finds no depth. The messages give such a zone
+// as the rectangle that carries as much at the whole depth, B = 2·(A(H0)·H0 − S(H0))/H0², and the
+// discriminant of that rectangle, D = 1 − 2·MN/(f·B·H0²), negative then.
+struct ShapedZone {
+    float KC1 = 0, B = 0, D = 0;
+};
+
+ShapedZone shaped_zone(const engine::CompressionZone& z, float H0, float f, float MN) {
+    const auto couple = [&](float x) {
+        return static_cast<double>(engine::zone_area(z, x)) * H0 - engine::zone_moment(z, x);
+    };
+    ShapedZone r;
+    r.B = static_cast<float>(2.0 * couple(H0) / (static_cast<double>(H0) * H0));
+    r.D = r.B > 0.0f ? 1.0f - 2.0f * MN / (f * r.B * H0 * H0) : -1.0f;
+    if (r.D < 0.0f) return r;
+    float lo = 0, hi = H0;
+    for (int k = 0; k < 60 && hi - lo > 0.0f; ++k) {
+        const float mid = (lo + hi) / 2;
+        if (mid <= lo || mid >= hi) break;
+        (f * couple(mid) >= MN ? hi : lo) = mid;
+    }
+    r.KC1 = hi / H0;
+    return r;
+}
+
+// The steel of a zone of a shape under the moment MN about the steel (shaped_zone), with the
+// concrete's strength f: fs·As = f·A(x) − NF, NF the axial force as the edition takes it; `fail`
+// writes the message of a moment the zone cannot carry.
+template <class Fail>
+void shaped_steel(const engine::CompressionZone& z, float H0, float f, float MN, float NF, float fs, float KC,
+                  float& KC1, float& AS, const Fail& fail) {
+    const ShapedZone r = shaped_zone(z, H0, f, MN);
+    if (r.D < 0.0f) {
+        fail(r);
+        AS = kNoArea;
+        return;
+    }
+    KC1 = r.KC1;
+    if (!beyond(KC1, KC, AS)) AS = (f * engine::zone_area(z, KC1 * H0) - NF) / fs;
+}
+
 }  // namespace
 
 namespace new_edition {
+
+// The message of a rectangular zone that cannot form: its clause and its values.
+constexpr const char* kRectangleClause = "(' 应用桥规JTG D62-2004公式(5.2.2.-1,2)计算受压区','高度系数  开平方出错',";
+constexpr const char* kRectangleValues = "('M,N,B,H0,Y1,GAMA0,FCD=',2E13.6,5F10.4)";
 
 void MM52212(float M, float N, float GAMA0, float B, float H0, float Y1, float FCD, float FSD, float KC, float& KC1,
              float& AS) {
@@ -81,8 +129,7 @@ void MM52212(float M, float N, float GAMA0, float B, float H0, float Y1, float F
     const float MN = GAMA0 * M + NHY1;
     const float D = 1.0f - 2.0f * MN / (FCD * B * H0 * H0);
     if (D < 0.0f) {
-        root_failure("(' 应用桥规JTG D62-2004公式(5.2.2.-1,2)计算受压区','高度系数  开平方出错',",
-                     "('M,N,B,H0,Y1,GAMA0,FCD=',2E13.6,5F10.4)", NHY1, MN, nullptr, D, M, N, B, H0, Y1, GAMA0, FCD);
+        root_failure(kRectangleClause, kRectangleValues, NHY1, MN, nullptr, D, M, N, B, H0, Y1, GAMA0, FCD);
         AS = kNoArea;
         return;
     }
@@ -108,6 +155,13 @@ void MM52323(float M, float N, float GAMA0, const engine::CompressionZone& z, fl
 
 void zone_steel(float M, float N, float GAMA0, const engine::CompressionZone& z, float H0, float Y1, float FCD,
                 float FSD, float KC, float& KC1, float& AS) {
+    if (!z.shape.empty()) {
+        const float NHY1 = (H0 - Y1) * N;
+        const float MN = GAMA0 * M + NHY1;
+        return shaped_steel(z, H0, FCD, MN, N, FSD, KC, KC1, AS, [&](const ShapedZone& r) {
+            root_failure(kRectangleClause, kRectangleValues, NHY1, MN, nullptr, r.D, M, N, r.B, H0, Y1, GAMA0, FCD);
+        });
+    }
     MM52212(M, N, GAMA0, z.b + z.bf1 + z.bf2, H0, Y1, FCD, FSD, KC, KC1, AS);
     if (KC1 * H0 > engine::whole_width_depth(z)) MM52323(M, N, GAMA0, z, H0, Y1, FCD, FSD, KC, KC1, AS);
 }
@@ -116,14 +170,17 @@ void zone_steel(float M, float N, float GAMA0, const engine::CompressionZone& z,
 
 namespace old_edition {
 
+// The message of a rectangular zone that cannot form: its clause and its values.
+constexpr const char* kRectangleClause = "(' 应用桥规JTJ023-85公式(4.1.6.-1,2)计算受压区高度系数',' 开平方出错',";
+constexpr const char* kRectangleValues = "('M,N,B,H0,Y1,RC,RA=',2E13.6,5F10.4)";
+
 void MM41612(float M, float N, float B, float H0, float Y1, float RC, float RA, float RG, float KC, float& KC1,
              float& AS) {
     const float NHY1 = (H0 - Y1) * N;
     const float MN = M + NHY1;
     const float D = 1.0f - 2.0f * RC * MN / (RA * B * H0 * H0);
     if (D < 0.0f) {
-        root_failure("(' 应用桥规JTJ023-85公式(4.1.6.-1,2)计算受压区高度系数',' 开平方出错',",
-                     "('M,N,B,H0,Y1,RC,RA=',2E13.6,5F10.4)", NHY1, MN, nullptr, D, M, N, B, H0, Y1, RC, RA);
+        root_failure(kRectangleClause, kRectangleValues, NHY1, MN, nullptr, D, M, N, B, H0, Y1, RC, RA);
         AS = kNoArea;
         return;
     }
@@ -149,6 +206,13 @@ void MM41734(float M, float N, const engine::CompressionZone& z, float H0, float
 
 void zone_steel(float M, float N, const engine::CompressionZone& z, float H0, float Y1, float RC, float RA, float RG,
                 float KC, float& KC1, float& AS) {
+    if (!z.shape.empty()) {
+        const float NHY1 = (H0 - Y1) * N;
+        const float MN = M + NHY1;
+        return shaped_steel(z, H0, RA, RC * MN, RC * N, RG, KC, KC1, AS, [&](const ShapedZone& r) {
+            root_failure(kRectangleClause, kRectangleValues, NHY1, MN, nullptr, r.D, M, N, r.B, H0, Y1, RC, RA);
+        });
+    }
     MM41612(M, N, z.b + z.bf1 + z.bf2, H0, Y1, RC, RA, RG, KC, KC1, AS);
     if (KC1 * H0 > engine::whole_width_depth(z)) MM41734(M, N, z, H0, Y1, RC, RA, RG, KC, KC1, AS);
 }

@@ -26,7 +26,8 @@ void MM52212(float M, float N, float GAMA0, float B, float H0, float Y1, float F
 void MM52323(float M, float N, float GAMA0, const engine::CompressionZone& z, float H0, float Y1, float FCD, float FSD,
              float KC, float& KC1, float& AS);
 // The steel of the zone z: MM52212 over its whole width, then MM52323 where that rectangle
-// reaches below the thinner overhang.
+// reaches below the thinner overhang; a zone of a shape by the balance of the rectangular zone's
+// clause over its shape, its messages those of MM52212 with the rectangle that carries as much.
 void zone_steel(float M, float N, float GAMA0, const engine::CompressionZone& z, float H0, float Y1, float FCD,
                 float FSD, float KC, float& KC1, float& AS);
 }  // namespace new_edition
@@ -37,7 +38,8 @@ void MM41612(float M, float N, float B, float H0, float Y1, float RC, float RA, 
 void MM41734(float M, float N, const engine::CompressionZone& z, float H0, float Y1, float RC, float RA, float RG,
              float KC, float& KC1, float& AS);
 // The steel of the zone z: MM41612 over its whole width, then MM41734 where that rectangle
-// reaches below the thinner overhang.
+// reaches below the thinner overhang; a zone of a shape by the balance of the rectangular zone's
+// clause over its shape, its messages those of MM41612 with the rectangle that carries as much.
 void zone_steel(float M, float N, const engine::CompressionZone& z, float H0, float Y1, float RC, float RA, float RG,
                 float KC, float& KC1, float& AS);
 }  // namespace old_edition

@@ -421,6 +421,39 @@ TEST(ZonxFlexure, ZoneOfWebAndOverhangsByTheForceBalance) {
     }
 }
 
+// The hogging zone of an arc-bottom box's outer girder is its own concrete (engine::arc_outer_zone),
+// its width growing with the depth: x solves fc·(A(x)·h0 − S(x)) = γc·M (old edition; γ0·M in the
+// new one) with A and S its area and first moment, and fs·As = fc·A(x). WK3 girder 1 at node 10
+// (mm): its arc slab 256 thick from point 5 (-2444, 751) to point 6 (-1889, 1022), 291.72 wide at
+// the face (128 · 617.63 / 271, to point 6, where girder 2 begins) and 555 / 271 = 2.048 wider for
+// every mm up: A(x) = 291.72·x + 1.024·x², S(x) = 145.86·x² + 0.6827·x³; h0 1,702.
+//   Old edition, Ra 23, Rg 340: x = 120 carries 23·(49,752.2·1702 − 3,280,032)/1.25 = 1,497.72
+//   kN·m with As = 23 · 49,752.2 / 340 = 3,365.58 mm² (the slab's whole cut of 583.44 gave x = 84.0).
+//   New edition, fcd 18.4, fsd 330, γ0 1: x = 140 carries 1,820.47 kN·m, As 3,396.26 (the whole cut
+//   102.7).
+//   A moment the whole depth cannot carry: no area, and the rectangular zone's message.
+TEST(ZonxFlexure, ZoneOfAnOuterArcGirderByTheForceBalance) {
+    const engine::ISection wk3 = engine::testing::i_section(
+        {-4000, -3200, -2167, -3200, -2444, -1889, -3200}, {-524, -536, -553, -115, 751, 1022, 0},
+        {564, 708, 0, 532, 0}, {367, 408, 0, 256, 400});
+    const engine::CompressionZone z = engine::compression_zone(wk3, true, {true, true, false});
+    float KC1 = 0, AS = 0;
+    old_edition::zone_steel(1497.7203e6f, 0, z, 1702, 900, old_edition::GAMAC, 23, 340, 0.55f, KC1, AS);
+    EXPECT_NEAR(KC1 * 1702, 120, 0.01) << "old edition";
+    EXPECT_NEAR(AS, 3365.575, 0.5) << "old edition";
+    new_edition::zone_steel(1820.4715e6f, 0, 1.0f, z, 1702, 900, 18.4f, 330, 0.56f, KC1, AS);
+    EXPECT_NEAR(KC1 * 1702, 140, 0.01) << "new edition";
+    EXPECT_NEAR(AS, 3396.257, 0.5) << "new edition";
+    files::TempFolder folder("zonx");
+    ftn::open(engine::kLogUnit, folder / "LOG.DAT", ftn::Status::Replace);
+    const std::string report = report_of([&] {
+        old_edition::zone_steel(1.0e12f, 0, z, 1702, 900, old_edition::GAMAC, 23, 340, 0.55f, KC1, AS);
+    });
+    ftn::close(engine::kLogUnit);
+    EXPECT_EQ(AS, kNoArea);
+    EXPECT_EQ(report.substr(0, report.find('\r')), " 应用桥规JTJ023-85公式(4.1.6.-1,2)计算受压区高度系数 开平方出错");
+}
+
 // The torsion moduli of a T girder's pieces, each rectangle's b²(3h − b)/6: a web 400 thick and
 // 1,200 deep, 400²·(3·1200 − 400)/6 = 85.333e6 mm³; a flange 150 thick over its effective
 // overhang of 400 (under the cap 3·150 = 450, the whole flange at most b + 6·hf),
