@@ -14,7 +14,6 @@
 
 namespace lurko2 {
 
-using engine::pass_over;
 using engine::skip;
 
 TendonExamination::TendonExamination(const Common& c)
@@ -40,24 +39,6 @@ std::string FIGSTEM(int32_t p) {
 std::string CABSTEM(int32_t p) { return p <= 9 ? "CAB" + std::to_string(p) : "CA" + two_digits(p); }
 
 namespace {
-
-// The full height of every girder g of every section type T, heights(g, T): the last of the seven lists of each
-// section block of .002, the blocks found by their marker.
-void read_girder_heights(const Common& c, ftn::Array<float, 2>& heights) {
-    ftn::open(k002, c.project.file(".002"), ftn::Status::Old);
-    const int32_t NG = c.NG;
-    for (int32_t T = 1; T <= c.NTS; ++T) {
-        ftn::scan_key(k002, 16, "*===============");
-        skip(k002, 3);  // XBBL, BL, BR
-        for (int32_t n : {NG + 1, NG + 1, NG - 1, NG, NG, NG}) {
-            skip(k002);
-            pass_over(k002, n);
-        }
-        skip(k002);
-        ftn::read_list(k002, heights.section(1, NG, T));
-    }
-    ftn::close(k002);
-}
 
 // The segments the stages add: each element once. A segment added twice would be cast twice by
 // the stage analysis, whose results the stage accumulation then cannot read; it goes to the log
@@ -150,7 +131,7 @@ void file_arcs(const Common& c, TendonExamination& t) {
 // design with: the girders' I-sections of .111, where the service-load chain has written it, one
 // block for each computing section (every node that is no support). A hollow slab's strips are
 // numbered otherwise there and are left out.
-void read_modelled_depths(const Common& c, TendonExamination& t) {
+void read_modelled_depths(const Common& c, const engine::DrawnGirders& drawn, TendonExamination& t) {
     const std::string sections = c.project.file(".111");
     if (c.kind == "HOL" || !ftn::exists(sections)) return;
     int32_t NI = 0;
@@ -163,12 +144,14 @@ void read_modelled_depths(const Common& c, TendonExamination& t) {
     for (int32_t i = 1; i <= NI; ++i) {
         const std::string head = ftn::scan_key(k111, 10, "  截面号 =");
         const int32_t node = std::atoi(head.c_str() + head.find('=') + 1);
+        const int32_t type = engine::head_section_type(head);
         std::vector<float>& depths = t.modelled_depth[node];
         for (int32_t g = 1; g <= c.NG; ++g) {
             ftn::scan_key(k111, 8, "    主梁");
             engine::ISection s;
             engine::read_girder_plates(k111, g, s);
-            depths.push_back(engine::section_geometry(s, engine::section_kind(s), c.kind, g, c.NG).h / 1000.0f);
+            const engine::DrawnGirder* own = engine::drawn_girder(drawn, type, g);
+            depths.push_back(engine::section_geometry(s, engine::section_kind(s), c.kind, g, c.NG, own).h / 1000.0f);
         }
     }
     ftn::close(k111);
@@ -179,8 +162,7 @@ void read_modelled_depths(const Common& c, TendonExamination& t) {
 void CABLEDATA(Common& c) {
     read_project_data(c);
     check_limit(c.at.NTS, "NTS", c.NTS, kMaxTypes);
-    ftn::Array<float, 2> heights{"HT", kMaxGirders, std::max(c.NTS, 1)};
-    read_girder_heights(c, heights);
+    const engine::DrawnGirders drawn = engine::read_drawn_girders(k002, c.project.file(".002"), c.NTS, c.NG);
     section_abscissae(c);
 
     READ1(c);
@@ -188,11 +170,11 @@ void CABLEDATA(Common& c) {
     TendonExamination t(c);
     for (int32_t n = 1; n <= c.M + 1; ++n)
         for (int32_t g = 1; g <= c.NG; ++g) {
-            t.HHG(n, g) = heights(g, c.KTS(n));
+            t.HHG(n, g) = engine::drawn_girder(drawn, c.KTS(n), g)->full / 1000.0f;
             if (t.HHG(n, g) > t.HMAX) t.HMAX = t.HHG(n, g);
         }
 
-    read_modelled_depths(c, t);
+    read_modelled_depths(c, drawn, t);
     READ3(c, 0, c.NSTAGE, t.stage);
     check_limit(c.NSTAGE_at, "NSTAGE", c.NSTAGE, kMaxStages);
     tensioning_order(c, t);

@@ -190,7 +190,31 @@ float slab_bottom_width(const ISection& s, const GirderPlace& place) {
     return left + right;
 }
 
+GirderPlace girder_place(const std::string& code, int32_t girder, int32_t NG) {
+    return {code == "QAR", girder == 1, girder == NG, code == "HOL"};
+}
+
+CompressionZone hollow_strip_face(const ISection& s, bool hogging) {
+    const float web = web_width(s);
+    // The face's plates (1, 2 at the top, 3, 4 at the bottom), the web's line and the outline
+    // points at either end of the face.
+    const int left = hogging ? 2 : 0, right = left + 1;
+    const float web_u = hogging ? s.U[4] : s.U[1];
+    const float from = hogging ? s.U[3] : s.U[0], to = hogging ? s.U[5] : s.U[2];
+    CompressionZone z;
+    z.b = web;
+    const auto side = [&](int plate, float reach, float& bf, float& hf) {
+        const float part = std::max(reach - web / 2, 0.0f);
+        if (s.T[plate] > 0.0f) overhang(part - std::max(s.B[plate] - s.Bm[plate], 0.0f), s.T[plate], bf, hf);
+        else z.b += part;
+    };
+    side(left, web_u - from, z.bf1, z.hf1);
+    side(right, to - web_u, z.bf2, z.hf2);
+    return z;
+}
+
 CompressionZone compression_zone(const ISection& s, bool hogging, const GirderPlace& place) {
+    if (place.hollow && s.T[4] > 0.0f) return hollow_strip_face(s, hogging);
     CompressionZone z;
     z.b = web_width(s);
     if (!hogging) {

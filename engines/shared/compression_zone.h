@@ -4,6 +4,8 @@
 // thickness, compressed to the smaller of the zone's depth and that thickness. mm.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engines/shared/girder_section.h"
@@ -29,11 +31,14 @@ struct CompressionZone {
 };
 
 // Where a girder stands across the deck: whether the section is an arc-bottom box (`arc_bottom`),
-// and whether the girder is the first or the last one (an outer girder of an arc-bottom box, an
-// edge strip of a slab).
+// whether the girder is the first or the last one (an outer girder of an arc-bottom box, an
+// edge strip of a slab), and whether it is a strip of a hollow slab (`hollow`).
 struct GirderPlace {
-    bool arc_bottom = false, first = false, last = false;
+    bool arc_bottom = false, first = false, last = false, hollow = false;
 };
+// The place of girder `girder` of NG in a deck of the section-kind code of .0A4 ("QAR" the
+// arc-bottom box, "HOL" the hollow slab).
+GirderPlace girder_place(const std::string& code, int32_t girder, int32_t NG);
 
 // The web of an arc-bottom box's outer girder: the width of a horizontal cut through its arc slab
 // from point 5 (arc_slab_width): girder 1 (`first`) the right bottom slab to point 6, the last
@@ -59,7 +64,8 @@ CompressionZone arc_outer_zone(const ISection& s, bool first, bool last);
 // is its two parts under a sagging moment, and under a hogging one its bottom (slab_bottom_width).
 // An outer girder of an arc-bottom box has its arc slab at the bottom and nothing beside it: its
 // hogging zone is its own concrete there (arc_outer_zone), the top overhangs and the cantilever
-// staying at the top.
+// staying at the top. A strip of a hollow slab is the face from its outline point to its outline
+// point (hollow_strip_face).
 CompressionZone compression_zone(const ISection& s, bool hogging, const GirderPlace& place = {});
 
 // The bottom of a slab strip: the strips divide the slab's bottom into equal widths and each
@@ -68,6 +74,14 @@ CompressionZone compression_zone(const ISection& s, bool hogging, const GirderPl
 // cantilever, which do not come down to the bottom (the first strip twice its right part, the last
 // twice its left one; a deck of one strip both parts).
 float slab_bottom_width(const ISection& s, const GirderPlace& place);
+
+// The face of a hollow slab's strip: its web and beside it, up to the strip's outline points on
+// that face (points 1 and 3 at the top, 4 and 6 at the bottom), each side's plate with its own
+// thickness, cut back where Bm is less than B. The web's thickness in .111 is the strip's webs'
+// concrete between the holes, and the plates' widths the holes' halves, so that web and plates
+// need not reach the outline points: the face is the outline's. A side without a plate (an edge
+// strip's outer side) is the web's concrete there.
+CompressionZone hollow_strip_face(const ISection& s, bool hogging);
 
 // The concrete of the zone at depth x: its area and its first moment about the compression face.
 float zone_area(const CompressionZone& z, float x);

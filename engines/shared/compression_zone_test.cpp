@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engines/shared/testing/i_section.h"
+#include "runtime/files/temp_folder.h"
+#include "runtime/text/codepage.h"
 
 namespace engine {
 namespace {
@@ -199,6 +202,124 @@ TEST(CompressionZone, AnOuterArcGirdersZoneAgainstTheSectionDrawing) {
             EXPECT_GE(drawn / zone_area(z, x), 0.975) << x;
             EXPECT_LE(drawn / zone_area(z, x), 1.11) << x;
         }
+    }
+}
+
+// The faces of a girder are the section drawing's (mm, V down from the centroid as in .111). The
+// drawing's top slab centre line passes through point 2 and its bottom one through point 5; its
+// girder's faces lie drawn.top above the one and drawn.bottom below the other. WK3 girder 2 at
+// node 5 (.002: the web's top point at 17, the slab centre lines at 217.5 and 1,890 at the web, the
+// full depth 1,983): the faces at −561 − 200.5 = −761.5 and 1,112 + 110 = 1,222 (1,112 + 17 +
+// 1,983 − 1,890 − 1,673 rounding to .111's metres); half the bottom thicknesses of .111, whose
+// haunches are spread over the slab, (256 + 252) / 4 = 127, put the bottom 17 below the drawing's.
+// T02 girder 1 at node 3 (top point 78.8, top slab centre line 174.7, its bottom at 2,000, depth
+// 1,921.3): the top face 95.9 above point 2 (−638.9), not half the thicker flange, 112.5; the
+// bottom face at point 5.
+TEST(GirderSection, TheFacesAreTheSectionDrawings) {
+    const ISection wk3_2 = i_section({-2167, -1133, 0, -1889, -1133, 0, -1133}, {-544, -561, -561, 1031, 1112, 1112, 0},
+                                   {831, 924, 556, 924, 0}, {408, 394, 256, 252, 400});
+    const ISection t02_1 = i_section({-6250, -5250, -3938, -5500, -5250, -5000, -5250},
+                                   {-528, -543, -563, 1282, 1282, 1282, 0}, {870, 1181, 0, 0, 0}, {225, 192, 0, 0, 260});
+    struct Case {
+        const char* what;
+        const ISection& s;
+        const char* code;
+        int32_t girder, NG;
+        DrawnGirder drawn;
+        float top, bottom;  // the drawing's faces
+    };
+    const Case cases[] = {
+        {"arc-bottom box, inner girder", wk3_2, "QAR", 2, 4, {1983, 200.5f, 110}, -761.5f, 1222},
+        {"T girder", t02_1, "TTT", 1, 5, {1921.3f, 95.9f, 0.1f}, -638.9f, 1282.1f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Geometry g = section_geometry(c.s, section_kind(c.s), c.code, c.girder, c.NG, &c.drawn);
+        EXPECT_NEAR(-g.yc, c.top, 0.5f);
+        EXPECT_NEAR(g.hb, c.bottom, 0.5f);
+        EXPECT_NEAR(g.h, c.bottom - c.top, 1.0f);
+    }
+}
+
+// The girders of a section drawing, type by type: an arc-bottom box's block as qorvi writes it
+// (its bottom centre line's Y list labelled as the top one's), then a T girders' block with a
+// list running on over two records. Type 1 girder 1: its top point at 17, its slab centre lines
+// at 217.5 and 1,890, its full depth 1,983: its faces 200.5 above the one and 110 below the
+// other; girder 2 at 20, 220.5, 1,880, 1,970: 200.5 and 110. Type 2 girder 2: 39.4, 131.0,
+// 2,000, 1,960.6: 91.6 and 0.
+TEST(GirderSection, TheDrawnGirdersTypeByType) {
+    const std::string tail = "*================*\n-4.0   XBBL\n3.5   BL\n3.5   BR\n 3 个顶板宽：\n1 1 1\n 3 个顶板厚：\n.4 .4 .4\n"
+                             " 1 个底板厚：\n.25\n 2 个腹板竖直高：\n1.6 1.6\n 2 个腹板水平投影：\n0 0\n 2 个腹板厚：\n.4 .4\n";
+    const std::string head = "############################################################\n 4       ---- 截面外轮廓节点数\n"
+                             "截面外轮廓节点的 X 坐标：\n0 1 1 0\n截面外轮廓节点的 Y 坐标：\n0 0 1 1\n";
+    const std::string drawing =
+        "QARC SECTION TYPE \n" + head + " 0       ---- 截面内轮廓个数\n腹板中心线与顶面线交点XL1:\n-1 1\n"
+        "腹板中心线与顶面线交点YL1:\n.017 .020\n腹板中心线与底面线交点XL2:\n-1 1\n腹板中心线与底面线交点YL2:\n2 2\n"
+        "顶板中心线 ng + 2 个点 XT()\n-2 -1 1 2\n顶板中心线 ng + 2 个点 YT()\n.25 .2175 .2205 .25\n"
+        "底板中心线 ng 个点 XT()\n-1 1\n底板中心线 ng + 2 个点 YT()\n1.89 1.88\n" + tail + " 2 个梁全高：\n1.983 1.97\n" +
+        head + "腹板中心线与顶面线交点XL1:\n-1 1\n腹板中心线与顶面线交点YL1:\n.0788\n.0394\n"
+        "腹板中心线与底面线交点XL2:\n-1 1\n腹板中心线与底面线交点YL2:\n2 2\n 0\n顶板中心线 ng + 2 个点 XT():\n-2 -1 1 2\n"
+        "顶板中心线 ng + 2 个点 YT():\n.18 .17 .131 .18\n底板中心线 ng 个点 XB():\n-1 1\n底板中心线 ng 个点 YB()::\n2 2\n" +
+        tail + " 2 个梁全高：\n1.9213 1.9606\n";
+    files::TempFolder folder("drawn_girders");
+    folder.write("A.002", cp936::encode(drawing));
+    const DrawnGirders drawn = read_drawn_girders(20, folder / "A.002", 2, 2);
+    ASSERT_EQ(drawn.size(), 2u);
+    struct Case {
+        int32_t type, girder;
+        DrawnGirder expected;
+    };
+    for (const Case& c : {Case{1, 1, {1983, 200.5f, 110}}, Case{1, 2, {1970, 200.5f, 110}}, Case{2, 2, {1960.6f, 91.6f, 0}}}) {
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.girder));
+        const DrawnGirder* d = drawn_girder(drawn, c.type, c.girder);
+        ASSERT_NE(d, nullptr);
+        EXPECT_NEAR(d->full, c.expected.full, 0.01f);
+        EXPECT_NEAR(d->top, c.expected.top, 0.01f);
+        EXPECT_NEAR(d->bottom, c.expected.bottom, 0.01f);
+    }
+    EXPECT_EQ(drawn_girder(drawn, 3, 1), nullptr);  // a type the drawing does not have
+    EXPECT_EQ(drawn_girder(drawn, 1, 3), nullptr);
+    EXPECT_EQ(head_section_type("  截面号 =  6  截面类型号 = 2   考虑翼板有效宽度后"), 2);
+}
+
+// A hollow slab's strip against Ho1's section drawing (mm, Y down from the deck): the left edge
+// slab, its outline from the deck edge at X −6,260 (its side face stepping in to −6,010 from 250
+// down to the bottom at 900) to the joint at −5,000, its round hole centred at X −5,500, from 120
+// to 620 down. Girder 1 owns −6,260 to −5,500 at the top and −6,010 to −5,500 at the bottom, girder
+// 2 −5,500 to −5,000. .111 at node 6 gives girder 1 a web of 278 at −5,861 (its faces at −6,000
+// and −5,722) and plates of 250 and 238 at the top, 238 at the bottom right: web and plates span
+// 516 at the bottom (the drawing 510) and 766 at the top (760); girder 2 a web of 243 at −5,157
+// with a bottom plate of 238 on its left: 481 (the drawing 500). Each zone is the drawing's
+// concrete from its face down to its depth x, at 100 (and 250 at the bottom, above the hole).
+TEST(CompressionZone, AHollowSlabStripIsTheDrawingsFace) {
+    const Contour outline = {{-6260, 0},    {-6260, 150},   {-6010, 250},  {-6010, 900},  {-5000, 900},
+                             {-5000, 650},  {-5065, 590},   {-5005, 50},   {-4995, 50},   {-4995, 0}};
+    const Contour hole = {{-5500, 620}, {-5646.9, 572.3}, {-5737.8, 447.3}, {-5737.8, 292.7}, {-5646.9, 167.7},
+                          {-5500, 120}, {-5353.1, 167.7}, {-5262.2, 292.7}, {-5262.2, 447.3}, {-5353.1, 572.3}};
+    const ISection g1 = i_section({-6260, -5861, -5500, -6010, -5861, -5500, -5861}, {-395, -395, -395, 277, 277, 277, 0},
+                                {250, 238, 0, 238, 0}, {200, 148, 0, 308, 278});
+    const ISection g2 = i_section({-5500, -5157, -5000, -5500, -5157, -5000, -5157}, {-395, -395, -395, 277, 277, 277, 0},
+                                {238, 5, 238, 0, 0}, {148, 50, 308, 0, 243});
+    struct Case {
+        const char* what;
+        const ISection& s;
+        bool hogging;
+        GirderPlace place;
+        double u0, u1;  // the girder's own width at its face
+        float x;
+    };
+    const Case cases[] = {
+        {"edge strip, hogging", g1, true, {false, true, false, true}, -6010, -5500, 100},
+        {"edge strip, hogging, down to the hole", g1, true, {false, true, false, true}, -6010, -5500, 250},
+        {"edge strip, sagging", g1, false, {false, true, false, true}, -6260, -5500, 100},
+        {"inner strip, hogging", g2, true, {false, false, false, true}, -5500, -5000, 100},
+        {"inner strip, hogging, down to the hole", g2, true, {false, false, false, true}, -5500, -5000, 250},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double face = c.hogging ? 900 : 0, from = c.hogging ? face - c.x : face, to = from + c.x;
+        const double drawn = area_within(outline, c.u0, c.u1, from, to) - area_within(hole, c.u0, c.u1, from, to);
+        EXPECT_NEAR(zone_area(compression_zone(c.s, c.hogging, c.place), c.x) / drawn, 1.0, 0.002);
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "engines/shared/general_data.h"
 #include "engines/shared/read_value.h"
 #include "runtime/fortran/array.h"
 #include "runtime/fortran/io.h"
@@ -51,8 +54,55 @@ float web_slope(const ISection& s) {
 
 float web_width(const ISection& s) { return s.T[4] * web_slope(s); }
 
+DrawnGirders read_drawn_girders(int unit, const std::string& path, int32_t NTS, int32_t NG) {
+    DrawnGirders drawn;
+    ftn::open(unit, path, ftn::Status::Old);
+    ftn::Array<float, 1> top_point{"YL1", NG}, top_line{"YT", NG + 2}, bottom_line{"YB", NG}, full{"HG", NG};
+    const auto read = [&](ftn::Array<float, 1>& into) { ftn::read_list(unit, into.all()); };
+    for (int32_t T = 1; T <= NTS; ++T) {
+        ftn::scan_key(unit, 25, "腹板中心线与顶面线交点YL1");
+        read(top_point);
+        for (int label = 0; label < 2; ++label) ftn::scan_key(unit, 10, "顶板中心线");
+        read(top_line);
+        for (int label = 0; label < 2; ++label) ftn::scan_key(unit, 10, "底板中心线");
+        read(bottom_line);
+        // The block's marker, XBBL, BL and BR, then six lists before the full depths.
+        skip(unit, 4);
+        for (int32_t n : {NG + 1, NG + 1, NG - 1, NG, NG, NG}) {
+            skip(unit);
+            pass_over(unit, n);
+        }
+        skip(unit);
+        read(full);
+        std::vector<DrawnGirder> girders(NG);
+        for (int32_t g = 0; g < NG; ++g)
+            girders[g] = {full(g + 1) * 1000.0f, (top_line(g + 2) - top_point(g + 1)) * 1000.0f,
+                          (top_point(g + 1) + full(g + 1) - bottom_line(g + 1)) * 1000.0f};
+        drawn.push_back(girders);
+    }
+    ftn::close(unit);
+    return drawn;
+}
+
+DrawnGirders drawn_girders_if_any(int unit, const std::string& path, int32_t NTS, int32_t NG) {
+    return ftn::exists(path) ? read_drawn_girders(unit, path, NTS, NG) : DrawnGirders{};
+}
+
+const DrawnGirder* drawn_girder(const DrawnGirders& drawn, int32_t type, int32_t girder) {
+    if (type < 1 || type > static_cast<int32_t>(drawn.size())) return nullptr;
+    const std::vector<DrawnGirder>& girders = drawn[static_cast<std::size_t>(type - 1)];
+    if (girder < 1 || girder > static_cast<int32_t>(girders.size())) return nullptr;
+    return &girders[static_cast<std::size_t>(girder - 1)];
+}
+
+int32_t head_section_type(const std::string& head) {
+    const std::string key = "截面类型号 =";
+    const std::size_t at = head.find(key);
+    return at == std::string::npos ? 0 : std::atoi(head.c_str() + at + key.size());
+}
+
 Geometry section_geometry(const ISection& s, const std::string& kind, const std::string& code, int32_t girder,
-                          int32_t NG) {
+                          int32_t NG, const DrawnGirder* drawn) {
     const float* T = s.T;
     const float* V = s.V;
     Geometry g;
@@ -66,6 +116,7 @@ Geometry section_geometry(const ISection& s, const std::string& kind, const std:
         g.h = V[4] - V[1] + tf / 2, g.yc = tf / 2 - V[1];
     }
     g.hb = g.h - g.yc;
+    if (drawn != nullptr) g.yc = drawn->top - V[1], g.hb = V[4] + drawn->bottom, g.h = g.yc + g.hb;
     if (kind == "PLAT") g.h = (T[0] + T[1]) / 2, g.yc = g.hb = g.h / 2;
     if (code == "QAR") {
         if (girder == 1) g.yc = T[1] / 2 - V[1], g.h = V[5] + g.yc, g.hb = V[5];

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -39,13 +40,38 @@ float web_slope(const ISection& s);
 // thickness itself for a vertical web or a section without depth).
 float web_width(const ISection& s);
 
+// A girder of a section type as the section drawing .002 shows it at its web's centre line, mm:
+// its full depth, and how far its top face lies above the top slab's centre line and its bottom
+// face below the bottom slab's. .111's plate thicknesses spread a cell's haunches over its slab,
+// so half of them is not where the drawn faces are; the centre lines are the drawing's.
+struct DrawnGirder {
+    float full = 0, top = 0, bottom = 0;
+};
+// The girders 1..NG of the section types 1..NTS of .002 (opened on `unit`), drawn[T - 1][g - 1]:
+// from each type's block its webs' top points (YL1), the top and bottom slab centre lines at the
+// webs (the top line's points 2..NG+1, the bottom line's 1..NG) and the full depths (" 个梁全高：").
+using DrawnGirders = std::vector<std::vector<DrawnGirder>>;
+DrawnGirders read_drawn_girders(int unit, const std::string& path, int32_t NTS, int32_t NG);
+// The same where the drawing is there; a project without it (an engine's own tests) has none,
+// and its sections keep the faces of .111.
+DrawnGirders drawn_girders_if_any(int unit, const std::string& path, int32_t NTS, int32_t NG);
+// Girder `girder` of section type `type` in the drawing; none where the drawing does not have it.
+const DrawnGirder* drawn_girder(const DrawnGirders& drawn, int32_t type, int32_t girder);
+// The section type of a computing section's block of .111, from its head record
+// ("  截面号 =  6  截面类型号 = 1 ..."); 0 where the record names none.
+int32_t head_section_type(const std::string& head);
+
 // Depth h, centroid distance yc from the top and hb from the bottom, and the web width b of the
 // section of girder `girder` (of NG) of the kind (section_kind) and the section-kind code of
 // .0A4 ("QAR" the arc-bottom box, whose outer girders reach down to their arc slab's low end).
+// With the girder as the section drawing shows it (`drawn`), its faces are the drawing's: the top
+// face drawn.top above point 2, the bottom face drawn.bottom below point 5; without it (or for a
+// slab strip and an arc-bottom box's outer girder, whose depths are their own) half the slabs'
+// thicknesses of .111.
 struct Geometry {
     float h = 0, yc = 0, hb = 0, b = 0;
 };
 Geometry section_geometry(const ISection& s, const std::string& kind, const std::string& code, int32_t girder,
-                          int32_t NG);
+                          int32_t NG, const DrawnGirder* drawn = nullptr);
 
 }  // namespace engine

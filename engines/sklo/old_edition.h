@@ -80,13 +80,14 @@ struct Points {
     float t(int j) const { return s.T[j - 1]; }
 };
 
-// Depth, centroid distances and web width of a section for the flexural design; `arc` for an
-// arc-bottom box, `first`/`last` for girder 1 and girder NG.
+// Depth, centroid distances and web width of a section for the flexural design
+// (engine::section_geometry); `arc` for an arc-bottom box, `first`/`last` for girder 1 and girder
+// NG, `drawn` the girder as the section drawing shows it (none: .111's faces).
 struct Depth {
     float h = 0, yt = 0, yb = 0;
     float phi = 1, b = 0;
 };
-Depth section_depth(const ISection& s, bool arc, bool first, bool last);
+Depth section_depth(const ISection& s, bool arc, bool first, bool last, const engine::DrawnGirder* drawn = nullptr);
 
 // The four results of a section: top and bottom steel of the left and of the right group, each
 // the larger of the two rows; a group whose zone is deeper than ξjy·h0 gets kFailed. Each row
@@ -106,6 +107,8 @@ struct ZoneTooDeep {
 struct FlexureInput {
     ISection section;
     bool arc = false, first = false, last = false;
+    bool hollow = false;  // a strip of a hollow slab
+    const engine::DrawnGirder* drawn = nullptr;  // the girder as the section drawing shows it
     bool anchored = false;     // the right group is reported apart only at an anchorage node
     float moment[2] = {0, 0};  // rows 1 and 2, N·mm
     // The secondary moments of the prestress on the node's two sides, N·mm: the left group is
@@ -133,6 +136,7 @@ struct ShearInput {
     ISection section;
     std::string kind;  // section_kind of the section
     bool arc = false, first = false, last = false;
+    const engine::DrawnGirder* drawn = nullptr;  // the girder as the section drawing shows it
     float V[8] = {}, T[8] = {}, q3[8] = {}, q4[8] = {};  // rows 1..8: N, N·mm, shear flows as read
     float A = 0;       // girder area, mm²
     float radius = 0;  // radius of the girder axis at the node, m

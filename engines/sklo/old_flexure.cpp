@@ -24,41 +24,13 @@ Balance MM5(int kind, float M, const CompressionZone& z, float h, float yt, floa
     return design(section, balance_tendons(group.tendons), ps, f, M);
 }
 
-Depth section_depth(const ISection& section, bool arc, bool first, bool last) {
-    const Points s{section};
-    Depth d;
-    const float dv = s.v(5) - s.v(2);
-    d.phi = engine::web_slope(section);
-    d.b = engine::web_width(section);
-    const bool t3 = s.t(3) > 0.0f, t4 = s.t(4) > 0.0f;
-    if (t3 && !t4) {
-        d.h = dv + s.t(1) / 2 + s.t(3) / 2;
-        d.yt = s.t(1) / 2 - s.v(2);
-    } else if (!t3 && t4) {
-        d.h = dv + s.t(2) / 2 + s.t(4) / 2;
-        d.yt = s.t(2) / 2 - s.v(2);
-    } else if (t3 && t4) {
-        d.h = dv + (s.t(1) + s.t(2) + s.t(3) + s.t(4)) / 4;
-        d.yt = s.t(1) / 4 + s.t(2) / 4 - s.v(2);
-    } else {
-        const float t = std::min(s.t(1), s.t(2));
-        d.h = dv + t / 2;
-        d.yt = t / 2 - s.v(2);
-    }
-    if (s.t(5) == 0.0f) {
-        d.h = (s.t(1) + s.t(2)) / 2;
-        d.yt = d.h / 2;
-    }
-    if (arc && first) {
-        d.yt = s.t(2) / 2 - s.v(2);
-        d.h = s.v(6) + d.yt;
-    }
-    if (arc && last) {
-        d.yt = s.t(1) / 2 - s.v(2);
-        d.h = s.v(4) + d.yt;
-    }
-    d.yb = d.h - d.yt;
-    return d;
+Depth section_depth(const ISection& section, bool arc, bool first, bool last, const engine::DrawnGirder* drawn) {
+    // An arc-bottom box's outer girders by their place: girder 1 of three, the last of three, a
+    // box of one girder both.
+    const int32_t girder = first ? 1 : (last ? 3 : 2), NG = last ? girder : 3;
+    const engine::Geometry g =
+        engine::section_geometry(section, engine::section_kind(section), arc ? "QAR" : "", girder, NG, drawn);
+    return {g.h, g.yc, g.hb, engine::web_slope(section), g.b};
 }
 
 namespace {
@@ -73,7 +45,7 @@ struct Group {
 }  // namespace
 
 LongitudinalSteel flexure(const FlexureInput& in, std::vector<ZoneTooDeep>* too_deep) {
-    const Depth d = section_depth(in.section, in.arc, in.first, in.last);
+    const Depth d = section_depth(in.section, in.arc, in.first, in.last, in.drawn);
     LongitudinalSteel steel;
     // The steel of a group, or kFailed where its zone is deeper than ξjy·h0 (JTJ 023-85).
     const auto group = [&](int kind, float M, const CompressionZone& z, float a, const TendonGroup& g) {
@@ -87,7 +59,7 @@ LongitudinalSteel flexure(const FlexureInput& in, std::vector<ZoneTooDeep>* too_
     // Both groups of a face, each under the design moment of its side; a failing group is named
     // once: at an anchorage node each side apart, elsewhere the face of the node.
     const auto face = [&](int r, bool hogging, float& left, float& right) {
-        const CompressionZone z = engine::compression_zone(in.section, hogging, {in.arc, in.first, in.last});
+        const CompressionZone z = engine::compression_zone(in.section, hogging, {in.arc, in.first, in.last, in.hollow});
         const int kind = hogging ? 2 : 1;
         const float a = hogging ? in.a_top : in.a_bot;
         // The face's design moment Mj on one side; a row without moment on either face is a

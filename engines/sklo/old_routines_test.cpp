@@ -127,7 +127,8 @@ TEST(SkloOldFlexure, ZoneDeeperThanTheLimit) {
 // and overhangs 896 and 1180 of thickness 225 and 193: 2276; A01 girder 2 beside a pier, bottom
 // slab whole from U4 = −1247 to U6 = 1253: 2500. No tendon and a zone within the flange: by hand
 // x = h0·(1 − √(1 − 2.5·M/(Ra·w·h0²))) and As = Ra·w·x/Rg, h0 = h − 50 with the depth h from
-// V2 and V5 and the flanges' mid-planes.
+// V2 and V5 and the flanges' mid-planes (a T girder's top face half its thicker flange above
+// point 2), as a section without its drawing has it.
 TEST(SkloOldFlexure, CompressionZoneSpansTheGirdersSlab) {
     const auto section = [](std::initializer_list<float> U, std::initializer_list<float> V,
                             std::initializer_list<float> B, std::initializer_list<float> Bm,
@@ -155,7 +156,7 @@ TEST(SkloOldFlexure, CompressionZoneSpansTheGirdersSlab) {
         {"T02 girder 1, sagging: overhangs of unequal width and thickness",
          section({-6250, -5250, -3938, -5500, -5250, -5000, -5250}, {-512, -527, -546, 1298, 1298, 1298, 0},
                  {900, 1212, 0, 0, 1825}, {896, 1180, 0, 0, 1825}, {225, 193, 0, 0, 200}),
-         5.0E9f, 2276, 1298 + 527 + 193 / 2.0f},
+         5.0E9f, 2276, 1298 + 527 + 225 / 2.0f},
         {"A01 girder 2, hogging: the bottom slab",
          section({-1748, 2, 1752, -1247, 3, 1253, 3}, {-1221, -1256, -1222, 1830, 1829, 1829, 0},
                  {1500, 1500, 1000, 1000, 3086}, {1351, 1351, 1000, 1000, 3086}, {340, 340, 240, 240, 500}),

@@ -33,6 +33,8 @@ struct Sklo {
     Vec RR0{"RR0", kMaxElements + 1}, LL{"LL", kMaxElements};
     Ints INF{"INF", kMaxSections}, anchorage{"ANCHOR", kMaxElements + 1};
     std::vector<int32_t> supports;  // the support nodes of the analysis
+    std::vector<int32_t> types;     // the section type of each node, from node 1
+    engine::DrawnGirders drawn;     // the girders as the section drawing .002 shows them
     StageScan stages;
     SteelData steel;
     float Ra = 0, Rl = 0, Rgm = 0, Rgc = 0, Rgk = 0, Rgt = 0;
@@ -70,12 +72,14 @@ void read_general_data(Sklo& c) {
                             c.LL.section(1, c.M), Span.section(1, c.general.NSPAN),
                             Span_2.section(1, c.general.NSPAN_2));
     for (int32_t k = 1; k <= c.general.NS_2; ++k) c.supports.push_back(isup_2(k));
+    for (int32_t n = 1; n <= c.M + 1; ++n) c.types.push_back(KTS(n));
     engine::pass_settlements(k0AA, c.general.NS, c.general.NS_2);
     const engine::GirderConcrete concrete = engine::read_girder_concrete(k0AA);
     c.MC = concrete.MC, c.EH = concrete.E;
     ftn::close(k0AA);
     // The modulus is given in kN/m²; the stresses of the design are in MPa.
     c.EH *= 0.001f;
+    c.drawn = engine::drawn_girders_if_any(k0A4, c.project.file(".002"), c.general.NTS, c.NG);
 }
 
 // The concrete strengths of the grade. A grade above the table ends the run before the report is
@@ -202,7 +206,9 @@ void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
     const bool first = g == 1, last = g == c.NG;
     FlexureInput f;
     f.section = sec;
+    f.drawn = engine::drawn_girder(c.drawn, c.types[static_cast<std::size_t>(n - 1)], g);
     f.arc = c.arc();
+    f.hollow = c.kind == "HOL";
     f.first = first;
     f.last = last;
     f.moment[0] = rows.moment[0];
@@ -230,6 +236,7 @@ void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
 
     ShearInput in;
     in.section = sec;
+    in.drawn = f.drawn;
     in.kind = kind;
     in.arc = c.arc();
     in.first = first;
@@ -245,7 +252,7 @@ void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
     in.N_after = N_after;
     in.N_mean = (N_before + N_after) / 2;
     in.m = {c.Ra, c.Rl, c.Rgk, c.Rgt, c.core};
-    const Depth depth = section_depth(sec, c.arc(), first, last);
+    const Depth depth = section_depth(sec, c.arc(), first, last, f.drawn);
     // A face whose bending design failed counts no bars.
     const auto bars = [](float area) { return area >= kFailed ? 0.0f : area; };
     const TensionFaces left_bars{bars(steel.top_left), bars(steel.bottom_left), c.a_top, c.a_bot};

@@ -87,7 +87,7 @@ void box(const ShearInput& in, int32_t row, float V, float q3, float q4, SideDes
     const Points s{in.section};
     const float h = HBOX(in.section.V, in.section.T, in.arc);
     const float h0 = in.h0[row - 1];
-    const Depth d = section_depth(in.section, false, false, false);
+    const Depth d = section_depth(in.section, false, false, false, in.drawn);
     const float b = in.arc ? engine::arc_outer_web(in.section, in.first, in.last, d.b) : d.b;
     box_panel(in, row, 5, std::fabs(V), b, h0, h * b, left.web_shear, right.web_shear);
     const float k2 = s.v(2) / in.section.Iu, k5 = s.v(5) / in.section.Iu;

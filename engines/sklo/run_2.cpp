@@ -40,6 +40,8 @@ struct Engine {
     int32_t NI = 0;
     std::vector<int32_t> nodes;
     std::vector<int32_t> supports;  // the support nodes of the analysis
+    std::vector<int32_t> types;     // the section type of each node, from node 1
+    engine::DrawnGirders drawn;     // the girders as the section drawing .002 shows them
     int32_t second_flag = 0;
     Ints anchorage{"NAG", kMaxElements + 1};
     prestress::DesignData design;
@@ -84,10 +86,12 @@ void read_general_data(Engine& e) {
                             KTS.section(1, e.g.M + 1), e.RR0.section(1, e.g.M + 1), LL.section(1, e.g.M),
                             span.section(1, e.g.NSPAN), span_2.section(1, e.g.NSPAN_2));
     for (int32_t k = 1; k <= e.g.NS_2; ++k) e.supports.push_back(isup_2(k));
+    for (int32_t n = 1; n <= e.g.M + 1; ++n) e.types.push_back(KTS(n));
     engine::pass_settlements(u, e.g.NS, e.g.NS_2);
     const engine::GirderConcrete concrete = engine::read_girder_concrete(u);
     e.MC = concrete.MC, e.E = concrete.E;
     ftn::close(u);
+    e.drawn = engine::drawn_girders_if_any(k0A4, e.project.file(".002"), e.g.NTS, e.girders.NG);
 }
 
 void read_sections(Engine& e) {
@@ -225,11 +229,10 @@ void flexure(Engine& e, const ISection& s, const engine::Geometry& geo, const st
              const CombinationRows& rows, const SecondaryForces& P, const Groups& groups, bool anchored,
              const PrestressedSection& ps_left, const PrestressedSection& ps_right, SideDesign& left,
              SideDesign& right) {
-    const bool arc_bottom = code == "QAR";
     for (int k = 0; k < 2; ++k) {
         for (const bool hogging : {false, true}) {
             const CompressionZone z =
-                engine::compression_zone(s, hogging, {arc_bottom, girder == 1, girder == e.girders.NG});
+                engine::compression_zone(s, hogging, engine::girder_place(code, girder, e.girders.NG));
             const float cover = hogging ? e.steel.top_cover : e.steel.bottom_cover;
             const auto side = [&](float Pm, const std::vector<GroupTendon>& group, const PrestressedSection& ps) {
                 FaceDesign d;
@@ -306,8 +309,7 @@ SideDesign shear_torsion(const Engine& e, const ISection& s, const engine::Geome
         } else if (kind == "TTTT") {
             // The torque is designed wherever it exceeds the clauses' threshold, straight girders too.
             const float torque = Td;
-            const float tf = std::max(T[0], T[1]);
-            const float h = s.V[4] - s.V[1] + tf / 2;
+            const float h = geo.h;
             const zonx::TBeamModuli Wm = zonx::t_beam_moduli(h, T[4], T[0], T[1], s.Bm[0], s.Bm[1]);
             const float Ww = Wm.web, W1 = Wm.flange1, W2 = Wm.flange2, W = Wm.total(), bw1 = Wm.b1, bw2 = Wm.b2;
             const float P = zonx::new_edition::steel_percentage(steel.area, T[4], steel.h0);
@@ -379,7 +381,8 @@ void check_section(Engine& e, Girder& gd, int32_t stage, int32_t i, int32_t IALP
     const CombinationRows rows = without_importance(read_rows(base, box), e.g.IMPORTANCE);
     const SecondaryForces P = e.second_flag == 1 ? PFORCE_2(stage, e.stages.NSTD2, gd.number, node, e.g.M)
                                                  : SecondaryForces{};
-    const engine::Geometry geo = engine::section_geometry(s, kind, e.girders.kind, gd.number, e.girders.NG);
+    const engine::DrawnGirder* drawn = engine::drawn_girder(e.drawn, e.types[static_cast<std::size_t>(node - 1)], gd.number);
+    const engine::Geometry geo = engine::section_geometry(s, kind, e.girders.kind, gd.number, e.girders.NG, drawn);
     const Groups groups = tendon_groups(gd.tendons, gd.tensions, node);
     const bool anchored = e.anchorage(node) != 0;
     // The section the compression-zone tendons act in, with the stage's prestress of each side.

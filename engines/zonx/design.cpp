@@ -30,7 +30,7 @@ void flexural_design(Common& c) {
     for (int k = 1; k <= 8; ++k) c.AS_TOP(k) = c.AS_BOT(k) = 0.0f;
     c.BOT_SHIFT(c.J) = 0.0f;
     const engine::ISection s = c.section();
-    const engine::GirderPlace place{c.SKIND == "QAR", c.IGIR == 1, c.IGIR == c.NG};
+    const engine::GirderPlace place = engine::girder_place(c.SKIND, c.IGIR, c.NG);
     for (int cs = 1; cs <= 4; ++cs) {
         const float N = c.FN(cs);
         const bool top = c.MX(cs) < 0.0f;
@@ -206,8 +206,7 @@ void t_pieces(Common& c) {
     auto T = [&](int k) { return c.T(k, c.IGIR); };
     auto Bm = [&](int k) { return c.Bm(k, c.IGIR); };
     // The torque is designed wherever it exceeds the clauses' threshold, on straight girders too.
-    const float tf = std::min(T(1), T(2));
-    const float hw = c.V(5, c.IGIR) - c.V(2, c.IGIR) + tf / 2.0f;
+    const float hw = c.H;
     const TBeamModuli W = t_beam_moduli(hw, T(5), T(1), T(2), Bm(1), Bm(2));
     const float Wt5 = W.web, Wt1 = W.flange1, Wt2 = W.flange2, Wt = W.total(), w1 = W.b1, w2 = W.b2;
     const float h0 = hw - (c.AT + c.AB) / 2.0f;

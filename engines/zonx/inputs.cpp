@@ -88,6 +88,7 @@ void read_general_data(Common& c) {
     ftn::read(k0A4, "(1A3)", c.SKIND);
     ftn::close(k0A4);
     c.NG = engine::girder_count(c.project, k0A4, c.NG);
+    c.DRAWN = engine::drawn_girders_if_any(k0A4, c.project.file(".002"), c.NTS, c.NG);
     if (c.NG > kMaxGirders)
         engine::refuse("主梁数 NG=" + std::to_string(c.NG) + " 超过本程序的上限 " + std::to_string(kMaxGirders));
     c.OPEN_SECTION = c.SKIND == "TTT" || c.SKIND == "PLA";

@@ -56,7 +56,7 @@ engine::ISection Common::section() const {
 int32_t block_start(const Common& c) { return 18 + 27 * ((c.KG - 1) * c.NI + c.J - 1); }
 
 void read_section_block(Common& c) {
-    ftn::scan_key(k111, 10, "  截面号 =");
+    c.KTYPE = engine::head_section_type(ftn::scan_key(k111, 10, "  截面号 ="));
     skip(k111);
     for (int g = 1; g <= c.NG; ++g) {
         skip(k111, 2);
@@ -153,49 +153,12 @@ void read_forces(Common& c) {
 }
 
 void dimensions(Common& c) {
-    auto V = [&](int k) { return c.V(k, c.IGIR); };
-    auto T = [&](int k) { return c.T(k, c.IGIR); };
-    c.BW = engine::web_width(c.section());
-    const bool left = T(3) > 0.0f, right = T(4) > 0.0f;
-    if (!c.new_code()) {
-        c.YT = (T(1) + T(2)) / 4.0f - V(2);
-        c.H = V(5) + c.YT;
-        if (left && !right) c.H += T(3) / 2.0f;
-        if (right && !left) c.H += T(4) / 2.0f;
-        if (left && right) c.H += T(3) / 4.0f + T(4) / 4.0f;
-    } else {
-        c.H = V(5) - V(2);
-        if (left && !right) {
-            c.H += T(3) / 2.0f + T(1) / 2.0f;
-            c.YT = T(1) / 2.0f - V(2);
-        } else if (right && !left) {
-            c.H += T(2) / 2.0f + T(4) / 2.0f;
-            c.YT = T(2) / 2.0f - V(2);
-        } else if (left && right) {
-            c.H += (T(1) + T(2) + T(3) + T(4)) / 4.0f;
-            c.YT = (T(1) + T(2)) / 4.0f - V(2);
-        } else {
-            c.H += (T(1) + T(2)) / 4.0f;
-            c.YT = (T(1) + T(2)) / 4.0f - V(2);
-        }
-    }
-    c.YB = c.H - c.YT;
-    if (c.GKIND == "PLAT") {
-        c.H = T(1) / 2.0f + T(2) / 2.0f;
-        c.YT = c.YB = c.H / 2.0f;
-    }
-    if (c.SKIND == "QAR") {
-        if (c.IGIR == 1) {
-            c.YT = T(2) / 2.0f - V(2);
-            c.H = V(6) + c.YT;
-            c.YB = c.H - c.YT;
-        }
-        if (c.IGIR == c.NG) {
-            c.YT = T(1) / 2.0f - V(2);
-            c.H = V(4) + c.YT;
-            c.YB = c.H - c.YT;
-        }
-    }
+    const engine::Geometry g =
+        engine::section_geometry(c.section(), c.GKIND, c.SKIND, c.IGIR, c.NG, engine::drawn_girder(c.DRAWN, c.KTYPE, c.IGIR));
+    c.BW = g.b;
+    c.H = g.h;
+    c.YT = g.yc;
+    c.YB = g.hb;
 }
 
 // The bending bars lie inside the girder: the depths below them divide the flexural and crack

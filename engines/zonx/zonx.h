@@ -40,6 +40,7 @@ struct Common : engine::GeneralData {
     int32_t NI = 0;
     ftn::Array<int32_t, 2> INF{"INF", kMaxSectionList, 2};
     std::vector<int32_t> SUPPORTS;  // the support nodes of the analysis
+    engine::DrawnGirders DRAWN;     // the girders as the section drawing .002 shows them
 
     // Reinforcement input (lengths in mm after conversion) and materials.
     int32_t KSV = 0, KSM = 0, KST = 0, KSURF = 0;
@@ -50,7 +51,7 @@ struct Common : engine::GeneralData {
     float XIB = 0, ES = 0;
 
     // The girder and section in hand.
-    int32_t KG = 0, IGIR = 0, J = 0, ISEC = 0;
+    int32_t KG = 0, IGIR = 0, J = 0, ISEC = 0, KTYPE = 0;  // KTYPE: the section's type
     Table U{"U", 7, kMaxGirders}, V{"V", 7, kMaxGirders}, B{"B", 5, kMaxGirders}, Bm{"Bm", 5, kMaxGirders},
         T{"T", 5, kMaxGirders};
     Vec Iu{"Iu", kMaxGirders};

@@ -107,17 +107,17 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
     const std::string transcript = run("choose jasko.Combo1 1\nchoose jasko.Combo2 2\nclick jasko.Option1(0)\n"
                                        "click jasko.Command1\npicture jasko.Picture1 total.svg\n"
                                        "mouse jasko.Picture1 1730 100\n" +
-                                       read_out("3|-192.486|-54.89|.782", "3|-192.486|-54.89|.782") +
+                                       read_out("3|-190.361|-55.165|.835", "3|-190.361|-55.165|.835") +
                                        "mouse jasko.Picture1 4250 5000\n" +
-                                       read_out("8|323.933|75.383|1.169", "8|323.933|9.814|.668") +
+                                       read_out("8|321.378|75.384|1.167", "8|321.378|9.94|.653") +
                                        "mouse jasko.Picture1 100 100\n" +
-                                       read_out("8|323.933|75.383|1.169", "8|323.933|9.814|.668") +
+                                       read_out("8|321.378|75.384|1.167", "8|321.378|9.94|.653") +
                                        "mouse jasko.Picture1 1141.5 100\n" +
-                                       read_out("|||", "1|54.543|-66.475|.119") +
+                                       read_out("|||", "1|54.558|-65.511|.126") +
                                        "mouse jasko.Picture1 10844.25 100\n" +
-                                       read_out("25|54.545|66.492|-.118", "|||") +
+                                       read_out("25|54.559|65.51|-.125", "|||") +
                                        "click jasko.Option1(1)\nmouse jasko.Picture1 4250 100\n" +
-                                       read_out("8|-71.294|-6.63|1.169", "8|-71.294|-5.622|.668") +
+                                       read_out("8|-73.947|-6.633|1.167", "8|-73.947|-5.498|.653") +
                                        "picture jasko.Picture1 unchanged.svg\n"
                                        "click jasko.Command1\npicture jasko.Picture1 secondary.svg\n"
                                        "click jasko.Command2\n");
@@ -129,9 +129,9 @@ TEST_F(Jasko, DrawsTheChosenGirderAndStageAndReadsOutTheSectionUnderThePointer) 
     const size_t chosen = t.find("GEL0    j= 1 \nGEL0    j= 2 \nGEL0    j= 3 \nGEL1     nst0= 1 \n");
     ASSERT_NE(chosen, std::string::npos) << t;
     EXPECT_NE(t.find("GEL1     nst0= 5 \n 主梁 11 每单元左右截面累计恒载剪力(KN)   共计  48 个值\n", chosen), std::string::npos);
-    EXPECT_NE(t.find("nst= 5      JJ= 3 \nQY1         TZ1         MX1\n-66.4749  .118673  54.5432 \n", chosen),
+    EXPECT_NE(t.find("nst= 5      JJ= 3 \nQY1         TZ1         MX1\n-65.5111  .12589  54.558 \n", chosen),
               std::string::npos) << t;
-    EXPECT_NE(t.find("QY2        TZ2         MX2\n-.583723  .118673  .0952218 \n", chosen), std::string::npos) << t;
+    EXPECT_NE(t.find("QY2        TZ2         MX2\n-.619931  .12589  .102503 \n", chosen), std::string::npos) << t;
 }
 
 // After the service-load combinations the stage list is hidden; without the stage file, or
