@@ -65,6 +65,9 @@ const Damage kDamages[] = {
     // the tendon before it.
     {"WK", {"hob"}, "lurko2", "LUR2.DAT", ".0P2", 178, "1  11  1  1", "2  11  1  1",
      "主梁 3 钢索 1 的左右端节点号=1 11 与钢索数据 .0P2 的 2 11 不符", true, {}, "", "", ".YYY", 65},
+    // A girder's full depth of the section drawing, where the faces of the girder's section
+    // are taken from, that is no depth.
+    {"T02", {"hob"}, "lurko2", "LUR2.DAT", ".002", 55, "1.9213  1.9606", "-1.9213  1.9606", "截面类型 1 的 梁全高(1)=-1.9213 应大于 0"},
     // A permanent force on the deck at a node off the girder, as tuz wrote it to .IN1.
     {"CU01", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".IN1", 1141, "  .130000E+02", "  .990000E+02",
      "FLOAD(1,1)=99 不是主梁的节点 (1-25)"},

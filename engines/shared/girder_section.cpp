@@ -57,15 +57,26 @@ float web_width(const ISection& s) { return s.T[4] * web_slope(s); }
 DrawnGirders read_drawn_girders(int unit, const std::string& path, int32_t NTS, int32_t NG) {
     DrawnGirders drawn;
     ftn::open(unit, path, ftn::Status::Old);
-    ftn::Array<float, 1> top_point{"YL1", NG}, top_line{"YT", NG + 2}, bottom_line{"YB", NG}, full{"HG", NG};
-    const auto read = [&](ftn::Array<float, 1>& into) { ftn::read_list(unit, into.all()); };
+    ftn::Array<float, 1> top_point{"YL1", NG}, top_line{"YT", NG + 2}, bottom_line{"YB", NG}, full{"梁全高", NG};
+    // Each list read is held to the section's reach; a full depth (`depths`) must be more than none.
+    const auto read = [&](ftn::Array<float, 1>& into, int32_t n, int32_t type, bool depths = false) {
+        const ReadPlace at = next_read(unit);
+        ftn::read_list(unit, into.all());
+        const ReadPlace place = at.ended(unit);
+        const std::string name = into.name();
+        for (int32_t i = 1; i <= n; ++i) {
+            const auto item = [&] { return "截面类型 " + std::to_string(type) + " 的 " + name + "(" + std::to_string(i) + ")"; };
+            refuse_beyond(place, item, into(i), kSectionReach, " M");
+            if (depths && !(into(i) > 0.0f)) refuse_value(place, item(), value_text(into(i)), "应大于 0");
+        }
+    };
     for (int32_t T = 1; T <= NTS; ++T) {
         ftn::scan_key(unit, 25, "腹板中心线与顶面线交点YL1");
-        read(top_point);
+        read(top_point, NG, T);
         for (int label = 0; label < 2; ++label) ftn::scan_key(unit, 10, "顶板中心线");
-        read(top_line);
+        read(top_line, NG + 2, T);
         for (int label = 0; label < 2; ++label) ftn::scan_key(unit, 10, "底板中心线");
-        read(bottom_line);
+        read(bottom_line, NG, T);
         // The block's marker, XBBL, BL and BR, then six lists before the full depths.
         skip(unit, 4);
         for (int32_t n : {NG + 1, NG + 1, NG - 1, NG, NG, NG}) {
@@ -73,7 +84,7 @@ DrawnGirders read_drawn_girders(int unit, const std::string& path, int32_t NTS, 
             pass_over(unit, n);
         }
         skip(unit);
-        read(full);
+        read(full, NG, T, true);
         std::vector<DrawnGirder> girders(NG);
         for (int32_t g = 0; g < NG; ++g)
             girders[g] = {full(g + 1) * 1000.0f, (top_line(g + 2) - top_point(g + 1)) * 1000.0f,
