@@ -68,6 +68,9 @@ const Damage kDamages[] = {
     // A girder's full depth of the section drawing, where the faces of the girder's section
     // are taken from, that is no depth.
     {"T02", {"hob"}, "lurko2", "LUR2.DAT", ".002", 55, "1.9213  1.9606", "-1.9213  1.9606", "截面类型 1 的 梁全高(1)=-1.9213 应大于 0"},
+    // An outline of the drawing, where an arc-bottom box's inner girders take their bottom from,
+    // of fewer points than a section has.
+    {"T02", {"hob"}, "lurko2", "LUR2.DAT", ".002", 5, " 64 ", " 2 ", "截面类型 1 的截面外轮廓节点数=2 应在 3 到 1000 之间"},
     // A permanent force on the deck at a node off the girder, as tuz wrote it to .IN1.
     {"CU01", {"hob", "tuz", "wul", "lurko2", "nagi"}, "jx", "JXJX.DAT", ".IN1", 1141, "  .130000E+02", "  .990000E+02",
      "FLOAD(1,1)=99 不是主梁的节点 (1-25)"},

@@ -82,7 +82,8 @@ TEST(TendonExamination, HollowSlabGirdersReadTheirOwnBlocks) {
         for (int i = 0; i < n; ++i) line += std::string(" ") + v;
         return line + "\n";
     };
-    s.file(".002", "HOLLOW\n腹板中心线与顶面线交点YL1:\n" + values(8, "0") + "顶板中心线 XT\n" + values(10, "0") +
+    s.file(".002", "HOLLOW\n####################\n 1  截面类型号\n 4  截面外轮廓节点数\nX\n0 1 1 0\nY\n0 0 1 1\n"
+                   "腹板中心线与顶面线交点YL1:\n" + values(8, "0") + "腹板中心线与底面线交点XL2:\n" + values(8, "0") + "顶板中心线 XT\n" + values(10, "0") +
                        "顶板中心线 YT\n" + values(10, ".1") + "底板中心线 XB\n" + values(8, "0") + "底板中心线 YB\n" +
                        values(8, ".7") + "*================*\n-1.0\n1.0\n1.0\n t\n" + values(9, ".5") + " t\n" + values(9, ".1") +
                        " t\n" + values(7, ".1") + " t\n" + values(8, ".6") + " t\n" + values(8, "0") + " t\n" +

@@ -183,6 +183,64 @@ CompressionZone arc_outer_zone(const ISection& s, bool first, bool last) {
     return z;
 }
 
+namespace {
+
+// One side of a sloped bottom: its bottom face rises `rise` per mm away from the web's line
+// (falls where negative), the web's half `half` beside the line and the plate beyond it out to
+// `reach` from the line, `thickness` thick square to its slope.
+struct BottomSide {
+    double rise = 0, half = 0, reach = 0, thickness = 0;
+
+    double vertical() const { return thickness * std::sqrt(1 + rise * rise); }
+    // The concrete at the height h above the face: the web's half where the bottom lies below h,
+    // and the plate where h lies between its bottom and top faces (u across from the web's line).
+    double width(double h) const {
+        const double t = vertical();
+        double web = half, from = half, to = reach;
+        if (rise > 0.0) {
+            web = std::min(half, h / rise);
+            from = std::max(from, (h - t) / rise), to = std::min(to, h / rise);
+        } else if (rise < 0.0) {
+            to = std::min(to, (h - t) / rise);
+        } else if (h > t) {
+            to = from;
+        }
+        return std::max(0.0, web) + std::max(0.0, to - from);
+    }
+    // The heights at which the width changes its slope.
+    std::vector<double> bends() const {
+        const double t = vertical();
+        return {rise * half, rise * reach, t + rise * half, t + rise * reach, t};
+    }
+};
+
+}  // namespace
+
+CompressionZone sloped_bottom_zone(const ISection& s, float left_rise, float right_rise) {
+    const double half = web_width(s) / 2;
+    const auto side = [&](float rise, int plate) {
+        return BottomSide{rise, half, half + std::max(s.Bm[plate], 0.0f), s.T[plate] > 0.0f ? s.T[plate] : 0.0};
+    };
+    const BottomSide left = side(left_rise, 2), right = side(right_rise, 3);
+    // Up to the web's top end, above which the girder has no more concrete of its bottom.
+    const double top = std::fabs(s.V[4] - s.V[1]);
+    std::vector<double> levels{0.0, top};
+    for (const BottomSide& b : {left, right})
+        for (double h : b.bends())
+            if (h > 0.0 && h < top) levels.push_back(h);
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    // Between two bends the width runs straight: it is taken at the stretch's ends from within.
+    CompressionZone z;
+    for (std::size_t i = 0; i + 1 < levels.size(); ++i) {
+        const double from = levels[i], to = levels[i + 1], e = (to - from) * 1.0e-9;
+        z.shape.push_back({static_cast<float>(from), static_cast<float>(to),
+                           static_cast<float>(left.width(from + e) + right.width(from + e)),
+                           static_cast<float>(left.width(to - e) + right.width(to - e))});
+    }
+    return z;
+}
+
 float slab_bottom_width(const ISection& s, const GirderPlace& place) {
     const float left = std::max(s.Bm[0], 0.0f), right = std::max(s.Bm[1], 0.0f);
     if (place.first && !place.last) return 2 * right;
@@ -227,6 +285,15 @@ CompressionZone compression_zone(const ISection& s, bool hogging, const GirderPl
         return z;
     }
     if (place.arc_bottom && (place.first || place.last)) return arc_outer_zone(s, place.first, place.last);
+    if (place.arc_bottom && place.drawn != nullptr) {
+        const auto rise = [&](int point) {
+            const float across = s.U[point] - s.U[4];
+            return across == 0.0f ? 0.0f : drawn_bottom_rise(*place.drawn, across) / std::fabs(across);
+        };
+        const float left = rise(3), right = rise(5);
+        // A level bottom keeps the web and overhangs whole, which the sloped bottom's zone then is.
+        if (left != 0.0f || right != 0.0f) return sloped_bottom_zone(s, left, right);
+    }
     overhang(s.Bm[2], s.T[2], z.bf1, z.hf1);
     overhang(s.Bm[3], s.T[3], z.bf2, z.hf2);
     return z;

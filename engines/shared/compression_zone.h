@@ -35,6 +35,9 @@ struct CompressionZone {
 // edge strip of a slab), and whether it is a strip of a hollow slab (`hollow`).
 struct GirderPlace {
     bool arc_bottom = false, first = false, last = false, hollow = false;
+    // The girder as the section drawing shows it, where the engine has the drawing: the bottom
+    // of an arc-bottom box's inner girder is the drawing's.
+    const DrawnGirder* drawn = nullptr;
 };
 // The place of girder `girder` of NG in a deck of the section-kind code of .0A4 ("QAR" the
 // arc-bottom box, "HOL" the hollow slab).
@@ -56,6 +59,15 @@ float arc_outer_web(const ISection& s, bool first, bool last, float b);
 // girder's side, stretch by stretch.
 CompressionZone arc_outer_zone(const ISection& s, bool first, bool last);
 
+// The hogging zone of an inner girder of an arc-bottom box, its bottom plates following the arc
+// as the section drawing lays it: `left` and `right` the rise of the drawing's bottom per mm
+// from the web's line out to point 4 and to point 6: the bottom face rises or falls from the web's line (point 5, at
+// the compressed face) along each plate's line to point 4 and point 6, and the zone is the
+// concrete above it at each height: the web's half on either side where the bottom lies below,
+// and each plate (its overhang Bm beyond the web's face, its thickness square to its slope)
+// between its bottom and top faces. Level plates make it the web and the two overhangs whole.
+CompressionZone sloped_bottom_zone(const ISection& s, float left, float right);
+
 // The compression zone of a girder's I-section (.111) under a sagging or a hogging moment: the
 // concrete at the compressed face within the girder's own width, and below it the web. The
 // effective widths Bm of .111 are the flanges' overhangs beyond the web's faces, so the zone is
@@ -64,8 +76,10 @@ CompressionZone arc_outer_zone(const ISection& s, bool first, bool last);
 // is its two parts under a sagging moment, and under a hogging one its bottom (slab_bottom_width).
 // An outer girder of an arc-bottom box has its arc slab at the bottom and nothing beside it: its
 // hogging zone is its own concrete there (arc_outer_zone), the top overhangs and the cantilever
-// staying at the top. A strip of a hollow slab is the face from its outline point to its outline
-// point (hollow_strip_face).
+// staying at the top. An inner girder of an arc-bottom box has its hogging zone above its bottom
+// as the drawing shows it (sloped_bottom_zone): .111's points do not tell a bottom slab that
+// thickens towards the arc from one that follows it. A strip of a hollow slab is the face from its
+// outline point to its outline point (hollow_strip_face).
 CompressionZone compression_zone(const ISection& s, bool hogging, const GirderPlace& place = {});
 
 // The bottom of a slab strip: the strips divide the slab's bottom into equal widths and each

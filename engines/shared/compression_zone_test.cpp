@@ -250,14 +250,17 @@ TEST(GirderSection, TheFacesAreTheSectionDrawings) {
 TEST(GirderSection, TheDrawnGirdersTypeByType) {
     const std::string tail = "*================*\n-4.0   XBBL\n3.5   BL\n3.5   BR\n 3 个顶板宽：\n1 1 1\n 3 个顶板厚：\n.4 .4 .4\n"
                              " 1 个底板厚：\n.25\n 2 个腹板竖直高：\n1.6 1.6\n 2 个腹板水平投影：\n0 0\n 2 个腹板厚：\n.4 .4\n";
-    const std::string head = "############################################################\n 4       ---- 截面外轮廓节点数\n"
-                             "截面外轮廓节点的 X 坐标：\n0 1 1 0\n截面外轮廓节点的 Y 坐标：\n0 0 1 1\n";
+    const auto head = [](int type) {
+        return "############################################################\n " + std::to_string(type) +
+               "       ---- 截面类型号 \n 4       ---- 截面外轮廓节点数\n"
+               "截面外轮廓节点的 X 坐标：\n0 1 1 0\n截面外轮廓节点的 Y 坐标：\n0 0 1 1\n";
+    };
     const std::string drawing =
-        "QARC SECTION TYPE \n" + head + " 0       ---- 截面内轮廓个数\n腹板中心线与顶面线交点XL1:\n-1 1\n"
+        "QARC SECTION TYPE \n" + head(1) + " 0       ---- 截面内轮廓个数\n腹板中心线与顶面线交点XL1:\n-1 1\n"
         "腹板中心线与顶面线交点YL1:\n.017 .020\n腹板中心线与底面线交点XL2:\n-1 1\n腹板中心线与底面线交点YL2:\n2 2\n"
         "顶板中心线 ng + 2 个点 XT()\n-2 -1 1 2\n顶板中心线 ng + 2 个点 YT()\n.25 .2175 .2205 .25\n"
         "底板中心线 ng 个点 XT()\n-1 1\n底板中心线 ng + 2 个点 YT()\n1.89 1.88\n" + tail + " 2 个梁全高：\n1.983 1.97\n" +
-        head + "腹板中心线与顶面线交点XL1:\n-1 1\n腹板中心线与顶面线交点YL1:\n.0788\n.0394\n"
+        head(2) + "腹板中心线与顶面线交点XL1:\n-1 1\n腹板中心线与顶面线交点YL1:\n.0788\n.0394\n"
         "腹板中心线与底面线交点XL2:\n-1 1\n腹板中心线与底面线交点YL2:\n2 2\n 0\n顶板中心线 ng + 2 个点 XT():\n-2 -1 1 2\n"
         "顶板中心线 ng + 2 个点 YT():\n.18 .17 .131 .18\n底板中心线 ng 个点 XB():\n-1 1\n底板中心线 ng 个点 YB()::\n2 2\n" +
         tail + " 2 个梁全高：\n1.9213 1.9606\n";
@@ -321,6 +324,65 @@ TEST(CompressionZone, AHollowSlabStripIsTheDrawingsFace) {
         const double drawn = area_within(outline, c.u0, c.u1, from, to) - area_within(hole, c.u0, c.u1, from, to);
         EXPECT_NEAR(zone_area(compression_zone(c.s, c.hogging, c.place), c.x) / drawn, 1.0, 0.002);
     }
+}
+
+// The hogging zones of an arc-bottom box's inner girder and of a slab's edge strip against their
+// section drawings (mm, Y down), each the drawing's concrete within the girder's own width from
+// its face up to the zone's depth x, within 2.5 % below and 11 % beyond the zone's area. WK3
+// girder 2 owns X −1,888.9 to 0: its bottom, level at 2,000 from the middle to its web's centre
+// line at −1,133.3, rises along the arc 75.5 to −1,888.9, where girder 1 begins, so its left
+// plate (.111: 556 beyond the web's face, 256 thick) comes down to the face only at the web: at
+// x = 50 the drawing has 69,175 mm² where the web and overhangs whole take 94,000 (0.736); the
+// zone above the drawn bottom 67,867 (1.019), at 300 482,594 against 486,951 (0.991). PLAT's
+// first strip owns −5,000 to −1,925 (its bottom from the side face at −3,850 on, the face leaning
+// out 150 over the 390 up to the cantilever): 1,924 wide at the face, 194,423 mm² at 100 against
+// 192,400, 780,000 at 390 against 750,360.
+TEST(CompressionZone, HoggingZonesAgainstTheSectionDrawings) {
+    const Contour wk3 = {{0, 0},          {-4000, 60},      {-4000, 260},    {-3600, 470.7},  {-3400, 625.5},
+                         {-3200, 849.7},  {-2444.4, 1674},  {-1888.9, 1924.5}, {-1133.3, 2000}, {0, 2000},
+                         {1133.3, 2000},  {1888.9, 1924.5}, {2444.4, 1674},  {3200, 849.7},   {3400, 625.5},
+                         {3600, 470.7},   {4000, 260},      {4000, 60}};
+    const Contour wk3_outer_cell = {{-3000, 750.3},   {-3000, 595},    {-2600, 439},    {-2166.7, 324.2},
+                                    {-1733.3, 426},   {-1333.3, 570},  {-1333.3, 1587.1}, {-1733.3, 1737.1},
+                                    {-1888.9, 1694.6}, {-2444.4, 1403.1}};
+    const Contour wk3_inner_cell = {{-533.3, 1780}, {-933.3, 1630}, {-933.3, 564}, {-533.3, 408}, {0, 268.4},
+                                    {533.3, 408},   {933.3, 564},   {933.3, 1630}, {533.3, 1780}};
+    const Contour plat = {{0, 0},     {-5000, 75}, {-5000, 195}, {-4500, 277.5}, {-4000, 360}, {-3850, 750},
+                          {3850, 750}, {4000, 360}, {4500, 277.5}, {5000, 195},   {5000, 75}};
+    const ISection wk3_2 = i_section({-2167, -1133, 0, -1889, -1133, 0, -1133}, {-544, -561, -561, 1031, 1112, 1112, 0},
+                                   {831, 924, 556, 924, 0}, {408, 394, 256, 252, 400});
+    const ISection plat_1 = i_section({-5000, -3000, -1925, -5000, -3000, -1925, -3000}, {39, 24, 16, 39, 24, 16, 0},
+                                    {2112, 962, 0, 0, 0}, {439, 720, 0, 0, 0});
+    DrawnGirder wk3_drawn{1983, 200.5f, 110, -1133.3f};
+    for (const Drawn& p : wk3) wk3_drawn.outline_x.push_back(static_cast<float>(p.u)), wk3_drawn.outline_y.push_back(static_cast<float>(p.v));
+    struct Case {
+        const char* what;
+        const ISection& s;
+        GirderPlace place;
+        std::vector<const Contour*> holes;
+        const Contour& outline;
+        double u0, u1, face;
+        std::vector<float> depths;
+    };
+    const Case cases[] = {
+        {"arc-bottom box, inner girder on the arc", wk3_2, {true, false, false, false, &wk3_drawn},
+         {&wk3_outer_cell, &wk3_inner_cell}, wk3, -1888.9, 0, 2000, {50, 100, 200, 300, 400}},
+        {"slab, edge strip", plat_1, {false, true, false}, {}, plat, -5000, -1925, 750, {100, 250, 390}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CompressionZone z = compression_zone(c.s, true, c.place);
+        for (const float x : c.depths) {
+            double drawn = area_within(c.outline, c.u0, c.u1, c.face - x, c.face);
+            for (const Contour* hole : c.holes) drawn -= area_within(*hole, c.u0, c.u1, c.face - x, c.face);
+            EXPECT_GE(drawn / zone_area(z, x), 0.975) << x;
+            EXPECT_LE(drawn / zone_area(z, x), 1.11) << x;
+        }
+    }
+    // The drawing's bottom 756 left of the web's line (at point 4) lies 75.5 above the face; on the
+    // right, level.
+    EXPECT_NEAR(drawn_bottom_rise(wk3_drawn, -755.6f), 75.5f, 0.01f);
+    EXPECT_NEAR(drawn_bottom_rise(wk3_drawn, 1133.3f), 0.0f, 0.01f);
 }
 
 // A web 200 wide with overhangs of 700 by 100 and 700 by 160: down to 100 the zone is 1,600 wide,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,8 @@ float web_width(const ISection& s) { return s.T[4] * web_slope(s); }
 DrawnGirders read_drawn_girders(int unit, const std::string& path, int32_t NTS, int32_t NG) {
     DrawnGirders drawn;
     ftn::open(unit, path, ftn::Status::Old);
-    ftn::Array<float, 1> top_point{"YL1", NG}, top_line{"YT", NG + 2}, bottom_line{"YB", NG}, full{"梁全高", NG};
+    ftn::Array<float, 1> top_point{"YL1", NG}, web_bottom{"XL2", NG}, top_line{"YT", NG + 2}, bottom_line{"YB", NG},
+        full{"梁全高", NG};
     // Each list read is held to the section's reach; a full depth (`depths`) must be more than none.
     const auto read = [&](ftn::Array<float, 1>& into, int32_t n, int32_t type, bool depths = false) {
         const ReadPlace at = next_read(unit);
@@ -71,8 +73,24 @@ DrawnGirders read_drawn_girders(int unit, const std::string& path, int32_t NTS, 
         }
     };
     for (int32_t T = 1; T <= NTS; ++T) {
+        // The outline: its count after the block's marker and type number, its X and Y lists.
+        ftn::scan_key(unit, 10, "##########");
+        skip(unit);
+        const ReadPlace count_at = next_read(unit);
+        int32_t points = 0;
+        ftn::read_list(unit, points);
+        if (points < 3 || points > kMaxOutlinePoints)
+            refuse_value(count_at.ended(unit), "截面类型 " + std::to_string(T) + " 的截面外轮廓节点数",
+                         std::to_string(points), "应在 3 到 " + std::to_string(kMaxOutlinePoints) + " 之间");
+        ftn::Array<float, 1> outline_x{"截面外轮廓节点的 X 坐标", points}, outline_y{"截面外轮廓节点的 Y 坐标", points};
+        skip(unit);
+        read(outline_x, points, T);
+        skip(unit);
+        read(outline_y, points, T);
         ftn::scan_key(unit, 25, "腹板中心线与顶面线交点YL1");
         read(top_point, NG, T);
+        ftn::scan_key(unit, 25, "腹板中心线与底面线交点XL2");
+        read(web_bottom, NG, T);
         for (int label = 0; label < 2; ++label) ftn::scan_key(unit, 10, "顶板中心线");
         read(top_line, NG + 2, T);
         for (int label = 0; label < 2; ++label) ftn::scan_key(unit, 10, "底板中心线");
@@ -85,14 +103,35 @@ DrawnGirders read_drawn_girders(int unit, const std::string& path, int32_t NTS, 
         }
         skip(unit);
         read(full, NG, T, true);
+        std::vector<float> x, y;
+        for (int32_t i = 1; i <= points; ++i) x.push_back(outline_x(i) * 1000.0f), y.push_back(outline_y(i) * 1000.0f);
         std::vector<DrawnGirder> girders(NG);
         for (int32_t g = 0; g < NG; ++g)
             girders[g] = {full(g + 1) * 1000.0f, (top_line(g + 2) - top_point(g + 1)) * 1000.0f,
-                          (top_point(g + 1) + full(g + 1) - bottom_line(g + 1)) * 1000.0f};
+                          (top_point(g + 1) + full(g + 1) - bottom_line(g + 1)) * 1000.0f, web_bottom(g + 1) * 1000.0f,
+                          x, y};
         drawn.push_back(girders);
     }
     ftn::close(unit);
     return drawn;
+}
+
+float drawn_bottom_rise(const DrawnGirder& d, float across) {
+    // The lowest point of the outline's edges that cross the vertical at u (Y down).
+    const auto bottom = [&](double u) {
+        double low = -std::numeric_limits<double>::infinity();
+        const std::size_t n = d.outline_x.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const double u0 = d.outline_x[i], v0 = d.outline_y[i];
+            const double u1 = d.outline_x[(i + 1) % n], v1 = d.outline_y[(i + 1) % n];
+            if ((u0 - u) * (u1 - u) > 0.0) continue;
+            low = std::max(low, u0 == u1 ? std::max(v0, v1) : v0 + (u - u0) / (u1 - u0) * (v1 - v0));
+        }
+        return low;
+    };
+    const double at_web = bottom(d.web_x), there = bottom(d.web_x + static_cast<double>(across));
+    if (!std::isfinite(at_web) || !std::isfinite(there)) return 0.0f;
+    return static_cast<float>(at_web - there);
 }
 
 DrawnGirders drawn_girders_if_any(int unit, const std::string& path, int32_t NTS, int32_t NG) {

@@ -44,13 +44,22 @@ float web_width(const ISection& s);
 // its full depth, and how far its top face lies above the top slab's centre line and its bottom
 // face below the bottom slab's. .111's plate thicknesses spread a cell's haunches over its slab,
 // so half of them is not where the drawn faces are; the centre lines are the drawing's.
+// The girder's bottom across the deck is the drawing's outline: its points (mm, Y down) and the
+// web's centre line's bottom point, web_x across.
 struct DrawnGirder {
     float full = 0, top = 0, bottom = 0;
+    float web_x = 0;
+    std::vector<float> outline_x = {}, outline_y = {};
 };
+// How far the drawing's bottom at `across` mm from the web's bottom point (left negative) lies
+// above the bottom at that point, mm: the outline's lowest edge at each of the two places.
+float drawn_bottom_rise(const DrawnGirder& d, float across);
 // The girders 1..NG of the section types 1..NTS of .002 (opened on `unit`), drawn[T - 1][g - 1]:
-// from each type's block its webs' top points (YL1), the top and bottom slab centre lines at the
+// from each type's block its outline, its webs' top points (YL1) and bottom points across (XL2), the top and bottom slab centre lines at the
 // webs (the top line's points 2..NG+1, the bottom line's 1..NG) and the full depths (" 个梁全高：").
 using DrawnGirders = std::vector<std::vector<DrawnGirder>>;
+// The most points an outline of the drawing may have.
+inline constexpr int32_t kMaxOutlinePoints = 1000;
 DrawnGirders read_drawn_girders(int unit, const std::string& path, int32_t NTS, int32_t NG);
 // The same where the drawing is there; a project without it (an engine's own tests) has none,
 // and its sections keep the faces of .111.

@@ -59,7 +59,7 @@ LongitudinalSteel flexure(const FlexureInput& in, std::vector<ZoneTooDeep>* too_
     // Both groups of a face, each under the design moment of its side; a failing group is named
     // once: at an anchorage node each side apart, elsewhere the face of the node.
     const auto face = [&](int r, bool hogging, float& left, float& right) {
-        const CompressionZone z = engine::compression_zone(in.section, hogging, {in.arc, in.first, in.last, in.hollow});
+        const CompressionZone z = engine::compression_zone(in.section, hogging, {in.arc, in.first, in.last, in.hollow, in.drawn});
         const int kind = hogging ? 2 : 1;
         const float a = hogging ? in.a_top : in.a_bot;
         // The face's design moment Mj on one side; a row without moment on either face is a

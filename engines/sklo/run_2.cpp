@@ -225,14 +225,14 @@ struct FaceDesign {
 // designs every face its design moment loads: the secondary moment taken at 1.2 on the face it
 // loads and at 1.0 on the face it relieves (JTG D60-2004 4.1.6), so that a row whose secondary
 // moment turns it over designs the face it turns to.
-void flexure(Engine& e, const ISection& s, const engine::Geometry& geo, const std::string& code, int32_t girder,
+void flexure(Engine& e, const ISection& s, const engine::Geometry& geo, const engine::GirderPlace& place,
              const CombinationRows& rows, const SecondaryForces& P, const Groups& groups, bool anchored,
              const PrestressedSection& ps_left, const PrestressedSection& ps_right, SideDesign& left,
              SideDesign& right) {
     for (int k = 0; k < 2; ++k) {
         for (const bool hogging : {false, true}) {
             const CompressionZone z =
-                engine::compression_zone(s, hogging, engine::girder_place(code, girder, e.girders.NG));
+                engine::compression_zone(s, hogging, place);
             const float cover = hogging ? e.steel.top_cover : e.steel.bottom_cover;
             const auto side = [&](float Pm, const std::vector<GroupTendon>& group, const PrestressedSection& ps) {
                 FaceDesign d;
@@ -393,7 +393,9 @@ void check_section(Engine& e, Girder& gd, int32_t stage, int32_t i, int32_t IALP
     PrestressedSection ps_right = ps;
     ps_right.Mp = Mp.right * 1.0e6f;
     SectionDesign now;
-    flexure(e, s, geo, e.girders.kind, gd.number, rows, P, groups, anchored, ps, ps_right, now.left, now.right);
+    engine::GirderPlace place = engine::girder_place(e.girders.kind, gd.number, e.girders.NG);
+    place.drawn = drawn;
+    flexure(e, s, geo, place, rows, P, groups, anchored, ps, ps_right, now.left, now.right);
     // Left and right of the node the secondary forces and the tendons may differ (at a support,
     // at an anchorage); each side gets its own stirrups.
     // A face whose bending design failed counts no bars.

@@ -30,7 +30,8 @@ void flexural_design(Common& c) {
     for (int k = 1; k <= 8; ++k) c.AS_TOP(k) = c.AS_BOT(k) = 0.0f;
     c.BOT_SHIFT(c.J) = 0.0f;
     const engine::ISection s = c.section();
-    const engine::GirderPlace place = engine::girder_place(c.SKIND, c.IGIR, c.NG);
+    engine::GirderPlace place = engine::girder_place(c.SKIND, c.IGIR, c.NG);
+    place.drawn = engine::drawn_girder(c.DRAWN, c.KTYPE, c.IGIR);
     for (int cs = 1; cs <= 4; ++cs) {
         const float N = c.FN(cs);
         const bool top = c.MX(cs) < 0.0f;
