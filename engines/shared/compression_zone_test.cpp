@@ -336,7 +336,12 @@ TEST(CompressionZone, AHollowSlabStripIsTheDrawingsFace) {
 // zone above the drawn bottom 67,867 (1.019), at 300 482,594 against 486,951 (0.991). PLAT's
 // first strip owns −5,000 to −1,925 (its bottom from the side face at −3,850 on, the face leaning
 // out 150 over the 390 up to the cantilever): 1,924 wide at the face, 194,423 mm² at 100 against
-// 192,400, 780,000 at 390 against 750,360.
+// 192,400, 780,000 at 390 against 750,360. A box's inner girder has its bottom slab's thickness
+// in .111 as the slab's mean, its haunches spread over it: where the zone passes the thinnest slab
+// the haunches' triangles give less than the mean's rectangle until the zone has passed the mean
+// (WK girder 2, its slabs 550 to 700 and 250 to 400 against 600 and 323 over a level bottom: 0.985
+// at 323; CU01 girder 2, its slab 220 with haunches of 150 over 400 against 240: 0.957 at 240,
+// 1.010 at 300), and beyond as much as the slab's area.
 TEST(CompressionZone, HoggingZonesAgainstTheSectionDrawings) {
     const Contour wk3 = {{0, 0},          {-4000, 60},      {-4000, 260},    {-3600, 470.7},  {-3400, 625.5},
                          {-3200, 849.7},  {-2444.4, 1674},  {-1888.9, 1924.5}, {-1133.3, 2000}, {0, 2000},
@@ -349,6 +354,25 @@ TEST(CompressionZone, HoggingZonesAgainstTheSectionDrawings) {
                                     {533.3, 408},   {933.3, 564},   {933.3, 1630}, {533.3, 1780}};
     const Contour plat = {{0, 0},     {-5000, 75}, {-5000, 195}, {-4500, 277.5}, {-4000, 360}, {-3850, 750},
                           {3850, 750}, {4000, 360}, {4500, 277.5}, {5000, 195},   {5000, 75}};
+    const Contour wk = {{0, 0},        {-8000, 160},   {-8000, 360},   {-6333.3, 576.2}, {-5500, 1157.8},
+                        {-5275, 1629.8}, {-4650, 3102.2}, {-4250, 3200},  {4250, 3200},     {4650, 3102.2},
+                        {5275, 1629.8},  {5500, 1157.8},  {6333.3, 576.2}, {8000, 360},     {8000, 160}};
+    const Contour wk_outer_cell = {{-5050, 844.3}, {-5050, 651},  {-4650, 493},  {-4450, 439}, {-4250, 485},
+                                   {-3850, 627},   {-3850, 2500}, {-4250, 2650}, {-4650, 1866}};
+    const Contour wk_second_cell = {{-2750, 2950}, {-3150, 2800}, {-3150, 613},   {-2750, 455},
+                                    {-2737.5, 451.6}, {-2725, 454.5}, {-2325, 596.5}, {-2325, 2800}, {-2725, 2950}};
+    const Contour cu01 = {{0, 0},      {-6250, -250}, {-6250, -100}, {-5000, 100}, {-3750, 300}, {-3750, 2200},
+                          {3750, 2200}, {3750, 600},   {5000, 500},   {6250, 400},  {6250, 250}};
+    const Contour cu01_left_cell = {{-2850, 1980}, {-3250, 1830}, {-3250, 420.2}, {-2850, 286.2}, {-2250, 160.2},
+                                    {-1250, 200.2}, {-650, 374.2},  {-250, 540.2},  {-250, 1830},   {-650, 1980}};
+    const Contour cu01_right_cell = {{650, 1980},  {250, 1830},  {250, 560.2},  {650, 426.2},  {1250, 300.2},
+                                     {2250, 340.2}, {2850, 514.2}, {3250, 680.2}, {3250, 1830}, {2850, 1980}};
+    const ISection wk_2 = i_section({-4450, -3500, -2737, -4250, -3500, -2750, -3500}, {-1106, -1121, -1134, 1505, 1580, 1655, 0},
+                                  {600, 412, 400, 400, 0}, {442, 473, 600, 323, 700});
+    const ISection cu01_2 = i_section({-1707, 45, 1796, -1149, 100, 1350, 66}, {-736, -717, -699, 1228, 1192, 1155, 0},
+                                    {1385, 1385, 1002, 1002, 0}, {340, 340, 240, 240, 500});
+    DrawnGirder wk_drawn{3200, 0, 0, -3500};
+    for (const Drawn& p : wk) wk_drawn.outline_x.push_back(static_cast<float>(p.u)), wk_drawn.outline_y.push_back(static_cast<float>(p.v));
     const ISection wk3_2 = i_section({-2167, -1133, 0, -1889, -1133, 0, -1133}, {-544, -561, -561, 1031, 1112, 1112, 0},
                                    {831, 924, 556, 924, 0}, {408, 394, 256, 252, 400});
     const ISection plat_1 = i_section({-5000, -3000, -1925, -5000, -3000, -1925, -3000}, {39, 24, 16, 39, 24, 16, 0},
@@ -363,10 +387,15 @@ TEST(CompressionZone, HoggingZonesAgainstTheSectionDrawings) {
         const Contour& outline;
         double u0, u1, face;
         std::vector<float> depths;
+        double least = 0.975;
     };
     const Case cases[] = {
         {"arc-bottom box, inner girder on the arc", wk3_2, {true, false, false, false, &wk3_drawn},
          {&wk3_outer_cell, &wk3_inner_cell}, wk3, -1888.9, 0, 2000, {50, 100, 200, 300, 400}},
+        {"arc-bottom box, inner girder on a level bottom", wk_2, {true, false, false, false, &wk_drawn},
+         {&wk_outer_cell, &wk_second_cell}, wk, -4250, -2750, 3200, {100, 250, 323, 450, 600, 800}},
+        {"box, inner girder", cu01_2, {}, {&cu01_left_cell, &cu01_right_cell}, cu01, -1250, 1250, 2200,
+         {100, 200, 240, 300, 400}, 0.955},
         {"slab, edge strip", plat_1, {false, true, false}, {}, plat, -5000, -1925, 750, {100, 250, 390}},
     };
     for (const Case& c : cases) {
@@ -375,7 +404,7 @@ TEST(CompressionZone, HoggingZonesAgainstTheSectionDrawings) {
         for (const float x : c.depths) {
             double drawn = area_within(c.outline, c.u0, c.u1, c.face - x, c.face);
             for (const Contour* hole : c.holes) drawn -= area_within(*hole, c.u0, c.u1, c.face - x, c.face);
-            EXPECT_GE(drawn / zone_area(z, x), 0.975) << x;
+            EXPECT_GE(drawn / zone_area(z, x), c.least) << x;
             EXPECT_LE(drawn / zone_area(z, x), 1.11) << x;
         }
     }
