@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -106,10 +107,12 @@ private:
     std::map<std::string, std::string> files_;  // the example's files as the structure left them
 };
 
-// Positions 1 mm apart near a girder line, as offsets from it (m).
+// Positions 1 mm apart near a girder line, as offsets from it (m). With `pair`, the abutment's
+// second bearing moves with the first, that far beside it (m).
 struct Window {
     float line;  // m from the pier centre
     std::vector<float> offsets;
+    std::optional<float> pair = std::nullopt;
 };
 
 // An abutment bearing's record of .0P5: its number, its start (section and eccentricity from
@@ -138,19 +141,27 @@ std::string eccentricity(float e) {
 TEST(StageBearings, EveryPositionComputesAndTheReactionsFollowTheBearingContinuously) {
     // F03's girder lines stand at -3.35, 0 and 3.35 m, WK's at ±0.7, ±2.1, ±3.5 and ±5.275 m
     // from the pier centres of its abutments. Near a line the positions are 1 mm apart: where the
-    // bearing comes near the line (12 to 9 mm off it) and where it stands on it, or beyond the
-    // outer one; between lines, all the abutments' bearings 0.19 m from a line, and where they
-    // stopped the analysis on nodes of their own a few centimetres from the outer lines.
+    // bearing comes near the line (12 to 9 mm off it), the last millimetres before it stands on
+    // it (inside the deck), where it stands on it or beyond the outer one, and 0.2 m inside it;
+    // and the two bearings of an abutment 30 mm apart beside the middle line, the one nearer it
+    // 0.2 m and a few millimetres from it. Between lines, all the abutments' bearings 0.19 m from
+    // a line, and where they stopped the analysis on nodes of their own a few centimetres from
+    // the outer lines.
     const std::vector<float> near_line = {-0.012f, -0.011f, -0.010f, -0.009f};
+    const std::vector<float> reaching = {-0.004f, -0.003f, -0.002f, -0.001f, 0};
     const std::vector<float> on_line = {-0.001f, 0, 0.001f};
+    const std::vector<float> inside = {-0.203f, -0.202f, -0.201f, -0.200f, -0.199f, -0.198f, -0.197f};
+    const std::vector<float> pair_inside = {0.197f, 0.198f, 0.199f, 0.200f, 0.201f, 0.202f, 0.203f};
+    const std::vector<float> pair_reaching = {0.005f, 0.004f, 0.003f, 0.002f, 0.001f, 0};
     const Sweep sweeps[] = {
         {"F03",
          {{20, "1", "3.0", 1}, {19, "1", "-3.0", -1}, {96, "25", "3.0", 1}, {95, "25", "-3.0", -1}},
-         {{3.35f, near_line}, {3.35f, on_line}},
+         {{3.35f, near_line}, {3.35f, reaching}, {3.35f, on_line}, {3.35f, inside},
+          {0, pair_inside, 0.03f}, {0, pair_reaching, 0.03f}},
          {3.16f, 3.31f}},
         {"WK",
          {{20, "1", "5.0", 1}, {19, "1", "-5.0", -1}, {111, "25", "5.0", 1}, {110, "25", "-5.0", -1}},
-         {{5.275f, on_line}, {3.5f, on_line}},
+         {{5.275f, reaching}, {5.275f, on_line}, {3.5f, on_line}, {5.275f, inside}},
          {5.08f, 5.24f}},
     };
     for (const Sweep& s : sweeps) {
@@ -158,14 +169,19 @@ TEST(StageBearings, EveryPositionComputesAndTheReactionsFollowTheBearingContinuo
         StageFolder folder(s.example);
         if (!folder.ready()) continue;
         // The reactions with the first bearing (all of them when `all`) e m from the pier centre on
-        // its side (none when a pass failed).
-        const auto at = [&](float e, bool all = false) {
+        // its side, with `pair` the second bearing that far beside the first (none when a pass
+        // failed).
+        const auto at = [&](float e, bool all = false, std::optional<float> pair = std::nullopt) {
             std::vector<Change> changes;
+            const auto place = [&](const Bearing& b, float to) {
+                changes.push_back(
+                    {b.record, b.section + "    " + b.intact + " ", b.section + "    " + eccentricity(to) + " "});
+            };
             for (const Bearing& b : s.bearings) {
-                changes.push_back({b.record, b.section + "    " + b.intact + " ",
-                                   b.section + "    " + eccentricity(b.side * e) + " "});
+                place(b, b.side * e);
                 if (!all) break;
             }
+            if (pair) place(s.bearings[1], e + *pair);
             std::string failed;
             const int status = folder.run(changes, failed);
             EXPECT_EQ(status, 0) << "bearings at " << (all ? "±" : "") << e << " m: " << failed;
@@ -173,7 +189,7 @@ TEST(StageBearings, EveryPositionComputesAndTheReactionsFollowTheBearingContinuo
         };
         for (const Window& w : s.near) {
             std::vector<std::vector<Printed>> results;
-            for (float d : w.offsets) results.push_back(at(w.line + d));
+            for (float d : w.offsets) results.push_back(at(w.line + d, false, w.pair));
             // 1 mm further on moves every reaction by what the last millimetre did, within the
             // rounding of the three values printed.
             for (std::size_t i = 1; i + 1 < results.size(); ++i) {
@@ -182,7 +198,11 @@ TEST(StageBearings, EveryPositionComputesAndTheReactionsFollowTheBearingContinuo
                 ASSERT_EQ(results[i + 1].size(), results[i].size());
                 for (std::size_t r = 0; r < results[i].size(); ++r) {
                     const double bend = results[i + 1][r].value - 2 * results[i][r].value + results[i - 1][r].value;
-                    EXPECT_LE(std::fabs(bend), 2 * results[i][r].unit + 1e-9)
+                    // Each value is rounded by up to half its last digit, which grows where
+                    // the values cross a power of ten.
+                    const double rounding =
+                        results[i - 1][r].unit / 2 + results[i][r].unit + results[i + 1][r].unit / 2;
+                    EXPECT_LE(std::fabs(bend), rounding + 1e-9)
                         << "reaction " << r + 1 << " with the bearing at " << w.line + w.offsets[i] << " m: "
                         << results[i - 1][r].value << ", " << results[i][r].value << ", " << results[i + 1][r].value;
                 }

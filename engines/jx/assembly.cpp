@@ -3,6 +3,7 @@
 // its end nodes; and the stage loads (dead load, concentrated loads, form travellers).
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engines/jx/jx.h"
 #include "runtime/fortran/io.h"
@@ -12,8 +13,6 @@ namespace jx {
 
 namespace {
 
-// The end angle of a cross beam (a right angle in single precision, as the grid was built).
-constexpr float kCrossBeamAngle = 1.5708f;
 // The factor of the cross beams of section j: 0 when no element next to it is installed, half
 // at the free end of a cantilever, full otherwise.
 float cross_beam_factor(const Common& c, int32_t j) {
@@ -44,6 +43,25 @@ float precast_area(const Common& c, int32_t e, int32_t g) {
     engine::skip(kSE6);
     ftn::read_list(kSE6, areas.section(1, c.NG));
     return 0.5f * a + 0.5f * areas(g);
+}
+
+// A cross-beam piece from node na to node nb into KK. The short piece across which node `end`
+// is carried (0: none) strains only with that node's own deformation: its end block of the
+// node goes onto those unknowns alone. Any other piece at a carried node goes in through the
+// nodes that carry it.
+void add_cross_beam(Common& c, const Mat& K, int32_t na, int32_t nb, int32_t end) {
+    if (end != 0) {
+        const int32_t b = 6 * end - 6, o = end == na ? 0 : 6;
+        for (int32_t r = 1; r <= 6; ++r)
+            for (int32_t s = 1; s <= r; ++s) c.KK(IP(b + r, b + s, c.IAD)) += K(o + r, o + s);
+        return;
+    }
+    if (!is_carried(c, na) && !is_carried(c, nb)) return INTO12(c, K, na, nb);
+    std::vector<double> full(144);
+    for (int32_t r = 1; r <= 12; ++r)
+        for (int32_t s = 1; s <= 12; ++s) full[static_cast<std::size_t>(12 * (r - 1) + s - 1)] = K(r, s);
+    const int32_t nodes[2] = {na, nb};
+    add_carried(c, nodes, full);
 }
 
 void report_total(float total) {
@@ -173,11 +191,14 @@ void FORMKK(Common& c, int32_t ISTG) {
             const float L = SL(c, j, k);
             int32_t na = 0, nb = 0;
             SIIJJ(c, na, nb, j, k);
+            const int32_t end = carried_end(c, na, nb);
+            // A piece of no length holds its carried node rigidly: it has no stiffness to add.
+            if (end != 0 && L == 0) continue;
             Mat K = FORMKC12(c, c.SIX(k) * f, c.SID(k) * f, c.SAS(k) * f, c.SIY(k) * f, c.SAA(k) * f, L);
             float a2a = 0, a2b = 0;
             KC_ARM(c, na, nb, a2a, a2b, K);
             ROTATION(kCrossBeamAngle, kCrossBeamAngle, K);
-            INTO12(c, K, na, nb);
+            add_cross_beam(c, K, na, nb, end);
         }
     }
 

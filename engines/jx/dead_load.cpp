@@ -106,7 +106,8 @@ void deck_forces(Common& c) {
         } else {
             for (int32_t j = 1; j <= c.NTN(s) - 1; ++j) {
                 const float a = c.XSS(f + j), b = c.XSS(f + j + 1);
-                if (a <= y && y <= b) {
+                // Two nodes at one offset (a support node .PMG puts on its line) share no load.
+                if (a <= y && y <= b && a < b) {
                     const float left = P * (b - y) / (b - a);
                     c.pp(6 * (f + j) - 5, 1) += left;
                     c.pp(6 * (f + j + 1) - 5, 1) += P - left;

@@ -13,6 +13,7 @@
 // kept by columns in profile form, IAD(j) the place of the diagonal term of column j.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,6 +83,17 @@ struct DeckTable {
     ftn::Array<float, 2> values{"SIR", 3 * (kMaxGirders + 1), kMaxTypes};
 };
 
+// A 6 x 6 block of a node's six unknowns, in double precision.
+using Block6 = std::array<std::array<double, 6>, 6>;
+
+// A support node solved relative to its neighbour across a short cross-beam piece (carried.cpp):
+// its displacements are A u_master + δ, δ its own unknowns (none when `rigid`).
+struct CarriedNode {
+    int32_t node = 0, master = 0;
+    bool rigid = false;
+    Block6 A{};
+};
+
 // The shared data of the engine.
 struct Common : engine::GeneralData, prestress::DesignData {
     engine::Project project;
@@ -140,9 +152,12 @@ struct Common : engine::GeneralData, prestress::DesignData {
     Vec CRPK1{"CRPK1", kMaxElements * kMaxGirders}, CRPK2{"CRPK2", kMaxElements * kMaxGirders};
     Vec CRPE3{"CRPE3", kMaxElements * kMaxGirders};
 
-    // Per grid node: the lowest node that a restraint block of .SUD couples it with (0: none);
-    // the profile of KK reaches down to it.
+    // Per grid node: the lowest node that a restraint block of .SUD couples it with (0: none),
+    // or a stiffness at a carried node through the nodes that carry it; the profile of KK
+    // reaches down to it.
     Ints COUPLED{"COUPLED", kMaxNodes};
+    // The carried support nodes, each after the node that carries it.
+    std::vector<CarriedNode> carried;
 
     // Support directory of the stage (I0E0K0): pier section, eccentricity, appearance, record base.
     int32_t NSUD = 0;
@@ -217,6 +232,8 @@ float SL(const Common& c, int32_t I, int32_t J);
 Mat FORM1KC(const Common& c, float IB, float JT, float L, float AS);
 // In-plane bending and axial force (θz, u, v at each end).
 Mat FORM2KC(const Common& c, float IZ, float A, float L);
+// The end angle of a cross beam (a right angle in single precision, as the grid was built).
+inline constexpr float kCrossBeamAngle = 1.5708f;
 // Adds the 12 x 12 element matrix KE of the element from node N1 to node N2 into KK.
 void INTO12(Common& c, const Mat& KE, int32_t N1, int32_t N2);
 // Moves the out-of-plane end forces F(1..12) of an element to load column KC.
@@ -265,6 +282,33 @@ std::optional<BadPivot> LTLD(int32_t NEQ, const Ints& IAD, ftn::Array<double, 1>
 void factorise(Common& c);
 // B := KK⁻¹ B with the factorised KK.
 void SOLVE(int32_t NEQ, const Ints& IAD, const ftn::Array<double, 1>& KK, std::span<float> B);
+
+// ---- Support nodes carried across short cross-beam pieces (carried.cpp).
+
+// A cross-beam piece shorter than this (m) carries the support node at its end.
+inline constexpr float kShortPiece = 0.2f;
+// c.carried from the grid: on each run of cross-beam pieces shorter than `shorter`, every
+// support node is carried by its neighbour towards the run's nearest girder line (the run's
+// first node when it has none).
+void find_carried_nodes(Common& c, float shorter = kShortPiece);
+bool is_carried(const Common& c, int32_t n);
+// The unknowns that node n's displacements are made of: u_n = Σ T u_node.
+struct Carrier {
+    int32_t node = 0;
+    Block6 T{};
+};
+std::vector<Carrier> carriers(const Common& c, int32_t n);
+// The node of the cross-beam piece na-nb that the other end carries across it (0: none).
+int32_t carried_end(const Common& c, int32_t na, int32_t nb);
+// Adds K, the symmetric stiffness (6n x 6n, row by row) of the nodes `nodes`, into KK through
+// the unknowns that carry them.
+void add_carried(Common& c, std::span<const int32_t> nodes, const std::vector<double>& K);
+// COUPLED widened for a stiffness between nodes a and b (a = b: at one node) through the nodes
+// that carry them.
+void couple_carried(Common& c, int32_t a, int32_t b);
+// B := the displacements under the loads B: the loads taken to the unknowns, solved with the
+// factorised KK, and the displacements of the carried nodes made up again.
+void solve_loads(Common& c, std::span<float> B);
 
 // ---- Creep and shrinkage (.CRP, one record of 15 values per grid element).
 

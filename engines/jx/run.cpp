@@ -256,6 +256,7 @@ void start(Common& c) {
 
     read_grid(c, read_supports(c));
     c.NEQ = 6 * NLN(c, c.M + 1);
+    find_carried_nodes(c);
     ftn::open(kSUD, c.project.file(".SUD"), ftn::Status::Old, {.access = ftn::Access::Direct});
     read_couplings(c);
     ADAD(c);

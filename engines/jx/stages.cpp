@@ -236,7 +236,7 @@ void settle_on_scaffolds(Common& c) {
     for (;;) {
         factorise(c);
         Mat trial = c.pp;
-        for (int32_t m = 1; m <= 2; ++m) SOLVE(c.NEQ, c.IAD, c.KK, trial.section(1, c.NEQ, m));
+        for (int32_t m = 1; m <= 2; ++m) solve_loads(c, trial.section(1, c.NEQ, m));
         const auto moved = [&trial](int32_t n) { return trial(6 * n - 5, 1) + trial(6 * n - 5, 2); };
         const ScaffoldNode* pulling = nullptr;
         float least = 0;
@@ -436,7 +436,7 @@ void stage(Common& c) {
     NAGI(c, c.ISTG);
     settle_on_scaffolds(c);
     if (c.KGUALAN != 0) {
-        for (int32_t m = 1; m <= 2; ++m) SOLVE(c.NEQ, c.IAD, c.KK, c.PSUN.section(1, c.NEQ, m));
+        for (int32_t m = 1; m <= 2; ++m) solve_loads(c, c.PSUN.section(1, c.NEQ, m));
         if (c.KGUALAN == 1) write_solar(c);
     }
     write_nodal_loads(c);
@@ -445,7 +445,7 @@ void stage(Common& c) {
         for (int32_t j = 1; j <= c.M + 1; ++j) SUMV += c.pp(6 * c.NL(j, g) - 5, 2);
     ftn::write_list(ftn::kConsole, " 预加力的竖向力总和 =", SUMV, " kn");
 
-    for (int32_t m = 1; m <= 2; ++m) SOLVE(c.NEQ, c.IAD, c.KK, c.pp.section(1, c.NEQ, m));
+    for (int32_t m = 1; m <= 2; ++m) solve_loads(c, c.pp.section(1, c.NEQ, m));
     accumulate_displacements(c);
 
     deflections(c, 1);

@@ -14,6 +14,29 @@ namespace {
 
 constexpr float kFixed = 1000000.0f;
 
+// A restraint matrix at a carried node, added through the nodes that carry it as the
+// symmetric stiffness it stands for: a spring matrix by its lower triangle, a coupling of two
+// bearings on one node with its transpose, a coupling of two nodes as S and Sᵀ.
+void add_carried_restraint(Common& c, const SudMatrix& m, bool coupling_on_one_node) {
+    const auto at = [](int32_t r, int32_t b, int32_t n) { return static_cast<std::size_t>(6 * n * (r - 1) + b - 1); };
+    if (m.I == m.J) {
+        std::vector<double> K(36);
+        for (int32_t r = 1; r <= 6; ++r)
+            for (int32_t b = 1; b <= 6; ++b)
+                K[at(r, b, 1)] = coupling_on_one_node ? m.S(r, b) + m.S(b, r) : m.S(std::max(r, b), std::min(r, b));
+        const int32_t nodes[1] = {m.I};
+        return add_carried(c, nodes, K);
+    }
+    std::vector<double> K(144, 0.0);
+    for (int32_t r = 1; r <= 6; ++r)
+        for (int32_t b = 1; b <= 6; ++b) {
+            K[at(r, b + 6, 2)] = m.S(r, b);
+            K[at(b + 6, r, 2)] = m.S(r, b);
+        }
+    const int32_t nodes[2] = {m.I, m.J};
+    add_carried(c, nodes, K);
+}
+
 // Adds the restraint matrices of entry k to KK; `fix` changes the first matrix of each group.
 // A spring matrix adds its lower triangle to the diagonal block of its node. A coupling between
 // two support points of one pier (rows of node I, columns of node J) adds all its terms: the
@@ -27,6 +50,7 @@ void add_restraints(Common& c, int32_t k, const std::function<void(Mat&)>& fix) 
         if (m.p == 1 && fix) fix(m.S);
         const int32_t bi = 6 * m.I - 6, bj = 6 * m.J - 6;
         const bool coupling_on_one_node = m.I == m.J && m.N1 != 0 && m.p == 2;
+        if (is_carried(c, m.I) || is_carried(c, m.J)) return add_carried_restraint(c, m, coupling_on_one_node);
         for (int32_t r = 1; r <= 6; ++r)
             for (int32_t b = 1; b <= (m.I == m.J ? r : 6); ++b)
                 c.KK(IP(bi + r, bj + b, c.IAD)) += coupling_on_one_node ? m.S(r, b) + m.S(b, r) : m.S(r, b);
@@ -130,11 +154,15 @@ void read_couplings(Common& c) {
     c.COUPLED.fill(0);
     for (const DirectoryRow& row : read_directory()) {
         walk_sud(c, row.K0, [&](SudMatrix& m) {
+            couple_carried(c, m.I, m.J);
             if (m.I == m.J) return;
             const int32_t hi = std::max(m.I, m.J), lo = std::min(m.I, m.J);
             if (c.COUPLED(hi) == 0 || lo < c.COUPLED(hi)) c.COUPLED(hi) = lo;
         });
     }
+    // A cross-beam piece at a carried node couples the nodes that carry its two ends.
+    for (int32_t i = 1; i <= c.M + 1; ++i)
+        for (int32_t n = NL1(c, i); n < NLR(c, i); ++n) couple_carried(c, n, n + 1);
 }
 
 void I0E0K0(Common& c, int32_t ISTG) {

@@ -131,8 +131,9 @@ struct Grid {
         s.file(".SE3", se3);
         s.file(".SE1", se1);
     }
-    // The supports, listed for the profile layout (section and node of each spring matrix).
-    void supports(const std::vector<Pier>& piers) {
+    // The supports, listed for the profile layout (section and node of each spring matrix);
+    // support nodes across cross-beam pieces shorter than `shorter` are carried.
+    void supports(const std::vector<Pier>& piers, float shorter = kShortPiece) {
         for (const Pier& p : piers)
             for (const auto& g : p.groups)
                 for (const Block& b : g)
@@ -141,6 +142,7 @@ struct Grid {
                         c.SUPSEC(c.MNS) = p.section, c.SNODE(c.MNS) = b.I;
                     }
         write_sud(s, piers);
+        find_carried_nodes(c, shorter);
         read_couplings(c);
         ADAD(c);
     }
@@ -158,7 +160,7 @@ struct Grid {
             FAIL() << "the stage ended with STOP " << code << ":\n" << log;
         }
         load();
-        SOLVE(c.NEQ, c.IAD, c.KK, c.pp.section(1, c.NEQ, 1));
+        solve_loads(c, c.pp.section(1, c.NEQ, 1));
     }
     float w(int32_t node) const { return c.pp(6 * node - 5, 1); }
 };

@@ -61,7 +61,7 @@ TEST(GrillageNodes, SupportPlacing) {
     g.support(1, 0.5f);     // between lines 2 and 3 ...
     g.support(1, 1.5f);     // ... a second one takes the next number
     g.support(3, 0.25f);    // 25 cm from line 2: a node of its own
-    g.support(3, -0.15f);   // 15 cm from line 2: on the line, on its arm
+    g.support(3, -0.15f);   // 15 cm from line 2: a node of its own too
     g.support(3, -9.0f);    // beyond the outer girder line: on it
     g.number();
     const Common& c = g.s.c;
@@ -69,8 +69,9 @@ TEST(GrillageNodes, SupportPlacing) {
     EXPECT_EQ(c.SNODE(2), 4);
     EXPECT_EQ(c.SUPGL(3), 2);
     EXPECT_EQ(c.SUPGR(3), 3);
-    EXPECT_EQ(c.SUPGL(4), 2);
+    EXPECT_EQ(c.SUPGL(4), 1);
     EXPECT_EQ(c.SUPGR(4), 2);
+    EXPECT_FLOAT_EQ(c.SUPDST(4), 1.85f);
     EXPECT_EQ(c.SUPGL(5), 1);
     EXPECT_EQ(c.SNODE(5), c.NL(3, 1));
     EXPECT_EQ(c.NTN(1), 5);
@@ -86,28 +87,35 @@ TEST(GrillageNodes, SupportPlacing) {
     EXPECT_NEAR(c.Y(c.NL(3, 1)), -2, 1e-3);
 }
 
-// Supports near one girder line on one section: the nearest stands on the line's node, each
-// other gets a node of its own (the stage analysis tells supports apart by their nodes), unless
-// it is within 1 cm of the line.
-TEST(GrillageNodes, SupportsNearOneLineShareItsNodeOnlyWithinOneCentimetre) {
+// Supports near one girder line on one section: each has a node of its own, however near the
+// line, unless it is within 0.05 mm of it; those between the same two lines are numbered in
+// order across the beam, whatever the order of the support table.
+TEST(GrillageNodes, SupportsNearALineHaveNodesOfTheirOwnInOrderAcrossTheBeam) {
     Grid g;
-    g.support(2, 0.15f);    // 15 cm from line 2: a node of its own, ...
-    g.support(2, -0.1f);    // ... as this one is nearer: on the line
-    g.support(3, 0.15f);    // on the next section, a node of its own too, ...
-    g.support(3, -0.005f);  // ... as this one is nearer: on the line
-    g.support(3, 0.008f);   // within 1 cm: on the line beside it
+    g.support(2, 0.15f);      // 15 cm from line 2
+    g.support(2, -0.1f);      // 10 cm from it on the other side
+    g.support(3, 0.15f);      // on the next section, 15 cm from line 2 ...
+    g.support(3, -0.005f);    // ... 5 mm from it on the other side ...
+    g.support(3, 0.008f);     // ... 8 mm from it, before the one at 15 cm ...
+    g.support(3, 0.00003f);   // ... and 0.03 mm from it: on the line
     g.number();
     const Common& c = g.s.c;
     const auto place = [&](int32_t k) { return std::make_pair(c.SUPGL(k), c.SUPGR(k)); };
     EXPECT_EQ(place(1), std::make_pair(2, 3));
     EXPECT_FLOAT_EQ(c.SUPDST(1), 0.15f);
-    EXPECT_EQ(place(2), std::make_pair(2, 2));
+    EXPECT_EQ(place(2), std::make_pair(1, 2));
+    EXPECT_FLOAT_EQ(c.SUPDST(2), 1.9f);
     EXPECT_EQ(place(3), std::make_pair(2, 3));
-    EXPECT_EQ(place(4), std::make_pair(2, 2));
-    EXPECT_EQ(place(5), std::make_pair(2, 2));
-    EXPECT_EQ(c.SNODE(2), c.NL(2, 2));
+    EXPECT_EQ(place(4), std::make_pair(1, 2));
+    EXPECT_EQ(place(5), std::make_pair(2, 3));
+    EXPECT_FLOAT_EQ(c.SUPDST(5), 0.008f);
+    EXPECT_EQ(place(6), std::make_pair(2, 2));
+    EXPECT_EQ(c.SNODE(2), c.NL(2, 2) - 1);
     EXPECT_EQ(c.SNODE(1), c.NL(2, 2) + 1);
-    EXPECT_EQ(c.SNODE(5), c.SNODE(4));
+    EXPECT_EQ(c.SNODE(4), c.NL(3, 2) - 1);
+    EXPECT_EQ(c.SNODE(6), c.NL(3, 2));
+    EXPECT_EQ(c.SNODE(5), c.NL(3, 2) + 1);
+    EXPECT_EQ(c.SNODE(3), c.NL(3, 2) + 2);
 }
 
 TEST(GrillageNodes, DesignCentreLine) {

@@ -147,7 +147,7 @@ std::vector<PierBlock> read_pier_blocks(int unit, std::span<const int32_t> suppo
     return blocks;
 }
 
-Place place_support(std::span<const float> lines, float E, float reach) {
+Place place_support(std::span<const float> lines, float E) {
     const int32_t NG = static_cast<int32_t>(lines.size());
     auto D = [&](int32_t l) { return lines[z(l - 1)]; };
     if (E <= D(1)) return {1, 1, 0};
@@ -155,7 +155,7 @@ Place place_support(std::span<const float> lines, float E, float reach) {
     int32_t nearest = 1;
     for (int32_t l = 2; l <= NG; ++l)
         if (std::fabs(E - D(l)) < std::fabs(E - D(nearest))) nearest = l;
-    if (std::fabs(E - D(nearest)) < reach) return {nearest, nearest, 0};
+    if (std::fabs(E - D(nearest)) < kOnLine) return {nearest, nearest, 0};
     for (int32_t j = 2; j <= NG; ++j)
         if (D(j - 1) < E && E < D(j)) return {j - 1, j, E - D(j - 1)};
     return {};
@@ -164,25 +164,12 @@ Place place_support(std::span<const float> lines, float E, float reach) {
 std::vector<Place> place_supports(std::span<const SupportAt> supports) {
     std::vector<Place> places;
     for (const SupportAt& s : supports) places.push_back(place_support(s.lines, s.E));
-    const auto on_line = [&](std::size_t k) { return places[k].GL == places[k].GR; };
-    const auto offset = [&](std::size_t k) { return std::fabs(supports[k].E - supports[k].lines[z(places[k].GL - 1)]); };
-    for (std::size_t k = 0; k < supports.size(); ++k) {
-        if (!on_line(k) || offset(k) < kSharedReach) continue;
-        for (std::size_t j = 0; j < supports.size(); ++j) {
-            if (j == k || supports[j].section != supports[k].section || !on_line(j) || places[j].GL != places[k].GL)
-                continue;
-            if (offset(j) < offset(k) || (offset(j) == offset(k) && j < k)) {
-                places[k] = place_support(supports[k].lines, supports[k].E, kSharedReach);
-                break;
-            }
-        }
-    }
     return places;
 }
 
 float support_arm(float support, float node) {
     const float arm = support - node;
-    return std::fabs(arm) < 0.00005f ? 0.0f : arm;
+    return std::fabs(arm) < kOnLine ? 0.0f : arm;
 }
 
 void carry_to_nodes(double S[6][6], float row, float column) {
@@ -216,7 +203,6 @@ GridNodes number_nodes(std::span<const PlacedSupport> supports, int32_t sections
             NL[z(m - 1)] = NL[z(m - 2)] + between + 1;
         }
         first += g.NTN[z(i - 1)];
-        int32_t count = 0, pl = 0, pr = 0;
         for (std::size_t k = 0; k < supports.size(); ++k) {
             const PlacedSupport& s = supports[k];
             if (s.section != i) continue;
@@ -224,10 +210,15 @@ GridNodes number_nodes(std::span<const PlacedSupport> supports, int32_t sections
                 g.node[k] = NL[z(s.place.GL - 1)];
                 continue;
             }
-            count = s.place.GL == pl || s.place.GR == pr ? count + 1 : 1;
-            g.node[k] = NL[z(s.place.GL - 1)] + count;
-            pl = s.place.GL;
-            pr = s.place.GR;
+            // After the line on its left and the supports between the same lines nearer it
+            // (those at the same distance in table order).
+            int32_t before = 0;
+            for (std::size_t j = 0; j < supports.size(); ++j) {
+                const PlacedSupport& o = supports[j];
+                before += o.section == i && o.place.GL == s.place.GL && o.place.GR == s.place.GR &&
+                          (o.place.distance < s.place.distance || (o.place.distance == s.place.distance && j < k));
+            }
+            g.node[k] = NL[z(s.place.GL - 1)] + before + 1;
         }
     }
     return g;

@@ -10,13 +10,17 @@
 //     points likewise, as .PM3 holds them (eccentricities to the digits of .PM3).
 //   - A support point of a stage pier is the point of the blocks at the pier's section within
 //     0.1 m of its eccentricity that lies nearest to it, within 0.02 m.
-//   - Placing: a support nearer a girder line than kOnLine stands on the line's node (one beyond
-//     the outer lines on the outer line's); any other gets a node of its own between the two
-//     lines around it. A support standing on a line's node is tied to it by a rigid arm across
-//     the section, from the node to where the support is: its place, not the line's, carries it.
-//     So the results follow a support continuously as it moves across a line, and the grid never
-//     gets a cross-beam piece so short that its stiffness drowns the rest of the grid's in the
-//     round-off of the factorization.
+//   - Placing: a support within kOnLine of a girder line (0.05 mm, half the last digit of the
+//     eccentricities in .PM3) stands on the line's node, and so does one beyond an outer line
+//     (on the outer line's, there being no cross beam beyond it); any other gets a node of its
+//     own on the cross beam between the two lines around it, however near it is to one of them,
+//     so the grid models the cross beam exactly at every distance. A support standing on a
+//     line's node beyond it is tied to the node by a rigid arm across the section: its place,
+//     not the line's, carries it, and the results follow it continuously as it passes the
+//     outer line. The stage analysis keeps the short piece of cross beam between a support's
+//     node and its neighbour from spoiling the factorization by solving the node's
+//     displacements relative to the neighbour's (engines/jx/carried.cpp): the results follow a
+//     support continuously as it comes near a line as well.
 //   - A stage removes the last NREM support points of each of its piers and installs the others.
 #pragma once
 
@@ -81,21 +85,16 @@ std::vector<PierBlock> read_pier_blocks(int unit, std::span<const int32_t> suppo
 // Where a support stands across its cross beam: on girder line GL (GL == GR), or between the
 // lines GL and GR at `distance` from line GL. `lines`: the offsets of the girder lines at the
 // support's section, increasing, in the frame of the eccentricity E.
-inline constexpr float kOnLine = 0.2f;
+inline constexpr float kOnLine = 0.00005f;
 struct Place {
     int32_t GL = 1, GR = 1;
     float distance = 0;
 };
-Place place_support(std::span<const float> lines, float E, float reach = kOnLine);
-// A support that would share its line's node with a nearer support of its section keeps a node
-// of its own: the supports of the stage analysis are told apart by their nodes. It stands on the
-// line only within this reach, as two supports a node shares always have.
-inline constexpr float kSharedReach = 0.01f;
+Place place_support(std::span<const float> lines, float E);
 
 // The supports of the support table placed in order: support k on section `section`, whose
-// girder lines are `lines`, at E. Each stands where place_support puts it, but of the supports
-// of one section that would stand on one line's node on their arms only the nearest does (with
-// those within kSharedReach of the line); the others are placed within kSharedReach.
+// girder lines are `lines`, at E, each where place_support puts it. Supports of one section
+// share a node only where each stands on it: within kOnLine of its line or beyond an outer one.
 struct SupportAt {
     int32_t section = 0;
     std::span<const float> lines;
@@ -104,7 +103,7 @@ struct SupportAt {
 std::vector<Place> place_supports(std::span<const SupportAt> supports);
 
 // The rigid arm of a support from the node it stands on (its eccentricity less the node's, m):
-// one shorter than the last digit of the eccentricities in .PM3 (0.1 mm) is none.
+// one shorter than kOnLine is none.
 float support_arm(float support, float node);
 
 // The restraint matrix S of two support points (rows of the one at arm `row`, columns of the
@@ -117,8 +116,9 @@ void carry_to_nodes(double S[6][6], float row, float column);
 // The node numbers of the grid of `sections` cross beams with NG girder lines and the supports
 // placed on them (sections from 1, in the order of the support table): nodes on each cross
 // beam from girder line 1 on, a support between two lines after the line on its left (several
-// between the same lines in table order). NTN[i − 1] nodes on section i, NL[i − 1][l − 1] the
-// node of girder line l there, node[k] that of support k.
+// between the same lines in order of distance, at one distance in table order). NTN[i − 1]
+// nodes on section i, NL[i − 1][l − 1] the node of girder line l there, node[k] that of
+// support k.
 struct PlacedSupport {
     int32_t section = 0;
     Place place;
