@@ -241,6 +241,39 @@ TEST(GirderSection, TheFacesAreTheSectionDrawings) {
     }
 }
 
+// The bottom bars of an arc-bottom box's outer girder lie along its arc slab, 52.5 above its
+// outer face, from the web's outer face to the slab's effective width: WK3 girder 1 at node 10
+// (point 5 at (−2,444, 751), point 6 at (−1,889, 1,022), the slab 256 thick with 532 beyond the
+// web's line, the web 400): from −2,644 to −1,912, their middle at −2,278, where the slab's centre
+// line lies at 751 + 166 · 271 / 555 = 832.06 and its outer face 128 · 617.63 / 555 = 142.44
+// lower: 1,022 − 974.50 + 52.5 = 100.0 from the girder's bottom face at point 6's level, not 52.5
+// (h0 47.5 less). The last girder mirrors it; an inner girder keeps its cover, and a level arc
+// slab has the bars 128 − 52.5 = 75.5 below the face, which is the slab's middle.
+TEST(GirderSection, AnArcGirdersBottomBarsFollowItsSlab) {
+    const ISection first = i_section({-4000, -3200, -2167, -3200, -2444, -1889, -3200}, {-524, -536, -553, -115, 751, 1022, 0},
+                                   {564, 708, 0, 532, 0}, {367, 408, 0, 256, 400});
+    const ISection last = i_section({2167, 3200, 4000, 1889, 2444, 3200, 3200}, {-553, -536, -524, 1022, 751, -115, 0},
+                                  {708, 564, 532, 0, 0}, {408, 367, 256, 0, 400});
+    ISection level = first;
+    level.V[5] = level.V[4];
+    struct Case {
+        const char* what;
+        const ISection& s;
+        bool first, last;
+        float cover;
+    };
+    const Case cases[] = {
+        {"girder 1", first, true, false, 100.0f},
+        {"last girder", last, false, true, 100.0f},
+        {"an inner girder", first, false, false, 52.5f},
+        {"level arc slab", level, true, false, -75.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(arc_bar_cover(c.s, c.first, c.last, 52.5f), c.cover, 0.05f);
+    }
+}
+
 // The girders of a section drawing, type by type: an arc-bottom box's block as qorvi writes it
 // (its bottom centre line's Y list labelled as the top one's), then a T girders' block with a
 // list running on over two records. Type 1 girder 1: its top point at 17, its slab centre lines

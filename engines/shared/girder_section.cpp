@@ -151,6 +151,23 @@ int32_t head_section_type(const std::string& head) {
     return at == std::string::npos ? 0 : std::atoi(head.c_str() + at + key.size());
 }
 
+float arc_bar_cover(const ISection& s, bool first, bool last, float cover) {
+    if (!first && !last) return cover;
+    // Girder 1's slab runs right from point 5 to point 6 (T4, Bm4), the last girder's left to point 4.
+    const int far = last ? 3 : 5;
+    const float thickness = last ? s.T[2] : s.T[3], width = last ? s.Bm[2] : s.Bm[3];
+    const float du = s.U[far] - s.U[4], dv = s.V[far] - s.V[4];
+    if (du == 0.0f || !(thickness > 0.0f)) return cover;
+    const float toward = du > 0.0f ? 1.0f : -1.0f;
+    // The bars from the web's outer face to the slab's effective width beyond the web's line: their
+    // middle, where the slab's centre line has risen above the far end by (far − middle)·slope.
+    const float from = s.U[4] - toward * s.T[4] / 2, to = s.U[4] + toward * std::max(width, 0.0f);
+    const float middle = (from + to) / 2;
+    const float centre = s.V[4] + (middle - s.U[4]) * dv / du;
+    const float half = thickness / 2 * std::sqrt(du * du + dv * dv) / std::fabs(du);
+    return s.V[far] - (centre + half) + cover;
+}
+
 Geometry section_geometry(const ISection& s, const std::string& kind, const std::string& code, int32_t girder,
                           int32_t NG, const DrawnGirder* drawn) {
     const float* T = s.T;

@@ -70,6 +70,14 @@ const DrawnGirder* drawn_girder(const DrawnGirders& drawn, int32_t type, int32_t
 // ("  截面号 =  6  截面类型号 = 1 ..."); 0 where the record names none.
 int32_t head_section_type(const std::string& head);
 
+// The distance from an arc-bottom box's outer girder's bottom face (the level of its arc slab's
+// far end, point 6 for girder 1, point 4 for the last girder and a box of one girder) to the
+// resultant of its bottom bending bars: the bars lie `cover` above the arc slab's outer face,
+// spread evenly from the web's outer face across the slab's effective width (as the bar tables
+// place them), and so follow the slab up towards the web. Any other girder's bars lie `cover`
+// above its bottom face.
+float arc_bar_cover(const ISection& s, bool first, bool last, float cover);
+
 // Depth h, centroid distance yc from the top and hb from the bottom, and the web width b of the
 // section of girder `girder` (of NG) of the kind (section_kind) and the section-kind code of
 // .0A4 ("QAR" the arc-bottom box, whose outer girders reach down to their arc slab's low end).

@@ -227,7 +227,9 @@ void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
     f.Rg = c.Rgm;
     f.Ry = c.steel.fpd;
     f.a_top = c.a_top;
-    f.a_bot = c.a_bot;
+    // An arc-bottom box's outer girder lays its bottom bars along its arc slab.
+    const float a_bot = f.arc ? engine::arc_bar_cover(sec, first, last, c.a_bot) : c.a_bot;
+    f.a_bot = a_bot;
     // The limit ξjy of .0P9 on the zone's depth: a group whose force balance gives a deeper zone
     // fails, and the report says so.
     std::vector<ZoneTooDeep> too_deep;
@@ -255,8 +257,8 @@ void section(Sklo& c, int32_t g, int32_t P, int32_t s, int32_t k) {
     const Depth depth = section_depth(sec, c.arc(), first, last, f.drawn);
     // A face whose bending design failed counts no bars.
     const auto bars = [](float area) { return area >= kFailed ? 0.0f : area; };
-    const TensionFaces left_bars{bars(steel.top_left), bars(steel.bottom_left), c.a_top, c.a_bot};
-    const TensionFaces right_bars{bars(steel.top_right), bars(steel.bottom_right), c.a_top, c.a_bot};
+    const TensionFaces left_bars{bars(steel.top_left), bars(steel.bottom_left), c.a_top, a_bot};
+    const TensionFaces right_bars{bars(steel.top_right), bars(steel.bottom_right), c.a_top, a_bot};
 
     // Each side of the node with its own secondary shear and torque (they differ at a support).
     // The web's effective depth runs to the side's tension tendons and bars under each row's

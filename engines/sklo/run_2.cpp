@@ -220,6 +220,13 @@ struct FaceDesign {
     bool failed = false;
 };
 
+// The distance of the bottom bars' resultant from the bottom face: an arc-bottom box's outer
+// girder lays them along its arc slab.
+float bottom_bar_cover(const Engine& e, const ISection& s, const engine::GirderPlace& place) {
+    const float cover = e.steel.bottom_cover;
+    return place.arc_bottom ? engine::arc_bar_cover(s, place.first, place.last, cover) : cover;
+}
+
 // The bending steel of moment rows 1 and 2 into `left` and `right` (the larger row), each side
 // with its own secondary moment, its own tendons at an anchorage and its own prestress. Each row
 // designs every face its design moment loads: the secondary moment taken at 1.2 on the face it
@@ -233,7 +240,7 @@ void flexure(Engine& e, const ISection& s, const engine::Geometry& geo, const en
         for (const bool hogging : {false, true}) {
             const CompressionZone z =
                 engine::compression_zone(s, hogging, place);
-            const float cover = hogging ? e.steel.top_cover : e.steel.bottom_cover;
+            const float cover = hogging ? e.steel.top_cover : bottom_bar_cover(e, s, place);
             const auto side = [&](float Pm, const std::vector<GroupTendon>& group, const PrestressedSection& ps) {
                 FaceDesign d;
                 const FaceMoments faces = face_moments(rows.moment[k], Pm, 1.0f);
@@ -284,7 +291,8 @@ SideDesign shear_torsion(const Engine& e, const ISection& s, const engine::Geome
                          const std::string& code, int32_t girder, const CombinationRows& rows,
                          float APBSIN, int32_t IALPHA, const ShearSide& side) {
     SideDesign d;
-    const float cb = e.steel.bottom_cover, ct = e.steel.top_cover, c = e.stirrup_line, g0 = e.g.IMPORTANCE;
+    const float cb = bottom_bar_cover(e, s, engine::girder_place(code, girder, e.girders.NG)), ct = e.steel.top_cover,
+                c = e.stirrup_line, g0 = e.g.IMPORTANCE;
     const auto panel = [&](int32_t k, int32_t K, float T, float V, float b, float h0, float h, float WT, float relief,
                            float P) {
         return TVACT(k, K, T, V, g0, b, h0, h, WT, e.MC, c, e.fcd, e.ftd, e.steel.fpd, relief, e.fsv, e.fsdl, IALPHA,

@@ -23,6 +23,13 @@ float arc_web(const Common& c, float b) {
     return engine::arc_outer_web(c.section(), c.IGIR == 1, c.IGIR == c.NG, b);
 }
 
+// The distance of the bottom bending bars' resultant from the bottom face: an arc-bottom box's
+// outer girder lays them along its arc slab.
+float arc_cover(const Common& c) {
+    if (c.SKIND != "QAR") return c.AB;
+    return engine::arc_bar_cover(c.section(), c.IGIR == 1, c.IGIR == c.NG, c.AB);
+}
+
 }  // namespace
 
 void flexural_design(Common& c) {
@@ -38,7 +45,7 @@ void flexural_design(Common& c) {
         const float Md = top ? -c.MX(cs) : c.MX(cs);
         const float Y1 = top ? c.YB : c.YT;
         // A slab's bars lie at the depth of the part they lie over.
-        const float cover = top ? c.AT : c.AB;
+        const float cover = top ? c.AT : arc_cover(c);
         const float h0 = c.GKIND == "PLAT" ? slab_bar_depth(c.plates(), cover) : c.H - cover;
         // The concrete of the compression side: the web and each flange overhang with its own
         // thickness.
@@ -95,7 +102,7 @@ void write_quantities_new(const Common& c, const Edge& e, float C1, float Ml, fl
 
 // The distance of the bending bars' centroid from the bottom face: a T girder's bars in layers
 // lie higher than one layer's.
-float bottom_cover(const Common& c) { return c.AB + (c.GKIND == "TTTT" ? c.BOT_SHIFT(c.J) : 0.0f); }
+float bottom_cover(const Common& c) { return arc_cover(c) + (c.GKIND == "TTTT" ? c.BOT_SHIFT(c.J) : 0.0f); }
 
 void crack_edge_new(Common& c, bool top, float Ms, float Ml, float C2, float C1, float C3) {
     const Edge e = edge(top, c.H, c.AT, bottom_cover(c), c.plates(), c.GKIND);
@@ -231,7 +238,7 @@ void box_pieces(Common& c) {
     auto T = [&](int k) { return c.T(k, c.IGIR); };
     auto B = [&](int k) { return c.B(k, c.IGIR); };
     auto Bm = [&](int k) { return c.Bm(k, c.IGIR); };
-    const float h0 = c.H - (c.AT + c.AB) / 2.0f;
+    const float h0 = c.H - (c.AT + arc_cover(c)) / 2.0f;
     const float b = c.SKIND == "QAR" ? arc_web(c, c.BW) : c.BW;
     const float s[4] = {0.5f, -0.5f, -0.5f, 0.5f};
     for (int cs = 1; cs <= 8; ++cs) {
