@@ -238,8 +238,7 @@ void flexure(Engine& e, const ISection& s, const engine::Geometry& geo, const en
              SideDesign& right) {
     for (int k = 0; k < 2; ++k) {
         for (const bool hogging : {false, true}) {
-            const CompressionZone z =
-                engine::compression_zone(s, hogging, place);
+            const CompressionZone z = engine::compression_zone(s, hogging, place);
             const float cover = hogging ? e.steel.top_cover : bottom_bar_cover(e, s, place);
             const auto side = [&](float Pm, const std::vector<GroupTendon>& group, const PrestressedSection& ps) {
                 FaceDesign d;
